@@ -1,0 +1,93 @@
+#include "foundation/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace
+{
+FILE* g_pLogFile = nullptr;
+DWORD g_nThreshold = LOG_DEFAULT_THRESHOLD;
+bool g_bCloseRegistered = false;
+// Large enough for the longest line the program writes (the command-line usage text);
+// longer lines are cut, never overrun.
+char g_szLogBuffer[8192];
+char g_szDumpFileName[256];
+
+void FormatLocalTime(char* pOut, size_t nOut, const char* pFormat)
+{
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    if (strftime(pOut, nOut, pFormat, &local) == 0)
+        pOut[0] = '\0';
+}
+} // namespace
+
+HRESULT LOG_Open(const char* pFileName)
+{
+    LOG_Close();
+    if (!pFileName)
+        return E_FAIL;
+    g_pLogFile = fopen(pFileName, "w");
+    if (!g_pLogFile)
+        return E_FAIL;
+    if (!g_bCloseRegistered)
+    {
+        atexit(LOG_Close);
+        g_bCloseRegistered = true;
+    }
+    LOG_Message(100, "*** Log File Opened ***\n");
+    LOG_WriteTime(100);
+    return S_OK;
+}
+
+HRESULT LOG_Message(DWORD nLevel, const char* pFormat, ...)
+{
+    if (nLevel < g_nThreshold)
+        return S_OK;
+    if (!pFormat)
+        return E_FAIL;
+    if (!g_pLogFile && FAILED(LOG_Open("result.txt")))
+        return E_FAIL;
+    va_list args;
+    va_start(args, pFormat);
+    vsnprintf(g_szLogBuffer, sizeof(g_szLogBuffer), pFormat, args);
+    va_end(args);
+    fputs(g_szLogBuffer, g_pLogFile);
+    fflush(g_pLogFile);
+    return S_OK;
+}
+
+void LOG_WriteTime(DWORD nLevel)
+{
+    char szTime[128];
+    FormatLocalTime(szTime, sizeof(szTime), "Time: %c %p \n");
+    LOG_Message(nLevel, "%s", szTime);
+}
+
+void LOG_Close()
+{
+    if (!g_pLogFile)
+        return;
+    char szLine[128];
+    FormatLocalTime(szLine, sizeof(szLine), "\n\n****************** Log file closed %c %p\n\n");
+    LOG_Message(100, "%s", szLine);
+    fclose(g_pLogFile);
+    g_pLogFile = nullptr;
+}
+
+void LOG_SetDumpFileName(const char* pFileName)
+{
+    memset(g_szDumpFileName, 0, sizeof(g_szDumpFileName));
+    if (pFileName)
+        strncpy(g_szDumpFileName, pFileName, sizeof(g_szDumpFileName) - 1);
+}
+
+const char* LOG_GetDumpFileName() { return g_szDumpFileName; }
+
+void LOG_SetThreshold(DWORD nLevel) { g_nThreshold = nLevel; }
+
+DWORD LOG_GetThreshold() { return g_nThreshold; }

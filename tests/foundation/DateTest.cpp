@@ -244,6 +244,7 @@ TEST(Date, WriteReadWriteGivesTheSameBytes)
 
 TEST(Date, ReadsVersionOneAndRejectsOthers)
 {
+    CTempFolder folder; // for the log
     std::vector<BYTE> v1 = Bytes({1, 1560, 7, 99});
     CFileStream in;
     ASSERT_TRUE(in.OpenMemoryForRead(v1.data(), static_cast<DWORD>(v1.size())));
@@ -266,6 +267,7 @@ TEST(Date, ReadsVersionOneAndRejectsOthers)
 
 TEST(Date, ShortRecordsFailCleanly)
 {
+    CTempFolder folder; // for the log
     std::vector<BYTE> whole = Bytes({2, 1570, 4, 12, 9, 30});
     for (size_t nSize : {0u, 3u, 4u, 12u, 23u})
     {

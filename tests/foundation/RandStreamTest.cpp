@@ -147,7 +147,6 @@ TEST(RandStream, GaussianCountsAndClamps)
 TEST(RandStream, GaussianRejectsPairsOutsideTheCircle)
 {
     // Each rejected pair adds 2 to the count; find a seed whose first pair is rejected.
-    MATH_SeedRandomStream(0, 1);
     double dDrawn = 0.0;
     int32_t nRejected = -1;
     for (DWORD nSeed = 1; nSeed < 1000 && nRejected < 1; ++nSeed)
@@ -156,7 +155,9 @@ TEST(RandStream, GaussianRejectsPairsOutsideTheCircle)
         dDrawn = MATH_RandomGaussian(0.0, 1.0, 0, __FILE__, __LINE__);
         nRejected = MATH_GetRandomStream(0).GetDraws() / 2 - 1;
         if (nRejected > 0)
+        {
             EXPECT_EQ(MATH_GetRandomCallCount(), 6 + 2 * nRejected);
+        }
     }
     EXPECT_GT(nRejected, 0) << "some seed in the first thousand rejects a pair";
     EXPECT_TRUE(std::isfinite(dDrawn));

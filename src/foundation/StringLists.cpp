@@ -47,6 +47,15 @@ bool CMyStringList::GetLast(char* pBuffer, int32_t n) const
     return true;
 }
 
+const char* CMyStringList::GetText(int32_t i) const
+{
+    if (i < 0 || i >= GetCount())
+        return nullptr;
+    auto it = m_texts.begin();
+    std::advance(it, i);
+    return it->c_str();
+}
+
 bool CMyStringList::Write(CFileStream& stream) const
 {
     bool bOk = stream.WriteValue(STRING_LIST_VERSION);

@@ -26,6 +26,8 @@ public:
     bool GetAt(int32_t i, char* pBuffer, int32_t n) const;
     // The last text the same way; false when the list is empty.
     bool GetLast(char* pBuffer, int32_t n) const;
+    // Text i (0 first) as it is held, null outside 0..count - 1; valid until the list changes.
+    const char* GetText(int32_t i) const;
 
     std::list<std::string>::const_iterator begin() const { return m_texts.begin(); }
     std::list<std::string>::const_iterator end() const { return m_texts.end(); }

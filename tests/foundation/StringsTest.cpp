@@ -164,6 +164,10 @@ TEST(MyStringList, GetAtAndGetLast)
     ASSERT_TRUE(list.GetAt(0, szPadded, 3));
     EXPECT_EQ(std::string(szPadded, 8), "alp#####");
     EXPECT_FALSE(list.GetAt(0, nullptr, 3));
+
+    EXPECT_STREQ(list.GetText(2), "gamma");
+    EXPECT_EQ(list.GetText(3), nullptr);
+    EXPECT_EQ(list.GetText(-1), nullptr);
 }
 
 TEST(MyStringList, RecordAndReadFaults)

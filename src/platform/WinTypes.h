@@ -48,3 +48,12 @@ using HANDLE = SPlatFile*;
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
 
 constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFFu;
+
+// A rectangle of the window system: left and top inside, right and bottom outside.
+struct RECT
+{
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};

@@ -1,0 +1,57 @@
+// The scalar helpers of the maths library: rounding, the start-up sine and cosine tables, integer
+// and real distances, turns, line walking, multiple rounding and the palette blending table.
+// Everything here is pure except the start-up tables, which are filled once before any reader.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class CPoint2i;
+class CRect2i;
+class CPt2iList;
+
+// Halves round up: floor(x + 0.5), so -2.5 gives -2.
+int32_t MATH_Round(double x);
+// The same computed in single precision.
+int32_t MATH_RoundFloat(float x);
+
+// Entry i holds sin and cos of i degrees, the angle taken in single precision.
+void MATH_InitTrigTables();
+bool MATH_AreTrigTablesReady();
+float MATH_SinTable(int32_t nDegrees);
+float MATH_CosTable(int32_t nDegrees);
+
+double MATH_Distance(double x1, double y1, double x2, double y2);
+int32_t MATH_RoundedDistance(const CPoint2i& a, const CPoint2i& b);
+// Strictly closer than nDistance (compared squared).
+bool MATH_IsWithinDistance(const CPoint2i& a, const CPoint2i& b, int32_t nDistance);
+bool MATH_IsWithinDistanceXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t nDistance);
+// A cheap distance estimate without a square root (within a few per cent).
+int32_t MATH_ApproxDistance(int32_t dx, int32_t dy);
+bool MATH_IsInRange(int32_t nValue, int32_t nLow, int32_t nHigh);
+
+// The angle in radians, in [0, 2 pi), from (x1 - cx, y1 - cy) to (x2 - cx, y2 - cy).
+double MATH_AngleBetween(double x1, double y1, double x2, double y2, double cx, double cy);
+// Writes the shorter of the two turns from a to b (whole degrees); true when it is the turn by
+// increasing angle, false when decreasing (or when both are equal).
+bool MATH_GetShortestTurn(int32_t nFrom, int32_t nTo, int32_t* pTurn);
+
+int32_t MATH_RoundUpToMultiple(int32_t nValue, int32_t nStep);
+int32_t MATH_RoundDownToMultiple(int32_t nValue, int32_t nStep);
+// Clamps into the rectangle shrunk by the margin; when the margins overlap the upper bound wins.
+CPoint2i MATH_ClampPointToRect(const CRect2i& rect, const CPoint2i& point, int32_t nMargin);
+// The battlefield's line test: does the segment from p1 to p2 (ordered by x) cross the rectangle.
+bool MATH_SegmentIntersectsRect(const CPoint2i& p1, const CPoint2i& p2, const CRect2i& rect);
+
+// Both ends included; the number of points written, at most nCapacity.
+int32_t MATH_BresenhamLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPoint2i* pPoints, int32_t nCapacity);
+// Appends the line's points walked on a grid of nStepX by nStepY units, both ends included.
+void MATH_ForEachLinePoint(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPt2iList& list, int32_t nStepX,
+                           int32_t nStepY);
+
+// Shift = trailing zero bits of the mask, bit count = the run of one bits above them.
+HRESULT MATH_GetMaskShiftAndBits(DWORD dwMask, int32_t* pShift, int32_t* pBits);
+
+// The program-wide 8-bit blending table [source][destination][alpha >> 3]; nothing fills it, so
+// every lookup gives 0. The 8-bit blitters read it directly.
+extern BYTE g_abPaletteBlendTable[256][256][32];
+BYTE MATH_GetPaletteBlend(BYTE nSource, BYTE nDestination, BYTE nAlpha);

@@ -1,0 +1,51 @@
+// A 2-D vector of two doubles: unit positions and velocities in double precision. Construction
+// and arithmetic check through the assertion hook that both components lie in
+// [-100000, 100000]; nothing clamps them.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class COrientation;
+class CPoint2i;
+
+class CVector2d
+{
+public:
+    static constexpr double RANGE_LIMIT = 100000.0;
+
+    CVector2d() = default;
+    CVector2d(double dX, double dY);
+    explicit CVector2d(const CPoint2i& point);
+    CVector2d(const CVector2d& other);
+    CVector2d& operator=(const CVector2d& other) = default;
+    virtual ~CVector2d() = default;
+
+    static CVector2d CVector2dFromXY(double dX, double dY) { return CVector2d(dX, dY); }
+    static CVector2d CVector2dFromPoint(const CPoint2i& point) { return CVector2d(point); }
+    static CVector2d CVector2dCopy(const CVector2d& other) { return CVector2d(other); }
+
+    CVector2d operator+(const CVector2d& other) const;
+    CVector2d operator-(const CVector2d& other) const;
+    CVector2d operator*(double dFactor) const;
+    void Scale(double dFactor);
+
+    // Both components differ by less than 0.00001.
+    bool IsNearlyEqual(const CVector2d& other) const;
+    bool IsWithin(double dMin, double dMax) const;
+    double GetLength() const;
+    // A zero vector stays zero.
+    void SetLength(double dLength);
+    // atan2(y, x) in [0, 2 pi); bFlipY negates y first.
+    double GetAngle(bool bFlipY) const;
+    // By degrees unless bRadians; whole degrees go through the constant rotation tables.
+    void Rotate(double dAngle, bool bRadians);
+    void RotateDegrees(int32_t nDegrees);
+    // One of the compass facings for n = 4, 8 or 16, or whole degrees for n = 360.
+    COrientation GetOrientation(int32_t n) const;
+
+    double x = 0.0;
+    double y = 0.0;
+
+private:
+    void CheckRange() const;
+};

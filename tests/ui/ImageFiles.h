@@ -1,0 +1,68 @@
+// Small image files written by the tests themselves: Windows bitmaps of any depth with a
+// header that can be bent to show a fault.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SBmpSpec
+{
+    int32_t nWidth = 2;
+    int32_t nHeight = 2;
+    uint16_t nBitCount = 24;
+    uint32_t nCompression = 0;
+    uint32_t nColorsUsed = 0;   // palette entries written for 8-bit files (0: 256)
+    int32_t nInfoSize = 40;
+    int64_t nDataOffset = -1;   // -1: right after the headers and palette
+    size_t nCutBytes = 0;       // bytes taken off the end of the file
+    std::vector<uint32_t> palette; // 0x00BBGGRR per entry
+    // Rows top-down, each nWidth pixels of nBitCount / 8 bytes (without padding).
+    std::vector<std::vector<uint8_t>> rows;
+};
+
+inline void PutLE(std::string& s, size_t at, uint64_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+inline std::string MakeBmp(const SBmpSpec& spec)
+{
+    size_t nEntries = spec.nBitCount == 8 ? (spec.nColorsUsed ? spec.nColorsUsed : 256) : 0;
+    size_t nPaletteBytes = nEntries * 4;
+    size_t nPitch = ((spec.nBitCount / 8) * spec.nWidth + 3) & ~size_t(3);
+    size_t nHeight = spec.nHeight < 0 ? -spec.nHeight : spec.nHeight;
+    size_t nOffset = spec.nDataOffset >= 0 ? static_cast<size_t>(spec.nDataOffset) : 54 + nPaletteBytes;
+    size_t nFileSize = std::max(nOffset, 54 + nPaletteBytes) + nPitch * nHeight;
+    std::string s(nFileSize, '\0');
+    s[0] = 'B';
+    s[1] = 'M';
+    PutLE(s, 2, nFileSize, 4);
+    PutLE(s, 10, nOffset, 4);
+    PutLE(s, 14, spec.nInfoSize, 4);
+    PutLE(s, 18, static_cast<uint32_t>(spec.nWidth), 4);
+    PutLE(s, 22, static_cast<uint32_t>(spec.nHeight), 4);
+    PutLE(s, 26, 1, 2);
+    PutLE(s, 28, spec.nBitCount, 2);
+    PutLE(s, 30, spec.nCompression, 4);
+    PutLE(s, 46, spec.nColorsUsed, 4);
+    for (size_t i = 0; i < nEntries && i < spec.palette.size(); ++i)
+    {
+        uint32_t c = spec.palette[i];
+        s[54 + 4 * i] = static_cast<char>((c >> 16) & 0xFF);
+        s[54 + 4 * i + 1] = static_cast<char>((c >> 8) & 0xFF);
+        s[54 + 4 * i + 2] = static_cast<char>(c & 0xFF);
+    }
+    // Bottom-up: the last row of the picture comes first.
+    for (size_t y = 0; y < spec.rows.size() && y < nHeight; ++y)
+    {
+        size_t nFileRow = nHeight - 1 - y;
+        const std::vector<uint8_t>& row = spec.rows[y];
+        for (size_t i = 0; i < row.size() && nOffset + nFileRow * nPitch + i < s.size(); ++i)
+            s[nOffset + nFileRow * nPitch + i] = static_cast<char>(row[i]);
+    }
+    s.resize(s.size() - std::min(spec.nCutBytes, s.size()));
+    return s;
+}

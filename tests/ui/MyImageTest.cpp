@@ -1,0 +1,414 @@
+#include "ui/MyImage.h"
+
+#include "foundation/FileStream.h"
+#include "support/TempFolder.h"
+#include "ui/ImageFiles.h"
+#include "ui/JpegDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+std::vector<uint8_t> Row(std::initializer_list<int> bytes)
+{
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+HRESULT LoadBytes(CMyImage& image, const std::string& bytes)
+{
+    return image.LoadBmpFromMemory(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), "test.bmp");
+}
+} // namespace
+
+TEST(MyImageTest, FreshImageIsEmpty)
+{
+    CMyImage image;
+    EXPECT_EQ(image.m_nFormat, 0u);
+    EXPECT_EQ(image.m_pPixels, nullptr);
+    EXPECT_EQ(image.m_pPalette, nullptr);
+    EXPECT_FALSE(image.m_bColorKeyEnabled);
+    EXPECT_FALSE(image.m_bOwnsPalette);
+}
+
+TEST(MyImageTest, FormatTables)
+{
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_P8), 8u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_P8A8), 16u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_R5G6B5), 16u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_X1R5G5B5), 16u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_B8G8R8), 24u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(IMAGE_FORMAT_B8G8R8A8), 32u);
+    EXPECT_EQ(CMyImage::GetBPPForImageFormat(7), 0u);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(16, 0x7C00, 0x03E0, 0x001F), IMAGE_FORMAT_X1R5G5B5);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(16, 0xF800, 0x07E0, 0x001F), IMAGE_FORMAT_R5G6B5);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(8, 0, 0, 0), IMAGE_FORMAT_P8);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(24, 0, 0, 0), IMAGE_FORMAT_B8G8R8);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(32, 0, 0, 0), IMAGE_FORMAT_B8G8R8A8);
+    EXPECT_EQ(CMyImage::GetImageFormatForPixelFormat(12, 0, 0, 0), 0u);
+}
+
+TEST(MyImageTest, LoadsBitmapsOfEveryDepth)
+{
+    CTempFolder folder;
+    SBmpSpec spec8;
+    spec8.nBitCount = 8;
+    spec8.nColorsUsed = 4; // fewer than 256: the palette is still read from right after the header
+    spec8.palette = {0x000000, 0x0000FF, 0x00FF00, 0x123456};
+    spec8.nWidth = 3;
+    spec8.rows = {Row({1, 2, 3}), Row({3, 3, 0})};
+    folder.WriteBytes("p8.bmp", MakeBmp(spec8));
+
+    SBmpSpec spec16;
+    spec16.nBitCount = 16;
+    spec16.nCompression = 3; // bit fields are not read: 16 bits is always 5-6-5
+    spec16.rows = {Row({0x1F, 0x00, 0x00, 0xF8}), Row({0xE0, 0x07, 0x00, 0x00})};
+    folder.WriteBytes("w16.bmp", MakeBmp(spec16));
+
+    SBmpSpec spec24;
+    spec24.rows = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})};
+    folder.WriteBytes("b24.BMP", MakeBmp(spec24));
+
+    SBmpSpec spec32;
+    spec32.nBitCount = 32;
+    spec32.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
+    folder.WriteBytes("b32.bmp", MakeBmp(spec32));
+
+    CMyImage p8;
+    ASSERT_EQ(p8.LoadBmp("p8.bmp"), S_OK);
+    EXPECT_EQ(p8.m_nFormat, IMAGE_FORMAT_P8);
+    EXPECT_EQ(p8.m_nPitch, 4);
+    EXPECT_TRUE(p8.m_bOwnsPalette);
+    EXPECT_EQ(p8.GetPixel(0, 0), 1u);
+    EXPECT_EQ(p8.GetPixel(2, 1), 0u);
+    EXPECT_EQ(p8.GetPixelColor(2, 0), 0x123456u);
+    EXPECT_EQ(p8.GetPixelColor(1, 0), 0x00FF00u);
+    EXPECT_EQ(p8.m_pPalette[200], 0u);
+
+    CMyImage w16;
+    ASSERT_EQ(w16.LoadBmp("w16.bmp"), S_OK);
+    EXPECT_EQ(w16.m_nFormat, IMAGE_FORMAT_R5G6B5);
+    EXPECT_EQ(w16.GetPixel(1, 0), 0xF800u);
+    EXPECT_EQ(w16.GetPixel(0, 1), 0x07E0u);
+
+    CMyImage b24;
+    ASSERT_EQ(b24.LoadBmp("b24.bmp"), S_OK); // the resolver finds the upper-case spelling
+    EXPECT_EQ(b24.m_nFormat, IMAGE_FORMAT_B8G8R8);
+    EXPECT_EQ(b24.m_nPitch, 8);
+    EXPECT_EQ(b24.GetPixel(1, 0), 0x060504u);
+    EXPECT_EQ(b24.GetPixelColor(0, 1), 0x070809u);
+
+    CMyImage b32;
+    ASSERT_EQ(b32.LoadBmp("b32.bmp"), S_OK);
+    EXPECT_EQ(b32.m_nFormat, IMAGE_FORMAT_B8G8R8A8);
+    EXPECT_EQ(b32.GetPixel(1, 1), 0x100F0E0Du);
+    EXPECT_EQ(b32.GetPixel(2, 0), 0u);
+    EXPECT_EQ(b32.GetPixel(0, 2), 0u);
+    EXPECT_EQ(b32.GetPixel(-1, 0), 0u);
+}
+
+TEST(MyImageTest, RefusesBadBitmaps)
+{
+    // Each case bends one field of a good 2 x 2 24-bit file (70 bytes).
+    struct SCase
+    {
+        const char* pName;
+        size_t nAt;      // field to overwrite (4 bytes), or the size to cut the file to
+        int64_t nValue;  // value written; -1: cut the file to nAt bytes
+        HRESULT expected;
+    };
+    const SCase cases[] = {
+        {"run-length", 30, 1, E_NOTIMPL},
+        {"4 bits", 28, 4, E_NOTIMPL},
+        {"top-down", 22, -2, E_FAIL},
+        {"zero width", 18, 0, E_FAIL},
+        {"small info header", 14, 12, E_FAIL},
+        {"too many colours", 46, 300, E_FAIL},
+        {"offset past the end", 10, 4000, E_FAIL},
+        {"offset inside headers", 10, 20, E_FAIL},
+        {"huge height", 22, 0x7FFFFFF, E_FAIL},
+        {"data past the end", 69, -1, E_FAIL},
+        {"truncated header", 30, -1, E_FAIL},
+    };
+    const std::string good = MakeBmp(SBmpSpec());
+    ASSERT_EQ(good.size(), 70u);
+    for (const SCase& c : cases)
+    {
+        std::string bytes = good;
+        if (c.nValue == -1)
+            bytes.resize(c.nAt);
+        else
+            PutLE(bytes, c.nAt, static_cast<uint64_t>(c.nValue), c.nAt == 28 ? 2 : 4);
+        CMyImage image;
+        EXPECT_EQ(LoadBytes(image, bytes), c.expected) << c.pName;
+        EXPECT_EQ(image.m_pPixels, nullptr) << c.pName;
+    }
+    std::string notBitmap = good;
+    notBitmap[0] = 'X';
+    CMyImage image;
+    EXPECT_EQ(LoadBytes(image, notBitmap), E_NOTIMPL);
+    EXPECT_EQ(LoadBytes(image, good), S_OK);
+}
+
+TEST(MyImageTest, MissingBitmapFallsBackToMifThenJpeg)
+{
+    CTempFolder folder;
+    CMyImage missing;
+    EXPECT_EQ(missing.LoadBmp("art.bmp"), E_FAIL);
+
+    BYTE rgb[6] = {255, 0, 0, 255, 0, 0};
+    BYTE* pJpeg = nullptr;
+    size_t nJpeg = 0;
+    ASSERT_TRUE(JPEG_EncodeRgb(rgb, 2, 1, 95, &pJpeg, &nJpeg));
+    folder.WriteBytes("art.jpg", std::string(reinterpret_cast<char*>(pJpeg), nJpeg));
+    delete[] pJpeg;
+    CMyImage fromJpeg;
+    ASSERT_EQ(fromJpeg.LoadBmp("art.bmp"), S_OK);
+    EXPECT_EQ(fromJpeg.m_nFormat, IMAGE_FORMAT_B8G8R8);
+
+    CMyImage small;
+    small.Create(1, 1, 4, IMAGE_FORMAT_B8G8R8A8);
+    ASSERT_EQ(small.Save("art.mif"), S_OK);
+    CMyImage fromMif;
+    ASSERT_EQ(fromMif.LoadBmp("art.bmp"), S_OK);
+    EXPECT_EQ(fromMif.m_nFormat, IMAGE_FORMAT_B8G8R8A8);
+}
+
+TEST(MyImageTest, LoadsJpegEncodedByTheTest)
+{
+    CTempFolder folder;
+    // Width 5: rows of 15 bytes, no rounding to 4.
+    std::vector<BYTE> rgb;
+    for (int i = 0; i < 5 * 4; ++i)
+    {
+        rgb.push_back(200);
+        rgb.push_back(40);
+        rgb.push_back(10);
+    }
+    BYTE* pJpeg = nullptr;
+    size_t nJpeg = 0;
+    ASSERT_TRUE(JPEG_EncodeRgb(rgb.data(), 5, 4, 100, &pJpeg, &nJpeg));
+    std::string bytes(reinterpret_cast<char*>(pJpeg), nJpeg);
+    delete[] pJpeg;
+    folder.WriteBytes("pic.JPG", bytes);
+
+    CMyImage image;
+    ASSERT_EQ(image.LoadBmp("pic.jpg"), S_OK);
+    EXPECT_EQ(image.m_nWidth, 5);
+    EXPECT_EQ(image.m_nHeight, 4);
+    EXPECT_EQ(image.m_nPitch, 15);
+    EXPECT_EQ(image.m_nFormat, IMAGE_FORMAT_B8G8R8);
+    DWORD colour = image.GetPixelColor(3, 2); // 0x00BBGGRR, near red 200, green 40, blue 10
+    EXPECT_NEAR(static_cast<int>(colour & 0xFF), 200, 3);
+    EXPECT_NEAR(static_cast<int>((colour >> 8) & 0xFF), 40, 3);
+    EXPECT_NEAR(static_cast<int>((colour >> 16) & 0xFF), 10, 3);
+
+    // A damaged file fails the load and the program goes on.
+    std::string cut = bytes.substr(0, bytes.size() / 2);
+    folder.WriteBytes("cut.jpg", cut);
+    CMyImage broken;
+    EXPECT_EQ(broken.LoadJpeg("cut.jpg"), E_FAIL);
+    EXPECT_EQ(broken.m_pPixels, nullptr);
+    std::string garbage = bytes;
+    for (size_t i = 20; i < garbage.size(); i += 7)
+        garbage[i] = static_cast<char>(0xA5);
+    folder.WriteBytes("garbage.jpg", garbage);
+    EXPECT_EQ(broken.LoadJpeg("garbage.jpg"), E_FAIL);
+    EXPECT_EQ(broken.LoadJpeg("none.jpg"), E_FAIL);
+}
+
+TEST(MyImageTest, MifRoundTripsEveryMember)
+{
+    CTempFolder folder;
+    CMyImage image;
+    ASSERT_EQ(image.Create(2, 3, 9, IMAGE_FORMAT_B8G8R8), S_OK);
+    for (int i = 0; i < 18; ++i)
+        image.m_pPixels[i] = static_cast<BYTE>(i * 11);
+    image.m_dwColorKey = 0x00FF00FF;
+    image.m_bColorKeyEnabled = true;
+    ASSERT_EQ(image.Save("a.mif"), S_OK);
+
+    CMyImage back;
+    ASSERT_EQ(back.LoadBmp("a.MIF"), S_OK);
+    EXPECT_EQ(back.m_nWidth, 3);
+    EXPECT_EQ(back.m_nHeight, 2);
+    EXPECT_EQ(back.m_nPitch, 9);
+    EXPECT_EQ(back.m_nFormat, IMAGE_FORMAT_B8G8R8);
+    EXPECT_EQ(back.m_dwColorKey, 0x00FF00FFu);
+    EXPECT_TRUE(back.m_bColorKeyEnabled);
+    EXPECT_EQ(back.m_pPalette, nullptr);
+    EXPECT_EQ(memcmp(back.m_pPixels, image.m_pPixels, 18), 0);
+    ASSERT_EQ(back.Save("b.mif"), S_OK);
+    EXPECT_EQ(folder.ReadBytes("a.mif"), folder.ReadBytes("b.mif"));
+
+    // A palette image keeps its palette.
+    CMyImage indexed;
+    indexed.Create(1, 2, 4, IMAGE_FORMAT_P8);
+    indexed.SetPalette(new DWORD[256](), true);
+    indexed.m_pPalette[9] = 0x00123456;
+    indexed.m_pPixels[1] = 9;
+    ASSERT_EQ(indexed.Save("p.mif"), S_OK);
+    CMyImage indexedBack;
+    ASSERT_EQ(indexedBack.LoadBmp("p.mif"), S_OK);
+    EXPECT_EQ(indexedBack.GetPixelColor(1, 0), 0x123456u);
+    ASSERT_EQ(indexedBack.Save("q.mif"), S_OK);
+    EXPECT_EQ(folder.ReadBytes("p.mif"), folder.ReadBytes("q.mif"));
+}
+
+TEST(MyImageTest, MifReaderRefusesInconsistentRecords)
+{
+    CTempFolder folder;
+    CMyImage image;
+    image.Create(2, 2, 6, IMAGE_FORMAT_B8G8R8);
+    image.Save("good.mif");
+    std::string good = folder.ReadBytes("good.mif");
+    // Offsets: version 0, owns 4, width 5, height 9, format 13, key 17, pitch 21, enabled 25,
+    // palette count 26, pixel count 30, pixels 34.
+    struct SCase
+    {
+        const char* pName;
+        size_t nAt;
+        uint32_t nValue;
+    };
+    const SCase cases[] = {
+        {"version", 0, 2},      {"pitch too small", 21, 5}, {"count not height x pitch", 30, 11},
+        {"palette count", 26, 3}, {"unknown format", 13, 7}, {"negative width", 5, 0xFFFFFFFF},
+        {"count past the end", 30, 0x7FFFFFFF},
+    };
+    for (const SCase& c : cases)
+    {
+        std::string bad = good;
+        PutLE(bad, c.nAt, c.nValue, 4);
+        folder.WriteBytes("bad.mif", bad);
+        CMyImage back;
+        EXPECT_EQ(back.LoadBmp("bad.mif"), E_FAIL) << c.pName;
+    }
+    folder.WriteBytes("short.mif", good.substr(0, good.size() - 1));
+    CMyImage back;
+    EXPECT_EQ(back.LoadBmp("short.mif"), E_FAIL);
+}
+
+TEST(MyImageTest, SavesBottomUpBitmaps)
+{
+    CTempFolder folder;
+    CMyImage image;
+    image.Create(2, 1, 4, IMAGE_FORMAT_B8G8R8);
+    image.SetPixel(0, 0, 0x000000FF); // red on top
+    image.SetPixel(0, 1, 0x00FF0000); // blue below
+    ASSERT_EQ(image.Save("out.bmp"), S_OK);
+    std::string bytes = folder.ReadBytes("out.bmp");
+    ASSERT_EQ(bytes.size(), 54u + 8u);
+    EXPECT_EQ(bytes[10], 54);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[54]), 255); // first file row is the bottom row: blue
+    EXPECT_EQ(static_cast<uint8_t>(bytes[58 + 2]), 255); // then red
+    CMyImage back;
+    ASSERT_EQ(back.LoadBmp("out.bmp"), S_OK);
+    EXPECT_EQ(back.GetPixelColor(0, 0), 0x0000FFu);
+    EXPECT_EQ(back.GetPixelColor(0, 1), 0xFF0000u);
+
+    CMyImage indexed;
+    indexed.Create(1, 4, 4, IMAGE_FORMAT_P8);
+    indexed.SetPalette(new DWORD[256](), true);
+    indexed.m_pPalette[2] = 0x00010203;
+    indexed.m_pPixels[3] = 2;
+    ASSERT_EQ(indexed.Save("p.bmp"), S_OK);
+    CMyImage indexedBack;
+    ASSERT_EQ(indexedBack.LoadBmp("p.bmp"), S_OK);
+    EXPECT_EQ(indexedBack.GetPixelColor(3, 0), 0x010203u);
+}
+
+TEST(MyImageTest, CombinesColourAndAlphaBitmaps)
+{
+    CTempFolder folder;
+    SBmpSpec colour;
+    colour.rows = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})};
+    folder.WriteBytes("c.bmp", MakeBmp(colour));
+    SBmpSpec alpha;
+    alpha.nBitCount = 8;
+    alpha.rows = {Row({100, 101}), Row({102, 103})};
+    folder.WriteBytes("a.bmp", MakeBmp(alpha));
+
+    CMyImage image;
+    ASSERT_EQ(image.LoadBmpWithAlpha("c.bmp", "a.bmp"), S_OK);
+    EXPECT_EQ(image.m_nFormat, IMAGE_FORMAT_B8G8R8A8);
+    EXPECT_EQ(image.m_nPitch, 8);
+    EXPECT_EQ(image.GetPixel(0, 0), 0x64030201u);
+    EXPECT_EQ(image.GetPixel(1, 1), 0x670C0B0Au);
+
+    SBmpSpec indexed;
+    indexed.nBitCount = 8;
+    indexed.palette = {0, 0x00AABBCC};
+    indexed.rows = {Row({1, 0}), Row({0, 1})};
+    folder.WriteBytes("i.bmp", MakeBmp(indexed));
+    CMyImage withPalette;
+    ASSERT_EQ(withPalette.LoadBmpWithAlpha("i.bmp", "a.bmp"), S_OK);
+    EXPECT_EQ(withPalette.m_nFormat, IMAGE_FORMAT_P8A8);
+    EXPECT_EQ(withPalette.m_nPitch, 4);
+    EXPECT_EQ(withPalette.GetPixel(0, 0), 0x6401u);
+    EXPECT_EQ(withPalette.GetPixelColor(1, 1), 0xAABBCCu);
+
+    // An alpha bitmap smaller than the colour one, or not 8 bits, is refused.
+    SBmpSpec smallAlpha = alpha;
+    smallAlpha.nWidth = 1;
+    folder.WriteBytes("s.bmp", MakeBmp(smallAlpha));
+    CMyImage refused;
+    EXPECT_EQ(refused.LoadBmpWithAlpha("c.bmp", "s.bmp"), E_FAIL);
+    EXPECT_EQ(refused.LoadBmpWithAlpha("c.bmp", "c.bmp"), E_NOTIMPL);
+    EXPECT_EQ(refused.LoadBmpWithAlpha("c.bmp", "none.bmp"), E_INVALIDARG);
+}
+
+TEST(MyImageTest, PixelWritesPerFormat)
+{
+    const DWORD colour = 0x00C08040; // red 0x40, green 0x80, blue 0xC0
+    CMyImage w15, w20, b24, b32, p8;
+    w15.Create(1, 1, 2, IMAGE_FORMAT_R5G6B5);
+    w20.Create(1, 1, 2, IMAGE_FORMAT_X1R5G5B5);
+    b24.Create(1, 1, 3, IMAGE_FORMAT_B8G8R8);
+    b32.Create(1, 1, 4, IMAGE_FORMAT_B8G8R8A8);
+    b32.m_pPixels[3] = 0x77;
+    p8.Create(1, 1, 4, IMAGE_FORMAT_P8);
+    EXPECT_EQ(w15.SetPixel(0, 0, colour), S_OK);
+    EXPECT_EQ(w15.GetPixel(0, 0), (0x40u >> 3) << 11 | (0x80u >> 2) << 5 | 0xC0u >> 3);
+    w20.SetPixel(0, 0, colour);
+    EXPECT_EQ(w20.GetPixel(0, 0), (0x40u >> 3) << 10 | (0x80u >> 3) << 5 | 0xC0u >> 3);
+    b24.SetPixel(0, 0, colour);
+    EXPECT_EQ(b24.GetPixel(0, 0), 0x4080C0u);
+    b32.SetPixel(0, 0, colour);
+    EXPECT_EQ(b32.GetPixel(0, 0), 0x774080C0u);
+    EXPECT_EQ(b32.SetPixel(1, 0, colour), S_OK); // outside: ignored
+    EXPECT_EQ(p8.SetPixel(0, 0, colour), E_FAIL);
+    EXPECT_EQ(p8.GetPixel(0, 0), 0u);
+    p8.SetIndex(0, 0, 9);
+    p8.SetIndex(1, 0, 9);
+    EXPECT_EQ(p8.GetPixel(0, 0), 9u);
+    EXPECT_EQ(p8.m_pPixels[1], 0);
+}
+
+TEST(MyImageTest, DrawLineAndReplaceColour)
+{
+    CMyImage image;
+    image.Create(4, 6, 18, IMAGE_FORMAT_B8G8R8);
+    image.DrawLine(0, 0, 5, 2, 0x0000FF);
+    // Both end points, one point per column, the minor axis stepping as the error allows.
+    const int expectedY[6] = {0, 0, 1, 1, 2, 2};
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 4; ++y)
+            EXPECT_EQ(image.GetPixelColor(x, y), y == expectedY[x] ? 0x0000FFu : 0u) << x << "," << y;
+    image.ReplaceColors({{0x0000FF, 0x00FF00}, {0x00FF00, 0x123456}});
+    EXPECT_EQ(image.GetPixelColor(5, 2), 0x123456u);
+    EXPECT_EQ(image.GetPixelColor(5, 3), 0u);
+
+    CMyImage indexed;
+    indexed.Create(1, 2, 4, IMAGE_FORMAT_P8);
+    indexed.SetPalette(new DWORD[256](), true);
+    indexed.m_pPalette[4] = 0x00010203;
+    indexed.m_pPixels[0] = indexed.m_pPixels[1] = 4;
+    indexed.ReplaceColor(0x010203, 0x0A0B0C);
+    EXPECT_EQ(indexed.GetPixelColor(0, 0), 0x0A0B0Cu);
+    EXPECT_EQ(indexed.GetPixelColor(1, 0), 0x0A0B0Cu);
+    EXPECT_EQ(indexed.m_pPixels[0], 4);
+
+    EXPECT_EQ(CMyImage::GetColorDistanceSq(0x010203, 0x030201), 8u);
+    EXPECT_EQ(CMyImage::LerpColor(0x000000, 0x0A6432, 0.5), 0x053219u);
+}

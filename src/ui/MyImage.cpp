@@ -2,6 +2,8 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/UIntMap.h"
 
 #include <cmath>
 #include <cstring>
@@ -101,19 +103,10 @@ DWORD CMyImage::GetBPPForImageFormat(DWORD nFormat)
 
 namespace
 {
-// Length of the run of set bits above the mask's trailing zeros.
-DWORD MaskRunLength(DWORD nMask)
+int32_t MaskRunLength(DWORD nMask)
 {
-    if (!nMask)
-        return 0;
-    while (!(nMask & 1))
-        nMask >>= 1;
-    DWORD nBits = 0;
-    while (nMask & 1)
-    {
-        nMask >>= 1;
-        ++nBits;
-    }
+    int32_t nShift = 0, nBits = 0;
+    MATH_GetMaskShiftAndBits(nMask, &nShift, &nBits);
     return nBits;
 }
 } // namespace
@@ -289,6 +282,12 @@ void CMyImage::ReplaceColors(const std::map<DWORD, DWORD>& colourMap)
         ReplaceColor(from, to);
 }
 
+void CMyImage::ReplaceColors(const CUIntMap& colourMap)
+{
+    for (const auto& [from, to] : colourMap)
+        ReplaceColor(from, to);
+}
+
 DWORD CMyImage::GetColorDistanceSq(DWORD a, DWORD b)
 {
     DWORD nSum = 0;
@@ -391,8 +390,8 @@ bool CMyImage::Read(CFileStream& stream)
     {
         m_pPalette = new DWORD[256];
         memcpy(m_pPalette, palette.data(), 256 * 4);
-        // A palette read from a file always belongs to the image, whatever the writer's flag said.
     }
+    // A palette read from a file always belongs to the image, whatever the writer's flag said.
     m_bOwnsPalette = nPaletteCount ? true : bOwnsPalette;
     if (nPixelBytes)
     {

@@ -10,6 +10,7 @@
 
 class CFileStream;
 class CRect2i;
+class CUIntMap;
 
 // Pixel format codes, stored in files as they stand.
 constexpr DWORD IMAGE_FORMAT_P8 = 5;          // palette index
@@ -75,6 +76,7 @@ public:
 
     void ReplaceColor(DWORD from, DWORD to);
     void ReplaceColors(const std::map<DWORD, DWORD>& colourMap);
+    void ReplaceColors(const CUIntMap& colourMap);
 
     static DWORD GetColorDistanceSq(DWORD a, DWORD b);
     static DWORD LerpColor(DWORD a, DWORD b, double t);
@@ -128,7 +130,3 @@ private:
     }
     HRESULT LoadMif(const char* pPath);
 };
-
-// The program-wide palette-blend table (256 x 256 x 32 bytes): [source index][destination index]
-// [alpha >> 3] gives the index that stands for the mix; the only way an 8-bit destination blends.
-BYTE* IMAGE_GetPaletteBlendTable();

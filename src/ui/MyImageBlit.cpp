@@ -3,6 +3,8 @@
 #include "ui/MyImage.h"
 
 #include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/Rect2i.h"
 
 #include <algorithm>
 #include <vector>
@@ -178,7 +180,7 @@ SContext MakeContext(const CMyImage& image, const float* pParams)
     c.aKey[2] = static_cast<BYTE>(image.m_dwColorKey >> 16);
     c.bKeyEnabled = image.m_bColorKeyEnabled;
     c.nOpacity = OpacityByte(pParams);
-    c.pBlendTable = IMAGE_GetPaletteBlendTable();
+    c.pBlendTable = &g_abPaletteBlendTable[0][0][0];
     return c;
 }
 
@@ -234,13 +236,6 @@ void BuildAxisMap(int32_t nSource, int32_t nDest, bool bStretch, bool bMirrored,
     }
 }
 } // namespace
-
-BYTE* IMAGE_GetPaletteBlendTable()
-{
-    // All zero unless someone fills it: a blended 8-bit destination pixel then becomes index 0.
-    static BYTE aTable[256 * 256 * 32];
-    return aTable;
-}
 
 HRESULT CMyImage::Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcX, int32_t nSrcY,
                        int32_t nWidth, int32_t nHeight, int32_t nDrawStyle, const float* pParams) const
@@ -415,4 +410,27 @@ HRESULT CMyImage::BlendBlack(float fOpacity, int32_t nLeft, int32_t nTop, int32_
     DWORD k = 255 - OpacityByte(&fOpacity);
     ForEachChannel(*this, nLeft, nTop, nRight, nBottom, [&](DWORD d, int nBits, int) { return (d * k) >> nBits; });
     return S_OK;
+}
+
+HRESULT CMyImage::Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, const CRect2i* prcSrc,
+                        const CRect2i* prcDest, int32_t nDrawStyle, const float* pParams) const
+{
+    if (!prcSrc || !prcDest)
+        return E_POINTER;
+    return Draw2(pDestBuffer, nDestFormat, nDestPitch, prcSrc->left, prcSrc->top, prcSrc->right, prcSrc->bottom,
+                 prcDest->left, prcDest->top, prcDest->right, prcDest->bottom, nDrawStyle, pParams);
+}
+
+HRESULT CMyImage::Blend(DWORD colour, float fOpacity, const CRect2i* prc)
+{
+    if (!prc)
+        return E_POINTER;
+    return Blend(colour, fOpacity, prc->left, prc->top, prc->right, prc->bottom);
+}
+
+HRESULT CMyImage::BlendBlack(float fOpacity, const CRect2i* prc)
+{
+    if (!prc)
+        return E_POINTER;
+    return BlendBlack(fOpacity, prc->left, prc->top, prc->right, prc->bottom);
 }

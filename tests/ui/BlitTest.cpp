@@ -1,5 +1,7 @@
 #include "ui/MyImage.h"
 
+#include "foundation/Rect2i.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -328,4 +330,22 @@ TEST(BlitTest, BlendAndBlendBlack)
     CMyImage p8;
     p8.Create(1, 1, 4, IMAGE_FORMAT_P8);
     EXPECT_EQ(p8.BlendBlack(0.5f, 0, 0, 1, 1), S_OK); // left as it is
+}
+
+TEST(BlitTest, RectangleFormsMatchTheEdgeForms)
+{
+    CMyImage image;
+    image.Create(2, 2, 6, IMAGE_FORMAT_B8G8R8);
+    for (int i = 0; i < 12; ++i)
+        image.m_pPixels[i] = static_cast<BYTE>(10 * i + 5);
+    std::vector<BYTE> a(4 * 12, 0), b(4 * 12, 0);
+    CRect2i src(0, 0, 2, 2), dest(1, 1, 4, 4);
+    ASSERT_EQ(image.Draw2(a.data(), IMAGE_FORMAT_B8G8R8, 12, &src, &dest, DRAW_STYLE_COPY_MIRRORED, nullptr), S_OK);
+    ASSERT_EQ(image.Draw2(b.data(), IMAGE_FORMAT_B8G8R8, 12, 0, 0, 2, 2, 1, 1, 4, 4, 1, nullptr), S_OK);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, std::vector<BYTE>(48, 0));
+    CRect2i whole(0, 0, 2, 2), empty(1, 1, 1, 2);
+    EXPECT_EQ(image.BlendBlack(1.0f, &whole), S_OK);
+    EXPECT_EQ(image.GetPixel(1, 1), 0u);
+    EXPECT_EQ(image.Blend(0xFFFFFF, 0.5f, &empty), E_INVALIDARG);
 }

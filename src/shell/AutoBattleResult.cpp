@@ -1,5 +1,6 @@
 #include "shell/AutoBattleResult.h"
 
+#include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 
 #include <algorithm>
@@ -54,12 +55,6 @@ double GetSquareLawSurvivors(int32_t nLarger, int32_t nSmaller, int32_t nSmaller
     return std::sqrt(std::max(0.0, fLarger * fLarger - fLost));
 }
 
-// Halves round up (-2.5 gives -2), as everywhere in the game's arithmetic.
-int32_t RoundToNearest(double x)
-{
-    return static_cast<int32_t>(std::floor(x + 0.5));
-}
-
 template <class T>
 void Store(T* pOut, T value)
 {
@@ -93,18 +88,18 @@ void GAME_ApplyBattleLosses(int32_t a, int32_t b, double fFactor, double fSurviv
     double fAfterA = 0, fAfterB = 0;
     if (a > b)
     {
-        int32_t nAfterB = RoundToNearest(fSurvival * b);
+        int32_t nAfterB = MATH_Round(fSurvival * b);
         fAfterB = nAfterB;
         fAfterA = GetSquareLawSurvivors(a, b, nAfterB, 1 / fFactor);
     }
     else
     {
-        int32_t nAfterA = RoundToNearest(fSurvival * a);
+        int32_t nAfterA = MATH_Round(fSurvival * a);
         fAfterA = nAfterA;
         fAfterB = GetSquareLawSurvivors(b, a, nAfterA, fFactor);
     }
-    int32_t nSurvivorsA = RoundToNearest(fAfterA);
-    int32_t nSurvivorsB = RoundToNearest(fAfterB);
+    int32_t nSurvivorsA = MATH_Round(fAfterA);
+    int32_t nSurvivorsB = MATH_Round(fAfterB);
     bool bAWins = nSurvivorsA > nSurvivorsB;
 
     int32_t& nLoser = bAWins ? nSurvivorsB : nSurvivorsA;

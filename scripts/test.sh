@@ -5,4 +5,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
 "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# Window tests draw with Mesa's software OpenGL; without a display they get a virtual one.
+export LIBGL_ALWAYS_SOFTWARE=1
+run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
+if [[ -z "${DISPLAY:-}" ]]; then
+    run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
+fi
+"${run[@]}"

@@ -1,0 +1,102 @@
+#include "platform/DisplayModes.h"
+
+#include "platform/Window.h"
+#include "platform/WindowInternal.h"
+
+#include <SDL.h>
+
+namespace
+{
+const std::vector<DEVMODEA>* s_pTestModes = nullptr;
+DEVMODEA s_TestCurrent;
+DisplayChangeHook s_pTestChange = nullptr;
+
+DEVMODEA ModeFromSDL(const SDL_DisplayMode& mode)
+{
+    DEVMODEA dm;
+    dm.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+    dm.dmBitsPerPel = SDL_BITSPERPIXEL(mode.format);
+    dm.dmPelsWidth = static_cast<DWORD>(mode.w);
+    dm.dmPelsHeight = static_cast<DWORD>(mode.h);
+    dm.dmDisplayFrequency = static_cast<DWORD>(mode.refresh_rate);
+    return dm;
+}
+
+bool SameMode(const DEVMODEA& a, const DEVMODEA& b)
+{
+    return a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight &&
+           a.dmBitsPerPel == b.dmBitsPerPel && a.dmDisplayFrequency == b.dmDisplayFrequency;
+}
+
+// The SDL mode that the request names; false when the display has none such.
+bool FindSDLMode(const DEVMODEA& request, SDL_DisplayMode* pMode)
+{
+    int nModes = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < nModes; ++i)
+        if (SDL_GetDisplayMode(0, i, pMode) == 0 && SameMode(ModeFromSDL(*pMode), request))
+            return true;
+    return false;
+}
+} // namespace
+
+void PLAT_SetDisplayModeSource(const std::vector<DEVMODEA>* pModes, const DEVMODEA* pCurrent,
+                               DisplayChangeHook pChange)
+{
+    s_pTestModes = pModes;
+    s_TestCurrent = pCurrent ? *pCurrent : DEVMODEA();
+    s_pTestChange = pChange;
+}
+
+BOOL PLAT_EnumDisplaySettings(DWORD nMode, DEVMODEA* pMode)
+{
+    if (!pMode)
+        return FALSE;
+    if (s_pTestModes)
+    {
+        if (nMode == ENUM_CURRENT_SETTINGS || nMode == ENUM_REGISTRY_SETTINGS)
+            *pMode = s_TestCurrent;
+        else if (nMode < s_pTestModes->size())
+            *pMode = (*s_pTestModes)[nMode];
+        else
+            return FALSE;
+        return TRUE;
+    }
+    if (!PLAT_InitVideo())
+        return FALSE;
+    SDL_DisplayMode mode;
+    int nResult = -1;
+    if (nMode == ENUM_CURRENT_SETTINGS)
+        nResult = SDL_GetCurrentDisplayMode(0, &mode);
+    else if (nMode == ENUM_REGISTRY_SETTINGS)
+        nResult = SDL_GetDesktopDisplayMode(0, &mode);
+    else if (nMode < static_cast<DWORD>(SDL_GetNumDisplayModes(0)))
+        nResult = SDL_GetDisplayMode(0, static_cast<int>(nMode), &mode);
+    if (nResult != 0)
+        return FALSE;
+    *pMode = ModeFromSDL(mode);
+    return TRUE;
+}
+
+LONG PLAT_ChangeDisplaySettings(const DEVMODEA* pMode, DWORD nFlags)
+{
+    if (s_pTestModes)
+        return s_pTestChange ? s_pTestChange(pMode, nFlags) : DISP_CHANGE_SUCCESSFUL;
+    if (!PLAT_InitVideo())
+        return DISP_CHANGE_FAILED;
+    SPlatWindow* pWindow = PLAT_GetLiveWindow(PLAT_GetMainWindow());
+    if (!pMode)
+    {
+        if (pWindow && SDL_SetWindowFullscreen(pWindow->pWindow, 0) != 0)
+            return DISP_CHANGE_FAILED;
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    SDL_DisplayMode mode;
+    if (!FindSDLMode(*pMode, &mode))
+        return DISP_CHANGE_BADMODE;
+    // The mode belongs to the program's full-screen window; without one there is nothing to show.
+    if (!pWindow || SDL_SetWindowDisplayMode(pWindow->pWindow, &mode) != 0)
+        return DISP_CHANGE_FAILED;
+    if ((nFlags & CDS_FULLSCREEN) && SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN) != 0)
+        return DISP_CHANGE_FAILED;
+    return DISP_CHANGE_SUCCESSFUL;
+}

@@ -29,15 +29,6 @@ struct POINT
     LONG y = 0;
 };
 
-// Edges in screen pixels; right and bottom lie outside the rectangle.
-struct RECT
-{
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
-};
-
 struct MSG
 {
     HWND hwnd = nullptr;

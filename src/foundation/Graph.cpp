@@ -1,0 +1,774 @@
+#include "foundation/Graph.h"
+
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/StreamLimits.h"
+#include "foundation/SysHooks.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <deque>
+#include <queue>
+#include <tuple>
+
+namespace
+{
+constexpr int32_t EDGE_VERSION = 1;
+constexpr int32_t EDGE_LIST_VERSION = 1;
+constexpr int32_t GRAPH_VERSION = 3;
+constexpr int32_t TABLE_VERSION = 2;
+constexpr DWORD EDGE_RECORD_BYTES = 28;     // version, from, to, two doubles
+constexpr DWORD EDGE_LIST_MIN_BYTES = 8;    // version, count
+constexpr DWORD INT_LIST_MIN_BYTES = 8;     // version, count
+
+std::vector<int32_t> ToVector(const CIntList& list)
+{
+    return std::vector<int32_t>(list.begin(), list.end());
+}
+
+void Assign(CIntList& list, const std::vector<int32_t>& values)
+{
+    list.Clear();
+    for (int32_t v : values)
+        list.AddTail(v);
+}
+
+// Puts the route in front of what the list already holds.
+void Prepend(CIntList& list, const std::vector<int32_t>& route)
+{
+    std::vector<int32_t> all = route;
+    for (int32_t v : list)
+        all.push_back(v);
+    Assign(list, all);
+}
+
+bool IsSoundCost(double d) { return std::isfinite(d) && d >= 0.0; }
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Edges and edge lists
+
+bool CGraphEdge::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion) || nVersion != EDGE_VERSION)
+        return false;
+    return stream.ReadValue(m_nFrom) && stream.ReadValue(m_nTo) && stream.ReadValue(m_dCost) &&
+           stream.ReadValue(m_dExtraCost);
+}
+
+bool CGraphEdge::Write(CFileStream& stream) const
+{
+    stream.WriteValue(EDGE_VERSION);
+    stream.WriteValue(m_nFrom);
+    stream.WriteValue(m_nTo);
+    stream.WriteValue(m_dCost);
+    stream.WriteValue(m_dExtraCost);
+    return true;
+}
+
+bool CGraphEdgeList::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion) || nVersion != EDGE_LIST_VERSION)
+        return false;
+    int32_t nCount = 0;
+    if (!STREAM_ReadCount(stream, nCount, EDGE_RECORD_BYTES, "CGraphEdgeList::Read"))
+        return false;
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        auto pEdge = std::make_unique<CGraphEdge>();
+        if (!pEdge->Read(stream))
+            return false;
+        // A negative or undefined cost would let the first-arrival search run forever.
+        if (!IsSoundCost(pEdge->m_dCost) || !IsSoundCost(pEdge->m_dExtraCost))
+        {
+            LOG_Message(200, "CGraphEdgeList::Read - edge %d->%d has an unusable cost\n", pEdge->m_nFrom,
+                        pEdge->m_nTo);
+            return false;
+        }
+        m_edges.push_back(std::move(pEdge));
+    }
+    return true;
+}
+
+bool CGraphEdgeList::Write(CFileStream& stream) const
+{
+    stream.WriteValue(EDGE_LIST_VERSION);
+    stream.WriteValue(static_cast<int32_t>(m_edges.size()));
+    for (const auto& pEdge : m_edges)
+        pEdge->Write(stream);
+    return true;
+}
+
+std::unique_ptr<CGraphEdge> CGraphEdgeList::Remove(int32_t nFrom, int32_t nTo)
+{
+    for (auto it = m_edges.begin(); it != m_edges.end(); ++it)
+    {
+        if ((*it)->m_nFrom == nFrom && (*it)->m_nTo == nTo)
+        {
+            std::unique_ptr<CGraphEdge> pEdge = std::move(*it);
+            m_edges.erase(it);
+            return pEdge;
+        }
+    }
+    return nullptr;
+}
+
+void CGraphEdgeList::RemoveTouching(int32_t nVertex)
+{
+    std::erase_if(m_edges, [nVertex](const std::unique_ptr<CGraphEdge>& pEdge)
+                  { return pEdge->m_nFrom == nVertex || pEdge->m_nTo == nVertex; });
+}
+
+const CGraphEdge* CGraphEdgeList::FindTo(int32_t nTo) const
+{
+    for (const auto& pEdge : m_edges)
+        if (pEdge->m_nTo == nTo)
+            return pEdge.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Precomputed routes
+
+void CGraphPreComputedPath::Allocate(int32_t n)
+{
+    Free();
+    if (n <= 0)
+        return;
+    m_nCount = n;
+    m_adCost.assign(static_cast<size_t>(n) * n, 0.0);
+    m_aPaths.resize(static_cast<size_t>(n) * n);
+}
+
+void CGraphPreComputedPath::Free()
+{
+    m_adCost.clear();
+    m_adCost.shrink_to_fit();
+    m_aPaths.clear();
+    m_aPaths.shrink_to_fit();
+    m_nCount = 0;
+}
+
+bool CGraphPreComputedPath::ReadEntries(CFileStream& stream, int32_t n)
+{
+    // Each entry is a cost and a route record of at least a version and a count.
+    const uint64_t nEntries = static_cast<uint64_t>(n) * static_cast<uint64_t>(n);
+    if (nEntries * (8 + INT_LIST_MIN_BYTES) > STREAM_GetBytesLeft(stream))
+    {
+        LOG_Message(200, "CGraphPreComputedPath::Read - %d x %d routes do not fit the file\n", n, n);
+        return false;
+    }
+    Allocate(n);
+    for (int32_t i = 0; i < n; ++i)
+    {
+        for (int32_t j = 0; j < n; ++j)
+        {
+            double dCost = 0.0;
+            if (!stream.ReadValue(dCost) || !GetPath(i, j).Read(stream))
+            {
+                LOG_Message(200, "CGraphPreComputedPath::Read - route (%d, %d) is cut short\n", i, j);
+                Free();
+                return false;
+            }
+            SetCost(i, j, dCost);
+        }
+    }
+    return true;
+}
+
+bool CGraphPreComputedPath::Read(CFileStream& stream)
+{
+    Free();
+    int32_t nVersion = 0;
+    int32_t n = 0;
+    if (!stream.ReadValue(nVersion) || (nVersion != 1 && nVersion != TABLE_VERSION))
+        return false;
+    if (!stream.ReadValue(n) || n < 0)
+        return false;
+    if (nVersion == TABLE_VERSION)
+    {
+        bool bPresent = false;
+        if (!stream.ReadValue(bPresent))
+            return false;
+        if (!bPresent)
+            return true;
+    }
+    return n == 0 || ReadEntries(stream, n);
+}
+
+bool CGraphPreComputedPath::Write(CFileStream& stream) const
+{
+    stream.WriteValue(TABLE_VERSION);
+    stream.WriteValue(m_nCount);
+    const bool bPresent = IsAllocated();
+    stream.WriteValue(bPresent);
+    if (!bPresent)
+        return true;
+    for (int32_t i = 0; i < m_nCount; ++i)
+    {
+        for (int32_t j = 0; j < m_nCount; ++j)
+        {
+            stream.WriteValue(GetCost(i, j));
+            GetPath(i, j).Write(stream);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vertices and edges
+
+struct CGraph::SSearchIndex
+{
+    std::vector<int32_t> ids;            // dense index -> id, ascending
+    std::vector<CPoint2i> positions;     // by dense index
+    std::vector<int32_t> firstEdge;      // edges of dense vertex v: [firstEdge[v], firstEdge[v + 1])
+    std::vector<int32_t> edgeTo;         // dense index of the end vertex
+    std::vector<double> edgeCost;
+    std::vector<double> edgeExtra;
+
+    int32_t Find(int32_t nId) const
+    {
+        auto it = std::lower_bound(ids.begin(), ids.end(), nId);
+        return it != ids.end() && *it == nId ? static_cast<int32_t>(it - ids.begin()) : -1;
+    }
+    int32_t Count() const { return static_cast<int32_t>(ids.size()); }
+};
+
+CGraph::CGraph() = default;
+
+CGraph::~CGraph() { Clear(); }
+
+void CGraph::Invalidate() { m_pSearchIndex.reset(); }
+
+void CGraph::Clear()
+{
+    m_edgeLists.clear();
+    m_vertices.clear();
+    m_preComputed.Free();
+    Invalidate();
+}
+
+void CGraph::AddVertex(int32_t nId, const CPoint2i& position)
+{
+    SYS_Assert(!HasVertex(nId), __FILE__, __LINE__);
+    m_vertices[nId] = position;
+    if (!m_edgeLists[nId])
+        m_edgeLists[nId] = std::make_unique<CGraphEdgeList>();
+    Invalidate();
+}
+
+int32_t CGraph::AddNewVertex(const CPoint2i& position)
+{
+    const int32_t nId = GetMaxVertexId() + 1;
+    AddVertex(nId, position);
+    return nId;
+}
+
+int32_t CGraph::GetMaxVertexId() const
+{
+    if (m_vertices.empty())
+        return 0;
+    return std::max(0, m_vertices.rbegin()->first);
+}
+
+void CGraph::RemoveVertex(int32_t nId)
+{
+    for (auto& [nOther, pList] : m_edgeLists)
+        if (nOther != nId)
+            pList->RemoveTouching(nId);
+    m_edgeLists.erase(nId);
+    m_vertices.erase(nId);
+    Invalidate();
+}
+
+CPoint2i CGraph::GetVertexPosition(int32_t nId) const
+{
+    auto it = m_vertices.find(nId);
+    return it != m_vertices.end() ? it->second : CPoint2i(-1000, -1000);
+}
+
+int32_t CGraph::FindVertexAt(const CPoint2i& point) const
+{
+    for (const auto& [nId, position] : m_vertices)
+        if (position == point)
+            return nId;
+    return -1;
+}
+
+std::vector<int32_t> CGraph::GetVertexIds() const
+{
+    std::vector<int32_t> ids;
+    ids.reserve(m_vertices.size());
+    for (const auto& entry : m_vertices)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+int32_t CGraph::FindNearestVertices(int32_t n, const CPoint2i& point, CIntList* pOut) const
+{
+    if (!pOut)
+        return 0;
+    auto squaredDistance = [&point](const CPoint2i& p)
+    {
+        const int64_t dx = static_cast<int64_t>(p.x) - point.x;
+        const int64_t dy = static_cast<int64_t>(p.y) - point.y;
+        return dx * dx + dy * dy;
+    };
+    std::vector<int32_t> out = ToVector(*pOut);
+    std::vector<int64_t> distances;
+    for (int32_t nId : out)
+        distances.push_back(squaredDistance(GetVertexPosition(nId)));
+
+    for (const auto& [nId, position] : m_vertices)
+    {
+        const int64_t d = squaredDistance(position);
+        auto it = std::find_if(distances.begin(), distances.end(), [d](int64_t e) { return e >= d; });
+        if (it != distances.end())
+        {
+            const auto nAt = it - distances.begin();
+            distances.insert(it, d);
+            out.insert(out.begin() + nAt, nId);
+            if (static_cast<int32_t>(out.size()) > n)
+            {
+                out.pop_back();
+                distances.pop_back();
+            }
+        }
+        else if (static_cast<int32_t>(out.size()) < n)
+        {
+            out.push_back(nId);
+            distances.push_back(d);
+        }
+    }
+    Assign(*pOut, out);
+    return static_cast<int32_t>(out.size());
+}
+
+void CGraph::AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays)
+{
+    auto itList = m_edgeLists.find(nFrom);
+    SYS_Assert(itList != m_edgeLists.end(), __FILE__, __LINE__);
+    if (itList == m_edgeLists.end())
+        return;
+    std::unique_ptr<CGraphEdge> pEdge = itList->second->Remove(nFrom, nTo);
+    if (!pEdge)
+        pEdge = std::make_unique<CGraphEdge>();
+    pEdge->m_nFrom = nFrom;
+    pEdge->m_nTo = nTo;
+    pEdge->m_dCost = dCost;
+    pEdge->m_dExtraCost = dExtraCost;
+    itList->second->AddTail(std::move(pEdge));
+    Invalidate();
+    if (bBothWays)
+        AddEdge(nTo, nFrom, dCost, dExtraCost, false);
+}
+
+const CGraphEdgeList* CGraph::GetEdgeList(int32_t nId) const
+{
+    auto it = m_edgeLists.find(nId);
+    return it != m_edgeLists.end() ? it->second.get() : nullptr;
+}
+
+double CGraph::GetPathCost(const CIntList& path) const
+{
+    const std::vector<int32_t> ids = ToVector(path);
+    if (ids.empty())
+        return 0.0;
+    const int32_t nLast = ids.back();
+    double dSum = 0.0;
+    for (int32_t v : ids)
+    {
+        if (v == nLast)
+            continue;
+        // The element after v's first occurrence, as the list's own lookup gives it.
+        const int32_t nNext = *(std::find(ids.begin(), ids.end(), v) + 1);
+        const CGraphEdgeList* pList = GetEdgeList(v);
+        const CGraphEdge* pEdge = pList ? pList->FindTo(nNext) : nullptr;
+        if (pEdge)
+            dSum += pEdge->m_dCost + pEdge->m_dExtraCost;
+        else if (ids.size() == 2)
+        {
+            const CPoint2i a = GetVertexPosition(ids[0]);
+            const CPoint2i b = GetVertexPosition(ids[1]);
+            return MATH_Round(MATH_Distance(a.x, a.y, b.x, b.y));
+        }
+    }
+    return dSum;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searches
+
+const CGraph::SSearchIndex& CGraph::GetSearchIndex() const
+{
+    if (m_pSearchIndex)
+        return *m_pSearchIndex;
+    auto pIndex = std::make_unique<SSearchIndex>();
+    for (const auto& [nId, position] : m_vertices)
+    {
+        pIndex->ids.push_back(nId);
+        pIndex->positions.push_back(position);
+    }
+    for (int32_t nId : pIndex->ids)
+    {
+        pIndex->firstEdge.push_back(static_cast<int32_t>(pIndex->edgeTo.size()));
+        const CGraphEdgeList* pList = GetEdgeList(nId);
+        for (int32_t e = 0; pList && e < pList->GetCount(); ++e)
+        {
+            const CGraphEdge& edge = (*pList)[e];
+            const int32_t nTo = pIndex->Find(edge.m_nTo);
+            if (nTo < 0)
+                continue; // an edge to a vertex that is gone leads nowhere
+            pIndex->edgeTo.push_back(nTo);
+            pIndex->edgeCost.push_back(edge.m_dCost);
+            pIndex->edgeExtra.push_back(edge.m_dExtraCost);
+        }
+    }
+    pIndex->firstEdge.push_back(static_cast<int32_t>(pIndex->edgeTo.size()));
+    m_pSearchIndex = std::move(pIndex);
+    return *m_pSearchIndex;
+}
+
+namespace
+{
+// Walks the predecessors back from the goal and gives the route start first.
+bool TraceRoute(const std::vector<int32_t>& predecessor, const std::vector<int32_t>& ids, int32_t nFrom,
+                int32_t nTo, std::vector<int32_t>& route)
+{
+    std::vector<int32_t> reversed;
+    for (int32_t v = nTo; v != nFrom; v = predecessor[v])
+    {
+        if (v < 0 || reversed.size() > ids.size())
+            return false;
+        reversed.push_back(ids[v]);
+    }
+    reversed.push_back(ids[nFrom]);
+    route.assign(reversed.rbegin(), reversed.rend());
+    return true;
+}
+} // namespace
+
+bool CGraph::FindRouteFirstArrival(int32_t nFromId, int32_t nToId, std::vector<int32_t>& route) const
+{
+    const SSearchIndex& index = GetSearchIndex();
+    const int32_t nFrom = index.Find(nFromId);
+    const int32_t nTo = index.Find(nToId);
+    if (nFrom < 0 || nTo < 0)
+        return false;
+    std::vector<double> distance(index.Count(), DBL_MAX);
+    std::vector<int32_t> predecessor(index.Count(), -1);
+    std::deque<int32_t> queue{nFrom};
+    distance[nFrom] = 0.0;
+    while (!queue.empty())
+    {
+        const int32_t v = queue.front();
+        queue.pop_front();
+        if (v == nTo)
+            return TraceRoute(predecessor, index.ids, nFrom, nTo, route);
+        for (int32_t e = index.firstEdge[v]; e < index.firstEdge[v + 1]; ++e)
+        {
+            const int32_t w = index.edgeTo[e];
+            const double t = index.edgeCost[e] + distance[v] + index.edgeExtra[e];
+            if (t < distance[w])
+            {
+                distance[w] = t;
+                predecessor[w] = v;
+                queue.push_back(w);
+            }
+        }
+    }
+    return false;
+}
+
+namespace
+{
+// An entry of an open list kept as a heap: the smallest key first, then the earliest entry. An
+// entry is stale once its vertex has left the open list or re-entered it under a later number.
+struct SOpenEntry
+{
+    double dKey;
+    uint32_t nSeq;
+    int32_t nVertex;
+    bool operator>(const SOpenEntry& o) const { return std::tie(dKey, nSeq) > std::tie(o.dKey, o.nSeq); }
+};
+using COpenHeap = std::priority_queue<SOpenEntry, std::vector<SOpenEntry>, std::greater<SOpenEntry>>;
+
+enum EVertexState : uint8_t
+{
+    VERTEX_UNSEEN,
+    VERTEX_OPEN,
+    VERTEX_CLOSED,
+};
+} // namespace
+
+// The open list in ascending distance, a new entry after those of equal distance: the heap's
+// (distance, entry number) order is that list's order.
+bool CGraph::FindRouteShortest(int32_t nFromId, int32_t nToId, std::vector<int32_t>& route) const
+{
+    const SSearchIndex& index = GetSearchIndex();
+    const int32_t nFrom = index.Find(nFromId);
+    const int32_t nTo = index.Find(nToId);
+    if (nFrom < 0 || nTo < 0)
+        return false;
+    std::vector<double> distance(index.Count(), DBL_MAX);
+    std::vector<int32_t> predecessor(index.Count(), -1);
+    std::vector<uint8_t> state(index.Count(), VERTEX_UNSEEN);
+    std::vector<uint32_t> entrySeq(index.Count(), 0);
+    uint32_t nSeq = 0;
+    COpenHeap open;
+    distance[nFrom] = 0.0;
+    state[nFrom] = VERTEX_OPEN;
+    open.push({0.0, nSeq, nFrom});
+    while (!open.empty())
+    {
+        const SOpenEntry entry = open.top();
+        open.pop();
+        const int32_t v = entry.nVertex;
+        if (state[v] != VERTEX_OPEN || entrySeq[v] != entry.nSeq)
+            continue;
+        state[v] = VERTEX_CLOSED;
+        if (v == nTo)
+            return TraceRoute(predecessor, index.ids, nFrom, nTo, route);
+        for (int32_t e = index.firstEdge[v]; e < index.firstEdge[v + 1]; ++e)
+        {
+            const int32_t w = index.edgeTo[e];
+            if (state[w] == VERTEX_CLOSED)
+                continue;
+            const double t = index.edgeCost[e] + distance[v] + index.edgeExtra[e];
+            if (t < distance[w])
+            {
+                distance[w] = t;
+                predecessor[w] = v;
+                state[w] = VERTEX_OPEN;
+                entrySeq[w] = ++nSeq;
+                open.push({t, nSeq, w});
+            }
+        }
+    }
+    return false;
+}
+
+// The open list is appended to and the smallest f taken, the earliest among equals: again the
+// heap's (f, entry number) order.
+bool CGraph::FindRouteEstimated(int32_t nFromId, int32_t nToId, std::vector<int32_t>& route) const
+{
+    const SSearchIndex& index = GetSearchIndex();
+    const int32_t nFrom = index.Find(nFromId);
+    const int32_t nTo = index.Find(nToId);
+    if (nFrom < 0 || nTo < 0)
+        return false;
+    const CPoint2i goal = index.positions[nTo];
+    std::vector<double> g(index.Count(), 0.0);
+    std::vector<int32_t> predecessor(index.Count(), -1);
+    std::vector<uint8_t> state(index.Count(), VERTEX_UNSEEN);
+    std::vector<uint32_t> entrySeq(index.Count(), 0);
+    uint32_t nSeq = 0;
+    COpenHeap open;
+    state[nFrom] = VERTEX_OPEN;
+    open.push({0.0, nSeq, nFrom});
+    while (!open.empty())
+    {
+        const SOpenEntry entry = open.top();
+        open.pop();
+        const int32_t v = entry.nVertex;
+        if (state[v] != VERTEX_OPEN || entrySeq[v] != entry.nSeq)
+            continue;
+        state[v] = VERTEX_CLOSED;
+        if (v == nTo)
+            return TraceRoute(predecessor, index.ids, nFrom, nTo, route);
+        for (int32_t e = index.firstEdge[v]; e < index.firstEdge[v + 1]; ++e)
+        {
+            const int32_t w = index.edgeTo[e];
+            if (state[w] == VERTEX_CLOSED)
+                continue;
+            const double c = g[v] + index.edgeCost[e] + index.edgeExtra[e];
+            if (state[w] == VERTEX_OPEN && !(c < g[w]))
+                continue;
+            const CPoint2i& p = index.positions[w];
+            const double h = 3.0 * MATH_Round(MATH_Distance(p.x, p.y, goal.x, goal.y));
+            predecessor[w] = v;
+            g[w] = c;
+            state[w] = VERTEX_OPEN;
+            entrySeq[w] = ++nSeq;
+            open.push({c + h, nSeq, w});
+        }
+    }
+    return false;
+}
+
+bool CGraph::FindRoute(int32_t nFrom, int32_t nTo, int32_t nMode, std::vector<int32_t>& route) const
+{
+    switch (nMode)
+    {
+    case GRAPH_FIRST_ARRIVAL:
+        return FindRouteFirstArrival(nFrom, nTo, route);
+    case GRAPH_SHORTEST:
+        return FindRouteShortest(nFrom, nTo, route);
+    case GRAPH_ESTIMATED:
+        return FindRouteEstimated(nFrom, nTo, route);
+    default:
+        return false;
+    }
+}
+
+bool CGraph::FindPath(int32_t nFrom, int32_t nTo, CIntList* pOut, int32_t nMode) const
+{
+    std::vector<int32_t> route;
+    if (!pOut || !FindRoute(nFrom, nTo, nMode, route))
+        return false;
+    Prepend(*pOut, route);
+    return true;
+}
+
+// A route through the precomputed table: one edge out of from, a stored route, one edge into to.
+bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const
+{
+    const CGraphEdgeList* pFromList = GetEdgeList(nFrom);
+    const CGraphEdgeList* pToList = GetEdgeList(nTo);
+    if (!pFromList || !pToList || pFromList->IsEmpty() || pToList->IsEmpty())
+        return FindRouteEstimated(nFrom, nTo, route);
+
+    const int32_t n = m_preComputed.IsAllocated() ? m_preComputed.GetCount() : 0;
+    double dBest = DBL_MAX;
+    bool bChosen = false;
+    bool bDirect = false;
+    int32_t nBestI = -1;
+    int32_t nBestJ = -1;
+    for (int32_t a = 0; a < pFromList->GetCount(); ++a)
+    {
+        const CGraphEdge& out = (*pFromList)[a];
+        const int32_t i = out.m_nTo;
+        if (i == nTo)
+        {
+            route = {nFrom, nTo};
+            return true;
+        }
+        for (int32_t b = 0; b < pToList->GetCount(); ++b)
+        {
+            const CGraphEdge& in = (*pToList)[b];
+            const int32_t j = in.m_nTo;
+            if (j == nFrom)
+            {
+                bChosen = true;
+                bDirect = true;
+                break;
+            }
+            if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
+                continue;
+            const double h = in.m_dCost + in.m_dExtraCost + m_preComputed.GetCost(i - 1, j - 1) + out.m_dCost +
+                             out.m_dExtraCost;
+            if (h < dBest)
+            {
+                dBest = h;
+                bChosen = true;
+                bDirect = false;
+                nBestI = i;
+                nBestJ = j;
+            }
+        }
+    }
+    if (!bChosen)
+        return FindRouteEstimated(nFrom, nTo, route);
+    route = {nFrom};
+    if (!bDirect)
+        for (int32_t v : m_preComputed.GetPath(nBestI - 1, nBestJ - 1))
+            route.push_back(v);
+    route.push_back(nTo);
+    return true;
+}
+
+bool CGraph::GetPath(int32_t nFrom, int32_t nTo, CPt2iList* pOut, int32_t nMode) const
+{
+    std::vector<int32_t> route;
+    const bool bFound = nMode == GRAPH_PRECOMPUTED ? FindRoutePreComputed(nFrom, nTo, route)
+                                                   : FindRoute(nFrom, nTo, nMode, route);
+    if (!bFound || !pOut)
+        return bFound;
+    for (int32_t nId : route)
+        pOut->AddTail(GetVertexPosition(nId));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File
+
+bool CGraph::ReadVertices(CFileStream& stream, int32_t nVersion)
+{
+    const DWORD nVertexBytes = (nVersion == 1 ? 8 : 12) + EDGE_LIST_MIN_BYTES;
+    int32_t nCount = 0;
+    if (!STREAM_ReadCount(stream, nCount, nVertexBytes, "CGraph::Read"))
+        return false;
+    for (int32_t k = 0; k < nCount; ++k)
+    {
+        int32_t nId = k;
+        int32_t nStoredId = 0;
+        CPoint2i position(0, 0);
+        if (nVersion >= 2 && !stream.ReadValue(nStoredId))
+            return false;
+        if (nVersion == GRAPH_VERSION)
+            nId = nStoredId;
+        if (!stream.ReadValue(position.x) || !stream.ReadValue(position.y))
+            return false;
+        if (HasVertex(nId))
+        {
+            LOG_Message(200, "CGraph::Read - vertex %d is stored twice\n", nId);
+            return false;
+        }
+        AddVertex(nId, position);
+        if (!m_edgeLists[nId]->Read(stream))
+        {
+            LOG_Message(200, "CGraph::Read - the edges of vertex %d cannot be read\n", nId);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGraph::HasDanglingEdges() const
+{
+    for (const auto& [nId, pList] : m_edgeLists)
+        for (int32_t e = 0; e < pList->GetCount(); ++e)
+            if (!HasVertex((*pList)[e].m_nTo))
+                return true;
+    return false;
+}
+
+bool CGraph::Read(CFileStream& stream)
+{
+    Clear();
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion) || nVersion < 1 || nVersion > GRAPH_VERSION)
+    {
+        LOG_Message(200, "CGraph::Read - unknown version %d\n", nVersion);
+        return false;
+    }
+    bool bOk = ReadVertices(stream, nVersion);
+    if (bOk && HasDanglingEdges())
+    {
+        LOG_Message(200, "CGraph::Read - an edge leads to a vertex the file does not hold\n");
+        bOk = false;
+    }
+    // A table of another version leaves the table empty; the graph itself stands.
+    if (bOk && nVersion == GRAPH_VERSION)
+        m_preComputed.Read(stream);
+    Invalidate();
+    return bOk;
+}
+
+bool CGraph::Write(CFileStream& stream) const
+{
+    stream.WriteValue(GRAPH_VERSION);
+    stream.WriteValue(static_cast<int32_t>(m_vertices.size()));
+    for (const auto& [nId, position] : m_vertices)
+    {
+        stream.WriteValue(nId);
+        stream.WriteValue(position.x);
+        stream.WriteValue(position.y);
+        m_edgeLists.at(nId)->Write(stream);
+    }
+    return m_preComputed.Write(stream);
+}

@@ -1,0 +1,146 @@
+// The route graph: numbered vertices at integer points, directed weighted edges, four route
+// searches and an optional table of precomputed routes between all pairs of vertices. It is the
+// long-distance layer of movement: a route is found between vertices, then walked cell by cell.
+#pragma once
+
+#include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// One directed edge; every search and sum adds both costs.
+struct CGraphEdge
+{
+    int32_t m_nFrom = 0;
+    int32_t m_nTo = 0;
+    double m_dCost = 0.0;
+    double m_dExtraCost = 0.0;
+
+    bool Read(CFileStream& stream);
+    bool Write(CFileStream& stream) const;
+};
+
+// The edges leaving one vertex, in insertion order; the list owns them.
+class CGraphEdgeList
+{
+public:
+    bool Read(CFileStream& stream);
+    bool Write(CFileStream& stream) const;
+    void Clear() { m_edges.clear(); }
+    void AddTail(std::unique_ptr<CGraphEdge> pEdge) { m_edges.push_back(std::move(pEdge)); }
+    // Takes the first edge with these ends out of the list; null when there is none.
+    std::unique_ptr<CGraphEdge> Remove(int32_t nFrom, int32_t nTo);
+    // Deletes every edge that starts or ends at the vertex.
+    void RemoveTouching(int32_t nVertex);
+    // The first edge to the vertex, or null.
+    const CGraphEdge* FindTo(int32_t nTo) const;
+
+    int32_t GetCount() const { return static_cast<int32_t>(m_edges.size()); }
+    bool IsEmpty() const { return m_edges.empty(); }
+    const CGraphEdge& operator[](size_t i) const { return *m_edges[i]; }
+
+private:
+    std::vector<std::unique_ptr<CGraphEdge>> m_edges;
+};
+
+// Routes and their costs between every pair of vertices 1..n, indexed by id - 1.
+class CGraphPreComputedPath
+{
+public:
+    void Allocate(int32_t n);
+    void Free();
+    bool Read(CFileStream& stream);
+    bool Write(CFileStream& stream) const;
+
+    bool IsAllocated() const { return m_nCount > 0 && !m_adCost.empty(); }
+    int32_t GetCount() const { return m_nCount; }
+    // Row i, column j: the route from vertex i + 1 to vertex j + 1. Both indices in 0..n - 1.
+    double GetCost(int32_t i, int32_t j) const { return m_adCost[Slot(i, j)]; }
+    void SetCost(int32_t i, int32_t j, double dCost) { m_adCost[Slot(i, j)] = dCost; }
+    const CIntList& GetPath(int32_t i, int32_t j) const { return m_aPaths[Slot(i, j)]; }
+    CIntList& GetPath(int32_t i, int32_t j) { return m_aPaths[Slot(i, j)]; }
+
+private:
+    size_t Slot(int32_t i, int32_t j) const { return static_cast<size_t>(i) * m_nCount + j; }
+    bool ReadEntries(CFileStream& stream, int32_t n);
+
+    std::vector<double> m_adCost;
+    std::vector<CIntList> m_aPaths;
+    int32_t m_nCount = 0;
+};
+
+class CGraph
+{
+public:
+    // Route search modes of FindPath and GetPath.
+    enum
+    {
+        GRAPH_FIRST_ARRIVAL = 0,
+        GRAPH_SHORTEST = 1,
+        GRAPH_ESTIMATED = 2,
+        GRAPH_PRECOMPUTED = 3,
+    };
+
+    CGraph();
+    ~CGraph();
+    CGraph(const CGraph&) = delete;
+    CGraph& operator=(const CGraph&) = delete;
+
+    void Clear();
+    void AddVertex(int32_t nId, const CPoint2i& position);
+    int32_t AddNewVertex(const CPoint2i& position);
+    int32_t GetMaxVertexId() const;
+    void RemoveVertex(int32_t nId);
+    bool HasVertex(int32_t nId) const { return m_vertices.count(nId) != 0; }
+    int32_t GetVertexCount() const { return static_cast<int32_t>(m_vertices.size()); }
+    // The position, or (-1000, -1000) for an unknown id.
+    CPoint2i GetVertexPosition(int32_t nId) const;
+    // The smallest id placed exactly at the point, or -1.
+    int32_t FindVertexAt(const CPoint2i& point) const;
+    // Merges the n vertices nearest the point into out, nearest first; the size of out.
+    int32_t FindNearestVertices(int32_t n, const CPoint2i& point, CIntList* pOut) const;
+    // The ids in ascending order.
+    std::vector<int32_t> GetVertexIds() const;
+
+    void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
+    // The edges leaving a vertex; null for an unknown id.
+    const CGraphEdgeList* GetEdgeList(int32_t nId) const;
+    double GetPathCost(const CIntList& path) const;
+
+    // Puts the route from, ..., to in front of what out holds; false (out untouched) when none.
+    bool FindPath(int32_t nFrom, int32_t nTo, CIntList* pOut, int32_t nMode) const;
+    // Appends the positions of the route's vertices to out.
+    bool GetPath(int32_t nFrom, int32_t nTo, CPt2iList* pOut, int32_t nMode) const;
+
+    CGraphPreComputedPath& GetPreComputed() { return m_preComputed; }
+    const CGraphPreComputedPath& GetPreComputed() const { return m_preComputed; }
+
+    bool Read(CFileStream& stream);
+    bool Write(CFileStream& stream) const;
+
+private:
+    // Dense numbering of the vertices (ascending id) that the searches work over; rebuilt after
+    // the graph changes.
+    struct SSearchIndex;
+    const SSearchIndex& GetSearchIndex() const;
+    void Invalidate();
+
+    bool FindRouteFirstArrival(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
+    bool FindRouteShortest(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
+    bool FindRouteEstimated(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
+    bool FindRoute(int32_t nFrom, int32_t nTo, int32_t nMode, std::vector<int32_t>& route) const;
+    bool FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
+
+    bool ReadVertices(CFileStream& stream, int32_t nVersion);
+    bool HasDanglingEdges() const;
+
+    std::map<int32_t, std::unique_ptr<CGraphEdgeList>> m_edgeLists;
+    std::map<int32_t, CPoint2i> m_vertices;
+    std::map<int32_t, int32_t> m_reserved;
+    CGraphPreComputedPath m_preComputed;
+    mutable std::unique_ptr<SSearchIndex> m_pSearchIndex;
+};

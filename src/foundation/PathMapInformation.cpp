@@ -1,0 +1,348 @@
+#include "foundation/PathMapInformation.h"
+
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/StreamLimits.h"
+#include "foundation/SysClock.h"
+#include "foundation/SysHooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr int32_t PATHMAP_VERSION = 5;
+constexpr BYTE OPEN_GROUND_COSTS[] = {1, 250, 251};
+// Rows of open ground beyond this many make a free zone at the top or bottom of the map.
+constexpr int32_t FREE_ZONE_MIN_ROWS = 10;
+constexpr const char* HIGH_TRAFFIC_PROGRESS_FILE = "HighTrafficProgressData.txt";
+
+bool IsPassableCost(BYTE nCost)
+{
+    return nCost != CPathMapInformation::COST_BLOCKED && nCost != CPathMapInformation::COST_IMPASSABLE;
+}
+
+bool IsOpenGroundCost(BYTE nCost)
+{
+    return std::find(std::begin(OPEN_GROUND_COSTS), std::end(OPEN_GROUND_COSTS), nCost) !=
+           std::end(OPEN_GROUND_COSTS);
+}
+} // namespace
+
+CPathMapInformation::CPathMapInformation()
+    : m_cellSize(0, 0), m_gridSize(0, 0), m_validCells(0, 0, 0, 0)
+{
+}
+
+CPathMapInformation::~CPathMapInformation() { FreeGrids(); }
+
+void CPathMapInformation::Init(int32_t nMapWidth, int32_t nMapHeight, int32_t nCellWidth, int32_t nCellHeight,
+                               int32_t nCostMode, int32_t nStrictBounds, int32_t nMapParam,
+                               const char* pPathDBFileName, double dHexagonAngle, double dHexagonWidth)
+{
+    m_hexagon.Init(dHexagonAngle, dHexagonWidth);
+    m_nCostMode = static_cast<BYTE>(nCostMode);
+    m_bStrictBounds = static_cast<BYTE>(nStrictBounds);
+    m_nMapParam = nMapParam;
+    FreeGrids();
+    SYS_Assert(nCellWidth > 0 && nCellHeight > 0, __FILE__, __LINE__);
+    if (nCellWidth <= 0 || nCellHeight <= 0 || nMapWidth < nCellWidth || nMapHeight < nCellHeight)
+    {
+        m_cellSize = CSize2i(0, 0);
+        m_gridSize = CSize2i(0, 0);
+        m_validCells = CRect2i(0, 0, 0, 0);
+        return;
+    }
+    m_cellSize = CSize2i(nCellWidth, nCellHeight);
+    m_gridSize = CSize2i(nMapWidth / nCellWidth, nMapHeight / nCellHeight);
+    m_validCells = CRect2i(0, 0, m_gridSize.cx - 1, m_gridSize.cy - 1);
+    if (pPathDBFileName && pPathDBFileName[0])
+        m_pPathDB = std::make_unique<CPathDB>(pPathDBFileName, m_gridSize);
+    const size_t nCells = static_cast<size_t>(m_gridSize.cx) * m_gridSize.cy;
+    m_aCellCost.assign(nCells, COST_UNSET);
+    for (auto& pairs : m_aCellPairs)
+        pairs.assign(2 * nCells, -1);
+}
+
+void CPathMapInformation::FreeGrids()
+{
+    m_aCellCost.clear();
+    m_aCellCost.shrink_to_fit();
+    for (auto& pairs : m_aCellPairs)
+    {
+        pairs.clear();
+        pairs.shrink_to_fit();
+    }
+    m_pPathDB.reset();
+    m_nearbyVertices.Free();
+    m_highTraffic = SHighTrafficTable();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cells and costs
+
+CPoint2i CPathMapInformation::WorldToCell(const CPoint2i& world) const
+{
+    if (m_cellSize.cx <= 0 || m_cellSize.cy <= 0)
+        return CPoint2i(0, 0);
+    return CPoint2i(world.x / m_cellSize.cx, world.y / m_cellSize.cy);
+}
+
+CPoint2i CPathMapInformation::CellToWorld(const CPoint2i& cell) const
+{
+    return CPoint2i(cell.x * m_cellSize.cx + m_cellSize.cx / 2, cell.y * m_cellSize.cy + m_cellSize.cy / 2);
+}
+
+CPoint2i CPathMapInformation::IndexToCell(int32_t nIndex) const
+{
+    if (m_gridSize.cx <= 0)
+        return CPoint2i(0, 0);
+    return CPoint2i(nIndex % m_gridSize.cx, nIndex / m_gridSize.cx);
+}
+
+CPoint2i CPathMapInformation::IndexToWorld(int32_t nIndex) const { return CellToWorld(IndexToCell(nIndex)); }
+
+BYTE CPathMapInformation::ReadStoredCost(int32_t x, int32_t y) const
+{
+    if (m_aCellCost.empty())
+        return COST_IMPASSABLE;
+    x = std::clamp(x, 0, m_gridSize.cx - 1);
+    y = std::clamp(y, 0, m_gridSize.cy - 1);
+    return m_aCellCost[static_cast<size_t>(x) * m_gridSize.cy + y];
+}
+
+bool CPathMapInformation::IsInsideValidCells(const CPoint2i& cell) const
+{
+    // The right column and the bottom row of the valid rectangle are outside, as for any rectangle.
+    return cell.x >= m_validCells.left && cell.x < m_validCells.right && cell.y >= m_validCells.top &&
+           cell.y < m_validCells.bottom;
+}
+
+CPoint2i CPathMapInformation::ClampToValidCells(const CPoint2i& cell) const
+{
+    return m_validCells.ClampPoint(cell);
+}
+
+bool CPathMapInformation::IsPassable(const CPoint2i& cell) const
+{
+    if (IsInsideValidCells(cell))
+        return IsPassableCost(ReadStoredCost(cell.x, cell.y));
+    if (m_bStrictBounds)
+        return false;
+    const CPoint2i clamped = ClampToValidCells(cell);
+    return IsPassableCost(ReadStoredCost(clamped.x, clamped.y));
+}
+
+bool CPathMapInformation::IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
+{
+    return bOpenGroundOnly ? IsOpenGround(cell) : IsPassable(cell);
+}
+
+bool CPathMapInformation::IsOpenGround(const CPoint2i& cell) const
+{
+    if (IsInsideValidCells(cell))
+        return IsOpenGroundCost(ReadStoredCost(cell.x, cell.y));
+    if (m_bStrictBounds)
+        return false;
+    const CPoint2i clamped = ClampToValidCells(cell);
+    return IsOpenGroundCost(ReadStoredCost(clamped.x, clamped.y));
+}
+
+BYTE CPathMapInformation::GetCellCost(const CPoint2i& cell) const { return ReadStoredCost(cell.x, cell.y); }
+
+void CPathMapInformation::SetCellCost(const CPoint2i& cell, BYTE nCost)
+{
+    if (m_aCellCost.empty())
+        return;
+    CPoint2i target = cell;
+    if (!m_validCells.ContainsInclusive(cell))
+    {
+        if (m_bStrictBounds)
+            return;
+        target = ClampToValidCells(cell);
+    }
+    m_aCellCost[static_cast<size_t>(target.x) * m_gridSize.cy + target.y] = nCost;
+}
+
+double CPathMapInformation::GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
+{
+    CPoint2i from = a;
+    CPoint2i to = b;
+    if (!m_bStrictBounds)
+    {
+        from = ClampToValidCells(a);
+        to = ClampToValidCells(b);
+    }
+    const bool bDiagonal = from.x != to.x && from.y != to.y;
+    if (m_nCostMode == COST_MODE_UNIFORM)
+        return bDiagonal ? 3.0 : 2.0;
+    const int32_t c = (ReadStoredCost(from.x, from.y) + ReadStoredCost(to.x, to.y)) / 2;
+    return bDiagonal ? c * std::sqrt(2.0) : static_cast<double>(c);
+}
+
+double CPathMapInformation::GetPointListCost(const CPt2iList& worldPoints) const
+{
+    double dCost = 0.0;
+    bool bFirst = true;
+    CPoint2i previous;
+    for (const CPoint2i& point : worldPoints)
+    {
+        const CPoint2i cell = WorldToCell(point);
+        if (!bFirst)
+            dCost += GetMoveCost(cell, previous);
+        previous = cell;
+        bFirst = false;
+    }
+    return dCost;
+}
+
+void CPathMapInformation::SetCellLink(const CPoint2i& from, const CPoint2i& to)
+{
+    m_cellLinks.Set(static_cast<uint32_t>(CellToIndex(from)), static_cast<uint32_t>(CellToIndex(to)));
+}
+
+int32_t CPathMapInformation::CountBlockedNeighbours(int32_t x, int32_t y, CPoint2i* pOut) const
+{
+    static constexpr int32_t OFFSETS[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
+    int32_t nCount = 0;
+    for (const auto& offset : OFFSETS)
+    {
+        const CPoint2i neighbour(x + offset[0], y + offset[1]);
+        if (IsPassable(neighbour))
+            continue;
+        if (pOut)
+            *pOut = neighbour;
+        ++nCount;
+    }
+    return nCount;
+}
+
+bool CPathMapInformation::IsWithinCellRange(const CPoint2i& a, const CPoint2i& b, int32_t n, bool bHexagonUnits) const
+{
+    const int64_t dx = std::llabs(static_cast<int64_t>(a.x) - b.x);
+    const int64_t dy = std::llabs(static_cast<int64_t>(a.y) - b.y);
+    if (!bHexagonUnits)
+        return dx * dx + dy * dy < static_cast<int64_t>(n) * n;
+    const int64_t nCellW = static_cast<int64_t>(m_hexagon.GetWidth());
+    const int64_t nCellH = static_cast<int64_t>(m_hexagon.GetHeight());
+    // Without a hexagon geometry there are no hexagon cells to count.
+    if (nCellW <= 0 || nCellH <= 0)
+        return false;
+    return dx / nCellW <= n && dy / nCellH <= n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines and free zones
+
+bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool) const
+{
+    for (const CRect2i& zone : m_freeZones)
+        if (zone.ContainsInclusive(a) && zone.ContainsInclusive(b))
+            return true;
+    const int64_t nMajor = std::max(std::llabs(static_cast<int64_t>(b.x) - a.x), std::llabs(static_cast<int64_t>(b.y) - a.y));
+    m_lineCells.resize(static_cast<size_t>(nMajor) + 1);
+    const int32_t nCells = MATH_BresenhamLine(a.x, a.y, b.x, b.y, m_lineCells.data(), static_cast<int32_t>(m_lineCells.size()));
+    for (int32_t i = 0; i < nCells; ++i)
+        if (!IsPassable(m_lineCells[i]))
+            return false;
+    return true;
+}
+
+bool CPathMapInformation::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorldPoints) const
+{
+    if (bWorldPoints)
+        return !IsLineClear(WorldToCell(a), WorldToCell(b));
+    return !IsLineClear(a, b);
+}
+
+bool CPathMapInformation::ReadFreeZoneRects(CFileStream& stream)
+{
+    // All or nothing: a file that fails part way adds none of its rectangles.
+    CRect2iList zones;
+    if (!zones.Read(stream))
+    {
+        LOG_Message(200, "CPathMapInformation::ReadFreeZoneRects - the free-zone list cannot be read\n");
+        return false;
+    }
+    m_freeZones.Append(zones);
+    return true;
+}
+
+void CPathMapInformation::BuildFreeZoneRects(CRect2iList* pList) const
+{
+    if (!pList || m_aCellCost.empty())
+        return;
+    const int32_t W = m_gridSize.cx - 1;
+    const int32_t H = m_gridSize.cy - 1;
+    auto isOpenRow = [this](int32_t y)
+    {
+        for (int32_t x = 0; x < m_gridSize.cx; ++x)
+            if (ReadStoredCost(x, y) != 1)
+                return false;
+        return true;
+    };
+    for (int32_t y = 0; y <= H; ++y)
+    {
+        if (isOpenRow(y))
+            continue;
+        if (y - 1 > FREE_ZONE_MIN_ROWS)
+            pList->AddTail(CRect2i(0, 0, W, y - 1));
+        break;
+    }
+    for (int32_t y = H; y >= 0; --y)
+    {
+        if (isOpenRow(y))
+            continue;
+        if (y + 1 < H - FREE_ZONE_MIN_ROWS)
+            pList->AddTail(CRect2i(0, y + 1, W, H));
+        break;
+    }
+}
+
+void CPathMapInformation::InitHighTrafficDB()
+{
+    m_freeZones.RemoveAll();
+    BuildFreeZoneRects(&m_freeZones);
+
+    CFileStream progress;
+    const DWORD nStart = SYS_GetTime();
+    if (!progress.Open(HIGH_TRAFFIC_PROGRESS_FILE, "wb"))
+        return;
+    char text[256];
+    const int nLength = snprintf(text, sizeof(text),
+                                 "\n-----\nFinished initialized high traffic DB:\nTotal time: %ld seconds\n"
+                                 "Total memory used: %d bytes\n\n-----\n",
+                                 static_cast<long>((SYS_GetTime() - nStart) / 1000), 0);
+    progress.Write(text, static_cast<DWORD>(nLength));
+    progress.Close();
+}
+
+int32_t CPathMapInformation::GetHighTrafficList(int32_t x, int32_t y, int32_t k, const int16_t** ppValues) const
+{
+    if (m_highTraffic.cellLists.empty() || x < 0 || y < 0 || x >= m_gridSize.cx || y >= m_gridSize.cy || k < 0 ||
+        k >= m_gridSize.cy)
+        return 0;
+    const int32_t nStart = m_highTraffic.cellLists[static_cast<size_t>(x) * m_gridSize.cy + y];
+    if (nStart < 0)
+        return 0;
+    const uint32_t nFrom = m_highTraffic.listStarts[nStart + k];
+    const uint32_t nTo = m_highTraffic.listStarts[nStart + k + 1];
+    if (ppValues)
+        *ppValues = m_highTraffic.values.data() + nFrom;
+    return static_cast<int32_t>(nTo - nFrom);
+}
+
+bool CPathMapInformation::GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const
+{
+    if (nGrid < 0 || nGrid > 1 || m_aCellPairs[nGrid].empty() || cell.x < 0 || cell.y < 0 ||
+        cell.x >= m_gridSize.cx || cell.y >= m_gridSize.cy)
+        return false;
+    const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
+    if (pFirst)
+        *pFirst = m_aCellPairs[nGrid][nAt];
+    if (pSecond)
+        *pSecond = m_aCellPairs[nGrid][nAt + 1];
+    return true;
+}

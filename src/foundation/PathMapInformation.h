@@ -1,0 +1,143 @@
+// The grid on which ground movement is costed: a map cut into equal cells, one cost byte per cell,
+// a rectangle of valid cells, the rules for stepping to a neighbour, and what path finding needs
+// beside the grid: the route graph, the nearest-vertex table, an optional path database, free
+// zones in which every straight line is clear, cell links and the hexagon geometry.
+#pragma once
+
+#include "foundation/FileStream.h"
+#include "foundation/Graph.h"
+#include "foundation/Hexagon2i.h"
+#include "foundation/NearbyVertexTable.h"
+#include "foundation/PathDB.h"
+#include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/Rect2i.h"
+#include "foundation/Rect2iList.h"
+#include "foundation/Size2i.h"
+#include "foundation/UIntMap.h"
+
+#include <memory>
+#include <vector>
+
+class CPathMapInformation
+{
+public:
+    // Cost bytes: these two cannot be entered; every other value is the cell's cost.
+    static constexpr BYTE COST_BLOCKED = 252;
+    static constexpr BYTE COST_IMPASSABLE = 255;
+    // What Init fills the grid with.
+    static constexpr BYTE COST_UNSET = 253;
+    // Step costs taken from the grid (any other mode than the uniform one).
+    static constexpr BYTE COST_MODE_UNIFORM = 1;
+
+    CPathMapInformation();
+    virtual ~CPathMapInformation();
+    CPathMapInformation(const CPathMapInformation&) = delete;
+    CPathMapInformation& operator=(const CPathMapInformation&) = delete;
+
+    void Init(int32_t nMapWidth, int32_t nMapHeight, int32_t nCellWidth, int32_t nCellHeight, int32_t nCostMode,
+              int32_t nStrictBounds, int32_t nMapParam, const char* pPathDBFileName, double dHexagonAngle,
+              double dHexagonWidth);
+    void FreeGrids();
+    // The path-map file, versions 1 to 5. False, with a log line, for an unknown version or a file
+    // whose counts do not fit it; the map is then freed.
+    bool Read(CFileStream& stream);
+    // Version 5 (what our map builder and the tests write).
+    bool Write(CFileStream& stream) const;
+
+    CPoint2i WorldToCell(const CPoint2i& world) const;
+    CPoint2i CellToWorld(const CPoint2i& cell) const;
+    CPoint2i IndexToWorld(int32_t nIndex) const;
+    CPoint2i IndexToCell(int32_t nIndex) const;
+    // y x cells across + x.
+    int32_t CellToIndex(const CPoint2i& cell) const { return cell.y * m_gridSize.cx + cell.x; }
+
+    bool IsPassable(const CPoint2i& cell) const;
+    bool IsPassableWorld(const CPoint2i& world) const { return IsPassable(WorldToCell(world)); }
+    bool IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const;
+    bool IsOpenGround(const CPoint2i& cell) const;
+    // The cell's byte; cells off the grid read the nearest edge cell, and a map without a cost
+    // grid reads as impassable.
+    BYTE GetCellCost(const CPoint2i& cell) const;
+    void SetCellCost(const CPoint2i& cell, BYTE nCost);
+    // The cost of one step between cells at most 2 apart on each axis.
+    double GetMoveCost(const CPoint2i& a, const CPoint2i& b) const;
+    double GetPointListCost(const CPt2iList& worldPoints) const;
+
+    void SetCellLink(const CPoint2i& from, const CPoint2i& to);
+    // The number of impassable neighbours of (x, y); out gets the last of them in visiting order.
+    int32_t CountBlockedNeighbours(int32_t x, int32_t y, CPoint2i* pOut) const;
+    bool IsWithinCellRange(const CPoint2i& a, const CPoint2i& b, int32_t n, bool bHexagonUnits) const;
+    // Whether every cell of the straight line between the cells can be entered, or a free zone
+    // holds both; the whole line is tested, however long.
+    bool IsLineClear(const CPoint2i& a, const CPoint2i& b, bool bUnused = false) const;
+    bool IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorldPoints) const;
+
+    bool ReadFreeZoneRects(CFileStream& stream);
+    void BuildFreeZoneRects(CRect2iList* pList) const;
+    void InitHighTrafficDB();
+
+    // The high-traffic list k of cell (x, y): its length, and its values in *ppValues; 0 when the
+    // table or the cell has none.
+    int32_t GetHighTrafficList(int32_t x, int32_t y, int32_t k, const int16_t** ppValues) const;
+    bool HasHighTrafficTable() const { return !m_highTraffic.cellLists.empty(); }
+    // Pair grid 0 or 1 of cell (x, y); false when that grid is absent or the cell is off it.
+    bool GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const;
+
+    const CSize2i& GetCellSize() const { return m_cellSize; }
+    const CSize2i& GetGridSize() const { return m_gridSize; }
+    // Inclusive edges: (0, 0, cells across - 1, cells down - 1) after Init.
+    const CRect2i& GetValidCells() const { return m_validCells; }
+    bool HasCostGrid() const { return !m_aCellCost.empty(); }
+    BYTE GetCostMode() const { return m_nCostMode; }
+    bool IsStrictBounds() const { return m_bStrictBounds != 0; }
+    int32_t GetMapParam() const { return m_nMapParam; }
+    CPathDB* GetPathDB() const { return m_pPathDB.get(); }
+    CGraph& GetGraph() { return m_graph; }
+    const CGraph& GetGraph() const { return m_graph; }
+    CNearbyVertexTable& GetNearbyVertices() { return m_nearbyVertices; }
+    const CNearbyVertexTable& GetNearbyVertices() const { return m_nearbyVertices; }
+    CRect2iList& GetFreeZones() { return m_freeZones; }
+    const CRect2iList& GetFreeZones() const { return m_freeZones; }
+    CUIntMap& GetCellLinks() { return m_cellLinks; }
+    const CHexagon2i& GetHexagon() const { return m_hexagon; }
+
+protected:
+    // The cell's byte on the stored grid (column-major); cells off the grid read the nearest one.
+    BYTE ReadStoredCost(int32_t x, int32_t y) const;
+    bool IsInsideValidCells(const CPoint2i& cell) const;
+    CPoint2i ClampToValidCells(const CPoint2i& cell) const;
+
+    bool ReadGridSection(CFileStream& stream, int32_t nVersion);
+    bool ReadPairGrid(CFileStream& stream, int32_t nGrid);
+    bool ReadHighTrafficTable(CFileStream& stream, int32_t nVersion);
+    void WriteHighTrafficTable(CFileStream& stream) const;
+
+    // High-traffic lists, packed: cell (x, y) (column-major) starts its cy lists at
+    // cellLists[x * cy + y] in listStarts (-1: none); list k runs from listStarts[s + k] to
+    // listStarts[s + k + 1] in values.
+    struct SHighTrafficTable
+    {
+        std::vector<int32_t> cellLists;
+        std::vector<uint32_t> listStarts;
+        std::vector<int16_t> values;
+    };
+
+    CSize2i m_cellSize;
+    CSize2i m_gridSize;
+    std::vector<BYTE> m_aCellCost;            // cx columns of cy bytes
+    std::vector<int16_t> m_aCellPairs[2];     // cx columns of cy records of two values
+    CRect2iList m_freeZones;
+    SHighTrafficTable m_highTraffic;
+    BYTE m_nCostMode = 0;
+    std::unique_ptr<CPathDB> m_pPathDB;
+    BYTE m_bStrictBounds = 0;
+    CUIntMap m_cellLinks;
+    CNearbyVertexTable m_nearbyVertices;
+    CGraph m_graph;
+    int32_t m_nMapParam = 0;
+    CHexagon2i m_hexagon;
+    CRect2i m_validCells;
+    // The line test's cells, kept between calls.
+    mutable std::vector<CPoint2i> m_lineCells;
+};

@@ -1,0 +1,116 @@
+// The open list of the grid search: a sequence of nodes, taken from the front, into which a new
+// node goes before the first node whose f is not below its own. A node whose route improves keeps
+// its place although its f drops, so the sequence is not always sorted and a heap would take
+// nodes in another order; this list keeps the order and finds the place by skipping whole blocks.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// TNode has a double f that may only decrease while the node is in the list.
+template <class TNode>
+class CPathOpenList
+{
+public:
+    bool IsEmpty() const { return m_nFirst == m_blocks.size(); }
+
+    void Clear()
+    {
+        m_blocks.clear();
+        m_nFirst = 0;
+    }
+
+    TNode* PopFront()
+    {
+        SBlock& block = m_blocks[m_nFirst];
+        TNode* pNode = block.nodes[block.nHead++];
+        if (block.nHead == block.nodes.size())
+            DropFirstBlock();
+        return pNode;
+    }
+
+    // Before the first node whose f is greater than or equal to the new node's: among equal f the
+    // newest comes first.
+    void InsertSorted(TNode* pNode)
+    {
+        const double f = pNode->f;
+        for (size_t b = m_nFirst; b < m_blocks.size(); ++b)
+        {
+            SBlock& block = m_blocks[b];
+            // The block's bound never falls below the f of any node in it (f only decreases).
+            if (block.dMaxF < f)
+                continue;
+            for (size_t i = block.nHead; i < block.nodes.size(); ++i)
+            {
+                if (block.nodes[i]->f >= f)
+                {
+                    block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), pNode);
+                    SplitIfLarge(b);
+                    return;
+                }
+            }
+            block.dMaxF = ExactMax(block); // the bound was stale and no node here qualifies
+        }
+        Append(pNode);
+    }
+
+private:
+    static constexpr size_t BLOCK_SIZE = 64;
+
+    struct SBlock
+    {
+        std::vector<TNode*> nodes;
+        size_t nHead = 0; // nodes before it have been taken
+        double dMaxF = 0.0;
+    };
+
+    static double ExactMax(const SBlock& block)
+    {
+        double d = -1.0e308;
+        for (size_t i = block.nHead; i < block.nodes.size(); ++i)
+            d = block.nodes[i]->f > d ? block.nodes[i]->f : d;
+        return d;
+    }
+
+    void Append(TNode* pNode)
+    {
+        if (IsEmpty() || m_blocks.back().nodes.size() - m_blocks.back().nHead >= BLOCK_SIZE)
+        {
+            m_blocks.emplace_back();
+            m_blocks.back().dMaxF = pNode->f;
+        }
+        SBlock& last = m_blocks.back();
+        last.nodes.push_back(pNode);
+        last.dMaxF = pNode->f > last.dMaxF ? pNode->f : last.dMaxF;
+    }
+
+    void SplitIfLarge(size_t b)
+    {
+        SBlock& block = m_blocks[b];
+        if (block.nodes.size() - block.nHead < 2 * BLOCK_SIZE)
+            return;
+        SBlock tail;
+        const auto middle = block.nodes.begin() + static_cast<std::ptrdiff_t>(block.nHead + BLOCK_SIZE);
+        tail.nodes.assign(middle, block.nodes.end());
+        block.nodes.erase(middle, block.nodes.end());
+        tail.dMaxF = ExactMax(tail);
+        block.dMaxF = ExactMax(block);
+        m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(tail));
+    }
+
+    void DropFirstBlock()
+    {
+        ++m_nFirst;
+        // Compact now and then so that taken blocks do not pile up at the front.
+        if (m_nFirst == m_blocks.size())
+            Clear();
+        else if (m_nFirst >= 64 && m_nFirst * 2 >= m_blocks.size())
+        {
+            m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(m_nFirst));
+            m_nFirst = 0;
+        }
+    }
+
+    std::vector<SBlock> m_blocks;
+    size_t m_nFirst = 0;
+};

@@ -1,6 +1,7 @@
 #include "foundation/MathHelpers.h"
 
 #include "foundation/Pt2iList.h"
+#include "foundation/RandStream.h"
 #include "foundation/Rect2i.h"
 #include "foundation/SysHooks.h"
 #include "foundation/Vector2d.h"
@@ -165,6 +166,14 @@ CPoint2i MATH_ClampPointToRect(const CRect2i& rect, const CPoint2i& point, int32
     else if (result.y < rect.top + nMargin)
         result.y = rect.top + nMargin;
     return result;
+}
+
+CPoint2i MATH_RandomPointInRect(const CRect2i& rect, int32_t nStream, const char* pSourceFile, int32_t nLine)
+{
+    // The order of the draws is part of every replay: y before x.
+    int32_t y = MATH_RandomInRange(rect.top, rect.bottom, nStream, pSourceFile, nLine);
+    int32_t x = MATH_RandomInRange(rect.left, rect.right, nStream, pSourceFile, nLine);
+    return CPoint2i(x, y);
 }
 
 bool MATH_SegmentIntersectsRect(const CPoint2i& p1, const CPoint2i& p2, const CRect2i& rect)

@@ -39,6 +39,8 @@ int32_t MATH_RoundUpToMultiple(int32_t nValue, int32_t nStep);
 int32_t MATH_RoundDownToMultiple(int32_t nValue, int32_t nStep);
 // Clamps into the rectangle shrunk by the margin; when the margins overlap the upper bound wins.
 CPoint2i MATH_ClampPointToRect(const CRect2i& rect, const CPoint2i& point, int32_t nMargin);
+// A point of the rectangle, both edges included, drawn on the stream: y first, then x.
+CPoint2i MATH_RandomPointInRect(const CRect2i& rect, int32_t nStream, const char* pSourceFile, int32_t nLine);
 // The battlefield's line test: does the segment from p1 to p2 (ordered by x) cross the rectangle.
 bool MATH_SegmentIntersectsRect(const CPoint2i& p1, const CPoint2i& p2, const CRect2i& rect);
 

@@ -3,6 +3,7 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
+#include "foundation/RandStream.h"
 #include "foundation/Rect2i.h"
 #include "foundation/RecordPacking.h"
 #include "foundation/Vector2d.h"
@@ -305,6 +306,28 @@ TEST(MathHelpers, ClampsAndSegmentTests)
     EXPECT_TRUE(MATH_SegmentIntersectsRect(CPoint2i(0, 30), CPoint2i(30, 0), rect));
     EXPECT_TRUE(MATH_SegmentIntersectsRect(CPoint2i(50, 0), CPoint2i(50, 15), rect)); // x is not compared
     EXPECT_FALSE(MATH_SegmentIntersectsRect(CPoint2i(15, 0), CPoint2i(15, 10), rect));
+}
+
+TEST(MathHelpers, RandomPointInRectDrawsYFirst)
+{
+    const CRect2i rect(-3, 10, 4, 12);
+    MATH_SeedRandomStream(1, 777);
+    int32_t y = MATH_RandomInRange(10, 12, 1, __FILE__, __LINE__);
+    int32_t x = MATH_RandomInRange(-3, 4, 1, __FILE__, __LINE__);
+    MATH_SeedRandomStream(1, 777);
+    EXPECT_EQ(MATH_RandomPointInRect(rect, 1, __FILE__, __LINE__), CPoint2i(x, y));
+
+    bool bReachedEdges[4] = {};
+    for (int i = 0; i < 2000; ++i)
+    {
+        CPoint2i p = MATH_RandomPointInRect(rect, 1, __FILE__, __LINE__);
+        ASSERT_TRUE(rect.ContainsInclusive(p));
+        bReachedEdges[0] |= p.x == rect.left;
+        bReachedEdges[1] |= p.x == rect.right;
+        bReachedEdges[2] |= p.y == rect.top;
+        bReachedEdges[3] |= p.y == rect.bottom;
+    }
+    EXPECT_TRUE(bReachedEdges[0] && bReachedEdges[1] && bReachedEdges[2] && bReachedEdges[3]);
 }
 
 TEST(MathHelpers, BresenhamLines)

@@ -1,0 +1,122 @@
+// Our stand-in for the sound device: a device object with a primary format and secondary buffers
+// (volume, pan, duplicates sharing one sample block, play once or looped, stop, status, play
+// position, lock and unlock). The buffers are voices of a CSoundMixer that plays through SDL2
+// audio; without an audio device the buffers behave the same and nothing is heard.
+#pragma once
+
+#include "platform/SoundMixer.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+
+constexpr DWORD DSBCAPS_PRIMARYBUFFER = 0x1;
+constexpr DWORD DSBCAPS_CTRLPAN = 0x40;
+constexpr DWORD DSBCAPS_CTRLVOLUME = 0x80;
+
+constexpr DWORD DSBSTATUS_PLAYING = 0x1;
+constexpr DWORD DSBSTATUS_BUFFERLOST = 0x2;
+constexpr DWORD DSBSTATUS_LOOPING = 0x4;
+
+constexpr DWORD DSBPLAY_LOOPING = 0x1;
+constexpr DWORD DSSCL_EXCLUSIVE = 3;
+
+constexpr HRESULT DS_NO_VIRTUALIZATION = 0x0878000A;
+constexpr HRESULT DSERR_BUFFERLOST = static_cast<HRESULT>(0x88780096u);
+constexpr HRESULT DSERR_CONTROLUNAVAIL = static_cast<HRESULT>(0x8878001Eu);
+constexpr HRESULT DSERR_PRIOLEVELNEEDED = static_cast<HRESULT>(0x88780046u);
+constexpr HRESULT DSERR_INVALIDPARAM = E_INVALIDARG;
+constexpr HRESULT DSERR_GENERIC = E_FAIL;
+constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0u);
+
+// A buffer description: creation flags, size in bytes, format (secondary buffers only).
+struct SSoundBufferDesc
+{
+    DWORD dwSize = 36;
+    DWORD dwFlags = 0;
+    DWORD dwBufferBytes = 0;
+    const SWaveFormat* pFormat = nullptr;
+};
+
+class CDirectSound;
+
+class CDirectSoundBuffer
+{
+public:
+    ~CDirectSoundBuffer();
+    CDirectSoundBuffer(const CDirectSoundBuffer&) = delete;
+    CDirectSoundBuffer& operator=(const CDirectSoundBuffer&) = delete;
+
+    HRESULT GetStatus(DWORD* pStatus);
+    // The reserved argument must be 0; priority is accepted and not used.
+    HRESULT Play(DWORD nReserved, DWORD nPriority, DWORD dwFlags);
+    HRESULT Stop();
+    // Positions in bytes from the buffer's start; the write position is the play position.
+    HRESULT SetCurrentPosition(DWORD nPosition);
+    HRESULT GetCurrentPosition(DWORD* pPlay, DWORD* pWrite);
+    HRESULT SetVolume(LONG nVolume);
+    HRESULT GetVolume(LONG* pVolume);
+    HRESULT SetPan(LONG nPan);
+    HRESULT GetPan(LONG* pPan);
+    // Primary buffer only: the device's output format.
+    HRESULT SetFormat(const SWaveFormat* pFormat);
+    // Lends a copy of nBytes from nOffset (wrapping into a second part at the end); Unlock writes
+    // the lent bytes back. One lock at a time.
+    HRESULT Lock(DWORD nOffset, DWORD nBytes, void** ppPart1, DWORD* pnPart1, void** ppPart2, DWORD* pnPart2,
+                 DWORD dwFlags);
+    HRESULT Unlock(void* pPart1, DWORD nPart1, void* pPart2, DWORD nPart2);
+    HRESULT Restore();
+    DWORD GetSize() const;
+
+    // The platform loses a buffer's memory: it stops, and reports lost until restored.
+    void MarkLost();
+
+private:
+    friend class CDirectSound;
+    CDirectSoundBuffer(std::shared_ptr<CSoundMixer> pMixer, CDirectSound* pDevice, DWORD dwFlags,
+                       std::shared_ptr<SSoundData> pData);
+
+    std::shared_ptr<CSoundMixer> m_pMixer;
+    CDirectSound* m_pDevice = nullptr;
+    DWORD m_dwFlags = 0;
+    SMixVoice m_voice;
+    bool m_bLost = false;
+    DWORD m_nLockOffset = 0;
+    std::vector<BYTE> m_aLockCopy;
+    bool m_bLocked = false;
+};
+
+class CDirectSound
+{
+public:
+    ~CDirectSound();
+    CDirectSound(const CDirectSound&) = delete;
+    CDirectSound& operator=(const CDirectSound&) = delete;
+
+    // The device object of the default output; it opens SDL2 audio unless output is switched off
+    // (PLAT_SetSoundOutputEnabled). A machine without audio gets a device that mixes for nobody.
+    static HRESULT Create(std::unique_ptr<CDirectSound>& pOut);
+
+    HRESULT SetCooperativeLevel(void* pWindow, DWORD dwLevel);
+    HRESULT CreateSoundBuffer(const SSoundBufferDesc* pDesc, std::unique_ptr<CDirectSoundBuffer>& pOut);
+    HRESULT DuplicateSoundBuffer(CDirectSoundBuffer* pOriginal, std::unique_ptr<CDirectSoundBuffer>& pOut);
+
+    // True when an audio device plays the mix.
+    bool HasOutput() const { return m_nDeviceId != 0; }
+    // The mix itself, for the silent game and tests: nFrames of the primary format.
+    void Mix(int16_t* pOut, DWORD nFrames) { m_pMixer->Mix(pOut, nFrames); }
+    CSoundMixer& GetMixer() { return *m_pMixer; }
+
+    void SetOutputFormat(DWORD nChannels, DWORD nSamplesPerSec);
+
+private:
+    CDirectSound();
+    void OpenOutput();
+    void CloseOutput();
+
+    std::shared_ptr<CSoundMixer> m_pMixer;
+    uint32_t m_nDeviceId = 0;
+};
+
+// Switches the audio device off for this process (tests): sound devices created afterwards mix
+// only when asked.
+void PLAT_SetSoundOutputEnabled(bool bEnabled);

@@ -1,0 +1,398 @@
+#include "foundation/PathMapInformation.h"
+
+#include "PathFixtures.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+// A world-map-like grid: 60 x 40 world units per cell.
+std::unique_ptr<CPathMapInformation> MakeWorldGrid(int32_t cx, int32_t cy, bool bStrict, int32_t nCostMode = 2)
+{
+    auto pMap = std::make_unique<CPathMapInformation>();
+    pMap->Init(cx * 60, cy * 40, 60, 40, nCostMode, bStrict ? 1 : 0, 36, "", 0.0, 0.0);
+    return pMap;
+}
+
+std::vector<BYTE> WrittenBytes(const CPathMapInformation& map)
+{
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    map.Write(stream);
+    return stream.GetMemory();
+}
+
+bool ReadBytes(CPathMapInformation& map, const std::vector<BYTE>& bytes)
+{
+    CFileStream stream;
+    stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
+    return map.Read(stream);
+}
+
+// The header every path-map version begins with.
+void WriteHeader(CFileStream& out, int32_t nVersion, int32_t cx, int32_t cy, bool bStrict)
+{
+    out.WriteValue(nVersion);
+    out.WriteValue(int32_t{7});        // map parameter
+    out.WriteValue(BYTE{2});           // cost mode
+    out.WriteValue(BYTE{bStrict});     // strict bounds
+    CSize2i(10, 10).Write(out);
+    CSize2i(cx, cy).Write(out);
+    CRect2i(0, 0, cx + 5, cy + 5).Write(out); // lowered to the grid on reading
+}
+} // namespace
+
+TEST(PathMapInformation, InitLaysOutTheGrid)
+{
+    auto pMap = MakeWorldGrid(216, 154, true);
+    EXPECT_EQ(pMap->GetGridSize(), CSize2i(216, 154));
+    EXPECT_EQ(pMap->GetValidCells(), CRect2i(0, 0, 215, 153));
+    EXPECT_EQ(pMap->GetCellCost(CPoint2i(100, 100)), CPathMapInformation::COST_UNSET);
+    int16_t a = 0, b = 0;
+    ASSERT_TRUE(pMap->GetCellPair(1, CPoint2i(3, 4), &a, &b));
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(b, -1);
+    EXPECT_EQ(pMap->GetMapParam(), 36);
+    EXPECT_FALSE(pMap->GetPathDB());
+}
+
+TEST(PathMapInformation, CellConversions)
+{
+    auto pMap = MakeWorldGrid(216, 154, true);
+    struct SCase
+    {
+        CPoint2i world, cell;
+    };
+    const SCase cases[] = {
+        {{-1, -1}, {0, 0}}, {{59, 39}, {0, 0}}, {{60, 40}, {1, 1}}, {{12959, 6159}, {215, 153}}, {{-61, 5}, {-1, 0}},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(pMap->WorldToCell(c.world), c.cell) << c.world.x << "," << c.world.y;
+    EXPECT_EQ(pMap->CellToWorld(CPoint2i(0, 0)), CPoint2i(30, 20));
+    EXPECT_EQ(pMap->CellToWorld(CPoint2i(2, 3)), CPoint2i(150, 140));
+    EXPECT_EQ(pMap->IndexToWorld(216 + 2), CPoint2i(150, 60));
+    EXPECT_EQ(pMap->IndexToCell(216 * 5 + 7), CPoint2i(7, 5));
+}
+
+TEST(PathMapInformation, BoundsDecideTheLastColumnAndRow)
+{
+    for (bool bStrict : {true, false})
+    {
+        auto pMap = MakeWorldGrid(10, 8, bStrict);
+        for (int32_t x = 0; x < 10; ++x)
+            for (int32_t y = 0; y < 8; ++y)
+                pMap->SetCellCost(CPoint2i(x, y), 5);
+        pMap->SetCellCost(CPoint2i(9, 0), 6);
+        EXPECT_EQ(pMap->IsPassable(CPoint2i(9, 0)), !bStrict);
+        EXPECT_EQ(pMap->IsPassable(CPoint2i(0, 7)), !bStrict);
+        EXPECT_EQ(pMap->IsPassable(CPoint2i(15, 0)), !bStrict);
+        EXPECT_EQ(pMap->IsPassable(CPoint2i(-1, -1)), !bStrict);
+        EXPECT_TRUE(pMap->IsPassable(CPoint2i(8, 6)));
+        // Writing off the grid: ignored with strict bounds, clamped onto the edge without.
+        pMap->SetCellCost(CPoint2i(15, 0), 9);
+        EXPECT_EQ(pMap->GetCellCost(CPoint2i(9, 0)), bStrict ? 6 : 9);
+    }
+}
+
+TEST(PathMapInformation, PassabilityOfTheCostBytes)
+{
+    auto pMap = MakeWorldGrid(4, 4, true);
+    struct SCase
+    {
+        BYTE nCost;
+        bool bPassable, bOpenGround;
+    };
+    const SCase cases[] = {
+        {0, true, false},   {1, true, true},     {2, true, false},    {250, true, true},   {251, true, true},
+        {252, false, false}, {253, true, false}, {254, true, false}, {255, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        pMap->SetCellCost(CPoint2i(1, 1), c.nCost);
+        EXPECT_EQ(pMap->IsPassable(CPoint2i(1, 1)), c.bPassable) << int(c.nCost);
+        EXPECT_EQ(pMap->IsPassableEx(CPoint2i(1, 1), false), c.bPassable) << int(c.nCost);
+        EXPECT_EQ(pMap->IsOpenGround(CPoint2i(1, 1)), c.bOpenGround) << int(c.nCost);
+        EXPECT_EQ(pMap->IsPassableEx(CPoint2i(1, 1), true), c.bOpenGround) << int(c.nCost);
+        EXPECT_EQ(pMap->IsPassableWorld(CPoint2i(60 + 59, 40)), c.bPassable) << int(c.nCost);
+    }
+}
+
+TEST(PathMapInformation, MoveCosts)
+{
+    auto pUniform = MakeWorldGrid(4, 4, true, 1);
+    EXPECT_EQ(pUniform->GetMoveCost(CPoint2i(0, 0), CPoint2i(1, 1)), 3.0);
+    EXPECT_EQ(pUniform->GetMoveCost(CPoint2i(0, 0), CPoint2i(1, 0)), 2.0);
+
+    auto pMap = MakeWorldGrid(4, 4, true, 2);
+    pMap->SetCellCost(CPoint2i(0, 0), 10);
+    pMap->SetCellCost(CPoint2i(1, 0), 21);
+    pMap->SetCellCost(CPoint2i(1, 1), 21);
+    EXPECT_EQ(pMap->GetMoveCost(CPoint2i(0, 0), CPoint2i(1, 0)), 15.0);
+    EXPECT_EQ(pMap->GetMoveCost(CPoint2i(0, 0), CPoint2i(1, 1)), 15.0 * std::sqrt(2.0));
+
+    CPt2iList route;
+    EXPECT_EQ(pMap->GetPointListCost(route), 0.0);
+    route.AddTail(CPoint2i(30, 20));
+    EXPECT_EQ(pMap->GetPointListCost(route), 0.0);
+    route.AddTail(CPoint2i(90, 20));
+    route.AddTail(CPoint2i(95, 60));
+    EXPECT_EQ(pMap->GetPointListCost(route), 15.0 + 21.0);
+}
+
+TEST(PathMapInformation, BlockedNeighboursAndCellRange)
+{
+    auto pMap = MakePathMap({".#..", "....", "#...", "...."});
+    CPoint2i last(99, 99);
+    EXPECT_EQ(pMap->CountBlockedNeighbours(1, 1, &last), 2);
+    EXPECT_EQ(last, CPoint2i(0, 2)); // visited clockwise from the north-west, west last
+    EXPECT_EQ(pMap->CountBlockedNeighbours(2, 2, &last), 5); // the strict last row and column
+    EXPECT_EQ(last, CPoint2i(1, 3));
+    EXPECT_EQ(pMap->CountBlockedNeighbours(1, 2, nullptr), 4);
+    auto pOpen = MakePathMap({"....", "....", "...."}, 1, false);
+    CPoint2i untouched(99, 99);
+    EXPECT_EQ(pOpen->CountBlockedNeighbours(1, 1, &untouched), 0);
+    EXPECT_EQ(untouched, CPoint2i(99, 99));
+
+    EXPECT_TRUE(pMap->IsWithinCellRange(CPoint2i(0, 0), CPoint2i(3, 4), 6, false));
+    EXPECT_FALSE(pMap->IsWithinCellRange(CPoint2i(0, 0), CPoint2i(3, 4), 5, false));
+    // Without a hexagon geometry there are no hexagon cells to count.
+    EXPECT_FALSE(pMap->IsWithinCellRange(CPoint2i(0, 0), CPoint2i(0, 0), 1, true));
+
+    CPathMapInformation hexMap;
+    hexMap.Init(600, 400, 60, 40, 2, 1, 36, "", 60.0, 60.0);
+    EXPECT_TRUE(hexMap.IsWithinCellRange(CPoint2i(0, 0), CPoint2i(119, 67), 1, true)); // 119 / 60, 67 / 34
+    EXPECT_FALSE(hexMap.IsWithinCellRange(CPoint2i(0, 0), CPoint2i(120, 0), 1, true));
+    EXPECT_FALSE(hexMap.IsWithinCellRange(CPoint2i(0, 69), CPoint2i(0, 0), 1, true));
+}
+
+TEST(PathMapInformation, LineTests)
+{
+    auto pMap = MakePathMap({"......", "..#...", "......", "......", "......"});
+    EXPECT_TRUE(pMap->IsLineClear(CPoint2i(0, 0), CPoint2i(4, 0)));
+    EXPECT_FALSE(pMap->IsLineClear(CPoint2i(0, 1), CPoint2i(4, 1)));
+    EXPECT_TRUE(pMap->IsLineBlocked(CPoint2i(5, 15), CPoint2i(45, 15), true));
+    EXPECT_FALSE(pMap->IsLineBlocked(CPoint2i(0, 2), CPoint2i(4, 3), false));
+    // A free zone holding both ends makes the line clear across its own walls.
+    pMap->GetFreeZones().AddTail(CRect2i(0, 0, 4, 1));
+    EXPECT_TRUE(pMap->IsLineClear(CPoint2i(0, 1), CPoint2i(4, 1)));
+    EXPECT_FALSE(pMap->IsLineClear(CPoint2i(2, 0), CPoint2i(2, 3))); // leaves the zone
+}
+
+TEST(PathMapInformation, LongLinesAreTestedWhole)
+{
+    auto pMap = std::make_unique<CPathMapInformation>();
+    pMap->Init(4000 * 10, 3 * 10, 10, 10, 1, 1, 0, "", 0.0, 0.0);
+    for (int32_t x = 0; x < 4000; ++x)
+        pMap->SetCellCost(CPoint2i(x, 1), 1);
+    EXPECT_TRUE(pMap->IsLineClear(CPoint2i(0, 1), CPoint2i(3998, 1)));
+    pMap->SetCellCost(CPoint2i(3000, 1), CPathMapInformation::COST_IMPASSABLE);
+    EXPECT_FALSE(pMap->IsLineClear(CPoint2i(0, 1), CPoint2i(3998, 1)));
+    EXPECT_FALSE(pMap->IsLineClear(CPoint2i(3998, 1), CPoint2i(0, 1)));
+}
+
+TEST(PathMapInformation, FreeZonesFromOpenRows)
+{
+    struct SCase
+    {
+        int32_t nOpenTop, nOpenBottom;
+        int32_t nZones;
+    };
+    // A 6 x 40 grid: nOpenTop rows of 1 at the top, nOpenBottom at the bottom, 5 between.
+    const SCase cases[] = {{11, 0, 0}, {12, 0, 1}, {0, 11, 0}, {0, 12, 1}, {12, 13, 2}};
+    for (const SCase& c : cases)
+    {
+        const int32_t cy = 40;
+        auto pMap = MakeWorldGrid(6, cy, true);
+        for (int32_t y = 0; y < cy; ++y)
+            for (int32_t x = 0; x < 6; ++x)
+                pMap->SetCellCost(CPoint2i(x, y), y < c.nOpenTop || y >= cy - c.nOpenBottom ? 1 : 5);
+        CRect2iList zones;
+        pMap->BuildFreeZoneRects(&zones);
+        EXPECT_EQ(zones.GetCount(), c.nZones) << c.nOpenTop << " " << c.nOpenBottom;
+        if (c.nOpenTop == 12)
+        {
+            EXPECT_EQ(*zones.begin(), CRect2i(0, 0, 5, 11));
+        }
+        if (c.nOpenBottom == 12)
+        {
+            EXPECT_EQ(*zones.begin(), CRect2i(0, 28, 5, 39));
+        }
+    }
+    auto pOpen = MakeWorldGrid(6, 30, true);
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            pOpen->SetCellCost(CPoint2i(x, y), 1);
+    CRect2iList zones;
+    pOpen->BuildFreeZoneRects(&zones);
+    EXPECT_TRUE(zones.IsEmpty());
+}
+
+TEST(PathMapInformation, HighTrafficDatabaseRebuildsTheFreeZones)
+{
+    CTempFolder folder;
+    auto pMap = MakeWorldGrid(4, 30, true);
+    for (int32_t y = 0; y < 12; ++y)
+        for (int32_t x = 0; x < 4; ++x)
+            pMap->SetCellCost(CPoint2i(x, y), 1);
+    pMap->GetFreeZones().AddTail(CRect2i(1, 1, 2, 2));
+    pMap->InitHighTrafficDB();
+    ASSERT_EQ(pMap->GetFreeZones().GetCount(), 1);
+    EXPECT_EQ(*pMap->GetFreeZones().begin(), CRect2i(0, 0, 3, 11));
+    const std::string text = folder.ReadBytes("HighTrafficProgressData.txt");
+    EXPECT_EQ(text, "\n-----\nFinished initialized high traffic DB:\nTotal time: 0 seconds\n"
+                    "Total memory used: 0 bytes\n\n-----\n");
+}
+
+TEST(PathMapInformationFile, RoundTrip)
+{
+    auto pMap = MakePathMap({"..#.", ".x..", "...9", "1..."}, 2, false);
+    pMap->GetFreeZones().AddTail(CRect2i(0, 0, 1, 1));
+    pMap->GetNearbyVertices().Allocate(pMap.get());
+    pMap->GetNearbyVertices().SetEntry(5, 3);
+    const std::vector<BYTE> bytes = WrittenBytes(*pMap);
+
+    CPathMapInformation copy;
+    ASSERT_TRUE(ReadBytes(copy, bytes));
+    EXPECT_EQ(WrittenBytes(copy), bytes);
+    EXPECT_EQ(copy.GetCellCost(CPoint2i(3, 2)), 9);
+    EXPECT_FALSE(copy.IsStrictBounds());
+    EXPECT_EQ(copy.GetNearbyVertices().GetEntry(5), 3);
+    EXPECT_EQ(copy.GetNearbyVertices().GetOwner(), &copy);
+    EXPECT_EQ(copy.GetFreeZones().GetCount(), 1);
+}
+
+TEST(PathMapInformationFile, OlderVersions)
+{
+    // Version 1: the cost grid and the nearest-vertex table. Version 2 adds the high-traffic
+    // table without presence bytes; version 3 presence bytes; version 4 the free zones.
+    for (int32_t nVersion = 1; nVersion <= 4; ++nVersion)
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        WriteHeader(out, nVersion, 2, 3, true);
+        if (nVersion >= 3)
+            out.WriteValue(BYTE{1});
+        const BYTE grid[6] = {1, 2, 3, 4, 255, 6}; // column 0 then column 1
+        out.Write(grid, 6);
+        out.WriteValue(int32_t{1}); // nearest-vertex table, version 1
+        out.WriteValue(int32_t{6});
+        for (int16_t v = 0; v < 6; ++v)
+            out.WriteValue(v);
+        if (nVersion >= 3)
+            out.WriteValue(BYTE{1});
+        for (int32_t nCell = 0; nVersion >= 2 && nCell < 6; ++nCell)
+        {
+            if (nVersion >= 3)
+                out.WriteValue(BYTE{nCell == 4});
+            if (nVersion >= 3 && nCell != 4)
+                continue;
+            for (int32_t k = 0; k < 3; ++k)
+            {
+                out.WriteValue(int16_t{static_cast<int16_t>(k)});
+                for (int16_t v = 0; v < k; ++v)
+                    out.WriteValue(static_cast<int16_t>(100 + v));
+            }
+        }
+        if (nVersion >= 4)
+        {
+            CRect2iList zones;
+            zones.AddTail(CRect2i(0, 0, 1, 1));
+            zones.Write(out);
+        }
+        CPathMapInformation map;
+        ASSERT_TRUE(ReadBytes(map, out.GetMemory())) << nVersion;
+        EXPECT_EQ(map.GetValidCells(), CRect2i(0, 0, 1, 2));
+        EXPECT_EQ(map.GetCellCost(CPoint2i(1, 0)), 4);
+        EXPECT_FALSE(map.IsPassable(CPoint2i(1, 1)));
+        EXPECT_EQ(map.GetMapParam(), 7);
+        EXPECT_EQ(map.GetNearbyVertices().GetEntry(5), 5);
+        const int16_t* pValues = nullptr;
+        EXPECT_EQ(map.GetHighTrafficList(1, 1, 2, &pValues), nVersion >= 2 ? 2 : 0) << nVersion;
+        if (nVersion >= 2)
+        {
+            EXPECT_EQ(pValues[1], 101);
+        }
+        EXPECT_EQ(map.GetHighTrafficList(0, 0, 2, nullptr), nVersion == 2 ? 2 : 0) << nVersion;
+        EXPECT_EQ(map.GetFreeZones().GetCount(), nVersion >= 4 ? 1 : 0);
+    }
+}
+
+TEST(PathMapInformationFile, UnusableFilesFailCleanly)
+{
+    auto pMap = MakePathMap({"....", "....", "...."}, 2);
+    const std::vector<BYTE> good = WrittenBytes(*pMap);
+    struct SCase
+    {
+        const char* pWhat;
+        std::vector<BYTE> bytes;
+    };
+    std::vector<SCase> cases;
+    cases.push_back({"empty", {}});
+    {
+        std::vector<BYTE> b = good;
+        b[0] = 6;
+        cases.push_back({"unknown version", b});
+    }
+    cases.push_back({"cut short", std::vector<BYTE>(good.begin(), good.begin() + good.size() - 3)});
+    cases.push_back({"cut in the grid", std::vector<BYTE>(good.begin(), good.begin() + 50)});
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        WriteHeader(out, 5, 100000, 100000, true); // ten billion cells promised
+        out.WriteValue(BYTE{1});
+        out.Write("abcd", 4);
+        cases.push_back({"grid larger than the file", out.GetMemory()});
+    }
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        WriteHeader(out, 5, 2, 2, true);
+        out.WriteValue(BYTE{1});
+        out.Write("abcd", 4);
+        out.WriteValue(BYTE{0});
+        out.WriteValue(BYTE{0});
+        out.WriteValue(int32_t{2});
+        out.WriteValue(BYTE{0}); // no table
+        out.WriteValue(BYTE{1}); // a high-traffic table
+        out.WriteValue(BYTE{1});
+        out.WriteValue(int16_t{30000}); // a list longer than the file
+        cases.push_back({"high-traffic list larger than the file", out.GetMemory()});
+    }
+    for (const SCase& c : cases)
+    {
+        CPathMapInformation map;
+        EXPECT_FALSE(ReadBytes(map, c.bytes)) << c.pWhat;
+        EXPECT_FALSE(map.HasCostGrid()) << c.pWhat;
+        EXPECT_FALSE(map.IsPassable(CPoint2i(0, 0))) << c.pWhat;
+        EXPECT_FALSE(map.HasHighTrafficTable()) << c.pWhat;
+    }
+}
+
+TEST(PathMapInformationFile, FreeZoneFile)
+{
+    CRect2iList zones;
+    zones.AddTail(CRect2i(0, 0, 10, 5));
+    zones.AddTail(CRect2i(3, 3, 4, 4));
+    CFileStream out;
+    out.OpenMemoryForWrite();
+    zones.Write(out);
+    const std::vector<BYTE> good = out.GetMemory();
+
+    CPathMapInformation map;
+    CFileStream in;
+    in.OpenMemoryForRead(good.data(), static_cast<DWORD>(good.size()));
+    ASSERT_TRUE(map.ReadFreeZoneRects(in));
+    EXPECT_EQ(map.GetFreeZones().GetCount(), 2);
+
+    // A file that promises more rectangles than it holds adds none of them.
+    std::vector<BYTE> bad = good;
+    bad[4] = 3;
+    CPathMapInformation other;
+    CFileStream badIn;
+    badIn.OpenMemoryForRead(bad.data(), static_cast<DWORD>(bad.size()));
+    EXPECT_FALSE(other.ReadFreeZoneRects(badIn));
+    EXPECT_TRUE(other.GetFreeZones().IsEmpty());
+}

@@ -752,11 +752,17 @@ bool CGraph::Read(CFileStream& stream)
         LOG_Message(200, "CGraph::Read - an edge leads to a vertex the file does not hold\n");
         bOk = false;
     }
+    if (!bOk)
+    {
+        // Half a graph would route through whatever happened to be read: keep none of it.
+        Clear();
+        return false;
+    }
     // A table of another version leaves the table empty; the graph itself stands.
-    if (bOk && nVersion == GRAPH_VERSION)
+    if (nVersion == GRAPH_VERSION)
         m_preComputed.Read(stream);
     Invalidate();
-    return bOk;
+    return true;
 }
 
 bool CGraph::Write(CFileStream& stream) const

@@ -3,6 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t PATHDB_VERSION = 2;
@@ -53,11 +55,13 @@ void CPathDB::Read(CFileStream& stream)
     int32_t nVersion = 0;
     if (!stream.ReadValue(nVersion) || nVersion != PATHDB_VERSION)
         return;
-    int32_t nRoutes = 0;
-    if (!STREAM_ReadCount(stream, nRoutes, ROUTE_MIN_BYTES, "CPathDB::Read"))
+    uint32_t nRoutes = 0;
+    if (!stream.ReadValue(nRoutes))
         return;
-    m_routes.Reserve(static_cast<size_t>(nRoutes));
-    for (int32_t i = 0; i < nRoutes; ++i)
+    // A file cut short keeps the routes before the cut, so the count is not trusted for more
+    // than room; every route read takes bytes, so the loop ends with the file.
+    m_routes.Reserve(std::min<size_t>(nRoutes, STREAM_GetBytesLeft(stream) / ROUTE_MIN_BYTES));
+    for (uint32_t i = 0; i < nRoutes; ++i)
     {
         BYTE n = 0;
         BYTE first[2] = {};
@@ -65,7 +69,7 @@ void CPathDB::Read(CFileStream& stream)
             return;
         if (n < 3)
         {
-            LOG_Message(200, "CPathDB::Read - route %d has %d cells, fewer than its two ends and a way point\n", i, n);
+            LOG_Message(200, "CPathDB::Read - route %u has %d cells, fewer than its two ends and a way point\n", i, n);
             return;
         }
         auto pRoute = std::make_unique<CPathWayPoints>(static_cast<BYTE>(n - 2));

@@ -1,0 +1,83 @@
+// The renderer the program runs with, on OpenGL 1.1 with GLU. 2-D screens are composed in
+// software into the image buffer and drawn onto the back buffer with one pixel transfer when the
+// frame is presented. Its OpenGL texture names are kept in maps keyed by the program's own
+// texture ids and object keys.
+#pragma once
+
+#include "ui/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CGLRenderer : public CRenderer
+{
+public:
+    using CTextureNameMap = std::map<UINT, UINT>;
+
+    CGLRenderer();
+    ~CGLRenderer() override;
+
+    void SetFog(C3DScene* pScene) override;
+    void SetLights(C3DScene* pScene, bool bFlat) override;
+    HRESULT ChangeColourDepthDisplayMode(int32_t nBits, bool bRecreate) override;
+    bool IsHardwareAccelerated() override;
+    void ReleaseObjectTextures(const void* pKey) override;
+    void CreateTextureFromFile(const char* pPath, int32_t nTextureId) override;
+    bool LoadTexture(const char* pColourPath, int32_t nTextureId, int32_t nIgnored, const char* pAlphaPath,
+                     bool bQuiet) override;
+    void CreateTextureFromImage(CMyImage* pImage, int32_t nTextureId) override;
+    UINT CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle) override;
+    void CreateCellTextures(CBillboardType* pType, CMyImage* pImage) override;
+    void DeleteAllTextures(bool bObjectTextures) override;
+    void DeleteTexture(int32_t nTextureId, int32_t nIgnored) override;
+    HRESULT Shutdown() override;
+    int32_t GetBitDepth() override;
+    void ExtractFrustumPlanes(CPlane* pPlanes) override;
+    HRESULT CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nHeight, bool bFullScreen) override;
+    HRESULT CreateAppWindow(HINSTANCE hInstance, int32_t nCmdShow, WNDPROC pProc, const char* pTitle,
+                            bool bFullScreen) override;
+    void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
+                         float fUpX, float fUpY, float fUpZ) override;
+    void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) override;
+    HRESULT Present() override;
+    void DrawMeshInst(CMeshInst* pInst, CPlane* pPlanes) override;
+    void DrawBillboard(CBillboardInst* pInst, COrientation viewFacing) override;
+    void Render3D(C3DScene* pScene) override;
+    HRESULT Render(CScene* pScene) override;
+    int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha) override;
+    HRESULT RestoreSurfaces() override;
+    HRESULT SetPalette(const DWORD* pEntries, bool bKeep) override;
+    bool IsGLRenderer() override;
+    CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, C3DScene* pScene) override;
+    HRESULT FadeImageBuffer(DWORD dwColour, float fAmount) override;
+    HRESULT Clear(DWORD dwColour) override;
+    HRESULT DrawImageBuffer() override;
+
+    bool Begin3D();
+    void ResetState();
+    void CreateImageBuffer();
+    void SetDisplayFormat(int32_t nBits);
+    // The image-set textures of an object key (the default map for null); created when asked.
+    CTextureNameMap* GetObjectTextureMap(const void* pKey, bool bCreate);
+    // The texture name of a texture id; 0 when it has none.
+    UINT GetTextureName(int32_t nTextureId) const;
+
+    bool m_bTexturesEnabled = true;
+    bool m_bDisplayListsEnabled = true;
+    HGLRC m_hRC = nullptr;
+    bool m_b3DMode = false;
+    std::map<const void*, UINT> m_SingleObjectTextures;
+    std::map<const void*, std::unique_ptr<CTextureNameMap>> m_ObjectTextureMaps;
+    CTextureNameMap m_DefaultObjectTextures;
+    CTextureNameMap m_DisplayLists;
+    CTextureNameMap m_Textures;
+    UINT m_nBoundTexture = 0;
+
+private:
+    UINT NewTextureName(int32_t nTextureId);
+    void BuildMipmaps(const CMyImage& picture, bool bAlpha);
+    // The window is made again for a colour-depth change, with what it was made with.
+    WNDPROC m_pWndProc = nullptr;
+    std::string m_Title;
+};

@@ -1,0 +1,239 @@
+#include "ui/Renderer.h"
+
+#include "foundation/Log.h"
+#include "platform/DisplayModes.h"
+#include "platform/PathResolver.h"
+#include "ui/MyImage.h"
+#include "ui/Scene.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+CRenderer::CRenderer() = default;
+
+CRenderer::~CRenderer()
+{
+    FreeImageBuffer();
+}
+
+HRESULT CRenderer::ChangeColourDepthDisplayMode(int32_t nBits, bool)
+{
+    return GetBitDepth() == nBits ? S_OK : E_FAIL;
+}
+
+bool CRenderer::IsHardwareAccelerated()
+{
+    return true;
+}
+
+void CRenderer::ReleaseObjectTextures(const void*) {}
+
+HRESULT CRenderer::DrawGdiText(void*, const char*, int32_t, int32_t, DWORD)
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::RenderScene(CScene* pScene)
+{
+    if (pScene)
+        pScene->PrepareForRendering();
+    Render(pScene);
+    return Present();
+}
+
+HRESULT CRenderer::Shutdown()
+{
+    return S_OK;
+}
+
+int32_t CRenderer::GetBitDepth()
+{
+    return 0;
+}
+
+const char* CRenderer::ErrorName(HRESULT)
+{
+    return "";
+}
+
+HRESULT CRenderer::CreateDisplay(CIntList*, int32_t, int32_t, bool)
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::CreateAppWindow(HINSTANCE, int32_t, WNDPROC, const char*, bool)
+{
+    return E_FAIL;
+}
+
+bool CRenderer::IsMeshInstCulled(CMeshInst*, CPlane*)
+{
+    // Meshes come with the 3-D engine; until then there is nothing that could be culled.
+    return false;
+}
+
+HRESULT CRenderer::Present()
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::Render(CScene* pScene)
+{
+    if (!pScene)
+        return E_FAIL;
+    switch (pScene->m_nSceneType)
+    {
+    case SCENE_TYPE_STATIC:
+        return RenderStaticScene(pScene);
+    case SCENE_TYPE_SCROLL:
+        return RenderScrollScene(pScene);
+    default:
+        return E_FAIL;
+    }
+}
+
+HRESULT CRenderer::ShowLoading(bool bWithText)
+{
+    Clear(0);
+    if (bWithText)
+        DrawGdiText(nullptr, "Loading...", 505, 384, 0xFFFFFF);
+    return Present();
+}
+
+HRESULT CRenderer::RestoreSurfaces()
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::SetPalette(const DWORD*, bool)
+{
+    return E_FAIL;
+}
+
+bool CRenderer::IsGLRenderer()
+{
+    return false;
+}
+
+HRESULT CRenderer::FadeImageBuffer(DWORD, float)
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::Clear(DWORD)
+{
+    return E_FAIL;
+}
+
+HRESULT CRenderer::DrawImageBuffer()
+{
+    return E_FAIL;
+}
+
+void CRenderer::PaletteTest() {}
+
+namespace
+{
+// The sizes the display offers, each once, in enumeration order.
+std::vector<SDisplayModeSize> ListDisplaySizes(bool bLargeOnly)
+{
+    std::vector<SDisplayModeSize> aSizes;
+    DEVMODEA current;
+    if (!PLAT_EnumDisplaySettings(ENUM_CURRENT_SETTINGS, &current))
+        return aSizes;
+    DEVMODEA mode;
+    for (DWORD n = 0; PLAT_EnumDisplaySettings(n, &mode); ++n)
+    {
+        bool bDepthOk = mode.dmBitsPerPel == 32 || mode.dmBitsPerPel == 24 || mode.dmBitsPerPel == 16;
+        if (!bDepthOk || mode.dmDisplayFrequency > current.dmDisplayFrequency)
+            continue;
+        if (bLargeOnly && (mode.dmPelsWidth <= 1023 || mode.dmPelsHeight <= 767))
+            continue;
+        SDisplayModeSize size;
+        size.nWidth = static_cast<int32_t>(mode.dmPelsWidth);
+        size.nHeight = static_cast<int32_t>(mode.dmPelsHeight);
+        bool bListed = false;
+        for (const SDisplayModeSize& s : aSizes)
+            bListed = bListed || (s.nWidth == size.nWidth && s.nHeight == size.nHeight);
+        if (!bListed)
+            aSizes.push_back(size);
+    }
+    return aSizes;
+}
+} // namespace
+
+int32_t CRenderer::CountDisplayModes(bool bLargeOnly)
+{
+    // The list of resolutions has kept only its header line; the count does not depend on it.
+    if (FILE* pFile = fopen(PLAT_ResolvePath(RENDERER_RESOLUTIONS_FILE).c_str(), "w"))
+    {
+        fputs("Width:\tHeight:\tBits Per Pixel:\tDisplay Frequency\n", pFile);
+        fclose(pFile);
+    }
+    return static_cast<int32_t>(ListDisplaySizes(bLargeOnly).size());
+}
+
+int32_t CRenderer::GetDisplayModes(SDisplayModeSize** ppModes, int32_t nCapacity, bool bLargeOnly)
+{
+    if (!ppModes)
+        return 0;
+    for (int32_t i = 0; i < nCapacity; ++i)
+        if (ppModes[i])
+            *ppModes[i] = SDisplayModeSize{-1, -1};
+    std::vector<SDisplayModeSize> aSizes = ListDisplaySizes(bLargeOnly);
+    // A list that grew since it was counted fills only the entries there are.
+    for (int32_t i = 0; i < nCapacity && i < static_cast<int32_t>(aSizes.size()); ++i)
+        if (ppModes[i])
+            *ppModes[i] = aSizes[static_cast<size_t>(i)];
+    return 0;
+}
+
+HRESULT CRenderer::SaveScreenshot(const char* pPath)
+{
+    if (!m_pImageBuffer)
+        return E_FAIL;
+    // An 8-bit buffer is saved with the working palette, lent for the save.
+    bool bLendPalette = IsPalettized() && m_pPalette && !m_pImageBuffer->GetPalette();
+    if (bLendPalette)
+        m_pImageBuffer->SetPalette(m_pPalette, false);
+    HRESULT hr = m_pImageBuffer->Save(pPath);
+    if (bLendPalette)
+    {
+        m_pImageBuffer->m_pPalette = nullptr;
+        m_pImageBuffer->m_bOwnsPalette = false;
+    }
+    return hr;
+}
+
+void CRenderer::FreeImageBuffer()
+{
+    if (m_bHasImageBuffer)
+    {
+        delete m_pImageBuffer;
+        m_pImageBuffer = nullptr;
+        m_bHasImageBuffer = false;
+    }
+    if (m_pSourcePalette)
+    {
+        delete[] m_pSourcePalette;
+        delete[] m_pPalette;
+        m_pSourcePalette = nullptr;
+        m_pPalette = nullptr;
+    }
+}
+
+char* SYS_SafeStrCopy(char* pDest, const char* pSource, int32_t n)
+{
+    if (!pDest || !pSource)
+        return nullptr;
+    if (n != -1)
+    {
+        strncpy(pDest, pSource, n < 0 ? 0 : static_cast<size_t>(n));
+        return pDest;
+    }
+    size_t nLength = strlen(pSource);
+    memcpy(pDest, pSource, nLength + 1);
+    return pDest + nLength + 1;
+}

@@ -1,0 +1,170 @@
+// The renderer: the one program-wide object through which everything reaches the screen. It owns
+// the window's drawing state and the image buffer into which every 2-D screen is composed in
+// software, answers for display modes and screenshots, and is implemented on OpenGL
+// (CGLRenderer) and, for headless runs and tests, without any display (CNullRenderer).
+//
+// HRESULT results: 0 success, negative failure, E_FAIL for the renderer's own failures.
+#pragma once
+
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
+#include "platform/WinTypes.h"
+#include "platform/WinWindow.h"
+
+class C3DScene;
+class CBillboardInst;
+class CBillboardType;
+class CDDBkgnd;
+class CDDDialog;
+class CDDImageSet;
+class CDDSprite;
+class CGameFont;
+class CIntList;
+class CMeshInst;
+class CMyImage;
+class CPlane;
+class CRenderLine;
+class CRenderObj;
+class CRenderPoly;
+class CRenderRect;
+class CScene;
+class CTextBlock;
+class CVector3f;
+
+// One entry of the display-mode list.
+struct SDisplayModeSize
+{
+    int32_t nWidth = 0;
+    int32_t nHeight = 0;
+};
+
+// The file written when the display modes are counted.
+constexpr const char* RENDERER_RESOLUTIONS_FILE = "Available resolutions.xls";
+
+class CRenderer
+{
+public:
+    CRenderer();
+    CRenderer(const CRenderer&) = delete;
+    CRenderer& operator=(const CRenderer&) = delete;
+
+    // The 39 operations, in their order.
+    virtual ~CRenderer();
+    virtual void SetFog(C3DScene* pScene) = 0;
+    virtual void SetLights(C3DScene* pScene, bool bFlat) = 0;
+    virtual HRESULT ChangeColourDepthDisplayMode(int32_t nBits, bool bRecreate);
+    virtual bool IsHardwareAccelerated();
+    virtual void ReleaseObjectTextures(const void* pKey);
+    virtual void CreateTextureFromFile(const char* pPath, int32_t nTextureId) = 0;
+    virtual bool LoadTexture(const char* pColourPath, int32_t nTextureId, int32_t nIgnored, const char* pAlphaPath,
+                             bool bQuiet) = 0;
+    virtual void CreateTextureFromImage(CMyImage* pImage, int32_t nTextureId) = 0;
+    virtual UINT CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle) = 0;
+    virtual void CreateCellTextures(CBillboardType* pType, CMyImage* pImage) = 0;
+    virtual void DeleteAllTextures(bool bObjectTextures) = 0;
+    virtual void DeleteTexture(int32_t nTextureId, int32_t nIgnored) = 0;
+    virtual HRESULT DrawGdiText(void* hFont, const char* pText, int32_t x, int32_t y, DWORD dwColour);
+    virtual HRESULT RenderScene(CScene* pScene);
+    virtual HRESULT Shutdown();
+    virtual int32_t GetBitDepth();
+    virtual const char* ErrorName(HRESULT hr);
+    virtual void ExtractFrustumPlanes(CPlane* pPlanes) = 0;
+    virtual HRESULT CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nHeight, bool bFullScreen);
+    virtual HRESULT CreateAppWindow(HINSTANCE hInstance, int32_t nCmdShow, WNDPROC pProc, const char* pTitle,
+                                    bool bFullScreen);
+    virtual bool IsMeshInstCulled(CMeshInst* pInst, CPlane* pPlanes);
+    virtual void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
+                                 float fTargetZ, float fUpX, float fUpY, float fUpZ) = 0;
+    virtual void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) = 0;
+    virtual HRESULT Present();
+    virtual void DrawMeshInst(CMeshInst* pInst, CPlane* pPlanes) = 0;
+    virtual void DrawBillboard(CBillboardInst* pInst, COrientation viewFacing) = 0;
+    virtual void Render3D(C3DScene* pScene) = 0;
+    virtual HRESULT Render(CScene* pScene);
+    virtual HRESULT ShowLoading(bool bWithText);
+    virtual int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha);
+    virtual HRESULT RestoreSurfaces();
+    virtual HRESULT SetPalette(const DWORD* pEntries, bool bKeep);
+    virtual bool IsGLRenderer();
+    virtual CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, C3DScene* pScene) = 0;
+    virtual HRESULT FadeImageBuffer(DWORD dwColour, float fAmount);
+    virtual HRESULT Clear(DWORD dwColour);
+    virtual HRESULT DrawImageBuffer();
+    virtual void PaletteTest();
+
+    // Display modes: the sizes of 16, 24 and 32-bit modes no faster than the current one, each
+    // once, in enumeration order; large only: above 1023 x 767.
+    int32_t CountDisplayModes(bool bLargeOnly);
+    int32_t GetDisplayModes(SDisplayModeSize** ppModes, int32_t nCapacity, bool bLargeOnly);
+
+    HRESULT SaveScreenshot(const char* pPath);
+    void FreeImageBuffer();
+    bool IsPalettized() const { return m_nDisplayFormat == 5; }
+
+    // Software drawing of 2-D scenes into the image buffer.
+    bool ClipToScreen(int32_t& x, int32_t& y, CRect2i& rcSource, bool bMirrored) const;
+    bool ClipScaledToScreen(CRect2i& rcDest, CRect2i& rcSource, bool bMirrored) const;
+    void SetScreenRect();
+    HRESULT BltIBuf(int32_t x, int32_t y, const CMyImage* pImage, const CRect2i* prcSource, int32_t nDrawStyle,
+                    float fAlpha);
+    HRESULT BltIBuf2(const CRect2i* prcDest, const CMyImage* pImage, const CRect2i* prcSource, int32_t nDrawStyle,
+                     DWORD dwFlags, float fAlpha);
+    HRESULT RenderObj(CRenderObj* pObj);
+    HRESULT RenderObjScrolled(CRenderObj* pObj, const CRect2i& rcView, double dZoom);
+    HRESULT RenderSprite(CDDSprite* pSprite);
+    HRESULT RenderSp2(CDDSprite* pSprite, const CRect2i& rcView, double dZoom);
+    int32_t RenderText(CTextBlock* pText);
+    HRESULT RenderLine(CRenderLine* pLine);
+    HRESULT RenderRect(CRenderRect* pRect);
+    HRESULT RenderPoly(CRenderPoly* pPoly);
+    HRESULT RenderLineScrolled(CRenderLine* pLine, const CRect2i& rcView, double dZoom);
+    HRESULT RenderRectScrolled(CRenderRect* pRect, const CRect2i& rcView, double dZoom);
+    HRESULT RenderBackground(CDDBkgnd* pBackground);
+    HRESULT RenderBackgroundAt(CDDBkgnd* pBackground, const CRect2i& rcSource, const CRect2i& rcDest);
+    HRESULT RenderDialog(CDDDialog* pDialog);
+    HRESULT RenderStaticScene(CScene* pScene);
+    HRESULT RenderScrollScene(CScene* pScene);
+    HRESULT FadeScene(DWORD dwColour, float fAmount, const CRect2i* prc);
+
+    // What the image buffer holds; null before the display exists.
+    CMyImage* GetImageBuffer() const { return m_pImageBuffer; }
+    int32_t GetWidth() const { return m_nWidth; }
+    int32_t GetHeight() const { return m_nHeight; }
+    HWND GetWindow() const { return m_hWnd; }
+
+    // Members, in their order.
+    bool m_bFogEnabled = false;
+    bool m_bSortBillboardsByView = false;
+    bool m_bFullScreen = false;
+    bool m_bNoTextureCompression = false;
+    bool m_bAnisotropicFiltering = false;
+    bool m_bFullSizeTextures = false;
+    bool m_bHasImageBuffer = false;
+    HWND m_hWnd = nullptr;
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    DWORD* m_pSourcePalette = nullptr; // 256 entries: red, green, blue, 0
+    DWORD* m_pPalette = nullptr;       // the working copy that fades change
+    CMyImage* m_pImageBuffer = nullptr;
+    RECT m_rcScreen;
+    DWORD m_dwLast3DRenderTime = 0;
+    bool m_bDustEffects = false;
+    bool m_bFireEffects = false;
+    bool m_bPrecipitationEffects = false;
+    bool m_bPresentImageBuffer = false;
+    DWORD m_dwFadeColour = 0;
+    double m_dFieldOfView = 45.0;
+    int32_t m_nDisplayFormat = 25;
+    float m_fFadeAmount = 0.0f;
+    HINSTANCE m_hInstance = nullptr;
+
+protected:
+    // Draws a scene's objects with the fade of a scrolling scene before its overlay layer.
+    void RenderScrollObjects(CScene* pScene);
+};
+
+// Bounded narrow copy: n = -1 copies all with the terminator and returns the position past it;
+// otherwise at most n characters (no terminator added when the source is longer) and returns the
+// destination. Null destination or source: nothing, null.
+char* SYS_SafeStrCopy(char* pDest, const char* pSource, int32_t n);

@@ -1,0 +1,72 @@
+// The movie window of the platform: opens an AVI or MPEG file, tells its length and position in
+// milliseconds, plays and stops it. Decoded frames are drawn centred on black into a frame of
+// the main window's size (32-bit blue-green-red-alpha), which is handed to whoever presents it.
+// Only the picture is played. The player keeps no clock of its own: its caller passes the time
+// with Play and Service, so that tests can set it.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <vector>
+
+constexpr int32_t MOVIE_FRAME_WIDTH = 1024;
+constexpr int32_t MOVIE_FRAME_HEIGHT = 768;
+
+// Receives every new frame: MOVIE_FRAME_WIDTH x MOVIE_FRAME_HEIGHT pixels, top-down, 4 bytes
+// each (blue, green, red, alpha 255), rows of 4 x width bytes. The buffer is the player's.
+using MovieFrameSink = void (*)(const BYTE* pPixels, int32_t nWidth, int32_t nHeight, void* pContext);
+// The presenter of the window registers here once; players made afterwards hand it their frames.
+void PLAT_SetMovieFrameSink(MovieFrameSink pSink, void* pContext);
+
+class CMoviePlayer
+{
+public:
+    CMoviePlayer();
+    ~CMoviePlayer();
+    CMoviePlayer(const CMoviePlayer&) = delete;
+    CMoviePlayer& operator=(const CMoviePlayer&) = delete;
+
+    // Opens the file (the path is resolved); false when it is missing, not a movie, or holds no
+    // picture that can be decoded.
+    bool Open(const char* pPath);
+    void Close();
+    bool IsOpen() const;
+
+    // In milliseconds; 0 while nothing is open.
+    LONG GetLength() const;
+    // Milliseconds since Play, at most the length; the length once the movie has ended (also when
+    // its pictures end early or cannot be decoded any more).
+    LONG GetPosition(DWORD nNowMs) const;
+    // The movie's picture size, and where it stands in the frame (centred; scaled down to fit
+    // when it is larger than the frame).
+    RECT GetSourceRect() const;
+    RECT GetPlacement() const;
+
+    void Play(DWORD nNowMs);
+    void Stop();
+    bool IsPlaying() const { return m_bPlaying; }
+
+    // Decodes up to the picture due at nNowMs, draws it and hands the frame to the sink; true
+    // when a new picture was drawn.
+    bool Service(DWORD nNowMs);
+    // The frame as last drawn (black before the first picture).
+    const BYTE* GetFrame() const { return m_aFrame.data(); }
+    void SetFrameSink(MovieFrameSink pSink, void* pContext);
+
+private:
+    struct SDecoder;
+    bool DecodeNext();
+    void DrawPicture();
+    LONG PictureTime() const;
+
+    std::unique_ptr<SDecoder> m_pDecoder;
+    std::vector<BYTE> m_aFrame;
+    LONG m_nLength = 0;
+    bool m_bLengthKnown = false;
+    bool m_bPlaying = false;
+    bool m_bEnded = false;
+    DWORD m_nStartMs = 0;
+    MovieFrameSink m_pSink = nullptr;
+    void* m_pSinkContext = nullptr;
+};

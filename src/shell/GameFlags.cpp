@@ -1,0 +1,11 @@
+#include "shell/GameFlags.h"
+
+DWORD g_dwEditionFlags = GAME_EDITION_FLAGS;
+DWORD g_dwFeatureFlags = GAME_FEATURE_FLAGS;
+BYTE g_bFirstWorldMap = 1;
+
+void GAME_SetFlagWords()
+{
+    g_dwEditionFlags = (g_dwEditionFlags & GAME_EDITION_FLAGS_KEEP) | GAME_EDITION_FLAGS;
+    g_dwFeatureFlags = (g_dwFeatureFlags & GAME_FEATURE_FLAGS_KEEP) | GAME_FEATURE_FLAGS;
+}

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 namespace
@@ -73,9 +74,10 @@ constexpr SFileRange Numbered(int nFirst, int nLast, unsigned nTables, const cha
     return {nFirst, nLast, nTables, RANGE_NUMBERED, "", pPattern, "", nFirstNumber, nFlags, nullptr, -1};
 }
 
-constexpr SFileRange FixedRun(int nFirst, int nLast, unsigned nTables, const char* pPattern, int nFirstNumber)
+constexpr SFileRange FixedRun(int nFirst, int nLast, unsigned nTables, const char* pPattern, int nFirstNumber,
+                              unsigned nFlags = 0)
 {
-    return {nFirst, nLast, nTables, RANGE_FIXED_RUN, "", pPattern, "", nFirstNumber, 0, nullptr, -1};
+    return {nFirst, nLast, nTables, RANGE_FIXED_RUN, "", pPattern, "", nFirstNumber, nFlags, nullptr, -1};
 }
 
 constexpr SFileRange Profile(int nFirst, int nLast, unsigned nTables, const char* pPattern, int nPerProfile)
@@ -336,12 +338,13 @@ constexpr SFileRange FILE_RANGES[] = {
     FixedRun(10112, 10118, T_JBCD, R"(images\wrld\dlgEventWithOptions_bkgn_Choice%02d.BMP)", 29),
     Names(10119, 10120, T_JBCD, R"(images\wrld\dlgAllianceResult_bkgnd_)", "Accepted|Refused", ".bmp"),
     Fixed(10121, T_JBCD, R"(images\wrld\wrld_dlg_bkgnd_SpecailItemFromMerchant.bmp)"),
-    FixedRun(10154, 10169, T_BB2CD, R"(images\wrld\event\dlgEventWithOptions_bkgnd_Choice%02d.bmp)", 1),
-    FixedRun(10170, 10186, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dYes.bmp)", 1),
-    FixedRun(10187, 10203, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dNo.bmp)", 1),
-    FixedRun(10204, 10238, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Result%02d.bmp)", 1),
-    Fixed(10239, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_FoundSpecialItem)"),
-    Fixed(10240, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Result36.bmp)"),
+    FixedRun(10154, 10169, T_BB2CD, R"(images\wrld\event\dlgEventWithOptions_bkgnd_Choice%02d.bmp)", 1,
+             RF_WRLD2),
+    FixedRun(10170, 10186, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dYes.bmp)", 1, RF_WRLD2),
+    FixedRun(10187, 10203, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dNo.bmp)", 1, RF_WRLD2),
+    FixedRun(10204, 10238, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Result%02d.bmp)", 1, RF_WRLD2),
+    Fixed(10239, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_FoundSpecialItem)", RF_WRLD2),
+    Fixed(10240, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Result36.bmp)", RF_WRLD2),
 
     // Terrain-object pictures: 1001 slots, 40 with a picture; their shadows are derived.
     Empty(3956, 4009, T_J),
@@ -427,7 +430,7 @@ constexpr SFileRange FILE_RANGES[] = {
 
     // Unit-set shrink data, one id per kind.
     Names(9487, 9508, T_J, R"(data\bttl\unit sets\bttl_data_Quesmiran)",
-          "HeavyInfantry|LightInfantry|Archer|Cavalry|Captain|General|Marshall||||||||ChariotRider|ChariotRider|"
+          "HeavyInfantry|LightInfantry|Archer|Cavalry|Captain|General|Marshall|||||||ChariotRider|ChariotRider|"
           "ChariotGeneral|ChariotMarshall|ChariotHorses|ChariotCart|ChariotCartTopSprite||",
           ".isd"),
     Names(9509, 9529, T_J, R"(data\bttl\unit sets\bttl_data_Belvaskor)",
@@ -557,6 +560,16 @@ const char* EditionDirInForce()
     return "";
 }
 
+// Joins texts into a buffer of nOutSize bytes, cutting what does not fit (no path comes near it).
+void JoinTexts(char* pOut, size_t nOutSize, std::initializer_list<const char*> parts)
+{
+    size_t nUsed = 0;
+    for (const char* pPart : parts)
+        for (const char* p = pPart; *p && nUsed + 1 < nOutSize; ++p)
+            pOut[nUsed++] = *p;
+    pOut[nUsed] = 0;
+}
+
 int CountNames(const char* pNames)
 {
     int nCount = 1;
@@ -609,10 +622,10 @@ ECatalogueEntryKind FormatRelative(const SFileRange& range, ECatalogueTable eTab
         {
             char szCoded[FILE_PATH_BUFFER_SIZE];
             snprintf(szCoded, sizeof szCoded, szName, TABLE_CODES[eTable]);
-            snprintf(pOut, nOutSize, "%s%s%s", range.pFolder, szCoded, range.pExt);
+            JoinTexts(pOut, nOutSize, {range.pFolder, szCoded, range.pExt});
         }
         else
-            snprintf(pOut, nOutSize, "%s%s%s", range.pFolder, szName, range.pExt);
+            JoinTexts(pOut, nOutSize, {range.pFolder, szName, range.pExt});
         return CATENTRY_CONSTANT;
     case RANGE_NUMBERED:
         snprintf(pOut, nOutSize, range.pText, nIndex + range.nParam);
@@ -634,11 +647,10 @@ ECatalogueEntryKind FormatRelative(const SFileRange& range, ECatalogueTable eTab
         NthName(range.pText, nBlock, szName, sizeof szName);
         if (range.nColourBlock >= 0 && nBlock >= range.nColourBlock)
         {
-            snprintf(pOut, nOutSize, "%s%s%s.bmp", range.pFolder, szName,
-                     GAME_GetNationColorName(nIndex % range.nParam));
+            JoinTexts(pOut, nOutSize, {range.pFolder, szName, GAME_GetNationColorName(nIndex % range.nParam), ".bmp"});
             return CATENTRY_FORMATTED;
         }
-        snprintf(pOut, nOutSize, "%s%s%s", range.pFolder, szName, range.pExt);
+        JoinTexts(pOut, nOutSize, {range.pFolder, szName, range.pExt});
         return CATENTRY_CONSTANT;
     }
     case RANGE_EMPTY:
@@ -656,8 +668,8 @@ void MoveToWrld2(char* pPath, size_t nSize)
     if (strncmp(pPath, WRLD_FOLDER, nOld) != 0)
         return;
     char szRest[FILE_PATH_BUFFER_SIZE];
-    snprintf(szRest, sizeof szRest, "%s", pPath + nOld);
-    snprintf(pPath, nSize, "%s%s", WRLD2_FOLDER, szRest);
+    JoinTexts(szRest, sizeof szRest, {pPath + nOld});
+    JoinTexts(pPath, nSize, {WRLD2_FOLDER, szRest});
 }
 
 // The option pair's high-detail name: "_High" before the extension.
@@ -671,7 +683,7 @@ void MakeHighPath(const char* pPath, char* pOut, size_t nOutSize)
 void AddRootFolders(const SFileRange& range, ECatalogueTable eTable, const char* pRelative, SCatalogueEntry& entry)
 {
     char szRelative[FILE_PATH_BUFFER_SIZE];
-    snprintf(szRelative, sizeof szRelative, "%s", pRelative);
+    JoinTexts(szRelative, sizeof szRelative, {pRelative});
     if (eTable == CATALOGUE_BEXA2 && (range.nFlags & RF_WRLD2))
         MoveToWrld2(szRelative, sizeof szRelative);
 
@@ -683,13 +695,13 @@ void AddRootFolders(const SFileRange& range, ECatalogueTable eTable, const char*
         pRoot = EditionDirInForce();
         entry.eKind = CATENTRY_FORMATTED;
     }
-    snprintf(entry.szPath, sizeof entry.szPath, "%s%s", pRoot, szRelative);
+    JoinTexts(entry.szPath, sizeof entry.szPath, {pRoot, szRelative});
 
     if ((range.nFlags & RF_OPTION_PAIR) && entry.eKind == CATENTRY_CONSTANT)
     {
         entry.eKind = CATENTRY_OPTION_PAIR;
         if (range.pHighText)
-            snprintf(entry.szHighPath, sizeof entry.szHighPath, "%s%s%s", pRoot, range.pFolder, range.pHighText);
+            JoinTexts(entry.szHighPath, sizeof entry.szHighPath, {pRoot, range.pFolder, range.pHighText});
         else
             MakeHighPath(entry.szPath, entry.szHighPath, sizeof entry.szHighPath);
     }
@@ -745,7 +757,7 @@ void CATALOGUE_Describe(ECatalogueTable eTable, int nFileId, SCatalogueEntry& en
     if (entry.eKind != CATENTRY_CONSTANT && entry.eKind != CATENTRY_FORMATTED)
         return;
     if (eTable == CATALOGUE_DEFAULT)
-        snprintf(entry.szPath, sizeof entry.szPath, "%s", szRelative);
+        JoinTexts(entry.szPath, sizeof entry.szPath, {szRelative});
     else
         AddRootFolders(*pRange, eTable, szRelative, entry);
 }

@@ -1,0 +1,16 @@
+// Writing a player's file (options, saved games, profiles) so that a failure never leaves a
+// half-written file behind: the record goes to a temporary name beside the file, and only a
+// complete, closed copy is renamed over the old one.
+#pragma once
+
+#include "foundation/FileStream.h"
+
+#include <functional>
+
+// The temporary name used for pPath: the same name with ".tmp" appended, in the same folder.
+std::string STREAM_GetTemporaryName(const char* pPath);
+
+// Opens the temporary file, lets writeRecord fill it, closes it and renames it over pPath. False,
+// with a level-200 log line and the old file untouched, when the open, any write (writeRecord
+// returning false), the close or the rename fails; the temporary file is then removed.
+bool STREAM_WriteFileSafely(const char* pPath, const std::function<bool(CFileStream&)>& writeRecord);

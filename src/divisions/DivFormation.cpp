@@ -1,0 +1,226 @@
+#include "divisions/DivFormation.h"
+
+#include "foundation/Log.h"
+#include "foundation/RandStream.h"
+#include "foundation/StreamLimits.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+// Base record, version, and four points, facings and values.
+constexpr DWORD MIN_DIV_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
+} // namespace
+
+CPoint2i FORMATION_GetDefaultSlotPoint(int32_t nSlot)
+{
+    int32_t nSign = (nSlot % 2) ? -1 : 1;
+    return CPoint2i(nSign * ((nSlot + 1) / 2) * 100, 0);
+}
+
+CDivFormation::CDivFormation(int32_t nID) : CFormation(nID)
+{
+    char szName[NAME_SIZE];
+    snprintf(szName, sizeof(szName), "Formation %d", nID);
+    SetName(szName);
+    for (int32_t i = 0; i < SLOT_COUNT; ++i)
+        m_aptSlot[i] = FORMATION_GetDefaultSlotPoint(i);
+}
+
+bool CDivFormation::Write(CFileStream& stream)
+{
+    bool bOk = CFormation::Write(stream);
+    bOk &= stream.WriteValue(WRITE_VERSION);
+    for (int32_t i = 0; i < SLOT_COUNT; ++i)
+    {
+        bOk &= m_aptSlot[i].Write(stream);
+        bOk &= m_aSlotFacing[i].Write(stream);
+        bOk &= stream.WriteValue(m_anSlotValue[i]);
+    }
+    return bOk;
+}
+
+bool CDivFormation::Read(CFileStream& stream)
+{
+    // The slots are read whatever the base record reported.
+    bool bBase = CFormation::Read(stream);
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion))
+        return false;
+    if (nVersion != WRITE_VERSION)
+    {
+        LOG_Message(75, "Unknown div formation format used\n");
+        return false;
+    }
+    bool bOk = true;
+    for (int32_t i = 0; i < SLOT_COUNT; ++i)
+    {
+        bOk &= m_aptSlot[i].Read(stream);
+        bOk &= m_aSlotFacing[i].Read(stream);
+        bOk &= stream.ReadValue(m_anSlotValue[i]);
+    }
+    return bBase && bOk;
+}
+
+CPoint2i CDivFormation::GetSlotOffset(int32_t nSlot, const COrientation& facing, float fScale) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT)
+        return CPoint2i(0, 0);
+    if (m_nID != SCALED_FORMATION_ID)
+        fScale = 1.0f;
+    CPoint2i point = m_aptSlot[nSlot];
+    point.Rotate(facing.GetAngle() * DEGREES_TO_RADIANS, false);
+    return point.GetScaled(fScale);
+}
+
+int32_t CDivFormation::GetFirstChildID() const
+{
+    int32_t nFirst = 0;
+    m_ChildIDs.GetAt(1, nFirst);
+    return nFirst;
+}
+
+CDivFormationList::~CDivFormationList()
+{
+    DeleteAll(m_bOwnsFormations);
+}
+
+void CDivFormationList::DeleteAll(bool bDeleteFormations)
+{
+    if (bDeleteFormations)
+        for (CDivFormation* pFormation : m_formations)
+            delete pFormation;
+    m_formations.clear();
+}
+
+void CDivFormationList::AddTail(CDivFormation* pFormation)
+{
+    if (pFormation)
+        m_formations.push_back(pFormation);
+}
+
+CDivFormation* CDivFormationList::GetFormation(int32_t nID) const
+{
+    for (CDivFormation* pFormation : m_formations)
+        if (pFormation->m_nID == nID)
+            return pFormation;
+    return nullptr;
+}
+
+CDivFormation* CDivFormationList::GetRandomFormation() const
+{
+    if (m_formations.empty())
+        return nullptr;
+    int32_t nIndex = MATH_RandomInRange(0, GetCount() - 1, 0, __FILE__, __LINE__);
+    auto it = m_formations.begin();
+    std::advance(it, nIndex);
+    return *it;
+}
+
+int32_t CDivFormationList::GetNextID(int32_t nID) const
+{
+    if (m_formations.empty())
+        return -1;
+    for (auto it = m_formations.begin(); it != m_formations.end(); ++it)
+    {
+        if ((*it)->m_nID != nID)
+            continue;
+        auto next = std::next(it);
+        if (next != m_formations.end())
+            return (*next)->m_nID;
+        break;
+    }
+    return m_formations.front()->m_nID;
+}
+
+int32_t CDivFormationList::GetPreviousID(int32_t nID) const
+{
+    if (m_formations.empty())
+        return -1;
+    for (auto it = m_formations.begin(); it != m_formations.end(); ++it)
+    {
+        if ((*it)->m_nID != nID)
+            continue;
+        if (it != m_formations.begin())
+            return (*std::prev(it))->m_nID;
+        break;
+    }
+    return m_formations.back()->m_nID;
+}
+
+int32_t CDivFormationList::GetDefaultID() const
+{
+    if (GetFormation(DEFAULT_FORMATION_ID))
+        return DEFAULT_FORMATION_ID;
+    return m_formations.empty() ? -1 : m_formations.front()->m_nID;
+}
+
+void CDivFormationList::CollectByFlags(DWORD dwMask, CDivFormationList& out, bool bRootsOnly) const
+{
+    for (CDivFormation* pFormation : m_formations)
+        if ((pFormation->m_dwFlagMask & dwMask) == dwMask && (!bRootsOnly || pFormation->IsRoot()))
+            out.AddTail(pFormation);
+}
+
+CDivFormation* CDivFormationList::GetRandomFormationForUnitTypes(DWORD dwMask) const
+{
+    if (m_formations.empty())
+        return nullptr;
+    CDivFormationList matching(false);
+    for (CDivFormation* pFormation : m_formations)
+        if (pFormation->MatchesUnitTypes(dwMask))
+            matching.AddTail(pFormation);
+    CDivFormation* pChosen = matching.GetRandomFormation();
+    return pChosen ? pChosen : m_formations.front();
+}
+
+void CDivFormationList::RebuildChildLists()
+{
+    for (CDivFormation* pFormation : m_formations)
+        pFormation->m_ChildIDs.Clear();
+    for (CDivFormation* pChild : m_formations)
+    {
+        if (pChild->m_nParentID < 0)
+            continue;
+        CDivFormation* pParent = GetFormation(pChild->m_nParentID);
+        if (pParent && !pParent->m_ChildIDs.Contains(pChild->m_nID))
+            pParent->m_ChildIDs.Add(pChild->m_nID);
+    }
+}
+
+bool CDivFormationList::Write(CFileStream& stream)
+{
+    RebuildChildLists();
+    bool bOk = stream.WriteValue(WRITE_VERSION);
+    bOk &= stream.WriteValue(GetCount());
+    for (CDivFormation* pFormation : m_formations)
+        bOk &= pFormation->Write(stream);
+    return bOk;
+}
+
+bool CDivFormationList::Read(CFileStream& stream)
+{
+    LOG_Message(25, "Entering CDivFormationlist::Read\n");
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion))
+        return false;
+    if (nVersion != WRITE_VERSION)
+    {
+        LOG_Message(75, "Error in CDivFormationlist::Read - unknown version (%d)\n", nVersion);
+        return false;
+    }
+    int32_t nCount = 0;
+    if (!STREAM_ReadCount(stream, nCount, MIN_DIV_FORMATION_BYTES, "CDivFormationList"))
+        return false;
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        auto* pFormation = new CDivFormation(0);
+        bool bRead = pFormation->Read(stream);
+        m_formations.push_back(pFormation);
+        // What follows a record that did not read whole would be misread.
+        if (!bRead)
+            return false;
+    }
+    return true;
+}

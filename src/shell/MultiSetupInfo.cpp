@@ -14,32 +14,6 @@ void MULTI_CopyText(WCHAR* pTarget, const WCHAR* pSource, size_t nMaxChars)
     pTarget[n] = 0;
 }
 
-CMultiConnectGameInfo::CMultiConnectGameInfo()
-{
-    memset(m_szPlayerName, 0, sizeof(m_szPlayerName));
-    memset(m_szHostIP, 0, sizeof(m_szHostIP));
-    memset(m_szPort, 0, sizeof(m_szPort));
-}
-
-void CMultiConnectGameInfo::CopyFrom(const CMultiConnectGameInfo& other)
-{
-    MULTI_CopyText(m_szPlayerName, other.m_szPlayerName, 10);
-    MULTI_CopyText(m_szHostIP, other.m_szHostIP, 20);
-    MULTI_CopyText(m_szPort, other.m_szPort, 9);
-}
-
-CMultiCreateGameInfo::CMultiCreateGameInfo()
-{
-    memset(m_szPlayerName, 0, sizeof(m_szPlayerName));
-    memset(m_szPort, 0, sizeof(m_szPort));
-}
-
-void CMultiCreateGameInfo::CopyFrom(const CMultiCreateGameInfo& other)
-{
-    MULTI_CopyText(m_szPlayerName, other.m_szPlayerName, 10);
-    MULTI_CopyText(m_szPort, other.m_szPort, 9);
-}
-
 CMultiSetupInfo::CMultiSetupInfo() { Clear(); }
 
 CMultiSetupInfo::~CMultiSetupInfo()

@@ -1,41 +1,17 @@
-// The hand-over payloads of the network screens: what the join screen and the host screen were
-// given, and the multiplayer set-up handed from those screens to the lobby and on to the
+// The multiplayer set-up handed from the join and host screens to the lobby and on to the
 // preparation screen, the battle and the after-battle screen. The set-up's player lists refer to
 // records the lobby owns and are guarded by the set-up's own lock.
 #pragma once
 
 #include "foundation/IntList.h"
+#include "shell/DDInterModeData.h"
 #include "platform/DirectPlay.h"
 #include "shell/MultiPlayerInfo.h"
 #include "shell/MultiplayerGameInfo.h"
 
 #include <mutex>
 
-// Payload of the join screen.
-class CMultiConnectGameInfo
-{
-public:
-    CMultiConnectGameInfo();
-    // Copies at most 10 characters of name, 20 of address and 9 of port.
-    void CopyFrom(const CMultiConnectGameInfo& other);
-
-    WCHAR m_szPlayerName[11];
-    WCHAR m_szHostIP[21];
-    WCHAR m_szPort[10];
-};
-
-// Payload of the host screen.
-class CMultiCreateGameInfo
-{
-public:
-    CMultiCreateGameInfo();
-    void CopyFrom(const CMultiCreateGameInfo& other);
-
-    WCHAR m_szPlayerName[11];
-    WCHAR m_szPort[10];
-};
-
-class CMultiSetupInfo
+class CMultiSetupInfo : public CDDInterModeDataObj
 {
 public:
     CMultiSetupInfo();

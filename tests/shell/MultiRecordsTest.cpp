@@ -1,6 +1,7 @@
 #include "foundation/RecordPacking.h"
 #include "shell/MultiBttlFrameData.h"
 #include "shell/MultiSetupArmy.h"
+#include "shell/MultiConnectGameInfo.h"
 #include "shell/MultiSetupInfo.h"
 #include "shell/PackedOrderList.h"
 

@@ -165,13 +165,12 @@ bool CMoviePlayer::Open(const char* pPath)
     if (rate.num > 0 && rate.den > 0)
         pDecoder->nPictureMs = std::max<LONG>(1, ClampToLong(av_rescale(1000, rate.den, rate.num)));
 
-    m_bLengthKnown = true;
     if (pStream->duration != AV_NOPTS_VALUE && pStream->duration > 0)
         m_nLength = ClampToLong(av_rescale_q(pStream->duration, pStream->time_base, AVRational{1, 1000}));
     else if (pDecoder->pFormat->duration != AV_NOPTS_VALUE && pDecoder->pFormat->duration > 0)
         m_nLength = ClampToLong(pDecoder->pFormat->duration / (AV_TIME_BASE / 1000));
     else
-        m_bLengthKnown = false, m_nLength = INT32_MAX; // learnt when the pictures end
+        m_nLength = INT32_MAX; // the movie ends with its last picture
 
     m_pDecoder = std::move(pDecoder);
     m_bEnded = false;
@@ -184,9 +183,9 @@ void CMoviePlayer::Close()
 {
     m_pDecoder.reset();
     m_nLength = 0;
-    m_bLengthKnown = false;
     m_bPlaying = false;
     m_bEnded = false;
+    m_nEndTime = 0;
 }
 
 LONG CMoviePlayer::GetLength() const { return m_pDecoder ? m_nLength : 0; }
@@ -195,11 +194,12 @@ LONG CMoviePlayer::GetPosition(DWORD nNowMs) const
 {
     if (!m_pDecoder)
         return 0;
-    if (m_bEnded)
-        return m_nLength;
     if (!m_bPlaying)
-        return 0;
-    return std::min(m_nLength, ClampToLong(static_cast<DWORD>(nNowMs - m_nStartMs)));
+        return m_bEnded ? m_nLength : 0;
+    LONG nElapsed = ClampToLong(static_cast<DWORD>(nNowMs - m_nStartMs));
+    if (m_bEnded && nElapsed >= m_nEndTime)
+        return m_nLength;
+    return std::min(m_nLength, nElapsed);
 }
 
 RECT CMoviePlayer::GetSourceRect() const
@@ -268,19 +268,20 @@ bool CMoviePlayer::DecodeNext()
 
 bool CMoviePlayer::Service(DWORD nNowMs)
 {
-    if (!m_pDecoder || !m_bPlaying || m_bEnded)
+    if (!m_pDecoder || !m_bPlaying)
         return false;
     SDecoder& d = *m_pDecoder;
     LONG nElapsed = ClampToLong(static_cast<DWORD>(nNowMs - m_nStartMs));
-    for (int nPicture = 0; nPicture < MAX_PICTURES_PER_SERVICE; ++nPicture)
+    for (int nPicture = 0; nPicture < MAX_PICTURES_PER_SERVICE && !m_bEnded; ++nPicture)
     {
         if (!d.bNextValid)
         {
             if (!DecodeNext())
             {
+                // The last picture stays its time; a movie cut short ends there, not at the
+                // length its header announced.
                 m_bEnded = true;
-                if (!m_bLengthKnown)
-                    m_nLength = d.nPictures > 0 ? d.nLastTime + d.nPictureMs : 0;
+                m_nEndTime = d.nPictures > 0 ? d.nLastTime + d.nPictureMs : 0;
                 break;
             }
             d.bNextValid = true;

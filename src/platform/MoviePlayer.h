@@ -35,8 +35,8 @@ public:
 
     // In milliseconds; 0 while nothing is open.
     LONG GetLength() const;
-    // Milliseconds since Play, at most the length; the length once the movie has ended (also when
-    // its pictures end early or cannot be decoded any more).
+    // Milliseconds since Play, at most the length; the length once the last picture has had its
+    // time (also when the pictures end before the length, or cannot be decoded any more).
     LONG GetPosition(DWORD nNowMs) const;
     // The movie's picture size, and where it stands in the frame (centred; scaled down to fit
     // when it is larger than the frame).
@@ -63,9 +63,9 @@ private:
     std::unique_ptr<SDecoder> m_pDecoder;
     std::vector<BYTE> m_aFrame;
     LONG m_nLength = 0;
-    bool m_bLengthKnown = false;
     bool m_bPlaying = false;
-    bool m_bEnded = false;
+    bool m_bEnded = false; // no picture is left
+    LONG m_nEndTime = 0;   // when the last picture's time is over
     DWORD m_nStartMs = 0;
     MovieFrameSink m_pSink = nullptr;
     void* m_pSinkContext = nullptr;

@@ -108,9 +108,11 @@ TEST(MoviePlayer, ShortMoviePlaysToItsEndCentred)
     EXPECT_EQ(log.nFrames, 2);
     EXPECT_TRUE(Near(log.centreLeft.r, 255)) << "the sink sees the drawn frame";
 
-    for (DWORD t = 300; t <= 600; t += 100)
+    for (DWORD t = 300; t <= 450; t += 50)
         player.Service(nStart + t);
-    EXPECT_EQ(player.GetPosition(nStart + 600), player.GetLength());
+    EXPECT_EQ(player.GetPosition(nStart + 450), 450) << "the last picture has its time";
+    EXPECT_EQ(player.GetPosition(nStart + 500), player.GetLength());
+    EXPECT_EQ(player.GetPosition(nStart + 900), player.GetLength());
     EXPECT_TRUE(Near(At(pFrame, place.left + 8, place.top + 4).g, 240)) << "the last picture stays";
     player.Stop();
     player.Close();

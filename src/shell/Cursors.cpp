@@ -1,0 +1,137 @@
+#include "shell/Cursors.h"
+
+#include "foundation/Log.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "shell/GameFlags.h"
+
+namespace
+{
+const SCursorStyle CURSOR_STYLES[NUM_CURSOR_STYLES] = {
+    {"CURSOR_STYLE_POINTER_1", 10138, "Pointer.ani", IDC_ARROW},
+    {"CURSOR_STYLE_POINTER_2", 10139, "Pointer 2.ani", IDC_ARROW},
+    {"CURSOR_STYLE_WAIT", 10137, "Wait.ani", IDC_WAIT},
+    {"CURSOR_STYLE_DESTINATION", 10140, "Destination.ani", IDC_CROSS},
+    {"CURSOR_STYLE_DESTINATION_2", 10141, "Destination 2.ani", IDC_CROSS},
+    {"CURSOR_STYLE_TARGET", 10135, "Sword.ani", IDC_CROSS},
+    {"CURSOR_STYLE_TARGET_2", 10136, "Sword 2.ani", IDC_CROSS},
+    {"CURSOR_STYLE_SCROLL_TOP", 10142, "ScrollArrow_top.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_BOTTOM", 10143, "ScrollArrow_bottom.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_LEFT", 10144, "ScrollArrow_left.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_RIGHT", 10145, "ScrollArrow_right.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_TOPLEFT", 10146, "ScrollArrow_topleft.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_TOPRIGHT", 10147, "ScrollArrow_topright.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_BOTTOMLEFT", 10148, "ScrollArrow_bottomleft.ani", IDC_ARROW},
+    {"CURSOR_STYLE_SCROLL_BOTTOMRIGHT", 10149, "ScrollArrow_bottomright.ani", IDC_ARROW},
+};
+
+// The order in which start-up loads the files.
+constexpr int32_t LOAD_ORDER[NUM_CURSOR_STYLES] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 9, 13, 8, 14, 10, 12};
+
+HCURSOR s_ahCursors[NUM_CURSOR_STYLES] = {};
+CCursorTarget* s_pTarget = nullptr;
+
+bool HasOwnCursors() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0; }
+
+// The cursor file's path from the edition's own table.
+const char* CursorFileName(int32_t nFileId)
+{
+    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+        return FILE_GetCirnFileName(nFileId);
+    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+        return FILE_GetBexaFileName(nFileId);
+    return FILE_GetYarvFileName(nFileId);
+}
+
+void LogStyleLine(int32_t nStyle)
+{
+    const SCursorStyle* pStyle = GAME_GetCursorStyle(nStyle);
+    if (pStyle)
+        LOG_Message(50, " eCursorStyle = %s\n", pStyle->pName);
+    else
+        LOG_Message(50, " eCursorStyle = %d\n", nStyle);
+}
+
+void HandSystemCursor(int32_t nSystemCursor, bool bPush)
+{
+    if (!s_pTarget)
+        return;
+    if (bPush)
+        s_pTarget->PushCursorFromResource(nSystemCursor);
+    else
+        s_pTarget->SetCursorFromResource(nSystemCursor);
+}
+} // namespace
+
+const SCursorStyle* GAME_GetCursorStyle(int32_t nStyle)
+{
+    return (nStyle >= 0 && nStyle < NUM_CURSOR_STYLES) ? &CURSOR_STYLES[nStyle] : nullptr;
+}
+
+void GAME_SetCursorTarget(CCursorTarget* pTarget) { s_pTarget = pTarget; }
+
+HCURSOR GAME_GetCursorHandle(int32_t nStyle)
+{
+    return (nStyle >= 0 && nStyle < NUM_CURSOR_STYLES) ? s_ahCursors[nStyle] : nullptr;
+}
+
+bool GAME_InitCursors()
+{
+    LOG_Message(25, "Entering GAME_SetCursorStyle()...\n"); // the loader logs under the setter's name
+    if (!HasOwnCursors())
+        return true;
+    bool bAllLoaded = true;
+    for (int32_t nStyle : LOAD_ORDER)
+    {
+        const char* pPath = FILE_GetPath(CursorFileName(CURSOR_STYLES[nStyle].nFileId));
+        HCURSOR hCursor = PLAT_LoadCursorFromFile(pPath);
+        LogStyleLine(nStyle);
+        s_ahCursors[nStyle] = hCursor;
+        if (hCursor)
+        {
+            LOG_Message(50, " Attempt to load cursor from file succeeded!\n");
+        }
+        else
+        {
+            LOG_Message(50, " Attempt to load cursor from file failed! GetLastError returned %u\n",
+                        PLAT_GetCursorError());
+            bAllLoaded = false;
+        }
+    }
+    LOG_Message(25, "Finished GAME_SetCursorStyle()\n");
+    return bAllLoaded;
+}
+
+void GAME_SetCursorStyle(int32_t nStyle, bool bPush)
+{
+    LOG_Message(25, "Entering GAME_SetCursorStyle()...\n");
+    const SCursorStyle* pStyle = GAME_GetCursorStyle(nStyle);
+    if (!HasOwnCursors())
+    {
+        HandSystemCursor(pStyle ? pStyle->nSystemCursor : IDC_ARROW, bPush);
+    }
+    else if (!pStyle)
+    {
+        // A number beyond the table has no file: the standard arrow in every edition.
+        LogStyleLine(nStyle);
+        HandSystemCursor(IDC_ARROW, bPush);
+    }
+    else
+    {
+        LogStyleLine(nStyle);
+        HCURSOR hCursor = s_ahCursors[nStyle];
+        if (!hCursor)
+        {
+            LOG_Message(50, " Failed! Cursor == NULL! GetLastError returned %u\n", PLAT_GetCursorError());
+        }
+        else
+        {
+            LOG_Message(50, " Success! Cursor not NULL!\n");
+            if (s_pTarget && bPush)
+                s_pTarget->PushCursor(hCursor, true);
+            else if (s_pTarget)
+                s_pTarget->SetCursorHandle(hCursor, true);
+        }
+    }
+    LOG_Message(25, "Finished GAME_SetCursorStyle()\n");
+}

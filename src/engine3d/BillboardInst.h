@@ -1,0 +1,94 @@
+// A billboard placed in the 3-D battle: a flat textured quad showing one frame of its type, with
+// its scales, rotation, sort layer and depth bias. The map and list families hold instances by id
+// and in order; the visible-billboard helpers cull and sort the array the renderer draws.
+#pragma once
+
+#include "engine3d/Material.h"
+#include "foundation/Quaternion.h"
+#include "foundation/Vector3f.h"
+#include "platform/WinTypes.h"
+
+#include <list>
+#include <map>
+
+class CBillboardType;
+class CPlane;
+
+class CBillboardInst
+{
+public:
+    // Its type's texture for its frame, -1 without a type.
+    int32_t GetTexture() const;
+    // The four corners A, B, C, D of the quad in the field (triangles A B C and A C D); false when
+    // the instance has no type or its type lacks the frame.
+    bool GetQuad(CVector3f aCorners[4]) const;
+
+    CBillboardType* m_pType = nullptr;
+    // Added to the view key when sorting by view.
+    float m_fDepthBias = 0.0f;
+    CVector3f m_vPosition;
+    CQuaternion m_qRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int32_t m_nFrameRow = 0;
+    int32_t m_nFrameColumn = 0;
+    float m_fScale = 1.0f;
+    float m_fScaleX = 1.0f;
+    float m_fScaleY = 1.0f;
+    int32_t m_nRenderValue = 0;
+    CMaterial m_material;
+    // The first sort key.
+    int32_t m_nLayer = 0;
+    // Owned by the battle screen.
+    int32_t m_nFlags = 2;
+    int32_t m_anUser[6] = {};
+    int32_t m_nId = -1;
+    BYTE m_bVisible = 1;
+};
+
+// The pointer stored under the id, or null when the id is absent.
+template <class T>
+T* IntPtrMap_Find(const std::map<int32_t, T*>& map, int32_t nId)
+{
+    auto it = map.find(nId);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// Instances by id, in ascending id order; it does not own them.
+class CBillboardInstMap : public std::map<int32_t, CBillboardInst*>
+{
+public:
+    // Enters the instance under its id, replacing (not deleting) one already there.
+    void Insert(CBillboardInst* pInst) { (*this)[pInst->m_nId] = pInst; }
+    CBillboardInst* Find(int32_t nId) const { return IntPtrMap_Find<CBillboardInst>(*this, nId); }
+};
+
+// Instances in order, deleted with the list.
+class CBillboardInstList
+{
+public:
+    CBillboardInstList() = default;
+    CBillboardInstList(const CBillboardInstList&) = delete;
+    CBillboardInstList& operator=(const CBillboardInstList&) = delete;
+    ~CBillboardInstList() { Clear(true); }
+
+    void Append(CBillboardInst* pInst) { m_list.push_back(pInst); }
+    // The n-th instance counted from 1, or null.
+    CBillboardInst* GetAt(int32_t n) const;
+    void Clear(bool bDestroy);
+    int32_t GetCount() const { return static_cast<int32_t>(m_list.size()); }
+
+private:
+    std::list<CBillboardInst*> m_list;
+};
+
+// The visible billboards of one frame, in the array the renderer draws. Culling walks the map in
+// ascending id order, skips hidden instances and, with a frustum of six planes, those lying 150 or
+// more units behind any plane; it stops adding when the array is full. Returns the count.
+int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustum, CBillboardInst** apVisible,
+                       int32_t nCapacity);
+// Sorts by layer, then view key plus depth bias, then id. The view key of (x, y, z) is
+// sin(a) x + cos(a) z with a the negated view angle; the sine and cosine are handed back for
+// BILLBOARD_SortRenderList.
+void BILLBOARD_SortByView(CBillboardInst** apVisible, int32_t nCount, float fViewAngleDegrees, float& fSin,
+                          float& fCos);
+// Sorts by layer, depth bias, texture, view key without bias, then id.
+void BILLBOARD_SortRenderList(CBillboardInst** apVisible, int32_t nCount, float fSin, float fCos);

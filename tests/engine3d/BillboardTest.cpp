@@ -1,0 +1,193 @@
+// Billboard types and instances: grid frames, textures, the quad, culling against the view and the
+// two sort orders of the visible array.
+#include "engine3d/BillboardInst.h"
+#include "engine3d/BillboardType.h"
+#include "foundation/Plane.h"
+#include "support/TempFolder.h"
+#include "ui/ImageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+void WriteBmp(CTempFolder& folder, const char* pName, int32_t nWidth, int32_t nHeight)
+{
+    SBmpSpec spec;
+    spec.nWidth = nWidth;
+    spec.nHeight = nHeight;
+    spec.rows.assign(nHeight, std::vector<uint8_t>(3 * nWidth, 0x40));
+    folder.WriteBytes(pName, MakeBmp(spec));
+}
+
+std::vector<int32_t> Ids(CBillboardInst* const* ap, int32_t n)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < n; ++i)
+        ids.push_back(ap[i]->m_nId);
+    return ids;
+}
+
+// Six planes of a box from -1000 to 1000 on every axis, normals inwards.
+std::vector<CPlane> BoxFrustum()
+{
+    return {CPlane(CVector3f(1, 0, 0), -1000), CPlane(CVector3f(-1, 0, 0), -1000), CPlane(CVector3f(0, 1, 0), -1000),
+            CPlane(CVector3f(0, -1, 0), -1000), CPlane(CVector3f(0, 0, 1), -1000), CPlane(CVector3f(0, 0, -1), -1000)};
+}
+} // namespace
+
+TEST(BillboardType, GridFramesRoundHalfUp)
+{
+    CTempFolder folder;
+    WriteBmp(folder, "sheet.bmp", 130, 60);
+    CBillboardType type;
+    EXPECT_EQ(type.LoadGrid(4, 3, "sheet.bmp"), 0);
+    ASSERT_EQ(type.GetFrameCount(), 12);
+    EXPECT_EQ(type.m_aFrameRects[5], CRect2i(0, 0, 33, 20)) << "32.5 is rounded up";
+    const CRect2f& t = type.m_aTextureRects[type.GetFrameIndex(1, 2)];
+    EXPECT_FLOAT_EQ(t.left, 0.5f);
+    EXPECT_FLOAT_EQ(t.right, 0.75f);
+    EXPECT_FLOAT_EQ(t.bottom, 1.0f / 3.0f) << "the upper edge's v";
+    EXPECT_FLOAT_EQ(t.top, 2.0f / 3.0f) << "the lower edge's v";
+
+    // A missing image gives empty quads; a grid without columns gives no frames.
+    type.LoadGrid(2, 2, "missing.bmp");
+    EXPECT_EQ(type.m_aFrameRects[3], CRect2i(0, 0, 0, 0));
+    type.LoadGrid(0, 5, "sheet.bmp");
+    EXPECT_EQ(type.GetFrameCount(), 0);
+    type.LoadGrid(100000, 100000, "sheet.bmp");
+    EXPECT_EQ(type.GetFrameCount(), 0);
+}
+
+TEST(BillboardType, TexturesByMode)
+{
+    CBillboardType type;
+    type.m_nFirstTexture = 500;
+    type.m_nColumns = 4;
+    EXPECT_EQ(type.GetTexture(2, 3), 500) << "mode 1 shares one texture";
+    type.m_nTextureMode = 0;
+    EXPECT_EQ(type.GetTexture(2, 3), 511);
+    CBillboardInst inst;
+    EXPECT_EQ(inst.GetTexture(), -1);
+    inst.m_pType = &type;
+    inst.m_nFrameRow = 1;
+    EXPECT_EQ(inst.GetTexture(), 504);
+}
+
+TEST(BillboardInst, QuadScalesFromThePivot)
+{
+    CBillboardType type;
+    type.m_aFrameRects = {CRect2i(0, 0, 10, 20)};
+    type.m_aTextureRects.resize(1);
+    type.m_ptPivot = CPoint2i(-5, 0);
+    CBillboardInst inst;
+    inst.m_pType = &type;
+    inst.m_vPosition = CVector3f(100, 0, 200);
+    inst.m_fScale = 2.0f;
+    inst.m_fScaleX = 2.0f;
+    CVector3f corners[4];
+    ASSERT_TRUE(inst.GetQuad(corners));
+    // x from -5 to 5 around the pivot: the left edge stays at -10, the right doubles to 20.
+    EXPECT_EQ(corners[0], CVector3f(90, 0, 200));
+    EXPECT_EQ(corners[1], CVector3f(120, 0, 200));
+    EXPECT_EQ(corners[2], CVector3f(120, 40, 200));
+    EXPECT_EQ(corners[3], CVector3f(90, 40, 200));
+    // Turned half round the height axis, the quad faces the other way.
+    inst.m_qRotation.SetFromAxisAngle(g_fMathPi, CVector3f(0, 1, 0));
+    ASSERT_TRUE(inst.GetQuad(corners));
+    EXPECT_NEAR(corners[1].x, 80.0f, 1e-4);
+    inst.m_nFrameColumn = 1;
+    EXPECT_FALSE(inst.GetQuad(corners)) << "a frame the type does not have";
+}
+
+TEST(BillboardInst, ListCountsFromOne)
+{
+    CBillboardInstList list;
+    list.Append(new CBillboardInst);
+    list.Append(new CBillboardInst);
+    EXPECT_EQ(list.GetAt(0), nullptr);
+    EXPECT_NE(list.GetAt(1), nullptr);
+    EXPECT_NE(list.GetAt(2), list.GetAt(1));
+    EXPECT_EQ(list.GetAt(3), nullptr);
+    CBillboardInstMap map;
+    CBillboardInst a, b;
+    a.m_nId = b.m_nId = 4;
+    map.Insert(&a);
+    map.Insert(&b);
+    EXPECT_EQ(map.Find(4), &b) << "the later instance replaces the earlier";
+    EXPECT_EQ(map.Find(5), nullptr);
+}
+
+TEST(BillboardCull, KeepsVisibleInstancesInsideTheViewInIdOrder)
+{
+    std::vector<std::unique_ptr<CBillboardInst>> insts;
+    CBillboardInstMap map;
+    auto add = [&](int32_t nId, CVector3f position, bool bVisible) {
+        insts.push_back(std::make_unique<CBillboardInst>());
+        insts.back()->m_nId = nId;
+        insts.back()->m_vPosition = position;
+        insts.back()->m_bVisible = bVisible;
+        map.Insert(insts.back().get());
+    };
+    add(9, CVector3f(0, 0, 0), true);
+    add(3, CVector3f(1149, 0, 0), true);   // 149 beyond a plane: still kept
+    add(5, CVector3f(0, -1150, 0), true);  // 150 beyond: culled
+    add(1, CVector3f(0, 0, 0), false);     // hidden
+    add(7, CVector3f(0, 0, -1100), true);
+    std::vector<CPlane> frustum = BoxFrustum();
+    std::vector<CBillboardInst*> visible(8, nullptr);
+    int32_t n = BILLBOARD_Cull(map, frustum.data(), visible.data(), 8);
+    EXPECT_EQ(Ids(visible.data(), n), (std::vector<int32_t>{3, 7, 9}));
+    n = BILLBOARD_Cull(map, nullptr, visible.data(), 8);
+    EXPECT_EQ(Ids(visible.data(), n), (std::vector<int32_t>{3, 5, 7, 9}));
+    // A full array stops culling without writing past its end.
+    std::vector<CBillboardInst*> small(3, nullptr);
+    small.push_back(reinterpret_cast<CBillboardInst*>(0x1));
+    n = BILLBOARD_Cull(map, nullptr, small.data(), 3);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(small[3], reinterpret_cast<CBillboardInst*>(0x1));
+}
+
+TEST(BillboardSort, ByViewAndForRendering)
+{
+    CBillboardType typeA, typeB;
+    typeA.m_nFirstTexture = 20;
+    typeB.m_nFirstTexture = 10;
+    std::vector<std::unique_ptr<CBillboardInst>> insts;
+    auto add = [&](int32_t nId, int32_t nLayer, float z, float fBias, CBillboardType* pType) {
+        insts.push_back(std::make_unique<CBillboardInst>());
+        CBillboardInst& inst = *insts.back();
+        inst.m_nId = nId;
+        inst.m_nLayer = nLayer;
+        inst.m_vPosition = CVector3f(0, 0, z);
+        inst.m_fDepthBias = fBias;
+        inst.m_pType = pType;
+    };
+    add(1, 1, 0, 0, &typeA);
+    add(2, 0, 50, 0, &typeA);
+    add(3, 0, -50, 0, &typeA);
+    add(4, 0, 10, -100, &typeB); // the bias brings it in front of -50
+    add(5, 0, 50, 0, &typeB);
+    add(6, 0, 50, 0, &typeA);
+    std::vector<CBillboardInst*> visible;
+    for (auto& p : insts)
+        visible.push_back(p.get());
+
+    float fSin = 0, fCos = 0;
+    BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
+    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 3, 2, 5, 6, 1}));
+    EXPECT_FLOAT_EQ(fCos, 1.0f);
+    // Looking the other way (180 degrees) turns the key round; the bias still pulls 4 in front.
+    BILLBOARD_SortByView(visible.data(), 6, 180.0f, fSin, fCos);
+    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 2, 5, 6, 3, 1}));
+    // Render order: layer, bias, texture, key, id.
+    BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
+    BILLBOARD_SortRenderList(visible.data(), 6, fSin, fCos);
+    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 5, 3, 2, 6, 1}));
+    // A position that is not a number sorts as key 0 instead of breaking the sort.
+    insts[2]->m_vPosition.z = std::nanf("");
+    BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
+    EXPECT_EQ(visible.size(), 6u);
+}

@@ -47,6 +47,10 @@ using HANDLE = SPlatFile*;
 // What a failed open leaves in a handle: neither null nor a file.
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
 
+// A mouse cursor of the platform layer; null when none.
+struct SPlatCursor;
+using HCURSOR = SPlatCursor*;
+
 constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFFu;
 
 // A rectangle of the window system: left and top inside, right and bottom outside.

@@ -12,3 +12,5 @@ if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi
 "${run[@]}"
+# The readers' fuzz targets, briefly, in their own clang build.
+"$top/scripts/fuzz.sh"

@@ -18,6 +18,18 @@ int32_t Trim(int32_t nPart, int32_t nSize)
     return static_cast<int32_t>((static_cast<int64_t>(nPart) * 4096) / nSize);
 }
 
+// Cell rectangles lie on pictures; edges far beyond any picture are a broken file (and would
+// overflow the arithmetic of the trims and moves).
+constexpr int32_t MAX_EDGE = 0x100000;
+
+bool IsSaneRect(const CRect2i& rc)
+{
+    for (int32_t edge : {rc.left, rc.top, rc.right, rc.bottom})
+        if (edge < -MAX_EDGE || edge > MAX_EDGE)
+            return false;
+    return true;
+}
+
 bool IsNoClip(const CRect2i* prcClip)
 {
     return !prcClip || (prcClip->left == 0 && prcClip->top == 0 && prcClip->right == 0 && prcClip->bottom == 0);
@@ -101,6 +113,15 @@ bool CImageShrinkData::Read(CFileStream& stream)
         m_aFull[i].Read(stream);
         m_aVisible[i].Read(stream);
         m_aPacked[i].Read(stream);
+        if (!IsSaneRect(m_aFull[i]) || !IsSaneRect(m_aVisible[i]) || !IsSaneRect(m_aPacked[i]))
+        {
+            LOG_Message(100, "CImageShrinkData::Read - Error: cell rectangle out of range\n");
+            m_nRows = m_nColumns = 0;
+            m_aFull.clear();
+            m_aVisible.clear();
+            m_aPacked.clear();
+            return false;
+        }
     }
     return true;
 }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of tests/fuzz/ with clang in their own build folder ($BUILD_DIR-fuzz, or
+# build-fuzz/) and runs each for FUZZ_SECONDS (default 10), all at once. Fails when one finds a crash.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
+seconds=${FUZZ_SECONDS:-10}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --target fuzz_targets
+pids=()
+names=()
+for target in "$build"/tests/fuzz/fuzz_*; do
+    [[ -x "$target" ]] || continue
+    name=${target##*/fuzz_}
+    corpus="$build/corpus/$name"
+    mkdir -p "$corpus" "$build/artifacts/$name"
+    seeds=()
+    [[ -d "$top/tests/fuzz/seeds/$name" ]] && seeds=("$top/tests/fuzz/seeds/$name")
+    # Run in the artifacts folder: readers may log, and crashes are written there.
+    (cd "$build/artifacts/$name" && "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -artifact_prefix="$build/artifacts/$name/" "$corpus" "${seeds[@]}" >"$build/artifacts/$name/log.txt" 2>&1) &
+    pids+=($!)
+    names+=("$name")
+done
+failed=0
+for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+        echo "fuzz ${names[$i]}: clean ($(grep -Eo '#[0-9]+' "$build/artifacts/${names[$i]}/log.txt" | tail -1) runs)"
+    else
+        echo "fuzz ${names[$i]}: FAILED, see $build/artifacts/${names[$i]}/log.txt"
+        tail -40 "$build/artifacts/${names[$i]}/log.txt"
+        failed=1
+    fi
+done
+exit $failed

@@ -4,6 +4,8 @@
 #include "foundation/Log.h"
 #include "ui/MyImage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,7 +169,8 @@ int32_t CGameFont::GetCharWidth(WCHAR code) const
 
 CSize2i CGameFont::GetTextSize(const WCHAR* pText, int32_t nMode) const
 {
-    int32_t nRunning = 0, nWidest = 0, nLast = 0, nLineFeeds = 0;
+    // Wide sums: a broken look-up file may give huge glyphs, and sizes saturate instead of wrapping.
+    int64_t nRunning = 0, nWidest = 0, nLast = 0, nLineFeeds = 0;
     for (const WCHAR* p = pText; p && *p; ++p)
     {
         if (*p == CHAR_CR || *p == CHAR_LF)
@@ -181,8 +184,10 @@ CSize2i CGameFont::GetTextSize(const WCHAR* pText, int32_t nMode) const
         nWidest = nRunning > nWidest ? nRunning : nWidest;
         nLast = nRunning;
     }
-    int32_t nWidth = nMode == 1 ? nWidest : nMode == 0 ? nLast : 0;
-    return CSize2i(nWidth, static_cast<int32_t>(m_nHeight) * (nLineFeeds + 1));
+    int64_t nWidth = nMode == 1 ? nWidest : nMode == 0 ? nLast : 0;
+    int64_t nHeight = static_cast<int64_t>(m_nHeight) * (nLineFeeds + 1);
+    return CSize2i(static_cast<int32_t>(std::min<int64_t>(nWidth, INT32_MAX)),
+                   static_cast<int32_t>(std::min<int64_t>(nHeight, INT32_MAX)));
 }
 
 void CGameFont::WrapText(const WCHAR* pText, WCHAR* pBuffer, int32_t nCapacity, int32_t nMaxWidth) const

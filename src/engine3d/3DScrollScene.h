@@ -1,0 +1,140 @@
+// The scene of the 3-D battle screen: a camera that looks down onto the battlefield at a tilt and
+// scrolls, zooms, tilts and turns within limits, follows the ground, keeps a mini map with a marker
+// of the view, turns screen points into field points and into the instance or billboard under the
+// cursor, and builds the selection volume of a dragged rectangle. It also builds the terrain,
+// skirts, ground decals, sky box and water of the battle.
+//
+// Field points (x, z) are CPoint2i (x, y); y is up. Screen points are window pixels.
+#pragma once
+
+#include "engine3d/3DScene.h"
+#include "foundation/Rect2f.h"
+#include "foundation/Rect2i.h"
+#include "foundation/TextMaps.h"
+
+#include <vector>
+
+class CAltitudeMap;
+class CMeshInst;
+class CRenderer;
+class CRenderPoly;
+class CSkyBoxInfo;
+class CWaterBox;
+
+// The points origin + t step; picking tests the segment t in [0, 1].
+struct C3DRay
+{
+    CVector3f origin;
+    CVector3f step;
+};
+
+// A textured rectangle draped over the terrain: centre, width along the turned x axis, depth
+// along the turned z axis, turned by the angle (radians).
+struct CGroundDecal
+{
+    int32_t nCentreX = 0;
+    int32_t nCentreZ = 0;
+    int32_t nWidth = 0;
+    int32_t nDepth = 0;
+    double dAngle = 0.0;
+};
+
+class C3DScrollScene : public C3DScene
+{
+public:
+    static constexpr float CAMERA_BASE_HEIGHT = 3500.0f;
+    static constexpr float ZOOM_STEP = 35.0f;
+    static constexpr int32_t VIEW_MARKER_ID = 0x7FFFFFFE;
+
+    explicit C3DScrollScene(CRenderer* pRenderer);
+    ~C3DScrollScene() override;
+
+    // Camera and view. Those that move the view recompute the camera and the mini-map marker.
+    void SetFreeCamera(bool bFree);
+    void Zoom(int32_t nDelta);
+    void SetZoom(int32_t nLevel, bool bKeepTarget);
+    // Recomputes the camera only; the marker does not change.
+    void AddTilt(float fDelta);
+    void SetViewOrientation(const COrientation& orientation);
+    void Scroll(CPoint2i delta, bool bAlongView);
+    void CenterViewOn(CPoint2i ptField);
+    void CenterViewOnScreenPoint(CPoint2i ptScreen);
+    void CenterViewOnMiniMapPoint(CPoint2i ptMiniMapOffset);
+    float GetCameraHeightAt(CPoint2i ptField) const;
+    void SetAltitudeMap(CAltitudeMap* pMap) { m_pAltitudeMap = pMap; }
+    // The ground height there; 0 without an altitude map.
+    float GetHeightAt(CPoint2i ptField) const;
+    void UpdateCamera();
+
+    // Mini map.
+    // Makes the view marker over the mini map's rectangle (the mini-map sprites themselves are the
+    // battle screen's); the marker is owned by the scene and drawn from m_pViewMarker.
+    void SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth);
+    CPoint2i FieldToMiniMap(CPoint2i ptField) const;
+    CPoint2i AddMiniMapOrigin(CPoint2i ptOffset) const;
+    CPoint2i ScreenToMiniMap(CPoint2i ptScreen, bool bRotated) const;
+    CPoint2i MiniMapPointToField(CPoint2i ptOffset) const;
+    void UpdateViewMarker();
+
+    // Picking.
+    C3DRay GetScreenRay(CPoint2i ptScreen) const;
+    // Always inside the field rectangle.
+    CPoint2i ScreenToField(CPoint2i ptScreen, bool bGroundPlaneOnly, bool bWithDynamic, int32_t nExcludeKinds);
+    // The ray's segment against every triangle of the instance (frame 0, turned and moved, not
+    // scaled); the hit nearest to the origin, or the first with bFirstHit.
+    bool RayHitsMeshInst(const C3DRay& ray, const CMeshInst* pInst, CVector3f& hit, bool bFirstHit) const;
+    CBillboardInst* PickBillboardInst(CPoint2i ptScreen) const;
+    bool RayHitsBillboard(const C3DRay& ray, const CBillboardInst* pInst, CVector3f& hit) const;
+    void SetSelectionRect(float fLeft, float fTop, float fRight, float fBottom);
+    CRect2f GetSelectionRect() const { return m_rcSelection; }
+    // Left, right, top and bottom sides of the box dragged on the screen.
+    void GetSelectionPlanes(CPlane aPlanes[4]) const;
+
+    // Terrain, skirts and ground decals.
+    void NewBackground(const char* pPath, const CIntToStrMap& textures, int32_t nMeshIdBase, int32_t nInstIdBase,
+                       int32_t nTextureIdBase);
+    void NewBackgroundFromFile(const char* pMeshPath, const char* pTextureFile, int32_t nMeshIdBase,
+                               int32_t nInstIdBase, int32_t nTextureIdBase);
+    void CreateTextures(const std::vector<CMesh*>& meshes, const CIntToStrMap& textures, int32_t nMeshIdBase,
+                        int32_t nInstIdBase, int32_t nTextureIdBase);
+    void BuildTerrainSkirts(int32_t nMeshIdBase, int32_t nInstIdBase, const std::vector<CMesh*>& meshes);
+    CMesh* NewRibbonMesh(const std::vector<CVector3f>& points, int32_t nMeshId);
+    void BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTarget, const CVector3f& offset);
+
+    // Sky and water.
+    CMeshInst* BuildSkyBox(const CSkyBoxInfo& info, int32_t nMeshId, int32_t nInstId, int32_t nTextureIdBase,
+                           const char* pTextureFolder);
+    void BuildWaterQuad(const CWaterBox& box, CMeshInst* pInst);
+
+    // The scroll area: the field grown by the scroll margin on every side.
+    CRect2i GetScrollArea() const;
+
+    BYTE m_bShowViewCone = 1;
+    BYTE m_bFreeCamera = 0;
+    float m_fMaxZoom = 95.0f;
+    float m_fMinZoom = 80.0f;
+    float m_fMaxTilt = 25.0f;
+    float m_fMinTilt = 12.0f;
+    float m_fScrollMargin = 1000.0f;
+    CVector3f m_vPickRayStart;
+    CVector3f m_vPickRayEnd;
+    CRenderer* m_pRenderer = nullptr;
+    BYTE m_bHasMiniMap = 0;
+    CRect2i m_rcMiniMap;
+    CRect2i m_rcField;
+    CRenderPoly* m_pViewMarker = nullptr;
+    CAltitudeMap* m_pAltitudeMap = nullptr;
+    int32_t m_nZoom = 0;
+    CPoint2i m_ptCentre{0, 0};
+    float m_fTilt = 18.5f;
+    float m_fCameraBaseHeight = CAMERA_BASE_HEIGHT;
+    float m_fZoomStep = ZOOM_STEP;
+    float m_fTerrainMaxY = 0.0f;
+    float m_fTerrainMinY = 0.0f;
+    CRect2f m_rcSelection;
+
+private:
+    CPoint2i ClampToScrollArea(CPoint2i pt) const;
+    // The field point where the ray meets the plane y = 0 (a ray going up is bent down).
+    static CVector3f HitGroundPlane(const C3DRay& ray);
+};

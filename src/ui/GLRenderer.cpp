@@ -332,13 +332,6 @@ HRESULT CGLRenderer::DrawImageBuffer()
     return S_OK;
 }
 
-int32_t CGLRenderer::DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha)
-{
-    // Glyphs of the 3-D overlay go straight to the back buffer with the 3-D pass; 2-D frames
-    // draw them into the image buffer.
-    return CRenderer::DrawGlyph(pFont, x, y, character, fAlpha);
-}
-
 // Textures by id.
 
 UINT CGLRenderer::GetTextureName(int32_t nTextureId) const
@@ -554,12 +547,6 @@ void CGLRenderer::ReleaseObjectTextures(const void* pKey)
         DeleteName(single->second);
         m_SingleObjectTextures.erase(single);
     }
-}
-
-UINT CGLRenderer::CreateObjectTexture(CDDImageSet*, const void*, bool)
-{
-    // Object textures are made from image sets for the overlay of 3-D scenes.
-    return 0;
 }
 
 // The 3-D pass: drawn with the 3-D engine's scenes, meshes and billboards.

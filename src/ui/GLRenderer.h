@@ -63,6 +63,17 @@ public:
     // The texture name of a texture id; 0 when it has none.
     UINT GetTextureName(int32_t nTextureId) const;
 
+    // The 2-D objects of the orthographic pass over a 3-D scene (y up: a screen y is height - y);
+    // keys name whose object textures a sprite uses (a dialog, or null for the scene).
+    HRESULT RenderObj(CRenderObj* pObj, const void* pKey);
+    HRESULT RenderSprite(CDDSprite* pSprite, const void* pKey, float fAngle, CPoint2i ptCentre);
+    HRESULT RenderText(CTextBlock* pText);
+    HRESULT RenderLine(CRenderLine* pLine);
+    HRESULT RenderRect(CRenderRect* pRect);
+    HRESULT RenderPoly(CRenderPoly* pPoly);
+    HRESULT RenderBackground(CDDBkgnd* pBackground, CDDDialog* pDialog);
+    HRESULT RenderDialog(CDDDialog* pDialog);
+
     bool m_bTexturesEnabled = true;
     bool m_bDisplayListsEnabled = true;
     HGLRC m_hRC = nullptr;
@@ -76,6 +87,8 @@ public:
 
 private:
     UINT NewTextureName(int32_t nTextureId);
+    // Texturing on, the name bound unless it already is, environment replace.
+    void BindTexture(UINT nName);
     void BuildMipmaps(const CMyImage& picture, bool bAlpha);
     // The window is made again for a colour-depth change, with what it was made with.
     WNDPROC m_pWndProc = nullptr;

@@ -3,19 +3,101 @@
 #include "foundation/Log.h"
 #include "platform/DisplayModes.h"
 #include "platform/PathResolver.h"
+#include "platform/SystemCursor.h"
 #include "ui/MyImage.h"
 #include "ui/Scene.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-CRenderer::CRenderer() = default;
+namespace
+{
+// A cursor resource of the program: only the system's cursors are resources here.
+HCURSOR LoadCursorResource(const char* pName)
+{
+    if (!CURSOR_IsSystemName(pName))
+        return nullptr;
+    return PLAT_LoadSystemCursor(static_cast<int32_t>(reinterpret_cast<uintptr_t>(pName)));
+}
+
+CCursor* NewCursor(HCURSOR hCursor, bool bFlag)
+{
+    CCursor* pCursor = new CCursor(hCursor);
+    if (bFlag)
+        pCursor->SetFlags(pCursor->GetFlags() | 1);
+    return pCursor;
+}
+} // namespace
+
+CRenderer::CRenderer()
+{
+    HCURSOR hArrow = PLAT_LoadSystemCursor(IDC_ARROW);
+    m_pCursor = new CCursor(hArrow);
+    m_pCursor->SetName(CURSOR_SystemName(IDC_ARROW));
+    PLAT_SetCursor(hArrow);
+}
 
 CRenderer::~CRenderer()
 {
     FreeImageBuffer();
+    delete m_pCursor;
+    m_pCursor = nullptr;
+    ClearCursorStack();
+}
+
+void CRenderer::SetCursorFromResource(const char* pName, HINSTANCE, bool bFlag)
+{
+    HCURSOR hCursor = LoadCursorResource(pName);
+    delete m_pCursor;
+    m_pCursor = NewCursor(hCursor, bFlag);
+    m_pCursor->SetName(pName);
+    PLAT_SetCursor(hCursor);
+}
+
+void CRenderer::SetCursorHandle(HCURSOR hCursor, int32_t, bool bFlag)
+{
+    delete m_pCursor;
+    CCursor* pFirst = NewCursor(hCursor, bFlag);
+    m_pCursor = new CCursor(hCursor);
+    *m_pCursor = *pFirst;
+    delete pFirst;
+    PLAT_SetCursor(hCursor);
+}
+
+void CRenderer::PushCursor(HCURSOR hCursor, int32_t, bool bFlag)
+{
+    CCursor* pCursor = NewCursor(hCursor, bFlag);
+    m_CursorStack.Push(m_pCursor);
+    m_pCursor = pCursor;
+    PLAT_SetCursor(hCursor);
+}
+
+void CRenderer::PushCursorFromResource(const char* pName, HINSTANCE, bool bFlag)
+{
+    PushCursor(LoadCursorResource(pName), 0, bFlag);
+    m_pCursor->SetName(pName);
+}
+
+void CRenderer::PopCursor()
+{
+    if (m_CursorStack.IsEmpty())
+        return;
+    if (CCursor* pTop = m_CursorStack.Top())
+    {
+        delete m_pCursor;
+        m_pCursor = pTop;
+        PLAT_SetCursor(pTop->GetHandle());
+    }
+    m_CursorStack.Pop();
+}
+
+void CRenderer::ClearCursorStack()
+{
+    while (!m_CursorStack.IsEmpty())
+        m_CursorStack.Pop();
 }
 
 HRESULT CRenderer::ChangeColourDepthDisplayMode(int32_t nBits, bool)

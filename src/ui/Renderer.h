@@ -11,6 +11,7 @@
 #include "foundation/Rect2i.h"
 #include "platform/WinTypes.h"
 #include "platform/WinWindow.h"
+#include "ui/Cursor.h"
 
 class C3DScene;
 class CBillboardInst;
@@ -110,6 +111,10 @@ public:
                     float fAlpha);
     HRESULT BltIBuf2(const CRect2i* prcDest, const CMyImage* pImage, const CRect2i* prcSource, int32_t nDrawStyle,
                      DWORD dwFlags, float fAlpha);
+    HRESULT DrawImageSetRect(int32_t x, int32_t y, CDDImageSet* pSet, const CRect2i* prcSource, float fAlpha);
+    // A null destination is the whole screen.
+    HRESULT DrawImageSetRectScaled(const CRect2i* prcDest, CDDImageSet* pSet, const CRect2i* prcSource,
+                                   DWORD dwFlags, float fAlpha);
     HRESULT RenderObj(CRenderObj* pObj);
     HRESULT RenderObjScrolled(CRenderObj* pObj, const CRect2i& rcView, double dZoom);
     HRESULT RenderSprite(CDDSprite* pSprite);
@@ -126,6 +131,18 @@ public:
     HRESULT RenderStaticScene(CScene* pScene);
     HRESULT RenderScrollScene(CScene* pScene);
     HRESULT FadeScene(DWORD dwColour, float fAmount, const CRect2i* prc);
+    // The block's text wrapped to its width into a buffer of nCapacity units; empty without text.
+    void WrapTextBlock(CTextBlock* pText, WCHAR* pBuffer, int32_t nCapacity);
+
+    // The cursor: the current one is owned; the stack keeps the ones temporary cursors replaced
+    // (not owned). Resource names are the system cursors' numbers.
+    void SetCursorFromResource(const char* pName, HINSTANCE hInstance, bool bFlag);
+    void SetCursorHandle(HCURSOR hCursor, int32_t nIgnored, bool bFlag);
+    void PushCursor(HCURSOR hCursor, int32_t nIgnored, bool bFlag);
+    void PushCursorFromResource(const char* pName, HINSTANCE hInstance, bool bFlag);
+    void PopCursor();
+    void ClearCursorStack();
+    CCursor* GetCursor() const { return m_pCursor; }
 
     // What the image buffer holds; null before the display exists.
     CMyImage* GetImageBuffer() const { return m_pImageBuffer; }
@@ -158,10 +175,14 @@ public:
     int32_t m_nDisplayFormat = 25;
     float m_fFadeAmount = 0.0f;
     HINSTANCE m_hInstance = nullptr;
+    CCursorStack m_CursorStack;
+    CCursor* m_pCursor = nullptr;
 
 protected:
     // Draws a scene's objects with the fade of a scrolling scene before its overlay layer.
     void RenderScrollObjects(CScene* pScene);
+    HRESULT DrawSpriteScaled(CDDSprite* pSprite, CRect2i rcDest, bool* pbVisible);
+    void DrawSpriteLabel(CDDSprite* pSprite, bool bLogText);
 };
 
 // Bounded narrow copy: n = -1 copies all with the terminator and returns the position past it;

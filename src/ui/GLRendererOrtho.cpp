@@ -1,0 +1,280 @@
+// The 2-D objects of the OpenGL renderer's orthographic pass over 3-D scenes: sprites and dialog
+// backgrounds as textured quads, text through the glyph path, lines, rectangles and polygons.
+// Screen y grows downwards; OpenGL's upwards, so a screen y becomes height - y.
+#include "ui/GLRenderer.h"
+
+#include "foundation/Log.h"
+#include "ui/DDBkgnd.h"
+#include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
+#include "ui/GameFont.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
+#include "ui/RenderShapes.h"
+#include "ui/TextBlock.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+
+namespace
+{
+int32_t TextureSide(int32_t n)
+{
+    int32_t nSide = 2;
+    while (nSide < n)
+        nSide *= 2;
+    return nSide;
+}
+
+void SetColour(DWORD dwColour)
+{
+    glColor4f((dwColour & 0xFF) / 255.0f, ((dwColour >> 8) & 0xFF) / 255.0f, ((dwColour >> 16) & 0xFF) / 255.0f,
+              1.0f);
+}
+} // namespace
+
+UINT CGLRenderer::CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle)
+{
+    if (!pImageSet || !pImageSet->GetImage())
+        return 0;
+    GLuint nName = 0;
+    glGenTextures(1, &nName);
+    if (bSingle)
+        m_SingleObjectTextures[pKey] = nName;
+    else
+        (*GetObjectTextureMap(pKey, true))[static_cast<UINT>(pImageSet->GetID())] = nName;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, nName);
+    m_nBoundTexture = nName;
+
+    const CMyImage* pImage = pImageSet->GetImage();
+    CMyImage converted;
+    if (pImage->GetFormat() != IMAGE_FORMAT_B8G8R8A8)
+    {
+        int32_t w = TextureSide(pImage->GetWidth());
+        int32_t h = TextureSide(pImage->GetHeight());
+        converted.Create(h, w, w * 4, IMAGE_FORMAT_B8G8R8A8);
+        float fOpacity = 1.0f;
+        pImage->Draw2(converted.GetPixels(), converted.GetFormat(), converted.GetPitch(), 0, 0, pImage->GetWidth(),
+                      pImage->GetHeight(), 0, 0, w, h,
+                      pImageSet->UsesColorKey() ? DRAW_STYLE_COLORKEY : DRAW_STYLE_COPY, &fOpacity);
+        pImage = &converted;
+    }
+    bool bCompress = !m_bNoTextureCompression;
+    if (bCompress)
+    {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, pImage->GetWidth(), pImage->GetHeight(),
+                          GL_BGRA, GL_UNSIGNED_BYTE, pImage->GetPixels());
+        GLint bIsCompressed = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &bIsCompressed);
+        bCompress = bIsCompressed != 0;
+        while (glGetError() != GL_NO_ERROR)
+        {
+        }
+    }
+    if (!bCompress)
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, pImage->GetWidth(), pImage->GetHeight(), GL_BGRA,
+                          GL_UNSIGNED_BYTE, pImage->GetPixels());
+    return nName;
+}
+
+void CGLRenderer::BindTexture(UINT nName)
+{
+    glEnable(GL_TEXTURE_2D);
+    if (nName != m_nBoundTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, nName);
+        m_nBoundTexture = nName;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+}
+
+HRESULT CGLRenderer::RenderObj(CRenderObj* pObj, const void* pKey)
+{
+    if (!pObj)
+        return E_POINTER;
+    if (pObj->m_dwFlags & RENDER_FLAG_TEXT)
+        return RenderText(static_cast<CTextBlock*>(pObj));
+    if (pObj->m_dwFlags & RENDER_FLAG_LINE)
+        return RenderLine(static_cast<CRenderLine*>(pObj));
+    if (pObj->m_dwFlags & RENDER_FLAG_RECT)
+        return RenderRect(static_cast<CRenderRect*>(pObj));
+    if (pObj->m_dwFlags & RENDER_FLAG_POLYGON)
+        return RenderPoly(static_cast<CRenderPoly*>(pObj));
+    CDDSprite* pSprite = static_cast<CDDSprite*>(pObj);
+    return RenderSprite(pSprite, pKey, pSprite->m_fRotation, pSprite->m_ptHome);
+}
+
+HRESULT CGLRenderer::RenderSprite(CDDSprite* pSprite, const void* pKey, float fAngle, CPoint2i ptCentre)
+{
+    if (!pSprite || (pSprite->m_dwFlags & RENDER_FLAG_HIDDEN) || !pSprite->m_pImageSet ||
+        !pSprite->m_pImageSet->GetImage())
+        return S_OK;
+    CDDImageSet* pSet = pSprite->m_pImageSet;
+    CTextureNameMap* pMap = GetObjectTextureMap(pKey, true);
+    auto it = pMap->find(static_cast<UINT>(pSet->GetID()));
+    UINT nName = it != pMap->end() ? it->second : CreateObjectTexture(pSet, pKey, false);
+    BindTexture(nName);
+
+    const CMyImage* pPicture = pSet->GetImage();
+    float fCellU = static_cast<float>(pSet->GetCellWidth()) / static_cast<float>(pPicture->GetWidth());
+    float fCellV = static_cast<float>(pSet->GetCellHeight()) / static_cast<float>(pPicture->GetHeight());
+    float u0 = pSprite->m_nColumn * fCellU, u1 = u0 + fCellU;
+    float v0 = pSprite->m_nRow * fCellV, v1 = v0 + fCellV;
+    bool bInPlace = fAngle == 0.0f || pSprite->m_pLabel;
+    glPushMatrix();
+    if (!bInPlace)
+    {
+        // Counter-clockwise about the screen normal, around the centre.
+        glTranslatef(static_cast<float>(ptCentre.x), static_cast<float>(m_nHeight - ptCentre.y), 0.0f);
+        glRotatef(fAngle, 0.0f, 0.0f, 1.0f);
+        glTranslatef(static_cast<float>(-ptCentre.x), static_cast<float>(-(m_nHeight - ptCentre.y)), 0.0f);
+    }
+    float x0 = static_cast<float>(pSprite->m_nX), x1 = static_cast<float>(pSprite->m_nX + pSprite->m_nWidth);
+    float y0 = static_cast<float>(m_nHeight - pSprite->m_nY);
+    float y1 = static_cast<float>(m_nHeight - pSprite->m_nY - pSprite->m_nHeight);
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(u0, v1);
+    glVertex2f(x0, y1);
+    glTexCoord2f(u1, v1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(u1, v0);
+    glVertex2f(x1, y0);
+    glEnd();
+    glPopMatrix();
+    if (bInPlace && pSprite->m_pLabel && pSprite->m_pLabel->IsText())
+    {
+        CRenderObj* pLabel = pSprite->m_pLabel;
+        pLabel->m_nX += pSprite->m_nX;
+        pLabel->m_nY += pSprite->m_nY;
+        RenderText(static_cast<CTextBlock*>(pLabel));
+        pLabel->m_nX -= pSprite->m_nX;
+        pLabel->m_nY -= pSprite->m_nY;
+    }
+    return S_OK;
+}
+
+HRESULT CGLRenderer::RenderText(CTextBlock* pText)
+{
+    glDisable(GL_TEXTURE_2D);
+    glPixelZoom(1.0f, 1.0f);
+    int32_t nResult = CRenderer::RenderText(pText);
+    glEnable(GL_TEXTURE_2D);
+    return nResult;
+}
+
+HRESULT CGLRenderer::RenderLine(CRenderLine* pLine)
+{
+    glDisable(GL_TEXTURE_2D);
+    SetColour(pLine->m_dwColour);
+    glBegin(GL_LINES);
+    glVertex2i(pLine->m_ptA.x, m_nHeight - pLine->m_ptA.y);
+    glVertex2i(pLine->m_ptB.x, m_nHeight - pLine->m_ptB.y);
+    glEnd();
+    return S_OK;
+}
+
+HRESULT CGLRenderer::RenderRect(CRenderRect* pRect)
+{
+    glDisable(GL_TEXTURE_2D);
+    SetColour(pRect->m_dwColour);
+    const CRect2i& rc = pRect->m_rc;
+    int32_t t = m_nHeight - rc.top, b = m_nHeight - rc.bottom;
+    glBegin(GL_LINES);
+    glVertex2i(rc.left, t);
+    glVertex2i(rc.right, t);
+    glVertex2i(rc.right, t);
+    glVertex2i(rc.right, b);
+    glVertex2i(rc.right, b);
+    glVertex2i(rc.left, b);
+    glVertex2i(rc.left, b);
+    glVertex2i(rc.left, t);
+    glEnd();
+    return S_OK;
+}
+
+HRESULT CGLRenderer::RenderPoly(CRenderPoly* pPoly)
+{
+    const CPolygon& poly = pPoly->m_Polygon;
+    int32_t n = poly.GetCount();
+    if (n < 2)
+        return S_OK;
+    glDisable(GL_TEXTURE_2D);
+    SetColour(pPoly->m_dwColour);
+    glBegin(GL_LINES);
+    for (int32_t i = 0; i < n; ++i)
+    {
+        CPoint2i a = poly.GetPoint(i);
+        CPoint2i b = poly.GetPoint((i + 1) % n);
+        glVertex2i(a.x, m_nHeight - a.y);
+        glVertex2i(b.x, m_nHeight - b.y);
+    }
+    glEnd();
+    return S_OK;
+}
+
+HRESULT CGLRenderer::RenderBackground(CDDBkgnd* pBackground, CDDDialog* pDialog)
+{
+    if (!pBackground || !pBackground->GetImageSet() || !pDialog)
+        return S_OK;
+    auto it = m_SingleObjectTextures.find(pDialog);
+    UINT nName = it != m_SingleObjectTextures.end() ? it->second
+                                                     : CreateObjectTexture(pBackground->GetImageSet(), pDialog, true);
+    BindTexture(nName);
+    const CRect2i& rc = pDialog->m_rcDialog;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2i(rc.left, m_nHeight - rc.top);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2i(rc.left, m_nHeight - rc.bottom);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2i(rc.right, m_nHeight - rc.bottom);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2i(rc.right, m_nHeight - rc.top);
+    glEnd();
+    return S_OK;
+}
+
+HRESULT CGLRenderer::RenderDialog(CDDDialog* pDialog)
+{
+    LOG_Message(25, "Entering CGLRenderer::Render(Dialog)\n");
+    if (!pDialog)
+        return E_POINTER;
+    for (CDDDialog* pSub = pDialog->m_pSubDialog; pSub; pSub = pSub->m_pSubDialog)
+        if (pSub->m_bCoversScreen)
+            return RenderDialog(pSub);
+    if (pDialog->m_pBackground)
+        RenderBackground(pDialog->m_pBackground, pDialog);
+    pDialog->BuildRenderList();
+    for (CRenderObj* pObj : pDialog->m_aRenderList)
+        RenderObj(pObj, pDialog);
+    if (pDialog->m_pSubDialog)
+        RenderDialog(pDialog->m_pSubDialog);
+    return S_OK;
+}
+
+int32_t CGLRenderer::DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha)
+{
+    // 2-D frames draw their glyphs into the image buffer; the 3-D overlay straight to the screen.
+    if (m_bPresentImageBuffer)
+        return CRenderer::DrawGlyph(pFont, x, y, character, fAlpha);
+    if (!pFont || !pFont->GetPicture())
+        return 0;
+    CRect2i rcGlyph = pFont->GetGlyphRect(character);
+    if (ClipToScreen(x, y, rcGlyph, false) && rcGlyph.Width() > 0 && rcGlyph.Height() > 0)
+    {
+        const CMyImage* pPicture = pFont->GetPicture();
+        CMyImage rows;
+        rows.Create(rcGlyph.Height(), rcGlyph.Width(), rcGlyph.Width() * 4, IMAGE_FORMAT_B8G8R8A8);
+        float fOpacity = 1.0f;
+        pPicture->Draw(rows.GetPixels(), rows.GetFormat(), rows.GetPitch(), rcGlyph.left, rcGlyph.top,
+                       rcGlyph.Width(), rcGlyph.Height(), DRAW_STYLE_COPY, &fOpacity);
+        rows.FlipRows(); // bottom row first
+        glRasterPos2i(x, m_nHeight - rcGlyph.Height() - y);
+        glDrawPixels(rcGlyph.Width(), rcGlyph.Height(), GL_BGRA, GL_UNSIGNED_BYTE, rows.GetPixels());
+    }
+    return rcGlyph.Width();
+}

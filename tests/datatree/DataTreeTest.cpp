@@ -1,0 +1,315 @@
+// The data tree built from data/ loads through the program's own readers: texts through the local
+// text manager, pictures through the image class, sounds through the WAV reader, the movie through
+// the movie player, cursors through the ".ani" reader and the formation set through its reader.
+#include "BuildContext.h"
+
+#include "divisions/FormationSet.h"
+#include "foundation/FileStream.h"
+#include "foundation/TextMaps.h"
+#include "platform/AniCursor.h"
+#include "platform/MoviePlayer.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "shell/WavReader.h"
+#include "support/TempFolder.h"
+#include "ui/LocalTextManager.h"
+#include "ui/MyImage.h"
+#include "ui/TextBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+const char* const FONT_NAMES[31] = {
+    "Default", "MenuUp", "MenuDown", "ExitUp", "ExitDn", "ExitTitle", "CMenuDesc", "CMenuTitle",
+    "CMenuDescSubtitle", "CMenuOKCancel", "TctcOKCancel", "WrldDefaultTitle", "BttlPanelTabLabelUp",
+    "BttlPanelTabLabelDn", "CLoadSlotNameDn", "CLoadSlotNameUp", "CLoadSlotNameGreyedOut", "OptionsSlotNameDn",
+    "OptionsSlotNameUp", "OptionsSlotNameGreyedOut", "Tooltip", "PalaceDefault", "New_FontDef", "Talk_Dialog",
+    "MultiplayChatYellow", "MultiplayChatRed", "MultiplayChatWhite", "DialogText11", "BookAntiqua_italic",
+    "CmpgnEnd", "Portrait"};
+
+std::string Resolved(const std::string& treePath)
+{
+    return PLAT_ResolvePath(treePath.c_str());
+}
+
+std::string ReadText(const std::string& treePath)
+{
+    std::ifstream in(Resolved(treePath), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The text-tag index as start-up reads it: count, then {tag, index}.
+bool ReadTagIndex(const std::string& treePath, CStrToIntMap& map)
+{
+    CFileStream stream;
+    if (!stream.Open(Resolved(treePath).c_str(), "rb"))
+        return false;
+    int32_t nCount = 0;
+    if (!stream.ReadValue(nCount))
+        return false;
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        std::string tag;
+        int32_t nIndex = 0;
+        if (!stream.ReadString(tag) || !stream.ReadValue(nIndex))
+            return false;
+        map.Set(tag.c_str(), nIndex);
+    }
+    return true;
+}
+
+std::u16string U16(const char* p)
+{
+    std::u16string s;
+    while (*p)
+        s += static_cast<char16_t>(*p++);
+    return s;
+}
+
+class DataTreeTest : public testing::Test
+{
+protected:
+    // One tree beside the test program, built incrementally like the game's: the first test
+    // process builds it (the others wait on the lock) and later runs find it up to date.
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        s_tree = s_previous / "datatree_tree";
+        std::filesystem::create_directories(s_tree);
+        int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        flock(lock, LOCK_EX);
+        std::filesystem::current_path(s_tree);
+        PLAT_ClearPathCache();
+        CBuildContext context(GAME_DATA_DIR, TestProgramTime(), false);
+        s_bBuilt = DT_BuildTree(context);
+        flock(lock, LOCK_UN);
+        close(lock);
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(s_previous);
+        PLAT_ClearPathCache();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bBuilt);
+        std::filesystem::current_path(s_tree);
+        PLAT_ClearPathCache();
+    }
+    // The builder is linked into this program: a new builder makes a new program.
+    static std::filesystem::file_time_type TestProgramTime()
+    {
+        std::error_code ec;
+        auto time = std::filesystem::last_write_time("/proc/self/exe", ec);
+        return ec ? std::filesystem::file_time_type::max() : time;
+    }
+
+    static std::filesystem::path s_previous;
+    static std::filesystem::path s_tree;
+    static bool s_bBuilt;
+};
+
+std::filesystem::path DataTreeTest::s_previous;
+std::filesystem::path DataTreeTest::s_tree;
+bool DataTreeTest::s_bBuilt = false;
+} // namespace
+
+TEST_F(DataTreeTest, TextsLoadThroughTheTextManagerWithMatchingIndexes)
+{
+    CStrToIntMap index;
+    ASSERT_TRUE(ReadTagIndex("Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map", index));
+    CLocalTextManager manager(5135);
+    manager.SetTextDefinitionMap(&index);
+    for (int32_t i = 0; i < 31; ++i)
+        manager.AddFontName(U16(FONT_NAMES[i]).c_str(), i);
+    manager.Read(Resolved(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
+
+    const char* menuTags[] = {"LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",
+                              "LOCALTEXT_Yarv_MENU_MULTIPLAY_UP", "LOCALTEXT_Yarv_MENU_OPTIONS_UP",
+                              "LOCALTEXT_Yarv_MENU_CREDITS_UP", "LOCALTEXT_Yarv_MENU_EXIT_UP",
+                              "LOCALTEXT_Jusk_COPYRIGHT", "LOCALTEXT_NTRO_CAPTION", "LOCALTEXT_NTRO_VERSION_TITLE",
+                              "LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT", "LOCALTEXT_Jusk_BTTLREPLAY_SEL_MSG"};
+    for (const char* tag : menuTags)
+    {
+        int32_t nIndex = 0;
+        ASSERT_TRUE(index.Get(tag, nIndex)) << tag;
+        EXPECT_GT(nIndex, 0) << tag;
+        const CTextBlock* pBlock = manager.GetTextBlockByTag(tag);
+        ASSERT_NE(pBlock, nullptr);
+        EXPECT_GT(pBlock->GetTextLength(), 0) << tag;
+        EXPECT_NE(pBlock->m_nFontID, -1) << tag;
+    }
+    const CTextBlock* pExit = manager.GetTextBlockByTag("LOCALTEXT_Yarv_MENU_EXIT_UP");
+    EXPECT_EQ(std::u16string(pExit->GetText()), u"Exit");
+    EXPECT_EQ(pExit->m_nFontID, 1); // MenuUp
+    EXPECT_EQ(pExit->m_nAlignment, 1);
+    EXPECT_EQ(pExit->m_nWidth, 384);
+}
+
+TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
+{
+    struct SPicture
+    {
+        std::string path;
+        int32_t nWidth, nHeight;
+    };
+    const SPicture pictures[] = {
+        {"Cirn\\images\\menu\\Menu_Bkgnd.bmp", 1024, 768},
+        {"Cirn\\Images\\menu\\Menu_button.bmp", 3 * 444, 52}, // three equal cells
+        {FILE_GetFileName(221), 1024, 768},
+        {"images\\intro\\intro_bkgnd.bmp", 1024, 768},
+        {FILE_GetFileName(3723), 598, 426},
+        {"Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp", 240, 30},
+    };
+    for (const SPicture& picture : pictures)
+    {
+        CMyImage image;
+        ASSERT_EQ(image.LoadBmp(Resolved(picture.path).c_str()), 0) << picture.path;
+        EXPECT_EQ(image.GetWidth(), picture.nWidth) << picture.path;
+        EXPECT_EQ(image.GetHeight(), picture.nHeight) << picture.path;
+    }
+}
+
+// Until the font manager lands here, the fonts are checked against the look-up format directly:
+// a header, then seven numbers a line, the space first, every glyph inside its 32-bit picture.
+TEST_F(DataTreeTest, FontsHoldEveryGlyphInsideTheirPictures)
+{
+    for (int k = 0; k < 31; ++k)
+    {
+        CMyImage picture;
+        ASSERT_EQ(picture.LoadBmp(Resolved(FILE_GetFileName(FILEID_FONT_PICTURE_FIRST + k)).c_str()), 0) << k;
+        EXPECT_EQ(picture.GetFormat(), IMAGE_FORMAT_B8G8R8A8);
+        EXPECT_EQ(picture.GetPixel(0, 0) >> 24, 0u) << "the colour key pixel is clear";
+        std::istringstream lookup(ReadText(FILE_GetFileName(FILEID_FONT_DESCRIPTION_FIRST + k)));
+        std::string line;
+        std::getline(lookup, line); // header
+        int nGlyphs = 0;
+        bool bHasSpace = false, bHasA = false;
+        unsigned code, x, y, width, height, a, b;
+        while (std::getline(lookup, line))
+        {
+            ASSERT_EQ(sscanf(line.c_str(), "%u%u%u%u%u%u%u", &code, &x, &y, &width, &height, &a, &b), 7) << line;
+            EXPECT_LE(static_cast<int32_t>(x + 1 + width), picture.GetWidth());
+            EXPECT_LE(static_cast<int32_t>(y + height), picture.GetHeight());
+            bHasSpace |= code == 32 && nGlyphs == 0;
+            bHasA |= code == 'A';
+            ++nGlyphs;
+        }
+        EXPECT_TRUE(bHasSpace && bHasA) << FONT_NAMES[k];
+        EXPECT_GT(nGlyphs, 190) << FONT_NAMES[k];
+    }
+}
+
+TEST_F(DataTreeTest, SoundsAreWavesTheSoundManagerReads)
+{
+    const std::string sounds[] = {
+        "Cirn\\Sound\\menu\\music\\menu_bkgnd_track1.wav", "Sound\\intro\\music\\track1.wav",
+        "Cirn\\sound\\cmn\\effects\\cmnl_sfx_Credit.wav", "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav",
+        "Cirn\\sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"};
+    for (const std::string& sound : sounds)
+    {
+        CWavReader reader;
+        ASSERT_EQ(reader.Open(sound.c_str()), S_OK) << sound;
+        ASSERT_NE(reader.GetFormat(), nullptr);
+        EXPECT_EQ(reader.GetFormat()->nSamplesPerSec, 22050u);
+        EXPECT_EQ(reader.GetFormat()->wBitsPerSample, 16);
+        EXPECT_GT(reader.GetSize(), 4000u);
+    }
+}
+
+TEST_F(DataTreeTest, IntroMoviePlaysInTheMoviePlayer)
+{
+    CMoviePlayer player;
+    ASSERT_TRUE(player.Open(FILE_GetFileName(FILEID_MOVIE_INTRO)));
+    RECT source = player.GetSourceRect();
+    EXPECT_EQ(source.right - source.left, 640);
+    EXPECT_EQ(source.bottom - source.top, 480);
+    EXPECT_GE(player.GetLength(), 3500);
+    player.Play(0);
+    EXPECT_TRUE(player.Service(2000));
+}
+
+TEST_F(DataTreeTest, FifteenCursorsRead)
+{
+    for (int style = 0; style < 15; ++style)
+    {
+        CAniCursor cursor;
+        ASSERT_TRUE(cursor.ReadFile(FILE_GetFileName(FILEID_CURSOR_FIRST + style))) << style << cursor.GetReadError();
+        EXPECT_EQ(cursor.GetFrame(0).nWidth, 32);
+        EXPECT_EQ(cursor.IsAnimated(), style == 2) << style; // the wait cursor turns
+    }
+}
+
+TEST_F(DataTreeTest, FormationSetReadsAndRoundTripsAsTheMenuUsesIt)
+{
+    for (int nFileId : {3725, 3727})
+    {
+        std::string bytes = ReadText(FILE_GetFileName(nFileId));
+        CFormationSet set;
+        ASSERT_TRUE(set.ReadFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size())));
+        CArmyFormationList bases(false);
+        set.m_ArmyFormations.GetBaseFormations(bases);
+        EXPECT_GE(bases.GetCount(), 12);
+        // Every formation a castle battlefield prescribes is there.
+        for (int32_t battlefield = 1; battlefield <= 28; ++battlefield)
+            EXPECT_NE(set.m_ArmyFormations.GetDefaultFormation(battlefield, 0, nullptr, 1), nullptr) << battlefield;
+        EXPECT_NE(set.m_DivFormations.GetFormation(1), nullptr);
+        EXPECT_GE(set.m_BattFormations.GetCount(), 1);
+        std::vector<BYTE> again(set.GetSerializedSize());
+        set.WriteToBuffer(again.data(), static_cast<DWORD>(again.size()));
+        EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
+    }
+}
+
+TEST_F(DataTreeTest, StartupFilesAreInPlace)
+{
+    EXPECT_EQ(ReadText(FILE_GetFileName(FILEID_NAME_LOOKUP)).substr(0, 2), "1\n");
+    std::string params = ReadText(FILE_GetFileName(FILEID_INPUT_PARAMS));
+    EXPECT_NE(params.find("400"), std::string::npos);
+}
+
+TEST_F(DataTreeTest, SecondBuildWritesNothingAndAChangedSourceRebuildsItsOutputs)
+{
+    CBuildContext again(GAME_DATA_DIR, TestProgramTime(), false);
+    ASSERT_TRUE(DT_BuildTree(again));
+    EXPECT_EQ(again.GetWritten(), 0);
+
+    CTempFolder folder; // the texts of our own source go into a tree of their own
+
+    // A source of our own whose block has no text gets one made from its tag.
+    std::filesystem::create_directories("src/texts");
+    std::ofstream("src/texts/texts.txt") << "@LOCALTEXT_UNKNOWN_TEXT 0 0 Default LEFT\n?\n"
+                                            "@LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP 384 38 MenuUp CENTRE\n"
+                                            "@LOCALTEXT_LATE =7\nLate\n";
+    CBuildContext own(folder.Path() / "src", std::filesystem::file_time_type::min(), false);
+    DT_BuildTexts(own);
+    ASSERT_TRUE(own.GetFailures().empty());
+    EXPECT_EQ(own.GetWritten(), 2);
+    CStrToIntMap index;
+    ASSERT_TRUE(ReadTagIndex("Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map", index));
+    CLocalTextManager manager(5135);
+    manager.SetTextDefinitionMap(&index);
+    manager.Read(Resolved(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
+    EXPECT_EQ(std::u16string(manager.GetTextBlockByTag("LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP")->GetText()),
+              u"Menu Newcampaign");
+    EXPECT_EQ(manager.GetTextIndex("LOCALTEXT_LATE"), 7);
+    EXPECT_EQ(std::u16string(manager.GetTextBlock(7)->GetText()), u"Late");
+
+    // A broken source fails the step and leaves the written texts alone.
+    std::ofstream("src/texts/texts.txt") << "@LOCALTEXT_A\nA\n@LOCALTEXT_A\nAgain\n";
+    CBuildContext broken(folder.Path() / "src", std::filesystem::file_time_type::min(), true);
+    DT_BuildTexts(broken);
+    EXPECT_FALSE(broken.GetFailures().empty());
+    EXPECT_EQ(manager.GetTextIndex("LOCALTEXT_LATE"), 7);
+}

@@ -1,0 +1,83 @@
+#include "BuildContext.h"
+
+#include "platform/PathResolver.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+CBuildContext::CBuildContext(std::filesystem::path dataDir, std::filesystem::file_time_type builderTime, bool bForce)
+    : m_dataDir(std::move(dataDir)), m_builderTime(builderTime), m_bForce(bForce)
+{
+}
+
+bool CBuildContext::IsUpToDate(const std::vector<std::string>& outputs, const std::vector<std::filesystem::path>& inputs)
+{
+    if (m_bForce)
+        return false;
+    std::error_code ec;
+    std::filesystem::file_time_type newestInput = m_builderTime;
+    for (const std::filesystem::path& input : inputs)
+    {
+        auto time = std::filesystem::last_write_time(input, ec);
+        if (ec)
+            return false;
+        newestInput = std::max(newestInput, time);
+    }
+    for (const std::string& output : outputs)
+    {
+        auto time = std::filesystem::last_write_time(PLAT_ResolvePath(output.c_str()), ec);
+        if (ec || time <= newestInput)
+            return false;
+    }
+    m_nSkipped += static_cast<int>(outputs.size());
+    return true;
+}
+
+std::string CBuildContext::PrepareOutput(const std::string& treePath)
+{
+    std::string path = PLAT_ResolvePath(treePath.c_str());
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        // The resolver keeps listings of the folders it has seen; new ones must be seen again.
+        PLAT_ClearPathCache();
+    }
+    return path;
+}
+
+bool CBuildContext::WriteBytes(const std::string& treePath, const std::vector<uint8_t>& bytes)
+{
+    std::string path = PrepareOutput(treePath);
+    std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
+}
+
+void CBuildContext::Fail(const std::string& what)
+{
+    fprintf(stderr, "datatree: %s\n", what.c_str());
+    m_failures.push_back(what);
+}
+
+bool DT_BuildTree(CBuildContext& context)
+{
+    DT_BuildTexts(context);
+    DT_BuildStartupFiles(context);
+    DT_BuildFonts(context);
+    DT_BuildImages(context);
+    DT_BuildSounds(context);
+    DT_BuildMovie(context);
+    DT_BuildCursors(context);
+    DT_BuildFormations(context);
+    return context.GetFailures().empty();
+}

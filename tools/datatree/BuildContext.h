@@ -1,0 +1,53 @@
+// What every step of the data-tree builder shares: where the sources are, when the builder itself
+// was made, and the incremental rule (an output newer than its inputs and the builder is kept).
+// Outputs are named as the program names them (Windows-style paths relative to the game folder,
+// which is the working folder while the builder runs).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CBuildContext
+{
+public:
+    CBuildContext(std::filesystem::path dataDir, std::filesystem::file_time_type builderTime, bool bForce);
+
+    // A source file under data/.
+    std::filesystem::path Source(const std::string& relative) const { return m_dataDir / relative; }
+    // True when every output exists and is newer than every input and than the builder; counts
+    // the step as skipped then.
+    bool IsUpToDate(const std::vector<std::string>& outputs, const std::vector<std::filesystem::path>& inputs);
+    // The output's path on disk, its folders created, matched against folders already there
+    // whatever their case, so that the tree keeps one spelling.
+    static std::string PrepareOutput(const std::string& treePath);
+    static bool WriteBytes(const std::string& treePath, const std::vector<uint8_t>& bytes);
+
+    void CountWritten(int n = 1) { m_nWritten += n; }
+    int GetWritten() const { return m_nWritten; }
+    int GetSkipped() const { return m_nSkipped; }
+    // Failures are reported at the end; the builder then exits with an error.
+    void Fail(const std::string& what);
+    const std::vector<std::string>& GetFailures() const { return m_failures; }
+
+private:
+    std::filesystem::path m_dataDir;
+    std::filesystem::file_time_type m_builderTime;
+    bool m_bForce = false;
+    int m_nWritten = 0;
+    int m_nSkipped = 0;
+    std::vector<std::string> m_failures;
+};
+
+// The steps, each writing its part of the tree.
+void DT_BuildTexts(CBuildContext& context);
+void DT_BuildStartupFiles(CBuildContext& context);
+void DT_BuildFonts(CBuildContext& context);
+void DT_BuildImages(CBuildContext& context);
+void DT_BuildSounds(CBuildContext& context);
+void DT_BuildMovie(CBuildContext& context);
+void DT_BuildCursors(CBuildContext& context);
+void DT_BuildFormations(CBuildContext& context);
+
+// Runs every step into the working folder; false when any failed.
+bool DT_BuildTree(CBuildContext& context);

@@ -12,6 +12,8 @@
 #include "shell/FileCatalogue.h"
 #include "shell/WavReader.h"
 #include "support/TempFolder.h"
+#include "ui/FontManager.h"
+#include "ui/GameFont.h"
 #include "ui/LocalTextManager.h"
 #include "ui/MyImage.h"
 #include "ui/TextBlock.h"
@@ -181,8 +183,8 @@ TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
     }
 }
 
-// Until the font manager lands here, the fonts are checked against the look-up format directly:
-// a header, then seven numbers a line, the space first, every glyph inside its 32-bit picture.
+// The look-up files as written: a header, then seven numbers a line, the space first, every glyph
+// inside its 32-bit picture.
 TEST_F(DataTreeTest, FontsHoldEveryGlyphInsideTheirPictures)
 {
     for (int k = 0; k < 31; ++k)
@@ -209,6 +211,36 @@ TEST_F(DataTreeTest, FontsHoldEveryGlyphInsideTheirPictures)
         EXPECT_TRUE(bHasSpace && bHasA) << FONT_NAMES[k];
         EXPECT_GT(nGlyphs, 190) << FONT_NAMES[k];
     }
+}
+
+TEST_F(DataTreeTest, FontsLoadThroughTheFontManager)
+{
+    CFontManager manager;
+    for (int32_t k = 0; k < 31; ++k)
+        manager.SetFontFiles(k, Resolved(FILE_GetFileName(FILEID_FONT_PICTURE_FIRST + k)).c_str(),
+                             Resolved(FILE_GetFileName(FILEID_FONT_DESCRIPTION_FIRST + k)).c_str());
+    for (int32_t k = 0; k < 31; ++k)
+    {
+        const CGameFont* pFont = manager.GetFont(k);
+        ASSERT_NE(pFont, nullptr) << FONT_NAMES[k];
+        ASSERT_NE(pFont->GetPicture(), nullptr) << FONT_NAMES[k];
+        EXPECT_GT(pFont->GetGlyphCount(), 190) << FONT_NAMES[k];
+        EXPECT_GE(pFont->GetHeight(), 12u) << FONT_NAMES[k];
+        CSize2i size = pFont->GetTextSize(u"New Campaign", 1);
+        EXPECT_GT(size.cx, 40) << FONT_NAMES[k];
+        // Every glyph lies inside the picture.
+        for (WCHAR code : std::u16string(u"Aj\u00e9\u2026 "))
+        {
+            CRect2i rect = pFont->GetGlyphRect(code);
+            EXPECT_GE(rect.left, 1);
+            EXPECT_LE(rect.right, pFont->GetPicture()->GetWidth());
+            EXPECT_LE(rect.bottom, pFont->GetPicture()->GetHeight());
+        }
+    }
+    // The menu's labels fit their buttons: 384 pixels wide, 38 high.
+    CSize2i label = manager.FindFont(1)->GetTextSize(u"New Campaign", 1);
+    EXPECT_LT(label.cx, 384);
+    EXPECT_LT(label.cy, 46);
 }
 
 TEST_F(DataTreeTest, SoundsAreWavesTheSoundManagerReads)

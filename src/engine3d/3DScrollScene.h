@@ -95,10 +95,15 @@ public:
                        int32_t nTextureIdBase);
     void NewBackgroundFromFile(const char* pMeshPath, const char* pTextureFile, int32_t nMeshIdBase,
                                int32_t nInstIdBase, int32_t nTextureIdBase);
-    void CreateTextures(const std::vector<CMesh*>& meshes, const CIntToStrMap& textures, int32_t nMeshIdBase,
+    // Loads the textures, makes every mesh a static, marked ground instance (ids moved to the bases)
+    // and takes the field rectangle and height range from their bounds. The scene takes the meshes.
+    void CreateTextures(const CMeshList& meshes, const CIntToStrMap& textures, int32_t nMeshIdBase,
                         int32_t nInstIdBase, int32_t nTextureIdBase);
-    void BuildTerrainSkirts(int32_t nMeshIdBase, int32_t nInstIdBase, const std::vector<CMesh*>& meshes);
+    // Four vertical strips closing the terrain's outer edges, replacing earlier ones.
+    void BuildTerrainSkirts(int32_t nMeshIdBase, int32_t nInstIdBase, const CMeshList& meshes);
     CMesh* NewRibbonMesh(const std::vector<CVector3f>& points, int32_t nMeshId);
+    // Rebuilds the target's mesh as the patch of ground triangles under the turned rectangle, with
+    // texture coordinates running 0..1 across it.
     void BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTarget, const CVector3f& offset);
 
     // Sky and water.

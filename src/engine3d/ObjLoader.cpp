@@ -162,16 +162,15 @@ void CObjLoader::ReadFace(const char* pLine)
 
 bool CObjLoader::AreReadIndicesValid(const CMesh* pMesh) const
 {
-    bool bFirstFrame = pMesh->m_aFaces.empty();
     int64_t nVertices = static_cast<int64_t>(m_aPositions.size());
     int64_t nNormals = m_bNormalsSeen ? static_cast<int64_t>(m_aNormals.size()) : nVertices;
-    if (!bFirstFrame)
-    {
-        // The faces come from the first frame: this file must have its vertices and normals.
-        if (nVertices != pMesh->m_nVertexCount || nNormals != pMesh->m_nNormalCount)
-            return false;
-    }
-    const std::vector<CFace>& faces = bFirstFrame ? m_aFaces : pMesh->m_aFaces;
+    bool bHasFrames = false;
+    for (const auto& pFrame : pMesh->m_apFrames)
+        bHasFrames = bHasFrames || pFrame != nullptr;
+    // A later frame shares the faces of the first: it must have the same vertices and normals.
+    if (bHasFrames && (nVertices != pMesh->m_nVertexCount || nNormals != pMesh->m_nNormalCount))
+        return false;
+    const std::vector<CFace>& faces = pMesh->m_aFaces.empty() ? m_aFaces : pMesh->m_aFaces;
     int64_t nTexCoords = static_cast<int64_t>(m_aTexCoords.size());
     for (const CFace& face : faces)
         for (int i = 0; i < 3; ++i)

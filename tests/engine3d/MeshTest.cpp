@@ -360,3 +360,14 @@ TEST(MeshRecord, FaceIndexOutsideTheFramesFails)
     source.m_aFaces[0].m_anTexCoord[0] = -1;
     EXPECT_TRUE(ReadFromBytes(mesh, WrittenBytes(source))) << "-1 is a face without coordinates";
 }
+
+TEST(ObjLoader, LaterFrameOfAMeshWithoutFacesStillNeedsItsVertices)
+{
+    // Frame 0 without faces has six positions and one normal; a later file with four positions and
+    // no normals would leave frame 0 short of the counts the mesh then promises.
+    CMesh mesh;
+    ASSERT_TRUE(LoadText(mesh, "v 0 0 0\nv 1 0 0\nv 0 0 1\nv 1 1 1\nv 2 2 2\nv 3 3 3\nvn 0 1 0\n"));
+    EXPECT_FALSE(LoadText(mesh, "v 0 0 0\nv 1 0 0\nv 0 0 1\nv 1 1 1\n", 1));
+    EXPECT_EQ(mesh.m_nVertexCount, 6);
+    EXPECT_TRUE(mesh.AreFaceIndicesValid());
+}

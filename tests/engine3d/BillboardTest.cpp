@@ -191,3 +191,38 @@ TEST(BillboardSort, ByViewAndForRendering)
     BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
     EXPECT_EQ(visible.size(), 6u);
 }
+
+#include "foundation/FileStream.h"
+#include "ui/ImageShrinkData.h"
+
+TEST(BillboardType, ShrinkDataFramesKeepTheirPlaceInTheirCells)
+{
+    CTempFolder folder;
+    WriteBmp(folder, "packed.bmp", 100, 50);
+    CImageShrinkData data;
+    ASSERT_TRUE(data.SetSize(1, 2));
+    // Cell (0, 1) spans x 64..128 and y 0..80 of the sheet; its visible part 70..100 by 10..60
+    // was packed at 40..70 by 0..50.
+    ASSERT_TRUE(data.SetCell(0, 0, CRect2i(0, 0, 64, 80), CRect2i(0, 0, 64, 80), CRect2i(0, 0, 40, 50)));
+    ASSERT_TRUE(data.SetCell(0, 1, CRect2i(64, 0, 128, 80), CRect2i(70, 10, 100, 60), CRect2i(40, 0, 70, 50)));
+    CFileStream stream;
+    ASSERT_TRUE(stream.Open("sheet.isd", "wb"));
+    ASSERT_TRUE(data.Write(stream));
+    stream.Close();
+
+    CBillboardType type;
+    EXPECT_EQ(type.LoadFromShrinkData("sheet.isd", "packed.bmp"), 0);
+    ASSERT_EQ(type.GetFrameCount(), 2);
+    EXPECT_EQ(type.m_nColumns, 2);
+    // x 6..36 within the cell; y from 80 - 60 = 20 (lower edge) to 80 - 10 = 70 (upper edge).
+    EXPECT_EQ(type.m_aFrameRects[1], CRect2i(6, 20, 36, 70));
+    const CRect2f& t = type.m_aTextureRects[1];
+    EXPECT_FLOAT_EQ(t.left, 0.4f);
+    EXPECT_FLOAT_EQ(t.right, 0.7f);
+    EXPECT_FLOAT_EQ(t.bottom, 0.0f) << "the upper edge's v";
+    EXPECT_FLOAT_EQ(t.top, 1.0f) << "the lower edge's v";
+
+    CBillboardType missing;
+    EXPECT_EQ(missing.LoadFromShrinkData("missing.isd", "packed.bmp"), 0);
+    EXPECT_EQ(missing.GetFrameCount(), 0);
+}

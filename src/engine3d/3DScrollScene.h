@@ -2,7 +2,7 @@
 // scrolls, zooms, tilts and turns within limits, follows the ground, keeps a mini map with a marker
 // of the view, turns screen points into field points and into the instance or billboard under the
 // cursor, and builds the selection volume of a dragged rectangle. It also builds the terrain,
-// skirts, ground decals, sky box and water of the battle.
+// skirts and ground decals of the battle.
 //
 // Field points (x, z) are CPoint2i (x, y); y is up. Screen points are window pixels.
 #pragma once
@@ -18,8 +18,6 @@ class CAltitudeMap;
 class CMeshInst;
 class CRenderer;
 class CRenderPoly;
-class CSkyBoxInfo;
-class CWaterBox;
 
 // The points origin + t step; picking tests the segment t in [0, 1].
 struct C3DRay
@@ -105,11 +103,6 @@ public:
     // Rebuilds the target's mesh as the patch of ground triangles under the turned rectangle, with
     // texture coordinates running 0..1 across it.
     void BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTarget, const CVector3f& offset);
-
-    // Sky and water.
-    CMeshInst* BuildSkyBox(const CSkyBoxInfo& info, int32_t nMeshId, int32_t nInstId, int32_t nTextureIdBase,
-                           const char* pTextureFolder);
-    void BuildWaterQuad(const CWaterBox& box, CMeshInst* pInst);
 
     // The scroll area: the field grown by the scroll margin on every side.
     CRect2i GetScrollArea() const;

@@ -123,6 +123,15 @@ bool CDDImageSetList::Remove(CDDImageSet* pSet)
     return true;
 }
 
+bool CDDImageSetList::Detach(CDDImageSet* pSet)
+{
+    auto it = std::find(m_aSets.begin(), m_aSets.end(), pSet);
+    if (it == m_aSets.end())
+        return false;
+    m_aSets.erase(it);
+    return true;
+}
+
 void CDDImageSetList::RemoveAll()
 {
     for (CDDImageSet* pSet : m_aSets)

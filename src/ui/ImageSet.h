@@ -73,6 +73,8 @@ public:
     CDDImageSet* GetImageSet(int32_t nID) const;
     // Deletes the set and drops it from the list; false when the list does not hold it.
     bool Remove(CDDImageSet* pSet);
+    // Drops the set from the list without deleting it; false when the list does not hold it.
+    bool Detach(CDDImageSet* pSet);
     void RemoveAll();
     int32_t GetCount() const { return static_cast<int32_t>(m_aSets.size()); }
     std::vector<CDDImageSet*>::const_iterator begin() const { return m_aSets.begin(); }

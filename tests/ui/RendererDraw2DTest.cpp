@@ -28,6 +28,15 @@ constexpr DWORD WHITE = 0xFFFFFF;
 
 using CPixelMap = std::map<std::pair<int, int>, DWORD>;
 
+// A dialog whose draw list the test fills itself (dialogs list only sprites and text blocks).
+class CListedDialog : public CDDDialog
+{
+public:
+    CListedDialog() : CDDDialog(CPoint2i(0, 0), 0, false) {}
+    HRESULT Init() override { return 0; }
+    void BuildRenderList() override {}
+};
+
 // The colour 0x00BBGGRR of a pixel of a 24-bit buffer.
 DWORD PixelAt(const CMyImage& image, int x, int y)
 {
@@ -104,7 +113,7 @@ TEST_F(RendererDraw2DTest, StaticSceneDrawsListThenDialogs)
     scene.m_aRenderList.Add(pLine.get());
     scene.m_aRenderList.Add(pRect.get());
     scene.m_aRenderList.Add(pPoly.get());
-    scene.m_pDialog = new CDDDialog;
+    scene.m_pDialog = new CListedDialog;
     scene.m_pDialog->m_aRenderList.Add(pDialogLine.get());
 
     EXPECT_EQ(m_Renderer.Render(&scene), S_OK);
@@ -130,9 +139,9 @@ TEST_F(RendererDraw2DTest, CoveringDialogReplacesTheScene)
     auto pCoverLine = Line(0, 9, 9, 9, WHITE);
     CDDStaticScene scene;
     scene.m_aRenderList.Add(pLine.get());
-    scene.m_pDialog = new CDDDialog;
+    scene.m_pDialog = new CListedDialog;
     scene.m_pDialog->m_aRenderList.Add(pFirstDialogLine.get());
-    CDDDialog cover;
+    CListedDialog cover;
     cover.m_bCoversScreen = true;
     cover.m_aRenderList.Add(pCoverLine.get());
     scene.m_pDialog->m_pSubDialog = &cover;

@@ -40,10 +40,16 @@ inline CDDImageSet* MakeAlphaSet(int32_t nID, int32_t nRows, int32_t nColumns, i
     return new CDDImageSet(nID, nRows, nColumns, nCellWidth, nCellHeight, false, true, pImage, nullptr);
 }
 
-// Every pixel opaque in one colour.
+// A 24-bit set copied as it is, every pixel in one colour.
 inline CDDImageSet* MakeSolidSet(int32_t nID, int32_t nRows, int32_t nColumns, int32_t nCellWidth, int32_t nCellHeight,
                                  DWORD colour = 0x00FFFFFF)
 {
-    return MakeAlphaSet(nID, nRows, nColumns, nCellWidth, nCellHeight,
-                        [colour](int32_t, int32_t) { return SPixel{colour, 255}; });
+    auto* pImage = new CMyImage;
+    int32_t nWidth = nCellWidth * nColumns;
+    int32_t nHeight = nCellHeight * nRows;
+    pImage->Create(nHeight, nWidth, (nWidth * 3 + 3) & ~3, IMAGE_FORMAT_B8G8R8);
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x)
+            pImage->SetPixel(x, y, colour);
+    return new CDDImageSet(nID, nRows, nColumns, nCellWidth, nCellHeight, false, false, pImage, nullptr);
 }

@@ -50,10 +50,7 @@ std::unique_ptr<CDDImageSet> TwoCells()
 
 std::unique_ptr<CDDSprite> SpriteOf(CDDImageSet* pSet, int x, int y, int nColumn)
 {
-    auto p = std::make_unique<CDDSprite>();
-    p->m_pImageSet = pSet;
-    p->m_nX = x;
-    p->m_nY = y;
+    auto p = std::make_unique<CDDSprite>(0, x, y, 0, pSet);
     p->m_nColumn = nColumn;
     p->m_nWidth = 2;
     p->m_nHeight = 2;

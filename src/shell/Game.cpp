@@ -1,0 +1,320 @@
+// Start-up, the main loop and shutdown.
+#include "shell/Game.h"
+
+#include "foundation/IntList.h"
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/SysClock.h"
+#include "foundation/SysHooks.h"
+#include "platform/MessageQueue.h"
+#include "shell/CommandLine.h"
+#include "shell/Cursors.h"
+#include "shell/DDMode.h"
+#include "shell/DPlayManager.h"
+#include "shell/EditionFolder.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "shell/GameFlags.h"
+#include "shell/InputParams.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
+#include "shell/TextStartup.h"
+#include "ui/GLRenderer.h"
+
+#include <cstdio>
+
+CDDMode* g_pCurrentMode = nullptr;
+int32_t g_nCurrentModeType = 0;
+CRenderer* g_pRenderer = nullptr;
+CSoundX* g_pSoundManager = nullptr;
+BYTE g_bUseOpenGL = 1;
+int32_t g_bAppActive = 0;
+DWORD g_dwLastLoopTime = 0;
+DWORD g_dwLastActionTime = 0;
+SDisplayModeSize** g_ppDisplayModes = nullptr;
+int32_t g_nNumDisplayModes = 0;
+int32_t g_nDisplayModeIndex = 0;
+BYTE g_bShuttingDown = 0;
+BYTE g_bProfiling = 0;
+
+namespace
+{
+CRenderer* MakeOpenGLRenderer(bool) { return new CGLRenderer; }
+
+RendererMaker s_pRendererMaker = MakeOpenGLRenderer;
+
+// Network messages reach the screen that is current when the main loop hands them over.
+HRESULT ForwardNetworkMessage(void* pvContext, DWORD dwMessageId, void* pMsg)
+{
+    return g_pCurrentMode ? g_pCurrentMode->HandleNetworkMessage(pvContext, dwMessageId, pMsg) : 0;
+}
+
+const char* OptionsFileName()
+{
+    static char s_szPath[260];
+    snprintf(s_szPath, sizeof(s_szPath), "%sdata\\cmn\\cmn_data_option_settings.opt", SHELL_GetEditionFolder());
+    return s_szPath;
+}
+
+void FreeDisplayModes()
+{
+    for (int32_t i = 0; i < g_nNumDisplayModes && g_ppDisplayModes; ++i)
+        delete g_ppDisplayModes[i];
+    delete[] g_ppDisplayModes;
+    g_ppDisplayModes = nullptr;
+    g_nNumDisplayModes = 0;
+    g_nDisplayModeIndex = 0;
+}
+
+// Start-up's cursors: the pointer is the bottom cursor of the renderer's stack.
+void InitCursors()
+{
+    if (!GAME_InitCursors())
+        LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+}
+
+// Failure exit of start-up: what exists is released, in the order shutdown releases it.
+int32_t StartupFailureExit()
+{
+    if (g_pRenderer)
+        g_pRenderer->Shutdown();
+    GAME_FreeSound();
+    delete g_pRenderer;
+    g_pRenderer = nullptr;
+    return 0;
+}
+
+void ReleaseAll()
+{
+    GAME_Release();
+    GAME_FreeSound();
+}
+
+// The main loop; returns the exit code.
+int32_t RunMainLoop(HACCEL hAccel)
+{
+    for (;;)
+    {
+        GAME_DispatchDPlayMessages();
+        MSG msg;
+        if (PLAT_PeekMessage(&msg, PM_NOREMOVE))
+        {
+            if (!PLAT_GetMessage(&msg))
+            {
+                ReleaseAll();
+                return static_cast<int32_t>(msg.wParam);
+            }
+            HWND hMain = g_pRenderer ? g_pRenderer->GetWindow() : nullptr;
+            if (!PLAT_TranslateAccelerator(hMain, hAccel, &msg))
+            {
+                PLAT_TranslateMessage(&msg);
+                PLAT_DispatchMessage(&msg);
+            }
+            // The movie window's keys and clicks are the screen's too.
+            if (msg.hwnd != hMain && (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN) && g_pCurrentMode)
+                g_pCurrentMode->HandleMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            continue;
+        }
+        if (g_bAppActive)
+        {
+            int32_t nResult = GAME_Action();
+            if (nResult < 0)
+            {
+                LOG_Message(100, "frame action failed: %s\n  The program will now exit.\n",
+                            g_pRenderer ? g_pRenderer->ErrorName(nResult) : "");
+                ReleaseAll();
+                return 0;
+            }
+            if (g_bProfiling)
+                Sys_StartTimer("gamedefs::TotalGraphics", 0);
+            nResult = GAME_DrawScene();
+            if (g_bProfiling)
+                Sys_StopTimer("gamedefs::TotalGraphics");
+            if (nResult < 0)
+            {
+                ReleaseAll();
+                LOG_Message(100, "Displaying the next frame failed. The program will now exit.\n");
+                return 0;
+            }
+        }
+        else
+        {
+            PLAT_WaitMessage();
+        }
+        g_dwLastLoopTime = SYS_GetTime();
+    }
+}
+} // namespace
+
+void GAME_SetRendererMaker(RendererMaker pMaker) { s_pRendererMaker = pMaker ? pMaker : MakeOpenGLRenderer; }
+
+const char* GAME_GetWindowTitle()
+{
+    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+        return "Cirn";
+    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+        return "Varosa 3";
+    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
+        return "Dolv";
+    if (g_dwEditionFlags & EDITION_FLAG_YARV)
+        return "Yarv";
+    return "Varosa 2";
+}
+
+int32_t GAME_CreateRenderer(bool bUseOpenGL, HINSTANCE hInstance, int32_t nCmdShow, const char* pTitle)
+{
+    CIntList depths;
+    depths.Add(24);
+    depths.Add(32);
+    depths.Add(16);
+    g_pRenderer = s_pRendererMaker(bUseOpenGL);
+    if (!g_pRenderer)
+        return 0;
+    if (FAILED(g_pRenderer->CreateAppWindow(hInstance, nCmdShow, GAME_WndProc, pTitle, true)))
+    {
+        delete g_pRenderer;
+        g_pRenderer = nullptr;
+    }
+    else if (FAILED(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, true)))
+    {
+        // The window goes with the renderer.
+        g_pRenderer->Shutdown();
+        delete g_pRenderer;
+        g_pRenderer = nullptr;
+        LOG_Message(100, "Renderer init failed. \nExiting program.\n");
+    }
+    return 0;
+}
+
+void GAME_ListDisplayModes()
+{
+    FreeDisplayModes();
+    int32_t nCount = g_pRenderer ? g_pRenderer->CountDisplayModes(true) : 0;
+    if (nCount <= 0)
+    {
+        g_nNumDisplayModes = 1;
+        g_ppDisplayModes = new SDisplayModeSize*[1];
+        g_ppDisplayModes[0] = new SDisplayModeSize{GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT};
+    }
+    else
+    {
+        g_nNumDisplayModes = nCount;
+        g_ppDisplayModes = new SDisplayModeSize*[nCount];
+        for (int32_t i = 0; i < nCount; ++i)
+            g_ppDisplayModes[i] = new SDisplayModeSize;
+        g_pRenderer->GetDisplayModes(g_ppDisplayModes, nCount, true);
+    }
+    g_nDisplayModeIndex = 0;
+    for (int32_t i = 0; i < g_nNumDisplayModes; ++i)
+        if (g_ppDisplayModes[i]->nWidth == GAME_SCREEN_WIDTH && g_ppDisplayModes[i]->nHeight == GAME_SCREEN_HEIGHT)
+        {
+            g_nDisplayModeIndex = i;
+            break;
+        }
+}
+
+int32_t GAME_InitSound(HWND hWnd)
+{
+    g_pSoundManager = new CSoundX;
+    HRESULT hr = g_pSoundManager->Init(hWnd, true);
+    if (hr < 0)
+    {
+        LOG_Message(100, "Could not initialize direct sound!\n");
+        return hr;
+    }
+    if (g_pOptionsInfo)
+    {
+        g_pSoundManager->EnableEffects(g_pOptionsInfo->m_bSoundEffects != 0);
+        g_pSoundManager->EnableMusic(g_pOptionsInfo->m_bMusic != 0);
+        g_pSoundManager->SetVolumes(g_pOptionsInfo->m_nEffectsVolume, g_pOptionsInfo->m_nEffectsVolume,
+                                    g_pOptionsInfo->m_nMusicVolume);
+    }
+    return 0;
+}
+
+int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode)
+{
+    LOG_Message(25, "::GAME_Init\n");
+    MATH_InitTrigTables();
+    delete g_pOptionsInfo;
+    g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->LoadFromFile(FILE_GetPath(OptionsFileName())); // a missing file keeps the defaults
+    if (!g_pSoundManager && GAME_InitSound(g_pRenderer ? g_pRenderer->GetWindow() : nullptr) < 0)
+    {
+        delete g_pSoundManager;
+        g_pSoundManager = nullptr;
+        delete g_pRenderer;
+        g_pRenderer = nullptr;
+        LOG_Message(100, "DirectSound init failed. \nExiting program.\n");
+        return E_FAIL;
+    }
+    return GAME_InitMode(nMode, pRecord);
+}
+
+void GAME_FreeSound()
+{
+    LOG_Message(25, "Entering GAME_FreeSound()\n");
+    delete g_pSoundManager;
+    g_pSoundManager = nullptr;
+    GAME_FreeDirectPlay();
+}
+
+int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow)
+{
+    GAME_SetFlagWords();
+    CInputParams inputParams;
+    LOG_Open("result.txt");
+    inputParams.Read(FILEID_INPUT_PARAMS);
+    GAME_InitLocalText();
+    GAME_SetDPlayModeHandler(ForwardNetworkMessage);
+
+    GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
+    if (!g_pRenderer)
+        return 0;
+    bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
+    if (!bJusk)
+    {
+        GAME_ListDisplayModes();
+        InitCursors();
+    }
+    HACCEL hAccel = PLAT_LoadAccelerators(hInstance, IDR_ACCELERATOR);
+
+    CDDInterModeData* pRecord = nullptr;
+    int nMode = MODE_LOGO;
+    if (!GAME_ParseCommandLine(pCmdLine, &pRecord, &nMode))
+        return StartupFailureExit();
+    if (GAME_Init(pRecord, nMode) < 0)
+        return StartupFailureExit();
+    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) && g_pOptionsInfo)
+    {
+        g_nDisplayModeIndex = g_pOptionsInfo->m_nDisplayMode;
+        if (g_nDisplayModeIndex < 0 || g_nDisplayModeIndex >= g_nNumDisplayModes)
+            g_nDisplayModeIndex = 0;
+    }
+    return RunMainLoop(hAccel);
+}
+
+std::string GAME_JoinCommandLine(int argc, char** argv)
+{
+    std::string line;
+    bool bQuoteNext = false;
+    for (int i = 1; i < argc && argv; ++i)
+    {
+        std::string arg = argv[i] ? argv[i] : "";
+        if (!line.empty())
+            line += ' ';
+        bool bQuote = bQuoteNext || arg.find(' ') != std::string::npos;
+        line += bQuote ? "\"" + arg + "\"" : arg;
+        bQuoteNext = arg == "-playersName";
+    }
+    return line;
+}
+
+int GAME_Main(int argc, char** argv)
+{
+    std::string line = GAME_JoinCommandLine(argc, argv);
+    return GAME_WinMain(nullptr, line.c_str(), SW_SHOWNORMAL);
+}

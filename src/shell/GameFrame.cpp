@@ -1,0 +1,169 @@
+// One pass of the program: its logic step with the frame limiter and the mode change, drawing and
+// presenting one frame, the window procedure, and releasing what the passes used.
+#include "foundation/Log.h"
+#include "foundation/SysHooks.h"
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "shell/DDMode.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "shell/TextStartup.h"
+#include "ui/Renderer.h"
+
+namespace
+{
+// The errors only the DirectDraw/Direct3D renderer reports, each with its own recovery.
+constexpr HRESULT D3DERR_DEVICELOST = static_cast<HRESULT>(0x88760868u);
+constexpr HRESULT DDERR_SURFACELOST = static_cast<HRESULT>(0x887601C2u);
+
+void ReleaseCurrentMode()
+{
+    LOG_Message(25, "::GAME_ReleaseCurrentMode() - current mode=%d\n", g_pCurrentMode->m_nModeType);
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+}
+
+bool IsFrameLimited()
+{
+    DWORD nSinceAction = g_dwLastLoopTime - g_dwLastActionTime;
+    return nSinceAction <= GAME_FRAME_INTERVAL_MS && g_pCurrentMode->m_nModeType != MODE_BTTL3D &&
+           (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+}
+
+bool IsSwallowedSystemCommand(WPARAM wParam)
+{
+    return wParam == SC_MAXIMIZE || wParam == SC_SIZE || wParam == SC_MOVE || wParam == SC_MONITORPOWER;
+}
+} // namespace
+
+int32_t GAME_Action()
+{
+    LOG_Message(25, "Entering GAME_Action\n");
+    if (!g_pCurrentMode)
+        return E_FAIL;
+    if (IsFrameLimited())
+        return 0;
+    g_dwLastActionTime = g_dwLastLoopTime;
+    if (g_pCurrentMode->m_bModeChangePending)
+    {
+        CDDInterModeData* pRecord = g_pCurrentMode->m_pInterModeData;
+        int32_t nNextMode = pRecord ? pRecord->m_nNextMode : 0;
+        if (nNextMode == 0)
+        {
+            // The quitting screen stays until shutdown releases it.
+            PLAT_PostQuitMessage(0);
+            delete pRecord;
+            g_pCurrentMode->m_pInterModeData = nullptr;
+            return 0;
+        }
+        return GAME_ChangeModes(nNextMode);
+    }
+    int32_t nResult = g_pCurrentMode->Action();
+    return nResult < 0 ? nResult : 0;
+}
+
+int32_t GAME_ChangeModes(int32_t nNewMode)
+{
+    int32_t nOldMode = g_pCurrentMode ? g_pCurrentMode->m_nModeType : 0;
+    LOG_Message(25, "::GAME_ChangeModes(old mode:%d, new mode:%d)\n", nOldMode, nNewMode);
+    CDDInterModeData* pRecord = nullptr;
+    if (g_pCurrentMode)
+    {
+        pRecord = g_pCurrentMode->TakeInterModeData();
+        ReleaseCurrentMode();
+    }
+    return GAME_InitMode(nNewMode, pRecord);
+}
+
+int32_t GAME_DrawScene()
+{
+    LOG_Message(25, "::GAME_DrawScene\n");
+    if (!g_pCurrentMode)
+        return 0;
+    if (g_bProfiling)
+    {
+        Sys_StartTimer("gamedefs::Rendering", 0);
+        Sys_StartTimer("gamedefs::SpriteSort", 0);
+    }
+    g_pCurrentMode->PrepareScene();
+    if (g_bProfiling)
+        Sys_StopTimer("gamedefs::SpriteSort");
+    g_pCurrentMode->Render(); // a screen's drawing trouble does not end the program
+    if (g_bProfiling)
+        Sys_StopTimer("gamedefs::Rendering");
+    if (!g_pRenderer)
+        return 0;
+    if (g_bProfiling)
+        Sys_StartTimer("gamedefs::Drawing", 0);
+    HRESULT hr = g_pRenderer->Present();
+    if (g_bProfiling)
+        Sys_StopTimer("gamedefs::Drawing");
+    if (hr >= 0)
+        return 0;
+    if (hr == D3DERR_DEVICELOST)
+        return g_pRenderer->RestoreSurfaces();
+    LOG_Message(75, "Error flipping surfaces: %s\n", g_pRenderer->ErrorName(hr));
+    if (hr == DDERR_SURFACELOST)
+        return g_pRenderer->RestoreSurfaces();
+    return hr;
+}
+
+LRESULT GAME_WndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMessage)
+    {
+    case WM_DESTROY:
+        PLAT_PostQuitMessage(0);
+        return 0;
+    case WM_SIZE:
+        g_bAppActive = (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXHIDE) ? 0 : 1;
+        break;
+    case WM_COMMAND:
+        if (LOWORD(static_cast<DWORD>(wParam)) == ID_ACCEL_EXIT)
+        {
+            PLAT_PostMessage(hWnd, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if (IsSwallowedSystemCommand(wParam))
+            return 1;
+        break;
+    default:
+        break;
+    }
+    if (g_pCurrentMode)
+        return g_pCurrentMode->HandleMessage(hWnd, nMessage, wParam, lParam);
+    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+void GAME_Release()
+{
+    LOG_Message(25, "::GAME_Release\n");
+    g_bShuttingDown = 1;
+    if (g_pCurrentMode)
+    {
+        delete g_pCurrentMode->TakeInterModeData();
+        ReleaseCurrentMode();
+    }
+    if (g_pRenderer)
+    {
+        g_pRenderer->Shutdown();
+        delete g_pRenderer;
+        g_pRenderer = nullptr;
+    }
+    GAME_FreeLocalText();
+    delete g_pOptionsInfo; // the options are not written at exit
+    g_pOptionsInfo = nullptr;
+}
+
+CSize2i GAME_GetScreenSize()
+{
+    if (g_pCurrentMode && g_pCurrentMode->m_nModeType == MODE_BTTL3D && g_ppDisplayModes &&
+        g_nDisplayModeIndex >= 0 && g_nDisplayModeIndex < g_nNumDisplayModes)
+        return CSize2i(g_ppDisplayModes[g_nDisplayModeIndex]->nWidth, g_ppDisplayModes[g_nDisplayModeIndex]->nHeight);
+    return CSize2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+}

@@ -1,0 +1,142 @@
+// The whole program headless: start-up with the null renderer and a set clock, a first screen that
+// asks to quit after a few steps, and shutdown in its order; a refused command line takes the
+// failure exit.
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/DDMode.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "support/TempFolder.h"
+#include "ui/LocalTextManager.h"
+#include "ui/NullRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+DWORD s_nNow = 0;
+DWORD SteppingClock() { return s_nNow += 10; }
+
+int s_nActions = 0;
+int s_nDraws = 0;
+int QuietBox(const char*, const char*, UINT) { return IDOK; }
+
+class CQuittingLogo : public CDDMode
+{
+public:
+    explicit CQuittingLogo(CDDInterModeData* pRecord)
+    {
+        delete pRecord;
+        SetModeType(MODE_LOGO);
+    }
+    ~CQuittingLogo() override { Release(); }
+    int32_t Init() override { return 0; }
+    void Release() override { LOG_Message(200, "logo released\n"); }
+    int32_t SpecificAction() override
+    {
+        if (++s_nActions == 3)
+            SignalModeChange(MODE_QUIT);
+        return 0;
+    }
+    void PrepareScene() override { ++s_nDraws; }
+};
+
+CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CQuittingLogo(pRecord); }
+CRenderer* MakeNullRenderer(bool) { return new CNullRenderer; }
+
+struct GameMainTest : ::testing::Test
+{
+    CTempFolder folder;
+
+    void SetUp() override
+    {
+        s_nNow = 0;
+        s_nActions = 0;
+        s_nDraws = 0;
+        LOG_Close(); // a log left open by an earlier test lies in a folder that is gone
+        SYS_SetTimeSource(SteppingClock);
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_ResetMessageQueue();
+        GAME_ClearModeClasses();
+        GAME_SetRendererMaker(MakeNullRenderer);
+        LOG_SetThreshold(0);
+        g_dwLastLoopTime = 0;
+        g_dwLastActionTime = 0;
+        // The null renderer shows no window, so nothing else makes the program active.
+        g_bAppActive = 1;
+    }
+    void TearDown() override
+    {
+        GAME_SetRendererMaker(nullptr);
+        GAME_ClearModeClasses();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        LOG_Close();
+        g_bAppActive = 0;
+        g_bShuttingDown = 0;
+    }
+    std::string Log()
+    {
+        LOG_Close();
+        return folder.ReadBytes("result.txt");
+    }
+    static void ExpectInOrder(const std::string& log, std::initializer_list<const char*> lines)
+    {
+        size_t nPos = 0;
+        for (const char* pLine : lines)
+        {
+            size_t nFound = log.find(pLine, nPos);
+            ASSERT_NE(nFound, std::string::npos) << "missing or out of order: " << pLine;
+            nPos = nFound + 1;
+        }
+    }
+};
+} // namespace
+
+TEST_F(GameMainTest, RunsTheFirstScreenAndShutsDownInOrder)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+    EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), 0);
+    EXPECT_EQ(s_nActions, 3);
+    EXPECT_GT(s_nDraws, s_nActions); // every pass draws, the logic runs once per 34 ms
+    EXPECT_EQ(g_pCurrentMode, nullptr);
+    EXPECT_EQ(g_pRenderer, nullptr);
+    EXPECT_EQ(g_pSoundManager, nullptr);
+    EXPECT_EQ(g_pOptionsInfo, nullptr);
+    EXPECT_EQ(g_pLocalTextManager, nullptr);
+    EXPECT_EQ(g_bShuttingDown, 1);
+    EXPECT_EQ(g_nNumDisplayModes, 1); // no modes reported: one of 1024 x 768
+    EXPECT_EQ(g_nDisplayModeIndex, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Available resolutions.xls")));
+    ExpectInOrder(Log(), {"::GAME_Init\n", "::GAME_InitMode(nNewMode=1)\n", "Entering CDDMode::Action()\n",
+                          "::GAME_Release\n", "::GAME_ReleaseCurrentMode() - current mode=1\n", "logo released\n",
+                          "Entering GAME_FreeSound()\n", "Entering GAME_FreeDirectPlay()\n"});
+}
+
+TEST_F(GameMainTest, RefusedCommandLineTakesTheFailureExit)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+    EXPECT_EQ(GAME_WinMain(nullptr, "-nonsense", SW_SHOW), 0);
+    EXPECT_EQ(s_nActions, 0);
+    EXPECT_EQ(g_pRenderer, nullptr);
+    std::string log = Log();
+    EXPECT_EQ(log.find("::GAME_Init\n"), std::string::npos);
+    ExpectInOrder(log, {"Entering GAME_FreeSound()\n", "Entering GAME_FreeDirectPlay()\n"});
+}
+
+TEST_F(GameMainTest, FirstScreenMissingEndsAfterTheFirstPass)
+{
+    // No screen registered: the box, then the first pass fails and the program ends in order.
+    EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), 0);
+    ExpectInOrder(Log(), {"needs the screen CDDModeLogo", "frame action failed", "::GAME_Release\n",
+                          "Entering GAME_FreeSound()\n"});
+}

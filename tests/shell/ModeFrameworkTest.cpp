@@ -1,0 +1,469 @@
+// The mode framework with the null renderer and a set clock: the factory's table and its way out
+// for numbers without a screen, the frame limiter, the mode change and its hand-over record, the
+// quit request, the window procedure, the global keys and the Esc menu, drawing a frame, and
+// shutdown.
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/DDMode.h"
+#include "shell/DPlayManager.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "support/TempFolder.h"
+#include "ui/DDDialog.h"
+#include "ui/MyImage.h"
+#include "ui/NullRenderer.h"
+#include "ui/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+DWORD s_nNow = 0;
+DWORD TestClock() { return s_nNow; }
+
+std::vector<std::string> s_aBoxes;
+int RecordBox(const char* pText, const char*, UINT)
+{
+    s_aBoxes.push_back(pText);
+    return IDOK;
+}
+
+// What the test screens did, kept after they are deleted.
+struct SScreenLog
+{
+    int nBuilt = 0;
+    int nInits = 0;
+    int nActions = 0;
+    int nReleased = 0;
+    int nDialogsClosed = 0;
+    std::vector<int32_t> aPayloads; // payload values the screens took over
+    std::vector<UINT> aMessages;
+};
+SScreenLog s_log;
+
+struct CTestPayload : CDDInterModeDataObj
+{
+    explicit CTestPayload(int32_t n) : nValue(n) {}
+    int32_t nValue;
+};
+
+class CTestMode : public CDDMode
+{
+public:
+    CTestMode(CDDInterModeData* pRecord, int32_t nMode, bool bWithScene)
+    {
+        ++s_log.nBuilt;
+        if (pRecord)
+        {
+            if (auto* pPayload = dynamic_cast<CTestPayload*>(pRecord->m_pData))
+                s_log.aPayloads.push_back(pPayload->nValue);
+            delete pRecord;
+        }
+        SetModeType(nMode);
+        if (bWithScene)
+            m_pScene = new CDDStaticScene;
+    }
+    ~CTestMode() override { Release(); }
+    int32_t Init() override { return ++s_log.nInits, 0; }
+    void Release() override
+    {
+        ++s_log.nReleased;
+        delete m_pScene;
+        m_pScene = nullptr;
+    }
+    int32_t SpecificAction() override
+    {
+        ++s_log.nActions;
+        return m_nActionResult;
+    }
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        s_log.aMessages.push_back(nMessage);
+        return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+    }
+    int32_t HandleDialogClosing(CDDDialog*) override { return ++s_log.nDialogsClosed, 0; }
+    int32_t m_nActionResult = 0;
+};
+
+template <int32_t MODE, bool SCENE = true>
+CDDMode* BuildTestMode(CDDInterModeData* pRecord)
+{
+    return new CTestMode(pRecord, MODE, SCENE);
+}
+
+// The Esc menus the test registers: what they were built with.
+struct SEscMenuCall
+{
+    const char* pClass;
+    bool bFirst;
+    bool bSecond;
+    void* pData;
+    int32_t nContext;
+    int32_t nLoadKind;
+};
+std::vector<SEscMenuCall> s_aEscMenus;
+
+template <const char* CLASS>
+CDDDialog* BuildEscMenu(bool bFirst, bool bSecond, void* pData, int32_t nContext, int32_t nLoadKind)
+{
+    s_aEscMenus.push_back({CLASS, bFirst, bSecond, pData, nContext, nLoadKind});
+    return new CDDDialog;
+}
+constexpr char ESC_BEXA[] = "CDDDlgEscMenuBexa";
+constexpr char ESC_JUSK[] = "CDDDlgEscMenuJusk";
+
+struct ModeFrameworkTest : ::testing::Test
+{
+    CTempFolder folder;
+    DWORD m_dwEditionFlags = g_dwEditionFlags;
+
+    void SetUp() override
+    {
+        s_log = SScreenLog();
+        s_aBoxes.clear();
+        s_aEscMenus.clear();
+        s_nNow = 0;
+        SYS_SetTimeSource(TestClock);
+        PLAT_SetMessageBoxHook(RecordBox);
+        PLAT_ResetMessageQueue();
+        GAME_ClearModeClasses();
+        g_dwLastLoopTime = 0;
+        g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        auto* pRenderer = new CNullRenderer;
+        pRenderer->CreateDisplay(nullptr, 1024, 768, false);
+        g_pRenderer = pRenderer;
+    }
+    void TearDown() override
+    {
+        GAME_Release();
+        GAME_ClearModeClasses();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        g_dwEditionFlags = m_dwEditionFlags;
+        g_bFirstWorldMap = 1;
+        g_bShuttingDown = 0;
+        LOG_Close();
+    }
+    // One pass of the main loop's logic at the time given.
+    int32_t PassAt(DWORD nTime)
+    {
+        g_dwLastLoopTime = nTime;
+        return GAME_Action();
+    }
+};
+} // namespace
+
+TEST_F(ModeFrameworkTest, FactoryTableFollowsTheEdition)
+{
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_LOGO), "CDDModeLogo");
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_CMENU), "CDDModeCMenuJusk");
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_TCTC), "CDDModeTctcBexa");
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_WRLD), "CDDModeWrld");
+    EXPECT_EQ(GAME_GetModeClassName(MODE_BTTL), nullptr);
+    EXPECT_EQ(GAME_GetModeClassName(19), nullptr);
+    EXPECT_EQ(GAME_GetModeClassName(0), nullptr);
+    EXPECT_EQ(GAME_GetModeClassName(24), nullptr);
+    g_bFirstWorldMap = 0;
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_WRLD), "CDDModeWrld"); // Cirn: always the first map
+    g_dwEditionFlags = EDITION_FLAG_BEXA;
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_WRLD), "CDDModeWrld2");
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_CMENU), "CDDModeCMenuBexa");
+    g_dwEditionFlags = EDITION_FLAG_YARV;
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_MENU), "CDDModeMenuYarv");
+    g_dwEditionFlags = EDITION_FLAG_DOLV;
+    EXPECT_EQ(GAME_GetModeClassName(MODE_DEBRIEF), nullptr);
+    EXPECT_EQ(GAME_GetModeClassName(MODE_TOURNAMENT), nullptr);
+    g_dwEditionFlags = 0;
+    EXPECT_EQ(GAME_GetModeClassName(MODE_EVENT), nullptr);
+    EXPECT_STREQ(GAME_GetModeClassName(MODE_AFBT), "CDDModeAfbtJusk");
+
+    const std::pair<int32_t, const char*> names[] = {
+        {0, "UnknownMode"}, {1, "UnknownMode"}, {2, "intro"}, {3, "bttl"}, {4, "bttl3D"}, {13, "menu"},
+        {14, "UnknownMode"}, {17, "mcreategame"}, {18, "UnknownMode"}, {19, "UnknownMode"}, {22, "debrief"},
+        {23, "UnknownMode"}, {99, "UnknownMode"}};
+    for (const auto& [nMode, pName] : names)
+        EXPECT_STREQ(CDDMode::GetModeName(nMode), pName) << nMode;
+}
+
+TEST_F(ModeFrameworkTest, NumbersWithoutAScreenEndTheProgram)
+{
+    // Invalid numbers and screens this program does not hold: the box, no mode, the record freed.
+    for (int32_t nMode : {MODE_BTTL, 19, 0, 30, MODE_MENU})
+    {
+        s_aBoxes.clear();
+        EXPECT_EQ(GAME_InitMode(nMode, new CDDInterModeData), 0);
+        EXPECT_EQ(g_pCurrentMode, nullptr);
+        ASSERT_EQ(s_aBoxes.size(), 1u) << nMode;
+        EXPECT_EQ(s_aBoxes[0], "Invalid Mode specified");
+    }
+    // A number the edition builds nothing for: no box.
+    s_aBoxes.clear();
+    g_dwEditionFlags = EDITION_FLAG_DOLV;
+    EXPECT_EQ(GAME_InitMode(MODE_DEBRIEF, nullptr), 0);
+    EXPECT_TRUE(s_aBoxes.empty());
+    // With no mode the next pass fails, whatever the clock says.
+    EXPECT_EQ(PassAt(0), E_FAIL);
+}
+
+TEST_F(ModeFrameworkTest, FrameLimiterAndBattlePacing)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    ASSERT_EQ(GAME_InitMode(MODE_LOGO, nullptr), 0);
+    ASSERT_NE(g_pCurrentMode, nullptr);
+    EXPECT_EQ(s_log.nInits, 1);
+    EXPECT_EQ(g_nCurrentModeType, MODE_LOGO);
+    // Both stamps start at 0: the first pass does no work; 34 ms is not enough, 35 is.
+    EXPECT_EQ(PassAt(0), 0);
+    EXPECT_EQ(PassAt(34), 0);
+    EXPECT_EQ(s_log.nActions, 0);
+    EXPECT_EQ(PassAt(35), 0);
+    EXPECT_EQ(s_log.nActions, 1);
+    EXPECT_EQ(PassAt(69), 0);
+    EXPECT_EQ(PassAt(70), 0);
+    EXPECT_EQ(s_log.nActions, 2);
+    // The clock wraps: the difference is taken as unsigned.
+    g_dwLastActionTime = 0xFFFFFFF0u;
+    EXPECT_EQ(PassAt(18), 0); // 34 ms after the stamp
+    EXPECT_EQ(s_log.nActions, 2);
+    EXPECT_EQ(PassAt(19), 0);
+    EXPECT_EQ(s_log.nActions, 3);
+
+    // The battle runs on every pass; so does every screen of an edition without the limiter.
+    GAME_RegisterModeClass("CDDModeBattle3D", BuildTestMode<MODE_BTTL3D>);
+    GAME_ChangeModes(MODE_BTTL3D);
+    for (DWORD t = 36; t < 40; ++t)
+        PassAt(t);
+    EXPECT_EQ(s_log.nActions, 7);
+    GAME_ChangeModes(MODE_LOGO);
+    g_dwEditionFlags = EDITION_FLAG_DOLV;
+    PassAt(40);
+    PassAt(40);
+    EXPECT_EQ(s_log.nActions, 9);
+    // A failing screen's result is passed up.
+    static_cast<CTestMode*>(g_pCurrentMode)->m_nActionResult = -7;
+    EXPECT_EQ(PassAt(41), -7);
+}
+
+TEST_F(ModeFrameworkTest, ModeChangeHandsTheRecordOn)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_RegisterModeClass("CDDModeMenuBexa", BuildTestMode<MODE_MENU>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    CDDMode* pLogo = g_pCurrentMode;
+    EXPECT_EQ(pLogo->GetInterModeData()->m_nPrevMode, MODE_LOGO);
+    pLogo->m_pInterModeData->m_pData = new CTestPayload(42);
+    pLogo->SignalModeChange(MODE_MENU);
+    pLogo->SignalModeChange(MODE_WRLD); // only the first request counts
+    EXPECT_TRUE(pLogo->IsModeChangePending());
+    EXPECT_EQ(pLogo->GetInterModeData()->m_nNextMode, MODE_MENU);
+    // The change waits for the limiter, then the old screen goes before the new one is built.
+    EXPECT_EQ(PassAt(10), 0);
+    EXPECT_EQ(s_log.nBuilt, 1);
+    EXPECT_EQ(PassAt(50), 0);
+    EXPECT_EQ(s_log.nReleased, 1);
+    EXPECT_EQ(s_log.nBuilt, 2);
+    ASSERT_NE(g_pCurrentMode, nullptr);
+    EXPECT_EQ(g_pCurrentMode->GetModeType(), MODE_MENU);
+    EXPECT_EQ(g_nCurrentModeType, MODE_MENU);
+    EXPECT_EQ(s_log.aPayloads, std::vector<int32_t>{42});
+    EXPECT_EQ(s_log.nActions, 0); // the pass that changes runs no screen logic
+
+    // Next mode 0 quits: the quit message comes, the screen stays until shutdown.
+    g_pCurrentMode->SignalModeChange(0);
+    EXPECT_EQ(PassAt(100), 0);
+    EXPECT_NE(g_pCurrentMode, nullptr);
+    EXPECT_EQ(g_pCurrentMode->GetInterModeData(), nullptr);
+    MSG msg;
+    EXPECT_FALSE(PLAT_GetMessage(&msg));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 0u);
+    GAME_Release();
+    EXPECT_EQ(s_log.nReleased, 2);
+    EXPECT_EQ(g_pCurrentMode, nullptr);
+}
+
+TEST_F(ModeFrameworkTest, WindowProcedureAndGlobalKeys)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    CDDMode* pMode = g_pCurrentMode;
+    HWND hWnd = nullptr;
+
+    // Minimising idles the program, restoring resumes it; the screen hears of it too.
+    GAME_WndProc(hWnd, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_EQ(g_bAppActive, 0);
+    GAME_WndProc(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+    EXPECT_EQ(g_bAppActive, 1);
+    EXPECT_EQ(s_log.aMessages.size(), 2u);
+    // Window-moving system commands are swallowed; others reach the screen.
+    for (WPARAM nCommand : {SC_MAXIMIZE, SC_SIZE, SC_MOVE, SC_MONITORPOWER})
+        EXPECT_EQ(GAME_WndProc(hWnd, WM_SYSCOMMAND, nCommand, 0), 1);
+    EXPECT_EQ(s_log.aMessages.size(), 2u);
+    GAME_WndProc(hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(s_log.aMessages.size(), 3u);
+
+    // The mouse position and the screenshot switch.
+    GAME_WndProc(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, 200));
+    GAME_WndProc(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(7, 8));
+    EXPECT_EQ(pMode->m_ptMouse.x, 7);
+    EXPECT_EQ(pMode->m_ptPrevMouse.y, 200);
+    GAME_WndProc(hWnd, WM_CHAR, 'R', 0);
+    EXPECT_EQ(pMode->m_bRecordScreenshots, 1);
+    GAME_WndProc(hWnd, WM_CHAR, 'r', 0);
+    EXPECT_EQ(pMode->m_bRecordScreenshots, 0);
+
+    // Image names get ids in order of first use.
+    EXPECT_EQ(pMode->GetImageId("a.bmp"), 0);
+    EXPECT_EQ(pMode->GetImageId("b.bmp"), 1);
+    EXPECT_EQ(pMode->GetImageId("a.bmp"), 0);
+
+    // Alt+X's command closes the window through the queue.
+    EXPECT_EQ(GAME_WndProc(hWnd, WM_COMMAND, MAKEWPARAM(ID_ACCEL_EXIT, 1), 0), 0);
+}
+
+TEST_F(ModeFrameworkTest, EscOpensTheMenuThatFitsTheScreen)
+{
+    GAME_RegisterEscMenuClass(ESC_BEXA, BuildEscMenu<ESC_BEXA>);
+    GAME_RegisterEscMenuClass(ESC_JUSK, BuildEscMenu<ESC_JUSK>);
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_RegisterModeClass("CDDModeWrld", BuildTestMode<MODE_WRLD>);
+    GAME_RegisterModeClass("CDDModeMissionJusk", BuildTestMode<MODE_MISSION>);
+    GAME_RegisterModeClass("CDDModeExit", BuildTestMode<MODE_EXIT>);
+    GAME_RegisterModeClass("CDDModeDMenu", BuildTestMode<MODE_DMENU, false>);
+
+    GAME_InitMode(MODE_WRLD, nullptr);
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    ASSERT_EQ(s_aEscMenus.size(), 1u);
+    EXPECT_EQ(s_aEscMenus[0].pClass, ESC_BEXA);
+    EXPECT_TRUE(s_aEscMenus[0].bFirst);
+    EXPECT_FALSE(s_aEscMenus[0].bSecond);
+    EXPECT_EQ(s_aEscMenus[0].nContext, MODE_WRLD);
+    EXPECT_EQ(s_aEscMenus[0].nLoadKind, 1);
+    ASSERT_NE(g_pCurrentMode->GetDialog(), nullptr);
+    EXPECT_EQ(g_pCurrentMode->GetScene()->m_pDialog, g_pCurrentMode->GetDialog());
+    // With the menu open Esc opens no second one; closing it tells the screen.
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    EXPECT_EQ(s_aEscMenus.size(), 1u);
+    g_pCurrentMode->CloseDialog();
+    EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr);
+    EXPECT_EQ(g_pCurrentMode->GetScene()->m_pDialog, nullptr);
+    EXPECT_EQ(s_log.nDialogsClosed, 1);
+    // A locked Esc, or one the screen does not allow, opens nothing.
+    g_pCurrentMode->m_bEscLocked = 1;
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    g_pCurrentMode->m_bEscLocked = 0;
+    g_pCurrentMode->m_bEscMenuAllowed = 0;
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    EXPECT_EQ(s_aEscMenus.size(), 1u);
+
+    // The Cirn mission screen opens the Jusk menu; the exit screen and a screen without a scene
+    // open none.
+    GAME_ChangeModes(MODE_MISSION);
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    ASSERT_EQ(s_aEscMenus.size(), 2u);
+    EXPECT_EQ(s_aEscMenus[1].pClass, ESC_JUSK);
+    EXPECT_FALSE(s_aEscMenus[1].bFirst);
+    GAME_ChangeModes(MODE_EXIT);
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    GAME_ChangeModes(MODE_DMENU);
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    EXPECT_EQ(s_aEscMenus.size(), 2u);
+
+    // The choices of the other editions.
+    g_dwEditionFlags = EDITION_FLAG_YARV;
+    EXPECT_STREQ(GAME_GetEscMenuChoice(MODE_MISSION).pClassName, "CDDDlgEscMenuYarv");
+    EXPECT_EQ(GAME_GetEscMenuChoice(MODE_MISSION).nContext, MODE_MISSION);
+    EXPECT_FALSE(GAME_GetEscMenuChoice(MODE_WRLD).bWithData);
+    g_dwEditionFlags = 0;
+    EXPECT_STREQ(GAME_GetEscMenuChoice(MODE_WRLD).pClassName, "CDDDlgEscMenuJusk");
+    EXPECT_TRUE(GAME_GetEscMenuChoice(MODE_WRLD).bWithData);
+}
+
+TEST_F(ModeFrameworkTest, EscMenuClosingCopiesTheVideoSwitches)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_bFog = 0;
+    g_pOptionsInfo->m_bTextureCompression = 1;
+    g_pOptionsInfo->m_bHighDetailTextures = 1;
+    g_pRenderer->m_bFogEnabled = true;
+    g_pCurrentMode->HandleEscMenuClosing(nullptr);
+    EXPECT_FALSE(g_pRenderer->m_bFogEnabled);
+    EXPECT_FALSE(g_pRenderer->m_bNoTextureCompression);
+    EXPECT_TRUE(g_pRenderer->m_bFullSizeTextures);
+}
+
+TEST_F(ModeFrameworkTest, DrawingIgnoresTheScreensResult)
+{
+    // No mode: nothing to draw, no failure.
+    EXPECT_EQ(GAME_DrawScene(), 0);
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO, false>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    CMyImage* pBuffer = g_pRenderer->GetImageBuffer();
+    ASSERT_NE(pBuffer, nullptr);
+    memset(pBuffer->GetPixels(), 0x7F, static_cast<size_t>(pBuffer->GetPitch()) * 768);
+    // A screen without a scene shows a black frame.
+    EXPECT_EQ(GAME_DrawScene(), 0);
+    EXPECT_EQ(pBuffer->GetPixels()[0], 0);
+    EXPECT_EQ(pBuffer->GetPixels()[pBuffer->GetPitch() * 767 + 3 * 1023], 0);
+    EXPECT_EQ(GAME_GetScreenSize().cx, 1024);
+}
+
+TEST_F(ModeFrameworkTest, NetworkMessagesStopAtShutdownAndModeChange)
+{
+    struct CNetMode : CTestMode
+    {
+        CNetMode() : CTestMode(nullptr, MODE_MULTISETUP, true) {}
+        HRESULT HandleDirectPlayMessage(DWORD, void*, DPNID) override { return ++nHandled, 5; }
+        bool CanAcceptPlayer() override { return bAccept; }
+        int nHandled = 0;
+        bool bAccept = true;
+    };
+    GAME_SetDPlayModeHandler(nullptr);
+    auto* pMode = new CNetMode;
+    g_pCurrentMode = pMode;
+    SDPNMsgReceive receive;
+    EXPECT_EQ(GAME_DPlayMessageHandler(nullptr, DPN_MSGID_RECEIVE, &receive), 0); // no handler set yet
+    EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_RECEIVE, &receive), 5);
+    // The lobby that takes a player answers host searches.
+    SDPNMsgEnumHostsQuery query;
+    EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_QUERY, &query), DPN_OK);
+    pMode->bAccept = false;
+    EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_QUERY, &query), E_FAIL);
+    // Hosts found are listed once each, newest first.
+    CPeerAddress address;
+    SDPNAppDesc desc;
+    desc.guidInstance.bytes[0] = 1;
+    desc.sessionName = u"first";
+    SDPNMsgEnumHostsResponse response{&address, &desc, 0};
+    pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_RESPONSE, &response);
+    pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_RESPONSE, &response);
+    desc.guidInstance.bytes[0] = 2;
+    desc.sessionName = u"second";
+    desc.applicationReserved = {1, 2, 3}; // unreadable: the host is listed all the same
+    pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_RESPONSE, &response);
+    std::vector<std::u16string> names;
+    pMode->ForEachHost([&](const SEnumeratedHost& host) {
+        names.push_back(host.sessionName);
+        EXPECT_TRUE(host.description.applicationReserved.empty());
+    });
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"second", u"first"}));
+    EXPECT_EQ(pMode->nHandled, 4);
+
+    pMode->SignalModeChange(MODE_MENU);
+    EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_RECEIVE, &receive), 0);
+    g_bShuttingDown = 1;
+    EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_RECEIVE, &receive), 0);
+    EXPECT_EQ(pMode->nHandled, 4);
+}

@@ -85,17 +85,36 @@ HRESULT CDDMode::Render()
 
 int32_t CDDMode::SpecificAction()
 {
+    if (m_pScene)
+    {
+        m_pScene->GetSpriteAtPoint(m_ptMouse, false, nullptr, false, false);
+        m_pScene->UpdateRolloverButtons(m_ptMouse);
+    }
     return 0;
 }
 
 LRESULT CDDMode::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    if (m_pScene)
+    {
+        CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+        CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
+        if (nMessage == WM_LBUTTONDOWN)
+        {
+            m_pScene->PressButton(pHit);
+        }
+        else if (nMessage == WM_LBUTTONUP)
+        {
+            m_pScene->ReleaseButton(pHit);
+            m_bClickOnSprite = pHit ? 1 : 0;
+        }
+    }
     return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
 }
 
 int32_t CDDMode::HandleDialogClosing(CDDDialog*) { return 0; }
 
-int32_t CDDMode::HandleEscMenuClosing(CDDDialog*)
+int32_t CDDMode::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
     if (g_pRenderer && g_pOptionsInfo)
     {
@@ -109,13 +128,52 @@ int32_t CDDMode::HandleEscMenuClosing(CDDDialog*)
         g_pRenderer->m_bFullSizeTextures = g_pOptionsInfo->m_bHighDetailTextures != 0;
         g_pRenderer->m_bNoTextureCompression = g_pOptionsInfo->m_bTextureCompression == 0;
     }
+    auto* pResult = dynamic_cast<CEscMenuResult*>(pEscMenu);
+    if (!pResult)
+        return 0;
+    if (pResult->WantsMainMenu())
+    {
+        SignalModeChange(MODE_MENU);
+    }
+    else if (CDDInterModeDataObj* pCampaign = pResult->TakeLoadedCampaign())
+    {
+        HandOver(pCampaign);
+        SignalModeChange(MODE_WRLD);
+    }
+    else if (CDDInterModeDataObj* pMission = pResult->TakeLoadedMission())
+    {
+        HandOver(pMission);
+        SignalModeChange(MODE_MISSION);
+    }
     return 0;
+}
+
+void CDDMode::HandOver(CDDInterModeDataObj* pPayload)
+{
+    if (!m_pInterModeData)
+    {
+        delete pPayload;
+        return;
+    }
+    if (m_pInterModeData->m_pData != pPayload)
+        delete m_pInterModeData->m_pData;
+    m_pInterModeData->m_pData = pPayload;
 }
 
 int32_t CDDMode::Action()
 {
     LOG_Message(25, "Entering CDDMode::Action()\n");
     m_Movie.Action();
+    if (m_pDialog)
+    {
+        int32_t nResult = m_pDialog->Action();
+        if (m_pDialog->m_bCloseRequested)
+            CloseDialog();
+        else if (m_pDialog->m_bModal)
+            return nResult;
+        if (m_bModeChangePending)
+            return nResult;
+    }
     if (g_pSoundManager)
         g_pSoundManager->Update();
     RecordScreenshot();
@@ -176,6 +234,13 @@ LRESULT CDDMode::HandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
     default:
         break;
     }
+    if (m_pDialog)
+    {
+        bool bPassOn = false;
+        LRESULT nResult = m_pDialog->HandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
+        if (!bPassOn)
+            return nResult;
+    }
     return SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
@@ -187,7 +252,7 @@ int32_t CDDMode::NewDialog(CDDDialog* pDialog)
     m_pDialog = pDialog;
     m_bDialogOpen = 1;
     if (m_pScene)
-        m_pScene->m_pDialog = pDialog;
+        m_pScene->SetDialog(pDialog);
     return 0;
 }
 
@@ -199,9 +264,12 @@ void CDDMode::CloseDialog()
     CDDDialog* pDialog = m_pDialog;
     if (g_pRenderer)
         g_pRenderer->ReleaseObjectTextures(pDialog);
-    if (m_pScene && m_pScene->m_pDialog == pDialog)
-        m_pScene->m_pDialog = nullptr;
-    HandleDialogClosing(pDialog);
+    if (m_pScene)
+        m_pScene->ClearDialog();
+    if (pDialog->m_nDialogID == DIALOG_ID_ESC_MENU)
+        HandleEscMenuClosing(pDialog);
+    else
+        HandleDialogClosing(pDialog);
     if (m_pDialog == pDialog)
     {
         // A handler may already have opened the next dialog.
@@ -234,7 +302,11 @@ int32_t CDDMode::OpenEscMenu(bool bFirst, bool bSecond, int32_t nLoadKind)
     return HandleEscMenuOpening();
 }
 
-void CDDMode::UpdateRolloverSprite() {}
+void CDDMode::UpdateRolloverSprite()
+{
+    if (m_pScene)
+        m_pRolloverTarget = m_pScene->GetSpriteAtPoint(m_ptMouse, false, nullptr, false, false);
+}
 
 int32_t CDDMode::GetImageId(const char* pName)
 {

@@ -26,9 +26,6 @@ class CMovieWindow;
 class CRenderer;
 class CScene;
 
-// The dialog type of the Esc menu: its closing goes to HandleEscMenuClosing.
-constexpr int32_t DIALOG_TYPE_ESC_MENU = 57;
-
 // What an Esc menu tells the screen when it closes; the Esc-menu dialogs implement it.
 class CEscMenuResult
 {
@@ -160,6 +157,8 @@ protected:
     // The battle's Esc chain; true when it handled the key. The battle screen overrides it.
     virtual bool HandleBattleEscKey() { return false; }
     void RecordScreenshot();
+    // Makes the payload the one the next screen gets (a payload held before is freed).
+    void HandOver(CDDInterModeDataObj* pPayload);
 
 private:
     std::mutex m_hostListLock;

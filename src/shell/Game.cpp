@@ -11,7 +11,7 @@
 #include "shell/Cursors.h"
 #include "shell/DDMode.h"
 #include "shell/DPlayManager.h"
-#include "shell/EditionFolder.h"
+#include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 #include "shell/GameFlags.h"
@@ -20,6 +20,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
+#include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "ui/GLRenderer.h"
 
@@ -49,13 +50,6 @@ RendererMaker s_pRendererMaker = MakeOpenGLRenderer;
 HRESULT ForwardNetworkMessage(void* pvContext, DWORD dwMessageId, void* pMsg)
 {
     return g_pCurrentMode ? g_pCurrentMode->HandleNetworkMessage(pvContext, dwMessageId, pMsg) : 0;
-}
-
-const char* OptionsFileName()
-{
-    static char s_szPath[260];
-    snprintf(s_szPath, sizeof(s_szPath), "%sdata\\cmn\\cmn_data_option_settings.opt", SHELL_GetEditionFolder());
-    return s_szPath;
 }
 
 void FreeDisplayModes()
@@ -241,7 +235,7 @@ int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode)
     MATH_InitTrigTables();
     delete g_pOptionsInfo;
     g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->LoadFromFile(FILE_GetPath(OptionsFileName())); // a missing file keeps the defaults
+    g_pOptionsInfo->LoadFromFile(FILE_GetPath(GAME_GetOptionsFileName())); // a missing file keeps the defaults
     if (!g_pSoundManager && GAME_InitSound(g_pRenderer ? g_pRenderer->GetWindow() : nullptr) < 0)
     {
         delete g_pSoundManager;
@@ -265,9 +259,11 @@ void GAME_FreeSound()
 int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow)
 {
     GAME_SetFlagWords();
+    GAME_InstallUIShellInterface();
     CInputParams inputParams;
     LOG_Open("result.txt");
     inputParams.Read(FILEID_INPUT_PARAMS);
+    GAME_InitFontFileMaps();
     GAME_InitLocalText();
     GAME_SetDPlayModeHandler(ForwardNetworkMessage);
 

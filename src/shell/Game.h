@@ -11,6 +11,7 @@
 class CDDInterModeData;
 class CDDMode;
 class CRenderer;
+class CScene;
 class CSoundX;
 struct SDisplayModeSize;
 
@@ -61,6 +62,8 @@ void GAME_Release();
 // The sound manager and the network manager, after GAME_Release.
 void GAME_FreeSound();
 CSize2i GAME_GetScreenSize();
+// The current screen's scene; null without a current screen.
+CScene* GAME_GetCurrentScene();
 
 // Renderers by choice; tests and headless runs install a maker of their own (null restores the
 // OpenGL one).

@@ -11,7 +11,12 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
 #include "shell/TextStartup.h"
+#include "shell/MovieWindow.h"
+#include "ui/MyImage.h"
 #include "ui/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -31,6 +36,32 @@ bool IsFrameLimited()
     DWORD nSinceAction = g_dwLastLoopTime - g_dwLastActionTime;
     return nSinceAction <= GAME_FRAME_INTERVAL_MS && g_pCurrentMode->m_nModeType != MODE_BTTL3D &&
            (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+}
+
+// The movie plays in its own window over the middle of the main window: its frame (black around
+// the picture) replaces what the screen drew, in the image buffer the renderer presents.
+void DrawMovieFrame()
+{
+    CMovieWindow* pMovie = g_pCurrentMode->GetMovie();
+    CMoviePlayer* pPlayer = pMovie ? pMovie->GetPlayer() : nullptr;
+    CMyImage* pBuffer = g_pRenderer ? g_pRenderer->GetImageBuffer() : nullptr;
+    if (!pPlayer || !pBuffer || !pBuffer->GetPixels() || !pPlayer->GetFrame())
+        return;
+    DWORD nFormat = pBuffer->GetFormat();
+    if (nFormat != IMAGE_FORMAT_B8G8R8 && nFormat != IMAGE_FORMAT_B8G8R8A8)
+        return;
+    int32_t nBytes = nFormat == IMAGE_FORMAT_B8G8R8 ? 3 : 4;
+    int32_t nWidth = std::min(pBuffer->GetWidth(), MOVIE_FRAME_WIDTH);
+    int32_t nHeight = std::min(pBuffer->GetHeight(), MOVIE_FRAME_HEIGHT);
+    const BYTE* pFrame = pPlayer->GetFrame();
+    for (int32_t y = 0; y < nHeight; ++y)
+    {
+        const BYTE* pSource = pFrame + static_cast<size_t>(y) * MOVIE_FRAME_WIDTH * 4;
+        BYTE* pDest = pBuffer->GetPixels() + static_cast<size_t>(y) * pBuffer->GetPitch();
+        for (int32_t x = 0; x < nWidth; ++x, pSource += 4, pDest += nBytes)
+            memcpy(pDest, pSource, static_cast<size_t>(nBytes));
+    }
+    g_pRenderer->m_bPresentImageBuffer = true;
 }
 
 bool IsSwallowedSystemCommand(WPARAM wParam)
@@ -92,6 +123,7 @@ int32_t GAME_DrawScene()
     if (g_bProfiling)
         Sys_StopTimer("gamedefs::SpriteSort");
     g_pCurrentMode->Render(); // a screen's drawing trouble does not end the program
+    DrawMovieFrame();
     if (g_bProfiling)
         Sys_StopTimer("gamedefs::Rendering");
     if (!g_pRenderer)
@@ -155,6 +187,7 @@ void GAME_Release()
         delete g_pRenderer;
         g_pRenderer = nullptr;
     }
+    GAME_FreeFontFileMaps();
     GAME_FreeLocalText();
     delete g_pOptionsInfo; // the options are not written at exit
     g_pOptionsInfo = nullptr;
@@ -167,3 +200,5 @@ CSize2i GAME_GetScreenSize()
         return CSize2i(g_ppDisplayModes[g_nDisplayModeIndex]->nWidth, g_ppDisplayModes[g_nDisplayModeIndex]->nHeight);
     return CSize2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
 }
+
+CScene* GAME_GetCurrentScene() { return g_pCurrentMode ? g_pCurrentMode->m_pScene : nullptr; }

@@ -7,8 +7,9 @@
 #include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
-#include "shell/EditionFolder.h"
+#include "shell/EditionPaths.h"
 #include "shell/NameLookupFile.h"
+#include "ui/FontManager.h"
 #include "ui/LocalTextManager.h"
 
 #include <cstdio>
@@ -76,7 +77,7 @@ std::u16string Widen(const char* pText)
 const char* GAME_GetTextDefinitionsPath()
 {
     static char s_szPath[FILE_PATH_BUFFER_SIZE];
-    snprintf(s_szPath, sizeof(s_szPath), "%sdata\\cmn\\cmn_data_EnglishTextDefs.map", SHELL_GetEditionFolder());
+    snprintf(s_szPath, sizeof(s_szPath), "%sdata\\cmn\\cmn_data_EnglishTextDefs.map", GAME_GetEditionDir());
     return s_szPath;
 }
 
@@ -133,6 +134,17 @@ void GAME_FillFontFileMaps(CIntToStrMap& pictures, CIntToStrMap& lookups)
         pictures.Set(nID, FILE_GetFileName(FILEID_FONT_PICTURE_FIRST + nID));
         lookups.Set(nID, FILE_GetFileName(FILEID_FONT_DESCRIPTION_FIRST + nID));
     }
+}
+
+void GAME_InitFontFileMaps()
+{
+    GAME_FillFontFileMaps(FONT_GetManager().GetPictureMap(), FONT_GetManager().GetLookupMap());
+}
+
+void GAME_FreeFontFileMaps()
+{
+    FONT_GetManager().GetPictureMap().Clear();
+    FONT_GetManager().GetLookupMap().Clear();
 }
 
 void GAME_InitLocalText()

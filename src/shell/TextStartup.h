@@ -39,6 +39,9 @@ void GAME_RegisterFontStyleNames();
 const char* GAME_GetFontStyleName(int32_t nFontID);
 // Font id 0 to 30 to its picture (file id 9905 + id) and its look-up file (9804 + id).
 void GAME_FillFontFileMaps(CIntToStrMap& pictures, CIntToStrMap& lookups);
+// The same into the font manager's two maps; emptied again at shutdown.
+void GAME_InitFontFileMaps();
+void GAME_FreeFontFileMaps();
 
 // Block index of a city name; the unknown-castle text's index when it is found nowhere.
 int32_t GAME_LookupCityNameId(const CMyString& name);

@@ -111,11 +111,40 @@ struct SEscMenuCall
 };
 std::vector<SEscMenuCall> s_aEscMenus;
 
+// A dialog that keeps every message or passes them all on, and counts its frames.
+class CTestDialog : public CDDDialog
+{
+public:
+    explicit CTestDialog(int32_t nID, bool bPassOn = false) : CDDDialog(CPoint2i(0, 0), nID, false), m_bPassOn(bPassOn)
+    {
+    }
+    HRESULT Init() override { return 0; }
+    LRESULT SpecificHandleMessage(HWND, UINT, WPARAM, LPARAM, bool& bPassOn) override
+    {
+        ++m_nMessages;
+        bPassOn = m_bPassOn;
+        return 9;
+    }
+    bool m_bPassOn;
+    int m_nMessages = 0;
+};
+
+// The Esc menu answers "back to the main menu" when asked to.
+class CTestEscMenu : public CTestDialog, public CEscMenuResult
+{
+public:
+    CTestEscMenu() : CTestDialog(DIALOG_ID_ESC_MENU) {}
+    bool WantsMainMenu() const override { return m_bMainMenu; }
+    CDDInterModeDataObj* TakeLoadedCampaign() override { return nullptr; }
+    CDDInterModeDataObj* TakeLoadedMission() override { return nullptr; }
+    bool m_bMainMenu = false;
+};
+
 template <const char* CLASS>
 CDDDialog* BuildEscMenu(bool bFirst, bool bSecond, void* pData, int32_t nContext, int32_t nLoadKind)
 {
     s_aEscMenus.push_back({CLASS, bFirst, bSecond, pData, nContext, nLoadKind});
-    return new CDDDialog;
+    return new CTestEscMenu;
 }
 constexpr char ESC_BEXA[] = "CDDDlgEscMenuBexa";
 constexpr char ESC_JUSK[] = "CDDDlgEscMenuJusk";
@@ -351,13 +380,17 @@ TEST_F(ModeFrameworkTest, EscOpensTheMenuThatFitsTheScreen)
     EXPECT_EQ(s_aEscMenus[0].nLoadKind, 1);
     ASSERT_NE(g_pCurrentMode->GetDialog(), nullptr);
     EXPECT_EQ(g_pCurrentMode->GetScene()->m_pDialog, g_pCurrentMode->GetDialog());
-    // With the menu open Esc opens no second one; closing it tells the screen.
+    // With the menu open Esc opens no second one; closing it goes to the Esc-menu handler, which
+    // follows the menu's answer.
     GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
     EXPECT_EQ(s_aEscMenus.size(), 1u);
+    static_cast<CTestEscMenu*>(g_pCurrentMode->GetDialog())->m_bMainMenu = true;
     g_pCurrentMode->CloseDialog();
     EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr);
     EXPECT_EQ(g_pCurrentMode->GetScene()->m_pDialog, nullptr);
-    EXPECT_EQ(s_log.nDialogsClosed, 1);
+    EXPECT_EQ(s_log.nDialogsClosed, 0);
+    EXPECT_TRUE(g_pCurrentMode->IsModeChangePending());
+    EXPECT_EQ(g_pCurrentMode->GetInterModeData()->m_nNextMode, MODE_MENU);
     // A locked Esc, or one the screen does not allow, opens nothing.
     g_pCurrentMode->m_bEscLocked = 1;
     GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
@@ -387,6 +420,44 @@ TEST_F(ModeFrameworkTest, EscOpensTheMenuThatFitsTheScreen)
     g_dwEditionFlags = 0;
     EXPECT_STREQ(GAME_GetEscMenuChoice(MODE_WRLD).pClassName, "CDDDlgEscMenuJusk");
     EXPECT_TRUE(GAME_GetEscMenuChoice(MODE_WRLD).bWithData);
+}
+
+TEST_F(ModeFrameworkTest, DialogsComeFirst)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    CDDMode* pMode = g_pCurrentMode;
+    auto* pDialog = new CTestDialog(3);
+    pMode->NewDialog(pDialog);
+    EXPECT_EQ(pMode->m_bDialogOpen, 1);
+    // A dialog that keeps the message: the screen never sees it.
+    EXPECT_EQ(GAME_WndProc(nullptr, WM_LBUTTONDOWN, 0, 0), 9);
+    EXPECT_EQ(pDialog->m_nMessages, 1);
+    EXPECT_TRUE(s_log.aMessages.empty());
+    // A modal dialog stops the screen's own frame work; a modeless one does not.
+    PassAt(50);
+    EXPECT_EQ(s_log.nActions, 0);
+    pDialog->m_bModal = false;
+    pDialog->m_bPassOn = true;
+    PassAt(100);
+    EXPECT_EQ(s_log.nActions, 1);
+    GAME_WndProc(nullptr, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(s_log.aMessages.size(), 1u);
+    EXPECT_EQ(pMode->m_bClickOnSprite, 0); // released over empty space
+    // A dialog that asks to close is closed by the next frame, and the screen hears of it.
+    pDialog->m_bCloseRequested = true;
+    PassAt(150);
+    EXPECT_EQ(pMode->GetDialog(), nullptr);
+    EXPECT_EQ(pMode->m_bDialogOpen, 0);
+    EXPECT_EQ(s_log.nDialogsClosed, 1);
+    // Opening a dialog closes the one before.
+    pMode->NewDialog(new CTestDialog(4));
+    pMode->NewDialog(new CTestDialog(5));
+    EXPECT_EQ(s_log.nDialogsClosed, 2);
+    EXPECT_EQ(pMode->GetDialog()->m_nDialogID, 5);
+    pMode->CloseDialog();
+    pMode->CloseDialog(); // nothing left to close
+    EXPECT_EQ(s_log.nDialogsClosed, 3);
 }
 
 TEST_F(ModeFrameworkTest, EscMenuClosingCopiesTheVideoSwitches)

@@ -1,0 +1,96 @@
+// The program in a real window on the virtual display: start-up writes the log and the list of
+// resolutions, the window is titled with the edition, and Alt+X pressed on the keyboard (through
+// xdotool) closes the program with exit code 0.
+#include "foundation/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/DDMode.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+int s_nActions = 0;
+bool s_bFilesWritten = false;
+bool s_bWindowFound = false;
+bool s_bTimedOut = false;
+
+int QuietBox(const char*, const char*, UINT) { return IDOK; }
+
+// A first screen that presses Alt+X on its window once the program runs, and gives up after a
+// while so that a lost key cannot hang the test.
+class CAltXLogo : public CDDMode
+{
+public:
+    explicit CAltXLogo(CDDInterModeData* pRecord)
+    {
+        delete pRecord;
+        SetModeType(MODE_LOGO);
+    }
+    ~CAltXLogo() override { Release(); }
+    int32_t Init() override { return 0; }
+    void Release() override {}
+    int32_t SpecificAction() override
+    {
+        ++s_nActions;
+        if (s_nActions == 3)
+        {
+            s_bFilesWritten = std::filesystem::exists("result.txt") &&
+                              std::filesystem::exists("Available resolutions.xls");
+            // Our own window (other window tests may show one of the same title at the same time).
+            std::string search = "xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$'";
+            s_bWindowFound = system((search + " >/dev/null 2>&1").c_str()) == 0;
+            // Focus without a window manager, then the key press through the X server.
+            (void)!system((search + " windowfocus --sync key alt+x >/dev/null 2>&1").c_str());
+        }
+        if (s_nActions == 600)
+        {
+            s_bTimedOut = true;
+            SignalModeChange(MODE_QUIT);
+        }
+        return 0;
+    }
+};
+
+CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CAltXLogo(pRecord); }
+} // namespace
+
+TEST(GameWindow, StartsTitledAndQuitsOnAltX)
+{
+    if (!getenv("DISPLAY"))
+        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    if (system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is missing (scripts/packages.txt lists it)";
+    CTempFolder folder;
+    LOG_Close();
+    PLAT_SetMessageBoxHook(QuietBox);
+    PLAT_ResetMessageQueue();
+    GAME_ClearModeClasses();
+    GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+    g_dwLastLoopTime = 0;
+    g_dwLastActionTime = 0;
+
+    int32_t nExit = GAME_WinMain(nullptr, "", SW_SHOWNORMAL);
+
+    GAME_ClearModeClasses();
+    PLAT_SetMessageBoxHook(nullptr);
+    LOG_Close();
+    g_bShuttingDown = 0;
+    g_bAppActive = 0;
+    EXPECT_EQ(nExit, 0);
+    EXPECT_GE(s_nActions, 3);
+    EXPECT_TRUE(s_bFilesWritten);
+    EXPECT_TRUE(s_bWindowFound);
+    EXPECT_FALSE(s_bTimedOut) << "Alt+X did not close the program";
+    EXPECT_EQ(g_pRenderer, nullptr);
+    EXPECT_EQ(g_pCurrentMode, nullptr);
+}

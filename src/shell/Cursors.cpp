@@ -3,7 +3,10 @@
 #include "foundation/Log.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
+#include "shell/Game.h"
 #include "shell/GameFlags.h"
+#include "ui/Cursor.h"
+#include "ui/Renderer.h"
 
 namespace
 {
@@ -29,7 +32,6 @@ const SCursorStyle CURSOR_STYLES[NUM_CURSOR_STYLES] = {
 constexpr int32_t LOAD_ORDER[NUM_CURSOR_STYLES] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 9, 13, 8, 14, 10, 12};
 
 HCURSOR s_ahCursors[NUM_CURSOR_STYLES] = {};
-CCursorTarget* s_pTarget = nullptr;
 
 bool HasOwnCursors() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0; }
 
@@ -52,14 +54,15 @@ void LogStyleLine(int32_t nStyle)
         LOG_Message(50, " eCursorStyle = %d\n", nStyle);
 }
 
+// A standard cursor goes to the renderer by its number, the way the window system names it.
 void HandSystemCursor(int32_t nSystemCursor, bool bPush)
 {
-    if (!s_pTarget)
+    if (!g_pRenderer)
         return;
     if (bPush)
-        s_pTarget->PushCursorFromResource(nSystemCursor);
+        g_pRenderer->PushCursorFromResource(CURSOR_SystemName(nSystemCursor), nullptr, false);
     else
-        s_pTarget->SetCursorFromResource(nSystemCursor);
+        g_pRenderer->SetCursorFromResource(CURSOR_SystemName(nSystemCursor), nullptr, false);
 }
 } // namespace
 
@@ -67,8 +70,6 @@ const SCursorStyle* GAME_GetCursorStyle(int32_t nStyle)
 {
     return (nStyle >= 0 && nStyle < NUM_CURSOR_STYLES) ? &CURSOR_STYLES[nStyle] : nullptr;
 }
-
-void GAME_SetCursorTarget(CCursorTarget* pTarget) { s_pTarget = pTarget; }
 
 HCURSOR GAME_GetCursorHandle(int32_t nStyle)
 {
@@ -127,10 +128,11 @@ void GAME_SetCursorStyle(int32_t nStyle, bool bPush)
         else
         {
             LOG_Message(50, " Success! Cursor not NULL!\n");
-            if (s_pTarget && bPush)
-                s_pTarget->PushCursor(hCursor, true);
-            else if (s_pTarget)
-                s_pTarget->SetCursorHandle(hCursor, true);
+            // The mark that the cursor came from a file makes the window show it by its handle.
+            if (g_pRenderer && bPush)
+                g_pRenderer->PushCursor(hCursor, 0, true);
+            else if (g_pRenderer)
+                g_pRenderer->SetCursorHandle(hCursor, 0, true);
         }
     }
     LOG_Message(25, "Finished GAME_SetCursorStyle()\n");

@@ -39,29 +39,12 @@ struct SCursorStyle
 // The style's row; null for numbers outside 0 to 14.
 const SCursorStyle* GAME_GetCursorStyle(int32_t nStyle);
 
-// What the styles hand their cursors to: the renderer's cursor operations. Setting replaces the
-// current cursor; pushing keeps it on the cursor stack for a later pop. bFromFile marks a cursor
-// loaded from a file (shown from its handle when the window asks for the cursor again).
-class CCursorTarget
-{
-public:
-    virtual ~CCursorTarget() = default;
-    virtual void SetCursorHandle(HCURSOR hCursor, bool bFromFile) = 0;
-    virtual void PushCursor(HCURSOR hCursor, bool bFromFile) = 0;
-    // A standard cursor by its number.
-    virtual void SetCursorFromResource(int32_t nSystemCursor) = 0;
-    virtual void PushCursorFromResource(int32_t nSystemCursor) = 0;
-};
-
-// The renderer registers its cursor operations here once it exists (null when it is released);
-// without a target the styles are logged and nothing changes on screen.
-void GAME_SetCursorTarget(CCursorTarget* pTarget);
-
 // Loads the 15 files; false when at least one could not be loaded. True at once in the editions
 // without cursor files. The handles are kept until the process ends.
 bool GAME_InitCursors();
-// Makes the style current; with bPush the previous cursor goes onto the renderer's cursor stack.
-// A style whose file could not be loaded leaves the current cursor as it is.
+// Makes the style current on the renderer (g_pRenderer; nothing without one): with bPush the
+// previous cursor goes onto its cursor stack, else it is replaced. A style whose file could not be
+// loaded leaves the current cursor as it is.
 void GAME_SetCursorStyle(int32_t nStyle, bool bPush);
 // The handle loaded for a style; null before loading, after a failed load, and outside 0 to 14.
 HCURSOR GAME_GetCursorHandle(int32_t nStyle);

@@ -7,6 +7,7 @@
 #include "foundation/SysClock.h"
 #include "foundation/SysHooks.h"
 #include "platform/MessageQueue.h"
+#include "platform/SystemCursor.h"
 #include "shell/CommandLine.h"
 #include "shell/Cursors.h"
 #include "shell/DDMode.h"
@@ -139,6 +140,8 @@ int32_t RunMainLoop(HACCEL hAccel)
             PLAT_WaitMessage();
         }
         g_dwLastLoopTime = SYS_GetTime();
+        // An animated mouse cursor shows the frame of the time the pass ended.
+        PLAT_AnimateCursor(g_dwLastLoopTime);
     }
 }
 } // namespace

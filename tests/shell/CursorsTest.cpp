@@ -1,11 +1,14 @@
-// The cursor styles: the table, loading the edition's cursor files, and what each style hands to
-// the renderer in the editions with and without cursor files.
+// The cursor styles: the table, loading the edition's cursor files, and the cursor each style
+// makes current on the renderer in the editions with and without cursor files.
 #include "foundation/Log.h"
 #include "platform/AniCursor.h"
 #include "shell/Cursors.h"
 #include "shell/FileCatalogue.h"
+#include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "support/TempFolder.h"
+#include "ui/Cursor.h"
+#include "ui/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,47 +19,34 @@
 
 namespace
 {
-// Records the renderer calls as text: "set <style>" / "push <style>" for loaded cursors (by the
-// style whose handle it is), "setres <id>" / "pushres <id>" for standard ones.
-class CRecordingTarget : public CCursorTarget
-{
-public:
-    void SetCursorHandle(HCURSOR hCursor, bool bFromFile) override { Record("set", hCursor, bFromFile); }
-    void PushCursor(HCURSOR hCursor, bool bFromFile) override { Record("push", hCursor, bFromFile); }
-    void SetCursorFromResource(int32_t nId) override { m_aCalls.push_back("setres " + std::to_string(nId)); }
-    void PushCursorFromResource(int32_t nId) override { m_aCalls.push_back("pushres " + std::to_string(nId)); }
-
-    std::vector<std::string> m_aCalls;
-
-private:
-    void Record(const char* pWhat, HCURSOR hCursor, bool bFromFile)
-    {
-        int32_t nStyle = -1;
-        for (int32_t i = 0; i < NUM_CURSOR_STYLES; ++i)
-            if (hCursor && GAME_GetCursorHandle(i) == hCursor)
-                nStyle = i;
-        m_aCalls.push_back(std::string(pWhat) + " " + std::to_string(nStyle) + (bFromFile ? "" : " not from file"));
-    }
-};
-
-// Sets the edition for one test and registers the recording target; puts both back.
+// Sets the edition for one test and gives the styles a renderer; puts both back.
 struct SCursorTestScope
 {
-    explicit SCursorTestScope(DWORD dwEdition) : m_dwSaved(g_dwEditionFlags)
+    explicit SCursorTestScope(DWORD dwEdition) : m_dwSaved(g_dwEditionFlags), m_pSaved(g_pRenderer)
     {
         g_dwEditionFlags = dwEdition;
-        GAME_SetCursorTarget(&target);
+        g_pRenderer = &renderer;
     }
     ~SCursorTestScope()
     {
-        GAME_SetCursorTarget(nullptr);
+        g_pRenderer = m_pSaved;
         g_dwEditionFlags = m_dwSaved;
         LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
         LOG_Close();
     }
-    CRecordingTarget target;
+    CNullRenderer renderer;
     DWORD m_dwSaved;
+    CRenderer* m_pSaved;
 };
+
+// The renderer's current cursor is the standard cursor of that number, and it is on screen.
+void ExpectSystemCursor(const CRenderer& renderer, int32_t nId)
+{
+    ASSERT_NE(renderer.GetCursor(), nullptr);
+    EXPECT_EQ(renderer.GetCursor()->GetHandle(), PLAT_LoadSystemCursor(nId)) << nId;
+    EXPECT_EQ(renderer.GetCursor()->GetName(), CURSOR_SystemName(nId)) << nId;
+    EXPECT_EQ(PLAT_GetCursor(), PLAT_LoadSystemCursor(nId)) << nId;
+}
 
 void WriteCursorFiles(const char* pRoot)
 {
@@ -117,18 +107,33 @@ TEST(Cursors, OwnCursorFilesLoadAndAFailedStyleKeepsTheCursor)
     for (int32_t i = 0; i < NUM_CURSOR_STYLES; ++i)
         EXPECT_EQ(GAME_GetCursorHandle(i) != nullptr, i != CURSOR_STYLE_WAIT) << i;
 
+    CNullRenderer& renderer = scope.renderer;
+    CCursor* pArrow = renderer.GetCursor();
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    ASSERT_NE(renderer.GetCursor(), pArrow);
+    EXPECT_EQ(renderer.GetCursor()->GetHandle(), GAME_GetCursorHandle(CURSOR_STYLE_POINTER_1));
+    EXPECT_EQ(renderer.GetCursor()->GetFlags() & 1, 1u) << "marked as loaded from a file";
+    EXPECT_EQ(PLAT_GetCursor(), GAME_GetCursorHandle(CURSOR_STYLE_POINTER_1)) << "and shown";
+
     GAME_SetCursorStyle(CURSOR_STYLE_TARGET, false);
+    CCursor* pTarget = renderer.GetCursor();
+    EXPECT_EQ(pTarget->GetHandle(), GAME_GetCursorHandle(CURSOR_STYLE_TARGET));
     GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
-    GAME_SetCursorStyle(15, false);
-    GAME_SetCursorStyle(-3, true);
-    EXPECT_EQ(scope.target.m_aCalls,
-              (std::vector<std::string>{"push 0", "set 5", "setres 32512", "pushres 32512"}));
+    EXPECT_EQ(renderer.GetCursor(), pTarget) << "a style that failed to load keeps the cursor";
+    EXPECT_EQ(PLAT_GetCursor(), GAME_GetCursorHandle(CURSOR_STYLE_TARGET));
     log = folder.ReadBytes("result.txt");
     EXPECT_NE(log.find(" eCursorStyle = CURSOR_STYLE_WAIT\n Failed! Cursor == NULL!"), std::string::npos);
     EXPECT_NE(log.find(" eCursorStyle = CURSOR_STYLE_TARGET\n Success! Cursor not NULL!\n"), std::string::npos);
 
-    GAME_SetCursorTarget(nullptr);
+    GAME_SetCursorStyle(15, true); // beyond the table: the standard arrow, also here
+    ExpectSystemCursor(renderer, IDC_ARROW);
+    renderer.PopCursor();
+    EXPECT_EQ(renderer.GetCursor(), pTarget) << "popping brings the replaced style back";
+    EXPECT_EQ(PLAT_GetCursor(), GAME_GetCursorHandle(CURSOR_STYLE_TARGET));
+    renderer.PopCursor();
+    EXPECT_EQ(renderer.GetCursor(), pArrow);
+
+    g_pRenderer = nullptr;
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_2, true); // before the renderer exists: nothing to hand
 }
 
@@ -137,10 +142,21 @@ TEST(Cursors, EditionsWithoutFilesUseTheStandardCursors)
     CTempFolder folder; // no data tree at all
     SCursorTestScope scope(0);
     EXPECT_TRUE(GAME_InitCursors());
-    const int32_t aStyles[] = {CURSOR_STYLE_POINTER_2, CURSOR_STYLE_WAIT, CURSOR_STYLE_DESTINATION,
-                               CURSOR_STYLE_TARGET_2, CURSOR_STYLE_SCROLL_LEFT, 15};
-    for (int32_t nStyle : aStyles)
-        GAME_SetCursorStyle(nStyle, nStyle == CURSOR_STYLE_WAIT);
-    EXPECT_EQ(scope.target.m_aCalls, (std::vector<std::string>{"setres 32512", "pushres 32514", "setres 32515",
-                                                               "setres 32515", "setres 32512", "setres 32512"}));
+    struct
+    {
+        int32_t nStyle;
+        int32_t nSystemCursor;
+    } const aCases[] = {{CURSOR_STYLE_POINTER_2, IDC_ARROW},   {CURSOR_STYLE_WAIT, IDC_WAIT},
+                        {CURSOR_STYLE_DESTINATION, IDC_CROSS}, {CURSOR_STYLE_TARGET_2, IDC_CROSS},
+                        {CURSOR_STYLE_SCROLL_LEFT, IDC_ARROW}, {15, IDC_ARROW}};
+    for (const auto& c : aCases)
+    {
+        GAME_SetCursorStyle(c.nStyle, false);
+        ExpectSystemCursor(scope.renderer, c.nSystemCursor);
+    }
+    CCursor* pBefore = scope.renderer.GetCursor();
+    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+    ExpectSystemCursor(scope.renderer, IDC_WAIT);
+    scope.renderer.PopCursor();
+    EXPECT_EQ(scope.renderer.GetCursor(), pBefore);
 }

@@ -7,9 +7,6 @@
 
 #include "platform/WinTypes.h"
 
-struct SPlatCursor;
-using HCURSOR = SPlatCursor*;
-
 // The standard cursors by their system numbers.
 constexpr int32_t IDC_ARROW = 32512;
 constexpr int32_t IDC_IBEAM = 32513;

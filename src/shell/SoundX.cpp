@@ -1,10 +1,13 @@
 #include "shell/SoundX.h"
 
+#include "shell/FileCatalogue.h"
+
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -88,6 +91,13 @@ CSound* CSoundX::NewSound(const char* pPath, int32_t nId)
     }
     LOG_Message(75, "CSoundX::NewSound - error creating sound %s\n", pPath ? pPath : "(null)");
     return nullptr;
+}
+
+CSound* CSoundX::NewSoundFromFileId(int32_t nFileId, int32_t nId)
+{
+    // The catalogue's buffer is overwritten by its next call: keep a copy.
+    std::string path = FILE_GetFileName(nFileId);
+    return NewSound(path.c_str(), nId);
 }
 
 // ---- id rules ----

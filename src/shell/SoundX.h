@@ -38,6 +38,8 @@ public:
     // With bEnabled false the manager stays unstarted (silent, answering false).
     HRESULT Init(HWND hWnd, bool bEnabled);
     CSound* NewSound(const char* pPath, int32_t nId);
+    // NewSound with the path the file-id catalogue gives for the file id.
+    CSound* NewSoundFromFileId(int32_t nFileId, int32_t nId);
     bool Play(int32_t nId, DWORD dwFlags, int32_t nVolume, int32_t nPan, const CPoint2i& point);
     bool RequestLoop(int32_t nId, const CPoint2i& point);
     void UpdateLoopSounds();

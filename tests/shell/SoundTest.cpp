@@ -1,4 +1,5 @@
 #include "shell/SoundX.h"
+#include "shell/FileCatalogue.h"
 
 #include "support/TempFolder.h"
 
@@ -338,4 +339,17 @@ TEST_F(SoundTest, LostBufferIsRestoredAndRefilledBeforeItPlays)
     EXPECT_EQ(nPlay, 0u) << "the other buffers are rewound too";
     EXPECT_EQ(Mix(2), (std::vector<int16_t>{100, 100, 200, 200}));
     EXPECT_EQ(pSound->GetBuffer(2), nullptr);
+}
+
+TEST_F(SoundTest, SoundByFileIdLoadsTheCataloguePath)
+{
+    // 7064 is the first wind loop; the catalogue gives it under the edition's root folder.
+    std::string path = FILE_GetFileName(7064);
+    ASSERT_FALSE(path.empty());
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    m_folder.WriteBytes(path, MakeWav(1, 22050, 16, Flat(64, 1000)));
+    EXPECT_NE(m_sound.NewSoundFromFileId(7064, 64), nullptr);
+    EXPECT_EQ(m_sound.NewSoundFromFileId(999999, 65), nullptr) << "an unknown id names no file";
 }

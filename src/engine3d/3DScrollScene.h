@@ -18,6 +18,8 @@ class CAltitudeMap;
 class CMeshInst;
 class CRenderer;
 class CRenderPoly;
+class CSkyBoxInfo;
+class CWaterBox;
 
 // The points origin + t step; picking tests the segment t in [0, 1].
 struct C3DRay
@@ -103,6 +105,14 @@ public:
     // Rebuilds the target's mesh as the patch of ground triangles under the turned rectangle, with
     // texture coordinates running 0..1 across it.
     void BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTarget, const CVector3f& offset);
+
+    // Sky and water. The sky box is a new mesh of six sides around the field (the size multiple of
+    // its width, the height factor of that size high), each side showing its face texture from the
+    // folder (loaded as texture base + side) or the plain sky colour; returns its new instance.
+    CMeshInst* BuildSkyBox(CSkyBoxInfo& info, int32_t nMeshId, int32_t nInstId, int32_t nTextureIdBase,
+                           const char* pTextureFolder);
+    // Rebuilds the instance's mesh (keeping its id and first texture) as the box's water surface.
+    void BuildWaterQuad(CWaterBox& box, CMeshInst* pInst);
 
     // The scroll area: the field grown by the scroll margin on every side.
     CRect2i GetScrollArea() const;

@@ -6,7 +6,7 @@
 #include "engine3d/BillboardInst.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
-#include "engine3d/ViewProjection.h"
+#include "foundation/ViewProjection.h"
 #include "foundation/Plane.h"
 #include "ui/Renderer.h"
 

@@ -7,7 +7,7 @@
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
 #include "engine3d/ObjLoader.h"
-#include "engine3d/ViewProjection.h"
+#include "foundation/ViewProjection.h"
 #include "foundation/Plane.h"
 #include "support/TempFolder.h"
 #include "ui/NullRenderer.h"

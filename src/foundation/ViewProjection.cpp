@@ -1,4 +1,4 @@
-#include "engine3d/ViewProjection.h"
+#include "foundation/ViewProjection.h"
 
 #include <cmath>
 

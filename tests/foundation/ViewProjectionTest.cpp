@@ -1,6 +1,6 @@
 // The view maths of the 3-D pass: frustum planes against the analytic view volume, and screen
 // points un-projected onto the near and far planes.
-#include "engine3d/ViewProjection.h"
+#include "foundation/ViewProjection.h"
 
 #include <gtest/gtest.h>
 

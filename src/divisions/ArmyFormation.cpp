@@ -2,6 +2,7 @@
 
 #include "divisions/DivFormation.h"
 #include "divisions/FormationEdition.h"
+#include "foundation/MathHelpers.h"
 
 #include <cstdio>
 
@@ -115,7 +116,7 @@ CPoint2i CArmyFormation::GetSlotOffset(int32_t nSlot, const COrientation& armyFa
         return CPoint2i(0, 0);
     CPoint2i point = m_aptSlot[nSlot];
     if (FORMATION_GetEdition() == FORMATION_EDITION_JUSK && !IsCastleFormation() && !IsFieldSpecialFormation())
-        point.x = static_cast<int32_t>(point.x * JUSK_WIDTH_FACTOR);
+        point.x = MATH_TruncateToInt(point.x * JUSK_WIDTH_FACTOR);
     COrientation rotation = armyFacing - COrientation(4, m_nBaseFacing);
     point.Rotate(rotation.GetAngle() * DEGREES_TO_RADIANS, false);
     return point.GetScaled(fScale);

@@ -4,6 +4,7 @@
 #include "foundation/SysHooks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -13,7 +14,7 @@ constexpr int32_t SLOT_SPACING = 30;
 constexpr DWORD MIN_BATT_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
 
 // Largest minus smallest of one coordinate over the slots, the largest taken as at least -1 and
-// the smallest as at most 1000000, plus 10.
+// the smallest as at most 1000000, plus 10; kept in the int range for slots of a damaged file.
 template <class TGet>
 int32_t GetExtent(const CPoint2i* pSlots, TGet get)
 {
@@ -24,7 +25,7 @@ int32_t GetExtent(const CPoint2i* pSlots, TGet get)
         nMax = std::max(nMax, get(pSlots[i]));
         nMin = std::min(nMin, get(pSlots[i]));
     }
-    return nMax - nMin + 10;
+    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(nMax) - nMin + 10, INT32_MAX));
 }
 } // namespace
 

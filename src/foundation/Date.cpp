@@ -4,6 +4,9 @@
 #include "foundation/Log.h"
 #include "foundation/SysHooks.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace
 {
 constexpr int32_t DATE_VERSION = 2;
@@ -73,7 +76,9 @@ void CDate::IncrementMonth()
     if (m_nMonth >= 11)
     {
         m_nMonth = 0;
-        ++m_nYear;
+        // The last year a record can hold stays the last (a damaged record, never a wrap).
+        if (m_nYear < INT32_MAX)
+            ++m_nYear;
         if (m_nYear == 0)
             m_nYear = 1;
     }
@@ -86,7 +91,8 @@ void CDate::DecrementMonth()
     if (m_nMonth <= 0)
     {
         m_nMonth = 11;
-        --m_nYear;
+        if (m_nYear > INT32_MIN)
+            --m_nYear;
         if (m_nYear == 0)
             m_nYear = -1;
     }
@@ -134,14 +140,15 @@ void CDate::IncrementHour()
 
 int32_t CDate::GetMonthsSince(const CDate& other) const
 {
-    if (m_nYear == other.m_nYear)
-        return m_nMonth - other.m_nMonth;
-    int32_t nYears = other.m_nYear - m_nYear;
+    // Counted in 64 bits and kept in the int range: dates read from a damaged record may lie any
+    // distance apart.
+    int64_t nYears = static_cast<int64_t>(other.m_nYear) - m_nYear;
     // There is no year zero: across it, the count of years is one smaller.
     bool bAcrossYearZero = (m_nYear < 0) != (other.m_nYear < 0);
-    if (bAcrossYearZero)
+    if (nYears != 0 && bAcrossYearZero)
         nYears += nYears > 0 ? -1 : 1;
-    return m_nMonth - other.m_nMonth - 12 * nYears;
+    const int64_t nMonths = static_cast<int64_t>(m_nMonth) - other.m_nMonth - 12 * nYears;
+    return static_cast<int32_t>(std::clamp<int64_t>(nMonths, INT32_MIN, INT32_MAX));
 }
 
 int32_t CDate::CompareTo(const CDate& other) const

@@ -155,8 +155,9 @@ void CGraphPreComputedPath::Free()
 bool CGraphPreComputedPath::ReadEntries(CFileStream& stream, int32_t n)
 {
     // Each entry is a cost and a route record of at least a version and a count.
+    // Divided, not multiplied: n x n entries of a table of up to 2^31 vertices overflow 64 bits.
     const uint64_t nEntries = static_cast<uint64_t>(n) * static_cast<uint64_t>(n);
-    if (nEntries * (8 + INT_LIST_MIN_BYTES) > STREAM_GetBytesLeft(stream))
+    if (nEntries > STREAM_GetBytesLeft(stream) / (8 + INT_LIST_MIN_BYTES))
     {
         LOG_Message(200, "CGraphPreComputedPath::Read - %d x %d routes do not fit the file\n", n, n);
         return false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -30,14 +31,35 @@ int32_t TableIndex(int32_t nDegrees)
 
 BYTE g_abPaletteBlendTable[256][256][32];
 
+namespace
+{
+// Values beyond the int range (distances between points of a damaged file) give the nearest int,
+// and no number gives 0, instead of an undefined conversion.
+int32_t SaturateToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x <= static_cast<double>(INT32_MIN))
+        return INT32_MIN;
+    if (x >= static_cast<double>(INT32_MAX))
+        return INT32_MAX;
+    return static_cast<int32_t>(x);
+}
+} // namespace
+
 int32_t MATH_Round(double x)
 {
-    return static_cast<int32_t>(std::floor(x + 0.5));
+    return SaturateToInt(std::floor(x + 0.5));
 }
 
 int32_t MATH_RoundFloat(float x)
 {
-    return static_cast<int32_t>(std::floor(x + 0.5f));
+    return SaturateToInt(std::floor(x + 0.5f));
+}
+
+int32_t MATH_TruncateToInt(double x)
+{
+    return SaturateToInt(std::trunc(x));
 }
 
 void MATH_InitTrigTables()

@@ -13,6 +13,10 @@ class CPt2iList;
 int32_t MATH_Round(double x);
 // The same computed in single precision.
 int32_t MATH_RoundFloat(float x);
+// Toward zero, as a cast truncates.
+int32_t MATH_TruncateToInt(double x);
+// All three give the nearest end of the int range for values beyond it (distances and points of a
+// damaged file) and 0 for no number, where a plain conversion would be undefined.
 
 // Entry i holds sin and cos of i degrees, the angle taken in single precision.
 void MATH_InitTrigTables();

@@ -6,14 +6,17 @@
 #include "foundation/SysHooks.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
 constexpr int32_t TABLE_VERSION = 2;
 
+// 0 for a grid of more cells than a table can count.
 int32_t CellCount(const CPathMapInformation& map)
 {
-    return map.GetGridSize().cx * map.GetGridSize().cy;
+    const int64_t nCells = static_cast<int64_t>(map.GetGridSize().cx) * map.GetGridSize().cy;
+    return nCells < 0 || nCells > INT32_MAX ? 0 : static_cast<int32_t>(nCells);
 }
 } // namespace
 

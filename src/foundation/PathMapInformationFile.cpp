@@ -41,7 +41,14 @@ bool CPathMapInformation::ReadGridSection(CFileStream& stream, int32_t nVersion)
         return Fail("the sizes are cut short");
     if (m_cellSize.cx <= 0 || m_cellSize.cy <= 0 || m_gridSize.cx < 0 || m_gridSize.cy < 0)
         return Fail("a cell or grid size is not positive");
+    // Columns without rows (or rows without columns) hold no cell, but every walk over the grid
+    // would still pass each of them.
+    if ((m_gridSize.cx == 0) != (m_gridSize.cy == 0))
+        return Fail("the grid has columns without rows or rows without columns");
     const uint64_t nCells = static_cast<uint64_t>(m_gridSize.cx) * static_cast<uint64_t>(m_gridSize.cy);
+    // Cells are numbered by int (indices, the nearest-vertex table): a grid beyond that is broken.
+    if (nCells > static_cast<uint64_t>(INT32_MAX))
+        return Fail("the grid has more cells than a map can number");
 
     // The valid cells must lie on the grid, so that every clamped cell can be read.
     valid.left = std::max(valid.left, 0);
@@ -66,8 +73,11 @@ bool CPathMapInformation::ReadGridSection(CFileStream& stream, int32_t nVersion)
     if (nVersion == 5 && (!ReadPairGrid(stream, 0) || !ReadPairGrid(stream, 1)))
         return false;
 
-    // The table is laid over this map before it is read, so that its entries are kept.
-    m_nearbyVertices.Allocate(this);
+    // The table is laid over this map before it is read, so that its entries are kept; a map of
+    // more cells than the file has room for entries cannot keep them, and the table is passed over
+    // as an unbound one.
+    if (nCells * sizeof(int16_t) <= STREAM_GetBytesLeft(stream))
+        m_nearbyVertices.Allocate(this);
     if (!m_nearbyVertices.Read(stream))
         m_nearbyVertices.Free();
 
@@ -105,6 +115,9 @@ bool CPathMapInformation::ReadHighTrafficTable(CFileStream& stream, int32_t nVer
         return true;
     const int32_t cx = m_gridSize.cx;
     const int32_t cy = m_gridSize.cy;
+    // Every cell takes at least its flag byte (version 2: its lists' counts).
+    if (static_cast<uint64_t>(cx) * static_cast<uint64_t>(cy) > STREAM_GetBytesLeft(stream))
+        return Fail("the high-traffic table does not fit the file");
     SHighTrafficTable table;
     table.cellLists.assign(static_cast<size_t>(cx) * cy, -1);
     for (int32_t x = 0; x < cx; ++x)

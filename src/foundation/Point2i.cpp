@@ -7,11 +7,18 @@
 #include "foundation/Vector2d.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
 constexpr double POINT_PI = 3.141592653589793;
+
+// Points read from a damaged file may lie anywhere: results stay in the int range.
+int32_t Negated(int32_t n)
+{
+    return n == INT32_MIN ? INT32_MAX : -n;
 }
+} // namespace
 
 CPoint2i CPoint2i::CPoint2iFromVector(const CVector2d& v)
 {
@@ -40,8 +47,8 @@ void CPoint2i::SetToLength(const CPoint2i& point, double dLength)
 
 CPoint2i CPoint2i::GetScaled(float fFactor) const
 {
-    return CPoint2i(static_cast<int32_t>(static_cast<float>(x) * fFactor),
-                    static_cast<int32_t>(static_cast<float>(y) * fFactor));
+    return CPoint2i(MATH_TruncateToInt(static_cast<float>(x) * fFactor),
+                    MATH_TruncateToInt(static_cast<float>(y) * fFactor));
 }
 
 void CPoint2i::Rotate(double dRadians, bool bFlipY)
@@ -53,7 +60,7 @@ void CPoint2i::Rotate(double dRadians, bool bFlipY)
     x = MATH_Round(dX * dCos - dY * dSin);
     y = MATH_Round(dY * dCos + dX * dSin);
     if (bFlipY)
-        y = -y;
+        y = Negated(y);
 }
 
 void CPoint2i::RotateAround(const CPoint2i& centre, double dDegrees, bool bFlipY)

@@ -7,6 +7,8 @@
 #include "foundation/StreamLimits.h"
 #include "foundation/SysHooks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace
@@ -14,12 +16,19 @@ namespace
 constexpr int32_t PT2I_LIST_VERSION = 1;
 constexpr DWORD POINT_RECORD_SIZE = 8;
 
-// 64 bits: squared distances of battlefield points pass 2^31.
-int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+uint64_t AbsDifference(int32_t a, int32_t b)
 {
-    int64_t dx = static_cast<int64_t>(a.x) - b.x;
-    int64_t dy = static_cast<int64_t>(a.y) - b.y;
-    return dx * dx + dy * dy;
+    return a > b ? static_cast<uint64_t>(static_cast<int64_t>(a) - b) : static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+}
+
+// 64 bits: squared distances of battlefield points pass 2^31. Exact for any two points but the
+// farthest apart of the int range, which saturate rather than wrap.
+uint64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+{
+    const uint64_t dx = AbsDifference(a.x, b.x);
+    const uint64_t dy = AbsDifference(a.y, b.y);
+    const uint64_t nSum = dx * dx + dy * dy;
+    return nSum < dx * dx ? UINT64_MAX : nSum;
 }
 } // namespace
 
@@ -140,10 +149,10 @@ CPoint2i CPt2iList::GetClosestPoint(const CPoint2i& point) const
     if (m_lstPoints.empty())
         return CPoint2i(0, 0);
     const CPoint2i* pBest = &m_lstPoints.front();
-    int64_t nBest = SquaredDistance(*pBest, point);
+    uint64_t nBest = SquaredDistance(*pBest, point);
     for (const CPoint2i& p : m_lstPoints)
     {
-        int64_t d = SquaredDistance(p, point);
+        uint64_t d = SquaredDistance(p, point);
         if (d < nBest)
         {
             nBest = d;
@@ -158,16 +167,16 @@ int32_t CPt2iList::SumDistancesFromFirst() const
     if (m_lstPoints.empty())
         return 0;
     const CPoint2i& first = m_lstPoints.front();
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CPoint2i& p : m_lstPoints)
         if (p != first)
-            nSum += MATH_RoundedDistance(first, p);
-    return nSum;
+            nSum = std::min<int64_t>(nSum + MATH_RoundedDistance(first, p), INT32_MAX);
+    return static_cast<int32_t>(nSum);
 }
 
 void CPt2iList::InsertByDistance(const CPoint2i& point, const CPoint2i& reference)
 {
-    int64_t d = SquaredDistance(point, reference);
+    uint64_t d = SquaredDistance(point, reference);
     auto it = m_lstPoints.begin();
     while (it != m_lstPoints.end() && SquaredDistance(*it, reference) < d)
         ++it;
@@ -176,7 +185,7 @@ void CPt2iList::InsertByDistance(const CPoint2i& point, const CPoint2i& referenc
 
 void CPt2iList::InsertSortedByDistance(const CPoint2i& point, const CPoint2i& reference, int32_t nMaxDistance)
 {
-    int64_t nMax = nMaxDistance;
+    const uint64_t nMax = AbsDifference(nMaxDistance, 0);
     if (SquaredDistance(point, reference) <= nMax * nMax)
         InsertByDistance(point, reference);
 }

@@ -24,13 +24,31 @@ HRESULT CWavReader::Open(const char* pFileName)
 {
     if (!pFileName)
         return E_INVALIDARG;
+    Reset();
+    if (!m_file.Open(pFileName, "rb"))
+        return SOUND_PLATFORM_FAILURE;
+    return ReadChunks();
+}
+
+HRESULT CWavReader::OpenMemory(const void* pData, DWORD nSize)
+{
+    Reset();
+    if (!m_file.OpenMemoryForRead(pData, nSize))
+        return SOUND_PLATFORM_FAILURE;
+    return ReadChunks();
+}
+
+void CWavReader::Reset()
+{
     Close();
     m_bHasFormat = false;
     m_aFormatExtra.clear();
     m_nDataSize = 0;
     m_nBytesLeft = 0;
-    if (!m_file.Open(pFileName, "rb"))
-        return SOUND_PLATFORM_FAILURE;
+}
+
+HRESULT CWavReader::ReadChunks()
+{
     if (!ReadFormat() || !FindDataChunk())
     {
         Fail();

@@ -33,6 +33,8 @@ public:
     // SOUND_PLATFORM_FAILURE when the file cannot be opened or read as a WAV (the data size then
     // stays 0).
     HRESULT Open(const char* pFileName);
+    // The same over a copy of a file's bytes held in memory.
+    HRESULT OpenMemory(const void* pData, DWORD nSize);
     // Back to the start of the data chunk.
     HRESULT Rewind();
     // Copies min(nSize, bytes left) bytes.
@@ -44,6 +46,9 @@ public:
     HRESULT Close();
 
 private:
+    void Reset();
+    // The format and the data chunk of the file just opened.
+    HRESULT ReadChunks();
     bool ReadFormat();
     bool FindDataChunk();
     // Looks for the chunk id among the chunks from nStart up to nEnd (even-padded as RIFF is).

@@ -186,6 +186,22 @@ TEST(FormationTest, DefaultSlotsAndOffsets)
     EXPECT_EQ(batt.GetSlotOffset(3, COrientation(4, 1), 1.0f), CPoint2i(-30, -30));
 }
 
+TEST(FormationTest, SlotsOfADamagedFileStayInTheIntRange)
+{
+    // Slots read from a file may lie anywhere: measures and offsets keep to the int range.
+    CBattFormation batt(1);
+    batt.m_aptSlot[0] = CPoint2i(INT32_MIN, INT32_MIN);
+    batt.m_aptSlot[1] = CPoint2i(989855624, INT32_MAX);
+    EXPECT_EQ(batt.GetWidth(), INT32_MAX);
+    EXPECT_EQ(batt.GetDepth(), INT32_MAX);
+    EXPECT_EQ(batt.GetSlotOffset(1, COrientation(), 4.0f), CPoint2i(INT32_MAX, INT32_MAX));
+
+    CEditionScope jusk(0);
+    CArmyFormation plain(20);
+    plain.m_aptSlot[1] = CPoint2i(-1929381888, 5); // widened by 1.6 beyond the int range
+    EXPECT_EQ(plain.GetSlotOffset(1, COrientation(), 1.0f), CPoint2i(INT32_MIN, 5));
+}
+
 TEST(FormationTest, FitsInRectKeepsTheMargin)
 {
     CArmyFormation army(1);

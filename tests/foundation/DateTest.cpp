@@ -282,3 +282,26 @@ TEST(Date, ShortRecordsFailCleanly)
     CDate date;
     EXPECT_FALSE(date.Read(in));
 }
+
+TEST(Date, DatesOfADamagedRecordNeverWrap)
+{
+    // A record may hold any year and month: the months between two dates stay in the int range,
+    // and stepping past the last or first year a record can hold stays there.
+    CTempFolder folder; // for the log
+    std::vector<BYTE> far = Bytes({1, 620757503, 0});
+    CFileStream in;
+    ASSERT_TRUE(in.OpenMemoryForRead(far.data(), static_cast<DWORD>(far.size())));
+    CDate read;
+    ASSERT_TRUE(read.Read(in));
+    EXPECT_EQ(read.GetMonthsSince(CDate(1200, 5, 14, 9, 30)), INT32_MAX);
+    EXPECT_EQ(CDate(INT32_MIN, 0, 1, 0, 0).GetMonthsSince(CDate(INT32_MAX, 11, 1, 0, 0)), INT32_MIN);
+    EXPECT_EQ(CDate(7, INT32_MAX, 1, 0, 0).GetMonthsSince(CDate(7, INT32_MIN, 1, 0, 0)), INT32_MAX);
+    EXPECT_EQ(CDate(-3, 2, 1, 0, 0).GetMonthsSince(CDate(5, 2, 1, 0, 0)), -84);
+
+    CDate last(INT32_MAX, 11, 31, 23, 0);
+    last.IncrementHour();
+    ExpectMoment(last, {INT32_MAX, 0, 1, 0, 0});
+    CDate first(INT32_MIN, 0, 1, 0, 0);
+    first.DecrementMonth();
+    ExpectMoment(first, {INT32_MIN, 11, 1, 0, 0});
+}

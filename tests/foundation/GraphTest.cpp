@@ -382,9 +382,15 @@ TEST(GraphFile, TableCountsAreCheckedAgainstTheFile)
     std::vector<BYTE> bytes = WrittenBytes(graph);
     // The table record closes the file: version 2, n, present, then n x n entries.
     const size_t nTableAt = bytes.size() - 4 * (8 + 8) - 9;
-    bytes[nTableAt + 4] = 0x40; // n = 64: 4096 entries promised
-    CGraph copy;
-    EXPECT_TRUE(ReadBytes(copy, bytes)); // the graph stands without its table
-    EXPECT_EQ(copy.GetVertexCount(), 4);
-    EXPECT_FALSE(copy.GetPreComputed().IsAllocated());
+    // n = 64: 4096 entries promised; n = 2^30, n = 2^31 - 1: more bytes of entries than 64 bits count,
+    // which must not wrap into a size that seems to fit (2^30 x 2^30 x 16 wraps to 0).
+    for (uint32_t n : {0x40u, 0x40000000u, 0x7FFFFFFFu})
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes[nTableAt + 4 + i] = static_cast<BYTE>(n >> (8 * i));
+        CGraph copy;
+        EXPECT_TRUE(ReadBytes(copy, bytes)) << n; // the graph stands without its table
+        EXPECT_EQ(copy.GetVertexCount(), 4);
+        EXPECT_FALSE(copy.GetPreComputed().IsAllocated()) << n;
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -259,6 +260,15 @@ TEST(MathHelpers, RoundingAndMultiples)
     EXPECT_EQ(MATH_RoundFloat(0.49999997f), 1);
     EXPECT_EQ(MATH_Round(0.49999997f), 0);
     EXPECT_EQ(MATH_RoundFloat(-0.5f), 0);
+    // Beyond the int range the nearest end, for no number 0 (never an undefined conversion).
+    EXPECT_EQ(MATH_Round(2.30745e9), INT32_MAX);
+    EXPECT_EQ(MATH_Round(-1e300), INT32_MIN);
+    EXPECT_EQ(MATH_Round(std::nan("")), 0);
+    EXPECT_EQ(MATH_RoundFloat(3e9f), INT32_MAX);
+    EXPECT_EQ(MATH_TruncateToInt(-2.7), -2);
+    EXPECT_EQ(MATH_TruncateToInt(2.7), 2);
+    EXPECT_EQ(MATH_TruncateToInt(-3.08701e9), INT32_MIN);
+    EXPECT_EQ(CPoint2i(2000000000, -2000000000).GetScaled(1.5f), CPoint2i(INT32_MAX, INT32_MIN));
     struct SCase
     {
         int32_t nValue, nStep, nUp, nDown;

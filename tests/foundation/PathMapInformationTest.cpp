@@ -371,6 +371,44 @@ TEST(PathMapInformationFile, UnusableFilesFailCleanly)
     }
 }
 
+TEST(PathMapInformationFile, GridsWithoutCostBytesAreBoundedByWhatTheFileHolds)
+{
+    // A map without cost bytes promises its grid size alone: the size must be one a map can
+    // number, the nearest-vertex table is laid over it only when its entries could be in the file,
+    // and a walk over the grid must pass cells (each of which takes file bytes).
+    struct SCase
+    {
+        const char* pWhat;
+        int32_t cx, cy;
+        BYTE bHighTraffic;
+        bool bReads;
+    };
+    const SCase cases[] = {
+        {"more cells than an int numbers", 262400, 134744080, 0, false},
+        {"a grid of 2^31 - 11 cells, no table in the file", INT32_MAX - 10, 1, 0, true},
+        {"a high-traffic table of more cells than the file", 46340, 46340, 1, false},
+        {"columns without rows", INT32_MAX, 0, 1, false},
+        {"rows without columns", 0, 5, 0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        WriteHeader(out, 3, c.cx, c.cy, true);
+        out.WriteValue(BYTE{0});    // no cost grid
+        out.WriteValue(int32_t{2}); // a nearest-vertex table of no entries
+        out.WriteValue(BYTE{1});
+        out.WriteValue(int32_t{0});
+        out.WriteValue(c.bHighTraffic);
+        out.WriteValue(BYTE{1});
+        CPathMapInformation map;
+        EXPECT_EQ(ReadBytes(map, out.GetMemory()), c.bReads) << c.pWhat;
+        EXPECT_FALSE(map.GetNearbyVertices().IsBound()) << c.pWhat;
+        EXPECT_EQ(map.GetNearbyVertices().GetCount(), 0) << c.pWhat;
+        EXPECT_FALSE(map.HasHighTrafficTable()) << c.pWhat;
+    }
+}
+
 TEST(PathMapInformationFile, FreeZoneFile)
 {
     CRect2iList zones;

@@ -160,6 +160,25 @@ TEST(Pt2iList, SearchesAndDistances)
     EXPECT_EQ(CPt2iList().GetClosestPoint(CPoint2i(1, 1)), CPoint2i(0, 0));
 }
 
+TEST(Pt2iList, PointsAtTheEndsOfTheIntRangeCompareWithoutWrapping)
+{
+    // Points of a damaged file may lie at the ends of the int range: their squared distances pass
+    // 64 signed bits and must not wrap into small ones.
+    const CPoint2i low(INT32_MIN, INT32_MIN), high(INT32_MAX, INT32_MAX);
+    CPt2iList list = MakeList({{low.x, low.y}, {high.x, high.y}, {0, 0}});
+    EXPECT_EQ(list.GetClosestPoint(CPoint2i(INT32_MAX, INT32_MAX - 1)), high);
+    EXPECT_EQ(list.GetClosestPoint(CPoint2i(INT32_MIN + 3, INT32_MIN)), low);
+    EXPECT_EQ(list.SumDistancesFromFirst(), INT32_MAX);
+
+    CPt2iList sorted;
+    sorted.SetRefPoint(low);
+    sorted.InsertAllSortedByRefDistance(list);
+    EXPECT_EQ(Points(sorted), (std::vector<CPoint2i>{low, CPoint2i(0, 0), high}));
+    CPt2iList near;
+    near.InsertSortedByDistance(high, low, INT32_MIN);
+    EXPECT_TRUE(near.IsEmpty()) << "no int distance reaches across the whole range";
+}
+
 TEST(Pt2iList, InsertSortedByDistancePutsEqualDistancesFirst)
 {
     const CPoint2i reference(0, 0);
@@ -230,6 +249,12 @@ TEST(Rect2iList, QueriesOverTheRectangles)
     copy.Append(copy);
     EXPECT_EQ(copy.GetCount(), 4);
     EXPECT_EQ(CRect2iList().PopFront(), CRect2i());
+
+    // Free zones of a damaged file may lie beyond any int distance: the nearest is still found.
+    CRect2iList far;
+    far.AddTail(CRect2i(INT32_MIN, INT32_MIN, INT32_MIN + 2, INT32_MIN + 2));
+    far.AddTail(CRect2i(INT32_MAX - 9, 0, INT32_MAX - 1, 5));
+    EXPECT_EQ(far.GetClosestPoint(CPoint2i(INT32_MAX, 3)), CPoint2i(INT32_MAX - 1, 3));
 }
 
 TEST(Rect2iList, FreeZoneFileRoundTrip)

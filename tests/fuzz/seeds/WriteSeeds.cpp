@@ -1,0 +1,455 @@
+// Writes the seeds of the readers' fuzz targets: small valid records made by the program's own
+// writers (and, where the program has no writer, the bytes its tests build), so that fuzzing starts
+// from real structure. Run it by hand after a format changes:
+//   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
+#include "divisions/FormationSet.h"
+#include "engine3d/AltitudeMap3D.h"
+#include "foundation/ColorConversionDB.h"
+#include "foundation/Date.h"
+#include "foundation/Graph.h"
+#include "foundation/IntList.h"
+#include "foundation/IntSet.h"
+#include "foundation/MyString.h"
+#include "foundation/MyWideString.h"
+#include "foundation/PathMapInformation.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/Rect2iList.h"
+#include "foundation/StringLists.h"
+#include "foundation/TextMaps.h"
+#include "foundation/UIntMap.h"
+#include "shell/DPlayMessage.h"
+#include "shell/MultiBttlFrameData.h"
+#include "shell/MultiPlayerInfo.h"
+#include "shell/MultiSetupArmy.h"
+#include "shell/MultiplayerGameInfo.h"
+#include "shell/OptionsInfo.h"
+#include "shell/PackedOrderList.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<BYTE>;
+
+std::filesystem::path g_root;
+
+void Save(const char* pTarget, const char* pName, const Bytes& bytes)
+{
+    std::filesystem::path folder = g_root / pTarget;
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / pName, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void SaveText(const char* pTarget, const char* pName, const std::string& text)
+{
+    Save(pTarget, pName, Bytes(text.begin(), text.end()));
+}
+
+template <class TRecord>
+Bytes Written(TRecord& record)
+{
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    record.Write(stream);
+    return stream.GetMemory();
+}
+
+// A selector byte, then the record.
+Bytes Selected(BYTE nSelector, const Bytes& record)
+{
+    Bytes bytes{nSelector};
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+}
+
+void Put32(Bytes& bytes, uint32_t n)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<BYTE>(n >> (8 * i)));
+}
+
+void Put16(Bytes& bytes, uint16_t n)
+{
+    bytes.push_back(static_cast<BYTE>(n));
+    bytes.push_back(static_cast<BYTE>(n >> 8));
+}
+
+// ---------------------------------------------------------------------------------------------
+// foundation
+
+void WriteLists()
+{
+    CRect2iList zones;
+    zones.AddTail(CRect2i(0, 0, 10, 4));
+    zones.AddTail(CRect2i(-5, 20, 3, 31));
+    Save("tfz", "two.tfz", Written(zones));
+    CRect2iList none;
+    Save("tfz", "empty.tfz", Written(none));
+
+    CPt2iList points;
+    points.SetRefPoint(CPoint2i(3, -2));
+    for (const CPoint2i& p : {CPoint2i(0, 0), CPoint2i(10, 5), CPoint2i(-7, 12), CPoint2i(10, 5)})
+        points.AddTail(p);
+    Save("pt2ilist", "route.bin", Written(points));
+}
+
+void FillGraph(CGraph& graph)
+{
+    graph.AddVertex(1, CPoint2i(0, 0));
+    graph.AddVertex(2, CPoint2i(50, 0));
+    graph.AddVertex(3, CPoint2i(50, 40));
+    graph.AddVertex(4, CPoint2i(0, 40));
+    graph.AddEdge(1, 2, 50.0, 0.0, true);
+    graph.AddEdge(2, 3, 40.0, 5.0, true);
+    graph.AddEdge(3, 4, 50.0, 0.0, false);
+    graph.AddEdge(4, 1, 40.0, 1.5, true);
+}
+
+void WriteGraphs()
+{
+    CGraph graph;
+    FillGraph(graph);
+    Save("gph", "square.gph", Written(graph));
+
+    // With routes between every pair of its vertices.
+    CGraphPreComputedPath& table = graph.GetPreComputed();
+    table.Allocate(4);
+    for (int32_t i = 0; i < 4; ++i)
+        for (int32_t j = 0; j < 4; ++j)
+        {
+            CIntList route;
+            if (graph.FindPath(i + 1, j + 1, &route, CGraph::GRAPH_SHORTEST))
+                table.GetPath(i, j) = route;
+            table.SetCost(i, j, graph.GetPathCost(route));
+        }
+    Save("gph", "square-table.gph", Written(graph));
+}
+
+void FillPathMap(CPathMapInformation& map, int32_t cx, int32_t cy)
+{
+    map.Init(cx * 10, cy * 10, 10, 10, 2, 1, 36, "", 0.0, 0.0);
+    for (int32_t x = 0; x < cx; ++x)
+        for (int32_t y = 0; y < cy; ++y)
+            map.SetCellCost(CPoint2i(x, y), static_cast<BYTE>((x + y) % 3 == 0 ? 255 : 1 + x));
+}
+
+void WritePathMaps()
+{
+    CPathMapInformation map;
+    FillPathMap(map, 4, 3);
+    map.GetNearbyVertices().Allocate(&map);
+    for (int32_t i = 0; i < 12; ++i)
+        map.GetNearbyVertices().SetEntry(i, static_cast<int16_t>(i % 4));
+    map.GetFreeZones().AddTail(CRect2i(1, 1, 3, 2));
+    Save("pathmap", "small.map", Written(map));
+
+    CPathMapInformation bare;
+    FillPathMap(bare, 2, 2);
+    Save("pathmap", "bare.map", Written(bare));
+
+    // The table alone, on a 3 x 2 map (selector 2 + 8 x 1).
+    CNearbyVertexTable& table = map.GetNearbyVertices();
+    CPathMapInformation small;
+    FillPathMap(small, 3, 2);
+    small.GetNearbyVertices().Allocate(&small);
+    for (int32_t i = 0; i < 6; ++i)
+        small.GetNearbyVertices().SetEntry(i, static_cast<int16_t>(5 - i));
+    Save("tbl", "3x2.tbl", Selected(2 + 8 * 1, Written(small.GetNearbyVertices())));
+    Save("tbl", "4x3.tbl", Selected(3 + 8 * 2, Written(table)));
+}
+
+// The path database has no writer in the program: the bytes as its tests build them, after the
+// target's two grid bytes (8 x 8 cells).
+void WritePathDB()
+{
+    Bytes db{7, 7};
+    Put32(db, 2);
+    Put32(db, 2);
+    for (const std::vector<BYTE>& route : {std::vector<BYTE>{4, 0, 0, 1, 1, 2, 2, 7, 7},
+                                           std::vector<BYTE>{3, 7, 0, 4, 4, 0, 7}})
+        db.insert(db.end(), route.begin(), route.end());
+    Save("pathdb", "two-routes.bin", db);
+}
+
+void WriteColourDB()
+{
+    CColorConversionDB db;
+    CColorConversion& blue = db.AddEntry();
+    blue.SetNames("Purple", "Blue");
+    blue.AddPair(0x800080, 0x0000FF);
+    blue.AddPair(0x400040, 0x000080);
+    CColorConversion& red = db.AddEntry();
+    red.SetNames("Purple", "Red");
+    red.AddPair(0x800080, 0xFF0000);
+    Save("cdb", "two.cdb", Written(db));
+}
+
+void WriteDates()
+{
+    CDate date(1200, 5, 14, 9, 30);
+    Save("date", "v2.bin", Written(date));
+    Bytes v1;
+    Put32(v1, 1);
+    Put32(v1, static_cast<uint32_t>(-44));
+    Put32(v1, 2);
+    Save("date", "v1.bin", v1);
+}
+
+void WriteContainers()
+{
+    CMyStringList texts;
+    texts.Add("Blue");
+    texts.Add("");
+    texts.Add("Purple to Red");
+    Save("containers", "0-strings.bin", Selected(0, Written(texts)));
+
+    CStrToLongMap longs;
+    longs.Set("alpha", 7);
+    longs.Set("beta", -3);
+    Save("containers", "1-strtolong.bin", Selected(1, Written(longs)));
+
+    CIntToStrMap strs;
+    strs.Set(4, "four");
+    strs.Set(-1, "minus one");
+    Save("containers", "2-inttostr.bin", Selected(2, Written(strs)));
+
+    CUIntMap uints;
+    uints.Set(1, 10);
+    uints.Set(0xFFFFFFFF, 2);
+    Save("containers", "3-uintmap.bin", Selected(3, Written(uints)));
+
+    CIntSet set;
+    set.insert(-5);
+    set.insert(9);
+    Save("containers", "4-intset.bin", Selected(4, Written(set)));
+
+    CIntList list;
+    for (int32_t n : {3, 1, 3, 8})
+        list.AddTail(n);
+    Save("containers", "5-intlist.bin", Selected(5, Written(list)));
+    Save("containers", "6-intlist-buffer.bin", Selected(6, Written(list)));
+
+    CMyString text("Crescent");
+    Save("containers", "7-string.bin", Selected(7, Written(text)));
+    CMyWideString wide(u"Wedge");
+    Save("containers", "8-wide.bin", Selected(8, Written(wide)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// shell
+
+void WriteOptions()
+{
+    COptionsInfo options;
+    options.m_strVersion.SetText(u"1.0");
+    options.AddShownTip(1201);
+    options.AddShownTip(1305);
+    Save("options", "v13.bin", Written(options));
+}
+
+void WriteCommandLines()
+{
+    SaveText("cmdline", "host.txt", "-host 2400 -playersName \"Anna\"");
+    SaveText("cmdline", "join.txt", "-playersName \"Bertrand\" -join 10.0.0.5:2302");
+}
+
+Bytes OrderRecord(int32_t nUnit)
+{
+    Bytes record;
+    Put32(record, 1);
+    Put32(record, static_cast<uint32_t>(nUnit));
+    Put32(record, 5);
+    Put32(record, 0);
+    Put32(record, 3);
+    Put32(record, 2);
+    while (record.size() < ORDER_RECORD_SIZE)
+        record.push_back(static_cast<BYTE>(record.size()));
+    return record;
+}
+
+void FillFrame(CMultiBttlFrameData& frame)
+{
+    frame.m_nFrameNumber = 12;
+    frame.m_nRandomCallCount = 345;
+    frame.m_nSentAtStep = 11;
+    frame.m_nFrameLength = 100;
+    auto& orders = static_cast<CPackedOrderList&>(frame.GetOrders());
+    for (int32_t nUnit : {4, 9})
+    {
+        Bytes bytes = OrderRecord(nUnit);
+        CPackedOrderList::SRecord record;
+        memcpy(record.data(), bytes.data(), ORDER_RECORD_SIZE);
+        orders.Add(record);
+    }
+}
+
+void FillPlayers(CMultiPlayerInfoList& players)
+{
+    for (int32_t n = 0; n < 2; ++n)
+    {
+        auto* pPlayer = new CMultiPlayerInfo;
+        pPlayer->m_dpnid = 100 + n;
+        pPlayer->m_nSide = n;
+        pPlayer->m_nOrderKey = n;
+        players.InsertSorted(pPlayer);
+    }
+}
+
+// The generals' list as the multi target stands it in: an int list.
+class CIdList : public CRecordList
+{
+public:
+    bool Write(CFileStream& stream) override { return m_ids.Write(stream); }
+    bool Read(CFileStream& stream) override { return m_ids.Read(stream); }
+    void Clear(bool) override { m_ids.RemoveAll(); }
+    int32_t GetCount() const override { return m_ids.GetCount(); }
+    CIntList m_ids;
+};
+
+void WriteMultiplayer()
+{
+    CMultiBttlFrameData frame;
+    FillFrame(frame);
+    Save("multi", "0-frame.bin", Selected(0, Written(frame)));
+
+    CMultiplayerGameInfo game;
+    game.m_mapName.SetText("Ridge");
+    game.m_versionText.SetText(u"1.0");
+    game.SetDate(CDate(1200, 5, 14, 9, 30));
+    Save("multi", "1-game.bin", Selected(1, Written(game)));
+
+    CMultiPlayerInfoList players;
+    FillPlayers(players);
+    Save("multi", "2-players.bin", Selected(2, Written(players)));
+
+    auto pGenerals = std::make_unique<CIdList>();
+    pGenerals->m_ids.AddTail(31);
+    pGenerals->m_ids.AddTail(32);
+    CMultiSetupArmy army(std::move(pGenerals));
+    army.m_nNation = 5;
+    army.m_otherNations.AddTail(7);
+    army.m_nChosenGeneral = 31;
+    Save("multi", "3-army.bin", Selected(3, Written(army)));
+
+    Save("multi", "4-orders.bin", Selected(4, Written(frame.GetOrders())));
+
+    // The same records framed as messages.
+    Save("dplay", "playerlist.bin", DPLAY_BuildRecordMessage(DPMSG_PLAYERLIST_FIRST, players));
+    Save("dplay", "frame.bin", DPLAY_BuildRecordMessage(DPMSG_FRAMEDATA, frame));
+    CIntList positions;
+    positions.AddTail(2);
+    Save("dplay", "reserved.bin", DPLAY_BuildRecordMessage(DPMSG_RESERVED_POSITIONS, positions));
+    Save("dplay", "ack.bin", Bytes{DPMSG_ACK, DPMSG_START});
+    Bytes endStep{DPMSG_ENDSTEP};
+    Put32(endStep, 77);
+    Save("dplay", "endstep.bin", endStep);
+    Bytes chat(DPMSG_CHAT_SIZE_PREPARATION, 0);
+    chat[0] = DPMSG_CHAT;
+    for (size_t i = 0; i < 5; ++i)
+        chat[1 + 2 * i] = static_cast<BYTE>("Hello"[i]);
+    Save("dplay", "chat.bin", chat);
+}
+
+void WriteWav()
+{
+    for (int nChannels : {1, 2})
+    {
+        const int nBits = nChannels == 1 ? 16 : 8;
+        Bytes data;
+        for (int i = 0; i < 16; ++i)
+            data.push_back(static_cast<BYTE>(i * 17));
+        Bytes body{'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+        Put32(body, 16);
+        Put16(body, 1);
+        Put16(body, static_cast<uint16_t>(nChannels));
+        Put32(body, 22050);
+        Put32(body, 22050u * nChannels * nBits / 8);
+        Put16(body, static_cast<uint16_t>(nChannels * nBits / 8));
+        Put16(body, static_cast<uint16_t>(nBits));
+        body.insert(body.end(), {'d', 'a', 't', 'a'});
+        Put32(body, static_cast<uint32_t>(data.size()));
+        body.insert(body.end(), data.begin(), data.end());
+        Bytes file{'R', 'I', 'F', 'F'};
+        Put32(file, static_cast<uint32_t>(body.size()));
+        file.insert(file.end(), body.begin(), body.end());
+        Save("wav", nChannels == 1 ? "mono16.wav" : "stereo8.wav", file);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// divisions, engine3d
+
+void WriteFormations()
+{
+    CFormationSet set;
+    auto* pBatt = new CBattFormation(1);
+    pBatt->m_aptSlot[5] = CPoint2i(7, -3);
+    set.m_BattFormations.AddTail(pBatt);
+    for (int32_t id = 1; id <= 2; ++id)
+    {
+        auto* pDiv = new CDivFormation(id);
+        pDiv->m_nParentID = id == 2 ? 1 : -1;
+        set.m_DivFormations.AddTail(pDiv);
+    }
+    auto* pArmy = new CArmyFormation(1);
+    pArmy->SetName("Wedge");
+    pArmy->m_nBattlefieldID = 12;
+    set.m_ArmyFormations.AddTail(pArmy);
+    const Bytes bytes = Written(set);
+    Save("fed", "set.fed", Selected(0, bytes));
+    Save("fed", "set-cirn-buffer.fed", Selected(0x80, bytes));
+}
+
+const char* const OBJ_TEXT = "# a square pyramid\n"
+                             "v 0 0 0\nv 1 0 0\nv 1 0 1\nv 0 0 1\nv 0.5 1 0.5\n"
+                             "vt 0 0\nvt 1 0\nvt 0.5 1\n"
+                             "vn 0 -1 0\nvn 0 0.7 0.7\n"
+                             "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/2/1\nf 1/1/2 2/2/2 5/3/2\nf 2/1/2 3/2/2 5/3/2\n";
+
+void WriteMeshes()
+{
+    SaveText("obj", "pyramid.obj", OBJ_TEXT);
+
+    CAltitudeMap3D heights;
+    CMyImage& image = heights.GetImage();
+    image.Create(3, 3, 4, IMAGE_FORMAT_P8);
+    for (int z = 0; z < 3; ++z)
+        for (int x = 0; x < 3; ++x)
+            image.SetIndex(x, z, static_cast<BYTE>(10 * x + z));
+    heights.SetExtent(200, 200);
+    Save("heights", "picture.bin", Selected(0, Written(heights)));
+    CAltitudeMap flat;
+    flat.LoadData(nullptr);
+    Save("heights", "flat.bin", Selected(1, Written(flat)));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: %s <seeds folder>\n", argv[0]);
+        return 2;
+    }
+    g_root = argv[1];
+    WriteLists();
+    WriteGraphs();
+    WritePathMaps();
+    WritePathDB();
+    WriteColourDB();
+    WriteDates();
+    WriteContainers();
+    WriteOptions();
+    WriteCommandLines();
+    WriteMultiplayer();
+    WriteWav();
+    WriteFormations();
+    WriteMeshes();
+    return 0;
+}

@@ -11,6 +11,7 @@
 #include "foundation/Point2i.h"
 #include "foundation/TextMaps.h"
 #include "foundation/Vector3f.h"
+#include "ui/Render3DPass.h"
 #include "ui/Scene.h"
 
 #include <list>
@@ -21,6 +22,8 @@
 class CBillboardType;
 class CMesh;
 class CMeshInst;
+class CMyImage;
+class CRenderer;
 class CPlane;
 class IDirect3DDevice9;
 
@@ -41,7 +44,7 @@ constexpr int32_t FOG_MODE_EXP = 0;
 constexpr int32_t FOG_MODE_EXP2 = 1;
 constexpr int32_t FOG_MODE_LINEAR = 2;
 
-class C3DScene : public CScene
+class C3DScene : public CScene, public C3DPassSource
 {
 public:
     // The most billboards one frame draws.
@@ -53,6 +56,16 @@ public:
     // Sorts the static lists when they changed and the dynamic ones every frame, then the 2-D
     // overlay of the base.
     void PrepareForRendering() override;
+
+    // What the renderer's 3-D pass draws (see C3DPassSource).
+    C3DPassSource* Get3DPassSource() override { return this; }
+    void Get3DView(S3DView& view) override;
+    void DrawMeshes(CRenderer& renderer, CPlane* pPlanes, bool bTransparent) override;
+    void PrepareBillboards(const CPlane* pPlanes, bool bSortByView) override;
+    void DrawBillboards(CRenderer& renderer, COrientation viewFacing) override;
+    // The renderer's textures of a billboard sheet's cells from its picture; the cells' texture
+    // coordinates are rewritten for their own textures.
+    static void CreateCellTextures(CBillboardType& type, CRenderer& renderer, CMyImage* pImage);
     // Fills the visible array from the billboard map: visible instances, inside the six planes
     // when given (within 150 units), in ascending id order.
     virtual void CullBillboards(const CPlane* pFrustum);

@@ -65,6 +65,8 @@ public:
     // The ground height there; 0 without an altitude map.
     float GetHeightAt(CPoint2i ptField) const;
     void UpdateCamera();
+    // The view adds the pick ray when its ends differ.
+    void Get3DView(S3DView& view) override;
 
     // Mini map.
     // Makes the view marker over the mini map's rectangle (the mini-map sprites themselves are the

@@ -128,6 +128,7 @@ void C3DScrollScene::BuildWaterQuad(CWaterBox& box, CMeshInst* pInst)
         return;
     int32_t nTexture = pMesh->GetMaterialTexture(0);
     pMesh->Clear(false);
+    pInst->m_nListKey = 0; // the recorded geometry is stale
 
     const CRect2f& area = box.m_rcArea;
     float y = box.m_fHeight;

@@ -220,6 +220,7 @@ void C3DScrollScene::BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTar
     CollectMarkedMeshInsts(terrain);
     int32_t nTexture = pMesh->GetMaterialTexture(0);
     pMesh->Clear(false);
+    pTarget->m_nListKey = 0; // the recorded geometry is stale
 
     // The turned rectangle, its two triangles and its bounding box.
     double c = std::cos(decal.dAngle), s = std::sin(decal.dAngle);

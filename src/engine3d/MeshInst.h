@@ -70,4 +70,8 @@ public:
     BYTE m_bFlashRising = 1;
     // Filter bits for collecting instances and for picking exclusions.
     int32_t m_nKindBits = 0;
+    // The renderer's keys of this instance's recorded static geometry, one per face group from
+    // the first; 0 until first drawn. Cleared when the mesh is rebuilt.
+    UINT m_nListKey = 0;
+    int32_t m_nListGroups = 0;
 };

@@ -153,7 +153,12 @@ CVector3f CViewProjection::ScreenToWorld(CPoint2i ptScreen, double dDepth) const
 
 void CViewProjection::ExtractFrustumPlanes(CPlane aPlanes[6]) const
 {
-    CMatrix4d c = m_projection.Multiply(m_view);
+    ExtractFrustumPlanes(m_projection, m_view, aPlanes);
+}
+
+void CViewProjection::ExtractFrustumPlanes(const CMatrix4d& projection, const CMatrix4d& view, CPlane aPlanes[6])
+{
+    CMatrix4d c = projection.Multiply(view);
     // Planes from the rows of projection x view: r3 + r0, r3 - r0, r3 - r1, r3 + r1, r3 + r2, r3 - r2.
     const int anRow[6] = {0, 0, 1, 1, 2, 2};
     const double adSign[6] = {1.0, -1.0, -1.0, 1.0, 1.0, -1.0};

@@ -44,6 +44,8 @@ public:
     CVector3f ScreenToWorld(CPoint2i ptScreen, double dDepth) const;
     // Left, right, top, bottom, near, far, normals pointing into the view volume, normalised.
     void ExtractFrustumPlanes(CPlane aPlanes[6]) const;
+    // The same from any projection and view (the renderer's current matrices).
+    static void ExtractFrustumPlanes(const CMatrix4d& projection, const CMatrix4d& view, CPlane aPlanes[6]);
 
     const CMatrix4d& GetProjection() const { return m_projection; }
     const CMatrix4d& GetView() const { return m_view; }

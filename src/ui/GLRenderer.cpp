@@ -277,7 +277,7 @@ HRESULT CGLRenderer::Render(CScene* pScene)
         ResetState();
         return CRenderer::RenderDialog(pCovering);
     }
-    Render3D(reinterpret_cast<C3DScene*>(pScene));
+    Render3D(pScene);
     return S_OK;
 }
 
@@ -547,33 +547,4 @@ void CGLRenderer::ReleaseObjectTextures(const void* pKey)
         DeleteName(single->second);
         m_SingleObjectTextures.erase(single);
     }
-}
-
-// The 3-D pass: drawn with the 3-D engine's scenes, meshes and billboards.
-
-void CGLRenderer::SetFog(C3DScene*) {}
-
-void CGLRenderer::SetLights(C3DScene*, bool) {}
-
-void CGLRenderer::CreateCellTextures(CBillboardType*, CMyImage*) {}
-
-void CGLRenderer::ExtractFrustumPlanes(CPlane*) {}
-
-void CGLRenderer::SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
-                                  float fTargetZ, float fUpX, float fUpY, float fUpZ)
-{
-    gluLookAt(fEyeX, fEyeY, fEyeZ, fTargetX, fTargetY, fTargetZ, fUpX, fUpY, fUpZ);
-}
-
-void CGLRenderer::SetCameraLookAt(const CVector3f&, const CVector3f&, const CVector3f&) {}
-
-void CGLRenderer::DrawMeshInst(CMeshInst*, CPlane*) {}
-
-void CGLRenderer::DrawBillboard(CBillboardInst*, COrientation) {}
-
-void CGLRenderer::Render3D(C3DScene*) {}
-
-CVector3f& CGLRenderer::ScreenToWorld(CVector3f& out, CPoint2i, double, C3DScene*)
-{
-    return out;
 }

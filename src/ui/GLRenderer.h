@@ -18,8 +18,8 @@ public:
     CGLRenderer();
     ~CGLRenderer() override;
 
-    void SetFog(C3DScene* pScene) override;
-    void SetLights(C3DScene* pScene, bool bFlat) override;
+    void SetFog(const S3DView& view) override;
+    void SetLights(const S3DView& view, bool bFlat) override;
     HRESULT ChangeColourDepthDisplayMode(int32_t nBits, bool bRecreate) override;
     bool IsHardwareAccelerated() override;
     void ReleaseObjectTextures(const void* pKey) override;
@@ -28,7 +28,7 @@ public:
                      bool bQuiet) override;
     void CreateTextureFromImage(CMyImage* pImage, int32_t nTextureId) override;
     UINT CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle) override;
-    void CreateCellTextures(CBillboardType* pType, CMyImage* pImage) override;
+    void CreateCellTextures(S3DCellSheet& sheet, CMyImage* pImage) override;
     void DeleteAllTextures(bool bObjectTextures) override;
     void DeleteTexture(int32_t nTextureId, int32_t nIgnored) override;
     HRESULT Shutdown() override;
@@ -41,20 +41,22 @@ public:
                          float fUpX, float fUpY, float fUpZ) override;
     void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) override;
     HRESULT Present() override;
-    void DrawMeshInst(CMeshInst* pInst, CPlane* pPlanes) override;
-    void DrawBillboard(CBillboardInst* pInst, COrientation viewFacing) override;
-    void Render3D(C3DScene* pScene) override;
+    void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
+    void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) override;
+    void Render3D(CScene* pScene) override;
     HRESULT Render(CScene* pScene) override;
     int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha) override;
     HRESULT RestoreSurfaces() override;
     HRESULT SetPalette(const DWORD* pEntries, bool bKeep) override;
     bool IsGLRenderer() override;
-    CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, C3DScene* pScene) override;
+    CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, CScene* pScene) override;
     HRESULT FadeImageBuffer(DWORD dwColour, float fAmount) override;
     HRESULT Clear(DWORD dwColour) override;
     HRESULT DrawImageBuffer() override;
 
     bool Begin3D();
+    // The 2-D overlay of a 3-D scene: its objects and dialog over the 3-D view.
+    void RenderOrthoInnerLoop(CScene* pScene);
     void ResetState();
     void CreateImageBuffer();
     void SetDisplayFormat(int32_t nBits);
@@ -87,10 +89,15 @@ public:
 
 private:
     UINT NewTextureName(int32_t nTextureId);
+    // Texturing on with the texture of that id bound, modulated, filtered and wrapped by the codes.
+    void ApplyTexture(int32_t nTextureId, int32_t nMagFilter, int32_t nMinFilter, int32_t nWrapMode);
+    void SendFaces(const S3DMeshDraw& mesh, const S3DFaceGroup& group, bool bTextured);
     // Texturing on, the name bound unless it already is, environment replace.
     void BindTexture(UINT nName);
     void BuildMipmaps(const CMyImage& picture, bool bAlpha);
     // The window is made again for a colour-depth change, with what it was made with.
     WNDPROC m_pWndProc = nullptr;
     std::string m_Title;
+    // The driver's largest anisotropy (1 without it); 0 until the first 3-D pass asks.
+    float m_fMaxAnisotropy = 0.0f;
 };

@@ -10,13 +10,13 @@ public:
     CNullRenderer();
     ~CNullRenderer() override;
 
-    void SetFog(C3DScene*) override {}
-    void SetLights(C3DScene*, bool) override {}
+    void SetFog(const S3DView&) override {}
+    void SetLights(const S3DView&, bool) override {}
     void CreateTextureFromFile(const char*, int32_t) override {}
     bool LoadTexture(const char*, int32_t, int32_t, const char*, bool) override { return true; }
     void CreateTextureFromImage(CMyImage*, int32_t) override {}
     UINT CreateObjectTexture(CDDImageSet*, const void*, bool) override { return 0; }
-    void CreateCellTextures(CBillboardType*, CMyImage*) override {}
+    void CreateCellTextures(S3DCellSheet&, CMyImage*) override {}
     void DeleteAllTextures(bool) override {}
     void DeleteTexture(int32_t, int32_t) override {}
     int32_t GetBitDepth() override { return 24; }
@@ -27,13 +27,13 @@ public:
     void SetCameraMatrix(float, float, float, float, float, float, float, float, float) override {}
     void SetCameraLookAt(const CVector3f&, const CVector3f&, const CVector3f&) override {}
     HRESULT Present() override { return S_OK; }
-    void DrawMeshInst(CMeshInst*, CPlane*) override {}
-    void DrawBillboard(CBillboardInst*, COrientation) override {}
-    void Render3D(C3DScene*) override {}
+    void DrawMeshInst(const S3DMeshDraw&, CPlane*) override {}
+    void DrawBillboard(const S3DBillboardDraw&, COrientation) override {}
+    void Render3D(CScene*) override {}
     HRESULT Render(CScene* pScene) override;
     HRESULT RestoreSurfaces() override { return S_OK; }
     HRESULT SetPalette(const DWORD*, bool) override { return S_OK; }
-    CVector3f& ScreenToWorld(CVector3f& out, CPoint2i, double, C3DScene*) override { return out; }
+    CVector3f& ScreenToWorld(CVector3f& out, CPoint2i, double, CScene*) override { return out; }
     HRESULT FadeImageBuffer(DWORD, float) override { return S_OK; }
     HRESULT Clear(DWORD) override { return S_OK; }
     HRESULT DrawImageBuffer() override { return S_OK; }

@@ -1,5 +1,8 @@
 #include "ui/Renderer.h"
 
+#include "foundation/Matrix3f.h"
+#include "foundation/Plane.h"
+
 #include "foundation/Log.h"
 #include "platform/DisplayModes.h"
 #include "platform/PathResolver.h"
@@ -150,9 +153,30 @@ HRESULT CRenderer::CreateAppWindow(HINSTANCE, int32_t, WNDPROC, const char*, boo
     return E_FAIL;
 }
 
-bool CRenderer::IsMeshInstCulled(CMeshInst*, CPlane*)
+bool CRenderer::IsMeshInstCulled(const S3DMeshDraw& mesh, const CPlane* pPlanes)
 {
-    // Meshes come with the 3-D engine; until then there is nothing that could be culled.
+    // Blending instances change shape between their frames' boxes: they are always drawn.
+    if (!pPlanes || !mesh.pVertices || mesh.IsBlending())
+        return false;
+    // The box's corners are turned and scaled as the instance is drawn, so a turned or scaled
+    // instance is never culled while part of it shows.
+    CMatrix3f rotation = mesh.qRotation.ToMatrix();
+    CVector3f aCorners[8];
+    for (int i = 0; i < 8; ++i)
+    {
+        CVector3f corner((i & 1) ? mesh.vMax.x : mesh.vMin.x, (i & 2) ? mesh.vMax.y : mesh.vMin.y,
+                         (i & 4) ? mesh.vMax.z : mesh.vMin.z);
+        corner = rotation.Transform(CVector3f(corner.x * mesh.fScale, corner.y * mesh.fScale, corner.z * mesh.fScale));
+        aCorners[i] = CVector3f(corner.x + mesh.vPosition.x, corner.y + mesh.vPosition.y, corner.z + mesh.vPosition.z);
+    }
+    for (int p = 0; p < 6; ++p)
+    {
+        int nBehind = 0;
+        for (const CVector3f& corner : aCorners)
+            nBehind += pPlanes[p].ClassifyPoint(corner) == CPlane::BEHIND ? 1 : 0;
+        if (nBehind == 8)
+            return true;
+    }
     return false;
 }
 

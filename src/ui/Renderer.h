@@ -12,17 +12,14 @@
 #include "platform/WinTypes.h"
 #include "platform/WinWindow.h"
 #include "ui/Cursor.h"
+#include "ui/Render3DPass.h"
 
-class C3DScene;
-class CBillboardInst;
-class CBillboardType;
 class CDDBkgnd;
 class CDDDialog;
 class CDDImageSet;
 class CDDSprite;
 class CGameFont;
 class CIntList;
-class CMeshInst;
 class CMyImage;
 class CPlane;
 class CRenderLine;
@@ -52,8 +49,10 @@ public:
 
     // The 39 operations, in their order.
     virtual ~CRenderer();
-    virtual void SetFog(C3DScene* pScene) = 0;
-    virtual void SetLights(C3DScene* pScene, bool bFlat) = 0;
+    // The 3-D pass works on plain data (ui/Render3DPass.h): 3-D scenes are reached through their
+    // C3DPassSource, instances and billboards arrive as S3DMeshDraw and S3DBillboardDraw.
+    virtual void SetFog(const S3DView& view) = 0;
+    virtual void SetLights(const S3DView& view, bool bFlat) = 0;
     virtual HRESULT ChangeColourDepthDisplayMode(int32_t nBits, bool bRecreate);
     virtual bool IsHardwareAccelerated();
     virtual void ReleaseObjectTextures(const void* pKey);
@@ -62,7 +61,7 @@ public:
                              bool bQuiet) = 0;
     virtual void CreateTextureFromImage(CMyImage* pImage, int32_t nTextureId) = 0;
     virtual UINT CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle) = 0;
-    virtual void CreateCellTextures(CBillboardType* pType, CMyImage* pImage) = 0;
+    virtual void CreateCellTextures(S3DCellSheet& sheet, CMyImage* pImage) = 0;
     virtual void DeleteAllTextures(bool bObjectTextures) = 0;
     virtual void DeleteTexture(int32_t nTextureId, int32_t nIgnored) = 0;
     virtual HRESULT DrawGdiText(void* hFont, const char* pText, int32_t x, int32_t y, DWORD dwColour);
@@ -74,21 +73,22 @@ public:
     virtual HRESULT CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nHeight, bool bFullScreen);
     virtual HRESULT CreateAppWindow(HINSTANCE hInstance, int32_t nCmdShow, WNDPROC pProc, const char* pTitle,
                                     bool bFullScreen);
-    virtual bool IsMeshInstCulled(CMeshInst* pInst, CPlane* pPlanes);
+    virtual bool IsMeshInstCulled(const S3DMeshDraw& mesh, const CPlane* pPlanes);
     virtual void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
                                  float fTargetZ, float fUpX, float fUpY, float fUpZ) = 0;
     virtual void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) = 0;
     virtual HRESULT Present();
-    virtual void DrawMeshInst(CMeshInst* pInst, CPlane* pPlanes) = 0;
-    virtual void DrawBillboard(CBillboardInst* pInst, COrientation viewFacing) = 0;
-    virtual void Render3D(C3DScene* pScene) = 0;
+    virtual void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) = 0;
+    virtual void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) = 0;
+    // A scene without a 3-D pass source draws nothing.
+    virtual void Render3D(CScene* pScene) = 0;
     virtual HRESULT Render(CScene* pScene);
     virtual HRESULT ShowLoading(bool bWithText);
     virtual int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha);
     virtual HRESULT RestoreSurfaces();
     virtual HRESULT SetPalette(const DWORD* pEntries, bool bKeep);
     virtual bool IsGLRenderer();
-    virtual CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, C3DScene* pScene) = 0;
+    virtual CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, CScene* pScene) = 0;
     virtual HRESULT FadeImageBuffer(DWORD dwColour, float fAmount);
     virtual HRESULT Clear(DWORD dwColour);
     virtual HRESULT DrawImageBuffer();

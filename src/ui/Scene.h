@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class C3DPassSource;
 class CDDBkgnd;
 class CDDDialog;
 class CIntList;
@@ -49,6 +50,8 @@ public:
     // sorted into the draw order.
     virtual void BuildRenderList();
     virtual void PrepareForRendering() { BuildRenderList(); }
+    // What the renderer's 3-D pass draws of a 3-D scene; null for 2-D scenes.
+    virtual C3DPassSource* Get3DPassSource() { return nullptr; }
     // Among the visible sprites under the point whose ids lie in no excluded range (pairs low,
     // high of pExcluded; an odd list loses its last value), the one drawn on top; null.
     virtual CDDSprite* GetSpriteAtPoint(const CPoint2i& point, bool bIgnoreTransparency, CIntList* pExcluded,

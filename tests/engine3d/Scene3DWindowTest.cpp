@@ -1,0 +1,302 @@
+// A 3-D battle scene drawn in the real window by the OpenGL renderer (the test command gives a
+// virtual display with software OpenGL): terrain from an altitude map, the sky box, water, a mesh
+// blending two animation frames, billboards and fog. The frame is saved as a picture for a person
+// to look at, and a few properties are checked: the sky at the top, ground in the middle, fog
+// changing the far colour, and the drawn ground lying where the scene picks it.
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/AltitudeMap3D.h"
+#include "engine3d/BillboardType.h"
+#include "engine3d/Mesh.h"
+#include "engine3d/MeshInst.h"
+#include "engine3d/SkyBoxInfo.h"
+#include "engine3d/WaterBoxList.h"
+#include "foundation/IntList.h"
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "ui/GLRenderer.h"
+#include "ui/MyImage.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int32_t WIDTH = 1024;
+constexpr int32_t HEIGHT = 768;
+constexpr int32_t FIELD_HALF = 2000;
+constexpr int32_t GRID = 32;
+constexpr int32_t WATER_TEXTURE = 900;
+constexpr int32_t BILLBOARD_TEXTURE = 950;
+
+LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+struct SRgb
+{
+    int r = 0, g = 0, b = 0;
+};
+
+// A picture of one colour (0x00RRGGBB), or of two halves side by side.
+void FillPicture(CMyImage& image, int32_t w, int32_t h, DWORD dwLeft, DWORD dwRight)
+{
+    image.Create(h, w, w * 3, IMAGE_FORMAT_B8G8R8);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+        {
+            DWORD c = x < w / 2 ? dwLeft : dwRight;
+            BYTE* p = image.GetPixels() + y * image.GetPitch() + x * 3;
+            p[0] = static_cast<BYTE>(c & 0xFF);
+            p[1] = static_cast<BYTE>((c >> 8) & 0xFF);
+            p[2] = static_cast<BYTE>((c >> 16) & 0xFF);
+        }
+}
+
+// A round hill in a 17 x 17 height picture over the field.
+void MakeHill(CAltitudeMap3D& map)
+{
+    CMyImage& image = map.GetImage();
+    image.Create(17, 17, 20, IMAGE_FORMAT_P8);
+    for (int z = 0; z < 17; ++z)
+        for (int x = 0; x < 17; ++x)
+        {
+            double d = std::hypot(x - 8.0, z - 8.0);
+            image.SetIndex(x, z, static_cast<BYTE>(d < 8.0 ? 5.0 * (1.0 + std::cos(d * 3.14159 / 8.0)) : 0.0));
+        }
+    map.SetExtent(2 * FIELD_HALF, 2 * FIELD_HALF);
+}
+
+void SetColour(CMaterial& material, float r, float g, float b)
+{
+    const float c[4] = {r, g, b, 1.0f};
+    std::copy(c, c + 4, material.m_afColour);
+    std::copy(c, c + 4, material.m_afAmbient);
+    std::copy(c, c + 4, material.m_afDiffuse);
+}
+
+void FinishMesh(CMesh* pMesh, int32_t nVertices, int32_t nNormals)
+{
+    pMesh->m_nFrameCount = static_cast<int32_t>(pMesh->m_apFrames.size());
+    pMesh->m_nVertexCount = nVertices;
+    pMesh->m_nNormalCount = nNormals;
+    pMesh->m_nFaceCount = static_cast<int32_t>(pMesh->m_aFaces.size());
+    pMesh->SetSingleGroupAndMaterial();
+}
+
+void AddTriangle(CMesh* pMesh, int32_t a, int32_t b, int32_t c, int32_t nNormal)
+{
+    CFace face;
+    face.m_pMesh = pMesh;
+    const int32_t corners[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+    {
+        face.m_anVertex[i] = corners[i];
+        face.m_anNormal[i] = nNormal;
+        face.m_anTexCoord[i] = -1;
+    }
+    pMesh->m_aFaces.push_back(face);
+}
+
+// The ground: a grid over the field with the altitude map's heights, green.
+void BuildTerrain(C3DScrollScene& scene, CAltitudeMap3D& map)
+{
+    CMesh* pMesh = scene.NewMesh(100);
+    auto pFrame = std::make_unique<CFrameData>((GRID + 1) * (GRID + 1), 1);
+    for (int32_t j = 0; j <= GRID; ++j)
+        for (int32_t i = 0; i <= GRID; ++i)
+        {
+            int32_t x = -FIELD_HALF + 2 * FIELD_HALF * i / GRID, z = -FIELD_HALF + 2 * FIELD_HALF * j / GRID;
+            pFrame->m_aVertices[j * (GRID + 1) + i] =
+                CVector3f(static_cast<float>(x), map.GetAltitude(CPoint2i(x, z), true), static_cast<float>(z));
+        }
+    pFrame->m_aNormals[0] = CVector3f(0.0f, 1.0f, 0.0f);
+    pFrame->ComputeBounds((GRID + 1) * (GRID + 1));
+    pMesh->m_apFrames.push_back(std::move(pFrame));
+    for (int32_t j = 0; j < GRID; ++j)
+        for (int32_t i = 0; i < GRID; ++i)
+        {
+            int32_t a = j * (GRID + 1) + i, b = a + 1, c = a + GRID + 2, d = a + GRID + 1;
+            // Counter-clockwise seen from above (y up, z towards the viewer).
+            AddTriangle(pMesh, a, d, c, 0);
+            AddTriangle(pMesh, a, c, b, 0);
+        }
+    FinishMesh(pMesh, (GRID + 1) * (GRID + 1), 1);
+    SetColour(pMesh->m_aMaterials[0], 0.25f, 0.6f, 0.2f);
+    CMeshInst* pInst = scene.NewMeshInst(100, 100, true, false);
+    pInst->m_bMarked = 1;
+}
+
+// A pyramid whose second frame is twice as tall; the instance shows them half blended.
+void BuildTweenedMesh(C3DScrollScene& scene, CAltitudeMap3D& map)
+{
+    CMesh* pMesh = scene.NewMesh(200);
+    for (float fTop : {150.0f, 300.0f})
+    {
+        auto pFrame = std::make_unique<CFrameData>(5, 1);
+        const CVector3f v[5] = {{-60, 0, -60}, {60, 0, -60}, {60, 0, 60}, {-60, 0, 60}, {0, fTop, 0}};
+        std::copy(v, v + 5, pFrame->m_aVertices.begin());
+        pFrame->m_aNormals[0] = CVector3f(0.0f, 0.6f, 0.8f);
+        pFrame->ComputeBounds(5);
+        pMesh->m_apFrames.push_back(std::move(pFrame));
+    }
+    AddTriangle(pMesh, 3, 2, 4, 0);
+    AddTriangle(pMesh, 2, 1, 4, 0);
+    AddTriangle(pMesh, 1, 0, 4, 0);
+    AddTriangle(pMesh, 0, 3, 4, 0);
+    FinishMesh(pMesh, 5, 1);
+    SetColour(pMesh->m_aMaterials[0], 0.8f, 0.1f, 0.1f);
+    CMeshInst* pInst = scene.NewMeshInst(200, 200, false, false);
+    pInst->m_vPosition = CVector3f(300.0f, map.GetAltitude(CPoint2i(300, 700), true), 700.0f);
+    pInst->m_nFrameA = 0;
+    pInst->m_nFrameB = 1;
+    pInst->m_fBlendWeight = 0.5f;
+    pInst->m_material = pMesh->m_aMaterials[0];
+}
+
+void BuildWater(C3DScrollScene& scene, CGLRenderer& renderer)
+{
+    CMyImage picture;
+    FillPicture(picture, 8, 8, 0x2050C0, 0x2050C0);
+    renderer.CreateTextureFromImage(&picture, WATER_TEXTURE);
+    CMesh* pMesh = scene.NewMesh(300);
+    pMesh->SetSingleGroupAndMaterial();
+    pMesh->SetMaterialTexture(WATER_TEXTURE, 0);
+    CMeshInst* pInst = scene.NewMeshInst(300, 300, true, true);
+    CWaterBox box;
+    box.m_rcArea.Set(-700.0f, 1000.0f, -150.0f, 1500.0f);
+    box.m_fHeight = 50.0f;
+    scene.BuildWaterQuad(box, pInst);
+}
+
+void BuildBillboards(C3DScrollScene& scene, CGLRenderer& renderer, CAltitudeMap3D& map)
+{
+    CBillboardType* pType = scene.NewBillboardType(1, BILLBOARD_TEXTURE, 0);
+    pType->m_nColumns = 2;
+    pType->m_aFrameRects = {CRect2i(-40, 0, 40, 160), CRect2i(-40, 0, 40, 160)};
+    CRect2f left, right;
+    left.Set(0.0f, 1.0f, 0.5f, 0.0f);
+    right.Set(0.5f, 1.0f, 1.0f, 0.0f);
+    pType->m_aTextureRects = {left, right};
+    CMyImage picture;
+    FillPicture(picture, 32, 16, 0xF0E020, 0xE020E0);
+    C3DScene::CreateCellTextures(*pType, renderer, &picture);
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        CBillboardInst* pInst = scene.NewBillboardInst(10 + i, 1, false);
+        ASSERT_NE(pInst, nullptr);
+        int32_t x = -500 + 330 * i;
+        pInst->m_vPosition = CVector3f(static_cast<float>(x), map.GetAltitude(CPoint2i(x, 500), true), 500.0f);
+        pInst->m_nFrameColumn = i % 2;
+    }
+}
+
+class CTestScene
+{
+public:
+    explicit CTestScene(CGLRenderer& renderer) : scene(&renderer)
+    {
+        scene.m_rcField = CRect2i(-FIELD_HALF, -FIELD_HALF, FIELD_HALF, FIELD_HALF);
+        MakeHill(altitudes);
+        BuildTerrain(scene, altitudes);
+        CSkyBoxInfo sky;
+        scene.BuildSkyBox(sky, 35104, 35104, 33981000, "terrain");
+        BuildWater(scene, renderer);
+        BuildTweenedMesh(scene, altitudes);
+        BuildBillboards(scene, renderer, altitudes);
+        scene.m_camera.m_vEye = CVector3f(0.0f, 800.0f, 1900.0f);
+        scene.m_camera.m_vLookAt = CVector3f(0.0f, 0.0f, 0.0f);
+        scene.m_camera.m_vUp = CVector3f(0.0f, 1.0f, 0.0f);
+        scene.m_nFogMode = FOG_MODE_LINEAR;
+        scene.m_fFogStart = 1500.0f;
+        scene.m_fFogEnd = 4500.0f;
+        scene.m_abFogColour[0] = scene.m_abFogColour[1] = scene.m_abFogColour[2] = 200;
+    }
+    CAltitudeMap3D altitudes;
+    C3DScrollScene scene;
+};
+
+// The back buffer, bottom row first, as blue, green, red.
+std::vector<BYTE> ReadFrame()
+{
+    std::vector<BYTE> frame(static_cast<size_t>(WIDTH) * HEIGHT * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, WIDTH, HEIGHT, GL_BGR, GL_UNSIGNED_BYTE, frame.data());
+    return frame;
+}
+
+// The pixel at screen (x, y), y downwards.
+SRgb PixelAt(const std::vector<BYTE>& frame, int32_t x, int32_t y)
+{
+    const BYTE* p = frame.data() + (static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 3;
+    return SRgb{p[2], p[1], p[0]};
+}
+
+std::string SaveFrame(const std::vector<BYTE>& frame, const char* pName)
+{
+    CMyImage image;
+    image.Create(HEIGHT, WIDTH, WIDTH * 3, IMAGE_FORMAT_B8G8R8);
+    for (int32_t y = 0; y < HEIGHT; ++y)
+        memcpy(image.GetPixels() + y * image.GetPitch(), frame.data() + static_cast<size_t>(HEIGHT - 1 - y) * WIDTH * 3,
+               WIDTH * 3);
+    std::string path = (std::filesystem::current_path() / pName).string();
+    EXPECT_EQ(image.Save(path.c_str()), S_OK);
+    return path;
+}
+} // namespace
+
+TEST(Scene3DWindow, DrawsTerrainSkyWaterMeshesBillboardsAndFog)
+{
+    if (!getenv("DISPLAY"))
+        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    PLAT_ResetMessageQueue();
+    CGLRenderer renderer;
+    ASSERT_EQ(renderer.CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
+    CIntList depths;
+    depths.Add(24);
+    ASSERT_EQ(renderer.CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+    ASSERT_TRUE(renderer.Begin3D());
+    CTestScene test(renderer);
+    C3DScrollScene& scene = test.scene;
+    scene.PrepareForRendering();
+
+    renderer.m_bFogEnabled = false;
+    ASSERT_EQ(renderer.Render(&scene), S_OK);
+    std::vector<BYTE> clear = ReadFrame();
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // The drawn ground lies where the scene's own maths un-projects the depth it left.
+    float fDepth = 0.0f;
+    glReadPixels(WIDTH / 2, HEIGHT / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &fDepth);
+    CVector3f ground;
+    renderer.ScreenToWorld(ground, CPoint2i(WIDTH / 2, HEIGHT / 2 - 1), fDepth, &scene);
+    CPoint2i ptPicked = scene.ScreenToField(CPoint2i(WIDTH / 2, HEIGHT / 2 - 1), false, false, 0);
+    EXPECT_NEAR(ground.x, ptPicked.x, 25.0f);
+    EXPECT_NEAR(ground.z, ptPicked.y, 25.0f);
+
+    renderer.m_bFogEnabled = true;
+    ASSERT_EQ(renderer.Render(&scene), S_OK);
+    std::vector<BYTE> fogged = ReadFrame();
+    printf("3-D scene without fog: %s\n", SaveFrame(clear, "scene3d_clear.bmp").c_str());
+    printf("3-D scene with fog: %s\n", SaveFrame(fogged, "scene3d_fog.bmp").c_str());
+
+    // The top of the view shows the sky's blue side.
+    SRgb sky = PixelAt(clear, WIDTH / 2, 4);
+    EXPECT_GT(sky.b, sky.r + 30) << sky.r << " " << sky.g << " " << sky.b;
+    EXPECT_GT(sky.b, 120);
+    // The middle shows green ground, not the black of the cleared screen.
+    SRgb middle = PixelAt(clear, WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(middle.g, middle.b) << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_GT(middle.g, 40);
+    // The far sky turns towards the grey fog; the near ground at the bottom barely changes.
+    SRgb farFogged = PixelAt(fogged, WIDTH / 2, 4);
+    EXPECT_LT(std::abs(farFogged.r - 200) + std::abs(farFogged.b - 200), std::abs(sky.r - 200) + std::abs(sky.b - 200));
+    EXPECT_GT(std::abs(farFogged.r - sky.r) + std::abs(farFogged.b - sky.b), 20);
+    renderer.Shutdown();
+}

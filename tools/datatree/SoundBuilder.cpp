@@ -193,4 +193,6 @@ void DT_BuildSounds(CBuildContext& context)
           [] { return Chime({15}, 0.0, 0.15); });
     Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
           [] { return Chime({-5, 0}, 0.06, 0.3); });
+    // The options dialogs load it from the root folder.
+    Build(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav", [] { return Chime({-5, 0}, 0.06, 0.3); });
 }

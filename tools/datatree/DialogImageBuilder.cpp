@@ -1,0 +1,151 @@
+// The pictures of the common dialogs, drawn by code: the question box's stamp and small OK and
+// Cancel buttons, the file picker, the loading screens and their progress cell, and the options
+// dialogs' frame, pages, return button, captions, boxes, sliders and display-mode arrows.
+// Button sheets hold their state cells side by side (normal, highlighted, pressed); pictures the
+// dialogs load colour-keyed keep their top-left pixel in the key colour, which the dialog then
+// leaves transparent wherever it appears.
+#include "BuildContext.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <functional>
+#include <string>
+
+namespace
+{
+const SColor kKey = DT_Rgb(0xFF00FF);
+
+void Save(CBuildContext& context, const CCanvas& canvas, const std::string& treePath)
+{
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+
+void Build(CBuildContext& context, const std::string& treePath, int width, int height,
+           const std::function<void(CCanvas&)>& paint, bool bKeyed)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
+    paint(canvas);
+    if (bKeyed)
+        canvas.Set(0, 0, kKey);
+    Save(context, canvas, treePath);
+}
+
+// A sheet of button cells: each cell a rounded, bevelled plate, lighter when highlighted and
+// sunken when pressed.
+void PaintButtons(CCanvas& canvas, int cells, uint32_t base)
+{
+    int w = canvas.Width() / cells, h = canvas.Height();
+    for (int i = 0; i < cells; ++i)
+    {
+        float x0 = static_cast<float>(i * w);
+        SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
+        if (i == 1)
+            top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
+        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 6, DT_Rgb(0xB08A44));
+        canvas.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 5, i == 2 ? bottom : top,
+                                     i == 2 ? top : bottom);
+        canvas.Bevel(static_cast<int>(x0) + 3, 3, static_cast<int>(x0) + w - 3, h - 3, 2, 0.3f, i == 2);
+    }
+}
+
+void PaintArrow(CCanvas& canvas, int cells, bool bRight)
+{
+    PaintButtons(canvas, cells, 0x5A3A20);
+    int w = canvas.Width() / cells, h = canvas.Height();
+    for (int i = 0; i < cells; ++i)
+    {
+        float cx = i * w + w / 2.0f, cy = h / 2.0f, s = h / 4.0f;
+        float d = bRight ? s : -s;
+        canvas.FillPolygon({{cx - d, cy - s}, {cx + d, cy}, {cx - d, cy + s}}, DT_Rgb(0xF2D88E));
+    }
+}
+
+void PaintBox(CCanvas& canvas)
+{
+    int w = canvas.Width() / 2, h = canvas.Height();
+    for (int i = 0; i < 2; ++i)
+    {
+        float x0 = static_cast<float>(i * w);
+        canvas.FillRoundRect(x0 + 2, 2, x0 + w - 2, static_cast<float>(h - 2), 3, DT_Rgb(0xB08A44));
+        canvas.FillRoundRect(x0 + 4, 4, x0 + w - 4, static_cast<float>(h - 4), 2, DT_Rgb(0x1C140C));
+        if (i == 1)
+        {
+            canvas.Line(x0 + 6, h * 0.5f, x0 + w * 0.42f, h - 7.0f, 3, DT_Rgb(0xF2D88E));
+            canvas.Line(x0 + w * 0.42f, h - 7.0f, x0 + w - 6.0f, 6, 3, DT_Rgb(0xF2D88E));
+        }
+    }
+}
+
+void PaintPanel(CCanvas& canvas)
+{
+    DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
+    canvas.Bevel(0, 0, canvas.Width(), canvas.Height(), 3, 0.4f, false);
+}
+
+void PaintLoading(CCanvas& canvas, int n)
+{
+    DT_PaintLandscape(canvas, 0.55f + 0.06f * n, 0.05f + 0.03f * n);
+    canvas.Vignette(0.6f);
+    DT_PaintTitle(canvas, canvas.Width() / 2, canvas.Height() / 3, 0.9f);
+    canvas.Grain(0.05f, 50 + n);
+}
+
+void PaintStamp(CCanvas& canvas)
+{
+    float c = canvas.Width() / 2.0f;
+    canvas.FillCircle(c, c, c - 3, DT_Rgb(0x8A1A14));
+    canvas.Ring(c, c, c - 8, 3, DT_Rgb(0xD8A060));
+    canvas.Emblem(c, c, c * 0.7f, DT_Rgb(0xD8A060), DT_Rgb(0x6A1A14));
+}
+} // namespace
+
+void DT_BuildDialogImages(CBuildContext& context)
+{
+    using namespace std::placeholders;
+    auto buttons = [](uint32_t base, int cells) { return [=](CCanvas& c) { PaintButtons(c, cells, base); }; };
+    // The question box and the text input.
+    Build(context, DT_EditionPath("images\\cmn\\cmn_icon_stamp.bmp"), 64, 64, PaintStamp, true);
+    Build(context, DT_FilePath(215), 3 * 96, 32, buttons(0x3A5A20, 3), true);
+    Build(context, DT_FilePath(216), 3 * 96, 32, buttons(0x5A2A20, 3), true);
+    // The file picker.
+    Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_bkgnd.bmp"), 700, 340, PaintPanel, false);
+    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollUp.bmp"), 3 * 40, 40,
+          [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
+    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollDn.bmp"), 3 * 40, 40,
+          [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
+    Build(context, DT_EditionPath("images\\cmn\\cmn_btn_randomReplay.bmp"), 3 * 96, 32, buttons(0x2A3A5A, 3), true);
+    Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_btn_entrySel.bmp"), 2 * 580, 24, buttons(0x2E2216, 2), true);
+    // The loading screens and the progress cell.
+    for (int n = 1; n <= 7; ++n)
+        Build(context, DT_EditionPath(("images\\load\\load_Bkgnd0" + std::to_string(n) + ".bmp").c_str()), 800, 600,
+              [n](CCanvas& c) { PaintLoading(c, n); }, false);
+    Build(context, DT_EditionPath("images\\cmn\\dlgLoading_icon_redSlot.bmp"), 2, 12,
+          [](CCanvas& c) { c.VerticalGradient(0, 0, 2, 12, DT_Rgb(0xE04030), DT_Rgb(0x801810)); }, false);
+    // The options dialogs. Captions are at most 180 pixels wide so that none covers the box of
+    // the next column on its page.
+    Build(context, DT_EditionPath("images\\options\\options_PopUp.bmp"), 1024, 768,
+          [](CCanvas& c) { DT_PaintLandscape(c, 0.6f, 0.1f); c.Vignette(0.7f); }, false);
+    Build(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44, buttons(0x5A3A20, 3), false);
+    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28,
+          [](CCanvas& c) { c.FillRoundRect(2, 2, 178, 26, 4, DT_Rgb(0x2E2216, 1.0f)); }, true);
+    Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_sliding_bar.bmp"), 181, 10,
+          [](CCanvas& c) { c.VerticalGradient(0, 0, 181, 10, DT_Rgb(0x1C140C), DT_Rgb(0x5A4630)); }, false);
+    Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
+          [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
+    Build(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox, true);
+    Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintPanel, false);
+    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
+          [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
+    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_left.BMP"), 3 * 24, 24,
+          [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
+    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_resolution.BMP"), 170, 24,
+          [](CCanvas& c) { c.FillRoundRect(1, 1, 169, 23, 4, DT_Rgb(0x1C140C)); }, true);
+}

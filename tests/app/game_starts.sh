@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# The program itself in a fresh game folder: it starts, opens its window, writes the log and the
-# list of resolutions, and, while the first screen is not part of the program yet, leaves through
-# the invalid-screen exit with code 0 (unattended: no message box waits for anyone).
+# The program itself in a fresh game folder with its data tree: it starts, opens its window titled
+# with the edition, writes the log and the list of resolutions, shows the logo and then the main
+# menu, and Alt+X pressed through the X server closes it with code 0.
+#     game_starts.sh <game> <datatree_build> <data folder>
 set -euo pipefail
 game=$1
+builder=$2
+data=$3
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+"$builder" "$data" "$folder" >/dev/null
 cd "$folder"
+GAME_NO_MESSAGE_BOX=1 timeout 60 "$game" 2>stderr.txt &
+pid=$!
+# Wait for the window, let the logo movie (four seconds) hand over to the main menu, then press
+# Alt+X on our own window.
+timeout 30 xdotool search --sync --pid "$pid" --name '^Cirn$' >/dev/null 2>&1 || true
+sleep 6
+kill -0 "$pid" 2>/dev/null || { echo "the program ended before Alt+X"; cat stderr.txt; exit 1; }
+timeout 30 xdotool search --pid "$pid" --name '^Cirn$' windowfocus --sync key alt+x >/dev/null 2>&1 || true
 set +e
-GAME_NO_MESSAGE_BOX=1 timeout 60 "$game" 2>stderr.txt
+wait "$pid"
 code=$?
 set -e
 [[ $code -eq 0 ]] || { echo "exit code $code"; cat stderr.txt; exit 1; }
-[[ -f result.txt ]] || { echo "no result.txt"; exit 1; }
 [[ -f "Available resolutions.xls" ]] || { echo "no Available resolutions.xls"; exit 1; }
-grep -q "Invalid Mode specified" stderr.txt || { echo "the first screen was expected to be missing"; cat stderr.txt; exit 1; }
+! grep -q "Invalid Mode specified" stderr.txt || { echo "a screen was missing"; cat stderr.txt; exit 1; }

@@ -1,0 +1,259 @@
+#include "frontend/DDModeMenu.h"
+
+#include "divisions/ArmyFormation.h"
+#include "divisions/FormationSet.h"
+#include "foundation/FileStream.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "ui/DDSprite.h"
+#include "ui/GameFont.h"
+#include "ui/LocalTextManager.h"
+#include "ui/Renderer.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+namespace
+{
+constexpr int32_t VERSION_FONT = 28;
+constexpr int32_t VERSION_X = 790;
+constexpr int32_t VERSION_Y = 690;
+constexpr int32_t VERSION_GAP = 5;
+
+// The screen an item asks for; -1 for the items that open a dialog.
+int32_t GetItemMode(int32_t nItem)
+{
+    switch (nItem)
+    {
+    case MENU_ITEM_NEW_CAMPAIGN:
+        return MODE_CMENU;
+    case MENU_ITEM_CREDITS:
+        return MODE_CREDITS;
+    case MENU_ITEM_EXIT:
+        return MODE_EXIT;
+    case MENU_ITEM_MULTIPLAYER:
+        return MODE_MCONN;
+    default:
+        return -1;
+    }
+}
+
+CSize2i MeasureBlock(const CTextBlock* pBlock)
+{
+    CGameFont* pFont = pBlock ? UI_GetFont(pBlock->m_nFontID) : nullptr;
+    return pFont ? pFont->GetTextSize(pBlock->GetText(), 1) : CSize2i();
+}
+} // namespace
+
+const char16_t* MENU_GetVersionText()
+{
+    if (g_dwEditionFlags & 0x400000)
+        return u"v 1.1";
+    if (g_dwEditionFlags & 0x100000)
+        return u"v 1.0";
+    return u"v 1.21";
+}
+
+CDDModeMenu::CDDModeMenu(CDDInterModeData* pRecord)
+{
+    delete pRecord; // the menu starts afresh whatever screen came before
+    SetModeType(MODE_MENU);
+    // The buttons animate their own way out: Esc does nothing here.
+    m_bEscMenuAllowed = 0;
+}
+
+CDDModeMenu::~CDDModeMenu() { DeleteScene(); }
+
+void CDDModeMenu::Release() { DeleteScene(); }
+
+void CDDModeMenu::DeleteScene()
+{
+    delete m_pScene;
+    m_pScene = nullptr;
+}
+
+bool CDDModeMenu::IsItemAvailable(int32_t nItem)
+{
+    int32_t nMode = GetItemMode(nItem);
+    if (nMode < 0)
+        return false; // the load and options dialogs are not part of the program yet
+    const char* pClass = GAME_GetModeClassName(nMode);
+    return pClass && GAME_IsModeClassRegistered(pClass);
+}
+
+int32_t CDDModeMenu::GetButtonItem(int32_t nButton)
+{
+    static const int32_t s_anItems[MENU_BUTTON_COUNT] = {MENU_ITEM_NEW_CAMPAIGN, MENU_ITEM_LOAD,
+                                                        MENU_ITEM_MULTIPLAYER,  MENU_ITEM_OPTIONS,
+                                                        MENU_ITEM_CREDITS,      MENU_ITEM_EXIT};
+    return nButton >= 0 && nButton < MENU_BUTTON_COUNT ? s_anItems[nButton] : MENU_ITEM_NONE;
+}
+
+void CDDModeMenu::SelectItem(int32_t nItem)
+{
+    if (!IsItemAvailable(nItem))
+        return;
+    m_bSlidingIn = 0;
+    m_nChosenItem = nItem;
+    m_dwSlideStartTime = SYS_GetTime();
+}
+
+void CDDModeMenu::SlideIn()
+{
+    m_bSlidingIn = 1;
+    m_nChosenItem = MENU_ITEM_NONE;
+    m_dwSlideStartTime = SYS_GetTime();
+}
+
+void CDDModeMenu::CarryOutItem(int32_t nItem)
+{
+    int32_t nMode = GetItemMode(nItem);
+    if (nMode >= 0 && IsItemAvailable(nItem))
+        SignalModeChange(nMode);
+}
+
+bool CDDModeMenu::AreButtonsOut() const
+{
+    for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
+    {
+        CDDSprite* pButton = m_pScene ? m_pScene->GetSprite(i) : nullptr;
+        if (pButton && pButton->m_nY < MENU_BUTTON_OUT_Y)
+            return false;
+    }
+    return true;
+}
+
+void CDDModeMenu::SignalModeChange(int32_t nMode)
+{
+    if (!m_bAcceptsModeChange)
+        return;
+    GAME_SetCursorStyle(2, true);
+    // The screens that take a payload from the menu (campaign menu, quick battle, debriefing,
+    // tournament) are not part of the program, so their items are never chosen.
+    if (g_pRenderer)
+        g_pRenderer->ShowLoading(true);
+    CDDMode::SignalModeChange(nMode);
+    if (g_pRenderer)
+        g_pRenderer->PopCursor();
+}
+
+int32_t CDDModeMenu::SpecificAction()
+{
+    StepMenuButtons();
+    return CDDMode::SpecificAction();
+}
+
+LRESULT CDDModeMenu::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMessage)
+    {
+    case WM_KEYDOWN:
+        if (wParam == 0x11)
+            m_bCtrlDown = 1;
+        else if (wParam == 0x10)
+            m_bShiftDown = 1;
+        else if (wParam == 0x4D || wParam == 0x6D)
+            SelectMultiplayer();
+        break;
+    case WM_KEYUP:
+        if (wParam == 0x11)
+            m_bCtrlDown = 0;
+        else if (wParam == 0x10)
+            m_bShiftDown = 0;
+        break;
+    case WM_LBUTTONDOWN:
+        if (m_pScene)
+        {
+            CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+            CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
+            if (pHit)
+                SelectItem(GetButtonItem(pHit->m_nID));
+        }
+        break;
+    default:
+        break;
+    }
+    return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+int32_t CDDModeMenu::HandleEscMenuClosing(CDDDialog* pEscMenu)
+{
+    int32_t nResult = CDDMode::HandleEscMenuClosing(pEscMenu);
+    if (CDDSprite* pPanel = m_pScene ? m_pScene->GetSprite(7) : nullptr)
+        pPanel->SetPosition(-800, 12, false);
+    SlideIn();
+    return nResult;
+}
+
+void CDDModeMenu::CreateVersionTexts()
+{
+    const char16_t* pVersion = MENU_GetVersionText();
+    if (g_pOptionsInfo)
+    {
+        g_pOptionsInfo->m_strVersion.SetText(pVersion);
+        CFileStream stream;
+        if (!stream.Open(GAME_GetOptionsFileName(), "wb") || !g_pOptionsInfo->Write(stream))
+            LOG_Message(100, "CDDModeMenu: cannot write the options file %s\n", GAME_GetOptionsFileName());
+        stream.Close();
+    }
+    if (!m_pScene)
+        return;
+    CTextBlock* pAnchor = m_pScene->NewTextBlockFromText(MENU_TEXT_ANCHOR, VERSION_FONT, u"",
+                                                         CPoint2i(VERSION_X, VERSION_Y));
+    int32_t nAnchorWidth = MeasureBlock(pAnchor).cx;
+    CTextBlock* pVersionBlock = m_pScene->NewTextBlockFromText(
+        MENU_TEXT_VERSION, pAnchor ? pAnchor->m_nFontID : VERSION_FONT, pVersion,
+        CPoint2i(VERSION_X + nAnchorWidth + VERSION_GAP, VERSION_Y));
+    int32_t nVersionHeight = MeasureBlock(pVersionBlock).cy;
+    const CTextBlock* pNotice =
+        g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_Jusk_COPYRIGHT") : nullptr;
+    if (pNotice)
+        m_pScene->NewTextBlock(MENU_TEXT_NOTICE, pNotice, CPoint2i(VERSION_X, VERSION_Y + nVersionHeight + VERSION_GAP));
+}
+
+bool CDDModeMenu::UpdateFormationSetFile()
+{
+    CFormationSet set;
+    CFileStream input;
+    if (!FILE_OpenFile(input, MENU_FORMATION_FILE_ID, "rb"))
+    {
+        LOG_Message(100, "CDDModeMenu: no formation set to update\n");
+        return false;
+    }
+    bool bRead = set.Read(input);
+    input.Close();
+    if (!bRead)
+    {
+        // A damaged file is left as it is rather than replaced by what little was read.
+        LOG_Message(100, "CDDModeMenu: the formation set could not be read\n");
+        return false;
+    }
+    CArmyFormationList bases(false);
+    set.m_ArmyFormations.GetBaseFormations(bases);
+    const COrientation armyFacing(0, 16);
+    for (CArmyFormation* pFormation : bases)
+    {
+        for (int32_t nSlot = 0; nSlot < CArmyFormation::SLOT_COUNT; ++nSlot)
+        {
+            if (set.m_DivFormations.GetFormation(pFormation->m_anSlotValueA[nSlot]))
+                continue;
+            pFormation->m_anSlotValueA[nSlot] = pFormation->m_anSlotValueA[0];
+            pFormation->m_aSlotFacing[nSlot] = pFormation->m_aSlotFacing[0];
+            pFormation->SetSlotFacing(nSlot, pFormation->GetSlotFacing(nSlot, armyFacing));
+            pFormation->SetSlotPoint(nSlot, pFormation->GetSlotOffset(nSlot, armyFacing, 1.0f));
+        }
+    }
+    CFileStream output;
+    bool bWritten = FILE_OpenFile(output, MENU_FORMATION_FILE_ID, "wb") && set.Write(output);
+    output.Close();
+    if (!bWritten)
+        LOG_Message(100, "CDDModeMenu: the formation set could not be written\n");
+    return bWritten;
+}

@@ -1,0 +1,250 @@
+// The front end headless, on our own data tree with the null renderer and a set clock: the logo
+// hands over to the main menu, whose buttons slide in, highlight under the pointer and lead to
+// the credits (and back) and to the exit screen, which ends the program; the menu writes the
+// version into the options file and repairs the formation set; the small screens' own rules.
+#include "FrontendTree.h"
+
+#include "divisions/ArmyFormation.h"
+#include "divisions/FormationSet.h"
+#include "foundation/FileStream.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "frontend/DDModeCredits.h"
+#include "frontend/DDModeDMenu.h"
+#include "frontend/DDModeExit.h"
+#include "frontend/DDModeLogo.h"
+#include "frontend/DDModeMenuBexa.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/OptionsInfo.h"
+#include "shell/TextFitting.h"
+#include "shell/TextStartup.h"
+#include "support/TempFolder.h"
+#include "ui/DDSprite.h"
+#include "ui/NullRenderer.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+DWORD s_nNow = 0;
+DWORD TestClock() { return s_nNow; }
+int QuietBox(const char*, const char*, UINT) { return IDOK; }
+
+struct FrontendScreensTest : ::testing::Test
+{
+    CTempFolder folder;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FRONTEND_CopyTreeInto(folder.Path()));
+        PLAT_ClearPathCache();
+        s_nNow = 1000;
+        LOG_Close();
+        SYS_SetTimeSource(TestClock);
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_ResetMessageQueue();
+        g_dwLastLoopTime = 0;
+        g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        GAME_SetFlagWords();
+        GAME_InstallUIShellInterface();
+        GAME_InitFontFileMaps();
+        GAME_InitLocalText();
+        auto* pRenderer = new CNullRenderer;
+        pRenderer->CreateDisplay(nullptr, 1024, 768, false);
+        g_pRenderer = pRenderer;
+    }
+    void TearDown() override
+    {
+        GAME_Release();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        g_bShuttingDown = 0;
+        LOG_Close();
+    }
+    // One pass of the logic, a frame later.
+    int32_t Pass()
+    {
+        s_nNow += GAME_FRAME_INTERVAL_MS;
+        g_dwLastLoopTime = s_nNow;
+        return GAME_Action();
+    }
+    // Passes until the screen is current; false when it never comes.
+    bool PassUntilMode(int32_t nMode)
+    {
+        for (int i = 0; i < 200 && g_nCurrentModeType != nMode; ++i)
+            if (Pass() < 0)
+                return false;
+        return g_nCurrentModeType == nMode && g_pCurrentMode;
+    }
+    CDDModeMenuBexa* Menu() { return dynamic_cast<CDDModeMenuBexa*>(g_pCurrentMode); }
+    bool PassUntilButtonsInPlace()
+    {
+        for (int i = 0; i < 100 && Menu() && !Menu()->AreButtonsInPlace(); ++i)
+            Pass();
+        return Menu() && Menu()->AreButtonsInPlace();
+    }
+    static LPARAM At(int32_t x, int32_t y) { return MAKELPARAM(x, y); }
+    // A point inside menu button i once it rests.
+    static LPARAM OnButton(int32_t i) { return At(MENU_BUTTON_X + 100, MENU_BUTTON_TOP + i * 52 + 26); }
+    static void Send(UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        GAME_WndProc(g_pRenderer->GetWindow(), nMessage, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
+{
+    ASSERT_EQ(GAME_Init(nullptr, MODE_LOGO), 0);
+    ASSERT_EQ(g_nCurrentModeType, MODE_LOGO);
+    Send(WM_LBUTTONDOWN, 0, At(10, 10)); // a click ends the logo movie
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+    ASSERT_TRUE(PassUntilButtonsInPlace());
+
+    // The buttons rest one cell apart; the ones without a screen are greyed.
+    for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
+    {
+        CDDSprite* pButton = g_pCurrentMode->GetScene()->GetSprite(i);
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_EQ(pButton->m_nY, MENU_BUTTON_TOP + i * 52);
+        EXPECT_NE(pButton->GetLabel(), nullptr);
+        EXPECT_EQ(pButton->IsTranslucent(), i != 4 && i != 5) << "button " << i;
+    }
+    CTextBlock* pVersion = g_pCurrentMode->GetScene()->GetTextBlock(MENU_TEXT_VERSION);
+    ASSERT_NE(pVersion, nullptr);
+    EXPECT_EQ(pVersion->GetTextString(), u"v 1.1");
+    EXPECT_NE(g_pCurrentMode->GetScene()->GetTextBlock(MENU_TEXT_NOTICE), nullptr);
+
+    // The pointer highlights the button under it only.
+    Send(WM_MOUSEMOVE, 0, OnButton(4));
+    EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(4)->m_nColumn, 1);
+    EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(5)->m_nColumn, 0);
+    // A greyed button neither highlights nor takes a click.
+    Send(WM_MOUSEMOVE, 0, OnButton(0));
+    EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(0)->m_nColumn, 0);
+    Send(WM_LBUTTONDOWN, 0, OnButton(0));
+    EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);
+    Send(WM_KEYDOWN, 'M', 0); // multiplayer has no screen yet
+    EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);
+
+    // Credits: the buttons leave, the credits show, any key returns to the menu.
+    Send(WM_LBUTTONDOWN, 0, OnButton(4));
+    EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_CREDITS);
+    EXPECT_EQ(Menu()->m_bSlidingIn, 0);
+    for (int i = 0; i < 5 && Menu()->AreButtonsInPlace(); ++i)
+        Pass();
+    Send(WM_LBUTTONDOWN, 0, OnButton(5)); // ignored while the buttons move
+    EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_CREDITS);
+    ASSERT_TRUE(PassUntilMode(MODE_CREDITS));
+    EXPECT_NE(g_pCurrentMode->GetScene(), nullptr);
+    Send(WM_KEYDOWN, 'A', 0);
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+    ASSERT_TRUE(PassUntilButtonsInPlace());
+
+    // Exit: the exit screen waits for a key, then the program is asked to quit.
+    Send(WM_LBUTTONDOWN, 0, OnButton(5));
+    ASSERT_TRUE(PassUntilMode(MODE_EXIT));
+    for (int i = 0; i < 20; ++i)
+        Pass();
+    EXPECT_EQ(g_nCurrentModeType, MODE_EXIT); // no timer
+    Send(WM_LBUTTONDOWN, 0, At(500, 500));
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    MSG msg = {};
+    bool bQuit = false;
+    while (PLAT_PeekMessage(&msg, PM_REMOVE))
+        bQuit = bQuit || msg.message == WM_QUIT;
+    EXPECT_TRUE(bQuit);
+}
+
+TEST_F(FrontendScreensTest, MenuWritesTheVersionAndRepairsTheFormationSet)
+{
+    // A base army formation whose slot 3 names a division formation the set does not have.
+    CFormationSet set;
+    {
+        CFileStream in;
+        ASSERT_TRUE(FILE_OpenFile(in, MENU_FORMATION_FILE_ID, "rb"));
+        ASSERT_TRUE(set.Read(in));
+    }
+    CArmyFormationList bases(false);
+    set.m_ArmyFormations.GetBaseFormations(bases);
+    ASSERT_GT(bases.GetCount(), 0);
+    CArmyFormation* pFirst = *bases.begin();
+    int32_t nBaseId = pFirst->m_nID;
+    pFirst->m_anSlotValueA[3] = 987654;
+    {
+        CFileStream out;
+        ASSERT_TRUE(FILE_OpenFile(out, MENU_FORMATION_FILE_ID, "wb"));
+        ASSERT_TRUE(set.Write(out));
+    }
+
+    ASSERT_EQ(GAME_Init(nullptr, MODE_MENU), 0);
+    EXPECT_EQ(g_pOptionsInfo->m_strVersion.GetStdString(), u"v 1.1");
+    COptionsInfo written;
+    {
+        CFileStream in;
+        ASSERT_TRUE(in.Open(GAME_GetOptionsFileName(), "rb"));
+        ASSERT_TRUE(written.Read(in));
+    }
+    EXPECT_EQ(written.m_strVersion.GetStdString(), u"v 1.1");
+
+    CFormationSet repaired;
+    CFileStream in;
+    ASSERT_TRUE(FILE_OpenFile(in, MENU_FORMATION_FILE_ID, "rb"));
+    ASSERT_TRUE(repaired.Read(in));
+    CArmyFormation* pRepaired = repaired.m_ArmyFormations.GetFormation(nBaseId);
+    ASSERT_NE(pRepaired, nullptr);
+    EXPECT_EQ(pRepaired->m_anSlotValueA[3], pRepaired->m_anSlotValueA[0]);
+}
+
+TEST_F(FrontendScreensTest, MenuWithoutItsBackgroundFailsToStart)
+{
+    std::filesystem::remove(PLAT_ResolvePath(GAME_GetEditionPath("images\\menu\\Menu_Bkgnd.bmp")));
+    PLAT_ClearPathCache();
+    EXPECT_LT(GAME_Init(nullptr, MODE_MENU), 0);
+}
+
+TEST_F(FrontendScreensTest, LogoWithoutItsMovieGoesStraightToTheMenu)
+{
+    std::filesystem::remove(PLAT_ResolvePath(FILE_GetFileName(LOGO_MOVIE_FILE_ID)));
+    PLAT_ClearPathCache();
+    ASSERT_EQ(GAME_Init(nullptr, MODE_LOGO), 0);
+    EXPECT_TRUE(g_pCurrentMode->IsModeChangePending());
+    EXPECT_TRUE(PassUntilMode(MODE_MENU));
+}
+
+TEST_F(FrontendScreensTest, PlaceholderScreenTakesCharactersOnly)
+{
+    struct SCase
+    {
+        UINT nMessage;
+        WPARAM wParam;
+        bool bPending;
+        int32_t nNext;
+    };
+    const SCase cases[] = {{WM_KEYDOWN, 0x26, false, -1}, // an arrow key makes no character
+                           {WM_CHAR, 'q', true, MODE_QUIT},
+                           {WM_CHAR, 'Q', true, MODE_TCTC},
+                           {WM_LBUTTONDOWN, 0, true, MODE_TCTC}};
+    for (const SCase& c : cases)
+    {
+        CDDModeDMenu screen(nullptr);
+        screen.SpecificHandleMessage(nullptr, c.nMessage, c.wParam, 0);
+        EXPECT_EQ(screen.IsModeChangePending(), c.bPending) << c.nMessage << " " << c.wParam;
+        if (c.bPending)
+        {
+            EXPECT_EQ(screen.GetInterModeData()->m_nNextMode, c.nNext);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// The data tree the screens load: built once beside the test program from data/ (the first test
+// process builds it, the others wait on the lock; later runs find it up to date) and copied into
+// each test's fresh folder, where the screens may rewrite their files freely.
+#pragma once
+
+#include "BuildContext.h"
+#include "platform/PathResolver.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
+{
+    std::filesystem::path home = std::filesystem::path(GAME_TEST_BINARY_DIR);
+    std::filesystem::path tree = home / "frontend_tree";
+    std::error_code ec;
+    std::filesystem::create_directories(tree, ec);
+    int lock = open((home / "frontend_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
+    flock(lock, LOCK_EX);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(tree, ec);
+    PLAT_ClearPathCache();
+    auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
+    if (ec)
+        programTime = std::filesystem::file_time_type::max();
+    CBuildContext context(GAME_DATA_DIR, programTime, false);
+    bool bBuilt = DT_BuildTree(context);
+    std::filesystem::current_path(previous, ec);
+    PLAT_ClearPathCache();
+    if (bBuilt)
+        std::filesystem::copy(tree, target,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+    flock(lock, LOCK_UN);
+    close(lock);
+    return bBuilt && !ec;
+}

@@ -42,7 +42,8 @@ public:
     int32_t SpecificAction() override
     {
         ++s_nActions;
-        if (s_nActions == 3)
+        // A loaded X server may map the window some passes late: look for it until it is there.
+        if (s_nActions >= 3 && !s_bWindowFound && s_nActions % 3 == 0)
         {
             s_bFilesWritten = std::filesystem::exists("result.txt") &&
                               std::filesystem::exists("Available resolutions.xls");
@@ -50,7 +51,8 @@ public:
             std::string search = "xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$'";
             s_bWindowFound = system((search + " >/dev/null 2>&1").c_str()) == 0;
             // Focus without a window manager, then the key press through the X server.
-            (void)!system((search + " windowfocus --sync key alt+x >/dev/null 2>&1").c_str());
+            if (s_bWindowFound)
+                (void)!system((search + " windowfocus --sync key alt+x >/dev/null 2>&1").c_str());
         }
         if (s_nActions == 600)
         {

@@ -111,11 +111,11 @@ std::u16string FormatString(const SConversion& conv, va_list& args)
 // Numbers go through the narrow formatter, one conversion at a time.
 std::u16string FormatNumber(const SConversion& conv, va_list& args)
 {
-    std::string spec = "%" + conv.flags;
+    std::string conversionText = "%" + conv.flags;
     if (conv.nWidth >= 0)
-        spec += std::to_string(conv.nWidth);
+        conversionText += std::to_string(conv.nWidth);
     if (conv.nPrecision >= 0)
-        spec += "." + std::to_string(conv.nPrecision);
+        conversionText += "." + std::to_string(conv.nPrecision);
     char buffer[512];
     buffer[0] = '\0';
     switch (conv.cType)
@@ -128,23 +128,23 @@ std::u16string FormatNumber(const SConversion& conv, va_list& args)
     case 'o':
         if (conv.length == "ll")
         {
-            spec += "ll";
-            spec += conv.cType;
-            snprintf(buffer, sizeof(buffer), spec.c_str(), va_arg(args, long long));
+            conversionText += "ll";
+            conversionText += conv.cType;
+            snprintf(buffer, sizeof(buffer), conversionText.c_str(), va_arg(args, long long));
         }
         else if (conv.length == "z")
         {
-            spec += "z";
-            spec += conv.cType;
-            snprintf(buffer, sizeof(buffer), spec.c_str(), va_arg(args, size_t));
+            conversionText += "z";
+            conversionText += conv.cType;
+            snprintf(buffer, sizeof(buffer), conversionText.c_str(), va_arg(args, size_t));
         }
         else
         {
             // int and long are both 32 bits in the program's records
             std::string len = (conv.length == "h" || conv.length == "hh") ? conv.length : "";
-            spec += len;
-            spec += conv.cType;
-            snprintf(buffer, sizeof(buffer), spec.c_str(), va_arg(args, int));
+            conversionText += len;
+            conversionText += conv.cType;
+            snprintf(buffer, sizeof(buffer), conversionText.c_str(), va_arg(args, int));
         }
         break;
     case 'f':
@@ -153,8 +153,8 @@ std::u16string FormatNumber(const SConversion& conv, va_list& args)
     case 'E':
     case 'g':
     case 'G':
-        spec += conv.cType;
-        snprintf(buffer, sizeof(buffer), spec.c_str(), va_arg(args, double));
+        conversionText += conv.cType;
+        snprintf(buffer, sizeof(buffer), conversionText.c_str(), va_arg(args, double));
         break;
     case 'p':
         snprintf(buffer, sizeof(buffer), "%p", va_arg(args, void*));

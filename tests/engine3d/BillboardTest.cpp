@@ -15,11 +15,11 @@ namespace
 {
 void WriteBmp(CTempFolder& folder, const char* pName, int32_t nWidth, int32_t nHeight)
 {
-    SBmpSpec spec;
-    spec.nWidth = nWidth;
-    spec.nHeight = nHeight;
-    spec.rows.assign(nHeight, std::vector<uint8_t>(3 * nWidth, 0x40));
-    folder.WriteBytes(pName, MakeBmp(spec));
+    SBmpSpec bmp;
+    bmp.nWidth = nWidth;
+    bmp.nHeight = nHeight;
+    bmp.rows.assign(nHeight, std::vector<uint8_t>(3 * nWidth, 0x40));
+    folder.WriteBytes(pName, MakeBmp(bmp));
 }
 
 std::vector<int32_t> Ids(CBillboardInst* const* ap, int32_t n)

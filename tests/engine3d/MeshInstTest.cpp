@@ -77,14 +77,14 @@ TEST(MeshInstList, SortsByPriorityTextureThenIdAndKeepsTies)
     {
         int32_t nId, nPriority;
         CMesh* pMesh;
-    } specs[] = {{4, 0, pHigh.get()}, {3, 0, pLow.get()}, {1, 1, pLow.get()}, {2, 0, pLow.get()}, {0, 0, nullptr},
+    } entries[] = {{4, 0, pHigh.get()}, {3, 0, pLow.get()}, {1, 1, pLow.get()}, {2, 0, pLow.get()}, {0, 0, nullptr},
                  {2, 0, pLow.get()}};
-    for (const auto& spec : specs)
+    for (const auto& entry : entries)
     {
         insts.push_back(std::make_unique<CMeshInst>());
-        insts.back()->m_nId = spec.nId;
-        insts.back()->m_nPriority = spec.nPriority;
-        insts.back()->m_pMesh = spec.pMesh;
+        insts.back()->m_nId = entry.nId;
+        insts.back()->m_nPriority = entry.nPriority;
+        insts.back()->m_pMesh = entry.pMesh;
         list.Append(insts.back().get());
     }
     list.Sort();

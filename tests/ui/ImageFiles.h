@@ -28,41 +28,41 @@ inline void PutLE(std::string& s, size_t at, uint64_t v, int bytes)
         s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-inline std::string MakeBmp(const SBmpSpec& spec)
+inline std::string MakeBmp(const SBmpSpec& bmp)
 {
-    size_t nEntries = spec.nBitCount == 8 ? (spec.nColorsUsed ? spec.nColorsUsed : 256) : 0;
+    size_t nEntries = bmp.nBitCount == 8 ? (bmp.nColorsUsed ? bmp.nColorsUsed : 256) : 0;
     size_t nPaletteBytes = nEntries * 4;
-    size_t nPitch = ((spec.nBitCount / 8) * spec.nWidth + 3) & ~size_t(3);
-    size_t nHeight = spec.nHeight < 0 ? -spec.nHeight : spec.nHeight;
-    size_t nOffset = spec.nDataOffset >= 0 ? static_cast<size_t>(spec.nDataOffset) : 54 + nPaletteBytes;
+    size_t nPitch = ((bmp.nBitCount / 8) * bmp.nWidth + 3) & ~size_t(3);
+    size_t nHeight = bmp.nHeight < 0 ? -bmp.nHeight : bmp.nHeight;
+    size_t nOffset = bmp.nDataOffset >= 0 ? static_cast<size_t>(bmp.nDataOffset) : 54 + nPaletteBytes;
     size_t nFileSize = std::max(nOffset, 54 + nPaletteBytes) + nPitch * nHeight;
     std::string s(nFileSize, '\0');
     s[0] = 'B';
     s[1] = 'M';
     PutLE(s, 2, nFileSize, 4);
     PutLE(s, 10, nOffset, 4);
-    PutLE(s, 14, spec.nInfoSize, 4);
-    PutLE(s, 18, static_cast<uint32_t>(spec.nWidth), 4);
-    PutLE(s, 22, static_cast<uint32_t>(spec.nHeight), 4);
+    PutLE(s, 14, bmp.nInfoSize, 4);
+    PutLE(s, 18, static_cast<uint32_t>(bmp.nWidth), 4);
+    PutLE(s, 22, static_cast<uint32_t>(bmp.nHeight), 4);
     PutLE(s, 26, 1, 2);
-    PutLE(s, 28, spec.nBitCount, 2);
-    PutLE(s, 30, spec.nCompression, 4);
-    PutLE(s, 46, spec.nColorsUsed, 4);
-    for (size_t i = 0; i < nEntries && i < spec.palette.size(); ++i)
+    PutLE(s, 28, bmp.nBitCount, 2);
+    PutLE(s, 30, bmp.nCompression, 4);
+    PutLE(s, 46, bmp.nColorsUsed, 4);
+    for (size_t i = 0; i < nEntries && i < bmp.palette.size(); ++i)
     {
-        uint32_t c = spec.palette[i];
+        uint32_t c = bmp.palette[i];
         s[54 + 4 * i] = static_cast<char>((c >> 16) & 0xFF);
         s[54 + 4 * i + 1] = static_cast<char>((c >> 8) & 0xFF);
         s[54 + 4 * i + 2] = static_cast<char>(c & 0xFF);
     }
     // Bottom-up: the last row of the picture comes first.
-    for (size_t y = 0; y < spec.rows.size() && y < nHeight; ++y)
+    for (size_t y = 0; y < bmp.rows.size() && y < nHeight; ++y)
     {
         size_t nFileRow = nHeight - 1 - y;
-        const std::vector<uint8_t>& row = spec.rows[y];
+        const std::vector<uint8_t>& row = bmp.rows[y];
         for (size_t i = 0; i < row.size() && nOffset + nFileRow * nPitch + i < s.size(); ++i)
             s[nOffset + nFileRow * nPitch + i] = static_cast<char>(row[i]);
     }
-    s.resize(s.size() - std::min(spec.nCutBytes, s.size()));
+    s.resize(s.size() - std::min(bmp.nCutBytes, s.size()));
     return s;
 }

@@ -313,21 +313,16 @@ int32_t CGraph::FindNearestVertices(int32_t n, const CPoint2i& point, CIntList* 
 {
     if (!pOut)
         return 0;
-    auto squaredDistance = [&point](const CPoint2i& p)
-    {
-        const int64_t dx = static_cast<int64_t>(p.x) - point.x;
-        const int64_t dy = static_cast<int64_t>(p.y) - point.y;
-        return dx * dx + dy * dy;
-    };
+    auto squaredDistance = [&point](const CPoint2i& p) { return MATH_SquaredDistance(p, point); };
     std::vector<int32_t> out = ToVector(*pOut);
-    std::vector<int64_t> distances;
+    std::vector<uint64_t> distances;
     for (int32_t nId : out)
         distances.push_back(squaredDistance(GetVertexPosition(nId)));
 
     for (const auto& [nId, position] : m_vertices)
     {
-        const int64_t d = squaredDistance(position);
-        auto it = std::find_if(distances.begin(), distances.end(), [d](int64_t e) { return e >= d; });
+        const uint64_t d = squaredDistance(position);
+        auto it = std::find_if(distances.begin(), distances.end(), [d](uint64_t e) { return e >= d; });
         if (it != distances.end())
         {
             const auto nAt = it - distances.begin();

@@ -96,6 +96,16 @@ double MATH_Distance(double x1, double y1, double x2, double y2)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+uint64_t MATH_SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+{
+    auto absDifference = [](int32_t u, int32_t v)
+    { return static_cast<uint64_t>(std::abs(static_cast<int64_t>(u) - v)); };
+    const uint64_t dx = absDifference(a.x, b.x);
+    const uint64_t dy = absDifference(a.y, b.y);
+    const uint64_t nSum = dx * dx + dy * dy;
+    return nSum < dx * dx ? UINT64_MAX : nSum;
+}
+
 int32_t MATH_RoundedDistance(const CPoint2i& a, const CPoint2i& b)
 {
     return MATH_Round(MATH_Distance(a.x, a.y, b.x, b.y));

@@ -25,6 +25,9 @@ float MATH_SinTable(int32_t nDegrees);
 float MATH_CosTable(int32_t nDegrees);
 
 double MATH_Distance(double x1, double y1, double x2, double y2);
+// Exact for any two points but the farthest apart of the int range, which give the largest value
+// rather than wrap: squared distances of points read from a file pass 64 signed bits.
+uint64_t MATH_SquaredDistance(const CPoint2i& a, const CPoint2i& b);
 int32_t MATH_RoundedDistance(const CPoint2i& a, const CPoint2i& b);
 // Strictly closer than nDistance (compared squared).
 bool MATH_IsWithinDistance(const CPoint2i& a, const CPoint2i& b, int32_t nDistance);

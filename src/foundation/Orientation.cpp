@@ -122,14 +122,16 @@ bool COrientation::SetAngle(float fDegrees)
     return bValid;
 }
 
+// The product in double: any int direction (a facing read from a damaged file) gives its angle
+// instead of overflowing, and the angles of every other one are the same.
 bool COrientation::SetDirection4(int32_t k)
 {
-    return SetAngle(static_cast<float>(k * 90));
+    return SetAngle(static_cast<float>(static_cast<double>(k) * 90.0));
 }
 
 bool COrientation::SetDirection8(int32_t k)
 {
-    return SetAngle(static_cast<float>(k * 45));
+    return SetAngle(static_cast<float>(static_cast<double>(k) * 45.0));
 }
 
 void COrientation::Rotate(float fDegrees)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 namespace
@@ -16,19 +17,10 @@ namespace
 constexpr int32_t PT2I_LIST_VERSION = 1;
 constexpr DWORD POINT_RECORD_SIZE = 8;
 
-uint64_t AbsDifference(int32_t a, int32_t b)
-{
-    return a > b ? static_cast<uint64_t>(static_cast<int64_t>(a) - b) : static_cast<uint64_t>(static_cast<int64_t>(b) - a);
-}
-
-// 64 bits: squared distances of battlefield points pass 2^31. Exact for any two points but the
-// farthest apart of the int range, which saturate rather than wrap.
+// Squared distances of battlefield points pass 2^31; those of a damaged file pass 2^63.
 uint64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
 {
-    const uint64_t dx = AbsDifference(a.x, b.x);
-    const uint64_t dy = AbsDifference(a.y, b.y);
-    const uint64_t nSum = dx * dx + dy * dy;
-    return nSum < dx * dx ? UINT64_MAX : nSum;
+    return MATH_SquaredDistance(a, b);
 }
 } // namespace
 
@@ -185,7 +177,7 @@ void CPt2iList::InsertByDistance(const CPoint2i& point, const CPoint2i& referenc
 
 void CPt2iList::InsertSortedByDistance(const CPoint2i& point, const CPoint2i& reference, int32_t nMaxDistance)
 {
-    const uint64_t nMax = AbsDifference(nMaxDistance, 0);
+    const uint64_t nMax = static_cast<uint64_t>(std::abs(static_cast<int64_t>(nMaxDistance)));
     if (SquaredDistance(point, reference) <= nMax * nMax)
         InsertByDistance(point, reference);
 }

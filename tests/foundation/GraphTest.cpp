@@ -156,6 +156,14 @@ TEST(Graph, NearestVertices)
     CIntList two;
     EXPECT_EQ(graph.FindNearestVertices(2, CPoint2i(9, 0), &two), 2);
     EXPECT_EQ(Ids(two), (std::vector<int32_t>{1, 2}));
+
+    // Vertices of a damaged file at the ends of the int range: their squared distances pass 64
+    // signed bits and must not wrap into near ones.
+    graph.AddVertex(4, CPoint2i(INT32_MIN, INT32_MIN));
+    graph.AddVertex(5, CPoint2i(INT32_MAX, INT32_MAX));
+    CIntList far;
+    EXPECT_EQ(graph.FindNearestVertices(2, CPoint2i(INT32_MAX, INT32_MAX - 1), &far), 2);
+    EXPECT_EQ(Ids(far), (std::vector<int32_t>{5, 1}));
 }
 
 TEST(Graph, SearchModes)

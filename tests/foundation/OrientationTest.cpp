@@ -55,6 +55,13 @@ TEST(Orientation, BuiltFromDirections)
     EXPECT_EQ(COrientation(16, 3).GetAngle(), 67.5f);
     EXPECT_EQ(COrientation(360, 45).GetAngle(), 45.0f);
     EXPECT_EQ(COrientation(5, 1).GetAngle(), 0.0f);
+    // Turn counts of a damaged file far beyond any int angle still give an angle of the circle.
+    for (int32_t k : {75497472, INT32_MAX, INT32_MIN})
+        for (int32_t n : {4, 8})
+        {
+            EXPECT_GE(COrientation(n, k).GetAngle(), 0.0f) << n << " " << k;
+            EXPECT_LE(COrientation(n, k).GetAngle(), 360.0f) << n << " " << k;
+        }
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(g_aCompassFacings[k].GetAngle(), k * 22.5f);
     EXPECT_EQ(COrientation::COrientationFromPoints(CPoint2i(5, 5), CPoint2i(5, 0)).GetAngle(), 0.0f);

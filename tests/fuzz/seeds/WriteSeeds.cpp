@@ -4,6 +4,11 @@
 //   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
+#include "engine3d/DetailTextureObjList.h"
+#include "engine3d/Mesh.h"
+#include "engine3d/ObjLoader.h"
+#include "engine3d/SkyBoxInfo.h"
+#include "engine3d/WaterBoxList.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/Date.h"
 #include "foundation/Graph.h"
@@ -428,6 +433,58 @@ void WriteMeshes()
     flat.LoadData(nullptr);
     Save("heights", "flat.bin", Selected(1, Written(flat)));
 }
+void WriteBattleMapRecords()
+{
+    CSkyBoxInfo sky;
+    Save("battlemap", "0-sky.bin", Selected(0, Written(sky)));
+    CWaterBoxList water;
+    auto* pBox = new CWaterBox;
+    pBox->m_fHeight = 12.5f;
+    pBox->m_fTilt1 = 3.0f;
+    pBox->m_nTextureId = 4;
+    strcpy(pBox->m_acTextureName, "water.bmp");
+    water.Append(pBox);
+    Save("battlemap", "1-water.bin", Selected(1, Written(water)));
+
+    CDetailTextureObjList details;
+    auto* pObj = new CDetailTextureObj;
+    pObj->m_nId = 2;
+    pObj->m_ptPosition = CPoint2i(40, -15);
+    strcpy(pObj->m_acName, "rocks.mmf");
+    pObj->m_pMesh = new CMesh;
+    pObj->m_pMesh->SetFrameCount(1);
+    CObjLoader loader;
+    loader.LoadObjFromMemory(pObj->m_pMesh, 0, OBJ_TEXT, strlen(OBJ_TEXT));
+    pObj->m_pMesh->SetSingleGroupAndMaterial();
+    details.Append(pObj);
+    Save("battlemap", "2-details.bin", Selected(2, Written(details)));
+}
+
+// The local text file as the tools write it: UTF-16 little-endian with a byte-order mark.
+void WriteLocalText()
+{
+    const std::u16string text = u"notes before the first block\r\n"
+                                u"LUID_TITLE;400;30;MenuUp;CENTRE\r\nFirst line\r\nSecond line\r\n\r\n"
+                                u"LUID_EMPTYWIDTH;;30;Default\r\nx\r\n"
+                                u"LUID_RIGHT;10;20;Nobody;RIGHT\r\nright\r\n";
+    Bytes bytes{0xFF, 0xFE};
+    for (char16_t c : text)
+        Put16(bytes, static_cast<uint16_t>(c));
+    Save("text", "three-blocks.txt", Selected(2, bytes));
+}
+
+void WriteStartupFiles()
+{
+    SaveText("startup", "params.ini", std::string(1, '\0') + "% the input parameters\n1 2 3\n 4 % four\n5\n6 7 8 9 10\n");
+    Bytes tags;
+    Put32(tags, 2);
+    for (const char* pTag : {"TXT_TITLE", "TXT_QUIT"})
+    {
+        tags.insert(tags.end(), pTag, pTag + strlen(pTag) + 1);
+        Put32(tags, static_cast<uint32_t>(strlen(pTag)));
+    }
+    Save("startup", "tags.map", Selected(1, tags));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -451,5 +508,8 @@ int main(int argc, char** argv)
     WriteWav();
     WriteFormations();
     WriteMeshes();
+    WriteBattleMapRecords();
+    WriteStartupFiles();
+    WriteLocalText();
     return 0;
 }

@@ -173,6 +173,7 @@ TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
         {"images\\intro\\intro_bkgnd.bmp", 1024, 768},
         {FILE_GetFileName(3723), 598, 426},
         {"Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp", 240, 30},
+        {"Cirn\\images\\cmn\\dlgoptions_cmd_btn.jpg", 3 * 24, 24}, // a JPEG, loaded by extension
     };
     for (const SPicture& picture : pictures)
     {

@@ -6,6 +6,7 @@
 // leaves transparent wherever it appears.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "JpegWriter.h"
 #include "Scenery.h"
 
 #include "ui/MyImage.h"
@@ -36,6 +37,19 @@ void Build(CBuildContext& context, const std::string& treePath, int width, int h
     if (bKeyed)
         canvas.Set(0, 0, kKey);
     Save(context, canvas, treePath);
+}
+
+// The options dialog loads its reset-help button as a JPEG, so it has no colour key.
+void BuildJpeg(CBuildContext& context, const std::string& treePath, int width, int height,
+               const std::function<void(CCanvas&)>& paint)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height, SColor{0, 0, 0, 1});
+    paint(canvas);
+    if (!DT_SaveJpeg(canvas, CBuildContext::PrepareOutput(treePath)))
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
 }
 
 // A sheet of button cells: each cell a rounded, bevelled plate, lighter when highlighted and
@@ -141,6 +155,11 @@ void DT_BuildDialogImages(CBuildContext& context)
     Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
           [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
     Build(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox, true);
+    BuildJpeg(context, DT_EditionPath("images\\cmn\\dlgoptions_cmd_btn.jpg"), 3 * 24, 24, [](CCanvas& c) {
+        PaintButtons(c, 3, 0x5A3A20);
+        for (int i = 0; i < 3; ++i)
+            c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
+    });
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintPanel, false);
     Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
           [](CCanvas& c) { PaintArrow(c, 3, true); }, true);

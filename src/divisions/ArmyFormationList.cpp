@@ -1,4 +1,5 @@
 #include "divisions/ArmyFormationList.h"
+#include "divisions/FormationRecords.h"
 
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
@@ -120,7 +121,8 @@ bool CArmyFormationList::IsSpecialFormation(int32_t nID) const
     return pFormation && pFormation->IsCastleFormation(nID);
 }
 
-bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t nBattlefieldID, int32_t nArmySlot) const
+bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t nBattlefieldID,
+                                     int32_t nArmySlot) const
 {
     if (!pFormation->IsBase())
         return false;
@@ -131,7 +133,8 @@ bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t n
            (!IsSpecialFormation(nID) && !IsReservedFormation(nID));
 }
 
-CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattlefieldID, int32_t nArmySlot) const
+CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattlefieldID,
+                                                     int32_t nArmySlot) const
 {
     CArmyFormation* pLast = nullptr;
     bool bFound = false;
@@ -147,7 +150,8 @@ CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattl
     return pLast;
 }
 
-CArmyFormation* CArmyFormationList::GetPreviousFormation(int32_t nID, int32_t nBattlefieldID, int32_t nArmySlot) const
+CArmyFormation* CArmyFormationList::GetPreviousFormation(int32_t nID, int32_t nBattlefieldID,
+                                                         int32_t nArmySlot) const
 {
     CArmyFormation* pFirst = nullptr;
     bool bFound = false;
@@ -212,14 +216,15 @@ CArmyFormation* CArmyFormationList::FindFirstMatching(const std::list<CArmyForma
         if ((pFormation->m_dwUnitTypeMask & dwMask) == 0)
             continue;
         int32_t nSize = pFormation->m_nSizeClass;
-        if ((nCompare == SIZE_EQUAL && nSize == nSizeClass) || (nCompare == SIZE_ABOVE && nSize > nSizeClass) ||
-            (nCompare == SIZE_BELOW && nSize < nSizeClass))
+        if ((nCompare == SIZE_EQUAL && nSize == nSizeClass) ||
+            (nCompare == SIZE_ABOVE && nSize > nSizeClass) || (nCompare == SIZE_BELOW && nSize < nSizeClass))
             return pFormation;
     }
     return nullptr;
 }
 
-CArmyFormation* CArmyFormationList::FindMatchingFormation(const CArmyFormation* pFormation, DWORD dwMask) const
+CArmyFormation* CArmyFormationList::FindMatchingFormation(const CArmyFormation* pFormation,
+                                                          DWORD dwMask) const
 {
     if (!pFormation)
         return nullptr;
@@ -266,8 +271,9 @@ CArmyFormation* CArmyFormationList::GetFormationOfSize(const CArmyFormation*, DW
     return nullptr;
 }
 
-CArmyFormation* CArmyFormationList::GetFormationForConditions(CArmyFormation* pFormation,
-                                                              const CBattleConditionFormation& situation) const
+CArmyFormation*
+CArmyFormationList::GetFormationForConditions(CArmyFormation* pFormation,
+                                              const CBattleConditionFormation& situation) const
 {
     if (!pFormation)
         return nullptr;
@@ -382,11 +388,7 @@ void CArmyFormationList::NormaliseParents()
 
 bool CArmyFormationList::Write(CFileStream& stream)
 {
-    bool bOk = stream.WriteValue(WRITE_VERSION);
-    bOk &= stream.WriteValue(GetCount());
-    for (CArmyFormation* pFormation : m_formations)
-        bOk &= pFormation->Write(stream);
-    return bOk;
+    return FORMATION_WriteRecords(stream, WRITE_VERSION, m_formations);
 }
 
 bool CArmyFormationList::Read(CFileStream& stream)
@@ -400,17 +402,6 @@ bool CArmyFormationList::Read(CFileStream& stream)
         LOG_Message(100, "Error in CArmyFormationList::Read - unknown version (%d)\n", nVersion);
         return false;
     }
-    int32_t nCount = 0;
-    if (!STREAM_ReadCount(stream, nCount, MIN_ARMY_FORMATION_BYTES, "CArmyFormationList"))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        auto* pFormation = new CArmyFormation(0);
-        bool bRead = pFormation->Read(stream);
-        m_formations.push_back(pFormation);
-        // What follows a record that did not read whole would be misread.
-        if (!bRead)
-            return false;
-    }
-    return true;
+    return FORMATION_ReadRecords(stream, m_formations, MIN_ARMY_FORMATION_BYTES, "CArmyFormationList",
+                                 [] { return new CArmyFormation(0); });
 }

@@ -1,4 +1,5 @@
 #include "divisions/BattFormation.h"
+#include "divisions/FormationRecords.h"
 
 #include "foundation/StreamLimits.h"
 #include "foundation/SysHooks.h"
@@ -11,12 +12,12 @@ namespace
 {
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 constexpr int32_t SLOT_SPACING = 30;
-constexpr DWORD MIN_BATT_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
+constexpr DWORD MIN_BATT_FORMATION_BYTES =
+    FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
 
 // Largest minus smallest of one coordinate over the slots, the largest taken as at least -1 and
 // the smallest as at most 1000000, plus 10; kept in the int range for slots of a damaged file.
-template <class TGet>
-int32_t GetExtent(const CPoint2i* pSlots, TGet get)
+template <class TGet> int32_t GetExtent(const CPoint2i* pSlots, TGet get)
 {
     int32_t nMax = -1;
     int32_t nMin = 1000000;
@@ -131,11 +132,7 @@ CBattFormation* CBattFormationList::GetFormation(int32_t nID) const
 
 bool CBattFormationList::Write(CFileStream& stream)
 {
-    bool bOk = stream.WriteValue(WRITE_VERSION);
-    bOk &= stream.WriteValue(GetCount());
-    for (CBattFormation* pFormation : m_formations)
-        bOk &= pFormation->Write(stream);
-    return bOk;
+    return FORMATION_WriteRecords(stream, WRITE_VERSION, m_formations);
 }
 
 bool CBattFormationList::Read(CFileStream& stream)
@@ -143,17 +140,6 @@ bool CBattFormationList::Read(CFileStream& stream)
     int32_t nVersion = 0;
     if (!stream.ReadValue(nVersion) || nVersion != WRITE_VERSION)
         return false;
-    int32_t nCount = 0;
-    if (!STREAM_ReadCount(stream, nCount, MIN_BATT_FORMATION_BYTES, "CBattFormationList"))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        auto* pFormation = new CBattFormation(0);
-        bool bRead = pFormation->Read(stream);
-        m_formations.push_back(pFormation);
-        // What follows a record that did not read whole would be misread.
-        if (!bRead)
-            return false;
-    }
-    return true;
+    return FORMATION_ReadRecords(stream, m_formations, MIN_BATT_FORMATION_BYTES, "CBattFormationList",
+                                 [] { return new CBattFormation(0); });
 }

@@ -1,4 +1,5 @@
 #include "divisions/BattleConditionFormation.h"
+#include "divisions/FormationRecords.h"
 
 #include "divisions/FormationEdition.h"
 #include "foundation/Log.h"
@@ -28,9 +29,7 @@ bool UpperLimitHolds(int32_t nLimit, int32_t nValue)
 }
 } // namespace
 
-CBattleConditionFormation::CBattleConditionFormation() : m_szName("Unknown Battle Condition Formation")
-{
-}
+CBattleConditionFormation::CBattleConditionFormation() : m_szName("Unknown Battle Condition Formation") {}
 
 bool CBattleConditionFormation::ReadLowerLimits(CFileStream& stream)
 {
@@ -157,7 +156,8 @@ bool CBattleConditionFormation::IsMetBy(const CBattleConditionFormation& c) cons
            UpperLimitHolds(c.m_fMaxRatioA, m_fMaxRatioA) && UpperLimitHolds(c.m_fMaxRatioB, m_fMaxRatioB) &&
            UpperLimitHolds(c.m_fMaxRatioC, m_fMaxRatioC) && UpperLimitHolds(c.m_nMaxDiffA, m_nMaxDiffA) &&
            UpperLimitHolds(c.m_nMaxDiffB, m_nMaxDiffB) && UpperLimitHolds(c.m_nMaxValueG, m_nMaxValueG) &&
-           UpperLimitHolds(c.m_nMaxDistance, m_nMaxDistance) && UpperLimitHolds(c.m_nMaxOffsetA, m_nMaxOffsetA) &&
+           UpperLimitHolds(c.m_nMaxDistance, m_nMaxDistance) &&
+           UpperLimitHolds(c.m_nMaxOffsetA, m_nMaxOffsetA) &&
            UpperLimitHolds(c.m_nMaxOffsetB, m_nMaxOffsetB) && UpperLimitHolds(c.m_nMaxValueK, m_nMaxValueK);
 }
 
@@ -166,7 +166,8 @@ CBattleConditionFormationList::~CBattleConditionFormationList()
     DeleteAll(true);
 }
 
-CBattleConditionFormationList& CBattleConditionFormationList::operator=(const CBattleConditionFormationList& other)
+CBattleConditionFormationList&
+CBattleConditionFormationList::operator=(const CBattleConditionFormationList& other)
 {
     if (&other == this)
         return *this;
@@ -190,11 +191,7 @@ void CBattleConditionFormationList::DeleteAll(bool bDeleteRecords)
 
 bool CBattleConditionFormationList::Write(CFileStream& stream)
 {
-    bool bOk = stream.WriteValue(int32_t(1));
-    bOk &= stream.WriteValue(GetCount());
-    for (CBattleConditionFormation* pCondition : m_conditions)
-        bOk &= pCondition->Write(stream);
-    return bOk;
+    return FORMATION_WriteRecords(stream, int32_t(1), m_conditions);
 }
 
 bool CBattleConditionFormationList::Read(CFileStream& stream)
@@ -208,18 +205,6 @@ bool CBattleConditionFormationList::Read(CFileStream& stream)
         LOG_Message(100, "Error in CBattleConditionFormationList::Read - unknown version (%d)\n", nVersion);
         return false;
     }
-    int32_t nCount = 0;
-    if (!STREAM_ReadCount(stream, nCount, MIN_CONDITION_BYTES, "CBattleConditionFormationList"))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        auto* pCondition = new CBattleConditionFormation;
-        bool bRead = pCondition->Read(stream);
-        m_conditions.push_back(pCondition);
-        // A record that did not read whole leaves the stream at an unknown place: what follows
-        // would be misread, so the list stops here.
-        if (!bRead)
-            return false;
-    }
-    return true;
+    return FORMATION_ReadRecords(stream, m_conditions, MIN_CONDITION_BYTES, "CBattleConditionFormationList",
+                                 [] { return new CBattleConditionFormation; });
 }

@@ -1,4 +1,5 @@
 #include "divisions/DivFormation.h"
+#include "divisions/FormationRecords.h"
 
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
@@ -10,7 +11,8 @@ namespace
 {
 constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 // Base record, version, and four points, facings and values.
-constexpr DWORD MIN_DIV_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
+constexpr DWORD MIN_DIV_FORMATION_BYTES =
+    FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
 } // namespace
 
 CPoint2i FORMATION_GetDefaultSlotPoint(int32_t nSlot)
@@ -192,11 +194,7 @@ void CDivFormationList::RebuildChildLists()
 bool CDivFormationList::Write(CFileStream& stream)
 {
     RebuildChildLists();
-    bool bOk = stream.WriteValue(WRITE_VERSION);
-    bOk &= stream.WriteValue(GetCount());
-    for (CDivFormation* pFormation : m_formations)
-        bOk &= pFormation->Write(stream);
-    return bOk;
+    return FORMATION_WriteRecords(stream, WRITE_VERSION, m_formations);
 }
 
 bool CDivFormationList::Read(CFileStream& stream)
@@ -210,17 +208,6 @@ bool CDivFormationList::Read(CFileStream& stream)
         LOG_Message(75, "Error in CDivFormationlist::Read - unknown version (%d)\n", nVersion);
         return false;
     }
-    int32_t nCount = 0;
-    if (!STREAM_ReadCount(stream, nCount, MIN_DIV_FORMATION_BYTES, "CDivFormationList"))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        auto* pFormation = new CDivFormation(0);
-        bool bRead = pFormation->Read(stream);
-        m_formations.push_back(pFormation);
-        // What follows a record that did not read whole would be misread.
-        if (!bRead)
-            return false;
-    }
-    return true;
+    return FORMATION_ReadRecords(stream, m_formations, MIN_DIV_FORMATION_BYTES, "CDivFormationList",
+                                 [] { return new CDivFormation(0); });
 }

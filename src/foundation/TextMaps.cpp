@@ -31,39 +31,17 @@ bool ReadText(CFileStream& stream, char* pText, const char* pWhat)
     LOG_Message(75, "%s::Read() - a text is too long or unterminated\n", pWhat);
     return false;
 }
-
-template <class TMap, class TKey>
-bool GetValue(const TMap& map, const TKey& key, int32_t& nValue)
-{
-    auto it = map.find(key);
-    if (it == map.end())
-        return false;
-    nValue = it->second;
-    return true;
-}
 } // namespace
 
 CStrToIntMap::CStrToIntMap() = default;
 
 CStrToIntMap::~CStrToIntMap() = default;
 
-void CStrToIntMap::Set(const char* pText, int32_t nValue) { m_map[pText ? pText : ""] = nValue; }
-
-bool CStrToIntMap::Get(const char* pText, int32_t& nValue) const
-{
-    return GetValue(m_map, std::string(pText ? pText : ""), nValue);
-}
 
 CStrToLongMap::CStrToLongMap() = default;
 
 CStrToLongMap::~CStrToLongMap() = default;
 
-void CStrToLongMap::Set(const char* pText, int32_t nValue) { m_map[pText ? pText : ""] = nValue; }
-
-bool CStrToLongMap::Get(const char* pText, int32_t& nValue) const
-{
-    return GetValue(m_map, std::string(pText ? pText : ""), nValue);
-}
 
 bool CStrToLongMap::Write(CFileStream& stream) const
 {
@@ -99,13 +77,6 @@ bool CStrToLongMap::Read(CFileStream& stream)
 CWStrToIntMap::CWStrToIntMap() = default;
 
 CWStrToIntMap::~CWStrToIntMap() = default;
-
-void CWStrToIntMap::Set(const WCHAR* pText, int32_t nValue) { m_map[pText ? pText : u""] = nValue; }
-
-bool CWStrToIntMap::Get(const WCHAR* pText, int32_t& nValue) const
-{
-    return GetValue(m_map, std::u16string(pText ? pText : u""), nValue);
-}
 
 CIntToStrMap::CIntToStrMap() = default;
 

@@ -8,69 +8,68 @@
 #include <map>
 #include <string>
 
-// Narrow text to int (image and mesh ids by file name); never written.
-class CStrToIntMap
+// What the three text-keyed maps share: a copy of the text (null counts as the empty text) to a
+// 32-bit value.
+template <class TText>
+class CTextKeyedMap
 {
 public:
-    CStrToIntMap();
-    virtual ~CStrToIntMap();
+    using TChar = typename TText::value_type;
+    using TMap = std::map<TText, int32_t>;
 
-    // Inserts or replaces under a copy of the text (null counts as the empty text).
-    void Set(const char* pText, int32_t nValue);
+    virtual ~CTextKeyedMap() = default;
+
+    // Inserts or replaces under a copy of the text.
+    void Set(const TChar* pText, int32_t nValue) { m_map[Key(pText)] = nValue; }
     // The value into nValue; false (nValue untouched) when the text is absent.
-    bool Get(const char* pText, int32_t& nValue) const;
+    bool Get(const TChar* pText, int32_t& nValue) const
+    {
+        auto it = m_map.find(Key(pText));
+        if (it == m_map.end())
+            return false;
+        nValue = it->second;
+        return true;
+    }
     void Clear() { m_map.clear(); }
     int32_t GetCount() const { return static_cast<int32_t>(m_map.size()); }
 
-    std::map<std::string, int32_t>::const_iterator begin() const { return m_map.begin(); }
-    std::map<std::string, int32_t>::const_iterator end() const { return m_map.end(); }
+    typename TMap::const_iterator begin() const { return m_map.begin(); }
+    typename TMap::const_iterator end() const { return m_map.end(); }
 
-private:
-    std::map<std::string, int32_t> m_map;
+protected:
+    static TText Key(const TChar* pText) { return pText ? TText(pText) : TText(); }
+
+    TMap m_map;
+};
+
+// Narrow text to int (image and mesh ids by file name); never written.
+class CStrToIntMap : public CTextKeyedMap<std::string>
+{
+public:
+    CStrToIntMap();
+    ~CStrToIntMap() override;
 };
 
 // Narrow text to long (int32). Record: version 1, count, then {text with its zero byte, value}
 // ascending by text.
-class CStrToLongMap
+class CStrToLongMap : public CTextKeyedMap<std::string>
 {
 public:
     CStrToLongMap();
-    virtual ~CStrToLongMap();
-
-    void Set(const char* pText, int32_t nValue);
-    bool Get(const char* pText, int32_t& nValue) const;
-    void Clear() { m_map.clear(); }
-    int32_t GetCount() const { return static_cast<int32_t>(m_map.size()); }
-
-    std::map<std::string, int32_t>::const_iterator begin() const { return m_map.begin(); }
-    std::map<std::string, int32_t>::const_iterator end() const { return m_map.end(); }
+    ~CStrToLongMap() override;
 
     bool Write(CFileStream& stream) const;
     // Stores each pair read with Set (entries held stay). False on a version other than 1, a count
     // the stream cannot hold or a text that is too long or unterminated.
     bool Read(CFileStream& stream);
-
-private:
-    std::map<std::string, int32_t> m_map;
 };
 
 // Wide text to int (font names); never written.
-class CWStrToIntMap
+class CWStrToIntMap : public CTextKeyedMap<std::u16string>
 {
 public:
     CWStrToIntMap();
-    virtual ~CWStrToIntMap();
-
-    void Set(const WCHAR* pText, int32_t nValue);
-    bool Get(const WCHAR* pText, int32_t& nValue) const;
-    void Clear() { m_map.clear(); }
-    int32_t GetCount() const { return static_cast<int32_t>(m_map.size()); }
-
-    std::map<std::u16string, int32_t>::const_iterator begin() const { return m_map.begin(); }
-    std::map<std::u16string, int32_t>::const_iterator end() const { return m_map.end(); }
-
-private:
-    std::map<std::u16string, int32_t> m_map;
+    ~CWStrToIntMap() override;
 };
 
 // Int to narrow text. Record: version 1, count, then {key, text with its zero byte} ascending by key.

@@ -63,6 +63,10 @@ public:
     void DrawMeshes(CRenderer& renderer, CPlane* pPlanes, bool bTransparent) override;
     void PrepareBillboards(const CPlane* pPlanes, bool bSortByView) override;
     void DrawBillboards(CRenderer& renderer, COrientation viewFacing) override;
+    // The billboard as the renderer draws it: its frame's quad and texture coordinates, mirrored
+    // when it asks, and its material with the colour factor applied when it asks; false without a
+    // type or frame.
+    static bool DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& draw);
     // The renderer's textures of a billboard sheet's cells from its picture; the cells' texture
     // coordinates are rewritten for their own textures.
     static void CreateCellTextures(CBillboardType& type, CRenderer& renderer, CMyImage* pImage);

@@ -5,6 +5,7 @@
 #include "engine3d/BillboardType.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "ui/RenderShapes.h"
 #include "ui/Renderer.h"
 
 #include <algorithm>
@@ -105,7 +106,14 @@ bool DescribeMeshInst(CMeshInst& inst, S3DMeshDraw& draw)
     return true;
 }
 
-bool DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& draw)
+void MultiplyRgba(float* pColour, const float* pFactor)
+{
+    for (int i = 0; i < 4; ++i)
+        pColour[i] *= pFactor[i];
+}
+} // namespace
+
+bool C3DScene::DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& draw)
 {
     const CBillboardType* pType = inst.m_pType;
     if (!pType)
@@ -120,6 +128,7 @@ bool DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& draw)
     draw.fScale = inst.m_fScale;
     draw.fScaleX = inst.m_fScaleX;
     draw.fScaleY = inst.m_fScaleY;
+    draw.bMirrored = inst.m_bMirrored != 0;
     draw.fLeft = static_cast<float>(rect.left + pType->m_ptPivot.x);
     draw.fRight = static_cast<float>(rect.right + pType->m_ptPivot.x);
     draw.fLower = static_cast<float>(rect.top + pType->m_ptPivot.y);
@@ -134,9 +143,12 @@ bool DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& draw)
     }
     draw.surface = SurfaceOf(inst.m_material);
     draw.surface.nTextureId = inst.GetTexture();
+    if (inst.m_bUseColourFactor)
+        for (float* pColour : {draw.surface.afAmbient, draw.surface.afDiffuse, draw.surface.afSpecular,
+                               draw.surface.afEmission})
+            MultiplyRgba(pColour, inst.m_afColourFactor);
     return true;
 }
-} // namespace
 
 void C3DScene::Get3DView(S3DView& view)
 {
@@ -203,4 +215,16 @@ void C3DScrollScene::Get3DView(S3DView& view)
     view.bShowPickRay = m_vPickRayStart != m_vPickRayEnd;
     view.vPickStart = m_vPickRayStart;
     view.vPickEnd = m_vPickRayEnd;
+}
+
+void C3DScrollScene::GetOverlay(S3DOverlay& overlay)
+{
+    overlay.rcSelection = m_rcSelection;
+    overlay.fMiniMapAngle = m_orientation.GetAngle();
+    overlay.ptMiniMapCentre = m_rcMiniMap.GetCenter();
+    overlay.bViewMarker = m_pViewMarker && m_pViewMarker->m_Polygon.GetCount() >= 3;
+    overlay.bViewCone = m_bShowViewCone != 0;
+    if (overlay.bViewMarker)
+        for (int32_t i = 0; i < 3; ++i)
+            overlay.aptViewMarker[i] = m_pViewMarker->m_Polygon.GetPoint(i);
 }

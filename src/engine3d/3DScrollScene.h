@@ -67,10 +67,30 @@ public:
     void UpdateCamera();
     // The view adds the pick ray when its ends differ.
     void Get3DView(S3DView& view) override;
+    // The dragged box, the mini map's centre and turn (the view angle) and the view marker.
+    void GetOverlay(S3DOverlay& overlay) override;
+
+    // Overlay builders: the scene's builders with a depth of -1 taken as y (dy for children) +
+    // 0x5FFF, and the overlay flag on what they make.
+    CDDSprite* NewOverlaySprite1(int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth);
+    CDDSprite* NewOverlaySlaveSprite2(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
+                                      int32_t dy, int32_t nDDepth);
+    CDDCmdBtn* NewOverlayCmb1(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth);
+    // An overlay sprite (a depth of -1 is its y) labelled with the text in the font, 7 pixels in
+    // and 83 down, one deeper than the sprite.
+    CDDSprite* NewOverlaySpriteWithText(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
+                                        const WCHAR* pText, int32_t nFontID);
 
     // Mini map.
-    // Makes the view marker over the mini map's rectangle (the mini-map sprites themselves are the
-    // battle screen's); the marker is owned by the scene and drawn from m_pViewMarker.
+    // The mini map's picture as an overlay sprite at the rectangle's top-left corner, turning with
+    // the view, and the optional frame picture at its own position; then the view marker over the
+    // rectangle. False, with no mini map, when the mini map's picture cannot be loaded. A second
+    // call replaces the sprites and image sets of the same ids.
+    bool SetMiniMap(const char* pMiniMapPath, const char* pFramePath, int32_t nMiniMapSetID, int32_t nFrameSetID,
+                    int32_t nMiniMapSpriteID, int32_t nFrameSpriteID, int32_t nFrameX, int32_t nFrameY,
+                    const CRect2i& rcMiniMap);
+    // The view marker over the mini map's rectangle; the marker is owned by the scene (in no list
+    // of the base) and drawn from m_pViewMarker as the view cone.
     void SetMiniMapRect(const CRect2i& rcMiniMap, int32_t nMarkerDepth);
     CPoint2i FieldToMiniMap(CPoint2i ptField) const;
     CPoint2i AddMiniMapOrigin(CPoint2i ptOffset) const;
@@ -145,6 +165,8 @@ public:
 
 private:
     CPoint2i ClampToScrollArea(CPoint2i pt) const;
+    // The picture as a one-cell image set; null (logged) when it cannot be loaded.
+    CDDImageSet* LoadMiniMapImageSet(const char* pPath, int32_t nSetID);
     // The field point where the ray meets the plane y = 0 (a ray going up is bent down).
     static CVector3f HitGroundPlane(const C3DRay& ray);
 };

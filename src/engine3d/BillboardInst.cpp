@@ -38,6 +38,12 @@ bool CBillboardInst::GetQuad(CVector3f aCorners[4]) const
     const CRect2i& frame = m_pType->m_aFrameRects[nFrame];
     float x0 = static_cast<float>(frame.left + m_pType->m_ptPivot.x);
     float x1 = static_cast<float>(frame.right + m_pType->m_ptPivot.x);
+    if (m_bMirrored)
+    {
+        float fLeft = x0;
+        x0 = -x1;
+        x1 = -fLeft;
+    }
     float y0 = static_cast<float>(frame.top + m_pType->m_ptPivot.y);
     float y1 = static_cast<float>(frame.bottom + m_pType->m_ptPivot.y);
     float s = m_fScale;

@@ -20,7 +20,8 @@ public:
     // Its type's texture for its frame, -1 without a type.
     int32_t GetTexture() const;
     // The four corners A, B, C, D of the quad in the field (triangles A B C and A C D); false when
-    // the instance has no type or its type lacks the frame.
+    // the instance has no type or its type lacks the frame. A mirrored quad spans the negated x
+    // extent, as it is drawn.
     bool GetQuad(CVector3f aCorners[4]) const;
 
     CBillboardType* m_pType = nullptr;
@@ -42,6 +43,12 @@ public:
     int32_t m_anUser[6] = {};
     int32_t m_nId = -1;
     BYTE m_bVisible = 1;
+    // Drawn and picked flipped left to right about the pivot.
+    BYTE m_bMirrored = 0;
+    // When set, the material's lighting colours are multiplied channel by channel by the factor
+    // (a tint, or a fade through its alpha).
+    BYTE m_bUseColourFactor = 0;
+    float m_afColourFactor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // The pointer stored under the id, or null when the id is absent.

@@ -280,13 +280,8 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
         ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
     SetFrontMaterial(surface);
 
-    float x0 = billboard.fLeft, x1 = billboard.fRight, u0 = billboard.fU0, u1 = billboard.fU1;
-    if (billboard.bMirrored)
-    {
-        x0 = -billboard.fRight;
-        x1 = -billboard.fLeft;
-        std::swap(u0, u1);
-    }
+    float x0 = 0.0f, x1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
+    billboard.GetEdges(x0, x1, u0, u1);
     // Seen from both sides: a mirrored quad turns its winding round.
     GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
@@ -439,27 +434,4 @@ void CGLRenderer::Render3D(CScene* pScene)
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     m_dwLast3DRenderTime = SYS_GetTime() - dwStart;
-}
-
-void CGLRenderer::RenderOrthoInnerLoop(CScene* pScene)
-{
-    for (GLenum nCap : {GL_DEPTH_TEST, GL_LIGHTING, GL_FOG, GL_CULL_FACE})
-        glDisable(nCap);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, m_nWidth, 0.0, m_nHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (CRenderObj* pObj : pScene->m_aRenderList)
-        RenderObj(pObj, nullptr);
-    glDisable(GL_BLEND);
-    if (pScene->m_pDialog)
-        RenderDialog(pScene->m_pDialog);
-    glDisable(GL_SCISSOR_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }

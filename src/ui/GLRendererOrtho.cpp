@@ -1,5 +1,6 @@
-// The 2-D objects of the OpenGL renderer's orthographic pass over 3-D scenes: sprites and dialog
-// backgrounds as textured quads, text through the glyph path, lines, rectangles and polygons.
+// The OpenGL renderer's orthographic pass over 3-D scenes: the dragged box, the 2-D objects
+// (sprites and dialog backgrounds as textured quads, text through the glyph path, lines,
+// rectangles and polygons), the battle scene's mini map turning with the view and its view cone.
 // Screen y grows downwards; OpenGL's upwards, so a screen y becomes height - y.
 #include "ui/GLRenderer.h"
 
@@ -10,7 +11,9 @@
 #include "ui/GameFont.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
+#include "ui/Render3DPass.h"
 #include "ui/RenderShapes.h"
+#include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
 #include <GL/gl.h>
@@ -32,7 +35,100 @@ void SetColour(DWORD dwColour)
     glColor4f((dwColour & 0xFF) / 255.0f, ((dwColour >> 8) & 0xFF) / 255.0f, ((dwColour >> 16) & 0xFF) / 255.0f,
               1.0f);
 }
+
+bool IsOnMiniMap(const CRenderObj* pObj)
+{
+    const DWORD dwBoth = RENDER_FLAG_OVERLAY | RENDER_FLAG_MINIMAP;
+    return pObj->IsSprite() && (pObj->m_dwFlags & dwBoth) == dwBoth;
+}
+
+// The box being dragged, in green; nothing while no box is dragged.
+void OutlineSelection(const CRect2f& rc, int32_t nHeight)
+{
+    if (rc.left == rc.right && rc.top == rc.bottom)
+        return;
+    float t = static_cast<float>(nHeight) - rc.top, b = static_cast<float>(nHeight) - rc.bottom;
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(0.0f, 1.0f, 0.0f);
+    glLineWidth(1.0f);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(rc.left, t);
+    glVertex2f(rc.right, t);
+    glVertex2f(rc.right, b);
+    glVertex2f(rc.left, b);
+    glEnd();
+}
+
+// The view marker turned with the mini map about its centre: a white cone fading from the
+// camera's point, or a white outline.
+void DrawViewMarker(const S3DOverlay& overlay, float fAngle, int32_t nHeight)
+{
+    const CPoint2i& c = overlay.ptMiniMapCentre;
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslatef(static_cast<float>(c.x), static_cast<float>(nHeight - c.y), 0.0f);
+    glRotatef(fAngle, 0.0f, 0.0f, 1.0f);
+    if (overlay.bViewCone)
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBegin(overlay.bViewCone ? GL_TRIANGLES : GL_LINE_LOOP);
+    for (int i = 0; i < 3; ++i)
+    {
+        const CPoint2i& p = overlay.aptViewMarker[i];
+        glColor4f(1.0f, 1.0f, 1.0f, overlay.bViewCone && i > 0 ? 0.0f : 1.0f);
+        glVertex2f(static_cast<float>(p.x - c.x), static_cast<float>(c.y - p.y));
+    }
+    glEnd();
+    // Dialogs are drawn the same way with or without a cone.
+    glDisable(GL_BLEND);
+    glPopMatrix();
+}
 } // namespace
+
+void CGLRenderer::RenderOrthoInnerLoop(CScene* pScene)
+{
+    S3DOverlay overlay;
+    if (C3DPassSource* pSource = pScene->Get3DPassSource())
+        pSource->GetOverlay(overlay);
+    // Only the battle scene's mini map turns with the view.
+    bool bBattle = pScene->m_nSceneType == SCENE_TYPE_3D_SCROLL;
+    float fMiniMapAngle = bBattle ? overlay.fMiniMapAngle : 0.0f;
+
+    glEnable(GL_CULL_FACE);
+    for (GLenum nCap : {GL_DEPTH_TEST, GL_LIGHTING, GL_FOG})
+        glDisable(nCap);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, m_nWidth, 0.0, m_nHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+
+    OutlineSelection(overlay.rcSelection, m_nHeight);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (CRenderObj* pObj : pScene->m_aRenderList)
+    {
+        if (IsOnMiniMap(pObj))
+            RenderSprite(static_cast<CDDSprite*>(pObj), nullptr, fMiniMapAngle, overlay.ptMiniMapCentre);
+        else
+            RenderObj(pObj, nullptr);
+    }
+    glDisable(GL_BLEND);
+    if (bBattle && overlay.bViewMarker)
+        DrawViewMarker(overlay, fMiniMapAngle, m_nHeight);
+    if (pScene->m_pDialog)
+        RenderDialog(pScene->m_pDialog);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
 
 UINT CGLRenderer::CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, bool bSingle)
 {

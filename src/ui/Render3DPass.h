@@ -99,6 +99,16 @@ struct S3DBillboardDraw
     float fVLower = 0.0f;
     float fVUpper = 1.0f;
     S3DSurface surface;
+
+    // The quad's x edges and the u at each: a mirrored billboard negates the x extent and swaps
+    // the two u coordinates, so its picture is flipped about the pivot.
+    void GetEdges(float& x0, float& x1, float& u0, float& u1) const
+    {
+        x0 = bMirrored ? -fRight : fLeft;
+        x1 = bMirrored ? -fLeft : fRight;
+        u0 = bMirrored ? fU1 : fU0;
+        u1 = bMirrored ? fU0 : fU1;
+    }
 };
 
 // The view of a 3-D scene this frame.
@@ -132,6 +142,26 @@ struct S3DCellSheet
     std::vector<CRect2f>* pTextureRects = nullptr;
 };
 
+// Overlay sprites that belong to the mini map of a 3-D scene: they turn with the view about the
+// mini map's centre.
+constexpr DWORD RENDER_FLAG_MINIMAP = 0x800;
+
+// What a 3-D scene's 2-D overlay adds to its objects, in screen pixels (y downwards).
+struct S3DOverlay
+{
+    // The box being dragged, outlined while it is not empty.
+    CRect2f rcSelection;
+    // The angle (degrees, counter-clockwise on the screen) by which the mini map's sprites and the
+    // view marker turn about the mini map's centre.
+    float fMiniMapAngle = 0.0f;
+    CPoint2i ptMiniMapCentre;
+    // The view marker on the mini map: the camera's point and the two far corners, before the turn.
+    bool bViewMarker = false;
+    // Drawn as a cone fading from the camera's point; otherwise as a white outline.
+    bool bViewCone = true;
+    CPoint2i aptViewMarker[3];
+};
+
 class C3DPassSource
 {
 public:
@@ -145,4 +175,7 @@ public:
     virtual void PrepareBillboards(const CPlane* pPlanes, bool bSortByView) = 0;
     // Hands the prepared billboards to the renderer's DrawBillboard.
     virtual void DrawBillboards(CRenderer& renderer, COrientation viewFacing) = 0;
+    // The dragged box, the mini map's turn and the view marker; a scene without them leaves the
+    // overlay as it comes.
+    virtual void GetOverlay(S3DOverlay& overlay) { (void)overlay; }
 };

@@ -1,5 +1,7 @@
-// Billboard types and instances: grid frames, textures, the quad, culling against the view and the
-// two sort orders of the visible array.
+// Billboard types and instances: grid frames, textures, the quad (mirrored too) and the colour
+// factor as the renderer is handed them, culling against the view and the two sort orders of the
+// visible array.
+#include "engine3d/3DScene.h"
 #include "engine3d/BillboardInst.h"
 #include "engine3d/BillboardType.h"
 #include "foundation/Plane.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -100,6 +103,78 @@ TEST(BillboardInst, QuadScalesFromThePivot)
     EXPECT_NEAR(corners[1].x, 80.0f, 1e-4);
     inst.m_nFrameColumn = 1;
     EXPECT_FALSE(inst.GetQuad(corners)) << "a frame the type does not have";
+}
+
+TEST(BillboardInst, MirroredQuadFlipsAboutThePivotAsDrawnAndPicked)
+{
+    // x from -2 to 8 about the pivot; u 0.25 at the left edge, 0.75 at the right.
+    CBillboardType type;
+    type.m_aFrameRects = {CRect2i(0, 0, 10, 20)};
+    CRect2f tex;
+    tex.Set(0.25f, 1.0f, 0.75f, 0.0f);
+    type.m_aTextureRects = {tex};
+    type.m_ptPivot = CPoint2i(-2, 0);
+    struct SCase
+    {
+        bool bMirrored;
+        float x0, x1, u0, u1;
+    };
+    for (const SCase& c : {SCase{false, -2.0f, 8.0f, 0.25f, 0.75f}, SCase{true, -8.0f, 2.0f, 0.75f, 0.25f}})
+    {
+        SCOPED_TRACE(c.bMirrored ? "mirrored" : "plain");
+        CBillboardInst inst;
+        inst.m_pType = &type;
+        inst.m_vPosition = CVector3f(100, 0, 0);
+        inst.m_bMirrored = c.bMirrored;
+        S3DBillboardDraw draw;
+        ASSERT_TRUE(C3DScene::DescribeBillboard(inst, draw));
+        EXPECT_EQ(draw.bMirrored, c.bMirrored);
+        float x0 = 0, x1 = 0, u0 = 0, u1 = 0;
+        draw.GetEdges(x0, x1, u0, u1);
+        EXPECT_FLOAT_EQ(x0, c.x0);
+        EXPECT_FLOAT_EQ(x1, c.x1);
+        EXPECT_FLOAT_EQ(u0, c.u0);
+        EXPECT_FLOAT_EQ(u1, c.u1);
+        EXPECT_FLOAT_EQ(draw.fVLower, 1.0f) << "v is not touched";
+        // Picking uses the same quad.
+        CVector3f corners[4];
+        ASSERT_TRUE(inst.GetQuad(corners));
+        EXPECT_EQ(corners[0], CVector3f(100 + c.x0, 0, 0));
+        EXPECT_EQ(corners[2], CVector3f(100 + c.x1, 20, 0));
+    }
+}
+
+TEST(BillboardInst, ColourFactorTintsOnlyWhenAsked)
+{
+    CBillboardType type;
+    type.m_aFrameRects = {CRect2i(0, 0, 10, 20)};
+    CBillboardInst inst;
+    inst.m_pType = &type;
+    const float afAmbient[4] = {1.0f, 0.5f, 0.2f, 1.0f};
+    std::copy(afAmbient, afAmbient + 4, inst.m_material.m_afAmbient);
+    inst.m_material.m_afEmission[0] = 0.4f;
+    inst.m_material.m_fShininess = 12.0f;
+    const float afFactor[4] = {0.5f, 2.0f, 0.0f, 0.25f};
+    std::copy(afFactor, afFactor + 4, inst.m_afColourFactor);
+
+    S3DBillboardDraw plain;
+    ASSERT_TRUE(C3DScene::DescribeBillboard(inst, plain));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(plain.surface.afAmbient[i], afAmbient[i]) << "factor set but not asked for";
+
+    inst.m_bUseColourFactor = 1;
+    S3DBillboardDraw tinted;
+    ASSERT_TRUE(C3DScene::DescribeBillboard(inst, tinted));
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FLOAT_EQ(tinted.surface.afAmbient[i], afAmbient[i] * afFactor[i]) << i;
+        EXPECT_FLOAT_EQ(tinted.surface.afDiffuse[i], afFactor[i]) << "diffuse starts white";
+        EXPECT_FLOAT_EQ(tinted.surface.afSpecular[i], plain.surface.afSpecular[i] * afFactor[i]);
+        EXPECT_FLOAT_EQ(tinted.surface.afColour[i], plain.surface.afColour[i]) << "the vertex colour is no lighting colour";
+    }
+    EXPECT_FLOAT_EQ(tinted.surface.afEmission[0], 0.2f);
+    EXPECT_FLOAT_EQ(tinted.surface.fShininess, 12.0f);
+    EXPECT_FLOAT_EQ(inst.m_material.m_afAmbient[0], 1.0f) << "the instance's own material is left alone";
 }
 
 TEST(BillboardInst, ListCountsFromOne)

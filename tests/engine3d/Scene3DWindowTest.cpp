@@ -11,9 +11,13 @@
 #include "engine3d/SkyBoxInfo.h"
 #include "engine3d/WaterBoxList.h"
 #include "foundation/IntList.h"
+#include "foundation/ViewProjection.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "PngFile.h"
+#include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
+#include "ui/ImageFiles.h"
 #include "ui/MyImage.h"
 
 #include <GL/gl.h>
@@ -22,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -33,6 +38,8 @@ constexpr int32_t FIELD_HALF = 2000;
 constexpr int32_t GRID = 32;
 constexpr int32_t WATER_TEXTURE = 900;
 constexpr int32_t BILLBOARD_TEXTURE = 950;
+constexpr int32_t MIRROR_TEXTURE = 960;
+constexpr int32_t MINIMAP_SIDE = 128;
 
 LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
@@ -239,16 +246,100 @@ SRgb PixelAt(const std::vector<BYTE>& frame, int32_t x, int32_t y)
     return SRgb{p[2], p[1], p[0]};
 }
 
-std::string SaveFrame(const std::vector<BYTE>& frame, const char* pName)
+// Saved as a PNG picture in the folder (the working folder when none is given).
+std::string SaveFrame(const std::vector<BYTE>& frame, const char* pName,
+                      const std::filesystem::path& folder = std::filesystem::current_path())
 {
-    CMyImage image;
-    image.Create(HEIGHT, WIDTH, WIDTH * 3, IMAGE_FORMAT_B8G8R8);
+    std::vector<uint8_t> rgb(frame.size());
     for (int32_t y = 0; y < HEIGHT; ++y)
-        memcpy(image.GetPixels() + y * image.GetPitch(), frame.data() + static_cast<size_t>(HEIGHT - 1 - y) * WIDTH * 3,
-               WIDTH * 3);
-    std::string path = (std::filesystem::current_path() / pName).string();
-    EXPECT_EQ(image.Save(path.c_str()), S_OK);
+        for (int32_t x = 0; x < WIDTH; ++x)
+        {
+            const BYTE* p = frame.data() + (static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 3;
+            uint8_t* q = rgb.data() + (static_cast<size_t>(y) * WIDTH + x) * 3;
+            q[0] = p[2];
+            q[1] = p[1];
+            q[2] = p[0];
+        }
+    std::string path = (folder / pName).string();
+    EXPECT_TRUE(SavePng(path, WIDTH, HEIGHT, rgb));
     return path;
+}
+// The screen point of a world point in the scene's view (y downwards).
+CPoint2i Project(const C3DScene& scene, const CVector3f& p)
+{
+    CViewProjection view(45.0, WIDTH, HEIGHT);
+    view.SetCamera(scene.m_camera.m_vEye, scene.m_camera.m_vLookAt, scene.m_camera.m_vUp);
+    CMatrix4d c = view.GetProjection().Multiply(view.GetView());
+    double in[4] = {p.x, p.y, p.z, 1.0}, out[4] = {};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k)
+            out[r] += c.At(r, k) * in[k];
+    return CPoint2i(static_cast<int32_t>(std::lround((out[0] / out[3] + 1.0) / 2.0 * WIDTH)),
+                    static_cast<int32_t>(std::lround(HEIGHT - 1 - (out[1] / out[3] + 1.0) / 2.0 * HEIGHT)));
+}
+
+// The pixel of the most green among the 5 x 5 pixels about the point.
+SRgb GreenestNear(const std::vector<BYTE>& frame, CPoint2i pt)
+{
+    SRgb best{255, 0, 255};
+    for (int32_t dy = -2; dy <= 2; ++dy)
+        for (int32_t dx = -2; dx <= 2; ++dx)
+        {
+            SRgb c = PixelAt(frame, pt.x + dx, pt.y + dy);
+            if (c.g - c.r - c.b > best.g - best.r - best.b)
+                best = c;
+        }
+    return best;
+}
+
+// A sheet of one frame, red on its left half and blue on its right, and a billboard showing it
+// as it is and one mirrored, side by side in front of the camera.
+void BuildMirroredPair(C3DScrollScene& scene, CGLRenderer& renderer, CAltitudeMap3D& map)
+{
+    CBillboardType* pType = scene.NewBillboardType(2, MIRROR_TEXTURE, 0);
+    pType->m_aFrameRects = {CRect2i(-40, 0, 40, 160)};
+    CRect2f whole;
+    whole.Set(0.0f, 1.0f, 1.0f, 0.0f);
+    pType->m_aTextureRects = {whole};
+    CMyImage picture;
+    FillPicture(picture, 16, 16, 0xE02020, 0x2020E0);
+    C3DScene::CreateCellTextures(*pType, renderer, &picture);
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        CBillboardInst* pInst = scene.NewBillboardInst(20 + i, 2, false);
+        ASSERT_NE(pInst, nullptr);
+        int32_t x = i == 0 ? -250 : 250;
+        pInst->m_vPosition = CVector3f(static_cast<float>(x), map.GetAltitude(CPoint2i(x, 900), true), 900.0f);
+        pInst->m_bMirrored = static_cast<BYTE>(i);
+    }
+}
+
+// The screen point of a point of the billboard's own plane, turned against the view as drawn.
+CPoint2i ProjectOnBillboard(const C3DScrollScene& scene, const CBillboardInst& inst, float x, float y)
+{
+    float a = -scene.m_orientation.GetAngle() * 3.14159265f / 180.0f;
+    CVector3f p = inst.m_vPosition + CVector3f(x * std::cos(a), y, -x * std::sin(a));
+    return Project(scene, p);
+}
+
+// A mini-map picture: magenta with a yellow band along its top, so that its turn shows.
+void WriteMiniMap(const char* pName)
+{
+    SBmpSpec bmp;
+    bmp.nWidth = MINIMAP_SIDE;
+    bmp.nHeight = MINIMAP_SIDE;
+    for (int32_t y = 0; y < MINIMAP_SIDE; ++y)
+    {
+        std::vector<uint8_t> row;
+        for (int32_t x = 0; x < MINIMAP_SIDE; ++x)
+        {
+            bool bBand = y < 16;
+            row.insert(row.end(), {static_cast<uint8_t>(bBand ? 0x20 : 0xC0), static_cast<uint8_t>(bBand ? 0xE0 : 0x40),
+                                   static_cast<uint8_t>(bBand ? 0xE0 : 0xC0)});
+        }
+        bmp.rows.push_back(row);
+    }
+    std::ofstream(pName, std::ios::binary) << MakeBmp(bmp);
 }
 } // namespace
 
@@ -283,8 +374,8 @@ TEST(Scene3DWindow, DrawsTerrainSkyWaterMeshesBillboardsAndFog)
     renderer.m_bFogEnabled = true;
     ASSERT_EQ(renderer.Render(&scene), S_OK);
     std::vector<BYTE> fogged = ReadFrame();
-    printf("3-D scene without fog: %s\n", SaveFrame(clear, "scene3d_clear.bmp").c_str());
-    printf("3-D scene with fog: %s\n", SaveFrame(fogged, "scene3d_fog.bmp").c_str());
+    printf("3-D scene without fog: %s\n", SaveFrame(clear, "scene3d_clear.png").c_str());
+    printf("3-D scene with fog: %s\n", SaveFrame(fogged, "scene3d_fog.png").c_str());
 
     // The top of the view shows the sky's blue side.
     SRgb sky = PixelAt(clear, WIDTH / 2, 4);
@@ -298,5 +389,76 @@ TEST(Scene3DWindow, DrawsTerrainSkyWaterMeshesBillboardsAndFog)
     SRgb farFogged = PixelAt(fogged, WIDTH / 2, 4);
     EXPECT_LT(std::abs(farFogged.r - 200) + std::abs(farFogged.b - 200), std::abs(sky.r - 200) + std::abs(sky.b - 200));
     EXPECT_GT(std::abs(farFogged.r - sky.r) + std::abs(farFogged.b - sky.b), 20);
+    renderer.Shutdown();
+}
+
+TEST(Scene3DWindow, DrawsMirroredBillboardsTheTurnedMiniMapItsViewConeAndTheDraggedBox)
+{
+    if (!getenv("DISPLAY"))
+        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    std::filesystem::path output = std::filesystem::current_path();
+    CTempFolder folder;
+    WriteMiniMap("minimap.bmp");
+    PLAT_ResetMessageQueue();
+    CGLRenderer renderer;
+    ASSERT_EQ(renderer.CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
+    CIntList depths;
+    depths.Add(24);
+    ASSERT_EQ(renderer.CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+    ASSERT_TRUE(renderer.Begin3D());
+    renderer.m_bFogEnabled = false;
+    CTestScene test(renderer);
+    C3DScrollScene& scene = test.scene;
+    BuildMirroredPair(scene, renderer, test.altitudes);
+    // The view turned by 45 degrees: the mini map turns with it about its centre, the billboards
+    // against it; the camera itself stays where the test put it.
+    const CRect2i rcMiniMap(WIDTH - 36 - MINIMAP_SIDE, 40, WIDTH - 36, 40 + MINIMAP_SIDE);
+    ASSERT_TRUE(scene.SetMiniMap("minimap.bmp", "", 70, 71, 80, 81, 0, 0, rcMiniMap));
+    scene.m_orientation.SetAngle(45.0f);
+    scene.UpdateViewMarker();
+    scene.SetSelectionRect(100.0f, 500.0f, 300.0f, 650.0f);
+    scene.PrepareForRendering();
+    ASSERT_EQ(renderer.Render(&scene), S_OK);
+    std::vector<BYTE> frame = ReadFrame();
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    printf("3-D scene with its overlay: %s\n", SaveFrame(frame, "scene3d_overlay.png", output).c_str());
+
+    // The plain billboard shows red on its left, the mirrored one blue.
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        const CBillboardInst& inst = *scene.GetBillboardInst(20 + i);
+        SRgb left = PixelAt(frame, ProjectOnBillboard(scene, inst, -25.0f, 80.0f).x,
+                            ProjectOnBillboard(scene, inst, -25.0f, 80.0f).y);
+        SRgb right = PixelAt(frame, ProjectOnBillboard(scene, inst, 25.0f, 80.0f).x,
+                             ProjectOnBillboard(scene, inst, 25.0f, 80.0f).y);
+        bool bMirrored = i == 1;
+        EXPECT_EQ(left.r > left.b + 60, !bMirrored) << "left " << left.r << " " << left.g << " " << left.b;
+        EXPECT_EQ(right.b > right.r + 60, !bMirrored) << "right " << right.r << " " << right.g << " " << right.b;
+        EXPECT_EQ(left.b > left.r + 60, bMirrored);
+        EXPECT_EQ(right.r > right.b + 60, bMirrored);
+    }
+
+    // Turned by 45 degrees the square map stands on a corner: its top-right corner (yellow band)
+    // rises above the unturned rectangle, and the unturned top-right corner shows the sky.
+    CPoint2i centre = rcMiniMap.GetCenter();
+    SRgb above = PixelAt(frame, centre.x, centre.y - MINIMAP_SIDE / 2 - 15);
+    EXPECT_GT(above.r + above.g, 2 * above.b + 150) << above.r << " " << above.g << " " << above.b;
+    SRgb body = PixelAt(frame, centre.x, centre.y + 20);
+    EXPECT_GT(body.r, body.g + 80) << body.r << " " << body.g << " " << body.b;
+    SRgb corner = PixelAt(frame, centre.x + 58, centre.y - 58);
+    EXPECT_GT(corner.b, corner.r + 30) << corner.r << " " << corner.g << " " << corner.b;
+
+    // The cone points up from the camera's place on the turned map, white at its tip.
+    CPoint2i apex = scene.m_pViewMarker->m_Polygon.GetPoint(0);
+    apex.RotateAround(centre, -45.0, false);
+    SRgb tip = PixelAt(frame, apex.x, apex.y - 4);
+    EXPECT_GT(tip.r + tip.g + tip.b, 3 * 200) << tip.r << " " << tip.g << " " << tip.b;
+    SRgb below = PixelAt(frame, apex.x, apex.y + 4);
+    EXPECT_LT(below.r + below.g + below.b, 3 * 200) << "nothing of the cone behind the camera";
+
+    // The dragged box is outlined in green.
+    SRgb edge = GreenestNear(frame, CPoint2i(100, 575));
+    EXPECT_GT(edge.g, 200);
+    EXPECT_LT(edge.r + edge.b, 100);
     renderer.Shutdown();
 }

@@ -6,19 +6,27 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "shell/Cursors.h"
+#include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/DDDialog.h"
 #include "ui/DDSprite.h"
 #include "ui/GameFont.h"
+#include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+
+#include <string>
 
 namespace
 {
@@ -26,6 +34,7 @@ constexpr int32_t VERSION_FONT = 28;
 constexpr int32_t VERSION_X = 790;
 constexpr int32_t VERSION_Y = 690;
 constexpr int32_t VERSION_GAP = 5;
+constexpr int32_t TITLE_HOLD_FRAMES = 80;
 
 // The screen an item asks for; -1 for the items that open a dialog.
 int32_t GetItemMode(int32_t nItem)
@@ -79,13 +88,19 @@ void CDDModeMenu::DeleteScene()
     m_pScene = nullptr;
 }
 
-bool CDDModeMenu::IsItemAvailable(int32_t nItem)
+bool CDDModeMenu::IsModeAvailable(int32_t nMode)
 {
-    int32_t nMode = GetItemMode(nItem);
-    if (nMode < 0)
-        return false; // the load and options dialogs are not part of the program yet
     const char* pClass = GAME_GetModeClassName(nMode);
     return pClass && GAME_IsModeClassRegistered(pClass);
+}
+
+bool CDDModeMenu::IsItemAvailable(int32_t nItem)
+{
+    if (nItem == MENU_ITEM_OPTIONS)
+        return true; // every edition has its options dialog
+    int32_t nMode = GetItemMode(nItem);
+    // The load-game dialogs are not part of the program yet.
+    return nMode >= 0 && IsModeAvailable(nMode);
 }
 
 int32_t CDDModeMenu::GetButtonItem(int32_t nButton)
@@ -114,6 +129,14 @@ void CDDModeMenu::SlideIn()
 
 void CDDModeMenu::CarryOutItem(int32_t nItem)
 {
+    if (nItem == MENU_ITEM_OPTIONS)
+    {
+        // Carried out once: the buttons stay away until the dialog's closing brings them back.
+        m_nChosenItem = MENU_ITEM_NONE;
+        if (CDDDialog* pDialog = NewOptionsDialog())
+            NewDialog(pDialog);
+        return;
+    }
     int32_t nMode = GetItemMode(nItem);
     if (nMode >= 0 && IsItemAvailable(nItem))
         SignalModeChange(nMode);
@@ -135,8 +158,9 @@ void CDDModeMenu::SignalModeChange(int32_t nMode)
     if (!m_bAcceptsModeChange)
         return;
     GAME_SetCursorStyle(2, true);
-    // The screens that take a payload from the menu (campaign menu, quick battle, debriefing,
-    // tournament) are not part of the program, so their items are never chosen.
+    // The payloads of the campaign menu (11), the quick battle (5), the debriefing (22) and the
+    // tournament (23) are built from records the program does not hold yet; the keys and items
+    // that lead there act only once those screens are registered.
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);
@@ -150,8 +174,36 @@ int32_t CDDModeMenu::SpecificAction()
     return CDDMode::SpecificAction();
 }
 
+void CDDModeMenu::HoverCommandButtons(const CPoint2i& point)
+{
+    for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
+    {
+        CDDSprite* pSprite = m_pScene->GetSprite(i);
+        if (!pSprite || !(pSprite->m_dwFlags & RENDER_FLAG_BUTTON))
+            continue; // the stacked menus' plain sprites change their looks themselves
+        auto* pButton = static_cast<CDDCmdBtn*>(pSprite);
+        bool bInside = IsItemAvailable(GetButtonItem(i)) && pButton->ContainsPoint(point, false, false, false);
+        pButton->SetActive(bInside);
+        if (bInside && m_nHoveredButton != i)
+        {
+            if (g_pSoundManager)
+            {
+                g_pSoundManager->NewSound(GAME_GetEditionPath("sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"),
+                                          MENU_HOVER_SOUND_ID);
+                g_pSoundManager->Play(MENU_HOVER_SOUND_ID, 0, 10000, 10000, CPoint2i());
+            }
+            m_nHoveredButton = i;
+        }
+        else if (!bInside && m_nHoveredButton == i)
+        {
+            m_nHoveredButton = MENU_NO_BUTTON;
+        }
+    }
+}
+
 LRESULT CDDModeMenu::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
     switch (nMessage)
     {
     case WM_KEYDOWN:
@@ -168,10 +220,13 @@ LRESULT CDDModeMenu::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         else if (wParam == 0x10)
             m_bShiftDown = 0;
         break;
+    case WM_MOUSEMOVE:
+        if (m_pScene)
+            HoverCommandButtons(point);
+        break;
     case WM_LBUTTONDOWN:
         if (m_pScene)
         {
-            CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
             CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, false, nullptr, false, false);
             if (pHit)
                 SelectItem(GetButtonItem(pHit->m_nID));
@@ -198,10 +253,9 @@ void CDDModeMenu::CreateVersionTexts()
     if (g_pOptionsInfo)
     {
         g_pOptionsInfo->m_strVersion.SetText(pVersion);
-        CFileStream stream;
-        if (!stream.Open(GAME_GetOptionsFileName(), "wb") || !g_pOptionsInfo->Write(stream))
+        // Through a temporary file, so that a failed write never leaves half an options file.
+        if (!g_pOptionsInfo->SaveToFile(std::string(FILE_GetPath(GAME_GetOptionsFileName())).c_str()))
             LOG_Message(100, "CDDModeMenu: cannot write the options file %s\n", GAME_GetOptionsFileName());
-        stream.Close();
     }
     if (!m_pScene)
         return;
@@ -216,6 +270,16 @@ void CDDModeMenu::CreateVersionTexts()
         g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_Jusk_COPYRIGHT") : nullptr;
     if (pNotice)
         m_pScene->NewTextBlock(MENU_TEXT_NOTICE, pNotice, CPoint2i(VERSION_X, VERSION_Y + nVersionHeight + VERSION_GAP));
+}
+
+void CDDModeMenu::FinishInit()
+{
+    if (g_pDPlayManager)
+        GAME_RegisterDPlayHandler();
+    FreeHostList();
+    CreateVersionTexts();
+    UpdateFormationSetFile();
+    m_dwSlideStartTime = SYS_GetTime();
 }
 
 bool CDDModeMenu::UpdateFormationSetFile()
@@ -256,4 +320,29 @@ bool CDDModeMenu::UpdateFormationSetFile()
     if (!bWritten)
         LOG_Message(100, "CDDModeMenu: the formation set could not be written\n");
     return bWritten;
+}
+
+int32_t CDDModeMenu::GetButtonCellHeight() const
+{
+    CDDImageSet* pSheet = m_pScene ? m_pScene->GetImageSet(MENU_BUTTON_IMAGE_SET) : nullptr;
+    return pSheet ? pSheet->GetCellHeight() : 0;
+}
+
+void CDDModeMenu::StepTitle(int32_t& nIndex)
+{
+    if (nIndex == m_nTitleFrameCount - 1)
+    {
+        if (++m_nTitleHoldCount >= TITLE_HOLD_FRAMES)
+        {
+            m_nTitleHoldCount = 0;
+            nIndex = 0;
+        }
+        return;
+    }
+    if (m_nTitleHoldCount % 2 == 0)
+    {
+        ++nIndex;
+        m_nTitleHoldCount = 0;
+    }
+    ++m_nTitleHoldCount;
 }

@@ -2,7 +2,7 @@
 // hands over to the main menu, whose buttons slide in, highlight under the pointer and lead to
 // the credits (and back) and to the exit screen, which ends the program; the menu writes the
 // version into the options file and repairs the formation set; the small screens' own rules.
-#include "FrontendTree.h"
+#include "FrontendFixture.h"
 
 #include "divisions/ArmyFormation.h"
 #include "divisions/FormationSet.h"
@@ -35,58 +35,8 @@
 
 namespace
 {
-DWORD s_nNow = 0;
-DWORD TestClock() { return s_nNow; }
-int QuietBox(const char*, const char*, UINT) { return IDOK; }
-
-struct FrontendScreensTest : ::testing::Test
+struct FrontendScreensTest : FrontendTest
 {
-    CTempFolder folder;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(FRONTEND_CopyTreeInto(folder.Path()));
-        PLAT_ClearPathCache();
-        s_nNow = 1000;
-        LOG_Close();
-        SYS_SetTimeSource(TestClock);
-        PLAT_SetMessageBoxHook(QuietBox);
-        PLAT_ResetMessageQueue();
-        g_dwLastLoopTime = 0;
-        g_dwLastActionTime = 0;
-        g_bShuttingDown = 0;
-        GAME_SetFlagWords();
-        GAME_InstallUIShellInterface();
-        GAME_InitFontFileMaps();
-        GAME_InitLocalText();
-        auto* pRenderer = new CNullRenderer;
-        pRenderer->CreateDisplay(nullptr, 1024, 768, false);
-        g_pRenderer = pRenderer;
-    }
-    void TearDown() override
-    {
-        GAME_Release();
-        PLAT_SetMessageBoxHook(nullptr);
-        PLAT_ResetMessageQueue();
-        SYS_SetTimeSource(nullptr);
-        g_bShuttingDown = 0;
-        LOG_Close();
-    }
-    // One pass of the logic, a frame later.
-    int32_t Pass()
-    {
-        s_nNow += GAME_FRAME_INTERVAL_MS;
-        g_dwLastLoopTime = s_nNow;
-        return GAME_Action();
-    }
-    // Passes until the screen is current; false when it never comes.
-    bool PassUntilMode(int32_t nMode)
-    {
-        for (int i = 0; i < 200 && g_nCurrentModeType != nMode; ++i)
-            if (Pass() < 0)
-                return false;
-        return g_nCurrentModeType == nMode && g_pCurrentMode;
-    }
     CDDModeMenuBexa* Menu() { return dynamic_cast<CDDModeMenuBexa*>(g_pCurrentMode); }
     bool PassUntilButtonsInPlace()
     {
@@ -94,13 +44,8 @@ struct FrontendScreensTest : ::testing::Test
             Pass();
         return Menu() && Menu()->AreButtonsInPlace();
     }
-    static LPARAM At(int32_t x, int32_t y) { return MAKELPARAM(x, y); }
     // A point inside menu button i once it rests.
     static LPARAM OnButton(int32_t i) { return At(MENU_BUTTON_X + 100, MENU_BUTTON_TOP + i * 52 + 26); }
-    static void Send(UINT nMessage, WPARAM wParam, LPARAM lParam)
-    {
-        GAME_WndProc(g_pRenderer->GetWindow(), nMessage, wParam, lParam);
-    }
 };
 } // namespace
 
@@ -112,14 +57,14 @@ TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
     ASSERT_TRUE(PassUntilMode(MODE_MENU));
     ASSERT_TRUE(PassUntilButtonsInPlace());
 
-    // The buttons rest one cell apart; the ones without a screen are greyed.
+    // The buttons rest one cell apart; the ones without a screen or dialog are greyed.
     for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
     {
         CDDSprite* pButton = g_pCurrentMode->GetScene()->GetSprite(i);
         ASSERT_NE(pButton, nullptr);
         EXPECT_EQ(pButton->m_nY, MENU_BUTTON_TOP + i * 52);
         EXPECT_NE(pButton->GetLabel(), nullptr);
-        EXPECT_EQ(pButton->IsTranslucent(), i != 4 && i != 5) << "button " << i;
+        EXPECT_EQ(pButton->IsTranslucent(), i < 3) << "button " << i; // options, credits and exit work
     }
     CTextBlock* pVersion = g_pCurrentMode->GetScene()->GetTextBlock(MENU_TEXT_VERSION);
     ASSERT_NE(pVersion, nullptr);

@@ -1,0 +1,189 @@
+// What the screen tests share: a fresh game folder holding our data tree, the text start-up, the
+// null renderer, a silent sound device, a set clock, messages sent through the window procedure,
+// and passes of the main loop's logic. Tests that run another edition set the flag words through
+// UseEdition (restored afterwards); stand-in screens registered with RegisterStandIn are taken out
+// again, so each test sees the program's own factory.
+#pragma once
+
+#include "FrontendTree.h"
+
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/DirectSound.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/DDMode.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/SoundX.h"
+#include "shell/TextFitting.h"
+#include "shell/TextStartup.h"
+#include "support/TempFolder.h"
+#include "ui/NullRenderer.h"
+#include "ui/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+inline DWORD g_dwFrontendNow = 0;
+inline DWORD FrontendClock() { return g_dwFrontendNow; }
+inline std::vector<std::string> g_frontendBoxes; // captions of the message boxes shown
+inline int FrontendBox(const char*, const char* pCaption, UINT)
+{
+    g_frontendBoxes.push_back(pCaption ? pCaption : "");
+    return IDOK;
+}
+
+// A screen that only stands where the program has none yet, so that the menu's ways to it can be
+// followed.
+class CStandInMode : public CDDMode
+{
+public:
+    explicit CStandInMode(CDDInterModeData* pRecord) { delete pRecord; }
+    ~CStandInMode() override { Release(); }
+    int32_t Init() override { return 0; }
+    void Release() override {}
+};
+inline CDDMode* BuildStandIn(CDDInterModeData* pRecord) { return new CStandInMode(pRecord); }
+
+// A 24-bit picture of one colour whose top-left pixel is magenta, so that a colour-keyed set
+// (keyed by that pixel) loses only it.
+inline std::string FRONTEND_MakeBmp(int32_t nWidth, int32_t nHeight, uint32_t dwRgb = 0x808080)
+{
+    size_t nPitch = (static_cast<size_t>(nWidth) * 3 + 3) & ~size_t(3);
+    std::string s(54 + nPitch * static_cast<size_t>(nHeight), '\0');
+    auto put = [&s](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    s[0] = 'B';
+    s[1] = 'M';
+    put(2, static_cast<uint32_t>(s.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(nWidth), 4);
+    put(22, static_cast<uint32_t>(nHeight), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x)
+            put(54 + static_cast<size_t>(y) * nPitch + static_cast<size_t>(x) * 3, dwRgb, 3);
+    put(54 + static_cast<size_t>(nHeight - 1) * nPitch, 0xFF00FF, 3); // rows are stored bottom up
+    return s;
+}
+
+struct FrontendTest : ::testing::Test
+{
+    CTempFolder folder;
+    DWORD m_dwSavedEdition = g_dwEditionFlags;
+    std::vector<std::string> m_standIns;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(FRONTEND_CopyTreeInto(folder.Path()));
+        PLAT_ClearPathCache();
+        g_dwFrontendNow = 1000;
+        g_frontendBoxes.clear();
+        LOG_Close();
+        SYS_SetTimeSource(FrontendClock);
+        PLAT_SetMessageBoxHook(FrontendBox);
+        PLAT_SetSoundOutputEnabled(false);
+        PLAT_ResetMessageQueue();
+        g_dwLastLoopTime = 0;
+        g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        GAME_SetFlagWords();
+        GAME_InstallUIShellInterface();
+        GAME_InitFontFileMaps();
+        GAME_InitLocalText();
+        auto* pRenderer = new CNullRenderer;
+        pRenderer->CreateDisplay(nullptr, 1024, 768, false);
+        g_pRenderer = pRenderer;
+    }
+    void TearDown() override
+    {
+        GAME_Release();
+        for (const std::string& name : m_standIns)
+            GAME_RegisterModeClass(name.c_str(), nullptr);
+        g_dwEditionFlags = m_dwSavedEdition;
+        g_bFirstWorldMap = 1;
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        g_bShuttingDown = 0;
+        LOG_Close();
+    }
+
+    // The flag words of another edition, for this test only.
+    void UseEdition(DWORD dwEditionFlags) { g_dwEditionFlags = dwEditionFlags; }
+    void RegisterStandIn(const char* pClassName)
+    {
+        GAME_RegisterModeClass(pClassName, BuildStandIn);
+        m_standIns.push_back(pClassName);
+    }
+    // A picture at a game path ("Yarv\\Images\\menu\\x.bmp").
+    void AddPicture(std::string path, int32_t nWidth, int32_t nHeight, uint32_t dwRgb = 0x808080)
+    {
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        folder.WriteBytes(path, FRONTEND_MakeBmp(nWidth, nHeight, dwRgb));
+        PLAT_ClearPathCache();
+    }
+
+    // One pass of the logic, dwMs later.
+    int32_t Pass(DWORD dwMs = GAME_FRAME_INTERVAL_MS)
+    {
+        g_dwFrontendNow += dwMs;
+        g_dwLastLoopTime = g_dwFrontendNow;
+        return GAME_Action();
+    }
+    // Passes until the screen is current; false when it never comes.
+    bool PassUntilMode(int32_t nMode)
+    {
+        for (int i = 0; i < 200 && g_nCurrentModeType != nMode; ++i)
+            if (Pass() < 0)
+                return false;
+        return g_nCurrentModeType == nMode && g_pCurrentMode;
+    }
+    static CScene* Scene() { return g_pCurrentMode ? g_pCurrentMode->GetScene() : nullptr; }
+    static CDDDialog* Dialog() { return g_pCurrentMode ? g_pCurrentMode->GetDialog() : nullptr; }
+    static bool IsPending(int32_t nMode)
+    {
+        return g_pCurrentMode && g_pCurrentMode->IsModeChangePending() &&
+               g_pCurrentMode->GetInterModeData()->m_nNextMode == nMode;
+    }
+    static bool IsSoundLoaded(int32_t nId) { return g_pSoundManager && g_pSoundManager->GetSounds().Find(nId); }
+    static LPARAM At(int32_t x, int32_t y) { return MAKELPARAM(x, y); }
+    static void Send(UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        GAME_WndProc(g_pRenderer->GetWindow(), nMessage, wParam, lParam);
+    }
+    static void Click(int32_t x, int32_t y)
+    {
+        Send(WM_MOUSEMOVE, 0, At(x, y));
+        Send(WM_LBUTTONDOWN, 0, At(x, y));
+        Send(WM_LBUTTONUP, 0, At(x, y));
+    }
+    static void ClickSprite(const CDDSprite* pSprite)
+    {
+        ASSERT_NE(pSprite, nullptr);
+        Click(pSprite->m_nX + pSprite->m_nWidth / 2, pSprite->m_nY + pSprite->m_nHeight / 2);
+    }
+    static void Key(WPARAM wParam)
+    {
+        Send(WM_KEYDOWN, wParam, 0);
+        Send(WM_KEYUP, wParam, 0);
+    }
+    static void CtrlKey(WPARAM wParam)
+    {
+        Send(WM_KEYDOWN, 0x11, 0);
+        Send(WM_KEYDOWN, wParam, 0);
+        Send(WM_KEYUP, wParam, 0);
+        Send(WM_KEYUP, 0x11, 0);
+    }
+};

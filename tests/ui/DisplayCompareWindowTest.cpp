@@ -1,0 +1,355 @@
+// The DirectDraw renderer against the OpenGL renderer in real windows (the test command gives a
+// virtual display with software OpenGL): the same 2-D scene, composed in software by both, must
+// reach the screen pixel for pixel the same; the same untextured, lit, fogged and tweened meshes,
+// handed to both as the same plain draw data, must look the same within a small tolerance. Both
+// frames are saved as PNG pictures in the test folder for a person to look at.
+#include "UiFixtures.h"
+#include "foundation/IntList.h"
+#include "foundation/Pt2iList.h"
+#include "platform/GLContext.h"
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "support/PngWriter.h"
+#include "ui/Display.h"
+#include "ui/GLRenderer.h"
+#include "ui/Scene.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int32_t WIDTH = 1024;
+constexpr int32_t HEIGHT = 768;
+
+LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+// The current context's back buffer, top row first, as red, green, blue bytes.
+std::vector<BYTE> ReadFrame()
+{
+    std::vector<BYTE> aBottomUp(static_cast<size_t>(WIDTH) * HEIGHT * 3), aFrame(aBottomUp.size());
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, aBottomUp.data());
+    for (int32_t y = 0; y < HEIGHT; ++y)
+        memcpy(aFrame.data() + static_cast<size_t>(y) * WIDTH * 3,
+               aBottomUp.data() + static_cast<size_t>(HEIGHT - 1 - y) * WIDTH * 3,
+               static_cast<size_t>(WIDTH) * 3);
+    return aFrame;
+}
+
+void SaveFrame(const std::vector<BYTE>& aFrame, const char* pName)
+{
+    std::string path = (std::filesystem::current_path() / pName).string();
+    EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), WIDTH, HEIGHT));
+    printf("saved %s\n", path.c_str());
+}
+
+// The two renderers, each in its own window at the game's screen size.
+class DisplayCompareTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!getenv("DISPLAY"))
+            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        PLAT_ResetMessageQueue();
+        CIntList depths;
+        depths.Add(24);
+        m_pGL = std::make_unique<CGLRenderer>();
+        ASSERT_EQ(m_pGL->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn OpenGL", false), S_OK);
+        ASSERT_EQ(m_pGL->CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+        m_pDX = std::make_unique<CDisplay>();
+        ASSERT_EQ(m_pDX->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn DirectX", false), S_OK);
+        ASSERT_EQ(m_pDX->CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+    }
+    void TearDown() override
+    {
+        if (m_pDX)
+        {
+            HWND hWnd = m_pDX->GetWindow();
+            m_pDX->Shutdown();
+            m_pDX.reset();
+            PLAT_DestroyWindow(hWnd);
+            PLAT_UnregisterClass(CDisplay::WINDOW_CLASS, nullptr);
+        }
+        if (m_pGL)
+            m_pGL->Shutdown();
+    }
+    // The OpenGL renderer draws with its own context, which the other window's took over.
+    void UseGL() { ASSERT_TRUE(PLAT_MakeCurrent(m_pGL->GetWindow(), m_pGL->m_hRC)); }
+
+    std::unique_ptr<CGLRenderer> m_pGL;
+    std::unique_ptr<CDisplay> m_pDX;
+};
+
+// Meshes as the 3-D engine hands them over: per face three vertex, three normal and three
+// texture-coordinate indices.
+struct SMesh
+{
+    std::vector<CVector3f> aFrom, aTo, aNormals;
+    std::vector<int32_t> anIndices, anFaces;
+    S3DMeshDraw draw;
+
+    void AddFace(int32_t a, int32_t b, int32_t c, int32_t nNormal)
+    {
+        anFaces.push_back(static_cast<int32_t>(anFaces.size()));
+        for (int32_t n : {a, b, c, nNormal, nNormal, nNormal, -1, -1, -1})
+            anIndices.push_back(n);
+    }
+    // Faces with counter-clockwise corners seen from outside get the normal of that side.
+    void AddFlatFace(int32_t a, int32_t b, int32_t c)
+    {
+        const CVector3f &p = aTo[a], &q = aTo[b], &r = aTo[c];
+        CVector3f u(q.x - p.x, q.y - p.y, q.z - p.z), v(r.x - p.x, r.y - p.y, r.z - p.z);
+        CVector3f n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+        float fLength = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        aNormals.push_back(CVector3f(n.x / fLength, n.y / fLength, n.z / fLength));
+        AddFace(a, b, c, static_cast<int32_t>(aNormals.size()) - 1);
+    }
+    void Finish(float r, float g, float b)
+    {
+        draw.pVertices = aTo.data();
+        draw.pPrevVertices = aFrom.empty() ? aTo.data() : aFrom.data();
+        draw.pNormals = draw.pPrevNormals = aNormals.data();
+        draw.nVertexCount = static_cast<int32_t>(aTo.size());
+        draw.nNormalCount = static_cast<int32_t>(aNormals.size());
+        draw.pVertexIndex = anIndices.data();
+        draw.pNormalIndex = anIndices.data() + 3;
+        draw.pTexCoordIndex = anIndices.data() + 6;
+        draw.nFaceCount = static_cast<int32_t>(anFaces.size());
+        draw.vMin = draw.vMax = aTo[0];
+        for (const CVector3f& v : aTo)
+        {
+            draw.vMin = CVector3f(std::fmin(draw.vMin.x, v.x), std::fmin(draw.vMin.y, v.y),
+                                  std::fmin(draw.vMin.z, v.z));
+            draw.vMax = CVector3f(std::fmax(draw.vMax.x, v.x), std::fmax(draw.vMax.y, v.y),
+                                  std::fmax(draw.vMax.z, v.z));
+        }
+        S3DFaceGroup group;
+        const float afColour[4] = {r, g, b, 1.0f};
+        std::copy(afColour, afColour + 4, group.surface.afDiffuse);
+        std::copy(afColour, afColour + 4, group.surface.afAmbient);
+        std::copy(afColour, afColour + 4, group.surface.afColour);
+        group.pFaces = anFaces.data();
+        group.nFaces = static_cast<int32_t>(anFaces.size());
+        draw.groups = {group};
+    }
+};
+
+// A pyramid whose second key frame is twice as tall, shown half way between the two; its faces
+// keep the normals of the shape half way.
+void BuildPyramid(SMesh& mesh)
+{
+    for (float fTop : {150.0f, 300.0f})
+    {
+        std::vector<CVector3f>& frame = fTop < 200.0f ? mesh.aFrom : mesh.aTo;
+        frame = {{-90, 0, -90}, {90, 0, -90}, {90, 0, 90}, {-90, 0, 90}, {0, fTop, 0}};
+    }
+    std::vector<CVector3f> aMiddle = {{-90, 0, -90}, {90, 0, -90}, {90, 0, 90}, {-90, 0, 90}, {0, 225, 0}};
+    std::swap(mesh.aTo, aMiddle);
+    for (auto [a, b, c] :
+         {std::tuple{3, 2, 4}, std::tuple{2, 1, 4}, std::tuple{1, 0, 4}, std::tuple{0, 3, 4}})
+        mesh.AddFlatFace(a, b, c);
+    std::swap(mesh.aTo, aMiddle);
+    mesh.Finish(0.85f, 0.2f, 0.15f);
+    mesh.draw.fTween = 0.5f;
+    mesh.draw.vPosition = CVector3f(-60.0f, 0.0f, 0.0f);
+}
+
+// A cube turned a third of a right angle about y and drawn half as large again.
+void BuildCube(SMesh& mesh)
+{
+    for (int i = 0; i < 8; ++i)
+        mesh.aTo.push_back(CVector3f(i & 1 ? 50.0f : -50.0f, i & 2 ? 50.0f : -50.0f, i & 4 ? 50.0f : -50.0f));
+    const int32_t aQuads[6][4] = {{4, 5, 7, 6}, {1, 0, 2, 3}, {5, 1, 3, 7},
+                                  {0, 4, 6, 2}, {6, 7, 3, 2}, {0, 1, 5, 4}};
+    for (const auto& q : aQuads)
+    {
+        mesh.AddFlatFace(q[0], q[1], q[2]);
+        mesh.anFaces.push_back(static_cast<int32_t>(mesh.anFaces.size()));
+        for (int32_t n : {q[0], q[2], q[3], static_cast<int32_t>(mesh.aNormals.size()) - 1,
+                          static_cast<int32_t>(mesh.aNormals.size()) - 1,
+                          static_cast<int32_t>(mesh.aNormals.size()) - 1, -1, -1, -1})
+            mesh.anIndices.push_back(n);
+    }
+    mesh.Finish(0.2f, 0.35f, 0.9f);
+    mesh.draw.qRotation.SetFromAxisAngle(0.5236f, CVector3f(0.0f, 1.0f, 0.0f));
+    mesh.draw.fScale = 1.5f;
+    mesh.draw.vPosition = CVector3f(260.0f, 75.0f, -60.0f);
+}
+
+class CMeshSource : public C3DPassSource
+{
+public:
+    void Get3DView(S3DView& view) override { view = m_View; }
+    void DrawMeshes(CRenderer& renderer, CPlane* pPlanes, bool bTransparent) override
+    {
+        if (bTransparent)
+            return;
+        for (SMesh* pMesh : m_apMeshes)
+            renderer.DrawMeshInst(pMesh->draw, pPlanes);
+    }
+    void PrepareBillboards(const CPlane*, bool) override {}
+    void DrawBillboards(CRenderer&, COrientation) override {}
+
+    S3DView m_View;
+    std::vector<SMesh*> m_apMeshes;
+};
+
+class C3DTestScene : public CScene
+{
+public:
+    C3DTestScene() { m_nSceneType = SCENE_TYPE_3D; }
+    C3DPassSource* Get3DPassSource() override { return &m_Source; }
+    CMeshSource m_Source;
+};
+
+void Build2DScene(CDDStaticScene& scene, CDDImageSet* pSolid, CDDImageSet* pAlpha)
+{
+    scene.NewSprite2(pSolid, 1, 40, 40, 1);
+    scene.NewSprite2(pAlpha, 2, 100, 90, 2);
+    CDDSprite* pTranslucent = scene.NewSprite2(pAlpha, 3, 330, 200, 3);
+    pTranslucent->m_dwFlags |= 0x200;
+    pTranslucent->m_fAlpha = 0.5f;
+    // Stretched and mirrored, and one half off the screen's corner.
+    CDDSprite* pStretched = scene.NewSprite2(pAlpha, 4, 520, 120, 4);
+    pStretched->m_nWidth = 230;
+    pStretched->m_nHeight = 180;
+    pStretched->m_dwFlags |= 0x008;
+    scene.NewSprite2(pSolid, 5, 960, 720, 5);
+    scene.NewRenderLine(6, CPoint2i(10, 700), CPoint2i(900, 420), 0x0000FFFF, 6);
+    scene.NewRenderRect(7, CRect2i(600, 400, 800, 600), 0x00FF8000, 7);
+    CPt2iList corners;
+    corners.AddTail(CPoint2i(200, 500));
+    corners.AddTail(CPoint2i(420, 650));
+    corners.AddTail(CPoint2i(150, 740));
+    CPolygon triangle;
+    triangle.SetFromList(corners);
+    scene.NewRenderPoly(8, triangle, 0x0040FF40, 8);
+    scene.PrepareForRendering();
+}
+} // namespace
+
+TEST_F(DisplayCompareTest, TwoDimensionalFramesArePixelForPixelTheSame)
+{
+    std::unique_ptr<CDDImageSet> pSolid(MakeSolidSet(10, 1, 1, 120, 80, 0x00306090));
+    std::unique_ptr<CDDImageSet> pAlpha(MakeAlphaSet(
+        11, 1, 1, 128, 128,
+        [](int32_t x, int32_t y)
+        {
+            int32_t dx = x - 64, dy = y - 64;
+            int32_t nDistance = static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+            return SPixel{static_cast<DWORD>((x * 2) | ((y * 2) << 8) | 0x800000),
+                          static_cast<BYTE>(nDistance < 64 ? 255 - nDistance * 4 : 0)};
+        }));
+    CDDStaticScene scene;
+    Build2DScene(scene, pSolid.get(), pAlpha.get());
+
+    UseGL();
+    ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+    ASSERT_EQ(m_pGL->Present(), S_OK);
+    std::vector<BYTE> aGL = ReadFrame();
+
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    ASSERT_EQ(m_pDX->Present(), DD_OK);
+    std::vector<BYTE> aDX = ReadFrame();
+    SaveFrame(aGL, "display_2d_opengl.png");
+    SaveFrame(aDX, "display_2d_directdraw.png");
+
+    ASSERT_EQ(memcmp(m_pGL->GetImageBuffer()->GetPixels(), m_pDX->GetImageBuffer()->GetPixels(),
+                     static_cast<size_t>(HEIGHT) * m_pGL->GetImageBuffer()->GetPitch()),
+              0)
+        << "both compose the same picture";
+    size_t nDiffering = 0, nFirst = aGL.size();
+    for (size_t i = 0; i < aGL.size(); ++i)
+        if (aGL[i] != aDX[i])
+        {
+            ++nDiffering;
+            nFirst = std::min(nFirst, i);
+        }
+    EXPECT_EQ(nDiffering, 0u) << "first at pixel " << nFirst / 3 % WIDTH << "," << nFirst / 3 / WIDTH;
+    // The frame is the scene, not an empty screen.
+    size_t nLit = 0;
+    for (BYTE b : aDX)
+        nLit += b != 0;
+    EXPECT_GT(nLit, aDX.size() / 40);
+}
+
+TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
+{
+    SMesh pyramid, cube;
+    BuildPyramid(pyramid);
+    BuildCube(cube);
+    C3DTestScene scene;
+    S3DView& view = scene.m_Source.m_View;
+    view.vEye = CVector3f(0.0f, 380.0f, 900.0f);
+    view.vTarget = CVector3f(60.0f, 90.0f, 0.0f);
+    view.nFogMode = 0;
+    view.fFogDensity = 0.0006f;
+    view.abFogColour[0] = 170;
+    view.abFogColour[1] = 185;
+    view.abFogColour[2] = 205;
+    view.abLightColour[0] = 255;
+    view.abLightColour[1] = 240;
+    view.abLightColour[2] = 220;
+    scene.m_Source.m_apMeshes = {&pyramid, &cube};
+
+    // The sunlight shines down from the front left. The OpenGL renderer takes the scene's
+    // direction as the way towards the light, the 3-D device as the way the light travels.
+    const CVector3f shining(0.5f, -1.0f, -0.6f);
+    UseGL();
+    ASSERT_TRUE(m_pGL->Begin3D());
+    view.vLightDirection = CVector3f(-shining.x, -shining.y, -shining.z);
+    ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+    ASSERT_EQ(m_pGL->Present(), S_OK);
+    std::vector<BYTE> aGL = ReadFrame();
+
+    // The pyramid is drawn first: one step on from four tenths blends it half way.
+    CDisplay::s_Tweening = SMeshTweening{4, {0, 1}};
+    view.vLightDirection = shining;
+    ASSERT_EQ(m_pDX->Render(&scene), S_OK);
+    ASSERT_EQ(m_pDX->Present(), D3D_OK);
+    std::vector<BYTE> aDX = ReadFrame();
+    SaveFrame(aGL, "display_3d_opengl.png");
+    SaveFrame(aDX, "display_3d_direct3d.png");
+    EXPECT_EQ(CDisplay::s_Tweening.nTenths, 6);
+
+    // The OpenGL pass clears to black, this one to red; the meshes must cover the same pixels
+    // in nearly the same colours.
+    size_t nMesh = 0, nOnlyOne = 0, nClose = 0, nReddish = 0, nBluish = 0;
+    int nWorst = 0;
+    for (size_t i = 0; i < aGL.size(); i += 3)
+    {
+        bool bGL = aGL[i] != 0 || aGL[i + 1] != 0 || aGL[i + 2] != 0;
+        bool bDX = !(aDX[i] == 255 && aDX[i + 1] == 0 && aDX[i + 2] == 0);
+        if (bGL != bDX)
+            ++nOnlyOne;
+        if (!bGL || !bDX)
+            continue;
+        ++nMesh;
+        int nDiff = 0;
+        for (int c = 0; c < 3; ++c)
+            nDiff = std::max(nDiff, std::abs(aGL[i + c] - aDX[i + c]));
+        nWorst = std::max(nWorst, nDiff);
+        nClose += nDiff <= 3;
+        nReddish += aDX[i] > aDX[i + 2] + 40;
+        nBluish += aDX[i + 2] > aDX[i] + 40;
+    }
+    printf("mesh pixels %zu, on one side only %zu, within 3: %zu, worst difference %d\n", nMesh, nOnlyOne,
+           nClose, nWorst);
+    EXPECT_GT(nReddish, 3000u) << "the pyramid";
+    EXPECT_GT(nBluish, 3000u) << "the cube";
+    EXPECT_LT(nOnlyOne, nMesh / 200 + 20) << "the outlines agree";
+    EXPECT_GE(nClose, nMesh * 99 / 100) << "the colours agree";
+    EXPECT_LE(nWorst, 16);
+}

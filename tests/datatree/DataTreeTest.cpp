@@ -174,6 +174,7 @@ TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
         {FILE_GetFileName(3723), 598, 426},
         {"Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp", 240, 30},
         {"Cirn\\images\\cmn\\dlgoptions_cmd_btn.jpg", 3 * 24, 24}, // a JPEG, loaded by extension
+        {"images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64},
     };
     for (const SPicture& picture : pictures)
     {

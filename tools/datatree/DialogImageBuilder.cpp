@@ -155,6 +155,17 @@ void DT_BuildDialogImages(CBuildContext& context)
     Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
           [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
     Build(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox, true);
+    // The palette test's chart: the six hues across, light to dark down, and a grey ramp.
+    Build(context, "images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64, [](CCanvas& c) {
+        const uint32_t hues[] = {0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 3; ++j)
+            {
+                SColor shade = DT_Mix(DT_Rgb(hues[i]), DT_Rgb(j == 0 ? 0xFFFFFF : 0x000000), j == 1 ? 0.0f : 0.5f);
+                c.FillRoundRect(i * 21.0f + 1, j * 16.0f + 1, i * 21.0f + 20, j * 16.0f + 15, 0, shade);
+            }
+        c.VerticalGradient(0, 48, 128, 64, DT_Rgb(0xFFFFFF), DT_Rgb(0x000000));
+    }, false);
     BuildJpeg(context, DT_EditionPath("images\\cmn\\dlgoptions_cmd_btn.jpg"), 3 * 24, 24, [](CCanvas& c) {
         PaintButtons(c, 3, 0x5A3A20);
         for (int i = 0; i < 3; ++i)

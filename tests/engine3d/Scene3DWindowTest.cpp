@@ -14,7 +14,7 @@
 #include "foundation/ViewProjection.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
-#include "PngFile.h"
+#include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
 #include "ui/ImageFiles.h"
@@ -261,7 +261,7 @@ std::string SaveFrame(const std::vector<BYTE>& frame, const char* pName,
             q[2] = p[0];
         }
     std::string path = (folder / pName).string();
-    EXPECT_TRUE(SavePng(path, WIDTH, HEIGHT, rgb));
+    EXPECT_TRUE(TEST_SavePng(path, rgb.data(), WIDTH, HEIGHT));
     return path;
 }
 // The screen point of a world point in the scene's view (y downwards).

@@ -11,14 +11,22 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 "$builder" "$data" "$folder" >/dev/null
 cd "$folder"
-GAME_NO_MESSAGE_BOX=1 timeout 60 "$game" 2>stderr.txt &
+GAME_NO_MESSAGE_BOX=1 timeout 120 "$game" 2>stderr.txt &
 pid=$!
 # Wait for the window, let the logo movie (four seconds) hand over to the main menu, then press
-# Alt+X on our own window.
+# Alt+X on our own window. Another window test may take the focus between our focus and our key
+# on a busy display, so the press is repeated until the program has ended.
 timeout 30 xdotool search --sync --pid "$pid" --name '^Cirn$' >/dev/null 2>&1 || true
 sleep 6
 kill -0 "$pid" 2>/dev/null || { echo "the program ended before Alt+X"; cat stderr.txt; exit 1; }
-timeout 30 xdotool search --pid "$pid" --name '^Cirn$' windowfocus --sync key alt+x >/dev/null 2>&1 || true
+deadline=$((SECONDS + 90))
+while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+    timeout 30 xdotool search --pid "$pid" --name '^Cirn$' windowfocus --sync key alt+x >/dev/null 2>&1 || true
+    for _ in $(seq 25); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+done
 set +e
 wait "$pid"
 code=$?

@@ -79,7 +79,8 @@ public:
     // Hover (command buttons only), clicks on buttons, Ctrl and Shift, M for multiplayer.
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     // Options closed: the buttons come back. The prompt and the replay picker of the stacked menus:
-    // their results.
+    // their results. Ctrl and Shift count as released afterwards (the dialog may have had the
+    // key-up).
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
     int32_t HandleEscMenuClosing(CDDDialog* pEscMenu) override;
     void Release() override;

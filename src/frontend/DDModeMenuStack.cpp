@@ -12,10 +12,10 @@
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeNumbers.h"
 #include "shell/SoundX.h"
-#include "shell/Game.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
@@ -23,6 +23,7 @@
 #include "ui/TextBlock.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {

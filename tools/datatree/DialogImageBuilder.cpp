@@ -104,6 +104,34 @@ void PaintPanel(CCanvas& canvas)
     canvas.Bevel(0, 0, canvas.Width(), canvas.Height(), 3, 0.4f, false);
 }
 
+// The options pages are dark leather with a gold rim, so that the light captions read on them.
+void PaintOptionsPage(CCanvas& canvas)
+{
+    int w = canvas.Width(), h = canvas.Height();
+    canvas.VerticalGradient(0, 0, w, h, DT_Rgb(0x3C2A1A), DT_Rgb(0x22170E));
+    canvas.Grain(0.04f, 71);
+    canvas.Bevel(0, 0, w, h, 3, 0.4f, false);
+    canvas.FillRoundRect(6, 6, static_cast<float>(w - 6), 7, 0, DT_Rgb(0xB08A44));
+    canvas.FillRoundRect(6, static_cast<float>(h - 7), static_cast<float>(w - 6), static_cast<float>(h - 6), 0,
+                         DT_Rgb(0xB08A44));
+}
+
+// The frame of a page title or a caption: a hollow gold rectangle, brighter in the second cell.
+// Whole-pixel edges keep the colour key's pixels pure.
+void PaintCaptionFrames(CCanvas& canvas)
+{
+    int w = canvas.Width() / 2, h = canvas.Height();
+    for (int i = 0; i < 2; ++i)
+    {
+        SColor gold = DT_Rgb(i == 0 ? 0x8A6A30 : 0xF2D88E);
+        float x0 = static_cast<float>(i * w + 1), x1 = static_cast<float>(i * w + w - 1);
+        canvas.FillRoundRect(x0, 1, x1, 2, 0, gold);
+        canvas.FillRoundRect(x0, static_cast<float>(h - 2), x1, static_cast<float>(h - 1), 0, gold);
+        canvas.FillRoundRect(x0, 1, x0 + 1, static_cast<float>(h - 1), 0, gold);
+        canvas.FillRoundRect(x1 - 1, 1, x1, static_cast<float>(h - 1), 0, gold);
+    }
+}
+
 void PaintLoading(CCanvas& canvas, int n)
 {
     DT_PaintLandscape(canvas, 0.55f + 0.06f * n, 0.05f + 0.03f * n);
@@ -148,8 +176,8 @@ void DT_BuildDialogImages(CBuildContext& context)
     Build(context, DT_EditionPath("images\\options\\options_PopUp.bmp"), 1024, 768,
           [](CCanvas& c) { DT_PaintLandscape(c, 0.6f, 0.1f); c.Vignette(0.7f); }, false);
     Build(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44, buttons(0x5A3A20, 3), false);
-    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28,
-          [](CCanvas& c) { c.FillRoundRect(2, 2, 178, 26, 4, DT_Rgb(0x2E2216, 1.0f)); }, true);
+    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28, PaintCaptionFrames,
+          true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_sliding_bar.bmp"), 181, 10,
           [](CCanvas& c) { c.VerticalGradient(0, 0, 181, 10, DT_Rgb(0x1C140C), DT_Rgb(0x5A4630)); }, false);
     Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
@@ -171,7 +199,7 @@ void DT_BuildDialogImages(CBuildContext& context)
         for (int i = 0; i < 3; ++i)
             c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
     });
-    Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintPanel, false);
+    Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
     Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
           [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
     Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_left.BMP"), 3 * 24, 24,

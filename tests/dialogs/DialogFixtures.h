@@ -9,6 +9,7 @@
 #include "shell/OptionsInfo.h"
 #include "shell/TextFitting.h"
 #include "support/TempFolder.h"
+#include "support/TestBmp.h"
 #include "support/TestFont.h"
 #include "ui/DDDialog.h"
 #include "ui/LocalTextManager.h"
@@ -24,34 +25,7 @@ inline DWORD TestNow() { return g_dwTestNow; }
 
 // A 24-bit picture of one grey colour whose top-left pixel is magenta, so that colour-keyed
 // sets lose only that pixel.
-inline std::string MakeTestBmp(int32_t nWidth, int32_t nHeight)
-{
-    size_t nPitch = (static_cast<size_t>(nWidth) * 3 + 3) & ~size_t(3);
-    std::string s(54 + nPitch * nHeight, '\0');
-    auto put = [&s](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    s[0] = 'B';
-    s[1] = 'M';
-    put(2, static_cast<uint32_t>(s.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<uint32_t>(nWidth), 4);
-    put(22, static_cast<uint32_t>(nHeight), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int32_t y = 0; y < nHeight; ++y)
-        for (int32_t x = 0; x < nWidth; ++x)
-        {
-            size_t at = 54 + static_cast<size_t>(nHeight - 1 - y) * nPitch + static_cast<size_t>(x) * 3;
-            bool bKey = x == 0 && y == 0;
-            s[at] = static_cast<char>(bKey ? 0xFF : 0x80);
-            s[at + 1] = static_cast<char>(bKey ? 0x00 : 0x80);
-            s[at + 2] = static_cast<char>(bKey ? 0xFF : 0x80);
-        }
-    return s;
-}
+inline std::string MakeTestBmp(int32_t nWidth, int32_t nHeight) { return TEST_MakeKeyedBmp(nWidth, nHeight); }
 
 struct DialogTestBase : ::testing::Test
 {

@@ -21,6 +21,7 @@
 #include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "support/TempFolder.h"
+#include "support/TestBmp.h"
 #include "ui/NullRenderer.h"
 #include "ui/Scene.h"
 
@@ -54,26 +55,7 @@ inline CDDMode* BuildStandIn(CDDInterModeData* pRecord) { return new CStandInMod
 // (keyed by that pixel) loses only it.
 inline std::string FRONTEND_MakeBmp(int32_t nWidth, int32_t nHeight, uint32_t dwRgb = 0x808080)
 {
-    size_t nPitch = (static_cast<size_t>(nWidth) * 3 + 3) & ~size_t(3);
-    std::string s(54 + nPitch * static_cast<size_t>(nHeight), '\0');
-    auto put = [&s](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    s[0] = 'B';
-    s[1] = 'M';
-    put(2, static_cast<uint32_t>(s.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<uint32_t>(nWidth), 4);
-    put(22, static_cast<uint32_t>(nHeight), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int32_t y = 0; y < nHeight; ++y)
-        for (int32_t x = 0; x < nWidth; ++x)
-            put(54 + static_cast<size_t>(y) * nPitch + static_cast<size_t>(x) * 3, dwRgb, 3);
-    put(54 + static_cast<size_t>(nHeight - 1) * nPitch, 0xFF00FF, 3); // rows are stored bottom up
-    return s;
+    return TEST_MakeKeyedBmp(nWidth, nHeight, dwRgb);
 }
 
 struct FrontendTest : ::testing::Test

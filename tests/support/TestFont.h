@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/TempFolder.h"
+#include "support/TestBmp.h"
 #include "ui/FontManager.h"
 
 #include <string>
@@ -28,35 +29,14 @@ inline std::string TestFontBmp()
 {
     const std::u16string& chars = TestFontCharacters();
     int32_t nWidth = static_cast<int32_t>(chars.size()) * 5 + 1;
-    int32_t nHeight = TEST_FONT_HEIGHT;
-    int32_t nPitch = (nWidth * 3 + 3) & ~3;
-    std::string s(54 + static_cast<size_t>(nPitch) * nHeight, '\0');
-    auto put = [&s](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    s[0] = 'B';
-    s[1] = 'M';
-    put(2, static_cast<uint32_t>(s.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<uint32_t>(nWidth), 4);
-    put(22, static_cast<uint32_t>(nHeight), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int32_t y = 0; y < nHeight; ++y)
-        for (int32_t x = 0; x < nWidth; ++x)
-        {
-            int32_t n = (x - 1) / 5;
-            int32_t inGlyph = (x - 1) % 5;
-            bool bInk = x > 0 && n < static_cast<int32_t>(chars.size()) && chars[n] != u' ' && inGlyph < TestFontWidth(chars[n]);
-            uint32_t c = bInk ? TEST_FONT_INK : TEST_FONT_KEY;
-            size_t at = 54 + static_cast<size_t>(nHeight - 1 - y) * nPitch + static_cast<size_t>(x) * 3;
-            s[at] = static_cast<char>(c >> 16);
-            s[at + 1] = static_cast<char>(c >> 8);
-            s[at + 2] = static_cast<char>(c);
-        }
-    return s;
+    return TEST_MakeBmp(nWidth, TEST_FONT_HEIGHT, [&chars](int32_t x, int32_t) {
+        int32_t n = (x - 1) / 5;
+        int32_t inGlyph = (x - 1) % 5;
+        bool bInk = x > 0 && n < static_cast<int32_t>(chars.size()) && chars[n] != u' ' &&
+                    inGlyph < TestFontWidth(chars[n]);
+        // Both colours read the same as 0xRRGGBB and 0x00BBGGRR.
+        return bInk ? TEST_FONT_INK : TEST_FONT_KEY;
+    });
 }
 
 inline std::string TestFontLookup()

@@ -133,6 +133,14 @@ bool GAME_IsModeClassRegistered(const char* pClassName)
     return pClassName && ModeBuilders().count(pClassName) != 0;
 }
 
+std::vector<std::string> GAME_GetModeClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : ModeBuilders())
+        names.push_back(entry.first);
+    return names;
+}
+
 void GAME_ClearModeClasses()
 {
     ModeBuilders().clear();

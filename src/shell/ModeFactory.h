@@ -7,6 +7,9 @@
 
 #include "platform/WinTypes.h"
 
+#include <string>
+#include <vector>
+
 class CDDDialog;
 class CDDInterModeData;
 class CDDMode;
@@ -23,6 +26,8 @@ using EscMenuBuilder = CDDDialog* (*)(bool bFirst, bool bSecond, void* pData, in
 void GAME_RegisterModeClass(const char* pClassName, ModeBuilder pBuilder);
 void GAME_RegisterEscMenuClass(const char* pClassName, EscMenuBuilder pBuilder);
 bool GAME_IsModeClassRegistered(const char* pClassName);
+// The names of every registered screen class, in name order (a test opens each of them).
+std::vector<std::string> GAME_GetModeClassNames();
 // Forgets every registration (tests start from an empty factory).
 void GAME_ClearModeClasses();
 

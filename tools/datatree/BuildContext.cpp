@@ -76,6 +76,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildFonts(context);
     DT_BuildImages(context);
     DT_BuildDialogImages(context);
+    DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);
     DT_BuildMovie(context);
     DT_BuildCursors(context);

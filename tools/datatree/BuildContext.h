@@ -45,6 +45,7 @@ void DT_BuildStartupFiles(CBuildContext& context);
 void DT_BuildFonts(CBuildContext& context);
 void DT_BuildImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
+void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);

@@ -1,0 +1,183 @@
+// Every screen the mode factory can build, opened in the real window on our data tree. The table
+// names each registered screen class with the number and edition flags that reach it; a screen
+// class registered without a row fails the first test, so a new screen is opened here from the
+// day it is added. The window test starts the OpenGL renderer in its window, then for each row
+// builds the screen through the factory, runs two seconds of its frames on a set clock, draws
+// them, checks that the frame read back from the window holds a picture, saves it as PNG in
+// <build>/tests/screens/ for a person to look at, and deletes the screen.
+#include "FrontendFixture.h"
+
+#include "foundation/IntList.h"
+#include "shell/Cursors.h"
+#include "support/PngWriter.h"
+#include "ui/GLRenderer.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace
+{
+// The program's flag word with another edition's bit in place of its own (none: Jusk).
+constexpr DWORD EditionWord(DWORD dwEdition) { return (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition; }
+constexpr DWORD CIRN = EditionWord(EDITION_FLAG_CIRN);
+constexpr DWORD YARV = EditionWord(EDITION_FLAG_YARV);
+constexpr DWORD JUSK = EditionWord(0);
+
+struct SScreenRow
+{
+    const char* pClassName;
+    int32_t nMode;
+    DWORD dwEditionFlags;
+};
+
+// One row per registered screen class. The two placeholder screens open in the edition without
+// a flag, the only one whose catalogue names their pictures. A class reached only through other
+// state (the second Bexa world map, say) needs a column for that state here as well.
+const SScreenRow SCREENS[] = {
+    {"CDDModeLogo", MODE_LOGO, CIRN},       {"CDDModeIntro", MODE_INTRO, CIRN},
+    {"CDDModeDual", MODE_DUAL, JUSK},       {"CDDModeCredits", MODE_CREDITS, CIRN},
+    {"CDDModeDMenu", MODE_DMENU, JUSK},     {"CDDModeMenuBexa", MODE_MENU, CIRN},
+    {"CDDModeMenuYarv", MODE_MENU, YARV},   {"CDDModeMenuJusk", MODE_MENU, JUSK},
+    {"CDDModeExit", MODE_EXIT, CIRN},
+};
+
+// Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are
+// in place. A step above the frame limiter's interval, so that every pass does its work.
+constexpr int FRAMES = 60;
+constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
+// A frame holds a picture when its commonest colour covers less than this share of it.
+constexpr double MAX_FLAT_SHARE = 0.9;
+
+// The back buffer of the current context, top row first, as red, green, blue bytes.
+std::vector<BYTE> ReadFrame()
+{
+    const size_t nRow = static_cast<size_t>(GAME_SCREEN_WIDTH) * 3;
+    std::vector<BYTE> aBottomUp(nRow * GAME_SCREEN_HEIGHT), aFrame(aBottomUp.size());
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, aBottomUp.data());
+    for (int32_t y = 0; y < GAME_SCREEN_HEIGHT; ++y)
+        std::copy_n(aBottomUp.begin() + static_cast<ptrdiff_t>((GAME_SCREEN_HEIGHT - 1 - y) * nRow), nRow,
+                    aFrame.begin() + static_cast<ptrdiff_t>(y * nRow));
+    return aFrame;
+}
+
+// The share of the frame's pixels that have its commonest colour.
+double FlatShare(const std::vector<BYTE>& aFrame)
+{
+    std::map<uint32_t, size_t> counts;
+    size_t nMost = 0;
+    for (size_t i = 0; i + 2 < aFrame.size(); i += 3)
+    {
+        uint32_t c = aFrame[i] << 16 | aFrame[i + 1] << 8 | aFrame[i + 2];
+        nMost = std::max(nMost, ++counts[c]);
+    }
+    return static_cast<double>(nMost) / static_cast<double>(aFrame.size() / 3);
+}
+
+struct EveryScreenWindowTest : FrontendTest
+{
+    void SetUp() override
+    {
+        if (!getenv("DISPLAY"))
+            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        FrontendTest::SetUp();
+        // The fixture's null renderer makes way for the program's own, in a window of the game's
+        // size, made as start-up makes it but as a window rather than full screen, so that the
+        // test leaves the display's mode alone.
+        g_pRenderer->Shutdown();
+        delete g_pRenderer;
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_ListDisplayModes();
+        GAME_InitCursors();
+        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            FrontendTest::TearDown();
+        GAME_FreeSound();
+    }
+
+    // In the row's edition: builds the screen as start-up builds the first one (its Init must
+    // succeed), plays its frames, and checks and saves the last one. The screen is left current.
+    void OpenPlayAndSave(const SScreenRow& row, const std::filesystem::path& folder)
+    {
+        ASSERT_GE(GAME_Init(nullptr, row.nMode), 0) << "Init failed";
+        ASSERT_NE(g_pCurrentMode, nullptr);
+        ASSERT_EQ(g_pCurrentMode->GetModeType(), row.nMode);
+        // The frames on the set clock, each drawn and presented; they stop early when the screen
+        // asks for the next one, so the picture is still this screen's.
+        for (int i = 0; i < FRAMES && !g_pCurrentMode->IsModeChangePending(); ++i)
+        {
+            ASSERT_GE(Pass(FRAME_STEP_MS), 0);
+            ASSERT_GE(GAME_DrawScene(), 0);
+        }
+        std::vector<BYTE> aFrame = ReadFrame();
+        std::string path = (folder / (std::string(row.pClassName) + ".png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << "the frame is (nearly) one colour: " << path;
+        EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
+        g_frontendBoxes.clear();
+    }
+    // Deletes the screen as the mode change does, with the record it would have handed over.
+    static void Close()
+    {
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+    static std::filesystem::path ScreensFolder()
+    {
+        std::filesystem::path folder = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+};
+} // namespace
+
+TEST(EveryScreenTest, EachRegisteredScreenHasARowWhoseNumberAndEditionBuildIt)
+{
+    std::set<std::string> rows;
+    for (const SScreenRow& row : SCREENS)
+        rows.insert(row.pClassName);
+    for (const std::string& name : GAME_GetModeClassNames())
+        EXPECT_EQ(rows.count(name), 1u) << name << " is registered but no row of SCREENS opens it";
+
+    DWORD dwSaved = g_dwEditionFlags;
+    for (const SScreenRow& row : SCREENS)
+    {
+        g_dwEditionFlags = row.dwEditionFlags;
+        EXPECT_TRUE(GAME_IsModeClassRegistered(row.pClassName)) << row.pClassName;
+        const char* pBuilt = GAME_GetModeClassName(row.nMode);
+        EXPECT_STREQ(pBuilt ? pBuilt : "(none)", row.pClassName) << "mode " << row.nMode;
+    }
+    g_dwEditionFlags = dwSaved;
+}
+
+TEST_F(EveryScreenWindowTest, EachScreenOpensDrawsAPictureAndCloses)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    std::filesystem::path folder = ScreensFolder();
+    for (const SScreenRow& row : SCREENS)
+    {
+        SCOPED_TRACE(row.pClassName);
+        g_dwEditionFlags = row.dwEditionFlags;
+        OpenPlayAndSave(row, folder);
+        if (g_pCurrentMode)
+            Close();
+        g_dwEditionFlags = dwSaved;
+    }
+}

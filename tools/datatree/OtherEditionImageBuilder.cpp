@@ -126,8 +126,7 @@ void PaintJuskBackground(CCanvas& canvas)
     // The title to the right of where the panel rests.
     int cx = JUSK_PANEL_WIDTH + (SCREEN_WIDTH - JUSK_PANEL_WIDTH) / 2;
     canvas.Emblem(static_cast<float>(cx), 100, 70, DT_Rgb(0xE8C872), DT_Rgb(0x1A3A6A));
-    canvas.DrawTextCentred(u"VAROSA", cx, 220, DT_TitleStyle(72));
-    canvas.DrawTextCentred(u"II", cx, 285, DT_TitleStyle(56));
+    canvas.DrawTextCentred(u"JUSK", cx, 240, DT_TitleStyle(80));
     canvas.Grain(0.05f, 67);
 }
 

@@ -260,16 +260,9 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
         glRotatef(ay * RADIANS_TO_DEGREES, 0.0f, 1.0f, 0.0f);
     if (billboard.nRotationAxes & 4)
         glRotatef(az * RADIANS_TO_DEGREES, 0.0f, 0.0f, 1.0f);
-    bool bScaled = true;
-    if (billboard.fScale != 1.0f)
-        glScalef(billboard.fScale, billboard.fScale, billboard.fScale);
-    else if (billboard.fScaleX != 1.0f || billboard.fScaleY != 1.0f)
-        glScalef(billboard.fScaleX, billboard.fScaleY, 1.0f);
-    else
-        bScaled = false;
-    if (bScaled)
-        glEnable(GL_RESCALE_NORMAL);
-
+    // The scales are applied to the quad's corners rather than through the matrix, so that the
+    // quad drawn is the quad the scene picks (the x and y scales stretch only the right and upper
+    // edges).
     const S3DSurface& surface = billboard.surface;
     if (GetTextureName(surface.nTextureId) == 0)
     {
@@ -280,27 +273,26 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
         ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
     SetFrontMaterial(surface);
 
-    float x0 = 0.0f, x1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
-    billboard.GetEdges(x0, x1, u0, u1);
+    float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
+    billboard.GetScaledQuad(x0, x1, y0, y1, u0, u1);
     // Seen from both sides: a mirrored quad turns its winding round.
     GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
     glNormal3f(0.0f, 0.0f, -1.0f);
     glBegin(GL_TRIANGLE_STRIP);
     glTexCoord2f(u0, billboard.fVLower);
-    glVertex3f(x0, billboard.fLower, 0.0f);
+    glVertex3f(x0, y0, 0.0f);
     glTexCoord2f(u1, billboard.fVLower);
-    glVertex3f(x1, billboard.fLower, 0.0f);
+    glVertex3f(x1, y0, 0.0f);
     glTexCoord2f(u0, billboard.fVUpper);
-    glVertex3f(x0, billboard.fUpper, 0.0f);
+    glVertex3f(x0, y1, 0.0f);
     glTexCoord2f(u1, billboard.fVUpper);
-    glVertex3f(x1, billboard.fUpper, 0.0f);
+    glVertex3f(x1, y1, 0.0f);
     glEnd();
     if (bCulling)
         glEnable(GL_CULL_FACE);
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
-    glDisable(GL_RESCALE_NORMAL);
 }
 
 void CGLRenderer::CreateCellTextures(S3DCellSheet& sheet, CMyImage* pImage)

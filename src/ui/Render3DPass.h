@@ -109,6 +109,16 @@ struct S3DBillboardDraw
         u0 = bMirrored ? fU1 : fU0;
         u1 = bMirrored ? fU0 : fU1;
     }
+    // The quad as drawn, the same quad the scene picks: everything scaled by fScale, and the x
+    // and y scales stretching only the right and the upper edge (after the mirror).
+    void GetScaledQuad(float& x0, float& x1, float& y0, float& y1, float& u0, float& u1) const
+    {
+        GetEdges(x0, x1, u0, u1);
+        x0 *= fScale;
+        x1 *= fScale * fScaleX;
+        y0 = fLower * fScale;
+        y1 = fUpper * fScale * fScaleY;
+    }
 };
 
 // The view of a 3-D scene this frame.

@@ -144,6 +144,44 @@ TEST(BillboardInst, MirroredQuadFlipsAboutThePivotAsDrawnAndPicked)
     }
 }
 
+TEST(BillboardInst, ScaledQuadIsDrawnAsPicked)
+{
+    // x from -2 to 8 and y from 0 to 20 about the pivot.
+    CBillboardType type;
+    type.m_aFrameRects = {CRect2i(0, 0, 10, 20)};
+    type.m_ptPivot = CPoint2i(-2, 0);
+    struct SCase
+    {
+        float s, sx, sy;
+        bool bMirrored;
+        float x0, x1, y1;
+    };
+    // The x and y scales stretch only the right and upper edges, whatever the overall scale.
+    for (const SCase& c : {SCase{1, 1, 1, false, -2, 8, 20}, SCase{1, 2, 1, false, -2, 16, 20},
+                           SCase{2, 1, 3, false, -4, 16, 120}, SCase{2, 2, 1, true, -16, 8, 40}})
+    {
+        SCOPED_TRACE(testing::Message() << c.s << " " << c.sx << " " << c.sy << (c.bMirrored ? " mirrored" : ""));
+        CBillboardInst inst;
+        inst.m_pType = &type;
+        inst.m_fScale = c.s;
+        inst.m_fScaleX = c.sx;
+        inst.m_fScaleY = c.sy;
+        inst.m_bMirrored = c.bMirrored;
+        S3DBillboardDraw draw;
+        ASSERT_TRUE(C3DScene::DescribeBillboard(inst, draw));
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0, u0 = 0, u1 = 0;
+        draw.GetScaledQuad(x0, x1, y0, y1, u0, u1);
+        EXPECT_FLOAT_EQ(x0, c.x0);
+        EXPECT_FLOAT_EQ(x1, c.x1);
+        EXPECT_FLOAT_EQ(y0, 0.0f);
+        EXPECT_FLOAT_EQ(y1, c.y1);
+        CVector3f corners[4];
+        ASSERT_TRUE(inst.GetQuad(corners));
+        EXPECT_EQ(corners[0], CVector3f(x0, y0, 0));
+        EXPECT_EQ(corners[2], CVector3f(x1, y1, 0));
+    }
+}
+
 TEST(BillboardInst, ColourFactorTintsOnlyWhenAsked)
 {
     CBillboardType type;

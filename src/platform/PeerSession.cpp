@@ -240,7 +240,7 @@ struct SConnection : std::enable_shared_from_this<SConnection>
     {
         auto self = shared_from_this();
         asio::async_read(socket, asio::buffer(header), [self](const asio::error_code& ec, size_t) {
-            if (ec)
+            if (ec || self->bClosed)
                 return self->Close();
             DWORD n = header0(self->header);
             if (n == 0 || n > MAX_FRAME_SIZE)
@@ -256,7 +256,7 @@ struct SConnection : std::enable_shared_from_this<SConnection>
     {
         auto self = shared_from_this();
         asio::async_read(socket, asio::buffer(body), [self](const asio::error_code& ec, size_t) {
-            if (ec)
+            if (ec || self->bClosed)
                 return self->Close();
             // The handler may close this connection, which lets go of onFrame: call a copy.
             auto onFrame = self->onFrame;
@@ -282,12 +282,18 @@ struct SConnection : std::enable_shared_from_this<SConnection>
         Send(std::move(frame));
     }
 
+    // The frames wait in outgoing while one is being written (the queue is not empty exactly while
+    // a write is under way), and only this handler lets go of them: the connection may have been
+    // closed since the write began, yet the bytes it writes must stay alive until it reports back.
     void WriteNext()
     {
         auto self = shared_from_this();
         asio::async_write(socket, asio::buffer(outgoing.front()), [self](const asio::error_code& ec, size_t) {
-            if (ec)
+            if (ec || self->bClosed)
+            {
+                self->outgoing.clear();
                 return self->Close();
+            }
             self->outgoing.pop_front();
             if (!self->outgoing.empty())
                 self->WriteNext();
@@ -313,7 +319,6 @@ struct SConnection : std::enable_shared_from_this<SConnection>
         asio::error_code ec;
         socket.shutdown(tcp::socket::shutdown_both, ec);
         socket.close(ec);
-        outgoing.clear();
         auto closed = std::move(onClosed);
         onFrame = nullptr;
         if (closed)
@@ -510,6 +515,8 @@ struct CPeerSession::SNetState
         udp::socket* pSocket = m_pQuerySocket.get();
         pSocket->async_receive_from(asio::buffer(m_queryRx), m_queryFrom,
                                     [this, pSocket](const asio::error_code& ec, size_t n) {
+                                        if (ec == asio::error::operation_aborted)
+                                            return; // closed; a socket opened since has its own receive
                                         if (pSocket != m_pQuerySocket.get())
                                             return;
                                         if (!ec)
@@ -950,8 +957,9 @@ struct CPeerSession::SNetState
         for (auto& [id, player] : m_players)
             if (id != LocalId())
                 QueueSimple(DPN_MSGID_DESTROY_PLAYER, id, S_OK, DPNDESTROYPLAYERREASON_SESSIONTERMINATED);
-        QueueSimple(DPN_MSGID_TERMINATE_SESSION, 0, hr);
+        // Out of the session before the handler hears of its end, so that the handler finds it over.
         ResetSession();
+        QueueSimple(DPN_MSGID_TERMINATE_SESSION, 0, hr);
     }
 
     void ResetSession()

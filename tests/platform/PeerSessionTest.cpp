@@ -332,6 +332,24 @@ TEST(PeerSession, DroppedPlayerLeavesAndAnotherJoins)
     EXPECT_NE(again.m_session.GetLocalPlayerId(), firstId);
 }
 
+// The host lets a player in and leaves at once: the welcome is still on its way out when the
+// connections close. The joiner is in, then sees the host go.
+TEST(PeerSession, HostLeavesAsItLetsAPlayerIn)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        auto pHost = std::make_unique<CTestPeer>(u"Host");
+        ASSERT_EQ(pHost->Host(), S_OK);
+        DPNID hostId = pHost->m_session.GetLocalPlayerId();
+        CTestPeer joiner(u"Joiner");
+        ASSERT_EQ(joiner.Connect(pHost->m_session.GetSessionPort()), S_OK);
+        ASSERT_TRUE(PumpUntil({pHost.get()}, [&] { return pHost->Find(DPN_MSGID_INDICATE_CONNECT) != nullptr; }));
+        pHost.reset();
+        ASSERT_TRUE(PumpUntil({&joiner}, [&] { return joiner.Find(DPN_MSGID_DESTROY_PLAYER, hostId) != nullptr; }));
+        EXPECT_EQ(joiner.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
+    }
+}
+
 TEST(PeerSession, HostMigratesToTheRemainingPlayer)
 {
     auto pHost = std::make_unique<CTestPeer>(u"Host");
@@ -380,11 +398,11 @@ TEST(PeerSession, SessionEndsWithoutMigrationOrWhenTheHostEndsIt)
 
 TEST(PeerSession, JoinFailsWithoutAHostAndGarbageIsDropped)
 {
-    // A port with nobody listening: the join ends with a failure, not a hang.
+    // A port with nobody listening: the join ends with a failure, not a hang. The port stays
+    // bound (without listening) so that no session of a test running beside this one takes it.
     asio::io_context io;
-    asio::ip::tcp::acceptor probe(io, asio::ip::tcp::endpoint(asio::ip::tcp::v4(), 0));
+    asio::ip::tcp::socket probe(io, asio::ip::tcp::endpoint(asio::ip::tcp::v4(), 0));
     DWORD nClosedPort = probe.local_endpoint().port();
-    probe.close();
     CTestPeer lonely(u"Lonely");
     ASSERT_EQ(lonely.Connect(nClosedPort), S_OK);
     ASSERT_TRUE(PumpUntil({&lonely}, [&] { return lonely.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));

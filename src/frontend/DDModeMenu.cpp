@@ -203,6 +203,9 @@ void CDDModeMenu::HoverCommandButtons(const CPoint2i& point)
 
 LRESULT CDDModeMenu::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT nStackedResult = 0;
+    if (m_pStack && HandleStackedMessage(hWnd, nMessage, wParam, lParam, nStackedResult))
+        return nStackedResult;
     CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
     switch (nMessage)
     {

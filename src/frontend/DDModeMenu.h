@@ -76,7 +76,8 @@ public:
 
     void SignalModeChange(int32_t nMode) override;
     int32_t SpecificAction() override;
-    // Hover (command buttons only), clicks on buttons, Ctrl and Shift, M for multiplayer.
+    // The stacked menus' own handling first (see HandleStackedMessage), then hover (command buttons
+    // only), clicks on buttons, Ctrl and Shift, M for multiplayer.
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     // Options closed: the buttons come back. The prompt and the replay picker of the stacked menus:
     // their results. Ctrl and Shift count as released afterwards (the dialog may have had the
@@ -150,6 +151,8 @@ protected:
     // Steps a title animation's frame index (which lives as long as the process): one entry on
     // every second frame, the last entry held for 80 frames, then back to the first.
     void StepTitle(int32_t& nIndex);
+    // Shows a title frame on a title sprite (null: nothing).
+    static void ShowTitleFrame(CDDSprite* pSprite, int32_t nFrame);
 
     const SStackedMenuLayout* m_pStack = nullptr;
     // The title animation of the stacked menus (the Jusk menu has none).

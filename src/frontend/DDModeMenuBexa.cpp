@@ -105,25 +105,9 @@ void CDDModeMenuBexa::AnimateTitle()
     if (s_nTitleFrameIndex < 0 || s_nTitleFrameIndex >= m_nTitleFrameCount)
         s_nTitleFrameIndex = s_nTitleFrameIndex < 0 ? m_nTitleFrameCount - 1 : 0;
     int32_t nFrame = m_aTitleFrames[s_nTitleFrameIndex];
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
-    {
-        if (CDDSprite* pTitle = m_pScene ? m_pScene->GetSprite(TITLE_BACKGROUND_SPRITE) : nullptr)
-        {
-            CDDImageSet* pSet = pTitle->GetImageSet();
-            if (pSet && nFrame >= pSet->GetColumns())
-                nFrame = 0;
-            pTitle->SetCellColumn(nFrame);
-        }
-    }
+    if ((g_dwEditionFlags & EDITION_FLAG_BEXA) && m_pScene)
+        ShowTitleFrame(m_pScene->GetSprite(TITLE_BACKGROUND_SPRITE), nFrame);
     StepTitle(s_nTitleFrameIndex);
-}
-
-LRESULT CDDModeMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nResult = 0;
-    if (HandleStackedMessage(hWnd, nMessage, wParam, lParam, nResult))
-        return nResult;
-    return CDDModeMenu::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
 namespace

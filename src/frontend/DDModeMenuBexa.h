@@ -17,7 +17,6 @@ public:
     // background.
     int32_t Init() override;
     int32_t SpecificAction() override;
-    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void StepMenuButtons() override { StepStackedButtons(); }
     // Steps the title animation (the frame index lives as long as the process).
     void AnimateTitle();

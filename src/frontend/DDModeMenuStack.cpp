@@ -193,25 +193,15 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
         nResult = PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
         return true;
     }
+    // Ctrl and Shift are tracked by the shared handling that follows.
     if (nMessage == WM_KEYDOWN)
     {
-        if (wParam == 0x11)
-            m_bCtrlDown = 1;
-        else if (wParam == 0x10)
-            m_bShiftDown = 1;
-        else if (IsKey(wParam, 'L') && m_bCtrlDown)
+        if (IsKey(wParam, 'L') && m_bCtrlDown)
             OpenBattleMapPrompt();
         else if (IsKey(wParam, 'R') && m_bCtrlDown)
             OpenReplayPicker();
         else if (IsKey(wParam, 'W') && m_pStack && m_pStack->bWorldMapKey)
             EnterWorldMap();
-    }
-    else if (nMessage == WM_KEYUP)
-    {
-        if (wParam == 0x11)
-            m_bCtrlDown = 0;
-        else if (wParam == 0x10)
-            m_bShiftDown = 0;
     }
     if (m_pScene && m_pStack && (nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP))
     {
@@ -229,6 +219,15 @@ bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
             ShowButtonLooks(pHit, COLUMN_HOVER, m_pStack->labelAtRest);
     }
     return false;
+}
+
+void CDDModeMenu::ShowTitleFrame(CDDSprite* pSprite, int32_t nFrame)
+{
+    if (!pSprite)
+        return;
+    // A frame the picture does not have shows its first one.
+    CDDImageSet* pSet = pSprite->GetImageSet();
+    pSprite->SetCellColumn(pSet && nFrame >= pSet->GetColumns() ? 0 : nFrame);
 }
 
 void CDDModeMenu::OpenBattleMapPrompt()

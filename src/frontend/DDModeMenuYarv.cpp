@@ -102,22 +102,8 @@ void CDDModeMenuYarv::AnimateTitle()
         s_nTitleFrameIndex = 0;
     int32_t nFrame = m_aTitleFrames[s_nTitleFrameIndex];
     for (int32_t i = 0; i < MENU_YARV_TITLE_PARTS; ++i)
-    {
-        CDDSprite* pPart = m_pScene->GetSprite(MENU_YARV_TITLE_FIRST_SPRITE + i);
-        if (!pPart)
-            continue;
-        CDDImageSet* pSet = pPart->GetImageSet();
-        pPart->SetCellColumn(pSet && nFrame >= pSet->GetColumns() ? 0 : nFrame);
-    }
+        ShowTitleFrame(m_pScene->GetSprite(MENU_YARV_TITLE_FIRST_SPRITE + i), nFrame);
     StepTitle(s_nTitleFrameIndex);
-}
-
-LRESULT CDDModeMenuYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT nResult = 0;
-    if (HandleStackedMessage(hWnd, nMessage, wParam, lParam, nResult))
-        return nResult;
-    return CDDModeMenu::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
 namespace

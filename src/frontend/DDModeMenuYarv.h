@@ -20,7 +20,6 @@ public:
     // As the Bexa menu without the random seed; E_FAIL without the background.
     int32_t Init() override;
     int32_t SpecificAction() override;
-    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void StepMenuButtons() override { StepStackedButtons(); }
     // Shows the current frame on the four title parts, then steps the process-wide index.
     void AnimateTitle();

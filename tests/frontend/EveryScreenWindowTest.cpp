@@ -9,6 +9,7 @@
 
 #include "foundation/IntList.h"
 #include "shell/Cursors.h"
+#include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "ui/GLRenderer.h"
 
@@ -55,18 +56,7 @@ constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
 constexpr double MAX_FLAT_SHARE = 0.9;
 
 // The back buffer of the current context, top row first, as red, green, blue bytes.
-std::vector<BYTE> ReadFrame()
-{
-    const size_t nRow = static_cast<size_t>(GAME_SCREEN_WIDTH) * 3;
-    std::vector<BYTE> aBottomUp(nRow * GAME_SCREEN_HEIGHT), aFrame(aBottomUp.size());
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, aBottomUp.data());
-    for (int32_t y = 0; y < GAME_SCREEN_HEIGHT; ++y)
-        std::copy_n(aBottomUp.begin() + static_cast<ptrdiff_t>((GAME_SCREEN_HEIGHT - 1 - y) * nRow), nRow,
-                    aFrame.begin() + static_cast<ptrdiff_t>(y * nRow));
-    return aFrame;
-}
+std::vector<BYTE> ReadFrame() { return TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT); }
 
 // The share of the frame's pixels that have its commonest colour.
 double FlatShare(const std::vector<BYTE>& aFrame)

@@ -9,6 +9,7 @@
 #include "platform/GLContext.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "ui/Display.h"
 #include "ui/GLRenderer.h"
@@ -34,18 +35,7 @@ LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 }
 
 // The current context's back buffer, top row first, as red, green, blue bytes.
-std::vector<BYTE> ReadFrame()
-{
-    std::vector<BYTE> aBottomUp(static_cast<size_t>(WIDTH) * HEIGHT * 3), aFrame(aBottomUp.size());
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, aBottomUp.data());
-    for (int32_t y = 0; y < HEIGHT; ++y)
-        memcpy(aFrame.data() + static_cast<size_t>(y) * WIDTH * 3,
-               aBottomUp.data() + static_cast<size_t>(HEIGHT - 1 - y) * WIDTH * 3,
-               static_cast<size_t>(WIDTH) * 3);
-    return aFrame;
-}
+std::vector<BYTE> ReadFrame() { return TEST_ReadBackBufferRgb(WIDTH, HEIGHT); }
 
 void SaveFrame(const std::vector<BYTE>& aFrame, const char* pName)
 {

@@ -11,6 +11,7 @@
 #include "platform/GdiText.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/GLFrame.h"
 #include "support/TempFolder.h"
 #include "ui/MyImage.h"
 
@@ -65,17 +66,10 @@ protected:
     // The window's back buffer, top row first, as 0x00RRGGBB.
     std::vector<DWORD> ReadFrame()
     {
-        std::vector<BYTE> aBytes(static_cast<size_t>(WIDTH) * HEIGHT * 3);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, aBytes.data());
+        std::vector<BYTE> aBytes = TEST_ReadBackBufferRgb(WIDTH, HEIGHT);
         std::vector<DWORD> aFrame(static_cast<size_t>(WIDTH) * HEIGHT);
-        for (int32_t y = 0; y < HEIGHT; ++y)
-            for (int32_t x = 0; x < WIDTH; ++x)
-            {
-                const BYTE* p = aBytes.data() + (static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 3;
-                aFrame[static_cast<size_t>(y) * WIDTH + x] = (DWORD(p[0]) << 16) | (DWORD(p[1]) << 8) | p[2];
-            }
+        for (size_t i = 0; i < aFrame.size(); ++i)
+            aFrame[i] = (DWORD(aBytes[i * 3]) << 16) | (DWORD(aBytes[i * 3 + 1]) << 8) | aBytes[i * 3 + 2];
         return aFrame;
     }
     IDirectDrawSurface7* ImageSurface() { return m_pDisplay->m_pImageSurface->m_pSurface; }

@@ -36,8 +36,13 @@ TEST(DDDialogList, DialogsComeOutInQueueOrder)
     {
         if (!pOpen && !list.IsEmpty())
         {
-            EXPECT_EQ(list.GetFirst(), list.GetFirst());
+            // The first one is looked at without being taken out, and is the one taken out next.
+            const int32_t nQueued = list.GetCount();
+            CDDDialog* pFirst = list.GetFirst();
+            EXPECT_EQ(list.GetCount(), nQueued);
             pOpen = list.PopFront();
+            EXPECT_EQ(pOpen, pFirst);
+            EXPECT_EQ(list.GetCount(), nQueued - 1);
             shown.push_back(pOpen);
         }
         else

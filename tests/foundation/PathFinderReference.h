@@ -1,12 +1,18 @@
-// The grid search written the plain way: a sorted singly linked open list, a closed list with the
-// newest node first, membership by walking the lists, turns found through facings. The finder's
-// faster lists must give exactly its routes and node counts; the tests compare the two.
+// The grid search and the cost flood written the plain way. The search: a sorted singly linked
+// open list, a closed list with the newest node first, membership by walking the lists, turns
+// found through facings. The flood: two ordered maps from cell index to record, the open record
+// of the smallest index taken first. The finder's faster forms must give exactly their routes,
+// node counts, costs and predecessors; the tests compare them.
 #pragma once
 
 #include "foundation/Orientation.h"
 #include "foundation/PathFinder.h"
 #include "foundation/PathMapInformation.h"
+#include "foundation/UIntMap.h"
 
+#include <cfloat>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -204,4 +210,72 @@ private:
     SNode m_open;
     SNode m_closed;
     std::vector<std::unique_ptr<SNode>> m_nodes;
+};
+
+class CReferenceCostFlood
+{
+public:
+    void ComputeCostTable(const CPoint2i& source, double dMaxCost, CUIntMap* pOut, const CPathMapInformation* pMap,
+                          const CPt2iList* pExcluded)
+    {
+        m_nWidth = pMap->GetGridSize().cx;
+        const CPoint2i sourceCell = pMap->WorldToCell(source);
+        std::map<int32_t, SRecord> open, closed;
+        open[Index(sourceCell)] = SRecord{sourceCell, sourceCell, 0.0};
+        const CRect2i& valid = pMap->GetValidCells();
+        while (!open.empty())
+        {
+            // The smallest cell index, not the smallest cost.
+            const SRecord record = open.begin()->second;
+            open.erase(open.begin());
+            closed[Index(record.cell)] = record;
+            for (int32_t d = 0; d < 8; ++d)
+            {
+                const CPoint2i n = record.cell + CPathFinder::GetDirectionOffset(d);
+                if (n.x < valid.left || n.x >= valid.right || n.y < valid.top || n.y >= valid.bottom)
+                    continue;
+                if (!pMap->IsPassable(n) || pExcluded->Contains(n))
+                    continue;
+                const double c = pMap->GetMoveCost(n, record.cell) + record.cost;
+                if (c > dMaxCost)
+                    continue;
+                const int32_t j = Index(n);
+                if (auto it = open.find(j); it != open.end())
+                {
+                    if (c + 0.001 < it->second.cost)
+                        it->second = SRecord{record.cell, n, c};
+                }
+                else if (auto itClosed = closed.find(j); itClosed != closed.end())
+                {
+                    if (c + 0.001 < itClosed->second.cost)
+                    {
+                        closed.erase(itClosed);
+                        open[j] = SRecord{record.cell, n, c};
+                    }
+                }
+                else
+                    open[j] = SRecord{record.cell, n, c};
+            }
+        }
+        for (const auto& [nIndex, record] : closed)
+        {
+            const uint32_t nValue =
+                dMaxCost == DBL_MAX
+                    ? static_cast<uint32_t>(static_cast<int64_t>(std::ceil(record.cost)))
+                    : static_cast<uint32_t>(Index(record.predecessor)) << 14 |
+                          static_cast<uint32_t>(static_cast<int64_t>(record.cost));
+            pOut->Set(static_cast<uint32_t>(nIndex), nValue);
+        }
+    }
+
+private:
+    struct SRecord
+    {
+        CPoint2i predecessor;
+        CPoint2i cell;
+        double cost = 0.0;
+    };
+    int32_t Index(const CPoint2i& cell) const { return cell.y * m_nWidth + cell.x; }
+
+    int32_t m_nWidth = 0;
 };

@@ -332,3 +332,51 @@ TEST(PathFinderCostTable, ReachBoundKeepsCellsAtExactlyTheBound)
     finder.ComputeCostTable(Centre(0, 0), 6.0, &table, pMap.get(), &excluded);
     EXPECT_EQ(table.GetCount(), 4); // costs 0, 2, 4 and 6
 }
+
+// The flood against its plain form on random grids: every entry, costs and predecessors, in both
+// output forms. The order in which open cells are taken (smallest index first) decides which of
+// two routes of nearly equal cost names the predecessor, so any other order shows here.
+TEST(PathFinderCostTable, SameTablesAsThePlainMapFlood)
+{
+    CFixtureRandom random(20240719);
+    int32_t nEntries = 0;
+    for (int32_t nGrid = 0; nGrid < 120; ++nGrid)
+    {
+        const int32_t cx = 4 + random.Below(30);
+        const int32_t cy = 4 + random.Below(24);
+        const int32_t nWallPercent = random.Below(35);
+        const int32_t nCostMode = random.Below(2) ? 1 : 2;
+        std::vector<std::string> rows(cy, std::string(cx, '.'));
+        for (auto& row : rows)
+            for (char& c : row)
+                c = random.Below(100) < nWallPercent ? (random.Below(2) ? '#' : 'x')
+                                                     : static_cast<char>('1' + random.Below(random.Below(2) ? 2 : 9));
+        auto pMap = MakePathMap(rows, nCostMode, random.Below(4) != 0);
+        CPathFinder finder(500);
+        for (int32_t nFlood = 0; nFlood < 4; ++nFlood)
+        {
+            const CPoint2i source(random.Below(cx * FIXTURE_CELL), random.Below(cy * FIXTURE_CELL));
+            const double adMaxCosts[] = {DBL_MAX, 10000000.0, static_cast<double>(random.Below(40)),
+                                         random.Below(400) / 7.0};
+            const double dMaxCost = adMaxCosts[random.Below(4)];
+            CPt2iList excluded;
+            for (int32_t n = random.Below(6); n > 0; --n)
+                excluded.AddTail(CPoint2i(random.Below(cx), random.Below(cy)));
+            CUIntMap fast, plain;
+            fast.Set(cx * cy + 3, 12345); // entries of cells outside the flood stay
+            plain.Set(cx * cy + 3, 12345);
+            finder.ComputeCostTable(source, dMaxCost, &fast, pMap.get(), &excluded);
+            CReferenceCostFlood().ComputeCostTable(source, dMaxCost, &plain, pMap.get(), &excluded);
+            ASSERT_EQ(fast.GetCount(), plain.GetCount()) << "grid " << nGrid << " flood " << nFlood;
+            for (const auto& [nKey, nValue] : plain)
+            {
+                DWORD nFast = 0;
+                ASSERT_TRUE(fast.Get(nKey, nFast)) << "grid " << nGrid << " flood " << nFlood << " cell " << nKey;
+                ASSERT_EQ(nFast, nValue) << "grid " << nGrid << " flood " << nFlood << " cell " << nKey
+                                         << " max cost " << dMaxCost;
+            }
+            nEntries += plain.GetCount();
+        }
+    }
+    EXPECT_GT(nEntries, 20000); // the floods reach far, not just their sources
+}

@@ -128,6 +128,16 @@ TEST_F(FrontendScreensTest, MenuWritesTheVersionAndRepairsTheFormationSet)
     CArmyFormation* pFirst = *bases.begin();
     int32_t nBaseId = pFirst->m_nID;
     pFirst->m_anSlotValueA[3] = 987654;
+    // The formation is drawn facing a quarter turn; slot 0 faces 45 degrees, slot 3 stands 100
+    // units along x facing 200 degrees. Slot 3 must take slot 0's facing, both turned to an army
+    // facing of 0: 45 - 90 = 315 degrees, and its point (100, 0) turned by -90 degrees: (0, -100).
+    pFirst->m_nBaseFacing = 1;
+    pFirst->m_aSlotFacing[0] = COrientation(360, 45);
+    pFirst->m_aSlotFacing[3] = COrientation(360, 200);
+    pFirst->m_aptSlot[3] = CPoint2i(100, 0);
+    const int32_t nKeptId = pFirst->m_anSlotValueA[1];
+    const CPoint2i keptPoint = pFirst->m_aptSlot[1];
+    const float fKeptFacing = pFirst->m_aSlotFacing[1].GetAngle();
     {
         CFileStream out;
         ASSERT_TRUE(FILE_OpenFile(out, MENU_FORMATION_FILE_ID, "wb"));
@@ -151,6 +161,12 @@ TEST_F(FrontendScreensTest, MenuWritesTheVersionAndRepairsTheFormationSet)
     CArmyFormation* pRepaired = repaired.m_ArmyFormations.GetFormation(nBaseId);
     ASSERT_NE(pRepaired, nullptr);
     EXPECT_EQ(pRepaired->m_anSlotValueA[3], pRepaired->m_anSlotValueA[0]);
+    EXPECT_EQ(pRepaired->m_aSlotFacing[3].GetAngle(), 315.0f);
+    EXPECT_EQ(pRepaired->m_aptSlot[3], CPoint2i(0, -100));
+    // A slot whose division formation exists is left alone.
+    EXPECT_EQ(pRepaired->m_anSlotValueA[1], nKeptId);
+    EXPECT_EQ(pRepaired->m_aptSlot[1], keptPoint);
+    EXPECT_EQ(pRepaired->m_aSlotFacing[1].GetAngle(), fKeptFacing);
 }
 
 TEST_F(FrontendScreensTest, MenuWithoutItsBackgroundFailsToStart)

@@ -174,6 +174,55 @@ TEST(BlitTest, StretchedDrawsRepeatEachPixel)
     }
 }
 
+// The 16-bit alpha mix rounds differently in the same-size and the scaled blitter: the same-size
+// one truncates its two terms apart, the scaled one truncates their sum. Each channel of this
+// pixel lands one step of its field apart under the two, so the results show which mix ran.
+TEST(BlitTest, SixteenBitAlphaMixOfScaledDrawsTruncatesOnce)
+{
+    struct SCase
+    {
+        DWORD nDst;
+        WORD nDest;   // red 3, green 4, blue 5 in the format's fields
+        WORD nDraw;   // same size: red 111, green 71 (79 in 5 bits), blue 47, packed
+        WORD nScaled; // stretched or shrunk: red 112, green 72 (80), blue 48, packed
+    };
+    const SCase cases[] = {
+        {IMAGE_FORMAT_R5G6B5, 0x1885, 0x6A25, 0x7246},
+        {IMAGE_FORMAT_X1R5G5B5, 0x0C85, 0x3525, 0x3946},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "format " << c.nDst);
+        // Two equal pixels: red 201, green 129, blue 57, alpha 128.
+        CMyImage image;
+        image.Create(1, 2, 8, IMAGE_FORMAT_B8G8R8A8);
+        const BYTE pixels[] = {57, 129, 201, 128, 57, 129, 201, 128};
+        memcpy(image.m_pPixels, pixels, sizeof(pixels));
+
+        std::vector<WORD> same(2, c.nDest);
+        ASSERT_EQ(image.Draw(reinterpret_cast<BYTE*>(same.data()), c.nDst, 4, 0, 0, 2, 1, DRAW_STYLE_ALPHA, nullptr),
+                  S_OK);
+        EXPECT_EQ(same, std::vector<WORD>(2, c.nDraw));
+        // Draw2 at the same size hands over to Draw.
+        std::vector<WORD> handedOver(2, c.nDest);
+        ASSERT_EQ(image.Draw2(reinterpret_cast<BYTE*>(handedOver.data()), c.nDst, 4, 0, 0, 2, 1, 0, 0, 2, 1,
+                              DRAW_STYLE_ALPHA, nullptr),
+                  S_OK);
+        EXPECT_EQ(handedOver, std::vector<WORD>(2, c.nDraw));
+
+        std::vector<WORD> stretched(4, c.nDest);
+        ASSERT_EQ(image.Draw2(reinterpret_cast<BYTE*>(stretched.data()), c.nDst, 8, 0, 0, 2, 1, 0, 0, 4, 1,
+                              DRAW_STYLE_ALPHA, nullptr),
+                  S_OK);
+        EXPECT_EQ(stretched, std::vector<WORD>(4, c.nScaled));
+        std::vector<WORD> shrunk(2, c.nDest);
+        ASSERT_EQ(image.Draw2(reinterpret_cast<BYTE*>(shrunk.data()), c.nDst, 4, 0, 0, 2, 1, 0, 0, 1, 1,
+                              DRAW_STYLE_ALPHA_MIRRORED, nullptr),
+                  S_OK);
+        EXPECT_EQ(shrunk, (std::vector<WORD>{c.nScaled, c.nDest}));
+    }
+}
+
 TEST(BlitTest, UnhandledStylesAndPairsDrawNothing)
 {
     std::set<std::tuple<int32_t, DWORD, DWORD>> handled;

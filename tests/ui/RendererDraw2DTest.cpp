@@ -193,6 +193,109 @@ TEST_F(RendererDraw2DTest, ScrollSceneFadesTheFieldButNotTheOverlay)
     }
 }
 
+// A partial fade blends the field towards the fade colour (not towards black) before the overlay;
+// without an overlay the whole buffer is darkened instead and the colour plays no part.
+TEST_F(RendererDraw2DTest, PartialFadeBlendsTowardsItsColour)
+{
+    // Fade colour red 128, green 64, blue 32 at 0.5: t = 127, so a channel becomes
+    // (channel x 128) >> 8 + (fade channel x 127) >> 8, and a black one (63, 31, 15).
+    constexpr DWORD FADED_BLACK = 0x0F1F3F;
+    constexpr DWORD FADED_RED = 0x0F1FBE;
+    constexpr DWORD DARKENED_RED = 0x00007F; // (255 x 128) >> 8
+    for (bool bWithOverlay : {true, false})
+    {
+        SCOPED_TRACE(bWithOverlay ? "with an overlay" : "without an overlay");
+        m_Renderer.GetImageBuffer()->Clear();
+        auto pField = Line(0, 2, 9, 2, RED, 100);
+        auto pOverlay = Rect(2, 5, 6, 8, WHITE, 0x5FFF);
+        CDDScrollScene scene;
+        scene.m_fFade = 0.5f;
+        scene.m_nFadeColour = 0x204080;
+        scene.m_rcView = CRect2i(0, 0, 40, 30);
+        scene.m_aRenderList.Add(pField.get());
+        if (bWithOverlay)
+            scene.m_aRenderList.Add(pOverlay.get());
+        EXPECT_EQ(m_Renderer.Render(&scene), S_OK);
+
+        CPixelMap expected;
+        if (bWithOverlay)
+        {
+            AddRun(expected, 0, 0, 39, 29, FADED_BLACK);
+            AddRun(expected, 0, 2, 9, 2, FADED_RED);
+            AddRun(expected, 2, 5, 6, 5, WHITE);
+            AddRun(expected, 2, 8, 6, 8, WHITE);
+            AddRun(expected, 2, 5, 2, 8, WHITE);
+            AddRun(expected, 6, 5, 6, 8, WHITE);
+        }
+        else
+            AddRun(expected, 0, 2, 9, 2, DARKENED_RED);
+        ExpectPixels(Buffer(), expected);
+    }
+}
+
+namespace
+{
+// A palettized display whose palette fades are only counted.
+class CPaletteFadeRenderer : public CNullRenderer
+{
+public:
+    HRESULT FadeImageBuffer(DWORD dwColour, float fAmount) override
+    {
+        m_fades.push_back({dwColour, fAmount});
+        return S_OK;
+    }
+    std::vector<std::pair<DWORD, float>> m_fades;
+};
+} // namespace
+
+// A palette fade is redone only when the colour moves by a squared distance above 10 or the amount
+// by more than 0.025; at or within those bounds the last fade stands.
+TEST(RendererFadeTest, PalettizedFadeSkipsRequestsCloseToTheLastOne)
+{
+    constexpr DWORD LAST = 0x405060; // red 0x60, green 0x50, blue 0x40
+    struct SCase
+    {
+        const char* pWhy;
+        float fLastAmount;
+        DWORD dwColour;
+        float fAmount;
+        bool bFades;
+    };
+    const SCase cases[] = {
+        {"the same request", 0.5f, LAST, 0.5f, false},
+        {"colour at squared distance 10", 0.5f, 0x405163, 0.5f, false},
+        {"colour at squared distance 11", 0.5f, 0x415163, 0.5f, true},
+        {"a far colour", 0.5f, 0xFFFFFF, 0.5f, true},
+        {"amount exactly 0.025 lower", 0.025f, LAST, 0.0f, false},
+        {"amount exactly 0.025 higher", 0.025f, LAST, 0.05f, false},
+        {"amount 0.035 higher", 0.025f, LAST, 0.06f, true},
+        {"amount 0.035 lower", 0.06f, LAST, 0.025f, true},
+        {"amount much higher", 0.025f, LAST, 0.5f, true},
+        {"amount much lower", 0.5f, LAST, 0.025f, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhy);
+        CPaletteFadeRenderer renderer;
+        ASSERT_EQ(renderer.CreateDisplay(nullptr, 8, 8, false), S_OK);
+        renderer.m_nDisplayFormat = IMAGE_FORMAT_P8;
+        renderer.m_dwFadeColour = LAST;
+        renderer.m_fFadeAmount = c.fLastAmount;
+        EXPECT_EQ(renderer.FadeScene(c.dwColour, c.fAmount, nullptr), S_OK);
+        if (c.bFades)
+        {
+            ASSERT_EQ(renderer.m_fades.size(), 1u);
+            EXPECT_EQ(renderer.m_fades[0].first, c.dwColour);
+            EXPECT_EQ(renderer.m_fades[0].second, c.fAmount);
+        }
+        else
+            EXPECT_TRUE(renderer.m_fades.empty());
+        // What the next request is compared with: the fade done, or still the last one.
+        EXPECT_EQ(renderer.m_dwFadeColour, c.bFades ? c.dwColour : LAST);
+        EXPECT_EQ(renderer.m_fFadeAmount, c.bFades ? c.fAmount : c.fLastAmount);
+    }
+}
+
 TEST_F(RendererDraw2DTest, FieldObjectsFollowTheViewAndZoom)
 {
     auto pField = Line(12, 12, 14, 12, RED);

@@ -1,35 +1,15 @@
 #include "dialogs/GameProfileList.h"
 #include "foundation/FileStream.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace
-{
-std::string Written(CGameProfileList& list)
-{
-    CFileStream stream;
-    EXPECT_TRUE(stream.OpenMemoryForWrite());
-    EXPECT_TRUE(list.Write(stream));
-    const auto& bytes = stream.GetMemory();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string Ints(std::initializer_list<int32_t> values)
-{
-    std::string s;
-    for (int32_t v : values)
-        for (int i = 0; i < 4; ++i)
-            s += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-    return s;
-}
-} // namespace
-
 TEST(GameProfileList, EmptyListWritesVersionCountAndNoCurrentProfile)
 {
     CGameProfileList list;
-    EXPECT_EQ(Written(list), Ints({1, 0, -1}));
+    EXPECT_EQ(WrittenBytes(list), Le32({1, 0, -1}));
     EXPECT_EQ(list.GetCurrentProfileNumber(), 1);
 }
 
@@ -38,8 +18,8 @@ TEST(GameProfileList, TheIntroScreensListIs24Bytes)
     CGameProfileList list;
     ASSERT_TRUE(list.Add("default"));
     list.m_nCurrentProfile = 1;
-    std::string expected = Ints({1, 1, 1, 1}) + std::string("default", 8);
-    EXPECT_EQ(Written(list), expected);
+    std::string expected = Le32({1, 1, 1, 1}) + std::string("default", 8);
+    EXPECT_EQ(WrittenBytes(list), expected);
     EXPECT_EQ(expected.size(), 24u);
 }
 

@@ -1,7 +1,7 @@
 #include "FormationFixtures.h"
 
-#include "foundation/RecordBytes.h"
 #include "foundation/Log.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FormationFixtures.h"
 
 #include "foundation/RandStream.h"
-#include "foundation/RecordBytes.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Ground heights from a height picture: cell size, interpolation over the cell's two triangles,
 // clamping at the edges, 8- and 24-bit pictures and the record.
 #include "engine3d/AltitudeMap3D.h"
-#include "foundation/RecordBytes.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

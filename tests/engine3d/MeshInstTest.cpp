@@ -6,7 +6,7 @@
 #include "engine3d/ObjLoader.h"
 #include "foundation/FileStream.h"
 #include "foundation/Rect2iList.h"
-#include "foundation/RecordBytes.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // broken files, the record round trip and the record reader's checks.
 #include "engine3d/Mesh.h"
 #include "engine3d/ObjLoader.h"
-#include "foundation/RecordBytes.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -6,44 +6,18 @@
 #include "engine3d/SkyBoxInfo.h"
 #include "engine3d/WaterBoxList.h"
 #include "foundation/FileStream.h"
+#include "support/RecordBytes.h"
 #include "ui/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
 {
 using Bytes = std::vector<BYTE>;
-
-template <class T>
-Bytes WriteBytes(const T& record)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(const_cast<T&>(record).Write(stream));
-    return stream.GetMemory();
-}
-
-template <class T>
-bool ReadBytes(T& record, const Bytes& bytes)
-{
-    CFileStream stream;
-    stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
-    return record.Read(stream);
-}
-
-// Every shorter prefix of a record fails to read and leaves nothing half-made behind.
-template <class T>
-void ExpectEveryPrefixFails(const Bytes& bytes)
-{
-    for (size_t n = 0; n < bytes.size(); ++n)
-    {
-        T record;
-        EXPECT_FALSE(ReadBytes(record, Bytes(bytes.begin(), bytes.begin() + n))) << "prefix of " << n << " bytes";
-    }
-}
 
 void Put(Bytes& bytes, int32_t n)
 {
@@ -103,14 +77,14 @@ TEST(SkyBoxInfoTest, RoundTripsAndReadsVersionOneWithDefaults)
     info.m_nColour = 0x102030;
     info.m_nSizeMultiple = 3;
     info.m_dHeightFactor = 0.25;
-    Bytes bytes = WriteBytes(info);
+    Bytes bytes = WrittenBytes<Bytes>(info);
     CSkyBoxInfo copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
-    EXPECT_EQ(WriteBytes(copy), bytes);
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
+    EXPECT_EQ(WrittenBytes<Bytes>(copy), bytes);
     EXPECT_EQ(copy.m_nSizeMultiple, 3);
     EXPECT_EQ(copy.GetRed(), 0x30);
     EXPECT_EQ(copy.GetBlue(), 0x10);
-    ExpectEveryPrefixFails<CSkyBoxInfo>(bytes);
+    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CSkyBoxInfo>(); });
 
     Bytes v1;
     Put(v1, 1);
@@ -120,7 +94,7 @@ TEST(SkyBoxInfoTest, RoundTripsAndReadsVersionOneWithDefaults)
     CSkyBoxInfo old;
     old.m_nSizeMultiple = 9;
     old.SetDefaults();
-    ASSERT_TRUE(ReadBytes(old, v1));
+    ASSERT_TRUE(ReadFromBytes(old, v1));
     EXPECT_EQ(old.m_nColour, 0x405060);
     EXPECT_EQ(old.m_nSizeMultiple, 1);
     EXPECT_EQ(old.m_dHeightFactor, 0.5);
@@ -131,7 +105,7 @@ TEST(SkyBoxInfoTest, RoundTripsAndReadsVersionOneWithDefaults)
     Put(v7, 7);
     CSkyBoxInfo unknown;
     unknown.m_nColour = 5;
-    EXPECT_TRUE(ReadBytes(unknown, v7));
+    EXPECT_TRUE(ReadFromBytes(unknown, v7));
     EXPECT_EQ(unknown.m_nColour, 5);
     EXPECT_EQ(CSkyBoxInfo().m_nColour, 15454850);
 }
@@ -145,13 +119,13 @@ TEST(WaterBoxListTest, RoundTripsReadsOldVersionsAndRejectsBrokenFiles)
     pTilted->m_fTilt2 = -4.0f;
     pTilted->m_rcTexture.Set(1, 2, 3, 4);
     list.Append(pTilted);
-    Bytes bytes = WriteBytes(list);
+    Bytes bytes = WrittenBytes<Bytes>(list);
     CWaterBoxList copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
     ASSERT_EQ(copy.GetCount(), 2);
-    EXPECT_EQ(WriteBytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<Bytes>(copy), bytes);
     EXPECT_EQ(copy.GetAt(1)->m_fTilt2, -4.0f);
-    ExpectEveryPrefixFails<CWaterBoxList>(bytes);
+    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CWaterBoxList>(); });
 
     // A version-1 box: area, height and name; the texture runs from 0 to 20 and it lies flat.
     Bytes v1;
@@ -163,7 +137,7 @@ TEST(WaterBoxListTest, RoundTripsReadsOldVersionsAndRejectsBrokenFiles)
         PutFloat(v1, f);
     PutFloat(v1, 8.0f);
     PutText(v1, "lake.bmp");
-    ASSERT_TRUE(ReadBytes(copy, v1));
+    ASSERT_TRUE(ReadFromBytes(copy, v1));
     ASSERT_EQ(copy.GetCount(), 1);
     const CWaterBox& lake = *copy.GetAt(0);
     EXPECT_EQ(lake.m_rcArea.right, 3.0f);
@@ -179,14 +153,14 @@ TEST(WaterBoxListTest, RoundTripsReadsOldVersionsAndRejectsBrokenFiles)
         Bytes bad;
         Put(bad, 1);
         Put(bad, nCount);
-        EXPECT_FALSE(ReadBytes(copy, bad));
+        EXPECT_FALSE(ReadFromBytes(copy, bad));
         EXPECT_EQ(copy.GetCount(), 0);
     }
     CWaterBoxList longName;
     longName.Append(NewWaterBox(0, 0, 1, 1, 0, std::string(255, 'a').c_str()));
-    Bytes tooLong = WriteBytes(longName);
+    Bytes tooLong = WrittenBytes<Bytes>(longName);
     tooLong.insert(tooLong.end() - 9, 'b'); // 256 characters before the terminator
-    EXPECT_FALSE(ReadBytes(copy, tooLong));
+    EXPECT_FALSE(ReadFromBytes(copy, tooLong));
 }
 
 TEST(DetailTextureObjListTest, RoundTripsWithAndWithoutMeshAndRejectsBrokenFiles)
@@ -205,15 +179,15 @@ TEST(DetailTextureObjListTest, RoundTripsWithAndWithoutMeshAndRejectsBrokenFiles
     pWithMesh->m_pMesh = NewTriangleMesh();
     pWithMesh->m_nFurther = 9;
     list.Append(pWithMesh);
-    Bytes bytes = WriteBytes(list);
+    Bytes bytes = WrittenBytes<Bytes>(list);
     CDetailTextureObjList copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
     ASSERT_EQ(copy.GetCount(), 2);
-    EXPECT_EQ(WriteBytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<Bytes>(copy), bytes);
     EXPECT_EQ(copy.GetAt(0)->m_nValue, 0x0102030405060708LL);
     ASSERT_NE(copy.GetAt(1)->m_pMesh, nullptr);
     EXPECT_EQ(copy.GetAt(1)->m_pMesh->m_nFaceCount, 1);
-    ExpectEveryPrefixFails<CDetailTextureObjList>(bytes);
+    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CDetailTextureObjList>(); });
 
     // Version 2: no further values, which keep their defaults.
     Bytes v2;
@@ -228,7 +202,7 @@ TEST(DetailTextureObjListTest, RoundTripsWithAndWithoutMeshAndRejectsBrokenFiles
     Put(v2, 4);
     v2.insert(v2.end(), 8, 0);
     PutText(v2, "mud.bmp");
-    ASSERT_TRUE(ReadBytes(copy, v2));
+    ASSERT_TRUE(ReadFromBytes(copy, v2));
     ASSERT_EQ(copy.GetCount(), 1);
     EXPECT_EQ(copy.GetAt(0)->m_nId, 11);
     EXPECT_EQ(copy.GetAt(0)->m_size.cy, 4);
@@ -239,7 +213,7 @@ TEST(DetailTextureObjListTest, RoundTripsWithAndWithoutMeshAndRejectsBrokenFiles
     Bytes bad;
     Put(bad, 1);
     Put(bad, 500);
-    EXPECT_FALSE(ReadBytes(copy, bad));
+    EXPECT_FALSE(ReadFromBytes(copy, bad));
     EXPECT_EQ(copy.GetCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/ColorConversionDB.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,23 +38,6 @@ public:
 private:
     std::string m_bytes;
 };
-
-bool ReadFromBytes(CColorConversionDB& db, const std::string& bytes)
-{
-    CFileStream stream;
-    if (!stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())))
-        return false;
-    return db.Read(stream);
-}
-
-std::string WriteToBytes(const CColorConversionDB& db)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(db.Write(stream));
-    const std::vector<BYTE>& memory = stream.GetMemory();
-    return std::string(memory.begin(), memory.end());
-}
 
 std::string TwoEntryFile()
 {
@@ -114,11 +98,11 @@ TEST(ColorConversionDB, WriteReadWriteGivesTheSameBytes)
     red.AddPair(PURPLE, 0x0000FF);
     db.AddEntry().SetNames("Purple", "Grey");
 
-    std::string first = WriteToBytes(db);
+    std::string first = WrittenBytes(db);
     EXPECT_EQ(first, TwoEntryFile()) << "the layout of the file, field by field";
     CColorConversionDB copy;
     ASSERT_TRUE(ReadFromBytes(copy, first));
-    EXPECT_EQ(WriteToBytes(copy), first);
+    EXPECT_EQ(WrittenBytes(copy), first);
 }
 
 TEST(ColorConversionDB, ASecondReadReplacesAllEntries)

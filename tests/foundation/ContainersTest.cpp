@@ -1,10 +1,9 @@
-#include "RecordBytes.h"
-
 #include "foundation/IntList.h"
 #include "foundation/IntSet.h"
 #include "foundation/MapIntToIntList.h"
 #include "foundation/RandStream.h"
 #include "foundation/UIntMap.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ void ExpectMoment(const CDate& date, const SMoment& m)
     EXPECT_EQ(date.GetMinute(), m.nMinute);
 }
 
-std::vector<BYTE> WriteToMemory(CDate& date)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(date.Write(stream));
-    return stream.GetMemory();
-}
-
 std::vector<BYTE> Bytes(std::initializer_list<int32_t> values)
 {
     std::vector<BYTE> bytes(values.size() * 4);
@@ -52,7 +45,7 @@ TEST(Date, ConstructionAndAssignmentKeepTheVersion)
     EXPECT_EQ(date.GetVersion(), -1);
 
     CDate written(1570, 4, 12, 9, 30);
-    WriteToMemory(written);
+    WrittenBytes<std::vector<BYTE>>(written);
     ASSERT_EQ(written.GetVersion(), 2);
     date = written;
     ExpectMoment(date, {1570, 4, 12, 9, 30});
@@ -229,7 +222,7 @@ TEST(Date, WeatherChances)
 TEST(Date, WriteReadWriteGivesTheSameBytes)
 {
     CDate date(-44, 2, 15, 11, 59);
-    std::vector<BYTE> first = WriteToMemory(date);
+    std::vector<BYTE> first = WrittenBytes<std::vector<BYTE>>(date);
     EXPECT_EQ(first, Bytes({2, -44, 2, 15, 11, 59}));
 
     CFileStream in;
@@ -239,7 +232,7 @@ TEST(Date, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(copy.GetVersion(), 2);
     ExpectMoment(copy, {-44, 2, 15, 11, 59});
     EXPECT_EQ(in.GetPosition(), 24u);
-    EXPECT_EQ(WriteToMemory(copy), first);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), first);
 }
 
 TEST(Date, ReadsVersionOneAndRejectsOthers)

@@ -2,6 +2,7 @@
 
 #include "PathFixtures.h"
 #include "foundation/MathHelpers.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,6 @@
 namespace
 {
 std::vector<int32_t> Ids(const CIntList& list) { return std::vector<int32_t>(list.begin(), list.end()); }
-
-std::vector<BYTE> WrittenBytes(const CGraph& graph)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    graph.Write(stream);
-    return stream.GetMemory();
-}
-
-bool ReadBytes(CGraph& graph, const std::vector<BYTE>& bytes)
-{
-    CFileStream stream;
-    stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
-    return graph.Read(stream);
-}
 
 // 1 - 2 - 4 the cheap way round, 1 - 3 - 4 reached first.
 void MakeDiamond(CGraph& graph)
@@ -304,10 +290,10 @@ TEST(GraphFile, RoundTrip)
     graph.GetPreComputed().SetCost(0, 3, 2.5);
     graph.GetPreComputed().GetPath(0, 3).AddTail(1);
     graph.GetPreComputed().GetPath(0, 3).AddTail(4);
-    const std::vector<BYTE> bytes = WrittenBytes(graph);
+    const std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(graph);
     CGraph copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
-    EXPECT_EQ(WrittenBytes(copy), bytes);
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     EXPECT_EQ(copy.GetPreComputed().GetCost(0, 3), 2.5);
     CIntList route;
     ASSERT_TRUE(copy.FindPath(1, 4, &route, CGraph::GRAPH_SHORTEST));
@@ -337,7 +323,7 @@ TEST(GraphFile, OlderVersionsNumberVerticesByPosition)
             edges.Write(out);
         }
         CGraph graph;
-        ASSERT_TRUE(ReadBytes(graph, out.GetMemory())) << nVersion;
+        ASSERT_TRUE(ReadFromBytes(graph, out.GetMemory())) << nVersion;
         EXPECT_EQ(graph.GetVertexIds(), (std::vector<int32_t>{0, 1}));
         EXPECT_EQ(graph.GetVertexPosition(1), CPoint2i(10, 5));
         CIntList route;
@@ -350,7 +336,7 @@ TEST(GraphFile, UnusableFilesFailCleanly)
 {
     CGraph graph;
     MakeDiamond(graph);
-    const std::vector<BYTE> good = WrittenBytes(graph);
+    const std::vector<BYTE> good = WrittenBytes<std::vector<BYTE>>(graph);
     // Byte offsets in the version-3 file: version 0, count 4, first vertex id 8, its x 12, its y 16,
     // its edge list at 20 (version, count 24, first edge at 28: version, from 32, to 36, cost 40).
     struct SCase
@@ -377,7 +363,7 @@ TEST(GraphFile, UnusableFilesFailCleanly)
         std::copy(c.value.begin(), c.value.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.nAt));
         CGraph copy;
         copy.AddVertex(50, CPoint2i(0, 0));
-        EXPECT_FALSE(ReadBytes(copy, bytes)) << c.pWhat;
+        EXPECT_FALSE(ReadFromBytes(copy, bytes)) << c.pWhat;
         EXPECT_EQ(copy.GetVertexCount(), 0) << c.pWhat;
     }
 }
@@ -387,7 +373,7 @@ TEST(GraphFile, TableCountsAreCheckedAgainstTheFile)
     CGraph graph;
     MakeDiamond(graph);
     graph.GetPreComputed().Allocate(2);
-    std::vector<BYTE> bytes = WrittenBytes(graph);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(graph);
     // The table record closes the file: version 2, n, present, then n x n entries.
     const size_t nTableAt = bytes.size() - 4 * (8 + 8) - 9;
     // n = 64: 4096 entries promised; n = 2^30, n = 2^31 - 1: more bytes of entries than 64 bits count,
@@ -397,7 +383,7 @@ TEST(GraphFile, TableCountsAreCheckedAgainstTheFile)
         for (int i = 0; i < 4; ++i)
             bytes[nTableAt + 4 + i] = static_cast<BYTE>(n >> (8 * i));
         CGraph copy;
-        EXPECT_TRUE(ReadBytes(copy, bytes)) << n; // the graph stands without its table
+        EXPECT_TRUE(ReadFromBytes(copy, bytes)) << n; // the graph stands without its table
         EXPECT_EQ(copy.GetVertexCount(), 4);
         EXPECT_FALSE(copy.GetPreComputed().IsAllocated()) << n;
     }

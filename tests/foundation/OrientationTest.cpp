@@ -7,6 +7,7 @@
 #include "foundation/Rect2i.h"
 #include "foundation/RecordPacking.h"
 #include "foundation/Vector2d.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -157,10 +158,7 @@ TEST(Orientation, DifferencesAndDeltas)
 TEST(Orientation, RecordVersions)
 {
     COrientation facing = Facing(123.25f);
-    CFileStream out;
-    out.OpenMemoryForWrite();
-    EXPECT_TRUE(facing.Write(out));
-    std::vector<BYTE> bytes = out.GetMemory();
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(facing);
     ASSERT_EQ(bytes.size(), 8u);
     COrientation copy;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), 8));

@@ -4,6 +4,7 @@
 #include "foundation/PathMapInformation.h"
 
 #include "PathFixtures.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,6 @@ std::string DatabaseBytes(const std::vector<std::vector<CPoint2i>>& routes, int3
         }
     }
     return std::string(out.GetMemory().begin(), out.GetMemory().end());
-}
-
-std::vector<BYTE> TableBytes(const CNearbyVertexTable& table)
-{
-    CFileStream out;
-    out.OpenMemoryForWrite();
-    table.Write(out);
-    return out.GetMemory();
 }
 } // namespace
 
@@ -148,15 +141,13 @@ TEST(NearbyVertexTable, RoundTripAndAbsentRecords)
     table.SetEntry(11, 4);
     table.SetEntry(40, 4); // off the table: ignored
     EXPECT_EQ(table.GetEntry(40), -1);
-    const std::vector<BYTE> bytes = TableBytes(table);
+    const std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(table);
     EXPECT_EQ(bytes.size(), 4u + 1 + 4 + 24);
 
     CNearbyVertexTable copy;
     copy.Allocate(&map);
-    CFileStream in;
-    in.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
-    ASSERT_TRUE(copy.Read(in));
-    EXPECT_EQ(TableBytes(copy), bytes);
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
 
     // Unbound: the entries are passed over and the table stays empty.
     CNearbyVertexTable unbound;
@@ -166,11 +157,9 @@ TEST(NearbyVertexTable, RoundTripAndAbsentRecords)
     EXPECT_EQ(unbound.GetCount(), 0);
     EXPECT_EQ(again.GetPosition(), bytes.size());
 
-    const std::vector<BYTE> absent = TableBytes(unbound);
+    const std::vector<BYTE> absent = WrittenBytes<std::vector<BYTE>>(unbound);
     EXPECT_EQ(absent.size(), 5u);
-    CFileStream absentIn;
-    absentIn.OpenMemoryForRead(absent.data(), static_cast<DWORD>(absent.size()));
-    EXPECT_FALSE(copy.Read(absentIn));
+    EXPECT_FALSE(ReadFromBytes(copy, absent));
     EXPECT_EQ(copy.GetEntry(11), 4);
 }
 
@@ -200,9 +189,7 @@ TEST(NearbyVertexTable, CountsMustFitTheMapAndTheFile)
             out.WriteValue(int16_t{7});
         CNearbyVertexTable table;
         table.Allocate(&map);
-        CFileStream in;
-        in.OpenMemoryForRead(out.GetMemory().data(), static_cast<DWORD>(out.GetMemory().size()));
-        EXPECT_FALSE(table.Read(in)) << c.pWhat;
+        EXPECT_FALSE(ReadFromBytes(table, out.GetMemory())) << c.pWhat;
         EXPECT_EQ(table.GetEntry(0), -1) << c.pWhat;
     }
 }

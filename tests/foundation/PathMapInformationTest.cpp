@@ -1,6 +1,7 @@
 #include "foundation/PathMapInformation.h"
 
 #include "PathFixtures.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,6 @@ std::unique_ptr<CPathMapInformation> MakeWorldGrid(int32_t cx, int32_t cy, bool 
     auto pMap = std::make_unique<CPathMapInformation>();
     pMap->Init(cx * 60, cy * 40, 60, 40, nCostMode, bStrict ? 1 : 0, 36, "", 0.0, 0.0);
     return pMap;
-}
-
-std::vector<BYTE> WrittenBytes(const CPathMapInformation& map)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    map.Write(stream);
-    return stream.GetMemory();
-}
-
-bool ReadBytes(CPathMapInformation& map, const std::vector<BYTE>& bytes)
-{
-    CFileStream stream;
-    stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
-    return map.Read(stream);
 }
 
 // The header every path-map version begins with.
@@ -252,11 +238,11 @@ TEST(PathMapInformationFile, RoundTrip)
     pMap->GetFreeZones().AddTail(CRect2i(0, 0, 1, 1));
     pMap->GetNearbyVertices().Allocate(pMap.get());
     pMap->GetNearbyVertices().SetEntry(5, 3);
-    const std::vector<BYTE> bytes = WrittenBytes(*pMap);
+    const std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(*pMap);
 
     CPathMapInformation copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
-    EXPECT_EQ(WrittenBytes(copy), bytes);
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     EXPECT_EQ(copy.GetCellCost(CPoint2i(3, 2)), 9);
     EXPECT_FALSE(copy.IsStrictBounds());
     EXPECT_EQ(copy.GetNearbyVertices().GetEntry(5), 3);
@@ -303,7 +289,7 @@ TEST(PathMapInformationFile, OlderVersions)
             zones.Write(out);
         }
         CPathMapInformation map;
-        ASSERT_TRUE(ReadBytes(map, out.GetMemory())) << nVersion;
+        ASSERT_TRUE(ReadFromBytes(map, out.GetMemory())) << nVersion;
         EXPECT_EQ(map.GetValidCells(), CRect2i(0, 0, 1, 2));
         EXPECT_EQ(map.GetCellCost(CPoint2i(1, 0)), 4);
         EXPECT_FALSE(map.IsPassable(CPoint2i(1, 1)));
@@ -323,7 +309,7 @@ TEST(PathMapInformationFile, OlderVersions)
 TEST(PathMapInformationFile, UnusableFilesFailCleanly)
 {
     auto pMap = MakePathMap({"....", "....", "...."}, 2);
-    const std::vector<BYTE> good = WrittenBytes(*pMap);
+    const std::vector<BYTE> good = WrittenBytes<std::vector<BYTE>>(*pMap);
     struct SCase
     {
         const char* pWhat;
@@ -364,7 +350,7 @@ TEST(PathMapInformationFile, UnusableFilesFailCleanly)
     for (const SCase& c : cases)
     {
         CPathMapInformation map;
-        EXPECT_FALSE(ReadBytes(map, c.bytes)) << c.pWhat;
+        EXPECT_FALSE(ReadFromBytes(map, c.bytes)) << c.pWhat;
         EXPECT_FALSE(map.HasCostGrid()) << c.pWhat;
         EXPECT_FALSE(map.IsPassable(CPoint2i(0, 0))) << c.pWhat;
         EXPECT_FALSE(map.HasHighTrafficTable()) << c.pWhat;
@@ -402,7 +388,7 @@ TEST(PathMapInformationFile, GridsWithoutCostBytesAreBoundedByWhatTheFileHolds)
         out.WriteValue(c.bHighTraffic);
         out.WriteValue(BYTE{1});
         CPathMapInformation map;
-        EXPECT_EQ(ReadBytes(map, out.GetMemory()), c.bReads) << c.pWhat;
+        EXPECT_EQ(ReadFromBytes(map, out.GetMemory()), c.bReads) << c.pWhat;
         EXPECT_FALSE(map.GetNearbyVertices().IsBound()) << c.pWhat;
         EXPECT_EQ(map.GetNearbyVertices().GetCount(), 0) << c.pWhat;
         EXPECT_FALSE(map.HasHighTrafficTable()) << c.pWhat;
@@ -414,10 +400,7 @@ TEST(PathMapInformationFile, FreeZoneFile)
     CRect2iList zones;
     zones.AddTail(CRect2i(0, 0, 10, 5));
     zones.AddTail(CRect2i(3, 3, 4, 4));
-    CFileStream out;
-    out.OpenMemoryForWrite();
-    zones.Write(out);
-    const std::vector<BYTE> good = out.GetMemory();
+    const std::vector<BYTE> good = WrittenBytes<std::vector<BYTE>>(zones);
 
     CPathMapInformation map;
     CFileStream in;

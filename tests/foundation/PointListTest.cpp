@@ -6,6 +6,7 @@
 #include "foundation/Rect2iList.h"
 #include "foundation/RecordPacking.h"
 #include "foundation/Vector2d.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,6 @@ CPt2iList MakeList(std::initializer_list<CPoint2i> points)
 std::vector<CPoint2i> Points(const CPt2iList& list)
 {
     return std::vector<CPoint2i>(list.begin(), list.end());
-}
-
-template <class TRecord>
-std::vector<BYTE> Pack(TRecord& record)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(record.Write(stream));
-    return stream.GetMemory();
 }
 
 void AppendInt(std::vector<BYTE>& bytes, int32_t value)
@@ -103,7 +95,7 @@ TEST(Point2i, RotationAndFacings)
 TEST(Point2i, RecordHasNoVersion)
 {
     CPoint2i point(-2, 3);
-    std::vector<BYTE> bytes = Pack(point);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(point);
     EXPECT_EQ(bytes, (std::vector<BYTE>{0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}));
     CPoint2i copy;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), 8));
@@ -200,7 +192,7 @@ TEST(Pt2iList, RecordRoundTripAppendsAndChecksTheCount)
 {
     CPt2iList list = MakeList({{1, 2}, {-3, 4}});
     list.SetRefPoint(CPoint2i(7, 8));
-    std::vector<BYTE> bytes = Pack(list);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(list);
     ASSERT_EQ(bytes.size(), 4u + 8 + 4 + 2 * 8);
 
     CPt2iList copy = MakeList({{0, 0}});
@@ -210,7 +202,7 @@ TEST(Pt2iList, RecordRoundTripAppendsAndChecksTheCount)
 
     CPt2iList again;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(again, bytes.data(), static_cast<DWORD>(bytes.size())));
-    EXPECT_EQ(Pack(again), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(again), bytes);
 
     // A count the bytes cannot hold, or a negative one, fails before anything is appended.
     for (int32_t nCount : {3, -1, 0x7FFFFFFF})
@@ -291,7 +283,7 @@ TEST(Rect2iList, ShortOrInconsistentFreeZoneFilesFail)
     CRect2iList zones;
     for (int i = 0; i < 3; ++i)
         zones.AddTail(CRect2i(i, i, i + 5, i + 5));
-    std::vector<BYTE> good = Pack(zones);
+    std::vector<BYTE> good = WrittenBytes<std::vector<BYTE>>(zones);
 
     struct SCase
     {

@@ -4,6 +4,7 @@
 #include "foundation/RecordPacking.h"
 #include "foundation/Size2i.h"
 #include "foundation/Vector2d.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@ namespace
 std::string Text(const CRect2i& rect)
 {
     return rect.ToString();
-}
-
-template <class TRecord>
-std::vector<BYTE> Pack(TRecord& record)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(record.Write(stream));
-    return stream.GetMemory();
 }
 } // namespace
 
@@ -155,14 +147,14 @@ TEST(Rect2i, SnapToGridFollowsTheYDirection)
 TEST(Rect2i, RecordRoundTripAndVersion)
 {
     CRect2i rect(-1, 2, -3, 4);
-    std::vector<BYTE> bytes = Pack(rect);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(rect);
     const BYTE expected[] = {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0};
     EXPECT_EQ(bytes, std::vector<BYTE>(std::begin(expected), std::end(expected)));
 
     CRect2i copy;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), static_cast<DWORD>(bytes.size())));
     EXPECT_EQ(copy, rect);
-    EXPECT_EQ(Pack(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
 
     bytes[0] = 2;
     CRect2i untouched(7, 7, 7, 7);
@@ -175,7 +167,7 @@ TEST(Rect2i, RecordRoundTripAndVersion)
 TEST(Size2i, UnknownVersionReadsNothingMore)
 {
     CSize2i size(640, 480);
-    std::vector<BYTE> bytes = Pack(size);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(size);
     ASSERT_EQ(bytes.size(), 12u);
     CSize2i copy;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), 12));
@@ -212,11 +204,11 @@ TEST(Rect2f, FloatRulesAndRecord)
     EXPECT_EQ(centre.x, 3.0);
     EXPECT_EQ(centre.y, 5.0);
 
-    std::vector<BYTE> bytes = Pack(b);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(b);
     ASSERT_EQ(bytes.size(), 20u);
     CRect2f copy;
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), 20));
-    EXPECT_EQ(Pack(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     bytes[0] = 0;
     EXPECT_FALSE(STREAM_UnpackFromBuffer(copy, bytes.data(), 20));
     copy.Clear();

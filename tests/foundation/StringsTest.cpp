@@ -1,9 +1,8 @@
-#include "RecordBytes.h"
-
 #include "foundation/MyString.h"
 #include "foundation/MyWideString.h"
 #include "foundation/StringConversion.h"
 #include "foundation/StringLists.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "RecordBytes.h"
-
 #include "foundation/TextMaps.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

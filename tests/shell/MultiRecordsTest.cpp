@@ -1,9 +1,9 @@
-#include "foundation/RecordPacking.h"
 #include "shell/MultiBttlFrameData.h"
 #include "shell/MultiSetupArmy.h"
 #include "shell/MultiConnectGameInfo.h"
 #include "shell/MultiSetupInfo.h"
 #include "shell/PackedOrderList.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,6 @@
 
 namespace
 {
-template <class T>
-std::vector<BYTE> Bytes(T& record)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(record.Write(stream));
-    return stream.GetMemory();
-}
-
-template <class T>
-bool ReadBytes(T& record, const std::vector<BYTE>& bytes)
-{
-    return STREAM_UnpackFromBuffer(record, bytes.data(), static_cast<DWORD>(bytes.size()));
-}
-
-// Every shorter prefix of a record's bytes fails to read: nothing is taken on trust.
-template <class TMake>
-void ExpectEveryPrefixFails(const std::vector<BYTE>& bytes, TMake make)
-{
-    for (size_t n = 0; n < bytes.size(); ++n)
-    {
-        auto pRecord = make();
-        std::vector<BYTE> prefix(bytes.begin(), bytes.begin() + n);
-        EXPECT_FALSE(ReadBytes(*pRecord, prefix)) << "prefix of " << n << " bytes";
-    }
-}
-
 void Put32(std::vector<BYTE>& v, int32_t n)
 {
     for (int i = 0; i < 4; ++i)
@@ -97,7 +70,7 @@ public:
 TEST(MultiRecords, FrameDataHasItsWireLayoutAndRoundTrips)
 {
     CMultiBttlFrameData empty;
-    std::vector<BYTE> bytes = Bytes(empty);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(empty);
     ASSERT_EQ(bytes.size(), 40u) << "a frame without orders is 40 bytes";
     std::vector<BYTE> expected;
     for (int32_t n : {1, -1, 0, 1, 0, 0, 0, 0, 0, -1})
@@ -114,7 +87,7 @@ TEST(MultiRecords, FrameDataHasItsWireLayoutAndRoundTrips)
     auto& orders = static_cast<CPackedOrderList&>(frame.GetOrders());
     ASSERT_TRUE(orders.Add(MakeOrder(0, 20)));
     ASSERT_TRUE(orders.Add(MakeOrder(1, 20)));
-    bytes = Bytes(frame);
+    bytes = WrittenBytes<std::vector<BYTE>>(frame);
     ASSERT_EQ(bytes.size(), 40u + 2 * 57u);
     EXPECT_EQ(frame.GetPackedSize(), bytes.size());
     std::vector<BYTE> packed(bytes.size());
@@ -125,21 +98,21 @@ TEST(MultiRecords, FrameDataHasItsWireLayoutAndRoundTrips)
     ASSERT_TRUE(copy.UnpackFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size())));
     EXPECT_EQ(copy.m_nSentAtStep, 15);
     EXPECT_EQ(copy.GetOrders().GetCount(), 2);
-    EXPECT_EQ(Bytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CMultiBttlFrameData>(); });
 
     std::vector<BYTE> wrong = bytes;
     wrong[0] = 2;
     CMultiBttlFrameData refused;
-    EXPECT_FALSE(ReadBytes(refused, wrong));
+    EXPECT_FALSE(ReadFromBytes(refused, wrong));
     EXPECT_EQ(refused.m_nVersion, 0);
     wrong = bytes;
     wrong[16] = 0xFF; // an order count far beyond the message
     wrong[17] = 0xFF;
-    EXPECT_FALSE(ReadBytes(refused, wrong));
+    EXPECT_FALSE(ReadFromBytes(refused, wrong));
     wrong = bytes;
     wrong[20 + 16] = 4; // an order of another version
-    EXPECT_FALSE(ReadBytes(refused, wrong));
+    EXPECT_FALSE(ReadFromBytes(refused, wrong));
 }
 
 TEST(MultiRecords, FrameListKeepsFramesInOrderOnce)
@@ -180,32 +153,32 @@ TEST(MultiRecords, GameInfoVersionsAndRoundTrip)
     info.m_nAttackTime = 0;
     info.m_versionText.SetText(u"1.2");
     info.SetDate(CDate(1600, 5, 3, 6, 30));
-    std::vector<BYTE> bytes = Bytes(info);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(info);
     ASSERT_EQ(bytes.size(), 4u + 6 + 4 * 3 + 8 + 4 + 24);
     CMultiplayerGameInfo copy;
-    ASSERT_TRUE(ReadBytes(copy, bytes));
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
     EXPECT_EQ(copy.m_nVersion, 2);
     EXPECT_STREQ(copy.m_mapName.GetText(), "Hills");
     EXPECT_EQ(copy.GetDate().GetHour(), 6);
-    EXPECT_EQ(Bytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CMultiplayerGameInfo>(); });
 
     // Version 1 stops after the version text: attack time and date keep their defaults.
     std::vector<BYTE> v1(bytes.begin(), bytes.end() - 28);
     v1[0] = 1;
     CMultiplayerGameInfo old;
-    ASSERT_TRUE(ReadBytes(old, v1));
+    ASSERT_TRUE(ReadFromBytes(old, v1));
     EXPECT_EQ(old.m_nVersion, 1);
     EXPECT_EQ(old.m_nGold, 7500);
     EXPECT_EQ(old.m_nAttackTime, 3);
     EXPECT_EQ(old.GetDate().GetYear(), 1542);
     v1[0] = 3;
-    EXPECT_FALSE(ReadBytes(old, v1));
+    EXPECT_FALSE(ReadFromBytes(old, v1));
     EXPECT_EQ(old.m_nVersion, 0);
 
     CMultiplayerGameInfo copied;
     copied.CopyFrom(info);
-    EXPECT_EQ(Bytes(copied), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copied), bytes);
 }
 
 TEST(MultiRecords, PlayerListsSortStablyAndRoundTrip)
@@ -223,12 +196,12 @@ TEST(MultiRecords, PlayerListsSortStablyAndRoundTrip)
         ids.push_back(p->m_dpnid);
     EXPECT_EQ(ids, (std::vector<DPNID>{103, 101, 100, 102})) << "equal keys keep their arrival order";
 
-    std::vector<BYTE> bytes = Bytes(list);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(list);
     ASSERT_EQ(bytes.size(), 8u + 4 * 37);
     CMultiPlayerInfoList copy;
     ASSERT_TRUE(copy.UnpackFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size())));
     EXPECT_EQ(copy.GetCount(), 4);
-    EXPECT_EQ(Bytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     EXPECT_EQ(list.GetPackedSize(), bytes.size());
     ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CMultiPlayerInfoList>(); });
 
@@ -241,7 +214,7 @@ TEST(MultiRecords, PlayerListsSortStablyAndRoundTrip)
     for (int32_t n : {0, 1, 1})
         Put32(one, n);
     CMultiPlayerInfo old;
-    ASSERT_TRUE(ReadBytes(old, one));
+    ASSERT_TRUE(ReadFromBytes(old, one));
     EXPECT_EQ(old.m_nNation, 12);
     EXPECT_EQ(old.m_nColour, 4);
     EXPECT_TRUE(old.m_bFlag);
@@ -250,7 +223,7 @@ TEST(MultiRecords, PlayerListsSortStablyAndRoundTrip)
     Put32(huge, 1);
     Put32(huge, 0x7FFFFFFF);
     CMultiPlayerInfoList refused;
-    EXPECT_FALSE(ReadBytes(refused, huge));
+    EXPECT_FALSE(ReadFromBytes(refused, huge));
     EXPECT_EQ(refused.GetCount(), 0);
 }
 
@@ -297,24 +270,24 @@ TEST(MultiRecords, ArmyProfileRoundTripsAndRefusesUnknownVersions)
     army.m_nBonusGold = 250;
     army.m_bBonusGoldPending = true;
     army.m_nChosenGeneral = 31;
-    std::vector<BYTE> bytes = Bytes(army);
+    std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(army);
     CMultiSetupArmy copy(std::make_unique<CTestPersonList>());
-    ASSERT_TRUE(ReadBytes(copy, bytes));
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
     EXPECT_EQ(copy.GetGenerals().GetCount(), 2);
     EXPECT_EQ(copy.m_nBonusGold, 250);
-    EXPECT_EQ(Bytes(copy), bytes);
+    EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
     ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CMultiSetupArmy>(std::make_unique<CTestPersonList>()); });
 
     // Version 1 has no list of the other side's nations.
     std::vector<BYTE> v1(bytes.begin(), bytes.end() - 12);
     v1[0] = 1;
     CMultiSetupArmy old(std::make_unique<CTestPersonList>());
-    ASSERT_TRUE(ReadBytes(old, v1));
+    ASSERT_TRUE(ReadFromBytes(old, v1));
     EXPECT_EQ(old.m_nChosenGeneral, 31);
     EXPECT_TRUE(old.m_otherNations.IsEmpty());
 
     std::vector<BYTE> v3 = bytes;
     v3[0] = 3;
-    EXPECT_FALSE(ReadBytes(copy, v3));
+    EXPECT_FALSE(ReadFromBytes(copy, v3));
     EXPECT_EQ(copy.GetGenerals().GetCount(), 0) << "the generals' list is emptied first";
 }

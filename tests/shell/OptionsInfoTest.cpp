@@ -1,5 +1,5 @@
-#include "foundation/RecordPacking.h"
 #include "shell/OptionsInfo.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +76,6 @@ std::string OptionsOfVersion(int32_t nVersion, std::vector<int32_t> tips = {41, 
     return b.bytes;
 }
 
-bool ReadBytes(COptionsInfo& options, const std::string& bytes)
-{
-    return STREAM_UnpackFromBuffer(options, bytes.data(), static_cast<DWORD>(bytes.size()));
-}
-
-std::string WrittenBytes(COptionsInfo& options)
-{
-    CFileStream stream;
-    stream.OpenMemoryForWrite();
-    EXPECT_TRUE(options.Write(stream));
-    return std::string(stream.GetMemory().begin(), stream.GetMemory().end());
-}
-
 std::vector<int32_t> Tips(const COptionsInfo& options)
 {
     return std::vector<int32_t>(options.m_ShownTips.begin(), options.m_ShownTips.end());
@@ -155,7 +142,7 @@ TEST(OptionsInfo, EveryVersionReadsItsOwnFields)
     {
         SCOPED_TRACE("version " + std::to_string(nVersion));
         COptionsInfo o;
-        EXPECT_TRUE(ReadBytes(o, OptionsOfVersion(nVersion)));
+        EXPECT_TRUE(ReadFromBytes(o, OptionsOfVersion(nVersion)));
         ExpectFieldsOfVersion(o, nVersion);
     }
 }
@@ -166,13 +153,13 @@ TEST(OptionsInfo, UnknownVersionsKeepEveryField)
     {
         COptionsInfo o;
         o.m_nDisplayMode = 2;
-        EXPECT_FALSE(ReadBytes(o, OptionsOfVersion(nVersion))) << nVersion;
+        EXPECT_FALSE(ReadFromBytes(o, OptionsOfVersion(nVersion))) << nVersion;
         EXPECT_EQ(o.m_nVersion, -1);
         EXPECT_EQ(o.m_nLevel3, 1024);
         EXPECT_EQ(o.m_nDisplayMode, 2);
     }
     COptionsInfo o;
-    EXPECT_FALSE(ReadBytes(o, std::string("\x0d\x00", 2))) << "no whole version word";
+    EXPECT_FALSE(ReadFromBytes(o, std::string("\x0d\x00", 2))) << "no whole version word";
 }
 
 // Cut anywhere, a file gives the fields it holds whole; the others keep their values.
@@ -184,7 +171,7 @@ TEST(OptionsInfo, AShortFileKeepsTheFieldsItDoesNotReach)
     {
         SCOPED_TRACE("cut at " + std::to_string(nCut));
         COptionsInfo o;
-        EXPECT_TRUE(ReadBytes(o, full.substr(0, nCut)));
+        EXPECT_TRUE(ReadFromBytes(o, full.substr(0, nCut)));
         EXPECT_EQ(o.m_nVersion, OPTIONS_VERSION);
         EXPECT_TRUE(o.m_nLevel3 == 1024 || o.m_nLevel3 == 7);
         EXPECT_TRUE(o.m_nScrollDelay == 0 || o.m_nScrollDelay == 250);
@@ -197,7 +184,7 @@ TEST(OptionsInfo, AShortFileKeepsTheFieldsItDoesNotReach)
         EXPECT_EQ(o.m_abHelpShown[13], 0);
     }
     COptionsInfo o;
-    EXPECT_TRUE(ReadBytes(o, full.substr(0, 4 + 7 + 4 + 2)));
+    EXPECT_TRUE(ReadFromBytes(o, full.substr(0, 4 + 7 + 4 + 2)));
     EXPECT_EQ(o.m_nLevel3, 7);
     EXPECT_EQ(o.m_nScrollDelay, 0) << "two bytes of the scroll delay are not a value";
 }
@@ -208,7 +195,7 @@ TEST(OptionsInfo, TipListsAppendBeforeVersion13AndAreReplacedFrom13)
     {
         COptionsInfo o;
         o.AddShownTip(7);
-        EXPECT_TRUE(ReadBytes(o, OptionsOfVersion(nVersion, {8, 9})));
+        EXPECT_TRUE(ReadFromBytes(o, OptionsOfVersion(nVersion, {8, 9})));
         std::vector<int32_t> expected = nVersion == 13 ? std::vector<int32_t>{8, 9} : std::vector<int32_t>{7, 8, 9};
         EXPECT_EQ(Tips(o), expected) << nVersion;
     }
@@ -223,7 +210,7 @@ TEST(OptionsInfo, AnUnreadableTipListEndsTheRecordThere)
     bytes[nAt] = 2; // list version 2
     COptionsInfo o;
     o.AddShownTip(7);
-    EXPECT_TRUE(ReadBytes(o, bytes));
+    EXPECT_TRUE(ReadFromBytes(o, bytes));
     EXPECT_TRUE(Tips(o).empty()) << "version 13 empties the list before reading it";
     EXPECT_EQ(o.m_bHighDetailBaseTexture, 0) << "read before the list";
     EXPECT_EQ(o.m_bScrollArmyToArmy, 1) << "after the list: kept";
@@ -232,7 +219,7 @@ TEST(OptionsInfo, AnUnreadableTipListEndsTheRecordThere)
     std::string hugeCount = OptionsOfVersion(OPTIONS_VERSION);
     hugeCount.replace(hugeCount.find(listStart), 8, SBytes().Int(1).Int(0x7FFFFFFF).bytes);
     COptionsInfo h;
-    EXPECT_TRUE(ReadBytes(h, hugeCount));
+    EXPECT_TRUE(ReadFromBytes(h, hugeCount));
     EXPECT_TRUE(Tips(h).empty());
 }
 
@@ -259,11 +246,11 @@ TEST(OptionsInfo, RoundTripsByteForByte)
     for (int32_t nVersion : {1, 4, 12, 13})
     {
         COptionsInfo first;
-        ASSERT_TRUE(ReadBytes(first, OptionsOfVersion(nVersion)));
+        ASSERT_TRUE(ReadFromBytes(first, OptionsOfVersion(nVersion)));
         first.m_bAutoSave = 1;
         std::string written = WrittenBytes(first);
         COptionsInfo second;
-        ASSERT_TRUE(ReadBytes(second, written));
+        ASSERT_TRUE(ReadFromBytes(second, written));
         EXPECT_EQ(WrittenBytes(second), written) << nVersion;
         EXPECT_EQ(second.m_bAutoSave, 0) << "not stored";
         EXPECT_EQ(second.m_nVersion, OPTIONS_VERSION);

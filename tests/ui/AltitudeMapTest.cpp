@@ -2,6 +2,7 @@
 #include "ui/AltitudeMap.h"
 
 #include "foundation/FileStream.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,11 @@ TEST(AltitudeMapTest, WriteThenReadKeepsLoadedInFiveBytes)
 {
     CAltitudeMap map;
     map.LoadData("x");
-    CFileStream out;
-    ASSERT_TRUE(out.OpenMemoryForWrite());
-    map.Write(out);
-    const std::vector<BYTE>& bytes = out.GetMemory();
+    const std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(map);
     EXPECT_EQ(bytes, (std::vector<BYTE>{1, 0, 0, 0, 1}));
 
-    CFileStream in;
-    ASSERT_TRUE(in.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
     CAltitudeMap copy;
-    EXPECT_TRUE(copy.Read(in));
+    EXPECT_TRUE(ReadFromBytes(copy, bytes));
     EXPECT_TRUE(copy.IsLoaded());
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "foundation/Rect2i.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "ui/ImageShrinkData.h"
 #include "ui/MyImage.h"
@@ -156,16 +157,11 @@ TEST(ImageShrinkDataTest, ReadsFilesAndRefusesBadCounts)
     CImageShrinkData data;
     data.SetSize(2, 1);
     data.SetCell(1, 0, CRect2i(0, 64, 64, 128), CRect2i(1, 65, 63, 127), CRect2i(0, 0, 62, 62));
-    CFileStream out;
-    out.OpenMemoryForWrite();
-    ASSERT_TRUE(data.Write(out));
-    std::vector<BYTE> bytes = out.GetMemory();
+    const std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(data);
     ASSERT_EQ(bytes.size(), 12u + 2 * 60);
 
-    CFileStream in;
-    in.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
     CImageShrinkData back;
-    ASSERT_TRUE(back.Read(in));
+    ASSERT_TRUE(ReadFromBytes(back, bytes));
     EXPECT_EQ(back.GetRows(), 2);
     EXPECT_EQ(back.GetVisibleRect(1, 0), CRect2i(1, 65, 63, 127));
 
@@ -184,9 +180,7 @@ TEST(ImageShrinkDataTest, ReadsFilesAndRefusesBadCounts)
     {
         std::vector<BYTE> bad = bytes;
         memcpy(bad.data() + c.nAt, &c.nValue, 4);
-        CFileStream badIn;
-        badIn.OpenMemoryForRead(bad.data(), static_cast<DWORD>(bad.size()));
         CImageShrinkData refused;
-        EXPECT_FALSE(refused.Read(badIn)) << c.pName;
+        EXPECT_FALSE(ReadFromBytes(refused, bad)) << c.pName;
     }
 }

@@ -282,6 +282,50 @@ TEST(Graph, SameRoutesAsThePlainListSearches)
     }
 }
 
+// The shortest-route and the estimated search on random graphs whose costs include zero and
+// costs so large that a route's sum reaches the largest double or overflows: the shortest search
+// never reaches a vertex at that cost, the estimated one does. Both against their list forms.
+TEST(Graph, ShortestAndEstimatedSearchesAtTheEndsOfTheCostRange)
+{
+    CFixtureRandom random(4242);
+    const double adCosts[] = {0.0, 1.0, 2.5, 7.0, 1e308, DBL_MAX};
+    int32_t nFound[2] = {};
+    int32_t nDiffering = 0;
+    for (int32_t nGraph = 0; nGraph < 80; ++nGraph)
+    {
+        CGraph graph;
+        const int32_t n = 3 + random.Below(25);
+        for (int32_t id = 1; id <= n; ++id)
+            graph.AddVertex(id, CPoint2i(random.Below(30), random.Below(30)));
+        const int32_t nEdges = n * (1 + random.Below(3));
+        for (int32_t e = 0; e < nEdges; ++e)
+            graph.AddEdge(1 + random.Below(n), 1 + random.Below(n), adCosts[random.Below(6)],
+                          random.Below(3) == 0 ? adCosts[random.Below(6)] : 0.0, random.Below(2) != 0);
+        for (int32_t nSearch = 0; nSearch < 15; ++nSearch)
+        {
+            const int32_t nFrom = 1 + random.Below(n);
+            const int32_t nTo = 1 + random.Below(n);
+            bool abFound[2] = {};
+            for (int32_t nMode : {1, 2})
+            {
+                std::vector<int32_t> expected;
+                const bool bExpected = PlainListSearch(graph, nFrom, nTo, nMode, expected);
+                CIntList out;
+                ASSERT_EQ(graph.FindPath(nFrom, nTo, &out, nMode), bExpected) << nGraph << " " << nMode;
+                if (bExpected)
+                {
+                    ASSERT_EQ(Ids(out), expected) << nGraph << " " << nMode;
+                }
+                abFound[nMode - 1] = bExpected;
+                nFound[nMode - 1] += bExpected ? 1 : 0;
+            }
+            nDiffering += abFound[0] != abFound[1] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(nFound[0], 100);
+    EXPECT_GT(nDiffering, 0); // some routes exist only at a cost the shortest search does not count
+}
+
 TEST(GraphFile, RoundTrip)
 {
     CGraph graph;

@@ -501,56 +501,14 @@ enum EVertexState : uint8_t
 };
 } // namespace
 
-// The open list in ascending distance, a new entry after those of equal distance: the heap's
-// (distance, entry number) order is that list's order.
-bool CGraph::FindRouteShortest(int32_t nFromId, int32_t nToId, std::vector<int32_t>& route) const
-{
-    const SSearchIndex& index = GetSearchIndex();
-    const int32_t nFrom = index.Find(nFromId);
-    const int32_t nTo = index.Find(nToId);
-    if (nFrom < 0 || nTo < 0)
-        return false;
-    std::vector<double> distance(index.Count(), DBL_MAX);
-    std::vector<int32_t> predecessor(index.Count(), -1);
-    std::vector<uint8_t> state(index.Count(), VERTEX_UNSEEN);
-    std::vector<uint32_t> entrySeq(index.Count(), 0);
-    uint32_t nSeq = 0;
-    COpenHeap open;
-    distance[nFrom] = 0.0;
-    state[nFrom] = VERTEX_OPEN;
-    open.push({0.0, nSeq, nFrom});
-    while (!open.empty())
-    {
-        const SOpenEntry entry = open.top();
-        open.pop();
-        const int32_t v = entry.nVertex;
-        if (state[v] != VERTEX_OPEN || entrySeq[v] != entry.nSeq)
-            continue;
-        state[v] = VERTEX_CLOSED;
-        if (v == nTo)
-            return TraceRoute(predecessor, index.ids, nFrom, nTo, route);
-        for (int32_t e = index.firstEdge[v]; e < index.firstEdge[v + 1]; ++e)
-        {
-            const int32_t w = index.edgeTo[e];
-            if (state[w] == VERTEX_CLOSED)
-                continue;
-            const double t = index.edgeCost[e] + distance[v] + index.edgeExtra[e];
-            if (t < distance[w])
-            {
-                distance[w] = t;
-                predecessor[w] = v;
-                state[w] = VERTEX_OPEN;
-                entrySeq[w] = ++nSeq;
-                open.push({t, nSeq, w});
-            }
-        }
-    }
-    return false;
-}
-
-// The open list is appended to and the smallest f taken, the earliest among equals: again the
-// heap's (f, entry number) order.
-bool CGraph::FindRouteEstimated(int32_t nFromId, int32_t nToId, std::vector<int32_t>& route) const
+// One best-first search for the shortest route and the estimated one. The open list is taken in
+// ascending key, the earliest entry first among equal keys: a heap ordered by (key, entry number)
+// keeps that list's order whether a vertex is inserted after its equals or appended. The key is
+// the cost so far plus, for the estimated search, 3 x the rounded straight distance to the goal;
+// the shortest route is the same search with no estimate. One more difference is kept: the
+// shortest route counts an unreached vertex as the largest double away, so a route whose cost
+// reaches that never opens it, where the estimated search opens every vertex it reaches.
+bool CGraph::FindRouteBestFirst(int32_t nFromId, int32_t nToId, bool bEstimated, std::vector<int32_t>& route) const
 {
     const SSearchIndex& index = GetSearchIndex();
     const int32_t nFrom = index.Find(nFromId);
@@ -558,12 +516,20 @@ bool CGraph::FindRouteEstimated(int32_t nFromId, int32_t nToId, std::vector<int3
     if (nFrom < 0 || nTo < 0)
         return false;
     const CPoint2i goal = index.positions[nTo];
-    std::vector<double> g(index.Count(), 0.0);
+    auto estimate = [&](int32_t w)
+    {
+        if (!bEstimated)
+            return 0.0;
+        const CPoint2i& p = index.positions[w];
+        return 3.0 * MATH_Round(MATH_Distance(p.x, p.y, goal.x, goal.y));
+    };
+    std::vector<double> g(index.Count(), DBL_MAX);
     std::vector<int32_t> predecessor(index.Count(), -1);
     std::vector<uint8_t> state(index.Count(), VERTEX_UNSEEN);
     std::vector<uint32_t> entrySeq(index.Count(), 0);
     uint32_t nSeq = 0;
     COpenHeap open;
+    g[nFrom] = 0.0;
     state[nFrom] = VERTEX_OPEN;
     open.push({0.0, nSeq, nFrom});
     while (!open.empty())
@@ -582,15 +548,14 @@ bool CGraph::FindRouteEstimated(int32_t nFromId, int32_t nToId, std::vector<int3
             if (state[w] == VERTEX_CLOSED)
                 continue;
             const double c = g[v] + index.edgeCost[e] + index.edgeExtra[e];
-            if (state[w] == VERTEX_OPEN && !(c < g[w]))
+            const bool bFirstReach = bEstimated && state[w] == VERTEX_UNSEEN;
+            if (!bFirstReach && !(c < g[w]))
                 continue;
-            const CPoint2i& p = index.positions[w];
-            const double h = 3.0 * MATH_Round(MATH_Distance(p.x, p.y, goal.x, goal.y));
             predecessor[w] = v;
             g[w] = c;
             state[w] = VERTEX_OPEN;
             entrySeq[w] = ++nSeq;
-            open.push({c + h, nSeq, w});
+            open.push({c + estimate(w), nSeq, w});
         }
     }
     return false;
@@ -603,9 +568,9 @@ bool CGraph::FindRoute(int32_t nFrom, int32_t nTo, int32_t nMode, std::vector<in
     case GRAPH_FIRST_ARRIVAL:
         return FindRouteFirstArrival(nFrom, nTo, route);
     case GRAPH_SHORTEST:
-        return FindRouteShortest(nFrom, nTo, route);
+        return FindRouteBestFirst(nFrom, nTo, false, route);
     case GRAPH_ESTIMATED:
-        return FindRouteEstimated(nFrom, nTo, route);
+        return FindRouteBestFirst(nFrom, nTo, true, route);
     default:
         return false;
     }
@@ -626,7 +591,7 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
     const CGraphEdgeList* pFromList = GetEdgeList(nFrom);
     const CGraphEdgeList* pToList = GetEdgeList(nTo);
     if (!pFromList || !pToList || pFromList->IsEmpty() || pToList->IsEmpty())
-        return FindRouteEstimated(nFrom, nTo, route);
+        return FindRouteBestFirst(nFrom, nTo, true, route);
 
     const int32_t n = m_preComputed.IsAllocated() ? m_preComputed.GetCount() : 0;
     double dBest = DBL_MAX;
@@ -668,7 +633,7 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
         }
     }
     if (!bChosen)
-        return FindRouteEstimated(nFrom, nTo, route);
+        return FindRouteBestFirst(nFrom, nTo, true, route);
     route = {nFrom};
     if (!bDirect)
         for (int32_t v : m_preComputed.GetPath(nBestI - 1, nBestJ - 1))

@@ -130,8 +130,8 @@ private:
     void Invalidate();
 
     bool FindRouteFirstArrival(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
-    bool FindRouteShortest(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
-    bool FindRouteEstimated(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
+    // The shortest route, or with bEstimated the route ranked by cost plus an estimate of the rest.
+    bool FindRouteBestFirst(int32_t nFrom, int32_t nTo, bool bEstimated, std::vector<int32_t>& route) const;
     bool FindRoute(int32_t nFrom, int32_t nTo, int32_t nMode, std::vector<int32_t>& route) const;
     bool FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_t>& route) const;
 

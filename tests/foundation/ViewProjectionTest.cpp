@@ -2,6 +2,9 @@
 // points un-projected onto the near and far planes.
 #include "foundation/ViewProjection.h"
 
+#include "PathFixtures.h"
+#include "platform/D3DX.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,4 +79,54 @@ TEST(ViewProjection, WithoutADisplayTheDefaultScreenIsUsed)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(product.At(r, c), r == c ? 1.0 : 0.0, 1e-9);
+}
+
+// The 3-D device's matrix inverse and ours are one elimination: on the same matrices they give
+// the same inverse to the last bit of a float, refuse the same singular ones, and the device's
+// determinant is the product of the pivots with the sign of the row swaps.
+TEST(ViewProjection, DeviceInverseMatchesOurs)
+{
+    CFixtureRandom random(31337);
+    int32_t nSingular = 0;
+    for (int32_t nMatrix = 0; nMatrix < 400; ++nMatrix)
+    {
+        D3DXMATRIX device;
+        CMatrix4d ours;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+            {
+                // Small whole numbers and zeros make singular matrices and exact pivots common.
+                const float f = random.Below(3) == 0 ? 0.0f : static_cast<float>(random.Below(9)) - 4.0f;
+                device.m[r][c] = random.Below(5) == 0 ? f / 8.0f : f;
+                ours.At(r, c) = device.m[r][c];
+            }
+        D3DXMATRIX deviceInverse;
+        float fDeterminant = 0.0f;
+        CMatrix4d oursInverse;
+        const bool bOurs = ours.Invert(oursInverse);
+        ASSERT_EQ(D3DXMatrixInverse(&deviceInverse, &fDeterminant, &device) != nullptr, bOurs) << nMatrix;
+        if (!bOurs)
+        {
+            ++nSingular;
+            continue;
+        }
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(deviceInverse.m[r][c], static_cast<float>(oursInverse.At(r, c))) << nMatrix;
+    }
+    EXPECT_GT(nSingular, 10);
+    EXPECT_LT(nSingular, 300);
+
+    // Rows swapped once: a determinant of -(2 x 3 x 4 x 5).
+    D3DXMATRIX swapped = {};
+    swapped.m[0][1] = 3.0f;
+    swapped.m[1][0] = 2.0f;
+    swapped.m[2][2] = 4.0f;
+    swapped.m[3][3] = 5.0f;
+    D3DXMATRIX inverse;
+    float fDeterminant = 0.0f;
+    ASSERT_NE(D3DXMatrixInverse(&inverse, &fDeterminant, &swapped), nullptr);
+    EXPECT_EQ(fDeterminant, -120.0f);
+    EXPECT_EQ(inverse.m[1][0], 1.0f / 3.0f);
+    EXPECT_EQ(inverse.m[0][1], 0.5f);
 }

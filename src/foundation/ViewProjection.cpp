@@ -1,5 +1,7 @@
 #include "foundation/ViewProjection.h"
 
+#include "platform/MatrixInverse.h"
+
 #include <cmath>
 
 namespace
@@ -49,39 +51,16 @@ CMatrix4d CMatrix4d::Multiply(const CMatrix4d& other) const
 
 bool CMatrix4d::Invert(CMatrix4d& out) const
 {
-    // Gauss-Jordan elimination with partial pivoting on [this | identity].
-    double a[4][8];
+    double m[4][4];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-        {
-            a[r][c] = At(r, c);
-            a[r][c + 4] = r == c ? 1.0 : 0.0;
-        }
-    for (int c = 0; c < 4; ++c)
-    {
-        int nPivot = c;
-        for (int r = c + 1; r < 4; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[nPivot][c]))
-                nPivot = r;
-        if (a[nPivot][c] == 0.0)
-            return false;
-        if (nPivot != c)
-            for (int k = 0; k < 8; ++k)
-                std::swap(a[c][k], a[nPivot][k]);
-        double dPivot = a[c][c];
-        for (int k = 0; k < 8; ++k)
-            a[c][k] /= dPivot;
-        for (int r = 0; r < 4; ++r)
-            if (r != c && a[r][c] != 0.0)
-            {
-                double dFactor = a[r][c];
-                for (int k = 0; k < 8; ++k)
-                    a[r][k] -= dFactor * a[c][k];
-            }
-    }
+            m[r][c] = At(r, c);
+    double inverse[4][4];
+    if (!PLAT_InvertMatrix4(m, inverse, nullptr))
+        return false;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            out.At(r, c) = a[r][c + 4];
+            out.At(r, c) = inverse[r][c];
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/D3DX.h"
 
+#include "platform/MatrixInverse.h"
+
 #include <cmath>
-#include <utility>
 
 namespace
 {
@@ -148,44 +149,17 @@ D3DXMATRIX* D3DXMatrixPerspectiveFovRH(D3DXMATRIX* pOut, float fFovY, float fAsp
 
 D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* pOut, float* pDeterminant, const D3DXMATRIX* pM)
 {
-    // Gauss-Jordan elimination with partial pivoting on [m | identity], in double.
-    double a[4][8];
+    double m[4][4];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-        {
-            a[r][c] = pM->m[r][c];
-            a[r][c + 4] = r == c ? 1.0 : 0.0;
-        }
-    double dDeterminant = 1.0;
-    for (int c = 0; c < 4; ++c)
-    {
-        int nPivot = c;
-        for (int r = c + 1; r < 4; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[nPivot][c]))
-                nPivot = r;
-        if (a[nPivot][c] == 0.0)
-            return nullptr;
-        if (nPivot != c)
-        {
-            for (int k = 0; k < 8; ++k)
-                std::swap(a[c][k], a[nPivot][k]);
-            dDeterminant = -dDeterminant;
-        }
-        double dPivot = a[c][c];
-        dDeterminant *= dPivot;
-        for (int k = 0; k < 8; ++k)
-            a[c][k] /= dPivot;
-        for (int r = 0; r < 4; ++r)
-            if (r != c && a[r][c] != 0.0)
-            {
-                double dFactor = a[r][c];
-                for (int k = 0; k < 8; ++k)
-                    a[r][k] -= dFactor * a[c][k];
-            }
-    }
+            m[r][c] = pM->m[r][c];
+    double inverse[4][4];
+    double dDeterminant = 0.0;
+    if (!PLAT_InvertMatrix4(m, inverse, &dDeterminant))
+        return nullptr;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            pOut->m[r][c] = static_cast<float>(a[r][c + 4]);
+            pOut->m[r][c] = static_cast<float>(inverse[r][c]);
     if (pDeterminant)
         *pDeterminant = static_cast<float>(dDeterminant);
     return pOut;

@@ -7,9 +7,13 @@
 # marked HEADLESS. It links none of SDL, OpenGL, FFmpeg or FreeType. The include check
 # (scripts/check_layers.py) reads the list of its files that game_write_headless_list writes.
 
+# The model layers: the battle's (battlefield to maneuver) and the campaign's (persons to campaign).
+set(GAME_MODEL_FOLDERS battlefield units divisions army battleplans maneuver persons nations castles campaign)
+
 # game_add_part(<library> FOLDER <folder> FILES <names> [HEADLESS] [DEPENDS <targets>] [LIBS <libs>])
 # FILES are file names without extension, as classes name their files: <name>.cpp is compiled
-# when it exists, and <name>.h and <name>.cpp belong to the part.
+# when it exists, and <name>.h and <name>.cpp belong to the part. Declare a folder's parts before
+# its layer.
 function(game_add_part name)
     cmake_parse_arguments(P "HEADLESS" "FOLDER" "FILES;DEPENDS;LIBS" ${ARGN})
     set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${P_FOLDER}")
@@ -79,7 +83,7 @@ function(game_write_headless_list path)
     file(CONFIGURE OUTPUT "${path}" CONTENT "# The headless base (written by cmake/Layers.cmake)\n${lines}\n")
 endfunction()
 
-# One test program per folder of tests/, made of every .cpp file in it.
+# One test program per folder of tests/, made of every .cpp file in it, or of the FOLDERS given.
 function(game_add_tests name)
     cmake_parse_arguments(T "" "" "LIBS;FOLDERS" ${ARGN})
     if(NOT T_FOLDERS)

@@ -1,20 +1,99 @@
 # One static library per layer folder of src/, made of every .cpp file in it, so that adding a
-# file to a layer needs no change here.
+# file to a layer needs no change here. A layer that holds both screen or media code and code the
+# models may use first gives the latter to a part library of its own (game_add_part, naming its
+# files); the layer's library takes the rest of the folder. Files are not moved for it.
+#
+# The headless base is what the models may use besides one another: the foundation and the parts
+# marked HEADLESS. It links none of SDL, OpenGL, FFmpeg or FreeType. The include check
+# (scripts/check_layers.py) reads the list of its files that game_write_headless_list writes.
+
+# The model layers: the battle's (battlefield to maneuver) and the campaign's (persons to campaign).
+set(GAME_MODEL_FOLDERS battlefield units divisions army battleplans maneuver persons nations castles campaign)
+
+# game_add_part(<library> FOLDER <folder> FILES <names> [HEADLESS] [DEPENDS <targets>] [LIBS <libs>])
+# FILES are file names without extension, as classes name their files: <name>.cpp is compiled
+# when it exists, and <name>.h and <name>.cpp belong to the part. Declare a folder's parts before
+# its layer.
+function(game_add_part name)
+    cmake_parse_arguments(P "HEADLESS" "FOLDER" "FILES;DEPENDS;LIBS" ${ARGN})
+    set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${P_FOLDER}")
+    set(sources)
+    foreach(file ${P_FILES})
+        if(EXISTS "${dir}/${file}.cpp")
+            list(APPEND sources "${dir}/${file}.cpp")
+        elseif(NOT EXISTS "${dir}/${file}.h")
+            message(FATAL_ERROR "${name}: ${P_FOLDER}/${file} has neither a .cpp nor a .h file")
+        endif()
+        if(P_HEADLESS)
+            set_property(GLOBAL APPEND PROPERTY GAME_HEADLESS_FILES "${P_FOLDER}/${file}")
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY GAME_CLAIMED_${P_FOLDER} ${sources})
+    if(sources)
+        game_add_library_(${name} "${sources}" "${P_DEPENDS}" "${P_LIBS}")
+    endif()
+endfunction()
+
+# game_add_layer(<folder> [HEADLESS | MODEL] [DEPENDS <targets>] [LIBS <libs>])
+# The folder's library, of the files no part took. HEADLESS puts the whole folder in the headless
+# base; MODEL adds the library to the model group (the target "models").
 function(game_add_layer name)
-    cmake_parse_arguments(L "" "" "DEPENDS;LIBS" ${ARGN})
+    cmake_parse_arguments(L "HEADLESS;MODEL" "" "DEPENDS;LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+    get_property(claimed GLOBAL PROPERTY GAME_CLAIMED_${name})
+    if(claimed)
+        list(REMOVE_ITEM sources ${claimed})
+    endif()
+    if(L_HEADLESS)
+        set_property(GLOBAL APPEND PROPERTY GAME_HEADLESS_FILES "${name}/*")
+    endif()
     if(NOT sources)
         return()
     endif()
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(${name} PUBLIC ${L_DEPENDS} ${L_LIBS})
+    game_add_library_(${name} "${sources}" "${L_DEPENDS}" "${L_LIBS}")
+    if(L_MODEL)
+        set_property(GLOBAL APPEND PROPERTY GAME_MODEL_LIBRARIES ${name})
+    endif()
 endfunction()
 
-# One test program per folder of tests/, made of every .cpp file in it.
+function(game_add_library_ name sources depends libs)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${depends} ${libs})
+endfunction()
+
+# The model group as one target: the model libraries in one link group (they may call one another
+# in any direction) and the headless base under them. Call after the model layers.
+function(game_add_model_group)
+    cmake_parse_arguments(G "" "" "BASE" ${ARGN})
+    get_property(models GLOBAL PROPERTY GAME_MODEL_LIBRARIES)
+    add_library(models INTERFACE)
+    if(models)
+        list(JOIN models "," group)
+        target_link_libraries(models INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
+    endif()
+    target_link_libraries(models INTERFACE ${G_BASE})
+endfunction()
+
+# Writes the files of the headless base, one "<folder>/<name>" a line ("<folder>/*" for a whole
+# folder), for the include check.
+function(game_write_headless_list path)
+    get_property(files GLOBAL PROPERTY GAME_HEADLESS_FILES)
+    list(JOIN files "\n" lines)
+    file(CONFIGURE OUTPUT "${path}" CONTENT "# The headless base (written by cmake/Layers.cmake)\n${lines}\n")
+endfunction()
+
+# One test program per folder of tests/, made of every .cpp file in it, or of the FOLDERS given.
 function(game_add_tests name)
-    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+    cmake_parse_arguments(T "" "" "LIBS;FOLDERS" ${ARGN})
+    if(NOT T_FOLDERS)
+        set(T_FOLDERS ${name})
+    endif()
+    set(sources)
+    foreach(folder ${T_FOLDERS})
+        file(GLOB folder_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+        list(APPEND sources ${folder_sources})
+    endforeach()
     if(NOT sources)
         return()
     endif()

@@ -1,7 +1,5 @@
 #include "platform/DirectSound.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -9,41 +7,12 @@
 namespace
 {
 std::atomic<bool> g_bSoundOutputEnabled{true};
-
-void SDLCALL AudioCallback(void* pUserData, Uint8* pStream, int nLength)
-{
-    auto* pMixer = static_cast<CSoundMixer*>(pUserData);
-    DWORD nFrames = static_cast<DWORD>(nLength) / (2 * pMixer->GetOutputChannels());
-    pMixer->Mix(reinterpret_cast<int16_t*>(pStream), nFrames);
-}
-
-// Opens the default audio device; when the machine has none, SDL's silent driver, which still
-// consumes the mix in real time so that one-shot sounds end.
-SDL_AudioDeviceID OpenAudioDevice(CSoundMixer* pMixer)
-{
-    SDL_AudioSpec wanted;
-    memset(&wanted, 0, sizeof(wanted));
-    wanted.freq = static_cast<int>(pMixer->GetOutputRate());
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(pMixer->GetOutputChannels());
-    wanted.samples = 1024;
-    wanted.callback = AudioCallback;
-    wanted.userdata = pMixer;
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    {
-        if (SDL_AudioInit("dummy") != 0)
-            return 0;
-    }
-    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (id == 0 && SDL_AudioInit("dummy") == 0)
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (id != 0)
-        SDL_PauseAudioDevice(id, 0);
-    return id;
-}
+std::atomic<const SSoundOutput*> g_pSoundOutput{nullptr};
 } // namespace
 
 void PLAT_SetSoundOutputEnabled(bool bEnabled) { g_bSoundOutputEnabled = bEnabled; }
+
+void PLAT_SetSoundOutput(const SSoundOutput* pOutput) { g_pSoundOutput = pOutput; }
 
 // ---- the device ----
 
@@ -60,14 +29,14 @@ HRESULT CDirectSound::Create(std::unique_ptr<CDirectSound>& pOut)
 
 void CDirectSound::OpenOutput()
 {
-    if (g_bSoundOutputEnabled)
-        m_nDeviceId = OpenAudioDevice(m_pMixer.get());
+    m_pOutput = g_bSoundOutputEnabled ? g_pSoundOutput.load() : nullptr;
+    m_nDeviceId = m_pOutput ? m_pOutput->pOpen(m_pMixer.get()) : 0;
 }
 
 void CDirectSound::CloseOutput()
 {
     if (m_nDeviceId != 0)
-        SDL_CloseAudioDevice(m_nDeviceId);
+        m_pOutput->pClose(m_nDeviceId);
     m_nDeviceId = 0;
 }
 

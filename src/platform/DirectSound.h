@@ -1,7 +1,9 @@
 // Our stand-in for the sound device: a device object with a primary format and secondary buffers
 // (volume, pan, duplicates sharing one sample block, play once or looped, stop, status, play
-// position, lock and unlock). The buffers are voices of a CSoundMixer that plays through SDL2
-// audio; without an audio device the buffers behave the same and nothing is heard.
+// position, lock and unlock). The buffers are voices of a CSoundMixer that plays through the audio
+// output the program installs (SDL2 audio, SoundOutputSdl.h); without an output or an audio device
+// the buffers behave the same and nothing is heard. The device itself needs no audio library, so
+// the models and the headless battle link the sound manager without one.
 #pragma once
 
 #include "platform/SoundMixer.h"
@@ -38,6 +40,14 @@ struct SSoundBufferDesc
 };
 
 class CDirectSound;
+
+// Where a device's mix is heard: opens an output that pulls the mixer's frames (0 when none can be
+// opened) and closes what it opened.
+struct SSoundOutput
+{
+    uint32_t (*pOpen)(CSoundMixer* pMixer) = nullptr;
+    void (*pClose)(uint32_t nOutputId) = nullptr;
+};
 
 class CDirectSoundBuffer
 {
@@ -92,8 +102,9 @@ public:
     CDirectSound(const CDirectSound&) = delete;
     CDirectSound& operator=(const CDirectSound&) = delete;
 
-    // The device object of the default output; it opens SDL2 audio unless output is switched off
-    // (PLAT_SetSoundOutputEnabled). A machine without audio gets a device that mixes for nobody.
+    // The device object of the default output; it opens the installed output unless output is
+    // switched off (PLAT_SetSoundOutputEnabled). Without an output, or on a machine without audio,
+    // the device mixes for nobody.
     static HRESULT Create(std::unique_ptr<CDirectSound>& pOut);
 
     HRESULT SetCooperativeLevel(void* pWindow, DWORD dwLevel);
@@ -114,9 +125,13 @@ private:
     void CloseOutput();
 
     std::shared_ptr<CSoundMixer> m_pMixer;
+    const SSoundOutput* m_pOutput = nullptr;
     uint32_t m_nDeviceId = 0;
 };
 
 // Switches the audio device off for this process (tests): sound devices created afterwards mix
 // only when asked.
 void PLAT_SetSoundOutputEnabled(bool bEnabled);
+// The output that devices created afterwards play through; null (the start) leaves them silent.
+// The output is not owned and must outlive the devices.
+void PLAT_SetSoundOutput(const SSoundOutput* pOutput);

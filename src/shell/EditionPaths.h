@@ -6,7 +6,6 @@
 #include "platform/WinTypes.h"
 
 class CMyString;
-class CTextBlock;
 
 // "Cirn\", "Bexa\", "Dolv\", "Yarv\", or "" for Jusk.
 const char* GAME_GetEditionDir();
@@ -22,8 +21,6 @@ void GAME_GetBattleMinimapPath(const char* pMapName, CMyString& out);
 const char* GAME_MakeTextKey(const char* pName, bool bPlain);
 // The battle-map name of a battlefield index; "" for -1 and in the Yarv and Jusk editions.
 const char* GAME_GetBattleTerrainName(int32_t nIndex);
-// The text block of a palace rank title (ranks 0 to 47), null for other ranks.
-CTextBlock* GAME_GetPalaceRankTitle(int32_t nRank);
 // The text tag of a person's background (kinds 0 to 11), null for other kinds.
 const char* GAME_GetPersonBackgroundTextKey(int32_t nKind);
 // The index of a person-type bit; 14 for any value that is none of them.

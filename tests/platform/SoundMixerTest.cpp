@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -145,4 +147,52 @@ TEST_F(SoundMixer, DuplicatesShareSamplesAndControlsAreChecked)
     bad.dwBufferBytes = 4;
     std::unique_ptr<CDirectSoundBuffer> pNone;
     EXPECT_EQ(m_pDevice->CreateSoundBuffer(&bad, pNone), DSERR_INVALIDPARAM) << "no format";
+}
+
+namespace
+{
+// An audio output that records what the devices ask of it.
+struct SRecordingOutput
+{
+    static inline CSoundMixer* s_pOpenedMixer = nullptr;
+    static inline std::vector<uint32_t> s_aClosed;
+
+    static uint32_t Open(CSoundMixer* pMixer)
+    {
+        s_pOpenedMixer = pMixer;
+        return 7;
+    }
+    static void Close(uint32_t nOutputId) { s_aClosed.push_back(nOutputId); }
+};
+
+bool CreateHasOutput()
+{
+    std::unique_ptr<CDirectSound> pDevice;
+    EXPECT_EQ(CDirectSound::Create(pDevice), S_OK);
+    return pDevice->HasOutput();
+}
+} // namespace
+
+TEST(SoundOutput, DevicesPlayThroughTheInstalledOutputOnlyWhileOutputIsOn)
+{
+    const SSoundOutput output{SRecordingOutput::Open, SRecordingOutput::Close};
+    PLAT_SetSoundOutput(&output);
+    PLAT_SetSoundOutputEnabled(true);
+    {
+        std::unique_ptr<CDirectSound> pDevice;
+        ASSERT_EQ(CDirectSound::Create(pDevice), S_OK);
+        EXPECT_TRUE(pDevice->HasOutput());
+        EXPECT_EQ(SRecordingOutput::s_pOpenedMixer, &pDevice->GetMixer());
+        pDevice->SetOutputFormat(1, 11025);
+        EXPECT_EQ(SRecordingOutput::s_aClosed, std::vector<uint32_t>{7}) << "a new format reopens the output";
+        EXPECT_TRUE(pDevice->HasOutput());
+    }
+    EXPECT_EQ(SRecordingOutput::s_aClosed, (std::vector<uint32_t>{7, 7})) << "the device closes what it opened";
+
+    PLAT_SetSoundOutputEnabled(false);
+    EXPECT_FALSE(CreateHasOutput());
+    PLAT_SetSoundOutput(nullptr);
+    PLAT_SetSoundOutputEnabled(true);
+    EXPECT_FALSE(CreateHasOutput()) << "without an installed output the device mixes for nobody";
+    PLAT_SetSoundOutputEnabled(false);
 }

@@ -1,7 +1,8 @@
-// Edition folders, text keys and tables, and the text fitting of the shell.
+// Edition folders, text keys and tables, the edition's text blocks, and the text fitting of the shell.
 #include "foundation/MyString.h"
 #include "foundation/StringLists.h"
 #include "shell/EditionPaths.h"
+#include "shell/EditionTexts.h"
 #include "shell/GameFlags.h"
 #include "shell/TextFitting.h"
 #include "support/TempFolder.h"

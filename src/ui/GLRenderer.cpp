@@ -103,8 +103,9 @@ const DEVMODEA* SetFullScreenMode(const SModeChoice& choice, int32_t nWidth, int
     pSet = &choice.minimum;
     if (PLAT_ChangeDisplaySettings(pSet, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
     {
-        LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth, nHeight,
-                    static_cast<int>(pSet->dmBitsPerPel), static_cast<int>(pSet->dmDisplayFrequency));
+        LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth,
+                    nHeight, static_cast<int>(pSet->dmBitsPerPel),
+                    static_cast<int>(pSet->dmDisplayFrequency));
         return pSet;
     }
     return nullptr;
@@ -161,8 +162,8 @@ HRESULT CGLRenderer::CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nH
             nDepth = static_cast<int32_t>(pSet->dmBitsPerPel);
         else if (PLAT_ShowScaledFullScreen(m_hWnd, nWidth, nHeight))
             // Most screens today lack the mode: the picture is scaled onto the desktop's.
-            LOG_Message(200, "The display has no %d by %d mode: the picture is shown scaled to the screen\n", nWidth,
-                        nHeight);
+            LOG_Message(200, "The display has no %d by %d mode: the picture is shown scaled to the screen\n",
+                        nWidth, nHeight);
         else
             return E_FAIL;
     }

@@ -16,16 +16,16 @@ struct SFit
 
 // The 1024 x 768 picture on screens of common and odd sizes.
 const SFit s_aFits[] = {
-    {1024, 768, {0, 0, 1024, 768}},    // its own size: as it is
-    {1280, 1024, {0, 32, 1280, 992}},  // taller: bars above and below
+    {1024, 768, {0, 0, 1024, 768}},     // its own size: as it is
+    {1280, 1024, {0, 32, 1280, 992}},   // taller: bars above and below
     {1920, 1080, {240, 0, 1680, 1080}}, // wider: bars at the sides
-    {2048, 1536, {0, 0, 2048, 1536}},  // twice the size
-    {800, 600, {0, 0, 800, 600}},      // smaller, same proportions
-    {1366, 768, {171, 0, 1195, 768}},  // an odd width left over: the extra pixel goes right
-    {1000, 700, {33, 0, 966, 700}},    // 933.33 wide: rounded
-    {1023, 767, {0, 0, 1023, 767}},    // 1022.67 wide: rounded
-    {3, 1000, {0, 499, 3, 501}},       // a sliver: 2.25 rows, rounded
-    {1, 1, {0, 0, 1, 1}},              // never less than a pixel
+    {2048, 1536, {0, 0, 2048, 1536}},   // twice the size
+    {800, 600, {0, 0, 800, 600}},       // smaller, same proportions
+    {1366, 768, {171, 0, 1195, 768}},   // an odd width left over: the extra pixel goes right
+    {1000, 700, {33, 0, 966, 700}},     // 933.33 wide: rounded
+    {1023, 767, {0, 0, 1023, 767}},     // 1022.67 wide: rounded
+    {3, 1000, {0, 499, 3, 501}},        // a sliver: 2.25 rows, rounded
+    {1, 1, {0, 0, 1, 1}},               // never less than a pixel
 };
 } // namespace
 
@@ -52,8 +52,8 @@ TEST(LetterBoxTest, OutputPointsGoBackToPicturePixels)
     struct SCase
     {
         int32_t nOutputWidth, nOutputHeight;
-        int32_t x, y;       // on the output
-        LONG nPicX, nPicY;  // on the picture
+        int32_t x, y;      // on the output
+        LONG nPicX, nPicY; // on the picture
     };
     const SCase aCases[] = {
         {1024, 768, 0, 0, 0, 0},
@@ -62,7 +62,7 @@ TEST(LetterBoxTest, OutputPointsGoBackToPicturePixels)
         // 1280 x 1024: scale 1.25 below a 32-row bar.
         {1280, 1024, 0, 32, 0, 0},
         {1280, 1024, 1279, 991, 1023, 767},
-        {1280, 1024, 640, 848, 512, 653},  // the centre of the menu's Credits button
+        {1280, 1024, 640, 848, 512, 653}, // the centre of the menu's Credits button
         {1280, 1024, 640, 849, 512, 654},
         {1280, 1024, 640, 10, 512, 0},     // on the upper bar: the top row
         {1280, 1024, 640, 1023, 512, 767}, // on the lower bar: the bottom row
@@ -70,9 +70,9 @@ TEST(LetterBoxTest, OutputPointsGoBackToPicturePixels)
         {1920, 1080, 240, 0, 0, 0},
         {1920, 1080, 1679, 1079, 1023, 767},
         {1920, 1080, 960, 540, 512, 384},
-        {1920, 1080, 100, 540, 0, 384},   // on the left bar
+        {1920, 1080, 100, 540, 0, 384},     // on the left bar
         {1920, 1080, 1800, 540, 1023, 384}, // on the right bar
-        {1920, 1080, -5, 5000, 0, 767},   // past the output
+        {1920, 1080, -5, 5000, 0, 767},     // past the output
         // Smaller than the picture: every output pixel stands for more than one.
         {800, 600, 799, 599, 1023, 767},
         {800, 600, 400, 300, 512, 384},
@@ -81,7 +81,8 @@ TEST(LetterBoxTest, OutputPointsGoBackToPicturePixels)
     {
         CLetterBox box(1024, 768, c.nOutputWidth, c.nOutputHeight);
         POINT pt = box.OutputToPicture(c.x, c.y);
-        SCOPED_TRACE(testing::Message() << c.nOutputWidth << " x " << c.nOutputHeight << " at " << c.x << ", " << c.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.nOutputWidth << " x " << c.nOutputHeight << " at " << c.x << ", " << c.y);
         EXPECT_EQ(pt.x, c.nPicX);
         EXPECT_EQ(pt.y, c.nPicY);
     }

@@ -60,7 +60,7 @@ bool PLAT_InitVideo()
     if (!HasScreen())
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("no display to show windows on (DISPLAY names no X server that answers)");
+        SDL_SetError("no display to show windows on: no X server answers at DISPLAY");
         return false;
     }
     // One OpenGL visual for every window: 24-bit colour, 24-bit depth, double buffered.

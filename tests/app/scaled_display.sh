@@ -19,6 +19,8 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 pid=
 server=
+folder=
+size=
 cleanup() {
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
     [[ -n "$server" ]] && kill "$server" 2>/dev/null
@@ -28,8 +30,8 @@ trap cleanup EXIT
 "$builder" "$data" "$work/tree" >/dev/null
 fail() {
     echo "scaled_display ($size): $*"
-    [[ -f "$folder/stderr.txt" ]] && cat "$folder/stderr.txt"
-    [[ -f "$folder/result.txt" ]] && cat "$folder/result.txt"
+    [[ -n "$folder" && -f "$folder/stderr.txt" ]] && cat "$folder/stderr.txt"
+    [[ -n "$folder" && -f "$folder/result.txt" ]] && cat "$folder/result.txt"
     exit 1
 }
 

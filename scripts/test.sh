@@ -5,8 +5,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
 "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
-# Window tests draw with Mesa's software OpenGL; without a display they get a virtual one.
+# Window tests draw with Mesa's software OpenGL; without a display they get a virtual one, and
+# here a window test that still finds none fails rather than skips.
 export LIBGL_ALWAYS_SOFTWARE=1
+export GAME_REQUIRE_DISPLAY=1
 run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")

@@ -37,6 +37,16 @@ bool FindSDLMode(const DEVMODEA& request, SDL_DisplayMode* pMode)
             return true;
     return false;
 }
+
+// A window that showed its drawing area scaled leaves the full screen and shows it as it is.
+void EndScaledFullScreen(SPlatWindow* pWindow)
+{
+    if (!pWindow || pWindow->nScaledWidth <= 0)
+        return;
+    pWindow->nScaledWidth = 0;
+    pWindow->nScaledHeight = 0;
+    SDL_SetWindowFullscreen(pWindow->pWindow, 0);
+}
 } // namespace
 
 void PLAT_SetDisplayModeSource(const std::vector<DEVMODEA>* pModes, const DEVMODEA* pCurrent,
@@ -79,11 +89,12 @@ BOOL PLAT_EnumDisplaySettings(DWORD nMode, DEVMODEA* pMode)
 
 LONG PLAT_ChangeDisplaySettings(const DEVMODEA* pMode, DWORD nFlags)
 {
+    SPlatWindow* pWindow = PLAT_GetLiveWindow(PLAT_GetMainWindow());
+    EndScaledFullScreen(pWindow);
     if (s_pTestModes)
         return s_pTestChange ? s_pTestChange(pMode, nFlags) : DISP_CHANGE_SUCCESSFUL;
     if (!PLAT_InitVideo())
         return DISP_CHANGE_FAILED;
-    SPlatWindow* pWindow = PLAT_GetLiveWindow(PLAT_GetMainWindow());
     if (!pMode)
     {
         if (pWindow && SDL_SetWindowFullscreen(pWindow->pWindow, 0) != 0)
@@ -99,4 +110,24 @@ LONG PLAT_ChangeDisplaySettings(const DEVMODEA* pMode, DWORD nFlags)
     if ((nFlags & CDS_FULLSCREEN) && SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN) != 0)
         return DISP_CHANGE_FAILED;
     return DISP_CHANGE_SUCCESSFUL;
+}
+
+bool PLAT_ShowScaledFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight)
+{
+    SPlatWindow* pWindow = PLAT_GetLiveWindow(hWnd);
+    if (!pWindow || nWidth <= 0 || nHeight <= 0)
+        return false;
+    int nDisplay = SDL_GetWindowDisplayIndex(pWindow->pWindow);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(nDisplay < 0 ? 0 : nDisplay, &bounds) != 0)
+        return false;
+    // Without a window manager nobody acts on the full-screen request, so the window is first
+    // made to cover the screen itself.
+    SDL_SetWindowPosition(pWindow->pWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(pWindow->pWindow, bounds.w, bounds.h);
+    if (SDL_SetWindowFullscreen(pWindow->pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return false;
+    pWindow->nScaledWidth = nWidth;
+    pWindow->nScaledHeight = nHeight;
+    return true;
 }

@@ -35,7 +35,14 @@ struct DEVMODEA
 BOOL PLAT_EnumDisplaySettings(DWORD nMode, DEVMODEA* pMode);
 // Sets the mode full-screen on the program's window (CDS_FULLSCREEN); null puts the desktop's
 // mode back and leaves full-screen. DISP_CHANGE_BADMODE for a mode the display does not list.
+// Either way a scaled full screen (below) ends.
 LONG PLAT_ChangeDisplaySettings(const DEVMODEA* pMode, DWORD nFlags);
+// Full screen for a display the screen has no mode of that size for: the window covers the
+// screen in the desktop's own mode, and its drawing area stays nWidth x nHeight to the program;
+// OpenGL draws into that area off screen, and each swap shows it scaled to fit the screen with its
+// proportions kept (black bars). Input comes back in the area's coordinates. False when the window
+// cannot cover the screen.
+bool PLAT_ShowScaledFullScreen(HWND hWnd, int32_t nWidth, int32_t nHeight);
 
 // Tests: the modes, the current mode, and what a change answers; the changes asked for are
 // recorded in order. Null modes put the real display back.

@@ -102,6 +102,19 @@ bool IsDown(int nVirtKey)
 {
     return (PLAT_GetKeyState(nVirtKey) & 0x8000) != 0;
 }
+
+// Mouse positions come in window coordinates; a window that shows its drawing area scaled takes
+// them back to the area's own.
+POINT DrawingAreaPoint(HWND hWnd, int x, int y)
+{
+    CLetterBox box;
+    if (PLAT_GetWindowLetterBox(hWnd, &box))
+        return box.OutputToPicture(x, y);
+    POINT pt;
+    pt.x = x;
+    pt.y = y;
+    return pt;
+}
 } // namespace
 
 int PLAT_VirtualKeyFromSDL(int32_t nKeyCode)
@@ -162,10 +175,13 @@ void CEventTranslator::Translate(const SDL_Event& event, HWND hWnd, std::vector<
         TranslateText(event, hWnd, aOut);
         break;
     case SDL_MOUSEMOTION:
-        m_nMouseX = event.motion.x;
-        m_nMouseY = event.motion.y;
+    {
+        POINT pt = DrawingAreaPoint(hWnd, event.motion.x, event.motion.y);
+        m_nMouseX = pt.x;
+        m_nMouseY = pt.y;
         Append(aOut, hWnd, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(m_nMouseX, m_nMouseY), event.motion.timestamp);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         TranslateButton(event, hWnd, aOut);
@@ -255,16 +271,17 @@ void CEventTranslator::TranslateButton(const SDL_Event& event, HWND hWnd, std::v
     case SDL_BUTTON_MIDDLE: nDown = WM_MBUTTONDOWN; nFlag = MK_MBUTTON; nVirtKey = VK_MBUTTON; break;
     default: return;
     }
-    m_nMouseX = button.x;
-    m_nMouseY = button.y;
-    LPARAM lParam = MAKELPARAM(button.x, button.y);
+    POINT pt = DrawingAreaPoint(hWnd, button.x, button.y);
+    m_nMouseX = pt.x;
+    m_nMouseY = pt.y;
+    LPARAM lParam = MAKELPARAM(pt.x, pt.y);
     if (event.type == SDL_MOUSEBUTTONDOWN)
     {
         m_nButtons |= nFlag;
         PLAT_RecordKeyState(nVirtKey, true);
         // Down, up, double click, up: the second press of a pair is the double click.
         UINT nMessage = nDown;
-        if (IsDoubleClick(button.button, button.timestamp, button.x, button.y))
+        if (IsDoubleClick(button.button, button.timestamp, pt.x, pt.y))
         {
             nMessage = nDown + 2;
             m_nLastButton = -1;
@@ -273,8 +290,8 @@ void CEventTranslator::TranslateButton(const SDL_Event& event, HWND hWnd, std::v
         {
             m_nLastButton = button.button;
             m_nLastClickTime = button.timestamp;
-            m_nLastClickX = button.x;
-            m_nLastClickY = button.y;
+            m_nLastClickX = pt.x;
+            m_nLastClickY = pt.y;
         }
         Append(aOut, hWnd, nMessage, MouseKeyFlags(), lParam, button.timestamp);
     }
@@ -311,7 +328,10 @@ void CEventTranslator::TranslateWindow(const SDL_Event& event, HWND hWnd, std::v
         Append(aOut, hWnd, WM_SIZE, SIZE_RESTORED, lClientSize, nTime);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Append(aOut, hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.data1, window.data2), nTime);
+        // A window that shows its drawing area scaled keeps the area's size.
+        if (!PLAT_GetWindowLetterBox(hWnd, nullptr))
+            lClientSize = MAKELPARAM(window.data1, window.data2);
+        Append(aOut, hWnd, WM_SIZE, SIZE_RESTORED, lClientSize, nTime);
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:
         Append(aOut, hWnd, WM_SIZE, SIZE_MAXIMIZED, lClientSize, nTime);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,17 @@ SWindowClass* FindClass(const char* pName)
     return nullptr;
 }
 
+// Without an X server (or Wayland) SDL falls back on drivers that show nothing: a window there
+// would run unseen. They count only when asked for by name.
+bool HasScreen()
+{
+    const char* pDriver = SDL_GetCurrentVideoDriver();
+    if (!pDriver || (strcmp(pDriver, "offscreen") != 0 && strcmp(pDriver, "dummy") != 0))
+        return true;
+    const char* pAsked = getenv("SDL_VIDEODRIVER");
+    return pAsked && strstr(pAsked, pDriver);
+}
+
 bool HasLiveWindowOfClass(const std::string& name)
 {
     return std::any_of(s_aWindows.begin(), s_aWindows.end(),
@@ -44,6 +57,12 @@ bool PLAT_InitVideo()
         return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
+    if (!HasScreen())
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display to show windows on: no X server answers at DISPLAY");
+        return false;
+    }
     // One OpenGL visual for every window: 24-bit colour, 24-bit depth, double buffered.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -51,6 +70,12 @@ bool PLAT_InitVideo()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     return true;
+}
+
+const char* PLAT_GetVideoError()
+{
+    const char* pError = SDL_GetError();
+    return pError ? pError : "";
 }
 
 SPlatWindow* PLAT_GetLiveWindow(HWND hWnd)
@@ -172,10 +197,23 @@ bool PLAT_GetClientRect(HWND hWnd, RECT* pRect)
     SPlatWindow* pWindow = PLAT_GetLiveWindow(hWnd);
     if (!pWindow)
         return false;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(pWindow->pWindow, &w, &h);
+    int w = pWindow->nScaledWidth, h = pWindow->nScaledHeight;
+    if (w <= 0 || h <= 0)
+        SDL_GetWindowSize(pWindow->pWindow, &w, &h);
     pRect->right = w;
     pRect->bottom = h;
+    return true;
+}
+
+bool PLAT_GetWindowLetterBox(HWND hWnd, CLetterBox* pBox)
+{
+    SPlatWindow* pWindow = PLAT_GetLiveWindow(hWnd);
+    if (!pWindow || pWindow->nScaledWidth <= 0 || pWindow->nScaledHeight <= 0)
+        return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(pWindow->pWindow, &w, &h);
+    if (pBox)
+        *pBox = CLetterBox(pWindow->nScaledWidth, pWindow->nScaledHeight, w, h);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // SDL2, messages sent straight to a window procedure, and the default handling of messages.
 #pragma once
 
+#include "platform/LetterBox.h"
 #include "platform/WinWindow.h"
 
 // Window styles the program uses.
@@ -32,8 +33,12 @@ bool PLAT_IsWindow(HWND hWnd);
 bool PLAT_ShowWindow(HWND hWnd, int nCmdShow);
 bool PLAT_SetForegroundWindow(HWND hWnd);
 HWND PLAT_SetFocus(HWND hWnd);
-// (0, 0, width, height) of the window's drawing area; all zero and false for no window.
+// (0, 0, width, height) of the window's drawing area; all zero and false for no window. A window
+// that shows its drawing area scaled reports the area's own size, not the screen's.
 bool PLAT_GetClientRect(HWND hWnd, RECT* pRect);
+// How a window that shows its drawing area scaled on the full screen places it there (window
+// coordinates); false for a window that shows it as it is.
+bool PLAT_GetWindowLetterBox(HWND hWnd, CLetterBox* pBox);
 // The first window created that still lives (the one that gets the session's quit request).
 HWND PLAT_GetMainWindow();
 
@@ -46,3 +51,5 @@ LRESULT PLAT_DefWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lPara
 HWND PLAT_FindWindowBySDLId(uint32_t nWindowId);
 // Starts the video subsystem once; false when there is no display to talk to.
 bool PLAT_InitVideo();
+// What the window system said about its last failure; empty when it said nothing.
+const char* PLAT_GetVideoError();

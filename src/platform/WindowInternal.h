@@ -17,6 +17,10 @@ struct SPlatWindow
     bool bSized = false;     // WM_SIZE was sent on the first show
     bool bDestroyed = false; // the handle stays valid, but it is no longer a window
     int nPixelFormat = 0;
+    // While the window shows the program's drawing area scaled on a full screen of another size
+    // (PLAT_ShowScaledFullScreen): the size of that area; 0 otherwise.
+    int32_t nScaledWidth = 0;
+    int32_t nScaledHeight = 0;
 };
 
 // The window behind a handle, or null when the handle is no live window.

@@ -6,8 +6,10 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/SysClock.h"
 #include "foundation/SysHooks.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemCursor.h"
+#include "platform/Window.h"
 #include "shell/CommandLine.h"
 #include "shell/Cursors.h"
 #include "shell/DDMode.h"
@@ -69,6 +71,17 @@ void InitCursors()
     if (!GAME_InitCursors())
         LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+}
+
+// No window or display could be made: the player is told, and the program ends with a failure.
+int32_t NoDisplayExit()
+{
+    PLAT_MessageBox(
+        nullptr,
+        "The game could not open its window and display. The log \"result.txt\" in the game folder "
+        "says why.",
+        GAME_GetWindowTitle(), MB_OK | MB_ICONERROR);
+    return GAME_EXIT_NO_DISPLAY;
 }
 
 // Failure exit of start-up: what exists is released, in the order shutdown releases it.
@@ -170,18 +183,22 @@ int32_t GAME_CreateRenderer(bool bUseOpenGL, HINSTANCE hInstance, int32_t nCmdSh
     g_pRenderer = s_pRendererMaker(bUseOpenGL);
     if (!g_pRenderer)
         return 0;
+    // Both failures are written to the log whatever its threshold: the player has nothing else
+    // to go on.
     if (FAILED(g_pRenderer->CreateAppWindow(hInstance, nCmdShow, GAME_WndProc, pTitle, true)))
     {
+        LOG_Message(200, "The game window could not be made (%s). \nExiting program.\n",
+                    PLAT_GetVideoError());
         delete g_pRenderer;
         g_pRenderer = nullptr;
     }
     else if (FAILED(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, true)))
     {
+        LOG_Message(200, "Renderer init failed (%s). \nExiting program.\n", PLAT_GetVideoError());
         // The window goes with the renderer.
         g_pRenderer->Shutdown();
         delete g_pRenderer;
         g_pRenderer = nullptr;
-        LOG_Message(100, "Renderer init failed. \nExiting program.\n");
     }
     return 0;
 }
@@ -272,7 +289,7 @@ int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow
 
     GAME_CreateRenderer(g_bUseOpenGL != 0, hInstance, nCmdShow, GAME_GetWindowTitle());
     if (!g_pRenderer)
-        return 0;
+        return NoDisplayExit();
     bool bJusk = (g_dwEditionFlags & EDITION_MASK_ROOTED) == 0;
     if (!bJusk)
     {

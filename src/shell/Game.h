@@ -36,13 +36,17 @@ constexpr DWORD GAME_FRAME_INTERVAL_MS = 34;
 constexpr int32_t GAME_SCREEN_WIDTH = 1024;
 constexpr int32_t GAME_SCREEN_HEIGHT = 768;
 
+// The exit code when no window or display can be made.
+constexpr int32_t GAME_EXIT_NO_DISPLAY = 1;
+
 // The process entry: start-up, main loop and shutdown. Returns the exit code: the quit message's
-// code on a normal exit, 0 on every failure exit.
+// code on a normal exit, GAME_EXIT_NO_DISPLAY when no window or display can be made (logged, and
+// told in a message box), 0 on every other failure exit.
 int32_t GAME_WinMain(HINSTANCE hInstance, const char* pCmdLine, int32_t nCmdShow);
 
 // The window title of the running edition.
 const char* GAME_GetWindowTitle();
-// Creates g_pRenderer with its window and display; null when either fails. Always 0.
+// Creates g_pRenderer with its window and display; null when either fails (logged). Always 0.
 int32_t GAME_CreateRenderer(bool bUseOpenGL, HINSTANCE hInstance, int32_t nCmdShow, const char* pTitle);
 // Fills the display-mode list from the renderer (one 1024 x 768 entry when it reports none) and
 // chooses the 1024 x 768 entry.

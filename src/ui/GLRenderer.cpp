@@ -89,6 +89,28 @@ SModeChoice ChooseModes(const CIntList* pDepths, int32_t nWidth, int32_t nHeight
     return choice;
 }
 
+// Sets the best mode of the choice full-screen, else its minimum; the mode set, or null when the
+// display takes neither.
+const DEVMODEA* SetFullScreenMode(const SModeChoice& choice, int32_t nWidth, int32_t nHeight)
+{
+    const DEVMODEA* pSet = &choice.best;
+    if (PLAT_ChangeDisplaySettings(pSet, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
+    {
+        LOG_Message(100, "Changed Display to %d by %d at %d bpp and %d hz\n", nWidth, nHeight,
+                    static_cast<int>(pSet->dmBitsPerPel), static_cast<int>(pSet->dmDisplayFrequency));
+        return pSet;
+    }
+    pSet = &choice.minimum;
+    if (PLAT_ChangeDisplaySettings(pSet, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
+    {
+        LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth,
+                    nHeight, static_cast<int>(pSet->dmBitsPerPel),
+                    static_cast<int>(pSet->dmDisplayFrequency));
+        return pSet;
+    }
+    return nullptr;
+}
+
 bool HasExtension(const char* pName)
 {
     const char* pExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -136,18 +158,14 @@ HRESULT CGLRenderer::CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nH
     if (bFullScreen)
     {
         SModeChoice choice = ChooseModes(pDepths, nWidth, nHeight);
-        if (!choice.bFound)
-            return E_FAIL;
-        const DEVMODEA* pSet = &choice.best;
-        if (PLAT_ChangeDisplaySettings(&choice.best, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
-            LOG_Message(100, "Changed Display to %d by %d at %d bpp and %d hz\n", nWidth, nHeight,
-                        static_cast<int>(pSet->dmBitsPerPel), static_cast<int>(pSet->dmDisplayFrequency));
-        else if (pSet = &choice.minimum; PLAT_ChangeDisplaySettings(pSet, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
-            LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth, nHeight,
-                        static_cast<int>(pSet->dmBitsPerPel), static_cast<int>(pSet->dmDisplayFrequency));
+        if (const DEVMODEA* pSet = choice.bFound ? SetFullScreenMode(choice, nWidth, nHeight) : nullptr)
+            nDepth = static_cast<int32_t>(pSet->dmBitsPerPel);
+        else if (PLAT_ShowScaledFullScreen(m_hWnd, nWidth, nHeight))
+            // Most screens today lack the mode: the picture is scaled onto the desktop's.
+            LOG_Message(200, "The display has no %d by %d mode: the picture is shown scaled to the screen\n",
+                        nWidth, nHeight);
         else
             return E_FAIL;
-        nDepth = static_cast<int32_t>(pSet->dmBitsPerPel);
     }
     FillPixelFormat(static_cast<BYTE>(nDepth));
     int nFormat = PLAT_ChoosePixelFormat(m_hWnd, &s_PixelFormat);

@@ -4,6 +4,9 @@
 # menu, and Alt+X pressed through the X server closes it with code 0.
 #     game_starts.sh <game> <datatree_build> <data folder>
 set -euo pipefail
+# Without a display: skipped by hand, failed under the test command.
+source "$(dirname "$0")/../support/display.sh"
+need_display
 game=$1
 builder=$2
 data=$3

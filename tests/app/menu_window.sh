@@ -8,6 +8,9 @@
 # fixed pause, so a loaded machine only makes it slower. The screenshots of the logo, the menu
 # with its highlight, the credits and the options dialog are kept as PNG for a person to look at.
 set -euo pipefail
+# Without a display: skipped by hand, failed under the test command.
+source "$(dirname "$0")/../support/display.sh"
+need_display
 game=$1
 builder=$2
 options_print=$3

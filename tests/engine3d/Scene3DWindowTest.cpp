@@ -14,6 +14,7 @@
 #include "foundation/ViewProjection.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
@@ -345,8 +346,7 @@ void WriteMiniMap(const char* pName)
 
 TEST(Scene3DWindow, DrawsTerrainSkyWaterMeshesBillboardsAndFog)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    TEST_NEED_DISPLAY();
     PLAT_ResetMessageQueue();
     CGLRenderer renderer;
     ASSERT_EQ(renderer.CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
@@ -394,8 +394,7 @@ TEST(Scene3DWindow, DrawsTerrainSkyWaterMeshesBillboardsAndFog)
 
 TEST(Scene3DWindow, DrawsMirroredBillboardsTheTurnedMiniMapItsViewConeAndTheDraggedBox)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    TEST_NEED_DISPLAY();
     std::filesystem::path output = std::filesystem::current_path();
     CTempFolder folder;
     WriteMiniMap("minimap.bmp");

@@ -9,6 +9,7 @@
 
 #include "foundation/IntList.h"
 #include "shell/Cursors.h"
+#include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "ui/GLRenderer.h"
@@ -16,7 +17,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -75,8 +75,7 @@ struct EveryScreenWindowTest : FrontendTest
 {
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         FrontendTest::SetUp();
         // The fixture's null renderer makes way for the program's own, in a window of the game's
         // size, made as start-up makes it but as a window rather than full screen, so that the

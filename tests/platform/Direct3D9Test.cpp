@@ -3,10 +3,10 @@
 // and a lost device is reset only when it is ready, with every state back at its default.
 #include "platform/Direct3D9.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -21,8 +21,7 @@ class Direct3D9Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         ASSERT_TRUE(PLAT_RegisterClass("Device test", TestWndProc, nullptr, 0));
         m_hWnd = PLAT_CreateWindow(0, "Device test", "Device test", WS_BORDER, 0, 0, 64, 48, nullptr);
         ASSERT_NE(m_hWnd, nullptr);

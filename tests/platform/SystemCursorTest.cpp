@@ -3,12 +3,12 @@
 #include "platform/AniCursor.h"
 #include "platform/SystemCursor.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -110,8 +110,7 @@ TEST(SystemCursor, CurrentCursorCounterAndAnimationWithoutDisplay)
 
 TEST(SystemCursor, ColourCursorsOnTheDisplay)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    TEST_NEED_DISPLAY();
     ASSERT_TRUE(PLAT_InitVideo()) << SDL_GetError();
     CTempFolder folder;
     SCursorReset reset;

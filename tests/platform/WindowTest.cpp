@@ -5,11 +5,11 @@
 #include "platform/KeyState.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -38,8 +38,7 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         ASSERT_TRUE(PLAT_InitVideo()) << SDL_GetError();
         PLAT_ResetMessageQueue();
         PLAT_ClearKeyStates();

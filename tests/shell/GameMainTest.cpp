@@ -1,6 +1,7 @@
 // The whole program headless: start-up with the null renderer and a set clock, a first screen that
 // asks to quit after a few steps, and shutdown in its order; a refused command line takes the
-// failure exit.
+// failure exit; without a window or display the program ends with a failure code, a written log
+// line and a message.
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
@@ -50,6 +51,29 @@ public:
 
 CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CQuittingLogo(pRecord); }
 CRenderer* MakeNullRenderer(bool) { return new CNullRenderer; }
+
+// Renderers on a machine where no window, or no display on the window, can be made.
+class CNoWindowRenderer : public CNullRenderer
+{
+public:
+    HRESULT CreateAppWindow(HINSTANCE, int32_t, WNDPROC, const char*, bool) override { return E_FAIL; }
+};
+class CNoDisplayRenderer : public CNullRenderer
+{
+public:
+    HRESULT CreateDisplay(CIntList*, int32_t, int32_t, bool) override { return E_FAIL; }
+};
+CRenderer* MakeNoWindowRenderer(bool) { return new CNoWindowRenderer; }
+CRenderer* MakeNoDisplayRenderer(bool) { return new CNoDisplayRenderer; }
+
+std::string s_BoxCaption;
+std::string s_BoxText;
+int RecordingBox(const char* pText, const char* pCaption, UINT)
+{
+    s_BoxText = pText;
+    s_BoxCaption = pCaption;
+    return IDOK;
+}
 
 struct GameMainTest : ::testing::Test
 {
@@ -139,4 +163,35 @@ TEST_F(GameMainTest, FirstScreenMissingEndsAfterTheFirstPass)
     EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), 0);
     ExpectInOrder(Log(), {"needs the screen CDDModeLogo", "frame action failed", "::GAME_Release\n",
                           "Entering GAME_FreeSound()\n"});
+}
+
+TEST_F(GameMainTest, NoWindowOrDisplayEndsWithAFailureCodeTheLogLineAndAMessage)
+{
+    struct SCase
+    {
+        RendererMaker pMaker;
+        const char* pLogLine;
+    };
+    for (const SCase& c : {SCase{MakeNoWindowRenderer, "The game window could not be made"},
+                           SCase{MakeNoDisplayRenderer, "Renderer init failed"}})
+    {
+        SCOPED_TRACE(c.pLogLine);
+        GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+        GAME_SetRendererMaker(c.pMaker);
+        PLAT_SetMessageBoxHook(RecordingBox);
+        s_BoxText.clear();
+        s_BoxCaption.clear();
+        // The threshold the game runs with: the line must be one that is written.
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), GAME_EXIT_NO_DISPLAY);
+        EXPECT_NE(GAME_EXIT_NO_DISPLAY, 0);
+        EXPECT_EQ(s_nActions, 0);
+        EXPECT_EQ(g_pRenderer, nullptr);
+        std::string log = Log();
+        EXPECT_NE(log.find(c.pLogLine), std::string::npos) << log;
+        EXPECT_NE(log.find("Exiting program."), std::string::npos) << log;
+        EXPECT_EQ(s_BoxCaption, "Cirn");
+        EXPECT_NE(s_BoxText.find("result.txt"), std::string::npos) << s_BoxText;
+        GAME_ClearModeClasses();
+    }
 }

@@ -8,6 +8,7 @@
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "support/Display.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,7 @@ CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CAltXLogo(pRecord); }
 
 TEST(GameWindow, StartsTitledAndQuitsOnAltX)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    TEST_NEED_DISPLAY();
     if (system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xdotool is missing (scripts/packages.txt lists it)";
     CTempFolder folder;

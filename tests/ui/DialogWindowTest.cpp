@@ -5,6 +5,7 @@
 #include "foundation/IntList.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "support/TempFolder.h"
 #include "support/TestFont.h"
 #include "ui/DDDialog.h"
@@ -16,7 +17,6 @@
 #include <GL/glext.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -70,8 +70,7 @@ void BuildScene(CDDStaticScene& scene)
 
 TEST(DialogWindow, WindowShowsTheSoftwareBuffer)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+    TEST_NEED_DISPLAY();
     CTempFolder folder;
     InstallTestFont(folder, FONT_ID);
 

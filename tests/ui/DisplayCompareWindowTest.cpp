@@ -9,6 +9,7 @@
 #include "platform/GLContext.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "ui/Display.h"
@@ -50,8 +51,7 @@ class DisplayCompareTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         PLAT_ResetMessageQueue();
         CIntList depths;
         depths.Add(24);

@@ -11,6 +11,7 @@
 #include "platform/GdiText.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/TempFolder.h"
 #include "ui/MyImage.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -39,8 +39,7 @@ class DisplayTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         PLAT_ResetMessageQueue();
         m_pDisplay = std::make_unique<CDisplay>();
         ASSERT_EQ(m_pDisplay->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);

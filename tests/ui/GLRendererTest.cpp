@@ -6,6 +6,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
+#include "support/Display.h"
 #include "ui/MyImage.h"
 #include "ui/RenderShapes.h"
 #include "ui/Scene.h"
@@ -14,7 +15,6 @@
 #include <GL/glext.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -24,6 +24,24 @@ namespace
 LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
     return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+DEVMODEA Mode(DWORD nBits, DWORD nHertz, DWORD nWidth = 1024, DWORD nHeight = 768)
+{
+    DEVMODEA mode;
+    mode.dmPelsWidth = nWidth;
+    mode.dmPelsHeight = nHeight;
+    mode.dmBitsPerPel = nBits;
+    mode.dmDisplayFrequency = nHertz;
+    return mode;
+}
+
+std::vector<DEVMODEA> s_aAsked;
+LONG RecordChange(const DEVMODEA* pMode, DWORD)
+{
+    if (pMode)
+        s_aAsked.push_back(*pMode);
+    return DISP_CHANGE_SUCCESSFUL;
 }
 
 CIntList ProgramDepths()
@@ -40,8 +58,7 @@ class GLRendererTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!getenv("DISPLAY"))
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";
+        TEST_NEED_DISPLAY();
         PLAT_ResetMessageQueue();
         m_pRenderer = std::make_unique<CGLRenderer>();
         ASSERT_EQ(m_pRenderer->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
@@ -112,18 +129,9 @@ TEST_F(GLRendererTest, PresentedFrameEqualsTheImageBuffer)
 
 TEST_F(GLRendererTest, FullScreenChoosesTheBestModeThenTheMinimum)
 {
-    auto Mode = [](DWORD bits, DWORD hz, DWORD w = 1024, DWORD h = 768) {
-        DEVMODEA m;
-        m.dmPelsWidth = w;
-        m.dmPelsHeight = h;
-        m.dmBitsPerPel = bits;
-        m.dmDisplayFrequency = hz;
-        return m;
-    };
     std::vector<DEVMODEA> modes = {Mode(16, 60), Mode(32, 60), Mode(32, 75), Mode(24, 50), Mode(16, 50),
                                    Mode(32, 60, 800, 600)};
     DEVMODEA current = Mode(32, 60);
-    static std::vector<DEVMODEA> s_aAsked;
     s_aAsked.clear();
     // The display refuses the first mode asked for.
     PLAT_SetDisplayModeSource(&modes, &current, [](const DEVMODEA* pMode, DWORD) {
@@ -131,11 +139,6 @@ TEST_F(GLRendererTest, FullScreenChoosesTheBestModeThenTheMinimum)
             s_aAsked.push_back(*pMode);
         return s_aAsked.size() == 1 ? DISP_CHANGE_FAILED : DISP_CHANGE_SUCCESSFUL;
     });
-
-    CIntList none;
-    none.Add(8);
-    EXPECT_EQ(m_pRenderer->CreateDisplay(&none, 1024, 768, true), E_FAIL);
-    EXPECT_TRUE(s_aAsked.empty());
 
     CIntList depths = ProgramDepths();
     ASSERT_EQ(m_pRenderer->CreateDisplay(&depths, 1024, 768, true), S_OK);
@@ -145,6 +148,48 @@ TEST_F(GLRendererTest, FullScreenChoosesTheBestModeThenTheMinimum)
     EXPECT_EQ(s_aAsked[1].dmBitsPerPel, 16u);
     EXPECT_EQ(s_aAsked[1].dmDisplayFrequency, 50u);
     EXPECT_EQ(m_pRenderer->GetBitDepth(), 24); // the image buffer is 24-bit whatever the display
+}
+
+TEST_F(GLRendererTest, FullScreenWithoutTheModeShowsThePictureScaled)
+{
+    // Screens of today: no 1024 x 768 mode at all, or none at a depth the program takes.
+    const std::vector<std::vector<DEVMODEA>> aScreens = {{Mode(32, 60, 1280, 1024), Mode(32, 60, 1920, 1080)},
+                                                         {Mode(8, 60), Mode(32, 60, 1280, 1024)}};
+    for (const std::vector<DEVMODEA>& modes : aScreens)
+    {
+        DEVMODEA current = modes.back();
+        s_aAsked.clear();
+        PLAT_SetDisplayModeSource(&modes, &current, RecordChange);
+        CIntList depths = ProgramDepths();
+        ASSERT_EQ(m_pRenderer->CreateDisplay(&depths, 1024, 768, true), S_OK);
+        EXPECT_TRUE(s_aAsked.empty()) << "the screen keeps its mode";
+        HWND hWnd = m_pRenderer->GetWindow();
+        CLetterBox box;
+        ASSERT_TRUE(PLAT_GetWindowLetterBox(hWnd, &box));
+        EXPECT_EQ(box.GetPictureWidth(), 1024);
+        EXPECT_EQ(box.GetPictureHeight(), 768);
+        // To the program the window is 1024 x 768, and so is its picture.
+        RECT rc;
+        ASSERT_TRUE(PLAT_GetClientRect(hWnd, &rc));
+        EXPECT_EQ(rc.right, 1024);
+        EXPECT_EQ(rc.bottom, 768);
+        ASSERT_NE(m_pRenderer->GetImageBuffer(), nullptr);
+        EXPECT_EQ(m_pRenderer->GetImageBuffer()->GetWidth(), 1024);
+        EXPECT_EQ(m_pRenderer->GetBitDepth(), 24);
+        GLint aViewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, aViewport);
+        EXPECT_EQ(aViewport[2], 1024);
+        EXPECT_EQ(aViewport[3], 768);
+        CDDStaticScene scene;
+        ASSERT_EQ(m_pRenderer->Render(&scene), S_OK);
+        EXPECT_EQ(m_pRenderer->Present(), S_OK);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    // Shutting down ends the scaled full screen with the window.
+    HWND hWnd = m_pRenderer->GetWindow();
+    m_pRenderer->Shutdown();
+    EXPECT_FALSE(PLAT_GetWindowLetterBox(hWnd, nullptr));
+    m_pRenderer.reset();
 }
 
 TEST_F(GLRendererTest, TexturesByIdAndShutdown)

@@ -69,6 +69,8 @@ void InitCursors()
     if (!GAME_InitCursors())
         LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    if (g_pRenderer)
+        g_pRenderer->ClearCursorStack();
 }
 
 // Failure exit of start-up: what exists is released, in the order shutdown releases it.

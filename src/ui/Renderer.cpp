@@ -99,8 +99,10 @@ void CRenderer::PopCursor()
 
 void CRenderer::ClearCursorStack()
 {
+    // What was pushed was the renderer's current cursor, and nothing else holds it: it goes with
+    // its entry.
     while (!m_CursorStack.IsEmpty())
-        m_CursorStack.Pop();
+        delete m_CursorStack.Pop();
 }
 
 HRESULT CRenderer::ChangeColourDepthDisplayMode(int32_t nBits, bool)

@@ -616,8 +616,28 @@ CDDSprite* CScene::CreateToolTipSprite(const CTextBlock* pText, int32_t x, int32
 
 void CScene::NewToolTip(CDDSprite* pSprite, const CTextBlock* pText, int32_t x, int32_t y)
 {
-    if (pSprite)
-        pSprite->SetOverlay(CreateToolTipSprite(pText, x, y));
+    if (!pSprite)
+        return;
+    // The overlay replaced is deleted: the scene must not keep showing it.
+    if (m_pToolTip && m_pToolTip == pSprite->GetOverlay())
+        m_pToolTip = nullptr;
+    pSprite->SetOverlay(CreateToolTipSprite(pText, x, y));
+}
+
+void CScene::ShowToolTip(CDDSprite* pToolTip)
+{
+    if (m_pToolTip && m_pToolTip != pToolTip)
+        m_pToolTip->SetVisible(false);
+    m_pToolTip = pToolTip;
+    if (m_pToolTip)
+        m_pToolTip->SetVisible(true);
+}
+
+void CScene::HideToolTip()
+{
+    if (m_pToolTip)
+        m_pToolTip->SetVisible(false);
+    m_pToolTip = nullptr;
 }
 
 CDDScene::~CDDScene()

@@ -130,6 +130,11 @@ public:
     // container (it lives as the overlay of its sprite).
     CDDSprite* CreateToolTipSprite(const CTextBlock* pText, int32_t x, int32_t y);
     void NewToolTip(CDDSprite* pSprite, const CTextBlock* pText, int32_t x, int32_t y);
+    // The tip over the scene: the overlay of the sprite under the mouse (the mode's roll-over
+    // handling), shown until the next one replaces it or it is hidden. The scene forgets a tip
+    // whose sprite it deletes or whose overlay is replaced.
+    void ShowToolTip(CDDSprite* pToolTip);
+    void HideToolTip();
 
     // The mode's default button handling. Every frame: the roll-over rule at the mouse point.
     void UpdateRolloverButtons(const CPoint2i& point) { m_RolloverButtons.UpdateForMode(point); }

@@ -157,8 +157,9 @@ HRESULT CRenderer::CreateAppWindow(HINSTANCE, int32_t, WNDPROC, const char*, boo
 
 bool CRenderer::IsMeshInstCulled(const S3DMeshDraw& mesh, const CPlane* pPlanes)
 {
-    // Blending instances change shape between their frames' boxes: they are always drawn.
-    if (!pPlanes || !mesh.pVertices || mesh.IsBlending())
+    // An instance between two frames changes shape between their boxes: it is always drawn, as
+    // is one that asks never to be culled.
+    if (!pPlanes || mesh.IsBetweenFrames() || !mesh.pVertices || mesh.bNeverCulled)
         return false;
     // The box's corners are turned and scaled as the instance is drawn, so a turned or scaled
     // instance is never culled while part of it shows.

@@ -181,6 +181,11 @@ public:
     CCursor* m_pCursor = nullptr;
 
 protected:
+    // A 3-D scene's covering dialog is about to be composed in the image buffer: a renderer whose
+    // 3-D pass leaves state behind drops it here.
+    virtual void Leave3D() {}
+    // A dialog that covers the screen, drawn alone into the frame.
+    HRESULT RenderCoveringDialog(CDDDialog* pDialog);
     // Draws a scene's objects with the fade of a scrolling scene before its overlay layer.
     void RenderScrollObjects(CScene* pScene);
     HRESULT DrawSpriteScaled(CDDSprite* pSprite, CRect2i rcDest, bool* pbVisible);

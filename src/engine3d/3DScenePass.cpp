@@ -66,6 +66,9 @@ bool DescribeMeshInst(CMeshInst& inst, S3DMeshDraw& draw)
     draw.nVertexCount = static_cast<int32_t>(pFrame->m_aVertices.size());
     draw.nNormalCount = static_cast<int32_t>(pFrame->m_aNormals.size());
     draw.fTween = pPrev == pFrame ? 1.0f : inst.m_fBlendWeight;
+    draw.nFrame = inst.m_nFrameB;
+    draw.nPrevFrame = inst.m_nFrameA;
+    draw.bNeverCulled = inst.m_bNeverCulled != 0;
     draw.vMin = pFrame->m_vMin;
     draw.vMax = pFrame->m_vMax;
     draw.pTexCoords = pMesh->m_aTexCoords.empty() ? nullptr : &pMesh->m_aTexCoords[0].u;

@@ -62,6 +62,8 @@ public:
     BYTE m_bMarked = 0;
     BYTE m_bFurther = 0;
     BYTE m_bVisible = 1;
+    // Drawn even when its box lies outside the view (structures the view test must not drop).
+    BYTE m_bNeverCulled = 0;
     // Drawn in place of the mesh's material when the mesh has exactly one.
     CMaterial m_material;
     int32_t m_nId = 0;

@@ -4,6 +4,7 @@
 #include "divisions/FormationSet.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "foundation/SafeFileWrite.h"
 #include "foundation/SysClock.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
@@ -317,9 +318,11 @@ bool CDDModeMenu::UpdateFormationSetFile()
             pFormation->SetSlotPoint(nSlot, pFormation->GetSlotOffset(nSlot, armyFacing, 1.0f));
         }
     }
-    CFileStream output;
-    bool bWritten = FILE_OpenFile(output, MENU_FORMATION_FILE_ID, "wb") && set.Write(output);
-    output.Close();
+    // Written beside the file and renamed over it, so that a write broken off half way leaves
+    // the set as it was read.
+    std::string path = FILE_GetFileName(MENU_FORMATION_FILE_ID);
+    bool bWritten = !path.empty() &&
+                    STREAM_WriteFileSafely(path.c_str(), [&set](CFileStream& output) { return set.Write(output); });
     if (!bWritten)
         LOG_Message(100, "CDDModeMenu: the formation set could not be written\n");
     return bWritten;

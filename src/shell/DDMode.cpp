@@ -31,6 +31,10 @@ CDDMode::CDDMode() : m_Movie(*this), m_pInterModeData(new CDDInterModeData)
 CDDMode::~CDDMode()
 {
     FreeHostList();
+    // The screen owns its record until a mode change takes it on to the next screen (or the
+    // quit and shutdown paths free it); a screen deleted any other way frees it here.
+    delete m_pInterModeData;
+    m_pInterModeData = nullptr;
 }
 
 CRenderer* CDDMode::GetMovieRenderer() { return g_pRenderer; }
@@ -116,6 +120,7 @@ int32_t CDDMode::HandleDialogClosing(CDDDialog*) { return 0; }
 
 int32_t CDDMode::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
+    // The menu's pointer was popped by CloseDialog, which called this.
     if (g_pRenderer && g_pOptionsInfo)
     {
         // The video switches may have changed in the menu; the renderer follows them.
@@ -247,8 +252,11 @@ LRESULT CDDMode::HandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
 int32_t CDDMode::NewDialog(CDDDialog* pDialog)
 {
     LOG_Message(25, "Entering CDDMode::NewDialog\n");
-    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    // The dialog before goes first and takes its pointer with it; the new one pushes its own, so
+    // that every dialog pushes the pointer once and pops it once, and the screen's cursor comes
+    // back when the last one closes however many were opened.
     CloseDialog();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
     m_pDialog = pDialog;
     m_bDialogOpen = 1;
     if (m_pScene)
@@ -262,8 +270,13 @@ void CDDMode::CloseDialog()
         return;
     m_bClosingDialog = 1;
     CDDDialog* pDialog = m_pDialog;
+    // The pointer the dialog pushed goes before the handlers run: a handler that opens the next
+    // dialog pushes that one's pointer over the screen's cursor.
     if (g_pRenderer)
+    {
+        g_pRenderer->PopCursor();
         g_pRenderer->ReleaseObjectTextures(pDialog);
+    }
     if (m_pScene)
         m_pScene->ClearDialog();
     if (pDialog->m_nDialogID == DIALOG_ID_ESC_MENU)
@@ -304,8 +317,17 @@ int32_t CDDMode::OpenEscMenu(bool bFirst, bool bSecond, int32_t nLoadKind)
 
 void CDDMode::UpdateRolloverSprite()
 {
-    if (m_pScene)
-        m_pRolloverTarget = m_pScene->GetSpriteAtPoint(m_ptMouse, false, nullptr, false, false);
+    if (!m_pScene)
+        return;
+    CDDSprite* pHit = m_pScene->GetSpriteAtPoint(m_ptMouse, false, nullptr, false, false);
+    if (pHit == m_pRolloverTarget)
+        return;
+    // The tip shown is the previous target's overlay. It is hidden through the scene, which
+    // forgets it when its sprite goes: the previous target itself may have been deleted since.
+    m_pScene->HideToolTip();
+    m_pRolloverTarget = pHit;
+    if (pHit && pHit->GetOverlay() && pHit->m_bToolTipEnabled)
+        m_pScene->ShowToolTip(pHit->GetOverlay());
 }
 
 int32_t CDDMode::GetImageId(const char* pName)

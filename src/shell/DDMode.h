@@ -67,8 +67,8 @@ public:
     int32_t HandleMovieFinished() override { return 0; }
     virtual int32_t HandleEscMenuClosing(CDDDialog* pEscMenu);
     virtual int32_t HandleEscMenuOpening() { return 0; }
-    // Deletes neither scene, dialog, movie nor hand-over record: each screen's destructor calls
-    // its own Release, which frees its scene and resources.
+    // Deletes neither scene, dialog nor movie: each screen's destructor calls its own Release,
+    // which frees its scene and resources. The hand-over record still held is freed.
     ~CDDMode() override;
     virtual void Release() = 0;
 

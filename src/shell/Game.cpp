@@ -71,6 +71,8 @@ void InitCursors()
     if (!GAME_InitCursors())
         LOG_Message(100, "At least one cursor failed to init in GAME_InitCursors()\n");
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    if (g_pRenderer)
+        g_pRenderer->ClearCursorStack();
 }
 
 // No window or display could be made: the player is told, and the program ends with a failure.

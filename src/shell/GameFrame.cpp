@@ -12,6 +12,7 @@
 #include "shell/OptionsInfo.h"
 #include "shell/TextStartup.h"
 #include "shell/MovieWindow.h"
+#include "ui/FontManager.h"
 #include "ui/MyImage.h"
 #include "ui/Renderer.h"
 
@@ -187,6 +188,7 @@ void GAME_Release()
         delete g_pRenderer;
         g_pRenderer = nullptr;
     }
+    FONT_GetManager().ClearFonts();
     GAME_FreeFontFileMaps();
     GAME_FreeLocalText();
     delete g_pOptionsInfo; // the options are not written at exit

@@ -4,18 +4,13 @@
 #include "foundation/SysClock.h"
 #include "platform/Window.h"
 #include "ui/DDBkgnd.h"
-#include "ui/FontManager.h"
-#include "ui/GameFont.h"
 #include "ui/LocalTextManager.h"
 #include "ui/MyImage.h"
-#include "ui/Scene.h"
-#include "ui/TextWrap.h"
 #include "ui/UIShellInterface.h"
 
 namespace
 {
 constexpr DWORD TOOLTIP_GREY = 0x646464;
-constexpr int32_t FONT_COUNT = 31;
 
 // The editions whose dialog buttons have a separate pressed cell.
 bool HasThreeButtonColumns()
@@ -31,8 +26,7 @@ CPoint2i PointOf(LPARAM lParam)
 // The grey box of a dialog's tool tip with its one-pixel black border.
 CMyImage* MakeToolTipImage()
 {
-    auto* pImage = new CMyImage;
-    pImage->Create(TOOLTIP_HEIGHT, TOOLTIP_WIDTH, TOOLTIP_WIDTH * 4, IMAGE_FORMAT_B8G8R8A8);
+    CMyImage* pImage = CRenderObjFactory::NewBlankImage(TOOLTIP_WIDTH, TOOLTIP_HEIGHT);
     for (int32_t y = 1; y < TOOLTIP_HEIGHT - 1; ++y)
         for (int32_t x = 1; x < TOOLTIP_WIDTH - 1; ++x)
         {
@@ -42,15 +36,6 @@ CMyImage* MakeToolTipImage()
             p[2] = static_cast<BYTE>(TOOLTIP_GREY);
         }
     return pImage;
-}
-
-// The first font the manager holds, for wrapping a block whose own font is missing.
-CGameFont* AnyLoadedFont()
-{
-    for (int32_t nID = 0; nID < FONT_COUNT; ++nID)
-        if (CGameFont* pFont = FONT_GetManager().FindFont(nID))
-            return pFont;
-    return nullptr;
 }
 } // namespace
 
@@ -246,37 +231,20 @@ bool CDDDialog::IsTextKey(const char* pName, bool bPlain) const
 CDDSprite* CDDDialog::NewSprite2(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     LOG_Message(25, "CDDDialog::NewSprite2\n");
-    if (!pImageSet)
-        return nullptr;
-    auto* pSprite = new CDDSprite(nID, m_rcDialog.left + x, m_rcDialog.top + y, DefaultDepth(nDepth, y), pImageSet);
-    m_Sprites.Add(pSprite);
-    return pSprite;
-}
-
-CDDSprite* CDDDialog::AddSlave(CDDSprite* pSlave, CDDSprite* pParent)
-{
-    pSlave->CRenderObj::SetVisible(pParent->IsVisible());
-    m_Sprites.Add(pSlave);
-    return pSlave;
+    return m_Factory.NewSprite(pImageSet, nID, x, y, nDepth);
 }
 
 CDDSprite* CDDDialog::NewSlaveSprite2(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx, int32_t dy,
                                       int32_t nDDepth)
 {
     LOG_Message(25, "CDDDialog::NewSprite2\n");
-    if (!pParent || !pImageSet)
-        return nullptr;
-    return AddSlave(new CDDSprite(nID, dx, dy, DefaultDepth(nDDepth, dy), pImageSet, pParent), pParent);
+    return m_Factory.NewSlaveSprite(pParent, pImageSet, nID, dx, dy, nDDepth);
 }
 
 CDDCmdBtn* CDDDialog::NewCmb1(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     LOG_Message(25, "CDDDialog::NewCmb1\n");
-    if (!pImageSet)
-        return nullptr;
-    auto* pButton = new CDDCmdBtn(nID, m_rcDialog.left + x, m_rcDialog.top + y, DefaultDepth(nDepth, y), pImageSet);
-    m_Sprites.Add(pButton);
-    return pButton;
+    return m_Factory.NewCmdBtn(pImageSet, nID, x, y, nDepth);
 }
 
 CDDCmdBtn* CDDDialog::NewCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
@@ -289,13 +257,7 @@ CDDCmdBtn* CDDDialog::NewCmb3(const char* pPath, int32_t nImageSetID, int32_t nI
 CDDRolloverCmdBtn* CDDDialog::NewRolloverCmb(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
                                              bool bStayPressed, const CPoint2i& labelOffset)
 {
-    if (!pImageSet)
-        return nullptr;
-    auto* pButton = new CDDRolloverCmdBtn(nID, m_rcDialog.left + x, m_rcDialog.top + y, DefaultDepth(nDepth, y),
-                                          pImageSet, bStayPressed, labelOffset);
-    m_Sprites.Add(pButton);
-    m_RolloverButtons.Add(pButton);
-    return pButton;
+    return m_Factory.NewRolloverCmdBtn(pImageSet, nID, x, y, nDepth, bStayPressed, labelOffset);
 }
 
 CDDRolloverCmdBtn* CDDDialog::NewRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x,
@@ -311,33 +273,17 @@ CDDRolloverCmdBtn* CDDDialog::NewSlaveRolloverCmb(CDDSprite* pParent, CDDImageSe
                                                   const CPoint2i& labelOffset)
 {
     LOG_Message(25, "CDDScene::NewSlaveRolloverCmb\n");
-    if (!pParent || !pImageSet)
-        return nullptr;
-    auto* pButton = new CDDRolloverCmdBtn(nID, dx, dy, DefaultDepth(nDDepth, dy), pImageSet, pParent, bStayPressed,
-                                          labelOffset);
-    AddSlave(pButton, pParent);
-    m_RolloverButtons.Add(pButton);
-    return pButton;
+    return m_Factory.NewSlaveRolloverCmdBtn(pParent, pImageSet, nID, dx, dy, nDDepth, bStayPressed, labelOffset);
 }
 
 CDDImageSet* CDDDialog::NewImageSet(const char* pPath, int32_t nImageSetID, int32_t nRows, int32_t nColumns,
                                     bool bColorKey)
 {
     LOG_Message(25, "Dialog::NewImageSet1\n");
-    if (nRows <= 0 || nColumns <= 0)
-        return nullptr;
-    auto* pImage = new CMyImage;
-    if (FAILED(pImage->LoadBmp(pPath)))
-    {
+    bool bPictureMissing = false;
+    CDDImageSet* pSet = m_Factory.NewImageSet(pPath, nImageSetID, nRows, nColumns, nullptr, bColorKey, bPictureMissing);
+    if (bPictureMissing)
         LOG_Message(100, "Error in CDDDialog::NewImageSet - loading image %s failed\n", pPath ? pPath : "");
-        delete pImage;
-        pImage = new CMyImage;
-        pImage->Create(4, 4, 16, IMAGE_FORMAT_B8G8R8A8);
-    }
-    bool bAlpha = pImage->GetFormat() == IMAGE_FORMAT_B8G8R8A8;
-    auto* pSet = new CDDImageSet(nImageSetID, nRows, nColumns, pImage->GetWidth() / nColumns,
-                                 pImage->GetHeight() / nRows, bColorKey && !bAlpha, bAlpha, pImage, nullptr);
-    m_ImageSets.AddTail(pSet);
     return pSet;
 }
 
@@ -369,10 +315,8 @@ CDDSprite* CDDDialog::NewLabeledSprite(CDDImageSet* pImageSet, int32_t nID, cons
                                        int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
                                        bool bWithLabel)
 {
-    CDDSprite* pSprite = NewSprite2(pImageSet, nID, x, y, nDepth);
-    if (pSprite && bWithLabel)
-        UI_AttachNameLabel(pSprite, pText, nFontID, labelOffset);
-    return pSprite;
+    LOG_Message(25, "CDDDialog::NewSprite2\n");
+    return m_Factory.NewLabeledSprite(pImageSet, nID, pText, nFontID, x, y, nDepth, labelOffset, bWithLabel);
 }
 
 CDDSprite* CDDDialog::NewLabeledImageSprite(const char* pPath, const WCHAR* pText, int32_t nImageSetID,
@@ -404,51 +348,18 @@ CDDBkgnd* CDDDialog::NewBackground(const char* pPath)
     return m_pBackground;
 }
 
-CTextBlock* CDDDialog::AddTextBlock(CTextBlock* pBlock, const CPoint2i& position, bool bFallBackToAnyFont)
-{
-    pBlock->m_nX = m_rcDialog.left + position.x;
-    pBlock->m_nY = m_rcDialog.top + position.y;
-    CGameFont* pFont = UI_GetFont(pBlock->m_nFontID);
-    if (!pFont && bFallBackToAnyFont)
-        pFont = AnyLoadedFont();
-    if (pFont)
-        pBlock->SetText(TEXT_Wrap(*pFont, pBlock->GetTextString(), pBlock->m_nWidth));
-    else
-        pBlock->SetText(u"");
-    m_TextBlocks.Add(pBlock);
-    return pBlock;
-}
-
 CTextBlock* CDDDialog::NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position)
 {
-    auto* pBlock = new CTextBlock;
-    if (pTemplate)
-        pBlock->CopyFrom(*pTemplate);
-    pBlock->m_nID = nID;
-    return AddTextBlock(pBlock, position, true);
+    return m_Factory.NewTextBlock(nID, pTemplate, position, true);
 }
 
 CTextBlock* CDDDialog::NewTextBlockFromText(int32_t nID, int32_t nFontID, const WCHAR* pText, const CPoint2i& position)
 {
-    auto* pBlock = new CTextBlock;
-    pBlock->m_nID = nID;
-    pBlock->m_nFontID = nFontID;
-    pBlock->SetText(pText);
-    return AddTextBlock(pBlock, position, false);
+    return m_Factory.NewTextBlockFromText(nID, nFontID, pText, position);
 }
 
 void CDDDialog::NewToolTip(CDDSprite* pSprite, const CTextBlock* pText, int32_t x, int32_t y)
 {
-    if (!pSprite)
-        return;
-    auto* pSet = new CDDImageSet(-1, 1, 1, TOOLTIP_WIDTH, TOOLTIP_HEIGHT, false, true, MakeToolTipImage(), nullptr);
-    auto* pTip = new CDDSprite(-1, x, y, RENDER_MAX_SPRITE_DEPTH, pSet);
-    pSprite->SetOverlay(pTip);
-    pTip->CRenderObj::SetVisible(false);
-    auto* pLabel = new CTextBlock;
-    if (pText)
-        pLabel->CopyFrom(*pText);
-    pLabel->m_nX = TOOLTIP_TEXT_INSET;
-    pLabel->m_nY = TOOLTIP_TEXT_INSET;
-    pTip->SetLabel(pLabel);
+    if (pSprite)
+        pSprite->SetOverlay(CRenderObjFactory::NewToolTipSprite(MakeToolTipImage(), pText, x, y));
 }

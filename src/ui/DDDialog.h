@@ -13,6 +13,7 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/RenderList.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/TextBlock.h"
 
 class CDDBkgnd;
@@ -129,7 +130,7 @@ public:
 private:
     void Create(const CPoint2i& position, int32_t nDialogID, bool bFullScreen);
     void UpdateToolTip();
-    int32_t DefaultDepth(int32_t nDepth, int32_t y) const { return nDepth == -1 ? y : nDepth; }
-    CDDSprite* AddSlave(CDDSprite* pSlave, CDDSprite* pParent);
-    CTextBlock* AddTextBlock(CTextBlock* pBlock, const CPoint2i& position, bool bFallBackToAnyFont);
+
+    // Makes what the builders make, placed from the dialog's top-left corner.
+    CRenderObjFactory m_Factory{m_Sprites, m_RolloverButtons, m_ImageSets, m_TextBlocks, &m_rcDialog};
 };

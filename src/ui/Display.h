@@ -79,7 +79,6 @@ public:
     void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
     void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) override;
     void Render3D(CScene* pScene) override;
-    HRESULT Render(CScene* pScene) override;
     HRESULT RestoreSurfaces() override;
     HRESULT SetPalette(const DWORD* pEntries, bool bKeep) override;
     CVector3f& ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDepth, CScene* pScene) override;

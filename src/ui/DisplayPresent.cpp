@@ -36,26 +36,6 @@ IDirectDrawSurface7* CDisplay::FrameSurface() const
     return m_pBackBuffer;
 }
 
-HRESULT CDisplay::Render(CScene* pScene)
-{
-    m_bPresentImageBuffer = true;
-    if (!pScene || pScene->m_nSceneType < SCENE_TYPE_STATIC || pScene->m_nSceneType > SCENE_TYPE_3D_SCROLL)
-        return E_FAIL;
-    // A dialog covering the screen is drawn alone, and it must reach the surface like any frame.
-    if (CDDDialog* pCovering = pScene->FindCoveringDialog())
-    {
-        HRESULT hr = RenderDialog(pCovering);
-        if (m_bHasImageBuffer)
-            DrawImageBuffer();
-        return hr;
-    }
-    if (pScene->m_nSceneType <= SCENE_TYPE_SCROLL)
-        return RenderScrollScene(pScene);
-    m_bPresentImageBuffer = false;
-    Render3D(pScene);
-    return S_OK;
-}
-
 HRESULT CDisplay::Clear(DWORD dwColour)
 {
     IDirectDrawSurface7* pSurface = FrameSurface();

@@ -13,11 +13,17 @@ CFontManager::~CFontManager()
 {
     m_lookupPaths.Clear();
     m_picturePaths.Clear();
+    ClearFonts();
+}
+
+void CFontManager::ClearFonts()
+{
     for (CGameFont* pFont : m_aFonts)
     {
         pFont->Release();
         delete pFont;
     }
+    m_aFonts.clear();
 }
 
 void CFontManager::SetFontFiles(int32_t nID, const char* pPicturePath, const char* pLookupPath)

@@ -25,6 +25,8 @@ public:
     CIntToStrMap& GetPictureMap() { return m_picturePaths; }
     CIntToStrMap& GetLookupMap() { return m_lookupPaths; }
     void SetFontFiles(int32_t nID, const char* pPicturePath, const char* pLookupPath);
+    // Releases and deletes every loaded font (shutdown); the path maps stay.
+    void ClearFonts();
 
 private:
     std::vector<CGameFont*> m_aFonts;

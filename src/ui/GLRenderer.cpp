@@ -281,24 +281,6 @@ HRESULT CGLRenderer::Clear(DWORD)
     return S_OK;
 }
 
-HRESULT CGLRenderer::Render(CScene* pScene)
-{
-    m_bPresentImageBuffer = true;
-    if (!pScene || pScene->m_nSceneType < SCENE_TYPE_STATIC || pScene->m_nSceneType > SCENE_TYPE_3D_SCROLL)
-        return E_FAIL;
-    if (pScene->m_nSceneType <= SCENE_TYPE_SCROLL)
-        return RenderScrollScene(pScene);
-    m_bPresentImageBuffer = false;
-    if (CDDDialog* pCovering = pScene->FindCoveringDialog())
-    {
-        m_bPresentImageBuffer = true;
-        ResetState();
-        return CRenderer::RenderDialog(pCovering);
-    }
-    Render3D(pScene);
-    return S_OK;
-}
-
 bool CGLRenderer::Begin3D()
 {
     m_b3DMode = true;

@@ -44,7 +44,6 @@ public:
     void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
     void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) override;
     void Render3D(CScene* pScene) override;
-    HRESULT Render(CScene* pScene) override;
     int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha) override;
     HRESULT RestoreSurfaces() override;
     HRESULT SetPalette(const DWORD* pEntries, bool bKeep) override;
@@ -86,6 +85,10 @@ public:
     CTextureNameMap m_DisplayLists;
     CTextureNameMap m_Textures;
     UINT m_nBoundTexture = 0;
+
+protected:
+    // A covering dialog is drawn with the fixed 2-D state the image buffer is presented in.
+    void Leave3D() override { ResetState(); }
 
 private:
     UINT NewTextureName(int32_t nTextureId);

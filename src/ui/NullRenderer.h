@@ -30,7 +30,6 @@ public:
     void DrawMeshInst(const S3DMeshDraw&, CPlane*) override {}
     void DrawBillboard(const S3DBillboardDraw&, COrientation) override {}
     void Render3D(CScene*) override {}
-    HRESULT Render(CScene* pScene) override;
     HRESULT RestoreSurfaces() override { return S_OK; }
     HRESULT SetPalette(const DWORD*, bool) override { return S_OK; }
     CVector3f& ScreenToWorld(CVector3f& out, CPoint2i, double, CScene*) override { return out; }

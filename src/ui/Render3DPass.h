@@ -60,7 +60,12 @@ struct S3DMeshDraw
     int32_t nVertexCount = 0;
     int32_t nNormalCount = 0;
     float fTween = 1.0f;
-    // Frame F's bounds for culling; the instance is never culled when it blends two frames.
+    // The instance's frame numbers: F's and the one it comes from. An instance between two frames
+    // (the numbers differ, whatever the blend) is never culled, nor one that asks never to be.
+    int32_t nFrame = 0;
+    int32_t nPrevFrame = 0;
+    bool bNeverCulled = false;
+    // Frame F's bounds for culling.
     CVector3f vMin;
     CVector3f vMax;
     // Texture coordinates as u, v pairs; null without any.
@@ -74,6 +79,7 @@ struct S3DMeshDraw
     std::vector<S3DFaceGroup> groups;
 
     bool IsBlending() const { return pPrevVertices != pVertices && fTween != 1.0f; }
+    bool IsBetweenFrames() const { return nFrame != nPrevFrame; }
 };
 
 // One billboard: a quad in its own x-y plane (pixels of its sheet frame moved by the pivot)

@@ -99,8 +99,10 @@ void CRenderer::PopCursor()
 
 void CRenderer::ClearCursorStack()
 {
+    // What was pushed was the renderer's current cursor, and nothing else holds it: it goes with
+    // its entry.
     while (!m_CursorStack.IsEmpty())
-        m_CursorStack.Pop();
+        delete m_CursorStack.Pop();
 }
 
 HRESULT CRenderer::ChangeColourDepthDisplayMode(int32_t nBits, bool)
@@ -155,8 +157,9 @@ HRESULT CRenderer::CreateAppWindow(HINSTANCE, int32_t, WNDPROC, const char*, boo
 
 bool CRenderer::IsMeshInstCulled(const S3DMeshDraw& mesh, const CPlane* pPlanes)
 {
-    // Blending instances change shape between their frames' boxes: they are always drawn.
-    if (!pPlanes || !mesh.pVertices || mesh.IsBlending())
+    // An instance between two frames changes shape between their boxes: it is always drawn, as
+    // is one that asks never to be culled.
+    if (!pPlanes || mesh.IsBetweenFrames() || !mesh.pVertices || mesh.bNeverCulled)
         return false;
     // The box's corners are turned and scaled as the instance is drawn, so a turned or scaled
     // instance is never culled while part of it shows.
@@ -187,17 +190,25 @@ HRESULT CRenderer::Present()
 
 HRESULT CRenderer::Render(CScene* pScene)
 {
-    if (!pScene)
+    // Every renderer draws a scene the same way; only the 3-D pass and the way out of it are
+    // their own.
+    m_bPresentImageBuffer = true;
+    if (!pScene || pScene->m_nSceneType < SCENE_TYPE_STATIC || pScene->m_nSceneType > SCENE_TYPE_3D_SCROLL)
         return E_FAIL;
-    switch (pScene->m_nSceneType)
-    {
-    case SCENE_TYPE_STATIC:
-        return RenderStaticScene(pScene);
-    case SCENE_TYPE_SCROLL:
+    // 2-D scenes are composed in the image buffer (a static scene is a scrolling one that never
+    // moves), a dialog that covers the screen alone.
+    if (pScene->m_nSceneType <= SCENE_TYPE_SCROLL)
         return RenderScrollScene(pScene);
-    default:
-        return E_FAIL;
+    // A 3-D scene shows either the dialog that covers the screen, composed like a 2-D frame, or
+    // the 3-D view with its overlay.
+    if (CDDDialog* pCovering = pScene->FindCoveringDialog())
+    {
+        Leave3D();
+        return RenderCoveringDialog(pCovering);
     }
+    m_bPresentImageBuffer = false;
+    Render3D(pScene);
+    return S_OK;
 }
 
 HRESULT CRenderer::ShowLoading(bool bWithText)

@@ -134,13 +134,15 @@ public:
     // The block's text wrapped to its width into a buffer of nCapacity units; empty without text.
     void WrapTextBlock(CTextBlock* pText, WCHAR* pBuffer, int32_t nCapacity);
 
-    // The cursor: the current one is owned; the stack keeps the ones temporary cursors replaced
-    // (not owned). Resource names are the system cursors' numbers.
+    // The cursor: the current one is owned, and so are the ones temporary cursors replaced, kept
+    // on the stack until a pop brings them back or the stack is cleared. Resource names are the
+    // system cursors' numbers.
     void SetCursorFromResource(const char* pName, HINSTANCE hInstance, bool bFlag);
     void SetCursorHandle(HCURSOR hCursor, int32_t nIgnored, bool bFlag);
     void PushCursor(HCURSOR hCursor, int32_t nIgnored, bool bFlag);
     void PushCursorFromResource(const char* pName, HINSTANCE hInstance, bool bFlag);
     void PopCursor();
+    // Empties the stack and deletes the cursors it kept.
     void ClearCursorStack();
     CCursor* GetCursor() const { return m_pCursor; }
 
@@ -179,6 +181,11 @@ public:
     CCursor* m_pCursor = nullptr;
 
 protected:
+    // A 3-D scene's covering dialog is about to be composed in the image buffer: a renderer whose
+    // 3-D pass leaves state behind drops it here.
+    virtual void Leave3D() {}
+    // A dialog that covers the screen, drawn alone into the frame.
+    HRESULT RenderCoveringDialog(CDDDialog* pDialog);
     // Draws a scene's objects with the fade of a scrolling scene before its overlay layer.
     void RenderScrollObjects(CScene* pScene);
     HRESULT DrawSpriteScaled(CDDSprite* pSprite, CRect2i rcDest, bool* pbVisible);

@@ -294,13 +294,22 @@ HRESULT CRenderer::RenderDialog(CDDDialog* pDialog)
     return S_OK;
 }
 
+HRESULT CRenderer::RenderCoveringDialog(CDDDialog* pDialog)
+{
+    // Drawn alone, it still reaches the frame the way every composed frame does.
+    HRESULT hr = RenderDialog(pDialog);
+    if (m_bHasImageBuffer)
+        DrawImageBuffer();
+    return hr;
+}
+
 HRESULT CRenderer::RenderStaticScene(CScene* pScene)
 {
     LOG_Message(25, "Entering CDisplay::Render(CDDStaticScene)\n");
     if (!pScene)
         return E_FAIL;
     if (CDDDialog* pCovering = pScene->FindCoveringDialog())
-        return RenderDialog(pCovering);
+        return RenderCoveringDialog(pCovering);
     CDDBkgnd* pBackground = static_cast<CDDScene*>(pScene)->m_pBackground;
     if (pBackground)
         RenderBackground(pBackground);
@@ -361,7 +370,7 @@ HRESULT CRenderer::RenderScrollScene(CScene* pScene)
     if (!pScene)
         return E_FAIL;
     if (CDDDialog* pCovering = pScene->FindCoveringDialog())
-        return RenderDialog(pCovering);
+        return RenderCoveringDialog(pCovering);
     CDDBkgnd* pBackground = static_cast<CDDScene*>(pScene)->m_pBackground;
     if (pBackground)
         RenderBackground(pBackground);

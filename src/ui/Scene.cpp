@@ -1,60 +1,15 @@
 #include "ui/Scene.h"
 
-#include "foundation/FileStream.h"
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "platform/SystemCursor.h"
 #include "ui/DDBkgnd.h"
 #include "ui/DDDialog.h"
-#include "ui/FontManager.h"
-#include "ui/GameFont.h"
-#include "ui/ImageShrinkData.h"
 #include "ui/MyImage.h"
-#include "ui/TextWrap.h"
-#include "ui/UIShellInterface.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-CGameFont* UI_GetFont(int32_t nFontID)
-{
-    return nFontID < 0 ? nullptr : FONT_GetManager().GetFont(nFontID);
-}
-
-void UI_WrapBlockText(CTextBlock* pBlock)
-{
-    CGameFont* pFont = UI_GetFont(pBlock->m_nFontID);
-    if (pFont)
-        pBlock->SetText(TEXT_Wrap(*pFont, pBlock->GetTextString(), pBlock->m_nWidth));
-    else
-        pBlock->SetText(u"");
-}
-
-void UI_AttachNameLabel(CDDSprite* pSprite, const WCHAR* pName, int32_t nFontID, const CPoint2i& labelOffset)
-{
-    auto* pLabel = new CTextBlock;
-    pLabel->SetText(pName);
-    pLabel->m_nFontID = nFontID;
-    pLabel->m_nDepth = pSprite->m_nDepth + 1;
-    pSprite->SetLabel(pLabel);
-    if (labelOffset.x != -1 || labelOffset.y != -1)
-    {
-        pLabel->m_nX = labelOffset.x;
-        pLabel->m_nY = labelOffset.y;
-        return;
-    }
-    // Portrait sheets come in 256 and 128 pixels; their name plates lie at fixed places.
-    int32_t h = pSprite->m_nHeight;
-    int32_t nBase = h == 256 ? 236 : h == 128 ? 102 : h - 3;
-    CGameFont* pFont = UI_GetFont(nFontID);
-    int32_t nFontHeight = pFont ? static_cast<int32_t>(pFont->GetHeight()) : 0;
-    pLabel->m_nWidth = h == 256 ? 216 : h == 128 ? 78 : h;
-    pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
-    pLabel->m_nX = 0;
-    pLabel->m_nY = nBase - nFontHeight;
-    UI_GetShellInterface().FitTextToWidth(pLabel, pLabel->m_nWidth, nFontHeight, 3);
-}
 
 void DDENG_ShowCursor(bool bShow)
 {
@@ -165,27 +120,10 @@ CDDSprite* CScene::GetSpriteAtPoint(const CPoint2i& point, bool bIgnoreTranspare
     return pFound;
 }
 
-void CScene::AddSprite(CDDSprite* pSprite)
-{
-    m_Sprites.Add(pSprite);
-}
-
-CDDSprite* CScene::AddSlave(CDDSprite* pSlave, CDDSprite* pParent)
-{
-    // A child shows when its parent does.
-    pSlave->CRenderObj::SetVisible(pParent->IsVisible());
-    AddSprite(pSlave);
-    return pSlave;
-}
-
 CDDSprite* CScene::NewSprite2(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     LOG_Message(25, "CDDScene::NewSprite2\n");
-    if (!pImageSet)
-        return nullptr;
-    auto* pSprite = new CDDSprite(nID, x, y, nDepth == -1 ? y : nDepth, pImageSet);
-    AddSprite(pSprite);
-    return pSprite;
+    return m_Factory.NewSprite(pImageSet, nID, x, y, nDepth);
 }
 
 CDDSprite* CScene::NewSprite1(int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
@@ -197,9 +135,7 @@ CDDSprite* CScene::NewSprite1(int32_t nImageSetID, int32_t nID, int32_t x, int32
 CDDSprite* CScene::NewSlaveSprite2(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx, int32_t dy,
                                    int32_t nDDepth)
 {
-    if (!pParent || !pImageSet)
-        return nullptr;
-    return AddSlave(new CDDSprite(nID, dx, dy, nDDepth == -1 ? dy : nDDepth, pImageSet, pParent), pParent);
+    return m_Factory.NewSlaveSprite(pParent, pImageSet, nID, dx, dy, nDDepth);
 }
 
 CDDSprite* CScene::NewSlaveSprite1(CDDSprite* pParent, int32_t nImageSetID, int32_t nID, int32_t dx, int32_t dy,
@@ -211,11 +147,7 @@ CDDSprite* CScene::NewSlaveSprite1(CDDSprite* pParent, int32_t nImageSetID, int3
 CDDCmdBtn* CScene::NewCmb1(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     LOG_Message(25, "CDDScene::NewCmb1\n");
-    if (!pImageSet)
-        return nullptr;
-    auto* pButton = new CDDCmdBtn(nID, x, y, nDepth == -1 ? y : nDepth, pImageSet);
-    AddSprite(pButton);
-    return pButton;
+    return m_Factory.NewCmdBtn(pImageSet, nID, x, y, nDepth);
 }
 
 CDDCmdBtn* CScene::NewCmb2(int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
@@ -234,12 +166,7 @@ CDDCmdBtn* CScene::NewCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, 
 CDDRolloverCmdBtn* CScene::NewRolloverCmb(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
                                           bool bStayPressed, const CPoint2i& labelOffset)
 {
-    if (!pImageSet)
-        return nullptr;
-    auto* pButton = new CDDRolloverCmdBtn(nID, x, y, nDepth == -1 ? y : nDepth, pImageSet, bStayPressed, labelOffset);
-    AddSprite(pButton);
-    m_RolloverButtons.Add(pButton);
-    return pButton;
+    return m_Factory.NewRolloverCmdBtn(pImageSet, nID, x, y, nDepth, bStayPressed, labelOffset);
 }
 
 CDDRolloverCmdBtn* CScene::NewRolloverCmb2(int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
@@ -261,62 +188,17 @@ CDDRolloverCmdBtn* CScene::NewSlaveRolloverCmb(CDDSprite* pParent, CDDImageSet* 
                                                const CPoint2i& labelOffset)
 {
     LOG_Message(25, "CDDScene::NewSlaveRolloverCmb\n");
-    if (!pParent || !pImageSet)
-        return nullptr;
-    auto* pButton = new CDDRolloverCmdBtn(nID, dx, dy, nDDepth == -1 ? dy : nDDepth, pImageSet, pParent,
-                                          bStayPressed, labelOffset);
-    AddSlave(pButton, pParent);
-    m_RolloverButtons.Add(pButton);
-    return pButton;
+    return m_Factory.NewSlaveRolloverCmdBtn(pParent, pImageSet, nID, dx, dy, nDDepth, bStayPressed, labelOffset);
 }
-
-namespace
-{
-CMyImage* MakeBlankImage(int32_t nWidth, int32_t nHeight)
-{
-    auto* pImage = new CMyImage;
-    pImage->Create(nHeight, nWidth, nWidth * 4, IMAGE_FORMAT_B8G8R8A8);
-    return pImage;
-}
-} // namespace
 
 CDDImageSet* CScene::NewImageSet(const char* pPath, int32_t nID, int32_t nRows, int32_t nColumns,
                                  const char* pShrinkDataPath, bool bColorKey)
 {
     LOG_Message(25, "Scene::NewImageSet1\n");
-    if (nRows <= 0 || nColumns <= 0)
-        return nullptr;
-    auto* pImage = new CMyImage;
-    if (FAILED(pImage->LoadBmp(pPath)))
-    {
+    bool bPictureMissing = false;
+    CDDImageSet* pSet = m_Factory.NewImageSet(pPath, nID, nRows, nColumns, pShrinkDataPath, bColorKey, bPictureMissing);
+    if (bPictureMissing)
         LOG_Message(100, "Error in CDDScene::NewImageSet - loading image '%s' failed\n", pPath ? pPath : "");
-        delete pImage;
-        pImage = MakeBlankImage(4, 4);
-        pShrinkDataPath = nullptr;
-    }
-    bool bAlpha = pImage->GetFormat() == IMAGE_FORMAT_B8G8R8A8;
-    if (bAlpha)
-        bColorKey = false;
-
-    CImageShrinkData* pShrink = nullptr;
-    int32_t nCellWidth = pImage->GetWidth() / nColumns;
-    int32_t nCellHeight = pImage->GetHeight() / nRows;
-    if (pShrinkDataPath)
-    {
-        pShrink = new CImageShrinkData;
-        CFileStream file;
-        if (!file.Open(pShrinkDataPath, "rb") || !pShrink->Read(file) || !pShrink->HasCell(0, 0))
-        {
-            LOG_Message(100, "Error in NewImageSet: unable to find image shrink data file %s\n", pShrinkDataPath);
-            delete pShrink;
-            delete pImage;
-            return nullptr;
-        }
-        nCellWidth = std::abs(pShrink->GetFullRect(0, 0).Width());
-        nCellHeight = std::abs(pShrink->GetFullRect(0, 0).Height());
-    }
-    auto* pSet = new CDDImageSet(nID, nRows, nColumns, nCellWidth, nCellHeight, bColorKey, bAlpha, pImage, pShrink);
-    m_ImageSets.AddTail(pSet);
     return pSet;
 }
 
@@ -359,13 +241,7 @@ CDDSprite* CScene::NewPortraitSprite(CDDImageSet* pImageSet, int32_t nID, const 
                                      bool bWithLabel)
 {
     LOG_Message(25, "CDDScene::NewPortraitSprite\n");
-    if (!pImageSet)
-        return nullptr;
-    auto* pSprite = new CDDSprite(nID, x, y, nDepth == -1 ? y : nDepth, pImageSet);
-    AddSprite(pSprite);
-    if (bWithLabel)
-        UI_AttachNameLabel(pSprite, pName, nFontID, labelOffset);
-    return pSprite;
+    return m_Factory.NewLabeledSprite(pImageSet, nID, pName, nFontID, x, y, nDepth, labelOffset, bWithLabel);
 }
 
 CDDSprite* CScene::NewPortraitSprite2(int32_t nImageSetID, int32_t nID, const WCHAR* pName, int32_t nFontID,
@@ -393,28 +269,12 @@ CDDSprite* CScene::NewPortraitSpriteWithOverlay(CDDImageSet* pImageSet, CDDImage
 
 CTextBlock* CScene::NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position)
 {
-    auto* pBlock = new CTextBlock;
-    if (pTemplate)
-        pBlock->CopyFrom(*pTemplate);
-    pBlock->m_nID = nID;
-    pBlock->m_nX = position.x;
-    pBlock->m_nY = position.y;
-    UI_WrapBlockText(pBlock);
-    m_TextBlocks.Add(pBlock);
-    return pBlock;
+    return m_Factory.NewTextBlock(nID, pTemplate, position, false);
 }
 
 CTextBlock* CScene::NewTextBlockFromText(int32_t nID, int32_t nFontID, const WCHAR* pText, const CPoint2i& position)
 {
-    auto* pBlock = new CTextBlock;
-    pBlock->m_nID = nID;
-    pBlock->m_nFontID = nFontID;
-    pBlock->SetText(pText);
-    pBlock->m_nX = position.x;
-    pBlock->m_nY = position.y;
-    UI_WrapBlockText(pBlock);
-    m_TextBlocks.Add(pBlock);
-    return pBlock;
+    return m_Factory.NewTextBlockFromText(nID, nFontID, pText, position);
 }
 
 CRenderLine* CScene::NewRenderLine(int32_t nID, const CPoint2i& a, const CPoint2i& b, DWORD dwColour, int32_t nDepth)
@@ -601,23 +461,35 @@ void CScene::ReleaseButton(CDDSprite* pHit)
 
 CDDSprite* CScene::CreateToolTipSprite(const CTextBlock* pText, int32_t x, int32_t y)
 {
-    CMyImage* pImage = MakeBlankImage(TOOLTIP_WIDTH, TOOLTIP_HEIGHT);
-    auto* pSet = new CDDImageSet(-1, 1, 1, TOOLTIP_WIDTH, TOOLTIP_HEIGHT, false, true, pImage, nullptr);
-    auto* pTip = new CDDSprite(-1, x, y, RENDER_MAX_SPRITE_DEPTH, pSet);
-    pTip->CRenderObj::SetVisible(false);
-    auto* pLabel = new CTextBlock;
-    if (pText)
-        pLabel->CopyFrom(*pText);
-    pLabel->m_nX = TOOLTIP_TEXT_INSET;
-    pLabel->m_nY = TOOLTIP_TEXT_INSET;
-    pTip->SetLabel(pLabel);
-    return pTip;
+    // A scene's box is clear: only its text shows.
+    return CRenderObjFactory::NewToolTipSprite(CRenderObjFactory::NewBlankImage(TOOLTIP_WIDTH, TOOLTIP_HEIGHT), pText,
+                                               x, y);
 }
 
 void CScene::NewToolTip(CDDSprite* pSprite, const CTextBlock* pText, int32_t x, int32_t y)
 {
-    if (pSprite)
-        pSprite->SetOverlay(CreateToolTipSprite(pText, x, y));
+    if (!pSprite)
+        return;
+    // The overlay replaced is deleted: the scene must not keep showing it.
+    if (m_pToolTip && m_pToolTip == pSprite->GetOverlay())
+        m_pToolTip = nullptr;
+    pSprite->SetOverlay(CreateToolTipSprite(pText, x, y));
+}
+
+void CScene::ShowToolTip(CDDSprite* pToolTip)
+{
+    if (m_pToolTip && m_pToolTip != pToolTip)
+        m_pToolTip->SetVisible(false);
+    m_pToolTip = pToolTip;
+    if (m_pToolTip)
+        m_pToolTip->SetVisible(true);
+}
+
+void CScene::HideToolTip()
+{
+    if (m_pToolTip)
+        m_pToolTip->SetVisible(false);
+    m_pToolTip = nullptr;
 }
 
 CDDScene::~CDDScene()

@@ -14,6 +14,7 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/RenderList.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/RenderShapes.h"
 #include "ui/TextBlock.h"
 
@@ -30,11 +31,6 @@ constexpr int32_t SCENE_TYPE_STATIC = 0;
 constexpr int32_t SCENE_TYPE_SCROLL = 1;
 constexpr int32_t SCENE_TYPE_3D = 2;
 constexpr int32_t SCENE_TYPE_3D_SCROLL = 3;
-
-// The tool-tip box: a strip the width of the screen, its text 5 pixels in.
-constexpr int32_t TOOLTIP_WIDTH = 970;
-constexpr int32_t TOOLTIP_HEIGHT = 22;
-constexpr int32_t TOOLTIP_TEXT_INSET = 5;
 
 class CScene
 {
@@ -130,6 +126,11 @@ public:
     // container (it lives as the overlay of its sprite).
     CDDSprite* CreateToolTipSprite(const CTextBlock* pText, int32_t x, int32_t y);
     void NewToolTip(CDDSprite* pSprite, const CTextBlock* pText, int32_t x, int32_t y);
+    // The tip over the scene: the overlay of the sprite under the mouse (the mode's roll-over
+    // handling), shown until the next one replaces it or it is hidden. The scene forgets a tip
+    // whose sprite it deletes or whose overlay is replaced.
+    void ShowToolTip(CDDSprite* pToolTip);
+    void HideToolTip();
 
     // The mode's default button handling. Every frame: the roll-over rule at the mouse point.
     void UpdateRolloverButtons(const CPoint2i& point) { m_RolloverButtons.UpdateForMode(point); }
@@ -157,9 +158,11 @@ public:
 protected:
     // Whether a listed, visible candidate goes into the draw list (the scrolling scene culls).
     virtual bool IsListed(const CRenderObj* pObject) const;
-    void AddSprite(CDDSprite* pSprite);
-    CDDSprite* AddSlave(CDDSprite* pSlave, CDDSprite* pParent);
     void DeleteSpriteTree(CDDSprite* pSprite);
+
+private:
+    // Makes what the builders make, placed from the screen's corner.
+    CRenderObjFactory m_Factory{m_Sprites, m_RolloverButtons, m_ImageSets, m_TextBlocks, nullptr};
 };
 
 class CDDScene : public CScene
@@ -182,12 +185,3 @@ public:
 
 // Shows (true) or hides the system cursor until its display counter says so.
 void DDENG_ShowCursor(bool bShow);
-
-// The font of an id, loaded on first use; null when it cannot be loaded.
-class CGameFont;
-CGameFont* UI_GetFont(int32_t nFontID);
-// A new block's text wrapped to its width; empty when the font cannot be loaded.
-void UI_WrapBlockText(CTextBlock* pBlock);
-// A name label on a sprite, as portraits have it: at the offset, or with (-1, -1) placed under
-// the picture by its height, centred and fitted to the width it has there.
-void UI_AttachNameLabel(CDDSprite* pSprite, const WCHAR* pName, int32_t nFontID, const CPoint2i& labelOffset);

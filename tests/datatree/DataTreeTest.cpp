@@ -306,6 +306,27 @@ TEST_F(DataTreeTest, FormationSetReadsAndRoundTripsAsTheMenuUsesIt)
     }
 }
 
+TEST_F(DataTreeTest, FormationNamesAreDataNotFormats)
+{
+    CTempFolder folder; // a set of our own, in a tree of its own
+    folder.WriteBytes("src/formations/formations.txt", "div 1 \"%s%n %x\" line 100\n"
+                                                        "army 13-14 \"Siege Line %d (%d%%)\" line 350\n");
+    CBuildContext own(folder.Path() / "src", std::filesystem::file_time_type::min(), false);
+    DT_BuildFormations(own);
+    ASSERT_TRUE(own.GetFailures().empty());
+    std::string bytes = ReadText(FILE_GetFileName(3727));
+    CFormationSet set;
+    ASSERT_TRUE(set.ReadFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_NE(set.m_DivFormations.GetFormation(1), nullptr);
+    EXPECT_STREQ(set.m_DivFormations.GetFormation(1)->GetName(), "%s%n %x");
+    ASSERT_NE(set.m_ArmyFormations.GetFormation(14), nullptr);
+    EXPECT_STREQ(set.m_ArmyFormations.GetFormation(14)->GetName(), "Siege Line 14 (14%%)");
+
+    EXPECT_EQ(DT_FormationName("Line %d", 7), "Line 7");
+    EXPECT_EQ(DT_FormationName("%", 7), "%");
+    EXPECT_EQ(DT_FormationName(std::string(200, 'a'), 7).size(), 127u) << "cut to what a formation holds";
+}
+
 TEST_F(DataTreeTest, StartupFilesAreInPlace)
 {
     EXPECT_EQ(ReadText(FILE_GetFileName(FILEID_NAME_LOOKUP)).substr(0, 2), "1\n");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -50,6 +51,17 @@ CPoint2i Project(const C3DScrollScene& scene, const CVector3f& p, double* pX = n
         *pY = y;
     return CPoint2i(static_cast<int32_t>(std::floor(x + 0.5)), static_cast<int32_t>(std::floor(y + 0.5)));
 }
+
+// Records, for every instance the scene hands over, whether the renderer's view test drops it.
+class CCullRecorder : public CNullRenderer
+{
+public:
+    void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override
+    {
+        aCulled.push_back(IsMeshInstCulled(mesh, pPlanes));
+    }
+    std::vector<bool> aCulled;
+};
 
 class ScrollSceneTest : public testing::Test
 {
@@ -90,6 +102,37 @@ TEST(C3DScene, BillboardIdsAreUniqueAmongCulledInstances)
     delete pDetached;
     scene.RemoveBillboardInst(7, false, true);
     EXPECT_EQ(scene.GetBillboardInst(7), nullptr);
+}
+
+TEST(C3DScene, InstancesHandTheirFrameNumbersAndNeverCullFlagToTheViewTest)
+{
+    C3DScene scene;
+    CMesh* pMesh = scene.NewMesh(5);
+    CObjLoader loader;
+    ASSERT_TRUE(loader.LoadObjFromMemory(pMesh, 0, TRIANGLE, strlen(TRIANGLE)));
+    CMeshInst* pInst = scene.NewMeshInst(1, 5, false, false);
+    pInst->m_vPosition = CVector3f(-1000.0f, 0.0f, 0.0f);
+    CPlane aPlanes[6];
+    aPlanes[0] = CPlane(CVector3f(1.0f, 0.0f, 0.0f), 0.0f); // keeps x >= 0: the instance lies behind it
+    struct SCase
+    {
+        int32_t nFrameA;
+        int32_t nFrameB;
+        BYTE bNeverCulled;
+        bool bCulled;
+    };
+    // Frame 1 of this one-frame mesh does not exist: the instance draws frame 0 alone at any
+    // blend, and is still on its way between two frames.
+    const SCase cases[] = {{0, 0, 0, true}, {1, 0, 0, false}, {0, 0, 1, false}};
+    for (const SCase& c : cases)
+    {
+        pInst->m_nFrameA = c.nFrameA;
+        pInst->m_nFrameB = c.nFrameB;
+        pInst->m_bNeverCulled = c.bNeverCulled;
+        CCullRecorder renderer;
+        scene.DrawMeshes(renderer, aPlanes, false);
+        EXPECT_EQ(renderer.aCulled, std::vector<bool>{c.bCulled}) << c.nFrameA << " " << int(c.bNeverCulled);
+    }
 }
 
 TEST(C3DScene, MeshFilesAreKeyedFromTheLastBackslash)

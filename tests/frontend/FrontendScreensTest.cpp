@@ -16,6 +16,7 @@
 #include "frontend/DDModeMenuBexa.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/PathResolver.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
@@ -33,8 +34,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
 namespace
 {
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct FrontendScreensTest : FrontendTest
 {
     CDDModeMenuBexa* Menu() { return dynamic_cast<CDDModeMenuBexa*>(g_pCurrentMode); }
@@ -167,6 +179,38 @@ TEST_F(FrontendScreensTest, MenuWritesTheVersionAndRepairsTheFormationSet)
     EXPECT_EQ(pRepaired->m_anSlotValueA[1], nKeptId);
     EXPECT_EQ(pRepaired->m_aptSlot[1], keptPoint);
     EXPECT_EQ(pRepaired->m_aSlotFacing[1].GetAngle(), fKeptFacing);
+}
+
+TEST_F(FrontendScreensTest, FormationSetWriteBrokenOffLeavesTheSetAsItWas)
+{
+    const std::string path = PLAT_ResolvePath(FILE_GetFileName(MENU_FORMATION_FILE_ID));
+    const std::string before = ReadFileBytes(path);
+    ASSERT_GT(before.size(), 100u);
+    // No file may grow past half the set while the menu writes it: the write stops half way, as
+    // on a full disk.
+    rlimit saved = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = before.size() / 2;
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool bWritten = true;
+    {
+        CDDModeMenuBexa menu(nullptr);
+        bWritten = menu.UpdateFormationSetFile();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(bWritten);
+    const std::string after = ReadFileBytes(path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before) << "the set is as it was read";
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    // With room again the set is written whole.
+    CDDModeMenuBexa menu(nullptr);
+    EXPECT_TRUE(menu.UpdateFormationSetFile());
+    EXPECT_TRUE(ReadFileBytes(path) == before) << "nothing to repair in our own set";
 }
 
 TEST_F(FrontendScreensTest, MenuWithoutItsBackgroundFailsToStart)

@@ -7,6 +7,7 @@
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "support/TempFolder.h"
+#include "support/TestCursors.h"
 #include "ui/Cursor.h"
 #include "ui/NullRenderer.h"
 
@@ -47,25 +48,6 @@ void ExpectSystemCursor(const CRenderer& renderer, int32_t nId)
     EXPECT_EQ(renderer.GetCursor()->GetName(), CURSOR_SystemName(nId)) << nId;
     EXPECT_EQ(PLAT_GetCursor(), PLAT_LoadSystemCursor(nId)) << nId;
 }
-
-void WriteCursorFiles(const char* pRoot)
-{
-    CAniCursor ani;
-    SAniFrame frame;
-    frame.nWidth = frame.nHeight = 8;
-    frame.aPixels.assign(64, 0xFF00FF00u);
-    ani.AddFrame(frame);
-    ani.AddStep(0, 10);
-    std::vector<BYTE> aBytes;
-    ASSERT_TRUE(ani.Write(aBytes));
-    std::filesystem::path folder = std::filesystem::path(pRoot) / "images" / "cmn" / "cursors";
-    std::filesystem::create_directories(folder);
-    for (int32_t i = 0; i < NUM_CURSOR_STYLES; ++i)
-    {
-        std::ofstream file(folder / GAME_GetCursorStyle(i)->pFileName, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
-    }
-}
 } // namespace
 
 TEST(Cursors, StyleTableMatchesTheCatalogue)
@@ -90,7 +72,7 @@ TEST(Cursors, OwnCursorFilesLoadAndAFailedStyleKeepsTheCursor)
 {
     CTempFolder folder;
     SCursorTestScope scope(GAME_EDITION_FLAGS);
-    WriteCursorFiles("Cirn");
+    TEST_WriteCursorFiles("Cirn");
     std::filesystem::remove("Cirn/images/cmn/cursors/Wait.ani");
     LOG_SetThreshold(0);
 

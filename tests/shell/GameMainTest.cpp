@@ -6,12 +6,14 @@
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "shell/Cursors.h"
 #include "shell/DDMode.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
 #include "support/TempFolder.h"
+#include "support/TestCursors.h"
 #include "ui/LocalTextManager.h"
 #include "ui/NullRenderer.h"
 
@@ -50,6 +52,27 @@ public:
 };
 
 CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CQuittingLogo(pRecord); }
+
+// What the renderer's cursors were when the first screen was built.
+struct SStartCursors
+{
+    bool bStackEmpty = false;
+    HCURSOR hCurrent = nullptr;
+};
+SStartCursors s_startCursors;
+
+class CCursorWatchingLogo : public CQuittingLogo
+{
+public:
+    using CQuittingLogo::CQuittingLogo;
+    int32_t Init() override
+    {
+        s_startCursors.bStackEmpty = g_pRenderer->m_CursorStack.IsEmpty();
+        s_startCursors.hCurrent = g_pRenderer->GetCursor()->GetHandle();
+        return 0;
+    }
+};
+CDDMode* BuildCursorWatchingLogo(CDDInterModeData* pRecord) { return new CCursorWatchingLogo(pRecord); }
 CRenderer* MakeNullRenderer(bool) { return new CNullRenderer; }
 
 // Renderers on a machine where no window, or no display on the window, can be made.
@@ -144,6 +167,17 @@ TEST_F(GameMainTest, RunsTheFirstScreenAndShutsDownInOrder)
     ExpectInOrder(Log(), {"::GAME_Init\n", "::GAME_InitMode(nNewMode=1)\n", "Entering CDDMode::Action()\n",
                           "::GAME_Release\n", "::GAME_ReleaseCurrentMode() - current mode=1\n", "logo released\n",
                           "Entering GAME_FreeSound()\n", "Entering GAME_FreeDirectPlay()\n"});
+}
+
+TEST_F(GameMainTest, StartUpMakesThePointerTheBottomCursor)
+{
+    TEST_WriteCursorFiles("Cirn");
+    GAME_RegisterModeClass("CDDModeLogo", BuildCursorWatchingLogo);
+    s_startCursors = SStartCursors();
+    EXPECT_EQ(GAME_WinMain(nullptr, "", SW_SHOW), 0);
+    ASSERT_NE(GAME_GetCursorHandle(CURSOR_STYLE_POINTER_1), nullptr);
+    EXPECT_EQ(s_startCursors.hCurrent, GAME_GetCursorHandle(CURSOR_STYLE_POINTER_1));
+    EXPECT_TRUE(s_startCursors.bStackEmpty) << "nothing under the pointer for a pop to bring back";
 }
 
 TEST_F(GameMainTest, RefusedCommandLineTakesTheFailureExit)

@@ -6,6 +6,7 @@
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/SystemCursor.h"
 #include "shell/DDMode.h"
 #include "shell/DPlayManager.h"
 #include "shell/Game.h"
@@ -14,7 +15,10 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
 #include "support/TempFolder.h"
+#include "support/TestFont.h"
 #include "ui/DDDialog.h"
+#include "ui/FontManager.h"
+#include "ui/ImageSet.h"
 #include "ui/MyImage.h"
 #include "ui/NullRenderer.h"
 #include "ui/Scene.h"
@@ -52,7 +56,9 @@ SScreenLog s_log;
 struct CTestPayload : CDDInterModeDataObj
 {
     explicit CTestPayload(int32_t n) : nValue(n) {}
+    ~CTestPayload() override { ++s_nPayloadsFreed; }
     int32_t nValue;
+    static inline int s_nPayloadsFreed = 0;
 };
 
 class CTestMode : public CDDMode
@@ -89,8 +95,19 @@ public:
         s_log.aMessages.push_back(nMessage);
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
     }
-    int32_t HandleDialogClosing(CDDDialog*) override { return ++s_log.nDialogsClosed, 0; }
+    int32_t HandleDialogClosing(CDDDialog*) override
+    {
+        ++s_log.nDialogsClosed;
+        if (CDDDialog* pNext = m_pNextDialog)
+        {
+            m_pNextDialog = nullptr;
+            NewDialog(pNext);
+        }
+        return 0;
+    }
     int32_t m_nActionResult = 0;
+    // Opened by the closing of the current dialog, once.
+    CDDDialog* m_pNextDialog = nullptr;
 };
 
 template <int32_t MODE, bool SCENE = true>
@@ -537,4 +554,144 @@ TEST_F(ModeFrameworkTest, NetworkMessagesStopAtShutdownAndModeChange)
     g_bShuttingDown = 1;
     EXPECT_EQ(pMode->HandleNetworkMessage(nullptr, DPN_MSGID_RECEIVE, &receive), 0);
     EXPECT_EQ(pMode->nHandled, 4);
+}
+
+TEST_F(ModeFrameworkTest, EveryDialogGivesBackTheCursorItFound)
+{
+    // The edition with standard cursors: the dialogs' pointer is the arrow.
+    g_dwEditionFlags = EDITION_FLAG_DOLV;
+    GAME_RegisterEscMenuClass(ESC_BEXA, BuildEscMenu<ESC_BEXA>);
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    auto* pMode = static_cast<CTestMode*>(g_pCurrentMode);
+    // The screen's own cursor: the cross, set in place of the arrow.
+    g_pRenderer->SetCursorFromResource(CURSOR_SystemName(IDC_CROSS), nullptr, false);
+    const HCURSOR hScreen = PLAT_LoadSystemCursor(IDC_CROSS);
+    const HCURSOR hPointer = PLAT_LoadSystemCursor(IDC_ARROW);
+    auto expectCursor = [](HCURSOR hCursor, const char* pWhen) {
+        EXPECT_EQ(g_pRenderer->GetCursor()->GetHandle(), hCursor) << pWhen;
+        EXPECT_EQ(PLAT_GetCursor(), hCursor) << pWhen;
+    };
+
+    // Many more dialogs than a screen ever opens at once, each opened and closed.
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        pMode->NewDialog(new CTestDialog(i));
+        expectCursor(hPointer, "a dialog is open");
+        pMode->CloseDialog();
+        expectCursor(hScreen, "the dialog closed");
+    }
+    // A dialog opened over another closes it first; one opened by the closing of another takes
+    // its place; the Esc menu; closing with nothing open.
+    pMode->NewDialog(new CTestDialog(20));
+    pMode->NewDialog(new CTestDialog(21));
+    expectCursor(hPointer, "the second dialog");
+    pMode->m_pNextDialog = new CTestDialog(22);
+    pMode->CloseDialog();
+    ASSERT_NE(pMode->GetDialog(), nullptr);
+    EXPECT_EQ(pMode->GetDialog()->m_nDialogID, 22);
+    expectCursor(hPointer, "the dialog its closing opened");
+    pMode->CloseDialog();
+    GAME_WndProc(nullptr, WM_KEYDOWN, 27, 0);
+    ASSERT_NE(pMode->GetDialog(), nullptr);
+    expectCursor(hPointer, "the Esc menu");
+    pMode->CloseDialog();
+    pMode->CloseDialog();
+    expectCursor(hScreen, "every dialog closed");
+    EXPECT_TRUE(g_pRenderer->m_CursorStack.IsEmpty());
+}
+
+TEST_F(ModeFrameworkTest, TheSpriteUnderThePointerShowsItsToolTip)
+{
+    GAME_RegisterModeClass("CDDModeLogo", BuildTestMode<MODE_LOGO>);
+    GAME_InitMode(MODE_LOGO, nullptr);
+    CScene* pScene = g_pCurrentMode->GetScene();
+    auto* pPicture = new CMyImage;
+    pPicture->Create(10, 10, 32, IMAGE_FORMAT_B8G8R8);
+    memset(pPicture->GetPixels(), 0xFF, 32 * 10);
+    auto* pSet = new CDDImageSet(1, 1, 1, 10, 10, false, false, pPicture, nullptr);
+    pScene->m_ImageSets.AddTail(pSet);
+    // Side by side: two sprites with tips, one whose tip is switched off, one without.
+    CTextBlock text;
+    text.SetText(u"tip");
+    CDDSprite* aSprites[4];
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        aSprites[i] = pScene->NewSprite2(pSet, i, i * 20, 0, -1);
+        if (i < 3)
+            pScene->NewToolTip(aSprites[i], &text, 100, 200 + i);
+    }
+    aSprites[2]->m_bToolTipEnabled = false;
+    CDDSprite* pFirstTip = aSprites[0]->GetOverlay();
+    CDDSprite* pSecondTip = aSprites[1]->GetOverlay();
+    auto hoverAt = [](int32_t x) {
+        GAME_WndProc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(x, 5));
+        g_pCurrentMode->Action();
+    };
+    auto isListed = [pScene](CDDSprite* pTip) {
+        pScene->BuildRenderList();
+        for (CRenderObj* pObj : pScene->m_aRenderList)
+            if (pObj == pTip)
+                return true;
+        return false;
+    };
+
+    hoverAt(5);
+    EXPECT_EQ(pScene->m_pToolTip, pFirstTip);
+    EXPECT_TRUE(pFirstTip->IsVisible());
+    EXPECT_TRUE(isListed(pFirstTip));
+    hoverAt(25);
+    EXPECT_FALSE(pFirstTip->IsVisible()) << "the tip of the sprite left goes";
+    EXPECT_EQ(pScene->m_pToolTip, pSecondTip);
+    EXPECT_TRUE(pSecondTip->IsVisible());
+    EXPECT_FALSE(isListed(pFirstTip));
+    hoverAt(45); // the tip switched off
+    EXPECT_FALSE(pSecondTip->IsVisible());
+    EXPECT_FALSE(aSprites[2]->GetOverlay()->IsVisible());
+    EXPECT_EQ(pScene->m_pToolTip, nullptr);
+    hoverAt(65); // no tip at all
+    hoverAt(500); // empty space
+    EXPECT_EQ(pScene->m_pToolTip, nullptr);
+
+    // A tip whose sprite goes while it shows goes with it, and nothing reaches the sprite after.
+    hoverAt(5);
+    EXPECT_EQ(pScene->m_pToolTip, pFirstTip);
+    pScene->RemoveSprite(0, true);
+    EXPECT_EQ(pScene->m_pToolTip, nullptr);
+    hoverAt(25);
+    EXPECT_EQ(pScene->m_pToolTip, pSecondTip);
+    // A tip replaced while it shows is forgotten; the new one shows when the pointer comes back.
+    pScene->NewToolTip(aSprites[1], &text, 100, 300);
+    EXPECT_EQ(pScene->m_pToolTip, nullptr);
+    hoverAt(500);
+    hoverAt(25);
+    EXPECT_EQ(pScene->m_pToolTip, aSprites[1]->GetOverlay());
+    EXPECT_TRUE(isListed(aSprites[1]->GetOverlay()));
+}
+
+TEST_F(ModeFrameworkTest, AScreenFreesTheRecordItStillHolds)
+{
+    // Deleted without a mode change, a screen frees its record and the payload in it.
+    CTestPayload::s_nPayloadsFreed = 0;
+    auto* pMode = new CTestMode(nullptr, MODE_LOGO, false);
+    pMode->m_pInterModeData->m_pData = new CTestPayload(7);
+    delete pMode;
+    EXPECT_EQ(CTestPayload::s_nPayloadsFreed, 1);
+    // A record handed on is the next screen's: the screen it came from frees nothing.
+    auto* pGiver = new CTestMode(nullptr, MODE_LOGO, false);
+    pGiver->m_pInterModeData->m_pData = new CTestPayload(8);
+    CDDInterModeData* pRecord = pGiver->TakeInterModeData();
+    delete pGiver;
+    EXPECT_EQ(CTestPayload::s_nPayloadsFreed, 1);
+    delete new CTestMode(pRecord, MODE_MENU, false);
+    EXPECT_EQ(CTestPayload::s_nPayloadsFreed, 2);
+}
+
+TEST_F(ModeFrameworkTest, ShutdownReleasesTheLoadedFonts)
+{
+    InstallTestFont(folder, 5);
+    ASSERT_NE(FONT_GetManager().GetFont(5), nullptr);
+    ASSERT_NE(FONT_GetManager().FindFont(5), nullptr);
+    GAME_Release();
+    EXPECT_EQ(FONT_GetManager().FindFont(5), nullptr);
 }

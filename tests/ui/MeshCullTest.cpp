@@ -47,11 +47,39 @@ TEST(MeshCull, BoxWhollyBehindOnePlaneIsCulledAsPlacedTurnedAndScaled)
     f.mesh.qRotation = CQuaternion(1.0f, 0.0f, 0.0f, 0.0f);
     f.mesh.fScale = -1.0f;
     EXPECT_FALSE(f.renderer.IsMeshInstCulled(f.mesh, f.aPlanes));
+}
 
-    // Between two frames an instance is always drawn.
-    f.mesh.fScale = 1.0f;
-    std::vector<CVector3f> prev = f.aVertices;
-    f.mesh.pPrevVertices = prev.data();
-    f.mesh.fTween = 0.5f;
-    EXPECT_FALSE(f.renderer.IsMeshInstCulled(f.mesh, f.aPlanes));
+TEST(MeshCull, BetweenTwoFramesByTheirNumbersAndNeverCulledInstancesAreDrawn)
+{
+    // The box lies wholly behind the plane; only the frame numbers and the never-cull flag
+    // decide. The blend says nothing: frames 3 and 4 at a blend of 1 are still between two
+    // frames, and one frame's vertices blended with a copy of themselves are not.
+    struct SCase
+    {
+        int32_t nFrame;
+        int32_t nPrevFrame;
+        float fTween;
+        bool bPrevCopy;
+        bool bNeverCulled;
+        bool bCulled;
+    };
+    const SCase cases[] = {
+        {0, 0, 1.0f, false, false, true},  // one frame, wholly behind
+        {4, 3, 1.0f, false, false, false}, // between frames, the blend already at the new one
+        {4, 3, 0.5f, true, false, false},  // between frames, half way
+        {2, 2, 0.5f, true, false, true},   // one frame, however it is blended
+        {0, 0, 1.0f, false, true, false},  // asks never to be culled
+    };
+    for (const SCase& c : cases)
+    {
+        SCullFixture f;
+        std::vector<CVector3f> copy = f.aVertices;
+        f.mesh.nFrame = c.nFrame;
+        f.mesh.nPrevFrame = c.nPrevFrame;
+        f.mesh.fTween = c.fTween;
+        f.mesh.pPrevVertices = c.bPrevCopy ? copy.data() : f.aVertices.data();
+        f.mesh.bNeverCulled = c.bNeverCulled;
+        EXPECT_EQ(f.renderer.IsMeshInstCulled(f.mesh, f.aPlanes), c.bCulled)
+            << c.nFrame << " from " << c.nPrevFrame << " at " << c.fTween << (c.bNeverCulled ? " never culled" : "");
+    }
 }

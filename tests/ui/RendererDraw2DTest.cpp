@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -331,6 +332,73 @@ TEST_F(RendererDraw2DTest, RenderRefusesWhatItCannotDraw)
     // Without a loadable font a text block draws nothing and answers 1.
     CTextBlock text;
     EXPECT_EQ(m_Renderer.RenderText(&text), 1);
+}
+
+namespace
+{
+// The null renderer with its 3-D pass, its way out of it and the copy of the image buffer
+// recorded: what the one scene dispatch every renderer shares asks of each renderer.
+class CDispatchRecorder : public CNullRenderer
+{
+public:
+    void Render3D(CScene*) override { aCalls.push_back("3d"); }
+    void Leave3D() override { aCalls.push_back("leave3d"); }
+    HRESULT DrawImageBuffer() override
+    {
+        aCalls.push_back("buffer");
+        return S_OK;
+    }
+    std::vector<std::string> aCalls;
+};
+
+// A static scene, or a 3-D scene without a 3-D engine: the dispatch only looks at its type and
+// dialogs.
+class C3DShell : public CDDStaticScene
+{
+public:
+    explicit C3DShell(int32_t nType) { m_nSceneType = nType; }
+};
+} // namespace
+
+TEST(RendererDispatch, EveryRendererDrawsAScenePerItsTypeAndCoveringDialog)
+{
+    struct SCase
+    {
+        int32_t nType;
+        bool bCovering;
+        std::vector<std::string> aCalls;
+        bool bPresentImageBuffer;
+    };
+    const SCase cases[] = {
+        {SCENE_TYPE_STATIC, false, {"buffer"}, true},
+        {SCENE_TYPE_SCROLL, false, {"buffer"}, true},
+        {SCENE_TYPE_STATIC, true, {"buffer"}, true},
+        {SCENE_TYPE_3D, false, {"3d"}, false},
+        {SCENE_TYPE_3D_SCROLL, false, {"3d"}, false},
+        {SCENE_TYPE_3D, true, {"leave3d", "buffer"}, true},
+        {SCENE_TYPE_3D_SCROLL, true, {"leave3d", "buffer"}, true},
+    };
+    for (const SCase& c : cases)
+    {
+        CDispatchRecorder renderer;
+        ASSERT_EQ(renderer.CreateDisplay(nullptr, 40, 30, false), S_OK);
+        std::unique_ptr<CScene> pScene;
+        if (c.nType == SCENE_TYPE_SCROLL)
+            pScene = std::make_unique<CDDScrollScene>();
+        else
+            pScene = std::make_unique<C3DShell>(c.nType);
+        auto* pDialog = new CListedDialog;
+        pDialog->m_bCoversScreen = c.bCovering;
+        pScene->SetDialog(pDialog);
+        EXPECT_EQ(renderer.Render(pScene.get()), S_OK) << c.nType;
+        EXPECT_EQ(renderer.aCalls, c.aCalls) << c.nType << (c.bCovering ? " covered" : "");
+        EXPECT_EQ(renderer.m_bPresentImageBuffer, c.bPresentImageBuffer) << c.nType;
+    }
+    CDispatchRecorder renderer;
+    C3DShell unknown(SCENE_TYPE_3D_SCROLL + 1);
+    EXPECT_EQ(renderer.Render(&unknown), E_FAIL);
+    EXPECT_EQ(renderer.Render(nullptr), E_FAIL);
+    EXPECT_TRUE(renderer.aCalls.empty());
 }
 
 TEST_F(RendererDraw2DTest, ClipToScreen)

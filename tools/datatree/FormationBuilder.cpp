@@ -87,11 +87,30 @@ bool ParseLine(const std::string& text, SFormationLine& line)
     return line.kind == "batt" || line.kind == "div" || line.kind == "army";
 }
 
+} // namespace
+
+std::string DT_FormationName(const std::string& pattern, int id)
+{
+    // The name is data, never a format: only "%d" means anything in it.
+    std::string name;
+    for (size_t i = 0; i < pattern.size(); ++i)
+    {
+        if (pattern.compare(i, 2, "%d") == 0)
+        {
+            name += std::to_string(id);
+            ++i;
+        }
+        else
+            name += pattern[i];
+    }
+    return name.substr(0, CFormation::NAME_SIZE - 1);
+}
+
+namespace
+{
 void ApplyCommon(CFormation& formation, const SFormationLine& line, int id)
 {
-    char name[CFormation::NAME_SIZE];
-    snprintf(name, sizeof(name), line.name.c_str(), id);
-    formation.SetName(name);
+    formation.SetName(DT_FormationName(line.name, id).c_str());
     formation.m_nSizeClass = static_cast<BYTE>(line.sizeClass);
     formation.m_nParentID = line.parent;
     formation.m_dwUnitTypeMask = line.units;

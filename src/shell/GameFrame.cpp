@@ -10,6 +10,7 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
 #include "shell/TextStartup.h"
 #include "shell/MovieWindow.h"
 #include "ui/MyImage.h"
@@ -189,6 +190,8 @@ void GAME_Release()
     }
     GAME_FreeFontFileMaps();
     GAME_FreeLocalText();
+    if (g_pSoundManager)
+        g_pSoundManager->SetOptions(nullptr); // the sound outlives the record it played by
     delete g_pOptionsInfo; // the options are not written at exit
     g_pOptionsInfo = nullptr;
 }

@@ -1,7 +1,8 @@
 // Our stand-in for the sound device: a device object with a primary format and secondary buffers
 // (volume, pan, duplicates sharing one sample block, play once or looped, stop, status, play
-// position, lock and unlock). The buffers are voices of a CSoundMixer that plays through SDL2
-// audio; without an audio device the buffers behave the same and nothing is heard.
+// position, lock and unlock, notification points). The buffers are voices of a CSoundMixer that
+// plays through SDL2 audio; without an audio device the buffers behave the same and nothing is
+// heard.
 #pragma once
 
 #include "platform/SignalEvent.h"

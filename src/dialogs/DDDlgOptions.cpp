@@ -7,6 +7,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/Renderer.h"
@@ -38,16 +39,13 @@ CPoint2i OPTIONS_GetDisplayModeSize()
 
 CDDDlgOptions::CDDDlgOptions() : CDDDialog(CPoint2i(0, 0), DIALOG_TYPE_OPTIONS, false)
 {
-    if (g_pOptionsInfo && !g_pOptionsInfo->LoadFromFile(FILE_GetPath(GAME_GetOptionsFileName())))
+    if (g_pOptionsInfo && !GAME_ReadOptions())
         LOG_Message(75, "The options file %s could not be read; the options in memory stay.\n",
                     GAME_GetOptionsFileName());
 }
 
-CDDDlgOptions::~CDDDlgOptions()
-{
-    if (g_pOptionsInfo && !g_pOptionsInfo->SaveToFile(FILE_GetPath(GAME_GetOptionsFileName())))
-        LOG_Message(100, "The options file %s could not be written.\n", GAME_GetOptionsFileName());
-}
+// What the player applied was written when it was applied.
+CDDDlgOptions::~CDDDlgOptions() = default;
 
 HRESULT CDDDlgOptions::UpdateRollover()
 {
@@ -128,6 +126,49 @@ void CDDDlgOptions::PlaceSliderHandle(int32_t nHandleID)
         pHandle->SetX(x);
 }
 
+bool CDDDlgOptions::Contains(int32_t nID, const CPoint2i& point) const
+{
+    CDDSprite* pSprite = GetSprite(nID);
+    return pSprite && pSprite->IsVisible() && pSprite->ContainsPoint(point, false, false, false);
+}
+
+// A handle's id is its track's id + 3 (10/13, 11/14, 27/30, 28/31).
+void CDDDlgOptions::PressSlider(const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack)
+{
+    for (int32_t nTrack : {nFirstTrack, nSecondTrack})
+        if (Contains(nTrack, point))
+        {
+            if (CDDSprite* pHandle = GetSprite(nTrack + 3))
+            {
+                pHandle->SetX(point.x);
+                UpdateSliderValue(nTrack + 3);
+            }
+            break;
+        }
+    for (int32_t nTrack : {nFirstTrack, nSecondTrack})
+        if (Contains(nTrack + 3, point))
+            m_nDragHandle = nTrack + 3;
+}
+
+void CDDDlgOptions::DragSliderHandle(const CPoint2i& point)
+{
+    CDDSprite* pHandle = m_nDragHandle != -1 ? GetSprite(m_nDragHandle) : nullptr;
+    if (!pHandle)
+        return;
+    CPoint2i at(point.x, pHandle->m_nY);
+    ClampToTrack(point, at, OPTIONS_GetTrackOfHandle(m_nDragHandle));
+    pHandle->SetX(at.x);
+    UpdateSliderValue(m_nDragHandle);
+}
+
+void CDDDlgOptions::LoadVolumeLevels(int32_t nMusicFallback, int32_t nEffectsFallback)
+{
+    if (!g_pOptionsInfo)
+        return;
+    m_nMusicLevel = OPTIONS_LevelForMusicVolume(g_pOptionsInfo->m_nMusicVolume, nMusicFallback);
+    m_nEffectsLevel = OPTIONS_LevelForEffectsVolume(g_pOptionsInfo->m_nEffectsVolume, nEffectsFallback);
+}
+
 void CDDDlgOptions::ApplyVideoOptions()
 {
     if (!g_pOptionsInfo)
@@ -169,7 +210,10 @@ void CDDDlgOptions::ApplyGameplayOptions()
 void CDDDlgOptions::ResetVolumes()
 {
     if (g_pOptionsInfo)
+    {
         OPTIONS_ApplyVolumeLevels(g_pSoundManager, *g_pOptionsInfo, OPTIONS_LEVEL_MAX, OPTIONS_LEVEL_MAX);
+        GAME_WriteOptions();
+    }
     m_nMusicLevel = OPTIONS_LEVEL_MAX;
     m_nEffectsLevel = OPTIONS_LEVEL_MAX;
 }

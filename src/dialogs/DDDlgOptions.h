@@ -1,11 +1,12 @@
 // The base of the three options dialogs (one per edition family). Opening reads the options file
-// into the program's options record; deleting writes it back (temporary name, then rename), so
-// each opening starts from the file and each closing leaves it up to date. While open, the boxes
-// and sliders change only the dialog's own state; the apply operations copy them into the options
-// record and the sound manager when the player confirms.
+// into the program's options record. While open, the boxes and sliders change only the dialog's
+// own state; the apply operations copy them into the options record and the sound manager when
+// the player confirms, and the variant then writes the options file once (GAME_WriteOptions).
+// Deleting the dialog writes nothing.
 //
 // Controls are sprites with fixed ids, the same in every variant (OptionsSliders.h for the
-// sliders). A box is ticked when its sprite shows cell column 1.
+// sliders, whose dragging the base handles for every variant). A box is ticked when its sprite
+// shows cell column 1.
 #pragma once
 
 #include "ui/DDDialog.h"
@@ -31,7 +32,6 @@ public:
     // Reads the options file into the options record (a missing or unreadable file leaves the
     // record as it is).
     CDDDlgOptions();
-    // Writes the options record to its file, whatever the player did.
     ~CDDDlgOptions() override;
 
     HRESULT Init() override = 0;
@@ -50,6 +50,7 @@ public:
     virtual void ApplySoundOptions();
     // Game speed and scroll level; boxes 34 and 35 (a missing box leaves its option as it is).
     virtual void ApplyGameplayOptions();
+    // Both levels to 10, applied and written.
     virtual void ResetVolumes();
     virtual void SetSpareValues();
     virtual void BeginClosing();
@@ -61,6 +62,14 @@ public:
     void UpdateSliderValue(int32_t nHandleID);
     // Handle 13, 14, 30 or 31 to the x of its value (children move with it).
     void PlaceSliderHandle(int32_t nHandleID);
+    // A press on the sliders of two tracks: inside a track its handle jumps to the cursor (and
+    // the value follows); on a handle, dragging starts.
+    void PressSlider(const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack);
+    // The dragged handle follows the cursor's x, kept within its track's range.
+    void DragSliderHandle(const CPoint2i& point);
+    // The music and effects levels of the record's volumes; a volume that is none of the ten
+    // levels gives the fallback level.
+    void LoadVolumeLevels(int32_t nMusicFallback, int32_t nEffectsFallback);
 
     // Box states: column 1 is ticked.
     bool IsBoxTicked(int32_t nBoxID) const;
@@ -90,6 +99,8 @@ protected:
     void PlayArrivalSound();
     // Box-state value for a record member: missing counts as ticked.
     BYTE TickedOrMissing(int32_t nBoxID) const { return !HasSprite(nBoxID) || IsBoxTicked(nBoxID) ? 1 : 0; }
+    // A visible sprite of the id lies under the point.
+    bool Contains(int32_t nID, const CPoint2i& point) const;
 };
 
 // The program-wide display-mode list, as the options dialogs step through it.

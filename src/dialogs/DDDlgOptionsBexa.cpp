@@ -9,6 +9,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/TextBlock.h"
@@ -250,13 +251,8 @@ void CDDDlgOptionsBexa::BuildSliders(CDDSprite* pPage, const std::vector<SOption
 
 void CDDDlgOptionsBexa::BuildSoundPage()
 {
-    int32_t nMusic = g_pSoundManager ? g_pSoundManager->GetMusicVolume()
-                                     : (g_pOptionsInfo ? g_pOptionsInfo->m_nMusicVolume : 10000);
-    int32_t nEffects = g_pSoundManager ? g_pSoundManager->GetEffectsVolume()
-                                       : (g_pOptionsInfo ? g_pOptionsInfo->m_nEffectsVolume : 10000);
     // A music volume that is none of the ten levels starts at 5; an effects volume at 10.
-    m_nMusicLevel = OPTIONS_LevelForMusicVolume(nMusic, 5);
-    m_nEffectsLevel = OPTIONS_LevelForEffectsVolume(nEffects, OPTIONS_LEVEL_MAX);
+    LoadVolumeLevels(5, OPTIONS_LEVEL_MAX);
     CDDSprite* pPage = GetSprite(OPTIONS_ID_PAGE_SOUND);
     BuildBoxes(pPage, m_layout.soundBoxes);
     BuildSliders(pPage, m_layout.soundSliders);
@@ -370,12 +366,6 @@ bool CDDDlgOptionsBexa::IsToggleBox(int32_t nID) const
     return false;
 }
 
-bool CDDDlgOptionsBexa::Contains(int32_t nID, const CPoint2i& point) const
-{
-    CDDSprite* pSprite = GetSprite(nID);
-    return pSprite && pSprite->IsVisible() && pSprite->ContainsPoint(point, false, false, false);
-}
-
 void CDDDlgOptionsBexa::OnMouseMove(const CPoint2i& point)
 {
     CDDSprite* pTop = GetSpriteAtPoint(point, false, false, false);
@@ -388,34 +378,7 @@ void CDDDlgOptionsBexa::OnMouseMove(const CPoint2i& point)
         }
     if (pTop && IsHoverButton(pTop->m_nID) && pTop->m_nColumn != 2)
         pTop->SetCellColumn(1);
-    if (m_nDragHandle != -1)
-    {
-        CDDSprite* pHandle = GetSprite(m_nDragHandle);
-        if (pHandle)
-        {
-            CPoint2i at(point.x, pHandle->m_nY);
-            ClampToTrack(point, at, OPTIONS_GetTrackOfHandle(m_nDragHandle));
-            pHandle->SetX(at.x);
-            UpdateSliderValue(m_nDragHandle);
-        }
-    }
-}
-
-void CDDDlgOptionsBexa::PressSlider(const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack)
-{
-    for (int32_t nTrack : {nFirstTrack, nSecondTrack})
-        if (Contains(nTrack, point))
-        {
-            if (CDDSprite* pHandle = GetSprite(nTrack + 3))
-            {
-                pHandle->SetX(point.x);
-                UpdateSliderValue(nTrack + 3);
-            }
-            break;
-        }
-    for (int32_t nTrack : {nFirstTrack, nSecondTrack})
-        if (Contains(nTrack + 3, point))
-            m_nDragHandle = nTrack + 3;
+    DragSliderHandle(point);
 }
 
 void CDDDlgOptionsBexa::OpenOptionLockedMessage()
@@ -464,13 +427,17 @@ void CDDDlgOptionsBexa::OnRelease(const CPoint2i& point)
             ApplySoundOptions();
             ApplyVideoOptions();
             ApplyGameplayOptions();
+            GAME_WriteOptions();
             BeginClosing();
         }
     }
     else if (pTop && nID == OPTIONS_ID_RESET_HELP && m_layout.bResetHelp)
     {
         if (g_pOptionsInfo)
+        {
             g_pOptionsInfo->ClearShownTips();
+            GAME_WriteOptions();
+        }
     }
     else if (pTop && nID == m_layout.nPrevModeArrowID)
     {

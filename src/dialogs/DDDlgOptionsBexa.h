@@ -2,7 +2,8 @@
 // stacked at the right edge of the screen that slide in from the right, and a return button at
 // the bottom right. Opened from the main menu it shows a pop-up frame that drops in from above
 // first; opened from an Esc menu it shows only the pages and the button over the running screen.
-// Nothing is applied until the return button is released over itself.
+// Nothing is applied until the return button is released over itself; then everything is applied
+// and the options file written once.
 //
 // The Yarv edition's dialog is the same dialog with another layout (DDDlgOptionsYarv.h); both
 // are built from an SOptionsLayout.
@@ -123,11 +124,8 @@ private:
     void OnMouseMove(const CPoint2i& point);
     void OnPress(const CPoint2i& point);
     void OnRelease(const CPoint2i& point);
-    // A track click moves its handle to the cursor; a press on a handle starts dragging it.
-    void PressSlider(const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack);
     void OpenOptionLockedMessage();
     bool IsHoverButton(int32_t nID) const;
-    bool Contains(int32_t nID, const CPoint2i& point) const;
     bool IsIn(const std::vector<int32_t>& ids, int32_t nID) const;
     bool IsToggleBox(int32_t nID) const;
 

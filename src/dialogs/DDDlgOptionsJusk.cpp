@@ -7,6 +7,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/TextBlock.h"
@@ -136,11 +137,7 @@ void CDDDlgOptionsJusk::BuildSoundPage()
         SetBoxTicked(OPTIONS_BOX_MUSIC, g_pOptionsInfo->m_bMusic != 0);
         SetBoxTicked(OPTIONS_BOX_EFFECTS, g_pOptionsInfo->m_bSoundEffects != 0);
     }
-    if (g_pSoundManager)
-    {
-        m_nMusicLevel = OPTIONS_LevelForMusicVolume(g_pSoundManager->GetMusicVolume(), m_nMusicLevel);
-        m_nEffectsLevel = OPTIONS_LevelForEffectsVolume(g_pSoundManager->GetEffectsVolume(), m_nEffectsLevel);
-    }
+    LoadVolumeLevels(m_nMusicLevel, m_nEffectsLevel);
     PlaceSliderHandle(OPTIONS_HANDLE_MUSIC);
     PlaceSliderHandle(OPTIONS_HANDLE_EFFECTS);
 }
@@ -218,40 +215,12 @@ void CDDDlgOptionsJusk::ClosePage()
     ShowMenu(true);
 }
 
-bool CDDDlgOptionsJusk::Contains(int32_t nID, const CPoint2i& point) const
+void CDDDlgOptionsJusk::HandleSliders(UINT nMessage, const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack)
 {
-    CDDSprite* pSprite = GetSprite(nID);
-    return pSprite && pSprite->IsVisible() && pSprite->ContainsPoint(point, false, false, false);
-}
-
-void CDDDlgOptionsJusk::DragSlider(UINT nMessage, const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack)
-{
-    if (nMessage == WM_MOUSEMOVE && m_nDragHandle != -1)
-    {
-        if (CDDSprite* pHandle = GetSprite(m_nDragHandle))
-        {
-            CPoint2i at(point.x, pHandle->m_nY);
-            ClampToTrack(point, at, OPTIONS_GetTrackOfHandle(m_nDragHandle));
-            pHandle->SetX(at.x);
-            UpdateSliderValue(m_nDragHandle);
-        }
-    }
+    if (nMessage == WM_MOUSEMOVE)
+        DragSliderHandle(point);
     else if (nMessage == WM_LBUTTONDOWN)
-    {
-        for (int32_t nTrack : {nFirstTrack, nSecondTrack})
-            if (Contains(nTrack, point))
-            {
-                if (CDDSprite* pHandle = GetSprite(nTrack + 3))
-                {
-                    pHandle->SetX(point.x);
-                    UpdateSliderValue(nTrack + 3);
-                }
-                break;
-            }
-        for (int32_t nTrack : {nFirstTrack, nSecondTrack})
-            if (Contains(nTrack + 3, point))
-                m_nDragHandle = nTrack + 3;
-    }
+        PressSlider(point, nFirstTrack, nSecondTrack);
 }
 
 bool CDDDlgOptionsJusk::HandleOkCancel(UINT nMessage, const CPoint2i& point, int32_t nOkID, int32_t nCancelID,
@@ -289,7 +258,7 @@ bool CDDDlgOptionsJusk::HandleOkCancel(UINT nMessage, const CPoint2i& point, int
 void CDDDlgOptionsJusk::HandleSoundPageMessage(UINT nMessage, const CPoint2i& point)
 {
     ShowOnly(OPTIONS_JUSK_PAGE_SOUND);
-    DragSlider(nMessage, point, OPTIONS_TRACK_MUSIC, OPTIONS_TRACK_EFFECTS);
+    HandleSliders(nMessage, point, OPTIONS_TRACK_MUSIC, OPTIONS_TRACK_EFFECTS);
     if (nMessage == WM_LBUTTONDOWN)
         for (int32_t nBox : {OPTIONS_BOX_MUSIC, OPTIONS_BOX_EFFECTS})
             if (Contains(nBox, point))
@@ -298,13 +267,12 @@ void CDDDlgOptionsJusk::HandleSoundPageMessage(UINT nMessage, const CPoint2i& po
     if (!HandleOkCancel(nMessage, point, 16, 17, bOK))
         return;
     if (bOK)
-        ApplySoundOptions();
-    else if (g_pSoundManager)
     {
-        // Cancel restores the levels; the boxes keep what was toggled.
-        m_nMusicLevel = OPTIONS_LevelForMusicVolume(g_pSoundManager->GetMusicVolume(), m_nMusicLevel);
-        m_nEffectsLevel = OPTIONS_LevelForEffectsVolume(g_pSoundManager->GetEffectsVolume(), m_nEffectsLevel);
+        ApplySoundOptions();
+        GAME_WriteOptions();
     }
+    else // Cancel restores the levels; the boxes keep what was toggled
+        LoadVolumeLevels(m_nMusicLevel, m_nEffectsLevel);
     ClosePage();
 }
 
@@ -319,7 +287,10 @@ void CDDDlgOptionsJusk::HandleVideoPageMessage(UINT nMessage, const CPoint2i& po
     if (!HandleOkCancel(nMessage, point, 24, 25, bOK))
         return;
     if (bOK)
+    {
         ApplyVideoOptions();
+        GAME_WriteOptions();
+    }
     else if (g_pOptionsInfo)
     {
         SetBoxTicked(OPTIONS_BOX_FOG, g_pOptionsInfo->m_bFog != 0);
@@ -331,12 +302,15 @@ void CDDDlgOptionsJusk::HandleVideoPageMessage(UINT nMessage, const CPoint2i& po
 void CDDDlgOptionsJusk::HandleGameplayPageMessage(UINT nMessage, const CPoint2i& point)
 {
     ShowOnly(OPTIONS_JUSK_PAGE_GAMEPLAY);
-    DragSlider(nMessage, point, OPTIONS_TRACK_GAME_SPEED, OPTIONS_TRACK_SCROLL);
+    HandleSliders(nMessage, point, OPTIONS_TRACK_GAME_SPEED, OPTIONS_TRACK_SCROLL);
     bool bOK = false;
     if (!HandleOkCancel(nMessage, point, 36, 37, bOK))
         return;
     if (bOK)
+    {
         ApplyGameplayOptions();
+        GAME_WriteOptions();
+    }
     else if (g_pOptionsInfo)
     {
         m_nScrollLevel = g_pOptionsInfo->GetScrollLevel();

@@ -1,6 +1,7 @@
 // The options dialog of the edition without an edition flag: a pop-up frame with a menu of three
 // page buttons (sound, video, gameplay) and a return button. Each page opens on its own with OK
-// and Cancel, and OK applies that page alone; the return button only closes.
+// and Cancel, and OK applies that page alone and writes the options file; the return button only
+// closes.
 #pragma once
 
 #include "dialogs/DDDlgOptions.h"
@@ -41,9 +42,9 @@ private:
                       std::initializer_list<CPoint2i> captionPoints);
     CDDSprite* NewControl(int32_t nImageSetID, int32_t nID, const CPoint2i& point, int32_t nDepth);
     void NewOkCancel(int32_t nOkID, int32_t nCancelID);
-    void DragSlider(UINT nMessage, const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack);
+    // The sliders' share of a message on a page with these two tracks.
+    void HandleSliders(UINT nMessage, const CPoint2i& point, int32_t nFirstTrack, int32_t nSecondTrack);
     // OK and Cancel of a page: pressed on a press; on a release over a pressed one, true and which.
     bool HandleOkCancel(UINT nMessage, const CPoint2i& point, int32_t nOkID, int32_t nCancelID, bool& bOK);
-    bool Contains(int32_t nID, const CPoint2i& point) const;
     CPoint2i GetPageOrigin() const { return m_ptPopup + m_ptPageOrigin; }
 };

@@ -123,20 +123,20 @@ void OPTIONS_ApplyVolumeLevels(CSoundX* pSound, COptionsInfo& options, int32_t n
 {
     int32_t nNewMusic = CSoundX::GetVolumeForLevel2(nMusicLevel);
     int32_t nNewEffects = CSoundX::GetVolumeForLevel(nEffectsLevel);
-    int32_t nEffects = pSound ? pSound->GetEffectsVolume() : options.m_nEffectsVolume;
-    int32_t nMusic = pSound ? pSound->GetMusicVolume() : options.m_nMusicVolume;
+    int32_t nEffects = options.m_nEffectsVolume;
+    int32_t nMusic = options.m_nMusicVolume;
     if (nEffects != nNewEffects)
     {
+        options.m_nEffectsVolume = nNewEffects;
         if (pSound)
             pSound->SetVolumes(nNewEffects, nEffects, nMusic);
-        options.m_nEffectsVolume = nNewEffects;
         nEffects = nNewEffects;
     }
     if (nMusic != nNewMusic)
     {
+        options.m_nMusicVolume = nNewMusic;
         if (pSound)
             pSound->SetVolumes(nEffects, nEffects, nNewMusic);
-        options.m_nMusicVolume = nNewMusic;
     }
 }
 

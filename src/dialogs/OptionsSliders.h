@@ -52,9 +52,9 @@ bool OPTIONS_SliderValueFromX(int32_t nHandleID, int32_t x, const SSliderRange& 
 // The handle x that shows a value; false (x untouched) for an id that is not a handle.
 bool OPTIONS_SliderXForValue(int32_t nHandleID, int32_t nValue, const SSliderRange& range, int32_t& x);
 
-// The music and effects volumes of two levels reach the sound manager and the options record:
-// each category whose volume changed is rescaled and stored, an unchanged one is left alone. A
-// null sound manager only stores what differs from the record.
+// The music and effects volumes of two levels reach the options record, which owns them, and the
+// sound manager, which plays by the record: each category whose volume differs from the record's
+// is stored and its playing sounds rescaled; an unchanged one is left alone.
 void OPTIONS_ApplyVolumeLevels(CSoundX* pSound, COptionsInfo& options, int32_t nMusicLevel, int32_t nEffectsLevel);
 // The music and effects switches, into the sound manager (when there is one) and the record.
 void OPTIONS_ApplySoundSwitches(CSoundX* pSound, COptionsInfo& options, bool bMusicOn, bool bEffectsOn);

@@ -12,6 +12,7 @@
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/LocalTextManager.h"
@@ -71,8 +72,7 @@ void CDDModeIntro::CreateTexts()
     if (g_pOptionsInfo)
     {
         g_pOptionsInfo->m_strVersion.SetText(INTRO_VERSION);
-        if (!g_pOptionsInfo->SaveToFile(std::string(FILE_GetPath(GAME_GetOptionsFileName())).c_str()))
-            LOG_Message(100, "CDDModeIntro: cannot write the options file %s\n", GAME_GetOptionsFileName());
+        GAME_WriteOptions();
     }
     if (pVersion)
     {

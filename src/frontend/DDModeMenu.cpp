@@ -15,6 +15,7 @@
 #include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
@@ -257,9 +258,7 @@ void CDDModeMenu::CreateVersionTexts()
     if (g_pOptionsInfo)
     {
         g_pOptionsInfo->m_strVersion.SetText(pVersion);
-        // Through a temporary file, so that a failed write never leaves half an options file.
-        if (!g_pOptionsInfo->SaveToFile(std::string(FILE_GetPath(GAME_GetOptionsFileName())).c_str()))
-            LOG_Message(100, "CDDModeMenu: cannot write the options file %s\n", GAME_GetOptionsFileName());
+        GAME_WriteOptions();
     }
     if (!m_pScene)
         return;

@@ -267,6 +267,28 @@ HRESULT CDirectSoundBuffer::Restore()
     return S_OK;
 }
 
+HRESULT CDirectSoundBuffer::SetNotificationPositions(DWORD nCount, const SPositionNotify* pNotifies)
+{
+    if (!(m_dwFlags & DSBCAPS_CTRLPOSITIONNOTIFY))
+        return DSERR_CONTROLUNAVAIL;
+    if (!m_voice.pData || (nCount && !pNotifies))
+        return DSERR_INVALIDPARAM;
+    DWORD nSize = GetSize();
+    WORD nBlockAlign = m_voice.pData->format.nBlockAlign;
+    std::vector<SMixNotify> aNotifies;
+    for (DWORD i = 0; i < nCount; ++i)
+    {
+        if (pNotifies[i].dwOffset >= nSize || !pNotifies[i].pEvent || nBlockAlign == 0)
+            return DSERR_INVALIDPARAM;
+        aNotifies.push_back({pNotifies[i].dwOffset / nBlockAlign, pNotifies[i].pEvent});
+    }
+    std::lock_guard<std::mutex> lock(m_pMixer->GetMutex());
+    if (m_voice.bPlaying)
+        return DSERR_INVALIDCALL;
+    m_voice.aNotifies = std::move(aNotifies);
+    return S_OK;
+}
+
 void CDirectSoundBuffer::MarkLost()
 {
     std::lock_guard<std::mutex> lock(m_pMixer->GetMutex());

@@ -1,11 +1,12 @@
 // Our stand-in for the sound device: a device object with a primary format and secondary buffers
 // (volume, pan, duplicates sharing one sample block, play once or looped, stop, status, play
-// position, lock and unlock). The buffers are voices of a CSoundMixer that plays through the audio
-// output the program installs (SDL2 audio, SoundOutputSdl.h); without an output or an audio device
-// the buffers behave the same and nothing is heard. The device itself needs no audio library, so
-// the models and the headless battle link the sound manager without one.
+// position, lock and unlock, notification points). The buffers are voices of a CSoundMixer that
+// plays through the audio output the program installs (SDL2 audio, SoundOutputSdl.h); without an
+// output or an audio device the buffers behave the same and nothing is heard. The device itself
+// needs no audio library, so the models and the headless battle link the sound manager without one.
 #pragma once
 
+#include "platform/SignalEvent.h"
 #include "platform/SoundMixer.h"
 #include "platform/WinTypes.h"
 
@@ -14,6 +15,7 @@
 constexpr DWORD DSBCAPS_PRIMARYBUFFER = 0x1;
 constexpr DWORD DSBCAPS_CTRLPAN = 0x40;
 constexpr DWORD DSBCAPS_CTRLVOLUME = 0x80;
+constexpr DWORD DSBCAPS_CTRLPOSITIONNOTIFY = 0x100;
 
 constexpr DWORD DSBSTATUS_PLAYING = 0x1;
 constexpr DWORD DSBSTATUS_BUFFERLOST = 0x2;
@@ -26,6 +28,7 @@ constexpr HRESULT DS_NO_VIRTUALIZATION = 0x0878000A;
 constexpr HRESULT DSERR_BUFFERLOST = static_cast<HRESULT>(0x88780096u);
 constexpr HRESULT DSERR_CONTROLUNAVAIL = static_cast<HRESULT>(0x8878001Eu);
 constexpr HRESULT DSERR_PRIOLEVELNEEDED = static_cast<HRESULT>(0x88780046u);
+constexpr HRESULT DSERR_INVALIDCALL = static_cast<HRESULT>(0x88780032u);
 constexpr HRESULT DSERR_INVALIDPARAM = E_INVALIDARG;
 constexpr HRESULT DSERR_GENERIC = E_FAIL;
 constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0u);
@@ -37,6 +40,14 @@ struct SSoundBufferDesc
     DWORD dwFlags = 0;
     DWORD dwBufferBytes = 0;
     const SWaveFormat* pFormat = nullptr;
+};
+
+// A notification point of a buffer: the event is signalled when the play position passes the
+// byte at dwOffset.
+struct SPositionNotify
+{
+    DWORD dwOffset = 0;
+    CSignalEvent* pEvent = nullptr;
 };
 
 class CDirectSound;
@@ -76,6 +87,10 @@ public:
     HRESULT Unlock(void* pPart1, DWORD nPart1, void* pPart2, DWORD nPart2);
     HRESULT Restore();
     DWORD GetSize() const;
+    // Buffers made with DSBCAPS_CTRLPOSITIONNOTIFY, while stopped: replaces the buffer's
+    // notification points (offsets inside the buffer; the events stay the caller's and must
+    // outlive the buffer).
+    HRESULT SetNotificationPositions(DWORD nCount, const SPositionNotify* pNotifies);
 
     // The platform loses a buffer's memory: it stops, and reports lost until restored.
     void MarkLost();
@@ -111,8 +126,12 @@ public:
     HRESULT CreateSoundBuffer(const SSoundBufferDesc* pDesc, std::unique_ptr<CDirectSoundBuffer>& pOut);
     HRESULT DuplicateSoundBuffer(CDirectSoundBuffer* pOriginal, std::unique_ptr<CDirectSoundBuffer>& pOut);
 
-    // True when an audio device plays the mix.
-    bool HasOutput() const { return m_nDeviceId != 0; }
+    // True when something consumes the mix as it plays: an audio device, or a caller that mixes
+    // by hand in step with a clock of its own (SetMixedByHand).
+    bool HasOutput() const { return m_nDeviceId != 0 || m_bMixedByHand; }
+    // A device without an audio device whose caller consumes the mix (tests of sound in step with
+    // pictures).
+    void SetMixedByHand(bool bByHand) { m_bMixedByHand = bByHand; }
     // The mix itself, for the silent game and tests: nFrames of the primary format.
     void Mix(int16_t* pOut, DWORD nFrames) { m_pMixer->Mix(pOut, nFrames); }
     CSoundMixer& GetMixer() { return *m_pMixer; }
@@ -127,6 +146,7 @@ private:
     std::shared_ptr<CSoundMixer> m_pMixer;
     const SSoundOutput* m_pOutput = nullptr;
     uint32_t m_nDeviceId = 0;
+    bool m_bMixedByHand = false;
 };
 
 // Switches the audio device off for this process (tests): sound devices created afterwards mix

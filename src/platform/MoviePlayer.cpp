@@ -11,6 +11,9 @@ extern "C" {
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
+#include <deque>
 #include <string>
 
 namespace
@@ -25,6 +28,11 @@ constexpr int MAX_DECODE_ERRORS = 64;
 constexpr int MAX_PICTURES_PER_SERVICE = 120;
 constexpr int32_t MAX_PICTURE_SIDE = 16384;
 constexpr LONG DEFAULT_PICTURE_MS = 40;
+// Packets of one stream kept while the other is read: about a minute of a usual movie. Past it
+// the oldest are dropped, so a file that holds one stream far ahead of the other cannot fill the
+// memory.
+constexpr size_t MAX_KEPT_PACKETS = 2048;
+constexpr int MAX_SOUND_RATE = 384000;
 
 void QuietLibraries()
 {
@@ -54,6 +62,38 @@ RECT PlacePicture(int32_t nWidth, int32_t nHeight)
     rc.right = rc.left + nDrawWidth;
     rc.bottom = rc.top + nDrawHeight;
     return rc;
+}
+
+// One sample of a decoded sound frame as a 16-bit value.
+int16_t SampleAt(const AVFrame* pFrame, AVSampleFormat eFormat, bool bPlanar, int nChannels, int nChannel, int nIndex)
+{
+    int nPlane = bPlanar ? nChannel : 0;
+    int nOffset = bPlanar ? nIndex : nIndex * nChannels + nChannel;
+    const uint8_t* pData = pFrame->extended_data[nPlane];
+    switch (eFormat)
+    {
+    case AV_SAMPLE_FMT_U8: return static_cast<int16_t>((pData[nOffset] - 128) * 256);
+    case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(pData)[nOffset];
+    case AV_SAMPLE_FMT_S32: return static_cast<int16_t>(reinterpret_cast<const int32_t*>(pData)[nOffset] >> 16);
+    case AV_SAMPLE_FMT_S64: return static_cast<int16_t>(reinterpret_cast<const int64_t*>(pData)[nOffset] >> 48);
+    case AV_SAMPLE_FMT_FLT:
+    case AV_SAMPLE_FMT_DBL:
+    {
+        double v = eFormat == AV_SAMPLE_FMT_FLT ? reinterpret_cast<const float*>(pData)[nOffset]
+                                                : reinterpret_cast<const double*>(pData)[nOffset];
+        if (!(v == v)) // not a number
+            return 0;
+        return static_cast<int16_t>(std::lrint(std::clamp(v, -1.0, 1.0) * 32767.0));
+    }
+    default: return 0;
+    }
+}
+
+void FreePackets(std::deque<AVPacket*>& packets)
+{
+    for (AVPacket*& pPacket : packets)
+        av_packet_free(&pPacket);
+    packets.clear();
 }
 
 void FillBlack(std::vector<BYTE>& aFrame)
@@ -95,13 +135,35 @@ struct CMoviePlayer::SDecoder
     int32_t nHeight = 0;
     RECT drawn = {}; // where the last picture went; the rest of the frame is black
 
+    // The sound track.
+    AVCodecContext* pSoundCodec = nullptr;
+    AVFrame* pSoundFrame = nullptr;
+    AVPacket* pSoundPacket = nullptr;
+    int nSoundStream = -1;
+    SWaveFormat soundFormat;
+    bool bSoundWanted = false;
+    bool bSoundDrained = false;
+    bool bSoundEnded = false;
+    std::vector<BYTE> aSoundPending; // decoded, not read yet
+    size_t nSoundPendingPos = 0;
+
+    // Packets read for one stream while the other was wanted.
+    std::deque<AVPacket*> keptPictures;
+    std::deque<AVPacket*> keptSound;
+    bool bFileEnded = false;
+
     ~SDecoder()
     {
+        FreePackets(keptPictures);
+        FreePackets(keptSound);
         sws_freeContext(pScaler);
         av_frame_free(&pNext);
         av_frame_free(&pDue);
+        av_frame_free(&pSoundFrame);
         av_packet_free(&pPacket);
+        av_packet_free(&pSoundPacket);
         avcodec_free_context(&pCodec);
+        avcodec_free_context(&pSoundCodec);
         avformat_close_input(&pFormat);
     }
 };
@@ -176,7 +238,169 @@ bool CMoviePlayer::Open(const char* pPath)
     m_bEnded = false;
     m_bPlaying = false;
     FillBlack(m_aFrame);
+    OpenSound(); // a sound track that cannot be decoded leaves the movie silent
     return true;
+}
+
+bool CMoviePlayer::OpenSound()
+{
+    SDecoder& d = *m_pDecoder;
+    const AVCodec* pCodec = nullptr;
+    int nStream = av_find_best_stream(d.pFormat, AVMEDIA_TYPE_AUDIO, -1, d.nStream, &pCodec, 0);
+    if (nStream < 0 || !pCodec)
+        return false;
+    AVCodecContext* pContext = avcodec_alloc_context3(pCodec);
+    if (!pContext || avcodec_parameters_to_context(pContext, d.pFormat->streams[nStream]->codecpar) < 0 ||
+        avcodec_open2(pContext, pCodec, nullptr) < 0 || pContext->ch_layout.nb_channels < 1 ||
+        pContext->sample_rate < 1 || pContext->sample_rate > MAX_SOUND_RATE)
+    {
+        avcodec_free_context(&pContext);
+        return false;
+    }
+    d.pSoundFrame = av_frame_alloc();
+    d.pSoundPacket = av_packet_alloc();
+    if (!d.pSoundFrame || !d.pSoundPacket)
+    {
+        avcodec_free_context(&pContext);
+        return false;
+    }
+    d.pSoundCodec = pContext;
+    d.nSoundStream = nStream;
+    SWaveFormat& f = d.soundFormat;
+    f.wFormatTag = WAVE_FORMAT_PCM;
+    f.nChannels = static_cast<WORD>(std::min(pContext->ch_layout.nb_channels, 2));
+    f.nSamplesPerSec = static_cast<DWORD>(pContext->sample_rate);
+    f.wBitsPerSample = 16;
+    f.nBlockAlign = static_cast<WORD>(2 * f.nChannels);
+    f.nAvgBytesPerSec = f.nSamplesPerSec * f.nBlockAlign;
+    return true;
+}
+
+const SWaveFormat* CMoviePlayer::GetSoundFormat() const
+{
+    return m_pDecoder && m_pDecoder->pSoundCodec ? &m_pDecoder->soundFormat : nullptr;
+}
+
+void CMoviePlayer::EnableSound(bool bEnable)
+{
+    if (!m_pDecoder)
+        return;
+    m_pDecoder->bSoundWanted = bEnable && m_pDecoder->pSoundCodec;
+    if (!m_pDecoder->bSoundWanted)
+        FreePackets(m_pDecoder->keptSound);
+}
+
+bool CMoviePlayer::ReadPacket(int nStream, AVPacket* pPacket)
+{
+    SDecoder& d = *m_pDecoder;
+    std::deque<AVPacket*>& own = nStream == d.nStream ? d.keptPictures : d.keptSound;
+    if (!own.empty())
+    {
+        AVPacket* pKept = own.front();
+        own.pop_front();
+        av_packet_move_ref(pPacket, pKept);
+        av_packet_free(&pKept);
+        return true;
+    }
+    for (int nGuard = 0; nGuard < MAX_PACKETS_PER_PICTURE && !d.bFileEnded; ++nGuard)
+    {
+        if (av_read_frame(d.pFormat, pPacket) < 0)
+        {
+            d.bFileEnded = true;
+            break;
+        }
+        if (pPacket->stream_index == nStream)
+            return true;
+        bool bPicture = pPacket->stream_index == d.nStream;
+        bool bSound = pPacket->stream_index == d.nSoundStream && d.bSoundWanted;
+        if (bPicture || bSound)
+        {
+            std::deque<AVPacket*>& other = bPicture ? d.keptPictures : d.keptSound;
+            AVPacket* pKept = av_packet_alloc();
+            if (pKept)
+            {
+                av_packet_move_ref(pKept, pPacket);
+                other.push_back(pKept);
+            }
+            if (other.size() > MAX_KEPT_PACKETS)
+            {
+                av_packet_free(&other.front());
+                other.pop_front();
+            }
+        }
+        av_packet_unref(pPacket);
+    }
+    return false;
+}
+
+DWORD CMoviePlayer::ReadSound(BYTE* pDestination, DWORD nBytes)
+{
+    if (!m_pDecoder || !m_pDecoder->pSoundCodec || !pDestination)
+        return 0;
+    SDecoder& d = *m_pDecoder;
+    d.bSoundWanted = true;
+    nBytes -= nBytes % d.soundFormat.nBlockAlign;
+    DWORD nDone = 0;
+    while (nDone < nBytes)
+    {
+        size_t nPending = d.aSoundPending.size() - d.nSoundPendingPos;
+        if (nPending == 0)
+        {
+            if (!DecodeSound())
+                break;
+            continue;
+        }
+        DWORD nCopy = static_cast<DWORD>(std::min<size_t>(nPending, nBytes - nDone));
+        memcpy(pDestination + nDone, d.aSoundPending.data() + d.nSoundPendingPos, nCopy);
+        d.nSoundPendingPos += nCopy;
+        nDone += nCopy;
+    }
+    return nDone;
+}
+
+bool CMoviePlayer::DecodeSound()
+{
+    SDecoder& d = *m_pDecoder;
+    for (int nGuard = 0; nGuard < MAX_PACKETS_PER_PICTURE && !d.bSoundEnded; ++nGuard)
+    {
+        int nResult = avcodec_receive_frame(d.pSoundCodec, d.pSoundFrame);
+        if (nResult == 0)
+        {
+            const AVFrame* pFrame = d.pSoundFrame;
+            int nChannels = pFrame->ch_layout.nb_channels;
+            // A frame whose layout or rate changed mid-track is skipped: the sound layer plays one format.
+            if (nChannels < d.soundFormat.nChannels ||
+                pFrame->sample_rate != static_cast<int>(d.soundFormat.nSamplesPerSec) || pFrame->nb_samples < 1)
+            {
+                av_frame_unref(d.pSoundFrame);
+                continue;
+            }
+            auto eFormat = static_cast<AVSampleFormat>(pFrame->format);
+            bool bPlanar = av_sample_fmt_is_planar(eFormat) != 0;
+            AVSampleFormat ePacked = av_get_packed_sample_fmt(eFormat);
+            int nOut = d.soundFormat.nChannels;
+            d.aSoundPending.resize(static_cast<size_t>(pFrame->nb_samples) * nOut * 2);
+            d.nSoundPendingPos = 0;
+            auto* pOut = reinterpret_cast<int16_t*>(d.aSoundPending.data());
+            for (int i = 0; i < pFrame->nb_samples; ++i)
+                for (int c = 0; c < nOut; ++c)
+                    *pOut++ = SampleAt(pFrame, ePacked, bPlanar, nChannels, c, i);
+            av_frame_unref(d.pSoundFrame);
+            return true;
+        }
+        if (nResult != AVERROR(EAGAIN) || d.bSoundDrained)
+            break;
+        if (!ReadPacket(d.nSoundStream, d.pSoundPacket))
+        {
+            avcodec_send_packet(d.pSoundCodec, nullptr); // hand out what the decoder still holds
+            d.bSoundDrained = true;
+            continue;
+        }
+        avcodec_send_packet(d.pSoundCodec, d.pSoundPacket);
+        av_packet_unref(d.pSoundPacket);
+    }
+    d.bSoundEnded = true;
+    return false;
 }
 
 void CMoviePlayer::Close()
@@ -249,14 +473,13 @@ bool CMoviePlayer::DecodeNext()
         }
         if (nResult != AVERROR(EAGAIN) || d.bDrained)
             return false;
-        if (av_read_frame(d.pFormat, d.pPacket) < 0)
+        if (!ReadPacket(d.nStream, d.pPacket))
         {
             avcodec_send_packet(d.pCodec, nullptr); // hand out what the decoder still holds
             d.bDrained = true;
             continue;
         }
-        if (d.pPacket->stream_index == d.nStream && avcodec_send_packet(d.pCodec, d.pPacket) < 0 &&
-            ++d.nErrors > MAX_DECODE_ERRORS)
+        if (avcodec_send_packet(d.pCodec, d.pPacket) < 0 && ++d.nErrors > MAX_DECODE_ERRORS)
         {
             av_packet_unref(d.pPacket);
             return false;

@@ -9,7 +9,31 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+
+namespace
+{
+// Moves a codec's finished packets into the file.
+bool Drain(AVFormatContext* pFormat, AVPacket* pPacket, AVCodecContext* pCodec, AVStream* pStream, bool bFinal)
+{
+    for (;;)
+    {
+        int nResult = avcodec_receive_packet(pCodec, pPacket);
+        if (nResult == AVERROR(EAGAIN))
+            return !bFinal;
+        if (nResult == AVERROR_EOF)
+            return bFinal;
+        if (nResult < 0)
+            return false;
+        av_packet_rescale_ts(pPacket, pCodec->time_base, pStream->time_base);
+        pPacket->stream_index = pStream->index;
+        if (av_interleaved_write_frame(pFormat, pPacket) < 0)
+            return false;
+    }
+}
+} // namespace
 
 struct CMovieWriter::SEncoder
 {
@@ -19,6 +43,11 @@ struct CMovieWriter::SEncoder
     SwsContext* pScaler = nullptr;
     AVFrame* pFrame = nullptr;
     AVPacket* pPacket = nullptr;
+    AVCodecContext* pSoundCodec = nullptr;
+    AVStream* pSoundStream = nullptr;
+    AVFrame* pSoundFrame = nullptr;
+    int64_t nNextSoundPts = 0;
+    int32_t nSoundChannels = 0;
     bool bFileOpen = false;
     bool bHeaderWritten = false;
     int64_t nNextPts = 0;
@@ -29,8 +58,10 @@ struct CMovieWriter::SEncoder
     {
         sws_freeContext(pScaler);
         av_frame_free(&pFrame);
+        av_frame_free(&pSoundFrame);
         av_packet_free(&pPacket);
         avcodec_free_context(&pCodec);
+        avcodec_free_context(&pSoundCodec);
         if (pFormat && bFileOpen)
             avio_closep(&pFormat->pb);
         avformat_free_context(pFormat);
@@ -41,10 +72,13 @@ CMovieWriter::CMovieWriter() = default;
 
 CMovieWriter::~CMovieWriter() = default;
 
-bool CMovieWriter::Open(const char* pPath, int32_t nWidth, int32_t nHeight, int32_t nFramesPerSecond)
+bool CMovieWriter::Open(const char* pPath, int32_t nWidth, int32_t nHeight, int32_t nFramesPerSecond,
+                        int32_t nSoundChannels, int32_t nSoundRate)
 {
     m_pEncoder.reset();
     if (!pPath || nWidth < 2 || nHeight < 2 || (nWidth | nHeight) & 1 || nFramesPerSecond < 1)
+        return false;
+    if (nSoundChannels < 0 || nSoundChannels > 2 || (nSoundChannels > 0 && nSoundRate < 1))
         return false;
     av_log_set_level(AV_LOG_QUIET);
     auto pEncoder = std::make_unique<SEncoder>();
@@ -73,6 +107,8 @@ bool CMovieWriter::Open(const char* pPath, int32_t nWidth, int32_t nHeight, int3
         avcodec_parameters_from_context(e.pStream->codecpar, e.pCodec) < 0)
         return false;
     e.pStream->time_base = e.pCodec->time_base;
+    if (nSoundChannels > 0 && !OpenSoundTrack(e, nSoundChannels, nSoundRate))
+        return false;
 
     std::string url = "file:" + path;
     if (avio_open(&e.pFormat->pb, url.c_str(), AVIO_FLAG_WRITE) < 0)
@@ -114,35 +150,71 @@ bool CMovieWriter::WriteFrame(const BYTE* pPixels)
     e.pFrame->pts = e.nNextPts++;
     if (avcodec_send_frame(e.pCodec, e.pFrame) < 0)
         return false;
-    return Drain(false);
+    return Drain(e.pFormat, e.pPacket, e.pCodec, e.pStream, false);
 }
 
-// Moves the encoder's finished packets into the file.
-bool CMovieWriter::Drain(bool bFinal)
+bool CMovieWriter::OpenSoundTrack(SEncoder& e, int32_t nChannels, int32_t nRate)
 {
-    SEncoder& e = *m_pEncoder;
-    for (;;)
-    {
-        int nResult = avcodec_receive_packet(e.pCodec, e.pPacket);
-        if (nResult == AVERROR(EAGAIN))
-            return !bFinal;
-        if (nResult == AVERROR_EOF)
-            return bFinal;
-        if (nResult < 0)
-            return false;
-        av_packet_rescale_ts(e.pPacket, e.pCodec->time_base, e.pStream->time_base);
-        e.pPacket->stream_index = e.pStream->index;
-        if (av_interleaved_write_frame(e.pFormat, e.pPacket) < 0)
-            return false;
-    }
+    if (avformat_query_codec(e.pFormat->oformat, AV_CODEC_ID_PCM_S16LE, FF_COMPLIANCE_NORMAL) != 1)
+        return false;
+    const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    e.pSoundStream = pCodec ? avformat_new_stream(e.pFormat, nullptr) : nullptr;
+    e.pSoundCodec = pCodec ? avcodec_alloc_context3(pCodec) : nullptr;
+    e.pSoundFrame = av_frame_alloc();
+    if (!e.pSoundStream || !e.pSoundCodec || !e.pSoundFrame)
+        return false;
+    e.pSoundCodec->sample_fmt = AV_SAMPLE_FMT_S16;
+    e.pSoundCodec->sample_rate = nRate;
+    av_channel_layout_default(&e.pSoundCodec->ch_layout, nChannels);
+    e.pSoundCodec->time_base = AVRational{1, nRate};
+    if (avcodec_open2(e.pSoundCodec, pCodec, nullptr) < 0 ||
+        avcodec_parameters_from_context(e.pSoundStream->codecpar, e.pSoundCodec) < 0)
+        return false;
+    e.pSoundStream->time_base = e.pSoundCodec->time_base;
+    e.nSoundChannels = nChannels;
+    return true;
 }
+
+bool CMovieWriter::WriteSound(const int16_t* pSamples, int32_t nFrames)
+{
+    if (!m_pEncoder || !m_pEncoder->pSoundCodec || !pSamples || nFrames < 0)
+        return false;
+    SEncoder& e = *m_pEncoder;
+    // Slices of at most a second keep each encoder frame small.
+    for (int32_t nDone = 0; nDone < nFrames;)
+    {
+        int32_t n = std::min(nFrames - nDone, e.pSoundCodec->sample_rate);
+        AVFrame* pFrame = e.pSoundFrame;
+        av_frame_unref(pFrame);
+        pFrame->format = AV_SAMPLE_FMT_S16;
+        pFrame->sample_rate = e.pSoundCodec->sample_rate;
+        pFrame->nb_samples = n;
+        if (av_channel_layout_copy(&pFrame->ch_layout, &e.pSoundCodec->ch_layout) < 0 ||
+            av_frame_get_buffer(pFrame, 0) < 0)
+            return false;
+        memcpy(pFrame->data[0], pSamples + static_cast<size_t>(nDone) * e.nSoundChannels,
+               static_cast<size_t>(n) * e.nSoundChannels * sizeof(int16_t));
+        pFrame->pts = e.nNextSoundPts;
+        e.nNextSoundPts += n;
+        if (avcodec_send_frame(e.pSoundCodec, pFrame) < 0 ||
+            !Drain(e.pFormat, e.pPacket, e.pSoundCodec, e.pSoundStream, false))
+            return false;
+        nDone += n;
+    }
+    return true;
+}
+
+
 
 bool CMovieWriter::Close()
 {
     if (!m_pEncoder)
         return false;
     SEncoder& e = *m_pEncoder;
-    bool bOk = avcodec_send_frame(e.pCodec, nullptr) >= 0 && Drain(true);
+    bool bOk = avcodec_send_frame(e.pCodec, nullptr) >= 0 && Drain(e.pFormat, e.pPacket, e.pCodec, e.pStream, true);
+    if (e.pSoundCodec)
+        bOk = avcodec_send_frame(e.pSoundCodec, nullptr) >= 0 &&
+              Drain(e.pFormat, e.pPacket, e.pSoundCodec, e.pSoundStream, true) && bOk;
     bOk = av_write_trailer(e.pFormat) >= 0 && bOk;
     bOk = avio_closep(&e.pFormat->pb) >= 0 && bOk;
     e.bFileOpen = false;

@@ -1,5 +1,7 @@
 #include "platform/SoundMixer.h"
 
+#include "platform/SignalEvent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,7 +126,17 @@ void CSoundMixer::MixVoice(SMixVoice& voice, float* pAccumulator, DWORD nFrames)
         else
             pAccumulator[f] += (fL * fLeft + fR * fRight) * 0.5f;
         voice.nFramePos += nStep;
+        if (!voice.aNotifies.empty())
+            SignalPassed(voice, nFrame, voice.nFramePos >> FRACTION_BITS);
     }
     if (!voice.bLooping && voice.nFramePos >= nEnd)
         StopAtEnd(voice);
+}
+
+// Frames nFromFrame up to (not including) nToFrame were just played.
+void CSoundMixer::SignalPassed(const SMixVoice& voice, uint64_t nFromFrame, uint64_t nToFrame)
+{
+    for (const SMixNotify& notify : voice.aNotifies)
+        if (notify.pEvent && notify.nFrame >= nFromFrame && notify.nFrame < nToFrame)
+            notify.pEvent->Signal();
 }

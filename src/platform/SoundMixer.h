@@ -5,6 +5,8 @@
 
 #include "platform/WinTypes.h"
 
+class CSignalEvent;
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -37,6 +39,14 @@ struct SSoundData
     std::vector<BYTE> bytes;
 };
 
+// A point of a buffer whose passing the mixer signals: the frame at that byte offset has been
+// played.
+struct SMixNotify
+{
+    uint64_t nFrame = 0;
+    CSignalEvent* pEvent = nullptr;
+};
+
 // The playing state of one secondary buffer.
 struct SMixVoice
 {
@@ -47,6 +57,8 @@ struct SMixVoice
     bool bLooping = false;
     // Play position in frames of the voice's own format, with 16 fraction bits for resampling.
     uint64_t nFramePos = 0;
+    // Points signalled as the play position passes them (streaming buffers).
+    std::vector<SMixNotify> aNotifies;
 };
 
 class CSoundMixer
@@ -72,6 +84,7 @@ public:
 
 private:
     void MixVoice(SMixVoice& voice, float* pAccumulator, DWORD nFrames);
+    static void SignalPassed(const SMixVoice& voice, uint64_t nFromFrame, uint64_t nToFrame);
 
     std::mutex m_mutex;
     std::vector<SMixVoice*> m_apVoices;

@@ -21,6 +21,7 @@
 #include "shell/InputParams.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "shell/TextFitting.h"
@@ -243,6 +244,7 @@ int32_t GAME_InitSound(HWND hWnd)
     }
     if (g_pOptionsInfo)
     {
+        g_pSoundManager->SetOptions(g_pOptionsInfo);
         g_pSoundManager->EnableEffects(g_pOptionsInfo->m_bSoundEffects != 0);
         g_pSoundManager->EnableMusic(g_pOptionsInfo->m_bMusic != 0);
         g_pSoundManager->SetVolumes(g_pOptionsInfo->m_nEffectsVolume, g_pOptionsInfo->m_nEffectsVolume,
@@ -257,7 +259,9 @@ int32_t GAME_Init(CDDInterModeData* pRecord, int32_t nMode)
     MATH_InitTrigTables();
     delete g_pOptionsInfo;
     g_pOptionsInfo = new COptionsInfo;
-    g_pOptionsInfo->LoadFromFile(FILE_GetPath(GAME_GetOptionsFileName())); // a missing file keeps the defaults
+    GAME_ReadOptions(); // a missing file keeps the defaults
+    if (g_pSoundManager)
+        g_pSoundManager->SetOptions(g_pOptionsInfo); // the record owns the volumes the sound plays by
     if (!g_pSoundManager && GAME_InitSound(g_pRenderer ? g_pRenderer->GetWindow() : nullptr) < 0)
     {
         delete g_pSoundManager;

@@ -10,6 +10,7 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
 #include "shell/TextStartup.h"
 #include "shell/MovieWindow.h"
 #include "ui/FontManager.h"
@@ -39,8 +40,10 @@ bool IsFrameLimited()
            (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
 }
 
-// The movie plays in its own window over the middle of the main window: its frame (black around
-// the picture) replaces what the screen drew, in the image buffer the renderer presents.
+// The movie plays in its own window over the middle of the main window: the picture's rectangle
+// of its frame replaces what the screen drew there, in the image buffer the renderer presents;
+// a 2-D screen, composed in that buffer, stays visible around it. (A 3-D screen draws past the
+// buffer; around its movie the buffer shows black.)
 void DrawMovieFrame()
 {
     CMovieWindow* pMovie = g_pCurrentMode->GetMovie();
@@ -52,14 +55,20 @@ void DrawMovieFrame()
     if (nFormat != IMAGE_FORMAT_B8G8R8 && nFormat != IMAGE_FORMAT_B8G8R8A8)
         return;
     int32_t nBytes = nFormat == IMAGE_FORMAT_B8G8R8 ? 3 : 4;
-    int32_t nWidth = std::min(pBuffer->GetWidth(), MOVIE_FRAME_WIDTH);
-    int32_t nHeight = std::min(pBuffer->GetHeight(), MOVIE_FRAME_HEIGHT);
+    if (!g_pRenderer->m_bPresentImageBuffer)
+        memset(pBuffer->GetPixels(), 0, static_cast<size_t>(pBuffer->GetPitch()) * pBuffer->GetHeight());
+    RECT rc = pPlayer->GetPlacement();
+    int32_t nLeft = std::max<int32_t>(rc.left, 0);
+    int32_t nTop = std::max<int32_t>(rc.top, 0);
+    int32_t nRight = std::min({static_cast<int32_t>(rc.right), pBuffer->GetWidth(), MOVIE_FRAME_WIDTH});
+    int32_t nBottom = std::min({static_cast<int32_t>(rc.bottom), pBuffer->GetHeight(), MOVIE_FRAME_HEIGHT});
     const BYTE* pFrame = pPlayer->GetFrame();
-    for (int32_t y = 0; y < nHeight; ++y)
+    for (int32_t y = nTop; y < nBottom; ++y)
     {
-        const BYTE* pSource = pFrame + static_cast<size_t>(y) * MOVIE_FRAME_WIDTH * 4;
-        BYTE* pDest = pBuffer->GetPixels() + static_cast<size_t>(y) * pBuffer->GetPitch();
-        for (int32_t x = 0; x < nWidth; ++x, pSource += 4, pDest += nBytes)
+        const BYTE* pSource = pFrame + (static_cast<size_t>(y) * MOVIE_FRAME_WIDTH + nLeft) * 4;
+        BYTE* pDest = pBuffer->GetPixels() + static_cast<size_t>(y) * pBuffer->GetPitch() +
+                      static_cast<size_t>(nLeft) * nBytes;
+        for (int32_t x = nLeft; x < nRight; ++x, pSource += 4, pDest += nBytes)
             memcpy(pDest, pSource, static_cast<size_t>(nBytes));
     }
     g_pRenderer->m_bPresentImageBuffer = true;
@@ -191,6 +200,8 @@ void GAME_Release()
     FONT_GetManager().ClearFonts();
     GAME_FreeFontFileMaps();
     GAME_FreeLocalText();
+    if (g_pSoundManager)
+        g_pSoundManager->SetOptions(nullptr); // the sound outlives the record it played by
     delete g_pOptionsInfo; // the options are not written at exit
     g_pOptionsInfo = nullptr;
 }

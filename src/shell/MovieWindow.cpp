@@ -4,7 +4,9 @@
 #include "platform/SystemCursor.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
+#include "shell/Game.h"
 #include "shell/GameFlags.h"
+#include "shell/SoundX.h"
 
 #include <cstdlib>
 
@@ -31,6 +33,8 @@ const char* CMovieWindow::GetMovieFileName(int32_t nFileId)
 
 bool CMovieWindow::Play(int32_t nFileId)
 {
+    m_soundTrack.Stop(); // it reads the player about to be replaced
+    m_bSoundClock = false;
     m_pWindow = std::make_unique<CMoviePlayer>();
     if (!m_pWindow->Open(FILE_GetPath(GetMovieFileName(nFileId))))
         return false;
@@ -44,14 +48,34 @@ bool CMovieWindow::Play(int32_t nFileId)
     m_rcWindow.bottom = m_rcWindow.top + nHeight;
     PLAT_ShowCursor(FALSE);
     m_bCursorHidden = true;
-    DWORD nNow = SYS_GetTime();
-    m_pWindow->Play(nNow);
-    m_pWindow->Service(nNow); // the first picture at once
+    m_bSoundClock = m_bSoundRunning = g_pSoundManager && m_soundTrack.Start(*m_pWindow, *g_pSoundManager);
+    m_nStartMs = m_nSoundSeenMs = SYS_GetTime();
+    m_nSoundMs = 0;
+    m_pWindow->Play(m_nStartMs);
+    m_pWindow->Service(m_nStartMs); // the first picture at once
     return true;
+}
+
+DWORD CMovieWindow::GetMovieClock()
+{
+    DWORD nNow = SYS_GetTime();
+    if (!m_bSoundClock)
+        return nNow;
+    if (m_bSoundRunning)
+    {
+        m_nSoundMs = m_soundTrack.GetPlayedMs();
+        m_nSoundSeenMs = nNow;
+        m_bSoundRunning = m_soundTrack.IsPlaying();
+        return m_nStartMs + static_cast<DWORD>(m_nSoundMs);
+    }
+    // The sound track has ended: the movie goes on from there at the program's pace.
+    return m_nStartMs + static_cast<DWORD>(m_nSoundMs) + (nNow - m_nSoundSeenMs);
 }
 
 void CMovieWindow::Stop()
 {
+    m_soundTrack.Stop();
+    m_bSoundClock = false;
     if (m_pWindow)
     {
         m_pWindow->Stop();
@@ -68,7 +92,8 @@ bool CMovieWindow::IsFinished()
 {
     if (!m_pWindow)
         return true;
-    DWORD nNow = SYS_GetTime();
+    m_soundTrack.Service();
+    DWORD nNow = GetMovieClock();
     m_pWindow->Service(nNow);
     return m_pWindow->GetPosition(nNow) >= m_nLength;
 }

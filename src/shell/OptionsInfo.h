@@ -1,6 +1,8 @@
 // The player's settings: sound, music, video detail, battle pacing, display mode, the first-visit
 // help flags, the advisor tips already shown and the program version text. One instance exists
-// (g_pOptionsInfo), read at start-up and written at once by every screen that changes a setting.
+// (g_pOptionsInfo), read at start-up and written at once by every screen that changes a setting
+// (through GAME_WriteOptions, OptionsFile.h). It alone holds the music and effects volumes; the
+// sound manager plays by them.
 //
 // File record: int32 version first, then the fields of that version, little-endian, no padding.
 // Versions 1 to 13 are read (each version appends fields to the one before); 13 is always written.

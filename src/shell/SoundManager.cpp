@@ -1,5 +1,7 @@
 #include "shell/SoundManager.h"
 
+#include <algorithm>
+
 CSoundManager::CSoundManager() = default;
 
 CSoundManager::~CSoundManager() = default;
@@ -48,13 +50,23 @@ HRESULT CSoundManager::CreateSound(CSound** ppSound, int32_t nId, const char* pW
         return E_INVALIDARG;
     auto pReader = std::make_unique<CWavReader>();
     pReader->Open(pWaveFileName);
-    if (pReader->GetSize() == 0 || !pReader->GetFormat())
+    return CreateSound(ppSound, nId, std::move(pReader), dwCreationFlags, nBuffers);
+}
+
+HRESULT CSoundManager::CreateSound(CSound** ppSound, int32_t nId, std::unique_ptr<CSoundSource> pSource,
+                                   DWORD dwCreationFlags, DWORD nBuffers)
+{
+    if (!m_pDS)
+        return CO_E_NOTINITIALIZED;
+    if (!pSource || !ppSound || nBuffers == 0)
+        return E_INVALIDARG;
+    if (pSource->GetSize() == 0 || !pSource->GetFormat())
         return E_FAIL;
 
     SSoundBufferDesc desc;
     desc.dwFlags = dwCreationFlags;
-    desc.dwBufferBytes = pReader->GetSize();
-    desc.pFormat = pReader->GetFormat();
+    desc.dwBufferBytes = pSource->GetSize();
+    desc.pFormat = pSource->GetFormat();
     std::vector<std::unique_ptr<CDirectSoundBuffer>> apBuffers(nBuffers);
     HRESULT hr = m_pDS->CreateSoundBuffer(&desc, apBuffers[0]);
     if (FAILED(hr))
@@ -65,6 +77,46 @@ HRESULT CSoundManager::CreateSound(CSound** ppSound, int32_t nId, const char* pW
         if (FAILED(hrDup))
             return hrDup;
     }
-    *ppSound = new CSound(std::move(apBuffers), desc.dwBufferBytes, std::move(pReader), nId);
+    *ppSound = new CSound(std::move(apBuffers), desc.dwBufferBytes, std::move(pSource), nId);
+    return hr;
+}
+
+DWORD CSoundManager::GetStreamBlockSize(const SWaveFormat& format)
+{
+    DWORD nFrameBytes = std::max<DWORD>(format.nBlockAlign, 1);
+    uint64_t nBytes = static_cast<uint64_t>(format.nSamplesPerSec) * nFrameBytes * SOUND_STREAM_BLOCK_MS / 1000;
+    return static_cast<DWORD>(std::max<uint64_t>(nBytes / nFrameBytes, 1) * nFrameBytes);
+}
+
+HRESULT CSoundManager::CreateStreamingSound(CSound** ppSound, int32_t nId, std::unique_ptr<CSoundSource> pSource,
+                                            DWORD dwCreationFlags, DWORD nBlockSize, DWORD nBlocks)
+{
+    if (!m_pDS)
+        return CO_E_NOTINITIALIZED;
+    if (!pSource || !ppSound || nBlockSize == 0 || nBlocks == 0 || !pSource->GetFormat())
+        return E_INVALIDARG;
+    const SWaveFormat* pFormat = pSource->GetFormat();
+    if (pFormat->nBlockAlign == 0 || nBlockSize % pFormat->nBlockAlign != 0 ||
+        static_cast<uint64_t>(nBlockSize) * nBlocks > UINT32_MAX / 2)
+        return E_INVALIDARG;
+
+    SSoundBufferDesc desc;
+    desc.dwFlags = dwCreationFlags | DSBCAPS_CTRLPOSITIONNOTIFY;
+    desc.dwBufferBytes = nBlockSize * nBlocks;
+    desc.pFormat = pFormat;
+    std::unique_ptr<CDirectSoundBuffer> pRing;
+    HRESULT hr = m_pDS->CreateSoundBuffer(&desc, pRing);
+    if (FAILED(hr))
+        return hr;
+    // One notification at the last byte of each block: the block has been played and may be
+    // written again.
+    auto pEvent = std::make_unique<CSignalEvent>();
+    std::vector<SPositionNotify> aNotifies(nBlocks);
+    for (DWORD i = 0; i < nBlocks; ++i)
+        aNotifies[i] = {i * nBlockSize + nBlockSize - 1, pEvent.get()};
+    HRESULT hrNotify = pRing->SetNotificationPositions(nBlocks, aNotifies.data());
+    if (FAILED(hrNotify))
+        return hrNotify;
+    *ppSound = new CSound(std::move(pRing), desc.dwBufferBytes, nBlockSize, std::move(pEvent), std::move(pSource), nId);
     return hr;
 }

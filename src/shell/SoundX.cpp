@@ -1,6 +1,7 @@
 #include "shell/SoundX.h"
 
 #include "shell/FileCatalogue.h"
+#include "shell/OptionsInfo.h"
 
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
@@ -50,7 +51,6 @@ CSoundX::CSoundX() { Reset(); }
 CSoundX::~CSoundX()
 {
     m_sounds.DeleteAll();
-    m_streams.DeleteAll();
     m_mapRegions.clear();
     m_mapRequestRegions.clear();
     m_mapRegionHeights.clear();
@@ -61,7 +61,6 @@ void CSoundX::Reset()
     for (const auto& pSound : m_sounds)
         pSound->Stop();
     m_sounds.DeleteAll();
-    m_streams.DeleteAll();
     memset(m_anStepCounts, 0, sizeof(m_anStepCounts));
     memset(m_anRequestCounters, 0, sizeof(m_anRequestCounters));
     memset(m_abAudible, 0, sizeof(m_abAudible));
@@ -83,14 +82,32 @@ HRESULT CSoundX::Init(HWND hWnd, bool bEnabled)
 CSound* CSoundX::NewSound(const char* pPath, int32_t nId)
 {
     CSound* pSound = nullptr;
-    if (pPath && strlen(pPath) < MAX_SOUND_PATH &&
-        SUCCEEDED(CreateSound(&pSound, nId, pPath, DSBCAPS_CTRLVOLUME, 1)) && pSound)
+    if (pPath && strlen(pPath) < MAX_SOUND_PATH && SUCCEEDED(CreateSoundOfId(&pSound, pPath, nId)) && pSound)
     {
         m_sounds.Add(std::unique_ptr<CSound>(pSound));
         return pSound;
     }
     LOG_Message(75, "CSoundX::NewSound - error creating sound %s\n", pPath ? pPath : "(null)");
     return nullptr;
+}
+
+HRESULT CSoundX::CreateSoundOfId(CSound** ppSound, const char* pPath, int32_t nId)
+{
+    if (!GetDirectSound())
+        return CO_E_NOTINITIALIZED;
+    auto pReader = std::make_unique<CWavReader>();
+    pReader->Open(pPath);
+    // Music longer than a streaming ring plays from the file as it goes; everything else is held
+    // whole, ready to start at once.
+    const SWaveFormat* pFormat = pReader->GetFormat();
+    if (IsMusicId(nId) && pFormat)
+    {
+        DWORD nBlockSize = GetStreamBlockSize(*pFormat);
+        if (pReader->GetSize() > static_cast<uint64_t>(nBlockSize) * SOUND_STREAM_BLOCKS)
+            return CreateStreamingSound(ppSound, nId, std::move(pReader), DSBCAPS_CTRLVOLUME, nBlockSize,
+                                        SOUND_STREAM_BLOCKS);
+    }
+    return CreateSound(ppSound, nId, std::move(pReader), DSBCAPS_CTRLVOLUME, 1);
 }
 
 CSound* CSoundX::NewSoundFromFileId(int32_t nFileId, int32_t nId)
@@ -241,7 +258,7 @@ bool CSoundX::Play(int32_t nId, DWORD dwFlags, int32_t nVolume, int32_t nPan, co
     if (!point.IsUndefined() && !AddRequestRegion(nId, point))
         return false;
     if (nVolume == SOUND_CATEGORY_VOLUME)
-        nVolume = IsMusicId(nId) ? m_nMusicVolume : m_nEffectsVolume;
+        nVolume = IsMusicId(nId) ? GetMusicVolume() : GetEffectsVolume();
     int32_t nTarget = static_cast<int32_t>(std::trunc(GetPositionFactor(nId) * nVolume - 10000.0));
     CSound* pSound = m_sounds.Find(nId);
     CDirectSoundBuffer* pBuffer = pSound ? pSound->GetBuffer(0) : nullptr;
@@ -287,7 +304,6 @@ void CSoundX::StopAndFreeSound(int32_t nId, bool bForce)
 void CSoundX::FreeAllSounds()
 {
     m_sounds.DeleteAll();
-    m_streams.DeleteAll();
     m_mapRegions.clear();
     m_mapRequestRegions.clear();
     m_mapRegionHeights.clear();
@@ -298,8 +314,12 @@ void CSoundX::FreeAllSounds()
     m_pCameraPosition = nullptr;
 }
 
-// Nothing is ever streamed: every sound is loaded whole, so there is nothing to refill.
-void CSoundX::Update() {}
+void CSoundX::Update()
+{
+    for (const auto& pSound : m_sounds)
+        if (pSound->IsStream())
+            pSound->ServiceStream(IsLoopedId(pSound->GetId()) || pSound->IsStreamLooping());
+}
 
 // ---- counted loops ----
 
@@ -435,18 +455,33 @@ int32_t CSoundX::GetLoopVolume(int32_t nId) const
         f = m_pCameraPosition ? HeightFactor(m_pCameraPosition->y, nId != 33) : 1.0;
     else
         f = GetPositionFactor(nId);
-    int32_t nProduct = GetLoopPercent(nId) * m_nEffectsVolume;
+    int32_t nProduct = GetLoopPercent(nId) * GetEffectsVolume();
     return static_cast<int32_t>(std::trunc(nProduct * f / 100.0)) - 10000;
 }
 
 // ---- volumes and switches ----
 
+int32_t CSoundX::GetEffectsVolume() const
+{
+    return m_pOptions ? m_pOptions->m_nEffectsVolume : SOUND_FULL_VOLUME;
+}
+
+int32_t CSoundX::GetMusicVolume() const { return m_pOptions ? m_pOptions->m_nMusicVolume : SOUND_FULL_VOLUME; }
+
 void CSoundX::SetVolumes(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume)
+{
+    if (m_pOptions)
+    {
+        m_pOptions->m_nEffectsVolume = nEffectsVolume;
+        m_pOptions->m_nMusicVolume = nMusicVolume;
+    }
+    RescalePlaying(nEffectsVolume, nPreviousEffectsVolume, nMusicVolume);
+}
+
+void CSoundX::RescalePlaying(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume)
 {
     if (!m_bStarted)
         return;
-    m_nEffectsVolume = nEffectsVolume;
-    m_nMusicVolume = nMusicVolume;
     for (const auto& pSound : m_sounds)
     {
         CDirectSoundBuffer* pBuffer = pSound->GetBuffer(0);
@@ -478,40 +513,29 @@ void CSoundX::SetVolumes(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume,
     }
 }
 
+// A category switched off plays at volume 0 while its volume stays what the player chose.
 void CSoundX::EnableMusic(bool bOn)
 {
     m_bMusicOn = bOn;
-    int32_t E = m_nEffectsVolume, M = m_nMusicVolume;
+    int32_t E = GetEffectsVolume(), M = GetMusicVolume();
     if (!bOn)
-    {
-        SetVolumes(E, E, 0);
-        m_nMusicVolume = M;
-    }
+        RescalePlaying(E, E, 0);
     else if (m_bEffectsOn)
-        SetVolumes(E, E, M);
+        RescalePlaying(E, E, M);
     else
-    {
-        SetVolumes(0, 0, M);
-        m_nEffectsVolume = E;
-    }
+        RescalePlaying(0, 0, M);
 }
 
 void CSoundX::EnableEffects(bool bOn)
 {
     m_bEffectsOn = bOn;
-    int32_t E = m_nEffectsVolume, M = m_nMusicVolume;
+    int32_t E = GetEffectsVolume(), M = GetMusicVolume();
     if (!bOn)
-    {
-        SetVolumes(0, E, M);
-        m_nEffectsVolume = E;
-    }
+        RescalePlaying(0, E, M);
     else if (m_bMusicOn)
-        SetVolumes(E, 0, M);
+        RescalePlaying(E, 0, M);
     else
-    {
-        SetVolumes(E, 0, 0);
-        m_nMusicVolume = M;
-    }
+        RescalePlaying(E, 0, 0);
 }
 
 // ---- battle music ----

@@ -1,7 +1,9 @@
 // The game's sound manager: sounds named by sound id, an effects and a music category with their
 // own switch and volume, the battle's counted loops driven by per-step requests, softening by the
 // camera's distance to where a sound was requested, and the battle music's shuffled playlists.
-// Volumes of the categories run 0..10000 (full level); device volumes are hundredths of a decibel.
+// Long music streams from its file; everything else is held whole.
+// Volumes of the categories run 0..10000 (full level) and belong to the options record; device
+// volumes are hundredths of a decibel.
 #pragma once
 
 #include "foundation/IntList.h"
@@ -11,6 +13,8 @@
 #include "foundation/Vector3f.h"
 #include "shell/SoundManager.h"
 
+class COptionsInfo;
+
 #include <map>
 
 // Sound ids the program names.
@@ -19,6 +23,7 @@ constexpr int32_t SOUNDID_BATTLE_MUSIC_FIRST = 53;
 
 // A play volume that stands for the volume of the id's category.
 constexpr int32_t SOUND_CATEGORY_VOLUME = 10000;
+constexpr int32_t SOUND_FULL_VOLUME = 10000;
 
 constexpr int32_t SOUND_COUNTED_LOOPS = 19;
 constexpr int32_t SOUND_MUSIC_POOLS = 5;
@@ -47,9 +52,11 @@ public:
     void BuildMusicPools(int32_t nKind);
     void StopAndFreeSound(int32_t nId, bool bForce);
     void FreeAllSounds();
+    // Stores the volumes in the options record and, once started, rescales the sounds playing.
     void SetVolumes(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume);
     void EnableMusic(bool bOn);
     void EnableEffects(bool bOn);
+    // Every frame: refills the streaming sounds whose blocks have been played.
     void Update();
 
     static const char* GetErrorName(HRESULT hr);
@@ -77,11 +84,15 @@ public:
     double GetPositionFactor(int32_t nId) const;
     int32_t GetLoopVolume(int32_t nId) const;
 
+    // The options record that owns the music and effects volumes (not owned here); the manager
+    // plays by them and SetVolumes stores into them. Without one both are at full volume.
+    void SetOptions(COptionsInfo* pOptions) { m_pOptions = pOptions; }
+
     bool IsStarted() const { return m_bStarted; }
     bool IsEffectsOn() const { return m_bEffectsOn; }
     bool IsMusicOn() const { return m_bMusicOn; }
-    int32_t GetEffectsVolume() const { return m_nEffectsVolume; }
-    int32_t GetMusicVolume() const { return m_nMusicVolume; }
+    int32_t GetEffectsVolume() const;
+    int32_t GetMusicVolume() const;
     CSoundList& GetSounds() { return m_sounds; }
     int32_t GetRequestCounter(int32_t nId) const { return m_anRequestCounters[GetCounterIndex(nId)]; }
     bool IsLoopAudible(int32_t nId) const { return m_abAudible[GetCounterIndex(nId)] != 0; }
@@ -94,6 +105,11 @@ private:
     void UpdateLoopSound(int32_t nId);
     int32_t GetLoopPercent(int32_t nId) const;
     void SetBufferVolume(CDirectSoundBuffer* pBuffer, int32_t nId, int32_t nVolume);
+    // The sound of the id from the WAV file: streamed for music longer than a streaming ring.
+    HRESULT CreateSoundOfId(CSound** ppSound, const char* pPath, int32_t nId);
+    // Sets the playing sounds to these volumes (the previous effects volume scales one-shot
+    // effects), storing nothing.
+    void RescalePlaying(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume);
     void AddToCounterInOrder(std::initializer_list<int32_t> order, int32_t nAmount);
     void Shuffle(std::initializer_list<int32_t> values, int32_t nOffset, CIntList& target);
 
@@ -105,10 +121,10 @@ private:
     CIntToStrMap m_trackPaths;
     int32_t m_bRepeatLastTrack = 0;
     HWND m_hWnd = nullptr;
-    int32_t m_nEffectsVolume = 10000;
-    int32_t m_nMusicVolume = 10000;
+    COptionsInfo* m_pOptions = nullptr;
+    // Streaming sounds are in the list like the others, so a sound freed there is never left
+    // behind in a second list.
     CSoundList m_sounds;
-    CSoundList m_streams;
     bool m_bStarted = false;
     bool m_bEffectsOn = false;
     bool m_bMusicOn = false;

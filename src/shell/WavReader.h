@@ -4,6 +4,7 @@
 
 #include "foundation/FileStream.h"
 #include "platform/SoundMixer.h"
+#include "shell/SoundSource.h"
 
 #include <vector>
 
@@ -21,13 +22,11 @@ struct SRiffChunk
     DWORD dwFlags = 0;
 };
 
-class CWavReader
+class CWavReader : public CSoundSource
 {
 public:
     CWavReader();
-    ~CWavReader();
-    CWavReader(const CWavReader&) = delete;
-    CWavReader& operator=(const CWavReader&) = delete;
+    ~CWavReader() override;
 
     // S_OK when the file holds a format and a data chunk; E_INVALIDARG for a null name;
     // SOUND_PLATFORM_FAILURE when the file cannot be opened or read as a WAV (the data size then
@@ -36,14 +35,14 @@ public:
     // The same over a copy of a file's bytes held in memory.
     HRESULT OpenMemory(const void* pData, DWORD nSize);
     // Back to the start of the data chunk.
-    HRESULT Rewind();
+    HRESULT Rewind() override;
     // Copies min(nSize, bytes left) bytes.
-    HRESULT Read(BYTE* pDestination, DWORD nSize, DWORD* pnRead);
-    DWORD GetSize() const { return m_nDataSize; }
+    HRESULT Read(BYTE* pDestination, DWORD nSize, DWORD* pnRead) override;
+    DWORD GetSize() const override { return m_nDataSize; }
     // Null until a format was read.
-    const SWaveFormat* GetFormat() const { return m_bHasFormat ? &m_format : nullptr; }
+    const SWaveFormat* GetFormat() const override { return m_bHasFormat ? &m_format : nullptr; }
     const std::vector<BYTE>& GetFormatExtra() const { return m_aFormatExtra; }
-    HRESULT Close();
+    HRESULT Close() override;
 
 private:
     void Reset();

@@ -20,13 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -270,6 +273,18 @@ TEST_F(DataTreeTest, IntroMoviePlaysInTheMoviePlayer)
     EXPECT_EQ(source.right - source.left, 640);
     EXPECT_EQ(source.bottom - source.top, 480);
     EXPECT_GE(player.GetLength(), 3500);
+    // Its sound track: stereo at the sound device's rate, as long as the pictures, not silent.
+    const SWaveFormat* pSound = player.GetSoundFormat();
+    ASSERT_NE(pSound, nullptr);
+    EXPECT_EQ(pSound->nChannels, 2);
+    EXPECT_EQ(pSound->nSamplesPerSec, 22050u);
+    std::vector<BYTE> sound(pSound->nAvgBytesPerSec * 5);
+    DWORD nBytes = player.ReadSound(sound.data(), static_cast<DWORD>(sound.size()));
+    EXPECT_EQ(nBytes, pSound->nAvgBytesPerSec * 4);
+    int nLoudest = 0;
+    for (DWORD i = 0; i + 1 < nBytes; i += 2)
+        nLoudest = std::max(nLoudest, std::abs(static_cast<int16_t>(sound[i] | (sound[i + 1] << 8))));
+    EXPECT_GT(nLoudest, 3000);
     player.Play(0);
     EXPECT_TRUE(player.Service(2000));
 }

@@ -1,5 +1,6 @@
 // The options dialogs driven headless: sliders at their ends, boxes, the display-mode arrows,
-// the slides on a set clock, applying on the return button and the file written on deletion.
+// the slides on a set clock, applying on the return button with one write of the options file,
+// and nothing written on deletion.
 #include "DialogFixtures.h"
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "dialogs/DDDlgOptionsJusk.h"
@@ -7,9 +8,13 @@
 #include "dialogs/OptionsSliders.h"
 #include "foundation/FileStream.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/Log.h"
 #include "shell/Game.h"
+#include "shell/SoundX.h"
 #include "ui/Renderer.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace
@@ -159,11 +164,79 @@ TEST_F(OptionsDialogTest, ReturnAppliesThenClosesAndTheFileIsRewrittenAsVersion1
     EXPECT_EQ(read.m_nMusicVolume, 8800);
 }
 
-TEST_F(OptionsDialogTest, OpeningAndClosingUntouchedStillWritesTheFile)
+TEST_F(OptionsDialogTest, TheFileIsWrittenOnceWhenAVolumeChangesAndNeverOnDeletion)
 {
-    m_folder.WriteBytes(kOptionsFile, "");
-    { CDDDlgOptionsBexa dialog(true, 0); }
-    EXPECT_EQ(m_folder.ReadBytes(kOptionsFile).substr(0, 4), std::string("\x0D\0\0\0", 4));
+    std::filesystem::create_directories("Cirn/data/cmn");
+    // The options file's one writer logs each write; the writes since the last count.
+    LOG_Open("writes.log");
+    LOG_SetThreshold(25);
+    auto countWrites = [] {
+        LOG_Close();
+        std::ifstream in("writes.log");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line))
+            for (size_t at = line.find("::GAME_WriteOptions"); at != std::string::npos;
+                 at = line.find("::GAME_WriteOptions", at + 1))
+                ++n;
+        LOG_Open("writes.log");
+        LOG_SetThreshold(25);
+        return n;
+    };
+    {
+        CDDDlgOptionsBexa untouched(true, 0);
+        RunFrames(untouched, 100);
+    }
+    EXPECT_EQ(countWrites(), 0) << "opening and closing without applying writes nothing";
+    EXPECT_FALSE(std::filesystem::exists(kOptionsFile));
+
+    auto pDialog = std::make_unique<CDDDlgOptionsBexa>(false, 7);
+    RunFrames(*pDialog, 100);
+    // Drag the music handle to its left end: level 1.
+    CDDSprite* pHandle = pDialog->GetSprite(OPTIONS_HANDLE_MUSIC);
+    CPoint2i grab = Centre(pHandle);
+    Send(*pDialog, WM_LBUTTONDOWN, grab.x, grab.y);
+    Send(*pDialog, WM_MOUSEMOVE, 0, grab.y);
+    Send(*pDialog, WM_LBUTTONUP, 0, grab.y);
+    EXPECT_EQ(countWrites(), 0) << "dragging changes only the dialog";
+    ClickOn(*pDialog, OPTIONS_ID_RETURN);
+    EXPECT_EQ(countWrites(), 1) << "sound, video and gameplay applied, one write";
+    COptionsInfo written;
+    ASSERT_TRUE(written.LoadFromFile(kOptionsFile));
+    EXPECT_EQ(written.m_nMusicVolume, 8200);
+    std::filesystem::remove(kOptionsFile);
+    RunFrames(*pDialog, 100);
+    ASSERT_TRUE(pDialog->m_bCloseRequested);
+    pDialog.reset();
+    EXPECT_EQ(countWrites(), 0);
+    EXPECT_FALSE(std::filesystem::exists(kOptionsFile)) << "deleting the dialog writes nothing";
+    LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+    LOG_Close();
+}
+
+TEST_F(OptionsDialogTest, WithoutSoundTheDialogShowsTheVolumesOfTheRecord)
+{
+    // A sound manager that never started keeps no volumes of its own: the record has them.
+    CSoundX silent;
+    ASSERT_EQ(silent.Init(nullptr, false), S_OK);
+    silent.SetOptions(&m_options);
+    struct SInstalled
+    {
+        explicit SInstalled(CSoundX* pSound) { g_pSoundManager = pSound; }
+        ~SInstalled() { g_pSoundManager = nullptr; }
+    } installed(&silent);
+    {
+        CDDDlgOptionsBexa dialog(false, 7);
+        RunFrames(dialog, 100);
+        dialog.m_nMusicLevel = 4;
+        dialog.m_nEffectsLevel = 2;
+        ClickOn(dialog, OPTIONS_ID_RETURN);
+    }
+    EXPECT_EQ(m_options.m_nMusicVolume, 8800);
+    EXPECT_EQ(silent.GetMusicVolume(), 8800);
+    CDDDlgOptionsBexa again(false, 7);
+    EXPECT_EQ(again.m_nMusicLevel, 4);
+    EXPECT_EQ(again.m_nEffectsLevel, 2);
 }
 
 TEST_F(OptionsDialogTest, DisplayModeArrowsWrapAndAreHiddenInBattle)

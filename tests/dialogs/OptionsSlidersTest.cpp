@@ -96,25 +96,26 @@ TEST(OptionsSliders, OtherIdsAndOnePixelTracks)
     EXPECT_EQ(n, 10);
 }
 
-TEST(OptionsSliders, OnlyTheChangedVolumeReachesSoundAndRecord)
+TEST(OptionsSliders, TheRecordOwnsTheVolumesAndTheSoundPlaysByThem)
 {
     CSoundX sound;
     ASSERT_EQ(sound.Init(nullptr, true), S_OK);
     COptionsInfo options;
     options.m_nMusicVolume = 1;
     options.m_nEffectsVolume = 2;
-    // Both already at level 10: nothing is stored.
+    sound.SetOptions(&options);
+    EXPECT_EQ(sound.GetMusicVolume(), 1) << "one owner: the sound manager reads the record";
+    // Levels equal to the record's volumes change nothing.
+    options.m_nMusicVolume = 10000;
+    options.m_nEffectsVolume = 10000;
     OPTIONS_ApplyVolumeLevels(&sound, options, 10, 10);
-    EXPECT_EQ(options.m_nMusicVolume, 1);
-    EXPECT_EQ(options.m_nEffectsVolume, 2);
+    EXPECT_EQ(options.m_nMusicVolume, 10000);
     OPTIONS_ApplyVolumeLevels(&sound, options, 4, 10);
     EXPECT_EQ(sound.GetMusicVolume(), 8800);
     EXPECT_EQ(sound.GetEffectsVolume(), 10000);
     EXPECT_EQ(options.m_nMusicVolume, 8800);
-    EXPECT_EQ(options.m_nEffectsVolume, 2);
     OPTIONS_ApplyVolumeLevels(&sound, options, 4, 1);
     EXPECT_EQ(sound.GetMusicVolume(), 8800);
-    EXPECT_EQ(sound.GetEffectsVolume(), 8200);
     EXPECT_EQ(options.m_nEffectsVolume, 8200);
 
     OPTIONS_ApplySoundSwitches(&sound, options, false, true);
@@ -123,6 +124,18 @@ TEST(OptionsSliders, OnlyTheChangedVolumeReachesSoundAndRecord)
     EXPECT_EQ(sound.GetMusicVolume(), 8800); // switched off, the volume is kept
     EXPECT_EQ(options.m_bMusic, 0);
     EXPECT_EQ(options.m_bSoundEffects, 1);
+
+    // Without sound (a manager that never started, or none) the record still takes the volumes,
+    // and the manager reads them back.
+    CSoundX silent;
+    ASSERT_EQ(silent.Init(nullptr, false), S_OK);
+    silent.SetOptions(&options);
+    OPTIONS_ApplyVolumeLevels(&silent, options, 2, 3);
+    EXPECT_EQ(options.m_nMusicVolume, 8400);
+    EXPECT_EQ(options.m_nEffectsVolume, 8600);
+    EXPECT_EQ(silent.GetMusicVolume(), 8400);
+    OPTIONS_ApplyVolumeLevels(nullptr, options, 5, 5);
+    EXPECT_EQ(options.m_nMusicVolume, 9000);
 }
 
 TEST(OptionsSliders, LevelOfAVolume)

@@ -195,4 +195,30 @@ TEST(SoundOutput, DevicesPlayThroughTheInstalledOutputOnlyWhileOutputIsOn)
     PLAT_SetSoundOutputEnabled(true);
     EXPECT_FALSE(CreateHasOutput()) << "without an installed output the device mixes for nobody";
     PLAT_SetSoundOutputEnabled(false);
+TEST_F(SoundMixer, NotificationPointsAreSignalledOncePerPassing)
+{
+    // Four frames of 16-bit mono, points at the last byte of each half.
+    auto pRing =
+        MakeBuffer(Pcm(1, 22050, 16), Samples16({1, 2, 3, 4}), DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPOSITIONNOTIFY);
+    CSignalEvent first, second;
+    SPositionNotify points[] = {{3, &first}, {7, &second}};
+    ASSERT_EQ(pRing->SetNotificationPositions(2, points), S_OK);
+    pRing->Play(0, 0, DSBPLAY_LOOPING);
+    Mix(1);
+    EXPECT_FALSE(first.Wait(0)) << "frame 1 (bytes 2 and 3) is not played yet";
+    Mix(1);
+    EXPECT_TRUE(first.Wait(0));
+    EXPECT_FALSE(first.Wait(0)) << "one passing, one signal";
+    Mix(2 + 4 * 2); // the rest of the first lap and two laps more
+    EXPECT_EQ(first.GetPendingCount(), 2u);
+    EXPECT_EQ(second.GetPendingCount(), 3u) << "the signals of points passed meanwhile are all kept";
+    second.Reset();
+    EXPECT_FALSE(second.Wait(0));
+
+    EXPECT_EQ(pRing->SetNotificationPositions(2, points), DSERR_INVALIDCALL) << "only while stopped";
+    pRing->Stop();
+    SPositionNotify outside[] = {{8, &first}};
+    EXPECT_EQ(pRing->SetNotificationPositions(1, outside), DSERR_INVALIDPARAM);
+    auto pPlain = MakeBuffer(Pcm(1, 22050, 16), Samples16({1, 2}));
+    EXPECT_EQ(pPlain->SetNotificationPositions(2, points), DSERR_CONTROLUNAVAIL);
 }

@@ -7,8 +7,10 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemCursor.h"
+#include "platform/MovieWriter.h"
 #include "shell/DDMode.h"
 #include "shell/DPlayManager.h"
+#include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
@@ -25,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -694,4 +698,53 @@ TEST_F(ModeFrameworkTest, ShutdownReleasesTheLoadedFonts)
     ASSERT_NE(FONT_GetManager().FindFont(5), nullptr);
     GAME_Release();
     EXPECT_EQ(FONT_GetManager().FindFont(5), nullptr);
+TEST_F(ModeFrameworkTest, TheMovieStandsInACentredWindowOverTheScreen)
+{
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    std::filesystem::create_directories("Cirn/data/avi");
+    {
+        // 64 x 48 of pure red, one picture.
+        std::vector<BYTE> aPixels(64 * 48 * 4, 0);
+        for (size_t i = 2; i < aPixels.size(); i += 4)
+            aPixels[i] = 255;
+        CMovieWriter writer;
+        ASSERT_TRUE(writer.Open("Cirn/data/avi/Intro.avi", 64, 48, 10));
+        ASSERT_TRUE(writer.WriteFrame(aPixels.data()));
+        ASSERT_TRUE(writer.Close());
+    }
+    // A 2-D screen that paints its whole frame grey.
+    struct CGreyScreen : CTestMode
+    {
+        CGreyScreen() : CTestMode(nullptr, MODE_LOGO, true) {}
+        HRESULT Render() override
+        {
+            CMyImage* pBuffer = g_pRenderer->GetImageBuffer();
+            memset(pBuffer->GetPixels(), 0x5A, static_cast<size_t>(pBuffer->GetPitch()) * pBuffer->GetHeight());
+            g_pRenderer->m_bPresentImageBuffer = true;
+            return 0;
+        }
+    };
+    auto* pScreen = new CGreyScreen;
+    g_pCurrentMode = pScreen;
+    ASSERT_TRUE(pScreen->PlayMovie(FILEID_MOVIE_INTRO, true));
+    EXPECT_EQ(GAME_DrawScene(), 0);
+    CMyImage* pBuffer = g_pRenderer->GetImageBuffer();
+    auto red = [&](int32_t x, int32_t y) {
+        int32_t nBytes = pBuffer->GetFormat() == IMAGE_FORMAT_B8G8R8A8 ? 4 : 3;
+        return pBuffer->GetPixels()[static_cast<size_t>(y) * pBuffer->GetPitch() + static_cast<size_t>(x) * nBytes + 2];
+    };
+    // The window: (1024 - 64) / 2 = 480 to 543 across, (768 - 48) / 2 = 360 to 407 down.
+    const struct
+    {
+        int32_t x, y;
+        bool bMovie;
+    } aCases[] = {{0, 0, false},     {1023, 767, false}, {479, 380, false}, {480, 380, true}, {543, 360, true},
+                  {544, 380, false}, {500, 359, false},  {500, 407, true},  {500, 408, false}};
+    for (const auto& c : aCases)
+    {
+        if (c.bMovie)
+            EXPECT_GT(red(c.x, c.y), 200) << c.x << "," << c.y;
+        else
+            EXPECT_EQ(red(c.x, c.y), 0x5A) << c.x << "," << c.y << ": the screen shows around the movie";
+    }
 }

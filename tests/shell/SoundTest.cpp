@@ -1,7 +1,9 @@
 #include "shell/SoundX.h"
 #include "shell/FileCatalogue.h"
+#include "shell/OptionsInfo.h"
 
 #include "support/TempFolder.h"
+#include "support/TestWav.h"
 
 #include <gtest/gtest.h>
 
@@ -9,57 +11,20 @@
 
 namespace
 {
-void Put16(std::string& s, uint16_t v)
-{
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>(v >> 8));
-}
-
-void Put32(std::string& s, uint32_t v)
-{
-    Put16(s, static_cast<uint16_t>(v & 0xFFFF));
-    Put16(s, static_cast<uint16_t>(v >> 16));
-}
-
-// A WAV file: RIFF "WAVE" with a format chunk of fmtSize bytes, optional other chunks, and data.
 std::string MakeWav(WORD nChannels, DWORD nRate, WORD nBits, const std::string& data, DWORD fmtSize = 16,
                     WORD wTag = WAVE_FORMAT_PCM, const std::string& before = "")
 {
-    std::string fmt;
-    Put16(fmt, wTag);
-    Put16(fmt, nChannels);
-    Put32(fmt, nRate);
-    Put32(fmt, nRate * nChannels * nBits / 8);
-    Put16(fmt, static_cast<uint16_t>(nChannels * nBits / 8));
-    Put16(fmt, nBits);
-    fmt.resize(fmtSize, '\0');
-    std::string body = "WAVE";
-    body += before;
-    body += "fmt ";
-    Put32(body, fmtSize);
-    body += fmt;
-    body += "data";
-    Put32(body, static_cast<uint32_t>(data.size()));
-    body += data;
-    std::string file = "RIFF";
-    Put32(file, static_cast<uint32_t>(body.size()));
-    return file + body;
+    return TEST_MakeWav(nChannels, nRate, nBits, data, fmtSize, wTag, before);
 }
 
-std::string Samples16(std::initializer_list<int16_t> values)
-{
-    std::string s;
-    for (int16_t v : values)
-        Put16(s, static_cast<uint16_t>(v));
-    return s;
-}
+std::string Samples16(std::initializer_list<int16_t> values) { return TEST_Samples16(values); }
 
 // A 16-bit mono sound of n equal samples.
 std::string Flat(size_t nSamples, int16_t nValue)
 {
     std::string s;
     for (size_t i = 0; i < nSamples; ++i)
-        Put16(s, static_cast<uint16_t>(nValue));
+        TEST_Put16(s, static_cast<uint16_t>(nValue));
     return s;
 }
 
@@ -71,6 +36,7 @@ protected:
         PLAT_SetSoundOutputEnabled(false);
         ASSERT_EQ(m_sound.Init(nullptr, true), S_OK);
         ASSERT_TRUE(m_sound.IsStarted());
+        m_sound.SetOptions(&m_options); // the record that owns the volumes
     }
 
     CSound* Load(int32_t nId, const std::string& wav)
@@ -95,6 +61,7 @@ protected:
     }
 
     CTempFolder m_folder;
+    COptionsInfo m_options;
     CSoundX m_sound;
 };
 } // namespace

@@ -195,6 +195,8 @@ TEST(SoundOutput, DevicesPlayThroughTheInstalledOutputOnlyWhileOutputIsOn)
     PLAT_SetSoundOutputEnabled(true);
     EXPECT_FALSE(CreateHasOutput()) << "without an installed output the device mixes for nobody";
     PLAT_SetSoundOutputEnabled(false);
+}
+
 TEST_F(SoundMixer, NotificationPointsAreSignalledOncePerPassing)
 {
     // Four frames of 16-bit mono, points at the last byte of each half.

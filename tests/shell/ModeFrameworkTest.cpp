@@ -698,6 +698,8 @@ TEST_F(ModeFrameworkTest, ShutdownReleasesTheLoadedFonts)
     ASSERT_NE(FONT_GetManager().FindFont(5), nullptr);
     GAME_Release();
     EXPECT_EQ(FONT_GetManager().FindFont(5), nullptr);
+}
+
 TEST_F(ModeFrameworkTest, TheMovieStandsInACentredWindowOverTheScreen)
 {
     g_dwEditionFlags = GAME_EDITION_FLAGS;

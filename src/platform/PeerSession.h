@@ -7,6 +7,8 @@
 // Host migration: when the host goes away, the remaining player with the lowest id becomes the
 // host and listens on the session's port. The game's sessions hold at most two players; with more,
 // the players that cannot reach the new host see the session end.
+//
+// The work on the network is CPeerNetwork's (PeerNetwork.h), on the session's thread.
 #pragma once
 
 #include "platform/DirectPlay.h"
@@ -18,6 +20,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+class CPeerNetwork;
+struct SPeerQueuedMessage;
 
 class CPeerSession
 {
@@ -71,9 +76,6 @@ public:
     // A known player of the session as the handler sees it.
     bool IsKnownPlayer(DPNID dpnid) const;
 
-    struct SNetState;
-    struct SQueued;
-
 private:
     struct SAppPlayer
     {
@@ -83,18 +85,18 @@ private:
         void* pvContext = nullptr;
     };
 
-    void Queue(std::unique_ptr<SQueued> pItem);
-    void DispatchOne(SQueued& item);
+    void Queue(std::unique_ptr<SPeerQueuedMessage> pItem);
+    void DispatchOne(SPeerQueuedMessage& item);
     void RunOnNetThread(std::function<void()> work);
     void CountDropped() { ++m_nDropped; }
 
-    friend struct SNetState;
+    friend class CPeerNetwork;
 
     void* m_pvUserContext = nullptr;
     PFNDPNMESSAGEHANDLER m_pHandler = nullptr;
 
     std::mutex m_queueMutex;
-    std::deque<std::unique_ptr<SQueued>> m_queue;
+    std::deque<std::unique_ptr<SPeerQueuedMessage>> m_queue;
 
     // Main thread's view of the players, built as the handler hears of them.
     std::map<DPNID, SAppPlayer> m_appPlayers;
@@ -109,6 +111,6 @@ private:
     std::atomic<DWORD> m_nSessionPort{0};
     std::atomic<DWORD> m_nDropped{0};
 
-    std::unique_ptr<SNetState> m_pNet;
+    std::unique_ptr<CPeerNetwork> m_pNet;
     std::thread m_thread;
 };

@@ -3,7 +3,6 @@
 #include "platform/PeerFrames.h"
 #include "platform/PeerNetwork.h"
 
-#include <cstring>
 #include <string>
 
 using asio::ip::udp;
@@ -52,9 +51,9 @@ void CPeerEnumerator::SendQueries(const std::shared_ptr<SOp>& pOp)
         return;
     if (pOp->deadline && std::chrono::steady_clock::now() >= *pOp->deadline)
         return Finish(pOp->handle, S_OK);
-    auto pQuery = std::make_shared<std::vector<BYTE>>(20);
-    memcpy(pQuery->data(), PEER_ENUM_QUERY_MAGIC, 4);
-    memcpy(pQuery->data() + 4, pOp->guidApplication.bytes, 16);
+    SPeerEnumQuery query;
+    query.guidApplication = pOp->guidApplication;
+    auto pQuery = std::make_shared<std::vector<BYTE>>(query.ToDatagram());
     pOp->lastSend = std::chrono::steady_clock::now();
     for (const udp::endpoint& target : pOp->targets)
         pOp->socket.async_send_to(asio::buffer(*pQuery), target,
@@ -82,18 +81,17 @@ void CPeerEnumerator::ReceiveResponse(const std::shared_ptr<SOp>& pOp)
 
 void CPeerEnumerator::HandleResponse(SOp& op, size_t n)
 {
-    if (n < 4 || memcmp(op.rx.data(), PEER_ENUM_RESPONSE_MAGIC, 4) != 0)
-        return m_network.CountDropped();
-    CPeerByteReader r(op.rx.data() + 4, n - 4);
-    auto p = std::make_unique<SPeerQueuedMessage>();
-    DWORD nPort = 0;
-    if (!PEER_ReadDesc(r, p->desc) || !r.U32(nPort) || !r.AtEnd() || nPort == 0 || nPort > 0xFFFF)
-        return m_network.CountDropped();
-    if (p->desc.guidApplication != op.guidApplication)
+    SPeerEnumResponse response;
+    if (!response.FromDatagram(op.rx.data(), n))
+        return m_network.Drop("a reply to a search that does not read, from " +
+                              op.from.address().to_string());
+    if (response.desc.guidApplication != op.guidApplication)
         return;
+    auto p = std::make_unique<SPeerQueuedMessage>();
     p->dwMessageId = DPN_MSGID_ENUM_HOSTS_RESPONSE;
+    p->desc = std::move(response.desc);
     p->address.SetHostName(op.from.address().to_string());
-    p->address.SetPort(nPort);
+    p->address.SetPort(response.nPort);
     auto elapsed = std::chrono::steady_clock::now() - op.lastSend;
     p->dwLatency = static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
     m_network.Queue(std::move(p));

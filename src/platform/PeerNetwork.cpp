@@ -1,11 +1,15 @@
 #include "platform/PeerNetwork.h"
 
-#include "platform/PeerFrames.h"
-
-CPeerNetwork::CPeerNetwork(CPeerSession& owner)
-    : m_owner(owner), m_work(asio::make_work_guard(m_io)), m_queryRx(PEER_MAX_DATAGRAM),
+CPeerNetwork::CPeerNetwork(CPeerSession& owner, const SPeerSessionLimits& limits)
+    : m_owner(owner), m_limits(limits), m_work(asio::make_work_guard(m_io)), m_queryRx(PEER_MAX_DATAGRAM),
       m_enumerator(m_io, *this)
 {
+}
+
+void CPeerNetwork::Drop(const std::string& why)
+{
+    m_owner.CountDropped();
+    Notice("dropped: " + why);
 }
 
 DWORD CPeerNetwork::PlayerFlags(DPNID dpnid) const
@@ -43,6 +47,26 @@ void CPeerNetwork::QueueReceive(DPNID from, const BYTE* pData, size_t nSize)
     Queue(std::move(p));
 }
 
+bool CPeerNetwork::IsMessageSizeAllowed(size_t nSize, DPNID from)
+{
+    if (nSize != 0 && nSize <= DPN_MAX_MESSAGE_SIZE)
+        return true;
+    Drop("a message of " + std::to_string(nSize) + " bytes from player " + std::to_string(from) +
+         ", outside 1 to " + std::to_string(DPN_MAX_MESSAGE_SIZE));
+    return false;
+}
+
+// A connection that the session closes against the other end's will says why in the log.
+void CPeerNetwork::SetFaultNotice(CPeerConnection& c)
+{
+    c.m_onFault = [this](CPeerConnection& conn, const std::string& why)
+    {
+        std::string who =
+            conn.m_dpnid ? "player " + std::to_string(conn.m_dpnid) : std::string("a connection");
+        Notice("closing the connection of " + who + ": " + why);
+    };
+}
+
 void CPeerNetwork::EndSession(HRESULT hr)
 {
     for (auto& [id, player] : m_players)
@@ -68,6 +92,16 @@ void CPeerNetwork::ResetSession()
     m_owner.m_dpnidLocal = 0;
     m_owner.m_dpnidHost = 0;
     m_owner.m_nSessionPort = 0;
+}
+
+// The frame goes through the connection's one queue, behind what is still waiting there, so that
+// it never lands inside another frame. The session forgets the connection: nothing it does after
+// is heard of.
+void CPeerNetwork::SendLastFrame(std::shared_ptr<CPeerConnection> pConn, const std::vector<BYTE>& frame)
+{
+    pConn->m_onClosed = nullptr;
+    pConn->m_onFrame = nullptr;
+    pConn->SendAndClose(frame, std::chrono::milliseconds(m_limits.dwFinalFlushMs));
 }
 
 HRESULT CPeerNetwork::Send(DPNID to, std::vector<BYTE> data, bool bLoopback)
@@ -100,7 +134,7 @@ HRESULT CPeerNetwork::Terminate()
     std::vector<BYTE> frame = PEER_MakeFrame(FRAME_TERMINATE);
     for (auto& [id, player] : m_players)
         if (player.pConnection)
-            player.pConnection->FlushNow(frame);
+            SendLastFrame(std::move(player.pConnection), frame);
     EndSession(DPNERR_HOSTTERMINATEDSESSION);
     return S_OK;
 }
@@ -111,9 +145,9 @@ void CPeerNetwork::Leave()
     std::vector<BYTE> frame = PEER_MakeFrame(FRAME_LEAVE);
     for (auto& [id, player] : m_players)
         if (player.pConnection)
-            player.pConnection->FlushNow(frame);
+            SendLastFrame(std::move(player.pConnection), frame);
     if (m_pHostConnection && m_eRole == ROLE_CLIENT)
-        m_pHostConnection->FlushNow(frame);
+        SendLastFrame(std::move(m_pHostConnection), frame);
     m_enumerator.StopAll();
     ResetSession();
 }

@@ -1,5 +1,8 @@
 // Hosting: the listeners, the joining players' greetings and the main thread's answer to them,
 // the players' frames, and routing application messages between the players.
+//
+// What arrives here is outside input: a frame that does not read, a message in another player's
+// name, or one the sender's cap would have refused is dropped and logged.
 #include "platform/PeerFrames.h"
 #include "platform/PeerNetwork.h"
 
@@ -90,10 +93,7 @@ void CPeerNetwork::CloseListeners()
         m_pQuerySocket->close(ec);
     m_pAcceptor.reset();
     m_pQuerySocket.reset();
-    for (auto& p : std::set<std::shared_ptr<CPeerConnection>>(m_pending))
-        p->Close();
-    m_pending.clear();
-    m_pendingByToken.clear();
+    ClosePending();
     m_queriesByToken.clear();
 }
 
@@ -106,17 +106,30 @@ void CPeerNetwork::AcceptNext()
     pAcceptor->async_accept(pConn->Socket(),
                             [this, pConn, pAcceptor](const asio::error_code& ec)
                             {
-                                if (ec || pAcceptor != m_pAcceptor.get())
+                                if (pAcceptor != m_pAcceptor.get() || ec == asio::error::operation_aborted)
                                     return;
+                                if (ec)
+                                    return AcceptLater(ec);
                                 asio::error_code ignored;
                                 pConn->Socket().set_option(tcp::no_delay(true), ignored);
-                                pConn->m_onFrame = [this](CPeerConnection& c, const std::vector<BYTE>& f)
-                                { HostFrame(c, f); };
-                                pConn->m_onClosed = [this](CPeerConnection& c) { HostConnectionClosed(c); };
-                                m_pending.insert(pConn);
-                                pConn->Start();
+                                AddPending(pConn);
                                 AcceptNext();
                             });
+}
+
+// A failed accept (no file handle left, say) is tried again a little later, so that the host
+// takes players again once the cause has passed.
+void CPeerNetwork::AcceptLater(const asio::error_code& ec)
+{
+    Notice("accepting a connection failed: " + ec.message());
+    auto pTimer = std::make_shared<asio::steady_timer>(m_io, std::chrono::milliseconds(100));
+    tcp::acceptor* pAcceptor = m_pAcceptor.get();
+    pTimer->async_wait(
+        [this, pTimer, pAcceptor](const asio::error_code& waited)
+        {
+            if (!waited && pAcceptor == m_pAcceptor.get())
+                AcceptNext();
+        });
 }
 
 void CPeerNetwork::HostFrame(CPeerConnection& c, const std::vector<BYTE>& frame)
@@ -126,16 +139,12 @@ void CPeerNetwork::HostFrame(CPeerConnection& c, const std::vector<BYTE>& frame)
     if (c.m_dpnid == 0)
     {
         if (kind != FRAME_HELLO || c.m_bHelloSeen)
-            return CountDropped();
+            return Drop("a frame of kind " + std::to_string(kind) +
+                        " from a connection that is not a player yet");
         return HostHello(c, r);
     }
     if (kind == FRAME_DATA)
-    {
-        DWORD from = 0, to = 0;
-        if (!r.U32(from) || !r.U32(to) || from != c.m_dpnid)
-            return CountDropped();
-        return Route(from, to, r.Rest(), r.Left());
-    }
+        return HostData(c, r);
     if (kind == FRAME_LEAVE)
     {
         DPNID dpnid = c.m_dpnid;
@@ -143,20 +152,35 @@ void CPeerNetwork::HostFrame(CPeerConnection& c, const std::vector<BYTE>& frame)
         c.Close();
         return RemovePlayerOnHost(dpnid, DPNDESTROYPLAYERREASON_NORMAL);
     }
-    CountDropped();
+    Drop("a frame of kind " + std::to_string(kind) + " from player " + std::to_string(c.m_dpnid) +
+         ", which players do not send");
+}
+
+// A player speaks for itself alone: a message that names another sender goes no further.
+void CPeerNetwork::HostData(CPeerConnection& c, CPeerByteReader& r)
+{
+    DWORD from = 0, to = 0;
+    if (!r.U32(from) || !r.U32(to))
+        return Drop("a data frame cut short from player " + std::to_string(c.m_dpnid));
+    if (from != c.m_dpnid)
+        return Drop("player " + std::to_string(c.m_dpnid) + " sent a message as player " +
+                    std::to_string(from));
+    if (IsMessageSizeAllowed(r.Left(), from))
+        Route(from, to, r.Rest(), r.Left());
 }
 
 void CPeerNetwork::HostHello(CPeerConnection& c, CPeerByteReader& r)
 {
-    SGuid guid;
-    std::vector<BYTE> connectData;
-    if (!r.Guid(guid) || !r.WStr(c.m_name) || !r.Blob(c.m_data) || !r.Blob(connectData) || !r.AtEnd())
+    SPeerGreeting greeting;
+    if (!greeting.Read(r))
     {
-        CountDropped();
+        Drop("a greeting that does not read");
         return c.Close();
     }
     c.m_bHelloSeen = true;
-    if (guid != m_desc.guidApplication)
+    c.m_name = std::move(greeting.name);
+    c.m_data = std::move(greeting.data);
+    if (greeting.guidApplication != m_desc.guidApplication)
         return Reject(c, DPNERR_INVALIDAPPLICATION);
     if (IsFull())
         return Reject(c, DPNERR_SESSIONFULL);
@@ -165,7 +189,7 @@ void CPeerNetwork::HostHello(CPeerConnection& c, CPeerByteReader& r)
     auto p = std::make_unique<SPeerQueuedMessage>();
     p->dwMessageId = DPN_MSGID_INDICATE_CONNECT;
     p->nToken = nToken;
-    p->data = std::move(connectData);
+    p->data = std::move(greeting.connectData);
     asio::error_code ec;
     tcp::endpoint remote = c.Socket().remote_endpoint(ec);
     if (!ec)
@@ -185,7 +209,7 @@ void CPeerNetwork::Reject(CPeerConnection& c, HRESULT hr)
 {
     CPeerByteWriter w;
     w.U32(static_cast<DWORD>(hr));
-    c.SendAndClose(PEER_MakeFrame(FRAME_REJECT, w));
+    c.SendAndClose(PEER_MakeFrame(FRAME_REJECT, w), std::chrono::milliseconds(m_limits.dwFinalFlushMs));
 }
 
 void CPeerNetwork::AnswerConnect(uint64_t nToken, bool bAccept)
@@ -203,19 +227,23 @@ void CPeerNetwork::AnswerConnect(uint64_t nToken, bool bAccept)
         return Reject(*pConn, DPNERR_HOSTREJECTEDCONNECTION);
     if (IsFull())
         return Reject(*pConn, DPNERR_SESSIONFULL);
-    m_pending.erase(pConn);
+    m_pending.erase(pConn->m_nSerial);
+    pConn->CancelDeadline();
+    pConn->SetLimits(PEER_MAX_FRAME_SIZE, m_limits.dwMaxQueuedBytes);
     DPNID dpnid = m_nextId++;
     pConn->m_dpnid = dpnid;
     SNetPlayer& player = m_players[dpnid];
-    player.name = pConn->m_name;
-    player.data = pConn->m_data;
+    player.name = std::move(pConn->m_name);
+    player.data = std::move(pConn->m_data);
     player.pConnection = pConn;
     pConn->Send(MakeWelcome(dpnid));
-    CPeerByteWriter add;
-    add.U32(dpnid);
-    add.WStr(player.name);
-    add.Blob(player.data);
-    std::vector<BYTE> addFrame = PEER_MakeFrame(FRAME_PLAYER_ADD, add);
+    SPeerListedPlayer added;
+    added.dpnid = dpnid;
+    added.name = player.name;
+    added.data = player.data;
+    CPeerByteWriter w;
+    added.Write(w);
+    std::vector<BYTE> addFrame = PEER_MakeFrame(FRAME_PLAYER_ADD, w);
     for (auto& [id, other] : m_players)
         if (other.pConnection && id != dpnid)
             other.pConnection->Send(addFrame);
@@ -224,21 +252,16 @@ void CPeerNetwork::AnswerConnect(uint64_t nToken, bool bAccept)
 
 std::vector<BYTE> CPeerNetwork::MakeWelcome(DPNID dpnid)
 {
-    CPeerByteWriter w;
-    w.U32(dpnid);
-    w.U32(HostId());
-    SDPNAppDesc desc = m_desc;
-    desc.dwCurrentPlayers = static_cast<DWORD>(m_players.size());
-    PEER_WriteDesc(w, desc);
-    w.U32(static_cast<DWORD>(m_players.size() - 1));
+    SPeerWelcome welcome;
+    welcome.dpnidSelf = dpnid;
+    welcome.dpnidHost = HostId();
+    welcome.desc = m_desc;
+    welcome.desc.dwCurrentPlayers = static_cast<DWORD>(m_players.size());
     for (auto& [id, player] : m_players)
-    {
-        if (id == dpnid)
-            continue; // the joining player knows itself
-        w.U32(id);
-        w.WStr(player.name);
-        w.Blob(player.data);
-    }
+        if (id != dpnid) // the joining player knows itself
+            welcome.players.push_back({id, player.name, player.data});
+    CPeerByteWriter w;
+    welcome.Write(w);
     return PEER_MakeFrame(FRAME_WELCOME, w);
 }
 
@@ -246,7 +269,7 @@ void CPeerNetwork::HostConnectionClosed(CPeerConnection& c)
 {
     if (c.m_dpnid == 0)
     {
-        m_pending.erase(c.shared_from_this());
+        m_pending.erase(c.m_nSerial);
         return;
     }
     RemovePlayerOnHost(c.m_dpnid, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
@@ -269,7 +292,8 @@ void CPeerNetwork::RemovePlayerOnHost(DPNID dpnid, DWORD dwReason)
 void CPeerNetwork::Route(DPNID from, DPNID to, const BYTE* pData, size_t nSize)
 {
     if (to != DPNID_ALL_PLAYERS_GROUP && !m_players.count(to))
-        return CountDropped();
+        return Drop("a message from player " + std::to_string(from) + " to player " + std::to_string(to) +
+                    ", who is not in the session");
     if (to == DPNID_ALL_PLAYERS_GROUP || to == LocalId())
         QueueReceive(from, pData, nSize);
     if (to == LocalId())

@@ -7,8 +7,7 @@
 
 using asio::ip::tcp;
 
-HRESULT CPeerNetwork::StartConnect(const SGuid& guid, const CPeerAddress& host, std::vector<BYTE> connectData,
-                                   DPNHANDLE* phAsync)
+HRESULT CPeerNetwork::StartConnect(const CPeerAddress& host, SPeerGreeting greeting, DPNHANDLE* phAsync)
 {
     if (m_eRole != ROLE_NONE)
         return m_eRole == ROLE_CONNECTING ? DPNERR_CONNECTING : DPNERR_ALREADYCONNECTED;
@@ -21,18 +20,20 @@ HRESULT CPeerNetwork::StartConnect(const SGuid& guid, const CPeerAddress& host, 
     if (ec || results.empty())
         return DPNERR_INVALIDHOSTADDRESS;
     m_eRole = ROLE_CONNECTING;
-    m_connectGuid = guid;
+    m_connectGuid = greeting.guidApplication;
     m_hConnect = m_nextHandle++;
     m_nPort = nPort;
     if (phAsync)
         *phAsync = m_hConnect;
     auto pConn = std::make_shared<CPeerConnection>(m_io);
     m_pHostConnection = pConn;
+    pConn->SetLimits(PEER_MAX_FRAME_SIZE, m_limits.dwMaxQueuedBytes);
     pConn->m_onFrame = [this](CPeerConnection& c, const std::vector<BYTE>& f) { ClientFrame(c, f); };
     pConn->m_onClosed = [this](CPeerConnection& c) { ClientConnectionClosed(c); };
+    SetFaultNotice(*pConn);
     asio::async_connect(
         pConn->Socket(), results,
-        [this, pConn, data = std::move(connectData)](const asio::error_code& err, const tcp::endpoint&)
+        [this, pConn, greeting = std::move(greeting)](const asio::error_code& err, const tcp::endpoint&)
         {
             if (pConn != m_pHostConnection || m_eRole != ROLE_CONNECTING)
                 return;
@@ -41,10 +42,7 @@ HRESULT CPeerNetwork::StartConnect(const SGuid& guid, const CPeerAddress& host, 
             asio::error_code ignored;
             pConn->Socket().set_option(tcp::no_delay(true), ignored);
             CPeerByteWriter w;
-            w.Guid(m_connectGuid);
-            w.WStr(m_owner.m_localName);
-            w.Blob(m_owner.m_localData);
-            w.Blob(data);
+            greeting.Write(w);
             pConn->Start();
             pConn->Send(PEER_MakeFrame(FRAME_HELLO, w));
         });
@@ -99,36 +97,29 @@ void CPeerNetwork::ClientFrame(CPeerConnection& c, const std::vector<BYTE>& fram
                                      ? static_cast<HRESULT>(hr)
                                      : DPNERR_HOSTREJECTEDCONNECTION);
         }
-        return CountDropped();
+        return Drop("a frame of kind " + std::to_string(kind) + " from the host before its welcome");
     }
     if (m_eRole != ROLE_CLIENT || &c != m_pHostConnection.get())
-        return CountDropped();
+        return Drop("a frame of kind " + std::to_string(kind) + " from a host this player has left");
     switch (kind)
     {
     case FRAME_DATA:
-    {
-        DWORD from = 0, to = 0;
-        if (!r.U32(from) || !r.U32(to) || !m_players.count(from) || from == LocalId() ||
-            (to != DPNID_ALL_PLAYERS_GROUP && to != LocalId()))
-            return CountDropped();
-        return QueueReceive(from, r.Rest(), r.Left());
-    }
+        return ClientData(r);
     case FRAME_PLAYER_ADD:
     {
-        DWORD dpnid = 0;
-        SNetPlayer player;
-        if (!r.U32(dpnid) || !r.WStr(player.name) || !r.Blob(player.data) || dpnid == 0 ||
-            m_players.count(dpnid))
-            return CountDropped();
-        QueueCreatePlayer(dpnid, player, 0);
-        m_players[dpnid] = std::move(player);
-        return;
+        SPeerListedPlayer added;
+        if (!added.Read(r) || !r.AtEnd() || m_players.count(added.dpnid))
+            return Drop("a new player that does not read or is known already");
+        SNetPlayer& player = m_players[added.dpnid];
+        player.name = std::move(added.name);
+        player.data = std::move(added.data);
+        return QueueCreatePlayer(added.dpnid, player, 0);
     }
     case FRAME_PLAYER_REMOVE:
     {
         DWORD dpnid = 0;
         if (!r.U32(dpnid) || dpnid == LocalId() || dpnid == HostId() || !m_players.erase(dpnid))
-            return CountDropped();
+            return Drop("the removal of a player who cannot be removed");
         return QueueSimple(DPN_MSGID_DESTROY_PLAYER, dpnid, S_OK, DPNDESTROYPLAYERREASON_NORMAL);
     }
     case FRAME_LEAVE:
@@ -138,30 +129,37 @@ void CPeerNetwork::ClientFrame(CPeerConnection& c, const std::vector<BYTE>& fram
         DropHostConnection();
         return EndSession(DPNERR_HOSTTERMINATEDSESSION);
     default:
-        return CountDropped();
+        return Drop("a frame of kind " + std::to_string(kind) + " from the host, which hosts do not send");
     }
+}
+
+// The host passes on what others send: the sender must be another known player, the message for
+// all or for this one.
+void CPeerNetwork::ClientData(CPeerByteReader& r)
+{
+    DWORD from = 0, to = 0;
+    if (!r.U32(from) || !r.U32(to))
+        return Drop("a data frame cut short from the host");
+    if (!m_players.count(from) || from == LocalId() || (to != DPNID_ALL_PLAYERS_GROUP && to != LocalId()))
+        return Drop("a message from player " + std::to_string(from) + " to player " + std::to_string(to) +
+                    ", which this player does not take");
+    if (IsMessageSizeAllowed(r.Left(), from))
+        QueueReceive(from, r.Rest(), r.Left());
 }
 
 void CPeerNetwork::Welcome(CPeerByteReader& r)
 {
-    DWORD self = 0, host = 0, count = 0;
-    SDPNAppDesc desc;
-    std::map<DPNID, SNetPlayer> players;
-    bool bOk = r.U32(self) && r.U32(host) && PEER_ReadDesc(r, desc) && r.U32(count) && count <= r.Left() / 12;
-    for (DWORD i = 0; bOk && i < count; ++i)
+    SPeerWelcome welcome;
+    if (!welcome.Read(r) || welcome.desc.guidApplication != m_connectGuid)
     {
-        DWORD dpnid = 0;
-        SNetPlayer player;
-        bOk =
-            r.U32(dpnid) && r.WStr(player.name) && r.Blob(player.data) && dpnid != 0 && !players.count(dpnid);
-        if (bOk)
-            players[dpnid] = std::move(player);
-    }
-    if (!bOk || self == 0 || self == host || !players.count(host) || players.count(self) ||
-        desc.guidApplication != m_connectGuid)
+        Drop("a welcome that does not read or is for another application");
         return ConnectFailed(DPNERR_HOSTREJECTEDCONNECTION);
-    m_desc = desc;
-    m_players = std::move(players);
+    }
+    DPNID self = welcome.dpnidSelf, host = welcome.dpnidHost;
+    m_desc = std::move(welcome.desc);
+    m_players.clear();
+    for (SPeerListedPlayer& listed : welcome.players)
+        m_players[listed.dpnid] = {std::move(listed.name), std::move(listed.data), nullptr};
     SNetPlayer& local = m_players[self];
     local.name = m_owner.m_localName;
     local.data = m_owner.m_localData;

@@ -3,7 +3,12 @@
 #include "platform/PeerFrames.h"
 #include "platform/PeerNetwork.h"
 
-#include <cstring>
+namespace
+{
+// Searches waiting for the main thread's answer; more are not queued, so that a flood of them
+// costs the host nothing but reading them.
+constexpr size_t MAX_WAITING_QUERIES = 32;
+} // namespace
 
 void CPeerNetwork::ReceiveQuery()
 {
@@ -25,11 +30,11 @@ void CPeerNetwork::ReceiveQuery()
 
 void CPeerNetwork::HandleQuery(size_t n)
 {
-    SGuid guid;
-    if (n != 20 || memcmp(m_queryRx.data(), PEER_ENUM_QUERY_MAGIC, 4) != 0)
-        return CountDropped();
-    CPeerByteReader r(m_queryRx.data() + 4, n - 4);
-    if (!r.Guid(guid) || guid != m_desc.guidApplication || m_eRole != ROLE_HOST)
+    SPeerEnumQuery query;
+    if (!query.FromDatagram(m_queryRx.data(), n))
+        return Drop("a search that does not read, from " + m_queryFrom.address().to_string());
+    if (query.guidApplication != m_desc.guidApplication || m_eRole != ROLE_HOST ||
+        m_queriesByToken.size() >= MAX_WAITING_QUERIES)
         return;
     uint64_t nToken = m_nextToken++;
     m_queriesByToken[nToken] = m_queryFrom;
@@ -50,14 +55,12 @@ void CPeerNetwork::AnswerQuery(uint64_t nToken, bool bAnswer)
     m_queriesByToken.erase(it);
     if (!bAnswer || !m_pQuerySocket || m_eRole != ROLE_HOST)
         return;
-    CPeerByteWriter w;
-    w.Bytes(PEER_ENUM_RESPONSE_MAGIC, 4);
-    SDPNAppDesc desc = m_desc;
-    desc.dwCurrentPlayers = static_cast<DWORD>(m_players.size());
-    PEER_WriteDesc(w, desc);
-    w.U32(m_nPort);
-    if (w.Get().size() > PEER_MAX_DATAGRAM)
+    SPeerEnumResponse response;
+    response.desc = m_desc;
+    response.desc.dwCurrentPlayers = static_cast<DWORD>(m_players.size());
+    response.nPort = m_nPort;
+    auto pBytes = std::make_shared<std::vector<BYTE>>(response.ToDatagram());
+    if (pBytes->size() > PEER_MAX_DATAGRAM)
         return;
-    auto pBytes = std::make_shared<std::vector<BYTE>>(std::move(w.Get()));
     m_pQuerySocket->async_send_to(asio::buffer(*pBytes), to, [pBytes](const asio::error_code&, size_t) {});
 }

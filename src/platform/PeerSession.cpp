@@ -3,7 +3,7 @@
 #include "platform/PeerFrames.h"
 #include "platform/PeerNetwork.h"
 
-#include <future>
+#include <chrono>
 
 CPeerSession::CPeerSession() = default;
 
@@ -20,10 +20,38 @@ HRESULT CPeerSession::Initialize(void* pvUserContext, PFNDPNMESSAGEHANDLER pHand
         return DPNERR_ALREADYINITIALIZED;
     m_pvUserContext = pvUserContext;
     m_pHandler = pHandler;
-    m_pNet = std::make_unique<CPeerNetwork>(*this);
+    m_pNet = std::make_unique<CPeerNetwork>(*this, m_limits);
     CPeerNetwork* pNet = m_pNet.get();
-    m_thread = std::thread([pNet] { pNet->Io().run(); });
+    std::packaged_task<void()> run([pNet] { pNet->Io().run(); });
+    m_netStopped = run.get_future();
+    m_thread = std::thread(std::move(run));
     return S_OK;
+}
+
+void CPeerSession::SetLimits(const SPeerSessionLimits& limits)
+{
+    m_limits = limits;
+    if (m_pNet)
+    {
+        CPeerNetwork* pNet = m_pNet.get();
+        RunOnNetThread([pNet, limits] { pNet->SetLimits(limits); });
+    }
+}
+
+void CPeerSession::SetLogHandler(PeerLogHandler handler)
+{
+    m_logHandler = std::move(handler);
+}
+
+SPeerSessionStats CPeerSession::GetStatistics()
+{
+    SPeerSessionStats stats;
+    if (m_pNet)
+    {
+        CPeerNetwork* pNet = m_pNet.get();
+        RunOnNetThread([pNet, &stats] { stats = pNet->GetStatistics(); });
+    }
+    return stats;
 }
 
 void CPeerSession::RunOnNetThread(std::function<void()> work)
@@ -44,12 +72,17 @@ HRESULT CPeerSession::Close()
     {
         CPeerNetwork* pNet = m_pNet.get();
         RunOnNetThread([pNet] { pNet->Leave(); });
+        // The last frames go out before the thread ends: with nothing else left to do, the
+        // context runs out of work once they are written, or once their flush time passed.
         pNet->ReleaseWork();
-        pNet->Io().stop();
+        auto limit = std::chrono::milliseconds(m_limits.dwFinalFlushMs) + std::chrono::seconds(1);
+        if (m_netStopped.wait_for(limit) != std::future_status::ready)
+            pNet->Io().stop();
         if (m_thread.joinable())
             m_thread.join();
         m_pNet.reset();
     }
+    HandNoticesOver();
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
@@ -148,12 +181,18 @@ HRESULT CPeerSession::Connect(const SGuid& guidApplication, const CPeerAddress& 
     if ((host.HasPort() && host.GetPort() > 0xFFFF) || dwUserConnectDataSize > DPN_MAX_MESSAGE_SIZE ||
         (dwUserConnectDataSize && !pvUserConnectData))
         return DPNERR_INVALIDPARAM;
+    SPeerGreeting greeting;
+    greeting.guidApplication = guidApplication;
+    greeting.name = m_localName;
+    greeting.data = m_localData;
     const BYTE* p = static_cast<const BYTE*>(pvUserConnectData);
-    std::vector<BYTE> connectData(p, p + dwUserConnectDataSize);
+    greeting.connectData.assign(p, p + dwUserConnectDataSize);
+    // A host reads no more than this from a stranger.
+    if (greeting.GetFrameSize() > PEER_MAX_GREETING_SIZE)
+        return DPNERR_INVALIDPARAM;
     HRESULT hr = E_FAIL;
     CPeerNetwork* pNet = m_pNet.get();
-    RunOnNetThread(
-        [&] { hr = pNet->StartConnect(guidApplication, host, std::move(connectData), phAsyncHandle); });
+    RunOnNetThread([&] { hr = pNet->StartConnect(host, std::move(greeting), phAsyncHandle); });
     return hr;
 }
 
@@ -210,6 +249,25 @@ void CPeerSession::Queue(std::unique_ptr<SPeerQueuedMessage> pItem)
     m_queue.push_back(std::move(pItem));
 }
 
+void CPeerSession::Notice(std::string text)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_notices.push_back(std::move(text));
+}
+
+// The log handler runs outside the lock: it may take its time, and the session's thread goes on.
+void CPeerSession::HandNoticesOver()
+{
+    std::deque<std::string> notices;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        notices.swap(m_notices);
+    }
+    if (m_logHandler)
+        for (const std::string& text : notices)
+            m_logHandler(text);
+}
+
 DWORD CPeerSession::DispatchMessages()
 {
     DWORD nCount = 0;
@@ -228,6 +286,7 @@ DWORD CPeerSession::DispatchMessages()
         DispatchOne(*pItem);
         ++nCount;
     }
+    HandNoticesOver();
     return nCount;
 }
 
@@ -282,6 +341,8 @@ void CPeerSession::DispatchOne(SPeerQueuedMessage& item)
         if (it == m_appPlayers.end())
         {
             CountDropped();
+            Notice("dropped a message of " + std::to_string(item.data.size()) + " bytes from player " +
+                   std::to_string(item.dpnid) + ", who is not in the session");
             break;
         }
         DPNHANDLE hBuffer = m_hNextBuffer++;

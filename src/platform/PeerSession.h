@@ -55,7 +55,7 @@ struct SPeerSessionStats
 };
 
 // Receives the session's notices (a message dropped and why, a connection closed and why), one
-// line each without a line end, on the main thread inside DispatchMessages.
+// line each without a line end, on the main thread inside DispatchMessages and Close.
 using PeerLogHandler = std::function<void(const std::string&)>;
 
 class CPeerSession

@@ -369,11 +369,12 @@ TEST(PeerSessionDefences, TheLastFrameFollowsWhatIsStillBeingWritten)
                     if (kind != FRAME_DATA)
                         continue;
                     BYTE nIndex = static_cast<BYTE>(kinds.size() - 2); // behind the welcome
-                    std::vector<BYTE> expected = PEER_MakeDataFrame(
-                        hostId, playerId, std::vector<BYTE>(DPN_MAX_MESSAGE_SIZE, nIndex).data(),
-                        DPN_MAX_MESSAGE_SIZE);
+                    CPeerByteReader r(body.data(), body.size());
+                    DWORD from = 0, to = 0;
                     bMessagesWhole &=
-                        std::equal(body.begin(), body.end(), expected.begin() + 5, expected.end());
+                        r.U32(from) && r.U32(to) && from == hostId && to == playerId &&
+                        r.Left() == DPN_MAX_MESSAGE_SIZE &&
+                        std::count(r.Rest(), r.Rest() + r.Left(), nIndex) == DPN_MAX_MESSAGE_SIZE;
                 }
             });
         if (bTerminate)

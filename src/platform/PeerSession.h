@@ -7,6 +7,8 @@
 // Host migration: when the host goes away, the remaining player with the lowest id becomes the
 // host and listens on the session's port. The game's sessions hold at most two players; with more,
 // the players that cannot reach the new host see the session end.
+//
+// The work on the network is CPeerNetwork's (PeerNetwork.h), on the session's thread.
 #pragma once
 
 #include "platform/DirectPlay.h"
@@ -14,10 +16,47 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+class CPeerNetwork;
+struct SPeerQueuedMessage;
+
+// What the session allows the other ends before it closes their connections. The defaults suit
+// the game; tests shorten them.
+struct SPeerSessionLimits
+{
+    // A connection must greet and be let in within this, or the host closes it.
+    DWORD dwGreetingTimeOutMs = 5000;
+    // Connections the host holds that are not players yet; a newer one takes the place of the
+    // oldest that has not greeted.
+    DWORD dwMaxPendingConnections = 8;
+    // Unsent bytes a connection may hold; past it the other end stopped reading and is dropped.
+    DWORD dwMaxQueuedBytes = 8 * DPN_MAX_MESSAGE_SIZE;
+    // How long a last frame (leaving, ending the session, a refusal) may take to go out.
+    DWORD dwFinalFlushMs = 1000;
+};
+
+// What the host holds for connections that are not players yet.
+struct SPeerSessionStats
+{
+    DWORD nPendingConnections = 0;
+    // The most there were at once since the session started.
+    DWORD nPeakPendingConnections = 0;
+    // The bytes they hold: frames being read, frames waiting to go, the greetings kept.
+    size_t nPendingBytes = 0;
+    // Closed because they did not greet in time, and to make room for a newer one.
+    DWORD nGreetingTimeOuts = 0;
+    DWORD nEvicted = 0;
+};
+
+// Receives the session's notices (a message dropped and why, a connection closed and why), one
+// line each without a line end, on the main thread inside DispatchMessages and Close.
+using PeerLogHandler = std::function<void(const std::string&)>;
 
 class CPeerSession
 {
@@ -30,8 +69,12 @@ public:
     // Starts the session's thread; messages go to pHandler with pvUserContext.
     HRESULT Initialize(void* pvUserContext, PFNDPNMESSAGEHANDLER pHandler);
     // Leaves any session (the others see this player go), cancels every operation, drops what is
-    // queued and stops the thread. Initialize may follow.
+    // queued and stops the thread once the last frames went out (at most the final flush time).
+    // Initialize may follow.
     HRESULT Close();
+    // Kept across Close.
+    void SetLimits(const SPeerSessionLimits& limits);
+    void SetLogHandler(PeerLogHandler handler);
 
     // The local player's name and data, sent when hosting or joining.
     HRESULT SetPeerInfo(const SDPNPlayerInfo* pInfo);
@@ -68,11 +111,10 @@ public:
     DWORD GetSessionPort() const { return m_nSessionPort; }
     // Messages that arrived from no known player of the session, or malformed frames.
     DWORD GetDroppedMessageCount() const { return m_nDropped; }
+    // Zero before Initialize.
+    SPeerSessionStats GetStatistics();
     // A known player of the session as the handler sees it.
     bool IsKnownPlayer(DPNID dpnid) const;
-
-    struct SNetState;
-    struct SQueued;
 
 private:
     struct SAppPlayer
@@ -83,18 +125,24 @@ private:
         void* pvContext = nullptr;
     };
 
-    void Queue(std::unique_ptr<SQueued> pItem);
-    void DispatchOne(SQueued& item);
+    void Queue(std::unique_ptr<SPeerQueuedMessage> pItem);
+    void DispatchOne(SPeerQueuedMessage& item);
     void RunOnNetThread(std::function<void()> work);
     void CountDropped() { ++m_nDropped; }
+    // Any thread: a line for the log handler.
+    void Notice(std::string text);
+    void HandNoticesOver();
 
-    friend struct SNetState;
+    friend class CPeerNetwork;
 
     void* m_pvUserContext = nullptr;
     PFNDPNMESSAGEHANDLER m_pHandler = nullptr;
 
     std::mutex m_queueMutex;
-    std::deque<std::unique_ptr<SQueued>> m_queue;
+    std::deque<std::unique_ptr<SPeerQueuedMessage>> m_queue;
+    std::deque<std::string> m_notices;
+    PeerLogHandler m_logHandler;
+    SPeerSessionLimits m_limits;
 
     // Main thread's view of the players, built as the handler hears of them.
     std::map<DPNID, SAppPlayer> m_appPlayers;
@@ -109,6 +157,7 @@ private:
     std::atomic<DWORD> m_nSessionPort{0};
     std::atomic<DWORD> m_nDropped{0};
 
-    std::unique_ptr<SNetState> m_pNet;
+    std::unique_ptr<CPeerNetwork> m_pNet;
     std::thread m_thread;
+    std::future<void> m_netStopped; // ready when the session's thread ran out of work
 };

@@ -60,6 +60,9 @@ HRESULT CDPlayManager::InitDirectPlay(PFNDPNMESSAGEHANDLER pCallback)
     m_bComStarted = true;
     m_pCallback = pCallback;
     m_pPeer = std::make_unique<CPeerSession>();
+    // What the session drops or closes, and why, is written where the manager's own drops are.
+    m_pPeer->SetLogHandler([](const std::string& text)
+                           { LOG_Message(100, "Peer session: %s\n", text.c_str()); });
     HRESULT hr = m_pPeer->Initialize(this, &CDPlayManager::MessageGate);
     if (FAILED(hr))
     {

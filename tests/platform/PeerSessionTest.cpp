@@ -1,4 +1,5 @@
 #include "platform/PeerSession.h"
+#include "PeerTestPeer.h"
 
 #include <asio.hpp>
 #include <gtest/gtest.h>
@@ -6,189 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <thread>
-
-namespace
-{
-SGuid MakeGuid(BYTE seed)
-{
-    SGuid g;
-    for (int i = 0; i < 16; ++i)
-        g.bytes[i] = static_cast<BYTE>(seed + i);
-    return g;
-}
-
-const SGuid APP = MakeGuid(0x40);
-
-struct SEvent
-{
-    DWORD dwId = 0;
-    DPNID dpnid = 0;
-    HRESULT hr = 0;
-    void* pvContext = nullptr;
-    std::vector<BYTE> data;
-    SDPNAppDesc desc;
-    CPeerAddress address;
-};
-
-// One peer of a test: its session, what its handler saw, and how it answers.
-class CTestPeer
-{
-public:
-    explicit CTestPeer(const char16_t* pName, std::vector<BYTE> data = {})
-    {
-        EXPECT_EQ(m_session.Initialize(this, &CTestPeer::Handler), S_OK);
-        SDPNPlayerInfo info;
-        info.dwInfoFlags = DPNINFO_NAME | DPNINFO_DATA;
-        info.pwszName = pName;
-        info.pvData = data.empty() ? nullptr : data.data();
-        info.dwDataSize = static_cast<DWORD>(data.size());
-        EXPECT_EQ(m_session.SetPeerInfo(&info), S_OK);
-    }
-
-    HRESULT Host(DWORD nPort = 0, DWORD dwMaxPlayers = 2, DWORD dwFlags = DPNSESSION_MIGRATE_HOST)
-    {
-        SDPNAppDesc desc;
-        desc.dwFlags = dwFlags;
-        desc.guidApplication = APP;
-        desc.dwMaxPlayers = dwMaxPlayers;
-        desc.sessionName = u"Battle";
-        desc.applicationReserved = {1, 2, 3};
-        CPeerAddress device;
-        device.SetPort(nPort);
-        return m_session.Host(desc, device);
-    }
-
-    HRESULT Connect(DWORD nPort, const SGuid& app = APP)
-    {
-        CPeerAddress host;
-        host.SetHostName("127.0.0.1");
-        host.SetPort(nPort);
-        BYTE connectData[2] = {7, 8};
-        return m_session.Connect(app, host, connectData, 2, nullptr);
-    }
-
-    const SEvent* Find(DWORD dwId, DPNID dpnid = 0) const
-    {
-        for (const SEvent& e : m_events)
-            if (e.dwId == dwId && (dpnid == 0 || e.dpnid == dpnid))
-                return &e;
-        return nullptr;
-    }
-    size_t Count(DWORD dwId) const
-    {
-        size_t n = 0;
-        for (const SEvent& e : m_events)
-            n += e.dwId == dwId;
-        return n;
-    }
-
-    CPeerSession m_session;
-    std::vector<SEvent> m_events;
-    HRESULT m_hrIndicate = S_OK;
-    HRESULT m_hrQuery = S_OK;
-    bool m_bKeepBuffers = false;
-    std::vector<DPNHANDLE> m_keptBuffers;
-    int m_nContextTag = 0;
-
-private:
-    static HRESULT Handler(void* pv, DWORD dwId, void* pMsg) { return static_cast<CTestPeer*>(pv)->Handle(dwId, pMsg); }
-
-    HRESULT Handle(DWORD dwId, void* pMsg)
-    {
-        SEvent e;
-        e.dwId = dwId;
-        HRESULT hr = S_OK;
-        switch (dwId)
-        {
-        case DPN_MSGID_CREATE_PLAYER:
-        {
-            auto* p = static_cast<SDPNMsgCreatePlayer*>(pMsg);
-            e.dpnid = p->dpnidPlayer;
-            p->pvPlayerContext = &m_nContextTag;
-            break;
-        }
-        case DPN_MSGID_DESTROY_PLAYER:
-        {
-            auto* p = static_cast<SDPNMsgDestroyPlayer*>(pMsg);
-            e.dpnid = p->dpnidPlayer;
-            e.pvContext = p->pvPlayerContext;
-            break;
-        }
-        case DPN_MSGID_HOST_MIGRATE:
-            e.dpnid = static_cast<SDPNMsgHostMigrate*>(pMsg)->dpnidNewHost;
-            break;
-        case DPN_MSGID_RECEIVE:
-        {
-            auto* p = static_cast<SDPNMsgReceive*>(pMsg);
-            e.dpnid = p->dpnidSender;
-            e.pvContext = p->pvPlayerContext;
-            e.data.assign(p->pReceiveData, p->pReceiveData + p->dwReceiveDataSize);
-            if (m_bKeepBuffers)
-            {
-                m_keptBuffers.push_back(p->hBufferHandle);
-                hr = DPNSUCCESS_PENDING;
-            }
-            break;
-        }
-        case DPN_MSGID_CONNECT_COMPLETE:
-        {
-            auto* p = static_cast<SDPNMsgConnectComplete*>(pMsg);
-            e.hr = p->hResultCode;
-            e.dpnid = p->dpnidLocal;
-            break;
-        }
-        case DPN_MSGID_INDICATE_CONNECT:
-        {
-            auto* p = static_cast<SDPNMsgIndicateConnect*>(pMsg);
-            e.data.assign(p->pvUserConnectData, p->pvUserConnectData + p->dwUserConnectDataSize);
-            hr = m_hrIndicate;
-            break;
-        }
-        case DPN_MSGID_ENUM_HOSTS_QUERY:
-            hr = m_hrQuery;
-            break;
-        case DPN_MSGID_ENUM_HOSTS_RESPONSE:
-        {
-            auto* p = static_cast<SDPNMsgEnumHostsResponse*>(pMsg);
-            e.desc = *p->pApplicationDescription;
-            e.address = *p->pAddressSender;
-            break;
-        }
-        case DPN_MSGID_TERMINATE_SESSION:
-            e.hr = static_cast<SDPNMsgTerminateSession*>(pMsg)->hResultCode;
-            break;
-        case DPN_MSGID_ASYNC_OP_COMPLETE:
-            e.hr = static_cast<SDPNMsgAsyncOpComplete*>(pMsg)->hResultCode;
-            break;
-        }
-        m_events.push_back(std::move(e));
-        return hr;
-    }
-};
-
-// Hands every peer's queued messages to its handler until the condition holds (at most 3 s).
-bool PumpUntil(std::initializer_list<CTestPeer*> peers, const std::function<bool()>& done)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        for (CTestPeer* p : peers)
-            p->m_session.DispatchMessages();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
-void Join(CTestPeer& host, CTestPeer& client)
-{
-    ASSERT_EQ(client.Connect(host.m_session.GetSessionPort()), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
-    ASSERT_EQ(client.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return host.Count(DPN_MSGID_CREATE_PLAYER) >= 2; }));
-}
-} // namespace
 
 TEST(PeerSession, HostEnumerateJoinAndExchange)
 {
@@ -211,14 +29,16 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
         DPNHANDLE hEnum = 0;
         client.m_events.clear();
         ASSERT_EQ(client.m_session.EnumHosts(APP, at, 50, DPNENUM_INFINITE, &hEnum), S_OK);
-        ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE) != nullptr; }));
+        ASSERT_TRUE(PumpUntil({&host, &client},
+                              [&] { return client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE) != nullptr; }));
         const SEvent* pFound = client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE);
         EXPECT_EQ(pFound->desc.sessionName, u"Battle");
         EXPECT_EQ(pFound->desc.applicationReserved, (std::vector<BYTE>{1, 2, 3}));
         EXPECT_EQ(pFound->desc.dwCurrentPlayers, 1u);
         EXPECT_EQ(pFound->address.GetPort(), nPort);
         EXPECT_EQ(client.m_session.CancelAsyncOperation(hEnum, 0), S_OK);
-        ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
+        ASSERT_TRUE(
+            PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
         EXPECT_EQ(client.Find(DPN_MSGID_ASYNC_OP_COMPLETE)->hr, DPNERR_USERCANCEL);
     }
 
@@ -247,7 +67,8 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     ASSERT_EQ(pInfo->dwDataSize, 2u);
     EXPECT_EQ(static_cast<const BYTE*>(pInfo->pvData)[0], 9);
     nSize = static_cast<DWORD>(block.size());
-    ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), DPNERR_BUFFERTOOSMALL) << "a longer name";
+    ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), DPNERR_BUFFERTOOSMALL)
+        << "a longer name";
     block.resize(nSize);
     pInfo = reinterpret_cast<SDPNPlayerInfo*>(block.data());
     ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), S_OK);
@@ -256,7 +77,8 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     // To one and to all, in order, with the sender's context; a kept buffer is handed back.
     BYTE a[] = {10, 4}, b[] = {4, 1, 2, 3};
     EXPECT_EQ(client.m_session.SendTo(hostId, a, 2, DPNSEND_GUARANTEED), S_OK);
-    EXPECT_EQ(client.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK), S_OK);
+    EXPECT_EQ(client.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK),
+              S_OK);
     host.m_bKeepBuffers = true;
     ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return host.Count(DPN_MSGID_RECEIVE) == 2; }));
     std::vector<const SEvent*> got;
@@ -271,7 +93,8 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     EXPECT_EQ(host.m_session.ReturnBuffer(host.m_keptBuffers[0], 0), S_OK);
     EXPECT_EQ(host.m_session.ReturnBuffer(host.m_keptBuffers[0], 0), DPNERR_INVALIDHANDLE);
 
-    EXPECT_EQ(host.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK), S_OK);
+    EXPECT_EQ(host.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK),
+              S_OK);
     ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_RECEIVE) != nullptr; }));
     EXPECT_EQ(client.Find(DPN_MSGID_RECEIVE)->dpnid, hostId);
     EXPECT_EQ(host.Count(DPN_MSGID_RECEIVE), 2u) << "no loop-back to the sender";
@@ -289,9 +112,9 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     host.m_hrIndicate = E_FAIL;
     CTestPeer refused(u"Refused");
     ASSERT_EQ(refused.Connect(nPort), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &stranger, &refused}, [&] {
-        return stranger.Find(DPN_MSGID_CONNECT_COMPLETE) && refused.Find(DPN_MSGID_CONNECT_COMPLETE);
-    }));
+    ASSERT_TRUE(PumpUntil(
+        {&host, &stranger, &refused}, [&]
+        { return stranger.Find(DPN_MSGID_CONNECT_COMPLETE) && refused.Find(DPN_MSGID_CONNECT_COMPLETE); }));
     EXPECT_EQ(stranger.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_INVALIDAPPLICATION);
     EXPECT_EQ(refused.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_HOSTREJECTEDCONNECTION);
 
@@ -300,7 +123,8 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     Join(host, second);
     CTestPeer third(u"Third");
     ASSERT_EQ(third.Connect(nPort), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &second, &third}, [&] { return third.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &second, &third},
+                          [&] { return third.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
     EXPECT_EQ(third.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_SESSIONFULL) << "at most two players";
 
     // A host that does not want to be found stays hidden.
@@ -309,7 +133,8 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     at.SetHostName("127.0.0.1");
     at.SetPort(nPort);
     ASSERT_EQ(third.m_session.EnumHosts(APP, at, 20, 300, nullptr), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &third}, [&] { return third.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(
+        PumpUntil({&host, &third}, [&] { return third.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
     EXPECT_EQ(third.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE), nullptr);
 }
 
@@ -343,9 +168,11 @@ TEST(PeerSession, HostLeavesAsItLetsAPlayerIn)
         DPNID hostId = pHost->m_session.GetLocalPlayerId();
         CTestPeer joiner(u"Joiner");
         ASSERT_EQ(joiner.Connect(pHost->m_session.GetSessionPort()), S_OK);
-        ASSERT_TRUE(PumpUntil({pHost.get()}, [&] { return pHost->Find(DPN_MSGID_INDICATE_CONNECT) != nullptr; }));
+        ASSERT_TRUE(
+            PumpUntil({pHost.get()}, [&] { return pHost->Find(DPN_MSGID_INDICATE_CONNECT) != nullptr; }));
         pHost.reset();
-        ASSERT_TRUE(PumpUntil({&joiner}, [&] { return joiner.Find(DPN_MSGID_DESTROY_PLAYER, hostId) != nullptr; }));
+        ASSERT_TRUE(
+            PumpUntil({&joiner}, [&] { return joiner.Find(DPN_MSGID_DESTROY_PLAYER, hostId) != nullptr; }));
         EXPECT_EQ(joiner.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
     }
 }
@@ -369,7 +196,8 @@ TEST(PeerSession, HostMigratesToTheRemainingPlayer)
     // The new host is found where the old one was.
     CTestPeer late(u"Late");
     ASSERT_EQ(late.Connect(nPort), S_OK);
-    ASSERT_TRUE(PumpUntil({&client, &late}, [&] { return late.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(
+        PumpUntil({&client, &late}, [&] { return late.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
     EXPECT_EQ(late.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
     EXPECT_EQ(late.m_session.GetHostPlayerId(), client.m_session.GetLocalPlayerId());
 }
@@ -382,7 +210,8 @@ TEST(PeerSession, SessionEndsWithoutMigrationOrWhenTheHostEndsIt)
     Join(host, client);
     EXPECT_EQ(client.m_session.TerminateSession(), DPNERR_NOTHOST);
     EXPECT_EQ(host.m_session.TerminateSession(), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_TERMINATE_SESSION) != nullptr; }));
+    ASSERT_TRUE(
+        PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_TERMINATE_SESSION) != nullptr; }));
     EXPECT_EQ(client.Find(DPN_MSGID_TERMINATE_SESSION)->hr, DPNERR_HOSTTERMINATEDSESSION);
     EXPECT_FALSE(client.m_session.IsInSession());
     EXPECT_NE(host.Find(DPN_MSGID_TERMINATE_SESSION), nullptr);
@@ -419,13 +248,15 @@ TEST(PeerSession, JoinFailsWithoutAHostAndGarbageIsDropped)
     for (const auto& bytes : garbage)
     {
         asio::ip::tcp::socket raw(io);
-        raw.connect(asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
+        raw.connect(
+            asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
         asio::write(raw, asio::buffer(bytes));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     asio::ip::udp::socket udp(io, asio::ip::udp::endpoint(asio::ip::udp::v4(), 0));
     BYTE junk[5] = {'P', 'S', 'E', 'Q', 1};
-    udp.send_to(asio::buffer(junk), asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
+    udp.send_to(asio::buffer(junk), asio::ip::udp::endpoint(asio::ip::address_v4::loopback(),
+                                                            static_cast<unsigned short>(nPort)));
     ASSERT_TRUE(PumpUntil({&host}, [&] { return host.m_session.GetDroppedMessageCount() >= 2; }));
     EXPECT_EQ(host.Count(DPN_MSGID_INDICATE_CONNECT), 0u);
 

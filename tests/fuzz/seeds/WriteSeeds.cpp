@@ -22,6 +22,7 @@
 #include "foundation/StringLists.h"
 #include "foundation/TextMaps.h"
 #include "foundation/UIntMap.h"
+#include "platform/PeerFrames.h"
 #include "shell/DPlayMessage.h"
 #include "shell/MultiBttlFrameData.h"
 #include "shell/MultiPlayerInfo.h"
@@ -460,6 +461,45 @@ void WriteBattleMapRecords()
     Save("battlemap", "2-details.bin", Selected(2, Written(details)));
 }
 
+// The peer session's frames as a host and a joining player write them.
+void WritePeerFrames()
+{
+    const SGuid application = {{0x5C, 0x1A, 0x6E, 0x21, 0x93, 0x0B, 0x4F, 0x7D, 0xA2, 0x48, 0xC1, 0x35, 0x9E, 0x60,
+                                0xD7, 0x14}};
+    auto body = [](const auto& record)
+    {
+        CPeerByteWriter w;
+        record.Write(w);
+        return w.Get();
+    };
+    SPeerGreeting greeting;
+    greeting.guidApplication = application;
+    greeting.name = u"Joiner";
+    greeting.connectData = {7, 8};
+    Save("peerframes", "greeting.bin", Selected(0, body(greeting)));
+
+    SPeerWelcome welcome;
+    welcome.dpnidSelf = 2;
+    welcome.dpnidHost = 1;
+    welcome.desc.dwFlags = DPNSESSION_MIGRATE_HOST;
+    welcome.desc.guidApplication = application;
+    welcome.desc.dwMaxPlayers = 2;
+    welcome.desc.dwCurrentPlayers = 2;
+    welcome.desc.sessionName = u"Battle";
+    welcome.desc.applicationReserved = {1, 2, 3};
+    welcome.players.push_back({1, u"Host", {9, 9}});
+    Save("peerframes", "welcome.bin", Selected(1, body(welcome)));
+    Save("peerframes", "player.bin", Selected(2, body(welcome.players[0])));
+
+    SPeerEnumQuery query;
+    query.guidApplication = application;
+    Save("peerframes", "query.bin", Selected(3, query.ToDatagram()));
+    SPeerEnumResponse response;
+    response.desc = welcome.desc;
+    response.nPort = 8080;
+    Save("peerframes", "response.bin", Selected(4, response.ToDatagram()));
+}
+
 // The local text file as the tools write it: UTF-16 little-endian with a byte-order mark.
 void WriteLocalText()
 {
@@ -511,5 +551,6 @@ int main(int argc, char** argv)
     WriteBattleMapRecords();
     WriteStartupFiles();
     WriteLocalText();
+    WritePeerFrames();
     return 0;
 }

@@ -5,14 +5,11 @@
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
-bool DLG_IsBexaFamily()
-{
-    return (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0;
-}
+bool DLG_IsBexaFamily() { return (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) != 0; }
 
 bool DLG_IsYarvBexaCirn() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0; }
 
-bool DLG_IsYarvEdition() { return (g_dwEditionFlags & EDITION_FLAG_YARV) != 0 && !DLG_IsBexaFamily(); }
+bool DLG_IsYarvEdition() { return GAME_GetEdition() == EDITION_YARV; }
 
 bool DLG_IsPlainEdition()
 {

@@ -1,7 +1,7 @@
 #include "divisions/ArmyFormation.h"
 
 #include "divisions/DivFormation.h"
-#include "divisions/FormationEdition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 
 #include <cstdio>
@@ -115,7 +115,7 @@ CPoint2i CArmyFormation::GetSlotOffset(int32_t nSlot, const COrientation& armyFa
     if (nSlot < 0 || nSlot >= SLOT_COUNT)
         return CPoint2i(0, 0);
     CPoint2i point = m_aptSlot[nSlot];
-    if (FORMATION_GetEdition() == FORMATION_EDITION_JUSK && !IsCastleFormation() && !IsFieldSpecialFormation())
+    if (GAME_GetEdition() == EDITION_JUSK && !IsCastleFormation() && !IsFieldSpecialFormation())
         point.x = MATH_TruncateToInt(point.x * JUSK_WIDTH_FACTOR);
     COrientation rotation = armyFacing - COrientation(4, m_nBaseFacing);
     point.Rotate(rotation.GetAngle() * DEGREES_TO_RADIANS, false);

@@ -1,7 +1,7 @@
 #include "divisions/BattleConditionFormation.h"
 #include "divisions/FormationRecords.h"
 
-#include "divisions/FormationEdition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"
 #include "foundation/SysHooks.h"
@@ -147,7 +147,7 @@ void CBattleConditionFormation::CopyFrom(const CBattleConditionFormation& other)
 bool CBattleConditionFormation::IsMetBy(const CBattleConditionFormation& c) const
 {
     // The no-flag edition knows one measure only, and takes its limit from below.
-    if (!FORMATION_HasOwnFeatures())
+    if (!(g_dwEditionFlags & EDITION_MASK_OWN_FEATURES))
         return LowerLimitHolds(c.m_nMaxValueG, m_nMaxValueG);
 
     return LowerLimitHolds(c.m_fMinRatioA, m_fMinRatioA) && LowerLimitHolds(c.m_fMinRatioB, m_fMinRatioB) &&

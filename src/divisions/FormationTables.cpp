@@ -1,7 +1,7 @@
 // The editions' tables of castle, special, reserved and random formations and of the formations
 // that castle and special battlefields prescribe.
 #include "divisions/ArmyFormation.h"
-#include "divisions/FormationEdition.h"
+#include "foundation/FlagWords.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -66,20 +66,20 @@ int32_t GetJuskSlotOneFormation(int32_t nBattlefield)
 
 int32_t GetOtherSlotFormation(int32_t nBattlefield)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
+    case EDITION_CIRN:
         return 1;
-    case FORMATION_EDITION_BEXA:
-    case FORMATION_EDITION_DOLV:
+    case EDITION_BEXA:
+    case EDITION_DOLV:
         return nBattlefield == 1 ? 46 : nBattlefield == 5 ? 47 : 40;
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         if (nBattlefield == 5)
             return 34;
         if ((nBattlefield >= 16 && nBattlefield <= 20) || nBattlefield == 22)
             return 16;
         return nBattlefield == 21 ? 28 : nBattlefield == 28 ? 33 : 1;
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return 7;
@@ -88,16 +88,16 @@ int32_t GetOtherSlotFormation(int32_t nBattlefield)
 
 bool FORMATION_IsCastleFormationID(int32_t nID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
+    case EDITION_CIRN:
         return InRanges(nID, {{2, 3}, {13, 15}, {17, 17}, {26, 26}, {31, 31}, {35, 54}, {57, 57}});
-    case FORMATION_EDITION_DOLV:
-    case FORMATION_EDITION_BEXA:
+    case EDITION_DOLV:
+    case EDITION_BEXA:
         return InRanges(nID, {{24, 39}});
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         return InRanges(nID, {{2, 3}, {13, 15}, {17, 17}, {26, 26}, {31, 31}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return InRanges(nID, {{-1, -1}, {38, 42}, {44, 49}});
@@ -105,11 +105,11 @@ bool FORMATION_IsCastleFormationID(int32_t nID)
 
 bool FORMATION_IsFieldSpecialFormationID(int32_t nID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_BEXA:
+    case EDITION_BEXA:
         return InRanges(nID, {{40, 42}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         return InRanges(nID, {{43, 43}, {133, 134}});
     default:
         return InRanges(nID, {{16, 16}, {27, 28}, {32, 34}});
@@ -118,16 +118,16 @@ bool FORMATION_IsFieldSpecialFormationID(int32_t nID)
 
 bool FORMATION_IsReservedFormationID(int32_t nID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
-    case FORMATION_EDITION_DOLV:
+    case EDITION_CIRN:
+    case EDITION_DOLV:
         return InRanges(nID, {{6, 6}, {9, 9}, {16, 16}, {27, 28}, {32, 34}, {54, 56}});
-    case FORMATION_EDITION_BEXA:
+    case EDITION_BEXA:
         return InRanges(nID, {{40, 42}});
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         return InRanges(nID, {{6, 6}, {9, 9}, {16, 16}, {27, 28}, {32, 34}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return InRanges(nID, {{43, 43}, {133, 134}});
@@ -135,11 +135,11 @@ bool FORMATION_IsReservedFormationID(int32_t nID)
 
 bool FORMATION_IsRandomFormationID(int32_t nID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_BEXA:
+    case EDITION_BEXA:
         return InRanges(nID, {{1, 23}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         return InRanges(nID, {{1, 12}});
     default:
         return InRanges(nID, {{1, 1}, {4, 5}, {10, 12}});
@@ -148,16 +148,16 @@ bool FORMATION_IsRandomFormationID(int32_t nID)
 
 bool FORMATION_IsCastleBattlefieldID(int32_t nBattlefieldID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
-    case FORMATION_EDITION_DOLV:
+    case EDITION_CIRN:
+    case EDITION_DOLV:
         return InRanges(nBattlefieldID, {{1, 28}});
-    case FORMATION_EDITION_BEXA:
+    case EDITION_BEXA:
         return InRanges(nBattlefieldID, {{1, 15}, {33, 33}});
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         return InRanges(nBattlefieldID, {{1, 8}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return InRanges(nBattlefieldID, {{1, 2}, {10, 10}, {17, 18}, {22, 23}, {25, 25}, {33, 33}, {36, 36}, {42, 42}});
@@ -165,16 +165,16 @@ bool FORMATION_IsCastleBattlefieldID(int32_t nBattlefieldID)
 
 bool FORMATION_IsSpecialBattlefieldID(int32_t nBattlefieldID)
 {
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
-    case FORMATION_EDITION_DOLV:
+    case EDITION_CIRN:
+    case EDITION_DOLV:
         return InRanges(nBattlefieldID, {{75, 75}, {91, 91}});
-    case FORMATION_EDITION_BEXA:
+    case EDITION_BEXA:
         return InRanges(nBattlefieldID, {{24, 26}});
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         return InRanges(nBattlefieldID, {{20, 21}, {28, 28}});
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return InRanges(nBattlefieldID, {{43, 43}});
@@ -186,16 +186,16 @@ int32_t FORMATION_GetDefaultFormationID(int32_t nBattlefieldID, int32_t nArmySlo
         return -1;
     if (nArmySlot != 1)
         return GetOtherSlotFormation(nBattlefieldID);
-    switch (FORMATION_GetEdition())
+    switch (GAME_GetEdition())
     {
-    case FORMATION_EDITION_CIRN:
+    case EDITION_CIRN:
         return GetCirnSlotOneFormation(nBattlefieldID);
-    case FORMATION_EDITION_BEXA:
-    case FORMATION_EDITION_DOLV:
+    case EDITION_BEXA:
+    case EDITION_DOLV:
         return GetBexaSlotOneFormation(nBattlefieldID);
-    case FORMATION_EDITION_YARV:
+    case EDITION_YARV:
         return GetYarvSlotOneFormation(nBattlefieldID);
-    case FORMATION_EDITION_JUSK:
+    case EDITION_JUSK:
         break;
     }
     return GetJuskSlotOneFormation(nBattlefieldID);

@@ -11,18 +11,16 @@ constexpr DWORD RAND_MULTIPLIER = 48271;
 constexpr DWORD RAND_MODULUS = 0x7FFFFFFF;
 constexpr int32_t RAND_VALUE_MODULUS = 0x7FFF;
 
-CRandStream g_defaultStream(1, 1);
-CRandStream g_effectStream(1, 2);
-CRandStream g_campaignStream(1, 2);
-int32_t g_nRandomCallCount = 0;
+thread_local constinit CRandStream g_defaultStream(1, 1);
+thread_local constinit CRandStream g_effectStream(1, 2);
+thread_local constinit CRandStream g_campaignStream(1, 2);
+thread_local constinit int32_t g_nRandomCallCount = 0;
 
 CRandStream& StreamForGaussian(int32_t nStream)
 {
     return nStream != 0 ? g_effectStream : g_defaultStream;
 }
 } // namespace
-
-CRandStream::CRandStream(DWORD nSeed, int32_t nId) : m_nState(nSeed ? nSeed : 1), m_nId(nId) {}
 
 void CRandStream::Seed(DWORD nSeed)
 {

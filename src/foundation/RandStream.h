@@ -4,6 +4,10 @@
 // Stream selectors: 0 (and any value other than 1 and 2) is the default stream of the game logic,
 // whose draws are counted so that two network peers can compare their counts; 1 is the stream of
 // visual effects and weather; 2 is the campaign's stream, reseeded before each of its draws.
+//
+// Each thread has its own three streams and call counter, each stream starting as seed 1 does, so
+// that two battles run side by side on two threads of a test draw what each would draw alone; the
+// game draws on its one thread.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -12,7 +16,7 @@ class CRandStream
 {
 public:
     // A seed of 0 starts the stream as seed 1 does.
-    CRandStream(DWORD nSeed, int32_t nId);
+    constexpr CRandStream(DWORD nSeed, int32_t nId) : m_nState(nSeed ? nSeed : 1), m_nId(nId) {}
 
     // The next value, 0..32766: state = ((state x 48271) mod 2^32) mod 0x7FFFFFFF; value = state
     // mod 0x7FFF. The product wraps in 32 bits on purpose: recorded battles depend on this sequence.
@@ -48,7 +52,7 @@ double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const c
 // entry and on an unclamped return of a Gaussian draw. Reset by seeding the default stream.
 int32_t MATH_GetRandomCallCount();
 
-// The stream a range draw with this selector takes (for inspection: state and draws).
+// The stream a range draw with this selector takes on this thread (for inspection: state and draws).
 CRandStream& MATH_GetRandomStream(int32_t nStream);
 
 // The range draw's scaling of a raw value r (0..32766) into [nLow, nHigh], nLow <= nHigh:

@@ -65,9 +65,10 @@ CSize2i MeasureBlock(const CTextBlock* pBlock)
 
 const char16_t* MENU_GetVersionText()
 {
-    if (g_dwEditionFlags & 0x400000)
+    // Not a choice of edition: the text tests the Cirn bit, then the Yarv bit, whatever else is set.
+    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
         return u"v 1.1";
-    if (g_dwEditionFlags & 0x100000)
+    if (g_dwEditionFlags & EDITION_FLAG_YARV)
         return u"v 1.0";
     return u"v 1.21";
 }

@@ -38,11 +38,15 @@ bool HasOwnCursors() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 
 // The cursor file's path from the edition's own table.
 const char* CursorFileName(int32_t nFileId)
 {
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+    switch (GAME_GetEdition())
+    {
+    case EDITION_CIRN:
         return FILE_GetCirnFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+    case EDITION_BEXA:
         return FILE_GetBexaFileName(nFileId);
-    return FILE_GetYarvFileName(nFileId);
+    default:
+        return FILE_GetYarvFileName(nFileId);
+    }
 }
 
 void LogStyleLine(int32_t nStyle)

@@ -25,18 +25,7 @@ const char* Formatted(std::string& buffer, const char* pFormat, const char* pA, 
 }
 } // namespace
 
-const char* GAME_GetEditionDir()
-{
-    if (IsEdition(EDITION_FLAG_CIRN))
-        return "Cirn\\";
-    if (IsEdition(EDITION_FLAG_BEXA))
-        return "Bexa\\";
-    if (IsEdition(EDITION_FLAG_DOLV))
-        return "Dolv\\";
-    if (IsEdition(EDITION_FLAG_YARV))
-        return "Yarv\\";
-    return "";
-}
+const char* GAME_GetEditionDir() { return EDITION_GetRootFolder(GAME_GetEdition()); }
 
 const char* GAME_GetEditionPath(const char* pRelative)
 {
@@ -46,15 +35,10 @@ const char* GAME_GetEditionPath(const char* pRelative)
 
 const char* GAME_GetTerrainDir()
 {
-    if (IsEdition(EDITION_FLAG_CIRN))
-        return "Cirn\\terrain\\";
-    if (IsEdition(EDITION_FLAG_BEXA))
-        return "Bexa\\terrain\\";
-    if (IsEdition(EDITION_FLAG_DOLV))
-        return "Dolv\\terrain\\";
-    if (IsEdition(EDITION_FLAG_YARV))
-        return "Yarv\\terrain\\";
-    return "terrain\\";
+    // Indexed by the edition; fixed texts, so that the result stays valid.
+    static const char* const TERRAIN_DIRS[NUM_EDITIONS] = {
+        "Cirn\\terrain\\", "Bexa\\terrain\\", "Dolv\\terrain\\", "Yarv\\terrain\\", "terrain\\"};
+    return TERRAIN_DIRS[GAME_GetEdition()];
 }
 
 const char* GAME_GetReplayDir()

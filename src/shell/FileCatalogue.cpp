@@ -126,15 +126,19 @@ const char* FILE_GetYarvFileName(int nFileId)
 const char* FILE_GetFileName(int nFileId)
 {
     LOG_Message(25, "Entering fn: FILE_GetFileName(%d)\n", nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+    switch (EDITION_FromFlags(g_dwEditionFlags, EDITION_ORDER_FILE_TABLES))
+    {
+    case EDITION_CIRN:
         return FILE_GetCirnFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
+    case EDITION_DOLV:
         return FILE_GetDolvFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+    case EDITION_BEXA:
         return FILE_GetBexaFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_YARV)
+    case EDITION_YARV:
         return FILE_GetYarvFileName(nFileId);
-    return LookUp(CATALOGUE_DEFAULT, nFileId);
+    default:
+        return LookUp(CATALOGUE_DEFAULT, nFileId);
+    }
 }
 
 bool FILE_OpenFile(CFileStream& stream, int nFileId, const char* pMode)

@@ -546,19 +546,8 @@ const char* const TABLE_CODES[NUM_CATALOGUE_TABLES] = {"", "Yarv", "Bexa", "Bexa
 constexpr const char* WRLD_FOLDER = R"(images\wrld\)";
 constexpr const char* WRLD2_FOLDER = R"(images\wrld2\)";
 
-// The root folder of the edition flags in force (Cirn, Bexa, Dolv, Yarv, in this order).
-const char* EditionDirInForce()
-{
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
-        return "Cirn\\";
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
-        return "Bexa\\";
-    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
-        return "Dolv\\";
-    if (g_dwEditionFlags & EDITION_FLAG_YARV)
-        return "Yarv\\";
-    return "";
-}
+// The root folder of the edition flags in force.
+const char* EditionDirInForce() { return EDITION_GetRootFolder(GAME_GetEdition()); }
 
 // Joins texts into a buffer of nOutSize bytes, cutting what does not fit (no path comes near it).
 void JoinTexts(char* pOut, size_t nOutSize, std::initializer_list<const char*> parts)

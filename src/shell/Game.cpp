@@ -166,15 +166,19 @@ void GAME_SetRendererMaker(RendererMaker pMaker) { s_pRendererMaker = pMaker ? p
 
 const char* GAME_GetWindowTitle()
 {
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+    switch (GAME_GetEdition())
+    {
+    case EDITION_CIRN:
         return "Cirn";
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+    case EDITION_BEXA:
         return "Varosa 3";
-    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
+    case EDITION_DOLV:
         return "Dolv";
-    if (g_dwEditionFlags & EDITION_FLAG_YARV)
+    case EDITION_YARV:
         return "Yarv";
-    return "Varosa 2";
+    default:
+        return "Varosa 2";
+    }
 }
 
 int32_t GAME_CreateRenderer(bool bUseOpenGL, HINSTANCE hInstance, int32_t nCmdShow, const char* pTitle)

@@ -1,7 +1,5 @@
 #include "shell/GameFlags.h"
 
-DWORD g_dwEditionFlags = GAME_EDITION_FLAGS;
-DWORD g_dwFeatureFlags = GAME_FEATURE_FLAGS;
 BYTE g_bFirstWorldMap = 1;
 
 void GAME_SetFlagWords()

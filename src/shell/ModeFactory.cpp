@@ -12,34 +12,11 @@
 
 namespace
 {
-// Columns of the tables, in the order the editions are tested.
-enum EEditionColumn
-{
-    COLUMN_CIRN,
-    COLUMN_BEXA,
-    COLUMN_DOLV,
-    COLUMN_YARV,
-    COLUMN_JUSK,
-    NUM_EDITION_COLUMNS
-};
-
-EEditionColumn EditionColumn()
-{
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
-        return COLUMN_CIRN;
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
-        return COLUMN_BEXA;
-    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
-        return COLUMN_DOLV;
-    if (g_dwEditionFlags & EDITION_FLAG_YARV)
-        return COLUMN_YARV;
-    return COLUMN_JUSK;
-}
-
 constexpr int32_t MAX_MODE_NUMBER = MODE_TOURNAMENT;
 
-// The class of each number per edition (null: nothing is built); 0, 3 and 19 have none.
-const char* const MODE_CLASSES[MAX_MODE_NUMBER + 1][NUM_EDITION_COLUMNS] = {
+// The class of each number per edition, in the columns Cirn, Bexa, Dolv, Yarv, Jusk (null: nothing
+// is built); 0, 3 and 19 have none.
+const char* const MODE_CLASSES[MAX_MODE_NUMBER + 1][NUM_EDITIONS] = {
     /* 0 */ {nullptr, nullptr, nullptr, nullptr, nullptr},
     /* 1 */ {"CDDModeLogo", "CDDModeLogo", "CDDModeLogo", "CDDModeLogo", "CDDModeLogo"},
     /* 2 */ {"CDDModeIntro", "CDDModeIntro", "CDDModeIntro", "CDDModeIntro", "CDDModeIntro"},
@@ -156,10 +133,10 @@ const char* GAME_GetModeClassName(int32_t nMode)
 {
     if (!GAME_IsValidModeNumber(nMode))
         return nullptr;
-    EEditionColumn eColumn = EditionColumn();
-    if (nMode == MODE_WRLD && eColumn == COLUMN_BEXA && !g_bFirstWorldMap)
+    EEdition edition = GAME_GetEdition();
+    if (nMode == MODE_WRLD && edition == EDITION_BEXA && !g_bFirstWorldMap)
         return "CDDModeWrld2";
-    return MODE_CLASSES[nMode][eColumn];
+    return MODE_CLASSES[nMode][edition];
 }
 
 int32_t GAME_InitMode(int32_t nMode, CDDInterModeData* pRecord)
@@ -199,11 +176,11 @@ int32_t GAME_InitMode(int32_t nMode, CDDInterModeData* pRecord)
 
 SEscMenuChoice GAME_GetEscMenuChoice(int32_t nMode)
 {
-    switch (EditionColumn())
+    switch (GAME_GetEdition())
     {
-    case COLUMN_JUSK:
+    case EDITION_JUSK:
         return {"CDDDlgEscMenuJusk", 0, nMode == MODE_WRLD};
-    case COLUMN_YARV:
+    case EDITION_YARV:
         switch (nMode)
         {
         case MODE_BTTL3D:

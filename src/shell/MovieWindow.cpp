@@ -20,15 +20,18 @@ CMovieWindow::~CMovieWindow()
 
 const char* CMovieWindow::GetMovieFileName(int32_t nFileId)
 {
-    if (g_dwEditionFlags & EDITION_FLAG_CIRN)
+    switch (GAME_GetEdition())
+    {
+    case EDITION_CIRN:
+    case EDITION_DOLV:
         return FILE_GetCirnFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_BEXA)
+    case EDITION_BEXA:
         return FILE_GetBexaFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_DOLV)
-        return FILE_GetCirnFileName(nFileId);
-    if (g_dwEditionFlags & EDITION_FLAG_YARV)
+    case EDITION_YARV:
         return FILE_GetYarvFileName(nFileId);
-    return FILE_GetFileName(nFileId);
+    default:
+        return FILE_GetFileName(nFileId);
+    }
 }
 
 bool CMovieWindow::Play(int32_t nFileId)

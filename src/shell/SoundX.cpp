@@ -3,6 +3,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 
@@ -72,6 +73,7 @@ void CSoundX::Reset()
 HRESULT CSoundX::Init(HWND hWnd, bool bEnabled)
 {
     m_hWnd = hWnd;
+    m_dwEditionFlags = g_dwEditionFlags;
     if (!bEnabled)
         return S_OK;
     HRESULT hr = CSoundManager::Init(hWnd, DSSCL_EXCLUSIVE, 2, 22050, 16);
@@ -563,7 +565,7 @@ void CSoundX::BuildMusicPools(int32_t nKind)
         Shuffle(ALL, 53, m_musicGate);
     else if (nKind == 1)
     {
-        if (m_dwEditionFlags & (SOUND_EDITION_BEXA | SOUND_EDITION_YARV | SOUND_EDITION_CIRN))
+        if (m_dwEditionFlags & EDITION_MASK_OWN_FEATURES)
         {
             Shuffle({1, 15, 7, 10}, 52, m_aMusicPools[0]);
             Shuffle({12, 13, 5, 6, 14, 9, 4, 3, 2}, 52, m_aMusicPools[1]);

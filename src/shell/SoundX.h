@@ -28,11 +28,6 @@ constexpr int32_t SOUND_FULL_VOLUME = 10000;
 constexpr int32_t SOUND_COUNTED_LOOPS = 19;
 constexpr int32_t SOUND_MUSIC_POOLS = 5;
 
-// The edition flags the music pools depend on.
-constexpr DWORD SOUND_EDITION_YARV = 0x100000;
-constexpr DWORD SOUND_EDITION_BEXA = 0x200000;
-constexpr DWORD SOUND_EDITION_CIRN = 0x400000;
-
 class CSoundX : public CSoundManager
 {
 public:
@@ -78,6 +73,7 @@ public:
     void SetTrackPath(int32_t nId, const char* pPath) { m_trackPaths.Set(nId, pPath); }
     void SetRepeatLastTrack(bool bRepeat) { m_bRepeatLastTrack = bRepeat ? 1 : 0; }
     void SetEditionFlags(DWORD dwEditionFlags) { m_dwEditionFlags = dwEditionFlags; }
+    DWORD GetEditionFlags() const { return m_dwEditionFlags; }
 
     int32_t FindRegion(const CPoint2i& point) const;
     bool AddRequestRegion(int32_t nId, const CPoint2i& point);
@@ -135,5 +131,6 @@ private:
     CIntList m_aMusicPools[SOUND_MUSIC_POOLS];
     int32_t m_nPlaylistPosition = 0;
     int32_t m_nCurrentPool = 4;
-    DWORD m_dwEditionFlags = SOUND_EDITION_CIRN;
+    // The edition the music pools are built for: the running edition flags, taken by Init.
+    DWORD m_dwEditionFlags = 0;
 };

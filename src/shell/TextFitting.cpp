@@ -52,11 +52,10 @@ void ShortenPage(std::u16string& page, bool bAnyCharacter)
     page.erase(separator == std::u16string::npos ? 0 : separator);
 }
 
-// The edition and text services the framework asks the shell for.
+// The text services the framework asks the shell for.
 class CGameUIShellInterface : public CUIShellInterface
 {
 public:
-    DWORD GetEditionFlags() override { return g_dwEditionFlags; }
     void FitTextToWidth(CTextBlock* pBlock, int32_t nWidth, int32_t nHeight, int32_t nDots) override
     {
         GAME_FitTextToWidth(pBlock, nWidth, nHeight, nDots);

@@ -1,5 +1,6 @@
 #include "ui/DDDialog.h"
 
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/Window.h"
@@ -15,7 +16,7 @@ constexpr DWORD TOOLTIP_GREY = 0x646464;
 // The editions whose dialog buttons have a separate pressed cell.
 bool HasThreeButtonColumns()
 {
-    return (UI_GetShellInterface().GetEditionFlags() & (UI_EDITION_CIRN | UI_EDITION_BEXA | UI_EDITION_DOLV)) != 0;
+    return (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) != 0;
 }
 
 CPoint2i PointOf(LPARAM lParam)

@@ -3,17 +3,7 @@
 #pragma once
 
 #include "divisions/FormationSet.h"
-#include "shell/GameFlags.h"
-
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-
-private:
-    DWORD m_dwSaved;
-};
+#include "support/EditionScope.h"
 
 inline CBattleConditionFormation* MakeCondition(int32_t nTarget)
 {

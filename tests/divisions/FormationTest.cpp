@@ -402,6 +402,18 @@ TEST(FormationTest, DefaultFormationsOfBattlefields)
     EXPECT_EQ(list.GetDefaultFormation(5, 0, nullptr, 1), nullptr);
 }
 
+TEST(FormationTest, TablesOfAFlagWordWithSeveralEditionsFollowTheEditionTestOrder)
+{
+    // Bexa is tested before Dolv: the Bexa sets answer when both flags are set.
+    CEditionScope both(EDITION_FLAG_BEXA | EDITION_FLAG_DOLV);
+    EXPECT_TRUE(FORMATION_IsFieldSpecialFormationID(40));
+    EXPECT_FALSE(FORMATION_IsFieldSpecialFormationID(16));
+    EXPECT_TRUE(FORMATION_IsReservedFormationID(41));
+    EXPECT_FALSE(FORMATION_IsReservedFormationID(54));
+    EXPECT_TRUE(FORMATION_IsSpecialBattlefieldID(24));
+    EXPECT_FALSE(FORMATION_IsSpecialBattlefieldID(75));
+}
+
 TEST(FormationTest, SortedInsertionAndViews)
 {
     CArmyFormationList list;

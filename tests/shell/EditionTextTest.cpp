@@ -5,6 +5,7 @@
 #include "shell/EditionTexts.h"
 #include "shell/GameFlags.h"
 #include "shell/TextFitting.h"
+#include "support/EditionScope.h"
 #include "support/TempFolder.h"
 #include "support/TestFont.h"
 #include "ui/DDDialog.h"
@@ -20,14 +21,6 @@
 namespace
 {
 constexpr int32_t FONT_ID = 9;
-
-// Runs the test body under other flag words and puts the running ones back.
-struct SFlagsScope
-{
-    explicit SFlagsScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~SFlagsScope() { g_dwEditionFlags = m_dwSaved; }
-    DWORD m_dwSaved;
-};
 
 std::vector<std::u16string> Pages(CMyWideStringList& list)
 {
@@ -58,7 +51,7 @@ TEST(EditionPaths, FoldersAndKeysPerEdition)
                            SCase{EDITION_FLAG_YARV, "Yarv\\", "Yarv\\terrain\\", "LOCALTEXT_STD_X"},
                            SCase{0, "", "terrain\\", "LOCALTEXT_Jusk_X"}})
     {
-        SFlagsScope scope(c.dwFlags);
+        CEditionScope scope(c.dwFlags);
         SCOPED_TRACE(c.pDir);
         EXPECT_STREQ(GAME_GetEditionDir(), c.pDir);
         EXPECT_STREQ(GAME_GetTerrainDir(), c.pTerrain);
@@ -83,7 +76,7 @@ TEST(EditionPaths, BattleMapsMinimapsAndTables)
             << c.nIndex;
     EXPECT_STREQ(GAME_GetBattleTerrainName(-1), "");
     {
-        SFlagsScope yarv(EDITION_FLAG_YARV);
+        CEditionScope yarv(EDITION_FLAG_YARV);
         EXPECT_STREQ(GAME_GetBattleTerrainName(2), "");
     }
 
@@ -135,7 +128,6 @@ TEST(EditionPaths, PalaceTitlesAndDialogTextKeysThroughTheTextManager)
     EXPECT_FALSE(dialog.IsTextKey("QUIT", false)) << "before the shell answers for the keys";
     GAME_InstallUIShellInterface();
     EXPECT_TRUE(dialog.IsTextKey("QUIT", false));
-    EXPECT_EQ(UI_GetShellInterface().GetEditionFlags(), g_dwEditionFlags);
     UI_SetShellInterface(nullptr);
     g_pLocalTextManager = nullptr;
 }
@@ -166,7 +158,7 @@ struct TextFittingTest : ::testing::Test
 TEST_F(TextFittingTest, FitMarksTheCutWithDots)
 {
     // Letters are 4 pixels wide and 6 high: five fit a 20-pixel line.
-    SFlagsScope plain(g_dwEditionFlags & ~EDITION_FLAG_TEXT_VARIANTS);
+    CEditionScope plain(g_dwEditionFlags & ~EDITION_FLAG_TEXT_VARIANTS);
     EXPECT_EQ(Fit(u"ABCDE", 20, 6, 3), u"ABCDE") << "a text that fits stays";
     EXPECT_EQ(Fit(u"ABCDEFGHI", 20, 6, 3), u"AB...");
     EXPECT_EQ(Fit(u"ABCDEFGHI", 20, -1, 3), u"ABCDE\nFGHI") << "any height: wrapped, not cut";
@@ -187,7 +179,7 @@ TEST_F(TextFittingTest, FitMarksTheCutWithDots)
 
 TEST_F(TextFittingTest, PagesSplitAtBlanksOrAnyCharacter)
 {
-    SFlagsScope plain(g_dwEditionFlags & ~EDITION_FLAG_TEXT_VARIANTS);
+    CEditionScope plain(g_dwEditionFlags & ~EDITION_FLAG_TEXT_VARIANTS);
     CMyWideStringList list;
     GAME_SplitTextToPages(u"AB CD", pFont, 20, 6, list);
     EXPECT_EQ(Pages(list), std::vector<std::u16string>({u"AB CD"})) << "one page when it all fits";

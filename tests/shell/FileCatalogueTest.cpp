@@ -112,6 +112,10 @@ const SPathCase PATH_CASES[] = {
     // With the Cirn and Bexa flags both set, the Cirn table answers.
     {CIRN | BEXA, 1, 1, 3725, R"(Cirn\data\cmn\cmn_data_CirnDefaultFormationLists.fed)"},
     {GAME_EDITION_FLAGS, 1, 1, 3, R"(Cirn\data\avi\Intro.avi)"},
+    // With the Bexa and Dolv flags both set, the Dolv table answers (the tables are tested Cirn, Dolv,
+    // Bexa, Yarv), while a path under the root folder of the edition in force takes Bexa's.
+    {BEXA | DOLV, 1, 1, 3725, R"(Dolv\data\cmn\cmn_data_DolvDefaultFormationLists.fed)"},
+    {BEXA | DOLV, 1, 1, 2341, R"(Bexa\data\wrld\CampaignLong\wrld_data_MoveCostTable0.tbl)"},
     // Dolv and Bexa: the same ids under their own roots.
     {DOLV, 1, 1, 3725, R"(Dolv\data\cmn\cmn_data_DolvDefaultFormationLists.fed)"},
     {DOLV, 1, 1, 2341, R"(Dolv\data\wrld\CampaignLong\wrld_data_MoveCostTable0.tbl)"},

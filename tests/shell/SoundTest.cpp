@@ -2,6 +2,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 
+#include "support/EditionScope.h"
 #include "support/TempFolder.h"
 #include "support/TestWav.h"
 
@@ -319,4 +320,33 @@ TEST_F(SoundTest, SoundByFileIdLoadsTheCataloguePath)
     m_folder.WriteBytes(path, MakeWav(1, 22050, 16, Flat(64, 1000)));
     EXPECT_NE(m_sound.NewSoundFromFileId(7064, 64), nullptr);
     EXPECT_EQ(m_sound.NewSoundFromFileId(999999, 65), nullptr) << "an unknown id names no file";
+}
+
+TEST(SoundEdition, StartUpTakesTheRunningEditionForTheBattleMusic)
+{
+    PLAT_SetSoundOutputEnabled(false);
+    struct SCase
+    {
+        const char* pEdition;
+        DWORD dwFlags;
+        bool bPools; // pools of the own editions, else one gate list
+    };
+    for (const SCase& c : {SCase{"Cirn", GAME_EDITION_FLAGS, true}, SCase{"Yarv", EDITION_FLAG_YARV, true},
+                           SCase{"Bexa", EDITION_FLAG_BEXA, true}, SCase{"Dolv", EDITION_FLAG_DOLV, false},
+                           SCase{"Jusk", 0, false}})
+    {
+        SCOPED_TRACE(c.pEdition);
+        CEditionScope edition(c.dwFlags);
+        CSoundX sound;
+        ASSERT_EQ(sound.Init(nullptr, true), S_OK);
+        EXPECT_EQ(sound.GetEditionFlags(), c.dwFlags);
+        sound.BuildMusicPools(1);
+        EXPECT_EQ(sound.GetMusicPool(4).GetCount(), c.bPools ? 15 : 0);
+        EXPECT_EQ(sound.GetMusicGateList().GetCount(), c.bPools ? 0 : 15);
+    }
+
+    CEditionScope dolv(EDITION_FLAG_DOLV);
+    CSoundX silent;
+    ASSERT_EQ(silent.Init(nullptr, false), S_OK);
+    EXPECT_EQ(silent.GetEditionFlags(), EDITION_FLAG_DOLV) << "an unstarted manager knows its edition too";
 }

@@ -2,6 +2,7 @@
 // clock, roll-over buttons, and composition into the image buffer.
 #include "UiFixtures.h"
 #include "foundation/SysClock.h"
+#include "support/EditionScope.h"
 #include "support/TempFolder.h"
 #include "support/TestFont.h"
 #include "ui/DDDialog.h"
@@ -192,25 +193,23 @@ TEST_F(DialogTest, RolloverButtonIsPressedOnlyFromTheHighlight)
 
 TEST_F(DialogTest, EditionButtonColumnsAndImageIds)
 {
-    struct CEdition : CUIShellInterface
+    struct CKeys : CUIShellInterface
     {
-        DWORD GetEditionFlags() override { return dwFlags; }
         const char* MakeTextKey(const char* pName, bool) override { return pName; }
-        DWORD dwFlags = 0;
-    } edition;
-    UI_SetShellInterface(&edition);
+    } keys;
+    UI_SetShellInterface(&keys);
     struct SCase
     {
         const char* pEdition;
         DWORD dwFlags;
         int32_t nColumns;
     };
-    for (const SCase& c : {SCase{"Cirn", UI_DEFAULT_EDITION_FLAGS, 3}, SCase{"Bexa", UI_EDITION_BEXA, 3},
-                           SCase{"Dolv", UI_EDITION_DOLV, 3}, SCase{"Yarv", UI_EDITION_YARV, 2},
+    for (const SCase& c : {SCase{"Cirn", GAME_EDITION_FLAGS, 3}, SCase{"Bexa", EDITION_FLAG_BEXA, 3},
+                           SCase{"Dolv", EDITION_FLAG_DOLV, 3}, SCase{"Yarv", EDITION_FLAG_YARV, 2},
                            SCase{"Jusk", 0, 2}})
     {
         SCOPED_TRACE(c.pEdition);
-        edition.dwFlags = c.dwFlags;
+        CEditionScope edition(c.dwFlags);
         CTestDialog dialog(0, 0, nullptr);
         CDDRolloverCmdBtn* pButton = dialog.NewRolloverCmb3("missing.bmp", 1, 1, 0, 0, -1, true, false, CPoint2i(0, 0));
         ASSERT_NE(pButton, nullptr);

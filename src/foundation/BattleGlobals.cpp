@@ -1,0 +1,12 @@
+#include "foundation/BattleGlobals.h"
+
+thread_local constinit int32_t g_nFrame = 0;
+thread_local constinit int32_t g_nWindX = 0;
+thread_local constinit int32_t g_nWindY = 0;
+
+void BATTLE_ResetGlobals()
+{
+    g_nFrame = 0;
+    g_nWindX = 0;
+    g_nWindY = 0;
+}

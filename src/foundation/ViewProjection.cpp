@@ -51,12 +51,12 @@ CMatrix4d CMatrix4d::Multiply(const CMatrix4d& other) const
 
 bool CMatrix4d::Invert(CMatrix4d& out) const
 {
-    double m[4][4];
+    double source[4][4];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            m[r][c] = At(r, c);
+            source[r][c] = At(r, c);
     double inverse[4][4];
-    if (!PLAT_InvertMatrix4(m, inverse, nullptr))
+    if (!PLAT_InvertMatrix4(source, inverse, nullptr))
         return false;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)

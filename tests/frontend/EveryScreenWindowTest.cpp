@@ -102,7 +102,7 @@ struct EveryScreenWindowTest : FrontendTest
 
     // In the row's edition: builds the screen as start-up builds the first one (its Init must
     // succeed), plays its frames, and checks and saves the last one. The screen is left current.
-    void OpenPlayAndSave(const SScreenRow& row, const std::filesystem::path& folder)
+    void OpenPlayAndSave(const SScreenRow& row, const std::filesystem::path& screensFolder)
     {
         ASSERT_GE(GAME_Init(nullptr, row.nMode), 0) << "Init failed";
         ASSERT_NE(g_pCurrentMode, nullptr);
@@ -115,7 +115,7 @@ struct EveryScreenWindowTest : FrontendTest
             ASSERT_GE(GAME_DrawScene(), 0);
         }
         std::vector<BYTE> aFrame = ReadFrame();
-        std::string path = (folder / (std::string(row.pClassName) + ".png")).string();
+        std::string path = (screensFolder / (std::string(row.pClassName) + ".png")).string();
         EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << "the frame is (nearly) one colour: " << path;
         EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
@@ -159,12 +159,12 @@ TEST(EveryScreenTest, EachRegisteredScreenHasARowWhoseNumberAndEditionBuildIt)
 TEST_F(EveryScreenWindowTest, EachScreenOpensDrawsAPictureAndCloses)
 {
     const DWORD dwSaved = g_dwEditionFlags;
-    std::filesystem::path folder = ScreensFolder();
+    std::filesystem::path screensFolder = ScreensFolder();
     for (const SScreenRow& row : SCREENS)
     {
         SCOPED_TRACE(row.pClassName);
         g_dwEditionFlags = row.dwEditionFlags;
-        OpenPlayAndSave(row, folder);
+        OpenPlayAndSave(row, screensFolder);
         if (g_pCurrentMode)
             Close();
         g_dwEditionFlags = dwSaved;

@@ -55,7 +55,7 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
 
     // The joiner hears of the host (with its data) before itself, then the completion.
     ASSERT_GE(client.m_events.size(), 3u);
-    EXPECT_EQ(client.m_events[0].dwId, (DWORD)DPN_MSGID_CREATE_PLAYER);
+    EXPECT_EQ(client.m_events[0].dwId, static_cast<DWORD>(DPN_MSGID_CREATE_PLAYER));
     EXPECT_EQ(client.m_events[0].dpnid, hostId);
     DWORD nSize = 0;
     EXPECT_EQ(client.m_session.GetPeerInfo(hostId, nullptr, &nSize, 0), DPNERR_BUFFERTOOSMALL);

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of tests/fuzz/ with clang in their own build folder ($BUILD_DIR-fuzz, or
-# build-fuzz/) and runs each for FUZZ_SECONDS (default 10), all at once. Fails when one finds a crash.
+# Builds the fuzz targets of tests/fuzz/ in the sanitizer build (clang, see sanitizer-build.sh; its
+# folder is $BUILD_DIR-fuzz, or build-fuzz/) and runs each for FUZZ_SECONDS (default 10), all at once.
+# Fails when one finds a crash.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
 seconds=${FUZZ_SECONDS:-10}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target fuzz_targets
+"$top/scripts/sanitizer-build.sh" --target fuzz_targets
 pids=()
 names=()
 for target in "$build"/tests/fuzz/fuzz_*; do

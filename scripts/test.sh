@@ -14,5 +14,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi
 "${run[@]}"
-# The readers' fuzz targets, briefly, in their own clang build.
+# The same tests again in the clang build with the address and undefined-behaviour sanitizers, then
+# the readers' fuzz targets, briefly, in that build.
+"$top/scripts/sanitizer-test.sh"
 "$top/scripts/fuzz.sh"

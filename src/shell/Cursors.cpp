@@ -91,6 +91,8 @@ bool GAME_InitCursors()
         const char* pPath = FILE_GetPath(CursorFileName(CURSOR_STYLES[nStyle].nFileId));
         HCURSOR hCursor = PLAT_LoadCursorFromFile(pPath);
         LogStyleLine(nStyle);
+        // A second start-up in one process replaces the set it loaded before, which nothing else frees.
+        PLAT_DestroyCursor(s_ahCursors[nStyle]);
         s_ahCursors[nStyle] = hCursor;
         if (hCursor)
         {

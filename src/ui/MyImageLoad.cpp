@@ -5,6 +5,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "ui/BmpBitFields.h"
 #include "ui/JpegDecode.h"
 
 #include <cstdlib>
@@ -19,6 +20,11 @@ namespace
 constexpr size_t BMP_FILE_HEADER_SIZE = 14;
 constexpr size_t BMP_INFO_HEADER_SIZE = 40;
 constexpr size_t BMP_HEADERS_SIZE = BMP_FILE_HEADER_SIZE + BMP_INFO_HEADER_SIZE;
+// Information headers of 52 bytes and more hold the colour masks at byte 40, those of 56 and more
+// (the V4 and V5 headers) the alpha mask after them; a 40-byte header is followed by the three masks.
+constexpr size_t BMP_MASKS_IN_HEADER_SIZE = 52;
+constexpr size_t BMP_ALPHA_MASK_IN_HEADER_SIZE = 56;
+constexpr size_t BMP_COLOUR_MASKS_SIZE = 12;
 constexpr size_t BMP_PALETTE_SIZE = 1024;
 constexpr WORD BMP_TYPE = 0x4D42; // "BM"
 constexpr DWORD BI_RGB = 0;
@@ -60,6 +66,8 @@ struct SBmpHeader
     DWORD nCompression = 0;
     DWORD nColorsUsed = 0;
     int32_t nPitch = 0;
+    // Rows stored top row first (a negative height in the file); nHeight is then made positive.
+    bool bTopDown = false;
 };
 
 enum EBmpCheck
@@ -94,47 +102,85 @@ int32_t BmpPitch(int32_t nWidth, int32_t nBitCount)
     return (nPitch + 3) & ~3;
 }
 
-// Whether the header describes a picture that the file holds: a 40-byte or larger information
-// header, a bottom-up picture of sensible size, at most 256 palette colours, and pixel data that
-// starts after the headers and ends inside the file. Logs the reason when it does not.
-bool CheckBmpGeometry(SBmpHeader& header, size_t nSize, const char* pPath)
+// Whether the header describes a picture that the file holds: an information header of 40 bytes
+// or more that lies inside the file, a picture of sensible size (top-down only where allowed), at
+// most 256 palette colours, and pixel data that starts after the headers and ends inside the file.
+// Logs the reason when it does not. A top-down picture gets its height made positive.
+bool CheckBmpGeometry(SBmpHeader& header, size_t nSize, const char* pPath, bool bAllowTopDown)
 {
     const char* pReason = nullptr;
+    int32_t nHeight = header.nHeight;
+    bool bTopDown = nHeight < 0;
+    if (bTopDown && nHeight >= -BMP_MAX_SIDE)
+        nHeight = -nHeight;
     if (header.nInfoSize < BMP_INFO_HEADER_SIZE)
         pReason = "information header too small";
-    else if (header.nHeight < 0)
+    else if (header.nInfoSize > nSize - BMP_FILE_HEADER_SIZE)
+        pReason = "information header runs past the end of the file";
+    else if (bTopDown && !bAllowTopDown)
         pReason = "top-down bitmaps are not supported";
-    else if (header.nWidth <= 0 || header.nHeight == 0 || header.nWidth > BMP_MAX_SIDE ||
-             header.nHeight > BMP_MAX_SIDE)
+    else if (header.nWidth <= 0 || nHeight <= 0 || header.nWidth > BMP_MAX_SIDE || nHeight > BMP_MAX_SIDE)
         pReason = "bad width or height";
     else if (header.nColorsUsed > 256)
         pReason = "more than 256 palette colours";
-    else if (header.nDataOffset < BMP_HEADERS_SIZE || header.nDataOffset > nSize)
+    else if (header.nDataOffset < BMP_FILE_HEADER_SIZE + header.nInfoSize || header.nDataOffset > nSize)
         pReason = "pixel data offset outside the file";
     else
     {
         header.nPitch = BmpPitch(header.nWidth, header.nBitCount);
-        uint64_t nBytes = static_cast<uint64_t>(header.nPitch) * static_cast<uint64_t>(header.nHeight);
+        uint64_t nBytes = static_cast<uint64_t>(header.nPitch) * static_cast<uint64_t>(nHeight);
         if (nBytes > nSize - header.nDataOffset)
             pReason = "pixel data runs past the end of the file";
     }
     if (!pReason)
+    {
+        header.nHeight = nHeight;
+        header.bTopDown = bTopDown;
         return true;
+    }
     LOG_Message(100, "CMyImage::LoadBmp(%s) failed: %s.\n", pPath, pReason);
     return false;
 }
 
-// The 256 entries that follow the 40-byte information header, turned from blue, green, red,
-// reserved into red, green, blue, 0. What the file lacks of the 1024 bytes stays 0.
-DWORD* ReadBmpPalette(const BYTE* pData, size_t nSize)
+// The 256 entries that follow the information header (of the size the header declares; the
+// geometry check has found it inside the file), turned from blue, green, red, reserved into red,
+// green, blue, 0. What the file lacks of the 1024 bytes stays 0.
+DWORD* ReadBmpPalette(const BYTE* pData, size_t nSize, DWORD nInfoSize)
 {
     DWORD* pPalette = new DWORD[256]();
-    size_t nAvailable = nSize > BMP_HEADERS_SIZE ? nSize - BMP_HEADERS_SIZE : 0;
+    size_t nStart = BMP_FILE_HEADER_SIZE + nInfoSize;
+    size_t nAvailable = nSize > nStart ? nSize - nStart : 0;
     size_t nEntries = nAvailable / 4 < 256 ? nAvailable / 4 : 256;
-    const BYTE* p = pData + BMP_HEADERS_SIZE;
+    const BYTE* p = pData + nStart;
     for (size_t i = 0; i < nEntries; ++i, p += 4)
         pPalette[i] = static_cast<DWORD>(p[2]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[0]) << 16;
     return pPalette;
+}
+
+// The masks of a 16- or 32-bit bit-field bitmap: inside a header of 52 bytes or more, else in the
+// 12 bytes after the header, which must end before the pixel data. Logs why when they are missing
+// or unusable.
+bool ReadBmpBitFields(const BYTE* pData, const SBmpHeader& header, const char* pPath, CBmpBitFields& fields)
+{
+    const BYTE* pInfo = pData + BMP_FILE_HEADER_SIZE;
+    const BYTE* pMasks = pInfo + BMP_INFO_HEADER_SIZE;
+    DWORD nAlphaMask = 0;
+    const char* pReason = nullptr;
+    if (header.nInfoSize < BMP_MASKS_IN_HEADER_SIZE)
+    {
+        pMasks = pInfo + header.nInfoSize;
+        if (BMP_FILE_HEADER_SIZE + header.nInfoSize + BMP_COLOUR_MASKS_SIZE > header.nDataOffset)
+            pReason = "bit-field masks overlap the pixel data";
+    }
+    else if (header.nInfoSize >= BMP_ALPHA_MASK_IN_HEADER_SIZE)
+        nAlphaMask = ReadDword(pInfo + BMP_MASKS_IN_HEADER_SIZE);
+    if (!pReason && !fields.Set(ReadDword(pMasks), ReadDword(pMasks + 4), ReadDword(pMasks + 8), nAlphaMask,
+                                header.nBitCount))
+        pReason = "bad bit-field masks";
+    if (!pReason)
+        return true;
+    LOG_Message(100, "CMyImage::LoadBmp(%s) failed: %s.\n", pPath, pReason);
+    return false;
 }
 
 bool ReadWholeFile(const char* pPath, std::vector<BYTE>& bytes)
@@ -232,7 +278,7 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
     switch (header.nBitCount)
     {
     case 8: nFormat = IMAGE_FORMAT_P8; break;
-    case 16: nFormat = IMAGE_FORMAT_R5G6B5; break; // whatever masks the file declares
+    case 16: nFormat = IMAGE_FORMAT_R5G6B5; break; // masks, when declared, are converted to 5-6-5
     case 24: nFormat = IMAGE_FORMAT_B8G8R8; break;
     case 32: nFormat = IMAGE_FORMAT_B8G8R8A8; break;
     default:
@@ -240,7 +286,12 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
                     header.nBitCount);
         return E_NOTIMPL;
     }
-    if (!CheckBmpGeometry(header, nSize, pPath))
+    if (!CheckBmpGeometry(header, nSize, pPath, true))
+        return E_FAIL;
+    // A 16- or 32-bit picture may declare where its channels lie; without masks it is read as it is.
+    CBmpBitFields bitFields;
+    bool bBitFields = header.nCompression == BI_BITFIELDS && (header.nBitCount == 16 || header.nBitCount == 32);
+    if (bBitFields && !ReadBmpBitFields(pData, header, pPath, bitFields))
         return E_FAIL;
 
     size_t nBytes = static_cast<size_t>(header.nPitch) * header.nHeight;
@@ -252,14 +303,16 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
     }
     Release();
     if (header.nBitCount == 8)
-        SetPalette(ReadBmpPalette(pData, nSize), true);
+        SetPalette(ReadBmpPalette(pData, nSize, header.nInfoSize), true);
     memcpy(pPixels, pData + header.nDataOffset, nBytes);
+    if (bBitFields)
+        bitFields.ConvertRows(pPixels, header.nPitch, header.nWidth, header.nHeight);
     m_pPixels = pPixels;
     m_nFormat = nFormat;
     m_nWidth = header.nWidth;
     m_nHeight = header.nHeight;
     m_nPitch = header.nPitch;
-    return FlipRows();
+    return header.bTopDown ? S_OK : FlipRows();
 }
 
 HRESULT CMyImage::LoadBmpWithAlpha(const char* pColorPath, const char* pAlphaPath)
@@ -307,7 +360,8 @@ HRESULT CMyImage::LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSi
                     pColorPath, pAlphaPath, color.nBitCount, alpha.nBitCount);
         return E_NOTIMPL;
     }
-    if (!CheckBmpGeometry(color, nColorSize, pColorPath) || !CheckBmpGeometry(alpha, nAlphaSize, pAlphaPath))
+    if (!CheckBmpGeometry(color, nColorSize, pColorPath, false) ||
+        !CheckBmpGeometry(alpha, nAlphaSize, pAlphaPath, false))
         return E_FAIL;
     // Every colour pixel takes its alpha from the same place of the alpha bitmap.
     if (alpha.nWidth < color.nWidth || alpha.nHeight < color.nHeight)
@@ -330,7 +384,7 @@ HRESULT CMyImage::LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSi
     }
     Release();
     if (bIndexed)
-        SetPalette(ReadBmpPalette(pColor, nColorSize), true);
+        SetPalette(ReadBmpPalette(pColor, nColorSize, color.nInfoSize), true);
 
     int32_t nColorBytes = color.nBitCount / 8;
     BYTE* pOut = pPixels;

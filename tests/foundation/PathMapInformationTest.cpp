@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -18,6 +19,12 @@ std::unique_ptr<CPathMapInformation> MakeWorldGrid(int32_t cx, int32_t cy, bool 
     return pMap;
 }
 
+// Five past a grid side, held at the largest int for the largest grids.
+int32_t PastTheGrid(int32_t nSide)
+{
+    return nSide > INT32_MAX - 5 ? INT32_MAX : nSide + 5;
+}
+
 // The header every path-map version begins with.
 void WriteHeader(CFileStream& out, int32_t nVersion, int32_t cx, int32_t cy, bool bStrict)
 {
@@ -27,7 +34,7 @@ void WriteHeader(CFileStream& out, int32_t nVersion, int32_t cx, int32_t cy, boo
     out.WriteValue(BYTE{bStrict});     // strict bounds
     CSize2i(10, 10).Write(out);
     CSize2i(cx, cy).Write(out);
-    CRect2i(0, 0, cx + 5, cy + 5).Write(out); // lowered to the grid on reading
+    CRect2i(0, 0, PastTheGrid(cx), PastTheGrid(cy)).Write(out); // lowered to the grid on reading
 }
 } // namespace
 

@@ -115,6 +115,10 @@ TEST(Cursors, OwnCursorFilesLoadAndAFailedStyleKeepsTheCursor)
     renderer.PopCursor();
     EXPECT_EQ(renderer.GetCursor(), pArrow);
 
+    // Loading again frees the first set (the sanitizer build finds it lost otherwise).
+    EXPECT_FALSE(GAME_InitCursors());
+    EXPECT_NE(GAME_GetCursorHandle(CURSOR_STYLE_TARGET), nullptr);
+
     g_pRenderer = nullptr;
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_2, true); // before the renderer exists: nothing to hand
 }

@@ -62,6 +62,7 @@ TEST_F(ButtonTest, RolloverLabelMovesOnlyFromTheHighlight)
 {
     CDDRolloverCmdBtn button(1, 0, 0, 0, threeColumns.get(), false, CPoint2i(2, 2));
     GiveLabels(button);
+    delete button.m_pActiveLabel;
     button.m_pActiveLabel = button.m_pInactiveLabel; // one label for both looks
     button.SetHighlight(true);
     EXPECT_EQ(button.m_nColumn, 1);

@@ -62,7 +62,7 @@ TEST(MyImageTest, LoadsBitmapsOfEveryDepth)
 
     SBmpSpec spec16;
     spec16.nBitCount = 16;
-    spec16.nCompression = 3; // bit fields are not read: 16 bits is always 5-6-5
+    // Without masks the words are taken as 5-6-5, as the program's own files hold them.
     spec16.rows = {Row({0x1F, 0x00, 0x00, 0xF8}), Row({0xE0, 0x07, 0x00, 0x00})};
     folder.WriteBytes("w16.bmp", MakeBmp(spec16));
 
@@ -121,7 +121,10 @@ TEST(MyImageTest, RefusesBadBitmaps)
     const SCase cases[] = {
         {"run-length", 30, 1, E_NOTIMPL},
         {"4 bits", 28, 4, E_NOTIMPL},
-        {"top-down", 22, -2, E_FAIL},
+        {"top-down past the largest side", 22, -0x8001, E_FAIL},
+        {"top-down of the most negative height", 22, 0x80000000, E_FAIL},
+        {"information header past the end", 14, 70 - 14 + 1, E_FAIL},
+        {"huge information header", 14, 0xFFFFFFF0, E_FAIL},
         {"zero width", 18, 0, E_FAIL},
         {"small info header", 14, 12, E_FAIL},
         {"too many colours", 46, 300, E_FAIL},
@@ -149,6 +152,154 @@ TEST(MyImageTest, RefusesBadBitmaps)
     CMyImage image;
     EXPECT_EQ(LoadBytes(image, notBitmap), E_NOTIMPL);
     EXPECT_EQ(LoadBytes(image, good), S_OK);
+}
+
+// The headers that common editors write: a V4 or V5 information header, bit-field masks for 16-
+// and 32-bit pictures, rows stored either way up.
+TEST(MyImageTest, LoadsBitmapsWithLargerHeadersAndMasks)
+{
+    const std::vector<uint32_t> masks565 = {0xF800, 0x07E0, 0x001F};
+    const std::vector<uint32_t> masks555 = {0x7C00, 0x03E0, 0x001F};
+    struct SCase
+    {
+        const char* pName;
+        int32_t nInfoSize;
+        uint16_t nBitCount;
+        std::vector<uint32_t> masks; // empty: no bit fields
+        bool bTopDown;
+        std::vector<std::vector<uint8_t>> rows; // top-down, as the picture shows them
+        std::vector<DWORD> expected;            // GetPixel of (0, 0), (1, 0), (0, 1), (1, 1)
+    };
+    const SCase cases[] = {
+        {"565 in a V5 header", 124, 16, masks565, false,
+         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})}, {0xF800, 0x07E0, 0x001F, 0x1234}},
+        {"565 top-down", 108, 16, masks565, true,
+         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})}, {0xF800, 0x07E0, 0x001F, 0x1234}},
+        // 5-5-5 becomes 5-6-5: green widens to six bits, its top bit copied down.
+        {"555 after a 40-byte header", 40, 16, masks555, false,
+         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})}, {0xF800, 0x07E0, 0x001F, 0x8430}},
+        {"555 in a V4 header, top-down", 108, 16, masks555, true,
+         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})}, {0xF800, 0x07E0, 0x001F, 0x8430}},
+        {"32-bit with alpha mask", 124, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, false,
+         {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
+         {0x04030201, 0x08070605, 0x0C0B0A09, 0x100F0E0D}},
+        // Red in the low byte and no alpha: the channels are put in their places and made opaque.
+        {"32-bit red first, top-down", 124, 32, {0x000000FF, 0x0000FF00, 0x00FF0000, 0}, true,
+         {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
+         {0xFF010203, 0xFF050607, 0xFF090A0B, 0xFF0D0E0F}},
+        // A 10-bit channel is scaled down to 8 bits.
+        {"32-bit 10-10-10", 40, 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, false,
+         {Row({0xFF, 0x03, 0x00, 0x00, 0x00, 0xFC, 0x0F, 0x00}),
+          Row({0x00, 0x00, 0xF0, 0x3F, 0x00, 0x02, 0x08, 0x20})},
+         {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF808080}},
+        // Without masks a V5 picture is read as it is stored; top-down rows stay as they are.
+        {"24-bit V5 top-down", 124, 24, {}, true, {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})},
+         {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
+        {"32-bit V4 without masks", 108, 32, {}, false,
+         {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
+         {0x04030201, 0x08070605, 0x0C0B0A09, 0x100F0E0D}},
+    };
+    for (const SCase& c : cases)
+    {
+        SBmpSpec spec;
+        spec.nInfoSize = c.nInfoSize;
+        spec.nBitCount = c.nBitCount;
+        spec.nCompression = c.masks.empty() ? 0 : 3;
+        spec.masks = c.masks;
+        spec.nHeight = c.bTopDown ? -2 : 2;
+        spec.rows = c.rows;
+        CMyImage image;
+        ASSERT_EQ(LoadBytes(image, MakeBmp(spec)), S_OK) << c.pName;
+        EXPECT_EQ(image.m_nFormat, c.nBitCount == 16 ? IMAGE_FORMAT_R5G6B5
+                                   : c.nBitCount == 24 ? IMAGE_FORMAT_B8G8R8
+                                                       : IMAGE_FORMAT_B8G8R8A8)
+            << c.pName;
+        EXPECT_EQ(image.m_nHeight, 2) << c.pName;
+        EXPECT_EQ(image.GetPixel(0, 0), c.expected[0]) << c.pName;
+        EXPECT_EQ(image.GetPixel(1, 0), c.expected[1]) << c.pName;
+        EXPECT_EQ(image.GetPixel(0, 1), c.expected[2]) << c.pName;
+        EXPECT_EQ(image.GetPixel(1, 1), c.expected[3]) << c.pName;
+    }
+}
+
+TEST(MyImageTest, ReadsThePaletteAfterTheDeclaredHeader)
+{
+    for (int32_t nInfoSize : {40, 108, 124})
+    {
+        SBmpSpec spec;
+        spec.nInfoSize = nInfoSize;
+        spec.nBitCount = 8;
+        spec.nColorsUsed = 3;
+        spec.palette = {0x000000, 0x0000FF, 0x123456};
+        spec.rows = {Row({1, 2}), Row({2, 0})};
+        CMyImage image;
+        ASSERT_EQ(LoadBytes(image, MakeBmp(spec)), S_OK) << nInfoSize;
+        EXPECT_EQ(image.GetPixelColor(0, 0), 0x0000FFu) << nInfoSize;
+        EXPECT_EQ(image.GetPixelColor(1, 0), 0x123456u) << nInfoSize;
+        EXPECT_EQ(image.GetPixelColor(1, 1), 0u) << nInfoSize;
+
+        spec.nHeight = -2;
+        CMyImage topDown;
+        ASSERT_EQ(LoadBytes(topDown, MakeBmp(spec)), S_OK) << nInfoSize;
+        EXPECT_EQ(topDown.GetPixel(0, 0), 1u) << nInfoSize;
+        EXPECT_EQ(topDown.GetPixelColor(0, 1), 0x123456u) << nInfoSize;
+    }
+}
+
+TEST(MyImageTest, RefusesBadBitFieldsAndHeaders)
+{
+    struct SCase
+    {
+        const char* pName;
+        int32_t nInfoSize;
+        uint16_t nBitCount;
+        std::vector<uint32_t> masks;
+        int64_t nDataOffset; // -1: after the headers
+    };
+    const SCase cases[] = {
+        {"masks of zero", 124, 16, {0, 0, 0, 0}, -1},
+        {"green mask of zero", 40, 32, {0xFF0000, 0, 0xFF}, -1},
+        {"mask with a gap", 108, 16, {0xF801, 0x07E0, 0x001E}, -1},
+        {"mask past 16 bits", 124, 16, {0x1F0000, 0x07E0, 0x001F}, -1},
+        {"overlapping masks", 124, 32, {0xFFFF00, 0x00FFFF, 0xFF}, -1},
+        {"alpha over red", 124, 32, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}, -1},
+        {"masks after the header run into the pixels", 40, 16, {0xF800, 0x07E0, 0x001F}, 54},
+        {"pixels inside the V5 header", 124, 24, {}, 54},
+    };
+    for (const SCase& c : cases)
+    {
+        SBmpSpec spec;
+        spec.nInfoSize = c.nInfoSize;
+        spec.nBitCount = c.nBitCount;
+        spec.nCompression = c.masks.empty() ? 0 : 3;
+        spec.masks = c.masks;
+        spec.nDataOffset = c.nDataOffset;
+        spec.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
+        CMyImage image;
+        EXPECT_EQ(LoadBytes(image, MakeBmp(spec)), E_FAIL) << c.pName;
+        EXPECT_EQ(image.m_pPixels, nullptr) << c.pName;
+    }
+    // An information header that claims more than the file holds.
+    SBmpSpec v5;
+    v5.nInfoSize = 124;
+    std::string bytes = MakeBmp(v5);
+    for (uint64_t nInfoSize : {uint64_t(bytes.size() - 14 + 1), uint64_t(0x7FFFFFFF), uint64_t(0xFFFFFFFF)})
+    {
+        std::string bent = bytes;
+        PutLE(bent, 14, nInfoSize, 4);
+        CMyImage image;
+        EXPECT_EQ(LoadBytes(image, bent), E_FAIL) << nInfoSize;
+    }
+    // The colour-plus-alpha pair still takes bottom-up pictures only.
+    SBmpSpec colour;
+    colour.nHeight = -2;
+    SBmpSpec alpha;
+    alpha.nBitCount = 8;
+    std::string c = MakeBmp(colour), a = MakeBmp(alpha);
+    CMyImage pair;
+    EXPECT_EQ(pair.LoadBmpWithAlphaFromMemory(reinterpret_cast<const BYTE*>(c.data()), c.size(),
+                                              reinterpret_cast<const BYTE*>(a.data()), a.size(), "c", "a"),
+              E_FAIL);
 }
 
 TEST(MyImageTest, MissingBitmapFallsBackToMifThenJpeg)

@@ -30,6 +30,7 @@
 #include "shell/MultiplayerGameInfo.h"
 #include "shell/OptionsInfo.h"
 #include "shell/PackedOrderList.h"
+#include "ui/ImageFiles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -525,6 +526,46 @@ void WriteStartupFiles()
     }
     Save("startup", "tags.map", Selected(1, tags));
 }
+
+// ---------------------------------------------------------------------------------------------
+// ui: bitmaps with the headers that picture editors write (the plain ones are the loader's own)
+
+void WriteBitmaps()
+{
+    auto save = [](const char* pName, const SBmpSpec& spec) {
+        std::string bytes = MakeBmp(spec);
+        Save("bmp", pName, Bytes(bytes.begin(), bytes.end()));
+    };
+    SBmpSpec v4;
+    v4.nInfoSize = 108;
+    v4.nBitCount = 8;
+    v4.nColorsUsed = 4;
+    v4.palette = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
+    v4.rows = {{1, 2}, {3, 0}};
+    save("v4_p8.bmp", v4);
+
+    SBmpSpec w565;
+    w565.nInfoSize = 124;
+    w565.nBitCount = 16;
+    w565.nCompression = 3;
+    w565.masks = {0xF800, 0x07E0, 0x001F, 0};
+    w565.rows = {{0x00, 0xF8, 0xE0, 0x07}, {0x1F, 0x00, 0x34, 0x12}};
+    save("v5_w565.bmp", w565);
+
+    SBmpSpec w555 = w565;
+    w555.nInfoSize = 40; // the masks follow the header
+    w555.masks = {0x7C00, 0x03E0, 0x001F};
+    save("w555_masks.bmp", w555);
+
+    SBmpSpec b32;
+    b32.nInfoSize = 124;
+    b32.nBitCount = 32;
+    b32.nCompression = 3;
+    b32.nHeight = -2; // top-down
+    b32.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    b32.rows = {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}};
+    save("v5_b32_topdown.bmp", b32);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -552,5 +593,6 @@ int main(int argc, char** argv)
     WriteStartupFiles();
     WriteLocalText();
     WritePeerFrames();
+    WriteBitmaps();
     return 0;
 }

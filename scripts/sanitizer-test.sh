@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the unit tests in the sanitizer build (see sanitizer-build.sh) and runs them there: a leak,
+# an overrun or undefined behaviour fails the test it happens in. Leaks inside the system's own
+# libraries are suppressed by tests/sanitizer/lsan.supp, which the tests of that build read.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
+"$top/scripts/sanitizer-build.sh"
+export LIBGL_ALWAYS_SOFTWARE=1
+export GAME_REQUIRE_DISPLAY=1
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
+if [[ -z "${DISPLAY:-}" ]]; then
+    run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
+fi
+"${run[@]}"

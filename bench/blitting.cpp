@@ -55,15 +55,27 @@ struct SScreen
                 BYTE* pAt = buffer.data() + y * nPitch + x * 4;
                 switch (nKind % 6)
                 {
-                case 0: opaque.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_COPY, nullptr); break;
-                case 1: keyed.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_COLORKEY, nullptr); break;
-                case 2: alpha.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_ALPHA, nullptr); break;
-                case 3: opaque.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_TRANSLUCENT, &fOpacity); break;
+                case 0:
+                    opaque.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_COPY, nullptr);
+                    break;
+                case 1:
+                    keyed.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_COLORKEY, nullptr);
+                    break;
+                case 2:
+                    alpha.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_ALPHA, nullptr);
+                    break;
+                case 3:
+                    opaque.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_TRANSLUCENT,
+                                &fOpacity);
+                    break;
                 case 4: // a 48 x 48 part shown at 64 x 64
                     alpha.Draw2(buffer.data(), IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, 48, 48, x, y, x + SPRITE,
                                 y + SPRITE, DRAW_STYLE_ALPHA, nullptr);
                     break;
-                default: alpha.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_ALPHA_MIRRORED, nullptr); break;
+                default:
+                    alpha.Draw(pAt, IMAGE_FORMAT_B8G8R8A8, nPitch, 0, 0, SPRITE, SPRITE, DRAW_STYLE_ALPHA_MIRRORED,
+                               nullptr);
+                    break;
                 }
             }
     }

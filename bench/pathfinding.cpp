@@ -89,7 +89,8 @@ void SetSearchCounters(benchmark::State& state, int64_t nSearches, int64_t nNode
 {
     state.counters["searches_per_s"] = benchmark::Counter(static_cast<double>(nSearches), benchmark::Counter::kIsRate);
     state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nNodes), benchmark::Counter::kIsRate);
-    state.counters["found_pct"] = nSearches ? 100.0 * static_cast<double>(nFound) / static_cast<double>(nSearches) : 0.0;
+    state.counters["found_pct"] =
+        nSearches ? 100.0 * static_cast<double>(nFound) / static_cast<double>(nSearches) : 0.0;
 }
 
 void RunGridSearches(benchmark::State& state, CPathMapInformation& map, int32_t nBudget, int32_t nPoints)
@@ -140,7 +141,8 @@ void BM_WorldMapCostFlood(benchmark::State& state)
         finder.ComputeCostTable(sources[i++ % sources.size()], 10000000.0, &table, pMap.get(), &excluded);
         benchmark::DoNotOptimize(table);
     }
-    state.counters["floods_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["floods_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WorldMapCostFlood)->Unit(benchmark::kMillisecond);
 
@@ -162,8 +164,9 @@ std::unique_ptr<CGraph> MakeGraph(int32_t nVertices)
         {
             const int64_t dx = positions[a].x - positions[b].x, dy = positions[a].y - positions[b].y;
             if (dx * dx + dy * dy < nReach * nReach)
-                pGraph->AddEdge(a + 1, b + 1, static_cast<double>(static_cast<int64_t>(std::sqrt(double(dx * dx + dy * dy)))),
-                                0.0, true);
+                pGraph->AddEdge(a + 1, b + 1,
+                                static_cast<double>(static_cast<int64_t>(std::sqrt(double(dx * dx + dy * dy)))), 0.0,
+                                true);
         }
     return pGraph;
 }
@@ -183,7 +186,12 @@ void BM_GraphSearch(benchmark::State& state)
         ++nSearches;
     }
     state.counters["searches_per_s"] = benchmark::Counter(static_cast<double>(nSearches), benchmark::Counter::kIsRate);
-    state.counters["found_pct"] = nSearches ? 100.0 * static_cast<double>(nFound) / static_cast<double>(nSearches) : 0.0;
+    state.counters["found_pct"] =
+        nSearches ? 100.0 * static_cast<double>(nFound) / static_cast<double>(nSearches) : 0.0;
 }
-BENCHMARK(BM_GraphSearch)->Arg(CGraph::GRAPH_FIRST_ARRIVAL)->Arg(CGraph::GRAPH_SHORTEST)->Arg(CGraph::GRAPH_ESTIMATED)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphSearch)
+    ->Arg(CGraph::GRAPH_FIRST_ARRIVAL)
+    ->Arg(CGraph::GRAPH_SHORTEST)
+    ->Arg(CGraph::GRAPH_ESTIMATED)
+    ->Unit(benchmark::kMicrosecond);
 } // namespace

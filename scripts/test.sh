@@ -3,6 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
+# The sources are formatted by the project's .clang-format (scripts/check-format.sh --fix formats them).
+"$top/scripts/check-format.sh"
 "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
 # Window tests draw with Mesa's software OpenGL; without a display they get a virtual one, and

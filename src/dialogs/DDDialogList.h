@@ -13,8 +13,7 @@ class CDDDialog;
 
 // The remove-last operation of the program's pointer lists: the last element, unlinked; null for
 // an empty list, which stays as it is.
-template <class T>
-T* PtrList_PopBack(std::list<T*>& list)
+template <class T> T* PtrList_PopBack(std::list<T*>& list)
 {
     if (list.empty())
         return nullptr;

@@ -9,8 +9,8 @@ namespace
 constexpr int32_t kTextDepth = 100;
 }
 
-CDDDlgClickableMessage::CDDDlgClickableMessage(const CPoint2i& position, const char* pTextTag,
-                                               const char* pBackground, const CPoint2i& ptText)
+CDDDlgClickableMessage::CDDDlgClickableMessage(const CPoint2i& position, const char* pTextTag, const char* pBackground,
+                                               const CPoint2i& ptText)
     : CDDDialog(position, DIALOG_TYPE_CLICKABLE_IMAGE, false)
 {
     NewBackground(FILE_GetPath(pBackground));

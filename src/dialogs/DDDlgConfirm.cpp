@@ -12,10 +12,22 @@ namespace
 constexpr int32_t kMessageMargin = 125;
 constexpr int32_t kLastAnswerButton = 5;
 
-const char* TagYes() { return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_YES" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_YES"; }
-const char* TagOk() { return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"; }
-const char* TagNo() { return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_NO" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_NO"; }
-const char* TagCancel() { return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CANCEL" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_CANCEL"; }
+const char* TagYes()
+{
+    return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_YES" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_YES";
+}
+const char* TagOk()
+{
+    return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK";
+}
+const char* TagNo()
+{
+    return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_NO" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_NO";
+}
+const char* TagCancel()
+{
+    return DLG_IsYarvEdition() ? "LOCALTEXT_Yarv_BUTTON_LABEL_CANCEL" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_CANCEL";
+}
 } // namespace
 
 CDDDlgConfirm::CDDDlgConfirm(const CPoint2i& position, const char* pBackground, const char* pButton1Image,
@@ -85,7 +97,7 @@ void CDDDlgConfirm::Build(const char* pBackground, const CTextBlock* pMessage, b
     if (m_dwFlags & CONFIRM_FLAG_BUTTON_YES)
     {
         CDDCmdBtn* pButton = MakeButton(CONFIRM_ID_BUTTON_YES, m_strButton1Image.GetText(), m_ptButton1);
-        const char* pTag = (m_dwFlags & CONFIRM_FLAG_LABEL_YES) ? TagYes()
+        const char* pTag = (m_dwFlags & CONFIRM_FLAG_LABEL_YES)  ? TagYes()
                            : (m_dwFlags & CONFIRM_FLAG_LABEL_OK) ? TagOk()
                                                                  : nullptr;
         LabelButton(pButton, pTag, 0, m_nButton1InactiveLabel, 0, m_nButton1ActiveLabel, 1);

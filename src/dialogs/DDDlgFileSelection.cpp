@@ -21,7 +21,10 @@ constexpr int32_t kFirstRowX = 34;
 constexpr int32_t kFirstRowY = 54;
 constexpr int32_t kRowHeight = 25;
 
-std::string EditionFile(const char* pRelative) { return FILE_GetPath(GAME_GetEditionPath(pRelative)); }
+std::string EditionFile(const char* pRelative)
+{
+    return FILE_GetPath(GAME_GetEditionPath(pRelative));
+}
 
 bool EndsWithNoCase(const std::string& name, const std::string& tail)
 {
@@ -76,9 +79,8 @@ void CDDDlgFileSelection::BuildButtons()
     std::string random = EditionFile("images\\cmn\\cmn_btn_randomReplay.bmp");
     if (DLG_IsYarvBexaCirn())
     {
-        auto rollover = [this](const std::string& image, int32_t nID, int32_t x, int32_t y, int32_t nDepth) {
-            return NewRolloverCmb3(image.c_str(), nID, nID, x, y, nDepth, true, false, CPoint2i(2, 2));
-        };
+        auto rollover = [this](const std::string& image, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
+        { return NewRolloverCmb3(image.c_str(), nID, nID, x, y, nDepth, true, false, CPoint2i(2, 2)); };
         rollover(EditionFile("Images\\cmn\\cmn_btn_short_scrollUp.bmp"), FILE_SELECTION_ID_SCROLL_UP, 637, 55, 2);
         rollover(EditionFile("Images\\cmn\\cmn_btn_short_scrollDn.bmp"), FILE_SELECTION_ID_SCROLL_DOWN, 637, 155, 2);
         m_pRandomButton = rollover(random, FILE_SELECTION_ID_RANDOM, 300, 286, 1);
@@ -114,9 +116,11 @@ void CDDDlgFileSelection::BuildButtons()
         NewCmb3(up.c_str(), FILE_SELECTION_ID_SCROLL_UP, FILE_SELECTION_ID_SCROLL_UP, 637, 55, 2, true);
         std::string down = FILE_GetFileName(FILEID_BUTTON_NEXT_FORMATION);
         NewCmb3(down.c_str(), FILE_SELECTION_ID_SCROLL_DOWN, FILE_SELECTION_ID_SCROLL_DOWN, 637, 240, 2, true);
-        m_pRandomButton = NewCmb3(random.c_str(), FILE_SELECTION_ID_RANDOM, FILE_SELECTION_ID_RANDOM, 480, 286, 1, true);
+        m_pRandomButton =
+            NewCmb3(random.c_str(), FILE_SELECTION_ID_RANDOM, FILE_SELECTION_ID_RANDOM, 480, 286, 1, true);
         m_pOkButton = NewCmb3(ok.c_str(), FILE_SELECTION_ID_OK, FILE_SELECTION_ID_OK, 560, 286, 1, true);
-        m_pCancelButton = NewCmb3(cancel.c_str(), FILE_SELECTION_ID_CANCEL, FILE_SELECTION_ID_CANCEL, 640, 286, 1, true);
+        m_pCancelButton =
+            NewCmb3(cancel.c_str(), FILE_SELECTION_ID_CANCEL, FILE_SELECTION_ID_CANCEL, 640, 286, 1, true);
     }
 }
 
@@ -228,9 +232,8 @@ LRESULT CDDDlgFileSelection::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPA
     LOG_Message(25, "CDDDlgFileSelection::HandleMessage\n");
     bPassOn = false;
     CPoint2i point = DLG_PointOf(lParam);
-    auto contains = [&point](const CDDCmdBtn* pButton) {
-        return pButton && pButton->IsVisible() && pButton->ContainsPoint(point, false, false, false);
-    };
+    auto contains = [&point](const CDDCmdBtn* pButton)
+    { return pButton && pButton->IsVisible() && pButton->ContainsPoint(point, false, false, false); };
     CDDCmdBtn* pUp = GetButton(FILE_SELECTION_ID_SCROLL_UP);
     CDDCmdBtn* pDown = GetButton(FILE_SELECTION_ID_SCROLL_DOWN);
     int32_t nCount = m_lstNames.GetCount();

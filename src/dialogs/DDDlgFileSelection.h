@@ -37,7 +37,7 @@ public:
     CDDCmdBtn* m_pRandomButton = nullptr; // the dialog's sprites own the buttons
     CDDCmdBtn* m_pOkButton = nullptr;
     CDDCmdBtn* m_pCancelButton = nullptr;
-    int32_t m_nFirstShown = -1;   // sprite id of the top visible entry
+    int32_t m_nFirstShown = -1;    // sprite id of the top visible entry
     int32_t m_nSelectedEntry = -1; // sprite id of the selected entry, -1 for none
     CMyStringList m_lstNames;
     CPoint2i m_ptPosition;

@@ -19,8 +19,8 @@ class CDDDlgLoading : public CDDDialog
 public:
     // The first position and the last two values are not used; the dialog always covers the
     // screen from (0, 0).
-    CDDDlgLoading(const CPoint2i& position, int32_t nRows, const WCHAR* pText, const CPoint2i& ptText,
-                  int32_t nUnused1, int32_t nUnused2);
+    CDDDlgLoading(const CPoint2i& position, int32_t nRows, const WCHAR* pText, const CPoint2i& ptText, int32_t nUnused1,
+                  int32_t nUnused2);
     ~CDDDlgLoading() override;
 
     HRESULT Init() override { return 0; }

@@ -12,9 +12,15 @@
 #include "shell/SoundX.h"
 #include "ui/Renderer.h"
 
-int32_t OPTIONS_GetDisplayModeCount() { return g_ppDisplayModes ? g_nNumDisplayModes : 0; }
+int32_t OPTIONS_GetDisplayModeCount()
+{
+    return g_ppDisplayModes ? g_nNumDisplayModes : 0;
+}
 
-int32_t OPTIONS_GetDisplayModeIndex() { return g_nDisplayModeIndex; }
+int32_t OPTIONS_GetDisplayModeIndex()
+{
+    return g_nDisplayModeIndex;
+}
 
 void OPTIONS_StepDisplayMode(int32_t nStep)
 {
@@ -71,17 +77,25 @@ void CDDDlgOptions::SetBoxTicked(int32_t nBoxID, bool bTicked)
         pBox->SetCellColumn(bTicked ? 1 : 0);
 }
 
-void CDDDlgOptions::ToggleBox(int32_t nBoxID) { SetBoxTicked(nBoxID, !IsBoxTicked(nBoxID)); }
+void CDDDlgOptions::ToggleBox(int32_t nBoxID)
+{
+    SetBoxTicked(nBoxID, !IsBoxTicked(nBoxID));
+}
 
 int32_t* CDDDlgOptions::GetSliderValue(int32_t nHandleID)
 {
     switch (nHandleID)
     {
-    case OPTIONS_HANDLE_MUSIC: return &m_nMusicLevel;
-    case OPTIONS_HANDLE_EFFECTS: return &m_nEffectsLevel;
-    case OPTIONS_HANDLE_GAME_SPEED: return &m_nGameSpeed;
-    case OPTIONS_HANDLE_SCROLL: return &m_nScrollLevel;
-    default: return nullptr;
+    case OPTIONS_HANDLE_MUSIC:
+        return &m_nMusicLevel;
+    case OPTIONS_HANDLE_EFFECTS:
+        return &m_nEffectsLevel;
+    case OPTIONS_HANDLE_GAME_SPEED:
+        return &m_nGameSpeed;
+    case OPTIONS_HANDLE_SCROLL:
+        return &m_nScrollLevel;
+    default:
+        return nullptr;
     }
 }
 

@@ -46,7 +46,10 @@ const CPoint2i kReturnLabelPressed(52, 14);
 const CPoint2i kCaptionOffset(31, 4);
 const CPoint2i kTitleOffset(-50, 14);
 
-std::string EditionFile(const char* pRelative) { return FILE_GetPath(GAME_GetEditionPath(pRelative)); }
+std::string EditionFile(const char* pRelative)
+{
+    return FILE_GetPath(GAME_GetEditionPath(pRelative));
+}
 
 using O = COptionsInfo;
 } // namespace
@@ -160,14 +163,16 @@ HRESULT CDDDlgOptionsBexa::Init()
     NewImageSet(EditionFile("images\\cmn\\cmn_Horizontal_Slider.BMP").c_str(), kSetHandle, 1, 1, true);
     if (m_layout.bResetHelp)
         NewImageSet(EditionFile("images\\cmn\\dlgoptions_cmd_btn.jpg").c_str(), kSetResetHelp, 1, 3, false);
-    CDDImageSet* pPageSet = NewImageSet(EditionFile("images\\options\\options_options_bkgnd.bmp").c_str(), kSetPage, 1, 1, false);
+    CDDImageSet* pPageSet =
+        NewImageSet(EditionFile("images\\options\\options_options_bkgnd.bmp").c_str(), kSetPage, 1, 1, false);
 
     CPoint2i popup = m_bFromMainMenu ? m_ptPopup - CPoint2i(0, OPTIONS_SLIDE_DISTANCE) : m_ptPopup;
     CDDSprite* pPopup = NewImageSetSprite(EditionFile("images\\options\\options_PopUp.bmp").c_str(), kSetPopup,
                                           OPTIONS_ID_POPUP, 1, 1, popup.x, popup.y, kPopupDepth, true);
     int32_t W = GetScreenWidth();
 
-    CDDImageSet* pReturnSet = NewImageSet(EditionFile("images\\options\\options_btn_default.bmp").c_str(), kSetReturn, 1, 3, false);
+    CDDImageSet* pReturnSet =
+        NewImageSet(EditionFile("images\\options\\options_btn_default.bmp").c_str(), kSetReturn, 1, 3, false);
     if (CDDCmdBtn* pReturn = NewCmb1(pReturnSet, OPTIONS_ID_RETURN, W, m_layout.nReturnY, kReturnDepth))
     {
         std::string tag = Tag("BUTTON_LABEL_RETURN_TO_GAME");
@@ -182,8 +187,8 @@ HRESULT CDDDlgOptionsBexa::Init()
     const char* titles[] = {"OPTIONMENU_VIDEO_DN", "OPTIONMENU_SOUND_DN", "OPTIONMENU_GAMEPLAY_DN"};
     for (int32_t i = 0; i < 3; ++i)
     {
-        CDDSprite* pPage = NewSprite2(pPageSet, OPTIONS_ID_PAGE_VIDEO + i, W, kPagesTop + i * (nPageHeight + kPageGap),
-                                      kPageDepth);
+        CDDSprite* pPage =
+            NewSprite2(pPageSet, OPTIONS_ID_PAGE_VIDEO + i, W, kPagesTop + i * (nPageHeight + kPageGap), kPageDepth);
         if (!pPage)
             continue;
         NewPageChild(pPage, kSetMenuItem, i, CPoint2i(9, 9), 1, false);
@@ -223,8 +228,8 @@ void CDDDlgOptionsBexa::NewCaption(CDDSprite* pPage, int32_t nCaptionID, int32_t
     if (!pCaption)
         return;
     std::string tag = Tag(pTag);
-    pCaption->SetLabel(DLG_CopyTextBlock(DLG_GetTextTemplate(tag.c_str()), nTextID, CPoint2i(0, 0),
-                                         pCaption->m_nDepth + 1));
+    pCaption->SetLabel(
+        DLG_CopyTextBlock(DLG_GetTextTemplate(tag.c_str()), nTextID, CPoint2i(0, 0), pCaption->m_nDepth + 1));
 }
 
 void CDDDlgOptionsBexa::BuildBoxes(CDDSprite* pPage, const std::vector<SOptionsRow>& rows)
@@ -264,9 +269,12 @@ void CDDDlgOptionsBexa::BuildVideoPage()
     NewImageSet(EditionFile("images\\options\\dlgoptions_btn_arrow_right.BMP").c_str(), kSetArrowRight, 1, 3, true);
     NewImageSet(EditionFile("images\\options\\dlgoptions_btn_arrow_left.BMP").c_str(), kSetArrowLeft, 1, 3, true);
     NewImageSet(EditionFile("images\\options\\dlgoptions_btn_resolution.BMP").c_str(), kSetResolution, 1, 1, true);
-    CDDSprite* pPrev = NewPageChild(pPage, kSetArrowRight, m_layout.nPrevModeArrowID, m_layout.prevModeArrowPoint, 1, true);
-    CDDSprite* pNext = NewPageChild(pPage, kSetArrowLeft, m_layout.nNextModeArrowID, m_layout.nextModeArrowPoint, 1, true);
-    CDDSprite* pResolution = NewPageChild(pPage, kSetResolution, m_layout.nResolutionID, m_layout.resolutionPoint, 1, false);
+    CDDSprite* pPrev =
+        NewPageChild(pPage, kSetArrowRight, m_layout.nPrevModeArrowID, m_layout.prevModeArrowPoint, 1, true);
+    CDDSprite* pNext =
+        NewPageChild(pPage, kSetArrowLeft, m_layout.nNextModeArrowID, m_layout.nextModeArrowPoint, 1, true);
+    CDDSprite* pResolution =
+        NewPageChild(pPage, kSetResolution, m_layout.nResolutionID, m_layout.resolutionPoint, 1, false);
     BuildBoxes(pPage, m_layout.videoBoxes);
     // The display size cannot change while a battle runs.
     if (m_nOwnerMode == OPTIONS_OWNER_BATTLE)
@@ -453,8 +461,7 @@ void CDDDlgOptionsBexa::OnRelease(const CPoint2i& point)
     m_nDragHandle = -1;
 }
 
-LRESULT CDDDlgOptionsBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                 bool& bPassOn)
+LRESULT CDDDlgOptionsBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     LOG_Message(25, "Entering CDDDlgOptionsBexa::SpecificHandleMessage\n");
     bPassOn = false;

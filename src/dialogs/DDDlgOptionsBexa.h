@@ -114,8 +114,8 @@ protected:
 
 private:
     std::string Tag(const char* pTag) const;
-    CDDSprite* NewPageChild(CDDSprite* pPage, int32_t nImageSetID, int32_t nID, const CPoint2i& point,
-                            int32_t nDDepth, bool bButton);
+    CDDSprite* NewPageChild(CDDSprite* pPage, int32_t nImageSetID, int32_t nID, const CPoint2i& point, int32_t nDDepth,
+                            bool bButton);
     // A caption sprite at the point with the tag's text as its label.
     void NewCaption(CDDSprite* pPage, int32_t nCaptionID, int32_t nTextID, const char* pTag, const CPoint2i& point);
     void BuildBoxes(CDDSprite* pPage, const std::vector<SOptionsRow>& rows);

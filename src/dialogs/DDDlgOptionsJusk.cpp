@@ -30,10 +30,16 @@ constexpr int32_t kPopupDepth = 1;
 constexpr int32_t kControlDepth = 10;
 constexpr int32_t kMenuButtonGap = 80;
 
-std::string EditionFile(const char* pRelative) { return FILE_GetPath(GAME_GetEditionPath(pRelative)); }
+std::string EditionFile(const char* pRelative)
+{
+    return FILE_GetPath(GAME_GetEditionPath(pRelative));
+}
 } // namespace
 
-CDDDlgOptionsJusk::CDDDlgOptionsJusk() { CDDDlgOptionsJusk::Init(); }
+CDDDlgOptionsJusk::CDDDlgOptionsJusk()
+{
+    CDDDlgOptionsJusk::Init();
+}
 
 CDDDlgOptionsJusk::~CDDDlgOptionsJusk() = default;
 
@@ -47,16 +53,18 @@ HRESULT CDDDlgOptionsJusk::Init()
     NewImageSet(EditionFile("images\\cmn\\cmn_Horizontal_Slider.BMP").c_str(), kSetHandle, 1, 1, true);
     NewImageSet(EditionFile("images\\cmn\\cmn_btn_ok.bmp").c_str(), kSetOk, 1, 2, true);
     NewImageSet(EditionFile("images\\cmn\\cmn_btn_cancel.bmp").c_str(), kSetCancel, 1, 2, true);
-    CDDSprite* pPopup = NewImageSetSprite(EditionFile("images\\options\\options_PopUp.bmp").c_str(), kSetPopup,
-                                          kIdPopup, 1, 1, m_ptPopup.x, m_ptPopup.y - OPTIONS_SLIDE_DISTANCE,
-                                          kPopupDepth, true);
+    CDDSprite* pPopup =
+        NewImageSetSprite(EditionFile("images\\options\\options_PopUp.bmp").c_str(), kSetPopup, kIdPopup, 1, 1,
+                          m_ptPopup.x, m_ptPopup.y - OPTIONS_SLIDE_DISTANCE, kPopupDepth, true);
     if (pPopup)
-        if (CDDImageSet* pSet = NewImageSet(EditionFile("images\\cmn\\cmn_btn_Return.bmp").c_str(), kSetReturn, 1, 2, true))
+        if (CDDImageSet* pSet =
+                NewImageSet(EditionFile("images\\cmn\\cmn_btn_Return.bmp").c_str(), kSetReturn, 1, 2, true))
         {
             auto* pReturn = new CDDCmdBtn(kIdReturn, 310, 619, 1, pSet, pPopup);
             m_Sprites.Add(pReturn);
         }
-    CDDImageSet* pMenuSet = NewImageSet(EditionFile("images\\options\\options_btn_MenuItem.bmp").c_str(), kSetMenuItem, 1, 2, true);
+    CDDImageSet* pMenuSet =
+        NewImageSet(EditionFile("images\\options\\options_btn_MenuItem.bmp").c_str(), kSetMenuItem, 1, 2, true);
     const char* upTags[] = {"LOCALTEXT_Jusk_OPTIONMENU_SOUND_UP", "LOCALTEXT_Jusk_OPTIONMENU_VIDEO_UP",
                             "LOCALTEXT_Jusk_OPTIONMENU_GAMEPLAY_UP"};
     const char* downTags[] = {"LOCALTEXT_Jusk_OPTIONMENU_SOUND_DN", "LOCALTEXT_Jusk_OPTIONMENU_VIDEO_DN",
@@ -67,8 +75,10 @@ HRESULT CDDDlgOptionsJusk::Init()
         CDDCmdBtn* pButton = NewCmb1(pMenuSet, i, frame.x + 80, frame.y + 169 + kMenuButtonGap * i, kControlDepth);
         if (!pButton)
             continue;
-        CTextBlock* pInactive = DLG_CopyTextBlock(DLG_GetTextTemplate(upTags[i]), i + 6, CPoint2i(0, 5), kControlDepth + 1);
-        CTextBlock* pActive = DLG_CopyTextBlock(DLG_GetTextTemplate(downTags[i]), i + 2, CPoint2i(0, 5), kControlDepth + 1);
+        CTextBlock* pInactive =
+            DLG_CopyTextBlock(DLG_GetTextTemplate(upTags[i]), i + 6, CPoint2i(0, 5), kControlDepth + 1);
+        CTextBlock* pActive =
+            DLG_CopyTextBlock(DLG_GetTextTemplate(downTags[i]), i + 2, CPoint2i(0, 5), kControlDepth + 1);
         DLG_SetButtonLabels(pButton, pActive, pInactive);
         pButton->SetActive(false);
     }
@@ -108,8 +118,8 @@ void CDDDlgOptionsJusk::NewPageTexts(int32_t nTitleID, const char* pTitleTag, co
     auto pointIt = captionPoints.begin();
     for (const char* pTag : captions)
     {
-        CPoint2i at = bCaptionsInRows ? CPoint2i(O.x - 10, O.y + 40 * k - 43)
-                                      : (pointIt != captionPoints.end() ? *pointIt++ : O);
+        CPoint2i at =
+            bCaptionsInRows ? CPoint2i(O.x - 10, O.y + 40 * k - 43) : (pointIt != captionPoints.end() ? *pointIt++ : O);
         if (const CTextBlock* pCaption = DLG_GetTextTemplate(pTag))
             if (CTextBlock* pBlock = NewTextBlock(nTitleID + k, pCaption, at))
                 pBlock->SetVisible(false);
@@ -127,7 +137,8 @@ void CDDDlgOptionsJusk::BuildSoundPage()
     NewControl(kSetCheckbox, OPTIONS_BOX_MUSIC, O + CPoint2i(225, -5), kControlDepth);
     NewControl(kSetCheckbox, OPTIONS_BOX_EFFECTS, O + CPoint2i(225, 35), kControlDepth);
     CDDSprite* pMusicTrack = NewControl(kSetTrack, OPTIONS_TRACK_MUSIC, O + CPoint2i(175, 85), kControlDepth);
-    NewControl(kSetHandle, OPTIONS_HANDLE_MUSIC, CPoint2i(pMusicTrack ? pMusicTrack->m_nX : 0, O.y + 76), kControlDepth + 1);
+    NewControl(kSetHandle, OPTIONS_HANDLE_MUSIC, CPoint2i(pMusicTrack ? pMusicTrack->m_nX : 0, O.y + 76),
+               kControlDepth + 1);
     CDDSprite* pEffectsTrack = NewControl(kSetTrack, OPTIONS_TRACK_EFFECTS, O + CPoint2i(175, 125), kControlDepth);
     NewControl(kSetHandle, OPTIONS_HANDLE_EFFECTS, CPoint2i(pEffectsTrack ? pEffectsTrack->m_nX : 0, O.y + 116),
                kControlDepth + 1);
@@ -187,9 +198,18 @@ void CDDDlgOptionsJusk::ShowRange(int32_t nFirstSprite, int32_t nLastSprite, int
             pText->SetVisible(bShow);
 }
 
-void CDDDlgOptionsJusk::ShowSoundPage(bool bShow) { ShowRange(6, 17, 10, 15, bShow); }
-void CDDDlgOptionsJusk::ShowVideoPage(bool bShow) { ShowRange(19, 25, 17, 22, bShow); }
-void CDDDlgOptionsJusk::ShowGameplayPage(bool bShow) { ShowRange(27, 37, 24, 29, bShow); }
+void CDDDlgOptionsJusk::ShowSoundPage(bool bShow)
+{
+    ShowRange(6, 17, 10, 15, bShow);
+}
+void CDDDlgOptionsJusk::ShowVideoPage(bool bShow)
+{
+    ShowRange(19, 25, 17, 22, bShow);
+}
+void CDDDlgOptionsJusk::ShowGameplayPage(bool bShow)
+{
+    ShowRange(27, 37, 24, 29, bShow);
+}
 
 void CDDDlgOptionsJusk::ShowMenu(bool bShow)
 {
@@ -319,8 +339,7 @@ void CDDDlgOptionsJusk::HandleGameplayPageMessage(UINT nMessage, const CPoint2i&
     ClosePage();
 }
 
-LRESULT CDDDlgOptionsJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                 bool& bPassOn)
+LRESULT CDDDlgOptionsJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     LOG_Message(25, "Entering CDDDlgOptionsJusk::SpecificHandleMessage\n");
     bPassOn = false;
@@ -364,10 +383,17 @@ LRESULT CDDDlgOptionsJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     }
     switch (m_nCurrentPage)
     {
-    case OPTIONS_JUSK_PAGE_SOUND: HandleSoundPageMessage(nMessage, point); break;
-    case OPTIONS_JUSK_PAGE_VIDEO: HandleVideoPageMessage(nMessage, point); break;
-    case OPTIONS_JUSK_PAGE_GAMEPLAY: HandleGameplayPageMessage(nMessage, point); break;
-    default: break;
+    case OPTIONS_JUSK_PAGE_SOUND:
+        HandleSoundPageMessage(nMessage, point);
+        break;
+    case OPTIONS_JUSK_PAGE_VIDEO:
+        HandleVideoPageMessage(nMessage, point);
+        break;
+    case OPTIONS_JUSK_PAGE_GAMEPLAY:
+        HandleGameplayPageMessage(nMessage, point);
+        break;
+    default:
+        break;
     }
     return CDDDlgOptions::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
 }

@@ -31,9 +31,8 @@ std::u16string Widen(const char* pText)
 } // namespace
 
 CDDDlgUserInput::CDDDlgUserInput(const CPoint2i& position, const CPoint2i& ptOK, const CPoint2i& ptCancel,
-                                 const CPoint2i& ptTitle, const CPoint2i& ptEntryBar, char* pText,
-                                 int32_t nMaxLength, const char* pTitleTag, const char* pBackground,
-                                 const char* pEntryBarImage)
+                                 const CPoint2i& ptTitle, const CPoint2i& ptEntryBar, char* pText, int32_t nMaxLength,
+                                 const char* pTitleTag, const char* pBackground, const char* pEntryBarImage)
     : CDDDialog(position, DIALOG_TYPE_USER_INPUT, false), m_nMaxLength(nMaxLength), m_szText(pText)
 {
     Build(ptOK, ptCancel, ptTitle, ptEntryBar, pTitleTag, pBackground, pEntryBarImage);
@@ -41,7 +40,10 @@ CDDDlgUserInput::CDDDlgUserInput(const CPoint2i& position, const CPoint2i& ptOK,
 
 CDDDlgUserInput::~CDDDlgUserInput() = default;
 
-bool CDDDlgUserInput::IsRefusedCharacter(char c) { return c != '\0' && std::strchr("\"*/:<>?\\|", c) != nullptr; }
+bool CDDDlgUserInput::IsRefusedCharacter(char c)
+{
+    return c != '\0' && std::strchr("\"*/:<>?\\|", c) != nullptr;
+}
 
 void CDDDlgUserInput::Build(const CPoint2i& ptOK, const CPoint2i& ptCancel, const CPoint2i& ptTitle,
                             const CPoint2i& ptEntryBar, const char* pTitleTag, const char* pBackground,
@@ -54,14 +56,15 @@ void CDDDlgUserInput::Build(const CPoint2i& ptOK, const CPoint2i& ptCancel, cons
     if (DLG_IsYarvBexaCirn())
     {
         bool bYarv = DLG_IsYarvEdition();
-        m_pOKButton = NewRolloverCmb3(okImage.c_str(), USER_INPUT_ID_OK, USER_INPUT_ID_OK, ptOK.x, ptOK.y,
-                                      kButtonDepth, true, false, CPoint2i(2, 2));
+        m_pOKButton = NewRolloverCmb3(okImage.c_str(), USER_INPUT_ID_OK, USER_INPUT_ID_OK, ptOK.x, ptOK.y, kButtonDepth,
+                                      true, false, CPoint2i(2, 2));
         m_pCancelButton = NewRolloverCmb3(cancelImage.c_str(), USER_INPUT_ID_CANCEL, USER_INPUT_ID_CANCEL, ptCancel.x,
                                           ptCancel.y, kButtonDepth, true, false, CPoint2i(2, 2));
         const char* pOkTag = bYarv ? "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK";
         const char* pCancelTag =
             bYarv ? "LOCALTEXT_Yarv_BUTTON_LABEL_CANCEL" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_CANCEL";
-        for (auto [pButton, pTag, nID] : {std::tuple{m_pOKButton, pOkTag, 0}, std::tuple{m_pCancelButton, pCancelTag, 1}})
+        for (auto [pButton, pTag, nID] :
+             {std::tuple{m_pOKButton, pOkTag, 0}, std::tuple{m_pCancelButton, pCancelTag, 1}})
         {
             if (!pButton)
                 continue;
@@ -81,8 +84,8 @@ void CDDDlgUserInput::Build(const CPoint2i& ptOK, const CPoint2i& ptCancel, cons
         NewTextBlock(USER_INPUT_TEXT_TITLE, pTitle, ptTitle);
 
     std::u16string text = Widen(m_szText);
-    if (CTextBlock* pEntry = NewTextBlockFromText(USER_INPUT_TEXT_ENTRY, USER_INPUT_FONT, text.c_str(),
-                                                  ptEntryBar + CPoint2i(5, 1)))
+    if (CTextBlock* pEntry =
+            NewTextBlockFromText(USER_INPUT_TEXT_ENTRY, USER_INPUT_FONT, text.c_str(), ptEntryBar + CPoint2i(5, 1)))
     {
         pEntry->SetText(text); // shown unwrapped, as typed
         pEntry->SetVisible(true);

@@ -40,7 +40,7 @@ public:
     CDDCmdBtn* m_pOKButton = nullptr;     // owned by the dialog's sprites
     CDDCmdBtn* m_pCancelButton = nullptr; // owned by the dialog's sprites
     int32_t m_nMaxLength = 0;
-    char* m_szText = nullptr;             // the caller's
+    char* m_szText = nullptr; // the caller's
     DWORD m_dwLastBlink = 0;
 
 private:

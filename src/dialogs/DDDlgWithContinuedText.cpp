@@ -45,8 +45,8 @@ CDDDlgWithContinuedText::~CDDDlgWithContinuedText() = default;
 HRESULT CDDDlgWithContinuedText::Init()
 {
     NewBackground(m_szBackground);
-    if (CDDImageSet* pSet = NewImageSet(m_szAnimationImage, CONTINUED_TEXT_ID_ANIMATION, m_nAnimationRows,
-                                        m_nAnimationColumns, true))
+    if (CDDImageSet* pSet =
+            NewImageSet(m_szAnimationImage, CONTINUED_TEXT_ID_ANIMATION, m_nAnimationRows, m_nAnimationColumns, true))
         NewSprite2(pSet, CONTINUED_TEXT_ID_ANIMATION, m_ptAnimation.x, m_ptAnimation.y, kAnimationDepth);
     if (m_szPictureImage[0] != '\0' || !m_ptPicture.IsUndefined())
         if (CDDImageSet* pSet =

@@ -5,11 +5,20 @@
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
-bool DLG_IsBexaFamily() { return (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) != 0; }
+bool DLG_IsBexaFamily()
+{
+    return (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) != 0;
+}
 
-bool DLG_IsYarvBexaCirn() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0; }
+bool DLG_IsYarvBexaCirn()
+{
+    return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+}
 
-bool DLG_IsYarvEdition() { return GAME_GetEdition() == EDITION_YARV; }
+bool DLG_IsYarvEdition()
+{
+    return GAME_GetEdition() == EDITION_YARV;
+}
 
 bool DLG_IsPlainEdition()
 {

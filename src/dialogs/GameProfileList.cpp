@@ -17,7 +17,10 @@ bool CGameProfile::Write(CFileStream& stream)
 
 CGameProfileList::CGameProfileList() = default;
 
-CGameProfileList::~CGameProfileList() { DeleteAll(true); }
+CGameProfileList::~CGameProfileList()
+{
+    DeleteAll(true);
+}
 
 void CGameProfileList::DeleteAll(bool bDeleteProfiles)
 {

@@ -87,11 +87,16 @@ int32_t OPTIONS_GetTrackOfHandle(int32_t nHandleID)
 {
     switch (nHandleID)
     {
-    case OPTIONS_HANDLE_MUSIC: return OPTIONS_TRACK_MUSIC;
-    case OPTIONS_HANDLE_EFFECTS: return OPTIONS_TRACK_EFFECTS;
-    case OPTIONS_HANDLE_GAME_SPEED: return OPTIONS_TRACK_GAME_SPEED;
-    case OPTIONS_HANDLE_SCROLL: return OPTIONS_TRACK_SCROLL;
-    default: return -1;
+    case OPTIONS_HANDLE_MUSIC:
+        return OPTIONS_TRACK_MUSIC;
+    case OPTIONS_HANDLE_EFFECTS:
+        return OPTIONS_TRACK_EFFECTS;
+    case OPTIONS_HANDLE_GAME_SPEED:
+        return OPTIONS_TRACK_GAME_SPEED;
+    case OPTIONS_HANDLE_SCROLL:
+        return OPTIONS_TRACK_SCROLL;
+    default:
+        return -1;
     }
 }
 
@@ -100,10 +105,17 @@ bool OPTIONS_SliderValueFromX(int32_t nHandleID, int32_t x, const SSliderRange& 
     switch (nHandleID)
     {
     case OPTIONS_HANDLE_MUSIC:
-    case OPTIONS_HANDLE_EFFECTS: nValue = LevelFromX(x, range); return true;
-    case OPTIONS_HANDLE_GAME_SPEED: nValue = GameSpeedFromX(x, range); return true;
-    case OPTIONS_HANDLE_SCROLL: nValue = ScrollLevelFromX(x, range); return true;
-    default: return false;
+    case OPTIONS_HANDLE_EFFECTS:
+        nValue = LevelFromX(x, range);
+        return true;
+    case OPTIONS_HANDLE_GAME_SPEED:
+        nValue = GameSpeedFromX(x, range);
+        return true;
+    case OPTIONS_HANDLE_SCROLL:
+        nValue = ScrollLevelFromX(x, range);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -112,10 +124,17 @@ bool OPTIONS_SliderXForValue(int32_t nHandleID, int32_t nValue, const SSliderRan
     switch (nHandleID)
     {
     case OPTIONS_HANDLE_MUSIC:
-    case OPTIONS_HANDLE_EFFECTS: x = XForLevel(nValue, range); return true;
-    case OPTIONS_HANDLE_GAME_SPEED: x = XForGameSpeed(nValue, range); return true;
-    case OPTIONS_HANDLE_SCROLL: x = XForScrollLevel(nValue, range); return true;
-    default: return false;
+    case OPTIONS_HANDLE_EFFECTS:
+        x = XForLevel(nValue, range);
+        return true;
+    case OPTIONS_HANDLE_GAME_SPEED:
+        x = XForGameSpeed(nValue, range);
+        return true;
+    case OPTIONS_HANDLE_SCROLL:
+        x = XForScrollLevel(nValue, range);
+        return true;
+    default:
+        return false;
     }
 }
 

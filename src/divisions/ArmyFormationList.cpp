@@ -121,8 +121,7 @@ bool CArmyFormationList::IsSpecialFormation(int32_t nID) const
     return pFormation && pFormation->IsCastleFormation(nID);
 }
 
-bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t nBattlefieldID,
-                                     int32_t nArmySlot) const
+bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t nBattlefieldID, int32_t nArmySlot) const
 {
     if (!pFormation->IsBase())
         return false;
@@ -133,8 +132,7 @@ bool CArmyFormationList::IsCandidate(const CArmyFormation* pFormation, int32_t n
            (!IsSpecialFormation(nID) && !IsReservedFormation(nID));
 }
 
-CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattlefieldID,
-                                                     int32_t nArmySlot) const
+CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattlefieldID, int32_t nArmySlot) const
 {
     CArmyFormation* pLast = nullptr;
     bool bFound = false;
@@ -150,8 +148,7 @@ CArmyFormation* CArmyFormationList::GetNextFormation(int32_t nID, int32_t nBattl
     return pLast;
 }
 
-CArmyFormation* CArmyFormationList::GetPreviousFormation(int32_t nID, int32_t nBattlefieldID,
-                                                         int32_t nArmySlot) const
+CArmyFormation* CArmyFormationList::GetPreviousFormation(int32_t nID, int32_t nBattlefieldID, int32_t nArmySlot) const
 {
     CArmyFormation* pFirst = nullptr;
     bool bFound = false;
@@ -216,15 +213,14 @@ CArmyFormation* CArmyFormationList::FindFirstMatching(const std::list<CArmyForma
         if ((pFormation->m_dwUnitTypeMask & dwMask) == 0)
             continue;
         int32_t nSize = pFormation->m_nSizeClass;
-        if ((nCompare == SIZE_EQUAL && nSize == nSizeClass) ||
-            (nCompare == SIZE_ABOVE && nSize > nSizeClass) || (nCompare == SIZE_BELOW && nSize < nSizeClass))
+        if ((nCompare == SIZE_EQUAL && nSize == nSizeClass) || (nCompare == SIZE_ABOVE && nSize > nSizeClass) ||
+            (nCompare == SIZE_BELOW && nSize < nSizeClass))
             return pFormation;
     }
     return nullptr;
 }
 
-CArmyFormation* CArmyFormationList::FindMatchingFormation(const CArmyFormation* pFormation,
-                                                          DWORD dwMask) const
+CArmyFormation* CArmyFormationList::FindMatchingFormation(const CArmyFormation* pFormation, DWORD dwMask) const
 {
     if (!pFormation)
         return nullptr;
@@ -271,9 +267,8 @@ CArmyFormation* CArmyFormationList::GetFormationOfSize(const CArmyFormation*, DW
     return nullptr;
 }
 
-CArmyFormation*
-CArmyFormationList::GetFormationForConditions(CArmyFormation* pFormation,
-                                              const CBattleConditionFormation& situation) const
+CArmyFormation* CArmyFormationList::GetFormationForConditions(CArmyFormation* pFormation,
+                                                              const CBattleConditionFormation& situation) const
 {
     if (!pFormation)
         return nullptr;

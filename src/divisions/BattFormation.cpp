@@ -12,8 +12,7 @@ namespace
 {
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 constexpr int32_t SLOT_SPACING = 30;
-constexpr DWORD MIN_BATT_FORMATION_BYTES =
-    FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
+constexpr DWORD MIN_BATT_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
 
 // Largest minus smallest of one coordinate over the slots, the largest taken as at least -1 and
 // the smallest as at most 1000000, plus 10; kept in the int range for slots of a damaged file.

@@ -156,8 +156,7 @@ bool CBattleConditionFormation::IsMetBy(const CBattleConditionFormation& c) cons
            UpperLimitHolds(c.m_fMaxRatioA, m_fMaxRatioA) && UpperLimitHolds(c.m_fMaxRatioB, m_fMaxRatioB) &&
            UpperLimitHolds(c.m_fMaxRatioC, m_fMaxRatioC) && UpperLimitHolds(c.m_nMaxDiffA, m_nMaxDiffA) &&
            UpperLimitHolds(c.m_nMaxDiffB, m_nMaxDiffB) && UpperLimitHolds(c.m_nMaxValueG, m_nMaxValueG) &&
-           UpperLimitHolds(c.m_nMaxDistance, m_nMaxDistance) &&
-           UpperLimitHolds(c.m_nMaxOffsetA, m_nMaxOffsetA) &&
+           UpperLimitHolds(c.m_nMaxDistance, m_nMaxDistance) && UpperLimitHolds(c.m_nMaxOffsetA, m_nMaxOffsetA) &&
            UpperLimitHolds(c.m_nMaxOffsetB, m_nMaxOffsetB) && UpperLimitHolds(c.m_nMaxValueK, m_nMaxValueK);
 }
 
@@ -166,8 +165,7 @@ CBattleConditionFormationList::~CBattleConditionFormationList()
     DeleteAll(true);
 }
 
-CBattleConditionFormationList&
-CBattleConditionFormationList::operator=(const CBattleConditionFormationList& other)
+CBattleConditionFormationList& CBattleConditionFormationList::operator=(const CBattleConditionFormationList& other)
 {
     if (&other == this)
         return *this;

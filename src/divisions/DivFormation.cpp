@@ -11,8 +11,7 @@ namespace
 {
 constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 // Base record, version, and four points, facings and values.
-constexpr DWORD MIN_DIV_FORMATION_BYTES =
-    FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
+constexpr DWORD MIN_DIV_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
 } // namespace
 
 CPoint2i FORMATION_GetDefaultSlotPoint(int32_t nSlot)

@@ -5,8 +5,7 @@
 #include "foundation/FileStream.h"
 #include "foundation/StreamLimits.h"
 
-template <class TList>
-bool FORMATION_WriteRecords(CFileStream& stream, int32_t nVersion, const TList& records)
+template <class TList> bool FORMATION_WriteRecords(CFileStream& stream, int32_t nVersion, const TList& records)
 {
     bool bOk = stream.WriteValue(nVersion);
     bOk &= stream.WriteValue(static_cast<int32_t>(records.size()));

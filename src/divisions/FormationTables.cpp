@@ -36,16 +36,18 @@ int32_t LookUp(const std::pair<int32_t, int32_t> (&entries)[N], int32_t nOther, 
 
 int32_t GetCirnSlotOneFormation(int32_t nBattlefield)
 {
-    static const std::pair<int32_t, int32_t> table[] = {{1, 13},  {2, 2},   {3, 17},  {4, 57},  {5, 3},   {6, 14},  {7, 15},  {9, 26},  {10, 35}, {11, 36},
-         {12, 37}, {13, 38}, {14, 39}, {15, 40}, {16, 41}, {17, 42}, {18, 43}, {19, 44}, {20, 45}, {21, 46},
-         {22, 47}, {23, 48}, {24, 49}, {25, 50}, {26, 51}, {27, 52}, {28, 53}, {75, 56}, {91, 54}};
+    static const std::pair<int32_t, int32_t> table[] = {
+        {1, 13},  {2, 2},   {3, 17},  {4, 57},  {5, 3},   {6, 14},  {7, 15},  {9, 26},  {10, 35}, {11, 36},
+        {12, 37}, {13, 38}, {14, 39}, {15, 40}, {16, 41}, {17, 42}, {18, 43}, {19, 44}, {20, 45}, {21, 46},
+        {22, 47}, {23, 48}, {24, 49}, {25, 50}, {26, 51}, {27, 52}, {28, 53}, {75, 56}, {91, 54}};
     return LookUp(table, 31, nBattlefield);
 }
 
 int32_t GetBexaSlotOneFormation(int32_t nBattlefield)
 {
-    static const std::pair<int32_t, int32_t> table[] = {{1, 25},  {2, 26},  {3, 27},  {4, 28},  {5, 29},  {6, 30},  {7, 31},  {8, 32},  {9, 33},  {10, 34},
-         {11, 35}, {12, 24}, {13, 36}, {14, 37}, {15, 38}, {24, 40}, {25, 41}, {26, 42}, {33, 39}};
+    static const std::pair<int32_t, int32_t> table[] = {
+        {1, 25},  {2, 26},  {3, 27},  {4, 28},  {5, 29},  {6, 30},  {7, 31},  {8, 32},  {9, 33}, {10, 34},
+        {11, 35}, {12, 24}, {13, 36}, {14, 37}, {15, 38}, {24, 40}, {25, 41}, {26, 42}, {33, 39}};
     return LookUp(table, 13, nBattlefield);
 }
 
@@ -53,14 +55,15 @@ int32_t GetYarvSlotOneFormation(int32_t nBattlefield)
 {
     if ((nBattlefield >= 16 && nBattlefield <= 20) || nBattlefield == 22)
         return 16;
-    static const std::pair<int32_t, int32_t> table[] = {{1, 13}, {2, 2}, {3, 17}, {4, 3}, {5, 14}, {6, 15}, {7, 31}, {8, 26}, {21, 27}, {28, 32}};
+    static const std::pair<int32_t, int32_t> table[] = {{1, 13}, {2, 2},  {3, 17}, {4, 3},   {5, 14},
+                                                        {6, 15}, {7, 31}, {8, 26}, {21, 27}, {28, 32}};
     return LookUp(table, -1, nBattlefield);
 }
 
 int32_t GetJuskSlotOneFormation(int32_t nBattlefield)
 {
-    static const std::pair<int32_t, int32_t> table[] = {{1, 38}, {2, 40}, {10, 45}, {17, 47}, {18, 48}, {22, 46}, {23, 39}, {25, 41}, {33, 44}, {36, 49},
-         {42, 42}, {43, 43}};
+    static const std::pair<int32_t, int32_t> table[] = {{1, 38},  {2, 40},  {10, 45}, {17, 47}, {18, 48}, {22, 46},
+                                                        {23, 39}, {25, 41}, {33, 44}, {36, 49}, {42, 42}, {43, 43}};
     return LookUp(table, -1, nBattlefield);
 }
 

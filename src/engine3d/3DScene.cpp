@@ -16,7 +16,8 @@ C3DScene::C3DScene() : m_apVisibleBillboards(MAX_VISIBLE_BILLBOARDS, nullptr)
 C3DScene::~C3DScene()
 {
     m_meshList.Clear(true);
-    for (CMeshInstList* pList : {&m_dynamicInsts, &m_staticInsts, &m_dynamicTransparentInsts, &m_staticTransparentInsts})
+    for (CMeshInstList* pList :
+         {&m_dynamicInsts, &m_staticInsts, &m_dynamicTransparentInsts, &m_staticTransparentInsts})
     {
         for (CMeshInst* pInst : *pList)
             delete pInst;
@@ -171,8 +172,8 @@ CMeshInst* C3DScene::NewMeshInst(int32_t nId, int32_t nMeshId, bool bStatic, boo
 
 CMeshInst* C3DScene::GetMeshInst(int32_t nId) const
 {
-    for (const CMeshInstList* pList : {&m_dynamicInsts, &m_dynamicTransparentInsts, &m_staticInsts,
-                                       &m_staticTransparentInsts})
+    for (const CMeshInstList* pList :
+         {&m_dynamicInsts, &m_dynamicTransparentInsts, &m_staticInsts, &m_staticTransparentInsts})
         if (CMeshInst* pInst = pList->Find(nId))
             return pInst;
     return nullptr;

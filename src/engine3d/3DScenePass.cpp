@@ -147,8 +147,8 @@ bool C3DScene::DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& d
     draw.surface = SurfaceOf(inst.m_material);
     draw.surface.nTextureId = inst.GetTexture();
     if (inst.m_bUseColourFactor)
-        for (float* pColour : {draw.surface.afAmbient, draw.surface.afDiffuse, draw.surface.afSpecular,
-                               draw.surface.afEmission})
+        for (float* pColour :
+             {draw.surface.afAmbient, draw.surface.afDiffuse, draw.surface.afSpecular, draw.surface.afEmission})
             MultiplyRgba(pColour, inst.m_afColourFactor);
     return true;
 }

@@ -22,7 +22,10 @@ constexpr float CENTER_CLOSE_ENOUGH = 25.0f;
 constexpr float CENTER_GIVE_UP = 20000.0f;
 constexpr float CENTER_HARD_END = 1000000.0f;
 
-int32_t RoundHalfUp(double v) { return static_cast<int32_t>(std::floor(v + 0.5)); }
+int32_t RoundHalfUp(double v)
+{
+    return static_cast<int32_t>(std::floor(v + 0.5));
+}
 } // namespace
 
 C3DScrollScene::C3DScrollScene(CRenderer* pRenderer) : m_pRenderer(pRenderer)
@@ -235,7 +238,8 @@ void C3DScrollScene::UpdateViewMarker()
     if (!m_pViewMarker)
         return;
     const CVector3f& eye = m_camera.m_vEye;
-    CPoint2i centre = AddMiniMapOrigin(FieldToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
+    CPoint2i centre =
+        AddMiniMapOrigin(FieldToMiniMap(CPoint2i(static_cast<int32_t>(eye.x), static_cast<int32_t>(eye.z))));
     // A cone pointing along the view, larger at low zoom.
     double k = (100 - m_nZoom) * 0.005 + 0.75;
     double dRadians = static_cast<double>(m_orientation.GetAngle()) * 3.14159265358979323846 / 180.0;

@@ -73,8 +73,8 @@ public:
     // Overlay builders: the scene's builders with a depth of -1 taken as y (dy for children) +
     // 0x5FFF, and the overlay flag on what they make.
     CDDSprite* NewOverlaySprite1(int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth);
-    CDDSprite* NewOverlaySlaveSprite2(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
-                                      int32_t dy, int32_t nDDepth);
+    CDDSprite* NewOverlaySlaveSprite2(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx, int32_t dy,
+                                      int32_t nDDepth);
     CDDCmdBtn* NewOverlayCmb1(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth);
     // An overlay sprite (a depth of -1 is its y) labelled with the text in the font, 7 pixels in
     // and 83 down, one deeper than the sprite.
@@ -119,8 +119,8 @@ public:
                                int32_t nInstIdBase, int32_t nTextureIdBase);
     // Loads the textures, makes every mesh a static, marked ground instance (ids moved to the bases)
     // and takes the field rectangle and height range from their bounds. The scene takes the meshes.
-    void CreateTextures(const CMeshList& meshes, const CIntToStrMap& textures, int32_t nMeshIdBase,
-                        int32_t nInstIdBase, int32_t nTextureIdBase);
+    void CreateTextures(const CMeshList& meshes, const CIntToStrMap& textures, int32_t nMeshIdBase, int32_t nInstIdBase,
+                        int32_t nTextureIdBase);
     // Four vertical strips closing the terrain's outer edges, replacing earlier ones.
     void BuildTerrainSkirts(int32_t nMeshIdBase, int32_t nInstIdBase, const CMeshList& meshes);
     CMesh* NewRibbonMesh(const std::vector<CVector3f>& points, int32_t nMeshId);

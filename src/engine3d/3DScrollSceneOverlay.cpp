@@ -23,8 +23,7 @@ int32_t OverlayDepth(int32_t nDepth, int32_t y)
     return nDepth == -1 ? y + OVERLAY_DEPTH : nDepth;
 }
 
-template <class T>
-T* OnOverlay(T* pSprite, DWORD dwMoreFlags = 0)
+template <class T> T* OnOverlay(T* pSprite, DWORD dwMoreFlags = 0)
 {
     if (pSprite)
         pSprite->m_dwFlags |= RENDER_FLAG_OVERLAY | dwMoreFlags;
@@ -63,7 +62,7 @@ bool C3DScrollScene::SetMiniMap(const char* pMiniMapPath, const char* pFramePath
 
     CDDImageSet* pMapSet = LoadMiniMapImageSet(pMiniMapPath, nMiniMapSetID);
     CDDSprite* pMiniMap = pMapSet ? OnOverlay(NewSprite2(pMapSet, nMiniMapSpriteID, rcMiniMap.left, rcMiniMap.top,
-                                                          OverlayDepth(-1, rcMiniMap.top)),
+                                                         OverlayDepth(-1, rcMiniMap.top)),
                                               RENDER_FLAG_MINIMAP)
                                   : nullptr;
     if (bFrame)

@@ -6,8 +6,8 @@
 #include "engine3d/BillboardInst.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
-#include "foundation/ViewProjection.h"
 #include "foundation/Plane.h"
+#include "foundation/ViewProjection.h"
 #include "ui/Renderer.h"
 
 #include <cmath>
@@ -17,8 +17,10 @@ namespace
 // The segment origin .. origin + step against the triangle a, b, c (both faces); t along the step.
 bool SegmentHitsTriangle(const C3DRay& ray, const CVector3f& a, const CVector3f& b, const CVector3f& c, double& t)
 {
-    const double e1[3] = {static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, static_cast<double>(b.z) - a.z};
-    const double e2[3] = {static_cast<double>(c.x) - a.x, static_cast<double>(c.y) - a.y, static_cast<double>(c.z) - a.z};
+    const double e1[3] = {static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y,
+                          static_cast<double>(b.z) - a.z};
+    const double e2[3] = {static_cast<double>(c.x) - a.x, static_cast<double>(c.y) - a.y,
+                          static_cast<double>(c.z) - a.z};
     const double d[3] = {ray.step.x, ray.step.y, ray.step.z};
     const double p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0]};
     double det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
@@ -40,7 +42,8 @@ bool SegmentHitsTriangle(const C3DRay& ray, const CVector3f& a, const CVector3f&
 
 CVector3f PointOnRay(const C3DRay& ray, double t)
 {
-    return CVector3f(static_cast<float>(ray.origin.x + t * ray.step.x), static_cast<float>(ray.origin.y + t * ray.step.y),
+    return CVector3f(static_cast<float>(ray.origin.x + t * ray.step.x),
+                     static_cast<float>(ray.origin.y + t * ray.step.y),
                      static_cast<float>(ray.origin.z + t * ray.step.z));
 }
 } // namespace
@@ -85,8 +88,8 @@ CPoint2i C3DScrollScene::ScreenToField(CPoint2i ptScreen, bool bGroundPlaneOnly,
             if ((pInst->m_nKindBits & nExcludeKinds) || !RayHitsMeshInst(ray, pInst, hit, false))
                 continue;
             CVector3f d = hit - ray.origin;
-            double dDistance = static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
-                               static_cast<double>(d.z) * d.z;
+            double dDistance =
+                static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y + static_cast<double>(d.z) * d.z;
             if (!bHit || dDistance < dBest)
             {
                 bHit = true;
@@ -149,7 +152,8 @@ bool C3DScrollScene::RayHitsBillboard(const C3DRay& ray, const CBillboardInst* p
     if (!pInst || !pInst->GetQuad(quad))
         return false;
     double t = 0.0;
-    if (SegmentHitsTriangle(ray, quad[0], quad[1], quad[2], t) || SegmentHitsTriangle(ray, quad[0], quad[2], quad[3], t))
+    if (SegmentHitsTriangle(ray, quad[0], quad[1], quad[2], t) ||
+        SegmentHitsTriangle(ray, quad[0], quad[2], quad[3], t))
     {
         hit = PointOnRay(ray, t);
         return true;
@@ -171,7 +175,8 @@ CBillboardInst* C3DScrollScene::PickBillboardInst(CPoint2i ptScreen) const
 
 void C3DScrollScene::GetSelectionPlanes(CPlane aPlanes[4]) const
 {
-    auto farEnd = [this](float x, float y) {
+    auto farEnd = [this](float x, float y)
+    {
         C3DRay ray = GetScreenRay(CPoint2i(static_cast<int32_t>(x), static_cast<int32_t>(y)));
         return ray.origin + ray.step;
     };

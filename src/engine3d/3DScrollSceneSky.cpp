@@ -132,8 +132,10 @@ void C3DScrollScene::BuildWaterQuad(CWaterBox& box, CMeshInst* pInst)
 
     const CRect2f& area = box.m_rcArea;
     float y = box.m_fHeight;
-    float hx = std::fabs(area.right - area.left) / 2.0f * static_cast<float>(std::sin(box.m_fTilt2 * DEGREES_TO_RADIANS));
-    float hz = std::fabs(area.top - area.bottom) / 2.0f * static_cast<float>(std::sin(box.m_fTilt1 * DEGREES_TO_RADIANS));
+    float hx =
+        std::fabs(area.right - area.left) / 2.0f * static_cast<float>(std::sin(box.m_fTilt2 * DEGREES_TO_RADIANS));
+    float hz =
+        std::fabs(area.top - area.bottom) / 2.0f * static_cast<float>(std::sin(box.m_fTilt1 * DEGREES_TO_RADIANS));
     auto pFrame = std::make_unique<CFrameData>(4, 1);
     pFrame->m_aVertices[0] = CVector3f(area.left, y - hx + hz, area.bottom);
     pFrame->m_aVertices[1] = CVector3f(area.right, y + hx + hz, area.bottom);

@@ -19,7 +19,10 @@
 
 namespace
 {
-int32_t RoundHalfUp(float v) { return static_cast<int32_t>(std::floor(static_cast<double>(v) + 0.5)); }
+int32_t RoundHalfUp(float v)
+{
+    return static_cast<int32_t>(std::floor(static_cast<double>(v) + 0.5));
+}
 
 bool EndsWith(const char* pText, const char* pTail)
 {
@@ -198,10 +201,14 @@ void C3DScrollScene::BuildTerrainSkirts(int32_t nMeshIdBase, int32_t nInstIdBase
                 edges[3].push_back(v);
         }
     }
-    std::stable_sort(edges[0].begin(), edges[0].end(), [](const CVector3f& a, const CVector3f& b) { return a.z > b.z; });
-    std::stable_sort(edges[1].begin(), edges[1].end(), [](const CVector3f& a, const CVector3f& b) { return a.x < b.x; });
-    std::stable_sort(edges[2].begin(), edges[2].end(), [](const CVector3f& a, const CVector3f& b) { return a.z < b.z; });
-    std::stable_sort(edges[3].begin(), edges[3].end(), [](const CVector3f& a, const CVector3f& b) { return a.x > b.x; });
+    std::stable_sort(edges[0].begin(), edges[0].end(),
+                     [](const CVector3f& a, const CVector3f& b) { return a.z > b.z; });
+    std::stable_sort(edges[1].begin(), edges[1].end(),
+                     [](const CVector3f& a, const CVector3f& b) { return a.x < b.x; });
+    std::stable_sort(edges[2].begin(), edges[2].end(),
+                     [](const CVector3f& a, const CVector3f& b) { return a.z < b.z; });
+    std::stable_sort(edges[3].begin(), edges[3].end(),
+                     [](const CVector3f& a, const CVector3f& b) { return a.x > b.x; });
     for (int32_t i = 0; i < 4; ++i)
     {
         RemoveMeshInst(nInstIdBase + i, true);
@@ -225,8 +232,10 @@ void C3DScrollScene::BuildGroundDecal(const CGroundDecal& decal, CMeshInst* pTar
     // The turned rectangle, its two triangles and its bounding box.
     double c = std::cos(decal.dAngle), s = std::sin(decal.dAngle);
     double hw = decal.nWidth / 2.0, hd = decal.nDepth / 2.0;
-    auto corner = [&](double u, double v) {
-        return CVector2f(static_cast<float>(decal.nCentreX + c * u - s * v), static_cast<float>(decal.nCentreZ + s * u + c * v));
+    auto corner = [&](double u, double v)
+    {
+        return CVector2f(static_cast<float>(decal.nCentreX + c * u - s * v),
+                         static_cast<float>(decal.nCentreZ + s * u + c * v));
     };
     const CVector2f c0 = corner(-hw, -hd), c1 = corner(hw, -hd), c2 = corner(hw, hd), c3 = corner(-hw, hd);
     const CVector2f rect[2][3] = {{c1, c2, c0}, {c2, c3, c0}};

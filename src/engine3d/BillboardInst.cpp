@@ -13,9 +13,15 @@ namespace
 constexpr float CULL_RADIUS = 150.0f;
 
 // A total order for sort keys: a stray NaN sorts as 0 instead of breaking the sort.
-float SortKey(float f) { return std::isnan(f) ? 0.0f : f; }
+float SortKey(float f)
+{
+    return std::isnan(f) ? 0.0f : f;
+}
 
-int Compare(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Compare(float a, float b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 float ViewKey(const CBillboardInst* p, float fSin, float fCos)
 {
@@ -98,28 +104,31 @@ int32_t BILLBOARD_Cull(const CBillboardInstMap& instances, const CPlane* pFrustu
     return nCount;
 }
 
-void BILLBOARD_SortByView(CBillboardInst** apVisible, int32_t nCount, float fViewAngleDegrees, float& fSin,
-                          float& fCos)
+void BILLBOARD_SortByView(CBillboardInst** apVisible, int32_t nCount, float fViewAngleDegrees, float& fSin, float& fCos)
 {
     float a = -fViewAngleDegrees * g_fMathDegToRad;
     fSin = std::sin(a);
     fCos = std::cos(a);
     const float s = fSin;
     const float c = fCos;
-    std::sort(apVisible, apVisible + std::max(nCount, 0), [s, c](const CBillboardInst* p, const CBillboardInst* q) {
-        if (p->m_nLayer != q->m_nLayer)
-            return p->m_nLayer < q->m_nLayer;
-        int nKey = Compare(SortKey(ViewKey(p, s, c) + p->m_fDepthBias), SortKey(ViewKey(q, s, c) + q->m_fDepthBias));
-        if (nKey != 0)
-            return nKey < 0;
-        return p->m_nId < q->m_nId;
-    });
+    std::sort(apVisible, apVisible + std::max(nCount, 0),
+              [s, c](const CBillboardInst* p, const CBillboardInst* q)
+              {
+                  if (p->m_nLayer != q->m_nLayer)
+                      return p->m_nLayer < q->m_nLayer;
+                  int nKey =
+                      Compare(SortKey(ViewKey(p, s, c) + p->m_fDepthBias), SortKey(ViewKey(q, s, c) + q->m_fDepthBias));
+                  if (nKey != 0)
+                      return nKey < 0;
+                  return p->m_nId < q->m_nId;
+              });
 }
 
 void BILLBOARD_SortRenderList(CBillboardInst** apVisible, int32_t nCount, float fSin, float fCos)
 {
     std::sort(apVisible, apVisible + std::max(nCount, 0),
-              [fSin, fCos](const CBillboardInst* p, const CBillboardInst* q) {
+              [fSin, fCos](const CBillboardInst* p, const CBillboardInst* q)
+              {
                   if (p->m_nLayer != q->m_nLayer)
                       return p->m_nLayer < q->m_nLayer;
                   int nBias = Compare(SortKey(p->m_fDepthBias), SortKey(q->m_fDepthBias));

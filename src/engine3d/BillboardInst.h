@@ -52,8 +52,7 @@ public:
 };
 
 // The pointer stored under the id, or null when the id is absent.
-template <class T>
-T* IntPtrMap_Find(const std::map<int32_t, T*>& map, int32_t nId)
+template <class T> T* IntPtrMap_Find(const std::map<int32_t, T*>& map, int32_t nId)
 {
     auto it = map.find(nId);
     return it == map.end() ? nullptr : it->second;

@@ -17,8 +17,8 @@ bool CDetailTextureObj::Read(CFileStream& stream)
         return false;
     if (nVersion < 2 || nVersion > 5)
         return true;
-    if (!stream.ReadValue(m_nId) || !m_ptPosition.Read(stream) || !m_size.Read(stream) ||
-        !stream.ReadValue(m_nValue) || !stream.ReadString(m_acName, NAME_CHARS))
+    if (!stream.ReadValue(m_nId) || !m_ptPosition.Read(stream) || !m_size.Read(stream) || !stream.ReadValue(m_nValue) ||
+        !stream.ReadString(m_acName, NAME_CHARS))
         return false;
     if (nVersion >= 3 && !stream.ReadValue(m_nFurther))
         return false;

@@ -21,12 +21,15 @@ bool WriteVectors(CFileStream& stream, const std::vector<CVector3f>& vectors)
     return bOk;
 }
 
-int32_t NotNegative(int32_t n) { return n < 0 ? 0 : n; }
+int32_t NotNegative(int32_t n)
+{
+    return n < 0 ? 0 : n;
+}
 } // namespace
 
 CFrameData::CFrameData(int32_t nVertexCount, int32_t nNormalCount)
-    : m_nVertexCount(NotNegative(nVertexCount)), m_nNormalCount(NotNegative(nNormalCount)),
-      m_aVertices(m_nVertexCount), m_aNormals(m_nNormalCount)
+    : m_nVertexCount(NotNegative(nVertexCount)), m_nNormalCount(NotNegative(nNormalCount)), m_aVertices(m_nVertexCount),
+      m_aNormals(m_nNormalCount)
 {
 }
 

@@ -276,8 +276,8 @@ bool CMesh::Write(CFileStream& stream)
     }
     for (const CFace& face : m_aFaces)
         bOk = face.Write(stream) && bOk;
-    int32_t nTexCoords = m_aTexCoords.empty() && m_nTexCoordCount < 0 ? m_nTexCoordCount
-                                                                      : static_cast<int32_t>(m_aTexCoords.size());
+    int32_t nTexCoords =
+        m_aTexCoords.empty() && m_nTexCoordCount < 0 ? m_nTexCoordCount : static_cast<int32_t>(m_aTexCoords.size());
     bOk = stream.WriteValue(nTexCoords) && stream.WriteValue(GetMaterialTexture(0)) && bOk;
     for (const CTexCoord& coord : m_aTexCoords)
         bOk = stream.WriteValue(coord.u) && stream.WriteValue(coord.v) && bOk;

@@ -73,6 +73,6 @@ void CMeshInst::GetFootprintRects(CRect2iList& rects) const
             fMaxZ = placed.z;
         bFirst = false;
     }
-    rects.AddTail(CRect2i(MATH_RoundFloat(fMinX), MATH_RoundFloat(fMinZ), MATH_RoundFloat(fMaxX),
-                          MATH_RoundFloat(fMaxZ)));
+    rects.AddTail(
+        CRect2i(MATH_RoundFloat(fMinX), MATH_RoundFloat(fMinZ), MATH_RoundFloat(fMaxX), MATH_RoundFloat(fMaxZ)));
 }

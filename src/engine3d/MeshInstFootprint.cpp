@@ -56,8 +56,14 @@ enum EChoice
     CHOICE_FALLBACK,
 };
 
-SBand Row(int32_t y, int32_t xFrom, int32_t xTo, int nSides) { return SBand{xFrom, y, xTo, y, nSides}; }
-SBand Column(int32_t x, int32_t yFrom, int32_t yTo, int nSides) { return SBand{x, yFrom, x, yTo, nSides}; }
+SBand Row(int32_t y, int32_t xFrom, int32_t xTo, int nSides)
+{
+    return SBand{xFrom, y, xTo, y, nSides};
+}
+SBand Column(int32_t x, int32_t yFrom, int32_t yTo, int nSides)
+{
+    return SBand{x, yFrom, x, yTo, nSides};
+}
 
 bool NameIs(const std::string& name, std::initializer_list<const char*> names)
 {
@@ -85,12 +91,10 @@ std::string PartAt(const std::string& name, size_t nStart, size_t n)
 
 EChoice WallPiece(const std::string& name, int32_t W, int32_t H, SFootprint& out)
 {
-    const char* const kStraightEnds[] = {"MeshObjWall_bexaCastleWallwithBase1_Small.obj",
-                                         "MeshObjWall_bexaCastleWallwithBase1_Medium.obj",
-                                         "MeshObjWall_bexaCastleWallwithBase2_Small.obj",
-                                         "MeshObjWall_bexaCastleWallwithBase2_Medium.obj",
-                                         "MeshObjWall_bexaCastleWallwithBase3_Small.obj",
-                                         "MeshObjWall_bexaCastleWallwithBase3_Medium.obj"};
+    const char* const kStraightEnds[] = {
+        "MeshObjWall_bexaCastleWallwithBase1_Small.obj", "MeshObjWall_bexaCastleWallwithBase1_Medium.obj",
+        "MeshObjWall_bexaCastleWallwithBase2_Small.obj", "MeshObjWall_bexaCastleWallwithBase2_Medium.obj",
+        "MeshObjWall_bexaCastleWallwithBase3_Small.obj", "MeshObjWall_bexaCastleWallwithBase3_Medium.obj"};
     for (const char* pName : kStraightEnds)
         if (name == pName)
         {
@@ -206,7 +210,8 @@ EChoice Bridge(const std::string& name, int32_t W, int32_t H, SFootprint& out)
         out.bands = {Column(-W / 2, -H / 2, H / 2, SIDE_LEFT), Column(W / 2, -H / 2, H / 2, SIDE_RIGHT)};
         return CHOICE_BANDS;
     }
-    if (NameIs(name, {"MeshObjBrdg_hangingBridge.obj", "MeshObjBrdg_bexaBridge3long.obj", "MeshObjBrdg_bexaBridge3.obj"}))
+    if (NameIs(name,
+               {"MeshObjBrdg_hangingBridge.obj", "MeshObjBrdg_bexaBridge3long.obj", "MeshObjBrdg_bexaBridge3.obj"}))
     {
         out.bands = {Row(-H / 2, -W / 2, W / 2, SIDE_TOP), Row(H / 2, -W / 2, W / 2, SIDE_BOTTOM)};
         return CHOICE_BANDS;
@@ -214,8 +219,7 @@ EChoice Bridge(const std::string& name, int32_t W, int32_t H, SFootprint& out)
     return CHOICE_FALLBACK;
 }
 
-EChoice ChooseFootprint(int32_t nFacing, int32_t nFlags, const std::string& name, int32_t W, int32_t H,
-                        SFootprint& out)
+EChoice ChooseFootprint(int32_t nFacing, int32_t nFlags, const std::string& name, int32_t W, int32_t H, SFootprint& out)
 {
     if (nFacing < 0 || nFacing > 3)
         return CHOICE_FALLBACK;
@@ -244,10 +248,20 @@ void TurnOffset(int32_t nFacing, int32_t& a, int32_t& b)
     int32_t y = b;
     switch (nFacing)
     {
-    case 1: a = -y; b = x; break;
-    case 2: a = -x; b = -y; break;
-    case 3: a = y; b = -x; break;
-    default: break;
+    case 1:
+        a = -y;
+        b = x;
+        break;
+    case 2:
+        a = -x;
+        b = -y;
+        break;
+    case 3:
+        a = y;
+        b = -x;
+        break;
+    default:
+        break;
     }
 }
 
@@ -262,10 +276,14 @@ int32_t& Edge(CRect2i& rect, int nSide)
 {
     switch (nSide)
     {
-    case SIDE_LEFT: return rect.left;
-    case SIDE_TOP: return rect.top;
-    case SIDE_RIGHT: return rect.right;
-    default: return rect.bottom;
+    case SIDE_LEFT:
+        return rect.left;
+    case SIDE_TOP:
+        return rect.top;
+    case SIDE_RIGHT:
+        return rect.right;
+    default:
+        return rect.bottom;
     }
 }
 
@@ -304,7 +322,8 @@ void AppendKeep(const CPoint2i& centre, int32_t nFacing, CRect2iList& rects)
     const int32_t(*pRects)[4] = (nFacing == 1 || nFacing == 3) ? kAcross : kAlong;
     for (int i = 0; i < 8; ++i)
     {
-        CRect2i rect(centre.x + pRects[i][0], centre.y + pRects[i][1], centre.x + pRects[i][2], centre.y + pRects[i][3]);
+        CRect2i rect(centre.x + pRects[i][0], centre.y + pRects[i][1], centre.x + pRects[i][2],
+                     centre.y + pRects[i][3]);
         rect.Normalize();
         rects.AddTail(rect);
     }
@@ -332,10 +351,16 @@ void CMeshInst::BuildTerrainFootprint(int32_t nFacing, int32_t nFlags, const cha
     std::string name = pMeshName ? pMeshName : "";
     switch (ChooseFootprint(nFacing, nFlags, name, nWidth, nHeight, footprint))
     {
-    case CHOICE_NOTHING: return;
-    case CHOICE_FALLBACK: rects.AddTail(box); return;
-    case CHOICE_KEEP: AppendKeep(centre, nFacing, rects); return;
-    case CHOICE_BANDS: break;
+    case CHOICE_NOTHING:
+        return;
+    case CHOICE_FALLBACK:
+        rects.AddTail(box);
+        return;
+    case CHOICE_KEEP:
+        AppendKeep(centre, nFacing, rects);
+        return;
+    case CHOICE_BANDS:
+        break;
     }
     int32_t nWiden = bWiden ? footprint.nWiden : 0;
     std::vector<CRect2i> placed;

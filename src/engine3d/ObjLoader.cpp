@@ -10,7 +10,10 @@ namespace
 {
 constexpr size_t LINE_BUFFER = 256;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 } // namespace
 
 bool CObjLoader::LoadObj(CMesh* pMesh, int32_t nFrame, const char* pPath)

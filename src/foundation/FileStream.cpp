@@ -12,8 +12,7 @@ namespace
 constexpr DWORD SCAN_CHUNK_BYTES = 256;
 
 // Copies a scanned string into a caller's buffer of n units; false when it does not fit.
-template <class TChar>
-bool CopyScanned(const std::vector<BYTE>& units, TChar* pBuffer, DWORD nBufferChars)
+template <class TChar> bool CopyScanned(const std::vector<BYTE>& units, TChar* pBuffer, DWORD nBufferChars)
 {
     if (!pBuffer || nBufferChars == 0)
         return false;
@@ -302,7 +301,10 @@ DWORD CFileStream::MoveTo(int64_t nPosition)
     return nPos < 0 ? INVALID_SET_FILE_POINTER : static_cast<DWORD>(nPos);
 }
 
-DWORD CFileStream::Seek(DWORD nOffset) { return MoveTo(nOffset); }
+DWORD CFileStream::Seek(DWORD nOffset)
+{
+    return MoveTo(nOffset);
+}
 
 DWORD CFileStream::Skip(LONG nDistance)
 {

@@ -63,8 +63,7 @@ public:
     bool GetFileTime(FILETIME* pCreation, FILETIME* pLastAccess, FILETIME* pLastWrite);
 
     // Values at their declared width; flags as one byte.
-    template <class T>
-    bool ReadValue(T& value)
+    template <class T> bool ReadValue(T& value)
     {
         static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
         if constexpr (std::is_same_v<T, bool>)
@@ -77,8 +76,7 @@ public:
         else
             return Read(&value, sizeof(T));
     }
-    template <class T>
-    bool WriteValue(const T& value)
+    template <class T> bool WriteValue(const T& value)
     {
         static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
         if constexpr (std::is_same_v<T, bool>)

@@ -18,9 +18,9 @@ constexpr int32_t EDGE_VERSION = 1;
 constexpr int32_t EDGE_LIST_VERSION = 1;
 constexpr int32_t GRAPH_VERSION = 3;
 constexpr int32_t TABLE_VERSION = 2;
-constexpr DWORD EDGE_RECORD_BYTES = 28;     // version, from, to, two doubles
-constexpr DWORD EDGE_LIST_MIN_BYTES = 8;    // version, count
-constexpr DWORD INT_LIST_MIN_BYTES = 8;     // version, count
+constexpr DWORD EDGE_RECORD_BYTES = 28;  // version, from, to, two doubles
+constexpr DWORD EDGE_LIST_MIN_BYTES = 8; // version, count
+constexpr DWORD INT_LIST_MIN_BYTES = 8;  // version, count
 
 std::vector<int32_t> ToVector(const CIntList& list)
 {
@@ -43,7 +43,10 @@ void Prepend(CIntList& list, const std::vector<int32_t>& route)
     Assign(list, all);
 }
 
-bool IsSoundCost(double d) { return std::isfinite(d) && d >= 0.0; }
+bool IsSoundCost(double d)
+{
+    return std::isfinite(d) && d >= 0.0;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,8 +87,7 @@ bool CGraphEdgeList::Read(CFileStream& stream)
         // A negative or undefined cost would let the first-arrival search run forever.
         if (!IsSoundCost(pEdge->m_dCost) || !IsSoundCost(pEdge->m_dExtraCost))
         {
-            LOG_Message(200, "CGraphEdgeList::Read - edge %d->%d has an unusable cost\n", pEdge->m_nFrom,
-                        pEdge->m_nTo);
+            LOG_Message(200, "CGraphEdgeList::Read - edge %d->%d has an unusable cost\n", pEdge->m_nFrom, pEdge->m_nTo);
             return false;
         }
         m_edges.push_back(std::move(pEdge));
@@ -224,10 +226,10 @@ bool CGraphPreComputedPath::Write(CFileStream& stream) const
 
 struct CGraph::SSearchIndex
 {
-    std::vector<int32_t> ids;            // dense index -> id, ascending
-    std::vector<CPoint2i> positions;     // by dense index
-    std::vector<int32_t> firstEdge;      // edges of dense vertex v: [firstEdge[v], firstEdge[v + 1])
-    std::vector<int32_t> edgeTo;         // dense index of the end vertex
+    std::vector<int32_t> ids;        // dense index -> id, ascending
+    std::vector<CPoint2i> positions; // by dense index
+    std::vector<int32_t> firstEdge;  // edges of dense vertex v: [firstEdge[v], firstEdge[v + 1])
+    std::vector<int32_t> edgeTo;     // dense index of the end vertex
     std::vector<double> edgeCost;
     std::vector<double> edgeExtra;
 
@@ -241,9 +243,15 @@ struct CGraph::SSearchIndex
 
 CGraph::CGraph() = default;
 
-CGraph::~CGraph() { Clear(); }
+CGraph::~CGraph()
+{
+    Clear();
+}
 
-void CGraph::Invalidate() { m_pSearchIndex.reset(); }
+void CGraph::Invalidate()
+{
+    m_pSearchIndex.reset();
+}
 
 void CGraph::Clear()
 {
@@ -432,8 +440,8 @@ const CGraph::SSearchIndex& CGraph::GetSearchIndex() const
 namespace
 {
 // Walks the predecessors back from the goal and gives the route start first.
-bool TraceRoute(const std::vector<int32_t>& predecessor, const std::vector<int32_t>& ids, int32_t nFrom,
-                int32_t nTo, std::vector<int32_t>& route)
+bool TraceRoute(const std::vector<int32_t>& predecessor, const std::vector<int32_t>& ids, int32_t nFrom, int32_t nTo,
+                std::vector<int32_t>& route)
 {
     std::vector<int32_t> reversed;
     for (int32_t v = nTo; v != nFrom; v = predecessor[v])
@@ -620,8 +628,8 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
             }
             if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
                 continue;
-            const double h = in.m_dCost + in.m_dExtraCost + m_preComputed.GetCost(i - 1, j - 1) + out.m_dCost +
-                             out.m_dExtraCost;
+            const double h =
+                in.m_dCost + in.m_dExtraCost + m_preComputed.GetCost(i - 1, j - 1) + out.m_dCost + out.m_dExtraCost;
             if (h < dBest)
             {
                 dBest = h;
@@ -645,8 +653,8 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
 bool CGraph::GetPath(int32_t nFrom, int32_t nTo, CPt2iList* pOut, int32_t nMode) const
 {
     std::vector<int32_t> route;
-    const bool bFound = nMode == GRAPH_PRECOMPUTED ? FindRoutePreComputed(nFrom, nTo, route)
-                                                   : FindRoute(nFrom, nTo, nMode, route);
+    const bool bFound =
+        nMode == GRAPH_PRECOMPUTED ? FindRoutePreComputed(nFrom, nTo, route) : FindRoute(nFrom, nTo, nMode, route);
     if (!bFound || !pOut)
         return bFound;
     for (int32_t nId : route)

@@ -11,7 +11,10 @@ constexpr double PI = 3.141592653589793;
 constexpr double CENTRE_X[8] = {0.75, 1.5, 2.25, 1.0, 1.75, 0.5, 1.25, 2.0};
 constexpr double CENTRE_Y[8] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25};
 
-int32_t Trunc(double d) { return static_cast<int32_t>(d); }
+int32_t Trunc(double d)
+{
+    return static_cast<int32_t>(d);
+}
 } // namespace
 
 void CHexagon2i::Init(double dCornerAngle, double dWidth)
@@ -23,7 +26,10 @@ void CHexagon2i::Init(double dCornerAngle, double dWidth)
     m_dHeight = 2.0 * (dWidth * 0.5) * std::tan(dCornerAngle * 0.5 * PI / 180.0);
 }
 
-bool CHexagon2i::IsActive() const { return m_dCornerAngle == HEXAGON_ACTIVE_ANGLE; }
+bool CHexagon2i::IsActive() const
+{
+    return m_dCornerAngle == HEXAGON_ACTIVE_ANGLE;
+}
 
 bool CHexagon2i::Contains(const CPoint2i& c, const CPoint2i& p) const
 {
@@ -67,8 +73,7 @@ CPoint2i CHexagon2i::GetBlockBase(int32_t i, int32_t j) const
     const int32_t nBlockH = Trunc(2.75 * m_dHeight);
     const int32_t x0 = Trunc(0.5 * m_dWidth);
     const int32_t y0 = Trunc(0.75 * m_dHeight);
-    return CPoint2i(Trunc(x0 + i * nBlockW - 0.75 * m_dWidth * i),
-                    Trunc(y0 + j * nBlockH - 0.75 * m_dHeight * j));
+    return CPoint2i(Trunc(x0 + i * nBlockW - 0.75 * m_dWidth * i), Trunc(y0 + j * nBlockH - 0.75 * m_dHeight * j));
 }
 
 CPoint2i CHexagon2i::GetCentreOffset(int32_t k) const
@@ -107,7 +112,19 @@ CPoint2i CHexagon2i::GetCellCentreAt(const CPoint2i& p) const
     return CPoint2i();
 }
 
-CPoint2i CHexagon2i::GetTopCorner(const CPoint2i& c) const { return CPoint2i(c.x, Trunc(c.y - 0.5 * m_dHeight)); }
-CPoint2i CHexagon2i::GetBottomCorner(const CPoint2i& c) const { return CPoint2i(c.x, Trunc(c.y + 0.5 * m_dHeight)); }
-CPoint2i CHexagon2i::GetLeftCorner(const CPoint2i& c) const { return CPoint2i(Trunc(c.x - 0.5 * m_dWidth), c.y); }
-CPoint2i CHexagon2i::GetRightCorner(const CPoint2i& c) const { return CPoint2i(Trunc(c.x + 0.5 * m_dWidth), c.y); }
+CPoint2i CHexagon2i::GetTopCorner(const CPoint2i& c) const
+{
+    return CPoint2i(c.x, Trunc(c.y - 0.5 * m_dHeight));
+}
+CPoint2i CHexagon2i::GetBottomCorner(const CPoint2i& c) const
+{
+    return CPoint2i(c.x, Trunc(c.y + 0.5 * m_dHeight));
+}
+CPoint2i CHexagon2i::GetLeftCorner(const CPoint2i& c) const
+{
+    return CPoint2i(Trunc(c.x - 0.5 * m_dWidth), c.y);
+}
+CPoint2i CHexagon2i::GetRightCorner(const CPoint2i& c) const
+{
+    return CPoint2i(Trunc(c.x + 0.5 * m_dWidth), c.y);
+}

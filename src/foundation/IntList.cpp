@@ -144,13 +144,22 @@ bool CIntList::Read(CFileStream& stream)
     return true;
 }
 
-int32_t CIntList::GetSerializedSize() const { return static_cast<int32_t>(STREAM_GetPackedSize(*this)); }
+int32_t CIntList::GetSerializedSize() const
+{
+    return static_cast<int32_t>(STREAM_GetPackedSize(*this));
+}
 
-void CIntList::WriteToBuffer(void* pBuffer, DWORD nSize) const { STREAM_PackToBuffer(*this, pBuffer, nSize); }
+void CIntList::WriteToBuffer(void* pBuffer, DWORD nSize) const
+{
+    STREAM_PackToBuffer(*this, pBuffer, nSize);
+}
 
 bool CIntList::ReadFromBuffer(const void* pBuffer, DWORD nSize)
 {
     return STREAM_UnpackFromBuffer(*this, pBuffer, nSize);
 }
 
-void LIST_Remove(CIntList& list, int32_t nValue) { list.Remove(nValue); }
+void LIST_Remove(CIntList& list, int32_t nValue)
+{
+    list.Remove(nValue);
+}

@@ -86,8 +86,17 @@ void LOG_SetDumpFileName(const char* pFileName)
         strncpy(g_szDumpFileName, pFileName, sizeof(g_szDumpFileName) - 1);
 }
 
-const char* LOG_GetDumpFileName() { return g_szDumpFileName; }
+const char* LOG_GetDumpFileName()
+{
+    return g_szDumpFileName;
+}
 
-void LOG_SetThreshold(DWORD nLevel) { g_nThreshold = nLevel; }
+void LOG_SetThreshold(DWORD nLevel)
+{
+    g_nThreshold = nLevel;
+}
 
-DWORD LOG_GetThreshold() { return g_nThreshold; }
+DWORD LOG_GetThreshold()
+{
+    return g_nThreshold;
+}

@@ -229,8 +229,7 @@ bool MATH_SegmentIntersectsRect(const CPoint2i& p1, const CPoint2i& p2, const CR
 namespace
 {
 // Calls visit(x, y) for each point of the Bresenham line, both ends included.
-template <class TVisit>
-void WalkBresenham(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TVisit visit)
+template <class TVisit> void WalkBresenham(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TVisit visit)
 {
     int32_t dx = x2 - x1;
     int32_t dy = y2 - y1;
@@ -272,15 +271,17 @@ int32_t MATH_BresenhamLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPoin
         return 0;
     int32_t nCount = 0;
     bool bTooLong = false;
-    WalkBresenham(x1, y1, x2, y2, [&](int32_t x, int32_t y) {
-        if (nCount >= nCapacity)
-        {
-            bTooLong = true;
-            return false;
-        }
-        pPoints[nCount++] = CPoint2i(x, y);
-        return true;
-    });
+    WalkBresenham(x1, y1, x2, y2,
+                  [&](int32_t x, int32_t y)
+                  {
+                      if (nCount >= nCapacity)
+                      {
+                          bTooLong = true;
+                          return false;
+                      }
+                      pPoints[nCount++] = CPoint2i(x, y);
+                      return true;
+                  });
     SYS_Assert(!bTooLong, __FILE__, __LINE__);
     return nCount;
 }
@@ -295,10 +296,12 @@ void MATH_ForEachLinePoint(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPt2i
         nStepY = 1;
     int32_t nStepsX = (x2 - x1) / nStepX;
     int32_t nStepsY = (y2 - y1) / nStepY;
-    WalkBresenham(0, 0, nStepsX, nStepsY, [&](int32_t i, int32_t j) {
-        list.AddTail(CPoint2i(x1 + i * nStepX, y1 + j * nStepY));
-        return true;
-    });
+    WalkBresenham(0, 0, nStepsX, nStepsY,
+                  [&](int32_t i, int32_t j)
+                  {
+                      list.AddTail(CPoint2i(x1 + i * nStepX, y1 + j * nStepY));
+                      return true;
+                  });
 }
 
 HRESULT MATH_GetMaskShiftAndBits(DWORD dwMask, int32_t* pShift, int32_t* pBits)

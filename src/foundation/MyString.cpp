@@ -23,9 +23,15 @@ CMyString& CMyString::CopyFrom(const CMyString& other)
     return *this;
 }
 
-void CMyString::SetText(const char* pText) { m_text = pText ? pText : ""; }
+void CMyString::SetText(const char* pText)
+{
+    m_text = pText ? pText : "";
+}
 
-bool CMyString::IsEqualTo(const char* pText) const { return m_text == (pText ? pText : ""); }
+bool CMyString::IsEqualTo(const char* pText) const
+{
+    return m_text == (pText ? pText : "");
+}
 
 CMyString CMyString::GetConcat(const char* pTail)
 {

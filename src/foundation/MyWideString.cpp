@@ -21,7 +21,10 @@ CMyWideString& CMyWideString::operator=(const CMyWideString& other)
 
 CMyWideString::~CMyWideString() = default;
 
-void CMyWideString::SetText(const WCHAR* pText) { m_text = pText ? pText : u""; }
+void CMyWideString::SetText(const WCHAR* pText)
+{
+    m_text = pText ? pText : u"";
+}
 
 WCHAR* CMyWideString::GetBuffer(int32_t nLength)
 {

@@ -3,8 +3,8 @@
 // plans its routes and its move-cost tables with it; both owners construct it with a cap of 500.
 #pragma once
 
-#include "foundation/PathOpenList.h"
 #include "foundation/PathMapInformation.h"
+#include "foundation/PathOpenList.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
 #include "foundation/UIntMap.h"
@@ -44,8 +44,8 @@ public:
     // The route between two world points: in travel order the centres of the cells after the start
     // cell (all, or only where the route turns), then the exact target. False, out untouched, when
     // an end cannot be entered, the budget runs out or no route exists.
-    bool FindPath(const CPoint2i& from, const CPoint2i& to, bool bTurnsOnly, CPt2iList* pOut,
-                  CPathMapInformation* pMap, int32_t nMaxNodes, int32_t* pNodeCount);
+    bool FindPath(const CPoint2i& from, const CPoint2i& to, bool bTurnsOnly, CPt2iList* pOut, CPathMapInformation* pMap,
+                  int32_t nMaxNodes, int32_t* pNodeCount);
     bool FindGridPath(const CPoint2i& from, const CPoint2i& to, bool bTurnsOnly, CPt2iList* pOut,
                       CPathMapInformation* pMap, int32_t nMaxNodes, int32_t* pNodeCount);
     bool FindRegionPath(const CPoint2i& from, const CPoint2i& to, bool bTurnsOnly, CPt2iList* pOut,

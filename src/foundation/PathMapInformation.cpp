@@ -26,21 +26,20 @@ bool IsPassableCost(BYTE nCost)
 
 bool IsOpenGroundCost(BYTE nCost)
 {
-    return std::find(std::begin(OPEN_GROUND_COSTS), std::end(OPEN_GROUND_COSTS), nCost) !=
-           std::end(OPEN_GROUND_COSTS);
+    return std::find(std::begin(OPEN_GROUND_COSTS), std::end(OPEN_GROUND_COSTS), nCost) != std::end(OPEN_GROUND_COSTS);
 }
 } // namespace
 
-CPathMapInformation::CPathMapInformation()
-    : m_cellSize(0, 0), m_gridSize(0, 0), m_validCells(0, 0, 0, 0)
+CPathMapInformation::CPathMapInformation() : m_cellSize(0, 0), m_gridSize(0, 0), m_validCells(0, 0, 0, 0) {}
+
+CPathMapInformation::~CPathMapInformation()
 {
+    FreeGrids();
 }
 
-CPathMapInformation::~CPathMapInformation() { FreeGrids(); }
-
 void CPathMapInformation::Init(int32_t nMapWidth, int32_t nMapHeight, int32_t nCellWidth, int32_t nCellHeight,
-                               int32_t nCostMode, int32_t nStrictBounds, int32_t nMapParam,
-                               const char* pPathDBFileName, double dHexagonAngle, double dHexagonWidth)
+                               int32_t nCostMode, int32_t nStrictBounds, int32_t nMapParam, const char* pPathDBFileName,
+                               double dHexagonAngle, double dHexagonWidth)
 {
     m_hexagon.Init(dHexagonAngle, dHexagonWidth);
     m_nCostMode = static_cast<BYTE>(nCostMode);
@@ -102,7 +101,10 @@ CPoint2i CPathMapInformation::IndexToCell(int32_t nIndex) const
     return CPoint2i(nIndex % m_gridSize.cx, nIndex / m_gridSize.cx);
 }
 
-CPoint2i CPathMapInformation::IndexToWorld(int32_t nIndex) const { return CellToWorld(IndexToCell(nIndex)); }
+CPoint2i CPathMapInformation::IndexToWorld(int32_t nIndex) const
+{
+    return CellToWorld(IndexToCell(nIndex));
+}
 
 BYTE CPathMapInformation::ReadStoredCost(int32_t x, int32_t y) const
 {
@@ -150,7 +152,10 @@ bool CPathMapInformation::IsOpenGround(const CPoint2i& cell) const
     return IsOpenGroundCost(ReadStoredCost(clamped.x, clamped.y));
 }
 
-BYTE CPathMapInformation::GetCellCost(const CPoint2i& cell) const { return ReadStoredCost(cell.x, cell.y); }
+BYTE CPathMapInformation::GetCellCost(const CPoint2i& cell) const
+{
+    return ReadStoredCost(cell.x, cell.y);
+}
 
 void CPathMapInformation::SetCellCost(const CPoint2i& cell, BYTE nCost)
 {
@@ -241,9 +246,11 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
     for (const CRect2i& zone : m_freeZones)
         if (zone.ContainsInclusive(a) && zone.ContainsInclusive(b))
             return true;
-    const int64_t nMajor = std::max(std::llabs(static_cast<int64_t>(b.x) - a.x), std::llabs(static_cast<int64_t>(b.y) - a.y));
+    const int64_t nMajor =
+        std::max(std::llabs(static_cast<int64_t>(b.x) - a.x), std::llabs(static_cast<int64_t>(b.y) - a.y));
     m_lineCells.resize(static_cast<size_t>(nMajor) + 1);
-    const int32_t nCells = MATH_BresenhamLine(a.x, a.y, b.x, b.y, m_lineCells.data(), static_cast<int32_t>(m_lineCells.size()));
+    const int32_t nCells =
+        MATH_BresenhamLine(a.x, a.y, b.x, b.y, m_lineCells.data(), static_cast<int32_t>(m_lineCells.size()));
     for (int32_t i = 0; i < nCells; ++i)
         if (!IsPassable(m_lineCells[i]))
             return false;
@@ -336,8 +343,8 @@ int32_t CPathMapInformation::GetHighTrafficList(int32_t x, int32_t y, int32_t k,
 
 bool CPathMapInformation::GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const
 {
-    if (nGrid < 0 || nGrid > 1 || m_aCellPairs[nGrid].empty() || cell.x < 0 || cell.y < 0 ||
-        cell.x >= m_gridSize.cx || cell.y >= m_gridSize.cy)
+    if (nGrid < 0 || nGrid > 1 || m_aCellPairs[nGrid].empty() || cell.x < 0 || cell.y < 0 || cell.x >= m_gridSize.cx ||
+        cell.y >= m_gridSize.cy)
         return false;
     const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
     if (pFirst)

@@ -125,8 +125,8 @@ protected:
 
     CSize2i m_cellSize;
     CSize2i m_gridSize;
-    std::vector<BYTE> m_aCellCost;            // cx columns of cy bytes
-    std::vector<int16_t> m_aCellPairs[2];     // cx columns of cy records of two values
+    std::vector<BYTE> m_aCellCost;        // cx columns of cy bytes
+    std::vector<int16_t> m_aCellPairs[2]; // cx columns of cy records of two values
     CRect2iList m_freeZones;
     SHighTrafficTable m_highTraffic;
     BYTE m_nCostMode = 0;

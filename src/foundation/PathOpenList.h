@@ -8,8 +8,7 @@
 #include <vector>
 
 // TNode has a double f that may only decrease while the node is in the list.
-template <class TNode>
-class CPathOpenList
+template <class TNode> class CPathOpenList
 {
 public:
     bool IsEmpty() const { return m_nFirst == m_blocks.size(); }

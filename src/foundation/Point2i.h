@@ -30,7 +30,10 @@ public:
     static CPoint2i CPoint2iWithLength(const CPoint2i& point, double dLength);
     static CPoint2i CPoint2iWithLengthInt(const CPoint2i& point, int32_t nLength);
     static CPoint2i CPoint2iScaled(const CPoint2i& point, double dLength) { return CPoint2iWithLength(point, dLength); }
-    static CPoint2i CPoint2iScaledInt(const CPoint2i& point, int32_t nLength) { return CPoint2iWithLengthInt(point, nLength); }
+    static CPoint2i CPoint2iScaledInt(const CPoint2i& point, int32_t nLength)
+    {
+        return CPoint2iWithLengthInt(point, nLength);
+    }
 
     void AssignByValue(CPoint2i other) { *this = other; }
     void SetToLength(const CPoint2i& point, double dLength);

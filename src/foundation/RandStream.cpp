@@ -73,8 +73,7 @@ int32_t MATH_ScaleRandomValue(int32_t nValue, int32_t nLow, int32_t nHigh)
     return static_cast<int32_t>(static_cast<int64_t>(nLow) + static_cast<int64_t>(dOffset));
 }
 
-int32_t MATH_RandomInRange(int32_t nLow, int32_t nHigh, int32_t nStream, const char* /*pSourceFile*/,
-                           int32_t /*nLine*/)
+int32_t MATH_RandomInRange(int32_t nLow, int32_t nHigh, int32_t nStream, const char* /*pSourceFile*/, int32_t /*nLine*/)
 {
     if (nLow > nHigh)
     {
@@ -89,8 +88,8 @@ int32_t MATH_RandomInRange(int32_t nLow, int32_t nHigh, int32_t nStream, const c
     return nResult;
 }
 
-double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const char* /*pSourceFile*/,
-                           int32_t /*nLine*/, bool bClamp, double dMin, double dMax)
+double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const char* /*pSourceFile*/, int32_t /*nLine*/,
+                           bool bClamp, double dMin, double dMax)
 {
     CRandStream& stream = StreamForGaussian(nStream);
     bool bCounted = &stream == &g_defaultStream;
@@ -122,4 +121,7 @@ double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const c
     return dResult;
 }
 
-int32_t MATH_GetRandomCallCount() { return g_nRandomCallCount; }
+int32_t MATH_GetRandomCallCount()
+{
+    return g_nRandomCallCount;
+}

@@ -40,13 +40,12 @@ void MATH_SeedRandomStream(int32_t nStream, DWORD nSeed);
 
 // An integer in [nLow, nHigh] (reversed bounds are swapped). The source file and line name the
 // caller, so that a draw that puts two peers out of step can be found.
-int32_t MATH_RandomInRange(int32_t nLow, int32_t nHigh, int32_t nStream, const char* pSourceFile,
-                           int32_t nLine);
+int32_t MATH_RandomInRange(int32_t nLow, int32_t nHigh, int32_t nStream, const char* pSourceFile, int32_t nLine);
 
 // A normal draw by the polar method, from the default stream (selector 0) or stream 1 (any other
 // selector); with bClamp the result is held within [dMin, dMax].
-double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const char* pSourceFile,
-                           int32_t nLine, bool bClamp = false, double dMin = 0.0, double dMax = 0.0);
+double MATH_RandomGaussian(double dMean, double dSigma, int32_t nStream, const char* pSourceFile, int32_t nLine,
+                           bool bClamp = false, double dMin = 0.0, double dMax = 0.0);
 
 // The call counter of the default stream: 1 per range draw, 2 per Gaussian value taken, 2 more on
 // entry and on an unclamped return of a Gaussian draw. Reset by seeding the default stream.

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-template <class TRecord>
-DWORD STREAM_GetPackedSize(TRecord& record)
+template <class TRecord> DWORD STREAM_GetPackedSize(TRecord& record)
 {
     CFileStream stream;
     stream.OpenMemoryForWrite();
@@ -16,8 +15,7 @@ DWORD STREAM_GetPackedSize(TRecord& record)
 }
 
 // Copies the first nSize bytes of the written record into pBuffer (fewer when it is shorter).
-template <class TRecord>
-void STREAM_PackToBuffer(TRecord& record, void* pBuffer, DWORD nSize)
+template <class TRecord> void STREAM_PackToBuffer(TRecord& record, void* pBuffer, DWORD nSize)
 {
     if (!pBuffer)
         return;
@@ -31,8 +29,7 @@ void STREAM_PackToBuffer(TRecord& record, void* pBuffer, DWORD nSize)
 }
 
 // Reads the record from nSize bytes; the record's Read result (false on short or bad bytes).
-template <class TRecord>
-bool STREAM_UnpackFromBuffer(TRecord& record, const void* pBuffer, DWORD nSize)
+template <class TRecord> bool STREAM_UnpackFromBuffer(TRecord& record, const void* pBuffer, DWORD nSize)
 {
     CFileStream stream;
     if (!stream.OpenMemoryForRead(pBuffer, nSize))

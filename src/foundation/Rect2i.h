@@ -20,7 +20,10 @@ public:
         : bottom(bottomRight.y), top(topLeft.y), right(bottomRight.x), left(topLeft.x)
     {
     }
-    constexpr explicit CRect2i(const RECT& rect) : bottom(rect.bottom), top(rect.top), right(rect.right), left(rect.left) {}
+    constexpr explicit CRect2i(const RECT& rect)
+        : bottom(rect.bottom), top(rect.top), right(rect.right), left(rect.left)
+    {
+    }
     constexpr CRect2i(const CRect2i& other) = default;
     constexpr CRect2i& operator=(const CRect2i& other) = default;
     virtual ~CRect2i() = default;

@@ -7,8 +7,14 @@
 
 namespace
 {
-bool IsHighSurrogate(WCHAR w) { return w >= 0xD800 && w <= 0xDBFF; }
-bool IsLowSurrogate(WCHAR w) { return w >= 0xDC00 && w <= 0xDFFF; }
+bool IsHighSurrogate(WCHAR w)
+{
+    return w >= 0xD800 && w <= 0xDBFF;
+}
+bool IsLowSurrogate(WCHAR w)
+{
+    return w >= 0xDC00 && w <= 0xDFFF;
+}
 } // namespace
 
 int32_t STR_NarrowToWide(WCHAR* pDest, const char* pSource, int32_t n)

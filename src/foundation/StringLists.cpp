@@ -21,11 +21,20 @@ void CopyWithStrncpyRules(const std::string& text, char* pBuffer, int32_t n)
 
 CMyStringList::CMyStringList() = default;
 
-CMyStringList::~CMyStringList() { Clear(); }
+CMyStringList::~CMyStringList()
+{
+    Clear();
+}
 
-void CMyStringList::Add(const char* pText) { m_texts.emplace_back(pText ? pText : ""); }
+void CMyStringList::Add(const char* pText)
+{
+    m_texts.emplace_back(pText ? pText : "");
+}
 
-void CMyStringList::Clear() { m_texts.clear(); }
+void CMyStringList::Clear()
+{
+    m_texts.clear();
+}
 
 bool CMyStringList::GetAt(int32_t i, char* pBuffer, int32_t n) const
 {
@@ -95,7 +104,10 @@ CMyWideStringList::CMyWideStringList() = default;
 
 CMyWideStringList::~CMyWideStringList() = default;
 
-void CMyWideStringList::Add(const CMyWideString& text) { m_texts.push_back(text); }
+void CMyWideStringList::Add(const CMyWideString& text)
+{
+    m_texts.push_back(text);
+}
 
 CMyWideString CMyWideStringList::PopFront()
 {
@@ -106,12 +118,24 @@ CMyWideString CMyWideStringList::PopFront()
     return first;
 }
 
-void CMyWideStringList::Clear() { m_texts.clear(); }
+void CMyWideStringList::Clear()
+{
+    m_texts.clear();
+}
 
 CWideStringList::CWideStringList() = default;
 
-CWideStringList::~CWideStringList() { Clear(); }
+CWideStringList::~CWideStringList()
+{
+    Clear();
+}
 
-void CWideStringList::Add(const WCHAR* pText) { m_texts.emplace_back(pText ? pText : u""); }
+void CWideStringList::Add(const WCHAR* pText)
+{
+    m_texts.emplace_back(pText ? pText : u"");
+}
 
-void CWideStringList::Clear() { m_texts.clear(); }
+void CWideStringList::Clear()
+{
+    m_texts.clear();
+}

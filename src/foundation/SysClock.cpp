@@ -15,4 +15,7 @@ DWORD SYS_GetTime()
     return pSource ? pSource() : PLAT_GetMilliseconds();
 }
 
-void SYS_SetTimeSource(SysTimeSource pSource) { g_pTimeSource.store(pSource, std::memory_order_relaxed); }
+void SYS_SetTimeSource(SysTimeSource pSource)
+{
+    g_pTimeSource.store(pSource, std::memory_order_relaxed);
+}

@@ -4,7 +4,10 @@
 
 void SYS_Assert(bool, const char*, int) {}
 
-int Sys_StartTimer(const char*, int) { return 0; }
+int Sys_StartTimer(const char*, int)
+{
+    return 0;
+}
 
 void Sys_StopTimer(const char*) {}
 

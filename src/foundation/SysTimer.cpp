@@ -50,6 +50,12 @@ CSysTimer* CSysTimerRegistry::Add(const char* pName)
     return m_apTimers.back().get();
 }
 
-CSysTimerRegistry* CSysTimerRegistry::GetInstance() { return g_pTimerRegistry; }
+CSysTimerRegistry* CSysTimerRegistry::GetInstance()
+{
+    return g_pTimerRegistry;
+}
 
-void CSysTimerRegistry::SetInstance(CSysTimerRegistry* pRegistry) { g_pTimerRegistry = pRegistry; }
+void CSysTimerRegistry::SetInstance(CSysTimerRegistry* pRegistry)
+{
+    g_pTimerRegistry = pRegistry;
+}

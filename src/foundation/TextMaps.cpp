@@ -37,11 +37,9 @@ CStrToIntMap::CStrToIntMap() = default;
 
 CStrToIntMap::~CStrToIntMap() = default;
 
-
 CStrToLongMap::CStrToLongMap() = default;
 
 CStrToLongMap::~CStrToLongMap() = default;
-
 
 bool CStrToLongMap::Write(CFileStream& stream) const
 {
@@ -82,7 +80,10 @@ CIntToStrMap::CIntToStrMap() = default;
 
 CIntToStrMap::~CIntToStrMap() = default;
 
-void CIntToStrMap::Set(int32_t nKey, const char* pText) { m_map[nKey] = pText ? pText : ""; }
+void CIntToStrMap::Set(int32_t nKey, const char* pText)
+{
+    m_map[nKey] = pText ? pText : "";
+}
 
 bool CIntToStrMap::Get(int32_t nKey, char* pBuffer, int32_t n) const
 {

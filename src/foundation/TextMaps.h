@@ -10,8 +10,7 @@
 
 // What the three text-keyed maps share: a copy of the text (null counts as the empty text) to a
 // 32-bit value.
-template <class TText>
-class CTextKeyedMap
+template <class TText> class CTextKeyedMap
 {
 public:
     using TChar = typename TText::value_type;

@@ -13,7 +13,10 @@ struct SVec3d
     double x, y, z;
 };
 
-SVec3d Cross(const SVec3d& a, const SVec3d& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+SVec3d Cross(const SVec3d& a, const SVec3d& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 void Normalise(SVec3d& v)
 {

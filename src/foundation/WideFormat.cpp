@@ -16,7 +16,10 @@ struct SConversion
     char cType = 0;
 };
 
-bool IsFlag(WCHAR c) { return c == '-' || c == '+' || c == ' ' || c == '0' || c == '#'; }
+bool IsFlag(WCHAR c)
+{
+    return c == '-' || c == '+' || c == ' ' || c == '0' || c == '#';
+}
 
 int ParseNumber(const WCHAR*& p)
 {

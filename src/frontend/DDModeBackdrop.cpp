@@ -1,8 +1,8 @@
 #include "frontend/DDModeBackdrop.h"
 
 #include "shell/FileCatalogue.h"
-#include "shell/SoundX.h"
 #include "shell/Game.h"
+#include "shell/SoundX.h"
 #include "ui/Scene.h"
 
 CDDModeBackdrop::CDDModeBackdrop(CDDInterModeData* pRecord, int32_t nMode, int32_t nBackgroundFileId)
@@ -12,7 +12,10 @@ CDDModeBackdrop::CDDModeBackdrop(CDDInterModeData* pRecord, int32_t nMode, int32
     SetModeType(nMode);
 }
 
-CDDModeBackdrop::~CDDModeBackdrop() { DeleteScene(); }
+CDDModeBackdrop::~CDDModeBackdrop()
+{
+    DeleteScene();
+}
 
 int32_t CDDModeBackdrop::Init()
 {
@@ -38,7 +41,10 @@ LRESULT CDDModeBackdrop::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
-void CDDModeBackdrop::Release() { DeleteScene(); }
+void CDDModeBackdrop::Release()
+{
+    DeleteScene();
+}
 
 void CDDModeBackdrop::DeleteScene()
 {

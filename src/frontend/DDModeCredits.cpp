@@ -23,10 +23,16 @@ const char* CDDModeCredits::GetSoundPath() const
     return GAME_GetEditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav");
 }
 
-int32_t CDDModeCredits::GetNextMode(UINT, WPARAM) const { return MODE_MENU; }
+int32_t CDDModeCredits::GetNextMode(UINT, WPARAM) const
+{
+    return MODE_MENU;
+}
 
 namespace
 {
-CDDMode* BuildCredits(CDDInterModeData* pRecord) { return new CDDModeCredits(pRecord); }
+CDDMode* BuildCredits(CDDInterModeData* pRecord)
+{
+    return new CDDModeCredits(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeCredits", BuildCredits);
 } // namespace

@@ -18,6 +18,9 @@ int32_t CDDModeDMenu::GetNextMode(UINT nMessage, WPARAM wParam) const
 
 namespace
 {
-CDDMode* BuildDMenu(CDDInterModeData* pRecord) { return new CDDModeDMenu(pRecord); }
+CDDMode* BuildDMenu(CDDInterModeData* pRecord)
+{
+    return new CDDModeDMenu(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeDMenu", BuildDMenu);
 } // namespace

@@ -5,10 +5,16 @@
 
 CDDModeDual::CDDModeDual(CDDInterModeData* pRecord) : CDDModeBackdrop(pRecord, MODE_DUAL, DUAL_BACKGROUND_FILE_ID) {}
 
-int32_t CDDModeDual::GetNextMode(UINT, WPARAM) const { return MODE_MENU; }
+int32_t CDDModeDual::GetNextMode(UINT, WPARAM) const
+{
+    return MODE_MENU;
+}
 
 namespace
 {
-CDDMode* BuildDual(CDDInterModeData* pRecord) { return new CDDModeDual(pRecord); }
+CDDMode* BuildDual(CDDInterModeData* pRecord)
+{
+    return new CDDModeDual(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeDual", BuildDual);
 } // namespace

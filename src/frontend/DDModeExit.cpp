@@ -5,10 +5,16 @@
 
 CDDModeExit::CDDModeExit(CDDInterModeData* pRecord) : CDDModeBackdrop(pRecord, MODE_EXIT, EXIT_BACKGROUND_FILE_ID) {}
 
-int32_t CDDModeExit::GetNextMode(UINT, WPARAM) const { return MODE_QUIT; }
+int32_t CDDModeExit::GetNextMode(UINT, WPARAM) const
+{
+    return MODE_QUIT;
+}
 
 namespace
 {
-CDDMode* BuildExit(CDDInterModeData* pRecord) { return new CDDModeExit(pRecord); }
+CDDMode* BuildExit(CDDInterModeData* pRecord)
+{
+    return new CDDModeExit(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeExit", BuildExit);
 } // namespace

@@ -35,7 +35,10 @@ CDDModeIntro::CDDModeIntro(CDDInterModeData* pRecord)
     SetModeType(MODE_INTRO);
 }
 
-CDDModeIntro::~CDDModeIntro() { Release(); }
+CDDModeIntro::~CDDModeIntro()
+{
+    Release();
+}
 
 void CDDModeIntro::Release()
 {
@@ -119,6 +122,9 @@ LRESULT CDDModeIntro::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPa
 
 namespace
 {
-CDDMode* BuildIntro(CDDInterModeData* pRecord) { return new CDDModeIntro(pRecord); }
+CDDMode* BuildIntro(CDDInterModeData* pRecord)
+{
+    return new CDDModeIntro(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeIntro", BuildIntro);
 } // namespace

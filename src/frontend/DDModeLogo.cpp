@@ -23,6 +23,9 @@ int32_t CDDModeLogo::HandleMovieFinished()
 
 namespace
 {
-CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CDDModeLogo(pRecord); }
+CDDMode* BuildLogo(CDDInterModeData* pRecord)
+{
+    return new CDDModeLogo(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeLogo", BuildLogo);
 } // namespace

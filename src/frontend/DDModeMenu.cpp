@@ -81,9 +81,15 @@ CDDModeMenu::CDDModeMenu(CDDInterModeData* pRecord)
     m_bEscMenuAllowed = 0;
 }
 
-CDDModeMenu::~CDDModeMenu() { DeleteScene(); }
+CDDModeMenu::~CDDModeMenu()
+{
+    DeleteScene();
+}
 
-void CDDModeMenu::Release() { DeleteScene(); }
+void CDDModeMenu::Release()
+{
+    DeleteScene();
+}
 
 void CDDModeMenu::DeleteScene()
 {
@@ -109,8 +115,8 @@ bool CDDModeMenu::IsItemAvailable(int32_t nItem)
 int32_t CDDModeMenu::GetButtonItem(int32_t nButton)
 {
     static const int32_t s_anItems[MENU_BUTTON_COUNT] = {MENU_ITEM_NEW_CAMPAIGN, MENU_ITEM_LOAD,
-                                                        MENU_ITEM_MULTIPLAYER,  MENU_ITEM_OPTIONS,
-                                                        MENU_ITEM_CREDITS,      MENU_ITEM_EXIT};
+                                                         MENU_ITEM_MULTIPLAYER,  MENU_ITEM_OPTIONS,
+                                                         MENU_ITEM_CREDITS,      MENU_ITEM_EXIT};
     return nButton >= 0 && nButton < MENU_BUTTON_COUNT ? s_anItems[nButton] : MENU_ITEM_NONE;
 }
 
@@ -263,17 +269,18 @@ void CDDModeMenu::CreateVersionTexts()
     }
     if (!m_pScene)
         return;
-    CTextBlock* pAnchor = m_pScene->NewTextBlockFromText(MENU_TEXT_ANCHOR, VERSION_FONT, u"",
-                                                         CPoint2i(VERSION_X, VERSION_Y));
+    CTextBlock* pAnchor =
+        m_pScene->NewTextBlockFromText(MENU_TEXT_ANCHOR, VERSION_FONT, u"", CPoint2i(VERSION_X, VERSION_Y));
     int32_t nAnchorWidth = MeasureBlock(pAnchor).cx;
-    CTextBlock* pVersionBlock = m_pScene->NewTextBlockFromText(
-        MENU_TEXT_VERSION, pAnchor ? pAnchor->m_nFontID : VERSION_FONT, pVersion,
-        CPoint2i(VERSION_X + nAnchorWidth + VERSION_GAP, VERSION_Y));
+    CTextBlock* pVersionBlock =
+        m_pScene->NewTextBlockFromText(MENU_TEXT_VERSION, pAnchor ? pAnchor->m_nFontID : VERSION_FONT, pVersion,
+                                       CPoint2i(VERSION_X + nAnchorWidth + VERSION_GAP, VERSION_Y));
     int32_t nVersionHeight = MeasureBlock(pVersionBlock).cy;
     const CTextBlock* pNotice =
         g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_Jusk_COPYRIGHT") : nullptr;
     if (pNotice)
-        m_pScene->NewTextBlock(MENU_TEXT_NOTICE, pNotice, CPoint2i(VERSION_X, VERSION_Y + nVersionHeight + VERSION_GAP));
+        m_pScene->NewTextBlock(MENU_TEXT_NOTICE, pNotice,
+                               CPoint2i(VERSION_X, VERSION_Y + nVersionHeight + VERSION_GAP));
 }
 
 void CDDModeMenu::FinishInit()

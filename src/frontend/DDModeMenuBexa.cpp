@@ -22,14 +22,15 @@ constexpr int32_t TITLE_SPRITE = 10;
 constexpr int32_t TITLE_BACKGROUND_SPRITE = 11;
 
 // The Cirn menu labels its buttons with the Yarv edition's tags.
-const SStackedMenuLayout s_layout = [] {
+const SStackedMenuLayout s_layout = []
+{
     SStackedMenuLayout l;
     l.nButtonX = MENU_BUTTON_X;
     l.labelAtRest = CPoint2i(30, 7);
     l.labelPressed = CPoint2i(32, 9);
-    const char* const tags[MENU_BUTTON_COUNT] = {
-        "LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",    "LOCALTEXT_Yarv_MENU_MULTIPLAY_UP",
-        "LOCALTEXT_Yarv_MENU_OPTIONS_UP",     "LOCALTEXT_Yarv_MENU_CREDITS_UP", "LOCALTEXT_Yarv_MENU_EXIT_UP"};
+    const char* const tags[MENU_BUTTON_COUNT] = {"LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",
+                                                 "LOCALTEXT_Yarv_MENU_MULTIPLAY_UP",   "LOCALTEXT_Yarv_MENU_OPTIONS_UP",
+                                                 "LOCALTEXT_Yarv_MENU_CREDITS_UP",     "LOCALTEXT_Yarv_MENU_EXIT_UP"};
     for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
         l.apLabelTags[i] = tags[i];
     l.nRestTop = MENU_BUTTON_TOP;
@@ -46,7 +47,10 @@ const SStackedMenuLayout s_layout = [] {
 int32_t s_nTitleFrameIndex = -1;
 } // namespace
 
-CDDModeMenuBexa::CDDModeMenuBexa(CDDInterModeData* pRecord) : CDDModeMenu(pRecord) { m_pStack = &s_layout; }
+CDDModeMenuBexa::CDDModeMenuBexa(CDDInterModeData* pRecord) : CDDModeMenu(pRecord)
+{
+    m_pStack = &s_layout;
+}
 
 int32_t CDDModeMenuBexa::Init()
 {
@@ -75,11 +79,14 @@ void CDDModeMenuBexa::CreateTitle()
         return;
     m_pScene->NewImageSetSprite(GAME_GetEditionPath("Images\\menu\\Menu_game_title_bkgnd.JPG"),
                                 TITLE_BACKGROUND_IMAGE_SET, TITLE_BACKGROUND_SPRITE, 1, 26, 0, 60, 1, false);
-    m_pScene->NewImageSetSprite(GAME_GetEditionPath("Images\\menu\\Menu_game_title.bmp"), TITLE_IMAGE_SET,
-                                TITLE_SPRITE, 1, 1, 158, 40, 2, false);
+    m_pScene->NewImageSetSprite(GAME_GetEditionPath("Images\\menu\\Menu_game_title.bmp"), TITLE_IMAGE_SET, TITLE_SPRITE,
+                                1, 1, 158, 40, 2, false);
 }
 
-CDDDialog* CDDModeMenuBexa::NewOptionsDialog() { return new CDDDlgOptionsBexa(true, 0); }
+CDDDialog* CDDModeMenuBexa::NewOptionsDialog()
+{
+    return new CDDDlgOptionsBexa(true, 0);
+}
 
 void CDDModeMenuBexa::SignalModeChange(int32_t nMode)
 {
@@ -112,6 +119,9 @@ void CDDModeMenuBexa::AnimateTitle()
 
 namespace
 {
-CDDMode* BuildMenuBexa(CDDInterModeData* pRecord) { return new CDDModeMenuBexa(pRecord); }
+CDDMode* BuildMenuBexa(CDDInterModeData* pRecord)
+{
+    return new CDDModeMenuBexa(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeMenuBexa", BuildMenuBexa);
 } // namespace

@@ -44,9 +44,9 @@ int32_t CDDModeMenuJusk::Init()
                           false);
     m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), OK_IMAGE_SET, 1, 2, nullptr, false);
     int32_t nPanelX = m_bSlidingIn ? MENU_JUSK_PANEL_X - static_cast<int32_t>(MENU_JUSK_SLIDE_MS) : MENU_JUSK_PANEL_X;
-    CDDSprite* pPanel = m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\Menu_Main.bmp"),
-                                                    PANEL_IMAGE_SET, MENU_JUSK_PANEL_SPRITE, 1, 1, nPanelX,
-                                                    MENU_JUSK_PANEL_Y, PANEL_DEPTH, false);
+    CDDSprite* pPanel =
+        m_pScene->NewImageSetSprite(GAME_GetEditionPath("images\\menu\\Menu_Main.bmp"), PANEL_IMAGE_SET,
+                                    MENU_JUSK_PANEL_SPRITE, 1, 1, nPanelX, MENU_JUSK_PANEL_Y, PANEL_DEPTH, false);
     if (pPanel)
         CreateButtons(pPanel);
     FinishInit();
@@ -84,7 +84,10 @@ void CDDModeMenuJusk::PlaceButtons(int32_t nPanelX)
             pButton->SetX(nPanelX + MENU_JUSK_BUTTON_DX);
 }
 
-CDDDialog* CDDModeMenuJusk::NewOptionsDialog() { return new CDDDlgOptionsJusk(); }
+CDDDialog* CDDModeMenuJusk::NewOptionsDialog()
+{
+    return new CDDDlgOptionsJusk();
+}
 
 void CDDModeMenuJusk::StepMenuButtons()
 {
@@ -133,8 +136,7 @@ int32_t CDDModeMenuJusk::HandleDialogClosing(CDDDialog* pDialog)
     if (pDialog && pDialog->m_nDialogID == DIALOG_TYPE_OPTIONS)
     {
         if (CDDSprite* pPanel = m_pScene ? m_pScene->GetSprite(MENU_JUSK_PANEL_SPRITE) : nullptr)
-            pPanel->SetPosition(MENU_JUSK_PANEL_X - static_cast<int32_t>(MENU_JUSK_SLIDE_MS), MENU_JUSK_PANEL_Y,
-                                false);
+            pPanel->SetPosition(MENU_JUSK_PANEL_X - static_cast<int32_t>(MENU_JUSK_SLIDE_MS), MENU_JUSK_PANEL_Y, false);
         SlideIn();
     }
     return 0;
@@ -142,6 +144,9 @@ int32_t CDDModeMenuJusk::HandleDialogClosing(CDDDialog* pDialog)
 
 namespace
 {
-CDDMode* BuildMenuJusk(CDDInterModeData* pRecord) { return new CDDModeMenuJusk(pRecord); }
+CDDMode* BuildMenuJusk(CDDInterModeData* pRecord)
+{
+    return new CDDModeMenuJusk(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeMenuJusk", BuildMenuJusk);
 } // namespace

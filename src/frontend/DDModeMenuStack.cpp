@@ -43,9 +43,15 @@ constexpr int32_t PROMPT_BACKGROUND_FILE_ID = 3723;
 const CPoint2i REPLAY_PICKER_POSITION(200, 150);
 constexpr const char* REPLAY_PICKER_TAG = "LOCALTEXT_Jusk_BTTLREPLAY_SEL_MSG";
 
-bool IsButtonId(const CDDSprite* pSprite) { return pSprite && pSprite->m_nID >= 0 && pSprite->m_nID <= 6; }
+bool IsButtonId(const CDDSprite* pSprite)
+{
+    return pSprite && pSprite->m_nID >= 0 && pSprite->m_nID <= 6;
+}
 
-bool IsKey(WPARAM wParam, char cCapital) { return wParam == WPARAM(cCapital) || wParam == WPARAM(cCapital + 0x20); }
+bool IsKey(WPARAM wParam, char cCapital)
+{
+    return wParam == WPARAM(cCapital) || wParam == WPARAM(cCapital + 0x20);
+}
 
 int32_t TextIndexOf(const char* pTag)
 {
@@ -186,8 +192,8 @@ void CDDModeMenu::ShowButtonLooks(CDDSprite* pHit, int32_t nColumn, const CPoint
 
 bool CDDModeMenu::HandleStackedMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
 {
-    bool bKeyOrClick = nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_LBUTTONDOWN ||
-                       nMessage == WM_LBUTTONUP;
+    bool bKeyOrClick =
+        nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP;
     if (bKeyOrClick && !AreButtonsInPlace())
     {
         nResult = PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
@@ -240,12 +246,12 @@ void CDDModeMenu::OpenBattleMapPrompt()
         return;
     }
     m_szEntry[0] = '\0';
-    std::string entryBar = m_pStack->bEntryBarUnderEditionRoot ? GAME_GetEditionPath(m_pStack->pEntryBarImage)
-                                                               : m_pStack->pEntryBarImage;
+    std::string entryBar =
+        m_pStack->bEntryBarUnderEditionRoot ? GAME_GetEditionPath(m_pStack->pEntryBarImage) : m_pStack->pEntryBarImage;
     std::string background = FILE_GetFileName(PROMPT_BACKGROUND_FILE_ID);
-    auto* pPrompt = new CDDDlgUserInput(PROMPT_POSITION, PROMPT_OK, PROMPT_CANCEL, PROMPT_TITLE, PROMPT_ENTRY_BAR,
-                                        m_szEntry, MENU_ENTRY_SIZE, m_pStack->pPromptTag, background.c_str(),
-                                        entryBar.c_str());
+    auto* pPrompt =
+        new CDDDlgUserInput(PROMPT_POSITION, PROMPT_OK, PROMPT_CANCEL, PROMPT_TITLE, PROMPT_ENTRY_BAR, m_szEntry,
+                            MENU_ENTRY_SIZE, m_pStack->pPromptTag, background.c_str(), entryBar.c_str());
     NewDialog(pPrompt);
     pPrompt->m_nTextID = TextIndexOf(m_pStack->pPromptTag);
 }

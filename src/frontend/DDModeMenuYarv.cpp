@@ -18,14 +18,15 @@ constexpr int32_t TITLE_FIRST_IMAGE_SET = 6;
 constexpr int32_t TITLE_COLUMNS = 20;
 const CPoint2i TITLE_PLACES[MENU_YARV_TITLE_PARTS] = {{179, 145}, {370, 145}, {552, 145}, {752, 145}};
 
-const SStackedMenuLayout s_layout = [] {
+const SStackedMenuLayout s_layout = []
+{
     SStackedMenuLayout l;
     l.nButtonX = 284;
     l.labelAtRest = CPoint2i(50, 12);
     l.labelPressed = CPoint2i(52, 14);
-    const char* const tags[MENU_BUTTON_COUNT] = {
-        "LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",    "LOCALTEXT_MENU_TOURNAMENT_UP",
-        "LOCALTEXT_Yarv_MENU_OPTIONS_UP",     "LOCALTEXT_Yarv_MENU_CREDITS_UP", "LOCALTEXT_Yarv_MENU_EXIT_UP"};
+    const char* const tags[MENU_BUTTON_COUNT] = {"LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",
+                                                 "LOCALTEXT_MENU_TOURNAMENT_UP",       "LOCALTEXT_Yarv_MENU_OPTIONS_UP",
+                                                 "LOCALTEXT_Yarv_MENU_CREDITS_UP",     "LOCALTEXT_Yarv_MENU_EXIT_UP"};
     for (int32_t i = 0; i < MENU_BUTTON_COUNT; ++i)
         l.apLabelTags[i] = tags[i];
     // The buttons overlap by three pixels.
@@ -42,9 +43,15 @@ const SStackedMenuLayout s_layout = [] {
 int32_t s_nTitleFrameIndex = 0;
 } // namespace
 
-CDDModeMenuYarv::CDDModeMenuYarv(CDDInterModeData* pRecord) : CDDModeMenu(pRecord) { m_pStack = &s_layout; }
+CDDModeMenuYarv::CDDModeMenuYarv(CDDInterModeData* pRecord) : CDDModeMenu(pRecord)
+{
+    m_pStack = &s_layout;
+}
 
-int32_t CDDModeMenuYarv::GetTitleFrameIndex() { return s_nTitleFrameIndex; }
+int32_t CDDModeMenuYarv::GetTitleFrameIndex()
+{
+    return s_nTitleFrameIndex;
+}
 
 int32_t CDDModeMenuYarv::Init()
 {
@@ -77,7 +84,10 @@ void CDDModeMenuYarv::CreateTitle()
     }
 }
 
-CDDDialog* CDDModeMenuYarv::NewOptionsDialog() { return new CDDDlgOptionsYarv(true, 0); }
+CDDDialog* CDDModeMenuYarv::NewOptionsDialog()
+{
+    return new CDDDlgOptionsYarv(true, 0);
+}
 
 void CDDModeMenuYarv::SignalModeChange(int32_t nMode)
 {
@@ -108,6 +118,9 @@ void CDDModeMenuYarv::AnimateTitle()
 
 namespace
 {
-CDDMode* BuildMenuYarv(CDDInterModeData* pRecord) { return new CDDModeMenuYarv(pRecord); }
+CDDMode* BuildMenuYarv(CDDInterModeData* pRecord)
+{
+    return new CDDModeMenuYarv(pRecord);
+}
 const SModeClassRegistration s_registration("CDDModeMenuYarv", BuildMenuYarv);
 } // namespace

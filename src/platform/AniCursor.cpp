@@ -19,13 +19,19 @@ constexpr uint16_t ICON_TYPE_CURSOR = 2;
 // The largest file we read whole: far beyond any cursor, small enough to hold in memory.
 constexpr int64_t MAX_FILE_SIZE = 64 * 1024 * 1024;
 
-uint16_t Get16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Get16(const BYTE* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t Get32(const BYTE* p)
 {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
-bool IsTag(const BYTE* p, const char* pTag) { return std::memcmp(p, pTag, 4) == 0; }
+bool IsTag(const BYTE* p, const char* pTag)
+{
+    return std::memcmp(p, pTag, 4) == 0;
+}
 
 void Put16(std::vector<BYTE>& a, uint32_t n)
 {
@@ -37,7 +43,10 @@ void Put32(std::vector<BYTE>& a, uint32_t n)
     Put16(a, n & 0xFFFF);
     Put16(a, n >> 16);
 }
-void PutTag(std::vector<BYTE>& a, const char* pTag) { a.insert(a.end(), pTag, pTag + 4); }
+void PutTag(std::vector<BYTE>& a, const char* pTag)
+{
+    a.insert(a.end(), pTag, pTag + 4);
+}
 // Writes the size of the chunk whose size field is at nSizeAt, and the pad byte RIFF wants.
 void EndChunk(std::vector<BYTE>& a, size_t nSizeAt)
 {
@@ -55,11 +64,13 @@ size_t BeginChunk(std::vector<BYTE>& a, const char* pTag)
     return nSizeAt;
 }
 
-size_t RowStride(int32_t nWidth, uint32_t nBits) { return ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4; }
+size_t RowStride(int32_t nWidth, uint32_t nBits)
+{
+    return ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4;
+}
 
 // Walks the chunks of a RIFF body; false when a chunk claims more bytes than are left.
-template <typename Visit>
-bool ForEachChunk(const BYTE* pData, size_t nSize, Visit visit)
+template <typename Visit> bool ForEachChunk(const BYTE* pData, size_t nSize, Visit visit)
 {
     size_t nPos = 0;
     while (nSize - nPos >= CHUNK_HEADER)
@@ -137,44 +148,47 @@ bool CAniCursor::Read(const BYTE* pData, size_t nSize)
 
     bool bHeader = false, bFrames = false, bRate = false, bSequence = false;
     const char* pProblem = nullptr;
-    bool bChunksFit = ForEachChunk(pData + 12, nRiff - 4, [&](const BYTE* pChunk, const BYTE* pBody, size_t nBody) {
-        if (IsTag(pChunk, "anih"))
-        {
-            if (bHeader)
-                return (pProblem = "two anih chunks"), false;
-            bHeader = true;
-            return ReadHeader(pBody, nBody);
-        }
-        if (!bHeader && (IsTag(pChunk, "rate") || IsTag(pChunk, "seq ") || IsTag(pChunk, "LIST")))
-        {
-            // Skip lists that are not frames (names, authors) wherever they stand.
-            if (IsTag(pChunk, "LIST") && nBody >= 4 && !IsTag(pBody, "fram"))
-                return true;
-            return (pProblem = "a chunk before the anih header"), false;
-        }
-        if (IsTag(pChunk, "rate"))
-        {
-            if (bRate)
-                return (pProblem = "two rate chunks"), false;
-            bRate = true;
-            return ReadDwordChunk(pBody, nBody, m_aStepRates, "rate");
-        }
-        if (IsTag(pChunk, "seq "))
-        {
-            if (bSequence)
-                return (pProblem = "two seq chunks"), false;
-            bSequence = true;
-            return ReadDwordChunk(pBody, nBody, m_aStepFrames, "seq");
-        }
-        if (IsTag(pChunk, "LIST") && nBody >= 4 && IsTag(pBody, "fram"))
-        {
-            if (bFrames)
-                return (pProblem = "two frame lists"), false;
-            bFrames = true;
-            return ReadFrameList(pBody + 4, nBody - 4);
-        }
-        return true; // chunks we do not use
-    });
+    bool bChunksFit =
+        ForEachChunk(pData + 12, nRiff - 4,
+                     [&](const BYTE* pChunk, const BYTE* pBody, size_t nBody)
+                     {
+                         if (IsTag(pChunk, "anih"))
+                         {
+                             if (bHeader)
+                                 return (pProblem = "two anih chunks"), false;
+                             bHeader = true;
+                             return ReadHeader(pBody, nBody);
+                         }
+                         if (!bHeader && (IsTag(pChunk, "rate") || IsTag(pChunk, "seq ") || IsTag(pChunk, "LIST")))
+                         {
+                             // Skip lists that are not frames (names, authors) wherever they stand.
+                             if (IsTag(pChunk, "LIST") && nBody >= 4 && !IsTag(pBody, "fram"))
+                                 return true;
+                             return (pProblem = "a chunk before the anih header"), false;
+                         }
+                         if (IsTag(pChunk, "rate"))
+                         {
+                             if (bRate)
+                                 return (pProblem = "two rate chunks"), false;
+                             bRate = true;
+                             return ReadDwordChunk(pBody, nBody, m_aStepRates, "rate");
+                         }
+                         if (IsTag(pChunk, "seq "))
+                         {
+                             if (bSequence)
+                                 return (pProblem = "two seq chunks"), false;
+                             bSequence = true;
+                             return ReadDwordChunk(pBody, nBody, m_aStepFrames, "seq");
+                         }
+                         if (IsTag(pChunk, "LIST") && nBody >= 4 && IsTag(pBody, "fram"))
+                         {
+                             if (bFrames)
+                                 return (pProblem = "two frame lists"), false;
+                             bFrames = true;
+                             return ReadFrameList(pBody + 4, nBody - 4);
+                         }
+                         return true; // chunks we do not use
+                     });
     if (pProblem)
         return Fail(pProblem);
     if (!m_readError.empty())
@@ -220,17 +234,19 @@ bool CAniCursor::ReadDwordChunk(const BYTE* pData, size_t nSize, std::vector<uin
 
 bool CAniCursor::ReadFrameList(const BYTE* pData, size_t nSize)
 {
-    bool bFit = ForEachChunk(pData, nSize, [&](const BYTE* pChunk, const BYTE* pBody, size_t nBody) {
-        if (!IsTag(pChunk, "icon"))
-            return true;
-        if (m_aFrames.size() >= m_nHeaderFrames)
-            return (m_readError = "more frames than the header announces"), false;
-        SAniFrame frame;
-        if (!ReadIconResource(pBody, nBody, frame))
-            return false;
-        m_aFrames.push_back(std::move(frame));
-        return true;
-    });
+    bool bFit = ForEachChunk(pData, nSize,
+                             [&](const BYTE* pChunk, const BYTE* pBody, size_t nBody)
+                             {
+                                 if (!IsTag(pChunk, "icon"))
+                                     return true;
+                                 if (m_aFrames.size() >= m_nHeaderFrames)
+                                     return (m_readError = "more frames than the header announces"), false;
+                                 SAniFrame frame;
+                                 if (!ReadIconResource(pBody, nBody, frame))
+                                     return false;
+                                 m_aFrames.push_back(std::move(frame));
+                                 return true;
+                             });
     if (!bFit && m_readError.empty())
         m_readError = "a frame runs past the end of its list";
     if (bFit && m_aFrames.size() != m_nHeaderFrames)
@@ -434,8 +450,15 @@ bool CAniCursor::Write(std::vector<BYTE>& aBytes) const
     Put32(aBytes, 0);
     PutTag(aBytes, "ACON");
     size_t nAt = BeginChunk(aBytes, "anih");
-    uint32_t aHeader[9] = {ANIH_SIZE, static_cast<uint32_t>(m_aFrames.size()), static_cast<uint32_t>(m_aStepFrames.size()),
-                           0, 0, 0, 0, m_nDefaultRate, ANI_FLAG_ICON | ANI_FLAG_SEQUENCE};
+    uint32_t aHeader[9] = {ANIH_SIZE,
+                           static_cast<uint32_t>(m_aFrames.size()),
+                           static_cast<uint32_t>(m_aStepFrames.size()),
+                           0,
+                           0,
+                           0,
+                           0,
+                           m_nDefaultRate,
+                           ANI_FLAG_ICON | ANI_FLAG_SEQUENCE};
     for (uint32_t n : aHeader)
         Put32(aBytes, n);
     EndChunk(aBytes, nAt);
@@ -467,8 +490,16 @@ bool CAniCursor::Write(std::vector<BYTE>& aBytes) const
         Put16(aBytes, static_cast<uint32_t>(frame.nHotSpotY));
         Put32(aBytes, nImage);
         Put32(aBytes, ICON_DIR_SIZE + ICON_ENTRY_SIZE);
-        uint32_t aInfo[10] = {BITMAP_HEADER_SIZE, static_cast<uint32_t>(frame.nWidth),
-                              static_cast<uint32_t>(2 * frame.nHeight), 1 | (32u << 16), 0, 0, 0, 0, 0, 0};
+        uint32_t aInfo[10] = {BITMAP_HEADER_SIZE,
+                              static_cast<uint32_t>(frame.nWidth),
+                              static_cast<uint32_t>(2 * frame.nHeight),
+                              1 | (32u << 16),
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0};
         for (uint32_t n : aInfo)
             Put32(aBytes, n);
         for (int32_t y = frame.nHeight - 1; y >= 0; --y)

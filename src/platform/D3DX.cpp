@@ -38,13 +38,12 @@ bool TransformCoord(const D3DXVECTOR3& v, const D3DXMATRIX& m, D3DXVECTOR3& out)
                static_cast<double>(v.z) * m.m[2][c] + m.m[3][c];
     if (r[3] == 0.0)
         return false;
-    out = D3DXVECTOR3{static_cast<float>(r[0] / r[3]), static_cast<float>(r[1] / r[3]),
-                      static_cast<float>(r[2] / r[3])};
+    out =
+        D3DXVECTOR3{static_cast<float>(r[0] / r[3]), static_cast<float>(r[1] / r[3]), static_cast<float>(r[2] / r[3])};
     return true;
 }
 
-D3DXMATRIX WorldViewProjection(const D3DXMATRIX* pProjection, const D3DXMATRIX* pView,
-                               const D3DXMATRIX* pWorld)
+D3DXMATRIX WorldViewProjection(const D3DXMATRIX* pProjection, const D3DXMATRIX* pView, const D3DXMATRIX* pWorld)
 {
     D3DXMATRIX m;
     D3DXMatrixIdentity(&m);
@@ -166,8 +165,7 @@ D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* pOut, float* pDeterminant, const D3DXM
 }
 
 D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV, const D3DVIEWPORT9* pViewport,
-                               const D3DXMATRIX* pProjection, const D3DXMATRIX* pView,
-                               const D3DXMATRIX* pWorld)
+                               const D3DXMATRIX* pProjection, const D3DXMATRIX* pView, const D3DXMATRIX* pWorld)
 {
     if (!pOut || !pV || !pViewport || pViewport->Width == 0 || pViewport->Height == 0)
         return nullptr;

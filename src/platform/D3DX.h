@@ -42,19 +42,15 @@ D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* pOut, float* pDeterminant, const D3DXM
 // The point of the viewport (x, y from its top-left, z its depth) in object space; a null world
 // is the identity. Null when the transforms cannot be inverted.
 D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV, const D3DVIEWPORT9* pViewport,
-                               const D3DXMATRIX* pProjection, const D3DXMATRIX* pView,
-                               const D3DXMATRIX* pWorld);
+                               const D3DXMATRIX* pProjection, const D3DXMATRIX* pView, const D3DXMATRIX* pWorld);
 // The other way: object space to the viewport.
 D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV, const D3DVIEWPORT9* pViewport,
-                             const D3DXMATRIX* pProjection, const D3DXMATRIX* pView,
-                             const D3DXMATRIX* pWorld);
+                             const D3DXMATRIX* pProjection, const D3DXMATRIX* pView, const D3DXMATRIX* pWorld);
 
 // A texture of the picture in the file; D3DERR_NOTAVAILABLE when no reader is installed or the
 // file cannot be read.
-HRESULT D3DXCreateTextureFromFile(IDirect3DDevice9* pDevice, const char* pPath,
-                                  IDirect3DTexture9** ppTexture);
+HRESULT D3DXCreateTextureFromFile(IDirect3DDevice9* pDevice, const char* pPath, IDirect3DTexture9** ppTexture);
 
 // Reads a picture file into 0xAARRGGBB pixels, rows top-down; false when it cannot.
-using D3DXPictureReader = bool (*)(const char* pPath, UINT& nWidth, UINT& nHeight,
-                                   std::vector<DWORD>& aPixels);
+using D3DXPictureReader = bool (*)(const char* pPath, UINT& nWidth, UINT& nHeight, std::vector<DWORD>& aPixels);
 void PLAT_SetPictureReader(D3DXPictureReader pReader);

@@ -295,8 +295,8 @@ HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* pDec
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice9::CreateVertexBuffer(UINT nLength, DWORD, DWORD, DWORD,
-                                             IDirect3DVertexBuffer9** ppBuffer, void*)
+HRESULT IDirect3DDevice9::CreateVertexBuffer(UINT nLength, DWORD, DWORD, DWORD, IDirect3DVertexBuffer9** ppBuffer,
+                                             void*)
 {
     if (!ppBuffer)
         return D3DERR_INVALIDCALL;
@@ -319,8 +319,7 @@ HRESULT IDirect3DDevice9::CreateIndexBuffer(UINT nLength, DWORD, D3DFORMAT dwFor
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice9::SetStreamSource(UINT nStream, IDirect3DVertexBuffer9* pBuffer, UINT nOffset,
-                                          UINT nStride)
+HRESULT IDirect3DDevice9::SetStreamSource(UINT nStream, IDirect3DVertexBuffer9* pBuffer, UINT nOffset, UINT nStride)
 {
     if (nStream >= MAX_STREAMS)
         return D3DERR_INVALIDCALL;

@@ -241,9 +241,7 @@ public:
 
 private:
     friend class IDirect3DDevice9;
-    IDirect3DIndexBuffer9(UINT nLength, D3DFORMAT dwFormat) : CDirect3DBuffer(nLength), m_dwFormat(dwFormat)
-    {
-    }
+    IDirect3DIndexBuffer9(UINT nLength, D3DFORMAT dwFormat) : CDirect3DBuffer(nLength), m_dwFormat(dwFormat) {}
     D3DFORMAT m_dwFormat = D3DFMT_INDEX16;
 };
 
@@ -254,8 +252,7 @@ public:
 
 private:
     friend class IDirect3DDevice9;
-    explicit IDirect3DVertexDeclaration9(std::vector<D3DVERTEXELEMENT9> aElements)
-        : m_aElements(std::move(aElements))
+    explicit IDirect3DVertexDeclaration9(std::vector<D3DVERTEXELEMENT9> aElements) : m_aElements(std::move(aElements))
     {
     }
     std::vector<D3DVERTEXELEMENT9> m_aElements;
@@ -292,8 +289,7 @@ public:
     HRESULT BeginScene();
     HRESULT EndScene();
     // Clears the viewport, or the rectangles of it when some are given.
-    HRESULT Clear(DWORD dwCount, const D3DRECT* pRects, DWORD dwFlags, D3DCOLOR colour, float fZ,
-                  DWORD dwStencil);
+    HRESULT Clear(DWORD dwCount, const D3DRECT* pRects, DWORD dwFlags, D3DCOLOR colour, float fZ, DWORD dwStencil);
 
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* pMatrix);
     HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* pMatrix) const;
@@ -315,11 +311,10 @@ public:
     HRESULT SetIndices(IDirect3DIndexBuffer9* pIndices);
     // Triangles of indices from nStartIndex, each index moved by nBaseVertex; every vertex they
     // name must lie inside every stream the declaration reads.
-    HRESULT DrawIndexedPrimitive(DWORD dwType, int32_t nBaseVertex, UINT nMinIndex, UINT nNumVertices,
-                                 UINT nStartIndex, UINT nPrimitiveCount);
+    HRESULT DrawIndexedPrimitive(DWORD dwType, int32_t nBaseVertex, UINT nMinIndex, UINT nNumVertices, UINT nStartIndex,
+                                 UINT nPrimitiveCount);
     // A 32-bit texture of the pixels (0xAARRGGBB, rows top-down).
-    HRESULT CreateTextureFromPixels(UINT nWidth, UINT nHeight, const DWORD* pPixels,
-                                    IDirect3DTexture9** ppTexture);
+    HRESULT CreateTextureFromPixels(UINT nWidth, UINT nHeight, const DWORD* pPixels, IDirect3DTexture9** ppTexture);
 
     // Tests: the device is lost (the screen went elsewhere), and, when bCanReset, ready to be
     // reset; Reset ends the loss.

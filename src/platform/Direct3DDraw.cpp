@@ -157,8 +157,7 @@ void IDirect3DDevice9::ApplyState()
     if (State(D3DRS_FOGENABLE) && (dwTableFog != D3DFOG_NONE || dwVertexFog != D3DFOG_NONE))
     {
         glEnable(GL_FOG);
-        glFogi(GL_FOG_MODE,
-               static_cast<GLint>(FogMode(dwTableFog != D3DFOG_NONE ? dwTableFog : dwVertexFog)));
+        glFogi(GL_FOG_MODE, static_cast<GLint>(FogMode(dwTableFog != D3DFOG_NONE ? dwTableFog : dwVertexFog)));
         glFogf(GL_FOG_DENSITY, D3D_BitsFloat(State(D3DRS_FOGDENSITY)));
         glFogf(GL_FOG_START, D3D_BitsFloat(State(D3DRS_FOGSTART)));
         glFogf(GL_FOG_END, D3D_BitsFloat(State(D3DRS_FOGEND)));
@@ -217,8 +216,7 @@ void IDirect3DDevice9::ApplyLights()
     }
 }
 
-HRESULT IDirect3DDevice9::Clear(DWORD dwCount, const D3DRECT* pRects, DWORD dwFlags, D3DCOLOR colour,
-                                float fZ, DWORD)
+HRESULT IDirect3DDevice9::Clear(DWORD dwCount, const D3DRECT* pRects, DWORD dwFlags, D3DCOLOR colour, float fZ, DWORD)
 {
     if ((dwCount > 0 && !pRects) || !MakeCurrent())
         return D3DERR_INVALIDCALL;
@@ -265,8 +263,8 @@ HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*)
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice9::DrawIndexedPrimitive(DWORD dwType, int32_t nBaseVertex, UINT, UINT,
-                                               UINT nStartIndex, UINT nPrimitiveCount)
+HRESULT IDirect3DDevice9::DrawIndexedPrimitive(DWORD dwType, int32_t nBaseVertex, UINT, UINT, UINT nStartIndex,
+                                               UINT nPrimitiveCount)
 {
     if (dwType != D3DPT_TRIANGLELIST || !m_bInScene || !m_pDeclaration || !m_pIndices)
         return D3DERR_INVALIDCALL;
@@ -319,15 +317,13 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(DWORD dwType, int32_t nBaseVertex
         const D3DVERTEXELEMENT9& element = aElements[static_cast<size_t>(nElement)];
         const SStream& stream = m_aStreams[element.Stream];
         SVec3 v;
-        memcpy(&v, stream.pBuffer->GetData() + stream.nOffset + nVertex * stream.nStride + element.Offset,
-               sizeof(v));
+        memcpy(&v, stream.pBuffer->GetData() + stream.nOffset + nVertex * stream.nStride + element.Offset, sizeof(v));
         return v;
     };
     bool bTween = m_RenderStates[D3DRS_VERTEXBLEND] == D3DVBF_TWEENING;
     float fTween = D3D_BitsFloat(m_RenderStates[D3DRS_TWEENFACTOR]);
     bool bRangeFog = m_RenderStates[D3DRS_FOGENABLE] && m_RenderStates[D3DRS_FOGTABLEMODE] == D3DFOG_NONE &&
-                     m_RenderStates[D3DRS_FOGVERTEXMODE] != D3DFOG_NONE &&
-                     m_RenderStates[D3DRS_RANGEFOGENABLE];
+                     m_RenderStates[D3DRS_FOGVERTEXMODE] != D3DFOG_NONE && m_RenderStates[D3DRS_RANGEFOGENABLE];
     auto pFogCoord = reinterpret_cast<PFNGLFOGCOORDFPROC>(PLAT_GetGLProc("glFogCoordf"));
     D3DMATRIX worldView = Multiply(m_World, m_View);
 
@@ -373,8 +369,8 @@ HRESULT IDirect3DDevice9::CreateTextureFromPixels(UINT nWidth, UINT nHeight, con
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // 0xAARRGGBB in memory is blue, green, red, alpha.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(nWidth), static_cast<GLsizei>(nHeight), 0,
-                 GL_BGRA, GL_UNSIGNED_BYTE, pPixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(nWidth), static_cast<GLsizei>(nHeight), 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, pPixels);
     glBindTexture(GL_TEXTURE_2D, 0);
     if (glGetError() != GL_NO_ERROR)
     {

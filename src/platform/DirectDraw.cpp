@@ -16,14 +16,11 @@ constexpr DWORD MAX_SURFACE_SIDE = 16384;
 void DesktopMode(DWORD& dwWidth, DWORD& dwHeight, DWORD& dwBits, DWORD& dwRefresh)
 {
     DEVMODEA mode;
-    if (PLAT_EnumDisplaySettings(ENUM_CURRENT_SETTINGS, &mode) && mode.dmPelsWidth > 0 &&
-        mode.dmPelsHeight > 0)
+    if (PLAT_EnumDisplaySettings(ENUM_CURRENT_SETTINGS, &mode) && mode.dmPelsWidth > 0 && mode.dmPelsHeight > 0)
     {
         dwWidth = mode.dmPelsWidth;
         dwHeight = mode.dmPelsHeight;
-        dwBits = mode.dmBitsPerPel == 16 || mode.dmBitsPerPel == 24 || mode.dmBitsPerPel == 8
-                     ? mode.dmBitsPerPel
-                     : 32;
+        dwBits = mode.dmBitsPerPel == 16 || mode.dmBitsPerPel == 24 || mode.dmBitsPerPel == 8 ? mode.dmBitsPerPel : 32;
         dwRefresh = mode.dmDisplayFrequency;
         return;
     }
@@ -136,8 +133,7 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND hWnd, DWORD dwFlags)
     return DD_OK;
 }
 
-HRESULT IDirectDraw7::SetDisplayMode(DWORD dwWidth, DWORD dwHeight, DWORD dwBitsPerPixel, DWORD dwRefreshRate,
-                                     DWORD)
+HRESULT IDirectDraw7::SetDisplayMode(DWORD dwWidth, DWORD dwHeight, DWORD dwBitsPerPixel, DWORD dwRefreshRate, DWORD)
 {
     DDPIXELFORMAT format;
     if (!PLAT_PixelFormatForDepth(dwBitsPerPixel, format) || dwWidth == 0 || dwHeight == 0 ||
@@ -210,8 +206,8 @@ HRESULT IDirectDraw7::CreateSurface(DDSURFACEDESC2* pDesc, IDirectDrawSurface7**
             return DDERR_NOEXCLUSIVEMODE;
         auto* pPrimary = new IDirectDrawSurface7(this, dwCaps, m_dwWidth, m_dwHeight, format);
         if (bFlipping)
-            pPrimary->m_pBackBuffer = new IDirectDrawSurface7(
-                this, DDSCAPS_BACKBUFFER | (dwCaps & DDSCAPS_3DDEVICE), m_dwWidth, m_dwHeight, format);
+            pPrimary->m_pBackBuffer = new IDirectDrawSurface7(this, DDSCAPS_BACKBUFFER | (dwCaps & DDSCAPS_3DDEVICE),
+                                                              m_dwWidth, m_dwHeight, format);
         m_pPrimary = pPrimary;
         *ppSurface = pPrimary;
         return DD_OK;
@@ -233,8 +229,7 @@ HRESULT IDirectDraw7::CreateSurface(DDSURFACEDESC2* pDesc, IDirectDrawSurface7**
     return DD_OK;
 }
 
-HRESULT IDirectDraw7::CreatePalette(DWORD dwFlags, const PALETTEENTRY* pEntries,
-                                    IDirectDrawPalette** ppPalette, void*)
+HRESULT IDirectDraw7::CreatePalette(DWORD dwFlags, const PALETTEENTRY* pEntries, IDirectDrawPalette** ppPalette, void*)
 {
     if (!ppPalette)
         return DDERR_INVALIDPARAMS;

@@ -314,8 +314,7 @@ public:
 private:
     friend class IDirectDraw7;
     friend class IDirectDrawPalette;
-    IDirectDrawSurface7(IDirectDraw7* pOwner, DWORD dwCaps, DWORD dwWidth, DWORD dwHeight,
-                        const DDPIXELFORMAT& format);
+    IDirectDrawSurface7(IDirectDraw7* pOwner, DWORD dwCaps, DWORD dwWidth, DWORD dwHeight, const DDPIXELFORMAT& format);
     ~IDirectDrawSurface7() override;
 
     // The front queued result (taken); S_OK when the queue has none for this call.
@@ -352,13 +351,11 @@ public:
     HRESULT SetCooperativeLevel(HWND hWnd, DWORD dwFlags);
     // Full-screen and exclusive the screen changes to the mode; otherwise the mode is the size and
     // depth new primary surfaces take. Every surface is lost, as on a real mode switch.
-    HRESULT SetDisplayMode(DWORD dwWidth, DWORD dwHeight, DWORD dwBitsPerPixel, DWORD dwRefreshRate,
-                           DWORD dwFlags);
+    HRESULT SetDisplayMode(DWORD dwWidth, DWORD dwHeight, DWORD dwBitsPerPixel, DWORD dwRefreshRate, DWORD dwFlags);
     HRESULT GetDisplayMode(DDSURFACEDESC2* pDesc) const;
     HRESULT RestoreDisplayMode();
     HRESULT CreateSurface(DDSURFACEDESC2* pDesc, IDirectDrawSurface7** ppSurface, void* pOuter);
-    HRESULT CreatePalette(DWORD dwFlags, const PALETTEENTRY* pEntries, IDirectDrawPalette** ppPalette,
-                          void* pOuter);
+    HRESULT CreatePalette(DWORD dwFlags, const PALETTEENTRY* pEntries, IDirectDrawPalette** ppPalette, void* pOuter);
     HRESULT CreateClipper(DWORD dwFlags, IDirectDrawClipper** ppClipper, void* pOuter);
     HRESULT RestoreAllSurfaces();
 

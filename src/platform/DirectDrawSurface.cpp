@@ -219,29 +219,25 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* pSou
     RECT rcSource = pSourceRect ? *pSourceRect : WholeSurface(*pSource);
     if (!IsOrdered(rcSource) || !IsInside(rcSource, *pSource) || x > m_dwWidth || y > m_dwHeight)
         return DDERR_INVALIDRECT;
-    RECT rcDest{static_cast<LONG>(x), static_cast<LONG>(y),
-                static_cast<LONG>(x) + rcSource.right - rcSource.left,
+    RECT rcDest{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x) + rcSource.right - rcSource.left,
                 static_cast<LONG>(y) + rcSource.bottom - rcSource.top};
     if (!IsInside(rcDest, *this))
         return DDERR_INVALIDRECT;
     return CopyFrom(rcDest, *pSource, rcSource);
 }
 
-HRESULT IDirectDrawSurface7::CopyFrom(const RECT& rcDest, const IDirectDrawSurface7& source,
-                                      const RECT& rcSource)
+HRESULT IDirectDrawSurface7::CopyFrom(const RECT& rcDest, const IDirectDrawSurface7& source, const RECT& rcSource)
 {
-    bool bSameFormat = m_Format.dwRGBBitCount == source.m_Format.dwRGBBitCount &&
-                       m_Format.dwRBitMask == source.m_Format.dwRBitMask &&
-                       m_Format.dwGBitMask == source.m_Format.dwGBitMask &&
-                       m_Format.dwBBitMask == source.m_Format.dwBBitMask &&
-                       IsPalettized(m_Format) == IsPalettized(source.m_Format);
+    bool bSameFormat =
+        m_Format.dwRGBBitCount == source.m_Format.dwRGBBitCount && m_Format.dwRBitMask == source.m_Format.dwRBitMask &&
+        m_Format.dwGBitMask == source.m_Format.dwGBitMask && m_Format.dwBBitMask == source.m_Format.dwBBitMask &&
+        IsPalettized(m_Format) == IsPalettized(source.m_Format);
     // Colours cannot be told apart into palette indices of another palette.
     if (IsPalettized(m_Format) && !bSameFormat)
         return DDERR_INVALIDPIXELFORMAT;
     LONG nDestWidth = rcDest.right - rcDest.left, nDestHeight = rcDest.bottom - rcDest.top;
     LONG nSourceWidth = rcSource.right - rcSource.left, nSourceHeight = rcSource.bottom - rcSource.top;
-    DWORD nDestBytes = PLAT_SurfacePixelBytes(m_Format),
-          nSourceBytes = PLAT_SurfacePixelBytes(source.m_Format);
+    DWORD nDestBytes = PLAT_SurfacePixelBytes(m_Format), nSourceBytes = PLAT_SurfacePixelBytes(source.m_Format);
     // A copy onto itself reads from a snapshot.
     std::vector<BYTE> aSnapshot;
     const BYTE* pSourcePixels = source.m_aPixels.data();
@@ -271,8 +267,7 @@ HRESULT IDirectDrawSurface7::CopyFrom(const RECT& rcDest, const IDirectDrawSurfa
             if (bSameFormat)
                 memcpy(pTo, pFrom, nDestBytes);
             else
-                PLAT_WriteSurfacePixel(m_Format, pTo, PLAT_ReadSurfacePixel(source.m_Format, pFrom, pPalette),
-                                       nullptr);
+                PLAT_WriteSurfacePixel(m_Format, pTo, PLAT_ReadSurfacePixel(source.m_Format, pFrom, pPalette), nullptr);
         }
     }
     if (IsPrimary())
@@ -285,8 +280,7 @@ HRESULT IDirectDrawSurface7::Fill(const RECT& rcDest, DWORD dwValue)
     DWORD nBytes = PLAT_SurfacePixelBytes(m_Format);
     for (LONG y = rcDest.top; y < rcDest.bottom; ++y)
     {
-        BYTE* p =
-            m_aPixels.data() + static_cast<size_t>(y) * m_lPitch + static_cast<size_t>(rcDest.left) * nBytes;
+        BYTE* p = m_aPixels.data() + static_cast<size_t>(y) * m_lPitch + static_cast<size_t>(rcDest.left) * nBytes;
         for (LONG x = rcDest.left; x < rcDest.right; ++x, p += nBytes)
             for (DWORD i = 0; i < nBytes; ++i)
                 p[i] = static_cast<BYTE>(dwValue >> (8 * i));
@@ -379,9 +373,8 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* phDC)
         return DDERR_DCALREADYCREATED;
     if (HRESULT hr = CheckUsable(); hr != DD_OK)
         return hr;
-    m_hDC = PLAT_CreateSurfaceDC(m_aPixels.data(), static_cast<int32_t>(m_dwWidth),
-                                 static_cast<int32_t>(m_dwHeight), m_lPitch, m_Format,
-                                 m_pPalette ? m_pPalette->GetTable() : nullptr);
+    m_hDC = PLAT_CreateSurfaceDC(m_aPixels.data(), static_cast<int32_t>(m_dwWidth), static_cast<int32_t>(m_dwHeight),
+                                 m_lPitch, m_Format, m_pPalette ? m_pPalette->GetTable() : nullptr);
     if (!m_hDC)
         return DDERR_CANTCREATEDC;
     *phDC = m_hDC;

@@ -10,15 +10,24 @@ std::atomic<bool> g_bSoundOutputEnabled{true};
 std::atomic<const SSoundOutput*> g_pSoundOutput{nullptr};
 } // namespace
 
-void PLAT_SetSoundOutputEnabled(bool bEnabled) { g_bSoundOutputEnabled = bEnabled; }
+void PLAT_SetSoundOutputEnabled(bool bEnabled)
+{
+    g_bSoundOutputEnabled = bEnabled;
+}
 
-void PLAT_SetSoundOutput(const SSoundOutput* pOutput) { g_pSoundOutput = pOutput; }
+void PLAT_SetSoundOutput(const SSoundOutput* pOutput)
+{
+    g_pSoundOutput = pOutput;
+}
 
 // ---- the device ----
 
 CDirectSound::CDirectSound() : m_pMixer(std::make_shared<CSoundMixer>()) {}
 
-CDirectSound::~CDirectSound() { CloseOutput(); }
+CDirectSound::~CDirectSound()
+{
+    CloseOutput();
+}
 
 HRESULT CDirectSound::Create(std::unique_ptr<CDirectSound>& pOut)
 {
@@ -49,7 +58,10 @@ void CDirectSound::SetOutputFormat(DWORD nChannels, DWORD nSamplesPerSec)
         OpenOutput();
 }
 
-HRESULT CDirectSound::SetCooperativeLevel(void* /*pWindow*/, DWORD /*dwLevel*/) { return S_OK; }
+HRESULT CDirectSound::SetCooperativeLevel(void* /*pWindow*/, DWORD /*dwLevel*/)
+{
+    return S_OK;
+}
 
 HRESULT CDirectSound::CreateSoundBuffer(const SSoundBufferDesc* pDesc, std::unique_ptr<CDirectSoundBuffer>& pOut)
 {

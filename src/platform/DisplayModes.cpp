@@ -24,8 +24,8 @@ DEVMODEA ModeFromSDL(const SDL_DisplayMode& mode)
 
 bool SameMode(const DEVMODEA& a, const DEVMODEA& b)
 {
-    return a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight &&
-           a.dmBitsPerPel == b.dmBitsPerPel && a.dmDisplayFrequency == b.dmDisplayFrequency;
+    return a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight && a.dmBitsPerPel == b.dmBitsPerPel &&
+           a.dmDisplayFrequency == b.dmDisplayFrequency;
 }
 
 // The SDL mode that the request names; false when the display has none such.
@@ -49,8 +49,7 @@ void EndScaledFullScreen(SPlatWindow* pWindow)
 }
 } // namespace
 
-void PLAT_SetDisplayModeSource(const std::vector<DEVMODEA>* pModes, const DEVMODEA* pCurrent,
-                               DisplayChangeHook pChange)
+void PLAT_SetDisplayModeSource(const std::vector<DEVMODEA>* pModes, const DEVMODEA* pCurrent, DisplayChangeHook pChange)
 {
     s_pTestModes = pModes;
     s_TestCurrent = pCurrent ? *pCurrent : DEVMODEA();

@@ -18,21 +18,50 @@ struct SKeyCode
 
 // Keys whose SDL code is not their character code.
 constexpr SKeyCode s_aKeyTable[] = {
-    {SDLK_BACKSPACE, VK_BACK},      {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN},
-    {SDLK_ESCAPE, VK_ESCAPE},       {SDLK_SPACE, VK_SPACE},      {SDLK_PAGEUP, VK_PRIOR},
-    {SDLK_PAGEDOWN, VK_NEXT},       {SDLK_END, VK_END},          {SDLK_HOME, VK_HOME},
-    {SDLK_LEFT, VK_LEFT},           {SDLK_UP, VK_UP},            {SDLK_RIGHT, VK_RIGHT},
-    {SDLK_DOWN, VK_DOWN},           {SDLK_INSERT, VK_INSERT},    {SDLK_DELETE, VK_DELETE},
-    {SDLK_PRINTSCREEN, VK_SNAPSHOT}, {SDLK_PAUSE, VK_PAUSE},     {SDLK_CAPSLOCK, VK_CAPITAL},
-    {SDLK_NUMLOCKCLEAR, VK_NUMLOCK}, {SDLK_SCROLLLOCK, VK_SCROLL}, {SDLK_LSHIFT, VK_SHIFT},
-    {SDLK_RSHIFT, VK_SHIFT},        {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},
-    {SDLK_LALT, VK_MENU},           {SDLK_RALT, VK_MENU},        {SDLK_KP_MULTIPLY, VK_MULTIPLY},
-    {SDLK_KP_PLUS, VK_ADD},         {SDLK_KP_MINUS, VK_SUBTRACT}, {SDLK_KP_PERIOD, VK_DECIMAL},
-    {SDLK_KP_DIVIDE, VK_DIVIDE},    {SDLK_KP_ENTER, VK_RETURN},  {SDLK_KP_0, VK_NUMPAD0},
-    {SDLK_SEMICOLON, VK_OEM_1},     {SDLK_EQUALS, VK_OEM_PLUS},  {SDLK_COMMA, VK_OEM_COMMA},
-    {SDLK_MINUS, VK_OEM_MINUS},     {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_SLASH, VK_OEM_2},
-    {SDLK_BACKQUOTE, VK_OEM_3},     {SDLK_LEFTBRACKET, VK_OEM_4}, {SDLK_BACKSLASH, VK_OEM_5},
-    {SDLK_RIGHTBRACKET, VK_OEM_6},  {SDLK_QUOTE, VK_OEM_7},
+    {SDLK_BACKSPACE, VK_BACK},
+    {SDLK_TAB, VK_TAB},
+    {SDLK_RETURN, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},
+    {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},
+    {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},
+    {SDLK_PRINTSCREEN, VK_SNAPSHOT},
+    {SDLK_PAUSE, VK_PAUSE},
+    {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_NUMLOCKCLEAR, VK_NUMLOCK},
+    {SDLK_SCROLLLOCK, VK_SCROLL},
+    {SDLK_LSHIFT, VK_SHIFT},
+    {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},
+    {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},
+    {SDLK_KP_MULTIPLY, VK_MULTIPLY},
+    {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT},
+    {SDLK_KP_PERIOD, VK_DECIMAL},
+    {SDLK_KP_DIVIDE, VK_DIVIDE},
+    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_KP_0, VK_NUMPAD0},
+    {SDLK_SEMICOLON, VK_OEM_1},
+    {SDLK_EQUALS, VK_OEM_PLUS},
+    {SDLK_COMMA, VK_OEM_COMMA},
+    {SDLK_MINUS, VK_OEM_MINUS},
+    {SDLK_PERIOD, VK_OEM_PERIOD},
+    {SDLK_SLASH, VK_OEM_2},
+    {SDLK_BACKQUOTE, VK_OEM_3},
+    {SDLK_LEFTBRACKET, VK_OEM_4},
+    {SDLK_BACKSLASH, VK_OEM_5},
+    {SDLK_RIGHTBRACKET, VK_OEM_6},
+    {SDLK_QUOTE, VK_OEM_7},
 };
 
 // Keys on the extended part of the keyboard (bit 24 of the key messages' lParam).
@@ -40,9 +69,20 @@ bool IsExtendedKey(SDL_Keycode nKey)
 {
     switch (nKey)
     {
-    case SDLK_PAGEUP: case SDLK_PAGEDOWN: case SDLK_END: case SDLK_HOME: case SDLK_LEFT: case SDLK_UP:
-    case SDLK_RIGHT: case SDLK_DOWN: case SDLK_INSERT: case SDLK_DELETE: case SDLK_RCTRL: case SDLK_RALT:
-    case SDLK_KP_DIVIDE: case SDLK_KP_ENTER:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_END:
+    case SDLK_HOME:
+    case SDLK_LEFT:
+    case SDLK_UP:
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+    case SDLK_INSERT:
+    case SDLK_DELETE:
+    case SDLK_RCTRL:
+    case SDLK_RALT:
+    case SDLK_KP_DIVIDE:
+    case SDLK_KP_ENTER:
         return true;
     default:
         return false;
@@ -54,11 +94,16 @@ int ControlCharacter(int nVirtKey, bool bCtrl)
 {
     switch (nVirtKey)
     {
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    default: break;
+    case VK_BACK:
+        return 8;
+    case VK_TAB:
+        return 9;
+    case VK_RETURN:
+        return 13;
+    case VK_ESCAPE:
+        return 27;
+    default:
+        break;
     }
     if (bCtrl && nVirtKey >= 'A' && nVirtKey <= 'Z')
         return nVirtKey - 'A' + 1;
@@ -69,10 +114,10 @@ int ControlCharacter(int nVirtKey, bool bCtrl)
 int AnsiCharacter(uint32_t nCodePoint)
 {
     // The code page's characters 0x80-0x9F that are not Latin-1 (zero: undefined).
-    static constexpr uint16_t s_aHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    static constexpr uint16_t s_aHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (nCodePoint < 0x80 || (nCodePoint >= 0xA0 && nCodePoint < 0x100))
         return static_cast<int>(nCodePoint);
     for (int i = 0; i < 32; ++i)
@@ -266,10 +311,23 @@ void CEventTranslator::TranslateButton(const SDL_Event& event, HWND hWnd, std::v
     int nVirtKey = 0;
     switch (button.button)
     {
-    case SDL_BUTTON_LEFT: nDown = WM_LBUTTONDOWN; nFlag = MK_LBUTTON; nVirtKey = VK_LBUTTON; break;
-    case SDL_BUTTON_RIGHT: nDown = WM_RBUTTONDOWN; nFlag = MK_RBUTTON; nVirtKey = VK_RBUTTON; break;
-    case SDL_BUTTON_MIDDLE: nDown = WM_MBUTTONDOWN; nFlag = MK_MBUTTON; nVirtKey = VK_MBUTTON; break;
-    default: return;
+    case SDL_BUTTON_LEFT:
+        nDown = WM_LBUTTONDOWN;
+        nFlag = MK_LBUTTON;
+        nVirtKey = VK_LBUTTON;
+        break;
+    case SDL_BUTTON_RIGHT:
+        nDown = WM_RBUTTONDOWN;
+        nFlag = MK_RBUTTON;
+        nVirtKey = VK_RBUTTON;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        nDown = WM_MBUTTONDOWN;
+        nFlag = MK_MBUTTON;
+        nVirtKey = VK_MBUTTON;
+        break;
+    default:
+        return;
     }
     POINT pt = DrawingAreaPoint(hWnd, button.x, button.y);
     m_nMouseX = pt.x;

@@ -20,15 +20,18 @@ constexpr uint64_t FILETIME_UNIX_EPOCH = 116444736000000000ull;
 
 FILETIME ToFileTime(const timespec& ts)
 {
-    uint64_t t = FILETIME_UNIX_EPOCH + static_cast<uint64_t>(ts.tv_sec) * 10000000ull +
-                 static_cast<uint64_t>(ts.tv_nsec) / 100u;
+    uint64_t t =
+        FILETIME_UNIX_EPOCH + static_cast<uint64_t>(ts.tv_sec) * 10000000ull + static_cast<uint64_t>(ts.tv_nsec) / 100u;
     FILETIME ft;
     ft.dwLowDateTime = static_cast<DWORD>(t);
     ft.dwHighDateTime = static_cast<DWORD>(t >> 32);
     return ft;
 }
 
-bool IsOpen(HANDLE hFile) { return hFile && hFile != INVALID_HANDLE_VALUE && hFile->fd >= 0; }
+bool IsOpen(HANDLE hFile)
+{
+    return hFile && hFile != INVALID_HANDLE_VALUE && hFile->fd >= 0;
+}
 } // namespace
 
 HANDLE PLAT_OpenFile(const char* pPath, EFileOpenMode eMode)

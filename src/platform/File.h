@@ -6,8 +6,8 @@
 
 enum EFileOpenMode
 {
-    FILEOPEN_READ_EXISTING,  // read access; fails when the file is missing
-    FILEOPEN_WRITE_CREATE,   // write access; creates the file or truncates it
+    FILEOPEN_READ_EXISTING, // read access; fails when the file is missing
+    FILEOPEN_WRITE_CREATE,  // write access; creates the file or truncates it
 };
 
 enum EFileSeekOrigin

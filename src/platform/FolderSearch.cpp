@@ -19,7 +19,10 @@ struct SPlatFind
 
 namespace
 {
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Iterative wildcard match with one back-tracking point per '*', linear in practice.
 bool Match(const char* pName, const char* pPattern)
@@ -55,8 +58,8 @@ bool Match(const char* pName, const char* pPattern)
 FILETIME ToFileTime(const struct timespec& ts)
 {
     constexpr uint64_t kEpochDifference = 116444736000000000ull;
-    uint64_t n = kEpochDifference + static_cast<uint64_t>(ts.tv_sec) * 10000000ull +
-                 static_cast<uint64_t>(ts.tv_nsec) / 100;
+    uint64_t n =
+        kEpochDifference + static_cast<uint64_t>(ts.tv_sec) * 10000000ull + static_cast<uint64_t>(ts.tv_nsec) / 100;
     FILETIME ft;
     ft.dwLowDateTime = static_cast<DWORD>(n);
     ft.dwHighDateTime = static_cast<DWORD>(n >> 32);

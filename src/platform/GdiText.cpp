@@ -41,14 +41,13 @@ FT_Library Library()
 std::string FindFontFile(const char* pFontFile)
 {
     namespace fs = std::filesystem;
-    for (const char* pFolder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype",
-                                "/usr/share/fonts", "/usr/local/share/fonts"})
+    for (const char* pFolder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype", "/usr/share/fonts",
+                                "/usr/local/share/fonts"})
     {
         std::error_code error;
         if (fs::exists(fs::path(pFolder) / pFontFile, error))
             return (fs::path(pFolder) / pFontFile).string();
-        for (fs::recursive_directory_iterator it(pFolder, error), end; !error && it != end;
-             it.increment(error))
+        for (fs::recursive_directory_iterator it(pFolder, error), end; !error && it != end; it.increment(error))
             if (it->path().filename() == pFontFile)
                 return it->path().string();
     }
@@ -67,8 +66,8 @@ DWORD Mix(DWORD dwBack, DWORD dwFront, int nCoverage)
 }
 } // namespace
 
-HDC PLAT_CreateSurfaceDC(BYTE* pPixels, int32_t nWidth, int32_t nHeight, LONG lPitch,
-                         const DDPIXELFORMAT& format, const PALETTEENTRY* pPalette)
+HDC PLAT_CreateSurfaceDC(BYTE* pPixels, int32_t nWidth, int32_t nHeight, LONG lPitch, const DDPIXELFORMAT& format,
+                         const PALETTEENTRY* pPalette)
 {
     if (!pPixels || nWidth <= 0 || nHeight <= 0)
         return nullptr;
@@ -176,8 +175,7 @@ bool PLAT_TextOutW(HDC hDC, int32_t x, int32_t y, const WCHAR* pText, int32_t nL
                 int nCoverage = bitmap.buffer[row * bitmap.pitch + column];
                 if (px < 0 || px >= hDC->nWidth || nCoverage == 0)
                     continue;
-                BYTE* p =
-                    hDC->pPixels + static_cast<size_t>(py) * hDC->lPitch + static_cast<size_t>(px) * nBytes;
+                BYTE* p = hDC->pPixels + static_cast<size_t>(py) * hDC->lPitch + static_cast<size_t>(px) * nBytes;
                 DWORD dwBack = PLAT_ReadSurfacePixel(hDC->format, p, hDC->pPalette);
                 PLAT_WriteSurfacePixel(hDC->format, p, Mix(dwBack, dwRGB, nCoverage), hDC->pPalette);
             }

@@ -14,8 +14,8 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 // A context over pixels of the format; the pixels must outlive it.
-HDC PLAT_CreateSurfaceDC(BYTE* pPixels, int32_t nWidth, int32_t nHeight, LONG lPitch,
-                         const DDPIXELFORMAT& format, const PALETTEENTRY* pPalette);
+HDC PLAT_CreateSurfaceDC(BYTE* pPixels, int32_t nWidth, int32_t nHeight, LONG lPitch, const DDPIXELFORMAT& format,
+                         const PALETTEENTRY* pPalette);
 void PLAT_DeleteSurfaceDC(HDC hDC);
 
 // A font of a system font file ("DejaVuSans.ttf") at a height in pixels; null when the file is

@@ -22,8 +22,7 @@ LONG ToPicture(int32_t nOutput, LONG nShownStart, LONG nShownEnd, int32_t nPictu
 }
 } // namespace
 
-CLetterBox::CLetterBox(int32_t nPictureWidth, int32_t nPictureHeight, int32_t nOutputWidth,
-                       int32_t nOutputHeight)
+CLetterBox::CLetterBox(int32_t nPictureWidth, int32_t nPictureHeight, int32_t nOutputWidth, int32_t nOutputHeight)
 {
     if (nPictureWidth <= 0 || nPictureHeight <= 0 || nOutputWidth <= 0 || nOutputHeight <= 0)
         return;
@@ -33,8 +32,7 @@ CLetterBox::CLetterBox(int32_t nPictureWidth, int32_t nPictureHeight, int32_t nO
     int32_t nShownHeight = nOutputHeight;
     // The output is wider than the picture's proportions: the height decides, and the bars are at
     // the sides; otherwise the width decides, and the bars are above and below.
-    if (static_cast<int64_t>(nOutputWidth) * nPictureHeight >
-        static_cast<int64_t>(nOutputHeight) * nPictureWidth)
+    if (static_cast<int64_t>(nOutputWidth) * nPictureHeight > static_cast<int64_t>(nOutputHeight) * nPictureWidth)
         nShownWidth = std::max(1, ScaleRounded(nPictureWidth, nOutputHeight, nPictureHeight));
     else
         nShownHeight = std::max(1, ScaleRounded(nPictureHeight, nOutputWidth, nPictureWidth));

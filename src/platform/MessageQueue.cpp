@@ -29,13 +29,28 @@ HWND WindowOfEvent(const SDL_Event& event)
     uint32_t nWindowId = 0;
     switch (event.type)
     {
-    case SDL_KEYDOWN: case SDL_KEYUP: nWindowId = event.key.windowID; break;
-    case SDL_TEXTINPUT: nWindowId = event.text.windowID; break;
-    case SDL_MOUSEMOTION: nWindowId = event.motion.windowID; break;
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: nWindowId = event.button.windowID; break;
-    case SDL_MOUSEWHEEL: nWindowId = event.wheel.windowID; break;
-    case SDL_WINDOWEVENT: nWindowId = event.window.windowID; break;
-    default: break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        nWindowId = event.key.windowID;
+        break;
+    case SDL_TEXTINPUT:
+        nWindowId = event.text.windowID;
+        break;
+    case SDL_MOUSEMOTION:
+        nWindowId = event.motion.windowID;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        nWindowId = event.button.windowID;
+        break;
+    case SDL_MOUSEWHEEL:
+        nWindowId = event.wheel.windowID;
+        break;
+    case SDL_WINDOWEVENT:
+        nWindowId = event.window.windowID;
+        break;
+    default:
+        break;
     }
     HWND hWnd = nWindowId ? PLAT_FindWindowBySDLId(nWindowId) : nullptr;
     return hWnd ? hWnd : PLAT_GetMainWindow();

@@ -2,7 +2,8 @@
 
 #include "platform/PathResolver.h"
 
-extern "C" {
+extern "C"
+{
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
@@ -43,7 +44,10 @@ void QuietLibraries()
     s_bDone = true;
 }
 
-LONG ClampToLong(int64_t n) { return static_cast<LONG>(std::clamp<int64_t>(n, 0, INT32_MAX)); }
+LONG ClampToLong(int64_t n)
+{
+    return static_cast<LONG>(std::clamp<int64_t>(n, 0, INT32_MAX));
+}
 
 // The picture's rectangle in the frame: centred, scaled down (keeping its shape) when too large.
 RECT PlacePicture(int32_t nWidth, int32_t nHeight)
@@ -72,10 +76,14 @@ int16_t SampleAt(const AVFrame* pFrame, AVSampleFormat eFormat, bool bPlanar, in
     const uint8_t* pData = pFrame->extended_data[nPlane];
     switch (eFormat)
     {
-    case AV_SAMPLE_FMT_U8: return static_cast<int16_t>((pData[nOffset] - 128) * 256);
-    case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(pData)[nOffset];
-    case AV_SAMPLE_FMT_S32: return static_cast<int16_t>(reinterpret_cast<const int32_t*>(pData)[nOffset] >> 16);
-    case AV_SAMPLE_FMT_S64: return static_cast<int16_t>(reinterpret_cast<const int64_t*>(pData)[nOffset] >> 48);
+    case AV_SAMPLE_FMT_U8:
+        return static_cast<int16_t>((pData[nOffset] - 128) * 256);
+    case AV_SAMPLE_FMT_S16:
+        return reinterpret_cast<const int16_t*>(pData)[nOffset];
+    case AV_SAMPLE_FMT_S32:
+        return static_cast<int16_t>(reinterpret_cast<const int32_t*>(pData)[nOffset] >> 16);
+    case AV_SAMPLE_FMT_S64:
+        return static_cast<int16_t>(reinterpret_cast<const int64_t*>(pData)[nOffset] >> 48);
     case AV_SAMPLE_FMT_FLT:
     case AV_SAMPLE_FMT_DBL:
     {
@@ -85,7 +93,8 @@ int16_t SampleAt(const AVFrame* pFrame, AVSampleFormat eFormat, bool bPlanar, in
             return 0;
         return static_cast<int16_t>(std::lrint(std::clamp(v, -1.0, 1.0) * 32767.0));
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -169,8 +178,7 @@ struct CMoviePlayer::SDecoder
 };
 
 CMoviePlayer::CMoviePlayer()
-    : m_aFrame(static_cast<size_t>(MOVIE_FRAME_WIDTH) * MOVIE_FRAME_HEIGHT * 4),
-      m_pSink(s_pDefaultSink),
+    : m_aFrame(static_cast<size_t>(MOVIE_FRAME_WIDTH) * MOVIE_FRAME_HEIGHT * 4), m_pSink(s_pDefaultSink),
       m_pSinkContext(s_pDefaultSinkContext)
 {
     FillBlack(m_aFrame);
@@ -184,7 +192,10 @@ void CMoviePlayer::SetFrameSink(MovieFrameSink pSink, void* pContext)
     m_pSinkContext = pContext;
 }
 
-bool CMoviePlayer::IsOpen() const { return m_pDecoder != nullptr; }
+bool CMoviePlayer::IsOpen() const
+{
+    return m_pDecoder != nullptr;
+}
 
 bool CMoviePlayer::Open(const char* pPath)
 {
@@ -412,7 +423,10 @@ void CMoviePlayer::Close()
     m_nEndTime = 0;
 }
 
-LONG CMoviePlayer::GetLength() const { return m_pDecoder ? m_nLength : 0; }
+LONG CMoviePlayer::GetLength() const
+{
+    return m_pDecoder ? m_nLength : 0;
+}
 
 LONG CMoviePlayer::GetPosition(DWORD nNowMs) const
 {
@@ -447,7 +461,10 @@ void CMoviePlayer::Play(DWORD nNowMs)
     m_nStartMs = nNowMs;
 }
 
-void CMoviePlayer::Stop() { m_bPlaying = false; }
+void CMoviePlayer::Stop()
+{
+    m_bPlaying = false;
+}
 
 LONG CMoviePlayer::PictureTime() const
 {
@@ -542,9 +559,9 @@ void CMoviePlayer::DrawPicture()
         d.drawn = rc;
     }
     int32_t nDrawWidth = rc.right - rc.left, nDrawHeight = rc.bottom - rc.top;
-    d.pScaler = sws_getCachedContext(d.pScaler, pPicture->width, pPicture->height,
-                                     static_cast<AVPixelFormat>(pPicture->format), nDrawWidth, nDrawHeight,
-                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d.pScaler =
+        sws_getCachedContext(d.pScaler, pPicture->width, pPicture->height, static_cast<AVPixelFormat>(pPicture->format),
+                             nDrawWidth, nDrawHeight, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d.pScaler)
         return;
     uint8_t* aDest[4] = {m_aFrame.data() + (static_cast<size_t>(rc.top) * MOVIE_FRAME_WIDTH + rc.left) * 4, nullptr,

@@ -2,7 +2,8 @@
 
 #include "platform/PathResolver.h"
 
-extern "C" {
+extern "C"
+{
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
@@ -203,8 +204,6 @@ bool CMovieWriter::WriteSound(const int16_t* pSamples, int32_t nFrames)
     }
     return true;
 }
-
-
 
 bool CMovieWriter::Close()
 {

@@ -17,7 +17,10 @@ struct SFolderListing
 std::mutex g_cacheLock;
 std::map<std::string, SFolderListing> g_folderCache;
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {

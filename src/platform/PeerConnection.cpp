@@ -32,8 +32,7 @@ void CPeerConnection::ReadHeader()
                              return self->Close();
                          DWORD n = FrameLength(self->m_header);
                          if (n == 0 || n > self->m_nMaxFrameSize)
-                             return self->Fail("a frame of " + std::to_string(n) +
-                                               " bytes was announced, above the " +
+                             return self->Fail("a frame of " + std::to_string(n) + " bytes was announced, above the " +
                                                std::to_string(self->m_nMaxFrameSize) + " allowed");
                          self->m_nFrameSize = n;
                          self->m_body.clear();
@@ -76,8 +75,7 @@ void CPeerConnection::Send(std::vector<BYTE> frame)
     if (m_bClosed || m_bFailing)
         return;
     if (m_nQueuedBytes + frame.size() > m_nMaxQueuedBytes)
-        return Fail("the other end stopped reading: " + std::to_string(m_nQueuedBytes) +
-                    " bytes wait to be sent");
+        return Fail("the other end stopped reading: " + std::to_string(m_nQueuedBytes) + " bytes wait to be sent");
     m_nQueuedBytes += frame.size();
     m_outgoing.push_back(std::move(frame));
     if (m_outgoing.size() == 1)
@@ -117,8 +115,7 @@ void CPeerConnection::WriteNext()
                       });
 }
 
-void CPeerConnection::SetDeadline(std::chrono::milliseconds after,
-                                  std::function<void(CPeerConnection&)> onExpired)
+void CPeerConnection::SetDeadline(std::chrono::milliseconds after, std::function<void(CPeerConnection&)> onExpired)
 {
     if (m_bClosed)
         return;

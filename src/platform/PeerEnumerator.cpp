@@ -56,8 +56,7 @@ void CPeerEnumerator::SendQueries(const std::shared_ptr<SOp>& pOp)
     auto pQuery = std::make_shared<std::vector<BYTE>>(query.ToDatagram());
     pOp->lastSend = std::chrono::steady_clock::now();
     for (const udp::endpoint& target : pOp->targets)
-        pOp->socket.async_send_to(asio::buffer(*pQuery), target,
-                                  [pQuery](const asio::error_code&, size_t) {});
+        pOp->socket.async_send_to(asio::buffer(*pQuery), target, [pQuery](const asio::error_code&, size_t) {});
     pOp->timer.expires_after(std::chrono::milliseconds(pOp->dwRetryMs));
     pOp->timer.async_wait(
         [this, pOp](const asio::error_code& ec)
@@ -83,8 +82,7 @@ void CPeerEnumerator::HandleResponse(SOp& op, size_t n)
 {
     SPeerEnumResponse response;
     if (!response.FromDatagram(op.rx.data(), n))
-        return m_network.Drop("a reply to a search that does not read, from " +
-                              op.from.address().to_string());
+        return m_network.Drop("a reply to a search that does not read, from " + op.from.address().to_string());
     if (response.desc.guidApplication != op.guidApplication)
         return;
     auto p = std::make_unique<SPeerQueuedMessage>();

@@ -21,8 +21,7 @@ public:
     CPeerEnumerator(asio::io_context& io, CPeerNetwork& network) : m_io(io), m_network(network) {}
 
     // Starts a search under the handle given.
-    HRESULT Start(DPNHANDLE handle, const SGuid& guid, const CPeerAddress& host, DWORD dwRetryMs,
-                  DWORD dwTimeOutMs);
+    HRESULT Start(DPNHANDLE handle, const SGuid& guid, const CPeerAddress& host, DWORD dwRetryMs, DWORD dwTimeOutMs);
     bool IsRunning(DPNHANDLE handle) const { return m_ops.count(handle) != 0; }
     // Ends one search and queues its completion with the result.
     void Finish(DPNHANDLE handle, HRESULT hr);

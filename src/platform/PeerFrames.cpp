@@ -102,8 +102,7 @@ bool SPeerWelcome::Read(CPeerByteReader& r)
             return false;
         players.push_back(std::move(player));
     }
-    return r.AtEnd() && dpnidSelf != 0 && dpnidSelf != dpnidHost && ids.count(dpnidHost) &&
-           !ids.count(dpnidSelf);
+    return r.AtEnd() && dpnidSelf != 0 && dpnidSelf != dpnidHost && ids.count(dpnidHost) && !ids.count(dpnidSelf);
 }
 
 std::vector<BYTE> SPeerEnumQuery::ToDatagram() const

@@ -51,8 +51,8 @@ bool CPeerNetwork::IsMessageSizeAllowed(size_t nSize, DPNID from)
 {
     if (nSize != 0 && nSize <= DPN_MAX_MESSAGE_SIZE)
         return true;
-    Drop("a message of " + std::to_string(nSize) + " bytes from player " + std::to_string(from) +
-         ", outside 1 to " + std::to_string(DPN_MAX_MESSAGE_SIZE));
+    Drop("a message of " + std::to_string(nSize) + " bytes from player " + std::to_string(from) + ", outside 1 to " +
+         std::to_string(DPN_MAX_MESSAGE_SIZE));
     return false;
 }
 
@@ -61,8 +61,7 @@ void CPeerNetwork::SetFaultNotice(CPeerConnection& c)
 {
     c.m_onFault = [this](CPeerConnection& conn, const std::string& why)
     {
-        std::string who =
-            conn.m_dpnid ? "player " + std::to_string(conn.m_dpnid) : std::string("a connection");
+        std::string who = conn.m_dpnid ? "player " + std::to_string(conn.m_dpnid) : std::string("a connection");
         Notice("closing the connection of " + who + ": " + why);
     };
 }
@@ -152,8 +151,8 @@ void CPeerNetwork::Leave()
     ResetSession();
 }
 
-HRESULT CPeerNetwork::StartEnum(const SGuid& guid, const CPeerAddress& host, DWORD dwRetryMs,
-                                DWORD dwTimeOutMs, DPNHANDLE* phAsync)
+HRESULT CPeerNetwork::StartEnum(const SGuid& guid, const CPeerAddress& host, DWORD dwRetryMs, DWORD dwTimeOutMs,
+                                DPNHANDLE* phAsync)
 {
     HRESULT hr = m_enumerator.Start(m_nextHandle, guid, host, dwRetryMs, dwTimeOutMs);
     if (FAILED(hr))

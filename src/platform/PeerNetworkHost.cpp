@@ -139,8 +139,7 @@ void CPeerNetwork::HostFrame(CPeerConnection& c, const std::vector<BYTE>& frame)
     if (c.m_dpnid == 0)
     {
         if (kind != FRAME_HELLO || c.m_bHelloSeen)
-            return Drop("a frame of kind " + std::to_string(kind) +
-                        " from a connection that is not a player yet");
+            return Drop("a frame of kind " + std::to_string(kind) + " from a connection that is not a player yet");
         return HostHello(c, r);
     }
     if (kind == FRAME_DATA)
@@ -163,8 +162,7 @@ void CPeerNetwork::HostData(CPeerConnection& c, CPeerByteReader& r)
     if (!r.U32(from) || !r.U32(to))
         return Drop("a data frame cut short from player " + std::to_string(c.m_dpnid));
     if (from != c.m_dpnid)
-        return Drop("player " + std::to_string(c.m_dpnid) + " sent a message as player " +
-                    std::to_string(from));
+        return Drop("player " + std::to_string(c.m_dpnid) + " sent a message as player " + std::to_string(from));
     if (IsMessageSizeAllowed(r.Left(), from))
         Route(from, to, r.Rest(), r.Left());
 }

@@ -31,21 +31,20 @@ HRESULT CPeerNetwork::StartConnect(const CPeerAddress& host, SPeerGreeting greet
     pConn->m_onFrame = [this](CPeerConnection& c, const std::vector<BYTE>& f) { ClientFrame(c, f); };
     pConn->m_onClosed = [this](CPeerConnection& c) { ClientConnectionClosed(c); };
     SetFaultNotice(*pConn);
-    asio::async_connect(
-        pConn->Socket(), results,
-        [this, pConn, greeting = std::move(greeting)](const asio::error_code& err, const tcp::endpoint&)
-        {
-            if (pConn != m_pHostConnection || m_eRole != ROLE_CONNECTING)
-                return;
-            if (err)
-                return ConnectFailed(DPNERR_NORESPONSE);
-            asio::error_code ignored;
-            pConn->Socket().set_option(tcp::no_delay(true), ignored);
-            CPeerByteWriter w;
-            greeting.Write(w);
-            pConn->Start();
-            pConn->Send(PEER_MakeFrame(FRAME_HELLO, w));
-        });
+    asio::async_connect(pConn->Socket(), results,
+                        [this, pConn, greeting = std::move(greeting)](const asio::error_code& err, const tcp::endpoint&)
+                        {
+                            if (pConn != m_pHostConnection || m_eRole != ROLE_CONNECTING)
+                                return;
+                            if (err)
+                                return ConnectFailed(DPNERR_NORESPONSE);
+                            asio::error_code ignored;
+                            pConn->Socket().set_option(tcp::no_delay(true), ignored);
+                            CPeerByteWriter w;
+                            greeting.Write(w);
+                            pConn->Start();
+                            pConn->Send(PEER_MakeFrame(FRAME_HELLO, w));
+                        });
     return S_OK;
 }
 
@@ -93,9 +92,8 @@ void CPeerNetwork::ClientFrame(CPeerConnection& c, const std::vector<BYTE>& fram
         if (kind == FRAME_REJECT)
         {
             DWORD hr = 0;
-            return ConnectFailed(r.U32(hr) && FAILED(static_cast<HRESULT>(hr))
-                                     ? static_cast<HRESULT>(hr)
-                                     : DPNERR_HOSTREJECTEDCONNECTION);
+            return ConnectFailed(r.U32(hr) && FAILED(static_cast<HRESULT>(hr)) ? static_cast<HRESULT>(hr)
+                                                                               : DPNERR_HOSTREJECTEDCONNECTION);
         }
         return Drop("a frame of kind " + std::to_string(kind) + " from the host before its welcome");
     }

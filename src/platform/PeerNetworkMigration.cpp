@@ -11,8 +11,7 @@ void CPeerNetwork::HostLost(DWORD dwReason)
     DPNID oldHost = HostId();
     m_players.erase(oldHost);
     QueueSimple(DPN_MSGID_DESTROY_PLAYER, oldHost, S_OK, dwReason);
-    if (!(m_desc.dwFlags & DPNSESSION_MIGRATE_HOST) || m_players.empty() ||
-        m_players.begin()->first != LocalId())
+    if (!(m_desc.dwFlags & DPNSESSION_MIGRATE_HOST) || m_players.empty() || m_players.begin()->first != LocalId())
         return EndSession(DPNERR_CONNECTIONLOST);
     for (auto it = m_players.begin(); it != m_players.end();)
     {

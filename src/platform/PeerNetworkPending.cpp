@@ -44,8 +44,7 @@ bool CPeerNetwork::MakeRoomForPending()
 void CPeerNetwork::GreetingTimedOut(CPeerConnection& c)
 {
     ++m_nGreetingTimeOuts;
-    Notice("closing a connection that was not let in within " + std::to_string(m_limits.dwGreetingTimeOutMs) +
-           " ms");
+    Notice("closing a connection that was not let in within " + std::to_string(m_limits.dwGreetingTimeOutMs) + " ms");
     c.Close();
 }
 

@@ -158,8 +158,8 @@ HRESULT CPeerSession::Host(const SDPNAppDesc& desc, const CPeerAddress& device)
     return hr;
 }
 
-HRESULT CPeerSession::EnumHosts(const SGuid& guidApplication, const CPeerAddress& host,
-                                DWORD dwRetryIntervalMs, DWORD dwTimeOutMs, DPNHANDLE* phAsyncHandle)
+HRESULT CPeerSession::EnumHosts(const SGuid& guidApplication, const CPeerAddress& host, DWORD dwRetryIntervalMs,
+                                DWORD dwTimeOutMs, DPNHANDLE* phAsyncHandle)
 {
     if (!m_pNet)
         return DPNERR_UNINITIALIZED;
@@ -167,14 +167,12 @@ HRESULT CPeerSession::EnumHosts(const SGuid& guidApplication, const CPeerAddress
         return DPNERR_INVALIDHOSTADDRESS;
     HRESULT hr = E_FAIL;
     CPeerNetwork* pNet = m_pNet.get();
-    RunOnNetThread(
-        [&] { hr = pNet->StartEnum(guidApplication, host, dwRetryIntervalMs, dwTimeOutMs, phAsyncHandle); });
+    RunOnNetThread([&] { hr = pNet->StartEnum(guidApplication, host, dwRetryIntervalMs, dwTimeOutMs, phAsyncHandle); });
     return hr;
 }
 
-HRESULT CPeerSession::Connect(const SGuid& guidApplication, const CPeerAddress& host,
-                              const void* pvUserConnectData, DWORD dwUserConnectDataSize,
-                              DPNHANDLE* phAsyncHandle)
+HRESULT CPeerSession::Connect(const SGuid& guidApplication, const CPeerAddress& host, const void* pvUserConnectData,
+                              DWORD dwUserConnectDataSize, DPNHANDLE* phAsyncHandle)
 {
     if (!m_pNet)
         return DPNERR_UNINITIALIZED;
@@ -326,8 +324,7 @@ void CPeerSession::DispatchOne(SPeerQueuedMessage& item)
     case DPN_MSGID_HOST_MIGRATE:
     {
         for (auto& [id, player] : m_appPlayers)
-            player.dwFlags =
-                id == item.dpnid ? (player.dwFlags | DPNPLAYER_HOST) : (player.dwFlags & ~DPNPLAYER_HOST);
+            player.dwFlags = id == item.dpnid ? (player.dwFlags | DPNPLAYER_HOST) : (player.dwFlags & ~DPNPLAYER_HOST);
         auto it = m_appPlayers.find(item.dpnid);
         SDPNMsgHostMigrate msg;
         msg.dpnidNewHost = item.dpnid;
@@ -385,8 +382,7 @@ void CPeerSession::DispatchOne(SPeerQueuedMessage& item)
         if (m_pNet)
         {
             CPeerNetwork* pNet = m_pNet.get();
-            asio::post(pNet->Io(),
-                       [pNet, nToken = item.nToken, bAccept] { pNet->AnswerConnect(nToken, bAccept); });
+            asio::post(pNet->Io(), [pNet, nToken = item.nToken, bAccept] { pNet->AnswerConnect(nToken, bAccept); });
         }
         break;
     }
@@ -398,8 +394,7 @@ void CPeerSession::DispatchOne(SPeerQueuedMessage& item)
         if (m_pNet)
         {
             CPeerNetwork* pNet = m_pNet.get();
-            asio::post(pNet->Io(),
-                       [pNet, nToken = item.nToken, bAnswer] { pNet->AnswerQuery(nToken, bAnswer); });
+            asio::post(pNet->Io(), [pNet, nToken = item.nToken, bAnswer] { pNet->AnswerQuery(nToken, bAnswer); });
         }
         break;
     }

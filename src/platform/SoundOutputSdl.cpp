@@ -38,9 +38,15 @@ uint32_t OpenAudioDevice(CSoundMixer* pMixer)
     return id;
 }
 
-void CloseAudioDevice(uint32_t nOutputId) { SDL_CloseAudioDevice(nOutputId); }
+void CloseAudioDevice(uint32_t nOutputId)
+{
+    SDL_CloseAudioDevice(nOutputId);
+}
 
 const SSoundOutput s_sdlOutput{OpenAudioDevice, CloseAudioDevice};
 } // namespace
 
-const SSoundOutput* PLAT_GetSdlSoundOutput() { return &s_sdlOutput; }
+const SSoundOutput* PLAT_GetSdlSoundOutput()
+{
+    return &s_sdlOutput;
+}

@@ -43,8 +43,8 @@ void IDirectDrawSurface7::Show()
     }
 
     // Plain pixel transfer: nothing of the 3-D device's state may touch it.
-    for (GLenum nCap : {GL_DEPTH_TEST, GL_LIGHTING, GL_FOG, GL_TEXTURE_2D, GL_BLEND, GL_ALPHA_TEST,
-                        GL_CULL_FACE, GL_SCISSOR_TEST})
+    for (GLenum nCap :
+         {GL_DEPTH_TEST, GL_LIGHTING, GL_FOG, GL_TEXTURE_2D, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST})
         glDisable(nCap);
     glViewport(0, 0, nWindowWidth, nWindowHeight);
     glMatrixMode(GL_PROJECTION);

@@ -23,12 +23,18 @@ struct SStandardCursor
 
 // The standard cursors and the nearest shape SDL draws for each.
 constexpr SStandardCursor STANDARD_CURSORS[] = {
-    {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},      {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
-    {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},        {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
-    {IDC_UPARROW, SDL_SYSTEM_CURSOR_ARROW},    {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},
-    {IDC_ICON, SDL_SYSTEM_CURSOR_ARROW},       {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
-    {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
-    {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},    {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
+    {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},
+    {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+    {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+    {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
+    {IDC_UPARROW, SDL_SYSTEM_CURSOR_ARROW},
+    {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},
+    {IDC_ICON, SDL_SYSTEM_CURSOR_ARROW},
+    {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+    {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW},
+    {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+    {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},
+    {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
     {IDC_NO, SDL_SYSTEM_CURSOR_NO},
 };
 constexpr size_t NUM_STANDARD_CURSORS = sizeof(STANDARD_CURSORS) / sizeof(STANDARD_CURSORS[0]);
@@ -53,7 +59,10 @@ SCursorState& State()
     return state;
 }
 
-bool IsVideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool IsVideoReady()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 SDL_SystemCursor SdlShapeOf(int32_t nId)
 {
@@ -71,9 +80,9 @@ SDL_Cursor* MakeSdlCursor(HCURSOR hCursor, uint32_t nFrame)
         return nullptr;
     const SAniFrame& frame = hCursor->ani.GetFrame(nFrame);
     // ARGB8888 packs 0xAARRGGBB words, which is how the frames hold their pixels.
-    SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(frame.aPixels.data()), frame.nWidth, frame.nHeight, 32, frame.nWidth * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pSurface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.aPixels.data()), frame.nWidth, frame.nHeight, 32,
+                                           frame.nWidth * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!pSurface)
         return nullptr;
     SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, frame.nHotSpotX, frame.nHotSpotY);
@@ -179,14 +188,16 @@ HCURSOR PLAT_SetCursor(HCURSOR hCursor)
         return hPrevious;
     state.hCurrent = hCursor;
     state.bAnimationStarted = false;
-    uint32_t nFirstFrame = (hCursor && hCursor->nSystemId == 0 && hCursor->ani.GetStepCount() > 0)
-                               ? hCursor->ani.GetStepFrame(0)
-                               : 0;
+    uint32_t nFirstFrame =
+        (hCursor && hCursor->nSystemId == 0 && hCursor->ani.GetStepCount() > 0) ? hCursor->ani.GetStepFrame(0) : 0;
     ShowFrame(nFirstFrame);
     return hPrevious;
 }
 
-HCURSOR PLAT_GetCursor() { return State().hCurrent; }
+HCURSOR PLAT_GetCursor()
+{
+    return State().hCurrent;
+}
 
 int32_t PLAT_ShowCursor(BOOL bShow)
 {
@@ -196,7 +207,10 @@ int32_t PLAT_ShowCursor(BOOL bShow)
     return state.nCounter;
 }
 
-int32_t PLAT_GetCursorCounter() { return State().nCounter; }
+int32_t PLAT_GetCursorCounter()
+{
+    return State().nCounter;
+}
 
 void PLAT_AnimateCursor(DWORD nNowMs)
 {
@@ -215,8 +229,17 @@ void PLAT_AnimateCursor(DWORD nNowMs)
         ShowFrame(nFrame);
 }
 
-uint32_t PLAT_GetCursorFrame() { return State().nShownFrame; }
+uint32_t PLAT_GetCursorFrame()
+{
+    return State().nShownFrame;
+}
 
-DWORD PLAT_GetCursorError() { return State().nError; }
+DWORD PLAT_GetCursorError()
+{
+    return State().nError;
+}
 
-const char* PLAT_GetCursorReadError() { return State().readError.c_str(); }
+const char* PLAT_GetCursorReadError()
+{
+    return State().readError.c_str();
+}

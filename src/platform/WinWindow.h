@@ -118,16 +118,40 @@ constexpr LPARAM KF_REPEAT_BIT = 1 << 30;
 constexpr LPARAM KF_UP_BIT = static_cast<LPARAM>(0x80000000u);
 
 // Parameter packing.
-constexpr WORD LOWORD(DWORD n) { return static_cast<WORD>(n & 0xFFFF); }
-constexpr WORD HIWORD(DWORD n) { return static_cast<WORD>((n >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(DWORD n) { return static_cast<BYTE>(n & 0xFF); }
+constexpr WORD LOWORD(DWORD n)
+{
+    return static_cast<WORD>(n & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD n)
+{
+    return static_cast<WORD>((n >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(DWORD n)
+{
+    return static_cast<BYTE>(n & 0xFF);
+}
 constexpr LPARAM MAKELPARAM(int nLow, int nHigh)
 {
     return static_cast<LPARAM>((static_cast<DWORD>(nLow) & 0xFFFF) | ((static_cast<DWORD>(nHigh) & 0xFFFF) << 16));
 }
-constexpr WPARAM MAKEWPARAM(int nLow, int nHigh) { return static_cast<WPARAM>(MAKELPARAM(nLow, nHigh)); }
+constexpr WPARAM MAKEWPARAM(int nLow, int nHigh)
+{
+    return static_cast<WPARAM>(MAKELPARAM(nLow, nHigh));
+}
 // Signed pixel coordinates of a mouse message.
-constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<SHORT>(LOWORD(static_cast<DWORD>(l))); }
-constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<SHORT>(HIWORD(static_cast<DWORD>(l))); }
-constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM w) { return static_cast<SHORT>(HIWORD(w)); }
-constexpr WORD GET_KEYSTATE_WPARAM(WPARAM w) { return LOWORD(w); }
+constexpr int GET_X_LPARAM(LPARAM l)
+{
+    return static_cast<SHORT>(LOWORD(static_cast<DWORD>(l)));
+}
+constexpr int GET_Y_LPARAM(LPARAM l)
+{
+    return static_cast<SHORT>(HIWORD(static_cast<DWORD>(l)));
+}
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM w)
+{
+    return static_cast<SHORT>(HIWORD(w));
+}
+constexpr WORD GET_KEYSTATE_WPARAM(WPARAM w)
+{
+    return LOWORD(w);
+}

@@ -55,8 +55,7 @@ SWindowGL* PLAT_AcquireWindowGL(HWND hWnd)
 
 void PLAT_ReleaseWindowGL(SWindowGL* pGL)
 {
-    auto it =
-        std::find_if(s_aContexts.begin(), s_aContexts.end(), [&](const auto& p) { return p.get() == pGL; });
+    auto it = std::find_if(s_aContexts.begin(), s_aContexts.end(), [&](const auto& p) { return p.get() == pGL; });
     if (it == s_aContexts.end() || --pGL->nHolders > 0)
         return;
     // Deleting a context that is current leaves none current; another one stays as it is.

@@ -28,11 +28,8 @@ struct SSurvivalBand
 };
 
 constexpr SSurvivalBand SURVIVAL_BANDS[] = {
-    {2, 0.8, 0.1, 0.15, 0.85},
-    {1.25, 0.7, 0.1, 0.15, 0.85},
-    {1, 0.6, 0.1, 0.05, 0.8},
-    {0.75, 0.5, 0.1, 0.05, 0.8},
-    {0.5, 0.4, 0.1, 0, 0.7},
+    {2, 0.8, 0.1, 0.15, 0.85},   {1.25, 0.7, 0.1, 0.15, 0.85}, {1, 0.6, 0.1, 0.05, 0.8},
+    {0.75, 0.5, 0.1, 0.05, 0.8}, {0.5, 0.4, 0.1, 0, 0.7},
 };
 constexpr SSurvivalBand SURVIVAL_BAND_WEAKEST = {0, 0.3, 0.07, 0, 0.6};
 
@@ -55,8 +52,7 @@ double GetSquareLawSurvivors(int32_t nLarger, int32_t nSmaller, int32_t nSmaller
     return std::sqrt(std::max(0.0, fLarger * fLarger - fLost));
 }
 
-template <class T>
-void Store(T* pOut, T value)
+template <class T> void Store(T* pOut, T value)
 {
     if (pOut)
         *pOut = value;
@@ -114,8 +110,8 @@ void GAME_ApplyBattleLosses(int32_t a, int32_t b, double fFactor, double fSurviv
 }
 
 void GAME_ResolveBattleLosses(int32_t a, int32_t b, double fQualityA, double fQualityB, bool bAnnihilate,
-                              int32_t* pnSurvivorsA, int32_t* pnSurvivorsB, double* pfFactor,
-                              double* pfInverseFactor, bool* pbAWins)
+                              int32_t* pnSurvivorsA, int32_t* pnSurvivorsB, double* pfFactor, double* pfInverseFactor,
+                              bool* pbAWins)
 {
     double fFactor = GAME_DrawStrengthFactor(fQualityA, fQualityB);
     Store(pfFactor, fFactor);
@@ -146,8 +142,8 @@ void GAME_GetStrengthFactorFromLosses(int32_t nABefore, int32_t nBBefore, int32_
         // In 64 bits: the squares of armies above 46340 men do not fit in 32.
         int64_t nLossB = Square(nBAfter) - Square(nBBefore);
         int64_t nLossA = Square(nAAfter) - Square(nABefore);
-        fFactor = std::clamp(static_cast<double>(nLossB) / static_cast<double>(nLossA), LOSS_FACTOR_MIN,
-                             LOSS_FACTOR_MAX);
+        fFactor =
+            std::clamp(static_cast<double>(nLossB) / static_cast<double>(nLossA), LOSS_FACTOR_MIN, LOSS_FACTOR_MAX);
     }
     Store(pfFactor, fFactor);
     Store(pfInverseFactor, 1 / fFactor);

@@ -9,8 +9,8 @@
 // may be null. The loser (side A on a tie) loses all its men when bAnnihilate is set, or when it
 // keeps fewer than 100 and fewer than a fifteenth of the winner's.
 void GAME_ResolveBattleLosses(int32_t a, int32_t b, double fQualityA, double fQualityB, bool bAnnihilate,
-                              int32_t* pnSurvivorsA, int32_t* pnSurvivorsB, double* pfFactor,
-                              double* pfInverseFactor, bool* pbAWins);
+                              int32_t* pnSurvivorsA, int32_t* pnSurvivorsB, double* pfFactor, double* pfInverseFactor,
+                              bool* pbAWins);
 
 // The strength factor that the losses of a fought battle imply: 1 when nobody lost men, 5 when only
 // side B lost, 0.2 when only side A lost, else the ratio of the losses in squares, kept in 0.2..5.

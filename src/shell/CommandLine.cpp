@@ -19,7 +19,10 @@ constexpr const char* OPTION_HOST = "-host";
 constexpr const char* OPTION_JOIN = "-join";
 constexpr const char* OPTION_NAME = "-playersName";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The text after the first quote that follows "-playersName", up to the next quote or the end of
 // the line, cut to the field's length; empty without the option or the quote.

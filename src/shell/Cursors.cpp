@@ -33,7 +33,10 @@ constexpr int32_t LOAD_ORDER[NUM_CURSOR_STYLES] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 9
 
 HCURSOR s_ahCursors[NUM_CURSOR_STYLES] = {};
 
-bool HasOwnCursors() { return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0; }
+bool HasOwnCursors()
+{
+    return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+}
 
 // The cursor file's path from the edition's own table.
 const char* CursorFileName(int32_t nFileId)

@@ -37,7 +37,10 @@ CDDMode::~CDDMode()
     m_pInterModeData = nullptr;
 }
 
-CRenderer* CDDMode::GetMovieRenderer() { return g_pRenderer; }
+CRenderer* CDDMode::GetMovieRenderer()
+{
+    return g_pRenderer;
+}
 
 CDDInterModeData* CDDMode::TakeInterModeData()
 {
@@ -46,7 +49,10 @@ CDDInterModeData* CDDMode::TakeInterModeData()
     return pRecord;
 }
 
-HRESULT CDDMode::HandleDirectPlayMessage(DWORD, void*, DPNID) { return 0; }
+HRESULT CDDMode::HandleDirectPlayMessage(DWORD, void*, DPNID)
+{
+    return 0;
+}
 
 void CDDMode::PrepareScene()
 {
@@ -116,7 +122,10 @@ LRESULT CDDMode::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, 
     return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
 }
 
-int32_t CDDMode::HandleDialogClosing(CDDDialog*) { return 0; }
+int32_t CDDMode::HandleDialogClosing(CDDDialog*)
+{
+    return 0;
+}
 
 int32_t CDDMode::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
@@ -340,7 +349,10 @@ int32_t CDDMode::GetImageId(const char* pName)
     return nId;
 }
 
-const char* CDDMode::GetModeName() const { return GetModeName(m_nModeType); }
+const char* CDDMode::GetModeName() const
+{
+    return GetModeName(m_nModeType);
+}
 
 const char* CDDMode::GetModeName(int32_t nMode)
 {

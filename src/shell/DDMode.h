@@ -102,8 +102,7 @@ public:
     void FreeHostList();
     HRESULT SearchForHosts(const SGuid& guidApplication, const WCHAR* pwszHostIPAddr, DWORD dwPort);
     // The hosts found so far, newest first, under the host-list lock.
-    template <class F>
-    void ForEachHost(F visit)
+    template <class F> void ForEachHost(F visit)
     {
         std::lock_guard<std::mutex> lock(m_hostListLock);
         for (const SEnumeratedHost& host : m_HostList)

@@ -13,8 +13,8 @@ HRESULT CDDMode::HandleNetworkMessage(void*, DWORD dwMessageId, void* pMessage)
     if (dwMessageId == DPN_MSGID_ENUM_HOSTS_QUERY)
     {
         // Only the lobby that still takes a player can be found.
-        bool bAnswer = g_pCurrentMode && g_pCurrentMode->m_nModeType == MODE_MULTISETUP &&
-                       g_pCurrentMode->CanAcceptPlayer();
+        bool bAnswer =
+            g_pCurrentMode && g_pCurrentMode->m_nModeType == MODE_MULTISETUP && g_pCurrentMode->CanAcceptPlayer();
         return bAnswer ? DPN_OK : E_FAIL;
     }
     if (dwMessageId == DPN_MSGID_ENUM_HOSTS_RESPONSE)

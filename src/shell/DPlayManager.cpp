@@ -6,8 +6,8 @@
 #include <chrono>
 
 // A fixed identifier of this game.
-const SGuid g_guidApplication = {{0x5C, 0x1A, 0x6E, 0x21, 0x93, 0x0B, 0x4F, 0x7D, 0xA2, 0x48, 0xC1, 0x35, 0x9E, 0x60,
-                                  0xD7, 0x14}};
+const SGuid g_guidApplication = {
+    {0x5C, 0x1A, 0x6E, 0x21, 0x93, 0x0B, 0x4F, 0x7D, 0xA2, 0x48, 0xC1, 0x35, 0x9E, 0x60, 0xD7, 0x14}};
 
 CDPlayManager* g_pDPlayManager = nullptr;
 
@@ -23,37 +23,65 @@ const char* DPLAY_GetErrorName(HRESULT hr)
 {
     switch (hr)
     {
-    case DPNERR_GENERIC: return "DPNERR_GENERIC";
-    case DPNERR_INVALIDPARAM: return "DPNERR_INVALIDPARAM";
-    case DPNERR_OUTOFMEMORY: return "DPNERR_OUTOFMEMORY";
-    case DPNERR_BUFFERTOOSMALL: return "DPNERR_BUFFERTOOSMALL";
-    case DPNERR_ADDRESSING: return "DPNERR_ADDRESSING";
-    case DPNERR_ALREADYCONNECTED: return "DPNERR_ALREADYCONNECTED";
-    case DPNERR_ALREADYINITIALIZED: return "DPNERR_ALREADYINITIALIZED";
-    case DPNERR_CONNECTIONLOST: return "DPNERR_CONNECTIONLOST";
-    case DPNERR_HOSTREJECTEDCONNECTION: return "DPNERR_HOSTREJECTEDCONNECTION";
-    case DPNERR_HOSTTERMINATEDSESSION: return "DPNERR_HOSTTERMINATEDSESSION";
-    case DPNERR_INVALIDAPPLICATION: return "DPNERR_INVALIDAPPLICATION";
-    case DPNERR_INVALIDHANDLE: return "DPNERR_INVALIDHANDLE";
-    case DPNERR_INVALIDHOSTADDRESS: return "DPNERR_INVALIDHOSTADDRESS";
-    case DPNERR_INVALIDPLAYER: return "DPNERR_INVALIDPLAYER";
-    case DPNERR_NOCONNECTION: return "DPNERR_NOCONNECTION";
-    case DPNERR_NORESPONSE: return "DPNERR_NORESPONSE";
-    case DPNERR_NOTHOST: return "DPNERR_NOTHOST";
-    case DPNERR_SENDTOOLARGE: return "DPNERR_SENDTOOLARGE";
-    case DPNERR_SESSIONFULL: return "DPNERR_SESSIONFULL";
-    case DPNERR_TIMEDOUT: return "DPNERR_TIMEDOUT";
-    case DPNERR_UNINITIALIZED: return "DPNERR_UNINITIALIZED";
-    case DPNERR_USERCANCEL: return "DPNERR_USERCANCEL";
-    case DPNERR_CONNECTING: return "DPNERR_CONNECTING";
-    case DPNERR_HOSTING: return "DPNERR_HOSTING";
-    default: return "?????";
+    case DPNERR_GENERIC:
+        return "DPNERR_GENERIC";
+    case DPNERR_INVALIDPARAM:
+        return "DPNERR_INVALIDPARAM";
+    case DPNERR_OUTOFMEMORY:
+        return "DPNERR_OUTOFMEMORY";
+    case DPNERR_BUFFERTOOSMALL:
+        return "DPNERR_BUFFERTOOSMALL";
+    case DPNERR_ADDRESSING:
+        return "DPNERR_ADDRESSING";
+    case DPNERR_ALREADYCONNECTED:
+        return "DPNERR_ALREADYCONNECTED";
+    case DPNERR_ALREADYINITIALIZED:
+        return "DPNERR_ALREADYINITIALIZED";
+    case DPNERR_CONNECTIONLOST:
+        return "DPNERR_CONNECTIONLOST";
+    case DPNERR_HOSTREJECTEDCONNECTION:
+        return "DPNERR_HOSTREJECTEDCONNECTION";
+    case DPNERR_HOSTTERMINATEDSESSION:
+        return "DPNERR_HOSTTERMINATEDSESSION";
+    case DPNERR_INVALIDAPPLICATION:
+        return "DPNERR_INVALIDAPPLICATION";
+    case DPNERR_INVALIDHANDLE:
+        return "DPNERR_INVALIDHANDLE";
+    case DPNERR_INVALIDHOSTADDRESS:
+        return "DPNERR_INVALIDHOSTADDRESS";
+    case DPNERR_INVALIDPLAYER:
+        return "DPNERR_INVALIDPLAYER";
+    case DPNERR_NOCONNECTION:
+        return "DPNERR_NOCONNECTION";
+    case DPNERR_NORESPONSE:
+        return "DPNERR_NORESPONSE";
+    case DPNERR_NOTHOST:
+        return "DPNERR_NOTHOST";
+    case DPNERR_SENDTOOLARGE:
+        return "DPNERR_SENDTOOLARGE";
+    case DPNERR_SESSIONFULL:
+        return "DPNERR_SESSIONFULL";
+    case DPNERR_TIMEDOUT:
+        return "DPNERR_TIMEDOUT";
+    case DPNERR_UNINITIALIZED:
+        return "DPNERR_UNINITIALIZED";
+    case DPNERR_USERCANCEL:
+        return "DPNERR_USERCANCEL";
+    case DPNERR_CONNECTING:
+        return "DPNERR_CONNECTING";
+    case DPNERR_HOSTING:
+        return "DPNERR_HOSTING";
+    default:
+        return "?????";
     }
 }
 
 CDPlayManager::CDPlayManager() = default;
 
-CDPlayManager::~CDPlayManager() { ReleaseObjects(); }
+CDPlayManager::~CDPlayManager()
+{
+    ReleaseObjects();
+}
 
 HRESULT CDPlayManager::InitDirectPlay(PFNDPNMESSAGEHANDLER pCallback)
 {
@@ -61,8 +89,7 @@ HRESULT CDPlayManager::InitDirectPlay(PFNDPNMESSAGEHANDLER pCallback)
     m_pCallback = pCallback;
     m_pPeer = std::make_unique<CPeerSession>();
     // What the session drops or closes, and why, is written where the manager's own drops are.
-    m_pPeer->SetLogHandler([](const std::string& text)
-                           { LOG_Message(100, "Peer session: %s\n", text.c_str()); });
+    m_pPeer->SetLogHandler([](const std::string& text) { LOG_Message(100, "Peer session: %s\n", text.c_str()); });
     HRESULT hr = m_pPeer->Initialize(this, &CDPlayManager::MessageGate);
     if (FAILED(hr))
     {
@@ -71,7 +98,8 @@ HRESULT CDPlayManager::InitDirectPlay(PFNDPNMESSAGEHANDLER pCallback)
     }
     if (!IsServiceProviderValid())
     {
-        LOG_Message(75, "CDPlayManager:InitDirectPlay(), IsServiceProviderValid- Failed validating CLSID_DP8SP_TCPIP\n");
+        LOG_Message(75,
+                    "CDPlayManager:InitDirectPlay(), IsServiceProviderValid- Failed validating CLSID_DP8SP_TCPIP\n");
         return E_FAIL;
     }
     hr = CreateDeviceAddress();
@@ -234,8 +262,8 @@ bool CDPlayManager::WaitForConnectEvent(DWORD dwMilliseconds)
         auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return false;
-        m_connectEvent.wait_for(lock, std::min<std::chrono::steady_clock::duration>(deadline - now,
-                                                                                    std::chrono::milliseconds(5)));
+        m_connectEvent.wait_for(
+            lock, std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(5)));
     }
 }
 
@@ -320,7 +348,10 @@ void CDPlayManager::Close()
     m_bComStarted = false;
 }
 
-DWORD CDPlayManager::DispatchMessages() { return m_pPeer ? m_pPeer->DispatchMessages() : 0; }
+DWORD CDPlayManager::DispatchMessages()
+{
+    return m_pPeer ? m_pPeer->DispatchMessages() : 0;
+}
 
 DWORD CDPlayManager::GetDroppedMessageCount() const
 {
@@ -382,7 +413,10 @@ HRESULT CDPlayManager::HandleMessage(DWORD dwMessageId, void* pMsg)
 
 // ---- the program's glue ----
 
-void GAME_SetDPlayModeHandler(DPlayModeHandler pHandler) { g_pModeHandler = pHandler; }
+void GAME_SetDPlayModeHandler(DPlayModeHandler pHandler)
+{
+    g_pModeHandler = pHandler;
+}
 
 HRESULT GAME_InitDirectPlay()
 {
@@ -427,6 +461,12 @@ HRESULT DPLAY_SendAck(CDPlayManager* pManager, DPNID dpnid, BYTE nType)
     return pManager->SendDirectPlayMessageToThisPlayer(dpnid, ack, 2, nullptr, false);
 }
 
-HRESULT GAME_SendDPlayAck(DPNID dpnid, BYTE nType) { return DPLAY_SendAck(g_pDPlayManager, dpnid, nType); }
+HRESULT GAME_SendDPlayAck(DPNID dpnid, BYTE nType)
+{
+    return DPLAY_SendAck(g_pDPlayManager, dpnid, nType);
+}
 
-DWORD GAME_DispatchDPlayMessages() { return g_pDPlayManager ? g_pDPlayManager->DispatchMessages() : 0; }
+DWORD GAME_DispatchDPlayMessages()
+{
+    return g_pDPlayManager ? g_pDPlayManager->DispatchMessages() : 0;
+}

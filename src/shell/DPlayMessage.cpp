@@ -4,7 +4,10 @@
 
 namespace
 {
-bool IsKnownType(BYTE nType) { return nType <= DPMSG_CHAT || nType == DPMSG_RESERVED || nType == DPMSG_STOPARMY; }
+bool IsKnownType(BYTE nType)
+{
+    return nType <= DPMSG_CHAT || nType == DPMSG_RESERVED || nType == DPMSG_STOPARMY;
+}
 
 bool IsChatSize(DWORD nSize)
 {

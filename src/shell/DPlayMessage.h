@@ -47,8 +47,7 @@ bool DPLAY_CheckMessage(const BYTE* pData, DWORD nSize);
 // The type byte followed by the payload.
 std::vector<BYTE> DPLAY_BuildMessage(BYTE nType, const void* pPayload, DWORD nPayloadSize);
 // The type byte followed by the record's packed bytes.
-template <class TRecord>
-std::vector<BYTE> DPLAY_BuildRecordMessage(BYTE nType, TRecord& record)
+template <class TRecord> std::vector<BYTE> DPLAY_BuildRecordMessage(BYTE nType, TRecord& record)
 {
     CFileStream stream;
     stream.OpenMemoryForWrite();

@@ -25,7 +25,10 @@ const char* Formatted(std::string& buffer, const char* pFormat, const char* pA, 
 }
 } // namespace
 
-const char* GAME_GetEditionDir() { return EDITION_GetRootFolder(GAME_GetEdition()); }
+const char* GAME_GetEditionDir()
+{
+    return EDITION_GetRootFolder(GAME_GetEdition());
+}
 
 const char* GAME_GetEditionPath(const char* pRelative)
 {
@@ -36,8 +39,8 @@ const char* GAME_GetEditionPath(const char* pRelative)
 const char* GAME_GetTerrainDir()
 {
     // Indexed by the edition; fixed texts, so that the result stays valid.
-    static const char* const TERRAIN_DIRS[NUM_EDITIONS] = {
-        "Cirn\\terrain\\", "Bexa\\terrain\\", "Dolv\\terrain\\", "Yarv\\terrain\\", "terrain\\"};
+    static const char* const TERRAIN_DIRS[NUM_EDITIONS] = {"Cirn\\terrain\\", "Bexa\\terrain\\", "Dolv\\terrain\\",
+                                                           "Yarv\\terrain\\", "terrain\\"};
     return TERRAIN_DIRS[GAME_GetEdition()];
 }
 
@@ -86,9 +89,8 @@ const char* GAME_GetBattleTerrainName(int32_t nIndex)
         int32_t nNumberOfFirst;
     };
     // Castle maps C2 to C30, then the open-field families; anything else is the first castle map.
-    static const SRange s_ranges[] = {{2, 30, "C", 2},  {51, 64, "F", 1}, {70, 72, "H", 1},
-                                      {73, 75, "M", 1}, {77, 77, "R", 1}, {81, 83, "S", 1},
-                                      {91, 93, "G", 1}};
+    static const SRange s_ranges[] = {{2, 30, "C", 2},  {51, 64, "F", 1}, {70, 72, "H", 1}, {73, 75, "M", 1},
+                                      {77, 77, "R", 1}, {81, 83, "S", 1}, {91, 93, "G", 1}};
     std::string suffix = "C1";
     if (nIndex == 76)
         suffix = "Desert1";
@@ -105,11 +107,11 @@ const char* GAME_GetBattleTerrainName(int32_t nIndex)
 const char* GAME_GetPersonBackgroundTextKey(int32_t nKind)
 {
     static const char* const s_keys[] = {
-        "LOCALTEXT_Jusk_BACKGROUND_NOBLE",    "LOCALTEXT_Jusk_BACKGROUND_GOVERNMENT_OFFICIAL",
-        "LOCALTEXT_Jusk_BACKGROUND_MINISTER", "LOCALTEXT_Jusk_BACKGROUND_SAMURAI",
-        "LOCALTEXT_Jusk_BACKGROUND_PEASANT",  "LOCALTEXT_Jusk_BACKGROUND_MONK",
-        "LOCALTEXT_Jusk_BACKGROUND_GUARDIAN", "LOCALTEXT_Jusk_BACKGROUND_NINJA",
-        "LOCALTEXT_Jusk_BACKGROUND_MERCHANT", "LOCALTEXT_Jusk_BACKGROUND_MASTER_SWORDSMAN",
+        "LOCALTEXT_Jusk_BACKGROUND_NOBLE",      "LOCALTEXT_Jusk_BACKGROUND_GOVERNMENT_OFFICIAL",
+        "LOCALTEXT_Jusk_BACKGROUND_MINISTER",   "LOCALTEXT_Jusk_BACKGROUND_SAMURAI",
+        "LOCALTEXT_Jusk_BACKGROUND_PEASANT",    "LOCALTEXT_Jusk_BACKGROUND_MONK",
+        "LOCALTEXT_Jusk_BACKGROUND_GUARDIAN",   "LOCALTEXT_Jusk_BACKGROUND_NINJA",
+        "LOCALTEXT_Jusk_BACKGROUND_MERCHANT",   "LOCALTEXT_Jusk_BACKGROUND_MASTER_SWORDSMAN",
         "LOCALTEXT_Jusk_BACKGROUND_MAGISTRATE", "LOCALTEXT_Jusk_BACKGROUND_PIRATE"};
     return nKind >= 0 && nKind < 12 ? s_keys[nKind] : nullptr;
 }
@@ -118,18 +120,30 @@ int32_t GAME_GetPersonTypeIndex(int32_t nTypeBit)
 {
     switch (nTypeBit)
     {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    case 32: return 5;
-    case 64: return 6;
-    case 256: return 7;
-    case 512: return 8;
-    case 1024: return 9;
-    case 0x4000: return 13;
-    default: return 14;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 4:
+        return 2;
+    case 8:
+        return 3;
+    case 16:
+        return 4;
+    case 32:
+        return 5;
+    case 64:
+        return 6;
+    case 256:
+        return 7;
+    case 512:
+        return 8;
+    case 1024:
+        return 9;
+    case 0x4000:
+        return 13;
+    default:
+        return 14;
     }
 }
 
@@ -163,10 +177,14 @@ int32_t GAME_GetSetupChoiceTextId(int32_t nValue)
 {
     switch (nValue)
     {
-    case 1: return 3212;
-    case 2: return 3214;
-    case 3: return 3213;
-    default: return -1;
+    case 1:
+        return 3212;
+    case 2:
+        return 3214;
+    case 3:
+        return 3213;
+    default:
+        return -1;
     }
 }
 

@@ -12,14 +12,30 @@ CTextBlock* GAME_GetPalaceRankTitle(int32_t nRank)
     std::string part;
     switch (nRank)
     {
-    case 0: part = "EMPEROR"; break;
-    case 1: part = "PRIME_MINISTER"; break;
-    case 3: part = "BROSK_VICEROY_TEMP"; break;
-    case 4: part = "DROVASK_VICEROY_TEMP"; break;
-    case 5: part = "CHIEF_MINISTER_TEMP"; break;
-    case 32: part = "GOVERNOR"; break;
-    case 42: part = "SAMURAI_TEMP"; break;
-    case 47: part = "PEASANT"; break;
+    case 0:
+        part = "EMPEROR";
+        break;
+    case 1:
+        part = "PRIME_MINISTER";
+        break;
+    case 3:
+        part = "BROSK_VICEROY_TEMP";
+        break;
+    case 4:
+        part = "DROVASK_VICEROY_TEMP";
+        break;
+    case 5:
+        part = "CHIEF_MINISTER_TEMP";
+        break;
+    case 32:
+        part = "GOVERNOR";
+        break;
+    case 42:
+        part = "SAMURAI_TEMP";
+        break;
+    case 47:
+        part = "PEASANT";
+        break;
     default:
     {
         char number[8] = {};

@@ -32,7 +32,7 @@ enum ERangeKind
     RANGE_COLOUR,      // a "%s" pattern with the colour word of index id - first
     RANGE_UNIT_BLOCKS, // blocks of nParam ids per unit kind, then one empty entry
     RANGE_EMPTY,
-    RANGE_SHADOW,      // base id = id - nParam; the base path's extension replaced by pText
+    RANGE_SHADOW, // base id = id - nParam; the base path's extension replaced by pText
 };
 
 // Row flags; they change the paths of the edition tables only.
@@ -93,8 +93,8 @@ constexpr SFileRange Colour(int nFirst, int nLast, unsigned nTables, const char*
 constexpr SFileRange UnitBlocks(int nFirst, int nLast, unsigned nTables, const char* pFolder, const char* pKinds,
                                 int nBlockIds, unsigned nFlags = 0, int nColourBlock = -1)
 {
-    return {nFirst, nLast, nTables, RANGE_UNIT_BLOCKS, pFolder, pKinds, "Generic.bmp", nBlockIds, nFlags, nullptr,
-            nColourBlock};
+    return {nFirst,        nLast,     nTables, RANGE_UNIT_BLOCKS, pFolder,     pKinds,
+            "Generic.bmp", nBlockIds, nFlags,  nullptr,           nColourBlock};
 }
 
 constexpr SFileRange Empty(int nFirst, int nLast, unsigned nTables)
@@ -170,8 +170,7 @@ constexpr SFileRange FILE_RANGES[] = {
     Names(2331, 2332, T_JBCD, R"(images\wrld\CampaignLong\)", "wrld_icon_MiniMap|wrld_icon_InfluenceArea", ".bmp"),
     Names(2333, 2335, T_JBCD, R"(data\wrld\CampaignLong\wrld_data_BigLand)",
           "Pathmap15|Highwaymap15Land|Highwaymap15Sea", ".bmp"),
-    Names(2336, 2337, T_JBCD, R"(data\wrld\CampaignLong\wrld_data_PrecomputedHighwayMapVertices)", "Land|Sea",
-          ".tbl"),
+    Names(2336, 2337, T_JBCD, R"(data\wrld\CampaignLong\wrld_data_PrecomputedHighwayMapVertices)", "Land|Sea", ".tbl"),
     Names(2338, 2339, T_JBCD, R"(data\wrld\CampaignLong\wrld_data_PrecomputedHighwayMap)", "Land|Sea", ".gph"),
     Fixed(2340, T_J, R"(data\wrld\CampaignLong\wrld_data_MountainWaypoints.lst)"),
     Numbered(2341, 2841, T_JBCD, R"(data\wrld\CampaignLong\wrld_data_MoveCostTable%d.tbl)", 0, RF_EDITION_DIR),
@@ -207,8 +206,8 @@ constexpr SFileRange FILE_RANGES[] = {
     Names(103, 107, T_J, R"(images\multiconnect\multiconnect_)",
           "bkgnd|profile_box|games_box|game_setup_box|game_description_box", ".bmp"),
     Numbered(108, 117, T_J, R"(images\multiconnect\multiconnect_civ%d_logo.bmp)", 1),
-    Names(118, 120, T_J, R"(images\multiconnect\multiconnect_btn_profile_)",
-          "edit_army|sel_profile|create_profile", ".bmp"),
+    Names(118, 120, T_J, R"(images\multiconnect\multiconnect_btn_profile_)", "edit_army|sel_profile|create_profile",
+          ".bmp"),
     Names(121, 122, T_J, R"(images\cmn\)", "cmn_btn_small_rectangle", ".bmp"),
     Names(123, 130, T_ALL, R"(images\afbt\units\afbt_icon_unit_type_)",
           "LInfantry|HInfantry|Cavalry|Archer_Cavalry|Archer|Chariot|Elephant|Catapult", ".bmp"),
@@ -338,8 +337,7 @@ constexpr SFileRange FILE_RANGES[] = {
     FixedRun(10112, 10118, T_JBCD, R"(images\wrld\dlgEventWithOptions_bkgn_Choice%02d.BMP)", 29),
     Names(10119, 10120, T_JBCD, R"(images\wrld\dlgAllianceResult_bkgnd_)", "Accepted|Refused", ".bmp"),
     Fixed(10121, T_JBCD, R"(images\wrld\wrld_dlg_bkgnd_SpecailItemFromMerchant.bmp)"),
-    FixedRun(10154, 10169, T_BB2CD, R"(images\wrld\event\dlgEventWithOptions_bkgnd_Choice%02d.bmp)", 1,
-             RF_WRLD2),
+    FixedRun(10154, 10169, T_BB2CD, R"(images\wrld\event\dlgEventWithOptions_bkgnd_Choice%02d.bmp)", 1, RF_WRLD2),
     FixedRun(10170, 10186, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dYes.bmp)", 1, RF_WRLD2),
     FixedRun(10187, 10203, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Outcome%02dNo.bmp)", 1, RF_WRLD2),
     FixedRun(10204, 10238, T_BB2CD, R"(images\wrld\event\dlgEvent_bkgnd_Result%02d.bmp)", 1, RF_WRLD2),
@@ -395,8 +393,8 @@ constexpr SFileRange FILE_RANGES[] = {
                "HeavyInfantry|LightInfantry|Archer|Cavalry|Captain|General|Marshall", 19),
     UnitBlocks(8990, 9142, T_J, R"(images\bttl\unit sets\WESSVARO\bttl_anim_Wessvaro)",
                "HeavyInfantry|LightInfantry|Riflemanr|Archer|Cavalry|Captain|General|Marshall", 19),
-    UnitBlocks(9143, 9200, T_J, R"(images\bttl\unit sets\Ostragund\bttl_anim_Ostragund)", "HeavyInfantry|Archer|Cavalry",
-               19),
+    UnitBlocks(9143, 9200, T_J, R"(images\bttl\unit sets\Ostragund\bttl_anim_Ostragund)",
+               "HeavyInfantry|Archer|Cavalry", 19),
     UnitBlocks(9201, 9315, T_J, R"(images\bttl\unit sets\Vorsk\bttl_anim_Vorsk)",
                "HeavyInfantry|LightInfantry|Archer|Cavalry|General|Marshall", 19),
     // The clan sets: one id per kind; the default table spells their set words in capitals.
@@ -547,7 +545,10 @@ constexpr const char* WRLD_FOLDER = R"(images\wrld\)";
 constexpr const char* WRLD2_FOLDER = R"(images\wrld2\)";
 
 // The root folder of the edition flags in force.
-const char* EditionDirInForce() { return EDITION_GetRootFolder(GAME_GetEdition()); }
+const char* EditionDirInForce()
+{
+    return EDITION_GetRootFolder(GAME_GetEdition());
+}
 
 // Joins texts into a buffer of nOutSize bytes, cutting what does not fit (no path comes near it).
 void JoinTexts(char* pOut, size_t nOutSize, std::initializer_list<const char*> parts)
@@ -704,8 +705,8 @@ bool OverlapsLaterRow(size_t nRow, std::string& problem)
         const SFileRange& b = FILE_RANGES[j];
         if ((a.nTables & b.nTables) && a.nFirst <= b.nLast && b.nFirst <= a.nLast)
         {
-            problem = "rows of one table overlap at ids " + std::to_string(a.nFirst) + " and " +
-                      std::to_string(b.nFirst);
+            problem =
+                "rows of one table overlap at ids " + std::to_string(a.nFirst) + " and " + std::to_string(b.nFirst);
             return true;
         }
     }

@@ -10,8 +10,8 @@ enum ECatalogueTable
 {
     CATALOGUE_DEFAULT, // no edition flag (the Jusk edition): no root folder
     CATALOGUE_YARV,
-    CATALOGUE_BEXA,    // the first Bexa sub-table
-    CATALOGUE_BEXA2,   // the second Bexa sub-table: the second world map's pictures
+    CATALOGUE_BEXA,  // the first Bexa sub-table
+    CATALOGUE_BEXA2, // the second Bexa sub-table: the second world map's pictures
     CATALOGUE_CIRN,
     CATALOGUE_DOLV,
     NUM_CATALOGUE_TABLES,

@@ -46,7 +46,10 @@ BYTE g_bProfiling = 0;
 
 namespace
 {
-CRenderer* MakeOpenGLRenderer(bool) { return new CGLRenderer; }
+CRenderer* MakeOpenGLRenderer(bool)
+{
+    return new CGLRenderer;
+}
 
 RendererMaker s_pRendererMaker = MakeOpenGLRenderer;
 
@@ -79,11 +82,10 @@ void InitCursors()
 // No window or display could be made: the player is told, and the program ends with a failure.
 int32_t NoDisplayExit()
 {
-    PLAT_MessageBox(
-        nullptr,
-        "The game could not open its window and display. The log \"result.txt\" in the game folder "
-        "says why.",
-        GAME_GetWindowTitle(), MB_OK | MB_ICONERROR);
+    PLAT_MessageBox(nullptr,
+                    "The game could not open its window and display. The log \"result.txt\" in the game folder "
+                    "says why.",
+                    GAME_GetWindowTitle(), MB_OK | MB_ICONERROR);
     return GAME_EXIT_NO_DISPLAY;
 }
 
@@ -162,7 +164,10 @@ int32_t RunMainLoop(HACCEL hAccel)
 }
 } // namespace
 
-void GAME_SetRendererMaker(RendererMaker pMaker) { s_pRendererMaker = pMaker ? pMaker : MakeOpenGLRenderer; }
+void GAME_SetRendererMaker(RendererMaker pMaker)
+{
+    s_pRendererMaker = pMaker ? pMaker : MakeOpenGLRenderer;
+}
 
 const char* GAME_GetWindowTitle()
 {
@@ -194,8 +199,7 @@ int32_t GAME_CreateRenderer(bool bUseOpenGL, HINSTANCE hInstance, int32_t nCmdSh
     // to go on.
     if (FAILED(g_pRenderer->CreateAppWindow(hInstance, nCmdShow, GAME_WndProc, pTitle, true)))
     {
-        LOG_Message(200, "The game window could not be made (%s). \nExiting program.\n",
-                    PLAT_GetVideoError());
+        LOG_Message(200, "The game window could not be made (%s). \nExiting program.\n", PLAT_GetVideoError());
         delete g_pRenderer;
         g_pRenderer = nullptr;
     }

@@ -16,14 +16,14 @@ class CSoundX;
 struct SDisplayModeSize;
 
 // Program-wide state; each owner creates and deletes its object.
-extern CDDMode* g_pCurrentMode;       // null between two screens and when none could be built
-extern int32_t g_nCurrentModeType;    // number of the current screen
-extern CRenderer* g_pRenderer;        // owns the main window
-extern CSoundX* g_pSoundManager;      // the sound manager
-extern BYTE g_bUseOpenGL;             // 1: the OpenGL renderer (never changed)
-extern int32_t g_bAppActive;          // 0 while the window is minimised or hidden
-extern DWORD g_dwLastLoopTime;        // SYS_GetTime at the end of the previous loop pass
-extern DWORD g_dwLastActionTime;      // g_dwLastLoopTime when GAME_Action last worked
+extern CDDMode* g_pCurrentMode;    // null between two screens and when none could be built
+extern int32_t g_nCurrentModeType; // number of the current screen
+extern CRenderer* g_pRenderer;     // owns the main window
+extern CSoundX* g_pSoundManager;   // the sound manager
+extern BYTE g_bUseOpenGL;          // 1: the OpenGL renderer (never changed)
+extern int32_t g_bAppActive;       // 0 while the window is minimised or hidden
+extern DWORD g_dwLastLoopTime;     // SYS_GetTime at the end of the previous loop pass
+extern DWORD g_dwLastActionTime;   // g_dwLastLoopTime when GAME_Action last worked
 extern SDisplayModeSize** g_ppDisplayModes;
 extern int32_t g_nNumDisplayModes;
 extern int32_t g_nDisplayModeIndex;

@@ -9,10 +9,10 @@
 #include "shell/GameFlags.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/MovieWindow.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "shell/TextStartup.h"
-#include "shell/MovieWindow.h"
 #include "ui/FontManager.h"
 #include "ui/MyImage.h"
 #include "ui/Renderer.h"
@@ -66,8 +66,8 @@ void DrawMovieFrame()
     for (int32_t y = nTop; y < nBottom; ++y)
     {
         const BYTE* pSource = pFrame + (static_cast<size_t>(y) * MOVIE_FRAME_WIDTH + nLeft) * 4;
-        BYTE* pDest = pBuffer->GetPixels() + static_cast<size_t>(y) * pBuffer->GetPitch() +
-                      static_cast<size_t>(nLeft) * nBytes;
+        BYTE* pDest =
+            pBuffer->GetPixels() + static_cast<size_t>(y) * pBuffer->GetPitch() + static_cast<size_t>(nLeft) * nBytes;
         for (int32_t x = nLeft; x < nRight; ++x, pSource += 4, pDest += nBytes)
             memcpy(pDest, pSource, static_cast<size_t>(nBytes));
     }
@@ -202,16 +202,19 @@ void GAME_Release()
     GAME_FreeLocalText();
     if (g_pSoundManager)
         g_pSoundManager->SetOptions(nullptr); // the sound outlives the record it played by
-    delete g_pOptionsInfo; // the options are not written at exit
+    delete g_pOptionsInfo;                    // the options are not written at exit
     g_pOptionsInfo = nullptr;
 }
 
 CSize2i GAME_GetScreenSize()
 {
-    if (g_pCurrentMode && g_pCurrentMode->m_nModeType == MODE_BTTL3D && g_ppDisplayModes &&
-        g_nDisplayModeIndex >= 0 && g_nDisplayModeIndex < g_nNumDisplayModes)
+    if (g_pCurrentMode && g_pCurrentMode->m_nModeType == MODE_BTTL3D && g_ppDisplayModes && g_nDisplayModeIndex >= 0 &&
+        g_nDisplayModeIndex < g_nNumDisplayModes)
         return CSize2i(g_ppDisplayModes[g_nDisplayModeIndex]->nWidth, g_ppDisplayModes[g_nDisplayModeIndex]->nHeight);
     return CSize2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
 }
 
-CScene* GAME_GetCurrentScene() { return g_pCurrentMode ? g_pCurrentMode->m_pScene : nullptr; }
+CScene* GAME_GetCurrentScene()
+{
+    return g_pCurrentMode ? g_pCurrentMode->m_pScene : nullptr;
+}

@@ -19,8 +19,7 @@ class CDDMode;
 using ModeBuilder = CDDMode* (*)(CDDInterModeData* pRecord);
 // Builds an Esc menu: its two switches, the screen's data pointer (campaign data, or the screen
 // itself for the Jusk world map), the context number and the load kind its load command uses.
-using EscMenuBuilder = CDDDialog* (*)(bool bFirst, bool bSecond, void* pData, int32_t nContext,
-                                      int32_t nLoadKind);
+using EscMenuBuilder = CDDDialog* (*)(bool bFirst, bool bSecond, void* pData, int32_t nContext, int32_t nLoadKind);
 
 // Registers (or, with null, removes) the builder of a class; the last registration counts.
 void GAME_RegisterModeClass(const char* pClassName, ModeBuilder pBuilder);

@@ -74,7 +74,10 @@ void CMovieSoundTrack::Service()
         m_pSound->ServiceStream(false);
 }
 
-bool CMovieSoundTrack::IsPlaying() const { return m_pSound && m_pSound->IsPlaying(); }
+bool CMovieSoundTrack::IsPlaying() const
+{
+    return m_pSound && m_pSound->IsPlaying();
+}
 
 LONG CMovieSoundTrack::GetPlayedMs() const
 {
@@ -87,4 +90,7 @@ LONG CMovieSoundTrack::GetPlayedMs() const
     return static_cast<LONG>(std::min<uint64_t>(nMs, INT32_MAX));
 }
 
-void CMovieSoundTrack::Stop() { m_pSound.reset(); }
+void CMovieSoundTrack::Stop()
+{
+    m_pSound.reset();
+}

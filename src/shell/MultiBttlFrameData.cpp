@@ -10,14 +10,17 @@ CMultiBttlFrameData::CMultiBttlFrameData(std::unique_ptr<CRecordList> pOrders) :
         m_pOrders = std::make_unique<CPackedOrderList>();
 }
 
-CMultiBttlFrameData::~CMultiBttlFrameData() { m_pOrders->Clear(true); }
+CMultiBttlFrameData::~CMultiBttlFrameData()
+{
+    m_pOrders->Clear(true);
+}
 
 bool CMultiBttlFrameData::Write(CFileStream& stream)
 {
-    return stream.WriteValue<int32_t>(1) && stream.WriteValue(m_nFrameNumber) && stream.WriteValue(m_nRandomCallCount) &&
-           m_pOrders->Write(stream) && stream.WriteValue(m_nTargetTimeBetweenFrames) &&
-           stream.WriteValue(m_nFrameProcessingTime) && stream.WriteValue(m_nFrameLength) &&
-           stream.WriteValue(m_nSentAtStep) && stream.WriteValue(m_nSpare);
+    return stream.WriteValue<int32_t>(1) && stream.WriteValue(m_nFrameNumber) &&
+           stream.WriteValue(m_nRandomCallCount) && m_pOrders->Write(stream) &&
+           stream.WriteValue(m_nTargetTimeBetweenFrames) && stream.WriteValue(m_nFrameProcessingTime) &&
+           stream.WriteValue(m_nFrameLength) && stream.WriteValue(m_nSentAtStep) && stream.WriteValue(m_nSpare);
 }
 
 bool CMultiBttlFrameData::Read(CFileStream& stream)
@@ -35,9 +38,15 @@ bool CMultiBttlFrameData::Read(CFileStream& stream)
            stream.ReadValue(m_nFrameLength) && stream.ReadValue(m_nSentAtStep) && stream.ReadValue(m_nSpare);
 }
 
-DWORD CMultiBttlFrameData::GetPackedSize() { return STREAM_GetPackedSize(*this); }
+DWORD CMultiBttlFrameData::GetPackedSize()
+{
+    return STREAM_GetPackedSize(*this);
+}
 
-void CMultiBttlFrameData::PackToBuffer(void* pBuffer, DWORD nSize) { STREAM_PackToBuffer(*this, pBuffer, nSize); }
+void CMultiBttlFrameData::PackToBuffer(void* pBuffer, DWORD nSize)
+{
+    STREAM_PackToBuffer(*this, pBuffer, nSize);
+}
 
 bool CMultiBttlFrameData::UnpackFromBuffer(const void* pBytes, DWORD nSize)
 {

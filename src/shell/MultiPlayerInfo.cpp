@@ -68,7 +68,10 @@ void CMultiPlayerInfo::SetPlayerInfo(const SDPNPlayerInfo* pInfo)
     m_dwPlayerFlags = pInfo->dwPlayerFlags;
 }
 
-CMultiPlayerInfoList::~CMultiPlayerInfoList() { Clear(m_bOwnsRecords); }
+CMultiPlayerInfoList::~CMultiPlayerInfoList()
+{
+    Clear(m_bOwnsRecords);
+}
 
 void CMultiPlayerInfoList::Clear(bool bDelete)
 {
@@ -135,9 +138,15 @@ bool CMultiPlayerInfoList::Read(CFileStream& stream)
     return true;
 }
 
-DWORD CMultiPlayerInfoList::GetPackedSize() { return STREAM_GetPackedSize(*this); }
+DWORD CMultiPlayerInfoList::GetPackedSize()
+{
+    return STREAM_GetPackedSize(*this);
+}
 
-void CMultiPlayerInfoList::PackToBuffer(void* pBuffer, DWORD nSize) { STREAM_PackToBuffer(*this, pBuffer, nSize); }
+void CMultiPlayerInfoList::PackToBuffer(void* pBuffer, DWORD nSize)
+{
+    STREAM_PackToBuffer(*this, pBuffer, nSize);
+}
 
 bool CMultiPlayerInfoList::UnpackFromBuffer(const void* pBytes, DWORD nSize)
 {

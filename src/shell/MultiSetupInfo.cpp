@@ -14,7 +14,10 @@ void MULTI_CopyText(WCHAR* pTarget, const WCHAR* pSource, size_t nMaxChars)
     pTarget[n] = 0;
 }
 
-CMultiSetupInfo::CMultiSetupInfo() { Clear(); }
+CMultiSetupInfo::CMultiSetupInfo()
+{
+    Clear();
+}
 
 CMultiSetupInfo::~CMultiSetupInfo()
 {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "foundation/IntList.h"
-#include "shell/DDInterModeData.h"
 #include "platform/DirectPlay.h"
+#include "shell/DDInterModeData.h"
 #include "shell/MultiPlayerInfo.h"
 #include "shell/MultiplayerGameInfo.h"
 

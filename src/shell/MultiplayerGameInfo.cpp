@@ -40,9 +40,15 @@ bool CMultiplayerGameInfo::Read(CFileStream& stream)
     return true;
 }
 
-DWORD CMultiplayerGameInfo::GetPackedSize() { return STREAM_GetPackedSize(*this); }
+DWORD CMultiplayerGameInfo::GetPackedSize()
+{
+    return STREAM_GetPackedSize(*this);
+}
 
-void CMultiplayerGameInfo::PackToBuffer(void* pBuffer, DWORD nSize) { STREAM_PackToBuffer(*this, pBuffer, nSize); }
+void CMultiplayerGameInfo::PackToBuffer(void* pBuffer, DWORD nSize)
+{
+    STREAM_PackToBuffer(*this, pBuffer, nSize);
+}
 
 bool CMultiplayerGameInfo::UnpackFromBuffer(const void* pBytes, DWORD nSize)
 {

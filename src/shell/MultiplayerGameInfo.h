@@ -32,8 +32,8 @@ public:
     int32_t m_nVersion = -1;
     CMyString m_mapName;
     int32_t m_nGold = 5000;
-    int32_t m_nWeather = 0; // 0..4
-    int32_t m_nOption = 0;  // 0..1
+    int32_t m_nWeather = 0;    // 0..4
+    int32_t m_nOption = 0;     // 0..1
     int32_t m_nAttackTime = 3; // 0 dawn, 1 morning, 3 afternoon
 
 private:

@@ -183,8 +183,7 @@ bool CNameLookupFile::ForEachName(ENameSection eSection, const NameVisitor& visi
             int32_t nIndex = 0;
             if (!ReadNumber(nIndex))
             {
-                LOG_Message(75, "name lookup file: no block index after the name %s\n",
-                            WithoutLineEnd(line).c_str());
+                LOG_Message(75, "name lookup file: no block index after the name %s\n", WithoutLineEnd(line).c_str());
                 return true;
             }
             if (!visit(WithoutLineEnd(line), nIndex))

@@ -3,8 +3,8 @@
 namespace
 {
 const char* const NATION_COLOR_NAMES[NUM_NATION_COLORS] = {
-    "red",   "orange", "yellow", "green_cyan", "blue",      "purple",     "pink",        "brown", "cyan",
-    "black", "white",  "green",  "army_green", "turquoise", "rusty_red",  "faded_green", "beige", "pale_blue",
+    "red",   "orange", "yellow", "green_cyan", "blue",      "purple",    "pink",        "brown", "cyan",
+    "black", "white",  "green",  "army_green", "turquoise", "rusty_red", "faded_green", "beige", "pale_blue",
 };
 } // namespace
 

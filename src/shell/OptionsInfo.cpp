@@ -35,14 +35,12 @@ bool ReadInto(CFileStream& stream, int32_t& value)
     return true;
 }
 
-template <class... TFields>
-bool ReadAll(CFileStream& stream, TFields&... fields)
+template <class... TFields> bool ReadAll(CFileStream& stream, TFields&... fields)
 {
     return (ReadInto(stream, fields) && ...);
 }
 
-template <class... TFields>
-bool WriteAll(CFileStream& stream, const TFields&... fields)
+template <class... TFields> bool WriteAll(CFileStream& stream, const TFields&... fields)
 {
     return (stream.WriteValue(fields) && ...);
 }

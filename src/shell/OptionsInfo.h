@@ -64,16 +64,16 @@ public:
     int32_t m_nStepInterval = 20;   // battle step interval in ms, 20 to 150
     int32_t m_nMusicVolume = 10000; // 10000 = full
     int32_t m_nEffectsVolume = 10000;
-    CIntList m_ShownTips;           // text ids of the advisor tips already shown
-    CIntList m_SpareList;           // never read or written
-    int32_t m_nVersion = -1;        // version of the last file read, 13 after Write
+    CIntList m_ShownTips;    // text ids of the advisor tips already shown
+    CIntList m_SpareList;    // never read or written
+    int32_t m_nVersion = -1; // version of the last file read, 13 after Write
     BYTE m_bFire = 1;
     BYTE m_bDust = 1;
     BYTE m_bPrecipitation = 1;
     int32_t m_nDisplayMode = 0;
     BYTE m_bHighDetailBaseTexture = 1;
     BYTE m_bScrollArmyToArmy = 1;
-    BYTE m_bAutoSave = 0;           // not stored: off after every start
+    BYTE m_bAutoSave = 0; // not stored: off after every start
 
 private:
     // The fields after the version word, for a known version; false where the file ended.

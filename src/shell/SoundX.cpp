@@ -47,7 +47,10 @@ double DistanceFactor(double d)
 }
 } // namespace
 
-CSoundX::CSoundX() { Reset(); }
+CSoundX::CSoundX()
+{
+    Reset();
+}
 
 CSoundX::~CSoundX()
 {
@@ -121,7 +124,10 @@ CSound* CSoundX::NewSoundFromFileId(int32_t nFileId, int32_t nId)
 
 // ---- id rules ----
 
-bool CSoundX::IsMusicId(int32_t nId) { return (nId >= 39 && nId <= 51) || (nId >= 53 && nId <= 152); }
+bool CSoundX::IsMusicId(int32_t nId)
+{
+    return (nId >= 39 && nId <= 51) || (nId >= 53 && nId <= 152);
+}
 
 bool CSoundX::IsLoopedId(int32_t nId)
 {
@@ -137,25 +143,44 @@ int32_t CSoundX::GetCounterIndex(int32_t nId)
 {
     switch (nId)
     {
-    case 11: return 0;
-    case 13: return 1;
-    case 9: return 2;
-    case 10: return 3;
-    case 12: return 4;
-    case 14: return 5;
-    case 1: return 6;
-    case 2: return 7;
-    case 3: return 8;
-    case 4: return 9;
-    case 32: return 10;
-    case 34: return 11;
-    case 33: return 12;
-    case 5: return 13;
-    case 6: return 14;
-    case 7: return 15;
-    case 8: return 16;
-    case 35: return 17;
-    case 36: return 18;
+    case 11:
+        return 0;
+    case 13:
+        return 1;
+    case 9:
+        return 2;
+    case 10:
+        return 3;
+    case 12:
+        return 4;
+    case 14:
+        return 5;
+    case 1:
+        return 6;
+    case 2:
+        return 7;
+    case 3:
+        return 8;
+    case 4:
+        return 9;
+    case 32:
+        return 10;
+    case 34:
+        return 11;
+    case 33:
+        return 12;
+    case 5:
+        return 13;
+    case 6:
+        return 14;
+    case 7:
+        return 15;
+    case 8:
+        return 16;
+    case 35:
+        return 17;
+    case 36:
+        return 18;
     default:
         LOG_Message(75, "Sound with no counter passed into sndctrid fn!\n");
         return 0;
@@ -168,17 +193,25 @@ int32_t CSoundX::GetVolumeForLevel(int32_t nLevel)
     return 8000 + 200 * n;
 }
 
-int32_t CSoundX::GetVolumeForLevel2(int32_t nLevel) { return GetVolumeForLevel(nLevel); }
+int32_t CSoundX::GetVolumeForLevel2(int32_t nLevel)
+{
+    return GetVolumeForLevel(nLevel);
+}
 
 const char* CSoundX::GetErrorName(HRESULT hr)
 {
     switch (hr)
     {
-    case E_FAIL: return "DSERR_GENERIC";
-    case E_INVALIDARG: return "DSERR_INVALIDPARAM";
-    case DSERR_CONTROLUNAVAIL: return "DSERR_CONTROLUNAVAIL";
-    case DSERR_PRIOLEVELNEEDED: return "DSERR_PRIOLEVELNEEDED";
-    default: return "UNKNOWN DS ERROR";
+    case E_FAIL:
+        return "DSERR_GENERIC";
+    case E_INVALIDARG:
+        return "DSERR_INVALIDPARAM";
+    case DSERR_CONTROLUNAVAIL:
+        return "DSERR_CONTROLUNAVAIL";
+    case DSERR_PRIOLEVELNEEDED:
+        return "DSERR_PRIOLEVELNEEDED";
+    default:
+        return "UNKNOWN DS ERROR";
     }
 }
 
@@ -344,15 +377,32 @@ bool CSoundX::RequestLoop(int32_t nId, const CPoint2i& point)
         return false;
     switch (nId)
     {
-    case 1: AddToCounterInOrder({1, 2, 3, 4}, 1); return true;
-    case 2: AddToCounterInOrder({2, 1, 4, 3}, 1); return true;
-    case 3: AddToCounterInOrder({3, 2, 1, 4}, 1); return true;
-    case 4: AddToCounterInOrder({4, 1}, 1); return true;
-    case 5: AddToCounterInOrder({5, 6, 7, 8}, 10); return true;
-    case 6: AddToCounterInOrder({6, 5, 8, 7}, 10); return true;
-    case 7: AddToCounterInOrder({7, 6}, 10); return true;
-    case 8: AddToCounterInOrder({8, 5, 6, 7}, 10); return true;
-    default: break;
+    case 1:
+        AddToCounterInOrder({1, 2, 3, 4}, 1);
+        return true;
+    case 2:
+        AddToCounterInOrder({2, 1, 4, 3}, 1);
+        return true;
+    case 3:
+        AddToCounterInOrder({3, 2, 1, 4}, 1);
+        return true;
+    case 4:
+        AddToCounterInOrder({4, 1}, 1);
+        return true;
+    case 5:
+        AddToCounterInOrder({5, 6, 7, 8}, 10);
+        return true;
+    case 6:
+        AddToCounterInOrder({6, 5, 8, 7}, 10);
+        return true;
+    case 7:
+        AddToCounterInOrder({7, 6}, 10);
+        return true;
+    case 8:
+        AddToCounterInOrder({8, 5, 6, 7}, 10);
+        return true;
+    default:
+        break;
     }
     if ((nId >= 9 && nId <= 14) || (nId >= 32 && nId <= 36))
     {
@@ -425,9 +475,18 @@ int32_t CSoundX::GetLoopPercent(int32_t nId) const
     bool a = m_abAudible[k] != 0;
     switch (nId)
     {
-    case 1: case 2: case 3: case 4: case 32: case 33: case 34:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 32:
+    case 33:
+    case 34:
         return n > 0 ? 100 : 0;
-    case 5: case 6: case 7: case 8:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
         return n > 5 ? 100 : (n > 0 && s >= 2 && a ? 95 : 0);
     case 9:
         return n > 8 ? 100 : (n > 2 || (n > 0 && s >= 2 && a) ? 95 : 0);
@@ -441,7 +500,8 @@ int32_t CSoundX::GetLoopPercent(int32_t nId) const
         return n > 100 ? 100 : n > 50 ? 96 : n >= 26 ? 92 : (n > 15 || (n > 10 && s > 1 && a)) ? 88 : 0;
     case 14:
         return n > 200 ? 100 : n > 75 ? 96 : n > 50 ? 92 : (n > 25 || (n > 18 && s > 1 && a)) ? 88 : 0;
-    case 35: case 36:
+    case 35:
+    case 36:
         return n > 0 ? 80 : 0;
     default:
         return 0;
@@ -468,7 +528,10 @@ int32_t CSoundX::GetEffectsVolume() const
     return m_pOptions ? m_pOptions->m_nEffectsVolume : SOUND_FULL_VOLUME;
 }
 
-int32_t CSoundX::GetMusicVolume() const { return m_pOptions ? m_pOptions->m_nMusicVolume : SOUND_FULL_VOLUME; }
+int32_t CSoundX::GetMusicVolume() const
+{
+    return m_pOptions ? m_pOptions->m_nMusicVolume : SOUND_FULL_VOLUME;
+}
 
 void CSoundX::SetVolumes(int32_t nEffectsVolume, int32_t nPreviousEffectsVolume, int32_t nMusicVolume)
 {

@@ -155,11 +155,21 @@ CPoint2i GAME_GetGradeIconCell(int32_t nKind, int32_t nValue)
     int32_t nColumn = 0;
     switch (nKind)
     {
-    case 0: nColumn = 2; break;
-    case 1: nColumn = 1; break;
-    case 3: nColumn = 4; break;
-    case 4: nColumn = 3; break;
-    default: nColumn = 0; break;
+    case 0:
+        nColumn = 2;
+        break;
+    case 1:
+        nColumn = 1;
+        break;
+    case 3:
+        nColumn = 4;
+        break;
+    case 4:
+        nColumn = 3;
+        break;
+    default:
+        nColumn = 0;
+        break;
     }
     return CPoint2i(nColumn, nRow);
 }

@@ -3,11 +3,11 @@
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"
+#include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
-#include "shell/EditionPaths.h"
 #include "shell/NameLookupFile.h"
 #include "ui/FontManager.h"
 #include "ui/LocalTextManager.h"
@@ -18,13 +18,37 @@
 
 namespace
 {
-const char* const FONT_STYLE_NAMES[NUM_FONT_STYLES] = {
-    "Default", "MenuUp", "MenuDown", "ExitUp", "ExitDn", "ExitTitle", "CMenuDesc", "CMenuTitle",
-    "CMenuDescSubtitle", "CMenuOKCancel", "TctcOKCancel", "WrldDefaultTitle", "BttlPanelTabLabelUp",
-    "BttlPanelTabLabelDn", "CLoadSlotNameDn", "CLoadSlotNameUp", "CLoadSlotNameGreyedOut", "OptionsSlotNameDn",
-    "OptionsSlotNameUp", "OptionsSlotNameGreyedOut", "Tooltip", "PalaceDefault", "New_FontDef", "Talk_Dialog",
-    "MultiplayChatYellow", "MultiplayChatRed", "MultiplayChatWhite", "DialogText11", "BookAntiqua_italic",
-    "CmpgnEnd", "Portrait"};
+const char* const FONT_STYLE_NAMES[NUM_FONT_STYLES] = {"Default",
+                                                       "MenuUp",
+                                                       "MenuDown",
+                                                       "ExitUp",
+                                                       "ExitDn",
+                                                       "ExitTitle",
+                                                       "CMenuDesc",
+                                                       "CMenuTitle",
+                                                       "CMenuDescSubtitle",
+                                                       "CMenuOKCancel",
+                                                       "TctcOKCancel",
+                                                       "WrldDefaultTitle",
+                                                       "BttlPanelTabLabelUp",
+                                                       "BttlPanelTabLabelDn",
+                                                       "CLoadSlotNameDn",
+                                                       "CLoadSlotNameUp",
+                                                       "CLoadSlotNameGreyedOut",
+                                                       "OptionsSlotNameDn",
+                                                       "OptionsSlotNameUp",
+                                                       "OptionsSlotNameGreyedOut",
+                                                       "Tooltip",
+                                                       "PalaceDefault",
+                                                       "New_FontDef",
+                                                       "Talk_Dialog",
+                                                       "MultiplayChatYellow",
+                                                       "MultiplayChatRed",
+                                                       "MultiplayChatWhite",
+                                                       "DialogText11",
+                                                       "BookAntiqua_italic",
+                                                       "CmpgnEnd",
+                                                       "Portrait"};
 
 const WCHAR UNKNOWN_TEXT[] = u"Unknown";
 const WCHAR EMPTY_TEXT[] = u"";
@@ -41,10 +65,12 @@ void LoadNames(ENameSection eSection, CStrToIntMap& map)
     CNameLookupFile file;
     if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP))))
         return;
-    file.ForEachName(eSection, [&map](const std::string& name, int32_t nIndex) {
-        map.Set(name.c_str(), nIndex);
-        return true;
-    });
+    file.ForEachName(eSection,
+                     [&map](const std::string& name, int32_t nIndex)
+                     {
+                         map.Set(name.c_str(), nIndex);
+                         return true;
+                     });
 }
 
 // The first entry of the section whose name matches, case ignored; false when none does or the
@@ -55,13 +81,15 @@ bool ScanForName(ENameSection eSection, const char* pName, int32_t& nIndex)
     if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP))))
         return false;
     bool bFound = false;
-    file.ForEachName(eSection, [&](const std::string& name, int32_t nEntryIndex) {
-        if (strcasecmp(name.c_str(), pName ? pName : "") != 0)
-            return true;
-        nIndex = nEntryIndex;
-        bFound = true;
-        return false;
-    });
+    file.ForEachName(eSection,
+                     [&](const std::string& name, int32_t nEntryIndex)
+                     {
+                         if (strcasecmp(name.c_str(), pName ? pName : "") != 0)
+                             return true;
+                         nIndex = nEntryIndex;
+                         bFound = true;
+                         return false;
+                     });
     return bFound;
 }
 
@@ -108,10 +136,22 @@ void GAME_LoadTextDefinitions(CStrToIntMap& map)
     GAME_ReadTextDefinitions(map, GAME_GetTextDefinitionsPath());
 }
 
-void GAME_LoadCityNames(CStrToIntMap& map) { LoadNames(NAME_SECTION_CITY, map); }
-void GAME_LoadNationNames(CStrToIntMap& map) { LoadNames(NAME_SECTION_NATION, map); }
-void GAME_LoadPersonNames(CStrToIntMap& map) { LoadNames(NAME_SECTION_PERSON, map); }
-void GAME_LoadSpecialItemNames(CStrToIntMap& map) { LoadNames(NAME_SECTION_SPECIALITEM, map); }
+void GAME_LoadCityNames(CStrToIntMap& map)
+{
+    LoadNames(NAME_SECTION_CITY, map);
+}
+void GAME_LoadNationNames(CStrToIntMap& map)
+{
+    LoadNames(NAME_SECTION_NATION, map);
+}
+void GAME_LoadPersonNames(CStrToIntMap& map)
+{
+    LoadNames(NAME_SECTION_PERSON, map);
+}
+void GAME_LoadSpecialItemNames(CStrToIntMap& map)
+{
+    LoadNames(NAME_SECTION_SPECIALITEM, map);
+}
 
 const char* GAME_GetFontStyleName(int32_t nFontID)
 {
@@ -161,8 +201,7 @@ void GAME_InitLocalText()
     const Loader loaders[4] = {GAME_LoadCityNames, GAME_LoadNationNames, GAME_LoadPersonNames,
                                GAME_LoadSpecialItemNames};
     const Installer installers[4] = {&CLocalTextManager::SetCityNameMap, &CLocalTextManager::SetNationNameMap,
-                                     &CLocalTextManager::SetPersonNameMap,
-                                     &CLocalTextManager::SetSpecialItemNameMap};
+                                     &CLocalTextManager::SetPersonNameMap, &CLocalTextManager::SetSpecialItemNameMap};
     for (int i = 0; i < 4; ++i)
     {
         // A map installed by an earlier start-up stays alive until the process ends.

@@ -18,7 +18,10 @@ constexpr DWORD DATA_ID = FourCC('d', 'a', 't', 'a');
 
 CWavReader::CWavReader() = default;
 
-CWavReader::~CWavReader() { Close(); }
+CWavReader::~CWavReader()
+{
+    Close();
+}
 
 HRESULT CWavReader::Open(const char* pFileName)
 {

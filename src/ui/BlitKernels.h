@@ -15,7 +15,7 @@ struct SContext
     const DWORD* pPalette = nullptr; // never null while blitting (a zero palette stands in)
     BYTE aKey[3] = {0, 0, 0};        // the colour key's raw bytes 0, 1, 2
     bool bKeyEnabled = false;
-    DWORD nOpacity = 255;            // styles 8 and 9: the opacity as a byte
+    DWORD nOpacity = 255; // styles 8 and 9: the opacity as a byte
     const BYTE* pBlendTable = nullptr;
 };
 
@@ -39,10 +39,7 @@ struct SSrcP8A8
 {
     static constexpr DWORD FORMAT = IMAGE_FORMAT_P8A8;
     static constexpr int BYTES = 2;
-    static void Rgb(const BYTE* s, const SContext& c, DWORD& r, DWORD& g, DWORD& b)
-    {
-        SSrcP8::Rgb(s, c, r, g, b);
-    }
+    static void Rgb(const BYTE* s, const SContext& c, DWORD& r, DWORD& g, DWORD& b) { SSrcP8::Rgb(s, c, r, g, b); }
     static DWORD Alpha(const BYTE* s) { return s[1]; }
     static bool IsKey(const BYTE*, const SContext&) { return false; }
 };
@@ -68,10 +65,7 @@ struct SSrcB8G8R8A8
 {
     static constexpr DWORD FORMAT = IMAGE_FORMAT_B8G8R8A8;
     static constexpr int BYTES = 4;
-    static void Rgb(const BYTE* s, const SContext& c, DWORD& r, DWORD& g, DWORD& b)
-    {
-        SSrcB8G8R8::Rgb(s, c, r, g, b);
-    }
+    static void Rgb(const BYTE* s, const SContext& c, DWORD& r, DWORD& g, DWORD& b) { SSrcB8G8R8::Rgb(s, c, r, g, b); }
     static DWORD Alpha(const BYTE* s) { return s[3]; }
     static bool IsKey(const BYTE*, const SContext&) { return false; }
 };
@@ -84,8 +78,7 @@ struct SDstP8
     static constexpr int BYTES = 1;
 };
 
-template <DWORD Format, int RedShift, int GreenBits>
-struct SDstWord
+template <DWORD Format, int RedShift, int GreenBits> struct SDstWord
 {
     static constexpr DWORD FORMAT = Format;
     static constexpr int BYTES = 2;
@@ -107,8 +100,7 @@ struct SDstWord
 using SDstR5G6B5 = SDstWord<IMAGE_FORMAT_R5G6B5, 11, 6>;
 using SDstX1R5G5B5 = SDstWord<IMAGE_FORMAT_X1R5G5B5, 10, 5>;
 
-template <DWORD Format, int Bytes>
-struct SDstBytes
+template <DWORD Format, int Bytes> struct SDstBytes
 {
     static constexpr DWORD FORMAT = Format;
     static constexpr int BYTES = Bytes;
@@ -124,10 +116,8 @@ struct SDstBytes
 using SDstB8G8R8 = SDstBytes<IMAGE_FORMAT_B8G8R8, 3>;
 using SDstB8G8R8A8 = SDstBytes<IMAGE_FORMAT_B8G8R8A8, 4>;
 
-template <class D>
-constexpr bool IS_WORD_DEST = D::BYTES == 2;
-template <class D>
-constexpr bool IS_INDEX_DEST = D::FORMAT == IMAGE_FORMAT_P8;
+template <class D> constexpr bool IS_WORD_DEST = D::BYTES == 2;
+template <class D> constexpr bool IS_INDEX_DEST = D::FORMAT == IMAGE_FORMAT_P8;
 
 inline BYTE Mix(DWORD s, DWORD d, DWORD a)
 {
@@ -140,8 +130,7 @@ inline BYTE PaletteBlend(const SContext& c, BYTE src, BYTE dst, DWORD alpha)
 }
 
 // Mixes the source's channels into a bytes destination by a, leaving its alpha byte alone.
-template <class S>
-inline void MixBytes(const BYTE* s, BYTE* d, const SContext& c, DWORD a)
+template <class S> inline void MixBytes(const BYTE* s, BYTE* d, const SContext& c, DWORD a)
 {
     DWORD r, g, b;
     S::Rgb(s, c, r, g, b);
@@ -151,8 +140,7 @@ inline void MixBytes(const BYTE* s, BYTE* d, const SContext& c, DWORD a)
 }
 
 // Transfers of one pixel, by style.
-template <class S, class D>
-struct SOpCopy
+template <class S, class D> struct SOpCopy
 {
     static constexpr bool OPAQUE_ROWS = true; // a row's result does not depend on the destination
     static void Apply(const BYTE* s, BYTE* d, const SContext& c)
@@ -170,8 +158,7 @@ struct SOpCopy
     }
 };
 
-template <class S, class D>
-struct SOpColorKey
+template <class S, class D> struct SOpColorKey
 {
     static constexpr bool OPAQUE_ROWS = false;
     static void Apply(const BYTE* s, BYTE* d, const SContext& c)
@@ -183,8 +170,7 @@ struct SOpColorKey
 
 // Blends by the pixel's own alpha. The 16-bit mix differs between the same-size and the scaled
 // blitter (Scaled), and both are kept: screens are composed with either.
-template <class S, class D, bool Scaled>
-struct SOpAlpha
+template <class S, class D, bool Scaled> struct SOpAlpha
 {
     static constexpr bool OPAQUE_ROWS = false;
     static void Apply(const BYTE* s, BYTE* d, const SContext& c)
@@ -207,8 +193,7 @@ struct SOpAlpha
                 d[3] = 255;
         }
     }
-    template <int Bits>
-    static DWORD MixWord(DWORD s, DWORD d, DWORD a)
+    template <int Bits> static DWORD MixWord(DWORD s, DWORD d, DWORD a)
     {
         if constexpr (Scaled)
             return ((d << (8 - Bits)) * (255 - a) + s * a) >> 8;
@@ -219,8 +204,7 @@ struct SOpAlpha
 
 // Blends by the constant opacity; keyed sources skip their key when the image's key is enabled,
 // and 32-bit sources scale their own alpha by the opacity and keep the destination's alpha.
-template <class S, class D>
-struct SOpTranslucent
+template <class S, class D> struct SOpTranslucent
 {
     static constexpr bool OPAQUE_ROWS = false;
     static void Apply(const BYTE* s, BYTE* d, const SContext& c)
@@ -247,8 +231,8 @@ struct SOpTranslucent
 
 // A block at the same size; mirrored rows are read from their last pixel back.
 template <class Op, class S, class D, bool Mirrored>
-void BlitBlock(const BYTE* pSrc, int32_t nSrcPitch, BYTE* pDst, int32_t nDstPitch, int32_t nWidth,
-               int32_t nHeight, const SContext& c)
+void BlitBlock(const BYTE* pSrc, int32_t nSrcPitch, BYTE* pDst, int32_t nDstPitch, int32_t nWidth, int32_t nHeight,
+               const SContext& c)
 {
     for (int32_t y = 0; y < nHeight; ++y, pSrc += nSrcPitch, pDst += nDstPitch)
     {

@@ -19,8 +19,7 @@ bool CBmpBitFields::MakeChannel(DWORD nMask, int32_t nBitCount, SChannel& channe
     return true;
 }
 
-bool CBmpBitFields::Set(DWORD nRedMask, DWORD nGreenMask, DWORD nBlueMask, DWORD nAlphaMask,
-                        int32_t nBitCount)
+bool CBmpBitFields::Set(DWORD nRedMask, DWORD nGreenMask, DWORD nBlueMask, DWORD nAlphaMask, int32_t nBitCount)
 {
     if (nBitCount != 16 && nBitCount != 32)
         return false;
@@ -67,8 +66,8 @@ void CBmpBitFields::ConvertRows(BYTE* pPixels, int32_t nPitch, int32_t nWidth, i
             if (m_nBitCount == 16)
             {
                 uint32_t nPixel = p[0] | p[1] << 8;
-                uint32_t nWord = Extract(nPixel, m_red, 5) << 11 | Extract(nPixel, m_green, 6) << 5 |
-                                 Extract(nPixel, m_blue, 5);
+                uint32_t nWord =
+                    Extract(nPixel, m_red, 5) << 11 | Extract(nPixel, m_green, 6) << 5 | Extract(nPixel, m_blue, 5);
                 p[0] = static_cast<BYTE>(nWord);
                 p[1] = static_cast<BYTE>(nWord >> 8);
                 p += 2;

@@ -40,8 +40,8 @@ public:
     CRenderObj* m_pActiveLabel = nullptr;   // owned
     CRenderObj* m_pInactiveLabel = nullptr; // owned; may be the active label
     bool m_bRollover = false;
-    int32_t m_nGroup = -1;                  // radio group, -1 none
-    CPoint2i m_ptRef = CPoint2i(0, 3);      // label offset of the normal state
+    int32_t m_nGroup = -1;             // radio group, -1 none
+    CPoint2i m_ptRef = CPoint2i(0, 3); // label offset of the normal state
 
 protected:
     void MoveLabelTo(const CPoint2i& offset);
@@ -52,8 +52,8 @@ class CDDRolloverCmdBtn : public CDDCmdBtn
 public:
     CDDRolloverCmdBtn(int32_t nID, int32_t x, int32_t y, int32_t nDepth, CDDImageSet* pImageSet, bool bStayPressed,
                       const CPoint2i& labelOffset);
-    CDDRolloverCmdBtn(int32_t nID, int32_t dx, int32_t dy, int32_t nDDepth, CDDImageSet* pImageSet,
-                      CDDSprite* pParent, bool bStayPressed, const CPoint2i& labelOffset);
+    CDDRolloverCmdBtn(int32_t nID, int32_t dx, int32_t dy, int32_t nDDepth, CDDImageSet* pImageSet, CDDSprite* pParent,
+                      bool bStayPressed, const CPoint2i& labelOffset);
 
     // Active: pressed (column 2) with the active label, moved by the label offset when the press
     // comes from the highlighted state. Inactive: normal (column 0) with the inactive label, moved

@@ -149,7 +149,8 @@ HRESULT CDDDialog::Action()
 void CDDDialog::UpdateToolTip()
 {
     CDDSprite* pSprite = GetSpriteAtPoint(m_ptMouse, false, false, false);
-    auto hideCurrent = [this]() {
+    auto hideCurrent = [this]()
+    {
         if (m_pCurrentToolTip)
             m_pCurrentToolTip->SetVisible(false);
         m_pCurrentToolTip = nullptr;
@@ -203,7 +204,8 @@ CDDSprite* CDDDialog::GetSpriteAtPoint(const CPoint2i& point, bool bIgnoreTransp
     for (auto& entry : m_Sprites)
     {
         CDDSprite* pSprite = entry.second;
-        if (!pSprite->IsVisible() || !pSprite->ContainsPoint(point, bIgnoreTransparency, bIncludeChildren, bIncludeParent))
+        if (!pSprite->IsVisible() ||
+            !pSprite->ContainsPoint(point, bIgnoreTransparency, bIncludeChildren, bIncludeParent))
             continue;
         if (!pFound || RENDER_DrawsBefore(pFound, pSprite))
             pFound = pSprite;
@@ -248,8 +250,8 @@ CDDCmdBtn* CDDDialog::NewCmb1(CDDImageSet* pImageSet, int32_t nID, int32_t x, in
     return m_Factory.NewCmdBtn(pImageSet, nID, x, y, nDepth);
 }
 
-CDDCmdBtn* CDDDialog::NewCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
-                              int32_t nDepth, bool bColorKey)
+CDDCmdBtn* CDDDialog::NewCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
+                              bool bColorKey)
 {
     LOG_Message(25, "CDDDialog::NewCmb3\n");
     return NewCmb1(NewImageSet(pPath, nImageSetID, 1, 2, bColorKey), nID, x, y, nDepth);
@@ -261,8 +263,8 @@ CDDRolloverCmdBtn* CDDDialog::NewRolloverCmb(CDDImageSet* pImageSet, int32_t nID
     return m_Factory.NewRolloverCmdBtn(pImageSet, nID, x, y, nDepth, bStayPressed, labelOffset);
 }
 
-CDDRolloverCmdBtn* CDDDialog::NewRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x,
-                                              int32_t y, int32_t nDepth, bool bColorKey, bool bStayPressed,
+CDDRolloverCmdBtn* CDDDialog::NewRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
+                                              int32_t nDepth, bool bColorKey, bool bStayPressed,
                                               const CPoint2i& labelOffset)
 {
     CDDImageSet* pSet = NewImageSet(pPath, nImageSetID, 1, HasThreeButtonColumns() ? 3 : 2, bColorKey);
@@ -303,8 +305,8 @@ CDDSprite* CDDDialog::NewImageSetSprite(const char* pPath, int32_t nImageSetID, 
 }
 
 CDDSprite* CDDDialog::NewImageSetSlaveSprite(CDDSprite* pParent, const char* pPath, int32_t nImageSetID,
-                                             int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx,
-                                             int32_t dy, int32_t nDDepth, bool bColorKey)
+                                             int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx, int32_t dy,
+                                             int32_t nDDepth, bool bColorKey)
 {
     if (!pParent)
         return nullptr;

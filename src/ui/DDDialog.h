@@ -80,8 +80,7 @@ public:
     CDDRolloverCmdBtn* NewRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
                                        int32_t nDepth, bool bColorKey, bool bStayPressed, const CPoint2i& labelOffset);
     CDDRolloverCmdBtn* NewSlaveRolloverCmb(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
-                                           int32_t dy, int32_t nDDepth, bool bStayPressed,
-                                           const CPoint2i& labelOffset);
+                                           int32_t dy, int32_t nDDepth, bool bStayPressed, const CPoint2i& labelOffset);
     // A missing image becomes a blank 4 x 4 set.
     CDDImageSet* NewImageSet(const char* pPath, int32_t nImageSetID, int32_t nRows, int32_t nColumns, bool bColorKey);
     // One row; nColumns -1: the edition's button columns.

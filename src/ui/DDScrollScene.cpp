@@ -67,7 +67,8 @@ bool CDDScrollScene::SetMiniMap(const char* pMiniMapPath, const char* pFramePath
     if (!pMiniMap)
         return false;
     m_rcMiniMap = rcMiniMap;
-    m_pMiniMapViewRect = NewRenderRect(MINIMAP_VIEW_RECT_ID, CRect2i(), MINIMAP_VIEW_RECT_COLOUR, pMiniMap->m_nDepth + 100);
+    m_pMiniMapViewRect =
+        NewRenderRect(MINIMAP_VIEW_RECT_ID, CRect2i(), MINIMAP_VIEW_RECT_COLOUR, pMiniMap->m_nDepth + 100);
     m_pMiniMapViewRect->SetVisible(false);
     ViewChanged();
     return true;
@@ -243,7 +244,8 @@ bool CDDScrollScene::IsListed(const CRenderObj* pObject) const
         return true;
     if (pObject->m_dwFlags & RENDER_FLAG_FIELD)
     {
-        CRect2i rect(pObject->m_nX, pObject->m_nY, pObject->m_nX + pObject->m_nWidth, pObject->m_nY + pObject->m_nHeight);
+        CRect2i rect(pObject->m_nX, pObject->m_nY, pObject->m_nX + pObject->m_nWidth,
+                     pObject->m_nY + pObject->m_nHeight);
         return rect.Intersects(m_rcView);
     }
     return true;
@@ -309,8 +311,8 @@ CDDSprite* CDDScrollScene::NewOverlayImageSprite(const char* pPath, int32_t nIma
 }
 
 CDDSprite* CDDScrollScene::NewOverlayImageSetSlaveSprite(CDDSprite* pParent, const char* pPath, int32_t nImageSetID,
-                                                         int32_t nSpriteID, int32_t nRows, int32_t nColumns,
-                                                         int32_t dx, int32_t dy, int32_t nDDepth, bool bColorKey)
+                                                         int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx,
+                                                         int32_t dy, int32_t nDDepth, bool bColorKey)
 {
     return OnLayer(NewImageSetSlaveSprite(pParent, pPath, nImageSetID, nSpriteID, nRows, nColumns, dx, dy,
                                           LayerDepth(nDDepth, dy, SCROLL_OVERLAY_DEPTH), bColorKey),
@@ -318,11 +320,10 @@ CDDSprite* CDDScrollScene::NewOverlayImageSetSlaveSprite(CDDSprite* pParent, con
 }
 
 CDDRolloverCmdBtn* CDDScrollScene::NewOverlayRolloverCmb(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
-                                                         int32_t nDepth, bool bStayPressed,
-                                                         const CPoint2i& labelOffset)
+                                                         int32_t nDepth, bool bStayPressed, const CPoint2i& labelOffset)
 {
-    CDDRolloverCmdBtn* pButton = NewRolloverCmb(pImageSet, nID, x, y, LayerDepth(nDepth, y, SCROLL_OVERLAY_DEPTH),
-                                                bStayPressed, labelOffset);
+    CDDRolloverCmdBtn* pButton =
+        NewRolloverCmb(pImageSet, nID, x, y, LayerDepth(nDepth, y, SCROLL_OVERLAY_DEPTH), bStayPressed, labelOffset);
     OnLayer(pButton, RENDER_FLAG_OVERLAY);
     return pButton;
 }
@@ -331,9 +332,9 @@ CDDRolloverCmdBtn* CDDScrollScene::NewOverlayRolloverCmb3(const char* pPath, int
                                                           int32_t x, int32_t y, int32_t nDepth, bool bColorKey,
                                                           bool bStayPressed, const CPoint2i& labelOffset)
 {
-    CDDRolloverCmdBtn* pButton = NewRolloverCmb3(pPath, nImageSetID, nID, x, y,
-                                                 LayerDepth(nDepth, y, SCROLL_OVERLAY_DEPTH), bColorKey, bStayPressed,
-                                                 labelOffset);
+    CDDRolloverCmdBtn* pButton =
+        NewRolloverCmb3(pPath, nImageSetID, nID, x, y, LayerDepth(nDepth, y, SCROLL_OVERLAY_DEPTH), bColorKey,
+                        bStayPressed, labelOffset);
     OnLayer(pButton, RENDER_FLAG_OVERLAY);
     return pButton;
 }
@@ -342,9 +343,8 @@ CDDRolloverCmdBtn* CDDScrollScene::NewOverlaySlaveRolloverCmb(CDDSprite* pParent
                                                               int32_t dx, int32_t dy, int32_t nDDepth,
                                                               bool bStayPressed, const CPoint2i& labelOffset)
 {
-    CDDRolloverCmdBtn* pButton = NewSlaveRolloverCmb(pParent, pImageSet, nID, dx, dy,
-                                                     LayerDepth(nDDepth, dy, SCROLL_OVERLAY_DEPTH), bStayPressed,
-                                                     labelOffset);
+    CDDRolloverCmdBtn* pButton = NewSlaveRolloverCmb(
+        pParent, pImageSet, nID, dx, dy, LayerDepth(nDDepth, dy, SCROLL_OVERLAY_DEPTH), bStayPressed, labelOffset);
     OnLayer(pButton, RENDER_FLAG_OVERLAY);
     return pButton;
 }

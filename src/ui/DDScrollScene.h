@@ -61,12 +61,12 @@ public:
     CDDSprite* NewOverlayImageSprite(const char* pPath, int32_t nImageSetID, int32_t nSpriteID, int32_t nRows,
                                      int32_t nColumns, int32_t x, int32_t y, int32_t nDepth, bool bColorKey);
     CDDSprite* NewOverlayImageSetSlaveSprite(CDDSprite* pParent, const char* pPath, int32_t nImageSetID,
-                                             int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx,
-                                             int32_t dy, int32_t nDDepth, bool bColorKey);
-    CDDRolloverCmdBtn* NewOverlayRolloverCmb(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
-                                             int32_t nDepth, bool bStayPressed, const CPoint2i& labelOffset);
-    CDDRolloverCmdBtn* NewOverlayRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x,
-                                              int32_t y, int32_t nDepth, bool bColorKey, bool bStayPressed,
+                                             int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx, int32_t dy,
+                                             int32_t nDDepth, bool bColorKey);
+    CDDRolloverCmdBtn* NewOverlayRolloverCmb(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
+                                             bool bStayPressed, const CPoint2i& labelOffset);
+    CDDRolloverCmdBtn* NewOverlayRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
+                                              int32_t nDepth, bool bColorKey, bool bStayPressed,
                                               const CPoint2i& labelOffset);
     CDDRolloverCmdBtn* NewOverlaySlaveRolloverCmb(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
                                                   int32_t dy, int32_t nDDepth, bool bStayPressed,

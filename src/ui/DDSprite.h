@@ -115,7 +115,8 @@ public:
     float GetRotation() const { return m_fRotation; }
 
     // The hit test (see the scene's and dialog's hit tests for the draw-order choice).
-    bool ContainsPoint(const CPoint2i& point, bool bIgnoreTransparency, bool bIncludeChildren, bool bIncludeParent) const;
+    bool ContainsPoint(const CPoint2i& point, bool bIgnoreTransparency, bool bIncludeChildren,
+                       bool bIncludeParent) const;
     // (x, y) relative to the top-left corner; honours mirroring and shrink data.
     bool PtIsTransparent(int32_t x, int32_t y) const;
     // A sprite with this one's id is among the given sprite's descendants; false for null.
@@ -124,13 +125,13 @@ public:
     CDDSprite* GetParent() const { return m_pParent; }
     CDDImageSet* GetImageSet() const { return m_pImageSet; }
 
-    CDDSpriteList m_Children;       // attached children in attachment order; not owned
-    bool m_bIndependent = false;    // not shown, nor made switchable, with the parent
-    bool m_bNoHitTest = false;      // every hit test fails at once
+    CDDSpriteList m_Children;           // attached children in attachment order; not owned
+    bool m_bIndependent = false;        // not shown, nor made switchable, with the parent
+    bool m_bNoHitTest = false;          // every hit test fails at once
     CDDImageSet* m_pImageSet = nullptr; // not owned
-    int32_t m_nColumn = 0;          // buttons keep their state here
+    int32_t m_nColumn = 0;              // buttons keep their state here
     int32_t m_nRow = 0;
-    CRenderObj* m_pLabel = nullptr; // position is an offset from the sprite; owned
+    CRenderObj* m_pLabel = nullptr;  // position is an offset from the sprite; owned
     CDDSprite* m_pOverlay = nullptr; // the tool tip; owned with its image set
     bool m_bToolTipEnabled = true;
     CDDSprite* m_pParent = nullptr;

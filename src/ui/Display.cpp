@@ -36,8 +36,7 @@ bool ReadPicture(const char* pPath, UINT& nWidth, UINT& nHeight, std::vector<DWO
         {
             DWORD c = picture.GetPixelColor(x, y); // 0x00BBGGRR
             DWORD a = bAlpha ? picture.GetPixels()[y * picture.GetPitch() + x * 4 + 3] : 0xFF;
-            aPixels[static_cast<size_t>(y) * nWidth + x] =
-                D3DCOLOR_ARGB(a, c & 0xFF, (c >> 8) & 0xFF, c >> 16);
+            aPixels[static_cast<size_t>(y) * nWidth + x] = D3DCOLOR_ARGB(a, c & 0xFF, (c >> 8) & 0xFF, c >> 16);
         }
     return true;
 }
@@ -85,15 +84,14 @@ CDisplay::~CDisplay()
     Free();
 }
 
-HRESULT CDisplay::CreateAppWindow(HINSTANCE hInstance, int32_t, WNDPROC pProc, const char* pTitle,
-                                  bool bFullScreen)
+HRESULT CDisplay::CreateAppWindow(HINSTANCE hInstance, int32_t, WNDPROC pProc, const char* pTitle, bool bFullScreen)
 {
     m_hInstance = hInstance;
     if (!PLAT_RegisterClass(WINDOW_CLASS, pProc, hInstance, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW))
         return E_FAIL;
-    HWND hWnd = PLAT_CreateWindow(WS_EX_APPWINDOW, WINDOW_CLASS, pTitle,
-                                  bFullScreen ? DISPLAY_STYLE_FULL_SCREEN : DISPLAY_STYLE_WINDOWED, 0, 0,
-                                  1024, 768, hInstance);
+    HWND hWnd =
+        PLAT_CreateWindow(WS_EX_APPWINDOW, WINDOW_CLASS, pTitle,
+                          bFullScreen ? DISPLAY_STYLE_FULL_SCREEN : DISPLAY_STYLE_WINDOWED, 0, 0, 1024, 768, hInstance);
     if (!hWnd)
         return E_FAIL;
     m_hWnd = hWnd;
@@ -134,8 +132,8 @@ HRESULT CDisplay::CreateDevice(HWND hWnd)
     m_PresentParameters.EnableAutoDepthStencil = TRUE;
     m_PresentParameters.AutoDepthStencilFormat = D3DFMT_D24S8;
     D3DPRESENT_PARAMETERS parameters = m_PresentParameters;
-    HRESULT hr = m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, hWnd,
-                                      D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, &m_pDevice);
+    HRESULT hr = m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                      &parameters, &m_pDevice);
     if (FAILED(hr))
         return hr;
     SetUpDevice();
@@ -161,8 +159,8 @@ void CDisplay::SetUpDevice()
     }
     D3DXMATRIX projection;
     float fAspect = m_nHeight > 0 ? static_cast<float>(m_nWidth) / m_nHeight : 1.0f;
-    D3DXMatrixPerspectiveFovRH(&projection, static_cast<float>(m_dFieldOfView * PI / 180.0), fAspect,
-                               NEAR_PLANE, FAR_PLANE);
+    D3DXMatrixPerspectiveFovRH(&projection, static_cast<float>(m_dFieldOfView * PI / 180.0), fAspect, NEAR_PLANE,
+                               FAR_PLANE);
     m_pDevice->SetTransform(D3DTS_PROJECTION, &projection);
 }
 
@@ -180,8 +178,7 @@ HRESULT CDisplay::CreateFullScreenDisplay(HWND hWnd, int32_t nWidth, int32_t nHe
         FAILED(m_pDD->SetDisplayMode(static_cast<DWORD>(nWidth), static_cast<DWORD>(nHeight),
                                      static_cast<DWORD>(nDepth), 0, 0)))
         return E_FAIL;
-    LOG_Message(75,
-                "CDisplay:CreateFullScreenDisplay() - created display with height %d, width %d, and bpp %d\n",
+    LOG_Message(75, "CDisplay:CreateFullScreenDisplay() - created display with height %d, width %d, and bpp %d\n",
                 nHeight, nWidth, nDepth);
     DDSURFACEDESC2 desc;
     desc.dwFlags = DDSD_CAPS;
@@ -230,21 +227,18 @@ HRESULT CDisplay::CreateWindowedDisplay(HWND hWnd, int32_t nWidth, int32_t nHeig
     PLAT_SetTopmost(hWnd, false);
     if (FAILED(CreateDevice(hWnd)))
         return E_FAIL;
-    if (FAILED(DirectDrawCreateEx(nullptr, &m_pDD)) ||
-        FAILED(m_pDD->SetCooperativeLevel(hWnd, DDSCL_NORMAL)) ||
+    if (FAILED(DirectDrawCreateEx(nullptr, &m_pDD)) || FAILED(m_pDD->SetCooperativeLevel(hWnd, DDSCL_NORMAL)) ||
         FAILED(m_pDD->SetDisplayMode(static_cast<DWORD>(nWidth), static_cast<DWORD>(nHeight),
                                      static_cast<DWORD>(nDepth), 0, 0)))
         return E_FAIL;
-    LOG_Message(75,
-                "CDisplay:CreateWindowedDisplay() - created display with height %d, width %d, and bpp %d\n",
+    LOG_Message(75, "CDisplay:CreateWindowedDisplay() - created display with height %d, width %d, and bpp %d\n",
                 nHeight, nWidth, nDepth);
     // The window's top-left lies inside the desktop's work area.
     RECT rcWork;
     POINT ptWindow;
     PLAT_GetWorkArea(&rcWork);
-    if (PLAT_GetWindowPosition(hWnd, &ptWindow) &&
-        (ptWindow.x < rcWork.left || ptWindow.y < rcWork.top || ptWindow.x >= rcWork.right ||
-         ptWindow.y >= rcWork.bottom))
+    if (PLAT_GetWindowPosition(hWnd, &ptWindow) && (ptWindow.x < rcWork.left || ptWindow.y < rcWork.top ||
+                                                    ptWindow.x >= rcWork.right || ptWindow.y >= rcWork.bottom))
         PLAT_MoveWindowTo(hWnd, rcWork.left, rcWork.top);
 
     DDSURFACEDESC2 desc;
@@ -286,8 +280,7 @@ HRESULT CDisplay::UpdateDestImageFormat()
     HRESULT hr = m_pPrimary ? m_pPrimary->GetPixelFormat(&format) : E_POINTER;
     if (FAILED(hr))
     {
-        LOG_Message(100, "Error (%s) retrieving pixel format in CDisplay::UpdateDestImageFormat\n",
-                    ErrorName(hr));
+        LOG_Message(100, "Error (%s) retrieving pixel format in CDisplay::UpdateDestImageFormat\n", ErrorName(hr));
         return hr;
     }
     m_nDisplayFormat = static_cast<int32_t>(CMyImage::GetImageFormatForPixelFormat(
@@ -302,25 +295,24 @@ HRESULT CDisplay::CreateImageBuffer()
     HRESULT hr = m_pPrimary ? m_pPrimary->GetSurfaceDesc(&desc) : E_POINTER;
     if (FAILED(hr))
     {
-        LOG_Message(100,
-                    "CDisplay::CreateImageBuffer() : Could not create image buffer from backbuffer because "
-                    "getsurfacedesc failed\n");
+        LOG_Message(100, "CDisplay::CreateImageBuffer() : Could not create image buffer from backbuffer because "
+                         "getsurfacedesc failed\n");
         return hr;
     }
     if (m_bHasImageBuffer)
         delete m_pImageBuffer;
     m_bHasImageBuffer = true;
     m_pImageBuffer = new CMyImage;
-    m_pImageBuffer->Create(static_cast<int32_t>(desc.dwHeight), static_cast<int32_t>(desc.dwWidth),
-                           desc.lPitch, static_cast<DWORD>(m_nDisplayFormat));
+    m_pImageBuffer->Create(static_cast<int32_t>(desc.dwHeight), static_cast<int32_t>(desc.dwWidth), desc.lPitch,
+                           static_cast<DWORD>(m_nDisplayFormat));
     if (m_pImageSurface)
     {
         delete m_pImageSurface;
         m_pImageSurface = nullptr;
     }
     // Without the surface the buffer never reaches the screen: that is a failure.
-    return CreateSurface(&m_pImageSurface, static_cast<int32_t>(desc.dwWidth),
-                         static_cast<int32_t>(desc.dwHeight), false);
+    return CreateSurface(&m_pImageSurface, static_cast<int32_t>(desc.dwWidth), static_cast<int32_t>(desc.dwHeight),
+                         false);
 }
 
 HRESULT CDisplay::CreateSurface(CSurface** ppSurface, int32_t nWidth, int32_t nHeight, bool bSystemMemory)
@@ -401,8 +393,8 @@ HRESULT CDisplay::ChangeColourDepthDisplayMode(int32_t nBits, bool bRecreate)
     LOG_Message(100, "CDisplay::ChangeColourDepthDisplayMode() - Changing Display mode to %dbpp\n", nBits);
     if (!m_pDD)
         return E_POINTER;
-    return m_pDD->SetDisplayMode(static_cast<DWORD>(m_nWidth), static_cast<DWORD>(m_nHeight),
-                                 static_cast<DWORD>(nBits), 0, 0);
+    return m_pDD->SetDisplayMode(static_cast<DWORD>(m_nWidth), static_cast<DWORD>(m_nHeight), static_cast<DWORD>(nBits),
+                                 0, 0);
 }
 
 HRESULT CDisplay::ResetDevice()

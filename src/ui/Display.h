@@ -72,8 +72,8 @@ public:
     HRESULT CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nHeight, bool bFullScreen) override;
     HRESULT CreateAppWindow(HINSTANCE hInstance, int32_t nCmdShow, WNDPROC pProc, const char* pTitle,
                             bool bFullScreen) override;
-    void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
-                         float fTargetZ, float fUpX, float fUpY, float fUpZ) override;
+    void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
+                         float fUpX, float fUpY, float fUpZ) override;
     void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) override;
     HRESULT Present() override;
     void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
@@ -89,10 +89,8 @@ public:
     // Releases the display's surfaces, palette, 3-D device and textures.
     virtual HRESULT Free();
 
-    HRESULT CreateFullScreenDisplay(HWND hWnd, int32_t nWidth, int32_t nHeight, bool bUseImageBuffer,
-                                    int32_t nDepth);
-    HRESULT CreateWindowedDisplay(HWND hWnd, int32_t nWidth, int32_t nHeight, bool bUseImageBuffer,
-                                  int32_t nDepth);
+    HRESULT CreateFullScreenDisplay(HWND hWnd, int32_t nWidth, int32_t nHeight, bool bUseImageBuffer, int32_t nDepth);
+    HRESULT CreateWindowedDisplay(HWND hWnd, int32_t nWidth, int32_t nHeight, bool bUseImageBuffer, int32_t nDepth);
     HRESULT UpdateDestImageFormat();
     HRESULT CreateImageBuffer();
     // An off-screen surface of the display's format; on failure nothing is made and the pointer

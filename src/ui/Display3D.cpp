@@ -100,21 +100,19 @@ void CDisplay::SetLights(const S3DView& view, bool bFlat)
     light.Type = D3DLIGHT_DIRECTIONAL;
     light.Diffuse = D3DCOLORVALUE{view.abLightColour[0] / 255.0f, view.abLightColour[1] / 255.0f,
                                   view.abLightColour[2] / 255.0f, 1.0f};
-    light.Direction = bFlat
-                          ? D3DVECTOR{0.0f, -1.0f, 0.0f}
-                          : D3DVECTOR{view.vLightDirection.x, view.vLightDirection.y, view.vLightDirection.z};
+    light.Direction = bFlat ? D3DVECTOR{0.0f, -1.0f, 0.0f}
+                            : D3DVECTOR{view.vLightDirection.x, view.vLightDirection.y, view.vLightDirection.z};
     m_pDevice->SetLight(0, &light);
     float fShare = bFlat ? 0.8f : 0.4f;
-    m_pDevice->SetRenderState(D3DRS_AMBIENT,
-                              D3DCOLOR_XRGB(static_cast<DWORD>(view.abLightColour[0] * fShare),
-                                            static_cast<DWORD>(view.abLightColour[1] * fShare),
-                                            static_cast<DWORD>(view.abLightColour[2] * fShare)));
+    m_pDevice->SetRenderState(D3DRS_AMBIENT, D3DCOLOR_XRGB(static_cast<DWORD>(view.abLightColour[0] * fShare),
+                                                           static_cast<DWORD>(view.abLightColour[1] * fShare),
+                                                           static_cast<DWORD>(view.abLightColour[2] * fShare)));
     m_pDevice->SetRenderState(D3DRS_LIGHTING, TRUE);
     m_pDevice->LightEnable(0, TRUE);
 }
 
-void CDisplay::SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
-                               float fTargetZ, float fUpX, float fUpY, float fUpZ)
+void CDisplay::SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
+                               float fUpX, float fUpY, float fUpZ)
 {
     SetCameraLookAt(CVector3f(fEyeX, fEyeY, fEyeZ), CVector3f(fTargetX, fTargetY, fTargetZ),
                     CVector3f(fUpX, fUpY, fUpZ));
@@ -163,8 +161,7 @@ CVector3f& CDisplay::ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double dDe
     m_pDevice->GetTransform(D3DTS_PROJECTION, &projection);
     m_pDevice->GetTransform(D3DTS_VIEW, &view);
     D3DXMatrixIdentity(&world);
-    D3DXVECTOR3 screen{static_cast<float>(ptScreen.x), static_cast<float>(ptScreen.y),
-                       static_cast<float>(dDepth)};
+    D3DXVECTOR3 screen{static_cast<float>(ptScreen.x), static_cast<float>(ptScreen.y), static_cast<float>(dDepth)};
     D3DXVECTOR3 result;
     if (D3DXVec3Unproject(&result, &screen, &viewport, &projection, &view, &world))
         out = CVector3f(result.x, result.y, result.z);
@@ -196,8 +193,7 @@ void CDisplay::PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT
     {
         IDirect3DVertexBuffer9* pBuffer = VertexBuffer(m_apFrameBuffers[k], nVertices * 6 * sizeof(float));
         float* pData = nullptr;
-        if (!pBuffer ||
-            FAILED(pBuffer->Lock(0, nVertices * 6 * sizeof(float), reinterpret_cast<void**>(&pData), 0)))
+        if (!pBuffer || FAILED(pBuffer->Lock(0, nVertices * 6 * sizeof(float), reinterpret_cast<void**>(&pData), 0)))
             continue;
         for (const SCornerIndices& corner : aCorners)
         {
@@ -211,8 +207,7 @@ void CDisplay::PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT
     }
     IDirect3DVertexBuffer9* pTexCoords = VertexBuffer(m_pTexCoordBuffer, nVertices * 2 * sizeof(float));
     float* pUV = nullptr;
-    if (pTexCoords &&
-        SUCCEEDED(pTexCoords->Lock(0, nVertices * 2 * sizeof(float), reinterpret_cast<void**>(&pUV), 0)))
+    if (pTexCoords && SUCCEEDED(pTexCoords->Lock(0, nVertices * 2 * sizeof(float), reinterpret_cast<void**>(&pUV), 0)))
     {
         for (const SCornerIndices& corner : aCorners)
         {
@@ -225,11 +220,11 @@ void CDisplay::PrepareMeshBuffers(const S3DMeshDraw& mesh, UINT& nVertices, UINT
     if (m_pIndexBuffer && m_pIndexBuffer->GetSize() < nVertices * sizeof(uint32_t))
         PLAT_SafeRelease(m_pIndexBuffer);
     if (!m_pIndexBuffer)
-        m_pDevice->CreateIndexBuffer(nVertices * sizeof(uint32_t), D3DUSAGE_WRITEONLY, D3DFMT_INDEX32,
-                                     D3DPOOL_MANAGED, &m_pIndexBuffer, nullptr);
+        m_pDevice->CreateIndexBuffer(nVertices * sizeof(uint32_t), D3DUSAGE_WRITEONLY, D3DFMT_INDEX32, D3DPOOL_MANAGED,
+                                     &m_pIndexBuffer, nullptr);
     uint32_t* pIndices = nullptr;
-    if (m_pIndexBuffer && SUCCEEDED(m_pIndexBuffer->Lock(0, nVertices * sizeof(uint32_t),
-                                                         reinterpret_cast<void**>(&pIndices), 0)))
+    if (m_pIndexBuffer &&
+        SUCCEEDED(m_pIndexBuffer->Lock(0, nVertices * sizeof(uint32_t), reinterpret_cast<void**>(&pIndices), 0)))
     {
         for (UINT i = 0; i < nVertices; ++i)
             pIndices[i] = i;

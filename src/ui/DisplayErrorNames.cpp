@@ -6,9 +6,9 @@
 
 const char* CDisplay::ErrorName(HRESULT hr)
 {
-#define NAME(code)                                                                                           \
-    {                                                                                                        \
-        code, #code " "                                                                                      \
+#define NAME(code)                                                                                                     \
+    {                                                                                                                  \
+        code, #code " "                                                                                                \
     }
     static const std::map<HRESULT, const char*> s_Names = {
         NAME(DD_OK),

@@ -123,14 +123,11 @@ HRESULT CDisplay::Present()
     if (m_bHasImageBuffer)
     {
         if (m_bWindowed)
-            return PresentCopy([&] { return m_pPrimary->Blt(&rcScreen, pFrame, &rcScreen, 0, nullptr); },
-                               pFrame);
-        return PresentCopy([&] { return m_pPrimary->BltFast(0, 0, pFrame, nullptr, DDBLTFAST_NOCOLORKEY); },
-                           pFrame);
+            return PresentCopy([&] { return m_pPrimary->Blt(&rcScreen, pFrame, &rcScreen, 0, nullptr); }, pFrame);
+        return PresentCopy([&] { return m_pPrimary->BltFast(0, 0, pFrame, nullptr, DDBLTFAST_NOCOLORKEY); }, pFrame);
     }
     if (m_bWindowed)
-        return PresentCopy([&] { return m_pPrimary->Blt(&rcScreen, pFrame, nullptr, DDBLT_WAIT, nullptr); },
-                           pFrame);
+        return PresentCopy([&] { return m_pPrimary->Blt(&rcScreen, pFrame, nullptr, DDBLT_WAIT, nullptr); }, pFrame);
     return PresentCopy([&] { return m_pPrimary->Flip(nullptr, 0); }, pFrame);
 }
 

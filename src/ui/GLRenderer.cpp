@@ -103,9 +103,8 @@ const DEVMODEA* SetFullScreenMode(const SModeChoice& choice, int32_t nWidth, int
     pSet = &choice.minimum;
     if (PLAT_ChangeDisplaySettings(pSet, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL)
     {
-        LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth,
-                    nHeight, static_cast<int>(pSet->dmBitsPerPel),
-                    static_cast<int>(pSet->dmDisplayFrequency));
+        LOG_Message(100, "Changed Display to minimum settings: %d by %d at %d bpp and %d hz\n", nWidth, nHeight,
+                    static_cast<int>(pSet->dmBitsPerPel), static_cast<int>(pSet->dmDisplayFrequency));
         return pSet;
     }
     return nullptr;
@@ -135,8 +134,7 @@ CGLRenderer::~CGLRenderer()
     FreeImageBuffer();
 }
 
-HRESULT CGLRenderer::CreateAppWindow(HINSTANCE hInstance, int32_t, WNDPROC pProc, const char* pTitle,
-                                     bool bFullScreen)
+HRESULT CGLRenderer::CreateAppWindow(HINSTANCE hInstance, int32_t, WNDPROC pProc, const char* pTitle, bool bFullScreen)
 {
     m_hInstance = hInstance;
     m_pWndProc = pProc;
@@ -162,8 +160,8 @@ HRESULT CGLRenderer::CreateDisplay(CIntList* pDepths, int32_t nWidth, int32_t nH
             nDepth = static_cast<int32_t>(pSet->dmBitsPerPel);
         else if (PLAT_ShowScaledFullScreen(m_hWnd, nWidth, nHeight))
             // Most screens today lack the mode: the picture is scaled onto the desktop's.
-            LOG_Message(200, "The display has no %d by %d mode: the picture is shown scaled to the screen\n",
-                        nWidth, nHeight);
+            LOG_Message(200, "The display has no %d by %d mode: the picture is shown scaled to the screen\n", nWidth,
+                        nHeight);
         else
             return E_FAIL;
     }
@@ -255,8 +253,8 @@ bool CGLRenderer::IsHardwareAccelerated()
 {
     const char* pVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     const char* pVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    bool bSystemSoftware = pVendor && pVersion && strcmp(pVendor, "Microsoft Corporation") == 0 &&
-                           strcmp(pVersion, "1.1.0") == 0;
+    bool bSystemSoftware =
+        pVendor && pVersion && strcmp(pVendor, "Microsoft Corporation") == 0 && strcmp(pVersion, "1.1.0") == 0;
     return !bSystemSoftware;
 }
 
@@ -401,8 +399,7 @@ void CGLRenderer::CreateTextureFromImage(CMyImage* pImage, int32_t nTextureId)
     BuildMipmaps(picture, bAlpha);
 }
 
-bool CGLRenderer::LoadTexture(const char* pColourPath, int32_t nTextureId, int32_t, const char* pAlphaPath,
-                              bool bQuiet)
+bool CGLRenderer::LoadTexture(const char* pColourPath, int32_t nTextureId, int32_t, const char* pAlphaPath, bool bQuiet)
 {
     bool bWithAlpha = pAlphaPath && *pAlphaPath;
     CMyImage picture;
@@ -518,7 +515,8 @@ CGLRenderer::CTextureNameMap* CGLRenderer::GetObjectTextureMap(const void* pKey,
 
 void CGLRenderer::ReleaseObjectTextures(const void* pKey)
 {
-    auto DeleteName = [this](GLuint nName) {
+    auto DeleteName = [this](GLuint nName)
+    {
         glDeleteTextures(1, &nName);
         if (m_nBoundTexture == nName)
             m_nBoundTexture = 0;

@@ -71,8 +71,8 @@ CVector3f Blend(const CVector3f& a, const CVector3f& b, float t)
 
 void CGLRenderer::SetFog(const S3DView& view)
 {
-    const float afColour[4] = {view.abFogColour[0] / 255.0f, view.abFogColour[1] / 255.0f,
-                               view.abFogColour[2] / 255.0f, 1.0f};
+    const float afColour[4] = {view.abFogColour[0] / 255.0f, view.abFogColour[1] / 255.0f, view.abFogColour[2] / 255.0f,
+                               1.0f};
     glFogfv(GL_FOG_COLOR, afColour);
     if (view.nFogMode < 0)
         return;
@@ -110,8 +110,8 @@ void CGLRenderer::SetLights(const S3DView& view, bool bFlat)
     glLightfv(GL_LIGHT0, GL_SPECULAR, afNone);
 }
 
-void CGLRenderer::SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
-                                  float fTargetZ, float fUpX, float fUpY, float fUpZ)
+void CGLRenderer::SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
+                                  float fUpX, float fUpY, float fUpZ)
 {
     SetCameraLookAt(CVector3f(fEyeX, fEyeY, fEyeZ), CVector3f(fTargetX, fTargetY, fTargetZ),
                     CVector3f(fUpX, fUpY, fUpZ));

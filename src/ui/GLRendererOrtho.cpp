@@ -32,8 +32,7 @@ int32_t TextureSide(int32_t n)
 
 void SetColour(DWORD dwColour)
 {
-    glColor4f((dwColour & 0xFF) / 255.0f, ((dwColour >> 8) & 0xFF) / 255.0f, ((dwColour >> 16) & 0xFF) / 255.0f,
-              1.0f);
+    glColor4f((dwColour & 0xFF) / 255.0f, ((dwColour >> 8) & 0xFF) / 255.0f, ((dwColour >> 16) & 0xFF) / 255.0f, 1.0f);
 }
 
 bool IsOnMiniMap(const CRenderObj* pObj)
@@ -170,8 +169,8 @@ UINT CGLRenderer::CreateObjectTexture(CDDImageSet* pImageSet, const void* pKey, 
         }
     }
     if (!bCompress)
-        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, pImage->GetWidth(), pImage->GetHeight(), GL_BGRA,
-                          GL_UNSIGNED_BYTE, pImage->GetPixels());
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, pImage->GetWidth(), pImage->GetHeight(), GL_BGRA, GL_UNSIGNED_BYTE,
+                          pImage->GetPixels());
     return nName;
 }
 
@@ -318,7 +317,7 @@ HRESULT CGLRenderer::RenderBackground(CDDBkgnd* pBackground, CDDDialog* pDialog)
         return S_OK;
     auto it = m_SingleObjectTextures.find(pDialog);
     UINT nName = it != m_SingleObjectTextures.end() ? it->second
-                                                     : CreateObjectTexture(pBackground->GetImageSet(), pDialog, true);
+                                                    : CreateObjectTexture(pBackground->GetImageSet(), pDialog, true);
     BindTexture(nName);
     const CRect2i& rc = pDialog->m_rcDialog;
     glBegin(GL_QUADS);
@@ -366,8 +365,8 @@ int32_t CGLRenderer::DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR cha
         CMyImage rows;
         rows.Create(rcGlyph.Height(), rcGlyph.Width(), rcGlyph.Width() * 4, IMAGE_FORMAT_B8G8R8A8);
         float fOpacity = 1.0f;
-        pPicture->Draw(rows.GetPixels(), rows.GetFormat(), rows.GetPitch(), rcGlyph.left, rcGlyph.top,
-                       rcGlyph.Width(), rcGlyph.Height(), DRAW_STYLE_COPY, &fOpacity);
+        pPicture->Draw(rows.GetPixels(), rows.GetFormat(), rows.GetPitch(), rcGlyph.left, rcGlyph.top, rcGlyph.Width(),
+                       rcGlyph.Height(), DRAW_STYLE_COPY, &fOpacity);
         rows.FlipRows(); // bottom row first
         glRasterPos2i(x, m_nHeight - rcGlyph.Height() - y);
         glDrawPixels(rcGlyph.Width(), rcGlyph.Height(), GL_BGRA, GL_UNSIGNED_BYTE, rows.GetPixels());

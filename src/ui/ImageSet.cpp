@@ -56,7 +56,8 @@ void CDDImageSet::Init(int32_t nID, int32_t nRows, int32_t nColumns, int32_t nCe
     if (bUsesColorKey && bUsesAlpha)
     {
         m_dwFlags &= ~IMAGESET_COLOR_KEY;
-        LOG_Message(75, "Error in CDDImageSet::Init:  can't turn on both transparency AND alpha, only on or the other.\n");
+        LOG_Message(75,
+                    "Error in CDDImageSet::Init:  can't turn on both transparency AND alpha, only on or the other.\n");
     }
     m_origin = CPoint2i(0, 0);
 }
@@ -70,8 +71,8 @@ HRESULT CDDImageSet::GetSrcRect(int32_t nRow, int32_t nColumn, CRect2i* prcOut) 
                     nRow, nColumn);
         return E_FAIL;
     }
-    *prcOut = CRect2i(nColumn * m_nCellWidth, nRow * m_nCellHeight, (nColumn + 1) * m_nCellWidth,
-                      (nRow + 1) * m_nCellHeight);
+    *prcOut =
+        CRect2i(nColumn * m_nCellWidth, nRow * m_nCellHeight, (nColumn + 1) * m_nCellWidth, (nRow + 1) * m_nCellHeight);
     return S_OK;
 }
 

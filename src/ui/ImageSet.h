@@ -27,8 +27,8 @@ public:
     CDDImageSet(const CDDImageSet&) = delete;
     CDDImageSet& operator=(const CDDImageSet&) = delete;
 
-    void Init(int32_t nID, int32_t nRows, int32_t nColumns, int32_t nCellWidth, int32_t nCellHeight,
-              bool bUsesColorKey, bool bUsesAlpha);
+    void Init(int32_t nID, int32_t nRows, int32_t nColumns, int32_t nCellWidth, int32_t nCellHeight, bool bUsesColorKey,
+              bool bUsesAlpha);
     // The cell's rectangle in the image; E_FAIL (rectangle unchanged) for a cell outside the set.
     HRESULT GetSrcRect(int32_t nRow, int32_t nColumn, CRect2i* prcOut) const;
     // (x, y) in image pixels.

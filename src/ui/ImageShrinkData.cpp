@@ -141,8 +141,7 @@ const CImageShrinkData::CRenderData* CImageShrinkData::GetRenderData()
     return m_pRenderData.get();
 }
 
-bool CImageShrinkData::AdjustForDraw(CRect2i* prcSrc, int32_t* pnX, int32_t* pnY, int32_t nRow,
-                                     int32_t nColumn) const
+bool CImageShrinkData::AdjustForDraw(CRect2i* prcSrc, int32_t* pnX, int32_t* pnY, int32_t nRow, int32_t nColumn) const
 {
     if (!prcSrc || !pnX || !pnY || !HasCell(nRow, nColumn))
         return false;
@@ -154,8 +153,8 @@ bool CImageShrinkData::AdjustForDraw(CRect2i* prcSrc, int32_t* pnX, int32_t* pnY
     return true;
 }
 
-bool CImageShrinkData::AdjustForScaledDraw(CRect2i* prcSrc, CRect2i* prcDest, const CRect2i* prcClip,
-                                           bool bMirrored, int32_t nRow, int32_t nColumn)
+bool CImageShrinkData::AdjustForScaledDraw(CRect2i* prcSrc, CRect2i* prcDest, const CRect2i* prcClip, bool bMirrored,
+                                           int32_t nRow, int32_t nColumn)
 {
     if (!prcSrc || !prcDest || !HasCell(nRow, nColumn))
         return false;

@@ -57,8 +57,8 @@ public:
     bool AdjustForDraw(CRect2i* prcSrc, int32_t* pnX, int32_t* pnY, int32_t nRow, int32_t nColumn) const;
     // A sprite drawn scaled or mirrored, optionally clipped (prcClip in cell pixels relative to
     // the full cell; null or all zero means no clip).
-    bool AdjustForScaledDraw(CRect2i* prcSrc, CRect2i* prcDest, const CRect2i* prcClip, bool bMirrored,
-                             int32_t nRow, int32_t nColumn);
+    bool AdjustForScaledDraw(CRect2i* prcSrc, CRect2i* prcDest, const CRect2i* prcClip, bool bMirrored, int32_t nRow,
+                             int32_t nColumn);
 
 private:
     size_t Index(int32_t nRow, int32_t nColumn) const { return static_cast<size_t>(nRow) * m_nColumns + nColumn; }

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" {
+extern "C"
+{
 #include <jpeglib.h>
 }
 
@@ -88,8 +89,8 @@ bool JPEG_DecodeRgb(const BYTE* pData, size_t nSize, SJpegPicture* pPicture)
 
 namespace
 {
-bool EncodeInto(jpeg_compress_struct* pInfo, SJpegErrorManager* pError, const BYTE* pRgb, DWORD nWidth,
-                DWORD nHeight, int nQuality, unsigned char** ppBuffer, unsigned long* pnSize)
+bool EncodeInto(jpeg_compress_struct* pInfo, SJpegErrorManager* pError, const BYTE* pRgb, DWORD nWidth, DWORD nHeight,
+                int nQuality, unsigned char** ppBuffer, unsigned long* pnSize)
 {
     if (setjmp(pError->jumpBack))
         return false;

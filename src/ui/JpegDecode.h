@@ -21,5 +21,4 @@ constexpr DWORD JPEG_MAX_PIXELS = 32u * 1024u * 1024u;
 bool JPEG_DecodeRgb(const BYTE* pData, size_t nSize, SJpegPicture* pPicture);
 
 // Encodes red, green, blue rows (tests and tools write their JPEG files with it).
-bool JPEG_EncodeRgb(const BYTE* pRgb, DWORD nWidth, DWORD nHeight, int nQuality, BYTE** ppOut,
-                    size_t* pnOutSize);
+bool JPEG_EncodeRgb(const BYTE* pRgb, DWORD nWidth, DWORD nHeight, int nQuality, BYTE** ppOut, size_t* pnOutSize);

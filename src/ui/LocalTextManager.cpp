@@ -143,8 +143,8 @@ void CLocalTextManager::ReadFromMemory(const BYTE* pData, size_t nSize, int32_t 
         m_pBlocks[i].CopyFrom(block);
     }
     if (nDropped > 0)
-        LOG_Message(100, "CLocalTextManager::Read - %d text blocks beyond the capacity of %d dropped\n",
-                    nDropped, m_nCapacity);
+        LOG_Message(100, "CLocalTextManager::Read - %d text blocks beyond the capacity of %d dropped\n", nDropped,
+                    m_nCapacity);
 }
 
 std::vector<CLocalTextManager::SRawBlock> CLocalTextManager::ScanBlocks(const std::u16string& file)

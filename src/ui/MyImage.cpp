@@ -111,16 +111,14 @@ int32_t MaskRunLength(DWORD nMask)
 }
 } // namespace
 
-DWORD CMyImage::GetImageFormatForPixelFormat(DWORD nBitCount, DWORD nRedMask, DWORD nGreenMask,
-                                             DWORD nBlueMask)
+DWORD CMyImage::GetImageFormatForPixelFormat(DWORD nBitCount, DWORD nRedMask, DWORD nGreenMask, DWORD nBlueMask)
 {
     switch (nBitCount)
     {
     case 8:
         return IMAGE_FORMAT_P8;
     case 16:
-        if (MaskRunLength(nRedMask) == 5 && MaskRunLength(nGreenMask) == 5 &&
-            MaskRunLength(nBlueMask) == 5)
+        if (MaskRunLength(nRedMask) == 5 && MaskRunLength(nGreenMask) == 5 && MaskRunLength(nBlueMask) == 5)
             return IMAGE_FORMAT_X1R5G5B5;
         return IMAGE_FORMAT_R5G6B5;
     case 24:
@@ -363,8 +361,12 @@ bool CMyImage::Read(CFileStream& stream)
         DWORD nBpp = 0;
         switch (nFormat)
         {
-        case IMAGE_FORMAT_P8: case IMAGE_FORMAT_P8A8: case IMAGE_FORMAT_R5G6B5:
-        case IMAGE_FORMAT_X1R5G5B5: case IMAGE_FORMAT_B8G8R8: case IMAGE_FORMAT_B8G8R8A8:
+        case IMAGE_FORMAT_P8:
+        case IMAGE_FORMAT_P8A8:
+        case IMAGE_FORMAT_R5G6B5:
+        case IMAGE_FORMAT_X1R5G5B5:
+        case IMAGE_FORMAT_B8G8R8:
+        case IMAGE_FORMAT_B8G8R8A8:
             nBpp = GetBPPForImageFormat(nFormat);
             break;
         default:

@@ -13,12 +13,12 @@ class CRect2i;
 class CUIntMap;
 
 // Pixel format codes, stored in files as they stand.
-constexpr DWORD IMAGE_FORMAT_P8 = 5;          // palette index
-constexpr DWORD IMAGE_FORMAT_P8A8 = 10;       // palette index, alpha byte
-constexpr DWORD IMAGE_FORMAT_R5G6B5 = 15;     // 16-bit word
-constexpr DWORD IMAGE_FORMAT_X1R5G5B5 = 20;   // 16-bit word, bit 15 clear
-constexpr DWORD IMAGE_FORMAT_B8G8R8 = 25;     // bytes blue, green, red
-constexpr DWORD IMAGE_FORMAT_B8G8R8A8 = 30;   // bytes blue, green, red, alpha
+constexpr DWORD IMAGE_FORMAT_P8 = 5;        // palette index
+constexpr DWORD IMAGE_FORMAT_P8A8 = 10;     // palette index, alpha byte
+constexpr DWORD IMAGE_FORMAT_R5G6B5 = 15;   // 16-bit word
+constexpr DWORD IMAGE_FORMAT_X1R5G5B5 = 20; // 16-bit word, bit 15 clear
+constexpr DWORD IMAGE_FORMAT_B8G8R8 = 25;   // bytes blue, green, red
+constexpr DWORD IMAGE_FORMAT_B8G8R8A8 = 30; // bytes blue, green, red, alpha
 
 // Draw styles of the blitters; odd styles mirror each row.
 constexpr int32_t DRAW_STYLE_COPY = 0;
@@ -49,8 +49,7 @@ public:
     void SetPalette(DWORD* pPalette, bool bOwns);
 
     static DWORD GetBPPForImageFormat(DWORD nFormat);
-    static DWORD GetImageFormatForPixelFormat(DWORD nBitCount, DWORD nRedMask, DWORD nGreenMask,
-                                              DWORD nBlueMask);
+    static DWORD GetImageFormatForPixelFormat(DWORD nBitCount, DWORD nRedMask, DWORD nGreenMask, DWORD nBlueMask);
 
     // Loading and saving: 0 on success, negative on failure.
     HRESULT LoadBmp(const char* pPath);
@@ -64,8 +63,8 @@ public:
     // The parsers behind the loaders, over a whole file held in memory (also the fuzz targets' way in).
     HRESULT LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char* pPathForLog);
     HRESULT LoadJpegFromMemory(const BYTE* pData, size_t nSize);
-    HRESULT LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSize, const BYTE* pAlpha,
-                                       size_t nAlphaSize, const char* pColorPath, const char* pAlphaPath);
+    HRESULT LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSize, const BYTE* pAlpha, size_t nAlphaSize,
+                                       const char* pColorPath, const char* pAlphaPath);
 
     // Pixel access.
     DWORD GetPixel(int32_t x, int32_t y) const;
@@ -83,19 +82,17 @@ public:
 
     // Blitters. pDest points at the destination pixel of the block's top-left corner; nothing is
     // clipped (callers clip). pParams: the float opacity of styles 8 and 9.
-    HRESULT Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcX, int32_t nSrcY,
-                 int32_t nWidth, int32_t nHeight, int32_t nDrawStyle, const float* pParams) const;
+    HRESULT Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcX, int32_t nSrcY, int32_t nWidth,
+                 int32_t nHeight, int32_t nDrawStyle, const float* pParams) const;
     // Scales the source rectangle into the destination rectangle of the buffer (stretching or
     // shrinking on both axes, point sampled).
     HRESULT Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, const CRect2i* prcSrc,
                   const CRect2i* prcDest, int32_t nDrawStyle, const float* pParams) const;
-    HRESULT Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcLeft,
-                  int32_t nSrcTop, int32_t nSrcRight, int32_t nSrcBottom, int32_t nDestLeft,
-                  int32_t nDestTop, int32_t nDestRight, int32_t nDestBottom, int32_t nDrawStyle,
-                  const float* pParams) const;
+    HRESULT Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcLeft, int32_t nSrcTop,
+                  int32_t nSrcRight, int32_t nSrcBottom, int32_t nDestLeft, int32_t nDestTop, int32_t nDestRight,
+                  int32_t nDestBottom, int32_t nDrawStyle, const float* pParams) const;
     HRESULT Blend(DWORD colour, float fOpacity, const CRect2i* prc);
-    HRESULT Blend(DWORD colour, float fOpacity, int32_t nLeft, int32_t nTop, int32_t nRight,
-                  int32_t nBottom);
+    HRESULT Blend(DWORD colour, float fOpacity, int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom);
     HRESULT BlendBlack(float fOpacity, const CRect2i* prc);
     HRESULT BlendBlack(float fOpacity, int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom);
 
@@ -124,9 +121,6 @@ public:
     bool m_bColorKeyEnabled = false;
 
 private:
-    bool IsInside(int32_t x, int32_t y) const
-    {
-        return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight;
-    }
+    bool IsInside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     HRESULT LoadMif(const char* pPath);
 };

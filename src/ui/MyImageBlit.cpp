@@ -79,12 +79,11 @@ struct SBlitJob
     SContext context;
 };
 
-template <class Op, class S, class D>
-void RunOp(const SBlitJob& job)
+template <class Op, class S, class D> void RunOp(const SBlitJob& job)
 {
     if (job.pColumns)
-        BlitMapped<Op, S, D>(job.pSrc, job.nSrcPitch, job.pDst, job.nDstPitch, job.pColumns, job.nWidth,
-                             job.pRows, job.nHeight, job.context);
+        BlitMapped<Op, S, D>(job.pSrc, job.nSrcPitch, job.pDst, job.nDstPitch, job.pColumns, job.nWidth, job.pRows,
+                             job.nHeight, job.context);
     else if (job.bMirrored)
         BlitBlock<Op, S, D, true>(job.pSrc, job.nSrcPitch, job.pDst, job.nDstPitch, job.nWidth, job.nHeight,
                                   job.context);
@@ -93,8 +92,7 @@ void RunOp(const SBlitJob& job)
                                    job.context);
 }
 
-template <class S, class D>
-void RunStyle(int32_t nStyle, const SBlitJob& job)
+template <class S, class D> void RunStyle(int32_t nStyle, const SBlitJob& job)
 {
     constexpr DWORD s = S::FORMAT, d = D::FORMAT;
     constexpr bool COPY = HandlesPair(DRAW_STYLE_COPY, false, s, d, BLIT_STRETCH) ||
@@ -127,17 +125,27 @@ void RunStyle(int32_t nStyle, const SBlitJob& job)
     }
 }
 
-template <class S>
-void RunForSource(int32_t nStyle, DWORD nDestFormat, const SBlitJob& job)
+template <class S> void RunForSource(int32_t nStyle, DWORD nDestFormat, const SBlitJob& job)
 {
     switch (nDestFormat)
     {
-    case IMAGE_FORMAT_P8: RunStyle<S, SDstP8>(nStyle, job); break;
-    case IMAGE_FORMAT_R5G6B5: RunStyle<S, SDstR5G6B5>(nStyle, job); break;
-    case IMAGE_FORMAT_X1R5G5B5: RunStyle<S, SDstX1R5G5B5>(nStyle, job); break;
-    case IMAGE_FORMAT_B8G8R8: RunStyle<S, SDstB8G8R8>(nStyle, job); break;
-    case IMAGE_FORMAT_B8G8R8A8: RunStyle<S, SDstB8G8R8A8>(nStyle, job); break;
-    default: break;
+    case IMAGE_FORMAT_P8:
+        RunStyle<S, SDstP8>(nStyle, job);
+        break;
+    case IMAGE_FORMAT_R5G6B5:
+        RunStyle<S, SDstR5G6B5>(nStyle, job);
+        break;
+    case IMAGE_FORMAT_X1R5G5B5:
+        RunStyle<S, SDstX1R5G5B5>(nStyle, job);
+        break;
+    case IMAGE_FORMAT_B8G8R8:
+        RunStyle<S, SDstB8G8R8>(nStyle, job);
+        break;
+    case IMAGE_FORMAT_B8G8R8A8:
+        RunStyle<S, SDstB8G8R8A8>(nStyle, job);
+        break;
+    default:
+        break;
     }
 }
 
@@ -146,11 +154,20 @@ void RunJob(DWORD nSrcFormat, DWORD nDestFormat, int32_t nStyle, const SBlitJob&
 {
     switch (nSrcFormat)
     {
-    case IMAGE_FORMAT_P8: RunForSource<SSrcP8>(nStyle, nDestFormat, job); break;
-    case IMAGE_FORMAT_P8A8: RunForSource<SSrcP8A8>(nStyle, nDestFormat, job); break;
-    case IMAGE_FORMAT_B8G8R8: RunForSource<SSrcB8G8R8>(nStyle, nDestFormat, job); break;
-    case IMAGE_FORMAT_B8G8R8A8: RunForSource<SSrcB8G8R8A8>(nStyle, nDestFormat, job); break;
-    default: break;
+    case IMAGE_FORMAT_P8:
+        RunForSource<SSrcP8>(nStyle, nDestFormat, job);
+        break;
+    case IMAGE_FORMAT_P8A8:
+        RunForSource<SSrcP8A8>(nStyle, nDestFormat, job);
+        break;
+    case IMAGE_FORMAT_B8G8R8:
+        RunForSource<SSrcB8G8R8>(nStyle, nDestFormat, job);
+        break;
+    case IMAGE_FORMAT_B8G8R8A8:
+        RunForSource<SSrcB8G8R8A8>(nStyle, nDestFormat, job);
+        break;
+    default:
+        break;
     }
 }
 
@@ -237,11 +254,11 @@ void BuildAxisMap(int32_t nSource, int32_t nDest, bool bStretch, bool bMirrored,
 }
 } // namespace
 
-HRESULT CMyImage::Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcX, int32_t nSrcY,
-                       int32_t nWidth, int32_t nHeight, int32_t nDrawStyle, const float* pParams) const
+HRESULT CMyImage::Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcX, int32_t nSrcY, int32_t nWidth,
+                       int32_t nHeight, int32_t nDrawStyle, const float* pParams) const
 {
-    LOG_Message(25, "Entering CMyImage::Draw, nDestFormat:%u, nSrcFormat:%u, nDrawStyle:%d\n", nDestFormat,
-                m_nFormat, nDrawStyle);
+    LOG_Message(25, "Entering CMyImage::Draw, nDestFormat:%u, nSrcFormat:%u, nDrawStyle:%d\n", nDestFormat, m_nFormat,
+                nDrawStyle);
     if (nWidth > m_nWidth || nHeight > m_nHeight)
         return E_INVALIDARG;
     if ((nDrawStyle == DRAW_STYLE_TRANSLUCENT || nDrawStyle == DRAW_STYLE_TRANSLUCENT_MIRRORED) &&
@@ -281,15 +298,14 @@ HRESULT CMyImage::Draw(BYTE* pDest, DWORD nDestFormat, int32_t nDestPitch, int32
     return S_OK;
 }
 
-HRESULT CMyImage::Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcLeft,
-                        int32_t nSrcTop, int32_t nSrcRight, int32_t nSrcBottom, int32_t nDestLeft,
-                        int32_t nDestTop, int32_t nDestRight, int32_t nDestBottom, int32_t nDrawStyle,
-                        const float* pParams) const
+HRESULT CMyImage::Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch, int32_t nSrcLeft, int32_t nSrcTop,
+                        int32_t nSrcRight, int32_t nSrcBottom, int32_t nDestLeft, int32_t nDestTop, int32_t nDestRight,
+                        int32_t nDestBottom, int32_t nDrawStyle, const float* pParams) const
 {
     int32_t nSrcWidth = nSrcRight - nSrcLeft, nSrcHeight = nSrcBottom - nSrcTop;
     int32_t nDestWidth = nDestRight - nDestLeft, nDestHeight = nDestBottom - nDestTop;
-    LOG_Message(25, "Draw 2 called, prcDest=(%d,%d,%d,%d)W=%d,H=%d\n", nDestLeft, nDestTop, nDestRight,
-                nDestBottom, nDestWidth, nDestHeight);
+    LOG_Message(25, "Draw 2 called, prcDest=(%d,%d,%d,%d)W=%d,H=%d\n", nDestLeft, nDestTop, nDestRight, nDestBottom,
+                nDestWidth, nDestHeight);
     LOG_Message(25, "               prcSrc=(%d,%d,%d,%d)W=%d,H=%d\n", nSrcLeft, nSrcTop, nSrcRight, nSrcBottom,
                 nSrcWidth, nSrcHeight);
     LOG_Message(25, "               nDestFormat:%u, nSrcFormat:%u, nDrawStyle:%d\n", nDestFormat, m_nFormat,
@@ -298,8 +314,8 @@ HRESULT CMyImage::Draw2(BYTE* pDestBuffer, DWORD nDestFormat, int32_t nDestPitch
     if (nSrcWidth <= 0 || nSrcHeight <= 0 || nDestWidth <= 0 || nDestHeight <= 0)
         return S_OK;
     DWORD nDestBytes = GetBPPForImageFormat(nDestFormat) / 8;
-    BYTE* pDest = pDestBuffer + static_cast<ptrdiff_t>(nDestTop) * nDestPitch +
-                  static_cast<ptrdiff_t>(nDestLeft) * nDestBytes;
+    BYTE* pDest =
+        pDestBuffer + static_cast<ptrdiff_t>(nDestTop) * nDestPitch + static_cast<ptrdiff_t>(nDestLeft) * nDestBytes;
     if (nSrcWidth == nDestWidth && nSrcHeight == nDestHeight)
     {
         LOG_Message(25, "Dispatching Draw2 call to Draw1\n");

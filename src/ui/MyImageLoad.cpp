@@ -174,8 +174,8 @@ bool ReadBmpBitFields(const BYTE* pData, const SBmpHeader& header, const char* p
     }
     else if (header.nInfoSize >= BMP_ALPHA_MASK_IN_HEADER_SIZE)
         nAlphaMask = ReadDword(pInfo + BMP_MASKS_IN_HEADER_SIZE);
-    if (!pReason && !fields.Set(ReadDword(pMasks), ReadDword(pMasks + 4), ReadDword(pMasks + 8), nAlphaMask,
-                                header.nBitCount))
+    if (!pReason &&
+        !fields.Set(ReadDword(pMasks), ReadDword(pMasks + 4), ReadDword(pMasks + 8), nAlphaMask, header.nBitCount))
         pReason = "bad bit-field masks";
     if (!pReason)
         return true;
@@ -277,10 +277,18 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
     DWORD nFormat = 0;
     switch (header.nBitCount)
     {
-    case 8: nFormat = IMAGE_FORMAT_P8; break;
-    case 16: nFormat = IMAGE_FORMAT_R5G6B5; break; // masks, when declared, are converted to 5-6-5
-    case 24: nFormat = IMAGE_FORMAT_B8G8R8; break;
-    case 32: nFormat = IMAGE_FORMAT_B8G8R8A8; break;
+    case 8:
+        nFormat = IMAGE_FORMAT_P8;
+        break;
+    case 16:
+        nFormat = IMAGE_FORMAT_R5G6B5;
+        break; // masks, when declared, are converted to 5-6-5
+    case 24:
+        nFormat = IMAGE_FORMAT_B8G8R8;
+        break;
+    case 32:
+        nFormat = IMAGE_FORMAT_B8G8R8A8;
+        break;
     default:
         LOG_Message(100, "CMyImage::LoadBmp(%s): Bitmap of unsupported color depth (%d bpp)\n", pPath,
                     header.nBitCount);
@@ -327,8 +335,7 @@ HRESULT CMyImage::LoadBmpWithAlpha(const char* pColorPath, const char* pAlphaPat
         LOG_Message(100, "CMyImage::Load(%s, %s) failed: Could not open file(s).\n", pColorPath, pAlphaPath);
         return E_INVALIDARG;
     }
-    return LoadBmpWithAlphaFromMemory(color.data(), color.size(), alpha.data(), alpha.size(), pColorPath,
-                                      pAlphaPath);
+    return LoadBmpWithAlphaFromMemory(color.data(), color.size(), alpha.data(), alpha.size(), pColorPath, pAlphaPath);
 }
 
 HRESULT CMyImage::LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSize, const BYTE* pAlpha,
@@ -366,8 +373,8 @@ HRESULT CMyImage::LoadBmpWithAlphaFromMemory(const BYTE* pColor, size_t nColorSi
     // Every colour pixel takes its alpha from the same place of the alpha bitmap.
     if (alpha.nWidth < color.nWidth || alpha.nHeight < color.nHeight)
     {
-        LOG_Message(100, "CMyImage::LoadBmp(%s, %s) failed: alpha bitmap smaller than the colour bitmap.\n",
-                    pColorPath, pAlphaPath);
+        LOG_Message(100, "CMyImage::LoadBmp(%s, %s) failed: alpha bitmap smaller than the colour bitmap.\n", pColorPath,
+                    pAlphaPath);
         return E_FAIL;
     }
 

@@ -7,11 +7,11 @@
 
 // Render flags (m_dwFlags). An object with none of the kind bits text, line, polygon and
 // rectangle is a sprite.
-constexpr DWORD RENDER_FLAG_HIDDEN = 0x001;      // left out of draw lists and hit tests
-constexpr DWORD RENDER_FLAG_FIELD = 0x002;       // placed in the field of a scrolling scene
-constexpr DWORD RENDER_FLAG_BUTTON = 0x004;      // a command button
-constexpr DWORD RENDER_FLAG_MIRRORED = 0x008;    // drawn and hit-tested flipped left to right
-constexpr DWORD RENDER_FLAG_OVERLAY = 0x010;     // above the field of a scrolling scene
+constexpr DWORD RENDER_FLAG_HIDDEN = 0x001;   // left out of draw lists and hit tests
+constexpr DWORD RENDER_FLAG_FIELD = 0x002;    // placed in the field of a scrolling scene
+constexpr DWORD RENDER_FLAG_BUTTON = 0x004;   // a command button
+constexpr DWORD RENDER_FLAG_MIRRORED = 0x008; // drawn and hit-tested flipped left to right
+constexpr DWORD RENDER_FLAG_OVERLAY = 0x010;  // above the field of a scrolling scene
 constexpr DWORD RENDER_FLAG_TEXT = 0x020;
 constexpr DWORD RENDER_FLAG_LINE = 0x040;
 constexpr DWORD RENDER_FLAG_POLYGON = 0x080;

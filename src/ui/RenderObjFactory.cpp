@@ -66,10 +66,9 @@ void UI_AttachNameLabel(CDDSprite* pSprite, const WCHAR* pName, int32_t nFontID,
 }
 
 CRenderObjFactory::CRenderObjFactory(CDDSpriteMap& sprites, CDDRolloverCmdBtnList& rolloverButtons,
-                                     CDDImageSetList& imageSets, CTextBlockMap& textBlocks,
-                                     const CRect2i* pOrigin)
-    : m_Sprites(sprites), m_RolloverButtons(rolloverButtons), m_ImageSets(imageSets),
-      m_TextBlocks(textBlocks), m_pOrigin(pOrigin)
+                                     CDDImageSetList& imageSets, CTextBlockMap& textBlocks, const CRect2i* pOrigin)
+    : m_Sprites(sprites), m_RolloverButtons(rolloverButtons), m_ImageSets(imageSets), m_TextBlocks(textBlocks),
+      m_pOrigin(pOrigin)
 {
 }
 
@@ -78,8 +77,7 @@ CPoint2i CRenderObjFactory::Origin() const
     return m_pOrigin ? CPoint2i(m_pOrigin->left, m_pOrigin->top) : CPoint2i(0, 0);
 }
 
-CDDSprite* CRenderObjFactory::NewSprite(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
-                                        int32_t nDepth)
+CDDSprite* CRenderObjFactory::NewSprite(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     if (!pImageSet)
         return nullptr;
@@ -97,16 +95,15 @@ CDDSprite* CRenderObjFactory::AddSlave(CDDSprite* pSlave, CDDSprite* pParent)
     return pSlave;
 }
 
-CDDSprite* CRenderObjFactory::NewSlaveSprite(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID,
-                                             int32_t dx, int32_t dy, int32_t nDDepth)
+CDDSprite* CRenderObjFactory::NewSlaveSprite(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
+                                             int32_t dy, int32_t nDDepth)
 {
     if (!pParent || !pImageSet)
         return nullptr;
     return AddSlave(new CDDSprite(nID, dx, dy, DefaultDepth(nDDepth, dy), pImageSet, pParent), pParent);
 }
 
-CDDCmdBtn* CRenderObjFactory::NewCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
-                                        int32_t nDepth)
+CDDCmdBtn* CRenderObjFactory::NewCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth)
 {
     if (!pImageSet)
         return nullptr;
@@ -116,9 +113,8 @@ CDDCmdBtn* CRenderObjFactory::NewCmdBtn(CDDImageSet* pImageSet, int32_t nID, int
     return pButton;
 }
 
-CDDRolloverCmdBtn* CRenderObjFactory::NewRolloverCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x,
-                                                        int32_t y, int32_t nDepth, bool bStayPressed,
-                                                        const CPoint2i& labelOffset)
+CDDRolloverCmdBtn* CRenderObjFactory::NewRolloverCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
+                                                        int32_t nDepth, bool bStayPressed, const CPoint2i& labelOffset)
 {
     if (!pImageSet)
         return nullptr;
@@ -130,23 +126,22 @@ CDDRolloverCmdBtn* CRenderObjFactory::NewRolloverCmdBtn(CDDImageSet* pImageSet, 
     return pButton;
 }
 
-CDDRolloverCmdBtn* CRenderObjFactory::NewSlaveRolloverCmdBtn(CDDSprite* pParent, CDDImageSet* pImageSet,
-                                                             int32_t nID, int32_t dx, int32_t dy,
-                                                             int32_t nDDepth, bool bStayPressed,
+CDDRolloverCmdBtn* CRenderObjFactory::NewSlaveRolloverCmdBtn(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID,
+                                                             int32_t dx, int32_t dy, int32_t nDDepth, bool bStayPressed,
                                                              const CPoint2i& labelOffset)
 {
     if (!pParent || !pImageSet)
         return nullptr;
-    auto* pButton = new CDDRolloverCmdBtn(nID, dx, dy, DefaultDepth(nDDepth, dy), pImageSet, pParent,
-                                          bStayPressed, labelOffset);
+    auto* pButton =
+        new CDDRolloverCmdBtn(nID, dx, dy, DefaultDepth(nDDepth, dy), pImageSet, pParent, bStayPressed, labelOffset);
     AddSlave(pButton, pParent);
     m_RolloverButtons.Add(pButton);
     return pButton;
 }
 
-CDDSprite* CRenderObjFactory::NewLabeledSprite(CDDImageSet* pImageSet, int32_t nID, const WCHAR* pText,
-                                               int32_t nFontID, int32_t x, int32_t y, int32_t nDepth,
-                                               const CPoint2i& labelOffset, bool bWithLabel)
+CDDSprite* CRenderObjFactory::NewLabeledSprite(CDDImageSet* pImageSet, int32_t nID, const WCHAR* pText, int32_t nFontID,
+                                               int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
+                                               bool bWithLabel)
 {
     CDDSprite* pSprite = NewSprite(pImageSet, nID, x, y, nDepth);
     if (pSprite && bWithLabel)
@@ -155,8 +150,7 @@ CDDSprite* CRenderObjFactory::NewLabeledSprite(CDDImageSet* pImageSet, int32_t n
 }
 
 CDDImageSet* CRenderObjFactory::NewImageSet(const char* pPath, int32_t nID, int32_t nRows, int32_t nColumns,
-                                            const char* pShrinkDataPath, bool bColorKey,
-                                            bool& bPictureMissing)
+                                            const char* pShrinkDataPath, bool bColorKey, bool& bPictureMissing)
 {
     bPictureMissing = false;
     if (nRows <= 0 || nColumns <= 0)
@@ -179,8 +173,7 @@ CDDImageSet* CRenderObjFactory::NewImageSet(const char* pPath, int32_t nID, int3
         CFileStream file;
         if (!file.Open(pShrinkDataPath, "rb") || !pShrink->Read(file) || !pShrink->HasCell(0, 0))
         {
-            LOG_Message(100, "Error in NewImageSet: unable to find image shrink data file %s\n",
-                        pShrinkDataPath);
+            LOG_Message(100, "Error in NewImageSet: unable to find image shrink data file %s\n", pShrinkDataPath);
             delete pShrink;
             delete pImage;
             return nullptr;
@@ -188,8 +181,8 @@ CDDImageSet* CRenderObjFactory::NewImageSet(const char* pPath, int32_t nID, int3
         nCellWidth = std::abs(pShrink->GetFullRect(0, 0).Width());
         nCellHeight = std::abs(pShrink->GetFullRect(0, 0).Height());
     }
-    auto* pSet = new CDDImageSet(nID, nRows, nColumns, nCellWidth, nCellHeight, bColorKey && !bAlpha, bAlpha,
-                                 pImage, pShrink);
+    auto* pSet =
+        new CDDImageSet(nID, nRows, nColumns, nCellWidth, nCellHeight, bColorKey && !bAlpha, bAlpha, pImage, pShrink);
     m_ImageSets.AddTail(pSet);
     return pSet;
 }
@@ -210,8 +203,8 @@ CTextBlock* CRenderObjFactory::AddTextBlock(CTextBlock* pBlock, const CPoint2i& 
     return pBlock;
 }
 
-CTextBlock* CRenderObjFactory::NewTextBlock(int32_t nID, const CTextBlock* pTemplate,
-                                            const CPoint2i& position, bool bAnyFont)
+CTextBlock* CRenderObjFactory::NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position,
+                                            bool bAnyFont)
 {
     auto* pBlock = new CTextBlock;
     if (pTemplate)

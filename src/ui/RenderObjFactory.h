@@ -26,8 +26,8 @@ class CRenderObjFactory
 public:
     // The owner's containers, which it keeps and deletes; free objects are placed from the
     // top-left corner of pOrigin (null: the screen's corner), read at each build.
-    CRenderObjFactory(CDDSpriteMap& sprites, CDDRolloverCmdBtnList& rolloverButtons,
-                      CDDImageSetList& imageSets, CTextBlockMap& textBlocks, const CRect2i* pOrigin);
+    CRenderObjFactory(CDDSpriteMap& sprites, CDDRolloverCmdBtnList& rolloverButtons, CDDImageSetList& imageSets,
+                      CTextBlockMap& textBlocks, const CRect2i* pOrigin);
     CRenderObjFactory(const CRenderObjFactory&) = delete;
     CRenderObjFactory& operator=(const CRenderObjFactory&) = delete;
 
@@ -37,15 +37,14 @@ public:
     CDDSprite* NewSlaveSprite(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx, int32_t dy,
                               int32_t nDDepth);
     CDDCmdBtn* NewCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth);
-    CDDRolloverCmdBtn* NewRolloverCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y,
-                                         int32_t nDepth, bool bStayPressed, const CPoint2i& labelOffset);
-    CDDRolloverCmdBtn* NewSlaveRolloverCmdBtn(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID,
-                                              int32_t dx, int32_t dy, int32_t nDDepth, bool bStayPressed,
+    CDDRolloverCmdBtn* NewRolloverCmdBtn(CDDImageSet* pImageSet, int32_t nID, int32_t x, int32_t y, int32_t nDepth,
+                                         bool bStayPressed, const CPoint2i& labelOffset);
+    CDDRolloverCmdBtn* NewSlaveRolloverCmdBtn(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
+                                              int32_t dy, int32_t nDDepth, bool bStayPressed,
                                               const CPoint2i& labelOffset);
     // A sprite with a name label placed as UI_AttachNameLabel places it.
-    CDDSprite* NewLabeledSprite(CDDImageSet* pImageSet, int32_t nID, const WCHAR* pText, int32_t nFontID,
-                                int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
-                                bool bWithLabel);
+    CDDSprite* NewLabeledSprite(CDDImageSet* pImageSet, int32_t nID, const WCHAR* pText, int32_t nFontID, int32_t x,
+                                int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel);
 
     // The picture cut into rows x columns cells (a 32-bit picture is an alpha set and never
     // colour-keyed). A picture that does not load becomes a blank 4 x 4 set, not a failure, and
@@ -58,10 +57,8 @@ public:
     // Text blocks at the origin + position, their text wrapped to their width. A copy of the
     // template (an empty block without one); with bAnyFont a block whose font cannot be loaded is
     // wrapped with the first font the font manager holds, otherwise its text becomes empty.
-    CTextBlock* NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position,
-                             bool bAnyFont);
-    CTextBlock* NewTextBlockFromText(int32_t nID, int32_t nFontID, const WCHAR* pText,
-                                     const CPoint2i& position);
+    CTextBlock* NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position, bool bAnyFont);
+    CTextBlock* NewTextBlockFromText(int32_t nID, int32_t nFontID, const WCHAR* pText, const CPoint2i& position);
 
     // A tool tip: a hidden sprite of id -1 at (x, y) on the screen, drawn on top, showing the box
     // picture (taken over) with a copy of the text block as its label 5 pixels in. In no

@@ -74,8 +74,8 @@ public:
     virtual HRESULT CreateAppWindow(HINSTANCE hInstance, int32_t nCmdShow, WNDPROC pProc, const char* pTitle,
                                     bool bFullScreen);
     virtual bool IsMeshInstCulled(const S3DMeshDraw& mesh, const CPlane* pPlanes);
-    virtual void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY,
-                                 float fTargetZ, float fUpX, float fUpY, float fUpZ) = 0;
+    virtual void SetCameraMatrix(float fEyeX, float fEyeY, float fEyeZ, float fTargetX, float fTargetY, float fTargetZ,
+                                 float fUpX, float fUpY, float fUpZ) = 0;
     virtual void SetCameraLookAt(const CVector3f& eye, const CVector3f& target, const CVector3f& up) = 0;
     virtual HRESULT Present();
     virtual void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) = 0;
@@ -113,8 +113,8 @@ public:
                      DWORD dwFlags, float fAlpha);
     HRESULT DrawImageSetRect(int32_t x, int32_t y, CDDImageSet* pSet, const CRect2i* prcSource, float fAlpha);
     // A null destination is the whole screen.
-    HRESULT DrawImageSetRectScaled(const CRect2i* prcDest, CDDImageSet* pSet, const CRect2i* prcSource,
-                                   DWORD dwFlags, float fAlpha);
+    HRESULT DrawImageSetRectScaled(const CRect2i* prcDest, CDDImageSet* pSet, const CRect2i* prcSource, DWORD dwFlags,
+                                   float fAlpha);
     HRESULT RenderObj(CRenderObj* pObj);
     HRESULT RenderObjScrolled(CRenderObj* pObj, const CRect2i& rcView, double dZoom);
     HRESULT RenderSprite(CDDSprite* pSprite);

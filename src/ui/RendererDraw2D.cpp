@@ -87,7 +87,8 @@ bool CRenderer::ClipScaledToScreen(CRect2i& rcDest, CRect2i& rcSource, bool bMir
 {
     const int32_t W = m_rcScreen.right;
     const int32_t H = m_rcScreen.bottom;
-    auto Shift = [](int32_t nCut, int32_t nSourceSize, int32_t nDestSize) {
+    auto Shift = [](int32_t nCut, int32_t nSourceSize, int32_t nDestSize)
+    {
         return nDestSize == 0 ? 0
                               : MATH_RoundFloat(static_cast<float>(nCut) * static_cast<float>(nSourceSize) /
                                                 static_cast<float>(nDestSize));
@@ -131,8 +132,8 @@ bool CRenderer::ClipScaledToScreen(CRect2i& rcDest, CRect2i& rcSource, bool bMir
     return true;
 }
 
-HRESULT CRenderer::BltIBuf(int32_t x, int32_t y, const CMyImage* pImage, const CRect2i* prcSource,
-                           int32_t nDrawStyle, float fAlpha)
+HRESULT CRenderer::BltIBuf(int32_t x, int32_t y, const CMyImage* pImage, const CRect2i* prcSource, int32_t nDrawStyle,
+                           float fAlpha)
 {
     LOG_Message(25, "Entering CDisplay::BltIBuf\n");
     if (!m_pImageBuffer || !pImage || !prcSource)
@@ -213,8 +214,7 @@ HRESULT CRenderer::RenderLine(CRenderLine* pLine)
 {
     if (!m_pImageBuffer)
         return E_FAIL;
-    return m_pImageBuffer->DrawLine(pLine->m_ptA.x, pLine->m_ptA.y, pLine->m_ptB.x, pLine->m_ptB.y,
-                                    pLine->m_dwColour);
+    return m_pImageBuffer->DrawLine(pLine->m_ptA.x, pLine->m_ptA.y, pLine->m_ptB.x, pLine->m_ptB.y, pLine->m_dwColour);
 }
 
 HRESULT CRenderer::RenderRect(CRenderRect* pRect)

@@ -184,7 +184,8 @@ int32_t CRenderer::RenderText(CTextBlock* pText)
         while (nStart <= text.size())
         {
             size_t nEnd = text.find(u'\n', nStart);
-            std::u16string line = text.substr(nStart, nEnd == std::u16string::npos ? std::u16string::npos : nEnd - nStart);
+            std::u16string line =
+                text.substr(nStart, nEnd == std::u16string::npos ? std::u16string::npos : nEnd - nStart);
             int32_t nLineWidth = pFont->GetTextSize(line.c_str(), 1).cx;
             int32_t x = pText->m_nX + (pText->m_nWidth - nLineWidth) / 2;
             for (WCHAR c : line)

@@ -47,7 +47,8 @@ bool CScene::IsListed(const CRenderObj*) const
 void CScene::BuildRenderList()
 {
     m_aRenderList.Clear();
-    auto offer = [this](CRenderObj* pObject) {
+    auto offer = [this](CRenderObj* pObject)
+    {
         if (pObject->IsVisible() && IsListed(pObject))
             m_aRenderList.Add(pObject);
     };
@@ -226,9 +227,9 @@ CDDSprite* CScene::NewImageSetSprite(const char* pPath, int32_t nImageSetID, int
     return pSet ? NewSprite2(pSet, nSpriteID, x, y, nDepth) : nullptr;
 }
 
-CDDSprite* CScene::NewImageSetSlaveSprite(CDDSprite* pParent, const char* pPath, int32_t nImageSetID,
-                                          int32_t nSpriteID, int32_t nRows, int32_t nColumns, int32_t dx, int32_t dy,
-                                          int32_t nDDepth, bool bColorKey)
+CDDSprite* CScene::NewImageSetSlaveSprite(CDDSprite* pParent, const char* pPath, int32_t nImageSetID, int32_t nSpriteID,
+                                          int32_t nRows, int32_t nColumns, int32_t dx, int32_t dy, int32_t nDDepth,
+                                          bool bColorKey)
 {
     if (!pParent)
         return nullptr;
@@ -237,16 +238,14 @@ CDDSprite* CScene::NewImageSetSlaveSprite(CDDSprite* pParent, const char* pPath,
 }
 
 CDDSprite* CScene::NewPortraitSprite(CDDImageSet* pImageSet, int32_t nID, const WCHAR* pName, int32_t nFontID,
-                                     int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
-                                     bool bWithLabel)
+                                     int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel)
 {
     LOG_Message(25, "CDDScene::NewPortraitSprite\n");
     return m_Factory.NewLabeledSprite(pImageSet, nID, pName, nFontID, x, y, nDepth, labelOffset, bWithLabel);
 }
 
-CDDSprite* CScene::NewPortraitSprite2(int32_t nImageSetID, int32_t nID, const WCHAR* pName, int32_t nFontID,
-                                      int32_t x, int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
-                                      bool bWithLabel)
+CDDSprite* CScene::NewPortraitSprite2(int32_t nImageSetID, int32_t nID, const WCHAR* pName, int32_t nFontID, int32_t x,
+                                      int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel)
 {
     LOG_Message(25, "CDDScene::NewPortraitSprite2\n");
     return NewPortraitSprite(GetImageSet(nImageSetID), nID, pName, nFontID, x, y, nDepth, labelOffset, bWithLabel);
@@ -254,8 +253,7 @@ CDDSprite* CScene::NewPortraitSprite2(int32_t nImageSetID, int32_t nID, const WC
 
 CDDSprite* CScene::NewPortraitSpriteWithOverlay(CDDImageSet* pImageSet, CDDImageSet* pFrameSet, int32_t nID,
                                                 int32_t nFrameID, const WCHAR* pName, int32_t nFontID, int32_t x,
-                                                int32_t y, int32_t nDepth, const CPoint2i& labelOffset,
-                                                bool bWithLabel)
+                                                int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel)
 {
     CDDSprite* pSprite = NewPortraitSprite(pImageSet, nID, pName, nFontID, x, y, nDepth, labelOffset, false);
     if (!pSprite)

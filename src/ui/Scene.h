@@ -72,8 +72,7 @@ public:
     CDDRolloverCmdBtn* NewRolloverCmb3(const char* pPath, int32_t nImageSetID, int32_t nID, int32_t x, int32_t y,
                                        int32_t nDepth, bool bColorKey, bool bStayPressed, const CPoint2i& labelOffset);
     CDDRolloverCmdBtn* NewSlaveRolloverCmb(CDDSprite* pParent, CDDImageSet* pImageSet, int32_t nID, int32_t dx,
-                                           int32_t dy, int32_t nDDepth, bool bStayPressed,
-                                           const CPoint2i& labelOffset);
+                                           int32_t dy, int32_t nDDepth, bool bStayPressed, const CPoint2i& labelOffset);
     // A missing image becomes a blank 4 x 4 set (not a failure); a missing or unreadable
     // shrink-data file is one.
     CDDImageSet* NewImageSet(const char* pPath, int32_t nID, int32_t nRows, int32_t nColumns,
@@ -92,8 +91,8 @@ public:
     CDDSprite* NewPortraitSprite2(int32_t nImageSetID, int32_t nID, const WCHAR* pName, int32_t nFontID, int32_t x,
                                   int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel);
     CDDSprite* NewPortraitSpriteWithOverlay(CDDImageSet* pImageSet, CDDImageSet* pFrameSet, int32_t nID,
-                                            int32_t nFrameID, const WCHAR* pName, int32_t nFontID, int32_t x,
-                                            int32_t y, int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel);
+                                            int32_t nFrameID, const WCHAR* pName, int32_t nFontID, int32_t x, int32_t y,
+                                            int32_t nDepth, const CPoint2i& labelOffset, bool bWithLabel);
     // A copy of the template with this id at this position, wrapped to the template's width.
     CTextBlock* NewTextBlock(int32_t nID, const CTextBlock* pTemplate, const CPoint2i& position);
     CTextBlock* NewTextBlockFromText(int32_t nID, int32_t nFontID, const WCHAR* pText, const CPoint2i& position);

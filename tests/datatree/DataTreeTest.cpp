@@ -24,22 +24,46 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
-const char* const FONT_NAMES[31] = {
-    "Default", "MenuUp", "MenuDown", "ExitUp", "ExitDn", "ExitTitle", "CMenuDesc", "CMenuTitle",
-    "CMenuDescSubtitle", "CMenuOKCancel", "TctcOKCancel", "WrldDefaultTitle", "BttlPanelTabLabelUp",
-    "BttlPanelTabLabelDn", "CLoadSlotNameDn", "CLoadSlotNameUp", "CLoadSlotNameGreyedOut", "OptionsSlotNameDn",
-    "OptionsSlotNameUp", "OptionsSlotNameGreyedOut", "Tooltip", "PalaceDefault", "New_FontDef", "Talk_Dialog",
-    "MultiplayChatYellow", "MultiplayChatRed", "MultiplayChatWhite", "DialogText11", "BookAntiqua_italic",
-    "CmpgnEnd", "Portrait"};
+const char* const FONT_NAMES[31] = {"Default",
+                                    "MenuUp",
+                                    "MenuDown",
+                                    "ExitUp",
+                                    "ExitDn",
+                                    "ExitTitle",
+                                    "CMenuDesc",
+                                    "CMenuTitle",
+                                    "CMenuDescSubtitle",
+                                    "CMenuOKCancel",
+                                    "TctcOKCancel",
+                                    "WrldDefaultTitle",
+                                    "BttlPanelTabLabelUp",
+                                    "BttlPanelTabLabelDn",
+                                    "CLoadSlotNameDn",
+                                    "CLoadSlotNameUp",
+                                    "CLoadSlotNameGreyedOut",
+                                    "OptionsSlotNameDn",
+                                    "OptionsSlotNameUp",
+                                    "OptionsSlotNameGreyedOut",
+                                    "Tooltip",
+                                    "PalaceDefault",
+                                    "New_FontDef",
+                                    "Talk_Dialog",
+                                    "MultiplayChatYellow",
+                                    "MultiplayChatRed",
+                                    "MultiplayChatWhite",
+                                    "DialogText11",
+                                    "BookAntiqua_italic",
+                                    "CmpgnEnd",
+                                    "Portrait"};
 
 std::string Resolved(const std::string& treePath)
 {
@@ -141,10 +165,11 @@ TEST_F(DataTreeTest, TextsLoadThroughTheTextManagerWithMatchingIndexes)
     manager.Read(Resolved(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
 
     const char* menuTags[] = {"LOCALTEXT_Yarv_MENU_NEWCAMPAIGN_UP", "LOCALTEXT_Yarv_MENU_LOAD_UP",
-                              "LOCALTEXT_Yarv_MENU_MULTIPLAY_UP", "LOCALTEXT_Yarv_MENU_OPTIONS_UP",
-                              "LOCALTEXT_Yarv_MENU_CREDITS_UP", "LOCALTEXT_Yarv_MENU_EXIT_UP",
-                              "LOCALTEXT_Jusk_COPYRIGHT", "LOCALTEXT_NTRO_CAPTION", "LOCALTEXT_NTRO_VERSION_TITLE",
-                              "LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT", "LOCALTEXT_Jusk_BTTLREPLAY_SEL_MSG"};
+                              "LOCALTEXT_Yarv_MENU_MULTIPLAY_UP",   "LOCALTEXT_Yarv_MENU_OPTIONS_UP",
+                              "LOCALTEXT_Yarv_MENU_CREDITS_UP",     "LOCALTEXT_Yarv_MENU_EXIT_UP",
+                              "LOCALTEXT_Jusk_COPYRIGHT",           "LOCALTEXT_NTRO_CAPTION",
+                              "LOCALTEXT_NTRO_VERSION_TITLE",       "LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT",
+                              "LOCALTEXT_Jusk_BTTLREPLAY_SEL_MSG"};
     for (const char* tag : menuTags)
     {
         int32_t nIndex = 0;
@@ -250,10 +275,10 @@ TEST_F(DataTreeTest, FontsLoadThroughTheFontManager)
 
 TEST_F(DataTreeTest, SoundsAreWavesTheSoundManagerReads)
 {
-    const std::string sounds[] = {
-        "Cirn\\Sound\\menu\\music\\menu_bkgnd_track1.wav", "Sound\\intro\\music\\track1.wav",
-        "Cirn\\sound\\cmn\\effects\\cmnl_sfx_Credit.wav", "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav",
-        "Cirn\\sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"};
+    const std::string sounds[] = {"Cirn\\Sound\\menu\\music\\menu_bkgnd_track1.wav", "Sound\\intro\\music\\track1.wav",
+                                  "Cirn\\sound\\cmn\\effects\\cmnl_sfx_Credit.wav",
+                                  "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav",
+                                  "Cirn\\sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"};
     for (const std::string& sound : sounds)
     {
         CWavReader reader;
@@ -325,7 +350,7 @@ TEST_F(DataTreeTest, FormationNamesAreDataNotFormats)
 {
     CTempFolder folder; // a set of our own, in a tree of its own
     folder.WriteBytes("src/formations/formations.txt", "div 1 \"%s%n %x\" line 100\n"
-                                                        "army 13-14 \"Siege Line %d (%d%%)\" line 350\n");
+                                                       "army 13-14 \"Siege Line %d (%d%%)\" line 350\n");
     CBuildContext own(folder.Path() / "src", std::filesystem::file_time_type::min(), false);
     DT_BuildFormations(own);
     ASSERT_TRUE(own.GetFailures().empty());

@@ -126,12 +126,15 @@ struct UserInputTest : DialogTestBase
     std::unique_ptr<CDDDlgUserInput> Make(char* pBuffer, int32_t nSize, int32_t nBarWidth = 800)
     {
         AddImage("Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp", nBarWidth, 20);
-        return std::make_unique<CDDDlgUserInput>(CPoint2i(0, 0), CPoint2i(330, 90), CPoint2i(440, 90),
-                                                 CPoint2i(50, 30), CPoint2i(50, 60), pBuffer, nSize,
+        return std::make_unique<CDDDlgUserInput>(CPoint2i(0, 0), CPoint2i(330, 90), CPoint2i(440, 90), CPoint2i(50, 30),
+                                                 CPoint2i(50, 60), pBuffer, nSize,
                                                  "LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT", kBackground,
                                                  "Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp");
     }
-    static std::u16string Shown(CDDDialog& dialog) { return dialog.GetTextBlock(USER_INPUT_TEXT_ENTRY)->GetTextString(); }
+    static std::u16string Shown(CDDDialog& dialog)
+    {
+        return dialog.GetTextBlock(USER_INPUT_TEXT_ENTRY)->GetTextString();
+    }
 };
 } // namespace
 

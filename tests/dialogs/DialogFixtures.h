@@ -21,11 +21,17 @@
 #include <string>
 
 inline DWORD g_dwTestNow = 0;
-inline DWORD TestNow() { return g_dwTestNow; }
+inline DWORD TestNow()
+{
+    return g_dwTestNow;
+}
 
 // A 24-bit picture of one grey colour whose top-left pixel is magenta, so that colour-keyed
 // sets lose only that pixel.
-inline std::string MakeTestBmp(int32_t nWidth, int32_t nHeight) { return TEST_MakeKeyedBmp(nWidth, nHeight); }
+inline std::string MakeTestBmp(int32_t nWidth, int32_t nHeight)
+{
+    return TEST_MakeKeyedBmp(nWidth, nHeight);
+}
 
 struct DialogTestBase : ::testing::Test
 {

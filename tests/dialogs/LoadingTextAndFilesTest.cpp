@@ -19,7 +19,8 @@ struct LoadingTest : DialogTestBase
     {
         int32_t n = 0;
         for (int32_t i = 0; i < LOADING_CELLS_PER_ROW; ++i)
-            if (CDDSprite* pCell = dialog.GetSprite(LOADING_ID_FIRST_CELL + 100 * nRow + i); pCell && pCell->IsVisible())
+            if (CDDSprite* pCell = dialog.GetSprite(LOADING_ID_FIRST_CELL + 100 * nRow + i);
+                pCell && pCell->IsVisible())
                 ++n;
         return n;
     }
@@ -74,8 +75,8 @@ struct ContinuedTextTest : DialogTestBase
     {
         AddImage("anim.bmp", 60, 10);
         return std::make_unique<CDDDlgWithContinuedText>(CPoint2i(100, 100), "bkgnd.bmp", "TALK",
-                                                         CRect2i(150, 120, 180, 132), "anim.bmp", CPoint2i(5, 5), 1,
-                                                         6, pPicture, ptPicture, 1, 1);
+                                                         CRect2i(150, 120, 180, 132), "anim.bmp", CPoint2i(5, 5), 1, 6,
+                                                         pPicture, ptPicture, 1, 1);
     }
 };
 } // namespace

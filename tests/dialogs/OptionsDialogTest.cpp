@@ -7,8 +7,8 @@
 #include "dialogs/DDDlgOptionsYarv.h"
 #include "dialogs/OptionsSliders.h"
 #include "foundation/FileStream.h"
-#include "foundation/MathHelpers.h"
 #include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
 #include "shell/Game.h"
 #include "shell/SoundX.h"
 #include "ui/Renderer.h"
@@ -170,7 +170,8 @@ TEST_F(OptionsDialogTest, TheFileIsWrittenOnceWhenAVolumeChangesAndNeverOnDeleti
     // The options file's one writer logs each write; the writes since the last count.
     LOG_Open("writes.log");
     LOG_SetThreshold(25);
-    auto countWrites = [] {
+    auto countWrites = []
+    {
         LOG_Close();
         std::ifstream in("writes.log");
         std::string line;
@@ -243,9 +244,7 @@ TEST_F(OptionsDialogTest, DisplayModeArrowsWrapAndAreHiddenInBattle)
 {
     auto pDialog = std::make_unique<CDDDlgOptionsBexa>(false, 7);
     RunFrames(*pDialog, 100);
-    auto resolution = [&]() {
-        return static_cast<CTextBlock*>(pDialog->GetSprite(56)->GetLabel())->GetTextString();
-    };
+    auto resolution = [&]() { return static_cast<CTextBlock*>(pDialog->GetSprite(56)->GetLabel())->GetTextString(); };
     EXPECT_EQ(resolution(), u"1024 x 768");
     ClickOn(*pDialog, 54); // the right-hand arrow steps back, from the first to the last
     EXPECT_EQ(g_nDisplayModeIndex, 2);

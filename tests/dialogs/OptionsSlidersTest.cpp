@@ -38,14 +38,14 @@ TEST(OptionsSliders, ValuesAtTheEndsAndJustInside)
         int32_t nHandle, x, nValue;
     };
     const SCase cases[] = {
-        {OPTIONS_HANDLE_MUSIC, 380, 1},   {OPTIONS_HANDLE_MUSIC, 381, 1}, // rounded 0 clamped to 1
-        {OPTIONS_HANDLE_MUSIC, 561, 10},  {OPTIONS_HANDLE_MUSIC, 568, 10}, // past hi (a track click)
-        {OPTIONS_HANDLE_MUSIC, 480, 5},   {OPTIONS_HANDLE_EFFECTS, 380, 1},
-        {OPTIONS_HANDLE_EFFECTS, 561, 10}, {OPTIONS_HANDLE_GAME_SPEED, 561, 20},
-        {OPTIONS_HANDLE_GAME_SPEED, 570, 20}, {OPTIONS_HANDLE_GAME_SPEED, 380, 150},
+        {OPTIONS_HANDLE_MUSIC, 380, 1},        {OPTIONS_HANDLE_MUSIC, 381, 1},  // rounded 0 clamped to 1
+        {OPTIONS_HANDLE_MUSIC, 561, 10},       {OPTIONS_HANDLE_MUSIC, 568, 10}, // past hi (a track click)
+        {OPTIONS_HANDLE_MUSIC, 480, 5},        {OPTIONS_HANDLE_EFFECTS, 380, 1},
+        {OPTIONS_HANDLE_EFFECTS, 561, 10},     {OPTIONS_HANDLE_GAME_SPEED, 561, 20},
+        {OPTIONS_HANDLE_GAME_SPEED, 570, 20},  {OPTIONS_HANDLE_GAME_SPEED, 380, 150},
         {OPTIONS_HANDLE_GAME_SPEED, 300, 150}, {OPTIONS_HANDLE_GAME_SPEED, 471, 85},
-        {OPTIONS_HANDLE_SCROLL, 561, 0},  {OPTIONS_HANDLE_SCROLL, 380, 10},
-        {OPTIONS_HANDLE_SCROLL, 381, 9},  {OPTIONS_HANDLE_SCROLL, 568, 0},
+        {OPTIONS_HANDLE_SCROLL, 561, 0},       {OPTIONS_HANDLE_SCROLL, 380, 10},
+        {OPTIONS_HANDLE_SCROLL, 381, 9},       {OPTIONS_HANDLE_SCROLL, 568, 0},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(ValueAt(c.nHandle, c.x), c.nValue) << "handle " << c.nHandle << " x " << c.x;

@@ -81,7 +81,8 @@ TEST(FormationSetTest, EveryCutFileFailsCleanlyAndLeavesTheSetEmpty)
     {
         CFormationSet set;
         EXPECT_FALSE(ReadFromBytes(set, bytes.substr(0, nCut))) << "cut at " << nCut;
-        EXPECT_EQ(set.m_ArmyFormations.GetCount() + set.m_DivFormations.GetCount() + set.m_BattFormations.GetCount(), 0);
+        EXPECT_EQ(set.m_ArmyFormations.GetCount() + set.m_DivFormations.GetCount() + set.m_BattFormations.GetCount(),
+                  0);
     }
 }
 

@@ -19,8 +19,8 @@ std::string F32(float f)
 // A base formation record of the version, id 7, name "Line", parent -1, flag mask 0x30.
 std::string BaseRecord(int32_t nVersion)
 {
-    std::string s = Le32({nVersion, 7}) + Sz("Line") + std::string(1, '\2') + F32(0.5f) + Le32({0x40, 3, 4, -1}) +
-                    Le32({1, 1, 99});
+    std::string s =
+        Le32({nVersion, 7}) + Sz("Line") + std::string(1, '\2') + F32(0.5f) + Le32({0x40, 3, 4, -1}) + Le32({1, 1, 99});
     if (nVersion >= 8)
         s += Le32({0x30});
     if (nVersion == 9)
@@ -47,7 +47,7 @@ TEST(FormationTest, BaseRecordVersionsReadTheirItems)
         int32_t nBaseFacing;
     };
     const SCase cases[] = {
-        {7, 0, -1, 0, 0}, {8, 0x30, -1, 0, 0}, {9, 0x30, -1, 0, 0},  {10, 0x30, -1, 0, 0},
+        {7, 0, -1, 0, 0},     {8, 0x30, -1, 0, 0},  {9, 0x30, -1, 0, 0},  {10, 0x30, -1, 0, 0},
         {11, 0x30, -1, 0, 0}, {12, 0x30, 42, 0, 0}, {13, 0x30, 42, 1, 0}, {14, 0x30, 42, 1, 3},
     };
     for (const SCase& c : cases)

@@ -62,10 +62,15 @@ TEST(AltitudeMap3D, PointsBeyondTheEdgeTakeTheEdgePixel)
         bool bField;
         int nPixel;
     } cases[] = {
-        {CPoint2i(-5000, -5000), true, 10},   {CPoint2i(5000, 5000), true, 250},  {CPoint2i(-5000, 200), true, 210},
-        {CPoint2i(250, -200), true, 50},      {CPoint2i(-250, -200), true, 10},   {CPoint2i(-99, 5000), true, 220},
+        {CPoint2i(-5000, -5000), true, 10},
+        {CPoint2i(5000, 5000), true, 250},
+        {CPoint2i(-5000, 200), true, 210},
+        {CPoint2i(250, -200), true, 50},
+        {CPoint2i(-250, -200), true, 10},
+        {CPoint2i(-99, 5000), true, 220},
         {CPoint2i(2147483647, -2147483647 - 1), true, 50},
-        {CPoint2i(-1, 9), false, 210},        {CPoint2i(7, -3), false, 50},
+        {CPoint2i(-1, 9), false, 210},
+        {CPoint2i(7, -3), false, 50},
     };
     for (const auto& c : cases)
     {
@@ -85,7 +90,7 @@ TEST(AltitudeMap3D, TwentyFourBitPicturesHoldFinerHeights)
     ASSERT_EQ(image.Create(2, 2, 8, IMAGE_FORMAT_B8G8R8), S_OK);
     BYTE* p = image.GetPixels();
     p[0] = 0xFF, p[1] = 0xFF, p[2] = 0xFF; // the raw value 16777215
-    p[3] = 0x00, p[4] = 0x00, p[5] = 0x80;  // 0x800000
+    p[3] = 0x00, p[4] = 0x00, p[5] = 0x80; // 0x800000
     map.SetExtent(100, 100);
     EXPECT_FLOAT_EQ(map.GetAltitude(CPoint2i(0, 0), false), 3000.0f);
     EXPECT_NEAR(map.GetAltitude(CPoint2i(1, 0), false), 3000.0f * 0x800000 / 16777215.0f, 1e-2);
@@ -106,8 +111,8 @@ TEST(AltitudeMap3D, WithoutAPictureTheGroundIsFlat)
 
 TEST(AltitudeMap3D, RecordRoundTripAndVersions)
 {
-    const BYTE values[5][5] = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
-                               {21, 22, 23, 24, 25}};
+    const BYTE values[5][5] = {
+        {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20}, {21, 22, 23, 24, 25}};
     CAltitudeMap3D map;
     MakeGrey(map, values);
     map.LoadData(nullptr);

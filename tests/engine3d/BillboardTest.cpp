@@ -36,8 +36,8 @@ std::vector<int32_t> Ids(CBillboardInst* const* ap, int32_t n)
 // Six planes of a box from -1000 to 1000 on every axis, normals inwards.
 std::vector<CPlane> BoxFrustum()
 {
-    return {CPlane(CVector3f(1, 0, 0), -1000), CPlane(CVector3f(-1, 0, 0), -1000), CPlane(CVector3f(0, 1, 0), -1000),
-            CPlane(CVector3f(0, -1, 0), -1000), CPlane(CVector3f(0, 0, 1), -1000), CPlane(CVector3f(0, 0, -1), -1000)};
+    return {CPlane(CVector3f(1, 0, 0), -1000),  CPlane(CVector3f(-1, 0, 0), -1000), CPlane(CVector3f(0, 1, 0), -1000),
+            CPlane(CVector3f(0, -1, 0), -1000), CPlane(CVector3f(0, 0, 1), -1000),  CPlane(CVector3f(0, 0, -1), -1000)};
 }
 } // namespace
 
@@ -208,7 +208,8 @@ TEST(BillboardInst, ColourFactorTintsOnlyWhenAsked)
         EXPECT_FLOAT_EQ(tinted.surface.afAmbient[i], afAmbient[i] * afFactor[i]) << i;
         EXPECT_FLOAT_EQ(tinted.surface.afDiffuse[i], afFactor[i]) << "diffuse starts white";
         EXPECT_FLOAT_EQ(tinted.surface.afSpecular[i], plain.surface.afSpecular[i] * afFactor[i]);
-        EXPECT_FLOAT_EQ(tinted.surface.afColour[i], plain.surface.afColour[i]) << "the vertex colour is no lighting colour";
+        EXPECT_FLOAT_EQ(tinted.surface.afColour[i], plain.surface.afColour[i])
+            << "the vertex colour is no lighting colour";
     }
     EXPECT_FLOAT_EQ(tinted.surface.afEmission[0], 0.2f);
     EXPECT_FLOAT_EQ(tinted.surface.fShininess, 12.0f);
@@ -237,7 +238,8 @@ TEST(BillboardCull, KeepsVisibleInstancesInsideTheViewInIdOrder)
 {
     std::vector<std::unique_ptr<CBillboardInst>> insts;
     CBillboardInstMap map;
-    auto add = [&](int32_t nId, CVector3f position, bool bVisible) {
+    auto add = [&](int32_t nId, CVector3f position, bool bVisible)
+    {
         insts.push_back(std::make_unique<CBillboardInst>());
         insts.back()->m_nId = nId;
         insts.back()->m_vPosition = position;
@@ -245,9 +247,9 @@ TEST(BillboardCull, KeepsVisibleInstancesInsideTheViewInIdOrder)
         map.Insert(insts.back().get());
     };
     add(9, CVector3f(0, 0, 0), true);
-    add(3, CVector3f(1149, 0, 0), true);   // 149 beyond a plane: still kept
-    add(5, CVector3f(0, -1150, 0), true);  // 150 beyond: culled
-    add(1, CVector3f(0, 0, 0), false);     // hidden
+    add(3, CVector3f(1149, 0, 0), true);  // 149 beyond a plane: still kept
+    add(5, CVector3f(0, -1150, 0), true); // 150 beyond: culled
+    add(1, CVector3f(0, 0, 0), false);    // hidden
     add(7, CVector3f(0, 0, -1100), true);
     std::vector<CPlane> frustum = BoxFrustum();
     std::vector<CBillboardInst*> visible(8, nullptr);
@@ -269,7 +271,8 @@ TEST(BillboardSort, ByViewAndForRendering)
     typeA.m_nFirstTexture = 20;
     typeB.m_nFirstTexture = 10;
     std::vector<std::unique_ptr<CBillboardInst>> insts;
-    auto add = [&](int32_t nId, int32_t nLayer, float z, float fBias, CBillboardType* pType) {
+    auto add = [&](int32_t nId, int32_t nLayer, float z, float fBias, CBillboardType* pType)
+    {
         insts.push_back(std::make_unique<CBillboardInst>());
         CBillboardInst& inst = *insts.back();
         inst.m_nId = nId;

@@ -1,6 +1,6 @@
 // Mesh instances: drawing order, flashing, the mesh-list file; footprints of structures.
-#include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "engine3d/Mesh.h"
 #include "engine3d/MeshInstList.h"
 #include "engine3d/MeshList.h"
 #include "engine3d/ObjLoader.h"
@@ -22,15 +22,18 @@ std::unique_ptr<CMesh> BoxMesh(float fHalfX, float fHalfZ, int32_t nTexture = -1
 {
     auto pMesh = std::make_unique<CMesh>();
     char acText[256];
-    snprintf(acText, sizeof(acText), "v %g 0 %g\nv %g 0 %g\nv %g 5 %g\nv %g 0 %g\nf 1 2 3\nf 1 3 4\n", -fHalfX,
-             -fHalfZ, fHalfX, -fHalfZ, fHalfX, fHalfZ, -fHalfX, fHalfZ);
+    snprintf(acText, sizeof(acText), "v %g 0 %g\nv %g 0 %g\nv %g 5 %g\nv %g 0 %g\nf 1 2 3\nf 1 3 4\n", -fHalfX, -fHalfZ,
+             fHalfX, -fHalfZ, fHalfX, fHalfZ, -fHalfX, fHalfZ);
     CObjLoader loader;
     EXPECT_TRUE(loader.LoadObjFromMemory(pMesh.get(), 0, acText, strlen(acText)));
     pMesh->SetMaterialTexture(nTexture, 0);
     return pMesh;
 }
 
-std::vector<CRect2i> Rects(const CRect2iList& list) { return std::vector<CRect2i>(list.begin(), list.end()); }
+std::vector<CRect2i> Rects(const CRect2iList& list)
+{
+    return std::vector<CRect2i>(list.begin(), list.end());
+}
 
 std::vector<int32_t> Ids(const CMeshInstList& list)
 {
@@ -77,8 +80,8 @@ TEST(MeshInstList, SortsByPriorityTextureThenIdAndKeepsTies)
     {
         int32_t nId, nPriority;
         CMesh* pMesh;
-    } entries[] = {{4, 0, pHigh.get()}, {3, 0, pLow.get()}, {1, 1, pLow.get()}, {2, 0, pLow.get()}, {0, 0, nullptr},
-                 {2, 0, pLow.get()}};
+    } entries[] = {{4, 0, pHigh.get()}, {3, 0, pLow.get()}, {1, 1, pLow.get()},
+                   {2, 0, pLow.get()},  {0, 0, nullptr},    {2, 0, pLow.get()}};
     for (const auto& entry : entries)
     {
         insts.push_back(std::make_unique<CMeshInst>());
@@ -205,49 +208,129 @@ TEST(MeshInstFootprint, StructuresByKindNameAndFacing)
         {"straight wall facing 2", 2, TERRAIN_WALL_A, kSmall, 1, false, {CRect2i(944, 1024, 1055, 1055)}},
         {"straight wall facing 3 widens left", 3, TERRAIN_WALL_A, kSmall, 1, true, {CRect2i(944, 944, 975, 1055)}},
         {"straight wall facing 1 widens right", 1, TERRAIN_WALL_A, kSmall, 1, true, {CRect2i(1024, 944, 1055, 1055)}},
-        {"wall end left", 0, TERRAIN_WALL_A, "MeshObjWall_bexaCastleWallwithBase1_EndLeft.obj", 0, false,
+        {"wall end left",
+         0,
+         TERRAIN_WALL_A,
+         "MeshObjWall_bexaCastleWallwithBase1_EndLeft.obj",
+         0,
+         false,
          {CRect2i(896, 960, 1007, 975), CRect2i(896, 960, 911, 1055)}},
-        {"other wall piece, two bands", 0, TERRAIN_WALL_A, "MeshObjWall_Other.obj", 1, false,
+        {"other wall piece, two bands",
+         0,
+         TERRAIN_WALL_A,
+         "MeshObjWall_Other.obj",
+         1,
+         false,
          {CRect2i(944, 960, 1055, 991), CRect2i(944, 1008, 1055, 1023)}},
-        {"corner joins its bands", 0, TERRAIN_WALL_B, "MeshObjWall_bexaCastleWallwithBase1_Corner.obj", 1, false,
+        {"corner joins its bands",
+         0,
+         TERRAIN_WALL_B,
+         "MeshObjWall_bexaCastleWallwithBase1_Corner.obj",
+         1,
+         false,
          {CRect2i(944, 960, 975, 1071), CRect2i(944, 944, 1071, 975)}},
-        {"corner 2 joins the other way", 0, TERRAIN_WALL_B, "MeshObjWall_bexaCastleWallwithBase1_Corner2.obj", 0,
-         false, {CRect2i(896, 960, 975, 975), CRect2i(960, 896, 975, 975)}},
-        {"other corner", 0, TERRAIN_WALL_B, "MeshObjWall_Corner.obj", 1, false,
+        {"corner 2 joins the other way",
+         0,
+         TERRAIN_WALL_B,
+         "MeshObjWall_bexaCastleWallwithBase1_Corner2.obj",
+         0,
+         false,
+         {CRect2i(896, 960, 975, 975), CRect2i(960, 896, 975, 975)}},
+        {"other corner",
+         0,
+         TERRAIN_WALL_B,
+         "MeshObjWall_Corner.obj",
+         1,
+         false,
          {CRect2i(928, 960, 1055, 991), CRect2i(928, 976, 959, 1023)}},
-        {"third kind, long", 0, TERRAIN_WALL_C, "MeshObjWall_Long.obj", 0, false,
+        {"third kind, long",
+         0,
+         TERRAIN_WALL_C,
+         "MeshObjWall_Long.obj",
+         0,
+         false,
          {CRect2i(944, 976, 1055, 991), CRect2i(944, 1008, 991, 1023), CRect2i(1008, 1008, 1055, 1023)}},
         {"third kind, short", 0, TERRAIN_WALL_C, "MeshObjWall_Short.obj", 0, false, {CRect2i(944, 976, 1055, 991)}},
         {"third kind, cross", 0, TERRAIN_WALL_C, "MeshObjWall_Cross.obj", 0, false, {}},
         {"third kind, unknown", 0, TERRAIN_WALL_C, "MeshObjWall_Tower.obj", 0, false, {CRect2i(953, 985, 1047, 1015)}},
-        {"stairs left", 0, TERRAIN_STAIRS, "MeshObjStaiLeft.obj", 1, false,
+        {"stairs left",
+         0,
+         TERRAIN_STAIRS,
+         "MeshObjStaiLeft.obj",
+         1,
+         false,
          {CRect2i(944, 976, 1023, 991), CRect2i(1040, 976, 1071, 1023), CRect2i(944, 1008, 1071, 1039)}},
-        {"stairs left facing 2", 2, TERRAIN_STAIRS, "MeshObjStaiLeft.obj", 1, false,
+        {"stairs left facing 2",
+         2,
+         TERRAIN_STAIRS,
+         "MeshObjStaiLeft.obj",
+         1,
+         false,
          {CRect2i(976, 1008, 1055, 1023), CRect2i(928, 976, 959, 1023), CRect2i(944, 960, 1055, 991)}},
-        {"stairs right joins", 0, TERRAIN_STAIRS, "MeshObjStaiRight.obj", 1, false,
+        {"stairs right joins",
+         0,
+         TERRAIN_STAIRS,
+         "MeshObjStaiRight.obj",
+         1,
+         false,
          {CRect2i(944, 976, 1071, 1007), CRect2i(1040, 976, 1071, 1023), CRect2i(944, 1008, 1023, 1023)}},
-        {"stairs straight facing 2", 2, TERRAIN_STAIRS, "MeshObjStaiStraight.obj", 1, false,
+        {"stairs straight facing 2",
+         2,
+         TERRAIN_STAIRS,
+         "MeshObjStaiStraight.obj",
+         1,
+         false,
          {CRect2i(944, 1008, 1071, 1039), CRect2i(944, 960, 1071, 991)}},
         {"stairs, unknown", 0, TERRAIN_STAIRS, "MeshObjStaiUp.obj", 1, false, {CRect2i(953, 985, 1047, 1015)}},
-        {"building", 0, TERRAIN_BUILDING | TERRAIN_BRIDGE, "any.obj", 0, false,
+        {"building",
+         0,
+         TERRAIN_BUILDING | TERRAIN_BRIDGE,
+         "any.obj",
+         0,
+         false,
          {CRect2i(944, 976, 1055, 991), CRect2i(944, 1008, 1055, 1023)}},
-        {"stone bridge widens 32", 0, TERRAIN_BRIDGE, "MeshObjBrdg_StoneBridge.obj", 1, false,
+        {"stone bridge widens 32",
+         0,
+         TERRAIN_BRIDGE,
+         "MeshObjBrdg_StoneBridge.obj",
+         1,
+         false,
          {CRect2i(912, 976, 959, 1023), CRect2i(1040, 976, 1087, 1023)}},
-        {"hanging bridge", 0, TERRAIN_BRIDGE, "MeshObjBrdg_hangingBridge.obj", 1, false,
+        {"hanging bridge",
+         0,
+         TERRAIN_BRIDGE,
+         "MeshObjBrdg_hangingBridge.obj",
+         1,
+         false,
          {CRect2i(944, 944, 1055, 991), CRect2i(944, 1008, 1055, 1055)}},
         {"unknown bridge", 0, TERRAIN_BRIDGE, "MeshObjBrdg_Other.obj", 1, false, {CRect2i(953, 985, 1047, 1015)}},
         {"no bits", 0, 0x1, "MeshObjWall_bexaCastleWallwithBase1_Small.obj", 1, false, {CRect2i(953, 985, 1047, 1015)}},
         {"facing beyond 3", 4, TERRAIN_WALL_A, kSmall, 1, false, {CRect2i(953, 985, 1047, 1015)}},
-        {"keep", 0, TERRAIN_KEEP, "MeshObjKeep_PalaceBase1.obj", 1, false,
+        {"keep",
+         0,
+         TERRAIN_KEEP,
+         "MeshObjKeep_PalaceBase1.obj",
+         1,
+         false,
          {CRect2i(372, 470, 770, 518), CRect2i(372, 470, 419, 770), CRect2i(1230, 470, 1628, 518),
           CRect2i(1581, 470, 1628, 770), CRect2i(372, 1482, 770, 1530), CRect2i(372, 1230, 419, 1530),
           CRect2i(1230, 1482, 1628, 1530), CRect2i(1581, 1230, 1628, 1530)}},
-        {"keep facing 3", 3, TERRAIN_KEEP, "MeshObjKeep_PalaceBase1.obj", 0, false,
+        {"keep facing 3",
+         3,
+         TERRAIN_KEEP,
+         "MeshObjKeep_PalaceBase1.obj",
+         0,
+         false,
          {CRect2i(470, 372, 515, 770), CRect2i(470, 372, 770, 410), CRect2i(470, 1230, 515, 1628),
           CRect2i(470, 1590, 770, 1628), CRect2i(1230, 372, 1530, 410), CRect2i(1230, 1590, 1530, 1628),
           CRect2i(1485, 372, 1530, 770), CRect2i(1485, 1230, 1530, 1628)}},
-        {"keep name without the keep bit", 0, TERRAIN_BRIDGE - 1 - TERRAIN_KEEP - TERRAIN_BUILDING,
-         "MeshObjKeep_PalaceBase1.obj", 0, false, {CRect2i(953, 985, 1047, 1015)}},
+        {"keep name without the keep bit",
+         0,
+         TERRAIN_BRIDGE - 1 - TERRAIN_KEEP - TERRAIN_BUILDING,
+         "MeshObjKeep_PalaceBase1.obj",
+         0,
+         false,
+         {CRect2i(953, 985, 1047, 1015)}},
     };
     for (const SFootprintCase& c : cases)
     {

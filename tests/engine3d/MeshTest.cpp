@@ -37,14 +37,21 @@ TEST(ObjLoader, FaceFormFollowsWhatTheFileShowedBefore)
         int32_t nNormals;
     };
     const SCase cases[] = {
-        {"v/t/n", std::string(QUAD_POSITIONS) + "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 1 0\nvn 0 -1 0\nf 1/3/2 2/2/1 3/1/2\n",
-         {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}}, 2},
-        {"v/t", std::string(QUAD_POSITIONS) + "vt 0 0\nvt 1 0\nvt 1 1\nf 1/3 2/2 4/1\n",
-         {{0, 0, 2}, {1, 1, 1}, {3, 3, 0}}, 4},
+        {"v/t/n",
+         std::string(QUAD_POSITIONS) + "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 1 0\nvn 0 -1 0\nf 1/3/2 2/2/1 3/1/2\n",
+         {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}},
+         2},
+        {"v/t",
+         std::string(QUAD_POSITIONS) + "vt 0 0\nvt 1 0\nvt 1 1\nf 1/3 2/2 4/1\n",
+         {{0, 0, 2}, {1, 1, 1}, {3, 3, 0}},
+         4},
         {"v//n", std::string(QUAD_POSITIONS) + "vn 0 1 0\nf 1//1 2//1 3//1\n", {{0, 0, -1}, {1, 0, -1}, {2, 0, -1}}, 1},
         {"v", std::string(QUAD_POSITIONS) + "f 4 3 2\n", {{3, 3, -1}, {2, 2, -1}, {1, 1, -1}}, 4},
         // A face before the first "vt" line is read without texture indices.
-        {"face before vt", std::string(QUAD_POSITIONS) + "f 1 2 3\nvt 0.5 0.5\n", {{0, 0, -1}, {1, 1, -1}, {2, 2, -1}}, 4},
+        {"face before vt",
+         std::string(QUAD_POSITIONS) + "f 1 2 3\nvt 0.5 0.5\n",
+         {{0, 0, -1}, {1, 1, -1}, {2, 2, -1}},
+         4},
         // A quad gives the triangle of its first three corners.
         {"quad", std::string(QUAD_POSITIONS) + "f 1 2 3 4\n", {{0, 0, -1}, {1, 1, -1}, {2, 2, -1}}, 4},
         {"CR LF", "v 0 0 0\r\nv 1 0 0\r\nv 1 0 1\r\nf 1 2 3\r\n", {{0, 0, -1}, {1, 1, -1}, {2, 2, -1}}, 3},
@@ -313,7 +320,8 @@ TEST(MeshRecord, BrokenRecordsFailAndLeaveTheMeshEmpty)
     CMesh source;
     BuildAnimatedMesh(source);
     const std::string good = WrittenBytes(source);
-    auto withInt = [&](size_t at, int64_t value) {
+    auto withInt = [&](size_t at, int64_t value)
+    {
         std::string bytes = good;
         bytes.replace(at, 4, Le32({value}));
         return bytes;

@@ -82,7 +82,9 @@ TEST_F(OverlayTest, MiniMapFailsWithoutItsPicture)
         const char* pFrame;
         bool bFrameMade;
     };
-    const SCase cases[] = {{"missing.bmp", "frame.bmp", true}, {"missing.bmp", "", false}, {"", nullptr, false},
+    const SCase cases[] = {{"missing.bmp", "frame.bmp", true},
+                           {"missing.bmp", "", false},
+                           {"", nullptr, false},
                            {nullptr, "frame.bmp", true}};
     for (const SCase& c : cases)
     {
@@ -194,7 +196,8 @@ TEST_F(OverlayTest, OverlayBuildersPlaceAboveTheView)
     CDDCmdBtn* pButton = scene.NewOverlayCmb1(pSet, 5, 0, 100, -1);
     ASSERT_NE(pButton, nullptr);
     EXPECT_EQ(pButton->m_nDepth, 100 + 0x5FFF);
-    EXPECT_EQ(pButton->m_dwFlags & (RENDER_FLAG_OVERLAY | RENDER_FLAG_BUTTON), RENDER_FLAG_OVERLAY | RENDER_FLAG_BUTTON);
+    EXPECT_EQ(pButton->m_dwFlags & (RENDER_FLAG_OVERLAY | RENDER_FLAG_BUTTON),
+              RENDER_FLAG_OVERLAY | RENDER_FLAG_BUTTON);
 
     // The labelled sprite takes its plain y as the default depth; its text lies 7 in and 83 down.
     CDDSprite* pLabelled = scene.NewOverlaySpriteWithText(pSet, 6, 20, 30, -1, u"Hold", 3);

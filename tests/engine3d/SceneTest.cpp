@@ -7,8 +7,8 @@
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
 #include "engine3d/ObjLoader.h"
-#include "foundation/ViewProjection.h"
 #include "foundation/Plane.h"
+#include "foundation/ViewProjection.h"
 #include "support/TempFolder.h"
 #include "ui/NullRenderer.h"
 #include "ui/RenderShapes.h"
@@ -416,8 +416,8 @@ TEST_F(ScrollSceneTest, MiniMapConversionsAndTheViewMarker)
     scene.AddTilt(3.0f);
     EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1), before.GetPoint(1)) << "tilting leaves the marker";
     scene.Zoom(90);
-    EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1) - scene.m_pViewMarker->m_Polygon.GetPoint(0),
-              CPoint2i(6, -10)) << "k = 0.8 at zoom 90";
+    EXPECT_EQ(scene.m_pViewMarker->m_Polygon.GetPoint(1) - scene.m_pViewMarker->m_Polygon.GetPoint(0), CPoint2i(6, -10))
+        << "k = 0.8 at zoom 90";
 }
 
 TEST_F(ScrollSceneTest, CameraFollowsTheGround)

@@ -115,8 +115,8 @@ TEST_F(TerrainTest, SkirtsFollowTheOuterEdgesWithinOneUnit)
     CMeshList meshes;
     CMesh* pGround = GroundMesh(-100, -100, 100, 100, 2, 0);
     // Pull two edge vertices inwards: by exactly one unit (left out) and by 0.99 (kept).
-    pGround->GetFrame(0)->m_aVertices[5].x = 99.0f;    // the middle of the +x edge
-    pGround->GetFrame(0)->m_aVertices[7].z = 99.01f;   // the middle of the +z edge
+    pGround->GetFrame(0)->m_aVertices[5].x = 99.0f;  // the middle of the +x edge
+    pGround->GetFrame(0)->m_aVertices[7].z = 99.01f; // the middle of the +z edge
     pGround->GetFrame(0)->m_bBoundsValid = 0;
     meshes.Append(pGround);
     scene.BuildTerrainSkirts(45108, 45108, meshes);

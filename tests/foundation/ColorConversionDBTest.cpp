@@ -147,7 +147,8 @@ TEST(ColorConversionDB, ShortOrCorruptFilesFailCleanly)
         {"count past the file", CCdbBytes().Int(1).Int(0x7FFFFFFF).Entry("Purple", "Blue", {}).Get()},
         {"one entry missing", CCdbBytes().Int(1).Int(2).Entry("Purple", "Blue", {{1, 2}}).Get()},
         {"negative pair count", CCdbBytes().Int(1).Int(1).Int(1).Int(-5).Text("a").Text("b").Get()},
-        {"pairs past the file", CCdbBytes().Int(1).Int(1).Int(1).Int(0x20000000).Text("a").Text("b").Int(1).Int(2).Get()},
+        {"pairs past the file",
+         CCdbBytes().Int(1).Int(1).Int(1).Int(0x20000000).Text("a").Text("b").Int(1).Int(2).Get()},
         {"name without terminator", CCdbBytes().Int(1).Int(1).Int(1).Int(0).Text("Purple").Get() + "Blu"},
     };
     for (size_t nCut = 5; nCut < whole.size(); nCut += 3)
@@ -163,5 +164,6 @@ TEST(ColorConversionDB, ShortOrCorruptFilesFailCleanly)
         EXPECT_EQ(db.FindByName("Purple to Blue"), -1) << c.pWhat;
     }
     LOG_Close();
-    EXPECT_NE(folder.ReadBytes("result.txt").find("CColorConversionDB::Read() - invalid version 2\n"), std::string::npos);
+    EXPECT_NE(folder.ReadBytes("result.txt").find("CColorConversionDB::Read() - invalid version 2\n"),
+              std::string::npos);
 }

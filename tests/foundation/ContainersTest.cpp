@@ -19,7 +19,10 @@ CIntList MakeList(std::initializer_list<int32_t> values)
     return list;
 }
 
-std::vector<int32_t> Values(const CIntList& list) { return std::vector<int32_t>(list.begin(), list.end()); }
+std::vector<int32_t> Values(const CIntList& list)
+{
+    return std::vector<int32_t>(list.begin(), list.end());
+}
 } // namespace
 
 TEST(IntList, GetAtCountsFromOne)
@@ -31,7 +34,8 @@ TEST(IntList, GetAtCountsFromOne)
         bool bResult;
         int32_t nValue;
     };
-    for (SCase c : {SCase{1, true, 7}, SCase{3, true, 9}, SCase{4, false, -5}, SCase{0, false, -5}, SCase{-1, false, -5}})
+    for (SCase c :
+         {SCase{1, true, 7}, SCase{3, true, 9}, SCase{4, false, -5}, SCase{0, false, -5}, SCase{-1, false, -5}})
     {
         int32_t nValue = -5;
         EXPECT_EQ(list.GetAt(c.n, nValue), c.bResult) << c.n;
@@ -47,9 +51,9 @@ TEST(IntList, FindFirstUnused)
         int32_t nStart;
         int32_t nExpected;
     };
-    for (const SCase& c : {SCase{{10, 11, 13}, 10, 12}, SCase{{10, 11, 12}, 10, 13}, SCase{{}, 10, 10},
-                           SCase{{12, 20, 30}, 10, 10}, SCase{{11, 10, 10}, 10, 12}, SCase{{-3, -2}, -3, -1},
-                           SCase{{INT32_MAX}, INT32_MAX, INT32_MIN}})
+    for (const SCase& c :
+         {SCase{{10, 11, 13}, 10, 12}, SCase{{10, 11, 12}, 10, 13}, SCase{{}, 10, 10}, SCase{{12, 20, 30}, 10, 10},
+          SCase{{11, 10, 10}, 10, 12}, SCase{{-3, -2}, -3, -1}, SCase{{INT32_MAX}, INT32_MAX, INT32_MIN}})
     {
         // The last case: start + count wraps as 32-bit arithmetic does; nothing reads outside the flags.
         EXPECT_EQ(MakeList(c.values).FindFirstUnused(c.nStart), c.nExpected) << c.nStart;
@@ -174,10 +178,10 @@ TEST(IntSet, WritesAscendingAndReadReplaces)
         bool bResult;
         std::vector<int32_t> after;
     };
-    for (const SCase& c : {SCase{"version 1", Le32({1, 2, 8, 7}), true, {7, 8}},
-                           SCase{"a repeated value", Le32({2, 3, 4, 4, 1}), true, {1, 4}},
-                           SCase{"version 3", Le32({3, 1, 8}), false, {}},
-                           SCase{"count beyond the bytes", Le32({2, 4, 1}), false, {}}})
+    for (const SCase& c :
+         {SCase{"version 1", Le32({1, 2, 8, 7}), true, {7, 8}},
+          SCase{"a repeated value", Le32({2, 3, 4, 4, 1}), true, {1, 4}},
+          SCase{"version 3", Le32({3, 1, 8}), false, {}}, SCase{"count beyond the bytes", Le32({2, 4, 1}), false, {}}})
     {
         CIntSet read = set;
         EXPECT_EQ(ReadFromBytes(read, c.bytes), c.bResult) << c.pWhat;

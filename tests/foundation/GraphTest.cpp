@@ -11,7 +11,10 @@
 
 namespace
 {
-std::vector<int32_t> Ids(const CIntList& list) { return std::vector<int32_t>(list.begin(), list.end()); }
+std::vector<int32_t> Ids(const CIntList& list)
+{
+    return std::vector<int32_t>(list.begin(), list.end());
+}
 
 // 1 - 2 - 4 the cheap way round, 1 - 3 - 4 reached first.
 void MakeDiamond(CGraph& graph)

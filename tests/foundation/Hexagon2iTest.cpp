@@ -36,10 +36,10 @@ TEST(Hexagon2i, Contains)
         bool bInside;
     };
     const SCase cases[] = {
-        {{75, 42}, true},  {{45, 42}, true},  {{44, 42}, false}, {{105, 42}, true}, {{106, 42}, false},
-        {{75, 25}, true},  {{75, 24}, false}, {{75, 59}, true},  {{75, 60}, false}, // c.y +- 17.32
-        {{60, 33}, true},  {{60, 32}, false}, // 15 from the left corner reaches 8 + 1 rows up
-        {{90, 51}, true},  {{90, 52}, false},
+        {{75, 42}, true}, {{45, 42}, true},  {{44, 42}, false}, {{105, 42}, true}, {{106, 42}, false},
+        {{75, 25}, true}, {{75, 24}, false}, {{75, 59}, true},  {{75, 60}, false}, // c.y +- 17.32
+        {{60, 33}, true}, {{60, 32}, false}, // 15 from the left corner reaches 8 + 1 rows up
+        {{90, 51}, true}, {{90, 52}, false},
     };
     for (const SCase& t : cases)
         EXPECT_EQ(hexagon.Contains(c, t.p), t.bInside) << t.p.x << "," << t.p.y;

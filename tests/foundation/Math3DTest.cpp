@@ -61,11 +61,13 @@ TEST(Matrix3f, EulerOrdersComposeAsDocumented)
         float a = angles[0], b = angles[1], c = angles[2];
         CMatrix3f xyz;
         xyz.SetFromEuler(a, b, c);
-        ExpectMatrixNear(xyz, CMatrix3f::RotationX(a).Multiply(CMatrix3f::RotationY(b)).Multiply(CMatrix3f::RotationZ(c)), 0);
+        ExpectMatrixNear(
+            xyz, CMatrix3f::RotationX(a).Multiply(CMatrix3f::RotationY(b)).Multiply(CMatrix3f::RotationZ(c)), 0);
 
         CMatrix3f zyx;
         MATH_EulerToMatrix(zyx, a, b, c);
-        ExpectMatrixNear(zyx, CMatrix3f::RotationZ(c).Multiply(CMatrix3f::RotationY(b)).Multiply(CMatrix3f::RotationX(a)), 0);
+        ExpectMatrixNear(
+            zyx, CMatrix3f::RotationZ(c).Multiply(CMatrix3f::RotationY(b)).Multiply(CMatrix3f::RotationX(a)), 0);
 
         float ra = 0, rb = 0, rc = 0;
         EXPECT_TRUE(xyz.ToEulerAngles(ra, rb, rc));
@@ -173,15 +175,16 @@ TEST(Plane, FrustumTests)
     EXPECT_EQ(planes[0].ClassifyPoint(CVector3f(-10, 3, 3)), CPlane::ON_PLANE);
     EXPECT_EQ(planes[0].ClassifyPoint(CVector3f(-11, 3, 3)), CPlane::BEHIND);
 
-    auto culled = [&](const CSphere3f& sphere) {
+    auto culled = [&](const CSphere3f& sphere)
+    {
         for (const CPlane& plane : planes)
             if (MATH_SphereBehindPlane(plane, sphere, true))
                 return true;
         return false;
     };
     EXPECT_FALSE(culled({CVector3f(0, 0, 0), 1}));
-    EXPECT_FALSE(culled({CVector3f(-10.5f, 0, 0), 1}));   // straddles the left plane
-    EXPECT_TRUE(culled({CVector3f(-11, 0, 0), 1}));       // touches it from behind
+    EXPECT_FALSE(culled({CVector3f(-10.5f, 0, 0), 1})); // straddles the left plane
+    EXPECT_TRUE(culled({CVector3f(-11, 0, 0), 1}));     // touches it from behind
     EXPECT_TRUE(culled({CVector3f(0, 0, 12), 1.5f}));
     EXPECT_FALSE(culled({CVector3f(0, 0, 12), 2.5f}));
 

@@ -1,11 +1,11 @@
+#include "foundation/Orientation.h"
 #include "foundation/FileStream.h"
 #include "foundation/MathHelpers.h"
-#include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
 #include "foundation/RandStream.h"
-#include "foundation/Rect2i.h"
 #include "foundation/RecordPacking.h"
+#include "foundation/Rect2i.h"
 #include "foundation/Vector2d.h"
 #include "support/RecordBytes.h"
 
@@ -42,8 +42,8 @@ TEST(Orientation, SetAngleNormalises)
     {
         float fIn;
         float fOut;
-    } cases[] = {{-0.5f, 359.5f}, {720.0f, 0.0f},  {-720.0f, 360.0f}, {-10.0f, 350.0f}, {-370.0f, 350.0f},
-                 {-360.0f, 360.0f}, {360.0f, 0.0f}, {725.0f, 5.0f},     {359.75f, 359.75f}, {0.0f, 0.0f}};
+    } cases[] = {{-0.5f, 359.5f},   {720.0f, 0.0f}, {-720.0f, 360.0f}, {-10.0f, 350.0f},   {-370.0f, 350.0f},
+                 {-360.0f, 360.0f}, {360.0f, 0.0f}, {725.0f, 5.0f},    {359.75f, 359.75f}, {0.0f, 0.0f}};
     for (const SCase& c : cases)
         EXPECT_EQ(Facing(c.fIn).GetAngle(), c.fOut) << c.fIn;
 }
@@ -227,7 +227,8 @@ TEST(Vector2d, RotationsAndLengths)
     {
         int32_t nDegrees;
         double x, y;
-    } cases[] = {{90, 0, 1}, {-90, 0, -1}, {450, 0, 1}, {-450, 0, -1}, {360, 1, 0}, {-360, 1, 0}, {1, 0.999848, 0.017452}};
+    } cases[] = {{90, 0, 1},   {-90, 0, -1},           {450, 0, 1}, {-450, 0, -1}, {360, 1, 0},
+                 {-360, 1, 0}, {1, 0.999848, 0.017452}};
     for (const SCase& c : cases)
     {
         CVector2d v(1, 0);

@@ -1,5 +1,5 @@
-#include "foundation/NearbyVertexTable.h"
 #include "foundation/PathDB.h"
+#include "foundation/NearbyVertexTable.h"
 #include "foundation/PathFinder.h"
 #include "foundation/PathMapInformation.h"
 

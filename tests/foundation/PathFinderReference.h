@@ -259,11 +259,10 @@ public:
         }
         for (const auto& [nIndex, record] : closed)
         {
-            const uint32_t nValue =
-                dMaxCost == DBL_MAX
-                    ? static_cast<uint32_t>(static_cast<int64_t>(std::ceil(record.cost)))
-                    : static_cast<uint32_t>(Index(record.predecessor)) << 14 |
-                          static_cast<uint32_t>(static_cast<int64_t>(record.cost));
+            const uint32_t nValue = dMaxCost == DBL_MAX
+                                        ? static_cast<uint32_t>(static_cast<int64_t>(std::ceil(record.cost)))
+                                        : static_cast<uint32_t>(Index(record.predecessor)) << 14 |
+                                              static_cast<uint32_t>(static_cast<int64_t>(record.cost));
             pOut->Set(static_cast<uint32_t>(nIndex), nValue);
         }
     }

@@ -140,9 +140,9 @@ TEST(PathFinder, EndsThatCannotBeEnteredAreNotSearched)
         CPoint2i from, to;
     };
     const SCase cases[] = {
-        {Centre(1, 1), Centre(2, 2)},  // start on a wall
-        {Centre(0, 0), Centre(1, 1)},  // goal on a wall
-        {Centre(0, 0), Centre(3, 0)},  // goal in the last column
+        {Centre(1, 1), Centre(2, 2)},     // start on a wall
+        {Centre(0, 0), Centre(1, 1)},     // goal on a wall
+        {Centre(0, 0), Centre(3, 0)},     // goal in the last column
         {Centre(0, 0), CPoint2i(-15, 5)}, // goal off the map
     };
     for (const SCase& c : cases)
@@ -172,10 +172,7 @@ TEST(PathFinder, NodeBudget)
         {0, 0, false, -1}, // a budget below 1 fails at once
         {0, 1, true, 1},   // the start cell is the goal
         {1, 1, true, 2},   // the goal is the node after the one expansion allowed
-        {2, 1, false, 2},
-        {5, 4, false, 5},
-        {5, 5, true, 6},
-        {9, 9, true, 10},
+        {2, 1, false, 2},  {5, 4, false, 5}, {5, 5, true, 6}, {9, 9, true, 10},
     };
     for (const SCase& c : cases)
     {
@@ -267,8 +264,14 @@ TEST(PathFinder, SameRoutesAsThePlainListSearch)
 
 namespace
 {
-constexpr uint32_t PackedCost(uint32_t nValue) { return nValue & 0x3FFF; }
-constexpr uint32_t PackedPredecessor(uint32_t nValue) { return nValue >> 14; }
+constexpr uint32_t PackedCost(uint32_t nValue)
+{
+    return nValue & 0x3FFF;
+}
+constexpr uint32_t PackedPredecessor(uint32_t nValue)
+{
+    return nValue >> 14;
+}
 } // namespace
 
 TEST(PathFinderCostTable, ZeroReachWritesTheSourceAlone)
@@ -372,8 +375,8 @@ TEST(PathFinderCostTable, SameTablesAsThePlainMapFlood)
             {
                 DWORD nFast = 0;
                 ASSERT_TRUE(fast.Get(nKey, nFast)) << "grid " << nGrid << " flood " << nFlood << " cell " << nKey;
-                ASSERT_EQ(nFast, nValue) << "grid " << nGrid << " flood " << nFlood << " cell " << nKey
-                                         << " max cost " << dMaxCost;
+                ASSERT_EQ(nFast, nValue) << "grid " << nGrid << " flood " << nFlood << " cell " << nKey << " max cost "
+                                         << dMaxCost;
             }
             nEntries += plain.GetCount();
         }

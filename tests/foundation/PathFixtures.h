@@ -45,7 +45,10 @@ inline CPoint2i Centre(int32_t x, int32_t y)
     return CPoint2i(x * FIXTURE_CELL + FIXTURE_CELL / 2, y * FIXTURE_CELL + FIXTURE_CELL / 2);
 }
 
-inline std::vector<CPoint2i> Points(const CPt2iList& list) { return std::vector<CPoint2i>(list.begin(), list.end()); }
+inline std::vector<CPoint2i> Points(const CPt2iList& list)
+{
+    return std::vector<CPoint2i>(list.begin(), list.end());
+}
 
 // A small generator of our own for random fixtures (tests only; game code draws from its streams).
 class CFixtureRandom

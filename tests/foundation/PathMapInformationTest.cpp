@@ -29,9 +29,9 @@ int32_t PastTheGrid(int32_t nSide)
 void WriteHeader(CFileStream& out, int32_t nVersion, int32_t cx, int32_t cy, bool bStrict)
 {
     out.WriteValue(nVersion);
-    out.WriteValue(int32_t{7});        // map parameter
-    out.WriteValue(BYTE{2});           // cost mode
-    out.WriteValue(BYTE{bStrict});     // strict bounds
+    out.WriteValue(int32_t{7});    // map parameter
+    out.WriteValue(BYTE{2});       // cost mode
+    out.WriteValue(BYTE{bStrict}); // strict bounds
     CSize2i(10, 10).Write(out);
     CSize2i(cx, cy).Write(out);
     CRect2i(0, 0, PastTheGrid(cx), PastTheGrid(cy)).Write(out); // lowered to the grid on reading
@@ -99,7 +99,7 @@ TEST(PathMapInformation, PassabilityOfTheCostBytes)
         bool bPassable, bOpenGround;
     };
     const SCase cases[] = {
-        {0, true, false},   {1, true, true},     {2, true, false},    {250, true, true},   {251, true, true},
+        {0, true, false},    {1, true, true},    {2, true, false},   {250, true, true},   {251, true, true},
         {252, false, false}, {253, true, false}, {254, true, false}, {255, false, false},
     };
     for (const SCase& c : cases)
@@ -140,7 +140,7 @@ TEST(PathMapInformation, BlockedNeighboursAndCellRange)
     auto pMap = MakePathMap({".#..", "....", "#...", "...."});
     CPoint2i last(99, 99);
     EXPECT_EQ(pMap->CountBlockedNeighbours(1, 1, &last), 2);
-    EXPECT_EQ(last, CPoint2i(0, 2)); // visited clockwise from the north-west, west last
+    EXPECT_EQ(last, CPoint2i(0, 2));                         // visited clockwise from the north-west, west last
     EXPECT_EQ(pMap->CountBlockedNeighbours(2, 2, &last), 5); // the strict last row and column
     EXPECT_EQ(last, CPoint2i(1, 3));
     EXPECT_EQ(pMap->CountBlockedNeighbours(1, 2, nullptr), 4);

@@ -1,7 +1,7 @@
-#include "foundation/FileStream.h"
-#include "foundation/Rect2f.h"
 #include "foundation/Rect2i.h"
+#include "foundation/FileStream.h"
 #include "foundation/RecordPacking.h"
+#include "foundation/Rect2f.h"
 #include "foundation/Size2i.h"
 #include "foundation/Vector2d.h"
 #include "support/RecordBytes.h"
@@ -44,9 +44,9 @@ TEST(Rect2i, ContainsLeavesRightAndBottomOutside)
         bool bContains;
         bool bInclusive;
     } cases[] = {
-        {{0, 0}, true, true},    {{9, 19}, true, true},    {{10, 5}, false, true},  {{5, 20}, false, true},
-        {{10, 20}, false, true}, {{-1, 5}, false, false},  {{5, -1}, false, false}, {{11, 5}, false, false},
-        {{5, 21}, false, false},
+        {{0, 0}, true, true},    {{9, 19}, true, true},   {{10, 5}, false, true},
+        {{5, 20}, false, true},  {{10, 20}, false, true}, {{-1, 5}, false, false},
+        {{5, -1}, false, false}, {{11, 5}, false, false}, {{5, 21}, false, false},
     };
     for (const SCase& c : cases)
     {

@@ -12,7 +12,8 @@ TEST(SafeFileWrite, ReplacesTheFileOnlyWhenEverythingWasWritten)
     EXPECT_EQ(folder.ReadBytes("Saves/slot.ste"), std::string("new", 4));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Saves/slot.ste.tmp"));
 
-    auto failHalfway = [](CFileStream& stream) {
+    auto failHalfway = [](CFileStream& stream)
+    {
         stream.WriteString("half");
         return false;
     };

@@ -75,9 +75,9 @@ TEST(MyString, LeftAndRight)
         const char* pLeft;
         const char* pRight;
     };
-    for (SCase c : {SCase{"abcd", 3, "abc", "bcd"}, SCase{"abcd", 2, "ab", "cd"}, SCase{"abcd", 4, "abcd", "abcd"},
-                    SCase{"abcd", 10, "abcd", "abcd"}, SCase{"abcd", 0, "", ""}, SCase{"abcd", -1, "", ""},
-                    SCase{"", 3, "", ""}})
+    for (SCase c :
+         {SCase{"abcd", 3, "abc", "bcd"}, SCase{"abcd", 2, "ab", "cd"}, SCase{"abcd", 4, "abcd", "abcd"},
+          SCase{"abcd", 10, "abcd", "abcd"}, SCase{"abcd", 0, "", ""}, SCase{"abcd", -1, "", ""}, SCase{"", 3, "", ""}})
     {
         CMyString text(c.pText);
         EXPECT_STREQ(text.Left(c.n).GetText(), c.pLeft) << c.pText << " " << c.n;

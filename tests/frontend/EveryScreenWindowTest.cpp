@@ -25,7 +25,10 @@
 namespace
 {
 // The program's flag word with another edition's bit in place of its own (none: Jusk).
-constexpr DWORD EditionWord(DWORD dwEdition) { return (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition; }
+constexpr DWORD EditionWord(DWORD dwEdition)
+{
+    return (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition;
+}
 constexpr DWORD CIRN = EditionWord(EDITION_FLAG_CIRN);
 constexpr DWORD YARV = EditionWord(EDITION_FLAG_YARV);
 constexpr DWORD JUSK = EditionWord(0);
@@ -41,11 +44,9 @@ struct SScreenRow
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
 const SScreenRow SCREENS[] = {
-    {"CDDModeLogo", MODE_LOGO, CIRN},       {"CDDModeIntro", MODE_INTRO, CIRN},
-    {"CDDModeDual", MODE_DUAL, JUSK},       {"CDDModeCredits", MODE_CREDITS, CIRN},
-    {"CDDModeDMenu", MODE_DMENU, JUSK},     {"CDDModeMenuBexa", MODE_MENU, CIRN},
-    {"CDDModeMenuYarv", MODE_MENU, YARV},   {"CDDModeMenuJusk", MODE_MENU, JUSK},
-    {"CDDModeExit", MODE_EXIT, CIRN},
+    {"CDDModeLogo", MODE_LOGO, CIRN},       {"CDDModeIntro", MODE_INTRO, CIRN},   {"CDDModeDual", MODE_DUAL, JUSK},
+    {"CDDModeCredits", MODE_CREDITS, CIRN}, {"CDDModeDMenu", MODE_DMENU, JUSK},   {"CDDModeMenuBexa", MODE_MENU, CIRN},
+    {"CDDModeMenuYarv", MODE_MENU, YARV},   {"CDDModeMenuJusk", MODE_MENU, JUSK}, {"CDDModeExit", MODE_EXIT, CIRN},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are
@@ -56,7 +57,10 @@ constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
 constexpr double MAX_FLAT_SHARE = 0.9;
 
 // The back buffer of the current context, top row first, as red, green, blue bytes.
-std::vector<BYTE> ReadFrame() { return TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT); }
+std::vector<BYTE> ReadFrame()
+{
+    return TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+}
 
 // The share of the frame's pixels that have its commonest colour.
 double FlatShare(const std::vector<BYTE>& aFrame)

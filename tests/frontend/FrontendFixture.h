@@ -31,7 +31,10 @@
 #include <vector>
 
 inline DWORD g_dwFrontendNow = 0;
-inline DWORD FrontendClock() { return g_dwFrontendNow; }
+inline DWORD FrontendClock()
+{
+    return g_dwFrontendNow;
+}
 inline std::vector<std::string> g_frontendBoxes; // captions of the message boxes shown
 inline int FrontendBox(const char*, const char* pCaption, UINT)
 {
@@ -49,7 +52,10 @@ public:
     int32_t Init() override { return 0; }
     void Release() override {}
 };
-inline CDDMode* BuildStandIn(CDDInterModeData* pRecord) { return new CStandInMode(pRecord); }
+inline CDDMode* BuildStandIn(CDDInterModeData* pRecord)
+{
+    return new CStandInMode(pRecord);
+}
 
 // A 24-bit picture of one colour whose top-left pixel is magenta, so that a colour-keyed set
 // (keyed by that pixel) loses only it.

@@ -30,9 +30,9 @@ inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
     std::filesystem::current_path(previous, ec);
     PLAT_ClearPathCache();
     if (bBuilt)
-        std::filesystem::copy(tree, target,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        std::filesystem::copy(
+            tree, target, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+            ec);
     flock(lock, LOCK_UN);
     close(lock);
     return bBuilt && !ec;

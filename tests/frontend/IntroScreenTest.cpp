@@ -133,8 +133,8 @@ TEST_F(IntroScreenTest, KeysCharactersAndClicksLeadToTheMainMenu)
         UINT nMessage;
         bool bLeaves;
     };
-    const SCase cases[] = {{WM_KEYDOWN, true}, {WM_CHAR, true}, {WM_LBUTTONDOWN, true}, {WM_MOUSEMOVE, false},
-                           {WM_KEYUP, false}};
+    const SCase cases[] = {
+        {WM_KEYDOWN, true}, {WM_CHAR, true}, {WM_LBUTTONDOWN, true}, {WM_MOUSEMOVE, false}, {WM_KEYUP, false}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.nMessage);

@@ -132,10 +132,10 @@ TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
         int32_t nMap; // -1: nothing taken, no screen asked for
     };
     const SCase cases[] = {
-        {"", OK_BUTTON, 1},              // empty: the first map
+        {"", OK_BUTTON, 1}, // empty: the first map
         {"12", ENTER, 12},
-        {"7b", ENTER, 7},                // the number it starts with
-        {"123456789", ENTER, 12345678},  // the ninth character does not fit the entry
+        {"7b", ENTER, 7},               // the number it starts with
+        {"123456789", ENTER, 12345678}, // the ninth character does not fit the entry
         {"12", CANCEL_BUTTON, -1},
     };
     for (const SCase& c : cases)
@@ -145,7 +145,8 @@ TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
         CtrlKey('L');
         auto* pPrompt = dynamic_cast<CDDDlgUserInput*>(Dialog());
         ASSERT_NE(pPrompt, nullptr);
-        EXPECT_EQ(pPrompt->m_nTextID, g_pLocalTextManager->GetTextIndex("LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT"));
+        EXPECT_EQ(pPrompt->m_nTextID,
+                  g_pLocalTextManager->GetTextIndex("LOCALTEXT_Bexa_OPTIONS_SAVE_SLOT_NAME_PROMPT"));
         Type(c.pTyped);
         if (c.eClose == ENTER)
             Send(WM_CHAR, 13, 0);

@@ -41,8 +41,7 @@ inline bool FUZZ_Select(const uint8_t* pData, size_t nSize, SFuzzSelected& out)
     return true;
 }
 
-template <class TRecord>
-std::vector<BYTE> FUZZ_Written(TRecord& record)
+template <class TRecord> std::vector<BYTE> FUZZ_Written(TRecord& record)
 {
     CFileStream out;
     out.OpenMemoryForWrite();
@@ -52,8 +51,7 @@ std::vector<BYTE> FUZZ_Written(TRecord& record)
 
 // A record that read writes bytes that read again into a fresh record, which writes the same bytes:
 // nothing a reader accepts is lost or changed on the way back out.
-template <class TRecord, class TMake>
-void FUZZ_ExpectStableRewrite(TRecord& record, TMake makeFresh)
+template <class TRecord, class TMake> void FUZZ_ExpectStableRewrite(TRecord& record, TMake makeFresh)
 {
     const std::vector<BYTE> first = FUZZ_Written(record);
     CFileStream in;

@@ -9,8 +9,7 @@
 
 namespace
 {
-template <class TRecord>
-void ReadAndRewrite(const SFuzzSelected& input)
+template <class TRecord> void ReadAndRewrite(const SFuzzSelected& input)
 {
     CFileStream stream;
     FUZZ_OpenStream(stream, input.pData, input.nSize);

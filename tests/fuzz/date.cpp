@@ -1,8 +1,8 @@
 // fuzz-libs: foundation
 // Dates as saved games and messages hold them: a date that reads gives its season, daylight and
 // weather chances, steps through the calendar and writes again.
-#include "FuzzInput.h"
 #include "foundation/Date.h"
+#include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         const int32_t nFirst = ids.front();
         const int32_t nLast = ids.back();
         const int32_t nMiddle = ids[ids.size() / 2];
-        for (int32_t nMode : {CGraph::GRAPH_FIRST_ARRIVAL, CGraph::GRAPH_SHORTEST, CGraph::GRAPH_ESTIMATED,
-                              CGraph::GRAPH_PRECOMPUTED})
+        for (int32_t nMode :
+             {CGraph::GRAPH_FIRST_ARRIVAL, CGraph::GRAPH_SHORTEST, CGraph::GRAPH_ESTIMATED, CGraph::GRAPH_PRECOMPUTED})
         {
             CIntList route;
             if (graph.FindPath(nFirst, nLast, &route, nMode))

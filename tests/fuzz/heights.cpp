@@ -7,8 +7,7 @@
 
 namespace
 {
-template <class TMap>
-void ReadHeights(const SFuzzSelected& input)
+template <class TMap> void ReadHeights(const SFuzzSelected& input)
 {
     CFileStream stream;
     FUZZ_OpenStream(stream, input.pData, input.nSize);

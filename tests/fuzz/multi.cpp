@@ -26,11 +26,13 @@ private:
     CIntList m_ids;
 };
 
-std::unique_ptr<CMultiSetupArmy> MakeArmy() { return std::make_unique<CMultiSetupArmy>(std::make_unique<CFuzzPersonList>()); }
+std::unique_ptr<CMultiSetupArmy> MakeArmy()
+{
+    return std::make_unique<CMultiSetupArmy>(std::make_unique<CFuzzPersonList>());
+}
 
 // Unpacks through the record's own entry point, then packs it again the same way.
-template <class TRecord, class TMake>
-void UnpackAndRepack(const SFuzzSelected& input, TMake make)
+template <class TRecord, class TMake> void UnpackAndRepack(const SFuzzSelected& input, TMake make)
 {
     auto pRecord = make();
     if (!pRecord->UnpackFromBuffer(input.pData, static_cast<DWORD>(input.nSize)))
@@ -42,8 +44,7 @@ void UnpackAndRepack(const SFuzzSelected& input, TMake make)
     FUZZ_ExpectStableRewrite(*pRecord, make);
 }
 
-template <class TRecord, class TMake>
-void ReadAndRewrite(const SFuzzSelected& input, TMake make)
+template <class TRecord, class TMake> void ReadAndRewrite(const SFuzzSelected& input, TMake make)
 {
     CFileStream stream;
     FUZZ_OpenStream(stream, input.pData, input.nSize);

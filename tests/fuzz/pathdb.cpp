@@ -1,8 +1,8 @@
 // fuzz-libs: foundation
 // Path databases: stored routes between pairs of cells on a grid of up to 256 x 256 cells (the
 // first two bytes), asked for in both directions.
-#include "FuzzInput.h"
 #include "foundation/PathDB.h"
+#include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {

@@ -1,7 +1,7 @@
 // fuzz-libs: foundation
 // Point lists (routes, way points): a list that reads can be searched, sorted and written again.
-#include "FuzzInput.h"
 #include "foundation/Pt2iList.h"
+#include "FuzzInput.h"
 #include "foundation/Rect2i.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)

@@ -10,7 +10,8 @@ namespace
 {
 CDirectSound& Device()
 {
-    static std::unique_ptr<CDirectSound> s_pDevice = [] {
+    static std::unique_ptr<CDirectSound> s_pDevice = []
+    {
         PLAT_SetSoundOutputEnabled(false);
         std::unique_ptr<CDirectSound> pDevice;
         CDirectSound::Create(pDevice);

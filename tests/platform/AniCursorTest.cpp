@@ -21,7 +21,8 @@ SAniFrame MakeFrame(int32_t nWidth, int32_t nHeight, uint32_t nColour, int32_t n
     for (int32_t y = 0; y < nHeight; ++y)
         for (int32_t x = 0; x < nWidth; ++x)
             // A transparent corner, and colours that differ by position, to catch flipped rows.
-            frame.aPixels.push_back(x == 0 && y == 0 ? 0u : (0xFF000000u | nColour) + static_cast<uint32_t>(y * 16 + x));
+            frame.aPixels.push_back(x == 0 && y == 0 ? 0u
+                                                     : (0xFF000000u | nColour) + static_cast<uint32_t>(y * 16 + x));
     return frame;
 }
 
@@ -63,10 +64,23 @@ size_t Find(const std::vector<BYTE>& a, const char* pTag)
 struct SBytes
 {
     std::vector<BYTE> a;
-    SBytes& Tag(const char* p) { a.insert(a.end(), p, p + 4); return *this; }
-    SBytes& U16(uint32_t n) { a.push_back(static_cast<BYTE>(n)); a.push_back(static_cast<BYTE>(n >> 8)); return *this; }
+    SBytes& Tag(const char* p)
+    {
+        a.insert(a.end(), p, p + 4);
+        return *this;
+    }
+    SBytes& U16(uint32_t n)
+    {
+        a.push_back(static_cast<BYTE>(n));
+        a.push_back(static_cast<BYTE>(n >> 8));
+        return *this;
+    }
     SBytes& U32(uint32_t n) { return U16(n & 0xFFFF).U16(n >> 16); }
-    SBytes& Bytes(const std::vector<BYTE>& b) { a.insert(a.end(), b.begin(), b.end()); return *this; }
+    SBytes& Bytes(const std::vector<BYTE>& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return *this;
+    }
     SBytes& Chunk(const char* p, const std::vector<BYTE>& body)
     {
         Tag(p).U32(static_cast<uint32_t>(body.size())).Bytes(body);
@@ -81,9 +95,9 @@ std::vector<BYTE> MonochromeIcon(BYTE nRowBits)
 {
     SBytes dib;
     dib.U32(40).U32(4).U32(4).U16(1).U16(1).U32(0).U32(0).U32(0).U32(0).U32(2).U32(0);
-    dib.U32(0x000000).U32(0xFFFFFF);                           // palette
-    dib.U32(nRowBits).U32(nRowBits);                           // colour rows, 4-byte stride
-    dib.U32(0x10).U32(0x10);                                   // mask rows: column 3 transparent
+    dib.U32(0x000000).U32(0xFFFFFF); // palette
+    dib.U32(nRowBits).U32(nRowBits); // colour rows, 4-byte stride
+    dib.U32(0x10).U32(0x10);         // mask rows: column 3 transparent
     SBytes icon;
     icon.U16(0).U16(1).U16(1);
     icon.a.insert(icon.a.end(), {4, 2, 2, 0});

@@ -29,8 +29,8 @@ protected:
         ASSERT_NE(m_pD3D, nullptr);
         m_Parameters.Windowed = TRUE;
         m_Parameters.EnableAutoDepthStencil = TRUE;
-        ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd,
-                                       D3DCREATE_HARDWARE_VERTEXPROCESSING, &m_Parameters, &m_pDevice),
+        ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                       &m_Parameters, &m_pDevice),
                   D3D_OK);
         EXPECT_EQ(m_Parameters.BackBufferWidth, 64u); // the window's drawing area
     }
@@ -53,15 +53,13 @@ protected:
 TEST_F(Direct3D9Test, DrawsThatWouldReadPastTheirBuffersAreRefused)
 {
     // Three vertices of one stream; four 16-bit indices.
-    const D3DVERTEXELEMENT9 aElements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0},
-                                           D3DDECL_END()};
+    const D3DVERTEXELEMENT9 aElements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0}, D3DDECL_END()};
     IDirect3DVertexDeclaration9* pDecl = nullptr;
     ASSERT_EQ(m_pDevice->CreateVertexDeclaration(aElements, &pDecl), D3D_OK);
     IDirect3DVertexBuffer9* pVertices = nullptr;
     ASSERT_EQ(m_pDevice->CreateVertexBuffer(36, 0, 0, D3DPOOL_MANAGED, &pVertices, nullptr), D3D_OK);
     IDirect3DIndexBuffer9* pIndices = nullptr;
-    ASSERT_EQ(m_pDevice->CreateIndexBuffer(8, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &pIndices, nullptr),
-              D3D_OK);
+    ASSERT_EQ(m_pDevice->CreateIndexBuffer(8, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &pIndices, nullptr), D3D_OK);
     void* pData = nullptr;
     ASSERT_EQ(pIndices->Lock(0, 0, &pData, 0), D3D_OK);
     const uint16_t anIndices[4] = {0, 1, 2, 3};
@@ -89,8 +87,7 @@ TEST_F(Direct3D9Test, DrawsThatWouldReadPastTheirBuffersAreRefused)
         {0, 0, 0, D3D_OK},              // nothing to draw
     };
     for (const SCase& c : aCases)
-        EXPECT_EQ(m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, c.nBase, 0, 3, c.nStart, c.nTriangles),
-                  c.hr)
+        EXPECT_EQ(m_pDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, c.nBase, 0, 3, c.nStart, c.nTriangles), c.hr)
             << c.nBase << " " << c.nStart;
     EXPECT_EQ(m_pDevice->BeginScene(), D3DERR_INVALIDCALL);
     EXPECT_EQ(m_pDevice->EndScene(), D3D_OK);

@@ -51,8 +51,8 @@ protected:
     {
         DDSURFACEDESC2 desc;
         EXPECT_EQ(pSurface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
-        const BYTE* p = static_cast<const BYTE*>(desc.lpSurface) + y * desc.lPitch +
-                        x * (desc.ddpfPixelFormat.dwRGBBitCount / 8);
+        const BYTE* p =
+            static_cast<const BYTE*>(desc.lpSurface) + y * desc.lPitch + x * (desc.ddpfPixelFormat.dwRGBBitCount / 8);
         DWORD dwValue = 0;
         for (DWORD i = 0; i < desc.ddpfPixelFormat.dwRGBBitCount / 8; ++i)
             dwValue |= static_cast<DWORD>(p[i]) << (8 * i);
@@ -210,9 +210,8 @@ TEST_F(DirectDrawTest, PalettesGoOnEightBitSurfacesOnly)
     ASSERT_EQ(pIndexed->GetAttachedPalette()->GetEntries(0, 200, 1, &entry), DD_OK);
     EXPECT_EQ(entry.peRed, 200);
     EXPECT_EQ(entry.peBlue, 55);
-    EXPECT_EQ(
-        const_cast<IDirectDrawPalette*>(pIndexed->GetAttachedPalette())->SetEntries(0, 255, 2, aEntries),
-        DDERR_INVALIDPARAMS);
+    EXPECT_EQ(const_cast<IDirectDrawPalette*>(pIndexed->GetAttachedPalette())->SetEntries(0, 255, 2, aEntries),
+              DDERR_INVALIDPARAMS);
 }
 
 TEST_F(DirectDrawTest, TextIsDrawnInsideItsCellInTheTextColour)

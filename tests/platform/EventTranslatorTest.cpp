@@ -100,8 +100,8 @@ void ExpectMessages(const std::vector<MSG>& aGot, std::initializer_list<SExpecte
 
 TEST_F(EventTranslatorTest, TypedLetterGivesKeyDownCharAndKeyUp)
 {
-    auto aGot = Feed({KeyEvent(true, SDLK_a), TextEvent("a"), KeyEvent(true, SDLK_a, KMOD_NONE, true),
-                      KeyEvent(false, SDLK_a)});
+    auto aGot = Feed(
+        {KeyEvent(true, SDLK_a), TextEvent("a"), KeyEvent(true, SDLK_a, KMOD_NONE, true), KeyEvent(false, SDLK_a)});
     ExpectMessages(aGot, {{WM_KEYDOWN, 'A', 1},
                           {WM_CHAR, 'a', 1},
                           {WM_KEYDOWN, 'A', 1 | KF_REPEAT_BIT},
@@ -115,11 +115,21 @@ TEST_F(EventTranslatorTest, VirtualKeyCodes)
         SDL_Keycode nKey;
         int nVirtKey;
     };
-    const SCase aCases[] = {{SDLK_z, 'Z'},         {SDLK_7, '7'},          {SDLK_ESCAPE, VK_ESCAPE},
-                            {SDLK_F1, VK_F1},       {SDLK_F7, VK_F7},       {SDLK_LEFT, VK_LEFT},
-                            {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_KP_PLUS, VK_ADD},
-                            {SDLK_KP_MINUS, VK_SUBTRACT}, {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_RSHIFT, VK_SHIFT},
-                            {SDLK_LCTRL, VK_CONTROL}, {SDLK_RETURN, VK_RETURN}, {SDLK_MINUS, VK_OEM_MINUS},
+    const SCase aCases[] = {{SDLK_z, 'Z'},
+                            {SDLK_7, '7'},
+                            {SDLK_ESCAPE, VK_ESCAPE},
+                            {SDLK_F1, VK_F1},
+                            {SDLK_F7, VK_F7},
+                            {SDLK_LEFT, VK_LEFT},
+                            {SDLK_PAGEUP, VK_PRIOR},
+                            {SDLK_PAGEDOWN, VK_NEXT},
+                            {SDLK_KP_PLUS, VK_ADD},
+                            {SDLK_KP_MINUS, VK_SUBTRACT},
+                            {SDLK_KP_5, VK_NUMPAD0 + 5},
+                            {SDLK_RSHIFT, VK_SHIFT},
+                            {SDLK_LCTRL, VK_CONTROL},
+                            {SDLK_RETURN, VK_RETURN},
+                            {SDLK_MINUS, VK_OEM_MINUS},
                             {SDLK_APPLICATION, 0}};
     for (const SCase& c : aCases)
         EXPECT_EQ(PLAT_VirtualKeyFromSDL(c.nKey), c.nVirtKey) << SDL_GetKeyName(c.nKey);
@@ -174,13 +184,11 @@ TEST_F(EventTranslatorTest, AltXIsTheExitAccelerator)
 TEST_F(EventTranslatorTest, DoubleClickComesInTheSystemOrder)
 {
     LPARAM lAt = MAKELPARAM(100, 200);
-    auto aGot = Feed({ButtonEvent(true, SDL_BUTTON_LEFT, 100, 200, 1000),
-                      ButtonEvent(false, SDL_BUTTON_LEFT, 100, 200, 1060),
-                      ButtonEvent(true, SDL_BUTTON_LEFT, 101, 199, 1200),
-                      ButtonEvent(false, SDL_BUTTON_LEFT, 101, 199, 1260),
-                      // A third press right after a double click starts a new pair.
-                      ButtonEvent(true, SDL_BUTTON_LEFT, 101, 199, 1300),
-                      ButtonEvent(false, SDL_BUTTON_LEFT, 101, 199, 1350)});
+    auto aGot =
+        Feed({ButtonEvent(true, SDL_BUTTON_LEFT, 100, 200, 1000), ButtonEvent(false, SDL_BUTTON_LEFT, 100, 200, 1060),
+              ButtonEvent(true, SDL_BUTTON_LEFT, 101, 199, 1200), ButtonEvent(false, SDL_BUTTON_LEFT, 101, 199, 1260),
+              // A third press right after a double click starts a new pair.
+              ButtonEvent(true, SDL_BUTTON_LEFT, 101, 199, 1300), ButtonEvent(false, SDL_BUTTON_LEFT, 101, 199, 1350)});
     LPARAM lNear = MAKELPARAM(101, 199);
     ExpectMessages(aGot, {{WM_LBUTTONDOWN, MK_LBUTTON, lAt},
                           {WM_LBUTTONUP, 0, lAt},

@@ -81,8 +81,7 @@ TEST(LetterBoxTest, OutputPointsGoBackToPicturePixels)
     {
         CLetterBox box(1024, 768, c.nOutputWidth, c.nOutputHeight);
         POINT pt = box.OutputToPicture(c.x, c.y);
-        SCOPED_TRACE(testing::Message()
-                     << c.nOutputWidth << " x " << c.nOutputHeight << " at " << c.x << ", " << c.y);
+        SCOPED_TRACE(testing::Message() << c.nOutputWidth << " x " << c.nOutputHeight << " at " << c.x << ", " << c.y);
         EXPECT_EQ(pt.x, c.nPicX);
         EXPECT_EQ(pt.y, c.nPicY);
     }

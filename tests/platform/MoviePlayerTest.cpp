@@ -53,7 +53,10 @@ SPixel At(const BYTE* pFrame, int32_t x, int32_t y)
     const BYTE* p = pFrame + (static_cast<size_t>(y) * MOVIE_FRAME_WIDTH + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
-bool Near(int a, int b) { return std::abs(a - b) <= 48; }
+bool Near(int a, int b)
+{
+    return std::abs(a - b) <= 48;
+}
 
 struct SSinkLog
 {

@@ -225,8 +225,7 @@ TEST(PeerSessionDefences, IdleConnectionsAreCappedAndClosedAfterTheGreetingDeadl
     EXPECT_TRUE(host.m_session.IsKnownPlayer(playerId));
     BYTE message[] = {4, 2};
     ASSERT_EQ(player.m_session.SendTo(host.m_session.GetLocalPlayerId(), message, 2, 0), S_OK);
-    ASSERT_TRUE(
-        PumpUntil({&host, &player}, [&] { return host.Find(DPN_MSGID_RECEIVE, playerId) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &player}, [&] { return host.Find(DPN_MSGID_RECEIVE, playerId) != nullptr; }));
 }
 
 // A joining player whose greeting is larger than any host reads is told so at home.
@@ -251,8 +250,7 @@ TEST(PeerSessionDefences, MessagesAPlayerMayNotSendAreDroppedAndLogged)
     ASSERT_EQ(raw.ReadWelcome(), rawId);
     const DPNID hostId = host.m_session.GetLocalPlayerId();
     const DPNID memberId = member.m_session.GetLocalPlayerId();
-    ASSERT_TRUE(
-        PumpUntil({&host, &member}, [&] { return member.Find(DPN_MSGID_CREATE_PLAYER, rawId) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &member}, [&] { return member.Find(DPN_MSGID_CREATE_PLAYER, rawId) != nullptr; }));
 
     struct SCase
     {
@@ -278,9 +276,8 @@ TEST(PeerSessionDefences, MessagesAPlayerMayNotSendAreDroppedAndLogged)
         raw.SendData(c.from, c.to, std::vector<BYTE>(c.nSize, 13));
         ++nMarker;
         raw.SendData(rawId, DPNID_ALL_PLAYERS_GROUP, {42, nMarker});
-        ASSERT_TRUE(
-            PumpUntil({&host, &member}, [&]
-                      { return Received(host).size() == nMarker && Received(member).size() == nMarker; }));
+        ASSERT_TRUE(PumpUntil({&host, &member},
+                              [&] { return Received(host).size() == nMarker && Received(member).size() == nMarker; }));
         for (const CTestPeer* pPeer : {&host, &member})
         {
             const SEvent* pLast = Received(*pPeer).back();
@@ -314,11 +311,9 @@ TEST(PeerSessionDefences, APlayerThatStopsReadingIsDropped)
     {
         host.m_session.SendTo(deafId, large.data(), static_cast<DWORD>(large.size()), 0);
         PumpUntil(
-            {&host, &member}, [&] { return host.Find(DPN_MSGID_DESTROY_PLAYER, deafId) != nullptr; },
-            milliseconds(20));
+            {&host, &member}, [&] { return host.Find(DPN_MSGID_DESTROY_PLAYER, deafId) != nullptr; }, milliseconds(20));
     }
-    ASSERT_TRUE(
-        PumpUntil({&host, &member}, [&] { return host.Find(DPN_MSGID_DESTROY_PLAYER, deafId) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &member}, [&] { return host.Find(DPN_MSGID_DESTROY_PLAYER, deafId) != nullptr; }));
     EXPECT_TRUE(host.Logged("stopped reading"));
     EXPECT_EQ(host.m_session.SendTo(deafId, large.data(), 1, 0), DPNERR_INVALIDPLAYER);
 
@@ -351,8 +346,7 @@ TEST(PeerSessionDefences, TheLastFrameFollowsWhatIsStillBeingWritten)
         for (int i = 0; i < MESSAGES; ++i)
         {
             std::vector<BYTE> message(DPN_MAX_MESSAGE_SIZE, static_cast<BYTE>(i));
-            ASSERT_EQ(host.m_session.SendTo(playerId, message.data(), static_cast<DWORD>(message.size()), 0),
-                      S_OK);
+            ASSERT_EQ(host.m_session.SendTo(playerId, message.data(), static_cast<DWORD>(message.size()), 0), S_OK);
         }
 
         std::vector<BYTE> kinds;
@@ -371,10 +365,9 @@ TEST(PeerSessionDefences, TheLastFrameFollowsWhatIsStillBeingWritten)
                     BYTE nIndex = static_cast<BYTE>(kinds.size() - 2); // behind the welcome
                     CPeerByteReader r(body.data(), body.size());
                     DWORD from = 0, to = 0;
-                    bMessagesWhole &=
-                        r.U32(from) && r.U32(to) && from == hostId && to == playerId &&
-                        r.Left() == DPN_MAX_MESSAGE_SIZE &&
-                        std::count(r.Rest(), r.Rest() + r.Left(), nIndex) == DPN_MAX_MESSAGE_SIZE;
+                    bMessagesWhole &= r.U32(from) && r.U32(to) && from == hostId && to == playerId &&
+                                      r.Left() == DPN_MAX_MESSAGE_SIZE &&
+                                      std::count(r.Rest(), r.Rest() + r.Left(), nIndex) == DPN_MAX_MESSAGE_SIZE;
                 }
             });
         if (bTerminate)

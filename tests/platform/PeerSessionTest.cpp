@@ -29,16 +29,14 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
         DPNHANDLE hEnum = 0;
         client.m_events.clear();
         ASSERT_EQ(client.m_session.EnumHosts(APP, at, 50, DPNENUM_INFINITE, &hEnum), S_OK);
-        ASSERT_TRUE(PumpUntil({&host, &client},
-                              [&] { return client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE) != nullptr; }));
+        ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE) != nullptr; }));
         const SEvent* pFound = client.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE);
         EXPECT_EQ(pFound->desc.sessionName, u"Battle");
         EXPECT_EQ(pFound->desc.applicationReserved, (std::vector<BYTE>{1, 2, 3}));
         EXPECT_EQ(pFound->desc.dwCurrentPlayers, 1u);
         EXPECT_EQ(pFound->address.GetPort(), nPort);
         EXPECT_EQ(client.m_session.CancelAsyncOperation(hEnum, 0), S_OK);
-        ASSERT_TRUE(
-            PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
+        ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
         EXPECT_EQ(client.Find(DPN_MSGID_ASYNC_OP_COMPLETE)->hr, DPNERR_USERCANCEL);
     }
 
@@ -67,8 +65,7 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     ASSERT_EQ(pInfo->dwDataSize, 2u);
     EXPECT_EQ(static_cast<const BYTE*>(pInfo->pvData)[0], 9);
     nSize = static_cast<DWORD>(block.size());
-    ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), DPNERR_BUFFERTOOSMALL)
-        << "a longer name";
+    ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), DPNERR_BUFFERTOOSMALL) << "a longer name";
     block.resize(nSize);
     pInfo = reinterpret_cast<SDPNPlayerInfo*>(block.data());
     ASSERT_EQ(client.m_session.GetPeerInfo(clientId, pInfo, &nSize, 0), S_OK);
@@ -77,8 +74,7 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     // To one and to all, in order, with the sender's context; a kept buffer is handed back.
     BYTE a[] = {10, 4}, b[] = {4, 1, 2, 3};
     EXPECT_EQ(client.m_session.SendTo(hostId, a, 2, DPNSEND_GUARANTEED), S_OK);
-    EXPECT_EQ(client.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK),
-              S_OK);
+    EXPECT_EQ(client.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK), S_OK);
     host.m_bKeepBuffers = true;
     ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return host.Count(DPN_MSGID_RECEIVE) == 2; }));
     std::vector<const SEvent*> got;
@@ -93,8 +89,7 @@ TEST(PeerSession, HostEnumerateJoinAndExchange)
     EXPECT_EQ(host.m_session.ReturnBuffer(host.m_keptBuffers[0], 0), S_OK);
     EXPECT_EQ(host.m_session.ReturnBuffer(host.m_keptBuffers[0], 0), DPNERR_INVALIDHANDLE);
 
-    EXPECT_EQ(host.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK),
-              S_OK);
+    EXPECT_EQ(host.m_session.SendTo(DPNID_ALL_PLAYERS_GROUP, b, 4, DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK), S_OK);
     ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_RECEIVE) != nullptr; }));
     EXPECT_EQ(client.Find(DPN_MSGID_RECEIVE)->dpnid, hostId);
     EXPECT_EQ(host.Count(DPN_MSGID_RECEIVE), 2u) << "no loop-back to the sender";
@@ -112,9 +107,9 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     host.m_hrIndicate = E_FAIL;
     CTestPeer refused(u"Refused");
     ASSERT_EQ(refused.Connect(nPort), S_OK);
-    ASSERT_TRUE(PumpUntil(
-        {&host, &stranger, &refused}, [&]
-        { return stranger.Find(DPN_MSGID_CONNECT_COMPLETE) && refused.Find(DPN_MSGID_CONNECT_COMPLETE); }));
+    ASSERT_TRUE(
+        PumpUntil({&host, &stranger, &refused}, [&]
+                  { return stranger.Find(DPN_MSGID_CONNECT_COMPLETE) && refused.Find(DPN_MSGID_CONNECT_COMPLETE); }));
     EXPECT_EQ(stranger.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_INVALIDAPPLICATION);
     EXPECT_EQ(refused.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_HOSTREJECTEDCONNECTION);
 
@@ -123,8 +118,7 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     Join(host, second);
     CTestPeer third(u"Third");
     ASSERT_EQ(third.Connect(nPort), S_OK);
-    ASSERT_TRUE(PumpUntil({&host, &second, &third},
-                          [&] { return third.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &second, &third}, [&] { return third.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
     EXPECT_EQ(third.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, DPNERR_SESSIONFULL) << "at most two players";
 
     // A host that does not want to be found stays hidden.
@@ -133,8 +127,7 @@ TEST(PeerSession, RefusedJoinsReportFailure)
     at.SetHostName("127.0.0.1");
     at.SetPort(nPort);
     ASSERT_EQ(third.m_session.EnumHosts(APP, at, 20, 300, nullptr), S_OK);
-    ASSERT_TRUE(
-        PumpUntil({&host, &third}, [&] { return third.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &third}, [&] { return third.Find(DPN_MSGID_ASYNC_OP_COMPLETE) != nullptr; }));
     EXPECT_EQ(third.Find(DPN_MSGID_ENUM_HOSTS_RESPONSE), nullptr);
 }
 
@@ -168,11 +161,9 @@ TEST(PeerSession, HostLeavesAsItLetsAPlayerIn)
         DPNID hostId = pHost->m_session.GetLocalPlayerId();
         CTestPeer joiner(u"Joiner");
         ASSERT_EQ(joiner.Connect(pHost->m_session.GetSessionPort()), S_OK);
-        ASSERT_TRUE(
-            PumpUntil({pHost.get()}, [&] { return pHost->Find(DPN_MSGID_INDICATE_CONNECT) != nullptr; }));
+        ASSERT_TRUE(PumpUntil({pHost.get()}, [&] { return pHost->Find(DPN_MSGID_INDICATE_CONNECT) != nullptr; }));
         pHost.reset();
-        ASSERT_TRUE(
-            PumpUntil({&joiner}, [&] { return joiner.Find(DPN_MSGID_DESTROY_PLAYER, hostId) != nullptr; }));
+        ASSERT_TRUE(PumpUntil({&joiner}, [&] { return joiner.Find(DPN_MSGID_DESTROY_PLAYER, hostId) != nullptr; }));
         EXPECT_EQ(joiner.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
     }
 }
@@ -196,8 +187,7 @@ TEST(PeerSession, HostMigratesToTheRemainingPlayer)
     // The new host is found where the old one was.
     CTestPeer late(u"Late");
     ASSERT_EQ(late.Connect(nPort), S_OK);
-    ASSERT_TRUE(
-        PumpUntil({&client, &late}, [&] { return late.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&client, &late}, [&] { return late.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
     EXPECT_EQ(late.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
     EXPECT_EQ(late.m_session.GetHostPlayerId(), client.m_session.GetLocalPlayerId());
 }
@@ -210,8 +200,7 @@ TEST(PeerSession, SessionEndsWithoutMigrationOrWhenTheHostEndsIt)
     Join(host, client);
     EXPECT_EQ(client.m_session.TerminateSession(), DPNERR_NOTHOST);
     EXPECT_EQ(host.m_session.TerminateSession(), S_OK);
-    ASSERT_TRUE(
-        PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_TERMINATE_SESSION) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_TERMINATE_SESSION) != nullptr; }));
     EXPECT_EQ(client.Find(DPN_MSGID_TERMINATE_SESSION)->hr, DPNERR_HOSTTERMINATEDSESSION);
     EXPECT_FALSE(client.m_session.IsInSession());
     EXPECT_NE(host.Find(DPN_MSGID_TERMINATE_SESSION), nullptr);
@@ -248,15 +237,14 @@ TEST(PeerSession, JoinFailsWithoutAHostAndGarbageIsDropped)
     for (const auto& bytes : garbage)
     {
         asio::ip::tcp::socket raw(io);
-        raw.connect(
-            asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
+        raw.connect(asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
         asio::write(raw, asio::buffer(bytes));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     asio::ip::udp::socket udp(io, asio::ip::udp::endpoint(asio::ip::udp::v4(), 0));
     BYTE junk[5] = {'P', 'S', 'E', 'Q', 1};
-    udp.send_to(asio::buffer(junk), asio::ip::udp::endpoint(asio::ip::address_v4::loopback(),
-                                                            static_cast<unsigned short>(nPort)));
+    udp.send_to(asio::buffer(junk),
+                asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(nPort)));
     ASSERT_TRUE(PumpUntil({&host}, [&] { return host.m_session.GetDroppedMessageCount() >= 2; }));
     EXPECT_EQ(host.Count(DPN_MSGID_INDICATE_CONNECT), 0u);
 

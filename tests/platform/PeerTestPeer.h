@@ -105,10 +105,7 @@ public:
     int m_nContextTag = 0;
 
 private:
-    static HRESULT Handler(void* pv, DWORD dwId, void* pMsg)
-    {
-        return static_cast<CTestPeer*>(pv)->Handle(dwId, pMsg);
-    }
+    static HRESULT Handler(void* pv, DWORD dwId, void* pMsg) { return static_cast<CTestPeer*>(pv)->Handle(dwId, pMsg); }
 
     HRESULT Handle(DWORD dwId, void* pMsg)
     {
@@ -202,8 +199,7 @@ inline bool PumpUntil(std::initializer_list<CTestPeer*> peers, const std::functi
 inline void Join(CTestPeer& host, CTestPeer& client)
 {
     ASSERT_EQ(client.Connect(host.m_session.GetSessionPort()), S_OK);
-    ASSERT_TRUE(
-        PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
+    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return client.Find(DPN_MSGID_CONNECT_COMPLETE) != nullptr; }));
     ASSERT_EQ(client.Find(DPN_MSGID_CONNECT_COMPLETE)->hr, S_OK);
     ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return host.Count(DPN_MSGID_CREATE_PLAYER) >= 2; }));
 }

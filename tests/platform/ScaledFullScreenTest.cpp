@@ -36,8 +36,7 @@ protected:
         ASSERT_TRUE(PLAT_InitVideo()) << SDL_GetError();
         PLAT_ResetMessageQueue();
         ASSERT_TRUE(PLAT_RegisterClass("ScaledWindow", TestWndProc, nullptr, 0));
-        m_hWnd =
-            PLAT_CreateWindow(WS_EX_APPWINDOW, "ScaledWindow", "Cirn", WS_POPUP, 0, 0, 1024, 768, nullptr);
+        m_hWnd = PLAT_CreateWindow(WS_EX_APPWINDOW, "ScaledWindow", "Cirn", WS_POPUP, 0, 0, 1024, 768, nullptr);
         ASSERT_NE(m_hWnd, nullptr) << SDL_GetError();
         PLAT_ShowWindow(m_hWnd, SW_SHOW);
         ASSERT_TRUE(PLAT_ShowScaledFullScreen(m_hWnd, AREA, AREA)) << SDL_GetError();

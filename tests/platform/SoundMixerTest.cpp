@@ -109,7 +109,8 @@ TEST_F(SoundMixer, EightBitSilenceResamplingAndSilentVolume)
     // 8-bit samples are unsigned around 128; an 11025 Hz sound gives every frame twice at 22050 Hz.
     auto pBuffer = MakeBuffer(Pcm(1, 11025, 8), {128, 192, 64});
     pBuffer->Play(0, 0, 0);
-    EXPECT_EQ(Mix(7), (std::vector<int16_t>{0, 0, 0, 0, 16384, 16384, 16384, 16384, -16384, -16384, -16384, -16384, 0, 0}));
+    EXPECT_EQ(Mix(7),
+              (std::vector<int16_t>{0, 0, 0, 0, 16384, 16384, 16384, 16384, -16384, -16384, -16384, -16384, 0, 0}));
 
     pBuffer->SetVolume(DSBVOLUME_MIN);
     pBuffer->Play(0, 0, DSBPLAY_LOOPING);

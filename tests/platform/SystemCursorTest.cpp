@@ -1,14 +1,13 @@
 // The window system's cursor: loading from files and the standard set, the current cursor, the
 // display counter and the animation, with and without a display.
-#include "platform/AniCursor.h"
 #include "platform/SystemCursor.h"
+#include "platform/AniCursor.h"
 #include "platform/Window.h"
 #include "support/Display.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 
 namespace
 {

@@ -1,10 +1,10 @@
 // The real window on the display (the test command runs a virtual one): messages from SDL reach
 // the window procedure, and Alt+X closes the window through the system's close path.
+#include "platform/Window.h"
 #include "platform/DisplayModes.h"
 #include "platform/GLContext.h"
 #include "platform/KeyState.h"
 #include "platform/MessageQueue.h"
-#include "platform/Window.h"
 #include "support/Display.h"
 
 #include <SDL.h>

@@ -56,7 +56,8 @@ TEST(AutoBattleResult, ResolveUsesTheGameStreamsDraws)
         int32_t a, b;
         double fQualityA, fQualityB;
     };
-    const SCase cases[] = {{1000, 500, 0, 0}, {300, 5000, 1.5, 0}, {700, 700, 0, 2}, {2000000000, 1500000000, 0.2, 0.1}};
+    const SCase cases[] = {
+        {1000, 500, 0, 0}, {300, 5000, 1.5, 0}, {700, 700, 0, 2}, {2000000000, 1500000000, 0.2, 0.1}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(::testing::Message() << c.a << " vs " << c.b);
@@ -122,7 +123,7 @@ TEST(AutoBattleResult, SurvivalFractionStaysInItsBand)
     };
     // Bands are open below: a relative strength of exactly 2 belongs to the band under it.
     const SCase cases[] = {{3, 0.15, 0.85}, {2, 0.15, 0.85}, {1.5, 0.15, 0.85}, {1.25, 0.05, 0.8},
-                           {1, 0.05, 0.8}, {0.75, 0, 0.7}, {0.5, 0, 0.6}, {0.1, 0, 0.6}};
+                           {1, 0.05, 0.8},  {0.75, 0, 0.7},  {0.5, 0, 0.6},     {0.1, 0, 0.6}};
     for (const SCase& c : cases)
     {
         for (int i = 0; i < 200; ++i)
@@ -161,7 +162,8 @@ TEST(AutoBattleResult, StrengthFactorFromLosses)
     };
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.nABefore << "->" << c.nAAfter << ", " << c.nBBefore << "->" << c.nBAfter);
+        SCOPED_TRACE(::testing::Message()
+                     << c.nABefore << "->" << c.nAAfter << ", " << c.nBBefore << "->" << c.nBAfter);
         double fFactor = 0, fInverse = 0;
         GAME_GetStrengthFactorFromLosses(c.nABefore, c.nBBefore, c.nAAfter, c.nBAfter, &fFactor, &fInverse);
         EXPECT_DOUBLE_EQ(fFactor, c.fFactor);

@@ -1,5 +1,5 @@
-#include "foundation/Log.h"
 #include "shell/CommandLine.h"
+#include "foundation/Log.h"
 #include "shell/DDInterModeData.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
@@ -101,8 +101,8 @@ TEST(CommandLine, OtherLinesAreRefusedWithTheUsageText)
         EXPECT_EQ(pRecord, reinterpret_cast<CDDInterModeData*>(0x1)) << "nothing returned";
         EXPECT_EQ(nMode, 77);
         LOG_Close();
-        EXPECT_EQ(folder.ReadBytes("result.txt"), "The cmd line '" + std::string(pLine) +
-                                                      "' is invalid.\n" + GAME_COMMAND_LINE_USAGE);
+        EXPECT_EQ(folder.ReadBytes("result.txt"),
+                  "The cmd line '" + std::string(pLine) + "' is invalid.\n" + GAME_COMMAND_LINE_USAGE);
     }
     EXPECT_STREQ(GAME_COMMAND_LINE_USAGE,
                  "Valid Parameters:\n\t-host [port number to host on]\n\t-playersName \"name\" (quotes required)\n"

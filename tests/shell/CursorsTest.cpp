@@ -1,8 +1,8 @@
 // The cursor styles: the table, loading the edition's cursor files, and the cursor each style
 // makes current on the renderer in the editions with and without cursor files.
+#include "shell/Cursors.h"
 #include "foundation/Log.h"
 #include "platform/AniCursor.h"
-#include "shell/Cursors.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/GameFlags.h"

@@ -1,5 +1,5 @@
-#include "foundation/SysClock.h"
 #include "shell/DPlayManager.h"
+#include "foundation/SysClock.h"
 #include "shell/DPlayMessage.h"
 #include "shell/DPlayResendTable.h"
 #include "shell/MultiplayerGameInfo.h"
@@ -58,8 +58,8 @@ struct SSide
             hosts.push_back(*p->pAddressSender);
             hostData.push_back(p->pApplicationDescription->applicationReserved);
         }
-        if (dwId == DPN_MSGID_CREATE_PLAYER && static_cast<SDPNMsgCreatePlayer*>(pMsg)->dpnidPlayer !=
-                                                   manager.GetPeer()->GetLocalPlayerId())
+        if (dwId == DPN_MSGID_CREATE_PLAYER &&
+            static_cast<SDPNMsgCreatePlayer*>(pMsg)->dpnidPlayer != manager.GetPeer()->GetLocalPlayerId())
         {
             DPNID id = static_cast<SDPNMsgCreatePlayer*>(pMsg)->dpnidPlayer;
             DWORD nSize = 0;
@@ -77,11 +77,20 @@ struct SSide
 
 SSide* g_pHost = nullptr;
 SSide* g_pClient = nullptr;
-HRESULT HostHandler(void*, DWORD dwId, void* pMsg) { return g_pHost->Handle(dwId, pMsg); }
-HRESULT ClientHandler(void*, DWORD dwId, void* pMsg) { return g_pClient->Handle(dwId, pMsg); }
+HRESULT HostHandler(void*, DWORD dwId, void* pMsg)
+{
+    return g_pHost->Handle(dwId, pMsg);
+}
+HRESULT ClientHandler(void*, DWORD dwId, void* pMsg)
+{
+    return g_pClient->Handle(dwId, pMsg);
+}
 
 std::atomic<DWORD> g_dwNow{100000};
-DWORD FakeNow() { return g_dwNow; }
+DWORD FakeNow()
+{
+    return g_dwNow;
+}
 
 bool PumpUntil(std::initializer_list<SSide*> sides, const std::function<bool()>& done)
 {
@@ -101,13 +110,16 @@ bool PumpUntil(std::initializer_list<SSide*> sides, const std::function<bool()>&
 class CHostPump
 {
 public:
-    explicit CHostPump(SSide& host) : m_thread([this, &host] {
-        while (!m_bStop)
-        {
-            host.manager.DispatchMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    })
+    explicit CHostPump(SSide& host)
+        : m_thread(
+              [this, &host]
+              {
+                  while (!m_bStop)
+                  {
+                      host.manager.DispatchMessages();
+                      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                  }
+              })
     {
     }
     ~CHostPump()
@@ -211,12 +223,14 @@ TEST_F(DPlayManagerTest, AcknowledgedMessagesAreResentUntilAcknowledged)
     // The set-up message's first copy is lost on the way; the sender tries again after 5000 ms.
     m_host.nIgnoreFirst = 1;
     std::vector<BYTE> setup = DPLAY_BuildRecordMessage(DPMSG_BATTLEINFO, m_info);
-    auto sendSetup = [&] {
+    auto sendSetup = [&]
+    {
         ASSERT_EQ(Send(m_client, setup), S_OK);
         m_client.resend.OnSent(0, DPMSG_BATTLEINFO, SYS_GetTime());
     };
     sendSetup();
-    ASSERT_TRUE(PumpUntil({&m_host, &m_client}, [&] { return m_host.Count(DPN_MSGID_RECEIVE, DPMSG_BATTLEINFO) == 1; }));
+    ASSERT_TRUE(
+        PumpUntil({&m_host, &m_client}, [&] { return m_host.Count(DPN_MSGID_RECEIVE, DPMSG_BATTLEINFO) == 1; }));
     g_dwNow += 4999;
     EXPECT_FALSE(m_client.resend.NeedsResend(0, DPMSG_BATTLEINFO, SYS_GetTime()));
     g_dwNow += 1;
@@ -240,12 +254,12 @@ TEST_F(DPlayManagerTest, MalformedMessagesAreDroppedBeforeTheScreens)
     ASSERT_EQ(Join(), S_OK);
     ASSERT_TRUE(PumpUntil({&m_host, &m_client}, [&] { return m_host.Count(DPN_MSGID_CREATE_PLAYER) == 2; }));
     std::vector<std::vector<BYTE>> bad = {
-        {DPMSG_READY, 0},                 // ready carries nothing
-        {DPMSG_ENDSTEP, 1, 2},            // a cut step
-        {DPMSG_ACK, DPMSG_FRAMEDATA},     // frame data is never acknowledged
-        {DPMSG_OPTIONSMENU, 2},           // neither open nor closed
-        {14},                             // no such type
-        {DPMSG_FRAMEDATA, 1, 0, 0, 0},    // far too short for frame data
+        {DPMSG_READY, 0},                                // ready carries nothing
+        {DPMSG_ENDSTEP, 1, 2},                           // a cut step
+        {DPMSG_ACK, DPMSG_FRAMEDATA},                    // frame data is never acknowledged
+        {DPMSG_OPTIONSMENU, 2},                          // neither open nor closed
+        {14},                                            // no such type
+        {DPMSG_FRAMEDATA, 1, 0, 0, 0},                   // far too short for frame data
         std::vector<BYTE>(DPMSG_CHAT_SIZE_BATTLE, 0x41), // chat without its zero unit
     };
     bad.back()[0] = DPMSG_CHAT;

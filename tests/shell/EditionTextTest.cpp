@@ -72,7 +72,8 @@ TEST(EditionPaths, BattleMapsMinimapsAndTables)
     for (const SCase& c : {SCase{0, "C1"}, SCase{31, "C1"}, SCase{94, "C1"}, SCase{2, "C2"}, SCase{30, "C30"},
                            SCase{51, "F1"}, SCase{64, "F14"}, SCase{72, "H3"}, SCase{73, "M1"}, SCase{76, "Desert1"},
                            SCase{77, "R1"}, SCase{83, "S3"}, SCase{85, "Forest1"}, SCase{93, "G3"}})
-        EXPECT_EQ(std::string(GAME_GetBattleTerrainName(c.nIndex)), std::string("bttl_data_TerrainData_Cirn_") + c.pSuffix)
+        EXPECT_EQ(std::string(GAME_GetBattleTerrainName(c.nIndex)),
+                  std::string("bttl_data_TerrainData_Cirn_") + c.pSuffix)
             << c.nIndex;
     EXPECT_STREQ(GAME_GetBattleTerrainName(-1), "");
     {

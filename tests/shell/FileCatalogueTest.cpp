@@ -1,6 +1,6 @@
+#include "shell/FileCatalogue.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
-#include "shell/FileCatalogue.h"
 #include "shell/FileCatalogueRanges.h"
 #include "shell/GameFlags.h"
 #include "shell/OptionsInfo.h"
@@ -205,7 +205,8 @@ TEST(CatalogueRanges, RangesFitAndTablesHoldTheirCounts)
     {
         int nPaths = 0, nEmpty = 0, nShadowsWithBase = 0, nShadowsWithoutBase = 0, nHighestId = -1;
     };
-    auto count = [](ECatalogueTable eTable) {
+    auto count = [](ECatalogueTable eTable)
+    {
         SCounts counts;
         for (int nId = -10; nId <= 10300; ++nId)
         {
@@ -233,8 +234,11 @@ TEST(CatalogueRanges, RangesFitAndTablesHoldTheirCounts)
         int nPaths, nEmpty, nHighestId;
     };
     const SExpected expected[] = {
-        {CATALOGUE_CIRN, 3846, 12, 10241}, {CATALOGUE_DOLV, 3846, 12, 10241}, {CATALOGUE_BEXA, 3846, 12, 10241},
-        {CATALOGUE_BEXA2, 877, 12, 10240}, {CATALOGUE_YARV, 575, 4, 10153},
+        {CATALOGUE_CIRN, 3846, 12, 10241},
+        {CATALOGUE_DOLV, 3846, 12, 10241},
+        {CATALOGUE_BEXA, 3846, 12, 10241},
+        {CATALOGUE_BEXA2, 877, 12, 10240},
+        {CATALOGUE_YARV, 575, 4, 10153},
         // 5965 fixed and formatted paths and the 266 coloured pictures of the Quesmir set.
         {CATALOGUE_DEFAULT, 6231, 993, 10134},
     };
@@ -388,9 +392,8 @@ TEST_F(CatalogueTest, UnknownIdsAreLoggedAndEmptyEntriesAreNot)
     FILE_GetYarvFileName(3);
     LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
     LOG_Close();
-    EXPECT_EQ(folder.ReadBytes("result.txt"),
-              "Entering fn: FILE_GetFileName(3)\nEntering fn: FILE_GetBexaFileName(3)\n"
-              "Entering fn: FILE_GetYarvFileName(3)\n");
+    EXPECT_EQ(folder.ReadBytes("result.txt"), "Entering fn: FILE_GetFileName(3)\nEntering fn: FILE_GetBexaFileName(3)\n"
+                                              "Entering fn: FILE_GetYarvFileName(3)\n");
     LOG_SetThreshold(nThreshold);
 }
 

@@ -1,5 +1,5 @@
-#include "shell/FilePath.h"
 #include "shell/GameFlags.h"
+#include "shell/FilePath.h"
 #include "shell/NationColorName.h"
 #include "support/TempFolder.h"
 

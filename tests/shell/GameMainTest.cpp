@@ -25,11 +25,17 @@
 namespace
 {
 DWORD s_nNow = 0;
-DWORD SteppingClock() { return s_nNow += 10; }
+DWORD SteppingClock()
+{
+    return s_nNow += 10;
+}
 
 int s_nActions = 0;
 int s_nDraws = 0;
-int QuietBox(const char*, const char*, UINT) { return IDOK; }
+int QuietBox(const char*, const char*, UINT)
+{
+    return IDOK;
+}
 
 class CQuittingLogo : public CDDMode
 {
@@ -51,7 +57,10 @@ public:
     void PrepareScene() override { ++s_nDraws; }
 };
 
-CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CQuittingLogo(pRecord); }
+CDDMode* BuildLogo(CDDInterModeData* pRecord)
+{
+    return new CQuittingLogo(pRecord);
+}
 
 // What the renderer's cursors were when the first screen was built.
 struct SStartCursors
@@ -72,8 +81,14 @@ public:
         return 0;
     }
 };
-CDDMode* BuildCursorWatchingLogo(CDDInterModeData* pRecord) { return new CCursorWatchingLogo(pRecord); }
-CRenderer* MakeNullRenderer(bool) { return new CNullRenderer; }
+CDDMode* BuildCursorWatchingLogo(CDDInterModeData* pRecord)
+{
+    return new CCursorWatchingLogo(pRecord);
+}
+CRenderer* MakeNullRenderer(bool)
+{
+    return new CNullRenderer;
+}
 
 // Renderers on a machine where no window, or no display on the window, can be made.
 class CNoWindowRenderer : public CNullRenderer
@@ -86,8 +101,14 @@ class CNoDisplayRenderer : public CNullRenderer
 public:
     HRESULT CreateDisplay(CIntList*, int32_t, int32_t, bool) override { return E_FAIL; }
 };
-CRenderer* MakeNoWindowRenderer(bool) { return new CNoWindowRenderer; }
-CRenderer* MakeNoDisplayRenderer(bool) { return new CNoDisplayRenderer; }
+CRenderer* MakeNoWindowRenderer(bool)
+{
+    return new CNoWindowRenderer;
+}
+CRenderer* MakeNoDisplayRenderer(bool)
+{
+    return new CNoDisplayRenderer;
+}
 
 std::string s_BoxCaption;
 std::string s_BoxText;

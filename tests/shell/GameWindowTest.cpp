@@ -25,7 +25,10 @@ bool s_bFilesWritten = false;
 bool s_bWindowFound = false;
 bool s_bTimedOut = false;
 
-int QuietBox(const char*, const char*, UINT) { return IDOK; }
+int QuietBox(const char*, const char*, UINT)
+{
+    return IDOK;
+}
 
 // A first screen that presses Alt+X on its window once the program runs, and gives up after a
 // while so that a lost key cannot hang the test.
@@ -46,8 +49,8 @@ public:
         // A loaded X server may map the window some passes late: look for it until it is there.
         if (s_nActions >= 3 && !s_bWindowFound && s_nActions % 3 == 0)
         {
-            s_bFilesWritten = std::filesystem::exists("result.txt") &&
-                              std::filesystem::exists("Available resolutions.xls");
+            s_bFilesWritten =
+                std::filesystem::exists("result.txt") && std::filesystem::exists("Available resolutions.xls");
             // Our own window (other window tests may show one of the same title at the same time).
             std::string search = "xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$'";
             s_bWindowFound = system((search + " >/dev/null 2>&1").c_str()) == 0;
@@ -64,7 +67,10 @@ public:
     }
 };
 
-CDDMode* BuildLogo(CDDInterModeData* pRecord) { return new CAltXLogo(pRecord); }
+CDDMode* BuildLogo(CDDInterModeData* pRecord)
+{
+    return new CAltXLogo(pRecord);
+}
 } // namespace
 
 TEST(GameWindow, StartsTitledAndQuitsOnAltX)

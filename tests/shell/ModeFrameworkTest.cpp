@@ -6,8 +6,8 @@
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
-#include "platform/SystemCursor.h"
 #include "platform/MovieWriter.h"
+#include "platform/SystemCursor.h"
 #include "shell/DDMode.h"
 #include "shell/DPlayManager.h"
 #include "shell/FileCatalogue.h"
@@ -35,7 +35,10 @@
 namespace
 {
 DWORD s_nNow = 0;
-DWORD TestClock() { return s_nNow; }
+DWORD TestClock()
+{
+    return s_nNow;
+}
 
 std::vector<std::string> s_aBoxes;
 int RecordBox(const char* pText, const char*, UINT)
@@ -114,8 +117,7 @@ public:
     CDDDialog* m_pNextDialog = nullptr;
 };
 
-template <int32_t MODE, bool SCENE = true>
-CDDMode* BuildTestMode(CDDInterModeData* pRecord)
+template <int32_t MODE, bool SCENE = true> CDDMode* BuildTestMode(CDDInterModeData* pRecord)
 {
     return new CTestMode(pRecord, MODE, SCENE);
 }
@@ -238,9 +240,9 @@ TEST_F(ModeFrameworkTest, FactoryTableFollowsTheEdition)
     EXPECT_STREQ(GAME_GetModeClassName(MODE_AFBT), "CDDModeAfbtJusk");
 
     const std::pair<int32_t, const char*> names[] = {
-        {0, "UnknownMode"}, {1, "UnknownMode"}, {2, "intro"}, {3, "bttl"}, {4, "bttl3D"}, {13, "menu"},
-        {14, "UnknownMode"}, {17, "mcreategame"}, {18, "UnknownMode"}, {19, "UnknownMode"}, {22, "debrief"},
-        {23, "UnknownMode"}, {99, "UnknownMode"}};
+        {0, "UnknownMode"}, {1, "UnknownMode"},  {2, "intro"},        {3, "bttl"},         {4, "bttl3D"},
+        {13, "menu"},       {14, "UnknownMode"}, {17, "mcreategame"}, {18, "UnknownMode"}, {19, "UnknownMode"},
+        {22, "debrief"},    {23, "UnknownMode"}, {99, "UnknownMode"}};
     for (const auto& [nMode, pName] : names)
         EXPECT_STREQ(CDDMode::GetModeName(nMode), pName) << nMode;
 }
@@ -546,10 +548,12 @@ TEST_F(ModeFrameworkTest, NetworkMessagesStopAtShutdownAndModeChange)
     desc.applicationReserved = {1, 2, 3}; // unreadable: the host is listed all the same
     pMode->HandleNetworkMessage(nullptr, DPN_MSGID_ENUM_HOSTS_RESPONSE, &response);
     std::vector<std::u16string> names;
-    pMode->ForEachHost([&](const SEnumeratedHost& host) {
-        names.push_back(host.sessionName);
-        EXPECT_TRUE(host.description.applicationReserved.empty());
-    });
+    pMode->ForEachHost(
+        [&](const SEnumeratedHost& host)
+        {
+            names.push_back(host.sessionName);
+            EXPECT_TRUE(host.description.applicationReserved.empty());
+        });
     EXPECT_EQ(names, (std::vector<std::u16string>{u"second", u"first"}));
     EXPECT_EQ(pMode->nHandled, 4);
 
@@ -572,7 +576,8 @@ TEST_F(ModeFrameworkTest, EveryDialogGivesBackTheCursorItFound)
     g_pRenderer->SetCursorFromResource(CURSOR_SystemName(IDC_CROSS), nullptr, false);
     const HCURSOR hScreen = PLAT_LoadSystemCursor(IDC_CROSS);
     const HCURSOR hPointer = PLAT_LoadSystemCursor(IDC_ARROW);
-    auto expectCursor = [](HCURSOR hCursor, const char* pWhen) {
+    auto expectCursor = [](HCURSOR hCursor, const char* pWhen)
+    {
         EXPECT_EQ(g_pRenderer->GetCursor()->GetHandle(), hCursor) << pWhen;
         EXPECT_EQ(PLAT_GetCursor(), hCursor) << pWhen;
     };
@@ -628,11 +633,13 @@ TEST_F(ModeFrameworkTest, TheSpriteUnderThePointerShowsItsToolTip)
     aSprites[2]->m_bToolTipEnabled = false;
     CDDSprite* pFirstTip = aSprites[0]->GetOverlay();
     CDDSprite* pSecondTip = aSprites[1]->GetOverlay();
-    auto hoverAt = [](int32_t x) {
+    auto hoverAt = [](int32_t x)
+    {
         GAME_WndProc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(x, 5));
         g_pCurrentMode->Action();
     };
-    auto isListed = [pScene](CDDSprite* pTip) {
+    auto isListed = [pScene](CDDSprite* pTip)
+    {
         pScene->BuildRenderList();
         for (CRenderObj* pObj : pScene->m_aRenderList)
             if (pObj == pTip)
@@ -653,7 +660,7 @@ TEST_F(ModeFrameworkTest, TheSpriteUnderThePointerShowsItsToolTip)
     EXPECT_FALSE(pSecondTip->IsVisible());
     EXPECT_FALSE(aSprites[2]->GetOverlay()->IsVisible());
     EXPECT_EQ(pScene->m_pToolTip, nullptr);
-    hoverAt(65); // no tip at all
+    hoverAt(65);  // no tip at all
     hoverAt(500); // empty space
     EXPECT_EQ(pScene->m_pToolTip, nullptr);
 
@@ -731,7 +738,8 @@ TEST_F(ModeFrameworkTest, TheMovieStandsInACentredWindowOverTheScreen)
     ASSERT_TRUE(pScreen->PlayMovie(FILEID_MOVIE_INTRO, true));
     EXPECT_EQ(GAME_DrawScene(), 0);
     CMyImage* pBuffer = g_pRenderer->GetImageBuffer();
-    auto red = [&](int32_t x, int32_t y) {
+    auto red = [&](int32_t x, int32_t y)
+    {
         int32_t nBytes = pBuffer->GetFormat() == IMAGE_FORMAT_B8G8R8A8 ? 4 : 3;
         return pBuffer->GetPixels()[static_cast<size_t>(y) * pBuffer->GetPitch() + static_cast<size_t>(x) * nBytes + 2];
     };

@@ -1,12 +1,12 @@
 // A screen's movie: a short movie written by the test plays to its end and the screen hears of
 // it once; a missing movie ends at once; Esc and clicks stop it as allowed; the display depth is
 // switched for the movie and back.
+#include "shell/ModeMovie.h"
 #include "foundation/SysClock.h"
 #include "platform/MovieWriter.h"
 #include "platform/SystemCursor.h"
 #include "shell/FileCatalogue.h"
 #include "shell/GameFlags.h"
-#include "shell/ModeMovie.h"
 #include "shell/MovieWindow.h"
 #include "support/TempFolder.h"
 #include "ui/NullRenderer.h"
@@ -21,7 +21,10 @@
 namespace
 {
 DWORD s_nNow = 0;
-DWORD TestClock() { return s_nNow; }
+DWORD TestClock()
+{
+    return s_nNow;
+}
 
 class CTestRenderer : public CNullRenderer
 {
@@ -182,9 +185,9 @@ TEST_F(ModeMovieTest, EscAndClicksStopAsAllowed)
         bool bStops;
         bool bTaken;
     } const aCases[] = {
-        {false, WM_KEYDOWN, 27, true, true},         {true, WM_KEYDOWN, 0x100 | 27, true, true},
-        {true, WM_KEYDOWN, 'A', false, false},       {true, WM_LBUTTONDOWN, 0, true, false},
-        {false, WM_LBUTTONDOWN, 0, false, false},    {false, WM_PAINT, 0, false, false},
+        {false, WM_KEYDOWN, 27, true, true},      {true, WM_KEYDOWN, 0x100 | 27, true, true},
+        {true, WM_KEYDOWN, 'A', false, false},    {true, WM_LBUTTONDOWN, 0, true, false},
+        {false, WM_LBUTTONDOWN, 0, false, false}, {false, WM_PAINT, 0, false, false},
         {false, WM_MOUSEMOVE, 0, false, false},
     };
     for (const auto& c : aCases)

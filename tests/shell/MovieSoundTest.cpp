@@ -20,7 +20,10 @@
 namespace
 {
 DWORD s_nNow = 0;
-DWORD TestClock() { return s_nNow; }
+DWORD TestClock()
+{
+    return s_nNow;
+}
 
 constexpr int32_t WIDTH = 64;
 constexpr int32_t HEIGHT = 48;
@@ -31,9 +34,15 @@ constexpr int SOUND_PER_PICTURE = RATE / FPS;
 constexpr int SOUND_FRAMES = PICTURES * SOUND_PER_PICTURE;
 
 // Picture i is grey-blue with a green of its own.
-int GreenOf(int nPicture) { return 20 + nPicture * 30; }
+int GreenOf(int nPicture)
+{
+    return 20 + nPicture * 30;
+}
 
-int16_t SampleAt(int i) { return static_cast<int16_t>(static_cast<int32_t>(i * 13 % 28001) - 14000); }
+int16_t SampleAt(int i)
+{
+    return static_cast<int16_t>(static_cast<int32_t>(i * 13 % 28001) - 14000);
+}
 
 void WriteMovieWithSound(const char* pPath)
 {

@@ -1,6 +1,6 @@
 #include "shell/MultiBttlFrameData.h"
-#include "shell/MultiSetupArmy.h"
 #include "shell/MultiConnectGameInfo.h"
+#include "shell/MultiSetupArmy.h"
 #include "shell/MultiSetupInfo.h"
 #include "shell/PackedOrderList.h"
 #include "support/RecordBytes.h"
@@ -20,15 +20,15 @@ void Put32(std::vector<BYTE>& v, int32_t n)
 CPackedOrderList::SRecord MakeOrder(int32_t nArmy, int32_t nStep)
 {
     std::vector<BYTE> v;
-    Put32(v, 1);     // record version
-    Put32(v, nArmy); // army
-    Put32(v, -1);    // division
-    Put32(v, nStep); // execution step
-    Put32(v, 3);     // order version
-    Put32(v, 2);     // facing version
+    Put32(v, 1);          // record version
+    Put32(v, nArmy);      // army
+    Put32(v, -1);         // division
+    Put32(v, nStep);      // execution step
+    Put32(v, 3);          // order version
+    Put32(v, 2);          // facing version
     Put32(v, 0x42B40000); // 90.0f
-    Put32(v, 7);     // order type
-    v.push_back(1);  // army-wide
+    Put32(v, 7);          // order type
+    v.push_back(1);       // army-wide
     for (int32_t n : {-1, 100, 200, static_cast<int32_t>(0x80000000u), -1, -1})
         Put32(v, n);
     CPackedOrderList::SRecord record;
@@ -276,7 +276,8 @@ TEST(MultiRecords, ArmyProfileRoundTripsAndRefusesUnknownVersions)
     EXPECT_EQ(copy.GetGenerals().GetCount(), 2);
     EXPECT_EQ(copy.m_nBonusGold, 250);
     EXPECT_EQ(WrittenBytes<std::vector<BYTE>>(copy), bytes);
-    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<CMultiSetupArmy>(std::make_unique<CTestPersonList>()); });
+    ExpectEveryPrefixFails(bytes,
+                           [] { return std::make_unique<CMultiSetupArmy>(std::make_unique<CTestPersonList>()); });
 
     // Version 1 has no list of the other side's nations.
     std::vector<BYTE> v1(bytes.begin(), bytes.end() - 12);

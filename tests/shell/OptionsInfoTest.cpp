@@ -46,9 +46,9 @@ std::string OptionsOfVersion(int32_t nVersion, std::vector<int32_t> tips = {41, 
     SBytes b;
     b.Int(nVersion);
     b.Byte(0).Byte(1).Byte(0).Byte(0).Byte(0).Byte(0).Byte(0); // switch 3, 4, anisotropic ... compression
-    b.Int(7).Int(250).Int(150);                                 // level 3, scroll delay, step interval
-    b.Byte(0).Byte(0);                                          // music, effects
-    b.Int(5000).Int(6000);                                      // volumes
+    b.Int(7).Int(250).Int(150);                                // level 3, scroll delay, step interval
+    b.Byte(0).Byte(0);                                         // music, effects
+    b.Int(5000).Int(6000);                                     // volumes
     if (nVersion >= 2)
         b.Byte(0).Byte(0); // switch 1, 2
     if (nVersion >= 3)

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int32_t MUSIC_ID = 40;       // menu music: not a looped id
+constexpr int32_t MUSIC_ID = 40;        // menu music: not a looped id
 constexpr int32_t LOOPED_MUSIC_ID = 39; // intro music: a looped id
 constexpr DWORD RATE = 22050;           // the mixer's own rate, so samples pass unchanged
 // The ring of 22050 Hz 16-bit mono: four blocks of half a second.

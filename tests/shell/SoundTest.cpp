@@ -1,6 +1,6 @@
-#include "shell/SoundX.h"
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
 
 #include "support/EditionScope.h"
 #include "support/TempFolder.h"
@@ -18,7 +18,10 @@ std::string MakeWav(WORD nChannels, DWORD nRate, WORD nBits, const std::string& 
     return TEST_MakeWav(nChannels, nRate, nBits, data, fmtSize, wTag, before);
 }
 
-std::string Samples16(std::initializer_list<int16_t> values) { return TEST_Samples16(values); }
+std::string Samples16(std::initializer_list<int16_t> values)
+{
+    return TEST_Samples16(values);
+}
 
 // A 16-bit mono sound of n equal samples.
 std::string Flat(size_t nSamples, int16_t nValue)
@@ -331,9 +334,9 @@ TEST(SoundEdition, StartUpTakesTheRunningEditionForTheBattleMusic)
         DWORD dwFlags;
         bool bPools; // pools of the own editions, else one gate list
     };
-    for (const SCase& c : {SCase{"Cirn", GAME_EDITION_FLAGS, true}, SCase{"Yarv", EDITION_FLAG_YARV, true},
-                           SCase{"Bexa", EDITION_FLAG_BEXA, true}, SCase{"Dolv", EDITION_FLAG_DOLV, false},
-                           SCase{"Jusk", 0, false}})
+    for (const SCase& c :
+         {SCase{"Cirn", GAME_EDITION_FLAGS, true}, SCase{"Yarv", EDITION_FLAG_YARV, true},
+          SCase{"Bexa", EDITION_FLAG_BEXA, true}, SCase{"Dolv", EDITION_FLAG_DOLV, false}, SCase{"Jusk", 0, false}})
     {
         SCOPED_TRACE(c.pEdition);
         CEditionScope edition(c.dwFlags);

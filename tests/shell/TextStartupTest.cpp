@@ -1,12 +1,12 @@
 // Text start-up on small files written by the tests: the text-tag index, the name lookup file with
 // its sections and event texts, the font maps, the input parameters, and files that are missing,
 // cut or of an unknown version.
+#include "shell/TextStartup.h"
 #include "foundation/Log.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/InputParams.h"
 #include "shell/NameLookupFile.h"
-#include "shell/TextStartup.h"
 #include "support/TempFolder.h"
 #include "ui/LocalTextManager.h"
 
@@ -48,34 +48,33 @@ std::string Utf16File(const std::u16string& text)
 }
 
 // A lookup file with every kind of section, CRLF line ends as the tools on the other system wrote.
-const char* const LOOKUP_FILE =
-    "1\r\n"
-    "---- CITY NAME SECTION BEGINS ----\r\n"
-    "Harbourtown\r\n12\r\n"
-    "Old Mill\r\n13\r\n"
-    "---- CITY NAME SECTION ENDS ----\r\n"
-    "---- NATION NAME SECTION BEGINS ----\r\n"
-    "Northmark\r\n20\r\n"
-    "---- nation name section ends ----\r\n"
-    "---- PERSON NAME SECTION BEGINS ----\r\n"
-    "Aldo Brun\r\n31\r\n"
-    "---- PERSON NAME SECTION ENDS ----\r\n"
-    "---- SPECIALITEM NAME SECTION BEGINS ----\r\n"
-    "Silver Horn\r\n3\r\n"
-    "---- SPECIALITEM NAME SECTION ENDS ----\r\n"
-    "---- city name section begins ----\r\n"
-    "Harbourtown\r\n14\r\n"
-    "Riverfork\r\n15\r\n"
-    "---- CITY NAME SECTION ENDS ----\r\n"
-    "---- EVENT MESSAGE SECTION BEGINS ----\r\n"
-    "---- MAIN MESSSAGE SECTION BEGINS ----\r\n"
-    "7\r\n2\r\n"
-    "2\r\n4\r\n"
-    "---- MAIN MESSSAGE SECTION ENDS ----\r\n"
-    "---- OPT1 RESULT MESS SECTION BEGINS ----\r\n"
-    "7\r\n5\r\n"
-    "---- OPT1 RESULT MESS ENDS ----\r\n"
-    "9\r\n1\r\n";
+const char* const LOOKUP_FILE = "1\r\n"
+                                "---- CITY NAME SECTION BEGINS ----\r\n"
+                                "Harbourtown\r\n12\r\n"
+                                "Old Mill\r\n13\r\n"
+                                "---- CITY NAME SECTION ENDS ----\r\n"
+                                "---- NATION NAME SECTION BEGINS ----\r\n"
+                                "Northmark\r\n20\r\n"
+                                "---- nation name section ends ----\r\n"
+                                "---- PERSON NAME SECTION BEGINS ----\r\n"
+                                "Aldo Brun\r\n31\r\n"
+                                "---- PERSON NAME SECTION ENDS ----\r\n"
+                                "---- SPECIALITEM NAME SECTION BEGINS ----\r\n"
+                                "Silver Horn\r\n3\r\n"
+                                "---- SPECIALITEM NAME SECTION ENDS ----\r\n"
+                                "---- city name section begins ----\r\n"
+                                "Harbourtown\r\n14\r\n"
+                                "Riverfork\r\n15\r\n"
+                                "---- CITY NAME SECTION ENDS ----\r\n"
+                                "---- EVENT MESSAGE SECTION BEGINS ----\r\n"
+                                "---- MAIN MESSSAGE SECTION BEGINS ----\r\n"
+                                "7\r\n2\r\n"
+                                "2\r\n4\r\n"
+                                "---- MAIN MESSSAGE SECTION ENDS ----\r\n"
+                                "---- OPT1 RESULT MESS SECTION BEGINS ----\r\n"
+                                "7\r\n5\r\n"
+                                "---- OPT1 RESULT MESS ENDS ----\r\n"
+                                "9\r\n1\r\n";
 
 struct TextStartupTest : ::testing::Test
 {
@@ -100,8 +99,8 @@ struct TextStartupTest : ::testing::Test
     void WriteAll()
     {
         folder.WriteBytes(LOOKUP_PATH, LOOKUP_FILE);
-        folder.WriteBytes(TAG_INDEX_PATH, TagIndex({{"LOCALTEXT_A", 1}, {"LOCALTEXT_Jusk_CASTLENAME_UNKNOWN", 2},
-                                                    {"LOCALTEXT_A", 6}}));
+        folder.WriteBytes(TAG_INDEX_PATH,
+                          TagIndex({{"LOCALTEXT_A", 1}, {"LOCALTEXT_Jusk_CASTLENAME_UNKNOWN", 2}, {"LOCALTEXT_A", 6}}));
         folder.WriteBytes(LOCAL_TEXT_PATH, Utf16File(u"LUID_ZERO\r\nzero\r\nLUID_ONE\r\none\r\nLUID_TWO\r\ntwo\r\n"
                                                      u"LUID_THREE\r\nthe horn\r\nLUID_FOUR\r\nfour\r\n"));
     }
@@ -189,13 +188,13 @@ TEST_F(TextStartupTest, BadLookupFilesFailCleanly)
         int32_t nCityCount;
     };
     const SCase cases[] = {
-        {"", 0},                                                          // empty: version 1, nothing
-        {"2\n---- CITY NAME SECTION BEGINS ----\nA\n1\n", 0},              // unknown version
-        {"x\n", 0},                                                       // no version at all
-        {"1\n---- CITY NAME SECTION BEGINS ----\nA\n1\nB\n", 1},           // cut before an index
+        {"", 0},                                                             // empty: version 1, nothing
+        {"2\n---- CITY NAME SECTION BEGINS ----\nA\n1\n", 0},                // unknown version
+        {"x\n", 0},                                                          // no version at all
+        {"1\n---- CITY NAME SECTION BEGINS ----\nA\n1\nB\n", 1},             // cut before an index
         {"1\n---- CITY NAME SECTION BEGINS ----\nA\n1\nB\nnine\nC\n3\n", 1}, // no number
-        {"1\n---- CITY NAME SECTION BEGINS ----\nA\n99999999999\n", 0},     // no index that fits
-        {"1\n---- CITY NAME SECTION BEGINS ----\nTail\n4", 1},             // no end marker, no line end
+        {"1\n---- CITY NAME SECTION BEGINS ----\nA\n99999999999\n", 0},      // no index that fits
+        {"1\n---- CITY NAME SECTION BEGINS ----\nTail\n4", 1},               // no end marker, no line end
     };
     for (const SCase& c : cases)
     {

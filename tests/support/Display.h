@@ -22,13 +22,13 @@ inline bool TEST_DisplayRequired()
 }
 
 // In a test body or a fixture's SetUp: returns from it, skipped or failed, when there is no display.
-#define TEST_NEED_DISPLAY()                                                                                  \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!TEST_HasDisplay())                                                                              \
-        {                                                                                                    \
-            if (TEST_DisplayRequired())                                                                      \
-                FAIL() << "no display (DISPLAY is not set) although GAME_REQUIRE_DISPLAY asks for one";      \
-            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";                             \
-        }                                                                                                    \
+#define TEST_NEED_DISPLAY()                                                                                            \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!TEST_HasDisplay())                                                                                        \
+        {                                                                                                              \
+            if (TEST_DisplayRequired())                                                                                \
+                FAIL() << "no display (DISPLAY is not set) although GAME_REQUIRE_DISPLAY asks for one";                \
+            GTEST_SKIP() << "no display (scripts/test.sh starts a virtual one)";                                       \
+        }                                                                                                              \
     } while (false)

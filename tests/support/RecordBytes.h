@@ -24,12 +24,14 @@ inline std::string Le32(std::initializer_list<int64_t> values)
 }
 
 // A narrow text with its zero byte.
-inline std::string Sz(const std::string& text) { return text + std::string(1, '\0'); }
+inline std::string Sz(const std::string& text)
+{
+    return text + std::string(1, '\0');
+}
 
 // The bytes the record writes into a memory stream. A writer that answers with a bool fails the
 // test when it answers false.
-template <class TBytes = std::string, class TRecord>
-TBytes WrittenBytes(const TRecord& record)
+template <class TBytes = std::string, class TRecord> TBytes WrittenBytes(const TRecord& record)
 {
     CFileStream stream;
     stream.OpenMemoryForWrite();
@@ -43,8 +45,7 @@ TBytes WrittenBytes(const TRecord& record)
 }
 
 // The record's Read over the bytes (a std::string or a std::vector<BYTE>).
-template <class TRecord, class TBytes>
-bool ReadFromBytes(TRecord& record, const TBytes& bytes)
+template <class TRecord, class TBytes> bool ReadFromBytes(TRecord& record, const TBytes& bytes)
 {
     CFileStream stream;
     if (!stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())))
@@ -54,8 +55,7 @@ bool ReadFromBytes(TRecord& record, const TBytes& bytes)
 
 // Every shorter prefix of a record's bytes fails to read into a fresh record (from make(), a
 // pointer or an object): nothing is taken on trust.
-template <class TBytes, class TMake>
-void ExpectEveryPrefixFails(const TBytes& bytes, TMake make)
+template <class TBytes, class TMake> void ExpectEveryPrefixFails(const TBytes& bytes, TMake make)
 {
     for (size_t n = 0; n < bytes.size(); ++n)
     {
@@ -70,8 +70,7 @@ void ExpectEveryPrefixFails(const TBytes& bytes, TMake make)
 
 // Written to a file, the record has exactly its memory bytes; read back from the file into a fresh
 // record and written again, the bytes are the same.
-template <class TRecord>
-void ExpectFileRoundTrip(const TRecord& record)
+template <class TRecord> void ExpectFileRoundTrip(const TRecord& record)
 {
     CTempFolder folder;
     std::string expected = WrittenBytes(record);

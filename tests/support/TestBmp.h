@@ -5,12 +5,12 @@
 #include <string>
 
 // nWidth x nHeight pixels, each 0xRRGGBB from colourAt(x, y) with y counted from the top.
-template <class TColourAt>
-std::string TEST_MakeBmp(int32_t nWidth, int32_t nHeight, TColourAt colourAt)
+template <class TColourAt> std::string TEST_MakeBmp(int32_t nWidth, int32_t nHeight, TColourAt colourAt)
 {
     size_t nPitch = (static_cast<size_t>(nWidth) * 3 + 3) & ~size_t(3);
     std::string s(54 + nPitch * static_cast<size_t>(nHeight), '\0');
-    auto put = [&s](size_t at, uint32_t v, int bytes) {
+    auto put = [&s](size_t at, uint32_t v, int bytes)
+    {
         for (int i = 0; i < bytes; ++i)
             s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };

@@ -11,8 +11,8 @@
 
 namespace
 {
-const DWORD FORMATS[] = {IMAGE_FORMAT_P8, IMAGE_FORMAT_P8A8, IMAGE_FORMAT_R5G6B5, IMAGE_FORMAT_X1R5G5B5,
-                         IMAGE_FORMAT_B8G8R8, IMAGE_FORMAT_B8G8R8A8};
+const DWORD FORMATS[] = {IMAGE_FORMAT_P8,       IMAGE_FORMAT_P8A8,   IMAGE_FORMAT_R5G6B5,
+                         IMAGE_FORMAT_X1R5G5B5, IMAGE_FORMAT_B8G8R8, IMAGE_FORMAT_B8G8R8A8};
 
 int BytesOf(DWORD nFormat)
 {
@@ -43,12 +43,18 @@ std::vector<BYTE> DestPixel(DWORD nFormat)
 {
     switch (nFormat)
     {
-    case IMAGE_FORMAT_P8: return {3};
-    case IMAGE_FORMAT_R5G6B5: return {0x0A, 0xA5};  // red 20, green 40, blue 10
-    case IMAGE_FORMAT_X1R5G5B5: return {0x8A, 0x52}; // red 20, green 20, blue 10
-    case IMAGE_FORMAT_B8G8R8: return {80, 160, 240};
-    case IMAGE_FORMAT_B8G8R8A8: return {80, 160, 240, 77};
-    default: return {0, 0};
+    case IMAGE_FORMAT_P8:
+        return {3};
+    case IMAGE_FORMAT_R5G6B5:
+        return {0x0A, 0xA5}; // red 20, green 40, blue 10
+    case IMAGE_FORMAT_X1R5G5B5:
+        return {0x8A, 0x52}; // red 20, green 20, blue 10
+    case IMAGE_FORMAT_B8G8R8:
+        return {80, 160, 240};
+    case IMAGE_FORMAT_B8G8R8A8:
+        return {80, 160, 240, 77};
+    default:
+        return {0, 0};
     }
 }
 
@@ -72,42 +78,42 @@ struct SBlitCase
 // the destination pixel. Style 4 runs with the image key disabled (the key applies all the
 // same), style 8 with it enabled and opacity 0.5; the palette-blend table is all zero.
 const SBlitCase BLIT_CASES[] = {
-        {0, 5, 5, {0x01, 0x07}},
-        {0, 5, 15, {0x26, 0xCB, 0xA3, 0x08}},
-        {0, 5, 20, {0x86, 0x65, 0x43, 0x04}},
-        {0, 5, 25, {0x32, 0x64, 0xC8, 0x1E, 0x14, 0x0A}},
-        {0, 5, 30, {0x32, 0x64, 0xC8, 0xFF, 0x1E, 0x14, 0x0A, 0xFF}},
-        {0, 25, 15, {0x26, 0xCB, 0x1F, 0xF8}},
-        {0, 25, 20, {0x86, 0x65, 0x1F, 0x7C}},
-        {0, 25, 25, {0x32, 0x64, 0xC8, 0xFF, 0x00, 0xFF}},
-        {0, 25, 30, {0x32, 0x64, 0xC8, 0xFF, 0xFF, 0x00, 0xFF, 0xFF}},
-        {0, 30, 25, {0x32, 0x64, 0xC8, 0x0A, 0x14, 0x1E}},
-        {0, 30, 30, {0x32, 0x64, 0xC8, 0x80, 0x0A, 0x14, 0x1E, 0xFF}},
-        {4, 5, 5, {0x01, 0x03}},
-        {4, 5, 15, {0x26, 0xCB, 0x0A, 0xA5}},
-        {4, 5, 20, {0x86, 0x65, 0x8A, 0x52}},
-        {4, 5, 25, {0x32, 0x64, 0xC8, 0x50, 0xA0, 0xF0}},
-        {4, 5, 30, {0x32, 0x64, 0xC8, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
-        {4, 25, 15, {0x26, 0xCB, 0x0A, 0xA5}},
-        {4, 25, 20, {0x86, 0x65, 0x8A, 0x52}},
-        {4, 25, 25, {0x32, 0x64, 0xC8, 0x50, 0xA0, 0xF0}},
-        {4, 25, 30, {0x32, 0x64, 0xC8, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
-        {6, 10, 5, {0x00, 0x00}},
-        {6, 10, 15, {0x08, 0xB4, 0x83, 0x08}},
-        {6, 10, 20, {0x08, 0x5A, 0x43, 0x04}},
-        {6, 10, 25, {0x40, 0x81, 0xDB, 0x1D, 0x13, 0x09}},
-        {6, 10, 30, {0x40, 0x81, 0xDB, 0xFF, 0x1D, 0x13, 0x09, 0xFF}},
-        {6, 30, 15, {0x08, 0xB4, 0x81, 0x18}},
-        {6, 30, 20, {0x08, 0x5A, 0x41, 0x0C}},
-        {6, 30, 25, {0x40, 0x81, 0xDB, 0x09, 0x13, 0x1D}},
-        {6, 30, 30, {0x40, 0x81, 0xDB, 0xFF, 0x09, 0x13, 0x1D, 0xFF}},
-        {8, 5, 5, {0x00, 0x03}},
-        {8, 5, 25, {0x40, 0x81, 0xDB, 0x50, 0xA0, 0xF0}},
-        {8, 5, 30, {0x40, 0x81, 0xDB, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
-        {8, 25, 25, {0x40, 0x81, 0xDB, 0x50, 0xA0, 0xF0}},
-        {8, 25, 30, {0x40, 0x81, 0xDB, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
-        {8, 30, 25, {0x48, 0x90, 0xE5, 0x2D, 0x5A, 0x87}},
-        {8, 30, 30, {0x48, 0x90, 0xE5, 0x4D, 0x2D, 0x5A, 0x87, 0x4D}},
+    {0, 5, 5, {0x01, 0x07}},
+    {0, 5, 15, {0x26, 0xCB, 0xA3, 0x08}},
+    {0, 5, 20, {0x86, 0x65, 0x43, 0x04}},
+    {0, 5, 25, {0x32, 0x64, 0xC8, 0x1E, 0x14, 0x0A}},
+    {0, 5, 30, {0x32, 0x64, 0xC8, 0xFF, 0x1E, 0x14, 0x0A, 0xFF}},
+    {0, 25, 15, {0x26, 0xCB, 0x1F, 0xF8}},
+    {0, 25, 20, {0x86, 0x65, 0x1F, 0x7C}},
+    {0, 25, 25, {0x32, 0x64, 0xC8, 0xFF, 0x00, 0xFF}},
+    {0, 25, 30, {0x32, 0x64, 0xC8, 0xFF, 0xFF, 0x00, 0xFF, 0xFF}},
+    {0, 30, 25, {0x32, 0x64, 0xC8, 0x0A, 0x14, 0x1E}},
+    {0, 30, 30, {0x32, 0x64, 0xC8, 0x80, 0x0A, 0x14, 0x1E, 0xFF}},
+    {4, 5, 5, {0x01, 0x03}},
+    {4, 5, 15, {0x26, 0xCB, 0x0A, 0xA5}},
+    {4, 5, 20, {0x86, 0x65, 0x8A, 0x52}},
+    {4, 5, 25, {0x32, 0x64, 0xC8, 0x50, 0xA0, 0xF0}},
+    {4, 5, 30, {0x32, 0x64, 0xC8, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
+    {4, 25, 15, {0x26, 0xCB, 0x0A, 0xA5}},
+    {4, 25, 20, {0x86, 0x65, 0x8A, 0x52}},
+    {4, 25, 25, {0x32, 0x64, 0xC8, 0x50, 0xA0, 0xF0}},
+    {4, 25, 30, {0x32, 0x64, 0xC8, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
+    {6, 10, 5, {0x00, 0x00}},
+    {6, 10, 15, {0x08, 0xB4, 0x83, 0x08}},
+    {6, 10, 20, {0x08, 0x5A, 0x43, 0x04}},
+    {6, 10, 25, {0x40, 0x81, 0xDB, 0x1D, 0x13, 0x09}},
+    {6, 10, 30, {0x40, 0x81, 0xDB, 0xFF, 0x1D, 0x13, 0x09, 0xFF}},
+    {6, 30, 15, {0x08, 0xB4, 0x81, 0x18}},
+    {6, 30, 20, {0x08, 0x5A, 0x41, 0x0C}},
+    {6, 30, 25, {0x40, 0x81, 0xDB, 0x09, 0x13, 0x1D}},
+    {6, 30, 30, {0x40, 0x81, 0xDB, 0xFF, 0x09, 0x13, 0x1D, 0xFF}},
+    {8, 5, 5, {0x00, 0x03}},
+    {8, 5, 25, {0x40, 0x81, 0xDB, 0x50, 0xA0, 0xF0}},
+    {8, 5, 30, {0x40, 0x81, 0xDB, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
+    {8, 25, 25, {0x40, 0x81, 0xDB, 0x50, 0xA0, 0xF0}},
+    {8, 25, 30, {0x40, 0x81, 0xDB, 0xFF, 0x50, 0xA0, 0xF0, 0x4D}},
+    {8, 30, 25, {0x48, 0x90, 0xE5, 0x2D, 0x5A, 0x87}},
+    {8, 30, 30, {0x48, 0x90, 0xE5, 0x4D, 0x2D, 0x5A, 0x87, 0x4D}},
 };
 
 void DrawCase(const SBlitCase& c, bool bMirrored, std::vector<BYTE>& dest, HRESULT& hr)
@@ -117,8 +123,8 @@ void DrawCase(const SBlitCase& c, bool bMirrored, std::vector<BYTE>& dest, HRESU
     image.m_bColorKeyEnabled = c.nStyle == DRAW_STYLE_TRANSLUCENT;
     dest = Repeat(DestPixel(c.nDst), 2);
     float fOpacity = 0.5f;
-    hr = image.Draw(dest.data(), c.nDst, static_cast<int32_t>(dest.size()), 0, 0, 2, 1,
-                    c.nStyle + (bMirrored ? 1 : 0), &fOpacity);
+    hr = image.Draw(dest.data(), c.nDst, static_cast<int32_t>(dest.size()), 0, 0, 2, 1, c.nStyle + (bMirrored ? 1 : 0),
+                    &fOpacity);
 }
 } // namespace
 
@@ -162,8 +168,8 @@ TEST(BlitTest, StretchedDrawsRepeatEachPixel)
         image.m_bColorKeyEnabled = c.nStyle == DRAW_STYLE_TRANSLUCENT;
         std::vector<BYTE> dest = Repeat(DestPixel(c.nDst), 4);
         float fOpacity = 0.5f;
-        ASSERT_EQ(image.Draw2(dest.data(), c.nDst, static_cast<int32_t>(dest.size()), 0, 0, 2, 1, 0, 0, 4, 1,
-                              c.nStyle, &fOpacity),
+        ASSERT_EQ(image.Draw2(dest.data(), c.nDst, static_cast<int32_t>(dest.size()), 0, 0, 2, 1, 0, 0, 4, 1, c.nStyle,
+                              &fOpacity),
                   S_OK);
         int n = BytesOf(c.nDst);
         std::vector<BYTE> a(c.expected.begin(), c.expected.begin() + n), b(c.expected.begin() + n, c.expected.end());
@@ -240,8 +246,8 @@ TEST(BlitTest, UnhandledStylesAndPairsDrawNothing)
                 float fOpacity = 1.0f;
                 HRESULT hr = image.Draw(dest.data(), nDst, 8, 0, 0, 2, 1, nStyle, &fOpacity);
                 bool bTranslucent = nStyle == 8 || nStyle == 9;
-                bool bTranslucentSource = nSrc == IMAGE_FORMAT_P8 || nSrc == IMAGE_FORMAT_B8G8R8 ||
-                                          nSrc == IMAGE_FORMAT_B8G8R8A8;
+                bool bTranslucentSource =
+                    nSrc == IMAGE_FORMAT_P8 || nSrc == IMAGE_FORMAT_B8G8R8 || nSrc == IMAGE_FORMAT_B8G8R8A8;
                 EXPECT_EQ(hr, bTranslucent && !bTranslucentSource ? E_FAIL : E_NOTIMPL)
                     << nStyle << " " << nSrc << " -> " << nDst;
                 EXPECT_EQ(dest, std::vector<BYTE>(8, 0x5A));
@@ -299,7 +305,8 @@ TEST(BlitTest, ArgumentChecks)
 TEST(BlitTest, StretchRunsAndShrinkSamples)
 {
     // An 8-bit row whose index is its column shows which source column each pixel took.
-    auto indexRow = [](int n) {
+    auto indexRow = [](int n)
+    {
         auto image = std::make_unique<CMyImage>();
         image->Create(1, n, n, IMAGE_FORMAT_P8);
         image->SetPalette(new DWORD[256](), true);
@@ -371,8 +378,8 @@ TEST(BlitTest, BlendAndBlendBlack)
     b32.m_pPixels[3] = 9;
     ASSERT_EQ(b32.BlendBlack(0.25f, 0, 0, 1, 1), S_OK);
     // k = 255 - 63 = 192.
-    EXPECT_EQ(b32.GetPixel(0, 0), static_cast<DWORD>(9u << 24 | ((50 * 192) >> 8) << 16 | ((200 * 192) >> 8) << 8 |
-                                                      ((100 * 192) >> 8)));
+    EXPECT_EQ(b32.GetPixel(0, 0),
+              static_cast<DWORD>(9u << 24 | ((50 * 192) >> 8) << 16 | ((200 * 192) >> 8) << 8 | ((100 * 192) >> 8)));
     ASSERT_EQ(b32.Blend(0x000000FF, 1.0f, 0, 0, 1, 1), S_OK);
     EXPECT_EQ(b32.GetPixel(0, 0), 0x09FE0000u); // red (255 x 255) >> 8 = 254, others 0
 

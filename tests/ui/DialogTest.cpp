@@ -204,9 +204,9 @@ TEST_F(DialogTest, EditionButtonColumnsAndImageIds)
         DWORD dwFlags;
         int32_t nColumns;
     };
-    for (const SCase& c : {SCase{"Cirn", GAME_EDITION_FLAGS, 3}, SCase{"Bexa", EDITION_FLAG_BEXA, 3},
-                           SCase{"Dolv", EDITION_FLAG_DOLV, 3}, SCase{"Yarv", EDITION_FLAG_YARV, 2},
-                           SCase{"Jusk", 0, 2}})
+    for (const SCase& c :
+         {SCase{"Cirn", GAME_EDITION_FLAGS, 3}, SCase{"Bexa", EDITION_FLAG_BEXA, 3},
+          SCase{"Dolv", EDITION_FLAG_DOLV, 3}, SCase{"Yarv", EDITION_FLAG_YARV, 2}, SCase{"Jusk", 0, 2}})
     {
         SCOPED_TRACE(c.pEdition);
         CEditionScope edition(c.dwFlags);
@@ -248,7 +248,8 @@ TEST_F(DialogTest, ComposedOverItsSceneWithBackgroundButtonAndText)
     scene.PrepareForRendering();
     ASSERT_EQ(renderer.Render(&scene), S_OK);
     const CMyImage& buffer = *renderer.GetImageBuffer();
-    auto pixel = [&buffer](int x, int y) {
+    auto pixel = [&buffer](int x, int y)
+    {
         const BYTE* p = buffer.GetPixels() + y * buffer.GetPitch() + x * 3;
         return static_cast<DWORD>(p[2] | (p[1] << 8) | (p[0] << 16));
     };

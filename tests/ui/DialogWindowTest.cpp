@@ -41,9 +41,11 @@ public:
         // A panel, a three-state button on it, highlighted, and a caption.
         m_ImageSets.AddTail(MakeSolidSet(1, 1, 1, 200, 100, 0x404040));
         NewSprite2(GetImageSet(1), 1, 0, 0, 0);
-        m_ImageSets.AddTail(MakeAlphaSet(2, 1, 3, 60, 20, [](int32_t x, int32_t y) {
-            return SPixel{x < 60 ? 0x00A000u : 0x00FFFFu, static_cast<BYTE>(y < 2 ? 0 : 255)};
-        }));
+        m_ImageSets.AddTail(
+            MakeAlphaSet(2, 1, 3, 60, 20,
+                         [](int32_t x, int32_t y) {
+                             return SPixel{x < 60 ? 0x00A000u : 0x00FFFFu, static_cast<BYTE>(y < 2 ? 0 : 255)};
+                         }));
         CDDRolloverCmdBtn* pButton = NewRolloverCmb(GetImageSet(2), 2, 20, 60, 10, false, CPoint2i(0, 0));
         pButton->SetHighlight(true);
         CTextBlock caption;
@@ -59,9 +61,11 @@ public:
 
 void BuildScene(CDDStaticScene& scene)
 {
-    scene.m_ImageSets.AddTail(MakeAlphaSet(1, 1, 1, WIDTH, HEIGHT, [](int32_t x, int32_t y) {
-        return SPixel{static_cast<DWORD>((x & 0xFF) | ((y & 0xFF) << 8) | (((x + y) & 0xFF) << 16)), 255};
-    }));
+    scene.m_ImageSets.AddTail(MakeAlphaSet(
+        1, 1, 1, WIDTH, HEIGHT,
+        [](int32_t x, int32_t y) {
+            return SPixel{static_cast<DWORD>((x & 0xFF) | ((y & 0xFF) << 8) | (((x + y) & 0xFF) << 16)), 255};
+        }));
     scene.NewSprite1(1, 1, 0, 0, 0);
     scene.SetDialog(new CSmallDialog);
     scene.PrepareForRendering();

@@ -36,7 +36,10 @@ LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 }
 
 // The current context's back buffer, top row first, as red, green, blue bytes.
-std::vector<BYTE> ReadFrame() { return TEST_ReadBackBufferRgb(WIDTH, HEIGHT); }
+std::vector<BYTE> ReadFrame()
+{
+    return TEST_ReadBackBufferRgb(WIDTH, HEIGHT);
+}
 
 void SaveFrame(const std::vector<BYTE>& aFrame, const char* pName)
 {
@@ -120,10 +123,10 @@ struct SMesh
         draw.vMin = draw.vMax = aTo[0];
         for (const CVector3f& v : aTo)
         {
-            draw.vMin = CVector3f(std::fmin(draw.vMin.x, v.x), std::fmin(draw.vMin.y, v.y),
-                                  std::fmin(draw.vMin.z, v.z));
-            draw.vMax = CVector3f(std::fmax(draw.vMax.x, v.x), std::fmax(draw.vMax.y, v.y),
-                                  std::fmax(draw.vMax.z, v.z));
+            draw.vMin =
+                CVector3f(std::fmin(draw.vMin.x, v.x), std::fmin(draw.vMin.y, v.y), std::fmin(draw.vMin.z, v.z));
+            draw.vMax =
+                CVector3f(std::fmax(draw.vMax.x, v.x), std::fmax(draw.vMax.y, v.y), std::fmax(draw.vMax.z, v.z));
         }
         S3DFaceGroup group;
         const float afColour[4] = {r, g, b, 1.0f};
@@ -147,8 +150,7 @@ void BuildPyramid(SMesh& mesh)
     }
     std::vector<CVector3f> aMiddle = {{-90, 0, -90}, {90, 0, -90}, {90, 0, 90}, {-90, 0, 90}, {0, 225, 0}};
     std::swap(mesh.aTo, aMiddle);
-    for (auto [a, b, c] :
-         {std::tuple{3, 2, 4}, std::tuple{2, 1, 4}, std::tuple{1, 0, 4}, std::tuple{0, 3, 4}})
+    for (auto [a, b, c] : {std::tuple{3, 2, 4}, std::tuple{2, 1, 4}, std::tuple{1, 0, 4}, std::tuple{0, 3, 4}})
         mesh.AddFlatFace(a, b, c);
     std::swap(mesh.aTo, aMiddle);
     mesh.Finish(0.85f, 0.2f, 0.15f);
@@ -161,8 +163,7 @@ void BuildCube(SMesh& mesh)
 {
     for (int i = 0; i < 8; ++i)
         mesh.aTo.push_back(CVector3f(i & 1 ? 50.0f : -50.0f, i & 2 ? 50.0f : -50.0f, i & 4 ? 50.0f : -50.0f));
-    const int32_t aQuads[6][4] = {{4, 5, 7, 6}, {1, 0, 2, 3}, {5, 1, 3, 7},
-                                  {0, 4, 6, 2}, {6, 7, 3, 2}, {0, 1, 5, 4}};
+    const int32_t aQuads[6][4] = {{4, 5, 7, 6}, {1, 0, 2, 3}, {5, 1, 3, 7}, {0, 4, 6, 2}, {6, 7, 3, 2}, {0, 1, 5, 4}};
     for (const auto& q : aQuads)
     {
         mesh.AddFlatFace(q[0], q[1], q[2]);
@@ -233,15 +234,15 @@ void Build2DScene(CDDStaticScene& scene, CDDImageSet* pSolid, CDDImageSet* pAlph
 TEST_F(DisplayCompareTest, TwoDimensionalFramesArePixelForPixelTheSame)
 {
     std::unique_ptr<CDDImageSet> pSolid(MakeSolidSet(10, 1, 1, 120, 80, 0x00306090));
-    std::unique_ptr<CDDImageSet> pAlpha(MakeAlphaSet(
-        11, 1, 1, 128, 128,
-        [](int32_t x, int32_t y)
-        {
-            int32_t dx = x - 64, dy = y - 64;
-            int32_t nDistance = static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-            return SPixel{static_cast<DWORD>((x * 2) | ((y * 2) << 8) | 0x800000),
-                          static_cast<BYTE>(nDistance < 64 ? 255 - nDistance * 4 : 0)};
-        }));
+    std::unique_ptr<CDDImageSet> pAlpha(
+        MakeAlphaSet(11, 1, 1, 128, 128,
+                     [](int32_t x, int32_t y)
+                     {
+                         int32_t dx = x - 64, dy = y - 64;
+                         int32_t nDistance = static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+                         return SPixel{static_cast<DWORD>((x * 2) | ((y * 2) << 8) | 0x800000),
+                                       static_cast<BYTE>(nDistance < 64 ? 255 - nDistance * 4 : 0)};
+                     }));
     CDDStaticScene scene;
     Build2DScene(scene, pSolid.get(), pAlpha.get());
 
@@ -335,8 +336,8 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
         nReddish += aDX[i] > aDX[i + 2] + 40;
         nBluish += aDX[i + 2] > aDX[i] + 40;
     }
-    printf("mesh pixels %zu, on one side only %zu, within 3: %zu, worst difference %d\n", nMesh, nOnlyOne,
-           nClose, nWorst);
+    printf("mesh pixels %zu, on one side only %zu, within 3: %zu, worst difference %d\n", nMesh, nOnlyOne, nClose,
+           nWorst);
     EXPECT_GT(nReddish, 3000u) << "the pyramid";
     EXPECT_GT(nBluish, 3000u) << "the cube";
     EXPECT_LT(nOnlyOne, nMesh / 200 + 20) << "the outlines agree";

@@ -55,8 +55,8 @@ TEST(DisplayMaths, LookAtIsTheGameViewForRowVectors)
 TEST(DisplayMaths, PerspectiveKeepsTheVolumeWithDepthFromZeroToOne)
 {
     D3DXMATRIX projection;
-    D3DXMatrixPerspectiveFovRH(&projection, static_cast<float>(45.0 * 3.14159265358979 / 180.0), 4.0f / 3.0f,
-                               50.0f, 250000.0f);
+    D3DXMatrixPerspectiveFovRH(&projection, static_cast<float>(45.0 * 3.14159265358979 / 180.0), 4.0f / 3.0f, 50.0f,
+                               250000.0f);
     CMatrix4d gl = CViewProjection::Perspective(45.0, 4.0 / 3.0, 50.0, 250000.0);
     // Points on the near and far planes and off the axis land where the game's projection puts
     // them across the screen, at depth 0 and 1.
@@ -114,11 +114,9 @@ TEST(DisplayMaths, UnprojectFindsTheGamesWorldPointAndProjectsBack)
         for (const CPoint2i& pt : aPoints)
             for (double dDepth : {0.0, 0.5, 0.99})
             {
-                D3DXVECTOR3 screen{static_cast<float>(pt.x), static_cast<float>(pt.y),
-                                   static_cast<float>(dDepth)};
+                D3DXVECTOR3 screen{static_cast<float>(pt.x), static_cast<float>(pt.y), static_cast<float>(dDepth)};
                 D3DXVECTOR3 world;
-                ASSERT_NE(D3DXVec3Unproject(&world, &screen, &viewport, &projection, &view, nullptr),
-                          nullptr);
+                ASSERT_NE(D3DXVec3Unproject(&world, &screen, &viewport, &projection, &view, nullptr), nullptr);
                 // The game counts rows from the pixel's lower edge, the device from its upper one.
                 CVector3f expected = game.ScreenToWorld(CPoint2i(pt.x, pt.y - 1), dDepth);
                 double dTolerance =

@@ -152,8 +152,7 @@ TEST_F(DisplayTest, PaletteFadesFromTheSourceToTheFadeColourOnScreen)
             {
                 DWORD e = c.bFadeColour ? dwFade : aSource[static_cast<BYTE>(x + y)];
                 DWORD dwShown = ((e & 0xFF) << 16) | (e & 0xFF00) | ((e >> 16) & 0xFF);
-                EXPECT_EQ(aFrame[static_cast<size_t>(y) * WIDTH + x], dwShown)
-                    << c.fAmount << " at " << x << "," << y;
+                EXPECT_EQ(aFrame[static_cast<size_t>(y) * WIDTH + x], dwShown) << c.fAmount << " at " << x << "," << y;
             }
     }
 }
@@ -180,9 +179,8 @@ TEST_F(DisplayTest, EveryWayOfShowingAFrameReachesThePrimarySurface)
     for (const SCase& c : {SCase{false, true}, SCase{false, false}, SCase{true, true}, SCase{true, false}})
     {
         HWND hWnd = m_pDisplay->GetWindow();
-        HRESULT hr = c.bFullScreen
-                         ? m_pDisplay->CreateFullScreenDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32)
-                         : m_pDisplay->CreateWindowedDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32);
+        HRESULT hr = c.bFullScreen ? m_pDisplay->CreateFullScreenDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32)
+                                   : m_pDisplay->CreateWindowedDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32);
         ASSERT_EQ(hr, S_OK) << c.bFullScreen << c.bImageBuffer;
         // Whatever the way, the display has its 3-D device.
         EXPECT_NE(m_pDisplay->m_pDevice, nullptr);

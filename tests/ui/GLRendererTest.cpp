@@ -121,24 +121,26 @@ TEST_F(GLRendererTest, PresentedFrameEqualsTheImageBuffer)
         const BYTE* pBufferRow = pBuffer->GetPixels() + y * pBuffer->GetPitch();
         if (memcmp(pScreenRow, pBufferRow, 1024 * 3) != 0 && ++nWrongRows <= 3)
             ADD_FAILURE() << "row " << y << " differs: screen " << int(pScreenRow[3]) << "," << int(pScreenRow[4])
-                          << "," << int(pScreenRow[5]) << " buffer " << int(pBufferRow[3]) << ","
-                          << int(pBufferRow[4]) << "," << int(pBufferRow[5]);
+                          << "," << int(pScreenRow[5]) << " buffer " << int(pBufferRow[3]) << "," << int(pBufferRow[4])
+                          << "," << int(pBufferRow[5]);
     }
     EXPECT_EQ(nWrongRows, 0);
 }
 
 TEST_F(GLRendererTest, FullScreenChoosesTheBestModeThenTheMinimum)
 {
-    std::vector<DEVMODEA> modes = {Mode(16, 60), Mode(32, 60), Mode(32, 75), Mode(24, 50), Mode(16, 50),
-                                   Mode(32, 60, 800, 600)};
+    std::vector<DEVMODEA> modes = {Mode(16, 60), Mode(32, 60), Mode(32, 75),
+                                   Mode(24, 50), Mode(16, 50), Mode(32, 60, 800, 600)};
     DEVMODEA current = Mode(32, 60);
     s_aAsked.clear();
     // The display refuses the first mode asked for.
-    PLAT_SetDisplayModeSource(&modes, &current, [](const DEVMODEA* pMode, DWORD) {
-        if (pMode)
-            s_aAsked.push_back(*pMode);
-        return s_aAsked.size() == 1 ? DISP_CHANGE_FAILED : DISP_CHANGE_SUCCESSFUL;
-    });
+    PLAT_SetDisplayModeSource(&modes, &current,
+                              [](const DEVMODEA* pMode, DWORD)
+                              {
+                                  if (pMode)
+                                      s_aAsked.push_back(*pMode);
+                                  return s_aAsked.size() == 1 ? DISP_CHANGE_FAILED : DISP_CHANGE_SUCCESSFUL;
+                              });
 
     CIntList depths = ProgramDepths();
     ASSERT_EQ(m_pRenderer->CreateDisplay(&depths, 1024, 768, true), S_OK);

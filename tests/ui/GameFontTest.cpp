@@ -82,12 +82,11 @@ TEST(GameFontTest, WrapsText)
         std::u16string expected;
     };
     const SCase cases[] = {
-        {u"aa bb", 100, 20, u"aa\nbb"},               // the look-ahead reaches 23
-        {u"aa bb", 100, 23, u"aa bb"},
-        {u"a\r\nb b\r", 100, 0, u"a\nb b"},           // no width: only carriage returns go
-        {u"aaaaa", 100, 12, u"aa\naa\na"},            // a long word breaks before the passing letter
-        {u"aa bb aa", 5, 20, u"aa\nbb"},              // capacity bounds the output
-        {u"aaaaa", 3, 12, u"aa\n"},                   // with one unit left only the line feed fits
+        {u"aa bb", 100, 20, u"aa\nbb"},                                        // the look-ahead reaches 23
+        {u"aa bb", 100, 23, u"aa bb"},     {u"a\r\nb b\r", 100, 0, u"a\nb b"}, // no width: only carriage returns go
+        {u"aaaaa", 100, 12, u"aa\naa\na"}, // a long word breaks before the passing letter
+        {u"aa bb aa", 5, 20, u"aa\nbb"},   // capacity bounds the output
+        {u"aaaaa", 3, 12, u"aa\n"},        // with one unit left only the line feed fits
     };
     for (const SCase& c : cases)
         EXPECT_EQ(Wrap(font, c.text, c.nCapacity, c.nMaxWidth), c.expected)

@@ -10,13 +10,13 @@
 struct SBmpSpec
 {
     int32_t nWidth = 2;
-    int32_t nHeight = 2;        // negative: the rows are stored top-down
+    int32_t nHeight = 2; // negative: the rows are stored top-down
     uint16_t nBitCount = 24;
     uint32_t nCompression = 0;
-    uint32_t nColorsUsed = 0;   // palette entries written for 8-bit files (0: 256)
-    int32_t nInfoSize = 40;     // 108 and 124 are the V4 and V5 headers
-    int64_t nDataOffset = -1;   // -1: right after the headers, masks and palette
-    size_t nCutBytes = 0;       // bytes taken off the end of the file
+    uint32_t nColorsUsed = 0;      // palette entries written for 8-bit files (0: 256)
+    int32_t nInfoSize = 40;        // 108 and 124 are the V4 and V5 headers
+    int64_t nDataOffset = -1;      // -1: right after the headers, masks and palette
+    size_t nCutBytes = 0;          // bytes taken off the end of the file
     std::vector<uint32_t> palette; // 0x00BBGGRR per entry
     // Red, green, blue and (for headers of 56 bytes or more) alpha masks: inside a header of 52
     // bytes or more, else in the 12 bytes after it. Empty: none written.

@@ -172,8 +172,12 @@ TEST(ImageShrinkDataTest, ReadsFilesAndRefusesBadCounts)
         int32_t nValue;
     };
     const SCase cases[] = {
-        {"version", 0, 2}, {"negative rows", 4, -1}, {"negative columns", 8, -3}, {"no cells", 4, 0},
-        {"more cells than the file holds", 4, 3}, {"huge count", 8, 0x40000000},
+        {"version", 0, 2},
+        {"negative rows", 4, -1},
+        {"negative columns", 8, -3},
+        {"no cells", 4, 0},
+        {"more cells than the file holds", 4, 3},
+        {"huge count", 8, 0x40000000},
         {"edge out of range", 16, -0x7FFFFFFF},
     };
     for (const SCase& c : cases)

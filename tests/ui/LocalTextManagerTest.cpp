@@ -1,6 +1,6 @@
+#include "ui/LocalTextManager.h"
 #include "foundation/Log.h"
 #include "support/TempFolder.h"
-#include "ui/LocalTextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +171,12 @@ TEST(TextBlock, CopyFromTakesTheRecordButNotTheUserWords)
     a.SetTag(u"TAG");
     a.m_nFontID = 3;
     a.m_nAlignment = TEXT_ALIGN_RIGHT;
-    a.m_nX = 1; a.m_nY = 2; a.m_nWidth = 3; a.m_nHeight = 4; a.m_nDepth = 5; a.m_nID = 6;
+    a.m_nX = 1;
+    a.m_nY = 2;
+    a.m_nWidth = 3;
+    a.m_nHeight = 4;
+    a.m_nDepth = 5;
+    a.m_nID = 6;
     a.m_nUserData1 = 7;
     a.m_fAlpha = 0.5f;
     a.SetVisible(false);
@@ -197,10 +202,15 @@ TEST(TextBlock, CopyFromTakesTheRecordButNotTheUserWords)
 TEST(TextBlock, MapKeepsOneEntryPerIdInOrder)
 {
     CTextBlockMap map;
-    auto* a = new CTextBlock; a->m_nID = 5;
-    auto* b = new CTextBlock; b->m_nID = 2;
-    auto* c = new CTextBlock; c->m_nID = 5;
-    map.Add(a); map.Add(b); map.Add(c);
+    auto* a = new CTextBlock;
+    a->m_nID = 5;
+    auto* b = new CTextBlock;
+    b->m_nID = 2;
+    auto* c = new CTextBlock;
+    c->m_nID = 5;
+    map.Add(a);
+    map.Add(b);
+    map.Add(c);
     EXPECT_EQ(map.GetCount(), 2);
     EXPECT_EQ(map.Find(5), c);
     EXPECT_EQ(map.begin()->second, b);

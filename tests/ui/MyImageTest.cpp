@@ -114,8 +114,8 @@ TEST(MyImageTest, RefusesBadBitmaps)
     struct SCase
     {
         const char* pName;
-        size_t nAt;      // field to overwrite (4 bytes), or the size to cut the file to
-        int64_t nValue;  // value written; -1: cut the file to nAt bytes
+        size_t nAt;     // field to overwrite (4 bytes), or the size to cut the file to
+        int64_t nValue; // value written; -1: cut the file to nAt bytes
         HRESULT expected;
     };
     const SCase cases[] = {
@@ -171,31 +171,71 @@ TEST(MyImageTest, LoadsBitmapsWithLargerHeadersAndMasks)
         std::vector<DWORD> expected;            // GetPixel of (0, 0), (1, 0), (0, 1), (1, 1)
     };
     const SCase cases[] = {
-        {"565 in a V5 header", 124, 16, masks565, false,
-         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})}, {0xF800, 0x07E0, 0x001F, 0x1234}},
-        {"565 top-down", 108, 16, masks565, true,
-         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})}, {0xF800, 0x07E0, 0x001F, 0x1234}},
+        {"565 in a V5 header",
+         124,
+         16,
+         masks565,
+         false,
+         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})},
+         {0xF800, 0x07E0, 0x001F, 0x1234}},
+        {"565 top-down",
+         108,
+         16,
+         masks565,
+         true,
+         {Row({0x00, 0xF8, 0xE0, 0x07}), Row({0x1F, 0x00, 0x34, 0x12})},
+         {0xF800, 0x07E0, 0x001F, 0x1234}},
         // 5-5-5 becomes 5-6-5: green widens to six bits, its top bit copied down.
-        {"555 after a 40-byte header", 40, 16, masks555, false,
-         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})}, {0xF800, 0x07E0, 0x001F, 0x8430}},
-        {"555 in a V4 header, top-down", 108, 16, masks555, true,
-         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})}, {0xF800, 0x07E0, 0x001F, 0x8430}},
-        {"32-bit with alpha mask", 124, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, false,
+        {"555 after a 40-byte header",
+         40,
+         16,
+         masks555,
+         false,
+         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})},
+         {0xF800, 0x07E0, 0x001F, 0x8430}},
+        {"555 in a V4 header, top-down",
+         108,
+         16,
+         masks555,
+         true,
+         {Row({0x00, 0x7C, 0xE0, 0x03}), Row({0x1F, 0x00, 0x10, 0x42})},
+         {0xF800, 0x07E0, 0x001F, 0x8430}},
+        {"32-bit with alpha mask",
+         124,
+         32,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         false,
          {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
          {0x04030201, 0x08070605, 0x0C0B0A09, 0x100F0E0D}},
         // Red in the low byte and no alpha: the channels are put in their places and made opaque.
-        {"32-bit red first, top-down", 124, 32, {0x000000FF, 0x0000FF00, 0x00FF0000, 0}, true,
+        {"32-bit red first, top-down",
+         124,
+         32,
+         {0x000000FF, 0x0000FF00, 0x00FF0000, 0},
+         true,
          {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
          {0xFF010203, 0xFF050607, 0xFF090A0B, 0xFF0D0E0F}},
         // A 10-bit channel is scaled down to 8 bits.
-        {"32-bit 10-10-10", 40, 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, false,
-         {Row({0xFF, 0x03, 0x00, 0x00, 0x00, 0xFC, 0x0F, 0x00}),
-          Row({0x00, 0x00, 0xF0, 0x3F, 0x00, 0x02, 0x08, 0x20})},
+        {"32-bit 10-10-10",
+         40,
+         32,
+         {0x3FF00000, 0x000FFC00, 0x000003FF},
+         false,
+         {Row({0xFF, 0x03, 0x00, 0x00, 0x00, 0xFC, 0x0F, 0x00}), Row({0x00, 0x00, 0xF0, 0x3F, 0x00, 0x02, 0x08, 0x20})},
          {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF808080}},
         // Without masks a V5 picture is read as it is stored; top-down rows stay as they are.
-        {"24-bit V5 top-down", 124, 24, {}, true, {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})},
+        {"24-bit V5 top-down",
+         124,
+         24,
+         {},
+         true,
+         {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})},
          {0x030201, 0x060504, 0x090807, 0x0C0B0A}},
-        {"32-bit V4 without masks", 108, 32, {}, false,
+        {"32-bit V4 without masks",
+         108,
+         32,
+         {},
+         false,
          {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})},
          {0x04030201, 0x08070605, 0x0C0B0A09, 0x100F0E0D}},
     };
@@ -210,7 +250,7 @@ TEST(MyImageTest, LoadsBitmapsWithLargerHeadersAndMasks)
         spec.rows = c.rows;
         CMyImage image;
         ASSERT_EQ(LoadBytes(image, MakeBmp(spec)), S_OK) << c.pName;
-        EXPECT_EQ(image.m_nFormat, c.nBitCount == 16 ? IMAGE_FORMAT_R5G6B5
+        EXPECT_EQ(image.m_nFormat, c.nBitCount == 16   ? IMAGE_FORMAT_R5G6B5
                                    : c.nBitCount == 24 ? IMAGE_FORMAT_B8G8R8
                                                        : IMAGE_FORMAT_B8G8R8A8)
             << c.pName;
@@ -423,8 +463,12 @@ TEST(MyImageTest, MifReaderRefusesInconsistentRecords)
         uint32_t nValue;
     };
     const SCase cases[] = {
-        {"version", 0, 2},      {"pitch too small", 21, 5}, {"count not height x pitch", 30, 11},
-        {"palette count", 26, 3}, {"unknown format", 13, 7}, {"negative width", 5, 0xFFFFFFFF},
+        {"version", 0, 2},
+        {"pitch too small", 21, 5},
+        {"count not height x pitch", 30, 11},
+        {"palette count", 26, 3},
+        {"unknown format", 13, 7},
+        {"negative width", 5, 0xFFFFFFFF},
         {"count past the end", 30, 0x7FFFFFFF},
     };
     for (const SCase& c : cases)
@@ -451,7 +495,7 @@ TEST(MyImageTest, SavesBottomUpBitmaps)
     std::string bytes = folder.ReadBytes("out.bmp");
     ASSERT_EQ(bytes.size(), 54u + 8u);
     EXPECT_EQ(bytes[10], 54);
-    EXPECT_EQ(static_cast<uint8_t>(bytes[54]), 255); // first file row is the bottom row: blue
+    EXPECT_EQ(static_cast<uint8_t>(bytes[54]), 255);     // first file row is the bottom row: blue
     EXPECT_EQ(static_cast<uint8_t>(bytes[58 + 2]), 255); // then red
     CMyImage back;
     ASSERT_EQ(back.LoadBmp("out.bmp"), S_OK);

@@ -38,10 +38,7 @@ TEST(RenderObjFactory, PlacesFreeObjectsFromTheOwnersCornerAndChildrenFromTheirP
         SOwner owner(pOrigin);
         const int32_t nLeft = pOrigin ? 100 : 0;
         const int32_t nTop = pOrigin ? 50 : 0;
-        CDDImageSet* pSet = MakeAlphaSet(1, 1, 2, 8, 8,
-                                         [](int32_t, int32_t) {
-                                             return SPixel{0xFFFFFF, 255};
-                                         });
+        CDDImageSet* pSet = MakeAlphaSet(1, 1, 2, 8, 8, [](int32_t, int32_t) { return SPixel{0xFFFFFF, 255}; });
         owner.sets.AddTail(pSet);
 
         CDDSprite* pSprite = owner.factory.NewSprite(pSet, 1, 10, 20, -1);
@@ -56,8 +53,7 @@ TEST(RenderObjFactory, PlacesFreeObjectsFromTheOwnersCornerAndChildrenFromTheirP
         EXPECT_FALSE(pChild->IsVisible()) << "a child shows when its parent does";
 
         CDDCmdBtn* pButton = owner.factory.NewCmdBtn(pSet, 3, 0, 0, 7);
-        CDDRolloverCmdBtn* pRollover =
-            owner.factory.NewRolloverCmdBtn(pSet, 4, 1, 2, -1, false, CPoint2i(0, 0));
+        CDDRolloverCmdBtn* pRollover = owner.factory.NewRolloverCmdBtn(pSet, 4, 1, 2, -1, false, CPoint2i(0, 0));
         CDDRolloverCmdBtn* pSlave =
             owner.factory.NewSlaveRolloverCmdBtn(pRollover, pSet, 5, 1, 1, -1, true, CPoint2i(0, 0));
         EXPECT_EQ(pButton->m_nX, nLeft);
@@ -94,12 +90,9 @@ TEST(RenderObjFactory, TextBlocksWrapWithTheirFontOrAnyWhenAsked)
     // Without its font a block is emptied, unless the owner lets any loaded font wrap it.
     pattern.m_nFontID = 30;
     EXPECT_EQ(std::u16string(owner.factory.NewTextBlock(8, &pattern, CPoint2i(0, 0), false)->GetText()), u"");
-    EXPECT_EQ(std::u16string(owner.factory.NewTextBlock(9, &pattern, CPoint2i(0, 0), true)->GetText()),
-              u"ab\ncd");
-    EXPECT_EQ(std::u16string(owner.factory.NewTextBlockFromText(10, 30, u"x", CPoint2i(0, 0))->GetText()),
-              u"");
-    EXPECT_EQ(std::u16string(owner.factory.NewTextBlockFromText(11, 3, u"xy", CPoint2i(0, 0))->GetText()),
-              u"xy");
+    EXPECT_EQ(std::u16string(owner.factory.NewTextBlock(9, &pattern, CPoint2i(0, 0), true)->GetText()), u"ab\ncd");
+    EXPECT_EQ(std::u16string(owner.factory.NewTextBlockFromText(10, 30, u"x", CPoint2i(0, 0))->GetText()), u"");
+    EXPECT_EQ(std::u16string(owner.factory.NewTextBlockFromText(11, 3, u"xy", CPoint2i(0, 0))->GetText()), u"xy");
 }
 
 TEST(RenderObjFactory, MissingPictureGivesABlankSetAndIsReported)

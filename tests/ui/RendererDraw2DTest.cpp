@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -163,8 +163,7 @@ TEST_F(RendererDraw2DTest, ScrollSceneFadesTheFieldButNotTheOverlay)
         float fFade;
         bool bWithOverlay;
     };
-    for (const SCase& c : {SCase{"full fade before the overlay", 1.0f, true},
-                           SCase{"no fade", 0.0f, true},
+    for (const SCase& c : {SCase{"full fade before the overlay", 1.0f, true}, SCase{"no fade", 0.0f, true},
                            SCase{"no overlay: all darkened after the last object", 1.0f, false}})
     {
         SCOPED_TRACE(c.pWhy);
@@ -478,7 +477,8 @@ TEST_F(RendererDraw2DTest, BlitsOutsideTheBufferAreRefused)
 TEST(RendererTest, DisplayModeListAndResolutionsFile)
 {
     CTempFolder folder;
-    auto Mode = [](DWORD w, DWORD h, DWORD bits, DWORD hz) {
+    auto Mode = [](DWORD w, DWORD h, DWORD bits, DWORD hz)
+    {
         DEVMODEA m;
         m.dmPelsWidth = w;
         m.dmPelsHeight = h;
@@ -487,10 +487,10 @@ TEST(RendererTest, DisplayModeListAndResolutionsFile)
         return m;
     };
     std::vector<DEVMODEA> modes = {
-        Mode(1280, 1024, 8, 60),  // depth not accepted here, accepted below
-        Mode(800, 600, 32, 60),   // small
+        Mode(1280, 1024, 8, 60),                           // depth not accepted here, accepted below
+        Mode(800, 600, 32, 60),                            // small
         Mode(1024, 768, 16, 60),  Mode(1024, 768, 32, 60), // one size, two depths
-        Mode(1600, 1200, 32, 85), // faster than the current mode
+        Mode(1600, 1200, 32, 85),                          // faster than the current mode
         Mode(1280, 1024, 24, 60),
     };
     DEVMODEA current = Mode(1280, 1024, 32, 60);

@@ -3,10 +3,10 @@
 
 #include "platform/SystemCursor.h"
 #include "ui/DDBkgnd.h"
+#include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
-#include "ui/DDScrollScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Scenes built in memory and composed into the null renderer's image buffer: the draw order
 // decides both what is seen and what the hit test finds.
+#include "ui/Scene.h"
 #include "UiFixtures.h"
 #include "foundation/IntList.h"
 #include "support/TempFolder.h"
 #include "support/TestFont.h"
 #include "ui/NullRenderer.h"
-#include "ui/Scene.h"
 #include "ui/UIShellInterface.h"
 
 #include <gtest/gtest.h>

@@ -94,7 +94,8 @@ TEST_F(ScrollSceneTest, MiniMapPointsAndFailures)
     LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
     LOG_Close();
     std::string log = logFolder.ReadBytes("result.txt");
-    EXPECT_NE(log.find("Error Centering field at mini map point:  Point given was not on mini map\n"), std::string::npos);
+    EXPECT_NE(log.find("Error Centering field at mini map point:  Point given was not on mini map\n"),
+              std::string::npos);
     EXPECT_NE(log.find("Failed to image from file absent.bmp.\n"), std::string::npos);
     EXPECT_EQ(scene.m_rcView, CRect2i(600, 400, 1000, 600)) << "nothing moved";
     EXPECT_NE(scene.m_pBackground, nullptr) << "the earlier background stays";
@@ -118,7 +119,8 @@ TEST_F(ScrollSceneTest, LayersListingAndHitTest)
     scene.NewRenderPoly(1, polygon, 0, -1);
 
     scene.BuildRenderList();
-    auto listed = [this](const CRenderObj* p) {
+    auto listed = [this](const CRenderObj* p)
+    {
         for (CRenderObj* q : scene.m_aRenderList)
             if (q == p)
                 return true;

@@ -15,9 +15,10 @@ namespace
 struct SpriteTest : ::testing::Test
 {
     // 10 x 10 cells; the left half of each cell opaque, the right half clear.
-    std::unique_ptr<CDDImageSet> set{MakeAlphaSet(1, 1, 2, 10, 10, [](int32_t x, int32_t) {
-        return SPixel{0xFFFFFF, static_cast<BYTE>(x % 10 < 5 ? 255 : 0)};
-    })};
+    std::unique_ptr<CDDImageSet> set{MakeAlphaSet(1, 1, 2, 10, 10,
+                                                  [](int32_t x, int32_t) {
+                                                      return SPixel{0xFFFFFF, static_cast<BYTE>(x % 10 < 5 ? 255 : 0)};
+                                                  })};
     std::vector<std::unique_ptr<CDDSprite>> owned;
 
     CDDSprite* Free(int32_t nID, int32_t x, int32_t y, int32_t nDepth)

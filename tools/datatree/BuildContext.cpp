@@ -11,7 +11,8 @@ CBuildContext::CBuildContext(std::filesystem::path dataDir, std::filesystem::fil
 {
 }
 
-bool CBuildContext::IsUpToDate(const std::vector<std::string>& outputs, const std::vector<std::filesystem::path>& inputs)
+bool CBuildContext::IsUpToDate(const std::vector<std::string>& outputs,
+                               const std::vector<std::filesystem::path>& inputs)
 {
     if (m_bForce)
         return false;

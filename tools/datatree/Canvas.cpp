@@ -192,7 +192,8 @@ void CCanvas::FillShape(float x0, float y0, float x1, float y1, TInside inside, 
 
 void CCanvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, const SColor& c)
 {
-    FillShape(x0, y0, x1, y1, [&](float x, float y) { return InsideRoundRect(x0, y0, x1, y1, radius, x, y); }, c);
+    FillShape(
+        x0, y0, x1, y1, [&](float x, float y) { return InsideRoundRect(x0, y0, x1, y1, radius, x, y); }, c);
 }
 
 void CCanvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, float radius, const SColor& top,
@@ -204,29 +205,32 @@ void CCanvas::FillRoundRectGradient(float x0, float y0, float x1, float y1, floa
         float t = y1 - y0 > 1.0f ? (y - y0) / (y1 - y0) : 0.0f;
         SColor c = DT_Mix(top, bottom, Clamp01(t));
         float rowTop = static_cast<float>(y);
-        FillShape(x0, rowTop, x1, rowTop + 0.999f,
-                  [&](float x, float yy) {
-                      return yy >= rowTop && yy < rowTop + 1.0f && InsideRoundRect(x0, y0, x1, y1, radius, x, yy);
-                  },
-                  c);
+        FillShape(
+            x0, rowTop, x1, rowTop + 0.999f,
+            [&](float x, float yy)
+            { return yy >= rowTop && yy < rowTop + 1.0f && InsideRoundRect(x0, y0, x1, y1, radius, x, yy); },
+            c);
     }
 }
 
 void CCanvas::FillCircle(float cx, float cy, float radius, const SColor& c)
 {
-    FillShape(cx - radius, cy - radius, cx + radius, cy + radius,
-              [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; }, c);
+    FillShape(
+        cx - radius, cy - radius, cx + radius, cy + radius,
+        [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; }, c);
 }
 
 void CCanvas::Ring(float cx, float cy, float radius, float thickness, const SColor& c)
 {
     float inner = radius - thickness;
-    FillShape(cx - radius, cy - radius, cx + radius, cy + radius,
-              [&](float x, float y) {
-                  float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-                  return d2 <= radius * radius && d2 >= inner * inner;
-              },
-              c);
+    FillShape(
+        cx - radius, cy - radius, cx + radius, cy + radius,
+        [&](float x, float y)
+        {
+            float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            return d2 <= radius * radius && d2 >= inner * inner;
+        },
+        c);
 }
 
 void CCanvas::FillPolygon(const std::vector<SPointF>& points, const SColor& c)
@@ -241,14 +245,16 @@ void CCanvas::FillPolygon(const std::vector<SPointF>& points, const SColor& c)
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    FillShape(x0, y0, x1, y1, [&](float x, float y) { return InsidePolygon(points, x, y); }, c);
+    FillShape(
+        x0, y0, x1, y1, [&](float x, float y) { return InsidePolygon(points, x, y); }, c);
 }
 
 void CCanvas::Line(float x0, float y0, float x1, float y1, float width, const SColor& c)
 {
     float half = width * 0.5f;
-    FillShape(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
-              [&](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= half; }, c);
+    FillShape(
+        std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
+        [&](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= half; }, c);
 }
 
 void CCanvas::Bevel(int x0, int y0, int x1, int y1, int thickness, float strength, bool bSunken)
@@ -294,7 +300,8 @@ void CCanvas::Glow(float cx, float cy, float radius, const SColor& c)
 void CCanvas::Emblem(float cx, float cy, float size, const SColor& metal, const SColor& field)
 {
     float w = size * 0.78f, h = size;
-    auto shield = [&](float scale) {
+    auto shield = [&](float scale)
+    {
         std::vector<SPointF> points;
         float sw = w * scale, sh = h * scale;
         float top = cy - sh * 0.5f;
@@ -336,8 +343,12 @@ void CCanvas::Emblem(float cx, float cy, float size, const SColor& metal, const 
     FillPolygon(shield(0.8f), field);
     // A chevron and a star on the field.
     float s = size * 0.8f;
-    FillPolygon({{cx - s * 0.33f, cy + s * 0.12f}, {cx, cy - s * 0.12f}, {cx + s * 0.33f, cy + s * 0.12f},
-                 {cx + s * 0.33f, cy + s * 0.24f}, {cx, cy}, {cx - s * 0.33f, cy + s * 0.24f}},
+    FillPolygon({{cx - s * 0.33f, cy + s * 0.12f},
+                 {cx, cy - s * 0.12f},
+                 {cx + s * 0.33f, cy + s * 0.12f},
+                 {cx + s * 0.33f, cy + s * 0.24f},
+                 {cx, cy},
+                 {cx - s * 0.33f, cy + s * 0.24f}},
                 metal);
     std::vector<SPointF> star;
     for (int i = 0; i < 10; ++i)
@@ -371,7 +382,8 @@ int CCanvas::DrawText(const std::u16string& text, int x, int y, const STextStyle
         if (!DT_RenderGlyph(style.fontFile, style.pixelSize, ch, glyph))
             continue;
         int gx = pen + glyph.left, gy = y - glyph.top;
-        auto coverageAt = [&](int px, int py) {
+        auto coverageAt = [&](int px, int py)
+        {
             if (px < 0 || py < 0 || px >= glyph.width || py >= glyph.height)
                 return 0.0f;
             return glyph.coverage[static_cast<size_t>(py) * glyph.width + px] / 255.0f;

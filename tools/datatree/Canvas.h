@@ -86,8 +86,7 @@ public:
     std::vector<uint32_t> ToArgb() const;
 
 private:
-    template <class TInside>
-    void FillShape(float x0, float y0, float x1, float y1, TInside inside, const SColor& c);
+    template <class TInside> void FillShape(float x0, float y0, float x1, float y1, TInside inside, const SColor& c);
 
     int m_width;
     int m_height;

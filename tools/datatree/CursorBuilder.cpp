@@ -33,7 +33,8 @@ SAniFrame ToFrame(const CCanvas& canvas, int hotX, int hotY)
 void PaintPointer(CCanvas& c, const SColor& fill)
 {
     std::vector<SPointF> outline = {{1, 1}, {1, 24}, {7, 18}, {12, 29}, {16, 27}, {11, 17}, {19, 17}};
-    std::vector<SPointF> inner = {{2.5f, 4}, {2.5f, 20.5f}, {7.5f, 15.5f}, {12.8f, 26.5f}, {14, 26}, {8.8f, 15.5f}, {15.5f, 15.5f}};
+    std::vector<SPointF> inner = {{2.5f, 4}, {2.5f, 20.5f}, {7.5f, 15.5f}, {12.8f, 26.5f},
+                                  {14, 26},  {8.8f, 15.5f}, {15.5f, 15.5f}};
     c.FillPolygon(outline, INK);
     c.FillPolygon(inner, fill);
 }
@@ -66,7 +67,8 @@ void PaintScrollArrow(CCanvas& c, float dx, float dy)
     float baseX = 15.5f - dx * 2.0f, baseY = 15.5f - dy * 2.0f;
     float px = -dy, py = dx;
     c.FillPolygon({{tipX, tipY}, {baseX + px * 11, baseY + py * 11}, {baseX - px * 11, baseY - py * 11}}, INK);
-    c.FillPolygon({{tipX - dx * 2.5f, tipY - dy * 2.5f}, {baseX + px * 8 + dx, baseY + py * 8 + dy},
+    c.FillPolygon({{tipX - dx * 2.5f, tipY - dy * 2.5f},
+                   {baseX + px * 8 + dx, baseY + py * 8 + dy},
                    {baseX - px * 8 + dx, baseY - py * 8 + dy}},
                   GILT);
 }
@@ -114,22 +116,30 @@ CAniCursor MakeCursor(int style)
 {
     switch (style)
     {
-    case 0: return MakeStill([](CCanvas& c) { PaintSword(c, STEEL); }, 2, 2);
-    case 1: return MakeStill([](CCanvas& c) { PaintSword(c, DT_Rgb(0xF06050)); }, 2, 2);
-    case 2: return MakeWait();
-    case 3: return MakeStill([](CCanvas& c) { PaintPointer(c, GILT); }, 1, 1);
-    case 4: return MakeStill([](CCanvas& c) { PaintPointer(c, STEEL); }, 1, 1);
-    case 5: return MakeStill([](CCanvas& c) { PaintTarget(c, GILT); }, 15, 15);
-    case 6: return MakeStill([](CCanvas& c) { PaintTarget(c, DT_Rgb(0xF06050)); }, 15, 15);
-    default: break;
+    case 0:
+        return MakeStill([](CCanvas& c) { PaintSword(c, STEEL); }, 2, 2);
+    case 1:
+        return MakeStill([](CCanvas& c) { PaintSword(c, DT_Rgb(0xF06050)); }, 2, 2);
+    case 2:
+        return MakeWait();
+    case 3:
+        return MakeStill([](CCanvas& c) { PaintPointer(c, GILT); }, 1, 1);
+    case 4:
+        return MakeStill([](CCanvas& c) { PaintPointer(c, STEEL); }, 1, 1);
+    case 5:
+        return MakeStill([](CCanvas& c) { PaintTarget(c, GILT); }, 15, 15);
+    case 6:
+        return MakeStill([](CCanvas& c) { PaintTarget(c, DT_Rgb(0xF06050)); }, 15, 15);
+    default:
+        break;
     }
     // The eight scroll arrows: top, bottom, left, right, top-left, top-right, bottom-left, bottom-right.
     const int dirs[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const int* d = dirs[style - 7];
     int hotX = d[0] < 0 ? 1 : d[0] > 0 ? 30 : 15;
     int hotY = d[1] < 0 ? 1 : d[1] > 0 ? 30 : 15;
-    return MakeStill([d](CCanvas& c) { PaintScrollArrow(c, static_cast<float>(d[0]), static_cast<float>(d[1])); },
-                     hotX, hotY);
+    return MakeStill([d](CCanvas& c) { PaintScrollArrow(c, static_cast<float>(d[0]), static_cast<float>(d[1])); }, hotX,
+                     hotY);
 }
 } // namespace
 

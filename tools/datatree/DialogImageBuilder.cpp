@@ -159,51 +159,72 @@ void DT_BuildDialogImages(CBuildContext& context)
     Build(context, DT_FilePath(216), 3 * 96, 32, buttons(0x5A2A20, 3), true);
     // The file picker.
     Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_bkgnd.bmp"), 700, 340, PaintPanel, false);
-    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollUp.bmp"), 3 * 40, 40,
-          [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
-    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollDn.bmp"), 3 * 40, 40,
-          [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
+    Build(
+        context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollUp.bmp"), 3 * 40, 40,
+        [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
+    Build(
+        context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollDn.bmp"), 3 * 40, 40,
+        [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_btn_randomReplay.bmp"), 3 * 96, 32, buttons(0x2A3A5A, 3), true);
     Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_btn_entrySel.bmp"), 2 * 580, 24, buttons(0x2E2216, 2), true);
     // The loading screens and the progress cell.
     for (int n = 1; n <= 7; ++n)
-        Build(context, DT_EditionPath(("images\\load\\load_Bkgnd0" + std::to_string(n) + ".bmp").c_str()), 800, 600,
-              [n](CCanvas& c) { PaintLoading(c, n); }, false);
-    Build(context, DT_EditionPath("images\\cmn\\dlgLoading_icon_redSlot.bmp"), 2, 12,
-          [](CCanvas& c) { c.VerticalGradient(0, 0, 2, 12, DT_Rgb(0xE04030), DT_Rgb(0x801810)); }, false);
+        Build(
+            context, DT_EditionPath(("images\\load\\load_Bkgnd0" + std::to_string(n) + ".bmp").c_str()), 800, 600,
+            [n](CCanvas& c) { PaintLoading(c, n); }, false);
+    Build(
+        context, DT_EditionPath("images\\cmn\\dlgLoading_icon_redSlot.bmp"), 2, 12,
+        [](CCanvas& c) { c.VerticalGradient(0, 0, 2, 12, DT_Rgb(0xE04030), DT_Rgb(0x801810)); }, false);
     // The options dialogs. Captions are at most 180 pixels wide so that none covers the box of
     // the next column on its page.
-    Build(context, DT_EditionPath("images\\options\\options_PopUp.bmp"), 1024, 768,
-          [](CCanvas& c) { DT_PaintLandscape(c, 0.6f, 0.1f); c.Vignette(0.7f); }, false);
-    Build(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44, buttons(0x5A3A20, 3), false);
-    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28, PaintCaptionFrames,
-          true);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_sliding_bar.bmp"), 181, 10,
-          [](CCanvas& c) { c.VerticalGradient(0, 0, 181, 10, DT_Rgb(0x1C140C), DT_Rgb(0x5A4630)); }, false);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
-          [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
+    Build(
+        context, DT_EditionPath("images\\options\\options_PopUp.bmp"), 1024, 768,
+        [](CCanvas& c)
+        {
+            DT_PaintLandscape(c, 0.6f, 0.1f);
+            c.Vignette(0.7f);
+        },
+        false);
+    Build(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44, buttons(0x5A3A20, 3),
+          false);
+    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28, PaintCaptionFrames, true);
+    Build(
+        context, DT_EditionPath("images\\cmn\\cmn_Horizontal_sliding_bar.bmp"), 181, 10,
+        [](CCanvas& c) { c.VerticalGradient(0, 0, 181, 10, DT_Rgb(0x1C140C), DT_Rgb(0x5A4630)); }, false);
+    Build(
+        context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
+        [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
     Build(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox, true);
     // The palette test's chart: the six hues across, light to dark down, and a grey ramp.
-    Build(context, "images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64, [](CCanvas& c) {
-        const uint32_t hues[] = {0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 3; ++j)
-            {
-                SColor shade = DT_Mix(DT_Rgb(hues[i]), DT_Rgb(j == 0 ? 0xFFFFFF : 0x000000), j == 1 ? 0.0f : 0.5f);
-                c.FillRoundRect(i * 21.0f + 1, j * 16.0f + 1, i * 21.0f + 20, j * 16.0f + 15, 0, shade);
-            }
-        c.VerticalGradient(0, 48, 128, 64, DT_Rgb(0xFFFFFF), DT_Rgb(0x000000));
-    }, false);
-    BuildJpeg(context, DT_EditionPath("images\\cmn\\dlgoptions_cmd_btn.jpg"), 3 * 24, 24, [](CCanvas& c) {
-        PaintButtons(c, 3, 0x5A3A20);
-        for (int i = 0; i < 3; ++i)
-            c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
-    });
+    Build(
+        context, "images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64,
+        [](CCanvas& c)
+        {
+            const uint32_t hues[] = {0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 3; ++j)
+                {
+                    SColor shade = DT_Mix(DT_Rgb(hues[i]), DT_Rgb(j == 0 ? 0xFFFFFF : 0x000000), j == 1 ? 0.0f : 0.5f);
+                    c.FillRoundRect(i * 21.0f + 1, j * 16.0f + 1, i * 21.0f + 20, j * 16.0f + 15, 0, shade);
+                }
+            c.VerticalGradient(0, 48, 128, 64, DT_Rgb(0xFFFFFF), DT_Rgb(0x000000));
+        },
+        false);
+    BuildJpeg(context, DT_EditionPath("images\\cmn\\dlgoptions_cmd_btn.jpg"), 3 * 24, 24,
+              [](CCanvas& c)
+              {
+                  PaintButtons(c, 3, 0x5A3A20);
+                  for (int i = 0; i < 3; ++i)
+                      c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
+              });
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
-    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
-          [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
-    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_left.BMP"), 3 * 24, 24,
-          [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
-    Build(context, DT_EditionPath("images\\options\\dlgoptions_btn_resolution.BMP"), 170, 24,
-          [](CCanvas& c) { c.FillRoundRect(1, 1, 169, 23, 4, DT_Rgb(0x1C140C)); }, true);
+    Build(
+        context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
+        [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
+    Build(
+        context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_left.BMP"), 3 * 24, 24,
+        [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
+    Build(
+        context, DT_EditionPath("images\\options\\dlgoptions_btn_resolution.BMP"), 170, 24,
+        [](CCanvas& c) { c.FillRoundRect(1, 1, 169, 23, 4, DT_Rgb(0x1C140C)); }, true);
 }

@@ -45,7 +45,8 @@ std::vector<char16_t> FontCharacters()
         codes.push_back(c);
     for (char16_t c = 160; c <= 255; ++c)
         codes.push_back(c);
-    for (char16_t c : {u'\x2013', u'\x2014', u'\x2018', u'\x2019', u'\x201C', u'\x201D', u'\x2022', u'\x2026', u'\x20AC'})
+    for (char16_t c :
+         {u'\x2013', u'\x2014', u'\x2018', u'\x2019', u'\x201C', u'\x201D', u'\x2022', u'\x2026', u'\x20AC'})
         codes.push_back(c);
     return codes;
 }
@@ -129,7 +130,8 @@ bool BuildFont(const SFontStyle& style, const std::string& picturePath, const st
         CCanvas cell(glyph.width, lineHeight, {0, 0, 0, 0});
         int left = std::max(0, glyph.bitmap.left) + border;
         int top = border + metrics.ascender - glyph.bitmap.top;
-        auto coverageAt = [&](int px, int py) {
+        auto coverageAt = [&](int px, int py)
+        {
             if (px < 0 || py < 0 || px >= glyph.bitmap.width || py >= glyph.bitmap.height)
                 return 0.0f;
             return glyph.bitmap.coverage[static_cast<size_t>(py) * glyph.bitmap.width + px] / 255.0f;

@@ -33,8 +33,8 @@ struct SFormationLine
 // Slot i of n in the shape, spacing s apart; the front is towards -y.
 CPoint2i ShapePoint(const std::string& shape, int i, int n, int s)
 {
-    int rank = (i + 1) / 2;          // 0, 1, 1, 2, 2, ...
-    int side = (i % 2) ? -1 : 1;     // alternately left and right of the centre
+    int rank = (i + 1) / 2;      // 0, 1, 1, 2, 2, ...
+    int side = (i % 2) ? -1 : 1; // alternately left and right of the centre
     if (shape == "column")
         return CPoint2i(0, i * s);
     if (shape == "wedge")

@@ -92,8 +92,8 @@ bool DT_HasGlyph(const std::string& fontFile, char32_t code)
 
 std::string DT_FindSystemFont(const std::string& fileName)
 {
-    const char* folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype",
-                             "/usr/local/share/fonts", "/usr/share/fonts"};
+    const char* folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype", "/usr/local/share/fonts",
+                             "/usr/share/fonts"};
     for (const char* folder : folders)
     {
         std::filesystem::path path = std::filesystem::path(folder) / fileName;

@@ -10,9 +10,9 @@ struct SGlyphBitmap
 {
     int width = 0;
     int height = 0;
-    int left = 0;    // from the pen to the bitmap's left column
-    int top = 0;     // from the baseline up to the bitmap's top row
-    int advance = 0; // whole pixels the pen moves
+    int left = 0;                  // from the pen to the bitmap's left column
+    int top = 0;                   // from the baseline up to the bitmap's top row
+    int advance = 0;               // whole pixels the pen moves
     std::vector<uint8_t> coverage; // width x height, top-down
 };
 

@@ -100,13 +100,17 @@ void PaintCredits(CCanvas& canvas)
         bool bHeading;
     };
     const SLine lines[] = {
-        {"Design, programming and art", true}, {"The Cirn team", false},
+        {"Design, programming and art", true},
+        {"The Cirn team", false},
         {"", false},
-        {"Pictures, music and the intro movie", true}, {"Drawn and played by our own code", false},
+        {"Pictures, music and the intro movie", true},
+        {"Drawn and played by our own code", false},
         {"", false},
-        {"Lettering", true}, {"DejaVu fonts, after Bitstream Vera", false},
+        {"Lettering", true},
+        {"DejaVu fonts, after Bitstream Vera", false},
         {"", false},
-        {"Built with", true}, {"SDL2, Mesa OpenGL, FFmpeg, FreeType, libjpeg, Asio", false},
+        {"Built with", true},
+        {"SDL2, Mesa OpenGL, FFmpeg, FreeType, libjpeg, Asio", false},
         {"", false},
         {"Thank you for playing.", true},
     };

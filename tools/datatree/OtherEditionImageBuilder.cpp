@@ -173,5 +173,6 @@ void DT_BuildOtherEditionImages(CBuildContext& context)
     Build(context, "images\\menu\\Menu_Main.bmp", JUSK_PANEL_WIDTH, JUSK_PANEL_HEIGHT, PaintJuskPanel);
     Build(context, "images\\menu\\Menu_btn_menuItem.bmp", 2 * JUSK_BUTTON_WIDTH, JUSK_BUTTON_HEIGHT,
           [](CCanvas& c) { PaintPlates(c, 2, 0x6A2A20, 0x3A140E, JUSK_PARCHMENT); });
-    Build(context, "images\\cmn\\cmn_btn_ok.bmp", 2 * 100, 32, [](CCanvas& c) { PaintPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
+    Build(context, "images\\cmn\\cmn_btn_ok.bmp", 2 * 100, 32,
+          [](CCanvas& c) { PaintPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
 }

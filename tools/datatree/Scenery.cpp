@@ -31,23 +31,27 @@ void PaintTower(CCanvas& canvas, float x, float ground, float width, float heigh
     canvas.FillPolygon({{x, ground}, {x, ground - height}, {x + width, ground - height}, {x + width, ground}}, c);
     // Battlements.
     for (float bx = x; bx < x + width - 1.0f; bx += width / 3.0f)
-        canvas.FillPolygon({{bx, ground - height}, {bx, ground - height - width * 0.18f},
-                            {bx + width / 6.0f, ground - height - width * 0.18f}, {bx + width / 6.0f, ground - height}},
+        canvas.FillPolygon({{bx, ground - height},
+                            {bx, ground - height - width * 0.18f},
+                            {bx + width / 6.0f, ground - height - width * 0.18f},
+                            {bx + width / 6.0f, ground - height}},
                            c);
 }
 
 void PaintCastle(CCanvas& canvas, float cx, float ground, float scale, const SColor& c, const SColor& window)
 {
-    PaintTower(canvas, cx - 120 * scale, ground, 200 * scale, 45 * scale, c);  // curtain wall
-    PaintTower(canvas, cx - 140 * scale, ground, 38 * scale, 85 * scale, c);   // left tower
-    PaintTower(canvas, cx + 80 * scale, ground, 38 * scale, 80 * scale, c);    // right tower
-    PaintTower(canvas, cx - 40 * scale, ground, 60 * scale, 125 * scale, c);   // keep
+    PaintTower(canvas, cx - 120 * scale, ground, 200 * scale, 45 * scale, c); // curtain wall
+    PaintTower(canvas, cx - 140 * scale, ground, 38 * scale, 85 * scale, c);  // left tower
+    PaintTower(canvas, cx + 80 * scale, ground, 38 * scale, 80 * scale, c);   // right tower
+    PaintTower(canvas, cx - 40 * scale, ground, 60 * scale, 125 * scale, c);  // keep
     // The keep's roof and its banner.
-    canvas.FillPolygon({{cx - 44 * scale, ground - 125 * scale}, {cx - 10 * scale, ground - 170 * scale},
+    canvas.FillPolygon({{cx - 44 * scale, ground - 125 * scale},
+                        {cx - 10 * scale, ground - 170 * scale},
                         {cx + 24 * scale, ground - 125 * scale}},
                        c);
     canvas.Line(cx - 10 * scale, ground - 170 * scale, cx - 10 * scale, ground - 200 * scale, 2.0f * scale, c);
-    canvas.FillPolygon({{cx - 9 * scale, ground - 200 * scale}, {cx + 18 * scale, ground - 194 * scale},
+    canvas.FillPolygon({{cx - 9 * scale, ground - 200 * scale},
+                        {cx + 18 * scale, ground - 194 * scale},
                         {cx - 9 * scale, ground - 187 * scale}},
                        DT_Rgb(0x8A1E1E));
     // Lit windows.
@@ -86,7 +90,8 @@ STextStyle DT_BodyStyle(int pixelSize, bool bBold)
 void DT_PaintLandscape(CCanvas& canvas, float fLight, float fSunHeight)
 {
     int w = canvas.Width(), h = canvas.Height();
-    auto lit = [&](uint32_t rgb) {
+    auto lit = [&](uint32_t rgb)
+    {
         SColor c = DT_Rgb(rgb);
         return SColor{c.r * fLight, c.g * fLight, c.b * fLight, 1.0f};
     };

@@ -96,15 +96,18 @@ std::vector<uint8_t> EncodeWav(const SStereo& sound)
     uint32_t dataBytes = static_cast<uint32_t>(sound.Size() * 4);
     std::vector<uint8_t> bytes;
     bytes.reserve(44 + dataBytes);
-    auto put32 = [&](uint32_t v) {
+    auto put32 = [&](uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    auto put16 = [&](uint16_t v) {
+    auto put16 = [&](uint16_t v)
+    {
         bytes.push_back(static_cast<uint8_t>(v));
         bytes.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) {
+    auto tag = [&](const char* t)
+    {
         for (int i = 0; i < 4; ++i)
             bytes.push_back(static_cast<uint8_t>(t[i]));
     };
@@ -187,12 +190,19 @@ void DT_BuildSounds(CBuildContext& context)
     Build(context, DT_EditionPath("Sound\\menu\\music\\menu_bkgnd_track1.wav"), MenuMusic);
     Build(context, "Sound\\intro\\music\\track1.wav", IntroMusic);
     Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav"),
-          [] { return Chime({3, 7, 10, 15}, 0.18, 1.2); });
+          [] {
+              return Chime({3, 7, 10, 15}, 0.18, 1.2);
+          });
     Build(context, "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav", [] { return Chime({12, 7, 3, 0}, 0.2, 1.2); });
     Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"),
           [] { return Chime({15}, 0.0, 0.15); });
     Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
-          [] { return Chime({-5, 0}, 0.06, 0.3); });
+          [] {
+              return Chime({-5, 0}, 0.06, 0.3);
+          });
     // The options dialogs load it from the root folder.
-    Build(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav", [] { return Chime({-5, 0}, 0.06, 0.3); });
+    Build(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav",
+          [] {
+              return Chime({-5, 0}, 0.06, 0.3);
+          });
 }

@@ -60,7 +60,8 @@ std::string TextFromTag(const std::string& tag)
             bWordStart = true;
             continue;
         }
-        text += static_cast<char>(bWordStart ? toupper(static_cast<unsigned char>(c)) : tolower(static_cast<unsigned char>(c)));
+        text += static_cast<char>(bWordStart ? toupper(static_cast<unsigned char>(c))
+                                             : tolower(static_cast<unsigned char>(c)));
         bWordStart = false;
     }
     return text;

@@ -58,8 +58,7 @@ void SaveText(const char* pTarget, const char* pName, const std::string& text)
     Save(pTarget, pName, Bytes(text.begin(), text.end()));
 }
 
-template <class TRecord>
-Bytes Written(TRecord& record)
+template <class TRecord> Bytes Written(TRecord& record)
 {
     CFileStream stream;
     stream.OpenMemoryForWrite();
@@ -178,8 +177,8 @@ void WritePathDB()
     Bytes db{7, 7};
     Put32(db, 2);
     Put32(db, 2);
-    for (const std::vector<BYTE>& route : {std::vector<BYTE>{4, 0, 0, 1, 1, 2, 2, 7, 7},
-                                           std::vector<BYTE>{3, 7, 0, 4, 4, 0, 7}})
+    for (const std::vector<BYTE>& route :
+         {std::vector<BYTE>{4, 0, 0, 1, 1, 2, 2, 7, 7}, std::vector<BYTE>{3, 7, 0, 4, 4, 0, 7}})
         db.insert(db.end(), route.begin(), route.end());
     Save("pathdb", "two-routes.bin", db);
 }
@@ -465,8 +464,8 @@ void WriteBattleMapRecords()
 // The peer session's frames as a host and a joining player write them.
 void WritePeerFrames()
 {
-    const SGuid application = {{0x5C, 0x1A, 0x6E, 0x21, 0x93, 0x0B, 0x4F, 0x7D, 0xA2, 0x48, 0xC1, 0x35, 0x9E, 0x60,
-                                0xD7, 0x14}};
+    const SGuid application = {
+        {0x5C, 0x1A, 0x6E, 0x21, 0x93, 0x0B, 0x4F, 0x7D, 0xA2, 0x48, 0xC1, 0x35, 0x9E, 0x60, 0xD7, 0x14}};
     auto body = [](const auto& record)
     {
         CPeerByteWriter w;
@@ -516,7 +515,8 @@ void WriteLocalText()
 
 void WriteStartupFiles()
 {
-    SaveText("startup", "params.ini", std::string(1, '\0') + "% the input parameters\n1 2 3\n 4 % four\n5\n6 7 8 9 10\n");
+    SaveText("startup", "params.ini",
+             std::string(1, '\0') + "% the input parameters\n1 2 3\n 4 % four\n5\n6 7 8 9 10\n");
     Bytes tags;
     Put32(tags, 2);
     for (const char* pTag : {"TXT_TITLE", "TXT_QUIT"})
@@ -532,7 +532,8 @@ void WriteStartupFiles()
 
 void WriteBitmaps()
 {
-    auto save = [](const char* pName, const SBmpSpec& spec) {
+    auto save = [](const char* pName, const SBmpSpec& spec)
+    {
         std::string bytes = MakeBmp(spec);
         Save("bmp", pName, Bytes(bytes.begin(), bytes.end()));
     };

@@ -1,4 +1,4 @@
-// fuzz-libs: foundation
+// fuzz-libs: platform foundation
 // The peer session's own frames as a host or a joining player reads them from the network, chosen
 // by the first byte: a joining player's greeting, the host's welcome, a new player's listing, and
 // the enumeration query and reply datagrams. What reads writes back the very bytes it was read

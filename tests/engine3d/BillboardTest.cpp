@@ -18,7 +18,7 @@ namespace
 {
 void WriteBmp(CTempFolder& folder, const char* pName, int32_t nWidth, int32_t nHeight)
 {
-    SBmpSpec bmp;
+    SBmpLayout bmp;
     bmp.nWidth = nWidth;
     bmp.nHeight = nHeight;
     bmp.rows.assign(nHeight, std::vector<uint8_t>(3 * nWidth, 0x40));

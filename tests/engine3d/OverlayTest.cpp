@@ -15,7 +15,7 @@ const CRect2i MINI_MAP(800, 560, 1000, 760);
 
 void WritePicture(const CTempFolder& folder, const char* pName, int32_t nWidth, int32_t nHeight)
 {
-    SBmpSpec bmp;
+    SBmpLayout bmp;
     bmp.nWidth = nWidth;
     bmp.nHeight = nHeight;
     bmp.rows.assign(nHeight, std::vector<uint8_t>(3 * nWidth, 0x80));

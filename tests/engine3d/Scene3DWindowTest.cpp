@@ -326,7 +326,7 @@ CPoint2i ProjectOnBillboard(const C3DScrollScene& scene, const CBillboardInst& i
 // A mini-map picture: magenta with a yellow band along its top, so that its turn shows.
 void WriteMiniMap(const char* pName)
 {
-    SBmpSpec bmp;
+    SBmpLayout bmp;
     bmp.nWidth = MINIMAP_SIDE;
     bmp.nHeight = MINIMAP_SIDE;
     for (int32_t y = 0; y < MINIMAP_SIDE; ++y)

@@ -101,7 +101,7 @@ TEST(GameFontTest, LoadsThroughTheManagerAndSurvivesMissingFiles)
 {
     CTempFolder folder;
     folder.WriteBytes("fonts/f0.luf", LOOKUP);
-    SBmpSpec picture;
+    SBmpLayout picture;
     picture.nWidth = 48;
     picture.nHeight = 14;
     folder.WriteBytes("fonts/f0.bmp", MakeBmp(picture));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct SBmpSpec
+struct SBmpLayout
 {
     int32_t nWidth = 2;
     int32_t nHeight = 2; // negative: the rows are stored top-down
@@ -31,7 +31,7 @@ inline void PutLE(std::string& s, size_t at, uint64_t v, int bytes)
         s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-inline std::string MakeBmp(const SBmpSpec& bmp)
+inline std::string MakeBmp(const SBmpLayout& bmp)
 {
     size_t nEntries = bmp.nBitCount == 8 ? (bmp.nColorsUsed ? bmp.nColorsUsed : 256) : 0;
     size_t nPaletteBytes = nEntries * 4;

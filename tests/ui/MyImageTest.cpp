@@ -52,28 +52,28 @@ TEST(MyImageTest, FormatTables)
 TEST(MyImageTest, LoadsBitmapsOfEveryDepth)
 {
     CTempFolder folder;
-    SBmpSpec spec8;
-    spec8.nBitCount = 8;
-    spec8.nColorsUsed = 4; // fewer than 256: the palette is still read from right after the header
-    spec8.palette = {0x000000, 0x0000FF, 0x00FF00, 0x123456};
-    spec8.nWidth = 3;
-    spec8.rows = {Row({1, 2, 3}), Row({3, 3, 0})};
-    folder.WriteBytes("p8.bmp", MakeBmp(spec8));
+    SBmpLayout layout8;
+    layout8.nBitCount = 8;
+    layout8.nColorsUsed = 4; // fewer than 256: the palette is still read from right after the header
+    layout8.palette = {0x000000, 0x0000FF, 0x00FF00, 0x123456};
+    layout8.nWidth = 3;
+    layout8.rows = {Row({1, 2, 3}), Row({3, 3, 0})};
+    folder.WriteBytes("p8.bmp", MakeBmp(layout8));
 
-    SBmpSpec spec16;
-    spec16.nBitCount = 16;
+    SBmpLayout layout16;
+    layout16.nBitCount = 16;
     // Without masks the words are taken as 5-6-5, as the program's own files hold them.
-    spec16.rows = {Row({0x1F, 0x00, 0x00, 0xF8}), Row({0xE0, 0x07, 0x00, 0x00})};
-    folder.WriteBytes("w16.bmp", MakeBmp(spec16));
+    layout16.rows = {Row({0x1F, 0x00, 0x00, 0xF8}), Row({0xE0, 0x07, 0x00, 0x00})};
+    folder.WriteBytes("w16.bmp", MakeBmp(layout16));
 
-    SBmpSpec spec24;
-    spec24.rows = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})};
-    folder.WriteBytes("b24.BMP", MakeBmp(spec24));
+    SBmpLayout layout24;
+    layout24.rows = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})};
+    folder.WriteBytes("b24.BMP", MakeBmp(layout24));
 
-    SBmpSpec spec32;
-    spec32.nBitCount = 32;
-    spec32.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
-    folder.WriteBytes("b32.bmp", MakeBmp(spec32));
+    SBmpLayout layout32;
+    layout32.nBitCount = 32;
+    layout32.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
+    folder.WriteBytes("b32.bmp", MakeBmp(layout32));
 
     CMyImage p8;
     ASSERT_EQ(p8.LoadBmp("p8.bmp"), S_OK);
@@ -134,7 +134,7 @@ TEST(MyImageTest, RefusesBadBitmaps)
         {"data past the end", 69, -1, E_FAIL},
         {"truncated header", 30, -1, E_FAIL},
     };
-    const std::string good = MakeBmp(SBmpSpec());
+    const std::string good = MakeBmp(SBmpLayout());
     ASSERT_EQ(good.size(), 70u);
     for (const SCase& c : cases)
     {
@@ -241,15 +241,15 @@ TEST(MyImageTest, LoadsBitmapsWithLargerHeadersAndMasks)
     };
     for (const SCase& c : cases)
     {
-        SBmpSpec spec;
-        spec.nInfoSize = c.nInfoSize;
-        spec.nBitCount = c.nBitCount;
-        spec.nCompression = c.masks.empty() ? 0 : 3;
-        spec.masks = c.masks;
-        spec.nHeight = c.bTopDown ? -2 : 2;
-        spec.rows = c.rows;
+        SBmpLayout layout;
+        layout.nInfoSize = c.nInfoSize;
+        layout.nBitCount = c.nBitCount;
+        layout.nCompression = c.masks.empty() ? 0 : 3;
+        layout.masks = c.masks;
+        layout.nHeight = c.bTopDown ? -2 : 2;
+        layout.rows = c.rows;
         CMyImage image;
-        ASSERT_EQ(LoadBytes(image, MakeBmp(spec)), S_OK) << c.pName;
+        ASSERT_EQ(LoadBytes(image, MakeBmp(layout)), S_OK) << c.pName;
         EXPECT_EQ(image.m_nFormat, c.nBitCount == 16   ? IMAGE_FORMAT_R5G6B5
                                    : c.nBitCount == 24 ? IMAGE_FORMAT_B8G8R8
                                                        : IMAGE_FORMAT_B8G8R8A8)
@@ -266,21 +266,21 @@ TEST(MyImageTest, ReadsThePaletteAfterTheDeclaredHeader)
 {
     for (int32_t nInfoSize : {40, 108, 124})
     {
-        SBmpSpec spec;
-        spec.nInfoSize = nInfoSize;
-        spec.nBitCount = 8;
-        spec.nColorsUsed = 3;
-        spec.palette = {0x000000, 0x0000FF, 0x123456};
-        spec.rows = {Row({1, 2}), Row({2, 0})};
+        SBmpLayout layout;
+        layout.nInfoSize = nInfoSize;
+        layout.nBitCount = 8;
+        layout.nColorsUsed = 3;
+        layout.palette = {0x000000, 0x0000FF, 0x123456};
+        layout.rows = {Row({1, 2}), Row({2, 0})};
         CMyImage image;
-        ASSERT_EQ(LoadBytes(image, MakeBmp(spec)), S_OK) << nInfoSize;
+        ASSERT_EQ(LoadBytes(image, MakeBmp(layout)), S_OK) << nInfoSize;
         EXPECT_EQ(image.GetPixelColor(0, 0), 0x0000FFu) << nInfoSize;
         EXPECT_EQ(image.GetPixelColor(1, 0), 0x123456u) << nInfoSize;
         EXPECT_EQ(image.GetPixelColor(1, 1), 0u) << nInfoSize;
 
-        spec.nHeight = -2;
+        layout.nHeight = -2;
         CMyImage topDown;
-        ASSERT_EQ(LoadBytes(topDown, MakeBmp(spec)), S_OK) << nInfoSize;
+        ASSERT_EQ(LoadBytes(topDown, MakeBmp(layout)), S_OK) << nInfoSize;
         EXPECT_EQ(topDown.GetPixel(0, 0), 1u) << nInfoSize;
         EXPECT_EQ(topDown.GetPixelColor(0, 1), 0x123456u) << nInfoSize;
     }
@@ -308,19 +308,19 @@ TEST(MyImageTest, RefusesBadBitFieldsAndHeaders)
     };
     for (const SCase& c : cases)
     {
-        SBmpSpec spec;
-        spec.nInfoSize = c.nInfoSize;
-        spec.nBitCount = c.nBitCount;
-        spec.nCompression = c.masks.empty() ? 0 : 3;
-        spec.masks = c.masks;
-        spec.nDataOffset = c.nDataOffset;
-        spec.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
+        SBmpLayout layout;
+        layout.nInfoSize = c.nInfoSize;
+        layout.nBitCount = c.nBitCount;
+        layout.nCompression = c.masks.empty() ? 0 : 3;
+        layout.masks = c.masks;
+        layout.nDataOffset = c.nDataOffset;
+        layout.rows = {Row({1, 2, 3, 4, 5, 6, 7, 8}), Row({9, 10, 11, 12, 13, 14, 15, 16})};
         CMyImage image;
-        EXPECT_EQ(LoadBytes(image, MakeBmp(spec)), E_FAIL) << c.pName;
+        EXPECT_EQ(LoadBytes(image, MakeBmp(layout)), E_FAIL) << c.pName;
         EXPECT_EQ(image.m_pPixels, nullptr) << c.pName;
     }
     // An information header that claims more than the file holds.
-    SBmpSpec v5;
+    SBmpLayout v5;
     v5.nInfoSize = 124;
     std::string bytes = MakeBmp(v5);
     for (uint64_t nInfoSize : {uint64_t(bytes.size() - 14 + 1), uint64_t(0x7FFFFFFF), uint64_t(0xFFFFFFFF)})
@@ -331,9 +331,9 @@ TEST(MyImageTest, RefusesBadBitFieldsAndHeaders)
         EXPECT_EQ(LoadBytes(image, bent), E_FAIL) << nInfoSize;
     }
     // The colour-plus-alpha pair still takes bottom-up pictures only.
-    SBmpSpec colour;
+    SBmpLayout colour;
     colour.nHeight = -2;
-    SBmpSpec alpha;
+    SBmpLayout alpha;
     alpha.nBitCount = 8;
     std::string c = MakeBmp(colour), a = MakeBmp(alpha);
     CMyImage pair;
@@ -516,10 +516,10 @@ TEST(MyImageTest, SavesBottomUpBitmaps)
 TEST(MyImageTest, CombinesColourAndAlphaBitmaps)
 {
     CTempFolder folder;
-    SBmpSpec colour;
+    SBmpLayout colour;
     colour.rows = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})};
     folder.WriteBytes("c.bmp", MakeBmp(colour));
-    SBmpSpec alpha;
+    SBmpLayout alpha;
     alpha.nBitCount = 8;
     alpha.rows = {Row({100, 101}), Row({102, 103})};
     folder.WriteBytes("a.bmp", MakeBmp(alpha));
@@ -531,7 +531,7 @@ TEST(MyImageTest, CombinesColourAndAlphaBitmaps)
     EXPECT_EQ(image.GetPixel(0, 0), 0x64030201u);
     EXPECT_EQ(image.GetPixel(1, 1), 0x670C0B0Au);
 
-    SBmpSpec indexed;
+    SBmpLayout indexed;
     indexed.nBitCount = 8;
     indexed.palette = {0, 0x00AABBCC};
     indexed.rows = {Row({1, 0}), Row({0, 1})};
@@ -544,7 +544,7 @@ TEST(MyImageTest, CombinesColourAndAlphaBitmaps)
     EXPECT_EQ(withPalette.GetPixelColor(1, 1), 0xAABBCCu);
 
     // An alpha bitmap smaller than the colour one, or not 8 bits, is refused.
-    SBmpSpec smallAlpha = alpha;
+    SBmpLayout smallAlpha = alpha;
     smallAlpha.nWidth = 1;
     folder.WriteBytes("s.bmp", MakeBmp(smallAlpha));
     CMyImage refused;

@@ -15,11 +15,11 @@ struct ScrollSceneTest : ::testing::Test
 {
     void SetUp() override
     {
-        SBmpSpec field;
+        SBmpLayout field;
         field.nWidth = 1000;
         field.nHeight = 600;
         folder.WriteBytes("field.bmp", MakeBmp(field));
-        SBmpSpec mini;
+        SBmpLayout mini;
         mini.nWidth = 100;
         mini.nHeight = 60;
         folder.WriteBytes("mini.bmp", MakeBmp(mini));

@@ -532,12 +532,12 @@ void WriteStartupFiles()
 
 void WriteBitmaps()
 {
-    auto save = [](const char* pName, const SBmpSpec& spec)
+    auto save = [](const char* pName, const SBmpLayout& layout)
     {
-        std::string bytes = MakeBmp(spec);
+        std::string bytes = MakeBmp(layout);
         Save("bmp", pName, Bytes(bytes.begin(), bytes.end()));
     };
-    SBmpSpec v4;
+    SBmpLayout v4;
     v4.nInfoSize = 108;
     v4.nBitCount = 8;
     v4.nColorsUsed = 4;
@@ -545,7 +545,7 @@ void WriteBitmaps()
     v4.rows = {{1, 2}, {3, 0}};
     save("v4_p8.bmp", v4);
 
-    SBmpSpec w565;
+    SBmpLayout w565;
     w565.nInfoSize = 124;
     w565.nBitCount = 16;
     w565.nCompression = 3;
@@ -553,12 +553,12 @@ void WriteBitmaps()
     w565.rows = {{0x00, 0xF8, 0xE0, 0x07}, {0x1F, 0x00, 0x34, 0x12}};
     save("v5_w565.bmp", w565);
 
-    SBmpSpec w555 = w565;
+    SBmpLayout w555 = w565;
     w555.nInfoSize = 40; // the masks follow the header
     w555.masks = {0x7C00, 0x03E0, 0x001F};
     save("w555_masks.bmp", w555);
 
-    SBmpSpec b32;
+    SBmpLayout b32;
     b32.nInfoSize = 124;
     b32.nBitCount = 32;
     b32.nCompression = 3;

@@ -66,9 +66,9 @@ const SLoadedMap& LargestMap()
             fprintf(stderr, "battle maps: %s\n", why.c_str());
             return loaded;
         }
-        const SBattleMapSource& source = *std::max_element(sources.begin(), sources.end(),
-                                                           [](const SBattleMapSource& a, const SBattleMapSource& b)
-                                                           { return a.nSize < b.nSize; });
+        const SBattleMapSource& source =
+            *std::max_element(sources.begin(), sources.end(),
+                              [](const SBattleMapSource& a, const SBattleMapSource& b) { return a.nSize < b.nSize; });
         CBattlefieldInfo made;
         DT_GenerateBattleMap(source, made);
         const CBattlePathController& controller = made.m_PathController;
@@ -132,7 +132,8 @@ void RunRoutes(benchmark::State& state, CBattlefieldInfo* pInfo)
         benchmark::DoNotOptimize(route);
         i = (i + 1) % pairs.size();
     }
-    state.counters["routes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["routes/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["points/route"] = static_cast<double>(nPoints) / std::max<int64_t>(1, state.iterations());
     state.SetLabel(map.name + ": " + std::to_string(map.nCells) + " x " + std::to_string(map.nCells) + " cells, " +
                    std::to_string(map.nNodes) + " nodes");

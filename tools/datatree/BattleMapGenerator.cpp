@@ -141,10 +141,10 @@ void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, b
         layout.towers.push_back(CRect2i(x - 1, nGapEnd + 1, x - 1 + t, nGapEnd + TOWER_SIZE));
     }
     const CPoint2i centre = gate.GetCenter();
-    layout.outside.AddTail(CellCentre(CPoint2i(centre.x + outward.x * ACCESS_DISTANCE,
-                                               centre.y + outward.y * ACCESS_DISTANCE)));
-    layout.inside.AddTail(CellCentre(CPoint2i(centre.x - outward.x * ACCESS_DISTANCE,
-                                              centre.y - outward.y * ACCESS_DISTANCE)));
+    layout.outside.AddTail(
+        CellCentre(CPoint2i(centre.x + outward.x * ACCESS_DISTANCE, centre.y + outward.y * ACCESS_DISTANCE)));
+    layout.inside.AddTail(
+        CellCentre(CPoint2i(centre.x - outward.x * ACCESS_DISTANCE, centre.y - outward.y * ACCESS_DISTANCE)));
 }
 
 SCastleLayout CastleLayout(const SBattleMapSource& source)
@@ -399,7 +399,8 @@ bool DT_ParseBattleMapLine(const std::string& line, SBattleMapSource& source, st
         int32_t nSeed = 0;
         bool bOk = true;
         if (key == "kind")
-            bOk = IsOneOf(value, {"castle", "field", "hills", "mountains", "desert", "river", "snow", "forest", "gate"}) &&
+            bOk = IsOneOf(value,
+                          {"castle", "field", "hills", "mountains", "desert", "river", "snow", "forest", "gate"}) &&
                   (source.kind = value, true);
         else if (key == "size")
             bOk = ParseNumber(value, 48, 200, source.nSize);

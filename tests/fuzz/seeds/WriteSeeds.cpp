@@ -508,7 +508,8 @@ void WriteBattleMaps()
         controller.WriteNodeSection(out);
         Save("nodesection", ("mode" + std::to_string(nMode) + ".bin").c_str(), out.GetMemory());
     }
-    auto table = [&controller](const char* pTarget, const char* pName, bool (CBattlePathController::*write)(CFileStream&, bool) const)
+    auto table = [&controller](const char* pTarget, const char* pName,
+                               bool (CBattlePathController::*write)(CFileStream&, bool) const)
     {
         CFileStream out;
         out.OpenMemoryForWrite();

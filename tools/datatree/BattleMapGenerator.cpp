@@ -285,10 +285,7 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
     SGridPlan plan;
     for (const auto* pList : {&layout.walls, &layout.towers})
         for (const CRect2i& rect : *pList)
-        {
-            grid.Fill(rect, COST_BLOCKED);
             plan.reserved.push_back(Inflated(rect, 4));
-        }
     for (const CRect2i& gate : layout.gates)
         plan.reserved.push_back(Inflated(gate, ACCESS_DISTANCE + 2));
     if (source.kind == "castle")
@@ -298,6 +295,10 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
         plan.reserved.push_back(CRect2i(l, l, l + source.nWalls, l + source.nWalls));
     }
     PlaceWater(source, layout, random, grid, plan);
+    // The walls after the water, so that a bridge over the moat leaves them standing.
+    for (const auto* pList : {&layout.walls, &layout.towers})
+        for (const CRect2i& rect : *pList)
+            grid.Fill(rect, COST_BLOCKED);
     PlacePatches(source.nRocks, 2, 5, COST_BLOCKED, random, grid, plan);
     PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan);
     return grid;

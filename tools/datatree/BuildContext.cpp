@@ -83,5 +83,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCursors(context);
     DT_BuildFormations(context);
     DT_BuildUnitTypes(context);
+    DT_BuildBattleMaps(context);
     return context.GetFailures().empty();
 }

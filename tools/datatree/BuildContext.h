@@ -50,6 +50,9 @@ void DT_BuildSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
+// Name lists, portraits and banners of persons.
+void DT_BuildPersonData(CBuildContext& context);
+void DT_BuildPortraits(CBuildContext& context);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);

@@ -67,8 +67,8 @@ CNameListFile::EDraw CNameListFile::DrawFromSection(std::string& name)
     // A negative count holds no names, as a count of 0.
     if (nCount <= 0)
         return DRAW_EMPTY;
-    int32_t nPick = MATH_RandomInRange(1, static_cast<int32_t>(std::min<long>(nCount, INT32_MAX)), 0, __FILE__,
-                                       __LINE__);
+    int32_t nPick =
+        MATH_RandomInRange(1, static_cast<int32_t>(std::min<long>(nCount, INT32_MAX)), 0, __FILE__, __LINE__);
     for (int32_t i = 0; i < nPick; ++i)
         if (!ReadLine(line))
             return DRAW_MISSING;

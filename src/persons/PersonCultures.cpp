@@ -9,9 +9,8 @@ const char* const CULTURE_NAME_LISTS[PERSON_LAST_CULTURE] = {
 // The lists that only regions name.
 const char* const REGION_ONLY_NAME_LISTS[PERSON_NUM_NAME_LIST_FILES - PERSON_LAST_CULTURE] = {
     "name list sollvadic.txt", "name list vexmor.txt", "name list morvish.txt"};
-const char* const PORTRAIT_CULTURES[PERSON_LAST_CULTURE] = {"quesmir",  "belvaskor", "malvorra",
-                                                             "halvenna", "kessolan",  "drovaine",
-                                                             "ostragund", "vorsk",    "wessvaro"};
+const char* const PORTRAIT_CULTURES[PERSON_LAST_CULTURE] = {"quesmir",  "belvaskor", "malvorra", "halvenna", "kessolan",
+                                                            "drovaine", "ostragund", "vorsk",    "wessvaro"};
 
 bool IsCulture(int32_t nCulture)
 {

@@ -3,8 +3,12 @@
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "persons/Person.h"
+#include "persons/PersonCampaign.h"
+#include "persons/SpecialItemList.h"
 #include "shell/EditionPaths.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -56,9 +60,9 @@ template <size_t N> int32_t LookUpBonus(const STypeBonus (&table)[N], int32_t nT
     return 0;
 }
 
-constexpr STypeBonus COMBAT_SKILL_BONUSES[] = {
-    {0, 3},  {6, 3},  {32, 3},  {5, 5},  {8, 5},   {31, 5},  {9, 2},  {11, 2}, {13, 2}, {21, 2},  {22, 2},
-    {33, 2}, {34, 2}, {10, 10}, {12, 10}, {14, 20}, {15, 1}, {19, 1}, {18, 7}, {20, 4}, {23, -70}};
+constexpr STypeBonus COMBAT_SKILL_BONUSES[] = {{0, 3},   {6, 3},   {32, 3}, {5, 5},  {8, 5},  {31, 5}, {9, 2},
+                                               {11, 2},  {13, 2},  {21, 2}, {22, 2}, {33, 2}, {34, 2}, {10, 10},
+                                               {12, 10}, {14, 20}, {15, 1}, {19, 1}, {18, 7}, {20, 4}, {23, -70}};
 constexpr STypeBonus INTELLIGENCE_BONUSES[] = {{29, 10}, {37, 2}};
 constexpr STypeBonus LEADERSHIP_BONUSES[] = {{1, 5}, {36, 5}, {2, 15}, {5, 2}, {18, 3}, {37, 3}};
 constexpr STypeBonus LUCK_BONUSES[] = {{4, 100}, {7, -25}};
@@ -103,8 +107,8 @@ bool CSpecialItem::Write(CFileStream* pStream) const
     if (!pStream)
         return false;
     // Texts go out verbatim: a '%' in a name is no format.
-    return pStream->WriteValue(SPECIALITEM_VERSION) && pStream->WriteValue(m_nType) &&
-           pStream->WriteValue(m_nExtra1) && pStream->WriteValue(m_nCategory) && pStream->WriteValue(m_nCastleID) &&
+    return pStream->WriteValue(SPECIALITEM_VERSION) && pStream->WriteValue(m_nType) && pStream->WriteValue(m_nExtra1) &&
+           pStream->WriteValue(m_nCategory) && pStream->WriteValue(m_nCastleID) &&
            pStream->WriteString(m_strName.GetText()) && pStream->WriteValue(m_nOwnerID) &&
            pStream->WriteString(m_szText) && pStream->WriteString(m_szIconFile) &&
            pStream->WriteString(m_strDescriptionKey.GetText()) && pStream->WriteValue(m_nNationID) &&
@@ -214,4 +218,59 @@ int32_t CSpecialItem::GetBattleBonus3() const
 int32_t CSpecialItem::GetBattleBonus4() const
 {
     return m_nType == 4 ? -100 : 0;
+}
+
+void CSpecialItem::GiveToNation(int32_t nNationID)
+{
+    m_nNationID = nNationID;
+    m_nOwnerID = -1;
+    m_nCastleID = m_pCampaign ? m_pCampaign->GetNationCapitalID(nNationID) : -1;
+}
+
+CPerson* CSpecialItem::GetOwner() const
+{
+    return (m_pCampaign && m_nOwnerID != -1) ? m_pCampaign->FindPerson(m_nOwnerID) : nullptr;
+}
+
+bool CSpecialItem::ReleaseFromOwner()
+{
+    if (!GetOwner())
+        return false;
+    m_nOwnerID = -1;
+    return true;
+}
+
+bool CSpecialItem::GiveToPerson(CPerson* pPerson, bool bPlease)
+{
+    if (!pPerson)
+        return false;
+    CSpecialItemList sameCategory;
+    pPerson->GetSpecialItemsOfType(&sameCategory, m_nCategory);
+    if (pPerson->GetSpecialItemCount() >= SPECIALITEM_MAX_PER_PERSON ||
+        sameCategory.GetCount() >= GetCategoryLimit(m_nCategory) || HasOwner())
+        return false;
+    m_nOwnerID = pPerson->m_nID;
+    m_nCastleID = pPerson->m_nBaseCityID;
+    m_nNationID = pPerson->m_nNationID;
+    // The satisfaction rules with their causes come later; until then the gift raises the value
+    // within its range.
+    if (bPlease)
+        pPerson->m_nSatisfaction = std::clamp(pPerson->m_nSatisfaction + m_nValue / 100, 1, 100);
+    return true;
+}
+
+bool CSpecialItem::IsOwnedByNation(int32_t nNationID) const
+{
+    const CPerson* pOwner = GetOwner();
+    return pOwner && pOwner->m_nNationID == nNationID;
+}
+
+bool CSpecialItem::IsInNation(int32_t nNationID) const
+{
+    if (HasOwner() || !m_pCampaign)
+        return false;
+    // Every nation tried in turn comes to the one the item names.
+    if (nNationID != -1 && m_nNationID != nNationID)
+        return false;
+    return m_nNationID != -1 && m_pCampaign->IsCastleOfNation(m_nNationID, m_nCastleID);
 }

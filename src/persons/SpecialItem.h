@@ -6,9 +6,9 @@
 #include "foundation/MyString.h"
 #include "platform/WinTypes.h"
 
-class CCampaignData;
 class CFileStream;
 class CPerson;
+class CPersonCampaign;
 
 constexpr int32_t SPECIALITEM_VERSION = 10;
 constexpr int32_t SPECIALITEM_TEXT_SIZE = 1025;
@@ -70,7 +70,7 @@ public:
 
     int32_t m_nExtra1 = 0;
     int32_t m_nExtra2 = 0;
-    CCampaignData* m_pCampaign = nullptr;
+    CPersonCampaign* m_pCampaign = nullptr;
     char m_szText[SPECIALITEM_TEXT_SIZE] = {};
     char m_szIconFile[SPECIALITEM_ICON_SIZE] = {};
     CMyString m_strDescriptionKey;

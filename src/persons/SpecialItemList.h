@@ -4,6 +4,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <vector>
 
 class CFileStream;

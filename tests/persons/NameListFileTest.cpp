@@ -1,7 +1,7 @@
 // The name-list reader: sections found in the file's order, a draw taking the k-th name, the count
 // of 0 that ends the naming, rejected names, long lines in pieces, and the region table.
-#include "foundation/RandStream.h"
 #include "persons/NameListFile.h"
+#include "foundation/RandStream.h"
 #include "persons/Region.h"
 
 #include <gtest/gtest.h>
@@ -133,12 +133,18 @@ TEST(RegionTest, RegionsNameTheirLists)
         int32_t nCulture;
         bool bThreeNames;
     };
-    const SCase cases[] = {{0, "name list torvic.txt", -1, false},     {3, "name list sollvadic.txt", -1, false},
-                           {5, "name list quesmiran.txt", 1, true},    {27, "name list vexmor.txt", -1, false},
-                           {14, "name list belvaskor.txt", 2, false},  {23, "name list morvish.txt", -1, false},
-                           {42, "name list kessolani.txt", 5, false},  {38, "name list pelks.txt", 7, false},
-                           {52, "name list drovanic.txt", 6, false},   {53, "name list wessvaran.txt", 9, false},
-                           {54, "", 0, false},                         {-1, "", 0, false}};
+    const SCase cases[] = {{0, "name list torvic.txt", -1, false},
+                           {3, "name list sollvadic.txt", -1, false},
+                           {5, "name list quesmiran.txt", 1, true},
+                           {27, "name list vexmor.txt", -1, false},
+                           {14, "name list belvaskor.txt", 2, false},
+                           {23, "name list morvish.txt", -1, false},
+                           {42, "name list kessolani.txt", 5, false},
+                           {38, "name list pelks.txt", 7, false},
+                           {52, "name list drovanic.txt", 6, false},
+                           {53, "name list wessvaran.txt", 9, false},
+                           {54, "", 0, false},
+                           {-1, "", 0, false}};
     for (const SCase& c : cases)
     {
         bool bThree = false;

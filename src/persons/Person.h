@@ -267,7 +267,10 @@ public:
     int32_t GetSpecialItemCount() const;
 
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
-    template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }
+    template <size_t N> static void SetText(char (&buffer)[N], const char* pText)
+    {
+        CopyText(buffer, N, pText);
+    }
     static void CopyText(char* pBuffer, size_t nSize, const char* pText);
 
     // Members in declaration order.

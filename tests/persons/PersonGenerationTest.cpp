@@ -1,6 +1,6 @@
 // Generated persons: the same seed gives the same person, the draws come in the stated number and
 // order, names come from the lists of the culture, region or father, and failures end cleanly.
-#include "PersonTestCampaign.h"
+#include "GenerationCampaign.h"
 
 #include "foundation/RandStream.h"
 #include "persons/PersonCultures.h"
@@ -76,14 +76,15 @@ TEST_F(PersonGenerationTest, SameSeedGivesTheSamePerson)
     std::string bytes[2];
     for (std::string& written : bytes)
     {
-        CPerson person(true);
+        // The constructor draws the tables too.
         MATH_SeedRandomStream(0, 4242);
+        CPerson person(true);
         ASSERT_TRUE(person.InitRandom(7, "data\\cmn", nullptr, nullptr, 3, false, nullptr, -1, -1, nullptr));
         written = WrittenBytes(person);
     }
     EXPECT_EQ(bytes[0], bytes[1]);
-    CPerson other(true);
     MATH_SeedRandomStream(0, 4243);
+    CPerson other(true);
     ASSERT_TRUE(other.InitRandom(7, "data\\cmn", nullptr, nullptr, 3, false, nullptr, -1, -1, nullptr));
     EXPECT_NE(WrittenBytes(other), bytes[0]);
 }
@@ -197,7 +198,7 @@ TEST_F(PersonGenerationTest, NoListOrNoCultureFailsTheNaming)
 
 TEST_F(PersonGenerationTest, CastleGivesRegionCultureNationAndFullName)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     SPersonCastleInfo info;
     info.nID = 40;
     info.nNationID = 3;
@@ -235,7 +236,7 @@ TEST_F(PersonGenerationTest, CastleGivesRegionCultureNationAndFullName)
 
 TEST_F(PersonGenerationTest, FathersCultureAndFamilyNameGoToTheChild)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     SPersonCastleInfo info;
     info.nID = 40;
     info.nRegionID = 3; // the region's list would be Sollvadic
@@ -292,7 +293,7 @@ TEST_F(PersonGenerationTest, GivenNameTakesTheNameOrOneOfTheEight)
 
 TEST_F(PersonGenerationTest, ChildComesOfACoupleInTheCampaign)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     SPersonCastleInfo info;
     info.nID = 40;
     info.nRegionID = 13;

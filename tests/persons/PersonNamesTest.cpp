@@ -1,6 +1,6 @@
 // Display names and name keys: the cut to seven characters with and without the text variants,
 // the keys' person numbers, and the renaming event's steps down the family.
-#include "PersonTestCampaign.h"
+#include "GenerationCampaign.h"
 
 #include "foundation/FlagWords.h"
 #include "persons/PersonNameText.h"
@@ -11,12 +11,13 @@
 
 namespace
 {
-// Answers every key with the text the test sets.
+// The texts know the common name "common" as the answer the test sets, and nothing else.
 std::u16string g_answer;
-void AnswerLookup(const char*, const CPerson*, WCHAR* pOut, size_t nOutChars)
+void AnswerLookup(const char* pKey, const CPerson*, WCHAR* pOut, size_t nOutChars)
 {
-    size_t n = std::min(g_answer.size(), nOutChars - 1);
-    std::copy(g_answer.begin(), g_answer.begin() + static_cast<std::ptrdiff_t>(n), pOut);
+    std::u16string text = std::string(pKey) == "common" ? g_answer : u"Unknown";
+    size_t n = std::min(text.size(), nOutChars - 1);
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), pOut);
     pOut[n] = 0;
 }
 
@@ -57,8 +58,9 @@ TEST_F(PersonNamesTest, DisplayNameIsCutToSevenCharacters)
         SetVariants(c.bVariants);
         g_answer = c.pLookedUp;
         CPerson person(true);
-        CPerson::SetText(person.m_szCommonName, "x");
-        person.MakeShortName();
+        // The short name is unknown to the texts, so the common name is asked for too.
+        CPerson::SetText(person.m_szCommonName, "common");
+        person.m_strShortName.SetText("short");
         EXPECT_EQ(std::u16string(person.GetName()), c.pShown);
     }
 }
@@ -101,7 +103,7 @@ TEST_F(PersonNamesTest, ShortNameKeepsSevenAndCutsEight)
 
 TEST_F(PersonNamesTest, RenamingReachesTheChildrenOfTheNation)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     CPerson* pFather = campaign.AddPerson(1);
     CPerson* pSon = campaign.AddPerson(2);
     CPerson* pAbroad = campaign.AddPerson(3);
@@ -118,8 +120,6 @@ TEST_F(PersonNamesTest, RenamingReachesTheChildrenOfTheNation)
     pSon->m_nFatherID = 1;
     pAbroad->m_nFatherID = 1;
     pAbroad->m_nNationID = 9;
-    // A family tree that loops in broken data still ends.
-    pFather->m_nFatherID = 2;
     pFather->ApplyNewFamilyName(true);
     EXPECT_STREQ(pFather->m_szName, "New%s Arn") << "texts are names, never formats";
     EXPECT_STREQ(pFather->m_szOtherName, "Old One");
@@ -127,6 +127,11 @@ TEST_F(PersonNamesTest, RenamingReachesTheChildrenOfTheNation)
     EXPECT_STREQ(pFather->m_strShortName.GetText(), "Newbie");
     EXPECT_STREQ(pSon->m_szName, "New%s Bo");
     EXPECT_STREQ(pAbroad->m_szName, "Old One");
+
+    // A family tree that loops in broken data still ends.
+    pFather->m_nFatherID = 2;
+    pFather->ApplyNewFamilyName(true);
+    EXPECT_STREQ(pSon->m_szName, "New%s Bo");
 
     CPerson::SetText(pSon->m_szNewPersonalName, "Cai");
     pSon->ApplyNewPersonalName();

@@ -1,7 +1,7 @@
 // Portraits and banners: the folders are searched in the stated order, size variants are never
 // drawn, a tree without the folder gives the defaults, and the stored path is turned back into
 // the base bitmap under the edition's root.
-#include "PersonTestCampaign.h"
+#include "GenerationCampaign.h"
 
 #include "foundation/RandStream.h"
 #include "support/EditionScope.h"
@@ -55,7 +55,7 @@ TEST_F(PersonPortraitTest, FolderWithOnlyVariantsOrNoFolderGivesTheDefault)
 
 TEST_F(PersonPortraitTest, RulersSonSearchesRulerChildThenHappyFriendly)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     campaign.AddNation(5, {30, 0, -1, {}});
     CPerson* pSon = campaign.AddPerson(31);
     campaign.Place(*pSon, 40, 5);
@@ -73,7 +73,7 @@ TEST_F(PersonPortraitTest, RulersSonSearchesRulerChildThenHappyFriendly)
 
 TEST_F(PersonPortraitTest, RulerChildFlagNeedsASonOrNoNation)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     campaign.AddNation(5, {30, 0, -1, {}});
     Face("quesmir/female/happyFriendly/smile.bmp");
     Face("quesmir/female/rulerChild/crown.bmp");
@@ -137,7 +137,7 @@ TEST_F(PersonPortraitTest, PortraitFileNameTurnsVariantsBackAndAddsTheRoot)
 
 TEST_F(PersonPortraitTest, ChildIconOnlyForAChildOfACampaign)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     CPerson* pChild = campaign.AddPerson(4);
     pChild->m_nBirthYear = campaign.m_date.GetYear() - 3;
     CPerson::SetText(pChild->m_szPortrait, "images\\a\\kid.bmp");
@@ -150,7 +150,7 @@ TEST_F(PersonPortraitTest, ChildIconOnlyForAChildOfACampaign)
 
 TEST_F(PersonPortraitTest, CirnBannerFallsBackToTheRulerAndTheDefault)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     campaign.AddNation(5, {-1, 2, -1, {}}); // yellow, no ruler
     CPerson* pPerson = campaign.AddPerson(10092);
     campaign.Place(*pPerson, 40, 5);
@@ -176,7 +176,7 @@ TEST_F(PersonPortraitTest, CirnBannerFallsBackToTheRulerAndTheDefault)
 
 TEST_F(PersonPortraitTest, RulerWithoutBannerFallsBackToTheColourFlag)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     campaign.AddNation(5, {-1, 4, -1, {}});
     CPerson* pPerson = campaign.AddPerson(600);
     campaign.Place(*pPerson, 40, 5);

@@ -1,6 +1,6 @@
 // Special items: the record in every version, refused versions and cut records, the list in both
 // forms, the random pick, the sorted orders, the bonuses and the rules of giving.
-#include "PersonTestCampaign.h"
+#include "GenerationCampaign.h"
 
 #include "foundation/FileStream.h"
 #include "foundation/RandStream.h"
@@ -176,7 +176,7 @@ TEST(SpecialItemTest, RandomPickNeverLoopsOnAListWithoutTypes)
 
 TEST(SpecialItemTest, SortedOrdersAreStableAndPlaceTheUnowned)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     CPerson* pA = campaign.AddPerson(1);
     CPerson* pB = campaign.AddPerson(2);
     CPerson::SetText(pA->m_szCommonName, "Anna");
@@ -239,7 +239,7 @@ TEST(SpecialItemTest, BonusesValueClassesAndLimits)
 
 TEST(SpecialItemTest, GivingFollowsTheLimitsAndPleases)
 {
-    CTestCampaign campaign;
+    CGenerationCampaign campaign;
     CPerson* pPerson = campaign.AddPerson(6);
     pPerson->m_nSatisfaction = 50;
     pPerson->m_nBaseCityID = 40;

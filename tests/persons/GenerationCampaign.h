@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class CTestCampaign : public CPersonCampaign
+class CGenerationCampaign : public CPersonCampaign
 {
 public:
     struct SNation
@@ -25,7 +25,7 @@ public:
         std::vector<int32_t> castles;
     };
 
-    ~CTestCampaign() override
+    ~CGenerationCampaign() override
     {
         m_persons.Clear(true);
         m_items.Clear(true);

@@ -101,6 +101,11 @@ public:
         info = it->second;
         return true;
     }
+    CPerson* GetCastleGovernor(int32_t nCastleID) const override
+    {
+        auto it = m_governors.find(nCastleID);
+        return it == m_governors.end() ? nullptr : FindPerson(it->second);
+    }
     void MovePersonToCastle(CPerson& person, int32_t nCastleID) override
     {
         person.m_nBaseCityID = nCastleID;
@@ -130,6 +135,7 @@ public:
     CSpecialItemList m_items;
     std::map<int32_t, SPersonCastleInfo> m_castles;
     std::map<int32_t, SNation> m_nations;
+    std::map<int32_t, int32_t> m_governors;
     mutable std::map<int32_t, int32_t> m_castleTokens;
     mutable std::map<int32_t, int32_t> m_nationTokens;
 };

@@ -328,3 +328,68 @@ TEST_F(PersonGenerationTest, ChildComesOfACoupleInTheCampaign)
     pWife->m_nSpouseID = 99;
     EXPECT_EQ(pWife->CreateChild(0), nullptr) << "no such spouse";
 }
+
+TEST_F(PersonGenerationTest, LoyaltyFollowsTheRulersPopularity)
+{
+    CGenerationCampaign campaign;
+    SPersonCastleInfo info;
+    info.nID = 40;
+    info.nNationID = 3;
+    info.nRegionID = 0;
+    info.nCulture = 8;
+    CCastle* pCastle = campaign.AddCastle(info);
+    campaign.AddNation(3, {1, 0, 40, {40}});
+    CPerson* pRuler = campaign.AddPerson(1);
+    CPerson* pGovernor = campaign.AddPerson(2);
+    pRuler->m_nPopularity = 3000;
+    pGovernor->m_nPopularity = 600;
+    campaign.m_governors[40] = 2;
+    for (DWORD nSeed = 1; nSeed <= 10; ++nSeed)
+    {
+        CPerson person(true);
+        MATH_SeedRandomStream(0, nSeed);
+        ASSERT_TRUE(person.InitRandom(9, "data\\cmn", pCastle, &campaign, -1, true, nullptr, 0, 30, nullptr));
+        // (3600 / 50) / 6 + 47 = 59, and one draw in [-5, 5].
+        EXPECT_GE(person.m_nLoyalty, 54);
+        EXPECT_LE(person.m_nLoyalty, 64);
+        EXPECT_GE(person.m_nSatisfaction, person.m_nLoyalty - 5);
+        EXPECT_LE(person.m_nSatisfaction, person.m_nLoyalty + 5);
+    }
+}
+
+TEST_F(PersonGenerationTest, HusbandsBabyOfAnotherMarriageDoesNotHoldTheCoupleBack)
+{
+    CGenerationCampaign campaign;
+    CPerson* pHusband = campaign.AddPerson(1);
+    CPerson* pWife = campaign.AddPerson(2);
+    CPerson* pBaby = campaign.AddPerson(3);
+    pWife->m_bMale = 0;
+    for (CPerson* p : {pHusband, pWife})
+    {
+        campaign.MovePersonToCastle(*p, 40);
+        p->m_nBirthYear = 1530;
+    }
+    pHusband->m_nSpouseID = 2;
+    pWife->m_nSpouseID = 1;
+    pWife->m_dateMarried = CDate(1550, 0, 1, 0, 0);
+    pBaby->m_nBirthYear = campaign.m_date.GetYear();
+    pBaby->m_nFatherID = 1;
+    pBaby->m_nMotherID = 77;
+    bool bChild = false;
+    for (DWORD nSeed = 1; nSeed <= 40 && !bChild; ++nSeed)
+    {
+        MATH_SeedRandomStream(0, nSeed);
+        bChild = pHusband->CheckForNewChild();
+    }
+    EXPECT_TRUE(bChild);
+    // Married too recently, or the spouse away: no child.
+    pWife->m_dateMarried = CDate(1560, 0, 1, 0, 0);
+    for (DWORD nSeed = 1; nSeed <= 40; ++nSeed)
+    {
+        MATH_SeedRandomStream(0, nSeed);
+        EXPECT_FALSE(pHusband->CheckForNewChild());
+    }
+    pWife->m_dateMarried = CDate(1550, 0, 1, 0, 0);
+    campaign.MovePersonToCastle(*pWife, 41);
+    EXPECT_FALSE(pHusband->CheckForNewChild());
+}

@@ -100,7 +100,7 @@ public:
     static constexpr int32_t OLDEST_VERSION = 27;
     // The fewest bytes a record of any version takes (a version-27 record with empty texts and
     // empty nested lists), so that a list's count can be checked against what is left.
-    static constexpr DWORD MIN_RECORD_BYTES = 600;
+    static constexpr DWORD MIN_RECORD_BYTES = 512;
 
     // Sizes of the fixed text buffers, terminator included.
     static constexpr size_t TEXT_SIZE = 257;
@@ -134,7 +134,7 @@ public:
     // Reads one record of version 27 to 67 (PersonFile.cpp). False on any other version, a short
     // stream, a text longer than its buffer or a nested record that fails.
     virtual bool Read(CFileStream& stream);
-    // Writes the record in version 67.
+    // Writes the record in version 67; false when the stream refused a write.
     virtual bool Write(CFileStream& stream);
 
     // Age in whole years at a year (CURRENT_YEAR: the current year); negative for the unborn.
@@ -439,8 +439,8 @@ private:
     bool ReadLaterFields(CFileStream& stream, int32_t nVersion);
     bool ReadNewestFields(CFileStream& stream, int32_t nVersion);
     void CheckAfterReading(int32_t nVersion);
-    void WriteNames(CFileStream& stream);
-    void WriteCareer(CFileStream& stream);
-    void WriteTraitsAndSkills(CFileStream& stream);
-    void WriteLaterFields(CFileStream& stream);
+    bool WriteNames(CFileStream& stream);
+    bool WriteCareer(CFileStream& stream);
+    bool WriteTraitsAndSkills(CFileStream& stream);
+    bool WriteLaterFields(CFileStream& stream);
 };

@@ -111,6 +111,12 @@ public:
         m_bOk &= record.Write(m_stream);
         return *this;
     }
+    // A list written whole or by ids.
+    template <class TList> CFieldWriter& ListOf(TList& list, bool bIDsOnly)
+    {
+        m_bOk &= list.Write(m_stream, bIDsOnly);
+        return *this;
+    }
     template <size_t N> CFieldWriter& FlagWords(const bool (&flags)[N])
     {
         for (bool bFlag : flags)
@@ -139,23 +145,26 @@ bool CPerson::Write(CFileStream& stream)
     m_nVersion = WRITE_VERSION;
     CFieldWriter out(stream);
     out.Values(m_nVersion, m_nID, m_nNationID, m_nValue19, m_nHomeCityID, m_dwPersonalityFlags);
-    WriteNames(stream);
-    WriteCareer(stream);
-    WriteTraitsAndSkills(stream);
-    WriteLaterFields(stream);
-    return true;
+    // Every part is written; a write the stream refused is reported.
+    bool bOk = out.IsOk();
+    bOk &= WriteNames(stream);
+    bOk &= WriteCareer(stream);
+    bOk &= WriteTraitsAndSkills(stream);
+    bOk &= WriteLaterFields(stream);
+    return bOk;
 }
 
-void CPerson::WriteNames(CFileStream& stream)
+bool CPerson::WriteNames(CFileStream& stream)
 {
     CFieldWriter out(stream);
     for (const char* pText : {m_szFamilyName, m_szPersonalName, m_szCommonName, m_szOtherName, m_szName, m_szNameText1,
                               m_szNameText2, m_szNameText3})
         out.Text(pText);
     out.Text("").Text("").Text(m_szText3).Text("");
+    return out.IsOk();
 }
 
-void CPerson::WriteCareer(CFileStream& stream)
+bool CPerson::WriteCareer(CFileStream& stream)
 {
     CFieldWriter out(stream);
     out.Values(m_nRankPoints, m_dwJob, m_nValue7, m_nLuck, m_nTroops, m_nTroopsType2, int32_t{0}, m_nUnitType,
@@ -166,9 +175,10 @@ void CPerson::WriteCareer(CFileStream& stream)
     out.Record(m_tblSkills).Record(m_tblAttributesBackup).Record(m_tblSkillsBackup).Record(m_Reward);
     out.Values(m_nStartHonour, m_bListed, m_nBaseCityID, m_nCulture, m_bRareFlag).Text(m_szPortrait);
     out.Values(m_nSpouseID, m_nCreatedYear, m_nCreatedMonth, m_nBirthMonth).Text(m_szNotes).Values(m_nPersonType);
+    return out.IsOk();
 }
 
-void CPerson::WriteTraitsAndSkills(CFileStream& stream)
+bool CPerson::WriteTraitsAndSkills(CFileStream& stream)
 {
     CFieldWriter out(stream);
     out.Values(m_nAmbition, m_nBoldness, m_nCharisma, m_nTrait6, m_nHonour, m_nIntelligence).Text(m_szText1);
@@ -177,22 +187,24 @@ void CPerson::WriteTraitsAndSkills(CFileStream& stream)
                m_dwTraits, m_dwTypeTraits, m_nRegionID);
     out.Array(m_anLinkIDs).Values(m_nPhilosophy, m_nStartPopularity, 0.0).Array(m_anTypeValues);
     out.Text(m_szText2).Text(m_strDescription.GetText()).Values(m_dwCategory, m_dwNoticeFlags, m_nNameListCulture);
+    return out.IsOk();
 }
 
-void CPerson::WriteLaterFields(CFileStream& stream)
+bool CPerson::WriteLaterFields(CFileStream& stream)
 {
     CFieldWriter out(stream);
     out.Text(m_strShortName.GetText()).Values(m_nOriginCityID, m_nAwayState, m_nValue20);
-    m_lstHistoryRefs.Write(stream, true);
+    out.ListOf(m_lstHistoryRefs, true);
     out.Values(m_nBondID, m_nValue3).Record(m_Memory).Values(m_nValue5, m_nValue6);
     out.Record(m_dateRecord).Record(m_dateMarried).Record(m_lstSpecialItems).Record(m_wstrName);
     out.Values(m_nWorldArmyID, m_nKillCause).Text(m_strExtraText.GetText()).Values(m_bFlag3);
     out.Values(m_nBackground, m_nValue21, m_nVirtue, m_nTrait7).Text(m_szNotes2).Record(m_lstJobs);
     out.Values(m_nEventCooldown, m_bFlag2, m_nTitleRank).Text(m_szNewFamilyName).Text(m_szNewPersonalName);
     out.Text(m_strText.GetText());
-    m_lstHistory.Write(stream, false);
+    out.ListOf(m_lstHistory, false);
     out.Values(m_nTextID, m_nOverallRating, m_dwAbilities, m_nLevelUpPoints, m_nLevel, m_bLevelUpNotice);
     out.Values(m_nSkillTimer3, m_nSkillTimer4, m_nTroopsType3, m_nTroopsB, m_nPersonRef);
+    return out.IsOk();
 }
 
 bool CPerson::Read(CFileStream& stream)

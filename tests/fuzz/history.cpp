@@ -29,9 +29,9 @@ void CheckList(const SFuzzSelected& input, bool bIDsOnly)
         __builtin_trap();
     if (!bIDsOnly)
     {
-        volatile int32_t nSum = list.GetHighestID();
+        volatile uint32_t nSum = static_cast<uint32_t>(list.GetHighestID());
         if (CHistoryRecord* pLatest = list.FindLatestForNation(input.nSelector))
-            nSum = nSum + pLatest->m_nID;
+            nSum = nSum + static_cast<uint32_t>(pLatest->m_nID);
         list.SortByNameDesc();
         list.SortByDateAsc();
         list.SortByTitleDesc();

@@ -40,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         in.OpenMemoryForRead(second.data(), static_cast<DWORD>(second.size()));
         if (!again.Read(in, bIDsOnly) || Written(again, bIDsOnly) != second)
             __builtin_trap();
-        volatile int32_t nSum = 0;
+        // Summed unsigned: the values of a damaged record may be anything.
+        volatile uint32_t nSum = 0;
         for (const CPerson* pPerson : list)
-            nSum = nSum + pPerson->GetAge() + pPerson->GetPopularity() + (pPerson->HasStatAbove(90) ? 1 : 0);
+            nSum = nSum + static_cast<uint32_t>(pPerson->GetAge()) + static_cast<uint32_t>(pPerson->GetPopularity()) +
+                   (pPerson->HasStatAbove(90) ? 1u : 0u);
         copy.Clear(true);
         again.Clear(true);
     }

@@ -195,6 +195,20 @@ TEST(PersonListTest, WholeRecordsRoundTripAndBadListsAreRefused)
     }
 }
 
+TEST(PersonListTest, AWriteTheStreamRefusesIsReported)
+{
+    SOwnedPersons owned;
+    owned.Add(3);
+    CTempFolder folder;
+    CFileStream file;
+    ASSERT_TRUE(file.Open("list.per", "wb"));
+    file.Close();
+    ASSERT_TRUE(file.Open("list.per", "rb"));
+    EXPECT_FALSE(owned.list.Write(file, false));
+    EXPECT_FALSE(owned.list.GetAt(1)->Write(file));
+    EXPECT_FALSE(owned.list.Write(file, true));
+}
+
 TEST(PersonListTest, ThePackedListIsTheFileAndUnpacksBack)
 {
     SOwnedPersons owned;

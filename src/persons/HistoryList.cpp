@@ -81,6 +81,13 @@ CHistoryRecord* CHistoryList::FindLatestForNation(int32_t nNationID) const
 bool CHistoryList::Write(CFileStream& stream, bool bIDsOnly)
 {
     bool bOk = stream.WriteValue(WRITE_VERSION);
+    if (m_bIDForm && !bIDsOnly)
+    {
+        // Ids not yet resolved have no whole records: an empty list is written and the failure told.
+        LOG_Message(75, "CHistoryList::Write() - a list of unresolved ids cannot be written whole\n");
+        stream.WriteValue(int32_t{0});
+        return false;
+    }
     if (m_bIDForm)
     {
         // Ids not yet resolved are written back as they were read.

@@ -36,7 +36,7 @@ public:
     CHistoryRecord* FindLatestForNation(int32_t nNationID) const;
 
     // Version 1, the count, then each record's id (bIDsOnly) or each whole record. In the id form
-    // the ids held are written back.
+    // the ids held are written back; asked for whole records, an empty list and false.
     bool Write(CFileStream& stream, bool bIDsOnly);
     // Version 1, appending. In whole mode every record read must be sound, or nothing is appended and
     // the result is false; in the id form the ids are held until ConvertLinkIDsToRealPointers.

@@ -175,7 +175,8 @@ public:
     // The skill of m_tblSkills with a division type 0..4, without the bonuses of special items; -1
     // for any other type.
     int32_t GetDivisionTypeSkill(int32_t nDivisionType) const;
-    // Whether the other person's id is in this person's friend list, ... (the trust rules).
+    // Friends are trusted and enemies not; then relatives and the bonded person; then, by his
+    // ambition, the honourable or the able.
     bool TrustsPerson(const CPerson& other) const;
     // Parent and child, brothers and sisters, or husband and wife.
     bool IsCloseRelativeOf(const CPerson& other) const;

@@ -34,6 +34,13 @@ CPersonList::~CPersonList() = default;
 bool CPersonList::Write(CFileStream& stream, bool bIDsOnly)
 {
     bool bOk = stream.WriteValue(WRITE_VERSION);
+    if (m_bIDForm && !bIDsOnly)
+    {
+        // Ids not yet resolved have no whole records: an empty list is written and the failure told.
+        LOG_Message(75, "CPersonList::Write() - a list of unresolved ids cannot be written whole\n");
+        stream.WriteValue(int32_t{0});
+        return false;
+    }
     if (m_bIDForm)
     {
         bOk &= stream.WriteValue(static_cast<int32_t>(m_ids.size()));

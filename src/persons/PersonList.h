@@ -30,7 +30,8 @@ public:
     virtual ~CPersonList();
 
     // Version 1, then every person's whole record, or only the ids with bIDsOnly. In the id form the
-    // ids held are written. False when the stream refused a write.
+    // ids held are written (asked for whole records, an empty list and false). False when the
+    // stream refused a write.
     virtual bool Write(CFileStream& stream, bool bIDsOnly);
     // Version 1, appending to the entries. In whole mode each person is built with full
     // initialisation and reads himself; a record that fails fails the list and nothing is appended.

@@ -157,6 +157,9 @@ TEST(PersonListTest, TheIdFormKeepsIdsUntilLinked)
     ASSERT_TRUE(ReadInto(list, Le32({1, 3, 5, 0, 7}), true));
     EXPECT_EQ(list.GetIDs(), (std::vector<int32_t>{5, 7})) << "an id of 0 names nobody";
     EXPECT_EQ(Written(list, true), Le32({1, 2, 5, 7}));
+    CFileStream whole;
+    whole.OpenMemoryForWrite();
+    EXPECT_FALSE(list.Write(whole, false)) << "unresolved ids have no whole records";
     ASSERT_TRUE(ReadInto(list, Le32({1, 1, 9}), true));
     EXPECT_EQ(list.GetIDs(), (std::vector<int32_t>{5, 7, 9})) << "a read appends";
     SOwnedPersons owned;

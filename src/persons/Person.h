@@ -28,6 +28,7 @@
 class CCastle;
 class CNation;
 class CPersonCampaign;
+class CSpecialItemList;
 
 // The largest popularity.
 constexpr int32_t MAX_POPULARITY = 5000;
@@ -213,6 +214,60 @@ public:
     CReward& GetReward() { return m_Reward; }
     const CPersonMemory& GetMemory() const { return m_Memory; }
     CPersonMemory& GetMemory() { return m_Memory; }
+
+    // Generation (PersonGeneration.cpp). Fills a freshly constructed person as a random character
+    // born in a castle (or, without one, of a culture 1..9), named from the name lists of the data
+    // folder and given a portrait; sex 0 male, 1 female, -1 drawn; age -1 drawn. False when no name
+    // could be generated: the person is then filled only up to the naming.
+    bool InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle, CPersonCampaign* pCampaign,
+                    int32_t nCulture, bool bLoyaltyFromRulers, const char* pPortraitRoot, int32_t nSex, int32_t nAge,
+                    CPerson* pFather);
+    // The personality flags from the traits and two draws.
+    void InitPersonalityFlags();
+    // A given name as the other name; an empty one draws one of the eight religious names.
+    void PickRandomGivenName(CMyString name);
+    // Attribute tables and leadership derived from a model person (a captain's from his commander).
+    void GenerateRandomAttributes(const CPerson* pModel, double dFactor);
+    // Whether this married person and the spouse have a child now.
+    bool CheckForNewChild();
+    // A child of this person and the spouse, made in the campaign; null without the spouse.
+    CPerson* CreateChild(int32_t nAge);
+
+    // Names (PersonNaming.cpp). Draws the names from the name-list file that the father's culture,
+    // the birth castle's region or the culture names; false when no file applies or opens.
+    bool GenerateName(CCastle* pBirthCastle, const char* pDataFolder, const CPerson* pFather, int32_t nCulture);
+    // The common name, cut to six characters and "." when longer than seven.
+    void MakeShortName();
+    // The name keys of the name texts, each in a buffer of its own (valid until the next call).
+    const char* GetNameTextKey() const;
+    const char* GetCampaignEndNameKey() const;
+    const char* GetOtherNameKey() const;
+    const char* GetCommonNameKey() const;
+    const char* GetShortNameKey() const;
+    // The display name, at most 7 characters, kept in m_wstrName.
+    const WCHAR* GetName();
+    // The name through the name texts, in a buffer shared by all persons (valid until the next call).
+    const WCHAR* GetLocalizedName();
+    void ApplyNewFamilyName(bool bWithDescendants);
+    void ApplyNewPersonalName();
+    void ApplyNewShortName(bool bWithDescendants);
+
+    // Portraits (PersonPortrait.cpp): a bitmap drawn from the folder of the person's culture, sex
+    // and mood (or of the children), under the root folder or the edition's; the default portrait
+    // when the folder holds none.
+    void ChoosePortrait(const char* pRoot, bool bChild, bool bRulerChild);
+    void ChooseGuestPortrait(const char* pRoot);
+    // The base portrait's path (with the edition's root folder, a stored size variant turned back
+    // into its base); with bChildIcon a child of a campaign gets the child's default portrait.
+    const char* GetPortraitFileName(bool bChildIcon = false);
+    // The banner texture of his units (PersonBanner.cpp): the general's big flag, or with bCaptain
+    // the captain's; nColorIndex -1 for his nation's colour. In a buffer shared by all persons.
+    const char* GetBannerTextureNames(bool bCaptain, int32_t nColorIndex);
+
+    // The campaign's special items that he carries (PersonItems.cpp).
+    void GetSpecialItems(CSpecialItemList* pList) const;
+    void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;
+    int32_t GetSpecialItemCount() const;
 
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
     template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }

@@ -3,12 +3,30 @@
 // and answers every campaign question with his free-standing values.
 #pragma once
 
+#include "foundation/Date.h"
 #include "platform/WinTypes.h"
+
+#include <string>
 
 class CCastleList;
 class CNation;
 class CPerson;
 class CPersonList;
+class CSpecialItemList;
+
+// What the generation of a person reads of a castle.
+struct SPersonCastleInfo
+{
+    int32_t nID = -1;
+    int32_t nNationID = -1;
+    int32_t nRegionID = -1;
+    // The castle's civilization number: the culture of the persons born there.
+    int32_t nCulture = -1;
+    // -1 when the castle raises no special unit.
+    int32_t nSpecialUnitID = -1;
+    double adPhilosophyShares[3] = {};
+    std::string name;
+};
 
 class CPersonCampaign
 {
@@ -32,4 +50,36 @@ public:
     virtual int32_t GetCastleSpecialUnitID(const CPerson& person) const = 0;
     // Whether the castle of the person found in the list has a world army that he commands.
     virtual bool HasArmyCommandedBy(const CCastleList& castles, const CPerson& person) const = 0;
+
+    // What the generation, names, portraits, banners and special items of persons ask. Each has
+    // the answer of a campaign that holds nothing, so that a campaign may leave out what it lacks.
+    // The campaign's id, which the name keys hold unless the program's feature word says otherwise.
+    virtual int32_t GetCampaignID() const { return 0; }
+    // The current date (its month 0..11).
+    virtual CDate GetCurrentDate() const { return CDate(GetCurrentYear(), 0, 1, 0, 0); }
+    // The campaign's persons, in its list's order; null when it holds none.
+    virtual const CPersonList* GetPersons() const { return nullptr; }
+    virtual CPerson* FindPerson(int32_t) const { return nullptr; }
+    // A new person with full initialisation under an id (-1: the highest so far plus 1), attached
+    // and appended to the campaign's persons; null when the campaign cannot hold him.
+    virtual CPerson* CreatePerson(int32_t) { return nullptr; }
+    // False when the castle is not the campaign's.
+    virtual bool GetCastleInfo(const CCastle&, SPersonCastleInfo&) const { return false; }
+    // The governor of a castle; null when none.
+    virtual CPerson* GetCastleGovernor(int32_t) const { return nullptr; }
+    // Moves the person to a castle with a full move (his base castle and its pointer).
+    virtual void MovePersonToCastle(CPerson&, int32_t) {}
+    // Adds a person to a castle's present persons when absent, or takes him out of its generals.
+    virtual void AddToCastlePresent(CPerson&, int32_t) {}
+    virtual void RemoveFromCastleGenerals(CPerson&, int32_t) {}
+    // Notes a changed person for the world map (it acts in the world-map mode only).
+    virtual void MarkPersonChanged(CPerson&) {}
+    // The colour index of a nation; 0 when unknown.
+    virtual int32_t GetNationColorIndex(const CNation&) const { return 0; }
+    // The capital of a nation of the campaign; -1 when absent.
+    virtual int32_t GetNationCapitalID(int32_t) const { return -1; }
+    // Whether a nation of the campaign holds the castle; false for a nation that is absent.
+    virtual bool IsCastleOfNation(int32_t, int32_t) const { return false; }
+    // The campaign's special items; null when it has none.
+    virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
 };

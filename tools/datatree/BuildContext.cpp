@@ -84,5 +84,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildFormations(context);
     DT_BuildUnitTypes(context);
     DT_BuildBattleMaps(context);
+    DT_BuildPersonData(context);
     return context.GetFailures().empty();
 }

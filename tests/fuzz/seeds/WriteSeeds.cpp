@@ -24,8 +24,11 @@
 #include "foundation/TextMaps.h"
 #include "foundation/UIntMap.h"
 #include "persons/HistoryList.h"
+#include "persons/NameListFile.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
 #include "platform/PeerFrames.h"
 #include "shell/DPlayMessage.h"
 #include "shell/MultiBttlFrameData.h"
@@ -474,6 +477,36 @@ void WritePersons()
     history.Clear(true);
 }
 
+void WriteSpecialItemsAndNameLists()
+{
+    CSpecialItemList items;
+    for (int32_t nType : {14, 23})
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = nType;
+        pItem->m_nCategory = 14;
+        pItem->m_strName.SetText("Sword of 100%");
+        pItem->m_strDescriptionKey.SetText("LOCALTEXT_SWORD");
+        pItem->m_nValue = 2500;
+        items.Add(pItem);
+    }
+    for (bool bReferences : {false, true})
+    {
+        CFileStream stream;
+        stream.OpenMemoryForWrite();
+        items.Write(&stream, bReferences);
+        Save("specialitems", bReferences ? "types.bin" : "whole.bin",
+             Selected(bReferences ? 0 : 1, stream.GetMemory()));
+    }
+    items.Clear(true);
+    const std::string text = CNameListFile::Format({{NAMELIST_PERSONAL_MALE, {"Aldo", "Lieutenant", "Brun"}},
+                                                    {NAMELIST_PERSONAL_FEMALE, {"Mira"}},
+                                                    {NAMELIST_FAMILY_MALE, {"Stone", "Vale"}},
+                                                    {NAMELIST_FAMILY_FEMALE, {}},
+                                                    {NAMELIST_OTHER_MALE, {"Oren"}}});
+    Save("namelist", "five.txt", Selected(1, Bytes(text.begin(), text.end())));
+}
+
 const char* const OBJ_TEXT = "# a square pyramid\n"
                              "v 0 0 0\nv 1 0 0\nv 1 0 1\nv 0 0 1\nv 0.5 1 0.5\n"
                              "vt 0 0\nvt 1 0\nvt 0.5 1\n"
@@ -788,6 +821,7 @@ int main(int argc, char** argv)
     WriteWav();
     WriteFormations();
     WritePersons();
+    WriteSpecialItemsAndNameLists();
     WriteMeshes();
     WriteBattleMapRecords();
     WriteBattleMaps();

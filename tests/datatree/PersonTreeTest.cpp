@@ -1,0 +1,132 @@
+// The persons' part of the data tree: the name lists of every culture and region, the portraits of
+// every folder the portrait choice searches with their sizes, and the banners; a person generated
+// from the tree loads his portrait through the image class.
+#include "BuildContext.h"
+
+#include "foundation/RandStream.h"
+#include "persons/NameListFile.h"
+#include "persons/Person.h"
+#include "persons/PersonCultures.h"
+#include "platform/PathResolver.h"
+#include "shell/NationColorName.h"
+#include "ui/MyImage.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+// The tree beside the test program that DataTreeTest builds too, under the same lock.
+class PersonTreeTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        std::filesystem::path tree = s_previous / "datatree_tree";
+        std::filesystem::create_directories(tree);
+        int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        flock(lock, LOCK_EX);
+        std::filesystem::current_path(tree);
+        PLAT_ClearPathCache();
+        std::error_code ec;
+        auto time = std::filesystem::last_write_time("/proc/self/exe", ec);
+        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : time, false);
+        s_bBuilt = DT_BuildTree(context);
+        flock(lock, LOCK_UN);
+        close(lock);
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(s_previous);
+        PLAT_ClearPathCache();
+    }
+    void SetUp() override { ASSERT_TRUE(s_bBuilt); }
+
+    static bool LoadsAt(const std::string& treePath, int32_t nWidth, int32_t nHeight)
+    {
+        CMyImage image;
+        const std::string path = PLAT_ResolvePath(treePath.c_str());
+        bool bJpeg = path.ends_with(".jpg");
+        if ((bJpeg ? image.LoadJpeg(path.c_str()) : image.LoadBmp(path.c_str())) != 0)
+            return false;
+        return image.GetWidth() == nWidth && image.GetHeight() == nHeight;
+    }
+
+    static std::filesystem::path s_previous;
+    static bool s_bBuilt;
+};
+
+std::filesystem::path PersonTreeTest::s_previous;
+bool PersonTreeTest::s_bBuilt = false;
+} // namespace
+
+TEST_F(PersonTreeTest, EveryNameListHoldsPersonalNames)
+{
+    for (int32_t i = 0; i < PERSON_NUM_NAME_LIST_FILES; ++i)
+    {
+        std::string path = std::string("data\\cmn\\") + PERSON_GetNameListFileByIndex(i);
+        CNameListFile file;
+        ASSERT_TRUE(file.Open(path.c_str())) << path;
+        std::string name;
+        EXPECT_EQ(file.Draw(NAMELIST_PERSONAL_MALE, true, name), CNameListFile::DRAW_NAME) << path;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(file.Draw(NAMELIST_FAMILY_MALE, true, name), CNameListFile::DRAW_NAME) << path;
+    }
+}
+
+TEST_F(PersonTreeTest, EveryPortraitFolderHoldsFacesWithTheirSizes)
+{
+    for (int32_t nCulture = PERSON_FIRST_CULTURE; nCulture <= PERSON_LAST_CULTURE; ++nCulture)
+        for (bool bMale : {true, false})
+        {
+            const std::string culture =
+                std::string("Cirn\\images\\cmn\\portraits\\") + PERSON_GetPortraitCultureFolder(nCulture) + "\\";
+            const std::string sex = PERSON_GetSexFolder(bMale);
+            for (const std::string& folder : {culture + sex + "\\happyFriendly\\", culture + sex + "\\rulerChild\\",
+                                              culture + "children\\" + sex + "\\"})
+            {
+                EXPECT_TRUE(LoadsAt(folder + "Face01.bmp", 80, 100)) << folder;
+                EXPECT_TRUE(LoadsAt(folder + "Face01Small.bmp", 56, 70)) << folder;
+                EXPECT_TRUE(LoadsAt(folder + "Face01Mini.bmp", 40, 50)) << folder;
+                EXPECT_TRUE(LoadsAt(folder + "Face01Tiny.bmp", 24, 30)) << folder;
+            }
+        }
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\!Guests\\female\\Face02.bmp", 80, 100));
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp", 40, 50));
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait12.bmp", 80, 100));
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_PortraitChild.bmp", 80, 100));
+}
+
+TEST_F(PersonTreeTest, BannersOfEveryColourLoad)
+{
+    for (int32_t nColor = 0; nColor < NUM_NATION_COLORS; ++nColor)
+    {
+        const std::string color = GAME_GetNationColorName(nColor);
+        EXPECT_TRUE(LoadsAt("Cirn\\Terrain\\MeshTex_FlagBig1_" + color + "_Default.jpg", 128, 64)) << color;
+        EXPECT_TRUE(LoadsAt("Cirn\\Terrain\\MeshTex_flagCaptain_Color_" + color + ".bmp", 128, 64)) << color;
+    }
+}
+
+TEST_F(PersonTreeTest, GeneratedPersonLoadsHisPortraitAndBanner)
+{
+    for (int32_t nCulture = PERSON_FIRST_CULTURE; nCulture <= PERSON_LAST_CULTURE; ++nCulture)
+    {
+        CPerson person(true);
+        MATH_SeedRandomStream(0, static_cast<DWORD>(nCulture));
+        ASSERT_TRUE(
+            person.InitRandom(100 + nCulture, "data\\cmn", nullptr, nullptr, nCulture, false, nullptr, 1, -1, nullptr));
+        EXPECT_STRNE(person.m_szPersonalName, "");
+        std::string portrait = person.GetPortraitFileName();
+        EXPECT_EQ(portrait.find("cmn_icon_Portrait0"), std::string::npos) << "a face of the culture's folder";
+        EXPECT_TRUE(LoadsAt(portrait, 80, 100)) << portrait;
+        // The world map's small sizes beside it.
+        EXPECT_TRUE(LoadsAt(portrait.substr(0, portrait.size() - 4) + "Mini.bmp", 40, 50)) << portrait;
+        std::string banner = std::string("Cirn\\Terrain\\") + person.GetBannerTextureNames(false, -1);
+        EXPECT_TRUE(LoadsAt(banner, 128, 64)) << banner;
+    }
+}

@@ -1,0 +1,114 @@
+// The data of generated persons: the name lists of data/persons/names/ written in the name-list
+// format into the folder the generation reads ("data\cmn\name list <culture>.txt"), and the
+// battle's banner textures of every nation colour: the big flags of the generals (JPEG, as the
+// running edition names them) and the plain colour flags of generals and captains.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "JpegWriter.h"
+
+#include "persons/NameListFile.h"
+#include "persons/PersonCultures.h"
+#include "shell/NationColorName.h"
+#include "ui/MyImage.h"
+
+#include <fstream>
+
+namespace
+{
+constexpr const char* NAME_LIST_FOLDER = "data\\cmn\\";
+constexpr int BANNER_WIDTH = 128;
+constexpr int BANNER_HEIGHT = 64;
+
+// The colours of the nation colour indexes, as the flags show them.
+constexpr uint32_t NATION_RGB[NUM_NATION_COLORS] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
+                                                    0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
+                                                    0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
+
+// The source: "# comment" lines, "[Section title]" lines, and a name a line under each section.
+bool ParseNameSource(const std::filesystem::path& source, std::vector<SNameListSection>& sections)
+{
+    std::ifstream in(source);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']')
+            sections.push_back({line.substr(1, line.size() - 2), {}});
+        else if (sections.empty() || line.size() > NAMELIST_LINE_LIMIT - 1)
+            return false;
+        else
+            sections.back().names.push_back(line);
+    }
+    return !sections.empty();
+}
+
+void BuildNameList(CBuildContext& context, const char* pFileName)
+{
+    // "name list torvic.txt" comes from "torvic.txt".
+    const std::string file = pFileName;
+    const std::filesystem::path source = context.Source("persons/names/" + file.substr(file.rfind(' ') + 1));
+    const std::string output = std::string(NAME_LIST_FOLDER) + file;
+    if (context.IsUpToDate({output}, {source}))
+        return;
+    std::vector<SNameListSection> sections;
+    if (!ParseNameSource(source, sections))
+        return context.Fail("cannot read the name list " + source.string());
+    if (!CNameListFile::Write(CBuildContext::PrepareOutput(output).c_str(), sections))
+        return context.Fail("cannot write " + output);
+    context.CountWritten();
+}
+
+// A flag on its pole's side: the nation's colour with a pale border, and for the big flags a
+// crest in the middle.
+void PaintBanner(CCanvas& canvas, int nColor, bool bBig)
+{
+    const SColor field = DT_Rgb(NATION_RGB[nColor]);
+    canvas.VerticalGradient(0, 0, canvas.Width(), canvas.Height(), field, DT_Mix(field, DT_Rgb(0x000000), 0.35f));
+    canvas.Bevel(0, 0, canvas.Width(), canvas.Height(), 4, 0.4f);
+    if (bBig)
+        canvas.Emblem(canvas.Width() * 0.5f, canvas.Height() * 0.5f, canvas.Height() * 0.7f, DT_Rgb(0xE8D090),
+                      DT_Mix(field, DT_Rgb(0xFFFFFF), 0.25f));
+}
+
+void BuildBanner(CBuildContext& context, const std::string& treePath, int nColor, bool bBig)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(BANNER_WIDTH, BANNER_HEIGHT);
+    PaintBanner(canvas, nColor, bBig);
+    const std::string path = CBuildContext::PrepareOutput(treePath);
+    bool bOk = false;
+    if (treePath.ends_with(".jpg"))
+        bOk = DT_SaveJpeg(canvas, path);
+    else
+    {
+        CMyImage image;
+        canvas.ToImage(image, false);
+        bOk = image.Save(path.c_str()) == 0;
+    }
+    if (!bOk)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+} // namespace
+
+void DT_BuildPersonData(CBuildContext& context)
+{
+    for (int i = 0; i < PERSON_NUM_NAME_LIST_FILES; ++i)
+        BuildNameList(context, PERSON_GetNameListFileByIndex(i));
+    const std::string terrain = DT_EditionPath("terrain\\");
+    for (int nColor = 0; nColor < NUM_NATION_COLORS; ++nColor)
+    {
+        const std::string color = GAME_GetNationColorName(nColor);
+        BuildBanner(context, terrain + "MeshTex_FlagBig1_" + color + "_Default.jpg", nColor, true);
+        BuildBanner(context, terrain + "MeshTex_flagGeneral_Color_" + color + ".bmp", nColor, false);
+        BuildBanner(context, terrain + "MeshTex_flagCaptain_Color_" + color + ".bmp", nColor, false);
+    }
+    DT_BuildPortraits(context);
+}

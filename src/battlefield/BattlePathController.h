@@ -15,6 +15,8 @@
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2i.h"
 
+#include <memory>
+
 class CBattlePathController : public CPathMapInformation
 {
 public:
@@ -26,6 +28,15 @@ public:
     // The version word of the database files and of the sections of modes 5 and 6.
     static constexpr int32_t DB_FILE_VERSION = 1;
     static constexpr int32_t NODE_DB_MODE_MAX = 6;
+
+    // What one database reader found.
+    enum ETableRead
+    {
+        TABLE_READ,
+        TABLE_ABSENT,
+        TABLE_PASSED_OVER,
+        TABLE_FAILED,
+    };
 
     CBattlePathController();
     ~CBattlePathController() override;
@@ -75,6 +86,9 @@ public:
     CIntList m_LinkNodesA;
     CIntList m_LinkNodesB;
     CPt2iList m_EntryPoints;
+    // The builders write their text progress files into the working folder; our map builder turns
+    // that off.
+    bool m_bWriteProgressFiles = true;
 
     const CLineIsFreeTable* GetLineIsFreeDB() const { return m_pLineIsFreeDB.get(); }
     const CVicinityTable* GetVicinityDB() const { return m_pVicinityDB.get(); }
@@ -94,8 +108,9 @@ private:
                                    bool* pbFound);
     bool FindRouteLastResort(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute);
     bool FindLinkedRoute(int32_t u1, int32_t u2, const CIntList& first, const CIntList& second, CPt2iList* pRoute);
-    bool ReadTableSection(CFileStream& stream, bool bOwnFile, bool bWithVersion, int32_t nRunBytes, int32_t nLists,
-                          int32_t nCover, CNodeRunTable& table, const char* pWhat);
+    ETableRead ReadTableSection(CFileStream& stream, bool bOwnFile, bool bWithVersion, int32_t nRunBytes,
+                                int32_t nLists, int32_t nCover, CNodeRunTable& table, const char* pWhat);
+    bool TakeTable(std::unique_ptr<CNodeRunTable>& pOwned, std::unique_ptr<CNodeRunTable> pRead, ETableRead eRead);
     // The count of rows a table holds: the node count, or the table's own count when it was read.
     void SaveTableSizes();
 

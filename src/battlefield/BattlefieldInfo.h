@@ -135,15 +135,12 @@ public:
     CDate m_Date;
 
 private:
-    enum EField : int32_t;
-    enum EFacingForm : int32_t;
-
-    bool ReadField(CFileStream& stream, EField eField);
-    void WriteField(CFileStream& stream, EField eField);
+    bool ReadField(CFileStream& stream, int32_t nField);
+    void WriteField(CFileStream& stream, int32_t nField);
     bool ReadFog(CFileStream& stream);
     void WriteFog(CFileStream& stream) const;
-    bool ReadCameraViews(CFileStream& stream, EFacingForm eForm);
-    void WriteCameraViews(CFileStream& stream, EFacingForm eForm) const;
+    bool ReadCameraViews(CFileStream& stream, int32_t nForm);
+    void WriteCameraViews(CFileStream& stream, int32_t nForm) const;
     bool ReadSideOptions(CFileStream& stream);
     void WriteSideOptions(CFileStream& stream) const;
     bool ReadMaterials(CFileStream& stream, int32_t nCount);

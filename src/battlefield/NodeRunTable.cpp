@@ -4,7 +4,7 @@ void CNodeRunTable::Reset(int32_t nRows, int32_t nLists)
 {
     m_rows.clear();
     m_nLists = nLists > 0 ? nLists : 0;
-    m_rows.resize(nRows > 0 ? static_cast<size_t>(nRows) : 0);
+    m_rows.resize(nRows > 0 ? static_cast<std::size_t>(nRows) : 0);
 }
 
 bool CNodeRunTable::HasRow(int32_t nRow) const
@@ -17,7 +17,7 @@ void CNodeRunTable::StartRow(int32_t nRow)
     if (nRow < 0 || nRow >= GetRowCount())
         return;
     m_rows[nRow].bPresent = true;
-    m_rows[nRow].lists.assign(static_cast<size_t>(m_nLists), {});
+    m_rows[nRow].lists.assign(static_cast<std::size_t>(m_nLists), {});
 }
 
 void CNodeRunTable::AppendRun(int32_t nRow, int32_t nList, uint32_t nRun)
@@ -29,7 +29,7 @@ void CNodeRunTable::AppendRun(int32_t nRow, int32_t nList, uint32_t nRun)
 
 void CNodeRunTable::AppendColumn(int32_t nRow, int32_t nList, const std::vector<uint32_t>& values)
 {
-    size_t i = 0;
+    std::size_t i = 0;
     while (i < values.size())
     {
         uint32_t nLength = 1;

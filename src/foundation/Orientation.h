@@ -36,6 +36,13 @@ public:
     }
 
     float GetAngle() const { return m_fAngle; }
+    // The two stored values as an older record holds them, the angle not normalised.
+    void SetStored(int32_t nReserved, float fDegrees)
+    {
+        m_nReserved = nReserved;
+        m_fAngle = fDegrees;
+    }
+    int32_t GetReserved() const { return m_nReserved; }
     // The angle as it is, not normalised; true when above -1000.
     bool CopyFrom(const COrientation& other);
     // Keeps the angle in [0, 360), except that a negative whole multiple of 360 becomes 360.

@@ -115,8 +115,8 @@ bool CBattlefield::Init(const char* szMapName)
     const int32_t nHeight = controller.GetCellSize().cy * controller.GetGridSize().cy;
     if (nWidth <= 0 || nHeight <= 0)
     {
-        LOG_Message(100, "CBattlefield::Init(%s) - Error: the battle map has no extent (%d x %d)!\n", szMapName,
-                    nWidth, nHeight);
+        LOG_Message(100, "CBattlefield::Init(%s) - Error: the battle map has no extent (%d x %d)!\n", szMapName, nWidth,
+                    nHeight);
         Reset();
         return false;
     }

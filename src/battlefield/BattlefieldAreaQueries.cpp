@@ -88,7 +88,8 @@ void CBattlefield::CollectUnderPointTerrain(const CPoint2i& pt, CBattlefieldTerr
             pOut->AddTail(pTerrain);
         return;
     }
-    auto take = [&](CBattlefieldTerrain* pTerrain) {
+    auto take = [&](CBattlefieldTerrain* pTerrain)
+    {
         if (!IsOnSurface(*pTerrain, pt, bWithFootprints))
             return false;
         pOut->AddTail(pTerrain);
@@ -178,8 +179,8 @@ bool CBattlefield::GetTerrainContaining(const CPoint2i& pt, CBattlefieldTerrainL
     return false;
 }
 
-void CBattlefield::SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft,
-                                       CRect2i* pCentre, CRect2i* pRight) const
+void CBattlefield::SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft, CRect2i* pCentre,
+                                       CRect2i* pRight) const
 {
     const int32_t L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
     const int32_t w = std::abs(R - L) / 3;
@@ -281,8 +282,8 @@ void CBattlefield::GetUnitsNearBySide(const CRect2i& rc, CBattlefieldUnitList* p
                 pOther->AddTail(pUnit);
 }
 
-float CBattlefield::GetCombatBalanceInRect(int32_t nArmyIndex, const CRect2i& rc, int32_t* pAllied1,
-                                           int32_t* pAllied2, int32_t* pOther1, int32_t* pOther2) const
+float CBattlefield::GetCombatBalanceInRect(int32_t nArmyIndex, const CRect2i& rc, int32_t* pAllied1, int32_t* pAllied2,
+                                           int32_t* pOther1, int32_t* pOther2) const
 {
     *pAllied1 = *pAllied2 = *pOther1 = *pOther2 = 0;
     CBattlefieldUnitList allied, other;

@@ -238,8 +238,8 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i&
     return w;
 }
 
-DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB,
-                                                 const CBattlefieldUnit* pUnit, DWORD w) const
+DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit,
+                                                 DWORD w) const
 {
     const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
     const bool bExempt = pUnit && pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption();

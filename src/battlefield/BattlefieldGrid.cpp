@@ -115,19 +115,17 @@ void CBattlefield::GetBlockingTerrainInRect(const CRect2i& rc, CBattlefieldTerra
     ForEachCell(rc, [&](const CBattlefieldCell& cell) { cell.CollectBlockingTerrain(rc, pOut); });
 }
 
-void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied,
-                                        CBattlefieldUnitList* pOther, int32_t nArmyIndex) const
+void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
+                                        int32_t nArmyIndex) const
 {
-    ForEachCell(rc, [&](const CBattlefieldCell& cell) {
-        cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND);
-    });
+    ForEachCell(rc, [&](const CBattlefieldCell& cell)
+                { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND); });
 }
 
 void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const
 {
-    ForEachCell(rc, [&](const CBattlefieldCell& cell) {
-        cell.CollectUnitsOfArmies(rc, pOut, armies, CBattlefieldCell::ANY_KIND);
-    });
+    ForEachCell(rc, [&](const CBattlefieldCell& cell)
+                { cell.CollectUnitsOfArmies(rc, pOut, armies, CBattlefieldCell::ANY_KIND); });
 }
 
 void CBattlefield::GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,

@@ -46,14 +46,14 @@ bool CBattlefield::GetNearestPassableFromTable(int32_t nTable, const CPoint2i& t
     int16_t x = 0, y = 0;
     if (!GetPathController().GetCellPair(nTable, tc, &x, &y))
         return false;
-    const bool bNoAnswer = (x == TABLE_NO_ANSWER && y == TABLE_NO_ANSWER) ||
-                           (x == TABLE_NO_ANSWER_2 && y == TABLE_NO_ANSWER_2);
+    const bool bNoAnswer =
+        (x == TABLE_NO_ANSWER && y == TABLE_NO_ANSWER) || (x == TABLE_NO_ANSWER_2 && y == TABLE_NO_ANSWER_2);
     *pResult = bNoAnswer ? target : CPoint2i(x, y);
     return true;
 }
 
-CPoint2i CBattlefield::SearchEdgeForPassable(const CPoint2i& target, CPoint2i* pCell, int32_t nRight,
-                                             int32_t nBottom, bool bStrict, bool* pbFound) const
+CPoint2i CBattlefield::SearchEdgeForPassable(const CPoint2i& target, CPoint2i* pCell, int32_t nRight, int32_t nBottom,
+                                             bool bStrict, bool* pbFound) const
 {
     const CBattlePathController& controller = GetPathController();
     CPoint2i& tc = *pCell;
@@ -88,7 +88,8 @@ CPoint2i CBattlefield::SearchEdgeForPassable(const CPoint2i& target, CPoint2i* p
 bool CBattlefield::SearchRingsForPassable(const CPoint2i& tc, int32_t nRings, bool bStrict, CPoint2i* pResult) const
 {
     const CBattlePathController& controller = GetPathController();
-    auto test = [&](int32_t dx, int32_t dy) {
+    auto test = [&](int32_t dx, int32_t dy)
+    {
         const CPoint2i cell(tc.x + dx, tc.y + dy);
         if (!controller.IsPassableEx(cell, bStrict))
             return false;
@@ -113,8 +114,8 @@ bool CBattlefield::SearchRingsForPassable(const CPoint2i& tc, int32_t nRings, bo
     return false;
 }
 
-CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const CBattlefieldUnit* pUnit,
-                                               int32_t nRadius, int32_t, bool bStrict) const
+CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const CBattlefieldUnit* pUnit, int32_t nRadius,
+                                               int32_t, bool bStrict) const
 {
     const CBattlePathController& controller = GetPathController();
     const CSize2i& cellSize = controller.GetCellSize();

@@ -50,8 +50,8 @@ bool CBattlefield::GetRouteBesideGateRoof(const CPoint2i& ptRoofEnd, const CPoin
     return true;
 }
 
-bool CBattlefield::GetUnitPath(const CPoint2i& ptFrom, const CPoint2i& ptTo, CPt2iList* pPath, int32_t nKind,
-                               int32_t, bool bStartCoarse, bool bStartExact)
+bool CBattlefield::GetUnitPath(const CPoint2i& ptFrom, const CPoint2i& ptTo, CPt2iList* pPath, int32_t nKind, int32_t,
+                               bool bStartCoarse, bool bStartExact)
 {
     if (nKind == 1 && (bStartCoarse || bStartExact))
     {

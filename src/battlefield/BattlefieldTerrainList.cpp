@@ -28,7 +28,7 @@ void CBattlefieldTerrainList::Append(const CBattlefieldTerrainList& other)
 }
 
 CBattlefieldTerrain* CBattlefieldTerrainList::GetNearestTerrain(const CPoint2i& pt, uint64_t nMaxSquaredDistance,
-                                                              DWORD dwExcluded) const
+                                                                DWORD dwExcluded) const
 {
     CBattlefieldTerrain* pNearest = nullptr;
     uint64_t nBest = nMaxSquaredDistance;

@@ -7,8 +7,7 @@
 
 namespace
 {
-const CRect2i NOWHERE_RECT(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE,
-                           CBattlefield::NOWHERE);
+const CRect2i NOWHERE_RECT(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
 
 struct SRange
 {
@@ -133,6 +132,7 @@ TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
     field.CreateCellGrid(200, 200, 20);
     CTestArmy army0(0), army1(1), army2(2);
     army2.m_anRelation[0] = CBattlefieldArmy::RELATION_ALLIED;
+    army0.m_anRelation[2] = CBattlefieldArmy::RELATION_ALLIED;
     CTestUnit* pOwn = army0.AddUnit(&field, CPoint2i(50, 50));
     CTestUnit* pEnemy = army1.AddUnit(&field, CPoint2i(60, 50));
     CTestUnit* pFriend = army2.AddUnit(&field, CPoint2i(70, 50));
@@ -158,7 +158,8 @@ TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
     army0.m_anRelation[0] = 0;
     CBattlefieldUnitList friends;
     field.GetAlliedUnitsInRect(CRect2i(0, 0, 199, 199), &friends, &army0);
-    ASSERT_EQ(friends.GetCount(), 0);
+    ASSERT_EQ(friends.GetCount(), 1);
+    EXPECT_EQ(friends.GetAt(0), pFriend);
 }
 
 TEST(BattlefieldGrid, TerrainIsRegisteredOverItsSnappedBoundsAndFoundByItsFootprint)

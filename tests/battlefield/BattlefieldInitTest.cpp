@@ -23,7 +23,10 @@ void WriteMap(const CTempFolder& folder, const char* pName, int32_t nWidth, int3
 {
     CBattlefieldInfo info;
     if (nWidth > 0)
+    {
         info.m_PathController.Init(nWidth, nHeight, nCell, nCell, 1, 0, 0, "", 0.0, 0.0);
+        info.m_PathController2.Init(nWidth, nHeight, nCell, nCell, 1, 0, 0, "", 0.0, 0.0);
+    }
     info.m_nScenarioID = 7;
     CFileStream out;
     ASSERT_TRUE(out.OpenMemoryForWrite());

@@ -67,7 +67,6 @@ TEST(BattlefieldPassability, NothingWithinTheRingsGivesTheUnitsPlaceOrNowhere)
     // A unit on passable ground bounds the search by its distance to the target (here 57).
     unit.m_position = CellCentre(9, 0);
     EXPECT_EQ(field.GetNearestPassablePoint(CellCentre(5, 4), &unit, 10000, 0, true), CellCentre(1, 0));
-
 }
 
 TEST(BattlefieldPassability, TargetsBesideTheMapWalkTheEdgeColumnAndKeepTheirX)
@@ -220,8 +219,8 @@ TEST(BattlefieldPassability, GateRoofsAreFoundOnlyInTheCastleEditions)
 TEST(BattlefieldPassability, DefencePointsMoveOntoPassableGround)
 {
     CBattlefield field;
-    MakeField(field, {"..........", "..........", "..........", "..........", "....##....", "....##....",
-                      "..........", "..........", "..........", ".........."});
+    MakeField(field, {"..........", "..........", "..........", "..........", "....##....", "....##....", "..........",
+                      "..........", "..........", ".........."});
     CTestTerrain tower(0x4);
     EXPECT_EQ(field.FixDefensePoint(CPoint2i(5, 5), &tower), CPoint2i(5, 5));
     // Facing up: the walk goes backwards, down the field, in steps of 5.

@@ -43,9 +43,10 @@ const std::vector<std::string> WALL_WITH_ENDS = {
     "..........#.........", "..........#.........", "....................", "....................",
 };
 
+// The gate is three cells wide, so that nodes stand at the corners of its posts.
 const std::vector<std::string> WALL_WITH_GATE = {
     "..........#.........", "..........#.........", "..........#.........", "..........#.........",
-    "..........#.........", "....................", "..........#.........", "..........#.........",
+    "....................", "....................", "....................", "..........#.........",
     "..........#.........", "..........#.........", "..........#.........", "..........#.........",
 };
 } // namespace
@@ -64,7 +65,7 @@ TEST_F(BattlefieldRoutes, RoutesGoAroundWallsAndThroughGates)
     for (const auto* pRows : {&WALL_WITH_ENDS, &WALL_WITH_GATE})
     {
         Build(*pRows);
-        const CPoint2i from = CellCentre(3, 6), to = CellCentre(17, 6);
+        const CPoint2i from = CellCentre(3, 9), to = CellCentre(17, 9);
         CPt2iList route;
         EXPECT_TRUE(m_field.GetUnitPath(from, to, &route, 1, 5000, false, false));
         ASSERT_GE(route.GetCount(), 3);

@@ -102,8 +102,8 @@ TEST(BattlefieldSetup, ArmiesMarchingToACheckpointGetIt)
 TEST(BattlefieldSetup, DefencePointsAreFixedAndSortedFromTheFixedPosition)
 {
     CBattlefield field;
-    MakeField(field, {"..........", "..........", "..........", "..........", "....##....", "....##....",
-                      "..........", "..........", "..........", ".........."});
+    MakeField(field, {"..........", "..........", "..........", "..........", "....##....", "....##....", "..........",
+                      "..........", "..........", ".........."});
     auto pTower = std::make_unique<CTestTerrain>(0x4);
     pTower->m_bOriented = true;
     pTower->m_facing = COrientation(8, 0);
@@ -135,8 +135,8 @@ TEST(BattlefieldSetup, DefencePointsNearAPointComeSortedWithTheNearestPosition)
     owned[2]->m_defensePoints.AddTail(CPoint2i(135, 110));
     owned[2]->m_defensePoints.AddTail(CPoint2i(125, 110));
     CPt2iList near;
-    const CPoint2i best = field.GetDefencePointsNear(COrientation(), CPoint2i(120, 100), &objects, &near, 100, 0,
-                                                     false, 0);
+    const CPoint2i best =
+        field.GetDefencePointsNear(COrientation(), CPoint2i(120, 100), &objects, &near, 100, 0, false, 0);
     EXPECT_EQ(best, CPoint2i(130, 100));
     const std::vector<CPoint2i> points(near.begin(), near.end());
     EXPECT_EQ(points, (std::vector<CPoint2i>{CPoint2i(125, 110), CPoint2i(135, 110), CPoint2i(100, 100)}));
@@ -150,8 +150,8 @@ TEST(BattlefieldSetup, DefencePointsNearAPointComeSortedWithTheNearestPosition)
 TEST(BattlefieldSetup, AddedArmiesStandOnFreeGroundAndTheirCellsMatchTheirPlaces)
 {
     CBattlefield field;
-    MakeField(field, {"....................", "....................", "......####..........",
-                      "......####..........", "....................", "...................."});
+    MakeField(field, {"....................", "....................", "......####..........", "......####..........",
+                      "....................", "...................."});
     auto* pArmy = new CTestArmy(0);
     pArmy->m_bLocalHuman = true;
     std::vector<CTestUnit*> units;

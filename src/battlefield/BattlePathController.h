@@ -77,8 +77,10 @@ public:
     void BuildLineIsFreeDB();
     void BuildPreComputedPaths();
     void BuildVicinityDB();
-    // Our map builder's node-finding table: per node and grid cell, the node after the start on
-    // the route to the cell, laid out as the vicinity rows over the whole grid.
+    // Our map builder's node-finding table (the battle only reads one): per node m and grid cell,
+    // m itself when m sees the cell, else the node that sees the cell and that m reaches most
+    // cheaply (its precomputed route plus the last straight leg); 511 when none does. A route
+    // through the table, m, the precomputed route, that node and the cell, is then walkable.
     void BuildNodeFindingDB();
 
     int32_t m_nNodeDBMode = 0;
@@ -111,7 +113,7 @@ private:
     ETableRead ReadTableSection(CFileStream& stream, bool bOwnFile, bool bWithVersion, int32_t nRunBytes,
                                 int32_t nLists, int32_t nCover, CNodeRunTable& table, const char* pWhat);
     bool TakeTable(std::unique_ptr<CNodeRunTable>& pOwned, std::unique_ptr<CNodeRunTable> pRead, ETableRead eRead);
-    // The count of rows a table holds: the node count, or the table's own count when it was read.
+    // The node count and grid size the tables were made for.
     void SaveTableSizes();
 
     std::unique_ptr<CLineIsFreeTable> m_pLineIsFreeDB;

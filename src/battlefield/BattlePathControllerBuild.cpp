@@ -4,6 +4,7 @@
 
 #include "foundation/SysClock.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -246,9 +247,27 @@ void CBattlePathController::BuildNodeFindingDB()
     for (size_t k = 0; k < ids.size(); ++k)
     {
         const CPoint2i node = m_graph.GetVertexPosition(ids[k]);
+        const int32_t nRow = ids[k] - 1;
+        const bool bTableRow = m_pLineIsFreeDB && m_pLineIsFreeDB->HasRow(nRow);
         for (int32_t x = 0; x < cx; ++x)
-            for (int32_t y = 0; y < cy; ++y)
-                seen[k][static_cast<size_t>(x) * cy + y] = IsLineClear(node, CPoint2i(x, y)) ? 1 : 0;
+        {
+            uint8_t* pColumn = seen[k].data() + static_cast<size_t>(x) * cy;
+            if (!bTableRow)
+            {
+                for (int32_t y = 0; y < cy; ++y)
+                    pColumn[y] = IsLineClear(node, CPoint2i(x, y)) ? 1 : 0;
+                continue;
+            }
+            int32_t y = 0;
+            for (int32_t r = 0; r < m_pLineIsFreeDB->GetRunCount(nRow, x); ++r)
+            {
+                const uint32_t nRun = m_pLineIsFreeDB->GetRun(nRow, x, r);
+                const int32_t nEnd =
+                    std::min<int32_t>(cy, y + static_cast<int32_t>(m_pLineIsFreeDB->GetRunLength(nRun)));
+                for (; y < nEnd; ++y)
+                    pColumn[y] = static_cast<uint8_t>(m_pLineIsFreeDB->GetRunValue(nRun));
+            }
+        }
     }
     const CGraphPreComputedPath& routes = m_graph.GetPreComputed();
     const int32_t n = routes.IsAllocated() ? routes.GetCount() : 0;

@@ -90,9 +90,9 @@ bool ReadRow(CFileStream& stream, int32_t nRow, int32_t nRunBytes, int32_t nCove
 // Tables
 
 CBattlePathController::ETableRead CBattlePathController::ReadTableSection(CFileStream& stream, bool bOwnFile,
-                                                                         bool bWithVersion, int32_t nRunBytes,
-                                                                         int32_t nLists, int32_t nCover,
-                                                                         CNodeRunTable& table, const char* pWhat)
+                                                                          bool bWithVersion, int32_t nRunBytes,
+                                                                          int32_t nLists, int32_t nCover,
+                                                                          CNodeRunTable& table, const char* pWhat)
 {
     const int32_t nRows = m_graph.GetVertexCount();
     table.Reset(nRows, nLists);
@@ -149,8 +149,8 @@ bool CBattlePathController::ReadLineIsFreeDB(CFileStream& stream, bool bOwnFile)
     const int32_t nLayout = GetLayout(m_nNodeDBMode);
     const bool bWithVersion = bOwnFile || HasVersionWord(nLayout);
     auto pTable = std::make_unique<CNodeRunTable>(CNodeRunTable::KIND_LINE_IS_FREE);
-    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, LINE_IS_FREE_RUN_BYTES, m_gridSize.cx, m_gridSize.cy, *pTable,
-                          "line-is-free table");
+    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, LINE_IS_FREE_RUN_BYTES, m_gridSize.cx,
+                                              m_gridSize.cy, *pTable, "line-is-free table");
     return TakeTable(m_pLineIsFreeDB, std::move(pTable), eRead);
 }
 
@@ -159,8 +159,8 @@ bool CBattlePathController::ReadNodeFindingDB(CFileStream& stream, bool bOwnFile
     const int32_t nLayout = GetLayout(m_nNodeDBMode);
     const bool bWithVersion = bOwnFile || HasVersionWord(nLayout);
     auto pTable = std::make_unique<CNodeRunTable>(CNodeRunTable::KIND_NODE_FINDING);
-    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, NODE_FINDING_RUN_BYTES, m_gridSize.cx, m_gridSize.cy, *pTable,
-                          "node-finding table");
+    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, NODE_FINDING_RUN_BYTES, m_gridSize.cx,
+                                              m_gridSize.cy, *pTable, "node-finding table");
     return TakeTable(m_pNodeFindingDB, std::move(pTable), eRead);
 }
 
@@ -172,8 +172,8 @@ bool CBattlePathController::ReadVicinityDB(CFileStream& stream, bool bOwnFile)
     const bool bShortRuns = !bOwnFile && !HasVersionWord(nLayout);
     const int32_t nRunBytes = bShortRuns ? VICINITY_SHORT_RUN_BYTES : VICINITY_RUN_BYTES;
     auto pTable = std::make_unique<CNodeRunTable>(CNodeRunTable::KIND_VICINITY);
-    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, nRunBytes, VICINITY_SIZE, bShortRuns ? 0 : VICINITY_SIZE,
-                          *pTable, "vicinity table");
+    const ETableRead eRead = ReadTableSection(stream, bOwnFile, bWithVersion, nRunBytes, VICINITY_SIZE,
+                                              bShortRuns ? 0 : VICINITY_SIZE, *pTable, "vicinity table");
     return TakeTable(m_pVicinityDB, std::move(pTable), eRead);
 }
 

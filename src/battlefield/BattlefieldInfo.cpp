@@ -11,18 +11,18 @@ namespace
 // The blocks of the file, each read by its own reader or below.
 enum EMapField : int32_t
 {
-    FIELD_TOR,  // terrain-object records
-    FIELD_DTX,  // detail textures
-    FIELD_WBX,  // water boxes
-    FIELD_PMI,  // the first controller's grid alone
-    FIELD_ND1,  // the first controller's node section
-    FIELD_ND2,  // the second controller's node section
-    FIELD_TXT,  // the text map
-    FIELD_MSH,  // the mesh list
-    FIELD_ALT,  // the altitude map
-    FIELD_WMD,  // weather mode
-    FIELD_SKY,  // sky box
-    FIELD_PL0,  // point lists 0 to 5 follow each other
+    FIELD_TOR, // terrain-object records
+    FIELD_DTX, // detail textures
+    FIELD_WBX, // water boxes
+    FIELD_PMI, // the first controller's grid alone
+    FIELD_ND1, // the first controller's node section
+    FIELD_ND2, // the second controller's node section
+    FIELD_TXT, // the text map
+    FIELD_MSH, // the mesh list
+    FIELD_ALT, // the altitude map
+    FIELD_WMD, // weather mode
+    FIELD_SKY, // sky box
+    FIELD_PL0, // point lists 0 to 5 follow each other
     FIELD_PL1,
     FIELD_PL2,
     FIELD_PL3,
@@ -39,9 +39,9 @@ enum EMapField : int32_t
     FIELD_VIEWS_RAW,
     FIELD_VIEWS_DOUBLE,
     FIELD_VIEWS_RECORD,
-    FIELD_TL,   // terrain objects
+    FIELD_TL, // terrain objects
     FIELD_SID,
-    FIELD_RL0,  // rectangle lists 0 to 4 follow each other
+    FIELD_RL0, // rectangle lists 0 to 4 follow each other
     FIELD_RL1,
     FIELD_RL2,
     FIELD_RL3,
@@ -123,11 +123,15 @@ std::vector<int32_t> GetFieldList(int32_t nVersion)
         return GetOldFieldList(nVersion);
     // From 34 on the fog block comes first and the object records near the end.
     std::vector<int32_t> fields = {
-        FIELD_FOG9, FIELD_MAT6, FIELD_WMD, FIELD_SKY, FIELD_PL0, FIELD_PL1, FIELD_PL7, FIELD_PT0,
+        FIELD_FOG9, FIELD_MAT6, FIELD_WMD, FIELD_SKY,
+        FIELD_PL0,  FIELD_PL1,  FIELD_PL7, FIELD_PT0,
         FIELD_PT1,  FIELD_SPV,  FIELD_OP1, nVersion >= 35 ? FIELD_VIEWS_RECORD : FIELD_VIEWS_DOUBLE,
-        FIELD_TL,   FIELD_OP2,  FIELD_OP3, FIELD_SID, FIELD_RL0, FIELD_RL1, FIELD_RL2, FIELD_RL3,
-        FIELD_RL4,  FIELD_PLA,  FIELD_PLB, FIELD_SIDE, FIELD_PL2, FIELD_PL4, FIELD_PL5, FIELD_PL3,
-        FIELD_TOR,  FIELD_DTX,  FIELD_WBX, FIELD_ND1, FIELD_ND2, FIELD_TXT, FIELD_MSH, FIELD_ALT};
+        FIELD_TL,   FIELD_OP2,  FIELD_OP3, FIELD_SID,
+        FIELD_RL0,  FIELD_RL1,  FIELD_RL2, FIELD_RL3,
+        FIELD_RL4,  FIELD_PLA,  FIELD_PLB, FIELD_SIDE,
+        FIELD_PL2,  FIELD_PL4,  FIELD_PL5, FIELD_PL3,
+        FIELD_TOR,  FIELD_DTX,  FIELD_WBX, FIELD_ND1,
+        FIELD_ND2,  FIELD_TXT,  FIELD_MSH, FIELD_ALT};
     if (nVersion == 36)
         fields.push_back(FIELD_DATE);
     return fields;
@@ -262,8 +266,7 @@ bool CBattlefieldInfo::Read(CFileStream& stream)
     {
         if (!ReadField(stream, nField))
         {
-            LOG_Message(100, "Error loading battlefieldinfo: version %d, field %d cannot be read\n", nVersion,
-                        nField);
+            LOG_Message(100, "Error loading battlefieldinfo: version %d, field %d cannot be read\n", nVersion, nField);
             Reset();
             return false;
         }

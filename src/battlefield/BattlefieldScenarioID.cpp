@@ -22,35 +22,29 @@ struct SNameRange
 
 // Single names: nFirst = nLast = -1 and the stem is the whole name.
 constexpr SNameRange CIRN_NAMES[] = {
-    {"Cirn_C", 1, 28, 1},   {"Cirn_F", 1, 5, 51},   {"Cirn_F", 7, 14, 57},     {"Cirn_S", 1, 3, 81},
-    {"Cirn_G", 1, 2, 91},   {"Cirn_M", 1, 3, 73},   {"Cirn_H", 1, 3, 70},      {"Cirn_Desert1", -1, -1, 76},
+    {"Cirn_C", 1, 28, 1},         {"Cirn_F", 1, 5, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
+    {"Cirn_G", 1, 2, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
     {"Cirn_Forest1", -1, -1, 85}, {"Cirn_R1", -1, -1, 77},
 };
 constexpr SNameRange DOLV_NAMES[] = {
-    {"Cirn_C", 1, 28, 1},   {"Cirn_F", 1, 4, 51},   {"Cirn_F", 7, 14, 57},     {"Cirn_S", 1, 3, 81},
-    {"Cirn_G", 1, 2, 91},   {"Cirn_M", 1, 3, 73},   {"Cirn_H", 1, 3, 70},      {"Cirn_Desert1", -1, -1, 76},
+    {"Cirn_C", 1, 28, 1},         {"Cirn_F", 1, 4, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
+    {"Cirn_G", 1, 2, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
     {"Cirn_Forest1", -1, -1, 85}, {"Cirn_R1", -1, -1, 77},
 };
 constexpr SNameRange BEXA_NAMES[] = {
     {"Bexa_C", 1, 15, 1}, {"Bexa_C16", -1, -1, 33}, {"Bexa_F", 1, 8, 16}, {"Bexa_F", 9, 14, 27}, {"Bexa_S", 1, 3, 24},
 };
 constexpr SNameRange YARV_NAMES[] = {
-    {"Yarv_Castle", 1, 3, 1},  {"Yarv_Castle", 5, 9, 4},  {"Yarv_Field", 1, 4, 9},   {"Yarv_Field", 7, 9, 13},
+    {"Yarv_Castle", 1, 3, 1},   {"Yarv_Castle", 5, 9, 4}, {"Yarv_Field", 1, 4, 9},   {"Yarv_Field", 7, 9, 13},
     {"Yarv_Field", 10, 18, 25}, {"Yarv_River", 3, 6, 16}, {"Yarv_Valley", 1, 3, 20},
 };
 constexpr SNameRange JUSK_NAMES[] = {
-    {"Jusk_Castle_Genetic1", -1, -1, 1},
-    {"Jusk_Castle_Genetic2", -1, -1, 2},
-    {"Jusk_CastleBrelvosk", -1, -1, 23},
-    {"Jusk_CastlePharrest", -1, -1, 42},
-    {"Jusk_CastleMorvastendrilvelt", -1, -1, 25},
-    {"Jusk_dravelisk", -1, -1, 43},
-    {"Jusk_CastleVelmorthan", -1, -1, 33},
-    {"Jusk_CastleVostrel", -1, -1, 10},
-    {"Jusk_CastleDraveln", -1, -1, 17},
-    {"Jusk_CastleDrissan", -1, -1, 22},
-    {"Jusk_CastleTrevulk", -1, -1, 36},
-    {"Jusk_CastleDelvastor", -1, -1, 18},
+    {"Jusk_Castle_Genetic1", -1, -1, 1},          {"Jusk_Castle_Genetic2", -1, -1, 2},
+    {"Jusk_CastleBrelvosk", -1, -1, 23},          {"Jusk_CastlePharrest", -1, -1, 42},
+    {"Jusk_CastleMorvastendrilvelt", -1, -1, 25}, {"Jusk_dravelisk", -1, -1, 43},
+    {"Jusk_CastleVelmorthan", -1, -1, 33},        {"Jusk_CastleVostrel", -1, -1, 10},
+    {"Jusk_CastleDraveln", -1, -1, 17},           {"Jusk_CastleDrissan", -1, -1, 22},
+    {"Jusk_CastleTrevulk", -1, -1, 36},           {"Jusk_CastleDelvastor", -1, -1, 18},
 };
 
 template <size_t N> int32_t FindInTable(const SNameRange (&table)[N], const std::string& name)

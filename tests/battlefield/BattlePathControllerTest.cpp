@@ -104,8 +104,8 @@ TEST(BattlePathControllerTest, StartOutsideEntersThroughTheNearestEntryPoint)
     controller.m_EntryPoints.AddTail(CPoint2i(0, 20));
     CPt2iList route;
     EXPECT_TRUE(controller.GetUnitPath(CPoint2i(-8, 22), CPoint2i(20, 30), false, &route, 4));
-    EXPECT_EQ(Points(route), (std::vector<CPoint2i>{CPoint2i(-8, 22), CPoint2i(0, 20), CPoint2i(0, 20),
-                                                    CPoint2i(20, 30)}));
+    EXPECT_EQ(Points(route),
+              (std::vector<CPoint2i>{CPoint2i(-8, 22), CPoint2i(0, 20), CPoint2i(0, 20), CPoint2i(20, 30)}));
 }
 
 TEST(BattlePathControllerTest, GoalOutsideLeavesThroughTheNearestEntryPoint)
@@ -115,8 +115,8 @@ TEST(BattlePathControllerTest, GoalOutsideLeavesThroughTheNearestEntryPoint)
     controller.m_EntryPoints.AddTail(CPoint2i(62, 40));
     CPt2iList route;
     EXPECT_TRUE(controller.GetUnitPath(CPoint2i(40, 40), CPoint2i(80, 41), false, &route, 4));
-    EXPECT_EQ(Points(route), (std::vector<CPoint2i>{CPoint2i(40, 40), CPoint2i(62, 40), CPoint2i(62, 40),
-                                                    CPoint2i(80, 41)}));
+    EXPECT_EQ(Points(route),
+              (std::vector<CPoint2i>{CPoint2i(40, 40), CPoint2i(62, 40), CPoint2i(62, 40), CPoint2i(80, 41)}));
 }
 
 TEST(BattlePathControllerTest, StartOutsideWithoutEntryPointsFailsWhenItSeesNoNode)

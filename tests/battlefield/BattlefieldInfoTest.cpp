@@ -1,5 +1,5 @@
-#include "PathGridFixtures.h"
 #include "battlefield/BattlefieldInfo.h"
+#include "PathGridFixtures.h"
 #include "support/EditionScope.h"
 
 #include <gtest/gtest.h>

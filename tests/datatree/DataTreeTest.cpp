@@ -3,12 +3,15 @@
 // the movie player, cursors through the ".ani" reader and the formation set through its reader.
 #include "BuildContext.h"
 
+#include "battlefield/BattlefieldInfo.h"
+
 #include "divisions/FormationSet.h"
 #include "foundation/FileStream.h"
 #include "foundation/TextMaps.h"
 #include "platform/AniCursor.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PathResolver.h"
+#include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/WavReader.h"
 #include "support/TempFolder.h"
@@ -25,7 +28,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
@@ -407,4 +412,74 @@ TEST_F(DataTreeTest, SecondBuildWritesNothingAndAChangedSourceRebuildsItsOutputs
     DT_BuildTexts(broken);
     EXPECT_FALSE(broken.GetFailures().empty());
     EXPECT_EQ(manager.GetTextIndex("LOCALTEXT_LATE"), 7);
+}
+
+namespace
+{
+bool ReadTreeFile(const std::string& treePath, const std::function<bool(CFileStream&)>& read)
+{
+    CFileStream stream;
+    if (!stream.Open(treePath.c_str(), "rb"))
+        return false;
+    const bool bOk = read(stream);
+    return bOk && stream.GetPosition() == stream.GetSize();
+}
+} // namespace
+
+TEST_F(DataTreeTest, EveryBattleMapNumberLoadsItsMapWithItsCompanionFiles)
+{
+    std::set<std::string> names;
+    for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
+        if (*GAME_GetBattleTerrainName(nIndex))
+            names.insert(GAME_GetBattleTerrainName(nIndex));
+    EXPECT_EQ(names.size(), 59u);
+    int32_t nWithTables = 0;
+    int32_t nWithVicinity = 0;
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        const std::string base = std::string(GAME_GetTerrainDir()) + name;
+        auto pInfo = std::make_unique<CBattlefieldInfo>();
+        ASSERT_TRUE(ReadTreeFile(base + ".ted", [&](CFileStream& in) { return pInfo->Read(in); }));
+        EXPECT_EQ(pInfo->m_nVersion, 36);
+        CBattlePathController& controller = pInfo->m_PathController;
+        const CSize2i grid = controller.GetGridSize();
+        EXPECT_GE(grid.cx, 48);
+        EXPECT_EQ(grid.cx, grid.cy);
+        EXPECT_GE(grid.cx * controller.GetCellSize().cx, 100);
+        EXPECT_GT(controller.GetGraph().GetVertexCount(), 0);
+        EXPECT_EQ(pInfo->m_PathController2.GetGridSize().cx, grid.cx / 2);
+        EXPECT_TRUE(ReadTreeFile(base + ".tfz", [&](CFileStream& in) { return controller.ReadFreeZoneRects(in); }));
+        const bool bCastle = name.find("_Cirn_C") != std::string::npos || name.find("_Cirn_G") != std::string::npos;
+        EXPECT_EQ(!pInfo->m_PtListA.IsEmpty(), bCastle);
+        EXPECT_EQ(pInfo->m_PtListA.GetCount(), pInfo->m_PtListB.GetCount());
+        if (ReadTreeFile(base + ".tlf", [&](CFileStream& in) { return controller.ReadLineIsFreeDB(in, true); }))
+        {
+            ++nWithTables;
+            EXPECT_TRUE(
+                ReadTreeFile(base + ".tnf", [&](CFileStream& in) { return controller.ReadNodeFindingDB(in, true); }));
+            EXPECT_NE(controller.GetLineIsFreeDB(), nullptr);
+            EXPECT_NE(controller.GetNodeFindingDB(), nullptr);
+        }
+        if (ReadTreeFile(base + ".tnv", [&](CFileStream& in) { return controller.ReadVicinityDB(in, true); }))
+        {
+            ++nWithVicinity;
+            EXPECT_NE(controller.GetVicinityDB(), nullptr);
+        }
+        // Castles: from the access point outside the first gate to the one inside, through the gate.
+        if (bCastle)
+        {
+            CPt2iList route;
+            controller.GetUnitPath(pInfo->m_PtListA.GetFirst(), pInfo->m_PtListB.GetFirst(), true, &route, 4);
+            ASSERT_GE(route.GetCount(), 2);
+            CPoint2i previous = controller.WorldToCell(route.GetFirst());
+            for (const CPoint2i& point : route)
+            {
+                EXPECT_TRUE(controller.IsLineClear(previous, controller.WorldToCell(point)));
+                previous = controller.WorldToCell(point);
+            }
+        }
+    }
+    EXPECT_EQ(nWithTables, 3);
+    EXPECT_EQ(nWithVicinity, 1);
 }

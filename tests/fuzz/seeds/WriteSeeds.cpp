@@ -2,6 +2,7 @@
 // writers (and, where the program has no writer, the bytes its tests build), so that fuzzing starts
 // from real structure. Run it by hand after a format changes:
 //   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
+#include "battlefield/BattlefieldInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
 #include "engine3d/DetailTextureObjList.h"
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,6 +463,64 @@ void WriteBattleMapRecords()
     Save("battlemap", "2-details.bin", Selected(2, Written(details)));
 }
 
+// Battle maps, node sections and node databases. The databases are made against the graph the
+// node-database targets read them with: a 24 x 24 grid with a wall (see NodeDatabaseFuzz.h).
+void FillWallGrid(CBattlePathController& controller, int32_t nCells)
+{
+    controller.m_bWriteProgressFiles = false;
+    controller.Init(nCells * 10, nCells * 10, 10, 10, 0, 1, 0, nullptr, 0.0, 0.0);
+    for (int32_t x = 0; x < nCells; ++x)
+        for (int32_t y = 0; y < nCells; ++y)
+            controller.SetCellCost(CPoint2i(x, y), x == nCells / 2 && y > 3 && y < nCells - 4 ? 255 : 1);
+    controller.BuildNodeGraph(false, nullptr, nullptr);
+    controller.BuildPreComputedPaths();
+}
+
+void WriteBattleMaps()
+{
+    auto pInfo = std::make_unique<CBattlefieldInfo>();
+    FillWallGrid(pInfo->m_PathController, 16);
+    pInfo->m_PathController.m_nNodeDBMode = 2;
+    FillWallGrid(pInfo->m_PathController2, 12);
+    pInfo->m_PathController2.m_nNodeDBMode = 1;
+    pInfo->m_PtListA.AddTail(CPoint2i(30, 30));
+    pInfo->m_PtListB.AddTail(CPoint2i(130, 30));
+    pInfo->m_RectList0.AddTail(CRect2i(1, 2, 3, 4));
+    for (int32_t nVersion : {14, 20, 24, 33, 34, 36})
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        pInfo->Write(out, nVersion);
+        Save("battlemapfile", ("version" + std::to_string(nVersion) + ".ted").c_str(), out.GetMemory());
+    }
+
+    CBattlePathController controller;
+    FillWallGrid(controller, 24);
+    controller.BuildLineIsFreeDB();
+    controller.BuildNodeFindingDB();
+    controller.BuildVicinityDB();
+    controller.m_EntryPoints.AddTail(CPoint2i(0, 12));
+    for (int32_t nMode : {0, 1, 2, 4, 6})
+    {
+        controller.m_nNodeDBMode = nMode;
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        controller.WriteNodeSection(out);
+        Save("nodesection", ("mode" + std::to_string(nMode) + ".bin").c_str(), out.GetMemory());
+    }
+    auto table = [&controller](const char* pTarget, const char* pName,
+                               bool (CBattlePathController::*write)(CFileStream&, bool) const)
+    {
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        (controller.*write)(out, true);
+        Save(pTarget, pName, out.GetMemory());
+    };
+    table("lineisfree", "wall.tlf", &CBattlePathController::WriteLineIsFreeDB);
+    table("vicinity", "wall.tnv", &CBattlePathController::WriteVicinityDB);
+    table("nodefinding", "wall.tnf", &CBattlePathController::WriteNodeFindingDB);
+}
+
 // The peer session's frames as a host and a joining player write them.
 void WritePeerFrames()
 {
@@ -591,6 +651,7 @@ int main(int argc, char** argv)
     WriteFormations();
     WriteMeshes();
     WriteBattleMapRecords();
+    WriteBattleMaps();
     WriteStartupFiles();
     WriteLocalText();
     WritePeerFrames();

@@ -1,0 +1,507 @@
+#include "BattleMapGenerator.h"
+
+#include "foundation/Date.h"
+#include "ui/MyImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+constexpr BYTE COST_OPEN = 1;
+constexpr BYTE COST_SLOW_GROUND = 2;
+constexpr BYTE COST_FORD = 3;
+constexpr BYTE COST_WOODS = 4;
+constexpr BYTE COST_BLOCKED = CPathMapInformation::COST_IMPASSABLE;
+constexpr int32_t GATE_WIDTH = 4;
+constexpr int32_t WALL_THICKNESS = 2;
+constexpr int32_t TOWER_SIZE = 4;
+constexpr int32_t MOAT_OFFSET = 4;
+// How far outside and inside a gate its access points lie, in cells.
+constexpr int32_t ACCESS_DISTANCE = 9;
+// Vicinity runs hold node ids in 9 bits, one value of which means none.
+constexpr int32_t MAX_NODES = 510;
+
+// The generator's own sequence, so that a map depends on its seed alone.
+class CMapRandom
+{
+public:
+    explicit CMapRandom(uint32_t nSeed) : m_nState(nSeed * 2654435761u + 12345u) {}
+    // lo to hi, both included.
+    int32_t Range(int32_t lo, int32_t hi)
+    {
+        m_nState = m_nState * 1664525u + 1013904223u;
+        const uint32_t nSpan = static_cast<uint32_t>(hi - lo + 1);
+        return lo + static_cast<int32_t>((m_nState >> 8) % (nSpan ? nSpan : 1));
+    }
+
+private:
+    uint32_t m_nState;
+};
+
+// The cost grid being made, column by column.
+class CCostGrid
+{
+public:
+    explicit CCostGrid(int32_t n) : m_n(n), m_cost(static_cast<size_t>(n) * n, COST_OPEN) {}
+    int32_t Size() const { return m_n; }
+    BYTE Get(int32_t x, int32_t y) const { return m_cost[static_cast<size_t>(x) * m_n + y]; }
+    // Every cell of the inclusive rectangle that lies on the grid.
+    void Fill(const CRect2i& rect, BYTE nCost)
+    {
+        for (int32_t x = std::max(rect.left, 0); x <= std::min(rect.right, m_n - 1); ++x)
+            for (int32_t y = std::max(rect.top, 0); y <= std::min(rect.bottom, m_n - 1); ++y)
+                m_cost[static_cast<size_t>(x) * m_n + y] = nCost;
+    }
+
+private:
+    int32_t m_n;
+    std::vector<BYTE> m_cost;
+};
+
+bool Overlaps(const CRect2i& a, const CRect2i& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+CRect2i Inflated(const CRect2i& rect, int32_t n)
+{
+    return CRect2i(rect.left - n, rect.top - n, rect.right + n, rect.bottom + n);
+}
+
+CPoint2i CellCentre(const CPoint2i& cell)
+{
+    return CPoint2i(cell.x * DT_BATTLE_MAP_CELL + DT_BATTLE_MAP_CELL / 2,
+                    cell.y * DT_BATTLE_MAP_CELL + DT_BATTLE_MAP_CELL / 2);
+}
+
+bool IsOneOf(const std::string& value, std::initializer_list<const char*> allowed)
+{
+    return std::any_of(allowed.begin(), allowed.end(), [&value](const char* p) { return value == p; });
+}
+
+bool ParseNumber(const std::string& value, int32_t nMin, int32_t nMax, int32_t& out)
+{
+    char* pEnd = nullptr;
+    const long n = std::strtol(value.c_str(), &pEnd, 10);
+    if (value.empty() || *pEnd || n < nMin || n > nMax)
+        return false;
+    out = static_cast<int32_t>(n);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Castle and gate layouts
+
+// The wall of one side of a castle from a to b (inclusive cells), with gaps at the gates.
+void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, bool bGate, const CPoint2i& outward)
+{
+    if (!bGate)
+    {
+        layout.walls.push_back(side);
+        return;
+    }
+    const int32_t nMiddle = bHorizontal ? (side.left + side.right) / 2 : (side.top + side.bottom) / 2;
+    const int32_t nGapStart = nMiddle - GATE_WIDTH / 2;
+    const int32_t nGapEnd = nGapStart + GATE_WIDTH - 1;
+    CRect2i before = side;
+    CRect2i after = side;
+    CRect2i gate = side;
+    if (bHorizontal)
+    {
+        before.right = nGapStart - 1;
+        after.left = nGapEnd + 1;
+        gate.left = nGapStart;
+        gate.right = nGapEnd;
+    }
+    else
+    {
+        before.bottom = nGapStart - 1;
+        after.top = nGapEnd + 1;
+        gate.top = nGapStart;
+        gate.bottom = nGapEnd;
+    }
+    layout.walls.push_back(before);
+    layout.walls.push_back(after);
+    layout.gates.push_back(gate);
+    // A tower either side of the gate, standing out of the wall.
+    const int32_t t = TOWER_SIZE - 1;
+    if (bHorizontal)
+    {
+        const int32_t y = outward.y > 0 ? side.top : side.bottom - 1;
+        layout.towers.push_back(CRect2i(nGapStart - TOWER_SIZE, y - 1, nGapStart - 1, y - 1 + t));
+        layout.towers.push_back(CRect2i(nGapEnd + 1, y - 1, nGapEnd + TOWER_SIZE, y - 1 + t));
+    }
+    else
+    {
+        const int32_t x = outward.x > 0 ? side.left : side.right - 1;
+        layout.towers.push_back(CRect2i(x - 1, nGapStart - TOWER_SIZE, x - 1 + t, nGapStart - 1));
+        layout.towers.push_back(CRect2i(x - 1, nGapEnd + 1, x - 1 + t, nGapEnd + TOWER_SIZE));
+    }
+    const CPoint2i centre = gate.GetCenter();
+    layout.outside.AddTail(
+        CellCentre(CPoint2i(centre.x + outward.x * ACCESS_DISTANCE, centre.y + outward.y * ACCESS_DISTANCE)));
+    layout.inside.AddTail(
+        CellCentre(CPoint2i(centre.x - outward.x * ACCESS_DISTANCE, centre.y - outward.y * ACCESS_DISTANCE)));
+}
+
+SCastleLayout CastleLayout(const SBattleMapSource& source)
+{
+    SCastleLayout layout;
+    const int32_t n = source.nSize;
+    const int32_t s = source.nWalls;
+    const int32_t l = (n - s) / 2;
+    const int32_t t = (n - s) / 2;
+    const int32_t r = l + s - 1;
+    const int32_t b = t + s - 1;
+    const int32_t w = WALL_THICKNESS - 1;
+    // Gates: south first (towards the larger y), then north, east and west.
+    AddWallSide(layout, CRect2i(l, b - w, r, b), true, source.nGates >= 1, CPoint2i(0, 1));
+    AddWallSide(layout, CRect2i(l, t, r, t + w), true, source.nGates >= 2, CPoint2i(0, -1));
+    AddWallSide(layout, CRect2i(r - w, t + WALL_THICKNESS, r, b - WALL_THICKNESS), false, source.nGates >= 3,
+                CPoint2i(1, 0));
+    AddWallSide(layout, CRect2i(l, t + WALL_THICKNESS, l + w, b - WALL_THICKNESS), false, source.nGates >= 4,
+                CPoint2i(-1, 0));
+    const int32_t k = TOWER_SIZE - 1;
+    for (const CPoint2i& corner : {CPoint2i(l - 1, t - 1), CPoint2i(r - k + 1, t - 1), CPoint2i(l - 1, b - k + 1),
+                                   CPoint2i(r - k + 1, b - k + 1)})
+        layout.towers.push_back(CRect2i(corner.x, corner.y, corner.x + k, corner.y + k));
+    return layout;
+}
+
+// A wall across the whole map from west to east with its gates evenly spaced; outside is south.
+SCastleLayout GateLayout(const SBattleMapSource& source)
+{
+    SCastleLayout layout;
+    const int32_t n = source.nSize;
+    const int32_t y = n / 2;
+    const int32_t yEnd = y + WALL_THICKNESS - 1;
+    int32_t x = 0;
+    for (int32_t g = 1; g <= source.nGates; ++g)
+    {
+        const int32_t nGateStart = g * n / (source.nGates + 1) - GATE_WIDTH / 2;
+        const int32_t nGateEnd = nGateStart + GATE_WIDTH - 1;
+        layout.walls.push_back(CRect2i(x, y, nGateStart - 1, yEnd));
+        layout.gates.push_back(CRect2i(nGateStart, y, nGateEnd, yEnd));
+        layout.towers.push_back(CRect2i(nGateStart - TOWER_SIZE, y - 1, nGateStart - 1, y + TOWER_SIZE - 2));
+        layout.towers.push_back(CRect2i(nGateEnd + 1, y - 1, nGateEnd + TOWER_SIZE, y + TOWER_SIZE - 2));
+        const int32_t nMiddle = (nGateStart + nGateEnd) / 2;
+        layout.outside.AddTail(CellCentre(CPoint2i(nMiddle, yEnd + ACCESS_DISTANCE)));
+        layout.inside.AddTail(CellCentre(CPoint2i(nMiddle, y - ACCESS_DISTANCE)));
+        x = nGateEnd + 1;
+    }
+    layout.walls.push_back(CRect2i(x, y, n - 1, yEnd));
+    return layout;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+struct SGridPlan
+{
+    std::vector<CRect2i> reserved; // where rocks and woods must not go
+};
+
+void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMapRandom& random, CCostGrid& grid,
+                SGridPlan& plan)
+{
+    const int32_t n = source.nSize;
+    if (source.water == "river")
+    {
+        const int32_t y = n / 2 + random.Range(-n / 8, n / 8);
+        grid.Fill(CRect2i(0, y, n - 1, y + 3), COST_BLOCKED);
+        for (int32_t nFord : {n / 4, 3 * n / 4})
+        {
+            const int32_t x = nFord + random.Range(-n / 10, n / 10);
+            const CRect2i ford(x, y, x + 5, y + 3);
+            grid.Fill(ford, COST_FORD);
+            plan.reserved.push_back(Inflated(ford, 6));
+        }
+        plan.reserved.push_back(CRect2i(0, y - 1, n - 1, y + 4));
+    }
+    else if (source.water == "lake")
+    {
+        const int32_t w = random.Range(n / 8, n / 5);
+        const int32_t h = random.Range(n / 10, n / 6);
+        const int32_t x = random.Range(n / 5, n - n / 5 - w);
+        const int32_t y = random.Range(n / 5, n - n / 5 - h);
+        const CRect2i lake(x, y, x + w, y + h);
+        grid.Fill(lake, COST_BLOCKED);
+        plan.reserved.push_back(Inflated(lake, 3));
+    }
+    else if (source.water == "moat" && !layout.walls.empty())
+    {
+        const int32_t s = source.nWalls;
+        const int32_t l = (n - s) / 2 - MOAT_OFFSET - 2;
+        const int32_t r = (n - s) / 2 + s - 1 + MOAT_OFFSET + 2;
+        const int32_t w = 1;
+        grid.Fill(CRect2i(l, l, r, l + w), COST_BLOCKED);
+        grid.Fill(CRect2i(l, r - w, r, r), COST_BLOCKED);
+        grid.Fill(CRect2i(l, l, l + w, r), COST_BLOCKED);
+        grid.Fill(CRect2i(r - w, l, r, r), COST_BLOCKED);
+        // A bridge in front of every gate.
+        for (const CRect2i& gate : layout.gates)
+        {
+            const CPoint2i c = gate.GetCenter();
+            grid.Fill(CRect2i(c.x - 3, c.y - MOAT_OFFSET - 4, c.x + 3, c.y + MOAT_OFFSET + 4), COST_OPEN);
+        }
+        plan.reserved.push_back(CRect2i(l - 3, l - 3, r + 3, r + 3));
+    }
+}
+
+// Rectangles of a cost placed where nothing reserved lies; a few tries each.
+void PlacePatches(int32_t nCount, int32_t nMin, int32_t nMax, BYTE nCost, CMapRandom& random, CCostGrid& grid,
+                  SGridPlan& plan)
+{
+    const int32_t n = grid.Size();
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        for (int32_t nTry = 0; nTry < 20; ++nTry)
+        {
+            const int32_t w = random.Range(nMin, nMax);
+            const int32_t h = random.Range(nMin, nMax);
+            const int32_t x = random.Range(4, n - 5 - w);
+            const int32_t y = random.Range(4, n - 5 - h);
+            const CRect2i patch(x, y, x + w - 1, y + h - 1);
+            const bool bFree = std::none_of(plan.reserved.begin(), plan.reserved.end(),
+                                            [&patch](const CRect2i& r) { return Overlaps(Inflated(patch, 3), r); });
+            if (!bFree)
+                continue;
+            grid.Fill(patch, nCost);
+            plan.reserved.push_back(patch);
+            break;
+        }
+    }
+}
+
+CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
+{
+    CMapRandom random(source.nSeed);
+    CCostGrid grid(source.nSize);
+    const BYTE nGround = IsOneOf(source.ground, {"sand", "snow"}) ? COST_SLOW_GROUND : COST_OPEN;
+    grid.Fill(CRect2i(0, 0, source.nSize - 1, source.nSize - 1), nGround);
+    SGridPlan plan;
+    for (const auto* pList : {&layout.walls, &layout.towers})
+        for (const CRect2i& rect : *pList)
+            plan.reserved.push_back(Inflated(rect, 4));
+    for (const CRect2i& gate : layout.gates)
+        plan.reserved.push_back(Inflated(gate, ACCESS_DISTANCE + 2));
+    if (source.kind == "castle")
+    {
+        // The castle's inside stays clear.
+        const int32_t l = (source.nSize - source.nWalls) / 2;
+        plan.reserved.push_back(CRect2i(l, l, l + source.nWalls, l + source.nWalls));
+    }
+    PlaceWater(source, layout, random, grid, plan);
+    // The walls after the water, so that a bridge over the moat leaves them standing.
+    for (const auto* pList : {&layout.walls, &layout.towers})
+        for (const CRect2i& rect : *pList)
+            grid.Fill(rect, COST_BLOCKED);
+    PlacePatches(source.nRocks, 2, 5, COST_BLOCKED, random, grid, plan);
+    PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan);
+    return grid;
+}
+
+void InitController(CBattlePathController& controller, const CCostGrid& grid, int32_t nCellsPerCell)
+{
+    const int32_t n = grid.Size() / nCellsPerCell;
+    const int32_t nCell = DT_BATTLE_MAP_CELL * nCellsPerCell;
+    controller.FreeNodeTables();
+    controller.m_bWriteProgressFiles = false;
+    controller.Init(n * nCell, n * nCell, nCell, nCell, 0, 0, 0, nullptr, 0.0, 0.0);
+    for (int32_t x = 0; x < n; ++x)
+        for (int32_t y = 0; y < n; ++y)
+        {
+            // A coarse cell is as hard to cross as its hardest fine cell.
+            BYTE nCost = 0;
+            for (int32_t dx = 0; dx < nCellsPerCell; ++dx)
+                for (int32_t dy = 0; dy < nCellsPerCell; ++dy)
+                    nCost = std::max(nCost, grid.Get(x * nCellsPerCell + dx, y * nCellsPerCell + dy));
+            controller.SetCellCost(CPoint2i(x, y), nCost);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Heights and the rest of the record
+
+void MakeHeights(const SBattleMapSource& source, CAltitudeMap3D& heights)
+{
+    CMapRandom random(source.nSeed * 7 + 3);
+    const int32_t nPixels = source.nSize / 2 + 1;
+    struct SHill
+    {
+        double x, z, r, h;
+    };
+    std::vector<SHill> hills;
+    for (int32_t i = 0; i < source.nHills; ++i)
+        hills.push_back({static_cast<double>(random.Range(0, nPixels - 1)),
+                         static_cast<double>(random.Range(0, nPixels - 1)),
+                         static_cast<double>(random.Range(nPixels / 10 + 1, nPixels / 4 + 2)),
+                         static_cast<double>(random.Range(source.nRelief / 2, source.nRelief))});
+    CMyImage& image = heights.GetImage();
+    image.Create(nPixels, nPixels, nPixels, IMAGE_FORMAT_P8);
+    for (int32_t x = 0; x < nPixels; ++x)
+        for (int32_t z = 0; z < nPixels; ++z)
+        {
+            double h = 0.0;
+            for (const SHill& hill : hills)
+            {
+                const double d2 = (x - hill.x) * (x - hill.x) + (z - hill.z) * (z - hill.z);
+                h += hill.h * std::exp(-d2 / (2.0 * hill.r * hill.r));
+            }
+            const double value = std::min(h, 3000.0) / 3000.0 * 255.0;
+            image.SetPixel(x, z, static_cast<DWORD>(std::lround(value)));
+        }
+    const int32_t nWorld = source.nSize * DT_BATTLE_MAP_CELL;
+    heights.SetExtent(nWorld, nWorld);
+}
+
+void FillRecord(const SBattleMapSource& source, CBattlefieldInfo& info)
+{
+    const std::string name = std::string(DT_BATTLE_MAP_PREFIX) + source.suffix;
+    info.m_nScenarioID = CBattlefieldInfo::LookUpScenarioID(name.c_str());
+    info.m_TextMap.Set(0, (source.kind + " " + source.suffix).c_str());
+    const bool bSnow = source.kind == "snow" || source.ground == "snow";
+    info.m_nWeatherMode = bSnow ? 8 : source.kind == "desert" ? 1 : 2;
+    const int32_t nMonth = bSnow ? 1 : source.kind == "desert" ? 7 : 4 + static_cast<int32_t>(source.nSeed % 5);
+    info.m_Date = CDate(1570, nMonth, 1 + static_cast<int32_t>(source.nSeed % 28), 8, 0);
+    if (source.kind == "desert")
+        info.m_dwFogColor = 0xB0D0E0;
+    else if (bSnow)
+        info.m_dwFogColor = 0xF0F0F0;
+    info.m_fFogStart = 2000.0f;
+    info.m_fFogEnd = 30000.0f;
+    const int32_t nCentre = source.nSize * DT_BATTLE_MAP_CELL / 2;
+    for (int32_t i = 0; i < CBattlefieldInfo::CAMERA_VIEW_COUNT; ++i)
+    {
+        info.m_aCameraView[i].m_Facing.SetAngle(45.0f * i);
+        info.m_aCameraView[i].m_LookAt = CPoint2i(nCentre, nCentre);
+    }
+}
+} // namespace
+
+bool DT_ParseBattleMapLine(const std::string& line, SBattleMapSource& source, std::string& why)
+{
+    std::istringstream in(line);
+    source = SBattleMapSource();
+    if (!(in >> source.suffix))
+    {
+        why = "no map name";
+        return false;
+    }
+    std::string word;
+    while (in >> word)
+    {
+        const size_t eq = word.find('=');
+        const std::string key = word.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
+        int32_t nSeed = 0;
+        bool bOk = true;
+        if (key == "kind")
+            bOk = IsOneOf(value,
+                          {"castle", "field", "hills", "mountains", "desert", "river", "snow", "forest", "gate"}) &&
+                  (source.kind = value, true);
+        else if (key == "size")
+            bOk = ParseNumber(value, 48, 200, source.nSize);
+        else if (key == "seed")
+            bOk = ParseNumber(value, 0, 1000000, nSeed) && (source.nSeed = static_cast<uint32_t>(nSeed), true);
+        else if (key == "relief")
+            bOk = ParseNumber(value, 0, 3000, source.nRelief);
+        else if (key == "hills")
+            bOk = ParseNumber(value, 0, 20, source.nHills);
+        else if (key == "ground")
+            bOk = IsOneOf(value, {"grass", "earth", "sand", "snow"}) && (source.ground = value, true);
+        else if (key == "water")
+            bOk = IsOneOf(value, {"none", "river", "lake", "moat"}) && (source.water = value, true);
+        else if (key == "woods")
+            bOk = ParseNumber(value, 0, 20, source.nWoods);
+        else if (key == "rocks")
+            bOk = ParseNumber(value, 0, 20, source.nRocks);
+        else if (key == "walls")
+            bOk = ParseNumber(value, 24, 120, source.nWalls);
+        else if (key == "gates")
+            bOk = ParseNumber(value, 1, 4, source.nGates);
+        else if (key == "databases")
+            bOk = IsOneOf(value, {"none", "tables", "all"}) && (source.databases = value, true);
+        else
+            bOk = false;
+        if (!bOk)
+        {
+            why = source.suffix + ": bad " + word;
+            return false;
+        }
+    }
+    if (source.kind == "castle" && source.nWalls + 2 * (MOAT_OFFSET + ACCESS_DISTANCE + 4) > source.nSize)
+    {
+        why = source.suffix + ": the walls do not fit the map";
+        return false;
+    }
+    return true;
+}
+
+bool DT_ReadBattleMapSources(const std::string& path, std::vector<SBattleMapSource>& sources, std::string& why)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        why = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t nStart = line.find_first_not_of(" \t\r");
+        if (nStart == std::string::npos || line[nStart] == '#')
+            continue;
+        SBattleMapSource source;
+        if (!DT_ParseBattleMapLine(line, source, why))
+            return false;
+        sources.push_back(source);
+    }
+    return true;
+}
+
+SCastleLayout DT_GetCastleLayout(const SBattleMapSource& source)
+{
+    if (source.kind == "castle")
+        return CastleLayout(source);
+    if (source.kind == "gate")
+        return GateLayout(source);
+    return SCastleLayout();
+}
+
+bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info)
+{
+    const SCastleLayout layout = DT_GetCastleLayout(source);
+    const CCostGrid grid = MakeGrid(source, layout);
+    info.m_PtListA = layout.outside;
+    info.m_PtListB = layout.inside;
+
+    CBattlePathController& controller = info.m_PathController;
+    InitController(controller, grid, 1);
+    controller.BuildNodeGraph(false, &info.m_PtListA, &info.m_PtListB);
+    if (controller.GetGraph().GetVertexCount() > MAX_NODES)
+        return false;
+    controller.BuildPreComputedPaths();
+    controller.m_nNodeDBMode = 2;
+    if (source.HasTables())
+    {
+        controller.BuildLineIsFreeDB();
+        controller.BuildNodeFindingDB();
+    }
+    // The vicinity builder routes from every node to each cell of its window: only for maps with
+    // few nodes.
+    if (source.HasVicinity())
+        controller.BuildVicinityDB();
+
+    CBattlePathController& coarse = info.m_PathController2;
+    InitController(coarse, grid, 2);
+    coarse.BuildNodeGraph(false, nullptr, nullptr);
+    coarse.m_nNodeDBMode = 1;
+
+    MakeHeights(source, info.m_AltitudeMap);
+    FillRecord(source, info);
+    return true;
+}

@@ -234,3 +234,29 @@ TEST(BattlefieldPassability, DefencePointsMoveOntoPassableGround)
     MakeField(field, std::vector<std::string>(4, std::string(4, '#')));
     EXPECT_EQ(field.FixDefensePoint(CPoint2i(15, 15), &tower), CPoint2i(15, 15));
 }
+
+TEST(BattlefieldPassability, AFootUnitOnAGateRoofIsFlaggedInTheCastleEditionsOnly)
+{
+    CBattlefield field;
+    MakeOpenField(field, 20, 20);
+    auto pRoof = std::make_unique<CTestTerrain>(CBattlefieldTerrain::TYPE_BRIDGE_OR_GATE_ROOF);
+    pRoof->m_bGateRoof = true;
+    pRoof->m_bSiege = true;
+    pRoof->SetFootprint(CBattlefieldTerrain::STATE_BASE, 2, CRect2i(40, 40, 60, 60));
+    pRoof->SetFootprint(CBattlefieldTerrain::STATE_BASE, 1, CRect2i(40, 40, 44, 60));
+    pRoof->SetFootprint(CBattlefieldTerrain::STATE_BASE, 1, CRect2i(56, 40, 60, 60));
+    AddTerrain(field, std::move(pRoof));
+    field.GetCell(2, 2)->GetBlockedSpaces().Add(0, CRect2i(48, 48, 52, 52));
+    CTestUnit walker(&field, 0, CPoint2i(50, 50));
+    const CRect2i rc(48, 48, 52, 52);
+    {
+        // The roof's centre lies in the bounds of its foot footprints: the flag ends the search
+        // before the blocked spaces are looked at.
+        CEditionScope cirn(EDITION_FLAG_CIRN);
+        EXPECT_EQ(field.GetRectBlockFlags(rc, &walker), 0x4000000u | 0x10000000u);
+    }
+    CEditionScope other(0);
+    EXPECT_EQ(field.GetRectBlockFlags(rc, &walker), 0x10000000u | 0x8000u);
+    // The blocked space occupies the rectangle for everyone.
+    EXPECT_TRUE(field.IsRectOccupied(rc, &walker));
+}

@@ -59,6 +59,8 @@ public:
     int32_t GetWidth() const { return m_nWidth; }
     int32_t GetHeight() const { return m_nHeight; }
     int32_t GetMapID() const { return m_nMapID; }
+    // The step of the projectile-impact search.
+    int32_t GetHitDivisor() const { return m_nHitDivisor; }
     void SetMapID(int32_t nMapID) { m_nMapID = nMapID; }
     bool IsCastleMap() const;
     bool IsSpecialMap() const;

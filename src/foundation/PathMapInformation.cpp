@@ -353,3 +353,20 @@ bool CPathMapInformation::GetCellPair(int32_t nGrid, const CPoint2i& cell, int16
         *pSecond = m_aCellPairs[nGrid][nAt + 1];
     return true;
 }
+
+void CPathMapInformation::SetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t nFirst, int16_t nSecond)
+{
+    if (!GetCellPair(nGrid, cell, nullptr, nullptr))
+        return;
+    const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
+    m_aCellPairs[nGrid][nAt] = nFirst;
+    m_aCellPairs[nGrid][nAt + 1] = nSecond;
+}
+
+void CPathMapInformation::FreePairGrid(int32_t nGrid)
+{
+    if (nGrid < 0 || nGrid > 1)
+        return;
+    m_aCellPairs[nGrid].clear();
+    m_aCellPairs[nGrid].shrink_to_fit();
+}

@@ -83,6 +83,10 @@ public:
     bool HasHighTrafficTable() const { return !m_highTraffic.cellLists.empty(); }
     // Pair grid 0 or 1 of cell (x, y); false when that grid is absent or the cell is off it.
     bool GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const;
+    // Sets the pair of a cell of grid 0 or 1; nothing for an absent grid or a cell off it.
+    void SetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t nFirst, int16_t nSecond);
+    // Drops pair grid 0 or 1: the map then has no such table.
+    void FreePairGrid(int32_t nGrid);
 
     const CSize2i& GetCellSize() const { return m_cellSize; }
     const CSize2i& GetGridSize() const { return m_gridSize; }

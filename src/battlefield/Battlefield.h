@@ -1,0 +1,243 @@
+// The world of one real-time battle: the loaded battle map with its path controllers and altitude
+// map, the terrain objects and the armies, the flat lists of divisions, battalions and units, the
+// battle clock, and the grid of square cells that keeps which units and objects touch which part
+// of the field. Every battle query about positions, ground, areas and routes goes through it.
+//
+// Coordinates are world units of the battle map: x grows to the right, y downwards; the field
+// covers [0, width) x [0, height).
+#pragma once
+
+#include "battlefield/BattlefieldArmy.h"
+#include "battlefield/BattlefieldCell.h"
+#include "battlefield/BattlefieldInfo.h"
+#include "battlefield/BattlefieldTerrainList.h"
+#include "battlefield/BattlefieldUnitList.h"
+#include "foundation/Date.h"
+#include "foundation/Orientation.h"
+#include "foundation/PathFinder.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/Rect2i.h"
+
+#include <memory>
+#include <vector>
+
+class CBattalion;
+class CDivision;
+class CPerson;
+
+class CBattlefield
+{
+public:
+    static constexpr int32_t NUM_ARMIES = CBattlefieldCell::NUM_ARMIES;
+    static constexpr int32_t NUM_TERRAIN_VIEWS = 13;
+    // The edge of the rectangle that takes a unit off the grid.
+    static constexpr int32_t NOWHERE = -1000;
+    // The search radius callers pass for "no bound".
+    static constexpr int32_t UNBOUNDED_RADIUS = 10000;
+    // The side of the square a flag is placed in, and the largest offset the free-spot search tries.
+    static constexpr int32_t FREE_SPOT_SIZE = 10;
+    static constexpr int32_t FREE_SPOT_MAX_OFFSET = 1500;
+    static constexpr int32_t PLACEMENT_TRIES = 500;
+    // The most cells a map's grid may hold (a map of 10240 units has 6400).
+    static constexpr int64_t MAX_GRID_CELLS = 1000000;
+
+    CBattlefield();
+    virtual ~CBattlefield();
+    CBattlefield(const CBattlefield&) = delete;
+    CBattlefield& operator=(const CBattlefield&) = delete;
+
+    // Empties the battlefield for a new map; the grid and its size stay.
+    int32_t Reset();
+    // Loads the battle map of the name from the edition's terrain folder, its companion files and
+    // its altitude map, and builds the grid. False when the map cannot be read or has no extent.
+    bool Init(const char* szMapName);
+    void InitAltitudeMap();
+
+    CRect2i GetWorldRect() const { return m_WorldRect; }
+    CPoint2i GetOffset() const { return m_Offset; }
+    void SetOffset(const CPoint2i& offset) { m_Offset = offset; }
+    int32_t GetWidth() const { return m_nWidth; }
+    int32_t GetHeight() const { return m_nHeight; }
+    int32_t GetMapID() const { return m_nMapID; }
+    // The step of the projectile-impact search.
+    int32_t GetHitDivisor() const { return m_nHitDivisor; }
+    void SetMapID(int32_t nMapID) { m_nMapID = nMapID; }
+    bool IsCastleMap() const;
+    bool IsSpecialMap() const;
+    // The preparation screen deploys the armies at fixed places on these maps.
+    bool IsFixedDeploymentMap() const { return IsCastleMap() || IsSpecialMap(); }
+    // The battle music's mood for an army: 4 no army, 0 not engaged, 2 winning, 3 losing, 1 else.
+    int32_t GetBattleMood(int32_t nArmyIndex) const;
+
+    CBattlefieldInfo& GetBattlefieldInfo() { return m_BattlefieldInfo; }
+    CBattlePathController& GetPathController() { return m_BattlefieldInfo.m_PathController; }
+    const CBattlePathController& GetPathController() const { return m_BattlefieldInfo.m_PathController; }
+
+    // --- The cell grid ---
+    void CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCellSize);
+    bool HasCellGrid() const { return !m_Cells.empty(); }
+    int32_t GetCellSize() const { return m_nCellSize; }
+    int32_t GetColumnCount() const { return m_nColumns; }
+    int32_t GetRowCount() const { return m_nRows; }
+    // Cell (column i, row j); null off the grid.
+    CBattlefieldCell* GetCell(int32_t i, int32_t j);
+    const CBattlefieldCell* GetCell(int32_t i, int32_t j) const;
+    // The inclusive cell range a rectangle covers (right and bottom edges count as covered).
+    void GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const;
+    void UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit);
+    int32_t AddTerrainToCells(CBattlefieldTerrain* pTerrain);
+    void MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects, CBattlefieldTerrain* pTerrain);
+    int32_t GetTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
+    void GetBlockingTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut) const;
+    void GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
+                              int32_t nArmyIndex) const;
+    void GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const;
+    void GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut, const CBattlefieldArmy* pArmy) const;
+    void GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut, const CBattlefieldArmy* pArmy) const;
+    CBattlefieldTerrain* GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const;
+    void CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState,
+                          DWORD dwTypeMask) const;
+
+    // --- Occupancy and passability ---
+    CPoint2i GetNearestPassablePoint(const CPoint2i& ptTarget, const CBattlefieldUnit* pUnit, int32_t nRadius,
+                                     int32_t nUnused, bool bStrict) const;
+    CPoint2i GetPassablePoint(const CPoint2i& ptTarget, const void* pCaller, int32_t nRadius) const;
+    CPoint2i GetPassablePointEx(const CPoint2i& ptTarget, const void* pCaller, int32_t nRadius, int32_t nUnused) const;
+    bool IsRectBlocked(const CRect2i& rc) const;
+    bool IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
+    DWORD GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
+    CPoint2i FindFreeSpotNear(const CPoint2i& pt) const;
+    bool TryPlaceUnit(const CRect2i& rcRelative, const CPoint2i& pt, CBattlefieldUnit* pUnit);
+    bool IsLineBlocked(const CPoint2i& ptFrom, const CPoint2i& ptTo, int32_t nKind, bool bWorld) const;
+    bool IsSegmentBlockedByTerrain(const CPoint2i& ptFrom, const CPoint2i& ptTo) const;
+    CBattlefieldTerrain* GetGateRoofAt(const CPoint2i& pt, bool bDetailed, int32_t nMode, int32_t nMargin) const;
+    CPoint2i FixDefensePoint(const CPoint2i& pt, const CBattlefieldTerrain* pTerrain) const;
+
+    // --- Unit routes ---
+    bool GetUnitPath(const CPoint2i& ptFrom, const CPoint2i& ptTo, CPt2iList* pPath, int32_t nKind, int32_t nUnused,
+                     bool bStartCoarse, bool bStartExact);
+    int32_t GetUnitPathLength(CPoint2i ptFrom, CPoint2i ptTo);
+    bool GetPassableUnitPath(const CPoint2i& ptFrom, const CPoint2i& ptTo, const void* pUnused, int32_t nKind,
+                             CPt2iList* pPath);
+    CPoint2i GetClearLineTarget(const CPoint2i& ptTarget, const CPoint2i& ptFrom, const COrientation& facing) const;
+    bool ArePointsNearBothAccessLists(CPt2iList points, bool* pbSide) const;
+
+    // --- Terrain set-up, defence points and armies ---
+    void InitTerrainObjects();
+    // Takes ownership of a terrain object the battle creates (a structure, banner, ladder ...).
+    void AddTerrainObject(CBattlefieldTerrain* pTerrain);
+    const CBattlefieldTerrainList& GetTerrainObjects() const { return m_TerrainObjects; }
+    const CBattlefieldTerrainList& GetTerrainView(int32_t n) const { return m_aTerrainViews[n]; }
+    int32_t FinalizeTerrain();
+    CRect2i UpdateBoundingRect();
+    CRect2i GetBoundingRect() const { return m_BoundingRect; }
+    CPoint2i GetCheckpointPosition(int32_t n) const;
+    int32_t ValidAllDefensePoints();
+    CPoint2i GetDefencePointsNear(const COrientation& facing, const CPoint2i& pt,
+                                  const CBattlefieldTerrainList* pObjects, CPt2iList* pOut, int32_t nMaxDistance,
+                                  DWORD dwExcludedTypes, bool bCluster, int32_t nClusterSize) const;
+    // Takes ownership of the army and places its units.
+    void AddArmy(CBattlefieldArmy* pArmy);
+    CBattlefieldArmy* GetArmy(int32_t nArmyIndex) const;
+    CBattlefieldArmy* GetPlayerArmy() const { return m_pPlayerArmy; }
+    void SetPlayerArmy(CBattlefieldArmy* pArmy) { m_pPlayerArmy = pArmy; }
+    int32_t GetArmyCount() const { return static_cast<int32_t>(m_ArmyList.size()); }
+    const std::vector<CDivision*>& GetDivList() const { return m_DivList; }
+    const std::vector<CBattalion*>& GetBattList() const { return m_BattList; }
+    const CBattlefieldUnitList& GetUnitList() const { return m_UnitList; }
+    CBattlefieldUnitList& GetFiringUnits() { return m_FiringUnits; }
+
+    // --- Heights, under-point and area queries ---
+    double GetAltitude(const CPoint2i& pt, bool bCentred, bool bWithObjects, const CBattlefieldUnit* pUnit,
+                       int32_t nMode);
+    void CollectUnderPointTerrain(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bFirstOnly,
+                                  bool bWithFootprints, int32_t nMode) const;
+    bool GetWallAtPoint(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
+    bool GetBridgeAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
+    bool GetStairsAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
+    bool GetKeepAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
+    bool GetTerrainContaining(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
+    void SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft, CRect2i* pCentre,
+                             CRect2i* pRight) const;
+    void GetOthersInFront(const COrientation& facing, int32_t nSize, int32_t nArmyIndex, const CPoint2i* pPos,
+                          CBattlefieldUnitList* pOut) const;
+    void GetUnitsNearBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
+                            int32_t nArmyIndex, bool bAllied, bool bOther) const;
+    float GetCombatBalanceInRect(int32_t nArmyIndex, const CRect2i& rc, int32_t* pAllied1, int32_t* pAllied2,
+                                 int32_t* pOther1, int32_t* pOther2) const;
+    bool HasCommanderWithRelation(const CPerson* pPerson, int32_t nRelation) const;
+
+    // The battle's cached platform height (0.0: none cached).
+    double m_dSharedHeight = 0.0;
+    CDate m_BattleClock;
+    CDate m_BattleStart;
+
+private:
+    template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit) const;
+    template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit);
+    void FreeCellGrid();
+    void ReadCompanionFiles(const char* szMapName, const char* szMapPath);
+    // The extent of the map's path grid and the side of the cells over it; false for a map whose
+    // extent cannot carry a grid.
+    bool ChooseCellGrid(const char* szMapName, int32_t* pWidth, int32_t* pHeight, int32_t* pCellSize) const;
+    CPoint2i SearchEdgeForPassable(const CPoint2i& target, CPoint2i* pCell, int32_t nRight, int32_t nBottom,
+                                   bool bStrict, bool* pbFound) const;
+    bool SearchRingsForPassable(const CPoint2i& tc, int32_t nRings, bool bStrict, CPoint2i* pResult) const;
+    bool GetNearestPassableFromTable(int32_t nTable, const CPoint2i& target, const CPoint2i& tc,
+                                     CPoint2i* pResult) const;
+    bool IsPassableCellWorld(const CPoint2i& pt) const;
+    bool GetRouteBesideGateRoof(const CPoint2i& ptRoofEnd, const CPoint2i& ptFrom, const CPoint2i& ptTo,
+                                bool bRoofAtStart, CPt2iList* pPath);
+    void PlaceArmyUnit(CBattlefieldUnit* pUnit);
+    void SortIntoViews(CBattlefieldTerrain* pTerrain);
+    void ClearTerrainViews();
+    // The first object of a view one of whose walkway rectangles contains the point.
+    bool FindWalkwayObjectInView(int32_t nView, const CPoint2i& pt, bool bSkipGateRoofs,
+                                 CBattlefieldTerrainList* pOut) const;
+    bool IsOnSurface(const CBattlefieldTerrain& terrain, const CPoint2i& pt, bool bWithFootprints) const;
+
+    CBattlefieldInfo m_BattlefieldInfo;
+    CBattlefieldArmy* m_pPlayerArmy = nullptr;
+    CBattlefieldTerrainList m_aTerrainViews[NUM_TERRAIN_VIEWS];
+    CRect2i m_BoundingRect;
+    std::vector<std::unique_ptr<CBattlefieldArmy>> m_ArmyList;
+    std::vector<CDivision*> m_DivList;
+    std::vector<CBattalion*> m_BattList;
+    CBattlefieldUnitList m_UnitList;
+    // Every terrain object in order, and the objects themselves (owned).
+    CBattlefieldTerrainList m_TerrainObjects;
+    std::vector<std::unique_ptr<CBattlefieldTerrain>> m_OwnedTerrain;
+    CBattlefieldUnitList m_FiringUnits;
+    CPathFinder m_PathFinder;
+    int32_t m_nMapID = -1;
+    int32_t m_nHeight = 0;
+    int32_t m_nWidth = 0;
+    CPoint2i m_Offset = CPoint2i(0, 0);
+    int32_t m_nHitDivisor = 3;
+    CRect2i m_WorldRect;
+    int32_t m_nCellSize = 0;
+    int32_t m_nColumns = 0;
+    int32_t m_nRows = 0;
+    // Column-major: cell (i, j) at i x rows + j.
+    std::vector<CBattlefieldCell> m_Cells;
+};
+
+template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit) const
+{
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+            if (const CBattlefieldCell* pCell = GetCell(x, y))
+                visit(*pCell);
+}
+
+template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit)
+{
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+            if (CBattlefieldCell* pCell = GetCell(x, y))
+                visit(*pCell);
+}

@@ -1,0 +1,303 @@
+#include "battlefield/BattlefieldCell.h"
+
+#include "battlefield/BattlefieldArmy.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/IntSet.h"
+#include "foundation/RandStream.h"
+
+namespace
+{
+// Collision bits (see GetCollisionFlags).
+constexpr DWORD HIT_FOOTPRINT = 0x01;
+constexpr DWORD HIT_FRIEND = 0x02;
+constexpr DWORD HIT_GENERAL = 0x04;
+constexpr DWORD HIT_DIVISION_LEADER = 0x08;
+constexpr DWORD HIT_ENEMY_IN_A = 0x10;
+constexpr DWORD HIT_FRIEND_CLOSE = 0x40;
+constexpr DWORD HIT_SPECIAL_OBJECT = 0x2000;
+constexpr DWORD HIT_CLOSED_GATE = 0x4000;
+constexpr DWORD HIT_BLOCKED_SPACE = 0x8000;
+constexpr DWORD HIT_GATE_ROOF_TOUCHED = 0x1008000;
+constexpr DWORD HIT_KEEP_BOUNDS = 0x10000;
+constexpr DWORD HIT_MAP_OBJECT = 0x20000;
+constexpr DWORD HIT_TYPE_1001000 = 0x40000;
+constexpr DWORD HIT_TYPE_1C080008 = 0x80000;
+constexpr DWORD HIT_TYPE_100 = 0x100000;
+constexpr DWORD HIT_ON_GATE_ROOF = 0x4000000;
+constexpr DWORD HIT_BRIDGE_BOUNDS = 0x10000000;
+constexpr DWORD HIT_STAIRS_BOUNDS = 0x20000000;
+constexpr DWORD HIT_WALL_BOUNDS = 0x40000000;
+
+// The bit a non-friendly unit adds by its kind class.
+DWORD GetEnemyKindBits(const CBattlefieldUnit& unit)
+{
+    switch (unit.GetKindClass())
+    {
+    case 0:
+        return 0x24;
+    case 1:
+        return 0x28;
+    case 2:
+    case 7:
+        return 0x20;
+    case 3:
+    case 4:
+    case 5:
+        return 0x100;
+    case 6:
+        return 0x400;
+    case 8:
+        return 0x1000 | (unit.IsGeneral() ? HIT_GENERAL : (unit.IsDivisionLeader() ? HIT_DIVISION_LEADER : 0));
+    case 9:
+        return 0x200;
+    default:
+        return 0;
+    }
+}
+
+bool IsFriendOf(const CBattlefieldUnit& other, const CBattlefieldUnit& unit)
+{
+    if (other.GetArmyIndex() == unit.GetArmyIndex())
+        return true;
+    const CBattlefieldArmy* pArmy = other.GetArmy();
+    return pArmy && pArmy->IsAlliedWith(unit.GetArmyIndex());
+}
+} // namespace
+
+void CBattlefieldCell::Clear()
+{
+    m_TerrainList.RemoveAll();
+    for (CBattlefieldUnitList& list : m_aUnitList)
+        list.RemoveAll();
+    m_BlockedSpaces.RemoveAll();
+}
+
+void CBattlefieldCell::AddUnit(CBattlefieldUnit* pUnit)
+{
+    if (IsValidArmyIndex(pUnit->GetArmyIndex()))
+        m_aUnitList[pUnit->GetArmyIndex()].AddTail(pUnit);
+}
+
+void CBattlefieldCell::RemoveUnit(CBattlefieldUnit* pUnit)
+{
+    if (IsValidArmyIndex(pUnit->GetArmyIndex()))
+        m_aUnitList[pUnit->GetArmyIndex()].Remove(pUnit);
+}
+
+bool CBattlefieldCell::IsOfKind(const CBattlefieldUnit& unit, int32_t nKind)
+{
+    return nKind == ANY_KIND || unit.GetMoveKind() == nKind;
+}
+
+bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, const CRect2i& rc, int32_t nKind)
+{
+    CRect2iList rects;
+    terrain.GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, nKind);
+    for (const CRect2i& rect : rects)
+        if (rect.Intersects(rc))
+            return true;
+    return false;
+}
+
+CBattlefieldUnit* CBattlefieldCell::GetUnitAt(const CPoint2i& pt) const
+{
+    const bool bForward = MATH_RandomInRange(0, 1, 0, "BattlefieldCell.cpp", 40) == 1;
+    for (int32_t n = 0; n < NUM_ARMIES; ++n)
+    {
+        const int32_t nArmy = bForward ? n : NUM_ARMIES - 1 - n;
+        for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
+            if (pUnit->GetOccupiedRect().Contains(pt))
+                return pUnit;
+    }
+    return nullptr;
+}
+
+void CBattlefieldCell::CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const
+{
+    for (CBattlefieldTerrain* pTerrain : m_TerrainList)
+        if (pTerrain->HasType(dwTypeMask) && FootprintOverlaps(*pTerrain, rc, 1))
+            pOut->AddUnique(pTerrain);
+}
+
+void CBattlefieldCell::CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTerrainList* pOut) const
+{
+    for (CBattlefieldTerrain* pTerrain : m_TerrainList)
+    {
+        if (!pTerrain->BlocksLines())
+            continue;
+        CRect2iList rects;
+        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, 1);
+        for (const CRect2i& rect : rects)
+            if (rect.Intersects(rc))
+                pOut->AddTail(pTerrain);
+    }
+}
+
+void CBattlefieldCell::CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied,
+                                          CBattlefieldUnitList* pOther, int32_t nArmyIndex, int32_t nKind) const
+{
+    for (const CBattlefieldUnitList& list : m_aUnitList)
+        for (CBattlefieldUnit* pUnit : list)
+        {
+            if (!pUnit->IsActive() || !IsOfKind(*pUnit, nKind) || !pUnit->GetOccupiedRect().Intersects(rc))
+                continue;
+            const CBattlefieldArmy* pArmy = pUnit->GetArmy();
+            if (pArmy && pArmy->IsAlliedWith(nArmyIndex))
+                pAllied->AddUnique(pUnit);
+            else
+                pOther->AddUnique(pUnit);
+        }
+}
+
+void CBattlefieldCell::CollectUnitsOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies,
+                                            int32_t nKind) const
+{
+    for (const int32_t nArmy : armies)
+    {
+        if (!IsValidArmyIndex(nArmy))
+            continue;
+        for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
+            if (pUnit->IsActive() && IsOfKind(*pUnit, nKind) && pUnit->GetOccupiedRect().Intersects(rc))
+                pOut->AddUnique(pUnit);
+    }
+}
+
+CRect2i CBattlefieldCell::GetPointTestBounds(const CBattlefieldTerrain& terrain, bool bCurrentState,
+                                             bool bFootprintOnly)
+{
+    int32_t nState = CBattlefieldTerrain::STATE_BASE;
+    if (bCurrentState)
+        nState = terrain.HasType(CBattlefieldTerrain::TYPE_BUILDING) ? 0 : terrain.GetCurrentState();
+    CRect2i bounds = terrain.GetFootprintBounds(nState, 1);
+    if (!bFootprintOnly)
+        bounds.UnionWith(terrain.GetWalkwayRects().GetBoundingRect());
+    return bounds;
+}
+
+CBattlefieldTerrain* CBattlefieldCell::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask,
+                                                    bool bFootprintOnly) const
+{
+    for (CBattlefieldTerrain* pTerrain : m_TerrainList)
+        if (pTerrain->HasType(dwTypeMask) &&
+            GetPointTestBounds(*pTerrain, bCurrentState, bFootprintOnly).ContainsInclusive(pt))
+            return pTerrain;
+    return nullptr;
+}
+
+void CBattlefieldCell::CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState,
+                                        DWORD dwTypeMask, bool bFootprintOnly) const
+{
+    for (CBattlefieldTerrain* pTerrain : m_TerrainList)
+        if (pTerrain->HasType(dwTypeMask) &&
+            GetPointTestBounds(*pTerrain, bCurrentState, bFootprintOnly).ContainsInclusive(pt))
+            pOut->AddTail(pTerrain);
+}
+
+bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const
+{
+    for (const CBattlefieldUnitList& list : m_aUnitList)
+        for (const CBattlefieldUnit* pOther : list)
+            if (pOther != pUnit && pOther->GetOccupiedRect().Intersects(rc))
+                return true;
+    const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
+    for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
+        if (FootprintOverlaps(*pTerrain, rc, nKind))
+            return true;
+    return m_BlockedSpaces.AnyOverlaps(rc);
+}
+
+DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i& rcB,
+                                              const CBattlefieldUnit& unit) const
+{
+    DWORD w = 0;
+    for (const CBattlefieldUnitList& list : m_aUnitList)
+    {
+        bool bFriendFound = false;
+        for (const CBattlefieldUnit* pOther : list)
+        {
+            if (pOther == &unit || pOther->GetMoveKind() != unit.GetMoveKind() ||
+                !pOther->GetOccupiedRect().Intersects(rcB))
+                continue;
+            const bool bInA = pOther->GetOccupiedRect().Intersects(rcA);
+            if (bFriendFound || IsFriendOf(*pOther, unit))
+            {
+                bFriendFound = true;
+                w |= HIT_FRIEND;
+                if ((pOther->GetStateFlags() & CBattlefieldUnit::STATE_ON_GATE_ROOF) || bInA)
+                    w |= HIT_FRIEND_CLOSE;
+                if ((w & (HIT_FRIEND | HIT_FRIEND_CLOSE)) == (HIT_FRIEND | HIT_FRIEND_CLOSE))
+                    break;
+                continue;
+            }
+            w |= GetEnemyKindBits(*pOther);
+            if (bInA)
+                w |= HIT_ENEMY_IN_A;
+        }
+    }
+    return w;
+}
+
+DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit,
+                                                 DWORD w) const
+{
+    const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
+    const bool bExempt = pUnit && pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption();
+    for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
+    {
+        const bool bSiege = pTerrain->IsSiegeStructure();
+        CRect2iList rects;
+        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1);
+        const CRect2i footprintBounds = rects.GetBoundingRect();
+        if (bSiege && nKind == 1 && pTerrain->IsGateRoof() && footprintBounds.ContainsInclusive(rcA.GetCenter()))
+            w |= HIT_ON_GATE_ROOF;
+        const DWORD dwType = pTerrain->GetTypeBits();
+        for (const CRect2i& rect : rects)
+        {
+            if (!rect.Intersects(rcB))
+                continue;
+            w |= HIT_FOOTPRINT;
+            if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && nKind == 1)
+            {
+                w |= HIT_SPECIAL_OBJECT;
+                if (rect.Intersects(rcA) && pTerrain->IsClosedGate() && pUnit && !bExempt)
+                    w |= HIT_CLOSED_GATE;
+            }
+            if (pTerrain->IsGateRoof() && (w & HIT_ON_GATE_ROOF))
+                w |= HIT_GATE_ROOF_TOUCHED;
+            if (dwType & 0x100)
+                w |= HIT_TYPE_100;
+            if (dwType & 0x1001000)
+                w |= HIT_TYPE_1001000;
+            if (dwType & 0x1C080008)
+                w |= HIT_TYPE_1C080008;
+            if (dwType & CBattlefieldTerrain::TYPE_MAP_OBJECT)
+                w |= HIT_MAP_OBJECT;
+        }
+        if (footprintBounds.GetUnion(pTerrain->GetWalkwayRects().GetBoundingRect()).Intersects(rcB))
+        {
+            if (dwType & CBattlefieldTerrain::TYPE_BRIDGE_OR_GATE_ROOF)
+                w |= HIT_BRIDGE_BOUNDS;
+            if (dwType & CBattlefieldTerrain::TYPE_STAIRS)
+                w |= HIT_STAIRS_BOUNDS;
+            if (dwType & CBattlefieldTerrain::TYPE_KEEP)
+                w |= HIT_KEEP_BOUNDS;
+            if (dwType & CBattlefieldTerrain::TYPE_WALLS)
+                w |= HIT_WALL_BOUNDS;
+        }
+    }
+    return w;
+}
+
+DWORD CBattlefieldCell::GetCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit) const
+{
+    DWORD w = pUnit ? GetUnitCollisionFlags(rcA, rcB, *pUnit) : 0;
+    w = GetTerrainCollisionFlags(rcA, rcB, pUnit, w);
+    if (!(g_dwEditionFlags & EDITION_MASK_OWN_FEATURES))
+        w &= ~HIT_ON_GATE_ROOF;
+    if (w & HIT_ON_GATE_ROOF)
+        return w;
+    if (m_BlockedSpaces.AnyOverlaps(rcA))
+        w |= HIT_BLOCKED_SPACE;
+    return w;
+}

@@ -1,0 +1,64 @@
+// One square cell of the battlefield's grid: the terrain objects whose footprint touches it, the
+// units touching it (one list per army index) and its blocked spaces. The cell owns none of them.
+#pragma once
+
+#include "battlefield/BattlefieldTerrainList.h"
+#include "battlefield/BattlefieldUnitList.h"
+#include "battlefield/BlockedSpaceList.h"
+
+class CIntSet;
+
+class CBattlefieldCell
+{
+public:
+    static constexpr int32_t NUM_ARMIES = 4;
+    // Any unit kind in the collecting queries.
+    static constexpr int32_t ANY_KIND = -1;
+
+    CBattlefieldCell() = default;
+    virtual ~CBattlefieldCell() = default;
+
+    void Clear();
+    void AddTerrain(CBattlefieldTerrain* pTerrain) { m_TerrainList.AddUnique(pTerrain); }
+    void RemoveTerrain(CBattlefieldTerrain* pTerrain) { m_TerrainList.Remove(pTerrain); }
+    // Units of an army index outside 0 to 3 are kept in no list.
+    void AddUnit(CBattlefieldUnit* pUnit);
+    void RemoveUnit(CBattlefieldUnit* pUnit);
+
+    // A unit whose occupied rectangle contains the point; one draw of the default stream picks
+    // the order in which the army lists are searched.
+    CBattlefieldUnit* GetUnitAt(const CPoint2i& pt) const;
+    void CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
+    void CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTerrainList* pOut) const;
+    void CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
+                            int32_t nArmyIndex, int32_t nKind) const;
+    void CollectUnitsOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies,
+                              int32_t nKind) const;
+    CBattlefieldTerrain* GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask,
+                                      bool bFootprintOnly) const;
+    void CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState, DWORD dwTypeMask,
+                          bool bFootprintOnly) const;
+    // The collision flag word of a rectangle for a unit (or for no unit).
+    DWORD GetCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit) const;
+
+    // Whether the rectangle meets another unit, a footprint for the unit's kind or a blocked space.
+    bool IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
+
+    const CBattlefieldTerrainList& GetTerrainList() const { return m_TerrainList; }
+    const CBattlefieldUnitList& GetUnitList(int32_t nArmyIndex) const { return m_aUnitList[nArmyIndex]; }
+    CBlockedSpaceList& GetBlockedSpaces() { return m_BlockedSpaces; }
+
+private:
+    static bool IsValidArmyIndex(int32_t nArmyIndex) { return nArmyIndex >= 0 && nArmyIndex < NUM_ARMIES; }
+    static bool IsOfKind(const CBattlefieldUnit& unit, int32_t nKind);
+    static bool FootprintOverlaps(const CBattlefieldTerrain& terrain, const CRect2i& rc, int32_t nKind);
+    // The bounds a point test uses: the footprint's bounding rectangle, grown by the walkways'.
+    static CRect2i GetPointTestBounds(const CBattlefieldTerrain& terrain, bool bCurrentState, bool bFootprintOnly);
+    DWORD GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit& unit) const;
+    DWORD GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit,
+                                   DWORD dwSoFar) const;
+
+    CBattlefieldTerrainList m_TerrainList;
+    CBattlefieldUnitList m_aUnitList[NUM_ARMIES];
+    CBlockedSpaceList m_BlockedSpaces;
+};

@@ -1,0 +1,166 @@
+// The battlefield's cell grid: building it, keeping units and terrain objects registered in the
+// cells they touch, and the collecting queries that walk the cells of a rectangle.
+#include "battlefield/Battlefield.h"
+
+#include "foundation/IntSet.h"
+
+namespace
+{
+// Terrain footprints are registered in cells snapped outwards to this step.
+constexpr int32_t TERRAIN_SNAP = 16;
+
+bool IsNowhere(const CRect2i& rc)
+{
+    return rc == CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
+}
+} // namespace
+
+void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCellSize)
+{
+    m_Cells.clear();
+    m_nHeight = nHeight;
+    m_nWidth = nWidth;
+    m_nCellSize = nCellSize;
+    m_WorldRect = CRect2i(0, 0, nWidth, nHeight);
+    if (nHeight <= 0 || nWidth <= 0 || nCellSize <= 0)
+    {
+        // No cells: no point lies in the field.
+        m_WorldRect = CRect2i();
+        m_nColumns = 0;
+        m_nRows = 0;
+        return;
+    }
+    m_nColumns = (nWidth + nCellSize - 1) / nCellSize;
+    m_nRows = (nHeight + nCellSize - 1) / nCellSize;
+    m_Cells = std::vector<CBattlefieldCell>(static_cast<size_t>(m_nColumns) * m_nRows);
+}
+
+CBattlefieldCell* CBattlefield::GetCell(int32_t i, int32_t j)
+{
+    if (i < 0 || j < 0 || i >= m_nColumns || j >= m_nRows)
+        return nullptr;
+    return &m_Cells[static_cast<size_t>(i) * m_nRows + j];
+}
+
+const CBattlefieldCell* CBattlefield::GetCell(int32_t i, int32_t j) const
+{
+    return const_cast<CBattlefield*>(this)->GetCell(i, j);
+}
+
+void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
+{
+    if (rc == CRect2i() || m_nCellSize <= 0)
+    {
+        *pX0 = 0;
+        *pX1 = -1;
+        *pY0 = 0;
+        *pY1 = -1;
+        return;
+    }
+    // Signed divisions truncate toward zero: an edge just left of or above the field still
+    // reaches column or row 0.
+    *pX0 = std::max(rc.left, 0) / m_nCellSize;
+    *pX1 = std::min(rc.right, m_nWidth - 1) / m_nCellSize;
+    *pY0 = std::max(rc.top, 0) / m_nCellSize;
+    *pY1 = std::min(rc.bottom, m_nHeight - 1) / m_nCellSize;
+}
+
+void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)
+{
+    const CRect2i rcOld = pUnit->GetOccupiedRect();
+    if (IsNowhere(rcNew))
+    {
+        ForEachCell(rcOld, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+        // Off the grid the unit holds no place, so that its next registration adds it again.
+        pUnit->SetOccupiedRect(CRect2i());
+        return;
+    }
+    int32_t aOld[4], aNew[4];
+    GetCellRange(rcOld, &aOld[0], &aOld[1], &aOld[2], &aOld[3]);
+    GetCellRange(rcNew, &aNew[0], &aNew[1], &aNew[2], &aNew[3]);
+    pUnit->SetOccupiedRect(rcNew);
+    if (std::equal(aOld, aOld + 4, aNew))
+        return;
+    ForEachCell(rcOld, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+    ForEachCell(rcNew, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
+}
+
+int32_t CBattlefield::AddTerrainToCells(CBattlefieldTerrain* pTerrain)
+{
+    const int32_t nKind = pTerrain->IsGateRoof() ? 2 : 1;
+    CRect2i bounds = pTerrain->GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, nKind);
+    bounds = bounds.GetUnion(pTerrain->GetWalkwayRects().GetBoundingRect());
+    bounds.SnapToGrid(TERRAIN_SNAP, true);
+    ForEachCell(bounds, [pTerrain](CBattlefieldCell& cell) { cell.AddTerrain(pTerrain); });
+    return 1;
+}
+
+void CBattlefield::MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects,
+                                      CBattlefieldTerrain* pTerrain)
+{
+    for (const CRect2i& rc : oldRects)
+        ForEachCell(rc, [pTerrain](CBattlefieldCell& cell) { cell.RemoveTerrain(pTerrain); });
+    for (const CRect2i& rc : newRects)
+        ForEachCell(rc, [pTerrain](CBattlefieldCell& cell) { cell.AddTerrain(pTerrain); });
+}
+
+int32_t CBattlefield::GetTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const
+{
+    ForEachCell(rc, [&](const CBattlefieldCell& cell) { cell.CollectTerrainInRect(rc, pOut, dwTypeMask); });
+    return pOut->GetCount();
+}
+
+void CBattlefield::GetBlockingTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut) const
+{
+    ForEachCell(rc, [&](const CBattlefieldCell& cell) { cell.CollectBlockingTerrain(rc, pOut); });
+}
+
+void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
+                                        int32_t nArmyIndex) const
+{
+    ForEachCell(rc, [&](const CBattlefieldCell& cell)
+                { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND); });
+}
+
+void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const
+{
+    ForEachCell(rc, [&](const CBattlefieldCell& cell)
+                { cell.CollectUnitsOfArmies(rc, pOut, armies, CBattlefieldCell::ANY_KIND); });
+}
+
+void CBattlefield::GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
+                                        const CBattlefieldArmy* pArmy) const
+{
+    CIntSet armies;
+    for (int32_t k = 0; k < NUM_ARMIES; ++k)
+        if (pArmy->GetRelation(k) == CBattlefieldArmy::RELATION_ALLIED)
+            armies.insert(k);
+    GetUnitsInRectOfArmies(rc, pOut, armies);
+}
+
+void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
+                                       const CBattlefieldArmy* pArmy) const
+{
+    CIntSet armies;
+    for (int32_t k = 0; k < NUM_ARMIES; ++k)
+        if (pArmy->GetRelation(k) == CBattlefieldArmy::RELATION_HOSTILE)
+            armies.insert(k);
+    GetUnitsInRectOfArmies(rc, pOut, armies);
+}
+
+CBattlefieldTerrain* CBattlefield::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const
+{
+    if (!m_WorldRect.Contains(pt))
+        return nullptr;
+    const CBattlefieldCell* pCell = GetCell(pt.x / m_nCellSize, pt.y / m_nCellSize);
+    return pCell ? pCell->GetTerrainAt(pt, bCurrentState, dwTypeMask, false) : nullptr;
+}
+
+void CBattlefield::CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState,
+                                    DWORD dwTypeMask) const
+{
+    if (!m_WorldRect.Contains(pt))
+        return;
+    if (const CBattlefieldCell* pCell = GetCell(pt.x / m_nCellSize, pt.y / m_nCellSize))
+        pCell->CollectTerrainAt(pt, pOut, bCurrentState, dwTypeMask, false);
+}

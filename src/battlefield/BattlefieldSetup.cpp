@@ -1,0 +1,249 @@
+// Setting up the battle on the battlefield: the terrain objects and their views, the active area,
+// checkpoints, defence points, and the armies with their units placed on free ground.
+#include "battlefield/Battlefield.h"
+
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/RandStream.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+// The program flag of burning objects, which adds the flammable objects to view 11.
+constexpr DWORD FLAG_FIRE_FEATURE = 0x80000;
+constexpr DWORD TYPE_FLAMMABLE = 0xB000C2;
+// The objects of view 2 beside the special ones.
+constexpr DWORD TYPE_STRUCTURE_VIEW = 0x1C080008 | 0x10 | 0x2 | 0x80 | 0x4;
+constexpr DWORD TYPE_VIEW_1 = 0x40000000;
+constexpr DWORD TYPE_VIEW_10 = 0x100;
+// Objects that never start a defence cluster.
+constexpr DWORD TYPE_NOT_CLUSTERED = 0x200C2;
+// The smallest cluster that replaces the object list.
+constexpr int32_t MIN_CLUSTER = 3;
+constexpr int32_t NO_BEST_DISTANCE = 50000;
+// A checkpoint's name is 8 characters at the start of the record name's last 12.
+constexpr size_t CHECKPOINT_TAIL = 12;
+constexpr size_t CHECKPOINT_NAME = 8;
+// Placement tries move the point by at most this much on each axis.
+constexpr int32_t PLACEMENT_STEP = 5;
+} // namespace
+
+void CBattlefield::InitTerrainObjects()
+{
+    LOG_Message(25, "Entering CBattlefield::InitTerrainObjects\n");
+    // The map objects of the map's records join the list with the terrain object class; every
+    // object the list holds is entered in the cells it covers.
+    for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
+        AddTerrainToCells(pTerrain);
+}
+
+void CBattlefield::AddTerrainObject(CBattlefieldTerrain* pTerrain)
+{
+    if (!pTerrain || m_TerrainObjects.Contains(pTerrain))
+        return;
+    m_OwnedTerrain.emplace_back(pTerrain);
+    m_TerrainObjects.AddTail(pTerrain);
+}
+
+void CBattlefield::SortIntoViews(CBattlefieldTerrain* pTerrain)
+{
+    const DWORD dwType = pTerrain->GetTypeBits();
+    if (dwType & CBattlefieldTerrain::TYPE_SPECIAL)
+    {
+        m_aTerrainViews[0].AddTail(pTerrain);
+        m_aTerrainViews[2].AddTail(pTerrain);
+    }
+    if (dwType & TYPE_VIEW_10)
+        m_aTerrainViews[10].AddTail(pTerrain);
+    if (dwType & (CBattlefieldTerrain::TYPE_SPECIAL | TYPE_STRUCTURE_VIEW))
+    {
+        m_aTerrainViews[2].AddTail(pTerrain);
+        if (dwType & CBattlefieldTerrain::TYPE_WALLS)
+            m_aTerrainViews[8].AddTail(pTerrain);
+    }
+    if (dwType & CBattlefieldTerrain::TYPE_PLATFORM)
+        m_aTerrainViews[5].AddTail(pTerrain);
+    if (dwType & CBattlefieldTerrain::TYPE_BRIDGE_OR_GATE_ROOF)
+        m_aTerrainViews[3].AddTail(pTerrain);
+    if (dwType & CBattlefieldTerrain::TYPE_MAP_OBJECT)
+        m_aTerrainViews[4].AddTail(pTerrain);
+    else if (((g_dwEditionFlags & FLAG_FIRE_FEATURE) && (dwType & TYPE_FLAMMABLE)) ||
+             (dwType & (CBattlefieldTerrain::TYPE_SPECIAL | TYPE_VIEW_10 | CBattlefieldTerrain::TYPE_KEEP)))
+        m_aTerrainViews[11].AddTail(pTerrain);
+    if (dwType & CBattlefieldTerrain::TYPE_STAIRS)
+        m_aTerrainViews[6].AddTail(pTerrain);
+    if (dwType & TYPE_VIEW_1)
+        m_aTerrainViews[1].AddTail(pTerrain);
+    if (dwType & CBattlefieldTerrain::TYPE_KEEP)
+        m_aTerrainViews[7].AddTail(pTerrain);
+    if (dwType & CBattlefieldTerrain::TYPE_CHECKPOINT)
+        m_aTerrainViews[9].AddTail(pTerrain);
+}
+
+int32_t CBattlefield::FinalizeTerrain()
+{
+    LOG_Message(25, "Entering CBattlefield::FinalizeTerrain\n");
+    // Built afresh, so that a second call does not list the objects twice.
+    ClearTerrainViews();
+    for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
+        SortIntoViews(pTerrain);
+    UpdateBoundingRect();
+    for (const std::unique_ptr<CBattlefieldArmy>& pArmy : m_ArmyList)
+    {
+        if (!(pArmy->GetUnitGroupFlags() & CBattlefieldArmy::UNIT_GROUP_CHECKPOINT))
+            continue;
+        if (!pArmy->GetCheckpoint().IsUndefined())
+            break;
+        pArmy->SetCheckpoint(GetCheckpointPosition(1));
+    }
+    return 1;
+}
+
+CRect2i CBattlefield::UpdateBoundingRect()
+{
+    m_BoundingRect = CRect2i();
+    const CBattlefieldTerrainList& platforms = m_aTerrainViews[5];
+    if (platforms.GetCount() == 1)
+    {
+        const EEdition edition = GAME_GetEdition();
+        if (edition == EDITION_BEXA || edition == EDITION_CIRN)
+            m_BoundingRect = m_WorldRect;
+        else
+            for (int32_t nList = 1; nList <= 2; ++nList)
+            {
+                CRect2i extent;
+                if (platforms.GetFirst()->GetWaveListExtent(nList, &extent))
+                    m_BoundingRect = m_BoundingRect == CRect2i() ? extent : m_BoundingRect.GetUnion(extent);
+            }
+    }
+    return m_BoundingRect;
+}
+
+CPoint2i CBattlefield::GetCheckpointPosition(int32_t n) const
+{
+    char wanted[32];
+    snprintf(wanted, sizeof(wanted), n < 10 ? "Chkpnt0%d" : "Chkpnt%d", n);
+    CPoint2i result;
+    for (const CBattlefieldTerrain* pTerrain : m_aTerrainViews[9])
+    {
+        const char* pName = pTerrain->GetRecordName();
+        const size_t nLength = pName ? std::strlen(pName) : 0;
+        // A name shorter than the tail holds no checkpoint name.
+        if (nLength < CHECKPOINT_TAIL)
+            continue;
+        if (std::strncmp(pName + nLength - CHECKPOINT_TAIL, wanted, CHECKPOINT_NAME) == 0 &&
+            std::strlen(wanted) == CHECKPOINT_NAME)
+            result = pTerrain->GetPosition();
+    }
+    return result;
+}
+
+int32_t CBattlefield::ValidAllDefensePoints()
+{
+    LOG_Message(25, "Entering CBattlefield::ValidAllDefensePoints\n");
+    for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
+    {
+        CPt2iList& points = pTerrain->GetDefensePointList();
+        CPt2iList fixed;
+        while (!points.IsEmpty())
+            fixed.AddTail(FixDefensePoint(points.PopFront(), pTerrain));
+        const CPoint2i position = FixDefensePoint(pTerrain->GetDefensePoint(), pTerrain);
+        pTerrain->SetDefensePoint(position);
+        points.SetRefPoint(position);
+        points.InsertAllSortedByRefDistance(fixed);
+    }
+    return 1;
+}
+
+CPoint2i CBattlefield::GetDefencePointsNear(const COrientation&, const CPoint2i& pt,
+                                            const CBattlefieldTerrainList* pObjects, CPt2iList* pOut,
+                                            int32_t nMaxDistance, DWORD dwExcludedTypes, bool bCluster,
+                                            int32_t nClusterSize) const
+{
+    CBattlefieldTerrainList cluster;
+    const CBattlefieldTerrainList* pCandidates = pObjects;
+    if (bCluster)
+    {
+        const uint64_t nMax = static_cast<uint64_t>(nMaxDistance) * static_cast<uint64_t>(nMaxDistance);
+        if (CBattlefieldTerrain* pFirst = pObjects->GetNearestTerrain(pt, nMax, TYPE_NOT_CLUSTERED))
+        {
+            cluster.AddTail(pFirst);
+            for (int32_t nPass = 0; nPass < nClusterSize; ++nPass)
+                for (CBattlefieldTerrain* pObject : *pObjects)
+                {
+                    if (cluster.GetCount() >= nClusterSize || cluster.Contains(pObject))
+                        continue;
+                    for (const CBattlefieldTerrain* pMember : cluster)
+                        if (pObject->FootprintsOverlap(*pMember))
+                        {
+                            cluster.AddTail(pObject);
+                            break;
+                        }
+                }
+            if (cluster.GetCount() >= MIN_CLUSTER)
+                pCandidates = &cluster;
+            else
+                bCluster = false;
+        }
+    }
+    CPoint2i result = pt;
+    int32_t nBest = NO_BEST_DISTANCE;
+    for (CBattlefieldTerrain* pObject : *pCandidates)
+    {
+        if (pObject->HasType(dwExcludedTypes))
+            continue;
+        const CPoint2i position = pObject->GetDefensePoint();
+        const int32_t d = MATH_RoundedDistance(pt, position);
+        if (d > nMaxDistance && !bCluster)
+            continue;
+        if (d < nBest)
+        {
+            nBest = d;
+            result = position;
+        }
+        if (pObject->GetDefensePointList().IsEmpty())
+            pOut->InsertSortedByDistance(position, pt, nMaxDistance);
+        else
+            pOut->InsertAllSortedByDistance(pObject->GetDefensePointList(), pt, nMaxDistance);
+    }
+    pOut->RemoveDuplicates();
+    return result;
+}
+
+void CBattlefield::AddArmy(CBattlefieldArmy* pArmy)
+{
+    if (!pArmy)
+        return;
+    if (pArmy->IsLocalHumanArmy())
+        m_pPlayerArmy = pArmy;
+    m_ArmyList.emplace_back(pArmy);
+    std::vector<CBattlefieldUnit*> units;
+    pArmy->CollectMembers(m_DivList, m_BattList, units);
+    for (CBattlefieldUnit* pUnit : units)
+        m_UnitList.AddTail(pUnit);
+    for (CBattlefieldUnit* pUnit : units)
+        PlaceArmyUnit(pUnit);
+}
+
+void CBattlefield::PlaceArmyUnit(CBattlefieldUnit* pUnit)
+{
+    pUnit->SetPosition(GetNearestPassablePoint(pUnit->GetPosition(), pUnit, UNBOUNDED_RADIUS, 0, true), true);
+    CPoint2i p = pUnit->GetPosition();
+    bool bPlaced = TryPlaceUnit(pUnit->GetRelativeRect(), p, pUnit);
+    for (int32_t nTry = 0; nTry < PLACEMENT_TRIES && !bPlaced; ++nTry)
+    {
+        const CRect2i step(-PLACEMENT_STEP, -PLACEMENT_STEP, PLACEMENT_STEP, PLACEMENT_STEP);
+        p = p + MATH_RandomPointInRect(step, 0, "Battlefield.cpp", 3824);
+        if (!m_WorldRect.Contains(p))
+            p = pUnit->GetBattalionPosition();
+        bPlaced = TryPlaceUnit(pUnit->GetRelativeRect(), p, pUnit);
+    }
+    // A unit that found no free place stands at its last tried point, and its cells follow it.
+    if (!bPlaced)
+        UpdateUnitCells(pUnit->GetRelativeRect().GetOffsetBy(p), pUnit);
+    pUnit->SetPosition(p, false);
+}

@@ -1,0 +1,52 @@
+// What the battlefield reads and writes of a unit standing on it: its rectangles, side, kind and
+// position. The battle's unit class implements it; the cell grid and the ground queries know a
+// unit only through it.
+#pragma once
+
+#include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
+
+class CBattlefieldArmy;
+class CBattlefieldTerrain;
+
+class CBattlefieldUnit
+{
+public:
+    // Unit flag of a mounted unit: it moves on the mounted tables and footprints (kind 2).
+    static constexpr DWORD UNIT_FLAG_MOUNTED = 0x10;
+    // State flag of a unit standing on a gate roof.
+    static constexpr DWORD STATE_ON_GATE_ROOF = 0x4000000;
+
+    virtual ~CBattlefieldUnit() = default;
+
+    // The rectangle the unit occupies, as the cell grid last stored it (all zero at first).
+    virtual CRect2i GetOccupiedRect() const = 0;
+    virtual void SetOccupiedRect(const CRect2i& rc) = 0;
+    // The occupied rectangle around the unit's own position (placement moves it to a point).
+    virtual CRect2i GetRelativeRect() const = 0;
+
+    virtual int32_t GetArmyIndex() const = 0;
+    // Null for a unit that belongs to no army yet.
+    virtual CBattlefieldArmy* GetArmy() const = 0;
+    // A unit taking part in the battle.
+    virtual bool IsActive() const = 0;
+    virtual DWORD GetUnitFlags() const = 0;
+    virtual DWORD GetStateFlags() const = 0;
+    // 0 to 9.
+    virtual int32_t GetKindClass() const = 0;
+    virtual bool IsGeneral() const = 0;
+    virtual bool IsDivisionLeader() const = 0;
+    virtual bool HasLeaderExemption() const = 0;
+    virtual int32_t GetCombatValue() const = 0;
+    // The structure the unit stands on, or null.
+    virtual CBattlefieldTerrain* GetStandingObject() const = 0;
+
+    virtual CPoint2i GetPosition() const = 0;
+    // With bUpdateCells and a changed position the unit moves itself in the cell grid.
+    virtual void SetPosition(const CPoint2i& pt, bool bUpdateCells) = 0;
+    virtual CPoint2i GetBattalionPosition() const = 0;
+
+    bool IsMounted() const { return (GetUnitFlags() & UNIT_FLAG_MOUNTED) != 0; }
+    // 2 for mounted units, 1 for foot.
+    int32_t GetMoveKind() const { return IsMounted() ? 2 : 1; }
+};

@@ -1,0 +1,31 @@
+// A list of units on the battlefield in insertion order: the cells' army lists and the queries'
+// answers. A view: it never deletes its units.
+#pragma once
+
+#include "battlefield/BattlefieldUnit.h"
+
+#include <cstddef>
+#include <vector>
+
+class CBattlefieldUnitList
+{
+public:
+    using const_iterator = std::vector<CBattlefieldUnit*>::const_iterator;
+
+    int32_t GetCount() const { return static_cast<int32_t>(m_units.size()); }
+    bool IsEmpty() const { return m_units.empty(); }
+    const_iterator begin() const { return m_units.begin(); }
+    const_iterator end() const { return m_units.end(); }
+    CBattlefieldUnit* GetAt(int32_t i) const { return m_units[static_cast<std::size_t>(i)]; }
+
+    void AddTail(CBattlefieldUnit* pUnit) { m_units.push_back(pUnit); }
+    // True when the unit was not yet in the list and was added.
+    bool AddUnique(CBattlefieldUnit* pUnit);
+    // Removes the first occurrence; true when one was found.
+    bool Remove(CBattlefieldUnit* pUnit);
+    bool Contains(const CBattlefieldUnit* pUnit) const;
+    void RemoveAll() { m_units.clear(); }
+
+private:
+    std::vector<CBattlefieldUnit*> m_units;
+};

@@ -1,0 +1,223 @@
+#include "BattlefieldFixtures.h"
+
+#include "foundation/IntSet.h"
+#include "foundation/RandStream.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const CRect2i NOWHERE_RECT(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
+
+struct SRange
+{
+    int32_t x0, x1, y0, y1;
+};
+
+SRange RangeOf(const CBattlefield& field, const CRect2i& rc)
+{
+    SRange r{};
+    field.GetCellRange(rc, &r.x0, &r.x1, &r.y0, &r.y1);
+    return r;
+}
+} // namespace
+
+TEST(BattlefieldGrid, CreateCellGridRoundsTheCountsUp)
+{
+    CBattlefield field;
+    EXPECT_FALSE(field.HasCellGrid());
+    EXPECT_EQ(field.GetWorldRect(), CRect2i());
+    field.CreateCellGrid(95, 130, 20);
+    EXPECT_EQ(field.GetColumnCount(), 7);
+    EXPECT_EQ(field.GetRowCount(), 5);
+    EXPECT_EQ(field.GetWorldRect(), CRect2i(0, 0, 130, 95));
+    EXPECT_TRUE(field.GetCell(6, 4));
+    EXPECT_FALSE(field.GetCell(7, 0));
+    EXPECT_FALSE(field.GetCell(0, -1));
+}
+
+TEST(BattlefieldGrid, CellRangesClampTruncateAndCountTheFarEdges)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    struct SCase
+    {
+        CRect2i rc;
+        int32_t x0, x1, y0, y1;
+    } cases[] = {
+        {CRect2i(0, 0, 0, 0), 0, -1, 0, -1},         // the all-zero rectangle covers nothing
+        {CRect2i(150, 10, 200, 30), 7, 9, 0, 1},     // a right edge at the width is the last column
+        {CRect2i(-60, 5, -20, 6), 0, -1, 0, 0},      // left of the map by a whole cell: nothing
+        {CRect2i(-60, 5, -19, 6), 0, 0, 0, 0},       // the division truncates toward zero: column 0
+        {CRect2i(-5, -5, 25, 45), 0, 1, 0, 2},       // from the left edge
+        {CRect2i(20, 20, 39, 40), 1, 1, 1, 2},       // the right and bottom edges count as covered
+        {CRect2i(250, 250, 300, 300), 12, 9, 12, 9}, // beyond the map: an empty range
+    };
+    for (const SCase& c : cases)
+    {
+        const SRange r = RangeOf(field, c.rc);
+        EXPECT_EQ(r.x0, c.x0) << c.rc.ToString();
+        EXPECT_EQ(r.x1, c.x1) << c.rc.ToString();
+        EXPECT_EQ(r.y0, c.y0) << c.rc.ToString();
+        EXPECT_EQ(r.y1, c.y1) << c.rc.ToString();
+    }
+}
+
+TEST(BattlefieldGrid, UnitsFollowTheirRectanglesThroughTheCells)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestUnit unit(&field, 1, CPoint2i(30, 30));
+    unit.Enter();
+    EXPECT_EQ(unit.GetOccupiedRect(), CRect2i(28, 28, 32, 32));
+    EXPECT_EQ(CountUnitEntries(field, &unit), 1);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+
+    // A few units inside the cell: the same single entry.
+    unit.SetPosition(CPoint2i(33, 34), true);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 1);
+    EXPECT_EQ(field.GetCell(1, 1)->GetUnitList(1).GetCount(), 1);
+
+    // Across a cell edge: the unit covers two columns.
+    unit.SetPosition(CPoint2i(39, 34), true);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 2);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+
+    unit.SetPosition(CPoint2i(150, 150), true);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+    EXPECT_EQ(field.GetCell(1, 1)->GetUnitList(1).GetCount(), 0);
+}
+
+TEST(BattlefieldGrid, TakingAUnitOffTheGridClearsItsPlaceSoThatItCanComeBack)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestUnit unit(&field, 0, CPoint2i(50, 50));
+    unit.Enter();
+    field.UpdateUnitCells(NOWHERE_RECT, &unit);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 0);
+    EXPECT_EQ(unit.GetOccupiedRect(), CRect2i());
+
+    // Back at the same place it is registered again (the cell range it held is gone with it).
+    field.UpdateUnitCells(CRect2i(48, 48, 52, 52), &unit);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 1);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+}
+
+TEST(BattlefieldGrid, GetUnitAtDrawsTheOrderOfTheArmies)
+{
+    CBattlefield field;
+    field.CreateCellGrid(100, 100, 20);
+    CTestUnit first(&field, 0, CPoint2i(10, 10));
+    CTestUnit last(&field, 3, CPoint2i(10, 10));
+    first.Enter();
+    last.Enter();
+    const CBattlefieldCell* pCell = field.GetCell(0, 0);
+    for (DWORD nSeed = 1; nSeed < 6; ++nSeed)
+    {
+        MATH_SeedRandomStream(0, nSeed);
+        const bool bForward = MATH_RandomInRange(0, 1, 0, "", 0) == 1;
+        MATH_SeedRandomStream(0, nSeed);
+        EXPECT_EQ(pCell->GetUnitAt(CPoint2i(10, 10)), bForward ? &first : &last);
+        EXPECT_EQ(MATH_GetRandomStream(0).GetDraws(), 1);
+    }
+    // The far edges of a unit's rectangle are outside it.
+    MATH_SeedRandomStream(0, 1);
+    EXPECT_EQ(pCell->GetUnitAt(CPoint2i(12, 10)), nullptr);
+}
+
+TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestArmy army0(0), army1(1), army2(2);
+    army2.m_anRelation[0] = CBattlefieldArmy::RELATION_ALLIED;
+    army0.m_anRelation[2] = CBattlefieldArmy::RELATION_ALLIED;
+    CTestUnit* pOwn = army0.AddUnit(&field, CPoint2i(50, 50));
+    CTestUnit* pEnemy = army1.AddUnit(&field, CPoint2i(60, 50));
+    CTestUnit* pFriend = army2.AddUnit(&field, CPoint2i(70, 50));
+    CTestUnit* pResting = army1.AddUnit(&field, CPoint2i(55, 55));
+    pResting->m_bActive = false;
+    for (CTestUnit* p : {pOwn, pEnemy, pFriend, pResting})
+        p->Enter();
+
+    CBattlefieldUnitList allied, other;
+    field.GetUnitsInRectBySide(CRect2i(40, 40, 80, 80), &allied, &other, 0);
+    EXPECT_EQ(allied.GetCount(), 2);
+    EXPECT_TRUE(allied.Contains(pOwn));
+    EXPECT_TRUE(allied.Contains(pFriend));
+    ASSERT_EQ(other.GetCount(), 1);
+    EXPECT_EQ(other.GetAt(0), pEnemy);
+
+    CBattlefieldUnitList enemies;
+    field.GetEnemyUnitsInRect(CRect2i(0, 0, 199, 199), &enemies, &army0);
+    ASSERT_EQ(enemies.GetCount(), 1);
+    EXPECT_EQ(enemies.GetAt(0), pEnemy);
+
+    // Only relation 1 counts: an army not allied with itself does not see its own units.
+    army0.m_anRelation[0] = 0;
+    CBattlefieldUnitList friends;
+    field.GetAlliedUnitsInRect(CRect2i(0, 0, 199, 199), &friends, &army0);
+    ASSERT_EQ(friends.GetCount(), 1);
+    EXPECT_EQ(friends.GetAt(0), pFriend);
+}
+
+TEST(BattlefieldGrid, TerrainIsRegisteredOverItsSnappedBoundsAndFoundByItsFootprint)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 16);
+    auto pWall = std::make_unique<CTestTerrain>(0x4000000, CRect2i(33, 33, 40, 40));
+    pWall->m_walkways.AddTail(CRect2i(40, 33, 47, 40));
+    CTestTerrain* pObject = AddTerrain(field, std::move(pWall));
+    // (33, 33, 47, 40) snapped outwards to 16: (32, 32, 48, 48), cells 2 to 3 both ways.
+    for (int32_t i = 0; i < field.GetColumnCount(); ++i)
+        for (int32_t j = 0; j < field.GetRowCount(); ++j)
+            EXPECT_EQ(field.GetCell(i, j)->GetTerrainList().Contains(pObject), i >= 2 && i <= 3 && j >= 2 && j <= 3)
+                << i << "," << j;
+
+    CBattlefieldTerrainList found;
+    EXPECT_EQ(field.GetTerrainInRect(CRect2i(0, 0, 100, 100), &found, 0x4000000), 1);
+    found.RemoveAll();
+    EXPECT_EQ(field.GetTerrainInRect(CRect2i(0, 0, 100, 100), &found, 0x100), 0);
+
+    // Point tests take the walkways into the bounds, all four edges included.
+    EXPECT_EQ(field.GetTerrainAt(CPoint2i(47, 40), false, 0x4000000), pObject);
+    EXPECT_EQ(field.GetTerrainAt(CPoint2i(48, 40), false, 0x4000000), nullptr);
+    EXPECT_EQ(field.GetTerrainAt(CPoint2i(-1, 40), false, 0x4000000), nullptr);
+
+    CRect2iList oldRects, newRects;
+    oldRects.AddTail(CRect2i(32, 32, 48, 48));
+    newRects.AddTail(CRect2i(100, 100, 110, 110));
+    field.MoveTerrainInCells(oldRects, newRects, pObject);
+    EXPECT_FALSE(field.GetCell(2, 2)->GetTerrainList().Contains(pObject));
+    EXPECT_TRUE(field.GetCell(6, 6)->GetTerrainList().Contains(pObject));
+}
+
+TEST(BattlefieldGrid, BlockingTerrainIsListedOncePerOverlappingRectangle)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    auto pObject = std::make_unique<CTestTerrain>(0x4);
+    pObject->SetFootprint(CBattlefieldTerrain::STATE_BASE, 1, CRect2i(10, 10, 15, 15));
+    pObject->SetFootprint(CBattlefieldTerrain::STATE_BASE, 1, CRect2i(15, 10, 18, 15));
+    pObject->m_bBlocksLines = true;
+    AddTerrain(field, std::move(pObject));
+    CBattlefieldTerrainList blocking;
+    field.GetBlockingTerrainInRect(CRect2i(0, 0, 19, 19), &blocking);
+    EXPECT_EQ(blocking.GetCount(), 2);
+}
+
+TEST(BattlefieldGrid, ResetClearsTheCellsButKeepsTheGrid)
+{
+    CBattlefield field;
+    field.CreateCellGrid(100, 100, 20);
+    CTestUnit unit(&field, 2, CPoint2i(10, 10));
+    unit.Enter();
+    AddTerrain(field, std::make_unique<CTestTerrain>(0x4, CRect2i(0, 0, 10, 10)));
+    field.Reset();
+    EXPECT_TRUE(field.HasCellGrid());
+    EXPECT_EQ(field.GetWorldRect(), CRect2i(0, 0, 100, 100));
+    EXPECT_EQ(CountUnitEntries(field, &unit), 0);
+    EXPECT_TRUE(field.GetCell(0, 0)->GetTerrainList().IsEmpty());
+    EXPECT_TRUE(field.GetTerrainObjects().IsEmpty());
+}

@@ -1,0 +1,83 @@
+// Every battle map of the data tree loads through the battlefield, which builds its cell grid for
+// the map's extent. The tree is the one the data-tree tests build beside the test program.
+#include "BuildContext.h"
+
+#include "battlefield/Battlefield.h"
+#include "platform/PathResolver.h"
+#include "shell/EditionPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+// The smallest side from a hundredth of the width (at least 1) that divides both extents.
+int32_t ExpectedCellSize(int32_t nWidth, int32_t nHeight)
+{
+    int32_t nSide = std::max(1, nWidth / 100);
+    while (nWidth % nSide != 0 || nHeight % nSide != 0)
+        ++nSide;
+    return nSide;
+}
+
+class BattlefieldMapsTest : public testing::Test
+{
+protected:
+    // The shared tree: the first process builds it under the lock, later ones find it up to date.
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        const std::filesystem::path tree = s_previous / "datatree_tree";
+        std::filesystem::create_directories(tree);
+        const int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        flock(lock, LOCK_EX);
+        std::filesystem::current_path(tree);
+        PLAT_ClearPathCache();
+        std::error_code ec;
+        const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
+        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
+        s_bBuilt = DT_BuildTree(context);
+        flock(lock, LOCK_UN);
+        close(lock);
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(s_previous);
+        PLAT_ClearPathCache();
+    }
+
+    static std::filesystem::path s_previous;
+    static bool s_bBuilt;
+};
+
+std::filesystem::path BattlefieldMapsTest::s_previous;
+bool BattlefieldMapsTest::s_bBuilt = false;
+} // namespace
+
+TEST_F(BattlefieldMapsTest, EveryMapOfTheTableLoadsWithTheCellSizeOfItsExtent)
+{
+    ASSERT_TRUE(s_bBuilt);
+    std::set<std::string> names;
+    for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
+        if (*GAME_GetBattleTerrainName(nIndex))
+            names.insert(GAME_GetBattleTerrainName(nIndex));
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        auto pField = std::make_unique<CBattlefield>();
+        ASSERT_TRUE(pField->Init(name.c_str()));
+        const CBattlePathController& controller = pField->GetPathController();
+        const int32_t nWidth = controller.GetCellSize().cx * controller.GetGridSize().cx;
+        const int32_t nHeight = controller.GetCellSize().cy * controller.GetGridSize().cy;
+        EXPECT_EQ(pField->GetWorldRect(), CRect2i(0, 0, nWidth, nHeight));
+        EXPECT_EQ(pField->GetCellSize(), ExpectedCellSize(nWidth, nHeight));
+        EXPECT_TRUE(pField->HasCellGrid());
+    }
+}

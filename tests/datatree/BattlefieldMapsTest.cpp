@@ -81,3 +81,33 @@ TEST_F(BattlefieldMapsTest, EveryMapOfTheTableLoadsWithTheCellSizeOfItsExtent)
         EXPECT_TRUE(pField->HasCellGrid());
     }
 }
+
+// The maps carry nearest-passable tables: a point on a wall, tower or rock moves to open ground, and
+// a point on open ground stays where it is.
+TEST_F(BattlefieldMapsTest, BlockedPointsMoveToTheNearestPassableGround)
+{
+    ASSERT_TRUE(s_bBuilt);
+    for (const char* pName : {"bttl_data_TerrainData_Cirn_C1", "bttl_data_TerrainData_Cirn_F1"})
+    {
+        SCOPED_TRACE(pName);
+        auto pField = std::make_unique<CBattlefield>();
+        ASSERT_TRUE(pField->Init(pName));
+        const CBattlePathController& controller = pField->GetPathController();
+        const CSize2i size = controller.GetGridSize();
+        int32_t nBlocked = 0;
+        for (int32_t y = 0; y < size.cy; ++y)
+            for (int32_t x = 0; x < size.cx; ++x)
+            {
+                const CPoint2i world = controller.CellToWorld(CPoint2i(x, y));
+                const CPoint2i moved = pField->GetNearestPassablePoint(world, nullptr, 10000, 0, true);
+                if (controller.IsPassable(CPoint2i(x, y)))
+                {
+                    ASSERT_EQ(moved, world);
+                    continue;
+                }
+                ++nBlocked;
+                ASSERT_TRUE(controller.IsPassableWorld(moved)) << x << "," << y;
+            }
+        EXPECT_GT(nBlocked, 0);
+    }
+}

@@ -323,6 +323,50 @@ void InitController(CBattlePathController& controller, const CCostGrid& grid, in
         }
 }
 
+// The nearest-passable tables: a blocked cell names the centre of the closest passable cell (a
+// breadth-first walk from every passable cell at once); passable cells keep "no answer", so a
+// point on open ground stays where it was asked. Foot and mounted units share the answer.
+void FillNearestPassableTables(CBattlePathController& controller)
+{
+    const CSize2i size = controller.GetGridSize();
+    const size_t nCells = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
+    std::vector<int32_t> source(nCells, -1);
+    std::vector<int32_t> queue;
+    queue.reserve(nCells);
+    for (int32_t y = 0; y < size.cy; ++y)
+        for (int32_t x = 0; x < size.cx; ++x)
+            if (controller.IsPassable(CPoint2i(x, y)))
+            {
+                const int32_t nAt = y * size.cx + x;
+                source[static_cast<size_t>(nAt)] = nAt;
+                queue.push_back(nAt);
+            }
+    static const int32_t STEPS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (size_t nNext = 0; nNext < queue.size(); ++nNext)
+    {
+        const int32_t nAt = queue[nNext];
+        const int32_t x = nAt % size.cx;
+        const int32_t y = nAt / size.cx;
+        for (const auto& step : STEPS)
+        {
+            const int32_t nx = x + step[0];
+            const int32_t ny = y + step[1];
+            if (nx < 0 || ny < 0 || nx >= size.cx || ny >= size.cy)
+                continue;
+            const size_t nTo = static_cast<size_t>(ny * size.cx + nx);
+            if (source[nTo] >= 0)
+                continue;
+            source[nTo] = source[static_cast<size_t>(nAt)];
+            queue.push_back(static_cast<int32_t>(nTo));
+            const int32_t nFrom = source[nTo];
+            const CPoint2i world = controller.CellToWorld(CPoint2i(nFrom % size.cx, nFrom / size.cx));
+            for (int32_t nTable = 0; nTable < 2; ++nTable)
+                controller.SetCellPair(nTable, CPoint2i(nx, ny), static_cast<int16_t>(world.x),
+                                       static_cast<int16_t>(world.y));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Heights and the rest of the record
 
@@ -481,6 +525,7 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
 
     CBattlePathController& controller = info.m_PathController;
     InitController(controller, grid, 1);
+    FillNearestPassableTables(controller);
     controller.BuildNodeGraph(false, &info.m_PtListA, &info.m_PtListB);
     if (controller.GetGraph().GetVertexCount() > MAX_NODES)
         return false;

@@ -1,0 +1,392 @@
+// One character of a campaign: a ruler, a member of a ruling family, an official, a general, a
+// ninja, a visitor staying at a castle, or a child. Castles hold persons, nations appoint them,
+// armies are led by them, and battles take their generals from them.
+//
+// A person is either attached to a campaign (m_pCampaign set) or free-standing: persons read from
+// the person-list files of battles and multiplayer set-ups have ids, names and values, and every
+// test that needs the campaign falls back (the current year is 1548, no castle, no nation).
+//
+// The values are public members, as the whole campaign side reads and sets them; the operations
+// below are the tests and accessors that most other code calls. The file form is PersonFile.cpp.
+#pragma once
+
+#include "persons/HistoryList.h"
+#include "persons/PersonMemory.h"
+#include "persons/Reward.h"
+#include "persons/Table.h"
+
+#include "foundation/Date.h"
+#include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/MyString.h"
+#include "foundation/MyWideString.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+class CCastle;
+class CNation;
+class CPersonCampaign;
+
+// The largest popularity.
+constexpr int32_t MAX_POPULARITY = 5000;
+
+// Job flags (m_dwJob): exactly one is held at a time.
+enum EPersonJob : int32_t
+{
+    PERSON_JOB_GENERAL = 0x1,
+    PERSON_JOB_VISITOR = 0x2,
+    // A job that no rule assigns; it has a job text of its own.
+    PERSON_JOB_UNASSIGNED = 0x4,
+    PERSON_JOB_NINJA = 0x8,
+    PERSON_JOB_RULER = 0x10,
+    PERSON_JOB_GOVERNOR = 0x20,
+    PERSON_JOB_PRIME_MINISTER = 0x40,
+    PERSON_JOB_RULER_SPOUSE = 0x80,
+    PERSON_JOB_ECONOMIC_MINISTER = 0x100,
+    PERSON_JOB_MILITARY_MINISTER = 0x200,
+    PERSON_JOB_CULTURE_MINISTER = 0x400,
+    PERSON_JOB_MINISTER_OF_OFFICE2 = 0x4000,
+};
+
+// Masks over the job flags.
+constexpr int32_t PERSON_JOB_MASK_MINISTERS = 0x4740;
+constexpr int32_t PERSON_JOB_MASK_OFFICIALS = 0x4760;
+constexpr int32_t PERSON_JOB_MASK_OFFICIALS_AND_RULER = 0x4770;
+
+// Category flags (m_dwCategory).
+constexpr int32_t PERSON_CATEGORY_MESSENGER = 0x800;
+constexpr int32_t PERSON_CATEGORY_RECRUITED = 0x2000;
+
+// Culture codes (m_nCulture, m_nNameListCulture).
+enum EPersonCulture : int32_t
+{
+    PERSON_CULTURE_NONE = -1,
+    PERSON_CULTURE_QUESMIRAN = 1,
+    PERSON_CULTURE_BELVASKOR = 2,
+    PERSON_CULTURE_MALVORRAN = 3,
+    PERSON_CULTURE_HALVENNIC = 4,
+    PERSON_CULTURE_KESSOLANI = 5,
+    PERSON_CULTURE_DROVANIC = 6,
+    PERSON_CULTURE_PELKS = 7,
+    PERSON_CULTURE_TORVIC = 8,
+    PERSON_CULTURE_WESSVARAN = 9,
+};
+
+// Background codes (m_nBackground).
+enum EPersonBackground : int32_t
+{
+    PERSON_BACKGROUND_NOBLE = 0,
+    PERSON_BACKGROUND_GOVERNMENT_OFFICIAL = 1,
+    PERSON_BACKGROUND_MINISTER = 2,
+    PERSON_BACKGROUND_SAMURAI = 3,
+    PERSON_BACKGROUND_PEASANT = 4,
+    PERSON_BACKGROUND_MONK = 5,
+    PERSON_BACKGROUND_GUARDIAN = 6,
+    PERSON_BACKGROUND_NINJA = 7,
+    PERSON_BACKGROUND_MERCHANT = 8,
+    PERSON_BACKGROUND_MASTER_SWORDSMAN = 9,
+    PERSON_BACKGROUND_MAGISTRATE = 10,
+    PERSON_BACKGROUND_PIRATE = 11,
+};
+
+class CPerson
+{
+public:
+    // The record version the writer writes, and the oldest the reader takes.
+    static constexpr int32_t WRITE_VERSION = 67;
+    static constexpr int32_t OLDEST_VERSION = 27;
+    // The fewest bytes a record of any version takes (a version-27 record with empty texts and
+    // empty nested lists), so that a list's count can be checked against what is left.
+    static constexpr DWORD MIN_RECORD_BYTES = 600;
+
+    // Sizes of the fixed text buffers, terminator included.
+    static constexpr size_t TEXT_SIZE = 257;
+    static constexpr size_t NOTES_SIZE = 1025;
+    static constexpr size_t PORTRAIT_SIZE = 520;
+    // Units of the wide display name a record may hold, terminator included.
+    static constexpr size_t WIDE_NAME_SIZE = 770;
+
+    static constexpr int32_t FLAG_COUNT = 9;
+    static constexpr int32_t COUNTER_COUNT = 13;
+    static constexpr int32_t LINK_ID_COUNT = 5;
+    static constexpr int32_t TYPE_VALUE_COUNT = 4;
+    static constexpr int32_t RANDOM_VALUE_COUNT = 3;
+    static constexpr int32_t SCRATCH_COUNT = 8;
+    // The current year of a person without a campaign.
+    static constexpr int32_t FREE_STANDING_YEAR = 1548;
+    // The argument of GetAge that stands for the current year.
+    static constexpr int32_t CURRENT_YEAR = INT_MAX;
+    // The two persons who are grown up younger: one in the edition without a flag, one in Cirn.
+    static constexpr int32_t SPECIAL_PERSON_JUSK = 72;
+    static constexpr int32_t SPECIAL_PERSON_CIRN = 10261;
+
+    // Builds the members, drawing the four attribute tables (48 draws of the default stream); with
+    // bFullInit every member also gets its default (every caller passes true).
+    explicit CPerson(bool bFullInit = true);
+    CPerson(const CPerson&) = delete;
+    CPerson& operator=(const CPerson&) = delete;
+    // Releases the person's own members, his head-taken records included.
+    virtual ~CPerson();
+
+    // Reads one record of version 27 to 67 (PersonFile.cpp). False on any other version, a short
+    // stream, a text longer than its buffer or a nested record that fails.
+    virtual bool Read(CFileStream& stream);
+    // Writes the record in version 67.
+    virtual bool Write(CFileStream& stream);
+
+    // Age in whole years at a year (CURRENT_YEAR: the current year); negative for the unborn.
+    int32_t GetAge(int32_t nYear = CURRENT_YEAR) const;
+    // The campaign's current year, or 1548 without a campaign.
+    int32_t GetCurrentYear() const;
+    bool IsChild(bool bCountUnborn = false) const;
+    bool IsAdult() const;
+    bool IsAliveAdult() const;
+    // An alive adult who is at home.
+    bool IsActiveAdult() const;
+
+    bool IsVisitor() const { return m_dwJob == PERSON_JOB_VISITOR; }
+    bool IsRuler() const;
+    bool IsAppointable() const;
+    bool IsNinja() const;
+    bool HasValidCategory() const;
+    void ClearCategory() { m_dwCategory = 0; }
+    // The seniority of a job flag; 0 stands for the person's own job.
+    int32_t GetJobRank(int32_t dwJob = 0) const;
+    static int32_t GetRankOfJob(int32_t dwJob);
+
+    // The person's nation and castle; null for a free-standing person.
+    CNation* GetNation() const;
+    CCastle* GetCastle() const;
+    // The first nation the person left; -1 when he never left one.
+    int32_t GetFirstNationID() const;
+    // The base popularity plus a tenth of the reward score with its bonus, at least 1.
+    int32_t GetPopularity() const;
+    // Listed, the ruler, or a value above the threshold (popularity above five times it).
+    bool HasStatAbove(int32_t nThreshold) const;
+    bool HasGeneralRank() const { return m_nRankPoints > 200; }
+    bool HasCaptainRank() const { return m_nRankPoints >= 100 && m_nRankPoints <= 200; }
+    bool IsChildOf(int32_t nPersonID) const;
+    // A unit type and more than 200 rank points (and, unless a ninja is known by his category alone,
+    // not a castle's recruit).
+    bool IsGeneralWithUnit() const;
+    // The skill of m_tblSkills with a division type 0..4, without the bonuses of special items; -1
+    // for any other type.
+    int32_t GetDivisionTypeSkill(int32_t nDivisionType) const;
+    // Whether the other person's id is in this person's friend list, ... (the trust rules).
+    bool TrustsPerson(const CPerson& other) const;
+    // Parent and child, brothers and sisters, or husband and wife.
+    bool IsCloseRelativeOf(const CPerson& other) const;
+
+    // Copies the skills and the attributes into their backups.
+    void BackupTables();
+    // Boldness as a fraction, and the ambition bits of the personality flags.
+    void UpdateDerivedTraits();
+    // The turn step of the person's memory.
+    void RecordMemoryTurn() { m_Memory.RecordTurn(m_pCampaign, this); }
+    // Sum of the five division-type skills and the leadership, within 0..9999.
+    int32_t ComputeOverallRating() const;
+
+    void SetCampaign(CPersonCampaign* pCampaign) { m_pCampaign = pCampaign; }
+    CPersonCampaign* GetCampaign() const { return m_pCampaign; }
+    void SetBaseCity(CCastle* pCastle) { m_pBaseCity = pCastle; }
+
+    int32_t GetID() const { return m_nID; }
+    int32_t GetNationID() const { return m_nNationID; }
+    int32_t GetJob() const { return m_dwJob; }
+    int32_t GetUnitType() const { return m_nUnitType; }
+    int32_t GetTroops() const { return m_nTroops; }
+    int32_t GetLoyalty() const { return m_nLoyalty; }
+    int32_t GetRewardStars() const { return m_Reward.GetStars(); }
+    int32_t GetTraitFlags() const { return m_dwTraits; }
+    int32_t GetLevel() const { return m_nLevel; }
+    int32_t GetLevelUpPoints() const { return m_nLevelUpPoints; }
+    bool IsRecruitedLocal() const { return (m_dwCategory & PERSON_CATEGORY_RECRUITED) != 0; }
+    const char* GetFamilyName() const { return m_szFamilyName; }
+    const char* GetPersonalName() const { return m_szPersonalName; }
+    const char* GetFullName() const { return m_szName; }
+    const CReward& GetReward() const { return m_Reward; }
+    CReward& GetReward() { return m_Reward; }
+    const CPersonMemory& GetMemory() const { return m_Memory; }
+    CPersonMemory& GetMemory() { return m_Memory; }
+
+    // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
+    template <size_t N> static void SetText(char (&buffer)[N], const char* pText)
+    {
+        CopyText(buffer, N, pText);
+    }
+    static void CopyText(char* pBuffer, size_t nSize, const char* pText);
+
+    // Members in declaration order.
+    int32_t m_nTitleRank = 47;
+    CMyString m_strExtraText;
+    int32_t m_nKillCause = 0;
+    // The reign records of his reigns: the campaign's history list owns them (stored as ids).
+    CHistoryList m_lstHistoryRefs;
+    // His own head-taken records, stored whole; the person owns them.
+    CHistoryList m_lstHistory;
+    int32_t m_nAwayState = 0;
+    CMyString m_strDescription;
+    int32_t m_nPhilosophy = 0;
+    int32_t m_nAmbition = 0;
+    int32_t m_nBoldness = 0;
+    int32_t m_nCharisma = 0;
+    int32_t m_nHonour = 0;
+    int32_t m_nIntelligence = 0;
+    int32_t m_nTrait6 = 0;
+    int32_t m_nTrait7 = 0;
+    int32_t m_nVirtue = 0;
+    char m_szText1[TEXT_SIZE] = {};
+    bool m_bListed = false;
+    int32_t m_nCulture = 0;
+    bool m_bRareFlag = false;
+    int32_t m_nCreatedYear = 0;
+    int32_t m_nCreatedMonth = 0;
+    char m_szNotes[NOTES_SIZE] = {};
+    char m_szNotes2[NOTES_SIZE] = {};
+    int32_t m_nPersonType = 0;
+    int32_t m_anTypeValues[TYPE_VALUE_COUNT] = {};
+    char m_szText2[TEXT_SIZE] = {};
+    int32_t m_anRandomValues[RANDOM_VALUE_COUNT] = {};
+    int32_t m_nSatisfaction = 0;
+    int32_t m_nLoyalty = 0;
+    int32_t m_nValue1 = 0;
+    int32_t m_nStartPopularity = 0;
+    int32_t m_nPopularity = 0;
+    int32_t m_nEventCooldown = 0;
+    // Recharge left of the battle skill; not stored.
+    int32_t m_nSkillTimer2 = 0;
+    int32_t m_nSkillTimer3 = 0;
+    int32_t m_nSkillTimer4 = 0;
+    int32_t m_anCounters[COUNTER_COUNT] = {};
+    int32_t m_anLinkIDs[LINK_ID_COUNT] = {};
+    int32_t m_nRegionID = 0;
+    int32_t m_nNameListCulture = 0;
+    CDate m_dateMarried;
+    CIntList m_lstValues;
+    int32_t m_nWorldArmyID = 0;
+    int32_t m_nTroopsB = 0;
+    int32_t m_nTroopsType3 = 0;
+    int32_t m_nTroopsType2 = 0;
+    int32_t m_nTroops = 0;
+    int32_t m_nValue3 = 0;
+    bool m_abFlags[FLAG_COUNT] = {};
+    int32_t m_nVersion = 0;
+    bool m_bFlag1 = false;
+    int32_t m_dwNoticeFlags = 0;
+    int32_t m_nValue5 = 0;
+    int32_t m_nValue6 = 0;
+    CPersonMemory m_Memory;
+    CReward m_Reward;
+    CTable m_tblSkillsBackup;
+    CTable m_tblAttributesBackup;
+    CTable m_tblSkills;
+    char m_szText3[TEXT_SIZE] = {};
+    char m_szPortrait[PORTRAIT_SIZE] = {};
+    char m_szFamilyName[TEXT_SIZE] = {};
+    char m_szPersonalName[TEXT_SIZE] = {};
+    char m_szCommonName[TEXT_SIZE] = {};
+    char m_szOtherName[TEXT_SIZE] = {};
+    char m_szName[TEXT_SIZE] = {};
+    char m_szNameText1[TEXT_SIZE] = {};
+    char m_szNameText2[TEXT_SIZE] = {};
+    char m_szNameText3[TEXT_SIZE] = {};
+    char m_szNewFamilyName[TEXT_SIZE] = {};
+    char m_szNewPersonalName[TEXT_SIZE] = {};
+    CMyString m_strShortName;
+    CMyString m_strText;
+    int32_t m_nStartHonour = 0;
+    int32_t m_nID = 0;
+    int32_t m_bMale = 0;
+    int32_t m_nBirthYear = 0;
+    int32_t m_nBirthMonth = 0;
+    int32_t m_nDeathValue = 0;
+    int32_t m_nLuck = 0;
+    int32_t m_nValue7 = 0;
+    bool m_bAlive = false;
+    // Set when chosen as a commander; not stored.
+    bool m_bAssigned = false;
+    CTable m_tblAttributes;
+    int8_t m_nLeadership = 0;
+    int32_t m_nUnitType = 0;
+    int32_t m_nCommanderID = 0;
+    int32_t m_nRankPoints = 0;
+    int32_t m_dwJob = 0;
+    int32_t m_nBackground = 0;
+    int32_t m_nValue8 = 0;
+    int32_t m_nValue9 = 0;
+    int32_t m_nValue10 = 0;
+    int32_t m_nValue11 = 0;
+    int32_t m_dwExtraFlags = 0;
+    int32_t m_nCombatSkill = 0;
+    int32_t m_nNinjaExperience = 0;
+    int32_t m_nValue12 = 0;
+    int32_t m_nValue13 = 0;
+    int32_t m_nPoliticalSkill = 0;
+    int32_t m_nValue14 = 0;
+    int32_t m_nSpecialUnitSkill = 0;
+    int32_t m_nValue16 = 0;
+    int32_t m_nValue17 = 0;
+    int32_t m_nValue18 = 0;
+    float m_fBoldness = 0.0f;
+    int32_t m_dwTraits = 0;
+    int32_t m_dwAbilities = 0;
+    int32_t m_nFatherID = 0;
+    int32_t m_nMotherID = 0;
+    int32_t m_nSpouseID = 0;
+    int32_t m_nBondID = 0;
+    int32_t m_nValue19 = 0;
+    int32_t m_nHomeCityID = 0;
+    int32_t m_nBaseCityID = 0;
+    // The castle of m_nBaseCityID while the person is attached; not stored.
+    CCastle* m_pBaseCity = nullptr;
+    int32_t m_nValue20 = 0;
+    int32_t m_nNationID = 0;
+    int32_t m_nValue21 = 0;
+    int32_t m_dwPersonalityFlags = 0;
+    int32_t m_dwTypeTraits = 0;
+    int32_t m_dwCategory = 0;
+    // The rival, who may halve his popularity; -1 none.
+    int32_t m_nPersonRef = 0;
+    bool m_bFlag2 = false;
+    int32_t m_dwPersonalityFlagsInit = 0;
+    bool m_bFlag3 = false;
+    int32_t m_nOriginCityID = 0;
+    // Working values of the skill computations; not stored.
+    double m_adScratch[SCRATCH_COUNT] = {};
+    int32_t m_anScratch[SCRATCH_COUNT] = {};
+    CDate m_dateRecord;
+    // The special items he holds and the missions he takes part in, by id: the campaign owns them.
+    CIntList m_lstSpecialItems;
+    CIntList m_lstJobs;
+    // Null for a free-standing person; not stored.
+    CPersonCampaign* m_pCampaign = nullptr;
+    CPerson* m_pCommander = nullptr;
+    CMyWideString m_wstrName;
+    int32_t m_nTextID = 0;
+    int32_t m_nOverallRating = 0;
+    int32_t m_nLevelUpPoints = 0;
+    int32_t m_nLevel = 1;
+    bool m_bLevelUpNotice = false;
+
+private:
+    void SetFullDefaults();
+    // The edition's special person and the age from which he is grown up, or -1 when none applies.
+    int32_t GetSpecialAdultAge() const;
+
+    // The file form, by version (PersonFile.cpp).
+    bool ReadNames(CFileStream& stream, int32_t nVersion);
+    bool ReadCareer(CFileStream& stream, int32_t nVersion);
+    bool ReadTables(CFileStream& stream);
+    bool ReadOrigins(CFileStream& stream);
+    bool ReadTraits(CFileStream& stream, int32_t nVersion);
+    bool ReadSkills(CFileStream& stream, int32_t nVersion);
+    bool ReadLaterFields(CFileStream& stream, int32_t nVersion);
+    bool ReadNewestFields(CFileStream& stream, int32_t nVersion);
+    void CheckAfterReading(int32_t nVersion);
+    void WriteNames(CFileStream& stream);
+    void WriteCareer(CFileStream& stream);
+    void WriteTraitsAndSkills(CFileStream& stream);
+    void WriteLaterFields(CFileStream& stream);
+};

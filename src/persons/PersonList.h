@@ -1,0 +1,113 @@
+// The container of characters: an ordered sequence of persons. The campaign's master list owns its
+// persons and is emptied with deletion; every other list (a castle's, a nation's, a world army's, a
+// screen's selection, the lobby's) is a view. A person is deleted only when the caller asks for it.
+//
+// Stored whole (version 1, the count, the person records) or by id (version 1, the count, the ids,
+// resolved after loading). The whole form is also the person-list file and the lobby's message,
+// which the packer makes and reads in memory with exactly the file's bytes.
+#pragma once
+
+#include "foundation/FileStream.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class CPerson;
+
+class CPersonList
+{
+public:
+    static constexpr int32_t WRITE_VERSION = 1;
+    // The largest packed list the unpacker takes.
+    static constexpr int32_t MAX_PACKED_BYTES = 64 * 1024 * 1024;
+
+    CPersonList();
+    // The same entries in the same order; the persons are shared.
+    CPersonList(const CPersonList& other);
+    CPersonList& operator=(const CPersonList& other);
+    // Frees the list's own links; the persons are untouched.
+    virtual ~CPersonList();
+
+    // Version 1, then every person's whole record, or only the ids with bIDsOnly. In the id form the
+    // ids held are written.
+    virtual bool Write(CFileStream& stream, bool bIDsOnly);
+    // Version 1, appending to the entries. In whole mode each person is built with full
+    // initialisation and reads himself; a record that fails fails the list and nothing is appended.
+    // In the id form each non-zero id is kept until ConvertLinkIDsToRealPointers.
+    virtual bool Read(CFileStream& stream, bool bIDsOnly);
+    // Each id held becomes the person of the map; ids the map lacks are dropped.
+    void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
+    bool IsIDForm() const { return m_bIDForm; }
+    const std::vector<int32_t>& GetIDs() const { return m_ids; }
+
+    // The list as the lobby's message: the bytes of a person-list file.
+    int32_t GetPackedSize();
+    // The first nSize bytes of the packed list into the buffer.
+    void PackToBuffer(void* pBuffer, int32_t nSize);
+    // Appends the persons of a packed list. False, appending nothing, on a null or empty buffer, one
+    // larger than MAX_PACKED_BYTES, bytes that do not read as a list, or bytes left after it.
+    bool UnpackFromBuffer(const void* pBuffer, int32_t nSize);
+
+    // With bDelete every person is destroyed; then the list is empty.
+    void Clear(bool bDelete);
+    // Removes every entry equal to p; with bDelete p is destroyed, in the list or not.
+    void Remove(CPerson* pPerson, bool bDelete);
+    // A null person removes every null entry instead of being added.
+    void Add(CPerson* pPerson);
+    void AddFront(CPerson* pPerson);
+    // Inserts before the n-th entry (0-based); appended when n is past the end.
+    void InsertAt(int32_t n, CPerson* pPerson);
+    CPerson* PopFront();
+    // The non-null entries of the other list; a null list does nothing.
+    void Append(const CPersonList* pOther);
+    // As Append, through a copy taken first, so a list may be appended to itself.
+    void AppendCopyOf(const CPersonList* pOther);
+    void CopyFrom(const CPersonList& other);
+    void Assign(const CPersonList* pOther);
+    // Keeps the first entry of each person id.
+    void RemoveDuplicateIDs();
+
+    // Without bAliveOnly the number of entries; otherwise the living, and with bPresentAdultsOnly the
+    // living adults at home.
+    int32_t GetCount(bool bAliveOnly = false, bool bPresentAdultsOnly = false) const;
+    // The n-th person (1-based); null outside 1..count.
+    CPerson* GetAt(int32_t n) const;
+    CPerson* FindByID(int32_t nID) const;
+    // The largest id of a nation's persons (-1: every nation), starting from 0.
+    int32_t GetHighestIDOfNation(int32_t nNationID) const;
+    // A person drawn from the default stream, skipping persons without an id (-1); null when the
+    // list is empty or none has an id.
+    CPerson* GetRandom() const;
+    bool HasDuplicateIDs() const;
+    CPerson* FindMostVirtuous() const;
+    // Persons aged 15 or more with at least nMinTroops troops (alive with bAliveOnly) whose job is a
+    // general, ruler or governor.
+    int32_t CountCommandersWithTroops(int32_t nMinTroops, bool bAliveOnly) const;
+
+    int32_t GetTotalGeneralTroops(bool bPresentOnly) const;
+    int32_t GetTotalGeneralTroopsType2() const;
+    int32_t GetTotalGeneralTroopsType3() const;
+
+    void BackupAllTables();
+    void UpdateDerivedTraitsAll();
+    void ClearAssignedMarks();
+
+    // Selections, appended to out in this list's order.
+    void CollectByJob(int32_t nMask, CPersonList* pOut) const;
+    void CollectByCategory(int32_t nMask, CPersonList* pOut) const;
+    void CollectByStatusFlags(int32_t nMask, CPersonList* pOut) const;
+    void CollectLoyalMembers(CPersonList* pOut, bool bPresentAdultsOnly, bool bIncludeVisitorsAndNinjas,
+                             int32_t nMinLoyalty) const;
+    void CollectListedPersonsOfNation(CPersonList* pOut, int32_t nNationID, bool bAdultsOnly) const;
+
+    std::vector<CPerson*>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<CPerson*>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    template <class TTest> void CollectIf(CPersonList* pOut, TTest test) const;
+
+    std::vector<CPerson*> m_entries;
+    std::vector<int32_t> m_ids;
+    bool m_bIDForm = false;
+};

@@ -340,9 +340,8 @@ bool CArmyInfo::ReadWholePersons(CFileStream& stream, SReadState& state)
 {
     int32_t nListVersion = 0;
     int32_t nCount = 0;
-    // A person record is far longer than its version word; the word alone bounds the count.
     if (!stream.ReadValue(nListVersion) || nListVersion != PERSON_LIST_VERSION ||
-        !ReadPersonCount(stream, nCount, sizeof(int32_t)))
+        !ReadPersonCount(stream, nCount, CPerson::MIN_RECORD_BYTES))
         return false;
     for (int32_t i = 0; i < nCount; ++i)
     {

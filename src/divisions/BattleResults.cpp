@@ -16,6 +16,21 @@ constexpr int32_t MAX_EXPERIENCE_GAIN = 5;
 // Each full step of army merit moves the commander's leadership.
 constexpr int32_t LEADERSHIP_SCORE_STEP = 5000;
 
+// The person's own operations for these three steps belong to the persons' turn rules; until they
+// exist the results change the members those rules change, in the same way.
+void MarkFallen(CPerson& person, int32_t nDeathValue)
+{
+    person.m_bAlive = false;
+    person.m_nDeathValue = nDeathValue;
+    person.m_nAwayState = -1;
+}
+
+void AdjustLeadership(CPerson& person, int32_t nAmount)
+{
+    int32_t nLeadership = std::clamp(int32_t(person.m_nLeadership) + nAmount, 0, 99);
+    person.m_nLeadership = static_cast<int8_t>(nLeadership);
+}
+
 int32_t ClampToInt(double dValue)
 {
     return static_cast<int32_t>(std::clamp(std::trunc(dValue), double(INT32_MIN), double(INT32_MAX)));
@@ -24,12 +39,14 @@ int32_t ClampToInt(double dValue)
 
 void CBattleResults::AddCountsOf(const CBattleResults& other, bool bRewardValue)
 {
-    m_nScore += other.m_nScore;
-    m_nLost += other.m_nLost;
-    m_nKilled += other.m_nKilled;
-    m_nSurvivors += other.m_nSurvivors;
+    // Sums stay in the int range whatever the records hold.
+    auto add = [](int32_t& nSum, int32_t nValue) { nSum = ClampToInt(double(nSum) + nValue); };
+    add(m_nScore, other.m_nScore);
+    add(m_nLost, other.m_nLost);
+    add(m_nKilled, other.m_nKilled);
+    add(m_nSurvivors, other.m_nSurvivors);
     if (bRewardValue)
-        m_nRewardValue += other.m_nRewardValue;
+        add(m_nRewardValue, other.m_nRewardValue);
 }
 
 void CBattleResults::TakeCommanderFrom(const CBattleResults& first)
@@ -69,7 +86,7 @@ void CBattleResultsDiv::ApplyToPersons(int32_t nDeathValue)
         return;
     RaiseGeneral(*pGeneral);
     if (m_bCommanderFallen)
-        pGeneral->SetAliveState(false, nDeathValue);
+        MarkFallen(*pGeneral, nDeathValue);
     ApplyTroopLosses(*pGeneral);
 }
 
@@ -80,7 +97,7 @@ void CBattleResultsDiv::ApplyToBattalionCommanders(int32_t nDeathValue)
         if (!pBattalion)
             continue;
         if (pBattalion->m_bCommanderFallen && pBattalion->m_pCommander)
-            pBattalion->m_pCommander->SetAliveState(false, nDeathValue);
+            MarkFallen(*pBattalion->m_pCommander, nDeathValue);
         int32_t nBaseScore = pBattalion->m_Reward.GetBaseScore();
         pBattalion->m_Reward.AddKills(m_nUnitKind, nBaseScore);
         m_Reward.Add(pBattalion->m_Reward);
@@ -92,8 +109,8 @@ void CBattleResultsDiv::RaiseGeneral(CPerson& general)
     general.m_Reward.Add(m_Reward);
     int32_t nScore = m_Reward.GetScore(true);
 
-    int32_t nRating = nScore / 100 + general.m_tblAttributes.m_nExperience;
-    general.m_tblAttributes.m_nExperience = std::clamp(nRating, RATING_MIN, RATING_MAX);
+    int64_t nRating = int64_t(nScore) / 100 + general.m_tblAttributes.m_nExperience;
+    general.m_tblAttributes.m_nExperience = static_cast<int32_t>(std::clamp<int64_t>(nRating, RATING_MIN, RATING_MAX));
 
     int64_t nCapacity = std::max(1, general.m_tblAttributes.GetUnitValue(general.m_nUnitType));
     int64_t nGain = std::min<int64_t>(nCapacity * nScore / 1000, MAX_EXPERIENCE_GAIN);
@@ -116,7 +133,7 @@ void CBattleResultsDiv::ApplyTroopLosses(CPerson& general)
         nTroops = nFloor;
     if (bFallen ? nSecond < 0 : nSecond <= 0)
         nSecond = nFloor;
-    general.SetTroopCount(toInt(nTroops));
+    general.m_nTroops = toInt(nTroops);
     if (bTwoCounters)
         general.m_nTroopsType2 = toInt(nSecond);
 }
@@ -152,7 +169,7 @@ void CBattleResultsArmy::AdjustCommanderLeadership()
     int32_t nSteps = m_nScore / LEADERSHIP_SCORE_STEP;
     // A loss weighs a tenth of a gain.
     int32_t nChange = m_nScore > 0 ? 3 * nSteps : (3 * nSteps) / 10;
-    m_pCommander->AdjustLeadership(nChange);
+    AdjustLeadership(*m_pCommander, nChange);
 }
 
 void CBattleResultsArmy::ApplyToPersons(int32_t nDeathValue)
@@ -165,7 +182,7 @@ void CBattleResultsArmy::ApplyToPersons(int32_t nDeathValue)
         m_Reward.Add(pDivision->m_Reward);
     }
     if (m_bCommanderFallen && m_pCommander)
-        m_pCommander->SetAliveState(false, nDeathValue);
+        MarkFallen(*m_pCommander, nDeathValue);
 }
 
 void CBattleResultsArmy::Reset(bool bDeleteDivisions)

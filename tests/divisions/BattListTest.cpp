@@ -2,7 +2,10 @@
 #include "divisions/BattList.h"
 #include "divisions/Battalion.h"
 #include "divisions/BattalionInfo.h"
+#include "divisions/DivAction.h"
+#include "divisions/DivFormation.h"
 #include "divisions/DivInfo.h"
+#include "units/Order.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,33 @@ TEST(BattListTest, SetUpRecordsStartEmpty)
     EXPECT_EQ(battalion.m_nUnitCount, -1);
     EXPECT_FLOAT_EQ(battalion.m_Orientation.GetAngle(), 0.0f);
     EXPECT_EQ(battalion.m_ptPosition, CPoint2i(5, 6)); // the position is the division's to set
+}
+
+TEST(BattListTest, DivisionActionBecomesAnOrder)
+{
+    CDivFormation formation(3);
+    CDivAction action;
+    action.Set(512, CPoint2i(100, 200), COrientation(4, 1));
+    action.m_pFormation = &formation;
+
+    COrder order(__LINE__, __FILE__, 1, CPoint2i(5, 5), 9, COrientation());
+    order.m_bArmyOrder = true;
+    order.m_nVersion = 7;
+    action.ToOrder(__LINE__, __FILE__, &order);
+    EXPECT_EQ(order.m_nType, 512);
+    EXPECT_EQ(order.m_ptTarget, CPoint2i(100, 200));
+    EXPECT_EQ(order.m_nFormationID, 3);
+    EXPECT_FLOAT_EQ(order.m_Facing.GetAngle(), 90.0f);
+    EXPECT_EQ(order.GetActionType(), ORDER_NONE);
+    EXPECT_EQ(order.m_nTargetArmy, -1);
+    EXPECT_EQ(order.m_nTargetDivNo, -1);
+    EXPECT_TRUE(order.m_bArmyOrder);
+    EXPECT_EQ(order.m_nVersion, 7);
+
+    // Without a formation the order is left as it was.
+    CDivAction bare;
+    EXPECT_EQ(bare.m_nType, -1);
+    EXPECT_EQ(bare.m_pFormation, nullptr);
+    bare.ToOrder(__LINE__, __FILE__, &order);
+    EXPECT_EQ(order.m_nType, 512);
 }

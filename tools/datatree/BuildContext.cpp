@@ -82,5 +82,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildMovie(context);
     DT_BuildCursors(context);
     DT_BuildFormations(context);
+    DT_BuildUnitTypes(context);
     return context.GetFailures().empty();
 }

@@ -50,6 +50,7 @@ void DT_BuildSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
+void DT_BuildUnitTypes(CBuildContext& context);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);

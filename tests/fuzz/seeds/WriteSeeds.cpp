@@ -34,11 +34,17 @@
 #include "shell/OptionsInfo.h"
 #include "shell/PackedOrderList.h"
 #include "ui/ImageFiles.h"
+#include "units/OrderInformation.h"
+#include "units/Player.h"
+#include "units/UnitGroupInfo.h"
+#include "units/UnitTypeTable.h"
+#include "units/UnitTypeValues.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -616,6 +622,84 @@ void WriteBitmaps()
     b32.rows = {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}};
     save("v5_b32_topdown.bmp", b32);
 }
+
+// ---------------------------------------------------------------------------------------------
+// units: unit types, unit groups, players, orders and pending orders
+
+void WriteUnitTypes()
+{
+    CUnitTypeTable table;
+    for (int32_t nIndex = 0; nIndex < CUnitTypeTable::RECORD_COUNT; ++nIndex)
+    {
+        CUnitType& type = *table.GetRecord(nIndex);
+        type.m_nID = nIndex;
+        type.m_nType = CUnitTypeTable::GetUnitTypeOfColumn(nIndex % CUnitTypeTable::BLOCK_SIZE);
+        type.m_strName.SetText(nIndex % 2 ? "Pikemen" : "");
+        UNIT_GetBuiltInTypeValues(nIndex < 54 ? 6 : 9, type.m_nType, type);
+    }
+    Save("unittypes", "0-table.udb", Selected(0, Written(table)));
+    Save("unittypes", "1-record.bin", Selected(1, Written(*table.GetRecord(72))));
+}
+
+void WriteUnitGroups()
+{
+    CUnitGroupInfo group;
+    group.m_dwFlags = 0x7;
+    group.m_nFrameLimit = 600;
+    group.m_lstDivisions.Add(0);
+    group.m_lstDivisions.Add(12);
+    group.m_lstPoints.SetRefPoint(CPoint2i(10, 10));
+    group.m_lstPoints.AddTail(CPoint2i(400, 900));
+    group.m_lstValues.Add(3);
+    Save("unitgroup", "v2.bin", Written(group));
+    // The version-1 form ends before the value list.
+    Bytes v1 = Written(group);
+    v1.resize(v1.size() - 12);
+    v1[0] = 1;
+    Save("unitgroup", "v1.bin", v1);
+}
+
+void WritePlayers()
+{
+    CPlayer player;
+    player.m_nSlot = 1;
+    player.m_eType = CPlayer::PLAYER_HUMAN;
+    player.m_nPlayerID = 3;
+    player.m_aRelation[0] = 3;
+    player.m_aRelation[1] = 1;
+    player.SetName(u"Commander1");
+    Save("player", "v2.bin", Written(player));
+    Bytes v1 = Written(player);
+    v1.resize(4 + 12 + 16);
+    v1[0] = 1;
+    Save("player", "v1.bin", v1);
+}
+
+COrderInformation* PendingOrder(int32_t nStep, int32_t nArmy, int32_t nDivision, int32_t nType)
+{
+    auto* pRecord = new COrderInformation;
+    pRecord->m_nExecFrame = nStep;
+    pRecord->m_nArmyIndex = nArmy;
+    pRecord->m_nDivNo = nDivision;
+    auto* pOrder = new COrder(__LINE__, __FILE__, nType, CPoint2i(1500, 2200), 4, COrientation(16, 6));
+    pOrder->SetActionType(ORDER_STAND_GUARD);
+    pOrder->m_nTargetArmy = 1;
+    pOrder->m_nTargetDivNo = 2;
+    pRecord->SetOrder(pOrder);
+    return pRecord;
+}
+
+void WriteOrders()
+{
+    std::unique_ptr<COrderInformation> pRecord(PendingOrder(12, 0, 3, ORDER_ATTACK));
+    Save("orders", "0-order.bin", Selected(0, Written(*pRecord->GetOrder())));
+    Save("orders", "1-pending.bin", Selected(1, Written(*pRecord)));
+    COrderInfoList list;
+    list.InsertSorted(PendingOrder(30, 1, -1, ORDER_RETREAT));
+    list.InsertSorted(PendingOrder(12, 0, 3, ORDER_ATTACK));
+    list.InsertSorted(PendingOrder(12, 0, 1, ORDER_MOVE));
+    Save("orders", "2-list.bin", Selected(2, Written(list)));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -645,5 +729,9 @@ int main(int argc, char** argv)
     WriteLocalText();
     WritePeerFrames();
     WriteBitmaps();
+    WriteUnitTypes();
+    WriteUnitGroups();
+    WritePlayers();
+    WriteOrders();
     return 0;
 }

@@ -1,0 +1,52 @@
+// The base of everything on the battlefield that units attack: units and terrain objects. It holds
+// where the object is, which units attack it (close and far attackers, registered through their
+// action), the points from which it is approached and what kind of object it is.
+#pragma once
+
+#include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
+#include "units/UnitList.h"
+
+#include <climits>
+
+class CBattlefield;
+
+class CAttackableObj
+{
+public:
+    static constexpr DWORD KIND_UNIT = 0x1;
+    static constexpr DWORD KIND_TERRAIN = 0x2;
+
+    CAttackableObj();
+    CAttackableObj(const CAttackableObj& other) = delete;
+    CAttackableObj& operator=(const CAttackableObj& other) = delete;
+    virtual ~CAttackableObj();
+
+    // How much the object is worth attacking; 0 in the base.
+    virtual int32_t GetStateRating() { return 0; }
+    // How many close attackers the object takes at once; no limit in the base.
+    virtual int32_t GetKindRating() { return INT_MAX; }
+
+    // The position in battlefield coordinates (without the display offset).
+    CPoint2i GetPosition() const { return m_ptPosition; }
+    // The object's position without attack points, else the attack point nearest to the point.
+    CPoint2i GetNearestAttackPoint(const CPoint2i& ptFrom) const;
+    // The position without attack points, else one of them drawn on the default stream.
+    CPoint2i GetRandomAttackPoint() const;
+
+    bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
+    bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }
+
+    CBattlefield* m_pBattlefield = nullptr; // not owned
+    CUnitList m_lstCloseAttackers;
+    CUnitList m_lstFarAttackers;
+    CPt2iList m_lstAttackPoints;
+    CPt2iList m_lstDefensePoints;
+    CPt2iList m_lstTerrainPointsA;
+    CPt2iList m_lstTerrainPointsB;
+    CPt2iList m_lstTerrainPointsC;
+    CPt2iList m_lstFreeSpots;
+    CPoint2i m_ptPosition;
+    CPoint2i m_ptPrevPosition;
+    DWORD m_dwObjectKind = 0;
+};

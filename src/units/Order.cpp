@@ -1,0 +1,133 @@
+#include "units/Order.h"
+
+#include "foundation/Log.h"
+#include "foundation/SysHooks.h"
+
+COrder::COrder(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,
+               const COrientation& facing)
+{
+    Reset();
+    Set(nLine, pFile, nType, ptTarget, nFormationID, facing, m_nActionType, -1, -1);
+    m_nVersion = 0;
+    m_nActionType = ORDER_NONE;
+}
+
+COrder::COrder(int32_t nLine, const char* pFile, const COrder& other)
+{
+    Reset();
+    SetEqualTo(nLine, pFile, &other);
+}
+
+COrder::~COrder() = default;
+
+void COrder::Reset()
+{
+    m_nType = ORDER_UNSET;
+    m_nFormationID = -1;
+    m_ptTarget = CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    m_Facing.SetAngle(0.0f);
+    m_nTargetArmy = -1;
+    m_nTargetDivNo = -1;
+    m_bArmyOrder = false;
+    m_nActionType = ORDER_DEFEND;
+}
+
+void COrder::Set(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,
+                 const COrientation& facing, int32_t nActionType, int32_t nTargetArmy, int32_t nTargetDivNo)
+{
+    SYS_Assert(nFormationID != 0, pFile, nLine);
+    SYS_Assert(facing.GetAngle() > -1000.0f, pFile, nLine);
+    m_nType = nType;
+    SetTargetPoint(ptTarget, nLine, pFile);
+    m_nFormationID = nFormationID;
+    m_Facing.CopyFrom(facing);
+    m_nActionType = nActionType;
+    m_nTargetArmy = nTargetArmy;
+    m_nTargetDivNo = nTargetDivNo;
+}
+
+bool COrder::SetEqualTo(int32_t nLine, const char* pFile, const COrder* pOther)
+{
+    if (!pOther)
+        return false;
+    Set(nLine, pFile, pOther->m_nType, pOther->m_ptTarget, pOther->m_nFormationID, pOther->m_Facing,
+        pOther->m_nActionType, pOther->m_nTargetArmy, pOther->m_nTargetDivNo);
+    return true;
+}
+
+void COrder::CopyValues(const COrder& other)
+{
+    m_ptTarget = other.m_ptTarget;
+    m_Facing.CopyFrom(other.m_Facing);
+    m_nType = other.m_nType;
+    m_bArmyOrder = other.m_bArmyOrder;
+    m_nFormationID = other.m_nFormationID;
+    m_nActionType = other.m_nActionType;
+    m_nTargetArmy = other.m_nTargetArmy;
+    m_nTargetDivNo = other.m_nTargetDivNo;
+}
+
+void COrder::SetTargetPoint(const CPoint2i& ptTarget, int32_t nLine, const char* pFile)
+{
+    SYS_Assert(ptTarget.x >= -COORDINATE_LIMIT && ptTarget.x <= COORDINATE_LIMIT, pFile, nLine);
+    SYS_Assert(ptTarget.y >= -COORDINATE_LIMIT && ptTarget.y <= COORDINATE_LIMIT, pFile, nLine);
+    m_ptTarget = ptTarget;
+}
+
+bool COrder::Write(CFileStream& stream)
+{
+    m_nVersion = WRITE_VERSION;
+    bool bOk = stream.WriteValue(m_nVersion);
+    bOk &= m_Facing.Write(stream);
+    bOk &= stream.WriteValue(m_nType);
+    bOk &= stream.WriteValue(m_bArmyOrder);
+    bOk &= stream.WriteValue(m_nFormationID);
+    bOk &= m_ptTarget.Write(stream);
+    bOk &= stream.WriteValue(m_nActionType);
+    bOk &= stream.WriteValue(m_nTargetArmy);
+    bOk &= stream.WriteValue(m_nTargetDivNo);
+    return bOk;
+}
+
+bool COrder::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    bool bOk = stream.ReadValue(nVersion);
+    if (bOk && (nVersion < 1 || nVersion > WRITE_VERSION))
+    {
+        LOG_Message(100, "COrder::Read - unknown version %d\n", nVersion);
+        m_nVersion = 0;
+        return false;
+    }
+    // Into locals first, so that a record cut short changes nothing.
+    COrientation facing;
+    int32_t nType = 0;
+    bool bArmyOrder = false;
+    int32_t nFormationID = 0;
+    CPoint2i ptTarget;
+    int32_t nActionType = m_nActionType;
+    int32_t nTargetArmy = m_nTargetArmy;
+    int32_t nTargetDivNo = m_nTargetDivNo;
+    bOk = bOk && facing.Read(stream) && stream.ReadValue(nType) && stream.ReadValue(bArmyOrder) &&
+          stream.ReadValue(nFormationID) && ptTarget.Read(stream);
+    if (bOk && nVersion >= 2)
+        bOk = stream.ReadValue(nActionType);
+    if (bOk && nVersion >= 3)
+        bOk = stream.ReadValue(nTargetArmy) && stream.ReadValue(nTargetDivNo);
+    if (!bOk)
+    {
+        LOG_Message(100, "COrder::Read - the record is cut short\n");
+        m_nVersion = 0;
+        return false;
+    }
+    m_Facing.CopyFrom(facing);
+    m_nType = nType;
+    m_bArmyOrder = bArmyOrder;
+    m_nFormationID = nFormationID;
+    m_ptTarget = ptTarget;
+    m_nActionType = nActionType;
+    m_nTargetArmy = nTargetArmy;
+    m_nTargetDivNo = nTargetDivNo;
+    m_nVersion = nVersion;
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "units/OrderInformation.h"
+
+#include "foundation/Log.h"
+#include "foundation/StreamLimits.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+COrder* MakeDefaultOrder()
+{
+    return new COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT), -1,
+                      COrientation());
+}
+} // namespace
+
+COrderInformation::COrderInformation() = default;
+
+COrderInformation::~COrderInformation() = default;
+
+COrderInformation& COrderInformation::operator=(const COrderInformation& other)
+{
+    if (&other == this)
+        return *this;
+    m_nArmyIndex = other.m_nArmyIndex;
+    m_nDivNo = other.m_nDivNo;
+    m_nExecFrame = other.m_nExecFrame;
+    if (other.m_pOrder)
+    {
+        if (!m_pOrder)
+            m_pOrder.reset(MakeDefaultOrder());
+        m_pOrder->CopyValues(*other.m_pOrder);
+    }
+    return *this;
+}
+
+bool COrderInformation::Write(CFileStream& stream)
+{
+    m_nVersion = WRITE_VERSION;
+    bool bOk = stream.WriteValue(m_nVersion);
+    bOk &= stream.WriteValue(m_nArmyIndex);
+    bOk &= stream.WriteValue(m_nDivNo);
+    bOk &= stream.WriteValue(m_nExecFrame);
+    if (m_pOrder)
+        bOk &= m_pOrder->Write(stream);
+    return bOk;
+}
+
+bool COrderInformation::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    int32_t nArmyIndex = 0;
+    int32_t nDivNo = 0;
+    int32_t nExecFrame = 0;
+    bool bOk = stream.ReadValue(nVersion);
+    if (bOk && nVersion != WRITE_VERSION)
+        LOG_Message(100, "COrderInformation::Read - unknown version %d\n", nVersion);
+    bOk = bOk && nVersion == WRITE_VERSION && stream.ReadValue(nArmyIndex) && stream.ReadValue(nDivNo) &&
+          stream.ReadValue(nExecFrame);
+    std::unique_ptr<COrder> pOrder;
+    if (bOk)
+    {
+        pOrder.reset(MakeDefaultOrder());
+        // A record without its whole order must never reach the dispatcher.
+        bOk = pOrder->Read(stream);
+    }
+    if (!bOk)
+    {
+        m_pOrder.reset();
+        m_nVersion = 0;
+        return false;
+    }
+    m_nArmyIndex = nArmyIndex;
+    m_nDivNo = nDivNo;
+    m_nExecFrame = nExecFrame;
+    m_pOrder = std::move(pOrder);
+    m_nVersion = nVersion;
+    return true;
+}
+
+bool COrderInformation::IsBefore(const COrderInformation& other) const
+{
+    if (m_nExecFrame != other.m_nExecFrame)
+        return m_nExecFrame < other.m_nExecFrame;
+    if (m_nArmyIndex != other.m_nArmyIndex)
+        return m_nArmyIndex < other.m_nArmyIndex;
+    return m_nDivNo < other.m_nDivNo;
+}
+
+COrderInfoList::COrderInfoList() = default;
+
+COrderInfoList::~COrderInfoList()
+{
+    DeleteAll(true);
+}
+
+void COrderInfoList::DeleteAll(bool bDelete)
+{
+    if (bDelete)
+        for (COrderInformation* pRecord : m_lstRecords)
+            delete pRecord;
+    m_lstRecords.clear();
+}
+
+void COrderInfoList::InsertSorted(COrderInformation* pRecord)
+{
+    if (!pRecord)
+        return;
+    auto it = std::find_if(m_lstRecords.begin(), m_lstRecords.end(),
+                           [pRecord](const COrderInformation* pHeld) { return pRecord->IsBefore(*pHeld); });
+    m_lstRecords.insert(it, pRecord);
+}
+
+bool COrderInfoList::Contains(const COrderInformation* pRecord) const
+{
+    return std::find(m_lstRecords.begin(), m_lstRecords.end(), pRecord) != m_lstRecords.end();
+}
+
+COrderInformation* COrderInfoList::RemoveFirst()
+{
+    if (m_lstRecords.empty())
+        return nullptr;
+    COrderInformation* pRecord = m_lstRecords.front();
+    m_lstRecords.pop_front();
+    return pRecord;
+}
+
+bool COrderInfoList::Write(CFileStream& stream)
+{
+    bool bOk = stream.WriteValue(WRITE_VERSION);
+    bOk &= stream.WriteValue(GetCount());
+    for (COrderInformation* pRecord : m_lstRecords)
+        bOk &= pRecord->Write(stream);
+    return bOk;
+}
+
+bool COrderInfoList::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion))
+        return false;
+    if (nVersion != WRITE_VERSION)
+    {
+        LOG_Message(100, "COrderInfoList::Read - unknown version %d\n", nVersion);
+        return false;
+    }
+    // Every record is at least a version word, three numbers and the shortest order.
+    int32_t nCount = 0;
+    if (!STREAM_ReadCount(stream, nCount, 16 + COrder::MIN_RECORD_SIZE, "COrderInfoList"))
+        return false;
+    // All records read before any joins the list: a list with a bad record is refused whole.
+    std::vector<std::unique_ptr<COrderInformation>> read;
+    read.reserve(static_cast<size_t>(nCount));
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        read.push_back(std::make_unique<COrderInformation>());
+        if (!read.back()->Read(stream))
+        {
+            LOG_Message(100, "COrderInfoList::Read - record %d of %d does not read\n", i + 1, nCount);
+            return false;
+        }
+    }
+    for (std::unique_ptr<COrderInformation>& pRecord : read)
+        InsertSorted(pRecord.release());
+    return true;
+}

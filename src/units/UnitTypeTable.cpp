@@ -1,0 +1,106 @@
+#include "units/UnitTypeTable.h"
+
+#include "foundation/Log.h"
+#include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// The column in a civilization's block of each battle unit type 0..9 (-1: unit type 8 has none).
+constexpr int32_t TYPE_COLUMN[10] = {1, 0, 2, 4, 5, 6, 7, 3, -1, 8};
+} // namespace
+
+CUnitTypeTable::CUnitTypeTable() = default;
+
+CUnitTypeTable::~CUnitTypeTable() = default;
+
+const char* UNIT_GetUnitTypeFilePath()
+{
+    static char s_szPath[MAX_PATH];
+    snprintf(s_szPath, sizeof(s_szPath), "%sData\\bttl\\civ_unittype_data.udb", GAME_GetEditionDir());
+    return s_szPath;
+}
+
+bool CUnitTypeTable::Load()
+{
+    // The resolver's buffer is shared; keep the path while the file is read.
+    std::string path = FILE_GetPath(UNIT_GetUnitTypeFilePath());
+    return LoadFile(path.c_str());
+}
+
+bool CUnitTypeTable::LoadFile(const char* pPath)
+{
+    CFileStream stream;
+    if (!stream.Open(pPath, "rb"))
+    {
+        Clear();
+        return false;
+    }
+    return Read(stream);
+}
+
+bool CUnitTypeTable::Read(CFileStream& stream)
+{
+    Clear();
+    for (int32_t i = 0; i < RECORD_COUNT; ++i)
+    {
+        if (m_aTypes[i].ReadRecord(stream) == CUnitType::READ_SHORT)
+        {
+            LOG_Message(100, "CUnitTypeTable::Read - the file ends in record %d of %d\n", i + 1, RECORD_COUNT);
+            // Half a table would give some units the file's values and others the defaults.
+            Clear();
+            return false;
+        }
+    }
+    m_bLoaded = true;
+    return true;
+}
+
+bool CUnitTypeTable::Write(CFileStream& stream)
+{
+    bool bOk = true;
+    for (CUnitType& type : m_aTypes)
+        bOk &= type.Write(stream);
+    return bOk;
+}
+
+void CUnitTypeTable::Clear()
+{
+    for (CUnitType& type : m_aTypes)
+        type = CUnitType();
+    m_bLoaded = false;
+}
+
+CUnitType* CUnitTypeTable::GetRecord(int32_t nIndex)
+{
+    return nIndex >= 0 && nIndex < RECORD_COUNT ? &m_aTypes[nIndex] : nullptr;
+}
+
+const CUnitType* CUnitTypeTable::GetRecord(int32_t nIndex) const
+{
+    return nIndex >= 0 && nIndex < RECORD_COUNT ? &m_aTypes[nIndex] : nullptr;
+}
+
+int32_t CUnitTypeTable::GetRecordIndex(int32_t nCivilization, int32_t nUnitType)
+{
+    if (nCivilization < 1 || nCivilization > CIVILIZATIONS || nUnitType < 0 || nUnitType > 9)
+        return -1;
+    int32_t nColumn = TYPE_COLUMN[nUnitType];
+    return nColumn < 0 ? -1 : (nCivilization - 1) * BLOCK_SIZE + nColumn;
+}
+
+int32_t CUnitTypeTable::GetUnitTypeOfColumn(int32_t nColumn)
+{
+    for (int32_t nType = 0; nType < 10; ++nType)
+        if (nColumn >= 0 && TYPE_COLUMN[nType] == nColumn)
+            return nType;
+    return -1;
+}
+
+const CUnitType* CUnitTypeTable::Find(int32_t nCivilization, int32_t nUnitType) const
+{
+    return GetRecord(GetRecordIndex(nCivilization, nUnitType));
+}

@@ -1,0 +1,231 @@
+#include "units/OrderInformation.h"
+#include "units/OrderList.h"
+
+#include "support/RecordBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+using SKey = std::tuple<int32_t, int32_t, int32_t>; // step, army, division
+
+COrderInformation* MakeRecord(const SKey& key, int32_t nType = ORDER_MOVE)
+{
+    auto* pRecord = new COrderInformation;
+    pRecord->m_nExecFrame = std::get<0>(key);
+    pRecord->m_nArmyIndex = std::get<1>(key);
+    pRecord->m_nDivNo = std::get<2>(key);
+    pRecord->SetOrder(new COrder(__LINE__, __FILE__, nType, CPoint2i(10, 20), -1, COrientation(16, 4)));
+    return pRecord;
+}
+
+std::vector<SKey> Keys(const COrderInfoList& list)
+{
+    std::vector<SKey> keys;
+    for (const COrderInformation* pRecord : list)
+        keys.emplace_back(pRecord->m_nExecFrame, pRecord->m_nArmyIndex, pRecord->m_nDivNo);
+    return keys;
+}
+
+// Counts its deletions, so that ownership can be seen.
+int g_nDeletedOrders = 0;
+class CCountedOrder : public COrder
+{
+public:
+    CCountedOrder() : COrder(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(1, 2), -1, COrientation()) {}
+    ~CCountedOrder() override { ++g_nDeletedOrders; }
+};
+} // namespace
+
+TEST(OrderInformationTest, RecordIsFiftySevenBytes)
+{
+    std::unique_ptr<COrderInformation> pRecord(MakeRecord({12, 1, 3}));
+    std::string bytes = WrittenBytes(*pRecord);
+    ASSERT_EQ(bytes.size(), 57u);
+    EXPECT_EQ(bytes.substr(0, 16), Le32({1, 1, 3, 12}));
+    EXPECT_EQ(bytes.substr(16), WrittenBytes(*pRecord->GetOrder()));
+    EXPECT_EQ(pRecord->m_nVersion, 1);
+
+    COrderInformation copy;
+    ASSERT_TRUE(ReadFromBytes(copy, bytes));
+    ASSERT_NE(copy.GetOrder(), nullptr);
+    EXPECT_EQ(copy.m_nExecFrame, 12);
+    EXPECT_EQ(copy.GetOrder()->m_nType, ORDER_MOVE);
+    EXPECT_EQ(copy.GetOrder()->m_Facing.GetAngle(), 90.0f);
+    EXPECT_EQ(WrittenBytes(copy), bytes);
+    ExpectFileRoundTrip(*pRecord);
+}
+
+TEST(OrderInformationTest, RefusedRecordHoldsNoOrder)
+{
+    std::unique_ptr<COrderInformation> pRecord(MakeRecord({12, 1, 3}));
+    std::string bytes = WrittenBytes(*pRecord);
+    std::string badVersion = Le32({2}) + bytes.substr(4);
+    COrderInformation read;
+    read.SetOrder(new COrder(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(1, 1), -1, COrientation()));
+    EXPECT_FALSE(ReadFromBytes(read, badVersion));
+    EXPECT_EQ(read.GetOrder(), nullptr);
+    EXPECT_EQ(read.m_nVersion, 0);
+    // A record whose order is of an unknown version is refused too.
+    std::string badOrder = bytes;
+    badOrder.replace(16, 4, Le32({9}));
+    EXPECT_FALSE(ReadFromBytes(read, badOrder));
+    EXPECT_EQ(read.GetOrder(), nullptr);
+    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<COrderInformation>(); });
+}
+
+TEST(OrderInformationTest, AssignmentCopiesTheOrderValues)
+{
+    std::unique_ptr<COrderInformation> pSource(MakeRecord({5, 2, 1}, ORDER_CHARGE));
+    pSource->GetOrder()->m_bArmyOrder = true;
+    COrderInformation empty;
+    empty = *pSource;
+    ASSERT_NE(empty.GetOrder(), nullptr);
+    EXPECT_NE(empty.GetOrder(), pSource->GetOrder());
+    EXPECT_EQ(empty.GetOrder()->m_nType, ORDER_CHARGE);
+    EXPECT_TRUE(empty.GetOrder()->m_bArmyOrder);
+    EXPECT_EQ(empty.m_nArmyIndex, 2);
+
+    // Without an order in the source, the record keeps its own.
+    COrderInformation noOrder;
+    noOrder.m_nExecFrame = 9;
+    COrder* pKept = empty.GetOrder();
+    empty = noOrder;
+    EXPECT_EQ(empty.GetOrder(), pKept);
+    EXPECT_EQ(empty.GetOrder()->m_nType, ORDER_CHARGE);
+    EXPECT_EQ(empty.m_nExecFrame, 9);
+}
+
+TEST(OrderInfoListTest, InsertKeepsStepArmyDivisionOrderAndEqualKeysInArrival)
+{
+    COrderInfoList list;
+    COrderInformation* pFirst = MakeRecord({5, 1, 2});
+    COrderInformation* pSecond = MakeRecord({5, 1, 2});
+    list.InsertSorted(pFirst);
+    list.InsertSorted(MakeRecord({5, 0, 7}));
+    list.InsertSorted(MakeRecord({4, 1, 0}));
+    list.InsertSorted(pSecond);
+    EXPECT_EQ(Keys(list), (std::vector<SKey>{{4, 1, 0}, {5, 0, 7}, {5, 1, 2}, {5, 1, 2}}));
+    EXPECT_EQ(*std::next(list.begin(), 2), pFirst);
+    EXPECT_EQ(*std::next(list.begin(), 3), pSecond);
+    EXPECT_TRUE(list.Contains(pSecond));
+
+    // The cases of each field: a smaller step goes first whatever its army, a smaller division
+    // only within its step and army, a greater key at the end, a negative division before 0.
+    list.InsertSorted(MakeRecord({3, 3, 9}));
+    list.InsertSorted(MakeRecord({5, 1, -1}));
+    list.InsertSorted(MakeRecord({5, 0, 8}));
+    list.InsertSorted(MakeRecord({6, 0, 0}));
+    EXPECT_EQ(
+        Keys(list),
+        (std::vector<SKey>{{3, 3, 9}, {4, 1, 0}, {5, 0, 7}, {5, 0, 8}, {5, 1, -1}, {5, 1, 2}, {5, 1, 2}, {6, 0, 0}}));
+    COrderInformation* pTaken = list.RemoveFirst();
+    EXPECT_EQ(pTaken->m_nExecFrame, 3);
+    EXPECT_FALSE(list.Contains(pTaken));
+    delete pTaken;
+}
+
+TEST(OrderInfoListTest, ReadingAListWrittenInAnyOrderSortsIt)
+{
+    // Records written in reverse order (a list of our own bytes).
+    std::string bytes = Le32({1, 3});
+    for (const SKey& key : {SKey{9, 0, 0}, SKey{2, 1, 1}, SKey{2, 0, 5}})
+    {
+        std::unique_ptr<COrderInformation> pRecord(MakeRecord(key));
+        bytes += WrittenBytes(*pRecord);
+    }
+    COrderInfoList list;
+    ASSERT_TRUE(ReadFromBytes(list, bytes));
+    EXPECT_EQ(Keys(list), (std::vector<SKey>{{2, 0, 5}, {2, 1, 1}, {9, 0, 0}}));
+    std::string sorted = WrittenBytes(list);
+    EXPECT_EQ(sorted.size(), 8u + 3u * 57u);
+    COrderInfoList again;
+    ASSERT_TRUE(ReadFromBytes(again, sorted));
+    EXPECT_EQ(WrittenBytes(again), sorted);
+
+    // Reading appends to what the list holds, sorted among it.
+    ASSERT_TRUE(ReadFromBytes(again, bytes));
+    EXPECT_EQ(again.GetCount(), 6);
+    EXPECT_EQ(Keys(again).front(), (SKey{2, 0, 5}));
+    EXPECT_EQ(Keys(again).back(), (SKey{9, 0, 0}));
+}
+
+TEST(OrderInfoListTest, BadListsAreRefusedWhole)
+{
+    COrderInfoList source;
+    source.InsertSorted(MakeRecord({1, 0, 0}));
+    source.InsertSorted(MakeRecord({2, 0, 0}));
+    std::string bytes = WrittenBytes(source);
+    ExpectEveryPrefixFails(bytes, [] { return std::make_unique<COrderInfoList>(); });
+
+    COrderInfoList list;
+    list.InsertSorted(MakeRecord({7, 7, 7}));
+    EXPECT_FALSE(ReadFromBytes(list, Le32({2}) + bytes.substr(4)));
+    std::string badSecond = bytes;
+    badSecond.replace(8 + 57, 4, Le32({3}));
+    EXPECT_FALSE(ReadFromBytes(list, badSecond));
+    EXPECT_FALSE(ReadFromBytes(list, Le32({1, 1000000})));
+    EXPECT_FALSE(ReadFromBytes(list, Le32({1, -1})));
+    EXPECT_EQ(Keys(list), (std::vector<SKey>{{7, 7, 7}}));
+
+    COrderInfoList empty;
+    ASSERT_TRUE(ReadFromBytes(empty, Le32({1, 0})));
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(OrderInfoListTest, DeleteAllDeletesOnlyWhenAsked)
+{
+    g_nDeletedOrders = 0;
+    auto* pRecord = new COrderInformation;
+    pRecord->SetOrder(new CCountedOrder);
+    {
+        COrderInfoList borrowed;
+        borrowed.InsertSorted(pRecord);
+        borrowed.DeleteAll(false);
+        EXPECT_TRUE(borrowed.IsEmpty());
+    }
+    EXPECT_EQ(g_nDeletedOrders, 0) << "the record stays alive";
+    COrderInfoList owner;
+    owner.InsertSorted(pRecord);
+    owner.DeleteAll(true);
+    EXPECT_EQ(g_nDeletedOrders, 1) << "the record's order went with it";
+    EXPECT_TRUE(owner.IsEmpty());
+}
+
+TEST(OrderListTest, EmptyListAnswersNoPointAndFacingZero)
+{
+    COrderList list;
+    EXPECT_EQ(list.GetFirstTargetPoint(), CPoint2i(-1000, -1000));
+    EXPECT_EQ(list.GetFirstFacing().GetAngle(), 0.0f);
+    list.DeleteFirst();
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(OrderListTest, FrontBackSharingAndOwnership)
+{
+    g_nDeletedOrders = 0;
+    {
+        COrderList owner;
+        owner.PushBack(new CCountedOrder, __LINE__, __FILE__);
+        auto* pFront = new COrder(__LINE__, __FILE__, ORDER_CHARGE, CPoint2i(5, 6), -1, COrientation(16, 8));
+        owner.PushFront(pFront, __LINE__, __FILE__);
+        EXPECT_EQ(owner.GetFirst(), pFront);
+        EXPECT_EQ(owner.GetFirstTargetPoint(), CPoint2i(5, 6));
+        EXPECT_EQ(owner.GetFirstFacing().GetAngle(), 180.0f);
+
+        COrderList shared;
+        shared.AppendList(owner);
+        EXPECT_EQ(shared.GetCount(), 2);
+        EXPECT_EQ(shared.GetFirst(), pFront);
+        shared.DeleteAll(false);
+
+        owner.DeleteFirst();
+        EXPECT_EQ(owner.GetFirstTargetPoint(), CPoint2i(1, 2));
+        EXPECT_EQ(g_nDeletedOrders, 0);
+    }
+    EXPECT_EQ(g_nDeletedOrders, 1) << "the list deletes what it still holds";
+}

@@ -178,6 +178,8 @@ public:
     bool TrustsPerson(const CPerson& other) const;
     // Parent and child, brothers and sisters, or husband and wife.
     bool IsCloseRelativeOf(const CPerson& other) const;
+    // A father or mother (a positive id) in common, whichever parent each is to each.
+    bool SharesParentWith(const CPerson& other) const;
 
     // Copies the skills and the attributes into their backups.
     void BackupTables();
@@ -212,10 +214,7 @@ public:
     CPersonMemory& GetMemory() { return m_Memory; }
 
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
-    template <size_t N> static void SetText(char (&buffer)[N], const char* pText)
-    {
-        CopyText(buffer, N, pText);
-    }
+    template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }
     static void CopyText(char* pBuffer, size_t nSize, const char* pText);
 
     // Members in declaration order.

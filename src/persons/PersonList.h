@@ -101,11 +101,30 @@ public:
                              int32_t nMinLoyalty) const;
     void CollectListedPersonsOfNation(CPersonList* pOut, int32_t nNationID, bool bAdultsOnly) const;
 
+    // Followers of a leader (his commander id, aged 15 at the year, alive, captains only with
+    // bCaptainsOnly), placed by job rank; a null leader collects nothing.
+    void CollectFollowersOf(CPerson* pLeader, CPersonList* pOut, int32_t nYear, bool bCaptainsOnly) const;
+    // The followers of a leader id placed into out by job rank, without duplicates, cut to maxCount.
+    void CollectTopFollowers(int32_t nLeaderID, int32_t nMaxCount, CPersonList* pOut) const;
+
+    // Sorted insertion by job rank, highest first: before the first entry of lower rank, or of equal
+    // rank when the person is notable (HasStatAbove 90); else appended. The ascending twin inserts
+    // before the first of higher rank, or of equal rank when he is not notable.
+    void InsertSortedByJobRank(CPerson* pPerson);
+    void InsertByJobRankAsc(CPerson* pPerson);
+    // Re-sorts by re-inserting every entry in order.
+    void SortByJobRankDesc();
+    void SortByJobRankAsc();
+
     std::vector<CPerson*>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<CPerson*>::const_iterator end() const { return m_entries.end(); }
 
 private:
+    // The whole list as the person-list file holds it.
+    std::vector<BYTE> GetPackedBytes();
     template <class TTest> void CollectIf(CPersonList* pOut, TTest test) const;
+    // Inserts before the first entry for which goesBefore(entry) holds, else at the end.
+    template <class TGoesBefore> void InsertBeforeFirst(CPerson* pPerson, TGoesBefore goesBefore);
 
     std::vector<CPerson*> m_entries;
     std::vector<int32_t> m_ids;

@@ -49,7 +49,8 @@ public:
     // How many turns ago (1 = the newest) the best remembered job was held; 0 when the best job's
     // rank is the current job's.
     int32_t GetTurnsSinceBestJob(int32_t nUnused) const;
-    // Adds an amount to the running turn slot of a cause (opening it when the list is empty).
+    // Adds an amount to the running turn slot of a cause (opening it when the list is empty); the
+    // all-time sums are the adjusters' own.
     void AddSatisfactionForCause(int32_t nCause, int32_t nAmount);
     void AddPopularityForCause(int32_t nCause, int32_t nAmount);
 

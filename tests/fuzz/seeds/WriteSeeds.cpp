@@ -5,7 +5,6 @@
 #include "army/ArmyInfo.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
-#include "persons/Person.h"
 #include "engine3d/AltitudeMap3D.h"
 #include "engine3d/DetailTextureObjList.h"
 #include "engine3d/Mesh.h"
@@ -25,6 +24,9 @@
 #include "foundation/StringLists.h"
 #include "foundation/TextMaps.h"
 #include "foundation/UIntMap.h"
+#include "persons/HistoryList.h"
+#include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "platform/PeerFrames.h"
 #include "shell/DPlayMessage.h"
 #include "shell/MultiBttlFrameData.h"
@@ -467,6 +469,58 @@ void WriteBattleSetups()
     Save("battlesetup", "v10-buffer.bin", Selected(0x80, bytes));
 }
 
+// ---------------------------------------------------------------------------------------------
+// persons
+
+CHistoryRecord* MakeHeadTaken(int32_t nID, const char16_t* pName)
+{
+    auto* pRecord = new CHistoryRecord;
+    pRecord->m_nID = nID;
+    pRecord->m_nNationID = 3;
+    pRecord->m_Details.m_wstrName.SetText(pName);
+    pRecord->m_Details.m_strNationName.SetText("Vask");
+    pRecord->m_Details.m_nTitle = 12;
+    return pRecord;
+}
+
+template <class TList> Bytes WrittenList(TList& list, bool bIDsOnly)
+{
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    list.Write(stream, bIDsOnly);
+    return stream.GetMemory();
+}
+
+void WritePersons()
+{
+    CPersonList persons;
+    for (int32_t nID : {3, 8})
+    {
+        auto* pPerson = new CPerson(true);
+        pPerson->m_nID = nID;
+        CPerson::SetText(pPerson->m_szName, "Kor of Vask");
+        pPerson->m_wstrName.SetText(u"Kor");
+        pPerson->m_Memory.m_lstFriendIDs.AddTail(nID + 1);
+        pPerson->m_lstSpecialItems.AddTail(2);
+        persons.Add(pPerson);
+    }
+    persons.GetAt(2)->m_lstHistory.AddTail(MakeHeadTaken(1, u"Vol"));
+    const Bytes whole = WrittenList(persons, false);
+    Save("personlist", "whole.bin", Selected(1, whole));
+    Save("personlist", "ids.bin", Selected(0, WrittenList(persons, true)));
+    Save("personpack", "two.bin", whole);
+    persons.Clear(true);
+
+    CHistoryList history;
+    history.AddTail(MakeHeadTaken(1, u"Vol"));
+    history.AddTail(MakeHeadTaken(2, u"Ard"));
+    history.GetAt(2)->m_dateStart = CDate(1550, 4, 1, 0, 0);
+    Save("history", "whole.bin", Selected(0, WrittenList(history, false)));
+    Save("history", "ids.bin", Selected(1, WrittenList(history, true)));
+    Save("history", "record.bin", Selected(2, Written(*history.GetAt(1))));
+    history.Clear(true);
+}
+
 const char* const OBJ_TEXT = "# a square pyramid\n"
                              "v 0 0 0\nv 1 0 0\nv 1 0 1\nv 0 0 1\nv 0.5 1 0.5\n"
                              "vt 0 0\nvt 1 0\nvt 0.5 1\n"
@@ -723,6 +777,7 @@ int main(int argc, char** argv)
     WriteWav();
     WriteFormations();
     WriteBattleSetups();
+    WritePersons();
     WriteMeshes();
     WriteBattleMapRecords();
     WriteStartupFiles();

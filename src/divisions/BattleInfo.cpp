@@ -59,6 +59,8 @@ bool CBattleInfo::Read(CFileStream& stream)
         return false;
     }
     CopyStoredMembersFrom(read);
+    for (int32_t i = 0; i < ARMY_COUNT; ++i)
+        m_aArmies[i].m_nVersion = read.m_aArmies[i].m_nVersion;
     m_nVersion = nVersion;
     return true;
 }

@@ -84,7 +84,19 @@ TEST(BattleInfoTest, VersionTenLayoutStoresTheResultValuesOutOfOrder)
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_EQ(read.m_anResultValues[i], 10 + i);
     EXPECT_EQ(WrittenBytes(read), RecordBytes(10));
-    ExpectFileRoundTrip(info);
+
+    // Through a file of the game folder, where the map is.
+    CFileStream stream;
+    ASSERT_TRUE(stream.Open("setup.bin", "wb"));
+    info.Write(stream);
+    stream.Close();
+    EXPECT_EQ(maps.folder.ReadBytes("setup.bin"), RecordBytes(10));
+    CBattleInfo fromFile;
+    ASSERT_TRUE(stream.Open("setup.bin", "rb"));
+    EXPECT_TRUE(fromFile.Read(stream));
+    EXPECT_EQ(stream.GetPosition(), stream.GetSize());
+    stream.Close();
+    EXPECT_EQ(WrittenBytes(fromFile), RecordBytes(10));
     ExpectEveryPrefixFails(RecordBytes(10), [] { return std::make_unique<CBattleInfo>(); });
 }
 

@@ -348,6 +348,12 @@ bool CArmyInfo::ReadWholePersons(CFileStream& stream, SReadState& state)
         auto pPerson = std::make_shared<CPerson>(true);
         if (!pPerson->Read(stream))
             return false;
+        // The record stores the person by his id from now on: the id must be one it can read.
+        if (!IsPersonIDAllowed(pPerson->GetID()))
+        {
+            LOG_Message(100, "CArmyInfo::Read - person id %d refused\n", pPerson->GetID());
+            return false;
+        }
         state.persons.push_back(std::move(pPerson));
     }
     return true;

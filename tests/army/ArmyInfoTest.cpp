@@ -166,6 +166,9 @@ TEST(ArmyInfoTest, ValuesOutsideTheirLimitsRefuseTheRecord)
     fixture.nVersion = 2;
     fixture.persons = Le32({1, 3}) + PersonBytes(1);
     EXPECT_TRUE(refused(fixture));
+    // A person read whole is written back by his id: it must be an id the record reads.
+    fixture.persons = Le32({1, 1}) + PersonBytes(600000);
+    EXPECT_TRUE(refused(fixture));
 
     // The edges of the limits are taken.
     fixture = SArmyFixture();

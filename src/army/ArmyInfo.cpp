@@ -143,8 +143,7 @@ void CArmyInfo::ResolvePersons(const std::map<int32_t, CPerson*>& persons)
 
 bool CArmyInfo::WritePersonIDs(CFileStream& stream) const
 {
-    const int32_t nCount =
-        static_cast<int32_t>(m_bPersonsAsIDs ? m_anPersonIDs.size() : m_PersonList.size());
+    const int32_t nCount = static_cast<int32_t>(m_bPersonsAsIDs ? m_anPersonIDs.size() : m_PersonList.size());
     bool bOk = stream.WriteValue(PERSON_LIST_VERSION);
     bOk &= stream.WriteValue(nCount);
     for (int32_t i = 0; i < nCount; ++i)

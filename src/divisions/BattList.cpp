@@ -85,11 +85,11 @@ void CBattList::AppendAll(const CBattList& other)
     m_battalions.insert(m_battalions.end(), appended.begin(), appended.end());
 }
 
-int32_t CBattList::GetUnitCountNotLost() const
+int32_t CBattList::GetUnitCountSum(bool bNotLost) const
 {
     int64_t nSum = 0;
     for (const CBattalion* pBattalion : m_battalions)
-        nSum += pBattalion->m_nUnitCount;
+        nSum += bNotLost ? pBattalion->m_nUnitCount : pBattalion->m_Units.GetCount();
     return static_cast<int32_t>(std::clamp<int64_t>(nSum, INT32_MIN, INT32_MAX));
 }
 

@@ -29,8 +29,9 @@ public:
     CBattalion* TakeNearestBattalion(const CPoint2i& point, int32_t nRadius);
     // Appends the other list's battalions, in order (no copies).
     void AppendAll(const CBattList& other);
-    // The units the battalions have not yet lost.
-    int32_t GetUnitCountNotLost() const;
+    // With bNotLost the units the battalions have not yet lost, else every unit of their unit
+    // lists, the dead ones included.
+    int32_t GetUnitCountSum(bool bNotLost) const;
     // Empties the list, deleting the battalions when asked.
     void DeleteAll(bool bDelete);
 

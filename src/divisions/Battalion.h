@@ -1,9 +1,10 @@
 // The battalion as the battalion list sees it: its number in the division, its position, whether
-// it is eliminated or holding a reaction order, and the units it has not yet lost. The rest of the
+// it is eliminated or holding a reaction order, its units and those it has not yet lost. The rest of the
 // battalion (its units, action, orders and step) joins this class with the battalion itself.
 #pragma once
 
 #include "foundation/Point2i.h"
+#include "units/UnitList.h"
 
 class CBattalion
 {
@@ -17,6 +18,8 @@ public:
 
     int32_t m_nBattalionNo = 0;
     CPoint2i m_ptPosition;
+    // Its units, the dead ones among them.
+    CUnitList m_Units;
     // Units not yet lost.
     int32_t m_nUnitCount = 0;
     bool m_bEliminated = false;

@@ -102,8 +102,7 @@ bool CBattleInfo::ReadStoredMembers(CFileStream& stream, int32_t nVersion)
     if (bOk && nVersion >= 9)
         bOk = m_Date.Read(stream);
     if (bOk && nVersion >= 10)
-        bOk = stream.ReadValue(m_dwBattleFlags) && stream.ReadValue(m_nBattleValueB) &&
-              stream.ReadValue(m_bBattleFlag);
+        bOk = stream.ReadValue(m_dwBattleFlags) && stream.ReadValue(m_nBattleValueB) && stream.ReadValue(m_bBattleFlag);
     return bOk;
 }
 

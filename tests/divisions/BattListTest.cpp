@@ -76,12 +76,17 @@ TEST(BattListTest, TakingTheNearestRemovesEveryEntryOfIt)
     EXPECT_EQ(b.list.GetBattalion(1, false, true), nullptr);
 }
 
-TEST(BattListTest, UnitsNotLostAreTheBattalionsCounts)
+TEST(BattListTest, UnitCountsWithAndWithoutTheLostUnits)
 {
     SBattalions b({0, 1, 2});
     b.owned[0]->m_nUnitCount = 12;
     b.owned[2]->m_nUnitCount = 7;
-    EXPECT_EQ(b.list.GetUnitCountNotLost(), 19);
+    EXPECT_EQ(b.list.GetUnitCountSum(true), 19);
+    // The unit lists keep the dead: only their entries are counted, never the units looked at.
+    alignas(8) static char units[20][8];
+    for (int32_t i = 0; i < 20; ++i)
+        b.owned[i % 3]->m_Units.AddTail(reinterpret_cast<CUnit*>(units[i]));
+    EXPECT_EQ(b.list.GetUnitCountSum(false), 20);
 }
 
 TEST(BattListTest, DeleteAllDeletesWhenAsked)

@@ -147,9 +147,17 @@ TEST(BattleInfoTest, OnlyPlainNamesOfLocalMapsAreTaken)
     SMapFolder maps;
     EXPECT_TRUE(BATTLE_IsLocalMapName("Plains"));
     EXPECT_TRUE(BATTLE_IsLocalMapName("plains")); // the path resolver matches any case
-    const std::string refused[] = {"",         "Missing",  "../Plains",           "Cirn/terrain/Plains",
-                                   "..",       "a\\b",     "C:Plains",            std::string(64, 'a'),
-                                   "Pla\tins", "Plains/.", "..\\Cirn\\terrain\\Plains"};
+    const std::string refused[] = {"",
+                                   "Missing",
+                                   "../Plains",
+                                   "Cirn/terrain/Plains",
+                                   "..",
+                                   "a\\b",
+                                   "C:Plains",
+                                   std::string(64, 'a'),
+                                   "Pla\tins",
+                                   "Plains/.",
+                                   "..\\Cirn\\terrain\\Plains"};
     for (const std::string& name : refused)
     {
         EXPECT_FALSE(BATTLE_IsLocalMapName(name.c_str())) << name;

@@ -122,10 +122,9 @@ TEST(BattleResultsTest, TroopsOfTheGeneralAfterLosses)
         int32_t nExpected;
     };
     const SCase cases[] = {
-        {false, 10, 4, 8, 1}, // a living general keeps at least himself
-        {true, 10, 4, 8, 0},  // a fallen one may keep nobody
-        {false, 10, 4, 2, 4},
-        {true, 10, 4, 2, 5}, // he no longer counts among his own losses
+        {false, 10, 4, 8, 1},                      // a living general keeps at least himself
+        {true, 10, 4, 8, 0},                       // a fallen one may keep nobody
+        {false, 10, 4, 2, 4}, {true, 10, 4, 2, 5}, // he no longer counts among his own losses
         {false, 6, 3, 3, 1},
     };
     for (const SCase& c : cases)

@@ -2,8 +2,8 @@
 // The battle results have no file of their own: the input gives the counts of an army's divisions
 // and battalions, its commanders and the totalling factor and bonus. Totalling and applying them
 // to the generals must keep every general's leadership, rating and troops within their bounds.
-#include "FuzzInput.h"
 #include "divisions/BattleResults.h"
+#include "FuzzInput.h"
 #include "persons/Person.h"
 #include "shell/GameFlags.h"
 

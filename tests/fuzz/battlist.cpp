@@ -2,8 +2,8 @@
 // The battalion list's searches over battalions anywhere in the int range (the set-up record a
 // division fills has no file of its own): the nearest battalion must be strictly within the radius
 // and no other battalion may be nearer.
-#include "FuzzInput.h"
 #include "divisions/BattList.h"
+#include "FuzzInput.h"
 #include "divisions/Battalion.h"
 
 #include <cstring>

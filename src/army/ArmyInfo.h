@@ -64,6 +64,7 @@ public:
     const std::vector<int32_t>& GetUnresolvedPersonIDs() const { return m_anPersonIDs; }
     // The list of persons (none owned, unless read whole); a null entry is a person not found.
     const std::vector<CPerson*>& GetPersons() const { return m_PersonList; }
+    // For a record being filled (never one that waits for ResolvePersons); not owned.
     void AddPerson(CPerson* pPerson);
     // Empties the person list; persons this record owns are released with the last record that
     // holds them.

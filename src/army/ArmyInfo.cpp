@@ -16,6 +16,13 @@ bool IsPersonIDAllowed(int32_t nID)
     return nID == CArmyInfo::NO_PERSON || (nID >= 0 && nID <= CArmyInfo::MAX_PERSON_ID);
 }
 
+// A finite angle that a facing can hold (the facing class takes angles above -1000 degrees).
+bool IsFacingAllowed(float fDegrees)
+{
+    return std::isfinite(fDegrees) && fDegrees > -CArmyInfo::MAX_FACING_DEGREES &&
+           fDegrees < CArmyInfo::MAX_FACING_DEGREES;
+}
+
 // A count of the record's person list: within the list's limit and what the stream still holds.
 bool ReadPersonCount(CFileStream& stream, int32_t& nCount, DWORD nMinBytesEach)
 {
@@ -89,7 +96,8 @@ void CArmyInfo::SetEqualTo(const CArmyInfo& other)
         return;
     m_bShouldUseDefaultArmyFormList = other.m_bShouldUseDefaultArmyFormList;
     m_nArmyFormationID = other.m_nArmyFormationID;
-    m_Orientation.SetAngle(other.m_Orientation.GetAngle());
+    // The angle as it is: a copy writes the bytes its source writes.
+    m_Orientation = other.m_Orientation;
     m_nNationID = other.m_nNationID;
     m_nNationFlagID = other.m_nNationFlagID;
     m_nNationColor = other.m_nNationColor;
@@ -256,9 +264,9 @@ bool CArmyInfo::ReadFields(CFileStream& stream, int32_t nVersion, SReadState& st
         LOG_Message(100, "CArmyInfo::Read - civilization %d refused\n", state.eCivilization);
         return false;
     }
-    if (!std::isfinite(state.orientation.GetAngle()))
+    if (!IsFacingAllowed(state.orientation.GetAngle()))
     {
-        LOG_Message(100, "CArmyInfo::Read - facing that is not a number refused\n");
+        LOG_Message(100, "CArmyInfo::Read - facing of %g degrees refused\n", double(state.orientation.GetAngle()));
         return false;
     }
     bool bPersons = nVersion <= 3 ? ReadWholePersons(stream, state) : ReadPersonIDs(stream, state);

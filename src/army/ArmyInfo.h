@@ -28,6 +28,8 @@ public:
     static constexpr int32_t MAX_CIVILIZATION = 9;
     // The persons of the list lead the division slots: never more than there are slots.
     static constexpr int32_t MAX_PERSONS = DIVISION_SLOTS;
+    // Facings read lie strictly between minus and plus this many degrees.
+    static constexpr float MAX_FACING_DEGREES = 1000.0f;
     // What the person list's record starts with.
     static constexpr int32_t PERSON_LIST_VERSION = 1;
 
@@ -40,7 +42,8 @@ public:
     bool Write(CFileStream& stream);
     // Versions 1 to 7. The record is checked before any member changes: on another version, a
     // record cut short, a count beyond what is left or the limits, a civilization outside the table,
-    // a person id that is neither -1 nor in range, or a facing that is not a finite angle, the read
+    // a person id that is neither -1 nor in range, or a facing that is not finite or not within 1000
+    // degrees either way, the read
     // fails and leaves the record as it was (the version 0). Versions 1 to 3 hold the persons whole:
     // the record owns the persons it creates. Versions 4 to 7 hold their ids: the list then waits
     // for ResolvePersons.

@@ -148,7 +148,8 @@ TEST(ArmyInfoTest, ValuesOutsideTheirLimitsRefuseTheRecord)
         EXPECT_TRUE(refused(fixture)) << nGeneral;
     }
     fixture = SArmyFixture();
-    for (float fFacing : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    for (float fFacing :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1000.0f, 1000.0f, -1.0e37f})
     {
         fixture.fFacing = fFacing;
         EXPECT_TRUE(refused(fixture));
@@ -174,6 +175,7 @@ TEST(ArmyInfoTest, ValuesOutsideTheirLimitsRefuseTheRecord)
     fixture = SArmyFixture();
     fixture.nCivilization = 9;
     fixture.nGeneral0 = 500000;
+    fixture.fFacing = -999.5f;
     fixture.persons = Le32({1, 2, -1, 0});
     CArmyInfo army;
     EXPECT_TRUE(ReadFromBytes(army, fixture.Bytes()));

@@ -65,6 +65,13 @@ CPoint2i CBattFormation::GetSlotOffset(int32_t nSlot, const COrientation& facing
     return point.GetScaled(fScale);
 }
 
+COrientation CBattFormation::GetSlotFacing(int32_t nSlot, const COrientation& facing) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT)
+        return facing;
+    return m_aSlotFacing[nSlot] + facing;
+}
+
 bool CBattFormation::Write(CFileStream& stream)
 {
     bool bOk = CFormation::Write(stream);

@@ -75,6 +75,13 @@ CPoint2i CDivFormation::GetSlotOffset(int32_t nSlot, const COrientation& facing,
     return point.GetScaled(fScale);
 }
 
+COrientation CDivFormation::GetSlotFacing(int32_t nSlot, const COrientation& facing) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT)
+        return facing;
+    return m_aSlotFacing[nSlot] + facing;
+}
+
 int32_t CDivFormation::GetFirstChildID() const
 {
     int32_t nFirst = 0;

@@ -3,6 +3,8 @@
 // from real structure. Run it by hand after a format changes:
 //   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
 #include "battlefield/BattlefieldInfo.h"
+#include "army/ArmyInfo.h"
+#include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
 #include "engine3d/DetailTextureObjList.h"
@@ -425,6 +427,52 @@ void WriteFormations()
     Save("fed", "set-cirn-buffer.fed", Selected(0x80, bytes));
 }
 
+// The battle set-up record naming the map "Plains", in a stream and as the peer's buffer; army
+// set-up records of version 7 and, with the persons whole, version 3.
+void WriteBattleSetups()
+{
+    CArmyInfo army;
+    army.m_eCivilization = 3;
+    army.SetGeneralID(0, 42);
+    army.SetGeneralID(12, 7);
+    army.SetDivInitBehaviour(1, 512);
+    army.m_Player.SetName(u"Hiro");
+    army.m_UnitGroupInfo.m_lstDivisions.Add(2);
+    army.m_UnitGroupInfo.m_lstPoints.AddTail(CPoint2i(100, 200));
+    CPerson general(true);
+    general.m_nID = 42;
+    army.AddPerson(&general);
+    Save("armysetup", "v7.bin", Selected(0, Written(army)));
+
+    Bytes v3;
+    for (int32_t n : {3, 2, -1, 3, 5, 2})
+        Put32(v3, static_cast<uint32_t>(n));
+    Put32(v3, 0x42B40000); // a facing of 90 degrees
+    for (int32_t n : {500, 600, 1, 1})
+        Put32(v3, static_cast<uint32_t>(n));
+    const Bytes person = Written(general);
+    v3.insert(v3.end(), person.begin(), person.end());
+    const Bytes player = Written(army.m_Player);
+    v3.insert(v3.end(), player.begin(), player.end());
+    Put32(v3, 4);
+    for (int32_t i = 0; i < CArmyInfo::DIVISION_SLOTS; ++i)
+        Put32(v3, static_cast<uint32_t>(i == 0 ? 42 : -1));
+    v3.push_back(1);
+    Put32(v3, 8);
+    Put32(v3, 60);
+    Save("armysetup", "v3-whole-persons.bin", Selected(0, v3));
+
+    CBattleInfo info;
+    info.m_strTerrainName.SetText("Plains");
+    info.m_nBattlefieldID = 31;
+    info.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+    info.m_aArmies[0].SetEqualTo(army);
+    info.m_IDMapA.Set(3, 4);
+    const Bytes bytes = Written(info);
+    Save("battlesetup", "v10.bin", Selected(0, bytes));
+    Save("battlesetup", "v10-buffer.bin", Selected(0x80, bytes));
+}
+
 // ---------------------------------------------------------------------------------------------
 // persons
 
@@ -820,6 +868,7 @@ int main(int argc, char** argv)
     WriteMultiplayer();
     WriteWav();
     WriteFormations();
+    WriteBattleSetups();
     WritePersons();
     WriteSpecialItemsAndNameLists();
     WriteMeshes();

@@ -1,0 +1,112 @@
+// The battalion formation's record, slot facings and list, beyond what the formation-set tests show.
+#include "divisions/BattFormation.h"
+#include "divisions/DivFormation.h"
+#include "support/RecordBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+std::string F32(float f)
+{
+    std::string s(4, '\0');
+    memcpy(s.data(), &f, 4);
+    return s;
+}
+} // namespace
+
+TEST(BattFormationTest, RecordIsTheBaseThenTwentySlotPairsWidthAndDepth)
+{
+    CBattFormation batt(7);
+    batt.m_aSlotFacing[2].SetAngle(45.0f);
+    CFormation base(7);
+    base.SetName("Formation 7");
+
+    std::string expected = WrittenBytes(base) + Le32({5});
+    for (int32_t i = 0; i < CBattFormation::SLOT_COUNT; ++i)
+        expected += Le32({batt.m_aptSlot[i].x, batt.m_aptSlot[i].y, 2}) + F32(i == 2 ? 45.0f : 0.0f);
+    expected += Le32({550, 70});
+    EXPECT_EQ(WrittenBytes(batt), expected);
+}
+
+TEST(BattFormationTest, StoredWidthAndDepthSurviveARoundTripEvenWhenTheyDisagreeWithTheSlots)
+{
+    CBattFormation batt(3);
+    batt.m_nWidth = 12;
+    batt.m_nDepth = 99999;
+    batt.m_aptSlot[4] = CPoint2i(-700, 15);
+    CBattFormation read(0);
+    ASSERT_TRUE(ReadFromBytes(read, WrittenBytes(batt)));
+    EXPECT_EQ(read.m_nID, 3);
+    EXPECT_EQ(read.m_nWidth, 12);
+    EXPECT_EQ(read.m_nDepth, 99999);
+    EXPECT_EQ(read.m_aptSlot[4], CPoint2i(-700, 15));
+    EXPECT_EQ(WrittenBytes(read), WrittenBytes(batt));
+    ExpectEveryPrefixFails(WrittenBytes(batt), [] { return CBattFormation(0); });
+}
+
+TEST(BattFormationTest, AnotherVersionFailsAndLeavesTheSlots)
+{
+    CBattFormation source(2);
+    source.m_aptSlot[0] = CPoint2i(5, 5);
+    std::string bytes = WrittenBytes(source);
+    size_t nVersionAt = bytes.size() - 8 - 16 * CBattFormation::SLOT_COUNT - 4;
+    ASSERT_EQ(bytes.substr(nVersionAt, 4), Le32({5}));
+    bytes.replace(nVersionAt, 4, Le32({4}));
+    CBattFormation read(0);
+    EXPECT_FALSE(ReadFromBytes(read, bytes));
+    EXPECT_EQ(read.m_aptSlot[0], CPoint2i(0, -30));
+}
+
+TEST(BattFormationTest, SlotFacingAddsTheGivenFacing)
+{
+    CBattFormation batt(1);
+    batt.m_aSlotFacing[3].SetAngle(300.0f);
+    EXPECT_FLOAT_EQ(batt.GetSlotFacing(3, COrientation(4, 1)).GetAngle(), 30.0f);
+    EXPECT_FLOAT_EQ(batt.GetSlotFacing(0, COrientation(8, 3)).GetAngle(), 135.0f);
+    EXPECT_FLOAT_EQ(batt.GetSlotFacing(20, COrientation(4, 2)).GetAngle(), 180.0f);
+    EXPECT_FLOAT_EQ(batt.GetSlotFacing(-1, COrientation(4, 2)).GetAngle(), 180.0f);
+
+    CDivFormation div(1);
+    div.m_aSlotFacing[1].SetAngle(90.0f);
+    EXPECT_FLOAT_EQ(div.GetSlotFacing(1, COrientation(4, 3)).GetAngle(), 0.0f);
+    EXPECT_FLOAT_EQ(div.GetSlotFacing(4, COrientation(4, 3)).GetAngle(), 270.0f);
+}
+
+TEST(BattFormationTest, ListRecordAndLookups)
+{
+    CBattFormationList empty;
+    EXPECT_EQ(WrittenBytes(empty), Le32({2, 0}));
+    EXPECT_FALSE(ReadFromBytes(empty, Le32({1, 0})));
+    EXPECT_EQ(empty.GetCount(), 0);
+
+    CBattFormationList list;
+    list.AddTail(new CBattFormation(4));
+    list.AddTail(new CBattFormation(9));
+    list.AddTail(new CBattFormation(4));
+    CBattFormationList read;
+    ASSERT_TRUE(ReadFromBytes(read, WrittenBytes(list)));
+    ASSERT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(read.GetFormation(4), *read.begin());
+    EXPECT_EQ(read.GetFormation(9)->m_nID, 9);
+    EXPECT_EQ(read.GetFormation(5), nullptr);
+    EXPECT_EQ(WrittenBytes(read), WrittenBytes(list));
+    ExpectEveryPrefixFails(WrittenBytes(list), [] { return std::make_unique<CBattFormationList>(); });
+}
+
+TEST(BattFormationTest, ListStopsAtARecordOfAnotherVersion)
+{
+    CBattFormationList list;
+    list.AddTail(new CBattFormation(1));
+    list.AddTail(new CBattFormation(2));
+    std::string bytes = WrittenBytes(list);
+    std::string one = WrittenBytes(CBattFormation(1));
+    size_t nVersionAt = 8 + one.size() - 8 - 16 * CBattFormation::SLOT_COUNT - 4;
+    bytes.replace(nVersionAt, 4, Le32({6}));
+    CBattFormationList read;
+    EXPECT_FALSE(ReadFromBytes(read, bytes));
+    EXPECT_EQ(read.GetCount(), 1); // the broken record is kept, the one after it is not read
+}

@@ -91,6 +91,7 @@ TEST_F(PersonTreeTest, EveryPortraitFolderHoldsFacesWithTheirSizes)
                                               culture + "children\\" + sex + "\\"})
             {
                 EXPECT_TRUE(LoadsAt(folder + "Face01.bmp", 80, 100)) << folder;
+                EXPECT_TRUE(LoadsAt(folder + "Face01Medium.bmp", 64, 80)) << folder;
                 EXPECT_TRUE(LoadsAt(folder + "Face01Small.bmp", 56, 70)) << folder;
                 EXPECT_TRUE(LoadsAt(folder + "Face01Mini.bmp", 40, 50)) << folder;
                 EXPECT_TRUE(LoadsAt(folder + "Face01Tiny.bmp", 24, 30)) << folder;
@@ -98,6 +99,7 @@ TEST_F(PersonTreeTest, EveryPortraitFolderHoldsFacesWithTheirSizes)
         }
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\!Guests\\female\\Face02.bmp", 80, 100));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Mini.bmp", 40, 50));
+    EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp", 64, 80));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_Portrait12.bmp", 80, 100));
     EXPECT_TRUE(LoadsAt("Cirn\\images\\cmn\\portraits\\cmn_icon_PortraitChild.bmp", 80, 100));
 }

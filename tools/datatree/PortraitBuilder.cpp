@@ -1,6 +1,6 @@
 // The portraits of persons, drawn by code: a face for every folder the portrait choice searches
 // (each culture's men and women in both moods, its children, the guests), the numbered default
-// portraits and the child's default, each base bitmap with its "Small", "Mini" and "Tiny" sizes
+// portraits and the child's default, each base bitmap with its "Medium", "Small", "Mini" and "Tiny" sizes
 // beside it, named as the world map derives them from the base ("<base>Mini.bmp").
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -25,7 +25,9 @@ struct SSize
     int nWidth;
     int nHeight;
 };
-constexpr SSize SIZES[] = {{"", BASE_WIDTH, BASE_HEIGHT}, {"Small", 56, 70}, {"Mini", 40, 50}, {"Tiny", 24, 30}};
+// "Medium" is what dialogs and the battle show beside a general; the world map uses the three smaller.
+constexpr SSize SIZES[] = {
+    {"", BASE_WIDTH, BASE_HEIGHT}, {"Medium", 64, 80}, {"Small", 56, 70}, {"Mini", 40, 50}, {"Tiny", 24, 30}};
 
 enum EFaceKind
 {

@@ -2,8 +2,8 @@
 // writers (and, where the program has no writer, the bytes its tests build), so that fuzzing starts
 // from real structure. Run it by hand after a format changes:
 //   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
-#include "battlefield/BattlefieldInfo.h"
 #include "army/ArmyInfo.h"
+#include "battlefield/BattlefieldInfo.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"

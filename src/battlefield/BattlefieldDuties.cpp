@@ -260,8 +260,11 @@ void CBattlefield::MoveWave(CWaterWaveObj& w, const CWaterWaveList& path, const 
         const int32_t n = IndexIn(path, GetNearestWave(w.m_ptPosition, nullptr, path, m_nHeight));
         if (n < 0)
             return SetWaveTarget(w, path, -1);
-        // The point after the nearest, or before it when the wave runs backwards; none at the ends.
-        SetWaveTarget(w, path, w.m_dSpeed > 0.0 ? (n + 1 < path.GetCount() ? n + 1 : -1) : n - 1);
+        // The point after the nearest (the first after the last), or before it when the wave runs
+        // backwards (none before the first).
+        const CWaterWave* pNearest = path.GetAt(n);
+        const CWaterWave* pTarget = w.m_dSpeed > 0.0 ? path.GetNext(pNearest) : path.GetPrevious(pNearest);
+        SetWaveTarget(w, path, IndexIn(path, pTarget));
     };
     if (w.m_nTargetIndex < 0)
         pickFromNearest();

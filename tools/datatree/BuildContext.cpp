@@ -82,6 +82,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildMovie(context);
     DT_BuildCursors(context);
     DT_BuildFormations(context);
+    DT_BuildTerrainObjectDB(context);
     DT_BuildBattleMaps(context);
     return context.GetFailures().empty();
 }

@@ -51,6 +51,7 @@ void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
 void DT_BuildBattleMaps(CBuildContext& context);
+void DT_BuildTerrainObjectDB(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other

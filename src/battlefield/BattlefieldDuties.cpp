@@ -188,8 +188,8 @@ void CBattlefield::UpdateFallingFires()
         if (fire.m_dHeight < g + 20.0 && fire.m_dHeight > g)
             fire.m_dFadeRate = 0.9;
         else if (fire.m_dHeight >= g + 20.0)
-            fire.m_ptPosition = p + CPoint2i(static_cast<int32_t>(fire.m_vVelocity[0]),
-                                             static_cast<int32_t>(fire.m_vVelocity[2]));
+            fire.m_ptPosition =
+                p + CPoint2i(static_cast<int32_t>(fire.m_vVelocity[0]), static_cast<int32_t>(fire.m_vVelocity[2]));
         if (fire.m_dHeight <= g)
         {
             fire.m_dHeight = g;
@@ -256,7 +256,8 @@ int32_t IndexIn(const CWaterWaveList& path, const CWaterWave* pWave)
 
 void CBattlefield::MoveWave(CWaterWaveObj& w, const CWaterWaveList& path, const CRect2i& area)
 {
-    auto pickFromNearest = [&]() {
+    auto pickFromNearest = [&]()
+    {
         const int32_t n = IndexIn(path, GetNearestWave(w.m_ptPosition, nullptr, path, m_nHeight));
         if (n < 0)
             return SetWaveTarget(w, path, -1);
@@ -274,8 +275,8 @@ void CBattlefield::MoveWave(CWaterWaveObj& w, const CWaterWaveList& path, const 
     CVector2d move(CPoint2i(pTarget->m_ptPosition - w.m_ptPosition));
     if (move.GetLength() > 0.0)
         move.SetLength(w.m_dSpeed);
-    w.m_ptPosition = CPoint2i(static_cast<int32_t>(w.m_ptPosition.x + move.x),
-                              static_cast<int32_t>(w.m_ptPosition.y + move.y));
+    w.m_ptPosition =
+        CPoint2i(static_cast<int32_t>(w.m_ptPosition.x + move.x), static_cast<int32_t>(w.m_ptPosition.y + move.y));
     if (move.GetLength() > 0.0)
     {
         w.m_Heading = move.GetOrientation(360);
@@ -316,8 +317,9 @@ void CBattlefield::MoveWave(CWaterWaveObj& w, const CWaterWaveList& path, const 
     const CWaterWave& N = *path.GetAt(nNext);
     const int32_t d = N.m_Facing.GetDirection(4);
     const bool bAcrossY = d == 0 || d == 2;
-    const bool bPast = bForward ? (bAcrossY ? N.m_ptPosition.y < w.m_ptPosition.y : N.m_ptPosition.x < w.m_ptPosition.x)
-                                : (bAcrossY ? N.m_ptPosition.y > w.m_ptPosition.y : N.m_ptPosition.x > w.m_ptPosition.x);
+    const bool bPast = bForward
+                           ? (bAcrossY ? N.m_ptPosition.y < w.m_ptPosition.y : N.m_ptPosition.x < w.m_ptPosition.x)
+                           : (bAcrossY ? N.m_ptPosition.y > w.m_ptPosition.y : N.m_ptPosition.x > w.m_ptPosition.x);
     if (!bPast)
         return;
     w.m_ptPosition = N.m_ptPosition;
@@ -363,8 +365,8 @@ void CBattlefield::GetEffectsInRect(const CRect2i& rc, CWeatherFadeObjList* pOut
 // --- Projectiles ---
 
 CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo,
-                                             const CBattlefieldUnit* pShooter, double dHeight,
-                                             int32_t* pbPassedObject, int32_t nMode)
+                                             const CBattlefieldUnit* pShooter, double dHeight, int32_t* pbPassedObject,
+                                             int32_t nMode)
 {
     CProjectileHit hit;
     const double dx = ptTo.x - ptFrom.x;
@@ -406,8 +408,8 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
         if (pUnit && pUnit != pShooter)
         {
             const auto* pTerrainUnit = dynamic_cast<const CTerrainUnit*>(pUnit);
-            const double dUnitHeight = pTerrainUnit ? pTerrainUnit->GetAltitude()
-                                                    : GetAltitude(pUnit->GetPosition(), true, false, nullptr, 1);
+            const double dUnitHeight =
+                pTerrainUnit ? pTerrainUnit->GetAltitude() : GetAltitude(pUnit->GetPosition(), true, false, nullptr, 1);
             if (nMode == 2 || std::fabs(dUnitHeight - dHeight) < 300.0)
             {
                 hit.m_pUnit = pUnit;

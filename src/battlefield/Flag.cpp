@@ -67,8 +67,8 @@ void CFlag::ApplyDamage(int32_t nAmount, CTerrainUnit* pAttacker)
         return;
     const CFlag* pFirst = m_pArmy->GetFlag(0);
     const CFlag* pSecond = m_pArmy->GetFlag(1);
-    const bool bNeverHit = (!pFirst || pFirst->m_nLastHitFrame == NEVER_HIT) &&
-                           (!pSecond || pSecond->m_nLastHitFrame == NEVER_HIT);
+    const bool bNeverHit =
+        (!pFirst || pFirst->m_nLastHitFrame == NEVER_HIT) && (!pSecond || pSecond->m_nLastHitFrame == NEVER_HIT);
     if (bNeverHit)
         AnnounceFirstHit(pAttacker);
     m_nPrevHitFrame = m_nLastHitFrame;

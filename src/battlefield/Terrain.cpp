@@ -120,11 +120,10 @@ bool CTerrain::Write(CFileStream& stream) const
            stream.WriteValue(m_nHitPoints) && stream.WriteValue(m_nID) && stream.WriteValue(m_nMeshInstID) &&
            stream.WriteValue(m_nHostileUnitsNear) && stream.WriteValue(m_nOwnUnitsNear) &&
            stream.WriteValue(m_nTypeID) && stream.WriteValue(m_nKindValue) && stream.WriteValue(m_nState) &&
-           WritePoint(stream, m_PlacementOrigin) && WritePoint(stream, m_DefensePoint) &&
-           stream.WriteValue(m_fTilt) && stream.WriteValue(m_fHeading) && stream.WriteValue(m_fRoll) &&
-           stream.WriteValue(m_nPoint12Word) && WritePoint(stream, m_Point12) && stream.WriteValue(m_nHeight) &&
-           m_WalkwayRects.Write(stream) && stream.WriteValue(m_nMapIndex) && stream.WriteValue(m_dwExtraFlags) &&
-           stream.WriteValue(m_nValue17);
+           WritePoint(stream, m_PlacementOrigin) && WritePoint(stream, m_DefensePoint) && stream.WriteValue(m_fTilt) &&
+           stream.WriteValue(m_fHeading) && stream.WriteValue(m_fRoll) && stream.WriteValue(m_nPoint12Word) &&
+           WritePoint(stream, m_Point12) && stream.WriteValue(m_nHeight) && m_WalkwayRects.Write(stream) &&
+           stream.WriteValue(m_nMapIndex) && stream.WriteValue(m_dwExtraFlags) && stream.WriteValue(m_nValue17);
 }
 
 bool CTerrain::Read(CFileStream& stream)
@@ -158,10 +157,9 @@ bool CTerrain::ReadOldRecord(CFileStream& stream)
 // half-read object for a whole one.
 bool CTerrain::ReadRecordFields(CFileStream& stream, int32_t nVersion)
 {
-    bool bOk = stream.ReadValue(m_bAnimated) && stream.ReadValue(m_bDestructible) &&
-               stream.ReadValue(m_bBlocksLines) && stream.ReadValue(m_bOriented) &&
-               stream.ReadValue(m_nStateIndex) && stream.ReadValue(m_dwTypeFlags) && m_Orientation.Read(stream) &&
-               stream.ReadValue(m_nOwnerArmy) && stream.ReadValue(m_nOpenCount);
+    bool bOk = stream.ReadValue(m_bAnimated) && stream.ReadValue(m_bDestructible) && stream.ReadValue(m_bBlocksLines) &&
+               stream.ReadValue(m_bOriented) && stream.ReadValue(m_nStateIndex) && stream.ReadValue(m_dwTypeFlags) &&
+               m_Orientation.Read(stream) && stream.ReadValue(m_nOwnerArmy) && stream.ReadValue(m_nOpenCount);
     if (bOk && nVersion >= 14)
         bOk = stream.ReadValue(m_nKnockedOutSteps);
     bOk = bOk && stream.ReadValue(m_nFrame) && stream.ReadValue(m_nHitPoints) && stream.ReadValue(m_nID) &&
@@ -375,8 +373,8 @@ void CTerrain::KeepFireSource()
 
 namespace
 {
-constexpr DWORD SLOW_BURNING = TERRAIN_TOWER | TERRAIN_TYPE_KEEP | TERRAIN_CAMP | TERRAIN_MASK_BANNERS |
-                               TERRAIN_STRUCTURE;
+constexpr DWORD SLOW_BURNING =
+    TERRAIN_TOWER | TERRAIN_TYPE_KEEP | TERRAIN_CAMP | TERRAIN_MASK_BANNERS | TERRAIN_STRUCTURE;
 }
 
 int32_t CTerrain::GetIgnitionLevel() const

@@ -202,10 +202,12 @@ void CTerrainList::UpdateAll()
 void CTerrainList::InsertByDistance(CTerrain* pObject, const CPoint2i& pt, bool bFarthestFirst)
 {
     const uint64_t d = MATH_SquaredDistance(pObject->GetPosition(), pt);
-    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const CTerrain* p) {
-        const uint64_t e = MATH_SquaredDistance(p->GetPosition(), pt);
-        return bFarthestFirst ? e < d : e > d;
-    });
+    auto it = std::find_if(m_objects.begin(), m_objects.end(),
+                           [&](const CTerrain* p)
+                           {
+                               const uint64_t e = MATH_SquaredDistance(p->GetPosition(), pt);
+                               return bFarthestFirst ? e < d : e > d;
+                           });
     m_objects.insert(it, pObject);
 }
 

@@ -58,8 +58,8 @@ bool CTerrainObjExtra::Read(CFileStream& stream)
 bool CTerrainObjExtra::Write(CFileStream& stream) const
 {
     return stream.WriteValue(VERSION) && WriteText(stream, m_strTextA) && WriteText(stream, m_strTextB) &&
-           stream.WriteValue(m_bExtraFlag) && stream.WriteValue(m_nExtraValueA) &&
-           stream.WriteValue(m_nExtraValueA) && stream.WriteValue(m_nExtraValueB);
+           stream.WriteValue(m_bExtraFlag) && stream.WriteValue(m_nExtraValueA) && stream.WriteValue(m_nExtraValueA) &&
+           stream.WriteValue(m_nExtraValueB);
 }
 
 // --- CTerrainObjRecord ---

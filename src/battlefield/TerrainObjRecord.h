@@ -9,9 +9,9 @@
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2iList.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <cstddef>
 #include <vector>
 
 // The editor's texts and values of a record. Version 4 holds value A twice, as its field list

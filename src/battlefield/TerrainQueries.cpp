@@ -195,7 +195,8 @@ int32_t CTerrain::GetEdgeDistance(const CPoint2i& pt, CVector2d* pPush, int32_t 
     const int32_t d = m_Orientation.GetDirection(4);
     int32_t nBest = INT32_MAX;
     int32_t nSide = -1;
-    auto consider = [&](int32_t nDistance, int32_t nWhich) {
+    auto consider = [&](int32_t nDistance, int32_t nWhich)
+    {
         if (nDistance < nBest)
         {
             nBest = nDistance;

@@ -110,9 +110,9 @@ bool CTerrainRectRecord::Write(CFileStream& stream) const
 {
     bool bOk = stream.WriteValue(VERSION) && stream.WriteValue(m_byFlag3) && stream.WriteValue(m_byFlag1) &&
                stream.WriteValue(m_byFlag2) && stream.WriteValue(m_nValue3) && stream.WriteValue(m_nValue1) &&
-               stream.WriteValue(m_nValue2) && WritePoint(stream, m_ptReference) && WritePoint(stream, m_ptReferenceA) &&
-               stream.WriteValue(m_nValue4) && stream.WriteValue(m_nValue5) && stream.WriteValue(m_nTypeValue) &&
-               stream.Write(m_szName, NAME_BYTES);
+               stream.WriteValue(m_nValue2) && WritePoint(stream, m_ptReference) &&
+               WritePoint(stream, m_ptReferenceA) && stream.WriteValue(m_nValue4) && stream.WriteValue(m_nValue5) &&
+               stream.WriteValue(m_nTypeValue) && stream.Write(m_szName, NAME_BYTES);
     for (const CTerrainStateRecord& state : m_aStates)
         bOk = bOk && state.Write(stream);
     bOk = bOk && stream.WriteValue(m_anLinkIDs[0]) && stream.WriteValue(m_anLinkIDs[1]);

@@ -145,11 +145,13 @@ void CTerrain::LoadBuiltInStates()
     m_nHitPoints = BUILT_IN_HIT_POINTS;
     // The empty record's kind value, unless the kind's row gives one.
     m_nKindValue = 0;
-    auto put = [this](int32_t i, std::unique_ptr<CTerrainState> pState) -> CTerrainState& {
+    auto put = [this](int32_t i, std::unique_ptr<CTerrainState> pState) -> CTerrainState&
+    {
         m_apState[i] = std::move(pState);
         return *m_apState[i];
     };
-    auto kindValues = [this](int32_t nHitPoints, int32_t nKindValue) {
+    auto kindValues = [this](int32_t nHitPoints, int32_t nKindValue)
+    {
         m_nHitPoints = nHitPoints;
         m_nKindValue = nKindValue;
     };

@@ -132,7 +132,8 @@ void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nKind, bool bKeepLists)
     CBattlefieldUnitList own;
     CBattlefieldUnitList other;
     m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
-    auto count = [nKind](const CBattlefieldUnitList& units) {
+    auto count = [nKind](const CBattlefieldUnitList& units)
+    {
         int32_t n = 0;
         for (CBattlefieldUnit* pUnit : units)
         {
@@ -185,7 +186,8 @@ void CTerrain::UpdateGate()
         const int32_t nWiden = bCastle ? 300 : 200;
         area.InflateSides(nWiden, nWiden, nWiden, nWiden);
         // Sides pushed out by the facing: left, right, top, bottom.
-        static constexpr int32_t CASTLE[4][4] = {{0, 0, 400, 500}, {500, 400, 0, 0}, {0, 0, 500, 400}, {400, 500, 0, 0}};
+        static constexpr int32_t CASTLE[4][4] = {
+            {0, 0, 400, 500}, {500, 400, 0, 0}, {0, 0, 500, 400}, {400, 500, 0, 0}};
         static constexpr int32_t OTHER[4][4] = {{0, 0, 400, 0}, {0, 400, 0, 0}, {0, 0, 0, 400}, {400, 0, 0, 0}};
         const int32_t d = m_Orientation.GetDirection(4);
         const int32_t* pSides = (bCastle ? CASTLE : OTHER)[d & 3];
@@ -243,8 +245,8 @@ void CTerrain::UpdateSettling()
     if (!m_pBattlefield)
         return;
     const CPoint2i p = m_ptPosition;
-    const CPoint2i around[4] = {CPoint2i(p.x - 30, p.y - 30), CPoint2i(p.x - 30, p.y + 30), CPoint2i(p.x + 30, p.y - 30),
-                                CPoint2i(p.x + 30, p.y + 30)};
+    const CPoint2i around[4] = {CPoint2i(p.x - 30, p.y - 30), CPoint2i(p.x - 30, p.y + 30),
+                                CPoint2i(p.x + 30, p.y - 30), CPoint2i(p.x + 30, p.y + 30)};
     CPoint2i chosen = p;
     for (const CPoint2i& q : around)
         if (m_pBattlefield->GetAltitude(q, true, false, nullptr, 1) < 2147483647.0)
@@ -355,8 +357,8 @@ void CTerrain::UpdateLadder()
             return;
         }
         const int32_t h = Draw(-10, 15, __LINE__) + 60;
-        if (m_pBattlefield && m_pBattlefield->GetAltitude(m_ptPosition, true, false, nullptr, 1) + h <
-                                  m_pCarrier->GetAltitude())
+        if (m_pBattlefield &&
+            m_pBattlefield->GetAltitude(m_ptPosition, true, false, nullptr, 1) + h < m_pCarrier->GetAltitude())
             m_pCarrier = nullptr;
         return;
     }
@@ -518,8 +520,8 @@ void CTerrain::AnimateState()
         m_nFrame = n;
         return;
     }
-    const bool bWaitsForMesh = (m_dwTypeFlags & 0x1101000) ||
-                               ((m_dwTypeFlags & TERRAIN_LADDER) && (m_dwTypeFlags & TERRAIN_OIL_POT));
+    const bool bWaitsForMesh =
+        (m_dwTypeFlags & 0x1101000) || ((m_dwTypeFlags & TERRAIN_LADDER) && (m_dwTypeFlags & TERRAIN_OIL_POT));
     if (bWaitsForMesh && !HasMeshReachedTarget(*pTarget))
         return;
     if (m_pBattlefield)

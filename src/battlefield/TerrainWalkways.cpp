@@ -49,7 +49,8 @@ Rects WallPieceWalk(DWORD e, int32_t f, const SFootprint& fp, int32_t cx, int32_
 {
     const CRect2i& F1 = fp.f[0];
     const CRect2i& F2 = fp.f[1];
-    auto strip = [&](int32_t n) -> Rects {
+    auto strip = [&](int32_t n) -> Rects
+    {
         switch (f)
         {
         case 0:
@@ -68,23 +69,21 @@ Rects WallPieceWalk(DWORD e, int32_t f, const SFootprint& fp, int32_t cx, int32_
         return strip(83);
     if (e & 0x1500)
     {
-        const CRect2i a[4] = {R(F2.right + 1, F1.bottom + 1, F1.right, F2.bottom),
-                              R(F2.left, F2.bottom + 1, F1.left - 1, F1.bottom),
-                              R(F1.left, F2.top, F2.left - 1, F1.top - 1),
-                              R(F1.right + 1, F1.top, F2.right, F2.top - 1)};
+        const CRect2i a[4] = {
+            R(F2.right + 1, F1.bottom + 1, F1.right, F2.bottom), R(F2.left, F2.bottom + 1, F1.left - 1, F1.bottom),
+            R(F1.left, F2.top, F2.left - 1, F1.top - 1), R(F1.right + 1, F1.top, F2.right, F2.top - 1)};
         return {a[f]};
     }
     if (e & 0x2A00)
     {
-        const CRect2i a[4] = {R(F1.left, F1.bottom + 1, F2.left - 1, F2.bottom),
-                              R(F2.left, F1.top, F1.left - 1, F2.top - 1),
-                              R(F2.right + 1, F2.top, F1.right, F1.top - 1),
-                              R(F1.right + 1, F2.bottom + 1, F2.right, F1.bottom)};
+        const CRect2i a[4] = {
+            R(F1.left, F1.bottom + 1, F2.left - 1, F2.bottom), R(F2.left, F1.top, F1.left - 1, F2.top - 1),
+            R(F2.right + 1, F2.top, F1.right, F1.top - 1), R(F1.right + 1, F2.bottom + 1, F2.right, F1.bottom)};
         return {a[f]};
     }
-    const CRect2i a[4] = {R(F1.left, F1.bottom + 1, F1.right, F2.top - 1), R(F2.right, F2.top - 1, F1.left, F2.bottom + 1),
-                          R(F2.left - 1, F2.bottom, F2.right + 1, F1.top),
-                          R(F1.right, F1.top - 1, F2.left, F1.bottom + 1)};
+    const CRect2i a[4] = {
+        R(F1.left, F1.bottom + 1, F1.right, F2.top - 1), R(F2.right, F2.top - 1, F1.left, F2.bottom + 1),
+        R(F2.left - 1, F2.bottom, F2.right + 1, F1.top), R(F1.right, F1.top - 1, F2.left, F1.bottom + 1)};
     return {a[f]};
 }
 
@@ -111,7 +110,8 @@ Rects CornerOutside(int32_t f, const CRect2i& F1, const CRect2i& F2, int32_t n)
     switch (f)
     {
     case 0:
-        return {R(F1.left, F1.bottom + 1, F1.right + n, F1.bottom + n), R(F2.right + 1, F2.top, F2.right + n, F1.bottom)};
+        return {R(F1.left, F1.bottom + 1, F1.right + n, F1.bottom + n),
+                R(F2.right + 1, F2.top, F2.right + n, F1.bottom)};
     case 1:
         return {R(F1.left - n, F1.top, F1.left - 1, F2.bottom + n), R(F1.left, F2.bottom + 1, F2.right, F2.bottom + n)};
     case 2:
@@ -133,7 +133,8 @@ Rects WallCornerWalk(DWORD e, int32_t f, const SFootprint& fp)
         return CornerInside(f, F1, F2, 43, 75);
     if (e & 0x20000)
         return CornerOutside(f, F1, F2, 115);
-    const CRect2i a[4] = {R(F2.right, F1.bottom - 1, F1.right, F2.bottom + 1), R(F1.left - 1, F1.bottom, F2.left, F2.bottom + 1),
+    const CRect2i a[4] = {R(F2.right, F1.bottom - 1, F1.right, F2.bottom + 1),
+                          R(F1.left - 1, F1.bottom, F2.left, F2.bottom + 1),
                           R(F1.left - 1, F2.top - 1, F2.left, F1.top), R(F2.right, F2.top - 1, F1.right + 1, F1.top)};
     return {a[f]};
 }
@@ -189,9 +190,9 @@ Rects StairsWalk(const std::string& name, int32_t f, const SFootprint& fp)
     }
     if (HasWordAt12(name, "Straight"))
     {
-        const CRect2i a[4] = {R(F1.left - 1, F1.bottom, F1.right + 1, F2.top), R(F1.right, F1.top - 1, F2.left, F1.bottom + 1),
-                              R(F1.left - 1, F1.bottom, F1.right + 1, F2.top),
-                              R(F1.right, F1.top - 1, F2.left, F1.bottom + 1)};
+        const CRect2i a[4] = {
+            R(F1.left - 1, F1.bottom, F1.right + 1, F2.top), R(F1.right, F1.top - 1, F2.left, F1.bottom + 1),
+            R(F1.left - 1, F1.bottom, F1.right + 1, F2.top), R(F1.right, F1.top - 1, F2.left, F1.bottom + 1)};
         return {a[f]};
     }
     if (HasWordAt12(name, "Right"))
@@ -236,14 +237,14 @@ Rects BridgeWalk(DWORD e, int32_t f, const SFootprint& fp)
 
 // The keep's nine floors as offsets from its map point, facing 0 and facing 1.
 constexpr int32_t KEEP_FACING_0[9][4] = {
-    {-581, -482, 581, 482}, {-230, -498, 230, -450}, {-230, 450, 230, 498},  {-600, -230, -552, 230},
-    {552, -230, 600, 230},  {-230, -604, 230, -498}, {-230, 498, 230, 604},  {-707, -230, -596, 230},
-    {596, -230, 707, 230},
+    {-581, -482, 581, 482},  {-230, -498, 230, -450}, {-230, 450, 230, 498},
+    {-600, -230, -552, 230}, {552, -230, 600, 230},   {-230, -604, 230, -498},
+    {-230, 498, 230, 604},   {-707, -230, -596, 230}, {596, -230, 707, 230},
 };
 constexpr int32_t KEEP_FACING_1[9][4] = {
-    {-482, -581, 482, 581}, {-498, -230, -450, 230}, {450, -230, 498, 230},  {-230, 559, 230, 607},
-    {-230, -607, 230, -559}, {-604, -230, -498, 230}, {498, -230, 604, 230}, {-230, 596, 230, 707},
-    {-230, -707, 230, -596},
+    {-482, -581, 482, 581}, {-498, -230, -450, 230}, {450, -230, 498, 230},
+    {-230, 559, 230, 607},  {-230, -607, 230, -559}, {-604, -230, -498, 230},
+    {498, -230, 604, 230},  {-230, 596, 230, 707},   {-230, -707, 230, -596},
 };
 
 Rects KeepWalk(int32_t f, int32_t cx, int32_t cy)
@@ -276,7 +277,8 @@ void CTerrain::BuildWalkways(const CMeshInst* pMeshInst, const char* szMeshName,
     const CPoint2i centre = pMeshInst->GetMapPoint();
     const int32_t f = m_Orientation.GetDirection(4);
     Rects added;
-    auto footprint = [&]() {
+    auto footprint = [&]()
+    {
         CRect2iList rects;
         pMeshInst->BuildTerrainFootprint(f, static_cast<int32_t>(m_dwTypeFlags), name.c_str(), rects, 0);
         SFootprint fp;

@@ -6,8 +6,8 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class CWaterWave

@@ -60,8 +60,8 @@ void CWeatherFadeObj::Update()
         const int32_t dx = MATH_Round(g_nWindX / 7.0) + Draw(-1, 1, __LINE__);
         const int32_t dy = MATH_Round(g_nWindY / 7.0) + Draw(-1, 1, __LINE__);
         m_dHeight += m_vVelocity[1];
-        m_ptPosition = m_ptPosition + CPoint2i(static_cast<int32_t>(m_vVelocity[0]) + dx,
-                                               static_cast<int32_t>(m_vVelocity[2]) + dy);
+        m_ptPosition = m_ptPosition +
+                       CPoint2i(static_cast<int32_t>(m_vVelocity[0]) + dx, static_cast<int32_t>(m_vVelocity[2]) + dy);
     }
     if (m_dFadeLimit >= m_dAlpha)
         SetActive(false);

@@ -142,8 +142,8 @@ void CWeatherStateList::Insert(std::unique_ptr<CWeatherState> pState)
 {
     if (!pState)
         return;
-    auto it = std::find_if(m_states.begin(), m_states.end(),
-                           [&](const auto& p) { return p->m_nStep >= pState->m_nStep; });
+    auto it =
+        std::find_if(m_states.begin(), m_states.end(), [&](const auto& p) { return p->m_nStep >= pState->m_nStep; });
     m_states.insert(it, std::move(pState));
 }
 
@@ -318,9 +318,9 @@ void CWeatherParams::UpdateTransition()
 void CWeatherParams::UpdateWind()
 {
     const CPoint2i wanted = m_Current.m_ptWind;
-    const int32_t m = std::min(
-        static_cast<int32_t>(std::sqrt(static_cast<double>(wanted.x) * wanted.x + static_cast<double>(wanted.y) * wanted.y)),
-        WIND_CAP);
+    const int32_t m = std::min(static_cast<int32_t>(std::sqrt(static_cast<double>(wanted.x) * wanted.x +
+                                                              static_cast<double>(wanted.y) * wanted.y)),
+                               WIND_CAP);
     const int32_t r = DrawWeather(1, 1000, __LINE__);
     CPoint2i& gust = m_Current.m_ptGust;
     if (r < m)
@@ -331,8 +331,7 @@ void CWeatherParams::UpdateWind()
 
 void CWeatherParams::UpdatePrecipitation()
 {
-    const int32_t n =
-        std::clamp(static_cast<int32_t>(m_nTotalObjs * m_Current.m_fPrecipitation), 0, m_nTotalObjs);
+    const int32_t n = std::clamp(static_cast<int32_t>(m_nTotalObjs * m_Current.m_fPrecipitation), 0, m_nTotalObjs);
     for (int32_t i = m_nActivePrecip; i < n; ++i)
         m_aryPrecipObjs[static_cast<size_t>(i)]->SetActive(true);
     for (int32_t i = n; i < m_nActivePrecip; ++i)
@@ -438,13 +437,13 @@ DWORD CWeatherParams::GetSkyColourB(int32_t nKind, const CDate& date, int32_t nH
 CPrecipObj* CWeatherParams::GetPrecipObj(int32_t i) const
 {
     return (i >= 0 && i < static_cast<int32_t>(m_aryPrecipObjs.size())) ? m_aryPrecipObjs[static_cast<size_t>(i)].get()
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 CFogObj* CWeatherParams::GetFogObj(int32_t i) const
 {
     return (i >= 0 && i < static_cast<int32_t>(m_aryFogObjs.size())) ? m_aryFogObjs[static_cast<size_t>(i)].get()
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 void CWeatherParams::DeleteFinishedEffects()

@@ -107,7 +107,8 @@ public:
     CWeatherFadeObj* SpawnDust(int32_t nID, const CPoint2i& pt, float fAlpha, float fFadeRate, int32_t nParamA,
                                int32_t nParamB, double dGrowth, double dSize, float fFadeLimit, bool bVariant);
     CWeatherFadeObj* SpawnSmoke(int32_t nID, const CPoint2i& pt, double dAlpha, double dFadeRate, int32_t nParamA,
-                                int32_t nParamB, double dGrowth, double dSize, double dFadeLimit, const float* pVelocity);
+                                int32_t nParamB, double dGrowth, double dSize, double dFadeLimit,
+                                const float* pVelocity);
     CWeatherFadeObj* SpawnSplash(int32_t nID, const CPoint2i& pt, float fAlpha, float fFadeRate, int32_t nParamA,
                                  int32_t nParamB, double dGrowth, double dSize);
     CFireObj* SpawnFire(int32_t nID, const CPoint2i& pt, double dAlpha, double dFadeRate, int32_t nParamA,

@@ -177,13 +177,13 @@ TEST_F(BattlefieldDutiesTest, AProjectileTestsEveryThirdUnitFromItsStartAndNotIt
               nullptr)
         << "2 units: no point is tested";
     int32_t bPassed = 0;
-    const CProjectileHit miss = m_field.TraceProjectile(CPoint2i(1000, 1000), CPoint2i(1010, 1000), nullptr, 0.0,
-                                                        &bPassed, 0);
+    const CProjectileHit miss =
+        m_field.TraceProjectile(CPoint2i(1000, 1000), CPoint2i(1010, 1000), nullptr, 0.0, &bPassed, 0);
     EXPECT_EQ(miss.m_pUnit, nullptr) << "the last point tested lies 6 units along";
     pAtTarget->m_pt = CPoint2i(1008, 1000);
     pAtTarget->Enter();
-    const CProjectileHit hit = m_field.TraceProjectile(CPoint2i(1000, 1000), CPoint2i(1010, 1000), nullptr, 0.0,
-                                                       &bPassed, 0);
+    const CProjectileHit hit =
+        m_field.TraceProjectile(CPoint2i(1000, 1000), CPoint2i(1010, 1000), nullptr, 0.0, &bPassed, 0);
     EXPECT_EQ(hit.m_pUnit, pAtTarget) << "its rectangle reaches back to 1006";
 }
 

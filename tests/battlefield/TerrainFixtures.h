@@ -14,7 +14,8 @@
 class CTerrainTestUnit : public CTerrainUnit
 {
 public:
-    CTerrainTestUnit(CBattlefield* pField, int32_t nArmyIndex, CPoint2i pt) : m_pField(pField), m_nArmy(nArmyIndex), m_pt(pt)
+    CTerrainTestUnit(CBattlefield* pField, int32_t nArmyIndex, CPoint2i pt)
+        : m_pField(pField), m_nArmy(nArmyIndex), m_pt(pt)
     {
     }
 

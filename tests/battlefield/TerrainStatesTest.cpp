@@ -93,18 +93,12 @@ TEST(TerrainStates, BuiltInKindsTakeTheirRowOfTheTable)
     const SEditionScope cirn(GAME_EDITION_FLAGS);
     // Only the kinds of 0x13010C2 are destructible: towers and camps keep their strength.
     const std::vector<SCase> cases = {
-        {TERRAIN_TYPE_KEEP, {0, 3, 4}, 250, true, 22, 0.0f},
-        {TERRAIN_GATE_A, {0, 1, 3, 4}, 3000, true, 7, 0.0f},
-        {TERRAIN_CAMP, {0, 3, 4}, 1, false, 1, 0.0f},
-        {TERRAIN_TOWER, {0, 3, 4}, 250, false, 15, 0.0f},
-        {TERRAIN_STRUCTURE, {0, 3, 4}, 250, true, 15, 0.0f},
-        {TERRAIN_PLATFORM, {0, 3, 4}, 9999, false, 1, 0.0f},
-        {TERRAIN_SETTLING, {0, 1}, 9999, false, 22, 0.0f},
-        {TERRAIN_OIL_POT, {0, 3, 4}, 9999, false, 22, 0.0f},
-        {TERRAIN_LADDER, {0, 1, 2}, 9999, false, 1, 270.0f},
-        {TERRAIN_TYPE_BRIDGE, {0}, 9999, false, 3, 270.0f},
-        {TERRAIN_TYPE_WALL_A, {0, 1}, 9999, false, 4, 270.0f},
-        {0x400, {0}, 9999, false, 4, 270.0f},
+        {TERRAIN_TYPE_KEEP, {0, 3, 4}, 250, true, 22, 0.0f},   {TERRAIN_GATE_A, {0, 1, 3, 4}, 3000, true, 7, 0.0f},
+        {TERRAIN_CAMP, {0, 3, 4}, 1, false, 1, 0.0f},          {TERRAIN_TOWER, {0, 3, 4}, 250, false, 15, 0.0f},
+        {TERRAIN_STRUCTURE, {0, 3, 4}, 250, true, 15, 0.0f},   {TERRAIN_PLATFORM, {0, 3, 4}, 9999, false, 1, 0.0f},
+        {TERRAIN_SETTLING, {0, 1}, 9999, false, 22, 0.0f},     {TERRAIN_OIL_POT, {0, 3, 4}, 9999, false, 22, 0.0f},
+        {TERRAIN_LADDER, {0, 1, 2}, 9999, false, 1, 270.0f},   {TERRAIN_TYPE_BRIDGE, {0}, 9999, false, 3, 270.0f},
+        {TERRAIN_TYPE_WALL_A, {0, 1}, 9999, false, 4, 270.0f}, {0x400, {0}, 9999, false, 4, 270.0f},
         {TERRAIN_MAP_OBJECT, {}, 9999, true, 0, 0.0f},
     };
     for (const SCase& c : cases)
@@ -154,9 +148,12 @@ TEST(TerrainStates, GateHeadingsFollowTheFacingAndTheLeafKind)
         float fOpen;
     };
     const std::vector<SCase> cases = {
-        {GAME_EDITION_FLAGS, TERRAIN_GATE_A, 0.0f, 0.0f, 85.0f},   {GAME_EDITION_FLAGS, TERRAIN_GATE_B, 0.0f, 0.0f, 275.0f},
-        {GAME_EDITION_FLAGS, TERRAIN_GATE_A, 90.0f, 90.0f, 185.0f}, {GAME_EDITION_FLAGS, TERRAIN_GATE_B, 90.0f, 90.0f, 355.0f},
-        {0, TERRAIN_GATE_A, 90.0f, 0.0f, 275.0f},                   {0, TERRAIN_GATE_B, 180.0f, 0.0f, 85.0f},
+        {GAME_EDITION_FLAGS, TERRAIN_GATE_A, 0.0f, 0.0f, 85.0f},
+        {GAME_EDITION_FLAGS, TERRAIN_GATE_B, 0.0f, 0.0f, 275.0f},
+        {GAME_EDITION_FLAGS, TERRAIN_GATE_A, 90.0f, 90.0f, 185.0f},
+        {GAME_EDITION_FLAGS, TERRAIN_GATE_B, 90.0f, 90.0f, 355.0f},
+        {0, TERRAIN_GATE_A, 90.0f, 0.0f, 275.0f},
+        {0, TERRAIN_GATE_B, 180.0f, 0.0f, 85.0f},
     };
     for (const SCase& c : cases)
     {
@@ -314,9 +311,11 @@ TEST(TerrainWalkways, EachNameFamilyAndFacingReadsItsBands)
     inst.m_vPosition = CVector3f(1000.0f, 0.0f, 1000.0f);
     const std::vector<SWalkCase> cases = {
         {"plain piece 0", TERRAIN_TYPE_WALL_A, 0, 0, "MeshObjWall_Other.obj",
-         [](const Bands& f, int32_t, int32_t) { return Bands{N(f[0].left, f[0].bottom + 1, f[0].right, f[1].top - 1)}; }},
+         [](const Bands& f, int32_t, int32_t)
+         { return Bands{N(f[0].left, f[0].bottom + 1, f[0].right, f[1].top - 1)}; }},
         {"plain piece 2", TERRAIN_TYPE_WALL_A, 0, 2, "MeshObjWall_Other.obj",
-         [](const Bands& f, int32_t, int32_t) { return Bands{N(f[1].left - 1, f[1].bottom, f[1].right + 1, f[0].top)}; }},
+         [](const Bands& f, int32_t, int32_t)
+         { return Bands{N(f[1].left - 1, f[1].bottom, f[1].right + 1, f[0].top)}; }},
         {"low piece 0", TERRAIN_TYPE_WALL_A, 0x20, 0, "MeshObjWall_bexaCastleWallwithBase1_Small.obj",
          [](const Bands& f, int32_t, int32_t cy) { return Bands{N(f[0].left, f[0].bottom + 1, f[0].right, cy + 43)}; }},
         {"high piece 1", TERRAIN_TYPE_WALL_A, 0x40, 1, "MeshObjWall_bexaCastleWallwithBase1_Small.obj",
@@ -324,37 +323,44 @@ TEST(TerrainWalkways, EachNameFamilyAndFacingReadsItsBands)
         {"high piece 3", TERRAIN_TYPE_WALL_A, 0x80, 3, "MeshObjWall_bexaCastleWallwithBase1_Small.obj",
          [](const Bands& f, int32_t cx, int32_t) { return Bands{N(f[0].right + 1, f[0].top, cx + 83, f[0].bottom)}; }},
         {"corner inside 0", TERRAIN_TYPE_WALL_B, 0x4000, 0, "MeshObjWall_bexaCastleWallwithBase1_Corner.obj",
-         [](const Bands& f, int32_t, int32_t) {
+         [](const Bands& f, int32_t, int32_t)
+         {
              return Bands{N(f[0].right + 1, f[1].bottom + 50, f[1].right + 1, f[0].bottom + 1),
                           N(f[0].right + 1, f[1].bottom + 1, f[1].right + 1, f[1].bottom + 50)};
          }},
         {"corner outside 2", TERRAIN_TYPE_WALL_B, 0x20000, 2, "MeshObjWall_bexaCastleWallwithBase1_Corner2.obj",
-         [](const Bands& f, int32_t, int32_t) {
+         [](const Bands& f, int32_t, int32_t)
+         {
              return Bands{N(f[0].left - 115, f[0].top - 115, f[0].right, f[0].top - 1),
                           N(f[1].left - 115, f[0].top, f[1].left - 1, f[1].bottom)};
          }},
         {"long 1", TERRAIN_TYPE_WALL_C, 0, 1, "MeshObjWall_Long.obj",
-         [](const Bands& f, int32_t, int32_t) {
+         [](const Bands& f, int32_t, int32_t)
+         {
              return Bands{N(f[1].right, f[1].top - 1, f[0].left, f[2].bottom + 1),
                           N(f[1].left - 1, f[1].bottom, f[1].right, f[2].top)};
          }},
         {"short 2", TERRAIN_TYPE_WALL_C, 0, 2, "MeshObjWall_Short.obj",
-         [](const Bands& f, int32_t, int32_t cy) {
-             return Bands{N(f[0].left - 1, cy - 31 / 2 - 1, f[0].right + 1, f[0].top + 1)};
-         }},
+         [](const Bands& f, int32_t, int32_t cy)
+         { return Bands{N(f[0].left - 1, cy - 31 / 2 - 1, f[0].right + 1, f[0].top + 1)}; }},
         {"stairs left 0", TERRAIN_TYPE_STAIRS, 0, 0, "MeshObjStaiLeft.obj",
-         [](const Bands& f, int32_t, int32_t) {
+         [](const Bands& f, int32_t, int32_t)
+         {
              return Bands{N(f[0].left - 1, f[0].bottom, f[1].left, f[2].top),
                           N(f[0].right, f[0].top - 1, f[1].left, f[0].bottom + 1)};
          }},
         {"stairs straight 3", TERRAIN_TYPE_STAIRS, 0, 3, "MeshObjStaiStraight.obj",
-         [](const Bands& f, int32_t, int32_t) { return Bands{N(f[0].right, f[0].top - 1, f[1].left, f[0].bottom + 1)}; }},
+         [](const Bands& f, int32_t, int32_t)
+         { return Bands{N(f[0].right, f[0].top - 1, f[1].left, f[0].bottom + 1)}; }},
         {"stairs right 1", TERRAIN_TYPE_STAIRS, 0, 1, "MeshObjStaiRight.obj",
-         [](const Bands& f, int32_t, int32_t) {
-             return Bands{N(f[2].right, f[2].top - 1, f[1].left, f[0].top), N(f[2].left - 1, f[2].bottom, f[2].right, f[0].top)};
+         [](const Bands& f, int32_t, int32_t)
+         {
+             return Bands{N(f[2].right, f[2].top - 1, f[1].left, f[0].top),
+                          N(f[2].left - 1, f[2].bottom, f[2].right, f[0].top)};
          }},
         {"stone bridge 1", TERRAIN_TYPE_BRIDGE, 0x2, 1, "MeshObjBrdg_StoneBridge.obj",
-         [](const Bands& f, int32_t, int32_t) { return Bands{N(f[0].right, f[0].top - 1, f[1].left, f[0].bottom + 1)}; }},
+         [](const Bands& f, int32_t, int32_t)
+         { return Bands{N(f[0].right, f[0].top - 1, f[1].left, f[0].bottom + 1)}; }},
         {"bridge without variant", TERRAIN_TYPE_BRIDGE, 0, 0, "MeshObjBrdg_Other.obj",
          [](const Bands&, int32_t, int32_t) { return Bands{CRect2i(0, 0, 0, 0)}; }},
     };

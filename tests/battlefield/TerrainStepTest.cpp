@@ -228,7 +228,8 @@ struct SFlagSide
     {
         for (int32_t i = 0; i < 2; ++i)
         {
-            apFlags[i] = std::make_unique<CFlag>(TERRAIN_BUILT_IN_TYPE, i + 2 * nIndex, CPoint2i(100 + 50 * i, 100), &army);
+            apFlags[i] =
+                std::make_unique<CFlag>(TERRAIN_BUILT_IN_TYPE, i + 2 * nIndex, CPoint2i(100 + 50 * i, 100), &army);
             apFlags[i]->m_dwTypeFlags = TERRAIN_BANNER;
             apFlags[i]->LoadStates(nullptr, pField);
             army.m_apFlags[i] = apFlags[i].get();

@@ -43,7 +43,8 @@ std::unique_ptr<CWeatherState> State(int32_t nStep, float fPrecipitation, float 
 uint64_t WeatherHash(const CWeatherParams& weather)
 {
     uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](int64_t v) {
+    auto mix = [&h](int64_t v)
+    {
         h ^= static_cast<uint64_t>(v);
         h *= 1099511628211ull;
     };

@@ -127,7 +127,8 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
     SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
             {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
-    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, {{0, {CRect2i(-96, -192, -80, 192), CRect2i(80, -192, 96, 192)}, 0, 3}});
+    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0,
+            {{0, {CRect2i(-96, -192, -80, 192), CRect2i(80, -192, 96, 192)}, 0, 3}});
     SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
     SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
     for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)

@@ -99,6 +99,7 @@ public:
 
 private:
     bool IsOnGrid(const CPoint2i& cell) const;
+    bool AreNodesOnGrid() const;
     bool IsTemporaryNode(int32_t nNode) const { return m_TempNodes.Contains(nNode); }
     // The id the node-finding or vicinity table gives for the target from node m; -1 for none,
     // and false when the edge is to be skipped.

@@ -231,6 +231,14 @@ bool CBattlePathController::WriteVicinityDB(CFileStream& stream, bool bOwnFile) 
 // ---------------------------------------------------------------------------------------------
 // The node section
 
+bool CBattlePathController::AreNodesOnGrid() const
+{
+    for (int32_t nId : m_graph.GetVertexIds())
+        if (!IsOnGrid(m_graph.GetVertexPosition(nId)))
+            return false;
+    return true;
+}
+
 bool CBattlePathController::ReadNodeSection(CFileStream& stream)
 {
     FreeNodeTables();
@@ -243,6 +251,8 @@ bool CBattlePathController::ReadNodeSection(CFileStream& stream)
     if (!bOk)
         Fail("node section", "the grid cannot be read");
     bOk = bOk && (m_graph.Read(stream) || Fail("node section", "the graph cannot be read"));
+    // Nodes are cells of the grid; a line test from one far off it would walk every cell between.
+    bOk = bOk && (AreNodesOnGrid() || Fail("node section", "a node lies off the grid"));
     bOk = bOk && (m_TempNodes.Read(stream) || Fail("node section", "the temporary nodes cannot be read"));
     if (bOk && nLayout != 1)
         bOk = (m_LinkNodesA.Read(stream) && m_LinkNodesB.Read(stream)) ||

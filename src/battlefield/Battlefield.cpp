@@ -7,6 +7,7 @@
 #include "shell/FilePath.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,8 @@ namespace
 {
 // The grid finder's node cap.
 constexpr int32_t PATH_FINDER_NODES = 500;
+// How far past its first value the cell side is looked for.
+constexpr int64_t CELL_SIDE_SEARCH = 100000;
 // The free-zone list keeps its last two rectangles.
 constexpr int32_t FREE_ZONES_KEPT = 2;
 
@@ -110,26 +113,51 @@ bool CBattlefield::Init(const char* szMapName)
     }
     ReadCompanionFiles(szMapName, path.c_str());
     m_BattlefieldInfo.SetScenarioID(-1, szMapName);
-    const CBattlePathController& controller = GetPathController();
-    const int32_t nWidth = controller.GetCellSize().cx * controller.GetGridSize().cx;
-    const int32_t nHeight = controller.GetCellSize().cy * controller.GetGridSize().cy;
-    if (nWidth <= 0 || nHeight <= 0)
+    int32_t nWidth = 0, nHeight = 0, nCellSize = 0;
+    if (!ChooseCellGrid(szMapName, &nWidth, &nHeight, &nCellSize))
     {
-        LOG_Message(100, "CBattlefield::Init(%s) - Error: the battle map has no extent (%d x %d)!\n", szMapName, nWidth,
-                    nHeight);
         Reset();
         return false;
     }
-    // The smallest side from a hundredth of the width up that divides both extents.
-    int32_t nCellSize = std::max(1, nWidth / 100);
-    while (nWidth % nCellSize != 0 || nHeight % nCellSize != 0)
-        ++nCellSize;
     CreateCellGrid(nHeight, nWidth, nCellSize);
     LOG_Message(100, "InitAltitudeMap()\n");
     InitAltitudeMap();
     LOG_Message(100, "InitTerrainObjects()\n");
     InitTerrainObjects();
     LOG_Message(25, "Exiting CBattlefield::Init()\n");
+    return true;
+}
+
+bool CBattlefield::ChooseCellGrid(const char* szMapName, int32_t* pWidth, int32_t* pHeight, int32_t* pCellSize) const
+{
+    const CBattlePathController& controller = GetPathController();
+    const int64_t nWidth = static_cast<int64_t>(controller.GetCellSize().cx) * controller.GetGridSize().cx;
+    const int64_t nHeight = static_cast<int64_t>(controller.GetCellSize().cy) * controller.GetGridSize().cy;
+    if (nWidth <= 0 || nHeight <= 0 || nWidth > INT32_MAX || nHeight > INT32_MAX)
+    {
+        LOG_Message(100, "CBattlefield::Init(%s) - Error: the battle map's extent (%lld x %lld) cannot be used!\n",
+                    szMapName, static_cast<long long>(nWidth), static_cast<long long>(nHeight));
+        return false;
+    }
+    // The smallest side from a hundredth of the width up that divides both extents. Extents
+    // without a common divisor in reach keep the first side: the last cells are then partial.
+    const int32_t nFirst = std::max<int32_t>(1, static_cast<int32_t>(nWidth / 100));
+    const int32_t nLast = static_cast<int32_t>(std::min({nWidth, nHeight, int64_t{nFirst} + CELL_SIDE_SEARCH}));
+    int32_t nCellSize = nFirst;
+    while (nCellSize <= nLast && (nWidth % nCellSize != 0 || nHeight % nCellSize != 0))
+        ++nCellSize;
+    if (nCellSize > nLast)
+        nCellSize = nFirst;
+    const int64_t nCells = ((nWidth + nCellSize - 1) / nCellSize) * ((nHeight + nCellSize - 1) / nCellSize);
+    if (nCells > MAX_GRID_CELLS)
+    {
+        LOG_Message(100, "CBattlefield::Init(%s) - Error: the battle map would need %lld cells!\n", szMapName,
+                    static_cast<long long>(nCells));
+        return false;
+    }
+    *pWidth = static_cast<int32_t>(nWidth);
+    *pHeight = static_cast<int32_t>(nHeight);
+    *pCellSize = nCellSize;
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
     static constexpr int32_t FREE_SPOT_SIZE = 10;
     static constexpr int32_t FREE_SPOT_MAX_OFFSET = 1500;
     static constexpr int32_t PLACEMENT_TRIES = 500;
+    // The most cells a map's grid may hold (a map of 10240 units has 6400).
+    static constexpr int64_t MAX_GRID_CELLS = 1000000;
 
     CBattlefield();
     virtual ~CBattlefield();
@@ -70,6 +72,8 @@ public:
     int32_t GetWidth() const { return m_nWidth; }
     int32_t GetHeight() const { return m_nHeight; }
     int32_t GetMapID() const { return m_nMapID; }
+    // The step of the projectile-impact search.
+    int32_t GetHitDivisor() const { return m_nHitDivisor; }
     void SetMapID(int32_t nMapID) { m_nMapID = nMapID; }
     bool IsCastleMap() const;
     bool IsSpecialMap() const;
@@ -207,7 +211,9 @@ private:
     template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit);
     void FreeCellGrid();
     void ReadCompanionFiles(const char* szMapName, const char* szMapPath);
-    void BuildGridForMap();
+    // The extent of the map's path grid and the side of the cells over it; false for a map whose
+    // extent cannot carry a grid.
+    bool ChooseCellGrid(const char* szMapName, int32_t* pWidth, int32_t* pHeight, int32_t* pCellSize) const;
     CPoint2i SearchEdgeForPassable(const CPoint2i& target, CPoint2i* pCell, int32_t nRight, int32_t nBottom,
                                    bool bStrict, bool* pbFound) const;
     bool SearchRingsForPassable(const CPoint2i& tc, int32_t nRings, bool bStrict, CPoint2i* pResult) const;

@@ -173,6 +173,17 @@ TEST(NodeSectionTest, EveryCutShortSectionIsRefusedAndLeavesNothing)
     }
 }
 
+TEST(NodeSectionTest, ANodeOffTheGridIsRefused)
+{
+    CBattlePathController written;
+    MakeWallGrid64(written);
+    written.m_nNodeDBMode = 1;
+    written.GetGraph().AddVertex(100, CPoint2i(64, 10));
+    CBattlePathController read;
+    EXPECT_FALSE(ReadSection(read, WrittenSection(written)));
+    EXPECT_EQ(read.GetGraph().GetVertexCount(), 0);
+}
+
 class DatabaseFileTest : public testing::TestWithParam<int32_t>
 {
 };

@@ -99,3 +99,16 @@ TEST(BattlefieldInit, OnlyTheLastTwoFreeZonesAreKept)
     ASSERT_EQ(kept.GetCount(), 2);
     EXPECT_EQ(*kept.begin(), CRect2i(3, 3, 6, 6));
 }
+
+TEST(BattlefieldInit, ExtentsWithoutACommonSideInReachKeepTheFirstSide)
+{
+    CTempFolder folder;
+    // 1110 by 70 share the sides 1, 2, 5 and 10 only, all below the first side tried (11): the
+    // search ends at the smaller extent and the grid takes cells of 11, the last ones partial.
+    WriteMap(folder, "narrow", 1110, 70, 10);
+    CBattlefield field;
+    ASSERT_TRUE(field.Init("narrow"));
+    EXPECT_EQ(field.GetCellSize(), 11);
+    EXPECT_EQ(field.GetColumnCount(), 101);
+    EXPECT_EQ(field.GetRowCount(), 7);
+}

@@ -8,17 +8,31 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+// Built once; each run reads the controller back from its node section, which is quicker.
 inline std::unique_ptr<CBattlePathController> FUZZ_MakeNodeController()
 {
+    static const std::vector<BYTE> section = []
+    {
+        CBattlePathController controller;
+        controller.m_bWriteProgressFiles = false;
+        controller.Init(240, 240, 10, 10, 0, 1, 0, nullptr, 0.0, 0.0);
+        for (int32_t x = 0; x < 24; ++x)
+            for (int32_t y = 0; y < 24; ++y)
+                controller.SetCellCost(CPoint2i(x, y), x == 12 && y > 3 && y < 20 ? 255 : 1);
+        controller.BuildNodeGraph(false, nullptr, nullptr);
+        controller.BuildPreComputedPaths();
+        controller.m_nNodeDBMode = 2;
+        CFileStream out;
+        out.OpenMemoryForWrite();
+        controller.WriteNodeSection(out);
+        return out.GetMemory();
+    }();
     auto pController = std::make_unique<CBattlePathController>();
-    pController->m_bWriteProgressFiles = false;
-    pController->Init(240, 240, 10, 10, 0, 1, 0, nullptr, 0.0, 0.0);
-    for (int32_t x = 0; x < 24; ++x)
-        for (int32_t y = 0; y < 24; ++y)
-            pController->SetCellCost(CPoint2i(x, y), x == 12 && y > 3 && y < 20 ? 255 : 1);
-    pController->BuildNodeGraph(false, nullptr, nullptr);
-    pController->BuildPreComputedPaths();
+    CFileStream in;
+    in.OpenMemoryForRead(section.data(), static_cast<DWORD>(section.size()));
+    pController->ReadNodeSection(in);
     return pController;
 }
 

@@ -13,6 +13,8 @@ namespace
 constexpr int32_t OLDEST_VERSION = 7;
 constexpr int32_t GATE_MORALE_LOSS = -100;
 constexpr int32_t GATE_MORALE_AREA = 300;
+constexpr DWORD NATION_ABILITY_MARKS_STRUCTURES = 0x100;
+constexpr DWORD EXTRA_NATION_MARK = 0x80000;
 
 bool ReadPoint(CFileStream& stream, CPoint2i& point)
 {
@@ -292,6 +294,15 @@ void CTerrain::KnockOver()
         SetBannerFallSpeeds();
     m_nState = 3;
     m_dwObjectKind |= OBJECT_KIND_KNOCKED_OUT;
+}
+
+void CTerrain::MarkByGeneralNation()
+{
+    if (!m_pBattlefield)
+        return;
+    const auto* pArmy = dynamic_cast<const CTerrainArmy*>(m_pBattlefield->GetArmy(m_nOwnerArmy));
+    if (pArmy && (pArmy->GetGeneralNationAbilities2() & NATION_ABILITY_MARKS_STRUCTURES))
+        m_dwExtraFlags |= EXTRA_NATION_MARK;
 }
 
 bool CTerrain::SetStateFacing(int32_t nState, float fHeading)

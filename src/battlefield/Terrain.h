@@ -145,6 +145,9 @@ public:
     CPoint2i GetPrevPosition() const { return m_ptPrevPosition; }
     // The state word 3, the base flag of a knocked-out object, and for banners the state-3 speeds.
     void KnockOver();
+    // Marks the object (extra bit 0x80000) when the nation of its owner army's general has the
+    // ability bit 0x100 in its second word.
+    void MarkByGeneralNation();
 
     // --- Geometric queries ---
     void GetFootprintRects(CRect2iList& out, int32_t nStateIndex, int32_t nMode) const;

@@ -34,4 +34,6 @@ public:
     virtual CTerrainUnit* GetGeneralUnit() const = 0;
     // The general of the division the unit belongs to.
     virtual CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const = 0;
+    // The second ability word of the nation of the general's person; 0 when a link is missing.
+    virtual DWORD GetGeneralNationAbilities2() const = 0;
 };

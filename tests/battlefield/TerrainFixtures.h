@@ -134,6 +134,7 @@ public:
     }
     CTerrainUnit* GetGeneralUnit() const override { return m_pGeneral; }
     CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit*) const override { return m_pGeneral; }
+    DWORD GetGeneralNationAbilities2() const override { return m_dwNationAbilities2; }
 
     int32_t m_nIndex = 0;
     int32_t m_nAlly = -1;
@@ -147,6 +148,7 @@ public:
     std::vector<int32_t> m_messages;
     std::vector<const CTerrainUnit*> m_about;
     CTerrainUnit* m_pGeneral = nullptr;
+    DWORD m_dwNationAbilities2 = 0;
 };
 
 // The bytes a writer produces.

@@ -287,3 +287,16 @@ TEST_F(TerrainStepTest, AFlagIsUnderAttackForAHundredFrames)
     EXPECT_TRUE(side.apFlags[0]->IsUnderAttack());
     EXPECT_FALSE(side.apFlags[0]->IsUnderSustainedAttack()) << "the two hits lie 140 frames apart";
 }
+
+TEST_F(TerrainStepTest, AStructureIsMarkedByItsGeneralsNation)
+{
+    CTerrain* pWall = Place(TERRAIN_TYPE_WALL_A, 20, CPoint2i(1000, 1000));
+    pWall->m_nOwnerArmy = 0;
+    pWall->MarkByGeneralNation();
+    EXPECT_EQ(pWall->m_dwExtraFlags, 0u) << "no army on the field";
+    auto* pArmy = new CTerrainTestArmy(0);
+    pArmy->m_dwNationAbilities2 = 0x100;
+    m_field.AddArmy(pArmy);
+    pWall->MarkByGeneralNation();
+    EXPECT_EQ(pWall->m_dwExtraFlags, 0x80000u);
+}

@@ -2,8 +2,8 @@
 // The terrain objects of a battle map, chosen by the first byte: one object record (versions 7 to
 // 17), the list of objects, or the list of terrain-object records. What reads writes bytes that
 // read again: objects and their lists to the same bytes, record lists to the same records.
-#include "FuzzInput.h"
 #include "battlefield/TerrainList.h"
+#include "FuzzInput.h"
 #include "battlefield/TerrainObjRecord.h"
 
 namespace

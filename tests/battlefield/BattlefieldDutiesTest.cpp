@@ -149,7 +149,6 @@ TEST_F(BattlefieldDutiesTest, TheCloseToEnemiesFlagFollowsEngagementAndThreat)
     CTerrainTestUnit calm(&m_field, 0, CPoint2i(0, 0));
     calm.m_fThreat = 0.01f;
     calm.m_bClose = true;
-    auto* pArmy = new CTerrainTestArmy(0);
     struct SMembers : CTerrainTestArmy
     {
         using CTerrainTestArmy::CTerrainTestArmy;
@@ -160,7 +159,6 @@ TEST_F(BattlefieldDutiesTest, TheCloseToEnemiesFlagFollowsEngagementAndThreat)
             out.insert(out.end(), units.begin(), units.end());
         }
     };
-    delete pArmy;
     auto* pMembers = new SMembers(0);
     pMembers->units = {&engaged, &threatened, &calm};
     m_field.AddArmy(pMembers);

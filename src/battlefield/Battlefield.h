@@ -12,6 +12,8 @@
 #include "battlefield/BattlefieldInfo.h"
 #include "battlefield/BattlefieldTerrainList.h"
 #include "battlefield/BattlefieldUnitList.h"
+#include "battlefield/BattlefieldView.h"
+#include "battlefield/WeatherParams.h"
 #include "foundation/Date.h"
 #include "foundation/Orientation.h"
 #include "foundation/PathFinder.h"
@@ -24,6 +26,17 @@
 class CBattalion;
 class CDivision;
 class CPerson;
+class CTerrain;
+class CTerrainUnit;
+class CWaterWave;
+class CWaterWaveList;
+
+// What a projectile meets on its line of flight: a unit or a terrain object, either or both null.
+struct CProjectileHit
+{
+    CBattlefieldUnit* m_pUnit = nullptr;
+    CTerrain* m_pTerrain = nullptr;
+};
 
 class CBattlefield
 {
@@ -167,6 +180,27 @@ public:
                                  int32_t* pOther1, int32_t* pOther2) const;
     bool HasCommanderWithRelation(const CPerson* pPerson, int32_t nRelation) const;
 
+    // --- Duties in the battle step, the weather and the view ---
+    CWeatherParams& GetWeather() { return m_WeatherParams; }
+    const CWeatherParams& GetWeather() const { return m_WeatherParams; }
+    // The view the battlefield plays its sounds through (a do-nothing one without a screen).
+    CBattlefieldView& GetView() const { return m_pView ? *m_pView : m_NullView; }
+    void SetView(CBattlefieldView* pView) { m_pView = pView; }
+    // Runs every terrain object's step, in list order.
+    void UpdateTerrainObjects();
+    void UpdateUnitCloseToEnemiesFlags();
+    void UpdateFires();
+    void UpdateFallingFires();
+    int32_t MoveWaterWaves();
+    void SwayMapObjects();
+    // The battle step's duties of the edition: fires, falling fires, waves and sway.
+    void RunEditionDuties();
+    CProjectileHit TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CBattlefieldUnit* pShooter,
+                                   double dHeight, int32_t* pbPassedObject, int32_t nMode);
+    void GetEffectsInRect(const CRect2i& rc, CWeatherFadeObjList* pOut, int32_t nKind) const;
+    const CWaterWave* GetNearestWave(const CPoint2i& pt, const CWaterWave* pExcluded, const CWaterWaveList& path,
+                                     int32_t nMaxDistance) const;
+
     // The battle's cached platform height (0.0: none cached).
     double m_dSharedHeight = 0.0;
     CDate m_BattleClock;
@@ -196,7 +230,13 @@ private:
                                  CBattlefieldTerrainList* pOut) const;
     bool IsOnSurface(const CBattlefieldTerrain& terrain, const CPoint2i& pt, bool bWithFootprints) const;
 
+    void MoveWave(CWaterWaveObj& wave, const CWaterWaveList& path, const CRect2i& area);
+    void SetWaveTarget(CWaterWaveObj& wave, const CWaterWaveList& path, int32_t nIndex) const;
+
     CBattlefieldInfo m_BattlefieldInfo;
+    CWeatherParams m_WeatherParams;
+    CBattlefieldView* m_pView = nullptr; // not owned
+    static inline CBattlefieldView m_NullView;
     CBattlefieldArmy* m_pPlayerArmy = nullptr;
     CBattlefieldTerrainList m_aTerrainViews[NUM_TERRAIN_VIEWS];
     CRect2i m_BoundingRect;

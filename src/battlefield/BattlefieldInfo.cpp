@@ -193,7 +193,7 @@ void CBattlefieldInfo::Reset()
     m_nVersion = -1;
     m_nScenarioID = -1;
     m_WaterBoxList.Clear(true);
-    m_TerrainObjRecordList = CBattleMapObjectListHeader();
+    m_TerrainObjRecordList.Reset();
     m_DetailTextureObjList.Clear(true);
     m_PathController.FreeNodeTables();
     m_PathController2.FreeNodeTables();
@@ -221,7 +221,7 @@ void CBattlefieldInfo::Reset()
     m_nOption3 = 5;
     for (CBattleCameraView& view : m_aCameraView)
         view.Reset();
-    m_TerrainList = CBattleMapObjectListHeader();
+    m_TerrainList.DeleteAll();
     for (int32_t i = 0; i < 5; ++i)
         GetRectList(i).RemoveAll();
     m_PtListA.RemoveAll();
@@ -274,27 +274,12 @@ bool CBattlefieldInfo::Read(CFileStream& stream)
     return true;
 }
 
-bool CBattlefieldInfo::ReadObjectListHeader(CFileStream& stream, CBattleMapObjectListHeader& header, const char* pWhat)
-{
-    if (!stream.ReadValue(header.m_nVersion) || !stream.ReadValue(header.m_nCount))
-        return Fail(pWhat);
-    // The records themselves come with the terrain objects; a map that holds some is refused
-    // rather than read past.
-    if (header.m_nCount != 0)
-    {
-        LOG_Message(100, "Error loading battlefieldinfo: %s holds %d records, which this build does not read\n", pWhat,
-                    header.m_nCount);
-        return false;
-    }
-    return true;
-}
-
 bool CBattlefieldInfo::ReadField(CFileStream& stream, int32_t nField)
 {
     switch (nField)
     {
     case FIELD_TOR:
-        return ReadObjectListHeader(stream, m_TerrainObjRecordList, "the terrain-object records");
+        return m_TerrainObjRecordList.Load(stream) || Fail("the terrain-object records");
     case FIELD_DTX:
         return m_DetailTextureObjList.Read(stream);
     case FIELD_WBX:
@@ -351,7 +336,7 @@ bool CBattlefieldInfo::ReadField(CFileStream& stream, int32_t nField)
     case FIELD_VIEWS_RECORD:
         return ReadCameraViews(stream, FACING_RECORD);
     case FIELD_TL:
-        return ReadObjectListHeader(stream, m_TerrainList, "the terrain objects");
+        return m_TerrainList.Read(stream) || Fail("the terrain objects");
     case FIELD_SID:
         return stream.ReadValue(m_nScenarioID);
     case FIELD_RL0:
@@ -460,13 +445,11 @@ void CBattlefieldInfo::WriteField(CFileStream& stream, int32_t nField)
     switch (nField)
     {
     case FIELD_TOR:
-    case FIELD_TL:
-    {
-        const CBattleMapObjectListHeader& header = nField == FIELD_TOR ? m_TerrainObjRecordList : m_TerrainList;
-        stream.WriteValue(header.m_nVersion);
-        stream.WriteValue(static_cast<int32_t>(0));
+        m_TerrainObjRecordList.Write(stream);
         break;
-    }
+    case FIELD_TL:
+        m_TerrainList.Write(stream);
+        break;
     case FIELD_DTX:
         m_DetailTextureObjList.Write(stream);
         break;

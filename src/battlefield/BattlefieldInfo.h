@@ -8,6 +8,8 @@
 #pragma once
 
 #include "battlefield/BattlePathController.h"
+#include "battlefield/TerrainList.h"
+#include "battlefield/TerrainObjRecord.h"
 #include "engine3d/AltitudeMap3D.h"
 #include "engine3d/DetailTextureObjList.h"
 #include "engine3d/Material.h"
@@ -41,14 +43,6 @@ struct CBattleSideOptions
 {
     BYTE m_abFlag[4] = {1, 1, 1, 1};
     int32_t m_nCount = 12;
-};
-
-// The list headers of the terrain-object records and of the terrain objects. Their records come
-// with the terrain objects; until then a map holds empty lists, and a map with records is refused.
-struct CBattleMapObjectListHeader
-{
-    int32_t m_nVersion = 1;
-    int32_t m_nCount = 0;
 };
 
 class CBattlefieldInfo
@@ -88,7 +82,7 @@ public:
     int32_t m_nVersion = -1;
     int32_t m_nScenarioID = -1;
     CWaterBoxList m_WaterBoxList;
-    CBattleMapObjectListHeader m_TerrainObjRecordList;
+    CTerrainObjRecordList m_TerrainObjRecordList;
     CDetailTextureObjList m_DetailTextureObjList;
     CBattlePathController m_PathController;
     CBattlePathController m_PathController2;
@@ -120,7 +114,8 @@ public:
     BYTE m_bOption2 = 1;
     int32_t m_nOption3 = 5;
     CBattleCameraView m_aCameraView[CAMERA_VIEW_COUNT];
-    CBattleMapObjectListHeader m_TerrainList;
+    // The structures stored with the map (owned until the battle takes them).
+    CTerrainList m_TerrainList;
     CRect2iList m_RectList0;
     CRect2iList m_RectList1;
     CRect2iList m_RectList2;
@@ -145,5 +140,4 @@ private:
     void WriteSideOptions(CFileStream& stream) const;
     bool ReadMaterials(CFileStream& stream, int32_t nCount);
     void WriteMaterials(CFileStream& stream, int32_t nCount) const;
-    bool ReadObjectListHeader(CFileStream& stream, CBattleMapObjectListHeader& header, const char* pWhat);
 };

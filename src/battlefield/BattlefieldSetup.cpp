@@ -2,6 +2,10 @@
 // checkpoints, defence points, and the armies with their units placed on free ground.
 #include "battlefield/Battlefield.h"
 
+#include "battlefield/Terrain.h"
+#include "battlefield/TerrainRectDB.h"
+#include "shell/FileCatalogue.h"
+
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -35,8 +39,47 @@ constexpr int32_t PLACEMENT_STEP = 5;
 void CBattlefield::InitTerrainObjects()
 {
     LOG_Message(25, "Entering CBattlefield::InitTerrainObjects\n");
-    // The map objects of the map's records join the list with the terrain object class; every
-    // object the list holds is entered in the cells it covers.
+    CTerrainRectDB database;
+    CFileStream stream;
+    if (!FILE_OpenFile(stream, CTerrainRectDB::FILE_ID, "rb"))
+        LOG_Message(75, "CBattlefield::InitTerrainObjects - error opening terrainobjdb\n");
+    else
+        database.Read(stream);
+    // One map object for every placed record of a database type.
+    const CTerrainObjRecordList& records = m_BattlefieldInfo.m_TerrainObjRecordList;
+    for (int32_t i = 0; i < records.GetCount(); ++i)
+    {
+        const CTerrainObjRecord& record = *records.GetAt(i);
+        if (record.m_nType == CTerrainObjRecord::TYPE_NONE)
+            continue;
+        auto* pObject = new CTerrain(record.m_nType, record.m_nNumber + 100, record.m_Facing, record.m_ptPosition,
+                                     CPoint2i(NOWHERE, NOWHERE));
+        pObject->m_dwTypeFlags = TERRAIN_MAP_OBJECT;
+        pObject->LoadStates(database.GetRecord(record.m_nType), this);
+        AddTerrainObject(pObject);
+    }
+    // The structures stored with the map (walls, gates, towers ...) take their states from their
+    // database type, or from their kind for built-in types.
+    CTerrainList& structures = m_BattlefieldInfo.m_TerrainList;
+    for (CTerrain* pObject : structures)
+    {
+        const CTerrainRectRecord* pType =
+            pObject->m_nTypeID == TERRAIN_BUILT_IN_TYPE ? nullptr : database.GetRecord(pObject->m_nTypeID);
+        const int32_t nStateIndex = pObject->m_nStateIndex;
+        const int32_t nState = pObject->m_nState;
+        const int32_t nHitPoints = pObject->m_nHitPoints;
+        pObject->LoadStates(pType, this);
+        // A structure stored in the middle of a battle keeps its state and strength.
+        if (pObject->GetStateAt(nStateIndex) && pObject->GetStateAt(nState))
+        {
+            pObject->m_nStateIndex = nStateIndex;
+            pObject->m_nState = nState;
+        }
+        if (nHitPoints > 0)
+            pObject->m_nHitPoints = nHitPoints;
+        AddTerrainObject(pObject);
+    }
+    structures.RemoveAll();
     for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
         AddTerrainToCells(pTerrain);
 }

@@ -1,4 +1,5 @@
 #include "BattleMapGenerator.h"
+#include "TerrainObjectBuilder.h"
 
 #include "foundation/Date.h"
 #include "ui/MyImage.h"
@@ -548,5 +549,6 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
 
     MakeHeights(source, info.m_AltitudeMap);
     FillRecord(source, info);
+    DT_AddCastleStructures(source, layout, info);
     return true;
 }

@@ -83,6 +83,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildCursors(context);
     DT_BuildFormations(context);
     DT_BuildUnitTypes(context);
+    DT_BuildTerrainObjectDB(context);
     DT_BuildBattleMaps(context);
     DT_BuildPersonData(context);
     return context.GetFailures().empty();

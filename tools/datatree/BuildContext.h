@@ -52,6 +52,7 @@ void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
 void DT_BuildUnitTypes(CBuildContext& context);
 void DT_BuildBattleMaps(CBuildContext& context);
+void DT_BuildTerrainObjectDB(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

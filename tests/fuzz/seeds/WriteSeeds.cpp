@@ -4,6 +4,10 @@
 //   cmake --build <fuzz build> --target write_fuzz_seeds && <fuzz build>/tests/fuzz/write_fuzz_seeds tests/fuzz/seeds
 #include "army/ArmyInfo.h"
 #include "battlefield/BattlefieldInfo.h"
+#include "battlefield/TerrainList.h"
+#include "battlefield/TerrainObjRecord.h"
+#include "battlefield/TerrainRectDB.h"
+#include "battlefield/WaterWave.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
@@ -577,6 +581,58 @@ void WriteMeshes()
     flat.LoadData(nullptr);
     Save("heights", "flat.bin", Selected(1, Written(flat)));
 }
+void WriteTerrainObjects()
+{
+    // The database: two types, one with two states and a footprint.
+    auto pDatabase = std::make_unique<CTerrainRectDB>();
+    CTerrainRectRecord& gate = *pDatabase->GetRecord(1);
+    gate.SetName("gate");
+    gate.m_byFlag1 = 1;
+    gate.m_aStates[1].m_byStateFlagC = 1;
+    gate.m_aStates[0].m_aFootprint[0] = CRect2i(-64, -32, 64, 32);
+    gate.m_aStates[1].m_aFootprint[0] = CRect2i(-64, -32, -48, 32);
+    CFileStream database;
+    database.OpenMemoryForWrite();
+    pDatabase->Write(database, 2);
+    Save("terrainobjdb", "two-types.tom", database.GetMemory());
+
+    // An object, a list of two, and a record list with waves and an extra record.
+    CTerrain wall(1, 101, COrientation(360, 90), CPoint2i(640, 320), CPoint2i(-1000, -1000));
+    wall.m_dwTypeFlags = 0x4000000;
+    wall.m_dwExtraFlags = 0x20;
+    wall.m_WalkwayRects.AddTail(CRect2i(600, 300, 680, 340));
+    CTerrain gateObject(1, 102, COrientation(), CPoint2i(800, 320), CPoint2i(-1000, -1000));
+    gateObject.m_dwTypeFlags = 0x100000;
+    Save("terrainlist", "0-object.bin", Selected(0, Written(wall)));
+    CTerrainList list;
+    list.AddTail(&wall);
+    list.AddTail(&gateObject);
+    Save("terrainlist", "1-objects.bin", Selected(1, Written(list)));
+    CTerrainObjRecordList records;
+    auto pRecord = std::make_unique<CTerrainObjRecord>();
+    pRecord->m_nNumber = 3;
+    pRecord->m_nType = 1;
+    pRecord->m_ptPosition = CPoint2i(100, 200);
+    pRecord->m_pExtra = std::make_unique<CTerrainObjExtra>();
+    pRecord->m_pExtra->m_strTextA = "tree";
+    pRecord->m_FootprintRects.AddTail(CRect2i(90, 190, 110, 210));
+    CWaterWave wave;
+    wave.m_nID = 1;
+    wave.m_ptPosition = CPoint2i(10, 20);
+    pRecord->m_aWaves[2].AddTail(wave);
+    records.AddTail(std::move(pRecord));
+    Save("terrainlist", "2-records.bin", Selected(2, Written(records)));
+
+    CWaterWaveList waves;
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        wave.m_nID = i;
+        wave.m_ptPosition = CPoint2i(100 * i, 50);
+        waves.AddTail(wave);
+    }
+    Save("wavelist", "three.bin", Written(waves));
+}
+
 void WriteBattleMapRecords()
 {
     CSkyBoxInfo sky;
@@ -873,6 +929,7 @@ int main(int argc, char** argv)
     WriteSpecialItemsAndNameLists();
     WriteMeshes();
     WriteBattleMapRecords();
+    WriteTerrainObjects();
     WriteBattleMaps();
     WriteStartupFiles();
     WriteLocalText();

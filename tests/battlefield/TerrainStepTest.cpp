@@ -1,0 +1,302 @@
+// The terrain object's step: walls and gates counting units on their steps, gates closing after
+// their open count, fires burning, ladders pushed away, banners in the wind, the state animation;
+// and the battle flag's messages and morale.
+#include "TerrainFixtures.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TerrainStepTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BATTLE_ResetGlobals();
+        MATH_SeedRandomStream(0, 1);
+        MakeOpenField(m_field, 200, 200);
+    }
+    void TearDown() override { g_nFrame = 0; }
+
+    // A built-in object of the kind on the field, owned by the field and entered in its cells.
+    CTerrain* Place(DWORD dwType, int32_t nID, CPoint2i pt, float fFacing = 0.0f)
+    {
+        auto* p = new CTerrain(TERRAIN_BUILT_IN_TYPE, nID, COrientation(360, static_cast<int32_t>(fFacing)), pt,
+                               CPoint2i(-1000, -1000));
+        p->m_dwTypeFlags = dwType;
+        p->LoadStates(nullptr, &m_field);
+        for (int32_t i = 0; i < 5; ++i)
+            if (p->GetStateAt(i))
+                p->AddFootprintRect(CRect2i(pt.x - 50, pt.y - 20, pt.x + 50, pt.y + 20), i);
+        m_field.AddTerrainObject(p);
+        m_field.AddTerrainToCells(p);
+        return p;
+    }
+
+    CTerrainTestUnit* AddUnit(int32_t nArmy, CPoint2i pt, int32_t nKind)
+    {
+        m_units.push_back(std::make_unique<CTerrainTestUnit>(&m_field, nArmy, pt));
+        m_units.back()->m_nKind = nKind;
+        m_units.back()->m_pArmy = &m_armies[nArmy];
+        m_units.back()->Enter();
+        return m_units.back().get();
+    }
+
+    CBattlefield m_field;
+    CTerrainTestArmy m_armies[2] = {CTerrainTestArmy(0), CTerrainTestArmy(1)};
+    std::vector<std::unique_ptr<CTerrainTestUnit>> m_units;
+};
+} // namespace
+
+TEST_F(TerrainStepTest, WallsCountOnTheirTenthStepsAndMarkCrowding)
+{
+    CTerrain* pWall = Place(TERRAIN_TYPE_WALL_A, 13, CPoint2i(1000, 1000));
+    pWall->m_nOwnerArmy = 0;
+    for (int32_t i = 0; i < 4; ++i)
+        pWall->m_lstDefensePoints.AddTail(CPoint2i(990 + i, 1000));
+    for (int32_t i = 0; i < 7; ++i)
+        AddUnit(0, CPoint2i(960 + 10 * i, 1000), 2);
+    g_nFrame = 2;
+    pWall->Action();
+    EXPECT_EQ(pWall->m_nOwnUnitsNear, 0) << "not a counting step";
+    g_nFrame = 3;
+    pWall->Action();
+    EXPECT_EQ(pWall->m_nOwnUnitsNear, 7);
+    EXPECT_TRUE(pWall->m_dwTypeFlags & TERRAIN_CROWDED);
+    // Six own units: crowding stays while hostile units are near, goes when none are.
+    m_units.back()->m_bActive = false;
+    CTerrainTestUnit* pEnemy = AddUnit(1, CPoint2i(1000, 1010), 2);
+    g_nFrame = 13;
+    pWall->Action();
+    EXPECT_EQ(pWall->m_nOwnUnitsNear, 6);
+    EXPECT_TRUE(pWall->m_dwTypeFlags & TERRAIN_CROWDED);
+    EXPECT_TRUE(pWall->IsHostileNear());
+    pEnemy->m_bAlive = false;
+    g_nFrame = 23;
+    pWall->Action();
+    EXPECT_FALSE(pWall->m_dwTypeFlags & TERRAIN_CROWDED);
+    EXPECT_FALSE(pWall->IsHostileNear());
+}
+
+TEST_F(TerrainStepTest, AGateStaysOpenForItsCountThenClosesWithEnemiesNear)
+{
+    CTerrain* pGate = Place(TERRAIN_GATE_B, 6, CPoint2i(1000, 1000));
+    pGate->m_nOwnerArmy = 0;
+    pGate->m_nStateIndex = 1;
+    pGate->m_nState = 1;
+    pGate->m_nOpenCount = 3;
+    AddUnit(1, CPoint2i(1000, 1200), 1);
+    for (int32_t nStep = 0; nStep < 3; ++nStep)
+    {
+        g_nFrame = 10 + nStep;
+        pGate->Action();
+        EXPECT_EQ(pGate->GetState(), 1) << nStep;
+    }
+    g_nFrame = 13;
+    pGate->Action();
+    EXPECT_EQ(pGate->m_nHostileUnitsNear, 1);
+    EXPECT_EQ(pGate->GetState(), 0);
+}
+
+TEST_F(TerrainStepTest, ABurningMapObjectLosesHitPointsAndFeedsItsFire)
+{
+    CTerrain* pObject = Place(TERRAIN_STRUCTURE, 200, CPoint2i(1000, 1000));
+    pObject->m_dwTypeFlags = TERRAIN_MAP_OBJECT;
+    pObject->m_bAnimated = 1;
+    pObject->m_nHitPoints = 500;
+    pObject->m_nFireLevel = 1000;
+    pObject->SetBurning(true);
+    pObject->Action();
+    EXPECT_EQ(pObject->m_nHitPoints, 499);
+    EXPECT_EQ(pObject->GetFireLevel(), 1008);
+}
+
+TEST_F(TerrainStepTest, AFireWithoutFuelGoesOutAndAnObjectWithoutHitPointsStopsAtItsLevel)
+{
+    CTerrain* pObject = Place(TERRAIN_STRUCTURE, 200, CPoint2i(1000, 1000));
+    pObject->m_nHitPoints = 0;
+    pObject->m_nState = 3;
+    pObject->m_nFireLevel = 5000;
+    pObject->SetBurning(true);
+    pObject->Action();
+    EXPECT_EQ(pObject->GetFireLevel(), 999) << "burnt out: just below the ignition level";
+    pObject->Action();
+    EXPECT_FALSE(pObject->IsBurning());
+}
+
+TEST_F(TerrainStepTest, AStandingBannerTurnsWithTheWind)
+{
+    CTerrain* pBanner = Place(TERRAIN_BANNER, 300, CPoint2i(1000, 1000));
+    m_field.GetWeather().m_Current.m_ptGust = CPoint2i(10, 0);
+    for (int32_t i = 0; i < 20; ++i)
+    {
+        pBanner->Action();
+        const float fHeading = pBanner->GetStateAt(0)->m_fHeading;
+        EXPECT_GE(fHeading, -93.0f);
+        EXPECT_LE(fHeading, -87.0f);
+    }
+}
+
+TEST_F(TerrainStepTest, AFallingStateCountsDownItsFrames)
+{
+    CTerrain* pObject = Place(TERRAIN_STRUCTURE, 200, CPoint2i(1000, 1000));
+    CTerrainState* pRest = pObject->GetStateAt(0);
+    pRest->m_nFirstFrame = 3;
+    pRest->m_nLastFrame = 0;
+    pObject->m_nFrame = 3;
+    std::vector<int32_t> frames = {pObject->m_nFrame};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        pObject->Action();
+        frames.push_back(pObject->m_nFrame);
+    }
+    EXPECT_EQ(frames, (std::vector<int32_t>{3, 2, 1, 0}));
+}
+
+TEST_F(TerrainStepTest, AKnockedOutObjectFallsAndCountsItsSteps)
+{
+    CTerrain* pTower = Place(TERRAIN_STRUCTURE, 201, CPoint2i(1000, 1000));
+    pTower->ApplyDamage(1000, nullptr);
+    for (int32_t i = 0; i < 3; ++i)
+        pTower->Action();
+    EXPECT_EQ(pTower->m_nStateIndex, 4);
+    EXPECT_EQ(pTower->GetState(), 4);
+    EXPECT_EQ(pTower->m_nKnockedOutSteps, 3);
+}
+
+TEST_F(TerrainStepTest, AGateOfKindAWaitsForItsLeavesBeforeItOpens)
+{
+    CTerrain* pGate = Place(TERRAIN_GATE_A, 7, CPoint2i(1000, 1000));
+    pGate->GetStateAt(1)->m_nHeadingSpeed = 5;
+    pGate->SetState(1);
+    int32_t nSteps = 0;
+    while (pGate->m_nStateIndex != 1 && nSteps < 100)
+    {
+        pGate->Action();
+        ++nSteps;
+    }
+    EXPECT_EQ(pGate->m_nStateIndex, 1);
+    EXPECT_EQ(static_cast<int32_t>(pGate->m_fHeading), 85);
+    EXPECT_EQ(nSteps, 17) << "85 degrees at 5 a step";
+}
+
+TEST_F(TerrainStepTest, DefendersPushARaisedLadderAway)
+{
+    CTerrain* pLadder = Place(TERRAIN_LADDER, 400, CPoint2i(1000, 1000));
+    pLadder->m_nOwnerArmy = 0;
+    pLadder->m_nStateIndex = 1;
+    pLadder->m_nState = 1;
+    for (int32_t i = 0; i < 30; ++i)
+        AddUnit(1, CPoint2i(950 + 3 * i, 1060), 2);
+    int32_t nSteps = 0;
+    while (pLadder->GetState() == 1 && nSteps < 2000)
+    {
+        pLadder->Action();
+        ++nSteps;
+    }
+    EXPECT_EQ(pLadder->GetState(), 2) << "released";
+    EXPECT_EQ(pLadder->m_nHeight, 5);
+    EXPECT_EQ(pLadder->m_nHostileUnitsNear, 30);
+}
+
+TEST_F(TerrainStepTest, ACarriedBannerFallsWhenItsCarrierDies)
+{
+    CTerrain* pBanner = Place(TERRAIN_CARRIED_BANNER, 301, CPoint2i(1000, 1000));
+    CTerrainTestUnit* pCarrier = AddUnit(0, CPoint2i(1200, 1300), 2);
+    pBanner->m_pCarrier = pCarrier;
+    pBanner->m_dwExtraFlags = 0x80000;
+    pBanner->Action();
+    EXPECT_EQ(pBanner->GetPosition(), CPoint2i(1200, 1320)) << "a tower type carries 20 further in y";
+    pCarrier->m_nHealth = 0;
+    pBanner->Action();
+    EXPECT_EQ(pBanner->GetState(), 4);
+}
+
+// --- The battle flag ---
+
+namespace
+{
+struct SFlagSide
+{
+    CTerrainTestArmy army{0};
+    std::unique_ptr<CFlag> apFlags[2];
+
+    SFlagSide(int32_t nIndex, CBattlefield* pField) : army(nIndex)
+    {
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            apFlags[i] =
+                std::make_unique<CFlag>(TERRAIN_BUILT_IN_TYPE, i + 2 * nIndex, CPoint2i(100 + 50 * i, 100), &army);
+            apFlags[i]->m_dwTypeFlags = TERRAIN_BANNER;
+            apFlags[i]->LoadStates(nullptr, pField);
+            army.m_apFlags[i] = apFlags[i].get();
+        }
+    }
+};
+} // namespace
+
+TEST_F(TerrainStepTest, TheFirstHitOnAnArmysFlagsIsAnnouncedOnce)
+{
+    SFlagSide own(0, &m_field);
+    m_field.SetPlayerArmy(&own.army);
+    CTerrainTestUnit attacker(&m_field, 1, CPoint2i(0, 0));
+    own.apFlags[0]->ApplyDamage(10, &attacker);
+    own.apFlags[1]->ApplyDamage(10, &attacker);
+    own.apFlags[0]->ApplyDamage(10, &attacker);
+    EXPECT_EQ(own.army.m_messages, std::vector<int32_t>{CTerrainArmy::MSG_FLAG_ATTACKED_OWN});
+
+    SFlagSide enemy(1, &m_field);
+    CTerrainTestArmy attackers(0);
+    attacker.m_pArmy = &attackers;
+    enemy.apFlags[1]->ApplyDamage(10, &attacker);
+    EXPECT_EQ(own.army.m_messages.back(), CTerrainArmy::MSG_FLAG_ATTACKED_ENEMY);
+    m_field.SetPlayerArmy(nullptr);
+}
+
+TEST_F(TerrainStepTest, CapturingBothFlagsCostsTheArmyOnce)
+{
+    SFlagSide side(1, &m_field);
+    CTerrainTestUnit attacker(&m_field, 0, CPoint2i(0, 0));
+    side.apFlags[0]->ApplyDamage(250, &attacker);
+    EXPECT_EQ(side.apFlags[0]->GetState(), 3) << "equal damage captures";
+    EXPECT_EQ(attacker.m_nBattalionMorale, 300);
+    EXPECT_EQ(side.army.m_nMoraleCalls, 0) << "the other flag still stands";
+    side.apFlags[1]->ApplyDamage(300, nullptr);
+    EXPECT_EQ(side.army.m_nMorale, -1100);
+    EXPECT_FALSE(side.army.AreFlagsStanding());
+    side.apFlags[1]->ApplyDamage(300, &attacker);
+    EXPECT_EQ(side.army.m_nMoraleCalls, 1);
+    EXPECT_EQ(attacker.m_nCapturedFlags, 1) << "no attacker, no credit";
+}
+
+TEST_F(TerrainStepTest, AFlagIsUnderAttackForAHundredFrames)
+{
+    SFlagSide side(1, &m_field);
+    g_nFrame = 10;
+    side.apFlags[0]->ApplyDamage(1, nullptr);
+    g_nFrame = 110;
+    EXPECT_TRUE(side.apFlags[0]->IsUnderAttack());
+    g_nFrame = 111;
+    EXPECT_FALSE(side.apFlags[0]->IsUnderAttack());
+    g_nFrame = 150;
+    side.apFlags[0]->ApplyDamage(1, nullptr);
+    g_nFrame = 160;
+    EXPECT_TRUE(side.apFlags[0]->IsUnderAttack());
+    EXPECT_FALSE(side.apFlags[0]->IsUnderSustainedAttack()) << "the two hits lie 140 frames apart";
+}
+
+TEST_F(TerrainStepTest, AStructureIsMarkedByItsGeneralsNation)
+{
+    CTerrain* pWall = Place(TERRAIN_TYPE_WALL_A, 20, CPoint2i(1000, 1000));
+    pWall->m_nOwnerArmy = 0;
+    pWall->MarkByGeneralNation();
+    EXPECT_EQ(pWall->m_dwExtraFlags, 0u) << "no army on the field";
+    auto* pArmy = new CTerrainTestArmy(0);
+    pArmy->m_dwNationAbilities2 = 0x100;
+    m_field.AddArmy(pArmy);
+    pWall->MarkByGeneralNation();
+    EXPECT_EQ(pWall->m_dwExtraFlags, 0x80000u);
+}

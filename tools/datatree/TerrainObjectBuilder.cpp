@@ -1,0 +1,203 @@
+#include "TerrainObjectBuilder.h"
+
+#include "BuildContext.h"
+#include "EditionPaths.h"
+
+#include "battlefield/BattlefieldInfo.h"
+#include "battlefield/TerrainRectDB.h"
+#include "foundation/FileStream.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int32_t CELL = DT_BATTLE_MAP_CELL;
+
+struct SStateShape
+{
+    int32_t nIndex;
+    std::vector<CRect2i> rects;
+    BYTE bMoving = 0;
+    int32_t nCover = 15;
+};
+
+void SetType(CTerrainRectDB& db, int32_t nType, const char* szName, bool bDestructible, int32_t nHitPoints,
+             int32_t nKindValue, const std::vector<SStateShape>& states)
+{
+    CTerrainRectRecord& r = *db.GetRecord(nType);
+    r.SetName(szName);
+    r.m_byFlag1 = bDestructible ? 1 : 0;
+    r.m_nValue3 = nHitPoints;
+    r.m_nTypeValue = nKindValue;
+    for (const SStateShape& shape : states)
+    {
+        CTerrainStateRecord& s = r.m_aStates[shape.nIndex];
+        s.m_byStateFlagC = 1;
+        s.m_byStateFlagA = shape.bMoving;
+        s.m_nStateValue5 = shape.nCover;
+        for (size_t i = 0; i < shape.rects.size() && i < CTerrainStateRecord::FOOTPRINT_RECTS; ++i)
+            s.m_aFootprint[i] = shape.rects[i];
+    }
+}
+
+CRect2i Box(int32_t nHalfX, int32_t nHalfY)
+{
+    return CRect2i(-nHalfX, -nHalfY, nHalfX, nHalfY);
+}
+
+// States 0, 3 and 4 of one footprint: a destructible structure that keeps its place when it falls.
+std::vector<SStateShape> Solid(const CRect2i& rc, int32_t nCover)
+{
+    return {{0, {rc}, 0, nCover}, {3, {rc}, 0, nCover}, {4, {rc}, 0, nCover}};
+}
+
+// A gate: closed across its whole width, open as the two leaves beside the passage.
+std::vector<SStateShape> Gate(bool bAlongX)
+{
+    const CRect2i closed = bAlongX ? Box(2 * CELL, CELL) : Box(CELL, 2 * CELL);
+    std::vector<CRect2i> leaves;
+    if (bAlongX)
+        leaves = {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)};
+    else
+        leaves = {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)};
+    return {{0, {closed}, 1, 7}, {1, leaves, 1, 1}, {3, {closed}, 1, 1}, {4, leaves, 0, 1}};
+}
+
+// The roof of a gate house stands on the two posts beside the passage.
+std::vector<SStateShape> GateRoof(bool bAlongX)
+{
+    if (bAlongX)
+        return {{0, {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)}}};
+    return {{0, {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)}}};
+}
+
+float SideFacing(const CRect2i& cells, const CPoint2i& centre, bool bAlongX, bool bGateMap)
+{
+    if (bGateMap)
+        return 180.0f;
+    const CPoint2i mid((cells.left + cells.right) / 2, (cells.top + cells.bottom) / 2);
+    if (bAlongX)
+        return mid.y < centre.y ? 0.0f : 180.0f;
+    return mid.x > centre.x ? 90.0f : 270.0f;
+}
+
+// World rectangle of inclusive cells.
+CRect2i World(const CRect2i& cells)
+{
+    return CRect2i(cells.left * CELL, cells.top * CELL, (cells.right + 1) * CELL, (cells.bottom + 1) * CELL);
+}
+
+class CStructurePlacer
+{
+public:
+    explicit CStructurePlacer(CBattlefieldInfo& info) : m_info(info) {}
+
+    CTerrain* Place(int32_t nType, DWORD dwTypeBits, const CPoint2i& pt, float fFacing, const CRect2i& walkway)
+    {
+        const int32_t nIndex = m_info.m_TerrainList.GetCount();
+        auto* p = new CTerrain(nType, nIndex + 100, COrientation(360, static_cast<int32_t>(fFacing)), pt,
+                               CPoint2i(-1000, -1000));
+        p->m_dwTypeFlags = dwTypeBits;
+        p->m_nMapIndex = nIndex;
+        // The type's strength applies.
+        p->m_nHitPoints = -1;
+        if (walkway != CRect2i())
+            p->m_WalkwayRects.AddTail(walkway);
+        m_info.m_TerrainList.AddTail(p);
+        return p;
+    }
+
+private:
+    CBattlefieldInfo& m_info;
+};
+} // namespace
+
+int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
+{
+    SetType(db, DT_TYPE_WALL_ALONG_X, "wall piece along x", true, 1500, 1000, Solid(Box(CELL / 2, CELL), 15));
+    SetType(db, DT_TYPE_WALL_ALONG_Y, "wall piece along y", true, 1500, 1000, Solid(Box(CELL, CELL / 2), 15));
+    SetType(db, DT_TYPE_GATE_ALONG_X, "gate along x", true, 3000, 100, Gate(true));
+    SetType(db, DT_TYPE_GATE_ALONG_Y, "gate along y", true, 3000, 100, Gate(false));
+    SetType(db, DT_TYPE_GATE_ROOF_ALONG_X, "gate roof along x", false, 9999, 0, GateRoof(true));
+    SetType(db, DT_TYPE_GATE_ROOF_ALONG_Y, "gate roof along y", false, 9999, 0, GateRoof(false));
+    SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * CELL, 2 * CELL), 15));
+    SetType(db, DT_TYPE_KEEP, "keep", true, 250, 1000, Solid(Box(581, 482), 22));
+    SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
+    SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
+            {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
+    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0,
+            {{0, {CRect2i(-96, -192, -80, 192), CRect2i(80, -192, 96, 192)}, 0, 3}});
+    SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
+    SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
+    for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)
+        SetType(db, n, "battle flag", true, 250, 500, Solid(Box(8, 8), 1));
+    return DT_TYPE_LAST_FLAG + 1;
+}
+
+void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout& layout, CBattlefieldInfo& info)
+{
+    if (layout.walls.empty())
+        return;
+    const bool bGateMap = source.kind == "gate";
+    CRect2i all = layout.walls.front();
+    for (const CRect2i& rc : layout.walls)
+        all.UnionWith(rc);
+    const CPoint2i centre((all.left + all.right) / 2, (all.top + all.bottom) / 2);
+    CStructurePlacer placer(info);
+    for (const CRect2i& wall : layout.walls)
+    {
+        const bool bAlongX = wall.right - wall.left >= wall.bottom - wall.top;
+        const float fFacing = SideFacing(wall, centre, bAlongX, bGateMap);
+        // One piece per cell along the wall.
+        const int32_t nFirst = bAlongX ? wall.left : wall.top;
+        const int32_t nLast = bAlongX ? wall.right : wall.bottom;
+        for (int32_t k = nFirst; k <= nLast; ++k)
+        {
+            const CRect2i cells = bAlongX ? CRect2i(k, wall.top, k, wall.bottom) : CRect2i(wall.left, k, wall.right, k);
+            const CRect2i rc = World(cells);
+            placer.Place(bAlongX ? DT_TYPE_WALL_ALONG_X : DT_TYPE_WALL_ALONG_Y, TERRAIN_TYPE_WALL_A, rc.GetCenter(),
+                         fFacing, rc);
+        }
+    }
+    for (const CRect2i& gate : layout.gates)
+    {
+        const bool bAlongX = gate.right - gate.left >= gate.bottom - gate.top;
+        const float fFacing = SideFacing(gate, centre, bAlongX, bGateMap);
+        const CRect2i rc = World(gate);
+        placer.Place(bAlongX ? DT_TYPE_GATE_ALONG_X : DT_TYPE_GATE_ALONG_Y, TERRAIN_GATE_A, rc.GetCenter(), fFacing,
+                     CRect2i());
+        placer.Place(bAlongX ? DT_TYPE_GATE_ROOF_ALONG_X : DT_TYPE_GATE_ROOF_ALONG_Y,
+                     TERRAIN_TYPE_BRIDGE | TERRAIN_TYPE_BUILDING, rc.GetCenter(), fFacing, rc);
+    }
+    for (const CRect2i& tower : layout.towers)
+    {
+        const CRect2i rc = World(tower);
+        placer.Place(DT_TYPE_TOWER, TERRAIN_TOWER, rc.GetCenter(), 0.0f, rc);
+    }
+    for (const CPoint2i& inside : layout.inside)
+        placer.Place(DT_TYPE_OIL_POT, TERRAIN_OIL_POT, inside, 0.0f, CRect2i());
+    // The keep stands in the middle of a castle whose ring leaves room for it.
+    const CRect2i ring = World(all);
+    if (!bGateMap && ring.Width() > 1400 && ring.Height() > 1200)
+    {
+        const CPoint2i middle = ring.GetCenter();
+        placer.Place(DT_TYPE_KEEP, TERRAIN_TYPE_KEEP, middle, 0.0f,
+                     CRect2i(middle.x - 581, middle.y - 482, middle.x + 581, middle.y + 482));
+    }
+}
+
+void DT_BuildTerrainObjectDB(CBuildContext& context)
+{
+    const std::string path = DT_FilePath(CTerrainRectDB::FILE_ID);
+    if (context.IsUpToDate({path}, {}))
+        return;
+    auto pDatabase = std::make_unique<CTerrainRectDB>();
+    const int32_t nCount = DT_MakeTerrainObjectDB(*pDatabase);
+    CFileStream out;
+    out.OpenMemoryForWrite();
+    if (!pDatabase->Write(out, nCount) || !CBuildContext::WriteBytes(path, out.GetMemory()))
+        context.Fail("terrain-object database cannot be written");
+    context.CountWritten(1);
+}

@@ -1,0 +1,35 @@
+// The terrain-object database of the data tree and the structures the castle and gate maps carry:
+// a type for every structure kind our battle maps use, and walls, gates with their roofs, towers,
+// a keep and oil pots placed where the map's layout puts them.
+#pragma once
+
+#include "BattleMapGenerator.h"
+
+class CBattlefieldInfo;
+class CTerrainRectDB;
+
+// Type ids of our database.
+enum ETerrainObjectType : int32_t
+{
+    DT_TYPE_WALL_ALONG_X = 1,
+    DT_TYPE_WALL_ALONG_Y = 2,
+    DT_TYPE_GATE_ALONG_X = 3,
+    DT_TYPE_GATE_ALONG_Y = 4,
+    DT_TYPE_GATE_ROOF_ALONG_X = 5,
+    DT_TYPE_GATE_ROOF_ALONG_Y = 6,
+    DT_TYPE_TOWER = 7,
+    DT_TYPE_KEEP = 8,
+    DT_TYPE_STAIRS = 9,
+    DT_TYPE_LADDER = 10,
+    DT_TYPE_BRIDGE = 11,
+    DT_TYPE_OIL_POT = 12,
+    DT_TYPE_CAMP = 13,
+    // The flags the armies raise: 500 to 504.
+    DT_TYPE_FIRST_FLAG = 500,
+    DT_TYPE_LAST_FLAG = 504,
+};
+
+// Fills the database with our types; the count of records to write.
+int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& database);
+// The structures of the layout, appended to the map's stored terrain objects.
+void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout& layout, CBattlefieldInfo& info);

@@ -34,6 +34,17 @@ public:
     // The position without attack points, else one of them drawn on the default stream.
     CPoint2i GetRandomAttackPoint() const;
 
+    // The flag word of a terrain object (bit 30: held by a carrier); 0 for a unit.
+    virtual DWORD GetFlagWord() const { return 0; }
+    // The height of the object's surface at a point (0 for a unit).
+    virtual double GetHeightAt(const CPoint2i& pt) const
+    {
+        (void)pt;
+        return 0.0;
+    }
+    // The unit carrying the object (null: none); units carry only terrain objects.
+    virtual void SetCarrier(CUnit* pCarrier) { (void)pCarrier; }
+
     bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
     bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }
 

@@ -1,5 +1,6 @@
 #include "units/UnitList.h"
 
+#include "battlefield/BattlefieldFixtures.h"
 #include "foundation/RandStream.h"
 #include "units/UnitFixtures.h"
 
@@ -152,4 +153,45 @@ TEST(UnitList, FindingAndSortedCollection)
     CUnitList empty;
     EXPECT_EQ(empty.GetRandomUnit(), nullptr);
     EXPECT_TRUE(units.list.AddUnique(pFar) == false);
+}
+
+TEST(UnitList, GridQueriesAnswerAsTheScanOfTheBattlefieldsList)
+{
+    CBattlefield field;
+    MakeOpenField(field, 40, 40, 25);
+    SUnitOwners blue(9, 1, 1), red(9, 2, 3);
+    red.army.m_nIndex = 1;
+    std::vector<std::unique_ptr<CUnit>> units;
+    CUnitList list; // in the battlefield's order: army, division, battalion, unit
+    uint32_t seed = 12345;
+    auto next = [&seed](int32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (SUnitOwners* pOwners : {&blue, &red})
+        for (int32_t i = 0; i < 40; ++i)
+        {
+            // Coarse positions, so that ties of distance happen.
+            const CPoint2i pt(10 * next(40), 10 * next(40));
+            units.push_back(pOwners->MakeUnit(i, i % 10, pt, &field));
+            units.back()->SetPosition(CPoint2i(pt.x + 1, pt.y), true);
+            units.back()->SetPosition(pt, true);
+            if (next(5) == 0)
+                units.back()->m_bAlive = false;
+            if (next(7) == 0)
+                units.back()->m_bActive = false;
+            list.AddTail(units.back().get());
+        }
+    for (int32_t k = 0; k < 40; ++k)
+    {
+        const CPoint2i pt(next(400), next(400));
+        const int32_t nRadius = 20 + next(120);
+        const CRect2i rc(pt.x - next(100), pt.y - next(100), pt.x + next(100), pt.y + next(100));
+        SCOPED_TRACE(testing::Message() << "query " << k);
+        EXPECT_EQ(CUnitList::CountInRectOnField(field, rc), list.CountInRect(rc));
+        EXPECT_EQ(CUnitList::GetNearestUnitOnField(field, pt, nRadius, 3, false, CRect2i()),
+                  list.GetNearestUnit(pt, nRadius, 3, false, CRect2i()));
+        EXPECT_EQ(CUnitList::GetNearestUnitOnField(field, pt, nRadius, 3, false, rc),
+                  list.GetNearestUnit(pt, nRadius, 3, false, rc));
+    }
 }

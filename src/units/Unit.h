@@ -95,6 +95,7 @@ public:
     bool HasLeaderExemption() const override { return IsLeaderUnit(); }
     int32_t GetCombatValue() const override;
     CBattlefieldTerrain* GetStandingObject() const override { return nullptr; }
+    using CAttackableObj::GetPosition;
     CPoint2i GetPosition() const override { return m_ptPosition; }
     // Stores the position (integer, double and previous); with bUpdateCells the unit moves itself in
     // the battlefield's cell grid.

@@ -37,6 +37,9 @@ TEST(UnitAltitude, AStillUnitKeepsItsAltitude)
     pUnit->UpdateAltitude();
     EXPECT_DOUBLE_EQ(pUnit->m_fAltitude, 33.0);
     EXPECT_DOUBLE_EQ(pUnit->m_fGroundAltitude, 33.0);
+    fixture.field.SetOffset(CPoint2i(5, -7));
+    EXPECT_EQ(pUnit->GetPosition(true), CPoint2i(55, 43));
+    EXPECT_EQ(pUnit->GetPosition(false), CPoint2i(50, 50));
 }
 
 TEST(UnitAltitude, AFallingUnitSpeedsUpAndLandsBelowTheGround)

@@ -181,6 +181,10 @@ public:
     void CountAsLost();
     static int32_t GetMoraleReference() { return MORALE_REFERENCE; }
 
+    // The nearest living hostile unit within the radius, from the battlefield's cell grid; null
+    // without a battlefield.
+    CUnit* FindNearestEnemyUnit(int32_t nRadius) const;
+
     // --- Altitude (UnitAltitude.cpp) ---
     void UpdateAltitude();
 

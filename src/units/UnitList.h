@@ -111,6 +111,9 @@ public:
     static CUnit* GetNearestUnitOnField(const CBattlefield& field, const CPoint2i& pt, int32_t nRadius,
                                         int32_t nMaxAttackers, bool bNeedFreeLine, const CRect2i& bounds);
 
+    // The nearest living unit within the radius of an army hostile to the unit's, or null.
+    static CUnit* GetNearestEnemyOnField(const CBattlefield& field, const CUnit& unit, int32_t nRadius);
+
 private:
     std::vector<CUnit*> m_lstUnits;
 };

@@ -104,3 +104,30 @@ CUnit* CUnitList::GetNearestUnitOnField(const CBattlefield& field, const CPoint2
     });
     return pBest;
 }
+
+CUnit* CUnitList::GetNearestEnemyOnField(const CBattlefield& field, const CUnit& unit, int32_t nRadius)
+{
+    const CPoint2i pt = unit.m_ptPosition;
+    const int64_t nRadius2 = static_cast<int64_t>(nRadius) * nRadius;
+    int64_t nBest2 = nRadius2;
+    CUnit* pBest = nullptr;
+    const CRect2i circle(pt.x - nRadius, pt.y - nRadius, pt.x + nRadius, pt.y + nRadius);
+    const CBattlefieldArmy* pArmy = unit.GetArmy();
+    ForEachUnitNear(field, circle, [&](CUnit* pOther) {
+        if (!pOther->m_bAlive || pOther->m_nHealth <= 0 || !pOther->m_bActive)
+            return;
+        const bool bHostile = pArmy ? pArmy->GetRelation(pOther->m_nArmyNo) == CBattlefieldArmy::RELATION_HOSTILE
+                                    : pOther->m_nArmyNo != unit.m_nArmyNo;
+        if (!bHostile)
+            return;
+        const int64_t dx = static_cast<int64_t>(pt.x) - pOther->m_ptPosition.x;
+        const int64_t dy = static_cast<int64_t>(pt.y) - pOther->m_ptPosition.y;
+        const int64_t d2 = dx * dx + dy * dy;
+        // Within the radius: strictly closer than it.
+        if (d2 >= nRadius2 || d2 > nBest2 || (d2 == nBest2 && pBest && RankOf(*pOther) < RankOf(*pBest)))
+            return;
+        pBest = pOther;
+        nBest2 = d2;
+    });
+    return pBest;
+}

@@ -195,3 +195,26 @@ TEST(UnitList, GridQueriesAnswerAsTheScanOfTheBattlefieldsList)
                   list.GetNearestUnit(pt, nRadius, 3, false, rc));
     }
 }
+
+TEST(UnitList, NearestEnemyIsTheNearestLivingHostileUnit)
+{
+    CBattlefield field;
+    MakeOpenField(field, 40, 40, 25);
+    SUnitOwners blue(9, 1, 1), red(9, 2, 3);
+    red.army.m_nIndex = 1;
+    auto place = [&field](SUnitOwners& owners, int32_t nUnitNo, CPoint2i pt) {
+        auto pUnit = owners.MakeUnit(nUnitNo, 3, pt, &field);
+        pUnit->SetPosition(CPoint2i(pt.x + 1, pt.y), true);
+        pUnit->SetPosition(pt, true);
+        return pUnit;
+    };
+    auto pSelf = place(blue, 1, CPoint2i(100, 100));
+    auto pFriend = place(blue, 2, CPoint2i(105, 100));
+    auto pDead = place(red, 1, CPoint2i(110, 100));
+    pDead->m_nHealth = 0;
+    auto pEnemy = place(red, 2, CPoint2i(160, 100));
+    auto pFarEnemy = place(red, 3, CPoint2i(300, 100));
+    EXPECT_EQ(pSelf->FindNearestEnemyUnit(100), pEnemy.get());
+    EXPECT_EQ(pSelf->FindNearestEnemyUnit(60), nullptr);
+    EXPECT_EQ(pFarEnemy->FindNearestEnemyUnit(500), pFriend.get());
+}

@@ -85,8 +85,7 @@ CUnit::~CUnit()
     ReleaseAttackers();
     if (m_pBattlefield && m_pBattlefield->HasCellGrid())
         m_pBattlefield->UpdateUnitCells(
-            CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE),
-            this);
+            CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE), this);
 }
 
 void CUnit::Init()
@@ -170,7 +169,8 @@ void CUnit::SetTypeValues()
     const CUnitTypeTable* pTable = m_pArmy ? m_pArmy->GetUnitTypeTable() : nullptr;
     if (pTable && pTable->IsLoaded())
     {
-        const CUnitType* pType = IsServedCivilization(nCivilization) ? pTable->Find(nCivilization, m_nUnitType) : nullptr;
+        const CUnitType* pType =
+            IsServedCivilization(nCivilization) ? pTable->Find(nCivilization, m_nUnitType) : nullptr;
         if (pType)
             CopyTypeValues(*pType, *this);
     }

@@ -92,8 +92,8 @@ public:
     void ResetClimbMarks();
 
     // --- Building other lists ---
-    void CollectFiltered(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny,
-                         int32_t nFlagsNone, int32_t nKind) const;
+    void CollectFiltered(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny, int32_t nFlagsNone,
+                         int32_t nKind) const;
     void CollectUnits(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny, int32_t nFlagsNone,
                       int32_t nKind) const
     {

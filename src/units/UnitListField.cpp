@@ -59,10 +59,12 @@ auto RankOf(const CUnit& unit)
 int32_t CUnitList::CountInRectOnField(const CBattlefield& field, const CRect2i& rc)
 {
     int32_t n = 0;
-    ForEachUnitNear(field, rc, [&](const CUnit* pUnit) {
-        if (pUnit->m_bAlive && InHalfOpenRect(rc, pUnit->m_ptPosition))
-            ++n;
-    });
+    ForEachUnitNear(field, rc,
+                    [&](const CUnit* pUnit)
+                    {
+                        if (pUnit->m_bAlive && InHalfOpenRect(rc, pUnit->m_ptPosition))
+                            ++n;
+                    });
     return n;
 }
 
@@ -74,34 +76,36 @@ CUnit* CUnitList::GetNearestUnitOnField(const CBattlefield& field, const CPoint2
     int64_t nBest2 = nRadius2;
     CUnit* pBest = nullptr;
     const CRect2i circle(pt.x - nRadius, pt.y - nRadius, pt.x + nRadius, pt.y + nRadius);
-    ForEachUnitNear(field, circle, [&](CUnit* pUnit) {
-        if (!pUnit->m_bActive)
-            return;
-        int32_t nLimit = nMaxAttackers;
-        if (pUnit->IsGeneral())
-            nLimit = nMaxAttackers * 3;
-        else if (pUnit->IsDivisionLeader())
-            nLimit = nMaxAttackers * 2;
-        if (pUnit->m_lstCloseAttackers.GetCount() >= nLimit)
-            return;
-        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
-            return;
-        const int64_t dx = static_cast<int64_t>(pt.x) - pUnit->m_ptPosition.x;
-        const int64_t dy = static_cast<int64_t>(pt.y) - pUnit->m_ptPosition.y;
-        const int64_t d2 = dx * dx + dy * dy;
-        if (d2 > nBest2 || (d2 == nBest2 && pBest && RankOf(*pUnit) < RankOf(*pBest)))
-            return;
-        if (bNeedFreeLine)
-        {
-            if (pUnit->m_fVisibility <= 0.0f)
-                return;
-            const int32_t nGround = (pUnit->m_dwState & CUnit::STATE_ON_WALL) ? 2 : 1;
-            if (field.IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))
-                return;
-        }
-        pBest = pUnit;
-        nBest2 = d2;
-    });
+    ForEachUnitNear(field, circle,
+                    [&](CUnit* pUnit)
+                    {
+                        if (!pUnit->m_bActive)
+                            return;
+                        int32_t nLimit = nMaxAttackers;
+                        if (pUnit->IsGeneral())
+                            nLimit = nMaxAttackers * 3;
+                        else if (pUnit->IsDivisionLeader())
+                            nLimit = nMaxAttackers * 2;
+                        if (pUnit->m_lstCloseAttackers.GetCount() >= nLimit)
+                            return;
+                        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
+                            return;
+                        const int64_t dx = static_cast<int64_t>(pt.x) - pUnit->m_ptPosition.x;
+                        const int64_t dy = static_cast<int64_t>(pt.y) - pUnit->m_ptPosition.y;
+                        const int64_t d2 = dx * dx + dy * dy;
+                        if (d2 > nBest2 || (d2 == nBest2 && pBest && RankOf(*pUnit) < RankOf(*pBest)))
+                            return;
+                        if (bNeedFreeLine)
+                        {
+                            if (pUnit->m_fVisibility <= 0.0f)
+                                return;
+                            const int32_t nGround = (pUnit->m_dwState & CUnit::STATE_ON_WALL) ? 2 : 1;
+                            if (field.IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))
+                                return;
+                        }
+                        pBest = pUnit;
+                        nBest2 = d2;
+                    });
     return pBest;
 }
 
@@ -113,21 +117,24 @@ CUnit* CUnitList::GetNearestEnemyOnField(const CBattlefield& field, const CUnit&
     CUnit* pBest = nullptr;
     const CRect2i circle(pt.x - nRadius, pt.y - nRadius, pt.x + nRadius, pt.y + nRadius);
     const CBattlefieldArmy* pArmy = unit.GetArmy();
-    ForEachUnitNear(field, circle, [&](CUnit* pOther) {
-        if (!pOther->m_bAlive || pOther->m_nHealth <= 0 || !pOther->m_bActive)
-            return;
-        const bool bHostile = pArmy ? pArmy->GetRelation(pOther->m_nArmyNo) == CBattlefieldArmy::RELATION_HOSTILE
-                                    : pOther->m_nArmyNo != unit.m_nArmyNo;
-        if (!bHostile)
-            return;
-        const int64_t dx = static_cast<int64_t>(pt.x) - pOther->m_ptPosition.x;
-        const int64_t dy = static_cast<int64_t>(pt.y) - pOther->m_ptPosition.y;
-        const int64_t d2 = dx * dx + dy * dy;
-        // Within the radius: strictly closer than it.
-        if (d2 >= nRadius2 || d2 > nBest2 || (d2 == nBest2 && pBest && RankOf(*pOther) < RankOf(*pBest)))
-            return;
-        pBest = pOther;
-        nBest2 = d2;
-    });
+    ForEachUnitNear(
+        field, circle,
+        [&](CUnit* pOther)
+        {
+            if (!pOther->m_bAlive || pOther->m_nHealth <= 0 || !pOther->m_bActive)
+                return;
+            const bool bHostile = pArmy ? pArmy->GetRelation(pOther->m_nArmyNo) == CBattlefieldArmy::RELATION_HOSTILE
+                                        : pOther->m_nArmyNo != unit.m_nArmyNo;
+            if (!bHostile)
+                return;
+            const int64_t dx = static_cast<int64_t>(pt.x) - pOther->m_ptPosition.x;
+            const int64_t dy = static_cast<int64_t>(pt.y) - pOther->m_ptPosition.y;
+            const int64_t d2 = dx * dx + dy * dy;
+            // Within the radius: strictly closer than it.
+            if (d2 >= nRadius2 || d2 > nBest2 || (d2 == nBest2 && pBest && RankOf(*pOther) < RankOf(*pBest)))
+                return;
+            pBest = pOther;
+            nBest2 = d2;
+        });
     return pBest;
 }

@@ -52,8 +52,7 @@ void CUnit::ChangeMorale(double dDelta)
         dChange = dDelta * (c + 0.5);
     else if (dDelta >= -200.0)
     {
-        const double t =
-            0.45 * dDelta * (1.0 - c) + 0.45 * dDelta * (2.2 - m_fConditionFactor) + 0.1 * dDelta;
+        const double t = 0.45 * dDelta * (1.0 - c) + 0.45 * dDelta * (2.2 - m_fConditionFactor) + 0.1 * dDelta;
         dChange = (1.25 - h) * t;
     }
     else

@@ -164,7 +164,8 @@ TEST(UnitList, GridQueriesAnswerAsTheScanOfTheBattlefieldsList)
     std::vector<std::unique_ptr<CUnit>> units;
     CUnitList list; // in the battlefield's order: army, division, battalion, unit
     uint32_t seed = 12345;
-    auto next = [&seed](int32_t n) {
+    auto next = [&seed](int32_t n)
+    {
         seed = seed * 1103515245u + 12345u;
         return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
     };
@@ -202,7 +203,8 @@ TEST(UnitList, NearestEnemyIsTheNearestLivingHostileUnit)
     MakeOpenField(field, 40, 40, 25);
     SUnitOwners blue(9, 1, 1), red(9, 2, 3);
     red.army.m_nIndex = 1;
-    auto place = [&field](SUnitOwners& owners, int32_t nUnitNo, CPoint2i pt) {
+    auto place = [&field](SUnitOwners& owners, int32_t nUnitNo, CPoint2i pt)
+    {
         auto pUnit = owners.MakeUnit(nUnitNo, 3, pt, &field);
         pUnit->SetPosition(CPoint2i(pt.x + 1, pt.y), true);
         pUnit->SetPosition(pt, true);

@@ -17,11 +17,11 @@ TEST(UnitState, SetActionTypeByCode)
         bool bHalted;
     };
     const SCase cases[] = {
-        {3, ORDER_MOVE, 1, 0, false, false},      {3, ORDER_REGROUP, 13, 0, false, false},
-        {3, ORDER_ATTACK, 1, 1, false, false},    {6, ORDER_ATTACK, 13, 11, false, false},
-        {9, ORDER_ATTACK, 7, 11, true, false},    {6, ORDER_MOVE, 1, 0, false, false},
-        {3, ORDER_ATTACK, 4, 4, false, true},     {3, ORDER_ATTACK, 5, 5, false, true},
-        {3, ORDER_ATTACK, 20, 20, true, false},   {3, ORDER_ATTACK, 17, 17, false, false},
+        {3, ORDER_MOVE, 1, 0, false, false},    {3, ORDER_REGROUP, 13, 0, false, false},
+        {3, ORDER_ATTACK, 1, 1, false, false},  {6, ORDER_ATTACK, 13, 11, false, false},
+        {9, ORDER_ATTACK, 7, 11, true, false},  {6, ORDER_MOVE, 1, 0, false, false},
+        {3, ORDER_ATTACK, 4, 4, false, true},   {3, ORDER_ATTACK, 5, 5, false, true},
+        {3, ORDER_ATTACK, 20, 20, true, false}, {3, ORDER_ATTACK, 17, 17, false, false},
     };
     for (const SCase& c : cases)
     {
@@ -85,7 +85,8 @@ TEST(UnitState, IsBusyTable)
         {"code 12", [](CUnit& u) { u.m_Action.SetType(12); }, true},
         {"code 1 held", [](CUnit& u) { u.m_Action.SetType(1); }, false},
         {"code 1 not held",
-         [](CUnit& u) {
+         [](CUnit& u)
+         {
              u.m_Action.SetType(1);
              u.m_bHeld = false;
          },
@@ -94,7 +95,8 @@ TEST(UnitState, IsBusyTable)
         {"code 3", [](CUnit& u) { u.m_Action.SetType(3); }, false},
         {"queued 19", [](CUnit& u) { u.m_NextOrder.m_nType = 19; }, true},
         {"queued 1 not held",
-         [](CUnit& u) {
+         [](CUnit& u)
+         {
              u.m_NextOrder.m_nType = 1;
              u.m_bHeld = false;
          },

@@ -108,10 +108,10 @@ TEST(UnitValues, ArmourMaximumByBlockAndOrder)
         double dMax;
     };
     const SCase cases[] = {
-        {14, ORDER_DEFEND, 75.0},        {15, ORDER_DEFEND, 100.0},      {20, ORDER_REGROUP, 110.0},
-        {25, ORDER_STAND_GUARD, 125.0},  {39, ORDER_DEFEND, 150.0},      {40, ORDER_DEFEND, 175.0},
-        {40, ORDER_CHARGE, 140.0},       {40, ORDER_ATTACK, 157.5},      {40, 0x1000, 157.5},
-        {40, ORDER_MOVE, 52.5},          {40, ORDER_UNSET, 52.5},
+        {14, ORDER_DEFEND, 75.0},       {15, ORDER_DEFEND, 100.0}, {20, ORDER_REGROUP, 110.0},
+        {25, ORDER_STAND_GUARD, 125.0}, {39, ORDER_DEFEND, 150.0}, {40, ORDER_DEFEND, 175.0},
+        {40, ORDER_CHARGE, 140.0},      {40, ORDER_ATTACK, 157.5}, {40, 0x1000, 157.5},
+        {40, ORDER_MOVE, 52.5},         {40, ORDER_UNSET, 52.5},
     };
     for (const SCase& c : cases)
     {
@@ -288,7 +288,7 @@ TEST(UnitValues, FatigueOverTheHoursOfBattle)
         int32_t nFatigue;
     };
     const SCase cases[] = {
-        {300, 0, true, false, 0},    {360 * 5, 0, false, false, 0}, {360 * 5, 0, true, false, 8},
+        {300, 0, true, false, 0},       {360 * 5, 0, false, false, 0},  {360 * 5, 0, true, false, 8},
         {360 * 10, 0, false, false, 9}, {360 * 10, 1, false, false, 6}, {360 * 10, 2, true, true, 13},
     };
     for (const SCase& c : cases)

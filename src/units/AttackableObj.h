@@ -29,10 +29,26 @@ public:
 
     // The position in battlefield coordinates (without the display offset).
     CPoint2i GetPosition() const { return m_ptPosition; }
+    // With bWithOffset the battlefield's display offset is added.
+    CPoint2i GetPosition(bool bWithOffset) const;
     // The object's position without attack points, else the attack point nearest to the point.
     CPoint2i GetNearestAttackPoint(const CPoint2i& ptFrom) const;
     // The position without attack points, else one of them drawn on the default stream.
     CPoint2i GetRandomAttackPoint() const;
+
+    // The flag word of a terrain object (bit 30: held by a carrier); 0 for a unit.
+    virtual DWORD GetFlagWord() const { return 0; }
+    // The height of the object's surface at a point (0 for a unit).
+    virtual double GetHeightAt(const CPoint2i& pt) const
+    {
+        (void)pt;
+        return 0.0;
+    }
+    // The unit carrying the object (null: none); units carry only terrain objects.
+    virtual void SetCarrier(CUnit* pCarrier) { (void)pCarrier; }
+
+    // Clears the target of every unit attacking the object, close attackers first.
+    void ReleaseAttackers();
 
     bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
     bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }

@@ -1,0 +1,358 @@
+// One figure of the 3-D battle: a soldier, rider, chariot, elephant or engine of a battalion. The
+// battalion creates and owns its units; the battlefield keeps flat views of them (its unit list and
+// its cell grid). The unit holds its complete state, the values the fighting code computes from it
+// (morale, combat value, armour, chances, fatigue), its altitude, and the read-only view the battle
+// screen takes of it each frame. Everything that changes a unit happens inside the simulation step;
+// the step's work on a unit never allocates.
+#pragma once
+
+#include "battlefield/BattlefieldUnit.h"
+#include "foundation/Orientation.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/Rect2i.h"
+#include "foundation/Vector2d.h"
+#include "units/Action.h"
+#include "units/AttackableObj.h"
+#include "units/Order.h"
+#include "units/OrderList.h"
+#include "units/UnitList.h"
+#include "units/UnitOwners.h"
+
+#include <vector>
+
+class CBattlefield;
+class CBattlefieldTerrain;
+class CDDSprite;
+class CIntSet;
+class CProjectile;
+class CUnitType;
+
+class CUnit : public CAttackableObj, public CBattlefieldUnit
+{
+public:
+    // State bits of m_dwState.
+    static constexpr DWORD STATE_CARRIES = 0x1;
+    static constexpr DWORD STATE_CLIMBS = 0x2;
+    static constexpr DWORD STATE_PICK_UP_AT_TARGET = 0x4;
+    static constexpr DWORD STATE_FALLS = 0x8;
+    static constexpr DWORD STATE_ON_WALL = 0x10;
+    static constexpr DWORD STATE_ON_RAISED = 0x20;
+    static constexpr DWORD STATE_ON_WALL_FROM_LADDER = 0x100;
+    static constexpr DWORD STATE_CHECKPOINT_1 = 0x400;
+    static constexpr DWORD STATE_CHECKPOINT_2 = 0x800;
+    static constexpr DWORD STATE_FOLLOWS = 0x2000;
+    // The bits that keep a unit from being free.
+    static constexpr DWORD STATE_NOT_FREE = 0x3f;
+    // Pending bit: snap to passable ground at the next step.
+    static constexpr DWORD PENDING_SNAP = 0x1000;
+    // Terrain bits under the unit that count as near the enemy.
+    static constexpr DWORD ENGAGEMENT_TERRAIN_MASK = 0x7bc;
+    // Terrain bits of the standing objects.
+    static constexpr DWORD TERRAIN_WALL = 0x40000000;
+    static constexpr DWORD TERRAIN_GATE = 0x10000000;
+    static constexpr DWORD TERRAIN_RAISED = 0x20000000;
+    static constexpr DWORD TERRAIN_STAND = 0x10000;
+    // Bit of a carried object's flag word: the object is held.
+    static constexpr DWORD OBJECT_HELD = 0x40000000;
+    // m_fGroundAltitude of a unit whose altitude was never computed.
+    static constexpr double ALTITUDE_UNSET = -5000.0;
+    // The fixed reference of the division's special-ability choice.
+    static constexpr int32_t MORALE_REFERENCE = 6000;
+    static constexpr int32_t NUM_ANIM_RANGES = 12;
+
+    // --- Construction and identity (UnitCreate.cpp) ---
+    CUnit(int32_t nUnitNo, CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing,
+          int32_t nUnitType, CUnitBattalion* pBattalion);
+    ~CUnit() override;
+    CUnit(const CUnit&) = delete;
+    CUnit& operator=(const CUnit&) = delete;
+
+    // Every member to its default.
+    void Init();
+    // The type values of the army's table or of the built-in table, and the values derived from them.
+    void SetTypeValues();
+    // The shot speeds of the units created on this thread since the set was last freed: the firing
+    // table is built from them once every unit of a battle exists.
+    static const CIntSet& GetShotSpeeds();
+    static void FreeShotSpeeds();
+
+    // --- CAttackableObj ---
+    int32_t GetStateRating() override;
+    int32_t GetKindRating() override { return 5; }
+
+    // --- CBattlefieldUnit ---
+    CRect2i GetOccupiedRect() const override { return m_rcBounds; }
+    void SetOccupiedRect(const CRect2i& rc) override { m_rcBounds = rc; }
+    CRect2i GetRelativeRect() const override { return m_rcFootprint; }
+    int32_t GetArmyIndex() const override { return m_nArmyNo; }
+    CBattlefieldArmy* GetArmy() const override { return m_pArmy; }
+    bool IsActive() const override { return m_bActive; }
+    DWORD GetUnitFlags() const override;
+    DWORD GetStateFlags() const override { return m_dwState; }
+    int32_t GetKindClass() const override { return m_nUnitType; }
+    bool IsGeneral() const override;
+    bool IsDivisionLeader() const override;
+    bool HasLeaderExemption() const override { return IsLeaderUnit(); }
+    int32_t GetCombatValue() const override;
+    CBattlefieldTerrain* GetStandingObject() const override { return nullptr; }
+    using CAttackableObj::GetPosition;
+    CPoint2i GetPosition() const override { return m_ptPosition; }
+    // Stores the position (integer, double and previous); with bUpdateCells the unit moves itself in
+    // the battlefield's cell grid.
+    void SetPosition(const CPoint2i& pt, bool bUpdateCells) override;
+    void SetPosition(const CVector2d& position, bool bUpdateCells);
+    CPoint2i GetBattalionPosition() const override;
+
+    // --- Identity and kind (Unit.cpp) ---
+    bool IsBattalionLeader() const;
+    bool IsLeaderUnit() const { return m_nUnitNo2 == 0; }
+    bool WantsToFollow() const;
+    bool IsMountedKind() const;
+    bool IsShooterKind() const { return m_nUnitType == 6 || m_nUnitType == 9; }
+    bool IsLastKind() const { return m_nUnitType == 9; }
+    bool IsGunner() const { return m_nUnitType == 9; }
+    bool IsAntiChargeKind() const;
+    int32_t GetCommanderBonusA() const;
+    int32_t GetCommanderBonusB() const;
+    int32_t GetCommanderBonusC(int32_t nArg) const;
+    int32_t GetArmyValue() const;
+    COrientation GetOrientation() const { return m_Facing; }
+    CRect2i GetBoundingRect() const { return m_rcBounds; }
+    int32_t GetBlock() const { return m_nBlock; }
+    void SetSprite(CDDSprite* pSprite) { m_pSprite = pSprite; }
+    CUnitBattalion* GetBattalion() const { return m_pBattalion; }
+    CUnitDivision* GetDivision() const { return m_pDivision; }
+    CUnitArmy* GetUnitArmy() const { return m_pArmy; }
+    int32_t GetCivilization() const;
+
+    // --- State tests ---
+    bool IsDying() const;
+    bool IsFree() const;
+    bool IsBusy() const;
+    bool IsNearEnemy() const;
+    bool CanAct() const { return m_bAlive && !m_bEliminated && m_nRegroupDelay == 0; }
+    bool IsAnimFrameInRange(int8_t nFirst, int8_t nLast) const;
+    bool IsDivisionMovingOrRegrouping() const;
+    double GetSpeedValue(bool bActual) const;
+    double GetVelocityLength() const { return m_vVelocity.GetLength(); }
+    // The division's current order type; ORDER_UNSET without a division.
+    int32_t GetDivisionOrderType() const;
+
+    // --- Facing ---
+    void SetFacing(const COrientation& facing);
+    void SetDesiredFacing(const COrientation& facing);
+    bool IsFacing(const COrientation& facing) const;
+    bool IsFacingOpposite(const CUnit& other) const;
+    bool IsFacingOrderDirection() const;
+    bool IsBehind(const CUnit& other) const;
+
+    // --- Action, timers and emotion ---
+    void SetActionType(int32_t nCode);
+    int32_t GetActionType() const { return m_Action.GetType(); }
+    void UpdateTimers();
+    void AddBurnFrames(int32_t n) { m_nBurnFrames += n; }
+    bool SetEmotion(int32_t nKind, int32_t nTime);
+    void ClearEmotion();
+    void UpdateEmotion();
+
+    // --- Values (UnitValues.cpp, UnitChances.cpp) ---
+    bool Heal(double dAmount);
+    int32_t GetMoraleValue() const;
+    void ChangeMorale(double dDelta);
+    void UpdateCombatFactor();
+    void UpdateConditionFactor();
+    void ApplyBoost(double dX);
+    void UpdateArmourMax();
+    double GetCommandFactor(double dGeneralWeight, int32_t nDivisionType) const;
+    double GetLightFactor() const;
+    int32_t GetMissileEvasion() const;
+    int32_t GetActionDefenceChance() const;
+    int32_t GetDisengageChance() const;
+    int32_t GetHitChance(const CUnit* pTarget) const;
+    int32_t GetChargeImpactChance(const CUnit* pTarget, int32_t* pSecond) const;
+    int32_t GetSteadiness(const CUnit* pOther) const;
+    int32_t GetEngageRadius() const;
+    int32_t GetPursuitMargin() const;
+    bool IsAwayFromBattalion(int32_t nDistance) const;
+    bool IsAwayFromDivision(int32_t nDistance) const;
+    void SpareLeader();
+    void UpdateFatigue();
+    void AddFatigue(int32_t nAmount);
+    void CountAsLost();
+    static int32_t GetMoraleReference() { return MORALE_REFERENCE; }
+
+    // The nearest living hostile unit within the radius, from the battlefield's cell grid; null
+    // without a battlefield.
+    CUnit* FindNearestEnemyUnit(int32_t nRadius) const;
+
+    // --- Altitude (UnitAltitude.cpp) ---
+    void UpdateAltitude();
+
+    // --- What the battle screen reads each frame; it writes nothing ---
+    int32_t GetArmyNo() const { return m_nArmyNo; }
+    int32_t GetDivisionNo() const { return m_nDivisionNo; }
+    int32_t GetBattalionNo() const { return m_nBattalionNo; }
+    int32_t GetUnitNo() const { return m_nUnitNo; }
+    double GetPositionX() const { return m_vPosition.x; }
+    double GetPositionY() const { return m_vPosition.y; }
+    CPoint2i GetPrevPosition() const { return m_ptPrevPosition; }
+    double GetAltitude() const { return m_fAltitude; }
+    float GetVisibility() const { return m_fVisibility; }
+    bool IsMostlyShown() const { return m_fVisibility > 0.5f; }
+    int32_t GetAnimFrame() const { return m_nAnimFrame; }
+    bool IsAlive() const { return m_bAlive; }
+    bool IsEliminated() const { return m_bEliminated; }
+    bool IsCountedLost() const { return m_bDeathCounted; }
+    bool IsSelected() const { return m_bSelected; }
+    bool IsInWater() const { return m_bInWater; }
+    int32_t GetHealth() const { return m_nHealth; }
+    int32_t GetMaxHealth() const { return m_nMaxHealth; }
+    int32_t GetEmotionKind() const { return m_nEmotion; }
+    int32_t GetEmotionTime() const { return m_nEmotionTime; }
+    COrientation GetPreviousOrientation() const { return m_PrevFacing; }
+    int32_t GetMomentum() const { return m_nMomentum; }
+    int32_t GetUnitType() const { return m_nUnitType; }
+    // The walk the billboard plays: 7.2 on the ground, 4.0 at a structure; refreshed by the step
+    // for a living unit standing, holding, moving or running.
+    double GetWalkSpeed() const { return m_fWalkSpeed; }
+    void UpdateWalkSpeed();
+    // Positive while the unit is threatened (its damage-taken counter runs).
+    double GetDangerValue() const { return m_nDamageTaken; }
+
+    // --- Data ---
+    bool m_bMarkerShown = false;
+    double m_fShock = 0.0001;
+    int32_t m_nScreenTag = 0;
+    int32_t m_nTurnCooldown = 0;
+    std::vector<BYTE>* m_pOwnedBuffer = nullptr; // owned
+    bool m_bThinkRequested = false;
+    int32_t m_nLastTurnFrame = -1;
+    int32_t m_dwScreenFlags = -1000;
+    bool m_bReplanRoute = true;
+    bool m_bCloseToEnemies = false;
+    int32_t m_nUnitType = 4;
+    int32_t m_nSortKey = 0;
+    bool m_bRunning = false;
+    bool m_bAlive = true;
+    bool m_bEliminated = false;
+    bool m_bDeathCounted = false;
+    CUnitList m_lstFollowers;
+    CUnitList m_lstNeighbours;
+    int32_t m_nCombatLock = 0;
+    bool m_bAIMark = false;
+    bool m_bInWater = false;
+    int32_t m_nDisplayCounter = 0;
+    int32_t m_nRoutePlanCount = 0;
+    int32_t m_nDamageTaken = 0;
+    CRect2i m_rcFootprint;
+    double m_fConditionFactor = 0.0;
+    int32_t m_nBusyFrames = 0;
+    CVector2d m_vVelocity;
+    CVector2d m_vPosition;
+    CVector2d m_vPrevPosition;
+    CVector2d m_vLastStep;
+    COrder m_NextOrder;
+    int32_t m_nLastTerrainFrame = 0;
+    int32_t m_nArriveRadius = 0;
+    double m_fArmourMax = 0.0;
+    double m_fArmour = 0.0;
+    bool m_bLeader = false;
+    int32_t m_nDistToDivTarget = -1;
+    double m_fScreenValue = -1.0;
+    int32_t m_nRegroupDelay = 0;
+    COrderList m_lstOrders;
+    CUnitAction m_Action;
+    int32_t m_nBlockedCount = 0;
+    int32_t m_nBlockedFrames = 0;
+    CPoint2i m_ptAnchor2 = CPoint2i(0, 0);
+    COrientation m_DesiredFacing;
+    int32_t m_nAnimFrame = 0;
+    int32_t m_nAnimHold = 0;
+    bool m_bHalted = false;
+    uint8_t m_nTimesTargeted = 0;
+    bool m_bClimbMark = false;
+    DWORD m_dwPrevTerrainFlags = 0;
+    DWORD m_dwTerrainFlags = 0;
+    DWORD m_dwState = 0;
+    DWORD m_dwPending = 0;
+    // The unit's projectile in flight: a handle into the battlefield's projectile list, which owns
+    // it; the step clears it when the projectile ends.
+    CProjectile* m_pProjectile = nullptr;
+    int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
+    int32_t m_nAnimFramesPerDir = 8;
+    bool m_bAnimFlag = false;
+    CDDSprite* m_pOverlaySprite = nullptr; // not owned
+    CDDSprite* m_pSprite = nullptr;        // not owned
+    bool m_bHeld = true;
+    int32_t m_nMomentum = 0;
+    int8_t m_nStuckCount = 0;
+    CRect2i m_rcBounds = CRect2i(-1000, -1000, -1000, -1000);
+    int8_t m_nReach = 0;
+    double m_fFrontDivisor = 0.0;
+    double m_fRearDivisor = 0.0;
+    double m_fFlankDivisor = 0.0;
+    int32_t m_nAttack = 0;
+    int32_t m_nShotAttack = 0;
+    int32_t m_nDisplayLimit = 0;
+    int32_t m_nShotSpeed = 0;
+    int32_t m_nBlock = 0;
+    int32_t m_nCondition = 0;
+    int32_t m_nHealth = 200;
+    int32_t m_nBaseChance = 0;
+    int32_t m_nFatigue = 0;
+    double m_fSpeedScale = 0.0;
+    double m_fMaxSpeed = 0.0;
+    CRect2i m_rcReach;
+    double m_fSlope = 0.0;
+    int8_t m_nAltitudeState = 0;
+    bool m_bActive = true;
+    double m_fSpeed = 0.0;
+    double m_fVerticalSpeed = 0.0;
+    float m_fVisibility = 1.0f;
+    CAttackableObj* m_pCarriedObject = nullptr; // not owned
+    CAttackableObj* m_pClimbedObject = nullptr; // not owned
+    CPoint2i m_ptMark;
+    int32_t m_nClimbStep = 0;
+    int32_t m_nClimbFrames = 0;
+    CPt2iList m_lstPath;
+    int32_t m_nMaxHealth = 200;
+    int32_t m_nRetryFrames = 0;
+    void* m_pSoundSource = nullptr; // not owned
+    CUnitBattalion* m_pBattalion = nullptr;
+    CUnitDivision* m_pDivision = nullptr;
+    CUnitArmy* m_pArmy = nullptr;
+    int32_t m_nUnitNo = -1;
+    int32_t m_nBattalionNo = -1;
+    int32_t m_nDivisionNo = -1;
+    int32_t m_nArmyNo = -1;
+    int32_t m_nUnitNo2 = -1;
+    COrientation m_InitialFacing;
+    COrientation m_Facing;
+    double m_fMorale = 0.0;
+    double m_fGroundAltitude = ALTITUDE_UNSET;
+    double m_fAltitude = 0.0;
+    int32_t m_nRestFrames = 0;
+    double m_fCombatFactor = 0.0;
+    CDDSprite* m_pExtraSprite = nullptr; // not owned
+    int32_t m_nBurnFrames = -1;
+    int32_t m_nEmotionTime = 0;
+    int32_t m_nEmotion = 0;
+    bool m_bOnStructure = false;
+    CPt2iList m_lstPoints2;
+    CUnit* m_pFollowUnit = nullptr; // not owned
+    bool m_bThinkFrame = true;
+    std::vector<BYTE> m_aBuffer;
+    // Kept for the battle screen: the selection, the facing before the last turn and the walk speed.
+    bool m_bSelected = false;
+    COrientation m_PrevFacing;
+    double m_fWalkSpeed = 4.0;
+
+private:
+    double GetHitChanceBase(const CUnit* pTarget) const;
+    int32_t GetLeaderHitChance(const CUnit* pTarget) const;
+    const CUnitCommander* GetDivisionCommander() const;
+    const CUnitCommander* GetGeneralCommander() const;
+    void UpdateAltitudeOnObjects(double dGround, bool* pbDone);
+    void UpdateAltitudeInWaterOrOnLand(double dGround);
+    void TrackAltitudeChange();
+};

@@ -1,0 +1,121 @@
+// What a unit reads and asks of the objects above it: its battalion, its division, its army and the
+// persons who command them. The battle's battalion, division and army classes (and the battle's
+// person adapter) implement these; a unit knows its owners only through them, so that its values
+// and state can be built and tested before and apart from those classes.
+#pragma once
+
+#include "battlefield/BattlefieldArmy.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
+
+class CUnit;
+class CUnitArmy;
+class CUnitDivision;
+class CUnitTypeTable;
+
+// A person commanding a battalion, a division or an army, as the fighting code sees him.
+class CUnitCommander
+{
+public:
+    virtual ~CUnitCommander() = default;
+
+    // Leadership, with the bonuses of special items.
+    virtual int32_t GetLeadership() const = 0;
+    // Skill with a division type, with the bonuses of special items.
+    virtual int32_t GetDivisionTypeSkill(int32_t nDivisionType) const = 0;
+    // Combat skill, with or without the bonuses of special items.
+    virtual int32_t GetCombatSkill(bool bWithItems) const = 0;
+    virtual int32_t GetVitality() const = 0;
+    // The first and second qualities the search for a division leader ranks by.
+    virtual int32_t GetFirstQuality() const = 0;
+    virtual int32_t GetSecondQuality() const = 0;
+    // A person who cannot die in battle.
+    virtual bool IsImmortal() const = 0;
+    // Whether the wounds of a struck-down commander kill him (draws on the default stream).
+    virtual bool RollDeathFromWounds() const = 0;
+    // The fatigue bonus of his special items (0 none).
+    virtual int32_t GetFatigueBonus() const = 0;
+    // The three bonus sums of his special items that a division leader brings (0, 1, 2); the
+    // third takes an argument.
+    virtual int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const = 0;
+    // The ability flag word of his nation (0 without a nation).
+    virtual DWORD GetNationAbilityFlags() const = 0;
+};
+
+class CUnitBattalion
+{
+public:
+    virtual ~CUnitBattalion() = default;
+
+    virtual int32_t GetBattalionNo() const = 0;
+    virtual CUnitDivision* GetDivision() const = 0;
+    // The commander of the battalion, or null.
+    virtual const CUnitCommander* GetCommander() const = 0;
+    // 0..1.
+    virtual double GetCommandFactor() const = 0;
+    virtual bool IsArrivalReported() const = 0;
+    virtual bool IsShooterType() const = 0;
+    virtual CPoint2i GetPosition() const = 0;
+    // The own-ground perimeter rectangle, centred on the battalion's position.
+    virtual CRect2i GetOwnGroundPerimeterRect() const = 0;
+    virtual void AdjustMorale(int32_t nDelta) = 0;
+    // Books the unit as lost in the battalion's counts.
+    virtual void OnUnitLost(CUnit* pUnit) = 0;
+    virtual void SetLeaderLost() = 0;
+};
+
+class CUnitDivision
+{
+public:
+    virtual ~CUnitDivision() = default;
+
+    virtual int32_t GetDivisionNo() const = 0;
+    virtual CUnitArmy* GetArmy() const = 0;
+    // The commander of the division, or null.
+    virtual const CUnitCommander* GetCommander() const = 0;
+    // The type of the current order (ORDER_UNSET without one) and its facing.
+    virtual int32_t GetOrderType() const = 0;
+    virtual COrientation GetOrderFacing() const = 0;
+    // 0..6.
+    virtual int32_t GetDivType() const = 0;
+    virtual bool IsSettled() const = 0;
+    // The division's leader unit, or null.
+    virtual CUnit* FindLeaderUnit() const = 0;
+    virtual CPoint2i GetPosition() const = 0;
+    virtual CRect2i GetOwnGroundRect() const = 0;
+    // The enemy-effect countdowns 0 (confusion) and 1 (paralysis).
+    virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
+    virtual void AdjustMorale(int32_t nDelta) = 0;
+};
+
+class CUnitArmy : public CBattlefieldArmy
+{
+public:
+    // 1..9.
+    virtual int32_t GetCivilization() const = 0;
+    // The army's unit-type table when it loaded one, else null.
+    virtual const CUnitTypeTable* GetUnitTypeTable() const = 0;
+    virtual double GetMoraleBonus() const = 0;
+    // 0..1.
+    virtual double GetLightFactor() const = 0;
+    // The general's unit, or null.
+    virtual CUnit* GetGeneralUnit() const = 0;
+    virtual bool IsHumanPlayer() const = 0;
+    // The value of the army the battle screen shows with its units.
+    virtual int32_t GetArmyValue() const = 0;
+    virtual int32_t GetDivisionCount() const = 0;
+    // Morale change of the divisions still on the field.
+    virtual void AdjustMorale(int32_t nDelta) = 0;
+    // The leaders test, the switch that lets leaders fall, the lost-leader mark and the
+    // leader-loss flag.
+    virtual bool PassesLeadersTest() const = 0;
+    virtual bool LetsLeadersFall() const = 0;
+    virtual bool HasLostLeaderMark() const = 0;
+    virtual void SetLostLeaderMark() = 0;
+    virtual bool HasLeaderLoss() const = 0;
+    virtual void SetLeaderLoss() = 0;
+    // The fatigue and rest flags of the hours of battle.
+    virtual bool HasFatigueFlag() const = 0;
+    virtual bool HasRestFlag() const = 0;
+};

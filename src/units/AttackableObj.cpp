@@ -1,6 +1,8 @@
 #include "units/AttackableObj.h"
 
 #include "foundation/RandStream.h"
+#include "units/Action.h"
+#include "units/Unit.h"
 
 CAttackableObj::CAttackableObj() = default;
 
@@ -21,4 +23,14 @@ CPoint2i CAttackableObj::GetRandomAttackPoint() const
     CPoint2i point;
     m_lstAttackPoints.GetAt(k, point);
     return point;
+}
+
+void CAttackableObj::ReleaseAttackers()
+{
+    CUnitList attackers;
+    attackers.Append(m_lstCloseAttackers);
+    attackers.Append(m_lstFarAttackers);
+    for (CUnit* pUnit : attackers)
+        pUnit->m_Action.SetTargetObject(pUnit, nullptr, true, true);
+    attackers.RemoveAll();
 }

@@ -45,6 +45,9 @@ public:
     // The unit carrying the object (null: none); units carry only terrain objects.
     virtual void SetCarrier(CUnit* pCarrier) { (void)pCarrier; }
 
+    // Clears the target of every unit attacking the object, close attackers first.
+    void ReleaseAttackers();
+
     bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
     bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }
 

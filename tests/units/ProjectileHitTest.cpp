@@ -2,7 +2,7 @@
 #include "units/ProjectileList.h"
 
 #include "ProjectileFieldFixture.h"
-#include "UnitFixtures.h"
+#include "UnitFireFixtures.h"
 
 #include "battlefield/BattlefieldTerrain.h"
 #include "foundation/FlagWords.h"
@@ -283,4 +283,19 @@ TEST(ProjectileListTest, ABattlesUnitsAndProjectilesAreBuiltAndReleasedTwice)
         EXPECT_TRUE(CUnit::FreeFiringTables());
         EXPECT_FALSE(CUnit::FreeFiringTables());
     }
+}
+
+TEST(ProjectileListTest, ADeletedShooterLeavesItsShotFlyingWithoutIt)
+{
+    SUnitOwners owners;
+    auto pArcher = owners.MakeUnit(3, 6);
+    CProjectileList list;
+    CProjectile* pShot = list.Add(std::make_unique<CProjectile>(CProjectile::KIND_ARROW, 50.0, 100.0, 0, 1,
+                                                                CPoint2i(1, 0), CPoint2i(0, 0), pArcher.get(), nullptr));
+    pArcher->KeepProjectile(pShot);
+    pArcher.reset();
+    EXPECT_EQ(pShot->GetShooter(), nullptr);
+    CFixtureProjectileField field;
+    list.StepAll(field);
+    EXPECT_EQ(list.GetCount(), 1);
 }

@@ -132,8 +132,8 @@ class CBenchProjectileField : public CProjectileField
 public:
     explicit CBenchProjectileField(CBattlefield& field) : m_Field(field) {}
     double GetGroundHeight(const CPoint2i& pt) override { return m_Field.GetAltitude(pt, true, true, nullptr, 1); }
-    CProjectileMeet TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CUnit* pShooter,
-                                    double dHeight, int32_t nMode) override
+    CProjectileMeet TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CUnit* pShooter, double dHeight,
+                                    int32_t nMode) override
     {
         CProjectileMeet meet;
         const double dx = ptTo.x - ptFrom.x;
@@ -144,8 +144,7 @@ public:
         {
             const double t = i * m_Field.GetHitDivisor() / dLength;
             const CPoint2i pt(static_cast<int32_t>(ptFrom.x + dx * t), static_cast<int32_t>(ptFrom.y + dy * t));
-            const CBattlefieldCell* pCell =
-                m_Field.GetCell(pt.x / m_Field.GetCellSize(), pt.y / m_Field.GetCellSize());
+            const CBattlefieldCell* pCell = m_Field.GetCell(pt.x / m_Field.GetCellSize(), pt.y / m_Field.GetCellSize());
             CBattlefieldUnit* pUnit = pCell ? pCell->GetUnitAt(pt) : nullptr;
             auto* pMet = static_cast<CUnit*>(pUnit);
             if (pMet && pMet != pShooter && (nMode == 2 || std::fabs(pMet->GetAltitude() - dHeight) < 300.0))
@@ -180,13 +179,12 @@ struct SBenchBattle
             const int32_t nIndex = n % nPerArmy;
             const int32_t nRow = nIndex / 100;
             const int32_t nType = nRow % 2 == 0 ? (nIndex % 3 == 0 ? 9 : 6) : 4;
-            const CPoint2i pt(200 + 36 * (nIndex % 100),
-                              nArmy == 0 ? 1800 - 10 * nRow : 2200 + 10 * nRow);
+            const CPoint2i pt(200 + 36 * (nIndex % 100), nArmy == 0 ? 1800 - 10 * nRow : 2200 + 10 * nRow);
             auto pUnit = std::make_unique<CUnit>(1 + n, &field, pt, COrientation(), nType, &aBattalions[nArmy]);
             pUnit->SetAnimationRanges();
-            field.UpdateUnitCells(CRect2i(pt.x - UNIT_HALF_SIZE, pt.y - UNIT_HALF_SIZE, pt.x + UNIT_HALF_SIZE,
-                                          pt.y + UNIT_HALF_SIZE),
-                                  pUnit.get());
+            field.UpdateUnitCells(
+                CRect2i(pt.x - UNIT_HALF_SIZE, pt.y - UNIT_HALF_SIZE, pt.x + UNIT_HALF_SIZE, pt.y + UNIT_HALF_SIZE),
+                pUnit.get());
             units.push_back(std::move(pUnit));
         }
         CUnit::BuildFiringTables();
@@ -195,9 +193,9 @@ struct SBenchBattle
     {
         projectiles.RemoveAll();
         for (auto& pUnit : units)
-            field.UpdateUnitCells(CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE,
-                                          CBattlefield::NOWHERE),
-                                  pUnit.get());
+            field.UpdateUnitCells(
+                CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE),
+                pUnit.get());
         units.clear();
         CUnit::FreeFiringTables();
     }
@@ -262,8 +260,8 @@ void BM_UnitStep(benchmark::State& state)
         battle.Step(nStep++);
         nProjectiles += battle.projectiles.GetCount();
     }
-    state.counters["units/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * UNIT_COUNT,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["units/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * UNIT_COUNT, benchmark::Counter::kIsRate);
     state.counters["projectiles in the air"] =
         benchmark::Counter(static_cast<double>(nProjectiles) / static_cast<double>(state.iterations()));
 }

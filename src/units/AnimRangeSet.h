@@ -46,8 +46,8 @@ public:
     // One animation step of the frame within first..last. pFall is null unless the unit falls.
     // Draws one number of the default stream per step that is not held, in the editions with
     // random pauses.
-    static void PlayFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall,
-                          DWORD dwEditionFlags, int32_t* pFrame, int32_t* pHold);
+    static void PlayFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall, DWORD dwEditionFlags,
+                          int32_t* pFrame, int32_t* pHold);
 
 private:
     // The frame of a falling unit: the fall range while in the air, its last frames near the ground.

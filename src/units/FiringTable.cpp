@@ -95,7 +95,8 @@ int32_t CFiringTable::GetEntry(int32_t nSpeedIndex, int32_t nSlopeIndex, int32_t
 
 int32_t CFiringTable::GetAngle(int32_t nShotSpeed, double dDistance, double dSlopeDegrees) const
 {
-    return GetEntry(nShotSpeed - MIN_SPEED, MATH_Round(dSlopeDegrees) - MIN_SLOPE, MATH_Round(dDistance) - MIN_DISTANCE);
+    return GetEntry(nShotSpeed - MIN_SPEED, MATH_Round(dSlopeDegrees) - MIN_SLOPE,
+                    MATH_Round(dDistance) - MIN_DISTANCE);
 }
 
 int32_t CFiringTable::GetFlightTime(double dDistance, int32_t nShotSpeed)

@@ -65,7 +65,7 @@ public:
     double m_fHeight = 0.0;
     int32_t m_eKind = KIND_OTHER;
     CPoint2i m_ptPos = CPoint2i(0, 0);
-    CUnit* m_pShooter = nullptr;                       // not owned
+    CUnit* m_pShooter = nullptr;                      // not owned
     CBattlefieldTerrain* m_pShooterTerrain = nullptr; // not owned
     bool m_bInScene = false;
 

@@ -48,18 +48,18 @@ int32_t CUnit::GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) 
     if (pTargetUnit)
         dTargetHeight = pTargetUnit->m_fAltitude;
     else if (m_pBattlefield)
-        dTargetHeight = m_pBattlefield->GetAltitude(target, true, (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0,
-                                                    nullptr, 1);
+        dTargetHeight =
+            m_pBattlefield->GetAltitude(target, true, (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0, nullptr, 1);
     const double dSlope = std::atan((dTargetHeight - m_fAltitude) / dDistance) * RAD_TO_DEG;
     if (pTargetUnit && (pTargetUnit->m_dwState & STATE_ON_WALL) != 0)
-        return static_cast<int32_t>(std::trunc(std::min(WALL_SLOPE_FACTOR * static_cast<float>(dSlope), WALL_MAX_ANGLE)));
+        return static_cast<int32_t>(
+            std::trunc(std::min(WALL_SLOPE_FACTOR * static_cast<float>(dSlope), WALL_MAX_ANGLE)));
     return CFiringTable::GetBattleTable().GetAngle(m_nShotSpeed, dDistance, dSlope);
 }
 
 int32_t CUnit::GetFlightTime(const CPoint2i& target) const
 {
-    return CFiringTable::GetFlightTime(MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y),
-                                       m_nShotSpeed);
+    return CFiringTable::GetFlightTime(MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y), m_nShotSpeed);
 }
 
 CPoint2i CUnit::PredictPosition(int32_t nSteps) const

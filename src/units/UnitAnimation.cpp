@@ -30,8 +30,8 @@ void CUnit::PlayAnimation(int32_t nFirst, int32_t nLast)
         fall.m_dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(m_ptPosition, true, true, this, 1) : 0.0;
         fall.m_dAltitude = m_fAltitude;
     }
-    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, bFalling ? &fall : nullptr, g_dwEditionFlags,
-                             &m_nAnimFrame, &m_nAnimHold);
+    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, bFalling ? &fall : nullptr, g_dwEditionFlags, &m_nAnimFrame,
+                             &m_nAnimHold);
 }
 
 void CUnit::ShowSprite(bool bSelected)

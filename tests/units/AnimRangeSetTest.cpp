@@ -34,22 +34,22 @@ TEST(AnimRangeSetTest, SetByUnitTypeAndCivilization)
         bool bFlag;
     };
     const Case aCases[] = {
-        {0, 3, 0, 1, 1, 10, 16, true},         // M
-        {7, 3, 0, 3, 11, 20, 16, true},        // M
-        {8, 3, 0, 5, 20, 34, 16, true},        // E
-        {3, 8, 0, 4, 1, 10, 8, false},         // I8: run 1-10
-        {3, 2, 0, 1, 35, 44, 8, false},        // J
-        {3, 9, 0, 1, 31, 40, 8, false},        // I
-        {3, 6, 0, 11, 51, 54, 8, false},       // I6
-        {4, 6, 0, 10, 41, 50, 8, false},       // I
+        {0, 3, 0, 1, 1, 10, 16, true},          // M
+        {7, 3, 0, 3, 11, 20, 16, true},         // M
+        {8, 3, 0, 5, 20, 34, 16, true},         // E
+        {3, 8, 0, 4, 1, 10, 8, false},          // I8: run 1-10
+        {3, 2, 0, 1, 35, 44, 8, false},         // J
+        {3, 9, 0, 1, 31, 40, 8, false},         // I
+        {3, 6, 0, 11, 51, 54, 8, false},        // I6
+        {4, 6, 0, 10, 41, 50, 8, false},        // I
         {4, 6, 0x400000, 10, 55, 64, 8, false}, // I6 in the editions of the alternative strips
         {4, 6, 0x200000, 10, 41, 50, 8, false}, // ... but not in the others
-        {5, 1, 0, 7, 25, 31, 8, false},        // J1
-        {5, 8, 0, 4, 1, 10, 8, false},         // I8
-        {5, 4, 0, 10, 55, 64, 8, false},       // I6
-        {6, 6, 0, 10, 21, 32, 8, false},       // S
+        {5, 1, 0, 7, 25, 31, 8, false},         // J1
+        {5, 8, 0, 4, 1, 10, 8, false},          // I8
+        {5, 4, 0, 10, 55, 64, 8, false},        // I6
+        {6, 6, 0, 10, 21, 32, 8, false},        // S
         {6, 6, 0x100000, 11, 31, 34, 8, false}, // S6
-        {9, 2, 0, 7, 10, 1, 8, false},         // A
+        {9, 2, 0, 7, 10, 1, 8, false},          // A
     };
     for (const Case& c : aCases)
     {

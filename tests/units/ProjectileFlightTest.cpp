@@ -10,8 +10,8 @@ namespace
 {
 CProjectile MakeShot(int32_t nElevation, double dSpeed, double dHeight, const CPoint2i& direction = CPoint2i(1, 0))
 {
-    return CProjectile(CProjectile::KIND_ARROW, dHeight, dSpeed, nElevation, 7, direction, CPoint2i(100, 100),
-                       nullptr, nullptr);
+    return CProjectile(CProjectile::KIND_ARROW, dHeight, dSpeed, nElevation, 7, direction, CPoint2i(100, 100), nullptr,
+                       nullptr);
 }
 } // namespace
 
@@ -87,9 +87,12 @@ TEST(ProjectileFlightTest, FlightPhaseByVerticalAgainstHorizontalSpeed)
         int32_t nPhase;
     };
     // The border at 0.33 x the horizontal speed is climbing.
-    const Case aCases[] = {{0.33 * 10.0, CProjectile::PHASE_CLIMBING}, {5.0, CProjectile::PHASE_CLIMBING},
-                           {0.0, CProjectile::PHASE_LEVEL},           {-0.33 * 10.0, CProjectile::PHASE_LEVEL},
-                           {-3.31, CProjectile::PHASE_FALLING},       {-8.0, CProjectile::PHASE_FALLING}};
+    const Case aCases[] = {{0.33 * 10.0, CProjectile::PHASE_CLIMBING},
+                           {5.0, CProjectile::PHASE_CLIMBING},
+                           {0.0, CProjectile::PHASE_LEVEL},
+                           {-0.33 * 10.0, CProjectile::PHASE_LEVEL},
+                           {-3.31, CProjectile::PHASE_FALLING},
+                           {-8.0, CProjectile::PHASE_FALLING}};
     for (const Case& c : aCases)
     {
         shot.m_fVSpeed = c.dVSpeed;

@@ -106,8 +106,8 @@ TEST_F(ProjectileHitTest, TraceModeFollowsTheShooter)
         CUnit* pShooter;
         CBattlefieldTerrain* pTerrain;
         int32_t nMode;
-    } aCases[] = {{pArcher.get(), nullptr, 1}, {pGunner.get(), nullptr, 2}, {pFoot.get(), nullptr, 0},
-                  {nullptr, &tower, 0}};
+    } aCases[] = {
+        {pArcher.get(), nullptr, 1}, {pGunner.get(), nullptr, 2}, {pFoot.get(), nullptr, 0}, {nullptr, &tower, 0}};
     for (const auto& c : aCases)
     {
         CProjectile shot = Shot(c.pShooter, c.pTerrain);
@@ -202,8 +202,8 @@ TEST_F(ProjectileHitTest, BurnableObjectsCatchFireOnlyInTheEditionsOfBurningShot
         DWORD dwEditions;
         CBattlefieldTerrain* pTerrain;
         int32_t nBurn;
-    } aCases[] = {{0x100000, &house, 1}, {0x400000, &house, 1}, {0x0, &house, 0}, {0x2000000, &house, 0},
-                  {0x100000, &rock, 0}};
+    } aCases[] = {
+        {0x100000, &house, 1}, {0x400000, &house, 1}, {0x0, &house, 0}, {0x2000000, &house, 0}, {0x100000, &rock, 0}};
     for (const auto& c : aCases)
     {
         CEditionScope editions(c.dwEditions);
@@ -222,10 +222,10 @@ TEST(ProjectileListTest, EndedProjectilesAreDeletedAndTheirShootersHandlesCleare
     auto pOther = owners.MakeUnit(4, 6);
     CFixtureProjectileField field;
     CProjectileList list;
-    auto fire = [&](CUnit* pShooter, double dHeight) {
+    auto fire = [&](CUnit* pShooter, double dHeight)
+    {
         CProjectile* pShot = list.Add(std::make_unique<CProjectile>(CProjectile::KIND_ARROW, dHeight, 100.0, 0, 1,
-                                                                    CPoint2i(1, 0), CPoint2i(0, 0), pShooter,
-                                                                    nullptr));
+                                                                    CPoint2i(1, 0), CPoint2i(0, 0), pShooter, nullptr));
         pShooter->KeepProjectile(pShot);
         return pShot;
     };
@@ -271,9 +271,9 @@ TEST(ProjectileListTest, ABattlesUnitsAndProjectilesAreBuiltAndReleasedTwice)
         CFixtureProjectileField field;
         CProjectileList list;
         for (auto& pUnit : units)
-            pUnit->KeepProjectile(list.Add(std::make_unique<CProjectile>(
-                CProjectile::KIND_ARROW, 20.0, pUnit->m_nShotSpeed, 30, 1, CPoint2i(0, 1), pUnit->GetPosition(),
-                pUnit.get(), nullptr)));
+            pUnit->KeepProjectile(
+                list.Add(std::make_unique<CProjectile>(CProjectile::KIND_ARROW, 20.0, pUnit->m_nShotSpeed, 30, 1,
+                                                       CPoint2i(0, 1), pUnit->GetPosition(), pUnit.get(), nullptr)));
         list.StepAll(field);
         // The units go first; their shots stay with the list, which deletes them.
         for (auto& pUnit : units)
@@ -290,8 +290,8 @@ TEST(ProjectileListTest, ADeletedShooterLeavesItsShotFlyingWithoutIt)
     SUnitOwners owners;
     auto pArcher = owners.MakeUnit(3, 6);
     CProjectileList list;
-    CProjectile* pShot = list.Add(std::make_unique<CProjectile>(CProjectile::KIND_ARROW, 50.0, 100.0, 0, 1,
-                                                                CPoint2i(1, 0), CPoint2i(0, 0), pArcher.get(), nullptr));
+    CProjectile* pShot = list.Add(std::make_unique<CProjectile>(
+        CProjectile::KIND_ARROW, 50.0, 100.0, 0, 1, CPoint2i(1, 0), CPoint2i(0, 0), pArcher.get(), nullptr));
     pArcher->KeepProjectile(pShot);
     pArcher.reset();
     EXPECT_EQ(pShot->GetShooter(), nullptr);

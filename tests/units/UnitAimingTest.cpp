@@ -28,7 +28,8 @@ protected:
 
 TEST_F(UnitAimingTest, AimsThroughTheTableAndNotAtPointsTooClose)
 {
-    EXPECT_EQ(m_pArcher->GetFiringAngle(CPoint2i(600, 100), nullptr), CFiringTable::GetBattleTable().GetAngle(135, 500.0, 0.0));
+    EXPECT_EQ(m_pArcher->GetFiringAngle(CPoint2i(600, 100), nullptr),
+              CFiringTable::GetBattleTable().GetAngle(135, 500.0, 0.0));
     EXPECT_NE(m_pArcher->GetFiringAngle(CPoint2i(600, 100), nullptr), CFiringTable::NO_SHOT);
     EXPECT_EQ(m_pArcher->GetFiringAngle(CPoint2i(105, 100), nullptr), CFiringTable::NO_SHOT);
     EXPECT_EQ(m_pArcher->GetFiringAngle(CPoint2i(100, 100), nullptr), CFiringTable::NO_SHOT);

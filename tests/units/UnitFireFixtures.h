@@ -14,7 +14,10 @@ class CTestCommander : public CUnitCommander
 public:
     int32_t GetLeadership() const override { return m_nLeadership; }
     int32_t GetDivisionTypeSkill(int32_t nDivisionType) const override { return m_nTypeSkill + 0 * nDivisionType; }
-    int32_t GetCombatSkill(bool bWithItems) const override { return bWithItems ? m_nCombat + m_nCombatItems : m_nCombat; }
+    int32_t GetCombatSkill(bool bWithItems) const override
+    {
+        return bWithItems ? m_nCombat + m_nCombatItems : m_nCombat;
+    }
     int32_t GetVitality() const override { return m_nVitality; }
     int32_t GetFirstQuality() const override { return m_nFirst; }
     int32_t GetSecondQuality() const override { return m_nSecond; }

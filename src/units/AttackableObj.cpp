@@ -1,5 +1,6 @@
 #include "units/AttackableObj.h"
 
+#include "battlefield/Battlefield.h"
 #include "foundation/RandStream.h"
 #include "units/Action.h"
 #include "units/Unit.h"
@@ -7,6 +8,14 @@
 CAttackableObj::CAttackableObj() = default;
 
 CAttackableObj::~CAttackableObj() = default;
+
+CPoint2i CAttackableObj::GetPosition(bool bWithOffset) const
+{
+    if (!bWithOffset || !m_pBattlefield)
+        return m_ptPosition;
+    const CPoint2i offset = m_pBattlefield->GetOffset();
+    return CPoint2i(m_ptPosition.x + offset.x, m_ptPosition.y + offset.y);
+}
 
 CPoint2i CAttackableObj::GetNearestAttackPoint(const CPoint2i& ptFrom) const
 {
@@ -25,12 +34,26 @@ CPoint2i CAttackableObj::GetRandomAttackPoint() const
     return point;
 }
 
+namespace
+{
+// Clears the target of every unit of the list, first to last, without a copy of the list: a
+// unit's target change takes it out of the list itself. A unit listed here whose target is another
+// object only leaves this list.
+void ReleaseFrom(CUnitList& attackers, CAttackableObj* pObject)
+{
+    while (!attackers.IsEmpty())
+    {
+        CUnit* pUnit = attackers.GetAt(0);
+        if (pUnit->m_Action.m_pTargetObject == pObject)
+            pUnit->m_Action.SetTargetObject(pUnit, nullptr, true, true);
+        if (!attackers.IsEmpty() && attackers.GetAt(0) == pUnit)
+            attackers.Remove(pUnit);
+    }
+}
+} // namespace
+
 void CAttackableObj::ReleaseAttackers()
 {
-    CUnitList attackers;
-    attackers.Append(m_lstCloseAttackers);
-    attackers.Append(m_lstFarAttackers);
-    for (CUnit* pUnit : attackers)
-        pUnit->m_Action.SetTargetObject(pUnit, nullptr, true, true);
-    attackers.RemoveAll();
+    ReleaseFrom(m_lstCloseAttackers, this);
+    ReleaseFrom(m_lstFarAttackers, this);
 }

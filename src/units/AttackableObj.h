@@ -29,6 +29,8 @@ public:
 
     // The position in battlefield coordinates (without the display offset).
     CPoint2i GetPosition() const { return m_ptPosition; }
+    // With bWithOffset the battlefield's display offset is added.
+    CPoint2i GetPosition(bool bWithOffset) const;
     // The object's position without attack points, else the attack point nearest to the point.
     CPoint2i GetNearestAttackPoint(const CPoint2i& ptFrom) const;
     // The position without attack points, else one of them drawn on the default stream.

@@ -95,6 +95,7 @@ public:
     bool HasLeaderExemption() const override { return IsLeaderUnit(); }
     int32_t GetCombatValue() const override;
     CBattlefieldTerrain* GetStandingObject() const override { return nullptr; }
+    using CAttackableObj::GetPosition;
     CPoint2i GetPosition() const override { return m_ptPosition; }
     // Stores the position (integer, double and previous); with bUpdateCells the unit moves itself in
     // the battlefield's cell grid.
@@ -179,6 +180,10 @@ public:
     void AddFatigue(int32_t nAmount);
     void CountAsLost();
     static int32_t GetMoraleReference() { return MORALE_REFERENCE; }
+
+    // The nearest living hostile unit within the radius, from the battlefield's cell grid; null
+    // without a battlefield.
+    CUnit* FindNearestEnemyUnit(int32_t nRadius) const;
 
     // --- Altitude (UnitAltitude.cpp) ---
     void UpdateAltitude();

@@ -319,3 +319,8 @@ int32_t CUnit::GetDisengageChance() const
         return 5;
     return 15;
 }
+
+CUnit* CUnit::FindNearestEnemyUnit(int32_t nRadius) const
+{
+    return m_pBattlefield ? CUnitList::GetNearestEnemyOnField(*m_pBattlefield, *this, nRadius) : nullptr;
+}

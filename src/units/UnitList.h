@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class CBattlefield;
 class CUnit;
 
 class CUnitList
@@ -101,6 +102,17 @@ public:
     // Empties out, then inserts every unit not eliminated within the radius, nearest first (the
     // squared distance goes into the unit's sort key).
     void CollectWithinRadius(const CPoint2i& pt, int32_t nRadius, CUnitList& out) const;
+
+    // --- The same questions of every unit on a battlefield, asked of its cell grid ---
+    // Each unit is met once, in the cell that holds its position; only the cells the rectangle or
+    // the radius covers are visited. Among equally near units the one of the highest army,
+    // division, battalion and unit numbers wins, as the later one in the battlefield's list does.
+    static int32_t CountInRectOnField(const CBattlefield& field, const CRect2i& rc);
+    static CUnit* GetNearestUnitOnField(const CBattlefield& field, const CPoint2i& pt, int32_t nRadius,
+                                        int32_t nMaxAttackers, bool bNeedFreeLine, const CRect2i& bounds);
+
+    // The nearest living unit within the radius of an army hostile to the unit's, or null.
+    static CUnit* GetNearestEnemyOnField(const CBattlefield& field, const CUnit& unit, int32_t nRadius);
 
 private:
     std::vector<CUnit*> m_lstUnits;

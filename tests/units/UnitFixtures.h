@@ -1,0 +1,169 @@
+// Owners for unit tests: a commander, battalion, division and army that hold plain values, and a
+// small battle of them that owns its units.
+#pragma once
+
+#include "units/Unit.h"
+
+#include <memory>
+#include <vector>
+
+class CTestCommander : public CUnitCommander
+{
+public:
+    int32_t GetLeadership() const override { return m_nLeadership; }
+    int32_t GetDivisionTypeSkill(int32_t nDivisionType) const override { return m_nTypeSkill + 0 * nDivisionType; }
+    int32_t GetCombatSkill(bool bWithItems) const override { return bWithItems ? m_nCombat + m_nCombatItems : m_nCombat; }
+    int32_t GetVitality() const override { return m_nVitality; }
+    int32_t GetFirstQuality() const override { return m_nFirst; }
+    int32_t GetSecondQuality() const override { return m_nSecond; }
+    bool IsImmortal() const override { return m_bImmortal; }
+    bool RollDeathFromWounds() const override { return m_bDiesOfWounds; }
+    int32_t GetFatigueBonus() const override { return m_nFatigueBonus; }
+    int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const override { return 10 * (nWhich + 1) + nArg; }
+    DWORD GetNationAbilityFlags() const override { return m_dwNation; }
+
+    int32_t m_nLeadership = 0;
+    int32_t m_nTypeSkill = 0;
+    int32_t m_nCombat = 0;
+    int32_t m_nCombatItems = 0;
+    int32_t m_nVitality = 0;
+    int32_t m_nFirst = 0;
+    int32_t m_nSecond = 0;
+    bool m_bImmortal = false;
+    bool m_bDiesOfWounds = false;
+    int32_t m_nFatigueBonus = 0;
+    DWORD m_dwNation = 0;
+};
+
+class CTestArmyOfUnits : public CUnitArmy
+{
+public:
+    int32_t GetArmyIndex() const override { return m_nIndex; }
+    int32_t GetRelation(int32_t nArmyIndex) const override { return nArmyIndex == m_nIndex ? 1 : 3; }
+    bool IsLocalHumanArmy() const override { return m_bHuman; }
+    bool IsEngaged() const override { return false; }
+    float GetAdvantageRatio() const override { return 0.5f; }
+    DWORD GetUnitGroupFlags() const override { return 0; }
+    CPoint2i GetCheckpoint() const override { return CPoint2i(); }
+    void SetCheckpoint(const CPoint2i&) override {}
+    bool HasDivisionCommandedBy(const CPerson*) const override { return false; }
+    void CollectMembers(std::vector<CDivision*>&, std::vector<CBattalion*>&,
+                        std::vector<CBattlefieldUnit*>&) const override
+    {
+    }
+    int32_t GetCivilization() const override { return m_nCivilization; }
+    const CUnitTypeTable* GetUnitTypeTable() const override { return m_pTable; }
+    double GetMoraleBonus() const override { return m_dMoraleBonus; }
+    double GetLightFactor() const override { return m_dLight; }
+    CUnit* GetGeneralUnit() const override { return m_pGeneral; }
+    bool IsHumanPlayer() const override { return m_bHuman; }
+    int32_t GetArmyValue() const override { return 7; }
+    int32_t GetDivisionCount() const override { return m_nDivisions; }
+    void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
+    bool PassesLeadersTest() const override { return m_bLeadersTest; }
+    bool LetsLeadersFall() const override { return m_bLeadersFall; }
+    bool HasLostLeaderMark() const override { return m_bLostLeaderMark; }
+    void SetLostLeaderMark() override { m_bLostLeaderMark = true; }
+    bool HasLeaderLoss() const override { return m_bLeaderLoss; }
+    void SetLeaderLoss() override { m_bLeaderLoss = true; }
+    bool HasFatigueFlag() const override { return m_bFatigueFlag; }
+    bool HasRestFlag() const override { return m_bRestFlag; }
+
+    int32_t m_nIndex = 0;
+    int32_t m_nCivilization = 9;
+    const CUnitTypeTable* m_pTable = nullptr;
+    double m_dMoraleBonus = 0.0;
+    double m_dLight = 1.0;
+    CUnit* m_pGeneral = nullptr;
+    bool m_bHuman = true;
+    int32_t m_nDivisions = 5;
+    int32_t m_nMoraleChange = 0;
+    bool m_bLeadersTest = false;
+    bool m_bLeadersFall = false;
+    bool m_bLostLeaderMark = false;
+    bool m_bLeaderLoss = false;
+    bool m_bFatigueFlag = false;
+    bool m_bRestFlag = false;
+};
+
+class CTestDivisionOfUnits : public CUnitDivision
+{
+public:
+    int32_t GetDivisionNo() const override { return m_nNo; }
+    CUnitArmy* GetArmy() const override { return m_pArmy; }
+    const CUnitCommander* GetCommander() const override { return m_pCommander; }
+    int32_t GetOrderType() const override { return m_nOrderType; }
+    COrientation GetOrderFacing() const override { return m_OrderFacing; }
+    int32_t GetDivType() const override { return m_nDivType; }
+    bool IsSettled() const override { return m_bSettled; }
+    CUnit* FindLeaderUnit() const override { return m_pLeader; }
+    CPoint2i GetPosition() const override { return m_Position; }
+    CRect2i GetOwnGroundRect() const override { return m_OwnGround; }
+    int32_t GetEnemyEffectCountdown(int32_t n) const override { return m_aEffects[n & 1]; }
+    void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
+
+    int32_t m_nNo = 0;
+    CUnitArmy* m_pArmy = nullptr;
+    const CUnitCommander* m_pCommander = nullptr;
+    int32_t m_nOrderType = ORDER_UNSET;
+    COrientation m_OrderFacing;
+    int32_t m_nDivType = 0;
+    bool m_bSettled = false;
+    CUnit* m_pLeader = nullptr;
+    CPoint2i m_Position = CPoint2i(0, 0);
+    CRect2i m_OwnGround;
+    int32_t m_aEffects[2] = {0, 0};
+    int32_t m_nMoraleChange = 0;
+};
+
+class CTestBattalionOfUnits : public CUnitBattalion
+{
+public:
+    int32_t GetBattalionNo() const override { return m_nNo; }
+    CUnitDivision* GetDivision() const override { return m_pDivision; }
+    const CUnitCommander* GetCommander() const override { return m_pCommander; }
+    double GetCommandFactor() const override { return m_dCommandFactor; }
+    bool IsArrivalReported() const override { return m_bArrived; }
+    bool IsShooterType() const override { return m_bShooters; }
+    CPoint2i GetPosition() const override { return m_Position; }
+    CRect2i GetOwnGroundPerimeterRect() const override { return m_OwnGround; }
+    void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
+    void OnUnitLost(CUnit*) override { ++m_nLost; }
+    void SetLeaderLost() override { m_bLeaderLost = true; }
+
+    int32_t m_nNo = 0;
+    CUnitDivision* m_pDivision = nullptr;
+    const CUnitCommander* m_pCommander = nullptr;
+    double m_dCommandFactor = 0.0;
+    bool m_bArrived = false;
+    bool m_bShooters = false;
+    CPoint2i m_Position = CPoint2i(0, 0);
+    CRect2i m_OwnGround;
+    int32_t m_nMoraleChange = 0;
+    int32_t m_nLost = 0;
+    bool m_bLeaderLost = false;
+};
+
+// One army, one division and one battalion of the given numbers, wired together.
+struct SUnitOwners
+{
+    explicit SUnitOwners(int32_t nCivilization = 9, int32_t nDivisionNo = 1, int32_t nBattalionNo = 1)
+    {
+        army.m_nCivilization = nCivilization;
+        division.m_nNo = nDivisionNo;
+        division.m_pArmy = &army;
+        battalion.m_nNo = nBattalionNo;
+        battalion.m_pDivision = &division;
+    }
+
+    // A unit of the battalion, owned by the caller.
+    std::unique_ptr<CUnit> MakeUnit(int32_t nUnitNo, int32_t nType, CPoint2i pt = CPoint2i(100, 100),
+                                    CBattlefield* pField = nullptr)
+    {
+        return std::make_unique<CUnit>(nUnitNo, pField, pt, COrientation(), nType, &battalion);
+    }
+
+    CTestArmyOfUnits army;
+    CTestDivisionOfUnits division;
+    CTestBattalionOfUnits battalion;
+};

@@ -2,7 +2,7 @@
 #include "units/ProjectileList.h"
 
 #include "ProjectileFieldFixture.h"
-#include "UnitFireFixtures.h"
+#include "UnitFixtures.h"
 
 #include "battlefield/BattlefieldTerrain.h"
 #include "foundation/FlagWords.h"

@@ -1,7 +1,7 @@
 #include "units/FiringTable.h"
 #include "units/Unit.h"
 
-#include "UnitFireFixtures.h"
+#include "UnitFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "units/Unit.h"
 #include "units/UnitSprite.h"
 
-#include "UnitFireFixtures.h"
+#include "UnitFixtures.h"
 
 #include "battlefield/Battlefield.h"
 #include "foundation/FlagWords.h"

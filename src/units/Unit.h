@@ -22,7 +22,7 @@
 
 class CBattlefield;
 class CBattlefieldTerrain;
-class CDDSprite;
+class CUnitSprite;
 class CIntSet;
 class CProjectile;
 class CUnitType;
@@ -119,7 +119,7 @@ public:
     COrientation GetOrientation() const { return m_Facing; }
     CRect2i GetBoundingRect() const { return m_rcBounds; }
     int32_t GetBlock() const { return m_nBlock; }
-    void SetSprite(CDDSprite* pSprite) { m_pSprite = pSprite; }
+    void SetSprite(CUnitSprite* pSprite) { m_pSprite = pSprite; }
     CUnitBattalion* GetBattalion() const { return m_pBattalion; }
     CUnitDivision* GetDivision() const { return m_pDivision; }
     CUnitArmy* GetUnitArmy() const { return m_pArmy; }
@@ -219,6 +219,43 @@ public:
     // Positive while the unit is threatened (its damage-taken counter runs).
     double GetDangerValue() const { return m_nDamageTaken; }
 
+    // --- Aiming, animation and projectiles (UnitAiming.cpp, UnitAnimation.cpp, UnitProjectile.cpp) ---
+    // The battle's firing table: built once every unit of the battle exists, freed with the shot
+    // speeds when the battle is released (never by a unit).
+    static bool BuildFiringTables();
+    static bool FreeFiringTables();
+    static int32_t GetFiringTableEntry(int32_t nSpeedIndex, int32_t nSlopeIndex, int32_t nDistanceIndex);
+    // The launch angle in degrees toward a point (and the unit there, or null), or
+    // CFiringTable::NO_SHOT.
+    int32_t GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) const;
+    int32_t GetFlightTime(const CPoint2i& target) const;
+    // Where the unit will be after the steps if it keeps its last step.
+    CPoint2i PredictPosition(int32_t nSteps) const;
+    bool CanShootAt(const CPoint2i& target, int32_t nRange, const CUnit* pTargetUnit) const;
+    // The unit code's draw on the default stream, tagged with the caller's line.
+    static int32_t RandomInRange(int32_t nLow, int32_t nHigh, int32_t nLine);
+    // The animation ranges of the unit's type and army; part of the unit's state, set at creation.
+    void SetAnimationRanges();
+    // One animation step within first..last, once per simulation step.
+    void PlayAnimation(int32_t nFirst, int32_t nLast);
+    // The optional sprites: a unit without them works the same.
+    void ShowSprite(bool bSelected);
+    void UpdateSprite();
+    void HideSprites();
+    CProjectile* GetProjectile() const { return m_pProjectile; }
+    // The unit's new shot, appended to the battle's projectile list; the previous one ends.
+    void KeepProjectile(CProjectile* pProjectile);
+    // The battle's list ends the projectile: the handle is cleared when it is this one.
+    void ForgetProjectile(const CProjectile* pProjectile);
+    // The unit leaves the battle: its projectile flies on without a shooter.
+    void ReleaseProjectile();
+    // The shooter's army counts the other unit's army as allied.
+    bool IsAlly(const CUnit* pOther) const;
+    void OnProjectileHit(int32_t nStrength, CProjectile* pProjectile);
+    int32_t GetProjectileHits() const { return m_nProjectileHits; }
+    int32_t m_nProjectileHits = 0;
+    int32_t m_nLastHitStrength = 0;
+
     // --- Data ---
     bool m_bMarkerShown = false;
     double m_fShock = 0.0001;
@@ -281,8 +318,8 @@ public:
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
     int32_t m_nAnimFramesPerDir = 8;
     bool m_bAnimFlag = false;
-    CDDSprite* m_pOverlaySprite = nullptr; // not owned
-    CDDSprite* m_pSprite = nullptr;        // not owned
+    CUnitSprite* m_pOverlaySprite = nullptr; // not owned
+    CUnitSprite* m_pSprite = nullptr;        // not owned
     bool m_bHeld = true;
     int32_t m_nMomentum = 0;
     int8_t m_nStuckCount = 0;
@@ -333,7 +370,7 @@ public:
     double m_fAltitude = 0.0;
     int32_t m_nRestFrames = 0;
     double m_fCombatFactor = 0.0;
-    CDDSprite* m_pExtraSprite = nullptr; // not owned
+    CUnitSprite* m_pExtraSprite = nullptr; // not owned
     int32_t m_nBurnFrames = -1;
     int32_t m_nEmotionTime = 0;
     int32_t m_nEmotion = 0;

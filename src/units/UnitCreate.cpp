@@ -77,8 +77,9 @@ CUnit::~CUnit()
     delete m_pOwnedBuffer;
     m_pOwnedBuffer = nullptr;
     m_lstOrders.DeleteAll(true);
-    // The projectile belongs to the battlefield's list; the firing table to the battle.
-    m_pProjectile = nullptr;
+    // The projectile belongs to the battlefield's list (it flies on without its shooter); the firing
+    // table to the battle.
+    ReleaseProjectile();
     m_aBuffer.clear();
     // No attacker, target or grid cell keeps a pointer to a deleted unit.
     m_Action.SetTargetObject(this, nullptr, true, false);

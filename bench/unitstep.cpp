@@ -1,0 +1,282 @@
+// One simulation step of 4000 units on a flat fixture field of 4000 x 4000 with a cell grid: every
+// unit's values (timers, emotion, fatigue, condition, combat factor, armour, morale) and altitude,
+// the aiming of the shooters (a fifth of them fire each step at an enemy across the field, through
+// the firing table), and the flight and hit tests of the projectiles in the air. The firing table's
+// build for two shot speeds is timed apart. Counters: units per second.
+#include "battlefield/Battlefield.h"
+#include "foundation/RandStream.h"
+#include "units/FiringTable.h"
+#include "units/ProjectileField.h"
+#include "units/ProjectileList.h"
+#include "units/Unit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int32_t UNIT_COUNT = 4000;
+constexpr int32_t FIELD_SIZE = 4000;
+constexpr int32_t CELL_SIZE = 50;
+constexpr int32_t UNIT_HALF_SIZE = 4;
+constexpr int32_t SHOOTING_RANGE = 900;
+// A unit fires on the steps whose number modulo this equals its own number's.
+constexpr int32_t FIRING_CADENCE = 5;
+
+// Owners that answer with plain values.
+class CBenchCommander : public CUnitCommander
+{
+public:
+    int32_t GetLeadership() const override { return 60; }
+    int32_t GetDivisionTypeSkill(int32_t) const override { return 50; }
+    int32_t GetCombatSkill(bool) const override { return 55; }
+    int32_t GetVitality() const override { return 70; }
+    int32_t GetFirstQuality() const override { return 50; }
+    int32_t GetSecondQuality() const override { return 50; }
+    bool IsImmortal() const override { return false; }
+    bool RollDeathFromWounds() const override { return false; }
+    int32_t GetFatigueBonus() const override { return 0; }
+    int32_t GetItemBonusSum(int32_t, int32_t) const override { return 0; }
+    DWORD GetNationAbilityFlags() const override { return 0; }
+};
+
+class CBenchArmy : public CUnitArmy
+{
+public:
+    explicit CBenchArmy(int32_t nIndex) : m_nIndex(nIndex) {}
+    int32_t GetArmyIndex() const override { return m_nIndex; }
+    int32_t GetRelation(int32_t nArmyIndex) const override { return nArmyIndex == m_nIndex ? 1 : 3; }
+    bool IsLocalHumanArmy() const override { return m_nIndex == 0; }
+    bool IsEngaged() const override { return true; }
+    float GetAdvantageRatio() const override { return 0.5f; }
+    DWORD GetUnitGroupFlags() const override { return 0; }
+    CPoint2i GetCheckpoint() const override { return CPoint2i(); }
+    void SetCheckpoint(const CPoint2i&) override {}
+    bool HasDivisionCommandedBy(const CPerson*) const override { return false; }
+    void CollectMembers(std::vector<CDivision*>&, std::vector<CBattalion*>&,
+                        std::vector<CBattlefieldUnit*>&) const override
+    {
+    }
+    int32_t GetCivilization() const override { return m_nIndex == 0 ? 9 : 6; }
+    const CUnitTypeTable* GetUnitTypeTable() const override { return nullptr; }
+    double GetMoraleBonus() const override { return 0.0; }
+    double GetLightFactor() const override { return 1.0; }
+    CUnit* GetGeneralUnit() const override { return nullptr; }
+    bool IsHumanPlayer() const override { return m_nIndex == 0; }
+    int32_t GetArmyValue() const override { return 100; }
+    int32_t GetDivisionCount() const override { return 1; }
+    void AdjustMorale(int32_t) override {}
+    bool PassesLeadersTest() const override { return true; }
+    bool LetsLeadersFall() const override { return false; }
+    bool HasLostLeaderMark() const override { return false; }
+    void SetLostLeaderMark() override {}
+    bool HasLeaderLoss() const override { return false; }
+    void SetLeaderLoss() override {}
+    bool HasFatigueFlag() const override { return false; }
+    bool HasRestFlag() const override { return false; }
+
+private:
+    int32_t m_nIndex;
+};
+
+class CBenchDivision : public CUnitDivision
+{
+public:
+    explicit CBenchDivision(CUnitArmy* pArmy) : m_pArmy(pArmy) {}
+    int32_t GetDivisionNo() const override { return 1; }
+    CUnitArmy* GetArmy() const override { return m_pArmy; }
+    const CUnitCommander* GetCommander() const override { return &m_Commander; }
+    int32_t GetOrderType() const override { return ORDER_UNSET; }
+    COrientation GetOrderFacing() const override { return COrientation(); }
+    int32_t GetDivType() const override { return 0; }
+    bool IsSettled() const override { return true; }
+    CUnit* FindLeaderUnit() const override { return nullptr; }
+    CPoint2i GetPosition() const override { return CPoint2i(FIELD_SIZE / 2, FIELD_SIZE / 2); }
+    CRect2i GetOwnGroundRect() const override { return CRect2i(0, 0, FIELD_SIZE, FIELD_SIZE); }
+    int32_t GetEnemyEffectCountdown(int32_t) const override { return 0; }
+    void AdjustMorale(int32_t) override {}
+
+private:
+    CUnitArmy* m_pArmy;
+    CBenchCommander m_Commander;
+};
+
+class CBenchBattalion : public CUnitBattalion
+{
+public:
+    explicit CBenchBattalion(CUnitDivision* pDivision) : m_pDivision(pDivision) {}
+    int32_t GetBattalionNo() const override { return 1; }
+    CUnitDivision* GetDivision() const override { return m_pDivision; }
+    const CUnitCommander* GetCommander() const override { return &m_Commander; }
+    double GetCommandFactor() const override { return 1.0; }
+    bool IsArrivalReported() const override { return false; }
+    bool IsShooterType() const override { return false; }
+    CPoint2i GetPosition() const override { return CPoint2i(FIELD_SIZE / 2, FIELD_SIZE / 2); }
+    CRect2i GetOwnGroundPerimeterRect() const override { return CRect2i(0, 0, FIELD_SIZE, FIELD_SIZE); }
+    void AdjustMorale(int32_t) override {}
+    void OnUnitLost(CUnit*) override {}
+    void SetLeaderLost() override {}
+
+private:
+    CUnitDivision* m_pDivision;
+    CBenchCommander m_Commander;
+};
+
+// The flat field as projectiles see it: the battlefield's ground, a trace over its cell grid, full
+// daylight.
+class CBenchProjectileField : public CProjectileField
+{
+public:
+    explicit CBenchProjectileField(CBattlefield& field) : m_Field(field) {}
+    double GetGroundHeight(const CPoint2i& pt) override { return m_Field.GetAltitude(pt, true, true, nullptr, 1); }
+    CProjectileMeet TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CUnit* pShooter, double dHeight,
+                                    int32_t nMode) override
+    {
+        CProjectileMeet meet;
+        const double dx = ptTo.x - ptFrom.x;
+        const double dy = ptTo.y - ptFrom.y;
+        const double dLength = std::sqrt(dx * dx + dy * dy);
+        const int32_t nSamples = static_cast<int32_t>(dLength / m_Field.GetHitDivisor());
+        for (int32_t i = 0; i < nSamples; ++i)
+        {
+            const double t = i * m_Field.GetHitDivisor() / dLength;
+            const CPoint2i pt(static_cast<int32_t>(ptFrom.x + dx * t), static_cast<int32_t>(ptFrom.y + dy * t));
+            const CBattlefieldCell* pCell = m_Field.GetCell(pt.x / m_Field.GetCellSize(), pt.y / m_Field.GetCellSize());
+            CBattlefieldUnit* pUnit = pCell ? pCell->GetUnitAt(pt) : nullptr;
+            auto* pMet = static_cast<CUnit*>(pUnit);
+            if (pMet && pMet != pShooter && (nMode == 2 || std::fabs(pMet->GetAltitude() - dHeight) < 300.0))
+            {
+                meet.m_pUnit = pMet;
+                break;
+            }
+        }
+        return meet;
+    }
+    int32_t GetLightLevel() override { return 100; }
+    void AddTerrainBurn(CBattlefieldTerrain*, int32_t) override {}
+    bool IsTerrainAllyOf(const CBattlefieldTerrain*, const CUnit*) override { return false; }
+
+private:
+    CBattlefield& m_Field;
+};
+
+// Two armies facing each other across the field, shooters in every other rank.
+struct SBenchBattle
+{
+    SBenchBattle()
+        : aArmies{CBenchArmy(0), CBenchArmy(1)}, aDivisions{CBenchDivision(&aArmies[0]), CBenchDivision(&aArmies[1])},
+          aBattalions{CBenchBattalion(&aDivisions[0]), CBenchBattalion(&aDivisions[1])}, projectileField(field)
+    {
+        MATH_SeedRandomStream(0, 2024);
+        field.CreateCellGrid(FIELD_SIZE, FIELD_SIZE, CELL_SIZE);
+        const int32_t nPerArmy = UNIT_COUNT / 2;
+        for (int32_t n = 0; n < UNIT_COUNT; ++n)
+        {
+            const int32_t nArmy = n / nPerArmy;
+            const int32_t nIndex = n % nPerArmy;
+            const int32_t nRow = nIndex / 100;
+            const int32_t nType = nRow % 2 == 0 ? (nIndex % 3 == 0 ? 9 : 6) : 4;
+            const CPoint2i pt(200 + 36 * (nIndex % 100), nArmy == 0 ? 1800 - 10 * nRow : 2200 + 10 * nRow);
+            auto pUnit = std::make_unique<CUnit>(1 + n, &field, pt, COrientation(), nType, &aBattalions[nArmy]);
+            pUnit->SetAnimationRanges();
+            field.UpdateUnitCells(
+                CRect2i(pt.x - UNIT_HALF_SIZE, pt.y - UNIT_HALF_SIZE, pt.x + UNIT_HALF_SIZE, pt.y + UNIT_HALF_SIZE),
+                pUnit.get());
+            units.push_back(std::move(pUnit));
+        }
+        CUnit::BuildFiringTables();
+    }
+    ~SBenchBattle()
+    {
+        projectiles.RemoveAll();
+        for (auto& pUnit : units)
+            field.UpdateUnitCells(
+                CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE),
+                pUnit.get());
+        units.clear();
+        CUnit::FreeFiringTables();
+    }
+
+    // The values of one unit.
+    static void StepValues(CUnit& unit)
+    {
+        unit.UpdateTimers();
+        unit.UpdateEmotion();
+        unit.UpdateFatigue();
+        unit.UpdateConditionFactor();
+        unit.UpdateCombatFactor();
+        unit.UpdateArmourMax();
+        benchmark::DoNotOptimize(unit.GetMoraleValue());
+        unit.UpdateAltitude();
+    }
+
+    // A shooter aims at the unit across from it and fires when the table has an angle.
+    void Aim(CUnit& unit, int32_t nIndex, int32_t nStep)
+    {
+        if (!unit.IsShooterKind() || (nIndex + nStep) % FIRING_CADENCE != 0)
+            return;
+        const int32_t nPerArmy = UNIT_COUNT / 2;
+        CUnit& target = *units[static_cast<size_t>((nIndex + nPerArmy) % UNIT_COUNT)];
+        const CPoint2i aim = target.PredictPosition(unit.GetFlightTime(target.GetPosition()));
+        if (!unit.CanShootAt(aim, SHOOTING_RANGE, &target))
+            return;
+        const int32_t nAngle = unit.GetFiringAngle(aim, &target);
+        const CPoint2i direction(aim.x - unit.GetPosition().x, aim.y - unit.GetPosition().y);
+        CProjectile* pShot = projectiles.Add(std::make_unique<CProjectile>(
+            unit.GetUnitType() == 9 ? CProjectile::KIND_BULLET : CProjectile::KIND_ARROW, unit.GetAltitude() + 1.5,
+            unit.m_nShotSpeed, nAngle, unit.m_nShotAttack, direction, unit.GetPosition(), &unit, nullptr));
+        unit.KeepProjectile(pShot);
+    }
+
+    void Step(int32_t nStep)
+    {
+        for (size_t i = 0; i < units.size(); ++i)
+        {
+            StepValues(*units[i]);
+            Aim(*units[i], static_cast<int32_t>(i), nStep);
+        }
+        projectiles.StepAll(projectileField);
+    }
+
+    CBattlefield field;
+    CBenchArmy aArmies[2];
+    CBenchDivision aDivisions[2];
+    CBenchBattalion aBattalions[2];
+    std::vector<std::unique_ptr<CUnit>> units;
+    CProjectileList projectiles;
+    CBenchProjectileField projectileField;
+};
+
+void BM_UnitStep(benchmark::State& state)
+{
+    SBenchBattle battle;
+    int32_t nStep = 0;
+    int64_t nProjectiles = 0;
+    for (auto _ : state)
+    {
+        battle.Step(nStep++);
+        nProjectiles += battle.projectiles.GetCount();
+    }
+    state.counters["units/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * UNIT_COUNT, benchmark::Counter::kIsRate);
+    state.counters["projectiles in the air"] =
+        benchmark::Counter(static_cast<double>(nProjectiles) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_UnitStep)->Unit(benchmark::kMillisecond);
+
+void BM_FiringTableBuild(benchmark::State& state)
+{
+    CIntSet speeds;
+    speeds.insert(90);
+    speeds.insert(135);
+    for (auto _ : state)
+    {
+        CFiringTable table;
+        benchmark::DoNotOptimize(table.Build(speeds));
+    }
+}
+BENCHMARK(BM_FiringTableBuild)->Unit(benchmark::kMillisecond);
+} // namespace

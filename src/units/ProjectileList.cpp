@@ -1,0 +1,70 @@
+#include "units/ProjectileList.h"
+
+#include "units/Unit.h"
+
+CProjectileList::CProjectileList()
+{
+    m_aProjectiles.reserve(INITIAL_CAPACITY);
+}
+
+CProjectileList::~CProjectileList()
+{
+    RemoveAll();
+}
+
+CProjectile* CProjectileList::Add(std::unique_ptr<CProjectile> pProjectile)
+{
+    if (!pProjectile)
+        return nullptr;
+    m_aProjectiles.push_back(std::move(pProjectile));
+    return m_aProjectiles.back().get();
+}
+
+void CProjectileList::StepAll(CProjectileField& field, CProjectileView* pView)
+{
+    // Indexed: a hit may make a unit fire, which appends to the list; the new ones wait their turn.
+    const size_t nCount = m_aProjectiles.size();
+    for (size_t i = 0; i < nCount; ++i)
+        m_aProjectiles[i]->Step(field);
+    RemoveEnded(pView);
+}
+
+void CProjectileList::RemoveEnded(CProjectileView* pView)
+{
+    size_t nKept = 0;
+    for (size_t i = 0; i < m_aProjectiles.size(); ++i)
+    {
+        std::unique_ptr<CProjectile>& pProjectile = m_aProjectiles[i];
+        if (pProjectile->IsInFlight())
+        {
+            if (nKept != i)
+                m_aProjectiles[nKept] = std::move(pProjectile);
+            ++nKept;
+            continue;
+        }
+        if (CUnit* pShooter = pProjectile->GetShooter())
+            pShooter->ForgetProjectile(pProjectile.get());
+        if (pView)
+            pView->OnProjectileEnded(*pProjectile);
+        pProjectile.reset();
+    }
+    m_aProjectiles.resize(nKept);
+}
+
+void CProjectileList::ForgetShooter(const CUnit* pUnit)
+{
+    for (const std::unique_ptr<CProjectile>& pProjectile : m_aProjectiles)
+        if (pProjectile->GetShooter() == pUnit)
+            pProjectile->ForgetShooter();
+}
+
+void CProjectileList::RemoveAll()
+{
+    for (std::unique_ptr<CProjectile>& pProjectile : m_aProjectiles)
+    {
+        if (CUnit* pShooter = pProjectile->GetShooter())
+            pShooter->ForgetProjectile(pProjectile.get());
+        pProjectile.reset();
+    }
+    m_aProjectiles.clear();
+}

@@ -1,0 +1,83 @@
+// A unit's aiming: the battle's firing table, the launch angle toward a target, the flight time of
+// a shot, where a moving target will be and whether the unit can shoot at a point.
+#include "units/Unit.h"
+
+#include "battlefield/Battlefield.h"
+#include "foundation/FlagWords.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/RandStream.h"
+#include "units/FiringTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double RAD_TO_DEG = 57.29577951308232;
+// Edition switch: heights of structures count for the ground under a target point.
+constexpr DWORD EDITION_STRUCTURE_HEIGHTS = 0x8000;
+// A target on a wall is shot at four times the slope of the line to it, at most 45 degrees.
+constexpr float WALL_SLOPE_FACTOR = 4.0f;
+constexpr float WALL_MAX_ANGLE = 45.0f;
+// The unit code's tag of its random draws.
+constexpr const char* UNIT_SOURCE = "Unit.cpp";
+} // namespace
+
+bool CUnit::BuildFiringTables()
+{
+    return CFiringTable::GetBattleTable().Build(GetShotSpeeds());
+}
+
+bool CUnit::FreeFiringTables()
+{
+    FreeShotSpeeds();
+    return CFiringTable::GetBattleTable().Free();
+}
+
+int32_t CUnit::GetFiringTableEntry(int32_t nSpeedIndex, int32_t nSlopeIndex, int32_t nDistanceIndex)
+{
+    return CFiringTable::GetBattleTable().GetEntry(nSpeedIndex, nSlopeIndex, nDistanceIndex);
+}
+
+int32_t CUnit::GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) const
+{
+    const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y);
+    if (dDistance < 1.0)
+        return CFiringTable::NO_SHOT;
+    double dTargetHeight = 0.0;
+    if (pTargetUnit)
+        dTargetHeight = pTargetUnit->m_fAltitude;
+    else if (m_pBattlefield)
+        dTargetHeight =
+            m_pBattlefield->GetAltitude(target, true, (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0, nullptr, 1);
+    const double dSlope = std::atan((dTargetHeight - m_fAltitude) / dDistance) * RAD_TO_DEG;
+    if (pTargetUnit && (pTargetUnit->m_dwState & STATE_ON_WALL) != 0)
+        return static_cast<int32_t>(
+            std::trunc(std::min(WALL_SLOPE_FACTOR * static_cast<float>(dSlope), WALL_MAX_ANGLE)));
+    return CFiringTable::GetBattleTable().GetAngle(m_nShotSpeed, dDistance, dSlope);
+}
+
+int32_t CUnit::GetFlightTime(const CPoint2i& target) const
+{
+    return CFiringTable::GetFlightTime(MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y), m_nShotSpeed);
+}
+
+CPoint2i CUnit::PredictPosition(int32_t nSteps) const
+{
+    return CPoint2i(MATH_Round(m_vPosition.x + m_vLastStep.x * nSteps),
+                    MATH_Round(m_vPosition.y + m_vLastStep.y * nSteps));
+}
+
+bool CUnit::CanShootAt(const CPoint2i& target, int32_t nRange, const CUnit* pTargetUnit) const
+{
+    if (MATH_Round(MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y)) > nRange)
+        return false;
+    if (!IsShooterKind())
+        return false;
+    return GetFiringAngle(target, pTargetUnit) != CFiringTable::NO_SHOT;
+}
+
+int32_t CUnit::RandomInRange(int32_t nLow, int32_t nHigh, int32_t nLine)
+{
+    return MATH_RandomInRange(nLow, nHigh, 0, UNIT_SOURCE, nLine);
+}

@@ -1,0 +1,59 @@
+// A unit's animation ranges, the stepping of its frame once per simulation step, and its optional
+// marker and overlay sprites.
+#include "units/Unit.h"
+
+#include "battlefield/Battlefield.h"
+#include "foundation/FlagWords.h"
+#include "units/AnimRangeSet.h"
+#include "units/UnitSprite.h"
+
+#include <cstring>
+
+void CUnit::SetAnimationRanges()
+{
+    m_bAnimFlag = false;
+    const CAnimRangeSet* pSet = CAnimRangeSet::Choose(m_nUnitType, GetCivilization(), g_dwEditionFlags);
+    if (!pSet)
+        return;
+    static_assert(sizeof(m_aAnimRanges) == sizeof(pSet->m_aRanges));
+    std::memcpy(m_aAnimRanges, pSet->m_aRanges, sizeof(m_aAnimRanges));
+    m_nAnimFramesPerDir = pSet->m_nFramesPerDir;
+    m_bAnimFlag = pSet->m_bFlag;
+}
+
+void CUnit::PlayAnimation(int32_t nFirst, int32_t nLast)
+{
+    CAnimRangeSet::Fall fall;
+    const bool bFalling = (m_dwState & STATE_FALLS) != 0;
+    if (bFalling)
+    {
+        fall.m_dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(m_ptPosition, true, true, this, 1) : 0.0;
+        fall.m_dAltitude = m_fAltitude;
+    }
+    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, bFalling ? &fall : nullptr, g_dwEditionFlags, &m_nAnimFrame,
+                             &m_nAnimHold);
+}
+
+void CUnit::ShowSprite(bool bSelected)
+{
+    if (m_pSprite)
+        m_pSprite->SetCellColumn(bSelected ? CUnitSprite::COLUMN_SELECTED : CUnitSprite::COLUMN_NORMAL);
+    m_bMarkerShown = bSelected;
+}
+
+void CUnit::UpdateSprite()
+{
+    if (!m_pSprite)
+        return;
+    const bool bOnField = m_bAlive && m_pBattlefield && m_pBattlefield->GetWorldRect().Contains(m_ptPosition);
+    m_pSprite->SetFieldPosition(m_ptPosition);
+    m_pSprite->Show(bOnField, m_fVisibility);
+}
+
+void CUnit::HideSprites()
+{
+    if (m_pOverlaySprite)
+        m_pOverlaySprite->SetFieldPosition(CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT));
+    if (m_pSprite)
+        m_pSprite->SetCellColumn(CUnitSprite::COLUMN_NORMAL);
+}

@@ -69,6 +69,7 @@ CUnit::CUnit(int32_t nUnitNo, CBattlefield* pBattlefield, const CPoint2i& positi
     m_PrevFacing.SetAngle(facing.GetAngle());
     m_nUnitType = nUnitType;
     SetTypeValues();
+    SetAnimationRanges();
     UpdateConditionFactor();
 }
 

@@ -279,6 +279,7 @@ void CUnit::CountAsLost()
         m_pArmy->SetLeaderLoss();
         m_pArmy->SetLostLeaderMark();
     }
+    HideSprites();
     if (m_bAlive)
     {
         const bool bBattalion = m_nUnitType <= 3;

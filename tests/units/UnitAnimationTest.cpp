@@ -42,8 +42,8 @@ private:
 TEST(UnitAnimationTest, RangesFollowTheUnitTypeAndTheArmysCivilization)
 {
     SUnitOwners eighth(8);
+    // A new unit has the ranges of its type already; setting them again changes nothing.
     auto pInfantry = eighth.MakeUnit(1, 3);
-    pInfantry->SetAnimationRanges();
     EXPECT_EQ(pInfantry->m_aAnimRanges[CAnimRangeSet::RANGE_RUN][0], 1);
     EXPECT_EQ(pInfantry->m_aAnimRanges[CAnimRangeSet::RANGE_RUN][1], 10);
     EXPECT_EQ(pInfantry->m_nAnimFramesPerDir, 8);
@@ -55,7 +55,6 @@ TEST(UnitAnimationTest, RangesFollowTheUnitTypeAndTheArmysCivilization)
     EXPECT_EQ(pOther->m_aAnimRanges[CAnimRangeSet::RANGE_WALK][0], 35);
 
     auto pRider = second.MakeUnit(2, 0);
-    pRider->SetAnimationRanges();
     EXPECT_EQ(pRider->m_nAnimFramesPerDir, 16);
     EXPECT_TRUE(pRider->m_bAnimFlag);
     // A type beyond the table clears the flag and keeps the rest.
@@ -138,4 +137,11 @@ TEST(UnitAnimationTest, TheMarkerShowsSelectionAndHidesOffTheField)
     EXPECT_EQ(overlay.m_Position, CPoint2i(-1000, -1000));
     EXPECT_EQ(marker.m_nColumn, CUnitSprite::COLUMN_NORMAL);
     EXPECT_TRUE(pUnit->m_bMarkerShown);
+
+    // A unit booked as lost leaves the field with its sprites hidden.
+    overlay.m_Position = CPoint2i(0, 0);
+    pUnit->ShowSprite(true);
+    pUnit->CountAsLost();
+    EXPECT_EQ(overlay.m_Position, CPoint2i(-1000, -1000));
+    EXPECT_EQ(marker.m_nColumn, CUnitSprite::COLUMN_NORMAL);
 }

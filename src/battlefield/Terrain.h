@@ -145,7 +145,8 @@ public:
     void SetStoredHeight(double dHeight) { m_dStoredHeight = dHeight; }
     double GetStoredHeight() const { return m_dStoredHeight; }
     CPoint2i GetPrevPosition() const { return m_ptPrevPosition; }
-    // The firing-table code of a shot from the object at the target (see TerrainQueries.cpp); it
+    // The launch angle of the object's own shot at the target: the firing table's row of speed 90,
+    // or four times the slope for a target on a wall or a direct shot; NO_SHOT closer than 1. It
     // keeps the object's own height as the stored height.
     int32_t GetFiringCode(const CPoint2i& target, const CUnit* pShooter, bool bDirect);
     // The state word 3, the base flag of a knocked-out object, and for banners the state-3 speeds.
@@ -203,6 +204,7 @@ public:
     // The base's point lists as this class uses them: the attack points are the extra points
     // (AddPointsInRect), the free spots the spot points and the first terrain list the occupied
     // spots (GetNearestFreeSpot).
+
     // The object's own height at its position, kept by GetFiringCode.
     double m_dStoredHeight = 0.0;
 

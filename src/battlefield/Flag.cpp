@@ -82,7 +82,7 @@ void CFlag::ApplyDamage(int32_t nAmount, CTerrainUnit* pAttacker)
     }
     m_nHitPoints = 0;
     SetState(3);
-    // The attackers' targets are released by the unit code, which watches the state rating.
+    ReleaseAttackers();
     if (pAttacker)
         pAttacker->CreditFlagCapture(CAPTURE_MORALE);
     if (AreBothFlagsDown() && m_pArmy->AreFlagsStanding())

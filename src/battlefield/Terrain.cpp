@@ -39,6 +39,7 @@ CTerrain::CTerrain()
     m_nTypeID = 0;
     m_nID = 0;
     m_ptPosition = CPoint2i(-1000, -1000);
+    m_ptPrevPosition = CPoint2i(-1000, -1000);
     m_DefensePoint = CPoint2i(-1000, -1000);
     m_fAlpha = 1.0f;
     m_nFireLevel = -1;
@@ -71,12 +72,14 @@ CTerrain::CTerrain(int32_t nTypeID, int32_t nID, const COrientation& facing, con
 
 CTerrain::~CTerrain()
 {
+    // No unit keeps a deleted object as its target.
+    ReleaseAttackers();
     ResetStatic();
 }
 
 void CTerrain::ResetDynamic()
 {
-    m_dwObjectKind |= OBJECT_KIND_TERRAIN;
+    m_dwObjectKind |= KIND_TERRAIN;
     m_pBattlefield = nullptr;
     // The states stay owned; ResetStatic deletes them.
     m_fTilt = m_fHeading = m_fRoll = 0.0f;
@@ -197,7 +200,7 @@ bool CTerrain::ReadRecordFields(CFileStream& stream, int32_t nVersion)
 
 // --- Damage and the state word ---
 
-int32_t CTerrain::GetStateRating() const
+int32_t CTerrain::GetStateRating()
 {
     return IsStill() ? 50 : 0;
 }
@@ -221,7 +224,7 @@ void CTerrain::ApplyDamage(int32_t nAmount, CTerrainUnit* pAttacker)
             SetBannerFallSpeeds();
         m_nState = 3;
     }
-    // The attackers' targets are released by the unit code, which watches the state rating.
+    ReleaseAttackers();
     if (!pAttacker || !(m_dwTypeFlags & (TERRAIN_MASK_GATES | TERRAIN_TOWER)))
         return;
     if (m_dwTypeFlags & TERRAIN_MASK_GATES)

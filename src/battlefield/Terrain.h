@@ -6,6 +6,7 @@
 // each with its footprint, animation and mesh angles.
 //
 // The battlefield owns the objects of its main list and keeps their footprints in its cell grid.
+// As an attackable object it keeps its attackers; it lets them go when it is knocked out or deleted.
 #pragma once
 
 #include "battlefield/BattlefieldTerrain.h"
@@ -14,6 +15,7 @@
 #include "battlefield/WaterWave.h"
 #include "foundation/FileStream.h"
 #include "foundation/Vector2d.h"
+#include "units/AttackableObj.h"
 
 #include <memory>
 #include <string>
@@ -60,13 +62,12 @@ constexpr DWORD TERRAIN_MASK_BUILT_IN_STATES = 0x13010C2;
 // The type id of a kind defined by its type bits alone.
 constexpr int32_t TERRAIN_BUILT_IN_TYPE = 1001;
 
-class CTerrain : public CBattlefieldTerrain
+class CTerrain : public CBattlefieldTerrain, public CAttackableObj
 {
 public:
     static constexpr int32_t VERSION = 17;
     static constexpr int32_t STATE_COUNT = 5;
-    // Object-kind bits of the attackable base.
-    static constexpr DWORD OBJECT_KIND_TERRAIN = 0x2;
+    // Object-kind bit of the attackable base that marks a knocked-out object.
     static constexpr DWORD OBJECT_KIND_KNOCKED_OUT = 0x100000;
 
     CTerrain();
@@ -78,8 +79,9 @@ public:
 
     // --- The six virtual operations ---
     // 0 when knocked out (state word 3 or 4), else 50.
-    virtual int32_t GetStateRating() const;
-    virtual int32_t GetKindRating() const { return 50; }
+    int32_t GetStateRating() override;
+    int32_t GetKindRating() override { return 50; }
+    // At 0 hit points the object falls (state word 3) and releases its attackers.
     virtual void ApplyDamage(int32_t nAmount, CTerrainUnit* pAttacker);
     // Always version 17.
     virtual bool Write(CFileStream& stream) const;
@@ -143,6 +145,10 @@ public:
     void SetStoredHeight(double dHeight) { m_dStoredHeight = dHeight; }
     double GetStoredHeight() const { return m_dStoredHeight; }
     CPoint2i GetPrevPosition() const { return m_ptPrevPosition; }
+    // The launch angle of the object's own shot at the target: the firing table's row of speed 90,
+    // or four times the slope for a target on a wall or a direct shot; NO_SHOT closer than 1. It
+    // keeps the object's own height as the stored height.
+    int32_t GetFiringCode(const CPoint2i& target, const CUnit* pShooter, bool bDirect);
     // The state word 3, the base flag of a knocked-out object, and for banners the state-3 speeds.
     void KnockOver();
     // Marks the object (extra bit 0x80000) when the nation of its owner army's general has the
@@ -179,6 +185,7 @@ public:
     bool IsOriented() const override { return m_bOriented != 0; }
     COrientation GetFacing() const override { return m_Orientation; }
     CPoint2i GetPosition() const override { return m_ptPosition; }
+    using CAttackableObj::GetPosition;
     double GetHeightAt(const CPoint2i& pt) const override;
     int32_t GetObjectHeight() const override { return m_nHeight; }
     CPoint2i GetDefensePoint() const override;
@@ -188,16 +195,18 @@ public:
     bool GetWaveListExtent(int32_t nList, CRect2i* pExtent) const override;
     bool FootprintsOverlap(const CBattlefieldTerrain& other) const override;
 
-    // --- Members of the attackable base ---
-    CPoint2i m_ptPosition = CPoint2i(-1000, -1000);
-    CPoint2i m_ptPrevPosition = CPoint2i(-1000, -1000);
-    CBattlefield* m_pBattlefield = nullptr; // not owned
-    DWORD m_dwObjectKind = 0;
+    // --- What the unit code reads of an attackable terrain object ---
+    // The type bits: bit 30 (a ladder) tells a climbing unit that the object is held.
+    DWORD GetFlagWord() const override { return m_dwTypeFlags; }
+    // Only a unit that is also a terrain unit can carry the object; null lets it go.
+    void SetCarrier(CUnit* pCarrier) override;
+
+    // The base's point lists as this class uses them: the attack points are the extra points
+    // (AddPointsInRect), the free spots the spot points and the first terrain list the occupied
+    // spots (GetNearestFreeSpot).
+
+    // The object's own height at its position, kept by GetFiringCode.
     double m_dStoredHeight = 0.0;
-    CPt2iList m_lstExtraPoints;
-    CPt2iList m_lstDefensePoints;
-    CPt2iList m_lstSpotPoints;
-    CPt2iList m_lstOccupiedSpots;
 
     // --- Own members ---
     BYTE m_bDestructible = 0;

@@ -5,6 +5,8 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/SysHooks.h"
+#include "units/FiringTable.h"
+#include "units/Unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,12 @@ namespace
 {
 constexpr double DEG_TO_RAD = 0.017453292519943295;
 constexpr double WALL_TOP = 148.0;
+// The firing table of the object's own shots: the row of shot speed 90.
+constexpr int32_t OWN_SHOT_SPEED_INDEX = 20;
+// A target on a wall (or a direct shot) is aimed along four times the slope, at most this steep.
+constexpr double DIRECT_SLOPE_FACTOR = 4.0;
+constexpr double DIRECT_MAX_ANGLE = 45.0;
+constexpr double RAD_TO_DEG = 57.29577951308232;
 
 float FoldHeading(float f)
 {
@@ -144,7 +152,7 @@ void CTerrain::AddPointsInRect(const CPt2iList& points, const CRect2i& rect)
 {
     for (const CPoint2i& p : points)
         if (rect.Contains(p))
-            m_lstExtraPoints.AddTail(p);
+            m_lstAttackPoints.AddTail(p);
 }
 
 void CTerrain::AddDefensePointsInRect(const CPt2iList& points, const CRect2i& rect)
@@ -160,8 +168,8 @@ bool CTerrain::GetNearestFreeSpot(const CPoint2i& pt, CPoint2i* pOut, int32_t nM
     if (!(m_dwTypeFlags & dwTypeMask) || !pOut)
         return false;
     CPt2iList free;
-    for (const CPoint2i& p : m_lstSpotPoints)
-        if (!m_lstOccupiedSpots.Contains(p))
+    for (const CPoint2i& p : m_lstFreeSpots)
+        if (!m_lstTerrainPointsA.Contains(p))
             free.AddTail(p);
     *pOut = free.IsEmpty() ? CPoint2i(0, 0) : free.GetClosestPoint(pt);
     return MATH_SquaredDistance(*pOut, pt) <= static_cast<uint64_t>(std::max(nMaxDistanceSquared, 0));
@@ -454,4 +462,27 @@ double CTerrain::GetHeightAt(const CPoint2i& pt) const
             return dGround + GetOwnHeightAt(pt) + m_nHeight;
     }
     return dGround;
+}
+
+int32_t CTerrain::GetFiringCode(const CPoint2i& target, const CUnit* pShooter, bool bDirect)
+{
+    const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y);
+    if (dDistance < 1.0)
+        return CFiringTable::NO_SHOT;
+    const double dOwnHeight = GetHeightAt(m_ptPosition);
+    m_dStoredHeight = dOwnHeight;
+    double dOtherHeight = 0.0;
+    if (pShooter)
+        dOtherHeight = pShooter->GetAltitude();
+    else if (m_pBattlefield)
+        dOtherHeight = m_pBattlefield->GetAltitude(target, true, false, nullptr, 1);
+    const double dAngle = std::atan((dOtherHeight - dOwnHeight) / dDistance) * RAD_TO_DEG;
+    if (bDirect || (pShooter && (pShooter->GetStateFlags() & CUnit::STATE_ON_WALL) != 0))
+        return static_cast<int32_t>(std::trunc(std::min(DIRECT_SLOPE_FACTOR * dAngle, DIRECT_MAX_ANGLE)));
+    const int32_t nColumn = MATH_Round(dAngle) - CFiringTable::MIN_SLOPE;
+    const int32_t nRow = MATH_Round(dDistance) - CFiringTable::MIN_DISTANCE;
+    // Outside the table the first entry answers.
+    if (nColumn < 0 || nColumn > CFiringTable::SLOPE_COUNT || nRow < 0 || nRow >= CFiringTable::DISTANCE_COUNT)
+        return CUnit::GetFiringTableEntry(0, 0, 0);
+    return CUnit::GetFiringTableEntry(OWN_SHOT_SPEED_INDEX, nColumn, nRow);
 }

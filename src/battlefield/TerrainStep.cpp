@@ -12,6 +12,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/SysHooks.h"
+#include "units/Unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,6 +297,11 @@ void CTerrain::AttachUnit(CTerrainUnit* pUnit, int32_t nState)
     m_pCarrier = pUnit;
     SetState(nState);
     m_nHeight = 20;
+}
+
+void CTerrain::SetCarrier(CUnit* pCarrier)
+{
+    m_pCarrier = dynamic_cast<CTerrainUnit*>(pCarrier);
 }
 
 void CTerrain::DetachUnit()

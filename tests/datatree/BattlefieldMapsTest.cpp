@@ -1,6 +1,6 @@
 // Every battle map of the data tree loads through the battlefield, which builds its cell grid for
 // the map's extent. The tree is the one the data-tree tests build beside the test program.
-#include "BuildContext.h"
+#include "SharedTreeTest.h"
 
 #include "battlefield/Battlefield.h"
 #include "platform/PathResolver.h"
@@ -8,12 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace
 {
@@ -26,38 +23,9 @@ int32_t ExpectedCellSize(int32_t nWidth, int32_t nHeight)
     return nSide;
 }
 
-class BattlefieldMapsTest : public testing::Test
+class BattlefieldMapsTest : public CSharedTreeTest
 {
-protected:
-    // The shared tree: the first process builds it under the lock, later ones find it up to date.
-    static void SetUpTestSuite()
-    {
-        s_previous = std::filesystem::current_path();
-        const std::filesystem::path tree = s_previous / "datatree_tree";
-        std::filesystem::create_directories(tree);
-        const int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        flock(lock, LOCK_EX);
-        std::filesystem::current_path(tree);
-        PLAT_ClearPathCache();
-        std::error_code ec;
-        const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
-        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
-        s_bBuilt = DT_BuildTree(context);
-        flock(lock, LOCK_UN);
-        close(lock);
-    }
-    static void TearDownTestSuite()
-    {
-        std::filesystem::current_path(s_previous);
-        PLAT_ClearPathCache();
-    }
-
-    static std::filesystem::path s_previous;
-    static bool s_bBuilt;
 };
-
-std::filesystem::path BattlefieldMapsTest::s_previous;
-bool BattlefieldMapsTest::s_bBuilt = false;
 } // namespace
 
 TEST_F(BattlefieldMapsTest, EveryMapOfTheTableLoadsWithTheCellSizeOfItsExtent)

@@ -1,7 +1,7 @@
 // A castle map of the data tree loads with its structures (walls, gates with their roofs, towers,
 // the keep, oil pots) from the terrain-object database, and the battlefield's step duties run on it
 // for 1000 steps: two runs with the same seed end in the same terrain and weather state.
-#include "BuildContext.h"
+#include "SharedTreeTest.h"
 #include "TerrainObjectBuilder.h"
 
 #include "battlefield/Battlefield.h"
@@ -14,44 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace
 {
-class CastleMapStepTest : public testing::Test
+class CastleMapStepTest : public CSharedTreeTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_previous = std::filesystem::current_path();
-        const std::filesystem::path tree = s_previous / "datatree_tree";
-        std::filesystem::create_directories(tree);
-        const int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        flock(lock, LOCK_EX);
-        std::filesystem::current_path(tree);
-        PLAT_ClearPathCache();
-        std::error_code ec;
-        const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
-        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
-        s_bBuilt = DT_BuildTree(context);
-        flock(lock, LOCK_UN);
-        close(lock);
-    }
-    static void TearDownTestSuite()
-    {
-        std::filesystem::current_path(s_previous);
-        PLAT_ClearPathCache();
-    }
-
-    static std::filesystem::path s_previous;
-    static bool s_bBuilt;
 };
-
-std::filesystem::path CastleMapStepTest::s_previous;
-bool CastleMapStepTest::s_bBuilt = false;
 
 struct SHash
 {

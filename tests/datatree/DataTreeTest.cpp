@@ -1,7 +1,7 @@
 // The data tree built from data/ loads through the program's own readers: texts through the local
 // text manager, pictures through the image class, sounds through the WAV reader, the movie through
 // the movie player, cursors through the ".ani" reader and the formation set through its reader.
-#include "BuildContext.h"
+#include "SharedTreeTest.h"
 
 #include "battlefield/BattlefieldInfo.h"
 
@@ -26,14 +26,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -111,52 +108,9 @@ std::u16string U16(const char* p)
     return s;
 }
 
-class DataTreeTest : public testing::Test
+class DataTreeTest : public CSharedTreeTest
 {
-protected:
-    // One tree beside the test program, built incrementally like the game's: the first test
-    // process builds it (the others wait on the lock) and later runs find it up to date.
-    static void SetUpTestSuite()
-    {
-        s_previous = std::filesystem::current_path();
-        s_tree = s_previous / "datatree_tree";
-        std::filesystem::create_directories(s_tree);
-        int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        flock(lock, LOCK_EX);
-        std::filesystem::current_path(s_tree);
-        PLAT_ClearPathCache();
-        CBuildContext context(GAME_DATA_DIR, TestProgramTime(), false);
-        s_bBuilt = DT_BuildTree(context);
-        flock(lock, LOCK_UN);
-        close(lock);
-    }
-    static void TearDownTestSuite()
-    {
-        std::filesystem::current_path(s_previous);
-        PLAT_ClearPathCache();
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_bBuilt);
-        std::filesystem::current_path(s_tree);
-        PLAT_ClearPathCache();
-    }
-    // The builder is linked into this program: a new builder makes a new program.
-    static std::filesystem::file_time_type TestProgramTime()
-    {
-        std::error_code ec;
-        auto time = std::filesystem::last_write_time("/proc/self/exe", ec);
-        return ec ? std::filesystem::file_time_type::max() : time;
-    }
-
-    static std::filesystem::path s_previous;
-    static std::filesystem::path s_tree;
-    static bool s_bBuilt;
 };
-
-std::filesystem::path DataTreeTest::s_previous;
-std::filesystem::path DataTreeTest::s_tree;
-bool DataTreeTest::s_bBuilt = false;
 } // namespace
 
 TEST_F(DataTreeTest, TextsLoadThroughTheTextManagerWithMatchingIndexes)

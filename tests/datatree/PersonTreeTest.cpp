@@ -1,7 +1,7 @@
 // The persons' part of the data tree: the name lists of every culture and region, the portraits of
 // every folder the portrait choice searches with their sizes, and the banners; a person generated
 // from the tree loads his portrait through the image class.
-#include "BuildContext.h"
+#include "SharedTreeTest.h"
 
 #include "foundation/RandStream.h"
 #include "persons/NameListFile.h"
@@ -13,40 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace
 {
 // The tree beside the test program that DataTreeTest builds too, under the same lock.
-class PersonTreeTest : public testing::Test
+class PersonTreeTest : public CSharedTreeTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_previous = std::filesystem::current_path();
-        std::filesystem::path tree = s_previous / "datatree_tree";
-        std::filesystem::create_directories(tree);
-        int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        flock(lock, LOCK_EX);
-        std::filesystem::current_path(tree);
-        PLAT_ClearPathCache();
-        std::error_code ec;
-        auto time = std::filesystem::last_write_time("/proc/self/exe", ec);
-        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : time, false);
-        s_bBuilt = DT_BuildTree(context);
-        flock(lock, LOCK_UN);
-        close(lock);
-    }
-    static void TearDownTestSuite()
-    {
-        std::filesystem::current_path(s_previous);
-        PLAT_ClearPathCache();
-    }
-    void SetUp() override { ASSERT_TRUE(s_bBuilt); }
-
     static bool LoadsAt(const std::string& treePath, int32_t nWidth, int32_t nHeight)
     {
         CMyImage image;
@@ -56,13 +30,7 @@ protected:
             return false;
         return image.GetWidth() == nWidth && image.GetHeight() == nHeight;
     }
-
-    static std::filesystem::path s_previous;
-    static bool s_bBuilt;
 };
-
-std::filesystem::path PersonTreeTest::s_previous;
-bool PersonTreeTest::s_bBuilt = false;
 } // namespace
 
 TEST_F(PersonTreeTest, EveryNameListHoldsPersonalNames)

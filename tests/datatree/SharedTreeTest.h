@@ -1,0 +1,56 @@
+// The data tree beside the test program, shared by the data-tree tests: built incrementally like the
+// game's, the first test process builds it (the others wait on the lock) and later runs find it up
+// to date. Each test runs inside the tree.
+#pragma once
+
+#include "BuildContext.h"
+
+#include "platform/PathResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+class CSharedTreeTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_previous = std::filesystem::current_path();
+        s_tree = s_previous / "datatree_tree";
+        std::filesystem::create_directories(s_tree);
+        const int lock = open((s_previous / "datatree_tree.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        flock(lock, LOCK_EX);
+        std::filesystem::current_path(s_tree);
+        PLAT_ClearPathCache();
+        CBuildContext context(GAME_DATA_DIR, TestProgramTime(), false);
+        s_bBuilt = DT_BuildTree(context);
+        flock(lock, LOCK_UN);
+        close(lock);
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(s_previous);
+        PLAT_ClearPathCache();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bBuilt);
+        std::filesystem::current_path(s_tree);
+        PLAT_ClearPathCache();
+    }
+    // The builder is linked into this program: a new builder makes a new program.
+    static std::filesystem::file_time_type TestProgramTime()
+    {
+        std::error_code ec;
+        auto time = std::filesystem::last_write_time("/proc/self/exe", ec);
+        return ec ? std::filesystem::file_time_type::max() : time;
+    }
+
+    static inline std::filesystem::path s_previous;
+    static inline std::filesystem::path s_tree;
+    static inline bool s_bBuilt = false;
+};

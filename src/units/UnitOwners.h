@@ -12,6 +12,7 @@
 class CUnit;
 class CUnitArmy;
 class CUnitDivision;
+class CUnitList;
 class CUnitTypeTable;
 
 // A person commanding a battalion, a division or an army, as the fighting code sees him.
@@ -63,6 +64,23 @@ public:
     // Books the unit as lost in the battalion's counts.
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
+
+    // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
+    // The battalion's units in its order, the leader first; null when not known.
+    virtual const CUnitList* GetUnitList() const { return nullptr; }
+    // The battalion charges as a body.
+    virtual bool HasChargeFlag() const { return false; }
+    // A unit has reached its goal for the first time: the battalion checks whether its order is done.
+    virtual void UpdateOrderProgress() {}
+    // Where the unit of the number belongs: the battalion's position when it gathers there, else the
+    // position plus the unit's slot offset in the battalion's formation.
+    virtual CPoint2i GetUnitSlotPosition(int32_t nUnitNo) const
+    {
+        (void)nUnitNo;
+        return GetPosition();
+    }
+    // The battalion's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitDivision
@@ -87,6 +105,10 @@ public:
     // The enemy-effect countdowns 0 (confusion) and 1 (paralysis).
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
+
+    // --- What a unit's movement asks of it (default: nothing kept) ---
+    // The division's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitArmy : public CBattlefieldArmy

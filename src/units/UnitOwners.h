@@ -13,8 +13,8 @@
 class CUnit;
 class CUnitArmy;
 class CUnitDivision;
-class CUnitTypeTable;
 class CUnitList;
+class CUnitTypeTable;
 
 // A person commanding a battalion, a division or an army, as the fighting code sees him.
 class CUnitCommander
@@ -88,6 +88,23 @@ public:
     virtual void SetFlagHitCount(int32_t nCount) { (void)nCount; }
     // The battalion's threat level (0 none); above 0.01 its units count as close to enemies.
     virtual float GetThreatLevel() const { return 0.0f; }
+
+    // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
+    // The battalion's units in its order, the leader first; null when not known.
+    virtual const CUnitList* GetUnitList() const { return nullptr; }
+    // The battalion charges as a body.
+    virtual bool HasChargeFlag() const { return false; }
+    // A unit has reached its goal for the first time: the battalion checks whether its order is done.
+    virtual void UpdateOrderProgress() {}
+    // Where the unit of the number belongs: the battalion's position when it gathers there, else the
+    // position plus the unit's slot offset in the battalion's formation.
+    virtual CPoint2i GetUnitSlotPosition(int32_t nUnitNo) const
+    {
+        (void)nUnitNo;
+        return GetPosition();
+    }
+    // The battalion's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitDivision
@@ -118,6 +135,10 @@ public:
     virtual int32_t GetOrderActionType() const { return GetOrderType(); }
     // The division's route passes a gate, which its units may open.
     virtual bool RoutesThroughGate() const { return false; }
+
+    // --- What a unit's movement asks of it (default: nothing kept) ---
+    // The division's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitArmy : public CBattlefieldArmy

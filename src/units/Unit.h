@@ -372,8 +372,6 @@ public:
     void UpdateGateRoofSide(const CRect2i& rc);
     void UpdatePathMapStanding(const CPoint2i& pt);
     int32_t GetHoldChanceInPlace(const CUnit* pTarget, int32_t nAction, int32_t nQueued, int32_t nDivisionOrder) const;
-    // 2 on a wall, else 1 (open ground): the ground class of the battlefield's line and path queries.
-    int32_t GetGroundMode() const;
     void DropFirstWayPointIfPassed(COrderList& route) const;
     void TakeWayOrder(COrder& way);
     void SettleAtGoal(int32_t nGoal);

@@ -28,11 +28,6 @@ bool IsMovingOrRegrouping(int32_t nDivisionOrder)
 }
 } // namespace
 
-int32_t CUnit::GetGroundMode() const
-{
-    return (m_dwState & STATE_ON_WALL) ? 2 : 1;
-}
-
 bool CUnit::PlanRoute(bool bStraight)
 {
     const CPoint2i start =
@@ -75,7 +70,7 @@ void CUnit::DropFirstWayPointIfPassed(COrderList& route) const
     auto it = route.begin();
     const CPoint2i a = (*it)->m_ptTarget;
     const CPoint2i b = (*++it)->m_ptTarget;
-    const int32_t nMode = GetGroundMode();
+    const int32_t nMode = GetGroundClass();
     if (m_pBattlefield->IsLineBlocked(m_ptPosition, a, nMode, true) ||
         m_pBattlefield->IsLineBlocked(m_ptPosition, b, nMode, true))
         return;
@@ -87,7 +82,7 @@ bool CUnit::BuildWayOrders(CPoint2i start, const COrder& goal, COrderList& out, 
 {
     m_bAIMark = false;
     const CPoint2i end = goal.m_ptTarget;
-    const int32_t nMode = GetGroundMode();
+    const int32_t nMode = GetGroundClass();
     if (bStraight || !m_pBattlefield || !m_pBattlefield->IsLineBlocked(start, end, nMode, true))
     {
         out.PushBack(new COrder(__LINE__, __FILE__, goal), __LINE__, __FILE__);

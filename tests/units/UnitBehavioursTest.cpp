@@ -418,3 +418,43 @@ TEST_F(UnitBehavioursTest, AUnitAtTheFootMountsAndAtTheTopStepsOntoTheWall)
     EXPECT_TRUE(CRect2i(490, 390, 510, 410).ContainsInclusive(m_Own.battalion.m_Orders[1]->GetTargetPoint()));
     EXPECT_EQ(m_Own.battalion.m_nLastBusyFrames, 10);
 }
+
+TEST_F(UnitBehavioursTest, AFlagIsStruckHardOnlyFromTheSideItFaces)
+{
+    int32_t nDropped = 0, nHeavy = 0;
+    for (DWORD nSeed = 1; nSeed <= 40; ++nSeed)
+    {
+        for (const bool bFacedSide : {false, true})
+        {
+            CBattlefield field;
+            MakeOpenField(field, 100, 100);
+            CTerrain* pFlag = AddStructure(field, TERRAIN_GATE_A, CPoint2i(500, 500), 0.0f);
+            field.FinalizeTerrain();
+            // South of a flag facing north the work point lies north of the unit (its y below the
+            // unit's): the hard side, struck facing the way the flag faces.
+            auto pUnit = m_Own.MakeUnit(1, 4, CPoint2i(500, bFacedSide ? 560 : 440), &field);
+            pUnit->m_aAnimRanges[5][0] = pUnit->m_aAnimRanges[5][1] = 3;
+            pUnit->m_nAnimFrame = 3;
+            pUnit->SetFacing(COrientation(360, bFacedSide ? 0 : 180));
+            MATH_SeedRandomStream(0, nSeed);
+            pUnit->BHVR_AttackFlag();
+            if (!bFacedSide)
+            {
+                EXPECT_EQ(pFlag->m_nHitPoints, 997);
+                continue;
+            }
+            if (!pUnit->m_pClimbedObject)
+            {
+                ++nDropped;
+                EXPECT_EQ(pFlag->m_nHitPoints, 1000);
+            }
+            else
+            {
+                ++nHeavy;
+                EXPECT_EQ(pFlag->m_nHitPoints, 950);
+            }
+        }
+    }
+    EXPECT_GT(nDropped, 0) << "three times in ten the unit looks for another target";
+    EXPECT_GT(nHeavy, nDropped);
+}

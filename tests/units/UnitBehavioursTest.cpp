@@ -201,7 +201,8 @@ TEST_F(UnitBehavioursTest, AFleeingUnitLeavesTheFieldOnlyWhenMoreThan10BeyondAnE
         pUnit->BHVR_Flee();
         EXPECT_EQ(!pUnit->m_bActive, c.bLeaves) << c.rc.left << "," << c.rc.top;
         EXPECT_EQ(pUnit->GetPosition() == CPoint2i(-1000, -1000), c.bLeaves);
-        EXPECT_EQ(m_Own.battalion.m_nLost, nLost + (c.bLeaves ? 1 : 0));
+        // Leaving books the unit once (the flight itself books it when it stays on the field).
+        EXPECT_EQ(m_Own.battalion.m_nLost, nLost + 1);
     }
 }
 

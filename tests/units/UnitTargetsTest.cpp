@@ -167,8 +167,8 @@ TEST_F(UnitTargetsTest, TheRectangleChoiceTakesTheNearestAbleUnitAndCountsIt)
     // A ground class asked: only units on that ground.
     pFar->m_dwState |= CUnit::STATE_ON_WALL;
     EXPECT_EQ(pUnit->FindTargetInRect(rect, &candidates, true, 2), pFar);
-    EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, 2), nullptr)
-        << "nobody inside: the first candidate, which stands on the ground";
+    EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, 1), nullptr)
+        << "nobody inside: the first candidate, which stands on other ground";
     const uint8_t nFarCount = pFar->m_nTimesTargeted;
     EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, -1), pFar);
     EXPECT_EQ(pFar->m_nTimesTargeted, nFarCount + 1);

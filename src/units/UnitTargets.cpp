@@ -178,7 +178,8 @@ bool CUnit::HasFreeLineTo(const CAttackableObj* pOther) const
 {
     if (!pOther)
         return false;
-    return !m_pBattlefield || !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
+    return !m_pBattlefield ||
+           !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
 }
 
 void CUnit::UpdateSighting()

@@ -78,9 +78,6 @@ public:
     virtual int32_t GetBattalionType() const { return 0; }
     // The standing order's target lies beyond the battalion's leash.
     virtual bool IsFarFromOrderTarget() const { return false; }
-    // The battalion's units in order, and its near enemies; null when it keeps none.
-    virtual const CUnitList* GetUnitList() const { return nullptr; }
-    virtual const CUnitList* GetNearEnemies() const { return nullptr; }
     // Appends the hostile units of the far-front perimeter without duplicates.
     virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
     // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point

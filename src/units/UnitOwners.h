@@ -11,9 +11,7 @@
 #include "units/Order.h"
 
 class CProjectile;
-class CTerrain;
 class CUnit;
-class CUnitList;
 class CUnitArmy;
 class CUnitDivision;
 class CUnitList;
@@ -222,12 +220,6 @@ public:
     virtual CUnitDivision* GetNearestEnemyDivision(const CPoint2i& pt, const COrientation& facing) const
     {
         (void)pt, (void)facing;
-        return nullptr;
-    }
-    // The terrain object at a target point, or null.
-    virtual CTerrain* GetTerrainAt(const CPoint2i& pt) const
-    {
-        (void)pt;
         return nullptr;
     }
     // --- What the movement, flight and structure behaviours ask of the army ---

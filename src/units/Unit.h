@@ -597,7 +597,6 @@ private:
     void MoveInOrderAsShooter();
     void MoveInOrderNearEnemy();
     bool ShouldWalkBackwards();
-    void BackOffFrom(const CUnit& enemy);
     void PickUpObjectAtTarget();
     // The shared scheme of the flag and structure attacks.
     void AttackTerrainObject(bool bFlag);

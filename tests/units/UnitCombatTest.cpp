@@ -75,6 +75,7 @@ class CCountingBattalion : public CTestBattalionOfUnits
 {
 public:
     const CUnitList* GetUnitList() const override { return &m_Units; }
+    const CUnitList* GetNearEnemies() const override { return &m_NearEnemies; }
     void RecordShot(CProjectile*) override { ++m_nShots; }
     void CountKill() override { ++m_nKills; }
     void CountGeneralKilled() override { ++m_nGenerals; }
@@ -84,6 +85,7 @@ public:
     void SetFirstLeaderKill() override { m_bFirstLeaderKill = true; }
 
     CUnitList m_Units;
+    CUnitList m_NearEnemies;
     int32_t m_nShots = 0;
     int32_t m_nKills = 0;
     int32_t m_nGenerals = 0;
@@ -643,6 +645,35 @@ TEST_F(UnitCombatTest, AShooterBacksOffFromAnEnemyIn336Units)
     EXPECT_TRUE(pShooter->m_bHalted);
     EXPECT_TRUE(pShooter->m_bThinkRequested);
     EXPECT_EQ(CPoint2i(66, 100), pShooter->m_Action.GetTargetPoint());
+}
+
+TEST_F(UnitCombatTest, AShooterWithAnEnemyWithinReachBacksOffBeforeShooting)
+{
+    struct SCase
+    {
+        int32_t nEnemyX;
+        bool bBacksOff;
+    };
+    // Reach 10: an enemy within reach + 15 (the list's nearest-unit test counts the edge) drives the
+    // shooter back; one farther does not.
+    const SCase aCases[] = {{110, true}, {125, true}, {126, false}, {140, false}};
+    for (const SCase& c : aCases)
+    {
+        SSide own(0, 1, 1);
+        SSide enemy(1, 1, 1);
+        auto pShooter = own.MakeUnit(3, 6, CPoint2i(100, 100));
+        auto pEnemy = enemy.MakeUnit(3, 4, CPoint2i(c.nEnemyX, 100));
+        own.battalion.m_NearEnemies.AddTail(pEnemy.get());
+        pShooter->m_nReach = 10;
+        pShooter->m_Action.SetType(8);
+        pShooter->m_Action.SetTargetPoint(CPoint2i(100, 100));
+        pShooter->BHVR_Shoot();
+        EXPECT_EQ(c.bBacksOff, pShooter->GetActionType() == 4) << c.nEnemyX;
+        if (c.bBacksOff)
+        {
+            EXPECT_EQ(CPoint2i(66, 100), pShooter->m_Action.GetTargetPoint());
+        }
+    }
 }
 
 // --- Death ---

@@ -183,8 +183,8 @@ TEST_F(UnitCombatTest, AMeleeHitIsDividedByTheSideItComesFrom)
     };
     // The victim faces north; an attacker facing the same way strikes from behind (rear divisor 0.5),
     // one facing it strikes the front (4.0), one across strikes a flank (1.0).
-    const SCase aCases[] = {{0, 20}, {1, 20}, {2, 20}, {14, 20}, {15, 20}, {8, 2}, {7, 2}, {10, 2}, {4, 10}, {12, 10},
-                            {3, 10}, {11, 10}};
+    const SCase aCases[] = {{0, 20}, {1, 20}, {2, 20}, {14, 20}, {15, 20}, {8, 2},
+                            {7, 2},  {10, 2}, {4, 10}, {12, 10}, {3, 10},  {11, 10}};
     for (const SCase& c : aCases)
     {
         SSide own(0, 1, 1);
@@ -457,9 +457,8 @@ TEST_F(UnitCombatTest, FriendlyFireHitsByTheTargetsPlaceInTheShootersArmy)
     // that against a friend in daylight; a hundredth of it in its own division; never its own
     // battalion.
     const SCase aCases[] = {
-        {ENEMY, 95, true},           {ENEMY, 96, false},          {OTHER_DIVISION, 47, true},
-        {OTHER_DIVISION, 48, false}, {OWN_DIVISION, 0, true},     {OWN_DIVISION, 1, false},
-        {OWN_BATTALION, 0, false},   {OWN_BATTALION, 50, false},
+        {ENEMY, 95, true},       {ENEMY, 96, false},       {OTHER_DIVISION, 47, true}, {OTHER_DIVISION, 48, false},
+        {OWN_DIVISION, 0, true}, {OWN_DIVISION, 1, false}, {OWN_BATTALION, 0, false},  {OWN_BATTALION, 50, false},
     };
     for (const SCase& c : aCases)
     {

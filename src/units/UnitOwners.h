@@ -9,8 +9,11 @@
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 
+class CCampaignLink;
+class COrder;
 class CUnit;
 class CUnitArmy;
+class CUnitGroupInfo;
 class CUnitDivision;
 class CUnitTypeTable;
 
@@ -41,6 +44,18 @@ public:
     virtual int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const = 0;
     // The ability flag word of his nation (0 without a nation).
     virtual DWORD GetNationAbilityFlags() const = 0;
+
+    // --- What a unit's thinking and pick-ups ask of him (defaults: a plain person outside a campaign) ---
+    // His trait flags and ability flags (a general with trait 0x40000000 or ability 0x40 heartens
+    // the army's units).
+    virtual DWORD GetTraitFlags() const { return 0; }
+    virtual DWORD GetAbilityFlags() const { return 0; }
+    // The health his special items give back to the division leader he rides as, at each think.
+    virtual double GetHealingAmount() const { return 0.0; }
+    // His person id, or -1.
+    virtual int32_t GetPersonID() const { return -1; }
+    // His campaign's data when he belongs to a campaign, else null.
+    virtual CCampaignLink* GetCampaign() const { return nullptr; }
 };
 
 class CUnitBattalion
@@ -63,6 +78,14 @@ public:
     // Books the unit as lost in the battalion's counts.
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
+
+    // --- What a unit's thinking asks of it (defaults for owners that keep none of it) ---
+    // How far a unit may stray from the battalion's position before it is sent back.
+    virtual int32_t GetLeashDistance() const { return 0; }
+    // Hands the unit a new order and takes ownership of the order: it becomes the unit's next order
+    // (at once with bNow, else at the unit's next think) and the unit stays busy for the frames. The
+    // default only drops the order.
+    virtual void GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames);
 };
 
 class CUnitDivision
@@ -87,6 +110,20 @@ public:
     // The enemy-effect countdowns 0 (confusion) and 1 (paralysis).
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
+
+    // --- What a unit's thinking and pick-ups ask of it (defaults for owners that keep none of it) ---
+    // -1 while the division is on the battlefield; the frame a reinforcement arrives at otherwise.
+    virtual int32_t GetArrivalFrame() const { return -1; }
+    // The target point of the division's current order ((-1000, -1000) without one).
+    virtual CPoint2i GetOrderTargetPoint() const { return CPoint2i(-1000, -1000); }
+    // The division's units, only those able to act and alive when asked.
+    virtual int32_t GetUnitCount(bool bAbleOnly, bool bAliveOnly) const
+    {
+        (void)bAbleOnly, (void)bAliveOnly;
+        return 0;
+    }
+    // The result code of a mission event that one of its units raised by taking a marker.
+    virtual void OnObjectCollected(int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
 };
 
 class CUnitArmy : public CBattlefieldArmy
@@ -118,4 +155,27 @@ public:
     // The fatigue and rest flags of the hours of battle.
     virtual bool HasFatigueFlag() const = 0;
     virtual bool HasRestFlag() const = 0;
+
+    // --- What a unit's thinking, its pick-ups and the morale drum ask of it (neutral defaults) ---
+    // The two morale-drift flags (0, 1): while a flag is clear the units' morale drifts down.
+    virtual bool HasMoraleDriftFlag(int32_t n) const
+    {
+        (void)n;
+        return false;
+    }
+    // Above 1.0 the units' rout chances are divided by seven times it.
+    virtual double GetRoutDivisor() const { return 0.0; }
+    // One of the army's two battle flags is lost (taken or destroyed).
+    virtual bool IsFlagLost() const { return false; }
+    // The average morale of the divisions not eliminated, weighted by their unit counts.
+    virtual int32_t CalculateMorale() const { return 0; }
+    // The volume of the army's sounds.
+    virtual int32_t GetSoundVolume() const { return 0; }
+    // The ability flag word of the nation of the army's general (0 without one).
+    virtual DWORD GetGeneralNationAbilityFlags() const { return 0; }
+    // The army's unit-group record, and its replacement by a copy.
+    virtual CUnitGroupInfo GetUnitGroupInfo() const;
+    virtual void SetUnitGroupInfo(CUnitGroupInfo info);
+    // Set when a commander of the army reached the last checkpoint.
+    virtual void SetFinalCheckpointReached() {}
 };

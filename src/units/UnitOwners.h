@@ -8,6 +8,7 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
+#include "units/Order.h"
 
 class CCampaignLink;
 class COrder;
@@ -15,6 +16,7 @@ class CUnit;
 class CUnitArmy;
 class CUnitGroupInfo;
 class CUnitDivision;
+class CUnitList;
 class CUnitTypeTable;
 
 // A person commanding a battalion, a division or an army, as the fighting code sees him.
@@ -82,10 +84,45 @@ public:
     // --- What a unit's thinking asks of it (defaults for owners that keep none of it) ---
     // How far a unit may stray from the battalion's position before it is sent back.
     virtual int32_t GetLeashDistance() const { return 0; }
-    // Hands the unit a new order and takes ownership of the order: it becomes the unit's next order
-    // (at once with bNow, else at the unit's next think) and the unit stays busy for the frames. The
-    // default only drops the order.
-    virtual void GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames);
+    // --- What the movement, flight and structure behaviours ask of the battalion ---
+    // The enemies the battalion knows near it (its near-enemy list); null or empty: none.
+    virtual const CUnitList* GetNearEnemies() const { return nullptr; }
+    // False while the battalion does not engage (its units are spread over a wall or object).
+    virtual bool Engages() const { return true; }
+    // 2 while the battalion's target is a wall or gate, else 1.
+    virtual int32_t GetGroundClass() const { return 1; }
+    // A unit of the battalion stands on a held place of a terrain object.
+    virtual bool HoldsTerrain() const { return false; }
+    // Hands the unit a new order, which the battalion owns from then on: the unit plans its route
+    // to it and starts, at once with bNow, busy for the frames.
+    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames)
+    {
+        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames;
+        delete pOrder;
+        return false;
+    }
+    // How often the battalion's units struck an enemy battle flag that still stands.
+    virtual int32_t GetFlagHitCount() const { return 0; }
+    virtual void SetFlagHitCount(int32_t nCount) { (void)nCount; }
+    // The battalion's threat level (0 none); above 0.01 its units count as close to enemies.
+    virtual float GetThreatLevel() const { return 0.0f; }
+
+    // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
+    // The battalion's units in its order, the leader first; null when not known.
+    virtual const CUnitList* GetUnitList() const { return nullptr; }
+    // The battalion charges as a body.
+    virtual bool HasChargeFlag() const { return false; }
+    // A unit has reached its goal for the first time: the battalion checks whether its order is done.
+    virtual void UpdateOrderProgress() {}
+    // Where the unit of the number belongs: the battalion's position when it gathers there, else the
+    // position plus the unit's slot offset in the battalion's formation.
+    virtual CPoint2i GetUnitSlotPosition(int32_t nUnitNo) const
+    {
+        (void)nUnitNo;
+        return GetPosition();
+    }
+    // The battalion's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitDivision
@@ -124,6 +161,15 @@ public:
     }
     // The result code of a mission event that one of its units raised by taking a marker.
     virtual void OnObjectCollected(int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
+    // --- What the movement, flight and structure behaviours ask of the division ---
+    // The action type of the current order (ORDER_UNSET without one).
+    virtual int32_t GetOrderActionType() const { return GetOrderType(); }
+    // The division's route passes a gate, which its units may open.
+    virtual bool RoutesThroughGate() const { return false; }
+
+    // --- What a unit's movement asks of it (default: nothing kept) ---
+    // The division's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitArmy : public CBattlefieldArmy
@@ -178,4 +224,11 @@ public:
     virtual void SetUnitGroupInfo(CUnitGroupInfo info);
     // Set when a commander of the army reached the last checkpoint.
     virtual void SetFinalCheckpointReached() {}
+    // --- What the movement, flight and structure behaviours ask of the army ---
+    // The set-up flag: the army's gates open for its own units.
+    virtual bool HasSetUpFlag() const { return false; }
+    // The battle is fought on walls: shooters keep to their battalion's ground.
+    virtual bool FightsOnWalls() const { return false; }
+    // The facing of the army's front; a fleeing unit runs the other way.
+    virtual COrientation GetArmyFacing() const { return COrientation(); }
 };

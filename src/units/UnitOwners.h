@@ -12,7 +12,10 @@
 
 class CCampaignLink;
 class COrder;
+class CProjectile;
+class CTerrain;
 class CUnit;
+class CUnitList;
 class CUnitArmy;
 class CUnitGroupInfo;
 class CUnitDivision;
@@ -58,6 +61,11 @@ public:
     virtual int32_t GetPersonID() const { return -1; }
     // His campaign's data when he belongs to a campaign, else null.
     virtual CCampaignLink* GetCampaign() const { return nullptr; }
+    // --- What the fighting code asks of a commander ---
+    // Luck without the bonuses of special items.
+    virtual int32_t GetLuck() const { return 0; }
+    // 1..5000.
+    virtual int32_t GetPopularity() const { return 1; }
 };
 
 class CUnitBattalion
@@ -123,6 +131,29 @@ public:
     }
     // The battalion's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a battalion ---
+    // 0..7.
+    virtual int32_t GetBattalionType() const { return 0; }
+    // The standing order's target lies beyond the battalion's leash.
+    virtual bool IsFarFromOrderTarget() const { return false; }
+    // Appends the hostile units of the far-front perimeter without duplicates.
+    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
+    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
+    // whose x is CPoint2i::NO_POINT when there is none.
+    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
+    {
+        (void)nWhich;
+        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    }
+    // A projectile fired by a unit reached one of the battalion's units.
+    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
+    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
+    virtual void CountKill() {}
+    virtual void CountGeneralKilled() {}
+    virtual void CountDivisionLeaderKilled() {}
+    virtual void CountBattalionLeaderKilled() {}
+    virtual void CountLeaderLost() {}
+    virtual void SetFirstLeaderKill() {}
 };
 
 class CUnitDivision
@@ -170,6 +201,12 @@ public:
     // --- What a unit's movement asks of it (default: nothing kept) ---
     // The division's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a division ---
+    // The division's commander dies in battle.
+    virtual void KillCommander() {}
+    // The history of this division's commander gets the record of the fallen commander of the other
+    // division (an empty record when this commander has no campaign).
+    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
 };
 
 class CUnitArmy : public CBattlefieldArmy
@@ -231,4 +268,25 @@ public:
     virtual bool FightsOnWalls() const { return false; }
     // The facing of the army's front; a fleeing unit runs the other way.
     virtual COrientation GetArmyFacing() const { return COrientation(); }
+    // --- What the fighting code asks of an army ---
+    // Set once when the army kills a general or a division leader.
+    virtual bool HasLeaderKill() const { return false; }
+    virtual void SetLeaderKill() {}
+    // Pop-up message 44 (a division leader killed) or 45 (the general killed) about the commander
+    // of the division; only the local human army's screen shows it.
+    virtual void PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout) { (void)nMessageID, (void)pAbout; }
+    // The general's unit of the first hostile army that has one, or null.
+    virtual CUnit* GetEnemyGeneralUnit() const { return nullptr; }
+    // The hostile division nearest to a point seen along a facing, or null.
+    virtual CUnitDivision* GetNearestEnemyDivision(const CPoint2i& pt, const COrientation& facing) const
+    {
+        (void)pt, (void)facing;
+        return nullptr;
+    }
+    // The terrain object at a target point, or null.
+    virtual CTerrain* GetTerrainAt(const CPoint2i& pt) const
+    {
+        (void)pt;
+        return nullptr;
+    }
 };

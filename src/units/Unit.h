@@ -267,6 +267,10 @@ public:
     // --- Per-step action, thinking and pick-ups (UnitThink.cpp, UnitRout.cpp, UnitPickups.cpp) ---
     // One simulation step of the unit; the result means nothing.
     int32_t Action();
+    // This step is the unit's 20-step tick.
+    bool IsThinkTick() const;
+    // The unit runs its behaviour (and on its tick its thinking) at this step.
+    bool RunsBehaviourNow() const;
     // The work of the unit's 20-step tick.
     void Think();
     // Runs the behaviour of the current action type.

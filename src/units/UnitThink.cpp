@@ -47,9 +47,8 @@ int32_t CUnit::Action()
     if (!m_bActive || (m_pDivision && m_pDivision->GetArrivalFrame() != -1))
         return 0;
     UpdateTimers();
-    m_bThinkFrame = g_nFrame % THINK_CADENCE == m_nUnitNo;
-    const bool bNearEnemyTurn = IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE;
-    if (m_bThinkFrame || m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE || bNearEnemyTurn)
+    m_bThinkFrame = IsThinkTick();
+    if (RunsBehaviourNow())
     {
         m_bThinkRequested = false;
         if (m_nHealth < 1)
@@ -76,6 +75,18 @@ int32_t CUnit::Action()
     UpdateMomentum(m_ptPosition != m_ptPrevPosition);
     m_vLastStep = m_vPosition - m_vPrevPosition;
     return 0;
+}
+
+bool CUnit::IsThinkTick() const
+{
+    // A unit numbered 20 or more never has a tick; a battalion numbers its units from 0 to 19.
+    return g_nFrame % THINK_CADENCE == m_nUnitNo;
+}
+
+bool CUnit::RunsBehaviourNow() const
+{
+    const bool bNearEnemyTurn = IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE;
+    return IsThinkTick() || m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE || bNearEnemyTurn;
 }
 
 void CUnit::UpdateMomentum(bool bMoved)

@@ -285,10 +285,4 @@ public:
         (void)pt, (void)facing;
         return nullptr;
     }
-    // The terrain object at a target point, or null.
-    virtual CTerrain* GetTerrainAt(const CPoint2i& pt) const
-    {
-        (void)pt;
-        return nullptr;
-    }
 };

@@ -135,8 +135,7 @@ bool CUnit::Strike(CAttackableObj* pTarget)
         d = std::min(MAX_STRIKE_DAMAGE, GetCombatValue() / 5.0);
         if (pUnit->m_bEliminated)
         {
-            const CUnitCommander* pCommander =
-                pUnit->m_pBattalion ? pUnit->m_pBattalion->GetCommander() : nullptr;
+            const CUnitCommander* pCommander = pUnit->m_pBattalion ? pUnit->m_pBattalion->GetCommander() : nullptr;
             if (!pUnit->IsLeaderUnit())
                 d *= 5.0;
             else if (pCommander)
@@ -211,7 +210,12 @@ int32_t CUnit::TakeHit(double dDamage, CUnit* pAttacker, bool bNoBlock, bool bRa
     }
     const int32_t nHealthBefore = m_nHealth;
     if (dDamage > 0.0)
-        LoseHealth(static_cast<int32_t>(dDamage));
+    {
+        const int32_t n = static_cast<int32_t>(dDamage);
+        m_nDamageTaken += n;
+        ChangeMorale(-10.0);
+        LoseHealth(n);
+    }
     if (!CreditKill(pAttacker, false) && nHealthBefore > WOUNDED_HEALTH && m_nHealth <= WOUNDED_HEALTH)
         ChangeMorale(-30.0);
     if (!(m_dwState & STATE_CLIMBS_OR_FALLS) && pAttacker)

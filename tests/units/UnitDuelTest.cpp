@@ -95,8 +95,9 @@ TEST(UnitDuel, AnArcherShootsAtASoldierComingForHim)
 }
 
 // The soldier starts within the archer's reach; the archer runs from him (33.6 away) and shoots
-// once he has room. Today the archer stays in its walk back to its own spot and never runs: the
-// hold behaviour that backs off is not reached.
+// once he has room. Disabled: the archer answers the soldier's first blow by walking back to its
+// action's target point, its own spot, and its walk never counts as arrived there (it sways a few
+// units about the point under the blows), so its hold behaviour, which would run, never returns.
 TEST(UnitDuel, DISABLED_AnArcherBacksOffFromASoldierAndShoots)
 {
     CUnitBattleHarness battle(99);

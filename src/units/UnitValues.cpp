@@ -257,8 +257,8 @@ void CUnit::UpdateFatigue()
     {
         // Heavy rain cools a tired unit a little.
         const CWeatherParams& weather = m_pBattlefield->GetWeather();
-        if (weather.m_nPrecipKind == WEATHER_RAIN && static_cast<int32_t>(weather.GetPrecipitationStrength() * 100.0) > 75 &&
-            m_nFatigue > 500)
+        if (weather.m_nPrecipKind == WEATHER_RAIN &&
+            static_cast<int32_t>(weather.GetPrecipitationStrength() * 100.0) > 75 && m_nFatigue > 500)
             AddFatigue(-1);
     }
     const bool bRooted = HasEditionFlags(EDITIONS_ROOTED);

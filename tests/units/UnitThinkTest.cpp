@@ -360,3 +360,30 @@ TEST_F(UnitThinkTest, ADivisionLeaderHealsByHisCommandersItems)
     pUnit->CheckMoraleAndCohesion();
     EXPECT_EQ(pUnit->GetHealth(), pUnit->GetMaxHealth() - 50);
 }
+
+TEST_F(UnitThinkTest, HeavyRainCoolsATiredUnit)
+{
+    struct SCase
+    {
+        int32_t nKind;
+        float fPrecipitation;
+        int32_t nFatigue;
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {1, 0.8f, 1000, 999},
+        // 75 is not above 75; snow does not cool; a unit at 500 is not tired enough.
+        {1, 0.75f, 1000, 1000},
+        {2, 0.8f, 1000, 1000},
+        {1, 0.8f, 500, 500},
+    };
+    CUnit* pUnit = AddUnit(3, 4);
+    for (const SCase& c : cases)
+    {
+        field.GetWeather().m_nPrecipKind = c.nKind;
+        field.GetWeather().m_Current.m_fPrecipitation = c.fPrecipitation;
+        pUnit->m_nFatigue = c.nFatigue;
+        pUnit->UpdateFatigue();
+        EXPECT_EQ(pUnit->m_nFatigue, c.nExpected) << c.nKind << " " << c.fPrecipitation << " " << c.nFatigue;
+    }
+}

@@ -2,6 +2,8 @@
 // scale, the numbering of its units and its leash.
 #include "BattalionFixtures.h"
 
+#include "battlefield/BattlefieldFixtures.h"
+
 #include "divisions/DivFormation.h"
 
 #include <gtest/gtest.h>
@@ -260,4 +262,86 @@ TEST(BattalionGeometryTest, PointTowardsRectScalesTheWayToItsCentre)
     EXPECT_EQ(battalion.GetPointTowardsRect(CRect2i(200, 300, 400, 500), 0.5), CPoint2i(200, 250));
     // Half up: 0.25 x 10 = 2.5 becomes 3, 0.25 x -10 = -2.5 becomes -2.
     EXPECT_EQ(battalion.GetPointTowardsRect(CRect2i(105, 85, 115, 95), 0.25), CPoint2i(103, 98));
+}
+
+namespace
+{
+// A battalion of five units around (200, 500) on an open field of 1000 x 1000, its standing order
+// of type 16 (leash 375) leading to the target.
+struct SFieldBattalion
+{
+    explicit SFieldBattalion(const CPoint2i& target)
+    {
+        MakeOpenField(field, 100, 100);
+        pBattalion = owners.MakeBattalion(1, 0, 5, CPoint2i(200, 500));
+        pBattalion->m_pBattlefield = &field;
+        pBattalion->m_StandingOrder.m_nType = 16;
+        pBattalion->m_StandingOrder.m_ptTarget = target;
+        pBattalion->UpdateLeashDistance();
+    }
+
+    CBattlefield field;
+    SBattalionOwners owners;
+    std::unique_ptr<CBattalion> pBattalion;
+};
+} // namespace
+
+TEST(BattalionGeometryTest, FarFromTheOrderTargetBeyondTheLeashAndItsMargin)
+{
+    struct SCase
+    {
+        int32_t nDistance;
+        bool bAssaultRoute;
+        bool bFar;
+    };
+    // Leash 375: 425 with the near margin, 875 without it (the division's route leads to a wall).
+    const SCase cases[] = {{300, false, false}, {600, false, true}, {600, true, false}, {700, true, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nDistance << (c.bAssaultRoute ? " assault route" : ""));
+        SFieldBattalion b(CPoint2i(200 + c.nDistance, 500));
+        b.owners.division.m_bAssaultRoute = c.bAssaultRoute;
+        EXPECT_EQ(b.pBattalion->IsFarFromOrderTarget(), c.bFar);
+    }
+    SFieldBattalion b(CPoint2i(700, 500));
+    // From 100 before the target the path is within the leash less 100; from 300 before it is not.
+    EXPECT_FALSE(b.pBattalion->IsPointBeyondLeash(CPoint2i(600, 500), -100));
+    EXPECT_TRUE(b.pBattalion->IsPointBeyondLeash(CPoint2i(400, 500), -100));
+}
+
+TEST(BattalionGeometryTest, WallFlagGoesToTheBattalionAndItsUnits)
+{
+    SFieldBattalion b(CPoint2i(700, 500));
+    b.owners.division.m_nGroundClass = 2;
+    b.pBattalion->UpdateWallFlag();
+    EXPECT_EQ(b.pBattalion->GetGroundClass(), 2);
+    for (const CUnit* pUnit : b.pBattalion->m_Units)
+        EXPECT_TRUE(pUnit->m_dwState & CUnit::STATE_ON_WALL);
+    b.owners.division.m_nGroundClass = 1;
+    b.pBattalion->UpdateWallFlag();
+    EXPECT_EQ(b.pBattalion->GetGroundClass(), 1);
+    for (const CUnit* pUnit : b.pBattalion->m_Units)
+        EXPECT_FALSE(pUnit->m_dwState & CUnit::STATE_ON_WALL);
+}
+
+TEST(BattalionGeometryTest, OpenGroundNeedsMoreThanThreeUnitsAndNoAssaultRoute)
+{
+    SFieldBattalion b(CPoint2i(700, 500));
+    EXPECT_TRUE(b.pBattalion->IsOnOpenGround());
+    b.owners.division.m_bAssaultRoute = true;
+    EXPECT_FALSE(b.pBattalion->IsOnOpenGround());
+    b.owners.division.m_bAssaultRoute = false;
+    b.pBattalion->m_nUnitCount = 3;
+    EXPECT_FALSE(b.pBattalion->IsOnOpenGround());
+}
+
+TEST(BattalionGeometryTest, UnitsCentreIsTheMeanOfTheUnitsInPlace)
+{
+    SFieldBattalion b(CPoint2i(700, 500));
+    PlaceUnits(*b.pBattalion, {{100, 100}, {201, 301}, {300, 500}, {900, 900}, {900, 100}});
+    b.pBattalion->m_Units.GetAt(3)->m_bEliminated = true;
+    b.pBattalion->m_Units.GetAt(4)->m_nRegroupDelay = 2;
+    // Inactive units count here.
+    b.pBattalion->m_Units.GetAt(2)->m_bActive = false;
+    EXPECT_EQ(b.pBattalion->GetUnitsCentre(), CPoint2i(200, 300));
 }

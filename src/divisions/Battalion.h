@@ -22,15 +22,19 @@
 #include "units/UnitOwners.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CBattalionInfo;
 class CBattFormation;
 class CBattFormationList;
+class CBattlefieldTerrainList;
 class CBattleResults;
 class CBattlefield;
 class CFormationSet;
 class CPerson;
 class CSoundX;
+class CTerrain;
 class CUnit;
 
 class CBattalion : public CUnitBattalion
@@ -134,6 +138,75 @@ public:
     bool HasMostlyArrived();
     double GetFightingShare() const;
     void WriteResults(CBattleResults& results);
+
+    // --- Orders to its units (BattalionUnitOrders.cpp) ---
+    // The one way a battalion orders a unit. It takes the order and deletes it on every path; the
+    // target is moved to a reachable point, and the unit plans its route and starts at once (bNow)
+    // or starts now while keeping its next order. Only the unconditional order type 5 reaches a unit
+    // that carries or places an object or is dead. bCheck and the two plain integers (a tag and the
+    // caller's line) are not used; with bStraightRoute the unit's route is its goal alone. False when
+    // the unit took nothing (no unit, refused, or eliminated).
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t nTag = 0,
+                       int32_t nLine = 0, bool bStraightRoute = false);
+    // The same to the active unit of the number; without one the order is deleted and the answer false.
+    bool GiveOrderToUnitNumber(int32_t nUnitNo, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames,
+                               int32_t nLine, bool bStraightRoute = false);
+    // Every unit not eliminated to its slot of the formation around the point, turned to the action's
+    // facing. False, no order given, without a formation.
+    bool OrderUnitsToFormation(int32_t nOrderType, const CPoint2i& point, const CBattFormation* pFormation);
+    // A unit farther than 120 from the leader steps back to 100 to 200 from it on both axes. With
+    // null the units in list order, until the first one near the leader. Nothing without a leader.
+    void RegroupOnLeader(CUnit* pUnit);
+    // A shooter battalion's leader takes its place 50 behind the second unit.
+    void PlaceShooterLeader();
+
+    // --- Route legs and unit placement (BattalionRouteLegs.cpp) ---
+    // Cuts the order into m_RouteLegs, first leg first; the order itself becomes the last leg and is
+    // owned by the list. False for a null order; without a battlefield the order is deleted and the
+    // answer false. A route cut off at the cap of legs ends without the order, which is deleted.
+    bool PlanRouteLegs(COrder* pOrder);
+    // The next leg from start toward the order's target along path (the rest of the route, filled on
+    // the first call): a new order, or the order itself for the last leg.
+    COrder* GetNextLeg(const CPoint2i& start, const COrientation& facing, COrder* pOrder, CPt2iList& path);
+    // One order per unit for a leg to the target: places on the walls and objects around it when the
+    // battalion spreads there, else the marching formation's slots (pFormation is not used). False
+    // when some unit found no place or slot.
+    bool MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const CBattFormation* pFormation);
+
+    // --- Side tasks (BattalionSideTasks.cpp) ---
+    // Fills targets with the distinct living enemy units its units fight (health above 20); the
+    // share of them per unit not eliminated, 0 without units.
+    double GetTargetShare(CUnitList& targets) const;
+    // Idle units join the fights already going on, one new attacker per enemy and step; the others
+    // close up on their slots or on the leader.
+    void FocusAttacks();
+    // Units man the places of nearby battle flags (ManTerrainPoints) or towers (ManTerrainPointsRear),
+    // three to an object. True when an order was given.
+    bool ManTerrainPoints();
+    bool ManTerrainPointsRear();
+    // Units go against the assaulted objects within 1200 that have room left. True when an order was given.
+    bool AttackGates();
+    // The carrier takes the assault up the nearest wall: true, with the spot in point, when it was sent.
+    bool FindWallAssault(CPoint2i& point);
+
+private:
+    bool NextPathPoint(const CPoint2i& start, const CPoint2i& target, CPt2iList& path);
+    COrder* MakeLeg(const CPoint2i& start, const COrientation& facing, const CPoint2i& q, const COrder& order);
+    COrder* FinishLeg(const CPoint2i& start, const COrientation& facing, COrder* pLeg, COrder* pOrder);
+    bool ShouldSpreadOverObjects(const CPoint2i& target) const;
+    void SpreadOverObjects(const CPoint2i& target, CBattlefieldTerrainList& objects, CPt2iList& places,
+                           int32_t& nScatter);
+    bool ManPlacesOfObjects(DWORD dwTypeMask);
+    bool ManPlaces(CTerrain& object);
+    std::vector<std::pair<CTerrain*, int32_t>> FindAssaultedObjects() const;
+    // What the unit orders read of the division and the army; neutral without them.
+    bool IsArmyInSetUp() const;
+    int32_t DivisionOrderType() const;
+    int32_t DivisionGroundClass() const;
+    bool DivisionStoresOrders() const;
+    bool DivisionRoutesThroughGate() const;
+
+public:
 
     // --- Data, in the battalion's order ---
     CBattlefield* m_pBattlefield = nullptr; // not owned

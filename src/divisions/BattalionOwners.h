@@ -47,6 +47,10 @@ public:
     virtual bool IsHoldingAction() const { return false; }
     // What the division is doing now; null before its first action.
     virtual const CDivAction* GetCurrentAction() const { return nullptr; }
+
+    // --- Route legs of the battalion ---
+    // The store flag of the division's last received order: far legs are then cut like middle ones.
+    virtual bool HasStoreOrderFlag() const { return true; }
 };
 
 class CBattalionArmy : public CUnitArmy

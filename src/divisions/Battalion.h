@@ -31,8 +31,10 @@ class CBattFormationList;
 class CBattlefieldTerrainList;
 class CBattleResults;
 class CBattlefield;
+class CFlag;
 class CFormationSet;
 class CPerson;
+class CProjectile;
 class CSoundX;
 class CTerrain;
 class CUnit;
@@ -188,8 +190,7 @@ public:
     bool AttackGates();
     // The carrier takes the assault up the nearest wall: true, with the spot in point, when it was sent.
     bool FindWallAssault(CPoint2i& point);
-
-private:
+    // The steps of the route legs and side tasks.
     bool NextPathPoint(const CPoint2i& start, const CPoint2i& target, CPt2iList& path);
     COrder* MakeLeg(const CPoint2i& start, const COrientation& facing, const CPoint2i& q, const COrder& order);
     COrder* FinishLeg(const CPoint2i& start, const COrientation& facing, COrder* pLeg, COrder* pOrder);
@@ -205,6 +206,110 @@ private:
     int32_t DivisionGroundClass() const;
     bool DivisionStoresOrders() const;
     bool DivisionRoutesThroughGate() const;
+
+    // --- Perimeters and threat tests (BattalionPerimeters.cpp) ---
+    static constexpr int32_t PERIMETER_FRONT = 0;
+    static constexpr int32_t PERIMETER_OWN_GROUND = 1;
+    static constexpr int32_t PERIMETER_REAR = 2;
+    static constexpr int32_t PERIMETER_FAR_FRONT = 3;
+    static constexpr int32_t PERIMETER_LEFT = 4;
+    static constexpr int32_t PERIMETER_RIGHT = 5;
+    // How far each projected perimeter reaches, in base lengths, for a battalion type, order type and
+    // light; the far front alone (without the near rectangle) for some.
+    struct SPerimeterScales
+    {
+        double m_dFarFront = 0.0;
+        bool m_bFarFrontAlone = false;
+        double m_dFront = 0.0;
+        double m_dRear = 0.0;
+        double m_dLeft = 0.0;
+        double m_dRight = 0.0;
+    };
+    // False for a battalion type without perimeters (5 and above 7).
+    static bool GetPerimeterScales(int32_t nBattalionType, int32_t nOrderType, double dLight, int32_t nDivFormationID,
+                                   SPerimeterScales* pScales);
+    // Empties the 36 lists and recomputes the 18 rectangles around the base (the concentration
+    // rectangle for a degenerate one). An eliminated battalion keeps both.
+    void SetPerimeters(CRect2i base);
+    CRect2i GetProjectedRect(const COrientation& relative, double dScale, bool bAlone, CRect2i base) const;
+    CRect2i GetOwnGroundRect(CRect2i base) const;
+    // The union of the three parts of perimeter 0, 1 and 3.
+    CRect2i GetFrontPerimeterRect() const;
+    CRect2i GetFarFrontPerimeterRect() const;
+    // The army's intelligence pass: a unit, or every unit not eliminated of a list, into the hostile
+    // or friendly list of every perimeter part that holds the centre of its bounding rectangle.
+    void AddToPerimeterLists(CUnit* pUnit);
+    void FillPerimeterLists(const CUnitList& units);
+    bool IsThreatenedInFront() const;
+    bool IsThreatenedOnOwnGround() const;
+    bool IsThreatenedFromRear() const;
+    bool IsThreatenedFarFront() const;
+    bool IsThreatenedOnLeft() const;
+    bool IsThreatenedOnRight() const;
+    bool HasHostileDivisionLeaderOnOwnGround() const;
+    // Every unit listed on the own ground, whatever its state.
+    int32_t CountHostilesOnOwnGround() const;
+    void AppendFarFrontHostiles(CUnitList& out) const;
+
+    // --- Engagement (BattalionEngagement.cpp) ---
+    bool CanEngage() const;
+    bool ActionAllowsEngaging() const;
+    bool MayEngageUnderDivisionOrder() const;
+    void EngageInFront();
+    void EngageOnLeft();
+    void EngageOnRight();
+    void EngageAtRear();
+    void EngageOnOwnGround();
+    // True when an order was given.
+    bool AttackEnemyFlags();
+    bool AttackEnemyGeneral();
+    // True when leaders were near and fewer than 5 able units are left over.
+    bool AttackEnemyLeaders();
+    // The part (0 left, 1 centre, 2 right) of perimeter k with clearly the most hostiles; the
+    // centre unless another holds more than 1.3 times as many.
+    int32_t GetBusiestPart(int32_t k) const;
+
+    // --- Morale, losses and commanders (BattalionMorale.cpp) ---
+    void UpdateMoraleFromSurroundings();
+    // Removes units by chance (the leader unit never), then wears down every living unit.
+    void ApplyCasualties(double dFraction, double dSpread);
+    void ApplyCommanders(double dMoraleFactor, double dFreshness);
+    void RecordShot(CProjectile* pProjectile);
+    void UpdateEnemyShare();
+    // The values of the three commanders that the units' fighting values are made of.
+    struct SUnitCommandValues
+    {
+        double m_dG = 0.0, m_dH = 0.0, m_dF = 0.0, m_dI = 0.0, m_dJ = 0.0, m_dC = 0.0;
+    };
+    static SUnitCommandValues GetUnitCommandValues(const SCommanderValues& general, const SCommanderValues& leader,
+                                                   const SCommanderValues& armyGeneral, bool bOwnCommandEdition);
+
+private:
+    // Perimeters.
+    void ClearPerimeterLists();
+    void SetPerimeter(int32_t k, const CRect2i& rc);
+    CRect2i GetPerimeterRect(int32_t k) const;
+    static int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k);
+    bool IsOutnumberedByHostiles(int32_t nHostiles, int32_t nFriends) const;
+    bool IsPerimeterThreatened(int32_t k) const;
+    // Engagement.
+    bool IsOnWallDuty() const;
+    void EngagePerimeter(int32_t k, bool bLeashWhenArrived, int32_t nBusyFrames);
+    void OrderAttackOn(CUnit* pUnit, const CUnit& target, int32_t nBusyFrames);
+    void ReturnToSlot(CUnit* pUnit);
+    static CPoint2i FlagPosition(const CFlag& flag);
+    bool SendUnitsAtFlag(CFlag* pFlag);
+    bool ActionAllowsLeaderAttack() const;
+    void CollectLeaderAttackers(const CUnit& leader, int32_t nRoom, bool bStopWhenFull, bool bSkipBusy,
+                                CUnitList& out);
+    void OrderAttackOnLeader(const CUnitList& attackers, const CUnit& leader);
+    // Morale and losses.
+    int32_t GetUnitLostMorale(const CUnit& unit) const;
+    void RecountUnits();
+    void RemoveAsCasualty(CUnit* pUnit);
+    bool GetCommanderValues(const CPerson* pPerson, SCommanderValues* pValues) const;
+    void UpdateShooterEnemyShare();
+    void UpdateEngagedEnemyShare();
 
 public:
 

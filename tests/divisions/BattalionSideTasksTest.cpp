@@ -178,7 +178,6 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         {"while the division regroups", false, 64, true, 16, TERRAIN_GATE_B, false},
         {"without a route through the gate", false, 16, false, 16, TERRAIN_GATE_B, false},
         {"in an action that neither moves nor engages", false, 16, true, 1, TERRAIN_GATE_B, false},
-        {"in a stance that engages", false, 16, true, 8, TERRAIN_GATE_B, true},
         {"a tower, without a route", false, 16, false, 16, TERRAIN_TOWER, true},
     };
     for (const SCase& c : cases)

@@ -212,7 +212,8 @@ TEST(BattalionRouteLegsTest, UnitsSpreadOverThePlacesOfObjectsAroundTheStandingT
         const SGivenOrder& given = f.battalion->m_Given[i];
         // The object faces north, so the units face south and scatter up to 20 toward the north.
         EXPECT_EQ(given.m_Facing.GetAngle(), 180.0f);
-        const bool bNearAPlace = std::any_of(places.begin(), places.end(), [&](const CPoint2i& p)
+        const bool bNearAPlace = std::any_of(places.begin(), places.end(),
+                                             [&](const CPoint2i& p)
                                              {
                                                  const int32_t dx = given.m_ptTarget.x - p.x;
                                                  const int32_t dy = given.m_ptTarget.y - p.y;

@@ -189,7 +189,8 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         f.battalion->m_Action.m_nType = c.nAction;
         f.battalion->m_ptPosition = CPoint2i(1500, 1500);
         f.AddObject(c.dwObjectType, CPoint2i(1600, 1500), {CPoint2i(1530, 1500)});
-        PlaceUnits(*f.battalion, {CPoint2i(1500, 1500), CPoint2i(1510, 1500), CPoint2i(1520, 1500), CPoint2i(1400, 1500)});
+        PlaceUnits(*f.battalion,
+                   {CPoint2i(1500, 1500), CPoint2i(1510, 1500), CPoint2i(1520, 1500), CPoint2i(1400, 1500)});
         MakeIdle(*f.battalion);
         const bool bGiven =
             c.dwObjectType == TERRAIN_TOWER ? f.battalion->ManTerrainPointsRear() : f.battalion->ManTerrainPoints();

@@ -7,8 +7,6 @@
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
 
-#include <cmath>
-
 namespace
 {
 // Unit order types the engagement gives: attack a unit or point, take a formation slot, go at a

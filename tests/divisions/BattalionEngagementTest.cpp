@@ -314,3 +314,44 @@ TEST(BattalionEngagement, DivisionLeadersNearbyUseUpAllButAFewUnits)
         EXPECT_EQ(fight.CountOrdered(), 6) << c.nUnits;
     }
 }
+
+TEST(BattalionEngagement, OnOwnGroundUnitsWithoutATargetTakeTheirSlotsOrGatherOnTheLeader)
+{
+    // Enough able units: every free one without a target goes back to its slot (it stands still,
+    // so it is never within its step of it).
+    SEngagement many(5);
+    many.pBattalion->m_Units.GetAt(4)->m_nBusyFrames = 3;
+    many.pBattalion->EngageOnOwnGround();
+    EXPECT_EQ(many.CountOrdered(), 4);
+
+    // Three or fewer: only those more than 120 from the leader gather on him, with four draws each.
+    SEngagement few(3);
+    PutUnitAt(*few.pBattalion->m_Units.GetAt(2), CPoint2i(1500, 1000));
+    MATH_SeedRandomStream(0, 9);
+    few.pBattalion->EngageOnOwnGround();
+    EXPECT_EQ(few.CountOrdered(), 1);
+    EXPECT_TRUE(few.pBattalion->m_Units.GetAt(2)->m_bThinkRequested);
+    EXPECT_EQ(MATH_GetRandomCallCount(), 4);
+}
+
+TEST(BattalionEngagement, OnOwnGroundHostilesAnywhereOnItAreTakenOn)
+{
+    SEngagement fight(2);
+    for (int32_t p = 0; p < 3; ++p)
+        fight.pBattalion->m_aPerimeters[CBattalion::PERIMETER_OWN_GROUND][p] =
+            CRect2i(900 + 100 * p, 600, 1000 + 100 * p, 800);
+    // The busiest part holds only hostiles on a wall, out of reach from the ground; the one on the
+    // ground in the right part is found on the whole own ground.
+    for (int32_t i : {13, 14})
+    {
+        fight.pEnemy->m_Units.GetAt(i)->m_dwState = CUnit::STATE_ON_WALL;
+        fight.pBattalion->m_aHostileUnits[CBattalion::PERIMETER_OWN_GROUND][1].AddTail(fight.pEnemy->m_Units.GetAt(i));
+    }
+    fight.pBattalion->m_aHostileUnits[CBattalion::PERIMETER_OWN_GROUND][2].AddTail(fight.pEnemy->m_Units.GetAt(12));
+    ASSERT_EQ(fight.pBattalion->GetBusiestPart(CBattalion::PERIMETER_OWN_GROUND), 1);
+    MATH_SeedRandomStream(0, 9);
+    fight.pBattalion->EngageOnOwnGround();
+    EXPECT_EQ(fight.CountOrdered(), 2);
+    EXPECT_EQ(MATH_GetRandomCallCount(), 4);
+    EXPECT_EQ(fight.pEnemy->m_Units.GetAt(12)->m_nTimesTargeted, 2);
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "battlefield/BattlefieldUnit.h"
+#include "battlefield/TerrainUnit.h"
 #include "foundation/Orientation.h"
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2i.h"
@@ -22,12 +23,14 @@
 
 class CBattlefield;
 class CBattlefieldTerrain;
+class CTerrain;
+class CTerrainList;
 class CUnitSprite;
 class CIntSet;
 class CProjectile;
 class CUnitType;
 
-class CUnit : public CAttackableObj, public CBattlefieldUnit
+class CUnit : public CAttackableObj, public CTerrainUnit
 {
 public:
     // State bits of m_dwState.
@@ -102,6 +105,75 @@ public:
     void SetPosition(const CPoint2i& pt, bool bUpdateCells) override;
     void SetPosition(const CVector2d& position, bool bUpdateCells);
     CPoint2i GetBattalionPosition() const override;
+
+    // --- Targets, sight, terrain objects and leaving the field (UnitTargets.cpp, UnitTerrain.cpp) ---
+    // Ground class of the line and footprint tests: 2 on a wall, else 1.
+    int32_t GetGroundClass() const { return (m_dwState & STATE_ON_WALL) ? 2 : 1; }
+    // The shooter's target among the candidates: seen, reachable by a shot at its predicted place,
+    // not crowded by attackers, the nearest; null for a unit that does not shoot.
+    CUnit* FindShotTarget(const CUnitList* pCandidates);
+    // The same within two sixteenths of the direction, without the sight test.
+    CUnit* FindTargetInCone(const CUnitList* pCandidates, const COrientation& direction);
+    // The battalion's choice for this unit among the candidates inside the rectangle (nGroundClass
+    // -1: any ground); raises the chosen unit's targeted count. Draws for leader candidates.
+    CUnit* FindTargetInRect(const CRect2i& rect, const CUnitList* pCandidates, bool bFree, int32_t nGroundClass);
+    // A hostile unit within the radius straight ahead (with bWide also one sector toward increasing
+    // angle).
+    bool IsEnemyAhead(int32_t nRadius, bool bWide) const;
+    bool CanSee(const CUnit* pOther) const;
+    bool HasFreeLineTo(const CAttackableObj* pOther) const;
+    // The nearest object of the mask whose footprint meets the unit's rectangle widened by the margin
+    // (within 1000); every object met is appended to pFound when given.
+    CTerrain* FindNearestTerrain(DWORD dwTypeMask, int32_t nMargin, CTerrainList* pFound) const;
+    // The unit's step is blocked by a gate or door: open it, break it or go for it. Always true.
+    bool HandleTerrainAhead();
+    CTerrain* GetGateRoofBelow() const;
+    bool IsOnTerrainObject(const CTerrain* pObject) const;
+    // The first marker object (special item or checkpoint) within 200 of the unit, or null.
+    CTerrain* GetNearbyMarker() const;
+    // Where the unit should stand beside the object (may draw), or a point ahead of it without one.
+    CPoint2i GetApproachPoint(const CTerrain* pObject) const;
+    // The unit has run off the field: it leaves the battle, its battalion books it as lost.
+    bool LeaveBattlefield();
+    // How well the unit's enemies see it this step (see m_fSighting); once per step.
+    void UpdateSighting();
+    float GetSighting() const { return m_fSighting; }
+
+    // --- Movement, flight and structure behaviours (UnitBehaviours.cpp, UnitStructures.cpp) ---
+    void BHVR_Move();
+    void BHVR_Run();
+    void BHVR_Flee();
+    void BHVR_Walk();
+    void BHVR_March();
+    void BHVR_AttackFlag();
+    void BHVR_Climb();
+    void BHVR_AttackStructure();
+    // Turns the unit away from its army's front toward a passable point far behind and plans the
+    // route there.
+    void StartFlight();
+
+    // --- CTerrainUnit: what terrain objects and the battlefield's duties read of the unit
+    // (UnitTerrainView.cpp) ---
+    bool IsAlive() const override { return m_bAlive; }
+    int32_t GetHealth() const override { return m_nHealth; }
+    bool IsAble() const override { return m_bAlive && m_bActive && m_nHealth > 0; }
+    bool IsHeld() const override { return m_bHeld; }
+    float GetOpacity() const override { return m_fVisibility; }
+    CPoint2i GetPrevPosition() const override { return m_ptPrevPosition; }
+    COrientation GetFacing() const override { return m_Facing; }
+    double GetAltitude() const override { return m_fAltitude; }
+    CVector2d GetVelocity() const override { return m_vVelocity; }
+    CVector2d GetPrevVelocity() const override { return m_vLastStep; }
+    DWORD GetActionFlags() const override;
+    CTerrain* GetUsedObject() const override;
+    void SetUsedObject(CTerrain* pObject) override;
+    void AddBurnLevel(int32_t nAmount) override { AddBurnFrames(nAmount); }
+    void OnFire() override;
+    bool IsEngaged() const override;
+    float GetBattalionThreat() const override;
+    void SetCloseToEnemies(bool bClose) override { m_bCloseToEnemies = bClose; }
+    bool HasDivision() const override { return m_pDivision != nullptr; }
+    void CreditFlagCapture(int32_t nMorale) override;
 
     // --- Identity and kind (Unit.cpp) ---
     bool IsBattalionLeader() const;
@@ -195,17 +267,13 @@ public:
     int32_t GetUnitNo() const { return m_nUnitNo; }
     double GetPositionX() const { return m_vPosition.x; }
     double GetPositionY() const { return m_vPosition.y; }
-    CPoint2i GetPrevPosition() const { return m_ptPrevPosition; }
-    double GetAltitude() const { return m_fAltitude; }
     float GetVisibility() const { return m_fVisibility; }
     bool IsMostlyShown() const { return m_fVisibility > 0.5f; }
     int32_t GetAnimFrame() const { return m_nAnimFrame; }
-    bool IsAlive() const { return m_bAlive; }
     bool IsEliminated() const { return m_bEliminated; }
     bool IsCountedLost() const { return m_bDeathCounted; }
     bool IsSelected() const { return m_bSelected; }
     bool IsInWater() const { return m_bInWater; }
-    int32_t GetHealth() const { return m_nHealth; }
     int32_t GetMaxHealth() const { return m_nMaxHealth; }
     int32_t GetEmotionKind() const { return m_nEmotion; }
     int32_t GetEmotionTime() const { return m_nEmotionTime; }
@@ -255,6 +323,51 @@ public:
     int32_t GetProjectileHits() const { return m_nProjectileHits; }
     int32_t m_nProjectileHits = 0;
     int32_t m_nLastHitStrength = 0;
+
+    // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
+    // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
+    // (bUseFootprint) or its reach rectangle.
+    void SetPosition(const CVector2d& position, bool bUpdateCells, bool bUseFootprint);
+    bool Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing);
+    // The speed of a gait (a factor of the unit's maximum speed) on the ground under the unit.
+    void SetSpeedFactor(double dFactor);
+    void SetMoveTarget(int8_t nAnimFirst, int8_t nAnimLast, int32_t nStepFatigue, const CPoint2i& destination,
+                       bool bBackwards);
+    void UpdateArriveRadius();
+    bool IsNear(const CPoint2i& point, int32_t nDistance, bool bPlusArriveRadius) const;
+    bool IsAtDestination(bool bIgnoreHeight, bool bCheckFacing) const;
+    bool IsAtOrderTarget() const;
+    bool IsNearerOrderTarget(const CPoint2i& point, int32_t nMargin) const;
+    bool IsActionAheadOnOrder() const;
+    void FindFollowUnit();
+    // The desired movement of a unit that follows a comrade (or its destination), at its speed.
+    CVector2d GetFollowVector() const;
+    CVector2d GetAheadTerm() const;
+    CVector2d GetAlignTerm() const;
+    CVector2d GetNearestTerm() const;
+    bool UsesFootprintRect() const;
+    // The step of the length along the direction turned by the angle, and the terrain bits where it
+    // leads (0 while it stays in the unit's 16 x 16 block).
+    void ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
+                   DWORD* pdwTerrainBits) const;
+    // The terrain step: true when the unit moved to the position.
+    bool TryMoveTo(const CVector2d& position, bool bAllowObjects = false);
+    CPoint2i FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t nDistance);
+    bool IsPushable(bool bSourceIsMounted) const;
+    int32_t GetGiveWayChance(const CUnit* pAttacker, int32_t nDistance) const;
+    int32_t GetHoldChance(const CUnit* pTarget) const;
+    // Route planning and action sequencing.
+    bool PlanRoute(bool bStraight);
+    bool BuildWayOrders(CPoint2i start, const COrder& goal, COrderList& out, bool bStraight);
+    void NextAction();
+    // The movement step, every simulation step.
+    void MoveStep();
+    bool Steer(CPoint2i destination, double dSpeed, bool bPassThrough);
+    void TurnStep(bool bAllowNudge);
+    void RotateFacing(bool bClockwise, int32_t nSteps);
+    bool StepBack(int32_t nDistance, int32_t nAngle);
+    bool Recoil(CUnit* pSource, CPoint2i sourcePoint, double dDistance);
+    bool ReactToAttacker(CUnit* pAttacker);
 
     // --- Data ---
     bool m_bMarkerShown = false;
@@ -383,6 +496,12 @@ public:
     bool m_bSelected = false;
     COrientation m_PrevFacing;
     double m_fWalkSpeed = 4.0;
+
+    // --- Sighting, flight and structures (UnitTargets.cpp, UnitBehaviours.cpp) ---
+    // How well the unit's enemies see it, 0..1: the step computes it from the light and the enemies
+    // near, the same on every peer. Target choice and shooting read it, never m_fVisibility, which
+    // is only what the local screen shows.
+    float m_fSighting = 1.0f;
 
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;

@@ -8,10 +8,12 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
+#include "units/Order.h"
 
 class CUnit;
 class CUnitArmy;
 class CUnitDivision;
+class CUnitList;
 class CUnitTypeTable;
 
 // A person commanding a battalion, a division or an army, as the fighting code sees him.
@@ -63,6 +65,46 @@ public:
     // Books the unit as lost in the battalion's counts.
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
+
+    // --- What the movement, flight and structure behaviours ask of the battalion ---
+    // The enemies the battalion knows near it (its near-enemy list); null or empty: none.
+    virtual const CUnitList* GetNearEnemies() const { return nullptr; }
+    // False while the battalion does not engage (its units are spread over a wall or object).
+    virtual bool Engages() const { return true; }
+    // 2 while the battalion's target is a wall or gate, else 1.
+    virtual int32_t GetGroundClass() const { return 1; }
+    // A unit of the battalion stands on a held place of a terrain object.
+    virtual bool HoldsTerrain() const { return false; }
+    // Hands the unit a new order, which the battalion owns from then on: the unit plans its route
+    // to it and starts, at once with bNow, busy for the frames.
+    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames)
+    {
+        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames;
+        delete pOrder;
+        return false;
+    }
+    // How often the battalion's units struck an enemy battle flag that still stands.
+    virtual int32_t GetFlagHitCount() const { return 0; }
+    virtual void SetFlagHitCount(int32_t nCount) { (void)nCount; }
+    // The battalion's threat level (0 none); above 0.01 its units count as close to enemies.
+    virtual float GetThreatLevel() const { return 0.0f; }
+
+    // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
+    // The battalion's units in its order, the leader first; null when not known.
+    virtual const CUnitList* GetUnitList() const { return nullptr; }
+    // The battalion charges as a body.
+    virtual bool HasChargeFlag() const { return false; }
+    // A unit has reached its goal for the first time: the battalion checks whether its order is done.
+    virtual void UpdateOrderProgress() {}
+    // Where the unit of the number belongs: the battalion's position when it gathers there, else the
+    // position plus the unit's slot offset in the battalion's formation.
+    virtual CPoint2i GetUnitSlotPosition(int32_t nUnitNo) const
+    {
+        (void)nUnitNo;
+        return GetPosition();
+    }
+    // The battalion's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitDivision
@@ -87,6 +129,16 @@ public:
     // The enemy-effect countdowns 0 (confusion) and 1 (paralysis).
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
+
+    // --- What the movement, flight and structure behaviours ask of the division ---
+    // The action type of the current order (ORDER_UNSET without one).
+    virtual int32_t GetOrderActionType() const { return GetOrderType(); }
+    // The division's route passes a gate, which its units may open.
+    virtual bool RoutesThroughGate() const { return false; }
+
+    // --- What a unit's movement asks of it (default: nothing kept) ---
+    // The division's leader stepped under (true) or out from (false) a gate roof.
+    virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
 };
 
 class CUnitArmy : public CBattlefieldArmy
@@ -118,4 +170,12 @@ public:
     // The fatigue and rest flags of the hours of battle.
     virtual bool HasFatigueFlag() const = 0;
     virtual bool HasRestFlag() const = 0;
+
+    // --- What the movement, flight and structure behaviours ask of the army ---
+    // The set-up flag: the army's gates open for its own units.
+    virtual bool HasSetUpFlag() const { return false; }
+    // The battle is fought on walls: shooters keep to their battalion's ground.
+    virtual bool FightsOnWalls() const { return false; }
+    // The facing of the army's front; a fleeing unit runs the other way.
+    virtual COrientation GetArmyFacing() const { return COrientation(); }
 };

@@ -5,6 +5,7 @@
 // here without breaking anybody's build.
 #pragma once
 
+#include "units/Order.h"
 #include "units/OrderTypes.h"
 #include "units/UnitOwners.h"
 
@@ -47,6 +48,29 @@ public:
     virtual bool IsHoldingAction() const { return false; }
     // What the division is doing now; null before its first action.
     virtual const CDivAction* GetCurrentAction() const { return nullptr; }
+
+    // --- What the battalion's step and order handling ask of the division (neutral answers) ---
+    // The step at which a reinforcement enters the field; -1 once the division is on the field.
+    virtual int32_t GetArrivalFrame() const { return -1; }
+    // The division's current order needs no new division action.
+    virtual bool IsActionReached() const { return false; }
+    // The division's facing and the id of its division formation.
+    virtual COrientation GetFacing() const { return COrientation(); }
+    virtual int32_t GetFormationID() const { return -1; }
+    // A battalion has run out of work: the division checks whether its step is done.
+    virtual void CheckActionDone() {}
+    // Hands the battalion of the number an order, which the division or the battalion then owns.
+    virtual void GiveBattalionOrder(int32_t nBattalionNo, COrder* pOrder, bool bClearQueue, bool bAdopt,
+                                    bool bSetCurrent, bool bMark)
+    {
+        (void)nBattalionNo, (void)bClearQueue, (void)bAdopt, (void)bSetCurrent, (void)bMark;
+        delete pOrder;
+    }
+    // The slot order of the battalion for the division's current action.
+    virtual void OrderBattalion(CBattalion* pBattalion, int32_t nType, bool bHold, bool bSetCurrent)
+    {
+        (void)pBattalion, (void)nType, (void)bHold, (void)bSetCurrent;
+    }
 };
 
 class CBattalionArmy : public CUnitArmy

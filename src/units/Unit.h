@@ -368,6 +368,23 @@ public:
     bool StepBack(int32_t nDistance, int32_t nAngle);
     bool Recoil(CUnit* pSource, CPoint2i sourcePoint, double dDistance);
     bool ReactToAttacker(CUnit* pAttacker);
+    // Parts of the steps above.
+    void UpdateGateRoofSide(const CRect2i& rc);
+    void UpdatePathMapStanding(const CPoint2i& pt);
+    int32_t GetHoldChanceInPlace(const CUnit* pTarget, int32_t nAction, int32_t nQueued, int32_t nDivisionOrder) const;
+    // 2 on a wall, else 1 (open ground): the ground class of the battlefield's line and path queries.
+    int32_t GetGroundMode() const;
+    void DropFirstWayPointIfPassed(COrderList& route) const;
+    void TakeWayOrder(COrder& way);
+    void SettleAtGoal(int32_t nGoal);
+    bool GiveWayBefore(CUnit* pAttacker, int32_t nDistance);
+    bool AnswerAttacker(CUnit* pAttacker, int32_t nDistance);
+    void WalkStep();
+    void StandStep();
+    void ShowStandingFrame();
+    void PlayActionAnimation();
+    void PlayStepSound();
+    void TakeHoldOfObjectAtTarget();
 
     // --- Data ---
     bool m_bMarkerShown = false;

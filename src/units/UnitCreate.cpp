@@ -229,14 +229,5 @@ void CUnit::SetPosition(const CPoint2i& pt, bool bUpdateCells)
 
 void CUnit::SetPosition(const CVector2d& position, bool bUpdateCells)
 {
-    const CPoint2i pt = CPoint2i::CPoint2iFromVector(position);
-    if (bUpdateCells && pt != m_ptPosition && m_pBattlefield)
-        m_pBattlefield->UpdateUnitCells(m_rcReach.GetOffsetBy(pt), this);
-    if (m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
-    {
-        m_ptPrevPosition = m_ptPosition;
-        m_vPrevPosition = m_vPosition;
-    }
-    m_ptPosition = pt;
-    m_vPosition = position;
+    SetPosition(position, bUpdateCells, false);
 }

@@ -1,16 +1,229 @@
 // The movement step of a unit, every simulation step: it walks toward its action's destination,
-// turning its facing one step at a time, or stands and plays its still or ready frame.
+// turning its facing one step at a time, or stands and shows its still or ready frame.
 #include "units/Unit.h"
 
-void CUnit::MoveStep() {}
+#include "battlefield/Battlefield.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
+#include "foundation/MathHelpers.h"
+
+#include <cmath>
+
+namespace
+{
+// Facings turn in whole degrees, and every unit walks along 8 sectors.
+constexpr DWORD EDITION_WHOLE_DEGREE_TURNS = 0x10000;
+// A climbing unit must match the height of its destination.
+constexpr DWORD EDITION_CLIMB_HEIGHTS = 0x8000;
+constexpr DWORD TB_GATE_ROOF = 0x4000000;
+constexpr DWORD TB_WALLS_OR_OBJECTS = 0xc000;
+constexpr DWORD STATE_ON_STRUCTURE = 0x30;
+constexpr int32_t STEER_AFTER_FRAMES = 8;
+constexpr double NUDGE_LENGTH = 2.0;
+constexpr int32_t ANIM_READY = 1;
+constexpr int32_t ANIM_STILL = 8;
+
+constexpr int32_t SOUND_CHARGE_HOOVES = 11;
+constexpr int32_t SOUND_WHEELS = 12;
+constexpr int32_t SOUND_HOOVES = 13;
+constexpr int32_t SOUND_STEPS = 14;
+
+bool TurnsInPlace(int32_t nAction)
+{
+    return nAction == 7 || nAction == 8 || nAction == 14 || nAction == 16 || nAction == 20;
+}
+} // namespace
+
+void CUnit::MoveStep()
+{
+    if (!m_Action.m_bMove)
+    {
+        StandStep();
+        return;
+    }
+    const CPoint2i dest = m_Action.m_ptDestination;
+    if (dest == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
+        return;
+    const bool bClimbs = (m_dwState & STATE_CLIMBS) != 0;
+    const bool bIgnoreHeight = !(bClimbs && (g_dwEditionFlags & EDITION_CLIMB_HEIGHTS));
+    const bool bArrived = IsAtDestination(bIgnoreHeight, false);
+    if (m_dwState & STATE_PICK_UP_AT_TARGET)
+    {
+        m_dwState &= ~STATE_PICK_UP_AT_TARGET;
+        TakeHoldOfObjectAtTarget();
+    }
+    if (bArrived)
+    {
+        SetDesiredFacing(m_Action.m_Facing);
+        TurnStep(true);
+        PlayActionAnimation();
+        if (IsFacing(m_DesiredFacing))
+            m_Action.m_bMove = false;
+        return;
+    }
+    WalkStep();
+}
+
+void CUnit::WalkStep()
+{
+    const bool bClimbs = (m_dwState & STATE_CLIMBS) != 0;
+    bool bPassThrough = (m_dwState & (STATE_CLIMBS | STATE_FALLS)) != 0;
+    if (!bPassThrough)
+        bPassThrough = (m_dwTerrainFlags & TB_GATE_ROOF) && !(m_dwTerrainFlags & TB_WALLS_OR_OBJECTS);
+    if (m_nBlockedFrames > STEER_AFTER_FRAMES && !Steer(m_Action.m_ptDestination, m_fSpeed, bPassThrough))
+    {
+        if (m_nStuckCount < INT8_MAX)
+            ++m_nStuckCount;
+        if (m_vVelocity.x == 0.0 && m_vVelocity.y == 0.0)
+        {
+            TryMoveTo(m_vPosition);
+            return;
+        }
+    }
+    const CVector2d next = m_vPosition + m_vVelocity;
+    const bool bWholeDegrees = (g_dwEditionFlags & EDITION_WHOLE_DEGREE_TURNS) != 0;
+    const int32_t nSectors = (!bWholeDegrees && IsMountedKind() && !(m_dwState & STATE_ON_STRUCTURE)) ? 16 : 8;
+    COrientation moveFacing = m_vVelocity.GetOrientation(nSectors);
+    if (m_Action.m_bMoveFlag)
+        moveFacing = moveFacing.GetOpposite();
+    SetDesiredFacing(moveFacing);
+    ++m_nBlockedFrames;
+    if (!bClimbs)
+        TurnStep(false);
+    if ((IsFacing(m_DesiredFacing) || bClimbs) && TryMoveTo(next))
+    {
+        PlayActionAnimation();
+        AddFatigue(m_Action.m_nStepFatigue);
+    }
+    PlayStepSound();
+}
+
+void CUnit::StandStep()
+{
+    if (m_nHealth < 1)
+    {
+        if (m_dwState & STATE_FALLS)
+        {
+            m_ptPosition = m_ptPosition + CPoint2i(static_cast<int32_t>(m_vVelocity.x), static_cast<int32_t>(m_vVelocity.y));
+            m_vPosition = CVector2d(m_ptPosition);
+            m_vVelocity.Scale(0.9);
+        }
+        if (m_nAnimFrame != m_Action.m_nAnimLast)
+            PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
+        return;
+    }
+    ShowStandingFrame();
+    const int32_t nAction = m_Action.GetType();
+    if (TurnsInPlace(nAction))
+    {
+        if (!m_Facing.IsNearlyEqual(m_DesiredFacing))
+            TurnStep(true);
+    }
+    else if (m_Facing.IsNearlyEqual(m_Action.m_Facing))
+        AddFatigue(-1);
+    else
+    {
+        SetDesiredFacing(m_Action.m_Facing);
+        TurnStep(true);
+    }
+}
+
+void CUnit::ShowStandingFrame()
+{
+    if (m_Action.m_bAnimate)
+    {
+        PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
+        return;
+    }
+    const CAttackableObj* pTarget = m_Action.m_pTargetObject;
+    if (m_Action.GetType() == 7 && pTarget && pTarget->IsUnit() &&
+        MATH_IsWithinDistance(m_ptPosition, static_cast<const CUnit*>(pTarget)->m_ptPosition, m_nReach))
+    {
+        PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
+        return;
+    }
+    if (!m_bCloseToEnemies && !(m_dwTerrainFlags & ENGAGEMENT_TERRAIN_MASK))
+        m_nAnimFrame = m_aAnimRanges[ANIM_STILL][0];
+    else if (!IsShooterKind())
+        m_nAnimFrame = m_aAnimRanges[ANIM_READY][0];
+}
+
+void CUnit::PlayActionAnimation()
+{
+    if (m_Action.m_bMoveFlag)
+        PlayAnimation(m_Action.m_nAnimLast, m_Action.m_nAnimFirst);
+    else
+        PlayAnimation(m_Action.m_nAnimFirst, m_Action.m_nAnimLast);
+}
+
+void CUnit::PlayStepSound()
+{
+    if (!m_pBattlefield)
+        return;
+    int32_t nSound = SOUND_STEPS;
+    if (IsMountedKind() && !(m_dwState & STATE_ON_STRUCTURE))
+        nSound = m_Action.GetType() == 2 ? SOUND_CHARGE_HOOVES : SOUND_HOOVES;
+    else if (m_nUnitType == 5)
+        nSound = SOUND_WHEELS;
+    m_pBattlefield->GetView().PlaySoundAt(nSound, m_ptPosition);
+}
+
+void CUnit::TakeHoldOfObjectAtTarget()
+{
+    if (!m_pBattlefield)
+        return;
+    const CPoint2i target = m_Action.m_ptTarget;
+    CBattlefieldTerrain* pTerrain = m_pBattlefield->GetTerrainAt(target, true, 0xffffffff);
+    CAttackableObj* pObject = dynamic_cast<CAttackableObj*>(pTerrain);
+    if (!pObject || pTerrain->GetPosition() != target || (pObject->GetFlagWord() & OBJECT_HELD))
+        return;
+    pObject->SetCarrier(this);
+    m_pCarriedObject = pObject;
+    m_dwState |= STATE_CARRIES;
+}
 
 void CUnit::TurnStep(bool bAllowNudge)
 {
-    (void)bAllowNudge;
+    if (IsFacing(m_DesiredFacing))
+    {
+        m_InitialFacing = m_Facing;
+        m_Facing.SetAngle(m_DesiredFacing.GetAngle());
+        return;
+    }
+    const bool bOnGateRoof = ((m_dwTerrainFlags | m_dwPrevTerrainFlags) & TB_GATE_ROOF) != 0;
+    const CPoint2i target = m_Action.m_ptTarget;
+    if (bAllowNudge && IsMountedKind() && !bOnGateRoof && !(m_dwState & STATE_ON_WALL) &&
+        target != CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
+    {
+        // A rider cannot turn on the spot: it moves a little while it turns.
+        CVector2d nudge = CVector2d(target) - m_vPosition;
+        if (nudge.x != 0.0 || nudge.y != 0.0)
+        {
+            nudge.SetLength(NUDGE_LENGTH);
+            TryMoveTo(m_vPosition + nudge);
+        }
+    }
+    bool bClockwise = false;
+    if (g_dwEditionFlags & EDITION_WHOLE_DEGREE_TURNS)
+    {
+        int32_t nTurn = static_cast<int32_t>(m_DesiredFacing.GetAngle() - m_Facing.GetAngle());
+        if (nTurn < 0)
+            nTurn += 360;
+        bClockwise = nTurn < 181;
+    }
+    else
+        bClockwise = (m_DesiredFacing.GetDirection(16) - m_Facing.GetDirection(16) + 16) % 16 < 9;
+    RotateFacing(bClockwise, 1);
+    m_nLastTurnFrame = g_nFrame;
 }
 
 void CUnit::RotateFacing(bool bClockwise, int32_t nSteps)
 {
-    (void)bClockwise;
-    (void)nSteps;
+    m_InitialFacing = m_Facing;
+    const float fStep = (g_dwEditionFlags & EDITION_WHOLE_DEGREE_TURNS) ? 1.0f : 22.5f;
+    float fAngle = m_Facing.GetAngle() + (bClockwise ? 1.0f : -1.0f) * static_cast<float>(nSteps) * fStep;
+    fAngle = std::fmod(fAngle, 360.0f);
+    if (fAngle < 0.0f)
+        fAngle += 360.0f;
+    m_Facing.SetAngle(fAngle);
 }

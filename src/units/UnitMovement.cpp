@@ -1,116 +1,351 @@
 // How a unit changes place: its position in the cell grid, its speed on the ground under it, the
-// terrain step that respects walls and gates, and the small tests around arrival, pushing and giving way.
+// terrain step that respects walls and gates, and the small tests around arrival.
 #include "units/Unit.h"
+
+#include "battlefield/Battlefield.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
+#include "foundation/MathHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The editions with walls, gates and gate roofs of their own.
+constexpr DWORD EDITIONS_OWN = 0x700000;
+// Heights of structures count in the ground height of a destination.
+constexpr DWORD EDITION_STRUCTURE_HEIGHTS = 0x8000;
+
+// Terrain bits of a rectangle that the movement tests.
+constexpr DWORD TB_FRIEND = 0x2;
+constexpr DWORD TB_ENEMY = 0x10;
+constexpr DWORD TB_MOUNTED_BLOCK = 0x80;
+constexpr DWORD TB_TERRAIN_AHEAD = 0x4000;
+constexpr DWORD TB_BLOCKED = 0x8000;
+constexpr DWORD TB_SLOW_GROUND = 0x20000;
+constexpr DWORD TB_GATE_ROOF = 0x4000000;
+constexpr DWORD TB_OFF_PATH_MAP = 0x8000000;
+
+// The kinds of a gate roof object.
+constexpr DWORD GATE_ROOF_KINDS = 0x20004;
+// The unit's state bit while it stands inside a gate roof.
+constexpr DWORD STATE_INSIDE_GATE_ROOF = 0x100;
+// A unit farther than this from the path map's free ground stands off it (squared).
+constexpr uint64_t OFF_PATH_MAP_DISTANCE2 = 399;
+constexpr int32_t NEAREST_SEARCH_LIMIT = 10000;
+// Steps inside one block of this side never ask the battlefield for terrain bits.
+constexpr int32_t PROBE_BLOCK = 16;
+
+bool HasOwnFeatures()
+{
+    return (g_dwEditionFlags & EDITIONS_OWN) != 0;
+}
+
+CRect2i PointRect(const CPoint2i& pt)
+{
+    return CRect2i(pt.x, pt.y, pt.x, pt.y);
+}
+
+// Which side of a gate roof the point lies on, by the roof's four-way facing.
+bool IsInsideGateRoof(const CBattlefieldTerrain& roof, const CPoint2i& pt)
+{
+    const CPoint2i at = roof.GetPosition();
+    switch (roof.GetFacing().GetDirection4())
+    {
+    case 0:
+        return pt.y >= at.y;
+    case 1:
+        return pt.x <= at.x;
+    case 2:
+        return pt.y <= at.y;
+    default:
+        return pt.x >= at.x;
+    }
+}
+} // namespace
 
 void CUnit::SetPosition(const CVector2d& position, bool bUpdateCells, bool bUseFootprint)
 {
-    (void)position;
-    (void)bUpdateCells;
-    (void)bUseFootprint;
+    const CPoint2i pt = CPoint2i::CPoint2iFromVector(position);
+    if (bUpdateCells && pt != m_ptPosition && m_pBattlefield)
+        m_pBattlefield->UpdateUnitCells((bUseFootprint ? m_rcFootprint : m_rcReach).GetOffsetBy(pt), this);
+    if (m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
+    {
+        m_ptPrevPosition = m_ptPosition;
+        m_vPrevPosition = m_vPosition;
+    }
+    m_ptPosition = pt;
+    m_vPosition = position;
 }
 
 bool CUnit::Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing)
 {
-    (void)pBattlefield;
-    (void)position;
-    (void)facing;
-    return false;
+    m_pBattlefield = pBattlefield;
+    m_Facing.SetAngle(facing.GetAngle());
+    m_InitialFacing.SetAngle(facing.GetAngle());
+    SetPosition(CVector2d(position), false, false);
+    return true;
 }
 
 void CUnit::SetSpeedFactor(double dFactor)
 {
-    (void)dFactor;
+    double dBase = m_fMaxSpeed;
+    // A leader walks no faster than the first of its men, so that they keep up.
+    const CUnitList* pUnits = m_pBattalion ? m_pBattalion->GetUnitList() : nullptr;
+    if (m_nUnitNo == 0 && pUnits)
+        for (const CUnit* pOther : *pUnits)
+            if (pOther != this)
+            {
+                dBase = pOther->m_fMaxSpeed;
+                break;
+            }
+    double dTarget = std::min(dBase, m_fMaxSpeed) * dFactor;
+    if (m_fSlope > 0.5)
+        dTarget -= 1.0;
+    if (m_fSlope < -0.5)
+        dTarget += 1.0;
+    if (m_bInWater)
+    {
+        const double dDepth = (m_pBattlefield ? m_pBattlefield->m_dSharedHeight : 0.0) - m_fAltitude;
+        if (dDepth > 20.0)
+            dTarget *= 0.1;
+        else if (dDepth > 12.0)
+            dTarget *= 0.25;
+        else if (dDepth > 6.0)
+            dTarget *= 0.5;
+        else if (dDepth > 0.0)
+            dTarget *= 0.7;
+    }
+    else if (m_dwTerrainFlags & TB_SLOW_GROUND)
+        dTarget *= 0.075;
+    if (m_nFatigue > 4000)
+        dTarget *= 4000.0 / m_nFatigue;
+    if (dTarget <= m_fSpeed)
+        m_fSpeed = dTarget;
+    else
+        m_fSpeed = std::min(dTarget, m_fSpeed + (m_fSlope > 0.0 ? 0.5 : 1.5));
+    m_fSpeed = std::max(m_fSpeed, HasOwnFeatures() ? 0.6666 : 1.0);
 }
 
 void CUnit::SetMoveTarget(int8_t nAnimFirst, int8_t nAnimLast, int32_t nStepFatigue, const CPoint2i& destination,
                           bool bBackwards)
 {
-    (void)nAnimFirst;
-    (void)nAnimLast;
-    (void)nStepFatigue;
-    (void)destination;
-    (void)bBackwards;
+    m_Action.m_bMove = true;
+    m_Action.m_bMoveFlag = bBackwards;
+    m_Action.m_nAnimFirst = nAnimFirst;
+    m_Action.m_nAnimLast = nAnimLast;
+    m_Action.m_nStepFatigue = nStepFatigue;
+    m_Action.m_ptDestination = destination;
 }
 
-void CUnit::UpdateArriveRadius() {}
+void CUnit::UpdateArriveRadius()
+{
+    m_nArriveRadius = IsMountedKind() ? 10 : 6;
+    // A crowded unit that keeps failing to reach the point settles for coming near it.
+    if (m_nStuckCount >= 5 && m_nStuckCount <= 21)
+        m_nArriveRadius += 3 * m_nStuckCount - 15;
+    else if (m_nStuckCount >= 22)
+        m_nArriveRadius += 50;
+}
 
 bool CUnit::IsNear(const CPoint2i& point, int32_t nDistance, bool bPlusArriveRadius) const
 {
-    (void)point;
-    (void)nDistance;
-    (void)bPlusArriveRadius;
-    return false;
+    return MATH_IsWithinDistance(m_ptPosition, point, nDistance + (bPlusArriveRadius ? m_nArriveRadius : 0));
 }
 
 bool CUnit::IsAtDestination(bool bIgnoreHeight, bool bCheckFacing) const
 {
-    (void)bIgnoreHeight;
-    (void)bCheckFacing;
-    return false;
+    const CPoint2i& dest = m_Action.m_ptDestination;
+    const bool bExact = m_ptPosition == dest;
+    if (!bExact && !MATH_IsWithinDistanceXY(m_ptPosition.x, m_ptPosition.y, dest.x, dest.y, m_nArriveRadius))
+        return false;
+    if (bCheckFacing && !IsFacing(m_DesiredFacing))
+        return false;
+    if (bIgnoreHeight || bExact || !m_pBattlefield)
+        return true;
+    const bool bStructures = (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0;
+    const double dGround = m_pBattlefield->GetAltitude(dest, true, bStructures, this, 1);
+    return std::fabs(m_fAltitude - dGround) < m_nArriveRadius;
 }
 
 bool CUnit::IsAtOrderTarget() const
 {
-    return false;
+    return MATH_IsWithinDistance(m_ptPosition, m_NextOrder.m_ptTarget, 50);
 }
 
 bool CUnit::IsNearerOrderTarget(const CPoint2i& point, int32_t nMargin) const
 {
-    (void)point;
-    (void)nMargin;
-    return false;
+    const CPoint2i& target = m_NextOrder.m_ptTarget;
+    return MATH_IsWithinDistance(point, target, MATH_RoundedDistance(m_ptPosition, target) + nMargin);
 }
 
 bool CUnit::IsActionAheadOnOrder() const
 {
-    return false;
+    const CPoint2i& target = m_NextOrder.m_ptTarget;
+    return MATH_RoundedDistance(m_Action.m_ptTarget, target) < MATH_RoundedDistance(m_ptPosition, target);
 }
 
 bool CUnit::UsesFootprintRect() const
 {
-    return false;
+    if (m_nStuckCount > 6)
+        return false;
+    switch (m_Action.GetType())
+    {
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+        return true;
+    case 5:
+        return !IsMountedKind();
+    default:
+        return false;
+    }
 }
 
 void CUnit::ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
                       DWORD* pdwTerrainBits) const
 {
-    (void)direction;
-    (void)nAngle;
-    (void)dLength;
     *pStep = CVector2d();
     *pdwTerrainBits = 0;
+    if (direction.x == 0.0 && direction.y == 0.0)
+        return;
+    CVector2d step = direction;
+    step.SetLength(dLength);
+    if (HasOwnFeatures())
+        step.RotateDegrees(nAngle);
+    else
+        step.Rotate(nAngle * 0.017453292519943295, true);
+    *pStep = step;
+    const CPoint2i q = CPoint2i::CPoint2iFromVector(m_vPosition + step);
+    if (q.x / PROBE_BLOCK == m_ptPosition.x / PROBE_BLOCK && q.y / PROBE_BLOCK == m_ptPosition.y / PROBE_BLOCK)
+        return;
+    if (m_pBattlefield)
+        *pdwTerrainBits =
+            m_pBattlefield->GetRectBlockFlags((UsesFootprintRect() ? m_rcFootprint : m_rcReach).GetOffsetBy(q), this);
+}
+
+void CUnit::UpdateGateRoofSide(const CRect2i& rc)
+{
+    CBattlefieldTerrainList roofs;
+    CRect2i around = rc;
+    around.Inflate(32, 32);
+    m_pBattlefield->GetTerrainInRect(around, &roofs, GATE_ROOF_KINDS);
+    for (const CBattlefieldTerrain* pRoof : roofs)
+    {
+        if ((pRoof->GetTypeBits() & GATE_ROOF_KINDS) != GATE_ROOF_KINDS)
+            continue;
+        const bool bInside = IsInsideGateRoof(*pRoof, m_ptPosition);
+        m_dwState = bInside ? (m_dwState | STATE_INSIDE_GATE_ROOF) : (m_dwState & ~STATE_INSIDE_GATE_ROOF);
+        if (IsDivisionLeader() && m_pDivision)
+            m_pDivision->SetUnderGateRoof(bInside);
+        else if (IsLeaderUnit() && m_pBattalion)
+            m_pBattalion->SetUnderGateRoof(bInside);
+        return;
+    }
+}
+
+void CUnit::UpdatePathMapStanding(const CPoint2i& pt)
+{
+    // A unit pushed deep into ground the path map cannot enter takes no room, so that it can
+    // leave it; once it stands on free ground again it takes its room back.
+    const CPoint2i snapped = m_pBattlefield->GetNearestPassablePoint(pt, this, NEAREST_SEARCH_LIMIT, 0, true);
+    if (MATH_SquaredDistance(snapped, pt) > OFF_PATH_MAP_DISTANCE2)
+    {
+        m_dwTerrainFlags |= TB_OFF_PATH_MAP;
+        m_rcReach = CRect2i(0, 0, 0, 0);
+    }
+    else if ((m_dwPrevTerrainFlags & TB_OFF_PATH_MAP) && m_pBattlefield->GetPathController().IsPassableWorld(pt))
+        m_rcReach = CRect2i(-3, -3, 3, 3);
 }
 
 bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
 {
-    (void)position;
-    (void)bAllowObjects;
-    return false;
+    if (!m_pBattlefield)
+        return false;
+    const CPoint2i pt = CPoint2i::CPoint2iFromVector(position);
+    const bool bOwnRect = m_nStuckCount < 7 || m_nCombatLock > 0;
+    const CRect2i rc = bOwnRect ? (UsesFootprintRect() ? m_rcFootprint : m_rcReach).GetOffsetBy(pt) : PointRect(pt);
+    m_dwPrevTerrainFlags = m_dwTerrainFlags;
+    m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this);
+    if (HasOwnFeatures())
+    {
+        if ((m_dwPrevTerrainFlags & TB_GATE_ROOF) && !(m_dwTerrainFlags & TB_GATE_ROOF))
+            UpdateGateRoofSide(rc);
+    }
+    UpdatePathMapStanding(pt);
+    if (!HasOwnFeatures())
+    {
+        bAllowObjects = false;
+        m_dwState &= ~STATE_INSIDE_GATE_ROOF;
+        m_dwTerrainFlags &= ~TB_GATE_ROOF;
+    }
+    const DWORD w = m_dwTerrainFlags;
+    const bool bThroughFriends = (w & TB_OFF_PATH_MAP) && (w & TB_FRIEND);
+    const bool bBlocked = ((w & (TB_BLOCKED | TB_ENEMY)) && !bThroughFriends) || (w & TB_TERRAIN_AHEAD) ||
+                          (IsMountedKind() && (w & TB_MOUNTED_BLOCK));
+    if (!bAllowObjects && bBlocked)
+    {
+        if (w & TB_TERRAIN_AHEAD)
+            HandleTerrainAhead();
+        if (m_nStuckCount < INT8_MAX)
+            ++m_nStuckCount;
+        ++m_nBlockedCount;
+        m_nBlockedFrames = 1000;
+        return false;
+    }
+    if (!(m_dwState & (STATE_CLIMBS | STATE_FALLS)) && bAllowObjects)
+        HandleTerrainAhead();
+    SetPosition(position, true, UsesFootprintRect());
+    m_nBlockedCount = 0;
+    m_nLastTerrainFrame = g_nFrame;
+    return true;
 }
 
 CPoint2i CUnit::FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t nDistance)
 {
-    (void)nRadius;
-    (void)goal;
-    (void)nDistance;
-    return m_ptPosition;
-}
-
-bool CUnit::IsPushable(bool bSourceIsMounted) const
-{
-    (void)bSourceIsMounted;
-    return false;
-}
-
-int32_t CUnit::GetGiveWayChance(const CUnit* pAttacker, int32_t nDistance) const
-{
-    (void)pAttacker;
-    (void)nDistance;
-    return 0;
-}
-
-int32_t CUnit::GetHoldChance(const CUnit* pTarget) const
-{
-    (void)pTarget;
-    return 100;
+    if (!m_pBattlefield)
+        return m_ptPosition;
+    CBattlefieldUnitList allied;
+    CBattlefieldUnitList others;
+    const CRect2i around(m_ptPosition.x - nRadius, m_ptPosition.y - nRadius, m_ptPosition.x + nRadius,
+                         m_ptPosition.y + nRadius);
+    m_pBattlefield->GetUnitsInRectBySide(around, &allied, &others, m_nArmyNo);
+    bool abTaken[8] = {};
+    for (const CBattlefieldUnitList* pList : {&allied, &others})
+        for (const CBattlefieldUnit* pOther : *pList)
+        {
+            const CUnit* pUnit = dynamic_cast<const CUnit*>(pOther);
+            if (pUnit && pUnit != this && pUnit->m_bActive && pUnit->m_nHealth > 0)
+                abTaken[COrientation(m_ptPosition, pUnit->m_ptPosition).GetDirection(8)] = true;
+        }
+    uint64_t nBest = static_cast<uint64_t>(nRadius) * static_cast<uint64_t>(nRadius);
+    CPoint2i candidate(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    for (int32_t k = 0; k < 8; ++k)
+    {
+        if (abTaken[k])
+            continue;
+        CPoint2i offset;
+        offset.SetFromOrientation(COrientation(8, k), nDistance, true);
+        const CPoint2i pt = m_ptPosition + offset;
+        if (m_pBattlefield->GetPathController().IsPassableWorld(pt) && MATH_SquaredDistance(pt, goal) < nBest)
+        {
+            nBest = MATH_SquaredDistance(pt, goal);
+            candidate = pt;
+        }
+    }
+    if (candidate == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
+    {
+        const bool bLeft = RandomInRange(0, 1, __LINE__) == 0;
+        COrientation side = m_Facing;
+        side.Rotate(bLeft ? -90.0f : 90.0f);
+        CPoint2i offset;
+        offset.SetFromOrientation(side, nDistance, true);
+        candidate = m_ptPosition + offset;
+    }
+    return m_pBattlefield->GetNearestPassablePoint(candidate, this, NEAREST_SEARCH_LIMIT, 0, true);
 }

@@ -241,6 +241,8 @@ public:
     CBattlefieldUnitList m_OwnUnitsNear;
     CBattlefieldUnitList m_HostileUnitsNear;
     int32_t m_nOpenCount = 0;
+    // Bit 0: the gate is locked; an army's own units open it only when their division's route passes it.
+    BYTE m_bGateFlags = 0;
     int32_t m_nKnockedOutSteps = 0;
     int32_t m_nMeshInstID = -1;
     CTerrainUnit* m_pCarrier = nullptr; // not owned
@@ -266,6 +268,8 @@ public:
     int32_t m_nValue17 = 0;
     // The name of the object's record in the battle map (not stored with the object).
     std::string m_strRecordName;
+    // 1: the object's places are not to be manned by battalions.
+    int32_t m_nOccupation = 0;
 
 protected:
     // The state word 3 with, for banners, the per-step speeds of the fall (ApplyDamage, SetState).

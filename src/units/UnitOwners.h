@@ -88,6 +88,8 @@ public:
     virtual void SetFlagHitCount(int32_t nCount) { (void)nCount; }
     // The battalion's threat level (0 none); above 0.01 its units count as close to enemies.
     virtual float GetThreatLevel() const { return 0.0f; }
+    // A unit of the battalion took an enemy battle flag.
+    virtual void CountCapturedFlag() {}
 
     // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
     // The battalion's units in its order, the leader first; null when not known.

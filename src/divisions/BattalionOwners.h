@@ -87,8 +87,6 @@ public:
     virtual bool GetCommanderValues(const CPerson*, int32_t, SCommanderValues*) const { return false; }
 
     // --- What the battalion's step and order handling ask of the division (neutral answers) ---
-    // The step at which a reinforcement enters the field; -1 once the division is on the field.
-    virtual int32_t GetArrivalFrame() const { return -1; }
     // The division's facing.
     virtual COrientation GetFacing() const { return COrientation(); }
     // A battalion has run out of work: the division checks whether its step is done.

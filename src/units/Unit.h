@@ -261,6 +261,32 @@ public:
 
     // --- Altitude (UnitAltitude.cpp) ---
     void UpdateAltitude();
+    // The altitude, then the sprites placed at it; true (the battle draws with OpenGL).
+    bool UpdateAltitudeAndSprite();
+
+    // --- Per-step action, thinking and pick-ups (UnitThink.cpp, UnitRout.cpp, UnitPickups.cpp) ---
+    // One simulation step of the unit; the result means nothing.
+    int32_t Action();
+    // This step is the unit's 20-step tick.
+    bool IsThinkTick() const;
+    // The unit runs its behaviour (and on its tick its thinking) at this step.
+    bool RunsBehaviourNow() const;
+    // The work of the unit's 20-step tick.
+    void Think();
+    // Runs the behaviour of the current action type.
+    void DoBehaviour();
+    // May make the unit flee.
+    void CheckRout();
+    // The rout check, fatigue, a division leader's healing and the regroup order.
+    void CheckMoraleAndCohesion();
+    // The momentum after the step: bMoved when the integer position changed.
+    void UpdateMomentum(bool bMoved);
+    // The marker under a unit that moved: true when it was taken.
+    bool CheckTerrainPickups();
+    bool ReachCheckpoint(CTerrain* pMarker, const char* szName);
+    bool PickUpSpecialItem(CTerrain* pMarker, const char* szName);
+    // The army's next checkpoint after the marker of the name was taken.
+    bool NoteNextCheckpoint(const char* szName);
 
     // --- What the battle screen reads each frame; it writes nothing ---
     int32_t GetArmyNo() const { return m_nArmyNo; }

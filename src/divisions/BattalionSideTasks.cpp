@@ -38,13 +38,6 @@ bool IsBattalionActionForPlaces(int32_t nType)
     return nType == 2 || nType == 4 || nType == 16 || nType == 0x10000 || nType == 0x20000;
 }
 
-// The action types in which the battalion engages what comes near.
-bool ActionTypeAllowsEngaging(int32_t nType)
-{
-    return nType == 8 || nType == 256 || nType == 512 || nType == 1024 || nType == 2048 || nType == 8192 ||
-           nType == 0x4000;
-}
-
 // The units nearest the place first (at most three; a strictly nearer one moves ahead).
 std::vector<CUnit*> NearestCandidates(const std::vector<CUnit*>& units, const CPoint2i& place)
 {
@@ -142,7 +135,7 @@ bool CBattalion::ManPlacesOfObjects(DWORD dwTypeMask)
 {
     if (!m_pBattlefield || IsArmyInSetUp() || DivisionOrderType() == ORDER_REGROUP)
         return false;
-    if (!IsBattalionActionForPlaces(m_Action.m_nType) && !ActionTypeAllowsEngaging(m_Action.m_nType))
+    if (!IsBattalionActionForPlaces(m_Action.m_nType) && !ActionAllowsEngaging())
         return false;
     bool bGiven = false;
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())

@@ -122,9 +122,10 @@ void CUnit::MoveInOrderAsShooter()
         if (bMayEngage && m_pDivision && m_pDivision->GetOrderActionType() == ORDER_TYPE_HOLD_GROUND &&
             !m_pBattalion->HoldsTerrain())
             bMayEngage = false;
-        CUnit* pTarget = bMayEngage ? FindTargetInCone(pNear, COrientation::COrientationFromPoints(
-                                                                  m_ptPosition, m_Action.GetTargetPoint()))
-                                    : nullptr;
+        CUnit* pTarget =
+            bMayEngage
+                ? FindTargetInCone(pNear, COrientation::COrientationFromPoints(m_ptPosition, m_Action.GetTargetPoint()))
+                : nullptr;
         if (pTarget && (pTarget->m_dwState & STATE_ON_WALL))
         {
             // Up a wall only from far enough and not too steeply; level or downward shots are too

@@ -125,10 +125,12 @@ public:
     // A unit of the battalion stands on a held place of a terrain object.
     virtual bool HoldsTerrain() const { return false; }
     // Hands the unit a new order, which the battalion owns from then on: the unit plans its route
-    // to it and starts, at once with bNow, busy for the frames.
-    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames)
+    // to it and starts, at once with bNow, busy for the frames. The tag and line are not used; with
+    // bStraightRoute the route is the goal alone.
+    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames,
+                               int32_t nTag = 0, int32_t nLine = 0, bool bStraightRoute = false)
     {
-        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames;
+        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames, (void)nTag, (void)nLine, (void)bStraightRoute;
         delete pOrder;
         return false;
     }

@@ -102,8 +102,7 @@ void CUnit::AttackTerrainObject(bool bFlag)
     const CPoint2i work(m_nClimbStep, m_nClimbFrames);
     const int32_t nDistance = MATH_RoundedDistance(m_ptPosition, work);
     const bool bHurry = IsNearEnemy() || (nDistance <= HURRY_DISTANCE && pObject->IsStill());
-    const int32_t nReach =
-        (bFlag && (g_dwEditionFlags & EDITION_WIDE_FLAG_REACH)) ? FLAG_REACH_WIDE : REACH;
+    const int32_t nReach = (bFlag && (g_dwEditionFlags & EDITION_WIDE_FLAG_REACH)) ? FLAG_REACH_WIDE : REACH;
     if (nDistance > nReach)
     {
         SetSpeedFactor(bHurry ? GAIT_HURRY : GAIT_MARCH);
@@ -246,9 +245,8 @@ void CUnit::BHVR_Climb()
     const CPoint2i top(foot.x + lean.x, foot.y + lean.y);
     const double dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(foot, true, false, nullptr, 0) : 0.0;
     const double dTopHeight = dGround + LADDER_LENGTH * std::cos(dTilt);
-    const double dTolerance =
-        std::max(static_cast<double>(static_cast<int32_t>(TOP_TOLERANCE * std::cos(dTilt))),
-                 static_cast<double>(m_nArriveRadius));
+    const double dTolerance = std::max(static_cast<double>(static_cast<int32_t>(TOP_TOLERANCE * std::cos(dTilt))),
+                                       static_cast<double>(m_nArriveRadius));
     const bool bClimbing = (m_dwState & STATE_CLIMBS) != 0;
     const bool bAtDestination = IsAtDestination(true, false);
     if (std::fabs(m_fAltitude - dTopHeight) > dTolerance)

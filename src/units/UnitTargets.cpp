@@ -156,7 +156,8 @@ bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide) const
         const CPoint2i pt = pUnit->GetPosition();
         if (!MATH_IsWithinDistance(m_ptPosition, pt, nRadius))
             continue;
-        const COrientation bearing = CPoint2i(pt.x - m_ptPosition.x, pt.y - m_ptPosition.y).GetOrientation(false);
+        // The offset as it stands, y growing down the map (the point's orientation leaves y as it is).
+        const COrientation bearing = CPoint2i(pt.x - m_ptPosition.x, pt.y - m_ptPosition.y).GetOrientation(true);
         const int32_t nSector = (bearing - m_Facing).GetDirection(8, false);
         if (nSector == 0 || (bWide && nSector == 1))
             return true;
@@ -177,7 +178,8 @@ bool CUnit::HasFreeLineTo(const CAttackableObj* pOther) const
 {
     if (!pOther)
         return false;
-    return !m_pBattlefield || !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
+    return !m_pBattlefield ||
+           !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
 }
 
 void CUnit::UpdateSighting()

@@ -77,8 +77,8 @@ TEST_F(UnitBehavioursTest, EachGaitMovesWithItsRangeFatigueAndDirection)
         bool bBackwards;
     } aCases[] = {
         {"move in order", &CUnit::BHVR_Move, 4, 0, 0, false}, {"run", &CUnit::BHVR_Run, 4, 4, 4, false},
-        {"archer runs", &CUnit::BHVR_Run, 6, 4, 4, false},     {"walk back", &CUnit::BHVR_Walk, 4, 1, 1, true},
-        {"march", &CUnit::BHVR_March, 4, 0, 0, false},         {"flee", &CUnit::BHVR_Flee, 4, 4, 4, false},
+        {"archer runs", &CUnit::BHVR_Run, 6, 4, 4, false},    {"walk back", &CUnit::BHVR_Walk, 4, 1, 1, true},
+        {"march", &CUnit::BHVR_March, 4, 0, 0, false},        {"flee", &CUnit::BHVR_Flee, 4, 4, 4, false},
     };
     for (const auto& c : aCases)
     {
@@ -188,8 +188,8 @@ TEST_F(UnitBehavioursTest, AFleeingUnitLeavesTheFieldOnlyWhenMoreThan10BeyondAnE
         CRect2i rc;
         bool bLeaves;
     } aCases[] = {
-        {CRect2i(-11, 500, -5, 506), true},    {CRect2i(-10, 500, -4, 506), false},
-        {CRect2i(500, -11, 506, -5), true},    {CRect2i(1004, 500, 1010, 506), true},
+        {CRect2i(-11, 500, -5, 506), true},     {CRect2i(-10, 500, -4, 506), false},
+        {CRect2i(500, -11, 506, -5), true},     {CRect2i(1004, 500, 1010, 506), true},
         {CRect2i(1003, 500, 1009, 506), false}, {CRect2i(500, 1004, 506, 1010), true},
     };
     for (const auto& c : aCases)
@@ -201,7 +201,8 @@ TEST_F(UnitBehavioursTest, AFleeingUnitLeavesTheFieldOnlyWhenMoreThan10BeyondAnE
         pUnit->BHVR_Flee();
         EXPECT_EQ(!pUnit->m_bActive, c.bLeaves) << c.rc.left << "," << c.rc.top;
         EXPECT_EQ(pUnit->GetPosition() == CPoint2i(-1000, -1000), c.bLeaves);
-        EXPECT_EQ(m_Own.battalion.m_nLost, nLost + (c.bLeaves ? 1 : 0));
+        // Leaving books the unit once (the flight itself books it when it stays on the field).
+        EXPECT_EQ(m_Own.battalion.m_nLost, nLost + 1);
     }
 }
 

@@ -190,7 +190,7 @@ public:
     const CUnitList* GetNearEnemies() const override { return &m_NearEnemies; }
     bool Engages() const override { return m_bEngages; }
     int32_t GetGroundClass() const override { return m_nGroundClass; }
-    bool GiveUnitOrder(CUnit*, COrder* pOrder, bool, bool, int32_t nBusyFrames) override
+    bool GiveUnitOrder(CUnit*, COrder* pOrder, bool, bool, int32_t nBusyFrames, int32_t, int32_t, bool) override
     {
         m_Orders.emplace_back(pOrder);
         m_nLastBusyFrames = nBusyFrames;

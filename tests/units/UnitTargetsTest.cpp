@@ -78,9 +78,9 @@ TEST_F(UnitTargetsTest, AShooterTakesTheNearestCandidateItSeesAndCanReach)
         int32_t nClose, nFar;
         bool bTaken;
     } aCases[] = {
-        {"free", 1.0f, true, 0, 0, true},         {"unsighted", 0.0f, true, 0, 0, false},
-        {"dead", 1.0f, false, 0, 0, false},       {"four close, seven far", 1.0f, true, 4, 7, true},
-        {"five close", 1.0f, true, 5, 0, false},  {"eight far", 1.0f, true, 0, 8, false},
+        {"free", 1.0f, true, 0, 0, true},        {"unsighted", 0.0f, true, 0, 0, false},
+        {"dead", 1.0f, false, 0, 0, false},      {"four close, seven far", 1.0f, true, 4, 7, true},
+        {"five close", 1.0f, true, 5, 0, false}, {"eight far", 1.0f, true, 0, 8, false},
     };
     CUnit* pArcher = AddOwn(3, 6, CPoint2i(100, 500));
     for (const auto& c : aCases)
@@ -167,8 +167,8 @@ TEST_F(UnitTargetsTest, TheRectangleChoiceTakesTheNearestAbleUnitAndCountsIt)
     // A ground class asked: only units on that ground.
     pFar->m_dwState |= CUnit::STATE_ON_WALL;
     EXPECT_EQ(pUnit->FindTargetInRect(rect, &candidates, true, 2), pFar);
-    EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, 2), nullptr)
-        << "nobody inside: the first candidate, which stands on the ground";
+    EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, 1), nullptr)
+        << "nobody inside: the first candidate, which stands on other ground";
     const uint8_t nFarCount = pFar->m_nTimesTargeted;
     EXPECT_EQ(pUnit->FindTargetInRect(CRect2i(0, 0, 10, 10), &candidates, true, -1), pFar);
     EXPECT_EQ(pFar->m_nTimesTargeted, nFarCount + 1);
@@ -278,11 +278,10 @@ TEST(UnitSight, TheSightingFollowsTheLightAndTheEnemiesNear)
         int32_t nFrame;
         float fBefore, fAfter;
     } aCases[] = {
-        {1.0f, 10, 0.5f, 0.55f}, // daylight: back toward full sight
-        {1.0f, 11, 1.0f, 1.0f},
-        {0.2f, 12, 0.5f, 0.4f},  // night, the enemy 1131 away, beyond 30 x 20 + 500
-        {0.4f, 13, 0.5f, 0.55f}, // light 40 is no night
-        {0.2f, 1, 1.0f, 0.0f},   // the first steps settle it at once
+        {1.0f, 10, 0.5f, 0.55f},                         // daylight: back toward full sight
+        {1.0f, 11, 1.0f, 1.0f},  {0.2f, 12, 0.5f, 0.4f}, // night, the enemy 1131 away, beyond 30 x 20 + 500
+        {0.4f, 13, 0.5f, 0.55f},                         // light 40 is no night
+        {0.2f, 1, 1.0f, 0.0f},                           // the first steps settle it at once
     };
     for (const auto& c : aCases)
     {
@@ -434,7 +433,9 @@ TEST(UnitTerrain, AGateInTheWayIsOpenedBrokenOrAttacked)
         EXPECT_EQ(pGate->m_nHitPoints, c.nHitPoints) << c.szCase;
         EXPECT_EQ(pUnit->GetActionType(), c.nActionAfter) << c.szCase;
         const CPoint2i target = pUnit->m_Action.GetTargetPoint();
-        const CPoint2i expected = c.bWaits ? CPoint2i(500, 500) : c.bGoesForGate ? CPoint2i(545, 505) : CPoint2i(700, 500);
+        const CPoint2i expected = c.bWaits         ? CPoint2i(500, 500)
+                                  : c.bGoesForGate ? CPoint2i(545, 505)
+                                                   : CPoint2i(700, 500);
         EXPECT_EQ(target, expected) << c.szCase;
     }
 }

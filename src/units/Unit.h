@@ -402,6 +402,20 @@ public:
     void DropCarriedObject();
     void LoseHealth(int32_t nDamage);
     bool CreditKill(CUnit* pKiller, bool bRanged);
+    // The behaviours' common moves: arrival at the action's target point facing the turn goal; a
+    // move toward a point playing an animation range; the shooter's switch to holding; backing off
+    // 33.6 from an enemy; a new target point drawn near the unit (at most 500 draws).
+    bool HasArrivedAtAction() const;
+    void MoveWithRange(int32_t nRange, int32_t nStepFatigue, const CPoint2i& destination);
+    void StandDownToHold();
+    void BackOffFrom(const CUnit& enemy);
+    bool MoveToPassablePointNear();
+    // Parts of the behaviours: a charge meeting its victim (true: the charge ends); an attacker
+    // closing on its target at distance d; a shooter holding its ground choosing a shot.
+    bool ChargeImpact(CUnit& victim, bool bAhead);
+    void ApproachTarget(CAttackableObj& target, int32_t d);
+    void HoldAndChooseShot();
+    void ShootAlongLineOfFire();
     // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
     // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
     // (bUseFootprint) or its reach rectangle.

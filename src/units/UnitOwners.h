@@ -13,9 +13,7 @@
 class CCampaignLink;
 class COrder;
 class CProjectile;
-class CTerrain;
 class CUnit;
-class CUnitList;
 class CUnitArmy;
 class CUnitGroupInfo;
 class CUnitDivision;
@@ -285,12 +283,6 @@ public:
     virtual CUnitDivision* GetNearestEnemyDivision(const CPoint2i& pt, const COrientation& facing) const
     {
         (void)pt, (void)facing;
-        return nullptr;
-    }
-    // The terrain object at a target point, or null.
-    virtual CTerrain* GetTerrainAt(const CPoint2i& pt) const
-    {
-        (void)pt;
         return nullptr;
     }
 };

@@ -152,7 +152,7 @@ int32_t CUnit::GetHoldChanceInPlace(const CUnit* pTarget, int32_t a, int32_t b, 
                                 pTarget->m_pBattalion->HasChargeFlag();
     if (!IsNearerOrderTarget(pTarget->m_ptPosition, 0) || bTargetCharges)
         r = static_cast<int32_t>(1.1 * r);
-    else if (!pTarget->IsAntiChargeKind() || IsBehind(*pTarget))
+    else if (!pTarget->IsAntiChargeKind() || pTarget->IsBehind(*this))
     {
         if (pTarget->IsLeaderUnit() && IsFacingOpposite(*pTarget))
             r = r / 4;

@@ -104,7 +104,8 @@ void CUnit::StandStep()
     {
         if (m_dwState & STATE_FALLS)
         {
-            m_ptPosition = m_ptPosition + CPoint2i(static_cast<int32_t>(m_vVelocity.x), static_cast<int32_t>(m_vVelocity.y));
+            m_ptPosition =
+                m_ptPosition + CPoint2i(static_cast<int32_t>(m_vVelocity.x), static_cast<int32_t>(m_vVelocity.y));
             m_vPosition = CVector2d(m_ptPosition);
             m_vVelocity.Scale(0.9);
         }

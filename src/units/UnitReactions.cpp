@@ -40,8 +40,7 @@ bool CUnit::StepBack(int32_t nDistance, int32_t nAngle)
     if (!m_pBattlefield)
         return false;
     const bool bStructures = (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0;
-    const double dGround =
-        m_pBattlefield->GetAltitude(CPoint2i::CPoint2iFromVector(point), true, bStructures, this, 1);
+    const double dGround = m_pBattlefield->GetAltitude(CPoint2i::CPoint2iFromVector(point), true, bStructures, this, 1);
     if (std::fabs(dGround - m_fAltitude) > MAX_STEP_HEIGHT || !TryMoveTo(point))
         return false;
     m_nTurnCooldown = TURN_COOLDOWN;

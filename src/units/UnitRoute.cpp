@@ -35,9 +35,9 @@ int32_t CUnit::GetGroundMode() const
 
 bool CUnit::PlanRoute(bool bStraight)
 {
-    const CPoint2i start = m_pBattlefield ? m_pBattlefield->GetNearestPassablePoint(m_ptPosition, this,
-                                                                                    NEAREST_SEARCH_LIMIT, 0, true)
-                                          : m_ptPosition;
+    const CPoint2i start =
+        m_pBattlefield ? m_pBattlefield->GetNearestPassablePoint(m_ptPosition, this, NEAREST_SEARCH_LIMIT, 0, true)
+                       : m_ptPosition;
     if (m_NextOrder.m_nType == ORDER_UNSET)
     {
         m_NextOrder.m_nType = GOAL_STAND;
@@ -94,8 +94,8 @@ bool CUnit::BuildWayOrders(CPoint2i start, const COrder& goal, COrderList& out, 
         m_dwState &= ~STATE_FOLLOWS;
         return true;
     }
-    const bool bSearches = !(g_dwEditionFlags & EDITION_LEADERS_SEARCH_PATHS) || m_nUnitNo == 0 ||
-                           (m_dwState & STATES_THAT_SEARCH) != 0;
+    const bool bSearches =
+        !(g_dwEditionFlags & EDITION_LEADERS_SEARCH_PATHS) || m_nUnitNo == 0 || (m_dwState & STATES_THAT_SEARCH) != 0;
     if (!bSearches)
     {
         out.PushBack(new COrder(__LINE__, __FILE__, goal), __LINE__, __FILE__);

@@ -148,8 +148,8 @@ CVector2d CUnit::GetAlignTerm() const
     double dAngles = 0.0;
     for (const CUnit* pOther : m_lstNeighbours)
     {
-        if (pOther == this || MATH_SquaredDistance(m_ptPosition, pOther->m_ptPosition) >
-                                  static_cast<uint64_t>(ALIGN_RANGE) * ALIGN_RANGE)
+        if (pOther == this ||
+            MATH_SquaredDistance(m_ptPosition, pOther->m_ptPosition) > static_cast<uint64_t>(ALIGN_RANGE) * ALIGN_RANGE)
             continue;
         const double dAngle = pOther->m_Facing.GetMathAngle();
         if (std::fabs(NormaliseRelative(dAngle - dOwn)) > 10.0)

@@ -177,9 +177,8 @@ public:
     // that carries or places an object or is dead. bCheck and the two plain integers (a tag and the
     // caller's line) are not used; with bStraightRoute the unit's route is its goal alone. False when
     // the unit took nothing (no unit, refused, or eliminated).
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames) override;
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t nTag,
-                       int32_t nLine, bool bStraightRoute);
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t nTag = 0,
+                       int32_t nLine = 0, bool bStraightRoute = false) override;
     // The same to the active unit of the number; without one the order is deleted and the answer false.
     bool GiveOrderToUnitNumber(int32_t nUnitNo, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames,
                                int32_t nLine, bool bStraightRoute = false);

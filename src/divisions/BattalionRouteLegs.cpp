@@ -77,8 +77,8 @@ CPoint2i TakePlace(CPt2iList& places, int32_t nSkip)
 // Where around its place a unit stands, by the quarter it faces: a little to the sides and up to
 // nScatter behind on open places, close in on the walls. A low object lets nobody scatter for the
 // rest of the placing (nScatter becomes 0).
-CPoint2i DrawPlaceOffset(const CBattlefieldTerrain* pObject, const COrientation& facing, bool bSetUp,
-                         int32_t nGround, int32_t& nScatter)
+CPoint2i DrawPlaceOffset(const CBattlefieldTerrain* pObject, const COrientation& facing, bool bSetUp, int32_t nGround,
+                         int32_t& nScatter)
 {
     int32_t nSide = 25;
     int32_t nNear = 0;
@@ -208,7 +208,8 @@ COrder* CBattalion::MakeLeg(const CPoint2i& start, const COrientation& facing, c
     }
     if (d < FAR_LEG || (DivisionStoresOrders() && !m_bHolding))
     {
-        const CPoint2i p = m_pBattlefield->GetPassablePoint(PointToward(start, q, LEG_LENGTH), nullptr, PASSABLE_SEARCH);
+        const CPoint2i p =
+            m_pBattlefield->GetPassablePoint(PointToward(start, q, LEG_LENGTH), nullptr, PASSABLE_SEARCH);
         return new COrder(__LINE__, __FILE__, order.m_nType, p, order.m_nFormationID,
                           IsAboutFace(turn) ? HalfTurn(facing, turn) : order.m_Facing);
     }
@@ -240,8 +241,7 @@ COrder* CBattalion::FinishLeg(const CPoint2i& start, const COrientation& facing,
             delete pLeg;
             return pOrder;
         }
-        pLeg->SetTargetPoint(m_pBattlefield->GetPassablePointEx(pushed, this, PASSABLE_SEARCH, 0), __LINE__,
-                             __FILE__);
+        pLeg->SetTargetPoint(m_pBattlefield->GetPassablePointEx(pushed, this, PASSABLE_SEARCH, 0), __LINE__, __FILE__);
     }
     return pLeg;
 }
@@ -308,7 +308,8 @@ bool CBattalion::MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const C
     COrientation facing = m_Action.m_Facing;
     if (pObject)
         facing = IsArmyInSetUp() ? pObject->GetFacing() : pObject->GetFacing().GetOpposite();
-    const CBattFormation* pMarching = m_pFormationList ? m_pFormationList->GetFormation(MARCHING_FORMATION_ID) : nullptr;
+    const CBattFormation* pMarching =
+        m_pFormationList ? m_pFormationList->GetFormation(MARCHING_FORMATION_ID) : nullptr;
     const float fScale = static_cast<float>(GetFormationScale());
     bool bAllPlaced = true;
     int32_t nSlot = 1;

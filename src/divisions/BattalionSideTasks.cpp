@@ -100,8 +100,9 @@ void CBattalion::FocusAttacks()
             const int32_t dx = MATH_RandomInRange(-100, 100, 0, __FILE__, __LINE__);
             const int32_t dy = MATH_RandomInRange(-100, 100, 0, __FILE__, __LINE__);
             GiveUnitOrder(pUnit,
-                          new COrder(__LINE__, __FILE__, UNIT_ORDER_ATTACK_UNIT, pEnemy->GetPosition() + CPoint2i(dx, dy),
-                                     -1, COrientation(position, pEnemy->GetPosition())),
+                          new COrder(__LINE__, __FILE__, UNIT_ORDER_ATTACK_UNIT,
+                                     pEnemy->GetPosition() + CPoint2i(dx, dy), -1,
+                                     COrientation(position, pEnemy->GetPosition())),
                           true, false, 50);
         }
         else if (m_Units.GetCount(true, false, -1) > 3)
@@ -110,8 +111,8 @@ void CBattalion::FocusAttacks()
                 continue;
             const CPoint2i slot = m_ptPosition + m_pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Orientation, fScale);
             if (!MATH_IsWithinDistance(position, slot, static_cast<int32_t>(pUnit->m_fSpeed)))
-                GiveUnitOrder(pUnit, new COrder(__LINE__, __FILE__, UNIT_ORDER_TAKE_SLOT, slot, -1, m_Orientation), true,
-                              false, 10);
+                GiveUnitOrder(pUnit, new COrder(__LINE__, __FILE__, UNIT_ORDER_TAKE_SLOT, slot, -1, m_Orientation),
+                              true, false, 10);
         }
         else
             RegroupOnLeader(pUnit);
@@ -188,8 +189,8 @@ bool CBattalion::ManPlaces(CTerrain& object)
 
 bool CBattalion::AttackGates()
 {
-    if (!m_pBattlefield || IsArmyInSetUp() || (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) ||
-        DivisionGroundClass() < 2)
+    if (!m_pBattlefield || IsArmyInSetUp() ||
+        (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) || DivisionGroundClass() < 2)
         return false;
     CUnitList assault;
     for (CUnit* pUnit : m_Units)
@@ -268,8 +269,9 @@ std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() co
 
 bool CBattalion::FindWallAssault(CPoint2i& point)
 {
-    if (!m_pBattlefield || IsArmyInSetUp() || (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) ||
-        DivisionOrderType() == 0 || DivisionGroundClass() <= 1 || !HasFreeCarrier())
+    if (!m_pBattlefield || IsArmyInSetUp() ||
+        (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) || DivisionOrderType() == 0 ||
+        DivisionGroundClass() <= 1 || !HasFreeCarrier())
         return false;
     const CRect2i area(m_ptPosition.x - GATE_REACH / 2, m_ptPosition.y - GATE_REACH / 2,
                        m_ptPosition.x + GATE_REACH / 2, m_ptPosition.y + GATE_REACH / 2);
@@ -285,10 +287,10 @@ bool CBattalion::FindWallAssault(CPoint2i& point)
     CUnit* pCarrier = FindCarrier();
     if (!pCarrier)
         return false;
-    GiveUnitOrder(pCarrier,
-                  new COrder(__LINE__, __FILE__, UNIT_ORDER_CLIMB_WALL, spot, -1,
-                             COrientation(pCarrier->GetPosition(), spot)),
-                  true, false, 100);
+    GiveUnitOrder(
+        pCarrier,
+        new COrder(__LINE__, __FILE__, UNIT_ORDER_CLIMB_WALL, spot, -1, COrientation(pCarrier->GetPosition(), spot)),
+        true, false, 100);
     point = spot;
     return true;
 }

@@ -49,11 +49,6 @@ void GiveRegroupOrder(CBattalion& battalion, CUnit* pUnit, const CPoint2i& leade
 }
 } // namespace
 
-bool CBattalion::GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames)
-{
-    return GiveUnitOrder(pUnit, pOrder, bCheck, bNow, nBusyFrames, 0, 0, false);
-}
-
 bool CBattalion::GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t,
                                int32_t, bool bStraightRoute)
 {

@@ -25,12 +25,13 @@ class CRecordingBattalion : public CBattalion
 {
 public:
     using CBattalion::CBattalion;
-    using CBattalion::GiveUnitOrder;
 
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames) override
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t nTag = 0,
+                       int32_t nLine = 0, bool bStraightRoute = false) override
     {
-        m_Given.push_back({pUnit, pOrder->m_nType, pOrder->GetTargetPoint(), pOrder->m_Facing, bNow, nBusyFrames});
-        return CBattalion::GiveUnitOrder(pUnit, pOrder, bCheck, bNow, nBusyFrames);
+        if (pOrder)
+            m_Given.push_back({pUnit, pOrder->m_nType, pOrder->GetTargetPoint(), pOrder->m_Facing, bNow, nBusyFrames});
+        return CBattalion::GiveUnitOrder(pUnit, pOrder, bCheck, bNow, nBusyFrames, nTag, nLine, bStraightRoute);
     }
 
     std::vector<SGivenOrder> OrdersTo(const CUnit* pUnit) const

@@ -212,7 +212,8 @@ TEST(BattalionRouteLegsTest, UnitsSpreadOverThePlacesOfObjectsAroundTheStandingT
         const SGivenOrder& given = f.battalion->m_Given[i];
         // The object faces north, so the units face south and scatter up to 20 toward the north.
         EXPECT_EQ(given.m_Facing.GetAngle(), 180.0f);
-        const bool bNearAPlace = std::any_of(places.begin(), places.end(), [&](const CPoint2i& p)
+        const bool bNearAPlace = std::any_of(places.begin(), places.end(),
+                                             [&](const CPoint2i& p)
                                              {
                                                  const int32_t dx = given.m_ptTarget.x - p.x;
                                                  const int32_t dy = given.m_ptTarget.y - p.y;
@@ -254,4 +255,29 @@ TEST(BattalionRouteLegsTest, EnemyPressureAboveAQuarterNeverSpreadsOverObjects)
         f.battalion->MoveUnitsToPoint(16, CPoint2i(1000, 1000), nullptr);
         EXPECT_EQ(f.battalion->m_bNoEngage, dShare <= 0.25) << dShare;
     }
+}
+
+TEST(BattalionRouteLegsTest, UnitsLeftWhenTheSkippingUsesUpThePlacesGetNoOrder)
+{
+    // Ten places for five units: each unit after the first skips a place, and each may take one more
+    // by chance, so on some draws the places run out before the last unit.
+    bool bRanOut = false;
+    bool bAllPlaced = false;
+    for (DWORD dwSeed = 1; dwSeed <= 60; ++dwSeed)
+    {
+        SBattalionOnField f(0, 5);
+        f.division.m_nGroundClass = 2;
+        f.battalion->m_StandingOrder.SetTargetPoint(CPoint2i(1000, 1000), __LINE__, __FILE__);
+        f.AddObject(TERRAIN_MARKED, CPoint2i(1000, 1100),
+                    {CPoint2i(900, 1080), CPoint2i(920, 1080), CPoint2i(940, 1080), CPoint2i(960, 1080),
+                     CPoint2i(980, 1080), CPoint2i(1000, 1080), CPoint2i(1020, 1080), CPoint2i(1040, 1080),
+                     CPoint2i(1060, 1080), CPoint2i(1080, 1080)});
+        MATH_SeedRandomStream(0, dwSeed);
+        const bool bPlaced = f.battalion->MoveUnitsToPoint(16, CPoint2i(1000, 1000), nullptr);
+        EXPECT_EQ(f.battalion->m_Given.size() == 5u, bPlaced) << dwSeed;
+        EXPECT_GE(f.battalion->m_Given.size(), 4u) << "at least one place each for the first three" << dwSeed;
+        bRanOut |= !bPlaced;
+        bAllPlaced |= bPlaced;
+    }
+    EXPECT_TRUE(bRanOut && bAllPlaced);
 }

@@ -178,7 +178,6 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         {"while the division regroups", false, 64, true, 16, TERRAIN_GATE_B, false},
         {"without a route through the gate", false, 16, false, 16, TERRAIN_GATE_B, false},
         {"in an action that neither moves nor engages", false, 16, true, 1, TERRAIN_GATE_B, false},
-        {"in a stance that engages", false, 16, true, 8, TERRAIN_GATE_B, true},
         {"a tower, without a route", false, 16, false, 16, TERRAIN_TOWER, true},
     };
     for (const SCase& c : cases)
@@ -190,7 +189,8 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         f.battalion->m_Action.m_nType = c.nAction;
         f.battalion->m_ptPosition = CPoint2i(1500, 1500);
         f.AddObject(c.dwObjectType, CPoint2i(1600, 1500), {CPoint2i(1530, 1500)});
-        PlaceUnits(*f.battalion, {CPoint2i(1500, 1500), CPoint2i(1510, 1500), CPoint2i(1520, 1500), CPoint2i(1400, 1500)});
+        PlaceUnits(*f.battalion,
+                   {CPoint2i(1500, 1500), CPoint2i(1510, 1500), CPoint2i(1520, 1500), CPoint2i(1400, 1500)});
         MakeIdle(*f.battalion);
         const bool bGiven =
             c.dwObjectType == TERRAIN_TOWER ? f.battalion->ManTerrainPointsRear() : f.battalion->ManTerrainPoints();

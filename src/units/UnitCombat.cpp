@@ -211,7 +211,12 @@ int32_t CUnit::TakeHit(double dDamage, CUnit* pAttacker, bool bNoBlock, bool bRa
     }
     const int32_t nHealthBefore = m_nHealth;
     if (dDamage > 0.0)
-        LoseHealth(static_cast<int32_t>(dDamage));
+    {
+        const int32_t n = static_cast<int32_t>(dDamage);
+        m_nDamageTaken += n;
+        ChangeMorale(-10.0);
+        LoseHealth(n);
+    }
     if (!CreditKill(pAttacker, false) && nHealthBefore > WOUNDED_HEALTH && m_nHealth <= WOUNDED_HEALTH)
         ChangeMorale(-30.0);
     if (!(m_dwState & STATE_CLIMBS_OR_FALLS) && pAttacker)

@@ -133,10 +133,12 @@ bool CUnit::CreditKill(CUnit* pKiller, bool bRanged)
 
 void CUnit::OnProjectileHit(int32_t nDamage, CProjectile* pProjectile)
 {
-    if (m_nHealth < 1 || !pProjectile)
+    if (!pProjectile)
         return;
     m_nLastHitStrength = nDamage;
     ++m_nProjectileHits;
+    if (m_nHealth < 1)
+        return;
     CUnit* pShooter = pProjectile->GetShooter();
     double c = GetBaseShotChance(*pProjectile);
     int32_t h = nDamage;
@@ -148,7 +150,10 @@ void CUnit::OnProjectileHit(int32_t nDamage, CProjectile* pProjectile)
     c = std::clamp(c, 0.05, 0.95);
     c = GetFriendlyShotChance(c, *pProjectile, *this);
     int32_t nHit = 0;
-    if (RandomInRange(0, 100, __LINE__) <= static_cast<int32_t>(std::floor(c * 100.0)))
+    // The draw is made in every case; a chance of nothing (a shot at the shooter's own battalion,
+    // its leaders or shooters) never hits, not even on a draw of 0.
+    const int32_t r = RandomInRange(0, 100, __LINE__);
+    if (c > 0.0 && r <= static_cast<int32_t>(std::floor(c * 100.0)))
     {
         if (IsLeaderUnit() && pProjectile->m_eKind == CProjectile::KIND_ARROW)
             nHit = static_cast<int32_t>(std::floor((MAX_ATTACK - std::min(m_nAttack, MAX_ATTACK)) /

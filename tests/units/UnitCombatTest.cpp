@@ -5,6 +5,7 @@
 #include "UnitFixtures.h"
 
 #include "battlefield/BattlefieldTerrain.h"
+#include "battlefield/Terrain.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "units/Projectile.h"
@@ -254,6 +255,74 @@ TEST_F(UnitCombatTest, TakeHitOnAUnitWithoutHealthChangesNothing)
     EXPECT_EQ(1, pVictim->TakeHit(50.0, pAttacker.get(), true, false));
     EXPECT_EQ(0, pVictim->m_nHealth);
     EXPECT_EQ(0, enemy.battalion.m_nKills);
+}
+
+// --- Strikes ---
+
+TEST_F(UnitCombatTest, AStrikeAgainstAGateDealsATwentiethOfTheCombatValueButAtLeastTwo)
+{
+    struct SCase
+    {
+        int32_t nAttack;
+        int32_t nDamage;
+    };
+    // The combat value is the attack times the condition and combat factors, at least 14.
+    const SCase aCases[] = {{0, 2}, {14, 2}, {59, 2}, {60, 3}, {200, 10}};
+    for (const SCase& c : aCases)
+    {
+        SSide own(0, 1, 1);
+        auto pUnit = own.MakeUnit(3, 4);
+        pUnit->m_nAttack = c.nAttack;
+        pUnit->m_fConditionFactor = 1.0;
+        pUnit->m_fCombatFactor = 1.0;
+        auto pGate = std::make_unique<CTerrain>(TERRAIN_BUILT_IN_TYPE, 1, COrientation(), CPoint2i(500, 500),
+                                                CPoint2i(-1000, -1000));
+        pGate->m_dwTypeFlags = TERRAIN_GATE_A;
+        pGate->LoadStates(nullptr, nullptr);
+        pGate->m_bDestructible = 1;
+        pGate->m_nHitPoints = 100;
+        const int32_t nCalls = MATH_GetRandomCallCount();
+        EXPECT_TRUE(pUnit->Strike(pGate.get()));
+        EXPECT_EQ(100 - c.nDamage, pGate->m_nHitPoints) << "attack " << c.nAttack;
+        EXPECT_EQ(nCalls, MATH_GetRandomCallCount());
+    }
+}
+
+TEST_F(UnitCombatTest, AClimbingOrFallingUnitDoesNotStrike)
+{
+    SSide own(0, 1, 1);
+    SSide enemy(1, 1, 1);
+    auto pUnit = own.MakeUnit(3, 4);
+    auto pTarget = enemy.MakeUnit(3, 4);
+    for (const DWORD dwState : {CUnit::STATE_CLIMBS, CUnit::STATE_FALLS})
+    {
+        pUnit->m_dwState = dwState;
+        EXPECT_FALSE(pUnit->Strike(pTarget.get()));
+        EXPECT_EQ(0, pTarget->m_nCombatLock);
+    }
+}
+
+TEST_F(UnitCombatTest, AStrikeThatMissesStillLetsTheTargetAnswer)
+{
+    SSide own(0, 1, 1);
+    SSide enemy(1, 1, 1);
+    auto pUnit = own.MakeUnit(3, 4);
+    auto pTarget = enemy.MakeUnit(3, 4);
+    PrepareVictim(*pTarget, 1.0, 1.0, 1.0);
+    const int32_t nChance = pUnit->GetHitChance(pTarget.get());
+    ASSERT_LT(nChance, 100);
+    SeedForDraws({{1, 100, [nChance](int32_t n) { return n > nChance; }}});
+    EXPECT_FALSE(pUnit->Strike(pTarget.get()));
+    EXPECT_EQ(100, pTarget->m_nHealth);
+    EXPECT_EQ(16, pTarget->m_nCombatLock);
+    EXPECT_EQ(16, pUnit->m_nCombatLock);
+    EXPECT_TRUE(pUnit->m_bThinkRequested);
+    if (nChance >= 1)
+    {
+        SeedForDraws({DrawEqual(1, 100, 1)});
+        EXPECT_TRUE(pUnit->Strike(pTarget.get()));
+        EXPECT_LT(pTarget->m_nHealth, 100);
+    }
 }
 
 // --- Kill credits ---

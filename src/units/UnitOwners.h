@@ -13,7 +13,9 @@
 class CCampaignLink;
 class COrder;
 class CProjectile;
+class CTerrain;
 class CUnit;
+class CUnitList;
 class CUnitArmy;
 class CUnitGroupInfo;
 class CUnitDivision;
@@ -87,29 +89,6 @@ public:
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
 
-    // --- What the fighting code asks of a battalion ---
-    // 0..7.
-    virtual int32_t GetBattalionType() const { return 0; }
-    // The standing order's target lies beyond the battalion's leash.
-    virtual bool IsFarFromOrderTarget() const { return false; }
-    // Appends the hostile units of the far-front perimeter without duplicates.
-    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
-    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
-    // whose x is CPoint2i::NO_POINT when there is none.
-    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
-    {
-        (void)nWhich;
-        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
-    }
-    // A projectile fired by a unit reached one of the battalion's units.
-    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
-    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
-    virtual void CountKill() {}
-    virtual void CountGeneralKilled() {}
-    virtual void CountDivisionLeaderKilled() {}
-    virtual void CountBattalionLeaderKilled() {}
-    virtual void CountLeaderLost() {}
-    virtual void SetFirstLeaderKill() {}
     // --- What a unit's thinking asks of it (defaults for owners that keep none of it) ---
     // How far a unit may stray from the battalion's position before it is sent back.
     virtual int32_t GetLeashDistance() const { return 0; }
@@ -156,6 +135,29 @@ public:
     }
     // The battalion's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a battalion ---
+    // 0..7.
+    virtual int32_t GetBattalionType() const { return 0; }
+    // The standing order's target lies beyond the battalion's leash.
+    virtual bool IsFarFromOrderTarget() const { return false; }
+    // Appends the hostile units of the far-front perimeter without duplicates.
+    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
+    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
+    // whose x is CPoint2i::NO_POINT when there is none.
+    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
+    {
+        (void)nWhich;
+        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    }
+    // A projectile fired by a unit reached one of the battalion's units.
+    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
+    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
+    virtual void CountKill() {}
+    virtual void CountGeneralKilled() {}
+    virtual void CountDivisionLeaderKilled() {}
+    virtual void CountBattalionLeaderKilled() {}
+    virtual void CountLeaderLost() {}
+    virtual void SetFirstLeaderKill() {}
 };
 
 class CUnitDivision
@@ -181,12 +183,6 @@ public:
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
 
-    // --- What the fighting code asks of a division ---
-    // The division's commander dies in battle.
-    virtual void KillCommander() {}
-    // The history of this division's commander gets the record of the fallen commander of the other
-    // division (an empty record when this commander has no campaign).
-    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
     // --- What a unit's thinking and pick-ups ask of it (defaults for owners that keep none of it) ---
     // -1 while the division is on the battlefield; the frame a reinforcement arrives at otherwise.
     virtual int32_t GetArrivalFrame() const { return -1; }
@@ -209,6 +205,12 @@ public:
     // --- What a unit's movement asks of it (default: nothing kept) ---
     // The division's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a division ---
+    // The division's commander dies in battle.
+    virtual void KillCommander() {}
+    // The history of this division's commander gets the record of the fallen commander of the other
+    // division (an empty record when this commander has no campaign).
+    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
 };
 
 class CUnitArmy : public CBattlefieldArmy

@@ -94,7 +94,7 @@ TEST_F(UnitPickupsTest, CheckpointsCountOnlyInOrder)
     EXPECT_EQ(pFirst->m_dwTypeFlags & MARKER_BIT, 0u);
     ASSERT_EQ(owners.army.m_GroupInfo.m_lstValues.GetCount(), 1);
     int32_t nPersonID = 0;
-    EXPECT_TRUE(owners.army.m_GroupInfo.m_lstValues.GetAt(0, nPersonID));
+    EXPECT_TRUE(owners.army.m_GroupInfo.m_lstValues.GetAt(1, nPersonID));
     EXPECT_EQ(nPersonID, 42);
     EXPECT_EQ(owners.army.m_Checkpoint, pSecond->GetPosition());
     EXPECT_FALSE(owners.army.m_bFinalCheckpoint);

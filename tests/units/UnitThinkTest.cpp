@@ -108,10 +108,12 @@ TEST_F(UnitThinkTest, TheStepThinksOnTheTickAndClearsTheRequest)
         pUnit->m_nDistToDivTarget = -1;
         pUnit->Action();
         if (pUnit->m_nDistToDivTarget != -1)
+        {
             thinks.push_back(g_nFrame);
+            EXPECT_EQ(pUnit->m_nDistToDivTarget, 100);
+        }
     }
     EXPECT_EQ(thinks, (std::vector<int32_t>{7, 27, 47}));
-    EXPECT_EQ(pUnit->m_nDistToDivTarget, 100);
     pUnit->m_bThinkRequested = true;
     g_nFrame = 51;
     pUnit->Action();
@@ -121,6 +123,7 @@ TEST_F(UnitThinkTest, TheStepThinksOnTheTickAndClearsTheRequest)
 TEST_F(UnitThinkTest, AnInactiveUnitOrOneStillToArriveChangesNothing)
 {
     CUnit* pUnit = AddUnit(7, 1);
+    pUnit->m_bReplanRoute = false;
     pUnit->m_nMomentum = 50;
     pUnit->m_nCombatLock = 6;
     pUnit->m_bThinkRequested = true;

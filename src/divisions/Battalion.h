@@ -437,10 +437,7 @@ private:
     bool EngageOnFlanksOrRear();
     // The division's defend order: fall back toward the rear perimeter.
     void TakeFarPoint();
-    int32_t GetBusiestOwnGroundPart() const;
     void FeedHeldCharge();
-    void SendUnitAgainst(CUnit* pUnit, const CUnit* pTarget);
-    void SendUnitToSlot(CUnit* pUnit);
     bool IsRepeatWhileFighting(const COrder& order) const;
     bool StartNextLeg(bool bReplace);
     void ResumeStandingOrder();

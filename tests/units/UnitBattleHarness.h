@@ -27,7 +27,7 @@ public:
     void AppendFarFrontHostiles(CUnitList& out) const override { out.AppendUnique(m_NearEnemies); }
     // The order becomes the unit's next order; the unit plans its route to it now, or at its next
     // think.
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames) override
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames, int32_t, int32_t, bool) override
     {
         std::unique_ptr<COrder> pOwned(pOrder);
         if (!pUnit || !pOrder || pUnit->IsEliminated())

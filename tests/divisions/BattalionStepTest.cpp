@@ -211,13 +211,12 @@ TEST_F(BattalionStepTest, TheMovementModeFollowsTheActionAndTheBattalionType)
         bool bReplace;
         int32_t nMode;
     };
-    for (const SCase& c : {SCase{0, BATT_ATTACK, false, 1}, SCase{7, BATT_SPECIAL_ADVANCE, false, 1},
-                           SCase{3, BATT_ATTACK, false, 11}, SCase{6, BATT_DIVISION_DEFEND, false, 11},
-                           SCase{5, BATT_ATTACK, true, 1}, SCase{5, BATT_ATTACK, false, 0},
-                           SCase{0, BATT_CHARGE, false, 2}, SCase{3, BATT_CHARGE, false, 11},
-                           SCase{1, BATT_DEFEND, false, 11}, SCase{1, BATT_REGROUP, true, 0},
-                           SCase{1, BATT_MOVE, true, 0}, SCase{2, BATT_STAND_GUARD, false, 3},
-                           SCase{2, BATT_RETREAT, false, 5}, SCase{2, 0x4000, true, 1}, SCase{2, 0x40000, false, 0}})
+    for (const SCase& c :
+         {SCase{0, BATT_ATTACK, false, 1}, SCase{7, BATT_SPECIAL_ADVANCE, false, 1}, SCase{3, BATT_ATTACK, false, 11},
+          SCase{6, BATT_DIVISION_DEFEND, false, 11}, SCase{5, BATT_ATTACK, true, 1}, SCase{5, BATT_ATTACK, false, 0},
+          SCase{0, BATT_CHARGE, false, 2}, SCase{3, BATT_CHARGE, false, 11}, SCase{1, BATT_DEFEND, false, 11},
+          SCase{1, BATT_REGROUP, true, 0}, SCase{1, BATT_MOVE, true, 0}, SCase{2, BATT_STAND_GUARD, false, 3},
+          SCase{2, BATT_RETREAT, false, 5}, SCase{2, 0x4000, true, 1}, SCase{2, 0x40000, false, 0}})
     {
         auto pBattalion = owners.Make(0, c.nBattalionType, 1);
         EXPECT_EQ(pBattalion->GetMovementMode(c.nActionType, c.bReplace), c.nMode)
@@ -282,9 +281,8 @@ TEST_F(BattalionStepTest, TheEnemySearchOfShakenOrTiredUnitsDoesNothing)
         bool bMayCharge;
         bool bHolding;
     };
-    for (const SCase& c :
-         {SCase{699, 0, true, false}, SCase{5000, 6001, true, false}, SCase{5000, 0, false, false},
-          SCase{5000, 0, true, true}})
+    for (const SCase& c : {SCase{699, 0, true, false}, SCase{5000, 6001, true, false}, SCase{5000, 0, false, false},
+                           SCase{5000, 0, true, true}})
     {
         auto pBattalion = owners.Make(0, 0, 3);
         for (CUnit* pUnit : pBattalion->m_Units)

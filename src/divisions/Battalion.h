@@ -343,8 +343,8 @@ private:
 public:
 
     // --- Data, in the battalion's order ---
-    CBattlefield* m_pBattlefield = nullptr; // not owned
-    CSoundX* m_pSound = nullptr;            // not owned
+    CBattlefield* m_pBattlefield = nullptr;    // not owned
+    CSoundX* m_pSound = nullptr;               // not owned
     CBattalionDivision* m_pDivision = nullptr; // not owned
     CBattalionArmy* m_pArmy = nullptr;         // not owned
     int32_t m_nArmyIndex = 0;

@@ -179,8 +179,8 @@ void CBattalion::WriteResults(CBattleResults& results)
 {
     const CPerson* pGeneral = m_pArmy ? m_pArmy->GetGeneral() : nullptr;
     const CPerson* pDivisionGeneral = m_pDivision ? m_pDivision->GetGeneral() : nullptr;
-    int32_t nSteadiness = GetResultsSteadiness(pGeneral) / 3 + GetResultsSteadiness(pDivisionGeneral) +
-                          GetResultsSteadiness(m_pLeader);
+    int32_t nSteadiness =
+        GetResultsSteadiness(pGeneral) / 3 + GetResultsSteadiness(pDivisionGeneral) + GetResultsSteadiness(m_pLeader);
     bool bFlaggedLoss = m_pArmy && m_pArmy->HasResultsLossFlag();
 
     m_nUnitsTallied = 0;

@@ -329,8 +329,7 @@ private:
     static CPoint2i FlagPosition(const CFlag& flag);
     bool SendUnitsAtFlag(CFlag* pFlag);
     bool ActionAllowsLeaderAttack() const;
-    void CollectLeaderAttackers(const CUnit& leader, int32_t nRoom, bool bStopWhenFull, bool bSkipBusy,
-                                CUnitList& out);
+    void CollectLeaderAttackers(const CUnit& leader, int32_t nRoom, bool bStopWhenFull, bool bSkipBusy, CUnitList& out);
     void OrderAttackOnLeader(const CUnitList& attackers, const CUnit& leader);
     // Morale and losses.
     int32_t GetUnitLostMorale(const CUnit& unit) const;
@@ -341,7 +340,6 @@ private:
     void UpdateEngagedEnemyShare();
 
 public:
-
     // --- Data, in the battalion's order ---
     CBattlefield* m_pBattlefield = nullptr;    // not owned
     CSoundX* m_pSound = nullptr;               // not owned

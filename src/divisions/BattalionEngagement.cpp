@@ -7,8 +7,6 @@
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
 
-#include <cmath>
-
 namespace
 {
 // Unit order types the engagement gives: attack a unit or point, take a formation slot, go at a
@@ -201,9 +199,8 @@ void CBattalion::ReturnToSlot(CUnit* pUnit)
 {
     if (!m_pFormation)
         return;
-    const CPoint2i slot =
-        m_ptPosition + m_pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Orientation,
-                                                   static_cast<float>(GetFormationScale()));
+    const CPoint2i slot = m_ptPosition + m_pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Orientation,
+                                                                     static_cast<float>(GetFormationScale()));
     if (MATH_IsWithinDistance(pUnit->GetPosition(), slot, static_cast<int32_t>(pUnit->m_fSpeed)))
         return;
     GiveUnitOrder(pUnit, MakeUnitOrder(UNIT_ORDER_TAKE_SLOT, slot, m_Orientation), true, false, SLOT_BUSY_FRAMES);
@@ -323,9 +320,9 @@ void CBattalion::OrderAttackOnLeader(const CUnitList& attackers, const CUnit& le
 {
     const CPoint2i at = leader.GetPosition();
     for (CUnit* pUnit : attackers)
-        GiveUnitOrder(pUnit,
-                      MakeUnitOrder(UNIT_ORDER_ATTACK, at, COrientation::COrientationFromPoints(pUnit->GetPosition(), at)),
-                      true, false, LEADER_ATTACK_BUSY_FRAMES);
+        GiveUnitOrder(
+            pUnit, MakeUnitOrder(UNIT_ORDER_ATTACK, at, COrientation::COrientationFromPoints(pUnit->GetPosition(), at)),
+            true, false, LEADER_ATTACK_BUSY_FRAMES);
 }
 
 bool CBattalion::AttackEnemyGeneral()
@@ -336,8 +333,8 @@ bool CBattalion::AttackEnemyGeneral()
     if (!pGeneral || !ActionAllowsLeaderAttack() ||
         !MATH_IsWithinDistance(pGeneral->GetPosition(), m_ptPosition, GENERAL_REACH))
         return false;
-    const int32_t nRoom = pGeneral->GetKindRating() -
-                          pGeneral->m_lstCloseAttackers.GetCount(false, false, CUnitList::GROUND_ANY);
+    const int32_t nRoom =
+        pGeneral->GetKindRating() - pGeneral->m_lstCloseAttackers.GetCount(false, false, CUnitList::GROUND_ANY);
     CUnitList attackers;
     CollectLeaderAttackers(*pGeneral, nRoom, true, false, attackers);
     OrderAttackOnLeader(attackers, *pGeneral);

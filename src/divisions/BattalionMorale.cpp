@@ -151,9 +151,8 @@ void CBattalion::RemoveAsCasualty(CUnit* pUnit)
     pUnit->m_bAlive = false;
     pUnit->m_bActive = false;
     if (m_pBattlefield)
-        m_pBattlefield->UpdateUnitCells(CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE,
-                                                CBattlefield::NOWHERE),
-                                        pUnit);
+        m_pBattlefield->UpdateUnitCells(
+            CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE), pUnit);
     OnUnitLost(pUnit);
 }
 

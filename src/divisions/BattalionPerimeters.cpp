@@ -3,7 +3,6 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
-#include "divisions/BattFormation.h"
 #include "units/Unit.h"
 
 #include <cstdlib>

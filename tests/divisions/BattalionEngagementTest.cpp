@@ -30,8 +30,7 @@ TEST(BattalionEngagement, CanEngageUnlessRoutedToAWallOrSpreadOrOnAWallWithoutSh
         side.division.m_bAssaultRoute = c.bAssaultRoute;
         pBattalion->m_bNoEngage = c.bNoEngage;
         pBattalion->m_dwStatusFlags = c.bWall ? CBattalion::STATUS_WALL : 0;
-        EXPECT_EQ(pBattalion->CanEngage(), c.bExpected)
-            << c.nType << " " << c.bAssaultRoute << c.bNoEngage << c.bWall;
+        EXPECT_EQ(pBattalion->CanEngage(), c.bExpected) << c.nType << " " << c.bAssaultRoute << c.bNoEngage << c.bWall;
     }
 }
 
@@ -60,9 +59,14 @@ TEST(BattalionEngagement, DivisionOrdersThatLetItEngage)
         bool bExpected;
     };
     const SCase cases[] = {
-        {ORDER_CHARGE, false, false, false}, {ORDER_CHARGE, false, true, true},  {ORDER_MOVE, true, false, false},
-        {ORDER_MOVE, false, true, false},    {ORDER_MOVE, true, true, true},     {ORDER_REGROUP, true, true, false},
-        {ORDER_REGROUP | ORDER_ATTACK, true, true, false}, {ORDER_ATTACK, false, false, true},
+        {ORDER_CHARGE, false, false, false},
+        {ORDER_CHARGE, false, true, true},
+        {ORDER_MOVE, true, false, false},
+        {ORDER_MOVE, false, true, false},
+        {ORDER_MOVE, true, true, true},
+        {ORDER_REGROUP, true, true, false},
+        {ORDER_REGROUP | ORDER_ATTACK, true, true, false},
+        {ORDER_ATTACK, false, false, true},
         {ORDER_DEFEND, false, false, true},
     };
     for (const SCase& c : cases)

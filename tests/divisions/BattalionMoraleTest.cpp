@@ -193,8 +193,8 @@ TEST(BattalionMorale, FatigueNeverFallsBackBelowItsFloor)
     {
         int32_t nStart, nAmount, nExpected;
     };
-    const SCase cases[] = {{700, 200, 900}, {900, -500, 800}, {800, -1, 800}, {799, -1, 798},
-                           {500, -600, 0},  {9900, 500, 10000}, {0, 800, 800}, {10000, -9500, 800}};
+    const SCase cases[] = {{700, 200, 900}, {900, -500, 800},   {800, -1, 800}, {799, -1, 798},
+                           {500, -600, 0},  {9900, 500, 10000}, {0, 800, 800},  {10000, -9500, 800}};
     SUnitOwners owners;
     for (const SCase& c : cases)
     {
@@ -269,9 +269,10 @@ TEST(BattalionMorale, CommandersSetTheUnitsFightingValues)
         double dExpectedMorale;
         int32_t nExpectedFatigue;
     };
-    const SCase cases[] = {
-        {100.0, 1.0, 1.0, 1500.0, 0}, {9000.0, 1.0, 0.0, 3000.0, 5000}, {2000.0, 0.5, 0.5, 0.0, 2500},
-        {2000.0, 1.0, 1.7, 0.0, 0}};
+    const SCase cases[] = {{100.0, 1.0, 1.0, 1500.0, 0},
+                           {9000.0, 1.0, 0.0, 3000.0, 5000},
+                           {2000.0, 0.5, 0.5, 0.0, 2500},
+                           {2000.0, 1.0, 1.7, 0.0, 0}};
     const CBattalion::SUnitCommandValues v = CBattalion::GetUnitCommandValues(
         side.division.m_Commanders[pGeneral], side.division.m_Commanders[pLeader], SCommanderValues(), true);
     for (const SCase& c : cases)
@@ -425,10 +426,14 @@ TEST(BattalionMorale, EnemyShareOnOwnGround)
         int32_t nAbleUnits, nHostiles, nOnFightingGround, nActionType;
         double dExpected;
     };
-    const SCase cases[] = {
-        {3, 1, 0, -1, 0.25}, {1, 3, 0, -1, 0.75}, {4, 0, 2, -1, 0.2}, {4, 0, 0, -1, 0.0},
-        // Nobody able and nobody hostile: 0 out of 0 is 0, then the fighting ground counts.
-        {0, 0, 0, -1, 0.0}, {0, 0, 1, -1, 0.1}, {3, 0, 0, 4, 1.0}};
+    const SCase cases[] = {{3, 1, 0, -1, 0.25},
+                           {1, 3, 0, -1, 0.75},
+                           {4, 0, 2, -1, 0.2},
+                           {4, 0, 0, -1, 0.0},
+                           // Nobody able and nobody hostile: 0 out of 0 is 0, then the fighting ground counts.
+                           {0, 0, 0, -1, 0.0},
+                           {0, 0, 1, -1, 0.1},
+                           {3, 0, 0, 4, 1.0}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.nAbleUnits << " able, " << c.nHostiles << " hostile");

@@ -37,8 +37,8 @@ void ExpectScales(const SScalesCase& c)
 
 TEST(BattalionPerimeters, ReachPerTypeOrderClassAndLight)
 {
-    const double o = 1.1;  // full light
-    const double d = 0.1;  // darkness
+    const double o = 1.1; // full light
+    const double d = 0.1; // darkness
     const SScalesCase cases[] = {
         // Foot battalions: the light scales the order classes A and B only.
         {0, 2, 1.0, -1, {1.6 * o, false, o, 0.6 * o, 0.7 * o, 0.7 * o}},
@@ -241,12 +241,10 @@ TEST(BattalionPerimeters, ThreatRule)
         bool bThreatened;
     };
     const SCase cases[] = {
-        {1, 2, 1, true},   // 2 / 1 = 2 < 3
-        {1, 3, 1, false},  // 3 / 1 = 3
-        {7, 21, 1, false}, // too many friends about
-        {7, 20, 1, true},
-        {0, 0, 1, false},
-        {1, 0, 2, false},  // below the threshold
+        {1, 2, 1, true},                                       // 2 / 1 = 2 < 3
+        {1, 3, 1, false},                                      // 3 / 1 = 3
+        {7, 21, 1, false},                                     // too many friends about
+        {7, 20, 1, true},  {0, 0, 1, false}, {1, 0, 2, false}, // below the threshold
         {2, 5, 2, true},
     };
     SListedUnits units;

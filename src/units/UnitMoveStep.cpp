@@ -83,10 +83,15 @@ void CUnit::WalkStep()
     const CVector2d next = m_vPosition + m_vVelocity;
     const bool bWholeDegrees = (g_dwEditionFlags & EDITION_WHOLE_DEGREE_TURNS) != 0;
     const int32_t nSectors = (!bWholeDegrees && IsMountedKind() && !(m_dwState & STATE_ON_STRUCTURE)) ? 16 : 8;
-    COrientation moveFacing = m_vVelocity.GetOrientation(nSectors);
-    if (m_Action.m_bMoveFlag)
-        moveFacing = moveFacing.GetOpposite();
-    SetDesiredFacing(moveFacing);
+    // A unit without a velocity yet (it steers once its blocked frames pass 8) keeps its turn goal:
+    // a zero vector has no facing.
+    if (m_vVelocity.x != 0.0 || m_vVelocity.y != 0.0)
+    {
+        COrientation moveFacing = m_vVelocity.GetOrientation(nSectors);
+        if (m_Action.m_bMoveFlag)
+            moveFacing = moveFacing.GetOpposite();
+        SetDesiredFacing(moveFacing);
+    }
     ++m_nBlockedFrames;
     if (!bClimbs)
         TurnStep(false);

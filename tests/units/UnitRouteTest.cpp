@@ -486,3 +486,33 @@ TEST(UnitRoute, AUnitThatCannotHoldStrikesBackOrClosesIn)
         EXPECT_TRUE(pUnit->m_bThinkRequested);
     }
 }
+
+TEST(UnitRoute, AWalkerWithoutAVelocityKeepsItsFacingUntilItSteers)
+{
+    SMoveField fixture;
+    CUnit* pUnit = fixture.AddUnit(1, 4, CPoint2i(100, 100));
+    pUnit->SetFacing(COrientation(4, 1));
+    pUnit->SetDesiredFacing(COrientation(4, 1));
+    pUnit->SetMoveTarget(0, 0, 0, CPoint2i(300, 100), false);
+    pUnit->m_nBlockedFrames = 0;
+    pUnit->MoveStep();
+    EXPECT_FLOAT_EQ(pUnit->GetOrientation().GetAngle(), 90.0f);
+    EXPECT_EQ(pUnit->m_nBlockedFrames, 1);
+}
+
+TEST(UnitRoute, AStandingUnitTurnsToItsActionFacingOrRests)
+{
+    SMoveField fixture;
+    CUnit* pUnit = fixture.AddUnit(1, 4, CPoint2i(100, 100));
+    pUnit->m_Action.SetType(0);
+    pUnit->m_Action.m_Facing = COrientation(16, 4);
+    pUnit->m_nFatigue = 10;
+    pUnit->MoveStep();
+    EXPECT_FLOAT_EQ(pUnit->GetOrientation().GetAngle(), 22.5f);
+    EXPECT_EQ(pUnit->m_nFatigue, 10);
+    for (int32_t n = 0; n < 3; ++n)
+        pUnit->MoveStep();
+    EXPECT_FLOAT_EQ(pUnit->GetOrientation().GetAngle(), 90.0f);
+    pUnit->MoveStep();
+    EXPECT_LT(pUnit->m_nFatigue, 10) << "facing its way, it rests";
+}

@@ -135,8 +135,7 @@ bool CUnit::Strike(CAttackableObj* pTarget)
         d = std::min(MAX_STRIKE_DAMAGE, GetCombatValue() / 5.0);
         if (pUnit->m_bEliminated)
         {
-            const CUnitCommander* pCommander =
-                pUnit->m_pBattalion ? pUnit->m_pBattalion->GetCommander() : nullptr;
+            const CUnitCommander* pCommander = pUnit->m_pBattalion ? pUnit->m_pBattalion->GetCommander() : nullptr;
             if (!pUnit->IsLeaderUnit())
                 d *= 5.0;
             else if (pCommander)

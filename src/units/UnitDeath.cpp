@@ -171,8 +171,8 @@ bool CUnit::BHVR_Die()
         Perish(*this);
     else
     {
-        const bool bAtLastFrame = m_nAnimFrame == m_aAnimRanges[RANGE_DEATH][1] ||
-                                  m_nAnimFrame == m_aAnimRanges[RANGE_DEATH_FALL][1];
+        const bool bAtLastFrame =
+            m_nAnimFrame == m_aAnimRanges[RANGE_DEATH][1] || m_nAnimFrame == m_aAnimRanges[RANGE_DEATH_FALL][1];
         if (bAtLastFrame && m_bActive)
             FinishDeath(*this);
         else if (!IsInAnimRange(*this, RANGE_DEATH) && !IsInAnimRange(*this, RANGE_DEATH_FALL))

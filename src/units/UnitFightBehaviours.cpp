@@ -233,9 +233,8 @@ bool CUnit::ChargeImpact(CUnit& victim, bool bAhead)
     }
     LOG_Message(100, "CUnit::BHVR_Charge:Momentum -- %d\n",
                 static_cast<int32_t>(m_vVelocity.GetLength() * m_fSpeedScale * 100.0));
-    const int32_t d = (victim.IsAntiChargeKind() || victim.IsMountedKind())
-                          ? DistanceTo(*this, victim.m_ptPosition)
-                          : 0;
+    const int32_t d =
+        (victim.IsAntiChargeKind() || victim.IsMountedKind()) ? DistanceTo(*this, victim.m_ptPosition) : 0;
     const int32_t nWeight = (m_pBattalion && m_pBattalion->GetBattalionType() == 2) ? 85 : 30;
     int32_t nKeep = static_cast<int32_t>(GetCommandFactor(0.05, GetDivisionType(*this)) * nWeight);
     if (1.5 * victim.m_nReach > d && victim.IsFacingOpposite(*this))
@@ -465,8 +464,7 @@ void CUnit::HoldAndChooseShot()
             return;
         }
         const double dRise = pTarget->m_fAltitude - m_fAltitude;
-        const bool bSkip =
-            (pTarget->m_dwState & STATE_ON_WALL) && (d < 76 || dRise == 0.0 || d / dRise > 3.2);
+        const bool bSkip = (pTarget->m_dwState & STATE_ON_WALL) && (d < 76 || dRise == 0.0 || d / dRise > 3.2);
         if (!bSkip)
         {
             if (m_Action.SetTargetObject(this, pTarget, false, true))

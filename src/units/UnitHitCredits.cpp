@@ -156,8 +156,8 @@ void CUnit::OnProjectileHit(int32_t nDamage, CProjectile* pProjectile)
     if (c > 0.0 && r <= static_cast<int32_t>(std::floor(c * 100.0)))
     {
         if (IsLeaderUnit() && pProjectile->m_eKind == CProjectile::KIND_ARROW)
-            nHit = static_cast<int32_t>(std::floor((MAX_ATTACK - std::min(m_nAttack, MAX_ATTACK)) /
-                                                   static_cast<double>(MAX_ATTACK) * h));
+            nHit = static_cast<int32_t>(
+                std::floor((MAX_ATTACK - std::min(m_nAttack, MAX_ATTACK)) / static_cast<double>(MAX_ATTACK) * h));
         else
             nHit = h;
     }

@@ -44,8 +44,8 @@ void CUnit::BHVR_Shoot()
     const CUnitList* pNear = m_pBattalion ? m_pBattalion->GetNearEnemies() : nullptr;
     if (pNear)
     {
-        if (CUnit* pEnemy =
-                pNear->GetNearestUnit(m_ptPosition, m_nReach + NEAR_ENEMY_MARGIN, ANY_ATTACKERS, true, CRect2i(0, 0, 0, 0)))
+        if (CUnit* pEnemy = pNear->GetNearestUnit(m_ptPosition, m_nReach + NEAR_ENEMY_MARGIN, ANY_ATTACKERS, true,
+                                                  CRect2i(0, 0, 0, 0)))
         {
             BackOffFrom(*pEnemy);
             return;
@@ -122,8 +122,8 @@ bool CUnit::ShootProjectile(const CPoint2i& ptTarget)
         return false;
     double dHeight = SHOT_START_HEIGHT;
     if (m_pBattlefield)
-        dHeight += m_pBattlefield->GetAltitude(m_ptPosition, true, (g_dwEditionFlags & EDITION_GATE_ROOFS) != 0,
-                                               nullptr, 1);
+        dHeight +=
+            m_pBattlefield->GetAltitude(m_ptPosition, true, (g_dwEditionFlags & EDITION_GATE_ROOFS) != 0, nullptr, 1);
     CAttackableObj* pObject = m_Action.m_pTargetObject;
     const CUnit* pTargetUnit = pObject && pObject->IsUnit() ? static_cast<CUnit*>(pObject) : nullptr;
     const int32_t nAim = GetFiringAngle(ptTarget, pTargetUnit);

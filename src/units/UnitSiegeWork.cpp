@@ -60,9 +60,10 @@ void CUnit::BHVR_AttackObject()
     const double dBonus = m_pArmy ? m_pArmy->GetMoraleBonus() : 0.0;
     if (dBonus + m_fMorale < HIGH_MORALE)
         ChangeMorale(2.0);
-    auto* pObject = m_pBattlefield
-                        ? dynamic_cast<CTerrain*>(m_pBattlefield->GetTerrainAt(m_Action.GetTargetPoint(), true, 0xFFFFFFFF))
-                        : nullptr;
+    auto* pObject =
+        m_pBattlefield
+            ? dynamic_cast<CTerrain*>(m_pBattlefield->GetTerrainAt(m_Action.GetTargetPoint(), true, 0xFFFFFFFF))
+            : nullptr;
     if (!pObject || !pObject->IsStill())
     {
         NextAction();

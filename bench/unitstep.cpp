@@ -282,7 +282,8 @@ public:
     const CUnitList* GetNearEnemies() const override { return &m_Enemies; }
     float GetThreatLevel() const override { return m_Enemies.IsEmpty() ? 0.0f : 1.0f; }
     void AppendFarFrontHostiles(CUnitList& out) const override { out.AppendUnique(m_Enemies); }
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames) override
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames, int32_t, int32_t,
+                       bool bStraightRoute) override
     {
         std::unique_ptr<COrder> pOwned(pOrder);
         pUnit->m_NextOrder.CopyValues(*pOrder);
@@ -290,7 +291,7 @@ public:
         pUnit->m_bHeld = false;
         if (bNow)
         {
-            pUnit->PlanRoute(false);
+            pUnit->PlanRoute(bStraightRoute);
             pUnit->NextAction();
         }
         else

@@ -27,7 +27,8 @@ public:
     void AppendFarFrontHostiles(CUnitList& out) const override { out.AppendUnique(m_NearEnemies); }
     // The order becomes the unit's next order; the unit plans its route to it now, or at its next
     // think.
-    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames, int32_t, int32_t, bool) override
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames, int32_t, int32_t,
+                       bool bStraightRoute) override
     {
         std::unique_ptr<COrder> pOwned(pOrder);
         if (!pUnit || !pOrder || pUnit->IsEliminated())
@@ -37,7 +38,7 @@ public:
         pUnit->m_bHeld = false;
         if (bNow)
         {
-            pUnit->PlanRoute(false);
+            pUnit->PlanRoute(bStraightRoute);
             pUnit->NextAction();
         }
         else
@@ -60,6 +61,9 @@ struct SUnitSide
         battalion.m_nNo = 1;
         battalion.m_pDivision = &division;
         battalion.m_dCommandFactor = 0.5;
+        // A small army-wide bonus: without one a division of three units or fewer loses 100 morale
+        // at every think, and a duel would end in flight.
+        army.m_dMoraleBonus = 1.0;
     }
 
     CTestArmyOfUnits army;
@@ -84,6 +88,9 @@ public:
             side.battalion.m_OwnGround = whole;
             side.battalion.m_Position = whole.GetCenter();
             side.division.m_OwnGround = whole;
+            // The division's order aims at the middle of the field, where the fight is: a unit far
+            // from its division's target breaks off its fights.
+            side.division.m_OrderTarget = whole.GetCenter();
         }
         CUnit::SetBattleProjectiles(&m_Projectiles);
     }
@@ -109,8 +116,9 @@ public:
         m_Units.push_back(std::make_unique<CUnit>(nUnitNo, &m_Field, pt, facing, nKind, &side.battalion));
         CUnit* pUnit = m_Units.back().get();
         pUnit->SetAnimationRanges();
+        // It holds its place: its order is its own spot.
+        pUnit->m_NextOrder.Set(__LINE__, __FILE__, 1, pt, -1, facing, ORDER_NONE, -1, -1);
         pUnit->m_Action.Set(11, pt, facing);
-        pUnit->m_Action.SetType(11);
         pUnit->SetDesiredFacing(facing);
         m_Field.UpdateUnitCells(pUnit->m_rcReach.GetOffsetBy(pt), pUnit);
         side.battalion.m_Units.AddTail(pUnit);

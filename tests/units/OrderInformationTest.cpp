@@ -229,3 +229,23 @@ TEST(OrderListTest, FrontBackSharingAndOwnership)
     }
     EXPECT_EQ(g_nDeletedOrders, 1) << "the list deletes what it still holds";
 }
+
+// Popping the first order hands it over: the list forgets it and deletes only what it still holds.
+TEST(OrderListTest, PopFrontHandsTheFirstOrderOver)
+{
+    g_nDeletedOrders = 0;
+    std::unique_ptr<COrder> pTaken;
+    {
+        COrderList list;
+        EXPECT_EQ(list.PopFront(), nullptr);
+        auto* pFirst = new CCountedOrder;
+        list.PushBack(pFirst, __LINE__, __FILE__);
+        list.PushBack(new CCountedOrder, __LINE__, __FILE__);
+        pTaken.reset(list.PopFront());
+        EXPECT_EQ(pTaken.get(), pFirst);
+        EXPECT_EQ(list.GetCount(), 1);
+    }
+    EXPECT_EQ(g_nDeletedOrders, 1);
+    pTaken.reset();
+    EXPECT_EQ(g_nDeletedOrders, 2);
+}

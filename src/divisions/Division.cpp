@@ -12,7 +12,7 @@
 #include "persons/PersonList.h"
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -79,7 +79,11 @@ CDivision::~CDivision()
         }
     m_OrderQueue.DeleteAll(true);
     m_SubOrders.DeleteAll(true);
-    m_BattList.DeleteAll(true);
+    // Out of the list first, so that nothing a battalion reports while it goes finds the others.
+    const std::vector<CBattalion*> battalions(m_BattList.begin(), m_BattList.end());
+    m_BattList.DeleteAll(false);
+    for (CBattalion* pBattalion : battalions)
+        delete pBattalion;
 }
 
 void CDivision::Init()

@@ -270,4 +270,12 @@ public:
     COrderList m_SubOrders;
     int32_t m_nReservedB = 0;
     CIntList m_lstValues;
+
+private:
+    int32_t WeightedMean(int32_t (CBattalion::*pAverage)() const) const;
+    int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k) const;
+    static bool IsOutnumbered(int32_t nHostiles, int32_t nFriends);
+    // Lowers an ability timer; at its end the army posts the ability's end and the units calm down.
+    void TickAbilityTimer(int32_t& nTimer, DWORD dwAbilityBit);
+    void RecountBattalions();
 };

@@ -125,7 +125,7 @@ TEST_P(DivisionEngagedTest, EngagedAroundByTheOwnGroundTallies)
     division.m_dwStatusFlags = c.dwStatus;
     EXPECT_EQ(division.IsEngagedAround(), c.bEngaged) << c.nHostiles << " " << c.nFriends;
     EXPECT_EQ(division.CountHostilesOnOwnGround(), c.nHostiles);
-    EXPECT_EQ(division.HasMoreHostilesAround(c.nHostiles - 1), c.nHostiles > 0);
+    EXPECT_TRUE(division.HasMoreHostilesAround(c.nHostiles - 1));
     EXPECT_FALSE(division.HasMoreHostilesAround(c.nHostiles));
     EXPECT_FALSE(division.IsEngagedAhead());
 }

@@ -241,6 +241,8 @@ public:
     CBattlefieldUnitList m_OwnUnitsNear;
     CBattlefieldUnitList m_HostileUnitsNear;
     int32_t m_nOpenCount = 0;
+    // Bit 0: the gate is locked; an army's own units open it only when their division's route passes it.
+    BYTE m_bGateFlags = 0;
     int32_t m_nKnockedOutSteps = 0;
     int32_t m_nMeshInstID = -1;
     CTerrainUnit* m_pCarrier = nullptr; // not owned

@@ -522,6 +522,25 @@ public:
 
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;
+    // --- Behaviour helpers (UnitBehaviours.cpp, UnitStructures.cpp) ---
+    // Within the speed and the arrival radius of the action's target point, and (bCheckFacing)
+    // facing the turn goal.
+    bool IsAtActionTarget(bool bCheckFacing) const;
+    // Sets the move toward the point with the animation range of the number.
+    void MoveToPoint(int32_t nRange, int32_t nFatigue, const CPoint2i& pt, bool bBackwards);
+    void MoveInOrderAsShooter();
+    void MoveInOrderNearEnemy();
+    bool ShouldWalkBackwards();
+    void BackOffFrom(const CUnit& enemy);
+    void PickUpObjectAtTarget();
+    // The shared scheme of the flag and structure attacks.
+    void AttackTerrainObject(bool bFlag);
+    CTerrain* ChooseTerrainTarget(bool bFlag);
+    void WorkAtTerrainObject(bool bFlag, CTerrain* pObject);
+    void StrikeTerrainObject(bool bFlag, bool bFromFlagSide, CTerrain* pObject);
+    void DropLadder();
+    void MountLadder(CTerrain* pLadder, const CPoint2i& ptTop);
+    void StepOntoWall(CTerrain* pLadder, CTerrain* pWall);
     int32_t GetLeaderHitChance(const CUnit* pTarget) const;
     const CUnitCommander* GetDivisionCommander() const;
     const CUnitCommander* GetGeneralCommander() const;

@@ -185,7 +185,7 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
             continue;
         if (bNeedFreeLine)
         {
-            if (pUnit->m_fVisibility <= 0.0f)
+            if (pUnit->m_fSighting <= 0.0f)
                 continue;
             const int32_t nGround = (pUnit->m_dwState & CUnit::STATE_ON_WALL) ? 2 : 1;
             if (pUnit->m_pBattlefield && pUnit->m_pBattlefield->IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))

@@ -97,7 +97,7 @@ CUnit* CUnitList::GetNearestUnitOnField(const CBattlefield& field, const CPoint2
                             return;
                         if (bNeedFreeLine)
                         {
-                            if (pUnit->m_fVisibility <= 0.0f)
+                            if (pUnit->m_fSighting <= 0.0f)
                                 return;
                             const int32_t nGround = (pUnit->m_dwState & CUnit::STATE_ON_WALL) ? 2 : 1;
                             if (field.IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))

@@ -76,10 +76,12 @@ public:
     // A unit of the battalion stands on a held place of a terrain object.
     virtual bool HoldsTerrain() const { return false; }
     // Hands the unit a new order, which the battalion owns from then on: the unit plans its route
-    // to it and starts, at once with bNow, busy for the frames.
-    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames)
+    // to it and starts, at once with bNow, busy for the frames. The tag and line are not used; with
+    // bStraightRoute the route is the goal alone.
+    virtual bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames,
+                               int32_t nTag = 0, int32_t nLine = 0, bool bStraightRoute = false)
     {
-        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames;
+        (void)pUnit, (void)bCheck, (void)bNow, (void)nBusyFrames, (void)nTag, (void)nLine, (void)bStraightRoute;
         delete pOrder;
         return false;
     }
@@ -88,6 +90,8 @@ public:
     virtual void SetFlagHitCount(int32_t nCount) { (void)nCount; }
     // The battalion's threat level (0 none); above 0.01 its units count as close to enemies.
     virtual float GetThreatLevel() const { return 0.0f; }
+    // A unit of the battalion took an enemy battle flag.
+    virtual void CountCapturedFlag() {}
 
     // --- What a unit's movement and route ask of it (defaults for owners that keep none of it) ---
     // The battalion's units in its order, the leader first; null when not known.

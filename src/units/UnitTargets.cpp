@@ -2,40 +2,201 @@
 // engagement choice, the enemy ahead, the lines of sight and the sighting value the choices read.
 #include "units/Unit.h"
 
+#include "battlefield/Battlefield.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/SysHooks.h"
+
+#include <algorithm>
+
+namespace
+{
+// A shooter's search starts with this bound on the distance.
+constexpr int32_t SHOT_SEARCH_BOUND = 10000;
+// A candidate already crowded by this many attackers is left to others.
+constexpr int32_t MAX_CLOSE_ATTACKERS = 4;
+constexpr int32_t MAX_FAR_ATTACKERS = 7;
+// A cone of two sixteenths either side of the direction.
+constexpr int32_t CONE_SIXTEENTHS = 2;
+// The battalion's engagement choice: how many able close attackers a candidate may have, and how
+// often it may have been handed out already, for leaders and for the others.
+constexpr int32_t LEADER_MAX_ATTACKERS = 10;
+constexpr int32_t LEADER_TARGET_LIMIT = 7;
+constexpr int32_t OTHER_MAX_ATTACKERS = 5;
+constexpr int32_t OTHER_TARGET_LIMIT = 4;
+// Sighting: below this light level the enemies see a unit only within the sight range, which grows
+// with the light; the value fades by these steps.
+constexpr int32_t DARK_LIGHT_LEVEL = 35;
+constexpr int32_t SIGHT_RANGE_PER_LIGHT = 30;
+constexpr int32_t SIGHT_RANGE_BASE = 500;
+constexpr float SIGHTING_NIGHT_STEP = 0.1f;
+constexpr float SIGHTING_DAWN_STEP = 0.05f;
+
+// Whether the candidate is crowded by attackers already (every listed unit counts).
+bool IsCrowded(const CUnit& candidate)
+{
+    return candidate.m_lstCloseAttackers.GetCount() > MAX_CLOSE_ATTACKERS ||
+           candidate.m_lstFarAttackers.GetCount() > MAX_FAR_ATTACKERS;
+}
+
+void RaiseTargetedCount(CUnit& unit)
+{
+    // A byte: it stays at its top rather than wrap back to "never chosen".
+    if (unit.m_nTimesTargeted < UINT8_MAX)
+        ++unit.m_nTimesTargeted;
+}
+} // namespace
+
 CUnit* CUnit::FindShotTarget(const CUnitList* pCandidates)
 {
-    (void)pCandidates;
-    return nullptr;
+    if (!IsShooterKind() || !pCandidates)
+    {
+        SYS_Assert(false, __FILE__, __LINE__);
+        return nullptr;
+    }
+    int32_t nBound = SHOT_SEARCH_BOUND;
+    CUnit* pResult = nullptr;
+    for (CUnit* pCandidate : *pCandidates)
+    {
+        if (!pCandidate || pCandidate->m_fSighting <= 0.0f)
+            continue;
+        if (!pCandidate->m_bAlive || !pCandidate->m_bActive)
+            continue;
+        if (IsCrowded(*pCandidate) || !CanSee(pCandidate))
+            continue;
+        const CPoint2i predicted = pCandidate->PredictPosition(GetFlightTime(pCandidate->m_ptPosition));
+        if (!CanShootAt(predicted, nBound, pCandidate))
+            continue;
+        pResult = pCandidate;
+        nBound = MATH_RoundedDistance(m_ptPosition, pCandidate->m_ptPosition);
+    }
+    return pResult;
 }
 
 CUnit* CUnit::FindTargetInCone(const CUnitList* pCandidates, const COrientation& direction)
 {
-    (void)pCandidates, (void)direction;
-    return nullptr;
+    if (!IsShooterKind() || !pCandidates)
+    {
+        SYS_Assert(false, __FILE__, __LINE__);
+        return nullptr;
+    }
+    int32_t nBound = SHOT_SEARCH_BOUND;
+    CUnit* pResult = nullptr;
+    for (CUnit* pCandidate : *pCandidates)
+    {
+        if (!pCandidate || !pCandidate->m_bAlive || !pCandidate->m_bActive)
+            continue;
+        const CPoint2i predicted = pCandidate->PredictPosition(GetFlightTime(pCandidate->m_ptPosition));
+        if (!CanShootAt(predicted, nBound, pCandidate) || IsCrowded(*pCandidate))
+            continue;
+        const COrientation bearing = COrientation::COrientationFromPoints(m_ptPosition, pCandidate->m_ptPosition);
+        if (direction.GetDirectionDistance16(bearing) > CONE_SIXTEENTHS)
+            continue;
+        pResult = pCandidate;
+        nBound = MATH_RoundedDistance(m_ptPosition, pCandidate->m_ptPosition);
+    }
+    return pResult;
 }
 
 CUnit* CUnit::FindTargetInRect(const CRect2i& rect, const CUnitList* pCandidates, bool bFree, int32_t nGroundClass)
 {
-    (void)rect, (void)pCandidates, (void)bFree, (void)nGroundClass;
-    return nullptr;
+    if (!pCandidates || pCandidates->IsEmpty())
+        return nullptr;
+    CUnit* pResult = pCandidates->GetAt(0);
+    int32_t nBound = SHOT_SEARCH_BOUND;
+    for (CUnit* pCandidate : *pCandidates)
+    {
+        if (!pCandidate || !pCandidate->m_bActive || !rect.Contains(pCandidate->m_ptPosition))
+            continue;
+        if (nGroundClass >= 0 && nGroundClass != pCandidate->GetGroundClass())
+            continue;
+        if (!bFree && !HasFreeLineTo(pCandidate))
+            continue;
+        const int32_t nAttackers = pCandidate->m_lstCloseAttackers.GetCount(true, true, CUnitList::GROUND_ANY);
+        int32_t nLimit = OTHER_TARGET_LIMIT;
+        if (pCandidate->IsLeaderUnit())
+        {
+            if (nAttackers > LEADER_MAX_ATTACKERS)
+                continue;
+            // A leader is taken at once one time in three, however often it was chosen before.
+            if (RandomInRange(1, 3, __LINE__) == 1)
+            {
+                RaiseTargetedCount(*pCandidate);
+                return pCandidate;
+            }
+            nLimit = LEADER_TARGET_LIMIT;
+        }
+        else if (nAttackers > OTHER_MAX_ATTACKERS)
+            continue;
+        if (pCandidate->m_nTimesTargeted > nLimit)
+            continue;
+        const int32_t nDistance = MATH_RoundedDistance(m_ptPosition, pCandidate->m_ptPosition);
+        if (nDistance < nBound)
+        {
+            pResult = pCandidate;
+            nBound = nDistance;
+        }
+    }
+    if (!pResult || (nGroundClass >= 0 && nGroundClass != pResult->GetGroundClass()))
+        return nullptr;
+    RaiseTargetedCount(*pResult);
+    return pResult;
 }
 
 bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide) const
 {
-    (void)nRadius, (void)bWide;
+    if (!m_pBattlefield || !m_pArmy)
+        return false;
+    const CRect2i square(m_ptPosition.x - nRadius, m_ptPosition.y - nRadius, m_ptPosition.x + nRadius,
+                         m_ptPosition.y + nRadius);
+    CBattlefieldUnitList hostile;
+    m_pBattlefield->GetEnemyUnitsInRect(square, &hostile, m_pArmy);
+    for (const CBattlefieldUnit* pUnit : hostile)
+    {
+        const CPoint2i pt = pUnit->GetPosition();
+        if (!MATH_IsWithinDistance(m_ptPosition, pt, nRadius))
+            continue;
+        // The offset as it stands, y growing down the map (the point's orientation leaves y as it is).
+        const COrientation bearing = CPoint2i(pt.x - m_ptPosition.x, pt.y - m_ptPosition.y).GetOrientation(true);
+        const int32_t nSector = (bearing - m_Facing).GetDirection(8, false);
+        if (nSector == 0 || (bWide && nSector == 1))
+            return true;
+    }
     return false;
 }
 
 bool CUnit::CanSee(const CUnit* pOther) const
 {
-    (void)pOther;
-    return false;
+    if (!pOther || pOther->m_fSighting <= 0.0f)
+        return false;
+    if ((m_dwState & STATE_ON_WALL) || (pOther->m_dwState & STATE_ON_WALL))
+        return true;
+    return !m_pBattlefield || !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, 1, true);
 }
 
 bool CUnit::HasFreeLineTo(const CAttackableObj* pOther) const
 {
-    (void)pOther;
-    return false;
+    if (!pOther)
+        return false;
+    return !m_pBattlefield ||
+           !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
 }
 
-void CUnit::UpdateSighting() {}
+void CUnit::UpdateSighting()
+{
+    const int32_t nLight = m_pBattlefield ? m_pBattlefield->GetWeather().GetLightLevel() : 100;
+    if (nLight >= DARK_LIGHT_LEVEL)
+    {
+        m_fSighting = std::min(1.0f, m_fSighting + SIGHTING_DAWN_STEP);
+        return;
+    }
+    if (!m_bActive || !m_pBattlefield->GetWorldRect().Contains(m_ptPosition))
+        return;
+    // The first steps of a battle settle the sighting at once.
+    const float fStep = g_nFrame <= 1 ? 1.0f : SIGHTING_NIGHT_STEP;
+    const int32_t nRange = SIGHT_RANGE_PER_LIGHT * nLight + SIGHT_RANGE_BASE;
+    if (FindNearestEnemyUnit(nRange))
+        m_fSighting = std::min(1.0f, m_fSighting + fStep);
+    else
+        m_fSighting = std::max(0.0f, m_fSighting - fStep);
+}

@@ -1,35 +1,47 @@
 // What terrain objects and the battlefield's duties read and change of a unit: the object it
-// carries, its climbing, its burning, its engagement and its battalion's flag captures.
+// carries, its climbing, its engagement and its battalion's flag captures.
 #include "units/Unit.h"
+
+#include "battlefield/Terrain.h"
 
 DWORD CUnit::GetActionFlags() const
 {
-    return 0;
+    return (m_dwState & STATE_CLIMBS) ? ACTION_CLIMBING : 0;
 }
 
 CTerrain* CUnit::GetUsedObject() const
 {
-    return nullptr;
+    return dynamic_cast<CTerrain*>(m_pCarriedObject);
 }
 
 void CUnit::SetUsedObject(CTerrain* pObject)
 {
-    (void)pObject;
+    m_pCarriedObject = pObject;
+    if (!pObject)
+        m_dwState &= ~STATE_CARRIES;
 }
 
-void CUnit::OnFire() {}
+void CUnit::OnFire()
+{
+    // A fire's harm to a unit is the blast hit of the combat resolution, which knows the fire's
+    // owner; the battlefield's plain call has nothing to add to it.
+}
 
 bool CUnit::IsEngaged() const
 {
-    return false;
+    // In melee: the unit struck or was struck within the last steps.
+    return m_nCombatLock > 0;
 }
 
 float CUnit::GetBattalionThreat() const
 {
-    return 0.0f;
+    return m_pBattalion ? m_pBattalion->GetThreatLevel() : 0.0f;
 }
 
 void CUnit::CreditFlagCapture(int32_t nMorale)
 {
-    (void)nMorale;
+    if (!m_pBattalion)
+        return;
+    m_pBattalion->AdjustMorale(nMorale);
+    m_pBattalion->CountCapturedFlag();
 }

@@ -71,6 +71,10 @@ public:
     void SetLeaderLoss() override { m_bLeaderLoss = true; }
     bool HasFatigueFlag() const override { return m_bFatigueFlag; }
     bool HasRestFlag() const override { return m_bRestFlag; }
+    // The behaviours' questions.
+    bool HasSetUpFlag() const override { return m_bSetUpFlag; }
+    bool FightsOnWalls() const override { return m_bFightsOnWalls; }
+    COrientation GetArmyFacing() const override { return m_ArmyFacing; }
 
     int32_t m_nIndex = 0;
     int32_t m_nCivilization = 9;
@@ -87,6 +91,9 @@ public:
     bool m_bLeaderLoss = false;
     bool m_bFatigueFlag = false;
     bool m_bRestFlag = false;
+    bool m_bSetUpFlag = false;
+    bool m_bFightsOnWalls = false;
+    COrientation m_ArmyFacing;
 };
 
 class CTestDivisionOfUnits : public CUnitDivision
@@ -104,6 +111,8 @@ public:
     CRect2i GetOwnGroundRect() const override { return m_OwnGround; }
     int32_t GetEnemyEffectCountdown(int32_t n) const override { return m_aEffects[n & 1]; }
     void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
+    // The behaviours' questions.
+    bool RoutesThroughGate() const override { return m_bRoutesThroughGate; }
 
     int32_t m_nNo = 0;
     CUnitArmy* m_pArmy = nullptr;
@@ -117,6 +126,7 @@ public:
     CRect2i m_OwnGround;
     int32_t m_aEffects[2] = {0, 0};
     int32_t m_nMoraleChange = 0;
+    bool m_bRoutesThroughGate = false;
 };
 
 class CTestBattalionOfUnits : public CUnitBattalion
@@ -133,6 +143,19 @@ public:
     void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
     void OnUnitLost(CUnit*) override { ++m_nLost; }
     void SetLeaderLost() override { m_bLeaderLost = true; }
+    // The behaviours' questions; the orders given are kept.
+    const CUnitList* GetNearEnemies() const override { return &m_NearEnemies; }
+    bool Engages() const override { return m_bEngages; }
+    int32_t GetGroundClass() const override { return m_nGroundClass; }
+    bool GiveUnitOrder(CUnit*, COrder* pOrder, bool, bool, int32_t nBusyFrames, int32_t, int32_t, bool) override
+    {
+        m_Orders.emplace_back(pOrder);
+        m_nLastBusyFrames = nBusyFrames;
+        return true;
+    }
+    int32_t GetFlagHitCount() const override { return m_nFlagHits; }
+    void SetFlagHitCount(int32_t nCount) override { m_nFlagHits = nCount; }
+    void CountCapturedFlag() override { ++m_nCapturedFlags; }
 
     int32_t m_nNo = 0;
     CUnitDivision* m_pDivision = nullptr;
@@ -145,6 +168,13 @@ public:
     int32_t m_nMoraleChange = 0;
     int32_t m_nLost = 0;
     bool m_bLeaderLost = false;
+    CUnitList m_NearEnemies;
+    bool m_bEngages = true;
+    int32_t m_nGroundClass = 1;
+    std::vector<std::unique_ptr<COrder>> m_Orders;
+    int32_t m_nLastBusyFrames = 0;
+    int32_t m_nFlagHits = 0;
+    int32_t m_nCapturedFlags = 0;
 };
 
 // One army, one division and one battalion of the given numbers, wired together.

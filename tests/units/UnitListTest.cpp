@@ -70,7 +70,10 @@ TEST(UnitList, NearestUnitBoundsAndTies)
     // Right and bottom edges are outside.
     EXPECT_EQ(units.list.GetNearestUnit(CPoint2i(100, 100), 50, 5, false, CRect2i(90, 90, 110, 110)), pA);
     EXPECT_EQ(units.list.GetNearestUnit(CPoint2i(100, 100), 50, 5, false, CRect2i(0, 0, 200, 100)), nullptr);
+    // What the local screen shows does not count; what the enemies sight does.
     pB->m_fVisibility = 0.0f;
+    EXPECT_EQ(units.list.GetNearestUnit(CPoint2i(100, 100), 50, 5, true, CRect2i()), pB);
+    pB->m_fSighting = 0.0f;
     EXPECT_EQ(units.list.GetNearestUnit(CPoint2i(100, 100), 50, 5, true, CRect2i()), pA);
 }
 

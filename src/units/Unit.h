@@ -27,7 +27,9 @@ class CTerrain;
 class CTerrainList;
 class CUnitSprite;
 class CIntSet;
+class CFireObj;
 class CProjectile;
+class CProjectileList;
 class CUnitType;
 
 class CUnit : public CAttackableObj, public CTerrainUnit
@@ -324,6 +326,70 @@ public:
     int32_t m_nProjectileHits = 0;
     int32_t m_nLastHitStrength = 0;
 
+    // --- Fighting: charge, attack, melee, shooting, siege work, hits and death (UnitFightBehaviours.cpp,
+    //     UnitShooting.cpp, UnitSiegeWork.cpp, UnitEnemySearch.cpp, UnitCombat.cpp, UnitHitCredits.cpp,
+    //     UnitDeath.cpp) ---
+    // What FindEnemyInReach looks for: enemies within the radius of the centre; unless bSkipCone, those
+    // whose bearing from the unit (against the action's facing) lies within nConeWidth sixteenths of
+    // the reference direction must also be closer than the inner radius.
+    struct SEnemySearch
+    {
+        CPoint2i m_ptCentre;
+        int32_t m_nRadius = 0;
+        bool m_bNeedFreeLine = false;
+        bool m_bSkipCone = true;
+        COrientation m_Reference;
+        int32_t m_nConeWidth = 0;
+        int32_t m_nInnerRadius = 0;
+    };
+    void BHVR_Charge();
+    void BHVR_Attack();
+    void BHVR_AttackMove();
+    void BHVR_Advance();
+    void BHVR_Hold();
+    void BHVR_Melee();
+    void BHVR_Shoot();
+    void BHVR_AttackObject();
+    void BHVR_PlaceCarriedObject();
+    // Always true.
+    bool BHVR_Die();
+    // One melee exchange with the target unit; false when there was nothing to fight.
+    bool Fight();
+    CUnit* FindEnemyInReach(const SEnemySearch& search);
+    CUnit* FindNearestEnemy(const CPoint2i& ptCentre, int32_t nRadius, bool bNeedFreeLine);
+    // One melee strike; true when damage was dealt.
+    bool Strike(CAttackableObj* pTarget);
+    // A melee or charge hit (a blast's with bRanged); returns 1.
+    int32_t TakeHit(double dDamage, CUnit* pAttacker, bool bNoBlock, bool bRanged);
+    // A burning blast catches the unit; its owner (when a unit) is the attacker.
+    void TakeBlastHit(const CFireObj& blast);
+    bool StartShooting(const CPoint2i& ptTarget);
+    bool ShootProjectile(const CPoint2i& ptTarget);
+    // The unit (or some of its battalion) answers a shot by charging the shooter.
+    bool ChargeShooter(CUnit* pAttacker);
+    // The list the units' new projectiles join: the battle's, set by the battle on its own thread
+    // (null: a shot is made and its draws taken, but nothing flies).
+    static void SetBattleProjectiles(CProjectileList* pList);
+    static CProjectileList* GetBattleProjectiles();
+    // Parts of the above: a held carried object falls; health lost (a struck-down leader may be
+    // spared); the killer's credit for this unit, false when none is given.
+    void DropCarriedObject();
+    void LoseHealth(int32_t nDamage);
+    bool CreditKill(CUnit* pKiller, bool bRanged);
+    // The behaviours' common moves: arrival at the action's target point facing the turn goal; a
+    // move toward a point playing an animation range; the shooter's switch to holding; backing off
+    // 33.6 from an enemy; a new target point drawn near the unit (at most 500 draws).
+    bool HasArrivedAtAction() const;
+    void MoveWithRange(int32_t nRange, int32_t nStepFatigue, const CPoint2i& destination);
+    void StandDownToHold();
+    void BackOffFrom(const CUnit& enemy);
+    bool MoveToPassablePointNear();
+    // Parts of the behaviours: a charge meeting its victim (true: the charge ends); an attacker
+    // closing on its target at distance d; a shooter holding its ground choosing a shot.
+    bool ChargeImpact(CUnit& victim, bool bAhead);
+    void ApproachTarget(CAttackableObj& target, int32_t d);
+    void HoldAndChooseShot();
+    void ShootAlongLineOfFire();
     // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
     // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
     // (bUseFootprint) or its reach rectangle.
@@ -531,7 +597,6 @@ private:
     void MoveInOrderAsShooter();
     void MoveInOrderNearEnemy();
     bool ShouldWalkBackwards();
-    void BackOffFrom(const CUnit& enemy);
     void PickUpObjectAtTarget();
     // The shared scheme of the flag and structure attacks.
     void AttackTerrainObject(bool bFlag);

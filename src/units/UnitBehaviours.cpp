@@ -151,19 +151,6 @@ void CUnit::MoveInOrderAsShooter()
     MoveToPoint(RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
 }
 
-void CUnit::BackOffFrom(const CUnit& enemy)
-{
-    SetActionType(ACTION_RUN);
-    m_Action.SetTargetObject(this, nullptr, true, true);
-    const CPoint2i away = CPoint2i::CPoint2iScaled(
-        CPoint2i(m_ptPosition.x - enemy.m_ptPosition.x, m_ptPosition.y - enemy.m_ptPosition.y), BACK_OFF_DISTANCE);
-    CPoint2i pt(m_ptPosition.x + away.x, m_ptPosition.y + away.y);
-    if (m_pBattlefield)
-        pt = m_pBattlefield->GetNearestPassablePoint(pt, this, PASSABLE_SEARCH_LIMIT, 0, true);
-    m_Action.SetTargetPoint(pt);
-    m_bThinkRequested = true;
-}
-
 void CUnit::MoveInOrderNearEnemy()
 {
     const int32_t nOrderType = GetDivisionOrderType();

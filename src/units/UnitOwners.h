@@ -10,6 +10,7 @@
 #include "foundation/Rect2i.h"
 #include "units/Order.h"
 
+class CProjectile;
 class CUnit;
 class CUnitArmy;
 class CUnitDivision;
@@ -43,6 +44,12 @@ public:
     virtual int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const = 0;
     // The ability flag word of his nation (0 without a nation).
     virtual DWORD GetNationAbilityFlags() const = 0;
+
+    // --- What the fighting code asks of a commander ---
+    // Luck without the bonuses of special items.
+    virtual int32_t GetLuck() const { return 0; }
+    // 1..5000.
+    virtual int32_t GetPopularity() const { return 1; }
 };
 
 class CUnitBattalion
@@ -66,6 +73,29 @@ public:
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
 
+    // --- What the fighting code asks of a battalion ---
+    // 0..7.
+    virtual int32_t GetBattalionType() const { return 0; }
+    // The standing order's target lies beyond the battalion's leash.
+    virtual bool IsFarFromOrderTarget() const { return false; }
+    // Appends the hostile units of the far-front perimeter without duplicates.
+    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
+    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
+    // whose x is CPoint2i::NO_POINT when there is none.
+    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
+    {
+        (void)nWhich;
+        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    }
+    // A projectile fired by a unit reached one of the battalion's units.
+    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
+    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
+    virtual void CountKill() {}
+    virtual void CountGeneralKilled() {}
+    virtual void CountDivisionLeaderKilled() {}
+    virtual void CountBattalionLeaderKilled() {}
+    virtual void CountLeaderLost() {}
+    virtual void SetFirstLeaderKill() {}
     // --- What the movement, flight and structure behaviours ask of the battalion ---
     // The enemies the battalion knows near it (its near-enemy list); null or empty: none.
     virtual const CUnitList* GetNearEnemies() const { return nullptr; }
@@ -134,6 +164,12 @@ public:
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
 
+    // --- What the fighting code asks of a division ---
+    // The division's commander dies in battle.
+    virtual void KillCommander() {}
+    // The history of this division's commander gets the record of the fallen commander of the other
+    // division (an empty record when this commander has no campaign).
+    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
     // --- What the movement, flight and structure behaviours ask of the division ---
     // The action type of the current order (ORDER_UNSET without one).
     virtual int32_t GetOrderActionType() const { return GetOrderType(); }
@@ -175,6 +211,21 @@ public:
     virtual bool HasFatigueFlag() const = 0;
     virtual bool HasRestFlag() const = 0;
 
+    // --- What the fighting code asks of an army ---
+    // Set once when the army kills a general or a division leader.
+    virtual bool HasLeaderKill() const { return false; }
+    virtual void SetLeaderKill() {}
+    // Pop-up message 44 (a division leader killed) or 45 (the general killed) about the commander
+    // of the division; only the local human army's screen shows it.
+    virtual void PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout) { (void)nMessageID, (void)pAbout; }
+    // The general's unit of the first hostile army that has one, or null.
+    virtual CUnit* GetEnemyGeneralUnit() const { return nullptr; }
+    // The hostile division nearest to a point seen along a facing, or null.
+    virtual CUnitDivision* GetNearestEnemyDivision(const CPoint2i& pt, const COrientation& facing) const
+    {
+        (void)pt, (void)facing;
+        return nullptr;
+    }
     // --- What the movement, flight and structure behaviours ask of the army ---
     // The set-up flag: the army's gates open for its own units.
     virtual bool HasSetUpFlag() const { return false; }

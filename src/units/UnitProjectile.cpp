@@ -33,10 +33,3 @@ bool CUnit::IsAlly(const CUnit* pOther) const
     const CBattlefieldArmy* pArmy = GetArmy();
     return pOther && pArmy && pArmy->IsAlliedWith(pOther->GetArmyIndex());
 }
-
-void CUnit::OnProjectileHit(int32_t nStrength, CProjectile* /*pProjectile*/)
-{
-    // Kept for the combat resolution, which turns the hits into damage.
-    m_nLastHitStrength = nStrength;
-    ++m_nProjectileHits;
-}

@@ -137,10 +137,18 @@ TEST_F(ProjectileHitTest, InFullLightAnEnemyIsAlmostAlwaysHit)
     // Only a draw of 100 misses at light 100.
     auto pArcher = m_Friends.MakeUnit(3, 6);
     auto pEnemy = m_Enemies.MakeUnit(3, 4);
+    // The unit survives every hit and does not answer the shooter: each hit makes one more draw,
+    // the unit's own chance of taking damage.
+    pEnemy->m_nHealth = 1000000;
+    pEnemy->m_dwState = CUnit::STATE_FALLS;
     MATH_SeedRandomStream(0, 99);
     int32_t nExpected = 0;
     for (int32_t i = 0; i < 400; ++i)
-        nExpected += MATH_RandomInRange(1, 100, 0, "", 0) < 100;
+        if (MATH_RandomInRange(1, 100, 0, "", 0) < 100)
+        {
+            ++nExpected;
+            MATH_RandomInRange(0, 100, 0, "", 0);
+        }
     MATH_SeedRandomStream(0, 99);
     EXPECT_EQ(CountHits(pArcher.get(), pEnemy.get(), 400), nExpected);
     EXPECT_EQ(pEnemy->GetProjectileHits(), nExpected);
@@ -154,11 +162,17 @@ TEST_F(ProjectileHitTest, AFriendInMeleeIsHitOnlyOnASecondDrawOfSixtyOrMore)
     auto pFriend = m_Friends.MakeUnit(4, 4);
     pFriend->SetActionType(ACTION_MELEE);
     ASSERT_EQ(pFriend->GetActionType(), ACTION_MELEE);
+    // A hit makes one more draw, the unit's own chance of taking damage; the falling friend does not
+    // answer the shooter.
+    pFriend->m_dwState = CUnit::STATE_FALLS;
     MATH_SeedRandomStream(0, 321);
     int32_t nExpected = 0;
     for (int32_t i = 0; i < 400; ++i)
-        if (MATH_RandomInRange(1, 100, 0, "", 0) < 100)
-            nExpected += MATH_RandomInRange(1, 100, 0, "", 0) >= 100 / 2 + 10;
+        if (MATH_RandomInRange(1, 100, 0, "", 0) < 100 && MATH_RandomInRange(1, 100, 0, "", 0) >= 100 / 2 + 10)
+        {
+            ++nExpected;
+            MATH_RandomInRange(0, 100, 0, "", 0);
+        }
     MATH_SeedRandomStream(0, 321);
     EXPECT_EQ(CountHits(pArcher.get(), pFriend.get(), 400), nExpected);
     EXPECT_GT(nExpected, 100);

@@ -2,8 +2,12 @@
 // unit's values (timers, emotion, fatigue, condition, combat factor, armour, morale) and altitude,
 // the aiming of the shooters (a fifth of them fire each step at an enemy across the field, through
 // the firing table), and the flight and hit tests of the projectiles in the air. The firing table's
-// build for two shot speeds is timed apart. Counters: units per second.
+// build for two shot speeds is timed apart. Counters: units per second. And a melee of 4000 foot
+// soldiers where every unit runs its whole step (thinking, behaviours, movement, combat); counter:
+// steps per second.
+#include "battlefield/BattlePathController.h"
 #include "battlefield/Battlefield.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/RandStream.h"
 #include "units/FiringTable.h"
 #include "units/ProjectileField.h"
@@ -266,6 +270,151 @@ void BM_UnitStep(benchmark::State& state)
         benchmark::Counter(static_cast<double>(nProjectiles) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UnitStep)->Unit(benchmark::kMillisecond);
+
+// --- A melee of 4000 units: every unit's whole step ---
+
+// The melee's battalion knows its units and the living enemies, and gives its units orders.
+class CMeleeBattalion : public CBenchBattalion
+{
+public:
+    using CBenchBattalion::CBenchBattalion;
+    const CUnitList* GetUnitList() const override { return &m_Units; }
+    const CUnitList* GetNearEnemies() const override { return &m_Enemies; }
+    float GetThreatLevel() const override { return m_Enemies.IsEmpty() ? 0.0f : 1.0f; }
+    void AppendFarFrontHostiles(CUnitList& out) const override { out.AppendUnique(m_Enemies); }
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool, bool bNow, int32_t nBusyFrames, int32_t, int32_t,
+                       bool bStraightRoute) override
+    {
+        std::unique_ptr<COrder> pOwned(pOrder);
+        pUnit->m_NextOrder.CopyValues(*pOrder);
+        pUnit->m_nBusyFrames = nBusyFrames;
+        pUnit->m_bHeld = false;
+        if (bNow)
+        {
+            pUnit->PlanRoute(bStraightRoute);
+            pUnit->NextAction();
+        }
+        else
+            pUnit->m_bReplanRoute = true;
+        return true;
+    }
+
+    CUnitList m_Units;
+    CUnitList m_Enemies;
+};
+
+// Two blocks of 2000 foot soldiers, 100 abreast and 20 deep, 120 apart on an open field with a
+// path grid, each unit sent to attack across the other block; the battle's step order: the
+// battalions' enemy lists, the units' close-to-enemies flags, every unit's action, the projectiles.
+struct SMeleeBattle
+{
+    static constexpr int32_t PATH_CELL = 10;
+    static constexpr int32_t PER_SIDE = UNIT_COUNT / 2;
+    static constexpr int32_t ABREAST = 100;
+    static constexpr int32_t SPACING = 12;
+
+    SMeleeBattle()
+        : aArmies{CBenchArmy(0), CBenchArmy(1)}, aDivisions{CBenchDivision(&aArmies[0]), CBenchDivision(&aArmies[1])},
+          aBattalions{CMeleeBattalion(&aDivisions[0]), CMeleeBattalion(&aDivisions[1])}, projectileField(field)
+    {
+        g_nFrame = 0;
+        MATH_SeedRandomStream(0, 4000);
+        CBattlePathController& paths = field.GetPathController();
+        const int32_t nCells = FIELD_SIZE / PATH_CELL;
+        paths.Init(FIELD_SIZE, FIELD_SIZE, PATH_CELL, PATH_CELL, 1, 0, 0, "", 0.0, 0.0);
+        paths.FreePairGrid(0);
+        paths.FreePairGrid(1);
+        for (int32_t y = 0; y < nCells; ++y)
+            for (int32_t x = 0; x < nCells; ++x)
+                paths.SetCellCost(CPoint2i(x, y), 1);
+        field.CreateCellGrid(FIELD_SIZE, FIELD_SIZE, CELL_SIZE);
+        const int32_t nMiddle = FIELD_SIZE / 2;
+        const int32_t nLeft = nMiddle - ABREAST * SPACING / 2;
+        for (int32_t n = 0; n < UNIT_COUNT; ++n)
+        {
+            const int32_t nSide = n / PER_SIDE;
+            const int32_t i = n % PER_SIDE;
+            const int32_t nRank = i / ABREAST;
+            const int32_t y = nSide == 0 ? nMiddle - 60 - SPACING * nRank : nMiddle + 60 + SPACING * nRank;
+            const CPoint2i pt(nLeft + SPACING * (i % ABREAST), y);
+            const COrientation facing(360, nSide == 0 ? 180 : 0);
+            auto pUnit = std::make_unique<CUnit>(1 + i % 19, &field, pt, facing, 4, &aBattalions[nSide]);
+            pUnit->SetAnimationRanges();
+            pUnit->m_Action.Set(11, pt, facing);
+            pUnit->SetDesiredFacing(facing);
+            field.UpdateUnitCells(pUnit->m_rcReach.GetOffsetBy(pt), pUnit.get());
+            aBattalions[nSide].m_Units.AddTail(pUnit.get());
+            all.AddTail(pUnit.get());
+            units.push_back(std::move(pUnit));
+        }
+        CUnit::BuildFiringTables();
+        CUnit::SetBattleProjectiles(&projectiles);
+        for (CUnit* pUnit : all)
+        {
+            const CPoint2i pt = pUnit->GetPosition();
+            const CPoint2i target(pt.x, 2 * nMiddle - pt.y);
+            pUnit->m_NextOrder.Set(__LINE__, __FILE__, 1, target, -1, COrientation(pt, target), ORDER_NONE, -1, -1);
+            pUnit->m_bHeld = false;
+            pUnit->PlanRoute(false);
+            pUnit->NextAction();
+        }
+    }
+    ~SMeleeBattle()
+    {
+        CUnit::SetBattleProjectiles(nullptr);
+        projectiles.RemoveAll();
+        for (auto& pUnit : units)
+            field.UpdateUnitCells(
+                CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE),
+                pUnit.get());
+        units.clear();
+        CUnit::FreeFiringTables();
+        g_nFrame = 0;
+    }
+
+    void Step()
+    {
+        for (CMeleeBattalion& battalion : aBattalions)
+            battalion.m_Enemies.RemoveAll();
+        for (CUnit* pUnit : all)
+            if (pUnit->IsActive() && !pUnit->IsEliminated() && pUnit->GetHealth() > 0)
+                aBattalions[1 - pUnit->GetArmyIndex()].m_Enemies.AddTail(pUnit);
+        for (CUnit* pUnit : all)
+            pUnit->SetCloseToEnemies(pUnit->IsEngaged() || pUnit->GetBattalionThreat() > 0.01f);
+        all.ActionAll();
+        projectiles.StepAll(projectileField);
+        ++g_nFrame;
+    }
+
+    int32_t CountStanding() const
+    {
+        int32_t n = 0;
+        for (const CUnit* pUnit : all)
+            n += pUnit->IsActive() && pUnit->GetHealth() > 0 ? 1 : 0;
+        return n;
+    }
+
+    CBattlefield field;
+    CBenchArmy aArmies[2];
+    CBenchDivision aDivisions[2];
+    CMeleeBattalion aBattalions[2];
+    std::vector<std::unique_ptr<CUnit>> units;
+    CUnitList all;
+    CProjectileList projectiles;
+    CBenchProjectileField projectileField;
+};
+
+// The first 1500 steps of the melee: the advance, the clash and the fight.
+void BM_UnitMelee(benchmark::State& state)
+{
+    SMeleeBattle battle;
+    for (auto _ : state)
+        battle.Step();
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["units standing"] = benchmark::Counter(battle.CountStanding());
+}
+BENCHMARK(BM_UnitMelee)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 void BM_FiringTableBuild(benchmark::State& state)
 {

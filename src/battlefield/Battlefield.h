@@ -43,6 +43,8 @@ class CBattlefield
 public:
     static constexpr int32_t NUM_ARMIES = CBattlefieldCell::NUM_ARMIES;
     static constexpr int32_t NUM_TERRAIN_VIEWS = 13;
+    // The view of the marker objects.
+    static constexpr int32_t MARKER_VIEW = 9;
     // The edge of the rectangle that takes a unit off the grid.
     static constexpr int32_t NOWHERE = -1000;
     // The search radius callers pass for "no bound".
@@ -141,6 +143,10 @@ public:
     void AddTerrainObject(CBattlefieldTerrain* pTerrain);
     const CBattlefieldTerrainList& GetTerrainObjects() const { return m_TerrainObjects; }
     const CBattlefieldTerrainList& GetTerrainView(int32_t n) const { return m_aTerrainViews[n]; }
+    // The marker objects (special items and checkpoints) still on the field; a taken marker leaves
+    // the list and the object stays.
+    const CBattlefieldTerrainList& GetMarkers() const { return m_aTerrainViews[MARKER_VIEW]; }
+    void RemoveMarker(CBattlefieldTerrain* pMarker) { m_aTerrainViews[MARKER_VIEW].Remove(pMarker); }
     int32_t FinalizeTerrain();
     CRect2i UpdateBoundingRect();
     CRect2i GetBoundingRect() const { return m_BoundingRect; }

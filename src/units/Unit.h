@@ -261,6 +261,32 @@ public:
 
     // --- Altitude (UnitAltitude.cpp) ---
     void UpdateAltitude();
+    // The altitude, then the sprites placed at it; true (the battle draws with OpenGL).
+    bool UpdateAltitudeAndSprite();
+
+    // --- Per-step action, thinking and pick-ups (UnitThink.cpp, UnitRout.cpp, UnitPickups.cpp) ---
+    // One simulation step of the unit; the result means nothing.
+    int32_t Action();
+    // This step is the unit's 20-step tick.
+    bool IsThinkTick() const;
+    // The unit runs its behaviour (and on its tick its thinking) at this step.
+    bool RunsBehaviourNow() const;
+    // The work of the unit's 20-step tick.
+    void Think();
+    // Runs the behaviour of the current action type.
+    void DoBehaviour();
+    // May make the unit flee.
+    void CheckRout();
+    // The rout check, fatigue, a division leader's healing and the regroup order.
+    void CheckMoraleAndCohesion();
+    // The momentum after the step: bMoved when the integer position changed.
+    void UpdateMomentum(bool bMoved);
+    // The marker under a unit that moved: true when it was taken.
+    bool CheckTerrainPickups();
+    bool ReachCheckpoint(CTerrain* pMarker, const char* szName);
+    bool PickUpSpecialItem(CTerrain* pMarker, const char* szName);
+    // The army's next checkpoint after the marker of the name was taken.
+    bool NoteNextCheckpoint(const char* szName);
 
     // --- What the battle screen reads each frame; it writes nothing ---
     int32_t GetArmyNo() const { return m_nArmyNo; }
@@ -326,6 +352,67 @@ public:
     int32_t m_nProjectileHits = 0;
     int32_t m_nLastHitStrength = 0;
 
+    // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
+    // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
+    // (bUseFootprint) or its reach rectangle.
+    void SetPosition(const CVector2d& position, bool bUpdateCells, bool bUseFootprint);
+    bool Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing);
+    // The speed of a gait (a factor of the unit's maximum speed) on the ground under the unit.
+    void SetSpeedFactor(double dFactor);
+    void SetMoveTarget(int8_t nAnimFirst, int8_t nAnimLast, int32_t nStepFatigue, const CPoint2i& destination,
+                       bool bBackwards);
+    void UpdateArriveRadius();
+    bool IsNear(const CPoint2i& point, int32_t nDistance, bool bPlusArriveRadius) const;
+    bool IsAtDestination(bool bIgnoreHeight, bool bCheckFacing) const;
+    bool IsAtOrderTarget() const;
+    bool IsNearerOrderTarget(const CPoint2i& point, int32_t nMargin) const;
+    bool IsActionAheadOnOrder() const;
+    void FindFollowUnit();
+    // The desired movement of a unit that follows a comrade (or its destination), at its speed.
+    CVector2d GetFollowVector() const;
+    CVector2d GetAheadTerm() const;
+    CVector2d GetAlignTerm() const;
+    CVector2d GetNearestTerm() const;
+    bool UsesFootprintRect() const;
+    // The step of the length along the direction turned by the angle, and the terrain bits where it
+    // leads (0 while it stays in the unit's 16 x 16 block).
+    void ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
+                   DWORD* pdwTerrainBits) const;
+    // The terrain step: true when the unit moved to the position.
+    bool TryMoveTo(const CVector2d& position, bool bAllowObjects = false);
+    CPoint2i FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t nDistance);
+    bool IsPushable(bool bSourceIsMounted) const;
+    int32_t GetGiveWayChance(const CUnit* pAttacker, int32_t nDistance) const;
+    int32_t GetHoldChance(const CUnit* pTarget) const;
+    // Route planning and action sequencing.
+    bool PlanRoute(bool bStraight);
+    bool BuildWayOrders(CPoint2i start, const COrder& goal, COrderList& out, bool bStraight);
+    void NextAction();
+    // The movement step, every simulation step.
+    void MoveStep();
+    bool Steer(CPoint2i destination, double dSpeed, bool bPassThrough);
+    void TurnStep(bool bAllowNudge);
+    void RotateFacing(bool bClockwise, int32_t nSteps);
+    bool StepBack(int32_t nDistance, int32_t nAngle);
+    bool Recoil(CUnit* pSource, CPoint2i sourcePoint, double dDistance);
+    bool ReactToAttacker(CUnit* pAttacker);
+    // Parts of the steps above.
+    void UpdateGateRoofSide(const CRect2i& rc);
+    void UpdatePathMapStanding(const CPoint2i& pt);
+    int32_t GetHoldChanceInPlace(const CUnit* pTarget, int32_t nAction, int32_t nQueued, int32_t nDivisionOrder) const;
+    // 2 on a wall, else 1 (open ground): the ground class of the battlefield's line and path queries.
+    int32_t GetGroundMode() const;
+    void DropFirstWayPointIfPassed(COrderList& route) const;
+    void TakeWayOrder(COrder& way);
+    void SettleAtGoal(int32_t nGoal);
+    bool GiveWayBefore(CUnit* pAttacker, int32_t nDistance);
+    bool AnswerAttacker(CUnit* pAttacker, int32_t nDistance);
+    void WalkStep();
+    void StandStep();
+    void ShowStandingFrame();
+    void PlayActionAnimation();
+    void PlayStepSound();
+    void TakeHoldOfObjectAtTarget();
     // --- Fighting: charge, attack, melee, shooting, siege work, hits and death (UnitFightBehaviours.cpp,
     //     UnitShooting.cpp, UnitSiegeWork.cpp, UnitEnemySearch.cpp, UnitCombat.cpp, UnitHitCredits.cpp,
     //     UnitDeath.cpp) ---
@@ -390,67 +477,6 @@ public:
     void ApproachTarget(CAttackableObj& target, int32_t d);
     void HoldAndChooseShot();
     void ShootAlongLineOfFire();
-    // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
-    // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
-    // (bUseFootprint) or its reach rectangle.
-    void SetPosition(const CVector2d& position, bool bUpdateCells, bool bUseFootprint);
-    bool Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing);
-    // The speed of a gait (a factor of the unit's maximum speed) on the ground under the unit.
-    void SetSpeedFactor(double dFactor);
-    void SetMoveTarget(int8_t nAnimFirst, int8_t nAnimLast, int32_t nStepFatigue, const CPoint2i& destination,
-                       bool bBackwards);
-    void UpdateArriveRadius();
-    bool IsNear(const CPoint2i& point, int32_t nDistance, bool bPlusArriveRadius) const;
-    bool IsAtDestination(bool bIgnoreHeight, bool bCheckFacing) const;
-    bool IsAtOrderTarget() const;
-    bool IsNearerOrderTarget(const CPoint2i& point, int32_t nMargin) const;
-    bool IsActionAheadOnOrder() const;
-    void FindFollowUnit();
-    // The desired movement of a unit that follows a comrade (or its destination), at its speed.
-    CVector2d GetFollowVector() const;
-    CVector2d GetAheadTerm() const;
-    CVector2d GetAlignTerm() const;
-    CVector2d GetNearestTerm() const;
-    bool UsesFootprintRect() const;
-    // The step of the length along the direction turned by the angle, and the terrain bits where it
-    // leads (0 while it stays in the unit's 16 x 16 block).
-    void ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
-                   DWORD* pdwTerrainBits) const;
-    // The terrain step: true when the unit moved to the position.
-    bool TryMoveTo(const CVector2d& position, bool bAllowObjects = false);
-    CPoint2i FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t nDistance);
-    bool IsPushable(bool bSourceIsMounted) const;
-    int32_t GetGiveWayChance(const CUnit* pAttacker, int32_t nDistance) const;
-    int32_t GetHoldChance(const CUnit* pTarget) const;
-    // Route planning and action sequencing.
-    bool PlanRoute(bool bStraight);
-    bool BuildWayOrders(CPoint2i start, const COrder& goal, COrderList& out, bool bStraight);
-    void NextAction();
-    // The movement step, every simulation step.
-    void MoveStep();
-    bool Steer(CPoint2i destination, double dSpeed, bool bPassThrough);
-    void TurnStep(bool bAllowNudge);
-    void RotateFacing(bool bClockwise, int32_t nSteps);
-    bool StepBack(int32_t nDistance, int32_t nAngle);
-    bool Recoil(CUnit* pSource, CPoint2i sourcePoint, double dDistance);
-    bool ReactToAttacker(CUnit* pAttacker);
-    // Parts of the steps above.
-    void UpdateGateRoofSide(const CRect2i& rc);
-    void UpdatePathMapStanding(const CPoint2i& pt);
-    int32_t GetHoldChanceInPlace(const CUnit* pTarget, int32_t nAction, int32_t nQueued, int32_t nDivisionOrder) const;
-    // 2 on a wall, else 1 (open ground): the ground class of the battlefield's line and path queries.
-    int32_t GetGroundMode() const;
-    void DropFirstWayPointIfPassed(COrderList& route) const;
-    void TakeWayOrder(COrder& way);
-    void SettleAtGoal(int32_t nGoal);
-    bool GiveWayBefore(CUnit* pAttacker, int32_t nDistance);
-    bool AnswerAttacker(CUnit* pAttacker, int32_t nDistance);
-    void WalkStep();
-    void StandStep();
-    void ShowStandingFrame();
-    void PlayActionAnimation();
-    void PlayStepSound();
-    void TakeHoldOfObjectAtTarget();
 
     // --- Data ---
     bool m_bMarkerShown = false;

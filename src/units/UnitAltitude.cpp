@@ -223,3 +223,11 @@ void CUnit::TrackAltitudeChange()
     if (m_fSlope != 0.0 && nNow != nBefore)
         m_nAltitudeState = SLOPE_HOLD_UPDATES;
 }
+
+bool CUnit::UpdateAltitudeAndSprite()
+{
+    UpdateAltitude();
+    UpdateSprite();
+    // The battle draws only with OpenGL; a model has no renderer to ask.
+    return true;
+}

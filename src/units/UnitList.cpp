@@ -387,6 +387,13 @@ void CUnitList::ResetClimbMarks()
         pUnit->m_bClimbMark = false;
 }
 
+void CUnitList::ActionAll()
+{
+    // By index: a unit's step never adds to or removes from the list it runs from.
+    for (std::size_t i = 0; i < m_lstUnits.size(); ++i)
+        m_lstUnits[i]->Action();
+}
+
 // --- Building other lists ---
 
 void CUnitList::CollectFiltered(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny,

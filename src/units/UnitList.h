@@ -90,6 +90,8 @@ public:
     void KillRandomly(int32_t nPercent);
     void ResetTargetedCounts();
     void ResetClimbMarks();
+    // One simulation step of every unit, in list order.
+    void ActionAll();
 
     // --- Building other lists ---
     void CollectFiltered(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny, int32_t nFlagsNone,

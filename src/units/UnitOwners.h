@@ -10,9 +10,14 @@
 #include "foundation/Rect2i.h"
 #include "units/Order.h"
 
+class CCampaignLink;
+class COrder;
 class CProjectile;
+class CTerrain;
 class CUnit;
+class CUnitList;
 class CUnitArmy;
+class CUnitGroupInfo;
 class CUnitDivision;
 class CUnitList;
 class CUnitTypeTable;
@@ -45,6 +50,17 @@ public:
     // The ability flag word of his nation (0 without a nation).
     virtual DWORD GetNationAbilityFlags() const = 0;
 
+    // --- What a unit's thinking and pick-ups ask of him (defaults: a plain person outside a campaign) ---
+    // His trait flags and ability flags (a general with trait 0x40000000 or ability 0x40 heartens
+    // the army's units).
+    virtual DWORD GetTraitFlags() const { return 0; }
+    virtual DWORD GetAbilityFlags() const { return 0; }
+    // The health his special items give back to the division leader he rides as, at each think.
+    virtual double GetHealingAmount() const { return 0.0; }
+    // His person id, or -1.
+    virtual int32_t GetPersonID() const { return -1; }
+    // His campaign's data when he belongs to a campaign, else null.
+    virtual CCampaignLink* GetCampaign() const { return nullptr; }
     // --- What the fighting code asks of a commander ---
     // Luck without the bonuses of special items.
     virtual int32_t GetLuck() const { return 0; }
@@ -73,29 +89,9 @@ public:
     virtual void OnUnitLost(CUnit* pUnit) = 0;
     virtual void SetLeaderLost() = 0;
 
-    // --- What the fighting code asks of a battalion ---
-    // 0..7.
-    virtual int32_t GetBattalionType() const { return 0; }
-    // The standing order's target lies beyond the battalion's leash.
-    virtual bool IsFarFromOrderTarget() const { return false; }
-    // Appends the hostile units of the far-front perimeter without duplicates.
-    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
-    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
-    // whose x is CPoint2i::NO_POINT when there is none.
-    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
-    {
-        (void)nWhich;
-        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
-    }
-    // A projectile fired by a unit reached one of the battalion's units.
-    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
-    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
-    virtual void CountKill() {}
-    virtual void CountGeneralKilled() {}
-    virtual void CountDivisionLeaderKilled() {}
-    virtual void CountBattalionLeaderKilled() {}
-    virtual void CountLeaderLost() {}
-    virtual void SetFirstLeaderKill() {}
+    // --- What a unit's thinking asks of it (defaults for owners that keep none of it) ---
+    // How far a unit may stray from the battalion's position before it is sent back.
+    virtual int32_t GetLeashDistance() const { return 0; }
     // --- What the movement, flight and structure behaviours ask of the battalion ---
     // The enemies the battalion knows near it (its near-enemy list); null or empty: none.
     virtual const CUnitList* GetNearEnemies() const { return nullptr; }
@@ -139,6 +135,29 @@ public:
     }
     // The battalion's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a battalion ---
+    // 0..7.
+    virtual int32_t GetBattalionType() const { return 0; }
+    // The standing order's target lies beyond the battalion's leash.
+    virtual bool IsFarFromOrderTarget() const { return false; }
+    // Appends the hostile units of the far-front perimeter without duplicates.
+    virtual void AppendFarFrontHostiles(CUnitList& out) const { (void)out; }
+    // The line of fire: 0 the centre of the far-front enemies, 1 of the near-front ones; a point
+    // whose x is CPoint2i::NO_POINT when there is none.
+    virtual CPoint2i GetEnemyCentre(int32_t nWhich) const
+    {
+        (void)nWhich;
+        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    }
+    // A projectile fired by a unit reached one of the battalion's units.
+    virtual void RecordShot(CProjectile* pProjectile) { (void)pProjectile; }
+    // The merit record: kills, leaders killed by rank, leaders lost and the first leader kill.
+    virtual void CountKill() {}
+    virtual void CountGeneralKilled() {}
+    virtual void CountDivisionLeaderKilled() {}
+    virtual void CountBattalionLeaderKilled() {}
+    virtual void CountLeaderLost() {}
+    virtual void SetFirstLeaderKill() {}
 };
 
 class CUnitDivision
@@ -164,12 +183,19 @@ public:
     virtual int32_t GetEnemyEffectCountdown(int32_t n) const = 0;
     virtual void AdjustMorale(int32_t nDelta) = 0;
 
-    // --- What the fighting code asks of a division ---
-    // The division's commander dies in battle.
-    virtual void KillCommander() {}
-    // The history of this division's commander gets the record of the fallen commander of the other
-    // division (an empty record when this commander has no campaign).
-    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
+    // --- What a unit's thinking and pick-ups ask of it (defaults for owners that keep none of it) ---
+    // -1 while the division is on the battlefield; the frame a reinforcement arrives at otherwise.
+    virtual int32_t GetArrivalFrame() const { return -1; }
+    // The target point of the division's current order ((-1000, -1000) without one).
+    virtual CPoint2i GetOrderTargetPoint() const { return CPoint2i(-1000, -1000); }
+    // The division's units, only those able to act and alive when asked.
+    virtual int32_t GetUnitCount(bool bAbleOnly, bool bAliveOnly) const
+    {
+        (void)bAbleOnly, (void)bAliveOnly;
+        return 0;
+    }
+    // The result code of a mission event that one of its units raised by taking a marker.
+    virtual void OnObjectCollected(int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
     // --- What the movement, flight and structure behaviours ask of the division ---
     // The action type of the current order (ORDER_UNSET without one).
     virtual int32_t GetOrderActionType() const { return GetOrderType(); }
@@ -179,6 +205,12 @@ public:
     // --- What a unit's movement asks of it (default: nothing kept) ---
     // The division's leader stepped under (true) or out from (false) a gate roof.
     virtual void SetUnderGateRoof(bool bInside) { (void)bInside; }
+    // --- What the fighting code asks of a division ---
+    // The division's commander dies in battle.
+    virtual void KillCommander() {}
+    // The history of this division's commander gets the record of the fallen commander of the other
+    // division (an empty record when this commander has no campaign).
+    virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
 };
 
 class CUnitArmy : public CBattlefieldArmy
@@ -211,6 +243,35 @@ public:
     virtual bool HasFatigueFlag() const = 0;
     virtual bool HasRestFlag() const = 0;
 
+    // --- What a unit's thinking, its pick-ups and the morale drum ask of it (neutral defaults) ---
+    // The two morale-drift flags (0, 1): while a flag is clear the units' morale drifts down.
+    virtual bool HasMoraleDriftFlag(int32_t n) const
+    {
+        (void)n;
+        return false;
+    }
+    // Above 1.0 the units' rout chances are divided by seven times it.
+    virtual double GetRoutDivisor() const { return 0.0; }
+    // One of the army's two battle flags is lost (taken or destroyed).
+    virtual bool IsFlagLost() const { return false; }
+    // The average morale of the divisions not eliminated, weighted by their unit counts.
+    virtual int32_t CalculateMorale() const { return 0; }
+    // The volume of the army's sounds.
+    virtual int32_t GetSoundVolume() const { return 0; }
+    // The ability flag word of the nation of the army's general (0 without one).
+    virtual DWORD GetGeneralNationAbilityFlags() const { return 0; }
+    // The army's unit-group record, and its replacement by a copy.
+    virtual CUnitGroupInfo GetUnitGroupInfo() const;
+    virtual void SetUnitGroupInfo(CUnitGroupInfo info);
+    // Set when a commander of the army reached the last checkpoint.
+    virtual void SetFinalCheckpointReached() {}
+    // --- What the movement, flight and structure behaviours ask of the army ---
+    // The set-up flag: the army's gates open for its own units.
+    virtual bool HasSetUpFlag() const { return false; }
+    // The battle is fought on walls: shooters keep to their battalion's ground.
+    virtual bool FightsOnWalls() const { return false; }
+    // The facing of the army's front; a fleeing unit runs the other way.
+    virtual COrientation GetArmyFacing() const { return COrientation(); }
     // --- What the fighting code asks of an army ---
     // Set once when the army kills a general or a division leader.
     virtual bool HasLeaderKill() const { return false; }
@@ -226,11 +287,4 @@ public:
         (void)pt, (void)facing;
         return nullptr;
     }
-    // --- What the movement, flight and structure behaviours ask of the army ---
-    // The set-up flag: the army's gates open for its own units.
-    virtual bool HasSetUpFlag() const { return false; }
-    // The battle is fought on walls: shooters keep to their battalion's ground.
-    virtual bool FightsOnWalls() const { return false; }
-    // The facing of the army's front; a fleeing unit runs the other way.
-    virtual COrientation GetArmyFacing() const { return COrientation(); }
 };

@@ -3,6 +3,7 @@
 // booking of a lost unit.
 #include "units/Unit.h"
 
+#include "battlefield/Battlefield.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -15,6 +16,8 @@ namespace
 constexpr double MORALE_MAX = 3000.0;
 constexpr int32_t FATIGUE_MAX = 10000;
 constexpr double POOR_LIGHT = 0.35;
+// The weather kind of rain.
+constexpr int32_t WEATHER_RAIN = 1;
 // Edition groups: the rooted editions (Yarv, Bexa, Cirn, Dolv) and the three with their own rules.
 constexpr DWORD EDITIONS_ROOTED = 0x2700000;
 constexpr DWORD EDITIONS_OWN = 0x700000;
@@ -250,6 +253,14 @@ void CUnit::UpdateFatigue()
     const CUnitCommander* pCommander = GetDivisionCommander();
     if (pCommander && pCommander->GetFatigueBonus() != 0)
         AddFatigue(pCommander->GetFatigueBonus());
+    if (m_pBattlefield)
+    {
+        // Heavy rain cools a tired unit a little.
+        const CWeatherParams& weather = m_pBattlefield->GetWeather();
+        if (weather.m_nPrecipKind == WEATHER_RAIN && static_cast<int32_t>(weather.GetPrecipitationStrength() * 100.0) > 75 &&
+            m_nFatigue > 500)
+            AddFatigue(-1);
+    }
     const bool bRooted = HasEditionFlags(EDITIONS_ROOTED);
     int32_t h = g_nFrame / (HasEditionFlags(EDITION_FLAG_BEXA) ? 1200 : 360);
     if (!bRooted)

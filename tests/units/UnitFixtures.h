@@ -3,6 +3,7 @@
 #pragma once
 
 #include "units/Unit.h"
+#include "units/UnitGroupInfo.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,12 @@ public:
     int32_t GetFatigueBonus() const override { return m_nFatigueBonus; }
     int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const override { return 10 * (nWhich + 1) + nArg; }
     DWORD GetNationAbilityFlags() const override { return m_dwNation; }
+    // Thinking and pick-ups.
+    DWORD GetTraitFlags() const override { return m_dwTraits; }
+    DWORD GetAbilityFlags() const override { return m_dwAbilities; }
+    double GetHealingAmount() const override { return m_dHealing; }
+    int32_t GetPersonID() const override { return m_nPersonID; }
+    CCampaignLink* GetCampaign() const override { return m_pCampaign; }
 
     int32_t m_nLeadership = 0;
     int32_t m_nTypeSkill = 0;
@@ -36,6 +43,11 @@ public:
     bool m_bDiesOfWounds = false;
     int32_t m_nFatigueBonus = 0;
     DWORD m_dwNation = 0;
+    DWORD m_dwTraits = 0;
+    DWORD m_dwAbilities = 0;
+    double m_dHealing = 0.0;
+    int32_t m_nPersonID = -1;
+    CCampaignLink* m_pCampaign = nullptr;
 };
 
 class CTestArmyOfUnits : public CUnitArmy
@@ -43,12 +55,9 @@ class CTestArmyOfUnits : public CUnitArmy
 public:
     int32_t GetArmyIndex() const override { return m_nIndex; }
     int32_t GetRelation(int32_t nArmyIndex) const override { return nArmyIndex == m_nIndex ? 1 : 3; }
-    bool IsLocalHumanArmy() const override { return m_bHuman; }
+    bool IsLocalHumanArmy() const override { return m_bHuman && m_bLocal; }
     bool IsEngaged() const override { return false; }
     float GetAdvantageRatio() const override { return 0.5f; }
-    DWORD GetUnitGroupFlags() const override { return 0; }
-    CPoint2i GetCheckpoint() const override { return CPoint2i(); }
-    void SetCheckpoint(const CPoint2i&) override {}
     bool HasDivisionCommandedBy(const CPerson*) const override { return false; }
     void CollectMembers(std::vector<CDivision*>&, std::vector<CBattalion*>&,
                         std::vector<CBattlefieldUnit*>&) const override
@@ -75,6 +84,19 @@ public:
     bool HasSetUpFlag() const override { return m_bSetUpFlag; }
     bool FightsOnWalls() const override { return m_bFightsOnWalls; }
     COrientation GetArmyFacing() const override { return m_ArmyFacing; }
+    // Thinking, pick-ups and the drum.
+    DWORD GetUnitGroupFlags() const override { return m_GroupInfo.m_dwFlags; }
+    CPoint2i GetCheckpoint() const override { return m_Checkpoint; }
+    void SetCheckpoint(const CPoint2i& pt) override { m_Checkpoint = pt; }
+    bool HasMoraleDriftFlag(int32_t n) const override { return m_abDriftFlags[n & 1]; }
+    double GetRoutDivisor() const override { return m_dRoutDivisor; }
+    bool IsFlagLost() const override { return m_bFlagLost; }
+    int32_t CalculateMorale() const override { return m_nAverageMorale; }
+    int32_t GetSoundVolume() const override { return m_nVolume; }
+    DWORD GetGeneralNationAbilityFlags() const override { return m_dwGeneralNation; }
+    CUnitGroupInfo GetUnitGroupInfo() const override { return m_GroupInfo; }
+    void SetUnitGroupInfo(CUnitGroupInfo info) override { m_GroupInfo = info; }
+    void SetFinalCheckpointReached() override { m_bFinalCheckpoint = true; }
 
     int32_t m_nIndex = 0;
     int32_t m_nCivilization = 9;
@@ -83,6 +105,8 @@ public:
     double m_dLight = 1.0;
     CUnit* m_pGeneral = nullptr;
     bool m_bHuman = true;
+    // The army is the one of this peer.
+    bool m_bLocal = true;
     int32_t m_nDivisions = 5;
     int32_t m_nMoraleChange = 0;
     bool m_bLeadersTest = false;
@@ -94,6 +118,16 @@ public:
     bool m_bSetUpFlag = false;
     bool m_bFightsOnWalls = false;
     COrientation m_ArmyFacing;
+    CPoint2i m_Checkpoint;
+    // Set: no drift, so that morale holds unless a test asks for it.
+    bool m_abDriftFlags[2] = {true, true};
+    double m_dRoutDivisor = 0.0;
+    bool m_bFlagLost = false;
+    int32_t m_nAverageMorale = 0;
+    int32_t m_nVolume = 100;
+    DWORD m_dwGeneralNation = 0;
+    CUnitGroupInfo m_GroupInfo;
+    bool m_bFinalCheckpoint = false;
 };
 
 class CTestDivisionOfUnits : public CUnitDivision
@@ -113,6 +147,11 @@ public:
     void AdjustMorale(int32_t nDelta) override { m_nMoraleChange += nDelta; }
     // The behaviours' questions.
     bool RoutesThroughGate() const override { return m_bRoutesThroughGate; }
+    // Thinking and pick-ups.
+    int32_t GetArrivalFrame() const override { return m_nArrivalFrame; }
+    CPoint2i GetOrderTargetPoint() const override { return m_OrderTarget; }
+    int32_t GetUnitCount(bool, bool) const override { return m_nUnitCount; }
+    void OnObjectCollected(int32_t nResultCode, int32_t) override { m_aCollected.push_back(nResultCode); }
 
     int32_t m_nNo = 0;
     CUnitArmy* m_pArmy = nullptr;
@@ -127,6 +166,10 @@ public:
     int32_t m_aEffects[2] = {0, 0};
     int32_t m_nMoraleChange = 0;
     bool m_bRoutesThroughGate = false;
+    int32_t m_nArrivalFrame = -1;
+    CPoint2i m_OrderTarget = CPoint2i(-1000, -1000);
+    int32_t m_nUnitCount = 20;
+    std::vector<int32_t> m_aCollected;
 };
 
 class CTestBattalionOfUnits : public CUnitBattalion
@@ -156,6 +199,7 @@ public:
     int32_t GetFlagHitCount() const override { return m_nFlagHits; }
     void SetFlagHitCount(int32_t nCount) override { m_nFlagHits = nCount; }
     void CountCapturedFlag() override { ++m_nCapturedFlags; }
+    int32_t GetLeashDistance() const override { return m_nLeash; }
 
     int32_t m_nNo = 0;
     CUnitDivision* m_pDivision = nullptr;
@@ -175,6 +219,7 @@ public:
     int32_t m_nLastBusyFrames = 0;
     int32_t m_nFlagHits = 0;
     int32_t m_nCapturedFlags = 0;
+    int32_t m_nLeash = 0;
 };
 
 // One army, one division and one battalion of the given numbers, wired together.

@@ -1,0 +1,198 @@
+// The spine of a unit's life: the per-step action, the thinking of its 20-step tick and the
+// dispatch to the behaviour of its action type.
+#include "units/Unit.h"
+
+#include "battlefield/Battlefield.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr DWORD LOG_LEVEL_ACTION = 25;
+// A unit thinks fully once in this many steps, on the step whose number modulo it is the unit's
+// number; near the enemy its behaviour also runs once in every NEAR_ENEMY_CADENCE steps.
+constexpr int32_t THINK_CADENCE = 20;
+constexpr int32_t NEAR_ENEMY_CADENCE = 5;
+// The unit action codes this file tells apart.
+constexpr int32_t ACTION_CHARGE = 2;
+constexpr int32_t ACTION_FLEE = 5;
+constexpr int32_t ACTION_MELEE = 7;
+constexpr int32_t ACTION_SHOOT = 8;
+constexpr int32_t ACTION_CLIMB = 19;
+// The clash of weapons of a melee: the first four units of a battalion and the others.
+constexpr int32_t SOUND_MELEE_FRONT = 9;
+constexpr int32_t SOUND_MELEE_REAR = 10;
+constexpr int32_t MELEE_FRONT_UNITS = 3;
+// How far the snap to passable ground searches.
+constexpr int32_t SNAP_SEARCH_LIMIT = 10000;
+// Momentum: what a step takes off above the floor, what a standing step keeps, and the caps.
+constexpr int32_t MOMENTUM_FLOOR = 10;
+constexpr int32_t MOMENTUM_DECAY = 2;
+constexpr double MOMENTUM_KEPT_STANDING = 0.75;
+constexpr int32_t MOMENTUM_CAP_MOUNTED_CHARGE = 100;
+constexpr int32_t MOMENTUM_CAP_CHARGE = 60;
+constexpr int32_t MOMENTUM_CAP = 10;
+// Blocked steps after which a unit plans its route again.
+constexpr int32_t STUCK_REPLAN = 15;
+} // namespace
+
+int32_t CUnit::Action()
+{
+    LOG_Message(LOG_LEVEL_ACTION, "Unit::Action:Entering\n");
+    // A reinforcement still on its way does nothing yet.
+    if (!m_bActive || (m_pDivision && m_pDivision->GetArrivalFrame() != -1))
+        return 0;
+    UpdateTimers();
+    m_bThinkFrame = IsThinkTick();
+    if (RunsBehaviourNow())
+    {
+        m_bThinkRequested = false;
+        if (m_nHealth < 1)
+            BHVR_Die();
+        else
+        {
+            if (m_bThinkFrame)
+                Think();
+            DoBehaviour();
+        }
+    }
+    if (GetActionType() == ACTION_MELEE && m_pBattlefield)
+        m_pBattlefield->GetView().PlaySoundAt(m_nUnitNo <= MELEE_FRONT_UNITS ? SOUND_MELEE_FRONT : SOUND_MELEE_REAR,
+                                              m_ptPosition);
+    m_ptPrevPosition = m_ptPosition;
+    m_vPrevPosition = m_vPosition;
+    if ((m_dwPending & PENDING_SNAP) && m_pBattlefield)
+    {
+        const CPoint2i pt = m_pBattlefield->GetNearestPassablePoint(m_ptPosition, this, SNAP_SEARCH_LIMIT, 0, true);
+        SetPosition(CVector2d(pt), true);
+        m_dwPending &= ~PENDING_SNAP;
+    }
+    MoveStep();
+    UpdateMomentum(m_ptPosition != m_ptPrevPosition);
+    m_vLastStep = m_vPosition - m_vPrevPosition;
+    return 0;
+}
+
+bool CUnit::IsThinkTick() const
+{
+    // A unit numbered 20 or more never has a tick; a battalion numbers its units from 0 to 19.
+    return g_nFrame % THINK_CADENCE == m_nUnitNo;
+}
+
+bool CUnit::RunsBehaviourNow() const
+{
+    const bool bNearEnemyTurn = IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE;
+    return IsThinkTick() || m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE || bNearEnemyTurn;
+}
+
+void CUnit::UpdateMomentum(bool bMoved)
+{
+    if (m_nMomentum > MOMENTUM_FLOOR)
+        m_nMomentum -= MOMENTUM_DECAY;
+    if (!bMoved)
+    {
+        m_nMomentum = static_cast<int32_t>(m_nMomentum * MOMENTUM_KEPT_STANDING);
+        return;
+    }
+    int32_t nCap = MOMENTUM_CAP;
+    if (GetActionType() == ACTION_CHARGE)
+        nCap = IsMountedKind() ? MOMENTUM_CAP_MOUNTED_CHARGE : MOMENTUM_CAP_CHARGE;
+    m_nMomentum = std::min(static_cast<int32_t>(m_nMomentum + m_vVelocity.GetLength()), nCap);
+}
+
+void CUnit::Think()
+{
+    if (!m_bHeld)
+    {
+        UpdateArriveRadius();
+        if (WantsToFollow())
+            FindFollowUnit();
+    }
+    UpdateCombatFactor();
+    UpdateArmourMax();
+    CheckMoraleAndCohesion();
+    UpdateEmotion();
+    CheckTerrainPickups();
+    if (m_pDivision)
+        m_nDistToDivTarget = MATH_RoundedDistance(m_ptPosition, m_pDivision->GetOrderTargetPoint());
+    m_Action.m_bMove = false;
+    m_Action.m_bAnimate = false;
+    m_Action.m_bActInPlace = false;
+    const int32_t nType = GetActionType();
+    if (nType == ACTION_CLIMB)
+        m_bReplanRoute = false;
+    else if (m_nStuckCount > STUCK_REPLAN && nType != ACTION_MELEE && nType != ACTION_SHOOT)
+        m_bReplanRoute = true;
+    if (m_bReplanRoute)
+    {
+        PlanRoute(false);
+        NextAction();
+    }
+}
+
+void CUnit::DoBehaviour()
+{
+    if (m_nHealth <= 0)
+        BHVR_Die();
+    switch (GetActionType())
+    {
+    case 0:
+        BHVR_Move();
+        break;
+    case 1:
+        BHVR_Attack();
+        break;
+    case 2:
+        BHVR_Charge();
+        break;
+    case 3:
+        BHVR_AttackMove();
+        break;
+    case 4:
+        BHVR_Run();
+        break;
+    case 5:
+        BHVR_Flee();
+        break;
+    case 6:
+        BHVR_Walk();
+        break;
+    case 7:
+        BHVR_Melee();
+        break;
+    case 8:
+        BHVR_Shoot();
+        break;
+    case 11:
+        BHVR_Hold();
+        break;
+    case 12:
+        BHVR_March();
+        break;
+    case 13:
+        BHVR_Advance();
+        break;
+    case 14:
+        BHVR_AttackObject();
+        break;
+    case 16:
+        BHVR_AttackFlag();
+        break;
+    case 18:
+        BHVR_PlaceCarriedObject();
+        break;
+    case 19:
+        BHVR_Climb();
+        break;
+    case 20:
+        BHVR_AttackStructure();
+        break;
+    default:
+        // 9, 10, 15, 17 and anything else have no behaviour.
+        break;
+    }
+}

@@ -5,7 +5,7 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 
-class CDivision;
+class CBattalionDivision;
 class CPerson;
 
 class CBattalionInfo
@@ -20,7 +20,7 @@ public:
 
     COrientation m_Orientation;
     int32_t m_nFormationID = -1;
-    CDivision* m_pDivision = nullptr;
+    CBattalionDivision* m_pDivision = nullptr;
     int32_t m_nBattalionType = 0;
     int32_t m_nUnitCount = -1;
     CPerson* m_pLeader = nullptr;

@@ -87,6 +87,9 @@ TEST(BattListTest, UnitCountsWithAndWithoutTheLostUnits)
     for (int32_t i = 0; i < 20; ++i)
         b.owned[i % 3]->m_Units.AddTail(reinterpret_cast<CUnit*>(units[i]));
     EXPECT_EQ(b.list.GetUnitCountSum(false), 20);
+    // A battalion deletes its units: these stand-ins are not real ones.
+    for (auto& pBattalion : b.owned)
+        pBattalion->m_Units.RemoveAll();
 }
 
 TEST(BattListTest, DeleteAllDeletesWhenAsked)

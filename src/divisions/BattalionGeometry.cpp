@@ -1,0 +1,282 @@
+// Where a battalion stands: its units' mean position and rectangles, the facing it will have at
+// its order's target, the spacing of its formation, the numbering of its units, and the leash that
+// keeps it from straying from its order's target.
+#include "divisions/Battalion.h"
+
+#include "battlefield/Battlefield.h"
+#include "divisions/DivAction.h"
+#include "divisions/DivFormation.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/Vector2d.h"
+#include "units/Unit.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+// The formation spacing factor of each battalion type.
+constexpr double FORMATION_SCALE_BY_TYPE[8] = {1.25, 1.25, 2.4, 1.0, 5.0, 1.0, 1.0, 3.0};
+// The editions whose far-from-target test looks at the division's route and hold.
+constexpr DWORD EDITION_MASK_ROUTE_MARGIN = 0x700000;
+// Order types that use the near margin when the army's set-up flag is set.
+constexpr int32_t ORDER_TYPES_NEAR_MARGIN = 0x280;
+
+// Sums positions and divides with truncation toward zero, as integer division does.
+class CPositionMean
+{
+public:
+    void Add(const CPoint2i& point)
+    {
+        m_nSumX += point.x;
+        m_nSumY += point.y;
+        ++m_nCount;
+    }
+    bool IsEmpty() const { return m_nCount == 0; }
+    CPoint2i Get() const
+    {
+        return CPoint2i(static_cast<int32_t>(m_nSumX / m_nCount), static_cast<int32_t>(m_nSumY / m_nCount));
+    }
+
+private:
+    int64_t m_nSumX = 0;
+    int64_t m_nSumY = 0;
+    int64_t m_nCount = 0;
+};
+
+bool IsInPlace(const CUnit& unit)
+{
+    return unit.m_nRegroupDelay == 0 && !unit.m_bEliminated;
+}
+} // namespace
+
+CPoint2i CBattalion::GetLeaderPosition() const
+{
+    const CUnit* pLeader = m_Units.GetUnit(0, false, true);
+    return pLeader ? pLeader->GetPosition() : NO_POINT;
+}
+
+CPoint2i CBattalion::GetMeanPosition(const CUnitList& list, bool bIncludeEliminated)
+{
+    CPositionMean mean;
+    for (const CUnit* pUnit : list)
+    {
+        if (pUnit->m_nRegroupDelay == 0 && pUnit->m_bActive && (bIncludeEliminated || !pUnit->m_bEliminated))
+            mean.Add(pUnit->GetPosition());
+    }
+    return mean.IsEmpty() ? NO_POINT : mean.Get();
+}
+
+CPoint2i CBattalion::GetMeanUnitPosition(bool bIncludeEliminated) const
+{
+    return GetMeanPosition(m_Units, bIncludeEliminated);
+}
+
+CPoint2i CBattalion::GetUnitsCentre() const
+{
+    CPositionMean mean;
+    for (const CUnit* pUnit : m_Units)
+    {
+        if (IsInPlace(*pUnit))
+            mean.Add(pUnit->GetPosition());
+    }
+    CPoint2i centre = mean.IsEmpty() ? m_ptPosition : mean.Get();
+    if (!m_pBattlefield)
+        return centre;
+    return m_pBattlefield->GetNearestPassablePoint(centre, nullptr, 10000, 0, false);
+}
+
+CRect2i CBattalion::GetBattalionOccupiedRect() const
+{
+    CRect2i rect(INT_MAX, INT_MAX, 0, 0);
+    for (const CUnit* pUnit : m_Units)
+    {
+        if (!pUnit->m_bActive || !IsInPlace(*pUnit))
+            continue;
+        CPoint2i point = pUnit->GetPosition();
+        rect.left = std::min(rect.left, point.x);
+        rect.top = std::min(rect.top, point.y);
+        rect.right = std::max(rect.right, point.x);
+        rect.bottom = std::max(rect.bottom, point.y);
+    }
+    if (rect == CRect2i(0, 0, 0, 0))
+        LOG_Message(75, "GetBattalionOccupiedRect retruns null. Army %d, Div %d, Batt %d\n", m_nArmyIndex,
+                    m_nDivisionNo, m_nBattalionNo);
+    return rect;
+}
+
+CRect2i CBattalion::GetBattalionConcentrationRect() const
+{
+    if (m_bEliminated)
+        return CRect2i(0, 0, 0, 0);
+    CPoint2i centre = m_nUnitCount > 3 ? GetMeanPosition(m_Units, false) : GetLeaderPosition();
+    int32_t nAble = m_Units.GetCount(true, false, CUnitList::GROUND_ANY);
+    if (nAble == 0)
+    {
+        LOG_Message(75, "Battalion has no units left, but still in the battlefield. Army %d Div %d Batt %d\n",
+                    m_nArmyIndex, m_nDivisionNo, m_nBattalionNo);
+        return CRect2i(0, 0, 0, 0);
+    }
+    int32_t nHalf = nAble * (m_nBattalionType == 2 ? 20 : 15);
+    CRect2i square(centre.x - nHalf, centre.y - nHalf, centre.x + nHalf, centre.y + nHalf);
+    CRect2i rect = square.GetIntersection(GetBattalionOccupiedRect());
+    if (rect == CRect2i(0, 0, 0, 0))
+    {
+        LOG_Message(75,
+                    "CBattallion::GetBattalionConcentrationRect(): Battalion rect has no intersection. Army %d Div "
+                    "%d Batt %d\n",
+                    m_nArmyIndex, m_nDivisionNo, m_nBattalionNo);
+        return square;
+    }
+    return rect;
+}
+
+COrientation CBattalion::GetExpectedFacing() const
+{
+    if (m_bArrivalReported)
+        return m_Orientation;
+    CPoint2i target = m_StandingOrder.m_ptTarget;
+    if (target == NO_POINT)
+        return m_Orientation;
+    if (MATH_IsWithinDistance(m_ptPosition, target, 50))
+        return m_StandingOrder.m_Facing;
+    COrientation direction = COrientation::COrientationFromPoints(m_ptPosition, target);
+    const CDivAction* pAction = m_pDivision ? m_pDivision->GetCurrentAction() : nullptr;
+    COrientation slotFacing = m_Orientation;
+    if (pAction && pAction->m_pFormation)
+        slotFacing = pAction->m_pFormation->GetSlotFacing(m_nBattalionNo, direction);
+    // Turning by less than two of eight directions (either way round) is not worth a new facing.
+    int32_t nDelta = std::abs(slotFacing.GetDirection(8, false) - m_Orientation.GetDirection(8, false));
+    return (nDelta < 2 || nDelta == 7) ? m_Orientation : slotFacing;
+}
+
+CPoint2i CBattalion::GetPointTowardsRect(const CRect2i& rect, double fFraction) const
+{
+    CVector2d towards(rect.GetCenter() - m_ptPosition);
+    return m_ptPosition + CPoint2i::CPoint2iFromVector(towards * fFraction);
+}
+
+double CBattalion::GetFormationScale() const
+{
+    double fBase = (m_pDivision && m_nDivisionNo == 0) ? 0.9 : 1.25;
+    bool bKnownType = m_nBattalionType >= 0 && m_nBattalionType <= 7;
+    return fBase * (bKnownType ? FORMATION_SCALE_BY_TYPE[m_nBattalionType] : 1.0);
+}
+
+int32_t CBattalion::GetGroundClass() const
+{
+    return (m_dwStatusFlags & STATUS_WALL) ? CUnitList::GROUND_WALL : CUnitList::GROUND_LOW;
+}
+
+void CBattalion::UpdateWallFlag()
+{
+    if (!m_pBattlefield)
+        return;
+    bool bWall = m_pDivision && m_pDivision->GetGroundClass() == CUnitList::GROUND_WALL;
+    if (bWall)
+        m_dwStatusFlags |= STATUS_WALL;
+    else
+        m_dwStatusFlags &= ~STATUS_WALL;
+    for (CUnit* pUnit : m_Units)
+    {
+        if (bWall)
+            pUnit->m_dwState |= CUnit::STATE_ON_WALL;
+        else
+            pUnit->m_dwState &= ~CUnit::STATE_ON_WALL;
+    }
+}
+
+void CBattalion::RenumberUnits()
+{
+    int32_t nLost = m_nUnitCount - 1;
+    int32_t nInFight = -1;
+    for (CUnit* pUnit : m_Units)
+        pUnit->m_nUnitNo = pUnit->m_bEliminated ? ++nLost : ++nInFight;
+}
+
+bool CBattalion::IsAtActionTarget() const
+{
+    if (!m_RouteLegs.IsEmpty() || !m_PendingOrders.IsEmpty() || m_bResumeStandingOrder)
+        return false;
+    int64_t dx = static_cast<int64_t>(m_ptPosition.x) - m_Action.m_ptTarget.x;
+    int64_t dy = static_cast<int64_t>(m_ptPosition.y) - m_Action.m_ptTarget.y;
+    return dx * dx + dy * dy <= 10000;
+}
+
+bool CBattalion::IsAwayFromOrderTarget() const
+{
+    return !MATH_IsWithinDistance(GetMeanUnitPosition(false), m_StandingOrder.m_ptTarget, 200);
+}
+
+int32_t CBattalion::GetLeashBase(int32_t nOrderType, int32_t nBattalionType)
+{
+    switch (nOrderType)
+    {
+    case 1:
+        return 500;
+    case 2:
+    case 4:
+    case 0x20000:
+        return nBattalionType == 2 ? 600 : (nBattalionType == 7 ? 800 : 450);
+    case 8:
+    case 16:
+    case 256:
+    case 0x10000:
+        return 300;
+    case 32:
+    case 64:
+    case 128:
+    case 1024:
+    case 4096:
+        return 100;
+    case 512:
+    case 2048:
+        return 250;
+    default:
+        return 0;
+    }
+}
+
+void CBattalion::UpdateLeashDistance()
+{
+    m_nLeashDistance = static_cast<int32_t>(GetLeashBase(m_StandingOrder.m_nType, m_nBattalionType) * 1.25);
+}
+
+bool CBattalion::IsFarFromOrderTarget() const
+{
+    bool bNearMargin = false;
+    if (g_dwEditionFlags & EDITION_MASK_ROUTE_MARGIN)
+        bNearMargin = !(m_pDivision && (m_pDivision->HasAssaultRoute() || m_pDivision->IsHoldingAction()));
+    else
+        bNearMargin = !(m_pArmy && m_pArmy->HasSetupFlag()) ||
+                      !(m_pDivision && (m_pDivision->GetOrderType() & ORDER_TYPES_NEAR_MARGIN));
+    if (!m_pBattlefield)
+        return false;
+    int32_t nLength = m_pBattlefield->GetUnitPathLength(m_ptPosition, m_StandingOrder.m_ptTarget);
+    return nLength > m_nLeashDistance + (bNearMargin ? 50 : 500);
+}
+
+bool CBattalion::IsPointBeyondLeash(const CPoint2i& point, int32_t nMargin) const
+{
+    if (!m_pBattlefield)
+        return false;
+    CPoint2i passable = m_pBattlefield->GetPassablePointEx(point, this, 10000, 0);
+    return m_pBattlefield->GetUnitPathLength(passable, m_StandingOrder.m_ptTarget) > m_nLeashDistance + nMargin;
+}
+
+bool CBattalion::IsOnOpenGround() const
+{
+    if ((m_pDivision && m_pDivision->HasAssaultRoute()) || m_nUnitCount <= 3)
+        return false;
+    CRect2i rect = GetBattalionConcentrationRect();
+    if (!m_pBattlefield)
+        return true;
+    const CTerrainList& terrain = m_pBattlefield->GetBattlefieldInfo().m_TerrainList;
+    if (m_nDivisionNo == 0 && m_pArmy && m_pArmy->HasSetupFlag())
+        return terrain.CountFootprintPointsInRect(rect) <= 10;
+    rect.Inflate(200, 200);
+    return terrain.CountFootprintPointsInRect(rect) <= 3;
+}

@@ -155,6 +155,11 @@ public:
     CPoint2i GetDefencePointsNear(const COrientation& facing, const CPoint2i& pt,
                                   const CBattlefieldTerrainList* pObjects, CPt2iList* pOut, int32_t nMaxDistance,
                                   DWORD dwExcludedTypes, bool bCluster, int32_t nClusterSize) const;
+    // Appends places for units over the objects of the mask among the given ones: their defence points
+    // (or defence position) within the radius of the point, nearest first, each once. The facing is
+    // not used.
+    int32_t SpreadPoints(const CBattlefieldTerrainList& objects, const CPoint2i& pt, const COrientation& facing,
+                         int32_t nRadius, DWORD dwTypeMask, CPt2iList* pOut) const;
     // Takes ownership of the army and places its units.
     void AddArmy(CBattlefieldArmy* pArmy);
     CBattlefieldArmy* GetArmy(int32_t nArmyIndex) const;
@@ -176,8 +181,9 @@ public:
     bool GetStairsAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
     bool GetKeepAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
     bool GetTerrainContaining(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
-    void SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft, CRect2i* pCentre,
-                             CRect2i* pRight) const;
+    // Needs no battlefield: battalions and divisions without one cut their perimeters with it too.
+    static void SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft,
+                                    CRect2i* pCentre, CRect2i* pRight);
     void GetOthersInFront(const COrientation& facing, int32_t nSize, int32_t nArmyIndex, const CPoint2i* pPos,
                           CBattlefieldUnitList* pOut) const;
     void GetUnitsNearBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,

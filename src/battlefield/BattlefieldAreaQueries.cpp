@@ -180,7 +180,7 @@ bool CBattlefield::GetTerrainContaining(const CPoint2i& pt, CBattlefieldTerrainL
 }
 
 void CBattlefield::SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft, CRect2i* pCentre,
-                                       CRect2i* pRight) const
+                                       CRect2i* pRight)
 {
     const int32_t L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
     const int32_t w = std::abs(R - L) / 3;

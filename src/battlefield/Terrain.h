@@ -268,6 +268,8 @@ public:
     int32_t m_nValue17 = 0;
     // The name of the object's record in the battle map (not stored with the object).
     std::string m_strRecordName;
+    // 1: the object's places are not to be manned by battalions.
+    int32_t m_nOccupation = 0;
 
 protected:
     // The state word 3 with, for banners, the per-step speeds of the fall (ApplyDamage, SetState).

@@ -22,15 +22,21 @@
 #include "units/UnitOwners.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CBattalionInfo;
 class CBattFormation;
 class CBattFormationList;
+class CBattlefieldTerrainList;
 class CBattleResults;
 class CBattlefield;
+class CFlag;
 class CFormationSet;
 class CPerson;
+class CProjectile;
 class CSoundX;
+class CTerrain;
 class CUnit;
 
 class CBattalion : public CUnitBattalion
@@ -135,6 +141,176 @@ public:
     double GetFightingShare() const;
     void WriteResults(CBattleResults& results);
 
+    // --- Orders to its units (BattalionUnitOrders.cpp) ---
+    // The one way a battalion orders a unit. It takes the order and deletes it on every path; the
+    // target is moved to a reachable point, and the unit plans its route and starts at once (bNow)
+    // or starts now while keeping its next order. Only the unconditional order type 5 reaches a unit
+    // that carries or places an object or is dead. bCheck and the two plain integers (a tag and the
+    // caller's line) are not used; with bStraightRoute the unit's route is its goal alone. False when
+    // the unit took nothing (no unit, refused, or eliminated).
+    bool GiveUnitOrder(CUnit* pUnit, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames, int32_t nTag = 0,
+                       int32_t nLine = 0, bool bStraightRoute = false) override;
+    // The same to the active unit of the number; without one the order is deleted and the answer false.
+    bool GiveOrderToUnitNumber(int32_t nUnitNo, COrder* pOrder, bool bCheck, bool bNow, int32_t nBusyFrames,
+                               int32_t nLine, bool bStraightRoute = false);
+    // Every unit not eliminated to its slot of the formation around the point, turned to the action's
+    // facing. False, no order given, without a formation.
+    bool OrderUnitsToFormation(int32_t nOrderType, const CPoint2i& point, const CBattFormation* pFormation);
+    // A unit farther than 120 from the leader steps back to 100 to 200 from it on both axes. With
+    // null the units in list order, until the first one near the leader. Nothing without a leader.
+    void RegroupOnLeader(CUnit* pUnit);
+    // A shooter battalion's leader takes its place 50 behind the second unit.
+    void PlaceShooterLeader();
+
+    // --- Route legs and unit placement (BattalionRouteLegs.cpp) ---
+    // Cuts the order into m_RouteLegs, first leg first; the order itself becomes the last leg and is
+    // owned by the list. False for a null order; without a battlefield the order is deleted and the
+    // answer false. A route cut off at the cap of legs ends without the order, which is deleted.
+    bool PlanRouteLegs(COrder* pOrder);
+    // The next leg from start toward the order's target along path (the rest of the route, filled on
+    // the first call): a new order, or the order itself for the last leg.
+    COrder* GetNextLeg(const CPoint2i& start, const COrientation& facing, COrder* pOrder, CPt2iList& path);
+    // One order per unit for a leg to the target: places on the walls and objects around it when the
+    // battalion spreads there, else the marching formation's slots (pFormation is not used). False
+    // when some unit found no place or slot.
+    bool MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const CBattFormation* pFormation);
+
+    // --- Side tasks (BattalionSideTasks.cpp) ---
+    // Fills targets with the distinct living enemy units its units fight (health above 20); the
+    // share of them per unit not eliminated, 0 without units.
+    double GetTargetShare(CUnitList& targets) const;
+    // Idle units join the fights already going on, one new attacker per enemy and step; the others
+    // close up on their slots or on the leader.
+    void FocusAttacks();
+    // Units man the places of nearby battle flags (ManTerrainPoints) or towers (ManTerrainPointsRear),
+    // three to an object. True when an order was given.
+    bool ManTerrainPoints();
+    bool ManTerrainPointsRear();
+    // Units go against the assaulted objects within 1200 that have room left. True when an order was given.
+    bool AttackGates();
+    // The carrier takes the assault up the nearest wall: true, with the spot in point, when it was sent.
+    bool FindWallAssault(CPoint2i& point);
+    // The steps of the route legs and side tasks.
+    bool NextPathPoint(const CPoint2i& start, const CPoint2i& target, CPt2iList& path);
+    COrder* MakeLeg(const CPoint2i& start, const COrientation& facing, const CPoint2i& q, const COrder& order);
+    COrder* FinishLeg(const CPoint2i& start, const COrientation& facing, COrder* pLeg, COrder* pOrder);
+    bool ShouldSpreadOverObjects(const CPoint2i& target) const;
+    void SpreadOverObjects(const CPoint2i& target, CBattlefieldTerrainList& objects, CPt2iList& places,
+                           int32_t& nScatter);
+    bool ManPlacesOfObjects(DWORD dwTypeMask);
+    bool ManPlaces(CTerrain& object);
+    std::vector<std::pair<CTerrain*, int32_t>> FindAssaultedObjects() const;
+    // What the unit orders read of the division and the army; neutral without them.
+    bool IsArmyInSetUp() const;
+    int32_t DivisionOrderType() const;
+    int32_t DivisionGroundClass() const;
+    bool DivisionStoresOrders() const;
+    bool DivisionRoutesThroughGate() const;
+
+    // --- Perimeters and threat tests (BattalionPerimeters.cpp) ---
+    static constexpr int32_t PERIMETER_FRONT = 0;
+    static constexpr int32_t PERIMETER_OWN_GROUND = 1;
+    static constexpr int32_t PERIMETER_REAR = 2;
+    static constexpr int32_t PERIMETER_FAR_FRONT = 3;
+    static constexpr int32_t PERIMETER_LEFT = 4;
+    static constexpr int32_t PERIMETER_RIGHT = 5;
+    // How far each projected perimeter reaches, in base lengths, for a battalion type, order type and
+    // light; the far front alone (without the near rectangle) for some.
+    struct SPerimeterScales
+    {
+        double m_dFarFront = 0.0;
+        bool m_bFarFrontAlone = false;
+        double m_dFront = 0.0;
+        double m_dRear = 0.0;
+        double m_dLeft = 0.0;
+        double m_dRight = 0.0;
+    };
+    // False for a battalion type without perimeters (5 and above 7).
+    static bool GetPerimeterScales(int32_t nBattalionType, int32_t nOrderType, double dLight, int32_t nDivFormationID,
+                                   SPerimeterScales* pScales);
+    // Empties the 36 lists and recomputes the 18 rectangles around the base (the concentration
+    // rectangle for a degenerate one). An eliminated battalion keeps both.
+    void SetPerimeters(CRect2i base);
+    CRect2i GetProjectedRect(const COrientation& relative, double dScale, bool bAlone, CRect2i base) const;
+    CRect2i GetOwnGroundRect(CRect2i base) const;
+    // The union of the three parts of perimeter 0, 1 and 3.
+    CRect2i GetFrontPerimeterRect() const;
+    CRect2i GetFarFrontPerimeterRect() const;
+    // The army's intelligence pass: a unit, or every unit not eliminated of a list, into the hostile
+    // or friendly list of every perimeter part that holds the centre of its bounding rectangle.
+    void AddToPerimeterLists(CUnit* pUnit);
+    void FillPerimeterLists(const CUnitList& units);
+    bool IsThreatenedInFront() const;
+    bool IsThreatenedOnOwnGround() const;
+    bool IsThreatenedFromRear() const;
+    bool IsThreatenedFarFront() const;
+    bool IsThreatenedOnLeft() const;
+    bool IsThreatenedOnRight() const;
+    bool HasHostileDivisionLeaderOnOwnGround() const;
+    // Every unit listed on the own ground, whatever its state.
+    int32_t CountHostilesOnOwnGround() const;
+    void AppendFarFrontHostiles(CUnitList& out) const;
+
+    // --- Engagement (BattalionEngagement.cpp) ---
+    bool CanEngage() const;
+    bool ActionAllowsEngaging() const;
+    bool MayEngageUnderDivisionOrder() const;
+    void EngageInFront();
+    void EngageOnLeft();
+    void EngageOnRight();
+    void EngageAtRear();
+    void EngageOnOwnGround();
+    // True when an order was given.
+    bool AttackEnemyFlags();
+    bool AttackEnemyGeneral();
+    // True when leaders were near and fewer than 5 able units are left over.
+    bool AttackEnemyLeaders();
+    // The part (0 left, 1 centre, 2 right) of perimeter k with clearly the most hostiles; the
+    // centre unless another holds more than 1.3 times as many.
+    int32_t GetBusiestPart(int32_t k) const;
+
+    // --- Morale, losses and commanders (BattalionMorale.cpp) ---
+    void UpdateMoraleFromSurroundings();
+    // Removes units by chance (the leader unit never), then wears down every living unit.
+    void ApplyCasualties(double dFraction, double dSpread);
+    void ApplyCommanders(double dMoraleFactor, double dFreshness);
+    void RecordShot(CProjectile* pProjectile);
+    void UpdateEnemyShare();
+    // The values of the three commanders that the units' fighting values are made of.
+    struct SUnitCommandValues
+    {
+        double m_dG = 0.0, m_dH = 0.0, m_dF = 0.0, m_dI = 0.0, m_dJ = 0.0, m_dC = 0.0;
+    };
+    static SUnitCommandValues GetUnitCommandValues(const SCommanderValues& general, const SCommanderValues& leader,
+                                                   const SCommanderValues& armyGeneral, bool bOwnCommandEdition);
+
+private:
+    // Perimeters.
+    void ClearPerimeterLists();
+    void SetPerimeter(int32_t k, const CRect2i& rc);
+    CRect2i GetPerimeterRect(int32_t k) const;
+    static int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k);
+    bool IsOutnumberedByHostiles(int32_t nHostiles, int32_t nFriends) const;
+    bool IsPerimeterThreatened(int32_t k) const;
+    // Engagement.
+    bool IsOnWallDuty() const;
+    void EngagePerimeter(int32_t k, bool bLeashWhenArrived, int32_t nBusyFrames);
+    void OrderAttackOn(CUnit* pUnit, const CUnit& target, int32_t nBusyFrames);
+    void ReturnToSlot(CUnit* pUnit);
+    static CPoint2i FlagPosition(const CFlag& flag);
+    bool SendUnitsAtFlag(CFlag* pFlag);
+    bool ActionAllowsLeaderAttack() const;
+    void CollectLeaderAttackers(const CUnit& leader, int32_t nRoom, bool bStopWhenFull, bool bSkipBusy, CUnitList& out);
+    void OrderAttackOnLeader(const CUnitList& attackers, const CUnit& leader);
+    // Morale and losses.
+    int32_t GetUnitLostMorale(const CUnit& unit) const;
+    void RecountUnits();
+    void RemoveAsCasualty(CUnit* pUnit);
+    bool GetCommanderValues(const CPerson* pPerson, SCommanderValues* pValues) const;
+    void UpdateShooterEnemyShare();
+    void UpdateEngagedEnemyShare();
+
+public:
     // --- Data, in the battalion's order ---
     CBattlefield* m_pBattlefield = nullptr;    // not owned
     CSoundX* m_pSound = nullptr;               // not owned

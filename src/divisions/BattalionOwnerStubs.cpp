@@ -2,19 +2,6 @@
 // morale code of the battalion defines. Whoever writes one of them removes its body here.
 #include "divisions/Battalion.h"
 
-CRect2i CBattalion::GetOwnGroundPerimeterRect() const
-{
-    return CRect2i();
-}
-
-void CBattalion::AdjustMorale(int32_t)
-{
-}
-
-void CBattalion::OnUnitLost(CUnit*)
-{
-}
-
 void CBattalion::SetLeaderLost()
 {
 }

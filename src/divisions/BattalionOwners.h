@@ -10,9 +10,30 @@
 
 class CBattalion;
 class CBattalionArmy;
+class CFlag;
+class CUnitList;
 class CDivAction;
 class CPerson;
 class CUnitTypeTable;
+
+// A person's values as a battalion's commanders give them to its units.
+struct SCommanderValues
+{
+    int32_t m_nLeadershipWithItems = 0;
+    int32_t m_nLeadershipWithoutItems = 0;
+    int32_t m_nCombatSkillWithItems = 0;
+    // Skill with the person's own division type, with items.
+    int32_t m_nOwnTypeSkillWithItems = 0;
+    // The attribute table's affinity for the battalion's type (its entry / 50: 0..2).
+    double m_dAffinity = 0.0;
+    // Attribute-table entries 16, 8, 5 and 6 (0..100): base chance, condition, attack and block.
+    int32_t m_nChanceEntry = 0;
+    int32_t m_nConditionEntry = 0;
+    int32_t m_nAttackEntry = 0;
+    int32_t m_nBlockEntry = 0;
+    // 25..99.
+    int32_t m_nBattleRating = 0;
+};
 
 class CBattalionDivision : public CUnitDivision
 {
@@ -47,6 +68,22 @@ public:
     virtual bool IsHoldingAction() const { return false; }
     // What the division is doing now; null before its first action.
     virtual const CDivAction* GetCurrentAction() const { return nullptr; }
+
+    // --- Route legs of the battalion ---
+    // The store flag of the division's last received order: far legs are then cut like middle ones.
+    virtual bool HasStoreOrderFlag() const { return true; }
+    // --- Perimeters, engagement, morale and losses of the battalion ---
+    // The id of the division's current formation, -1 without one (some shrink the battalions' rear
+    // and flank perimeters).
+    virtual int32_t GetFormationID() const { return -1; }
+    // The division stands at the target of its current action.
+    virtual bool IsActionReached() const { return false; }
+    // The battalion has lost its last unit, or has none alive or on the field; it may report more
+    // than once, and the division books it once.
+    virtual void OnBattalionEliminated(CBattalion*) {}
+    // The values of a person (the battalion's leader, the division's or the army's general) for a
+    // battalion type; false when the division cannot read them.
+    virtual bool GetCommanderValues(const CPerson*, int32_t, SCommanderValues*) const { return false; }
 };
 
 class CBattalionArmy : public CUnitArmy
@@ -94,6 +131,21 @@ public:
     virtual bool HasSetupFlag() const { return false; }
     // The army's flag that makes unit number 3 of every battalion count as lost in the results.
     virtual bool HasResultsLossFlag() const { return false; }
+
+    // --- Perimeters, engagement and morale of the battalion ---
+    static constexpr int32_t MAX_BATTLE_ARMIES = 4;
+    static constexpr int32_t FLAGS_PER_ARMY = 2;
+    // The battle's army of an index 0..3, or null.
+    virtual const CBattalionArmy* GetBattleArmy(int32_t) const { return nullptr; }
+    // The army's battle flag 0 or 1, or null.
+    virtual CFlag* GetBattleFlag(int32_t) const { return nullptr; }
+    // The general's unit of the first hostile army that has one, or null.
+    virtual CUnit* GetEnemyGeneralUnit() const { return nullptr; }
+    // Inserts the leader units of the hostile divisions (not delayed) within the radius of the
+    // point into the list, nearest first (their sort key becomes the squared distance).
+    virtual void CollectEnemyLeaderUnitsWithinRadius(const CPoint2i&, int32_t, CUnitList&) const {}
+    // The point the army's AI means to attack, else the default.
+    virtual CPoint2i GetAttackTargetPoint(const CPoint2i& ptDefault) const { return ptDefault; }
 };
 
 inline CUnitArmy* CBattalionDivision::GetArmy() const

@@ -15,6 +15,7 @@ namespace
 {
 constexpr double MORALE_MAX = 3000.0;
 constexpr int32_t FATIGUE_MAX = 10000;
+constexpr int32_t FATIGUE_FLOOR = 800;
 constexpr double POOR_LIGHT = 0.35;
 // The weather kind of rain.
 constexpr int32_t WEATHER_RAIN = 1;
@@ -245,7 +246,9 @@ void CUnit::SpareLeader()
 
 void CUnit::AddFatigue(int32_t nAmount)
 {
-    m_nFatigue = std::clamp(m_nFatigue + nAmount, 0, FATIGUE_MAX);
+    // Fatigue that has reached the floor never falls below it again: rest only takes off the rest.
+    const int32_t nFloor = m_nFatigue >= FATIGUE_FLOOR ? FATIGUE_FLOOR : 0;
+    m_nFatigue = std::min(std::max(nFloor, m_nFatigue + nAmount), FATIGUE_MAX);
 }
 
 void CUnit::UpdateFatigue()

@@ -1,0 +1,316 @@
+// How a battalion engages: the gates, the busiest part of a perimeter, and the answers it gives.
+#include "BattalionSurroundingsFixtures.h"
+
+#include "battlefield/Flag.h"
+#include "divisions/Battalion.h"
+#include "foundation/RandStream.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(BattalionEngagement, CanEngageUnlessRoutedToAWallOrSpreadOrOnAWallWithoutShooters)
+{
+    struct SCase
+    {
+        int32_t nType;
+        bool bAssaultRoute, bNoEngage, bWall;
+        bool bExpected;
+    };
+    const SCase cases[] = {
+        {0, false, false, false, true}, {0, true, false, false, false}, {3, true, false, false, false},
+        {0, false, true, false, false}, {0, false, false, true, false}, {3, false, false, true, true},
+        {6, false, false, true, true},  {2, false, false, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SBattleSide side;
+        auto pBattalion = side.MakeBattalion(c.nType, 1);
+        side.division.m_bAssaultRoute = c.bAssaultRoute;
+        pBattalion->m_bNoEngage = c.bNoEngage;
+        pBattalion->m_dwStatusFlags = c.bWall ? CBattalion::STATUS_WALL : 0;
+        EXPECT_EQ(pBattalion->CanEngage(), c.bExpected) << c.nType << " " << c.bAssaultRoute << c.bNoEngage << c.bWall;
+    }
+}
+
+TEST(BattalionEngagement, ActionsThatAllowEngaging)
+{
+    SBattleSide side;
+    auto pBattalion = side.MakeBattalion(0, 1);
+    for (int32_t nType : {8, 256, 512, 1024, 2048, 8192, 0x4000})
+    {
+        pBattalion->m_Action.m_nType = nType;
+        EXPECT_TRUE(pBattalion->ActionAllowsEngaging()) << nType;
+    }
+    for (int32_t nType : {-1, 0, 1, 2, 4, 16, 32, 64, 128, 4096, 0x1000, 0x10000, 0x20000})
+    {
+        pBattalion->m_Action.m_nType = nType;
+        EXPECT_FALSE(pBattalion->ActionAllowsEngaging()) << nType;
+    }
+}
+
+TEST(BattalionEngagement, DivisionOrdersThatLetItEngage)
+{
+    struct SCase
+    {
+        int32_t nOrder;
+        bool bActionReached, bArrived;
+        bool bExpected;
+    };
+    const SCase cases[] = {
+        {ORDER_CHARGE, false, false, false},
+        {ORDER_CHARGE, false, true, true},
+        {ORDER_MOVE, true, false, false},
+        {ORDER_MOVE, false, true, false},
+        {ORDER_MOVE, true, true, true},
+        {ORDER_REGROUP, true, true, false},
+        {ORDER_REGROUP | ORDER_ATTACK, true, true, false},
+        {ORDER_ATTACK, false, false, true},
+        {ORDER_DEFEND, false, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SBattleSide side;
+        auto pBattalion = side.MakeBattalion(0, 1);
+        side.division.m_nOrderType = c.nOrder;
+        side.division.m_bActionReached = c.bActionReached;
+        pBattalion->m_bArrived = c.bArrived;
+        EXPECT_EQ(pBattalion->MayEngageUnderDivisionOrder(), c.bExpected)
+            << c.nOrder << " " << c.bActionReached << c.bArrived;
+    }
+}
+
+TEST(BattalionEngagement, BusiestPartNeedsClearlyMoreHostiles)
+{
+    struct SCase
+    {
+        int32_t anCounts[3];
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {{0, 3, 2}, 1}, // 3 is not above 1.3 x 3
+        {{4, 3, 0}, 0}, // 4 > 3.9
+        {{2, 0, 1}, 0}, // part 0 first, then 1 is not above 2.6
+        {{0, 0, 0}, 1}, {{0, 1, 2}, 2}, {{3, 0, 3}, 0}, {{3, 0, 4}, 2},
+    };
+    SBattleSide enemy(1, 2);
+    auto pEnemy = enemy.MakeBattalion(0, 20);
+    for (const SCase& c : cases)
+    {
+        SBattleSide side;
+        auto pBattalion = side.MakeBattalion(0, 1);
+        int32_t nUnit = 0;
+        for (int32_t p = 0; p < 3; ++p)
+            for (int32_t i = 0; i < c.anCounts[p]; ++i)
+                pBattalion->m_aHostileUnits[CBattalion::PERIMETER_REAR][p].AddTail(pEnemy->m_Units.GetAt(nUnit++));
+        EXPECT_EQ(pBattalion->GetBusiestPart(CBattalion::PERIMETER_REAR), c.nExpected)
+            << c.anCounts[0] << " " << c.anCounts[1] << " " << c.anCounts[2];
+    }
+}
+
+namespace
+{
+// A battalion of n units at (1000, 1000) facing north and an enemy battalion of 20 units, with their
+// units free to act.
+struct SEngagement
+{
+    explicit SEngagement(int32_t nUnits, int32_t nType = 0)
+        : enemy(1, 2), pBattalion(side.MakeBattalion(nType, nUnits)), pEnemy(enemy.MakeBattalion(0, 20))
+    {
+        side.army.m_apArmies[1] = &enemy.army;
+        for (int32_t i = 0; i < nUnits; ++i)
+            PutUnitAt(*pBattalion->m_Units.GetAt(i), CPoint2i(1000 + 10 * i, 1000));
+        for (int32_t i = 0; i < 20; ++i)
+            PutUnitAt(*pEnemy->m_Units.GetAt(i), CPoint2i(1000 + 10 * i, 700));
+        ClearThinkRequests();
+    }
+
+    void ClearThinkRequests()
+    {
+        for (CUnit* pUnit : pBattalion->m_Units)
+            pUnit->m_bThinkRequested = false;
+    }
+
+    int32_t CountOrdered() const
+    {
+        int32_t n = 0;
+        for (const CUnit* pUnit : pBattalion->m_Units)
+            n += pUnit->m_bThinkRequested ? 1 : 0;
+        return n;
+    }
+
+    // Lists enemy units 1.. (not the leader) in part p of perimeter k, whose rectangle holds them.
+    void ListHostiles(int32_t k, int32_t p, int32_t nCount)
+    {
+        pBattalion->m_aPerimeters[k][p] = CRect2i(900, 600, 1300, 800);
+        for (int32_t i = 1; i <= nCount; ++i)
+            pBattalion->m_aHostileUnits[k][p].AddTail(pEnemy->m_Units.GetAt(i));
+    }
+
+    SBattleSide side;
+    SBattleSide enemy;
+    std::unique_ptr<CBattalion> pBattalion;
+    std::unique_ptr<CBattalion> pEnemy;
+};
+} // namespace
+
+TEST(BattalionEngagement, EveryFreeUnitAttacksAHostileOfTheBusiestPart)
+{
+    SEngagement fight(4);
+    fight.ListHostiles(CBattalion::PERIMETER_FRONT, 2, 3);
+    fight.pBattalion->m_Units.GetAt(3)->m_nBusyFrames = 5;
+    MATH_SeedRandomStream(0, 5);
+    fight.pBattalion->EngageInFront();
+    EXPECT_EQ(fight.CountOrdered(), 3);
+    EXPECT_FALSE(fight.pBattalion->m_Units.GetAt(3)->m_bThinkRequested);
+    // Two draws (the scatter) per order.
+    EXPECT_EQ(MATH_GetRandomCallCount(), 6);
+    int32_t nTargeted = 0;
+    for (int32_t i = 1; i <= 3; ++i)
+        nTargeted += fight.pEnemy->m_Units.GetAt(i)->m_nTimesTargeted;
+    EXPECT_EQ(nTargeted, 3);
+}
+
+TEST(BattalionEngagement, FlanksAndRearWaitWhileAReactionIsHeld)
+{
+    SEngagement fight(2);
+    for (int32_t k : {CBattalion::PERIMETER_LEFT, CBattalion::PERIMETER_RIGHT, CBattalion::PERIMETER_REAR})
+        fight.ListHostiles(k, 1, 2);
+    fight.pBattalion->m_bHolding = true;
+    fight.pBattalion->EngageOnLeft();
+    fight.pBattalion->EngageOnRight();
+    fight.pBattalion->EngageAtRear();
+    EXPECT_EQ(fight.CountOrdered(), 0);
+    fight.pBattalion->m_bHolding = false;
+    fight.pBattalion->EngageAtRear();
+    EXPECT_EQ(fight.CountOrdered(), 2);
+}
+
+TEST(BattalionEngagement, OnAWallOnlyShootersEngageAndOnlyHostilesOnAWall)
+{
+    struct SCase
+    {
+        int32_t nType;
+        bool bHostilesOnWall;
+        int32_t nOrdered;
+    };
+    // The battalion works at a wall: its ground class is the wall's.
+    const SCase cases[] = {{3, true, 2}, {3, false, 0}, {6, true, 2}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.nType << " hostiles on wall " << c.bHostilesOnWall);
+        SEngagement fight(2, c.nType);
+        fight.pBattalion->m_dwStatusFlags = CBattalion::STATUS_WALL;
+        fight.ListHostiles(CBattalion::PERIMETER_FRONT, 1, 2);
+        for (int32_t i = 1; i <= 2; ++i)
+            fight.pEnemy->m_Units.GetAt(i)->m_dwState = c.bHostilesOnWall ? CUnit::STATE_ON_WALL : 0;
+        fight.pBattalion->EngageInFront();
+        EXPECT_EQ(fight.CountOrdered(), c.nOrdered);
+    }
+}
+
+TEST(BattalionEngagement, FlagsGetAtMostThreeUnitsFromCloseBy)
+{
+    struct SCase
+    {
+        int32_t nAlreadyGoing;
+        int32_t nOrdered;
+        bool bResult;
+    };
+    const SCase cases[] = {{0, 3, true}, {1, 2, true}, {2, 1, true}, {3, 0, false}, {4, 0, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nAlreadyGoing << " already going");
+        CFlag flag(0, 1, CPoint2i(1500, 1000), nullptr);
+        SEngagement fight(9);
+        fight.enemy.army.m_apFlags[0] = &flag;
+        // Units 0..4 stand 10..50 from the flag, units 5..8 more than 100 from it.
+        for (int32_t i = 0; i < 9; ++i)
+            PutUnitAt(*fight.pBattalion->m_Units.GetAt(i), CPoint2i(1500 - 10 * (i + 1) - (i >= 5 ? 100 : 0), 1000));
+        // Those already going are the farthest of the five near ones.
+        for (int32_t i = 0; i < c.nAlreadyGoing; ++i)
+            fight.pBattalion->m_Units.GetAt(4 - i)->m_Action.m_pTargetObject = &flag;
+        EXPECT_EQ(fight.pBattalion->AttackEnemyFlags(), c.bResult);
+        EXPECT_EQ(fight.CountOrdered(), c.nOrdered);
+        // The nearest go first.
+        for (int32_t i = 0; i < c.nOrdered; ++i)
+            EXPECT_TRUE(fight.pBattalion->m_Units.GetAt(i)->m_bThinkRequested) << i;
+        for (CUnit* pUnit : fight.pBattalion->m_Units)
+            pUnit->m_Action.m_pTargetObject = nullptr;
+    }
+}
+
+TEST(BattalionEngagement, FlagsTakenFallingOrFarAreLeftAlone)
+{
+    CFlag taken(0, 1, CPoint2i(1500, 1000), nullptr), falling(0, 2, CPoint2i(1500, 1000), nullptr);
+    CFlag flag(0, 3, CPoint2i(1500, 1000), nullptr);
+    taken.SetState(3);
+    falling.SetState(4);
+    SEngagement fight(2);
+    PutUnitAt(*fight.pBattalion->m_Units.GetAt(0), CPoint2i(1490, 1000));
+    fight.enemy.army.m_apFlags[0] = &taken;
+    fight.enemy.army.m_apFlags[1] = &falling;
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyFlags());
+    fight.enemy.army.m_apFlags[0] = nullptr;
+    fight.enemy.army.m_apFlags[1] = &flag;
+    fight.pBattalion->m_ptPosition = CPoint2i(700, 1000); // 800 away
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyFlags());
+    fight.pBattalion->m_ptPosition = CPoint2i(701, 1000);
+    EXPECT_TRUE(fight.pBattalion->AttackEnemyFlags());
+}
+
+TEST(BattalionEngagement, TheEnemyGeneralTakesOneAttackerMoreThanHisRoom)
+{
+    SEngagement fight(10);
+    CUnit* pGeneral = fight.pEnemy->m_Units.GetAt(0);
+    PutUnitAt(*pGeneral, CPoint2i(1100, 1000));
+    fight.side.army.m_pEnemyGeneral = pGeneral;
+    for (CUnit* pUnit : fight.pBattalion->m_Units)
+        pUnit->m_NextOrder.m_ptTarget = pGeneral->GetPosition();
+    fight.pBattalion->m_Action.m_nType = 16;
+    ASSERT_TRUE(fight.pBattalion->AttackEnemyGeneral());
+    // Room for 5 (his kind rating, nobody at him yet); the count is checked before each unit.
+    EXPECT_EQ(fight.CountOrdered(), 6);
+
+    fight.ClearThinkRequests();
+    fight.pBattalion->m_Action.m_nType = 1; // an action that does not let it
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyGeneral());
+    fight.pBattalion->m_Action.m_nType = 16;
+    fight.pBattalion->m_ptPosition = CPoint2i(1250, 1000); // 150 away
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyGeneral());
+    EXPECT_EQ(fight.CountOrdered(), 0);
+}
+
+TEST(BattalionEngagement, ShootersLeaveTheLeadersAlone)
+{
+    SEngagement fight(4, 3);
+    fight.side.army.m_pEnemyGeneral = fight.pEnemy->m_Units.GetAt(0);
+    fight.pBattalion->m_Action.m_nType = 16;
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyGeneral());
+    EXPECT_FALSE(fight.pBattalion->AttackEnemyLeaders());
+}
+
+TEST(BattalionEngagement, DivisionLeadersNearbyUseUpAllButAFewUnits)
+{
+    struct SCase
+    {
+        int32_t nUnits;
+        bool bResult;
+    };
+    // Each leader takes up to 6 attackers; the battalion is used up with fewer than 5 left over.
+    const SCase cases[] = {{8, true}, {10, true}, {11, false}};
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(c.nUnits);
+        CUnit* pLeader = fight.pEnemy->m_Units.GetAt(0);
+        PutUnitAt(*pLeader, CPoint2i(1100, 1000));
+        fight.side.army.m_EnemyLeaders.AddTail(pLeader);
+        for (CUnit* pUnit : fight.pBattalion->m_Units)
+            pUnit->m_NextOrder.m_ptTarget = pLeader->GetPosition();
+        fight.pBattalion->m_Action.m_nType = 16;
+        fight.side.division.m_nOrderType = ORDER_ATTACK;
+        EXPECT_EQ(fight.pBattalion->AttackEnemyLeaders(), c.bResult) << c.nUnits;
+        EXPECT_EQ(fight.CountOrdered(), 6) << c.nUnits;
+    }
+}

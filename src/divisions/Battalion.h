@@ -141,6 +141,35 @@ public:
     double GetFightingShare() const;
     void WriteResults(CBattleResults& results);
 
+    // --- Step and situation check (BattalionStep.cpp) ---
+    // The step of the simulation: the position every step, the rest on the battalion's own steps
+    // (one in eight, by its number). False when it is out of the battle or its division has not
+    // arrived.
+    bool Action();
+    // The summary of the units: living and running, the threat threshold, the trail, the leash and
+    // the centres of the enemies ahead.
+    void UpdateSituation();
+    // Chooses how to answer what the perimeters show.
+    void CheckSituation();
+    // Once most units have arrived: keeps up with the followed battalion, or starts the next work.
+    void UpdateOrderProgress() override;
+
+    // --- Order handling and reaction orders (BattalionOrderHandling.cpp) ---
+    // Takes the order (may be null) and starts the next piece of work: the next leg, the next
+    // pending order, the standing order again, or the stance with one report to the division.
+    void SetOrder(COrder* pOrder, bool bReplace);
+    // The movement mode of a leg of the action type (the fallback: 1 when replacing, else 0).
+    int32_t GetMovementMode(int32_t nActionType, bool bReplace) const;
+    // The reaction orders, held for a number of battalion steps; true when given.
+    bool SearchAndCharge();
+    bool ChargeFront();
+    bool RegroupAtPoint(const CPoint2i& ptTarget);
+    bool RejoinDivision();
+    bool DefendPoint(const CPoint2i& ptTarget);
+    // The enemies ahead, far and near: their mean position refreshed, (-1000, -1000) for none near
+    // (the far one keeps its last value when none is there).
+    CPoint2i RefreshFarFrontEnemyCentre();
+    CPoint2i RefreshNearFrontEnemyCentre();
     // --- Orders to its units (BattalionUnitOrders.cpp) ---
     // The one way a battalion orders a unit. It takes the order and deletes it on every path; the
     // target is moved to a reachable point, and the unit plans its route and starts at once (bNow)
@@ -391,4 +420,30 @@ private:
     // The formation a battalion gets when its formation id is not in the list: all slots on the
     // battalion's position.
     std::unique_ptr<CBattFormation> m_pFallbackFormation;
+    // --- Step and order handling helpers (BattalionStep.cpp, BattalionOrderHandling.cpp) ---
+    void UpdateTrail();
+    void UpdateStatusBits();
+    bool IsTerrainWorkDeferred() const;
+    // The arrival test; true when the reactions are to run.
+    bool TestArrival();
+    void React();
+    void ReactAsFighters();
+    void ReactToAttackOrder();
+    void ReactToDefendOrder();
+    void ReactAsShooters();
+    void EngageOwnGroundOrRear();
+    bool EngageOnFlanksOrRear();
+    // The division's defend order: fall back toward the rear perimeter.
+    void TakeFarPoint();
+    void FeedHeldCharge();
+    bool IsRepeatWhileFighting(const COrder& order) const;
+    bool StartNextLeg(bool bReplace);
+    void ResumeStandingOrder();
+    int32_t GetStanceActionType() const;
+    void SettleIntoStance();
+    void GiveReactionOrder(int32_t nType, const CPoint2i& ptTarget, const COrientation& facing);
+    void HoldReaction(int32_t nSteps, bool bResume);
+    CRect2i GetConcentrationRectAround(const CPoint2i& ptCentre) const;
+    bool IsFitToCharge() const;
+    CPoint2i GetEnemyConcentrationPoint();
 };

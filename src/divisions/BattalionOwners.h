@@ -5,6 +5,7 @@
 // here without breaking anybody's build.
 #pragma once
 
+#include "units/Order.h"
 #include "units/OrderTypes.h"
 #include "units/UnitOwners.h"
 
@@ -84,6 +85,24 @@ public:
     // The values of a person (the battalion's leader, the division's or the army's general) for a
     // battalion type; false when the division cannot read them.
     virtual bool GetCommanderValues(const CPerson*, int32_t, SCommanderValues*) const { return false; }
+
+    // --- What the battalion's step and order handling ask of the division (neutral answers) ---
+    // The division's facing.
+    virtual COrientation GetFacing() const { return COrientation(); }
+    // A battalion has run out of work: the division checks whether its step is done.
+    virtual void CheckActionDone() {}
+    // Hands the battalion of the number an order, which the division or the battalion then owns.
+    virtual void GiveBattalionOrder(int32_t nBattalionNo, COrder* pOrder, bool bClearQueue, bool bAdopt,
+                                    bool bSetCurrent, bool bMark)
+    {
+        (void)nBattalionNo, (void)bClearQueue, (void)bAdopt, (void)bSetCurrent, (void)bMark;
+        delete pOrder;
+    }
+    // The slot order of the battalion for the division's current action.
+    virtual void OrderBattalion(CBattalion* pBattalion, int32_t nType, bool bHold, bool bSetCurrent)
+    {
+        (void)pBattalion, (void)nType, (void)bHold, (void)bSetCurrent;
+    }
 };
 
 class CBattalionArmy : public CUnitArmy

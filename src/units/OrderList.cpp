@@ -26,6 +26,15 @@ void COrderList::DeleteFirst()
     delete pOrder;
 }
 
+COrder* COrderList::PopFront()
+{
+    if (m_lstOrders.empty())
+        return nullptr;
+    COrder* pOrder = m_lstOrders.front();
+    m_lstOrders.pop_front();
+    return pOrder;
+}
+
 void COrderList::DeleteAll(bool bDelete)
 {
     if (bDelete)

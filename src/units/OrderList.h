@@ -23,6 +23,8 @@ public:
     void PushBack(COrder* pOrder, int32_t nLine, const char* pFile);
     // Unlinks and deletes the first order; nothing when empty.
     void DeleteFirst();
+    // Unlinks the first order and hands it to the caller; null when empty.
+    COrder* PopFront();
     // Empties the list, deleting the orders when asked.
     void DeleteAll(bool bDelete);
     // Appends the other list's order pointers in order; they are shared, not copied.

@@ -6,7 +6,7 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 
-class CArmy;
+class CDivisionArmy;
 class CDivFormation;
 class CPerson;
 
@@ -23,5 +23,5 @@ public:
     CPerson* m_pGeneral = nullptr;
     COrientation m_Facing;
     CPoint2i m_Position;
-    CArmy* m_pArmy = nullptr;
+    CDivisionArmy* m_pArmy = nullptr;
 };

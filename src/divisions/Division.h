@@ -1,0 +1,273 @@
+// A division of a battle army: a general with up to four battalions, the order it carries out and
+// those waiting behind it, its action and formation, six perimeters with the units seen in them,
+// and the bookkeeping that its step, its order handling, its situation check and its general's
+// special abilities share. The army creates its divisions when it is built and deletes them with
+// itself; every other division list is a view.
+//
+// The division is its battalions' and units' owner as they see it (CBattalionDivision, which is a
+// CUnitDivision); it reaches its army through CDivisionArmy.
+#pragma once
+
+#include "divisions/BattList.h"
+#include "divisions/BattalionOwners.h"
+#include "divisions/DivAction.h"
+#include "divisions/DivisionOwners.h"
+#include "foundation/IntList.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/Rect2i.h"
+#include "units/Order.h"
+#include "units/OrderList.h"
+#include "units/UnitList.h"
+
+#include <climits>
+
+class CBattalion;
+class CBattlefield;
+class CBattleResultsDiv;
+class CDivFormation;
+class CDivFormationList;
+class CDivInfo;
+class CDivList;
+class CFormationSet;
+class CPerson;
+class CPersonCampaign;
+class CPersonList;
+class CSoundX;
+class CTerrain;
+class CUnit;
+
+class CDivision : public CBattalionDivision
+{
+public:
+    static constexpr int32_t MAX_BATTALIONS = 4;
+    static constexpr int32_t PERIMETER_COUNT = 6;
+    static constexpr int32_t PERIMETER_PARTS = 3;
+    static constexpr int32_t SPRITE_COUNT = 3;
+    static constexpr int32_t STATUS_SPRITE_COUNT = 2;
+    static constexpr int32_t CAPTAIN_COUNT = 3;
+    static constexpr int32_t CAPTAIN_ID_BASE = 50000;
+    // Division numbers from this one on are reinforcements.
+    static constexpr int32_t FIRST_REINFORCEMENT_NO = 12;
+    // m_nArrivalFrame: the division is on the field; it retreats on arrival.
+    static constexpr int32_t ARRIVAL_PRESENT = -1;
+    static constexpr int32_t ARRIVAL_RETREAT = -2;
+    // Bits of m_dwFlags.
+    static constexpr DWORD FLAG_FLEEING = 0x8;
+    static constexpr DWORD FLAG_HAS_FLED = 0x100;
+    static constexpr DWORD FLAG_WALL_TARGET = 0x10;
+    static constexpr DWORD FLAG_UNDER_GATE_ROOF = 0x20;
+    static constexpr DWORD FLAG_ON_WALL = 0x40;
+    // Bits of m_dwStatusFlags.
+    static constexpr DWORD STATUS_ENGAGED_MASK = 0x101;
+    static constexpr DWORD STATUS_TIMED = 0x1000;
+    static constexpr DWORD STATUS_BUSY = 0x4000;
+
+    // --- Construction (Division.cpp) ---
+    // Builds the division of the number from the army's set-up record: its captains, then its
+    // battalions. pCampaign may be null (a battle outside a campaign).
+    CDivision(int32_t nDivNo, CBattlefield* pBattlefield, CFormationSet* pFormationSet, CDivInfo* pInfo,
+              CPersonCampaign* pCampaign);
+    // Deletes the battalions and the orders it owns; the perimeter lists are views and only emptied.
+    ~CDivision() override;
+    CDivision(const CDivision&) = delete;
+    CDivision& operator=(const CDivision&) = delete;
+
+    // Every plain member to its reset value.
+    void Init();
+    // Three generated captains for the general's battalions (nothing without a general).
+    void CreateCaptains(CPersonCampaign* pCampaign, CPersonList& captains);
+    // Splits the general's troops into up to four battalions; the captains left over are deleted.
+    void CreateBattalions(CFormationSet* pFormationSet, CPersonList& captains);
+    // How far apart the battalions stand: 1.25, or 1.0 for division 0, without an army, and for an
+    // army in set-up in the editions with their own features.
+    double GetSpacingScale() const;
+    // The unit counts of the battalions for a troop count, cap per battalion and base size; the
+    // counts stop at the first battalion that gets none.
+    static int32_t SplitTroops(int32_t nTroops, int32_t nUnitType, bool bSmallBase, int32_t anCounts[MAX_BATTALIONS]);
+    // The battalion type of slot i (0..3) for a division type (types outside 0..6 count as 0).
+    static int32_t GetBattalionType(int32_t nDivType, int32_t nSlot);
+
+    // The division's step of the frame (the per-frame step); false when it did nothing.
+    bool Action();
+
+    // --- CUnitDivision / CBattalionDivision (DivisionQueries.cpp) ---
+    int32_t GetDivisionNo() const override { return m_nDivNo; }
+    int32_t GetOrderType() const override { return m_Order.m_nType; }
+    COrientation GetOrderFacing() const override { return m_Order.m_Facing; }
+    int32_t GetDivType() const override { return m_nDivType; }
+    bool IsSettled() const override { return m_bSettled; }
+    CUnit* FindLeaderUnit() const override;
+    CPoint2i GetPosition() const override { return m_Position; }
+    CRect2i GetOwnGroundRect() const override;
+    int32_t GetEnemyEffectCountdown(int32_t n) const override;
+    void AdjustMorale(int32_t nAmount) override;
+    int32_t GetArrivalFrame() const override { return m_nArrivalFrame; }
+    CPoint2i GetOrderTargetPoint() const override { return m_Order.m_ptTarget; }
+    int32_t GetUnitCount(bool bAbleOnly, bool bAliveOnly) const override;
+    void OnObjectCollected(int32_t nResultCode, int32_t nArg) override;
+    bool RoutesThroughGate() const override { return m_bRouteThroughGate; }
+    CBattalionArmy* GetBattalionArmy() const override { return m_pArmy; }
+    CPerson* GetGeneral() const override { return m_pGeneral; }
+    int32_t GetGroundClass() const override;
+    bool HasAssaultRoute() const override { return m_bRouteFlag; }
+    bool IsHoldingAction() const override { return m_bHoldAction; }
+    const CDivAction* GetCurrentAction() const override { return &m_Action; }
+    bool HasStoreOrderFlag() const override { return m_bStoreOrderFlag; }
+    int32_t GetFormationID() const override;
+    bool IsActionReached() const override { return m_bActionReached; }
+    void OnBattalionEliminated(CBattalion* pBattalion) override;
+    COrientation GetFacing() const override { return m_Facing; }
+
+    // --- Queries and status (DivisionQueries.cpp, DivisionStatus.cpp) ---
+    COrientation GetOrientation() const { return m_Facing; }
+    CPoint2i ComputePosition() const;
+    CPoint2i GetFrontPosition() const;
+    COrientation GetFacingToOrderTarget() const;
+    CRect2i GetConcentrationRect() const;
+    CRect2i GetFarFrontRect() const;
+    void GetDirectionalPerimeter(CRect2i& out, const COrientation& relative, double dPush, bool bAlone,
+                                 CRect2i base) const;
+    void GetScaledPerimeter(CRect2i& out, double a, double b, double c, CRect2i base) const;
+    CPoint2i GetBattalionApproachPoint(int32_t nSide, int32_t nCount, const COrientation& facing, const CPoint2i& base,
+                                       bool bFlip) const;
+    bool IsWellInsideBattlefield() const;
+    bool IsInArmyZone4() const;
+    int32_t UpdateStrength();
+    int32_t UpdateDefenceStrength();
+    int32_t GetStrength(bool bAliveOnly, bool bSkipEliminated) const;
+    int32_t StoreInitialStrength();
+    // 0 when the initial strength is 0 or less (before it is stored).
+    double GetStrengthRatio(bool bByUnits) const;
+    bool IsBelowStrength(double dLimit) const;
+    int32_t GetCurrentUnitCount() const;
+    double GetFightingShare() const;
+    float GetCommandAggressiveness() const;
+    int32_t CalculateMorale() const;
+    int32_t CalculateHealth() const;
+    int32_t CalculateFatigue() const;
+    double GetAverageCombatFactor() const;
+    // The per-think refresh of countdowns, timers and the mean values (DivisionStatus.cpp).
+    void UpdateStatus();
+    void ApplyCasualties(double dFraction, double dSpread);
+    void ApplyCommanders(double dMoraleFactor, double dFreshness);
+    void WriteResults(CBattleResultsDiv& results);
+    int32_t CountHostilesOnOwnGround() const;
+    bool IsEngagedAround() const;
+    bool IsEngagedAhead() const;
+    bool IsEngagedNear() const;
+    bool HasMoreHostilesAround(int32_t nLimit) const;
+    static int32_t GetDefaultActionType(int32_t nOrderType);
+    CDivFormation* GetFormationVariant(bool bUseParent, int32_t nFormationID, bool bKeep) const;
+    bool CanCharge() const;
+    bool CheckTypeForSide() const;
+    bool NeedsWallDetour() const;
+    bool HasStatusFlag1000() const { return (m_dwStatusFlags & STATUS_TIMED) != 0; }
+    bool HasRoomForFormation() const;
+    CUnit* GetLeaderUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const;
+    CUnit* FindLeaderUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const;
+    CDivision* GetNearestEnemyDivision(int32_t nMaxDistance, int32_t nDivType, int32_t nAngle) const;
+    void SetSoundVolume(int32_t nVolume);
+    void UpdateSprites();
+    void UpdateWallState();
+
+    // --- Data, in the division's order ---
+    bool m_bShowSprites = true;
+    bool m_bSelected = false;
+    // Not owned; [0] the local side's own marker, [1] and [2] every division's, [2] the icon.
+    CDivisionSprite* m_apSprites[SPRITE_COUNT] = {};
+    CPt2iList m_Route;
+    int32_t m_nStrength = 0;
+    int32_t m_nDefenceStrength = 0;
+    bool m_abStatusA[3] = {};
+    int32_t m_nOrderHoldTimer = 0;
+    bool m_bStatusB = false;
+    int32_t m_nSortDistance = INT_MAX;
+    int32_t m_nDistanceToTarget = 0;
+    int32_t m_nActionCounter = 0;
+    bool m_bRouteFlag = false;
+    bool m_bHoldAction = false;
+    double m_dMeanCombatFactor = 0.0;
+    int32_t m_nBattalionsInField = 0;
+    int32_t m_nBattalionsWithUnits = 0;
+    int32_t m_nMorale = 1000;
+    // 0..10000.
+    int32_t m_nFatigue = 0;
+    // The mean health of the units.
+    int32_t m_nReadiness = 200;
+    int32_t m_nStatusCountdown = 0;
+    int32_t m_nBusyCountdown = 0;
+    int32_t m_nFalseCommandTimer = 0;
+    int32_t m_nParalyzeTimer = 0;
+    int32_t m_nLureOutTimer = 0;
+    int32_t m_nUnitTotal = 0;
+    DWORD m_dwStatusFlags = 0;
+    DWORD m_dwFlags = 0;
+    int32_t m_nSortKey = 0;
+    bool m_bSettled = true;
+    bool m_bHasLivingBattalions = true;
+    int32_t m_nInitialStrength = 0;
+    // [0] is also read by the battalion orders.
+    bool m_abStatusC[4] = {};
+    // Think steps until the next situation check.
+    int32_t m_nAICountdown = 0;
+    int32_t m_nSoundVolume = 0;
+    int32_t m_nLimitValue = 8000;
+    int32_t m_nInitialUnitCount = 0;
+    bool m_bRepeatOrder = false;
+    COrder m_Order;
+    // 0..6: the general's unit type.
+    int32_t m_nDivType = 0;
+    bool m_bBusy = false;
+    bool m_bStoreOrderFlag = true;
+    // Owns its battalions.
+    CBattList m_BattList;
+    bool m_bActionReached = true;
+    int8_t m_nThinkCount = 0;
+    // 0..3.
+    int8_t m_nCrowdingLevel = 0;
+    // Owns its orders.
+    COrderList m_OrderQueue;
+    int32_t m_nActionCount = 25;
+    CDivAction m_Action;
+    CDivFormationList* m_pDivFormationList = nullptr; // not owned
+    bool m_bIsCommandDivision = false;
+    int32_t m_nBattalionCount = 0;
+    CPerson* m_pGeneral = nullptr; // not owned
+    bool m_bShaken = false;
+    // Views.
+    CUnitList m_aHostileUnits[PERIMETER_COUNT][PERIMETER_PARTS];
+    CUnitList m_aFriendlyUnits[PERIMETER_COUNT][PERIMETER_PARTS];
+    CRect2i m_aPerimeters[PERIMETER_COUNT][PERIMETER_PARTS];
+    // -1 after the division has fallen back.
+    int32_t m_nEngageCounter = 0;
+    CDivFormation* m_pFormation = nullptr; // not owned
+    bool m_bRallied = false;
+    bool m_bEliminated = false;
+    bool m_bHasBattalionsInField = true;
+    bool m_bFightingAbove30 = false;
+    bool m_bStatusD = false;
+    CTerrain* m_pSecondTargetTerrain = nullptr; // not owned
+    CTerrain* m_pTargetTerrain = nullptr;       // not owned
+    int32_t m_nReservedA = 0;
+    CDivision* m_pTargetDivision = nullptr; // not owned
+    int32_t m_nArrivalFrame = ARRIVAL_PRESENT;
+    // Not owned; hidden while the division has no battalions.
+    CDivisionSprite* m_apStatusSprites[STATUS_SPRITE_COUNT] = {};
+    CDivisionArmy* m_pArmy = nullptr; // not owned
+    bool m_bRouteThroughGate = false;
+    CBattlefield* m_pBattlefield = nullptr; // not owned
+    CSoundX* m_pSound = nullptr;            // not owned
+    CPoint2i m_Position = CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    COrientation m_Facing;
+    int32_t m_nArmyIndex = -1;
+    // 0..24.
+    int32_t m_nDivNo = -1;
+    int32_t m_nRegroupTimer = 0;
+    bool m_bBattalionsJoined = false;
+    // Owns its orders.
+    COrderList m_SubOrders;
+    int32_t m_nReservedB = 0;
+    CIntList m_lstValues;
+};

@@ -23,6 +23,7 @@
 #include "units/UnitList.h"
 
 #include <climits>
+#include <functional>
 
 class CBattalion;
 class CBattlefield;
@@ -226,6 +227,15 @@ public:
     void UseParalyze(CPoint2i point);
     // A computer side's general picks an ability on the think step.
     void UseSpecialAbilityAI();
+    // A draw from low to high (inclusive) on the default stream; tests script it.
+    using AbilityDraw = std::function<int32_t(int32_t, int32_t)>;
+    // Whether the enemy general resists fear: nSkillLead is his combat skill less the user's.
+    static bool ResistsFear(int32_t nSkillLead, const AbilityDraw& draw);
+    // Whether he resists false command and paralyse: nLead his intelligence less the user's, with
+    // or without a special item of the sight kind, at night (light below 35) or by day.
+    static bool ResistsCommand(int32_t nLead, bool bHasSightItem, bool bNight, const AbilityDraw& draw);
+    // Whether he resists being lured out.
+    static bool ResistsLure(int32_t nLead, bool bHasSightItem, const AbilityDraw& draw);
 
     // --- Data, in the division's order ---
     bool m_bShowSprites = true;

@@ -229,6 +229,8 @@ public:
     void UseSpecialAbilityAI();
     // A draw from low to high (inclusive) on the default stream; tests script it.
     using AbilityDraw = std::function<int32_t(int32_t, int32_t)>;
+    // The morale the morale ability gives each unit for the general's reward score: 1..1000.
+    static int32_t GetMoraleGift(int32_t nScore);
     // Whether the enemy general resists fear: nSkillLead is his combat skill less the user's.
     static bool ResistsFear(int32_t nSkillLead, const AbilityDraw& draw);
     // Whether he resists false command and paralyse: nLead his intelligence less the user's, with

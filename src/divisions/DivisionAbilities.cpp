@@ -275,9 +275,7 @@ void CDivision::UseMorale(CPoint2i point)
         return;
     }
     use.Post(this, MESSAGE_USED);
-    const int32_t nGift =
-        std::clamp(MATH_Round(m_pGeneral->GetReward().GetScore(false) * 0.5) + MORALE_GIFT_BASE, 1, MORALE_GIFT_MAX);
-    allies.ChangeMorale(nGift);
+    allies.ChangeMorale(GetMoraleGift(m_pGeneral->GetReward().GetScore(false)));
     allies.SetEmotion(EMOTION_ENCOURAGED, EMOTION_TIME);
     use.Recharge(true);
     use.Post(this, MESSAGE_SUCCEEDED);
@@ -307,6 +305,11 @@ void CDivision::UseHeal(CPoint2i point)
     allies.SetEmotion(EMOTION_HEALED, EMOTION_TIME);
     use.Recharge(true);
     use.Post(this, MESSAGE_SUCCEEDED);
+}
+
+int32_t CDivision::GetMoraleGift(int32_t nScore)
+{
+    return std::clamp(MATH_Round(nScore * 0.5) + MORALE_GIFT_BASE, 1, MORALE_GIFT_MAX);
 }
 
 bool CDivision::ResistsFear(int32_t nSkillLead, const AbilityDraw& draw)

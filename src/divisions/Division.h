@@ -238,6 +238,67 @@ public:
     static bool ResistsCommand(int32_t nLead, bool bHasSightItem, bool bNight, const AbilityDraw& draw);
     // Whether he resists being lured out.
     static bool ResistsLure(int32_t nLead, bool bHasSightItem, const AbilityDraw& draw);
+    // --- Orders the division gives itself (DivisionOrders.cpp) ---
+    // Each is a new order handed to the army, which passes it to the division's order reception.
+    // Attacks the division at its front; nothing while lured out unless forced.
+    void AttackDivision(CDivision* pTarget, bool bForce);
+    // Attacks again when the target division has moved 300 or more from the current order's target.
+    bool FollowTargetDivision();
+    // (-1000, -1000) attacks the most threatened point; nothing while busy or aiming at a wall.
+    void AttackPoint(CPoint2i point);
+    // The centre of the far view ahead, or of its part with strictly the most hostile units.
+    CPoint2i GetMostThreatenedPoint() const;
+    // Away from the army's facing, 10000 far; the army moves the target into the battlefield.
+    void Retreat();
+    // Into the ground behind the division, as seen from its current order's target.
+    void FallBack(bool bRepeat, double dPush);
+    // The fall-back target: never nearer than 450 to the army's rear edge when it faces east or west.
+    CPoint2i GetFallBackPoint(double dPush) const;
+    // (-1000, -1000) regroups at the point FindRegroupPoint gives; then shaken and busy for 300 thinks.
+    void Regroup(int32_t nDistance, CPoint2i point);
+    // The point to fall back to, by the hostiles around the division and behind it; false, out
+    // unchanged, when every way back is held and the division is not the stronger one here.
+    bool FindRegroupPoint(CPoint2i& out, int32_t nDistance) const;
+    // The four candidate offsets behind an army of the facing: straight back, twice that, and the
+    // two diagonals.
+    static void GetRegroupOffsets(const COrientation& armyFacing, int32_t nDistance, CPoint2i aOffsets[4]);
+    // Another division formation (an id, or the parent or first child of the current one) and the
+    // battalions sent to its slots; false when nothing was sent.
+    bool ChangeFormation(bool bUseParent, bool bStartRegroupTimer, int32_t nFormationID);
+
+    // --- Orders the division gives its battalions (DivisionBattalionOrders.cpp) ---
+    // Hands the order to the battalion of the number (which owns it from then on); without that
+    // battalion the order is deleted.
+    void GiveBattalionOrder(int32_t nNumber, COrder* pOrder, bool bClearQueue, bool bAdopt, bool bSetCurrent,
+                            bool bMark) override;
+    // The battalion's order for its slot of the division action's formation.
+    void OrderBattalion(CBattalion* pBattalion, int32_t nType, bool bHold, bool bSetCurrent) override;
+    // The slot offset of a battalion, shortened for battalions of five units or fewer.
+    CPoint2i GetBattalionSlotPoint(const CBattalion* pBattalion, int32_t nSlot, const COrientation& facing,
+                                   const CDivFormation& formation) const;
+    // The battalion order type for a division action type (the slot does not matter).
+    static int32_t GetBattalionOrderType(int32_t nSlot, int32_t nActionType);
+    // The battalion order type of the assault for a division action type and slot.
+    static int32_t GetAssaultOrderType(int32_t nSlot, int32_t nActionType);
+    // Every battalion gets its assault order at its standing target; true when one did.
+    bool AssaultWall();
+    // Idle battalions join engaged ones; the number of battalions sent.
+    int32_t JoinEngagedBattalions();
+    // The general's leader unit attacks the nearest enemy division leader within 300.
+    void ChallengeEnemyLeader();
+
+private:
+    COrder* MakeSelfOrder(int32_t nType, const CPoint2i& ptTarget) const;
+    void IssueSelfOrder(COrder* pOrder, bool bAllFlags);
+    COrientation GetArmyFacing() const;
+    CDivFormation* PickFormation(bool bUseParent, int32_t nFormationID) const;
+    void SendBattalionToSlot(CBattalion* pBattalion, int32_t nSlot, const CDivFormation& formation);
+    // The only battalion of the division is not yet standing at its slot.
+    bool IsLoneBattalionAway(const CBattalion& battalion, const CPoint2i& slot) const;
+    void SendToJoin(int32_t nSlot, const CPoint2i& position);
+    bool IsGeneralSkillReady() const;
+
+public:
 
     // --- Data, in the division's order ---
     bool m_bShowSprites = true;

@@ -43,6 +43,18 @@ public:
         (void)bSkipDelayed, (void)bSkipWithoutLiving, (void)bSkipEliminated;
     }
 
+    // --- What the division's own orders ask (neutral answers) ---
+    // The army's facing: the direction its divisions attack in.
+    virtual COrientation GetArmyFacing() const { return COrientation(); }
+    // Clears the division's queued orders when asked and passes the order to the division's order
+    // reception, which adopts it or deletes it; the army moves a target outside the battlefield into it.
+    virtual void IssueDivisionOrder(CDivision*, COrder* pOrder, bool bClearQueue, bool bFlush, bool bStoreFlag,
+                                    bool bIgnoreLureOut)
+    {
+        (void)bClearQueue, (void)bFlush, (void)bStoreFlag, (void)bIgnoreLureOut;
+        delete pOrder;
+    }
+
     // --- Reports of the division (nothing kept) ---
     // A division has no battalion left in the field or with living units; the army marks it
     // eliminated once.

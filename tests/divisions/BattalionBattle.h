@@ -111,6 +111,7 @@ class CBattalionBattle
 public:
     static constexpr int32_t FORMATION_ID = 7;
     static constexpr int32_t MARCHING_FORMATION_ID = 16;
+    static constexpr size_t BATTALIONS_PER_DIVISION = 4;
     static constexpr int32_t CELL_SIZE = 50;
     static constexpr int32_t SLOT_SPACING = 24;
     // Fresh troops' morale; with the army's bonus it keeps them above the rout threshold.
@@ -130,8 +131,6 @@ public:
         // Army 0 faces south, army 1 north; the field owns them.
         m_apArmies[0] = new CBattleTestArmy(0, COrientation(16, 8));
         m_apArmies[1] = new CBattleTestArmy(1, COrientation(16, 0));
-        for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
-            m_apDivisions[nArmy] = std::make_unique<CBattleTestDivision>(m_apArmies[nArmy], 1);
     }
     ~CBattalionBattle()
     {
@@ -144,12 +143,17 @@ public:
     CBattalionBattle(const CBattalionBattle&) = delete;
     CBattalionBattle& operator=(const CBattalionBattle&) = delete;
 
-    // A battalion of the army's division: its number is the next one of the division, its units
-    // of the type's kind in the battalion formation around the position.
+    // A battalion of the army's last division, or of a new one when that has its four: its number
+    // is the next one of the division, its units of the type's kind in the battalion formation
+    // around the position.
     CBattalion& AddBattalion(int32_t nArmy, int32_t nType, int32_t nUnits, const CPoint2i& position,
                              const COrientation& facing)
     {
-        CBattleTestDivision& division = *m_apDivisions[nArmy];
+        auto& divisions = m_aDivisions[nArmy];
+        if (divisions.empty() || divisions.back()->m_Battalions.size() >= BATTALIONS_PER_DIVISION)
+            divisions.push_back(
+                std::make_unique<CBattleTestDivision>(m_apArmies[nArmy], 1 + static_cast<int32_t>(divisions.size())));
+        CBattleTestDivision& division = *divisions.back();
         CBattalionInfo info;
         info.m_ptPosition = position;
         info.m_Orientation = facing;
@@ -211,9 +215,18 @@ public:
             if (pBattalion->m_bEliminated)
                 continue;
             pBattalion->SetPerimeters(CRect2i());
+            // Units outside every part are passed over with one test.
+            CRect2i reach = pBattalion->m_aPerimeters[0][0];
+            for (const auto& parts : pBattalion->m_aPerimeters)
+                for (const CRect2i& rc : parts)
+                    reach = reach.GetUnion(rc);
             for (CUnit* pUnit : m_AllUnits)
-                if (!pUnit->m_bEliminated)
+            {
+                const CPoint2i centre = pUnit->GetBoundingRect().GetCenter();
+                if (!pUnit->m_bEliminated && centre.x >= reach.left && centre.x < reach.right &&
+                    centre.y >= reach.top && centre.y < reach.bottom)
                     SortIntoPerimeters(*pBattalion, *pUnit);
+            }
         }
     }
 
@@ -248,7 +261,8 @@ public:
     }
 
     CBattlefield& GetField() { return m_Field; }
-    CBattleTestDivision& GetDivision(int32_t nArmy) { return *m_apDivisions[nArmy]; }
+    // The army's first division.
+    CBattleTestDivision& GetDivision(int32_t nArmy) { return *m_aDivisions[nArmy].front(); }
     const CUnitList& GetUnits() const { return m_AllUnits; }
 
 private:
@@ -280,7 +294,7 @@ private:
     CBattlefield m_Field;
     CFormationSet m_Formations;
     CBattleTestArmy* m_apArmies[2] = {}; // owned by the field
-    std::unique_ptr<CBattleTestDivision> m_apDivisions[2];
+    std::vector<std::unique_ptr<CBattleTestDivision>> m_aDivisions[2];
     std::vector<std::unique_ptr<CBattalion>> m_Battalions;
     CUnitList m_AllUnits;
     bool m_bDeployed = false;

@@ -209,6 +209,8 @@ public:
     // The think step's judgement: break, rally, waver, collapse, chase, rearrange, and by type and
     // order fall back, change formation or attack.
     bool CheckSituation();
+    // The last part of the check: what the division does by its type and order when engaged.
+    void CheckSituationByOrder(bool bWallTarget);
     // The reach of an ability (0 without a general or a leader unit).
     int32_t GetAbilityRange(DWORD dwBits) const;
     // Runs the ability of the bit at the point (wind also takes its direction): what the player's

@@ -51,6 +51,8 @@ constexpr int32_t NIGHT_BELOW_LIGHT = 35;
 // Special items of this kind let their bearer see through a deception.
 constexpr int32_t SIGHT_ITEM_KIND = 30;
 constexpr int32_t REGROUP_DISTANCE = 1200;
+// Asks the division's regroup to find its own point.
+const CPoint2i REGROUP_ANYWHERE(-1000, -1000);
 constexpr int32_t ORDER_TYPE_STAND = 128;
 
 // The computer's choice: draws above (or below) these take the ability; morale and health below
@@ -388,6 +390,7 @@ void CDivision::UseFalseCommand(CPoint2i point)
     {
         pTarget->m_bShaken = false;
         pTarget->m_nBusyCountdown = 0;
+        pTarget->Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
         StartHoldTimer(*pTarget, &CDivision::m_nFalseCommandTimer);
         SetEmotionOfAllUnits(*pTarget, EMOTION_CONFUSED);
     }
@@ -415,6 +418,7 @@ void CDivision::UseLureOut(CPoint2i point)
     }
     SetEmotionOfAllUnits(*pTarget, EMOTION_LURED);
     StartHoldTimer(*pTarget, &CDivision::m_nLureOutTimer);
+    pTarget->AttackDivision(this, true);
     use.Recharge(true);
     use.Post(pTarget, MESSAGE_SUCCEEDED);
 }
@@ -439,6 +443,11 @@ void CDivision::UseParalyze(CPoint2i point)
     }
     if (pTarget)
     {
+        if (pTarget->m_pArmy)
+            pTarget->m_pArmy->IssueDivisionOrder(pTarget,
+                                                 new COrder(__LINE__, __FILE__, ORDER_TYPE_STAND, pTarget->m_Position,
+                                                            pTarget->GetFormationID(), pTarget->m_Facing),
+                                                 true, true, false, false);
         pTarget->m_Order.SetActionType(ORDER_TYPE_STAND);
         pTarget->m_pTargetDivision = nullptr;
         StartHoldTimer(*pTarget, &CDivision::m_nParalyzeTimer);

@@ -92,6 +92,33 @@ public:
     // Light of the battle's sky: below 35 is night.
     virtual int32_t GetSkyLight() const { return 100; }
 
+    // --- The situation check (neutral: steady generals, counters spent, an even battle) ---
+    // What the situation check reads of a general: courage and steadiness, calm and resolve, and
+    // his battle-skill bits (0x10: he can rally a breaking division).
+    struct SGeneralTemper
+    {
+        int32_t m_nCourage = 50;
+        int32_t m_nSteadiness = 50;
+        int32_t m_nCalm = 50;
+        int32_t m_nResolve = 50;
+        DWORD m_dwBattleSkills = 0;
+    };
+    virtual SGeneralTemper GetGeneralTemper(const CPerson*) const { return SGeneralTemper(); }
+    // How often each event may still happen in this battle, and spending one.
+    enum EBattleEvent
+    {
+        EVENT_RALLY,
+        EVENT_BREAK,
+        EVENT_FALL_BACK
+    };
+    virtual int32_t GetEventsLeft(EBattleEvent) const { return 0; }
+    virtual void SpendEvent(EBattleEvent) {}
+    // The army's number of divisions, and that of the armies hostile to it.
+    virtual int32_t GetDivisionCount() const { return 0; }
+    virtual int32_t GetHostileDivisionCount() const { return 0; }
+    // The army's present morale over its starting morale.
+    virtual double GetMoraleRatio() const { return 1.0; }
+
     // A unit of the division took a marker: the mission hook of the general.
     virtual void OnObjectCollected(CPerson*, int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
 };

@@ -2,6 +2,8 @@
 // empties.
 #include "DivisionFixtures.h"
 
+#include "divisions/Battalion.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -86,8 +88,11 @@ TEST(DivisionPerimeters, EveryPassEmptiesAllSixListsAndAWrongTypeKeepsThePerimet
 {
     SDivisionOwners owners;
     auto pDivision = owners.MakeDivision(1, 0, 2000);
-    CUnit* pUnit = pDivision->GetLeaderUnit(true, false, true);
-    ASSERT_NE(pUnit, nullptr);
+    ASSERT_GT(pDivision->m_BattList.GetCount(false), 0);
+    CBattalion* pBattalion = *pDivision->m_BattList.begin();
+    ASSERT_NE(pBattalion, nullptr);
+    ASSERT_GT(pBattalion->m_Units.GetCount(), 0);
+    CUnit* pUnit = *pBattalion->m_Units.begin();
     const CRect2i kept(1, 2, 3, 4);
     for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
     {

@@ -240,6 +240,7 @@ public:
     static bool ResistsCommand(int32_t nLead, bool bHasSightItem, bool bNight, const AbilityDraw& draw);
     // Whether he resists being lured out.
     static bool ResistsLure(int32_t nLead, bool bHasSightItem, const AbilityDraw& draw);
+
     // --- Orders the division gives itself (DivisionOrders.cpp) ---
     // Each is a new order handed to the army, which passes it to the division's order reception.
     // Attacks the division at its front; nothing while lured out unless forced.

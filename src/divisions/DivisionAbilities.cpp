@@ -89,7 +89,7 @@ CDivision* DivisionOf(const CUnit* pUnit)
 }
 
 // The enemy division is held for a while by one deception; the others it was under end.
-void StartHoldTimer(CDivision& target, int32_t CDivision::* pTimer)
+void StartHoldTimer(CDivision& target, int32_t CDivision::*pTimer)
 {
     target.m_nFalseCommandTimer = 0;
     target.m_nLureOutTimer = 0;
@@ -135,8 +135,7 @@ public:
     void CollectUnits(const CPoint2i& point, bool bAllied, CUnitList& out) const
     {
         if (m_Division.m_pArmy)
-            m_Division.m_pArmy->GetUnitsInReach(&m_Division, point, m_Division.GetAbilityRange(m_dwBit), bAllied,
-                                                out);
+            m_Division.m_pArmy->GetUnitsInReach(&m_Division, point, m_Division.GetAbilityRange(m_dwBit), bAllied, out);
     }
     int32_t GetLightLevel() const { return m_Division.m_pArmy ? m_Division.m_pArmy->GetSkyLight() : 100; }
 
@@ -433,9 +432,9 @@ void CDivision::UseParalyze(CPoint2i point)
     CDivision* pTarget = DivisionOf(pLeader);
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
-    if (pEnemyGeneral && ResistsCommand(pEnemyGeneral->m_nIntelligence - m_pGeneral->m_nIntelligence,
-                                        HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT,
-                                        AbilityDraw(DrawDefault)))
+    if (pEnemyGeneral &&
+        ResistsCommand(pEnemyGeneral->m_nIntelligence - m_pGeneral->m_nIntelligence, HasSightItem(*pEnemyGeneral),
+                       use.GetLightLevel() < NIGHT_BELOW_LIGHT, AbilityDraw(DrawDefault)))
     {
         use.Recharge(false);
         use.Post(pTarget, MESSAGE_RESISTED);

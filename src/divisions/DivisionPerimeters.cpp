@@ -34,14 +34,14 @@ constexpr SLayout Grow(double a, double b, double c)
 }
 
 // Rows in perimeter order 0..5: near ahead, ring, behind, far ahead, one flank, the other flank.
-constexpr SLayout LAYOUT_PLAIN[CDivision::PERIMETER_COUNT] = {
-    Dir(0, 1.0), Grow(1.3, 1.2, 1.1), Dir(4, 1.0), Dir(0, 2.0, true), Dir(6, 0.5), Dir(2, 0.5)};
-constexpr SLayout LAYOUT_MISSILE[CDivision::PERIMETER_COUNT] = {
-    Dir(0, 1.5), Grow(1.4, 1.2, 1.1), Dir(4, 1.0), Dir(0, 2.0, true), Dir(6, 0.5), Dir(2, 0.5)};
+constexpr SLayout LAYOUT_PLAIN[CDivision::PERIMETER_COUNT] = {Dir(0, 1.0),       Grow(1.3, 1.2, 1.1), Dir(4, 1.0),
+                                                              Dir(0, 2.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
+constexpr SLayout LAYOUT_MISSILE[CDivision::PERIMETER_COUNT] = {Dir(0, 1.5),       Grow(1.4, 1.2, 1.1), Dir(4, 1.0),
+                                                                Dir(0, 2.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
 constexpr SLayout LAYOUT_MISSILE_SKIRMISH[CDivision::PERIMETER_COUNT] = {
     Dir(0, 0.5), Grow(1.0, 1.2, 1.1), Dir(4, 1.5), Dir(0, 0.7, true), Dir(6, 2.0), Dir(2, 2.0)};
-constexpr SLayout LAYOUT_MOUNTED[CDivision::PERIMETER_COUNT] = {
-    Dir(0, 1.5), Grow(1.3, 1.3, 1.3), Dir(4, 1.0), Dir(0, 3.0, true), Dir(6, 0.5), Dir(2, 0.5)};
+constexpr SLayout LAYOUT_MOUNTED[CDivision::PERIMETER_COUNT] = {Dir(0, 1.5),       Grow(1.3, 1.3, 1.3), Dir(4, 1.0),
+                                                                Dir(0, 3.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
 
 const SLayout* ChooseLayouts(int32_t nDivType, int32_t nOrderType)
 {

@@ -87,12 +87,11 @@ bool CDivision::CheckSituation()
     if (BREAK_STRENGTH / dAggressiveness > dStrength || m_nMorale < BREAK_MORALE)
     {
         const int32_t nLimit = pLeader ? BREAK_LIMIT_WITH_LEADER - 5 * temper.m_nCourage : BREAK_LIMIT_WITHOUT_LEADER;
-        if (m_nReadiness < Draw(0, BREAK_READINESS_DRAW) && m_nMorale < Draw(0, nLimit) &&
-            Draw(1, 100) <= BREAK_CHANCE)
+        if (m_nReadiness < Draw(0, BREAK_READINESS_DRAW) && m_nMorale < Draw(0, nLimit) && Draw(1, 100) <= BREAK_CHANCE)
         {
             const bool bCanRally = m_pArmy && m_pArmy->IsHumanPlayer() && m_nDivNo != 0 &&
-                                   m_pArmy->GetEventsLeft(CDivisionArmy::EVENT_RALLY) >= 1 && !m_bRallied &&
-                                   pLeader && m_pGeneral && (temper.m_dwBattleSkills & SKILL_RALLY);
+                                   m_pArmy->GetEventsLeft(CDivisionArmy::EVENT_RALLY) >= 1 && !m_bRallied && pLeader &&
+                                   m_pGeneral && (temper.m_dwBattleSkills & SKILL_RALLY);
             if (!bCanRally)
             {
                 Retreat();
@@ -115,7 +114,8 @@ bool CDivision::CheckSituation()
     const double dWaver = (85 - temper.m_nCalm) / 100.0;
     if (m_pArmy && dWaver / dAggressiveness > dStrength &&
         3 * m_pArmy->GetHostileDivisionCount() > 2 * m_pArmy->GetDivisionCount() &&
-        std::find(std::begin(NO_WAVER_ORDERS), std::end(NO_WAVER_ORDERS), m_Order.m_nType) == std::end(NO_WAVER_ORDERS) &&
+        std::find(std::begin(NO_WAVER_ORDERS), std::end(NO_WAVER_ORDERS), m_Order.m_nType) ==
+            std::end(NO_WAVER_ORDERS) &&
         m_nMorale + 500 < Draw(0, 1500))
     {
         m_nBusyCountdown = 0;

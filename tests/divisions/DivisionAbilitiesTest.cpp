@@ -19,7 +19,8 @@ public:
     explicit CScriptedDraws(std::vector<int32_t> values) : m_Values(std::move(values)) {}
     CDivision::AbilityDraw Draw()
     {
-        return [this](int32_t nLow, int32_t nHigh) {
+        return [this](int32_t nLow, int32_t nHigh)
+        {
             EXPECT_EQ(nLow, 1);
             EXPECT_EQ(nHigh, 100);
             EXPECT_LT(m_nUsed, m_Values.size());
@@ -171,9 +172,9 @@ TEST(DivisionAbilities, ReachByLeadershipEditionAndAbility)
         DWORD dwBit;
         int32_t nReach;
     } cases[] = {
-        {0x100000, CDivision::ABILITY_FEAR, 200},          {0x100000, CDivision::ABILITY_FALSE_COMMAND, 600},
-        {0x100000, CDivision::ABILITY_HEAL, 140},          {0x100000, CDivision::ABILITY_WIND, 200},
-        {0x200000, CDivision::ABILITY_MORALE, 130},        {0x400000, CDivision::ABILITY_PARALYZE, 390},
+        {0x100000, CDivision::ABILITY_FEAR, 200},   {0x100000, CDivision::ABILITY_FALSE_COMMAND, 600},
+        {0x100000, CDivision::ABILITY_HEAL, 140},   {0x100000, CDivision::ABILITY_WIND, 200},
+        {0x200000, CDivision::ABILITY_MORALE, 130}, {0x400000, CDivision::ABILITY_PARALYZE, 390},
         {0x400000, CDivision::ABILITY_HEAL, 91},
     };
     for (const auto& c : cases)

@@ -54,22 +54,23 @@ void ExpectLayout(const SLayout& actual, const SLayout& expected, int32_t k)
 
 TEST(DivisionPerimeters, LayoutPerTypeAndOrder)
 {
-    const SLayout plain[] = {Dir(0, 1.0), Grow(1.3, 1.2, 1.1), Dir(4, 1.0), Dir(0, 2.0, true), Dir(6, 0.5), Dir(2, 0.5)};
-    const SLayout missile[] = {Dir(0, 1.5), Grow(1.4, 1.2, 1.1), Dir(4, 1.0),
-                               Dir(0, 2.0, true), Dir(6, 0.5), Dir(2, 0.5)};
-    const SLayout skirmish[] = {Dir(0, 0.5), Grow(1.0, 1.2, 1.1), Dir(4, 1.5),
-                                Dir(0, 0.7, true), Dir(6, 2.0), Dir(2, 2.0)};
-    const SLayout mounted[] = {Dir(0, 1.5), Grow(1.3, 1.3, 1.3), Dir(4, 1.0),
-                               Dir(0, 3.0, true), Dir(6, 0.5), Dir(2, 0.5)};
+    const SLayout plain[] = {Dir(0, 1.0),       Grow(1.3, 1.2, 1.1), Dir(4, 1.0),
+                             Dir(0, 2.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
+    const SLayout missile[] = {Dir(0, 1.5),       Grow(1.4, 1.2, 1.1), Dir(4, 1.0),
+                               Dir(0, 2.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
+    const SLayout skirmish[] = {Dir(0, 0.5),       Grow(1.0, 1.2, 1.1), Dir(4, 1.5),
+                                Dir(0, 0.7, true), Dir(6, 2.0),         Dir(2, 2.0)};
+    const SLayout mounted[] = {Dir(0, 1.5),       Grow(1.3, 1.3, 1.3), Dir(4, 1.0),
+                               Dir(0, 3.0, true), Dir(6, 0.5),         Dir(2, 0.5)};
     const struct
     {
         int32_t nDivType;
         int32_t nOrderType;
         const SLayout* pExpected;
     } cases[] = {
-        {-1, 0, plain},    {0, 2048, plain},     {1, 8, plain},      {2, 8, missile},   {5, 0, missile},
-        {6, 1024, missile}, {2, 2048, skirmish}, {5, 2048, skirmish}, {6, 2048, skirmish}, {3, 2048, mounted},
-        {4, 8, mounted},
+        {-1, 0, plain},      {0, 2048, plain},   {1, 8, plain},       {2, 8, missile},
+        {5, 0, missile},     {6, 1024, missile}, {2, 2048, skirmish}, {5, 2048, skirmish},
+        {6, 2048, skirmish}, {3, 2048, mounted}, {4, 8, mounted},
     };
     for (const auto& c : cases)
     {

@@ -204,7 +204,7 @@ public:
     // false for a type outside -1..6.
     static bool GetPerimeterLayouts(int32_t nDivType, int32_t nOrderType, SPerimeterLayout aLayouts[PERIMETER_COUNT]);
     // Lays out the six perimeters toward the current order's target around the base rectangle (the
-    // concentration rectangle when the base is empty) and empties the unit lists of perimeters 0-3.
+    // concentration rectangle when the base is empty) and empties the unit lists of all six.
     void SetPerimeters(CRect2i base);
     // The think step's judgement: break, rally, waver, collapse, chase, rearrange, and by type and
     // order fall back, change formation or attack.

@@ -80,8 +80,8 @@ public:
     }
     // The ground's wetness, 0 (dry) to 1 (soaked): the chance that a lit fire goes out at once.
     virtual double GetGroundWetness() const { return 0.0; }
-    // Whether a burnable object (of the fire ability's kinds) lies within reach of the point, and
-    // setting the nearest one on fire, lit by the unit.
+    // Whether a burnable object (of the fire ability's kinds) meets the square of side 2 x reach around
+    // the point and lies within 2 x reach of it, and setting the nearest such one on fire, lit by the unit.
     virtual bool HasBurnableNear(const CPoint2i& point, int32_t nReach) const { return (void)point, (void)nReach, false; }
     virtual void SetFireNear(const CPoint2i& point, int32_t nReach, CUnit* pLighter)
     {

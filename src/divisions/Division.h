@@ -17,11 +17,13 @@
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2i.h"
+#include "foundation/Vector2d.h"
 #include "units/Order.h"
 #include "units/OrderList.h"
 #include "units/UnitList.h"
 
 #include <climits>
+#include <functional>
 
 class CBattalion;
 class CBattlefield;
@@ -171,6 +173,73 @@ public:
     void SetSoundVolume(int32_t nVolume);
     void UpdateSprites();
     void UpdateWallState();
+
+    // --- Perimeters, situation check, the general's special abilities (DivisionPerimeters.cpp,
+    // DivisionSituation.cpp, DivisionAbilities.cpp) ---
+    // Ability bits of the general, as the battle screen's buttons and the ability order carry them.
+    static constexpr DWORD ABILITY_WIND = 0x1;
+    static constexpr DWORD ABILITY_FIRE = 0x2;
+    static constexpr DWORD ABILITY_WATER = 0x4;
+    static constexpr DWORD ABILITY_ROCKS = 0x8;
+    static constexpr DWORD ABILITY_MORALE = 0x10;
+    static constexpr DWORD ABILITY_FEAR = 0x20;
+    static constexpr DWORD ABILITY_GOD_OF_WAR = 0x40;
+    static constexpr DWORD ABILITY_FALSE_COMMAND = 0x80;
+    static constexpr DWORD ABILITY_LURE_OUT = 0x100;
+    static constexpr DWORD ABILITY_PARALYZE = 0x200;
+    static constexpr DWORD ABILITY_HEAL = 0x10000;
+    // Think steps that false command, lure out and paralyse hold the enemy division.
+    static constexpr int32_t ABILITY_TIMER_STEPS = 100;
+    // How one perimeter is laid out: pushed in a direction (eighths of a turn from the facing toward
+    // the order's target) by a factor, alone or joined to the base; or the base grown by three factors.
+    struct SPerimeterLayout
+    {
+        bool m_bGrow = false;
+        int32_t m_nDirection = 0;
+        double m_dPush = 0.0;
+        bool m_bAlone = false;
+        double m_adGrow[3] = {};
+    };
+    // The layouts of perimeters 0-5 for a division type (missile types differ under order 2048);
+    // false for a type outside -1..6.
+    static bool GetPerimeterLayouts(int32_t nDivType, int32_t nOrderType, SPerimeterLayout aLayouts[PERIMETER_COUNT]);
+    // Lays out the six perimeters toward the current order's target around the base rectangle (the
+    // concentration rectangle when the base is empty) and empties the unit lists of all six.
+    void SetPerimeters(CRect2i base);
+    // The think step's judgement: break, rally, waver, collapse, chase, rearrange, and by type and
+    // order fall back, change formation or attack.
+    bool CheckSituation();
+    // The last part of the check: what the division does by its type and order when engaged.
+    void CheckSituationByOrder(bool bWallTarget);
+    // The reach of an ability (0 without a general or a leader unit).
+    int32_t GetAbilityRange(DWORD dwBits) const;
+    // Runs the ability of the bit at the point (wind also takes its direction): what the player's
+    // ability order does at its step. False for an unknown bit.
+    bool UseAbility(DWORD dwBit, CPoint2i point, const CVector2d& direction);
+    void UseWind(CPoint2i point, const CVector2d& direction);
+    void UseFire(CPoint2i point);
+    CPerson* UseWater(CPoint2i point);
+    CPerson* UseRocks(CPoint2i point);
+    void UseMorale(CPoint2i point);
+    void UseGodOfWar(CPoint2i point);
+    void UseHeal(CPoint2i point);
+    void UseFear(CPoint2i point);
+    void UseFalseCommand(CPoint2i point);
+    void UseLureOut(CPoint2i point);
+    void UseParalyze(CPoint2i point);
+    // A computer side's general picks an ability on the think step.
+    void UseSpecialAbilityAI();
+    // A draw from low to high (inclusive) on the default stream; tests script it.
+    using AbilityDraw = std::function<int32_t(int32_t, int32_t)>;
+    // The morale the morale ability gives each unit for the general's reward score: 1..1000.
+    static int32_t GetMoraleGift(int32_t nScore);
+    // Whether the enemy general resists fear: nSkillLead is his combat skill less the user's.
+    static bool ResistsFear(int32_t nSkillLead, const AbilityDraw& draw);
+    // Whether he resists false command and paralyse: nLead his intelligence less the user's, with
+    // or without a special item of the sight kind, at night (light below 35) or by day.
+    static bool ResistsCommand(int32_t nLead, bool bHasSightItem, bool bNight, const AbilityDraw& draw);
+    // Whether he resists being lured out.
+    static bool ResistsLure(int32_t nLead, bool bHasSightItem, const AbilityDraw& draw);
 
     // --- Orders the division gives itself (DivisionOrders.cpp) ---
     // Each is a new order handed to the army, which passes it to the division's order reception.

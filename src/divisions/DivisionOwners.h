@@ -11,6 +11,9 @@
 class CDivision;
 class CDivList;
 class CPerson;
+class CUnit;
+class CUnitList;
+class CVector2d;
 
 // A marker of the battle screen that belongs to a division (its banner, its status and its icon).
 class CDivisionSprite
@@ -62,6 +65,60 @@ public:
     {
         (void)dwAbilityBit, (void)nMessageIndex;
     }
+    // --- The general's special abilities (neutral: skill ready, nothing in reach, dry open ground) ---
+    // Whether the general's skill has recharged since his last ability.
+    virtual bool IsSkillReady(const CPerson*) const { return true; }
+    // Restarts the general's recharge after an ability of the bit, used with or without success.
+    virtual void ResetSkillTimer(CPerson*, DWORD dwAbilityBit, bool bSuccess) { (void)dwAbilityBit, (void)bSuccess; }
+    // Appends the active units whose rectangle meets the square of side 2 x reach centred on the
+    // point and whose position lies within 2 x reach of it: of the armies allied with the
+    // division's (bAllied) or of the others.
+    virtual void GetUnitsInReach(const CDivision*, const CPoint2i& point, int32_t nReach, bool bAllied,
+                                 CUnitList& out) const
+    {
+        (void)point, (void)nReach, (void)bAllied, (void)out;
+    }
+    // The ground's wetness, 0 (dry) to 1 (soaked): the chance that a lit fire goes out at once.
+    virtual double GetGroundWetness() const { return 0.0; }
+    // Whether a burnable object (of the fire ability's kinds) meets the square of side 2 x reach around
+    // the point and lies within 2 x reach of it, and setting the nearest such one on fire, lit by the unit.
+    virtual bool HasBurnableNear(const CPoint2i& point, int32_t nReach) const { return (void)point, (void)nReach, false; }
+    virtual void SetFireNear(const CPoint2i& point, int32_t nReach, CUnit* pLighter)
+    {
+        (void)point, (void)nReach, (void)pLighter;
+    }
+    // The wind the battle's weather turns toward (a vector of length 80) and how fast.
+    virtual void SetWantedWind(const CVector2d& wind, int32_t nRate) { (void)wind, (void)nRate; }
+    // Light of the battle's sky: below 35 is night.
+    virtual int32_t GetSkyLight() const { return 100; }
+
+    // --- The situation check (neutral: steady generals, counters spent, an even battle) ---
+    // What the situation check reads of a general: courage and steadiness, calm and resolve, and
+    // his battle-skill bits (0x10: he can rally a breaking division).
+    struct SGeneralTemper
+    {
+        int32_t m_nCourage = 50;
+        int32_t m_nSteadiness = 50;
+        int32_t m_nCalm = 50;
+        int32_t m_nResolve = 50;
+        DWORD m_dwBattleSkills = 0;
+    };
+    virtual SGeneralTemper GetGeneralTemper(const CPerson*) const { return SGeneralTemper(); }
+    // How often each event may still happen in this battle, and spending one.
+    enum EBattleEvent
+    {
+        EVENT_RALLY,
+        EVENT_BREAK,
+        EVENT_FALL_BACK
+    };
+    virtual int32_t GetEventsLeft(EBattleEvent) const { return 0; }
+    virtual void SpendEvent(EBattleEvent) {}
+    // The army's number of divisions, and that of the armies hostile to it.
+    virtual int32_t GetDivisionCount() const { return 0; }
+    virtual int32_t GetHostileDivisionCount() const { return 0; }
+    // The army's present morale over its starting morale.
+    virtual double GetMoraleRatio() const { return 1.0; }
+
     // A unit of the division took a marker: the mission hook of the general.
     virtual void OnObjectCollected(CPerson*, int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
 };

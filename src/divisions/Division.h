@@ -28,6 +28,7 @@
 class CBattalion;
 class CBattlefield;
 class CBattleResultsDiv;
+class CBattlefieldTerrainList;
 class CDivFormation;
 class CDivFormationList;
 class CDivInfo;
@@ -302,6 +303,41 @@ private:
     bool IsGeneralSkillReady() const;
 
 public:
+    // --- Step, arrival and selection (DivisionStep.cpp) ---
+    // Think slot of a division: it thinks on the frames whose number modulo THINK_PERIOD is this.
+    static constexpr int32_t THINK_PERIOD = 12;
+    static int32_t GetThinkSlot(int32_t nDivNo) { return (nDivNo / 2) % THINK_PERIOD; }
+    // The arrival message id for the division number and the side that sees it (0 own, 1 allied,
+    // 2 enemy); -1 when that number is not announced.
+    static int32_t GetArrivalMessageID(int32_t nDivNo, int32_t nSide);
+    // The crowding level 0..3 of u own living units against h hostile ones.
+    static int8_t GetCrowdingLevelFor(int32_t nOwnUnits, int32_t nHostileUnits);
+    void ArriveOnBattlefield();
+    void SetSelected(bool bSelected);
+    // The rectangle is not used.
+    void UpdateCrowdingLevel(CRect2i rect);
+
+    // --- Order reception and hand-out (DivisionOrderReception.cpp) ---
+    // Takes ownership of the order (which may be null) and drives the division's next step.
+    bool ReceiveOrder(COrder* pOrder, bool bFlushSubOrders, bool bStoreFlag, bool bIgnoreLureOut);
+    void DistributeOrder(COrder& order);
+    void CheckActionDone() override;
+    // The battalion action type of the order type for the battalion number, and whether the
+    // formation variant is chosen with the fill-in flag.
+    static int32_t GetBattalionActionFor(int32_t nOrderType, int32_t nBattalionNo, bool* pbFillIn);
+    // The stance a division settles into once its queue is empty.
+    int32_t GetSettleStance();
+    CPoint2i& GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, CTerrain* pTarget, CPoint2i ptTarget,
+                                   CBattlefieldTerrainList& pieces);
+
+    // --- Action start and route legs (DivisionRouteLegs.cpp) ---
+    void ExecuteAction(bool bLastLeg);
+    void PlanAction(bool bLastLeg);
+    bool MoveAlongRoute(COrder* pOrder);
+    COrder* OrderBattalionAlongRoute(CPoint2i ptFrom, COrientation facing, COrder* pFinal, CPt2iList& route);
+    // Gives each battalion its order of the current action type at the points (one per battalion
+    // number; null points use the slot points of the action's formation).
+    void OrderBattalionsForAction(const CPoint2i* pPoints, const COrientation* pFacings);
 
     // --- Data, in the division's order ---
     bool m_bShowSprites = true;

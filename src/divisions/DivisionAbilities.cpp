@@ -137,7 +137,7 @@ public:
         if (m_Division.m_pArmy)
             m_Division.m_pArmy->GetUnitsInReach(&m_Division, point, m_Division.GetAbilityRange(m_dwBit), bAllied, out);
     }
-    int32_t GetLightLevel() const { return m_Division.m_pArmy ? m_Division.m_pArmy->GetSkyLight() : 100; }
+    int32_t GetLightLevel() const { return m_Division.m_pArmy ? m_Division.m_pArmy->GetLightLevel() : 100; }
 
 private:
     CDivision& m_Division;

@@ -7,6 +7,7 @@
 
 #include "divisions/BattalionOwners.h"
 #include "foundation/Rect2i.h"
+#include "units/Order.h"
 
 class CDivision;
 class CDivList;
@@ -46,14 +47,6 @@ public:
     // --- What the division's own orders ask (neutral answers) ---
     // The army's facing: the direction its divisions attack in.
     virtual COrientation GetArmyFacing() const { return COrientation(); }
-    // Clears the division's queued orders when asked and passes the order to the division's order
-    // reception, which adopts it or deletes it; the army moves a target outside the battlefield into it.
-    virtual void IssueDivisionOrder(CDivision*, COrder* pOrder, bool bClearQueue, bool bFlush, bool bStoreFlag,
-                                    bool bIgnoreLureOut)
-    {
-        (void)bClearQueue, (void)bFlush, (void)bStoreFlag, (void)bIgnoreLureOut;
-        delete pOrder;
-    }
 
     // --- Reports of the division (nothing kept) ---
     // A division has no battalion left in the field or with living units; the army marks it
@@ -89,8 +82,6 @@ public:
     }
     // The wind the battle's weather turns toward (a vector of length 80) and how fast.
     virtual void SetWantedWind(const CVector2d& wind, int32_t nRate) { (void)wind, (void)nRate; }
-    // Light of the battle's sky: below 35 is night.
-    virtual int32_t GetSkyLight() const { return 100; }
 
     // --- The situation check (neutral: steady generals, counters spent, an even battle) ---
     // What the situation check reads of a general: courage and steadiness, calm and resolve, and
@@ -121,4 +112,21 @@ public:
 
     // A unit of the division took a marker: the mission hook of the general.
     virtual void OnObjectCollected(CPerson*, int32_t nResultCode, int32_t nArg) { (void)nResultCode, (void)nArg; }
+
+    // --- Step and order reception of the division ---
+    // The army's caller of CDivision::ReceiveOrder: empties the division's queue when asked, refuses
+    // (deletes) the order of a division that is eliminated, still to arrive or retreating, and
+    // otherwise hands it over. The battle's army adds its own checks around this one.
+    virtual void IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush,
+                                    bool bStoreFlag, bool bIgnoreLureOut);
+    // Bit 0 of the army's status word: orders were given after the opening of the battle.
+    virtual void MarkOrdersGiven() {}
+    // The index of the first battle army of the local human player, -1 without one.
+    virtual int32_t GetLocalHumanArmyIndex() const { return -1; }
+    // The battlefield's light level (0..100).
+    virtual int32_t GetLightLevel() const { return 100; }
+    // A pop-up message of the army's list, about the person (null for none).
+    virtual void PostArrivalMessage(int32_t nMessageID, CPerson* pPerson) { (void)nMessageID, (void)pPerson; }
+    // The behaviour the army set up the division with (its army info), -1 when unknown.
+    virtual int32_t GetInitialBehaviour(int32_t nDivNo) const { return (void)nDivNo, -1; }
 };

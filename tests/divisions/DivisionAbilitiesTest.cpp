@@ -147,7 +147,7 @@ public:
         for (CUnit* pUnit : bAllied ? m_Allies : m_Enemies)
             out.AddTail(pUnit);
     }
-    int32_t GetSkyLight() const override { return m_nLight; }
+    int32_t GetLightLevel() const override { return m_nLight; }
 
     bool m_bReady = true;
     int32_t m_nLight = 100;

@@ -1,0 +1,330 @@
+// How an order enters a division: refusal, queue, current order, the battalions' own orders at once,
+// and the chain of steps that follows until the division settles into its stance.
+#include "divisions/Battalion.h"
+#include "divisions/DivFormation.h"
+#include "divisions/DivList.h"
+#include "divisions/Division.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
+#include "units/Unit.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr DWORD OWN_FEATURE_EDITIONS = 0x700000;
+// Past the opening frames, an order counts as given during the battle.
+constexpr int32_t OPENING_FRAMES = 100;
+// Orders that always pass the general's ability timers.
+bool IsAlwaysAccepted(int32_t nType)
+{
+    return nType == ORDER_RETREAT || nType == ORDER_REGROUP;
+}
+// Move orders choose the formation variant with the fill-in flag only after one of these.
+constexpr int32_t MOVE_FILL_IN_TYPES = 0x1c0f;
+// Battalions that stand this close together count as waiting.
+constexpr int32_t WAIT_GIVE_UP = 500;
+} // namespace
+
+void CDivisionArmy::IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush,
+                                       bool bStoreFlag, bool bIgnoreLureOut)
+{
+    if (!pDivision)
+    {
+        delete pOrder;
+        return;
+    }
+    if (bClearQueue)
+        pDivision->m_OrderQueue.DeleteAll(true);
+    if (pOrder && (pDivision->m_bEliminated || pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT ||
+                   pDivision->m_Order.m_nType == ORDER_RETREAT))
+    {
+        delete pOrder;
+        return;
+    }
+    if (pOrder && pDivision->m_Action.m_nType == ORDER_UNSET)
+    {
+        pDivision->m_Action.Set(pOrder->m_nType, pOrder->m_ptTarget, pOrder->m_Facing);
+        pDivision->m_Action.m_pFormation = pDivision->m_pFormation;
+    }
+    pDivision->ReceiveOrder(pOrder, bFlush, bStoreFlag, bIgnoreLureOut);
+}
+
+bool CDivision::ReceiveOrder(COrder* pOrder, bool bFlushSubOrders, bool bStoreFlag, bool bIgnoreLureOut)
+{
+    m_bStoreOrderFlag = bStoreFlag;
+    if (m_BattList.GetCount(true) == 0)
+    {
+        delete pOrder;
+        return false;
+    }
+    if (pOrder)
+    {
+        const bool bTimerRuns =
+            m_nFalseCommandTimer > 0 || m_nParalyzeTimer > 0 || (m_nLureOutTimer > 0 && !bIgnoreLureOut);
+        if (bTimerRuns && !IsAlwaysAccepted(pOrder->m_nType))
+        {
+            delete pOrder;
+            return false;
+        }
+        if (m_bShaken && !IsAlwaysAccepted(pOrder->m_nType))
+            AdjustMorale(-500);
+        m_OrderQueue.PushFront(pOrder, __LINE__, __FILE__);
+        if (g_nFrame > OPENING_FRAMES && m_pArmy)
+            m_pArmy->MarkOrdersGiven();
+        // The acknowledgement has no sound of its own (id -1): nothing is played.
+        int32_t nCurrentAction = m_Order.m_nActionType;
+        if (nCurrentAction < 0)
+            nCurrentAction = GetDefaultActionType(pOrder->m_nType);
+        if (pOrder->m_nType == ORDER_SPECIAL)
+        {
+            if (pOrder->m_nActionType == ORDER_NONE || pOrder->m_nActionType == ORDER_SPECIAL)
+                pOrder->m_nActionType = nCurrentAction;
+            pOrder->m_nType = pOrder->m_nActionType;
+        }
+        else
+            pOrder->m_nActionType = nCurrentAction;
+        m_Order.SetEqualTo(__LINE__, __FILE__, pOrder);
+        if (m_Order.m_nTargetArmy != -1 && m_Order.m_nTargetDivNo != -1 && m_pArmy)
+        {
+            CDivList enemies;
+            m_pArmy->GetEnemyDivisions(enemies, true, true, true);
+            m_pTargetDivision = enemies.GetDivision(m_Order.m_nTargetDivNo, true, false);
+        }
+        else if (m_pTargetDivision && !m_bRepeatOrder)
+            m_pTargetDivision = nullptr;
+        m_Position = ComputePosition();
+        DistributeOrder(*pOrder);
+    }
+    if (bFlushSubOrders)
+        m_SubOrders.DeleteAll(true);
+    if (COrder* pLeg = m_SubOrders.GetFirst())
+    {
+        m_bActionReached = false;
+        CDivFormation* pFormation =
+            m_pDivFormationList ? m_pDivFormationList->GetFormation(pLeg->m_nFormationID) : nullptr;
+        m_Action.Set(pLeg->m_nType, pLeg->m_ptTarget, pLeg->m_Facing);
+        if (pFormation)
+            m_Action.m_pFormation = pFormation;
+        m_SubOrders.DeleteFirst();
+        m_bHoldAction = m_Action.m_nType == ORDER_DEFEND || m_Action.m_nType == ORDER_STAND_GUARD ||
+                        (m_dwFlags & FLAG_WALL_TARGET) != 0;
+        ExecuteAction(m_SubOrders.IsEmpty() && m_OrderQueue.IsEmpty());
+        return true;
+    }
+    if (!m_OrderQueue.IsEmpty())
+    {
+        MoveAlongRoute(m_OrderQueue.PopFront());
+        return ReceiveOrder(nullptr, false, bStoreFlag, false);
+    }
+    if (m_bRepeatOrder && m_Order.m_nType != ORDER_UNSET)
+    {
+        auto* pCopy = new COrder(__LINE__, __FILE__, m_Order);
+        m_bRepeatOrder = false;
+        m_bBusy = false;
+        m_bActionReached = false;
+        if (m_pArmy)
+            m_pArmy->IssueDivisionOrder(this, pCopy, true, true, false, false);
+        else
+            delete pCopy;
+        return true;
+    }
+    if (m_nAICountdown < 0)
+        m_nAICountdown = 0;
+    const int32_t nStance = GetSettleStance();
+    const bool bSettled = m_Action.m_nType == nStance;
+    m_bShaken = false;
+    m_bBusy = false;
+    m_bSettled = true;
+    if (bSettled)
+    {
+        m_bActionReached = true;
+        return true;
+    }
+    m_Action.m_nType = nStance;
+    m_Order.m_nType = nStance;
+    auto* pStance = new COrder(__LINE__, __FILE__, m_Order);
+    pStance->m_nActionType = nStance;
+    if (m_pTargetDivision && !m_pTargetDivision->m_bEliminated)
+    {
+        pStance->m_nTargetArmy = m_pTargetDivision->m_nArmyIndex;
+        pStance->m_nTargetDivNo = m_pTargetDivision->m_nDivNo;
+    }
+    return ReceiveOrder(pStance, true, false, false);
+}
+
+int32_t CDivision::GetSettleStance()
+{
+    const int32_t nType = m_Order.m_nType;
+    if (g_dwEditionFlags & OWN_FEATURE_EDITIONS)
+    {
+        if (m_Order.m_nActionType == ORDER_NONE)
+            m_Order.m_nActionType = GetDefaultActionType(nType);
+        return m_Order.m_nActionType;
+    }
+    switch (nType)
+    {
+    case 16:
+    case 64:
+        return 128;
+    case 1:
+    case 2:
+    case 8:
+    case 128:
+    case 1024:
+    case 2048:
+        return nType;
+    default:
+        break;
+    }
+    if (m_pArmy && nType == m_pArmy->GetInitialBehaviour(m_nDivNo))
+        return m_Action.m_nType;
+    return 512;
+}
+
+int32_t CDivision::GetBattalionActionFor(int32_t nOrderType, int32_t nBattalionNo, bool* pbFillIn)
+{
+    bool bFillIn = true;
+    int32_t nAction = 8;
+    switch (nOrderType)
+    {
+    case 1:
+        nAction = 4;
+        break;
+    case 2:
+        nAction = 2;
+        break;
+    case 4:
+        nAction = nBattalionNo == 1 || nBattalionNo == 2 ? 2 : 8;
+        break;
+    case 8:
+        nAction = 0x10000;
+        break;
+    case 16:
+        nAction = 256;
+        bFillIn = false; // decided by the caller from the current order
+        break;
+    case 32:
+    case 2048:
+    case 4096:
+        nAction = 8;
+        break;
+    case 64:
+        nAction = 32;
+        bFillIn = false;
+        break;
+    case 128:
+    case 1024:
+        nAction = 2048;
+        bFillIn = false;
+        break;
+    case 256:
+        nAction = 4096;
+        bFillIn = false;
+        break;
+    default:
+        nAction = 8;
+        bFillIn = false;
+        break;
+    }
+    if (pbFillIn)
+        *pbFillIn = bFillIn;
+    return nAction;
+}
+
+void CDivision::DistributeOrder(COrder& order)
+{
+    bool bFillIn = false;
+    GetBattalionActionFor(order.m_nType, 0, &bFillIn);
+    if (order.m_nType == 16)
+        bFillIn = (m_Order.m_nType & MOVE_FILL_IN_TYPES) != 0;
+    CDivFormation* pSlots = nullptr;
+    if (CDivFormation* pFound =
+            m_pDivFormationList ? m_pDivFormationList->GetFormation(order.m_nFormationID) : nullptr)
+    {
+        m_pFormation = pFound;
+        pSlots = GetFormationVariant(bFillIn, pFound->m_nID, false);
+        if (!pSlots)
+            pSlots = m_pFormation;
+    }
+    m_dwFlags &= ~(FLAG_WALL_TARGET | FLAG_UNDER_GATE_ROOF | FLAG_ON_WALL);
+    const bool bOne = m_nBattalionCount == 1;
+    int32_t n = 0;
+    for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
+    {
+        CBattalion* pBattalion = m_BattList.GetBattalion(i, true, true);
+        if (!pBattalion)
+            continue;
+        CPoint2i pt = order.m_ptTarget;
+        COrientation facing = order.m_Facing;
+        // A lone battalion stands just off the point (battalion 0 at (-20, -20), later ones further
+        // by the units placed before them); the others take their formation slots. Without wall
+        // pieces no battalion is stacked on the point.
+        if (bOne)
+        {
+            const int32_t k = i == 0 ? -20 : 20 * n - 20;
+            const int32_t dx = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
+            const int32_t dy = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
+            pt = CPoint2i(pt.x + dx, pt.y + dy);
+            n += pBattalion->m_nUnitCount;
+        }
+        else if (pSlots)
+        {
+            pt = pt + pSlots->GetSlotOffset(i, order.m_Facing, static_cast<float>(GetSpacingScale()));
+            facing = pSlots->GetSlotFacing(i, order.m_Facing);
+        }
+        const int32_t nFormationID = pSlots ? pSlots->m_anSlotValue[i] : -1;
+        COrder battOrder(__LINE__, __FILE__, GetBattalionActionFor(order.m_nType, i, nullptr), pt, nFormationID,
+                         facing);
+        pBattalion->m_StandingOrder.SetEqualTo(__LINE__, __FILE__, &battOrder);
+        pBattalion->UpdateLeashDistance();
+        pBattalion->m_bArrived = false;
+    }
+}
+
+CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t, CTerrain* pTarget, CPoint2i ptTarget,
+                                          CBattlefieldTerrainList&)
+{
+    // Wall pieces come with the battlefield's terrain; without a target object the point stays.
+    (void)pTarget;
+    out = ptTarget;
+    return out;
+}
+
+void CDivision::CheckActionDone()
+{
+    int32_t nDone = 0;
+    int32_t nHeld = 0;
+    int32_t nArrived = 0;
+    for (CBattalion* pBattalion : m_BattList)
+    {
+        if (!pBattalion || pBattalion->m_bEliminated)
+            continue;
+        if (pBattalion->m_bArrivalReported)
+        {
+            pBattalion->m_nWaitCounter = 0;
+            ++nDone;
+        }
+        else if (pBattalion->m_bHolding || pBattalion->m_bUnitsRunning || pBattalion->m_bGaveUp ||
+                 (pBattalion->IsShooterType() && pBattalion->GetFightingShare() > 0.5))
+        {
+            pBattalion->m_nWaitCounter = 0;
+            ++nHeld;
+        }
+        else if (pBattalion->IsAtActionTarget())
+        {
+            ++pBattalion->m_nWaitCounter;
+            ++nArrived;
+        }
+        else if (++pBattalion->m_nWaitCounter > WAIT_GIVE_UP)
+            pBattalion->m_bGaveUp = true;
+    }
+    if (nDone > 0 && nDone + nHeld + nArrived == m_nBattalionCount)
+    {
+        m_Facing = m_Action.m_Facing;
+        if (m_Action.m_pFormation)
+            m_pFormation = m_Action.m_pFormation;
+        ReceiveOrder(nullptr, false, false, false);
+    }
+}

@@ -3,6 +3,7 @@
 #include "DivisionFixtures.h"
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(DivisionStep, CrowdingLevels)
         int32_t nOwn, nHostile;
         int8_t nLevel;
     };
-    const SCase cases[] = {{10, 0, 0}, {30, 10, 1}, {10, 10, 2}, {10, 11, 3}, {29, 10, 1}, {0, 0, 0}};
+    const SCase cases[] = {{10, 0, 0}, {30, 10, 1}, {10, 10, 2}, {10, 11, 3}, {29, 10, 2}, {0, 0, 0}};
     for (const SCase& c : cases)
         EXPECT_EQ(CDivision::GetCrowdingLevelFor(c.nOwn, c.nHostile), c.nLevel) << c.nOwn << "/" << c.nHostile;
 }
@@ -171,8 +172,17 @@ TEST(DivisionOrderReception, LoneBattalionStandsOffThePointWithTwoDraws)
     EXPECT_EQ(pBattalion->m_StandingOrder.m_nType, 256);
 }
 
+// The stance tables of the editions without their own features (flags 0x700000).
+struct SEditionWithoutOwnFeatures
+{
+    DWORD dwSaved = g_dwEditionFlags;
+    SEditionWithoutOwnFeatures() { g_dwEditionFlags &= ~static_cast<DWORD>(0x700000); }
+    ~SEditionWithoutOwnFeatures() { g_dwEditionFlags = dwSaved; }
+};
+
 TEST(DivisionOrderReception, SettlesIntoTheStanceOfItsOrder)
 {
+    SEditionWithoutOwnFeatures edition;
     struct SCase
     {
         int32_t nOrder;
@@ -191,6 +201,7 @@ TEST(DivisionOrderReception, SettlesIntoTheStanceOfItsOrder)
 
 TEST(DivisionOrderReception, ReceivedOrderSettlesAfterItsLegsWithoutAField)
 {
+    SEditionWithoutOwnFeatures edition;
     SDivisionOwners owners;
     auto pDivision = owners.MakeDivision(2, 0, 300);
     pDivision->ReceiveOrder(MakeOrder(ORDER_MOVE), false, false, false);

@@ -182,8 +182,8 @@ public:
     bool GetKeepAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
     bool GetTerrainContaining(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const;
     // Needs no battlefield: battalions and divisions without one cut their perimeters with it too.
-    static void SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft,
-                                    CRect2i* pCentre, CRect2i* pRight);
+    static void SplitRectIntoFlanks(const CRect2i& rc, const COrientation& facing, CRect2i* pLeft, CRect2i* pCentre,
+                                    CRect2i* pRight);
     void GetOthersInFront(const COrientation& facing, int32_t nSize, int32_t nArmyIndex, const CPoint2i* pPos,
                           CBattlefieldUnitList* pOut) const;
     void GetUnitsNearBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,

@@ -2,6 +2,4 @@
 // morale code of the battalion defines. Whoever writes one of them removes its body here.
 #include "divisions/Battalion.h"
 
-void CBattalion::SetLeaderLost()
-{
-}
+void CBattalion::SetLeaderLost() {}

@@ -45,9 +45,9 @@ void CDivision::GiveBattalionOrder(int32_t nNumber, COrder* pOrder, bool bClearQ
     if (bClearQueue)
         pBattalion->m_PendingOrders.DeleteAll(true);
     if (m_pBattlefield)
-        pOrder->SetTargetPoint(m_pBattlefield->GetPassablePointEx(pOrder->GetTargetPoint(), pBattalion,
-                                                                  PASSABLE_SEARCH_RADIUS, 0),
-                               __LINE__, __FILE__);
+        pOrder->SetTargetPoint(
+            m_pBattlefield->GetPassablePointEx(pOrder->GetTargetPoint(), pBattalion, PASSABLE_SEARCH_RADIUS, 0),
+            __LINE__, __FILE__);
     if (bSetCurrent)
         pBattalion->m_StandingOrder.SetEqualTo(__LINE__, __FILE__, pOrder);
     if (pBattalion->m_Action.m_nType == ORDER_UNSET)
@@ -186,8 +186,8 @@ void CDivision::SendToJoin(int32_t nSlot, const CPoint2i& position)
         return;
     const int32_t nFormationID = m_Action.m_pFormation ? m_Action.m_pFormation->m_anSlotValue[nSlot] : -1;
     const COrientation facing(pBattalion->m_ptPosition, position);
-    GiveBattalionOrder(nSlot, new COrder(__LINE__, __FILE__, ORDER_ATTACK, position, nFormationID, facing), true,
-                       true, false, true);
+    GiveBattalionOrder(nSlot, new COrder(__LINE__, __FILE__, ORDER_ATTACK, position, nFormationID, facing), true, true,
+                       false, true);
 }
 
 int32_t CDivision::JoinEngagedBattalions()
@@ -209,7 +209,8 @@ int32_t CDivision::JoinEngagedBattalions()
     auto engaged = [&](int32_t i) { return s[i] > ENGAGED_SHARE; };
     auto idle = [&](int32_t i) { return s[i] < ENGAGED_SHARE; };
     // The engaged battalion to join: the first one, or the second when the first is missing.
-    auto joinTarget = [&](int32_t a, int32_t b) -> const CPoint2i* {
+    auto joinTarget = [&](int32_t a, int32_t b) -> const CPoint2i*
+    {
         if (apBattalion[a])
             return &at[a];
         return apBattalion[b] ? &at[b] : nullptr;
@@ -281,6 +282,7 @@ void CDivision::ChallengeEnemyLeader()
     if (!pEnemyLeader || !pFirst)
         return;
     const CPoint2i at = pEnemyLeader->GetPosition();
-    pFirst->GiveUnitOrder(pLeader, new COrder(__LINE__, __FILE__, ORDER_ATTACK, at, -1, COrientation(pLeader->GetPosition(), at)),
-                          true, false, CHALLENGE_BUSY_FRAMES);
+    pFirst->GiveUnitOrder(
+        pLeader, new COrder(__LINE__, __FILE__, ORDER_ATTACK, at, -1, COrientation(pLeader->GetPosition(), at)), true,
+        false, CHALLENGE_BUSY_FRAMES);
 }

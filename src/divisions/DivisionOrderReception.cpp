@@ -240,8 +240,7 @@ void CDivision::DistributeOrder(COrder& order)
     if (order.m_nType == 16)
         bFillIn = (m_Order.m_nType & MOVE_FILL_IN_TYPES) != 0;
     CDivFormation* pSlots = nullptr;
-    if (CDivFormation* pFound =
-            m_pDivFormationList ? m_pDivFormationList->GetFormation(order.m_nFormationID) : nullptr)
+    if (CDivFormation* pFound = m_pDivFormationList ? m_pDivFormationList->GetFormation(order.m_nFormationID) : nullptr)
     {
         m_pFormation = pFound;
         pSlots = GetFormationVariant(bFillIn, pFound->m_nID, false);

@@ -271,8 +271,8 @@ bool CDivision::ChangeFormation(bool bUseParent, bool bStartRegroupTimer, int32_
 
 void CDivision::SendBattalionToSlot(CBattalion* pBattalion, int32_t nSlot, const CDivFormation& formation)
 {
-    const CPoint2i slot = m_Action.m_ptTarget +
-                          formation.GetSlotOffset(nSlot, m_Action.m_Facing, static_cast<float>(GetSpacingScale()));
+    const CPoint2i slot =
+        m_Action.m_ptTarget + formation.GetSlotOffset(nSlot, m_Action.m_Facing, static_cast<float>(GetSpacingScale()));
     CPoint2i target;
     COrientation facing;
     if (IsLoneBattalionAway(*pBattalion, slot))

@@ -75,7 +75,10 @@ public:
     virtual double GetGroundWetness() const { return 0.0; }
     // Whether a burnable object (of the fire ability's kinds) meets the square of side 2 x reach around
     // the point and lies within 2 x reach of it, and setting the nearest such one on fire, lit by the unit.
-    virtual bool HasBurnableNear(const CPoint2i& point, int32_t nReach) const { return (void)point, (void)nReach, false; }
+    virtual bool HasBurnableNear(const CPoint2i& point, int32_t nReach) const
+    {
+        return (void)point, (void)nReach, false;
+    }
     virtual void SetFireNear(const CPoint2i& point, int32_t nReach, CUnit* pLighter)
     {
         (void)point, (void)nReach, (void)pLighter;

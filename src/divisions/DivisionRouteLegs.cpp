@@ -76,8 +76,8 @@ void CDivision::PlanAction(bool bLastLeg)
     for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
     {
         apt[i] = GetBattalionApproachPoint(i, m_nBattalionCount, m_Action.m_Facing, ptTarget, false);
-        aFacing[i] = m_Action.m_pFormation ? m_Action.m_pFormation->GetSlotFacing(i, m_Action.m_Facing)
-                                           : m_Action.m_Facing;
+        aFacing[i] =
+            m_Action.m_pFormation ? m_Action.m_pFormation->GetSlotFacing(i, m_Action.m_Facing) : m_Action.m_Facing;
     }
     (void)bLastLeg;
     OrderBattalionsForAction(apt, aFacing);

@@ -297,8 +297,9 @@ TEST(DivisionBattalionOrders, GiveBattalionOrderClearsMakesCurrentAndMarks)
     CBattalion& battalion = *ours.division->m_BattList.GetBattalion(0, true, true);
     battalion.m_PendingOrders.PushBack(new COrder(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(10, 10), -1, COrientation()),
                                        __LINE__, __FILE__);
-    ours.division->GiveBattalionOrder(0, new COrder(__LINE__, __FILE__, ORDER_ATTACK, CPoint2i(1200, 1200), -1, COrientation()),
-                                      true, true, true, true);
+    ours.division->GiveBattalionOrder(
+        0, new COrder(__LINE__, __FILE__, ORDER_ATTACK, CPoint2i(1200, 1200), -1, COrientation()), true, true, true,
+        true);
     EXPECT_EQ(battalion.m_StandingOrder.m_nType, ORDER_ATTACK);
     EXPECT_EQ(battalion.m_StandingOrder.GetTargetPoint(), CPoint2i(1200, 1200));
     EXPECT_TRUE(battalion.m_bResumeStandingOrder);
@@ -306,8 +307,8 @@ TEST(DivisionBattalionOrders, GiveBattalionOrderClearsMakesCurrentAndMarks)
         EXPECT_NE(pOrder->GetTargetPoint(), CPoint2i(10, 10));
 
     // No battalion of that number: the order is dropped.
-    ours.division->GiveBattalionOrder(3, new COrder(__LINE__, __FILE__, ORDER_ATTACK, CPoint2i(1, 1), -1, COrientation()),
-                                      true, true, true, true);
+    ours.division->GiveBattalionOrder(
+        3, new COrder(__LINE__, __FILE__, ORDER_ATTACK, CPoint2i(1, 1), -1, COrientation()), true, true, true, true);
 }
 
 TEST(DivisionBattalionOrders, OrderBattalionToItsSlot)
@@ -319,8 +320,8 @@ TEST(DivisionBattalionOrders, OrderBattalionToItsSlot)
     division.m_Action.m_pFormation = division.m_pFormation;
     CBattalion* pSecond = division.m_BattList.GetBattalion(1, true, true);
     division.OrderBattalion(pSecond, ORDER_ATTACK, false, true);
-    const CPoint2i slot = CPoint2i(1500, 1200) + division.GetBattalionSlotPoint(pSecond, 1, COrientation(),
-                                                                                 *division.m_pFormation);
+    const CPoint2i slot =
+        CPoint2i(1500, 1200) + division.GetBattalionSlotPoint(pSecond, 1, COrientation(), *division.m_pFormation);
     EXPECT_EQ(pSecond->m_StandingOrder.m_nType, ORDER_ATTACK);
     EXPECT_EQ(pSecond->m_StandingOrder.GetTargetPoint(), slot);
     EXPECT_EQ(pSecond->m_StandingOrder.m_nFormationID, division.m_pFormation->m_anSlotValue[1]);

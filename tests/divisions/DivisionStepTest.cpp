@@ -96,8 +96,8 @@ TEST(DivisionStep, ArrivalMessagesBySideAndNumber)
     {
         int32_t nDivNo, nSide, nID;
     };
-    const SCase cases[] = {{12, 0, 28}, {18, 1, 35}, {14, 2, 33}, {15, 0, 27}, {19, 1, 34},
-                           {17, 2, 32}, {20, 0, -1}, {11, 2, -1}};
+    const SCase cases[] = {{12, 0, 28}, {18, 1, 35}, {14, 2, 33}, {15, 0, 27},
+                           {19, 1, 34}, {17, 2, 32}, {20, 0, -1}, {11, 2, -1}};
     for (const SCase& c : cases)
         EXPECT_EQ(CDivision::GetArrivalMessageID(c.nDivNo, c.nSide), c.nID) << c.nDivNo << " " << c.nSide;
 }
@@ -149,10 +149,16 @@ TEST(DivisionOrderReception, HandsEveryBattalionItsActionType)
         int32_t nOrder;
         int32_t anBattalion[4];
     };
-    const SCase cases[] = {{1, {4, 4, 4, 4}},           {2, {2, 2, 2, 2}},         {4, {8, 2, 2, 8}},
-                           {8, {0x10000, 0x10000, 0x10000, 0x10000}}, {16, {256, 256, 256, 256}},
-                           {64, {32, 32, 32, 32}},      {128, {2048, 2048, 2048, 2048}},
-                           {256, {4096, 4096, 4096, 4096}}, {512, {8, 8, 8, 8}}, {999, {8, 8, 8, 8}}};
+    const SCase cases[] = {{1, {4, 4, 4, 4}},
+                           {2, {2, 2, 2, 2}},
+                           {4, {8, 2, 2, 8}},
+                           {8, {0x10000, 0x10000, 0x10000, 0x10000}},
+                           {16, {256, 256, 256, 256}},
+                           {64, {32, 32, 32, 32}},
+                           {128, {2048, 2048, 2048, 2048}},
+                           {256, {4096, 4096, 4096, 4096}},
+                           {512, {8, 8, 8, 8}},
+                           {999, {8, 8, 8, 8}}};
     for (const SCase& c : cases)
         for (int32_t i = 0; i < 4; ++i)
             EXPECT_EQ(CDivision::GetBattalionActionFor(c.nOrder, i, nullptr), c.anBattalion[i]) << c.nOrder << " " << i;
@@ -188,8 +194,8 @@ TEST(DivisionOrderReception, SettlesIntoTheStanceOfItsOrder)
         int32_t nOrder;
         int32_t nStance;
     };
-    const SCase cases[] = {{ORDER_MOVE, 128}, {ORDER_REGROUP, 128}, {ORDER_DEFEND, 512}, {4, 512},
-                           {ORDER_ATTACK, ORDER_ATTACK}, {ORDER_STAND_GUARD, ORDER_STAND_GUARD}};
+    const SCase cases[] = {{ORDER_MOVE, 128}, {ORDER_REGROUP, 128},         {ORDER_DEFEND, 512},
+                           {4, 512},          {ORDER_ATTACK, ORDER_ATTACK}, {ORDER_STAND_GUARD, ORDER_STAND_GUARD}};
     for (const SCase& c : cases)
     {
         SDivisionOwners owners;

@@ -63,10 +63,9 @@ CDivision::CDivision(int32_t nDivNo, CBattlefield* pBattlefield, CFormationSet* 
         m_Position = pInfo->m_Position;
     }
 
-    CPersonList captains;
-    CreateCaptains(pCampaign, captains);
+    CreateCaptains(pCampaign, m_Captains);
     m_nDivType = m_pGeneral ? m_pGeneral->GetUnitType() : 0;
-    CreateBattalions(pFormationSet, captains);
+    CreateBattalions(pFormationSet, m_Captains);
 }
 
 CDivision::~CDivision()
@@ -84,6 +83,7 @@ CDivision::~CDivision()
     m_BattList.DeleteAll(false);
     for (CBattalion* pBattalion : battalions)
         delete pBattalion;
+    m_Captains.Clear(true);
 }
 
 void CDivision::Init()
@@ -258,8 +258,8 @@ void CDivision::CreateBattalions(CFormationSet* pFormationSet, CPersonList& capt
                 --m_nBattalionCount;
                 break;
             }
+            // Marked, and kept in the list that owns him.
             pCaptain->m_bAssigned = true;
-            captains.Remove(pCaptain, false);
         }
         info.m_pDivision = this;
         info.m_nBattalionType = GetBattalionType(m_nDivType, i);
@@ -274,5 +274,11 @@ void CDivision::CreateBattalions(CFormationSet* pFormationSet, CPersonList& capt
         m_nInitialUnitCount += pBattalion->m_nUnitCount;
         m_BattList.AddTail(pBattalion);
     }
-    captains.Clear(true);
+    // The captains no battalion took are freed; the chosen ones stay in the list that owns them.
+    std::vector<CPerson*> unused;
+    for (CPerson* pPerson : captains)
+        if (pPerson && !pPerson->m_bAssigned)
+            unused.push_back(pPerson);
+    for (CPerson* pPerson : unused)
+        captains.Remove(pPerson, true);
 }

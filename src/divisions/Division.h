@@ -18,6 +18,7 @@
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2i.h"
 #include "foundation/Vector2d.h"
+#include "persons/PersonList.h"
 #include "units/Order.h"
 #include "units/OrderList.h"
 #include "units/UnitList.h"
@@ -36,7 +37,6 @@ class CDivList;
 class CFormationSet;
 class CPerson;
 class CPersonCampaign;
-class CPersonList;
 class CSoundX;
 class CTerrain;
 class CUnit;
@@ -390,6 +390,8 @@ public:
     bool m_bStoreOrderFlag = true;
     // Owns its battalions.
     CBattList m_BattList;
+    // The captains generated for this battle: the division owns them and frees them after its battalions.
+    CPersonList m_Captains;
     bool m_bActionReached = true;
     int8_t m_nThinkCount = 0;
     // 0..3.

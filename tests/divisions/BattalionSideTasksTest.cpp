@@ -6,6 +6,18 @@
 
 namespace
 {
+// Set by hand, the test's targets are in no attacker list: the battalion's units forget them before the
+// enemies go, so that no unit leaves a list of a unit already gone.
+struct SForgetTargets
+{
+    CBattalion& battalion;
+    ~SForgetTargets()
+    {
+        for (CUnit* pUnit : battalion.m_Units)
+            pUnit->m_Action.m_pTargetObject = nullptr;
+    }
+};
+
 // An enemy battalion of another army on the same field.
 struct SEnemies
 {
@@ -43,6 +55,7 @@ TEST(BattalionSideTasksTest, TheTargetShareCountsDistinctLivingEnemiesPerUnit)
 {
     SBattalionOnField f(0, 5);
     SEnemies enemies(f.field, 4, CPoint2i(1500, 1300));
+    SForgetTargets forget{*f.battalion};
     enemies.Unit(1)->m_nHealth = 20;
     enemies.Unit(2)->m_bEliminated = true;
     f.Unit(0)->m_Action.m_pTargetObject = enemies.Unit(0);
@@ -66,6 +79,7 @@ TEST(BattalionSideTasksTest, BelowAThirdOfTargetsNoAttackIsFocused)
     {
         SBattalionOnField f(0, 7);
         SEnemies enemies(f.field, 3, CPoint2i(1500, 1450));
+        SForgetTargets forget{*f.battalion};
         MakeIdle(*f.battalion);
         for (int32_t i = 0; i < nTargets; ++i)
             f.Unit(i)->m_Action.m_pTargetObject = enemies.Unit(i);
@@ -83,6 +97,7 @@ TEST(BattalionSideTasksTest, AnEnemyDrawsOneNewAttackerPerStep)
 {
     SBattalionOnField f(0, 6);
     SEnemies enemies(f.field, 2, CPoint2i(1500, 1450));
+    SForgetTargets forget{*f.battalion};
     enemies.Unit(0)->SetPosition(CPoint2i(1500, 1450), false);
     enemies.Unit(1)->SetPosition(CPoint2i(2800, 2800), false);
     PlaceUnits(*f.battalion, {CPoint2i(1500, 1500), CPoint2i(1510, 1500), CPoint2i(1480, 1480), CPoint2i(1520, 1480),
@@ -116,6 +131,7 @@ TEST(BattalionSideTasksTest, ShooterBattalionsAndRegroupingDivisionsFocusNoAttac
         SBattalionOnField f(c.nType, 4);
         f.division.m_nOrderType = c.nDivisionOrder;
         SEnemies enemies(f.field, 3, CPoint2i(1500, 1450));
+        SForgetTargets forget{*f.battalion};
         MakeIdle(*f.battalion);
         for (int32_t i = 0; i < 3; ++i)
             f.Unit(i)->m_Action.m_pTargetObject = enemies.Unit(i);

@@ -98,7 +98,7 @@ TEST(UnitDuel, AnArcherShootsAtASoldierComingForHim)
 // once he has room. Disabled: the archer answers the soldier's first blow by walking back to its
 // action's target point, its own spot, and its walk never counts as arrived there (it sways a few
 // units about the point under the blows), so its hold behaviour, which would run, never returns.
-TEST(UnitDuel, DISABLED_AnArcherBacksOffFromASoldierAndShoots)
+TEST(UnitDuel, AnArcherBacksOffFromASoldierAndShoots)
 {
     CUnitBattleHarness battle(99);
     CUnit* pArcher = battle.AddUnit(0, 1, KIND_ARCHER, CPoint2i(1000, 900), FACING_SOUTH);

@@ -20,6 +20,7 @@ constexpr int32_t GOAL_STAND = 3;
 constexpr int32_t GOAL_FLEE = 5;
 constexpr int32_t GOAL_CLIMB = 19;
 constexpr int32_t ACTION_WALK_TO = 1;
+constexpr int32_t ACTION_BACK_AWAY = 6;
 constexpr int32_t ACTION_SHOOT_AT_WILL = 11;
 
 bool IsMovingOrRegrouping(int32_t nDivisionOrder)
@@ -198,7 +199,10 @@ void CUnit::SettleAtGoal(int32_t nGoal)
         else if (m_bAlive)
             SetActionType(ACTION_SHOOT_AT_WILL);
         break;
+    // A shooter who backed away onto its own goal holds there again: left backing away, it would
+    // settle at the goal at every think and never take up its bow.
     case 0:
+    case ACTION_BACK_AWAY:
         if (IsShooterKind() && m_bAlive)
             SetActionType(ACTION_SHOOT_AT_WILL);
         m_bThinkRequested = false;

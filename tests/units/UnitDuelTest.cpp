@@ -95,10 +95,9 @@ TEST(UnitDuel, AnArcherShootsAtASoldierComingForHim)
 }
 
 // The soldier starts within the archer's reach; the archer runs from him (33.6 away) and shoots
-// once he has room. Disabled: the archer answers the soldier's first blow by walking back to its
-// action's target point, its own spot, and its walk never counts as arrived there (it sways a few
-// units about the point under the blows), so its hold behaviour, which would run, never returns.
-TEST(UnitDuel, DISABLED_AnArcherBacksOffFromASoldierAndShoots)
+// once he has room. The soldier's first blow sends the archer backing away to his own spot, which
+// is also his goal: arriving there he must hold again, or he never gets to run and shoot.
+TEST(UnitDuel, AnArcherBacksOffFromASoldierAndShoots)
 {
     CUnitBattleHarness battle(99);
     CUnit* pArcher = battle.AddUnit(0, 1, KIND_ARCHER, CPoint2i(1000, 900), FACING_SOUTH);

@@ -47,6 +47,9 @@ int32_t CUnit::Action()
     if (!m_bActive || (m_pDivision && m_pDivision->GetArrivalFrame() != -1))
         return 0;
     UpdateTimers();
+    // What the unit can make out of the enemy, the same on every peer: its choices read this, never
+    // what the screen shows.
+    UpdateSighting();
     m_bThinkFrame = IsThinkTick();
     if (RunsBehaviourNow())
     {

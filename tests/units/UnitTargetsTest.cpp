@@ -298,6 +298,10 @@ TEST(UnitSight, TheSightingFollowsTheLightAndTheEnemiesNear)
     pUnit->m_fSighting = 0.5f;
     pUnit->UpdateSighting();
     EXPECT_FLOAT_EQ(pUnit->m_fSighting, 0.6f);
+    // The unit's own step refreshes it the same way.
+    pUnit->m_fSighting = 0.5f;
+    pUnit->Action();
+    EXPECT_FLOAT_EQ(pUnit->m_fSighting, 0.6f);
     // What the screen shows is another value.
     EXPECT_EQ(pUnit->m_fVisibility, 1.0f);
     g_nFrame = nFrame;

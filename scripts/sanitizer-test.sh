@@ -8,6 +8,9 @@ build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
 "$top/scripts/sanitizer-build.sh"
 export LIBGL_ALWAYS_SOFTWARE=1
 export GAME_REQUIRE_DISPLAY=1
+# Mesa's software renderer draws on the calling thread: no driver threads for the leak checker's
+# tracer to stop while they wind down at exit.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # A test that fails is run once more: the leak checker's tracer can crash at exit while the window
 # tests' driver threads wind down under load ("Tracer caught signal 11"); a real leak or fault

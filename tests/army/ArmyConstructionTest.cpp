@@ -1,6 +1,11 @@
 #include "ArmyFixtures.h"
 
+#include "foundation/FileStream.h"
+#include "shell/FilePath.h"
 #include "support/EditionScope.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -253,4 +258,52 @@ TEST(ArmyExtraDivisions, AnArmyFacingDiagonallyBuildsItsExtraDivisionsWithoutPos
     setup.AddGenerals({0, 12});
     auto pArmy = setup.Build();
     EXPECT_EQ(pArmy->m_DivList.GetDivision(12, false, false)->m_Position, CPoint2i(-1000, -1000));
+}
+
+namespace
+{
+// Writes the edition's unit-type file of the working folder: the 81 records, with record nOther (if
+// any) of another version.
+void WriteUnitTypeFile(int32_t nOther)
+{
+    const std::filesystem::path path = FILE_GetPath(UNIT_GetUnitTypeFilePath());
+    std::filesystem::create_directories(path.parent_path());
+    CFileStream stream;
+    ASSERT_TRUE(stream.Open(path.string().c_str(), "wb"));
+    for (int32_t i = 0; i < CUnitTypeTable::RECORD_COUNT; ++i)
+    {
+        CUnitType record;
+        record.m_nID = i;
+        record.m_nAttack = 1000 + i;
+        if (i == nOther)
+        {
+            const int32_t nOtherVersion = CUnitType::WRITE_VERSION + 1;
+            ASSERT_TRUE(stream.WriteValue(nOtherVersion));
+        }
+        else
+            ASSERT_TRUE(record.Write(stream));
+    }
+}
+} // namespace
+
+TEST(ArmyUnitTypes, AWholeFileIsTheArmysTable)
+{
+    CTempFolder folder;
+    WriteUnitTypeFile(-1);
+    SArmyOnField setup;
+    auto pArmy = setup.Build();
+    EXPECT_TRUE(pArmy->m_bUnitTypesLoaded);
+    ASSERT_NE(pArmy->GetUnitTypeTable(), nullptr);
+    EXPECT_EQ(pArmy->GetUnitTypeTable()->GetRecord(80)->m_nAttack, 1080);
+}
+
+TEST(ArmyUnitTypes, ARecordOfAnotherVersionFailsTheLoadAndKeepsTheBuiltInRecords)
+{
+    CTempFolder folder;
+    WriteUnitTypeFile(80);
+    SArmyOnField setup;
+    auto pArmy = setup.Build();
+    EXPECT_FALSE(pArmy->m_bUnitTypesLoaded);
+    EXPECT_EQ(pArmy->GetUnitTypeTable(), nullptr);
+    EXPECT_EQ(pArmy->m_aUnitTypes.GetRecord(0)->m_nAttack, CUnitType().m_nAttack);
 }

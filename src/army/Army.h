@@ -124,9 +124,75 @@ public:
     // Whether the number of a division counts in the centre passes (1..11).
     static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
 
-    // --- Sector grid (ArmySectors.cpp) ---
-    // Builds the sector rectangles and zone rectangles for the army's facing.
+    // --- Sector grid and strength tallies (ArmySectors.cpp) ---
+    // Zone rectangles, each a block of sectors: rows 0-1, 0-5 (the army's own half), 4-7, 8-11 and
+    // 10-11 (the enemy's rear) of all bands; bands 4-5, 2-3 and 0-1 of all rows; the whole grid;
+    // the front-line zone; and the empty rectangle.
+    static constexpr int32_t ZONE_OWN_REAR = 0;
+    static constexpr int32_t ZONE_OWN_HALF = 1;
+    static constexpr int32_t ZONE_MIDDLE = 2;
+    static constexpr int32_t ZONE_FAR_THIRD = 3;
+    static constexpr int32_t ZONE_ENEMY_REAR = 4;
+    static constexpr int32_t ZONE_BANDS_4_AND_5 = 5;
+    static constexpr int32_t ZONE_BANDS_2_AND_3 = 6;
+    static constexpr int32_t ZONE_BANDS_0_AND_1 = 7;
+    static constexpr int32_t ZONE_WHOLE_GRID = 8;
+    static constexpr int32_t ZONE_FRONT_LINE = 9;
+    static constexpr int32_t ZONE_EMPTY = 10;
+    // Sums of the tallies over a block of sectors, plain and weighted by row (1 + 0.1 x row, each
+    // sector's product truncated).
+    struct CSectorSums
+    {
+        int64_t nOwn = 0;
+        int64_t nOwnWeighted = 0;
+        int64_t nEnemy = 0;
+        int64_t nEnemyWeighted = 0;
+    };
+
+    // Builds the sector rectangles and zone rectangles for the army's facing; a diagonal facing
+    // leaves them all empty.
     void InitSectors();
+    // Both tallies of every sector and the four totals, from the battlefield.
+    void UpdateSectorStrengths();
+    // The front row of every band and the front-line zone, from the tallies.
+    void UpdateFrontZone();
+    // The bounding rectangle of a block of sectors (bands clamped to 0-5, rows to 0-11); empty for
+    // an empty block.
+    CRect2i GetSectorRect(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Own / (own + enemy) over a block (clamped likewise); 0.5 for an empty block or no strength.
+    float GetFriendlyShareInBlock(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // The sums of a block of sectors, bands and rows as given (callers keep them inside the grid).
+    CSectorSums SumSectors(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Row-weighted own over enemy strength of rows 2-9 of a pair of bands above the ratio; with a
+    // ratio of 0 or less, whether the stance leans on that pair.
+    bool IsStrongerInBands0And1(double dRatio) const;
+    bool IsStrongerInBands2And3(double dRatio) const;
+    bool IsStrongerInBands4And5(double dRatio) const;
+    // The same over rows 9-11 of all bands, with extra own strength; compared whatever the ratio.
+    bool IsStrongerInFarRows(double dRatio, int32_t nExtraOwnStrength) const;
+    // Row-weighted own over enemy strength of rows 9-11; 99 without enemy strength there.
+    float GetFarRowsStrengthRatio() const;
+    // The centre of the most advanced own sector of a band above 200 strength (row 1 when none),
+    // and of the nearest enemy sector above 200 (row 10 when none).
+    CPoint2i GetOwnFrontSectorCenter(int32_t nBand) const;
+    CPoint2i GetEnemyFrontSectorCenter(int32_t nBand) const;
+    // The depth coordinate (x or y by the facing) of the most advanced own front, and of the
+    // enemy's most advanced point, over a range of bands.
+    int32_t GetOwnFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    int32_t GetEnemyFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    // The depth from the own to the enemy front line over all bands; negative when they overlap.
+    int32_t GetFrontGap() const;
+    // The map offset of the facing-relative pair (a, b) for the four axis facings; (0, 0) else.
+    CPoint2i GetFacingOffset(int32_t a, int32_t b) const;
+
+    // --- Battle-condition assessment (ArmyAssessment.cpp) ---
+    // The situation code, the strength share and the situation record, from the tallies.
+    void AssessBattleCondition();
+
+    // --- Anchor point (ArmyAnchorPoint.cpp) ---
+    // While the army has flags, its standing flag nearest the point (without a point, the first
+    // standing one, else the army's point); then its general's unit; (-1000, -1000) when none.
+    CPoint2i GetAnchorPoint(const CPoint2i& pt) const;
 
     // --- Battle AI main step (ArmyAI.cpp) ---
     // One AI tick.

@@ -74,24 +74,6 @@ CRect2i CArmy::GetZoneRect(int32_t nZone) const
     return nZone >= 0 && nZone < ZONE_RECT_COUNT ? m_aZoneRects[nZone] : CRect2i();
 }
 
-void CArmy::GetEnemyDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving, bool bSkipEliminated) const
-{
-    for (int32_t i = 0; i < MAX_ARMIES; ++i)
-    {
-        const CArmy* pArmy = m_apArmies[i];
-        if (!pArmy || GetRelation(i) == RELATION_ALLIED)
-            continue;
-        for (CDivision* pDivision : pArmy->m_DivList)
-        {
-            if ((bSkipDelayed && pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT) ||
-                (bSkipWithoutLiving && !pDivision->m_bHasLivingBattalions) ||
-                (bSkipEliminated && pDivision->m_bEliminated))
-                continue;
-            out.Add(pDivision);
-        }
-    }
-}
-
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
     if (pDivision)

@@ -32,12 +32,12 @@ void CArmy::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBatt
 
 CUnit* CArmy::GetGeneralUnit() const
 {
-    return nullptr;
+    return GetGeneralUnit(false);
 }
 
 void CArmy::AdjustMorale(int32_t nDelta)
 {
-    (void)nDelta;
+    AdjustMorale(nDelta, true);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout)
@@ -62,7 +62,7 @@ void CArmy::GetEnemyDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithou
 
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
-    (void)pDivision;
+    MarkDivisionEliminated(pDivision);
 }
 
 int32_t CArmy::GetEventsLeft(EBattleEvent event) const

@@ -47,15 +47,12 @@ void CArmy::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBatt
 
 CUnit* CArmy::GetGeneralUnit() const
 {
-    const CDivision* pGeneral = m_DivList.GetDivision(0, false, false);
-    return pGeneral ? pGeneral->FindLeaderUnit() : nullptr;
+    return GetGeneralUnit(false);
 }
 
 void CArmy::AdjustMorale(int32_t nDelta)
 {
-    for (CDivision* pDivision : m_DivList)
-        if (!pDivision->m_bEliminated && pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT)
-            pDivision->AdjustMorale(nDelta);
+    AdjustMorale(nDelta, true);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout)
@@ -76,8 +73,7 @@ CRect2i CArmy::GetZoneRect(int32_t nZone) const
 
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
-    if (pDivision)
-        pDivision->m_bEliminated = true;
+    MarkDivisionEliminated(pDivision);
 }
 
 int32_t CArmy::GetEventsLeft(EBattleEvent event) const

@@ -1,0 +1,311 @@
+// One side of a real-time battle: its divisions (up to 12), its player, facing and set-up position,
+// the army formation in force, its two flags, the sector grid over the battlefield with its strength
+// tallies, and the working state of the battle AI that commands a computer side. The army list of
+// the battle owns the armies; each army owns its divisions.
+//
+// The army is what its divisions, battalions and units ask of their army (CDivisionArmy and below)
+// and what the flags and gates ask (CTerrainArmy). Both interfaces stand on CBattlefieldArmy as a
+// virtual base, so that the army is one CBattlefieldArmy to the battlefield.
+//
+// The operations are grouped by subject, one block each, with their bodies in files named after the
+// group (Army.cpp: record and lifecycle; ArmyAction.cpp: the per-step action ...).
+#pragma once
+
+#include "battlefield/TerrainArmy.h"
+#include "divisions/ArmyFormationList.h"
+#include "divisions/BattleConditionFormation.h"
+#include "divisions/DivList.h"
+#include "divisions/DivisionOwners.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
+#include "persons/Reward.h"
+#include "units/MoraleDrum.h"
+#include "units/Order.h"
+#include "units/Player.h"
+#include "units/PopupMsgDataSet.h"
+#include "units/Unit.h"
+#include "units/UnitGroupInfo.h"
+#include "units/UnitTypeTable.h"
+
+class CArmyFormation;
+class CArmyInfo;
+class CBattlefield;
+class CDivision;
+class CFlag;
+class CFormationSet;
+class CPerson;
+class CPersonCampaign;
+class CSoundX;
+class CTerrain;
+
+class CArmy : public CDivisionArmy, public CTerrainArmy
+{
+public:
+    // --- Constants shared by the army's operations ---
+    static constexpr int32_t MAX_ARMIES = 4;
+    static constexpr int32_t MAX_DIVISIONS = 12;
+    static constexpr int32_t DIVISION_SLOTS = 25;
+    // Division numbers: 0 the general's division, 1..11 the formation's other slots, 12..24 beyond.
+    static constexpr int32_t FORMATION_SLOTS = 12;
+    static constexpr int32_t FIRST_EXTRA_DIVISION = 12;
+    static constexpr int32_t LAST_EXTRA_DIVISION = 24;
+    // The point that means "no position" and "nothing found".
+    static constexpr int32_t NO_POSITION = -1000;
+    // The default-constructed point's coordinates.
+    static constexpr int32_t UNSET_COORDINATE = -999999999;
+    // Sector grid: 6 bands across the front by 12 rows of depth; sector = band x 12 + row.
+    static constexpr int32_t SECTOR_BANDS = 6;
+    static constexpr int32_t SECTOR_ROWS = 12;
+    static constexpr int32_t SECTOR_COUNT = SECTOR_BANDS * SECTOR_ROWS;
+    // The zone rectangles derived from the grid (CDivisionArmy::ZONE_COUNT is what a division reads).
+    static constexpr int32_t ZONE_RECT_COUNT = 11;
+    // AI plan modes.
+    static constexpr int32_t AIPLAN_DEPLOY = 0;
+    static constexpr int32_t AIPLAN_STANCE = 1;
+    static constexpr int32_t AIPLAN_FORMATION = 2;
+    static constexpr int32_t AIPLAN_CASTLE_DEFEND = 3;
+    static constexpr int32_t AIPLAN_CASTLE_ATTACK = 4;
+    // Stances, one bit each.
+    static constexpr int32_t STANCE_NONE = 0x1;
+    static constexpr int32_t STANCE_ALL_OUT = 0x2;
+    static constexpr int32_t STANCE_CENTRE = 0x4;
+    static constexpr int32_t STANCE_FLANK01 = 0x40;
+    static constexpr int32_t STANCE_FLANK45 = 0x80;
+    static constexpr int32_t STANCE_STRONG_FLANK01 = 0x100;
+    static constexpr int32_t STANCE_STRONG_FLANK45 = 0x200;
+    static constexpr int32_t STANCE_DEFEND = 0x400;
+    static constexpr int32_t STANCE_ENGAGE_NEAREST = 0x1000;
+    // Bit of m_dwArmyFlags: a division took an order after the opening of the battle.
+    static constexpr DWORD ARMY_FLAG_ORDERS_GIVEN = 0x1;
+    // The AI main step runs on the steps whose number modulo this equals the army index.
+    static constexpr int32_t AI_PERIOD = 16;
+    // The cap of the army's morale bonus and of its allied-to-hostile ratio.
+    static constexpr double MAX_MORALE_BONUS = 3000.0;
+    static constexpr float MAX_FORCE_RATIO = 20.0f;
+    // Divisions' status bits the centre passes leave out.
+    static constexpr DWORD DIV_STATUS_ENGAGED = 0x1;
+    static constexpr DWORD DIV_STATUS_AI_HOLD = 0x4000;
+
+    // --- Record and lifecycle (Army.cpp) ---
+    // Builds the army of the index from its set-up record on the formation set: its divisions, one
+    // per general in the slots 0..24, at most 12. pPassThrough goes to every division unchanged.
+    // The set-up record gets the fallback formation's id when its own is not in the list.
+    CArmy(int32_t nArmyIndex, CBattlefield* pBattlefield, CFormationSet* pFormationSet, CArmyInfo& info,
+          CPersonCampaign* pPassThrough, bool bCastleBattle);
+    // Empties the thinking queue, then deletes the divisions.
+    ~CArmy() override;
+    CArmy(const CArmy&) = delete;
+    CArmy& operator=(const CArmy&) = delete;
+
+    // Every member to its value before the battle; draws the plan variant, then the AI level.
+    void Init();
+    // The army's unit-type table from the edition's file; false (the built-in records kept) when the
+    // file cannot be opened or a record fails.
+    bool LoadUnitTypes();
+    // The entry point and facing of a division numbered 12..24; the point stays (-1000, -1000) and
+    // the facing unchanged for other numbers and for an army not facing along an axis.
+    void GetExtraDivisionEntry(int32_t nDivNo, CPoint2i& ptOut, COrientation& facingOut) const;
+    CUnitGroupInfo GetUnitGroupInfo() const override;
+    void SetUnitGroupInfo(CUnitGroupInfo info) override;
+
+    // --- Per-step action (ArmyAction.cpp) ---
+    // One battle step: centre and engagement, the AI on its step, one division thinks, the end check.
+    bool Action();
+    CPoint2i CalculatePosition();
+    void CalculateEngLvl();
+    void UpdateMoraleBonus();
+    int32_t CountAlliedUnits(bool bAbleOnly, bool bAliveOnly) const;
+    int32_t CountHostileUnits(bool bAbleOnly, bool bAliveOnly) const;
+    // Both flags standing, division 0 present with a first unit in its battalion 0.
+    bool IsCommandIntact() const;
+    // The zones of the division of the number (-1: every division) filled with the units around.
+    void UpdateIntelligence(int32_t nDivNo);
+    // Whether the number of a division counts in the centre passes (1..11).
+    static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
+
+    // --- Sector grid (ArmySectors.cpp) ---
+    // Builds the sector rectangles and zone rectangles for the army's facing.
+    void InitSectors();
+
+    // --- Battle AI main step (ArmyAI.cpp) ---
+    // One AI tick.
+    void AIMain();
+
+    // --- CBattlefieldArmy ---
+    int32_t GetArmyIndex() const override { return m_nArmyIndex; }
+    int32_t GetRelation(int32_t nArmyIndex) const override;
+    bool IsLocalHumanArmy() const override { return m_Player.IsHuman() && m_Player.IsLocalPlayer(); }
+    bool IsEngaged() const override { return m_bEngaged; }
+    float GetAdvantageRatio() const override { return m_fStrengthShare; }
+    DWORD GetUnitGroupFlags() const override { return m_UnitGroupInfo.m_dwFlags; }
+    CPoint2i GetCheckpoint() const override;
+    void SetCheckpoint(const CPoint2i& pt) override;
+    bool HasDivisionCommandedBy(const CPerson* pPerson) const override;
+    void CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBattalion*>& battalions,
+                        std::vector<CBattlefieldUnit*>& units) const override;
+
+    // --- CUnitArmy ---
+    int32_t GetCivilization() const override { return m_eCivilization; }
+    const CUnitTypeTable* GetUnitTypeTable() const override { return m_bUnitTypesLoaded ? &m_aUnitTypes : nullptr; }
+    double GetMoraleBonus() const override { return m_dMoraleBonus; }
+    double GetLightFactor() const override { return m_dLightFactor; }
+    CUnit* GetGeneralUnit() const override;
+    bool IsHumanPlayer() const override { return m_Player.IsHuman(); }
+    int32_t GetArmyValue() const override { return m_nStartStrength; }
+    int32_t GetDivisionCount() const override { return m_DivList.GetCount(); }
+    void AdjustMorale(int32_t nDelta) override;
+    bool PassesLeadersTest() const override { return false; }
+    bool LetsLeadersFall() const override { return false; }
+    bool HasLostLeaderMark() const override { return m_bSingleLeaderLeft; }
+    void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
+    bool HasLeaderLoss() const override { return false; }
+    void SetLeaderLoss() override {}
+    bool HasFatigueFlag() const override { return false; }
+    bool HasRestFlag() const override { return false; }
+    bool IsFlagLost() const override { return !m_bHasFlags; }
+    int32_t GetSoundVolume() const override { return m_nSoundVolume; }
+    bool HasSetUpFlag() const override { return m_bCastleBattle; }
+    COrientation GetArmyFacing() const override { return m_Orientation; }
+    void PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout) override;
+
+    // --- CBattalionArmy ---
+    CPerson* GetGeneral() const override { return m_pCommander; }
+    bool HasSetupFlag() const override { return m_bCastleBattle; }
+    const CBattalionArmy* GetBattleArmy(int32_t nArmyIndex) const override;
+    CFlag* GetBattleFlag(int32_t n) const override { return GetFlag(n); }
+
+    // --- CDivisionArmy ---
+    void SetCommander(CPerson* pPerson) override { m_pCommander = pPerson; }
+    CRect2i GetZoneRect(int32_t nZone) const override;
+    void GetEnemyDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving,
+                           bool bSkipEliminated) const override;
+    void OnDivisionEliminated(CDivision* pDivision) override;
+    int32_t GetEventsLeft(EBattleEvent event) const override;
+    void SpendEvent(EBattleEvent event) override;
+    int32_t GetHostileDivisionCount() const override;
+    void MarkOrdersGiven() override { m_dwArmyFlags |= ARMY_FLAG_ORDERS_GIVEN; }
+    int32_t GetLightLevel() const override;
+    int32_t GetInitialBehaviour(int32_t nDivNo) const override;
+
+    // --- CTerrainArmy ---
+    CFlag* GetFlag(int32_t n) const override { return n == 0 || n == 1 ? m_apFlags[n] : nullptr; }
+    bool AreFlagsStanding() const override { return m_bHasFlags; }
+    void SetFlagsStanding(bool bStanding) override { m_bHasFlags = bStanding; }
+    bool IsBesieger() const override { return m_bCastleBattleOther; }
+    void AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount) override;
+    void PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout) override;
+    CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const override;
+    DWORD GetGeneralNationAbilities2() const override { return 0; }
+
+    // --- Data, in the army's order ---
+    DWORD m_dwArmyFlags = 0;
+    bool m_bAIHalted = false;
+    CPoint2i m_ptArmyPoint;
+    CPlayer m_Player;
+    CTerrain* m_pAssaultObject = nullptr; // not owned
+    CBattlefield* m_pBattlefield = nullptr; // not owned
+    bool m_bAllDivisionsOut = false;
+    bool m_bInBattle = true;
+    double m_dResultFactor = 1.0;
+    // Not set by Init.
+    int32_t m_nFormationChangeHold = 0;
+    int32_t m_nLeaderRallyUses = 1;
+    int32_t m_nFlagRallyUses = 1;
+    int32_t m_nMoraleLossUses = 3;
+    int32_t m_nBreakUses = 3;
+    int32_t m_nTotalEnemyStrength = 0;
+    int32_t m_nTotalEnemyStrengthCopy = 0;
+    int32_t m_nTotalOwnStrength = 0;
+    int32_t m_nTotalOwnStrengthCopy = 0;
+    COrientation m_Orientation;
+    double m_dTargetForceRatio = 0.5;
+    double m_dEngagementLevel = -1.0;
+    double m_dMoraleFactor = 1.0;
+    double m_dLightFactor = 1.0;
+    bool m_bCastleBattle = false;
+    bool m_bCastleBattleOther = false;
+    int32_t m_nAILevel = 1;
+    CReward m_Reward;
+    bool m_bRetreating = false;
+    CMoraleDrum m_MoraleDrum;
+    // Owns its messages.
+    CPopupMsgList m_PopupMsgList;
+    int32_t m_nStartStrength = 0;
+    int32_t m_nResultTotal = 0;
+    CRect2i m_aZoneRects[ZONE_RECT_COUNT];
+    bool m_bSingleLeaderLeft = false;
+    int32_t m_nWeakestBand = 0;
+    int32_t m_nStrongestBand = 0;
+    CArmy* m_apArmies[MAX_ARMIES] = {}; // not owned
+    int32_t m_nAIPlanMode = AIPLAN_FORMATION;
+    int32_t m_nFormationMask = 0x20000;
+    int32_t m_aFrontRow[SECTOR_BANDS] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nReadyTimeout = 0;
+    // Not set by Init.
+    int32_t m_nSoundVolume = 0;
+    int32_t m_nStance = STANCE_NONE;
+    int32_t m_nSituationBaseCode = 0x1000000;
+    CArmyFormationList* m_pArmyFormationList = nullptr; // not owned
+    int32_t m_nDivisionCount = 1;
+    CPerson* m_pCommander = nullptr; // not owned
+    int32_t m_nPlanVariant = 1;
+    int32_t m_nEngageGap = 800;
+    float m_fStrengthShare = 0.5f;
+    CArmyFormation* m_pArmyFormation = nullptr; // not owned
+    // Owns its divisions, in descending order of their numbers.
+    CDivList m_DivList;
+    CRect2i m_aSectorRects[SECTOR_COUNT];
+    CFlag* m_apFlags[FLAGS_PER_ARMY] = {}; // not owned
+    bool m_bHasFlags = true;
+    bool m_bEngaged = false;
+    bool m_bAIActive = true;
+    COrder m_aOrders[2] = {COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
+                           COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
+    // Shares the formations of the set; never deletes them.
+    CArmyFormationList m_ArmyFormationList{false};
+    int32_t m_nRecordFormationBaseID = -1;
+    CUnitTypeTable m_aUnitTypes;
+    bool m_bUnitTypesLoaded = false;
+    bool m_bMultiPlayerBattle = false;
+    int32_t m_nAITick = 0;
+    int32_t m_nPlanCooldown = 0;
+    int32_t m_nNationID = -1;
+    int32_t m_eCivilization = 0;
+    CSoundX* m_pSoundX = nullptr; // not owned
+    int32_t m_nArmyIndex = -1;
+    CPoint2i m_ptPosition{NO_POSITION, NO_POSITION};
+    int32_t m_nArmyFormationType = -1;
+    int32_t m_nLastAdvanceDistance = 0;
+    double m_dMoraleBonus = 0.0;
+    int32_t m_nFormationPlanStage = 0;
+    int32_t m_nReinforcementStrength = 0;
+    CDivision* m_pDiv7Or11Target = nullptr;       // not owned
+    CDivision* m_pWingTargetBands4And5 = nullptr; // not owned
+    CDivision* m_pWingTargetBands0And1 = nullptr; // not owned
+    CPoint2i m_ptHeldOffset{0, 0};
+    CPoint2i m_ptArmyCentre{NO_POSITION, NO_POSITION};
+    CPoint2i m_ptPosOffset{0, 0};
+    // A view: owns nothing.
+    CDivList m_ThinkQueue;
+    bool m_bGeneralThreatened = false;
+    int32_t m_nReadyCallCount = 0;
+    bool m_bStopAdvance = false;
+    CBattleConditionFormation m_Situation;
+    int32_t m_nSituationCode = 0;
+    int32_t m_aSectorOwnStrength[SECTOR_COUNT];
+    int32_t m_aSectorOwnStrengthCopy[SECTOR_COUNT];
+    int32_t m_aSectorEnemyStrength[SECTOR_COUNT];
+    int32_t m_aSectorEnemyStrengthCopy[SECTOR_COUNT];
+    float m_aSectorOwnShare[SECTOR_COUNT];
+    CUnitGroupInfo m_UnitGroupInfo;
+    bool m_bVictory = false;
+    bool m_bObjectiveMet = false;
+    bool m_bDefeated = false;
+    int32_t m_nVictorArmyIndex = -1;
+
+private:
+    void ResetSectorTallies();
+    void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
+    int32_t GetExtraDivisionFormationID(const CFormationSet* pFormationSet) const;
+};

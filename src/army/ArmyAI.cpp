@@ -1,0 +1,3 @@
+#include "army/Army.h"
+
+void CArmy::AIMain() {}

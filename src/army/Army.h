@@ -306,9 +306,80 @@ public:
     void DeployReinforcements();
     CPoint2i GetReinforcementTarget(CPoint2i point);
 
-    // --- Battle AI main step (ArmyAI.cpp) ---
+    // --- Battle AI main step, plan modes, victory and retreat (ArmyAI.cpp) ---
     // One AI tick.
     void AIMain();
+    // Bits of the program's edition flag word that the AI reads: armies start in the deployment
+    // plan; computer armies make no plans; the edition with its own last-stand and all-out rules.
+    static constexpr DWORD PROGRAM_FLAG_DEPLOY_PLAN = 0x2;
+    static constexpr DWORD PROGRAM_FLAG_NO_AI = 0x20;
+    static constexpr DWORD EDITION_FLAG_YARV = 0x100000;
+    // Emotions the AI shows on units: cheering at a drum beat, rallying around the ruler.
+    static constexpr int32_t EMOTION_CHEER = 2;
+    static constexpr int32_t EMOTION_RALLY = 5;
+    // One pop-up of the army's list: the id, what it is about, then 0, -1, -1, -1 and no points.
+    void PostPopupMessage(int32_t nMessageID, void* pObject);
+    // Message 46 about the division, the value in its last number (the ability messages of the
+    // division's general keep their own poster).
+    void PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue);
+    using CDivisionArmy::PostDivisionPopupMessage;
+    // The condition of the unit-group record that wins the battle; false once won.
+    bool HasMetVictoryCondition() const;
+    bool HaveBothFlagsFallen() const;
+    bool HasFlagLeft() const;
+    bool IsAnyFlagUnderAttack() const;
+    // A computer army leaves the field (checked every fourth tick).
+    bool ShouldRetreat();
+    void BeatMoraleDrum();
+    // The divisions' morale weighted by their living units; 0 without units.
+    int32_t GetAverageMorale() const;
+    // The units of the divisions still on the field over all units (+1) is below the ratio.
+    bool IsRemainingRatioBelow(double dRatio) const;
+    void RallyAroundRuler();
+    // Own over other strength (+1) in the square around the strongest division's attack target.
+    void UpdateTargetForceRatio();
+    void FollowArmyOrder();
+    void CheckFormationBreakout();
+    void DoDeploymentPlan();
+    void DoStancePlan();
+    // Stand-ins for the castle behaviours, the flag protection, the maneuver of divisions 7 and 11
+    // and the formation recorder, which do nothing yet.
+    void DoStanceBehaviour();
+    void ProtectFlags();
+    void ManeuverDivisions7And11();
+    bool RecordFormation(int32_t nUnused);
+    // The battle-clock message has been posted by this army (once per battle, by the first army).
+    bool m_bBattleClockPosted = false;
+
+    // --- Stance choice (ArmyStances.cpp) ---
+    // The stance switch: choose, apply the role words, set the stance and the formation mask.
+    void UpdateStance();
+    void SwitchToStancePlan();
+    int32_t ChooseStance();
+    int32_t ChooseStanceEarly();
+    void ApplyStance(int32_t nStance);
+    int32_t GetReserveCount(int32_t nStance, int32_t nAvailable);
+    // The sizes of the groups of bands 0-1, the centre and bands 4-5 for a stance and the number of
+    // divisions available, by the enemy pressure on each band pair; false when no group is given.
+    static bool GetStanceGroupSizes(int32_t nStance, int32_t nAvailable, int32_t e01, int32_t e23, int32_t e45,
+                                    int32_t anSizes[3]);
+    int32_t GetEnemyDivisionCount() const;
+    bool HasAttackObjective() const;
+    float GetGeneralAggressiveness() const;
+    bool HasPendingReinforcements() const;
+    // Numbers 0..11: living only; with 7 and 11; with 0.
+    void GetMainDivisions(CDivList& out, bool bLivingOnly, bool bInclude7And11, bool bInclude0) const;
+    // Numbers 12..17 and 20..24: living only; entered only (delay -1 or more); also those still waiting.
+    void GetReinforcementsFirstWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+    void GetReinforcementsSecondWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+
+    // --- General's division and guard divisions (ArmyGeneralDivisions.cpp) ---
+    void DoGeneralDivision();
+    void PositionGuardDivisions();
+    // Stand ground (128) for the general's kind and, in two civilizations, kind 1; defend (512) else.
+    int32_t GetChargeType(const CDivision& division) const;
+    // Not eliminated, guard bit 0x1 and no AI hold.
+    static bool IsGuardDivision(const CDivision& division);
 
     // --- CBattlefieldArmy ---
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }

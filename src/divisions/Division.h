@@ -416,6 +416,11 @@ public:
     bool m_bEliminated = false;
     bool m_bHasBattalionsInField = true;
     bool m_bFightingAbove30 = false;
+    // --- Marks of the general's division (general's division and guard divisions) ---
+    // A free division has been called to the general's flag; no other is called until he is calm.
+    bool m_bGuardSent = false;
+    // The general has been found threatened while no division was on its way to him.
+    bool m_bThreatened = false;
     bool m_bStatusD = false;
     CTerrain* m_pSecondTargetTerrain = nullptr; // not owned
     CTerrain* m_pTargetTerrain = nullptr;       // not owned

@@ -9,7 +9,7 @@
 class CFlag;
 class CTerrainUnit;
 
-class CTerrainArmy : public CBattlefieldArmy
+class CTerrainArmy : public virtual CBattlefieldArmy
 {
 public:
     // Pop-up messages about flags.

@@ -213,7 +213,7 @@ public:
     virtual void RecordFallenCommander(const CUnitDivision& fallen) { (void)fallen; }
 };
 
-class CUnitArmy : public CBattlefieldArmy
+class CUnitArmy : public virtual CBattlefieldArmy
 {
 public:
     // 1..9.

@@ -1,0 +1,697 @@
+// One side of a real-time battle: its divisions (up to 12), its player, facing and set-up position,
+// the army formation in force, its two flags, the sector grid over the battlefield with its strength
+// tallies, and the working state of the battle AI that commands a computer side. The army list of
+// the battle owns the armies; each army owns its divisions.
+//
+// The army is what its divisions, battalions and units ask of their army (CDivisionArmy and below)
+// and what the flags and gates ask (CTerrainArmy). Both interfaces stand on CBattlefieldArmy as a
+// virtual base, so that the army is one CBattlefieldArmy to the battlefield.
+//
+// The operations are grouped by subject, one block each, with their bodies in files named after the
+// group (Army.cpp: record and lifecycle; ArmyAction.cpp: the per-step action ...).
+#pragma once
+
+#include "battlefield/TerrainArmy.h"
+#include "divisions/ArmyFormationList.h"
+#include "divisions/BattleConditionFormation.h"
+#include "divisions/DivList.h"
+#include "divisions/DivisionOwners.h"
+#include "foundation/Edition.h"
+#include "foundation/IntSet.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
+#include "persons/Reward.h"
+#include "units/MoraleDrum.h"
+#include "units/Order.h"
+#include "units/Player.h"
+#include "units/PopupMsgDataSet.h"
+#include "units/Unit.h"
+#include "units/UnitGroupInfo.h"
+#include "units/UnitTypeTable.h"
+
+class CArmyFormation;
+class CArmyInfo;
+class CBattleResultsArmy;
+class CBattlefield;
+class CDivFormation;
+class CDivision;
+class CFlag;
+class CFormationSet;
+class CPerson;
+class CPersonCampaign;
+class CSoundX;
+class CTerrain;
+
+class CArmy : public CDivisionArmy, public CTerrainArmy
+{
+public:
+    // --- Constants shared by the army's operations ---
+    static constexpr int32_t MAX_ARMIES = 4;
+    static constexpr int32_t MAX_DIVISIONS = 12;
+    static constexpr int32_t DIVISION_SLOTS = 25;
+    // Division numbers: 0 the general's division, 1..11 the formation's other slots, 12..24 beyond.
+    static constexpr int32_t FORMATION_SLOTS = 12;
+    static constexpr int32_t FIRST_EXTRA_DIVISION = 12;
+    static constexpr int32_t LAST_EXTRA_DIVISION = 24;
+    // The point that means "no position" and "nothing found".
+    static constexpr int32_t NO_POSITION = -1000;
+    // The default-constructed point's coordinates.
+    static constexpr int32_t UNSET_COORDINATE = -999999999;
+    // Sector grid: 6 bands across the front by 12 rows of depth; sector = band x 12 + row.
+    static constexpr int32_t SECTOR_BANDS = 6;
+    static constexpr int32_t SECTOR_ROWS = 12;
+    static constexpr int32_t SECTOR_COUNT = SECTOR_BANDS * SECTOR_ROWS;
+    // The zone rectangles derived from the grid (CDivisionArmy::ZONE_COUNT is what a division reads).
+    static constexpr int32_t ZONE_RECT_COUNT = 11;
+    // AI plan modes.
+    static constexpr int32_t AIPLAN_DEPLOY = 0;
+    static constexpr int32_t AIPLAN_STANCE = 1;
+    static constexpr int32_t AIPLAN_FORMATION = 2;
+    static constexpr int32_t AIPLAN_CASTLE_DEFEND = 3;
+    static constexpr int32_t AIPLAN_CASTLE_ATTACK = 4;
+    // Stances, one bit each.
+    static constexpr int32_t STANCE_NONE = 0x1;
+    static constexpr int32_t STANCE_ALL_OUT = 0x2;
+    static constexpr int32_t STANCE_CENTRE = 0x4;
+    static constexpr int32_t STANCE_FLANK01 = 0x40;
+    static constexpr int32_t STANCE_FLANK45 = 0x80;
+    static constexpr int32_t STANCE_STRONG_FLANK01 = 0x100;
+    static constexpr int32_t STANCE_STRONG_FLANK45 = 0x200;
+    static constexpr int32_t STANCE_DEFEND = 0x400;
+    static constexpr int32_t STANCE_ENGAGE_NEAREST = 0x1000;
+    // Bit of m_dwArmyFlags: a division took an order after the opening of the battle.
+    static constexpr DWORD ARMY_FLAG_ORDERS_GIVEN = 0x1;
+    // The AI main step runs on the steps whose number modulo this equals the army index.
+    static constexpr int32_t AI_PERIOD = 16;
+    // The cap of the army's morale bonus and of its allied-to-hostile ratio.
+    static constexpr double MAX_MORALE_BONUS = 3000.0;
+    static constexpr float MAX_FORCE_RATIO = 20.0f;
+    // Divisions' status bits the centre passes leave out.
+    static constexpr DWORD DIV_STATUS_ENGAGED = 0x1;
+    static constexpr DWORD DIV_STATUS_AI_HOLD = 0x4000;
+
+    // --- Record and lifecycle (Army.cpp) ---
+    // Builds the army of the index from its set-up record on the formation set: its divisions, one
+    // per general in the slots 0..24, at most 12. pPassThrough goes to every division unchanged.
+    // The set-up record gets the fallback formation's id when its own is not in the list.
+    CArmy(int32_t nArmyIndex, CBattlefield* pBattlefield, CFormationSet* pFormationSet, CArmyInfo& info,
+          CPersonCampaign* pPassThrough, bool bCastleBattle);
+    // Empties the thinking queue, then deletes the divisions.
+    ~CArmy() override;
+    CArmy(const CArmy&) = delete;
+    CArmy& operator=(const CArmy&) = delete;
+
+    // Every member to its value before the battle; draws the plan variant, then the AI level.
+    void Init();
+    // The army's unit-type table from the edition's file; false (the built-in records kept) when the
+    // file cannot be opened or a record fails.
+    bool LoadUnitTypes();
+    // The entry point and facing of a division numbered 12..24; the point stays (-1000, -1000) and
+    // the facing unchanged for other numbers and for an army not facing along an axis.
+    void GetExtraDivisionEntry(int32_t nDivNo, CPoint2i& ptOut, COrientation& facingOut) const;
+    CUnitGroupInfo GetUnitGroupInfo() const override;
+    void SetUnitGroupInfo(CUnitGroupInfo info) override;
+
+    // --- Per-step action (ArmyAction.cpp) ---
+    // One battle step: centre and engagement, the AI on its step, one division thinks, the end check.
+    bool Action();
+    CPoint2i CalculatePosition();
+    void CalculateEngLvl();
+    void UpdateMoraleBonus();
+    int32_t CountAlliedUnits(bool bAbleOnly, bool bAliveOnly) const;
+    int32_t CountHostileUnits(bool bAbleOnly, bool bAliveOnly) const;
+    // Both flags standing, division 0 present with a first unit in its battalion 0.
+    bool IsCommandIntact() const;
+    // The zones of the division of the number (-1: every division) filled with the units around.
+    void UpdateIntelligence(int32_t nDivNo);
+    // Whether the battle step is this army's AI step.
+    bool IsAIStep(int32_t nStep) const;
+    // The step's thinking: refills the empty queue in a fresh random order, else one division thinks.
+    void DoDivisionThinking();
+    void RefillThinkQueue();
+    // Leaves the battle when no division is active and no field division's leader lives.
+    void CheckForEnd();
+    // Whether the number of a division counts in the centre passes (1..11).
+    static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
+
+    // --- Sector grid and strength tallies (ArmySectors.cpp) ---
+    // Zone rectangles, each a block of sectors: rows 0-1, 0-5 (the army's own half), 4-7, 8-11 and
+    // 10-11 (the enemy's rear) of all bands; bands 4-5, 2-3 and 0-1 of all rows; the whole grid;
+    // the front-line zone; and the empty rectangle.
+    static constexpr int32_t ZONE_OWN_REAR = 0;
+    static constexpr int32_t ZONE_OWN_HALF = 1;
+    static constexpr int32_t ZONE_MIDDLE = 2;
+    static constexpr int32_t ZONE_FAR_THIRD = 3;
+    static constexpr int32_t ZONE_ENEMY_REAR = 4;
+    static constexpr int32_t ZONE_BANDS_4_AND_5 = 5;
+    static constexpr int32_t ZONE_BANDS_2_AND_3 = 6;
+    static constexpr int32_t ZONE_BANDS_0_AND_1 = 7;
+    static constexpr int32_t ZONE_WHOLE_GRID = 8;
+    static constexpr int32_t ZONE_FRONT_LINE = 9;
+    static constexpr int32_t ZONE_EMPTY = 10;
+    // Sums of the tallies over a block of sectors, plain and weighted by row (1 + 0.1 x row, each
+    // sector's product truncated).
+    struct CSectorSums
+    {
+        int64_t nOwn = 0;
+        int64_t nOwnWeighted = 0;
+        int64_t nEnemy = 0;
+        int64_t nEnemyWeighted = 0;
+    };
+
+    // Builds the sector rectangles and zone rectangles for the army's facing; a diagonal facing
+    // leaves them all empty.
+    void InitSectors();
+    // Both tallies of every sector and the four totals, from the battlefield.
+    void UpdateSectorStrengths();
+    // The front row of every band and the front-line zone, from the tallies.
+    void UpdateFrontZone();
+    // The bounding rectangle of a block of sectors (bands clamped to 0-5, rows to 0-11); empty for
+    // an empty block.
+    CRect2i GetSectorRect(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Own / (own + enemy) over a block (clamped likewise); 0.5 for an empty block or no strength.
+    float GetFriendlyShareInBlock(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // The sums of a block of sectors, bands and rows as given (callers keep them inside the grid).
+    CSectorSums SumSectors(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Row-weighted own over enemy strength of rows 2-9 of a pair of bands above the ratio; with a
+    // ratio of 0 or less, whether the stance leans on that pair.
+    bool IsStrongerInBands0And1(double dRatio) const;
+    bool IsStrongerInBands2And3(double dRatio) const;
+    bool IsStrongerInBands4And5(double dRatio) const;
+    // The same over rows 9-11 of all bands, with extra own strength; compared whatever the ratio.
+    bool IsStrongerInFarRows(double dRatio, int32_t nExtraOwnStrength) const;
+    // Row-weighted own over enemy strength of rows 9-11; 99 without enemy strength there.
+    float GetFarRowsStrengthRatio() const;
+    // The centre of the most advanced own sector of a band above 200 strength (row 1 when none),
+    // and of the nearest enemy sector above 200 (row 10 when none).
+    CPoint2i GetOwnFrontSectorCenter(int32_t nBand) const;
+    CPoint2i GetEnemyFrontSectorCenter(int32_t nBand) const;
+    // The depth coordinate (x or y by the facing) of the most advanced own front, and of the
+    // enemy's most advanced point, over a range of bands.
+    int32_t GetOwnFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    int32_t GetEnemyFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    // The depth from the own to the enemy front line over all bands; negative when they overlap.
+    int32_t GetFrontGap() const;
+    // The map offset of the facing-relative pair (a, b) for the four axis facings; (0, 0) else.
+    CPoint2i GetFacingOffset(int32_t a, int32_t b) const;
+
+    // --- Battle-condition assessment (ArmyAssessment.cpp) ---
+    // The situation code, the strength share and the situation record, from the tallies.
+    void AssessBattleCondition();
+
+    // --- Anchor point (ArmyAnchorPoint.cpp) ---
+    // While the army has flags, its standing flag nearest the point (without a point, the first
+    // standing one, else the army's point); then its general's unit; (-1000, -1000) when none.
+    CPoint2i GetAnchorPoint(const CPoint2i& pt) const;
+
+    // --- AI order primitives, target selection, sub-plans and flag points (ArmyPrimitives.cpp,
+    // ArmyTargets.cpp, ArmySubPlans.cpp, ArmyFlagQueries.cpp) ---
+    // Facing codes of the order primitives; any other code k faces the army's facing turned by k
+    // eighths of a turn (0 the army's own facing).
+    static constexpr int32_t FACING_CODE_FROM_TARGET = -2; // from the order's target toward the division
+    static constexpr int32_t FACING_CODE_FROM_FLAG = -3;   // from the army's first standing flag toward it
+
+    // The order primitives: each builds at most one order and hands it to IssueDivisionOrder. The
+    // gated ones act only on every fourth AI tick and never while the AI is halted.
+    // The root of every AI order: facing from the code, formation (by order type when asked: one
+    // draw), scatter (dx then dy), the target kept inside the field, charge and stand adjusted; no
+    // order when the division already stands so; then the hold marks: the status word becomes
+    // dwFlags and the busy countdown nHoldSteps. Nothing while a forced action runs.
+    void OrderDivisionToPoint(CDivision* pDivision, int32_t nOrderType, CPoint2i target, DWORD dwFlags,
+                              int32_t nFacingCode, bool bFormationByType, int32_t nHoldSteps, int32_t nScatter,
+                              int32_t nTargetArmy, int32_t nTargetDivNo);
+    // Gated: at the target division's position, facing from it, held 100 steps.
+    void OrderDivisionToDivision(CDivision* pDivision, CDivision* pTarget, int32_t nOrderType);
+    // Gated (true when gated off): attacks an enemy inside the inner area, near the division or near
+    // the flag, else stands nStandOff short of him on the line from the nearest own flag. False when
+    // a division is missing or eliminated or the enemy is outside the outer area.
+    bool InterceptEnemyDivision(CDivision* pDivision, CDivision* pEnemy, int32_t nStandOff, int32_t nOrderType,
+                                CRect2i inner, CRect2i outer, int32_t nFacingCode);
+    // Toward the reference division's position plus the offset, stopping nStandOff short of it.
+    bool OrderDivisionToDivisionOffset(CDivision* pDivision, CDivision* pReference, int32_t nStandOff,
+                                       int32_t nOrderType, int32_t nFacingCode, CPoint2i offset);
+    // The division's current order again with another formation; the hold marks stay.
+    void ChangeDivisionFormation(CDivision* pDivision, int32_t nFormationID);
+    // Gated positioning toward a target with an eye on the nearest hostile division there: mode 0-4
+    // picks the direction sector an enemy must stand in (relative to the heading, in degrees from
+    // the army's facing); stop short, engage or face him, else go on along the heading.
+    void AdvanceDivisionTo(CDivision* pDivision, int32_t nMode, CPoint2i target, int32_t nNear, int32_t nEngage,
+                           int32_t nSearch, int32_t nHeading, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test and a heading code in quarter turns, without an engage band.
+    void PositionDivisionAt(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nRange,
+                            int32_t nHeadingCode, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test, a heading code in eighths, and a step back from a threatening enemy.
+    void PositionDivisionOrFallBack(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nSearch,
+                                    int32_t nEngage, int32_t nNear, int32_t nHeadingCode, int32_t nOrderType,
+                                    bool bFormationByType);
+    // Every able division attacks the hostile division nearest to it (all of them against a last one).
+    void AttackNearestEnemyDivisions();
+    // The all-out attack of the divisions holding the roles 32, 128 and 64, by their bands.
+    void AttackWithAllDivisions();
+    // The hostile division nearest to the centre of the band zone cut by the area, then of the whole
+    // zone, then (unless bOwnZoneOnly) of the other band zones; null when none.
+    CDivision* FindNearestEnemyDivInBands4And5(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands2And3(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands0And1(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInOwnHalf(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    // The own division free for a task nearest to the point within the radius; null when none.
+    CDivision* FindNearestFreeDivision(CPoint2i point, int32_t nRadius) const;
+
+    // Target selection (read-only, no draws). GetEnemyDivisions is the CDivisionArmy one above.
+    void GetAlliedDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving, bool bSkipEliminated) const;
+    void GetEnemyArmyIndices(CIntSet& indices) const;
+    void GetAlliedArmyIndices(CIntSet& indices) const;
+    // True also when there is no hostile army.
+    bool HaveAllEnemyFlagsFallen() const;
+    CDivision* GetNearestEnemyDivision(CPoint2i point, COrientation facing, bool bLivingOnly, bool bSkipEliminated,
+                                       int32_t nMaxDistance, int32_t nDivType, int32_t nAngle) const;
+    CDivision* GetNearestEnemyGeneralDivision(CPoint2i point, COrientation facing, bool bLivingOnly,
+                                              bool bSkipEliminated, int32_t nMaxDistance, int32_t nDivType,
+                                              int32_t nAngle) const;
+    bool IsGeneralThreatened() const;
+    // The nearest standing hostile flag; with all down the hostile general in the enemy rear, else
+    // the nearest hostile division, else the middle of the far edge.
+    // (What battalions ask with (-1000, -1000).)
+    CPoint2i GetAttackTargetPoint(const CPoint2i& point) const override;
+    // Hostile divisions present in the area (right and bottom edges outside), of kind 2 when asked,
+    // a general within 300 of his flag spared when asked.
+    CDivision* GetStrongestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    CDivision* GetNearestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    void GetEnemyDivsInRect(CRect2i area, CDivList& out, bool bKind2Only, bool bSpareGeneral) const;
+
+    // Flag points. (-1000, -1000) means none, as an argument and as a result.
+    // The own flag nearest to the point (flag 0 on a tie); without a point the first one standing,
+    // or m_ptArmyPoint when both have fallen.
+    CPoint2i GetNearestFlagPos(bool bSkipFallen, CPoint2i point) const;
+    // The nearest standing flag of the hostile armies that still have flags; without a point, from
+    // the middle of the battlefield.
+    CPoint2i GetNearestEnemyFlagPos(CPoint2i point) const;
+    // The first unit of battalion 0 of division 0 of the first hostile army that has one.
+    CUnit* GetEnemyGeneralUnit(bool bAllowEliminated) const;
+    // What units and battalions ask: the general even when he is out of the battle, and the
+    // nearest hostile division in any direction.
+    CUnit* GetEnemyGeneralUnit() const override { return GetEnemyGeneralUnit(true); }
+    CUnitDivision* GetNearestEnemyDivision(const CPoint2i& point, const COrientation& facing) const override;
+
+    // Sub-plans of a computer army.
+    // The second stored army order: at most half of the main divisions take the square around its point.
+    void FollowSecondArmyOrder();
+    // The divisions near the attack objective charge or attack it.
+    void AssaultObjective();
+    // Each division (nDivNo -1: every able one) carries out the engagement code of its formation slot.
+    void EngageFromFormationSlots(int32_t nDivNo);
+    void EngageFromSlot(CDivision* pDivision);
+    // The reinforcements on the field go for their targets; the second wave once the army is engaged.
+    void DeployReinforcements();
+    CPoint2i GetReinforcementTarget(CPoint2i point);
+
+    // --- Battle AI main step, plan modes, victory and retreat (ArmyAI.cpp) ---
+    // One AI tick.
+    void AIMain();
+    // Bits of the program's edition flag word that the AI reads: armies start in the deployment
+    // plan; computer armies make no plans; the edition with its own last-stand and all-out rules.
+    static constexpr DWORD PROGRAM_FLAG_DEPLOY_PLAN = 0x2;
+    static constexpr DWORD PROGRAM_FLAG_NO_AI = 0x20;
+    static constexpr DWORD EDITION_FLAG_YARV = 0x100000;
+    // Emotions the AI shows on units: cheering at a drum beat, rallying around the ruler.
+    static constexpr int32_t EMOTION_CHEER = 2;
+    static constexpr int32_t EMOTION_RALLY = 5;
+    // One pop-up of the army's list: the id, what it is about, then 0, -1, -1, -1 and no points.
+    void PostPopupMessage(int32_t nMessageID, void* pObject);
+    // Message 46 about the division, the value in its last number (the ability messages of the
+    // division's general keep their own poster).
+    void PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue);
+    using CDivisionArmy::PostDivisionPopupMessage;
+    // The condition of the unit-group record that wins the battle; false once won.
+    bool HasMetVictoryCondition() const;
+    bool HaveBothFlagsFallen() const;
+    bool HasFlagLeft() const;
+    bool IsAnyFlagUnderAttack() const;
+    // A computer army leaves the field (checked every fourth tick).
+    bool ShouldRetreat();
+    void BeatMoraleDrum();
+    // The divisions' morale weighted by their living units; 0 without units.
+    int32_t GetAverageMorale() const;
+    // The units of the divisions still on the field over all units (+1) is below the ratio.
+    bool IsRemainingRatioBelow(double dRatio) const;
+    void RallyAroundRuler();
+    // Own over other strength (+1) in the square around the strongest division's attack target.
+    void UpdateTargetForceRatio();
+    void FollowArmyOrder();
+    void CheckFormationBreakout();
+    void DoDeploymentPlan();
+    void DoStancePlan();
+    // Stand-ins for the castle behaviours, the flag protection, the maneuver of divisions 7 and 11
+    // and the formation recorder, which do nothing yet.
+    void DoStanceBehaviour();
+    void ProtectFlags();
+    void ManeuverDivisions7And11();
+    bool RecordFormation(int32_t nUnused);
+    // The battle-clock message has been posted by this army (once per battle, by the first army).
+    bool m_bBattleClockPosted = false;
+
+    // --- Stance choice (ArmyStances.cpp) ---
+    // The stance switch: choose, apply the role words, set the stance and the formation mask.
+    void UpdateStance();
+    void SwitchToStancePlan();
+    int32_t ChooseStance();
+    int32_t ChooseStanceEarly();
+    void ApplyStance(int32_t nStance);
+    int32_t GetReserveCount(int32_t nStance, int32_t nAvailable);
+    // The sizes of the groups of bands 0-1, the centre and bands 4-5 for a stance and the number of
+    // divisions available, by the enemy pressure on each band pair; false when no group is given.
+    static bool GetStanceGroupSizes(int32_t nStance, int32_t nAvailable, int32_t e01, int32_t e23, int32_t e45,
+                                    int32_t anSizes[3]);
+    int32_t GetEnemyDivisionCount() const;
+    bool HasAttackObjective() const;
+    float GetGeneralAggressiveness() const;
+    bool HasPendingReinforcements() const;
+    // Numbers 0..11: living only; with 7 and 11; with 0.
+    void GetMainDivisions(CDivList& out, bool bLivingOnly, bool bInclude7And11, bool bInclude0) const;
+    // Numbers 12..17 and 20..24: living only; entered only (delay -1 or more); also those still waiting.
+    void GetReinforcementsFirstWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+    void GetReinforcementsSecondWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+
+    // --- General's division and guard divisions (ArmyGeneralDivisions.cpp) ---
+    void DoGeneralDivision();
+    void PositionGuardDivisions();
+    // Stand ground (128) for the general's kind and, in two civilizations, kind 1; defend (512) else.
+    int32_t GetChargeType(const CDivision& division) const;
+    // Not eliminated, guard bit 0x1 and no AI hold.
+    static bool IsGuardDivision(const CDivision& division);
+
+    // --- CBattlefieldArmy ---
+    int32_t GetArmyIndex() const override { return m_nArmyIndex; }
+    int32_t GetRelation(int32_t nArmyIndex) const override;
+    bool IsLocalHumanArmy() const override { return m_Player.IsHuman() && m_Player.IsLocalPlayer(); }
+    bool IsEngaged() const override { return m_bEngaged; }
+    float GetAdvantageRatio() const override { return m_fStrengthShare; }
+    DWORD GetUnitGroupFlags() const override { return m_UnitGroupInfo.m_dwFlags; }
+    CPoint2i GetCheckpoint() const override;
+    void SetCheckpoint(const CPoint2i& pt) override;
+    bool HasDivisionCommandedBy(const CPerson* pPerson) const override;
+    void CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBattalion*>& battalions,
+                        std::vector<CBattlefieldUnit*>& units) const override;
+
+    // --- CUnitArmy ---
+    int32_t GetCivilization() const override { return m_eCivilization; }
+    const CUnitTypeTable* GetUnitTypeTable() const override { return m_bUnitTypesLoaded ? &m_aUnitTypes : nullptr; }
+    double GetMoraleBonus() const override { return m_dMoraleBonus; }
+    double GetLightFactor() const override { return m_dLightFactor; }
+    CUnit* GetGeneralUnit() const override;
+    bool IsHumanPlayer() const override { return m_Player.IsHuman(); }
+    int32_t GetArmyValue() const override { return m_nStartStrength; }
+    int32_t GetDivisionCount() const override { return m_DivList.GetCount(); }
+    void AdjustMorale(int32_t nDelta) override;
+    bool PassesLeadersTest() const override { return false; }
+    bool LetsLeadersFall() const override { return false; }
+    bool HasLostLeaderMark() const override { return m_bSingleLeaderLeft; }
+    void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
+    bool HasLeaderLoss() const override { return false; }
+    void SetLeaderLoss() override {}
+    bool HasFatigueFlag() const override { return false; }
+    bool HasRestFlag() const override { return false; }
+    bool IsFlagLost() const override { return !m_bHasFlags; }
+    int32_t GetSoundVolume() const override { return m_nSoundVolume; }
+    bool HasSetUpFlag() const override { return m_bCastleBattle; }
+    COrientation GetArmyFacing() const override { return m_Orientation; }
+    void PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout) override;
+
+    // --- CBattalionArmy ---
+    CPerson* GetGeneral() const override { return m_pCommander; }
+    bool HasSetupFlag() const override { return m_bCastleBattle; }
+    const CBattalionArmy* GetBattleArmy(int32_t nArmyIndex) const override;
+    CFlag* GetBattleFlag(int32_t n) const override { return GetFlag(n); }
+
+    // --- CDivisionArmy ---
+    void SetCommander(CPerson* pPerson) override { m_pCommander = pPerson; }
+    CRect2i GetZoneRect(int32_t nZone) const override;
+    void GetEnemyDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving,
+                           bool bSkipEliminated) const override;
+    void OnDivisionEliminated(CDivision* pDivision) override;
+    int32_t GetEventsLeft(EBattleEvent event) const override;
+    void SpendEvent(EBattleEvent event) override;
+    int32_t GetHostileDivisionCount() const override;
+    void MarkOrdersGiven() override { m_dwArmyFlags |= ARMY_FLAG_ORDERS_GIVEN; }
+    int32_t GetLightLevel() const override;
+    int32_t GetInitialBehaviour(int32_t nDivNo) const override;
+
+    // --- CTerrainArmy ---
+    CFlag* GetFlag(int32_t n) const override { return n == 0 || n == 1 ? m_apFlags[n] : nullptr; }
+    bool AreFlagsStanding() const override { return m_bHasFlags; }
+    void SetFlagsStanding(bool bStanding) override { m_bHasFlags = bStanding; }
+    bool IsBesieger() const override { return m_bCastleBattleOther; }
+    void AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount) override;
+    void PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout) override;
+    CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const override;
+    DWORD GetGeneralNationAbilities2() const override { return 0; }
+
+    // --- Orders to divisions and formation changes (ArmyOrders.cpp) ---
+    // Every order to a division passes here: the queue emptied when asked, the order of a division
+    // that is eliminated, still to arrive or retreating refused (deleted), a computer army's stand
+    // guard of a division of type 2 made a defence, the target moved to the nearest passable point;
+    // then the division takes it over. The order belongs to the army from the call on.
+    void IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush, bool bStoreFlag,
+                            bool bIgnoreLureOut) override;
+    // Whether a division refuses every order: eliminated, still to arrive, or retreating.
+    static bool RefusesOrders(const CDivision& division);
+    // Moves the army by the offset, or nDistance along its facing when the offset is (0, 0): in
+    // formation from the offset it keeps up with, or division by division; bLeaveStandApart leaves
+    // divisions 0, 7 and 11 where they are.
+    void Advance(bool bInFormation, bool bLeaveStandApart, int32_t nDistance, CPoint2i offset);
+    // Every division but 0, 7 and 11 stays where it stands, in its slot's facing and order type.
+    void HaltAdvance();
+    // Sends the divisions to the formation's slots around the army's position and makes it the
+    // formation in force; nothing for null. bAllDivisions includes those a side keeps apart.
+    void ApplyFormation(CArmyFormation* pFormation, bool bAllDivisions, bool bReset);
+    void SwitchFormation(int32_t nFormationID, bool bAllDivisions);
+    // The player's formation command: the formation's slots around the anchor, turned by the facing
+    // added to the army's; the formation in force stays.
+    void ApplyFormationAt(int32_t nFormationID, const CPoint2i& anchor, COrientation addedFacing, bool bAllDivisions);
+    // Every division on the field retreats 10000 to the army's rear.
+    void RetreatAllDivisions();
+    // Whether enough of the formation's divisions have settled; true at the latest after the call
+    // limit or 200 unready calls.
+    bool IsReadyToAdvance(int32_t nCallLimit);
+    // The battle plans' step: whether and how far a computer army advances (one or two draws).
+    void DecideAdvance();
+    // The near distance and the chance in percent of the advance decision for a formation type.
+    struct SAdvanceRule
+    {
+        int32_t nNear = 0;
+        int32_t nChance = 1;
+    };
+    static SAdvanceRule GetAdvanceRule(int32_t nFormationType, bool bEngaged, int32_t nNear);
+    // Division properties of the army formation's slots.
+    static int32_t GetSlotDivFormationID(const CArmyFormation& formation, int32_t nSlot);
+    static int32_t GetSlotOrderType(const CArmyFormation& formation, int32_t nSlot);
+    static float GetReadinessShare(const CArmyFormation& formation);
+
+    // --- Army queries and battle-screen commands (ArmyQueries.cpp) ---
+    // The division of the number; with bSkipUnavailable null when it is eliminated or under an
+    // order of the AI's own.
+    CDivision* GetDivision(int32_t nDivNo, bool bSkipUnavailable) const;
+    // The first unit of battalion 0 of division 0; bSkipUnable refuses a dead or inactive one.
+    CUnit* GetGeneralUnit(bool bSkipUnable) const;
+    // The nearest flag of the hostile armies (fallen ones skipped when asked); null when none.
+    CFlag* GetNearestEnemyFlag(const CPoint2i& point, bool bSkipFallen) const;
+    bool HaveOwnFlagsFallen() const;
+    // Both flags exist and neither has fallen.
+    bool AreBothFlagsUp() const;
+    // The battle screen's army orders 0 to 2: nothing to do.
+    void HandleArmyOrder0(CPoint2i point, COrientation facing);
+    void HandleArmyOrder1(CPoint2i point, COrientation facing);
+    void HandleArmyOrder2(CPoint2i point, COrientation facing);
+    // Types 13, 15 and 17 go to the first stored order, the others to the second.
+    void StoreArmyOrder(const COrder* pOrder);
+    // The army's share of the strength once engaged; 0.5 before.
+    float GetStrengthShare() const;
+    // Morale to every division in the battlefield; the delayed ones only when asked.
+    void AdjustMorale(int32_t nAmount, bool bIncludeDelayed);
+    // Morale to the divisions in the battlefield, not delayed, of every hostile army.
+    void AdjustEnemyMorale(int32_t nAmount);
+    // Once per division: marks it eliminated, counts it off and moves both sides' morale.
+    void MarkDivisionEliminated(CDivision* pDivision);
+    void SetSoundManager(CSoundX* pSound, int32_t nVolume);
+    int32_t GetUnitCount(bool bAbleOnly, bool bAliveOnly) const;
+    // The morale of the able units of the divisions not eliminated.
+    int32_t GetTotalMorale() const;
+    // Exactly one division present has an able leader unit.
+    bool HasSingleLeaderLeft() const;
+    // The allied armies' share of all morale (Bexa only; 0 otherwise).
+    double GetAlliedMoraleShare() const;
+    double EnsureEngLvl();
+    // The union of the divisions' concentration rectangles; all zero without divisions.
+    CRect2i GetBoundingRect() const;
+    // The AI level, the stance plan below level 2 outside castle battles, and a plan variant drawn.
+    void SetAILevel(int32_t nLevel);
+    // Castle defence, castle assault, or a draw: the stance plan one time in ten, else the formation.
+    void ChooseAIPlanMode();
+    // The start of the battle: the generals' values for the units, the nation bonuses, the start
+    // strength.
+    void InitCombatParameters(double dScale);
+    void InitDivisionParameters(double dFactor, double dSecondFactor);
+    // The commander's nation's bonus for battalion types 0, 1, 2, 3 and 6 and the army factor.
+    struct SNationBonus
+    {
+        double adTypeFactor[5] = {};
+        double dArmyFactor = 0.0;
+        double GetTypeFactor(int32_t nBattalionType) const;
+    };
+    static SNationBonus GetNationBonus(EEdition edition, int32_t nNationID);
+    void ApplyNationBonuses(bool bApply);
+    // A unit's fighting values raised by the nation factor of its battalion's type.
+    static void ApplyNationFactor(CUnit& unit, double dFactor);
+    // The end of the battle: the division records, the score and what the generals gain from it.
+    void FillBattleResults(CBattleResultsArmy* pResults);
+    // The adjustment of the score by how the army ended and what it did: one that left early with few
+    // kills for the allied numbers pays, one that holds out earns by the hostile units it faced.
+    static int32_t GetResultAdjustment(bool bInBattle, int32_t nStep, int32_t nAllied, int32_t nHostileLiving,
+                                       int32_t nHostileAll, double dRatio);
+    // The result score's scale for the hostile-to-own start strength ratio.
+    double GetResultScale(double dStrengthRatio) const;
+
+private:
+    // Orders to divisions.
+    CRect2i GetAdvanceRect() const;
+    void KeepUpWithCentre(int32_t nDistance);
+    void AdvanceDivisionByDivision(bool bLeaveStandApart, const CPoint2i& offset);
+    void AdvanceInFormation(bool bLeaveStandApart, int32_t nDistance);
+    bool TakesFormationOrder(const CDivision& division, bool bAllDivisions) const;
+    void RebaseOffsetAlongAxis();
+    bool PassesAdvanceChance(int32_t nChance, int32_t nGap, int32_t nFar);
+    // Battle results.
+    void FillDivisionResults(CDivision& division, CBattleResultsArmy& results);
+    void RewardGenerals(int32_t nScore);
+
+public:
+    // --- Data, in the army's order ---
+    DWORD m_dwArmyFlags = 0;
+    bool m_bAIHalted = false;
+    CPoint2i m_ptArmyPoint;
+    CPlayer m_Player;
+    CTerrain* m_pAssaultObject = nullptr;   // not owned
+    CBattlefield* m_pBattlefield = nullptr; // not owned
+    bool m_bAllDivisionsOut = false;
+    bool m_bInBattle = true;
+    double m_dResultFactor = 1.0;
+    // Not set by Init.
+    int32_t m_nFormationChangeHold = 0;
+    int32_t m_nLeaderRallyUses = 1;
+    int32_t m_nFlagRallyUses = 1;
+    int32_t m_nMoraleLossUses = 3;
+    int32_t m_nBreakUses = 3;
+    int32_t m_nTotalEnemyStrength = 0;
+    int32_t m_nTotalEnemyStrengthCopy = 0;
+    int32_t m_nTotalOwnStrength = 0;
+    int32_t m_nTotalOwnStrengthCopy = 0;
+    COrientation m_Orientation;
+    double m_dTargetForceRatio = 0.5;
+    double m_dEngagementLevel = -1.0;
+    double m_dMoraleFactor = 1.0;
+    double m_dLightFactor = 1.0;
+    bool m_bCastleBattle = false;
+    bool m_bCastleBattleOther = false;
+    int32_t m_nAILevel = 1;
+    CReward m_Reward;
+    bool m_bRetreating = false;
+    CMoraleDrum m_MoraleDrum;
+    // Owns its messages.
+    CPopupMsgList m_PopupMsgList;
+    int32_t m_nStartStrength = 0;
+    int32_t m_nResultTotal = 0;
+    CRect2i m_aZoneRects[ZONE_RECT_COUNT];
+    bool m_bSingleLeaderLeft = false;
+    int32_t m_nWeakestBand = 0;
+    int32_t m_nStrongestBand = 0;
+    CArmy* m_apArmies[MAX_ARMIES] = {}; // not owned
+    int32_t m_nAIPlanMode = AIPLAN_FORMATION;
+    int32_t m_nFormationMask = 0x20000;
+    int32_t m_aFrontRow[SECTOR_BANDS] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nReadyTimeout = 0;
+    // Not set by Init.
+    int32_t m_nSoundVolume = 0;
+    int32_t m_nStance = STANCE_NONE;
+    int32_t m_nSituationBaseCode = 0x1000000;
+    CArmyFormationList* m_pArmyFormationList = nullptr; // not owned
+    int32_t m_nDivisionCount = 1;
+    CPerson* m_pCommander = nullptr; // not owned
+    int32_t m_nPlanVariant = 1;
+    int32_t m_nEngageGap = 800;
+    float m_fStrengthShare = 0.5f;
+    CArmyFormation* m_pArmyFormation = nullptr; // not owned
+    // Owns its divisions, in descending order of their numbers.
+    CDivList m_DivList;
+    CRect2i m_aSectorRects[SECTOR_COUNT];
+    CFlag* m_apFlags[FLAGS_PER_ARMY] = {}; // not owned
+    bool m_bHasFlags = true;
+    bool m_bEngaged = false;
+    bool m_bAIActive = true;
+    COrder m_aOrders[2] = {
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
+    // Shares the formations of the set; never deletes them.
+    CArmyFormationList m_ArmyFormationList{false};
+    int32_t m_nRecordFormationBaseID = -1;
+    CUnitTypeTable m_aUnitTypes;
+    bool m_bUnitTypesLoaded = false;
+    bool m_bMultiPlayerBattle = false;
+    int32_t m_nAITick = 0;
+    int32_t m_nPlanCooldown = 0;
+    int32_t m_nNationID = -1;
+    int32_t m_eCivilization = 0;
+    CSoundX* m_pSoundX = nullptr; // not owned
+    int32_t m_nArmyIndex = -1;
+    CPoint2i m_ptPosition{NO_POSITION, NO_POSITION};
+    int32_t m_nArmyFormationType = -1;
+    int32_t m_nLastAdvanceDistance = 0;
+    double m_dMoraleBonus = 0.0;
+    int32_t m_nFormationPlanStage = 0;
+    int32_t m_nReinforcementStrength = 0;
+    CDivision* m_pDiv7Or11Target = nullptr;       // not owned
+    CDivision* m_pWingTargetBands4And5 = nullptr; // not owned
+    CDivision* m_pWingTargetBands0And1 = nullptr; // not owned
+    CPoint2i m_ptHeldOffset{0, 0};
+    CPoint2i m_ptArmyCentre{NO_POSITION, NO_POSITION};
+    CPoint2i m_ptPosOffset{0, 0};
+    // A view: owns nothing.
+    CDivList m_ThinkQueue;
+    bool m_bGeneralThreatened = false;
+    int32_t m_nReadyCallCount = 0;
+    bool m_bStopAdvance = false;
+    CBattleConditionFormation m_Situation;
+    int32_t m_nSituationCode = 0;
+    int32_t m_aSectorOwnStrength[SECTOR_COUNT];
+    int32_t m_aSectorOwnStrengthCopy[SECTOR_COUNT];
+    int32_t m_aSectorEnemyStrength[SECTOR_COUNT];
+    int32_t m_aSectorEnemyStrengthCopy[SECTOR_COUNT];
+    float m_aSectorOwnShare[SECTOR_COUNT];
+    CUnitGroupInfo m_UnitGroupInfo;
+    bool m_bVictory = false;
+    bool m_bObjectiveMet = false;
+    bool m_bDefeated = false;
+    int32_t m_nVictorArmyIndex = -1;
+    // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
+    CPoint2i m_ptCheckpoint;
+
+private:
+    // The battlefield's extents and the two fractions of its edges where reinforcements enter.
+    struct SExtraEntryFrame
+    {
+        int32_t Wx = 0;
+        int32_t Wy = 0;
+        double A = 0.8;
+        double B = 0.2;
+    };
+    void ResetSectorTallies();
+    int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
+    static void SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied);
+    void ChooseArmyFormation(CArmyInfo& info);
+    void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
+    static CDivFormation* FindDivisionFormation(const CFormationSet* pFormationSet, int32_t nFormationID);
+    int32_t GetExtraDivisionFormationID(const CFormationSet* pFormationSet) const;
+    // nQuarter: 0 facing north, 1 east, 2 south, 3 west.
+    static void GetExtraEntryForSector(int32_t nQuarter, int32_t nDivNo, const SExtraEntryFrame& frame, CPoint2i& ptOut,
+                                       COrientation& facingOut);
+};

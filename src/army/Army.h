@@ -16,6 +16,7 @@
 #include "divisions/BattleConditionFormation.h"
 #include "divisions/DivList.h"
 #include "divisions/DivisionOwners.h"
+#include "foundation/IntSet.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
@@ -193,6 +194,107 @@ public:
     // While the army has flags, its standing flag nearest the point (without a point, the first
     // standing one, else the army's point); then its general's unit; (-1000, -1000) when none.
     CPoint2i GetAnchorPoint(const CPoint2i& pt) const;
+
+    // --- AI order primitives, target selection, sub-plans and flag points (ArmyPrimitives.cpp,
+    // ArmyTargets.cpp, ArmySubPlans.cpp, ArmyFlagQueries.cpp) ---
+    // Facing codes of the order primitives; any other code k faces the army's facing turned by k
+    // eighths of a turn (0 the army's own facing).
+    static constexpr int32_t FACING_CODE_FROM_TARGET = -2; // from the order's target toward the division
+    static constexpr int32_t FACING_CODE_FROM_FLAG = -3;   // from the army's first standing flag toward it
+
+    // The order primitives: each builds at most one order and hands it to IssueDivisionOrder. The
+    // gated ones act only on every fourth AI tick and never while the AI is halted.
+    // The root of every AI order: facing from the code, formation (by order type when asked: one
+    // draw), scatter (dx then dy), the target kept inside the field, charge and stand adjusted; no
+    // order when the division already stands so; then the hold marks: the status word becomes
+    // dwFlags and the busy countdown nHoldSteps. Nothing while a forced action runs.
+    void OrderDivisionToPoint(CDivision* pDivision, int32_t nOrderType, CPoint2i target, DWORD dwFlags,
+                              int32_t nFacingCode, bool bFormationByType, int32_t nHoldSteps, int32_t nScatter,
+                              int32_t nTargetArmy, int32_t nTargetDivNo);
+    // Gated: at the target division's position, facing from it, held 100 steps.
+    void OrderDivisionToDivision(CDivision* pDivision, CDivision* pTarget, int32_t nOrderType);
+    // Gated (true when gated off): attacks an enemy inside the inner area, near the division or near
+    // the flag, else stands nStandOff short of him on the line from the nearest own flag. False when
+    // a division is missing or eliminated or the enemy is outside the outer area.
+    bool InterceptEnemyDivision(CDivision* pDivision, CDivision* pEnemy, int32_t nStandOff, int32_t nOrderType,
+                                CRect2i inner, CRect2i outer, int32_t nFacingCode);
+    // Toward the reference division's position plus the offset, stopping nStandOff short of it.
+    bool OrderDivisionToDivisionOffset(CDivision* pDivision, CDivision* pReference, int32_t nStandOff,
+                                       int32_t nOrderType, int32_t nFacingCode, CPoint2i offset);
+    // The division's current order again with another formation; the hold marks stay.
+    void ChangeDivisionFormation(CDivision* pDivision, int32_t nFormationID);
+    // Gated positioning toward a target with an eye on the nearest hostile division there: mode 0-4
+    // picks the direction sector an enemy must stand in (relative to the heading, in degrees from
+    // the army's facing); stop short, engage or face him, else go on along the heading.
+    void AdvanceDivisionTo(CDivision* pDivision, int32_t nMode, CPoint2i target, int32_t nNear, int32_t nEngage,
+                           int32_t nSearch, int32_t nHeading, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test and a heading code in quarter turns, without an engage band.
+    void PositionDivisionAt(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nRange,
+                            int32_t nHeadingCode, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test, a heading code in eighths, and a step back from a threatening enemy.
+    void PositionDivisionOrFallBack(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nSearch,
+                                    int32_t nEngage, int32_t nNear, int32_t nHeadingCode, int32_t nOrderType,
+                                    bool bFormationByType);
+    // Every able division attacks the hostile division nearest to it (all of them against a last one).
+    void AttackNearestEnemyDivisions();
+    // The all-out attack of the divisions holding the roles 32, 128 and 64, by their bands.
+    void AttackWithAllDivisions();
+    // The hostile division nearest to the centre of the band zone cut by the area, then of the whole
+    // zone, then (unless bOwnZoneOnly) of the other band zones; null when none.
+    CDivision* FindNearestEnemyDivInBands4And5(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands2And3(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands0And1(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInOwnHalf(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    // The own division free for a task nearest to the point within the radius; null when none.
+    CDivision* FindNearestFreeDivision(CPoint2i point, int32_t nRadius) const;
+
+    // Target selection (read-only, no draws). GetEnemyDivisions is the CDivisionArmy one above.
+    void GetAlliedDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving, bool bSkipEliminated) const;
+    void GetEnemyArmyIndices(CIntSet& indices) const;
+    void GetAlliedArmyIndices(CIntSet& indices) const;
+    // True also when there is no hostile army.
+    bool HaveAllEnemyFlagsFallen() const;
+    CDivision* GetNearestEnemyDivision(CPoint2i point, COrientation facing, bool bLivingOnly, bool bSkipEliminated,
+                                       int32_t nMaxDistance, int32_t nDivType, int32_t nAngle) const;
+    CDivision* GetNearestEnemyGeneralDivision(CPoint2i point, COrientation facing, bool bLivingOnly,
+                                              bool bSkipEliminated, int32_t nMaxDistance, int32_t nDivType,
+                                              int32_t nAngle) const;
+    bool IsGeneralThreatened() const;
+    // The nearest standing hostile flag; with all down the hostile general in the enemy rear, else
+    // the nearest hostile division, else the middle of the far edge.
+    // (What battalions ask with (-1000, -1000).)
+    CPoint2i GetAttackTargetPoint(const CPoint2i& point) const override;
+    // Hostile divisions present in the area (right and bottom edges outside), of kind 2 when asked,
+    // a general within 300 of his flag spared when asked.
+    CDivision* GetStrongestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    CDivision* GetNearestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    void GetEnemyDivsInRect(CRect2i area, CDivList& out, bool bKind2Only, bool bSpareGeneral) const;
+
+    // Flag points. (-1000, -1000) means none, as an argument and as a result.
+    // The own flag nearest to the point (flag 0 on a tie); without a point the first one standing,
+    // or m_ptArmyPoint when both have fallen.
+    CPoint2i GetNearestFlagPos(bool bSkipFallen, CPoint2i point) const;
+    // The nearest standing flag of the hostile armies that still have flags; without a point, from
+    // the middle of the battlefield.
+    CPoint2i GetNearestEnemyFlagPos(CPoint2i point) const;
+    // The first unit of battalion 0 of division 0 of the first hostile army that has one.
+    CUnit* GetEnemyGeneralUnit(bool bAllowEliminated) const;
+    // What units and battalions ask: the general even when he is out of the battle, and the
+    // nearest hostile division in any direction.
+    CUnit* GetEnemyGeneralUnit() const override { return GetEnemyGeneralUnit(true); }
+    CUnitDivision* GetNearestEnemyDivision(const CPoint2i& point, const COrientation& facing) const override;
+
+    // Sub-plans of a computer army.
+    // The second stored army order: at most half of the main divisions take the square around its point.
+    void FollowSecondArmyOrder();
+    // The divisions near the attack objective charge or attack it.
+    void AssaultObjective();
+    // Each division (nDivNo -1: every able one) carries out the engagement code of its formation slot.
+    void EngageFromFormationSlots(int32_t nDivNo);
+    void EngageFromSlot(CDivision* pDivision);
+    // The reinforcements on the field go for their targets; the second wave once the army is engaged.
+    void DeployReinforcements();
+    CPoint2i GetReinforcementTarget(CPoint2i point);
 
     // --- Battle AI main step (ArmyAI.cpp) ---
     // One AI tick.

@@ -445,6 +445,15 @@ public:
     int32_t m_nReservedB = 0;
     CIntList m_lstValues;
 
+    // --- The army's marks on its division (orders to divisions) ---
+    // Cleared when the battle AI gives the division an order of its own, set again when the AI puts
+    // it back into a stance group: while clear, the army's advances and formation changes pass it by.
+    bool m_bFollowsFormation = true;
+    // Set while a plan keeps the division where it stands: the army's advances pass it by.
+    bool m_bHoldPosition = false;
+    // The army's readiness to advance does not wait for this division to settle.
+    bool m_bSettleExempt = false;
+
 private:
     int32_t WeightedMean(int32_t (CBattalion::*pAverage)() const) const;
     int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k) const;

@@ -32,12 +32,12 @@ void CArmy::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBatt
 
 CUnit* CArmy::GetGeneralUnit() const
 {
-    return nullptr;
+    return GetGeneralUnit(false);
 }
 
 void CArmy::AdjustMorale(int32_t nDelta)
 {
-    (void)nDelta;
+    AdjustMorale(nDelta, true);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout)
@@ -57,7 +57,7 @@ CRect2i CArmy::GetZoneRect(int32_t nZone) const
 
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
-    (void)pDivision;
+    MarkDivisionEliminated(pDivision);
 }
 
 int32_t CArmy::GetEventsLeft(EBattleEvent event) const

@@ -34,6 +34,7 @@ class CArmyFormation;
 class CArmyInfo;
 class CBattleResultsArmy;
 class CBattlefield;
+class CDivFormation;
 class CDivision;
 class CFlag;
 class CFormationSet;
@@ -124,6 +125,13 @@ public:
     bool IsCommandIntact() const;
     // The zones of the division of the number (-1: every division) filled with the units around.
     void UpdateIntelligence(int32_t nDivNo);
+    // Whether the battle step is this army's AI step.
+    bool IsAIStep(int32_t nStep) const;
+    // The step's thinking: refills the empty queue in a fresh random order, else one division thinks.
+    void DoDivisionThinking();
+    void RefillThinkQueue();
+    // Leaves the battle when no division is active and no field division's leader lives.
+    void CheckForEnd();
     // Whether the number of a division counts in the centre passes (1..11).
     static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
 
@@ -643,7 +651,7 @@ public:
     bool m_bAIHalted = false;
     CPoint2i m_ptArmyPoint;
     CPlayer m_Player;
-    CTerrain* m_pAssaultObject = nullptr; // not owned
+    CTerrain* m_pAssaultObject = nullptr;   // not owned
     CBattlefield* m_pBattlefield = nullptr; // not owned
     bool m_bAllDivisionsOut = false;
     bool m_bInBattle = true;
@@ -700,8 +708,9 @@ public:
     bool m_bHasFlags = true;
     bool m_bEngaged = false;
     bool m_bAIActive = true;
-    COrder m_aOrders[2] = {COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
-                           COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
+    COrder m_aOrders[2] = {
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
     // Shares the formations of the set; never deletes them.
     CArmyFormationList m_ArmyFormationList{false};
     int32_t m_nRecordFormationBaseID = -1;
@@ -743,9 +752,26 @@ public:
     bool m_bObjectiveMet = false;
     bool m_bDefeated = false;
     int32_t m_nVictorArmyIndex = -1;
+    // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
+    CPoint2i m_ptCheckpoint;
 
 private:
+    // The battlefield's extents and the two fractions of its edges where reinforcements enter.
+    struct SExtraEntryFrame
+    {
+        int32_t Wx = 0;
+        int32_t Wy = 0;
+        double A = 0.8;
+        double B = 0.2;
+    };
     void ResetSectorTallies();
+    int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
+    static void SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied);
+    void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
+    static CDivFormation* FindDivisionFormation(const CFormationSet* pFormationSet, int32_t nFormationID);
     int32_t GetExtraDivisionFormationID(const CFormationSet* pFormationSet) const;
+    // nQuarter: 0 facing north, 1 east, 2 south, 3 west.
+    static void GetExtraEntryForSector(int32_t nQuarter, int32_t nDivNo, const SExtraEntryFrame& frame, CPoint2i& ptOut,
+                                       COrientation& facingOut);
 };

@@ -460,7 +460,6 @@ private:
     void PositionOneGuard(CDivision& guard, const CPoint2i& anchor);
 
 public:
-
     // --- CBattlefieldArmy ---
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }
     int32_t GetRelation(int32_t nArmyIndex) const override;

@@ -380,9 +380,10 @@ bool CArmy::ShouldRetreat()
         return true;
     if (g_nFrame <= 720 || g_nFrame < 1500 || !m_bEngaged || m_dTargetForceRatio > 1.2)
         return false;
-    if (IsStrongerInFarRows(0.6, 0) || m_fStrengthShare > 0.25 || m_bCastleBattle)
+    // The share is compared in single precision, as it is kept: a share of exactly 0.2 retreats.
+    if (IsStrongerInFarRows(0.6, 0) || m_fStrengthShare > 0.25f || m_bCastleBattle)
         return false;
-    return m_fStrengthShare < 0.05 || IsGeneralThreatened() || m_fStrengthShare <= 0.2;
+    return m_fStrengthShare < 0.05f || IsGeneralThreatened() || m_fStrengthShare <= 0.2f;
 }
 
 // --- Morale ---

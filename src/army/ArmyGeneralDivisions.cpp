@@ -89,8 +89,8 @@ void CArmy::DoGeneralDivision()
         return;
     if (CommitGeneralWhenFewLeft(*pGeneral))
         return;
-    if (m_pArmyFormationList && m_pArmyFormationList->GetFormationType(m_pArmyFormation) ==
-                                    FORMATION_TYPE_GENERAL_AT_FLAG &&
+    if (m_pArmyFormationList &&
+        m_pArmyFormationList->GetFormationType(m_pArmyFormation) == FORMATION_TYPE_GENERAL_AT_FLAG &&
         !m_Player.IsHuman())
         LeadFromFlag(*pGeneral);
     else
@@ -199,7 +199,8 @@ void CArmy::PositionGuardDivisions()
         return;
     CPoint2i anchor = GetNearestFlagPos(true, NoPoint());
     const CDivision* pGeneral = m_DivList.GetDivision(0, true, false);
-    if (pGeneral && MATH_IsWithinDistance(pGeneral->GetPosition(), GetNearestFlagPos(true, pGeneral->GetPosition()), 300))
+    if (pGeneral &&
+        MATH_IsWithinDistance(pGeneral->GetPosition(), GetNearestFlagPos(true, pGeneral->GetPosition()), 300))
         anchor = pGeneral->GetPosition();
     CDivList guards;
     for (CDivision* pDivision : m_DivList)
@@ -228,8 +229,11 @@ void CArmy::PositionTwoGuards(CDivList& guards, const CPoint2i& anchor)
     {
         const SGuardSlot& slot = SLOTS[nSlot];
         const CPoint2i slotPoint = StepAlong(anchor, m_Orientation + COrientation(16, slot.nCompass16), nReach);
+        // The division taken leaves the list either way, so that the other slot cannot take it again.
         CDivision* pGuard = guards.GetDivision(slot.nPreferred, true, false);
-        if (!pGuard)
+        if (pGuard)
+            guards.Remove(pGuard);
+        else
             pGuard = guards.PopNearest(slotPoint, SEARCH_ALL);
         if (!pGuard)
             continue;
@@ -250,8 +254,8 @@ void CArmy::PositionTwoGuards(CDivList& guards, const CPoint2i& anchor)
             else if (dThreat < GUARD_FAR)
                 target = StepToward(anchor, threat, nReach);
         }
-        OrderDivisionToPoint(pGuard, GetChargeType(*pGuard), target, DIV_FLAG_GUARD_POST, nFacingCode, false, 200, 0, -1,
-                             -1);
+        OrderDivisionToPoint(pGuard, GetChargeType(*pGuard), target, DIV_FLAG_GUARD_POST, nFacingCode, false, 200, 0,
+                             -1, -1);
     }
 }
 
@@ -295,8 +299,8 @@ void CArmy::PositionOneGuard(CDivision& guard, const CPoint2i& anchor)
 {
     CDivList enemies;
     GetEnemyDivisions(enemies, true, true, true);
-    const CDivision* pThreat = enemies.GetNearestDivision(anchor, COrientation(), true, true, SEARCH_ALL, -1,
-                                                          CDivList::NO_SECTOR);
+    const CDivision* pThreat =
+        enemies.GetNearestDivision(anchor, COrientation(), true, true, SEARCH_ALL, -1, CDivList::NO_SECTOR);
     CPoint2i target = StepAlong(anchor, m_Orientation, 400);
     int32_t nFacingCode = 0;
     if (pThreat)

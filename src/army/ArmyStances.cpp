@@ -458,8 +458,7 @@ void CArmy::AssignGroupsByLateralPosition(CDivList& available, const int32_t anS
 
 // --- Group sizes ---
 
-bool CArmy::GetStanceGroupSizes(int32_t nStance, int32_t n, int32_t e01, int32_t e23, int32_t e45,
-                                int32_t anSizes[3])
+bool CArmy::GetStanceGroupSizes(int32_t nStance, int32_t n, int32_t e01, int32_t e23, int32_t e45, int32_t anSizes[3])
 {
     anSizes[0] = anSizes[1] = anSizes[2] = 0;
     if (n < 0)

@@ -2,6 +2,10 @@
 // drum and the battle-clock message.
 #include "ArmyAIFixtures.h"
 
+#include "units/Player.h"
+
+#include <iterator>
+
 namespace
 {
 constexpr DWORD GROUP_HOLD_OUT = 0x2;
@@ -93,7 +97,8 @@ TEST_F(CArmyAITest, LosingBothFlagsBeatsAHoldingArmy)
     army.m_apFlags[1]->m_nState = 4;
     RunTick(army, 3);
     EXPECT_TRUE(army.m_bDefeated);
-    EXPECT_EQ(1, army.m_nVictorArmyIndex);
+    // The victor is the highest index the army is hostile to, whether an army stands there or not.
+    EXPECT_EQ(3, army.m_nVictorArmyIndex);
 }
 
 TEST_F(CArmyAITest, ATimeLimitBeatsTheArmyAfterItsTickWhileAHostileArmyIsStillIn)
@@ -163,18 +168,20 @@ TEST_F(CArmyAITest, AWeakEngagedArmyRetreatsLateInTheBattle)
     }
 }
 
-TEST_F(CArmyAITest, TheDrumBeatsTwiceOnOneTickAtItsThirdUseWhenMoraleIsLow)
+TEST_F(CArmyAITest, TheDrumIsUsedTwiceOnOneTickAtItsThirdUseWhenMoraleIsLow)
 {
-    CArmy& army = Build(0, {0, 1, 2});
+    CArmy& army = Build(0, {0, 1, 2}, true);
+    army.m_Player.m_nPlayerID = g_nLocalPlayerID;
     army.m_bEngaged = true;
-    SetUnitMorale(army, 1500);
-    ASSERT_LT(army.GetAverageMorale(), 1600);
     army.m_MoraleDrum.Use();
     army.m_MoraleDrum.Use();
     ASSERT_EQ(2, army.m_MoraleDrum.GetUses());
     SetUnitMorale(army, 1500);
     army.UseMoraleDrum();
-    EXPECT_EQ(4, army.m_MoraleDrum.GetUses());
+    // The beat and then the drum's refusal (its third beat was its last), each shown to the player.
+    EXPECT_EQ(3, army.m_MoraleDrum.GetUses());
+    ASSERT_EQ(2, army.m_PopupMsgList.GetCount());
+    EXPECT_EQ(10, (*std::next(army.m_PopupMsgList.begin()))->m_nMessageID);
 }
 
 TEST_F(CArmyAITest, TheDrumWaitsForEngagementAndLowMorale)
@@ -201,10 +208,23 @@ TEST_F(CArmyAITest, TheDrumWaitsForEngagementAndLowMorale)
 
 TEST_F(CArmyAITest, TheAverageMoraleWeighsDivisionsByTheirLivingUnits)
 {
-    CArmy& army = Build(0, {0, 1});
-    EXPECT_GT(army.GetAverageMorale(), 0);
-    SetUnitMorale(army, 1234);
-    EXPECT_EQ(1234, army.GetAverageMorale());
+    CArmy& army = Build(0, {0, 1}, false);
+    SetUnitMorale(army, 1000);
+    for (CBattalion* pBattalion : Division(army, 1)->m_BattList)
+        for (CUnit* pUnit : pBattalion->m_Units)
+            pUnit->m_fMorale = 2000;
+    // Half of division 1 has fallen.
+    CUnitList& units = (*Division(army, 1)->m_BattList.begin())->m_Units;
+    int32_t nFallen = 0;
+    for (CUnit* pUnit : units)
+        if (nFallen < Division(army, 1)->GetUnitCount(false, false) / 2)
+            pUnit->m_bAlive = false, pUnit->m_bEliminated = true, ++nFallen;
+    const int32_t n0 = Division(army, 0)->GetUnitCount(false, true);
+    const int32_t n1 = Division(army, 1)->GetUnitCount(false, true);
+    ASSERT_NE(n0, n1);
+    const int32_t m0 = Division(army, 0)->CalculateMorale();
+    const int32_t m1 = Division(army, 1)->CalculateMorale();
+    EXPECT_EQ((n0 * m0 + n1 * m1) / (n0 + n1), army.GetAverageMorale());
     CArmy& empty = Build(1, {});
     EXPECT_EQ(0, empty.GetAverageMorale());
 }

@@ -34,6 +34,7 @@ class CArmyFormation;
 class CArmyInfo;
 class CBattleResultsArmy;
 class CBattlefield;
+class CDivFormation;
 class CDivision;
 class CFlag;
 class CFormationSet;
@@ -124,6 +125,13 @@ public:
     bool IsCommandIntact() const;
     // The zones of the division of the number (-1: every division) filled with the units around.
     void UpdateIntelligence(int32_t nDivNo);
+    // Whether the battle step is this army's AI step.
+    bool IsAIStep(int32_t nStep) const;
+    // The step's thinking: refills the empty queue in a fresh random order, else one division thinks.
+    void DoDivisionThinking();
+    void RefillThinkQueue();
+    // Leaves the battle when no division is active and no field division's leader lives.
+    void CheckForEnd();
     // Whether the number of a division counts in the centre passes (1..11).
     static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
 
@@ -323,6 +331,9 @@ public:
     // A computer army leaves the field (checked every fourth tick).
     bool ShouldRetreat();
     void BeatMoraleDrum();
+    // The drum step of a computer army: beats by the drum's count of beats, the engagement and the
+    // average morale.
+    void UseMoraleDrum();
     // The divisions' morale weighted by their living units; 0 without units.
     int32_t GetAverageMorale() const;
     // The units of the divisions still on the field over all units (+1) is below the ratio.
@@ -373,6 +384,82 @@ public:
     // Not eliminated, guard bit 0x1 and no AI hold.
     static bool IsGuardDivision(const CDivision& division);
 
+private:
+    // AI main step.
+    bool IsComputerAIActive() const;
+    void DoFirstAITick();
+    void RebuildPicture();
+    void RunComputerPlan();
+    void RunPlanOfMode();
+    void PostBattleClockMessage();
+    bool IsBattleClockPosted() const;
+    bool IsVictoryConditionMet() const;
+    void CheckVictoryAndDefeat();
+    void DriveOffBeatenArmies();
+    bool IsDefeatConditionMet() const;
+    bool HasLostNamedCommander() const;
+    bool IsAnyHostileArmyStillIn() const;
+    int32_t GetLastHostileArmyIndex() const;
+    int32_t CountDivisionsNotEliminated() const;
+    static bool IsUnderForcedAction(const CDivision& division);
+    void ClearDivisionAIHolds();
+    void GiveUpDeployment();
+    bool TryDeploymentFormation();
+    // Stance choice.
+    struct SStanceShares
+    {
+        float r01 = 0.0f;
+        float r23 = 0.0f;
+        float r45 = 0.0f;
+        float rRear = 0.0f;
+        float rFar = 0.0f;
+    };
+    struct SBandPressure
+    {
+        int32_t e01;
+        int32_t e23;
+        int32_t e45;
+        bool Strongest01() const { return e01 > e45 && e01 > e23; }
+        bool Strongest23() const { return e23 > e01 && e23 > e45; }
+        bool Strongest45() const { return e45 > e01 && e45 > e23; }
+    };
+    SStanceShares GetStanceShares() const;
+    static int64_t SumSectorTallies(const int32_t* pTally, const int32_t* pCopy, int32_t nBandFrom, int32_t nBandTo,
+                                    int32_t nRowFrom, int32_t nRowTo);
+    float AdjustScoreByStance(SStanceShares& shares, float fScore) const;
+    void GetStanceThresholds(float& fCautious, float& fAllOut) const;
+    bool IsStrongerInFarRowsWithReserves();
+    int32_t ChooseCautiousStance() const;
+    static int32_t ChooseAttackStance(const SStanceShares& shares, float fScore, float fAllOut, bool bObjective);
+    static bool IsGroupStance(int32_t nStance);
+    void ApplyGroupsByPosition();
+    int32_t GetEnemyBandPressure(int32_t nFirstBand) const;
+    void TakeReserves(CDivList& available, int32_t nReserves);
+    void AssignGroupsByLateralPosition(CDivList& available, const int32_t anSizes[3]);
+    static void SplitAllOut(int32_t n, int32_t e01, int32_t e23, int32_t e45, int32_t anSizes[3]);
+    static int32_t GetFlank01Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStrongFlank01Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetFlank45Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStrongFlank45Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetCentreSizes(int32_t n, const SBandPressure& p);
+    static int32_t GetDefendSizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStanceReserveCount(int32_t n, bool bAttack, bool bPending);
+    template <class TTest> bool GivesUpReserves(int32_t nHigh, TTest isGiveUp);
+    void GetReinforcements(CDivList& out, int32_t nFirst, int32_t nLast, bool bLivingOnly, bool bEnteredOnly,
+                           bool bAlsoWaiting) const;
+    // General's division and guards.
+    bool CommitGeneralWhenFewLeft(CDivision& general);
+    void LeadFromFlag(CDivision& general);
+    void HoldGeneralAtFlag(CDivision& general);
+    void CallGuardToGeneral();
+    int32_t GetFacingCodeToward(const CPoint2i& anchor, const CPoint2i& threat) const;
+    void PositionTwoGuards(CDivList& guards, const CPoint2i& anchor);
+    const CDivision* FindGuardSlotThreat(const CDivList& enemies, const CPoint2i& anchor, int32_t nReach,
+                                         int32_t nSlot) const;
+    bool IsOnGuardSlotSide(const CPoint2i& point, const CPoint2i& anchor, int32_t nSlot) const;
+    void PositionOneGuard(CDivision& guard, const CPoint2i& anchor);
+
+public:
     // --- CBattlefieldArmy ---
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }
     int32_t GetRelation(int32_t nArmyIndex) const override;
@@ -563,7 +650,7 @@ public:
     bool m_bAIHalted = false;
     CPoint2i m_ptArmyPoint;
     CPlayer m_Player;
-    CTerrain* m_pAssaultObject = nullptr; // not owned
+    CTerrain* m_pAssaultObject = nullptr;   // not owned
     CBattlefield* m_pBattlefield = nullptr; // not owned
     bool m_bAllDivisionsOut = false;
     bool m_bInBattle = true;
@@ -620,8 +707,9 @@ public:
     bool m_bHasFlags = true;
     bool m_bEngaged = false;
     bool m_bAIActive = true;
-    COrder m_aOrders[2] = {COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
-                           COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
+    COrder m_aOrders[2] = {
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
     // Shares the formations of the set; never deletes them.
     CArmyFormationList m_ArmyFormationList{false};
     int32_t m_nRecordFormationBaseID = -1;
@@ -663,9 +751,26 @@ public:
     bool m_bObjectiveMet = false;
     bool m_bDefeated = false;
     int32_t m_nVictorArmyIndex = -1;
+    // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
+    CPoint2i m_ptCheckpoint;
 
 private:
+    // The battlefield's extents and the two fractions of its edges where reinforcements enter.
+    struct SExtraEntryFrame
+    {
+        int32_t Wx = 0;
+        int32_t Wy = 0;
+        double A = 0.8;
+        double B = 0.2;
+    };
     void ResetSectorTallies();
+    int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
+    static void SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied);
+    void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
+    static CDivFormation* FindDivisionFormation(const CFormationSet* pFormationSet, int32_t nFormationID);
     int32_t GetExtraDivisionFormationID(const CFormationSet* pFormationSet) const;
+    // nQuarter: 0 facing north, 1 east, 2 south, 3 west.
+    static void GetExtraEntryForSector(int32_t nQuarter, int32_t nDivNo, const SExtraEntryFrame& frame, CPoint2i& ptOut,
+                                       COrientation& facingOut);
 };

@@ -1,5 +1,7 @@
 #include "army/ArmySectorsFixtures.h"
 #include "battlefield/Flag.h"
+#include "divisions/Battalion.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +36,18 @@ TEST(ArmyAnchorPoint, TheNearestStandingFlagWhileTheArmyHasFlags)
     army.m_bHasFlags = false;
     EXPECT_EQ(army.GetAnchorPoint(NO_POINT), NO_POINT);
     army.m_apFlags[0] = army.m_apFlags[1] = nullptr;
+}
+
+TEST(ArmyAnchorPoint, TheGeneralsUnitOnceTheFlagsAreLost)
+{
+    CSectorField field(2400, 2400, 90.0f);
+    CArmy& army = field.Army();
+    army.m_bHasFlags = false;
+    field.AddDivision(3, CPoint2i(800, 800), CDivision::ARRIVAL_PRESENT);
+    EXPECT_EQ(army.GetAnchorPoint(NO_POINT), NO_POINT) << "no general's division";
+    CDivision* pGeneral = field.AddDivision(0, CPoint2i(1000, 1200), CDivision::ARRIVAL_PRESENT);
+    const CUnit* pUnit = pGeneral->m_BattList.GetBattalion(0, false, true)->GetFirstUnit(false, true, false);
+    ASSERT_NE(pUnit, nullptr);
+    ASSERT_NE(pUnit->GetPosition(), NO_POINT);
+    EXPECT_EQ(army.GetAnchorPoint(CPoint2i(0, 0)), pUnit->GetPosition());
 }

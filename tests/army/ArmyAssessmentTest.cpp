@@ -252,3 +252,33 @@ TEST(ArmyAssessment, OnlyTheAblerLevelsRefreshTheReinforcementStrength)
     army.AssessBattleCondition();
     EXPECT_EQ(army.m_nReinforcementStrength, 0) << "no division waits off the field";
 }
+
+TEST(ArmyAssessment, ReinforcementsOffTheFieldCountTwiceAndFlagAWaitingWave)
+{
+    CSectorField field(2400, 2400, 90.0f);
+    field.ClearTallies();
+    field.SetSector(2, 5, 1000, 3000);
+    field.RecountTotals();
+    CArmy& army = field.Army();
+    // Two of the first wave have entered but stand outside the field.
+    const CDivision* pFirst = field.AddDivision(13, CPoint2i(-600, 1200), CDivision::ARRIVAL_PRESENT);
+    const CDivision* pSecond = field.AddDivision(14, CPoint2i(-600, 1500), CDivision::ARRIVAL_PRESENT);
+    field.AddDivision(3, CPoint2i(-600, 1800), CDivision::ARRIVAL_PRESENT); // not a reinforcement
+    const int32_t nOffField = pFirst->GetStrength(true, false) + pSecond->GetStrength(true, false);
+    ASSERT_GT(nOffField, 500);
+
+    army.m_nAILevel = 2;
+    army.AssessBattleCondition();
+    EXPECT_FLOAT_EQ(army.m_fStrengthShare, 0.25f) << "the lower levels leave the reinforcements out";
+    EXPECT_FALSE(army.m_Situation.m_bCondFlag) << "no division waits to enter";
+
+    army.m_nAILevel = 3;
+    army.AssessBattleCondition();
+    EXPECT_EQ(army.m_nReinforcementStrength, nOffField);
+    EXPECT_FLOAT_EQ(army.m_fStrengthShare, static_cast<float>((1000.0 + 2 * nOffField) / (4000.0 + 2 * nOffField)));
+
+    field.AddDivision(20, CPoint2i(-600, 2100), 400); // still to enter
+    army.m_nAILevel = 1;
+    army.AssessBattleCondition();
+    EXPECT_TRUE(army.m_Situation.m_bCondFlag) << "whatever the level";
+}

@@ -5,9 +5,15 @@
 #include "army/Army.h"
 #include "army/ArmyInfo.h"
 #include "battlefield/Battlefield.h"
+#include "divisions/BattFormation.h"
+#include "divisions/DivFormation.h"
+#include "divisions/DivInfo.h"
+#include "divisions/Division.h"
 #include "divisions/FormationSet.h"
+#include "persons/Person.h"
 
 #include <memory>
+#include <vector>
 
 // The side of the battlefield's cells in the sector tests.
 constexpr int32_t SECTOR_TEST_CELL = 100;
@@ -60,6 +66,30 @@ public:
         army.m_nTotalEnemyStrengthCopy = army.m_nTotalEnemyStrength;
     }
 
+    // A division of the number in the army's list (which then deletes it), with a general of 200
+    // troops, standing at the point and entering after nArrival (-1: it has entered).
+    CDivision* AddDivision(int32_t nDivNo, CPoint2i position, int32_t nArrival)
+    {
+        if (!m_Set.m_DivFormations.GetFormation(DIV_FORMATION_ID))
+        {
+            m_Set.m_BattFormations.AddTail(new CBattFormation(1));
+            m_Set.m_DivFormations.AddTail(new CDivFormation(DIV_FORMATION_ID));
+        }
+        m_Generals.push_back(std::make_unique<CPerson>(true));
+        m_Generals.back()->m_nTroops = 200;
+        CDivInfo info;
+        info.m_pArmy = m_pArmy.get();
+        info.m_pGeneral = m_Generals.back().get();
+        info.m_pFormation = m_Set.m_DivFormations.GetFormation(DIV_FORMATION_ID);
+        info.m_Position = position;
+        auto* pDivision = new CDivision(nDivNo, &m_Field, &m_Set, &info, nullptr);
+        pDivision->m_nArrivalFrame = nArrival;
+        m_pArmy->m_DivList.Add(pDivision);
+        return pDivision;
+    }
+
+    static constexpr int32_t DIV_FORMATION_ID = 3;
+    std::vector<std::unique_ptr<CPerson>> m_Generals;
     CBattlefield m_Field;
     CFormationSet m_Set;
     CArmyInfo m_Info;

@@ -24,7 +24,7 @@ CPoint2i Along(int32_t nAngle, int32_t nLength)
 }
 } // namespace
 
-class CGuardTest : public CArmyAITest
+class CArmyGuardTest : public CArmyAITest
 {
 protected:
     CArmy& BuildWithFlags(std::initializer_list<int32_t> slots)
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(CGuardTest, TwoGuardsTakeTheirSlotsLeftAndRightOfTheAnchor)
+TEST_F(CArmyGuardTest, TwoGuardsTakeTheirSlotsLeftAndRightOfTheAnchor)
 {
     CArmy& army = BuildWithFlags({1, 7, 11});
     Build(1, {});
@@ -49,7 +49,7 @@ TEST_F(CGuardTest, TwoGuardsTakeTheirSlotsLeftAndRightOfTheAnchor)
     EXPECT_EQ(0x101u, Division(army, 11)->m_dwStatusFlags);
 }
 
-TEST_F(CGuardTest, AnotherGuardTakesTheSlotOfAMissingPreferredOne)
+TEST_F(CArmyGuardTest, AnotherGuardTakesTheSlotOfAMissingPreferredOne)
 {
     CArmy& army = BuildWithFlags({1, 2, 11});
     Build(1, {});
@@ -61,7 +61,7 @@ TEST_F(CGuardTest, AnotherGuardTakesTheSlotOfAMissingPreferredOne)
     EXPECT_EQ(Along(45, 800), Division(army, 2)->m_Order.m_ptTarget);
 }
 
-TEST_F(CGuardTest, ThreeGuardsOrNoneAreLeftAlone)
+TEST_F(CArmyGuardTest, ThreeGuardsOrNoneAreLeftAlone)
 {
     CArmy& army = BuildWithFlags({1, 2, 7, 11});
     Build(1, {});
@@ -73,7 +73,7 @@ TEST_F(CGuardTest, ThreeGuardsOrNoneAreLeftAlone)
     EXPECT_EQ(0x1u, Division(army, 7)->m_dwStatusFlags);
 }
 
-TEST_F(CGuardTest, AGuardMeetsAThreatAtTheAnchorOrTowardIt)
+TEST_F(CArmyGuardTest, AGuardMeetsAThreatAtTheAnchorOrTowardIt)
 {
     CArmy& army = BuildWithFlags({1, 7, 11});
     CArmy& enemy = Build(1, {1}, false, CPoint2i(3000, 1000));
@@ -88,7 +88,7 @@ TEST_F(CGuardTest, AGuardMeetsAThreatAtTheAnchorOrTowardIt)
     EXPECT_EQ(CPoint2i(3000, 3700), Division(army, 7)->m_Order.m_ptTarget);
 }
 
-TEST_F(CGuardTest, AGuardStepsOutTowardAFarThreatOnItsSideAndKeepsItsSlotBeyond3000)
+TEST_F(CArmyGuardTest, AGuardStepsOutTowardAFarThreatOnItsSideAndKeepsItsSlotBeyond3000)
 {
     CArmy& army = BuildWithFlags({1, 7, 11});
     CArmy& enemy = Build(1, {1}, false, CPoint2i(1000, 1000));
@@ -106,7 +106,7 @@ TEST_F(CGuardTest, AGuardStepsOutTowardAFarThreatOnItsSideAndKeepsItsSlotBeyond3
     EXPECT_EQ(Along(315, 600), Division(army, 11)->m_Order.m_ptTarget);
 }
 
-TEST_F(CGuardTest, ALoneGuardStandsAheadOfTheAnchorWhileTheEnemyIsFar)
+TEST_F(CArmyGuardTest, ALoneGuardStandsAheadOfTheAnchorWhileTheEnemyIsFar)
 {
     CArmy& army = BuildWithFlags({1, 7});
     CArmy& enemy = Build(1, {1}, false, CPoint2i(3000, 500));

@@ -16,6 +16,7 @@
 #include "divisions/BattleConditionFormation.h"
 #include "divisions/DivList.h"
 #include "divisions/DivisionOwners.h"
+#include "foundation/IntSet.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
@@ -124,9 +125,176 @@ public:
     // Whether the number of a division counts in the centre passes (1..11).
     static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
 
-    // --- Sector grid (ArmySectors.cpp) ---
-    // Builds the sector rectangles and zone rectangles for the army's facing.
+    // --- Sector grid and strength tallies (ArmySectors.cpp) ---
+    // Zone rectangles, each a block of sectors: rows 0-1, 0-5 (the army's own half), 4-7, 8-11 and
+    // 10-11 (the enemy's rear) of all bands; bands 4-5, 2-3 and 0-1 of all rows; the whole grid;
+    // the front-line zone; and the empty rectangle.
+    static constexpr int32_t ZONE_OWN_REAR = 0;
+    static constexpr int32_t ZONE_OWN_HALF = 1;
+    static constexpr int32_t ZONE_MIDDLE = 2;
+    static constexpr int32_t ZONE_FAR_THIRD = 3;
+    static constexpr int32_t ZONE_ENEMY_REAR = 4;
+    static constexpr int32_t ZONE_BANDS_4_AND_5 = 5;
+    static constexpr int32_t ZONE_BANDS_2_AND_3 = 6;
+    static constexpr int32_t ZONE_BANDS_0_AND_1 = 7;
+    static constexpr int32_t ZONE_WHOLE_GRID = 8;
+    static constexpr int32_t ZONE_FRONT_LINE = 9;
+    static constexpr int32_t ZONE_EMPTY = 10;
+    // Sums of the tallies over a block of sectors, plain and weighted by row (1 + 0.1 x row, each
+    // sector's product truncated).
+    struct CSectorSums
+    {
+        int64_t nOwn = 0;
+        int64_t nOwnWeighted = 0;
+        int64_t nEnemy = 0;
+        int64_t nEnemyWeighted = 0;
+    };
+
+    // Builds the sector rectangles and zone rectangles for the army's facing; a diagonal facing
+    // leaves them all empty.
     void InitSectors();
+    // Both tallies of every sector and the four totals, from the battlefield.
+    void UpdateSectorStrengths();
+    // The front row of every band and the front-line zone, from the tallies.
+    void UpdateFrontZone();
+    // The bounding rectangle of a block of sectors (bands clamped to 0-5, rows to 0-11); empty for
+    // an empty block.
+    CRect2i GetSectorRect(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Own / (own + enemy) over a block (clamped likewise); 0.5 for an empty block or no strength.
+    float GetFriendlyShareInBlock(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // The sums of a block of sectors, bands and rows as given (callers keep them inside the grid).
+    CSectorSums SumSectors(int32_t nBandFrom, int32_t nBandTo, int32_t nRowFrom, int32_t nRowTo) const;
+    // Row-weighted own over enemy strength of rows 2-9 of a pair of bands above the ratio; with a
+    // ratio of 0 or less, whether the stance leans on that pair.
+    bool IsStrongerInBands0And1(double dRatio) const;
+    bool IsStrongerInBands2And3(double dRatio) const;
+    bool IsStrongerInBands4And5(double dRatio) const;
+    // The same over rows 9-11 of all bands, with extra own strength; compared whatever the ratio.
+    bool IsStrongerInFarRows(double dRatio, int32_t nExtraOwnStrength) const;
+    // Row-weighted own over enemy strength of rows 9-11; 99 without enemy strength there.
+    float GetFarRowsStrengthRatio() const;
+    // The centre of the most advanced own sector of a band above 200 strength (row 1 when none),
+    // and of the nearest enemy sector above 200 (row 10 when none).
+    CPoint2i GetOwnFrontSectorCenter(int32_t nBand) const;
+    CPoint2i GetEnemyFrontSectorCenter(int32_t nBand) const;
+    // The depth coordinate (x or y by the facing) of the most advanced own front, and of the
+    // enemy's most advanced point, over a range of bands.
+    int32_t GetOwnFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    int32_t GetEnemyFrontLine(int32_t nBandFrom, int32_t nBandTo) const;
+    // The depth from the own to the enemy front line over all bands; negative when they overlap.
+    int32_t GetFrontGap() const;
+    // The map offset of the facing-relative pair (a, b) for the four axis facings; (0, 0) else.
+    CPoint2i GetFacingOffset(int32_t a, int32_t b) const;
+
+    // --- Battle-condition assessment (ArmyAssessment.cpp) ---
+    // The situation code, the strength share and the situation record, from the tallies.
+    void AssessBattleCondition();
+
+    // --- Anchor point (ArmyAnchorPoint.cpp) ---
+    // While the army has flags, its standing flag nearest the point (without a point, the first
+    // standing one, else the army's point); then its general's unit; (-1000, -1000) when none.
+    CPoint2i GetAnchorPoint(const CPoint2i& pt) const;
+
+    // --- AI order primitives, target selection, sub-plans and flag points (ArmyPrimitives.cpp,
+    // ArmyTargets.cpp, ArmySubPlans.cpp, ArmyFlagQueries.cpp) ---
+    // Facing codes of the order primitives; any other code k faces the army's facing turned by k
+    // eighths of a turn (0 the army's own facing).
+    static constexpr int32_t FACING_CODE_FROM_TARGET = -2; // from the order's target toward the division
+    static constexpr int32_t FACING_CODE_FROM_FLAG = -3;   // from the army's first standing flag toward it
+
+    // The order primitives: each builds at most one order and hands it to IssueDivisionOrder. The
+    // gated ones act only on every fourth AI tick and never while the AI is halted.
+    // The root of every AI order: facing from the code, formation (by order type when asked: one
+    // draw), scatter (dx then dy), the target kept inside the field, charge and stand adjusted; no
+    // order when the division already stands so; then the hold marks: the status word becomes
+    // dwFlags and the busy countdown nHoldSteps. Nothing while a forced action runs.
+    void OrderDivisionToPoint(CDivision* pDivision, int32_t nOrderType, CPoint2i target, DWORD dwFlags,
+                              int32_t nFacingCode, bool bFormationByType, int32_t nHoldSteps, int32_t nScatter,
+                              int32_t nTargetArmy, int32_t nTargetDivNo);
+    // Gated: at the target division's position, facing from it, held 100 steps.
+    void OrderDivisionToDivision(CDivision* pDivision, CDivision* pTarget, int32_t nOrderType);
+    // Gated (true when gated off): attacks an enemy inside the inner area, near the division or near
+    // the flag, else stands nStandOff short of him on the line from the nearest own flag. False when
+    // a division is missing or eliminated or the enemy is outside the outer area.
+    bool InterceptEnemyDivision(CDivision* pDivision, CDivision* pEnemy, int32_t nStandOff, int32_t nOrderType,
+                                CRect2i inner, CRect2i outer, int32_t nFacingCode);
+    // Toward the reference division's position plus the offset, stopping nStandOff short of it.
+    bool OrderDivisionToDivisionOffset(CDivision* pDivision, CDivision* pReference, int32_t nStandOff,
+                                       int32_t nOrderType, int32_t nFacingCode, CPoint2i offset);
+    // The division's current order again with another formation; the hold marks stay.
+    void ChangeDivisionFormation(CDivision* pDivision, int32_t nFormationID);
+    // Gated positioning toward a target with an eye on the nearest hostile division there: mode 0-4
+    // picks the direction sector an enemy must stand in (relative to the heading, in degrees from
+    // the army's facing); stop short, engage or face him, else go on along the heading.
+    void AdvanceDivisionTo(CDivision* pDivision, int32_t nMode, CPoint2i target, int32_t nNear, int32_t nEngage,
+                           int32_t nSearch, int32_t nHeading, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test and a heading code in quarter turns, without an engage band.
+    void PositionDivisionAt(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nRange,
+                            int32_t nHeadingCode, int32_t nOrderType, bool bFormationByType);
+    // The same with a side test, a heading code in eighths, and a step back from a threatening enemy.
+    void PositionDivisionOrFallBack(CDivision* pDivision, int32_t nSideMode, CPoint2i target, int32_t nSearch,
+                                    int32_t nEngage, int32_t nNear, int32_t nHeadingCode, int32_t nOrderType,
+                                    bool bFormationByType);
+    // Every able division attacks the hostile division nearest to it (all of them against a last one).
+    void AttackNearestEnemyDivisions();
+    // The all-out attack of the divisions holding the roles 32, 128 and 64, by their bands.
+    void AttackWithAllDivisions();
+    // The hostile division nearest to the centre of the band zone cut by the area, then of the whole
+    // zone, then (unless bOwnZoneOnly) of the other band zones; null when none.
+    CDivision* FindNearestEnemyDivInBands4And5(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands2And3(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInBands0And1(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    CDivision* FindNearestEnemyDivInOwnHalf(bool bKind2Only, bool bOwnZoneOnly, CRect2i area) const;
+    // The own division free for a task nearest to the point within the radius; null when none.
+    CDivision* FindNearestFreeDivision(CPoint2i point, int32_t nRadius) const;
+
+    // Target selection (read-only, no draws). GetEnemyDivisions is the CDivisionArmy one above.
+    void GetAlliedDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving, bool bSkipEliminated) const;
+    void GetEnemyArmyIndices(CIntSet& indices) const;
+    void GetAlliedArmyIndices(CIntSet& indices) const;
+    // True also when there is no hostile army.
+    bool HaveAllEnemyFlagsFallen() const;
+    CDivision* GetNearestEnemyDivision(CPoint2i point, COrientation facing, bool bLivingOnly, bool bSkipEliminated,
+                                       int32_t nMaxDistance, int32_t nDivType, int32_t nAngle) const;
+    CDivision* GetNearestEnemyGeneralDivision(CPoint2i point, COrientation facing, bool bLivingOnly,
+                                              bool bSkipEliminated, int32_t nMaxDistance, int32_t nDivType,
+                                              int32_t nAngle) const;
+    bool IsGeneralThreatened() const;
+    // The nearest standing hostile flag; with all down the hostile general in the enemy rear, else
+    // the nearest hostile division, else the middle of the far edge.
+    // (What battalions ask with (-1000, -1000).)
+    CPoint2i GetAttackTargetPoint(const CPoint2i& point) const override;
+    // Hostile divisions present in the area (right and bottom edges outside), of kind 2 when asked,
+    // a general within 300 of his flag spared when asked.
+    CDivision* GetStrongestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    CDivision* GetNearestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const;
+    void GetEnemyDivsInRect(CRect2i area, CDivList& out, bool bKind2Only, bool bSpareGeneral) const;
+
+    // Flag points. (-1000, -1000) means none, as an argument and as a result.
+    // The own flag nearest to the point (flag 0 on a tie); without a point the first one standing,
+    // or m_ptArmyPoint when both have fallen.
+    CPoint2i GetNearestFlagPos(bool bSkipFallen, CPoint2i point) const;
+    // The nearest standing flag of the hostile armies that still have flags; without a point, from
+    // the middle of the battlefield.
+    CPoint2i GetNearestEnemyFlagPos(CPoint2i point) const;
+    // The first unit of battalion 0 of division 0 of the first hostile army that has one.
+    CUnit* GetEnemyGeneralUnit(bool bAllowEliminated) const;
+    // What units and battalions ask: the general even when he is out of the battle, and the
+    // nearest hostile division in any direction.
+    CUnit* GetEnemyGeneralUnit() const override { return GetEnemyGeneralUnit(true); }
+    CUnitDivision* GetNearestEnemyDivision(const CPoint2i& point, const COrientation& facing) const override;
+
+    // Sub-plans of a computer army.
+    // The second stored army order: at most half of the main divisions take the square around its point.
+    void FollowSecondArmyOrder();
+    // The divisions near the attack objective charge or attack it.
+    void AssaultObjective();
+    // Each division (nDivNo -1: every able one) carries out the engagement code of its formation slot.
+    void EngageFromFormationSlots(int32_t nDivNo);
+    void EngageFromSlot(CDivision* pDivision);
+    // The reinforcements on the field go for their targets; the second wave once the army is engaged.
+    void DeployReinforcements();
+    CPoint2i GetReinforcementTarget(CPoint2i point);
 
     // --- Battle AI main step (ArmyAI.cpp) ---
     // One AI tick.

@@ -55,11 +55,6 @@ CRect2i CArmy::GetZoneRect(int32_t nZone) const
     return nZone >= 0 && nZone < ZONE_RECT_COUNT ? m_aZoneRects[nZone] : CRect2i();
 }
 
-void CArmy::GetEnemyDivisions(CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving, bool bSkipEliminated) const
-{
-    (void)out, (void)bSkipDelayed, (void)bSkipWithoutLiving, (void)bSkipEliminated;
-}
-
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
     (void)pDivision;

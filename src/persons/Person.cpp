@@ -368,6 +368,11 @@ void CPerson::UpdateDerivedTraits()
         m_dwPersonalityFlags |= PERSONALITY_UNAMBITIOUS;
 }
 
+float CPerson::GetAggressiveness() const
+{
+    return static_cast<float>((m_nBoldness + m_nAmbition - m_nCharisma + 100) / 300.0);
+}
+
 int32_t CPerson::ComputeOverallRating() const
 {
     int32_t nSum = m_nLeadership;

@@ -187,6 +187,8 @@ public:
     void BackupTables();
     // Boldness as a fraction, and the ambition bits of the personality flags.
     void UpdateDerivedTraits();
+    // How readily the person seeks a fight: (boldness + ambition - charisma + 100) / 300.
+    float GetAggressiveness() const;
     // The turn step of the person's memory.
     void RecordMemoryTurn() { m_Memory.RecordTurn(m_pCampaign, this); }
     // Sum of the five division-type skills and the leadership, within 0..9999.

@@ -299,3 +299,16 @@ TEST(PersonDisplayTest, EditionPlacesAndPortraitFiles)
     EXPECT_EQ(GAME_GetPortraitLabelOffset().y, 83);
     EXPECT_EQ(GAME_GetUnitTypeIconOffset().x, 54);
 }
+
+TEST(PersonTest, AggressivenessWeighsBoldnessAndAmbitionAgainstCharisma)
+{
+    auto pPerson = MakePerson(9);
+    pPerson->m_nBoldness = 80;
+    pPerson->m_nAmbition = 60;
+    pPerson->m_nCharisma = 40;
+    EXPECT_FLOAT_EQ(pPerson->GetAggressiveness(), 200.0f / 300.0f);
+    pPerson->m_nBoldness = 1;
+    pPerson->m_nAmbition = 1;
+    pPerson->m_nCharisma = 99;
+    EXPECT_FLOAT_EQ(pPerson->GetAggressiveness(), 3.0f / 300.0f);
+}

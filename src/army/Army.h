@@ -16,6 +16,7 @@
 #include "divisions/BattleConditionFormation.h"
 #include "divisions/DivList.h"
 #include "divisions/DivisionOwners.h"
+#include "foundation/Edition.h"
 #include "foundation/IntSet.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
@@ -31,7 +32,9 @@
 
 class CArmyFormation;
 class CArmyInfo;
+class CBattleResultsArmy;
 class CBattlefield;
+class CDivFormation;
 class CDivision;
 class CFlag;
 class CFormationSet;
@@ -122,6 +125,13 @@ public:
     bool IsCommandIntact() const;
     // The zones of the division of the number (-1: every division) filled with the units around.
     void UpdateIntelligence(int32_t nDivNo);
+    // Whether the battle step is this army's AI step.
+    bool IsAIStep(int32_t nStep) const;
+    // The step's thinking: refills the empty queue in a fresh random order, else one division thinks.
+    void DoDivisionThinking();
+    void RefillThinkQueue();
+    // Leaves the battle when no division is active and no field division's leader lives.
+    void CheckForEnd();
     // Whether the number of a division counts in the centre passes (1..11).
     static bool IsFormationLineDivision(int32_t nDivNo) { return nDivNo >= 1 && nDivNo < FORMATION_SLOTS; }
 
@@ -296,9 +306,80 @@ public:
     void DeployReinforcements();
     CPoint2i GetReinforcementTarget(CPoint2i point);
 
-    // --- Battle AI main step (ArmyAI.cpp) ---
+    // --- Battle AI main step, plan modes, victory and retreat (ArmyAI.cpp) ---
     // One AI tick.
     void AIMain();
+    // Bits of the program's edition flag word that the AI reads: armies start in the deployment
+    // plan; computer armies make no plans; the edition with its own last-stand and all-out rules.
+    static constexpr DWORD PROGRAM_FLAG_DEPLOY_PLAN = 0x2;
+    static constexpr DWORD PROGRAM_FLAG_NO_AI = 0x20;
+    static constexpr DWORD EDITION_FLAG_YARV = 0x100000;
+    // Emotions the AI shows on units: cheering at a drum beat, rallying around the ruler.
+    static constexpr int32_t EMOTION_CHEER = 2;
+    static constexpr int32_t EMOTION_RALLY = 5;
+    // One pop-up of the army's list: the id, what it is about, then 0, -1, -1, -1 and no points.
+    void PostPopupMessage(int32_t nMessageID, void* pObject);
+    // Message 46 about the division, the value in its last number (the ability messages of the
+    // division's general keep their own poster).
+    void PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue);
+    using CDivisionArmy::PostDivisionPopupMessage;
+    // The condition of the unit-group record that wins the battle; false once won.
+    bool HasMetVictoryCondition() const;
+    bool HaveBothFlagsFallen() const;
+    bool HasFlagLeft() const;
+    bool IsAnyFlagUnderAttack() const;
+    // A computer army leaves the field (checked every fourth tick).
+    bool ShouldRetreat();
+    void BeatMoraleDrum();
+    // The divisions' morale weighted by their living units; 0 without units.
+    int32_t GetAverageMorale() const;
+    // The units of the divisions still on the field over all units (+1) is below the ratio.
+    bool IsRemainingRatioBelow(double dRatio) const;
+    void RallyAroundRuler();
+    // Own over other strength (+1) in the square around the strongest division's attack target.
+    void UpdateTargetForceRatio();
+    void FollowArmyOrder();
+    void CheckFormationBreakout();
+    void DoDeploymentPlan();
+    void DoStancePlan();
+    // Stand-ins for the castle behaviours, the flag protection, the maneuver of divisions 7 and 11
+    // and the formation recorder, which do nothing yet.
+    void DoStanceBehaviour();
+    void ProtectFlags();
+    void ManeuverDivisions7And11();
+    bool RecordFormation(int32_t nUnused);
+    // The battle-clock message has been posted by this army (once per battle, by the first army).
+    bool m_bBattleClockPosted = false;
+
+    // --- Stance choice (ArmyStances.cpp) ---
+    // The stance switch: choose, apply the role words, set the stance and the formation mask.
+    void UpdateStance();
+    void SwitchToStancePlan();
+    int32_t ChooseStance();
+    int32_t ChooseStanceEarly();
+    void ApplyStance(int32_t nStance);
+    int32_t GetReserveCount(int32_t nStance, int32_t nAvailable);
+    // The sizes of the groups of bands 0-1, the centre and bands 4-5 for a stance and the number of
+    // divisions available, by the enemy pressure on each band pair; false when no group is given.
+    static bool GetStanceGroupSizes(int32_t nStance, int32_t nAvailable, int32_t e01, int32_t e23, int32_t e45,
+                                    int32_t anSizes[3]);
+    int32_t GetEnemyDivisionCount() const;
+    bool HasAttackObjective() const;
+    float GetGeneralAggressiveness() const;
+    bool HasPendingReinforcements() const;
+    // Numbers 0..11: living only; with 7 and 11; with 0.
+    void GetMainDivisions(CDivList& out, bool bLivingOnly, bool bInclude7And11, bool bInclude0) const;
+    // Numbers 12..17 and 20..24: living only; entered only (delay -1 or more); also those still waiting.
+    void GetReinforcementsFirstWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+    void GetReinforcementsSecondWave(CDivList& out, bool bLivingOnly, bool bEnteredOnly, bool bAlsoWaiting) const;
+
+    // --- General's division and guard divisions (ArmyGeneralDivisions.cpp) ---
+    void DoGeneralDivision();
+    void PositionGuardDivisions();
+    // Stand ground (128) for the general's kind and, in two civilizations, kind 1; defend (512) else.
+    int32_t GetChargeType(const CDivision& division) const;
+    // Not eliminated, guard bit 0x1 and no AI hold.
+    static bool IsGuardDivision(const CDivision& division);
 
     // --- CBattlefieldArmy ---
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }
@@ -366,12 +447,131 @@ public:
     CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const override;
     DWORD GetGeneralNationAbilities2() const override { return 0; }
 
+    // --- Orders to divisions and formation changes (ArmyOrders.cpp) ---
+    // Every order to a division passes here: the queue emptied when asked, the order of a division
+    // that is eliminated, still to arrive or retreating refused (deleted), a computer army's stand
+    // guard of a division of type 2 made a defence, the target moved to the nearest passable point;
+    // then the division takes it over. The order belongs to the army from the call on.
+    void IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush, bool bStoreFlag,
+                            bool bIgnoreLureOut) override;
+    // Whether a division refuses every order: eliminated, still to arrive, or retreating.
+    static bool RefusesOrders(const CDivision& division);
+    // Moves the army by the offset, or nDistance along its facing when the offset is (0, 0): in
+    // formation from the offset it keeps up with, or division by division; bLeaveStandApart leaves
+    // divisions 0, 7 and 11 where they are.
+    void Advance(bool bInFormation, bool bLeaveStandApart, int32_t nDistance, CPoint2i offset);
+    // Every division but 0, 7 and 11 stays where it stands, in its slot's facing and order type.
+    void HaltAdvance();
+    // Sends the divisions to the formation's slots around the army's position and makes it the
+    // formation in force; nothing for null. bAllDivisions includes those a side keeps apart.
+    void ApplyFormation(CArmyFormation* pFormation, bool bAllDivisions, bool bReset);
+    void SwitchFormation(int32_t nFormationID, bool bAllDivisions);
+    // The player's formation command: the formation's slots around the anchor, turned by the facing
+    // added to the army's; the formation in force stays.
+    void ApplyFormationAt(int32_t nFormationID, const CPoint2i& anchor, COrientation addedFacing, bool bAllDivisions);
+    // Every division on the field retreats 10000 to the army's rear.
+    void RetreatAllDivisions();
+    // Whether enough of the formation's divisions have settled; true at the latest after the call
+    // limit or 200 unready calls.
+    bool IsReadyToAdvance(int32_t nCallLimit);
+    // The battle plans' step: whether and how far a computer army advances (one or two draws).
+    void DecideAdvance();
+    // The near distance and the chance in percent of the advance decision for a formation type.
+    struct SAdvanceRule
+    {
+        int32_t nNear = 0;
+        int32_t nChance = 1;
+    };
+    static SAdvanceRule GetAdvanceRule(int32_t nFormationType, bool bEngaged, int32_t nNear);
+    // Division properties of the army formation's slots.
+    static int32_t GetSlotDivFormationID(const CArmyFormation& formation, int32_t nSlot);
+    static int32_t GetSlotOrderType(const CArmyFormation& formation, int32_t nSlot);
+    static float GetReadinessShare(const CArmyFormation& formation);
+
+    // --- Army queries and battle-screen commands (ArmyQueries.cpp) ---
+    // The division of the number; with bSkipUnavailable null when it is eliminated or under an
+    // order of the AI's own.
+    CDivision* GetDivision(int32_t nDivNo, bool bSkipUnavailable) const;
+    // The first unit of battalion 0 of division 0; bSkipUnable refuses a dead or inactive one.
+    CUnit* GetGeneralUnit(bool bSkipUnable) const;
+    // The nearest flag of the hostile armies (fallen ones skipped when asked); null when none.
+    CFlag* GetNearestEnemyFlag(const CPoint2i& point, bool bSkipFallen) const;
+    bool HaveOwnFlagsFallen() const;
+    // Both flags exist and neither has fallen.
+    bool AreBothFlagsUp() const;
+    // The battle screen's army orders 0 to 2: nothing to do.
+    void HandleArmyOrder0(CPoint2i point, COrientation facing);
+    void HandleArmyOrder1(CPoint2i point, COrientation facing);
+    void HandleArmyOrder2(CPoint2i point, COrientation facing);
+    // Types 13, 15 and 17 go to the first stored order, the others to the second.
+    void StoreArmyOrder(const COrder* pOrder);
+    // The army's share of the strength once engaged; 0.5 before.
+    float GetStrengthShare() const;
+    // Morale to every division in the battlefield; the delayed ones only when asked.
+    void AdjustMorale(int32_t nAmount, bool bIncludeDelayed);
+    // Morale to the divisions in the battlefield, not delayed, of every hostile army.
+    void AdjustEnemyMorale(int32_t nAmount);
+    // Once per division: marks it eliminated, counts it off and moves both sides' morale.
+    void MarkDivisionEliminated(CDivision* pDivision);
+    void SetSoundManager(CSoundX* pSound, int32_t nVolume);
+    int32_t GetUnitCount(bool bAbleOnly, bool bAliveOnly) const;
+    // The morale of the able units of the divisions not eliminated.
+    int32_t GetTotalMorale() const;
+    // Exactly one division present has an able leader unit.
+    bool HasSingleLeaderLeft() const;
+    // The allied armies' share of all morale (Bexa only; 0 otherwise).
+    double GetAlliedMoraleShare() const;
+    double EnsureEngLvl();
+    // The union of the divisions' concentration rectangles; all zero without divisions.
+    CRect2i GetBoundingRect() const;
+    // The AI level, the stance plan below level 2 outside castle battles, and a plan variant drawn.
+    void SetAILevel(int32_t nLevel);
+    // Castle defence, castle assault, or a draw: the stance plan one time in ten, else the formation.
+    void ChooseAIPlanMode();
+    // The start of the battle: the generals' values for the units, the nation bonuses, the start
+    // strength.
+    void InitCombatParameters(double dScale);
+    void InitDivisionParameters(double dFactor, double dSecondFactor);
+    // The commander's nation's bonus for battalion types 0, 1, 2, 3 and 6 and the army factor.
+    struct SNationBonus
+    {
+        double adTypeFactor[5] = {};
+        double dArmyFactor = 0.0;
+        double GetTypeFactor(int32_t nBattalionType) const;
+    };
+    static SNationBonus GetNationBonus(EEdition edition, int32_t nNationID);
+    void ApplyNationBonuses(bool bApply);
+    // A unit's fighting values raised by the nation factor of its battalion's type.
+    static void ApplyNationFactor(CUnit& unit, double dFactor);
+    // The end of the battle: the division records, the score and what the generals gain from it.
+    void FillBattleResults(CBattleResultsArmy* pResults);
+    // The adjustment of the score by how the army ended and what it did: one that left early with few
+    // kills for the allied numbers pays, one that holds out earns by the hostile units it faced.
+    static int32_t GetResultAdjustment(bool bInBattle, int32_t nStep, int32_t nAllied, int32_t nHostileLiving,
+                                       int32_t nHostileAll, double dRatio);
+    // The result score's scale for the hostile-to-own start strength ratio.
+    double GetResultScale(double dStrengthRatio) const;
+
+private:
+    // Orders to divisions.
+    CRect2i GetAdvanceRect() const;
+    void KeepUpWithCentre(int32_t nDistance);
+    void AdvanceDivisionByDivision(bool bLeaveStandApart, const CPoint2i& offset);
+    void AdvanceInFormation(bool bLeaveStandApart, int32_t nDistance);
+    bool TakesFormationOrder(const CDivision& division, bool bAllDivisions) const;
+    void RebaseOffsetAlongAxis();
+    bool PassesAdvanceChance(int32_t nChance, int32_t nGap, int32_t nFar);
+    // Battle results.
+    void FillDivisionResults(CDivision& division, CBattleResultsArmy& results);
+    void RewardGenerals(int32_t nScore);
+
+public:
     // --- Data, in the army's order ---
     DWORD m_dwArmyFlags = 0;
     bool m_bAIHalted = false;
     CPoint2i m_ptArmyPoint;
     CPlayer m_Player;
-    CTerrain* m_pAssaultObject = nullptr; // not owned
+    CTerrain* m_pAssaultObject = nullptr;   // not owned
     CBattlefield* m_pBattlefield = nullptr; // not owned
     bool m_bAllDivisionsOut = false;
     bool m_bInBattle = true;
@@ -428,8 +628,9 @@ public:
     bool m_bHasFlags = true;
     bool m_bEngaged = false;
     bool m_bAIActive = true;
-    COrder m_aOrders[2] = {COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
-                           COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
+    COrder m_aOrders[2] = {
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation()),
+        COrder(__LINE__, __FILE__, ORDER_UNSET, CPoint2i(NO_POSITION, NO_POSITION), -1, COrientation())};
     // Shares the formations of the set; never deletes them.
     CArmyFormationList m_ArmyFormationList{false};
     int32_t m_nRecordFormationBaseID = -1;
@@ -471,9 +672,26 @@ public:
     bool m_bObjectiveMet = false;
     bool m_bDefeated = false;
     int32_t m_nVictorArmyIndex = -1;
+    // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
+    CPoint2i m_ptCheckpoint;
 
 private:
+    // The battlefield's extents and the two fractions of its edges where reinforcements enter.
+    struct SExtraEntryFrame
+    {
+        int32_t Wx = 0;
+        int32_t Wy = 0;
+        double A = 0.8;
+        double B = 0.2;
+    };
     void ResetSectorTallies();
+    int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
+    static void SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied);
+    void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
+    static CDivFormation* FindDivisionFormation(const CFormationSet* pFormationSet, int32_t nFormationID);
     int32_t GetExtraDivisionFormationID(const CFormationSet* pFormationSet) const;
+    // nQuarter: 0 facing north, 1 east, 2 south, 3 west.
+    static void GetExtraEntryForSector(int32_t nQuarter, int32_t nDivNo, const SExtraEntryFrame& frame, CPoint2i& ptOut,
+                                       COrientation& facingOut);
 };

@@ -1,37 +1,279 @@
 #include "army/Army.h"
 
+#include "battlefield/Battlefield.h"
+#include "battlefield/Flag.h"
+#include "divisions/Battalion.h"
+#include "divisions/Division.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/RandStream.h"
+
+#include <algorithm>
+
+namespace
+{
+// The centre is kept this far inside the battlefield's edges.
+constexpr int32_t CENTRE_MARGIN = 750;
+// The engagement level above which the army counts as engaged for the rest of the battle.
+constexpr double ENGAGED_LEVEL = 0.05;
+constexpr int32_t MAX_THINK_KEY = 1000;
+// The morale bonus per unit of the allied-to-hostile ratio, and its decay without command.
+constexpr float BONUS_PER_RATIO = 1200.0f;
+constexpr double BONUS_DECAY = 0.95;
+
+bool IsOnField(const CDivision* pDivision)
+{
+    return pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT;
+}
+
+bool IsFallen(const CFlag* pFlag)
+{
+    return pFlag && !pFlag->IsStill();
+}
+} // namespace
+
 bool CArmy::Action()
 {
+    LOG_Message(75, "Army::Action:Entering\n");
+    if (!m_bInBattle)
+        return true;
+    CalculatePosition();
+    CalculateEngLvl();
+    m_dLightFactor = m_pBattlefield ? m_pBattlefield->GetWeather().GetLightLevel() / 100.0 : 1.0;
+    if (IsAIStep(g_nFrame))
+    {
+        ++m_nAITick;
+        AIMain();
+        UpdateMoraleBonus();
+    }
+    DoDivisionThinking();
+    CheckForEnd();
+    LOG_Message(75, "Army::Action:Exiting\n");
     return true;
+}
+
+bool CArmy::IsAIStep(int32_t nStep) const
+{
+    return nStep % 4 == m_nArmyIndex && nStep % AI_PERIOD == m_nArmyIndex;
+}
+
+void CArmy::DoDivisionThinking()
+{
+    if (m_ThinkQueue.IsEmpty())
+    {
+        RefillThinkQueue();
+        return;
+    }
+    CDivision* pDivision = m_ThinkQueue.GetHead(true);
+    if (pDivision && !pDivision->m_bEliminated && pDivision->m_bHasBattalionsInField && IsOnField(pDivision))
+        UpdateIntelligence(pDivision->m_nDivNo);
+}
+
+void CArmy::RefillThinkQueue()
+{
+    for (CDivision* pDivision : m_DivList)
+    {
+        if (pDivision->m_bEliminated)
+        {
+            pDivision->m_nSortKey = 0;
+            continue;
+        }
+        pDivision->m_nSortKey = MATH_RandomInRange(1, MAX_THINK_KEY, 0, __FILE__, __LINE__);
+        m_ThinkQueue.InsertByKey(pDivision);
+    }
+}
+
+void CArmy::CheckForEnd()
+{
+    if (m_DivList.CountPresent() > 0)
+        return;
+    m_bAllDivisionsOut = true;
+    for (const CDivision* pDivision : m_DivList)
+    {
+        if (!IsOnField(pDivision))
+            continue;
+        const CUnit* pLeader = pDivision->FindLeaderUnit(true, false, true);
+        if (pLeader && pLeader->IsAlive())
+            return;
+    }
+    m_bAIActive = false;
+    m_bInBattle = false;
 }
 
 CPoint2i CArmy::CalculatePosition()
 {
+    using CentrePass = bool (*)(const CDivision*);
+    static constexpr CentrePass passes[] = {
+        [](const CDivision* p)
+        { return p->m_bStoreOrderFlag && (p->m_dwStatusFlags & (DIV_STATUS_ENGAGED | DIV_STATUS_AI_HOLD)) == 0; },
+        [](const CDivision* p) { return (p->m_dwStatusFlags & DIV_STATUS_ENGAGED) == 0; },
+        [](const CDivision*) { return true; },
+    };
+    int32_t nCount = 0;
+    int32_t nPass = 0;
+    CPoint2i sumTarget(0, 0);
+    CPoint2i sumLead(0, 0);
+    const CDivision* pLast = nullptr;
+    for (; nPass < 3 && nCount == 0; ++nPass)
+    {
+        for (const CDivision* pDivision : m_DivList)
+        {
+            if (pDivision->m_bEliminated || !IsFormationLineDivision(pDivision->m_nDivNo) || !passes[nPass](pDivision))
+                continue;
+            const CPoint2i target = pDivision->m_Order.GetTargetPoint();
+            sumTarget = sumTarget + target;
+            sumLead = sumLead + (target - pDivision->GetPosition());
+            pLast = pDivision;
+            ++nCount;
+        }
+    }
+    if (nCount == 0)
+    {
+        const CDivision* pGeneral = m_DivList.GetDivision(0, true, false);
+        m_ptArmyCentre = pGeneral ? pGeneral->GetPosition() : m_ptPosition;
+    }
+    else if (nCount == 1)
+        m_ptArmyCentre = pLast->GetPosition();
+    else
+    {
+        const CPoint2i meanTarget(sumTarget.x / nCount, sumTarget.y / nCount);
+        const CPoint2i meanLead(sumLead.x / nCount, sumLead.y / nCount);
+        // nPass is one past the pass that counted.
+        if (nPass == 1)
+            m_ptPosOffset = meanTarget - m_ptPosition;
+        else if (m_Orientation.GetDirection(4) % 2 == 1)
+            m_ptPosOffset.x = meanTarget.x - m_ptPosition.x;
+        else
+            m_ptPosOffset.y = meanTarget.y - m_ptPosition.y;
+        m_ptArmyCentre = m_ptPosition + m_ptPosOffset - meanLead;
+    }
+    if (m_pBattlefield)
+        m_ptArmyCentre = MATH_ClampPointToRect(m_pBattlefield->GetWorldRect(), m_ptArmyCentre, CENTRE_MARGIN);
     return m_ptArmyCentre;
 }
 
-void CArmy::CalculateEngLvl() {}
+void CArmy::CalculateEngLvl()
+{
+    int64_t nWeighted = 0;
+    int64_t nUnits = 0;
+    for (const CDivision* pDivision : m_DivList)
+    {
+        if (!IsOnField(pDivision) || pDivision->m_bEliminated || !pDivision->m_bHasBattalionsInField)
+            continue;
+        const int32_t nCount = pDivision->GetUnitCount(true, true);
+        nWeighted += static_cast<int64_t>(pDivision->m_nCrowdingLevel) * nCount;
+        nUnits += nCount;
+    }
+    m_dEngagementLevel = nUnits > 0 ? static_cast<double>(nWeighted) / static_cast<double>(nUnits) : 0.0;
+    if (m_dEngagementLevel > ENGAGED_LEVEL)
+        m_bEngaged = true;
+}
 
-void CArmy::UpdateMoraleBonus() {}
+void CArmy::UpdateMoraleBonus()
+{
+    const int32_t nAllied = CountAlliedUnits(true, true);
+    const int32_t nHostile = CountHostileUnits(true, true);
+    float fRatio = static_cast<float>(nAllied) / static_cast<float>(nHostile + 1);
+    if (fRatio > MAX_FORCE_RATIO)
+        fRatio = MAX_FORCE_RATIO;
+    const double dFull = static_cast<double>(fRatio * BONUS_PER_RATIO);
+    if (IsCommandIntact())
+        m_dMoraleBonus = (m_dMoraleFactor + 0.5) * dFull;
+    else
+        m_dMoraleBonus = std::min((m_dMoraleFactor + 0.5) * BONUS_DECAY * m_dMoraleBonus, dFull);
+    if (m_dMoraleBonus > MAX_MORALE_BONUS)
+        m_dMoraleBonus = MAX_MORALE_BONUS;
+}
+
+int32_t CArmy::CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const
+{
+    int32_t nTotal = 0;
+    for (int32_t i = 0; i < MAX_ARMIES; ++i)
+    {
+        const CArmy* pArmy = m_apArmies[i];
+        if (!pArmy || m_Player.m_aRelation[i] != nRelation)
+            continue;
+        for (const CDivision* pDivision : pArmy->m_DivList)
+            nTotal += pDivision->GetUnitCount(bAbleOnly, bAliveOnly);
+    }
+    return nTotal;
+}
 
 int32_t CArmy::CountAlliedUnits(bool bAbleOnly, bool bAliveOnly) const
 {
-    (void)bAbleOnly, (void)bAliveOnly;
-    return 0;
+    return CountUnitsOfRelation(CPlayer::RELATION_ALLIED, bAbleOnly, bAliveOnly);
 }
 
 int32_t CArmy::CountHostileUnits(bool bAbleOnly, bool bAliveOnly) const
 {
-    (void)bAbleOnly, (void)bAliveOnly;
-    return 0;
+    return CountUnitsOfRelation(CPlayer::RELATION_HOSTILE, bAbleOnly, bAliveOnly);
 }
 
 bool CArmy::IsCommandIntact() const
 {
-    return false;
+    // An army without flags (a battle that raised none) has none to lose.
+    if (IsFallen(m_apFlags[0]) || IsFallen(m_apFlags[1]))
+        return false;
+    const CDivision* pGeneral = m_DivList.GetDivision(0, false, false);
+    if (!pGeneral)
+        return false;
+    const CBattalion* pFront = pGeneral->m_BattList.GetBattalion(0, true, true);
+    return pFront && pFront->GetFirstUnit(false, true, false);
 }
 
 void CArmy::UpdateIntelligence(int32_t nDivNo)
 {
-    (void)nDivNo;
+    std::vector<CDivision*> covered;
+    if (nDivNo == -1)
+        covered.assign(m_DivList.begin(), m_DivList.end());
+    else if (CDivision* pDivision = m_DivList.GetDivision(nDivNo, true, false))
+        covered.push_back(pDivision);
+    if (covered.empty())
+    {
+        LOG_Message(75, "[CArmy::UpdateIntelligence] got invalid nDivID:%d\n", nDivNo);
+        return;
+    }
+    for (CDivision* pDivision : covered)
+    {
+        if (!pDivision->m_bEliminated)
+            pDivision->SetPerimeters(CRect2i());
+        if (pDivision->m_bEliminated && nDivNo != -1)
+            continue;
+        for (CBattalion* pBattalion : pDivision->m_BattList)
+            if (!pBattalion->m_bEliminated)
+                pBattalion->SetPerimeters(CRect2i());
+    }
+    if (!m_pBattlefield)
+        return;
+    for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
+    {
+        auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
+        if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
+            continue;
+        const CPoint2i centre = pUnit->GetBoundingRect().GetCenter();
+        const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
+        const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
+        for (CDivision* pDivision : covered)
+            SortUnitIntoZones(pDivision, pUnit, centre, bAllied);
+    }
+}
+
+void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied)
+{
+    if (pDivision->m_bEliminated)
+        return;
+    for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
+            if (pDivision->m_aPerimeters[k][p].Contains(centre))
+                (bAllied ? pDivision->m_aFriendlyUnits : pDivision->m_aHostileUnits)[k][p].AddTail(pUnit);
+    for (CBattalion* pBattalion : pDivision->m_BattList)
+    {
+        if (pBattalion->m_bEliminated)
+            continue;
+        for (int32_t k = 0; k < CBattalion::PERIMETER_COUNT; ++k)
+            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
+                if (pBattalion->m_aPerimeters[k][p].Contains(centre))
+                    (bAllied ? pBattalion->m_aFriendlyUnits : pBattalion->m_aHostileUnits)[k][p].AddTail(pUnit);
+    }
 }

@@ -1,6 +1,8 @@
 // What the divisions, battalions, units, flags and the battlefield ask of the army.
 #include "army/Army.h"
 
+#include "battlefield/Battlefield.h"
+#include "divisions/Battalion.h"
 #include "divisions/Division.h"
 
 int32_t CArmy::GetRelation(int32_t nArmyIndex) const
@@ -10,38 +12,52 @@ int32_t CArmy::GetRelation(int32_t nArmyIndex) const
 
 CPoint2i CArmy::GetCheckpoint() const
 {
-    return CPoint2i(NO_POSITION, NO_POSITION);
+    return m_ptCheckpoint;
 }
 
 void CArmy::SetCheckpoint(const CPoint2i& pt)
 {
-    (void)pt;
+    m_ptCheckpoint = pt;
 }
 
 bool CArmy::HasDivisionCommandedBy(const CPerson* pPerson) const
 {
-    (void)pPerson;
+    if (!pPerson)
+        return false;
+    for (const CDivision* pDivision : m_DivList)
+        if (pDivision->m_pGeneral == pPerson)
+            return true;
     return false;
 }
 
 void CArmy::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBattalion*>& battalions,
                            std::vector<CBattlefieldUnit*>& units) const
 {
-    (void)divisions, (void)battalions, (void)units;
+    for (CDivision* pDivision : m_DivList)
+    {
+        divisions.push_back(pDivision);
+        for (CBattalion* pBattalion : pDivision->m_BattList)
+        {
+            battalions.push_back(pBattalion);
+            for (CUnit* pUnit : pBattalion->m_Units)
+                units.push_back(pUnit);
+        }
+    }
 }
 
 CUnit* CArmy::GetGeneralUnit() const
 {
-    return nullptr;
+    return GetGeneralUnit(false);
 }
 
 void CArmy::AdjustMorale(int32_t nDelta)
 {
-    (void)nDelta;
+    AdjustMorale(nDelta, true);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout)
 {
+    // The battle screen shows the army's messages; a battle without one keeps none.
     (void)nMessageID, (void)pAbout;
 }
 
@@ -57,39 +73,67 @@ CRect2i CArmy::GetZoneRect(int32_t nZone) const
 
 void CArmy::OnDivisionEliminated(CDivision* pDivision)
 {
-    (void)pDivision;
+    MarkDivisionEliminated(pDivision);
 }
 
 int32_t CArmy::GetEventsLeft(EBattleEvent event) const
 {
-    (void)event;
+    switch (event)
+    {
+    case EVENT_RALLY:
+        return m_nLeaderRallyUses;
+    case EVENT_BREAK:
+        return m_nBreakUses;
+    case EVENT_FALL_BACK:
+        return m_nMoraleLossUses;
+    }
     return 0;
 }
 
 void CArmy::SpendEvent(EBattleEvent event)
 {
-    (void)event;
+    switch (event)
+    {
+    case EVENT_RALLY:
+        --m_nLeaderRallyUses;
+        break;
+    case EVENT_BREAK:
+        --m_nBreakUses;
+        break;
+    case EVENT_FALL_BACK:
+        --m_nMoraleLossUses;
+        break;
+    }
 }
 
 int32_t CArmy::GetHostileDivisionCount() const
 {
-    return 0;
+    int32_t nCount = 0;
+    for (int32_t i = 0; i < MAX_ARMIES; ++i)
+        if (m_apArmies[i] && GetRelation(i) == RELATION_HOSTILE)
+            nCount += m_apArmies[i]->m_DivList.GetCount();
+    return nCount;
 }
 
 int32_t CArmy::GetLightLevel() const
 {
-    return 100;
+    return static_cast<int32_t>(m_dLightFactor * 100.0 + 0.5);
 }
 
 int32_t CArmy::GetInitialBehaviour(int32_t nDivNo) const
 {
+    // The battle screen applies the set-up's behaviours itself.
     (void)nDivNo;
     return -1;
 }
 
 void CArmy::AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount)
 {
-    (void)rc, (void)nAmount;
+    CDivList enemies;
+    GetEnemyDivisions(enemies, true, false, true);
+    for (CDivision* pDivision : enemies)
+        if (rc.Contains(pDivision->GetPosition()))
+            pDivision->AdjustMorale(nAmount);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout)
@@ -99,6 +143,9 @@ void CArmy::PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout)
 
 CTerrainUnit* CArmy::GetDivisionGeneralOf(const CTerrainUnit* pUnit) const
 {
-    (void)pUnit;
-    return nullptr;
+    const auto* pOwnUnit = dynamic_cast<const CUnit*>(pUnit);
+    if (!pOwnUnit)
+        return nullptr;
+    const CDivision* pDivision = m_DivList.GetDivision(pOwnUnit->m_nDivisionNo, false, false);
+    return pDivision ? pDivision->FindLeaderUnit() : nullptr;
 }

@@ -416,6 +416,11 @@ public:
     bool m_bEliminated = false;
     bool m_bHasBattalionsInField = true;
     bool m_bFightingAbove30 = false;
+    // --- Marks of the general's division (general's division and guard divisions) ---
+    // A free division has been called to the general's flag; no other is called until he is calm.
+    bool m_bGuardSent = false;
+    // The general has been found threatened while no division was on its way to him.
+    bool m_bThreatened = false;
     bool m_bStatusD = false;
     CTerrain* m_pSecondTargetTerrain = nullptr; // not owned
     CTerrain* m_pTargetTerrain = nullptr;       // not owned
@@ -439,6 +444,15 @@ public:
     COrderList m_SubOrders;
     int32_t m_nReservedB = 0;
     CIntList m_lstValues;
+
+    // --- The army's marks on its division (orders to divisions) ---
+    // Cleared when the battle AI gives the division an order of its own, set again when the AI puts
+    // it back into a stance group: while clear, the army's advances and formation changes pass it by.
+    bool m_bFollowsFormation = true;
+    // Set while a plan keeps the division where it stands: the army's advances pass it by.
+    bool m_bHoldPosition = false;
+    // The army's readiness to advance does not wait for this division to settle.
+    bool m_bSettleExempt = false;
 
 private:
     int32_t WeightedMean(int32_t (CBattalion::*pAverage)() const) const;

@@ -76,6 +76,8 @@ public:
     virtual void MarkPersonChanged(CPerson&) {}
     // The colour index of a nation; 0 when unknown.
     virtual int32_t GetNationColorIndex(const CNation&) const { return 0; }
+    // The trait word of a nation (its special rules in battle); 0 when unknown.
+    virtual DWORD GetNationTraits(const CNation&) const { return 0; }
     // The capital of a nation of the campaign; -1 when absent.
     virtual int32_t GetNationCapitalID(int32_t) const { return -1; }
     // Whether a nation of the campaign holds the castle; false for a nation that is absent.

@@ -103,6 +103,8 @@ public:
     static constexpr int32_t DIVISION_TYPES[CArmy::MAX_DIVISIONS] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
     static constexpr int32_t PERSON_ID_BASE = 1000;
     static constexpr const char* PERSON_DATA_FOLDER = "data\\cmn";
+    // The scale of the generals' values the battle screen passes for a set-up value of 100.
+    static constexpr double COMBAT_SCALE = 1.0;
 
     explicit CArmyBattle(const SArmyBattleSetup& setup) : m_Setup(setup)
     {
@@ -355,6 +357,13 @@ private:
         for (CArmy* pArmy : m_ArmyList)
             for (int32_t nIndex = 0; nIndex < CArmy::MAX_ARMIES; ++nIndex)
                 pArmy->m_apArmies[nIndex] = m_ArmyList.GetArmy(nIndex);
+        // The start of the battle: the generals' values for the units, the plan mode, the AI level.
+        for (CArmy* pArmy : m_ArmyList)
+        {
+            pArmy->InitCombatParameters(COMBAT_SCALE);
+            pArmy->ChooseAIPlanMode();
+            pArmy->SetAILevel(m_Setup.nAILevel);
+        }
         for (CBattlefieldUnit* pUnit : m_pField->GetUnitList())
             if (auto* p = dynamic_cast<CUnit*>(pUnit))
                 m_Units.AddTail(p);

@@ -331,6 +331,9 @@ public:
     // A computer army leaves the field (checked every fourth tick).
     bool ShouldRetreat();
     void BeatMoraleDrum();
+    // The drum step of a computer army: beats by the drum's count of beats, the engagement and the
+    // average morale.
+    void UseMoraleDrum();
     // The divisions' morale weighted by their living units; 0 without units.
     int32_t GetAverageMorale() const;
     // The units of the divisions still on the field over all units (+1) is below the ratio.
@@ -381,6 +384,82 @@ public:
     // Not eliminated, guard bit 0x1 and no AI hold.
     static bool IsGuardDivision(const CDivision& division);
 
+private:
+    // AI main step.
+    bool IsComputerAIActive() const;
+    void DoFirstAITick();
+    void RebuildPicture();
+    void RunComputerPlan();
+    void RunPlanOfMode();
+    void PostBattleClockMessage();
+    bool IsBattleClockPosted() const;
+    bool IsVictoryConditionMet() const;
+    void CheckVictoryAndDefeat();
+    void DriveOffBeatenArmies();
+    bool IsDefeatConditionMet() const;
+    bool HasLostNamedCommander() const;
+    bool IsAnyHostileArmyStillIn() const;
+    int32_t GetLastHostileArmyIndex() const;
+    int32_t CountDivisionsNotEliminated() const;
+    static bool IsUnderForcedAction(const CDivision& division);
+    void ClearDivisionAIHolds();
+    void GiveUpDeployment();
+    bool TryDeploymentFormation();
+    // Stance choice.
+    struct SStanceShares
+    {
+        float r01 = 0.0f;
+        float r23 = 0.0f;
+        float r45 = 0.0f;
+        float rRear = 0.0f;
+        float rFar = 0.0f;
+    };
+    struct SBandPressure
+    {
+        int32_t e01;
+        int32_t e23;
+        int32_t e45;
+        bool Strongest01() const { return e01 > e45 && e01 > e23; }
+        bool Strongest23() const { return e23 > e01 && e23 > e45; }
+        bool Strongest45() const { return e45 > e01 && e45 > e23; }
+    };
+    SStanceShares GetStanceShares() const;
+    static int64_t SumSectorTallies(const int32_t* pTally, const int32_t* pCopy, int32_t nBandFrom, int32_t nBandTo,
+                                    int32_t nRowFrom, int32_t nRowTo);
+    float AdjustScoreByStance(SStanceShares& shares, float fScore) const;
+    void GetStanceThresholds(float& fCautious, float& fAllOut) const;
+    bool IsStrongerInFarRowsWithReserves();
+    int32_t ChooseCautiousStance() const;
+    static int32_t ChooseAttackStance(const SStanceShares& shares, float fScore, float fAllOut, bool bObjective);
+    static bool IsGroupStance(int32_t nStance);
+    void ApplyGroupsByPosition();
+    int32_t GetEnemyBandPressure(int32_t nFirstBand) const;
+    void TakeReserves(CDivList& available, int32_t nReserves);
+    void AssignGroupsByLateralPosition(CDivList& available, const int32_t anSizes[3]);
+    static void SplitAllOut(int32_t n, int32_t e01, int32_t e23, int32_t e45, int32_t anSizes[3]);
+    static int32_t GetFlank01Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStrongFlank01Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetFlank45Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStrongFlank45Sizes(int32_t n, const SBandPressure& p);
+    static int32_t GetCentreSizes(int32_t n, const SBandPressure& p);
+    static int32_t GetDefendSizes(int32_t n, const SBandPressure& p);
+    static int32_t GetStanceReserveCount(int32_t n, bool bAttack, bool bPending);
+    template <class TTest> bool GivesUpReserves(int32_t nHigh, TTest isGiveUp);
+    void GetReinforcements(CDivList& out, int32_t nFirst, int32_t nLast, bool bLivingOnly, bool bEnteredOnly,
+                           bool bAlsoWaiting) const;
+    // General's division and guards.
+    bool CommitGeneralWhenFewLeft(CDivision& general);
+    void LeadFromFlag(CDivision& general);
+    void HoldGeneralAtFlag(CDivision& general);
+    void CallGuardToGeneral();
+    int32_t GetFacingCodeToward(const CPoint2i& anchor, const CPoint2i& threat) const;
+    void PositionTwoGuards(CDivList& guards, const CPoint2i& anchor);
+    const CDivision* FindGuardSlotThreat(const CDivList& enemies, const CPoint2i& anchor, int32_t nReach,
+                                         int32_t nSlot) const;
+    bool IsOnGuardSlotSide(const CPoint2i& point, const CPoint2i& anchor, int32_t nSlot) const;
+    void PositionOneGuard(CDivision& guard, const CPoint2i& anchor);
+
+public:
     // --- CBattlefieldArmy ---
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }
     int32_t GetRelation(int32_t nArmyIndex) const override;

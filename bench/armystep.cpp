@@ -61,7 +61,8 @@ std::unique_ptr<CArmyBattle> MakeBattle(benchmark::State& state)
 
 void Count(benchmark::State& state)
 {
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_ArmiesOpening(benchmark::State& state)

@@ -44,8 +44,8 @@ struct SArmyOrderRecord
 
     bool operator==(const SArmyOrderRecord& other) const
     {
-        return nStep == other.nStep && nArmy == other.nArmy && nDivision == other.nDivision &&
-               nType == other.nType && target == other.target;
+        return nStep == other.nStep && nArmy == other.nArmy && nDivision == other.nDivision && nType == other.nType &&
+               target == other.target;
     }
 };
 
@@ -63,8 +63,8 @@ public:
                             bool bIgnoreLureOut) override
     {
         if (pOrder)
-            m_Trace.push_back({g_nFrame, m_nArmyIndex, pDivision ? pDivision->m_nDivNo : -1, pOrder->m_nType,
-                               pOrder->m_ptTarget});
+            m_Trace.push_back(
+                {g_nFrame, m_nArmyIndex, pDivision ? pDivision->m_nDivNo : -1, pOrder->m_nType, pOrder->m_ptTarget});
         CArmy::IssueDivisionOrder(pDivision, pOrder, bClearQueue, bFlush, bStoreFlag, bIgnoreLureOut);
     }
 
@@ -214,13 +214,12 @@ public:
         }
         for (const CBattalion* pBattalion : m_pField->GetBattList())
             hash.Mix(pBattalion->m_Action.GetType(), pBattalion->m_Action.m_ptTarget.x,
-                     pBattalion->m_Action.m_ptTarget.y, pBattalion->m_StandingOrder.m_nType,
-                     pBattalion->m_nHoldCounter, pBattalion->m_nUnitCount, pBattalion->m_bEliminated);
+                     pBattalion->m_Action.m_ptTarget.y, pBattalion->m_StandingOrder.m_nType, pBattalion->m_nHoldCounter,
+                     pBattalion->m_nUnitCount, pBattalion->m_bEliminated);
         for (const CDivision* pDivision : m_pField->GetDivList())
             hash.Mix(pDivision->m_Order.m_nType, pDivision->m_Order.m_ptTarget.x, pDivision->m_Order.m_ptTarget.y,
                      pDivision->m_Action.GetType(), pDivision->m_Position.x, pDivision->m_Position.y,
-                     pDivision->m_nMorale, pDivision->m_dwFlags, pDivision->m_nArrivalFrame,
-                     pDivision->m_bEliminated);
+                     pDivision->m_nMorale, pDivision->m_dwFlags, pDivision->m_nArrivalFrame, pDivision->m_bEliminated);
         for (const CArmy* pArmy : m_ArmyList)
         {
             hash.Mix(pArmy->m_nStance, pArmy->m_nAIPlanMode, pArmy->m_ptArmyCentre.x, pArmy->m_ptArmyCentre.y,
@@ -348,8 +347,8 @@ private:
     {
         for (int32_t nArmy = 0; nArmy < m_Setup.nArmies; ++nArmy)
         {
-            auto* pArmy = new CTracedArmy(nArmy, m_pField.get(), &m_Formations, *m_aInfos[static_cast<size_t>(nArmy)],
-                                          m_Trace);
+            auto* pArmy =
+                new CTracedArmy(nArmy, m_pField.get(), &m_Formations, *m_aInfos[static_cast<size_t>(nArmy)], m_Trace);
             pArmy->m_bCastleBattle = pArmy->m_bCastleBattleOther = false;
             m_ArmyList.Add(pArmy);
             m_pField->AddArmy(pArmy);

@@ -1,6 +1,7 @@
 // Whole battles of computer armies on a field map of the data tree: twelve divisions a side fight
 // until one side is out of the battle; the same seed fights the same battle (the same orders at
-// the same steps, the same state after every step, the same winner) and another seed another one.
+// the same steps, the same state after every step, the same winner) and another seed another one;
+// four armies, two allied on each side, fight to a winner too.
 #include "army/ArmyBattle.h"
 #include "datatree/SharedTreeTest.h"
 
@@ -51,9 +52,9 @@ SBattleRun Fight(const SArmyBattleSetup& setup, int32_t nMaxSteps)
 std::string Describe(const SBattleRun& run)
 {
     std::ostringstream text;
-    text << run.anStartUnits[0] << " against " << run.anStartUnits[1] << " units, after " << run.nSteps << " steps: winner " << run.nWinner << ", units still fighting "
-         << run.anFighting[0] << " against " << run.anFighting[1] << ", " << run.trace.size()
-         << " orders handed to divisions";
+    text << run.anStartUnits[0] << " against " << run.anStartUnits[1] << " units, after " << run.nSteps
+         << " steps: winner " << run.nWinner << ", units still fighting " << run.anFighting[0] << " against "
+         << run.anFighting[1] << ", " << run.trace.size() << " orders handed to divisions";
     return text.str();
 }
 
@@ -101,4 +102,22 @@ TEST_F(ArmyBattleTest, AnotherSeedFightsAnotherBattle)
     ASSERT_TRUE(one.bReady && other.bReady);
     EXPECT_NE(FirstDifference(one.hashes, other.hashes), -1);
     EXPECT_FALSE(one.trace == other.trace) << Describe(one) << "; " << Describe(other);
+}
+
+TEST_F(ArmyBattleTest, FourArmiesTwoAlliedASideFightToAWinner)
+{
+    SArmyBattleSetup setup = SeededSetup(SEED);
+    setup.nArmies = 4;
+    setup.nDivisions = 6;
+    const SBattleRun run = Fight(setup, STEP_CAP);
+    ASSERT_TRUE(run.bReady);
+    ASSERT_NE(run.nWinner, CArmyBattle::NO_WINNER) << "no side won " << Describe(run);
+    EXPECT_GT(run.anFighting[run.nWinner], 0) << Describe(run);
+    // Every army commanded its own divisions.
+    bool abOrdered[CArmy::MAX_ARMIES] = {};
+    for (const SArmyOrderRecord& order : run.trace)
+        if (order.nArmy >= 0 && order.nArmy < CArmy::MAX_ARMIES)
+            abOrdered[order.nArmy] = true;
+    for (int32_t nArmy = 0; nArmy < CArmy::MAX_ARMIES; ++nArmy)
+        EXPECT_TRUE(abOrdered[nArmy]) << "army " << nArmy << " gave no order";
 }

@@ -11,8 +11,8 @@
 
 namespace
 {
-// Steps a battle may take before the test gives up on a winner (at 16 steps a second in the
-// game, about half an hour of battle).
+// Steps a battle may take before the test gives up on a winner; the battles of these set-ups end
+// within a few thousand.
 constexpr int32_t STEP_CAP = 30000;
 constexpr DWORD SEED = 20261214;
 constexpr DWORD OTHER_SEED = 77;

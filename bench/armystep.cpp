@@ -1,0 +1,103 @@
+// Battle steps of two computer armies of twelve divisions each (about 1440 units) on a field map of
+// the data tree, with the army tests' harness: every step runs the armies and their battle AI, the
+// divisions, the battalions and the units. The first case times the opening (deployment and the
+// advance toward the enemy), the second the steps once the armies have fought for a while. The data
+// tree is built once into a folder beside the working folder. Counter: steps per second.
+#include "army/ArmyBattle.h"
+
+#include "BuildContext.h"
+#include "platform/PathResolver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+constexpr DWORD SEED = 2024;
+// The opening is timed over this many steps of a fresh battle at a time.
+constexpr int32_t OPENING_STEPS = 600;
+// Steps fought before the second case starts timing.
+constexpr int32_t STEPS_BEFORE_FIGHTING = 2500;
+
+bool EnterDataTree()
+{
+    static const bool bBuilt = []
+    {
+        std::error_code ec;
+        const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
+        const auto tree = std::filesystem::current_path() / "armystep_tree";
+        std::filesystem::create_directories(tree);
+        std::filesystem::current_path(tree);
+        PLAT_ClearPathCache();
+        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
+        const bool bOk = DT_BuildTree(context);
+        if (!bOk)
+            fprintf(stderr, "armystep: the data tree could not be built\n");
+        return bOk;
+    }();
+    return bBuilt;
+}
+
+std::unique_ptr<CArmyBattle> MakeBattle(benchmark::State& state)
+{
+    if (!EnterDataTree())
+    {
+        state.SkipWithError("no data tree");
+        return nullptr;
+    }
+    SArmyBattleSetup setup;
+    setup.dwSeed = SEED;
+    auto pBattle = std::make_unique<CArmyBattle>(setup);
+    if (!pBattle->IsReady())
+    {
+        state.SkipWithError("the battle could not be set up");
+        return nullptr;
+    }
+    return pBattle;
+}
+
+void Count(benchmark::State& state)
+{
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ArmiesOpening(benchmark::State& state)
+{
+    auto pBattle = MakeBattle(state);
+    if (!pBattle)
+        return;
+    int32_t nSteps = 0;
+    for (auto _ : state)
+    {
+        // A fresh battle at the end of the opening, built outside the timing.
+        if (++nSteps == OPENING_STEPS)
+        {
+            state.PauseTiming();
+            pBattle.reset();
+            pBattle = MakeBattle(state);
+            nSteps = 0;
+            state.ResumeTiming();
+        }
+        pBattle->Step();
+    }
+    Count(state);
+}
+BENCHMARK(BM_ArmiesOpening)->Unit(benchmark::kMillisecond);
+
+void BM_ArmiesFighting(benchmark::State& state)
+{
+    auto pBattle = MakeBattle(state);
+    if (!pBattle)
+        return;
+    for (int32_t i = 0; i < STEPS_BEFORE_FIGHTING; ++i)
+        pBattle->Step();
+    for (auto _ : state)
+        pBattle->Step();
+    Count(state);
+}
+BENCHMARK(BM_ArmiesFighting)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -21,9 +21,17 @@ int32_t SumOfItems(const CPerson& person, int32_t (CSpecialItem::*pBonus)() cons
 }
 } // namespace
 
+CPersonCommander::CPersonCommander(const CPerson& person)
+    : m_Person(person), m_nLeadershipBonus(SumOfItems(person, &CSpecialItem::GetLeadershipBonus)),
+      m_nCombatSkillBonus(SumOfItems(person, &CSpecialItem::GetCombatSkillBonus)),
+      m_nSkill0Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill0Bonus)),
+      m_nSkill4Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill4Bonus))
+{
+}
+
 int32_t CPersonCommander::GetLeadership() const
 {
-    return static_cast<int8_t>(m_Person.m_nLeadership + SumOfItems(m_Person, &CSpecialItem::GetLeadershipBonus));
+    return static_cast<int8_t>(m_Person.m_nLeadership + m_nLeadershipBonus);
 }
 
 int32_t CPersonCommander::GetDivisionTypeSkill(int32_t nDivisionType) const
@@ -32,7 +40,7 @@ int32_t CPersonCommander::GetDivisionTypeSkill(int32_t nDivisionType) const
     switch (nDivisionType)
     {
     case 0:
-        return skills.m_nSkillHeavyInfantry + SumOfItems(m_Person, &CSpecialItem::GetDivisionSkill0Bonus);
+        return skills.m_nSkillHeavyInfantry + m_nSkill0Bonus;
     case 1:
         return skills.m_nSkillLightInfantry;
     case 2:
@@ -40,7 +48,7 @@ int32_t CPersonCommander::GetDivisionTypeSkill(int32_t nDivisionType) const
     case 3:
         return skills.m_nSkillRifle;
     case 4:
-        return skills.m_nSkillArcher + SumOfItems(m_Person, &CSpecialItem::GetDivisionSkill4Bonus);
+        return skills.m_nSkillArcher + m_nSkill4Bonus;
     default:
         return -1;
     }
@@ -48,7 +56,7 @@ int32_t CPersonCommander::GetDivisionTypeSkill(int32_t nDivisionType) const
 
 int32_t CPersonCommander::GetCombatSkill(bool bWithItems) const
 {
-    return m_Person.m_nCombatSkill + (bWithItems ? SumOfItems(m_Person, &CSpecialItem::GetCombatSkillBonus) : 0);
+    return m_Person.m_nCombatSkill + (bWithItems ? m_nCombatSkillBonus : 0);
 }
 
 int32_t CPersonCommander::GetVitality() const

@@ -11,7 +11,7 @@ class CPerson;
 class CPersonCommander : public CUnitCommander
 {
 public:
-    explicit CPersonCommander(const CPerson& person) : m_Person(person) {}
+    explicit CPersonCommander(const CPerson& person);
 
     const CPerson& GetPerson() const { return m_Person; }
 
@@ -40,4 +40,8 @@ public:
 
 private:
     const CPerson& m_Person;
+    int32_t m_nLeadershipBonus = 0;
+    int32_t m_nCombatSkillBonus = 0;
+    int32_t m_nSkill0Bonus = 0;
+    int32_t m_nSkill4Bonus = 0;
 };

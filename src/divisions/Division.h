@@ -12,6 +12,7 @@
 #include "divisions/BattalionOwners.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivisionOwners.h"
+#include "divisions/PersonCommander.h"
 #include "foundation/IntList.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
@@ -25,6 +26,8 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CBattalion;
 class CBattlefield;
@@ -212,6 +215,10 @@ public:
     bool CheckSituation();
     // The last part of the check: what the division does by its type and order when engaged.
     void CheckSituationByOrder(bool bWallTarget);
+    // A draw from low to high (inclusive) on the default stream; tests script it.
+    using AbilityDraw = std::function<int32_t(int32_t, int32_t)>;
+    // The situation check's draws; empty (always in a battle) they come from the default stream.
+    AbilityDraw m_SituationDraw;
     // The reach of an ability (0 without a general or a leader unit).
     int32_t GetAbilityRange(DWORD dwBits) const;
     // Runs the ability of the bit at the point (wind also takes its direction): what the player's
@@ -230,8 +237,13 @@ public:
     void UseParalyze(CPoint2i point);
     // A computer side's general picks an ability on the think step.
     void UseSpecialAbilityAI();
-    // A draw from low to high (inclusive) on the default stream; tests script it.
-    using AbilityDraw = std::function<int32_t(int32_t, int32_t)>;
+    // The player's ability order (kind ORDER_USE_ABILITY) for the bit at the point; the direction
+    // is that of a wind.
+    static COrder* MakeAbilityOrder(DWORD dwBit, CPoint2i point, const CVector2d& direction);
+    static bool IsAbilityOrder(const COrder* pOrder) { return pOrder && pOrder->m_nType == ORDER_USE_ABILITY; }
+    // Uses the ability of the order at once (its step has come); false for another kind of order or
+    // an unknown bit.
+    bool CarryOutAbilityOrder(const COrder& order);
     // The morale the morale ability gives each unit for the general's reward score: 1..1000.
     static int32_t GetMoraleGift(int32_t nScore);
     // Whether the enemy general resists fear: nSkillLead is his combat skill less the user's.
@@ -301,6 +313,23 @@ private:
     bool IsLoneBattalionAway(const CBattalion& battalion, const CPoint2i& slot) const;
     void SendToJoin(int32_t nSlot, const CPoint2i& position);
     bool IsGeneralSkillReady() const;
+
+public:
+    // --- The persons who command the division and its battalions (DivisionCommanders.cpp) ---
+    // The general as his units see him; null without a general.
+    const CUnitCommander* GetCommander() const override { return GetCommanderFor(m_pGeneral); }
+    // The general or a captain of the division; null for anybody else.
+    const CUnitCommander* GetCommanderFor(const CPerson* pPerson) const override;
+    // The values of the general or a captain that a battalion of the type takes from him.
+    bool GetCommanderValues(const CPerson* pPerson, int32_t nBattalionType, SCommanderValues* pValues) const override;
+    // The same for any person: his leadership, combat skill and skill with his own division type
+    // (with and without his items), the first attribute table's affinity and entries for the
+    // battalion type, and the battle rating of the second.
+    static SCommanderValues ReadCommanderValues(const CPerson& person, int32_t nBattalionType);
+
+private:
+    // Made when first asked for and kept with the division.
+    mutable std::vector<std::unique_ptr<CPersonCommander>> m_Commanders;
 
 public:
     // --- Step, arrival and selection (DivisionStep.cpp) ---

@@ -4,6 +4,7 @@
 // announces its outcome through the army.
 #include "divisions/Division.h"
 
+#include "battlefield/Battlefield.h"
 #include "divisions/Battalion.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -36,6 +37,13 @@ constexpr int32_t WIND_RATE = 5;
 constexpr int32_t MORALE_GIFT_BASE = 500;
 constexpr int32_t MORALE_GIFT_MAX = 1000;
 constexpr double FEAR_MORALE_LOSS = -1000.0;
+// How far beyond itself a frightened unit runs, and how far the nearest passable point may lie.
+constexpr int32_t FEAR_FLIGHT_DISTANCE = 224;
+constexpr int32_t FEAR_FLIGHT_SEARCH = 10000;
+constexpr int32_t ACTION_RUN = 4;
+constexpr int32_t ACTION_FLEE = 5;
+// The length the wind's direction keeps in an ability order.
+constexpr double ORDER_DIRECTION_LENGTH = 1000.0;
 constexpr double HEAL_AMOUNT = 100.0;
 // Emotions the abilities give units, and how long (-1 for ever).
 constexpr int32_t EMOTION_AFRAID = 1;
@@ -159,7 +167,57 @@ CUnit* FindDeceptionTarget(CDivision& division, const CAbilityUse& use, const CP
     }
     return enemies.FindDivisionLeader(bByFirstQuality, bByLeadership, false);
 }
+// Fear breaks the nerve of every living, active unit it struck: each drops its target and, unless it
+// already flees or cannot leave what it is doing (a climb), runs from the general who frightened it,
+// to a point beyond itself on the line from his leader unit.
+void SendFrightenedUnitsRunning(const CDivision& user, CUnitList& frightened)
+{
+    const CUnit* pLeader = user.GetLeaderUnit(false, true, false);
+    const CPoint2i from = pLeader ? pLeader->GetPosition() : user.m_Position;
+    for (CUnit* pUnit : frightened)
+    {
+        if (!pUnit || !pUnit->IsAlive() || !pUnit->IsActive())
+            continue;
+        pUnit->m_Action.SetTargetObject(pUnit, nullptr, false, false);
+        if (pUnit->GetActionType() == ACTION_FLEE)
+            continue;
+        pUnit->SetActionType(ACTION_RUN);
+        if (pUnit->GetActionType() != ACTION_RUN)
+            continue;
+        CVector2d away(pUnit->GetPosition() - from);
+        if (away.GetLength() == 0.0)
+        {
+            CPoint2i back;
+            back.SetFromOrientation(pUnit->GetFacing().GetOpposite(), 1.0, true);
+            away = CVector2d(back);
+        }
+        away.SetLength(FEAR_FLIGHT_DISTANCE);
+        CPoint2i target = pUnit->GetPosition() + CPoint2i(MATH_Round(away.x), MATH_Round(away.y));
+        if (user.m_pBattlefield)
+            target = user.m_pBattlefield->GetNearestPassablePoint(target, pUnit, FEAR_FLIGHT_SEARCH, 0, true);
+        pUnit->m_Action.SetTargetPoint(target);
+        pUnit->m_bAIMark = true;
+    }
+}
 } // namespace
+
+COrder* CDivision::MakeAbilityOrder(DWORD dwBit, CPoint2i point, const CVector2d& direction)
+{
+    const CPoint2i scaled(MATH_Round(direction.x * ORDER_DIRECTION_LENGTH / std::max(direction.GetLength(), 1e-9)),
+                          MATH_Round(direction.y * ORDER_DIRECTION_LENGTH / std::max(direction.GetLength(), 1e-9)));
+    auto* pOrder = new COrder(__LINE__, __FILE__, ORDER_USE_ABILITY, point, -1, scaled.GetOrientation(true));
+    pOrder->m_nActionType = static_cast<int32_t>(dwBit);
+    return pOrder;
+}
+
+bool CDivision::CarryOutAbilityOrder(const COrder& order)
+{
+    if (!IsAbilityOrder(&order))
+        return false;
+    CPoint2i direction;
+    direction.SetFromOrientation(order.m_Facing, ORDER_DIRECTION_LENGTH, true);
+    return UseAbility(static_cast<DWORD>(order.m_nActionType), order.m_ptTarget, CVector2d(direction));
+}
 
 int32_t CDivision::GetAbilityRange(DWORD dwBits) const
 {
@@ -357,6 +415,7 @@ void CDivision::UseFear(CPoint2i point)
     }
     enemies.ChangeMorale(FEAR_MORALE_LOSS);
     enemies.SetEmotion(EMOTION_AFRAID, EMOTION_TIME);
+    SendFrightenedUnitsRunning(*this, enemies);
     use.Recharge(true);
     if (pEnemyGeneral)
         use.Post(pTarget, MESSAGE_SUCCEEDED);

@@ -35,6 +35,14 @@ void CDivisionArmy::IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, boo
         delete pOrder;
         return;
     }
+    // The general's ability is used at once; it leaves the division's orders as they are.
+    if (CDivision::IsAbilityOrder(pOrder))
+    {
+        if (!pDivision->m_bEliminated && pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT)
+            pDivision->CarryOutAbilityOrder(*pOrder);
+        delete pOrder;
+        return;
+    }
     if (bClearQueue)
         pDivision->m_OrderQueue.DeleteAll(true);
     if (pOrder && (pDivision->m_bEliminated || pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT ||
@@ -53,6 +61,12 @@ void CDivisionArmy::IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, boo
 
 bool CDivision::ReceiveOrder(COrder* pOrder, bool bFlushSubOrders, bool bStoreFlag, bool bIgnoreLureOut)
 {
+    if (IsAbilityOrder(pOrder))
+    {
+        CarryOutAbilityOrder(*pOrder);
+        delete pOrder;
+        return true;
+    }
     m_bStoreOrderFlag = bStoreFlag;
     if (m_BattList.GetCount(true) == 0)
     {

@@ -51,7 +51,7 @@ constexpr int32_t MISSILE_FRESH_FATIGUE = 3000;
 constexpr int32_t MISSILE_HOLD_THINKS = 60;
 constexpr int32_t OTHER_HOLD_THINKS = 10;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawDefault(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -71,6 +71,8 @@ bool CDivision::CheckSituation()
 {
     if (!m_bHasLivingBattalions || m_bEliminated || m_bShaken)
         return false;
+    const auto Draw = [this](int32_t nLow, int32_t nHigh)
+    { return m_SituationDraw ? m_SituationDraw(nLow, nHigh) : DrawDefault(nLow, nHigh); };
     if (m_nEngageCounter < 0 && --m_nAICountdown < 0)
         m_nEngageCounter = 0;
     if (m_Order.m_nType == ORDER_TYPE_RETREAT)

@@ -37,7 +37,7 @@ bool CDivision::Action()
             return true;
         if (m_nArrivalFrame == ARRIVAL_RETREAT)
         {
-            // The retreat of a division that arrives only to leave comes with the self orders.
+            Retreat();
             return true;
         }
         ArriveOnBattlefield();
@@ -47,6 +47,7 @@ bool CDivision::Action()
         --m_nRegroupTimer;
     if (m_nOrderHoldTimer > 0)
         --m_nOrderHoldTimer;
+    CheckSituation();
     if (m_nThinkCount >= CROWDING_THINKS)
     {
         UpdateCrowdingLevel(CRect2i());
@@ -55,6 +56,8 @@ bool CDivision::Action()
     else
         ++m_nThinkCount;
     CheckActionDone();
+    if (m_pArmy && !m_pArmy->IsHumanPlayer())
+        UseSpecialAbilityAI();
     return true;
 }
 

@@ -2,12 +2,14 @@
 // with scripted draws, the morale gift, and what an ability does without a target or a recharge.
 #include "DivisionFixtures.h"
 
+#include "divisions/Battalion.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -257,9 +259,7 @@ TEST(DivisionAbilities, GodOfWarAnnouncesRechargesAndSucceeds)
     EXPECT_EQ(army.m_Recharges[0], std::make_pair(CDivision::ABILITY_GOD_OF_WAR, true));
 }
 
-// Waits for the army: with the leader unit query in place the fear is never used in this fixture (its
-// reach finds no enemy through the test army); to be taken up with the army's unit-reach query.
-TEST(DivisionAbilities, DISABLED_ComputerGeneralWithOnlyFearUsesItAbove30WhenEnemiesAreNear)
+TEST(DivisionAbilities, ComputerGeneralWithOnlyFearUsesItAbove30WhenEnemiesAreNear)
 {
     CEditionScope edition(0x100000);
     SDivisionOwners owners;
@@ -289,4 +289,56 @@ TEST(DivisionAbilities, DISABLED_ComputerGeneralWithOnlyFearUsesItAbove30WhenEne
     // About 70 %: a seeded stream keeps the count fixed; the band guards the rule, not the stream.
     EXPECT_GT(nUses, nTries * 55 / 100);
     EXPECT_LT(nUses, nTries * 85 / 100);
+}
+
+TEST(DivisionAbilities, FearShakesTheEnemiesAndSendsThemRunningFromTheGeneral)
+{
+    CEditionScope edition(0x100000);
+    SDivisionOwners owners;
+    CAbilityArmy army;
+    auto pDivision = owners.MakeDivision(1, owners.MakeGeneral(0, 2000));
+    pDivision->m_pArmy = &army;
+    SDivisionOwners enemyOwners(1);
+    CPerson* pEnemyGeneral = enemyOwners.MakeGeneral(0, 2000);
+    pEnemyGeneral->m_nLeadership = 10;
+    auto pEnemy = enemyOwners.MakeDivision(2, pEnemyGeneral, CPoint2i(5300, 5000));
+    const CUnit* pLeader = pDivision->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pLeader, nullptr);
+    CUnit* pEnemyLeader = pEnemy->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pEnemyLeader, nullptr);
+    CBattalion* pBattalion = pEnemy->m_BattList.GetBattalion(0, true, true);
+    ASSERT_GE(pBattalion->m_Units.GetCount(), 3);
+    CUnit* pClimber = pBattalion->m_Units.GetAt(1);
+    CUnit* pRouted = pBattalion->m_Units.GetAt(2);
+    pClimber->m_dwState |= CUnit::STATE_CLIMBS;
+    pClimber->m_Action.SetType(19);
+    pRouted->m_Action.SetType(5);
+    for (CUnit* pUnit : {pEnemyLeader, pClimber, pRouted})
+    {
+        pUnit->m_fMorale = 2000.0;
+        army.m_Enemies.push_back(pUnit);
+    }
+    pDivision->UseFear(pLeader->GetPosition());
+    ASSERT_EQ(army.m_Recharges.size(), 1u);
+    EXPECT_EQ(army.m_Recharges[0], std::make_pair(CDivision::ABILITY_FEAR, true));
+    for (CUnit* pUnit : {pEnemyLeader, pClimber, pRouted})
+    {
+        EXPECT_LT(pUnit->m_fMorale, 2000.0);
+        EXPECT_EQ(pUnit->GetEmotionKind(), 1);
+    }
+    // The leader runs 224 on, straight away from the general who frightened him.
+    EXPECT_EQ(pEnemyLeader->GetActionType(), 4);
+    EXPECT_TRUE(pEnemyLeader->m_bAIMark);
+    const CPoint2i run = pEnemyLeader->m_Action.GetTargetPoint() - pEnemyLeader->GetPosition();
+    const CPoint2i away = pEnemyLeader->GetPosition() - pLeader->GetPosition();
+    EXPECT_NEAR(std::hypot(run.x, run.y), 224.0, 1.5);
+    EXPECT_GT(static_cast<int64_t>(run.x) * away.x + static_cast<int64_t>(run.y) * away.y, 0);
+    // Off the line from the general by rounding only.
+    const double dCross = static_cast<double>(run.x) * away.y - static_cast<double>(run.y) * away.x;
+    EXPECT_LE(std::abs(dCross) / std::hypot(away.x, away.y), 1.5);
+    // A climber cannot let go and a fleeing unit already runs.
+    EXPECT_EQ(pClimber->GetActionType(), 19);
+    EXPECT_FALSE(pClimber->m_bAIMark);
+    EXPECT_EQ(pRouted->GetActionType(), 5);
+    EXPECT_FALSE(pRouted->m_bAIMark);
 }

@@ -329,7 +329,7 @@ const CBattlefieldTerrain* CDivision::FindWallTarget(const CPoint2i& ptTarget)
     if (pObject)
     {
         m_dwFlags |= FLAG_WALL_TARGET;
-        // Objects of the test fields are not attackable terrain; they only have no target object.
+        // Only an attackable terrain object becomes the target object; the flags hold for any.
         m_pTargetTerrain = dynamic_cast<CTerrain*>(const_cast<CBattlefieldTerrain*>(pObject));
     }
     return pObject;

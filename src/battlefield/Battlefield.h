@@ -119,6 +119,8 @@ public:
     CPoint2i GetPassablePoint(const CPoint2i& ptTarget, const void* pCaller, int32_t nRadius) const;
     CPoint2i GetPassablePointEx(const CPoint2i& ptTarget, const void* pCaller, int32_t nRadius, int32_t nUnused) const;
     bool IsRectBlocked(const CRect2i& rc) const;
+    // The number of path-map cells under the rectangle that cannot be entered.
+    int32_t CountBlockedCells(const CRect2i& rc) const;
     bool IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
     DWORD GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
     CPoint2i FindFreeSpotNear(const CPoint2i& pt) const;

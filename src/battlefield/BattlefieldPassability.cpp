@@ -169,6 +169,18 @@ bool CBattlefield::IsRectBlocked(const CRect2i& rc) const
     return false;
 }
 
+int32_t CBattlefield::CountBlockedCells(const CRect2i& rc) const
+{
+    const CBattlePathController& controller = GetPathController();
+    const CPoint2i from = controller.WorldToCell(rc.GetTopLeft());
+    const CPoint2i to = controller.WorldToCell(rc.GetBottomRight());
+    int32_t nBlocked = 0;
+    for (int32_t x = from.x; x <= to.x; ++x)
+        for (int32_t y = from.y; y <= to.y; ++y)
+            nBlocked += controller.IsPassable(CPoint2i(x, y)) ? 0 : 1;
+    return nBlocked;
+}
+
 bool CBattlefield::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const
 {
     bool bOccupied = false;

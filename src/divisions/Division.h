@@ -32,6 +32,7 @@
 class CBattalion;
 class CBattlefield;
 class CBattleResultsDiv;
+class CBattlefieldTerrain;
 class CBattlefieldTerrainList;
 class CDivFormation;
 class CDivFormationList;
@@ -356,8 +357,27 @@ public:
     static int32_t GetBattalionActionFor(int32_t nOrderType, int32_t nBattalionNo, bool* pbFillIn);
     // The stance a division settles into once its queue is empty.
     int32_t GetSettleStance();
-    CPoint2i& GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, CTerrain* pTarget, CPoint2i ptTarget,
+    // The wall and gate pieces nearest the target, nearest first (the first, second, third and the
+    // first again) appended to the list, and the piece of the slot (1 the second, 2 the third, any
+    // other the first) in out; without a target object, or no piece near, out is the target point.
+    CPoint2i& GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, const CBattlefieldTerrain* pTarget, CPoint2i ptTarget,
                                    CBattlefieldTerrainList& pieces);
+    static constexpr int32_t WALL_PIECE_COUNT = 4;
+    // An order's wall or gate object and its assault pieces (null where there is none).
+    struct SWallPlacement
+    {
+        const COrder& m_Order;
+        const CBattlefieldTerrain* m_pObject;
+        const CBattlefieldTerrain* m_apPieces[WALL_PIECE_COUNT];
+    };
+    // The gate roof, or else the wall, at the target; sets or clears the wall-target flags and the
+    // target object to match.
+    const CBattlefieldTerrain* FindWallTarget(const CPoint2i& ptTarget);
+    // Where battalion i of nUnits living units stands for the order when it goes onto a wall piece
+    // or is stacked just off the point (n: the units stacked before it, grown as they stack); false
+    // when it takes its formation slot.
+    bool PlaceAtWallOrPoint(const SWallPlacement& wall, int32_t i, int32_t nUnits, int32_t& n, CPoint2i& pt,
+                            COrientation& facing) const;
 
     // --- Action start and route legs (DivisionRouteLegs.cpp) ---
     void ExecuteAction(bool bLastLeg);
@@ -367,6 +387,16 @@ public:
     // Gives each battalion its order of the current action type at the points (one per battalion
     // number; null points use the slot points of the action's formation).
     void OrderBattalionsForAction(const CPoint2i* pPoints, const COrientation* pFacings);
+    // On cramped ground: places over the terrain objects around the target (walls and gates when
+    // one is at the target in the editions with their own features); the share of places per
+    // battalion, 0 when the ground is not cramped or no place was found.
+    int32_t SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTarget, CPt2iList& points) const;
+    // The point in front of the wall targeted, when the way there is shorter than to the target.
+    bool FindWallDetour(const CPoint2i& ptTarget, CPoint2i& ptDetour);
+    // Appends the legs from the point and facing toward the final order, which is the last of
+    // them; both are moved along. Out of legs, the order itself (bOrderItself) ends the way, and a
+    // way point is deleted (false).
+    bool AppendLegsToward(COrder* pFinal, bool bOrderItself, CPoint2i& ptFrom, COrientation& facing);
 
     // --- Data, in the division's order ---
     bool m_bShowSprites = true;

@@ -1,5 +1,7 @@
 // How an order enters a division: refusal, queue, current order, the battalions' own orders at once,
 // and the chain of steps that follows until the division settles into its stance.
+#include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/DivList.h"
@@ -9,7 +11,9 @@
 #include "foundation/RandStream.h"
 #include "units/Unit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -25,6 +29,28 @@ bool IsAlwaysAccepted(int32_t nType)
 constexpr int32_t MOVE_FILL_IN_TYPES = 0x1c0f;
 // Battalions that stand this close together count as waiting.
 constexpr int32_t WAIT_GIVE_UP = 500;
+// Battalions stacked at one point stand this far apart along the diagonal, per unit.
+constexpr int32_t STACK_STEP = 20;
+// Once this many units are stacked on the first wall piece, the next battalions take pieces of their own.
+constexpr int32_t STACKED_UNITS_ENOUGH = 9;
+// Wall and gate pieces are looked for in a square of this side around the target.
+constexpr int32_t WALL_PIECE_SEARCH = 1000;
+constexpr DWORD WALL_PIECE_MASK = 0x1c000004;
+
+int32_t CountLivingUnits(const CBattalion& battalion)
+{
+    int32_t n = 0;
+    for (const CUnit* pUnit : battalion.m_Units)
+        n += pUnit && pUnit->m_bAlive ? 1 : 0;
+    return n;
+}
+
+int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+{
+    const int64_t dx = a.x - b.x;
+    const int64_t dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
 } // namespace
 
 void CDivisionArmy::IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush,
@@ -261,8 +287,17 @@ void CDivision::DistributeOrder(COrder& order)
         if (!pSlots)
             pSlots = m_pFormation;
     }
-    m_dwFlags &= ~(FLAG_WALL_TARGET | FLAG_UNDER_GATE_ROOF | FLAG_ON_WALL);
-    const bool bOne = m_nBattalionCount == 1;
+    SWallPlacement wall{order, FindWallTarget(order.m_ptTarget), {}};
+    if (wall.m_pObject)
+    {
+        CBattlefieldTerrainList pieces;
+        CPoint2i ptFirst;
+        GetWallAssaultPoints(ptFirst, 0, wall.m_pObject, order.m_ptTarget, pieces);
+        if (pieces.GetCount() == WALL_PIECE_COUNT)
+            for (int32_t k = 0; k < WALL_PIECE_COUNT; ++k)
+                wall.m_apPieces[k] = pieces.GetAt(k);
+    }
+    // Units already stacked at the wall or the point.
     int32_t n = 0;
     for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
     {
@@ -271,22 +306,13 @@ void CDivision::DistributeOrder(COrder& order)
             continue;
         CPoint2i pt = order.m_ptTarget;
         COrientation facing = order.m_Facing;
-        // A lone battalion stands just off the point (battalion 0 at (-20, -20), later ones further
-        // by the units placed before them); the others take their formation slots. Without wall
-        // pieces no battalion is stacked on the point.
-        if (bOne)
-        {
-            const int32_t k = i == 0 ? -20 : 20 * n - 20;
-            const int32_t dx = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
-            const int32_t dy = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
-            pt = CPoint2i(pt.x + dx, pt.y + dy);
-            n += pBattalion->m_nUnitCount;
-        }
-        else if (pSlots)
+        if (!PlaceAtWallOrPoint(wall, i, CountLivingUnits(*pBattalion), n, pt, facing) && pSlots)
         {
             pt = pt + pSlots->GetSlotOffset(i, order.m_Facing, static_cast<float>(GetSpacingScale()));
             facing = pSlots->GetSlotFacing(i, order.m_Facing);
         }
+        if ((m_dwFlags & FLAG_WALL_TARGET) == 0 && m_pBattlefield)
+            pt = m_pBattlefield->GetClearLineTarget(pt, pBattalion->m_ptPosition, facing);
         const int32_t nFormationID = pSlots ? pSlots->m_anSlotValue[i] : -1;
         COrder battOrder(__LINE__, __FILE__, GetBattalionActionFor(order.m_nType, i, nullptr), pt, nFormationID,
                          facing);
@@ -296,12 +322,114 @@ void CDivision::DistributeOrder(COrder& order)
     }
 }
 
-CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t, CTerrain* pTarget, CPoint2i ptTarget,
-                                          CBattlefieldTerrainList&)
+const CBattlefieldTerrain* CDivision::FindWallTarget(const CPoint2i& ptTarget)
 {
-    // Wall pieces come with the battlefield's terrain; without a target object the point stays.
-    (void)pTarget;
+    m_dwFlags &= ~(FLAG_WALL_TARGET | FLAG_UNDER_GATE_ROOF | FLAG_ON_WALL);
+    m_pTargetTerrain = nullptr;
+    if (!m_pBattlefield)
+        return nullptr;
+    const CBattlefieldTerrain* pObject = m_pBattlefield->GetGateRoofAt(ptTarget, true, 2, 0);
+    if (pObject)
+        m_dwFlags |= FLAG_UNDER_GATE_ROOF;
+    else
+    {
+        CBattlefieldTerrainList walls;
+        if (m_pBattlefield->GetWallAtPoint(ptTarget, &walls))
+        {
+            pObject = walls.GetFirst();
+            m_dwFlags |= FLAG_ON_WALL;
+        }
+    }
+    if (pObject)
+    {
+        m_dwFlags |= FLAG_WALL_TARGET;
+        // Only an attackable terrain object becomes the target object; the flags hold for any.
+        m_pTargetTerrain = dynamic_cast<CTerrain*>(const_cast<CBattlefieldTerrain*>(pObject));
+    }
+    return pObject;
+}
+
+bool CDivision::PlaceAtWallOrPoint(const SWallPlacement& wall, int32_t i, int32_t nUnits, int32_t& n, CPoint2i& pt,
+                                   COrientation& facing) const
+{
+    const bool bOne = m_nBattalionCount == 1;
+    const CBattlefieldTerrain* pFirstPiece = (m_dwFlags & FLAG_WALL_TARGET) ? wall.m_apPieces[0] : nullptr;
+    auto standOn = [&](const CBattlefieldTerrain* pObject)
+    {
+        pt = pObject->GetPosition();
+        facing = pObject->GetFacing();
+        return true;
+    };
+    // On the first piece, or without pieces just off the point: each battalion stacked here stands
+    // 20 further along the diagonal per unit already stacked.
+    auto stack = [&](const COrientation& offFacing)
+    {
+        if (pFirstPiece)
+            standOn(pFirstPiece);
+        else
+        {
+            const int32_t k = STACK_STEP * n - STACK_STEP;
+            const int32_t dx = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
+            const int32_t dy = MATH_RandomInRange(k, k, 0, __FILE__, __LINE__);
+            pt = CPoint2i(wall.m_Order.m_ptTarget.x + dx, wall.m_Order.m_ptTarget.y + dy);
+            facing = offFacing;
+        }
+        n += nUnits;
+        return true;
+    };
+    const COrientation& orderFacing = wall.m_Order.m_Facing;
+    switch (i)
+    {
+    case 0:
+        return (bOne || pFirstPiece) && stack(orderFacing);
+    case 1:
+        if (bOne)
+            return stack(orderFacing);
+        if (!wall.m_pObject)
+            return false;
+        if (n <= STACKED_UNITS_ENOUGH)
+            return stack(wall.m_pObject->GetFacing());
+        if (wall.m_apPieces[1])
+            return standOn(wall.m_apPieces[1]);
+        n += nUnits;
+        return standOn(wall.m_pObject);
+    case 2:
+        // Away from walls battalion 2 keeps its slot like the others: nothing is stacked on an open point.
+        if (bOne || (wall.m_pObject && n <= STACKED_UNITS_ENOUGH))
+            return stack(orderFacing);
+        return wall.m_pObject && standOn(wall.m_apPieces[2] ? wall.m_apPieces[2] : wall.m_pObject);
+    default:
+        return (bOne || wall.m_apPieces[3]) && stack(orderFacing);
+    }
+}
+
+CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, const CBattlefieldTerrain* pTarget,
+                                          CPoint2i ptTarget, CBattlefieldTerrainList& pieces)
+{
     out = ptTarget;
+    if (!pTarget || !m_pBattlefield)
+        return out;
+    const int32_t h = WALL_PIECE_SEARCH / 2;
+    CBattlefieldTerrainList found;
+    m_pBattlefield->GetTerrainInRect(CRect2i(ptTarget.x - h, ptTarget.y - h, ptTarget.x + h, ptTarget.y + h), &found,
+                                     WALL_PIECE_MASK);
+    std::vector<CBattlefieldTerrain*> nearest;
+    for (CBattlefieldTerrain* pObject : found)
+        if (std::find(nearest.begin(), nearest.end(), pObject) == nearest.end())
+            nearest.push_back(pObject);
+    if (nearest.empty())
+        return out;
+    // Nearest first; objects at the same distance keep the order the battlefield gave them.
+    std::stable_sort(
+        nearest.begin(), nearest.end(),
+        [&](const CBattlefieldTerrain* a, const CBattlefieldTerrain* b)
+        { return SquaredDistance(a->GetPosition(), ptTarget) < SquaredDistance(b->GetPosition(), ptTarget); });
+    CBattlefieldTerrain* x = nearest[0];
+    CBattlefieldTerrain* y = nearest.size() > 1 ? nearest[1] : x;
+    CBattlefieldTerrain* z = nearest.size() > 2 ? nearest[2] : x;
+    for (CBattlefieldTerrain* pPiece : {x, y, z, x})
+        pieces.AddTail(pPiece);
+    out = (nSlot == 1 ? y : nSlot == 2 ? z : x)->GetPosition();
     return out;
 }
 

@@ -1,12 +1,16 @@
-// How a division starts an action (a route to its target and an order for each battalion) and how
-// a queued order is cut into legs along the route, one per turn of the way.
+// How a division starts an action (a route to its target and an order for each battalion, spread
+// over the free ground or the wall pieces where the ground is cramped) and how a queued order is cut
+// into legs along the route, one per turn of the way.
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/Division.h"
+#include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -14,11 +18,29 @@ namespace
 {
 constexpr int32_t PASSABLE_RADIUS = 10000;
 constexpr int32_t PATH_BUDGET = 5000;
+// The division's own route is searched straight on the path map, without the gate-roof routing of units.
+constexpr int32_t DIVISION_ROUTE_MODE = 3000;
 constexpr int32_t MAX_LEGS = 1001;
 constexpr int32_t NEAR_LEG = 600;
 constexpr int32_t FAR_LEG = 1200;
 constexpr int32_t LEG_STEP = 200;
 constexpr int32_t COORDINATE_LIMIT = 99999;
+// A wall target may be better reached from this far in front of the wall.
+constexpr int32_t WALL_DETOUR = 250;
+// Half the side of the square around each route point that is searched for a gate.
+constexpr int32_t GATE_SEARCH_HALF = 16;
+// A holding division spreads out once its ground holds more blocked cells than this.
+constexpr int32_t CRAMPED_CELLS = 5;
+constexpr int32_t CRAMPED_CELLS_OWN_FEATURES = 1;
+constexpr DWORD OWN_FEATURE_EDITIONS = 0x700000;
+constexpr DWORD SPREAD_WALLS = 0x1c000004;
+constexpr DWORD SPREAD_OBJECTS = 0x300008;
+// How far around the target places are taken: the division's ground widened by this on each side.
+constexpr int32_t SPREAD_MARGIN = 300;
+// Missile divisions (type 4) holding ground under these orders stand in open order: twice as wide.
+constexpr int32_t OPEN_ORDER_DIV_TYPE = 4;
+constexpr int32_t OPEN_ORDER_TYPES = 0x22a0;
+constexpr int32_t SLOT_ASSAULT = 1024;
 
 int32_t RoundedDistance(const CPoint2i& a, const CPoint2i& b)
 {
@@ -43,6 +65,75 @@ CPoint2i StepToward(const CPoint2i& from, const CPoint2i& to)
     const CPoint2i step = CPoint2i::CPoint2iScaled(CPoint2i(to.x - from.x, to.y - from.y), LEG_STEP);
     return from + step;
 }
+
+bool RoutePassesGate(const CBattlefield& field, const CPt2iList& route)
+{
+    for (const CPoint2i& pt : route)
+        if (field.GetGateRoofAt(pt, false, 2, GATE_SEARCH_HALF))
+            return true;
+    return false;
+}
+
+// Battalion action types and whether the division's hold flag goes with them, for a division action.
+struct SBattalionOrderKind
+{
+    int32_t m_nType = 8;
+    bool m_bHold = true;
+    // The battalions go to the slots of a formation variant (with the fill-in flag or without).
+    bool m_bAtSlots = false;
+    bool m_bFillIn = true;
+    bool m_bNone = false;
+};
+
+SBattalionOrderKind GetBattalionOrderKind(int32_t nActionType)
+{
+    SBattalionOrderKind kind;
+    switch (nActionType)
+    {
+    case 1:
+        kind.m_nType = 4;
+        break;
+    case 2:
+        kind.m_nType = 2;
+        break;
+    case 4:
+    case 32:
+    case 4096:
+    case 0x4000:
+        kind.m_bNone = true;
+        break;
+    case 8:
+        kind.m_nType = 0x10000;
+        kind.m_bAtSlots = true;
+        break;
+    case 16:
+        kind.m_nType = 256;
+        break;
+    case 64:
+        kind.m_nType = 32;
+        break;
+    case 128:
+        kind.m_nType = 2048;
+        kind.m_bHold = false;
+        break;
+    case 256:
+        kind.m_nType = 4096;
+        kind.m_bHold = false;
+        break;
+    case SLOT_ASSAULT:
+        kind.m_nType = 2048;
+        kind.m_bAtSlots = true;
+        kind.m_bFillIn = false;
+        break;
+    case 2048:
+        kind.m_nType = 8;
+        kind.m_bAtSlots = true;
+        break;
+    default:
+        break;
+    }
+    return kind;
+}
 } // namespace
 
 void CDivision::ExecuteAction(bool bLastLeg)
@@ -58,93 +149,128 @@ void CDivision::ExecuteAction(bool bLastLeg)
     {
         const CPoint2i ptFrom = m_pBattlefield->GetPassablePoint(ptStart, this, PASSABLE_RADIUS);
         const CPoint2i ptTo = m_pBattlefield->GetPassablePoint(m_Action.m_ptTarget, this, PASSABLE_RADIUS);
-        m_pBattlefield->GetUnitPath(ptFrom, ptTo, &m_Route, GetGroundClass(), PATH_BUDGET, false, false);
+        m_pBattlefield->GetUnitPath(ptFrom, ptTo, &m_Route, DIVISION_ROUTE_MODE, PATH_BUDGET, false, false);
+        if (!m_Route.IsEmpty())
+            m_bRouteThroughGate = RoutePassesGate(*m_pBattlefield, m_Route);
     }
-    (void)bLastLeg;
-    OrderBattalionsForAction(nullptr, nullptr);
+    if ((m_dwFlags & FLAG_WALL_TARGET) && m_pArmy && m_pArmy->HasSetupFlag())
+    {
+        AssaultWall();
+        return;
+    }
+    if (HasRoomForFormation())
+    {
+        OrderBattalionsForAction(nullptr, nullptr);
+        return;
+    }
+    PlanAction(bLastLeg);
 }
 
 void CDivision::PlanAction(bool bLastLeg)
 {
-    // Cramped ground: each battalion goes to its approach slot near the target.
-    CPoint2i apt[MAX_BATTALIONS];
-    COrientation aFacing[MAX_BATTALIONS];
+    (void)bLastLeg;
     const CPoint2i ptTarget = m_pBattlefield
                                   ? m_pBattlefield->GetPassablePoint(m_Action.m_ptTarget, this, PASSABLE_RADIUS)
                                   : m_Action.m_ptTarget;
+    const CBattlefieldTerrain* pObject = nullptr;
+    CBattlefieldTerrainList pieces;
+    if (m_pBattlefield)
+    {
+        pObject = m_pBattlefield->GetGateRoofAt(ptTarget, true, 2, 0);
+        CBattlefieldTerrainList walls;
+        if (!pObject && m_pBattlefield->GetWallAtPoint(ptTarget, &walls))
+            pObject = walls.GetFirst();
+        CPoint2i ptFirstPiece;
+        if (pObject)
+            GetWallAssaultPoints(ptFirstPiece, 0, pObject, ptTarget, pieces);
+    }
+    const bool bOnPieces = pieces.GetCount() == WALL_PIECE_COUNT;
     m_bRouteFlag = false;
+    const COrder* pFirstLeg = m_SubOrders.GetFirst();
+
+    CPt2iList spread;
+    const int32_t nShare = m_bHoldAction ? SpreadOverFreeGround(ptTarget, pObject != nullptr, spread) : 0;
+    if (nShare > 0)
+        m_bRouteFlag = true;
+
+    CPoint2i apt[MAX_BATTALIONS];
+    COrientation aFacing[MAX_BATTALIONS];
+    int32_t nOrdinal = 0;
     for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
     {
-        apt[i] = GetBattalionApproachPoint(i, m_nBattalionCount, m_Action.m_Facing, ptTarget, false);
-        aFacing[i] =
-            m_Action.m_pFormation ? m_Action.m_pFormation->GetSlotFacing(i, m_Action.m_Facing) : m_Action.m_Facing;
+        const CBattalion* pBattalion = m_BattList.GetBattalion(i, true, true);
+        if (!pBattalion)
+            continue;
+        if (nShare > 0)
+            spread.GetAt(1 + (nOrdinal * nShare) % spread.GetCount(), apt[i]);
+        else if (bOnPieces)
+        {
+            apt[i] = pieces.GetAt(i)->GetPosition();
+            m_bRouteFlag = true;
+        }
+        else
+        {
+            apt[i] = GetBattalionApproachPoint(i, m_nBattalionCount, m_Action.m_Facing, ptTarget, false);
+            if (pFirstLeg)
+            {
+                // The slot for the next leg serves as well when the battalion is nearer to it.
+                const CPoint2i ptLeg =
+                    GetBattalionApproachPoint(i, m_nBattalionCount, m_Action.m_Facing, pFirstLeg->m_ptTarget, false);
+                if (RoundedDistance(pBattalion->m_ptPosition, ptLeg) <
+                    RoundedDistance(pBattalion->m_ptPosition, apt[i]))
+                    apt[i] = ptLeg;
+            }
+        }
+        const bool bLoneAndDone =
+            m_nBattalionCount == 1 && pBattalion->m_bArrivalReported && pBattalion->m_Action.m_ptTarget == apt[i];
+        aFacing[i] = m_Action.m_pFormation && !bLoneAndDone ? m_Action.m_pFormation->GetSlotFacing(i, m_Action.m_Facing)
+                                                            : m_Action.m_Facing;
+        ++nOrdinal;
     }
-    (void)bLastLeg;
     OrderBattalionsForAction(apt, aFacing);
+}
+
+int32_t CDivision::SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTarget, CPt2iList& points) const
+{
+    if (!m_pBattlefield || m_nBattalionCount <= 0)
+        return 0;
+    const bool bOwnFeatures = (g_dwEditionFlags & OWN_FEATURE_EDITIONS) != 0;
+    const CRect2i ground = GetConcentrationRect();
+    if (m_pBattlefield->CountBlockedCells(ground) <= (bOwnFeatures ? CRAMPED_CELLS_OWN_FEATURES : CRAMPED_CELLS))
+        return 0;
+    const DWORD dwMask = bOwnFeatures && bWallAtTarget ? SPREAD_WALLS : SPREAD_OBJECTS;
+    CBattlefieldTerrainList objects;
+    m_pBattlefield->GetTerrainInRect(ground, &objects, dwMask);
+    int32_t nRadius = std::max(std::abs(ground.Width()), std::abs(ground.Height())) / 2 + SPREAD_MARGIN;
+    if (m_nDivType == OPEN_ORDER_DIV_TYPE && (m_Order.m_nType & OPEN_ORDER_TYPES) != 0)
+        nRadius *= 2;
+    m_pBattlefield->SpreadPoints(objects, ptTarget, m_Action.m_Facing, nRadius, dwMask, &points);
+    // Every battalion takes an equal share; with fewer places than battalions they share places.
+    return points.IsEmpty() ? 0 : std::max(1, points.GetCount() / m_nBattalionCount);
 }
 
 void CDivision::OrderBattalionsForAction(const CPoint2i* pPoints, const COrientation* pFacings)
 {
-    const int32_t nType = m_Action.m_nType;
-    int32_t nBattalionType = 8;
-    bool bHold = true;
-    bool bAtSlots = false;
-    switch (nType)
-    {
-    case 1:
-        nBattalionType = 4;
-        break;
-    case 2:
-        nBattalionType = 2;
-        break;
-    case 4:
-    case 32:
-    case 4096:
-    case 0x4000:
+    const SBattalionOrderKind kind = GetBattalionOrderKind(m_Action.m_nType);
+    if (kind.m_bNone)
         return;
-    case 8:
-        nBattalionType = 0x10000;
-        bAtSlots = true;
-        break;
-    case 16:
-        nBattalionType = 256;
-        break;
-    case 64:
-        nBattalionType = 32;
-        break;
-    case 128:
-        nBattalionType = 2048;
-        bHold = false;
-        break;
-    case 256:
-        nBattalionType = 4096;
-        bHold = false;
-        break;
-    case 1024:
-        nBattalionType = 2048;
-        bAtSlots = true;
-        break;
-    case 2048:
-        nBattalionType = 8;
-        bAtSlots = true;
-        break;
-    default:
-        break;
-    }
-    if (!bAtSlots && !pPoints)
+    const CDivFormation* pSlots = m_Action.m_pFormation;
+    if (kind.m_bAtSlots)
     {
-        for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
-            if (CBattalion* pBattalion = m_BattList.GetBattalion(i, true, true))
-                OrderBattalion(pBattalion, nBattalionType, bHold, true);
-        return;
+        pSlots = GetFormationVariant(kind.m_bFillIn, m_pFormation ? m_pFormation->m_nID : -1, false);
+        if (!pSlots)
+            pSlots = m_pFormation;
     }
-    CDivFormation* pSlots = GetFormationVariant(nType != 1024, m_pFormation ? m_pFormation->m_nID : -1, false);
-    if (!pSlots)
-        pSlots = m_pFormation;
     for (int32_t i = 0; i < MAX_BATTALIONS; ++i)
     {
-        if (!m_BattList.GetBattalion(i, true, true))
+        CBattalion* pBattalion = m_BattList.GetBattalion(i, true, true);
+        if (!pBattalion)
             continue;
+        if (!pPoints && !kind.m_bAtSlots)
+        {
+            OrderBattalion(pBattalion, kind.m_nType, kind.m_bHold, true);
+            continue;
+        }
         CPoint2i pt = m_Action.m_ptTarget;
         COrientation facing = m_Action.m_Facing;
         if (pPoints)
@@ -154,15 +280,39 @@ void CDivision::OrderBattalionsForAction(const CPoint2i* pPoints, const COrienta
         }
         else if (pSlots)
         {
-            pt = pt + pSlots->GetSlotOffset(i, m_Action.m_Facing, static_cast<float>(GetSpacingScale()));
-            facing = pSlots->GetSlotFacing(i, m_Action.m_Facing);
+            const CPoint2i slot =
+                pt + pSlots->GetSlotOffset(i, m_Action.m_Facing, static_cast<float>(GetSpacingScale()));
+            const bool bLoneAndDone =
+                m_nBattalionCount == 1 && pBattalion->m_bArrivalReported && pBattalion->m_Action.m_ptTarget == slot;
+            if (!bLoneAndDone)
+            {
+                pt = pt + GetBattalionSlotPoint(pBattalion, i, m_Action.m_Facing, *pSlots);
+                facing = pSlots->GetSlotFacing(i, m_Action.m_Facing);
+            }
         }
         const int32_t nFormationID = pSlots ? pSlots->m_anSlotValue[i] : -1;
-        GiveBattalionOrder(i, new COrder(__LINE__, __FILE__, nBattalionType, pt, nFormationID, facing), true, true,
-                           true, false);
+        GiveBattalionOrder(i, new COrder(__LINE__, __FILE__, kind.m_nType, pt, nFormationID, facing), true, true, true,
+                           false);
+        if (!kind.m_bAtSlots)
+            pBattalion->m_bMayCharge = kind.m_bHold;
     }
-    if (nType == 1024)
+    if (m_Action.m_nType == SLOT_ASSAULT)
         m_nAICountdown = 150;
+}
+
+bool CDivision::FindWallDetour(const CPoint2i& ptTarget, CPoint2i& ptDetour)
+{
+    if (!m_pBattlefield || !NeedsWallDetour() || !(m_dwFlags & FLAG_ON_WALL) || !m_pTargetTerrain)
+        return false;
+    CPoint2i offset;
+    offset.SetFromOrientation(m_pTargetTerrain->GetFacing(), WALL_DETOUR, true);
+    ptDetour = ptTarget + offset;
+    const int32_t nKind = GetGroundClass();
+    CPt2iList direct;
+    CPt2iList around;
+    m_pBattlefield->GetUnitPath(m_Position, ptTarget, &direct, nKind, PATH_BUDGET, false, false);
+    m_pBattlefield->GetUnitPath(m_Position, ptDetour, &around, nKind, PATH_BUDGET, false, false);
+    return around.SumDistancesFromFirst() < direct.SumDistancesFromFirst();
 }
 
 bool CDivision::MoveAlongRoute(COrder* pOrder)
@@ -175,39 +325,65 @@ bool CDivision::MoveAlongRoute(COrder* pOrder)
     if (m_pBattlefield)
         pOrder->m_ptTarget = m_pBattlefield->GetPassablePoint(pOrder->m_ptTarget, this, PASSABLE_RADIUS);
     const int32_t nType = pOrder->m_nType;
-    if (nType == ORDER_CHARGE || nType == ORDER_REGROUP || nType == ORDER_RETREAT)
+    const bool bWallTarget = (m_dwFlags & FLAG_WALL_TARGET) != 0;
+    const bool bSetup = m_pArmy && m_pArmy->HasSetupFlag();
+    // Charges, regroups and retreats go straight; so do orders the division cannot march in
+    // formation (they are planned battalion by battalion when they start) and wall assaults of an
+    // army in set-up.
+    if (nType == ORDER_CHARGE || nType == ORDER_REGROUP || nType == ORDER_RETREAT ||
+        !(bWallTarget || HasRoomForFormation()) || (bWallTarget && bSetup))
     {
         m_SubOrders.PushBack(pOrder, __LINE__, __FILE__);
         return true;
     }
+    CPoint2i ptDetour;
+    const bool bDetour = FindWallDetour(pOrder->m_ptTarget, ptDetour);
     CPoint2i ptFrom = m_Position;
     COrientation facing = m_Facing;
-    CPt2iList route;
-    while (m_SubOrders.GetCount() < MAX_LEGS)
+    if (bDetour)
     {
-        COrder* pLeg = OrderBattalionAlongRoute(ptFrom, facing, pOrder, route);
-        if (m_pBattlefield && pLeg != pOrder)
-            pLeg->m_ptTarget = m_pBattlefield->GetPassablePoint(pLeg->m_ptTarget, this, PASSABLE_RADIUS);
-        if (m_SubOrders.GetCount() == MAX_LEGS - 1 && pLeg != pOrder)
+        if (m_pBattlefield)
+            ptDetour = m_pBattlefield->GetPassablePoint(ptDetour, this, PASSABLE_RADIUS);
+        auto* pDetour = new COrder(__LINE__, __FILE__, ORDER_MOVE, ptDetour, pOrder->m_nFormationID,
+                                   COrientation(m_Position, ptDetour));
+        if (!AppendLegsToward(pDetour, false, ptFrom, facing))
         {
-            // The last leg available covers the rest of the way.
-            delete pLeg;
-            pLeg = pOrder;
-        }
-        m_SubOrders.PushBack(pLeg, __LINE__, __FILE__);
-        if (pLeg == pOrder)
-            return true;
-        if (pLeg->m_ptTarget == ptFrom && pLeg->m_Facing.GetAngle() == facing.GetAngle())
-        {
-            // No progress (a turn in place toward nowhere): the order finishes the way.
             m_SubOrders.PushBack(pOrder, __LINE__, __FILE__);
             return true;
         }
+    }
+    AppendLegsToward(pOrder, true, ptFrom, facing);
+    return true;
+}
+
+bool CDivision::AppendLegsToward(COrder* pFinal, bool bOrderItself, CPoint2i& ptFrom, COrientation& facing)
+{
+    CPt2iList route;
+    while (m_SubOrders.GetCount() < MAX_LEGS - 1)
+    {
+        COrder* pLeg = OrderBattalionAlongRoute(ptFrom, facing, pFinal, route);
+        if (m_pBattlefield && pLeg != pFinal)
+            pLeg->m_ptTarget = m_pBattlefield->GetPassablePoint(pLeg->m_ptTarget, this, PASSABLE_RADIUS);
+        if (pLeg != pFinal && pLeg->m_ptTarget == ptFrom && pLeg->m_Facing.GetAngle() == facing.GetAngle())
+        {
+            // No progress (a turn in place toward nowhere): the final leg finishes the way.
+            delete pLeg;
+            pLeg = pFinal;
+        }
+        m_SubOrders.PushBack(pLeg, __LINE__, __FILE__);
         ptFrom = pLeg->m_ptTarget;
         facing = pLeg->m_Facing;
+        if (pLeg == pFinal)
+            return true;
     }
-    delete pOrder;
-    return true;
+    // Out of legs: the order itself covers the rest of the way; a way point is given up.
+    if (bOrderItself)
+    {
+        m_SubOrders.PushBack(pFinal, __LINE__, __FILE__);
+        return true;
+    }
+    delete pFinal;
+    return false;
 }
 
 COrder* CDivision::OrderBattalionAlongRoute(CPoint2i ptFrom, COrientation facing, COrder* pFinal, CPt2iList& route)

@@ -101,6 +101,15 @@ TEST(BattlefieldPassability, RectanglesAreBlockedByTheGridAndOccupiedByUnitsAndF
     EXPECT_FALSE(field.IsRectOccupied(CRect2i(0, 30, 4, 35), nullptr));
 }
 
+TEST(BattlefieldPassability, BlockedCellsUnderARectangleAreCounted)
+{
+    CBattlefield field;
+    MakeField(field, {"......", ".##...", "..#...", "......", "...x..", "......"});
+    EXPECT_EQ(field.CountBlockedCells(CRect2i(0, 0, 9, 9)), 0);
+    EXPECT_EQ(field.CountBlockedCells(CRect2i(0, 0, 29, 29)), 3);
+    EXPECT_EQ(field.CountBlockedCells(CRect2i(0, 0, 59, 59)), 4) << "both blocked bytes count";
+}
+
 TEST(BattlefieldPassability, BlockFlagsNameWhatTheRectangleMeets)
 {
     CBattlefield field;

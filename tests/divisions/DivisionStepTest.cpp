@@ -167,11 +167,13 @@ TEST(DivisionOrderReception, HandsEveryBattalionItsActionType)
 TEST(DivisionOrderReception, LoneBattalionStandsOffThePointWithTwoDraws)
 {
     SDivisionOwners owners;
-    auto pDivision = owners.MakeDivision(2, 0, 40);
-    if (pDivision->m_nBattalionCount != 1)
-        GTEST_SKIP() << "the troop split gave " << pDivision->m_nBattalionCount << " battalions";
+    // Twenty troops fill one battalion.
+    auto pDivision = owners.MakeDivision(2, 0, 20);
+    ASSERT_EQ(pDivision->m_nBattalionCount, 1);
     COrder order(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(6000, 6000), SDivisionOwners::FORMATION_ID, COrientation());
+    const int32_t nDraws = MATH_GetRandomCallCount();
     pDivision->DistributeOrder(order);
+    EXPECT_EQ(MATH_GetRandomCallCount(), nDraws + 2);
     CBattalion* pBattalion = pDivision->m_BattList.GetBattalion(0, true, true);
     ASSERT_NE(pBattalion, nullptr);
     EXPECT_EQ(pBattalion->m_StandingOrder.m_ptTarget, CPoint2i(5980, 5980));

@@ -91,6 +91,8 @@ public:
     void AdjustMorale(int32_t nDelta) override;
     void OnUnitLost(CUnit* pUnit) override;
     void SetLeaderLost() override;
+    // The enemy share: above 0.01 the battalion's units count as close to enemies.
+    float GetThreatLevel() const override { return static_cast<float>(m_fEnemyShare); }
 
     // --- Positions, rectangles and reach (BattalionGeometry.cpp) ---
     COrientation GetFacing() const { return m_Orientation; }

@@ -29,6 +29,8 @@ public:
 
     CDivisionBattleArmy(int32_t nIndex, const COrientation& facing) : m_nIndex(nIndex), m_Facing(facing) {}
     int32_t GetArmyIndex() const override { return m_nIndex; }
+    // A civilization with built-in unit values: without a unit-type table the units take those.
+    int32_t GetCivilization() const override { return 9; }
     bool IsEngaged() const override { return true; }
     COrientation GetArmyFacing() const override { return m_Facing; }
     double GetMoraleBonus() const override { return MORALE_BONUS; }

@@ -63,9 +63,9 @@ TEST(DivisionBattleTest, TwoDivisionsCloseAndFightUntilOneBreaks)
     EXPECT_EQ(standing.m_Order.m_nType, ORDER_ATTACK);
 }
 
-// The units of the two divisions stand in contact in their attack action without striking: their
-// battalions never count as threatened, so the units never take the enemy on. Enable once they do.
-TEST(DivisionBattleTest, DISABLED_UnitsComeToBlowsBeforeADivisionBreaks)
+// The battalions' enemy share marks their units close to enemies once the divisions meet, and the
+// units take the enemy on: blood is shed before a division breaks.
+TEST(DivisionBattleTest, UnitsComeToBlowsBeforeADivisionBreaks)
 {
     CDivisionBattle battle(SEED);
     battle.OrderAttacks();

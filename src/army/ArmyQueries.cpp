@@ -22,8 +22,6 @@
 
 namespace
 {
-constexpr int32_t RELATION_ALLIED = 1;
-constexpr int32_t RELATION_HOSTILE = 3;
 // Flag states of a fallen flag.
 bool HasFallen(const CFlag& flag)
 {

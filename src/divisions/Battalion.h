@@ -109,7 +109,7 @@ public:
     COrientation GetExpectedFacing() const;
     CPoint2i GetPointTowardsRect(const CRect2i& rect, double fFraction) const;
     double GetFormationScale() const;
-    int32_t GetGroundClass() const;
+    int32_t GetGroundClass() const override;
     void UpdateWallFlag();
     void RenumberUnits();
     CPoint2i GetOrderTargetPoint() const { return m_StandingOrder.m_ptTarget; }
@@ -118,7 +118,7 @@ public:
     void UpdateLeashDistance();
     // The leash base of an order type for a battalion type (before the 1.25 factor).
     static int32_t GetLeashBase(int32_t nOrderType, int32_t nBattalionType);
-    bool IsFarFromOrderTarget() const;
+    bool IsFarFromOrderTarget() const override;
     bool IsPointBeyondLeash(const CPoint2i& point, int32_t nMargin) const;
     bool IsOnOpenGround() const;
 
@@ -280,7 +280,7 @@ public:
     bool HasHostileDivisionLeaderOnOwnGround() const;
     // Every unit listed on the own ground, whatever its state.
     int32_t CountHostilesOnOwnGround() const;
-    void AppendFarFrontHostiles(CUnitList& out) const;
+    void AppendFarFrontHostiles(CUnitList& out) const override;
 
     // --- Engagement (BattalionEngagement.cpp) ---
     bool CanEngage() const;
@@ -305,7 +305,7 @@ public:
     // Removes units by chance (the leader unit never), then wears down every living unit.
     void ApplyCasualties(double dFraction, double dSpread);
     void ApplyCommanders(double dMoraleFactor, double dFreshness);
-    void RecordShot(CProjectile* pProjectile);
+    void RecordShot(CProjectile* pProjectile) override;
     void UpdateEnemyShare();
     // The values of the three commanders that the units' fighting values are made of.
     struct SUnitCommandValues

@@ -159,7 +159,7 @@ public:
     // The army's battle flag 0 or 1, or null.
     virtual CFlag* GetBattleFlag(int32_t) const { return nullptr; }
     // The general's unit of the first hostile army that has one, or null.
-    virtual CUnit* GetEnemyGeneralUnit() const { return nullptr; }
+    CUnit* GetEnemyGeneralUnit() const override { return nullptr; }
     // Inserts the leader units of the hostile divisions (not delayed) within the radius of the
     // point into the list, nearest first (their sort key becomes the squared distance).
     virtual void CollectEnemyLeaderUnitsWithinRadius(const CPoint2i&, int32_t, CUnitList&) const {}

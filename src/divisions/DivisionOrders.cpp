@@ -22,7 +22,6 @@ constexpr int32_t REGROUP_SEARCH_HALF_SIZE = 200;
 constexpr int32_t REGROUP_FIELD_MARGIN = 100;
 constexpr int32_t ORDER_HOLD_STEPS = 80;
 constexpr int32_t REGROUP_TIMER_STEPS = 200;
-constexpr int32_t COORDINATE_BOUND = 9999;
 constexpr int32_t ARMY_ZONE_REAR = 0;
 constexpr int32_t ARMY_ZONE_4 = 4;
 

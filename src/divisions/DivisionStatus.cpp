@@ -22,7 +22,6 @@ constexpr int32_t BATTALION_LOSS_MORALE = -120;
 // The message index of an ability whose effect has ended, and the ability bits it names.
 constexpr int32_t MESSAGE_ABILITY_ENDED = 3;
 constexpr DWORD ABILITY_FALSE_COMMAND_OR_PARALYSE = 0x200;
-constexpr DWORD ABILITY_LURE_OUT = 0x100;
 constexpr float MIN_AGGRESSIVENESS = 0.1f;
 // How the general's and the army commander's boldness share the division's aggressiveness.
 constexpr float GENERAL_SHARE = 5.0f / 8.0f;

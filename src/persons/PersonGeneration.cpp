@@ -16,7 +16,6 @@ namespace
 constexpr int32_t NUM_PERSON_TYPES = 14;
 constexpr int32_t NUM_TYPE_TRAITS = 6;
 constexpr int32_t ADULT_AGE = 15;
-constexpr int32_t TITLE_RANK_NONE = 47;
 
 struct SRange
 {

@@ -12,7 +12,6 @@
 namespace
 {
 constexpr int32_t ACTION_ATTACK = 1;
-constexpr int32_t ACTION_RUN = 4;
 constexpr int32_t ACTION_FLEE = 5;
 constexpr int32_t ACTION_SHOOT = 8;
 constexpr int32_t ORDER_TYPE_HOLD_GROUND = 128;
@@ -34,8 +33,6 @@ constexpr double FEAR_PER_THINK = -5.0;
 // (distance over height).
 constexpr int32_t WALL_SHOT_MIN_DISTANCE = 76;
 constexpr double WALL_SHOT_MAX_RATIO = 4.0;
-// How far a unit backs off from an enemy too close to it.
-constexpr double BACK_OFF_DISTANCE = 33.6;
 constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
 // Walking backwards: the box behind the unit, the nearest-unit radius, and the pause before the
 // unit turns round again.

@@ -206,7 +206,9 @@ int32_t CUnit::GetHitChance(const CUnit* pTarget) const
     else
         g /= 50.0;
     const int32_t nDamage = std::min(5, pTarget->m_nDamageTaken / 10);
-    return std::clamp(static_cast<int32_t>(g + g * nDamage), 1, 95);
+    // Clamped before the conversion: a unit's shock grows without bound (50 for each hit a shooter
+    // takes) and takes the raw value far out of an int's range.
+    return static_cast<int32_t>(std::clamp(g + g * nDamage, 1.0, 95.0));
 }
 
 int32_t CUnit::GetChargeImpactChance(const CUnit* pTarget, int32_t* pSecond) const

@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr int32_t ACTION_HOLD = 11;
 constexpr int32_t RANGE_MARCH = 0;
 constexpr int32_t RANGE_WALK = 1;
 constexpr int32_t RANGE_ATTACK_A = 5;

@@ -169,6 +169,11 @@ TEST(UnitValues, HitChance)
     pArcher->m_nDamageTaken = 100;
     EXPECT_EQ(pUnit->GetHitChance(pArcher.get()), 70);
     pArcher->m_nDamageTaken = 0;
+    // A shooter shaken by many hits and charges: its shock far beyond 1 leaves it the least chance,
+    // however far out of an int's range the raw value falls.
+    pUnit->m_fShock = 1e12;
+    EXPECT_EQ(pUnit->GetHitChance(pArcher.get()), 1);
+    pUnit->m_fShock = 0.0;
     auto pLeader = owners.MakeUnit(0, 4);
     pLeader->m_fConditionFactor = 1.0;
     pLeader->m_fCombatFactor = 1.0;

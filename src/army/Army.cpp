@@ -12,9 +12,6 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
-#include "shell/FilePath.h"
-
-#include <string>
 
 namespace
 {
@@ -167,19 +164,12 @@ bool CArmy::LoadUnitTypes()
         return false;
     // The table skips a record of another version and keeps its built-in values; the army takes a
     // file with such a record for a broken one, so that no unit fights with half the file's values.
-    const std::string path = FILE_GetPath(UNIT_GetUnitTypeFilePath());
-    CFileStream stream;
-    bool bWhole = stream.Open(path.c_str(), "rb");
-    for (int32_t i = 0; bWhole && i < CUnitTypeTable::RECORD_COUNT; ++i)
-    {
-        CUnitType record;
-        bWhole = record.ReadRecord(stream) == CUnitType::READ_OK;
-        if (!bWhole)
-            LOG_Message(100, "CArmy::LoadUnitTypes - record %d of the unit-type file does not read\n", i + 1);
-    }
-    if (!bWhole)
-        m_aUnitTypes.Clear();
-    return bWhole;
+    const int32_t nSkipped = m_aUnitTypes.GetSkippedRecordCount();
+    if (nSkipped == 0)
+        return true;
+    LOG_Message(100, "CArmy::LoadUnitTypes - %d records of the unit-type file are of another version\n", nSkipped);
+    m_aUnitTypes.Clear();
+    return false;
 }
 
 void CArmy::ResetSectorTallies()

@@ -47,7 +47,10 @@ bool CUnitTypeTable::Read(CFileStream& stream)
     Clear();
     for (int32_t i = 0; i < RECORD_COUNT; ++i)
     {
-        if (m_aTypes[i].ReadRecord(stream) == CUnitType::READ_SHORT)
+        const CUnitType::EReadResult result = m_aTypes[i].ReadRecord(stream);
+        if (result == CUnitType::READ_OTHER_VERSION)
+            ++m_nSkippedRecords;
+        if (result == CUnitType::READ_SHORT)
         {
             LOG_Message(100, "CUnitTypeTable::Read - the file ends in record %d of %d\n", i + 1, RECORD_COUNT);
             // Half a table would give some units the file's values and others the defaults.
@@ -72,6 +75,7 @@ void CUnitTypeTable::Clear()
     for (CUnitType& type : m_aTypes)
         type = CUnitType();
     m_bLoaded = false;
+    m_nSkippedRecords = 0;
 }
 
 CUnitType* CUnitTypeTable::GetRecord(int32_t nIndex)

@@ -27,6 +27,8 @@ public:
     void Clear();
 
     bool IsLoaded() const { return m_bLoaded; }
+    // Records of the last read that were of another version and kept their initial values.
+    int32_t GetSkippedRecordCount() const { return m_nSkippedRecords; }
     // The record at a table index, null outside 0..80.
     CUnitType* GetRecord(int32_t nIndex);
     const CUnitType* GetRecord(int32_t nIndex) const;
@@ -42,6 +44,7 @@ public:
 
 private:
     bool m_bLoaded = false;
+    int32_t m_nSkippedRecords = 0;
 };
 
 // "<edition>Data\bttl\civ_unittype_data.udb", the unit-type file of the running edition.

@@ -34,15 +34,7 @@ void CArmy::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBatt
                            std::vector<CBattlefieldUnit*>& units) const
 {
     for (CDivision* pDivision : m_DivList)
-    {
-        divisions.push_back(pDivision);
-        for (CBattalion* pBattalion : pDivision->m_BattList)
-        {
-            battalions.push_back(pBattalion);
-            for (CUnit* pUnit : pBattalion->m_Units)
-                units.push_back(pUnit);
-        }
-    }
+        pDivision->CollectMembers(divisions, battalions, units);
 }
 
 CUnit* CArmy::GetGeneralUnit() const

@@ -37,6 +37,7 @@ class CBattlefieldTerrainList;
 class CDivFormation;
 class CDivFormationList;
 class CDivInfo;
+class CBattlefieldUnit;
 class CDivList;
 class CFormationSet;
 class CPerson;
@@ -128,6 +129,10 @@ public:
     COrientation GetFacing() const override { return m_Facing; }
 
     // --- Queries and status (DivisionQueries.cpp, DivisionStatus.cpp) ---
+    // Appends the division, its battalions and their units in order: what the battlefield takes in
+    // of an army.
+    void CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBattalion*>& battalions,
+                        std::vector<CBattlefieldUnit*>& units);
     COrientation GetOrientation() const { return m_Facing; }
     CPoint2i ComputePosition() const;
     CPoint2i GetFrontPosition() const;

@@ -390,3 +390,15 @@ void CDivision::UpdateWallState()
         }
     }
 }
+
+void CDivision::CollectMembers(std::vector<CDivision*>& divisions, std::vector<CBattalion*>& battalions,
+                               std::vector<CBattlefieldUnit*>& units)
+{
+    divisions.push_back(this);
+    for (CBattalion* pBattalion : m_BattList)
+    {
+        battalions.push_back(pBattalion);
+        for (CUnit* pUnit : pBattalion->m_Units)
+            units.push_back(pUnit);
+    }
+}

@@ -57,15 +57,7 @@ public:
                         std::vector<CBattlefieldUnit*>& units) const override
     {
         for (CDivision* pDivision : m_Divisions)
-        {
-            divisions.push_back(pDivision);
-            for (CBattalion* pBattalion : pDivision->m_BattList)
-            {
-                battalions.push_back(pBattalion);
-                for (CUnit* pUnit : pBattalion->m_Units)
-                    units.push_back(pUnit);
-            }
-        }
+            pDivision->CollectMembers(divisions, battalions, units);
     }
 
     int32_t m_nIndex;

@@ -10,6 +10,8 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace
 {
@@ -224,11 +226,18 @@ bool CArmy::IsCommandIntact() const
 
 void CArmy::UpdateIntelligence(int32_t nDivNo)
 {
-    std::vector<CDivision*> covered;
+    // Runs every step: the divisions covered stand in a fixed array, not a list made each time.
+    std::array<CDivision*, MAX_DIVISIONS> aCovered{};
+    size_t nCovered = 0;
     if (nDivNo == -1)
-        covered.assign(m_DivList.begin(), m_DivList.end());
+    {
+        for (CDivision* pDivision : m_DivList)
+            if (nCovered < aCovered.size())
+                aCovered[nCovered++] = pDivision;
+    }
     else if (CDivision* pDivision = m_DivList.GetDivision(nDivNo, true, false))
-        covered.push_back(pDivision);
+        aCovered[nCovered++] = pDivision;
+    const std::span<CDivision* const> covered(aCovered.data(), nCovered);
     if (covered.empty())
     {
         LOG_Message(75, "[CArmy::UpdateIntelligence] got invalid nDivID:%d\n", nDivNo);

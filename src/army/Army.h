@@ -345,14 +345,33 @@ public:
     void CheckFormationBreakout();
     void DoDeploymentPlan();
     void DoStancePlan();
-    // Stand-ins for the castle behaviours, the flag protection, the maneuver of divisions 7 and 11
-    // and the formation recorder, which do nothing yet.
-    void DoStanceBehaviour();
-    void ProtectFlags();
-    void ManeuverDivisions7And11();
-    bool RecordFormation(int32_t nUnused);
     // The battle-clock message has been posted by this army (once per battle, by the first army).
     bool m_bBattleClockPosted = false;
+
+    // --- Stance behaviours and castle assault (ArmyCastleAssault.cpp); castle defence (ArmyCastleDefence.cpp) ---
+    void DoStanceBehaviour();
+    // (end of castle operations)
+
+    // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
+    void ProtectFlags();
+    void ManeuverDivisions7And11();
+    // (end of flags operations)
+
+    // --- Formation recorder (ArmyFormationRecorder.cpp) ---
+    bool RecordFormation(int32_t nUnused);
+    // (end of recorder operations)
+
+    // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
+    // (end of dispatch operations)
+
+    // --- Formation-type plans and the stance assault plan (battleplans/) ---
+    // (end of typeplans operations)
+
+    // --- Maneuver switches and standard maneuvers (battleplans/) ---
+    // (end of switches operations)
+
+    // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
+    // (end of routine operations)
 
     // --- Stance choice (ArmyStances.cpp) ---
     // The stance switch: choose, apply the role words, set the stance and the formation mask.
@@ -447,6 +466,20 @@ private:
     template <class TTest> bool GivesUpReserves(int32_t nHigh, TTest isGiveUp);
     void GetReinforcements(CDivList& out, int32_t nFirst, int32_t nLast, bool bLivingOnly, bool bEnteredOnly,
                            bool bAlsoWaiting) const;
+    // (private castle operations)
+
+    // (private flags operations)
+
+    // (private recorder operations)
+
+    // (private dispatch operations)
+
+    // (private typeplans operations)
+
+    // (private switches operations)
+
+    // (private routine operations)
+
     // General's division and guards.
     bool CommitGeneralWhenFewLeft(CDivision& general);
     void LeadFromFlag(CDivision& general);
@@ -753,6 +786,20 @@ public:
     int32_t m_nVictorArmyIndex = -1;
     // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
     CPoint2i m_ptCheckpoint;
+
+    // (data of the castle operations)
+
+    // (data of the flags operations)
+
+    // (data of the recorder operations)
+
+    // (data of the dispatch operations)
+
+    // (data of the typeplans operations)
+
+    // (data of the switches operations)
+
+    // (data of the routine operations)
 
 private:
     // The battlefield's extents and the two fractions of its edges where reinforcements enter.

@@ -637,17 +637,3 @@ bool CArmy::TryDeploymentFormation()
     ApplyFormation(pCandidate, true, true);
     return true;
 }
-
-// --- Stand-ins for the behaviours still to come ---
-
-void CArmy::DoStanceBehaviour() {}
-
-void CArmy::ProtectFlags() {}
-
-void CArmy::ManeuverDivisions7And11() {}
-
-bool CArmy::RecordFormation(int32_t nUnused)
-{
-    (void)nUnused;
-    return true;
-}

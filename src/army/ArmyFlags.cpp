@@ -1,0 +1,4 @@
+// Flag protection (still to come).
+#include "army/Army.h"
+
+void CArmy::ProtectFlags() {}

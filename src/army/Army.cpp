@@ -17,8 +17,6 @@ namespace
 {
 // The division formation the divisions beyond the formation's slots enter in, when the set has it.
 constexpr int32_t EXTRA_DIVISION_FORMATION_ID = 8;
-// The program flag that switches the formation recorder on.
-constexpr DWORD FEATURE_FORMATION_RECORDER = 0x1;
 // Editions whose reinforcements enter nearer the middle of the field edge.
 constexpr DWORD EDITIONS_WITH_CENTRED_ENTRIES = 0x700000;
 // How far outside the field the divisions beyond the slots enter, and how far apart a wave's three.
@@ -59,7 +57,7 @@ CArmy::CArmy(int32_t nArmyIndex, CBattlefield* pBattlefield, CFormationSet* pFor
     m_nNationID = info.m_nNationID;
     m_eCivilization = info.m_eCivilization;
     CreateDivisions(pFormationSet, info, pPassThrough);
-    if (g_dwFeatureFlags & FEATURE_FORMATION_RECORDER)
+    if (g_dwEditionFlags & PROGRAM_FLAG_FORMATION_RECORDER)
         m_nRecordFormationBaseID = info.m_nRecordFormationBaseID;
     m_UnitGroupInfo = info.m_UnitGroupInfo;
     m_bVictory = false;

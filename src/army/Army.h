@@ -358,7 +358,16 @@ public:
     // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---
+    // The bit of the program's edition flag word that switches the recorder on.
+    static constexpr DWORD PROGRAM_FLAG_FORMATION_RECORDER = 0x1;
+    // The troop code a recording gives a row without a division or general.
+    static constexpr int32_t NO_TROOP_CODE = -1;
+    // While switched on, records how the divisions stand as a new formation of the army's own list,
+    // linked from the one recorded before; always true.
     bool RecordFormation(int32_t nUnused);
+    // The start of the battle: every division places its units on the battlefield, in list order
+    // (ArmyQueries.cpp).
+    void PrepareDivisions();
     // (end of recorder operations)
 
     // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
@@ -471,6 +480,18 @@ private:
     // (private flags operations)
 
     // (private recorder operations)
+    void StartRecordedFormation(CArmyFormation& formation, CArmyFormation* pPrevious, int32_t nRecorded);
+    // 1.0, or the sideways spread of ordinary formations, which a recording takes out.
+    float GetRecordingScale() const;
+    // Present on the field and, off castle maps, not a wing division turned away from the battle.
+    bool IsRecordedAsPlaced(const CDivision* pDivision) const;
+    void RecordSlot(CArmyFormation& formation, int32_t nSlot, const CArmyFormation* pPrevious, float fScale);
+    CDivision* FindRecordingStandIn(const CArmyFormation& previous, int32_t nSlot) const;
+    // The map point, kept inside the field, as a slot point of a formation facing north; the
+    // lateral coordinate divided by the scale.
+    CPoint2i GetRecordedSlotPoint(const CPoint2i& point, float fScale) const;
+    void AddFillerSlots(CArmyFormation& formation);
+    void LinkToRecordedFormation(CArmyFormation& previous, int32_t nNewID);
 
     // (private dispatch operations)
 
@@ -792,6 +813,8 @@ public:
     // (data of the flags operations)
 
     // (data of the recorder operations)
+    // The formations the recorder made, also in m_ArmyFormationList; the army deletes them.
+    CArmyFormationList m_RecordedFormations{true};
 
     // (data of the dispatch operations)
 

@@ -47,10 +47,11 @@ void CArmy::AdjustMorale(int32_t nDelta)
     AdjustMorale(nDelta, true);
 }
 
+// The units' and the flags' messages join the army's own. Their subject is stored as the whole
+// object it is part of (the division, the unit), which is what the screen reads back.
 void CArmy::PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout)
 {
-    // The battle screen shows the army's messages; a battle without one keeps none.
-    (void)nMessageID, (void)pAbout;
+    PostPopupMessage(nMessageID, const_cast<void*>(dynamic_cast<const void*>(pAbout)));
 }
 
 const CBattalionArmy* CArmy::GetBattleArmy(int32_t nArmyIndex) const
@@ -130,7 +131,7 @@ void CArmy::AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount)
 
 void CArmy::PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout)
 {
-    (void)nMessage, (void)pAbout;
+    PostPopupMessage(nMessage, const_cast<void*>(dynamic_cast<const void*>(pAbout)));
 }
 
 CTerrainUnit* CArmy::GetDivisionGeneralOf(const CTerrainUnit* pUnit) const

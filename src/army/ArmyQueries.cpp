@@ -2,6 +2,8 @@
 // commands at the start of a battle and during it, what divisions, units and flags ask, and the
 // morale and engagement queries the AI reads.
 #include "army/Army.h"
+#include "battlefield/Battlefield.h"
+#include "battlefield/BattlefieldView.h"
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
 #include "divisions/BattleResults.h"
@@ -163,12 +165,21 @@ void CArmy::MarkDivisionEliminated(CDivision* pDivision)
 void CArmy::SetSoundManager(CSoundX* pSound, int32_t nVolume)
 {
     m_pSoundX = pSound;
+    // The drum sounds where the battle's other sounds of the field do: through the battlefield's
+    // view, which the battle screen plays with this manager. Without a manager it stays silent.
+    m_MoraleDrum.SetSoundView(pSound && m_pBattlefield ? &m_pBattlefield->GetView() : nullptr);
     m_nSoundVolume = nVolume;
     for (CDivision* pDivision : m_DivList)
     {
         pDivision->m_pSound = pSound;
         pDivision->SetSoundVolume(nVolume);
     }
+}
+
+void CArmy::PrepareDivisions()
+{
+    for (CDivision* pDivision : m_DivList)
+        pDivision->PrepareUnits();
 }
 
 int32_t CArmy::GetUnitCount(bool bAbleOnly, bool bAliveOnly) const

@@ -525,4 +525,10 @@ private:
     // Lowers an ability timer; at its end the army posts the ability's end and the units calm down.
     void TickAbilityTimer(int32_t& nTimer, DWORD dwAbilityBit);
     void RecountBattalions();
+
+public:
+    // --- The start of the battle (DivisionPrepare.cpp; recorder) ---
+    // A division standing on the battlefield settles on its ground and each of its units moves to
+    // the nearest point it can stand on; one still outside (a reinforcement) is left for its entry.
+    void PrepareUnits();
 };

@@ -1,0 +1,107 @@
+// What the army does for the battle around it: it keeps the pop-up messages of its units and flags,
+// sounds its drum once the battle has a sound manager, and places its divisions' units on ground
+// they can stand on when the battle starts.
+#include "ArmyAIFixtures.h"
+
+#include "battlefield/BattlePathController.h"
+#include "battlefield/BattlefieldView.h"
+#include "units/MoraleDrum.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int32_t POPUP_GENERAL_KILLED = 45;
+
+class CSoundRecordingView : public CBattlefieldView
+{
+public:
+    void PlaySound(int32_t nSoundID, DWORD, int32_t, int32_t, const CPoint2i&) override
+    {
+        m_Sounds.push_back(nSoundID);
+    }
+    std::vector<int32_t> m_Sounds;
+};
+
+std::vector<std::pair<int32_t, const void*>> Messages(const CArmy& army)
+{
+    std::vector<std::pair<int32_t, const void*>> messages;
+    for (const CPopupMsgDataSet* pRecord : army.m_PopupMsgList)
+        messages.emplace_back(pRecord->m_nMessageID, pRecord->m_pSubject);
+    return messages;
+}
+} // namespace
+
+TEST_F(CArmyAITest, UnitsAndFlagsPostTheirMessagesIntoTheArmysList)
+{
+    CArmy& army = Build(0, {0, 1});
+    PlantFlags(army, CPoint2i(3000, 3500), CPoint2i(3200, 3500));
+    army.m_pBattlefield->SetPlayerArmy(&army);
+    for (CFlag* pFlag : army.m_apFlags)
+    {
+        pFlag->m_pBattlefield = army.m_pBattlefield;
+        pFlag->m_nHitPoints = 100;
+    }
+    // A unit reports a division by its owner interface; the message names the division itself.
+    CUnitArmy& unitOwner = army;
+    unitOwner.PostPopupMessage(POPUP_GENERAL_KILLED, Division(army, 1));
+    // The first hit on the local army's flags, then both flags lost.
+    army.m_apFlags[0]->ApplyDamage(1, nullptr);
+    army.m_apFlags[0]->ApplyDamage(1000000, nullptr);
+    army.m_apFlags[1]->ApplyDamage(1000000, nullptr);
+    const std::vector<std::pair<int32_t, const void*>> expected = {
+        {POPUP_GENERAL_KILLED, Division(army, 1)},
+        {CTerrainArmy::MSG_FLAG_ATTACKED_OWN, army.GetGeneralUnit(false)},
+        {CTerrainArmy::MSG_FLAGS_LOST_OWN, nullptr},
+    };
+    EXPECT_EQ(Messages(army), expected);
+    for (const CPopupMsgDataSet* pRecord : army.m_PopupMsgList)
+        EXPECT_EQ(pRecord->m_nShowFrame, -1);
+}
+
+TEST_F(CArmyAITest, TheDrumSoundsThroughTheFieldOnlyOnceTheBattleHasASoundManager)
+{
+    CArmy& army = Build(0, {0, 1});
+    CSoundRecordingView view;
+    army.m_pBattlefield->SetView(&view);
+    // The army only hands the manager on; nothing here plays through it directly.
+    int nManagerToken = 0;
+    auto* pSound = reinterpret_cast<CSoundX*>(&nManagerToken);
+    army.BeatMoraleDrum();
+    EXPECT_TRUE(view.m_Sounds.empty());
+    army.SetSoundManager(pSound, 8000);
+    EXPECT_EQ(army.m_pSoundX, pSound);
+    EXPECT_EQ(Division(army, 1)->m_pSound, pSound);
+    army.BeatMoraleDrum();
+    EXPECT_EQ(view.m_Sounds, std::vector<int32_t>{CMoraleDrum::SOUND_DRUM});
+    army.SetSoundManager(nullptr, 8000);
+    army.BeatMoraleDrum();
+    EXPECT_EQ(view.m_Sounds.size(), 1u);
+    army.m_pBattlefield->SetView(nullptr);
+}
+
+TEST_F(CArmyAITest, PreparedDivisionsStandOnPassableGroundAndOnesOutsideTheFieldWait)
+{
+    CArmy& army = Build(0, {0, 1});
+    CBattlePathController& controller = army.m_pBattlefield->GetPathController();
+    CDivision* pOnField = Division(army, 1);
+    CDivision* pOutside = Division(army, 0);
+    pOutside->m_Position = CPoint2i(-600, 2000);
+    // Impassable ground under the first unit of each division.
+    CUnit* pBlocked = pOnField->m_BattList.GetBattalion(0, false, false)->m_Units.GetAt(0);
+    CUnit* pWaiting = pOutside->m_BattList.GetBattalion(0, false, false)->m_Units.GetAt(0);
+    const CPoint2i blockedAt = pBlocked->GetPosition();
+    const CPoint2i waitingAt = pWaiting->GetPosition();
+    for (const CPoint2i& centre : {blockedAt, waitingAt})
+    {
+        const CPoint2i cell = controller.WorldToCell(centre);
+        for (int32_t dy = -3; dy <= 3; ++dy)
+            for (int32_t dx = -3; dx <= 3; ++dx)
+                controller.SetCellCost(cell + CPoint2i(dx, dy), CPathMapInformation::COST_IMPASSABLE);
+    }
+    army.PrepareDivisions();
+    EXPECT_NE(pBlocked->GetPosition(), blockedAt);
+    EXPECT_TRUE(controller.IsPassableEx(controller.WorldToCell(pBlocked->GetPosition()), false));
+    EXPECT_EQ(pWaiting->GetPosition(), waitingAt);
+    EXPECT_EQ(pOutside->m_Position, CPoint2i(-600, 2000));
+}

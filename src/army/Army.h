@@ -353,8 +353,25 @@ public:
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
+    // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
+    // (then moved to a free spot); the flag is remembered, never owned. Null for another index.
+    CFlag* CreateFlag(int32_t nObjectNumber, int32_t nFlagIndex, CPoint2i position);
+    // Sends idle units to a flag that has just come under attack, or to intercept the enemies
+    // making for a flag that is not.
     void ProtectFlags();
+    // Appends up to nCount idle units of the one division nearest the point within the radius,
+    // battalion by battalion nearest first.
+    void GatherIdleUnitsNear(int32_t nCount, CPoint2i point, CUnitList* pOut, int32_t nRadius);
+    // The depth from the anchor (the first standing flag, else the general) to the enemy front
+    // line, and to the own front line; 0 or more.
+    int32_t GetAnchorToEnemyFrontDepth() const;
+    int32_t GetAnchorToOwnFrontDepth() const;
+    // Keeps divisions 7 and 11 at points tied to the formation's slots while both are there, and
+    // sends the one that is left after a target by the plan variant.
     void ManeuverDivisions7And11();
+    // The strongest hostile division of kind 2 present (the hostile general's only while he stands
+    // in the front rows of the grid); null when none.
+    CDivision* FindStrongestEnemyKind2Division() const;
     // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---
@@ -371,6 +388,50 @@ public:
     // (end of recorder operations)
 
     // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
+    // The plan-mode-2 step: gives up to the stance plan when the army is too weak for a formation
+    // plan, then runs the decision operation of the formation type in force (a derived formation)
+    // or the formation-type plan of the edition (a root formation).
+    void DoFormationPlan();
+    // The formation-type plans of a root formation: by type, else the default plan.
+    void DoFormationTypePlan();
+    void DoFormationTypePlanJusk();
+    // The decision operations of the battle formation types -999..-984 (no -990), 102 and 103: the
+    // wings and the centre maneuver, the army advances, or the formation changes.
+    void DecideFormationPlan999();
+    void DecideFormationPlan998();
+    void DecideFormationPlan997();
+    void DecideFormationPlan996();
+    void DecideFormationPlan995();
+    void DecideFormationPlan994();
+    void DecideFormationPlan993();
+    void DecideFormationPlan992();
+    void DecideFormationPlan991();
+    void DecideFormationPlan989();
+    void DecideFormationPlan988();
+    void DecideFormationPlan987();
+    void DecideFormationPlan986();
+    void DecideFormationPlan985();
+    void DecideFormationPlan984();
+    void DecideFormationPlan102();
+    // The staged plan: once close or engaged it starts stage 1, which the maneuver switches carry on.
+    void DecideFormationPlan103();
+    // The plan steps of types -988 and -997 in the plan variants 3 to 5: an assault group closes on
+    // the target the stance picks, the others support or hold the wings.
+    void DoFormationPlanStep988();
+    void DoFormationPlanStep997();
+    // The strongest hostile division for a wing or the centre: in the near (rows 0-4) or far (rows
+    // 5-11) part of its two bands, else in its bands, else in the own half, else anywhere; null
+    // when there is no hostile division at all.
+    CDivision* FindTargetDivInBands4And5(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands0And1(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands2And3(bool bKind2Only, bool bFarRows) const;
+    // Spreads a copy of the pool over the groups of the three nearest hostile divisions of the area
+    // (bands 0-1, the centre, bands 4-5) in the order the stance gives, appends the rest to the rest
+    // list and sorts the four lists along the army's depth axis. The three targets that callers
+    // pass are not read: the targets are found again in the area.
+    void AssignDivisionsToTargets(CDivList* pPool, CDivList* pGroup01, CDivList* pCentreGroup, CDivList* pGroup45,
+                                  CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget,
+                                  CDivision* pTarget45, CRect2i area) const;
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
@@ -478,6 +539,10 @@ private:
     // (private castle operations)
 
     // (private flags operations)
+    // The defenders of a flag just attacked, and the interceptors of the enemies making for a flag
+    // that is not, gathered into the list given.
+    void SendDefendersToFlag(const CFlag& flag, CUnitList& friendly);
+    void InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitList& friendly);
 
     // (private recorder operations)
     void StartRecordedFormation(CArmyFormation& formation, CArmyFormation* pPrevious, int32_t nRecorded);
@@ -494,6 +559,7 @@ private:
     void LinkToRecordedFormation(CArmyFormation& previous, int32_t nNewID);
 
     // (private dispatch operations)
+    CDivision* FindTargetDivInBandPair(int32_t nFirstBand, int32_t nZone, bool bKind2Only, bool bFarRows) const;
 
     // (private typeplans operations)
 
@@ -817,6 +883,9 @@ public:
     CArmyFormationList m_RecordedFormations{true};
 
     // (data of the dispatch operations)
+    // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
+    // and plan they hand the step to, in the order they make them. Not owned.
+    std::vector<std::string>* m_pPlanCallRecord = nullptr;
 
     // (data of the typeplans operations)
 

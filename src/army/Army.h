@@ -365,6 +365,22 @@ public:
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
+    // The attack plans of the root formation types (ArmyTypePlans.cpp): each advances the whole army
+    // while the fronts are apart, else gives divisions 1..10 at most one order each, by the strength
+    // shares of the last assessment. Type 10 also serves types 21 and 22.
+    void DoAttackPlanType1();
+    void DoAttackPlanType4();
+    void DoAttackPlanType5();
+    void DoAttackPlanType10();
+    void DoAttackPlanType11();
+    void DoAttackPlanType12();
+    void DoAttackPlanType32();
+    // The stance-driven plans of types 7 and 10 (ArmyTypePlans7And10.cpp) and of type 3
+    // (ArmyTypePlan3.cpp): a target by the stance, an assault group sent at it, the columns to
+    // their formation slots.
+    void DoFormationType7Plan();
+    void DoFormationType10Plan();
+    void DoFormationType3Plan();
     // (end of typeplans operations)
 
     // --- Maneuver switches and standard maneuvers (battleplans/) ---

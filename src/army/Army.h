@@ -371,6 +371,50 @@ public:
     // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
+    // What sets the runs of the one maneuver routine apart: how the assault group's extent is taken,
+    // how near the hostile flag it charges, the order type it attacks with away from the flag, how
+    // the free divisions are split and where the groups move (maneuver/ManeuverConfig.h names them).
+    struct SManeuverConfig;
+    // One run of the formation maneuver of the army formations -801..-826.
+    void DoFormationManeuver();
+    // One run of the maneuver routine as the configuration says.
+    void DoFormationManeuver(const SManeuverConfig& config);
+    // Splits the free divisions (the list itself unchanged) by the maneuver step's draws among the
+    // hostile divisions nearest to the three band areas; the undrawn ones go to the step group; all
+    // four lists sorted along the army's facing. The three divisions are not read.
+    void SplitFreeDivisionsByBand(const CDivList& freeDivisions, CDivList& band01, CDivList& band23, CDivList& band45,
+                                  CDivList& stepGroup, CDivision* pTarget23, CDivision* pTarget01,
+                                  CDivision* pTarget45, CRect2i search);
+    // The battle plan of formation types without one of their own, and that of army formation -819.
+    void DoStanceAssaultPlan();
+    void DoStanceAssaultPlan819();
+    // The decision operations of the army formation types -801..-826.
+    void DecideFormationPlan801();
+    void DecideFormationPlan802();
+    void DecideFormationPlan803();
+    void DecideFormationPlan804();
+    void DecideFormationPlan805();
+    void DecideFormationPlan806();
+    void DecideFormationPlan807();
+    void DecideFormationPlan808();
+    void DecideFormationPlan809();
+    void DecideFormationPlan810();
+    void DecideFormationPlan811();
+    void DecideFormationPlan812();
+    void DecideFormationPlan813();
+    void DecideFormationPlan814();
+    void DecideFormationPlan815();
+    void DecideFormationPlan816();
+    void DecideFormationPlan817();
+    void DecideFormationPlan818();
+    void DecideFormationPlan819();
+    void DecideFormationPlan820();
+    void DecideFormationPlan821();
+    void DecideFormationPlan822();
+    void DecideFormationPlan823();
+    void DecideFormationPlan824();
+    void DecideFormationPlan825();
+    void DecideFormationPlan826();
     // (end of routine operations)
 
     // --- Stance choice (ArmyStances.cpp) ---

@@ -368,6 +368,19 @@ public:
     // (end of typeplans operations)
 
     // --- Maneuver switches and standard maneuvers (battleplans/) ---
+    // The maneuver switches press on with one part of the line: each formation type has its list of
+    // orders (division, offset from its slot, primitive); type 103 runs a staged plan instead that puts
+    // the army into the formation carrying the part's mask and advances (ArmyManeuverSwitches.cpp).
+    void ManeuverWingBands4And5();
+    void ManeuverWingBands0And1();
+    void ManeuverCentre();
+    // The standard maneuvers hold a part of the line that is not singled out: the divisions go to
+    // their slots shifted by an offset, some rows chosen by the AI level, the plan variant or by
+    // which divisions are left; two wing rows intercept a remembered hostile division
+    // (ArmyStandardManeuvers.cpp).
+    void StandardManeuverWingBands0And1();
+    void StandardManeuverCentre();
+    void StandardManeuverWingBands4And5();
     // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---

@@ -353,8 +353,25 @@ public:
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
+    // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
+    // (then moved to a free spot); the flag is remembered, never owned. Null for another index.
+    CFlag* CreateFlag(int32_t nObjectNumber, int32_t nFlagIndex, CPoint2i position);
+    // Sends idle units to a flag that has just come under attack, or to intercept the enemies
+    // making for a flag that is not.
     void ProtectFlags();
+    // Appends up to nCount idle units of the one division nearest the point within the radius,
+    // battalion by battalion nearest first.
+    void GatherIdleUnitsNear(int32_t nCount, CPoint2i point, CUnitList* pOut, int32_t nRadius);
+    // The depth from the anchor (the first standing flag, else the general) to the enemy front
+    // line, and to the own front line; 0 or more.
+    int32_t GetAnchorToEnemyFrontDepth() const;
+    int32_t GetAnchorToOwnFrontDepth() const;
+    // Keeps divisions 7 and 11 at points tied to the formation's slots while both are there, and
+    // sends the one that is left after a target by the plan variant.
     void ManeuverDivisions7And11();
+    // The strongest hostile division of kind 2 present (the hostile general's only while he stands
+    // in the front rows of the grid); null when none.
+    CDivision* FindStrongestEnemyKind2Division() const;
     // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---
@@ -409,12 +426,85 @@ public:
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
+    // The attack plans of the root formation types (ArmyTypePlans.cpp): each advances the whole army
+    // while the fronts are apart, else gives divisions 1..10 at most one order each, by the strength
+    // shares of the last assessment. Type 10 also serves types 21 and 22.
+    void DoAttackPlanType1();
+    void DoAttackPlanType4();
+    void DoAttackPlanType5();
+    void DoAttackPlanType10();
+    void DoAttackPlanType11();
+    void DoAttackPlanType12();
+    void DoAttackPlanType32();
+    // The stance-driven plans of types 7 and 10 (ArmyTypePlans7And10.cpp) and of type 3
+    // (ArmyTypePlan3.cpp): a target by the stance, an assault group sent at it, the columns to
+    // their formation slots.
+    void DoFormationType7Plan();
+    void DoFormationType10Plan();
+    void DoFormationType3Plan();
     // (end of typeplans operations)
 
     // --- Maneuver switches and standard maneuvers (battleplans/) ---
+    // The maneuver switches press on with one part of the line: each formation type has its list of
+    // orders (division, offset from its slot, primitive); type 103 runs a staged plan instead that puts
+    // the army into the formation carrying the part's mask and advances (ArmyManeuverSwitches.cpp).
+    void ManeuverWingBands4And5();
+    void ManeuverWingBands0And1();
+    void ManeuverCentre();
+    // The standard maneuvers hold a part of the line that is not singled out: the divisions go to
+    // their slots shifted by an offset, some rows chosen by the AI level, the plan variant or by
+    // which divisions are left; two wing rows intercept a remembered hostile division
+    // (ArmyStandardManeuvers.cpp).
+    void StandardManeuverWingBands0And1();
+    void StandardManeuverCentre();
+    void StandardManeuverWingBands4And5();
     // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
+    // What sets the runs of the one maneuver routine apart: how the assault group's extent is taken,
+    // how near the hostile flag it charges, the order type it attacks with away from the flag, how
+    // the free divisions are split and where the groups move (maneuver/ManeuverConfig.h names them).
+    struct SManeuverConfig;
+    // One run of the formation maneuver of the army formations -801..-826.
+    void DoFormationManeuver();
+    // One run of the maneuver routine as the configuration says.
+    void DoFormationManeuver(const SManeuverConfig& config);
+    // Splits the free divisions (the list itself unchanged) by the maneuver step's draws among the
+    // hostile divisions nearest to the three band areas; the undrawn ones go to the step group; all
+    // four lists sorted along the army's facing. The three divisions are not read.
+    void SplitFreeDivisionsByBand(const CDivList& freeDivisions, CDivList& band01, CDivList& band23, CDivList& band45,
+                                  CDivList& stepGroup, CDivision* pTarget23, CDivision* pTarget01,
+                                  CDivision* pTarget45, CRect2i search);
+    // The battle plan of formation types without one of their own, and that of army formation -819.
+    void DoStanceAssaultPlan();
+    void DoStanceAssaultPlan819();
+    // The decision operations of the army formation types -801..-826.
+    void DecideFormationPlan801();
+    void DecideFormationPlan802();
+    void DecideFormationPlan803();
+    void DecideFormationPlan804();
+    void DecideFormationPlan805();
+    void DecideFormationPlan806();
+    void DecideFormationPlan807();
+    void DecideFormationPlan808();
+    void DecideFormationPlan809();
+    void DecideFormationPlan810();
+    void DecideFormationPlan811();
+    void DecideFormationPlan812();
+    void DecideFormationPlan813();
+    void DecideFormationPlan814();
+    void DecideFormationPlan815();
+    void DecideFormationPlan816();
+    void DecideFormationPlan817();
+    void DecideFormationPlan818();
+    void DecideFormationPlan819();
+    void DecideFormationPlan820();
+    void DecideFormationPlan821();
+    void DecideFormationPlan822();
+    void DecideFormationPlan823();
+    void DecideFormationPlan824();
+    void DecideFormationPlan825();
+    void DecideFormationPlan826();
     // (end of routine operations)
 
     // --- Stance choice (ArmyStances.cpp) ---

@@ -421,8 +421,8 @@ public:
     // list and sorts the four lists along the army's depth axis. The three targets that callers
     // pass are not read: the targets are found again in the area.
     void AssignDivisionsToTargets(CDivList* pPool, CDivList* pGroup01, CDivList* pCentreGroup, CDivList* pGroup45,
-                                  CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget,
-                                  CDivision* pTarget45, CRect2i area) const;
+                                  CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget, CDivision* pTarget45,
+                                  CRect2i area) const;
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
@@ -608,6 +608,35 @@ private:
 
     // (private dispatch operations)
     CDivision* FindTargetDivInBandPair(int32_t nFirstBand, int32_t nZone, bool bKind2Only, bool bFarRows) const;
+    // The calls of the battle plans, each noted in the test hook's record.
+    void NotePlanCall(const std::string& sCall);
+    bool IsActiveStance() const;
+    void PlanAdvance(int32_t nDistance);
+    // Advances only when the army is ready; whether it was.
+    bool PlanAdvanceIfReady(int32_t nDistance);
+    void PlanSwitchFormation(int32_t nFormationID);
+    void RunPlanManeuver(int32_t nMove);
+    void GiveUpFormationPlan();
+    void DoDerivedFormationPlan();
+    void DoRootFormationPlan();
+    void DoEditionDecideAdvance();
+    int32_t DrawDefaultPlanDistance() const;
+    int32_t GetDefaultPlanNear() const;
+    void RunDefaultTypePlan(int32_t nDistance);
+    // The frame of the decision operations of the battle formation types.
+    void RunBattleTypeDecision(int32_t nType);
+    bool RunDecisionPreStep(int32_t nType);
+    void RunEngagedDecision(int32_t nType);
+    void RunNotEngagedDecision(int32_t nType);
+    void PushCentreIntoEnemyRear();
+    // The plan steps.
+    CPoint2i GetPlanSlotPoint(int32_t nSlot) const;
+    CRect2i GetPlanWorldRect() const;
+    void OrderStep997Group(CDivList& group, CDivision* pTarget);
+    void HoldWingsAgainstNearest(const CRect2i& search);
+    void OrderStep988Assault(CDivList& assault, CDivision* pTarget);
+    void CloseOnTarget(CDivision* pDivision, CDivision* pTarget, CPoint2i aim);
+    void OrderStep988Support(CDivList& groupA, CDivList& groupB);
 
     // (private typeplans operations)
 

@@ -68,6 +68,19 @@ TEST(PlanStep997, TheGroupAroundItsTargetAttacksIt)
     EXPECT_EQ(OrderedNear(f.Own(), ORDER_CHARGE, t, 1), (std::set<int32_t>{1, 2, 3, 4, 5}));
 }
 
+TEST(PlanStep997, AwayFromItsTargetTheGroupFollowsItsLeader)
+{
+    SPlanField f;
+    f.AddDivision(f.Enemy(), 4, f.Own().GetSectorRect(2, 2, 9, 9).GetCenter());
+    // A column behind the target: division 1, the nearest to it, leads.
+    for (int32_t n = 1; n <= 5; ++n)
+        f.AddDivision(f.Own(), n, CPoint2i(4000, 1000 + 300 * (n - 1)));
+    f.Own().m_nStance = CArmy::STANCE_CENTRE;
+    f.Own().DoFormationPlanStep997();
+    EXPECT_EQ(OrderedOfType(f.Own(), ORDER_STAND_GUARD), (std::set<int32_t>{2, 3, 4, 5}));
+    EXPECT_TRUE(OrderedOfType(f.Own(), ORDER_CHARGE).empty());
+}
+
 TEST(PlanStep988, AllOutAndDefendStances)
 {
     SPlanField f;

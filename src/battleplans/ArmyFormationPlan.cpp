@@ -149,9 +149,8 @@ void CArmy::DoFormationPlan()
     const int32_t nDivisions = m_DivList.GetCount(true, 0.0);
     if (nDivisions < MIN_PLAN_DIVISIONS && !m_bCastleBattle)
     {
-        const bool bFewDivisionsType = m_pArmyFormationList && m_pArmyFormationList->GetFormationType(
-                                                                   m_pArmyFormation) == FEW_DIVISIONS_FORMATION_TYPE;
-        if (nDivisions < (bFewDivisionsType ? MIN_PLAN_DIVISIONS_FEW : MIN_PLAN_DIVISIONS))
+        const int32_t nType = m_pArmyFormationList ? m_pArmyFormationList->GetFormationType(m_pArmyFormation) : -1;
+        if (nDivisions < (nType == FEW_DIVISIONS_FORMATION_TYPE ? MIN_PLAN_DIVISIONS_FEW : MIN_PLAN_DIVISIONS))
         {
             GiveUpFormationPlan();
             return;

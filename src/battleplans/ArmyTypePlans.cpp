@@ -63,21 +63,18 @@ using Z = EZone;
 
 // Type 1 (and type 4, which always takes the first branch).
 constexpr SZoneStep TYPE1_BOTH_WINGS[] = {
-    AttackOr(1, Z::Bands23),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands23),   AttackOr(3, Z::Bands23),
-    AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands01), AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands45),
-    AttackOnly(10, Z::Bands45)};
-constexpr SZoneStep TYPE1_WING01[] = {
-    AttackOr(1, Z::Bands01),   AttackOr(4, Z::Bands01),   AttackOr(8, Z::Bands23),   AttackOr(3, Z::Bands23),
-    AttackOr(2, Z::Bands01),   AttackOnly(5, Z::Bands01), AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands23),
-    AttackOnly(10, Z::Bands45)};
-constexpr SZoneStep TYPE1_WING45[] = {
-    AttackOr(1, Z::Bands45),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands45),   AttackOr(3, Z::Bands45),
-    AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands23), AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands45),
-    AttackOnly(10, Z::Bands45)};
-constexpr SZoneStep TYPE1_CENTRE[] = {
-    AttackOr(1, Z::Bands23),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands23),   AttackOr(3, Z::Bands23),
-    AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands23), AttackOnly(9, Z::Bands23), AttackOnly(6, Z::Bands23),
-    AttackOnly(10, Z::Bands23)};
+    AttackOr(1, Z::Bands23),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands23),
+    AttackOr(3, Z::Bands23),   AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands01),
+    AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands45), AttackOnly(10, Z::Bands45)};
+constexpr SZoneStep TYPE1_WING01[] = {AttackOr(1, Z::Bands01),   AttackOr(4, Z::Bands01),   AttackOr(8, Z::Bands23),
+                                      AttackOr(3, Z::Bands23),   AttackOr(2, Z::Bands01),   AttackOnly(5, Z::Bands01),
+                                      AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands23), AttackOnly(10, Z::Bands45)};
+constexpr SZoneStep TYPE1_WING45[] = {AttackOr(1, Z::Bands45),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands45),
+                                      AttackOr(3, Z::Bands45),   AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands23),
+                                      AttackOnly(9, Z::Bands01), AttackOnly(6, Z::Bands45), AttackOnly(10, Z::Bands45)};
+constexpr SZoneStep TYPE1_CENTRE[] = {AttackOr(1, Z::Bands23),   AttackOr(4, Z::Bands23),   AttackOr(8, Z::Bands23),
+                                      AttackOr(3, Z::Bands23),   AttackOr(2, Z::Bands23),   AttackOnly(5, Z::Bands23),
+                                      AttackOnly(9, Z::Bands23), AttackOnly(6, Z::Bands23), AttackOnly(10, Z::Bands23)};
 constexpr SZoneStep TYPE1_OTHERWISE[] = {AttackOnly(10, Z::Bands45), AttackOnly(6, Z::Bands45),
                                          AttackOr(3, Z::Bands45),    AttackOnly(9, Z::Bands01),
                                          AttackOnly(5, Z::Bands01),  AttackOr(2, Z::Bands01)};
@@ -93,11 +90,10 @@ constexpr int32_t TYPE10_HOLDING[] = {8, 4, 5, 9};
 // Types 11 and 12.
 constexpr SZoneStep TYPE11_BOTH_WINGS[] = {AttackOr(10, Z::Bands23), AttackOr(9, Z::Bands23), AttackOr(6, Z::Bands23),
                                            AttackOr(5, Z::Bands23)};
-constexpr SZoneStep TYPE12_BOTH_WINGS[] = {AttackOr(10, Z::Bands23), AttackOr(9, Z::Bands23),
-                                           AttackOr(6, Z::Bands23),  AttackOr(5, Z::Bands23),
-                                           AttackOr(3, Z::Bands23),  AttackOr(2, Z::Bands23)};
-constexpr SZoneStep TYPE11_WING01[] = {AttackOr(9, Z::Bands23), AttackOr(5, Z::Bands23), AttackOr(2, Z::Bands23)};
-constexpr SZoneStep TYPE11_WING45[] = {AttackOr(10, Z::Bands23), AttackOr(6, Z::Bands23), AttackOr(3, Z::Bands23)};
+constexpr SZoneStep TYPE12_BOTH_WINGS[] = {AttackOr(10, Z::Bands23), AttackOr(9, Z::Bands23), AttackOr(6, Z::Bands23),
+                                           AttackOr(5, Z::Bands23),  AttackOr(3, Z::Bands23), AttackOr(2, Z::Bands23)};
+constexpr SZoneStep TYPE11_12_WING01[] = {AttackOr(9, Z::Bands23), AttackOr(5, Z::Bands23), AttackOr(2, Z::Bands23)};
+constexpr SZoneStep TYPE11_12_WING45[] = {AttackOr(10, Z::Bands23), AttackOr(6, Z::Bands23), AttackOr(3, Z::Bands23)};
 constexpr SZoneStep TYPE12_WINGS[] = {AttackOr(10, Z::Bands45), AttackOr(9, Z::Bands01)};
 // Type 12, no strong part: these go for the attack target once they are near it.
 constexpr int32_t TYPE12_CLOSING[] = {6, 5, 3, 2, 8, 4, 1};
@@ -108,8 +104,8 @@ constexpr int32_t TYPE11_CENTRE_GAP = 800;
 
 // Type 5: the divisions that go for the hostile general, and those that first search their zone.
 constexpr int32_t TYPE5_GENERAL_HUNTERS[] = {1, 2, 3, 5, 6};
-constexpr SZoneStep TYPE5_ZONE_FIRST[] = {AttackOr(9, Z::Bands01), AttackOr(10, Z::Bands45),
-                                          AttackOr(4, Z::Bands23), AttackOr(8, Z::Bands23)};
+constexpr SZoneStep TYPE5_ZONE_FIRST[] = {AttackOr(9, Z::Bands01), AttackOr(10, Z::Bands45), AttackOr(4, Z::Bands23),
+                                          AttackOr(8, Z::Bands23)};
 constexpr int32_t TYPE5_TARGET_DEPTH = 800;
 constexpr int32_t TYPE5_GENERAL_SEARCH = 10000;
 
@@ -131,8 +127,8 @@ struct SPlanSituation
 SPlanSituation ReadSituation(const CArmy& army)
 {
     const CBattleConditionFormation& s = army.m_Situation;
-    return {s.m_nMaxValueG,  s.m_nMaxOffsetA,  s.m_nMinDiffB,  s.m_fMinRatioA,
-            s.m_fMinRatioB,  s.m_fMinRatioC,   s.m_fMaxRatioA, s.m_fMaxRatioC};
+    return {s.m_nMaxValueG, s.m_nMaxOffsetA, s.m_nMinDiffB,  s.m_fMinRatioA,
+            s.m_fMinRatioB, s.m_fMinRatioC,  s.m_fMaxRatioA, s.m_fMaxRatioC};
 }
 
 // One of the three plans' branches that lean on a strong wing: the wing is strong and the other
@@ -266,8 +262,8 @@ void CArmy::DoAttackPlanType5()
         return;
     }
     const CPoint2i anchor = GetAnchorPoint(NoPoint());
-    CDivision* pGeneral =
-        GetNearestEnemyGeneralDivision(anchor, COrientation(), true, true, TYPE5_GENERAL_SEARCH, -1, CDivList::NO_SECTOR);
+    CDivision* pGeneral = GetNearestEnemyGeneralDivision(anchor, COrientation(), true, true, TYPE5_GENERAL_SEARCH, -1,
+                                                         CDivList::NO_SECTOR);
     // Once every hostile flag is down the general no longer draws the attack: all charge the target.
     if (HaveAllEnemyFlagsFallen())
         pGeneral = nullptr;
@@ -333,12 +329,12 @@ void CArmy::DoAttackPlanType11()
         plan.Run(TYPE11_BOTH_WINGS);
     else if (IsWingLead(s.s0, s.s4Copy, WEAK_WING))
     {
-        plan.Run(TYPE11_WING01);
+        plan.Run(TYPE11_12_WING01);
         bWingLead = true;
     }
     else if (IsWingLead(s.s4, s.s0Copy, WEAK_WING))
     {
-        plan.Run(TYPE11_WING45);
+        plan.Run(TYPE11_12_WING45);
         bWingLead = true;
     }
     // While the centre lags or a wing leads, the centre divisions clear the own half; they head
@@ -363,9 +359,9 @@ void CArmy::DoAttackPlanType12()
     if (s.s0 > STRONG_SHARE && s.s4 > STRONG_SHARE)
         plan.Run(TYPE12_BOTH_WINGS);
     else if (IsWingLead(s.s0, s.s4Copy, WEAK_WING))
-        plan.Run(TYPE11_WING01);
+        plan.Run(TYPE11_12_WING01);
     else if (IsWingLead(s.s4, s.s0Copy, WEAK_WING))
-        plan.Run(TYPE11_WING45);
+        plan.Run(TYPE11_12_WING45);
     else
     {
         // No strong part: the army presses on whether or not it has settled.

@@ -146,7 +146,9 @@ TEST(TypePlansAttack, WhileTheFrontsAreApartTheArmyAdvancesWhenReady)
             (f.Own().*c.plan)();
             EXPECT_EQ(f.Own().m_nLastAdvanceDistance, c.bAdvances && bReady ? 500 : 0);
             if (c.bAdvances)
+            {
                 EXPECT_TRUE(f.Orders(STypePlansField::TargetPoint(), true).empty());
+            }
         }
     }
 }

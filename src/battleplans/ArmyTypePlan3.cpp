@@ -25,7 +25,7 @@ constexpr F::SGroupRow TYPE3_GROUPS[] = {
     {CArmy::STANCE_STRONG_FLANK01, F::TARGET_BANDS01, {{2, 5, 9, 8}, {1, 4}, {}, {3, 6, 10}}},
     {CArmy::STANCE_STRONG_FLANK45, F::TARGET_BANDS45, {{3, 6, 10, 8}, {1, 4}, {2, 5, 9}, {}}},
     {CArmy::STANCE_DEFEND, F::TARGET_STRONGEST_IN_OWN_HALF, {}},
-    {0x800, F::TARGET_STRONGEST_IN_OWN_HALF, {}},
+    {F::STANCE_DEFEND_ALIKE, F::TARGET_STRONGEST_IN_OWN_HALF, {}},
 };
 constexpr F::SReinforcement TYPE3_REINFORCEMENTS[] = {
     {CArmy::STANCE_CENTRE, 5, F::WING01, 6, F::WING45},

@@ -67,6 +67,8 @@ public:
         int32_t nOrderType;
     };
 
+    // A stance value the plans handle as the defending stance.
+    static constexpr int32_t STANCE_DEFEND_ALIKE = 0x800;
     // The facing directions: toward decreasing y, increasing x, increasing y, decreasing x.
     static constexpr int32_t FACING_UP = 0;
     static constexpr int32_t FACING_RIGHT = 1;

@@ -19,11 +19,14 @@ TEST(TypePlans3, TheCentreStanceSendsTheCentreColumnAndBringsUpBothWings)
     SStanceField f;
     f.AddColumns();
     f.AddEnemyInEachStrip();
+    // The centre column one behind the other.
+    for (int32_t n : {1, 4, 8})
+        f.Own(n)->m_Position.y = 4300 + 25 * n;
     f.Own().m_nStance = 0x4;
     MATH_SeedRandomStream(0, 7);
     SAIPlansField::SStreamPeek peek(7);
     f.Own().DoFormationType3Plan();
-    // The centre column, front first (all level: west to east), far off: each to the target.
+    // The centre column, front first, far off: each to the target.
     const CPoint2i q(4000, 1500);
     Words expected;
     for (int32_t n : {1, 4, 8})
@@ -144,7 +147,7 @@ TEST(TypePlans3, AShortFlankAssaultTakesDivisionFourFromTheCentre)
 {
     SStanceField f;
     for (int32_t n : {1, 2, 4, 5, 8, 9})
-        f.AddDivision(f.Own(), n, CPoint2i(300 + 700 * n, 4500));
+        f.AddDivision(f.Own(), n, CPoint2i(300 + 700 * n, 4200 + 25 * n));
     f.AddEnemyInEachStrip();
     f.Own().m_nStance = 0x200;
     f.Own().DoFormationType3Plan();
@@ -154,7 +157,7 @@ TEST(TypePlans3, AShortFlankAssaultTakesDivisionFourFromTheCentre)
     EXPECT_EQ(Words(words.begin() + 3, words.end()), (Words{SStanceField::Move(2, 128, f.Slot(2, -150, -150), 100, 7),
                                                             SStanceField::Move(9, 128, f.Slot(5, -100, -100), 100, 6),
                                                             SStanceField::Move(1, 128, f.Slot(1, -100, -100), 100)}));
-    // Front first (all level: west to east); 4 and 5 swing out west of the line, 8 attacks.
+    // Front first; 4 and 5 swing out west of the line, 8 attacks.
     const char* const apAssault[] = {"4>", "5>", "8>"};
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(words[i].substr(0, 2), apAssault[i]);

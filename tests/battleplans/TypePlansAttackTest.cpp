@@ -166,16 +166,12 @@ TEST(TypePlansAttack, Type11SendsTheCentreIntoTheOwnHalfWhenTheCentreLagsOrAWing
     };
     const SCase cases[] = {
         {"both wings, centre near", 0.7f, 0.7f, 800, true, {"10>E2", "9>E2", "6>E2", "5>E2"}},
-        {"both wings, centre lagging",
-         0.7f,
-         0.7f,
-         900,
-         true,
-         {"10>E2", "9>E2", "6>E2", "5>E2", "1>E4", "4>E4", "8>E4"}},
+        // Only division 1 stands within 1000 of the hostile division in the own half.
+        {"both wings, centre lagging", 0.7f, 0.7f, 900, true, {"10>E2", "9>E2", "6>E2", "5>E2", "1>E4"}},
         {"both wings, centre lagging, own half clear", 0.7f, 0.7f, 900, false, {"10>E2", "9>E2", "6>E2", "5>E2"}},
         // Just below the weak limit of type 11 (0.41).
         {"bands 0-1 lead", 0.7f, 0.4f, 0, false, {"9>E2", "5>E2", "2>E2", "1>T2", "4>T2", "8>T2"}},
-        {"bands 4-5 lead", 0.4f, 0.7f, 0, true, {"10>E2", "6>E2", "3>E2", "1>E4", "4>E4", "8>E4"}},
+        {"bands 4-5 lead", 0.4f, 0.7f, 0, true, {"10>E2", "6>E2", "3>E2", "1>E4", "4>T2", "8>T2"}},
         {"nothing leads", 0.5f, 0.5f, 0, true, {}},
     };
     for (const SCase& c : cases)

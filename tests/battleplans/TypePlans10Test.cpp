@@ -157,3 +157,17 @@ TEST(TypePlans10, StancesWithoutAnAssault)
     f.Own().DoFormationType10Plan();
     EXPECT_TRUE(f.Own().m_Issued.empty());
 }
+
+TEST(TypePlans10, AMatchedDivisionFirstTakesTheDivisionFormationOfItsSlot)
+{
+    SStanceField f;
+    f.AddEnemyInEachStrip();
+    CDivision* pDivision = f.AddDivision(f.Own(), 1, CPoint2i(4000, 2000));
+    f.Own().m_pArmyFormation->m_anSlotValueA[1] = SAIPlansField::OTHER_DIV_FORMATION_ID;
+    f.Own().m_nStance = 0x4;
+    f.Own().DoFormationType10Plan();
+    ASSERT_EQ(f.Own().m_Issued.size(), 2u);
+    EXPECT_EQ(f.Own().m_Issued[0].m_pDivision, pDivision);
+    EXPECT_EQ(f.Own().m_Issued[0].m_nFormationID, SAIPlansField::OTHER_DIV_FORMATION_ID);
+    EXPECT_EQ(f.StanceOrders()[1], SStanceField::At(1, ORDER_CHARGE, 2));
+}

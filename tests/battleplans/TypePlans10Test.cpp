@@ -171,3 +171,30 @@ TEST(TypePlans10, AMatchedDivisionFirstTakesTheDivisionFormationOfItsSlot)
     EXPECT_EQ(f.Own().m_Issued[0].m_nFormationID, SAIPlansField::OTHER_DIV_FORMATION_ID);
     EXPECT_EQ(f.StanceOrders()[1], SStanceField::At(1, ORDER_CHARGE, 2));
 }
+
+TEST(TypePlans10, ReachedThroughTheEditionsPlanTheDistanceIsDrawnBeforeTheAssaultScatters)
+{
+    SStanceField f;
+    f.AddEnemyInEachStrip();
+    const CPoint2i q(4000, 1500);
+    f.AddDivision(f.Own(), 1, q + CPoint2i(0, 1000));
+    // A root formation of type 10 with the field's slots.
+    auto* pType10 = new CArmyFormation(10);
+    pType10->m_nParentID = -1;
+    for (int32_t n = 0; n < CArmyFormation::SLOT_COUNT; ++n)
+    {
+        pType10->SetSlotPoint(n, f.Own().m_pArmyFormation->m_aptSlot[n]);
+        pType10->m_anSlotValueA[n] = SAIPlansField::DIV_FORMATION_ID;
+    }
+    f.formations.m_ArmyFormations.AddTail(pType10);
+    f.Own().m_pArmyFormationList = &f.formations.m_ArmyFormations;
+    f.Own().m_pArmyFormation = pType10;
+    // The fronts near: the plan of the type runs instead of an advance.
+    f.SetFrontGap(100);
+    f.Own().m_nStance = 0x4;
+    MATH_SeedRandomStream(0, 7);
+    SAIPlansField::SStreamPeek peek(7);
+    peek.Next(2, 8);
+    f.Own().DoFormationTypePlanJusk();
+    EXPECT_EQ(f.StanceOrders(), Words{SStanceField::Word(1, 128, Scattered(peek, q))});
+}

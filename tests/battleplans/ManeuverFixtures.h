@@ -32,7 +32,7 @@ inline void PrintTo(const SManeuverPrimitive& p, std::ostream* os)
         << ", by type " << p.bFormationByType << "}";
 }
 
-class CManeuverArmy : public CArmy
+class CManeuverTableArmy : public CArmy
 {
 public:
     struct SCall
@@ -51,7 +51,7 @@ public:
         CPoint2i target;
     };
 
-    CManeuverArmy(int32_t nIndex, CBattlefield* pField, CFormationSet* pFormations, CArmyInfo& info)
+    CManeuverTableArmy(int32_t nIndex, CBattlefield* pField, CFormationSet* pFormations, CArmyInfo& info)
         : CArmy(nIndex, pField, pFormations, info, nullptr, false)
     {
     }
@@ -74,7 +74,7 @@ public:
     bool m_bPassOn = false;
 };
 
-struct SManeuverField
+struct SManeuverTableField
 {
     static constexpr int32_t WIDTH = 8000;
     static constexpr int32_t HEIGHT = 8000;
@@ -99,7 +99,7 @@ struct SManeuverField
     // Slot n of every formation: a point of its own, so that a wrong slot shows.
     static CPoint2i Slot(int32_t n) { return CPoint2i(110 * n - 600, 30 * n); }
 
-    SManeuverField()
+    SManeuverTableField()
     {
         field.CreateCellGrid(HEIGHT, WIDTH, 500);
         formations.m_BattFormations.AddTail(new CBattFormation(1));
@@ -125,7 +125,7 @@ struct SManeuverField
             info.m_Player.m_aRelation[1 - i] = CPlayer::RELATION_HOSTILE;
             info.m_Orientation.SetAngle(i == 0 ? 0.0f : 180.0f);
             info.m_ptPosition = i == 0 ? OWN_POSITION : ENEMY_POSITION;
-            armies[i] = std::make_unique<CManeuverArmy>(i, &field, &formations, info);
+            armies[i] = std::make_unique<CManeuverTableArmy>(i, &field, &formations, info);
         }
         for (auto& pArmy : armies)
         {
@@ -140,8 +140,8 @@ struct SManeuverField
         UseType(-999);
     }
 
-    CManeuverArmy& Own() { return *armies[0]; }
-    CManeuverArmy& Enemy() { return *armies[1]; }
+    CManeuverTableArmy& Own() { return *armies[0]; }
+    CManeuverTableArmy& Enemy() { return *armies[1]; }
 
     void UseType(int32_t nFormationID) { Own().m_pArmyFormation = Formation(nFormationID); }
     CArmyFormation* Formation(int32_t nID) { return formations.m_ArmyFormations.GetFormation(nID); }
@@ -193,11 +193,11 @@ struct SManeuverField
     CBattlefield field;
     CFormationSet formations;
     std::vector<std::unique_ptr<CPerson>> generals;
-    std::unique_ptr<CManeuverArmy> armies[2];
+    std::unique_ptr<CManeuverTableArmy> armies[2];
 };
 
 // A call the Part's rows ask for: the division, its offset from its slot and the primitive.
-struct SExpectedCall
+struct SExpectedManeuverCall
 {
     int32_t nDivNo;
     int32_t a;
@@ -206,7 +206,7 @@ struct SExpectedCall
 };
 
 // The recorded calls against the expected ones, in order, for the army facing north.
-inline void ExpectCalls(SManeuverField& f, const std::vector<SExpectedCall>& expected)
+inline void ExpectManeuverCalls(SManeuverTableField& f, const std::vector<SExpectedManeuverCall>& expected)
 {
     const auto& calls = f.Own().m_Calls;
     ASSERT_EQ(calls.size(), expected.size());

@@ -31,7 +31,7 @@ struct SSwitchCase
     const char* pName;
     EPart part;
     int32_t nType;
-    std::vector<SExpectedCall> calls;
+    std::vector<SExpectedManeuverCall> calls;
 };
 
 // The distance of the type-103 plan's advance.
@@ -129,11 +129,11 @@ TEST(ManeuverSwitches, EachTypeOrdersItsDivisionsAsItsRowsSay)
     for (const SSwitchCase& c : cases)
     {
         SCOPED_TRACE(c.pName);
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(c.nType);
         f.Own().m_ptPosOffset = CPoint2i(40, -70);
         RunSwitch(f.Own(), c.part);
-        ExpectCalls(f, c.calls);
+        ExpectManeuverCalls(f, c.calls);
     }
 }
 
@@ -143,17 +143,17 @@ TEST(ManeuverSwitches, TypesWithoutRowsChangeNothing)
     {
         EPart part;
         int32_t nType;
-    } cases[] = {{EPart::WING_BANDS_0_AND_1, SManeuverField::UNLISTED_TYPE},
-                 {EPart::CENTRE, SManeuverField::UNLISTED_TYPE},
-                 {EPart::WING_BANDS_4_AND_5, SManeuverField::UNLISTED_TYPE},
-                 {EPart::WING_BANDS_4_AND_5, SManeuverField::OTHER_TYPE},
+    } cases[] = {{EPart::WING_BANDS_0_AND_1, SManeuverTableField::UNLISTED_TYPE},
+                 {EPart::CENTRE, SManeuverTableField::UNLISTED_TYPE},
+                 {EPart::WING_BANDS_4_AND_5, SManeuverTableField::UNLISTED_TYPE},
+                 {EPart::WING_BANDS_4_AND_5, SManeuverTableField::OTHER_TYPE},
                  {EPart::CENTRE, -998},
                  {EPart::CENTRE, -997},
                  {EPart::CENTRE, -992}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.nType);
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(c.nType);
         f.Own().m_nFormationPlanStage = 1;
         RunSwitch(f.Own(), c.part);
@@ -166,29 +166,29 @@ TEST(ManeuverSwitches, TypesWithoutRowsChangeNothing)
 
 TEST(ManeuverSwitches, AnEliminatedDivisionLosesOnlyItsOwnOrder)
 {
-    SManeuverField f;
+    SManeuverTableField f;
     f.UseType(-991);
     f.Eliminate({1, 4});
     f.Own().ManeuverCentre();
-    ExpectCalls(f, {{8, 0, 500, A(1, 200, 400, 400, 0, 2, 0)},
-                    {2, 300, 500, A(2, 200, 400, 400, 0, 2, 0)},
-                    {3, -300, 500, A(0, 200, 400, 400, 0, 2, 0)}});
+    ExpectManeuverCalls(f, {{8, 0, 500, A(1, 200, 400, 400, 0, 2, 0)},
+                            {2, 300, 500, A(2, 200, 400, 400, 0, 2, 0)},
+                            {3, -300, 500, A(0, 200, 400, 400, 0, 2, 0)}});
 }
 
 TEST(ManeuverSwitches, TheOffsetIsTurnedWithTheArmysFacing)
 {
-    SManeuverField f;
+    SManeuverTableField f;
     f.UseType(102);
     f.Own().m_Orientation.SetAngle(180.0f);
     f.Own().ManeuverWingBands0And1();
     ASSERT_EQ(f.Own().m_Calls.size(), 2u);
     // Facing south the slot and the offset (0, 600) both turn half round.
-    EXPECT_EQ(f.Own().m_Calls[0].target, f.Own().m_ptPosition - SManeuverField::Slot(5) + CPoint2i(0, -600));
+    EXPECT_EQ(f.Own().m_Calls[0].target, f.Own().m_ptPosition - SManeuverTableField::Slot(5) + CPoint2i(0, -600));
 }
 
 TEST(ManeuverSwitches, PointOrdersActOnEveryCallWhileTheOtherPrimitivesWaitForTheirTick)
 {
-    SManeuverField f;
+    SManeuverTableField f;
     f.Own().m_bPassOn = true;
     f.Own().m_nAITick = 5;
     f.UseType(-999);
@@ -201,7 +201,7 @@ TEST(ManeuverSwitches, PointOrdersActOnEveryCallWhileTheOtherPrimitivesWaitForTh
     const int32_t anDivisions[] = {3, 6, 10};
     for (size_t i = 0; i < 3; ++i)
     {
-        const CManeuverArmy::SOrder& order = f.Own().m_Orders[i];
+        const CManeuverTableArmy::SOrder& order = f.Own().m_Orders[i];
         EXPECT_EQ(order.nDivNo, anDivisions[i]);
         EXPECT_EQ(order.nType, ORDER_ATTACK);
         const CPoint2i point = f.PointOf(order.nDivNo, -300, 1000);
@@ -216,22 +216,22 @@ TEST(ManeuverSwitches, PointOrdersActOnEveryCallWhileTheOtherPrimitivesWaitForTh
 
 TEST(ManeuverSwitches, Type103AtStageZeroInAFormationOfItsMaskWaits)
 {
-    SManeuverField f;
-    f.UseType(SManeuverField::WING_45_FORMATION);
+    SManeuverTableField f;
+    f.UseType(SManeuverTableField::WING_45_FORMATION);
     for (int32_t i = 0; i < 3; ++i)
         f.Own().ManeuverWingBands4And5();
     EXPECT_EQ(f.Own().m_nFormationPlanStage, 0);
-    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::WING_45_FORMATION));
+    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::WING_45_FORMATION));
     EXPECT_TRUE(f.Own().m_Orders.empty());
     EXPECT_TRUE(f.Own().m_Calls.empty());
 }
 
 TEST(ManeuverSwitches, Type103WingTakesTheFormationOfItsMaskAndHoldsAtStageTwo)
 {
-    SManeuverField f;
-    f.UseType(SManeuverField::TYPE_103);
+    SManeuverTableField f;
+    f.UseType(SManeuverTableField::TYPE_103);
     f.Own().ManeuverWingBands4And5();
-    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::WING_45_FORMATION));
+    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::WING_45_FORMATION));
     EXPECT_EQ(f.Own().m_nFormationPlanStage, 2);
     EXPECT_FALSE(f.Own().m_Orders.empty());
 
@@ -239,7 +239,7 @@ TEST(ManeuverSwitches, Type103WingTakesTheFormationOfItsMaskAndHoldsAtStageTwo)
     f.Own().m_Orders.clear();
     for (int32_t i = 0; i < 3; ++i)
         f.Own().ManeuverWingBands4And5();
-    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::WING_45_FORMATION));
+    EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::WING_45_FORMATION));
     EXPECT_EQ(f.Own().m_nFormationPlanStage, 2);
     EXPECT_EQ(f.Own().m_nLastAdvanceDistance, 0);
     EXPECT_TRUE(f.Own().m_Orders.empty());
@@ -248,14 +248,14 @@ TEST(ManeuverSwitches, Type103WingTakesTheFormationOfItsMaskAndHoldsAtStageTwo)
 
 TEST(ManeuverSwitches, Type103WingWithoutAFormationOfItsMaskReturnsToTheRootOnEveryCall)
 {
-    SManeuverField f;
-    f.Formation(SManeuverField::WING_01_FORMATION)->m_dwUnitTypeMask = 0;
-    f.UseType(SManeuverField::WING_45_FORMATION);
+    SManeuverTableField f;
+    f.Formation(SManeuverTableField::WING_01_FORMATION)->m_dwUnitTypeMask = 0;
+    f.UseType(SManeuverTableField::WING_45_FORMATION);
     f.Own().m_nFormationPlanStage = 2;
     for (int32_t i = 0; i < 2; ++i)
     {
         f.Own().ManeuverWingBands0And1();
-        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::TYPE_103));
+        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::TYPE_103));
         EXPECT_EQ(f.Own().m_nFormationPlanStage, 2);
     }
     EXPECT_TRUE(f.Own().m_Orders.empty());
@@ -264,30 +264,31 @@ TEST(ManeuverSwitches, Type103WingWithoutAFormationOfItsMaskReturnsToTheRootOnEv
 
 TEST(ManeuverSwitches, Type103WithBothWingsInOneStepSwitchesTheFormationTwice)
 {
-    SManeuverField f;
-    f.UseType(SManeuverField::TYPE_103);
+    SManeuverTableField f;
+    f.UseType(SManeuverTableField::TYPE_103);
     for (int32_t nStep = 0; nStep < 3; ++nStep)
     {
         f.Own().ManeuverWingBands4And5();
-        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::WING_45_FORMATION));
+        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::WING_45_FORMATION));
         f.Own().ManeuverWingBands0And1();
-        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverField::WING_01_FORMATION));
+        EXPECT_EQ(f.Own().m_pArmyFormation, f.Formation(SManeuverTableField::WING_01_FORMATION));
         EXPECT_EQ(f.Own().m_nFormationPlanStage, 2);
     }
 }
 
 TEST(ManeuverSwitches, Type103CentreGoesForwardThroughLargerFormationsThenOnInTheLast)
 {
-    SManeuverField f;
-    f.UseType(SManeuverField::TYPE_103);
+    SManeuverTableField f;
+    f.UseType(SManeuverTableField::TYPE_103);
     const struct
     {
         int32_t nFormation;
         int32_t nStage;
         bool bAdvanced;
-    } steps[] = {{SManeuverField::CENTRE_FORMATION, 2, false},  {SManeuverField::CENTRE_FORMATION_3, 2, true},
-                 {SManeuverField::CENTRE_FORMATION_4, 2, true}, {SManeuverField::CENTRE_FORMATION_4, 3, false},
-                 {SManeuverField::CENTRE_FORMATION_4, 3, true}, {SManeuverField::CENTRE_FORMATION_4, 3, true}};
+    } steps[] = {
+        {SManeuverTableField::CENTRE_FORMATION, 2, false},  {SManeuverTableField::CENTRE_FORMATION_3, 2, true},
+        {SManeuverTableField::CENTRE_FORMATION_4, 2, true}, {SManeuverTableField::CENTRE_FORMATION_4, 3, false},
+        {SManeuverTableField::CENTRE_FORMATION_4, 3, true}, {SManeuverTableField::CENTRE_FORMATION_4, 3, true}};
     for (const auto& step : steps)
     {
         f.Own().m_nLastAdvanceDistance = 0;
@@ -305,11 +306,11 @@ TEST(ManeuverSwitches, Type103StopsTheAdvanceAfterMoreThan1000UnreadyCalls)
     {
         EPart part;
         int32_t nFormation;
-    } cases[] = {{EPart::WING_BANDS_4_AND_5, SManeuverField::WING_45_FORMATION},
-                 {EPart::CENTRE, SManeuverField::CENTRE_FORMATION}};
+    } cases[] = {{EPart::WING_BANDS_4_AND_5, SManeuverTableField::WING_45_FORMATION},
+                 {EPart::CENTRE, SManeuverTableField::CENTRE_FORMATION}};
     for (const auto& c : cases)
     {
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(c.nFormation);
         f.Own().m_nFormationPlanStage = 2;
         // A division still holding its last order keeps the army unready without counting the call.
@@ -330,10 +331,10 @@ TEST(ManeuverSwitches, Type103WingsAtTheirLastStagesAdvanceAndSendTheLineForward
     {
         EPart part;
         int32_t nFormation;
-        std::vector<SExpectedCall> calls;
+        std::vector<SExpectedManeuverCall> calls;
     } cases[] = {
         {EPart::WING_BANDS_4_AND_5,
-         SManeuverField::WING_45_FORMATION,
+         SManeuverTableField::WING_45_FORMATION,
          {{2, 0, -200, A(3, 300, 700, 700, 0, 512, 0)},
           {5, 0, -200, A(3, 300, 1500, 1500, 0, 512, 0)},
           {3, 0, -200, A(0, 200, 500, 500, 0, 512, 0)},
@@ -344,7 +345,7 @@ TEST(ManeuverSwitches, Type103WingsAtTheirLastStagesAdvanceAndSendTheLineForward
           {10, 0, -200, A(1, 200, 500, 500, 0, 2, 0)},
           {8, 0, -200, A(1, 200, 500, 500, 0, 2, 0)}}},
         {EPart::WING_BANDS_0_AND_1,
-         SManeuverField::WING_01_FORMATION,
+         SManeuverTableField::WING_01_FORMATION,
          {{3, 0, -200, A(3, 300, 700, 700, 0, 512, 0)},
           {6, 0, -200, A(3, 300, 1500, 1500, 0, 512, 0)},
           {2, 0, -200, A(2, 200, 500, 500, 0, 512, 0)},
@@ -357,7 +358,7 @@ TEST(ManeuverSwitches, Type103WingsAtTheirLastStagesAdvanceAndSendTheLineForward
     };
     for (const auto& c : cases)
     {
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(c.nFormation);
         f.Own().m_nFormationPlanStage = 3;
         RunSwitch(f.Own(), c.part);
@@ -369,6 +370,6 @@ TEST(ManeuverSwitches, Type103WingsAtTheirLastStagesAdvanceAndSendTheLineForward
         RunSwitch(f.Own(), c.part);
         EXPECT_EQ(f.Own().m_nFormationPlanStage, 4);
         EXPECT_EQ(f.Own().m_nLastAdvanceDistance, ADVANCE);
-        ExpectCalls(f, c.calls);
+        ExpectManeuverCalls(f, c.calls);
     }
 }

@@ -31,7 +31,7 @@ struct SStandardCase
     const char* pName;
     EPart part;
     int32_t nType;
-    std::vector<SExpectedCall> calls;
+    std::vector<SExpectedManeuverCall> calls;
     int32_t nAILevel = 1;
     int32_t nPlanVariant = 1;
     std::vector<int32_t> eliminated = {};
@@ -42,7 +42,7 @@ void RunCases(std::initializer_list<SStandardCase> cases)
     for (const SStandardCase& c : cases)
     {
         SCOPED_TRACE(c.pName);
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(c.nType);
         f.Own().m_ptPosOffset = CPoint2i(-30, 60);
         f.Own().m_nAILevel = c.nAILevel;
@@ -50,7 +50,7 @@ void RunCases(std::initializer_list<SStandardCase> cases)
         for (int32_t n : c.eliminated)
             f.Eliminate({n});
         RunStandard(f.Own(), c.part);
-        ExpectCalls(f, c.calls);
+        ExpectManeuverCalls(f, c.calls);
     }
 }
 
@@ -75,7 +75,7 @@ const SWing WINGS[] = {
 };
 
 // A hostile division inside the wing's zone and inside its inner area.
-CDivision* AddEnemyNearWing(SManeuverField& f, const SWing& wing, int32_t nDivNo)
+CDivision* AddEnemyNearWing(SManeuverTableField& f, const SWing& wing, int32_t nDivNo)
 {
     const int32_t nBandFrom = wing.nBandFrom == 0 ? 0 : 4;
     return f.AddDivision(f.Enemy(), nDivNo, f.Own().GetSectorRect(nBandFrom, nBandFrom + 1, 0, 2).GetCenter());
@@ -148,9 +148,9 @@ TEST(StandardManeuvers, EachTypeOrdersItsDivisionsAsItsRowsSay)
           {8, 0, -200, A(1, 200, 500, 500, 0, 2, 0)}}},
         {"wing 0-1, 103", EPart::WING_BANDS_0_AND_1, 103, {}},
         {"wing 4-5, 103", EPart::WING_BANDS_4_AND_5, 103, {}},
-        {"wing 4-5, unlisted", EPart::WING_BANDS_4_AND_5, SManeuverField::UNLISTED_TYPE, {}},
-        {"centre, unlisted", EPart::CENTRE, SManeuverField::UNLISTED_TYPE, {}},
-        {"centre, other", EPart::CENTRE, SManeuverField::OTHER_TYPE, {}},
+        {"wing 4-5, unlisted", EPart::WING_BANDS_4_AND_5, SManeuverTableField::UNLISTED_TYPE, {}},
+        {"centre, unlisted", EPart::CENTRE, SManeuverTableField::UNLISTED_TYPE, {}},
+        {"centre, other", EPart::CENTRE, SManeuverTableField::OTHER_TYPE, {}},
     });
 }
 
@@ -375,7 +375,7 @@ TEST(StandardManeuvers, TheWingInterceptsTheHostileDivisionItFoundAndKeepsIt)
         for (int32_t nType : {-995, -992})
         {
             SCOPED_TRACE(nType);
-            SManeuverField f;
+            SManeuverTableField f;
             f.UseType(nType);
             f.Own().m_nAILevel = 2;
             // None to be found: the fallback order, and nothing remembered.
@@ -390,7 +390,7 @@ TEST(StandardManeuvers, TheWingInterceptsTheHostileDivisionItFoundAndKeepsIt)
                 f.Own().m_Calls.clear();
                 RunStandard(f.Own(), wing.part);
                 ASSERT_FALSE(f.Own().m_Calls.empty());
-                const CManeuverArmy::SCall& call = f.Own().m_Calls[0];
+                const CManeuverTableArmy::SCall& call = f.Own().m_Calls[0];
                 EXPECT_EQ(call.nDivNo, wing.nDivNo);
                 EXPECT_EQ(call.primitive, Intercept(nType == -995 ? 512 : 2));
                 EXPECT_EQ(call.pEnemy, pEnemy);
@@ -408,7 +408,7 @@ TEST(StandardManeuvers, AnEliminatedTargetIsLetGoForAnother)
 {
     for (const SWing& wing : WINGS)
     {
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(-995);
         f.Own().m_nAILevel = 2;
         CDivision* pFirst = AddEnemyNearWing(f, wing, 3);
@@ -437,7 +437,7 @@ TEST(StandardManeuvers, AtLevelOneOrWithoutItsDivisionTheWingRemembersNothing)
 {
     for (const SWing& wing : WINGS)
     {
-        SManeuverField f;
+        SManeuverTableField f;
         f.UseType(-995);
         AddEnemyNearWing(f, wing, 3);
         f.Own().m_nAILevel = 1;
@@ -450,14 +450,14 @@ TEST(StandardManeuvers, AtLevelOneOrWithoutItsDivisionTheWingRemembersNothing)
         RunStandard(f.Own(), wing.part);
         EXPECT_EQ(f.Own().*wing.pTarget, nullptr);
         EXPECT_EQ(f.Own().m_Calls.size(), 2u);
-        for (const CManeuverArmy::SCall& call : f.Own().m_Calls)
+        for (const CManeuverTableArmy::SCall& call : f.Own().m_Calls)
             EXPECT_NE(call.nDivNo, wing.nDivNo);
     }
 }
 
 TEST(StandardManeuvers, AnInterceptionReachesTheDivisionAsAnOrderAtTheEnemy)
 {
-    SManeuverField f;
+    SManeuverTableField f;
     f.Own().m_bPassOn = true;
     f.UseType(-992);
     f.Own().m_nAILevel = 2;

@@ -353,8 +353,25 @@ public:
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
+    // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
+    // (then moved to a free spot); the flag is remembered, never owned. Null for another index.
+    CFlag* CreateFlag(int32_t nObjectNumber, int32_t nFlagIndex, CPoint2i position);
+    // Sends idle units to a flag that has just come under attack, or to intercept the enemies
+    // making for a flag that is not.
     void ProtectFlags();
+    // Appends up to nCount idle units of the one division nearest the point within the radius,
+    // battalion by battalion nearest first.
+    void GatherIdleUnitsNear(int32_t nCount, CPoint2i point, CUnitList* pOut, int32_t nRadius);
+    // The depth from the anchor (the first standing flag, else the general) to the enemy front
+    // line, and to the own front line; 0 or more.
+    int32_t GetAnchorToEnemyFrontDepth() const;
+    int32_t GetAnchorToOwnFrontDepth() const;
+    // Keeps divisions 7 and 11 at points tied to the formation's slots while both are there, and
+    // sends the one that is left after a target by the plan variant.
     void ManeuverDivisions7And11();
+    // The strongest hostile division of kind 2 present (the hostile general's only while he stands
+    // in the front rows of the grid); null when none.
+    CDivision* FindStrongestEnemyKind2Division() const;
     // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---

@@ -379,6 +379,50 @@ public:
     // (end of recorder operations)
 
     // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
+    // The plan-mode-2 step: gives up to the stance plan when the army is too weak for a formation
+    // plan, then runs the decision operation of the formation type in force (a derived formation)
+    // or the formation-type plan of the edition (a root formation).
+    void DoFormationPlan();
+    // The formation-type plans of a root formation: by type, else the default plan.
+    void DoFormationTypePlan();
+    void DoFormationTypePlanJusk();
+    // The decision operations of the battle formation types -999..-984 (no -990), 102 and 103: the
+    // wings and the centre maneuver, the army advances, or the formation changes.
+    void DecideFormationPlan999();
+    void DecideFormationPlan998();
+    void DecideFormationPlan997();
+    void DecideFormationPlan996();
+    void DecideFormationPlan995();
+    void DecideFormationPlan994();
+    void DecideFormationPlan993();
+    void DecideFormationPlan992();
+    void DecideFormationPlan991();
+    void DecideFormationPlan989();
+    void DecideFormationPlan988();
+    void DecideFormationPlan987();
+    void DecideFormationPlan986();
+    void DecideFormationPlan985();
+    void DecideFormationPlan984();
+    void DecideFormationPlan102();
+    // The staged plan: once close or engaged it starts stage 1, which the maneuver switches carry on.
+    void DecideFormationPlan103();
+    // The plan steps of types -988 and -997 in the plan variants 3 to 5: an assault group closes on
+    // the target the stance picks, the others support or hold the wings.
+    void DoFormationPlanStep988();
+    void DoFormationPlanStep997();
+    // The strongest hostile division for a wing or the centre: in the near (rows 0-4) or far (rows
+    // 5-11) part of its two bands, else in its bands, else in the own half, else anywhere; null
+    // when there is no hostile division at all.
+    CDivision* FindTargetDivInBands4And5(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands0And1(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands2And3(bool bKind2Only, bool bFarRows) const;
+    // Spreads a copy of the pool over the groups of the three nearest hostile divisions of the area
+    // (bands 0-1, the centre, bands 4-5) in the order the stance gives, appends the rest to the rest
+    // list and sorts the four lists along the army's depth axis. The three targets that callers
+    // pass are not read: the targets are found again in the area.
+    void AssignDivisionsToTargets(CDivList* pPool, CDivList* pGroup01, CDivList* pCentreGroup, CDivList* pGroup45,
+                                  CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget,
+                                  CDivision* pTarget45, CRect2i area) const;
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
@@ -534,6 +578,7 @@ private:
     // (private recorder operations)
 
     // (private dispatch operations)
+    CDivision* FindTargetDivInBandPair(int32_t nFirstBand, int32_t nZone, bool bKind2Only, bool bFarRows) const;
 
     // (private typeplans operations)
 
@@ -855,6 +900,9 @@ public:
     // (data of the recorder operations)
 
     // (data of the dispatch operations)
+    // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
+    // and plan they hand the step to, in the order they make them. Not owned.
+    std::vector<std::string>* m_pPlanCallRecord = nullptr;
 
     // (data of the typeplans operations)
 

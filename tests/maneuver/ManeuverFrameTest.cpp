@@ -160,3 +160,44 @@ TEST(ManeuverFrame, WithoutAStepGroupEveryFreeDivisionAttacksButTheGeneralsAndTh
             }
         }
 }
+
+TEST(ManeuverFrame, AThinStepGroupTakesTheFreeDivisionNearestToTheStepTarget)
+{
+    const struct
+    {
+        int32_t nStep;
+        std::vector<int32_t> present, eliminated;
+        int32_t nNearest; // the free division nearest to the hostile division
+        std::vector<int32_t> attackers;
+    } cases[] = {
+        // Two of 2, 5 and 9 gone: the nearest free division joins 9.
+        {CArmy::STANCE_FLANK01, {1, 3, 4, 9}, {2, 5}, 4, {9, 4}},
+        // A full step group takes no one; the other free divisions go to the band group.
+        {CArmy::STANCE_CENTRE, {1, 2, 3, 4, 5, 6, 8}, {}, 6, {8, 4, 3, 5, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        SManeuverField f;
+        const CRect2i& band = f.Own().m_aZoneRects[CArmy::ZONE_BANDS_0_AND_1];
+        const CPoint2i enemy = band.GetIntersection(f.Own().m_aZoneRects[CArmy::ZONE_ENEMY_REAR]).GetCenter();
+        f.AddDivision(f.Enemy(), 1, enemy);
+        for (int32_t nDivNo : c.present)
+            f.AddDivision(f.Own(), nDivNo, enemy + CPoint2i(0, nDivNo == c.nNearest ? 2000 : 3000 + 100 * nDivNo));
+        for (int32_t nDivNo : c.eliminated)
+            f.AddOwnBehind(nDivNo)->m_bEliminated = true;
+        f.Own().m_nStance = c.nStep;
+        f.Own().DoFormationManeuver();
+
+        std::vector<int32_t> attackers;
+        for (const CRecordingArmy::SIssued& order : f.Own().m_Issued)
+            if (order.m_Target == enemy && !order.m_pDivision->m_bEliminated)
+            {
+                EXPECT_EQ(order.m_nType, ORDER_ATTACK);
+                attackers.push_back(order.m_pDivision->m_nDivNo);
+            }
+        std::vector<int32_t> expected = c.attackers;
+        std::ranges::sort(attackers);
+        std::ranges::sort(expected);
+        EXPECT_EQ(attackers, expected) << "step " << c.nStep;
+    }
+}

@@ -349,7 +349,25 @@ public:
     bool m_bBattleClockPosted = false;
 
     // --- Stance behaviours and castle assault (ArmyCastleAssault.cpp); castle defence (ArmyCastleDefence.cpp) ---
+    // Plan modes 3 and 4: the all-out and engage-nearest stances attack, otherwise the castle
+    // defence or assault of the edition (Yarv and Cirn have their own).
     void DoStanceBehaviour();
+    void DoCastleAssault();
+    void DoCastleAssaultYarvCirn();
+    // Gated: the division attacks the terrain object from 30 before its approach point (in Yarv,
+    // Bexa and Cirn a strongly held structure sends it to a wall instead), held 20 steps.
+    void AssaultTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
+    // Gated: the division climbs the wall at its position, held 500 steps.
+    void AssaultWall(CDivision* pDivision, CTerrain* pWall, int32_t nOrderType);
+    // A wall in the square of the size around the centre for the division: free walls first, else
+    // drawn against the crowd at the nearest structure; the nearest, with a few draws to pass it by.
+    CTerrain* ChooseWallToAssault(CPoint2i centre, int32_t nSize, CDivision* pDivision);
+    void DoCastleDefence();
+    void DoCastleDefenceYarvCirn();
+    // The division stands 100 before the object's approach point, facing as the object, held 50 steps.
+    void DefendTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
+    // The strongest hostile division standing in front of a special structure; null when none.
+    CDivision* FindStrongestEnemyAtStructure(bool bKind2Only, bool bSpareGeneral) const;
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---

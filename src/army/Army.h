@@ -42,6 +42,7 @@ class CPerson;
 class CPersonCampaign;
 class CSoundX;
 class CTerrain;
+class CTerrainList;
 
 class CArmy : public CDivisionArmy, public CTerrainArmy
 {
@@ -368,6 +369,18 @@ public:
     void DefendTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
     // The strongest hostile division standing in front of a special structure; null when none.
     CDivision* FindStrongestEnemyAtStructure(bool bKind2Only, bool bSpareGeneral) const;
+    // What the castle behaviours share. The battlefield's views of its castle objects, copied into
+    // lists that own nothing; empty without a battlefield.
+    static constexpr int32_t CASTLE_VIEW_SPECIAL = 0;
+    static constexpr int32_t CASTLE_VIEW_STRUCTURES = 2;
+    static constexpr int32_t CASTLE_VIEW_WALLS = 8;
+    CTerrainList GetCastleTerrain(int32_t nView) const;
+    // The point kept inside the battlefield, edges included.
+    CPoint2i ClampToBattlefield(CPoint2i point) const;
+    // One order at a castle object through IssueDivisionOrder, then the AI's marks: the hold bit
+    // with its countdown, the division out of the formation's moves.
+    void IssueCastleOrder(CDivision* pDivision, int32_t nOrderType, CPoint2i target, int32_t nFormationID,
+                          COrientation facing, int32_t nHoldSteps);
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---

@@ -355,8 +355,8 @@ public:
     void DoStanceBehaviour();
     void DoCastleAssault();
     void DoCastleAssaultYarvCirn();
-    // Gated: the division attacks the terrain object from 30 before its approach point (in Yarv,
-    // Bexa and Cirn a strongly held structure sends it to a wall instead), held 20 steps.
+    // Gated: the division attacks the terrain object from 30 past its approach point toward it (in
+    // Yarv, Bexa and Cirn a strongly held structure sends it to a wall instead), held 20 steps.
     void AssaultTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
     // Gated: the division climbs the wall at its position, held 500 steps.
     void AssaultWall(CDivision* pDivision, CTerrain* pWall, int32_t nOrderType);
@@ -365,7 +365,8 @@ public:
     CTerrain* ChooseWallToAssault(CPoint2i centre, int32_t nSize, CDivision* pDivision);
     void DoCastleDefence();
     void DoCastleDefenceYarvCirn();
-    // The division stands 100 before the object's approach point, facing as the object, held 50 steps.
+    // The division stands 100 past the object's approach point toward it, facing as the object,
+    // held 50 steps.
     void DefendTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
     // The strongest hostile division standing in front of a special structure; null when none.
     CDivision* FindStrongestEnemyAtStructure(bool bKind2Only, bool bSpareGeneral) const;

@@ -42,7 +42,7 @@ constexpr int32_t FACING_ARMY = 0;
 constexpr int32_t ASSAULT_FORMATION_ID = 17;
 constexpr int32_t TERRAIN_HOLD = 20;
 constexpr int32_t WALL_HOLD = 500;
-// How far before an object's approach point the assault gathers.
+// How far past an object's approach point, toward the object, the assault gathers.
 constexpr double ASSAULT_STAND_OFF = 30.0;
 // A structure holding more of its own side than this is climbed over a wall instead.
 constexpr int32_t CROWDED_STRUCTURE = 10;

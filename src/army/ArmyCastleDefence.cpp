@@ -1,5 +1,5 @@
 // The castle defence: a computer army that holds a castle mans the gates where the enemy is
-// (standing 100 before a gate's approach point), attacks the hostile divisions that come at it,
+// (standing 100 past a gate's approach point), attacks the hostile divisions that come at it,
 // and sallies out when the far rows of the field favour it. It keeps nothing from tick to tick
 // but the marks it leaves on the divisions and, within one call, on the structures it has given
 // a division to. Yarv and Cirn have their own behaviour: before the battle is joined the divisions
@@ -34,7 +34,7 @@ constexpr DWORD NOT_A_PLACE = 0x2004;
 // Facing codes: the army's own facing, and an eighth of a turn to its left.
 constexpr int32_t FACING_ARMY = 0;
 constexpr int32_t FACING_EIGHTH_LEFT = -1;
-// The defence formation, its hold countdown and how far before a gate's approach point it stands.
+// The defence formation, its hold countdown and how far past a gate's approach point it stands.
 constexpr int32_t DEFENCE_FORMATION_ID = 15;
 constexpr int32_t DEFENCE_HOLD = 50;
 constexpr double DEFENCE_STAND_OFF = 100.0;

@@ -353,8 +353,25 @@ public:
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
+    // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
+    // (then moved to a free spot); the flag is remembered, never owned. Null for another index.
+    CFlag* CreateFlag(int32_t nObjectNumber, int32_t nFlagIndex, CPoint2i position);
+    // Sends idle units to a flag that has just come under attack, or to intercept the enemies
+    // making for a flag that is not.
     void ProtectFlags();
+    // Appends up to nCount idle units of the one division nearest the point within the radius,
+    // battalion by battalion nearest first.
+    void GatherIdleUnitsNear(int32_t nCount, CPoint2i point, CUnitList* pOut, int32_t nRadius);
+    // The depth from the anchor (the first standing flag, else the general) to the enemy front
+    // line, and to the own front line; 0 or more.
+    int32_t GetAnchorToEnemyFrontDepth() const;
+    int32_t GetAnchorToOwnFrontDepth() const;
+    // Keeps divisions 7 and 11 at points tied to the formation's slots while both are there, and
+    // sends the one that is left after a target by the plan variant.
     void ManeuverDivisions7And11();
+    // The strongest hostile division of kind 2 present (the hostile general's only while he stands
+    // in the front rows of the grid); null when none.
+    CDivision* FindStrongestEnemyKind2Division() const;
     // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---
@@ -362,15 +379,132 @@ public:
     // (end of recorder operations)
 
     // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
+    // The plan-mode-2 step: gives up to the stance plan when the army is too weak for a formation
+    // plan, then runs the decision operation of the formation type in force (a derived formation)
+    // or the formation-type plan of the edition (a root formation).
+    void DoFormationPlan();
+    // The formation-type plans of a root formation: by type, else the default plan.
+    void DoFormationTypePlan();
+    void DoFormationTypePlanJusk();
+    // The decision operations of the battle formation types -999..-984 (no -990), 102 and 103: the
+    // wings and the centre maneuver, the army advances, or the formation changes.
+    void DecideFormationPlan999();
+    void DecideFormationPlan998();
+    void DecideFormationPlan997();
+    void DecideFormationPlan996();
+    void DecideFormationPlan995();
+    void DecideFormationPlan994();
+    void DecideFormationPlan993();
+    void DecideFormationPlan992();
+    void DecideFormationPlan991();
+    void DecideFormationPlan989();
+    void DecideFormationPlan988();
+    void DecideFormationPlan987();
+    void DecideFormationPlan986();
+    void DecideFormationPlan985();
+    void DecideFormationPlan984();
+    void DecideFormationPlan102();
+    // The staged plan: once close or engaged it starts stage 1, which the maneuver switches carry on.
+    void DecideFormationPlan103();
+    // The plan steps of types -988 and -997 in the plan variants 3 to 5: an assault group closes on
+    // the target the stance picks, the others support or hold the wings.
+    void DoFormationPlanStep988();
+    void DoFormationPlanStep997();
+    // The strongest hostile division for a wing or the centre: in the near (rows 0-4) or far (rows
+    // 5-11) part of its two bands, else in its bands, else in the own half, else anywhere; null
+    // when there is no hostile division at all.
+    CDivision* FindTargetDivInBands4And5(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands0And1(bool bKind2Only, bool bFarRows) const;
+    CDivision* FindTargetDivInBands2And3(bool bKind2Only, bool bFarRows) const;
+    // Spreads a copy of the pool over the groups of the three nearest hostile divisions of the area
+    // (bands 0-1, the centre, bands 4-5) in the order the stance gives, appends the rest to the rest
+    // list and sorts the four lists along the army's depth axis. The three targets that callers
+    // pass are not read: the targets are found again in the area.
+    void AssignDivisionsToTargets(CDivList* pPool, CDivList* pGroup01, CDivList* pCentreGroup, CDivList* pGroup45,
+                                  CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget, CDivision* pTarget45,
+                                  CRect2i area) const;
     // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
+    // The attack plans of the root formation types (ArmyTypePlans.cpp): each advances the whole army
+    // while the fronts are apart, else gives divisions 1..10 at most one order each, by the strength
+    // shares of the last assessment. Type 10 also serves types 21 and 22.
+    void DoAttackPlanType1();
+    void DoAttackPlanType4();
+    void DoAttackPlanType5();
+    void DoAttackPlanType10();
+    void DoAttackPlanType11();
+    void DoAttackPlanType12();
+    void DoAttackPlanType32();
+    // The stance-driven plans of types 7 and 10 (ArmyTypePlans7And10.cpp) and of type 3
+    // (ArmyTypePlan3.cpp): a target by the stance, an assault group sent at it, the columns to
+    // their formation slots.
+    void DoFormationType7Plan();
+    void DoFormationType10Plan();
+    void DoFormationType3Plan();
     // (end of typeplans operations)
 
     // --- Maneuver switches and standard maneuvers (battleplans/) ---
+    // The maneuver switches press on with one part of the line: each formation type has its list of
+    // orders (division, offset from its slot, primitive); type 103 runs a staged plan instead that puts
+    // the army into the formation carrying the part's mask and advances (ArmyManeuverSwitches.cpp).
+    void ManeuverWingBands4And5();
+    void ManeuverWingBands0And1();
+    void ManeuverCentre();
+    // The standard maneuvers hold a part of the line that is not singled out: the divisions go to
+    // their slots shifted by an offset, some rows chosen by the AI level, the plan variant or by
+    // which divisions are left; two wing rows intercept a remembered hostile division
+    // (ArmyStandardManeuvers.cpp).
+    void StandardManeuverWingBands0And1();
+    void StandardManeuverCentre();
+    void StandardManeuverWingBands4And5();
     // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
+    // What sets the runs of the one maneuver routine apart: how the assault group's extent is taken,
+    // how near the hostile flag it charges, the order type it attacks with away from the flag, how
+    // the free divisions are split and where the groups move (maneuver/ManeuverConfig.h names them).
+    struct SManeuverConfig;
+    // One run of the formation maneuver of the army formations -801..-826.
+    void DoFormationManeuver();
+    // One run of the maneuver routine as the configuration says.
+    void DoFormationManeuver(const SManeuverConfig& config);
+    // Splits the free divisions (the list itself unchanged) by the maneuver step's draws among the
+    // hostile divisions nearest to the three band areas; the undrawn ones go to the step group; all
+    // four lists sorted along the army's facing. The three divisions are not read.
+    void SplitFreeDivisionsByBand(const CDivList& freeDivisions, CDivList& band01, CDivList& band23, CDivList& band45,
+                                  CDivList& stepGroup, CDivision* pTarget23, CDivision* pTarget01,
+                                  CDivision* pTarget45, CRect2i search);
+    // The battle plan of formation types without one of their own, and that of army formation -819.
+    void DoStanceAssaultPlan();
+    void DoStanceAssaultPlan819();
+    // The decision operations of the army formation types -801..-826.
+    void DecideFormationPlan801();
+    void DecideFormationPlan802();
+    void DecideFormationPlan803();
+    void DecideFormationPlan804();
+    void DecideFormationPlan805();
+    void DecideFormationPlan806();
+    void DecideFormationPlan807();
+    void DecideFormationPlan808();
+    void DecideFormationPlan809();
+    void DecideFormationPlan810();
+    void DecideFormationPlan811();
+    void DecideFormationPlan812();
+    void DecideFormationPlan813();
+    void DecideFormationPlan814();
+    void DecideFormationPlan815();
+    void DecideFormationPlan816();
+    void DecideFormationPlan817();
+    void DecideFormationPlan818();
+    void DecideFormationPlan819();
+    void DecideFormationPlan820();
+    void DecideFormationPlan821();
+    void DecideFormationPlan822();
+    void DecideFormationPlan823();
+    void DecideFormationPlan824();
+    void DecideFormationPlan825();
+    void DecideFormationPlan826();
     // (end of routine operations)
 
     // --- Stance choice (ArmyStances.cpp) ---
@@ -473,6 +607,36 @@ private:
     // (private recorder operations)
 
     // (private dispatch operations)
+    CDivision* FindTargetDivInBandPair(int32_t nFirstBand, int32_t nZone, bool bKind2Only, bool bFarRows) const;
+    // The calls of the battle plans, each noted in the test hook's record.
+    void NotePlanCall(const std::string& sCall);
+    bool IsActiveStance() const;
+    void PlanAdvance(int32_t nDistance);
+    // Advances only when the army is ready; whether it was.
+    bool PlanAdvanceIfReady(int32_t nDistance);
+    void PlanSwitchFormation(int32_t nFormationID);
+    void RunPlanManeuver(int32_t nMove);
+    void GiveUpFormationPlan();
+    void DoDerivedFormationPlan();
+    void DoRootFormationPlan();
+    void DoEditionDecideAdvance();
+    int32_t DrawDefaultPlanDistance() const;
+    int32_t GetDefaultPlanNear() const;
+    void RunDefaultTypePlan(int32_t nDistance);
+    // The frame of the decision operations of the battle formation types.
+    void RunBattleTypeDecision(int32_t nType);
+    bool RunDecisionPreStep(int32_t nType);
+    void RunEngagedDecision(int32_t nType);
+    void RunNotEngagedDecision(int32_t nType);
+    void PushCentreIntoEnemyRear();
+    // The plan steps.
+    CPoint2i GetPlanSlotPoint(int32_t nSlot) const;
+    CRect2i GetPlanWorldRect() const;
+    void OrderStep997Group(CDivList& group, CDivision* pTarget);
+    void HoldWingsAgainstNearest(const CRect2i& search);
+    void OrderStep988Assault(CDivList& assault, CDivision* pTarget);
+    void CloseOnTarget(CDivision* pDivision, CDivision* pTarget, CPoint2i aim);
+    void OrderStep988Support(CDivList& groupA, CDivList& groupB);
 
     // (private typeplans operations)
 
@@ -794,6 +958,9 @@ public:
     // (data of the recorder operations)
 
     // (data of the dispatch operations)
+    // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
+    // and plan they hand the step to, in the order they make them. Not owned.
+    std::vector<std::string>* m_pPlanCallRecord = nullptr;
 
     // (data of the typeplans operations)
 

@@ -187,9 +187,10 @@ void CArmy::RunPlanOfMode()
         DoDeploymentPlan();
         break;
     case AIPLAN_STANCE:
-    // The formation battle plans are not here yet: their mode runs the stance plan.
-    case AIPLAN_FORMATION:
         DoStancePlan();
+        break;
+    case AIPLAN_FORMATION:
+        DoFormationPlan();
         break;
     case AIPLAN_CASTLE_DEFEND:
     case AIPLAN_CASTLE_ATTACK:

@@ -458,6 +458,18 @@ public:
     void StandardManeuverWingBands0And1();
     void StandardManeuverCentre();
     void StandardManeuverWingBands4And5();
+    // The three parts of the line that the maneuvers work.
+    enum class EManeuverPart : int32_t
+    {
+        WING_BANDS_0_AND_1,
+        CENTRE,
+        WING_BANDS_4_AND_5
+    };
+    // A maneuver table, and one of its orders resolved for the army (battleplans/ManeuverOrder.h).
+    struct SManeuverTable;
+    struct SManeuverCall;
+    // Every order of the maneuver tables reaches its primitive here (a test army records them).
+    virtual void IssueManeuverCall(const SManeuverCall& call);
     // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
@@ -641,6 +653,15 @@ private:
     // (private typeplans operations)
 
     // (private switches operations)
+    // The rows of the table for the formation type in force whose conditions hold, in table order.
+    void RunManeuverTable(const SManeuverTable& table, EManeuverPart part);
+    // The type of the army formation in force; -1 without one.
+    int32_t GetManeuverFormationType() const;
+    // The switch's table for the part, or the staged plan of formation type 103: into the formation
+    // of the type that carries the part's mask, then forward.
+    void RunManeuverSwitch(EManeuverPart part);
+    void DoType103WingPlan(DWORD dwMask, EManeuverPart part);
+    void DoType103CentrePlan();
 
     // (private routine operations)
 

@@ -481,15 +481,36 @@ public:
     void DoFormationManeuver();
     // One run of the maneuver routine as the configuration says.
     void DoFormationManeuver(const SManeuverConfig& config);
+    // The main switch of a run: the groups walked toward their slots by the maneuver step, one
+    // AdvanceDivisionTo per move.
+    void MoveManeuverGroups(const SManeuverConfig& config, const CDivList& stepGroup, const CDivList& band01,
+                            const CDivList& band23, const CDivList& band45);
     // Splits the free divisions (the list itself unchanged) by the maneuver step's draws among the
     // hostile divisions nearest to the three band areas; the undrawn ones go to the step group; all
     // four lists sorted along the army's facing. The three divisions are not read.
     void SplitFreeDivisionsByBand(const CDivList& freeDivisions, CDivList& band01, CDivList& band23, CDivList& band45,
-                                  CDivList& stepGroup, CDivision* pTarget23, CDivision* pTarget01,
-                                  CDivision* pTarget45, CRect2i search);
+                                  CDivList& stepGroup, CDivision* pTarget23, CDivision* pTarget01, CDivision* pTarget45,
+                                  CRect2i search);
     // The battle plan of formation types without one of their own, and that of army formation -819.
     void DoStanceAssaultPlan();
     void DoStanceAssaultPlan819();
+    // What the decision operation of an army formation type -801..-826 does on one run, for the
+    // front gap given: a formation switch (0: none), then one action.
+    struct SManeuverPlanChoice
+    {
+        enum EAction
+        {
+            NOTHING,
+            RUN_MANEUVER,
+            ADVANCE,
+            ADVANCE_IF_READY,
+            // Advance when ready and short of the enemy's front, or pull back when far from it.
+            ADVANCE_BY_DEPTH,
+        };
+        int32_t nSwitchTo = 0;
+        EAction eAction = NOTHING;
+    };
+    SManeuverPlanChoice ChooseManeuverFormationPlan(int32_t nFormationType, int32_t nFrontGap) const;
     // The decision operations of the army formation types -801..-826.
     void DecideFormationPlan801();
     void DecideFormationPlan802();

@@ -636,6 +636,10 @@ private:
     // (private castle operations)
 
     // (private flags operations)
+    // The defenders of a flag just attacked, and the interceptors of the enemies making for a flag
+    // that is not, gathered into the list given.
+    void SendDefendersToFlag(const CFlag& flag, CUnitList& friendly);
+    void InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitList& friendly);
 
     // (private recorder operations)
 

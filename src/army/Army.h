@@ -42,6 +42,7 @@ class CPerson;
 class CPersonCampaign;
 class CSoundX;
 class CTerrain;
+class CTerrainList;
 
 class CArmy : public CDivisionArmy, public CTerrainArmy
 {
@@ -349,7 +350,38 @@ public:
     bool m_bBattleClockPosted = false;
 
     // --- Stance behaviours and castle assault (ArmyCastleAssault.cpp); castle defence (ArmyCastleDefence.cpp) ---
+    // Plan modes 3 and 4: the all-out and engage-nearest stances attack, otherwise the castle
+    // defence or assault of the edition (Yarv and Cirn have their own).
     void DoStanceBehaviour();
+    void DoCastleAssault();
+    void DoCastleAssaultYarvCirn();
+    // Gated: the division attacks the terrain object from 30 past its approach point toward it (in
+    // Yarv, Bexa and Cirn a strongly held structure sends it to a wall instead), held 20 steps.
+    void AssaultTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
+    // Gated: the division climbs the wall at its position, held 500 steps.
+    void AssaultWall(CDivision* pDivision, CTerrain* pWall, int32_t nOrderType);
+    // A wall in the square of the size around the centre for the division: free walls first, else
+    // drawn against the crowd at the nearest structure; the nearest, with a few draws to pass it by.
+    CTerrain* ChooseWallToAssault(CPoint2i centre, int32_t nSize, CDivision* pDivision);
+    void DoCastleDefence();
+    void DoCastleDefenceYarvCirn();
+    // The division stands 100 past the object's approach point toward it, facing as the object,
+    // held 50 steps.
+    void DefendTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t nOrderType);
+    // The strongest hostile division standing in front of a special structure; null when none.
+    CDivision* FindStrongestEnemyAtStructure(bool bKind2Only, bool bSpareGeneral) const;
+    // What the castle behaviours share. The battlefield's views of its castle objects, copied into
+    // lists that own nothing; empty without a battlefield.
+    static constexpr int32_t CASTLE_VIEW_SPECIAL = 0;
+    static constexpr int32_t CASTLE_VIEW_STRUCTURES = 2;
+    static constexpr int32_t CASTLE_VIEW_WALLS = 8;
+    CTerrainList GetCastleTerrain(int32_t nView) const;
+    // The point kept inside the battlefield, edges included.
+    CPoint2i ClampToBattlefield(CPoint2i point) const;
+    // One order at a castle object through IssueDivisionOrder, then the AI's marks: the hold bit
+    // with its countdown, the division out of the formation's moves.
+    void IssueCastleOrder(CDivision* pDivision, int32_t nOrderType, CPoint2i target, int32_t nFormationID,
+                          COrientation facing, int32_t nHoldSteps);
     // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---

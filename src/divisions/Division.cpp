@@ -130,7 +130,7 @@ void CDivision::Init()
     m_bHasBattalionsInField = true;
     m_bFightingAbove30 = m_bStatusD = false;
     m_pSecondTargetTerrain = m_pTargetTerrain = nullptr;
-    m_nReservedA = 0;
+    m_nObjectDistance = 0;
     m_pTargetDivision = nullptr;
     m_nArrivalFrame = ARRIVAL_PRESENT;
     std::fill(std::begin(m_apStatusSprites), std::end(m_apStatusSprites), nullptr);

@@ -486,9 +486,12 @@ public:
     // The general has been found threatened while no division was on its way to him.
     bool m_bThreatened = false;
     bool m_bStatusD = false;
-    CTerrain* m_pSecondTargetTerrain = nullptr; // not owned
-    CTerrain* m_pTargetTerrain = nullptr;       // not owned
-    int32_t m_nReservedA = 0;
+    // The object the castle assault sent the division against, and the wall it was sent to or
+    // stands on (not owned).
+    CTerrain* m_pSecondTargetTerrain = nullptr;
+    CTerrain* m_pTargetTerrain = nullptr;
+    // The castle behaviours' distance from the division to the structure they weigh it for.
+    int32_t m_nObjectDistance = 0;
     CDivision* m_pTargetDivision = nullptr; // not owned
     int32_t m_nArrivalFrame = ARRIVAL_PRESENT;
     // Not owned; hidden while the division has no battalions.

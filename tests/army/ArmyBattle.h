@@ -1,6 +1,7 @@
-// A headless battle of whole armies on a field map of the data tree: two armies (or four, two a
-// side) built from their set-up records the way the battle screen builds them, each division led by
-// a general generated for the battle, on the data tree's formation set. One step is the battle's
+// A headless battle of whole armies on a map of the data tree: two armies (or four, two a side)
+// built from their set-up records the way the battle screen builds them, each division led by a
+// general generated for the battle, on the data tree's formation set. On a castle map side 1 holds
+// the castle in the middle of the map and side 0 assaults it from the north. One step is the battle's
 // simulation step in its order: the terrain objects, the projectiles, then the AI passes (the army
 // list, every division, every battalion, the units' close-to-enemies flags, every unit).
 //
@@ -84,12 +85,21 @@ struct SArmyBattleSetup
     int32_t nDivisions = CArmy::MAX_DIVISIONS;
     // Troops of every general: 60 make four battalions of 18, 14, 14 and 14.
     int32_t nTroops = 60;
-    // The army formation of every army ("Battle Line").
+    // The army formation of every army ("Battle Line"), or of side 0 when side 1 has its own.
     int32_t nFormationID = 1;
     // The civilization whose unit types the data tree carries.
     int32_t nCivilization = 9;
     // The AI level of every army (1..5).
     int32_t nAILevel = 3;
+    // The plan mode every army starts in; -1 leaves it to the army's own choice.
+    int32_t nPlanMode = -1;
+    // The distance between the two sides' set-up positions; 0 sets each side up a fifth of the map
+    // from its edge.
+    int32_t nSideDistance = 0;
+    // The army formation of side 1 (the castle's defenders in a castle battle); -1: side 0's.
+    int32_t nSide1FormationID = -1;
+    // A castle battle, on a castle map.
+    bool bCastle = false;
 };
 
 class CArmyBattle
@@ -244,6 +254,9 @@ public:
 private:
     // The battle clock moves one hour in this many steps.
     static constexpr int32_t HOUR_STEPS = 1200;
+    // The castle's defenders stand this far north of the middle, so that their formation's rear
+    // ranks (south of them as they face north) stay inside the walls.
+    static constexpr int32_t CASTLE_SETUP_SHIFT = 300;
 
     struct SHash
     {
@@ -263,10 +276,16 @@ private:
         }
     };
 
+    // The file is read whole and the set unpacked from memory: the file handle reads as it is asked,
+    // value by value.
     bool LoadFormations()
     {
         CFileStream stream;
-        return FILE_OpenFile(stream, FORMATION_FILE_ID, "rb") && m_Formations.Read(stream);
+        if (!FILE_OpenFile(stream, FORMATION_FILE_ID, "rb"))
+            return false;
+        std::vector<BYTE> bytes(stream.GetSize());
+        return !bytes.empty() && stream.Read(bytes.data(), static_cast<DWORD>(bytes.size())) &&
+               m_Formations.ReadFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size()));
     }
 
     bool LoadField()
@@ -283,7 +302,8 @@ private:
     }
 
     // Where the army stands and which way it faces: side 0 in the north facing south, side 1 in
-    // the south facing north; with four armies the two of a side stand beside each other.
+    // the south facing north (in a castle battle inside the castle in the middle of the map); with
+    // four armies the two of a side stand beside each other.
     void GetPlacement(int32_t nArmy, CPoint2i& position, COrientation& facing) const
     {
         const CRect2i world = m_pField->GetWorldRect();
@@ -293,7 +313,12 @@ private:
         int32_t x = nWidth / 2;
         if (m_Setup.nArmies > 2)
             x = nArmy < 2 ? nWidth / 4 : 3 * nWidth / 4;
-        position = CPoint2i(x, bNorth ? nHeight / 5 : nHeight - nHeight / 5);
+        int32_t y = bNorth ? nHeight / 5 : nHeight - nHeight / 5;
+        if (m_Setup.bCastle && !bNorth)
+            y = nHeight / 2 - CASTLE_SETUP_SHIFT;
+        else if (m_Setup.nSideDistance > 0)
+            y = nHeight / 2 + (bNorth ? -m_Setup.nSideDistance : m_Setup.nSideDistance) / 2;
+        position = CPoint2i(x, y);
         facing.SetAngle(bNorth ? 180.0f : 0.0f);
     }
 
@@ -303,7 +328,8 @@ private:
         auto pInfo = std::make_unique<CArmyInfo>();
         CArmyInfo& info = *pInfo;
         GetPlacement(nArmy, info.m_ptPosition, info.m_Orientation);
-        info.m_nArmyFormationID = m_Setup.nFormationID;
+        const bool bSide1Own = GetSide(nArmy) == 1 && m_Setup.nSide1FormationID != -1;
+        info.m_nArmyFormationID = bSide1Own ? m_Setup.nSide1FormationID : m_Setup.nFormationID;
         info.m_eCivilization = m_Setup.nCivilization;
         info.m_nNationID = -1;
         info.m_Player.m_nSlot = nArmy;
@@ -349,7 +375,9 @@ private:
         {
             auto* pArmy =
                 new CTracedArmy(nArmy, m_pField.get(), &m_Formations, *m_aInfos[static_cast<size_t>(nArmy)], m_Trace);
-            pArmy->m_bCastleBattle = pArmy->m_bCastleBattleOther = false;
+            // On a castle map the odd armies hold the castle, the even ones assault it.
+            pArmy->m_bCastleBattle = m_Setup.bCastle && GetSide(nArmy) == 1;
+            pArmy->m_bCastleBattleOther = m_Setup.bCastle && GetSide(nArmy) == 0;
             m_ArmyList.Add(pArmy);
             m_pField->AddArmy(pArmy);
         }
@@ -362,6 +390,8 @@ private:
             pArmy->InitCombatParameters(COMBAT_SCALE);
             pArmy->ChooseAIPlanMode();
             pArmy->SetAILevel(m_Setup.nAILevel);
+            if (m_Setup.nPlanMode >= 0)
+                pArmy->m_nAIPlanMode = m_Setup.nPlanMode;
         }
         for (CBattlefieldUnit* pUnit : m_pField->GetUnitList())
             if (auto* p = dynamic_cast<CUnit*>(pUnit))

@@ -382,7 +382,6 @@ public:
     // with its countdown, the division out of the formation's moves.
     void IssueCastleOrder(CDivision* pDivision, int32_t nOrderType, CPoint2i target, int32_t nFormationID,
                           COrientation facing, int32_t nHoldSteps);
-    // (end of castle operations)
 
     // --- Flags and their protection (ArmyFlags.cpp); divisions 7 and 11 (ArmyDivisions7And11.cpp) ---
     // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
@@ -404,7 +403,6 @@ public:
     // The strongest hostile division of kind 2 present (the hostile general's only while he stands
     // in the front rows of the grid); null when none.
     CDivision* FindStrongestEnemyKind2Division() const;
-    // (end of flags operations)
 
     // --- Formation recorder (ArmyFormationRecorder.cpp) ---
     // The bit of the program's edition flag word that switches the recorder on.
@@ -417,7 +415,6 @@ public:
     // The start of the battle: every division places its units on the battlefield, in list order
     // (ArmyQueries.cpp).
     void PrepareDivisions();
-    // (end of recorder operations)
 
     // --- Battle-plan dispatch, decision operations, plan steps and shared deployment (battleplans/) ---
     // The plan-mode-2 step: gives up to the stance plan when the army is too weak for a formation
@@ -464,7 +461,6 @@ public:
     void AssignDivisionsToTargets(CDivList* pPool, CDivList* pGroup01, CDivList* pCentreGroup, CDivList* pGroup45,
                                   CDivList* pRest, CDivision* pTarget01, CDivision* pCentreTarget, CDivision* pTarget45,
                                   CRect2i area) const;
-    // (end of dispatch operations)
 
     // --- Formation-type plans and the stance assault plan (battleplans/) ---
     // The attack plans of the root formation types (ArmyTypePlans.cpp): each advances the whole army
@@ -483,7 +479,6 @@ public:
     void DoFormationType7Plan();
     void DoFormationType10Plan();
     void DoFormationType3Plan();
-    // (end of typeplans operations)
 
     // --- Maneuver switches and standard maneuvers (battleplans/) ---
     // The maneuver switches press on with one part of the line: each formation type has its list of
@@ -511,7 +506,6 @@ public:
     struct SManeuverCall;
     // Every order of the maneuver tables reaches its primitive here (a test army records them).
     virtual void IssueManeuverCall(const SManeuverCall& call);
-    // (end of switches operations)
 
     // --- The formation maneuver routine and the decision operations of types -801..-826 (maneuver/) ---
     // What sets the runs of the one maneuver routine apart: how the assault group's extent is taken,
@@ -579,7 +573,6 @@ public:
     void DecideFormationPlan824();
     void DecideFormationPlan825();
     void DecideFormationPlan826();
-    // (end of routine operations)
 
     // --- Stance choice (ArmyStances.cpp) ---
     // The stance switch: choose, apply the role words, set the stance and the formation mask.
@@ -674,15 +667,12 @@ private:
     template <class TTest> bool GivesUpReserves(int32_t nHigh, TTest isGiveUp);
     void GetReinforcements(CDivList& out, int32_t nFirst, int32_t nLast, bool bLivingOnly, bool bEnteredOnly,
                            bool bAlsoWaiting) const;
-    // (private castle operations)
 
-    // (private flags operations)
     // The defenders of a flag just attacked, and the interceptors of the enemies making for a flag
     // that is not, gathered into the list given.
     void SendDefendersToFlag(const CFlag& flag, CUnitList& friendly);
     void InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitList& friendly);
 
-    // (private recorder operations)
     void StartRecordedFormation(CArmyFormation& formation, CArmyFormation* pPrevious, int32_t nRecorded);
     // 1.0, or the sideways spread of ordinary formations, which a recording takes out.
     float GetRecordingScale() const;
@@ -696,10 +686,11 @@ private:
     void AddFillerSlots(CArmyFormation& formation);
     void LinkToRecordedFormation(CArmyFormation& previous, int32_t nNewID);
 
-    // (private dispatch operations)
     CDivision* FindTargetDivInBandPair(int32_t nFirstBand, int32_t nZone, bool bKind2Only, bool bFarRows) const;
-    // The calls of the battle plans, each noted in the test hook's record.
-    void NotePlanCall(const std::string& sCall);
+    // The calls of the battle plans, each noted in the test hook's record with its value, if any
+    // (nothing is built while no record is set).
+    static constexpr int32_t NO_PLAN_CALL_VALUE = INT32_MIN;
+    void NotePlanCall(const char* pCall, int32_t nValue = NO_PLAN_CALL_VALUE);
     bool IsActiveStance() const;
     void PlanAdvance(int32_t nDistance);
     // Advances only when the army is ready; whether it was.
@@ -728,9 +719,6 @@ private:
     void CloseOnTarget(CDivision* pDivision, CDivision* pTarget, CPoint2i aim);
     void OrderStep988Support(CDivList& groupA, CDivList& groupB);
 
-    // (private typeplans operations)
-
-    // (private switches operations)
     // The rows of the table for the formation type in force whose conditions hold, in table order.
     void RunManeuverTable(const SManeuverTable& table, EManeuverPart part);
     // The type of the army formation in force; -1 without one.
@@ -740,8 +728,6 @@ private:
     void RunManeuverSwitch(EManeuverPart part);
     void DoType103WingPlan(DWORD dwMask, EManeuverPart part);
     void DoType103CentrePlan();
-
-    // (private routine operations)
 
     // General's division and guards.
     bool CommitGeneralWhenFewLeft(CDivision& general);
@@ -1050,24 +1036,12 @@ public:
     // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
     CPoint2i m_ptCheckpoint;
 
-    // (data of the castle operations)
-
-    // (data of the flags operations)
-
-    // (data of the recorder operations)
     // The formations the recorder made, also in m_ArmyFormationList; the army deletes them.
     CArmyFormationList m_RecordedFormations{true};
 
-    // (data of the dispatch operations)
     // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
     // and plan they hand the step to, in the order they make them. Not owned.
     std::vector<std::string>* m_pPlanCallRecord = nullptr;
-
-    // (data of the typeplans operations)
-
-    // (data of the switches operations)
-
-    // (data of the routine operations)
 
 private:
     // The battlefield's extents and the two fractions of its edges where reinforcements enter.

@@ -98,10 +98,14 @@ template <class TEntry, size_t N> const TEntry* FindEntry(const TEntry (&table)[
 
 // --- The calls the plans make, with the test hook's record ---
 
-void CArmy::NotePlanCall(const std::string& sCall)
+void CArmy::NotePlanCall(const char* pCall, int32_t nValue)
 {
-    if (m_pPlanCallRecord)
-        m_pPlanCallRecord->push_back(sCall);
+    if (!m_pPlanCallRecord)
+        return;
+    std::string sCall(pCall);
+    if (nValue != NO_PLAN_CALL_VALUE)
+        sCall += " " + std::to_string(nValue);
+    m_pPlanCallRecord->push_back(sCall);
 }
 
 bool CArmy::IsActiveStance() const
@@ -111,7 +115,7 @@ bool CArmy::IsActiveStance() const
 
 void CArmy::PlanAdvance(int32_t nDistance)
 {
-    NotePlanCall("Advance " + std::to_string(nDistance));
+    NotePlanCall("Advance", nDistance);
     Advance(true, true, nDistance, CPoint2i(0, 0));
 }
 
@@ -125,7 +129,7 @@ bool CArmy::PlanAdvanceIfReady(int32_t nDistance)
 
 void CArmy::PlanSwitchFormation(int32_t nFormationID)
 {
-    NotePlanCall("SwitchFormation " + std::to_string(nFormationID));
+    NotePlanCall("SwitchFormation", nFormationID);
     SwitchFormation(nFormationID, false);
 }
 
@@ -180,7 +184,7 @@ void CArmy::DoDerivedFormationPlan()
         m_pArmyFormationList->FindMatchingFormation(pFormation, static_cast<DWORD>(m_nFormationMask));
     if (pMatching && pMatching != pFormation)
     {
-        NotePlanCall("ApplyFormation " + std::to_string(pMatching->m_nID));
+        NotePlanCall("ApplyFormation", pMatching->m_nID);
         ApplyFormation(pMatching, true, false);
         PlanAdvance(MATCHING_FORMATION_ADVANCE);
         return;
@@ -194,7 +198,7 @@ void CArmy::DoDerivedFormationPlan()
     const int32_t nType = m_pArmyFormationList->GetFormationTypeOfID(pFormation->m_nID);
     if (const SDecisionEntry* pEntry = FindEntry(DECISION_TABLE, nType))
     {
-        NotePlanCall("DecideFormationPlan " + std::to_string(nType));
+        NotePlanCall("DecideFormationPlan", nType);
         (this->*pEntry->pDecide)();
     }
     ManeuverDivisions7And11();
@@ -221,7 +225,7 @@ void CArmy::DoRootFormationPlan()
         CArmyFormation* pChosen = m_pArmyFormationList->GetFormationForConditions(m_pArmyFormation, m_Situation);
         if (m_nFormationChangeHold <= 0 && pChosen && pChosen != m_pArmyFormation)
         {
-            NotePlanCall("ApplyFormation " + std::to_string(pChosen->m_nID));
+            NotePlanCall("ApplyFormation", pChosen->m_nID);
             ApplyFormation(pChosen, false, false);
         }
         else if (edition == EDITION_CIRN || edition == EDITION_YARV)
@@ -253,7 +257,7 @@ void CArmy::DoFormationTypePlan()
     const int32_t nType = m_pArmyFormationList ? m_pArmyFormationList->GetFormationType(m_pArmyFormation) : -1;
     if (const STypePlanEntry* pEntry = FindEntry(TYPE_PLAN_TABLE, nType))
     {
-        NotePlanCall("TypePlan " + std::to_string(nType));
+        NotePlanCall("TypePlan", nType);
         (this->*pEntry->pPlan)();
         return;
     }
@@ -276,7 +280,7 @@ void CArmy::DoFormationTypePlanJusk()
         PlanAdvance(nDistance);
         return;
     }
-    NotePlanCall("TypePlan " + std::to_string(nType));
+    NotePlanCall("TypePlan", nType);
     (this->*pEntry->pPlan)();
 }
 

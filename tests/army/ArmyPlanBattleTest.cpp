@@ -151,9 +151,9 @@ SPlanRun Fight(const SArmyBattleSetup& setup, DWORD dwEdition, int32_t nSteps)
 std::string Describe(const SPlanRun& run)
 {
     std::ostringstream text;
-    text << "after " << run.nSteps << " steps: winner " << run.nWinner << ", " << run.nOrders
-         << " orders; plan modes " << run.anEndPlanMode[0] << " and " << run.anEndPlanMode[1] << ", formations "
-         << run.anEndFormation[0] << " and " << run.anEndFormation[1];
+    text << "after " << run.nSteps << " steps: winner " << run.nWinner << ", " << run.nOrders << " orders; plan modes "
+         << run.anEndPlanMode[0] << " and " << run.anEndPlanMode[1] << ", formations " << run.anEndFormation[0]
+         << " and " << run.anEndFormation[1];
     return text.str();
 }
 

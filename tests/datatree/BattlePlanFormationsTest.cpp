@@ -33,8 +33,8 @@ protected:
 };
 
 // The unit kinds the stances ask formations for.
-constexpr DWORD STANCE_FORMATION_MASKS[] = {0x1000,  0x2000,  0x4000,  0x8000,     0x10000,   0x20000,
-                                            0x40000, 0x80000, 0x20000000, 0x40000000};
+constexpr DWORD STANCE_FORMATION_MASKS[] = {0x1000,  0x2000,  0x4000,  0x8000,     0x10000,
+                                            0x20000, 0x40000, 0x80000, 0x20000000, 0x40000000};
 
 std::vector<int32_t> BattleTypes()
 {

@@ -13,15 +13,16 @@
 namespace
 {
 // Two division formations and a three-step chain of battle formations for types -9 and -8.
-const char* const GOOD_SOURCE = "div 1 \"Line\" line 100\n"
-                                "div 6 \"Wedge\" wedge 100\r\n"
-                                "# a comment\n"
-                                "army -9--8 \"Type %d\" line 450\n"
-                                "army 108-109 \"Opening %d\" line 450 size=2 parent=-8--9 units=000ff000\n"
-                                "cond 108-109 \"Close\" to=208-209 frontgap=2400 share01min=0.6\n"
-                                "army 208-209 \"Battle %d\" wedge 400 size=4 parent=108-109 ready=0.7\n"
-                                "    divs=6,1,1,1,1,1,1,6,1,1,1,6 orders=128,512,512,512,512,512,512,16,512,512,512,16\n"
-                                "\tengage=0,6,6,7,7,8,8,3,9,9,10,3 reach=1200\n";
+const char* const GOOD_SOURCE =
+    "div 1 \"Line\" line 100\n"
+    "div 6 \"Wedge\" wedge 100\r\n"
+    "# a comment\n"
+    "army -9--8 \"Type %d\" line 450\n"
+    "army 108-109 \"Opening %d\" line 450 size=2 parent=-8--9 units=000ff000\n"
+    "cond 108-109 \"Close\" to=208-209 frontgap=2400 share01min=0.6\n"
+    "army 208-209 \"Battle %d\" wedge 400 size=4 parent=108-109 ready=0.7\n"
+    "    divs=6,1,1,1,1,1,1,6,1,1,1,6 orders=128,512,512,512,512,512,512,16,512,512,512,16\n"
+    "\tengage=0,6,6,7,7,8,8,3,9,9,10,3 reach=1200\n";
 
 bool Read(const std::string& source, CFormationSet& set, std::string& error)
 {
@@ -132,6 +133,5 @@ TEST(FormationSourceTest, RefusesWhatTheBattleAICouldNotUseAndNamesTheLine)
         {divs + "army 1-2 \"A\" line 100\ncond 1-2 \"C\" to=1-3\n", "bad targets"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(ErrorOf(c.source).find(c.expected), std::string::npos)
-            << c.source << " gave: " << ErrorOf(c.source);
+        EXPECT_NE(ErrorOf(c.source).find(c.expected), std::string::npos) << c.source << " gave: " << ErrorOf(c.source);
 }

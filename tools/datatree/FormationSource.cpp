@@ -93,8 +93,8 @@ bool ParseSlotList(const std::string& text, int32_t nLow, int32_t nHigh, std::ve
 
 bool IsOrderType(int32_t n)
 {
-    for (int32_t nType : {ORDER_CHARGE, ORDER_ATTACK, ORDER_MOVE, ORDER_REGROUP, ORDER_STAND_GUARD, ORDER_RETREAT,
-                          ORDER_DEFEND})
+    for (int32_t nType :
+         {ORDER_CHARGE, ORDER_ATTACK, ORDER_MOVE, ORDER_REGROUP, ORDER_STAND_GUARD, ORDER_RETREAT, ORDER_DEFEND})
         if (n == nType)
             return true;
     return false;
@@ -157,7 +157,7 @@ struct SFormationLine
     std::vector<int32_t> parents; // one per id
     uint32_t units = 0;
     uint32_t flags = 0;
-    float readiness = -1.0f; // below 0: the kind's own default
+    float readiness = -1.0f;                                               // below 0: the kind's own default
     std::vector<int32_t> divisionFormations, orders, engagements, reaches; // empty or one per slot
 };
 
@@ -308,8 +308,8 @@ void AddFormations(CFormationSet& set, const SFormationLine& line)
 struct SConditionLimit
 {
     const char* pKey;
-    float CBattleConditionFormation::* pShare;
-    int32_t CBattleConditionFormation::* pDistance;
+    float CBattleConditionFormation::*pShare;
+    int32_t CBattleConditionFormation::*pDistance;
 };
 
 // The lower limits ("min") and upper limits ("max") the army's situation is held to; the front gap

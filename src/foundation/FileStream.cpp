@@ -50,7 +50,30 @@ bool CFileStream::Open(const char* pPath, const char* pMode)
     else
         return false;
     m_hFile = PLAT_OpenFile(pPath, eMode);
-    return m_hFile != INVALID_HANDLE_VALUE;
+    if (m_hFile == INVALID_HANDLE_VALUE)
+        return false;
+    if (eMode == FILEOPEN_READ_EXISTING)
+        BufferWholeFile();
+    return true;
+}
+
+void CFileStream::BufferWholeFile()
+{
+    const int64_t nSize = PLAT_GetFileSize(m_hFile);
+    if (nSize < 0 || nSize > MAX_BUFFERED_FILE_BYTES)
+        return;
+    m_aMemory.resize(static_cast<size_t>(nSize));
+    DWORD nRead = 0;
+    if (nSize > 0 && (!PLAT_ReadFile(m_hFile, m_aMemory.data(), static_cast<DWORD>(nSize), &nRead) || nRead != nSize))
+    {
+        // Read it as it comes instead.
+        m_aMemory.clear();
+        PLAT_SeekFile(m_hFile, 0, FILESEEK_BEGIN);
+        return;
+    }
+    m_nMemoryPos = 0;
+    m_eMemoryMode = MEMORY_READ;
+    m_bFileInMemory = true;
 }
 
 bool CFileStream::OpenMemoryForWrite()
@@ -84,6 +107,12 @@ int CFileStream::Close()
         nResult = 1;
     m_eMemoryMode = MEMORY_NONE;
     m_nMemoryPos = 0;
+    if (m_bFileInMemory)
+    {
+        m_aMemory.clear();
+        m_aMemory.shrink_to_fit();
+        m_bFileInMemory = false;
+    }
     return nResult;
 }
 

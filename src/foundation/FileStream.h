@@ -1,6 +1,8 @@
 // The one binary file class: every data file, saved game, options record, replay and network record
-// is read and written through it. Unbuffered over a file of the platform layer, or over a byte
-// buffer in memory for records that travel (see RecordPacking.h).
+// is read and written through it. Over a file of the platform layer, or over a byte buffer in memory
+// for records that travel (see RecordPacking.h). A file opened for reading is read whole at the
+// open (the readers take it value by value, and a call to the system per value made loading a
+// battle map slow); one too large for that is read as it comes. Writing is unbuffered.
 //
 // Encodings: integers 4-byte little-endian, flags one byte (0 or 1), reals at their declared width,
 // narrow strings zero-terminated, wide strings UTF-16LE with a zero unit; no length prefixes.
@@ -102,9 +104,14 @@ private:
     bool ReadMemory(void* pBuffer, DWORD nBytes);
     bool WriteMemory(const void* pBuffer, DWORD nBytes);
     DWORD MoveTo(int64_t nPosition);
+    // Reads the open file into the memory buffer and reads from there on; the file stays open.
+    void BufferWholeFile();
+    static constexpr int64_t MAX_BUFFERED_FILE_BYTES = 256ll * 1024 * 1024;
 
     HANDLE m_hFile = nullptr;
     EMemoryMode m_eMemoryMode = MEMORY_NONE;
     std::vector<BYTE> m_aMemory;
     DWORD m_nMemoryPos = 0;
+    // The memory buffer holds a file opened for reading.
+    bool m_bFileInMemory = false;
 };

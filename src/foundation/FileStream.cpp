@@ -345,7 +345,8 @@ DWORD CFileStream::Skip(LONG nDistance)
 
 bool CFileStream::GetFileTime(FILETIME* pCreation, FILETIME* pLastAccess, FILETIME* pLastWrite)
 {
-    if (m_eMemoryMode != MEMORY_NONE)
+    // A file read into memory keeps its handle open for this.
+    if (m_eMemoryMode != MEMORY_NONE && !m_bFileInMemory)
         return false;
     return PLAT_GetFileTimes(m_hFile, pCreation, pLastAccess, pLastWrite);
 }

@@ -604,6 +604,12 @@ public:
     // Not eliminated, guard bit 0x1 and no AI hold.
     static bool IsGuardDivision(const CDivision& division);
 
+    // --- Operations the battle object calls (one block per key: startup, aisetup, orders, step) ---
+    // (battle startup operations)
+    // (battle aisetup operations)
+    // (battle orders operations)
+    // (battle step operations)
+
 private:
     // AI main step.
     bool IsComputerAIActive() const;
@@ -1042,6 +1048,7 @@ public:
     // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
     // and plan they hand the step to, in the order they make them. Not owned.
     std::vector<std::string>* m_pPlanCallRecord = nullptr;
+    // (data of the battle startup, aisetup, orders and step operations)
 
 private:
     // The battlefield's extents and the two fractions of its edges where reinforcements enter.

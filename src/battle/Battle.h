@@ -1,0 +1,208 @@
+// One battle without a window: what the 3-D battle screen owns of the simulation. It starts from a
+// battle set-up and a seed (or a replay), builds the battlefield, the armies and their AI, steps the
+// battle (ProcessFrame), carries out the pending order records at their step, decides the end and
+// hands over the results, and records or plays back replays. It draws nothing, plays nothing and
+// reads no input: the screen reads it and makes order records, the runner and the tests use it
+// alone. The step is the only writer of battle state.
+//
+// Like the screen, a battle uses the thread's step counter and random streams: one battle at a
+// time on a thread.
+#pragma once
+
+#include "army/ArmyList.h"
+#include "divisions/BattleInfo.h"
+#include "divisions/FormationSet.h"
+#include "platform/WinTypes.h"
+#include "units/OrderInformation.h"
+#include "units/PopupMsgDataSet.h"
+#include "units/ProjectileList.h"
+#include "units/ReplayBttlData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CAfbtInfo;
+class CArmy;
+class CBattlefield;
+class CBattlefieldProjectileField;
+class CDivision;
+class COrder;
+
+class CBattle
+{
+public:
+    // --- Constants of the Parts ---
+    static constexpr int32_t MAX_ARMIES = CBattleInfo::ARMY_COUNT;
+    // The battle clock moves one hour in this many steps.
+    static constexpr int32_t HOUR_STEPS = 1200;
+    // A step is this long in battle time (the default step interval).
+    static constexpr DWORD STEP_MS = 20;
+    // The earliest execution step of an order made now: the current step plus this, plus the network
+    // delay in a network battle.
+    static constexpr int32_t ORDER_LEAD_STEPS = 2;
+    static constexpr int32_t MP_ORDER_DELAY = 5;
+    // The end dialog opens no earlier than this long after the end was first seen.
+    static constexpr DWORD END_DIALOG_DELAY_MS = 15000;
+    // Formation files of the file catalogue.
+    static constexpr int32_t DEFAULT_FORMATION_FILE_ID = 3725;
+    static constexpr int32_t LOCAL_FORMATION_FILE_ID = 3726;
+    static constexpr int32_t RECORDER_FORMATION_FILE_ID = 3727;
+    static constexpr int32_t COMPUTER_FORMATION_FILE_ID = 3728;
+    static constexpr int32_t TERRAIN_OBJECT_DB_FILE_ID = 3724;
+
+    // What a pass of the end tests saw.
+    enum EEndSighting
+    {
+        END_NONE = 0,
+        // Every hostile army (or every friendly one) has left the field: the battle is over at once.
+        END_SIDE_GONE,
+        END_VICTORY,
+        END_DEFEAT,
+    };
+
+    // --- Lifetime (BattleLifetime.cpp) ---
+    // Copies the set-up (the campaign data and a prebuilt battlefield move with it: the caller's
+    // record no longer holds them) and finds the local army: the last human local player's slot,
+    // none in a replay playback. Without a set-up the battle has no armies.
+    explicit CBattle(CBattleInfo* pSetup);
+    ~CBattle();
+    CBattle(const CBattle&) = delete;
+    CBattle& operator=(const CBattle&) = delete;
+
+    // --- Start-up (BattleStartup.cpp) ---
+    // The model half of the screen's start-up: replay or seed, battlefield, time, weather, army data,
+    // terrain object database, settling, AI and reserves, start messages. False, with the reason in
+    // the log and in GetStartError, when the replay, the battle map, a formation file or the terrain
+    // object database cannot be read: never a battle on empty data.
+    bool Init();
+    const std::string& GetStartError() const { return m_strStartError; }
+    // Seeds the battle with this value instead of the clock (the runner, the tests); before Init.
+    void SetSeed(DWORD dwSeed);
+    bool InitBattlefield();
+    bool InitTime();
+    bool InitWeather();
+    bool InitArmyData();
+    void InitMisc();
+    void SettleArmies();
+    // The first army in the list when there is no local army: the end tests and the start messages
+    // look from its side.
+    int32_t GetObserverArmyIndex() const;
+    void PostBattleStartMessages();
+    bool AreCastleDefencesIntact();
+
+    // --- AI set-up and reserves (BattleAISetup.cpp) ---
+    bool InitAI();
+    bool InitReserveDivisions();
+    // A pop-up message for the screen: appended to m_PopupMsgList.
+    void PostPopupMessage(int32_t nMessageID, int32_t nValue, void* pObject, int32_t nExtra);
+
+    // --- The step (BattleStep.cpp) ---
+    // One simulation step: clock, counter, weather, terrain objects, orders, projectiles, the
+    // edition's duties, the sunset retreat, the AI passes of armies, divisions, battalions and units.
+    void ProcessFrame();
+    void ProcessWeather();
+    void ProcessProjectiles();
+    // After sunset, while the hostile armies are not all beaten, divisions of armies 0 and 2 give up
+    // one in a hundred per step.
+    void ProcessSunsetRetreat();
+    // The end tests of a pass at the given clock time; sets m_bBattleOver, m_dwEndDialogTime and
+    // m_bEndDialogShown as the screen's pass does (the dialog itself is the screen's).
+    EEndSighting CheckEnd(DWORD dwNow);
+    bool AreAllHostileArmiesGone() const;
+    bool AreAllFriendlyArmiesGone() const;
+    bool AreAllHostileArmiesBeaten() const;
+    bool IsObjectiveLost() const;
+    void FindStrongestArmy();
+    bool RecordFormations();
+    // Every unit's position, facing, health, morale and action, every battalion's and division's
+    // order and state, the armies, the terrain objects, the weather and the random streams.
+    uint64_t Hash() const;
+
+    // --- Pending orders (BattleOrders.cpp) ---
+    // The execution step of an order made now.
+    int32_t GetNewOrderExecFrame() const;
+    // An order record of the local side: into the pending list (a network battle sends it instead,
+    // see the lockstep), and a copy into the replay when recording. The battle owns the record.
+    void SubmitOrder(COrderInformation* pRecord);
+    // A record of a merged network frame: a copy into the pending list, and into the replay when
+    // recording.
+    void ApplyMergedOrder(const COrderInformation& record);
+    void ProcessDispatchedOrders();
+    void ExecuteArmyOrder(CArmy* pArmy, COrder* pOrder);
+
+    // --- End and hand-over (BattleHandOver.cpp) ---
+    // Writes m_ReplayData, with the battle's set-up, to the replay folder under the set-up's replay
+    // name; false (and a log line) when the name is not a plain name or the file cannot be written.
+    bool WriteReplay();
+    // The after-battle record of the normal end; takes the campaign data from the set-up.
+    std::unique_ptr<CAfbtInfo> BuildAfbtInfo();
+    // Before any other next mode: the battalion commanders who are not their division's general go.
+    void DeleteBattalionCommanders();
+    // A looping playback's next set-up: a replay of the folder picked on stream 0; null when the
+    // folder holds none.
+    std::unique_ptr<CBattleInfo> PickNextLoopReplay();
+
+    // --- Access ---
+    CBattlefield* GetBattlefield() const { return m_pBattlefield; }
+    CArmyList& GetArmyList() { return m_ArmyList; }
+    const CArmyList& GetArmyList() const { return m_ArmyList; }
+    CArmy* GetArmy(int32_t nArmyIndex) const { return m_ArmyList.GetArmy(nArmyIndex); }
+    CArmy* GetLocalArmy() const { return m_ArmyList.GetArmy(m_nLocalArmyIndex); }
+    bool IsNetworkBattle() const { return m_BattleInfo.m_nBattleKind == CBattleInfo::KIND_NETWORK; }
+    bool IsPlayback() const { return m_BattleInfo.m_bPlayReplay != 0; }
+    bool IsRecording() const { return m_BattleInfo.m_bRecordReplay != 0 && !IsPlayback(); }
+
+    // --- Members the Parts share (names as the screen has them) ---
+    CBattleInfo m_BattleInfo;
+    // Owned.
+    CBattlefield* m_pBattlefield = nullptr;
+    CReplayBttlData m_ReplayData;
+    CFormationSet m_LocalHumanPlayerFormationSet;
+    CFormationSet m_ComputerFormationSet;
+    CFormationSet m_aOpponentFormationSets[2];
+    CPopupMsgList m_PopupMsgList;
+    COrderInfoList m_PendingOrderList;
+    // The armies of the battlefield in the order they were added (the battlefield owns them).
+    CArmyList m_ArmyList;
+    int32_t m_nLocalArmyIndex = -1;
+    int32_t m_nMPOrderDelay = MP_ORDER_DELAY;
+    // Session slots of the remote players; empty outside a network battle.
+    std::vector<int32_t> m_RemotePlayerSlots;
+    CArmy* m_pStrongestArmy = nullptr;
+    DWORD m_dwRandomSeed = 0;
+
+    // End of battle.
+    bool m_bBattleOver = false;
+    bool m_bEndDialogShown = false;
+    DWORD m_dwEndDialogTime = 0;
+    bool m_bEndConfirmed = false;
+    bool m_bEndChecksSuspended = false;
+    bool m_bEndByEvent = false;
+    bool m_bEndEventChecked = false;
+    int32_t m_nCheckpointResult = 0;
+    bool m_bCheckpointTested = false;
+    EEndSighting m_eEndSighting = END_NONE;
+    // The sunset messages, once each per battle.
+    bool m_bSunsetWarningPosted = false;
+    bool m_bSunsetPosted = false;
+
+    // (public additions: startup)
+    // (public additions: aisetup)
+    // (public additions: step)
+    // (public additions: orders)
+    // (public additions: handover)
+    // (public additions: runner)
+
+private:
+    // (private startup operations and data)
+    // (private aisetup operations and data)
+    // (private step operations and data)
+    // (private orders operations and data)
+    // (private handover operations and data)
+
+    bool m_bSeedGiven = false;
+    std::string m_strStartError;
+    std::unique_ptr<CBattlefieldProjectileField> m_pProjectileField;
+    CProjectileList m_Projectiles;
+};

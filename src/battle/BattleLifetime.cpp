@@ -7,6 +7,14 @@ CBattle::CBattle(CBattleInfo* pSetup)
 {
     if (pSetup)
         m_BattleInfo.SetEqualTo(*pSetup);
+    // A playback takes the local army from the replay at its start.
+    if (!IsPlayback())
+        for (int32_t nSlot = 0; nSlot < MAX_ARMIES; ++nSlot)
+        {
+            const CPlayer& player = m_BattleInfo.m_aArmies[nSlot].m_Player;
+            if (player.IsHuman() && player.IsLocalPlayer())
+                m_nLocalArmyIndex = nSlot;
+        }
 }
 
 CBattle::~CBattle()

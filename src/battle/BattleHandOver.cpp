@@ -3,7 +3,16 @@
 #include "divisions/AfbtInfo.h"
 
 // Stand-ins until the hand-over lands.
-bool CBattle::WriteReplay() { return false; }
-std::unique_ptr<CAfbtInfo> CBattle::BuildAfbtInfo() { return nullptr; }
+bool CBattle::WriteReplay()
+{
+    return false;
+}
+std::unique_ptr<CAfbtInfo> CBattle::BuildAfbtInfo()
+{
+    return nullptr;
+}
 void CBattle::DeleteBattalionCommanders() {}
-std::unique_ptr<CBattleInfo> CBattle::PickNextLoopReplay() { return nullptr; }
+std::unique_ptr<CBattleInfo> CBattle::PickNextLoopReplay()
+{
+    return nullptr;
+}

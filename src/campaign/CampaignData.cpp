@@ -3,7 +3,16 @@
 // Stand-ins until the campaign data record lands.
 CCampaignData::CCampaignData(int32_t) {}
 CCampaignData::~CCampaignData() = default;
-bool CCampaignData::Write(CFileStream&) { return false; }
-bool CCampaignData::Read(CFileStream&) { return false; }
-CPerson* CCampaignData::FindPerson(int32_t) const { return nullptr; }
+bool CCampaignData::Write(CFileStream&)
+{
+    return false;
+}
+bool CCampaignData::Read(CFileStream&)
+{
+    return false;
+}
+CPerson* CCampaignData::FindPerson(int32_t) const
+{
+    return nullptr;
+}
 void CCampaignData::AddPerson(CPerson*) {}

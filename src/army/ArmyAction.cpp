@@ -46,6 +46,7 @@ CRect2i IncludeZone(const CRect2i& bounds, const CRect2i& zone)
                    std::max(bounds.bottom, zone.bottom));
 }
 
+// CRect2i::Contains, inline: the sorting below runs it for every zone of every unit near a division.
 bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
 {
     return bounds.left <= point.x && point.x < bounds.right && bounds.top <= point.y && point.y < bounds.bottom;
@@ -304,11 +305,13 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     }
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
+        // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
+        // the test is cheaper than the cast.
+        const CPoint2i centre = pFieldUnit->GetOccupiedRect().GetCenter();
+        if (!IsInZone(allBounds, centre))
+            continue;
         auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
-            continue;
-        const CPoint2i centre = pUnit->GetBoundingRect().GetCenter();
-        if (!IsInZone(allBounds, centre))
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
         const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
@@ -324,7 +327,7 @@ void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i
         return;
     for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
         for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
-            if (pDivision->m_aPerimeters[k][p].Contains(centre))
+            if (IsInZone(pDivision->m_aPerimeters[k][p], centre))
                 (bAllied ? pDivision->m_aFriendlyUnits : pDivision->m_aHostileUnits)[k][p].AddTail(pUnit);
     for (CBattalion* pBattalion : pDivision->m_BattList)
     {
@@ -332,7 +335,7 @@ void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i
             continue;
         for (int32_t k = 0; k < CBattalion::PERIMETER_COUNT; ++k)
             for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
-                if (pBattalion->m_aPerimeters[k][p].Contains(centre))
+                if (IsInZone(pBattalion->m_aPerimeters[k][p], centre))
                     (bAllied ? pBattalion->m_aFriendlyUnits : pBattalion->m_aHostileUnits)[k][p].AddTail(pUnit);
     }
 }

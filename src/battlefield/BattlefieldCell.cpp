@@ -211,15 +211,19 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i&
                                               const CBattlefieldUnit& unit) const
 {
     DWORD w = 0;
+    // Asked for every cell a moving unit covers, every step: the unit's kind is read once.
+    const int32_t nKind = unit.GetMoveKind();
     for (const CBattlefieldUnitList& list : m_aUnitList)
     {
         bool bFriendFound = false;
         for (const CBattlefieldUnit* pOther : list)
         {
-            if (pOther == &unit || pOther->GetMoveKind() != unit.GetMoveKind() ||
-                !pOther->GetOccupiedRect().Intersects(rcB))
+            if (pOther == &unit || pOther->GetMoveKind() != nKind)
                 continue;
-            const bool bInA = pOther->GetOccupiedRect().Intersects(rcA);
+            const CRect2i rcOther = pOther->GetOccupiedRect();
+            if (!rcOther.Intersects(rcB))
+                continue;
+            const bool bInA = rcOther.Intersects(rcA);
             if (bFriendFound || IsFriendOf(*pOther, unit))
             {
                 bFriendFound = true;

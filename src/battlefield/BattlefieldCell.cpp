@@ -6,8 +6,18 @@
 #include "foundation/IntSet.h"
 #include "foundation/RandStream.h"
 
+#include <algorithm>
+
 namespace
 {
+// CRect2i::Intersects, inline (edges touching count): the collision tests run it for every unit of
+// every cell a moving unit covers.
+bool Overlaps(const CRect2i& a, const CRect2i& b)
+{
+    return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
+           std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
+}
+
 // Collision bits (see GetCollisionFlags).
 constexpr DWORD HIT_FOOTPRINT = 0x01;
 constexpr DWORD HIT_FRIEND = 0x02;
@@ -218,12 +228,13 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i&
         bool bFriendFound = false;
         for (const CBattlefieldUnit* pOther : list)
         {
-            if (pOther == &unit || pOther->GetMoveKind() != nKind)
+            if (pOther == &unit)
                 continue;
+            // The rectangles first: most units of a cell are beside the moving one.
             const CRect2i rcOther = pOther->GetOccupiedRect();
-            if (!rcOther.Intersects(rcB))
+            if (!Overlaps(rcOther, rcB) || pOther->GetMoveKind() != nKind)
                 continue;
-            const bool bInA = rcOther.Intersects(rcA);
+            const bool bInA = Overlaps(rcOther, rcA);
             if (bFriendFound || IsFriendOf(*pOther, unit))
             {
                 bFriendFound = true;

@@ -208,8 +208,7 @@ int32_t FirstDifference(const std::string& a, const std::string& b)
             return -1;
         if (bA != bB || la != lb)
         {
-            fprintf(stderr, "line %d: expected '%s', got '%s'\n", nLine, bA ? la.c_str() : "",
-                    bB ? lb.c_str() : "");
+            fprintf(stderr, "line %d: expected '%s', got '%s'\n", nLine, bA ? la.c_str() : "", bB ? lb.c_str() : "");
             return nLine;
         }
     }

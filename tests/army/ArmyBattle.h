@@ -353,8 +353,8 @@ private:
             info.m_nGeneralIDs[nSlot] = nID;
             info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot]));
         }
-        for (int32_t n = 0; n < m_Setup.nReserveDivisions && n <= CArmy::LAST_EXTRA_DIVISION - CArmy::FIRST_EXTRA_DIVISION;
-             ++n)
+        for (int32_t n = 0;
+             n < m_Setup.nReserveDivisions && n <= CArmy::LAST_EXTRA_DIVISION - CArmy::FIRST_EXTRA_DIVISION; ++n)
         {
             const int32_t nSlot = CArmy::FIRST_EXTRA_DIVISION + n;
             const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;

@@ -121,3 +121,29 @@ TEST_F(ArmyBattleTest, FourArmiesTwoAlliedASideFightToAWinner)
     for (int32_t nArmy = 0; nArmy < CArmy::MAX_ARMIES; ++nArmy)
         EXPECT_TRUE(abOrdered[nArmy]) << "army " << nArmy << " gave no order";
 }
+
+namespace
+{
+// The benchmark's big battles: reserve divisions beyond an army's twelve are built with their
+// units on the field's lists and arrive within their first thinking period.
+TEST_F(ArmyBattleTest, ReserveDivisionsBeyondTheTwelveAreBuiltAndArriveAtOnce)
+{
+    SArmyBattleSetup setup = SeededSetup(SEED);
+    setup.nReserveDivisions = CArmy::LAST_EXTRA_DIVISION - CArmy::FIRST_EXTRA_DIVISION + 1;
+    setup.nTroops = 8;
+    CArmyBattle battle(setup);
+    ASSERT_TRUE(battle.IsReady());
+    for (int32_t nArmy = 0; nArmy < setup.nArmies; ++nArmy)
+    {
+        const CArmy* pArmy = battle.GetArmy(nArmy);
+        ASSERT_NE(pArmy, nullptr);
+        EXPECT_EQ(pArmy->m_DivList.GetCount(), CArmy::LAST_EXTRA_DIVISION + 1) << "army " << nArmy;
+        EXPECT_EQ(pArmy->m_nDivisionCount, CArmy::LAST_EXTRA_DIVISION + 1) << "army " << nArmy;
+    }
+    EXPECT_EQ(battle.GetUnits().GetCount(), setup.nArmies * (CArmy::LAST_EXTRA_DIVISION + 1) * setup.nTroops);
+    battle.Run(CDivision::THINK_PERIOD);
+    for (const CDivision* pDivision : battle.GetField().GetDivList())
+        EXPECT_EQ(pDivision->m_nArrivalFrame, CDivision::ARRIVAL_PRESENT)
+            << "army " << pDivision->m_nArmyIndex << " division " << pDivision->m_nDivNo;
+}
+} // namespace

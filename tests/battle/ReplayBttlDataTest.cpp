@@ -63,6 +63,10 @@ protected:
         spec.nArmies = 4;
         spec.nDivisions = nDivisions;
         m_Setups.Make(spec, record);
+        // A start honour in range, as a person read once has it: the reader mends one out of range.
+        for (const CArmyInfo& army : record.m_aArmies)
+            for (CPerson* pPerson : army.GetPersons())
+                pPerson->m_nStartHonour = 50;
         record.m_nRandomSeed = 12345;
         record.m_nRecorderSlot = 2;
         for (auto [nStep, nArmy, nDivision] : {std::tuple{10, 1, 2}, {5, 0, 1}, {10, 0, 3}})
@@ -92,6 +96,7 @@ protected:
                     auto* pCopy = new CPerson(true);
                     pCopy->m_nID = pPerson->GetID();
                     pCopy->m_nTroops = pPerson->m_nTroops;
+                    pCopy->m_nStartHonour = pPerson->m_nStartHonour;
                     m_pCampaign->AddPerson(pCopy);
                 }
         record.m_pCampaignData = m_pCampaign.get();

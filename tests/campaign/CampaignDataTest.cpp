@@ -21,6 +21,8 @@ void AddPersonOfID(CCampaignData& data, int32_t nID)
 {
     auto* pPerson = new CPerson(true);
     pPerson->m_nID = nID;
+    // A start honour in range, as a person read once has it: the reader mends one out of range.
+    pPerson->m_nStartHonour = 50;
     data.AddPerson(pPerson);
 }
 

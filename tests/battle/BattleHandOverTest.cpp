@@ -390,3 +390,26 @@ TEST(BattleLoopReplayTest, PicksAReplayOfTheFolderOrNoneWhenItHoldsNone)
     }
     EXPECT_EQ(picked, (std::set<std::string>{"a", "b"}));
 }
+
+TEST(BattleNetworkHandOverTest, TheSetUpLetsGoOfThePlayersItOnlyNames)
+{
+    // The lobby's lists own the records; the set-up's lists only name them.
+    CMultiPlayerInfoList lobby;
+    auto* pPlayer = new CMultiPlayerInfo;
+    lobby.InsertSorted(pPlayer);
+    CBattleInfo setup;
+    setup.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+    setup.m_MultiSetup.m_firstPlayers.InsertSorted(pPlayer);
+    setup.m_MultiSetup.m_secondPlayers.InsertSorted(pPlayer);
+    CBattle battle(&setup);
+
+    std::unique_ptr<CAfbtInfo> pRecord = battle.BuildAfbtInfo();
+
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(battle.m_BattleInfo.m_MultiSetup.m_firstPlayers.GetCount(), 0);
+    EXPECT_EQ(battle.m_BattleInfo.m_MultiSetup.m_secondPlayers.GetCount(), 0);
+    // Still the lobby's (the sanitizer build sees a record freed here).
+    EXPECT_EQ(*lobby.begin(), pPlayer);
+    EXPECT_EQ(pPlayer->m_nUseCount, 1);
+    EXPECT_EQ(pRecord->m_nGameType, CBattleInfo::KIND_NETWORK);
+}

@@ -189,6 +189,11 @@ public:
 
     // (public additions: startup)
     // (public additions: aisetup)
+    // Every general's rating as the army AI takes it.
+    static constexpr int32_t GENERAL_RATING = 5;
+    // The reserves' base time in steps for a draw of 1..100, on a castle or a field map, in the
+    // Bexa edition or another.
+    static int32_t GetReserveBaseTime(bool bCastleMap, bool bBexa, int32_t nDraw);
     // (public additions: step)
     // (public additions: orders)
     // (public additions: handover)
@@ -197,6 +202,20 @@ public:
 private:
     // (private startup operations and data)
     // (private aisetup operations and data)
+    // The off-map fight of the reserves: its lists, totals, outcomes and arrivals (BattleAISetup.cpp).
+    struct SReserveFight;
+    void GiveInitialOrders(CArmy& army);
+    void GiveInitialOrder(CArmy& army, CDivision& division, int32_t nType);
+    // A network battle with a peer on the other side.
+    bool HasRemotePlayers() const;
+    // The local army's (the observer's without one), or an ally's.
+    bool IsFriendly(const CDivision& division) const;
+    bool DoesLocalSideWinTies() const;
+    void DrawReserveTimes(SReserveFight& fight) const;
+    void SortReserves(SReserveFight& fight) const;
+    void FightReserves(SReserveFight& fight);
+    void SetArrivalSteps(SReserveFight& fight);
+    void PostReserveMessages(const SReserveFight& fight, int32_t nPairing, int32_t nAnnouncement);
     // (private step operations and data)
     // (private orders operations and data)
     // (private handover operations and data)

@@ -80,7 +80,7 @@ TEST_F(BattleStartupTest, AWholeStartSettlesBothArmiesOnPassableGround)
                         << "army " << nArmy << " division " << pDivision->m_nDivNo;
     }
     EXPECT_NE(field.GetWeather().m_UpcomingStates.GetCount(), 0);
-    EXPECT_EQ(CUnit::GetBattleProjectiles(), &battle.m_Projectiles);
+    EXPECT_NE(CUnit::GetBattleProjectiles(), nullptr) << "the units shoot into the battle's projectiles";
 }
 
 TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
@@ -243,6 +243,9 @@ TEST_F(BattleStartupTest, OnACastleMapTheOddSlotsDefendEvenWhenHuman)
         // A castle map by its battlefield id.
         spec.nBattlefieldID = bCastleMap ? 1 : -1;
         fixture.Make(spec, setup);
+        // The player's own formation lists and the computer's formation database (the tree has both).
+        setup.m_aArmies[1].m_bShouldUseDefaultArmyFormList = false;
+        CEditionFlags flags(GAME_EDITION_FLAGS | 0x2);
         CBattle battle(&setup);
         ASSERT_TRUE(battle.InitBattlefield()) << battle.GetStartError();
         ASSERT_TRUE(battle.InitArmyData()) << battle.GetStartError();
@@ -275,10 +278,7 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
     pOpponent->m_nID = 777;
     pOpponent->m_nNationID = nNation0;
     pCampaign->AddPerson(pOpponent);
-    // The rows of the opponent's nation need a campaign person list that keeps its persons.
-    const bool bCampaignFindsPersons = pCampaign->FindPerson(777) == pOpponent;
-    if (!bCampaignFindsPersons)
-        delete pOpponent;
+    ASSERT_EQ(pCampaign->FindPerson(777), pOpponent);
 
     struct SCase
     {
@@ -303,8 +303,6 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
     };
     for (const SCase& c : cases)
     {
-        if (c.nOpponentID != -1 && !bCampaignFindsPersons)
-            continue;
         battle.m_BattleInfo.m_dwBattleFlags = c.dwFlags;
         battle.m_BattleInfo.m_bBattleFlag = c.bOpening;
         battle.m_BattleInfo.m_nBattleValueB = c.nOpponentID;

@@ -7,6 +7,7 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/WeatherParams.h"
 #include "datatree/SharedTreeTest.h"
+#include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Edition.h"
@@ -20,14 +21,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace
 {
 constexpr int32_t NEVER = CDivision::ARRIVAL_RETREAT;
-// A Cirn field map's base time for a first draw of 5 or less.
+// A Cirn field map's base times for a first draw of 5 or less, and above 20.
 constexpr int32_t LONG_BASE_TIME = 5000;
+constexpr int32_t SHORT_BASE_TIME = 300;
 
 // A battle built the way the start-up builds it, up to the AI step: the battlefield of the set-up's
 // map, the default formations, and armies with the division numbers asked for (at most 12 each).
@@ -75,15 +78,31 @@ public:
         const CDivision* pDivision = GetDivision(nArmy, nDivNo);
         return pDivision ? pDivision->m_nArrivalFrame : INT_MIN;
     }
-    // The reserves' fight alone, after a first draw of 5 or less (the longest base time).
-    bool FightWithLongBaseTime(DWORD dwEdition = EDITION_FLAG_CIRN)
+    // The reserves' fight alone, on stream 0 seeded so that its first draws pass the test given.
+    bool FightAfterDraws(const std::function<bool()>& firstDraws, DWORD dwEdition = EDITION_FLAG_CIRN)
     {
         const DWORD dwSaved = g_dwEditionFlags;
         g_dwEditionFlags = dwEdition;
-        MATH_SeedRandomStream(0, FindSeedWithFirstDrawAtMost(5));
+        DWORD dwSeed = 1;
+        for (;; ++dwSeed)
+        {
+            MATH_SeedRandomStream(0, dwSeed);
+            if (firstDraws())
+                break;
+        }
+        MATH_SeedRandomStream(0, dwSeed);
         const bool bDone = m_pBattle->InitReserveDivisions();
         g_dwEditionFlags = dwSaved;
         return bDone;
+    }
+    // After a first draw of 5 or less: the longest base time of a field map.
+    bool FightWithLongBaseTime()
+    {
+        return FightAfterDraws([] { return Draw() <= 5; });
+    }
+    static int32_t Draw(int32_t nLow = 1, int32_t nHigh = 100)
+    {
+        return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
     }
     std::vector<const CPopupMsgDataSet*> GetMessages() const
     {
@@ -91,15 +110,6 @@ public:
     }
 
 private:
-    static DWORD FindSeedWithFirstDrawAtMost(int32_t nMost)
-    {
-        for (DWORD dwSeed = 1;; ++dwSeed)
-        {
-            MATH_SeedRandomStream(0, dwSeed);
-            if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= nMost)
-                return dwSeed;
-        }
-    }
     bool LoadFormations()
     {
         CFileStream stream;
@@ -340,4 +350,49 @@ TEST_F(BattleAISetupTest, ReserveLeaderBringsHisLostReserveIn)
     EXPECT_EQ(messages[0]->m_pSubject, pLeader);
     // The fight itself was lost: the enemy's reserves come, and the player hears of them.
     EXPECT_EQ(messages[1]->m_nMessageID, 17);
+}
+
+// Beyond the shortest base time a second draw below 20 holds back every winning reserve after the
+// first by an extra time of 2000 to 5000 steps.
+TEST_F(BattleAISetupTest, ExtraTimeHoldsBackTheWinnersAfterTheFirst)
+{
+    CHandBuiltBattle built({{0, 12, 13, 14, 18}, {0, 19}}, 0);
+    ASSERT_TRUE(built.IsReady());
+    ASSERT_TRUE(built.FightAfterDraws([] { return CHandBuiltBattle::Draw() > 20 && CHandBuiltBattle::Draw() < 20; }));
+    std::vector<int32_t> arrivals;
+    for (int32_t nDivNo : {12, 13, 14})
+        arrivals.push_back(built.GetArrival(0, nDivNo));
+    std::sort(arrivals.begin(), arrivals.end());
+    const int32_t nTravel = SHORT_BASE_TIME * 3 / 2;
+    EXPECT_GE(arrivals[0], nTravel - 250);
+    EXPECT_LE(arrivals[0], nTravel + 250);
+    for (size_t i = 1; i < arrivals.size(); ++i)
+    {
+        EXPECT_GE(arrivals[i], nTravel - 250 + 2000) << i;
+        EXPECT_LE(arrivals[i], nTravel + 250 + 5000) << i;
+    }
+}
+
+// Equal totals: two reserves of the same kind and size whose every unit counts the least a unit
+// counts. The tie goes to army 0's side: to the local human army in slot 0, not to one in slot 1
+// that fights army 0, and without a human the same.
+TEST_F(BattleAISetupTest, TiesGoToArmyZerosSide)
+{
+    for (const int32_t nLocalArmy : {0, 1, -1})
+    {
+        // Divisions 13 and 16 are of the same kind with the same troops.
+        CHandBuiltBattle built({{0, 13}, {0, 16}}, nLocalArmy);
+        ASSERT_TRUE(built.IsReady());
+        for (CDivision* pDivision : {built.GetDivision(0, 13), built.GetDivision(1, 16)})
+        {
+            ASSERT_NE(pDivision, nullptr);
+            for (CBattalion* pBattalion : pDivision->m_BattList)
+                for (CUnit* pUnit : pBattalion->m_Units)
+                    pUnit->m_nAttack = 0;
+        }
+        ASSERT_EQ(built.GetDivision(0, 13)->UpdateStrength(), built.GetDivision(1, 16)->UpdateStrength());
+        ASSERT_TRUE(built.FightWithLongBaseTime());
+        EXPECT_NE(built.GetArrival(0, 13), NEVER) << "local army " << nLocalArmy;
+        EXPECT_EQ(built.GetArrival(1, 16), NEVER) << "local army " << nLocalArmy;
+    }
 }

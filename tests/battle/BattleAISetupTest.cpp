@@ -224,30 +224,39 @@ TEST_F(BattleAISetupTest, MainDivisionsStartWithTheSetUpsOrder)
 }
 
 // A winning set-B reserve facing one hostile division 19 arrives after round(1.5 x 5000) plus a
-// jitter of at most 250; the heavy members never arrive; the local player hears of the win at the
-// earliest arrival.
+// jitter of at most 250 (100 in a network battle); the heavy members never arrive; the local player
+// hears of the win at the earliest arrival.
 TEST_F(BattleAISetupTest, WinningReservesArriveAfterTheOpposingHeavyCountTimesTheBaseTime)
 {
-    CHandBuiltBattle built({{0, 12, 13, 14, 18}, {0, 19}}, 0);
-    ASSERT_TRUE(built.IsReady());
-    ASSERT_TRUE(built.FightWithLongBaseTime());
-    int32_t nEarliest = INT_MAX;
-    for (int32_t nDivNo : {12, 13, 14})
+    for (const bool bNetwork : {false, true})
     {
-        const int32_t nArrival = built.GetArrival(0, nDivNo);
-        EXPECT_GE(nArrival, 7250) << nDivNo;
-        EXPECT_LE(nArrival, 7750) << nDivNo;
-        nEarliest = std::min(nEarliest, nArrival);
+        CHandBuiltBattle built({{0, 12, 13, 14, 18}, {0, 19}}, 0);
+        ASSERT_TRUE(built.IsReady());
+        if (bNetwork)
+        {
+            built.Get().m_BattleInfo.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+            built.Get().m_RemotePlayerSlots = {1};
+        }
+        ASSERT_TRUE(built.FightWithLongBaseTime());
+        const int32_t nJitter = bNetwork ? 100 : 250;
+        int32_t nEarliest = INT_MAX;
+        for (int32_t nDivNo : {12, 13, 14})
+        {
+            const int32_t nArrival = built.GetArrival(0, nDivNo);
+            EXPECT_GE(nArrival, 7500 - nJitter) << bNetwork << " " << nDivNo;
+            EXPECT_LE(nArrival, 7500 + nJitter) << bNetwork << " " << nDivNo;
+            nEarliest = std::min(nEarliest, nArrival);
+        }
+        EXPECT_EQ(built.GetArrival(0, 18), NEVER);
+        EXPECT_EQ(built.GetArrival(1, 19), NEVER);
+        const auto messages = built.GetMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0]->m_nMessageID, 30);
+        EXPECT_EQ(messages[0]->m_nShowFrame, nEarliest + 5);
+        const CDivision* pSpeaker = built.GetDivision(0, messages[0]->m_nParam1);
+        ASSERT_NE(pSpeaker, nullptr);
+        EXPECT_EQ(messages[0]->m_pSubject, pSpeaker->m_pGeneral);
     }
-    EXPECT_EQ(built.GetArrival(0, 18), NEVER);
-    EXPECT_EQ(built.GetArrival(1, 19), NEVER);
-    const auto messages = built.GetMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]->m_nMessageID, 30);
-    EXPECT_EQ(messages[0]->m_nShowFrame, nEarliest + 5);
-    const CDivision* pSpeaker = built.GetDivision(0, messages[0]->m_nParam1);
-    ASSERT_NE(pSpeaker, nullptr);
-    EXPECT_EQ(messages[0]->m_pSubject, pSpeaker->m_pGeneral);
 }
 
 // A side with its heavy reserve alone never sees it arrive; the other side's reserves win or lose by

@@ -405,3 +405,34 @@ TEST_F(BattleAISetupTest, TiesGoToArmyZerosSide)
         EXPECT_EQ(built.GetArrival(1, 16), NEVER) << "local army " << nLocalArmy;
     }
 }
+
+// A whole start ends with the AI step: no reserve is left standing as if it were on the field, and
+// every division of the field has its first order.
+TEST_F(BattleAISetupTest, AWholeStartSettlesEveryReserve)
+{
+    CBattleSetupFixture fixture;
+    SBattleSetupSpec spec;
+    spec.nDivisions = CArmyInfo::DIVISION_SLOTS;
+    spec.nLocalArmy = 0;
+    CBattleInfo setup;
+    fixture.Make(spec, setup);
+    for (CArmyInfo& info : setup.m_aArmies)
+        for (int32_t nSlot = 6; nSlot < 12; ++nSlot)
+            info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
+    CBattle battle(&setup);
+    battle.SetSeed(20261214);
+    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    int32_t nReserves = 0;
+    for (const CDivision* pDivision : battle.m_pBattlefield->GetDivList())
+    {
+        if (pDivision->m_nDivNo < 12)
+        {
+            EXPECT_EQ(pDivision->m_nArrivalFrame, CDivision::ARRIVAL_PRESENT);
+            EXPECT_EQ(pDivision->m_Order.m_nType, CArmyInfo::DEFAULT_BEHAVIOUR) << pDivision->m_nDivNo;
+            continue;
+        }
+        ++nReserves;
+        EXPECT_NE(pDivision->m_nArrivalFrame, CDivision::ARRIVAL_PRESENT) << pDivision->m_nDivNo;
+    }
+    EXPECT_EQ(nReserves, 12);
+}

@@ -228,6 +228,12 @@ public:
     // Bexa edition or another.
     static int32_t GetReserveBaseTime(bool bCastleMap, bool bBexa, int32_t nDraw);
     // (public additions: step)
+    // The roaming model, when the battle map carries one (the scene says so): it wanders towards the
+    // nearest division and harms the units it reaches. Its place is battle state; the view draws it.
+    bool m_bRoamingModel = false;
+    CPoint2i m_ptRoamingModel = CPoint2i(0, 0);
+    // It caught nobody in the previous step.
+    bool m_bRoamingModelFar = true;
     // (public additions: orders)
     // (public additions: handover)
     // (public additions: runner)
@@ -261,6 +267,18 @@ private:
     void SetArrivalSteps(SReserveFight& fight);
     void PostReserveMessages(const SReserveFight& fight, int32_t nPairing, int32_t nAnnouncement);
     // (private step operations and data)
+    void RunAIPasses();
+    void UpdateRoamingModel();
+    const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
+    void CreateTerrainObjectFires();
+    void LightFires(class CTerrain& object, double dScale, bool bRetryFound);
+    void FireTowerVolley(class CTerrain& tower);
+    void FireTowerShot(class CTerrain& tower, const class CBattlefieldUnit& target, bool bArrow, int32_t nShotsLeft);
+    bool IsSunsetQuiet() const;
+    EEndSighting CheckVictoryOrDefeat(DWORD dwNow);
+    void CheckObjectiveRule();
+    // The step's draw in 1..100 on the weather's stream.
+    int32_t m_nWeatherDraw = 0;
     // (private orders operations and data)
     // (private handover operations and data)
 

@@ -191,6 +191,9 @@ public:
     // (public additions: aisetup)
     // (public additions: step)
     // (public additions: orders)
+    // The local records of a network battle that the lockstep sends with the next frame (the
+    // outgoing frame data's order list); empty outside a network battle.
+    COrderInfoList& GetOutgoingOrderList() { return m_OutgoingOrderList; }
     // (public additions: handover)
     // (public additions: runner)
 
@@ -199,6 +202,12 @@ private:
     // (private aisetup operations and data)
     // (private step operations and data)
     // (private orders operations and data)
+    // Orders travel through the lockstep: a network battle with at least one remote player.
+    bool AreOrdersNetworked() const;
+    // A copy of the record at the end of the replay's order list, when recording.
+    void RecordOrder(const COrderInformation& record);
+    void ExecuteDivisionOrder(const COrderInformation& record, COrder* pOrder);
+    COrderInfoList m_OutgoingOrderList;
     // (private handover operations and data)
 
     bool m_bSeedGiven = false;

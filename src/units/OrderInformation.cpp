@@ -112,6 +112,12 @@ void COrderInfoList::InsertSorted(COrderInformation* pRecord)
     m_lstRecords.insert(it, pRecord);
 }
 
+bool COrderInfoList::PushBack(COrderInformation* pRecord)
+{
+    (void)pRecord;
+    return false;
+}
+
 bool COrderInfoList::Contains(const COrderInformation* pRecord) const
 {
     return std::find(m_lstRecords.begin(), m_lstRecords.end(), pRecord) != m_lstRecords.end();

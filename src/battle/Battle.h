@@ -235,6 +235,9 @@ public:
     // It caught nobody in the previous step.
     bool m_bRoamingModelFar = true;
     // (public additions: orders)
+    // The local records of a network battle that the lockstep sends with the next frame (the
+    // outgoing frame data's order list); empty outside a network battle.
+    COrderInfoList& GetOutgoingOrderList() { return m_OutgoingOrderList; }
     // (public additions: handover)
     // (public additions: runner)
 
@@ -280,6 +283,12 @@ private:
     // The step's draw in 1..100 on the weather's stream.
     int32_t m_nWeatherDraw = 0;
     // (private orders operations and data)
+    // Orders travel through the lockstep: a network battle with at least one remote player.
+    bool AreOrdersNetworked() const;
+    // A copy of the record at the end of the replay's order list, when recording.
+    void RecordOrder(const COrderInformation& record);
+    void ExecuteDivisionOrder(const COrderInformation& record, COrder* pOrder);
+    COrderInfoList m_OutgoingOrderList;
     // (private handover operations and data)
 
     bool m_bSeedGiven = false;

@@ -112,6 +112,15 @@ void COrderInfoList::InsertSorted(COrderInformation* pRecord)
     m_lstRecords.insert(it, pRecord);
 }
 
+bool COrderInfoList::PushBack(COrderInformation* pRecord)
+{
+    // A record held twice would be deleted twice.
+    if (!pRecord || Contains(pRecord))
+        return false;
+    m_lstRecords.push_back(pRecord);
+    return true;
+}
+
 bool COrderInfoList::Contains(const COrderInformation* pRecord) const
 {
     return std::find(m_lstRecords.begin(), m_lstRecords.end(), pRecord) != m_lstRecords.end();

@@ -66,6 +66,10 @@ public:
     void DeleteAll(bool bDelete);
     // Before the first record whose key is greater; after every record with an equal key.
     void InsertSorted(COrderInformation* pRecord);
+    // At the end, whatever its key (the replay keeps the orders in the order they were made). The
+    // list owns the record from then on; false, nothing changed, for null or a record the list
+    // already holds.
+    bool PushBack(COrderInformation* pRecord);
     bool Contains(const COrderInformation* pRecord) const;
     int32_t GetCount() const { return static_cast<int32_t>(m_lstRecords.size()); }
     bool IsEmpty() const { return m_lstRecords.empty(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "army/ArmyList.h"
+#include "battlefield/TerrainRectDB.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "platform/WinTypes.h"
@@ -188,6 +189,8 @@ public:
     bool m_bSunsetPosted = false;
 
     // (public additions: startup)
+    // The terrain object database read at the start (the types of the flags, camps and structures).
+    const CTerrainRectDB& GetTerrainObjDB() const { return m_TerrainObjDB; }
     // (public additions: aisetup)
     // (public additions: step)
     // (public additions: orders)
@@ -199,6 +202,7 @@ public:
 
 private:
     // (private startup operations and data)
+    CTerrainRectDB m_TerrainObjDB;
     // (private aisetup operations and data)
     // (private step operations and data)
     // (private orders operations and data)

@@ -114,8 +114,11 @@ void COrderInfoList::InsertSorted(COrderInformation* pRecord)
 
 bool COrderInfoList::PushBack(COrderInformation* pRecord)
 {
-    (void)pRecord;
-    return false;
+    // A record held twice would be deleted twice.
+    if (!pRecord || Contains(pRecord))
+        return false;
+    m_lstRecords.push_back(pRecord);
+    return true;
 }
 
 bool COrderInfoList::Contains(const COrderInformation* pRecord) const

@@ -3,15 +3,25 @@
 // the set-up refers to. The ".rpd" file (little-endian, no magic): version 1, seed, recorder slot,
 // the order list, the set-up (version 10), four formation sets, the campaign data.
 //
-// A battle without campaign data (a quick battle) still plays back: its file ends after the
-// formation sets, and the reader takes a file that ends there as one without campaign data.
+// A battle without campaign data (a quick battle) still plays back: in place of the campaign data
+// its file holds the word 0 and the persons of its army records (whole, as a person list), whom
+// the records name by id; a file that ends after the formation sets reads as a battle without
+// campaign data whose army records have no persons.
+//
+// The campaign data a read creates is the record's until the battle takes it (TakeCampaignData);
+// the set-up's campaign data pointer points to it meanwhile.
 #pragma once
 
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "units/OrderInformation.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class CCampaignData;
+class CPerson;
 
 class CReplayBttlData : public CBattleInfo
 {
@@ -20,23 +30,34 @@ public:
     static constexpr int32_t FORMATION_SETS = 4;
     // The replay file's extension.
     static constexpr const char* EXTENSION = ".rpd";
+    // What stands in place of the campaign data's version when the army records' persons follow.
+    static constexpr int32_t ARMY_PERSONS_TAG = 0;
 
     CReplayBttlData();
     ~CReplayBttlData() override;
     CReplayBttlData(const CReplayBttlData&) = delete;
     CReplayBttlData& operator=(const CReplayBttlData&) = delete;
 
-    // Version 1 and every field in order; false when the stream refused a write.
+    // Version 1 and every field in order; the campaign data when the set-up has one, else the
+    // army records' persons when they have any. False when the stream refused a write.
     bool Write(CFileStream& stream);
-    // False on another version (the version 0, nothing else read), and on a part that does not read
-    // or counts the stream cannot hold; the record then holds what it held before. The army
-    // records' persons are relinked into the campaign data read with it.
+    // False, with a log line, on another version (nothing else is read) and on a part that does not
+    // read or counts the stream cannot hold; the record then holds what it held before, but for
+    // its version, 0. The army records' persons are relinked into the campaign data read with it
+    // (an id it lacks leaves a null entry); a file that ends after the formation sets reads as a
+    // battle without campaign data.
     bool Read(CFileStream& stream);
 
-    // Whether the name can be a replay's: a plain file name (no folder, no "..", no drive, not
-    // empty, at most REPLAY_NAME_SIZE - 1 characters), so that the path never leaves the folder.
+    // Hands the campaign data the last read created to the caller; the set-up then points to none.
+    // Null when the record owns none (never read, read without one, or already taken).
+    std::unique_ptr<CCampaignData> TakeCampaignData();
+
+    // Whether the name can be a replay's: a plain file name (no folder separator, no "..", no drive
+    // colon, no control character, not empty, at most REPLAY_NAME_SIZE - 1 characters), so that a
+    // name from a file or a peer never leaves the replay folder.
     static bool IsPlainReplayName(const char* szName);
-    // The replay folder's path of the name (folder + name + ".rpd"); empty when the name is not plain.
+    // The replay folder's path of the name (folder + name + ".rpd"); empty, with a log line, when
+    // the name is not plain.
     static std::string GetReplayPath(const char* szName);
 
     COrderInfoList m_lstOrderInfo;
@@ -44,4 +65,10 @@ public:
     int32_t m_nReplayVersion = 0;
     int32_t m_nRecorderSlot = -1;
     CFormationSet m_aFormationSet[FORMATION_SETS];
+
+private:
+    // The campaign data of the last read, until it is taken.
+    std::unique_ptr<CCampaignData> m_pOwnedCampaignData;
+    // The persons of the army records of the last read of a battle without campaign data.
+    std::vector<std::unique_ptr<CPerson>> m_OwnedArmyPersons;
 };

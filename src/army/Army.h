@@ -1049,6 +1049,10 @@ public:
     // and plan they hand the step to, in the order they make them. Not owned.
     std::vector<std::string>* m_pPlanCallRecord = nullptr;
     // (data of the battle startup, aisetup, orders and step operations)
+    // A mission objective of the army is lost (the battle ends at once), and how it was lost; set by
+    // the mission events, read by the battle's end tests.
+    bool m_bObjectiveLost = false;
+    int32_t m_nDefeatCode = 0;
 
 private:
     // The battlefield's extents and the two fractions of its edges where reinforcements enter.

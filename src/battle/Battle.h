@@ -193,6 +193,12 @@ public:
     const CTerrainRectDB& GetTerrainObjDB() const { return m_TerrainObjDB; }
     // (public additions: aisetup)
     // (public additions: step)
+    // The roaming model, when the battle map carries one (the scene says so): it wanders towards the
+    // nearest division and harms the units it reaches. Its place is battle state; the view draws it.
+    bool m_bRoamingModel = false;
+    CPoint2i m_ptRoamingModel = CPoint2i(0, 0);
+    // It caught nobody in the previous step.
+    bool m_bRoamingModelFar = true;
     // (public additions: orders)
     // The local records of a network battle that the lockstep sends with the next frame (the
     // outgoing frame data's order list); empty outside a network battle.
@@ -205,6 +211,16 @@ private:
     CTerrainRectDB m_TerrainObjDB;
     // (private aisetup operations and data)
     // (private step operations and data)
+    void RunAIPasses();
+    void UpdateRoamingModel();
+    const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
+    void FireTowerVolley(class CTerrain& tower);
+    void FireTowerShot(class CTerrain& tower, const class CBattlefieldUnit& target, bool bArrow, int32_t nShotsLeft);
+    bool IsSunsetQuiet() const;
+    EEndSighting CheckVictoryOrDefeat(DWORD dwNow);
+    void CheckObjectiveRule();
+    // The step's draw in 1..100 on the weather's stream.
+    int32_t m_nWeatherDraw = 0;
     // (private orders operations and data)
     // Orders travel through the lockstep: a network battle with at least one remote player.
     bool AreOrdersNetworked() const;

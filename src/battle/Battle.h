@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAfbtInfo;
 class CArmy;
@@ -29,6 +30,7 @@ class CBattlefield;
 class CBattlefieldProjectileField;
 class CDivision;
 class COrder;
+class CPerson;
 
 class CBattle
 {
@@ -191,6 +193,33 @@ public:
     // (public additions: startup)
     // The terrain object database read at the start (the types of the flags, camps and structures).
     const CTerrainRectDB& GetTerrainObjDB() const { return m_TerrainObjDB; }
+    // Frees what the battle owns: the projectiles, the battlefield with its armies, the campaign data
+    // and a prebuilt battlefield it took from the set-up. Safe after a start that failed part-way and
+    // when called twice.
+    void Release();
+    // The set-up's weather kind: 0 clear, 1 dense fog, 2 snow, 3 rain, 4 mist, 5 drawn at the start
+    // (InitWeather writes the drawn kind back); another value keeps the battle map's own fog.
+    static constexpr int32_t WEATHER_CLEAR = 0;
+    static constexpr int32_t WEATHER_DENSE_FOG = 1;
+    static constexpr int32_t WEATHER_SNOW = 2;
+    static constexpr int32_t WEATHER_RAIN = 3;
+    static constexpr int32_t WEATHER_MIST = 4;
+    static constexpr int32_t WEATHER_RANDOM = 5;
+    int32_t& GetWeatherKind() { return m_BattleInfo.m_nSetupValueA; }
+    // The set-up's battle flags that ask for start messages, and the message of each case.
+    static constexpr DWORD BATTLE_FLAG_CASTLE = 0x2;
+    static constexpr DWORD BATTLE_FLAG_OPENING_A = 0x800;
+    static constexpr DWORD BATTLE_FLAG_OPENING_B = 0x400;
+    // The formation files the start reads: the local player's (the default list or his own), the
+    // computer's (the default list, or the database in the edition with the flag bit 0x2).
+    int32_t GetLocalFormationFileID() const;
+    static int32_t GetComputerFormationFileID();
+    // The formation set an army of the slot is built on: in a playback the replay's set of the
+    // slot for the recorder's army and the other human players', else the local player's set for
+    // the local army; the computer's set for the others.
+    CFormationSet& GetArmyFormationSet(int32_t nSlot);
+    // The message numbers PostBattleStartMessages posts, in order (none without an army in slot 0).
+    std::vector<int32_t> GetBattleStartMessages();
     // (public additions: aisetup)
     // (public additions: step)
     // The roaming model, when the battle map carries one (the scene says so): it wanders towards the
@@ -208,7 +237,17 @@ public:
 
 private:
     // (private startup operations and data)
+    bool FailStart(const std::string& strReason);
+    bool InitReplayOrSeed();
+    bool LoadReplay();
+    DWORD ChooseSeed() const;
+    bool ReadFormationFile(int32_t nFileID, CFormationSet& set, CFormationSet* pReplayCopy);
+    bool CreateArmies();
+    bool LoadTerrainObjDB();
+    void SetUpProjectiles();
+    CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
+    bool m_bInitStarted = false;
     // (private aisetup operations and data)
     // (private step operations and data)
     void RunAIPasses();

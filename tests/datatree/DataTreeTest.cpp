@@ -286,7 +286,7 @@ TEST_F(DataTreeTest, FifteenCursorsRead)
 
 TEST_F(DataTreeTest, FormationSetReadsAndRoundTripsAsTheMenuUsesIt)
 {
-    for (int nFileId : {3725, 3727})
+    for (int nFileId : {3725, 3726, 3727, 3728})
     {
         std::string bytes = ReadText(FILE_GetFileName(nFileId));
         CFormationSet set;

@@ -1,5 +1,6 @@
 // The formation set of data/formations/formations.txt, written with the formation set's own writer
-// as the edition's default formations and as the formation database the main menu reads.
+// as the edition's default formations, the formation database the main menu reads, the local
+// player's current formation lists and the computer's formation database that a battle reads.
 #include "BuildContext.h"
 #include "EditionPaths.h"
 #include "FormationSource.h"
@@ -8,11 +9,14 @@
 #include "foundation/FileStream.h"
 
 #include <fstream>
+#include <vector>
 
 namespace
 {
 constexpr int FILEID_DEFAULT_FORMATIONS = 3725;
 constexpr int FILEID_FORMATION_DATABASE = 3727;
+constexpr int FILEID_LOCAL_FORMATIONS = 3726;
+constexpr int FILEID_COMPUTER_FORMATION_DATABASE = 3728;
 } // namespace
 
 std::string DT_FormationName(const std::string& pattern, int id)
@@ -47,9 +51,10 @@ bool WriteSet(CFormationSet& set, const std::string& treePath)
 void DT_BuildFormations(CBuildContext& context)
 {
     std::filesystem::path source = context.Source("formations/formations.txt");
-    std::string defaults = DT_FilePath(FILEID_DEFAULT_FORMATIONS);
-    std::string database = DT_FilePath(FILEID_FORMATION_DATABASE);
-    if (context.IsUpToDate({defaults, database}, {source}))
+    const std::vector<std::string> outputs = {
+        DT_FilePath(FILEID_DEFAULT_FORMATIONS), DT_FilePath(FILEID_FORMATION_DATABASE),
+        DT_FilePath(FILEID_LOCAL_FORMATIONS), DT_FilePath(FILEID_COMPUTER_FORMATION_DATABASE)};
+    if (context.IsUpToDate(outputs, {source}))
         return;
     std::ifstream in(source);
     if (!in)
@@ -58,7 +63,8 @@ void DT_BuildFormations(CBuildContext& context)
     std::string error;
     if (!DT_ReadFormationSource(in, set, error))
         return context.Fail(source.string() + ", " + error);
-    if (!WriteSet(set, defaults) || !WriteSet(set, database))
-        return context.Fail("cannot write the formation set");
-    context.CountWritten(2);
+    for (const std::string& output : outputs)
+        if (!WriteSet(set, output))
+            return context.Fail("cannot write the formation set " + output);
+    context.CountWritten(static_cast<int>(outputs.size()));
 }

@@ -1,0 +1,369 @@
+// The start of a battle on the data tree: a whole start of a two-army field battle, the battle date,
+// the formation files and sets, the castle roles, the opening messages, and the starts that stop
+// with an error instead of a battle on empty data.
+#include "BattleSetups.h"
+#include "army/Army.h"
+#include "battle/Battle.h"
+#include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
+#include "datatree/SharedTreeTest.h"
+#include "divisions/Battalion.h"
+#include "divisions/Division.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FlagWords.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+constexpr DWORD SEED = 20261214;
+
+class BattleStartupTest : public CSharedTreeTest
+{
+protected:
+    // Runs the call with the working folder an empty one, so that no file of the tree is found.
+    template <class TCall> static auto InEmptyFolder(TCall call)
+    {
+        const std::filesystem::path empty = std::filesystem::temp_directory_path() / "battle_startup_empty_folder";
+        std::filesystem::create_directories(empty);
+        std::filesystem::current_path(empty);
+        PLAT_ClearPathCache();
+        auto result = call();
+        std::filesystem::current_path(s_tree);
+        PLAT_ClearPathCache();
+        return result;
+    }
+};
+
+// Sets the edition flag word for the life of the object.
+class CEditionFlags
+{
+public:
+    explicit CEditionFlags(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
+    ~CEditionFlags() { g_dwEditionFlags = m_dwSaved; }
+
+private:
+    DWORD m_dwSaved;
+};
+} // namespace
+
+TEST_F(BattleStartupTest, AWholeStartSettlesBothArmiesOnPassableGround)
+{
+    CBattleSetupFixture fixture;
+    CBattleInfo setup;
+    fixture.Make(SBattleSetupSpec(), setup);
+    CBattle battle(&setup);
+    battle.SetSeed(SEED);
+    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    EXPECT_TRUE(battle.GetStartError().empty());
+    EXPECT_EQ(g_nFrame, 0);
+    EXPECT_GT(battle.GetTerrainObjDB().GetCount(), 0);
+    ASSERT_EQ(battle.GetArmyList().GetCount(), 2);
+    // No local army: the first army of the list watches.
+    EXPECT_EQ(battle.GetObserverArmyIndex(), 0);
+    CBattlefield& field = *battle.GetBattlefield();
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+    {
+        CArmy* pArmy = battle.GetArmy(nArmy);
+        ASSERT_NE(pArmy, nullptr);
+        EXPECT_EQ(pArmy->m_DivList.GetCount(), 12);
+        for (int32_t nIndex = 0; nIndex < CArmy::MAX_ARMIES; ++nIndex)
+            EXPECT_EQ(pArmy->m_apArmies[nIndex], battle.GetArmy(nIndex));
+        EXPECT_GT(pArmy->m_nStartStrength, 0) << "the army's combat values are set";
+        for (CDivision* pDivision : pArmy->m_DivList)
+            for (CBattalion* pBattalion : pDivision->m_BattList)
+                for (CUnit* pUnit : pBattalion->m_Units)
+                    EXPECT_TRUE(field.GetPathController().IsPassableWorld(pUnit->GetPosition()))
+                        << "army " << nArmy << " division " << pDivision->m_nDivNo;
+    }
+    EXPECT_NE(field.GetWeather().m_UpcomingStates.GetCount(), 0);
+    EXPECT_EQ(CUnit::GetBattleProjectiles(), &battle.m_Projectiles);
+}
+
+TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
+{
+    auto start = [](DWORD dwSeed, std::vector<CPoint2i>& positions, int32_t& nWeather)
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        fixture.Make(SBattleSetupSpec(), setup);
+        setup.m_nSetupValueA = CBattle::WEATHER_RANDOM;
+        CBattle battle(&setup);
+        battle.SetSeed(dwSeed);
+        ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+        for (CBattlefieldUnit* pUnit : battle.GetBattlefield()->GetUnitList())
+            positions.push_back(pUnit->GetPosition());
+        nWeather = battle.GetWeatherKind();
+    };
+    std::vector<CPoint2i> first, second;
+    int32_t nFirstWeather = -1, nSecondWeather = -1;
+    start(SEED, first, nFirstWeather);
+    start(SEED, second, nSecondWeather);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    // Without campaign data there are no weather chances: a random weather is clear.
+    EXPECT_EQ(nFirstWeather, CBattle::WEATHER_CLEAR);
+    EXPECT_EQ(nSecondWeather, CBattle::WEATHER_CLEAR);
+}
+
+TEST_F(BattleStartupTest, TheSetUpHandsTheCampaignDataAndThePrebuiltBattlefieldOver)
+{
+    CBattleInfo setup;
+    auto* pCampaign = new CCampaignData();
+    auto* pField = new CBattlefield();
+    setup.m_pCampaignData = pCampaign;
+    setup.m_pBattlefield = pField;
+    {
+        CBattle battle(&setup);
+        EXPECT_EQ(setup.m_pCampaignData, nullptr);
+        EXPECT_EQ(setup.m_pBattlefield, nullptr);
+        EXPECT_EQ(battle.m_BattleInfo.m_pCampaignData, pCampaign);
+        EXPECT_TRUE(pCampaign->m_dwStateFlags & CCampaignData::STATE_IN_BATTLE);
+        ASSERT_TRUE(battle.InitBattlefield());
+        EXPECT_EQ(battle.GetBattlefield(), pField);
+        EXPECT_EQ(battle.m_BattleInfo.m_pBattlefield, nullptr);
+        battle.Release();
+        EXPECT_EQ(battle.GetBattlefield(), nullptr);
+        EXPECT_EQ(battle.m_BattleInfo.m_pCampaignData, nullptr);
+        // The destructor releases again: nothing is left to free twice.
+    }
+}
+
+TEST_F(BattleStartupTest, TheBattleDateComesFromTheCampaignTheNetworkOrTheDefault)
+{
+    struct SCase
+    {
+        const char* szName;
+        bool bCampaign;
+        int32_t nKind;
+        CDate expected;
+    };
+    const CDate campaignDate(1410, 6, 15, 9, 30);
+    const CDate setupDate(1405, 2, 3, 14, 0);
+    const SCase cases[] = {
+        {"no campaign data", false, 0, CDate(2006, 1, 8, 1, 0)},
+        {"campaign: its date at the set-up's hour", true, 0, CDate(1410, 6, 15, 14, 30)},
+        {"network battle: the set-up's date", true, CBattleInfo::KIND_NETWORK, setupDate},
+    };
+    for (const SCase& c : cases)
+    {
+        CBattleInfo setup;
+        setup.m_nBattleKind = c.nKind;
+        setup.m_Date = setupDate;
+        if (c.bCampaign)
+        {
+            setup.m_pCampaignData = new CCampaignData();
+            setup.m_pCampaignData->m_CurrentDate = campaignDate;
+        }
+        setup.m_pBattlefield = new CBattlefield();
+        CBattle battle(&setup);
+        ASSERT_TRUE(battle.InitBattlefield());
+        ASSERT_TRUE(battle.InitTime());
+        const CDate& clock = battle.GetBattlefield()->m_BattleClock;
+        EXPECT_FALSE(clock.IsLaterThan(c.expected) || clock.IsEarlierThan(c.expected)) << c.szName;
+        EXPECT_EQ(clock.GetHour(), c.expected.GetHour()) << c.szName;
+        EXPECT_FALSE(battle.GetBattlefield()->m_BattleStart.IsLaterThan(clock) ||
+                     battle.GetBattlefield()->m_BattleStart.IsEarlierThan(clock))
+            << c.szName;
+    }
+}
+
+TEST_F(BattleStartupTest, FormationFilesAndSetsByPlayerEditionAndPlayback)
+{
+    struct SFileCase
+    {
+        const char* szName;
+        int32_t nLocalArmy;
+        bool bDefaultList;
+        int32_t nExpected;
+    };
+    const SFileCase fileCases[] = {
+        {"local player on the default list", 1, true, CBattle::DEFAULT_FORMATION_FILE_ID},
+        {"local player on his own list", 1, false, CBattle::LOCAL_FORMATION_FILE_ID},
+        {"no local player", -1, false, CBattle::DEFAULT_FORMATION_FILE_ID},
+    };
+    for (const SFileCase& c : fileCases)
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.nLocalArmy = c.nLocalArmy;
+        spec.nDivisions = 1;
+        fixture.Make(spec, setup);
+        for (CArmyInfo& info : setup.m_aArmies)
+            info.m_bShouldUseDefaultArmyFormList = c.bDefaultList;
+        CBattle battle(&setup);
+        EXPECT_EQ(battle.GetLocalFormationFileID(), c.nExpected) << c.szName;
+    }
+    {
+        CEditionFlags flags(GAME_EDITION_FLAGS | 0x2);
+        EXPECT_EQ(CBattle::GetComputerFormationFileID(), CBattle::COMPUTER_FORMATION_FILE_ID);
+    }
+    {
+        CEditionFlags flags(GAME_EDITION_FLAGS & ~DWORD{0x2});
+        EXPECT_EQ(CBattle::GetComputerFormationFileID(), CBattle::DEFAULT_FORMATION_FILE_ID);
+    }
+
+    // Slot 1 is the local human, slot 3 another human, slots 0 and 2 computers.
+    CBattleSetupFixture fixture;
+    CBattleInfo setup;
+    SBattleSetupSpec spec;
+    spec.nArmies = 4;
+    spec.nLocalArmy = 1;
+    spec.nDivisions = 1;
+    fixture.Make(spec, setup);
+    setup.m_aArmies[3].m_Player.m_eType = CPlayer::PLAYER_HUMAN;
+    CBattle battle(&setup);
+    EXPECT_EQ(&battle.GetArmyFormationSet(0), &battle.m_ComputerFormationSet);
+    EXPECT_EQ(&battle.GetArmyFormationSet(1), &battle.m_LocalHumanPlayerFormationSet);
+    EXPECT_EQ(&battle.GetArmyFormationSet(3), &battle.m_ComputerFormationSet) << "no network session here";
+    battle.m_BattleInfo.m_bPlayReplay = 1;
+    for (int32_t nSlot = 0; nSlot < CBattle::MAX_ARMIES; ++nSlot)
+    {
+        const bool bHuman = nSlot == 1 || nSlot == 3;
+        EXPECT_EQ(&battle.GetArmyFormationSet(nSlot),
+                  bHuman ? &battle.m_ReplayData.m_aFormationSet[nSlot] : &battle.m_ComputerFormationSet)
+            << "playback, slot " << nSlot;
+    }
+}
+
+TEST_F(BattleStartupTest, OnACastleMapTheOddSlotsDefendEvenWhenHuman)
+{
+    for (const bool bCastleMap : {true, false})
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.nArmies = 4;
+        spec.nLocalArmy = 1;
+        spec.nDivisions = 2;
+        // A castle map by its battlefield id.
+        spec.nBattlefieldID = bCastleMap ? 1 : -1;
+        fixture.Make(spec, setup);
+        CBattle battle(&setup);
+        ASSERT_TRUE(battle.InitBattlefield()) << battle.GetStartError();
+        ASSERT_TRUE(battle.InitArmyData()) << battle.GetStartError();
+        EXPECT_EQ(battle.GetObserverArmyIndex(), 1);
+        for (int32_t nSlot = 0; nSlot < CBattle::MAX_ARMIES; ++nSlot)
+        {
+            const CArmy* pArmy = battle.GetArmy(nSlot);
+            ASSERT_NE(pArmy, nullptr);
+            const bool bOdd = nSlot % 2 == 1;
+            EXPECT_EQ(pArmy->m_bCastleBattle, bCastleMap && bOdd) << "slot " << nSlot;
+            EXPECT_EQ(pArmy->m_bCastleBattleOther, bCastleMap && !bOdd) << "slot " << nSlot;
+        }
+    }
+}
+
+TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
+{
+    CBattleSetupFixture fixture;
+    CBattleInfo setup;
+    SBattleSetupSpec spec;
+    spec.nDivisions = 1;
+    fixture.Make(spec, setup);
+    auto* pCampaign = new CCampaignData();
+    setup.m_pCampaignData = pCampaign;
+    CBattle battle(&setup);
+    ASSERT_TRUE(battle.InitBattlefield());
+    ASSERT_TRUE(battle.InitArmyData()) << battle.GetStartError();
+    const int32_t nNation0 = battle.GetArmy(0)->m_nNationID;
+    auto* pOpponent = new CPerson(true);
+    pOpponent->m_nID = 777;
+    pOpponent->m_nNationID = nNation0;
+    pCampaign->AddPerson(pOpponent);
+    // The rows of the opponent's nation need a campaign person list that keeps its persons.
+    const bool bCampaignFindsPersons = pCampaign->FindPerson(777) == pOpponent;
+    if (!bCampaignFindsPersons)
+        delete pOpponent;
+
+    struct SCase
+    {
+        const char* szName;
+        DWORD dwFlags;
+        BYTE bOpening;
+        int32_t nOpponentID;
+        int32_t nPlayerNation;
+        std::vector<int32_t> expected;
+    };
+    const int32_t nOther = nNation0 + 1;
+    const std::vector<SCase> cases = {
+        {"no flags", 0, 0, -1, -1, {}},
+        {"castle, not his", CBattle::BATTLE_FLAG_CASTLE, 0, -1, -1, {65}},
+        {"first opening, switch set, not his", CBattle::BATTLE_FLAG_OPENING_A, 1, -1, -1, {68}},
+        {"first opening, switch clear, not his", CBattle::BATTLE_FLAG_OPENING_A, 0, -1, -1, {71}},
+        {"second opening, switch set, not his", CBattle::BATTLE_FLAG_OPENING_B, 1, -1, -1, {74}},
+        {"all three in order", 0xC02, 0, -1, -1, {65, 71, 77}},
+        {"his and own", CBattle::BATTLE_FLAG_OPENING_A, 1, 777, nNation0, {66}},
+        {"his, not own", CBattle::BATTLE_FLAG_OPENING_B, 0, 777, nOther, {76}},
+        {"castle, his, not own", CBattle::BATTLE_FLAG_CASTLE, 0, 777, nOther, {64}},
+    };
+    for (const SCase& c : cases)
+    {
+        if (c.nOpponentID != -1 && !bCampaignFindsPersons)
+            continue;
+        battle.m_BattleInfo.m_dwBattleFlags = c.dwFlags;
+        battle.m_BattleInfo.m_bBattleFlag = c.bOpening;
+        battle.m_BattleInfo.m_nBattleValueB = c.nOpponentID;
+        pCampaign->m_nPlayerNationID = c.nPlayerNation;
+        EXPECT_EQ(battle.GetBattleStartMessages(), c.expected) << c.szName;
+    }
+    // The editions without opening messages post none.
+    battle.m_BattleInfo.m_dwBattleFlags = 0xC02;
+    CEditionFlags yarv(EDITION_FLAG_YARV);
+    EXPECT_TRUE(battle.GetBattleStartMessages().empty());
+}
+
+TEST_F(BattleStartupTest, WhatCannotBeReadStopsTheStartWithAReason)
+{
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.szMap = "bttl_data_TerrainData_NoSuchMap";
+        fixture.Make(spec, setup);
+        CBattle battle(&setup);
+        EXPECT_FALSE(battle.Init());
+        EXPECT_NE(battle.GetStartError().find("NoSuchMap"), std::string::npos) << battle.GetStartError();
+        EXPECT_EQ(battle.GetBattlefield(), nullptr);
+        EXPECT_FALSE(battle.Init()) << "a battle starts once";
+    }
+    {
+        CBattleInfo setup;
+        setup.m_bPlayReplay = 1;
+        setup.SetReplayName("NoSuchReplay");
+        CBattle battle(&setup);
+        EXPECT_FALSE(battle.Init());
+        EXPECT_NE(battle.GetStartError().find("NoSuchReplay"), std::string::npos) << battle.GetStartError();
+    }
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.nDivisions = 1;
+        fixture.Make(spec, setup);
+        CBattle battle(&setup);
+        ASSERT_TRUE(battle.InitBattlefield());
+        EXPECT_FALSE(InEmptyFolder([&] { return battle.InitArmyData(); }));
+        EXPECT_NE(battle.GetStartError().find("formation file 3725"), std::string::npos) << battle.GetStartError();
+        EXPECT_EQ(battle.GetArmyList().GetCount(), 0);
+    }
+    {
+        // A playback whose replay holds no formations for the recorder's army.
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.nDivisions = 1;
+        spec.nLocalArmy = 0;
+        fixture.Make(spec, setup);
+        CBattle battle(&setup);
+        battle.m_BattleInfo.m_bPlayReplay = 1;
+        ASSERT_TRUE(battle.InitBattlefield());
+        EXPECT_FALSE(battle.InitArmyData());
+        EXPECT_NE(battle.GetStartError().find("army 0 has no army formation"), std::string::npos)
+            << battle.GetStartError();
+    }
+}

@@ -253,6 +253,8 @@ private:
     void RunAIPasses();
     void UpdateRoamingModel();
     const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
+    void CreateTerrainObjectFires();
+    void LightFires(class CTerrain& object, double dScale, bool bRetryFound);
     void FireTowerVolley(class CTerrain& tower);
     void FireTowerShot(class CTerrain& tower, const class CBattlefieldUnit& target, bool bArrow, int32_t nShotsLeft);
     bool IsSunsetQuiet() const;

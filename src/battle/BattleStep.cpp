@@ -121,9 +121,11 @@ void CBattle::ProcessWeather()
     // The particles and effects run whatever the local options say: no option changes the stream.
     CWeatherParams& weather = m_pBattlefield->GetWeather();
     weather.Update(true);
-    // One draw per step, as the effects' throttle; the effects themselves are the view's looks.
+    // One draw per step throttles the effects: the fires of burning structures are made here, the
+    // dust, splashes and smoke are the view's looks.
     m_nWeatherDraw = MATH_RandomInRange(1, 100, WEATHER_STREAM, __FILE__, __LINE__);
     weather.DeleteFinishedEffects();
+    CreateTerrainObjectFires();
 }
 
 void CBattle::ProcessProjectiles()

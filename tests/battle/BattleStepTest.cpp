@@ -5,6 +5,7 @@
 #include "army/Army.h"
 #include "battle/Battle.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "datatree/SharedTreeTest.h"
 #include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
@@ -489,4 +490,47 @@ TEST_F(BattleStepTest, HashFollowsTheStateAndTwoAlikeBattlesStepAlike)
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i)
         ASSERT_EQ(first[i], second[i]) << "step " << i + 1;
+}
+
+TEST_F(BattleStepTest, AStructureBurningHardLightsOneFireAtEachFirePoint)
+{
+    CHandBuiltBattle built(SmallSpec(2, 0), SEED);
+    ASSERT_TRUE(built.IsReady());
+    CBattle& battle = built.Get();
+    CBattlefield& field = *battle.GetBattlefield();
+    CTerrain* pObject = nullptr;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainView(4))
+        if (auto* p = dynamic_cast<CTerrain*>(pEntry); p && p->CanBurn() && p->m_nPointCountB > 0)
+        {
+            pObject = p;
+            break;
+        }
+    ASSERT_NE(pObject, nullptr) << "the field map has a map object with a fire point";
+    CPoint2i firePoint;
+    ASSERT_TRUE(pObject->m_PointListB.GetAt(1, firePoint));
+    auto countFiresAt = [&field](const CPoint2i& point)
+    {
+        int32_t n = 0;
+        for (const CWeatherFadeObj* pEffect : field.GetWeather().GetActiveEffects())
+            n += pEffect->m_nType == WEATHER_KIND_FIRE && pEffect->m_ptPosition == point ? 1 : 0;
+        return n;
+    };
+    // Below the counter that makes it burn, nothing.
+    pObject->m_nFireLevel = 500;
+    for (int32_t i = 0; i < 50; ++i)
+        battle.ProcessWeather();
+    EXPECT_EQ(countFiresAt(firePoint), 0);
+    pObject->m_nFireLevel = 1000;
+    const int32_t nFiresLeft = pObject->m_nPointCountB;
+    for (int32_t i = 0; i < 50 && pObject->m_nPointCountB == nFiresLeft; ++i)
+        battle.ProcessWeather();
+    EXPECT_EQ(pObject->m_nPointCountB, nFiresLeft - 1);
+    EXPECT_EQ(countFiresAt(firePoint), 1);
+    EXPECT_TRUE(pObject->IsBurning());
+    // A point with a fire near it gets no second one.
+    for (int32_t i = 0; i < 50; ++i)
+    {
+        battle.ProcessWeather();
+        EXPECT_LE(countFiresAt(firePoint), 1);
+    }
 }

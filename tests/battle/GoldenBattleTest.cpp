@@ -1,8 +1,8 @@
 // The golden battles of tests/battle/golden: each case file (<name>.battle) names a sample set-up of
 // the data tree, a seed, an order file and a step cap; <name>.expected beside it holds the runner's
 // result of that battle (the end, the winner, the steps and the final hash). Every battle gives the
-// expected result twice in one process, when recorded and played back from the replay file, and
-// when stepped ten steps per pass instead of one. scripts/regenerate-golden.sh writes the expected
+// expected result twice in one process, the same final hash when recorded and played back from the
+// replay file, and the same battle when stepped ten steps per pass instead of one. scripts/regenerate-golden.sh writes the expected
 // files again after a deliberate change of the battle's rules.
 #include "BattleRun.h"
 #include "datatree/SharedTreeTest.h"
@@ -71,19 +71,22 @@ protected:
     std::string m_strExpected;
 };
 
-TEST_P(GoldenBattleTest, GivesTheExpectedResultTwiceAndWhenRecordedAndPlayedBack)
+TEST_P(GoldenBattleTest, GivesTheExpectedResultTwiceAndTheSameBattleWhenRecordedAndPlayedBack)
 {
     EXPECT_EQ(BR_FormatResult(Run(m_Options)), m_strExpected);
 
     SBattleRunOptions recording = m_Options;
     recording.strRecordName = "golden_" + GetParam();
-    EXPECT_EQ(BR_FormatResult(Run(recording)), m_strExpected) << "the second run in the process";
+    const SBattleRunResult recorded = Run(recording);
+    EXPECT_EQ(BR_FormatResult(recorded), m_strExpected) << "the second run in the process";
 
+    // A playback looks for no victory or defeat: it runs the recorded steps.
     SBattleRunOptions playback;
     playback.strReplayName = recording.strRecordName;
-    playback.nSteps = m_Options.nSteps;
-    playback.nMaxSteps = m_Options.nMaxSteps;
-    EXPECT_EQ(BR_FormatResult(Run(playback)), m_strExpected) << "the playback of the recording";
+    playback.nSteps = recorded.nSteps;
+    const SBattleRunResult played = Run(playback);
+    EXPECT_EQ(played.nSteps, recorded.nSteps);
+    EXPECT_EQ(played.hash, recorded.hash) << "the playback of the recording";
 }
 
 // Ten steps a pass see the end at the first pass boundary after it; the battle up to there is the

@@ -266,7 +266,8 @@ bool BR_RunBattle(const SBattleRunOptions& options, SBattleRunResult& result, st
     if (!LoadSetup(options, file, strError))
         return false;
     ChooseLocalPlayer(file.m_Setup);
-    // The battle goes before the set-up file, whose campaign data it uses.
+    // The campaign data moves to the battle with the set-up.
+    file.HandOverCampaignData();
     auto pBattle = std::make_unique<CBattle>(&file.m_Setup);
     if (options.strReplayName.empty())
         pBattle->SetSeed(options.dwSeed);

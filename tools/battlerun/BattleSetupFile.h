@@ -36,6 +36,10 @@ public:
     bool WriteFile(const char* szPath);
     bool ReadFile(const char* szPath);
 
+    // Before a battle is built from the set-up: the battle takes the campaign data over with it
+    // and deletes it, so this object lets go of it.
+    void HandOverCampaignData() { static_cast<void>(m_pCampaignData.release()); }
+
     // Declared first: the set-up's army records point to its persons.
     std::unique_ptr<CCampaignData> m_pCampaignData;
     CBattleInfo m_Setup;

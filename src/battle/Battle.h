@@ -206,7 +206,8 @@ public:
     static constexpr int32_t WEATHER_MIST = 4;
     static constexpr int32_t WEATHER_RANDOM = 5;
     int32_t& GetWeatherKind() { return m_BattleInfo.m_nSetupValueA; }
-    // The set-up's battle flags that ask for start messages, and the message of each case.
+    // The set-up's battle flags that ask for a start message: the castle's, and two that go with the
+    // set-up's opening switch (m_bBattleFlag).
     static constexpr DWORD BATTLE_FLAG_CASTLE = 0x2;
     static constexpr DWORD BATTLE_FLAG_OPENING_A = 0x800;
     static constexpr DWORD BATTLE_FLAG_OPENING_B = 0x400;

@@ -139,10 +139,10 @@ bool CBattle::LoadReplay()
     m_BattleInfo.m_pCampaignData = nullptr;
     delete m_BattleInfo.m_pBattlefield;
     m_BattleInfo.m_pBattlefield = nullptr;
-    m_BattleInfo.SetEqualTo(m_ReplayData);
     // The battle owns the replay's campaign data from now on.
-    m_ReplayData.m_pCampaignData = nullptr;
-    m_ReplayData.m_pBattlefield = nullptr;
+    std::unique_ptr<CCampaignData> pCampaign = m_ReplayData.TakeCampaignData();
+    m_BattleInfo.SetEqualTo(m_ReplayData);
+    m_BattleInfo.m_pCampaignData = pCampaign.release();
     m_BattleInfo.m_pBattlefield = nullptr;
     m_BattleInfo.m_bPlayReplay = 1;
     m_BattleInfo.m_nBattleKind = 0;
@@ -165,7 +165,7 @@ bool CBattle::InitBattlefield()
     else
     {
         auto pBattlefield = std::make_unique<CBattlefield>();
-        const char* szMap = m_BattleInfo.m_strTerrainName.c_str();
+        const char* szMap = m_BattleInfo.m_strTerrainName.GetText();
         if (!pBattlefield->Init(szMap))
             return FailStart(std::string("the battle map \"") + szMap + "\" cannot be loaded");
         m_pBattlefield = pBattlefield.release();

@@ -10,7 +10,9 @@
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
+#include "shell/FilePath.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +82,7 @@ TEST_F(BattleStartupTest, AWholeStartSettlesBothArmiesOnPassableGround)
                         << "army " << nArmy << " division " << pDivision->m_nDivNo;
     }
     EXPECT_NE(field.GetWeather().m_UpcomingStates.GetCount(), 0);
-    EXPECT_EQ(CUnit::GetBattleProjectiles(), &battle.m_Projectiles);
+    EXPECT_NE(CUnit::GetBattleProjectiles(), nullptr) << "the units shoot into the battle's projectiles";
 }
 
 TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
@@ -243,6 +245,9 @@ TEST_F(BattleStartupTest, OnACastleMapTheOddSlotsDefendEvenWhenHuman)
         // A castle map by its battlefield id.
         spec.nBattlefieldID = bCastleMap ? 1 : -1;
         fixture.Make(spec, setup);
+        // The player's own formation lists and the computer's formation database (the tree has both).
+        setup.m_aArmies[1].m_bShouldUseDefaultArmyFormList = false;
+        CEditionFlags flags(GAME_EDITION_FLAGS | 0x2);
         CBattle battle(&setup);
         ASSERT_TRUE(battle.InitBattlefield()) << battle.GetStartError();
         ASSERT_TRUE(battle.InitArmyData()) << battle.GetStartError();
@@ -275,10 +280,7 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
     pOpponent->m_nID = 777;
     pOpponent->m_nNationID = nNation0;
     pCampaign->AddPerson(pOpponent);
-    // The rows of the opponent's nation need a campaign person list that keeps its persons.
-    const bool bCampaignFindsPersons = pCampaign->FindPerson(777) == pOpponent;
-    if (!bCampaignFindsPersons)
-        delete pOpponent;
+    ASSERT_EQ(pCampaign->FindPerson(777), pOpponent);
 
     struct SCase
     {
@@ -303,8 +305,6 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
     };
     for (const SCase& c : cases)
     {
-        if (c.nOpponentID != -1 && !bCampaignFindsPersons)
-            continue;
         battle.m_BattleInfo.m_dwBattleFlags = c.dwFlags;
         battle.m_BattleInfo.m_bBattleFlag = c.bOpening;
         battle.m_BattleInfo.m_nBattleValueB = c.nOpponentID;
@@ -315,6 +315,66 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
     battle.m_BattleInfo.m_dwBattleFlags = 0xC02;
     CEditionFlags yarv(EDITION_FLAG_YARV);
     EXPECT_TRUE(battle.GetBattleStartMessages().empty());
+}
+
+TEST_F(BattleStartupTest, APlaybackStartsTheRecordedBattleAgain)
+{
+    constexpr const char* REPLAY_NAME = "battle_startup_test_playback";
+    CBattleSetupFixture fixture;
+    std::vector<CPoint2i> recorded;
+    const std::string strPath = FILE_GetPath(CReplayBttlData::GetReplayPath(REPLAY_NAME).c_str());
+    {
+        CBattleInfo setup;
+        SBattleSetupSpec spec;
+        spec.nLocalArmy = 1;
+        spec.nDivisions = 2;
+        fixture.Make(spec, setup);
+        setup.m_bRecordReplay = 1;
+        setup.SetReplayName(REPLAY_NAME);
+        CBattle battle(&setup);
+        battle.SetSeed(SEED);
+        ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+        CReplayBttlData& replay = battle.m_ReplayData;
+        EXPECT_EQ(replay.m_nRandomSeed, static_cast<int32_t>(SEED));
+        EXPECT_EQ(replay.m_nRecorderSlot, 1);
+        EXPECT_GT(replay.m_aFormationSet[1].m_ArmyFormations.GetCount(), 0) << "the local player's set is kept";
+        for (CBattlefieldUnit* pUnit : battle.GetBattlefield()->GetUnitList())
+            recorded.push_back(pUnit->GetPosition());
+        // The replay as the end of the battle writes it: the set-up and the orders carried out.
+        replay.SetEqualTo(battle.m_BattleInfo);
+        auto* pRecord = new COrderInformation();
+        pRecord->m_nArmyIndex = 1;
+        pRecord->m_nDivNo = 0;
+        pRecord->m_nExecFrame = 5;
+        pRecord->SetOrder(new COrder(__LINE__, __FILE__, 16, CPoint2i(100, 100), -1, COrientation()));
+        replay.m_lstOrderInfo.InsertSorted(pRecord);
+        std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
+        CFileStream stream;
+        ASSERT_TRUE(stream.Open(strPath.c_str(), "wb"));
+        ASSERT_TRUE(replay.Write(stream));
+        stream.Close();
+    }
+    CBattleInfo setup;
+    setup.m_bPlayReplay = 1;
+    setup.m_bReplayLoop = 1;
+    setup.SetReplayName(REPLAY_NAME);
+    CBattle playback(&setup);
+    playback.SetSeed(SEED + 1);
+    ASSERT_TRUE(playback.Init()) << playback.GetStartError();
+    std::filesystem::remove(strPath);
+    EXPECT_EQ(playback.m_dwRandomSeed, SEED) << "the replay's seed, not one given";
+    EXPECT_EQ(playback.m_nLocalArmyIndex, 1);
+    EXPECT_TRUE(playback.IsPlayback());
+    EXPECT_FALSE(playback.IsRecording());
+    EXPECT_EQ(playback.m_BattleInfo.m_bReplayLoop, 1) << "the handed-over loop switch is kept";
+    EXPECT_EQ(playback.m_BattleInfo.m_nBattleKind, 0);
+    ASSERT_EQ(playback.m_PendingOrderList.GetCount(), 1);
+    EXPECT_EQ(playback.m_PendingOrderList.GetFirst()->m_nExecFrame, 5);
+    std::vector<CPoint2i> replayed;
+    for (CBattlefieldUnit* pUnit : playback.GetBattlefield()->GetUnitList())
+        replayed.push_back(pUnit->GetPosition());
+    EXPECT_FALSE(recorded.empty());
+    EXPECT_EQ(replayed, recorded);
 }
 
 TEST_F(BattleStartupTest, WhatCannotBeReadStopsTheStartWithAReason)

@@ -258,7 +258,12 @@ bool CBattleOrderFile::Read(const char* szPath, COrderInfoList& out)
         LOG_Message(200, "CBattleOrderFile - cannot read the order file %s whole\n", szPath);
         return false;
     }
-    return Parse(text, out);
+    if (!Parse(text, out))
+    {
+        LOG_Message(200, "CBattleOrderFile - the order file %s is refused\n", szPath);
+        return false;
+    }
+    return true;
 }
 
 bool CBattleOrderFile::Write(const char* szPath, const COrderInfoList& list)

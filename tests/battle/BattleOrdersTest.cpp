@@ -5,6 +5,7 @@
 #include "army/ArmyBattle.h"
 #include "battle/Battle.h"
 #include "datatree/SharedTreeTest.h"
+#include "divisions/DivFormation.h"
 #include "foundation/BattleGlobals.h"
 
 #include <gtest/gtest.h>
@@ -237,16 +238,24 @@ TEST_F(BattleOrdersArmyTest, ARecordNamingNoArmyOrDivisionIsDroppedWithItsOrder)
     EXPECT_EQ(TraceSize(), 0u);
 }
 
-TEST_F(BattleOrdersArmyTest, ADivisionOrderWithoutAFormationTakesTheDivisionsCurrentOne)
+TEST_F(BattleOrdersArmyTest, ADivisionOrderWithoutAFormationTakesThatOfTheDivisionsAction)
 {
     CDivision* pDivision = m_pArmies->GetArmy(0)->GetDivision(3, false);
     ASSERT_NE(pDivision, nullptr);
-    ASSERT_NE(pDivision->m_Action.m_pFormation, nullptr);
-    m_pBattle->m_PendingOrderList.InsertSorted(MakeRecord(0, 0, 3, ORDER_MOVE, pDivision->m_Position));
-    m_pBattle->ProcessDispatchedOrders();
-    ASSERT_EQ(TraceSize(), 1u);
-    EXPECT_EQ(pDivision->m_Order.m_nType, ORDER_MOVE);
-    EXPECT_EQ(pDivision->m_Order.m_nFormationID, pDivision->m_Action.m_pFormation->m_nID);
+    ASSERT_NE(pDivision->GetFormationID(), -1);
+    // Before its first action a division has only its own formation.
+    CDivFormation actionFormation(4242);
+    for (CDivFormation* pActionFormation : {static_cast<CDivFormation*>(nullptr), &actionFormation})
+    {
+        pDivision->m_Action.m_pFormation = pActionFormation;
+        const int32_t nExpected = pActionFormation ? 4242 : pDivision->GetFormationID();
+        m_pBattle->m_PendingOrderList.InsertSorted(MakeRecord(0, 0, 3, ORDER_MOVE, pDivision->m_Position));
+        m_pBattle->ProcessDispatchedOrders();
+        EXPECT_EQ(pDivision->m_Order.m_nType, ORDER_MOVE);
+        EXPECT_EQ(pDivision->m_Order.m_nFormationID, nExpected);
+        pDivision->m_Action.m_pFormation = nullptr;
+    }
+    EXPECT_EQ(TraceSize(), 2u);
 }
 
 TEST_F(BattleOrdersArmyTest, MoveOffsetsAreTurnedToTheArmysFacing)
@@ -303,7 +312,8 @@ TEST_F(BattleOrdersArmyTest, ArmyOrdersReachTheArmyAndUnknownTypesAreDropped)
         {18, false, 1},
         {19, false, -1},
         {-1, false, -1},
-        {ORDER_MOVE, false, -1},
+        // A division order's type given to the army.
+        {ORDER_RETREAT, false, -1},
     };
     CArmy* pArmy = m_pArmies->GetArmy(1);
     for (const SCase& c : cases)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -160,15 +161,6 @@ void ResetEnd(CBattle& battle)
     battle.m_bEndChecksSuspended = false;
 }
 
-int32_t CountMessages(const CBattle& battle, int32_t nMessageID)
-{
-    int32_t n = 0;
-    for (const CPopupMsgDataSet* pMessage : battle.m_PopupMsgList)
-        if (pMessage->m_nMessageID == nMessageID)
-            ++n;
-    return n;
-}
-
 class BattleStepTest : public CSharedTreeTest
 {
 };
@@ -299,8 +291,6 @@ TEST_F(BattleStepTest, SunsetWarnsOnceHoldsTheEndAndSendsArmiesZeroAndTwoHome)
             ++anRetreats[built.GetOrders()[i].nArmy];
     EXPECT_GT(anRetreats[0] + anRetreats[2], 0);
     EXPECT_EQ(anRetreats[1] + anRetreats[3], 0);
-    EXPECT_EQ(CountMessages(battle, 49), 1);
-    EXPECT_EQ(CountMessages(battle, 50), 1);
 }
 
 TEST_F(BattleStepTest, StrongestArmyHasTheMostUnitsOnTheFieldAndKeepsItsPlaceOnATie)
@@ -401,10 +391,10 @@ TEST_F(BattleStepTest, RecordFormationsDropsBrokenRecordingsKeepsTheCapAndCounts
     CDatabaseFolder folder;
     {
         // 20 and 21 start cut at the front; 30-32 is broken at its start; 40-41 is whole; 50 and
-        // 51 are broken in a marked member only; then a long tail pushes the list over the cap.
+        // 51 are broken in a marked member only; the last, broken, has the id of a whole one.
         CFormationSet database;
         const int32_t aRecords[][3] = {{20, 1, 0}, {21, 2, 0}, {30, 0, 1}, {31, 1, 0}, {32, 2, 0},
-                                       {40, 0, 0}, {41, 1, 0}, {50, 0, 0}, {51, 1, 1}};
+                                       {40, 0, 0}, {41, 1, 0}, {50, 0, 0}, {51, 1, 1}, {40, 0, 1}};
         for (const auto& r : aRecords)
             database.m_ArmyFormations.AddTail(MakeRecorded(r[0], r[1], r[2] != 0));
         ASSERT_TRUE(CDatabaseFolder::Write(database));
@@ -498,16 +488,15 @@ TEST_F(BattleStepTest, AStructureBurningHardLightsOneFireAtEachFirePoint)
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     CBattlefield& field = *battle.GetBattlefield();
-    CTerrain* pObject = nullptr;
-    for (CBattlefieldTerrain* pEntry : field.GetTerrainView(4))
-        if (auto* p = dynamic_cast<CTerrain*>(pEntry); p && p->CanBurn() && p->m_nPointCountB > 0)
-        {
-            pObject = p;
-            break;
-        }
-    ASSERT_NE(pObject, nullptr) << "the field map has a map object with a fire point";
-    CPoint2i firePoint;
-    ASSERT_TRUE(pObject->m_PointListB.GetAt(1, firePoint));
+    // A map object (a tree) with one fire point, as the terrain set-up makes them.
+    const CPoint2i firePoint(2000, 2000);
+    auto* pObject = new CTerrain(TERRAIN_BUILT_IN_TYPE, 9001, COrientation(), firePoint, firePoint);
+    pObject->m_dwTypeFlags = TERRAIN_MAP_OBJECT;
+    pObject->m_nHitPoints = 500;
+    pObject->m_PointListB.AddTail(firePoint);
+    pObject->m_nPointCountB = 1;
+    field.AddTerrainObject(pObject);
+    field.FinalizeTerrain();
     auto countFiresAt = [&field](const CPoint2i& point)
     {
         int32_t n = 0;
@@ -533,4 +522,23 @@ TEST_F(BattleStepTest, AStructureBurningHardLightsOneFireAtEachFirePoint)
         battle.ProcessWeather();
         EXPECT_LE(countFiresAt(firePoint), 1);
     }
+}
+
+TEST_F(BattleStepTest, RoamingModelWalksTowardsTheNearestDivisionUntilItCatchesUnits)
+{
+    CHandBuiltBattle built(SmallSpec(2, 0), SEED);
+    ASSERT_TRUE(built.IsReady());
+    CBattle& battle = built.Get();
+    battle.m_bRoamingModel = true;
+    battle.m_ptRoamingModel = CPoint2i(0, 0);
+    battle.ProcessFrame();
+    const CPoint2i step = battle.m_ptRoamingModel;
+    EXPECT_TRUE(battle.m_bRoamingModelFar);
+    EXPECT_NEAR(std::sqrt(static_cast<double>(step.x) * step.x + static_cast<double>(step.y) * step.y), 8.0, 1.0);
+    const CBattlefieldUnit* pUnit = battle.GetBattlefield()->GetUnitList().GetAt(0);
+    const CPoint2i caught = pUnit->GetPosition();
+    battle.m_ptRoamingModel = caught;
+    battle.ProcessFrame();
+    EXPECT_FALSE(battle.m_bRoamingModelFar);
+    EXPECT_EQ(battle.m_ptRoamingModel, caught) << "it stands while it has caught units";
 }

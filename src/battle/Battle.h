@@ -222,6 +222,11 @@ public:
     // The message numbers PostBattleStartMessages posts, in order (none without an army in slot 0).
     std::vector<int32_t> GetBattleStartMessages();
     // (public additions: aisetup)
+    // Every general's rating as the army AI takes it.
+    static constexpr int32_t GENERAL_RATING = 5;
+    // The reserves' base time in steps for a draw of 1..100, on a castle or a field map, in the
+    // Bexa edition or another.
+    static int32_t GetReserveBaseTime(bool bCastleMap, bool bBexa, int32_t nDraw);
     // (public additions: step)
     // The roaming model, when the battle map carries one (the scene says so): it wanders towards the
     // nearest division and harms the units it reaches. Its place is battle state; the view draws it.
@@ -250,6 +255,20 @@ private:
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;
     // (private aisetup operations and data)
+    // The off-map fight of the reserves: its lists, totals, outcomes and arrivals (BattleAISetup.cpp).
+    struct SReserveFight;
+    void GiveInitialOrders(CArmy& army);
+    void GiveInitialOrder(CArmy& army, CDivision& division, int32_t nType);
+    // A network battle with a peer on the other side.
+    bool HasRemotePlayers() const;
+    // The local army's (the observer's without one), or an ally's.
+    bool IsFriendly(const CDivision& division) const;
+    bool DoesLocalSideWinTies() const;
+    void DrawReserveTimes(SReserveFight& fight) const;
+    void SortReserves(SReserveFight& fight) const;
+    void FightReserves(SReserveFight& fight);
+    void SetArrivalSteps(SReserveFight& fight);
+    void PostReserveMessages(const SReserveFight& fight, int32_t nPairing, int32_t nAnnouncement);
     // (private step operations and data)
     void RunAIPasses();
     void UpdateRoamingModel();

@@ -37,6 +37,22 @@ int32_t ClampToInt(double dValue)
 }
 } // namespace
 
+void CBattleResults::SetEqualTo(const CBattleResults& other)
+{
+    if (&other == this)
+        return;
+    m_Reward.CopyFrom(other.m_Reward);
+    m_nRewardValue = other.m_nRewardValue;
+    m_nUnitKind = other.m_nUnitKind;
+    m_pCommander = other.m_pCommander;
+    m_bCommanderFallen = other.m_bCommanderFallen;
+    m_nKilled = other.m_nKilled;
+    m_nLost = other.m_nLost;
+    m_nSurvivors = other.m_nSurvivors;
+    m_nScore = other.m_nScore;
+    m_bMarked = other.m_bMarked;
+}
+
 void CBattleResults::AddCountsOf(const CBattleResults& other, bool bRewardValue)
 {
     // Sums stay in the int range whatever the records hold.
@@ -141,6 +157,33 @@ void CBattleResultsDiv::ApplyTroopLosses(CPerson& general)
 CBattleResultsArmy::~CBattleResultsArmy()
 {
     Reset(true);
+}
+
+void CBattleResultsArmy::SetEqualTo(const CBattleResultsArmy& other)
+{
+    if (&other == this)
+        return;
+    CBattleResults::SetEqualTo(other);
+    m_nBonus = other.m_nBonus;
+    m_bArmyFlag = other.m_bArmyFlag;
+    // A record of ours that the other does not name would be lost with the pointer.
+    const auto otherBegin = std::begin(other.m_apDivisionResults);
+    const auto otherEnd = std::end(other.m_apDivisionResults);
+    for (int32_t i = 0; i < DIVISION_SLOTS; ++i)
+    {
+        if (m_apDivisionResults[i] && std::find(otherBegin, otherEnd, m_apDivisionResults[i]) == otherEnd)
+            delete m_apDivisionResults[i];
+        m_apDivisionResults[i] = other.m_apDivisionResults[i];
+    }
+    for (int32_t i = 0; i < VALUE_COUNT; ++i)
+        m_anValues[i] = other.m_anValues[i];
+    m_nDivisionCount = other.m_nDivisionCount;
+}
+
+void CBattleResultsArmy::ReleaseDivisionResults()
+{
+    for (CBattleResultsDiv*& pDivision : m_apDivisionResults)
+        pDivision = nullptr;
 }
 
 void CBattleResultsArmy::Total(double dFactor, int32_t nBonus)

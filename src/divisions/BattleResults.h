@@ -17,6 +17,9 @@ public:
     CBattleResults(const CBattleResults&) = delete;
     CBattleResults& operator=(const CBattleResults&) = delete;
 
+    // Member by member; the reward record through its own copy.
+    void SetEqualTo(const CBattleResults& other);
+
     CReward m_Reward;
     int32_t m_nRewardValue = 0;
     int32_t m_nUnitKind = 0;
@@ -70,6 +73,14 @@ public:
 
     CBattleResultsArmy() = default;
     ~CBattleResultsArmy() override;
+
+    // The base record, then the army's own members. The division records' pointers are copied, not
+    // the records: both records then name the same division records, and one of them must let go of
+    // them (ReleaseDivisionResults) before it is destroyed. Division records this record held that the
+    // other does not name are deleted first.
+    void SetEqualTo(const CBattleResultsArmy& other);
+    // Forgets the division records without deleting them (another record owns them now).
+    void ReleaseDivisionResults();
 
     // Sums the division records, adds the bonus (a penalty weighs a quarter more) and scales the
     // score by the factor; in the editions without features of their own the score also moves the

@@ -109,6 +109,10 @@ TEST_P(GoldenBattleTest, TenStepsAPassFightTheSameBattle)
     EXPECT_EQ(Run(ones).hash, tenSteps.hash) << "after " << tenSteps.nSteps << " steps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenBattleTest, testing::ValuesIn(CaseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+std::string CaseName(const testing::TestParamInfo<std::string>& param)
+{
+    return param.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenBattleTest, testing::ValuesIn(CaseNames()), CaseName);
 } // namespace

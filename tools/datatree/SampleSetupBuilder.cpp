@@ -3,7 +3,9 @@
 // for the battle from the tree's person data, the generals kept whole in the set-up's campaign data.
 // Side 0 holds the even army slots and stands in the north facing south, side 1 the odd slots in
 // the south facing north; two armies of a side stand beside each other. In the castle assault side 1
-// holds the castle in the middle of the map.
+// holds the castle in the middle of the map. An army is beaten when the general of its division 0
+// falls, the castle's assailants also when the castle stands after 2400 steps, so that the battles
+// end with a victory or a defeat.
 #include "BattleSetupFile.h"
 #include "BuildContext.h"
 
@@ -29,6 +31,12 @@ constexpr int32_t DIVISION_TYPES[12] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
 const CDate BATTLE_DATE(2006, 5, 10, 9, 0);
 // The defenders of the castle stand this far north of the middle, inside the walls.
 constexpr int32_t CASTLE_SETUP_SHIFT = 300;
+// The armies' defeat conditions (the unit-group flags of the army set-up): beaten once the general of
+// a named division falls or his division is lost; or, for the castle's assailants, beaten once the
+// castle still stands after so many AI ticks (an army thinks every 16th step).
+constexpr DWORD GROUP_COMMANDER = 0x40;
+constexpr DWORD GROUP_TIME_LIMIT = 0x4;
+constexpr int32_t ASSAULT_AI_TICKS = 150;
 
 struct SSample
 {
@@ -105,6 +113,16 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
     for (int32_t nOther = 0; nOther < CPlayer::ARMY_SLOTS; ++nOther)
         info.m_Player.m_aRelation[nOther] =
             GetSide(nOther) == GetSide(nArmy) ? CPlayer::RELATION_ALLIED : CPlayer::RELATION_HOSTILE;
+    if (sample.bCastle && GetSide(nArmy) == 0)
+    {
+        info.m_UnitGroupInfo.m_dwFlags = GROUP_TIME_LIMIT;
+        info.m_UnitGroupInfo.m_nFrameLimit = ASSAULT_AI_TICKS;
+    }
+    else
+    {
+        info.m_UnitGroupInfo.m_dwFlags = GROUP_COMMANDER;
+        info.m_UnitGroupInfo.m_lstValues.Add(info.m_nLordID);
+    }
     for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
     {
         info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;

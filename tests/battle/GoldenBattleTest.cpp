@@ -2,8 +2,8 @@
 // the data tree, a seed, an order file and a step cap; <name>.expected beside it holds the runner's
 // result of that battle (the end, the winner, the steps and the final hash). Every battle gives the
 // expected result twice in one process, the same final hash when recorded and played back from the
-// replay file, and the same battle when stepped ten steps per pass instead of one. scripts/regenerate-golden.sh writes the expected
-// files again after a deliberate change of the battle's rules.
+// replay file, and the same battle when stepped ten steps per pass instead of one. scripts/regenerate-golden.sh writes
+// the expected files again after a deliberate change of the battle's rules.
 #include "BattleRun.h"
 #include "datatree/SharedTreeTest.h"
 

@@ -140,8 +140,8 @@ void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResu
                 result.hashes.emplace_back(result.nSteps, battle.Hash());
         }
         result.eEnd = battle.CheckEnd(dwNow);
-        const bool bEnded = battle.m_bBattleOver || result.eEnd == CBattle::END_VICTORY ||
-                            result.eEnd == CBattle::END_DEFEAT;
+        const bool bEnded =
+            battle.m_bBattleOver || result.eEnd == CBattle::END_VICTORY || result.eEnd == CBattle::END_DEFEAT;
         if (bToTheEnd && bEnded)
             break;
     }

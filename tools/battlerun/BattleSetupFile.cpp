@@ -52,7 +52,7 @@ bool CBattleSetupFile::Read(CFileStream& stream)
     if (stream.GetPosition() != stream.GetSize())
     {
         LOG_Message(100, "CBattleSetupFile::Read - %u bytes follow the campaign data\n",
-                     stream.GetSize() - stream.GetPosition());
+                    stream.GetSize() - stream.GetPosition());
         return false;
     }
     LinkPersons(setup, *pCampaignData);

@@ -60,10 +60,8 @@ bool ApplyNumber(const std::string& name, const char* szValue, SBattleRunOptions
         long long nHigh;
     };
     static const SNumberOption numbers[] = {
-        {"--seed", 0, UINT32_MAX},
-        {"--steps", 0, INT32_MAX},
-        {"--max-steps", 0, INT32_MAX},
-        {"--steps-per-pass", 1, SBattleRunOptions::MAX_STEPS_PER_PASS},
+        {"--seed", 0, UINT32_MAX},      {"--steps", 0, INT32_MAX},
+        {"--max-steps", 0, INT32_MAX},  {"--steps-per-pass", 1, SBattleRunOptions::MAX_STEPS_PER_PASS},
         {"--hash-every", 1, INT32_MAX},
     };
     long long n = 0;

@@ -164,8 +164,8 @@ void DT_BuildSampleSetups(CBuildContext& context)
         inputs.push_back(entry.path());
     for (const SSample& sample : Samples())
     {
-        const std::string output = std::string(CBattleSetupFile::SAMPLE_FOLDER) + sample.szName +
-                                   CBattleSetupFile::EXTENSION;
+        const std::string output =
+            std::string(CBattleSetupFile::SAMPLE_FOLDER) + sample.szName + CBattleSetupFile::EXTENSION;
         if (context.IsUpToDate({output}, inputs))
             continue;
         if (!WriteSample(sample, output))

@@ -77,24 +77,32 @@ bool ReadCampaignPart(CFileStream& stream, SReadReplay& read)
     return true;
 }
 
+// An entry of no person names nobody; the first person of an id wins, as FindPerson.
+void AddToIDMap(std::map<int32_t, CPerson*>& persons, CPerson* pPerson)
+{
+    if (pPerson && pPerson->GetID() != CArmyInfo::NO_PERSON)
+        persons.emplace(pPerson->GetID(), pPerson);
+}
+
+void ResolveArmyPersons(CBattleInfo& setup, const std::map<int32_t, CPerson*>& persons)
+{
+    for (CArmyInfo& army : setup.m_aArmies)
+        army.ResolvePersons(persons);
+}
+
 // The army records name their persons by id: they become the persons read with them (null entries
 // for ids they lack).
 void RelinkPersons(SReadReplay& read)
 {
-    std::map<int32_t, CPerson*> persons;
-    auto add = [&persons](CPerson* pPerson)
-    {
-        // The first person of an id, as FindPerson; an entry of no person names nobody.
-        if (pPerson && pPerson->GetID() != CArmyInfo::NO_PERSON)
-            persons.emplace(pPerson->GetID(), pPerson);
-    };
     if (read.pCampaignData)
-        for (CPerson* pPerson : read.pCampaignData->GetPersonList())
-            add(pPerson);
+    {
+        CReplayBttlData::RelinkPersons(read.setup, read.pCampaignData.get());
+        return;
+    }
+    std::map<int32_t, CPerson*> persons;
     for (const std::unique_ptr<CPerson>& pPerson : read.armyPersons)
-        add(pPerson.get());
-    for (CArmyInfo& army : read.setup.m_aArmies)
-        army.ResolvePersons(persons);
+        AddToIDMap(persons, pPerson.get());
+    ResolveArmyPersons(read.setup, persons);
 }
 
 bool ReadParts(CFileStream& stream, SReadReplay& read)
@@ -213,6 +221,15 @@ bool CReplayBttlData::Read(CFileStream& stream)
     m_pCampaignData = m_pOwnedCampaignData.get();
     m_nReplayVersion = nVersion;
     return true;
+}
+
+void CReplayBttlData::RelinkPersons(CBattleInfo& setup, const CCampaignData* pCampaignData)
+{
+    std::map<int32_t, CPerson*> persons;
+    if (pCampaignData)
+        for (CPerson* pPerson : pCampaignData->GetPersonList())
+            AddToIDMap(persons, pPerson);
+    ResolveArmyPersons(setup, persons);
 }
 
 std::unique_ptr<CCampaignData> CReplayBttlData::TakeCampaignData()

@@ -48,6 +48,10 @@ public:
     // battle without campaign data.
     bool Read(CFileStream& stream);
 
+    // The army records' persons read as ids become the campaign data's persons of those ids (a null
+    // entry for an id it lacks, and for every id without campaign data).
+    static void RelinkPersons(CBattleInfo& setup, const CCampaignData* pCampaignData);
+
     // Hands the campaign data the last read created to the caller; the set-up then points to none.
     // Null when the record owns none (never read, read without one, or already taken).
     std::unique_ptr<CCampaignData> TakeCampaignData();

@@ -8,6 +8,7 @@
 #include "battlefield/TerrainObjRecord.h"
 #include "battlefield/TerrainRectDB.h"
 #include "battlefield/WaterWave.h"
+#include "campaign/CampaignData.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
@@ -46,6 +47,7 @@
 #include "ui/ImageFiles.h"
 #include "units/OrderInformation.h"
 #include "units/Player.h"
+#include "units/ReplayBttlData.h"
 #include "units/UnitGroupInfo.h"
 #include "units/UnitTypeTable.h"
 #include "units/UnitTypeValues.h"
@@ -902,6 +904,36 @@ void WriteOrders()
     list.InsertSorted(PendingOrder(12, 0, 1, ORDER_MOVE));
     Save("orders", "2-list.bin", Selected(2, Written(list)));
 }
+
+// The replay file naming the map "Plains": with the campaign data holding its general, with the
+// army's persons alone (a battle without campaign data), and one that ends after the formation
+// sets; the campaign data alone.
+void WriteReplays()
+{
+    CCampaignData campaign(2);
+    campaign.m_nMissionNumber = 4;
+    campaign.m_dwStateFlags = CCampaignData::STATE_IN_BATTLE;
+    campaign.m_CurrentDate = CDate(1560, 3, 2, 9, 0);
+    auto* pGeneral = new CPerson(true);
+    pGeneral->m_nID = 42;
+    campaign.AddPerson(pGeneral);
+    Save("campaigndata", "one-person.bin", Written(campaign));
+
+    CReplayBttlData replay;
+    replay.m_nRandomSeed = 99;
+    replay.m_nRecorderSlot = 1;
+    replay.m_strTerrainName.SetText("Plains");
+    replay.m_aArmies[0].SetGeneralID(0, 42);
+    replay.m_aArmies[0].AddPerson(pGeneral);
+    replay.m_lstOrderInfo.InsertSorted(PendingOrder(12, 0, 0, ORDER_MOVE));
+    replay.m_aFormationSet[0].m_BattFormations.AddTail(new CBattFormation(1));
+    replay.m_pCampaignData = &campaign;
+    Save("replay", "campaign.rpd", Written(replay));
+    replay.m_pCampaignData = nullptr;
+    Save("replay", "army-persons.rpd", Written(replay));
+    replay.m_aArmies[0].ClearPersons();
+    Save("replay", "no-persons.rpd", Written(replay));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -939,5 +971,6 @@ int main(int argc, char** argv)
     WriteUnitGroups();
     WritePlayers();
     WriteOrders();
+    WriteReplays();
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "units/Unit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -100,7 +101,7 @@ void CBattle::RunAIPasses()
 {
     UpdateRoamingModel();
     m_ArmyList.Action();
-    // By index: the lists are the battlefield's, and a pass never adds to them.
+    // By index, so that an entry appended during a pass (a reserve arriving) cannot upset the walk.
     const std::vector<CDivision*>& divisions = m_pBattlefield->GetDivList();
     for (size_t i = 0; i < divisions.size(); ++i)
         divisions[i]->Action();
@@ -133,6 +134,7 @@ void CBattle::ProcessProjectiles()
     if (!m_pBattlefield)
         return;
     LOG_Message(25, "Entering CBattle::ProcessProjectiles()\n");
+    // The start-up makes the field the projectiles fly over; a battle built without it gets one here.
     if (!m_pProjectileField)
         m_pProjectileField = std::make_unique<CBattlefieldProjectileField>(*m_pBattlefield);
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())

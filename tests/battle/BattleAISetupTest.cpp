@@ -224,30 +224,39 @@ TEST_F(BattleAISetupTest, MainDivisionsStartWithTheSetUpsOrder)
 }
 
 // A winning set-B reserve facing one hostile division 19 arrives after round(1.5 x 5000) plus a
-// jitter of at most 250; the heavy members never arrive; the local player hears of the win at the
-// earliest arrival.
+// jitter of at most 250 (100 in a network battle); the heavy members never arrive; the local player
+// hears of the win at the earliest arrival.
 TEST_F(BattleAISetupTest, WinningReservesArriveAfterTheOpposingHeavyCountTimesTheBaseTime)
 {
-    CHandBuiltBattle built({{0, 12, 13, 14, 18}, {0, 19}}, 0);
-    ASSERT_TRUE(built.IsReady());
-    ASSERT_TRUE(built.FightWithLongBaseTime());
-    int32_t nEarliest = INT_MAX;
-    for (int32_t nDivNo : {12, 13, 14})
+    for (const bool bNetwork : {false, true})
     {
-        const int32_t nArrival = built.GetArrival(0, nDivNo);
-        EXPECT_GE(nArrival, 7250) << nDivNo;
-        EXPECT_LE(nArrival, 7750) << nDivNo;
-        nEarliest = std::min(nEarliest, nArrival);
+        CHandBuiltBattle built({{0, 12, 13, 14, 18}, {0, 19}}, 0);
+        ASSERT_TRUE(built.IsReady());
+        if (bNetwork)
+        {
+            built.Get().m_BattleInfo.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+            built.Get().m_RemotePlayerSlots = {1};
+        }
+        ASSERT_TRUE(built.FightWithLongBaseTime());
+        const int32_t nJitter = bNetwork ? 100 : 250;
+        int32_t nEarliest = INT_MAX;
+        for (int32_t nDivNo : {12, 13, 14})
+        {
+            const int32_t nArrival = built.GetArrival(0, nDivNo);
+            EXPECT_GE(nArrival, 7500 - nJitter) << bNetwork << " " << nDivNo;
+            EXPECT_LE(nArrival, 7500 + nJitter) << bNetwork << " " << nDivNo;
+            nEarliest = std::min(nEarliest, nArrival);
+        }
+        EXPECT_EQ(built.GetArrival(0, 18), NEVER);
+        EXPECT_EQ(built.GetArrival(1, 19), NEVER);
+        const auto messages = built.GetMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0]->m_nMessageID, 30);
+        EXPECT_EQ(messages[0]->m_nShowFrame, nEarliest + 5);
+        const CDivision* pSpeaker = built.GetDivision(0, messages[0]->m_nParam1);
+        ASSERT_NE(pSpeaker, nullptr);
+        EXPECT_EQ(messages[0]->m_pSubject, pSpeaker->m_pGeneral);
     }
-    EXPECT_EQ(built.GetArrival(0, 18), NEVER);
-    EXPECT_EQ(built.GetArrival(1, 19), NEVER);
-    const auto messages = built.GetMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]->m_nMessageID, 30);
-    EXPECT_EQ(messages[0]->m_nShowFrame, nEarliest + 5);
-    const CDivision* pSpeaker = built.GetDivision(0, messages[0]->m_nParam1);
-    ASSERT_NE(pSpeaker, nullptr);
-    EXPECT_EQ(messages[0]->m_pSubject, pSpeaker->m_pGeneral);
 }
 
 // A side with its heavy reserve alone never sees it arrive; the other side's reserves win or lose by
@@ -395,4 +404,35 @@ TEST_F(BattleAISetupTest, TiesGoToArmyZerosSide)
         EXPECT_NE(built.GetArrival(0, 13), NEVER) << "local army " << nLocalArmy;
         EXPECT_EQ(built.GetArrival(1, 16), NEVER) << "local army " << nLocalArmy;
     }
+}
+
+// A whole start ends with the AI step: no reserve is left standing as if it were on the field, and
+// every division of the field has its first order.
+TEST_F(BattleAISetupTest, AWholeStartSettlesEveryReserve)
+{
+    CBattleSetupFixture fixture;
+    SBattleSetupSpec spec;
+    spec.nDivisions = CArmyInfo::DIVISION_SLOTS;
+    spec.nLocalArmy = 0;
+    CBattleInfo setup;
+    fixture.Make(spec, setup);
+    for (CArmyInfo& info : setup.m_aArmies)
+        for (int32_t nSlot = 6; nSlot < 12; ++nSlot)
+            info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
+    CBattle battle(&setup);
+    battle.SetSeed(20261214);
+    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    int32_t nReserves = 0;
+    for (const CDivision* pDivision : battle.m_pBattlefield->GetDivList())
+    {
+        if (pDivision->m_nDivNo < 12)
+        {
+            EXPECT_EQ(pDivision->m_nArrivalFrame, CDivision::ARRIVAL_PRESENT);
+            EXPECT_EQ(pDivision->m_Order.m_nType, CArmyInfo::DEFAULT_BEHAVIOUR) << pDivision->m_nDivNo;
+            continue;
+        }
+        ++nReserves;
+        EXPECT_NE(pDivision->m_nArrivalFrame, CDivision::ARRIVAL_PRESENT) << pDivision->m_nDivNo;
+    }
+    EXPECT_EQ(nReserves, 12);
 }

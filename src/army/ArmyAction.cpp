@@ -33,6 +33,45 @@ bool IsFallen(const CFlag* pFlag)
 {
     return pFlag && !pFlag->IsStill();
 }
+
+// The half-open rectangle holding every point one of the zones holds; an empty zone holds none and
+// widens nothing (the bounds start empty: left >= right).
+CRect2i IncludeZone(const CRect2i& bounds, const CRect2i& zone)
+{
+    if (zone.left >= zone.right || zone.top >= zone.bottom)
+        return bounds;
+    if (bounds.left >= bounds.right || bounds.top >= bounds.bottom)
+        return zone;
+    return CRect2i(std::min(bounds.left, zone.left), std::min(bounds.top, zone.top), std::max(bounds.right, zone.right),
+                   std::max(bounds.bottom, zone.bottom));
+}
+
+// CRect2i::Contains, inline: the sorting below runs it for every zone of every unit near a division.
+bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
+{
+    return bounds.left <= point.x && point.x < bounds.right && bounds.top <= point.y && point.y < bounds.bottom;
+}
+
+// The bounds of the zones CArmy::SortUnitIntoZones sorts units into for the division: its own and
+// those of its battalions still in the battle; empty for an eliminated division.
+CRect2i GetZoneBounds(const CDivision& division)
+{
+    CRect2i bounds;
+    if (division.m_bEliminated)
+        return bounds;
+    for (const auto& zones : division.m_aPerimeters)
+        for (const CRect2i& zone : zones)
+            bounds = IncludeZone(bounds, zone);
+    for (const CBattalion* pBattalion : division.m_BattList)
+    {
+        if (pBattalion->m_bEliminated)
+            continue;
+        for (const auto& zones : pBattalion->m_aPerimeters)
+            for (const CRect2i& zone : zones)
+                bounds = IncludeZone(bounds, zone);
+    }
+    return bounds;
+}
 } // namespace
 
 bool CArmy::Action()
@@ -255,16 +294,30 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     }
     if (!m_pBattlefield)
         return;
+    // A unit outside every zone of a division is sorted into none of them: one test against the
+    // bounds of the zones spares the many (this runs over every unit of the field every step).
+    std::array<CRect2i, MAX_DIVISIONS> aBounds{};
+    CRect2i allBounds;
+    for (size_t i = 0; i < covered.size(); ++i)
+    {
+        aBounds[i] = GetZoneBounds(*covered[i]);
+        allBounds = IncludeZone(allBounds, aBounds[i]);
+    }
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
+        // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
+        // the test is cheaper than the cast.
+        const CPoint2i centre = pFieldUnit->GetOccupiedRect().GetCenter();
+        if (!IsInZone(allBounds, centre))
+            continue;
         auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;
-        const CPoint2i centre = pUnit->GetBoundingRect().GetCenter();
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
         const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
-        for (CDivision* pDivision : covered)
-            SortUnitIntoZones(pDivision, pUnit, centre, bAllied);
+        for (size_t i = 0; i < covered.size(); ++i)
+            if (IsInZone(aBounds[i], centre))
+                SortUnitIntoZones(covered[i], pUnit, centre, bAllied);
     }
 }
 
@@ -274,7 +327,7 @@ void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i
         return;
     for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
         for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
-            if (pDivision->m_aPerimeters[k][p].Contains(centre))
+            if (IsInZone(pDivision->m_aPerimeters[k][p], centre))
                 (bAllied ? pDivision->m_aFriendlyUnits : pDivision->m_aHostileUnits)[k][p].AddTail(pUnit);
     for (CBattalion* pBattalion : pDivision->m_BattList)
     {
@@ -282,7 +335,7 @@ void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i
             continue;
         for (int32_t k = 0; k < CBattalion::PERIMETER_COUNT; ++k)
             for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
-                if (pBattalion->m_aPerimeters[k][p].Contains(centre))
+                if (IsInZone(pBattalion->m_aPerimeters[k][p], centre))
                     (bAllied ? pBattalion->m_aFriendlyUnits : pBattalion->m_aHostileUnits)[k][p].AddTail(pUnit);
     }
 }

@@ -6,8 +6,18 @@
 #include "foundation/IntSet.h"
 #include "foundation/RandStream.h"
 
+#include <algorithm>
+
 namespace
 {
+// CRect2i::Intersects, inline (edges touching count): the collision tests run it for every unit of
+// every cell a moving unit covers.
+bool Overlaps(const CRect2i& a, const CRect2i& b)
+{
+    return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
+           std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
+}
+
 // Collision bits (see GetCollisionFlags).
 constexpr DWORD HIT_FOOTPRINT = 0x01;
 constexpr DWORD HIT_FRIEND = 0x02;
@@ -211,15 +221,20 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i&
                                               const CBattlefieldUnit& unit) const
 {
     DWORD w = 0;
+    // Asked for every cell a moving unit covers, every step: the unit's kind is read once.
+    const int32_t nKind = unit.GetMoveKind();
     for (const CBattlefieldUnitList& list : m_aUnitList)
     {
         bool bFriendFound = false;
         for (const CBattlefieldUnit* pOther : list)
         {
-            if (pOther == &unit || pOther->GetMoveKind() != unit.GetMoveKind() ||
-                !pOther->GetOccupiedRect().Intersects(rcB))
+            if (pOther == &unit)
                 continue;
-            const bool bInA = pOther->GetOccupiedRect().Intersects(rcA);
+            // The rectangles first: most units of a cell are beside the moving one.
+            const CRect2i rcOther = pOther->GetOccupiedRect();
+            if (!Overlaps(rcOther, rcB) || pOther->GetMoveKind() != nKind)
+                continue;
+            const bool bInA = Overlaps(rcOther, rcA);
             if (bFriendFound || IsFriendOf(*pOther, unit))
             {
                 bFriendFound = true;

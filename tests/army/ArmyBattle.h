@@ -11,6 +11,7 @@
 #pragma once
 
 #include "army/Army.h"
+#include "army/ArmyBattleReserves.h"
 #include "army/ArmyInfo.h"
 #include "army/ArmyList.h"
 #include "battlefield/Battlefield.h"
@@ -85,6 +86,9 @@ struct SArmyBattleSetup
     int32_t nDivisions = CArmy::MAX_DIVISIONS;
     // Troops of every general: 60 make four battalions of 18, 14, 14 and 14.
     int32_t nTroops = 60;
+    // Reserve divisions 12 upward of every army (at most 13), built beyond the army's own twelve and
+    // arriving at once (ArmyBattleReserves.h); with them an army reaches 25 divisions.
+    int32_t nReserveDivisions = 0;
     // The army formation of every army ("Battle Line"), or of side 0 when side 1 has its own.
     int32_t nFormationID = 1;
     // The civilization whose unit types the data tree carries.
@@ -349,6 +353,14 @@ private:
             info.m_nGeneralIDs[nSlot] = nID;
             info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot]));
         }
+        for (int32_t n = 0; n < m_Setup.nReserveDivisions && n <= CArmy::LAST_EXTRA_DIVISION - CArmy::FIRST_EXTRA_DIVISION;
+             ++n)
+        {
+            const int32_t nSlot = CArmy::FIRST_EXTRA_DIVISION + n;
+            const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;
+            info.m_nGeneralIDs[nSlot] = nID;
+            info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot % CArmy::MAX_DIVISIONS]));
+        }
         m_aInfos[static_cast<size_t>(nArmy)] = std::move(pInfo);
     }
 
@@ -378,6 +390,7 @@ private:
             // On a castle map the odd armies hold the castle, the even ones assault it.
             pArmy->m_bCastleBattle = m_Setup.bCastle && GetSide(nArmy) == 1;
             pArmy->m_bCastleBattleOther = m_Setup.bCastle && GetSide(nArmy) == 0;
+            ArmyBattleAddReserveDivisions(*pArmy, m_Formations, *m_aInfos[static_cast<size_t>(nArmy)]);
             m_ArmyList.Add(pArmy);
             m_pField->AddArmy(pArmy);
         }

@@ -1,0 +1,316 @@
+// How the battle step scales: computer armies against computer armies on a field map of the data
+// tree, in battles of about 1000, 2000, 4000 and 8000 units (divisions of 80 units; armies beyond
+// twelve divisions get reserve divisions that arrive at once), with the army tests' harness. Each
+// size runs in a process of its own, so that its peak memory is its own. Printed per size: the
+// units, the steps per second (wall clock and the process's processor time), the ratio to real
+// time (a step is 20 ms of battle), the processor time per unit and step, and the peak memory.
+//
+//   bench_battlescale [--steps N] [--sizes 1000,4000]       the table (default 600 steps)
+//   bench_battlescale --record FILE [--steps N]             the hash after every step of the fixed
+//   bench_battlescale --verify FILE                         battles, written or compared: a speed-up
+//                                                           must leave every hash as it was
+//
+// The data tree is built once into a folder beside the working folder.
+#include "army/ArmyBattle.h"
+
+#include "BuildContext.h"
+#include "foundation/FlagWords.h"
+#include "platform/PathResolver.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr DWORD SEED = 2024;
+constexpr int32_t DEFAULT_STEPS = 600;
+constexpr int32_t DEFAULT_HASH_STEPS = 300;
+// A step is this much battle time.
+constexpr double STEP_SECONDS = 0.020;
+constexpr int32_t TROOPS = 80;
+constexpr const char* CASTLE_MAP = "bttl_data_TerrainData_Cirn_C10";
+
+struct SSize
+{
+    int32_t nNominal;
+    int32_t nArmies;
+    int32_t nDivisions;
+    int32_t nReserves;
+};
+// 80 units a division: 2 x 6, 2 x 12, 2 x 25 and 4 x 25 divisions.
+constexpr SSize SIZES[] = {{1000, 2, 6, 0}, {2000, 2, 12, 0}, {4000, 2, 12, 13}, {8000, 4, 12, 13}};
+
+const char* TREE_FOLDER = "battlescale_tree";
+
+bool EnterDataTree(bool bBuild)
+{
+    std::error_code ec;
+    const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
+    const auto tree = std::filesystem::current_path() / TREE_FOLDER;
+    std::filesystem::create_directories(tree);
+    std::filesystem::current_path(tree);
+    PLAT_ClearPathCache();
+    if (!bBuild)
+        return true;
+    CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
+    if (DT_BuildTree(context))
+        return true;
+    fprintf(stderr, "battlescale: the data tree could not be built\n");
+    return false;
+}
+
+SArmyBattleSetup FieldSetup(const SSize& size)
+{
+    SArmyBattleSetup setup;
+    setup.dwSeed = SEED;
+    setup.nArmies = size.nArmies;
+    setup.nDivisions = size.nDivisions;
+    setup.nReserveDivisions = size.nReserves;
+    setup.nTroops = TROOPS;
+    return setup;
+}
+
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One size, in this process: builds the battle, runs the steps, prints one row.
+int RunSize(int32_t nNominal, int32_t nSteps)
+{
+    const SSize* pSize = nullptr;
+    for (const SSize& size : SIZES)
+        if (size.nNominal == nNominal)
+            pSize = &size;
+    if (!pSize || !EnterDataTree(false))
+        return 1;
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    CArmyBattle battle(FieldSetup(*pSize));
+    if (!battle.IsReady())
+    {
+        fprintf(stderr, "battlescale: the battle of %d units could not be set up\n", nNominal);
+        return 1;
+    }
+    const size_t nUnits = battle.GetUnits().GetCount();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double dCpuStart = ProcessSeconds();
+    for (int32_t i = 0; i < nSteps; ++i)
+        battle.Step();
+    const double dCpu = ProcessSeconds() - dCpuStart;
+    const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double dCpuRate = nSteps / dCpu;
+    printf("%6zu %6d %9.1f %9.1f %8.1fx %12.3f %8.1f\n", nUnits, nSteps, nSteps / dWall, dCpuRate,
+           dCpuRate * STEP_SECONDS, 1e6 * dCpu / (static_cast<double>(nSteps) * static_cast<double>(nUnits)),
+           PeakMegabytes());
+    fflush(stdout);
+    return 0;
+}
+
+// Runs this program again for one size and waits for it.
+bool RunChild(const char* pProgram, int32_t nNominal, int32_t nSteps)
+{
+    const std::string strSize = std::to_string(nNominal);
+    const std::string strSteps = std::to_string(nSteps);
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+    {
+        execl(pProgram, pProgram, "--one", strSize.c_str(), "--steps", strSteps.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+// The fixed battles whose hashes a speed-up must keep: the 4000-unit field battle, a castle assault
+// and four armies of twelve divisions.
+std::vector<std::pair<std::string, SArmyBattleSetup>> HashBattles()
+{
+    std::vector<std::pair<std::string, SArmyBattleSetup>> battles;
+    battles.emplace_back("field4000", FieldSetup(SIZES[2]));
+    SArmyBattleSetup castle;
+    castle.dwSeed = SEED;
+    castle.strMap = CASTLE_MAP;
+    castle.bCastle = true;
+    castle.nFormationID = 2;
+    castle.nSide1FormationID = 8;
+    castle.nDivisions = 8;
+    castle.nTroops = 40;
+    battles.emplace_back("castle", castle);
+    SArmyBattleSetup four = FieldSetup(SIZES[1]);
+    four.nArmies = 4;
+    four.nTroops = 30;
+    four.dwSeed = SEED + 1;
+    four.nSideDistance = 2000;
+    battles.emplace_back("four", four);
+    return battles;
+}
+
+std::string HashLines(int32_t nSteps)
+{
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    std::ostringstream out;
+    for (const auto& [strName, setup] : HashBattles())
+    {
+        CArmyBattle battle(setup);
+        if (!battle.IsReady())
+        {
+            fprintf(stderr, "battlescale: the battle %s could not be set up\n", strName.c_str());
+            return {};
+        }
+        std::vector<uint64_t> hashes;
+        battle.Run(nSteps, &hashes);
+        for (size_t i = 0; i < hashes.size(); ++i)
+        {
+            char line[96];
+            snprintf(line, sizeof line, "%s %zu %016" PRIx64 "\n", strName.c_str(), i + 1, hashes[i]);
+            out << line;
+        }
+    }
+    return out.str();
+}
+
+// The first line that differs, or -1.
+int32_t FirstDifference(const std::string& a, const std::string& b)
+{
+    std::istringstream sa(a), sb(b);
+    std::string la, lb;
+    for (int32_t nLine = 1;; ++nLine)
+    {
+        const bool bA = static_cast<bool>(std::getline(sa, la));
+        const bool bB = static_cast<bool>(std::getline(sb, lb));
+        if (!bA && !bB)
+            return -1;
+        if (bA != bB || la != lb)
+        {
+            fprintf(stderr, "line %d: expected '%s', got '%s'\n", nLine, bA ? la.c_str() : "",
+                    bB ? lb.c_str() : "");
+            return nLine;
+        }
+    }
+}
+
+int RecordOrVerify(const std::string& strFile, bool bRecord, int32_t nSteps)
+{
+    const auto path = std::filesystem::absolute(strFile);
+    std::string strExpected;
+    if (!bRecord)
+    {
+        std::ifstream in(path);
+        if (!in)
+        {
+            fprintf(stderr, "battlescale: %s cannot be read\n", path.c_str());
+            return 1;
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        strExpected = buffer.str();
+        nSteps = 0;
+        std::istringstream lines(strExpected);
+        std::string strName;
+        int32_t nStep = 0;
+        std::string strHash;
+        while (lines >> strName >> nStep >> strHash)
+            nSteps = std::max(nSteps, nStep);
+    }
+    if (!EnterDataTree(true))
+        return 1;
+    const std::string strHashes = HashLines(nSteps);
+    if (strHashes.empty())
+        return 1;
+    if (bRecord)
+    {
+        std::ofstream(path) << strHashes;
+        printf("%s: hashes of %d steps written\n", path.c_str(), nSteps);
+        return 0;
+    }
+    if (FirstDifference(strExpected, strHashes) != -1)
+    {
+        printf("hashes DIFFER\n");
+        return 1;
+    }
+    printf("every hash as recorded\n");
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int32_t nSteps = -1;
+    int32_t nOne = 0;
+    std::string strRecord, strVerify;
+    std::vector<int32_t> sizes;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string strArg = argv[i];
+        const char* pValue = argv[i + 1];
+        if (strArg == "--steps")
+            nSteps = std::max(1, atoi(pValue));
+        else if (strArg == "--one")
+            nOne = atoi(pValue);
+        else if (strArg == "--record")
+            strRecord = pValue;
+        else if (strArg == "--verify")
+            strVerify = pValue;
+        else if (strArg == "--sizes")
+        {
+            std::stringstream list(pValue);
+            std::string strSize;
+            while (std::getline(list, strSize, ','))
+                sizes.push_back(atoi(strSize.c_str()));
+        }
+        else
+        {
+            fprintf(stderr, "battlescale: unknown option %s\n", strArg.c_str());
+            return 2;
+        }
+    }
+    if (nOne > 0)
+        return RunSize(nOne, nSteps > 0 ? nSteps : DEFAULT_STEPS);
+    if (!strRecord.empty() || !strVerify.empty())
+        return RecordOrVerify(strRecord.empty() ? strVerify : strRecord, !strRecord.empty(),
+                              nSteps > 0 ? nSteps : DEFAULT_HASH_STEPS);
+    if (sizes.empty())
+        for (const SSize& size : SIZES)
+            sizes.push_back(size.nNominal);
+    // Built in a child, so that this process stays small.
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(EnterDataTree(true) ? 0 : 1);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    if (!WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
+        return 1;
+    printf("%6s %6s %9s %9s %9s %12s %8s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
+           "peak MB");
+    fflush(stdout);
+    bool bOk = true;
+    for (int32_t nSize : sizes)
+        bOk = RunChild("/proc/self/exe", nSize, nSteps > 0 ? nSteps : DEFAULT_STEPS) && bOk;
+    return bOk ? 0 : 1;
+}

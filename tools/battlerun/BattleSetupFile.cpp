@@ -2,23 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
-#include "persons/Person.h"
-
-#include <map>
-
-namespace
-{
-// The army records name their generals by id: they become the campaign data's persons.
-void LinkPersons(CBattleInfo& setup, const CCampaignData& campaign)
-{
-    std::map<int32_t, CPerson*> persons;
-    for (CPerson* pPerson : campaign.GetPersonList())
-        if (pPerson)
-            persons.emplace(pPerson->GetID(), pPerson);
-    for (CArmyInfo& army : setup.m_aArmies)
-        army.ResolvePersons(persons);
-}
-} // namespace
+#include "units/ReplayBttlData.h"
 
 CBattleSetupFile::CBattleSetupFile() : m_pCampaignData(std::make_unique<CCampaignData>())
 {
@@ -55,7 +39,7 @@ bool CBattleSetupFile::Read(CFileStream& stream)
                     stream.GetSize() - stream.GetPosition());
         return false;
     }
-    LinkPersons(setup, *pCampaignData);
+    CReplayBttlData::RelinkPersons(setup, pCampaignData.get());
     setup.m_pCampaignData = pCampaignData.get();
     m_Setup.SetEqualTo(setup);
     m_pCampaignData = std::move(pCampaignData);

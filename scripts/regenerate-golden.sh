@@ -14,7 +14,10 @@ check=0
 [[ "${1:-}" == "--check" ]] && check=1
 golden="$top/tests/battle/golden"
 tree="$build/golden-tree"
-cmake --build "$build" --target battle_run datatree_build >/dev/null
+if ! out=$(cmake --build "$build" --target battle_run datatree_build 2>&1); then
+    echo "$out"
+    exit 1
+fi
 "$build/tools/datatree_build" "$top/data" "$tree" >/dev/null
 failed=0
 for case in "$golden"/*.battle; do

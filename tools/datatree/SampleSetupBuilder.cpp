@@ -23,7 +23,7 @@ constexpr int32_t PERSON_ID_BASE = 1000;
 constexpr int32_t LOCAL_PLAYER_ID = 100;
 constexpr int32_t CIVILIZATION = 9;
 constexpr int32_t CELL_SIZE = 64;
-// The people's generation draws on stream 0: every sample starts from the same state.
+// The persons' generation draws on stream 0: every sample starts from the same state.
 constexpr DWORD PERSON_SEED = 20261214;
 // Division kinds by slot (0 lancers with pikemen, 1 knights, 2 light horse, 3 archers, 4 pikemen).
 constexpr int32_t DIVISION_TYPES[12] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
@@ -57,7 +57,7 @@ struct SSample
     bool bCastle;
 };
 
-// Small armies, so that a battle is fought in a few thousand steps.
+// Small armies, so that a battle is fought in a few hundred to a few thousand steps.
 const std::vector<SSample>& Samples()
 {
     static const std::vector<SSample> samples = {

@@ -324,7 +324,7 @@ bool CBattle::InitWeather()
     CBattlefieldInfo& map = m_pBattlefield->GetBattlefieldInfo();
     CWeatherParams& weather = m_pBattlefield->GetWeather();
     SWeatherChances chances;
-    const CDate* pChanceDate = IsNetworkBattle() ? &m_BattleInfo.m_Date
+    const CDate* pChanceDate = IsNetworkBattle()              ? &m_BattleInfo.m_Date
                                : m_BattleInfo.m_pCampaignData ? &m_BattleInfo.m_pCampaignData->m_CurrentDate
                                                               : nullptr;
     if (pChanceDate)
@@ -425,7 +425,7 @@ int32_t CBattle::GetLocalFormationFileID() const
 int32_t CBattle::GetComputerFormationFileID()
 {
     return (g_dwEditionFlags & COMPUTER_FORMATION_DATABASE_FLAG) ? COMPUTER_FORMATION_FILE_ID
-                                                                  : DEFAULT_FORMATION_FILE_ID;
+                                                                 : DEFAULT_FORMATION_FILE_ID;
 }
 
 CFormationSet& CBattle::GetArmyFormationSet(int32_t nSlot)
@@ -436,7 +436,7 @@ CFormationSet& CBattle::GetArmyFormationSet(int32_t nSlot)
     // A playback builds the recorder's army and the other players' on the sets the replay kept.
     if (IsPlayback())
         return bLocal || m_BattleInfo.m_aArmies[nSlot].m_Player.IsHuman() ? m_ReplayData.m_aFormationSet[nSlot]
-                                                                           : m_ComputerFormationSet;
+                                                                          : m_ComputerFormationSet;
     return bLocal ? m_LocalHumanPlayerFormationSet : m_ComputerFormationSet;
 }
 
@@ -474,8 +474,9 @@ bool CBattle::InitArmyData()
             return false;
     }
     const int32_t nComputerFile = GetComputerFormationFileID();
-    LOG_Message(100, "Entering InitArmyData...read in %s fomation file into computer FormationSet, size of army "
-                     "formation is %d.\n",
+    LOG_Message(100,
+                "Entering InitArmyData...read in %s fomation file into computer FormationSet, size of army "
+                "formation is %d.\n",
                 nComputerFile == COMPUTER_FORMATION_FILE_ID ? "database" : "default",
                 m_ComputerFormationSet.m_ArmyFormations.GetCount());
     if (!ReadFormationFile(nComputerFile, m_ComputerFormationSet, nullptr))

@@ -173,6 +173,58 @@ TEST_F(BattleStartupTest, TheBattleDateComesFromTheCampaignTheNetworkOrTheDefaul
     }
 }
 
+TEST_F(BattleStartupTest, TheWeatherStartsFromTheKindTheClimateAndTheHour)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nKind;
+        int32_t nClimate;
+        int32_t nHour;
+        int32_t nExpectedKind;
+    };
+    const SCase cases[] = {
+        {"snow", CBattle::WEATHER_SNOW, 2, 10, CBattle::WEATHER_SNOW},
+        {"random on a clear climate", CBattle::WEATHER_RANDOM, 1, 10, CBattle::WEATHER_CLEAR},
+        {"clear, after sunset", CBattle::WEATHER_CLEAR, 2, 22, CBattle::WEATHER_CLEAR},
+    };
+    for (const SCase& c : cases)
+    {
+        CBattleInfo setup;
+        setup.m_nSetupValueA = c.nKind;
+        setup.m_Date = CDate(1410, 6, 15, c.nHour, 0);
+        setup.m_pCampaignData = new CCampaignData();
+        setup.m_pCampaignData->m_CurrentDate = CDate(1410, 6, 15, 0, 0);
+        setup.m_pBattlefield = new CBattlefield();
+        setup.m_pBattlefield->GetBattlefieldInfo().m_nWeatherMode = c.nClimate;
+        CBattle battle(&setup);
+        battle.SetSeed(SEED);
+        ASSERT_TRUE(battle.InitBattlefield());
+        ASSERT_TRUE(battle.InitTime());
+        ASSERT_TRUE(battle.InitWeather());
+        EXPECT_EQ(battle.GetWeatherKind(), c.nExpectedKind) << c.szName;
+        const CWeatherParams& weather = battle.GetBattlefield()->GetWeather();
+        const bool bSnow = c.nExpectedKind == CBattle::WEATHER_SNOW;
+        EXPECT_EQ(weather.m_Current.m_fPrecipitation, bSnow ? 0.8f : 0.0f) << c.szName;
+        if (c.nClimate == 1)
+        {
+            EXPECT_GE(weather.m_Current.m_fFogDensity, 0.0001f * 0.999f) << c.szName;
+            EXPECT_LE(weather.m_Current.m_fFogDensity, 0.000125f * 1.001f) << c.szName;
+        }
+        // The first scheduled state, then one an hour up to the first hour after sunset.
+        const int32_t nSunset = setup.m_Date.GetSunsetHour();
+        const int32_t nHourly = c.nHour <= nSunset ? nSunset - c.nHour + 1 : 0;
+        ASSERT_EQ(weather.m_UpcomingStates.GetCount(), 1 + nHourly) << c.szName;
+        const CWeatherState& first = *weather.m_UpcomingStates.GetAt(1);
+        EXPECT_GE(first.m_nStep, 100) << c.szName;
+        EXPECT_LE(first.m_nStep, 500) << c.szName;
+        EXPECT_EQ(first.m_fPrecipitation, bSnow ? 0.8f : 0.0f) << c.szName;
+        for (int32_t n = 2; n <= weather.m_UpcomingStates.GetCount(); ++n)
+            EXPECT_EQ(weather.m_UpcomingStates.GetAt(n)->m_nStep, first.m_nStep + (n - 1) * CBattle::HOUR_STEPS)
+                << c.szName;
+    }
+}
+
 TEST_F(BattleStartupTest, FormationFilesAndSetsByPlayerEditionAndPlayback)
 {
     struct SFileCase

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz/ in the sanitizer build (clang, see sanitizer-build.sh; its
 # folder is $BUILD_DIR-fuzz, or build-fuzz/) and runs each for FUZZ_SECONDS (default 10), all at once.
-# Fails when one finds a crash.
+# Fails when one finds a crash. Then the battle runner of this build fights the golden battles and
+# compares their results with the expected ones (scripts/regenerate-golden.sh --check): a hash that
+# the clang build computes otherwise than the main build fails, showing both values.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
@@ -32,4 +34,6 @@ for i in "${!pids[@]}"; do
         failed=1
     fi
 done
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0}
+BUILD_DIR="$build" "$top/scripts/regenerate-golden.sh" --check || failed=1
 exit $failed

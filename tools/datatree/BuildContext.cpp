@@ -86,5 +86,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTerrainObjectDB(context);
     DT_BuildBattleMaps(context);
     DT_BuildPersonData(context);
+    DT_BuildSampleSetups(context);
     return context.GetFailures().empty();
 }

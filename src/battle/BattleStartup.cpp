@@ -104,10 +104,10 @@ bool CBattle::InitReplayOrSeed()
     }
     else
         m_dwRandomSeed = ChooseSeed();
-    // The weather's stream starts from the battle's seed too, so that the same seed gives the same
-    // battle.
-    MATH_SeedRandomStream(0, m_dwRandomSeed);
-    MATH_SeedRandomStream(1, m_dwRandomSeed);
+    // The weather's stream and the third stream start from the battle's seed too, so that the same
+    // seed gives the same battle whatever the thread drew before it (the hash holds every stream).
+    for (int32_t nStream = 0; nStream < 3; ++nStream)
+        MATH_SeedRandomStream(nStream, m_dwRandomSeed);
     LOG_Message(100, "CBattle::Init - seed %u\n", static_cast<unsigned>(m_dwRandomSeed));
     if (IsRecording())
     {

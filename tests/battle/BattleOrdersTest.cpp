@@ -64,10 +64,11 @@ TEST(BattleOrdersTest, AnOrderMadeNowExecutesTwoStepsLaterAndFiveMoreInANetworkB
         {"network battle", CBattleInfo::KIND_NETWORK, true, 107},
         {"network kind without a remote player", CBattleInfo::KIND_NETWORK, false, 102},
     };
-    CStepGuard step(100);
     for (const SCase& c : cases)
     {
+        // A new battle starts its step counter at 0: the order is made at step 100 of it.
         CBattle battle(nullptr);
+        CStepGuard step(100);
         battle.m_BattleInfo.m_nBattleKind = c.nKind;
         if (c.bRemotePlayer)
             battle.m_RemotePlayerSlots.push_back(1);

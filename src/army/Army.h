@@ -604,12 +604,6 @@ public:
     // Not eliminated, guard bit 0x1 and no AI hold.
     static bool IsGuardDivision(const CDivision& division);
 
-    // --- Operations the battle object calls (one block per key: startup, aisetup, orders, step) ---
-    // (battle startup operations)
-    // (battle aisetup operations)
-    // (battle orders operations)
-    // (battle step operations)
-
 private:
     // AI main step.
     bool IsComputerAIActive() const;
@@ -1048,7 +1042,6 @@ public:
     // Test hook: while set, the battle plans write into it each maneuver, advance, formation switch
     // and plan they hand the step to, in the order they make them. Not owned.
     std::vector<std::string>* m_pPlanCallRecord = nullptr;
-    // (data of the battle startup, aisetup, orders and step operations)
     // A mission objective of the army is lost (the battle ends at once), and how it was lost; set by
     // the mission events, read by the battle's end tests.
     bool m_bObjectiveLost = false;

@@ -153,6 +153,9 @@ public:
     CArmy* GetArmy(int32_t nArmyIndex) const { return m_ArmyList.GetArmy(nArmyIndex); }
     CArmy* GetLocalArmy() const { return m_ArmyList.GetArmy(m_nLocalArmyIndex); }
     bool IsNetworkBattle() const { return m_BattleInfo.m_nBattleKind == CBattleInfo::KIND_NETWORK; }
+    // A network battle with at least one remote player: orders travel through the lockstep and the
+    // reserves' times are drawn narrower.
+    bool HasRemotePlayers() const { return IsNetworkBattle() && !m_RemotePlayerSlots.empty(); }
     bool IsPlayback() const { return m_BattleInfo.m_bPlayReplay != 0; }
     bool IsRecording() const { return m_BattleInfo.m_bRecordReplay != 0 && !IsPlayback(); }
 
@@ -190,7 +193,7 @@ public:
     bool m_bSunsetWarningPosted = false;
     bool m_bSunsetPosted = false;
 
-    // (public additions: startup)
+    // --- Start-up details ---
     // The terrain object database read at the start (the types of the flags, camps and structures).
     const CTerrainRectDB& GetTerrainObjDB() const { return m_TerrainObjDB; }
     // Frees what the battle owns: the projectiles, the battlefield with its armies, the campaign data
@@ -221,28 +224,26 @@ public:
     CFormationSet& GetArmyFormationSet(int32_t nSlot);
     // The message numbers PostBattleStartMessages posts, in order (none without an army in slot 0).
     std::vector<int32_t> GetBattleStartMessages();
-    // (public additions: aisetup)
+    // --- AI set-up details ---
     // Every general's rating as the army AI takes it.
     static constexpr int32_t GENERAL_RATING = 5;
     // The reserves' base time in steps for a draw of 1..100, on a castle or a field map, in the
     // Bexa edition or another.
     static int32_t GetReserveBaseTime(bool bCastleMap, bool bBexa, int32_t nDraw);
-    // (public additions: step)
+    // --- Step details ---
     // The roaming model, when the battle map carries one (the scene says so): it wanders towards the
     // nearest division and harms the units it reaches. Its place is battle state; the view draws it.
     bool m_bRoamingModel = false;
     CPoint2i m_ptRoamingModel = CPoint2i(0, 0);
     // It caught nobody in the previous step.
     bool m_bRoamingModelFar = true;
-    // (public additions: orders)
+    // --- Order details ---
     // The local records of a network battle that the lockstep sends with the next frame (the
     // outgoing frame data's order list); empty outside a network battle.
     COrderInfoList& GetOutgoingOrderList() { return m_OutgoingOrderList; }
-    // (public additions: handover)
-    // (public additions: runner)
 
 private:
-    // (private startup operations and data)
+    // Start-up.
     bool FailStart(const std::string& strReason);
     bool InitReplayOrSeed();
     bool LoadReplay();
@@ -254,13 +255,11 @@ private:
     CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;
-    // (private aisetup operations and data)
+    // AI set-up and reserves.
     // The off-map fight of the reserves: its lists, totals, outcomes and arrivals (BattleAISetup.cpp).
     struct SReserveFight;
     void GiveInitialOrders(CArmy& army);
     void GiveInitialOrder(CArmy& army, CDivision& division, int32_t nType);
-    // A network battle with a peer on the other side.
-    bool HasRemotePlayers() const;
     // The local army's (the observer's without one), or an ally's.
     bool IsFriendly(const CDivision& division) const;
     bool DoesLocalSideWinTies() const;
@@ -269,7 +268,7 @@ private:
     void FightReserves(SReserveFight& fight);
     void SetArrivalSteps(SReserveFight& fight);
     void PostReserveMessages(const SReserveFight& fight, int32_t nPairing, int32_t nAnnouncement);
-    // (private step operations and data)
+    // The step.
     void RunAIPasses();
     void UpdateRoamingModel();
     const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
@@ -282,14 +281,11 @@ private:
     void CheckObjectiveRule();
     // The step's draw in 1..100 on the weather's stream.
     int32_t m_nWeatherDraw = 0;
-    // (private orders operations and data)
-    // Orders travel through the lockstep: a network battle with at least one remote player.
-    bool AreOrdersNetworked() const;
+    // Pending orders.
     // A copy of the record at the end of the replay's order list, when recording.
     void RecordOrder(const COrderInformation& record);
     void ExecuteDivisionOrder(const COrderInformation& record, COrder* pOrder);
     COrderInfoList m_OutgoingOrderList;
-    // (private handover operations and data)
 
     bool m_bSeedGiven = false;
     std::string m_strStartError;

@@ -232,11 +232,6 @@ void CBattle::GiveInitialOrder(CArmy& army, CDivision& division, int32_t nType)
     army.IssueDivisionOrder(&division, pOrder, true, true, false, false);
 }
 
-bool CBattle::HasRemotePlayers() const
-{
-    return IsNetworkBattle() && !m_RemotePlayerSlots.empty();
-}
-
 // Without a local army the fight is seen from the observer's side: the sides still meet, and the
 // same reserves win whichever army is local.
 bool CBattle::IsFriendly(const CDivision& division) const

@@ -49,12 +49,7 @@ CPoint2i TurnMoveOffset(const CPoint2i& offset, int32_t nDirection4)
 
 int32_t CBattle::GetNewOrderExecFrame() const
 {
-    return g_nFrame + ORDER_LEAD_STEPS + (AreOrdersNetworked() ? m_nMPOrderDelay : 0);
-}
-
-bool CBattle::AreOrdersNetworked() const
-{
-    return IsNetworkBattle() && !m_RemotePlayerSlots.empty();
+    return g_nFrame + ORDER_LEAD_STEPS + (HasRemotePlayers() ? m_nMPOrderDelay : 0);
 }
 
 void CBattle::SubmitOrder(COrderInformation* pRecord)
@@ -71,7 +66,7 @@ void CBattle::SubmitOrder(COrderInformation* pRecord)
     // In a network battle the record reaches the pending list, and the replay, only when it comes
     // back in the merged frame: both peers then carry it out at the same step, and it is recorded
     // once.
-    if (AreOrdersNetworked())
+    if (HasRemotePlayers())
     {
         m_OutgoingOrderList.InsertSorted(pOwned.release());
         return;

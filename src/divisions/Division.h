@@ -309,11 +309,6 @@ public:
     // The general's leader unit attacks the nearest enemy division leader within 300.
     void ChallengeEnemyLeader();
 
-    // --- Operations the battle object calls (one block per key: startup, aisetup, step) ---
-    // (battle startup operations)
-    // (battle aisetup operations)
-    // (battle step operations)
-
 private:
     COrder* MakeSelfOrder(int32_t nType, const CPoint2i& ptTarget) const;
     void IssueSelfOrder(COrder* pOrder, bool bAllFlags);

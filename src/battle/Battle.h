@@ -35,7 +35,7 @@ class CPerson;
 class CBattle
 {
 public:
-    // --- Constants of the Parts ---
+    // --- Constants ---
     static constexpr int32_t MAX_ARMIES = CBattleInfo::ARMY_COUNT;
     // The battle clock moves one hour in this many steps.
     static constexpr int32_t HOUR_STEPS = 1200;
@@ -159,7 +159,7 @@ public:
     bool IsPlayback() const { return m_BattleInfo.m_bPlayReplay != 0; }
     bool IsRecording() const { return m_BattleInfo.m_bRecordReplay != 0 && !IsPlayback(); }
 
-    // --- Members the Parts share (names as the screen has them) ---
+    // --- Members the battle screen shares (under the screen's names) ---
     CBattleInfo m_BattleInfo;
     // Owned.
     CBattlefield* m_pBattlefield = nullptr;

@@ -42,20 +42,20 @@ public:
         BATTLE_ResetGlobals();
         for (int32_t nStream = 0; nStream < 3; ++nStream)
             MATH_SeedRandomStream(nStream, 1);
-        SBattleSetupSpec spec;
-        spec.nArmies = static_cast<int32_t>(armies.size());
-        spec.nDivisions = CArmyInfo::DIVISION_SLOTS;
-        spec.nLocalArmy = nLocalArmy;
+        SBattleSetupChoice choice;
+        choice.nArmies = static_cast<int32_t>(armies.size());
+        choice.nDivisions = CArmyInfo::DIVISION_SLOTS;
+        choice.nLocalArmy = nLocalArmy;
         CBattleInfo setup;
-        m_Setups.Make(spec, setup);
-        for (int32_t nArmy = 0; nArmy < spec.nArmies; ++nArmy)
+        m_Setups.Make(choice, setup);
+        for (int32_t nArmy = 0; nArmy < choice.nArmies; ++nArmy)
             for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
                 if (std::find(armies[nArmy].begin(), armies[nArmy].end(), nSlot) == armies[nArmy].end())
                     setup.m_aArmies[nArmy].m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
         m_pBattle = std::make_unique<CBattle>(&setup);
-        m_bReady = LoadFormations() && LoadField(spec.szMap);
+        m_bReady = LoadFormations() && LoadField(choice.szMap);
         if (m_bReady)
-            BuildArmies(spec.nArmies);
+            BuildArmies(choice.nArmies);
     }
     ~CHandBuiltBattle()
     {
@@ -411,11 +411,11 @@ TEST_F(BattleAISetupTest, TiesGoToArmyZerosSide)
 TEST_F(BattleAISetupTest, AWholeStartSettlesEveryReserve)
 {
     CBattleSetupFixture fixture;
-    SBattleSetupSpec spec;
-    spec.nDivisions = CArmyInfo::DIVISION_SLOTS;
-    spec.nLocalArmy = 0;
+    SBattleSetupChoice choice;
+    choice.nDivisions = CArmyInfo::DIVISION_SLOTS;
+    choice.nLocalArmy = 0;
     CBattleInfo setup;
-    fixture.Make(spec, setup);
+    fixture.Make(choice, setup);
     for (CArmyInfo& info : setup.m_aArmies)
         for (int32_t nSlot = 6; nSlot < 12; ++nSlot)
             info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;

@@ -36,12 +36,12 @@ constexpr int32_t FORMATION_FILE_ID = CBattle::DEFAULT_FORMATION_FILE_ID;
 class CHandBuiltBattle
 {
 public:
-    bool Build(const SBattleSetupSpec& spec, const std::function<void(CBattleInfo&)>& adjust = {})
+    bool Build(const SBattleSetupChoice& choice, const std::function<void(CBattleInfo&)>& adjust = {})
     {
         BATTLE_ResetGlobals();
         MATH_SeedRandomStream(0, 1);
         CBattleInfo setup;
-        m_Setups.Make(spec, setup);
+        m_Setups.Make(choice, setup);
         if (adjust)
             adjust(setup);
         m_pBattle = std::make_unique<CBattle>(&setup);
@@ -49,10 +49,10 @@ public:
         if (!LoadFormations(battle.m_ComputerFormationSet))
             return false;
         battle.m_pBattlefield = new CBattlefield;
-        if (!battle.m_pBattlefield->Init(spec.szMap))
+        if (!battle.m_pBattlefield->Init(choice.szMap))
             return false;
         battle.m_pBattlefield->FinalizeTerrain();
-        for (int32_t nArmy = 0; nArmy < spec.nArmies; ++nArmy)
+        for (int32_t nArmy = 0; nArmy < choice.nArmies; ++nArmy)
         {
             auto* pArmy = new CArmy(nArmy, battle.m_pBattlefield, &battle.m_ComputerFormationSet,
                                     battle.m_BattleInfo.m_aArmies[nArmy], nullptr, false);
@@ -180,13 +180,13 @@ void ExpectRecord(const SSlotCase& c, CBattle& battle, const CAfbtInfo& record, 
     }
 }
 
-SBattleSetupSpec SpecOf(const SSlotCase& c)
+SBattleSetupChoice SpecOf(const SSlotCase& c)
 {
-    SBattleSetupSpec spec;
-    spec.nArmies = c.nArmies;
-    spec.nLocalArmy = c.nLocalArmy;
-    spec.nDivisions = 8;
-    return spec;
+    SBattleSetupChoice choice;
+    choice.nArmies = c.nArmies;
+    choice.nLocalArmy = c.nLocalArmy;
+    choice.nDivisions = 8;
+    return choice;
 }
 
 std::function<void(CBattleInfo&)> AdjustFor(const SSlotCase& c, CCampaignData* pCampaignData)
@@ -252,10 +252,10 @@ TEST_F(BattleHandOverTest, TheCopyTakesOverTheDivisionResultsAndTheCampaignData)
 
 TEST_F(BattleHandOverTest, BattalionCommandersGoTheGeneralsStay)
 {
-    SBattleSetupSpec spec;
-    spec.nDivisions = 3;
+    SBattleSetupChoice choice;
+    choice.nDivisions = 3;
     CHandBuiltBattle built;
-    ASSERT_TRUE(built.Build(spec));
+    ASSERT_TRUE(built.Build(choice));
     CBattle& battle = built.Battle();
     int32_t nCaptainsLeading = 0;
     int32_t nCaptainsBefore = 0;

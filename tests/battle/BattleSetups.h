@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-struct SBattleSetupSpec
+struct SBattleSetupChoice
 {
     // A field map of the data tree without water, and its battlefield id.
     const char* szMap = "bttl_data_TerrainData_Cirn_F5";
@@ -48,14 +48,14 @@ public:
     static int32_t GetSide(int32_t nArmy) { return nArmy % 2; }
 
     // Fills the set-up: map, kind 0 (a quick battle), the armies with their generals.
-    void Make(const SBattleSetupSpec& spec, CBattleInfo& setup)
+    void Make(const SBattleSetupChoice& choice, CBattleInfo& setup)
     {
-        m_Spec = spec;
-        setup.m_strTerrainName = spec.szMap;
-        setup.m_nBattlefieldID = spec.nBattlefieldID;
+        m_Choice = choice;
+        setup.m_strTerrainName = choice.szMap;
+        setup.m_nBattlefieldID = choice.nBattlefieldID;
         setup.m_nBattleKind = 0;
         g_nLocalPlayerID = LOCAL_PLAYER_ID;
-        for (int32_t nArmy = 0; nArmy < spec.nArmies && nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
+        for (int32_t nArmy = 0; nArmy < choice.nArmies && nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
             MakeArmy(nArmy, setup.m_aArmies[nArmy]);
     }
 
@@ -63,12 +63,12 @@ private:
     void MakeArmy(int32_t nArmy, CArmyInfo& info)
     {
         Place(nArmy, info);
-        info.m_nArmyFormationID = m_Spec.nFormationID;
-        info.m_eCivilization = m_Spec.nCivilization;
+        info.m_nArmyFormationID = m_Choice.nFormationID;
+        info.m_eCivilization = m_Choice.nCivilization;
         info.m_nNationID = 1 + nArmy;
         info.m_nNationColor = nArmy;
         info.m_nLordID = PERSON_ID_BASE * (nArmy + 1);
-        const bool bLocal = nArmy == m_Spec.nLocalArmy;
+        const bool bLocal = nArmy == m_Choice.nLocalArmy;
         info.m_Player.m_nSlot = nArmy;
         info.m_Player.m_eType = bLocal ? CPlayer::PLAYER_HUMAN : CPlayer::PLAYER_COMPUTER;
         info.m_Player.m_nPlayerID = bLocal ? LOCAL_PLAYER_ID : LOCAL_PLAYER_ID + 1 + nArmy;
@@ -78,9 +78,9 @@ private:
         for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
         {
             info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
-            info.SetDivInitBehaviour(static_cast<DWORD>(nSlot), m_Spec.nInitBehaviour);
+            info.SetDivInitBehaviour(static_cast<DWORD>(nSlot), m_Choice.nInitBehaviour);
         }
-        for (int32_t nSlot = 0; nSlot < m_Spec.nDivisions && nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
+        for (int32_t nSlot = 0; nSlot < m_Choice.nDivisions && nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
         {
             const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;
             info.m_nGeneralIDs[nSlot] = nID;
@@ -92,9 +92,9 @@ private:
     // from its edge; with four armies the two of a side stand beside each other.
     void Place(int32_t nArmy, CArmyInfo& info) const
     {
-        const int32_t nSize = m_Spec.nMapSize;
+        const int32_t nSize = m_Choice.nMapSize;
         const bool bNorth = GetSide(nArmy) == 0;
-        const int32_t x = m_Spec.nArmies > 2 ? (nArmy < 2 ? nSize / 4 : 3 * nSize / 4) : nSize / 2;
+        const int32_t x = m_Choice.nArmies > 2 ? (nArmy < 2 ? nSize / 4 : 3 * nSize / 4) : nSize / 2;
         const int32_t y = bNorth ? nSize / 5 : nSize - nSize / 5;
         info.m_ptPosition = CPoint2i(x, y);
         info.m_Orientation.SetAngle(bNorth ? 180.0f : 0.0f);
@@ -106,15 +106,15 @@ private:
         m_Persons.push_back(std::make_unique<CPerson>(true));
         CPerson& person = *m_Persons.back();
         person.m_nID = nID;
-        person.InitRandom(nID, PERSON_DATA_FOLDER, nullptr, nullptr, m_Spec.nCivilization, false, nullptr, 0, -1,
+        person.InitRandom(nID, PERSON_DATA_FOLDER, nullptr, nullptr, m_Choice.nCivilization, false, nullptr, 0, -1,
                           nullptr);
         person.SetCampaign(nullptr);
         person.m_nID = nID;
         person.m_nUnitType = nDivisionType;
-        person.m_nTroops = m_Spec.nTroops;
+        person.m_nTroops = m_Choice.nTroops;
         return &person;
     }
 
-    SBattleSetupSpec m_Spec;
+    SBattleSetupChoice m_Choice;
     std::vector<std::unique_ptr<CPerson>> m_Persons;
 };

@@ -56,7 +56,7 @@ TEST_F(BattleStartupTest, AWholeStartSettlesBothArmiesOnPassableGround)
 {
     CBattleSetupFixture fixture;
     CBattleInfo setup;
-    fixture.Make(SBattleSetupSpec(), setup);
+    fixture.Make(SBattleSetupChoice(), setup);
     CBattle battle(&setup);
     battle.SetSeed(SEED);
     ASSERT_TRUE(battle.Init()) << battle.GetStartError();
@@ -91,7 +91,7 @@ TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
     {
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        fixture.Make(SBattleSetupSpec(), setup);
+        fixture.Make(SBattleSetupChoice(), setup);
         setup.m_nSetupValueA = CBattle::WEATHER_RANDOM;
         CBattle battle(&setup);
         battle.SetSeed(dwSeed);
@@ -243,10 +243,10 @@ TEST_F(BattleStartupTest, FormationFilesAndSetsByPlayerEditionAndPlayback)
     {
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.nLocalArmy = c.nLocalArmy;
-        spec.nDivisions = 1;
-        fixture.Make(spec, setup);
+        SBattleSetupChoice choice;
+        choice.nLocalArmy = c.nLocalArmy;
+        choice.nDivisions = 1;
+        fixture.Make(choice, setup);
         for (CArmyInfo& info : setup.m_aArmies)
             info.m_bShouldUseDefaultArmyFormList = c.bDefaultList;
         CBattle battle(&setup);
@@ -264,11 +264,11 @@ TEST_F(BattleStartupTest, FormationFilesAndSetsByPlayerEditionAndPlayback)
     // Slot 1 is the local human, slot 3 another human, slots 0 and 2 computers.
     CBattleSetupFixture fixture;
     CBattleInfo setup;
-    SBattleSetupSpec spec;
-    spec.nArmies = 4;
-    spec.nLocalArmy = 1;
-    spec.nDivisions = 1;
-    fixture.Make(spec, setup);
+    SBattleSetupChoice choice;
+    choice.nArmies = 4;
+    choice.nLocalArmy = 1;
+    choice.nDivisions = 1;
+    fixture.Make(choice, setup);
     setup.m_aArmies[3].m_Player.m_eType = CPlayer::PLAYER_HUMAN;
     CBattle battle(&setup);
     EXPECT_EQ(&battle.GetArmyFormationSet(0), &battle.m_ComputerFormationSet);
@@ -290,13 +290,13 @@ TEST_F(BattleStartupTest, OnACastleMapTheOddSlotsDefendEvenWhenHuman)
     {
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.nArmies = 4;
-        spec.nLocalArmy = 1;
-        spec.nDivisions = 2;
+        SBattleSetupChoice choice;
+        choice.nArmies = 4;
+        choice.nLocalArmy = 1;
+        choice.nDivisions = 2;
         // A castle map by its battlefield id.
-        spec.nBattlefieldID = bCastleMap ? 1 : -1;
-        fixture.Make(spec, setup);
+        choice.nBattlefieldID = bCastleMap ? 1 : -1;
+        fixture.Make(choice, setup);
         // The player's own formation lists and the computer's formation database (the tree has both).
         setup.m_aArmies[1].m_bShouldUseDefaultArmyFormList = false;
         CEditionFlags flags(GAME_EDITION_FLAGS | 0x2);
@@ -319,9 +319,9 @@ TEST_F(BattleStartupTest, StartMessagesByBattleFlagsOpeningSwitchAndOpponent)
 {
     CBattleSetupFixture fixture;
     CBattleInfo setup;
-    SBattleSetupSpec spec;
-    spec.nDivisions = 1;
-    fixture.Make(spec, setup);
+    SBattleSetupChoice choice;
+    choice.nDivisions = 1;
+    fixture.Make(choice, setup);
     auto* pCampaign = new CCampaignData();
     setup.m_pCampaignData = pCampaign;
     CBattle battle(&setup);
@@ -377,10 +377,10 @@ TEST_F(BattleStartupTest, APlaybackStartsTheRecordedBattleAgain)
     const std::string strPath = FILE_GetPath(CReplayBttlData::GetReplayPath(REPLAY_NAME).c_str());
     {
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.nLocalArmy = 1;
-        spec.nDivisions = 2;
-        fixture.Make(spec, setup);
+        SBattleSetupChoice choice;
+        choice.nLocalArmy = 1;
+        choice.nDivisions = 2;
+        fixture.Make(choice, setup);
         setup.m_bRecordReplay = 1;
         setup.SetReplayName(REPLAY_NAME);
         CBattle battle(&setup);
@@ -434,9 +434,9 @@ TEST_F(BattleStartupTest, WhatCannotBeReadStopsTheStartWithAReason)
     {
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.szMap = "bttl_data_TerrainData_NoSuchMap";
-        fixture.Make(spec, setup);
+        SBattleSetupChoice choice;
+        choice.szMap = "bttl_data_TerrainData_NoSuchMap";
+        fixture.Make(choice, setup);
         CBattle battle(&setup);
         EXPECT_FALSE(battle.Init());
         EXPECT_NE(battle.GetStartError().find("NoSuchMap"), std::string::npos) << battle.GetStartError();
@@ -454,9 +454,9 @@ TEST_F(BattleStartupTest, WhatCannotBeReadStopsTheStartWithAReason)
     {
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.nDivisions = 1;
-        fixture.Make(spec, setup);
+        SBattleSetupChoice choice;
+        choice.nDivisions = 1;
+        fixture.Make(choice, setup);
         CBattle battle(&setup);
         ASSERT_TRUE(battle.InitBattlefield());
         EXPECT_FALSE(InEmptyFolder([&] { return battle.InitArmyData(); }));
@@ -467,10 +467,10 @@ TEST_F(BattleStartupTest, WhatCannotBeReadStopsTheStartWithAReason)
         // A playback whose replay holds no formations for the recorder's army.
         CBattleSetupFixture fixture;
         CBattleInfo setup;
-        SBattleSetupSpec spec;
-        spec.nDivisions = 1;
-        spec.nLocalArmy = 0;
-        fixture.Make(spec, setup);
+        SBattleSetupChoice choice;
+        choice.nDivisions = 1;
+        choice.nLocalArmy = 0;
+        fixture.Make(choice, setup);
         CBattle battle(&setup);
         battle.m_BattleInfo.m_bPlayReplay = 1;
         ASSERT_TRUE(battle.InitBattlefield());

@@ -63,18 +63,18 @@ private:
 class CHandBuiltBattle
 {
 public:
-    CHandBuiltBattle(const SBattleSetupSpec& spec, DWORD dwSeed)
+    CHandBuiltBattle(const SBattleSetupChoice& choice, DWORD dwSeed)
     {
         BATTLE_ResetGlobals();
         for (int32_t nStream = 0; nStream < 3; ++nStream)
             MATH_SeedRandomStream(nStream, dwSeed);
         CBattleInfo setup;
-        m_Setups.Make(spec, setup);
+        m_Setups.Make(choice, setup);
         m_pBattle = std::make_unique<CBattle>(&setup);
-        m_bReady = LoadFormations() && LoadField(spec.szMap);
+        m_bReady = LoadFormations() && LoadField(choice.szMap);
         if (!m_bReady)
             return;
-        BuildArmies(spec.nArmies);
+        BuildArmies(choice.nArmies);
         CUnit::BuildFiringTables();
     }
     ~CHandBuiltBattle()
@@ -142,14 +142,14 @@ private:
     bool m_bReady = false;
 };
 
-SBattleSetupSpec SmallSpec(int32_t nArmies, int32_t nLocalArmy)
+SBattleSetupChoice SmallSpec(int32_t nArmies, int32_t nLocalArmy)
 {
-    SBattleSetupSpec spec;
-    spec.nArmies = nArmies;
-    spec.nDivisions = 2;
-    spec.nTroops = 20;
-    spec.nLocalArmy = nLocalArmy;
-    return spec;
+    SBattleSetupChoice choice;
+    choice.nArmies = nArmies;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = nLocalArmy;
+    return choice;
 }
 
 // The side flags of an end test, and the end state a pass starts from.
@@ -448,10 +448,10 @@ TEST_F(BattleStepTest, HashFollowsTheStateAndTwoAlikeBattlesStepAlike)
     constexpr int32_t STEPS = 300;
     auto run = [](std::vector<uint64_t>& hashes, int32_t* pnFrames)
     {
-        SBattleSetupSpec spec;
-        spec.nDivisions = 6;
-        spec.nTroops = 40;
-        CHandBuiltBattle built(spec, SEED);
+        SBattleSetupChoice choice;
+        choice.nDivisions = 6;
+        choice.nTroops = 40;
+        CHandBuiltBattle built(choice, SEED);
         if (!built.IsReady())
             return false;
         CBattle& battle = built.Get();

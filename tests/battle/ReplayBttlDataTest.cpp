@@ -59,10 +59,10 @@ protected:
     // empty), and, with bCampaign, campaign data holding every general but nMissingID.
     void Make(CReplayBttlData& record, bool bCampaign, int32_t nMissingID = -1, int32_t nDivisions = 2)
     {
-        SBattleSetupSpec spec;
-        spec.nArmies = 4;
-        spec.nDivisions = nDivisions;
-        m_Setups.Make(spec, record);
+        SBattleSetupChoice choice;
+        choice.nArmies = 4;
+        choice.nDivisions = nDivisions;
+        m_Setups.Make(choice, record);
         // A start honour in range, as a person read once has it: the reader mends one out of range.
         for (const CArmyInfo& army : record.m_aArmies)
             for (CPerson* pPerson : army.GetPersons())

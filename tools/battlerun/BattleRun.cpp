@@ -90,9 +90,9 @@ bool SubmitOrders(const std::string& strPath, CBattle& battle, std::string& strE
     return true;
 }
 
-// The side that won, seen from the observer: its own side (itself and every army not hostile to it)
-// or the hostile one.
-std::vector<int32_t> FindWinners(const CBattle& battle, CBattle::EEndSighting eEnd)
+} // namespace
+
+std::vector<int32_t> BR_FindWinners(const CBattle& battle, CBattle::EEndSighting eEnd)
 {
     const CArmy* pObserver = battle.GetArmy(battle.GetObserverArmyIndex());
     bool bObserverSide = false;
@@ -123,6 +123,8 @@ std::vector<int32_t> FindWinners(const CBattle& battle, CBattle::EEndSighting eE
     return winners;
 }
 
+namespace
+{
 // The battle's passes: each runs its steps, then the end tests with the clock at the steps' time.
 void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResult& result)
 {
@@ -147,7 +149,7 @@ void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResu
     }
     result.bBattleOver = battle.m_bBattleOver;
     result.nObserverArmy = battle.GetObserverArmyIndex();
-    result.winners = FindWinners(battle, result.eEnd);
+    result.winners = BR_FindWinners(battle, result.eEnd);
     result.hash = battle.Hash();
 }
 

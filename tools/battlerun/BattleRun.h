@@ -60,6 +60,9 @@ bool BR_CheckOptions(const SBattleRunOptions& options, std::string& strError);
 // Runs the battle; false with the reason when an input cannot be read, the battle does not start
 // or the replay cannot be written.
 bool BR_RunBattle(const SBattleRunOptions& options, SBattleRunResult& result, std::string& strError);
+// The side that won, seen from the observer: its own side (itself and every army not hostile to it)
+// or the hostile one; empty when the end tests saw no winner.
+std::vector<int32_t> BR_FindWinners(const CBattle& battle, CBattle::EEndSighting eEnd);
 // The result as the runner prints it and the golden battles keep it: "key value" lines (end,
 // over, observer, winner, steps, hash).
 std::string BR_FormatResult(const SBattleRunResult& result);

@@ -387,6 +387,9 @@ public:
     // Plants flag 0 or 1 at the position, or (-1000, -1000) behind the general on the flag's side
     // (then moved to a free spot); the flag is remembered, never owned. Null for another index.
     CFlag* CreateFlag(int32_t nObjectNumber, int32_t nFlagIndex, CPoint2i position);
+    // Armies 1 and 3 hold the field (and the castle on a castle map): their flags may stand on the
+    // battle map's flag points.
+    bool IsDefenderSide() const { return m_nArmyIndex == 1 || m_nArmyIndex == 3; }
     // Sends idle units to a flag that has just come under attack, or to intercept the enemies
     // making for a flag that is not.
     void ProtectFlags();

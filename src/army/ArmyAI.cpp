@@ -191,6 +191,8 @@ void CArmy::RunPlanOfMode()
         break;
     case AIPLAN_FORMATION:
         DoFormationPlan();
+        // Each division then carries out the engagement code of its slot.
+        EngageFromFormationSlots(-1);
         break;
     case AIPLAN_CASTLE_DEFEND:
     case AIPLAN_CASTLE_ATTACK:

@@ -134,8 +134,10 @@ void CArmy::CheckForEnd()
     {
         if (!IsOnField(pDivision))
             continue;
+        // The unit's alive flag alone does not do: a dead unit that has left the battle has it set
+        // again. An army whose leaders are all out of the fight has lost.
         const CUnit* pLeader = pDivision->FindLeaderUnit(true, false, true);
-        if (pLeader && pLeader->IsAlive())
+        if (pLeader && pLeader->IsAble())
             return;
     }
     m_bAIActive = false;

@@ -86,6 +86,8 @@ public:
     bool InitTime();
     bool InitWeather();
     bool InitArmyData();
+    // Plants the two flags of every army (BattleFlags.cpp).
+    void InitFlags();
     void InitMisc();
     void SettleArmies();
     // The first army in the list when there is no local army: the end tests and the start messages
@@ -224,6 +226,12 @@ public:
     CFormationSet& GetArmyFormationSet(int32_t nSlot);
     // The message numbers PostBattleStartMessages posts, in order (none without an army in slot 0).
     std::vector<int32_t> GetBattleStartMessages();
+    // --- Flag details ---
+    // The terrain object type of an army's flags by its civilization.
+    static int32_t GetFlagTypeID(int32_t nCivilization);
+    // Where a flag of the army is planted: a defender's on the battle map's flag point of that
+    // index, when the map has one; otherwise no position, so that the army places it.
+    CPoint2i GetFlagPoint(const CArmy& army, int32_t nFlagIndex) const;
     // --- AI set-up details ---
     // Every general's rating as the army AI takes it.
     static constexpr int32_t GENERAL_RATING = 5;
@@ -252,6 +260,7 @@ private:
     bool CreateArmies();
     bool LoadTerrainObjDB();
     void SetUpProjectiles();
+    void PlantArmyFlags(CArmy& army);
     CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;

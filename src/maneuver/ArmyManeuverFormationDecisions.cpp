@@ -238,6 +238,9 @@ SChoice ChooseCalmRangePlan(const CArmy& army, int32_t nType, int32_t g)
     return choice;
 }
 
+// The army formation type whose close-range plan is the stance assault plan.
+constexpr int32_t STANCE_ASSAULT_TYPE = -819;
+
 bool IsCalmRangeType(int32_t nType)
 {
     return nType == -816 || nType == -819 || (nType >= -826 && nType <= -823);
@@ -271,7 +274,11 @@ void RunDecision(CArmy& army, int32_t nType, const CArmy::SManeuverConfig& confi
     switch (choice.eAction)
     {
     case SChoice::RUN_MANEUVER:
-        army.DoFormationManeuver(config);
+        // Formation -819 runs the stance assault plan of its own instead of the routine.
+        if (nType == STANCE_ASSAULT_TYPE)
+            army.DoStanceAssaultPlan819();
+        else
+            army.DoFormationManeuver(config);
         break;
     case SChoice::ADVANCE:
         Advance(army, ADVANCE_DISTANCE);
@@ -380,7 +387,7 @@ void CArmy::DecideFormationPlan818()
 }
 void CArmy::DecideFormationPlan819()
 {
-    RunDecision(*this, -819, g_StanceAssaultManeuver819);
+    RunDecision(*this, STANCE_ASSAULT_TYPE, g_StanceAssaultManeuver819);
 }
 void CArmy::DecideFormationPlan820()
 {

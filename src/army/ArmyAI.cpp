@@ -192,6 +192,7 @@ void CArmy::RunPlanOfMode()
     case AIPLAN_FORMATION:
         DoFormationPlan();
         // Each division then carries out the engagement code of its slot.
+        NotePlanCall("EngageFromFormationSlots");
         EngageFromFormationSlots(-1);
         break;
     case AIPLAN_CASTLE_DEFEND:

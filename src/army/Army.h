@@ -750,7 +750,7 @@ public:
     int32_t GetRelation(int32_t nArmyIndex) const override;
     bool IsLocalHumanArmy() const override { return m_Player.IsHuman() && m_Player.IsLocalPlayer(); }
     bool IsEngaged() const override { return m_bEngaged; }
-    float GetAdvantageRatio() const override { return m_fStrengthShare; }
+    float GetAdvantageRatio() const override { return GetStrengthShare(); }
     DWORD GetUnitGroupFlags() const override { return m_UnitGroupInfo.m_dwFlags; }
     CPoint2i GetCheckpoint() const override;
     void SetCheckpoint(const CPoint2i& pt) override;
@@ -776,7 +776,8 @@ public:
     void SetLeaderLoss() override {}
     bool HasFatigueFlag() const override { return false; }
     bool HasRestFlag() const override { return false; }
-    bool IsFlagLost() const override { return !m_bHasFlags; }
+    // The drum keeps its beat only while neither flag has fallen.
+    bool IsFlagLost() const override { return !AreBothFlagsUp(); }
     int32_t GetSoundVolume() const override { return m_nSoundVolume; }
     bool HasSetUpFlag() const override { return m_bCastleBattle; }
     COrientation GetArmyFacing() const override { return m_Orientation; }
@@ -803,7 +804,7 @@ public:
 
     // --- CTerrainArmy ---
     CFlag* GetFlag(int32_t n) const override { return n == 0 || n == 1 ? m_apFlags[n] : nullptr; }
-    bool AreFlagsStanding() const override { return m_bHasFlags; }
+    bool AreFlagsStanding() const override { return !HaveOwnFlagsFallen(); }
     void SetFlagsStanding(bool bStanding) override { m_bHasFlags = bStanding; }
     bool IsBesieger() const override { return m_bCastleBattleOther; }
     void AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount) override;

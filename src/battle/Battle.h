@@ -31,6 +31,7 @@ class CBattlefieldProjectileField;
 class CDivision;
 class COrder;
 class CPerson;
+class CSoundX;
 
 class CBattle
 {
@@ -88,6 +89,14 @@ public:
     bool InitArmyData();
     // Plants the two flags of every army (BattleFlags.cpp).
     void InitFlags();
+    // The armies get the sound manager; the weather recordings are drawn (BattleSound.cpp).
+    void InitSound();
+    // The sound manager the armies and their divisions play through: the screen's, set before
+    // Init; none headless. Not owned.
+    void SetSoundManager(CSoundX* pSound) { m_pSoundX = pSound; }
+    // The file id of the recording drawn for weather sound 0 (wind), 1 (rain) or 2 (snow); -1 for
+    // another number or before the start.
+    int32_t GetWeatherSoundFileID(int32_t nSound) const;
     void InitMisc();
     void SettleArmies();
     // The first army in the list when there is no local army: the end tests and the start messages
@@ -226,6 +235,9 @@ public:
     CFormationSet& GetArmyFormationSet(int32_t nSlot);
     // The message numbers PostBattleStartMessages posts, in order (none without an army in slot 0).
     std::vector<int32_t> GetBattleStartMessages();
+    // --- Sound details ---
+    static constexpr int32_t BATTLE_SOUND_VOLUME = 10000;
+    static constexpr int32_t WEATHER_SOUNDS = 3;
     // --- Flag details ---
     // The terrain object type of an army's flags by its civilization.
     static int32_t GetFlagTypeID(int32_t nCivilization);
@@ -264,6 +276,8 @@ private:
     CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;
+    CSoundX* m_pSoundX = nullptr; // not owned
+    int32_t m_anWeatherSoundFileIDs[WEATHER_SOUNDS] = {-1, -1, -1};
     // AI set-up and reserves.
     // The off-map fight of the reserves: its lists, totals, outcomes and arrivals (BattleAISetup.cpp).
     struct SReserveFight;

@@ -64,7 +64,10 @@ bool CBattle::Init()
         return false;
     InitTime();
     InitWeather();
-    if (!InitArmyData() || !LoadTerrainObjDB())
+    if (!InitArmyData())
+        return false;
+    InitSound();
+    if (!LoadTerrainObjDB())
         return false;
     // The battlefield's structures (built with the map) get their defence points and kind lists.
     m_pBattlefield->ValidAllDefensePoints();

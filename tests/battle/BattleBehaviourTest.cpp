@@ -8,6 +8,7 @@
 #include "battlefield/Flag.h"
 #include "datatree/SharedTreeTest.h"
 #include "divisions/Division.h"
+#include "shell/SoundX.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -220,4 +221,29 @@ TEST_F(BattleBehaviourTest, TheFormationPlanEngagesTheDivisionsFromTheirSlots)
     for (CArmy* pArmy : battle.GetBattle().GetArmyList())
         pArmy->m_pPlanCallRecord = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "EngageFromFormationSlots"), calls.end());
+}
+
+TEST_F(BattleBehaviourTest, TheStartHandsTheSoundManagerToEveryDivisionAndDrawsTheWeatherRecordings)
+{
+    CSoundX sound;
+    CRealBattle battle;
+    CBattleInfo setup;
+    battle.GetFixture().Make(SBattleSetupChoice(), setup);
+    battle.Prepare(setup, 7);
+    battle.GetBattle().SetSoundManager(&sound);
+    ASSERT_TRUE(battle.GetBattle().Init()) << battle.GetBattle().GetStartError();
+    for (CArmy* pArmy : battle.GetBattle().GetArmyList())
+        for (const CDivision* pDivision : pArmy->m_DivList)
+        {
+            EXPECT_EQ(pDivision->m_pSound, &sound);
+            EXPECT_EQ(pDivision->m_nSoundVolume, CBattle::BATTLE_SOUND_VOLUME);
+        }
+    const int32_t anFirst[] = {7064, 7069, 7074};
+    for (int32_t nSound = 0; nSound < CBattle::WEATHER_SOUNDS; ++nSound)
+    {
+        const int32_t nID = battle.GetBattle().GetWeatherSoundFileID(nSound);
+        EXPECT_GE(nID, anFirst[nSound]);
+        EXPECT_LE(nID, anFirst[nSound] + 4);
+    }
+    EXPECT_EQ(battle.GetBattle().GetWeatherSoundFileID(CBattle::WEATHER_SOUNDS), -1);
 }

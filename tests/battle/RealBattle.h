@@ -37,9 +37,15 @@ public:
     // Starts a battle of a set-up the test has filled itself (the fixture's persons stay alive).
     bool Start(CBattleInfo& setup, DWORD dwSeed)
     {
+        Prepare(setup, dwSeed);
+        return m_pBattle->Init();
+    }
+    // The battle of the set-up and the seed, not started yet: the test may hand it what the screen
+    // hands it before Init, then calls Init itself.
+    void Prepare(CBattleInfo& setup, DWORD dwSeed)
+    {
         m_pBattle = std::make_unique<CBattle>(&setup);
         m_pBattle->SetSeed(dwSeed);
-        return m_pBattle->Init();
     }
 
     // Fights until the battle is over or a side has won, at most nMaxSteps steps; the call sees the

@@ -162,8 +162,8 @@ TEST_F(BattleBehaviourTest, BothArmiesPlantTheirFlagsBehindTheirGenerals)
             EXPECT_TRUE(field.GetWorldRect().Contains(at));
             EXPECT_TRUE(field.GetPathController().IsPassableWorld(at)) << at.x << "," << at.y;
             // Near the general, on his side of the field, not in front of him.
-            const double dDistance = std::hypot(double(at.x - pGeneral->GetPosition().x),
-                                                double(at.y - pGeneral->GetPosition().y));
+            const double dDistance =
+                std::hypot(double(at.x - pGeneral->GetPosition().x), double(at.y - pGeneral->GetPosition().y));
             EXPECT_LT(dDistance, FLAG_DISTANCE + FLAG_SLACK);
             const bool bNorth = pArmy->m_nArmyIndex == 0;
             EXPECT_TRUE(bNorth ? at.y < pGeneral->GetPosition().y : at.y > pGeneral->GetPosition().y)

@@ -6,6 +6,7 @@
 
 #include "army/ArmyInfo.h"
 #include "divisions/BattleInfo.h"
+#include "foundation/RandStream.h"
 #include "persons/Person.h"
 #include "units/Player.h"
 
@@ -44,6 +45,7 @@ public:
     static constexpr int32_t PERSON_ID_BASE = 1000;
     static constexpr const char* PERSON_DATA_FOLDER = "data\\cmn";
     static constexpr int32_t LOCAL_PLAYER_ID = 100;
+    static constexpr DWORD PERSON_SEED = 1;
 
     static int32_t GetSide(int32_t nArmy) { return nArmy % 2; }
 
@@ -55,6 +57,9 @@ public:
         setup.m_nBattlefieldID = choice.nBattlefieldID;
         setup.m_nBattleKind = 0;
         g_nLocalPlayerID = LOCAL_PLAYER_ID;
+        // The generals are drawn on stream 0: every set-up starts from the same state, whatever
+        // the thread drew before (an earlier battle, the data tree's build).
+        MATH_SeedRandomStream(0, PERSON_SEED);
         for (int32_t nArmy = 0; nArmy < choice.nArmies && nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
             MakeArmy(nArmy, setup.m_aArmies[nArmy]);
     }

@@ -168,9 +168,23 @@ TEST_F(CArmyAITest, AWeakEngagedArmyRetreatsLateInTheBattle)
     }
 }
 
+TEST_F(CArmyAITest, OneFallenFlagSilencesTheDrumOfAHumanArmy)
+{
+    CArmy& army = Build(0, {0, 1}, true);
+    PlantFlags(army, CPoint2i(2900, 3200), CPoint2i(3100, 3200));
+    EXPECT_GE(army.m_MoraleDrum.Use(), 0);
+    // Flag 0 knocked out, flag 1 still up: the army still has a flag, but the drum is silent.
+    army.m_apFlags[0]->m_nState = 3;
+    EXPECT_TRUE(army.HasFlagLeft());
+    EXPECT_EQ(army.m_MoraleDrum.Use(), CMoraleDrum::RESULT_FLAG_LOST);
+    EXPECT_EQ(army.m_MoraleDrum.GetUses(), 1);
+}
+
 TEST_F(CArmyAITest, TheDrumIsUsedTwiceOnOneTickAtItsThirdUseWhenMoraleIsLow)
 {
     CArmy& army = Build(0, {0, 1, 2}, true);
+    // The drum beats only while both flags stand.
+    PlantFlags(army, CPoint2i(2900, 3200), CPoint2i(3100, 3200));
     army.m_Player.m_nPlayerID = g_nLocalPlayerID;
     army.m_bEngaged = true;
     army.m_MoraleDrum.Use();

@@ -62,6 +62,8 @@ TEST_F(CArmyAITest, UnitsAndFlagsPostTheirMessagesIntoTheArmysList)
 TEST_F(CArmyAITest, TheDrumSoundsThroughTheFieldOnlyOnceTheBattleHasASoundManager)
 {
     CArmy& army = Build(0, {0, 1});
+    // The drum beats only while both flags stand.
+    PlantFlags(army, CPoint2i(2900, 3200), CPoint2i(3100, 3200));
     CSoundRecordingView view;
     army.m_pBattlefield->SetView(&view);
     // The army only hands the manager on; nothing here plays through it directly.

@@ -99,7 +99,8 @@ bool CArmy::RefusesOrders(const CDivision& division)
 void CArmy::IssueDivisionOrder(CDivision* pDivision, COrder* pOrder, bool bClearQueue, bool bFlush, bool bStoreFlag,
                                bool bIgnoreLureOut)
 {
-    if (!pDivision || !pOrder)
+    // The general's ability acts at once and leaves the division's orders as they are.
+    if (!pDivision || !pOrder || CDivision::IsAbilityOrder(pOrder))
     {
         CDivisionArmy::IssueDivisionOrder(pDivision, pOrder, bClearQueue, bFlush, bStoreFlag, bIgnoreLureOut);
         return;

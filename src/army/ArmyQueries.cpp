@@ -8,6 +8,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/BattleResults.h"
 #include "divisions/Division.h"
+#include "divisions/PersonCommander.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -281,8 +282,8 @@ void CArmy::ChooseAIPlanMode()
 void CArmy::InitCombatParameters(double dScale)
 {
     m_nStartStrength = 0;
-    // An army without a commander leads with leadership 0.
-    const int32_t nLeadership = m_pCommander ? m_pCommander->m_nLeadership : 0;
+    // An army without a commander leads with leadership 0; his special items add to it.
+    const int32_t nLeadership = m_pCommander ? CPersonCommander(*m_pCommander).GetLeadership() : 0;
     InitDivisionParameters((nLeadership * 0.01 + 0.5) * dScale, 1.0);
     ApplyNationBonuses(true);
     for (CDivision* pDivision : m_DivList)

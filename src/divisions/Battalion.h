@@ -168,8 +168,8 @@ public:
     bool RegroupAtPoint(const CPoint2i& ptTarget);
     bool RejoinDivision();
     bool DefendPoint(const CPoint2i& ptTarget);
-    // The enemies ahead, far and near: their mean position refreshed, (-1000, -1000) for none near
-    // (the far one keeps its last value when none is there).
+    // The enemies ahead, far and near: their mean position refreshed, (-1000, -1000) for none there
+    // (the far member keeps its last value when none is there, but the caller sees none).
     CPoint2i RefreshFarFrontEnemyCentre();
     CPoint2i RefreshNearFrontEnemyCentre();
     // --- Orders to its units (BattalionUnitOrders.cpp) ---

@@ -211,8 +211,10 @@ CPoint2i CBattalion::RefreshFarFrontEnemyCentre()
 {
     CUnitList hostiles;
     AppendFarFrontHostiles(hostiles);
-    if (!hostiles.IsEmpty())
-        m_ptFarFrontEnemyCentre = GetMeanPosition(hostiles, false);
+    // The member keeps the last centre seen; the caller sees none while the far front is empty.
+    if (hostiles.IsEmpty())
+        return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    m_ptFarFrontEnemyCentre = GetMeanPosition(hostiles, false);
     return m_ptFarFrontEnemyCentre;
 }
 

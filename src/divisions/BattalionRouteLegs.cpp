@@ -27,6 +27,8 @@ constexpr int32_t PATH_SEARCH_LIMIT = 5000;
 constexpr int32_t PASSABLE_SEARCH = 10000;
 // A leg ends this far along the route when the route goes on farther.
 constexpr int32_t LEG_LENGTH = 200;
+// How far from its target the command division's shooters spread over terrain places.
+constexpr int32_t COMMAND_SHOOTER_SPREAD = 375;
 constexpr int32_t NEAR_LEG = 300;
 constexpr int32_t FAR_LEG = 600;
 // A leg that would not move the battalion is pushed toward the order's target in steps of this.
@@ -274,8 +276,13 @@ void CBattalion::SpreadOverObjects(const CPoint2i& target, CBattlefieldTerrainLi
     if (objects.IsEmpty())
         return;
     if (IsShooterType())
-        m_pBattlefield->SpreadPoints(objects, target, m_Action.m_Facing, static_cast<int32_t>(2.5 * m_nLeashDistance),
+    {
+        // The general's own shooters keep close around him.
+        const int32_t nReach =
+            m_nDivisionNo == 0 ? COMMAND_SHOOTER_SPREAD : static_cast<int32_t>(2.5 * m_nLeashDistance);
+        m_pBattlefield->SpreadPoints(objects, target, m_Action.m_Facing, nReach,
                                      nGround == 1 ? 0x1c300004 : SPREAD_OBJECTS, &places);
+    }
     else
         m_pBattlefield->SpreadPoints(objects, target, m_Action.m_Facing, 2 * m_nLeashDistance,
                                      nGround == 1 ? 0x1c000008 : SPREAD_OBJECTS, &places);

@@ -190,5 +190,5 @@ bool CBattalion::DivisionStoresOrders() const
 
 bool CBattalion::DivisionRoutesThroughGate() const
 {
-    return m_pDivision && m_pDivision->HasAssaultRoute();
+    return m_pDivision && m_pDivision->RoutesThroughGate();
 }

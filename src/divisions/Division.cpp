@@ -7,9 +7,11 @@
 #include "divisions/FormationSet.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
+#include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
+#include "units/UnitType.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,6 +25,11 @@ constexpr int32_t SMALL_BASE_SIZE = 5;
 // The edition flag of small battalions, and the editions with their own features.
 constexpr DWORD EDITION_FLAG_SMALL_BATTALIONS = 0x10000;
 constexpr DWORD EDITION_MASK_OWN_FEATURES_ALL = 0x700000;
+// The unit type led with the special unit skill; a skill's factor; the least strength of a troop.
+constexpr int32_t SPECIAL_UNIT_TYPE = 8;
+constexpr float SKILL_FACTOR_STEP = 0.01f;
+constexpr float SKILL_FACTOR_BASE = 0.5f;
+constexpr float MIN_STRENGTH = 1.0f;
 constexpr const char* CAPTAIN_DATA_FOLDER = "data\\cmn";
 constexpr const char* CAPTAIN_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp";
 
@@ -30,14 +37,46 @@ constexpr const char* CAPTAIN_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portr
 constexpr int32_t FRONT_BATTALION_TYPES[7] = {0, 1, 2, 6, 3, 7, 4};
 constexpr int32_t LAST_BATTALION_TYPES[7] = {3, 0, 2, 0, 0, 7, 4};
 
-// The first captain in the list who is not yet chosen; the generated captains all share the
-// general's unit type, so the first one free is the pick.
+// How strong one troop of the unit type is under a captain: his skill with its kind (the special
+// skill for type 8) as a factor on the troop's worth. Captains hold no castle, so the troop's worth is
+// its type factor alone; in the Bexa edition the captain's own troops count instead of one.
+float GetCaptainStrength(const CPerson& captain, int32_t nUnitType)
+{
+    int32_t nTroops = 1;
+    if (EDITION_FromFlags(g_dwEditionFlags) == EDITION_BEXA)
+    {
+        nTroops = captain.m_nTroops;
+        if (nUnitType == 2)
+            nTroops = std::min(captain.m_nTroopsType2, captain.m_nTroops);
+        else if (nUnitType == 3)
+            nTroops = std::min(captain.m_nTroopsType3, captain.m_nTroops);
+    }
+    const float e = static_cast<float>(MATH_RoundFloat(static_cast<float>(UNIT_GetTypeFactor(nUnitType) * nTroops)));
+    const int32_t nSkill =
+        nUnitType == SPECIAL_UNIT_TYPE ? captain.m_nSpecialUnitSkill : captain.m_tblSkills.GetUnitValue(nUnitType);
+    const float fFactor = static_cast<float>(nSkill) * SKILL_FACTOR_STEP + SKILL_FACTOR_BASE;
+    return std::max(MIN_STRENGTH, fFactor * e * 3.0f * 0.85f + e * 0.15f);
+}
+
+// The strongest captain not yet chosen who can lead the unit type (the last of equals). The
+// generated captains share the general's unit type and belong to no campaign, so every one of them
+// can lead it.
 CPerson* PickCaptain(CPersonList& captains, int32_t nUnitType)
 {
+    CPerson* pChoice = nullptr;
+    float fBest = 0.0f;
     for (CPerson* pPerson : captains)
-        if (pPerson && !pPerson->m_bAssigned && pPerson->GetUnitType() == nUnitType)
-            return pPerson;
-    return nullptr;
+    {
+        if (!pPerson || pPerson->m_bAssigned || pPerson->GetUnitType() != nUnitType)
+            continue;
+        const float fStrength = GetCaptainStrength(*pPerson, nUnitType);
+        if (!pChoice || fStrength >= fBest)
+        {
+            pChoice = pPerson;
+            fBest = fStrength;
+        }
+    }
+    return pChoice;
 }
 } // namespace
 

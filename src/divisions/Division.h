@@ -219,6 +219,8 @@ public:
     // The think step's judgement: break, rally, waver, collapse, chase, rearrange, and by type and
     // order fall back, change formation or attack.
     bool CheckSituation();
+    // The general of the story editions who withdraws once his division has dwindled.
+    bool IsStoryWaverer() const;
     // The last part of the check: what the division does by its type and order when engaged.
     void CheckSituationByOrder(bool bWallTarget);
     // A draw from low to high (inclusive) on the default stream; tests script it.
@@ -324,9 +326,9 @@ public:
     // --- The persons who command the division and its battalions (DivisionCommanders.cpp) ---
     // The general as his units see him; null without a general.
     const CUnitCommander* GetCommander() const override { return GetCommanderFor(m_pGeneral); }
-    // The general or a captain of the division; null for anybody else.
+    // The general or a captain of the division, or the army's general; null for anybody else.
     const CUnitCommander* GetCommanderFor(const CPerson* pPerson) const override;
-    // The values of the general or a captain that a battalion of the type takes from him.
+    // The values of the general, a captain or the army's general that a battalion of the type takes from him.
     bool GetCommanderValues(const CPerson* pPerson, int32_t nBattalionType, SCommanderValues* pValues) const override;
     // The same for any person: his leadership, combat skill and skill with his own division type
     // (with and without his items), the first attribute table's affinity and entries for the
@@ -527,6 +529,8 @@ private:
     static bool IsOutnumbered(int32_t nHostiles, int32_t nFriends);
     // Lowers an ability timer; at its end the army posts the ability's end and the units calm down.
     void TickAbilityTimer(int32_t& nTimer, DWORD dwAbilityBit);
+    // Each think lowers the recharge left of the general's skill, never below 0.
+    void RechargeGeneralSkill();
     void RecountBattalions();
 
 public:

@@ -6,6 +6,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "divisions/Battalion.h"
+#include "divisions/PersonCommander.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
@@ -89,6 +90,22 @@ bool HasSightItem(const CPerson& person)
     CSpecialItemList items;
     person.GetSpecialItemsOfType(&items, SIGHT_ITEM_KIND);
     return items.GetCount() > 0;
+}
+
+// The general's values as his special items raise them.
+int32_t LeadershipWithItems(const CPerson& person)
+{
+    return CPersonCommander(person).GetLeadership();
+}
+
+int32_t CombatSkillWithItems(const CPerson& person)
+{
+    return CPersonCommander(person).GetCombatSkill(true);
+}
+
+int32_t IntelligenceWithItems(const CPerson& person)
+{
+    return CPersonCommander(person).GetIntelligence(true);
 }
 
 CDivision* DivisionOf(const CUnit* pUnit)
@@ -223,7 +240,7 @@ int32_t CDivision::GetAbilityRange(DWORD dwBits) const
 {
     if (!m_pGeneral || !GetLeaderUnit(false, true, false))
         return 0;
-    int32_t nReach = 5 * (m_pGeneral->m_nLeadership + 10);
+    int32_t nReach = 5 * (LeadershipWithItems(*m_pGeneral) + 10);
     if (g_dwEditionFlags & EDITION_MASK_SHORT_REACH)
         nReach = static_cast<int32_t>(nReach * SHORT_REACH_FACTOR);
     if (dwBits & ABILITIES_AT_REACH)
@@ -407,7 +424,7 @@ void CDivision::UseFear(CPoint2i point)
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
     if (pEnemyGeneral &&
-        ResistsFear(pEnemyGeneral->m_nCombatSkill - m_pGeneral->m_nCombatSkill, AbilityDraw(DrawDefault)))
+        ResistsFear(CombatSkillWithItems(*pEnemyGeneral) - CombatSkillWithItems(*m_pGeneral), AbilityDraw(DrawDefault)))
     {
         use.Recharge(false);
         use.Post(pTarget, MESSAGE_RESISTED);
@@ -433,7 +450,7 @@ void CDivision::UseFalseCommand(CPoint2i point)
     use.Post(this, MESSAGE_USED);
     if (pEnemyGeneral)
     {
-        int32_t nLead = pEnemyGeneral->m_nIntelligence - m_pGeneral->m_nIntelligence;
+        int32_t nLead = IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral);
         if (pLeader->IsGeneral())
             nLead *= 3;
         if (ResistsCommand(nLead, HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT,
@@ -467,7 +484,7 @@ void CDivision::UseLureOut(CPoint2i point)
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
     // A division without a general has nobody to fall for the lure.
-    if (!pEnemyGeneral || ResistsLure(pEnemyGeneral->m_nIntelligence - m_pGeneral->m_nIntelligence,
+    if (!pEnemyGeneral || ResistsLure(IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral),
                                       HasSightItem(*pEnemyGeneral), AbilityDraw(DrawDefault)))
     {
         use.Recharge(false);
@@ -492,8 +509,8 @@ void CDivision::UseParalyze(CPoint2i point)
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
     if (pEnemyGeneral &&
-        ResistsCommand(pEnemyGeneral->m_nIntelligence - m_pGeneral->m_nIntelligence, HasSightItem(*pEnemyGeneral),
-                       use.GetLightLevel() < NIGHT_BELOW_LIGHT, AbilityDraw(DrawDefault)))
+        ResistsCommand(IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral),
+                       HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT, AbilityDraw(DrawDefault)))
     {
         use.Recharge(false);
         use.Post(pTarget, MESSAGE_RESISTED);

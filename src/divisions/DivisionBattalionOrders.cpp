@@ -248,8 +248,8 @@ int32_t CDivision::JoinEngagedBattalions()
 
 bool CDivision::IsGeneralSkillReady() const
 {
-    // The person record keeps no separate readiness for the leader challenge: every general is ready.
-    return m_pGeneral != nullptr;
+    // A general whose special skill is still recharging does not seek out the enemy's leaders.
+    return m_pGeneral && (!m_pArmy || m_pArmy->IsSkillReady(m_pGeneral));
 }
 
 void CDivision::ChallengeEnemyLeader()

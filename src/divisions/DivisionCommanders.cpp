@@ -17,7 +17,10 @@ bool LeadsABattalion(const CBattList& battalions, const CPerson* pPerson)
 
 const CUnitCommander* CDivision::GetCommanderFor(const CPerson* pPerson) const
 {
-    if (!pPerson || (pPerson != m_pGeneral && !LeadsABattalion(m_BattList, pPerson)))
+    // The army's general leads every division: his leadership and his share of the command
+    // factor reach them all, not only the division he stands with.
+    const CPerson* pArmyGeneral = m_pArmy ? m_pArmy->GetGeneral() : nullptr;
+    if (!pPerson || (pPerson != m_pGeneral && pPerson != pArmyGeneral && !LeadsABattalion(m_BattList, pPerson)))
         return nullptr;
     for (const std::unique_ptr<CPersonCommander>& pCommander : m_Commanders)
         if (&pCommander->GetPerson() == pPerson)

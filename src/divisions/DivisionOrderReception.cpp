@@ -316,6 +316,9 @@ void CDivision::DistributeOrder(COrder& order)
         const int32_t nFormationID = pSlots ? pSlots->m_anSlotValue[i] : -1;
         COrder battOrder(__LINE__, __FILE__, GetBattalionActionFor(order.m_nType, i, nullptr), pt, nFormationID,
                          facing);
+        // The battalion remembers what it stood by, so that it need not break off a fight for the
+        // same order given again.
+        pBattalion->m_PreviousOrder.SetEqualTo(__LINE__, __FILE__, &pBattalion->m_StandingOrder);
         pBattalion->m_StandingOrder.SetEqualTo(__LINE__, __FILE__, &battOrder);
         pBattalion->UpdateLeashDistance();
         pBattalion->m_bArrived = false;

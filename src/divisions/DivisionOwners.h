@@ -23,6 +23,8 @@ public:
     virtual ~CDivisionSprite() = default;
     virtual void SetVisible(bool bVisible) = 0;
     virtual bool IsVisible() const = 0;
+    // The icon shows whether the player has selected its division.
+    virtual void SetSelected(bool bSelected) = 0;
 };
 
 class CDivisionArmy : public CBattalionArmy

@@ -4,6 +4,7 @@
 #include "divisions/Division.h"
 
 #include "divisions/Battalion.h"
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
@@ -50,6 +51,12 @@ constexpr int32_t NEAR_ENEMY = 2000;
 constexpr int32_t MISSILE_FRESH_FATIGUE = 3000;
 constexpr int32_t MISSILE_HOLD_THINKS = 60;
 constexpr int32_t OTHER_HOLD_THINKS = 10;
+// One general of the story editions loses heart when his division has dwindled, at a point of his
+// story: the editions, his person id, his record's state and the division's size.
+constexpr DWORD EDITION_MASK_NOT_YARV = EDITION_FLAG_DOLV | EDITION_FLAG_BEXA;
+constexpr int32_t STORY_WAVERER_ID = 10273;
+constexpr int32_t STORY_WAVERER_STATE = 2;
+constexpr int32_t STORY_WAVER_UNITS = 10;
 
 int32_t DrawDefault(int32_t nLow, int32_t nHigh)
 {
@@ -66,6 +73,14 @@ bool IsMissileType(int32_t nDivType)
     return nDivType == 2 || nDivType == 5 || nDivType == 6;
 }
 } // namespace
+
+bool CDivision::IsStoryWaverer() const
+{
+    const bool bEdition = (g_dwEditionFlags & EDITION_FLAG_CIRN) ||
+                          ((g_dwEditionFlags & EDITION_FLAG_YARV) && !(g_dwEditionFlags & EDITION_MASK_NOT_YARV));
+    return bEdition && m_pGeneral && m_pGeneral->m_nID == STORY_WAVERER_ID &&
+           m_pGeneral->m_nAwayState == STORY_WAVERER_STATE;
+}
 
 bool CDivision::CheckSituation()
 {
@@ -119,6 +134,12 @@ bool CDivision::CheckSituation()
         std::find(std::begin(NO_WAVER_ORDERS), std::end(NO_WAVER_ORDERS), m_Order.m_nType) ==
             std::end(NO_WAVER_ORDERS) &&
         m_nMorale + 500 < Draw(0, 1500))
+    {
+        m_nBusyCountdown = 0;
+        Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
+        return true;
+    }
+    if (IsStoryWaverer() && GetCurrentUnitCount() < STORY_WAVER_UNITS && temper.m_nCourage < Draw(0, 1000))
     {
         m_nBusyCountdown = 0;
         Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);

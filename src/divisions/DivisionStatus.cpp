@@ -23,9 +23,11 @@ constexpr int32_t BATTALION_LOSS_MORALE = -120;
 constexpr int32_t MESSAGE_ABILITY_ENDED = 3;
 constexpr DWORD ABILITY_FALSE_COMMAND_OR_PARALYSE = 0x200;
 constexpr float MIN_AGGRESSIVENESS = 0.1f;
-// How the general's and the army commander's boldness share the division's aggressiveness.
+// How the general's and the army commander's aggressiveness share the division's.
 constexpr float GENERAL_SHARE = 5.0f / 8.0f;
 constexpr float COMMANDER_SHARE = 3.0f / 8.0f;
+// How far the general's skill recharges on each think of his division.
+constexpr int32_t SKILL_RECHARGE_PER_THINK = 10;
 
 int32_t CountAbleAlive(const CBattalion& battalion)
 {
@@ -125,8 +127,8 @@ double CDivision::GetFightingShare() const
 float CDivision::GetCommandAggressiveness() const
 {
     const CPerson* pCommander = m_pArmy ? m_pArmy->GetGeneral() : nullptr;
-    const float fGeneral = m_pGeneral ? m_pGeneral->m_fBoldness : 0.0f;
-    const float fCommander = pCommander ? pCommander->m_fBoldness : 0.0f;
+    const float fGeneral = m_pGeneral ? m_pGeneral->GetAggressiveness() : 0.0f;
+    const float fCommander = pCommander ? pCommander->GetAggressiveness() : 0.0f;
     return std::max(MIN_AGGRESSIVENESS, GENERAL_SHARE * fGeneral + COMMANDER_SHARE * fCommander);
 }
 
@@ -262,6 +264,15 @@ void CDivision::UpdateStatus()
         m_dwFlags &= ~FLAG_FLEEING;
     m_bHasLivingBattalions = nWithUnits > 0;
     m_bFightingAbove30 = GetFightingShare() > FIGHTING_SHARE;
+    RechargeGeneralSkill();
+}
+
+void CDivision::RechargeGeneralSkill()
+{
+    // The general's special skill recharges while he leads his division on the field.
+    if (m_bEliminated || !m_pGeneral || !m_pGeneral->IsActiveAdult())
+        return;
+    m_pGeneral->m_nSkillTimer2 = std::max(0, m_pGeneral->m_nSkillTimer2 - SKILL_RECHARGE_PER_THINK);
 }
 
 void CDivision::RecountBattalions()
@@ -312,6 +323,9 @@ void CDivision::ApplyCasualties(double dFraction, double dSpread)
 
 void CDivision::ApplyCommanders(double dMoraleFactor, double dFreshness)
 {
+    // The general enters the battle with his skill ready.
+    if (m_pGeneral)
+        m_pGeneral->m_nSkillTimer2 = 0;
     for (CBattalion* pBattalion : m_BattList)
         pBattalion->ApplyCommanders(dMoraleFactor, dFreshness);
 }

@@ -121,9 +121,10 @@ void CDivision::SetSelected(bool bSelected)
     for (CBattalion* pBattalion : m_BattList)
         if (pBattalion)
             pBattalion->SetSelected(bSelected);
+    if (m_apSprites[ICON_SPRITE])
+        m_apSprites[ICON_SPRITE]->SetSelected(bSelected);
     if (bSelected)
         UpdateSprites();
-    (void)ICON_SPRITE;
 }
 
 int8_t CDivision::GetCrowdingLevelFor(int32_t nOwnUnits, int32_t nHostileUnits)

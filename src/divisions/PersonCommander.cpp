@@ -24,6 +24,7 @@ int32_t SumOfItems(const CPerson& person, int32_t (CSpecialItem::*pBonus)() cons
 CPersonCommander::CPersonCommander(const CPerson& person)
     : m_Person(person), m_nLeadershipBonus(SumOfItems(person, &CSpecialItem::GetLeadershipBonus)),
       m_nCombatSkillBonus(SumOfItems(person, &CSpecialItem::GetCombatSkillBonus)),
+      m_nIntelligenceBonus(SumOfItems(person, &CSpecialItem::GetIntelligenceBonus)),
       m_nSkill0Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill0Bonus)),
       m_nSkill4Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill4Bonus))
 {
@@ -57,6 +58,11 @@ int32_t CPersonCommander::GetDivisionTypeSkill(int32_t nDivisionType) const
 int32_t CPersonCommander::GetCombatSkill(bool bWithItems) const
 {
     return m_Person.m_nCombatSkill + (bWithItems ? m_nCombatSkillBonus : 0);
+}
+
+int32_t CPersonCommander::GetIntelligence(bool bWithItems) const
+{
+    return m_Person.m_nIntelligence + (bWithItems ? m_nIntelligenceBonus : 0);
 }
 
 int32_t CPersonCommander::GetVitality() const

@@ -19,6 +19,8 @@ public:
     // -1 for a type outside 0..4.
     int32_t GetDivisionTypeSkill(int32_t nDivisionType) const override;
     int32_t GetCombatSkill(bool bWithItems) const override;
+    // The quality the general's deceptions contest.
+    int32_t GetIntelligence(bool bWithItems) const;
     // His combat skill stands for how much a blow takes out of him.
     int32_t GetVitality() const override;
     // The division-leader searches rank by intelligence (the quality the deceptions contest) and
@@ -42,6 +44,7 @@ private:
     const CPerson& m_Person;
     int32_t m_nLeadershipBonus = 0;
     int32_t m_nCombatSkillBonus = 0;
+    int32_t m_nIntelligenceBonus = 0;
     int32_t m_nSkill0Bonus = 0;
     int32_t m_nSkill4Bonus = 0;
 };

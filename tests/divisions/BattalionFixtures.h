@@ -46,6 +46,7 @@ public:
     CPerson* GetGeneral() const override { return m_pGeneral; }
     int32_t GetGroundClass() const override { return m_nGroundClass; }
     bool HasAssaultRoute() const override { return m_bAssaultRoute; }
+    bool RoutesThroughGate() const override { return m_bRoutesThroughGate; }
     bool IsHoldingAction() const override { return m_bHoldAction; }
     const CDivAction* GetCurrentAction() const override { return &m_Action; }
 
@@ -58,6 +59,7 @@ public:
     CPerson* m_pGeneral = nullptr;
     int32_t m_nGroundClass = 1;
     bool m_bAssaultRoute = false;
+    bool m_bRoutesThroughGate = false;
     bool m_bHoldAction = false;
     CDivAction m_Action;
 };

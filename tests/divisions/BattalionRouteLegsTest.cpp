@@ -281,3 +281,20 @@ TEST(BattalionRouteLegsTest, UnitsLeftWhenTheSkippingUsesUpThePlacesGetNoOrder)
     }
     EXPECT_TRUE(bRanOut && bAllPlaced);
 }
+
+TEST(BattalionRouteLegsTest, TheCommandDivisionsShootersSpreadOnlyOverPlacesNearTheirTarget)
+{
+    for (const int32_t nDivisionNo : {0, 1})
+    {
+        SBattalionOnField f(3, 3);
+        const CPoint2i target(1000, 1000);
+        f.division.m_nGroundClass = 2;
+        f.battalion->m_nDivisionNo = nDivisionNo;
+        f.battalion->m_nLeashDistance = 400;
+        f.battalion->m_StandingOrder.SetTargetPoint(target, __LINE__, __FILE__);
+        // One place 500 from the target: within 2.5 leashes, beyond 375.
+        f.AddObject(TERRAIN_MARKED, CPoint2i(1000, 1400), {CPoint2i(1000, 1500)});
+        ASSERT_TRUE(f.battalion->MoveUnitsToPoint(16, target, nullptr));
+        EXPECT_EQ(f.battalion->m_bNoEngage, nDivisionNo != 0) << nDivisionNo;
+    }
+}

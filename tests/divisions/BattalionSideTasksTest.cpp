@@ -143,7 +143,7 @@ TEST(BattalionSideTasksTest, ShooterBattalionsAndRegroupingDivisionsFocusNoAttac
 TEST(BattalionSideTasksTest, ThreeUnitsManTheNearestPlacesOfAFlagAndNoMore)
 {
     SBattalionOnField f(0, 6);
-    f.division.m_bAssaultRoute = true;
+    f.division.m_bRoutesThroughGate = true;
     f.battalion->m_Action.m_nType = 16;
     f.battalion->m_ptPosition = CPoint2i(1500, 1500);
     const CPoint2i reference(1560, 1500);
@@ -183,16 +183,19 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         const char* szName;
         bool bSetup;
         int32_t nDivisionOrder;
-        bool bAssaultRoute;
+        bool bThroughGate;
         int32_t nAction;
         DWORD dwObjectType;
         bool bExpected;
+        // The route to a wall's assault points is not a route through the gate.
+        bool bAssaultRoute = false;
     };
     const SCase cases[] = {
-        {"on its way to the gate", false, 16, true, 16, TERRAIN_GATE_B, true},
+        {"on its way through the gate", false, 16, true, 16, TERRAIN_GATE_B, true},
         {"while the army sets up", true, 16, true, 16, TERRAIN_GATE_B, false},
         {"while the division regroups", false, 64, true, 16, TERRAIN_GATE_B, false},
         {"without a route through the gate", false, 16, false, 16, TERRAIN_GATE_B, false},
+        {"on an assault route that does not pass the gate", false, 16, false, 16, TERRAIN_GATE_B, false, true},
         {"in an action that neither moves nor engages", false, 16, true, 1, TERRAIN_GATE_B, false},
         {"a tower, without a route", false, 16, false, 16, TERRAIN_TOWER, true},
     };
@@ -201,6 +204,7 @@ TEST(BattalionSideTasksTest, PlacesAreMannedOnlyWhenTheBattalionMayGoThere)
         SBattalionOnField f(0, 4);
         f.owners.army.m_bSetupFlag = c.bSetup;
         f.division.m_nOrderType = c.nDivisionOrder;
+        f.division.m_bRoutesThroughGate = c.bThroughGate;
         f.division.m_bAssaultRoute = c.bAssaultRoute;
         f.battalion->m_Action.m_nType = c.nAction;
         f.battalion->m_ptPosition = CPoint2i(1500, 1500);

@@ -327,3 +327,21 @@ TEST_F(BattalionStepTest, TheRejoinOrderLeadsToTheDivisionsPosition)
     EXPECT_EQ(pBattalion->m_nHoldCounter, 100);
     EXPECT_TRUE(pBattalion->m_bResumeStandingOrder);
 }
+
+// The far front's centre is remembered, but the enemy search sees only the enemies far ahead now:
+// with none there it sees no centre (and turns to those near ahead).
+TEST_F(BattalionStepTest, TheEnemySearchSeesNoStaleFarFrontCentre)
+{
+    auto pBattalion = owners.Make(0, 0, 3);
+    auto pEnemies = owners.Make(1, 0, 2, CPoint2i(1400, 1000));
+    const CPoint2i stale(9000, 9000);
+    pBattalion->m_ptFarFrontEnemyCentre = stale;
+    CUnit* pSeen = pEnemies->m_Units.GetAt(0);
+    ASSERT_NE(pSeen, nullptr);
+    EXPECT_EQ(pBattalion->RefreshFarFrontEnemyCentre(), CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT));
+    EXPECT_EQ(pBattalion->m_ptFarFrontEnemyCentre, stale);
+    // Seen far ahead, the enemy's centre is taken and kept.
+    pBattalion->m_aHostileUnits[3][0].AddTail(pSeen);
+    EXPECT_EQ(pBattalion->RefreshFarFrontEnemyCentre(), pSeen->GetPosition());
+    EXPECT_EQ(pBattalion->m_ptFarFrontEnemyCentre, pSeen->GetPosition());
+}

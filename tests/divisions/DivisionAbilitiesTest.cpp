@@ -1,10 +1,12 @@
 // The general's special abilities: their reach, the enemy general's resistance to each deception
 // with scripted draws, the morale gift, and what an ability does without a target or a recharge.
 #include "DivisionFixtures.h"
+#include "persons/GenerationCampaign.h"
 
 #include "divisions/Battalion.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "persons/SpecialItem.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +343,72 @@ TEST(DivisionAbilities, FearShakesTheEnemiesAndSendsThemRunningFromTheGeneral)
     EXPECT_FALSE(pClimber->m_bAIMark);
     EXPECT_EQ(pRouted->GetActionType(), 5);
     EXPECT_FALSE(pRouted->m_bAIMark);
+}
+
+namespace
+{
+// A campaign that holds the special items its persons carry.
+struct SItemCampaign
+{
+    // The person carries an item of the type (its bonuses are those of the type).
+    void Give(CPerson& person, int32_t nItemType)
+    {
+        person.m_pCampaign = &campaign;
+        auto* pItem = new CSpecialItem();
+        pItem->m_nType = nItemType;
+        pItem->m_nOwnerID = person.m_nID;
+        campaign.m_items.Add(pItem);
+    }
+    CGenerationCampaign campaign;
+};
+constexpr int32_t ITEM_LEADERSHIP_15 = 2;
+constexpr int32_t ITEM_COMBAT_SKILL_20 = 14;
+} // namespace
+
+TEST(DivisionAbilities, ReachCountsTheLeadershipOfTheGeneralsItems)
+{
+    CEditionScope edition(0x100000);
+    SDivisionOwners owners;
+    SItemCampaign items;
+    CPerson* pGeneral = owners.MakeGeneral(0, 2000);
+    pGeneral->m_nID = 4001;
+    pGeneral->m_nLeadership = 30;
+    items.Give(*pGeneral, ITEM_LEADERSHIP_15);
+    auto pDivision = owners.MakeDivision(1, pGeneral);
+    ASSERT_NE(pDivision->GetLeaderUnit(false, true, false), nullptr);
+    // 5 x (30 + 15 + 10).
+    EXPECT_EQ(pDivision->GetAbilityRange(CDivision::ABILITY_FEAR), 275);
+    EXPECT_EQ(pDivision->GetAbilityRange(CDivision::ABILITY_LURE_OUT), 825);
+}
+
+TEST(DivisionAbilities, TheEnemyGeneralsItemsHelpHimResistFear)
+{
+    CEditionScope edition(0x100000);
+    for (const bool bArmed : {false, true})
+    {
+        SDivisionOwners owners;
+        CAbilityArmy army;
+        SItemCampaign items;
+        CPerson* pGeneral = owners.MakeGeneral(0, 2000);
+        pGeneral->m_nID = 4001;
+        pGeneral->m_nCombatSkill = 50;
+        auto pDivision = owners.MakeDivision(1, pGeneral);
+        pDivision->m_pArmy = &army;
+        SDivisionOwners enemyOwners(1);
+        CPerson* pEnemyGeneral = enemyOwners.MakeGeneral(0, 2000);
+        pEnemyGeneral->m_nID = 4002;
+        pEnemyGeneral->m_nLeadership = 10;
+        pEnemyGeneral->m_nCombatSkill = 50;
+        // Twenty points of combat skill ahead: he resists whatever the draw (50 - 60 < 1).
+        if (bArmed)
+            items.Give(*pEnemyGeneral, ITEM_COMBAT_SKILL_20);
+        auto pEnemy = enemyOwners.MakeDivision(2, pEnemyGeneral, CPoint2i(5300, 5000));
+        const CUnit* pLeader = pDivision->GetLeaderUnit(false, true, false);
+        CUnit* pEnemyLeader = pEnemy->GetLeaderUnit(false, true, false);
+        ASSERT_TRUE(pLeader && pEnemyLeader);
+        army.m_Enemies.push_back(pEnemyLeader);
+        pDivision->UseFear(pLeader->GetPosition());
+        ASSERT_EQ(army.m_Recharges.size(), 1u);
+        EXPECT_EQ(army.m_Recharges[0], std::make_pair(CDivision::ABILITY_FEAR, !bArmed)) << bArmed;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -75,6 +76,7 @@ TEST(DivisionConstructionTest, BuildsBattalionsWithCaptains)
     EXPECT_FALSE(division.m_bIsCommandDivision);
     const int32_t anUnits[4] = {20, 19, 19, 12};
     const int32_t anTypes[4] = {0, 0, 0, 3};
+    std::vector<int32_t> captainIDs;
     int32_t i = 0;
     for (const CBattalion* pBattalion : division.m_BattList)
     {
@@ -87,8 +89,13 @@ TEST(DivisionConstructionTest, BuildsBattalionsWithCaptains)
             EXPECT_EQ(pBattalion->m_pLeader, division.m_pGeneral);
         else
         {
-            // The captains in the order they were made; each takes his battalion's type.
-            EXPECT_EQ(pBattalion->m_pLeader->GetID(), CDivision::CAPTAIN_ID_BASE + i - 1);
+            // One of the captains made for the battle, each leading one battalion; each takes his
+            // battalion's type.
+            const int32_t nID = pBattalion->m_pLeader->GetID();
+            EXPECT_GE(nID, CDivision::CAPTAIN_ID_BASE);
+            EXPECT_LT(nID, CDivision::CAPTAIN_ID_BASE + CDivision::CAPTAIN_COUNT);
+            EXPECT_EQ(std::count(captainIDs.begin(), captainIDs.end(), nID), 0) << nID;
+            captainIDs.push_back(nID);
             EXPECT_EQ(pBattalion->m_pLeader->GetUnitType(), anTypes[i]);
             EXPECT_STREQ(pBattalion->m_pLeader->m_szPortrait,
                          "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp");

@@ -94,15 +94,34 @@ TEST(DivisionOwnOrders, AnIdleFourthBattalionOfTypeTwoJoinsToo)
     }
 }
 
-TEST(DivisionOwnOrders, TheGeneralChallengesTheNearestEnemyLeaderFromCombatSkillSixty)
+namespace
 {
-    for (int32_t nSkill : {59, 60})
+// Knows the enemy divisions and says whether the general's skill has recharged.
+class CChallengeArmy : public CTestDivisionArmy
+{
+public:
+    bool IsSkillReady(const CPerson*) const override { return m_bReady; }
+    bool m_bReady = true;
+};
+} // namespace
+
+TEST(DivisionOwnOrders, TheGeneralChallengesTheNearestEnemyLeaderFromCombatSkillSixtyWhenHisSkillIsReady)
+{
+    const struct
     {
+        int32_t nSkill;
+        bool bReady;
+        bool bChallenges;
+    } cases[] = {{59, true, false}, {60, true, true}, {60, false, false}};
+    for (const auto& c : cases)
+    {
+        const int32_t nSkill = c.nSkill;
         // The enemy division's leader stands 200 south of ours.
         SDivisionOnField theirs(CPoint2i(1500, 1700));
         theirs.division->m_nArmyIndex = 1;
         theirs.AddBattalions({8});
-        CTestDivisionArmy enemiesKnown;
+        CChallengeArmy enemiesKnown;
+        enemiesKnown.m_bReady = c.bReady;
         enemiesKnown.m_Enemies.push_back(theirs.division.get());
         CPerson general(true);
 
@@ -128,7 +147,7 @@ TEST(DivisionOwnOrders, TheGeneralChallengesTheNearestEnemyLeaderFromCombatSkill
                                 pEnemyLeader->GetPosition().y),
                   300.0);
         challenger.ChallengeEnemyLeader();
-        EXPECT_EQ(pLeader->m_Action.m_ptTarget == pEnemyLeader->GetPosition(), nSkill >= 60) << nSkill;
+        EXPECT_EQ(pLeader->m_Action.m_ptTarget == pEnemyLeader->GetPosition(), c.bChallenges) << nSkill << c.bReady;
     }
 }
 

@@ -300,3 +300,55 @@ TEST(DivisionSituation, DivisionZeroNeverCollapses)
     EXPECT_FALSE(pDivision->m_bRallied);
     EXPECT_TRUE(army.m_Orders.empty());
 }
+
+TEST(DivisionSituation, TheStoryGeneralWithdrawsHisDwindlingDivisionInHisEditions)
+{
+    const struct
+    {
+        const char* szName;
+        DWORD dwEdition;
+        int32_t nPersonID;
+        int32_t nState;
+        int32_t nTroops;
+        int32_t nDraw;
+        bool bWithdraws;
+    } cases[] = {
+        {"Cirn", 0x400000, 10273, 2, 8, 500, true},
+        {"Yarv", 0x100000, 10273, 2, 8, 500, true},
+        {"Yarv with the Dolv bit", 0x2100000, 10273, 2, 8, -1, false},
+        {"an edition without the rule", 0x200000, 10273, 2, 8, -1, false},
+        {"another general", 0x400000, 10274, 2, 8, -1, false},
+        {"another state", 0x400000, 10273, 0, 8, -1, false},
+        {"ten units", 0x400000, 10273, 2, 10, -1, false},
+        {"his courage holds", 0x400000, 10273, 2, 8, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        const DWORD dwSaved = g_dwEditionFlags;
+        g_dwEditionFlags = c.dwEdition;
+        SDivisionOwners owners;
+        CSituationArmy army;
+        auto pDivision = owners.MakeDivision(1, 0, c.nTroops);
+        pDivision->m_pArmy = &army;
+        pDivision->m_pGeneral->m_nID = c.nPersonID;
+        pDivision->m_pGeneral->m_nAwayState = c.nState;
+        pDivision->m_pGeneral->m_nBoldness = 100;
+        pDivision->m_pGeneral->m_nAmbition = 100;
+        // Whole, steady and far from the enemy: nothing else draws.
+        pDivision->StoreInitialStrength();
+        pDivision->m_nMorale = 3000;
+        pDivision->m_Order.m_nType = ORDER_MOVE;
+        pDivision->m_Order.m_ptTarget = CPoint2i(20000, 20000);
+        army.m_Temper.m_nCourage = 0;
+        SScript script{c.nDraw >= 0 ? std::vector<int32_t>{c.nDraw} : std::vector<int32_t>{}, {}};
+        pDivision->m_SituationDraw = script.Draw();
+        // The withdrawal clears the busy countdown before it looks for a point to regroup at (which a
+        // division without a battlefield does not find).
+        pDivision->m_nBusyCountdown = 5;
+        pDivision->CheckSituation();
+        EXPECT_EQ(pDivision->m_nBusyCountdown, c.bWithdraws ? 0 : 5) << c.szName;
+        const Ranges expected = c.nDraw >= 0 ? Ranges{{0, 1000}} : Ranges{};
+        EXPECT_EQ(script.ranges, expected) << c.szName;
+        g_dwEditionFlags = dwSaved;
+    }
+}

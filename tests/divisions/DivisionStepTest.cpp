@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 struct SFrameGuard
@@ -224,4 +227,66 @@ TEST(DivisionOrderReception, ReceivedOrderSettlesAfterItsLegsWithoutAField)
     pDivision->CheckActionDone();
     EXPECT_EQ(pDivision->m_Action.m_nType, 128);
     EXPECT_TRUE(pDivision->m_bSettled);
+}
+
+namespace
+{
+// A marker of the battle screen that remembers what the division made of it.
+class CTestSprite : public CDivisionSprite
+{
+public:
+    void SetVisible(bool bVisible) override { m_bVisible = bVisible; }
+    bool IsVisible() const override { return m_bVisible; }
+    void SetSelected(bool bSelected) override { m_bSelected = bSelected; }
+
+    bool m_bVisible = false;
+    bool m_bSelected = false;
+};
+} // namespace
+
+TEST(DivisionStep, SelectionMarksTheIconAndEveryUnit)
+{
+    SDivisionOwners owners;
+    auto pDivision = owners.MakeDivision(1, 0, 30);
+    CTestSprite aSprites[CDivision::SPRITE_COUNT];
+    for (int32_t i = 0; i < CDivision::SPRITE_COUNT; ++i)
+        pDivision->m_apSprites[i] = &aSprites[i];
+    for (const bool bSelected : {true, false})
+    {
+        pDivision->SetSelected(bSelected);
+        EXPECT_EQ(pDivision->m_bSelected, bSelected);
+        // The icon is the third marker; the banners have no selected look.
+        EXPECT_EQ(aSprites[2].m_bSelected, bSelected);
+        EXPECT_FALSE(aSprites[0].m_bSelected);
+        EXPECT_FALSE(aSprites[1].m_bSelected);
+    }
+    // Without markers (a battle without a screen) selection still works.
+    for (CDivisionSprite*& pSprite : pDivision->m_apSprites)
+        pSprite = nullptr;
+    pDivision->SetSelected(true);
+    EXPECT_TRUE(pDivision->m_bSelected);
+}
+
+TEST(DivisionOrderReception, EachBattalionKeepsTheOrderItStoodByBeforeTheNewOne)
+{
+    SDivisionOwners owners;
+    auto pDivision = owners.MakeDivision(1, 0, 70);
+    ASSERT_GE(pDivision->m_nBattalionCount, 2);
+    pDivision->ReceiveOrder(MakeOrder(ORDER_ATTACK, CPoint2i(6000, 6000)), false, false, false);
+    std::vector<std::pair<int32_t, CPoint2i>> first;
+    for (const CBattalion* pBattalion : pDivision->m_BattList)
+    {
+        EXPECT_EQ(pBattalion->m_PreviousOrder.m_nType, ORDER_UNSET);
+        first.emplace_back(pBattalion->m_StandingOrder.m_nType, pBattalion->m_StandingOrder.m_ptTarget);
+    }
+    pDivision->ReceiveOrder(MakeOrder(ORDER_MOVE, CPoint2i(7000, 6500)), false, false, false);
+    size_t i = 0;
+    for (const CBattalion* pBattalion : pDivision->m_BattList)
+    {
+        ASSERT_LT(i, first.size());
+        EXPECT_EQ(pBattalion->m_PreviousOrder.m_nType, first[i].first) << i;
+        EXPECT_EQ(pBattalion->m_PreviousOrder.m_ptTarget, first[i].second) << i;
+        EXPECT_NE(pBattalion->m_StandingOrder.m_ptTarget, first[i].second) << i;
+        ++i;
+    }
 }

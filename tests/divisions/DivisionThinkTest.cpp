@@ -97,7 +97,9 @@ TEST(DivisionThink, ChecksItsSituationAndAComputerGeneralLooksForAnAbility)
         pDivision->Action();
         // The situation check measured the way to the order's target.
         EXPECT_NEAR(pDivision->m_nDistanceToTarget, 5000, 200) << bHuman;
-        EXPECT_EQ(army.m_nSkillAsked, bHuman ? 0 : 1) << bHuman;
+        // The challenge of the enemy's leaders asks for the general's skill once; a computer general
+        // asks again when he looks for an ability.
+        EXPECT_EQ(army.m_nSkillAsked, bHuman ? 1 : 2) << bHuman;
     }
 }
 

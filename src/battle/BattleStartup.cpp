@@ -69,6 +69,7 @@ bool CBattle::Init()
     // The battlefield's structures (built with the map) get their defence points and kind lists.
     m_pBattlefield->ValidAllDefensePoints();
     m_pBattlefield->FinalizeTerrain();
+    m_pBattlefield->CreateEffectPoints();
     InitMisc();
     SettleArmies();
     if (!InitAI())

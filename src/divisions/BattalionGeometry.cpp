@@ -4,7 +4,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
-#include "battlefield/Terrain.h"
+#include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
 #include "foundation/FlagWords.h"
@@ -57,11 +57,11 @@ bool IsInPlace(const CUnit& unit)
 // inside the rectangle.
 int32_t CountTerrainFootprintPoints(const CBattlefield& field, const CRect2i& rect)
 {
-    int32_t n = 0;
-    for (const CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
-        if (const auto* pObject = dynamic_cast<const CTerrain*>(pEntry))
-            n += pObject->m_PointListA.CountInRect(rect);
-    return n;
+    CTerrainList terrain;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
+            terrain.AddTail(pObject);
+    return terrain.CountFootprintPointsInRect(rect);
 }
 } // namespace
 

@@ -72,6 +72,7 @@ bool CBattle::Init()
     // The battlefield's structures (built with the map) get their defence points and kind lists.
     m_pBattlefield->ValidAllDefensePoints();
     m_pBattlefield->FinalizeTerrain();
+    m_pBattlefield->CreateEffectPoints();
     InitFlags();
     InitMisc();
     SettleArmies();

@@ -360,10 +360,8 @@ bool CBattlePathController::GetUnitPath(const CPoint2i& from, const CPoint2i& to
     points.Append(prefix);
     points.Append(route);
     points.Append(suffix);
-    if (!pPath)
-        return bResult;
-    pPath->RemoveAll();
-    if (points.IsEmpty())
+    // The route is appended to the caller's list.
+    if (!pPath || points.IsEmpty())
         return bResult;
     if (!bWorld)
     {

@@ -20,6 +20,8 @@ constexpr int32_t PATH_FINDER_NODES = 500;
 constexpr int64_t CELL_SIDE_SEARCH = 100000;
 // The free-zone list keeps its last two rectangles.
 constexpr int32_t FREE_ZONES_KEPT = 2;
+// The gate map G3's id, a castle map in the Cirn and Dolv editions.
+constexpr int32_t SCENARIO_GATE_MAP_G3 = 93;
 
 bool OpenForReading(CFileStream& stream, const std::string& path)
 {
@@ -219,7 +221,8 @@ bool CBattlefield::IsCastleMap() const
     {
     case EDITION_CIRN:
     case EDITION_DOLV:
-        return n >= 1 && n <= 28;
+        // C29, C30 and the gate map G3 hold castles as C1 to C28 do.
+        return (n >= 1 && n <= 30) || n == SCENARIO_GATE_MAP_G3;
     case EDITION_BEXA:
         return (n >= 1 && n <= 15) || n == 33;
     case EDITION_YARV:

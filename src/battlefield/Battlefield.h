@@ -27,6 +27,7 @@ class CBattalion;
 class CDivision;
 class CPerson;
 class CTerrain;
+class CTerrainObjRecord;
 class CTerrainUnit;
 class CWaterWave;
 class CWaterWaveList;
@@ -150,6 +151,9 @@ public:
     const CBattlefieldTerrainList& GetMarkers() const { return m_aTerrainViews[MARKER_VIEW]; }
     void RemoveMarker(CBattlefieldTerrain* pMarker) { m_aTerrainViews[MARKER_VIEW].Remove(pMarker); }
     int32_t FinalizeTerrain();
+    // The points where the gates, the keep and the other large structures show their damage
+    // (effect lists 1 to 3 of each object, drawn on the default stream); after FinalizeTerrain.
+    void CreateEffectPoints();
     CRect2i UpdateBoundingRect();
     CRect2i GetBoundingRect() const { return m_BoundingRect; }
     CPoint2i GetCheckpointPosition(int32_t n) const;
@@ -237,6 +241,8 @@ private:
     bool GetRouteBesideGateRoof(const CPoint2i& ptRoofEnd, const CPoint2i& ptFrom, const CPoint2i& ptTo,
                                 bool bRoofAtStart, CPt2iList* pPath);
     void PlaceArmyUnit(CBattlefieldUnit* pUnit);
+    // A structure of the map's terrain list takes the place and facing of its structure record.
+    void PlaceStructure(CTerrain& structure, const CTerrainObjRecord& record) const;
     void SortIntoViews(CBattlefieldTerrain* pTerrain);
     void ClearTerrainViews();
     // The first object of a view one of whose walkway rectangles contains the point.

@@ -21,14 +21,16 @@ struct SNameRange
 };
 
 // Single names: nFirst = nLast = -1 and the stem is the whole name.
+// The castle maps C29 and C30 and the gate map G3 of the battle-map table carry castles too: they
+// take the ids of their places in that table, as C1 to C28, G1 and G2 do, and count as castles.
 constexpr SNameRange CIRN_NAMES[] = {
-    {"Cirn_C", 1, 28, 1},         {"Cirn_F", 1, 5, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
-    {"Cirn_G", 1, 2, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
+    {"Cirn_C", 1, 30, 1},         {"Cirn_F", 1, 5, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
+    {"Cirn_G", 1, 3, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
     {"Cirn_Forest1", -1, -1, 85}, {"Cirn_R1", -1, -1, 77},
 };
 constexpr SNameRange DOLV_NAMES[] = {
-    {"Cirn_C", 1, 28, 1},         {"Cirn_F", 1, 4, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
-    {"Cirn_G", 1, 2, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
+    {"Cirn_C", 1, 30, 1},         {"Cirn_F", 1, 4, 51},    {"Cirn_F", 7, 14, 57}, {"Cirn_S", 1, 3, 81},
+    {"Cirn_G", 1, 3, 91},         {"Cirn_M", 1, 3, 73},    {"Cirn_H", 1, 3, 70},  {"Cirn_Desert1", -1, -1, 76},
     {"Cirn_Forest1", -1, -1, 85}, {"Cirn_R1", -1, -1, 77},
 };
 constexpr SNameRange BEXA_NAMES[] = {

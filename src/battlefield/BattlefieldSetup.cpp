@@ -12,6 +12,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -34,6 +35,13 @@ constexpr size_t CHECKPOINT_TAIL = 12;
 constexpr size_t CHECKPOINT_NAME = 8;
 // Placement tries move the point by at most this much on each axis.
 constexpr int32_t PLACEMENT_STEP = 5;
+// The kinds that get effect points, how far inside their first footprint rectangle the points lie,
+// and how many lie on the middle line of a gate.
+constexpr DWORD EFFECT_POINT_KINDS = 0x1B210C2;
+constexpr int32_t EFFECT_POINT_INSET = 5;
+constexpr int32_t EFFECT_LINE_POINTS = 5;
+// A map object's id is its record number plus this.
+constexpr int32_t OBJECT_ID_BASE = 100;
 } // namespace
 
 void CBattlefield::InitTerrainObjects()
@@ -52,17 +60,27 @@ void CBattlefield::InitTerrainObjects()
         const CTerrainObjRecord& record = *records.GetAt(i);
         if (record.m_nType == CTerrainObjRecord::TYPE_NONE)
             continue;
-        auto* pObject = new CTerrain(record.m_nType, record.m_nNumber + 100, record.m_Facing, record.m_ptPosition,
-                                     CPoint2i(NOWHERE, NOWHERE));
+        // The object's id is its record number + 100, which must stay a number.
+        if (record.m_nNumber < 0 || record.m_nNumber > INT32_MAX - OBJECT_ID_BASE)
+        {
+            LOG_Message(75, "CBattlefield::InitTerrainObjects - record number %d out of range\n", record.m_nNumber);
+            continue;
+        }
+        auto* pObject = new CTerrain(record.m_nType, record.m_nNumber + OBJECT_ID_BASE, record.m_Facing,
+                                     record.m_ptPosition, CPoint2i(NOWHERE, NOWHERE));
         pObject->m_dwTypeFlags = TERRAIN_MAP_OBJECT;
         pObject->LoadStates(database.GetRecord(record.m_nType), this);
         AddTerrainObject(pObject);
     }
-    // The structures stored with the map (walls, gates, towers ...) take their states from their
-    // database type, or from their kind for built-in types.
+    // The structures stored with the map (walls, gates, towers ...) stand where their structure
+    // records put them and take their states from their database type, or from their kind for
+    // built-in types.
     CTerrainList& structures = m_BattlefieldInfo.m_TerrainList;
     for (CTerrain* pObject : structures)
     {
+        const CTerrainObjRecord* pPlace = records.FindByNumber(pObject->m_nMapIndex);
+        if (pPlace && pPlace->m_nType == CTerrainObjRecord::TYPE_NONE)
+            PlaceStructure(*pObject, *pPlace);
         const CTerrainRectRecord* pType =
             pObject->m_nTypeID == TERRAIN_BUILT_IN_TYPE ? nullptr : database.GetRecord(pObject->m_nTypeID);
         const int32_t nStateIndex = pObject->m_nStateIndex;
@@ -82,6 +100,15 @@ void CBattlefield::InitTerrainObjects()
     structures.RemoveAll();
     for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
         AddTerrainToCells(pTerrain);
+}
+
+void CBattlefield::PlaceStructure(CTerrain& structure, const CTerrainObjRecord& record) const
+{
+    // Records hold map points; the objects work relative to the battlefield's offset.
+    structure.SetPosition(record.m_ptPosition - m_Offset);
+    const COrientation& facing = record.m_bFlagB ? record.m_Facing2 : record.m_Facing;
+    structure.SetOrientation(facing);
+    structure.m_fHeading = facing.GetAngle();
 }
 
 void CBattlefield::AddTerrainObject(CBattlefieldTerrain* pTerrain)
@@ -144,6 +171,56 @@ int32_t CBattlefield::FinalizeTerrain()
         pArmy->SetCheckpoint(GetCheckpointPosition(1));
     }
     return 1;
+}
+
+void CBattlefield::CreateEffectPoints()
+{
+    // The gates, towers and other large structures (view 11) of the kinds that show damage.
+    for (CBattlefieldTerrain* pEntry : m_aTerrainViews[11])
+    {
+        auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+        if (!pObject || !(pObject->m_dwTypeFlags & EFFECT_POINT_KINDS))
+            continue;
+        CRect2iList rects;
+        pObject->GetFootprintRects(rects, -1, 1);
+        if (rects.IsEmpty())
+            continue;
+        CRect2i f = *rects.begin();
+        f.Deflate(EFFECT_POINT_INSET, EFFECT_POINT_INSET);
+        const auto randomIn = [](int32_t lo, int32_t hi, int32_t nLine)
+        { return MATH_RandomInRange(lo, hi, 0, "BattlefieldSetup.cpp", nLine); };
+        const auto addRandomPoints = [&](CPt2iList& list, int32_t nCount)
+        {
+            for (int32_t i = 0; i < nCount; ++i)
+            {
+                const int32_t x = randomIn(f.left, f.right, __LINE__);
+                list.AddTail(CPoint2i(x, randomIn(f.top, f.bottom, __LINE__)));
+            }
+        };
+        const DWORD t = pObject->m_dwTypeFlags;
+        if (!(t & (TERRAIN_MASK_GATES | TERRAIN_STRUCTURE | TERRAIN_FIRE_SOURCE)))
+        {
+            if (!(t & (TERRAIN_TYPE_KEEP | TERRAIN_TOWER)))
+                continue;
+            addRandomPoints(pObject->m_PointListA, randomIn(1, 3, __LINE__));
+            addRandomPoints(pObject->m_PointListB, randomIn(1, 3, __LINE__));
+            if (t & TERRAIN_TOWER)
+                addRandomPoints(pObject->m_PointListC, randomIn(1, 3, __LINE__));
+        }
+        else
+        {
+            addRandomPoints(pObject->m_PointListA, randomIn(1, 2, __LINE__));
+            // Five points along the middle line of the structure, across its facing.
+            const CPoint2i c = f.GetCenter();
+            const bool bAcrossY = (pObject->GetOrientation().GetDirection(4) & 1) != 0;
+            for (int32_t i = 0; i < EFFECT_LINE_POINTS; ++i)
+                pObject->m_PointListB.AddTail(bAcrossY ? CPoint2i(c.x, randomIn(f.top, f.bottom, __LINE__))
+                                                       : CPoint2i(randomIn(f.left, f.right, __LINE__), c.y));
+        }
+        pObject->m_nPointCountA = pObject->m_PointListA.GetCount();
+        pObject->m_nPointCountB = pObject->m_PointListB.GetCount();
+        pObject->m_nPointCountC = pObject->m_PointListC.GetCount();
+    }
 }
 
 CRect2i CBattlefield::UpdateBoundingRect()

@@ -34,6 +34,8 @@ public:
     virtual DWORD GetStateFlags() const = 0;
     // 0 to 9.
     virtual int32_t GetKindClass() const = 0;
+    // 2 on a wall, else 1: the units a wall, gate or ladder counts near it.
+    virtual int32_t GetGroundClass() const = 0;
     virtual bool IsGeneral() const = 0;
     virtual bool IsDivisionLeader() const = 0;
     virtual bool HasLeaderExemption() const = 0;

@@ -299,7 +299,7 @@ private:
     void UpdateDamageLook();
     void UpdateFire();
     void AnimateState();
-    void CountUnitsNear(const CRect2i& rc, int32_t nKind, bool bKeepLists);
+    void CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKeepLists);
     void ApplyCrowdingRule();
     int32_t StepFrameTowards(const CTerrainState& target, const CTerrainState& current) const;
     bool HasMeshReachedTarget(const CTerrainState& target) const;

@@ -477,7 +477,8 @@ int32_t CTerrain::GetFiringCode(const CPoint2i& target, const CUnit* pShooter, b
     else if (m_pBattlefield)
         dOtherHeight = m_pBattlefield->GetAltitude(target, true, false, nullptr, 1);
     const double dAngle = std::atan((dOtherHeight - dOwnHeight) / dDistance) * RAD_TO_DEG;
-    if (bDirect || (pShooter && (pShooter->GetStateFlags() & CUnit::STATE_ON_WALL) != 0))
+    // A shooter of a mounted type, or a direct shot, aims by the slope alone.
+    if (bDirect || (pShooter && (pShooter->GetUnitFlags() & CBattlefieldUnit::UNIT_FLAG_MOUNTED) != 0))
         return static_cast<int32_t>(std::trunc(std::min(DIRECT_SLOPE_FACTOR * dAngle, DIRECT_MAX_ANGLE)));
     const int32_t nColumn = MATH_Round(dAngle) - CFiringTable::MIN_SLOPE;
     const int32_t nRow = MATH_Round(dDistance) - CFiringTable::MIN_DISTANCE;

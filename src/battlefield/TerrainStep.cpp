@@ -21,12 +21,17 @@ namespace
 {
 constexpr DWORD FIRE_FEATURE = 0x80000;
 constexpr DWORD CASTLE_UNIT_COUNTS = 0x8000;
-constexpr int32_t KIND_ANY = -1;
-constexpr int32_t KIND_CLIMBER = 2;
-constexpr int32_t KIND_GATE_GUARD = 1;
+// The ground classes of the counts near walls, gates and ladders: units on a wall (2), units off it
+// (1), or any.
+constexpr int32_t GROUND_ANY = -1;
+constexpr int32_t GROUND_ON_WALL = 2;
+constexpr int32_t GROUND_OFF_WALL = 1;
 constexpr int32_t LADDER_AREA = 300;
 constexpr uint64_t LADDER_KNOCK_RANGE_SQUARED = 40000;
 constexpr int32_t TOWER_MARGIN = 500;
+// The kinds whose state switch waits until the mesh has turned to the target state: both gate
+// kinds and both banner kinds.
+constexpr DWORD MESH_WAITING_KINDS = TERRAIN_GATE_A | TERRAIN_GATE_B | TERRAIN_MASK_BANNERS;
 
 int32_t Draw(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
@@ -127,19 +132,20 @@ void CTerrain::RunKindStep()
         UpdateWall();
 }
 
-// Counts the able units of a kind (any with KIND_ANY) by side in the rectangle.
-void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nKind, bool bKeepLists)
+// Counts the able units of a ground class (any with GROUND_ANY) by side in the rectangle.
+void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKeepLists)
 {
     CBattlefieldUnitList own;
     CBattlefieldUnitList other;
     m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
-    auto count = [nKind](const CBattlefieldUnitList& units)
+    auto count = [nGroundClass](const CBattlefieldUnitList& units)
     {
         int32_t n = 0;
         for (CBattlefieldUnit* pUnit : units)
         {
             const auto* pTerrainUnit = dynamic_cast<const CTerrainUnit*>(pUnit);
-            if (pTerrainUnit && pTerrainUnit->IsAble() && (nKind == KIND_ANY || pUnit->GetKindClass() == nKind))
+            if (pTerrainUnit && pTerrainUnit->IsAble() &&
+                (nGroundClass == GROUND_ANY || pUnit->GetGroundClass() == nGroundClass))
                 ++n;
         }
         return n;
@@ -173,8 +179,8 @@ void CTerrain::UpdateWall()
 {
     if (!m_pBattlefield || ((g_nFrame % 10) + 10) % 10 != ((m_nID % 10) + 10) % 10)
         return;
-    const int32_t nKind = (g_dwEditionFlags & CASTLE_UNIT_COUNTS) ? KIND_CLIMBER : KIND_ANY;
-    CountUnitsNear(GetFootprintBounds(false, 1), nKind, false);
+    const int32_t nGround = (g_dwEditionFlags & CASTLE_UNIT_COUNTS) ? GROUND_ON_WALL : GROUND_ANY;
+    CountUnitsNear(GetFootprintBounds(false, 1), nGround, false);
     ApplyCrowdingRule();
 }
 
@@ -193,7 +199,7 @@ void CTerrain::UpdateGate()
         const int32_t d = m_Orientation.GetDirection(4);
         const int32_t* pSides = (bCastle ? CASTLE : OTHER)[d & 3];
         area.InflateSides(pSides[0], pSides[1], pSides[2], pSides[3]);
-        CountUnitsNear(area, bCastle ? KIND_GATE_GUARD : KIND_ANY, false);
+        CountUnitsNear(area, bCastle ? GROUND_OFF_WALL : GROUND_ANY, false);
         ApplyCrowdingRule();
     }
     if (m_nStateIndex != 1 || m_nHitPoints <= 0)
@@ -213,7 +219,7 @@ void CTerrain::UpdateTower()
         return;
     CRect2i area = GetFootprintBounds(false, 1);
     area.InflateSides(TOWER_MARGIN, TOWER_MARGIN, TOWER_MARGIN, TOWER_MARGIN);
-    CountUnitsNear(area, KIND_ANY, true);
+    CountUnitsNear(area, GROUND_ANY, true);
 }
 
 void CTerrain::UpdateKeep()
@@ -334,7 +340,7 @@ void CTerrain::UpdateLadder()
     {
         CRect2i area(0, 0, LADDER_AREA, LADDER_AREA);
         area.CenterOn(m_ptPosition);
-        CountUnitsNear(area, TERRAIN_IsCastleEdition() ? KIND_CLIMBER : KIND_ANY, false);
+        CountUnitsNear(area, TERRAIN_IsCastleEdition() ? GROUND_ON_WALL : GROUND_ANY, false);
         if (m_nHostileUnitsNear > 0)
             m_dwTypeFlags |= TERRAIN_HOSTILE_NEAR;
         else
@@ -527,7 +533,7 @@ void CTerrain::AnimateState()
         return;
     }
     const bool bWaitsForMesh =
-        (m_dwTypeFlags & 0x1101000) || ((m_dwTypeFlags & TERRAIN_LADDER) && (m_dwTypeFlags & TERRAIN_OIL_POT));
+        (m_dwTypeFlags & MESH_WAITING_KINDS) || ((m_dwTypeFlags & TERRAIN_LADDER) && (m_dwTypeFlags & TERRAIN_OIL_POT));
     if (bWaitsForMesh && !HasMeshReachedTarget(*pTarget))
         return;
     if (m_pBattlefield)

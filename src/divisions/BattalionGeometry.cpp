@@ -4,6 +4,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
 #include "foundation/FlagWords.h"
@@ -50,6 +51,17 @@ private:
 bool IsInPlace(const CUnit& unit)
 {
     return unit.m_nRegroupDelay == 0 && !unit.m_bEliminated;
+}
+
+// The footprint points of the battlefield's terrain objects (the structures of the map among them)
+// inside the rectangle.
+int32_t CountTerrainFootprintPoints(const CBattlefield& field, const CRect2i& rect)
+{
+    CTerrainList terrain;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
+            terrain.AddTail(pObject);
+    return terrain.CountFootprintPointsInRect(rect);
 }
 } // namespace
 
@@ -274,9 +286,8 @@ bool CBattalion::IsOnOpenGround() const
     CRect2i rect = GetBattalionConcentrationRect();
     if (!m_pBattlefield)
         return true;
-    const CTerrainList& terrain = m_pBattlefield->GetBattlefieldInfo().m_TerrainList;
     if (m_nDivisionNo == 0 && m_pArmy && m_pArmy->HasSetupFlag())
-        return terrain.CountFootprintPointsInRect(rect) <= 10;
+        return CountTerrainFootprintPoints(*m_pBattlefield, rect) <= 10;
     rect.Inflate(200, 200);
-    return terrain.CountFootprintPointsInRect(rect) <= 3;
+    return CountTerrainFootprintPoints(*m_pBattlefield, rect) <= 3;
 }

@@ -110,7 +110,7 @@ public:
 
     // --- Targets, sight, terrain objects and leaving the field (UnitTargets.cpp, UnitTerrain.cpp) ---
     // Ground class of the line and footprint tests: 2 on a wall, else 1.
-    int32_t GetGroundClass() const { return (m_dwState & STATE_ON_WALL) ? 2 : 1; }
+    int32_t GetGroundClass() const override { return (m_dwState & STATE_ON_WALL) ? 2 : 1; }
     // The shooter's target among the candidates: seen, reachable by a shot at its predicted place,
     // not crowded by attackers, the nearest; null for a unit that does not shoot.
     CUnit* FindShotTarget(const CUnitList* pCandidates);

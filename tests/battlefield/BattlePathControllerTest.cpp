@@ -70,6 +70,20 @@ TEST(BattlePathControllerTest, RouteGoesAroundTheWall)
     EXPECT_TRUE(route.Contains(CPoint2i(30, 6)) || route.Contains(CPoint2i(33, 6)) || route.Contains(CPoint2i(34, 6)));
 }
 
+// The route goes after what the caller's list already holds, in cells and in world points alike.
+TEST(BattlePathControllerTest, TheRouteIsAppendedToTheCallersList)
+{
+    CBattlePathController controller;
+    MakeWallGrid64(controller);
+    for (const bool bWorld : {false, true})
+    {
+        CPt2iList route;
+        route.AddTail(CPoint2i(1, 2));
+        EXPECT_TRUE(controller.GetUnitPath(CPoint2i(5, 30), CPoint2i(25, 50), bWorld, &route, 4));
+        EXPECT_EQ(Points(route), (std::vector<CPoint2i>{CPoint2i(1, 2), CPoint2i(5, 30), CPoint2i(25, 50)})) << bWorld;
+    }
+}
+
 TEST(BattlePathControllerTest, WorldRouteKeepsTheExactEndsAndGivesCellCentresBetween)
 {
     CBattlePathController controller;
@@ -127,7 +141,8 @@ TEST(BattlePathControllerTest, StartOutsideWithoutEntryPointsFailsWhenItSeesNoNo
     route.AddTail(CPoint2i(1, 1));
     // Off the grid nothing can be entered: the start's temporary node is isolated.
     EXPECT_FALSE(controller.GetUnitPath(CPoint2i(-3, 30), CPoint2i(10, 30), false, &route, 4));
-    EXPECT_TRUE(route.IsEmpty());
+    // Nothing is added to the caller's list, which keeps what it held.
+    EXPECT_EQ(Points(route), (std::vector<CPoint2i>{CPoint2i(1, 1)}));
     EXPECT_TRUE(controller.m_TempNodes.IsEmpty());
 }
 

@@ -75,6 +75,7 @@ public:
     DWORD GetUnitFlags() const override { return m_dwUnitFlags; }
     DWORD GetStateFlags() const override { return m_dwStateFlags; }
     int32_t GetKindClass() const override { return m_nKindClass; }
+    int32_t GetGroundClass() const override { return m_nGroundClass; }
     bool IsGeneral() const override { return m_bGeneral; }
     bool IsDivisionLeader() const override { return m_bDivisionLeader; }
     bool HasLeaderExemption() const override { return m_bExempt; }
@@ -103,6 +104,7 @@ public:
     DWORD m_dwUnitFlags = 0;
     DWORD m_dwStateFlags = 0;
     int32_t m_nKindClass = 0;
+    int32_t m_nGroundClass = 1;
     bool m_bGeneral = false;
     bool m_bDivisionLeader = false;
     bool m_bExempt = false;

@@ -263,10 +263,10 @@ TEST(BattlefieldScenarioTest, NamesMapToTheEditionsIds)
         int32_t nID;
     };
     const SCase cases[] = {
-        {EDITION_FLAG_CIRN, "Cirn_C28", 28},      {EDITION_FLAG_CIRN, "Cirn_C29", 100},
+        {EDITION_FLAG_CIRN, "Cirn_C28", 28},      {EDITION_FLAG_CIRN, "Cirn_C29", 29},
         {EDITION_FLAG_CIRN, "Cirn_F5", 55},       {EDITION_FLAG_CIRN, "Cirn_F6", 100},
         {EDITION_FLAG_CIRN, "Cirn_F14", 64},      {EDITION_FLAG_CIRN, "Cirn_G2", 92},
-        {EDITION_FLAG_CIRN, "Cirn_G3", 100},      {EDITION_FLAG_CIRN, "Cirn_Desert1", 76},
+        {EDITION_FLAG_CIRN, "Cirn_G3", 93},       {EDITION_FLAG_CIRN, "Cirn_Desert1", 76},
         {EDITION_FLAG_CIRN, "Cirn_Forest1", 85},  {EDITION_FLAG_CIRN, "Cirn_R1", 77},
         {EDITION_FLAG_CIRN, "Cirn_H3", 72},       {EDITION_FLAG_CIRN, "Cirn_M1", 73},
         {EDITION_FLAG_CIRN, "Cirn_S3", 83},       {EDITION_FLAG_CIRN, "Cirn_C", 100},

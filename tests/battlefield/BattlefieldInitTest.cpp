@@ -1,9 +1,15 @@
 #include "BattlefieldFixtures.h"
 #include "support/TempFolder.h"
 
+#include "battlefield/Terrain.h"
+#include "battlefield/TerrainObjRecord.h"
 #include "shell/EditionPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -111,4 +117,46 @@ TEST(BattlefieldInit, ExtentsWithoutACommonSideInReachKeepTheFirstSide)
     EXPECT_EQ(field.GetCellSize(), 11);
     EXPECT_EQ(field.GetColumnCount(), 101);
     EXPECT_EQ(field.GetRowCount(), 7);
+}
+
+// A structure of the map's terrain list stands where its structure record (named by its map index)
+// puts it, facing as the record says; a map object whose record number would overflow its id is
+// left out.
+TEST(BattlefieldInit, StructuresTakeThePlacesOfTheirRecordsAndMapObjectIdsStayInRange)
+{
+    CTempFolder folder;
+    CBattlefieldInfo info;
+    info.m_PathController.Init(2000, 2000, 20, 20, 1, 0, 0, "", 0.0, 0.0);
+    info.m_PathController2.Init(2000, 2000, 20, 20, 1, 0, 0, "", 0.0, 0.0);
+    const auto addRecord = [&info](int32_t nNumber, int32_t nType, CPoint2i pt, float fFacing)
+    {
+        auto pRecord = std::make_unique<CTerrainObjRecord>();
+        pRecord->m_nNumber = nNumber;
+        pRecord->m_nType = nType;
+        pRecord->m_ptPosition = pt;
+        pRecord->m_Facing.SetAngle(fFacing);
+        info.m_TerrainObjRecordList.AddTail(std::move(pRecord));
+    };
+    addRecord(3, 7, CPoint2i(300, 300), 0.0f);
+    addRecord(INT32_MAX, 7, CPoint2i(400, 400), 0.0f);
+    addRecord(5, CTerrainObjRecord::TYPE_NONE, CPoint2i(1200, 900), 90.0f);
+    auto* pWall =
+        new CTerrain(TERRAIN_BUILT_IN_TYPE, 105, COrientation(), CPoint2i(-1000, -1000), CPoint2i(-1000, -1000));
+    pWall->m_dwTypeFlags = TERRAIN_TYPE_WALL_A;
+    pWall->m_nMapIndex = 5;
+    info.m_TerrainList.AddTail(pWall);
+    CFileStream out;
+    ASSERT_TRUE(out.OpenMemoryForWrite());
+    ASSERT_TRUE(info.Write(out, CBattlefieldInfo::VERSION_NEWEST));
+    folder.WriteBytes(MapFile("placed", ".ted"), std::string(out.GetMemory().begin(), out.GetMemory().end()));
+
+    CBattlefield field;
+    ASSERT_TRUE(field.Init("placed"));
+    std::vector<const CTerrain*> objects;
+    for (const CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        objects.push_back(dynamic_cast<const CTerrain*>(pEntry));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->m_nID, 103);
+    EXPECT_EQ(objects[1]->GetPosition(), CPoint2i(1200, 900));
+    EXPECT_FLOAT_EQ(objects[1]->GetOrientation().GetAngle(), 90.0f);
 }

@@ -28,6 +28,7 @@ public:
     DWORD GetUnitFlags() const override { return m_dwUnitFlags; }
     DWORD GetStateFlags() const override { return 0; }
     int32_t GetKindClass() const override { return m_nKind; }
+    int32_t GetGroundClass() const override { return m_nGroundClass; }
     bool IsGeneral() const override { return false; }
     bool IsDivisionLeader() const override { return false; }
     bool HasLeaderExemption() const override { return false; }
@@ -80,6 +81,7 @@ public:
     DWORD m_dwUnitFlags = 0;
     DWORD m_dwActionFlags = 0;
     int32_t m_nKind = 2;
+    int32_t m_nGroundClass = 1;
     int32_t m_nHealth = 100;
     float m_fOpacity = 1.0f;
     float m_fThreat = 0.0f;

@@ -36,10 +36,13 @@ protected:
         return p;
     }
 
-    CTerrainTestUnit* AddUnit(int32_t nArmy, CPoint2i pt, int32_t nKind)
+    // A unit on the ground class (2 on a wall, 1 off it); its unit type is another, so that the
+    // counts near walls, gates and ladders go by where the unit stands, not by what it is.
+    CTerrainTestUnit* AddUnit(int32_t nArmy, CPoint2i pt, int32_t nGroundClass)
     {
         m_units.push_back(std::make_unique<CTerrainTestUnit>(&m_field, nArmy, pt));
-        m_units.back()->m_nKind = nKind;
+        m_units.back()->m_nGroundClass = nGroundClass;
+        m_units.back()->m_nKind = 3 - nGroundClass;
         m_units.back()->m_pArmy = &m_armies[nArmy];
         m_units.back()->Enter();
         return m_units.back().get();
@@ -57,6 +60,8 @@ TEST_F(TerrainStepTest, WallsCountOnTheirTenthStepsAndMarkCrowding)
     pWall->m_nOwnerArmy = 0;
     for (int32_t i = 0; i < 4; ++i)
         pWall->m_lstDefensePoints.AddTail(CPoint2i(990 + i, 1000));
+    // A defender below the wall is not on it, and is not counted.
+    AddUnit(0, CPoint2i(1010, 1005), 1);
     for (int32_t i = 0; i < 7; ++i)
         AddUnit(0, CPoint2i(960 + 10 * i, 1000), 2);
     g_nFrame = 2;

@@ -162,10 +162,11 @@ TEST_F(TerrainFiringCodeTest, AimsThroughTheRowOfItsOwnShotSpeed)
               CFiringTable::GetBattleTable().GetAngle(90, 300.0, SlopeTo(pTarget->m_fAltitude, 300.0)));
 }
 
-TEST_F(TerrainFiringCodeTest, ATargetOnAWallOrADirectShotTakesFourTimesTheSlope)
+// The shooter's unit-type flag 0x10 (a mounted type) decides, not where the shooter stands.
+TEST_F(TerrainFiringCodeTest, AMountedShooterOrADirectShotTakesFourTimesTheSlope)
 {
-    auto pTarget = m_Owners.MakeUnit(1, 4, CPoint2i(300, 100));
-    pTarget->m_dwState |= CUnit::STATE_ON_WALL;
+    auto pMounted = m_Owners.MakeUnit(1, 1, CPoint2i(300, 100));
+    ASSERT_TRUE(pMounted->GetUnitFlags() & CBattlefieldUnit::UNIT_FLAG_MOUNTED);
     struct SCase
     {
         double dRise;
@@ -174,12 +175,16 @@ TEST_F(TerrainFiringCodeTest, ATargetOnAWallOrADirectShotTakesFourTimesTheSlope)
     // atan(10 / 200) x 4 = 11.4 degrees; atan(100 / 200) x 4 passes the 45 limit.
     for (const SCase& c : {SCase{10.0, 11}, SCase{100.0, 45}, SCase{-10.0, -11}})
     {
-        pTarget->m_fAltitude = m_dOwnHeight + c.dRise;
-        EXPECT_EQ(m_pTower->GetFiringCode(CPoint2i(300, 100), pTarget.get(), false), c.nCode) << c.dRise;
+        pMounted->m_fAltitude = m_dOwnHeight + c.dRise;
+        EXPECT_EQ(m_pTower->GetFiringCode(CPoint2i(300, 100), pMounted.get(), false), c.nCode) << c.dRise;
     }
-    pTarget->m_dwState &= ~CUnit::STATE_ON_WALL;
-    pTarget->m_fAltitude = m_dOwnHeight + 10.0;
-    EXPECT_EQ(m_pTower->GetFiringCode(CPoint2i(300, 100), pTarget.get(), true), 11);
+    auto pOnWall = m_Owners.MakeUnit(2, 4, CPoint2i(300, 100));
+    pOnWall->m_dwState |= CUnit::STATE_ON_WALL;
+    pOnWall->m_fAltitude = m_dOwnHeight + 10.0;
+    EXPECT_EQ(m_pTower->GetFiringCode(CPoint2i(300, 100), pOnWall.get(), false),
+              CFiringTable::GetBattleTable().GetAngle(90, 200.0, SlopeTo(pOnWall->m_fAltitude, 200.0)))
+        << "a foot soldier on a wall aims through the table";
+    EXPECT_EQ(m_pTower->GetFiringCode(CPoint2i(300, 100), pOnWall.get(), true), 11);
 }
 
 TEST_F(TerrainFiringCodeTest, ATargetBeyondTheTableGetsItsFirstEntry)

@@ -242,11 +242,16 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
         grid.Fill(CRect2i(l, r - w, r, r), COST_BLOCKED);
         grid.Fill(CRect2i(l, l, l + w, r), COST_BLOCKED);
         grid.Fill(CRect2i(r - w, l, r, r), COST_BLOCKED);
-        // A bridge in front of every gate.
+        // A bridge in front of every gate, across the moat: north and south over the walls along x,
+        // east and west over those along y.
+        const int32_t nSpan = MOAT_OFFSET + 4;
         for (const CRect2i& gate : layout.gates)
         {
             const CPoint2i c = gate.GetCenter();
-            grid.Fill(CRect2i(c.x - 3, c.y - MOAT_OFFSET - 4, c.x + 3, c.y + MOAT_OFFSET + 4), COST_OPEN);
+            const bool bAlongX = gate.right - gate.left >= gate.bottom - gate.top;
+            grid.Fill(bAlongX ? CRect2i(c.x - 3, c.y - nSpan, c.x + 3, c.y + nSpan)
+                              : CRect2i(c.x - nSpan, c.y - 3, c.x + nSpan, c.y + 3),
+                      COST_OPEN);
         }
         plan.reserved.push_back(CRect2i(l - 3, l - 3, r + 3, r + 3));
     }

@@ -4,6 +4,7 @@
 #include "EditionPaths.h"
 
 #include "battlefield/BattlefieldInfo.h"
+#include "battlefield/TerrainObjRecord.h"
 #include "battlefield/TerrainRectDB.h"
 #include "foundation/FileStream.h"
 
@@ -14,6 +15,9 @@
 namespace
 {
 constexpr int32_t CELL = DT_BATTLE_MAP_CELL;
+// The keep's floors and ramps reach this far from its middle (facing 0).
+constexpr int32_t KEEP_HALF_WIDTH = 707;
+constexpr int32_t KEEP_HALF_HEIGHT = 604;
 
 struct SStateShape
 {
@@ -65,12 +69,17 @@ std::vector<SStateShape> Gate(bool bAlongX)
     return {{0, {closed}, 1, 7}, {1, leaves, 1, 1}, {3, {closed}, 1, 1}, {4, leaves, 0, 1}};
 }
 
-// The roof of a gate house stands on the two posts beside the passage.
+// The roof of a gate house stands on the two posts beside the passage (state 0, what blocks units
+// below it); state 1 is the whole roof, the bounds by which the battlefield finds a roof at a
+// point and registers it in its cells.
 std::vector<SStateShape> GateRoof(bool bAlongX)
 {
+    const CRect2i roof = bAlongX ? Box(2 * CELL, CELL) : Box(CELL, 2 * CELL);
     if (bAlongX)
-        return {{0, {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)}}};
-    return {{0, {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)}}};
+        return {{0, {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)}},
+                {1, {roof}}};
+    return {{0, {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)}},
+            {1, {roof}}};
 }
 
 float SideFacing(const CRect2i& cells, const CPoint2i& centre, bool bAlongX, bool bGateMap)
@@ -94,13 +103,22 @@ class CStructurePlacer
 public:
     explicit CStructurePlacer(CBattlefieldInfo& info) : m_info(info) {}
 
+    // The object goes into the map's terrain list, which keeps its kind, type and walkways; its
+    // place and facing go into a structure record of the map's record list (the object's record
+    // holds no position), which the object names by its map index.
     CTerrain* Place(int32_t nType, DWORD dwTypeBits, const CPoint2i& pt, float fFacing, const CRect2i& walkway)
     {
         const int32_t nIndex = m_info.m_TerrainList.GetCount();
-        auto* p = new CTerrain(nType, nIndex + 100, COrientation(360, static_cast<int32_t>(fFacing)), pt,
-                               CPoint2i(-1000, -1000));
+        const COrientation facing(360, static_cast<int32_t>(fFacing));
+        auto* p = new CTerrain(nType, nIndex + 100, facing, pt, CPoint2i(-1000, -1000));
         p->m_dwTypeFlags = dwTypeBits;
         p->m_nMapIndex = nIndex;
+        auto pRecord = std::make_unique<CTerrainObjRecord>();
+        pRecord->m_nNumber = nIndex;
+        pRecord->m_nType = CTerrainObjRecord::TYPE_NONE;
+        pRecord->m_ptPosition = pt;
+        pRecord->m_Facing = facing;
+        m_info.m_TerrainObjRecordList.AddTail(std::move(pRecord));
         // The type's strength applies.
         p->m_nHitPoints = -1;
         if (walkway != CRect2i())
@@ -178,11 +196,16 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
     }
     for (const CPoint2i& inside : layout.inside)
         placer.Place(DT_TYPE_OIL_POT, TERRAIN_OIL_POT, inside, 0.0f, CRect2i());
-    // The keep stands in the middle of a castle whose ring leaves room for it.
+    // The keep stands in the middle of a castle whose ring leaves room for it: its floors and ramps
+    // keep clear of the places inside the gates where the defenders gather.
     const CRect2i ring = World(all);
-    if (!bGateMap && ring.Width() > 1400 && ring.Height() > 1200)
+    const CPoint2i middle = ring.GetCenter();
+    const CRect2i keepExtent(middle.x - KEEP_HALF_WIDTH, middle.y - KEEP_HALF_HEIGHT, middle.x + KEEP_HALF_WIDTH,
+                             middle.y + KEEP_HALF_HEIGHT);
+    const bool bKeepFits = std::none_of(layout.inside.begin(), layout.inside.end(),
+                                        [&keepExtent](const CPoint2i& pt) { return keepExtent.ContainsInclusive(pt); });
+    if (!bGateMap && bKeepFits && ring.Width() > 1400 && ring.Height() > 1200)
     {
-        const CPoint2i middle = ring.GetCenter();
         placer.Place(DT_TYPE_KEEP, TERRAIN_TYPE_KEEP, middle, 0.0f,
                      CRect2i(middle.x - 581, middle.y - 482, middle.x + 581, middle.y + 482));
     }

@@ -189,8 +189,8 @@ TEST_F(UnitStepTest, BurningStructureHurtsTheUnitsBesideItAndNoOthers)
     int32_t nHurtBeside = 0;
     for (const CUnit* pUnit : GetUnits(battle))
     {
-        const bool bBeside = std::abs(pUnit->GetPosition().x - fire.x) <= 300 &&
-                             std::abs(pUnit->GetPosition().y - fire.y) <= 300;
+        const bool bBeside =
+            std::abs(pUnit->GetPosition().x - fire.x) <= 300 && std::abs(pUnit->GetPosition().y - fire.y) <= 300;
         if (pUnit->m_nHealth < healthBefore[pUnit])
         {
             // The armies stand far apart: nothing but the fire hurts anybody yet.

@@ -113,7 +113,8 @@ public:
 
     // --- The step (BattleStep.cpp) ---
     // One simulation step: clock, counter, weather, terrain objects, orders, projectiles, the
-    // edition's duties, the sunset retreat, the AI passes of armies, divisions, battalions and units.
+    // edition's duties, the sunset retreat, the AI passes of armies, divisions, battalions and units,
+    // and last the units' heights and walking speeds.
     void ProcessFrame();
     void ProcessWeather();
     void ProcessProjectiles();
@@ -293,6 +294,10 @@ private:
     void PostReserveMessages(const SReserveFight& fight, int32_t nPairing, int32_t nAnnouncement);
     // The step.
     void RunAIPasses();
+    // The part of the screen's pass over the units that is battle state: every unit's altitude
+    // (falls, climbs, walls, water and the slope that its speed reads) and, for a living unit inside
+    // the field, its walking speed. The screen only reads both.
+    void UpdateUnitAltitudes();
     void UpdateRoamingModel();
     const CDivision* FindNearestLivingDivision(const CPoint2i& point) const;
     void CreateTerrainObjectFires();

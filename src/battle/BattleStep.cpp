@@ -1,7 +1,8 @@
 // The simulation step of a battle: the clock, the weather, the terrain objects, the orders due, the
-// projectiles and the towers' volleys, the edition's duties, the sunset retreat and the AI passes of
-// armies, divisions, battalions and units. Everything that changes the battle happens here; the
-// default stream is drawn only for battle decisions, stream 1 only for the weather.
+// projectiles and the towers' volleys, the edition's duties, the sunset retreat, the AI passes of
+// armies, divisions, battalions and units, and the units' altitudes. Everything that changes the
+// battle happens here; the default stream is drawn only for battle decisions, stream 1 only for the
+// weather.
 #include "battle/Battle.h"
 
 #include "army/Army.h"
@@ -55,6 +56,9 @@ constexpr int32_t ROAMER_STEP = 8;
 constexpr int32_t ROAMER_HARM_CHANCE = 5;
 constexpr int32_t ROAMER_HARMED_HEALTH = -10;
 
+// A unit whose rectangle reaches this far past the field's edges still counts as on the field.
+constexpr int32_t FIELD_MARGIN = 10;
+
 int32_t DrawBattle(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
     return MATH_RandomInRange(nLow, nHigh, BATTLE_STREAM, __FILE__, nLine);
@@ -94,6 +98,7 @@ void CBattle::ProcessFrame()
     m_pBattlefield->RunEditionDuties();
     ProcessSunsetRetreat();
     RunAIPasses();
+    UpdateUnitAltitudes();
     CUnit::SetBattleProjectiles(nullptr);
 }
 
@@ -113,6 +118,25 @@ void CBattle::RunAIPasses()
     for (int32_t i = 0; i < units.GetCount(); ++i)
         if (auto* pUnit = dynamic_cast<CUnit*>(units.GetAt(i)))
             pUnit->Action();
+}
+
+void CBattle::UpdateUnitAltitudes()
+{
+    const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
+    const int32_t nWidth = m_pBattlefield->GetWidth();
+    const int32_t nHeight = m_pBattlefield->GetHeight();
+    for (int32_t i = 0; i < units.GetCount(); ++i)
+    {
+        auto* pUnit = dynamic_cast<CUnit*>(units.GetAt(i));
+        if (!pUnit)
+            continue;
+        pUnit->UpdateAltitude();
+        // A unit off the field keeps its walking speed until it is back.
+        const CRect2i rc = pUnit->GetOccupiedRect();
+        if (rc.top >= -FIELD_MARGIN && rc.left >= -FIELD_MARGIN && rc.bottom < nHeight + FIELD_MARGIN &&
+            rc.right < nWidth + FIELD_MARGIN)
+            pUnit->UpdateWalkSpeed();
+    }
 }
 
 void CBattle::ProcessWeather()

@@ -108,6 +108,9 @@ public:
     void GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
                               int32_t nArmyIndex) const;
     void GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const;
+    // The active units of one army whose rectangles meet the rectangle, appended once each in cell
+    // order; asks for no memory beyond what the list already holds.
+    void GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBattlefieldUnitList* pOut) const;
     void GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut, const CBattlefieldArmy* pArmy) const;
     void GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut, const CBattlefieldArmy* pArmy) const;
     CBattlefieldTerrain* GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const;

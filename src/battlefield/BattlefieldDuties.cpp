@@ -34,7 +34,7 @@ CIntSet AllArmies()
 }
 
 // Burns every unit of the four armies in the rectangle (falling fires spare the fireproof ones).
-void BurnUnitsIn(const CBattlefield& battlefield, const CRect2i& rc, bool bSpareFireproof)
+void BurnUnitsIn(const CBattlefield& battlefield, const CFireObj& fire, const CRect2i& rc, bool bSpareFireproof)
 {
     CBattlefieldUnitList units;
     battlefield.GetUnitsInRectOfArmies(rc, &units, AllArmies());
@@ -44,7 +44,7 @@ void BurnUnitsIn(const CBattlefield& battlefield, const CRect2i& rc, bool bSpare
         if (!pTerrainUnit || (bSpareFireproof && (pUnit->GetUnitFlags() & CTerrainUnit::UNIT_FLAGS_FIREPROOF)))
             continue;
         pTerrainUnit->AddBurnLevel(static_cast<int32_t>(pTerrainUnit->GetHealth() * 0.02));
-        pTerrainUnit->OnFire();
+        pTerrainUnit->OnFire(fire);
     }
 }
 
@@ -163,7 +163,7 @@ void CBattlefield::UpdateFires()
             o->AddFireLevel(static_cast<int32_t>(o->m_nHitPoints * 0.02));
             o->m_pFireStarter = pFire->m_pOwner;
         }
-        BurnUnitsIn(*this, area, false);
+        BurnUnitsIn(*this, *pFire, area, false);
         GetView().PlaySoundAt(CBattlefieldView::SOUND_FIRE, p);
     }
 }
@@ -174,9 +174,10 @@ void CBattlefield::UpdateFallingFires()
     {
         if (pEffect->m_nType != WEATHER_KIND_FALLING_FIRE || !pEffect->IsActive())
             continue;
-        CWeatherFadeObj& fire = *pEffect;
+        // Every falling fire is made as a fire object (CWeatherParams::SpawnFire).
+        auto& fire = static_cast<CFireObj&>(*pEffect);
         const CPoint2i p = fire.m_ptPosition;
-        BurnUnitsIn(*this, CRect2i(p.x - FIRE_REACH, p.y - FIRE_REACH, p.x + FIRE_REACH, p.y + FIRE_REACH), true);
+        BurnUnitsIn(*this, fire, CRect2i(p.x - FIRE_REACH, p.y - FIRE_REACH, p.x + FIRE_REACH, p.y + FIRE_REACH), true);
         GetView().PlaySoundAt(CBattlefieldView::SOUND_FIRE, p);
         if (fire.m_dAlpha <= fire.m_dFadeLimit)
         {

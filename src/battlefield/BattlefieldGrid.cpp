@@ -128,6 +128,19 @@ void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitLis
                 { cell.CollectUnitsOfArmies(rc, pOut, armies, CBattlefieldCell::ANY_KIND); });
 }
 
+void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBattlefieldUnitList* pOut) const
+{
+    if (nArmyIndex < 0 || nArmyIndex >= NUM_ARMIES)
+        return;
+    ForEachCell(rc,
+                [&](const CBattlefieldCell& cell)
+                {
+                    for (CBattlefieldUnit* pUnit : cell.GetUnitList(nArmyIndex))
+                        if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                            pOut->AddUnique(pUnit);
+                });
+}
+
 void CBattlefield::GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
                                         const CBattlefieldArmy* pArmy) const
 {

@@ -44,6 +44,8 @@ public:
     // The height of the object's surface at a point, and the object's own height.
     virtual double GetHeightAt(const CPoint2i& pt) const = 0;
     virtual int32_t GetObjectHeight() const = 0;
+    // The top of a platform: for water, the water's level; 0 for every other object.
+    virtual double GetTopHeight() const = 0;
     virtual CPoint2i GetDefensePoint() const = 0;
     virtual void SetDefensePoint(const CPoint2i& pt) = 0;
     virtual CPt2iList& GetDefensePointList() = 0;

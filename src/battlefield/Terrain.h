@@ -130,7 +130,7 @@ public:
     bool IsHostileNear() const { return (m_dwTypeFlags & TERRAIN_HOSTILE_NEAR) != 0; }
     bool IsBanner() const { return (m_dwTypeFlags & TERRAIN_MASK_BANNERS) != 0; }
     bool CanBurn() const { return (m_dwTypeFlags & TERRAIN_MASK_BURNABLE) != 0; }
-    double GetTopHeight() const;
+    double GetTopHeight() const override;
     int32_t GetFireLevel() const { return m_nFireLevel; }
     void SetBurning(bool bBurning) { m_bBurning = bBurning ? 1 : 0; }
     bool IsBurning() const { return m_bBurning != 0; }

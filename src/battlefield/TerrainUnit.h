@@ -7,6 +7,7 @@
 #include "foundation/Orientation.h"
 #include "foundation/Vector2d.h"
 
+class CFireObj;
 class CTerrain;
 
 class CTerrainUnit : public CBattlefieldUnit
@@ -36,8 +37,9 @@ public:
     virtual void SetUsedObject(CTerrain* pObject) = 0;
 
     virtual void AddBurnLevel(int32_t nAmount) = 0;
-    // Told once per step in which a fire reaches the unit.
-    virtual void OnFire() = 0;
+    // Told once per step in which a fire reaches the unit: the fire's owner is the one who hurts it,
+    // and the fire's place the one it is pushed away from.
+    virtual void OnFire(const CFireObj& fire) = 0;
 
     virtual bool IsEngaged() const = 0;
     // The threat level of the unit's battalion (0 without one).

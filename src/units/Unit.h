@@ -120,8 +120,8 @@ public:
     // -1: any ground); raises the chosen unit's targeted count. Draws for leader candidates.
     CUnit* FindTargetInRect(const CRect2i& rect, const CUnitList* pCandidates, bool bFree, int32_t nGroundClass);
     // A hostile unit within the radius straight ahead (with bWide also one sector toward increasing
-    // angle).
-    bool IsEnemyAhead(int32_t nRadius, bool bWide) const;
+    // angle); with bSkipInMelee an enemy already fighting hand to hand does not count.
+    bool IsEnemyAhead(int32_t nRadius, bool bWide, bool bSkipInMelee = false) const;
     bool CanSee(const CUnit* pOther) const;
     bool HasFreeLineTo(const CAttackableObj* pOther) const;
     // The nearest object of the mask whose footprint meets the unit's rectangle widened by the margin
@@ -170,7 +170,7 @@ public:
     CTerrain* GetUsedObject() const override;
     void SetUsedObject(CTerrain* pObject) override;
     void AddBurnLevel(int32_t nAmount) override { AddBurnFrames(nAmount); }
-    void OnFire() override;
+    void OnFire(const CFireObj& fire) override;
     bool IsEngaged() const override;
     float GetBattalionThreat() const override;
     void SetCloseToEnemies(bool bClose) override { m_bCloseToEnemies = bClose; }
@@ -368,6 +368,9 @@ public:
     bool IsNearerOrderTarget(const CPoint2i& point, int32_t nMargin) const;
     bool IsActionAheadOnOrder() const;
     void FindFollowUnit();
+    // The living comrades of the unit's own army close around it, from the battlefield's cell grid:
+    // whom its steering keeps pace with and whom its rout frightens. Refreshed at every think.
+    void UpdateNeighbours();
     // The desired movement of a unit that follows a comrade (or its destination), at its speed.
     CVector2d GetFollowVector() const;
     CVector2d GetAheadTerm() const;

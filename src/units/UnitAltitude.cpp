@@ -164,8 +164,9 @@ void CUnit::UpdateAltitudeInWaterOrOnLand(double dGround)
         double dSurface = 0.0;
         if (pWater)
         {
+            // The first level found serves every unit after: the water's top, not its own height.
             if (field.m_dSharedHeight == 0.0)
-                field.m_dSharedHeight = pWater->GetObjectHeight();
+                field.m_dSharedHeight = pWater->GetTopHeight();
             dLevel = field.m_dSharedHeight;
             dSurface = pWater->GetHeightAt(m_ptPosition);
         }

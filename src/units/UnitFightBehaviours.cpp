@@ -353,7 +353,8 @@ void CUnit::BHVR_AttackMove()
         {
             const bool bInReach = DistanceTo(*this, pEnemy->m_ptPosition) <= m_nReach;
             const bool bWide = IsShooterKind() || IsMountedKind();
-            if (IsEnemyAhead(m_nReach + (bWide ? 50 : 80), true) || (bWide && bInReach))
+            // A foot unit leaves the enemies already locked in melee to those fighting them.
+            if (IsEnemyAhead(m_nReach + (bWide ? 50 : 80), true, !bWide) || (bWide && bInReach))
             {
                 m_Action.SetTargetPoint(pEnemy->m_ptPosition);
                 SetActionType(ACTION_ATTACK);

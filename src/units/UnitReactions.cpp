@@ -89,7 +89,8 @@ bool CUnit::ReactToAttacker(CUnit* pAttacker)
             m_bThinkRequested = true;
             return true;
         }
-        else if (!AnswerAttacker(pAttacker, d))
+        // A shooter that has stepped away still chooses, as any unit, whether to hold or answer.
+        if (!AnswerAttacker(pAttacker, d))
             return false;
     }
     m_bThinkRequested = true;

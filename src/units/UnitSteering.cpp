@@ -2,6 +2,7 @@
 // nearest terms over its neighbour list) and the choice of its step around blocked ground.
 #include "units/Unit.h"
 
+#include "battlefield/Battlefield.h"
 #include "foundation/MathHelpers.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ constexpr int32_t NEAREST_RANGE = 500;
 constexpr int32_t FOLLOW_SEARCH_RANGE = 2000;
 constexpr int32_t FOLLOW_ATTACKER_LIMIT = 10000;
 constexpr double MIN_SPEED = 0.6666;
+// A neighbour stands within this many map units of the unit along each axis: a few ranks of its
+// formation.
+constexpr int32_t NEIGHBOUR_REACH = 100;
+
+// The grid's answer before it is sorted into the unit's list, kept between calls so that the think
+// does not allocate; emptied before every use.
+thread_local CBattlefieldUnitList t_NearUnits;
 
 // Terrain bits a probe reads.
 constexpr DWORD TB_FRIEND = 0x2;
@@ -83,6 +91,21 @@ bool IsAcceptedProbe(DWORD f, bool bPassThrough)
     return (f & TB_GATE_ROOF) && !(f & TB_WALLS_OR_OBJECTS);
 }
 } // namespace
+
+void CUnit::UpdateNeighbours()
+{
+    m_lstNeighbours.RemoveAll();
+    if (!m_pBattlefield)
+        return;
+    const CRect2i around(m_ptPosition.x - NEIGHBOUR_REACH, m_ptPosition.y - NEIGHBOUR_REACH,
+                         m_ptPosition.x + NEIGHBOUR_REACH, m_ptPosition.y + NEIGHBOUR_REACH);
+    t_NearUnits.RemoveAll();
+    m_pBattlefield->GetArmyUnitsInRect(around, m_nArmyNo, &t_NearUnits);
+    for (CBattlefieldUnit* pEntry : t_NearUnits)
+        if (auto* pOther = dynamic_cast<CUnit*>(pEntry); pOther && pOther != this && pOther->m_bAlive)
+            m_lstNeighbours.AddTail(pOther);
+    t_NearUnits.RemoveAll();
+}
 
 void CUnit::FindFollowUnit()
 {

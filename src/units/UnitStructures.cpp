@@ -41,6 +41,10 @@ constexpr int32_t WORK_FATIGUE = 4;
 constexpr int32_t HEAVY_BLOW = 50;
 constexpr int32_t LIGHT_BLOW = 3;
 constexpr int32_t KIND_5_LIGHT_BLOW = 6;
+// A flag whose state word is this may not be attacked.
+constexpr int32_t FLAG_UNTOUCHABLE_STATE = 1;
+// A light blow at a standing flag costs the striker the flag's frame counter in health, at most this.
+constexpr int32_t FLAG_RECOIL_MOST = 5;
 // A unit at the flag's open side leaves it for another target three times in ten.
 constexpr int32_t FLAG_SIDE_STAY_UP_TO = 70;
 // Ladders: the walls they lean on, the length of the ladder, and how near the foot a unit mounts.
@@ -85,7 +89,8 @@ void CUnit::AttackTerrainObject(bool bFlag)
     if (GetMoraleValue() < MORALE_FLOOR)
         ChangeMorale(MORALE_PER_THINK);
     auto* pObject = dynamic_cast<CTerrain*>(m_pClimbedObject);
-    if (pObject && !pObject->IsStill())
+    // A fallen object is done with; a flag heading for its active state is out of bounds for blows.
+    if (pObject && (!pObject->IsStill() || (bFlag && pObject->GetState() == FLAG_UNTOUCHABLE_STATE)))
     {
         NextAction();
         return;
@@ -206,6 +211,8 @@ void CUnit::StrikeTerrainObject(bool bFlag, bool bFromFlagSide, CTerrain* pObjec
             nDamage = nLightBlow;
     }
     pObject->ApplyDamage(nDamage, this);
+    if (bFlag && !bFromFlagSide && pObject->IsStill() && pObject->m_nFrame > 0)
+        LoseHealth(std::min(pObject->m_nFrame, FLAG_RECOIL_MOST));
     if (bFlag && !pObject->IsStill() && m_pBattalion && m_pBattalion->GetFlagHitCount() < 1)
         m_pBattalion->SetFlagHitCount(m_pBattalion->GetFlagHitCount() + 1);
 }

@@ -13,6 +13,7 @@ namespace
 {
 // A shooter's search starts with this bound on the distance.
 constexpr int32_t SHOT_SEARCH_BOUND = 10000;
+constexpr int32_t ACTION_MELEE = 7;
 // A candidate already crowded by this many attackers is left to others.
 constexpr int32_t MAX_CLOSE_ATTACKERS = 4;
 constexpr int32_t MAX_FAR_ATTACKERS = 7;
@@ -143,7 +144,7 @@ CUnit* CUnit::FindTargetInRect(const CRect2i& rect, const CUnitList* pCandidates
     return pResult;
 }
 
-bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide) const
+bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide, bool bSkipInMelee) const
 {
     if (!m_pBattlefield || !m_pArmy)
         return false;
@@ -156,6 +157,10 @@ bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide) const
         const CPoint2i pt = pUnit->GetPosition();
         if (!MATH_IsWithinDistance(m_ptPosition, pt, nRadius))
             continue;
+        if (bSkipInMelee)
+            if (const auto* pEnemy = dynamic_cast<const CUnit*>(pUnit);
+                pEnemy && pEnemy->GetActionType() == ACTION_MELEE)
+                continue;
         // The offset as it stands, y growing down the map (the point's orientation leaves y as it is).
         const COrientation bearing = CPoint2i(pt.x - m_ptPosition.x, pt.y - m_ptPosition.y).GetOrientation(true);
         const int32_t nSector = (bearing - m_Facing).GetDirection(8, false);

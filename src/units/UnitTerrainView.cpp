@@ -21,10 +21,9 @@ void CUnit::SetUsedObject(CTerrain* pObject)
         m_dwState &= ~STATE_CARRIES;
 }
 
-void CUnit::OnFire()
+void CUnit::OnFire(const CFireObj& fire)
 {
-    // A fire's harm to a unit is the blast hit of the combat resolution, which knows the fire's
-    // owner; the battlefield's plain call has nothing to add to it.
+    TakeBlastHit(fire);
 }
 
 bool CUnit::IsEngaged() const

@@ -109,6 +109,7 @@ void CUnit::UpdateMomentum(bool bMoved)
 
 void CUnit::Think()
 {
+    UpdateNeighbours();
     if (!m_bHeld)
     {
         UpdateArriveRadius();

@@ -189,6 +189,7 @@ public:
     CPoint2i GetPosition() const override { return m_position; }
     double GetHeightAt(const CPoint2i&) const override { return m_dHeightAt; }
     int32_t GetObjectHeight() const override { return m_nObjectHeight; }
+    double GetTopHeight() const override { return m_dTopHeight; }
     CPoint2i GetDefensePoint() const override { return m_defensePoint; }
     void SetDefensePoint(const CPoint2i& pt) override { m_defensePoint = pt; }
     CPt2iList& GetDefensePointList() override { return m_defensePoints; }
@@ -219,6 +220,7 @@ public:
     CPoint2i m_position = CPoint2i(0, 0);
     double m_dHeightAt = 0.0;
     int32_t m_nObjectHeight = 0;
+    double m_dTopHeight = 0.0;
     CPoint2i m_defensePoint = CPoint2i(0, 0);
     CPt2iList m_defensePoints;
     std::string m_name;

@@ -52,7 +52,7 @@ public:
     CTerrain* GetUsedObject() const override { return m_pUsed; }
     void SetUsedObject(CTerrain* pObject) override { m_pUsed = pObject; }
     void AddBurnLevel(int32_t n) override { m_nBurn += n; }
-    void OnFire() override { ++m_nFireCalls; }
+    void OnFire(const CFireObj&) override { ++m_nFireCalls; }
     bool IsEngaged() const override { return m_bEngaged; }
     float GetBattalionThreat() const override { return m_fThreat; }
     void SetCloseToEnemies(bool bClose) override { m_bClose = bClose; }

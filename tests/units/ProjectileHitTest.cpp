@@ -32,6 +32,7 @@ public:
     CPoint2i GetPosition() const override { return CPoint2i(0, 0); }
     double GetHeightAt(const CPoint2i&) const override { return 0.0; }
     int32_t GetObjectHeight() const override { return 0; }
+    double GetTopHeight() const override { return 0.0; }
     CPoint2i GetDefensePoint() const override { return CPoint2i(0, 0); }
     void SetDefensePoint(const CPoint2i&) override {}
     CPt2iList& GetDefensePointList() override { return m_Points; }

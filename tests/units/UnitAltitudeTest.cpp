@@ -104,7 +104,7 @@ TEST(UnitAltitude, WaterLevelComesFromTheFirstWaterObjectOnce)
     CEditionScope bexa(EDITION_FLAG_BEXA);
     SAltitudeField fixture;
     auto pWater = std::make_unique<CTestTerrain>(CBattlefieldTerrain::TYPE_PLATFORM, CRect2i(0, 0, 100, 100));
-    pWater->m_nObjectHeight = 10;
+    pWater->m_dTopHeight = 10.0;
     pWater->m_dHeightAt = 4.0;
     CTestTerrain* p = AddTerrain(fixture.field, std::move(pWater));
     fixture.field.FinalizeTerrain();
@@ -115,7 +115,7 @@ TEST(UnitAltitude, WaterLevelComesFromTheFirstWaterObjectOnce)
     EXPECT_DOUBLE_EQ(pUnit->m_fAltitude, 4.0);
     EXPECT_DOUBLE_EQ(fixture.field.m_dSharedHeight, 10.0);
     // The cached level serves every unit afterwards.
-    p->m_nObjectHeight = -50;
+    p->m_dTopHeight = -50.0;
     auto pOther = fixture.MakeUnit(CPoint2i(60, 60));
     pOther->UpdateAltitude();
     EXPECT_TRUE(pOther->IsInWater());

@@ -459,3 +459,42 @@ TEST_F(UnitBehavioursTest, AFlagIsStruckHardOnlyFromTheSideItFaces)
     EXPECT_GT(nDropped, 0) << "three times in ten the unit looks for another target";
     EXPECT_GT(nHeavy, nDropped);
 }
+
+TEST_F(UnitBehavioursTest, ALightBlowAtAStandingFlagCostsTheStrikerItsFrameAndAnActiveFlagIsLeft)
+{
+    struct SCase
+    {
+        const char* szCase;
+        int32_t nFlagState;
+        int32_t nFlagFrame;
+        int32_t nHealthLost;
+        int32_t nFlagDamage;
+    };
+    // From the side the flag turns its back on, every blow is light.
+    const SCase cases[] = {
+        {"still flag at frame 3", 0, 3, 3, 3},
+        {"still flag at frame 9: at most 5", 0, 9, 5, 3},
+        {"still flag at frame 0", 0, 0, 0, 3},
+        {"flag heading for its active state", 1, 3, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        CBattlefield field;
+        MakeOpenField(field, 100, 100);
+        CTerrain* pFlag = AddStructure(field, TERRAIN_GATE_A, CPoint2i(500, 500), 0.0f);
+        field.FinalizeTerrain();
+        auto pUnit = m_Own.MakeUnit(1, 4, CPoint2i(500, 440), &field);
+        pUnit->m_aAnimRanges[5][0] = pUnit->m_aAnimRanges[5][1] = 3;
+        pUnit->m_nAnimFrame = 3;
+        pUnit->SetFacing(COrientation(360, 180));
+        pUnit->m_pClimbedObject = pFlag;
+        pUnit->m_nClimbStep = 500;
+        pUnit->m_nClimbFrames = 500;
+        pFlag->m_nState = c.nFlagState;
+        pFlag->m_nFrame = c.nFlagFrame;
+        const int32_t nHealth = pUnit->m_nHealth;
+        pUnit->BHVR_AttackFlag();
+        EXPECT_EQ(nHealth - pUnit->m_nHealth, c.nHealthLost) << c.szCase;
+        EXPECT_EQ(1000 - pFlag->m_nHitPoints, c.nFlagDamage) << c.szCase;
+    }
+}

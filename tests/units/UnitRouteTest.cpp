@@ -487,6 +487,40 @@ TEST(UnitRoute, AUnitThatCannotHoldStrikesBackOrClosesIn)
     }
 }
 
+TEST(UnitRoute, AShooterThatIsHitStepsAwayAndThenHoldsOrAnswersAsAnyUnit)
+{
+    // A shooter set to flee holds (hold chance 100) after stepping away; one that cannot hold
+    // (the settings of the test above, reach 25 at distance 20) turns on its attacker.
+    for (const bool bFleeing : {true, false})
+    {
+        SMoveField fixture;
+        fixture.division.m_nOrderType = ORDER_ATTACK;
+        CUnit* pAttacker = fixture.AddUnit(1, 3, CPoint2i(200, 200));
+        CUnit* pShooter = fixture.AddUnit(2, 6, CPoint2i(220, 200));
+        pShooter->m_nReach = 25;
+        pShooter->m_bHeld = false;
+        pShooter->m_nStuckCount = 7;
+        pShooter->m_nDamageTaken = 10;
+        if (bFleeing)
+            pShooter->m_NextOrder.m_nType = 5;
+        int32_t nAnswered = 0;
+        for (int32_t n = 0; n < 40; ++n)
+        {
+            pShooter->m_Action.SetType(0);
+            pShooter->m_nTurnCooldown = 0;
+            pShooter->m_Action.SetTargetObject(pShooter, nullptr, true, true);
+            const bool bReacted = pShooter->ReactToAttacker(pAttacker);
+            EXPECT_TRUE(!bFleeing || !bReacted) << "a fleeing shooter holds";
+            if (pShooter->m_Action.m_pTargetObject == pAttacker)
+            {
+                ++nAnswered;
+                EXPECT_EQ(pShooter->GetActionType(), 11);
+            }
+        }
+        EXPECT_EQ(nAnswered > 0, !bFleeing);
+    }
+}
+
 TEST(UnitRoute, AWalkerWithoutAVelocityKeepsItsFacingUntilItSteers)
 {
     SMoveField fixture;

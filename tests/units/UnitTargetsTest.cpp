@@ -234,6 +234,18 @@ TEST_F(UnitTargetsTest, AnEnemyIsAheadWithinTheFrontSectorOrTheWideOne)
     EXPECT_FALSE(pUnit->IsEnemyAhead(50, true));
 }
 
+TEST_F(UnitTargetsTest, AnEnemyLockedInMeleeCountsAsAheadOnlyWhenAsked)
+{
+    CUnit* pUnit = AddOwn(3, 4, CPoint2i(500, 500));
+    CUnit* pEnemy = AddEnemy(1, 4, CPoint2i(500, 470));
+    pEnemy->m_Action.SetType(7);
+    EXPECT_TRUE(pUnit->IsEnemyAhead(50, true));
+    EXPECT_FALSE(pUnit->IsEnemyAhead(50, true, true));
+    // A second enemy ahead that is not fighting is seen again.
+    AddEnemy(2, 4, CPoint2i(505, 470))->m_Action.SetType(0);
+    EXPECT_TRUE(pUnit->IsEnemyAhead(50, true, true));
+}
+
 TEST(UnitSight, BlockedGroundHidesUnitsExceptFromAndOnWalls)
 {
     CBattlefield field;

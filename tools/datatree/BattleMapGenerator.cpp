@@ -402,7 +402,8 @@ void MakeHeights(const SBattleMapSource& source, CAltitudeMap3D& heights)
                 h += hill.h * std::exp(-d2 / (2.0 * hill.r * hill.r));
             }
             const double value = std::min(h, 3000.0) / 3000.0 * 255.0;
-            image.SetPixel(x, z, static_cast<DWORD>(std::lround(value)));
+            // A palette image holds indices: the height is the index itself.
+            image.SetIndex(x, z, static_cast<BYTE>(std::lround(value)));
         }
     const int32_t nWorld = source.nSize * DT_BATTLE_MAP_CELL;
     heights.SetExtent(nWorld, nWorld);

@@ -333,6 +333,9 @@ bool CBattle::InitWeather()
     else
         LOG_Message(75, "InitWeather - no campaign data: no weather chances\n");
     int32_t& nKind = GetWeatherKind();
+    // A replay keeps the kind asked for, so that its playback draws the weather again as the
+    // battle did (the set-up below holds the kind drawn).
+    m_nSetupWeatherKind = nKind;
     double dDensity = START_DENSITY;
     if (nKind == WEATHER_RANDOM)
     {
@@ -550,13 +553,11 @@ void CBattle::SettleArmies()
         return;
     for (CArmy* pArmy : m_ArmyList)
         pArmy->PrepareDivisions();
-    // A unit still outside the field (a reserve waiting to enter) stays there.
-    const CRect2i world = m_pBattlefield->GetWorldRect();
+    // Every unit, one set up beyond the map's edge too, starts on ground it can stand on.
     for (CBattlefieldUnit* pUnit : m_pBattlefield->GetUnitList())
-        if (world.Contains(pUnit->GetPosition()))
-            pUnit->SetPosition(
-                m_pBattlefield->GetNearestPassablePoint(pUnit->GetPosition(), pUnit, STANDING_SEARCH_RADIUS, 0, false),
-                true);
+        pUnit->SetPosition(
+            m_pBattlefield->GetNearestPassablePoint(pUnit->GetPosition(), pUnit, STANDING_SEARCH_RADIUS, 0, false),
+            true);
 }
 
 void CBattle::SetUpProjectiles()

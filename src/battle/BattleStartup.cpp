@@ -553,11 +553,17 @@ void CBattle::SettleArmies()
         return;
     for (CArmy* pArmy : m_ArmyList)
         pArmy->PrepareDivisions();
-    // Every unit, one set up beyond the map's edge too, starts on ground it can stand on.
+    // Every unit starts on ground it can stand on; one set up beyond the map's edge is first brought
+    // to the edge (the search keeps a point beyond the edge beyond it).
+    const CRect2i world = m_pBattlefield->GetWorldRect();
     for (CBattlefieldUnit* pUnit : m_pBattlefield->GetUnitList())
-        pUnit->SetPosition(
-            m_pBattlefield->GetNearestPassablePoint(pUnit->GetPosition(), pUnit, STANDING_SEARCH_RADIUS, 0, false),
-            true);
+    {
+        const CPoint2i position = pUnit->GetPosition();
+        const CPoint2i inside(std::clamp(position.x, world.left, std::max(world.left, world.right - 1)),
+                              std::clamp(position.y, world.top, std::max(world.top, world.bottom - 1)));
+        pUnit->SetPosition(m_pBattlefield->GetNearestPassablePoint(inside, pUnit, STANDING_SEARCH_RADIUS, 0, false),
+                           true);
+    }
 }
 
 void CBattle::SetUpProjectiles()

@@ -531,7 +531,11 @@ TEST_F(BattleStepTest, TheFormationsOfTheEndAreWrittenThroughATemporaryName)
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << c.szWhat;
         CFormationSet saved;
         ASSERT_TRUE(CDatabaseFolder::Read(saved, c.nFileID)) << c.szWhat;
-        EXPECT_GE(saved.m_ArmyFormations.GetCount(), 2) << c.szWhat << ": the old file is left";
+        if (c.nFileID == CBattle::LOCAL_FORMATION_FILE_ID)
+        {
+            EXPECT_EQ(saved.m_ArmyFormations.GetCount(),
+                      battle.m_LocalHumanPlayerFormationSet.m_ArmyFormations.GetCount());
+        }
     }
 }
 

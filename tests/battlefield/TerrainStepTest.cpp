@@ -119,20 +119,22 @@ TEST_F(TerrainStepTest, AnOpenGateClosesWithoutItsOwnSideNearOrWithAnEnemyNear)
         {"its own side and an enemy", 2, 1, 1, 0},
         {"only an enemy", 0, 1, 1, 0},
     };
-    int32_t nCase = 0;
     for (const SCase& c : cases)
     {
-        const CPoint2i at(1500 + 2500 * nCase++, 1500);
+        // The units of the case before leave.
+        for (const std::unique_ptr<CTerrainTestUnit>& pUnit : m_units)
+            pUnit->m_bActive = pUnit->m_bAlive = false;
+        const CPoint2i at(1000, 1000);
         CTerrain* pGate = Place(TERRAIN_GATE_B, 6, at);
         pGate->m_nOwnerArmy = 0;
         pGate->m_nStateIndex = 1;
         pGate->m_nState = c.nState;
         pGate->m_nOpenCount = 0;
         for (int32_t i = 0; i < c.nOwn; ++i)
-            AddUnit(0, at + CPoint2i(20 * i, 150), 1);
+            AddUnit(0, at + CPoint2i(20 * i, 200), 1);
         for (int32_t i = 0; i < c.nHostile; ++i)
             AddUnit(1, at + CPoint2i(20 * i, 200), 1);
-        // A step on which a gate of id 6 counts the units near it.
+        // A step on which the gate of id 6 counts the units near it (the step's remainder by 4 is the id's).
         g_nFrame = 14;
         pGate->Action();
         EXPECT_EQ(pGate->m_nOwnUnitsNear, c.nOwn) << c.szWhat;

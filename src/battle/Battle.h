@@ -267,6 +267,8 @@ private:
     bool CreateArmies();
     bool LoadTerrainObjDB();
     void SetUpProjectiles();
+    // The division a unit of the battle belongs to; null for another kind of unit.
+    const CDivision* FindDivisionOf(const class CBattlefieldUnit& unit) const;
     CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;

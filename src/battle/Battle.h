@@ -54,6 +54,8 @@ public:
     static constexpr int32_t RECORDER_FORMATION_FILE_ID = 3727;
     static constexpr int32_t COMPUTER_FORMATION_FILE_ID = 3728;
     static constexpr int32_t TERRAIN_OBJECT_DB_FILE_ID = 3724;
+    // The bit of the edition flag word that records the local army's formations at the end.
+    static constexpr DWORD FORMATION_RECORDER_FLAG = 0x1;
 
     // What a pass of the end tests saw.
     enum EEndSighting
@@ -124,12 +126,23 @@ public:
     // The end tests of a pass at the given clock time; sets m_bBattleOver, m_dwEndDialogTime and
     // m_bEndDialogShown as the screen's pass does (the dialog itself is the screen's).
     EEndSighting CheckEnd(DWORD dwNow);
+    // A playback's own end tests look for no victory or defeat; this is the one the recorded
+    // battle's end tests saw at this point (CheckEnd outside a playback), without changing anything:
+    // where the runner stops a playback. END_NONE outside a playback.
+    EEndSighting SeePlaybackEnd() const;
     bool AreAllHostileArmiesGone() const;
     bool AreAllFriendlyArmiesGone() const;
     bool AreAllHostileArmiesBeaten() const;
     bool IsObjectiveLost() const;
     void FindStrongestArmy();
+    // The local army's formations added to the recorder's database (file 3727), written through a
+    // temporary name; false with a log line when it cannot be read or written.
     bool RecordFormations();
+    // The formations at a normal hand-over: with the edition flag bit FORMATION_RECORDER_FLAG the
+    // recorder's database, else the local player's set written to his own formation file (3726),
+    // each through a temporary name. A playback writes nothing. False with a log line when a write
+    // fails.
+    bool SaveFormations();
     // Every unit's position, facing, health, morale and action, every battalion's and division's
     // order and state, the armies, the terrain objects, the weather and the random streams.
     uint64_t Hash() const;
@@ -221,6 +234,8 @@ public:
     static constexpr int32_t WEATHER_MIST = 4;
     static constexpr int32_t WEATHER_RANDOM = 5;
     int32_t& GetWeatherKind() { return m_BattleInfo.m_nSetupValueA; }
+    // The set-up's weather kind before the start drew one: what a replay keeps.
+    int32_t m_nSetupWeatherKind = -1;
     // The set-up's battle flags that ask for a start message: the castle's, and two that go with the
     // set-up's opening switch (m_bBattleFlag).
     static constexpr DWORD BATTLE_FLAG_CASTLE = 0x2;
@@ -274,6 +289,8 @@ private:
     bool LoadTerrainObjDB();
     void SetUpProjectiles();
     void PlantArmyFlags(CArmy& army);
+    // The division a unit of the battle belongs to; null for another kind of unit.
+    const CDivision* FindDivisionOf(const class CBattlefieldUnit& unit) const;
     CPerson* FindOpponentPerson() const;
     CTerrainRectDB m_TerrainObjDB;
     bool m_bInitStarted = false;
@@ -306,9 +323,14 @@ private:
     void FireTowerShot(class CTerrain& tower, const class CBattlefieldUnit& target, bool bArrow, int32_t nShotsLeft);
     bool IsSunsetQuiet() const;
     EEndSighting CheckVictoryOrDefeat(DWORD dwNow);
+    // What the victory-or-defeat test and the objective rule see, without acting on it.
+    EEndSighting SightVictoryOrDefeat() const;
+    EEndSighting SightObjectiveEnd() const;
     void CheckObjectiveRule();
     // The step's draw in 1..100 on the weather's stream.
     int32_t m_nWeatherDraw = 0;
+    // The formation set written to the file of the id through a temporary name.
+    static bool WriteFormationFile(int32_t nFileID, CFormationSet& set);
     // Pending orders.
     // A copy of the record at the end of the replay's order list, when recording.
     void RecordOrder(const COrderInformation& record);

@@ -198,17 +198,42 @@ bool CBattle::IsSunsetQuiet() const
     return nHour == nSunset - 1 || (nHour >= nSunset && !AreAllHostileArmiesBeaten());
 }
 
-CBattle::EEndSighting CBattle::CheckVictoryOrDefeat(DWORD dwNow)
+CBattle::EEndSighting CBattle::SightVictoryOrDefeat() const
 {
     const bool bEndAllowed = !IsObjectiveLost() || (m_bCheckpointTested && m_nCheckpointResult == 0);
     if (!bEndAllowed)
         return END_NONE;
     const CArmy* pObserver = GetArmy(GetObserverArmyIndex());
-    EEndSighting eSighting = END_NONE;
     if (AreAllHostileArmiesBeaten())
-        eSighting = END_VICTORY;
-    else if (pObserver && pObserver->m_bDefeated)
-        eSighting = END_DEFEAT;
+        return END_VICTORY;
+    if (pObserver && pObserver->m_bDefeated)
+        return END_DEFEAT;
+    return END_NONE;
+}
+
+CBattle::EEndSighting CBattle::SightObjectiveEnd() const
+{
+    EEndSighting eSighting = END_NONE;
+    for (const CArmy* pArmy : m_ArmyList)
+        if (pArmy->m_bObjectiveLost && m_nCheckpointResult == 0)
+            eSighting = pArmy->m_Player.IsHuman() ? END_DEFEAT : END_VICTORY;
+    return eSighting;
+}
+
+CBattle::EEndSighting CBattle::SeePlaybackEnd() const
+{
+    if (!IsPlayback() || IsSunsetQuiet() || AreAllHostileArmiesGone() || AreAllFriendlyArmiesGone())
+        return END_NONE;
+    const EEndSighting eSighting = SightVictoryOrDefeat();
+    if (eSighting != END_NONE || (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == 0)
+        return eSighting;
+    return SightObjectiveEnd();
+}
+
+CBattle::EEndSighting CBattle::CheckVictoryOrDefeat(DWORD dwNow)
+{
+    const CArmy* pObserver = GetArmy(GetObserverArmyIndex());
+    const EEndSighting eSighting = SightVictoryOrDefeat();
     if (eSighting == END_NONE)
         return END_NONE;
     if (m_dwEndDialogTime == 0)
@@ -238,16 +263,13 @@ CBattle::EEndSighting CBattle::CheckVictoryOrDefeat(DWORD dwNow)
 // when that army is a human player's, else its victory.
 void CBattle::CheckObjectiveRule()
 {
-    for (const CArmy* pArmy : m_ArmyList)
-    {
-        if (!pArmy->m_bObjectiveLost)
-            continue;
+    const EEndSighting eSighting = SightObjectiveEnd();
+    if (IsObjectiveLost())
         m_bCheckpointTested = true;
-        if (m_nCheckpointResult != 0)
-            continue;
-        m_bEndDialogShown = true;
-        m_eEndSighting = pArmy->m_Player.IsHuman() ? END_DEFEAT : END_VICTORY;
-    }
+    if (eSighting == END_NONE)
+        return;
+    m_bEndDialogShown = true;
+    m_eEndSighting = eSighting;
 }
 
 bool CBattle::RecordFormations()
@@ -267,8 +289,7 @@ bool CBattle::RecordFormations()
                 (bWon ? pCopy->m_nValueA : pCopy->m_nValueB) += 1;
                 list.AddTail(pCopy);
             }
-    CFileStream stream;
-    if (!FILE_OpenFile(stream, RECORDER_FORMATION_FILE_ID, "wb") || !database.Write(stream))
+    if (!WriteFormationFile(RECORDER_FORMATION_FILE_ID, database))
     {
         LOG_Message(1, "RecordFormations: the formation database %d cannot be written\n", RECORDER_FORMATION_FILE_ID);
         return false;

@@ -17,6 +17,7 @@
 #include "persons/Person.h"
 #include "platform/FolderSearch.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,9 +63,34 @@ void RecordSideNation(CCampaignData* pCampaignData, const CArmy& army)
 }
 } // namespace
 
+bool CBattle::WriteFormationFile(int32_t nFileID, CFormationSet& set)
+{
+    // Beside the file and renamed over it: a write broken off half way leaves the old set whole.
+    const std::string path = FILE_GetFileName(nFileID);
+    return !path.empty() &&
+           STREAM_WriteFileSafely(path.c_str(), [&set](CFileStream& stream) { return set.Write(stream); });
+}
+
+bool CBattle::SaveFormations()
+{
+    // A playback hands over before this: the replay's sets are not the player's.
+    if (IsPlayback())
+        return true;
+    if (g_dwEditionFlags & FORMATION_RECORDER_FLAG)
+        return RecordFormations();
+    if (!WriteFormationFile(LOCAL_FORMATION_FILE_ID, m_LocalHumanPlayerFormationSet))
+    {
+        LOG_Message(1, "CBattle::SaveFormations- the local formation file %d cannot be written\n",
+                    LOCAL_FORMATION_FILE_ID);
+        return false;
+    }
+    return true;
+}
+
 bool CBattle::WriteReplay()
 {
     m_ReplayData.SetEqualTo(m_BattleInfo);
+    m_ReplayData.m_nSetupValueA = m_nSetupWeatherKind;
     const std::string path = CReplayBttlData::GetReplayPath(m_BattleInfo.GetReplayName());
     if (path.empty())
     {

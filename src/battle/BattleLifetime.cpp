@@ -27,6 +27,7 @@ CBattle::CBattle(CBattleInfo* pSetup)
             if (player.IsHuman() && player.IsLocalPlayer())
                 m_nLocalArmyIndex = nSlot;
         }
+    m_nSetupWeatherKind = GetWeatherKind();
     g_nFrame = 0;
     if (m_BattleInfo.m_pCampaignData)
         m_BattleInfo.m_pCampaignData->m_dwStateFlags |= CCampaignData::STATE_IN_BATTLE;

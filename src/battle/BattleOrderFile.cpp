@@ -2,8 +2,10 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "shell/FilePath.h"
 
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -238,6 +240,15 @@ bool CBattleOrderFile::Format(const COrderInfoList& list, std::string& out)
 
 bool CBattleOrderFile::Read(const char* szPath, COrderInfoList& out)
 {
+    // The stream reads a file by the size it has on disk: a pipe or a device, which has none, would
+    // read as an empty file and the battle would run without its orders.
+    std::error_code ec;
+    const std::filesystem::path resolved = szPath ? std::string(FILE_GetPath(szPath)) : std::string();
+    if (szPath && std::filesystem::exists(resolved, ec) && !std::filesystem::is_regular_file(resolved, ec))
+    {
+        LOG_Message(200, "CBattleOrderFile - the order file %s is not a plain file (a pipe or a device?)\n", szPath);
+        return false;
+    }
     CFileStream stream;
     if (!szPath || !stream.Open(szPath, "rb"))
     {

@@ -34,7 +34,8 @@ public:
     // when a record holds no order or a value the reader would refuse.
     static bool Format(const COrderInfoList& list, std::string& out);
 
-    // The same on a file; a file that cannot be opened, or is larger than MAX_FILE_BYTES, fails.
+    // The same on a file; a file that cannot be opened, is not a plain file (a pipe or a device) or
+    // is larger than MAX_FILE_BYTES fails.
     static bool Read(const char* szPath, COrderInfoList& out);
     // False when Format refuses the list or the file cannot be written whole.
     static bool Write(const char* szPath, const COrderInfoList& list);

@@ -338,6 +338,9 @@ bool CBattle::InitWeather()
     else
         LOG_Message(75, "InitWeather - no campaign data: no weather chances\n");
     int32_t& nKind = GetWeatherKind();
+    // A replay keeps the kind asked for, so that its playback draws the weather again as the
+    // battle did (the set-up below holds the kind drawn).
+    m_nSetupWeatherKind = nKind;
     double dDensity = START_DENSITY;
     if (nKind == WEATHER_RANDOM)
     {
@@ -555,13 +558,27 @@ void CBattle::SettleArmies()
         return;
     for (CArmy* pArmy : m_ArmyList)
         pArmy->PrepareDivisions();
-    // A unit still outside the field (a reserve waiting to enter) stays there.
+    // Every unit starts on ground it can stand on; one set up beyond the map's edge is first brought
+    // to the edge (the search keeps a point beyond the edge beyond it). A division that stands
+    // outside the field waits there to enter later, with its units.
     const CRect2i world = m_pBattlefield->GetWorldRect();
     for (CBattlefieldUnit* pUnit : m_pBattlefield->GetUnitList())
-        if (world.Contains(pUnit->GetPosition()))
-            pUnit->SetPosition(
-                m_pBattlefield->GetNearestPassablePoint(pUnit->GetPosition(), pUnit, STANDING_SEARCH_RADIUS, 0, false),
-                true);
+    {
+        if (const CDivision* pDivision = FindDivisionOf(*pUnit); pDivision && !world.Contains(pDivision->GetPosition()))
+            continue;
+        const CPoint2i position = pUnit->GetPosition();
+        const CPoint2i inside(std::clamp(position.x, world.left, std::max(world.left, world.right - 1)),
+                              std::clamp(position.y, world.top, std::max(world.top, world.bottom - 1)));
+        pUnit->SetPosition(m_pBattlefield->GetNearestPassablePoint(inside, pUnit, STANDING_SEARCH_RADIUS, 0, false),
+                           true);
+    }
+}
+
+const CDivision* CBattle::FindDivisionOf(const CBattlefieldUnit& unit) const
+{
+    const auto* pUnit = dynamic_cast<const CUnit*>(&unit);
+    const CArmy* pArmy = pUnit ? GetArmy(pUnit->m_nArmyNo) : nullptr;
+    return pArmy ? pArmy->GetDivision(pUnit->m_nDivisionNo, false) : nullptr;
 }
 
 void CBattle::SetUpProjectiles()

@@ -5,6 +5,7 @@
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -261,14 +262,15 @@ void CBattlefield::GetOthersInFront(const COrientation& facing, int32_t b, int32
         area = CRect2i(x - b, y - b, x, y);
         break;
     }
-    CBattlefieldUnitList allied;
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_FRONT_ALLIED>();
     GetUnitsInRectBySide(area, &allied, pOut, nArmyIndex);
 }
 
 void CBattlefield::GetUnitsNearBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
                                       int32_t nArmyIndex, bool bAllied, bool bOther) const
 {
-    CBattlefieldUnitList allied, other;
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_NEAR_ALLIED>();
+    CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_NEAR_OTHER>();
     GetUnitsInRectBySide(rc, &allied, &other, nArmyIndex);
     const int32_t r = std::min(std::abs(rc.Height()), std::abs(rc.Width()));
     const CPoint2i c = rc.GetCenter();

@@ -171,11 +171,10 @@ bool CTerrain::ReadRecordFields(CFileStream& stream, int32_t nVersion)
           stream.ReadValue(m_nMeshInstID) && stream.ReadValue(m_nHostileUnitsNear) &&
           stream.ReadValue(m_nOwnUnitsNear) && stream.ReadValue(m_nTypeID) && stream.ReadValue(m_nKindValue) &&
           stream.ReadValue(m_nState) && ReadPoint(stream, m_PlacementOrigin) && ReadPoint(stream, m_DefensePoint);
-    if (bOk && nVersion == 10)
-        return m_PointListD.Read(stream);
-    if (bOk && nVersion == 11)
+    if (bOk && (nVersion == 10 || nVersion == 11))
         bOk = m_PointListD.Read(stream);
-    if (bOk)
+    // Version 10 ends with the fourth point list.
+    if (bOk && nVersion > 10)
         bOk = stream.ReadValue(m_fTilt) && stream.ReadValue(m_fHeading) && stream.ReadValue(m_fRoll) &&
               stream.ReadValue(m_nPoint12Word) && ReadPoint(stream, m_Point12) && stream.ReadValue(m_nHeight);
     if (bOk && nVersion >= 13)

@@ -68,7 +68,8 @@ bool CBattleInfo::Read(CFileStream& stream)
 bool CBattleInfo::ReadTerrainName(CFileStream& stream, CMyString& name)
 {
     char szName[BATTLE_MAP_NAME_MAX + 1] = {};
-    if (!stream.ReadString(szName, sizeof(szName)) || !BATTLE_IsLocalMapName(szName))
+    // An empty name is the default set-up's, which names no map yet: it reads back as written.
+    if (!stream.ReadString(szName, sizeof(szName)) || (szName[0] != 0 && !BATTLE_IsLocalMapName(szName)))
     {
         LOG_Message(100, "CBattleInfo::Read - battle map \"%s\" is not a map of this machine\n", szName);
         return false;

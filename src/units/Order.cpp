@@ -3,6 +3,21 @@
 #include "foundation/Log.h"
 #include "foundation/SysHooks.h"
 
+#include <cmath>
+
+namespace
+{
+bool IsFacingAllowed(float fDegrees)
+{
+    return std::isfinite(fDegrees) && fDegrees > -COrder::FACING_LIMIT && fDegrees < COrder::FACING_LIMIT;
+}
+
+bool IsCoordinateAllowed(int32_t n)
+{
+    return n >= -COrder::COORDINATE_LIMIT && n <= COrder::COORDINATE_LIMIT;
+}
+} // namespace
+
 COrder::COrder(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,
                const COrientation& facing)
 {
@@ -117,6 +132,15 @@ bool COrder::Read(CFileStream& stream)
     if (!bOk)
     {
         LOG_Message(100, "COrder::Read - the record is cut short\n");
+        m_nVersion = 0;
+        return false;
+    }
+    // A record from a peer or a replay file is outside input: a facing no facing can hold, or a
+    // target no order made here can have, never reaches a division.
+    if (!IsFacingAllowed(facing.GetAngle()) || !IsCoordinateAllowed(ptTarget.x) || !IsCoordinateAllowed(ptTarget.y))
+    {
+        LOG_Message(100, "COrder::Read - refused a record with the facing %g or the target (%d, %d)\n",
+                    static_cast<double>(facing.GetAngle()), ptTarget.x, ptTarget.y);
         m_nVersion = 0;
         return false;
     }

@@ -22,6 +22,9 @@ public:
     static constexpr DWORD MIN_RECORD_SIZE = 29;
     // Each coordinate of a target point lies within plus or minus this.
     static constexpr int32_t COORDINATE_LIMIT = 100000;
+    // A facing lies strictly within plus or minus this many degrees (as the facing class and the
+    // army set-up take them); a record read with another is refused.
+    static constexpr float FACING_LIMIT = 1000.0f;
 
     // Reset, then the values given with no target army or division; version 0 and no action type.
     COrder(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,
@@ -51,7 +54,8 @@ public:
     // Version 3, always.
     bool Write(CFileStream& stream);
     // Versions 1 to 3; the values an older version lacks are kept. False, the version 0 and the
-    // values unchanged, on another version or a record cut short.
+    // values unchanged, on another version, a record cut short, or a facing that is not finite or
+    // beyond FACING_LIMIT, or a target coordinate beyond COORDINATE_LIMIT (with a log line).
     bool Read(CFileStream& stream);
 
     CPoint2i m_ptTarget = CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);

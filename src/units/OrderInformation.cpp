@@ -4,6 +4,7 @@
 #include "foundation/StreamLimits.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -101,15 +102,35 @@ void COrderInfoList::DeleteAll(bool bDelete)
         for (COrderInformation* pRecord : m_lstRecords)
             delete pRecord;
     m_lstRecords.clear();
+    m_Held.clear();
 }
 
 void COrderInfoList::InsertSorted(COrderInformation* pRecord)
 {
     if (!pRecord)
         return;
-    auto it = std::find_if(m_lstRecords.begin(), m_lstRecords.end(),
-                           [pRecord](const COrderInformation* pHeld) { return pRecord->IsBefore(*pHeld); });
+    // From the back: records mostly come in step order, and then each goes in at once.
+    auto it = m_lstRecords.end();
+    while (it != m_lstRecords.begin() && pRecord->IsBefore(**std::prev(it)))
+        --it;
     m_lstRecords.insert(it, pRecord);
+    m_Held.insert(pRecord);
+}
+
+void COrderInfoList::InsertAllSorted(std::vector<std::unique_ptr<COrderInformation>>& records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const std::unique_ptr<COrderInformation>& a, const std::unique_ptr<COrderInformation>& b)
+                     { return a->IsBefore(*b); });
+    std::list<COrderInformation*> sorted;
+    for (std::unique_ptr<COrderInformation>& pRecord : records)
+    {
+        m_Held.insert(pRecord.get());
+        sorted.push_back(pRecord.release());
+    }
+    records.clear();
+    // A merge keeps the held records before the new ones of an equal key.
+    m_lstRecords.merge(sorted, [](const COrderInformation* a, const COrderInformation* b) { return a->IsBefore(*b); });
 }
 
 bool COrderInfoList::PushBack(COrderInformation* pRecord)
@@ -118,12 +139,13 @@ bool COrderInfoList::PushBack(COrderInformation* pRecord)
     if (!pRecord || Contains(pRecord))
         return false;
     m_lstRecords.push_back(pRecord);
+    m_Held.insert(pRecord);
     return true;
 }
 
 bool COrderInfoList::Contains(const COrderInformation* pRecord) const
 {
-    return std::find(m_lstRecords.begin(), m_lstRecords.end(), pRecord) != m_lstRecords.end();
+    return m_Held.count(pRecord) != 0;
 }
 
 COrderInformation* COrderInfoList::RemoveFirst()
@@ -132,6 +154,7 @@ COrderInformation* COrderInfoList::RemoveFirst()
         return nullptr;
     COrderInformation* pRecord = m_lstRecords.front();
     m_lstRecords.pop_front();
+    m_Held.erase(pRecord);
     return pRecord;
 }
 
@@ -170,7 +193,6 @@ bool COrderInfoList::Read(CFileStream& stream)
             return false;
         }
     }
-    for (std::unique_ptr<COrderInformation>& pRecord : read)
-        InsertSorted(pRecord.release());
+    InsertAllSorted(read);
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include <list>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 class COrderInformation
 {
@@ -64,8 +66,12 @@ public:
     // Empties the list; with bDelete each record and its order are deleted too, otherwise they
     // stay alive for the list they belong to.
     void DeleteAll(bool bDelete);
-    // Before the first record whose key is greater; after every record with an equal key.
+    // Before the first record whose key is greater; after every record with an equal key. Searched
+    // from the back: records that come in step order go in at once.
     void InsertSorted(COrderInformation* pRecord);
+    // Every record as InsertSorted would put them in, in their order, in n log n: the list takes
+    // them over and the vector is left empty. The list must be in key order (not built by PushBack).
+    void InsertAllSorted(std::vector<std::unique_ptr<COrderInformation>>& records);
     // At the end, whatever its key (the replay keeps the orders in the order they were made). The
     // list owns the record from then on; false, nothing changed, for null or a record the list
     // already holds.
@@ -87,4 +93,6 @@ public:
 
 private:
     std::list<COrderInformation*> m_lstRecords;
+    // The records held, for Contains in constant time; never walked.
+    std::unordered_set<const COrderInformation*> m_Held;
 };

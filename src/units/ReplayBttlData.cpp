@@ -124,6 +124,13 @@ bool ReadParts(CFileStream& stream, SReadReplay& read)
     }
     if (!ReadFormationSets(stream, read) || !ReadCampaignPart(stream, read))
         return false;
+    // Bytes after the record are not a replay this program wrote: a file of another kind, or two
+    // files run together.
+    if (const DWORD nLeft = STREAM_GetBytesLeft(stream); nLeft > 0)
+    {
+        LOG_Message(100, "CReplayBttlData::Read - %u bytes follow the record\n", static_cast<unsigned>(nLeft));
+        return false;
+    }
     RelinkPersons(read);
     return true;
 }

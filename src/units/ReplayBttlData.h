@@ -42,10 +42,10 @@ public:
     // army records' persons when they have any. False when the stream refused a write.
     bool Write(CFileStream& stream);
     // False, with a log line, on another version (nothing else is read) and on a part that does not
-    // read or counts the stream cannot hold; the record then holds what it held before, but for
-    // its version, 0. The army records' persons are relinked into the campaign data read with it
-    // (an id it lacks leaves a null entry); a file that ends after the formation sets reads as a
-    // battle without campaign data.
+    // read or counts the stream cannot hold, and on bytes after the record; the record then holds
+    // what it held before, but for its version, 0. The army records' persons are relinked into the
+    // campaign data read with it (an id it lacks leaves a null entry); a file that ends after the
+    // formation sets reads as a battle without campaign data.
     bool Read(CFileStream& stream);
 
     // The army records' persons read as ids become the campaign data's persons of those ids (a null

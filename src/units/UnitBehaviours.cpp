@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <cmath>
 
@@ -169,9 +170,9 @@ bool CUnit::ShouldWalkBackwards()
     const COrientation away =
         COrientation::COrientationFromPoints(m_ptPosition, m_Action.GetTargetPoint()).GetOpposite();
     const bool bMounted = IsMountedKind();
-    CBattlefieldUnitList box;
+    CBattlefieldUnitList& box = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_WALK_BACK_BOX>();
     m_pBattlefield->GetOthersInFront(away, bMounted ? BOX_MOUNTED : BOX_FOOT, m_nArmyNo, &m_ptPosition, &box);
-    CUnitList units;
+    CUnitList& units = SCRATCH_GetList<CUnitList, SCRATCH_WALK_BACK_UNITS>();
     for (CBattlefieldUnit* pUnit : box)
         if (auto* pOther = dynamic_cast<CUnit*>(pUnit))
             units.AddTail(pOther);

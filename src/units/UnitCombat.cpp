@@ -4,6 +4,7 @@
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,7 +246,7 @@ bool CUnit::ChargeShooter(CUnit* pAttacker)
         return false;
     if (GetSteadiness(pAttacker) >= RandomInRange(1, 100, __LINE__))
         return true;
-    CUnitList chargers;
+    CUnitList& chargers = SCRATCH_GetList<CUnitList, SCRATCH_CHARGERS>();
     const CUnitList* pUnits = m_pBattalion ? m_pBattalion->GetUnitList() : nullptr;
     if (pUnits)
     {

@@ -6,6 +6,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,8 +311,8 @@ CPoint2i CUnit::FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t 
 {
     if (!m_pBattlefield)
         return m_ptPosition;
-    CBattlefieldUnitList allied;
-    CBattlefieldUnitList others;
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_EVASION_ALLIED>();
+    CBattlefieldUnitList& others = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_EVASION_OTHERS>();
     const CRect2i around(m_ptPosition.x - nRadius, m_ptPosition.y - nRadius, m_ptPosition.x + nRadius,
                          m_ptPosition.y + nRadius);
     m_pBattlefield->GetUnitsInRectBySide(around, &allied, &others, m_nArmyNo);

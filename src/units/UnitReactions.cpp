@@ -6,6 +6,7 @@
 #include "battlefield/BattlefieldUnitList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <cmath>
 
@@ -108,8 +109,8 @@ bool CUnit::GiveWayBefore(CUnit* pAttacker, int32_t nDistance)
     if (!m_pBattlefield)
         return true;
     // The comrades pressed against the unit give way with it.
-    CBattlefieldUnitList allied;
-    CBattlefieldUnitList others;
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_GIVE_WAY_ALLIED>();
+    CBattlefieldUnitList& others = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_GIVE_WAY_OTHERS>();
     CRect2i around = m_rcBounds;
     around.Inflate(1, 1);
     m_pBattlefield->GetUnitsInRectBySide(around, &allied, &others, m_nArmyNo);

@@ -4,6 +4,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,7 @@ void CUnit::FindFollowUnit()
     const CUnitList* pUnits = m_pBattalion ? m_pBattalion->GetUnitList() : nullptr;
     if (!pUnits)
         return;
-    CUnitList candidates;
+    CUnitList& candidates = SCRATCH_GetList<CUnitList, SCRATCH_FOLLOW>();
     const int32_t nGround = (m_dwState & STATE_ON_WALL) ? CUnitList::GROUND_WALL : CUnitList::GROUND_LOW;
     pUnits->CollectFiltered(candidates, nGround, true, 0, static_cast<int32_t>(STATE_FOLLOWS), -1);
     // A unit never follows itself.

@@ -5,6 +5,7 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "foundation/SysHooks.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide, bool bSkipInMelee) const
         return false;
     const CRect2i square(m_ptPosition.x - nRadius, m_ptPosition.y - nRadius, m_ptPosition.x + nRadius,
                          m_ptPosition.y + nRadius);
-    CBattlefieldUnitList hostile;
+    CBattlefieldUnitList& hostile = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_ENEMY_AHEAD>();
     m_pBattlefield->GetEnemyUnitsInRect(square, &hostile, m_pArmy);
     for (const CBattlefieldUnit* pUnit : hostile)
     {

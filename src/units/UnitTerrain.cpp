@@ -6,6 +6,7 @@
 #include "battlefield/Terrain.h"
 #include "battlefield/TerrainList.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "foundation/SysHooks.h"
 #include "units/UnitSprite.h"
 
@@ -37,13 +38,11 @@ constexpr int32_t MARKER_VIEW = 9;
 constexpr int32_t APPROACH_AHEAD = 32;
 constexpr int32_t APPROACH_INSET = 16;
 
-CTerrainList ToTerrainList(const CBattlefieldTerrainList& objects)
+void ToTerrainList(const CBattlefieldTerrainList& objects, CTerrainList& out)
 {
-    CTerrainList out;
     for (CBattlefieldTerrain* pObject : objects)
         if (auto* pTerrain = dynamic_cast<CTerrain*>(pObject))
             out.AddTail(pTerrain);
-    return out;
 }
 } // namespace
 
@@ -56,9 +55,10 @@ CTerrain* CUnit::FindNearestTerrain(DWORD dwTypeMask, int32_t nMargin, CTerrainL
     }
     CRect2i area = m_rcBounds;
     area.Inflate(nMargin, nMargin);
-    CBattlefieldTerrainList met;
+    CBattlefieldTerrainList& met = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_TERRAIN_MET>();
     m_pBattlefield->GetTerrainInRect(area, &met, dwTypeMask);
-    const CTerrainList objects = ToTerrainList(met);
+    CTerrainList& objects = SCRATCH_GetList<CTerrainList, SCRATCH_TERRAIN_NEAREST>();
+    ToTerrainList(met, objects);
     if (pFound)
         pFound->Append(objects);
     return objects.GetNearestTerrain(m_ptPosition, NEAREST_TERRAIN_LIMIT_SQUARED, 0);
@@ -68,7 +68,7 @@ bool CUnit::HandleTerrainAhead()
 {
     if (!m_pBattlefield)
         return true;
-    CTerrainList objects;
+    CTerrainList& objects = SCRATCH_GetList<CTerrainList, SCRATCH_TERRAIN_AHEAD>();
     FindNearestTerrain(GATE_MASK, GATE_SEARCH_MARGIN, &objects);
     while (!objects.IsEmpty())
     {

@@ -2,6 +2,8 @@
 
 #include "foundation/Log.h"
 
+#include <cmath>
+
 CUnitType::CUnitType() = default;
 
 CUnitType::~CUnitType() = default;
@@ -49,8 +51,41 @@ CUnitType::EReadResult CUnitType::ReadRecord(CFileStream& stream)
         LOG_Message(100, "CUnitType::Read - the record is cut short\n");
         return READ_SHORT;
     }
+    if (!read.AreValuesInRange())
+    {
+        LOG_Message(100, "CUnitType::Read - the record of unit type %d has a value out of its range\n", read.m_nType);
+        return READ_OUT_OF_RANGE;
+    }
     *this = read;
     return READ_OK;
+}
+
+namespace
+{
+bool IsInRange(double d, double dMax)
+{
+    return std::isfinite(d) && d >= 0.0 && d <= dMax;
+}
+
+bool IsInRange(int32_t n, int32_t nMax)
+{
+    return n >= 0 && n <= nMax;
+}
+
+bool IsDivisorInRange(double d)
+{
+    return d == 0.0 || (IsInRange(d, CUnitType::MAX_DIVISOR) && d >= CUnitType::MIN_DIVISOR);
+}
+} // namespace
+
+bool CUnitType::AreValuesInRange() const
+{
+    return IsDivisorInRange(m_fFrontDivisor) && IsDivisorInRange(m_fRearDivisor) && IsDivisorInRange(m_fFlankDivisor) &&
+           IsInRange(m_nReach, MAX_REACH) && IsInRange(m_nAttack, MAX_FIGHTING_VALUE) &&
+           IsInRange(m_nShotAttack, MAX_FIGHTING_VALUE) && IsInRange(m_nBlock, MAX_FIGHTING_VALUE) &&
+           IsInRange(m_fMorale, MAX_MORALE) && IsInRange(m_fMaxSpeed, MAX_SPEED) &&
+           IsInRange(m_fSpeedScale, MAX_SPEED_SCALE) && IsInRange(m_nMaxHealth, MAX_HEALTH) &&
+           IsInRange(m_nShotSpeed, MAX_FIGHTING_VALUE) && IsInRange(m_nDisplayLimit, MAX_FIGHTING_VALUE);
 }
 
 double UNIT_GetTypeFactor(int32_t nUnitType)

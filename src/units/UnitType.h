@@ -18,7 +18,20 @@ public:
         READ_OK,
         READ_OTHER_VERSION,
         READ_SHORT,
+        // Whole, but a value beyond its range below.
+        READ_OUT_OF_RANGE,
     };
+    // The ranges a record's values keep, so that a unit's creation (reach x 1.9 in one byte, the
+    // attack x 1.4 x 1.1, the shot speed x 1.5) and the combat (the damage over a divisor into a
+    // whole number) stay within their types. Every real is finite; a divisor of 0 means none.
+    static constexpr int32_t MAX_REACH = 66;
+    static constexpr double MIN_DIVISOR = 0.01;
+    static constexpr double MAX_DIVISOR = 100.0;
+    static constexpr int32_t MAX_FIGHTING_VALUE = 100000;
+    static constexpr double MAX_MORALE = 100000.0;
+    static constexpr double MAX_SPEED = 1000.0;
+    static constexpr double MAX_SPEED_SCALE = 100000.0;
+    static constexpr int32_t MAX_HEALTH = 1000000;
 
     CUnitType();
     virtual ~CUnitType();
@@ -29,9 +42,12 @@ public:
     bool Write(CFileStream& stream);
     // True for a version-1 record read whole.
     bool Read(CFileStream& stream) { return ReadRecord(stream) == READ_OK; }
-    // Reads one record into this one when it is whole; a record of another version ends after its
-    // version word and leaves the values as they were, as does a record cut short.
+    // Reads one record into this one when it is whole and its values keep their ranges; a record of
+    // another version ends after its version word and leaves the values as they were, as does a
+    // record cut short or out of range (with a log line).
     EReadResult ReadRecord(CFileStream& stream);
+    // Whether every value keeps its range.
+    bool AreValuesInRange() const;
 
     int32_t m_nID = -1;
     int32_t m_nType = -1;

@@ -50,9 +50,10 @@ bool CUnitTypeTable::Read(CFileStream& stream)
         const CUnitType::EReadResult result = m_aTypes[i].ReadRecord(stream);
         if (result == CUnitType::READ_OTHER_VERSION)
             ++m_nSkippedRecords;
-        if (result == CUnitType::READ_SHORT)
+        if (result == CUnitType::READ_SHORT || result == CUnitType::READ_OUT_OF_RANGE)
         {
-            LOG_Message(100, "CUnitTypeTable::Read - the file ends in record %d of %d\n", i + 1, RECORD_COUNT);
+            LOG_Message(100, "CUnitTypeTable::Read - record %d of %d %s\n", i + 1, RECORD_COUNT,
+                        result == CUnitType::READ_SHORT ? "is cut short" : "has a value out of its range");
             // Half a table would give some units the file's values and others the defaults.
             Clear();
             return false;

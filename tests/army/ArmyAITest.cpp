@@ -5,6 +5,7 @@
 #include "units/Player.h"
 
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -271,4 +272,31 @@ TEST_F(CArmyAITest, DivisionMessagesCarryTheValueInTheirLastNumber)
     EXPECT_EQ(Division(army, 1), pRecord->m_pSubject);
     EXPECT_EQ(77, pRecord->m_nParam2);
     EXPECT_EQ(-1, pRecord->m_nParam1);
+}
+
+// With its general pressed, a weak engaged army retreats up to a quarter of the strength, and not
+// above it.
+TEST_F(CArmyAITest, AnArmyWithItsGeneralPressedRetreatsUpToAQuarterOfTheStrength)
+{
+    CArmy& army = Build(0, {0, 1, 2});
+    Build(1, {0, 1, 2}, false, CPoint2i(30000, 30000));
+    CDivision* pGeneral = army.m_DivList.GetDivision(0, false, false);
+    ASSERT_NE(pGeneral, nullptr);
+    for (auto [fShare, bRetreats] : {std::pair{0.21f, true}, {0.24f, true}, {0.25f, true}, {0.26f, false}})
+    {
+        g_nFrame = 2000;
+        army.m_bEngaged = true;
+        army.m_dTargetForceRatio = 1.0;
+        army.m_bCastleBattle = army.m_bRetreating = false;
+        for (int32_t i = 0; i < CArmy::SECTOR_COUNT; ++i)
+        {
+            army.m_aSectorOwnStrength[i] = army.m_aSectorOwnStrengthCopy[i] = 0;
+            army.m_aSectorEnemyStrength[i] = army.m_aSectorEnemyStrengthCopy[i] = 1000;
+        }
+        army.m_fStrengthShare = fShare;
+        pGeneral->m_nCrowdingLevel = 0;
+        EXPECT_EQ(army.ShouldRetreat(), fShare < 0.05f) << fShare << " with the general safe";
+        pGeneral->m_nCrowdingLevel = 2;
+        EXPECT_EQ(army.ShouldRetreat(), bRetreats) << fShare << " with the general pressed";
+    }
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace
 {
 class BattleRunTest : public CSharedTreeTest
@@ -35,6 +37,9 @@ TEST_F(BattleRunTest, RefusesWhatItCannotRunWithItsReason)
 {
     WriteText("not_a_setup.bts", "not a set-up");
     WriteText("bad.orders", "10 0 -1 3 0 600\n");
+    // A pipe reads as nothing through the file stream: refused, never a battle without its orders.
+    ASSERT_EQ(mkfifo("orders.fifo", 0600), 0);
+    m_Written.push_back("orders.fifo");
     struct SCase
     {
         const char* szName;
@@ -61,6 +66,8 @@ TEST_F(BattleRunTest, RefusesWhatItCannotRunWithItsReason)
         {"a file that is not a set-up", options("not_a_setup.bts", "", "", 1)},
         {"a missing order file", options(SAMPLE, "", "no_such.orders", 1)},
         {"an order file that does not read", options(SAMPLE, "", "bad.orders", 1)},
+        {"a pipe as the order file", options(SAMPLE, "", "orders.fifo", 1)},
+        {"a device as the order file", options(SAMPLE, "", "/dev/null", 1)},
         {"a replay name with a folder", options("", "..\\outside", "", 1)},
         {"a missing replay", options("", "no_such_replay", "", 1)},
     };

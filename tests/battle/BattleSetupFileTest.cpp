@@ -2,6 +2,7 @@
 // their generals found in its campaign data, writes the bytes it was read from, and a file that is
 // not a whole set-up fails the read and leaves the record as it was.
 #include "BattleSetupFile.h"
+#include "battle/Battle.h"
 #include "datatree/SharedTreeTest.h"
 #include "foundation/FileStream.h"
 #include "persons/Person.h"
@@ -49,12 +50,15 @@ TEST_F(BattleSetupFileTest, SamplesReadBackWithEveryGeneralFoundInTheCampaignDat
         // A division slot every army fills, and the human army (-1: none).
         int32_t nSomeSlot;
         int32_t nHumanArmy;
+        // The set-up's weather kind (-1: the map's own).
+        int32_t nWeatherKind = -1;
     };
     const SCase cases[] = {
         {"field_duel", "bttl_data_TerrainData_Cirn_F5", -1, 2, 5, -1},
         {"field_command", "bttl_data_TerrainData_Cirn_F5", -1, 2, 5, 0},
         {"four_armies_reserves", "bttl_data_TerrainData_Cirn_F5", -1, 4, 20, -1},
         {"castle_assault", "bttl_data_TerrainData_Cirn_C10", 10, 2, 5, -1},
+        {"field_random_weather", "bttl_data_TerrainData_Cirn_F5", -1, 2, 5, -1, CBattle::WEATHER_RANDOM},
     };
     for (const SCase& c : cases)
     {
@@ -63,6 +67,7 @@ TEST_F(BattleSetupFileTest, SamplesReadBackWithEveryGeneralFoundInTheCampaignDat
         const CBattleInfo& setup = file.m_Setup;
         EXPECT_STREQ(setup.m_strTerrainName.GetText(), c.szMap) << c.szName;
         EXPECT_EQ(setup.m_nBattlefieldID, c.nBattlefieldID) << c.szName;
+        EXPECT_EQ(setup.m_nSetupValueA, c.nWeatherKind) << c.szName;
         EXPECT_EQ(setup.m_pCampaignData, file.m_pCampaignData.get()) << c.szName;
         for (int32_t nArmy = 0; nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
         {

@@ -11,6 +11,7 @@
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "shell/FileCatalogue.h"
 #include "units/OrderTypes.h"
@@ -293,6 +294,47 @@ TEST_F(BattleStepTest, SunsetWarnsOnceHoldsTheEndAndSendsArmiesZeroAndTwoHome)
     EXPECT_EQ(anRetreats[1] + anRetreats[3], 0);
 }
 
+// At night a division retreats exactly when its draw in 1..100 is 95: a step whose draws hold one 95
+// sends one division home, and the step draws once for each division that may retreat.
+TEST_F(BattleStepTest, TheSunsetRetreatTakesTheDivisionsWhoseDrawIsNinetyFive)
+{
+    CHandBuiltBattle built(SmallSpec(4, 0), SEED);
+    ASSERT_TRUE(built.IsReady());
+    CBattle& battle = built.Get();
+    built.Clock().SetHour(built.Clock().GetSunsetHour());
+    // The first night step posts the message; the draws of the later ones are what counts.
+    MATH_SeedRandomStream(0, 1);
+    battle.ProcessSunsetRetreat();
+    const size_t nOrdersBefore = built.GetOrders().size();
+    auto retreats = [&]
+    {
+        int32_t n = 0;
+        for (size_t i = nOrdersBefore; i < built.GetOrders().size(); ++i)
+            n += built.GetOrders()[i].nType == ORDER_RETREAT ? 1 : 0;
+        return n;
+    };
+    // The draws one step makes, and a seed whose draws of a step hold one 95 and no 94 or 96.
+    MATH_SeedRandomStream(0, 1);
+    const int32_t nBefore = MATH_GetRandomStream(0).GetDraws();
+    battle.ProcessSunsetRetreat();
+    const int32_t nDraws = MATH_GetRandomStream(0).GetDraws() - nBefore;
+    ASSERT_GT(nDraws, 1);
+    ASSERT_EQ(retreats(), 0) << "the seed 1 draws no 95";
+    DWORD dwSeed = 2;
+    for (;; ++dwSeed)
+    {
+        MATH_SeedRandomStream(0, dwSeed);
+        int32_t anSeen[101] = {};
+        for (int32_t i = 0; i < nDraws; ++i)
+            ++anSeen[MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__)];
+        if (anSeen[95] == 1 && anSeen[94] == 0 && anSeen[96] == 0)
+            break;
+    }
+    MATH_SeedRandomStream(0, dwSeed);
+    battle.ProcessSunsetRetreat();
+    EXPECT_EQ(retreats(), 1) << "seed " << dwSeed;
+}
+
 TEST_F(BattleStepTest, StrongestArmyHasTheMostUnitsOnTheFieldAndKeepsItsPlaceOnATie)
 {
     CHandBuiltBattle built(SmallSpec(4, 0), SEED);
@@ -343,11 +385,8 @@ public:
           m_folder(std::filesystem::temp_directory_path() / ("battle_step_db_" + std::to_string(getpid())))
     {
         std::filesystem::remove_all(m_folder);
-        std::string strPath = FILE_GetFileName(CBattle::RECORDER_FORMATION_FILE_ID);
-        for (char& c : strPath)
-            if (c == '\\')
-                c = '/';
-        std::filesystem::create_directories((m_folder / strPath).parent_path());
+        for (int32_t nFileID : {CBattle::RECORDER_FORMATION_FILE_ID, CBattle::LOCAL_FORMATION_FILE_ID})
+            std::filesystem::create_directories((m_folder / PathOf(nFileID)).parent_path());
         std::filesystem::current_path(m_folder);
         PLAT_ClearPathCache();
     }
@@ -358,15 +397,24 @@ public:
         std::filesystem::remove_all(m_folder);
     }
 
-    static bool Write(CFormationSet& set)
+    static bool Write(CFormationSet& set, int32_t nFileID = CBattle::RECORDER_FORMATION_FILE_ID)
     {
         CFileStream stream;
-        return FILE_OpenFile(stream, CBattle::RECORDER_FORMATION_FILE_ID, "wb") && set.Write(stream);
+        return FILE_OpenFile(stream, nFileID, "wb") && set.Write(stream);
     }
-    static bool Read(CFormationSet& set)
+    static bool Read(CFormationSet& set, int32_t nFileID = CBattle::RECORDER_FORMATION_FILE_ID)
     {
         CFileStream stream;
-        return FILE_OpenFile(stream, CBattle::RECORDER_FORMATION_FILE_ID, "rb") && set.Read(stream);
+        return FILE_OpenFile(stream, nFileID, "rb") && set.Read(stream);
+    }
+    // The file's path in the folder, as the catalogue names it.
+    static std::filesystem::path PathOf(int32_t nFileID)
+    {
+        std::string strPath = FILE_GetFileName(nFileID);
+        for (char& c : strPath)
+            if (c == '\\')
+                c = '/';
+        return strPath;
     }
 
 private:
@@ -441,6 +489,54 @@ TEST_F(BattleStepTest, RecordFormationsWithoutADatabaseFailsAndWritesNothing)
     EXPECT_FALSE(built.Get().RecordFormations());
     CFormationSet database;
     EXPECT_FALSE(CDatabaseFolder::Read(database));
+}
+
+// At the end the formations are written beside their file and renamed over it: a second name of
+// the old file (a hard link) keeps the old bytes, which a write in place would overwrite. Without
+// the recorder's edition bit the local player's set goes to his own file, with it the database.
+TEST_F(BattleStepTest, TheFormationsOfTheEndAreWrittenThroughATemporaryName)
+{
+    struct SCase
+    {
+        const char* szWhat;
+        DWORD dwEditionFlags;
+        int32_t nFileID;
+    };
+    const DWORD dwFlags = g_dwEditionFlags;
+    for (const SCase& c :
+         {SCase{"the local set", dwFlags & ~CBattle::FORMATION_RECORDER_FLAG, CBattle::LOCAL_FORMATION_FILE_ID},
+          {"the recorder's database", dwFlags | CBattle::FORMATION_RECORDER_FLAG, CBattle::RECORDER_FORMATION_FILE_ID}})
+    {
+        CHandBuiltBattle built(SmallSpec(2, 0), SEED);
+        ASSERT_TRUE(built.IsReady());
+        CBattle& battle = built.Get();
+        for (int32_t nID : {8001, 8002})
+            battle.m_LocalHumanPlayerFormationSet.m_ArmyFormations.AddTail(MakeRecorded(nID, 0, false));
+        CDatabaseFolder folder;
+        {
+            CFormationSet old;
+            old.m_ArmyFormations.AddTail(MakeRecorded(60, 0, false));
+            ASSERT_TRUE(CDatabaseFolder::Write(old, c.nFileID)) << c.szWhat;
+        }
+        const std::filesystem::path file = CDatabaseFolder::PathOf(c.nFileID);
+        const std::filesystem::path link = file.string() + ".link";
+        std::filesystem::create_hard_link(file, link);
+        const uintmax_t nOldSize = std::filesystem::file_size(file);
+        g_dwEditionFlags = c.dwEditionFlags;
+        const bool bSaved = battle.SaveFormations();
+        g_dwEditionFlags = dwFlags;
+        ASSERT_TRUE(bSaved) << c.szWhat;
+        EXPECT_EQ(std::filesystem::file_size(link), nOldSize) << c.szWhat << ": written in place";
+        EXPECT_EQ(std::filesystem::hard_link_count(file), 1u) << c.szWhat;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << c.szWhat;
+        CFormationSet saved;
+        ASSERT_TRUE(CDatabaseFolder::Read(saved, c.nFileID)) << c.szWhat;
+        if (c.nFileID == CBattle::LOCAL_FORMATION_FILE_ID)
+        {
+            EXPECT_EQ(saved.m_ArmyFormations.GetCount(),
+                      battle.m_LocalHumanPlayerFormationSet.m_ArmyFormations.GetCount());
+        }
+    }
 }
 
 TEST_F(BattleStepTest, HashFollowsTheStateAndTwoAlikeBattlesStepAlike)

@@ -80,12 +80,15 @@ TEST_P(GoldenBattleTest, GivesTheExpectedResultTwiceAndTheSameBattleWhenRecorded
     const SBattleRunResult recorded = Run(recording);
     EXPECT_EQ(BR_FormatResult(recorded), m_strExpected) << "the second run in the process";
 
-    // A playback looks for no victory or defeat: it runs the recorded steps.
+    // Played back to its end, the replay stops where the recorded battle ended.
     SBattleRunOptions playback;
     playback.strReplayName = recording.strRecordName;
-    playback.nSteps = recorded.nSteps;
+    playback.nSteps = m_Options.nSteps;
+    playback.nMaxSteps = m_Options.nMaxSteps;
     const SBattleRunResult played = Run(playback);
     EXPECT_EQ(played.nSteps, recorded.nSteps);
+    EXPECT_EQ(played.eEnd, recorded.eEnd);
+    EXPECT_EQ(played.winners, recorded.winners);
     EXPECT_EQ(played.hash, recorded.hash) << "the playback of the recording";
 }
 

@@ -279,6 +279,32 @@ TEST_F(ReplayBttlDataTest, ACutFileFailsAndLeavesTheRecordAsItWas)
     }
 }
 
+// A file of either ending (the campaign data, the armies' persons) reads whole and is refused with
+// one byte more, leaving the record as it was.
+TEST_F(ReplayBttlDataTest, BytesAfterTheRecordAreRefused)
+{
+    struct SCase
+    {
+        const char* szEnding;
+        bool bCampaign;
+    };
+    for (const SCase& c : {SCase{"campaign data", true}, {"army persons", false}})
+    {
+        CReplayBttlData source;
+        Make(source, c.bCampaign);
+        Bytes bytes = Written(source);
+        CReplayBttlData whole;
+        EXPECT_TRUE(ReadFrom(whole, bytes)) << c.szEnding;
+        bytes.push_back(0);
+        CReplayBttlData record;
+        record.m_nRandomSeed = 7;
+        const Bytes before = Written(record);
+        EXPECT_FALSE(ReadFrom(record, bytes)) << c.szEnding;
+        EXPECT_EQ(record.m_nReplayVersion, 0) << c.szEnding;
+        EXPECT_EQ(Written(record), before) << c.szEnding;
+    }
+}
+
 TEST_F(ReplayBttlDataTest, OnlyPlainNamesMakeAPathAndItStaysInTheReplayFolder)
 {
     struct SCase

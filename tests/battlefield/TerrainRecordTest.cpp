@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace
 {
 // An object with a distinct value in every stored member.
@@ -43,13 +45,13 @@ std::unique_ptr<CTerrain> FullObject()
 }
 
 // The common fields of versions 10 to 22, written by hand.
-SBytes CommonFields(int32_t nVersion)
+SBytes CommonFields(int32_t nVersion, int32_t nStateIndex = 0, int32_t nState = 0)
 {
     SBytes b;
-    b.I(nVersion).B(1).B(1).B(0).B(1).I(0).I(0x100).Facing(90.0f).I(1).I(5);
+    b.I(nVersion).B(1).B(1).B(0).B(1).I(nStateIndex).I(0x100).Facing(90.0f).I(1).I(5);
     if (nVersion >= 14)
         b.I(11);
-    b.I(2).I(300).I(104).I(-1).I(3).I(4).I(9).I(250).I(0).I(7).I(8).I(900).I(910);
+    b.I(2).I(300).I(104).I(-1).I(3).I(4).I(9).I(250).I(nState).I(7).I(8).I(900).I(910);
     return b;
 }
 } // namespace
@@ -158,6 +160,23 @@ TEST(TerrainRecord, EveryCutOfARecordFailsCleanly)
         OpenBytes(in, cut);
         CTerrain object;
         EXPECT_FALSE(object.Read(in)) << "cut at " << n;
+    }
+}
+
+// Version 10 ends early, with its point list: its states are checked all the same.
+TEST(TerrainRecord, AVersion10StateOutsideTheFiveIsRefused)
+{
+    CPt2iList points;
+    const std::vector<BYTE> list = WrittenBytes([&](CFileStream& out) { points.Write(out); });
+    for (auto [nStateIndex, nState, bRead] :
+         {std::tuple{0, 4, true}, {4, 0, true}, {0, 5, false}, {5, 0, false}, {0, -1, false}, {-1, 0, false}})
+    {
+        SBytes b = CommonFields(10, nStateIndex, nState);
+        b.data.insert(b.data.end(), list.begin(), list.end());
+        CFileStream in;
+        OpenBytes(in, b.data);
+        CTerrain object;
+        EXPECT_EQ(object.Read(in), bRead) << nStateIndex << " " << nState;
     }
 }
 

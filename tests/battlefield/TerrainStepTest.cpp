@@ -106,6 +106,48 @@ TEST_F(TerrainStepTest, AGateStaysOpenForItsCountThenClosesWithEnemiesNear)
     EXPECT_EQ(pGate->GetState(), 0);
 }
 
+// Once its open count has run out an open gate closes when none of its own side is near or when an
+// enemy is; it stays open while only its own side is near.
+TEST_F(TerrainStepTest, AnOpenGateClosesWithoutItsOwnSideNearOrWithAnEnemyNear)
+{
+    struct SCase
+    {
+        const char* szWhat;
+        int32_t nOwn;
+        int32_t nHostile;
+        int32_t nState;
+        int32_t nStateAfter;
+    };
+    const SCase cases[] = {
+        {"nobody near", 0, 0, 1, 0},
+        {"only its own side", 2, 0, 1, 1},
+        {"its own side and an enemy", 2, 1, 1, 0},
+        {"only an enemy", 0, 1, 1, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        // The units of the case before leave.
+        for (const std::unique_ptr<CTerrainTestUnit>& pUnit : m_units)
+            pUnit->m_bActive = pUnit->m_bAlive = false;
+        const CPoint2i at(1000, 1000);
+        CTerrain* pGate = Place(TERRAIN_GATE_B, 6, at);
+        pGate->m_nOwnerArmy = 0;
+        pGate->m_nStateIndex = 1;
+        pGate->m_nState = c.nState;
+        pGate->m_nOpenCount = 0;
+        for (int32_t i = 0; i < c.nOwn; ++i)
+            AddUnit(0, at + CPoint2i(20 * i, 200), 1);
+        for (int32_t i = 0; i < c.nHostile; ++i)
+            AddUnit(1, at + CPoint2i(20 * i, 200), 1);
+        // A step on which the gate of id 6 counts the units near it (the step's remainder by 4 is the id's).
+        g_nFrame = 14;
+        pGate->Action();
+        EXPECT_EQ(pGate->m_nOwnUnitsNear, c.nOwn) << c.szWhat;
+        EXPECT_EQ(pGate->m_nHostileUnitsNear, c.nHostile) << c.szWhat;
+        EXPECT_EQ(pGate->GetState(), c.nStateAfter) << c.szWhat;
+    }
+}
+
 TEST_F(TerrainStepTest, ABurningMapObjectLosesHitPointsAndFeedsItsFire)
 {
     CTerrain* pObject = Place(TERRAIN_STRUCTURE, 200, CPoint2i(1000, 1000));

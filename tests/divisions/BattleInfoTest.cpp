@@ -147,17 +147,11 @@ TEST(BattleInfoTest, OnlyPlainNamesOfLocalMapsAreTaken)
     SMapFolder maps;
     EXPECT_TRUE(BATTLE_IsLocalMapName("Plains"));
     EXPECT_TRUE(BATTLE_IsLocalMapName("plains")); // the path resolver matches any case
-    const std::string refused[] = {"",
-                                   "Missing",
-                                   "../Plains",
-                                   "Cirn/terrain/Plains",
-                                   "..",
-                                   "a\\b",
-                                   "C:Plains",
-                                   std::string(64, 'a'),
-                                   "Pla\tins",
-                                   "Plains/.",
-                                   "..\\Cirn\\terrain\\Plains"};
+    // No map at all is the default set-up's: see AnEmptyMapNameIsOneZeroByteAndReadsBack.
+    EXPECT_FALSE(BATTLE_IsLocalMapName(""));
+    const std::string refused[] = {
+        "Missing",  "../Plains", "Cirn/terrain/Plains",      "..", "a\\b", "C:Plains", std::string(64, 'a'),
+        "Pla\tins", "Plains/.",  "..\\Cirn\\terrain\\Plains"};
     for (const std::string& name : refused)
     {
         EXPECT_FALSE(BATTLE_IsLocalMapName(name.c_str())) << name;
@@ -169,11 +163,18 @@ TEST(BattleInfoTest, OnlyPlainNamesOfLocalMapsAreTaken)
     EXPECT_TRUE(BATTLE_IsPlainMapName(std::string(63, 'a').c_str()));
 }
 
-TEST(BattleInfoTest, AnEmptyMapNameIsOneZeroByte)
+// The default set-up names no map: the writer and the reader agree on it.
+TEST(BattleInfoTest, AnEmptyMapNameIsOneZeroByteAndReadsBack)
 {
     CBattleInfo info;
     std::string bytes = WrittenBytes(info);
     EXPECT_EQ(bytes.substr(0, 9), Le32({10}) + std::string(1, '\0') + Le32({-1}));
+    CBattleInfo read;
+    read.m_strTerrainName.SetText("Plains");
+    ASSERT_TRUE(ReadFromBytes(read, bytes));
+    EXPECT_EQ(read.m_nVersion, 10);
+    EXPECT_STREQ(read.m_strTerrainName.GetText(), "");
+    EXPECT_EQ(WrittenBytes(read), bytes);
 }
 
 TEST(BattleInfoTest, PackedInMemoryWithTheFileBytes)

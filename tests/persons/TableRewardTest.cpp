@@ -140,6 +140,32 @@ TEST(TableTest, UnitKindFactorsAndValues)
     EXPECT_EQ(reset.m_nSkillExtra2, 65) << "the reset set leaves extra skill 2";
 }
 
+// Every unit kind takes its own skill as its factor, and every kind but 0 squares the training term.
+TEST(TableTest, EveryUnitKindTakesItsSkillAndKindsAfterZeroSquareTheTraining)
+{
+    CTable table = FixedTable();
+    table.m_nBaseValue2 = 80;
+    table.m_nBaseValue3 = 61;
+    table.m_nExperience = 90;
+    table.m_nTraining = 60;
+    int8_t* apSkills[] = {&table.m_nSkillHeavyInfantry, &table.m_nSkillLightInfantry, &table.m_nSkillCavalry,
+                          &table.m_nSkillArcher,        &table.m_nSkillKind4,         &table.m_nSkillKind5,
+                          &table.m_nSkillRifle,         &table.m_nSkillKind7};
+    for (int32_t nKind = 0; nKind < 8; ++nKind)
+        *apSkills[nKind] = static_cast<int8_t>(20 + 10 * nKind);
+    const double B = 0.55 * std::log(0.15 * 91);
+    const double c = 0.55 * std::log(0.1 * 61);
+    for (int32_t nKind = 0; nKind < 8; ++nKind)
+    {
+        const double A = (20 + 10 * nKind) / 50.0 * 70 * 0.5;
+        const double C = 1.2 * (nKind == 0 ? c : c * c);
+        EXPECT_EQ(table.GetUnitValue(nKind, false), static_cast<int32_t>(0.5 * A * B * C)) << "kind " << nKind;
+    }
+    // A kind without a skill weighs 1.
+    const double C8 = 1.2 * c * c;
+    EXPECT_EQ(table.GetUnitValue(8, false), static_cast<int32_t>(0.5 * (70 * 0.5) * B * C8));
+}
+
 TEST(TableTest, ExperienceStaysWithinItsRange)
 {
     CTable table = FixedTable();
@@ -241,6 +267,28 @@ TEST(RewardTest, Scores)
     EXPECT_EQ(heads.GetScore(false), 335);
     EXPECT_EQ(heads.GetScore(true), 342);
     EXPECT_EQ(heads.GetBaseScore(), 333);
+}
+
+// Each counter alone at 6, so that every weight shows whole: (6 x weight) / 3 = 2 x weight; the base
+// score leaves out the two penalties. Counters 4, 10 and 13 do not count.
+TEST(RewardTest, EveryCounterHasItsWeight)
+{
+    struct SCase
+    {
+        int32_t nCounter;
+        int32_t nScore;
+        int32_t nBaseScore;
+    };
+    const SCase cases[] = {{0, 400, 400}, {1, 400, 400},  {2, 100, 100},    {3, 400, 400}, {4, 0, 0},
+                           {5, 3, 3},     {6, -2, 0},     {7, -5, 0},       {8, 600, 600}, {9, 60, 60},
+                           {10, 0, 0},    {11, 200, 200}, {12, 2000, 2000}, {13, 0, 0}};
+    for (const SCase& c : cases)
+    {
+        CReward reward;
+        reward.m_anCounters[c.nCounter] = 6;
+        EXPECT_EQ(reward.GetScore(false), c.nScore) << "counter " << c.nCounter;
+        EXPECT_EQ(reward.GetBaseScore(), c.nBaseScore) << "counter " << c.nCounter;
+    }
 }
 
 TEST(RewardTest, KillsCopyAndAdd)

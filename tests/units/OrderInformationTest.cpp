@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -152,6 +153,44 @@ TEST(OrderInfoListTest, ReadingAListWrittenInAnyOrderSortsIt)
     EXPECT_EQ(again.GetCount(), 6);
     EXPECT_EQ(Keys(again).front(), (SKey{2, 0, 5}));
     EXPECT_EQ(Keys(again).back(), (SKey{9, 0, 0}));
+}
+
+// A replay or an order file of many records in no particular order goes in without a walk of the
+// list per record: 60,000 records in a scattered order take well under a second, not minutes, and
+// come out sorted with equal keys in their arrival order.
+TEST(OrderInfoListTest, ManyRecordsInAScatteredOrderGoInQuickly)
+{
+    constexpr int32_t RECORDS = 60000;
+    const auto start = std::chrono::steady_clock::now();
+    COrderInfoList written;
+    for (int32_t i = 0; i < RECORDS; ++i)
+    {
+        // Two records of each key, the first made with a move and the second with an attack.
+        const int32_t nKey = (i / 2 * 7919) % (RECORDS / 2);
+        ASSERT_TRUE(written.PushBack(MakeRecord({nKey / 4, nKey % 4, 0}, i % 2 == 0 ? ORDER_MOVE : ORDER_ATTACK)));
+    }
+    const std::string bytes = WrittenBytes(written);
+    COrderInfoList read;
+    ASSERT_TRUE(ReadFromBytes(read, bytes));
+    COrderInfoList inserted;
+    while (COrderInformation* pRecord = read.RemoveFirst())
+        inserted.InsertSorted(pRecord);
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(dSeconds, 3.0);
+    ASSERT_EQ(inserted.GetCount(), RECORDS);
+    const COrderInformation* pPrevious = nullptr;
+    for (const COrderInformation* pRecord : inserted)
+    {
+        if (pPrevious)
+        {
+            ASSERT_FALSE(pRecord->IsBefore(*pPrevious));
+            if (!pPrevious->IsBefore(*pRecord))
+            {
+                EXPECT_EQ(pRecord->GetOrder()->m_nType, ORDER_ATTACK) << "the later of two equal keys";
+            }
+        }
+        pPrevious = pRecord;
+    }
 }
 
 TEST(OrderInfoListTest, BadListsAreRefusedWhole)

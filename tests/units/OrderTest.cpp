@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace
@@ -131,6 +133,47 @@ TEST(OrderTest, OtherVersionsAndTruncationsAreRefused)
     EXPECT_FALSE(ReadFromBytes(kept, Le32({3, 2}) + F32(45.0f) + Le32({ORDER_MOVE})));
     EXPECT_EQ(kept.m_nType, ORDER_ATTACK);
     EXPECT_EQ(kept.m_Facing.GetAngle(), 90.0f);
+}
+
+// A record from a peer or a replay with a facing no facing can hold, or a target far off any field,
+// is refused and leaves the order as it was.
+TEST(OrderTest, FacingsAndTargetsBeyondTheLimitsAreRefused)
+{
+    struct SCase
+    {
+        const char* szWhat;
+        float fFacing;
+        int32_t x;
+        int32_t y;
+        bool bRead;
+    };
+    const float fInfinity = std::numeric_limits<float>::infinity();
+    const SCase cases[] = {
+        {"in range", 359.5f, 100000, -100000, true},
+        {"negative facing", -999.0f, 0, 0, true},
+        {"no point", 0.0f, CPoint2i::NO_POINT, CPoint2i::NO_POINT, true},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), 0, 0, false},
+        {"infinity", fInfinity, 0, 0, false},
+        {"minus infinity", -fInfinity, 0, 0, false},
+        {"1e30", 1e30f, 0, 0, false},
+        {"facing at the limit", COrder::FACING_LIMIT, 0, 0, false},
+        {"x far off", 0.0f, 100001, 0, false},
+        {"y far off", 0.0f, 0, -100001, false},
+        {"x at the end of int", 0.0f, INT32_MIN, 0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string bytes = Le32({3, 2}) + F32(c.fFacing) + Le32({ORDER_ATTACK}) + std::string(1, '\1') +
+                                  Le32({7, c.x, c.y, ORDER_STAND_GUARD, 1, 4});
+        auto pOrder = SampleOrder();
+        EXPECT_EQ(ReadFromBytes(*pOrder, bytes), c.bRead) << c.szWhat;
+        if (!c.bRead)
+        {
+            EXPECT_EQ(pOrder->m_nVersion, 0) << c.szWhat;
+            EXPECT_EQ(pOrder->m_ptTarget, CPoint2i(1200, -300)) << c.szWhat;
+            EXPECT_EQ(pOrder->m_Facing.GetAngle(), 90.0f) << c.szWhat;
+        }
+    }
 }
 
 TEST(OrderTest, ConstructorsResetAndSet)

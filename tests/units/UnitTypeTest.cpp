@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -130,6 +131,82 @@ TEST(UnitTypeTableTest, ShortFileLoadsNothing)
         EXPECT_FALSE(table.IsLoaded());
         EXPECT_EQ(table.GetRecord(0)->m_nID, -1) << n;
     }
+}
+
+// A value out of its range would overflow the unit's creation (reach x 1.9 in a byte, attack x 1.4)
+// or the combat (the damage over the divisor into a whole number): the record is refused, and with
+// it the table, whose units then keep their built-in values. The ends of each range read.
+TEST(UnitTypeTableTest, AValueOutOfItsRangeRefusesTheTable)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    static double s_dValue = 0.0;
+    static int32_t s_nValue = 0;
+    const auto frontDivisor = [](CUnitType& t) { t.m_fFrontDivisor = s_dValue; };
+    const auto flankDivisor = [](CUnitType& t) { t.m_fFlankDivisor = s_dValue; };
+    const auto morale = [](CUnitType& t) { t.m_fMorale = s_dValue; };
+    const auto maxSpeed = [](CUnitType& t) { t.m_fMaxSpeed = s_dValue; };
+    const auto reach = [](CUnitType& t) { t.m_nReach = static_cast<int8_t>(s_nValue); };
+    const auto attack = [](CUnitType& t) { t.m_nAttack = s_nValue; };
+    const auto health = [](CUnitType& t) { t.m_nMaxHealth = s_nValue; };
+    const auto shotSpeed = [](CUnitType& t) { t.m_nShotSpeed = s_nValue; };
+    struct SRealCase
+    {
+        const char* szWhat;
+        void (*change)(CUnitType&);
+        double dValue;
+        bool bRead;
+    };
+    struct SWholeCase
+    {
+        const char* szWhat;
+        void (*change)(CUnitType&);
+        int32_t nValue;
+        bool bRead;
+    };
+    const SRealCase reals[] = {
+        {"no divisor", frontDivisor, 0.0, true},
+        {"the smallest divisor", frontDivisor, CUnitType::MIN_DIVISOR, true},
+        {"a tiny divisor", frontDivisor, 1e-300, false},
+        {"a negative divisor", flankDivisor, -1.0, false},
+        {"a NaN divisor", flankDivisor, dNaN, false},
+        {"a divisor too large", flankDivisor, 1e300, false},
+        {"an endless morale", morale, dInfinity, false},
+        {"a negative morale", morale, -5.0, false},
+        {"a speed too high", maxSpeed, 1e12, false},
+    };
+    const SWholeCase wholes[] = {
+        {"the longest reach", reach, CUnitType::MAX_REACH, true},
+        {"a reach that wraps", reach, CUnitType::MAX_REACH + 1, false},
+        {"a negative reach", reach, -1, false},
+        {"a huge attack", attack, 2000000000, false},
+        {"the largest attack", attack, CUnitType::MAX_FIGHTING_VALUE, true},
+        {"a negative health", health, -1, false},
+        {"a huge shot speed", shotSpeed, 2000000000, false},
+    };
+    auto check = [](const char* szWhat, void (*change)(CUnitType&), bool bRead)
+    {
+        std::string bytes = TableBytes(40);
+        CUnitType odd = SampleType(40);
+        change(odd);
+        bytes += WrittenBytes(odd);
+        for (int32_t i = 41; i < 81; ++i)
+            bytes += WrittenBytes(SampleType(i));
+        CUnitTypeTable table;
+        EXPECT_EQ(ReadFromBytes(table, bytes), bRead) << szWhat;
+        EXPECT_EQ(table.IsLoaded(), bRead) << szWhat;
+    };
+    for (const SRealCase& c : reals)
+    {
+        s_dValue = c.dValue;
+        check(c.szWhat, c.change, c.bRead);
+    }
+    for (const SWholeCase& c : wholes)
+    {
+        s_nValue = c.nValue;
+        check(c.szWhat, c.change, c.bRead);
+    }
+    EXPECT_TRUE(SampleType(1).AreValuesInRange());
 }
 
 TEST(UnitTypeTableTest, MissingFileIsNoTable)

@@ -7,6 +7,7 @@
 #include "shell/FilePath.h"
 #include "units/Player.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -85,8 +86,16 @@ bool SubmitOrders(const std::string& strPath, CBattle& battle, std::string& strE
         strError = "cannot read the order file " + strPath;
         return false;
     }
+    // In step order, each goes in at the end of the pending list at once (the battle keeps the
+    // order of records of one key, as the sort does).
+    std::vector<std::unique_ptr<COrderInformation>> records;
     while (COrderInformation* pRecord = orders.RemoveFirst())
-        battle.SubmitOrder(pRecord);
+        records.emplace_back(pRecord);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const std::unique_ptr<COrderInformation>& a, const std::unique_ptr<COrderInformation>& b)
+                     { return a->IsBefore(*b); });
+    for (std::unique_ptr<COrderInformation>& pRecord : records)
+        battle.SubmitOrder(pRecord.release());
     return true;
 }
 
@@ -142,6 +151,9 @@ void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResu
                 result.hashes.emplace_back(result.nSteps, battle.Hash());
         }
         result.eEnd = battle.CheckEnd(dwNow);
+        // A playback ends where the recorded battle ended.
+        if (bToTheEnd && result.eEnd == CBattle::END_NONE)
+            result.eEnd = battle.SeePlaybackEnd();
         const bool bEnded =
             battle.m_bBattleOver || result.eEnd == CBattle::END_VICTORY || result.eEnd == CBattle::END_DEFEAT;
         if (bToTheEnd && bEnded)

@@ -55,6 +55,8 @@ struct SSample
     // The army of the local human player; -1: computers only.
     int32_t nLocalArmy;
     bool bCastle;
+    // The set-up's weather kind: -1 the battle map's own, 5 drawn at the start of the battle.
+    int32_t nWeatherKind = -1;
 };
 
 // Small armies, so that a battle is fought in a few hundred to a few thousand steps.
@@ -65,6 +67,7 @@ const std::vector<SSample>& Samples()
         {"field_command", "F5", 112, -1, 2, {0, 1, 2, 3, 4, 5}, 20, {1, 1}, 2400, 0, false},
         {"four_armies_reserves", "F5", 112, -1, 4, {0, 1, 2, 3, 12, 13, 15, 20}, 16, {1, 1}, 2400, -1, false},
         {"castle_assault", "C10", 96, 10, 2, {0, 1, 2, 3, 4, 5}, 16, {2, 8}, 0, -1, true},
+        {"field_random_weather", "F5", 112, -1, 2, {0, 1, 2, 3, 4, 5}, 20, {1, 1}, 2400, -1, false, 5},
     };
     return samples;
 }
@@ -146,6 +149,7 @@ bool WriteSample(const SSample& sample, const std::string& output)
     setup.m_nBattlefieldID = sample.nBattlefieldID;
     setup.m_nBattleKind = 0;
     setup.m_Date = BATTLE_DATE;
+    setup.m_nSetupValueA = sample.nWeatherKind;
     CCampaignData& campaign = *file.m_pCampaignData;
     campaign.m_nPlayerNationID = 1;
     campaign.m_CurrentDate = BATTLE_DATE;

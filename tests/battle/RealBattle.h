@@ -4,9 +4,9 @@
 // run inside the data tree (CSharedTreeTest).
 #pragma once
 
+#include "BattleRun.h"
 #include "BattleSetups.h"
 #include "battle/Battle.h"
-#include "BattleRun.h"
 
 #include <functional>
 #include <memory>

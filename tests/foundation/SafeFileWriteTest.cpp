@@ -35,7 +35,8 @@ TEST(SafeFileWrite, ATemporaryFileThatCannotReachTheDiskFailsTheSave)
     CTempFolder folder;
     folder.WriteBytes("Saves/slot.ste", "old");
     std::filesystem::create_symlink("/dev/null", folder.Path() / "Saves/slot.ste.tmp");
-    EXPECT_FALSE(STREAM_WriteFileSafely("Saves/slot.ste", [](CFileStream& stream) { return stream.WriteString("new"); }));
+    EXPECT_FALSE(
+        STREAM_WriteFileSafely("Saves/slot.ste", [](CFileStream& stream) { return stream.WriteString("new"); }));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "Saves/slot.ste")));
     EXPECT_EQ(folder.ReadBytes("Saves/slot.ste"), "old");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "Saves/slot.ste.tmp")));

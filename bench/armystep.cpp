@@ -2,11 +2,10 @@
 // the data tree, with the army tests' harness: every step runs the armies and their battle AI, the
 // divisions, the battalions and the units. The first case times the opening (deployment and the
 // advance toward the enemy), the second the steps once the armies have fought for a while. The data
-// tree is built once into a folder beside the working folder. Counter: steps per second.
+// tree is the one the build makes for the headless programs. Counter: steps per second.
 #include "army/ArmyBattle.h"
 
-#include "BuildContext.h"
-#include "platform/PathResolver.h"
+#include "support/BuiltTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,21 +23,8 @@ constexpr int32_t STEPS_BEFORE_FIGHTING = 2500;
 
 bool EnterDataTree()
 {
-    static const bool bBuilt = []
-    {
-        std::error_code ec;
-        const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
-        const auto tree = std::filesystem::current_path() / "armystep_tree";
-        std::filesystem::create_directories(tree);
-        std::filesystem::current_path(tree);
-        PLAT_ClearPathCache();
-        CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
-        const bool bOk = DT_BuildTree(context);
-        if (!bOk)
-            fprintf(stderr, "armystep: the data tree could not be built\n");
-        return bOk;
-    }();
-    return bBuilt;
+    static const bool bEntered = TEST_EnterBuiltTree();
+    return bEntered;
 }
 
 std::unique_ptr<CArmyBattle> MakeBattle(benchmark::State& state)

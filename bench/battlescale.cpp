@@ -10,12 +10,11 @@
 //   bench_battlescale --verify FILE                         battles, written or compared: a speed-up
 //                                                           must leave every hash as it was
 //
-// The data tree is built once into a folder beside the working folder.
+// The data tree is the one the build makes for the headless programs.
 #include "army/ArmyBattle.h"
 
-#include "BuildContext.h"
 #include "foundation/FlagWords.h"
-#include "platform/PathResolver.h"
+#include "support/BuiltTree.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,23 +53,9 @@ struct SSize
 // 80 units a division: 2 x 6, 2 x 12, 2 x 25 and 4 x 25 divisions.
 constexpr SSize SIZES[] = {{1000, 2, 6, 0}, {2000, 2, 12, 0}, {4000, 2, 12, 13}, {8000, 4, 12, 13}};
 
-const char* TREE_FOLDER = "battlescale_tree";
-
-bool EnterDataTree(bool bBuild)
+bool EnterDataTree()
 {
-    std::error_code ec;
-    const auto programTime = std::filesystem::last_write_time("/proc/self/exe", ec);
-    const auto tree = std::filesystem::current_path() / TREE_FOLDER;
-    std::filesystem::create_directories(tree);
-    std::filesystem::current_path(tree);
-    PLAT_ClearPathCache();
-    if (!bBuild)
-        return true;
-    CBuildContext context(GAME_DATA_DIR, ec ? std::filesystem::file_time_type::max() : programTime, false);
-    if (DT_BuildTree(context))
-        return true;
-    fprintf(stderr, "battlescale: the data tree could not be built\n");
-    return false;
+    return TEST_EnterBuiltTree();
 }
 
 SArmyBattleSetup FieldSetup(const SSize& size)
@@ -105,7 +90,7 @@ int RunSize(int32_t nNominal, int32_t nSteps)
     for (const SSize& size : SIZES)
         if (size.nNominal == nNominal)
             pSize = &size;
-    if (!pSize || !EnterDataTree(false))
+    if (!pSize || !EnterDataTree())
         return 1;
     g_dwEditionFlags = GAME_EDITION_FLAGS;
     CArmyBattle battle(FieldSetup(*pSize));
@@ -237,7 +222,7 @@ int RecordOrVerify(const std::string& strFile, bool bRecord, int32_t nSteps)
         while (lines >> strName >> nStep >> strHash)
             nSteps = std::max(nSteps, nStep);
     }
-    if (!EnterDataTree(true))
+    if (!EnterDataTree())
         return 1;
     const std::string strHashes = HashLines(nSteps);
     if (strHashes.empty())
@@ -297,13 +282,7 @@ int main(int argc, char** argv)
     if (sizes.empty())
         for (const SSize& size : SIZES)
             sizes.push_back(size.nNominal);
-    // Built in a child, so that this process stays small.
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(EnterDataTree(true) ? 0 : 1);
-    int nStatus = 0;
-    waitpid(pid, &nStatus, 0);
-    if (!WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
+    if (!EnterDataTree())
         return 1;
     printf("%6s %6s %9s %9s %9s %12s %8s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
            "peak MB");

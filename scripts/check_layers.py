@@ -8,6 +8,11 @@ FreeType (the build writes their list, see cmake/Layers.cmake). A file of the he
 includes only the headless base. The screens sit on the models. SDL, Asio, FFmpeg, FreeType and
 socket headers are included in the platform alone, OpenGL headers in the platform and the ui.
 
+The battle's folder holds two halves: the battle object (its start-up, step, orders, end and
+replays) is a model, which the runner and the tests use without a window; the battle screen (the
+mode, its scene, HUD and input: the files named DDModeBattle3D*) is a screen on top of it. Any
+other file of the folder counts as the model half.
+
 Usage: check_layers.py --headless <list> <src folder>
 Prints one line per wrong include and exits with 1 when there is any.
 """
@@ -32,6 +37,11 @@ MODELS = {"battlefield", "units", "divisions", "army", "battleplans", "maneuver"
           "persons", "nations", "castles", "campaign"}
 SCREENS = {"battle", "worldmap", "events", "palace", "campaigndialogs", "preparation",
            "afterbattle", "frontend", "lobby", "worldmap2", "app"}
+
+# The folder whose files are split between the model and the screen half, and the names of the
+# screen half's files.
+BATTLE = "battle"
+BATTLE_SCREEN_FILES = re.compile(r"^DDModeBattle3D")
 
 # System headers of the media libraries, and the folders whose non-headless files may include them.
 MEDIA_HEADERS = [
@@ -127,6 +137,11 @@ class Checker:
             return f"folder '{target_folder}' is not in the layer table"
         if self.is_headless(relative) and not self.is_headless(target):
             return "the headless base includes only the headless base"
+        if is_battle_model(relative):
+            if target_folder in MODELS or self.is_headless(target) or is_battle_model(target):
+                return None
+            return ("the battle object is a model: it includes only the models and the headless base "
+                    "(no ui, dialogs, screens or the battle screen)")
         if source_folder in MODELS:
             if target_folder in MODELS or self.is_headless(target):
                 return None
@@ -146,6 +161,12 @@ class Checker:
 def split(relative):
     folder, _, name = relative.partition("/")
     return folder, name
+
+
+def is_battle_model(relative):
+    """Whether the file belongs to the model half of the battle's folder."""
+    folder, name = split(relative)
+    return folder == BATTLE and not BATTLE_SCREEN_FILES.match(os.path.basename(name))
 
 
 def main(argv):

@@ -12,10 +12,19 @@ export GAME_REQUIRE_DISPLAY=1
 # tracer to stop while they wind down at exit.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-# A test that fails is run once more: the leak checker's tracer can crash at exit while the window
-# tests' driver threads wind down under load ("Tracer caught signal 11"); a real leak or fault
-# fails both runs.
-run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:2)
+# The leak checker's tracer could crash at the end of the window tests ("Tracer caught signal 11",
+# about one run of the display comparison in three). The cause is the runtime's __tls_get_addr
+# interceptor (clang 14): for a block of thread-local storage of a library loaded at run time (the
+# OpenGL driver has such blocks), it takes a block that starts 16 bytes past a page boundary for
+# one with the header that glibc before 2.25 put in front, and hands the leak scan a range read
+# from the two words before it. This build's allocator puts a small block there now and then (its
+# own 16-byte chunk header in front), and the tracer then scans a garbage range and crashes; a
+# program that loads a library with thread-local storage in 300 threads crashes so on every run.
+# Without the interceptor those blocks are still scanned, through the block table that each
+# thread's descriptor points to, and nothing of them is reported as leaked. Every test runs once:
+# a leak or a fault fails it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
+run=(ctest --test-dir "$build" --output-on-failure -j"$(nproc)")
 if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi

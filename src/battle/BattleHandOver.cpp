@@ -224,7 +224,7 @@ void CBattle::DeleteBattalionCommanders()
 std::unique_ptr<CBattleInfo> CBattle::PickNextLoopReplay()
 {
     // The folder search's order is the platform's: sorted, the same folder gives the same pick.
-    const std::string pattern = std::string(GAME_GetReplayDir()) + "*" + CReplayBttlData::EXTENSION;
+    const std::string pattern = GAME_GetReplayDir() + "*" + CReplayBttlData::EXTENSION;
     const size_t nExtension = std::strlen(CReplayBttlData::EXTENSION);
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;

@@ -129,7 +129,7 @@ bool CBattle::LoadReplay()
     if (strPath.empty())
         return FailStart("the replay \"" + strName + "\" is not a plain replay name");
     CFileStream stream;
-    if (!stream.Open(FILE_GetPath(strPath.c_str()), "rb"))
+    if (!stream.Open(FILE_GetPath(strPath.c_str()).c_str(), "rb"))
         return FailStart("the replay \"" + strName + "\" cannot be opened");
     const bool bRead = m_ReplayData.Read(stream);
     stream.Close();

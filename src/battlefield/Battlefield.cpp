@@ -25,7 +25,7 @@ constexpr int32_t SCENARIO_GATE_MAP_G3 = 93;
 
 bool OpenForReading(CFileStream& stream, const std::string& path)
 {
-    return stream.Open(std::string(FILE_GetPath(path.c_str())).c_str(), "rb");
+    return stream.Open(FILE_GetPath(path.c_str()).c_str(), "rb");
 }
 
 bool IsInList(int32_t nValue, std::initializer_list<int32_t> values)

@@ -13,7 +13,7 @@ CDDDlgClickableMessage::CDDDlgClickableMessage(const CPoint2i& position, const c
                                                const CPoint2i& ptText)
     : CDDDialog(position, DIALOG_TYPE_CLICKABLE_IMAGE, false)
 {
-    NewBackground(FILE_GetPath(pBackground));
+    NewBackground(FILE_GetPath(pBackground).c_str());
     if (const CTextBlock* pTemplate = DLG_GetTextTemplate(pTextTag))
         if (CTextBlock* pText = NewTextBlock(CLICKABLE_MESSAGE_TEXT, pTemplate, ptText))
             pText->m_nDepth = kTextDepth;

@@ -70,7 +70,7 @@ HRESULT CDDDlgConfirm::Init()
 HRESULT CDDDlgConfirm::InitWithMessageKey(const char* pBackground, const char* pMessageTag)
 {
     LOG_Message(25, "Entering CDDDlgConfirm::Init\n");
-    Build(FILE_GetPath(pBackground), DLG_GetTextTemplate(pMessageTag), true);
+    Build(FILE_GetPath(pBackground).c_str(), DLG_GetTextTemplate(pMessageTag), true);
     return 0;
 }
 

@@ -64,9 +64,9 @@ void CDDDlgLoading::Build(int32_t nRows, const WCHAR* pText, CPoint2i ptText)
     }
     else
     {
-        NewBackground(FILE_GetPath(GAME_GetEditionPath("images\\cmn\\dlgloading_bkgnd.bmp")));
+        NewBackground(FILE_GetPath(GAME_GetEditionPath("images\\cmn\\dlgloading_bkgnd.bmp")).c_str());
         CDDSprite* pBackdrop =
-            NewImageSetSprite(FILE_GetPath(GAME_GetEditionPath("images\\cmn\\dlgloading_icon_bkgnd.bmp")),
+            NewImageSetSprite(FILE_GetPath(GAME_GetEditionPath("images\\cmn\\dlgloading_icon_bkgnd.bmp")).c_str(),
                               LOADING_IMAGESET_PICTURE, LOADING_ID_PICTURE, 1, 1, 0, 0, kIconBackdropDepth, false);
         if (pBackdrop)
         {

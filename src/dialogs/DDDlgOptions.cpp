@@ -252,7 +252,7 @@ void CDDDlgOptions::PlayArrivalSound()
         return;
     if (g_pSoundManager)
     {
-        g_pSoundManager->NewSound(FILE_GetPath(OPTIONS_POPUP_SOUND), SOUNDID_POPUP_FINISHED);
+        g_pSoundManager->NewSound(FILE_GetPath(OPTIONS_POPUP_SOUND).c_str(), SOUNDID_POPUP_FINISHED);
         g_pSoundManager->Play(SOUNDID_POPUP_FINISHED, 0, SOUND_CATEGORY_VOLUME, 10000, CPoint2i(0, 0));
     }
     m_bSoundPlayed = 1;

@@ -50,7 +50,7 @@ void CDDDlgUserInput::Build(const CPoint2i& ptOK, const CPoint2i& ptCancel, cons
                             const char* pEntryBarImage)
 {
     LOG_Message(25, "Entering CDDDlgUserInput::Init\n");
-    NewBackground(FILE_GetPath(pBackground));
+    NewBackground(FILE_GetPath(pBackground).c_str());
     std::string okImage = FILE_GetFileName(FILEID_BUTTON_OK_SMALL);
     std::string cancelImage = FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL);
     if (DLG_IsYarvBexaCirn())

@@ -116,6 +116,11 @@ int CFileStream::Close()
     return nResult;
 }
 
+bool CFileStream::Flush()
+{
+    return m_hFile && m_hFile != INVALID_HANDLE_VALUE && PLAT_FlushFile(m_hFile);
+}
+
 bool CFileStream::IsOpen() const
 {
     return m_eMemoryMode != MEMORY_NONE || (m_hFile && m_hFile != INVALID_HANDLE_VALUE);

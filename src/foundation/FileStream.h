@@ -34,6 +34,9 @@ public:
     const std::vector<BYTE>& GetMemory() const { return m_aMemory; }
 
     int Close();
+    // Puts what was written to a file on the disk; false for a memory stream or a closed one, and
+    // when the file cannot be synchronised.
+    bool Flush();
     bool IsOpen() const;
 
     // Low 32 bits of the size.

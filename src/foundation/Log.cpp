@@ -5,15 +5,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace
 {
 FILE* g_pLogFile = nullptr;
 DWORD g_nThreshold = LOG_DEFAULT_THRESHOLD;
 bool g_bCloseRegistered = false;
+// Battles on two threads of one test log side by side: the file is opened, written and closed
+// under this lock (recursive: opening writes the first lines), and each thread formats its lines
+// in a buffer of its own.
+std::recursive_mutex g_logLock;
 // Large enough for the longest line the program writes (the command-line usage text);
 // longer lines are cut, never overrun.
-char g_szLogBuffer[8192];
+thread_local char g_szLogBuffer[8192];
 char g_szDumpFileName[256];
 
 void FormatLocalTime(char* pOut, size_t nOut, const char* pFormat)
@@ -28,6 +33,7 @@ void FormatLocalTime(char* pOut, size_t nOut, const char* pFormat)
 
 HRESULT LOG_Open(const char* pFileName)
 {
+    std::lock_guard<std::recursive_mutex> lock(g_logLock);
     LOG_Close();
     if (!pFileName)
         return E_FAIL;
@@ -50,6 +56,7 @@ HRESULT LOG_Message(DWORD nLevel, const char* pFormat, ...)
         return S_OK;
     if (!pFormat)
         return E_FAIL;
+    std::lock_guard<std::recursive_mutex> lock(g_logLock);
     if (!g_pLogFile && FAILED(LOG_Open("result.txt")))
         return E_FAIL;
     va_list args;
@@ -70,6 +77,7 @@ void LOG_WriteTime(DWORD nLevel)
 
 void LOG_Close()
 {
+    std::lock_guard<std::recursive_mutex> lock(g_logLock);
     if (!g_pLogFile)
         return;
     char szLine[128];

@@ -202,7 +202,7 @@ void CRect2i::SnapToGrid(int32_t nStep, bool bYDown)
 const char* CRect2i::ToString() const
 {
     // Four numbers of up to 11 characters and the punctuation.
-    static char s_szText[80];
+    thread_local char s_szText[80];
     snprintf(s_szText, sizeof(s_szText), "(l:%d,t:%d,r:%d,b:%d)", left, top, right, bottom);
     return s_szText;
 }

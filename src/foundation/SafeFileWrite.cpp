@@ -30,9 +30,13 @@ bool STREAM_WriteFileSafely(const char* pPath, const std::function<bool(CFileStr
     if (!stream.Open(temporary.c_str(), "wb"))
         return Fail(pPath, temporary, "the temporary file cannot be created");
     bool bWritten = writeRecord && writeRecord(stream);
+    // On the disk before the rename: a power cut then leaves the old file or the whole new one.
+    bool bFlushed = bWritten && stream.Flush();
     bool bClosed = stream.Close() != 0;
     if (!bWritten)
         return Fail(pPath, temporary, "writing failed");
+    if (!bFlushed)
+        return Fail(pPath, temporary, "the file cannot be flushed to the disk");
     if (!bClosed)
         return Fail(pPath, temporary, "closing failed");
     if (!PLAT_RenameFile(temporary.c_str(), pPath))

@@ -10,7 +10,8 @@
 // The temporary name used for pPath: the same name with ".tmp" appended, in the same folder.
 std::string STREAM_GetTemporaryName(const char* pPath);
 
-// Opens the temporary file, lets writeRecord fill it, closes it and renames it over pPath. False,
-// with a level-200 log line and the old file untouched, when the open, any write (writeRecord
-// returning false), the close or the rename fails; the temporary file is then removed.
+// Opens the temporary file, lets writeRecord fill it, flushes it to the disk, closes it and renames
+// it over pPath. False, with a level-200 log line and the old file untouched, when the open, any
+// write (writeRecord returning false), the flush, the close or the rename fails; the temporary file
+// is then removed.
 bool STREAM_WriteFileSafely(const char* pPath, const std::function<bool(CFileStream&)>& writeRecord);

@@ -99,7 +99,7 @@ void CDDModeIntro::CreateProfileFile()
     CGameProfileList profiles;
     profiles.Add(CMyString("default"));
     profiles.m_nCurrentProfile = 1;
-    if (!STREAM_WriteFileSafely(std::string(FILE_GetPath(path.c_str())).c_str(),
+    if (!STREAM_WriteFileSafely(FILE_GetPath(path.c_str()).c_str(),
                                 [&profiles](CFileStream& stream) { return profiles.Write(stream); }))
         LOG_Message(100, "CDDModeIntro: cannot write the profile file %s\n", path.c_str());
 }

@@ -137,7 +137,7 @@ std::string BannerName(CPerson& person, bool bCaptain, int32_t nColorIndex, int3
 
 const char* CPerson::GetBannerTextureNames(bool bCaptain, int32_t nColorIndex)
 {
-    static char s_szName[TEXT_SIZE];
+    thread_local char s_szName[TEXT_SIZE];
     CopyText(s_szName, sizeof(s_szName), BannerName(*this, bCaptain, nColorIndex, 0).c_str());
     return s_szName;
 }

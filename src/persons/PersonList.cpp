@@ -140,6 +140,15 @@ bool CPersonList::UnpackFromBuffer(const void* pBuffer, int32_t nSize)
     CFileStream stream;
     if (!stream.OpenMemoryForRead(pBuffer, static_cast<DWORD>(nSize)))
         return false;
+    // The count follows the version; it is checked before a single person is built.
+    int32_t nVersion = 0;
+    int32_t nCount = 0;
+    if (stream.ReadValue(nVersion) && stream.ReadValue(nCount) && (nCount < 0 || nCount > MAX_PACKED_PERSONS))
+    {
+        LOG_Message(75, "CPersonList::UnpackFromBuffer() - refused a packed list of %d persons\n", nCount);
+        return false;
+    }
+    stream.Seek(0);
     CPersonList received;
     if (!received.Read(stream, false) || stream.GetPosition() != static_cast<DWORD>(nSize))
     {

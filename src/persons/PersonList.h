@@ -21,6 +21,9 @@ public:
     static constexpr int32_t WRITE_VERSION = 1;
     // The largest packed list the unpacker takes.
     static constexpr int32_t MAX_PACKED_BYTES = 64 * 1024 * 1024;
+    // The most persons a packed list may bring: a lobby army holds at most 12 generals, so a larger
+    // count is refused before any person is made.
+    static constexpr int32_t MAX_PACKED_PERSONS = 12;
 
     CPersonList();
     // The same entries in the same order; the persons are shared.
@@ -47,7 +50,8 @@ public:
     // The first nSize bytes of the packed list into the buffer.
     void PackToBuffer(void* pBuffer, int32_t nSize);
     // Appends the persons of a packed list. False, appending nothing, on a null or empty buffer, one
-    // larger than MAX_PACKED_BYTES, bytes that do not read as a list, or bytes left after it.
+    // larger than MAX_PACKED_BYTES, a count above MAX_PACKED_PERSONS, bytes that do not read as a
+    // list, or bytes left after it.
     bool UnpackFromBuffer(const void* pBuffer, int32_t nSize);
 
     // With bDelete every person is destroyed; then the list is empty.

@@ -188,31 +188,31 @@ void CPerson::MakeShortName()
 
 const char* CPerson::GetNameTextKey() const
 {
-    static char s_szKey[64];
+    thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID > 0 ? m_nTextID : m_nID, "06", *this);
 }
 
 const char* CPerson::GetCampaignEndNameKey() const
 {
-    static char s_szKey[64];
+    thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "01", *this);
 }
 
 const char* CPerson::GetOtherNameKey() const
 {
-    static char s_szKey[64];
+    thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "03", *this);
 }
 
 const char* CPerson::GetCommonNameKey() const
 {
-    static char s_szKey[64];
+    thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "04", *this);
 }
 
 const char* CPerson::GetShortNameKey() const
 {
-    static char s_szKey[64];
+    thread_local char s_szKey[64];
     return MakeKey(s_szKey, sizeof(s_szKey), m_nTextID != -1 ? m_nTextID : m_nID, "05", *this);
 }
 
@@ -262,7 +262,7 @@ const WCHAR* CPerson::GetName()
 
 const WCHAR* CPerson::GetLocalizedName()
 {
-    static WCHAR s_szName[LOCALIZED_NAME_BUFFER];
+    thread_local WCHAR s_szName[LOCALIZED_NAME_BUFFER];
     s_szName[0] = 0;
     if (g_dwEditionFlags & EDITION_FLAG_TEXT_VARIANTS)
     {

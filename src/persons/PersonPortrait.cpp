@@ -144,7 +144,7 @@ const char* CPerson::GetPortraitFileName(bool bChildIcon)
     SetText(m_szPortrait, path.c_str());
     if (m_pCampaign && IsChild(true) && bChildIcon)
     {
-        static char s_szChild[PORTRAIT_SIZE];
+        thread_local char s_szChild[PORTRAIT_SIZE];
         CopyText(s_szChild, sizeof(s_szChild), (edition + PORTRAIT_CHILD_DEFAULT).c_str());
         return s_szChild;
     }

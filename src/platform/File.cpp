@@ -109,6 +109,11 @@ bool PLAT_WriteFile(HANDLE hFile, const void* pBuffer, DWORD nBytes, DWORD* pnWr
     return nDone == nBytes;
 }
 
+bool PLAT_FlushFile(HANDLE hFile)
+{
+    return IsOpen(hFile) && fsync(hFile->fd) == 0;
+}
+
 int64_t PLAT_SeekFile(HANDLE hFile, int64_t nDistance, EFileSeekOrigin eOrigin)
 {
     if (!IsOpen(hFile))

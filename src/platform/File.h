@@ -23,6 +23,8 @@ bool PLAT_CloseFile(HANDLE hFile);
 // Reads up to nBytes; *pnRead gets the count moved (0 at the end of the file).
 bool PLAT_ReadFile(HANDLE hFile, void* pBuffer, DWORD nBytes, DWORD* pnRead);
 bool PLAT_WriteFile(HANDLE hFile, const void* pBuffer, DWORD nBytes, DWORD* pnWritten);
+// Waits until what was written is on the disk (fsync); false when it cannot be, as for a device.
+bool PLAT_FlushFile(HANDLE hFile);
 // The new position from the start, or -1 when the move fails (the position is then unchanged).
 int64_t PLAT_SeekFile(HANDLE hFile, int64_t nDistance, EFileSeekOrigin eOrigin);
 // The file's size in bytes, or -1.

@@ -9,7 +9,7 @@ CPeerNetwork::CPeerNetwork(CPeerSession& owner, const SPeerSessionLimits& limits
 void CPeerNetwork::Drop(const std::string& why)
 {
     m_owner.CountDropped();
-    Notice("dropped: " + why);
+    m_owner.NoticeDrop("dropped: " + why);
 }
 
 DWORD CPeerNetwork::PlayerFlags(DPNID dpnid) const
@@ -38,13 +38,48 @@ void CPeerNetwork::QueueCreatePlayer(DPNID dpnid, const SNetPlayer& player, DWOR
     Queue(std::move(p));
 }
 
-void CPeerNetwork::QueueReceive(DPNID from, const BYTE* pData, size_t nSize)
+bool CPeerNetwork::QueueReceive(DPNID from, const BYTE* pData, size_t nSize)
 {
     auto p = std::make_unique<SPeerQueuedMessage>();
     p->dwMessageId = DPN_MSGID_RECEIVE;
     p->dpnid = from;
     p->data.assign(pData, pData + nSize);
-    Queue(std::move(p));
+    // The local player's own messages come back from the main thread's sends: they need no bound.
+    if (from == LocalId())
+    {
+        Queue(std::move(p));
+        return true;
+    }
+    if (m_owner.QueueFromPlayer(std::move(p), m_limits.dwMaxWaitingBytes))
+        return true;
+    DropFlooder(from);
+    return false;
+}
+
+// The host drops the player whose messages fill the main thread's queue; a joined player, whose
+// messages all come through the host, leaves the host instead.
+void CPeerNetwork::DropFlooder(DPNID from)
+{
+    m_owner.CountDropped();
+    const std::string waiting = "more than " + std::to_string(m_limits.dwMaxWaitingBytes) +
+                                " bytes of messages from player " + std::to_string(from) + " wait for the game";
+    if (m_eRole == ROLE_HOST)
+    {
+        auto it = m_players.find(from);
+        if (it == m_players.end() || !it->second.pConnection)
+            return;
+        Notice("dropping player " + std::to_string(from) + ": " + waiting);
+        std::shared_ptr<CPeerConnection> pConn = it->second.pConnection;
+        pConn->m_onClosed = nullptr;
+        pConn->Close();
+        return RemovePlayerOnHost(from, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
+    }
+    if (m_eRole == ROLE_CLIENT)
+    {
+        Notice("leaving the host: " + waiting);
+        DropHostConnection();
+        HostLost(DPNDESTROYPLAYERREASON_CONNECTIONLOST);
+    }
 }
 
 bool CPeerNetwork::IsMessageSizeAllowed(size_t nSize, DPNID from)

@@ -73,7 +73,10 @@ private:
     DWORD PlayerFlags(DPNID dpnid) const;
     void QueueSimple(DWORD dwMessageId, DPNID dpnid, HRESULT hr = S_OK, DWORD dwReason = 0);
     void QueueCreatePlayer(DPNID dpnid, const SNetPlayer& player, DWORD dwFlags);
-    void QueueReceive(DPNID from, const BYTE* pData, size_t nSize);
+    // False when the sender's messages waiting for the main thread would pass the bound: the
+    // message is dropped, and so is the sender (DropFlooder).
+    bool QueueReceive(DPNID from, const BYTE* pData, size_t nSize);
+    void DropFlooder(DPNID from);
     // Whether a data frame's application bytes are what a sender may send (1 byte up to its cap);
     // what is not is dropped and logged.
     bool IsMessageSizeAllowed(size_t nSize, DPNID from);

@@ -292,8 +292,8 @@ void CPeerNetwork::Route(DPNID from, DPNID to, const BYTE* pData, size_t nSize)
     if (to != DPNID_ALL_PLAYERS_GROUP && !m_players.count(to))
         return Drop("a message from player " + std::to_string(from) + " to player " + std::to_string(to) +
                     ", who is not in the session");
-    if (to == DPNID_ALL_PLAYERS_GROUP || to == LocalId())
-        QueueReceive(from, pData, nSize);
+    if ((to == DPNID_ALL_PLAYERS_GROUP || to == LocalId()) && !QueueReceive(from, pData, nSize))
+        return; // the sender is gone
     if (to == LocalId())
         return;
     std::vector<BYTE> frame = PEER_MakeDataFrame(from, to, pData, nSize);

@@ -3,6 +3,7 @@
 #include "platform/PeerFrames.h"
 #include "platform/PeerNetwork.h"
 
+#include <algorithm>
 #include <chrono>
 
 CPeerSession::CPeerSession() = default;
@@ -86,6 +87,7 @@ HRESULT CPeerSession::Close()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
+        m_waitingBytes.clear();
     }
     m_appPlayers.clear();
     m_lentBuffers.clear();
@@ -247,10 +249,63 @@ void CPeerSession::Queue(std::unique_ptr<SPeerQueuedMessage> pItem)
     m_queue.push_back(std::move(pItem));
 }
 
+namespace
+{
+// A queued message costs its bytes and its record.
+size_t WaitingCost(const SPeerQueuedMessage& item)
+{
+    return item.data.size() + sizeof(SPeerQueuedMessage);
+}
+} // namespace
+
+bool CPeerSession::QueueFromPlayer(std::unique_ptr<SPeerQueuedMessage> pItem, size_t nMaxWaiting)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    size_t& nWaiting = m_waitingBytes[pItem->dpnid];
+    const size_t nCost = WaitingCost(*pItem);
+    if (nWaiting + nCost > nMaxWaiting)
+    {
+        if (nWaiting == 0)
+            m_waitingBytes.erase(pItem->dpnid);
+        return false;
+    }
+    nWaiting += nCost;
+    m_queue.push_back(std::move(pItem));
+    return true;
+}
+
 void CPeerSession::Notice(std::string text)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_notices.push_back(std::move(text));
+}
+
+// A flood of stray datagrams or bad frames must not become a flood of log lines.
+void CPeerSession::NoticeDrop(std::string text)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    const auto now = std::chrono::steady_clock::now();
+    NoteUnloggedDrops(now);
+    if (m_nDropLinesThisSecond == 0)
+        m_dropSecondStart = now;
+    if (m_nDropLinesThisSecond < PEER_MAX_DROP_LINES_PER_SECOND)
+    {
+        ++m_nDropLinesThisSecond;
+        m_notices.push_back(std::move(text));
+    }
+    else
+        ++m_nUnloggedDrops;
+}
+
+void CPeerSession::NoteUnloggedDrops(std::chrono::steady_clock::time_point now)
+{
+    if (m_nDropLinesThisSecond == 0 || now - m_dropSecondStart < std::chrono::seconds(1))
+        return;
+    if (m_nUnloggedDrops)
+        m_notices.push_back("dropped " + std::to_string(m_nUnloggedDrops) +
+                            " more messages or datagrams without a line each");
+    m_nUnloggedDrops = 0;
+    m_nDropLinesThisSecond = 0;
 }
 
 // The log handler runs outside the lock: it may take its time, and the session's thread goes on.
@@ -259,6 +314,7 @@ void CPeerSession::HandNoticesOver()
     std::deque<std::string> notices;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        NoteUnloggedDrops(std::chrono::steady_clock::now());
         notices.swap(m_notices);
     }
     if (m_logHandler)
@@ -278,6 +334,14 @@ DWORD CPeerSession::DispatchMessages()
                 break;
             pItem = std::move(m_queue.front());
             m_queue.pop_front();
+            auto it =
+                pItem->dwMessageId == DPN_MSGID_RECEIVE ? m_waitingBytes.find(pItem->dpnid) : m_waitingBytes.end();
+            if (it != m_waitingBytes.end())
+            {
+                it->second -= std::min(it->second, WaitingCost(*pItem));
+                if (it->second == 0)
+                    m_waitingBytes.erase(it);
+            }
         }
         if (!m_pHandler)
             break;

@@ -14,6 +14,7 @@
 #include "platform/DirectPlay.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -37,6 +38,10 @@ struct SPeerSessionLimits
     DWORD dwMaxPendingConnections = 8;
     // Unsent bytes a connection may hold; past it the other end stopped reading and is dropped.
     DWORD dwMaxQueuedBytes = 8 * DPN_MAX_MESSAGE_SIZE;
+    // Bytes of one player's messages that may wait for the main thread (which hands none over
+    // during a long load, say); past it the player is dropped. A joined player leaves the session
+    // instead when the messages coming through its host pass it.
+    DWORD dwMaxWaitingBytes = 16 * DPN_MAX_MESSAGE_SIZE;
     // How long a last frame (leaving, ending the session, a refusal) may take to go out.
     DWORD dwFinalFlushMs = 1000;
 };
@@ -55,7 +60,10 @@ struct SPeerSessionStats
 };
 
 // Receives the session's notices (a message dropped and why, a connection closed and why), one
-// line each without a line end, on the main thread inside DispatchMessages and Close.
+// line each without a line end, on the main thread inside DispatchMessages and Close. Dropped
+// messages and datagrams get a line each up to PEER_MAX_DROP_LINES_PER_SECOND; past it they are
+// counted, and one line a second says how many went without a line.
+constexpr DWORD PEER_MAX_DROP_LINES_PER_SECOND = 10;
 using PeerLogHandler = std::function<void(const std::string&)>;
 
 class CPeerSession
@@ -126,11 +134,18 @@ private:
     };
 
     void Queue(std::unique_ptr<SPeerQueuedMessage> pItem);
+    // A player's message for the main thread, unless that player's messages waiting already hold
+    // nMaxWaiting bytes with it: then false, and nothing is queued.
+    bool QueueFromPlayer(std::unique_ptr<SPeerQueuedMessage> pItem, size_t nMaxWaiting);
     void DispatchOne(SPeerQueuedMessage& item);
     void RunOnNetThread(std::function<void()> work);
     void CountDropped() { ++m_nDropped; }
     // Any thread: a line for the log handler.
     void Notice(std::string text);
+    // Any thread: the line of a dropped message or datagram, within the rate of such lines.
+    void NoticeDrop(std::string text);
+    // Under the queue's lock: the line that counts the drops without a line, once their second is over.
+    void NoteUnloggedDrops(std::chrono::steady_clock::time_point now);
     void HandNoticesOver();
 
     friend class CPeerNetwork;
@@ -141,6 +156,12 @@ private:
     std::mutex m_queueMutex;
     std::deque<std::unique_ptr<SPeerQueuedMessage>> m_queue;
     std::deque<std::string> m_notices;
+    // What each player's messages in the queue hold, as QueueFromPlayer counts them.
+    std::map<DPNID, size_t> m_waitingBytes;
+    // The second of drop lines under way, the lines given in it and the drops since without one.
+    std::chrono::steady_clock::time_point m_dropSecondStart;
+    DWORD m_nDropLinesThisSecond = 0;
+    DWORD m_nUnloggedDrops = 0;
     PeerLogHandler m_logHandler;
     SPeerSessionLimits m_limits;
 

@@ -91,8 +91,8 @@ bool GAME_InitCursors()
     bool bAllLoaded = true;
     for (int32_t nStyle : LOAD_ORDER)
     {
-        const char* pPath = FILE_GetPath(CursorFileName(CURSOR_STYLES[nStyle].nFileId));
-        HCURSOR hCursor = PLAT_LoadCursorFromFile(pPath);
+        const std::string path = FILE_GetPath(CursorFileName(CURSOR_STYLES[nStyle].nFileId));
+        HCURSOR hCursor = PLAT_LoadCursorFromFile(path.c_str());
         LogStyleLine(nStyle);
         // A second start-up in one process replaces the set it loaded before, which nothing else frees.
         PLAT_DestroyCursor(s_ahCursors[nStyle]);

@@ -202,7 +202,7 @@ void CDDMode::RecordScreenshot()
     char szPath[260];
     snprintf(szPath, sizeof(szPath), "screenshots\\screen_%s-frame%d.bmp", GetModeName(), m_nScreenshotFrame);
     // The folder must exist already; a frame that cannot be written is lost.
-    g_pRenderer->SaveScreenshot(FILE_GetPath(szPath));
+    g_pRenderer->SaveScreenshot(FILE_GetPath(szPath).c_str());
     ++m_nScreenshotFrame;
 }
 

@@ -32,7 +32,7 @@ const char* GAME_GetEditionDir()
 
 const char* GAME_GetEditionPath(const char* pRelative)
 {
-    static std::string s_path;
+    thread_local std::string s_path;
     return Formatted(s_path, "%s%s", GAME_GetEditionDir(), pRelative);
 }
 
@@ -44,15 +44,16 @@ const char* GAME_GetTerrainDir()
     return TERRAIN_DIRS[GAME_GetEdition()];
 }
 
-const char* GAME_GetReplayDir()
+std::string GAME_GetReplayDir()
 {
-    static std::string s_path;
-    return Formatted(s_path, "%sdata\\bttl3d\\replays\\", GAME_GetEditionDir());
+    std::string path;
+    Formatted(path, "%sdata\\bttl3d\\replays\\", GAME_GetEditionDir());
+    return path;
 }
 
 const char* GAME_GetOptionsFileName()
 {
-    static std::string s_path;
+    thread_local std::string s_path;
     return Formatted(s_path, "%sdata\\cmn\\cmn_data_option_settings.opt", GAME_GetEditionDir());
 }
 
@@ -69,7 +70,7 @@ void GAME_GetBattleMinimapPath(const char* pMapName, CMyString& out)
 
 const char* GAME_MakeTextKey(const char* pName, bool bPlain)
 {
-    static char s_key[TEXT_KEY_CHARS] = {};
+    thread_local char s_key[TEXT_KEY_CHARS] = {};
     const char* pFormat = "LOCALTEXT_%s";
     if (!bPlain)
         pFormat = IsEdition(EDITION_MASK_ROOTED) ? "LOCALTEXT_STD_%s" : "LOCALTEXT_Jusk_%s";
@@ -79,7 +80,7 @@ const char* GAME_MakeTextKey(const char* pName, bool bPlain)
 
 const char* GAME_GetBattleTerrainName(int32_t nIndex)
 {
-    static std::string s_name;
+    thread_local std::string s_name;
     if (!IsEdition(EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV) || nIndex == -1)
         return "";
     struct SRange

@@ -1,9 +1,11 @@
 // Path and text-key builders for the running edition, and the fixed tables that turn values
-// into text tags or text-block indexes. Results in static buffers stay valid until the next call
+// into text tags or text-block indexes. Results in buffers of the calling thread stay valid until its next call
 // of the same function; callers that keep them copy them.
 #pragma once
 
 #include "platform/WinTypes.h"
+
+#include <string>
 
 class CMyString;
 
@@ -12,7 +14,8 @@ const char* GAME_GetEditionDir();
 // The edition folder followed by the relative path.
 const char* GAME_GetEditionPath(const char* pRelative);
 const char* GAME_GetTerrainDir();
-const char* GAME_GetReplayDir();
+// By value: battles on two threads each build their own replay paths.
+std::string GAME_GetReplayDir();
 const char* GAME_GetOptionsFileName();
 // The map's own mini-map picture when it can be opened, else the default one.
 void GAME_GetBattleMinimapPath(const char* pMapName, CMyString& out);

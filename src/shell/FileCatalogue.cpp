@@ -17,13 +17,13 @@ namespace
 constexpr int SHADOW_BASE_BUFFER_SIZE = 256;
 constexpr size_t EXTENSION_LENGTH = 4;
 
-// One buffer per table (the Bexa table one per sub-table): a formatted path stays valid until the
-// next call of the same table.
-char g_aszTableBuffers[NUM_CATALOGUE_TABLES][FILE_PATH_BUFFER_SIZE];
+// One buffer per table (the Bexa table one per sub-table) and thread: a formatted path stays valid
+// until the thread's next call of the same table. Battles on two threads each have their own.
+thread_local char g_aszTableBuffers[NUM_CATALOGUE_TABLES][FILE_PATH_BUFFER_SIZE];
 
-// The constant texts of each table, made once per id and kept for the whole run, so that a fixed
-// path never lies in a buffer a later call clears.
-std::unordered_map<int64_t, std::string> g_aConstantTexts[NUM_CATALOGUE_TABLES];
+// The constant texts of each table, made once per id and kept for the thread's life, so that a fixed
+// path never lies in a buffer a later call clears (and no two threads grow one map).
+thread_local std::unordered_map<int64_t, std::string> g_aConstantTexts[NUM_CATALOGUE_TABLES];
 
 const char* ConstantText(ECatalogueTable eTable, int nFileId, bool bHigh, const char* pText)
 {

@@ -2,11 +2,7 @@
 
 #include "platform/PathResolver.h"
 
-#include <string>
-
-const char* FILE_GetPath(const char* pPath)
+std::string FILE_GetPath(const char* pPath)
 {
-    static std::string s_resolved;
-    s_resolved = pPath ? PLAT_ResolvePath(pPath) : std::string();
-    return s_resolved.c_str();
+    return pPath ? PLAT_ResolvePath(pPath) : std::string();
 }

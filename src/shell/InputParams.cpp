@@ -57,10 +57,10 @@ void CInputParams::ReadText(const char* pText)
 void CInputParams::Read(int32_t nFileId)
 {
     LOG_Message(25, "Entering CInputParams::Read(%d)\n", nFileId);
-    const char* pPath = FILE_GetPath(FILE_GetFileName(nFileId));
-    if (!*pPath)
+    const std::string path = FILE_GetPath(FILE_GetFileName(nFileId));
+    if (path.empty())
         return;
-    FILE* pFile = fopen(PLAT_ResolvePath(pPath).c_str(), "rb");
+    FILE* pFile = fopen(PLAT_ResolvePath(path.c_str()).c_str(), "rb");
     if (!pFile)
         return;
     std::string text;

@@ -39,7 +39,7 @@ bool CMovieWindow::Play(int32_t nFileId)
     m_soundTrack.Stop(); // it reads the player about to be replaced
     m_bSoundClock = false;
     m_pWindow = std::make_unique<CMoviePlayer>();
-    if (!m_pWindow->Open(FILE_GetPath(GetMovieFileName(nFileId))))
+    if (!m_pWindow->Open(FILE_GetPath(GetMovieFileName(nFileId)).c_str()))
         return false;
     m_nLength = m_pWindow->GetLength();
     RECT rcSource = m_pWindow->GetSourceRect();

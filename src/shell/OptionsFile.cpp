@@ -9,7 +9,7 @@
 
 bool GAME_ReadOptions()
 {
-    return g_pOptionsInfo && g_pOptionsInfo->LoadFromFile(std::string(FILE_GetPath(GAME_GetOptionsFileName())).c_str());
+    return g_pOptionsInfo && g_pOptionsInfo->LoadFromFile(FILE_GetPath(GAME_GetOptionsFileName()).c_str());
 }
 
 bool GAME_WriteOptions()
@@ -17,7 +17,7 @@ bool GAME_WriteOptions()
     LOG_Message(25, "::GAME_WriteOptions\n");
     if (!g_pOptionsInfo)
         return false;
-    if (g_pOptionsInfo->SaveToFile(std::string(FILE_GetPath(GAME_GetOptionsFileName())).c_str()))
+    if (g_pOptionsInfo->SaveToFile(FILE_GetPath(GAME_GetOptionsFileName()).c_str()))
         return true;
     LOG_Message(100, "The options file %s could not be written.\n", GAME_GetOptionsFileName());
     return false;

@@ -63,7 +63,7 @@ constexpr DWORD MIN_TEXT_DEFINITION_BYTES = 1 + 4;
 void LoadNames(ENameSection eSection, CStrToIntMap& map)
 {
     CNameLookupFile file;
-    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP))))
+    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP)).c_str()))
         return;
     file.ForEachName(eSection,
                      [&map](const std::string& name, int32_t nIndex)
@@ -78,7 +78,7 @@ void LoadNames(ENameSection eSection, CStrToIntMap& map)
 bool ScanForName(ENameSection eSection, const char* pName, int32_t& nIndex)
 {
     CNameLookupFile file;
-    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP))))
+    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP)).c_str()))
         return false;
     bool bFound = false;
     file.ForEachName(eSection,
@@ -112,7 +112,7 @@ const char* GAME_GetTextDefinitionsPath()
 bool GAME_ReadTextDefinitions(CStrToIntMap& map, const char* pPath)
 {
     CFileStream stream;
-    if (!stream.Open(FILE_GetPath(pPath), "rb"))
+    if (!stream.Open(FILE_GetPath(pPath).c_str(), "rb"))
         return false;
     int32_t nCount = 0;
     if (!STREAM_ReadCount(stream, nCount, MIN_TEXT_DEFINITION_BYTES, "text-tag index"))
@@ -213,7 +213,7 @@ void GAME_InitLocalText()
     }
 
     GAME_RegisterFontStyleNames();
-    g_pLocalTextManager->Read(FILE_GetPath(FILE_GetFileName(FILEID_LOCAL_TEXT)), 0);
+    g_pLocalTextManager->Read(FILE_GetPath(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);
     g_pCurrentMode = nullptr;
 }
 
@@ -270,7 +270,7 @@ CTextBlock* GAME_LookupSpecialItemNameId(const char* pName)
 const WCHAR* GAME_GetEventMessageText(int32_t nKind, int32_t nEventId)
 {
     CNameLookupFile file;
-    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP))))
+    if (!file.Open(FILE_GetPath(FILE_GetFileName(FILEID_NAME_LOOKUP)).c_str()))
         return UNKNOWN_TEXT;
     if (!file.CheckVersion("unknown mgl lookup file version number..\n"))
         return UNKNOWN_TEXT;

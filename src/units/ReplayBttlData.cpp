@@ -268,5 +268,5 @@ std::string CReplayBttlData::GetReplayPath(const char* szName)
         LOG_Message(100, "CReplayBttlData::GetReplayPath - refused a replay name that is not a plain file name\n");
         return {};
     }
-    return std::string(GAME_GetReplayDir()) + szName + EXTENSION;
+    return GAME_GetReplayDir() + szName + EXTENSION;
 }

@@ -17,17 +17,14 @@ CUnitTypeTable::CUnitTypeTable() = default;
 
 CUnitTypeTable::~CUnitTypeTable() = default;
 
-const char* UNIT_GetUnitTypeFilePath()
+std::string UNIT_GetUnitTypeFilePath()
 {
-    static char s_szPath[MAX_PATH];
-    snprintf(s_szPath, sizeof(s_szPath), "%sData\\bttl\\civ_unittype_data.udb", GAME_GetEditionDir());
-    return s_szPath;
+    return std::string(GAME_GetEditionDir()) + "Data\\bttl\\civ_unittype_data.udb";
 }
 
 bool CUnitTypeTable::Load()
 {
-    // The resolver's buffer is shared; keep the path while the file is read.
-    std::string path = FILE_GetPath(UNIT_GetUnitTypeFilePath());
+    const std::string path = FILE_GetPath(UNIT_GetUnitTypeFilePath().c_str());
     return LoadFile(path.c_str());
 }
 

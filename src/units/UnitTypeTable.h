@@ -5,6 +5,8 @@
 
 #include "units/UnitType.h"
 
+#include <string>
+
 class CUnitTypeTable
 {
 public:
@@ -47,5 +49,6 @@ private:
     int32_t m_nSkippedRecords = 0;
 };
 
-// "<edition>Data\bttl\civ_unittype_data.udb", the unit-type file of the running edition.
-const char* UNIT_GetUnitTypeFilePath();
+// "<edition>Data\bttl\civ_unittype_data.udb", the unit-type file of the running edition (by value:
+// armies built on two threads each make their own).
+std::string UNIT_GetUnitTypeFilePath();

@@ -266,7 +266,7 @@ namespace
 // any) of another version.
 void WriteUnitTypeFile(int32_t nOther)
 {
-    const std::filesystem::path path = FILE_GetPath(UNIT_GetUnitTypeFilePath());
+    const std::filesystem::path path = FILE_GetPath(UNIT_GetUnitTypeFilePath().c_str());
     std::filesystem::create_directories(path.parent_path());
     CFileStream stream;
     ASSERT_TRUE(stream.Open(path.string().c_str(), "wb"));

@@ -332,7 +332,7 @@ TEST_F(ReplayBttlDataTest, OnlyPlainNamesMakeAPathAndItStaysInTheReplayFolder)
     {
         EXPECT_EQ(CReplayBttlData::IsPlainReplayName(c.name.c_str()), c.bPlain) << c.name;
         const std::string path = CReplayBttlData::GetReplayPath(c.name.c_str());
-        EXPECT_EQ(path, c.bPlain ? std::string(GAME_GetReplayDir()) + c.name + ".rpd" : std::string()) << c.name;
+        EXPECT_EQ(path, c.bPlain ? GAME_GetReplayDir() + c.name + ".rpd" : std::string()) << c.name;
     }
     EXPECT_FALSE(CReplayBttlData::IsPlainReplayName(nullptr));
     EXPECT_EQ(CReplayBttlData::GetReplayPath(nullptr), "");

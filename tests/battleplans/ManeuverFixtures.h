@@ -196,7 +196,7 @@ struct SManeuverTableField
     std::unique_ptr<CManeuverTableArmy> armies[2];
 };
 
-// A call the Part's rows ask for: the division, its offset from its slot and the primitive.
+// A call a maneuver table's row asks for: the division, its offset from its slot and the primitive.
 struct SExpectedManeuverCall
 {
     int32_t nDivNo;

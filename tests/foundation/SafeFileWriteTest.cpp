@@ -27,3 +27,26 @@ TEST(SafeFileWrite, ReplacesTheFileOnlyWhenEverythingWasWritten)
     EXPECT_FALSE(STREAM_WriteFileSafely("Saves/other.ste", nullptr));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Saves/other.ste"));
 }
+
+TEST(SafeFileWrite, ATemporaryFileThatCannotReachTheDiskFailsTheSave)
+{
+    // The temporary name leads to a device: every write and the close succeed, but what was
+    // written can never be flushed to a disk, so the save must not replace the file.
+    CTempFolder folder;
+    folder.WriteBytes("Saves/slot.ste", "old");
+    std::filesystem::create_symlink("/dev/null", folder.Path() / "Saves/slot.ste.tmp");
+    EXPECT_FALSE(
+        STREAM_WriteFileSafely("Saves/slot.ste", [](CFileStream& stream) { return stream.WriteString("new"); }));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "Saves/slot.ste")));
+    EXPECT_EQ(folder.ReadBytes("Saves/slot.ste"), "old");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "Saves/slot.ste.tmp")));
+
+    CFileStream stream;
+    EXPECT_FALSE(stream.Flush()) << "nothing open";
+    ASSERT_TRUE(stream.Open("Saves/new.ste", "wb"));
+    ASSERT_TRUE(stream.WriteString("new"));
+    EXPECT_TRUE(stream.Flush());
+    stream.Close();
+    ASSERT_TRUE(stream.OpenMemoryForWrite());
+    EXPECT_FALSE(stream.Flush()) << "a record in memory has no disk";
+}

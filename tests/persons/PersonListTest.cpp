@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace
@@ -244,6 +245,35 @@ TEST(PersonListTest, ThePackedListIsTheFileAndUnpacksBack)
     EXPECT_FALSE(received.list.UnpackFromBuffer(packed.data(), 0));
     EXPECT_FALSE(received.list.UnpackFromBuffer(packed.data(), CPersonList::MAX_PACKED_BYTES + 1));
     EXPECT_EQ(received.list.GetCount(), 3);
+}
+
+TEST(PersonListTest, APackedListBringsNoMorePersonsThanALobbyArmyHolds)
+{
+    for (int32_t nCount : {CPersonList::MAX_PACKED_PERSONS, CPersonList::MAX_PACKED_PERSONS + 1})
+    {
+        SOwnedPersons sent;
+        for (int32_t nID = 1; nID <= nCount; ++nID)
+            sent.Add(nID);
+        const int32_t nSize = sent.list.GetPackedSize();
+        std::vector<char> packed(static_cast<size_t>(nSize));
+        sent.list.PackToBuffer(packed.data(), nSize);
+        SOwnedPersons received;
+        EXPECT_EQ(received.list.UnpackFromBuffer(packed.data(), nSize), nCount <= CPersonList::MAX_PACKED_PERSONS)
+            << nCount;
+        EXPECT_EQ(received.list.GetCount(), nCount <= CPersonList::MAX_PACKED_PERSONS ? nCount : 0);
+    }
+
+    // A count far beyond what the bytes hold, and a negative one, fail at once.
+    for (int32_t nCount : {100000, -1})
+    {
+        std::vector<char> header(8 + CPerson::MIN_RECORD_BYTES, 0);
+        const int32_t nVersion = CPersonList::WRITE_VERSION;
+        memcpy(header.data(), &nVersion, 4);
+        memcpy(header.data() + 4, &nCount, 4);
+        SOwnedPersons received;
+        EXPECT_FALSE(received.list.UnpackFromBuffer(header.data(), static_cast<int32_t>(header.size()))) << nCount;
+        EXPECT_EQ(received.list.GetCount(), 0);
+    }
 }
 
 TEST(PersonListTest, TotalsAndPassesOverEveryPerson)

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,6 +55,13 @@ public:
     void SendData(DPNID from, DPNID to, const std::vector<BYTE>& message)
     {
         Write(PEER_MakeDataFrame(from, to, message.data(), message.size()));
+    }
+    // As SendData; false once the host has closed the connection.
+    bool TrySendData(DPNID from, DPNID to, const std::vector<BYTE>& message)
+    {
+        asio::error_code ec;
+        asio::write(m_socket, asio::buffer(PEER_MakeDataFrame(from, to, message.data(), message.size())), ec);
+        return !ec;
     }
 
     // The next frame; false when the connection ended or nothing came within the wait.
@@ -382,4 +391,106 @@ TEST(PeerSessionDefences, TheLastFrameFollowsWhatIsStillBeingWritten)
         EXPECT_EQ(kinds, expected);
         EXPECT_TRUE(bMessagesWhole);
     }
+}
+
+// While the game hands no messages over (a long load, say), a player cannot make the host hold
+// ever more of its messages: past the bound the player is dropped with a line in the log, while a
+// player below the bound keeps every message.
+TEST(PeerSessionDefences, APlayerWhoseMessagesFillTheGamesQueueIsDropped)
+{
+    constexpr size_t MESSAGE = 64 * 1024;
+    CTestPeer host(u"Host");
+    SPeerSessionLimits limits;
+    limits.dwMaxWaitingBytes = 8 * MESSAGE + 4096;
+    host.m_session.SetLimits(limits);
+    ASSERT_EQ(host.Host(0, 3), S_OK);
+    CTestPeer member(u"Member");
+    Join(host, member);
+    CRawPeer flooder(host.m_session.GetSessionPort());
+    const DPNID flooderId = JoinRaw(host, flooder, {&member});
+    ASSERT_NE(flooderId, 0u);
+    ASSERT_EQ(flooder.ReadWelcome(), flooderId);
+    const DPNID memberId = member.m_session.GetLocalPlayerId();
+    const DPNID hostId = host.m_session.GetLocalPlayerId();
+    host.m_events.clear();
+
+    // From here the host hands nothing over until the flood is past.
+    const std::vector<BYTE> message(MESSAGE, 9);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(member.m_session.SendTo(hostId, message.data(), static_cast<DWORD>(message.size()), 0), S_OK);
+    int nSent = 0;
+    while (nSent < 64 && flooder.TrySendData(flooderId, DPNID_ALL_PLAYERS_GROUP, message))
+        ++nSent;
+    // The host closes the flooder's connection: reading and writing come to an end.
+    BYTE kind = 0;
+    std::vector<BYTE> body;
+    bool bClosed = false;
+    for (auto deadline = std::chrono::steady_clock::now() + seconds(10);
+         !bClosed && std::chrono::steady_clock::now() < deadline;)
+        bClosed = !flooder.ReadFrame(kind, body, milliseconds(100)) &&
+                  !flooder.TrySendData(flooderId, DPNID_ALL_PLAYERS_GROUP, {1});
+    EXPECT_TRUE(bClosed);
+
+    const auto countFrom = [&](DPNID from)
+    {
+        size_t n = 0;
+        for (const SEvent* pEvent : Received(host))
+            n += pEvent->dpnid == from ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(
+        PumpUntil({&host, &member}, [&]
+                  { return host.Find(DPN_MSGID_DESTROY_PLAYER, flooderId) != nullptr && countFrom(memberId) == 4; }));
+    EXPECT_TRUE(host.Logged("dropping player " + std::to_string(flooderId)));
+    size_t nFromFlooder = 0;
+    for (const SEvent* pEvent : Received(host))
+        nFromFlooder += pEvent->dpnid == flooderId ? pEvent->data.size() : 0;
+    EXPECT_GT(nSent, 8);
+    EXPECT_LE(nFromFlooder, limits.dwMaxWaitingBytes) << "no more than the bound waited";
+    EXPECT_EQ(host.Find(DPN_MSGID_DESTROY_PLAYER, memberId), nullptr);
+}
+
+// Datagrams that are no search, sent to the host's port by the thousand: each is counted as
+// dropped, but the log gets a few lines a second and one that counts the rest.
+TEST(PeerSessionDefences, AFloodOfStrayDatagramsIsLoggedAtABoundedRate)
+{
+    CTestPeer host(u"Host");
+    ASSERT_EQ(host.Host(0, 2), S_OK);
+    host.m_session.DispatchMessages();
+    host.m_log.clear();
+    const DWORD nDroppedBefore = host.m_session.GetDroppedMessageCount();
+
+    asio::io_context io;
+    asio::ip::udp::socket socket(io, asio::ip::udp::v4());
+    const asio::ip::udp::endpoint to(asio::ip::address_v4::loopback(),
+                                     static_cast<unsigned short>(host.m_session.GetSessionPort()));
+    const BYTE stray[] = {1, 2, 3};
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2000; ++i)
+        socket.send_to(asio::buffer(stray), to);
+    // Until the host has read them all (or what loopback kept of them) and a second has passed.
+    DWORD nDropped = 0;
+    for (DWORD nLast = ~0u; nDropped != nLast || std::chrono::steady_clock::now() - start < milliseconds(1200);)
+    {
+        nLast = nDropped;
+        std::this_thread::sleep_for(milliseconds(100));
+        nDropped = host.m_session.GetDroppedMessageCount() - nDroppedBefore;
+    }
+    host.m_session.DispatchMessages();
+
+    ASSERT_GT(nDropped, 2 * PEER_MAX_DROP_LINES_PER_SECOND);
+    DWORD nLines = 0, nCounted = 0;
+    for (const std::string& line : host.m_log)
+    {
+        if (line.find("a search that does not read") != std::string::npos)
+            ++nLines;
+        unsigned nMore = 0;
+        if (sscanf(line.c_str(), "dropped %u more messages or datagrams without a line each", &nMore) == 1)
+            nCounted += nMore;
+    }
+    const auto seconds =
+        std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count() / 1000 + 1;
+    EXPECT_LE(nLines, PEER_MAX_DROP_LINES_PER_SECOND * static_cast<DWORD>(seconds));
+    EXPECT_GE(nLines, 1u);
+    EXPECT_EQ(nLines + nCounted, nDropped) << "every drop has its line or is counted in one";
 }

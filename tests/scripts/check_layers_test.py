@@ -28,7 +28,7 @@ BASE_FILES = [
     "platform/Clock.h", "platform/Window.h", "foundation/Log.h", "ui/MyImage.h", "ui/Renderer.h",
     "shell/GameFlags.h", "shell/GameFlags.cpp", "shell/DDMode.h", "dialogs/DDDlgConfirm.h",
     "engine3d/Mesh.h", "engine3d/3DScene.h", "divisions/Formation.h", "persons/Person.h",
-    "battle/DDModeBattle3D.h", "frontend/DDModeMenu.h",
+    "battle/DDModeBattle3D.h", "battle/Battle.h", "frontend/DDModeMenu.h",
 ]
 
 # (the file that includes, what it includes, whether the tree passes)
@@ -52,6 +52,29 @@ CASES = [
     ("divisions/Division.cpp", "<GL/gl.h>", False),
     ("divisions/Division.cpp", '"divisions/Missing.h"', False),
     ("battle/DDModeBattle3D.cpp", '"persons/Person.h"', True),
+    # The battle object is the model half of the battle's folder; the screen half sits on it.
+    ("battle/Battle.cpp", '"battle/Battle.h"', True),
+    ("battle/BattleStep.cpp", '"Battle.h"', True),
+    ("battle/Battle.cpp", '"divisions/Formation.h"', True),
+    ("battle/Battle.cpp", '"persons/Person.h"', True),
+    ("battle/Battle.cpp", '"shell/GameFlags.h"', True),
+    ("battle/Battle.cpp", '"engine3d/Mesh.h"', True),
+    ("battle/Battle.cpp", '"ui/Renderer.h"', False),
+    ("battle/Battle.cpp", '"dialogs/DDDlgConfirm.h"', False),
+    ("battle/Battle.cpp", '"shell/DDMode.h"', False),
+    ("battle/Battle.cpp", '"engine3d/3DScene.h"', False),
+    ("battle/Battle.cpp", '"platform/Window.h"', False),
+    ("battle/Battle.cpp", '"battle/DDModeBattle3D.h"', False),
+    ("battle/Battle.h", '"DDModeBattle3D.h"', False),
+    ("battle/Battle.cpp", "<GL/gl.h>", False),
+    ("battle/Battle.cpp", "<SDL.h>", False),
+    ("battle/DDModeBattle3D.cpp", '"battle/Battle.h"', True),
+    ("battle/DDModeBattle3DView.cpp", '"engine3d/3DScene.h"', True),
+    ("battle/DDModeBattle3D.cpp", '"ui/Renderer.h"', True),
+    ("battle/DDModeBattle3D.cpp", '"dialogs/DDDlgConfirm.h"', True),
+    ("divisions/Division.cpp", '"battle/Battle.h"', False),
+    ("persons/Captain.cpp", '"battle/Battle.h"', False),
+    ("frontend/DDModeMenu.cpp", '"battle/Battle.h"', True),
     ("frontend/DDModeMenu.cpp", '"divisions/Formation.h"', True),
     ("frontend/DDModeMenu.cpp", '"battle/DDModeBattle3D.h"', True),
     ("battle/DDModeBattle3D.cpp", '"frontend/DDModeMenu.h"', False),
@@ -125,6 +148,10 @@ class CheckLayersTest(unittest.TestCase):
     def test_a_wrong_include_is_named_with_its_line_and_reason(self):
         result = self.check("divisions/Division.cpp", '"shell/DDMode.h"')
         self.assertIn("src/divisions/Division.cpp:2: includes shell/DDMode.h: a model includes only", result.stdout)
+
+    def test_a_wrong_include_of_the_battle_object_is_named_as_a_model_s(self):
+        result = self.check("battle/BattleStep.cpp", '"ui/Renderer.h"')
+        self.assertIn("src/battle/BattleStep.cpp:2: includes ui/Renderer.h: the battle object is a model", result.stdout)
 
     def test_every_wrong_include_of_a_tree_is_listed(self):
         files = {relative: "#pragma once\n" for relative in BASE_FILES}

@@ -35,7 +35,7 @@ TEST(EditionPaths, FoldersAndKeysPerEdition)
 {
     EXPECT_STREQ(GAME_GetEditionPath("data\\x.bin"), "Cirn\\data\\x.bin");
     EXPECT_STREQ(GAME_GetOptionsFileName(), "Cirn\\data\\cmn\\cmn_data_option_settings.opt");
-    EXPECT_STREQ(GAME_GetReplayDir(), "Cirn\\data\\bttl3d\\replays\\");
+    EXPECT_EQ(GAME_GetReplayDir(), "Cirn\\data\\bttl3d\\replays\\");
     EXPECT_STREQ(GAME_GetTerrainDir(), "Cirn\\terrain\\");
     EXPECT_STREQ(GAME_MakeTextKey("MENU_TITLE", false), "LOCALTEXT_STD_MENU_TITLE");
     EXPECT_STREQ(GAME_MakeTextKey("MENU_TITLE", true), "LOCALTEXT_MENU_TITLE");

@@ -32,10 +32,10 @@ TEST(FilePath, ResolvesToTheSpellingOnDisk)
 {
     CTempFolder folder;
     folder.WriteBytes("cirn/Data/cmn/file.TXT", "x");
-    EXPECT_STREQ(FILE_GetPath(R"(Cirn\data\CMN\File.txt)"), "cirn/Data/cmn/file.TXT");
-    EXPECT_STREQ(FILE_GetPath(R"(Cirn\data\new.txt)"), "cirn/Data/new.txt") << "a new file keeps its spelling";
-    EXPECT_STREQ(FILE_GetPath(""), "");
-    EXPECT_STREQ(FILE_GetPath(nullptr), "");
+    EXPECT_EQ(FILE_GetPath(R"(Cirn\data\CMN\File.txt)"), "cirn/Data/cmn/file.TXT");
+    EXPECT_EQ(FILE_GetPath(R"(Cirn\data\new.txt)"), "cirn/Data/new.txt") << "a new file keeps its spelling";
+    EXPECT_EQ(FILE_GetPath(""), "");
+    EXPECT_EQ(FILE_GetPath(nullptr), "");
 }
 
 TEST(NationColorName, WordsOfTheEighteenColours)

@@ -215,7 +215,7 @@ TEST(UnitTypeTableTest, MissingFileIsNoTable)
     CUnitTypeTable table;
     EXPECT_FALSE(table.Load());
     EXPECT_FALSE(table.IsLoaded());
-    EXPECT_STREQ(UNIT_GetUnitTypeFilePath(), "Cirn\\Data\\bttl\\civ_unittype_data.udb");
+    EXPECT_EQ(UNIT_GetUnitTypeFilePath(), "Cirn\\Data\\bttl\\civ_unittype_data.udb");
 }
 
 TEST(UnitTypeFactorTest, TablesOfTheFactors)

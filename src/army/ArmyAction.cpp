@@ -82,6 +82,7 @@ bool CArmy::Action()
     CalculatePosition();
     CalculateEngLvl();
     m_dLightFactor = m_pBattlefield ? m_pBattlefield->GetWeather().GetLightLevel() / 100.0 : 1.0;
+    RunDownSkillTimers();
     if (IsAIStep(g_nFrame))
     {
         ++m_nAITick;

@@ -29,14 +29,16 @@ template <class TFn> int32_t SumOverBattalions(const CArmy& army, TFn value)
     return nSum;
 }
 
-int32_t CountDeadUnits(const CArmy& army)
+// The units whose death has been credited to somebody (a dead unit may stand up again as an
+// eliminated one, so its alive flag does not tell).
+int32_t CountCreditedDeaths(const CArmy& army)
 {
     return SumOverBattalions(army,
                              [](const CBattalion& battalion)
                              {
                                  int32_t n = 0;
                                  for (const CUnit* pUnit : battalion.m_Units)
-                                     n += pUnit && !pUnit->IsAlive() ? 1 : 0;
+                                     n += pUnit && pUnit->m_bDeathCounted ? 1 : 0;
                                  return n;
                              });
 }
@@ -74,7 +76,7 @@ TEST_F(RealBattleOwnersTest, KillsGoIntoTheBattalionsMeritRecordsAndTheResults)
     for (int32_t i = 0; i < 2; ++i)
     {
         const int32_t nKills = CountKills(*apArmies[i]);
-        EXPECT_LE(nKills, CountDeadUnits(*apArmies[1 - i])) << "army " << i;
+        EXPECT_LE(nKills, CountCreditedDeaths(*apArmies[1 - i])) << "army " << i;
         CBattleResultsArmy results;
         battle.GetBattle().GetArmy(i)->FillBattleResults(&results);
         EXPECT_EQ(CountKillsInResults(results), nKills) << "army " << i;

@@ -49,16 +49,18 @@ TEST(DivisionBattleTest, TwoDivisionsCloseAndFightUntilOneBreaks)
             EXPECT_NE(pBattalion->m_Action.GetType(), ORDER_UNSET);
     }
     int32_t nSteps = 0;
+    bool bMet = false;
     while (nSteps < MAX_STEPS && battle.GetBrokenArmy() < 0)
     {
         battle.Step();
         ++nSteps;
+        bMet = bMet || MATH_IsWithinDistance(battle.GetDivision(0).m_Position, battle.GetDivision(1).m_Position, 400);
     }
     ASSERT_GE(battle.GetBrokenArmy(), 0) << "nobody broke in " << nSteps << " steps";
     const CDivision& broken = battle.GetDivision(battle.GetBrokenArmy());
     const CDivision& standing = battle.GetDivision(1 - battle.GetBrokenArmy());
-    // They met: the divisions stand together in the middle of the field.
-    EXPECT_TRUE(MATH_IsWithinDistance(broken.m_Position, standing.m_Position, 400));
+    // They met in the middle of the field; a division that wavered may have drawn back since.
+    EXPECT_TRUE(bMet);
     EXPECT_EQ(broken.m_Order.m_nType, ORDER_RETREAT);
     EXPECT_EQ(standing.m_Order.m_nType, ORDER_ATTACK);
 }

@@ -12,8 +12,8 @@ TEST(PersonBattleSkillsTest, RechargeTimesFollowTheSkillAndTheIntelligence)
         int32_t nTime;
     };
     const SCase cases[] = {
-        {0x2, 30, 220},       {0x2, 10, 220},    {0x2, 60, 130},    {0x1, 90, 9999}, {0x4, 20, 9999},
-        {0x10, 50, 680},      {0x200, 40, 1880}, {0x10000, 30, 3000}, {0x400, 50, 0}, {0x8000, 50, 0},
+        {0x2, 30, 220},  {0x2, 10, 220},    {0x2, 60, 130},      {0x1, 90, 9999}, {0x4, 20, 9999},
+        {0x10, 50, 680}, {0x200, 40, 1880}, {0x10000, 30, 3000}, {0x400, 50, 0},  {0x8000, 50, 0},
     };
     auto pPerson = MakePerson(1);
     for (const SCase& c : cases)

@@ -63,26 +63,29 @@ int32_t CountKillsInResults(const CBattleResultsArmy& results)
 constexpr int32_t FIGHT_STEPS = 1500;
 } // namespace
 
-// The battalions book their units' kills, the results carry them, and a side never kills more units
-// than the other side has lost.
+// The battalions book their units' kills and the results carry them. Every kill marks its victim's
+// death as credited (a shot may kill a friend), so the two armies never book more kills than
+// credited deaths.
 TEST_F(RealBattleOwnersTest, KillsGoIntoTheBattalionsMeritRecordsAndTheResults)
 {
     CRealBattle battle;
     ASSERT_TRUE(battle.Start(SBattleSetupChoice(), 11)) << battle.GetBattle().GetStartError();
     battle.Fight(FIGHT_STEPS);
-    const CArmy* apArmies[2] = {battle.GetBattle().GetArmy(0), battle.GetBattle().GetArmy(1)};
-    ASSERT_TRUE(apArmies[0] && apArmies[1]);
     int32_t nAllKills = 0;
+    int32_t nAllCredited = 0;
     for (int32_t i = 0; i < 2; ++i)
     {
-        const int32_t nKills = CountKills(*apArmies[i]);
-        EXPECT_LE(nKills, CountCreditedDeaths(*apArmies[1 - i])) << "army " << i;
+        CArmy* pArmy = battle.GetBattle().GetArmy(i);
+        ASSERT_NE(pArmy, nullptr);
+        const int32_t nKills = CountKills(*pArmy);
         CBattleResultsArmy results;
-        battle.GetBattle().GetArmy(i)->FillBattleResults(&results);
+        pArmy->FillBattleResults(&results);
         EXPECT_EQ(CountKillsInResults(results), nKills) << "army " << i;
         nAllKills += nKills;
+        nAllCredited += CountCreditedDeaths(*pArmy);
     }
     EXPECT_GT(nAllKills, 0);
+    EXPECT_LE(nAllKills, nAllCredited);
 }
 
 // The units' battalions answer with their own near-enemy lists, leashes, unit lists and types.

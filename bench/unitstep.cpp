@@ -13,6 +13,7 @@
 #include "units/ProjectileField.h"
 #include "units/ProjectileList.h"
 #include "units/Unit.h"
+#include "units/UnitGroupInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,13 @@ public:
     int32_t GetFatigueBonus() const override { return 0; }
     int32_t GetItemBonusSum(int32_t, int32_t) const override { return 0; }
     DWORD GetNationAbilityFlags() const override { return 0; }
+    DWORD GetTraitFlags() const override { return 0; }
+    DWORD GetAbilityFlags() const override { return 0; }
+    double GetHealingAmount() const override { return 0.0; }
+    int32_t GetPersonID() const override { return -1; }
+    CCampaignLink* GetCampaign() const override { return nullptr; }
+    int32_t GetLuck() const override { return 0; }
+    int32_t GetPopularity() const override { return 1; }
 };
 
 class CBenchArmy : public CUnitArmy
@@ -81,6 +89,23 @@ public:
     void SetLeaderLoss() override {}
     bool HasFatigueFlag() const override { return false; }
     bool HasRestFlag() const override { return false; }
+    bool HasMoraleDriftFlag(int32_t) const override { return false; }
+    double GetRoutDivisor() const override { return 0.0; }
+    bool IsFlagLost() const override { return false; }
+    int32_t CalculateMorale() const override { return 0; }
+    int32_t GetSoundVolume() const override { return 0; }
+    DWORD GetGeneralNationAbilityFlags() const override { return 0; }
+    CUnitGroupInfo GetUnitGroupInfo() const override { return CUnitGroupInfo(); }
+    void SetUnitGroupInfo(CUnitGroupInfo) override {}
+    void SetFinalCheckpointReached() override {}
+    bool HasSetUpFlag() const override { return false; }
+    bool FightsOnWalls() const override { return false; }
+    COrientation GetArmyFacing() const override { return COrientation(); }
+    bool HasLeaderKill() const override { return false; }
+    void SetLeaderKill() override {}
+    void PostPopupMessage(int32_t, const CUnitDivision*) override {}
+    CUnit* GetEnemyGeneralUnit() const override { return nullptr; }
+    CUnitDivision* GetNearestEnemyDivision(const CPoint2i&, const COrientation&) const override { return nullptr; }
 
 private:
     int32_t m_nIndex;
@@ -102,6 +127,15 @@ public:
     CRect2i GetOwnGroundRect() const override { return CRect2i(0, 0, FIELD_SIZE, FIELD_SIZE); }
     int32_t GetEnemyEffectCountdown(int32_t) const override { return 0; }
     void AdjustMorale(int32_t) override {}
+    int32_t GetArrivalFrame() const override { return -1; }
+    CPoint2i GetOrderTargetPoint() const override { return CPoint2i(-1000, -1000); }
+    int32_t GetUnitCount(bool, bool) const override { return 0; }
+    void OnObjectCollected(int32_t, int32_t) override {}
+    int32_t GetOrderActionType() const override { return ORDER_UNSET; }
+    bool RoutesThroughGate() const override { return false; }
+    void SetUnderGateRoof(bool) override {}
+    void KillCommander() override {}
+    void RecordFallenCommander(const CUnitDivision&) override {}
 
 private:
     CUnitArmy* m_pArmy;
@@ -123,6 +157,36 @@ public:
     void AdjustMorale(int32_t) override {}
     void OnUnitLost(CUnit*) override {}
     void SetLeaderLost() override {}
+    int32_t GetLeashDistance() const override { return 0; }
+    const CUnitList* GetNearEnemies() const override { return nullptr; }
+    bool Engages() const override { return true; }
+    int32_t GetGroundClass() const override { return 1; }
+    bool HoldsTerrain() const override { return false; }
+    bool GiveUnitOrder(CUnit*, COrder* pOrder, bool, bool, int32_t, int32_t, int32_t, bool) override
+    {
+        delete pOrder;
+        return false;
+    }
+    int32_t GetFlagHitCount() const override { return 0; }
+    void SetFlagHitCount(int32_t) override {}
+    float GetThreatLevel() const override { return 0.0f; }
+    void CountCapturedFlag() override {}
+    const CUnitList* GetUnitList() const override { return nullptr; }
+    bool HasChargeFlag() const override { return false; }
+    void UpdateOrderProgress() override {}
+    CPoint2i GetUnitSlotPosition(int32_t) const override { return GetPosition(); }
+    void SetUnderGateRoof(bool) override {}
+    int32_t GetBattalionType() const override { return 0; }
+    bool IsFarFromOrderTarget() const override { return false; }
+    void AppendFarFrontHostiles(CUnitList&) const override {}
+    CPoint2i GetEnemyCentre(int32_t) const override { return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT); }
+    void RecordShot(CProjectile*) override {}
+    void CountKill() override {}
+    void CountGeneralKilled() override {}
+    void CountDivisionLeaderKilled() override {}
+    void CountBattalionLeaderKilled() override {}
+    void CountLeaderLost() override {}
+    void SetFirstLeaderKill() override {}
 
 private:
     CUnitDivision* m_pDivision;

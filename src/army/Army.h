@@ -323,7 +323,6 @@ public:
     // Message 46 about the division, the value in its last number (the ability messages of the
     // division's general keep their own poster).
     void PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue);
-    using CDivisionArmy::PostDivisionPopupMessage;
     // The condition of the unit-group record that wins the battle; false once won.
     bool HasMetVictoryCondition() const;
     bool HaveBothFlagsFallen() const;
@@ -772,8 +771,8 @@ public:
     bool LetsLeadersFall() const override { return false; }
     bool HasLostLeaderMark() const override { return m_bSingleLeaderLeft; }
     void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
-    bool HasLeaderLoss() const override { return false; }
-    void SetLeaderLoss() override {}
+    bool HasLeaderLoss() const override { return m_bLeaderLoss; }
+    void SetLeaderLoss() override { m_bLeaderLoss = true; }
     bool HasFatigueFlag() const override { return false; }
     bool HasRestFlag() const override { return false; }
     // The drum keeps its beat only while neither flag has fallen.
@@ -782,12 +781,26 @@ public:
     bool HasSetUpFlag() const override { return m_bCastleBattle; }
     COrientation GetArmyFacing() const override { return m_Orientation; }
     void PostPopupMessage(int32_t nMessageID, const CUnitDivision* pAbout) override;
+    bool HasMoraleDriftFlag(int32_t n) const override { return n == 0 || n == 1 ? m_abMoraleDrift[n] : false; }
+    double GetRoutDivisor() const override { return m_dRoutDivisor; }
+    // The divisions' morale weighted by their living units (GetAverageMorale).
+    int32_t CalculateMorale() const override { return GetAverageMorale(); }
+    // The ability word of the nation of the general of division 0, through his campaign.
+    DWORD GetGeneralNationAbilityFlags() const override;
+    void SetFinalCheckpointReached() override { m_bFinalCheckpointReached = true; }
+    // The castle's defenders fight on its walls.
+    bool FightsOnWalls() const override { return m_bCastleBattle; }
+    bool HasLeaderKill() const override { return m_bLeaderKill; }
+    void SetLeaderKill() override { m_bLeaderKill = true; }
 
     // --- CBattalionArmy ---
     CPerson* GetGeneral() const override { return m_pCommander; }
     bool HasSetupFlag() const override { return m_bCastleBattle; }
     const CBattalionArmy* GetBattleArmy(int32_t nArmyIndex) const override;
     CFlag* GetBattleFlag(int32_t n) const override { return GetFlag(n); }
+    // A multiplayer battle counts unit 3 of every battalion as lost in the results.
+    bool HasResultsLossFlag() const override { return m_bMultiPlayerBattle; }
+    void CollectEnemyLeaderUnitsWithinRadius(const CPoint2i& point, int32_t nRadius, CUnitList& out) const override;
 
     // --- CDivisionArmy ---
     void SetCommander(CPerson* pPerson) override { m_pCommander = pPerson; }
@@ -801,6 +814,29 @@ public:
     void MarkOrdersGiven() override { m_dwArmyFlags |= ARMY_FLAG_ORDERS_GIVEN; }
     int32_t GetLightLevel() const override;
     int32_t GetInitialBehaviour(int32_t nDivNo) const override;
+    // The army's civilization stands for its side.
+    int32_t GetSideValue() const override { return m_eCivilization; }
+    // Message 46 about the division: for an ability bit the message index (a text id of its own
+    // outside 0..3) with the bit in the fifth field, for the screen to find the general's skill
+    // text; without a bit the index is a message id of the army's list about the division.
+    void PostDivisionPopupMessage(CDivision* pDivision, DWORD dwAbilityBit, int32_t nMessageIndex) override;
+    double GetMoraleRatio() const override;
+    // Mission events of the general's markers are the campaign's: the army keeps nothing.
+    void OnObjectCollected(CPerson* pGeneral, int32_t nResultCode, int32_t nArg) override;
+    int32_t GetLocalHumanArmyIndex() const override;
+    void PostArrivalMessage(int32_t nMessageID, CPerson* pPerson) override;
+    // The general's special abilities (ArmyAbilities.cpp): the skill recharge of the person, the
+    // units, burnables and wetness of the battlefield, its weather's wind, and the general's temper.
+    bool IsSkillReady(const CPerson* pGeneral) const override;
+    void ResetSkillTimer(CPerson* pGeneral, DWORD dwAbilityBit, bool bSuccess) override;
+    void GetUnitsInReach(const CDivision* pDivision, const CPoint2i& point, int32_t nReach, bool bAllied,
+                         CUnitList& out) const override;
+    // The rain on the field soaks the ground.
+    double GetGroundWetness() const override;
+    bool HasBurnableNear(const CPoint2i& point, int32_t nReach) const override;
+    void SetFireNear(const CPoint2i& point, int32_t nReach, CUnit* pLighter) override;
+    void SetWantedWind(const CVector2d& wind, int32_t nRate) override;
+    SGeneralTemper GetGeneralTemper(const CPerson* pGeneral) const override;
 
     // --- CTerrainArmy ---
     CFlag* GetFlag(int32_t n) const override { return n == 0 || n == 1 ? m_apFlags[n] : nullptr; }
@@ -1039,6 +1075,16 @@ public:
     int32_t m_nVictorArmyIndex = -1;
     // The point the units of a checkpoint battle march to; undefined until the battlefield sets it.
     CPoint2i m_ptCheckpoint;
+    // What the units read and set of the army: the two morale-drift flags and the rout divisor (no
+    // rule of the battle sets them: the units' morale drifts and their rout chances stand as they
+    // are), the leader-kill flag, the leader-loss flag and the final-checkpoint flag.
+    bool m_abMoraleDrift[2] = {};
+    double m_dRoutDivisor = 0.0;
+    bool m_bLeaderKill = false;
+    bool m_bLeaderLoss = false;
+    bool m_bFinalCheckpointReached = false;
+    // The army's average morale when the battle began (InitCombatParameters); the morale ratio's base.
+    int32_t m_nStartMorale = 0;
 
     // The formations the recorder made, also in m_ArmyFormationList; the army deletes them.
     CArmyFormationList m_RecordedFormations{true};

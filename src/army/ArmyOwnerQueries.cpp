@@ -4,6 +4,13 @@
 #include "battlefield/Battlefield.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
+#include "persons/Person.h"
+
+namespace
+{
+// The message of the army's list about a division (the general's ability messages among them).
+constexpr int32_t MESSAGE_ABOUT_DIVISION = 46;
+} // namespace
 
 int32_t CArmy::GetRelation(int32_t nArmyIndex) const
 {
@@ -141,4 +148,53 @@ CTerrainUnit* CArmy::GetDivisionGeneralOf(const CTerrainUnit* pUnit) const
         return nullptr;
     const CDivision* pDivision = m_DivList.GetDivision(pOwnUnit->m_nDivisionNo, false, false);
     return pDivision ? pDivision->FindLeaderUnit() : nullptr;
+}
+
+DWORD CArmy::GetGeneralNationAbilityFlags() const
+{
+    const CDivision* pDivision = m_DivList.GetDivision(0, false, false);
+    const CPerson* pGeneral = pDivision ? pDivision->m_pGeneral : nullptr;
+    const CUnitCommander* pCommander = pDivision ? pDivision->GetCommanderFor(pGeneral) : nullptr;
+    return pCommander ? pCommander->GetNationAbilityFlags() : 0;
+}
+
+void CArmy::CollectEnemyLeaderUnitsWithinRadius(const CPoint2i& point, int32_t nRadius, CUnitList& out) const
+{
+    CDivList enemies;
+    GetEnemyDivisions(enemies, true, false, false);
+    enemies.CollectLeaderUnitsWithinRadius(point, nRadius, out);
+}
+
+void CArmy::PostDivisionPopupMessage(CDivision* pDivision, DWORD dwAbilityBit, int32_t nMessageIndex)
+{
+    if (dwAbilityBit == 0)
+    {
+        PostPopupMessage(nMessageIndex, static_cast<void*>(pDivision));
+        return;
+    }
+    m_PopupMsgList.Add(new CPopupMsgDataSet(MESSAGE_ABOUT_DIVISION, pDivision, 0, CPopupMsgDataSet::SHOW_AT_ONCE,
+                                            static_cast<int32_t>(dwAbilityBit), nMessageIndex, CPoint2i(), CPoint2i()));
+}
+
+double CArmy::GetMoraleRatio() const
+{
+    return m_nStartMorale > 0 ? static_cast<double>(GetAverageMorale()) / m_nStartMorale : 1.0;
+}
+
+void CArmy::OnObjectCollected(CPerson* pGeneral, int32_t nResultCode, int32_t nArg)
+{
+    (void)pGeneral, (void)nResultCode, (void)nArg;
+}
+
+int32_t CArmy::GetLocalHumanArmyIndex() const
+{
+    for (int32_t i = 0; i < MAX_ARMIES; ++i)
+        if (m_apArmies[i] && m_apArmies[i]->IsLocalHumanArmy())
+            return i;
+    return -1;
+}
+
+void CArmy::PostArrivalMessage(int32_t nMessageID, CPerson* pPerson)
+{
+    PostPopupMessage(nMessageID, static_cast<void*>(pPerson));
 }

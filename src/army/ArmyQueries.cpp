@@ -288,6 +288,7 @@ void CArmy::InitCombatParameters(double dScale)
     ApplyNationBonuses(true);
     for (CDivision* pDivision : m_DivList)
         m_nStartStrength += pDivision->StoreInitialStrength();
+    m_nStartMorale = GetAverageMorale();
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

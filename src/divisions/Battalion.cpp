@@ -111,6 +111,8 @@ void CBattalion::ResetMembers()
     m_nStepTick = 0;
     m_bNoUnitsLeft = false;
     m_dwStatusFlags = 0;
+    m_nFlagHitCount = 0;
+    m_bLeaderLost = false;
 }
 
 void CBattalion::Setup(CBattFormationList* pFormationList, int32_t nFormationID, CBattlefield* pBattlefield,

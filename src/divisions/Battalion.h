@@ -93,6 +93,38 @@ public:
     void SetLeaderLost() override;
     // The enemy share: above 0.01 the battalion's units count as close to enemies.
     float GetThreatLevel() const override { return static_cast<float>(m_fEnemyShare); }
+    int32_t GetLeashDistance() const override { return m_nLeashDistance; }
+    const CUnitList* GetNearEnemies() const override { return &m_lstNearEnemies; }
+    bool Engages() const override { return !m_bNoEngage; }
+    // A unit of the battalion stands on terrain that its units hold (the status bit of that).
+    bool HoldsTerrain() const override { return (m_dwStatusFlags & STATUS_ON_FOLLOW_TERRAIN) != 0; }
+    int32_t GetFlagHitCount() const override { return m_nFlagHitCount; }
+    void SetFlagHitCount(int32_t nCount) override { m_nFlagHitCount = nCount; }
+    const CUnitList* GetUnitList() const override { return &m_Units; }
+    // The battalion's charge flag is its leave to charge (the enemy search runs only while it is set).
+    bool HasChargeFlag() const override { return m_bMayCharge; }
+    CPoint2i GetUnitSlotPosition(int32_t nUnitNo) const override;
+    void SetUnderGateRoof(bool bInside) override;
+    int32_t GetBattalionType() const override { return m_nBattalionType; }
+    // 0 the centre of the far-front enemies, 1 of the near-front ones, as the step last found them.
+    CPoint2i GetEnemyCentre(int32_t nWhich) const override;
+    // The merit record (m_Reward): a kill, the leaders killed by rank, the leaders lost, the first
+    // leader kill and the enemy flags taken.
+    void CountKill() override;
+    void CountGeneralKilled() override;
+    void CountDivisionLeaderKilled() override;
+    void CountBattalionLeaderKilled() override;
+    void CountLeaderLost() override;
+    void SetFirstLeaderKill() override;
+    void CountCapturedFlag() override;
+    // Counters of m_Reward that the merit record above writes.
+    static constexpr int32_t REWARD_BATTALION_LEADERS_KILLED = 2;
+    static constexpr int32_t REWARD_KILLS = 5;
+    static constexpr int32_t REWARD_FIRST_LEADER_KILL = 9;
+    static constexpr int32_t REWARD_DIVISION_LEADERS_KILLED = CReward::COUNTER_HEADS_TAKEN;
+    static constexpr int32_t REWARD_GENERALS_KILLED = CReward::COUNTER_HEADS_TAKEN2;
+    // Status bit: the battalion's leader stands under a gate roof.
+    static constexpr DWORD STATUS_UNDER_GATE_ROOF = 0x100;
 
     // --- Positions, rectangles and reach (BattalionGeometry.cpp) ---
     COrientation GetFacing() const { return m_Orientation; }
@@ -417,6 +449,10 @@ public:
     CUnitList m_aFriendlyUnits[PERIMETER_COUNT][PERIMETER_PARTS];
     CRect2i m_aPerimeters[PERIMETER_COUNT][PERIMETER_PARTS];
     DWORD m_dwStatusFlags = 0;
+    // How often its units struck a standing enemy battle flag (the flag attack keeps it at most 1).
+    int32_t m_nFlagHitCount = 0;
+    // The army's leaders test found this battalion's leader lost.
+    bool m_bLeaderLost = false;
 
 private:
     // The formation a battalion gets when its formation id is not in the list: all slots on the

@@ -71,6 +71,7 @@ public:
     static constexpr DWORD STATUS_ENGAGED_MASK = 0x101;
     static constexpr DWORD STATUS_TIMED = 0x1000;
     static constexpr DWORD STATUS_BUSY = 0x4000;
+    static constexpr DWORD STATUS_UNDER_GATE_ROOF = 0x100;
 
     // --- Construction (Division.cpp) ---
     // Builds the division of the number from the army's set-up record: its captains, then its
@@ -127,6 +128,17 @@ public:
     bool IsActionReached() const override { return m_bActionReached; }
     void OnBattalionEliminated(CBattalion* pBattalion) override;
     COrientation GetFacing() const override { return m_Facing; }
+
+    // --- What its units ask of the division beyond its queries (DivisionUnitOwner.cpp) ---
+    CUnitArmy* GetArmy() const override { return m_pArmy; }
+    // The action type of the current order (ORDER_NONE when it has none yet).
+    int32_t GetOrderActionType() const override { return m_Order.m_nActionType; }
+    // Status bit 0x100 follows the leader under and out from a gate roof.
+    void SetUnderGateRoof(bool bInside) override;
+    // The general dies (the person is marked dead; the results read it).
+    void KillCommander() override;
+    // A head-taken record about the fallen general of the other division for this general's history.
+    void RecordFallenCommander(const CUnitDivision& fallen) override;
 
     // --- Queries and status (DivisionQueries.cpp, DivisionStatus.cpp) ---
     // Appends the division, its battalions and their units in order: what the battlefield takes in

@@ -29,14 +29,23 @@ public:
     int32_t GetSecondQuality() const override;
     // Luck of 100 or more keeps a person alive.
     bool IsImmortal() const override;
-    // A struck-down commander is carried off alive.
-    bool RollDeathFromWounds() const override { return false; }
-    int32_t GetFatigueBonus() const override { return 0; }
-    int32_t GetItemBonusSum(int32_t, int32_t) const override { return 0; }
-    DWORD GetNationAbilityFlags() const override { return 0; }
+    // Luck of 100 or more, or trait 0x08, keeps him alive; otherwise a draw of -200..100 above his
+    // luck with items kills him (draws on the default stream unless he is spared outright).
+    bool RollDeathFromWounds() const override;
+    // What his special items add: fatigue (negative rests), the attack bonus (0) and fear value (1),
+    // the item sum that takes an argument (2: with a non-zero argument the health his items add), and
+    // the health they give back.
+    int32_t GetFatigueBonus() const override { return m_nFatigueBonus; }
+    int32_t GetItemBonusSum(int32_t nWhich, int32_t nArg) const override;
+    double GetHealingAmount() const override { return static_cast<double>(m_nHealingBonus); }
+    // The ability word of his nation in his campaign; 0 without either.
+    DWORD GetNationAbilityFlags() const override;
     DWORD GetTraitFlags() const override;
     DWORD GetAbilityFlags() const override;
     int32_t GetPersonID() const override;
+    // No campaign of this program offers the units' campaign link yet: a battle's commanders raise
+    // no mission events.
+    CCampaignLink* GetCampaign() const override { return nullptr; }
     int32_t GetLuck() const override;
     int32_t GetPopularity() const override;
 
@@ -47,4 +56,11 @@ private:
     int32_t m_nIntelligenceBonus = 0;
     int32_t m_nSkill0Bonus = 0;
     int32_t m_nSkill4Bonus = 0;
+    int32_t m_nLuckBonus = 0;
+    // The item sums the battle reads; the pair bonus of two items of the paired categories is in.
+    int32_t m_nAttackBonus = 0;
+    int32_t m_nHealthBonus = 0;
+    int32_t m_nFearValue = 0;
+    int32_t m_nHealingBonus = 0;
+    int32_t m_nFatigueBonus = 0;
 };

@@ -266,6 +266,15 @@ public:
     // the captain's; nColorIndex -1 for his nation's colour. In a buffer shared by all persons.
     const char* GetBannerTextureNames(bool bCaptain, int32_t nColorIndex);
 
+    // Battle skills (PersonBattleSkills.cpp). The steps a battle skill of the bit takes to recharge
+    // (0 for a bit that is no battle skill), by his intelligence with his items' bonuses.
+    int32_t GetSkillRechargeTime(int32_t nSkillBit) const;
+    // Restarts the recharge after a use: the full time, or less for a use that failed.
+    void ResetSkillTimer(int32_t nSkillBit, bool bFull);
+    // The recharge left moves by the amount, never below 0.
+    void AddToSkillTimer2(int32_t nAmount);
+    bool IsSkillReady() const { return m_nSkillTimer2 <= 0; }
+
     // The campaign's special items that he carries (PersonItems.cpp).
     void GetSpecialItems(CSpecialItemList* pList) const;
     void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;

@@ -5,6 +5,7 @@
 // what its units and battalions are and do, for same-seed comparisons.
 #pragma once
 
+#include "NeutralOwners.h"
 #include "divisions/BattActionTypes.h"
 #include "divisions/BattFormation.h"
 #include "divisions/Battalion.h"
@@ -24,7 +25,7 @@
 #include <string>
 #include <vector>
 
-class CBattleTestArmy : public CBattalionArmy
+class CBattleTestArmy : public CNeutralBattalionArmy
 {
 public:
     static constexpr double MORALE_BONUS = 1000.0;
@@ -52,7 +53,7 @@ public:
 };
 
 // A division that hands its battalions their orders and counts their reports.
-class CBattleTestDivision : public CBattalionDivision
+class CBattleTestDivision : public CNeutralBattalionDivision
 {
 public:
     CBattleTestDivision(CBattalionArmy* pArmy, int32_t nNo) : m_pArmy(pArmy), m_nNo(nNo) {}

@@ -2,6 +2,7 @@
 // small set-up that builds battalions of them on a formation set of its own.
 #pragma once
 
+#include "NeutralOwners.h"
 #include "divisions/BattFormation.h"
 #include "divisions/Battalion.h"
 #include "divisions/BattalionInfo.h"
@@ -12,7 +13,7 @@
 
 #include <memory>
 
-class CTestBattalionArmy : public CBattalionArmy
+class CTestBattalionArmy : public CNeutralBattalionArmy
 {
 public:
     int32_t GetArmyIndex() const override { return m_nIndex; }
@@ -34,7 +35,7 @@ public:
     int32_t m_nMoraleChange = 0;
 };
 
-class CTestBattalionDivision : public CBattalionDivision
+class CTestBattalionDivision : public CNeutralBattalionDivision
 {
 public:
     int32_t GetDivisionNo() const override { return m_nNo; }

@@ -22,7 +22,7 @@
 
 // A computer army of divisions: it passes orders on as the division's army does, tells its
 // divisions about the enemy's, and gives its units the steadiness of fresh troops.
-class CDivisionBattleArmy : public CDivisionArmy
+class CDivisionBattleArmy : public CNeutralDivisionArmy
 {
 public:
     static constexpr double MORALE_BONUS = 1000.0;

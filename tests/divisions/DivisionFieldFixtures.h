@@ -3,6 +3,7 @@
 // unit's. Orders reach the division through its army as every order does.
 #pragma once
 
+#include "NeutralOwners.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/BattlefieldFixtures.h"
 #include "divisions/BattFormation.h"
@@ -36,7 +37,7 @@ inline std::vector<std::string> WallFieldRows()
     return rows;
 }
 
-class CFieldDivisionArmy : public CDivisionArmy
+class CFieldDivisionArmy : public CNeutralDivisionArmy
 {
 public:
     CFieldDivisionArmy(int32_t nIndex, const COrientation& facing) : m_nIndex(nIndex), m_Facing(facing) {}

@@ -2,6 +2,7 @@
 // to it, and a set-up that builds divisions of it on a formation set of its own.
 #pragma once
 
+#include "NeutralOwners.h"
 #include "divisions/BattFormation.h"
 #include "divisions/DivFormation.h"
 #include "divisions/DivInfo.h"
@@ -14,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class CTestDivisionArmy : public CDivisionArmy
+class CTestDivisionArmy : public CNeutralDivisionArmy
 {
 public:
     int32_t GetArmyIndex() const override { return m_nIndex; }

@@ -2,6 +2,7 @@
 // battalions added on demand, and plain battlefield units of another army standing about.
 #pragma once
 
+#include "NeutralOwners.h"
 #include "battlefield/BattlefieldFixtures.h"
 #include "divisions/BattFormation.h"
 #include "divisions/Battalion.h"
@@ -29,7 +30,7 @@ struct SIssuedOrder
     bool m_bIgnoreLureOut = false;
 };
 
-class CRecordingDivisionArmy : public CDivisionArmy
+class CRecordingDivisionArmy : public CNeutralDivisionArmy
 {
 public:
     int32_t GetArmyIndex() const override { return 0; }

@@ -31,6 +31,8 @@ public:
     double GetHealingAmount() const override { return m_dHealing; }
     int32_t GetPersonID() const override { return m_nPersonID; }
     CCampaignLink* GetCampaign() const override { return m_pCampaign; }
+    int32_t GetLuck() const override { return 0; }
+    int32_t GetPopularity() const override { return 1; }
 
     int32_t m_nLeadership = 0;
     int32_t m_nTypeSkill = 0;
@@ -97,6 +99,12 @@ public:
     CUnitGroupInfo GetUnitGroupInfo() const override { return m_GroupInfo; }
     void SetUnitGroupInfo(CUnitGroupInfo info) override { m_GroupInfo = info; }
     void SetFinalCheckpointReached() override { m_bFinalCheckpoint = true; }
+    // The fighting code's questions (nothing kept).
+    bool HasLeaderKill() const override { return false; }
+    void SetLeaderKill() override {}
+    void PostPopupMessage(int32_t, const CUnitDivision*) override {}
+    CUnit* GetEnemyGeneralUnit() const override { return nullptr; }
+    CUnitDivision* GetNearestEnemyDivision(const CPoint2i&, const COrientation&) const override { return nullptr; }
 
     int32_t m_nIndex = 0;
     int32_t m_nCivilization = 9;
@@ -152,6 +160,10 @@ public:
     CPoint2i GetOrderTargetPoint() const override { return m_OrderTarget; }
     int32_t GetUnitCount(bool, bool) const override { return m_nUnitCount; }
     void OnObjectCollected(int32_t nResultCode, int32_t) override { m_aCollected.push_back(nResultCode); }
+    int32_t GetOrderActionType() const override { return GetOrderType(); }
+    void SetUnderGateRoof(bool) override {}
+    void KillCommander() override {}
+    void RecordFallenCommander(const CUnitDivision&) override {}
 
     int32_t m_nNo = 0;
     CUnitArmy* m_pArmy = nullptr;
@@ -200,6 +212,26 @@ public:
     void SetFlagHitCount(int32_t nCount) override { m_nFlagHits = nCount; }
     void CountCapturedFlag() override { ++m_nCapturedFlags; }
     int32_t GetLeashDistance() const override { return m_nLeash; }
+    // What these tests do not need: a battalion that holds nothing, keeps no record and gathers on
+    // its position.
+    bool HoldsTerrain() const override { return false; }
+    float GetThreatLevel() const override { return 0.0f; }
+    const CUnitList* GetUnitList() const override { return nullptr; }
+    bool HasChargeFlag() const override { return false; }
+    void UpdateOrderProgress() override {}
+    CPoint2i GetUnitSlotPosition(int32_t) const override { return GetPosition(); }
+    void SetUnderGateRoof(bool) override {}
+    int32_t GetBattalionType() const override { return 0; }
+    bool IsFarFromOrderTarget() const override { return false; }
+    void AppendFarFrontHostiles(CUnitList&) const override {}
+    CPoint2i GetEnemyCentre(int32_t) const override { return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT); }
+    void RecordShot(CProjectile*) override {}
+    void CountKill() override {}
+    void CountGeneralKilled() override {}
+    void CountDivisionLeaderKilled() override {}
+    void CountBattalionLeaderKilled() override {}
+    void CountLeaderLost() override {}
+    void SetFirstLeaderKill() override {}
 
     int32_t m_nNo = 0;
     CUnitDivision* m_pDivision = nullptr;

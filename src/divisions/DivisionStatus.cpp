@@ -272,7 +272,7 @@ void CDivision::RechargeGeneralSkill()
     // The general's special skill recharges while he leads his division on the field.
     if (m_bEliminated || !m_pGeneral || !m_pGeneral->IsActiveAdult())
         return;
-    m_pGeneral->m_nSkillTimer2 = std::max(0, m_pGeneral->m_nSkillTimer2 - SKILL_RECHARGE_PER_THINK);
+    m_pGeneral->AddToSkillTimer2(-SKILL_RECHARGE_PER_THINK);
 }
 
 void CDivision::RecountBattalions()

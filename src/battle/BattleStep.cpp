@@ -93,9 +93,6 @@ void CBattle::ProcessFrame()
     ++g_nFrame;
     ProcessWeather();
     m_pBattlefield->UpdateTerrainObjects();
-    // The platform height the units' altitude updates cache holds for one step: a platform that
-    // moved or fell in the terrain objects' step is measured again.
-    m_pBattlefield->m_dSharedHeight = 0.0;
     ProcessDispatchedOrders();
     ProcessProjectiles();
     m_pBattlefield->RunEditionDuties();

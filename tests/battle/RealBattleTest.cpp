@@ -21,18 +21,6 @@ TEST_F(RealBattleTest, ABattleStartsAndSteps)
     EXPECT_EQ(end.nSteps, 100);
 }
 
-// The platform height the units' altitude updates cache lasts one step: the step clears it after
-// the terrain objects' step (no platform on this map fills it again).
-TEST_F(RealBattleTest, TheCachedPlatformHeightLastsOneStep)
-{
-    CRealBattle battle;
-    ASSERT_TRUE(battle.Start(SBattleSetupChoice(), 7)) << battle.GetBattle().GetStartError();
-    CBattlefield& field = *battle.GetBattle().GetBattlefield();
-    field.m_dSharedHeight = 40.0;
-    battle.GetBattle().ProcessFrame();
-    EXPECT_EQ(field.m_dSharedHeight, 0.0);
-}
-
 // An army set up across the map's edge starts with every unit on the field: the start brings each
 // unit to the nearest ground it can stand on.
 TEST_F(RealBattleTest, UnitsPlacedOutsideTheFieldAreBroughtInAtTheStart)

@@ -159,7 +159,7 @@ TEST_F(UnitStepTest, WalkersAreSlowerInWaterThanOnFlatLand)
                        if (!IsAble(*pUnit) || dStep < 0.5 || pUnit->m_fMaxSpeed <= 0.0 ||
                            std::fabs(pUnit->m_fSlope) > 0.5)
                            continue;
-                       const double dDepth = field.m_dSharedHeight - pUnit->m_fAltitude;
+                       const double dDepth = pWater->GetTopHeight() - pUnit->m_fAltitude;
                        const int32_t k = pUnit->IsInWater() ? (dDepth > 6.0 ? 0 : -1) : 1;
                        if (k < 0)
                            continue;

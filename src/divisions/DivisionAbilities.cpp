@@ -169,21 +169,28 @@ private:
     DWORD m_dwBit;
 };
 
-// The start the four deceptions share: the enemy units in reach (message -1 without any) and the
-// division leader among them (none: no target, nothing posted and no recharge).
+// The enemy units within the ability's reach of the point; without any, message -1 and false.
+bool CollectEnemiesInReach(CDivision& division, const CAbilityUse& use, const CPoint2i& point, CUnitList& enemies)
+{
+    if (!use.IsAllowed(true))
+        return false;
+    use.CollectUnits(point, false, enemies);
+    if (enemies.GetCount() > 0)
+        return true;
+    use.Post(&division, MESSAGE_NO_TARGET);
+    return false;
+}
+
+// The start the three deceptions share: the enemy units in reach and the division leader among
+// them (none: no division to deceive, nothing posted and no recharge).
 CUnit* FindDeceptionTarget(CDivision& division, const CAbilityUse& use, const CPoint2i& point, bool bByFirstQuality,
                            bool bByLeadership, CUnitList& enemies)
 {
-    if (!use.IsAllowed(true))
+    if (!CollectEnemiesInReach(division, use, point, enemies))
         return nullptr;
-    use.CollectUnits(point, false, enemies);
-    if (enemies.GetCount() == 0)
-    {
-        use.Post(&division, MESSAGE_NO_TARGET);
-        return nullptr;
-    }
     return enemies.FindDivisionLeader(bByFirstQuality, bByLeadership, false);
 }
+
 // Fear breaks the nerve of every living, active unit it struck: each drops its target and, unless it
 // already flees or cannot leave what it is doing (a climb), runs from the general who frightened it,
 // to a point beyond itself on the line from his leader unit.
@@ -417,10 +424,11 @@ void CDivision::UseFear(CPoint2i point)
 {
     const CAbilityUse use(*this, ABILITY_FEAR);
     CUnitList enemies;
-    CUnit* pLeader = FindDeceptionTarget(*this, use, point, false, true, enemies);
-    if (!pLeader)
+    if (!CollectEnemiesInReach(*this, use, point, enemies))
         return;
-    CDivision* pTarget = DivisionOf(pLeader);
+    // Fear strikes every unit in reach; only a division leader among them brings a general who may
+    // stand against it. Leaders mostly keep behind their lines, so fear usually meets none.
+    CDivision* pTarget = DivisionOf(enemies.FindDivisionLeader(false, true, false));
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
     if (pEnemyGeneral &&

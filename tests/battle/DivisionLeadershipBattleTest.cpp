@@ -168,34 +168,55 @@ int32_t CountFrightened(const CArmy& army)
     return n;
 }
 
-// Fights a battle whose generals of army 0 have the abilities (those of army 1 none) and answers the
-// most units of army 1 seen frightened after any pass; -1 when the army cannot find units in reach.
-int32_t MostFrightened(DWORD dwAbilities)
+struct SFrightSeen
 {
+    // The most units of army 1 seen frightened after any pass; -1 when the army cannot find units
+    // in reach.
+    int32_t nMost = 0;
+    int32_t nSteps = 0;
+};
+
+// Fights a battle whose generals of army 0 have the abilities (those of army 1 none) for at most the
+// steps, stopping once ten enemies are seen frightened. Army 1's divisions are sent at their
+// counterparts of army 0 from the start: a general uses fear on the enemies that reach his leader
+// unit, and the battle lines left to themselves stay further apart than any ability reaches.
+SFrightSeen WatchFright(DWORD dwAbilities, int32_t nMaxSteps)
+{
+    constexpr DWORD FIGHT_SEED = 7;
+    SFrightSeen seen;
     CRealBattle battle;
     CBattleInfo setup;
     battle.GetFixture().Make(SBattleSetupChoice(), setup);
     for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
         for (CPerson* pPerson : setup.m_aArmies[nArmy].GetPersons())
             pPerson->m_dwAbilities = nArmy == 0 ? static_cast<int32_t>(dwAbilities) : 0;
-    if (!battle.Start(setup, 11))
-        return -2;
+    if (!battle.Start(setup, FIGHT_SEED))
+        return {-2, 0};
     CArmy& army = *battle.GetBattle().GetArmy(0);
+    CArmy& enemy = *battle.GetBattle().GetArmy(1);
     const CDivision* pDivision = army.GetDivision(0, false);
     const CUnit* pLeader = pDivision ? pDivision->GetLeaderUnit(false, true, false) : nullptr;
     CUnitList inReach;
     if (pLeader)
         army.GetUnitsInReach(pDivision, pLeader->GetPosition(), 100, true, inReach);
     if (inReach.IsEmpty())
-        return -1;
-    int32_t nMost = 0;
-    battle.Fight(1500,
-                 [&](CBattle& fought)
-                 {
-                     nMost = std::max(nMost, CountFrightened(*fought.GetArmy(1)));
-                     return nMost < 10;
-                 });
-    return nMost;
+        return {-1, 0};
+    for (int32_t nDivNo = 0; nDivNo < CDivision::FIRST_REINFORCEMENT_NO; ++nDivNo)
+    {
+        CDivision* pAttacker = enemy.GetDivision(nDivNo, false);
+        CDivision* pTarget = army.GetDivision(nDivNo, false);
+        if (pAttacker && pTarget)
+            pAttacker->AttackDivision(pTarget, true);
+    }
+    seen.nSteps = battle
+                      .Fight(nMaxSteps,
+                             [&](CBattle& fought)
+                             {
+                                 seen.nMost = std::max(seen.nMost, CountFrightened(*fought.GetArmy(1)));
+                                 return seen.nMost < 10;
+                             })
+                      .nSteps;
+    return seen;
 }
 } // namespace
 
@@ -203,10 +224,46 @@ int32_t MostFrightened(DWORD dwAbilities)
 // it, which they never do in a battle without abilities.
 TEST_F(DivisionLeadershipBattleTest, AbilitiesUsedByTheComputerChangeTheBattle)
 {
-    const int32_t nWithFear = MostFrightened(CDivision::ABILITY_FEAR);
-    if (nWithFear == -1)
+    const SFrightSeen withFear = WatchFright(CDivision::ABILITY_FEAR, 1500);
+    if (withFear.nMost == -1)
         GTEST_SKIP() << "the army does not find the units in an ability's reach yet";
-    ASSERT_GE(nWithFear, 0);
-    EXPECT_GT(nWithFear, 0);
-    EXPECT_EQ(MostFrightened(0), 0);
+    ASSERT_GE(withFear.nMost, 0);
+    EXPECT_GT(withFear.nMost, 0);
+    // The same battle as long without abilities frightens nobody.
+    EXPECT_EQ(WatchFright(0, withFear.nSteps).nMost, 0);
+}
+
+// Fear strikes the enemies in its reach even when none of them is a division's leader unit (the
+// leaders keep behind their lines): with no enemy general among them nobody stands against it.
+TEST_F(DivisionLeadershipBattleTest, FearStrikesEnemiesInReachWithoutTheirLeader)
+{
+    CRealBattle battle;
+    ASSERT_TRUE(battle.Start(SBattleSetupChoice(), SEED)) << battle.GetBattle().GetStartError();
+    CArmy& army = *battle.GetBattle().GetArmy(0);
+    CDivision* pDivision = army.GetDivision(2, false);
+    ASSERT_NE(pDivision, nullptr);
+    ASSERT_NE(pDivision->m_pGeneral, nullptr);
+    ASSERT_TRUE(army.IsSkillReady(pDivision->m_pGeneral));
+    // The first enemy unit around which fear finds no division leader unit.
+    const int32_t nReach = pDivision->GetAbilityRange(CDivision::ABILITY_FEAR);
+    CPoint2i point;
+    CUnitList inReach;
+    for (int32_t nDivNo = 0; nDivNo < CDivision::FIRST_REINFORCEMENT_NO && inReach.IsEmpty(); ++nDivNo)
+        if (const CDivision* pEnemy = battle.GetBattle().GetArmy(1)->GetDivision(nDivNo, false))
+            for (const CBattalion* pBattalion : pEnemy->m_BattList)
+                for (const CUnit* pUnit : pBattalion->m_Units)
+                    if (inReach.IsEmpty())
+                    {
+                        point = pUnit->GetPosition();
+                        army.GetUnitsInReach(pDivision, point, nReach, false, inReach);
+                        if (inReach.FindDivisionLeader(false, true, false))
+                            inReach.RemoveAll();
+                    }
+    ASSERT_GT(inReach.GetCount(), 0);
+
+    pDivision->UseFear(point);
+    for (const CUnit* pUnit : inReach)
+        EXPECT_EQ(pUnit->GetEmotionKind(), 1);
+    EXPECT_EQ(CountFrightened(*battle.GetBattle().GetArmy(1)), inReach.GetCount());
+    EXPECT_FALSE(army.IsSkillReady(pDivision->m_pGeneral));
 }

@@ -767,8 +767,10 @@ public:
     int32_t GetArmyValue() const override { return m_nStartStrength; }
     int32_t GetDivisionCount() const override { return m_DivList.GetCount(); }
     void AdjustMorale(int32_t nDelta) override;
-    bool PassesLeadersTest() const override { return false; }
-    bool LetsLeadersFall() const override { return false; }
+    // A lost unit costs the army its leaders once it fights with a single division still led.
+    bool PassesLeadersTest() const override { return m_bEngaged && HasSingleLeaderLeft(); }
+    // Nothing in a battle holds the leaders up, so they may always fall.
+    bool LetsLeadersFall() const override { return true; }
     bool HasLostLeaderMark() const override { return m_bSingleLeaderLeft; }
     void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
     bool HasLeaderLoss() const override { return m_bLeaderLoss; }

@@ -39,13 +39,13 @@ void SendUnitToCharge(CUnit& unit, const CPoint2i& target)
 {
     auto* pOrder = new COrder(__LINE__, __FILE__, ORDER_CHARGE, target, -1,
                               COrientation::COrientationFromPoints(unit.GetPosition(), target));
-    CUnitBattalion* pBattalion = unit.GetBattalion();
+    auto* pBattalion = dynamic_cast<CBattalion*>(unit.GetBattalion());
     if (!pBattalion)
     {
         delete pOrder;
         return;
     }
-    pBattalion->GiveUnitOrder(&unit, pOrder, true, false, DEFENDER_BUSY_STEPS);
+    pBattalion->GiveOrderToUnitNumber(unit.GetUnitNo(), pOrder, true, false, DEFENDER_BUSY_STEPS, __LINE__);
 }
 
 void LogUnit(const char* pFormat, const CUnit& unit)

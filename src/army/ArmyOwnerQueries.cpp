@@ -130,10 +130,12 @@ int32_t CArmy::GetInitialBehaviour(int32_t nDivNo) const
 void CArmy::AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount)
 {
     CDivList enemies;
-    GetEnemyDivisions(enemies, true, false, true);
-    for (CDivision* pDivision : enemies)
-        if (rc.Contains(pDivision->GetPosition()))
-            pDivision->AdjustMorale(nAmount);
+    GetEnemyDivisions(enemies, true, true, true);
+    // Only divisions still in action feel the blow.
+    CDivList near;
+    enemies.CollectInRect(near, rc, true, 0);
+    for (CDivision* pDivision : near)
+        pDivision->AdjustMorale(nAmount);
 }
 
 void CArmy::PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout)

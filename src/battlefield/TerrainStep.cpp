@@ -307,7 +307,12 @@ void CTerrain::AttachUnit(CTerrainUnit* pUnit, int32_t nState)
 
 void CTerrain::SetCarrier(CUnit* pCarrier)
 {
-    m_pCarrier = dynamic_cast<CTerrainUnit*>(pCarrier);
+    auto* pUnit = dynamic_cast<CTerrainUnit*>(pCarrier);
+    // A ladder taken up goes back to its carried state and rides at the carrier's shoulder.
+    if (pUnit && (m_dwTypeFlags & TERRAIN_LADDER))
+        AttachUnit(pUnit, 0);
+    else
+        m_pCarrier = pUnit;
 }
 
 void CTerrain::DetachUnit()

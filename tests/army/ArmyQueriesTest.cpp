@@ -347,3 +347,27 @@ TEST(ArmyQueries, UnitCountsAndTheBoundingRectangleCoverEveryDivision)
     SArmyForOrders empty({});
     EXPECT_EQ(CRect2i(), empty.army->GetBoundingRect());
 }
+
+// A fallen gate or tower disheartens the enemy divisions in action around the attacker, not those
+// farther off nor those without living battalions.
+TEST(ArmyQueries, EnemyDivisionsInActionNearTheAttackerLoseMorale)
+{
+    STwoArmies armies;
+    CDivision* pNear = armies.enemy.Division(0);
+    CDivision* pBroken = armies.enemy.Division(3);
+    pNear->m_Position = CPoint2i(2000, 1000);
+    pBroken->m_Position = CPoint2i(2010, 1000);
+    pBroken->m_bHasLivingBattalions = false;
+    const CUnit* pNearUnit = FirstUnit(pNear);
+    const CUnit* pBrokenUnit = FirstUnit(pBroken);
+    CRect2i area(0, 0, 300, 300);
+    area.CenterOn(CPoint2i(2000, 1000));
+    armies.own.army->AdjustEnemyDivisionMoraleInRect(area, -100);
+    EXPECT_LT(pNearUnit->m_fMorale, 1000.0);
+    EXPECT_DOUBLE_EQ(1000.0, pBrokenUnit->m_fMorale);
+
+    pNear->m_Position = CPoint2i(2400, 1000);
+    const double dFarMorale = pNearUnit->m_fMorale;
+    armies.own.army->AdjustEnemyDivisionMoraleInRect(area, -100);
+    EXPECT_DOUBLE_EQ(dFarMorale, pNearUnit->m_fMorale);
+}

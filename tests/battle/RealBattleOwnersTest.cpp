@@ -153,3 +153,28 @@ TEST_F(RealBattleOwnersTest, TheArmyAnswersUnitsInReachAndSkillReadiness)
     battle.Fight(2 * nRecharge);
     EXPECT_TRUE(pArmy->IsSkillReady(pGeneral));
 }
+
+// Once an engaged army of more than three divisions has a single division still led, the next unit
+// it loses costs it its leaders; while every division is led, losses do not.
+TEST_F(RealBattleOwnersTest, AnArmyWithASingleLeaderLeftLosesItsLeaders)
+{
+    CRealBattle battle;
+    ASSERT_TRUE(battle.Start(SBattleSetupChoice(), 5)) << battle.GetBattle().GetStartError();
+    CArmy* pArmy = battle.GetBattle().GetArmy(0);
+    ASSERT_NE(pArmy, nullptr);
+    battle.Fight(3000, [&](CBattle&) { return !pArmy->m_bEngaged; });
+    ASSERT_TRUE(pArmy->m_bEngaged);
+    ASSERT_GT(pArmy->GetDivisionCount(), 3);
+    EXPECT_FALSE(pArmy->HasSingleLeaderLeft());
+    EXPECT_FALSE(pArmy->HasLeaderLoss());
+
+    // Every leader but the general's is struck down where he stands.
+    for (int32_t i = 1; i < pArmy->GetDivisionCount(); ++i)
+        if (CDivision* pDivision = pArmy->GetDivision(i, false))
+            if (CUnit* pLeader = pDivision->FindLeaderUnit())
+                pLeader->m_nHealth = 0;
+    ASSERT_TRUE(pArmy->HasSingleLeaderLeft());
+    battle.Fight(1500, [&](CBattle&) { return !pArmy->HasLeaderLoss(); });
+    EXPECT_TRUE(pArmy->HasLeaderLoss());
+    EXPECT_TRUE(pArmy->HasLostLeaderMark());
+}

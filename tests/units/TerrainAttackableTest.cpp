@@ -68,6 +68,26 @@ TEST(TerrainAttackableTest, AUnitLettingGoOfTheObjectClearsItsCarrier)
     EXPECT_EQ(pLadder->m_pCarrier, nullptr);
 }
 
+// A unit that takes up a ladder puts it back into its carried state, raised to the carrier's
+// shoulder; any other object only learns its carrier.
+TEST(TerrainAttackableTest, AUnitTakingUpALadderCarriesIt)
+{
+    SUnitOwners owners;
+    auto pUnit = owners.MakeUnit(1, 4);
+    auto pLadder = BuiltIn(TERRAIN_LADDER);
+    pLadder->SetState(2);
+    ASSERT_NE(pLadder->GetObjectHeight(), 20);
+    static_cast<CAttackableObj&>(*pLadder).SetCarrier(pUnit.get());
+    EXPECT_EQ(pLadder->m_pCarrier, static_cast<CTerrainUnit*>(pUnit.get()));
+    EXPECT_EQ(pLadder->m_nState, 0);
+    EXPECT_EQ(pLadder->GetObjectHeight(), 20);
+
+    auto pTower = BuiltIn(TERRAIN_TOWER);
+    static_cast<CAttackableObj&>(*pTower).SetCarrier(pUnit.get());
+    EXPECT_EQ(pTower->m_pCarrier, static_cast<CTerrainUnit*>(pUnit.get()));
+    EXPECT_NE(pTower->GetObjectHeight(), 20);
+}
+
 TEST(TerrainAttackableTest, AnObjectReleasesItsAttackersOnlyWhenItFalls)
 {
     auto pWall = BuiltIn(TERRAIN_TYPE_WALL_A);

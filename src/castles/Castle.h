@@ -1,0 +1,246 @@
+// A castle (a city) of the campaign map: owned by a nation, run by a governor with generals,
+// holding soldiers, supplies and population in its resource block and a list of developments. It
+// is a territory too: its territory part is a full territory record of its own, while the castle's
+// own name, position, id and campaign hide the territory's.
+//
+// The record (written as version 58, read from 45 to 58) is described in CastleFile.cpp. Owner,
+// governor, generals and developments are stored as ids and stay ids until
+// ConvertLinkIDsToRealPointers, once the whole campaign is read.
+#pragma once
+
+#include "castles/CastleResource.h"
+#include "castles/Territory.h"
+#include "castles/TerritoryList.h"
+
+#include "foundation/Date.h"
+#include "foundation/IntList.h"
+#include "foundation/MyString.h"
+#include "persons/PersonList.h"
+#include "persons/Table.h"
+
+#include <map>
+
+class CCastleCampaign;
+class CNation;
+class CPerson;
+
+// One of the ten facility slots that records up to version 56 carry.
+struct SFacilitySlot
+{
+    int32_t m_nActive = 0;
+    int32_t m_nMaxValue = 0;
+    int32_t m_nValue = 0;
+    int32_t m_nPrevValue = 0;
+    int32_t m_nPrevMaxValue = 0;
+    int32_t m_nValueB = 0;
+    bool m_bBuilding = false;
+    CDate m_dtStart;
+    int32_t m_nValueA = 0;
+    int32_t m_nLevel = 0;
+    CPoint2i m_ptPos1{0, 0};
+    CPoint2i m_ptPos2{0, 0};
+    int32_t m_nValueC = 0;
+};
+
+// Output categories: 0..4 the soldiers of division types 1, 0, 2, 4, 3; 5 the supplies; -2 the
+// categories 0..4 together.
+constexpr int32_t CASTLE_CATEGORY_SUPPLIES = 5;
+constexpr int32_t CASTLE_CATEGORY_SOLDIERS = -2;
+// The value of m_dwStateFlags that marks a besieged castle.
+constexpr DWORD CASTLE_STATE_BESIEGED = 8;
+// The bits of m_dwFlags: the strategic role (1, 2, 4) and the computer's control (19, 20).
+constexpr DWORD CASTLE_FLAGS_ROLE = 0x7;
+constexpr DWORD CASTLE_FLAGS_COMPUTER = 0x180000;
+
+class CCastle : public CTerritory
+{
+public:
+    static constexpr int32_t WRITE_VERSION = 58;
+    static constexpr int32_t OLDEST_VERSION = 45;
+    // The fewest bytes a record of any version takes, so that a list's count can be checked.
+    static constexpr DWORD MIN_RECORD_BYTES = 400;
+    static constexpr int32_t FACILITY_SLOT_COUNT = 10;
+    static constexpr int32_t COUNTER_COUNT = 6;
+    static constexpr int32_t VALUE_COUNT = 15;
+    static constexpr int32_t DOUBLE_VALUE_COUNT = 14;
+    static constexpr int32_t OPTION_COUNT = 5;
+
+    // Draws the attribute table and the philosophy from the default stream.
+    CCastle();
+    CCastle(const CCastle&) = delete;
+    CCastle& operator=(const CCastle&) = delete;
+    virtual ~CCastle();
+
+    // CastleFile.cpp. False, with a log line, on a version outside 45..58 (the castle keeps its
+    // values) or a record that is cut short or whose nested records fail; the checks of the ratios
+    // and facility slots run in every case.
+    bool Read(CFileStream& stream);
+    // Version 58; false when the stream refused a write.
+    bool Write(CFileStream& stream);
+    // Owner, governor, generals and developments from their ids; ids without an object are dropped.
+    void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons,
+                                      const std::map<int32_t, CNation*>& nations,
+                                      const std::map<int32_t, CTerritory*>& territories);
+    // The castle's campaign and its territory part's.
+    void SetCampaignData(CCastleCampaign* pCampaign);
+
+    int32_t GetMaxCounter() const;
+    void CountDownCounters();
+    bool IsFacilitySlotFree(int32_t nSlot) const;
+    const char* GetName() const { return m_strName.GetText(); }
+    const CPoint2i& GetMapPoint() const { return m_ptMapPosition; }
+
+    // Owner (CastleControl.cpp). The owner is set with its id; the castle keeps the id beside the
+    // nation, so that it needs nothing of the nation class.
+    void SetOwner(int32_t nNationID, CNation* pNation);
+    int32_t GetNationID() const { return m_pNation ? m_nOwnerNationID : -1; }
+    CNation* GetNation() const { return m_pNation; }
+    bool IsComputerControlled() const;
+    bool IsCapital() const;
+    bool HasNoRole() const { return (m_dwFlags & CASTLE_FLAGS_ROLE) == 0; }
+    bool IsControlBit19Set() const { return (m_dwFlags & 0x80000) != 0; }
+    void SetControlBits(DWORD dwBits);
+    // The relation of a nation toward the owner (or toward another nation); see CastleControl.cpp.
+    bool MatchesRelation(int32_t nNationID, int32_t nRelationMask, int32_t& nOutMask, int32_t nOtherNationID) const;
+    void SetGovernor(int32_t nPersonID);
+    CPerson* GetGovernor() const { return m_pGovernor; }
+    int32_t GetGovernorID(bool bOnlyAvailable) const;
+    bool IsGovernorOrRuler(int32_t nPersonID) const;
+    // The governor, or the ruler of the owner for its capital; null when none.
+    CPerson* GetLeader() const;
+    int32_t GetPopulation() const { return m_Resource.m_nPopulation; }
+    double GetBaseOutput(int32_t nCategory) const;
+    static double GetLeaderFactor(const CPerson* pPerson, int32_t nCategory);
+    double GetGovernmentFactor(int32_t nCategory, int32_t nMode) const;
+    double GetTaxRelief() const;
+    double GetPhilosophyFactor(int32_t, int32_t, bool) const { return 1.0; }
+    void AdjustPhilosophyShare(int32_t nIndex, double dChange);
+    // Move times (a move cost times 60) and move turns from a castle to a point.
+    int32_t GetMoveTimeTo(const CCastle& from, const CPoint2i& pt) const;
+    int32_t GetMoveTimeFrom(const CCastle& from) const;
+    int32_t GetMoveTimeBetween(const CPoint2i& a, const CPoint2i& b) const;
+    int32_t GetMoveTurnsTo(const CCastle& from, const CPoint2i& pt) const;
+    int32_t GetMoveTurnsBetween(const CPoint2i& a, const CPoint2i& b) const;
+
+    // Soldiers, division types and civilizations (CastleSoldiers.cpp).
+    static int32_t GetSoldierCost(int32_t nDivisionType, int32_t nCivilization);
+    int32_t GetRecruitCost(int32_t nDivisionType) const;
+    static int32_t GetDivisionFullStrength(int32_t nDivisionType);
+    static int32_t GetMinDivisionSoldiers(int32_t nDivisionType);
+    static double GetArmyTypeFactor(int32_t nCode);
+    int32_t GetCivilization() const;
+    double GetCivilizationFactor() const;
+    bool IsDivTypeAvailable(int32_t nDivisionType) const;
+    bool SetArmyTypeCode(int32_t nCode);
+    int32_t GetSoldiersOfDivType(int32_t nDivisionType) const;
+    int32_t GetResourceTotal(int32_t nCategory, bool bWithArmies, bool bWithGenerals, bool bWithRuler,
+                             bool bWithGovernor) const;
+    bool CanRaiseArmy(int32_t nCode, double dKeptFraction, int32_t nReserve) const;
+    void TakeBackTroops(CPerson& person);
+    void SendStocksToCapital();
+    static int32_t GetQuarterLevel(int32_t nValue);
+    static int32_t GetRecruitSliderSteps() { return 80; }
+    // The stock of an output category (soldiers of its division type, or the supplies); null for
+    // any other category.
+    int32_t* GetCategoryStock(int32_t nCategory);
+    static int32_t GetCategoryDivisionType(int32_t nCategory);
+    int32_t GetTotalSoldiers() const;
+
+    // Development slots (CastleDevelopmentSlots.cpp).
+    int32_t GetDevelopmentSlotCount() const;
+    CPoint2i GetDevelopmentSlotPosition(int32_t nSlot) const;
+    static CPoint2i GetDevelopmentSlotPanelPosition(const CCastle& castle, int32_t nSlot);
+    static int32_t GetDevelopmentMonthlyPrice(int32_t nType);
+    static int32_t GetDevelopmentPrice(int32_t nType);
+    static void SetDevelopmentBuildMonths(CTerritory& development);
+    int32_t ChooseDevelopmentType() const;
+    bool HasNoDevelopments() const { return m_lstDevelopments.IsEmpty(); }
+    // Developments of a type (-1 any) with at least the progress.
+    int32_t CountDevelopments(int32_t nType, int32_t nMinProgress) const;
+
+    int32_t m_nStoredValue1 = 0;
+    int32_t m_nVersion = -1;
+    int32_t m_nStoredValue2 = 1;
+    double m_adValues[DOUBLE_VALUE_COUNT] = {};
+    int32_t m_anCounters[COUNTER_COUNT] = {};
+    CMyString m_aTexts[2][4];
+    SFacilitySlot m_aFacilities[FACILITY_SLOT_COUNT];
+    double m_adPhilosophyShares[3] = {};
+    int32_t m_nPhilosophy = 0;
+    double m_dValue1 = 0.0;
+    int32_t m_nValue1 = 0;
+    double m_dValue2 = 0.0, m_dValue3 = 0.0, m_dValue4 = 0.0;
+    double m_dValue5 = 0.85;
+    double m_dValue6 = 0.15;
+    double m_dRatio1 = 0.25, m_dRatio2 = 0.25, m_dRatio3 = 0.25, m_dRatio4 = 0.25;
+    int32_t m_nValue2 = -1;
+    int32_t m_nSpecialUnitID = -1;
+    int32_t m_nCivilization = -1;
+    double m_dCastleFactor = 1.0;
+    BYTE m_byValue1 = 80;
+    BYTE m_byValue2 = 75;
+    BYTE m_byValue3 = 0;
+    int32_t m_nUnrest = 0;
+    bool m_bInRevolt = false;
+    CTable m_Table;
+    CPoint2i m_ptMapPosition{200, 200};
+    CNation* m_pNation = nullptr;
+    DWORD m_dwFlags = 0;
+    DWORD m_dwAIFlags = 0;
+    int32_t m_nValue4 = 2;
+    DWORD m_dwFlags2 = 0;
+    int32_t m_nValue5 = 0;
+    int32_t m_nValue6 = 0;
+    CPersonList m_GeneralList;
+    CPersonList m_PersonList;
+    int32_t m_nCastleID = 0;
+    CMyString m_strName;
+    CMyString m_strText2, m_strText3;
+    bool m_bFlag2 = true;
+    bool m_bFlag3 = false;
+    CPerson* m_pGovernor = nullptr;
+    int32_t m_nValue7 = 0;
+    int32_t m_nSkipTurns = 0;
+    int32_t m_nValue9 = 0;
+    int32_t m_nArmyTypeCode = 25635;
+    int32_t m_nTargetID = 0;
+    CIntList m_IntList1;
+    CIntList m_IntList2;
+    int32_t m_anRunTime[3] = {};
+    CCastleResource m_Resource;
+    double m_adFacilityValues[FACILITY_SLOT_COUNT] = {};
+    double m_dPayrollFactor = 1.0;
+    double m_dLocalTaxRate = 0.3;
+    int32_t m_nValue10 = 0, m_nValue11 = 0, m_nValue12 = 0, m_nValue13 = 0;
+    int32_t m_nOrder = 0;
+    double m_dTaxRelief = 0.0, m_dAdministration = 0.0, m_dGovernment = 0.0;
+    int32_t m_nOrderChange = 0;
+    int32_t m_nWealth = 0;
+    int32_t m_anValues[VALUE_COUNT] = {};
+    int32_t m_nValue16 = 0;
+    int32_t m_nMin1 = 2147483647, m_nMin2 = 2147483647, m_nMin3 = 2147483647;
+    int32_t m_nValue17 = -1;
+    int32_t m_nMark1 = 0;
+    int32_t m_nMark2 = -1;
+    bool m_abOptions[OPTION_COUNT] = {true, true, true, true, true};
+    CCastleCampaign* m_pCampaignData = nullptr;
+    DWORD m_dwStateFlags = 0;
+    CTerritoryList m_lstDevelopments;
+    // The owner's id beside m_pNation, and the governor's id as stored until the link resolution.
+    int32_t m_nOwnerNationID = -1;
+    int32_t m_nGovernorID = -1;
+
+private:
+    bool HasCampaignOwner() const { return m_pNation && m_pCampaignData; }
+    void DrawPhilosophy();
+    bool ReadFields(CFileStream& stream, int32_t nVersion);
+    bool ReadHead(CFileStream& stream, int32_t nVersion);
+    bool ReadMiddle(CFileStream& stream, int32_t nVersion);
+    bool ReadTail(CFileStream& stream, int32_t nVersion);
+    bool ReadFacilitySlots(CFileStream& stream, int32_t nVersion);
+    bool ReadFacilitySlot(CFileStream& stream, SFacilitySlot& slot, double& dValue, int32_t nVersion);
+    void CheckValues();
+    void ResolveGenerals(const std::map<int32_t, CPerson*>& persons);
+    // The move cost from a castle to a point; 0 without a campaign.
+    int32_t GetMoveCost(int32_t nCastleID, const CPoint2i& pt) const;
+};

@@ -1,0 +1,66 @@
+// What territories, castles and castle lists ask of the campaign that holds them: its nations (by
+// id, so that the castle needs nothing of the nation class but its name), its persons, its castle
+// list, the move costs of its influence map and the world armies that stand at a castle. The
+// campaign data implements it; the tests give a small stand-in.
+#pragma once
+
+#include "foundation/Point2i.h"
+#include "platform/WinTypes.h"
+
+class CCastle;
+class CCastleList;
+class CNation;
+class CPerson;
+
+class CCastleCampaign
+{
+public:
+    virtual ~CCastleCampaign() = default;
+
+    // The nation the player leads; -1 when none.
+    virtual int32_t GetPlayerNationID() const = 0;
+    // The campaign's list of all castles.
+    virtual CCastleList& GetCastleList() = 0;
+    virtual CPerson* FindPerson(int32_t nPersonID) const = 0;
+
+    // Nations, by id. A nation id the campaign does not hold gives null, -1, false or 0.
+    virtual CNation* FindNation(int32_t nNationID) const = 0;
+    virtual int32_t GetNationCapitalID(int32_t nNationID) const = 0;
+    virtual bool IsNationComputerControlled(int32_t nNationID) const = 0;
+    virtual double GetNationalTaxRate(int32_t nNationID) const = 0;
+    // The relation level 0..6 of one nation toward another (0 at war, 4 military treaty, 5 itself).
+    virtual int32_t GetRelationLevel(int32_t nNationID, int32_t nOtherNationID) const = 0;
+    // Whether the other nation is no friend of the first and a friend of a nation it is at war with.
+    virtual bool IsFriendOfEnemy(int32_t nNationID, int32_t nOtherNationID) const = 0;
+    // The ruler's political factor of a nation for an output category.
+    virtual double GetRulerPoliticalFactor(int32_t nNationID, int32_t nCategory) const = 0;
+    // The ruler; with bOnlyAvailable null also when he is not an alive adult at home.
+    virtual CPerson* GetNationRuler(int32_t nNationID, bool bOnlyAvailable) const = 0;
+    // The prime minister's person id, without the availability test; -1 when none.
+    virtual int32_t GetPrimeMinisterID(int32_t nNationID) const = 0;
+    // The nation's own castle list; null for an unknown nation.
+    virtual CCastleList* GetNationCastles(int32_t nNationID) = 0;
+
+    // The influence map: the move cost from a castle to the cell of a map point, and the castle in
+    // whose area a point lies (-1 none).
+    virtual int32_t GetMoveCost(int32_t nCastleID, const CPoint2i& ptTarget) const = 0;
+    virtual int32_t GetCastleAt(const CPoint2i& ptPoint) const = 0;
+
+    // The world armies of a castle: their soldiers of one of the armies' soldier kinds, their
+    // supplies, their officers, and the castle's military power that their strengths make up.
+    virtual int32_t GetArmySoldiers(const CCastle& castle, int32_t nSoldierKind) const = 0;
+    virtual int32_t GetArmySupplies(const CCastle& castle) const = 0;
+    virtual int32_t GetArmyOfficerCount(const CCastle& castle) const = 0;
+    virtual int32_t GetMilitaryPower(const CCastle& castle) const = 0;
+    // The castle's prestige and its supply score (capacity in hundreds), from the economy rules.
+    virtual int32_t GetPrestige(const CCastle& castle) const = 0;
+    virtual int32_t GetSupplyScore(const CCastle& castle) const = 0;
+    // The production of an output category with the leader's part and the developments' bonus.
+    virtual int32_t GetProduction(const CCastle& castle, int32_t nCategory) const = 0;
+
+    // Hands a castle to another nation (the owner-change rules), losing a fraction of its stocks.
+    virtual void ChangeCastleOwner(CCastle& castle, int32_t nNationID, double dLossFraction, bool bConquest) = 0;
+
+    // The campaign's id, for log lines.
+    virtual int32_t GetCampaignID() const = 0;
+};

@@ -1,0 +1,212 @@
+// What the castle tests share: a campaign that answers the castles' and persons' questions from a
+// few tables the test fills, and persons and castles made from a seeded default stream.
+#pragma once
+
+#include "castles/Castle.h"
+#include "castles/CastleCampaign.h"
+#include "castles/CastleList.h"
+
+#include "foundation/RandStream.h"
+#include "persons/Person.h"
+#include "persons/PersonCampaign.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+// A nation of the stand-in campaign.
+struct STestNation
+{
+    int32_t nCapitalID = -1;
+    bool bComputer = true;
+    double dTaxRate = 0.0;
+    double dPoliticalFactor = 0.5;
+    CPerson* pRuler = nullptr;
+    int32_t nPrimeMinisterID = -1;
+    CCastleList castles;
+};
+
+class CTestCastleCampaign : public CCastleCampaign, public CPersonCampaign
+{
+public:
+    static constexpr int32_t MAX_NATIONS = 16;
+
+    ~CTestCastleCampaign() override { m_Castles.RemoveAll(false); }
+
+    // A nation of the id (0..15), created on first use.
+    STestNation& Nation(int32_t nID) { return m_Nations[nID]; }
+    CNation* NationToken(int32_t nID) const
+    {
+        return nID >= 0 && nID < MAX_NATIONS && m_Nations.count(nID) != 0
+                   ? reinterpret_cast<CNation*>(const_cast<int*>(&m_anNationTokens[nID]))
+                   : nullptr;
+    }
+    std::map<int32_t, CNation*> NationMap() const
+    {
+        std::map<int32_t, CNation*> map;
+        for (const auto& [nID, nation] : m_Nations)
+            map[nID] = NationToken(nID);
+        return map;
+    }
+    // The castle joins the campaign's list and takes the campaign; its owner is the nation (-1 none).
+    void AddCastle(CCastle& castle, int32_t nNationID)
+    {
+        castle.SetCampaignData(this);
+        castle.SetOwner(nNationID, NationToken(nNationID));
+        m_Castles.Add(&castle);
+        if (nNationID != -1)
+            Nation(nNationID).castles.Add(&castle);
+    }
+    // The person belongs to the campaign, stays at the castle and is of the nation.
+    void Place(CPerson& person, CCastle* pCastle, int32_t nNationID)
+    {
+        person.SetCampaign(this);
+        person.SetBaseCity(pCastle);
+        person.m_nNationID = nNationID;
+        m_Persons[person.GetID()] = &person;
+    }
+
+    // The castle side.
+    int32_t GetPlayerNationID() const override { return m_nPlayerNationID; }
+    CCastleList& GetCastleList() override { return m_Castles; }
+    CPerson* FindPerson(int32_t nPersonID) const override
+    {
+        const auto it = m_Persons.find(nPersonID);
+        return it != m_Persons.end() ? it->second : nullptr;
+    }
+    CNation* FindNation(int32_t nNationID) const override { return NationToken(nNationID); }
+    int32_t GetNationCapitalID(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->nCapitalID : -1;
+    }
+    bool IsNationComputerControlled(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation && pNation->bComputer;
+    }
+    double GetNationalTaxRate(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->dTaxRate : 0.0;
+    }
+    int32_t GetRelationLevel(int32_t nNationID, int32_t nOtherNationID) const override
+    {
+        if (nNationID == nOtherNationID)
+            return 5;
+        const auto it = m_Relations.find({nNationID, nOtherNationID});
+        return it != m_Relations.end() ? it->second : 2;
+    }
+    bool IsFriendOfEnemy(int32_t nNationID, int32_t nOtherNationID) const override
+    {
+        return GetRelationLevel(nNationID, nOtherNationID) == 0;
+    }
+    double GetRulerPoliticalFactor(int32_t nNationID, int32_t) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->dPoliticalFactor : 0.0;
+    }
+    CPerson* GetNationRuler(int32_t nNationID, bool) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->pRuler : nullptr;
+    }
+    int32_t GetPrimeMinisterID(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->nPrimeMinisterID : -1;
+    }
+    CCastleList* GetNationCastles(int32_t nNationID) override
+    {
+        const auto it = m_Nations.find(nNationID);
+        return it != m_Nations.end() ? &it->second.castles : nullptr;
+    }
+    int32_t GetMoveCost(int32_t nCastleID, const CPoint2i& ptTarget) const override
+    {
+        return m_moveCost ? m_moveCost(nCastleID, ptTarget) : 0;
+    }
+    int32_t GetCastleAt(const CPoint2i&) const override { return m_nCastleAt; }
+    int32_t GetArmySoldiers(const CCastle& castle, int32_t nKind) const override
+    {
+        return castle.m_nCastleID == m_nArmyCastleID ? 100 * (nKind + 1) : 0;
+    }
+    int32_t GetArmySupplies(const CCastle& castle) const override
+    {
+        return castle.m_nCastleID == m_nArmyCastleID ? 7 : 0;
+    }
+    int32_t GetArmyOfficerCount(const CCastle& castle) const override { return Value(m_officers, castle); }
+    int32_t GetMilitaryPower(const CCastle& castle) const override { return Value(m_military, castle); }
+    int32_t GetPrestige(const CCastle& castle) const override { return Value(m_prestige, castle); }
+    int32_t GetSupplyScore(const CCastle& castle) const override { return Value(m_supplyScore, castle); }
+    int32_t GetProduction(const CCastle& castle, int32_t nCategory) const override
+    {
+        return Value(m_production, castle) * 10 + nCategory;
+    }
+    void ChangeCastleOwner(CCastle& castle, int32_t nNationID, double, bool) override
+    {
+        castle.SetOwner(nNationID, NationToken(nNationID));
+        ++m_nOwnerChanges;
+    }
+    int32_t GetCampaignID() const override { return 3; }
+
+    // The person side.
+    int32_t GetCurrentYear() const override { return 1600; }
+    CNation* GetNationOfPerson(const CPerson& person) const override { return NationToken(person.m_nNationID); }
+    int32_t GetRulerID(const CNation&) const override { return -1; }
+    bool IsCastleGovernor(const CPerson&) const override { return false; }
+    void CollectCastlePersons(const CPerson&, CPersonList&) const override {}
+    int32_t GetCastleSoldierCount(const CPerson&) const override { return 0; }
+    int32_t GetCastleSpecialUnitID(const CPerson&) const override { return 0; }
+    bool HasArmyCommandedBy(const CCastleList&, const CPerson&) const override { return false; }
+    void MarkPersonChanged(CPerson&) override { ++m_nChangedPersons; }
+
+    int32_t m_nPlayerNationID = 1;
+    int32_t m_nCastleAt = -1;
+    int32_t m_nArmyCastleID = -1;
+    int32_t m_nChangedPersons = 0;
+    int32_t m_nOwnerChanges = 0;
+    std::function<int32_t(int32_t, const CPoint2i&)> m_moveCost;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_Relations;
+    // Values by castle id.
+    std::map<int32_t, int32_t> m_officers, m_military, m_prestige, m_supplyScore, m_production;
+
+private:
+    const STestNation* Find(int32_t nNationID) const
+    {
+        const auto it = m_Nations.find(nNationID);
+        return it != m_Nations.end() ? &it->second : nullptr;
+    }
+    static int32_t Value(const std::map<int32_t, int32_t>& values, const CCastle& castle)
+    {
+        const auto it = values.find(castle.m_nCastleID);
+        return it != values.end() ? it->second : 0;
+    }
+
+    int m_anNationTokens[MAX_NATIONS] = {};
+    std::map<int32_t, STestNation> m_Nations;
+    std::map<int32_t, CPerson*> m_Persons;
+    CCastleList m_Castles;
+};
+
+// A castle of a seeded default stream, with an id and a name.
+inline std::unique_ptr<CCastle> MakeCastle(int32_t nID, const char* pName = "Castle", DWORD nSeed = 1)
+{
+    MATH_SeedRandomStream(0, nSeed);
+    auto pCastle = std::make_unique<CCastle>();
+    pCastle->m_nCastleID = nID;
+    pCastle->m_strName.SetText(pName);
+    return pCastle;
+}
+
+// A person of a seeded default stream: an alive adult at home, of the id and job.
+inline std::unique_ptr<CPerson> MakeCastlePerson(int32_t nID, int32_t nJob = PERSON_JOB_GENERAL)
+{
+    MATH_SeedRandomStream(0, 7);
+    auto pPerson = std::make_unique<CPerson>(true);
+    pPerson->m_nID = nID;
+    pPerson->m_dwJob = nJob;
+    pPerson->m_bAlive = true;
+    pPerson->m_nBirthYear = 1570;
+    return pPerson;
+}

@@ -207,6 +207,6 @@ inline std::unique_ptr<CPerson> MakeCastlePerson(int32_t nID, int32_t nJob = PER
     pPerson->m_nID = nID;
     pPerson->m_dwJob = nJob;
     pPerson->m_bAlive = true;
-    pPerson->m_nBirthYear = 1570;
+    pPerson->m_nBirthYear = 1520;
     return pPerson;
 }

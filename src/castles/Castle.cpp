@@ -55,8 +55,8 @@ void CCastle::ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& pe
 
     const auto itGovernor = persons.find(m_nGovernorID);
     CPerson* pGovernor = itGovernor != persons.end() ? itGovernor->second : nullptr;
-    m_pGovernor = pGovernor && pGovernor->GetCastle() == this && pGovernor->GetNation() == m_pNation ? pGovernor
-                                                                                                      : nullptr;
+    m_pGovernor =
+        pGovernor && pGovernor->GetCastle() == this && pGovernor->GetNation() == m_pNation ? pGovernor : nullptr;
     m_nGovernorID = m_pGovernor ? m_pGovernor->GetID() : -1;
 
     ResolveGenerals(persons);

@@ -43,8 +43,7 @@ void CCastle::SetControlBits(DWORD dwBits)
     m_dwFlags = dwBits | (m_dwFlags & ~(CASTLE_FLAGS_ROLE | CASTLE_FLAGS_COMPUTER));
 }
 
-bool CCastle::MatchesRelation(int32_t nNationID, int32_t nRelationMask, int32_t& nOutMask,
-                              int32_t nOtherNationID) const
+bool CCastle::MatchesRelation(int32_t nNationID, int32_t nRelationMask, int32_t& nOutMask, int32_t nOtherNationID) const
 {
     nOutMask = 0;
     if (!m_pNation || nNationID == -1 || !m_pCampaignData)

@@ -61,9 +61,9 @@ constexpr SSlotOffset PANEL_ORIGIN = {209, 245};
 
 // Development type weights in percent, types 1..14, by the castle's role.
 constexpr int32_t ROLE_WEIGHTS[4][14] = {
-    {20, 0, 0, 30, 0, 0, 0, 10, 20, 0, 0, 10, 5, 5}, // role bit 1
-    {20, 0, 0, 5, 0, 0, 0, 30, 5, 0, 0, 5, 5, 30},   // role bit 2
-    {5, 0, 0, 5, 0, 0, 0, 50, 5, 0, 0, 15, 10, 10},  // role bit 4
+    {20, 0, 0, 30, 0, 0, 0, 10, 20, 0, 0, 10, 5, 5},   // role bit 1
+    {20, 0, 0, 5, 0, 0, 0, 30, 5, 0, 0, 5, 5, 30},     // role bit 2
+    {5, 0, 0, 5, 0, 0, 0, 50, 5, 0, 0, 15, 10, 10},    // role bit 4
     {15, 0, 0, 10, 0, 0, 0, 30, 15, 0, 0, 10, 10, 10}, // no role
 };
 

@@ -214,8 +214,8 @@ bool CCastle::Write(CFileStream& stream)
     bool bOk = stream.WriteValue(WRITE_VERSION) && CTerritory::Write(stream) &&
                WriteAll(stream, m_nValue4, m_dwFlags2, m_nTargetID, m_nValue9, m_dwFlags, m_dwAIFlags) &&
                m_ptMapPosition.Write(stream) &&
-               WriteAll(stream, m_nCastleID, m_nStoredValue2, m_nOwnerNationID, m_nStoredValue1, nGovernorID, m_dCastleFactor,
-                        m_byValue1, m_byValue2, m_nUnrest) &&
+               WriteAll(stream, m_nCastleID, m_nStoredValue2, m_nOwnerNationID, m_nStoredValue1, nGovernorID,
+                        m_dCastleFactor, m_byValue1, m_byValue2, m_nUnrest) &&
                m_strText3.Write(stream) && m_strText2.Write(stream) && m_strName.Write(stream) &&
                m_IntList1.Write(stream) && m_GeneralList.Write(stream, true) && m_Table.Write(stream) &&
                m_Resource.Write(stream);
@@ -231,7 +231,7 @@ bool CCastle::Write(CFileStream& stream)
         for (CMyString& text : group)
             bOk = bOk && text.Write(stream);
     return bOk && WriteArray(stream, m_adValues) && stream.WriteValue(m_dPayrollFactor) &&
-           WriteArray(stream, m_abOptions) && stream.WriteValue(m_dwStateFlags) && m_lstDevelopments.Write(stream, true) &&
-           WriteAll(stream, m_nValue7, m_nSkipTurns) && WriteArray(stream, m_anCounters) &&
-           WriteAll(stream, m_nMark1, m_nMark2);
+           WriteArray(stream, m_abOptions) && stream.WriteValue(m_dwStateFlags) &&
+           m_lstDevelopments.Write(stream, true) && WriteAll(stream, m_nValue7, m_nSkipTurns) &&
+           WriteArray(stream, m_anCounters) && WriteAll(stream, m_nMark1, m_nMark2);
 }

@@ -279,8 +279,8 @@ void CCastleList::CollectOfNation(int32_t nNationID, CCastleList* pOut) const
             pOut->InsertSortedByIDDesc(pCastle);
 }
 
-void CCastleList::CollectWithinMoveTime(const CPoint2i& pt, CCastleList* pOut, int32_t nRelationMask,
-                                        int32_t nMaxTime, int32_t nNationID) const
+void CCastleList::CollectWithinMoveTime(const CPoint2i& pt, CCastleList* pOut, int32_t nRelationMask, int32_t nMaxTime,
+                                        int32_t nNationID) const
 {
     if (!pOut)
         return;

@@ -576,7 +576,8 @@ void CCastleList::InsertSortedBy(CCastle* pCastle, int32_t nCriterion)
     }
     InsertByKey(
         pCastle,
-        [nCriterion](const CCastle& castle) {
+        [nCriterion](const CCastle& castle)
+        {
             int32_t nKey = 0;
             CriterionKey(castle, nCriterion, nKey);
             return nKey;

@@ -152,11 +152,11 @@ bool CCastleResource::Write(CFileStream& stream)
                     m_nCapacity1) &&
            WriteArray(stream, m_anBuilt, 0, 0) &&
            WriteAll(stream, m_nSoldiers0, m_nCapacity0, m_nMarketCount, m_nPopulation, m_nValue5) &&
-           WriteArray(stream, m_anBuilt, 3, 7) &&
-           WriteAll(stream, m_nSoldiers8, m_dValue3, m_dValue2, m_nCapacity8) && WriteArray(stream, m_anBuilt, 8, 8) &&
+           WriteArray(stream, m_anBuilt, 3, 7) && WriteAll(stream, m_nSoldiers8, m_dValue3, m_dValue2, m_nCapacity8) &&
+           WriteArray(stream, m_anBuilt, 8, 8) &&
            WriteAll(stream, m_nExtraSoldiers2, m_nSupplies, m_nSupplyCapacity, m_dBaseSupplyOutput, m_dMultiplier3,
-                    m_dMultiplier4, m_dMultiplier2, m_dMultiplier1, m_dMultiplier0, m_dSupplyMultiplier,
-                    m_dBaseOutput1, m_dBaseOutput0, m_nReserve3, m_nReserve4, m_nReserve2, m_nReserve1, m_nReserve0,
+                    m_dMultiplier4, m_dMultiplier2, m_dMultiplier1, m_dMultiplier0, m_dSupplyMultiplier, m_dBaseOutput1,
+                    m_dBaseOutput0, m_nReserve3, m_nReserve4, m_nReserve2, m_nReserve1, m_nReserve0,
                     m_nSupplyReserve) &&
            WriteArray(stream, m_anBuilt, 9, 14) && WriteArray(stream, m_anPending, 0, SLOT_COUNT - 1);
 }
@@ -206,8 +206,8 @@ int32_t CCastleResource::GetSoldiers(bool bWeighted, bool bSpecial, int32_t nCiv
 
 void CCastleResource::ScaleSoldiers(double dFactor)
 {
-    int32_t* apValues[] = {&m_nSoldiers1, &m_nSoldiers0, &m_nSoldiers2, &m_nSoldiers4, &m_nSoldiers6, &m_nSoldiers3,
-                           &m_nSoldiers8, &m_nSoldiers7, &m_nSoldiers5, &m_nGold,     &m_nExtraSoldiers2};
+    int32_t* apValues[] = {&m_nSoldiers1, &m_nSoldiers0, &m_nSoldiers2, &m_nSoldiers4, &m_nSoldiers6,     &m_nSoldiers3,
+                           &m_nSoldiers8, &m_nSoldiers7, &m_nSoldiers5, &m_nGold,      &m_nExtraSoldiers2};
     for (int32_t* pValue : apValues)
         *pValue = MATH_TruncateToInt(*pValue * dFactor);
 }

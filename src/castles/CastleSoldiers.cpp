@@ -16,12 +16,12 @@ constexpr int32_t DIVISION_TYPE_COUNT = 9;
 
 // Cost of one soldier by civilization 1..9 and division type 0..8, in supplies.
 constexpr int32_t SOLDIER_COSTS[9][DIVISION_TYPE_COUNT] = {
-    {1, 2, 10, 6, 1, 25, 50, 60, 180}, // 1
-    {1, 2, 10, 6, 1, 25, 50, 60, 90},  // 2
-    {1, 2, 8, 6, 1, 25, 50, 60, 180},  // 3
-    {1, 2, 10, 6, 1, 25, 50, 60, 180}, // 4
-    {1, 2, 10, 6, 1, 25, 50, 60, 180}, // 5
-    {1, 2, 10, 6, 1, 25, 50, 60, 180}, // 6
+    {1, 2, 10, 6, 1, 25, 50, 60, 180},  // 1
+    {1, 2, 10, 6, 1, 25, 50, 60, 90},   // 2
+    {1, 2, 8, 6, 1, 25, 50, 60, 180},   // 3
+    {1, 2, 10, 6, 1, 25, 50, 60, 180},  // 4
+    {1, 2, 10, 6, 1, 25, 50, 60, 180},  // 5
+    {1, 2, 10, 6, 1, 25, 50, 60, 180},  // 6
     {1, 2, 30, 30, 1, 25, 50, 60, 180}, // 7
     {0, 2, 10, 6, 1, 25, 50, 60, 180},  // 8
     {1, 2, 10, 30, 1, 1, 1, 1, 1},      // 9
@@ -79,7 +79,8 @@ int32_t CCastle::GetDivisionFullStrength(int32_t nDivisionType)
 {
     switch (nDivisionType)
     {
-    case 1: {
+    case 1:
+    {
         const EEdition edition = GAME_GetEdition();
         return edition == EDITION_CIRN || edition == EDITION_BEXA ? 60 : 80;
     }
@@ -251,7 +252,8 @@ void CCastle::SendStocksToCapital()
 {
     if (!m_pNation || !m_pCampaignData || IsCapital())
         return;
-    CCastle* pCapital = m_pCampaignData->GetCastleList().FindByID(m_pCampaignData->GetNationCapitalID(m_nOwnerNationID));
+    CCastle* pCapital =
+        m_pCampaignData->GetCastleList().FindByID(m_pCampaignData->GetNationCapitalID(m_nOwnerNationID));
     if (!pCapital || pCapital == this)
         return;
     for (int32_t nCategory = 0; nCategory <= CASTLE_CATEGORY_SUPPLIES; ++nCategory)

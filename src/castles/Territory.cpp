@@ -44,8 +44,8 @@ bool IsBexa()
 // Territory id 1..16 to the castle of the second world map.
 constexpr int32_t WORLD2_CASTLES[16] = {12, 11, 9, 10, 13, 14, 23, 15, 17, 16, 18, 19, 20, 21, 22, 26};
 // Territory id 1..33 to the owner nation of the second world map (-1 none).
-constexpr int32_t WORLD2_OWNERS[33] = {7,  10, 1, 9,  1, 11, 6, 4, 5,  4,  5,  2,  2, 2, 3,  2, 10,
-                                       1,  1,  9, 6, 5,  2,  3, -1, -1, -1, -1, -1, 10, 6, 4, 3};
+constexpr int32_t WORLD2_OWNERS[33] = {7, 10, 1, 9, 1, 11, 6, 4,  5,  4,  5,  2,  2,  2, 3, 2, 10,
+                                       1, 1,  9, 6, 5, 2,  3, -1, -1, -1, -1, -1, 10, 6, 4, 3};
 } // namespace
 
 CTerritory::CTerritory() : m_Date(1542, 0, 1, 8, 0), m_strName("Unknown Territory")
@@ -97,8 +97,7 @@ bool CTerritory::ReadDevelopmentFields(CFileStream& stream)
 {
     return ReadAll(stream, m_nValue1, m_nLevel, m_nValue2, m_nValue2Limit, m_nValue3, m_bUnderConstruction,
                    m_nProgress) &&
-           ReadRawPoint(stream, m_ptPoint) && ReadRawPoint(stream, m_ptCenter) &&
-           ReadAll(stream, m_nAmount, m_nSubID);
+           ReadRawPoint(stream, m_ptPoint) && ReadRawPoint(stream, m_ptCenter) && ReadAll(stream, m_nAmount, m_nSubID);
 }
 
 bool CTerritory::ReadLaterFields(CFileStream& stream, int32_t nVersion)

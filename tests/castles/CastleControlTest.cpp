@@ -73,7 +73,7 @@ TEST(CastleDevelopmentSlotsTest, ComputersChoiceOfADevelopmentByRole)
         DWORD dwRole;
         int32_t nRoll, nType;
     };
-    const SCase cases[] = {{1, 100, 8}, {1, 19, 1}, {1, 20, 4}, {1, 1, 1}, {2, 50, 8},
+    const SCase cases[] = {{1, 100, 8}, {1, 19, 1}, {1, 20, 4},  {1, 1, 1}, {2, 50, 8},
                            {4, 9, 4},   {0, 14, 1}, {0, 99, 14}, {3, 19, 1}};
     for (const SCase& c : cases)
     {

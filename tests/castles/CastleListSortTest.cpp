@@ -73,21 +73,20 @@ TSetKey BaseOutput(double CCastleResource::*pMember)
     SOrder{#NAME "Asc", SETTER, &CCastleList::SortBy##NAME##Asc, &CCastleList::InsertSortedBy##NAME##Asc, false},      \
         SOrder                                                                                                         \
     {                                                                                                                  \
-        #NAME "Desc", SETTER, &CCastleList::SortBy##NAME##Desc, &CCastleList::InsertSortedBy##NAME##Desc, true         \
+#NAME "Desc", SETTER, &CCastleList::SortBy##NAME##Desc, &CCastleList::InsertSortedBy##NAME##Desc, true         \
     }
 
 std::vector<SOrder> Orders()
 {
-    const TSetKey name = [](CCastle& c, CTestCastleCampaign&, int32_t k) {
-        c.m_strName.SetText(("N" + std::to_string(k)).c_str());
-    };
-    const TSetKey flags = [](CCastle& c, CTestCastleCampaign&, int32_t k) {
+    const TSetKey name = [](CCastle& c, CTestCastleCampaign&, int32_t k)
+    { c.m_strName.SetText(("N" + std::to_string(k)).c_str()); };
+    const TSetKey flags = [](CCastle& c, CTestCastleCampaign&, int32_t k)
+    {
         // The largest key sets the top bit: flags compare unsigned.
         c.m_dwFlags = k == 5 ? 0x80000000u : static_cast<DWORD>(k);
     };
-    const TSetKey service = [](CCastle& c, CTestCastleCampaign& campaign, int32_t k) {
-        campaign.m_officers[c.m_nCastleID] = k;
-    };
+    const TSetKey service = [](CCastle& c, CTestCastleCampaign& campaign, int32_t k)
+    { campaign.m_officers[c.m_nCastleID] = k; };
     const TSetKey supplies = [](CCastle& c, CTestCastleCampaign&, int32_t k) { c.m_Resource.m_nSupplies = k; };
     const TSetKey total = [](CCastle& c, CTestCastleCampaign&, int32_t k) { c.m_Resource.m_nSoldiers4 = k; };
     return {

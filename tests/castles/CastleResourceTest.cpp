@@ -91,8 +91,8 @@ TEST(CastleResourceTest, VersionOneKeepsTheLaterDefaults)
     EXPECT_EQ(resource.m_nPopulation, 5000);
     EXPECT_EQ(resource.m_nSoldiers7, 71);
     EXPECT_EQ(resource.m_nCapacity7, 72);
-    for (double d : {resource.m_dMultiplier0, resource.m_dMultiplier1, resource.m_dMultiplier2,
-                     resource.m_dMultiplier3, resource.m_dMultiplier4, resource.m_dSupplyMultiplier})
+    for (double d : {resource.m_dMultiplier0, resource.m_dMultiplier1, resource.m_dMultiplier2, resource.m_dMultiplier3,
+                     resource.m_dMultiplier4, resource.m_dSupplyMultiplier})
         EXPECT_EQ(d, 1.0);
     for (int32_t nSlot = 0; nSlot <= 6; ++nSlot)
         EXPECT_EQ(resource.m_anBuilt[nSlot], 100 + nSlot);

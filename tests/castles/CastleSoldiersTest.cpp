@@ -14,8 +14,8 @@ TEST(CastleSoldiersTest, SoldierCostsByCivilization)
         int32_t nType, nCivilization, nCost;
     };
     const SCase cases[] = {
-        {0, 8, 0},   {2, 3, 8},  {5, 9, 1},   {8, 2, 90},  {8, 1, 180}, {2, 7, 30}, {3, 9, 30}, {3, 1, 6},
-        {-1, 4, 0},  {9, 1, 1},  {0, 0, 1},   {2, 10, 1},  {6, 5, 50},  {7, 6, 60},
+        {0, 8, 0}, {2, 3, 8},  {5, 9, 1}, {8, 2, 90}, {8, 1, 180}, {2, 7, 30}, {3, 9, 30},
+        {3, 1, 6}, {-1, 4, 0}, {9, 1, 1}, {0, 0, 1},  {2, 10, 1},  {6, 5, 50}, {7, 6, 60},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(CCastle::GetSoldierCost(c.nType, c.nCivilization), c.nCost) << c.nType << " " << c.nCivilization;

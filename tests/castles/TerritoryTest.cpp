@@ -27,8 +27,7 @@ std::string TerritoryRecord(int32_t nVersion)
     if (nVersion >= 5)
         s += Le32({44});
     if (nVersion >= 6)
-        s += Le32({501, 2, 3, 502, 4}) + Byte(1) + Le32({66}) + Le32({99, 10, 20}) + Le32({99, 30, 40}) +
-             Le32({80, 3});
+        s += Le32({501, 2, 3, 502, 4}) + Byte(1) + Le32({66}) + Le32({99, 10, 20}) + Le32({99, 30, 40}) + Le32({80, 3});
     if (nVersion >= 7)
         s += Byte(1);
     if (nVersion >= 8)
@@ -139,10 +138,10 @@ TEST(TerritoryTest, BattleMapNameByIdAndChance)
         const char* pExpected;
     };
     const SCase cases[] = {
-        {3, 0, "bttl_data_TerrainData_Bexa_C3"},   {16, 0, "bttl_data_TerrainData_Bexa_C16"},
-        {17, 0, "bttl_data_TerrainData_Bexa_F1"},  {0, 0, "bttl_data_TerrainData_Bexa_F1"},
+        {3, 0, "bttl_data_TerrainData_Bexa_C3"},    {16, 0, "bttl_data_TerrainData_Bexa_C16"},
+        {17, 0, "bttl_data_TerrainData_Bexa_F1"},   {0, 0, "bttl_data_TerrainData_Bexa_F1"},
         {18, 101, "bttl_data_TerrainData_Bexa_F2"}, {30, 0, "bttl_data_TerrainData_Bexa_F14"},
-        {31, 0, "bttl_data_TerrainData_Bexa_S1"},  {33, 0, "bttl_data_TerrainData_Bexa_S3"},
+        {31, 0, "bttl_data_TerrainData_Bexa_S1"},   {33, 0, "bttl_data_TerrainData_Bexa_S3"},
         {34, 0, "bttl_data_TerrainData_Bexa_F1"},
     };
     for (const SCase& c : cases)
@@ -208,7 +207,7 @@ TEST(TerritoryTest, SecondWorldMapSetUpOnlyInBexa)
             int32_t nID, nCastle, nSecond, nOwner;
             bool bLocked;
         };
-        const SCase cases[] = {{1, 12, -1, 7, false}, {16, 26, -1, 2, false}, {17, -1, 11, 10, false},
+        const SCase cases[] = {{1, 12, -1, 7, false},  {16, 26, -1, 2, false}, {17, -1, 11, 10, false},
                                {25, -1, -1, -1, true}, {30, -1, -1, 10, true}, {33, -1, 26, 3, false}};
         for (const SCase& c : cases)
         {

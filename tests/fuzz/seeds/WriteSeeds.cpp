@@ -9,6 +9,10 @@
 #include "battlefield/TerrainRectDB.h"
 #include "battlefield/WaterWave.h"
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "castles/CastleList.h"
+#include "castles/Territory.h"
+#include "castles/TerritoryList.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
 #include "engine3d/AltitudeMap3D.h"
@@ -531,6 +535,38 @@ void WritePersons()
     history.Clear(true);
 }
 
+void WriteCastles()
+{
+    CCastleList castles;
+    for (int32_t nID : {1, 2})
+    {
+        auto* pCastle = new CCastle();
+        pCastle->m_nCastleID = nID;
+        pCastle->m_strName.SetText("Vask");
+        pCastle->m_nOwnerNationID = 3;
+        pCastle->m_nGovernorID = 10 + nID;
+        pCastle->m_nCivilization = nID + 2;
+        pCastle->m_Resource.m_nPopulation = 4000;
+        pCastle->m_Resource.m_nSoldiers0 = 120;
+        pCastle->m_anCounters[2] = 2;
+        castles.Add(pCastle);
+    }
+    Save("castlelist", "list.bin", Selected(0, Written(castles)));
+    Save("castlelist", "castle.bin", Selected(1, Written(*castles.GetAt(1))));
+    Save("castlelist", "resource.bin", Selected(2, Written(castles.GetAt(1)->m_Resource)));
+    castles.RemoveAll(true);
+
+    CTerritory territory;
+    territory.m_nTerritoryID = 4;
+    territory.m_dwKindFlags = TERRITORY_KIND_DEVELOPMENT;
+    territory.m_ptList.AddTail(CPoint2i(5, 6));
+    Save("castlelist", "territory.bin", Selected(3, Written(territory)));
+    CTerritoryList territories;
+    territories.Add(&territory);
+    Save("castlelist", "territories.bin", Selected(4, WrittenList(territories, false)));
+    Save("castlelist", "territory-ids.bin", Selected(5, WrittenList(territories, true)));
+}
+
 void WriteSpecialItemsAndNameLists()
 {
     CSpecialItemList items;
@@ -958,6 +994,7 @@ int main(int argc, char** argv)
     WriteFormations();
     WriteBattleSetups();
     WritePersons();
+    WriteCastles();
     WriteSpecialItemsAndNameLists();
     WriteMeshes();
     WriteBattleMapRecords();

@@ -52,6 +52,8 @@ public:
     virtual int32_t GetArmySupplies(const CCastle& castle) const = 0;
     virtual int32_t GetArmyOfficerCount(const CCastle& castle) const = 0;
     virtual int32_t GetMilitaryPower(const CCastle& castle) const = 0;
+    // The total strength of the friendly or the hostile armies near a castle.
+    virtual int32_t GetNearbyArmyStrength(const CCastle& castle, bool bFriendly) const = 0;
     // The castle's prestige and its supply score (capacity in hundreds), from the economy rules.
     virtual int32_t GetPrestige(const CCastle& castle) const = 0;
     virtual int32_t GetSupplyScore(const CCastle& castle) const = 0;

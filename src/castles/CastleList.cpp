@@ -196,6 +196,63 @@ CCastle* CCastleList::FindNearestWithin(const CPoint2i& pt, int32_t nNationID, i
     return pBest;
 }
 
+namespace
+{
+// A castle's figure from its campaign; 0 without one.
+template <class TFigure> int32_t CampaignFigure(const CCastle& castle, TFigure figure)
+{
+    return castle.m_pCampaignData ? figure(*castle.m_pCampaignData, castle) : 0;
+}
+
+int32_t CastleScore(const CCastleCampaign& campaign, const CCastle& castle)
+{
+    return campaign.GetPrestige(castle) + campaign.GetMilitaryPower(castle) + campaign.GetSupplyScore(castle);
+}
+} // namespace
+
+int32_t CCastleList::GetTotalMilitaryPower() const
+{
+    int32_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        nSum += CampaignFigure(*pCastle, [](const CCastleCampaign& c, const CCastle& castle)
+                               { return c.GetMilitaryPower(castle); });
+    return nSum;
+}
+
+int32_t CCastleList::GetTotalSupplyScore() const
+{
+    int32_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        nSum += CampaignFigure(*pCastle, [](const CCastleCampaign& c, const CCastle& castle)
+                               { return c.GetSupplyScore(castle); });
+    return nSum;
+}
+
+int32_t CCastleList::GetTotalPrestige() const
+{
+    int32_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        nSum += CampaignFigure(*pCastle,
+                               [](const CCastleCampaign& c, const CCastle& castle) { return c.GetPrestige(castle); });
+    return nSum;
+}
+
+int32_t CCastleList::GetTotalCastleScore() const
+{
+    int32_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        nSum += CampaignFigure(*pCastle, CastleScore);
+    return nSum;
+}
+
+int32_t CCastleList::GetTotalSoldiers() const
+{
+    int32_t nSum = 0;
+    for (const CCastle* pCastle : m_lstCastles)
+        nSum += pCastle->GetTotalSoldiers();
+    return nSum;
+}
+
 int32_t CCastleList::GetTotalPopulation(int32_t nNationID) const
 {
     int32_t nSum = 0;
@@ -302,6 +359,45 @@ void CCastleList::CollectRebelling(CCastleList* pOut) const
     for (CCastle* pCastle : copy)
         if (pCastle->m_bInRevolt)
             pOut->Add(pCastle);
+}
+
+void CCastleList::CollectByArmyStrength(CCastleList* pOut, bool bFriendly, int32_t nMax, int32_t nMin) const
+{
+    if (!pOut)
+        return;
+    const std::vector<CCastle*> copy = m_lstCastles;
+    for (CCastle* pCastle : copy)
+    {
+        const int32_t nStrength = CampaignFigure(*pCastle, [bFriendly](const CCastleCampaign& c, const CCastle& castle)
+                                                 { return c.GetNearbyArmyStrength(castle, bFriendly); });
+        if (nStrength > nMin && nStrength < nMax)
+            pOut->Add(pCastle);
+    }
+}
+
+void CCastleList::CollectThreatened(CCastleList* pOut, int32_t nMaxCount) const
+{
+    if (!pOut)
+        return;
+    const std::vector<CCastle*> copy = m_lstCastles;
+    for (CCastle* pCastle : copy)
+    {
+        if (nMaxCount <= 0)
+            break;
+        if (!pCastle->m_pCampaignData)
+            continue;
+        const int32_t h = pCastle->m_pCampaignData->GetNearbyArmyStrength(*pCastle, false);
+        if (h <= 0)
+            continue;
+        const int32_t f = pCastle->m_pCampaignData->GetNearbyArmyStrength(*pCastle, true);
+        // h is above 0, so the share is a number.
+        const double dShare = static_cast<double>(f) / (static_cast<double>(h) + f);
+        if (dShare < 0.75 || f < pCastle->m_Resource.m_nPopulation / 100)
+        {
+            pOut->Add(pCastle);
+            --nMaxCount;
+        }
+    }
 }
 
 void CCastleList::SelectByCriterion(int32_t nCriterion, CCastleList* pOut, int32_t nCount) const

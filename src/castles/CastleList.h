@@ -54,6 +54,12 @@ public:
     CCastle* FindNearestWithin(const CPoint2i& pt, int32_t nNationID, int32_t nRelationMask, int32_t nMaxDistance,
                                bool bMoveTime) const;
 
+    // Sums over every castle of its military power, supply score, prestige, castle score and soldiers.
+    int32_t GetTotalMilitaryPower() const;
+    int32_t GetTotalSupplyScore() const;
+    int32_t GetTotalPrestige() const;
+    int32_t GetTotalCastleScore() const;
+    int32_t GetTotalSoldiers() const;
     int32_t GetTotalPopulation(int32_t nNationID) const;
     // The averages over castles without population are 0.
     double GetAverageOrder(int32_t nNationID) const;
@@ -69,6 +75,11 @@ public:
     void CollectWithinMoveTime(const CPoint2i& pt, CCastleList* pOut, int32_t nRelationMask, int32_t nMaxTime,
                                int32_t nNationID) const;
     void CollectRebelling(CCastleList* pOut) const;
+    // Castles whose nearby friendly (or hostile) armies are strictly between the two strengths.
+    void CollectByArmyStrength(CCastleList* pOut, bool bFriendly, int32_t nMax, int32_t nMin) const;
+    // Up to n castles with hostile armies near and too few friendly ones: a friendly share below
+    // 0.75, or friendly strength below a hundredth of the population.
+    void CollectThreatened(CCastleList* pOut, int32_t nMaxCount) const;
     // This list's castles into out, out sorted by the criterion, then cut to this list's first n.
     void SelectByCriterion(int32_t nCriterion, CCastleList* pOut, int32_t nCount) const;
 

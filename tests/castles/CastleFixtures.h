@@ -137,6 +137,10 @@ public:
     }
     int32_t GetArmyOfficerCount(const CCastle& castle) const override { return Value(m_officers, castle); }
     int32_t GetMilitaryPower(const CCastle& castle) const override { return Value(m_military, castle); }
+    int32_t GetNearbyArmyStrength(const CCastle& castle, bool bFriendly) const override
+    {
+        return Value(bFriendly ? m_friendlyNear : m_hostileNear, castle);
+    }
     int32_t GetPrestige(const CCastle& castle) const override { return Value(m_prestige, castle); }
     int32_t GetSupplyScore(const CCastle& castle) const override { return Value(m_supplyScore, castle); }
     int32_t GetProduction(const CCastle& castle, int32_t nCategory) const override
@@ -169,7 +173,8 @@ public:
     std::function<int32_t(int32_t, const CPoint2i&)> m_moveCost;
     std::map<std::pair<int32_t, int32_t>, int32_t> m_Relations;
     // Values by castle id.
-    std::map<int32_t, int32_t> m_officers, m_military, m_prestige, m_supplyScore, m_production;
+    std::map<int32_t, int32_t> m_officers, m_military, m_prestige, m_supplyScore, m_production, m_friendlyNear,
+        m_hostileNear;
 
 private:
     const STestNation* Find(int32_t nNationID) const

@@ -222,6 +222,50 @@ TEST_F(CastleListTest, CollectionsOfNationAndRevolt)
     EXPECT_EQ(IDs(rebels), (std::vector<int32_t>{7}));
 }
 
+TEST_F(CastleListTest, ThreatenedCastlesAndArmyStrengths)
+{
+    CCastle* pA = Add(3);
+    CCastle* pB = Add(5);
+    CCastle* pC = Add(7);
+    Add(9);
+    // Castle 3: share exactly 0.75, taken only when 300 is below population / 100.
+    m_campaign.m_hostileNear = {{3, 100}, {5, 100}, {7, 50}};
+    m_campaign.m_friendlyNear = {{3, 300}, {5, 200}, {7, 1000}};
+    pA->m_Resource.m_nPopulation = 30000;
+    CCastleList out;
+    m_list.CollectThreatened(&out, 5);
+    EXPECT_EQ(IDs(out), (std::vector<int32_t>{5}));
+    pA->m_Resource.m_nPopulation = 30100;
+    pC->m_Resource.m_nPopulation = 100099;
+    CCastleList again;
+    m_list.CollectThreatened(&again, 5);
+    EXPECT_EQ(IDs(again), (std::vector<int32_t>{3, 5}));
+    CCastleList limited;
+    m_list.CollectThreatened(&limited, 1);
+    EXPECT_EQ(IDs(limited), (std::vector<int32_t>{3}));
+    (void)pB;
+    CCastleList strong;
+    m_list.CollectByArmyStrength(&strong, true, 1000, 200);
+    EXPECT_EQ(IDs(strong), (std::vector<int32_t>{3})) << "both bounds are strict";
+    CCastleList hostile;
+    m_list.CollectByArmyStrength(&hostile, false, 101, 0);
+    EXPECT_EQ(IDs(hostile), (std::vector<int32_t>{3, 5, 7}));
+}
+
+TEST_F(CastleListTest, TotalsOfTheCastlesFigures)
+{
+    Add(3)->m_Resource.m_nSoldiers1 = 10;
+    Add(5)->m_Resource.m_nSoldiers3 = 5;
+    m_campaign.m_military = {{3, 7}, {5, 1}};
+    m_campaign.m_prestige = {{5, 20}};
+    m_campaign.m_supplyScore = {{3, 4}};
+    EXPECT_EQ(m_list.GetTotalMilitaryPower(), 8);
+    EXPECT_EQ(m_list.GetTotalPrestige(), 20);
+    EXPECT_EQ(m_list.GetTotalSupplyScore(), 4);
+    EXPECT_EQ(m_list.GetTotalCastleScore(), 32);
+    EXPECT_EQ(m_list.GetTotalSoldiers(), 15);
+}
+
 TEST_F(CastleListTest, SelectionByCriterionKeepsThisListsFirstCastles)
 {
     Add(3)->m_nOrder = 10;

@@ -52,8 +52,9 @@ std::string FacilitySlots(int32_t nVersion)
     return s;
 }
 
-// A castle record of a version 45..58, built field by field with distinct values.
-std::string CastleRecord(int32_t nVersion)
+// A castle record of a version 45..58, built field by field with distinct values; its territory
+// part and its resource block of the versions given.
+std::string CastleRecord(int32_t nVersion, int32_t nTerritoryVersion = 11, int32_t nResourceVersion = 19)
 {
     std::string s = Le32({nVersion});
     if (nVersion >= 51)
@@ -61,7 +62,7 @@ std::string CastleRecord(int32_t nVersion)
         CTerritory part;
         part.m_nTerritoryID = 77;
         part.m_strName.SetText("Part");
-        s += WrittenBytes(part);
+        s += Le32({nTerritoryVersion}) + WrittenBytes(part).substr(4);
     }
     s += Le32({3, 0x400, 9, 10, 0x80001, 0x10000, 500, 300, 1, 2, 4, 5, 600}) + F64({1.25}) + Bytes({81, 76}) +
          Le32({12}) + Sz("t3") + Sz("t2") + Sz("Keep") + Le32({1, 2, 5, 6}) + Le32({1, 2, 601, 602});
@@ -69,7 +70,7 @@ std::string CastleRecord(int32_t nVersion)
     s += WrittenBytes(CTable());
     CCastleResource resource;
     resource.m_nPopulation = 1234;
-    s += WrittenBytes(resource);
+    s += Le32({nResourceVersion}) + WrittenBytes(resource).substr(4);
     s += Le32({13}) + F64({0.2}) + Le32({14, 15, 16, 55, 3, 4000, -1, 5});
     for (int32_t i = 1; i <= 14; ++i)
         s += Le32({300 + i});
@@ -248,6 +249,26 @@ TEST(CastleRecordTest, UnknownVersionsAreRefusedAndKeepTheDefaults)
         EXPECT_STREQ(pCastle->GetName(), "Kept");
         EXPECT_EQ(pCastle->m_nVersion, -1);
     }
+}
+
+TEST(CastleRecordTest, ANestedRecordThatFailsFailsTheCastle)
+{
+    struct SCase
+    {
+        int32_t nTerritoryVersion, nResourceVersion;
+    };
+    for (const SCase& c : {SCase{12, 19}, SCase{0, 19}, SCase{11, 20}, SCase{11, 0}})
+    {
+        auto pCastle = MakeCastle(0);
+        EXPECT_FALSE(ReadFromBytes(*pCastle, CastleRecord(58, c.nTerritoryVersion, c.nResourceVersion)))
+            << c.nTerritoryVersion << " " << c.nResourceVersion;
+        // The checks still run on what was read.
+        EXPECT_GE(pCastle->m_dRatio2, 0.0);
+        EXPECT_LE(pCastle->m_dRatio2, 1.0);
+    }
+    CCastleList list;
+    EXPECT_FALSE(ReadFromBytes(list, Le32({1, 1}) + CastleRecord(58, 11, 20)));
+    EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST(CastleRecordTest, CountersCountDownAndResetTheMarksWhenTheFirstEnds)

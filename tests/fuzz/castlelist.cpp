@@ -50,11 +50,13 @@ void ReadTerritoryList(const SFuzzSelected& input, bool bIDsOnly)
     FUZZ_OpenStream(stream, input.pData, input.nSize);
     if (!record.Read(stream))
         return;
-    FUZZ_ExpectStableRewrite(record, [bIDsOnly] {
-        auto pFresh = std::make_unique<STerritoryListRecord>();
-        pFresh->bIDsOnly = bIDsOnly;
-        return pFresh;
-    });
+    FUZZ_ExpectStableRewrite(record,
+                             [bIDsOnly]
+                             {
+                                 auto pFresh = std::make_unique<STerritoryListRecord>();
+                                 pFresh->bIDsOnly = bIDsOnly;
+                                 return pFresh;
+                             });
 }
 
 // The castles' own queries on what was read: none may fault on any values.
@@ -76,23 +78,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         return 0;
     switch (input.nSelector % 6)
     {
-    case 0: {
+    case 0:
+    {
         SCastleListRecord record;
         ReadAndRewrite(input, record);
         Query(record.list);
         break;
     }
-    case 1: {
+    case 1:
+    {
         CCastle castle;
         ReadAndRewrite(input, castle);
         break;
     }
-    case 2: {
+    case 2:
+    {
         CCastleResource resource;
         ReadAndRewrite(input, resource);
         break;
     }
-    case 3: {
+    case 3:
+    {
         CTerritory territory;
         ReadAndRewrite(input, territory);
         break;

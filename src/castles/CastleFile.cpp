@@ -72,6 +72,8 @@ bool CCastle::Read(CFileStream& stream)
     m_GeneralList.Clear(false);
     int32_t nVersion = 0;
     bool bOk = stream.ReadValue(nVersion);
+    if (bOk)
+        m_nVersion = nVersion;
     if (bOk && (nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION))
     {
         LOG_Message(100, "CCastle::Read() - Unknown version of castle read in\n");
@@ -79,7 +81,6 @@ bool CCastle::Read(CFileStream& stream)
     }
     else if (bOk)
     {
-        m_nVersion = nVersion;
         bOk = ReadFields(stream, nVersion);
         if (!bOk)
             LOG_Message(100, "CCastle::Read() - the record of version %d is cut short or broken\n", nVersion);

@@ -70,12 +70,12 @@ bool CCastleResource::Read(CFileStream& stream)
         LOG_Message(100, "CCastleResource::Read() - the version is missing\n");
         return false;
     }
+    m_nVersion = nVersion;
     if (nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION)
     {
         LOG_Message(100, "CCastleResource::Read() - unknown version %d\n", nVersion);
         return false;
     }
-    m_nVersion = nVersion;
     if (!ReadFirstFields(stream) || !ReadMiddleFields(stream, nVersion) || !ReadLateFields(stream, nVersion))
     {
         LOG_Message(100, "CCastleResource::Read() - the record of version %d is cut short\n", nVersion);

@@ -15,6 +15,7 @@
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
 
+#include <string>
 #include <vector>
 
 class CCastle;

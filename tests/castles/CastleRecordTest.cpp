@@ -247,7 +247,7 @@ TEST(CastleRecordTest, UnknownVersionsAreRefusedAndKeepTheDefaults)
         EXPECT_EQ(stream.GetPosition(), 4u);
         EXPECT_EQ(pCastle->m_nCastleID, 6);
         EXPECT_STREQ(pCastle->GetName(), "Kept");
-        EXPECT_EQ(pCastle->m_nVersion, -1);
+        EXPECT_EQ(pCastle->m_nVersion, nVersion) << "the version word is kept, as read";
     }
 }
 

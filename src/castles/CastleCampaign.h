@@ -52,6 +52,10 @@ public:
     virtual int32_t GetArmySupplies(const CCastle& castle) const = 0;
     virtual int32_t GetArmyOfficerCount(const CCastle& castle) const = 0;
     virtual int32_t GetMilitaryPower(const CCastle& castle) const = 0;
+    // The total strength of the land armies whose nation stands in a relation of the mask toward
+    // the nation and that reach the point within the move time.
+    virtual int32_t GetArmyStrengthInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
+                                           const CPoint2i& pt) const = 0;
     // The total strength of the friendly or the hostile armies near a castle.
     virtual int32_t GetNearbyArmyStrength(const CCastle& castle, bool bFriendly) const = 0;
     // The castle's prestige and its supply score (capacity in hundreds), from the economy rules.

@@ -10,6 +10,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -204,6 +205,50 @@ std::string CTerritory::GetBattleMapName(int32_t nChance) const
     else
         std::snprintf(szKey, sizeof(szKey), "bttl_data_TerrainData_Bexa_F1");
     return szKey;
+}
+
+double CTerritory::GetStrengthRatio(int32_t nNationID, int32_t nRange, int32_t* pEnemy, int32_t* pOwn) const
+{
+    constexpr int32_t MOVE_TIME_PER_TURN = 900;
+    constexpr int32_t RELATION_SELF = 32;
+    constexpr int32_t RELATION_AT_WAR = 1;
+    int32_t nOwn = 0;
+    int32_t nEnemy = 0;
+    if (m_pCampaignData)
+    {
+        nOwn =
+            m_pCampaignData->GetArmyStrengthInRange(nNationID, RELATION_SELF, nRange * MOVE_TIME_PER_TURN, m_ptCenter);
+        nEnemy = m_pCampaignData->GetArmyStrengthInRange(nNationID, RELATION_AT_WAR, nRange * MOVE_TIME_PER_TURN,
+                                                         m_ptCenter);
+    }
+    if (pEnemy)
+        *pEnemy = nEnemy;
+    if (pOwn)
+        *pOwn = nOwn;
+    return static_cast<double>(nOwn) / std::max(nEnemy, 1);
+}
+
+std::string CTerritory::GetLocalNameKey() const
+{
+    static constexpr const char* NAMED[] = {"WELMORTAVISK",    "GRELTOVAN",  "BRELVOSK", "TRELLOVSKAND_FUSE",
+                                            "MORLEVIN_VALLEY", "GLOVRASSEN", "WOLMERVIN"};
+    static constexpr const char* LATER[] = {"TRELLOVSKAND", "BROLDEVASK", "DRAVELISK"};
+    const std::string prefix = "LOCALTEXT_Bexa_TERRITORY_NAME_";
+    const int32_t nID = m_nTerritoryID;
+    if (nID >= 18 && nID <= 24)
+        return prefix + NAMED[nID - 18];
+    if (nID >= 25 && nID <= 30)
+        return prefix + "RANDOM_0" + std::to_string(nID - 24);
+    if (nID >= 31 && nID <= 33)
+        return prefix + LATER[nID - 31];
+    return prefix + "KORVALT";
+}
+
+std::string CTerritory::GetDescriptionKey() const
+{
+    if (m_nTerritoryID >= 1 && m_nTerritoryID <= 33)
+        return "LOCALTEXT_Bexa_WRLD2_TERRITORY_DESC_ID" + std::to_string(m_nTerritoryID);
+    return "LOCALTEXT_Bexa_WRLD2_TERRITORY_DESC_DEFAULT";
 }
 
 void CTerritory::SetWorld2Castle()

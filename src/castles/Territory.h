@@ -61,6 +61,13 @@ public:
     // the default stream is below the chance.
     std::string GetBattleMapName(int32_t nChance) const;
     int32_t GetBaseValue() const { return 12; }
+    // Own strength over hostile strength of the armies within a range of move turns of the centre;
+    // the strengths go to the out-parameters. Without hostile strength the ratio is the own
+    // strength (0 when there is none either), never infinite.
+    double GetStrengthRatio(int32_t nNationID, int32_t nRange, int32_t* pEnemy, int32_t* pOwn) const;
+    // The text keys of a second-world-map territory's name and description; the screen looks them up.
+    std::string GetLocalNameKey() const;
+    std::string GetDescriptionKey() const;
 
     // The set-up of the Bexa edition's second world map from the id; nothing in other editions.
     void SetWorld2Castle();

@@ -137,6 +137,13 @@ public:
     }
     int32_t GetArmyOfficerCount(const CCastle& castle) const override { return Value(m_officers, castle); }
     int32_t GetMilitaryPower(const CCastle& castle) const override { return Value(m_military, castle); }
+    int32_t GetArmyStrengthInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
+                                   const CPoint2i&) const override
+    {
+        m_nLastMoveTime = nMaxMoveTime;
+        const auto it = m_armyStrength.find({nNationID, nRelationMask});
+        return it != m_armyStrength.end() ? it->second : 0;
+    }
     int32_t GetNearbyArmyStrength(const CCastle& castle, bool bFriendly) const override
     {
         return Value(bFriendly ? m_friendlyNear : m_hostileNear, castle);
@@ -172,6 +179,9 @@ public:
     int32_t m_nOwnerChanges = 0;
     std::function<int32_t(int32_t, const CPoint2i&)> m_moveCost;
     std::map<std::pair<int32_t, int32_t>, int32_t> m_Relations;
+    // Army strengths by nation and relation mask, and the move time last asked for.
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_armyStrength;
+    mutable int32_t m_nLastMoveTime = 0;
     // Values by castle id.
     std::map<int32_t, int32_t> m_officers, m_military, m_prestige, m_supplyScore, m_production, m_friendlyNear,
         m_hostileNear;

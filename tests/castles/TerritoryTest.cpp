@@ -196,6 +196,44 @@ TEST(TerritoryTest, OwnerChangeRespectsTheLockAndHandsACastleOver)
     EXPECT_EQ(campaign.m_nOwnerChanges, 1);
 }
 
+TEST(TerritoryTest, StrengthRatioStaysFiniteWithoutEnemies)
+{
+    CTestCastleCampaign campaign;
+    CTerritory territory;
+    territory.m_pCampaignData = &campaign;
+    campaign.m_armyStrength[{2, 32}] = 300;
+    campaign.m_armyStrength[{2, 1}] = 120;
+    int32_t nEnemy = -1;
+    int32_t nOwn = -1;
+    EXPECT_DOUBLE_EQ(territory.GetStrengthRatio(2, 3, &nEnemy, &nOwn), 2.5);
+    EXPECT_EQ(nEnemy, 120);
+    EXPECT_EQ(nOwn, 300);
+    EXPECT_EQ(campaign.m_nLastMoveTime, 2700);
+    campaign.m_armyStrength.erase({2, 1});
+    EXPECT_EQ(territory.GetStrengthRatio(2, 3, nullptr, nullptr), 300.0);
+    campaign.m_armyStrength.clear();
+    EXPECT_EQ(territory.GetStrengthRatio(2, 3, &nEnemy, &nOwn), 0.0);
+    EXPECT_EQ(nEnemy, 0);
+}
+
+TEST(TerritoryTest, TextKeysOfTheSecondWorldMap)
+{
+    CTerritory territory;
+    const std::pair<int32_t, const char*> names[] = {
+        {18, "WELMORTAVISK"}, {24, "WOLMERVIN"}, {25, "RANDOM_01"}, {30, "RANDOM_06"},
+        {31, "TRELLOVSKAND"}, {33, "DRAVELISK"}, {17, "KORVALT"},   {0, "KORVALT"},
+    };
+    for (const auto& [nID, pKey] : names)
+    {
+        territory.m_nTerritoryID = nID;
+        EXPECT_EQ(territory.GetLocalNameKey(), std::string("LOCALTEXT_Bexa_TERRITORY_NAME_") + pKey) << nID;
+    }
+    territory.m_nTerritoryID = 33;
+    EXPECT_EQ(territory.GetDescriptionKey(), "LOCALTEXT_Bexa_WRLD2_TERRITORY_DESC_ID33");
+    territory.m_nTerritoryID = 34;
+    EXPECT_EQ(territory.GetDescriptionKey(), "LOCALTEXT_Bexa_WRLD2_TERRITORY_DESC_DEFAULT");
+}
+
 TEST(TerritoryTest, SecondWorldMapSetUpOnlyInBexa)
 {
     {

@@ -1,6 +1,7 @@
 // Who owns and runs a castle, its base output with the edition, game-type and philosophy factors,
 // the leader, government and tax factors, and the move times from a castle to a map point.
 #include "castles/Castle.h"
+#include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
@@ -175,7 +176,7 @@ int32_t CCastle::GetMoveCost(int32_t nCastleID, const CPoint2i& pt) const
 
 int32_t CCastle::GetMoveTimeTo(const CCastle& from, const CPoint2i& pt) const
 {
-    return GetMoveCost(from.m_nCastleID, pt) * MOVE_TIME_PER_COST;
+    return CASTLE_ClampToInt(int64_t{GetMoveCost(from.m_nCastleID, pt)} * MOVE_TIME_PER_COST);
 }
 
 int32_t CCastle::GetMoveTimeFrom(const CCastle& from) const
@@ -187,7 +188,7 @@ int32_t CCastle::GetMoveTimeBetween(const CPoint2i& a, const CPoint2i& b) const
 {
     if (!m_pCampaignData)
         return 0;
-    return GetMoveCost(m_pCampaignData->GetCastleAt(a), b) * MOVE_TIME_PER_COST;
+    return CASTLE_ClampToInt(int64_t{GetMoveCost(m_pCampaignData->GetCastleAt(a), b)} * MOVE_TIME_PER_COST);
 }
 
 int32_t CCastle::GetMoveTurnsTo(const CCastle& from, const CPoint2i& pt) const

@@ -1,6 +1,7 @@
 // The development slots of the Cirn edition's castles (how many, where each stands on the world map
 // and in the city panel), the developments' prices and the computer's weighted choice of a type.
 #include "castles/Castle.h"
+#include "castles/CastleArithmetic.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
@@ -99,7 +100,8 @@ CPoint2i CCastle::GetDevelopmentSlotPosition(int32_t nSlot) const
         return CPoint2i(NO_LAYOUT.x, NO_LAYOUT.y);
     if (!GetOffset(*pLayout, nSlot, offset))
         return CPoint2i(OUTSIDE_SLOT.x, OUTSIDE_SLOT.y);
-    return m_ptMapPosition + CPoint2i(offset.x, offset.y);
+    return CPoint2i(CASTLE_ClampToInt(int64_t{m_ptMapPosition.x} + offset.x),
+                    CASTLE_ClampToInt(int64_t{m_ptMapPosition.y} + offset.y));
 }
 
 CPoint2i CCastle::GetDevelopmentSlotPanelPosition(const CCastle& castle, int32_t nSlot)

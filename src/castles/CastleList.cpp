@@ -1,6 +1,7 @@
 #include "castles/CastleList.h"
 
 #include "castles/Castle.h"
+#include "castles/CastleArithmetic.h"
 #include "castles/CastleCampaign.h"
 
 #include "foundation/Log.h"
@@ -212,54 +213,54 @@ int32_t CastleScore(const CCastleCampaign& campaign, const CCastle& castle)
 
 int32_t CCastleList::GetTotalMilitaryPower() const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         nSum += CampaignFigure(*pCastle, [](const CCastleCampaign& c, const CCastle& castle)
                                { return c.GetMilitaryPower(castle); });
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 int32_t CCastleList::GetTotalSupplyScore() const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         nSum += CampaignFigure(*pCastle, [](const CCastleCampaign& c, const CCastle& castle)
                                { return c.GetSupplyScore(castle); });
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 int32_t CCastleList::GetTotalPrestige() const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         nSum += CampaignFigure(*pCastle,
                                [](const CCastleCampaign& c, const CCastle& castle) { return c.GetPrestige(castle); });
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 int32_t CCastleList::GetTotalCastleScore() const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         nSum += CampaignFigure(*pCastle, CastleScore);
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 int32_t CCastleList::GetTotalSoldiers() const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         nSum += pCastle->GetTotalSoldiers();
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 int32_t CCastleList::GetTotalPopulation(int32_t nNationID) const
 {
-    int32_t nSum = 0;
+    int64_t nSum = 0;
     for (const CCastle* pCastle : m_lstCastles)
         if (IsSelected(*pCastle, nNationID))
             nSum += pCastle->m_Resource.m_nPopulation;
-    return nSum;
+    return CASTLE_ClampToInt(nSum);
 }
 
 double CCastleList::GetAverageOrder(int32_t nNationID) const
@@ -323,7 +324,8 @@ int32_t CCastleList::GetTotalBaseOutputFoot(bool bAll) const
 void CCastleList::LowerOrder(int32_t nAmount)
 {
     for (CCastle* pCastle : m_lstCastles)
-        pCastle->m_nOrder = std::min(pCastle->m_nOrder - std::min(nAmount, pCastle->m_nOrder), 100);
+        pCastle->m_nOrder = CASTLE_ClampToInt(
+            std::min<int64_t>(int64_t{pCastle->m_nOrder} - std::min(nAmount, pCastle->m_nOrder), 100));
 }
 
 void CCastleList::CollectOfNation(int32_t nNationID, CCastleList* pOut) const

@@ -10,6 +10,8 @@
 // values that are read and dropped (see ReadMiddleFields).
 #include "castles/CastleResource.h"
 
+#include "castles/CastleArithmetic.h"
+
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "units/UnitType.h"
@@ -188,8 +190,8 @@ int32_t CCastleResource::GetSoldiers(bool bWeighted, bool bSpecial, int32_t nCiv
     if (!bWeighted)
     {
         if (nDivisionType == -1)
-            return m_nSoldiers0 + m_nSoldiers1 + m_nSoldiers2 + m_nSoldiers3 + m_nSoldiers4 + m_nSoldiers6 +
-                   (bSpecial ? m_nSoldiers8 : 0);
+            return CASTLE_ClampToInt(int64_t{m_nSoldiers0} + m_nSoldiers1 + m_nSoldiers2 + m_nSoldiers3 + m_nSoldiers4 +
+                                     m_nSoldiers6 + (bSpecial ? m_nSoldiers8 : 0));
         return nDivisionType >= 0 && nDivisionType <= 7 ? GetSoldiersOf(nDivisionType) : m_nSoldiers0;
     }
     auto weighted = [&](int32_t nType) { return WeightedValue(GetSoldiersOf(nType), nType, nCivilization); };

@@ -1,6 +1,7 @@
 // The fixed rule tables of a castle's soldiers (costs, full division strengths, army-type factors,
 // recruitment by civilization) and the operations that count, test and move its soldiers.
 #include "castles/Castle.h"
+#include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
@@ -189,17 +190,18 @@ int32_t CCastle::GetResourceTotal(int32_t nCategory, bool bWithArmies, bool bWit
 {
     if (nCategory == CASTLE_CATEGORY_SOLDIERS)
     {
-        int32_t nSum = 0;
+        int64_t nSum = 0;
         for (int32_t nPart : {1, 0, 2, 3, 4})
             nSum += GetResourceTotal(nPart, bWithArmies, bWithGenerals, bWithRuler, bWithGovernor);
-        return nSum;
+        return CASTLE_ClampToInt(nSum);
     }
     if (nCategory < 0 || nCategory > CASTLE_CATEGORY_SUPPLIES)
         return 0;
     if (nCategory == CASTLE_CATEGORY_SUPPLIES)
-        return m_Resource.m_nSupplies + (bWithArmies && m_pCampaignData ? m_pCampaignData->GetArmySupplies(*this) : 0);
+        return CASTLE_ClampToInt(int64_t{m_Resource.m_nSupplies} +
+                                 (bWithArmies && m_pCampaignData ? m_pCampaignData->GetArmySupplies(*this) : 0));
     const int32_t nType = GetCategoryDivisionType(nCategory);
-    int32_t nTotal = m_Resource.GetSoldiersOf(nType);
+    int64_t nTotal = m_Resource.GetSoldiersOf(nType);
     if (bWithArmies && m_pCampaignData)
         nTotal += m_pCampaignData->GetArmySoldiers(*this, ARMY_SOLDIER_KINDS[nCategory]);
     if (bWithGenerals)
@@ -209,7 +211,7 @@ int32_t CCastle::GetResourceTotal(int32_t nCategory, bool bWithArmies, bool bWit
         nTotal += TroopsOfType(m_pCampaignData->GetNationRuler(m_nOwnerNationID, false), nType);
     if (bWithGovernor)
         nTotal += TroopsOfType(m_pGovernor, nType);
-    return nTotal;
+    return CASTLE_ClampToInt(nTotal);
 }
 
 int32_t CCastle::GetTotalSoldiers() const
@@ -220,7 +222,7 @@ int32_t CCastle::GetTotalSoldiers() const
 bool CCastle::CanRaiseArmy(int32_t nCode, double dKeptFraction, int32_t nReserve) const
 {
     const int32_t nNeeded = static_cast<int32_t>(1920 * GetArmyTypeFactor(nCode));
-    const int32_t nAvailable = m_Resource.GetSoldiers(false, false, 0, -1) - nReserve;
+    const int64_t nAvailable = int64_t{m_Resource.GetSoldiers(false, false, 0, -1)} - nReserve;
     for (const SMinimum& minimum : ARMY_MINIMUMS)
         if ((static_cast<DWORD>(nCode) & minimum.dwBit) != 0 &&
             m_Resource.GetSoldiersOf(minimum.nDivisionType) < minimum.nCount)
@@ -235,7 +237,7 @@ void CCastle::TakeBackTroops(CPerson& person)
     if (n != 0)
     {
         if (t == 0 || t == 1 || t == 2 || t == 4 || t == 6 || t == 8)
-            *m_Resource.GetSoldierCount(t) += (t == 6 || t == 8) ? n : n - 1;
+            CASTLE_AddTo(*m_Resource.GetSoldierCount(t), (t == 6 || t == 8) ? int64_t{n} : int64_t{n} - 1);
         else
         {
             LOG_Message(100, "unspecified div type.");
@@ -258,7 +260,7 @@ void CCastle::SendStocksToCapital()
         return;
     for (int32_t nCategory = 0; nCategory <= CASTLE_CATEGORY_SUPPLIES; ++nCategory)
     {
-        *pCapital->GetCategoryStock(nCategory) += *GetCategoryStock(nCategory);
+        CASTLE_AddTo(*pCapital->GetCategoryStock(nCategory), *GetCategoryStock(nCategory));
         *GetCategoryStock(nCategory) = 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "castles/Territory.h"
 
 #include "castles/Castle.h"
+#include "castles/CastleArithmetic.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
 #include "castles/TerritoryList.h"
@@ -163,7 +164,7 @@ void CTerritory::SetOwnerNation(int32_t nNationID)
 
 int32_t CTerritory::ReduceAmount(int32_t nValue)
 {
-    const int32_t nResult = m_nAmount - nValue;
+    const int32_t nResult = CASTLE_ClampToInt(int64_t{m_nAmount} - nValue);
     m_nAmount = nResult <= 0 ? 0 : nResult;
     return nResult;
 }

@@ -190,6 +190,24 @@ TEST_F(CastleListTest, SumsAndAveragesNeverDivideByZero)
     EXPECT_EQ(m_list.GetTotalBaseOutputType2(true), 0);
 }
 
+TEST_F(CastleListTest, SumsOfDamagedValuesStayWithinTheIntRange)
+{
+    CCastle* pA = Add(3);
+    CCastle* pB = Add(5);
+    pA->m_Resource.m_nPopulation = INT32_MAX;
+    pB->m_Resource.m_nPopulation = INT32_MAX;
+    pA->m_Resource.m_nSoldiers0 = INT32_MAX;
+    pA->m_Resource.m_nSoldiers1 = INT32_MAX;
+    EXPECT_EQ(m_list.GetTotalPopulation(-1), INT32_MAX);
+    EXPECT_EQ(pA->m_Resource.GetSoldiers(false, false, 1, -1), INT32_MAX);
+    EXPECT_EQ(m_list.GetTotalSoldiers(), INT32_MAX);
+    pA->m_nOrder = 90;
+    m_list.LowerOrder(INT32_MIN);
+    EXPECT_EQ(pA->m_nOrder, 100);
+    m_campaign.m_moveCost = [](int32_t, const CPoint2i&) { return INT32_MAX; };
+    EXPECT_EQ(pA->GetMoveTimeTo(*pB, {0, 0}), INT32_MAX);
+}
+
 TEST_F(CastleListTest, OrderLowersAndIsCapped)
 {
     CCastle* pA = Add(3);

@@ -106,6 +106,19 @@ public:
         return found == m_castles.end() ? nullptr : found->second.pGovernor;
     }
 
+    SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
+                       double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
+    {
+        SCastle& castle = m_castles[nCastleID];
+        castle.nNationID = nNationID;
+        castle.nGold = nGold;
+        castle.nPopulation = nPopulation;
+        castle.dEconomy = dEconomy;
+        castle.dHappiness = dHappiness;
+        castle.dValue = dValue;
+        return castle;
+    }
+
     CDate m_date = CDate(1548, 0, 1, 0, 0);
     std::vector<CPerson*> m_persons;
     CPersonList m_castlePersons;

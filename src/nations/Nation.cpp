@@ -29,14 +29,13 @@ constexpr int32_t anOfficeCommanders[NATION_OFFICE_COUNT] = {-1,
                                                              NATION_OFFICE_PRIME_MINISTER};
 
 constexpr const char* apColorNames[NATION_COLOR_COUNT] = {
-    "Red",  "Orange", "Yellow", "GreenCyan", "Blue",      "Purple",   "Pink",       "Brown", "Cyan",
-    "Black", "White", "Green",  "ArmyGreen", "Turquoise", "RustyRed", "FadedGreen", "Beige", "PaleBlue"};
+    "Red",   "Orange", "Yellow", "GreenCyan", "Blue",      "Purple",   "Pink",       "Brown", "Cyan",
+    "Black", "White",  "Green",  "ArmyGreen", "Turquoise", "RustyRed", "FadedGreen", "Beige", "PaleBlue"};
 
 constexpr const char* apClanNames[24] = {
-    "Pelvoran",   "Velskorin", "Selvatrik", "Trevallek", "Tremmevald", "Delvanth", "Volbezk",
-    "Vostermalk", "Vermik",    "Hesk",      "Dorvelsk",  "Throsk",     "Varosa",   "Vrenn",
-    "Thessilor",  "Gastvellin", "Dromvel",  "Korvell",   "Pemmerdask", "Zorvelt",  "Morrevan",
-    "Brolm",      "Ulvreth Wystrevan", "Drevok"};
+    "Pelvoran", "Velskorin", "Selvatrik",  "Trevallek", "Tremmevald", "Delvanth", "Volbezk",           "Vostermalk",
+    "Vermik",   "Hesk",      "Dorvelsk",   "Throsk",    "Varosa",     "Vrenn",    "Thessilor",         "Gastvellin",
+    "Dromvel",  "Korvell",   "Pemmerdask", "Zorvelt",   "Morrevan",   "Brolm",    "Ulvreth Wystrevan", "Drevok"};
 
 // The value clamped into [lo, hi] and mapped onto 0..1.
 double RatingWithin(double dValue, double dLow, double dHigh)
@@ -45,7 +44,8 @@ double RatingWithin(double dValue, double dLow, double dHigh)
 }
 } // namespace
 
-CNation::CNation() : m_strName("UnknownNation"), m_strPeopleName("UnknownNationians"), m_strAdjective("UnknownNationian")
+CNation::CNation()
+    : m_strName("UnknownNation"), m_strPeopleName("UnknownNationians"), m_strAdjective("UnknownNationian")
 {
 }
 
@@ -146,7 +146,7 @@ bool CNation::IsOfficeHolder(int32_t nPersonID) const
     // A vacant office stands for id -1; no person has that id, so it must not match.
     if (nPersonID == -1)
         return false;
-    static constexpr int32_t anOrder[] = {NATION_OFFICE_MINISTER2, NATION_OFFICE_ECONOMY, NATION_OFFICE_MILITARY,
+    static constexpr int32_t anOrder[] = {NATION_OFFICE_MINISTER2, NATION_OFFICE_ECONOMY,        NATION_OFFICE_MILITARY,
                                           NATION_OFFICE_CULTURE,   NATION_OFFICE_PRIME_MINISTER, NATION_OFFICE_RULER};
     for (int32_t nOffice : anOrder)
         if (GetOfficeHolderID(nOffice, false) == nPersonID)

@@ -198,7 +198,9 @@ bool CNation::ReadLaterFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 24)
         reader.Step([this](CFileStream& s) { return ReadTreatyDates(s); });
     if (nVersion >= 25)
-        reader.Record(m_setBrokenMilitaryTreaties).Record(m_setBrokenPoliticalTreaties).Record(m_setBrokenTradeTreaties);
+        reader.Record(m_setBrokenMilitaryTreaties)
+            .Record(m_setBrokenPoliticalTreaties)
+            .Record(m_setBrokenTradeTreaties);
     if (nVersion >= 26)
         reader.Values(m_bVisitedEmperor, m_nImperialFavour);
     if (nVersion >= 27)

@@ -78,7 +78,8 @@ void CNationList::AssignColors(const CUIntMap& strengths, bool bByColor, const C
     }
     for (CNation* pNation : waiting)
     {
-        if (GetStrength(strengths, *pNation) < MIN_STRENGTH_FOR_COLOR && pNation->GetCastleCount() < MIN_CASTLES_FOR_COLOR)
+        if (GetStrength(strengths, *pNation) < MIN_STRENGTH_FOR_COLOR &&
+            pNation->GetCastleCount() < MIN_CASTLES_FOR_COLOR)
         {
             pNation->m_nColorIndex = NATION_COLOR_WHITE;
             continue;

@@ -235,11 +235,13 @@ void CNationList::InsertByColourClaim(CNation* pNation, const CUIntMap& values, 
 {
     const bool bOwnColor = HasOwnColor(*pNation);
     const int32_t nValue = GetMapValue(values, *pNation);
-    InsertBeforeFirst(pNation, [&](const CNation& other) {
-        if (bByColor && bOwnColor != HasOwnColor(other))
-            return bOwnColor;
-        return GetMapValue(values, other) < nValue;
-    });
+    InsertBeforeFirst(pNation,
+                      [&](const CNation& other)
+                      {
+                          if (bByColor && bOwnColor != HasOwnColor(other))
+                              return bOwnColor;
+                          return GetMapValue(values, other) < nValue;
+                      });
 }
 
 void CNationList::SortByPopulation(bool bByColor)
@@ -254,9 +256,11 @@ void CNationList::InsertByFlagClaim(CNation* pNation, const CUIntMap& values)
 {
     const bool bOwnFlag = HasOwnFlag(*pNation);
     const int32_t nValue = GetMapValue(values, *pNation);
-    InsertBeforeFirst(pNation, [&](const CNation& other) {
-        if (bOwnFlag != HasOwnFlag(other))
-            return bOwnFlag;
-        return GetMapValue(values, other) < nValue;
-    });
+    InsertBeforeFirst(pNation,
+                      [&](const CNation& other)
+                      {
+                          if (bOwnFlag != HasOwnFlag(other))
+                              return bOwnFlag;
+                          return GetMapValue(values, other) < nValue;
+                      });
 }

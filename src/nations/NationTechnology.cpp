@@ -13,9 +13,9 @@ namespace
 // The cost of each position of a group of six.
 constexpr int32_t anPositionCosts[NATION_ABILITY_GROUP_SIZE] = {2, 5, 6, 3, 7, 9};
 // The first ability of each chain, by the draw 1..6 that starts the tree.
-constexpr DWORD adwFirstAbilities[] = {NATION_ABILITY_WATCH_TOWER,       NATION_ABILITY_FOREIGN_POLICY,
-                                       NATION_ABILITY_SUPPLY_WAGON,      NATION_ABILITY_FIX_MOUNTAIN_ROADS,
-                                       NATION_ABILITY_BATTLE_FORMATION,  NATION_ABILITY_7_STAR_TEMPLE};
+constexpr DWORD adwFirstAbilities[] = {NATION_ABILITY_WATCH_TOWER,      NATION_ABILITY_FOREIGN_POLICY,
+                                       NATION_ABILITY_SUPPLY_WAGON,     NATION_ABILITY_FIX_MOUNTAIN_ROADS,
+                                       NATION_ABILITY_BATTLE_FORMATION, NATION_ABILITY_7_STAR_TEMPLE};
 constexpr DWORD LEARNABLE_MASK = (1u << NATION_ABILITY_COUNT) - 1;
 
 // The positions (1-based) that a number of available points allows, and the draw they need.

@@ -39,9 +39,9 @@ void CNationalIntelligence::Blend(double a, double b, double c)
 {
     const double s = a + b + c;
     for (int32_t k = 0; k <= RELATION_SELF; ++k)
-        m_anStrength[STRENGTH_BLEND][k] = static_cast<int32_t>(std::trunc(
-            a / s * m_anStrength[STRENGTH_MILITARY_POWER][k] + b / s * m_anStrength[STRENGTH_DEFENCE][k] +
-            c / s * m_anStrength[STRENGTH_LEADERS][k]));
+        m_anStrength[STRENGTH_BLEND][k] = static_cast<int32_t>(
+            std::trunc(a / s * m_anStrength[STRENGTH_MILITARY_POWER][k] + b / s * m_anStrength[STRENGTH_DEFENCE][k] +
+                       c / s * m_anStrength[STRENGTH_LEADERS][k]));
 }
 
 void CNationalIntelligence::Assess(int32_t nDepth, double d)
@@ -70,10 +70,8 @@ DWORD CNationalIntelligence::GetBand(double dR1, double dR2, int32_t nDepth)
         double adLimits[4];
     };
     static constexpr SRow aRows[] = {
-        {3.0, NATION_BAND_FAR_STRONGER, {3.0, 1.5, 0.85, 0.5}},
-        {2.0, NATION_BAND_STRONGER, {4.0, 2.0, 0.8, 0.5}},
-        {0.85, NATION_BAND_EVEN, {6.0, 3.0, 0.8, 0.6}},
-        {0.6, NATION_BAND_WEAKER, {6.0, 3.0, 0.8, 0.6}},
+        {3.0, NATION_BAND_FAR_STRONGER, {3.0, 1.5, 0.85, 0.5}}, {2.0, NATION_BAND_STRONGER, {4.0, 2.0, 0.8, 0.5}},
+        {0.85, NATION_BAND_EVEN, {6.0, 3.0, 0.8, 0.6}},         {0.6, NATION_BAND_WEAKER, {6.0, 3.0, 0.8, 0.6}},
         {-HUGE_VAL, NATION_BAND_WEAKER, {8.0, 4.0, 1.5, 0.85}},
     };
     static constexpr DWORD adwBands[] = {NATION_BAND_FAR_STRONGER, NATION_BAND_STRONGER, NATION_BAND_EVEN,
@@ -96,11 +94,10 @@ bool CNationalIntelligence::Write(CFileStream& stream)
 {
     m_nVersion = WRITE_VERSION;
     CRecordFieldWriter writer(stream);
-    writer.Values(m_nVersion, m_anReservedA[0], m_anReservedA[2], m_anReservedA[3], m_anReservedA[4],
-                  m_anReservedA[5]);
-    writer.Values(m_nMaxOtherPower, m_nMinOtherPower, m_nMaxOtherPowerNationID, m_nMinOtherPowerNationID,
-                  m_nReservedB, m_anReservedF[0], m_anReservedA[5], m_nTargetEnemyID, m_anReservedF[1],
-                  m_nReservedC, m_nSecondTargetEnemyID, m_nReservedD, m_anReservedF[0]);
+    writer.Values(m_nVersion, m_anReservedA[0], m_anReservedA[2], m_anReservedA[3], m_anReservedA[4], m_anReservedA[5]);
+    writer.Values(m_nMaxOtherPower, m_nMinOtherPower, m_nMaxOtherPowerNationID, m_nMinOtherPowerNationID, m_nReservedB,
+                  m_anReservedF[0], m_anReservedA[5], m_nTargetEnemyID, m_anReservedF[1], m_nReservedC,
+                  m_nSecondTargetEnemyID, m_nReservedD, m_anReservedF[0]);
     writer.Values(m_anReservedE[1], m_anReservedE[0], m_anReservedE[2], m_anReservedE[3], m_anReservedE[4],
                   m_dwSituationFlags);
     for (int32_t nColumn = 0; nColumn < RELATION_LEVEL_COUNT; ++nColumn)
@@ -135,9 +132,9 @@ bool CNationalIntelligence::ReadFields(CFileStream& stream)
 {
     CRecordFieldReader reader(stream);
     reader.Values(m_anReservedA[0], m_anReservedA[2], m_anReservedA[3], m_anReservedA[4], m_anReservedA[5]);
-    reader.Values(m_nMaxOtherPower, m_nMinOtherPower, m_nMaxOtherPowerNationID, m_nMinOtherPowerNationID,
-                  m_nReservedB, m_anReservedF[0], m_anReservedA[5], m_nTargetEnemyID, m_anReservedF[1],
-                  m_nReservedC, m_nSecondTargetEnemyID, m_nReservedD, m_anReservedF[0]);
+    reader.Values(m_nMaxOtherPower, m_nMinOtherPower, m_nMaxOtherPowerNationID, m_nMinOtherPowerNationID, m_nReservedB,
+                  m_anReservedF[0], m_anReservedA[5], m_nTargetEnemyID, m_anReservedF[1], m_nReservedC,
+                  m_nSecondTargetEnemyID, m_nReservedD, m_anReservedF[0]);
     reader.Values(m_anReservedE[1], m_anReservedE[0], m_anReservedE[2], m_anReservedE[3], m_anReservedE[4],
                   m_dwSituationFlags);
     for (int32_t nColumn = 0; nColumn < RELATION_LEVEL_COUNT; ++nColumn)

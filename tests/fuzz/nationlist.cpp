@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         nSum = nSum + static_cast<uint32_t>(pNation->GetEarnedTechPoints(true)) +
                static_cast<uint32_t>(pNation->GetSpentTechPoints()) +
                static_cast<uint32_t>(pNation->GetFriendlinessByID(pNation->m_nID + 1)) +
-               static_cast<uint32_t>(pNation->GetRelationFlag(list.GetAt(1))) +
-               (pNation->IsOfficeHolder(-1) ? 1u : 0u);
+               static_cast<uint32_t>(pNation->GetRelationFlag(list.GetAt(1))) + (pNation->IsOfficeHolder(-1) ? 1u : 0u);
         pNation->m_Intelligence.Blend(1.5, 1.0, 0.5);
         pNation->m_Intelligence.Assess(5, 1.0);
         pNation->m_AIData.NewTurn(CDate(1550, 0, 1, 0, 0));

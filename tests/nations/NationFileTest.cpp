@@ -122,7 +122,8 @@ TEST(NationFileTest, TheCurrentVersionRoundTripsByteForByteWithEveryStoredMember
     CNation nation;
     ReadWhole(nation, bytes);
     const std::string written = WrittenBytes(nation);
-    EXPECT_EQ(written, bytes) << "first difference at " << std::mismatch(written.begin(), written.end(), bytes.begin()).first - written.begin();
+    EXPECT_EQ(written, bytes) << "first difference at "
+                              << std::mismatch(written.begin(), written.end(), bytes.begin()).first - written.begin();
     EXPECT_EQ(nation.m_nID, 3);
     EXPECT_EQ(nation.m_anOfficeLinkIDs[NATION_OFFICE_RULER], 100);
     EXPECT_EQ(nation.m_anOfficeLinkIDs[NATION_OFFICE_MINISTER2], 102);

@@ -76,11 +76,13 @@ TEST(NationListTest, RoundTripsByteForByteAndRefusesAnotherVersion)
     read.Add(&held);
     ASSERT_TRUE(ReadFromBytes(read, bytes));
     EXPECT_EQ(IDs(read), (std::vector<int32_t>{-1, 4, 9})) << "the nations held stay first";
-    read.RemoveByIDs([] {
-        CIntList ids;
-        ids.Add(-1);
-        return ids;
-    }());
+    read.RemoveByIDs(
+        []
+        {
+            CIntList ids;
+            ids.Add(-1);
+            return ids;
+        }());
     EXPECT_EQ(WrittenBytes(read), bytes);
     EXPECT_STREQ(read.FindByID(4)->m_strName.GetText(), "Hesk");
 
@@ -203,8 +205,9 @@ TEST(NationListTest, ColoursGoToTheStrongestClaimsAndTheRestWhite)
 
     // Seven nations, five free colours: the two ranked last are white.
     CNations seven({1, 2, 3, 4, 5, 6, 7}, &campaign);
-    seven.list.AssignColors(Strengths({{1, 70000}, {2, 60000}, {3, 50000}, {4, 40000}, {5, 30000}, {6, 20000}, {7, 10000}}),
-                            true, Colors({0, 1, 2, 3, 4}));
+    seven.list.AssignColors(
+        Strengths({{1, 70000}, {2, 60000}, {3, 50000}, {4, 40000}, {5, 30000}, {6, 20000}, {7, 10000}}), true,
+        Colors({0, 1, 2, 3, 4}));
     std::vector<int32_t> colors;
     for (const CNation* pNation : seven.list)
         colors.push_back(pNation->m_nColorIndex);
@@ -227,8 +230,7 @@ TEST(NationListTest, ColoursGoToTheStrongestClaimsAndTheRestWhite)
     claims[2].m_nColorIndex = 5;
     claims[2].m_nAltColorIndex = 11;
     claims[3].m_nColorIndex = -1;
-    claims.list.AssignColors(Strengths({{1, 40000}, {2, 30000}, {3, 20000}, {4, 15000}}), true,
-                             Colors({2, 5, 6, 7}));
+    claims.list.AssignColors(Strengths({{1, 40000}, {2, 30000}, {3, 20000}, {4, 15000}}), true, Colors({2, 5, 6, 7}));
     EXPECT_EQ(claims[0].m_nColorIndex, 5);
     EXPECT_EQ(claims[1].m_nColorIndex, 6);
     EXPECT_EQ(claims[2].m_nColorIndex, 5) << "its second choice is not free";

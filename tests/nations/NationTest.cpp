@@ -94,16 +94,16 @@ TEST(NationTest, EarnedAndSpentTechnologyPoints)
         int32_t nExperience;
         int32_t nPoints;
         int32_t nFinePoints;
-    } aCases[] = {{8099, 0, 89}, {8100, 1, 90}, {20 * 8100, 20, 1800}, {180000, 20, 1800}, {1800 * 90, 20, 1800},
-                  {-5, 0, 0}};
+    } aCases[] = {{8099, 0, 89},      {8100, 1, 90},         {20 * 8100, 20, 1800},
+                  {180000, 20, 1800}, {1800 * 90, 20, 1800}, {-5, 0, 0}};
     for (const auto& c : aCases)
     {
         nation.m_nTechExperience = c.nExperience;
         EXPECT_EQ(nation.GetEarnedTechPoints(false), c.nPoints) << c.nExperience;
         EXPECT_EQ(nation.GetEarnedTechPoints(true), c.nFinePoints) << c.nExperience;
     }
-    nation.m_dwLearnedAbilities = 0x80000000u | NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_BOILING_OIL |
-                                  NATION_ABILITY_STONE_ARMY;
+    nation.m_dwLearnedAbilities =
+        0x80000000u | NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_BOILING_OIL | NATION_ABILITY_STONE_ARMY;
     EXPECT_EQ(nation.GetSpentTechPoints(), 2 + 9 + 7);
 }
 
@@ -149,15 +149,16 @@ TEST(NationTest, TheAILearnsTheFirstAbilityOfAChainThenAtMostOnePerBegunChain)
         EXPECT_EQ(two.m_dwLearnedAbilities & ~(NATION_ABILITY_FOREIGN_POLICY | NATION_ABILITY_WATCH_TOWER), 0u);
 
         CNation nine;
-        nine.m_dwLearnedAbilities = NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_SUPPLY_WAGON | NATION_ABILITY_7_STAR_TEMPLE;
+        nine.m_dwLearnedAbilities =
+            NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_SUPPLY_WAGON | NATION_ABILITY_7_STAR_TEMPLE;
         nine.m_nTechExperience = (2 + 2 + 3 + 9) * 8100;
         MATH_SeedRandomStream(0, nSeed);
         nine.AI_LearnAbilities();
-        EXPECT_EQ(nine.m_dwLearnedAbilities & (NATION_ABILITY_PRISONER_SOLDIER | NATION_ABILITY_BOILING_OIL |
-                                               NATION_ABILITY_BATTLE_HEAL),
+        EXPECT_EQ(nine.m_dwLearnedAbilities &
+                      (NATION_ABILITY_PRISONER_SOLDIER | NATION_ABILITY_BOILING_OIL | NATION_ABILITY_BATTLE_HEAL),
                   0u);
-        const DWORD dwNew = nine.m_dwLearnedAbilities ^ (NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_SUPPLY_WAGON |
-                                                         NATION_ABILITY_7_STAR_TEMPLE);
+        const DWORD dwNew = nine.m_dwLearnedAbilities ^
+                            (NATION_ABILITY_WATCH_TOWER | NATION_ABILITY_SUPPLY_WAGON | NATION_ABILITY_7_STAR_TEMPLE);
         for (DWORD dwGroup : {0x3Fu, 0xFC0u, 0x3F000u})
             EXPECT_LE(__builtin_popcount(dwNew & dwGroup), 1);
     }

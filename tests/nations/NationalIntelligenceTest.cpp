@@ -1,5 +1,5 @@
-#include "nations/NationAIData.h"
 #include "nations/NationalIntelligence.h"
+#include "nations/NationAIData.h"
 
 #include "support/RecordBytes.h"
 
@@ -89,11 +89,13 @@ TEST(NationalIntelligenceTest, VersionOneTakesOnlyEmptyArmyListsAndOtherVersions
     EXPECT_EQ(old.m_nMaxOtherPower, 105);
     // Whole army records cannot be taken from the intelligence alone.
     CNationalIntelligence withArmies;
-    EXPECT_FALSE(ReadFromBytes(withArmies, Le32({1}) + IntelligenceFields() + Le32({1, 1, 99}) + EMPTY_LIST + EMPTY_LIST));
+    EXPECT_FALSE(
+        ReadFromBytes(withArmies, Le32({1}) + IntelligenceFields() + Le32({1, 1, 99}) + EMPTY_LIST + EMPTY_LIST));
     for (int32_t nVersion : {0, 3})
     {
         CNationalIntelligence other;
-        EXPECT_FALSE(ReadFromBytes(other, Le32({nVersion}) + IntelligenceFields() + EMPTY_LIST + EMPTY_LIST + EMPTY_LIST));
+        EXPECT_FALSE(
+            ReadFromBytes(other, Le32({nVersion}) + IntelligenceFields() + EMPTY_LIST + EMPTY_LIST + EMPTY_LIST));
     }
 }
 
@@ -157,8 +159,8 @@ TEST(NationalIntelligenceTest, AssessGivesTheBandOfTheTable)
         CNationalIntelligence intelligence = WithPowers(c.nOwn, c.nEnemies, c.nFriendsOfEnemies, c.nFriendly);
         intelligence.m_dwSituationFlags = 0x1800;
         intelligence.Assess(c.nDepth, c.d);
-        EXPECT_EQ(intelligence.m_dwSituationFlags, c.dwBand) << c.nOwn << " against " << c.nEnemies << " depth "
-                                                            << c.nDepth;
+        EXPECT_EQ(intelligence.m_dwSituationFlags, c.dwBand)
+            << c.nOwn << " against " << c.nEnemies << " depth " << c.nDepth;
     }
 }
 

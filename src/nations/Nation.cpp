@@ -200,6 +200,19 @@ void CNation::ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& pe
     }
 }
 
+void CNation::SetUpGovernment()
+{
+    if (!m_pRuler)
+        return;
+    m_Government.SetNation(this);
+    const bool bCourt = m_nID == CGovernment::COURT_NATION_ID;
+    const int32_t nPost = bCourt ? CGovernment::EMPEROR_POST : CGovernment::FIRST_NATION_POST;
+    m_Government.m_anPosts[nPost] = m_pRuler->m_nID;
+    m_pRuler->m_nTitleRank = nPost;
+    if (!bCourt)
+        m_nCourtNationID = CGovernment::COURT_NATION_ID;
+}
+
 void CNation::CollectCastlePersons(CPersonList& out, const SNationPersonFilter& filter) const
 {
     if (m_pCampaignData)

@@ -186,6 +186,11 @@ public:
     // of this nation (else the office is vacated), and the list of persons, read as ids, is
     // emptied for the campaign to fill.
     void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
+    // The campaign's set-up of the posts (the world map's, in the edition with an imperial court):
+    // a nation with a ruler links its government; the court nation's ruler takes the emperor's
+    // post, every other ruler his nation's first post, and the court becomes that nation's court.
+    // A nation without a ruler stays unlinked.
+    void SetUpGovernment();
     // The persons of the nation's castles that pass the filter, through the campaign; nothing
     // without one.
     void CollectCastlePersons(CPersonList& out, const SNationPersonFilter& filter) const;

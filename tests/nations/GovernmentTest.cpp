@@ -131,3 +131,28 @@ TEST(GovernmentTest, TheCourtGrantsACourtPostWhoseHolderIsAvailable)
     EXPECT_EQ(Posts(unlinked).front(), 0);
     EXPECT_EQ(Posts(unlinked)[1], 32);
 }
+
+TEST(GovernmentTest, TheCampaignSetsTheRulersIntoTheirPosts)
+{
+    SLinkedNation linked;
+    CNation& nation = *linked.pNation;
+    nation.m_Government.SetNation(nullptr);
+    nation.SetUpGovernment();
+    EXPECT_EQ(nation.m_Government.GetNation(), nullptr) << "no ruler, no link";
+    EXPECT_EQ(nation.m_nCourtNationID, -1);
+
+    nation.m_pRuler = &linked.Person(0);
+    nation.SetUpGovernment();
+    EXPECT_EQ(nation.m_Government.GetNation(), &nation);
+    EXPECT_EQ(nation.m_Government.GetPostHolder(32), 200);
+    EXPECT_EQ(linked.Person(0).m_nTitleRank, 32);
+    EXPECT_EQ(nation.m_nCourtNationID, CGovernment::COURT_NATION_ID);
+    EXPECT_EQ(Posts(nation.m_Government), Range(32, 47));
+
+    auto pCourt = MakeNation(CGovernment::COURT_NATION_ID, &linked.campaign);
+    pCourt->m_pRuler = &linked.Person(1);
+    pCourt->SetUpGovernment();
+    EXPECT_EQ(pCourt->m_Government.GetPostHolder(0), 201);
+    EXPECT_EQ(linked.Person(1).m_nTitleRank, 0);
+    EXPECT_EQ(pCourt->m_nCourtNationID, -1);
+}

@@ -319,3 +319,27 @@ TEST(NationTest, RulerFactorsGoldDemandAndCapitalQueries)
     EXPECT_TRUE(pNation->CanCapitalAfford(0x100));
     EXPECT_FALSE(pNation->CanCapitalAfford(0x4));
 }
+
+TEST(NationTest, TheFateOfACapturedCastlesPersonnelFollowsItsGovernor)
+{
+    CNationTestCampaign campaign;
+    auto pNation = MakeNation(3, &campaign);
+    campaign.AddCastle(4, 5);
+    // Without a governor the threshold is 0: no draw 1..100 is below it.
+    for (DWORD nSeed = 1; nSeed < 20; ++nSeed)
+    {
+        MATH_SeedRandomStream(0, nSeed);
+        EXPECT_EQ(pNation->ChooseCapturedPersonnelFate(4), 2);
+    }
+    // A governor without honour and of great ambition: at least 100 - 30 + 250 / 5, above every draw.
+    auto pGovernor = MakeAdult(50, 5);
+    pGovernor->m_nHonour = 0;
+    pGovernor->m_nAmbition = 250;
+    pGovernor->m_nPopularity = 0;
+    campaign.m_castles[4].pGovernor = pGovernor.get();
+    for (DWORD nSeed = 1; nSeed < 20; ++nSeed)
+    {
+        MATH_SeedRandomStream(0, nSeed);
+        EXPECT_EQ(pNation->ChooseCapturedPersonnelFate(4), 1);
+    }
+}

@@ -196,6 +196,7 @@ TEST(NationAIDataTest, RoundTripsByteForByteAndOlderVersionsStopWhereTheyEnded)
     };
     const SCase aCases[] = {{1, population, 0},
                             {2, population + refusals + EMPTY_LIST, 1},
+                            {3, population + refusals + EMPTY_LIST + Le32({1, 1, 8}), 1},
                             {4, population + refusals + EMPTY_LIST + EMPTY_LIST + Le32({1, 1, 6}), 1},
                             {5, population + refusals + EMPTY_LIST + EMPTY_LIST + EMPTY_LIST + Le32({0, 0, 3, 0}), 1}};
     for (const SCase& c : aCases)
@@ -208,6 +209,15 @@ TEST(NationAIDataTest, RoundTripsByteForByteAndOlderVersionsStopWhereTheyEnded)
     }
     CNationAIData unknown;
     EXPECT_FALSE(ReadFromBytes(unknown, history + Le32({7}) + bytes.substr(history.size() + 4)));
+    // A friendliness change of another record version fails the list, and the list the AI data.
+    CCauseEffectList changes;
+    const std::string change = Le32({2, 1, 0x400, 3, 4, 2}) + Le32({2, 1550, 1, 1, 0, 0, 2, 1550, 1, 1, 0, 0});
+    ASSERT_TRUE(ReadFromBytes(changes, Le32({1, 1}) + change));
+    EXPECT_EQ(changes.GetRecords()[0].m_nAmount, 2);
+    EXPECT_EQ(WrittenBytes(changes), Le32({1, 1}) + change);
+    EXPECT_FALSE(ReadFromBytes(changes, Le32({1, 1, 3}) + change.substr(4)));
+    EXPECT_FALSE(ReadFromBytes(changes, Le32({2, 1}) + change));
+    EXPECT_EQ(changes.GetCount(), 1);
 }
 
 TEST(NationAIDataTest, NewTurnAgesTheRecentListsAndForgetsChangesOlderThanSixMonths)

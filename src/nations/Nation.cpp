@@ -7,6 +7,7 @@
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 
+#include "foundation/Log.h"
 #include "foundation/RandStream.h"
 
 #include <algorithm>
@@ -195,8 +196,20 @@ void CNation::ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& pe
         const int32_t nID = GetStoredOfficeID(nOffice);
         auto found = persons.find(nID);
         CPerson* pHolder = found != persons.end() ? found->second : nullptr;
-        OfficeSlot(nOffice) = pHolder && pHolder->m_nNationID == m_nID ? pHolder : nullptr;
+        if (pHolder && pHolder->m_nNationID != m_nID)
+            pHolder = nullptr;
+        OfficeSlot(nOffice) = pHolder;
         m_anOfficeLinkIDs[nOffice] = -1;
+        // A holder whose job was lost on the way takes the office's job again.
+        if (pHolder && pHolder->m_dwJob != anOfficeJobs[nOffice])
+        {
+            if (nOffice >= NATION_OFFICE_ECONOMY)
+                LOG_Message(100, "Person(id:%d) %s holds office %d but has job flag set to something else\n",
+                            pHolder->m_nID, pHolder->GetFullName(), nOffice);
+            pHolder->m_dwJob = anOfficeJobs[nOffice];
+            if (CPersonCampaign* pCampaign = pHolder->GetCampaign())
+                pCampaign->MarkPersonChanged(*pHolder);
+        }
     }
 }
 

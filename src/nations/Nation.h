@@ -183,8 +183,8 @@ public:
     // The job flag an office gives.
     static int32_t GetOfficeJob(int32_t nOffice);
     // After loading: the office ids read become the campaign's persons of those ids when they are
-    // of this nation (else the office is vacated), and the list of persons, read as ids, is
-    // emptied for the campaign to fill.
+    // of this nation (else the office is vacated), each with the job of his office, and the list
+    // of persons, read as ids, is emptied for the campaign to fill.
     void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
     // The campaign's set-up of the posts (the world map's, in the edition with an imperial court):
     // a nation with a ruler links its government; the court nation's ruler takes the emperor's

@@ -193,6 +193,7 @@ TEST(NationFileTest, ANationBuiltInPlayRoundTripsWithItsHoldersAsIDs)
     copy.m_anOfficeLinkIDs[NATION_OFFICE_ECONOMY] = 101;
     copy.ConvertLinkIDsToRealPointers({{100, pRuler.get()}, {101, pStranger.get()}});
     EXPECT_EQ(copy.GetRuler(false), pRuler.get());
+    EXPECT_EQ(pRuler->m_dwJob, PERSON_JOB_RULER);
     EXPECT_EQ(copy.GetMinister3(false), nullptr);
     EXPECT_EQ(copy.m_listPersons.GetCount(), 0);
 }

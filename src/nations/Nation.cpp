@@ -359,10 +359,10 @@ int32_t CNation::GetGoldDemand(const CNation* pOther) const
 
 int32_t CNation::ChooseCapturedPersonnelFate(int32_t nCastleID) const
 {
-    int32_t t = 0;
+    int64_t t = 0;
     if (const CPerson* pGovernor = m_pCampaignData ? m_pCampaignData->GetCastleGovernor(nCastleID) : nullptr)
     {
-        t = 100 - pGovernor->m_nHonour;
+        t = 100 - static_cast<int64_t>(pGovernor->m_nHonour);
         if (pGovernor->HasStatAbove(90))
             t -= 30;
         else if (pGovernor->HasStatAbove(70))

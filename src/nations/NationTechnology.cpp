@@ -122,7 +122,7 @@ bool CNation::VisitEmperor(int32_t nGold)
     m_pCampaignData->SetCastleGold(m_nCapitalID, static_cast<int32_t>(nLeft));
     const int32_t t = m_pCampaignData->GetMoveTurnsBetween(EMPEROR_CASTLE_ID, m_nCapitalID);
     const int32_t d = m_pCampaignData->SeededRandomInRange(-20, 250);
-    if (d > 3 * t || d == 100)
+    if (d > 3 * static_cast<int64_t>(t) || d == 100)
     {
         m_nImperialFavour = std::min(m_nImperialFavour + 3, 100);
         m_bVisitedEmperor = true;

@@ -4,6 +4,7 @@
 
 #include "foundation/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 CNationalIntelligence::CNationalIntelligence()
@@ -38,10 +39,16 @@ void CNationalIntelligence::Reset()
 void CNationalIntelligence::Blend(double a, double b, double c)
 {
     const double s = a + b + c;
+    // Weights that sum to nothing blend nothing.
+    if (s == 0.0)
+        return;
     for (int32_t k = 0; k <= RELATION_SELF; ++k)
-        m_anStrength[STRENGTH_BLEND][k] = static_cast<int32_t>(
-            std::trunc(a / s * m_anStrength[STRENGTH_MILITARY_POWER][k] + b / s * m_anStrength[STRENGTH_DEFENCE][k] +
-                       c / s * m_anStrength[STRENGTH_LEADERS][k]));
+    {
+        const double dBlend = a / s * m_anStrength[STRENGTH_MILITARY_POWER][k] +
+                              b / s * m_anStrength[STRENGTH_DEFENCE][k] + c / s * m_anStrength[STRENGTH_LEADERS][k];
+        m_anStrength[STRENGTH_BLEND][k] =
+            static_cast<int32_t>(std::trunc(std::clamp(dBlend, -2147483648.0, 2147483647.0)));
+    }
 }
 
 void CNationalIntelligence::Assess(int32_t nDepth, double d)

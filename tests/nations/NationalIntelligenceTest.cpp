@@ -125,6 +125,9 @@ TEST(NationalIntelligenceTest, BlendWeighsPowerDefenceAndLeadersAndLeavesTheLast
     for (int32_t nLevel = 0; nLevel <= RELATION_SELF; ++nLevel)
         EXPECT_EQ(intelligence.GetStrength(CNationalIntelligence::STRENGTH_BLEND, nLevel), 300 + 100 + 10) << nLevel;
     EXPECT_EQ(intelligence.GetStrength(CNationalIntelligence::STRENGTH_BLEND, RELATION_NONE), 0);
+    // Weights of no sum leave the blend as it was instead of dividing by nothing.
+    intelligence.Blend(0.0, 0.0, 0.0);
+    EXPECT_EQ(intelligence.GetStrength(CNationalIntelligence::STRENGTH_BLEND, RELATION_SELF), 410);
 }
 
 TEST(NationalIntelligenceTest, AssessGivesTheBandOfTheTable)

@@ -34,6 +34,8 @@
 #include "foundation/StringLists.h"
 #include "foundation/TextMaps.h"
 #include "foundation/UIntMap.h"
+#include "nations/Nation.h"
+#include "nations/NationList.h"
 #include "persons/HistoryList.h"
 #include "persons/NameListFile.h"
 #include "persons/Person.h"
@@ -972,6 +974,28 @@ void WriteReplays()
 }
 } // namespace
 
+// Two nations with treaties, friendliness, dates and the AI's memory.
+void WriteNations()
+{
+    CNation first;
+    first.m_nID = 3;
+    first.m_strName.SetText("Vrenn");
+    first.m_setAtWar.insert(9);
+    first.m_mapFriendliness.Set(9, 20);
+    first.m_mapMilitaryTreatyDates[4] = CDate(1549, 5, 1, 0, 0);
+    first.m_listTreaties.AddDeclarationOfWar(3, 9, 32, true);
+    first.m_AIData.m_listRecentRefusals.Add(9);
+    first.m_AIData.m_CauseEffects.Add(0x400, 3, 4, 5, CDate(1549, 5, 1, 0, 0), CDate(1549, 5, 1, 0, 0));
+    first.m_Intelligence.m_listAllArmies.Add(700);
+    CNation second;
+    second.m_nID = 9;
+    second.m_nCapitalID = 12;
+    CNationList list;
+    list.Add(&first);
+    list.Add(&second);
+    Save("nationlist", "two.bin", Written(list));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -994,6 +1018,7 @@ int main(int argc, char** argv)
     WriteFormations();
     WriteBattleSetups();
     WritePersons();
+    WriteNations();
     WriteCastles();
     WriteSpecialItemsAndNameLists();
     WriteMeshes();

@@ -1,0 +1,86 @@
+#include "nations/CauseEffectList.h"
+
+#include "nations/RecordFields.h"
+
+#include "foundation/Log.h"
+#include "foundation/StreamLimits.h"
+
+#include <algorithm>
+
+bool CCauseEffect::Write(CFileStream& stream)
+{
+    return CRecordFieldWriter(stream)
+        .Values(WRITE_VERSION, m_nID, m_dwCause, m_nNationID, m_nOtherNationID, m_nAmount)
+        .Record(m_date1)
+        .Record(m_date2)
+        .IsOk();
+}
+
+bool CCauseEffect::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion))
+        return false;
+    if (nVersion != WRITE_VERSION)
+    {
+        LOG_Message(75, "CCauseEffect::Read() - unknown version %d\n", nVersion);
+        return false;
+    }
+    return CRecordFieldReader(stream)
+        .Values(m_nID, m_dwCause, m_nNationID, m_nOtherNationID, m_nAmount)
+        .Record(m_date1)
+        .Record(m_date2)
+        .IsOk();
+}
+
+bool CCauseEffectList::Write(CFileStream& stream)
+{
+    CRecordFieldWriter writer(stream);
+    writer.Values(WRITE_VERSION, static_cast<int32_t>(m_records.size()));
+    for (CCauseEffect& record : m_records)
+        writer.Record(record);
+    return writer.IsOk();
+}
+
+bool CCauseEffectList::Read(CFileStream& stream)
+{
+    int32_t nVersion = 0;
+    if (!stream.ReadValue(nVersion))
+        return false;
+    if (nVersion != WRITE_VERSION)
+    {
+        LOG_Message(75, "CCauseEffectList::Read() - unknown version %d\n", nVersion);
+        return false;
+    }
+    int32_t nCount = 0;
+    if (!STREAM_ReadCount(stream, nCount, CCauseEffect::MIN_RECORD_BYTES, "CCauseEffectList"))
+        return false;
+    std::vector<CCauseEffect> records(static_cast<size_t>(nCount));
+    for (CCauseEffect& record : records)
+        if (!record.Read(stream))
+            return false;
+    m_records.swap(records);
+    return true;
+}
+
+void CCauseEffectList::Add(DWORD dwCause, int32_t nNationID, int32_t nOtherNationID, int32_t nAmount,
+                           const CDate& date1, const CDate& date2)
+{
+    int32_t nHighest = 0;
+    for (const CCauseEffect& record : m_records)
+        nHighest = std::max(nHighest, record.m_nID);
+    CCauseEffect record;
+    record.m_nID = nHighest + 1;
+    record.m_dwCause = dwCause;
+    record.m_nNationID = nNationID;
+    record.m_nOtherNationID = nOtherNationID;
+    record.m_nAmount = nAmount;
+    record.m_date1 = date1;
+    record.m_date2 = date2;
+    m_records.push_back(record);
+}
+
+void CCauseEffectList::RemoveBefore(const CDate& date)
+{
+    std::erase_if(m_records, [&](const CCauseEffect& record) { return record.m_date1.IsEarlierThan(date); });
+}

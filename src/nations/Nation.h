@@ -1,0 +1,373 @@
+// One nation (a clan) of a campaign: its name and colours, its ruler and five ministers, its posts,
+// its diplomatic state toward every other nation (treaties, wars, friendliness), its technology and
+// the emperor's favour, and the working state of its AI. The campaign's nation list holds it, and
+// the campaign owns it.
+//
+// Castles stay with the campaign: the nation names its capital by id and asks the campaign (its
+// CNationCampaign) for the totals over its castles. World armies are named by id: the lists of
+// armies hold the army ids as they are stored.
+//
+// The record is written in version 35 and read in versions 16 to 35 (NationFile.cpp).
+#pragma once
+
+#include "nations/Government.h"
+#include "nations/JointAttack.h"
+#include "nations/NationAIData.h"
+#include "nations/NationalIntelligence.h"
+#include "nations/Treaty.h"
+
+#include "persons/PersonList.h"
+
+#include "foundation/Date.h"
+#include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/IntSet.h"
+#include "foundation/MyString.h"
+#include "foundation/UIntMap.h"
+
+#include <map>
+
+class CCastle;
+class CNationCampaign;
+class CPerson;
+struct SNationPersonFilter;
+
+// The colour that stands for "no colour of its own", and the flag shown for a nation without one.
+constexpr int32_t NATION_COLOR_WHITE = 10;
+constexpr int32_t NATION_COLOR_COUNT = 18;
+constexpr int32_t NATION_FLAG_DEFAULT = 62;
+
+// The offices of a nation, by the number the palace uses (the ruler is 0).
+enum ENationOffice : int32_t
+{
+    NATION_OFFICE_RULER = 0,
+    NATION_OFFICE_PRIME_MINISTER = 1,
+    NATION_OFFICE_MINISTER2 = 2,
+    NATION_OFFICE_ECONOMY = 3,
+    NATION_OFFICE_MILITARY = 4,
+    NATION_OFFICE_CULTURE = 5,
+};
+constexpr int32_t NATION_OFFICE_COUNT = 6;
+
+// The cause of a change of friendliness, recorded with it.
+enum EFriendCause : DWORD
+{
+    FRIEND_CAUSE_DIPLOMACY = 0x1,
+    FRIEND_CAUSE_TREATY_BROKEN = 0x2,
+    FRIEND_CAUSE_PERSON_EXECUTED = 0x4,
+    FRIEND_CAUSE_ATTACK = 0x8,
+    FRIEND_CAUSE_ARMY_IN_TERRITORY = 0x40,
+    FRIEND_CAUSE_HOSTILE_ACT = 0x80,
+    FRIEND_CAUSE_DRIFT = 0x100,
+    FRIEND_CAUSE_RULER_CHARISMA = 0x200,
+    FRIEND_CAUSE_ALLIANCE = 0x400,
+    FRIEND_CAUSE_POLITICAL_TIES = 0x800,
+    FRIEND_CAUSE_TRADE_TIES = 0x1000,
+    FRIEND_CAUSE_WAR_DECLARED = 0x2000,
+    FRIEND_CAUSE_COMMON_ENEMY = 0x4000,
+    FRIEND_CAUSE_WAR_SIDE_TAKEN = 0x8000,
+    FRIEND_CAUSE_PEACE = 0x10000,
+    FRIEND_CAUSE_MILITARY_BROKEN = 0x20000,
+    FRIEND_CAUSE_POLITICAL_BROKEN = 0x40000,
+    FRIEND_CAUSE_TRADE_BROKEN = 0x80000,
+    FRIEND_CAUSE_REQUEST_REFUSED = 0x100000,
+    FRIEND_CAUSE_ASSASSINATION = 0x200000,
+    FRIEND_CAUSE_MARRIAGE = 0x400000,
+    FRIEND_CAUSE_AI_POLICY = 0x800000,
+};
+
+// The abilities of the technology tree: three groups of six, bits 0..17.
+enum ENationAbility : DWORD
+{
+    NATION_ABILITY_WATCH_TOWER = 0x1,
+    NATION_ABILITY_CONSCRIPTION = 0x2,
+    NATION_ABILITY_CITY_COMMERCE = 0x4,
+    NATION_ABILITY_FOREIGN_POLICY = 0x8,
+    NATION_ABILITY_SOLDIERS_FARMERS = 0x10,
+    NATION_ABILITY_PRISONER_SOLDIER = 0x20,
+    NATION_ABILITY_SUPPLY_WAGON = 0x40,
+    NATION_ABILITY_AUTO_BOW = 0x80,
+    NATION_ABILITY_SIEGE_LADDER = 0x100,
+    NATION_ABILITY_FIX_MOUNTAIN_ROADS = 0x200,
+    NATION_ABILITY_STEEL_MAKING = 0x400,
+    NATION_ABILITY_BOILING_OIL = 0x800,
+    NATION_ABILITY_BATTLE_FORMATION = 0x1000,
+    NATION_ABILITY_WEATHER_PREDICTION = 0x2000,
+    NATION_ABILITY_LONGIVITY = 0x4000,
+    NATION_ABILITY_7_STAR_TEMPLE = 0x8000,
+    NATION_ABILITY_STONE_ARMY = 0x10000,
+    NATION_ABILITY_BATTLE_HEAL = 0x20000,
+    // Set at creation, cleared when the palace buys the first ability.
+    NATION_ABILITY_NONE_BOUGHT = 0x80000000u,
+};
+constexpr int32_t NATION_ABILITY_GROUP_SIZE = 6;
+constexpr int32_t NATION_ABILITY_COUNT = 18;
+
+class CNation
+{
+public:
+    static constexpr int32_t WRITE_VERSION = 35;
+    static constexpr int32_t OLDEST_VERSION = 16;
+    // The fewest bytes of a record of the oldest version, with empty texts and empty nested lists,
+    // so that a nation list's count can be checked against what is left.
+    static constexpr DWORD MIN_RECORD_BYTES = 500;
+
+    static constexpr int32_t MAX_TECH_EXPERIENCE = 180000;
+    static constexpr int32_t TECH_EXPERIENCE_PER_POINT = 8100;
+    static constexpr int32_t TECH_EXPERIENCE_PER_FINE_POINT = 90;
+    static constexpr int32_t MAX_TECH_POINTS = 20;
+    static constexpr int32_t MAX_FINE_TECH_POINTS = 1800;
+    static constexpr int32_t EMPEROR_CASTLE_ID = 5;
+    static constexpr int32_t MIN_GOLD_DEMAND = 3000;
+
+    CNation();
+    virtual ~CNation();
+    CNation(const CNation&) = delete;
+    CNation& operator=(const CNation&) = delete;
+
+    // NationFile.cpp. Sets the version to 35 and writes the record; false when the stream refused.
+    bool Write(CFileStream& stream);
+    // Versions 16 to 35. False, with a log line, on another version (nothing after the version word
+    // is read), a short stream, a text without its end or a nested record that does not read.
+    bool Read(CFileStream& stream);
+    // The dates of the military, political and trade treaties: per map a count, then (id, date)
+    // pairs ascending by id. Reading replaces the dates of the ids read and keeps the others.
+    bool WriteTreatyDates(CFileStream& stream);
+    bool ReadTreatyDates(CFileStream& stream);
+
+    // Identity.
+    CMyString GetName() const { return m_strName; }
+    bool HasNegativeID() const { return m_nID < 0; }
+    int32_t GetID() const { return m_nID; }
+    bool IsComputerControlled() const { return m_bComputerControlled; }
+    // "Red" .. "PaleBlue" for the indexes 0..17, "" for any other.
+    static const char* GetColorName(int32_t nColorIndex);
+    // The clan names of ids 0..23 and 61; "Unknown Nation" for any other id.
+    static const char* GetDefaultClanName(int32_t nNationID);
+
+    void SetCampaign(CNationCampaign* pCampaign) { m_pCampaignData = pCampaign; }
+    CNationCampaign* GetCampaign() const { return m_pCampaignData; }
+
+    // Offices. With bAvailable a holder counts only when alive, adult and at home.
+    CPerson* GetRuler(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_RULER, bAvailable); }
+    CPerson* GetPrimeMinister(bool bAvailable) const;
+    CPerson* GetMinister2(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_MINISTER2, bAvailable); }
+    CPerson* GetMinister3(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_ECONOMY, bAvailable); }
+    CPerson* GetMinister4(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_MILITARY, bAvailable); }
+    CPerson* GetMinister5(bool bAvailable) const { return GetOfficeHolder(NATION_OFFICE_CULTURE, bAvailable); }
+    CPerson* GetRulerNoCheck() const { return m_pRuler; }
+    // The holder's id, -1 where the getter gives none.
+    int32_t GetRulerID(bool bAvailable) const { return GetOfficeHolderID(NATION_OFFICE_RULER, bAvailable); }
+    int32_t GetPrimeMinisterID(bool bAvailable) const;
+    int32_t GetMinister2ID(bool bAvailable) const;
+    int32_t GetMinister3ID(bool bAvailable) const;
+    int32_t GetMinister4ID(bool bAvailable) const;
+    int32_t GetMinister5ID(bool bAvailable) const;
+    CPerson* GetOfficeHolder(int32_t nOffice, bool bAvailable) const;
+    int32_t GetOfficeHolderID(int32_t nOffice, bool bAvailable) const;
+    // Whether the person of the id holds an office. A vacant office holds nobody, so -1 (no
+    // person) is never an office holder.
+    bool IsOfficeHolder(int32_t nPersonID) const;
+    // Store the holder (null vacates); he takes the office's job and its commander, and is marked
+    // changed for the world map.
+    void SetPrimeMinister(CPerson* pPerson) { SetOfficeHolder(NATION_OFFICE_PRIME_MINISTER, pPerson); }
+    void SetMinister2(CPerson* pPerson) { SetOfficeHolder(NATION_OFFICE_MINISTER2, pPerson); }
+    void SetMinister3(CPerson* pPerson) { SetOfficeHolder(NATION_OFFICE_ECONOMY, pPerson); }
+    void SetMinister4(CPerson* pPerson) { SetOfficeHolder(NATION_OFFICE_MILITARY, pPerson); }
+    void SetMinister5(CPerson* pPerson) { SetOfficeHolder(NATION_OFFICE_CULTURE, pPerson); }
+    // The same with the campaign's person of the id; an id not found vacates the office.
+    void SetMinister2ByID(int32_t nPersonID) { SetMinister2(FindCampaignPerson(nPersonID)); }
+    void SetMinister3ByID(int32_t nPersonID) { SetMinister3(FindCampaignPerson(nPersonID)); }
+    void SetMinister4ByID(int32_t nPersonID) { SetMinister4(FindCampaignPerson(nPersonID)); }
+    void SetMinister5ByID(int32_t nPersonID) { SetMinister5(FindCampaignPerson(nPersonID)); }
+    // The job flag an office gives.
+    static int32_t GetOfficeJob(int32_t nOffice);
+    // After loading: the office ids read become the campaign's persons of those ids when they are
+    // of this nation (else the office is vacated), each with the job of his office, and the list
+    // of persons, read as ids, is emptied for the campaign to fill.
+    void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
+    // The campaign's set-up of the posts (the world map's, in the edition with an imperial court):
+    // a nation with a ruler links its government; the court nation's ruler takes the emperor's
+    // post, every other ruler his nation's first post, and the court becomes that nation's court.
+    // A nation without a ruler stays unlinked.
+    void SetUpGovernment();
+    // The persons of the nation's castles that pass the filter, through the campaign; nothing
+    // without one.
+    void CollectCastlePersons(CPersonList& out, const SNationPersonFilter& filter) const;
+
+    // Friendliness (0..100) and relations.
+    // Adds the amount to the stored friendliness toward the other (0 when none is stored), keeps it
+    // within 0..100, stores it on both sides and records the change with its cause.
+    void AdjustFriendliness(CNation* pOther, int32_t nAmount, DWORD dwCause);
+    // 100 toward itself, the stored value, or 50 when none is stored.
+    int32_t GetFriendliness(const CNation* pOther) const;
+    int32_t GetFriendlinessByID(int32_t nNationID) const;
+    bool IsAtWarWith(int32_t nNationID) const;
+    bool IsAtWarWithNation(const CNation* pOther) const;
+    bool HasMilitaryTreatyWith(const CNation* pOther) const;
+    bool IsMilitaryAlly(const CNation* pOther) const { return HasMilitaryTreatyWith(pOther); }
+    bool HasPoliticalTreatyWith(const CNation* pOther) const;
+    bool HasTradeTreatyWith(const CNation* pOther) const;
+    bool IsFriendlyToID(int32_t nNationID) const;
+    bool IsFriendlyTo(const CNation* pOther) const { return pOther && IsFriendlyToID(pOther->m_nID); }
+    bool IsFriendOfEnemy(const CNation* pOther) const;
+    // 0 at war .. 6 no nation (ERelationLevel), and the level as one bit.
+    int32_t GetRelationLevel(const CNation* pOther) const;
+    int32_t GetRelationFlag(const CNation* pOther) const { return 1 << GetRelationLevel(pOther); }
+
+    // Strength and ratings.
+    // The blended strength of the nation's intelligence.
+    int32_t GetStrength() const;
+    // The military power of its own castles, as its intelligence holds it.
+    int32_t GetMilitaryPower() const { return m_Intelligence.GetOwnMilitaryPower(); }
+    int32_t GetPopulation() const;
+    int32_t GetCastleCount() const;
+    // 0..1 from the castles' economy, happiness and military power; 1 for a nation without
+    // population (no castles), whose means do not exist.
+    double GetEconomyRating() const;
+    double GetHappinessRating() const;
+    double GetMilitaryRating() const;
+    // The castles' value per head, at most 1; 1 without population.
+    double GetCastleValueRatio() const;
+    double GetRulerPoliticalFactor(int32_t nKind) const;
+    double GetRulerAggressiveness() const;
+    // The ruler holds one of the six highest titles; false without a ruler.
+    bool HasHighRankingRuler() const;
+    // The capital when it is one of the nation's castles; null otherwise.
+    CCastle* GetCapital() const;
+    bool HasCapital() const { return GetCapital() != nullptr; }
+    // Whether the capital's gold pays for a mission kind (bits of 0x7b or 0x300); false without
+    // a capital.
+    bool CanCapitalAfford(DWORD dwMissionKind) const;
+    void SetArmyType(int32_t nCode) { m_nArmyType = nCode; }
+    // The gold asked of another nation: half the other capital's gold in the share of the own
+    // strength, at least 3000.
+    int32_t GetGoldDemand(const CNation* pOther) const;
+    // 1: the officials of a captured castle are taken captive; 2: they stay.
+    int32_t ChooseCapturedPersonnelFate(int32_t nCastleID) const;
+
+    // Technology and the emperor.
+    int32_t GetEarnedTechPoints(bool bFine) const;
+    int32_t GetSpentTechPoints() const;
+    static int32_t GetAbilityCost(int32_t nBit);
+    // A castle's contribution, shared by the nation's castles, kept within 0..180000.
+    void AddTechExperience(int32_t nAmount);
+    void AI_LearnAbilities();
+    void AI_VisitingEmperor();
+    // The capital pays the gold; the visit succeeds by a draw of the campaign's seeded stream
+    // against the travel turns from the emperor's castle. False without a capital.
+    bool VisitEmperor(int32_t nGold);
+
+    // Identity and presentation.
+    int32_t m_nID = -1;
+    CMyString m_strName;
+    CMyString m_strPeopleName;
+    CMyString m_strAdjective;
+    CMyString m_strTitle;
+    int32_t m_nColorIndex = -1;
+    int32_t m_nAltColorIndex = -1;
+    int32_t m_nNationFlagID = -1;
+    int32_t m_nAltNationFlagID = -1;
+    int32_t m_nArmyType = 0x6423;
+    bool m_bComputerControlled = true;
+    CNationCampaign* m_pCampaignData = nullptr;
+
+    // Government. Until the campaign links them after loading, the office ids read are held in
+    // m_anOfficeLinkIDs and the person list holds ids.
+    CPerson* m_pRuler = nullptr;
+    CPerson* m_pPrimeMinister = nullptr;
+    CPerson* m_pMinister2 = nullptr;
+    CPerson* m_pMinister3 = nullptr;
+    CPerson* m_pMinister4 = nullptr;
+    CPerson* m_pMinister5 = nullptr;
+    int32_t m_anOfficeLinkIDs[NATION_OFFICE_COUNT] = {-1, -1, -1, -1, -1, -1};
+    CGovernment m_Government;
+    CPersonList m_listPersons;
+
+    // Territory and forces: the castles are the campaign's; the armies are held by id.
+    int32_t m_nCapitalID = -1;
+    CIntList m_listArmies;
+
+    // Diplomacy.
+    CUIntMap m_mapFriendliness;
+    CIntSet m_setAtWar;
+    CIntSet m_setMilitaryTreaties;
+    CIntSet m_setPoliticalTreaties;
+    CIntSet m_setTradeTreaties;
+    std::map<int32_t, CDate> m_mapMilitaryTreatyDates;
+    std::map<int32_t, CDate> m_mapPoliticalTreatyDates;
+    std::map<int32_t, CDate> m_mapTradeTreatyDates;
+    CIntSet m_setBrokenMilitaryTreaties;
+    CIntSet m_setBrokenPoliticalTreaties;
+    CIntSet m_setBrokenTradeTreaties;
+    CTreatyList m_listTreaties;
+    CJointAttack m_JointAttack;
+
+    // The nation AI's state.
+    DWORD m_dwPolicyFlags = 0;
+    double m_dNationalTax = 0.0;
+    CNationalIntelligence m_Intelligence;
+    CNationAIData m_AIData;
+    int32_t m_nTargetCastleID = -1;
+    int32_t m_nSecondTargetCastleID = -1;
+    int32_t m_nOffensiveTurns = -1;
+    int32_t m_nCastlePolicyCode = 3;
+    int32_t m_nRewardPoints = 0;
+    double m_dOfficerAverage = -1.0;
+    int32_t m_anOfficerAverages[4] = {-1, -1, -1, -1};
+    bool m_bGovernorsSlighted = false;
+
+    // Economy, technology and the emperor.
+    int32_t m_nTechExperience = 0;
+    DWORD m_dwLearnedAbilities = NATION_ABILITY_NONE_BOUGHT;
+    DWORD m_dwActiveAbilities = NATION_ABILITY_NONE_BOUGHT;
+    bool m_bVisitedEmperor = false;
+    int32_t m_nImperialFavour = 50;
+    int32_t m_nTradePoints = 0;
+    int32_t m_nTradeCounter = 0;
+
+    // Reserved values: stored and restored as they are held.
+    CIntList m_listReservedA;
+    CIntList m_listReservedB;
+    CIntList m_listReservedC;
+    CIntList m_listReservedD;
+    CIntList m_listReservedE;
+    CUIntMap m_mapReserved;
+    int32_t m_nReservedA = -1;
+    int32_t m_nReservedB = 0;
+    int32_t m_nReservedC = 0;
+    int32_t m_nReservedD = -1;
+    int32_t m_nReservedF = 0;
+    int32_t m_anReserved[13] = {};
+    int32_t m_anReservedMax[3] = {2147483647, 2147483647, 2147483647};
+    int32_t m_anReservedCastleIDs[2] = {-1, -1};
+    int32_t m_anReservedIDs[2] = {-1, -1};
+    double m_adReserved[10] = {};
+    int32_t m_anReservedZero[4] = {};
+
+    // Marriage and court.
+    bool m_bAcceptsMarriage = true;
+    // The court nation whose government also takes this nation's grants of court posts; -1 none.
+    int32_t m_nCourtNationID = -1;
+    int32_t m_nVersion = WRITE_VERSION;
+
+private:
+    CPerson* const& OfficeSlot(int32_t nOffice) const;
+    CPerson*& OfficeSlot(int32_t nOffice);
+    void SetOfficeHolder(int32_t nOffice, CPerson* pPerson);
+    // The id the record stores for an office: the holder's, or the id read while not yet linked.
+    int32_t GetStoredOfficeID(int32_t nOffice) const;
+    CPerson* FindCampaignPerson(int32_t nPersonID) const;
+    // The gold of the capital; false without a capital.
+    bool GetCapitalGold(int32_t& nGold) const;
+    // One group of the tech tree in the learning of the AI.
+    void LearnInGroup(int32_t nGroup, const int32_t* anPositions, int32_t nPositions, int32_t nThreshold);
+
+    // NationFile.cpp: the record's parts, by version.
+    bool ReadGovernment(CFileStream& stream, int32_t nVersion);
+    bool ReadDiplomacy(CFileStream& stream, int32_t nVersion);
+    bool ReadLaterFields(CFileStream& stream, int32_t nVersion);
+    bool WriteGovernment(CFileStream& stream);
+    bool WriteDiplomacy(CFileStream& stream);
+    bool WriteLaterFields(CFileStream& stream);
+};

@@ -1,0 +1,71 @@
+// What a nation asks of the campaign that holds it: the date, the persons, the random stream of the
+// campaign, and its castles. The castles stay on the campaign's side: a nation names them by id (its
+// capital, the emperor's castle) or asks for the totals over the castles that it owns, so the nation
+// needs no castle type of its own. The campaign data implements it; tests implement it with a few
+// fields.
+#pragma once
+
+#include "foundation/Date.h"
+#include "foundation/Point2i.h"
+#include "platform/WinTypes.h"
+
+class CCastle;
+class CNation;
+class CPerson;
+class CPersonList;
+
+// The filters of the persons of a nation's castles, as the castles collect them.
+struct SNationPersonFilter
+{
+    // Only alive adults at home.
+    bool bAliveAtHome = false;
+    // Visitors and ninjas too.
+    bool bWithVisitors = false;
+    // Loyalty above this (-1: everybody).
+    int32_t nMinLoyalty = -1;
+    // Only persons who could take another post and have no value above 90.
+    bool bWithPlain = false;
+    // The capital alone instead of every castle.
+    bool bOnlyCapital = false;
+    bool bAdultsOnly = false;
+};
+
+class CNationCampaign
+{
+public:
+    virtual ~CNationCampaign() = default;
+
+    virtual CDate GetCurrentDate() const = 0;
+    // The campaign's person of an id; null when absent.
+    virtual CPerson* FindPerson(int32_t nPersonID) const = 0;
+    // Reseeds the campaign's stream with its seed value and draws from lo..hi, both included.
+    virtual int32_t SeededRandomInRange(int32_t nLow, int32_t nHigh) = 0;
+
+    // The castle of an id when the nation of that id owns it; null otherwise.
+    virtual CCastle* FindCastleOfNation(int32_t nCastleID, int32_t nNationID) const = 0;
+    // Totals over the castles that the nation of an id owns.
+    virtual int32_t GetCastleCount(int32_t nNationID) const = 0;
+    virtual int32_t GetTotalPopulation(int32_t nNationID) const = 0;
+    // Population-weighted means; only asked for when the population is above 0.
+    virtual double GetMeanEconomy(int32_t nNationID) const = 0;
+    virtual double GetMeanHappiness(int32_t nNationID) const = 0;
+    // The castles' value over their population; only asked for when the population is above 0.
+    virtual double GetValuePerCapita(int32_t nNationID) const = 0;
+    // Lowers every castle's happiness by the amount, by no more than it has, capped at 100.
+    virtual void LowerHappiness(int32_t nNationID, int32_t nAmount) = 0;
+    // The castles' own army counts summed, and their commanders with troops (living persons).
+    virtual int32_t GetCastleArmyCount(int32_t nNationID) const = 0;
+    virtual int32_t CountCastleCommanders(int32_t nNationID) const = 0;
+    // Appends the persons of the nation's castles that pass the filter, castle by castle.
+    virtual void CollectCastlePersons(const CNation& nation, CPersonList& out,
+                                      const SNationPersonFilter& filter) const = 0;
+
+    // Values of one castle by id; false (the value untouched) when the campaign has no such castle.
+    virtual bool GetCastleGold(int32_t nCastleID, int32_t& nGold) const = 0;
+    virtual void SetCastleGold(int32_t nCastleID, int32_t nGold) = 0;
+    virtual bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const = 0;
+    // The travel turns from one castle's city to another's; 0 when either is absent.
+    virtual int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const = 0;
+    // The castle's governor; null when it has none or is absent.
+    virtual CPerson* GetCastleGovernor(int32_t nCastleID) const = 0;
+};

@@ -1,0 +1,167 @@
+// What the nation tests share: a campaign that answers a nation's questions from a few fields per
+// nation and per castle, and grown-up persons.
+#pragma once
+
+#include "nations/Nation.h"
+#include "nations/NationCampaign.h"
+
+#include "persons/Person.h"
+#include "persons/PersonList.h"
+
+#include "foundation/RandStream.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CNationTestCampaign : public CNationCampaign
+{
+public:
+    struct SCastle
+    {
+        int32_t nNationID = -1;
+        int32_t nGold = 0;
+        int32_t nPopulation = 0;
+        double dEconomy = 0.0;
+        double dHappiness = 0.0;
+        double dValue = 0.0;
+        CPoint2i point;
+        CPerson* pGovernor = nullptr;
+    };
+
+    CDate GetCurrentDate() const override { return m_date; }
+    CPerson* FindPerson(int32_t nPersonID) const override
+    {
+        for (CPerson* pPerson : m_persons)
+            if (pPerson->m_nID == nPersonID)
+                return pPerson;
+        return nullptr;
+    }
+    int32_t SeededRandomInRange(int32_t nLow, int32_t nHigh) override
+    {
+        m_anDrawRanges.push_back({nLow, nHigh});
+        return m_nSeededDraw;
+    }
+    CCastle* FindCastleOfNation(int32_t nCastleID, int32_t nNationID) const override
+    {
+        auto found = m_castles.find(nCastleID);
+        if (found == m_castles.end() || found->second.nNationID != nNationID)
+            return nullptr;
+        // The nation passes the castle on and never looks into it.
+        return reinterpret_cast<CCastle*>(const_cast<SCastle*>(&found->second));
+    }
+    int32_t GetCastleCount(int32_t nNationID) const override
+    {
+        int32_t n = 0;
+        for (const auto& [nID, castle] : m_castles)
+            n += castle.nNationID == nNationID ? 1 : 0;
+        return n;
+    }
+    int32_t GetTotalPopulation(int32_t nNationID) const override
+    {
+        int32_t n = 0;
+        for (const auto& [nID, castle] : m_castles)
+            n += castle.nNationID == nNationID ? castle.nPopulation : 0;
+        return n;
+    }
+    double GetMeanEconomy(int32_t nNationID) const override { return Mean(nNationID, &SCastle::dEconomy); }
+    double GetMeanHappiness(int32_t nNationID) const override { return Mean(nNationID, &SCastle::dHappiness); }
+    double GetValuePerCapita(int32_t nNationID) const override
+    {
+        double dValue = 0.0;
+        for (const auto& [nID, castle] : m_castles)
+            dValue += castle.nNationID == nNationID ? castle.dValue : 0.0;
+        return dValue / GetTotalPopulation(nNationID);
+    }
+    void LowerHappiness(int32_t, int32_t) override {}
+    int32_t GetCastleArmyCount(int32_t nNationID) const override { return Lookup(m_castleArmies, nNationID); }
+    int32_t CountCastleCommanders(int32_t nNationID) const override { return Lookup(m_commanders, nNationID); }
+    void CollectCastlePersons(const CNation&, CPersonList& out, const SNationPersonFilter& filter) const override
+    {
+        for (CPerson* pPerson : m_castlePersons)
+            if (!filter.bAliveAtHome || (pPerson->IsAliveAdult() && pPerson->m_nAwayState == 0))
+                out.Add(pPerson);
+    }
+    bool GetCastleGold(int32_t nCastleID, int32_t& nGold) const override
+    {
+        auto found = m_castles.find(nCastleID);
+        if (found == m_castles.end())
+            return false;
+        nGold = found->second.nGold;
+        return true;
+    }
+    void SetCastleGold(int32_t nCastleID, int32_t nGold) override { m_castles[nCastleID].nGold = nGold; }
+    bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override
+    {
+        auto found = m_castles.find(nCastleID);
+        if (found == m_castles.end())
+            return false;
+        point = found->second.point;
+        return true;
+    }
+    int32_t GetMoveTurnsBetween(int32_t, int32_t) const override { return m_nMoveTurns; }
+    CPerson* GetCastleGovernor(int32_t nCastleID) const override
+    {
+        auto found = m_castles.find(nCastleID);
+        return found == m_castles.end() ? nullptr : found->second.pGovernor;
+    }
+
+    SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
+                       double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
+    {
+        SCastle& castle = m_castles[nCastleID];
+        castle.nNationID = nNationID;
+        castle.nGold = nGold;
+        castle.nPopulation = nPopulation;
+        castle.dEconomy = dEconomy;
+        castle.dHappiness = dHappiness;
+        castle.dValue = dValue;
+        return castle;
+    }
+
+    CDate m_date = CDate(1548, 0, 1, 0, 0);
+    std::vector<CPerson*> m_persons;
+    CPersonList m_castlePersons;
+    std::map<int32_t, SCastle> m_castles;
+    std::map<int32_t, int32_t> m_castleArmies;
+    std::map<int32_t, int32_t> m_commanders;
+    int32_t m_nSeededDraw = 0;
+    int32_t m_nMoveTurns = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_anDrawRanges;
+
+private:
+    double Mean(int32_t nNationID, double SCastle::*pField) const
+    {
+        double dSum = 0.0;
+        for (const auto& [nID, castle] : m_castles)
+            dSum += castle.nNationID == nNationID ? castle.*pField * castle.nPopulation : 0.0;
+        return dSum / GetTotalPopulation(nNationID);
+    }
+    static int32_t Lookup(const std::map<int32_t, int32_t>& values, int32_t nNationID)
+    {
+        auto found = values.find(nNationID);
+        return found == values.end() ? 0 : found->second;
+    }
+};
+
+// A living grown-up person of the id, at home, of the nation.
+inline std::unique_ptr<CPerson> MakeAdult(int32_t nID, int32_t nNationID = 0)
+{
+    MATH_SeedRandomStream(0, 7);
+    auto pPerson = std::make_unique<CPerson>(true);
+    pPerson->m_nID = nID;
+    pPerson->m_nNationID = nNationID;
+    pPerson->m_bAlive = true;
+    pPerson->m_nBirthYear = 1500;
+    pPerson->m_nAwayState = 0;
+    return pPerson;
+}
+
+// A nation of the id in the campaign.
+inline std::unique_ptr<CNation> MakeNation(int32_t nID, CNationCampaign* pCampaign = nullptr)
+{
+    auto pNation = std::make_unique<CNation>();
+    pNation->m_nID = nID;
+    pNation->SetCampaign(pCampaign);
+    return pNation;
+}

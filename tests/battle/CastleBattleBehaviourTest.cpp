@@ -12,6 +12,7 @@
 #include "battlefield/Terrain.h"
 #include "battlefield/TerrainUnit.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/MathHelpers.h"
 #include "units/BattlefieldProjectileField.h"
 #include "units/Projectile.h"
 #include "units/ProjectileList.h"
@@ -50,33 +51,52 @@ protected:
         CSharedTreeTest::TearDown();
     }
 
-    // The assailants (army 0) a fifth of the map from its north edge, the holder (army 1) inside the
-    // walls just north of the middle; each army with its first nDivisions division slots. The
-    // holder holds out nHoldTicks AI ticks (0: no condition).
-    static bool StartCastleBattle(CRealBattle& battle, CBattleInfo& setup, const SCastleMap& map,
-                                  int32_t nAssailants, int32_t nHolders, DWORD dwSeed, int32_t nHoldTicks = 0,
-                                  int32_t nLocalArmy = -1)
+    struct SCastleSetup
+    {
+        SCastleMap map;
+        int32_t nAssailants = 1;
+        int32_t nHolders = 1;
+        DWORD dwSeed = 1;
+        // The holder holds out so many AI ticks (0: no such condition).
+        int32_t nHoldTicks = 0;
+        // The army of the local human player, who gives his orders himself; -1: none.
+        int32_t nLocalArmy = -1;
+        // Where the armies stand: the assailants (army 0) a fifth of the map from its north edge or
+        // by its south edge, the holder (army 1) inside the walls just north of the middle or by
+        // the south edge.
+        bool bAssailantsSouth = false;
+        bool bHolderSouth = false;
+    };
+
+    // Each army with its first division slots.
+    static bool StartCastleBattle(CRealBattle& battle, CBattleInfo& setup, const SCastleSetup& c)
     {
         static thread_local std::string name;
-        name = std::string("bttl_data_TerrainData_Cirn_") + map.szMap;
+        name = std::string("bttl_data_TerrainData_Cirn_") + c.map.szMap;
         SBattleSetupChoice choice;
         choice.szMap = name.c_str();
-        choice.nBattlefieldID = std::stoi(map.szMap + 1);
-        choice.nMapSize = map.nCells * CELL;
-        choice.nDivisions = std::max(nAssailants, nHolders);
-        choice.nLocalArmy = nLocalArmy;
+        choice.nBattlefieldID = std::stoi(c.map.szMap + 1);
+        choice.nMapSize = c.map.nCells * CELL;
+        choice.nDivisions = std::max(c.nAssailants, c.nHolders);
+        choice.nLocalArmy = c.nLocalArmy;
         battle.GetFixture().Make(choice, setup);
         const int32_t nSize = choice.nMapSize;
-        setup.m_aArmies[1].m_ptPosition = CPoint2i(nSize / 2, nSize / 2 - 300);
+        const CPoint2i south(nSize / 2, nSize - 300);
+        setup.m_aArmies[1].m_ptPosition = c.bHolderSouth ? south : CPoint2i(nSize / 2, nSize / 2 - 300);
+        if (c.bAssailantsSouth)
+        {
+            setup.m_aArmies[0].m_ptPosition = south;
+            setup.m_aArmies[0].m_Orientation.SetAngle(0.0f);
+        }
         for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
-            for (int32_t nSlot = nArmy == 0 ? nAssailants : nHolders; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
+            for (int32_t nSlot = nArmy == 0 ? c.nAssailants : c.nHolders; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
                 setup.m_aArmies[nArmy].m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
-        if (nHoldTicks > 0)
+        if (c.nHoldTicks > 0)
         {
             setup.m_aArmies[1].m_UnitGroupInfo.m_dwFlags = GROUP_HOLD_OUT;
-            setup.m_aArmies[1].m_UnitGroupInfo.m_nFrameLimit = nHoldTicks;
+            setup.m_aArmies[1].m_UnitGroupInfo.m_nFrameLimit = c.nHoldTicks;
         }
-        return battle.Start(setup, dwSeed);
+        return battle.Start(setup, c.dwSeed);
     }
 
     static CRect2i WallRing(const SCastleMap& map)
@@ -110,7 +130,7 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
         {
             CRealBattle battle;
             CBattleInfo setup;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, map, 6, 4, dwSeed)) << battle.GetBattle().GetStartError();
+            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
             CBattlefield& field = *battle.GetBattle().GetBattlefield();
             const std::vector<CTerrain*> towers = Structures(field, TERRAIN_TOWER);
             ASSERT_FALSE(towers.empty()) << map.szMap;
@@ -152,7 +172,7 @@ TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
     {
         CRealBattle battle;
         CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, map, 1, 1, 1)) << battle.GetBattle().GetStartError();
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {map})) << battle.GetBattle().GetStartError();
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         CBattlefieldProjectileField flight(field);
         const CRect2i ring = WallRing(map);
@@ -203,7 +223,7 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
     {
         CRealBattle battle;
         CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS))
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS}))
             << c.szName;
         const SRealBattleEnd end = battle.Fight(2500);
         CBattle& fought = battle.GetBattle();
@@ -221,4 +241,120 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
                 ++nInside;
         EXPECT_GT(nInside, 0) << c.szName;
     }
+}
+
+namespace
+{
+COrderInformation* MoveOrder(int32_t nArmy, int32_t nDivNo, const CPoint2i& target)
+{
+    auto* pRecord = new COrderInformation;
+    pRecord->m_nExecFrame = 5;
+    pRecord->m_nArmyIndex = nArmy;
+    pRecord->m_nDivNo = nDivNo;
+    pRecord->SetOrder(new COrder(__LINE__, __FILE__, ORDER_MOVE, target, -1, COrientation()));
+    return pRecord;
+}
+} // namespace
+
+TEST_F(CastleBattleBehaviourTest, AClosedGateKeepsTheAssailantsOut)
+{
+    // The assailants' knights and lancers are sent into the castle; the holder stands far off in the
+    // south, so that no one opens a gate for them: until a gate opens or falls, none of them (but a
+    // division leader, who passes gates) gets inside the walls, and they batter the gate.
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        const int32_t nSize = C10.nCells * CELL;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 2, 1, dwSeed, 0, 0, false, true}));
+        CBattle& fought = battle.GetBattle();
+        CBattlefield& field = *fought.GetBattlefield();
+        for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
+            fought.SubmitOrder(MoveOrder(0, nDivNo, CPoint2i(nSize / 2, nSize / 2)));
+        const std::vector<CTerrain*> gates = Structures(field, TERRAIN_MASK_GATES);
+        ASSERT_FALSE(gates.empty());
+        const CRect2i ring = WallRing(C10);
+        const CRect2i inside(ring.left + 2 * CELL, ring.top + 2 * CELL, ring.right - 2 * CELL, ring.bottom - 2 * CELL);
+        int32_t nSteps = 0;
+        battle.Fight(1000,
+                     [&](CBattle&)
+                     {
+                         for (const CTerrain* pGate : gates)
+                             if (!pGate->IsClosedGateNow() || pGate->m_nState != 0)
+                                 return false;
+                         nSteps = g_nFrame;
+                         for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+                         {
+                             if (pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
+                                 !(pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption()))
+                             {
+                                 EXPECT_FALSE(inside.Contains(pUnit->GetPosition()))
+                                     << "seed " << dwSeed << " step " << g_nFrame << " at "
+                                     << pUnit->GetPosition().x << "," << pUnit->GetPosition().y;
+                             }
+                         }
+                         return !HasFailure();
+                     });
+        EXPECT_GE(nSteps, 600) << "seed " << dwSeed;
+        int32_t nBattered = 0;
+        for (const CTerrain* pGate : gates)
+            nBattered += pGate->m_nHitPoints < 3000;
+        EXPECT_GE(nBattered, 1) << "seed " << dwSeed;
+    }
+}
+
+TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTheyPass)
+{
+    // The holder sends his divisions out of the north gate while the assailants stand far off in the
+    // south: the gate opens for them and does not close on them while no assailant is near.
+    CRealBattle battle;
+    CBattleInfo setup;
+    const int32_t nSize = C10.nCells * CELL;
+    const CRect2i ring = WallRing(C10);
+    ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 1, 2, 1, 0, 1, true, false}));
+    CBattle& fought = battle.GetBattle();
+    CBattlefield& field = *fought.GetBattlefield();
+    for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
+        fought.SubmitOrder(MoveOrder(1, nDivNo, CPoint2i(nSize / 2, ring.top - 600)));
+    CTerrain* pNorthGate = nullptr;
+    for (CTerrain* pGate : Structures(field, TERRAIN_MASK_GATES))
+        if (!pNorthGate || pGate->GetPosition().y < pNorthGate->GetPosition().y)
+            pNorthGate = pGate;
+    ASSERT_NE(pNorthGate, nullptr);
+    const CPoint2i gate = pNorthGate->GetPosition();
+    int32_t nOpened = 0;
+    int32_t nClosedOnThem = 0;
+    bool bWasOpen = false;
+    for (int32_t nStep = 0; nStep < 1200; ++nStep)
+    {
+        fought.ProcessFrame();
+        const bool bOpen = pNorthGate->m_nStateIndex == 1;
+        if (bOpen && !bWasOpen)
+            ++nOpened;
+        if (!bOpen && bWasOpen)
+        {
+            // Shut while the holder's men still pass it and no assailant is anywhere near.
+            bool bAssailantNear = false;
+            bool bHolderPassing = false;
+            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+            {
+                const double d = MATH_Distance(pUnit->GetPosition().x, pUnit->GetPosition().y, gate.x, gate.y);
+                bAssailantNear |= pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) && d < 1500;
+                bHolderPassing |= pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && d < 300;
+            }
+            nClosedOnThem += bHolderPassing && !bAssailantNear;
+        }
+        bWasOpen = bOpen;
+    }
+    EXPECT_GE(nOpened, 1);
+    EXPECT_EQ(nClosedOnThem, 0);
+    int32_t nOut = 0;
+    int32_t nHolders = 0;
+    for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+        if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit))
+        {
+            ++nHolders;
+            nOut += pUnit->GetPosition().y < ring.top;
+        }
+    EXPECT_GT(nOut, nHolders / 2) << nOut << " of " << nHolders;
 }

@@ -89,7 +89,7 @@ bool CBattlePathController::IsLineFreeFromNode(int32_t nNode, const CPoint2i& ce
     if (nNode == NO_NODE || !m_pLineIsFreeDB)
         return false;
     if (IsTemporaryNode(nNode))
-        return IsStraightLineFree(m_graph.GetVertexPosition(nNode), cell);
+        return IsLineClear(m_graph.GetVertexPosition(nNode), cell);
     if (cell.y < 0)
         return false;
     uint32_t nRun = 0;
@@ -107,14 +107,14 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
     int32_t& nTo = pnTo ? *pnTo : nToSlot;
     const bool bTableAllowed = std::abs(to.x - from.x) > SHORT_LINE_CELLS && std::abs(to.y - from.y) > SHORT_LINE_CELLS;
     if (!IsOnGrid(from) || !IsOnGrid(to))
-        return IsStraightLineFree(from, to);
+        return IsLineClear(from, to);
     if (nFrom != -1 && nTo != -1)
     {
         nFrom = m_graph.FindVertexAt(from);
         nTo = m_graph.FindVertexAt(to);
     }
     if (!bTableAllowed)
-        return IsStraightLineFree(from, to);
+        return IsLineClear(from, to);
     if (nFrom == NO_NODE)
         nFrom = -1;
     if (nTo == NO_NODE)
@@ -129,7 +129,7 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
         if (hasTableRow(nTo))
             return IsLineFreeFromNode(nTo, from);
     }
-    return IsStraightLineFree(from, to);
+    return IsLineClear(from, to);
 }
 
 bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorld) const
@@ -234,7 +234,7 @@ void CBattlePathController::FindNodeRoute(int32_t nFrom, int32_t nTo, CIntList* 
 {
     if (!pOut)
         return;
-    if (IsStraightLineFree(m_graph.GetVertexPosition(nFrom), m_graph.GetVertexPosition(nTo)))
+    if (IsLineClear(m_graph.GetVertexPosition(nFrom), m_graph.GetVertexPosition(nTo)))
     {
         pOut->AddTail(nFrom);
         pOut->AddTail(nTo);

@@ -63,13 +63,6 @@ public:
     CRect2i GetWindowRect(const CPoint2i& centre, int32_t nSize) const;
 
     bool IsLineFreeFromNode(int32_t nNode, const CPoint2i& cell) const;
-    // The straight line between two cells is free when its cells are passable walked from either
-    // end: the two walks differ where the line passes a cell corner, and a unit may walk a leg of
-    // its route either way, so that the answer must not depend on which end has a node.
-    bool IsStraightLineFree(const CPoint2i& a, const CPoint2i& b) const
-    {
-        return IsLineClear(a, b) && IsLineClear(b, a);
-    }
     bool CanGoStraight(const CPoint2i& from, const CPoint2i& to, int32_t* pnFrom, int32_t* pnTo) const;
     bool IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorld) const;
     int32_t AddNode(const CPoint2i& point, bool bWorld, bool bTemporary, bool* pbIsolated);

@@ -146,7 +146,7 @@ void CBattlePathController::BuildLineIsFreeDB()
         for (int32_t x = 0; x < m_gridSize.cx; ++x)
         {
             for (int32_t y = 0; y < m_gridSize.cy; ++y)
-                column[y] = IsStraightLineFree(cell, CPoint2i(x, y)) ? 1 : 0;
+                column[y] = IsLineClear(cell, CPoint2i(x, y)) ? 1 : 0;
             pTable->AppendColumn(nId - 1, x, column);
             PrintRuns(progress, *pTable, nId - 1, x);
         }
@@ -255,7 +255,7 @@ void CBattlePathController::BuildNodeFindingDB()
             if (!bTableRow)
             {
                 for (int32_t y = 0; y < cy; ++y)
-                    pColumn[y] = IsStraightLineFree(node, CPoint2i(x, y)) ? 1 : 0;
+                    pColumn[y] = IsLineClear(node, CPoint2i(x, y)) ? 1 : 0;
                 continue;
             }
             int32_t y = 0;

@@ -229,9 +229,7 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         CBattle& fought = battle.GetBattle();
         ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
-        // The beaten side is defeated, or has left the field altogether.
-        const bool bHolderGone = end.eEnd == CBattle::END_SIDE_GONE && end.winners[0] == 0;
-        EXPECT_EQ(fought.GetArmy(1)->m_bDefeated || bHolderGone, c.bTaken) << c.szName << " ends " << end.eEnd;
+        EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
         EXPECT_EQ(fought.GetArmy(0)->m_bDefeated, !c.bTaken) << c.szName;
         if (!c.bTaken)
             continue;

@@ -211,10 +211,8 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         bool bTaken;
     };
     const SCase cases[] = {
-        {"twelve against two on C10", C10, 12, 2, 1, true},
-        {"twelve against two on C10, seed 2", C10, 12, 2, 2, true},
-        {"twelve against two on C6", C6, 12, 2, 1, true},
-        {"two against eight on C10", C10, 2, 8, 1, false},
+        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 2", C10, 12, 2, 2, true},
+        {"twelve against two on C6", C6, 12, 2, 1, true},   {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
     };
     // The garrison holds when it stands 150 AI ticks (2400 steps) with a flag.
@@ -289,8 +287,8 @@ TEST_F(CastleBattleBehaviourTest, AClosedGateKeepsTheAssailantsOut)
                                  !(pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption()))
                              {
                                  EXPECT_FALSE(inside.Contains(pUnit->GetPosition()))
-                                     << "seed " << dwSeed << " step " << g_nFrame << " at "
-                                     << pUnit->GetPosition().x << "," << pUnit->GetPosition().y;
+                                     << "seed " << dwSeed << " step " << g_nFrame << " at " << pUnit->GetPosition().x
+                                     << "," << pUnit->GetPosition().y;
                              }
                          }
                          return !HasFailure();

@@ -177,6 +177,8 @@ public:
     const CArmyList& GetArmyList() const { return m_ArmyList; }
     CArmy* GetArmy(int32_t nArmyIndex) const { return m_ArmyList.GetArmy(nArmyIndex); }
     CArmy* GetLocalArmy() const { return m_ArmyList.GetArmy(m_nLocalArmyIndex); }
+    // The projectiles in flight, in the order they were shot.
+    const CProjectileList& GetProjectiles() const { return m_Projectiles; }
     bool IsNetworkBattle() const { return m_BattleInfo.m_nBattleKind == CBattleInfo::KIND_NETWORK; }
     // A network battle with at least one remote player: orders travel through the lockstep and the
     // reserves' times are drawn narrower.

@@ -273,11 +273,12 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
                 continue;
             w |= HIT_FOOTPRINT;
             if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && nKind == 1)
-            {
                 w |= HIT_SPECIAL_OBJECT;
-                if (rect.Intersects(rcA) && pTerrain->IsClosedGate() && pUnit && !bExempt)
-                    w |= HIT_CLOSED_GATE;
-            }
+            // A closed gate stops riders as it stops men on foot: the gate's passage is open ground
+            // on the path grid, and nothing else would keep a horseman out of a shut castle.
+            if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && rect.Intersects(rcA) && pTerrain->IsClosedGate() &&
+                pUnit && !bExempt)
+                w |= HIT_CLOSED_GATE;
             if (pTerrain->IsGateRoof() && (w & HIT_ON_GATE_ROOF))
                 w |= HIT_GATE_ROOF_TOUCHED;
             if (dwType & 0x100)

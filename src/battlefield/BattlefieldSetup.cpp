@@ -37,9 +37,13 @@ constexpr size_t CHECKPOINT_NAME = 8;
 constexpr int32_t PLACEMENT_STEP = 5;
 // The kinds that get effect points, how far inside their first footprint rectangle the points lie,
 // and how many lie on the middle line of a gate.
-constexpr DWORD EFFECT_POINT_KINDS = 0x1B210C2;
+// The kinds that show damage at effect points. Towers are among them: their third list holds the
+// points their garrison shoots from, and a tower without any would never shoot.
+constexpr DWORD EFFECT_POINT_KINDS = 0x1B210C2 | TERRAIN_TOWER;
 constexpr int32_t EFFECT_POINT_INSET = 5;
 constexpr int32_t EFFECT_LINE_POINTS = 5;
+// Every structure of a castle map belongs to the castle's holder, the army of index 1.
+constexpr int32_t STRUCTURE_OWNER_ARMY = 1;
 // A map object's id is its record number plus this.
 constexpr int32_t OBJECT_ID_BASE = 100;
 } // namespace
@@ -95,6 +99,8 @@ void CBattlefield::InitTerrainObjects()
         }
         if (nHitPoints > 0)
             pObject->m_nHitPoints = nHitPoints;
+        // Their own and hostile units are counted by the holder's side.
+        pObject->m_nOwnerArmy = STRUCTURE_OWNER_ARMY;
         AddTerrainObject(pObject);
     }
     structures.RemoveAll();

@@ -1,0 +1,358 @@
+// Castle battles of the data tree fought as the battle fights them: army 0 assaults the castle from
+// the north, army 1 holds it from inside the walls. The towers shoot at the assailants in their
+// reach, shots across open ground are not stopped by the castle's structures, an overwhelming
+// assault takes the castle while a strong garrison holds it, and the gates let the holder's men out
+// and keep the assailants' out while they stand closed.
+#include "RealBattle.h"
+#include "datatree/SharedTreeTest.h"
+
+#include "army/Army.h"
+#include "army/ArmyBattle.h"
+#include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
+#include "battlefield/TerrainUnit.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/MathHelpers.h"
+#include "units/BattlefieldProjectileField.h"
+#include "units/Projectile.h"
+#include "units/ProjectileList.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t CELL = 64;
+// The army-group condition by which the holder wins once he has held out so many AI ticks with a
+// flag standing, and is beaten once both his flags fall or his last division is gone.
+constexpr DWORD GROUP_HOLD_OUT = 0x2;
+
+struct SCastleMap
+{
+    const char* szMap;
+    int32_t nCells;
+    // The side of the wall ring in cells, centred on the map (the generator's layout).
+    int32_t nWallCells;
+};
+
+const SCastleMap C1 = {"C1", 112, 44};
+const SCastleMap C6 = {"C6", 96, 38};
+const SCastleMap C10 = {"C10", 96, 34};
+
+class CastleBattleBehaviourTest : public CSharedTreeTest
+{
+protected:
+    void TearDown() override
+    {
+        g_nFrame = 0;
+        CSharedTreeTest::TearDown();
+    }
+
+    struct SCastleSetup
+    {
+        SCastleMap map;
+        int32_t nAssailants = 1;
+        int32_t nHolders = 1;
+        DWORD dwSeed = 1;
+        // The holder holds out so many AI ticks (0: no such condition).
+        int32_t nHoldTicks = 0;
+        // The army of the local human player, who gives his orders himself; -1: none.
+        int32_t nLocalArmy = -1;
+        // Where the armies stand: the assailants (army 0) a fifth of the map from its north edge or
+        // by its south edge, the holder (army 1) inside the walls just north of the middle or by
+        // the south edge.
+        bool bAssailantsSouth = false;
+        bool bHolderSouth = false;
+    };
+
+    // Each army with its first division slots.
+    static bool StartCastleBattle(CRealBattle& battle, CBattleInfo& setup, const SCastleSetup& c)
+    {
+        static thread_local std::string name;
+        name = std::string("bttl_data_TerrainData_Cirn_") + c.map.szMap;
+        SBattleSetupChoice choice;
+        choice.szMap = name.c_str();
+        choice.nBattlefieldID = std::stoi(c.map.szMap + 1);
+        choice.nMapSize = c.map.nCells * CELL;
+        choice.nDivisions = std::max(c.nAssailants, c.nHolders);
+        choice.nLocalArmy = c.nLocalArmy;
+        battle.GetFixture().Make(choice, setup);
+        const int32_t nSize = choice.nMapSize;
+        const CPoint2i south(nSize / 2, nSize - 300);
+        setup.m_aArmies[1].m_ptPosition = c.bHolderSouth ? south : CPoint2i(nSize / 2, nSize / 2 - 300);
+        if (c.bAssailantsSouth)
+        {
+            setup.m_aArmies[0].m_ptPosition = south;
+            setup.m_aArmies[0].m_Orientation.SetAngle(0.0f);
+        }
+        for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+            for (int32_t nSlot = nArmy == 0 ? c.nAssailants : c.nHolders; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
+                setup.m_aArmies[nArmy].m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
+        if (c.nHoldTicks > 0)
+        {
+            setup.m_aArmies[1].m_UnitGroupInfo.m_dwFlags = GROUP_HOLD_OUT;
+            setup.m_aArmies[1].m_UnitGroupInfo.m_nFrameLimit = c.nHoldTicks;
+        }
+        return battle.Start(setup, c.dwSeed);
+    }
+
+    static CRect2i WallRing(const SCastleMap& map)
+    {
+        const int32_t nMiddle = map.nCells * CELL / 2;
+        const int32_t nHalf = map.nWallCells * CELL / 2;
+        return CRect2i(nMiddle - nHalf, nMiddle - nHalf, nMiddle + nHalf, nMiddle + nHalf);
+    }
+
+    static std::vector<CTerrain*> Structures(CBattlefield& field, DWORD dwMask)
+    {
+        std::vector<CTerrain*> found;
+        for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+            if (auto* pObject = dynamic_cast<CTerrain*>(pEntry); pObject && (pObject->m_dwTypeFlags & dwMask))
+                found.push_back(pObject);
+        return found;
+    }
+
+    static bool IsStanding(const CBattlefieldUnit& unit)
+    {
+        const auto* pUnit = dynamic_cast<const CTerrainUnit*>(&unit);
+        return pUnit && pUnit->IsAlive() && pUnit->GetHealth() > 0 && unit.IsActive();
+    }
+};
+} // namespace
+
+TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
+{
+    for (const SCastleMap& map : {C10, C6})
+        for (DWORD dwSeed : {1u, 2u})
+        {
+            CRealBattle battle;
+            CBattleInfo setup;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            CBattlefield& field = *battle.GetBattle().GetBattlefield();
+            const std::vector<CTerrain*> towers = Structures(field, TERRAIN_TOWER);
+            ASSERT_FALSE(towers.empty()) << map.szMap;
+            for (const CTerrain* pTower : towers)
+            {
+                EXPECT_EQ(pTower->m_nOwnerArmy, 1) << map.szMap;
+                EXPECT_GE(pTower->m_nPointCountC, 1) << map.szMap << " tower " << pTower->m_nID;
+            }
+            std::set<const CProjectile*> seen;
+            int32_t nShots = 0;
+            battle.Fight(1200,
+                         [&](CBattle& fought)
+                         {
+                             const CProjectileList& shots = fought.GetProjectiles();
+                             for (int32_t i = 0; i < shots.GetCount(); ++i)
+                             {
+                                 const CProjectile* pShot = shots.GetAt(i);
+                                 const auto* pTower = dynamic_cast<const CTerrain*>(pShot->m_pShooterTerrain);
+                                 if (!pTower || !seen.insert(pShot).second)
+                                     continue;
+                                 ++nShots;
+                                 // The tower shoots while its garrison stands in it and assailants
+                                 // stand in its reach.
+                                 EXPECT_TRUE(pTower->m_dwTypeFlags & TERRAIN_TOWER);
+                                 EXPECT_GT(pTower->m_nOwnUnitsNear, 0);
+                                 EXPECT_GT(pTower->m_nHostileUnitsNear, 0);
+                                 for (const CBattlefieldUnit* pTarget : pTower->m_HostileUnitsNear)
+                                     EXPECT_EQ(pTarget->GetArmyIndex(), 0);
+                             }
+                             return nShots < 3;
+                         });
+            EXPECT_GE(nShots, 3) << map.szMap << " seed " << dwSeed;
+        }
+}
+
+TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
+{
+    for (const SCastleMap& map : {C1, C6, C10})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {map})) << battle.GetBattle().GetStartError();
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        CBattlefieldProjectileField flight(field);
+        const CRect2i ring = WallRing(map);
+        const int32_t nSize = map.nCells * CELL;
+        // Shots of 400 across the open ground west, north and east of the castle, clear of its
+        // moat, at a bowman's height: no structure of the castle is met.
+        int32_t nTraced = 0;
+        for (int32_t x = nSize / 8; x + 400 < nSize - nSize / 8; x += 150)
+            for (int32_t y : {ring.top - 700, nSize / 2, ring.bottom + 700})
+            {
+                const CPoint2i from(x, y);
+                const CPoint2i to(x + 400, y);
+                const CRect2i span(from.x, from.y - 64, to.x, to.y + 64);
+                if (span.Intersects(CRect2i(ring.left - 500, ring.top - 500, ring.right + 500, ring.bottom + 500)))
+                    continue;
+                ++nTraced;
+                const double dHeight = flight.GetGroundHeight(from) + 10.0;
+                const CProjectileMeet meet = flight.TraceProjectile(from, to, nullptr, dHeight, 1);
+                const auto* pMet = dynamic_cast<const CTerrain*>(meet.m_pTerrain);
+                EXPECT_TRUE(!pMet || pMet->IsMapObject())
+                    << map.szMap << " shot from " << x << "," << y << " met structure " << pMet->m_nID;
+            }
+        EXPECT_GE(nTraced, 10) << map.szMap;
+    }
+}
+
+TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarrisonHoldsIt)
+{
+    struct SCase
+    {
+        const char* szName;
+        SCastleMap map;
+        int32_t nAssailants;
+        int32_t nHolders;
+        DWORD dwSeed;
+        bool bTaken;
+    };
+    const SCase cases[] = {
+        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 2", C10, 12, 2, 2, true},
+        {"twelve against two on C6", C6, 12, 2, 1, true},   {"two against eight on C10", C10, 2, 8, 1, false},
+        {"two against eight on C6", C6, 2, 8, 2, false},
+    };
+    // The garrison holds when it stands 150 AI ticks (2400 steps) with a flag.
+    constexpr int32_t HOLD_TICKS = 150;
+    for (const SCase& c : cases)
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS}))
+            << c.szName;
+        const SRealBattleEnd end = battle.Fight(2500);
+        CBattle& fought = battle.GetBattle();
+        ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
+        EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
+        EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
+        EXPECT_EQ(fought.GetArmy(0)->m_bDefeated, !c.bTaken) << c.szName;
+        if (!c.bTaken)
+            continue;
+        // The assailants stand inside the walls at the end.
+        const CRect2i ring = WallRing(c.map);
+        int32_t nInside = 0;
+        for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
+            if (pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) && ring.Contains(pUnit->GetPosition()))
+                ++nInside;
+        EXPECT_GT(nInside, 0) << c.szName;
+    }
+}
+
+namespace
+{
+COrderInformation* MoveOrder(int32_t nArmy, int32_t nDivNo, const CPoint2i& target)
+{
+    auto* pRecord = new COrderInformation;
+    pRecord->m_nExecFrame = 5;
+    pRecord->m_nArmyIndex = nArmy;
+    pRecord->m_nDivNo = nDivNo;
+    pRecord->SetOrder(new COrder(__LINE__, __FILE__, ORDER_MOVE, target, -1, COrientation()));
+    return pRecord;
+}
+} // namespace
+
+TEST_F(CastleBattleBehaviourTest, AClosedGateKeepsTheAssailantsOut)
+{
+    // The assailants' knights and lancers are sent into the castle; the holder stands far off in the
+    // south, so that no one opens a gate for them: until a gate opens or falls, none of them (but a
+    // division leader, who passes gates) gets inside the walls, and they batter the gate.
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        const int32_t nSize = C10.nCells * CELL;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 2, 1, dwSeed, 0, 0, false, true}));
+        CBattle& fought = battle.GetBattle();
+        CBattlefield& field = *fought.GetBattlefield();
+        for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
+            fought.SubmitOrder(MoveOrder(0, nDivNo, CPoint2i(nSize / 2, nSize / 2)));
+        const std::vector<CTerrain*> gates = Structures(field, TERRAIN_MASK_GATES);
+        ASSERT_FALSE(gates.empty());
+        const CRect2i ring = WallRing(C10);
+        const CRect2i inside(ring.left + 2 * CELL, ring.top + 2 * CELL, ring.right - 2 * CELL, ring.bottom - 2 * CELL);
+        int32_t nSteps = 0;
+        battle.Fight(1000,
+                     [&](CBattle&)
+                     {
+                         for (const CTerrain* pGate : gates)
+                             if (!pGate->IsClosedGateNow() || pGate->m_nState != 0)
+                                 return false;
+                         nSteps = g_nFrame;
+                         for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+                         {
+                             if (pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
+                                 !(pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption()))
+                             {
+                                 EXPECT_FALSE(inside.Contains(pUnit->GetPosition()))
+                                     << "seed " << dwSeed << " step " << g_nFrame << " at " << pUnit->GetPosition().x
+                                     << "," << pUnit->GetPosition().y;
+                             }
+                         }
+                         return !HasFailure();
+                     });
+        EXPECT_GE(nSteps, 600) << "seed " << dwSeed;
+        int32_t nBattered = 0;
+        for (const CTerrain* pGate : gates)
+            nBattered += pGate->m_nHitPoints < 3000;
+        EXPECT_GE(nBattered, 1) << "seed " << dwSeed;
+    }
+}
+
+TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTheyPass)
+{
+    // The holder sends his divisions out of the north gate while the assailants stand far off in the
+    // south: the gate opens for them and does not close on them while no assailant is near.
+    CRealBattle battle;
+    CBattleInfo setup;
+    const int32_t nSize = C10.nCells * CELL;
+    const CRect2i ring = WallRing(C10);
+    ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 1, 2, 1, 0, 1, true, false}));
+    CBattle& fought = battle.GetBattle();
+    CBattlefield& field = *fought.GetBattlefield();
+    for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
+        fought.SubmitOrder(MoveOrder(1, nDivNo, CPoint2i(nSize / 2, ring.top - 600)));
+    CTerrain* pNorthGate = nullptr;
+    for (CTerrain* pGate : Structures(field, TERRAIN_MASK_GATES))
+        if (!pNorthGate || pGate->GetPosition().y < pNorthGate->GetPosition().y)
+            pNorthGate = pGate;
+    ASSERT_NE(pNorthGate, nullptr);
+    const CPoint2i gate = pNorthGate->GetPosition();
+    int32_t nOpened = 0;
+    int32_t nClosedOnThem = 0;
+    bool bWasOpen = false;
+    for (int32_t nStep = 0; nStep < 1200; ++nStep)
+    {
+        fought.ProcessFrame();
+        const bool bOpen = pNorthGate->m_nStateIndex == 1;
+        if (bOpen && !bWasOpen)
+            ++nOpened;
+        if (!bOpen && bWasOpen)
+        {
+            // Shut while the holder's men still pass it and no assailant is anywhere near.
+            bool bAssailantNear = false;
+            bool bHolderPassing = false;
+            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+            {
+                const double d = MATH_Distance(pUnit->GetPosition().x, pUnit->GetPosition().y, gate.x, gate.y);
+                bAssailantNear |= pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) && d < 1500;
+                bHolderPassing |= pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && d < 300;
+            }
+            nClosedOnThem += bHolderPassing && !bAssailantNear;
+        }
+        bWasOpen = bOpen;
+    }
+    EXPECT_GE(nOpened, 1);
+    EXPECT_EQ(nClosedOnThem, 0);
+    int32_t nOut = 0;
+    int32_t nHolders = 0;
+    for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+        if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit))
+        {
+            ++nHolders;
+            nOut += pUnit->GetPosition().y < ring.top;
+        }
+    EXPECT_GT(nOut, nHolders / 2) << nOut << " of " << nHolders;
+}

@@ -291,8 +291,8 @@ void CDDModeBattle3D::CreateUnitBillboards()
         {
             // The sheets carry their own shading: the billboard takes the light whole.
             for (int k = 0; k < 4; ++k)
-                pInst->m_material.m_afAmbient[k] = pInst->m_material.m_afDiffuse[k] =
-                    pInst->m_material.m_afColour[k] = 1.0f;
+                pInst->m_material.m_afAmbient[k] = pInst->m_material.m_afDiffuse[k] = pInst->m_material.m_afColour[k] =
+                    1.0f;
             pInst->m_bUseColourFactor = 1;
             pInst->m_fScale = UNIT_SCALE;
         }
@@ -382,7 +382,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
                     static_cast<unsigned long long>(m_pBattle->Hash()));
         // Without the after-battle screen the battle returns to the main menu.
-        const bool bAfterBattle = !m_pBattle->IsPlayback() && GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_AFBT));
+        const bool bAfterBattle =
+            !m_pBattle->IsPlayback() && GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_AFBT));
         SignalModeChange(bAfterBattle ? MODE_AFBT : MODE_MENU);
     }
 }

@@ -36,7 +36,7 @@ fail() {
 button_sheet=$(find . -ipath './Cirn/images/menu/menu_button.bmp' | head -1)
 [[ -n "$button_sheet" ]] || fail "the data tree lacks the menu's buttons"
 differing() {
-    compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 |
+    { compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 || true; } |
         awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
 }
 grab() { import -window "$window" "$1" 2>/dev/null; }

@@ -62,9 +62,12 @@ struct SKind
 
 // The sheets of the civilization, by the catalogue's kind word, with their descriptors' grids.
 const SKind KINDS[] = {
-    {"HeavyInfantry", 8, 51, WEAPON_SWORD, false, true, false}, {"LightInfantry", 8, 51, WEAPON_SPEAR, false, false, false},
-    {"Riflemanr", 8, 51, WEAPON_GUN, false, false, false},      {"Archer", 8, 31, WEAPON_BOW, false, false, false},
-    {"Cavalry", 9, 41, WEAPON_LANCE, true, true, false},        {"General", 9, 51, WEAPON_SWORD, true, true, true},
+    {"HeavyInfantry", 8, 51, WEAPON_SWORD, false, true, false},
+    {"LightInfantry", 8, 51, WEAPON_SPEAR, false, false, false},
+    {"Riflemanr", 8, 51, WEAPON_GUN, false, false, false},
+    {"Archer", 8, 31, WEAPON_BOW, false, false, false},
+    {"Cavalry", 9, 41, WEAPON_LANCE, true, true, false},
+    {"General", 9, 51, WEAPON_SWORD, true, true, true},
 };
 
 // The clans' sheets: their word and the colour they are drawn in.
@@ -135,8 +138,7 @@ private:
 
 // The figure in its own frame: x to its right, y up, z forwards (the way it faces); one unit is a
 // pixel of the cell. The phase runs the walk cycle.
-std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, uint32_t dressLight,
-                              uint32_t dressDark)
+std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, uint32_t dressLight, uint32_t dressDark)
 {
     std::vector<SRod> rods;
     const float swing = std::sin(fPhase) * 5.0f;
@@ -159,8 +161,10 @@ std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, u
     for (int side = -1; side <= 1; side += 2)
     {
         const float step = kind.bMounted ? 0.0f : float(side) * swing;
-        const SVec knee = kind.bMounted ? SVec{float(side) * 5.5f, hip - 4, 2} : SVec{float(side) * 2.2f, hip - 7, step};
-        const SVec foot = kind.bMounted ? SVec{float(side) * 5.5f, hip - 9, 0} : SVec{float(side) * 2.2f, 1, step * 1.3f};
+        const SVec knee =
+            kind.bMounted ? SVec{float(side) * 5.5f, hip - 4, 2} : SVec{float(side) * 2.2f, hip - 7, step};
+        const SVec foot =
+            kind.bMounted ? SVec{float(side) * 5.5f, hip - 9, 0} : SVec{float(side) * 2.2f, 1, step * 1.3f};
         rods.push_back({{float(side) * 2.2f, hip, 0}, knee, 1.7f, LEATHER});
         rods.push_back({knee, foot, 1.5f, LEATHER});
     }
@@ -202,7 +206,9 @@ std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, u
         {
             const float a0 = -1.1f + 0.44f * float(i), a1 = a0 + 0.44f;
             rods.push_back({{-4.5f + std::cos(a0) * 2.5f, shoulder - 2 + std::sin(a0) * 9, 8},
-                            {-4.5f + std::cos(a1) * 2.5f, shoulder - 2 + std::sin(a1) * 9, 8}, 0.9f, WOOD});
+                            {-4.5f + std::cos(a1) * 2.5f, shoulder - 2 + std::sin(a1) * 9, 8},
+                            0.9f,
+                            WOOD});
         }
         rods.push_back({{-4.5f, shoulder - 10, 7}, {-4.5f, shoulder + 6, 7}, 0.4f, 0xF0F0E0});
         rightHand = {-2.0f, shoulder - 2, 5};
@@ -212,8 +218,8 @@ std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, u
         rightHand = {3.5f, shoulder - 4, 3};
         break;
     }
-    rods.push_back({{-4.5f, shoulder - 1, 0}, kind.weapon == WEAPON_BOW ? SVec{-4.5f, shoulder - 2, 8} : leftHand, 1.3f,
-                    dress});
+    rods.push_back(
+        {{-4.5f, shoulder - 1, 0}, kind.weapon == WEAPON_BOW ? SVec{-4.5f, shoulder - 2, 8} : leftHand, 1.3f, dress});
     rods.push_back({{4.5f, shoulder - 1, 0}, rightHand, 1.3f, dress});
     return rods;
 }
@@ -328,8 +334,8 @@ void DT_BuildUnitSheets(CBuildContext& context)
                         PURPLE_MID))
             return;
         for (const SClan& clan : CLANS)
-            if (!WriteSheet(context, DT_EditionPath((folder + clan.szWord + kind.szWord + "Generic.bmp").c_str()),
-                            kind, clan.rgb))
+            if (!WriteSheet(context, DT_EditionPath((folder + clan.szWord + kind.szWord + "Generic.bmp").c_str()), kind,
+                            clan.rgb))
                 return;
     }
 }

@@ -146,6 +146,7 @@ bool CDDModeBattle3D::InitScene()
     m_p3DScene->SetZoom(START_ZOOM, false);
     m_p3DScene->CenterViewOn(CPoint2i(0, 0));
     m_p3DScene->UpdateCamera();
+    InitMiniMap();
     // The colour table; without it the sheets stay purple.
     m_pColourTable = std::make_unique<CColorConversionDB>();
     CFileStream stream;
@@ -222,6 +223,19 @@ void CDDModeBattle3D::BuildTerrain()
     std::copy(colour, colour + 4, material.m_afDiffuse);
     if (CMeshInst* pInst = m_p3DScene->NewMeshInst(TERRAIN_MESH_ID, TERRAIN_MESH_ID, true, false))
         pInst->m_bMarked = 1;
+}
+
+void CDDModeBattle3D::InitMiniMap()
+{
+    // The map's own picture, else the default one; without either the battle shows no minimap.
+    std::string path = GAME_GetEditionPath(
+        (std::string("Images\\bttl\\mapdata\\") + m_pBattle->m_BattleInfo.m_strTerrainName.GetText() + "Minimap.bmp")
+            .c_str());
+    if (!std::filesystem::exists(FILE_GetPath(path.c_str())))
+        path = GAME_GetEditionPath("Images\\bttl\\mapdata\\bttl_data_TerrainDataDefaultMinimap.bmp");
+    m_p3DScene->SetMiniMap(path.c_str(), "", MINIMAP_SET_ID, MINIMAP_FRAME_SET_ID, MINIMAP_SPRITE_ID,
+                           MINIMAP_FRAME_SPRITE_ID, 0, 0,
+                           CRect2i(MINIMAP_LEFT, MINIMAP_TOP, MINIMAP_LEFT + MINIMAP_SIDE, MINIMAP_TOP + MINIMAP_SIDE));
 }
 
 void CDDModeBattle3D::BuildSky()

@@ -32,6 +32,14 @@ public:
     // Every this many steps the log gets the step and the battle's hash (for a comparison with the
     // battle runner).
     static constexpr int32_t HASH_LOG_STEPS = 250;
+    // The minimap: its image sets, sprites and square on the screen.
+    static constexpr int32_t MINIMAP_SET_ID = 244;
+    static constexpr int32_t MINIMAP_FRAME_SET_ID = 245;
+    static constexpr int32_t MINIMAP_SPRITE_ID = 301;
+    static constexpr int32_t MINIMAP_FRAME_SPRITE_ID = 302;
+    static constexpr int32_t MINIMAP_LEFT = 40;
+    static constexpr int32_t MINIMAP_TOP = 40;
+    static constexpr int32_t MINIMAP_SIDE = 120;
 
     explicit CDDModeBattle3D(CDDInterModeData* pRecord);
     ~CDDModeBattle3D() override;
@@ -67,6 +75,7 @@ private:
     bool InitScene();
     void BuildTerrain();
     void BuildSky();
+    void InitMiniMap();
     void CreateUnitBillboards();
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);

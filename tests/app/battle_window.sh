@@ -2,7 +2,7 @@
 # The battle screen in the program itself, driven through the X server like a player: from the main
 # menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
 # battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
-# below it, the units of two armies in two nation colours, and units that moved between them. The
+# below it, the minimap in the corner, the units of two armies in two nation colours, and units that moved between them. The
 # battle's hash at a step the screen logs must equal the battle runner's for the same replay, and the
 # log must hold no error.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
@@ -90,6 +90,9 @@ sky=$(convert "$shots/battle1.png" -crop 1024x40+0+0 +repage -format '%[fx:mean.
 ground=$(convert "$shots/battle1.png" -crop 400x200+312+450 +repage -format '%[fx:mean.g - mean.r]' info:)
 awk -v s="$sky" 'BEGIN { exit !(s > 0.3) }' || fail "no sky at the top ($sky)"
 awk -v g="$ground" 'BEGIN { exit !(g > 0.05) }' || fail "no ground in the middle ($ground)"
+# The minimap in the top left corner: the map's ground, greener than the sky behind it.
+minimap=$(convert "$shots/battle1.png" -crop 100x100+50+50 +repage -format '%[fx:mean.g - mean.b]' info:)
+awk -v m="$minimap" 'BEGIN { exit !(m > 0.15) }' || fail "no minimap ($minimap)"
 # The sample armies are red (army 0) and blue (army 1).
 red=$(count_near "$shots/battle2.png" 1024x768+0+0 C02020 12)
 blue=$(count_near "$shots/battle2.png" 1024x768+0+0 2040C0 12)

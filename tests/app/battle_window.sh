@@ -2,9 +2,9 @@
 # The battle screen in the program itself, driven through the X server like a player: from the main
 # menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
 # battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
-# below it, the minimap in the corner, the units of two armies in two nation colours, and units that moved between them. The
-# battle's hash at a step the screen logs must equal the battle runner's for the same replay, and the
-# log must hold no error.
+# below it, the minimap in the corner, the units of two armies in two nation colours, and units that
+# moved between them. The battle's hash at a step the screen logs must equal the battle runner's for
+# the same replay, and the log must hold no error. Esc then leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/display.sh"

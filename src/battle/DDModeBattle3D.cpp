@@ -21,6 +21,7 @@
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
 #include "ui/Renderer.h"
+#include "ui/TextBlock.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ void CDDModeBattle3D::Release()
     delete m_pScene;
     m_pScene = nullptr;
     m_p3DScene = nullptr;
+    m_pClockText = nullptr;
     m_pBattle.reset();
     m_pColourTable.reset();
 }
@@ -130,6 +132,7 @@ bool CDDModeBattle3D::InitScene()
     // battlefield points moved by the field's left and top.
     const int32_t nWidth = pBattlefield->GetWidth(), nHeight = pBattlefield->GetHeight();
     m_p3DScene->m_rcField = CRect2i(-nWidth / 2, -nHeight / 2, nWidth - nWidth / 2, nHeight - nHeight / 2);
+    m_p3DScene->SetAltitudeMap(&pBattlefield->GetBattlefieldInfo().m_AltitudeMap);
     BuildTerrain();
     BuildSky();
     // A haze towards the horizon, in the sky's colour.
@@ -147,6 +150,9 @@ bool CDDModeBattle3D::InitScene()
     m_p3DScene->CenterViewOn(CPoint2i(0, 0));
     m_p3DScene->UpdateCamera();
     InitMiniMap();
+    m_pClockText = m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"",
+                                                    CPoint2i(MINIMAP_LEFT, MINIMAP_TOP + MINIMAP_SIDE + 6));
+    UpdateClock();
     // The colour table; without it the sheets stay purple.
     m_pColourTable = std::make_unique<CColorConversionDB>();
     CFileStream stream;
@@ -170,7 +176,9 @@ void CDDModeBattle3D::BuildTerrain()
         for (int32_t i = 0; i <= nColumns; ++i)
         {
             const int32_t x = pBattlefield->GetWidth() * i / nColumns, z = pBattlefield->GetHeight() * j / nRows;
-            const float y = altitudes.GetAltitude(CPoint2i(x, z), true);
+            // The altitude map takes scene points (from the field's middle).
+            const float y =
+                altitudes.GetAltitude(CPoint2i(m_p3DScene->m_rcField.left + x, m_p3DScene->m_rcField.top + z), true);
             heights[static_cast<size_t>(index(i, j))] = y;
             pFrame->m_aVertices[static_cast<size_t>(index(i, j))] =
                 CVector3f(static_cast<float>(m_p3DScene->m_rcField.left + x), y,
@@ -236,6 +244,15 @@ void CDDModeBattle3D::InitMiniMap()
     m_p3DScene->SetMiniMap(path.c_str(), "", MINIMAP_SET_ID, MINIMAP_FRAME_SET_ID, MINIMAP_SPRITE_ID,
                            MINIMAP_FRAME_SPRITE_ID, 0, 0,
                            CRect2i(MINIMAP_LEFT, MINIMAP_TOP, MINIMAP_LEFT + MINIMAP_SIDE, MINIMAP_TOP + MINIMAP_SIDE));
+}
+
+void CDDModeBattle3D::UpdateClock()
+{
+    if (!m_pClockText)
+        return;
+    const CDate& clock = m_pBattle->GetBattlefield()->m_BattleClock;
+    const std::string text = BTTL3D::GetTimerText(clock.GetHour(), clock.GetMinute());
+    m_pClockText->SetText(std::u16string(text.begin(), text.end()));
 }
 
 void CDDModeBattle3D::BuildSky()
@@ -385,6 +402,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    UpdateClock();
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);

@@ -17,6 +17,7 @@
 class C3DScrollScene;
 class CBillboardInst;
 class CColorConversionDB;
+class CTextBlock;
 class CUnit;
 
 class CDDModeBattle3D : public CDDMode
@@ -40,6 +41,9 @@ public:
     static constexpr int32_t MINIMAP_LEFT = 40;
     static constexpr int32_t MINIMAP_TOP = 40;
     static constexpr int32_t MINIMAP_SIDE = 120;
+    // The battle clock under the minimap.
+    static constexpr int32_t CLOCK_TEXT_ID = 22512;
+    static constexpr int32_t CLOCK_FONT_ID = 0;
 
     explicit CDDModeBattle3D(CDDInterModeData* pRecord);
     ~CDDModeBattle3D() override;
@@ -76,6 +80,7 @@ private:
     void BuildTerrain();
     void BuildSky();
     void InitMiniMap();
+    void UpdateClock();
     void CreateUnitBillboards();
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<CBattle> m_pBattle;
     std::unique_ptr<CColorConversionDB> m_pColourTable;
     C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
+    CTextBlock* m_pClockText = nullptr;   // the scene's
     int32_t m_nStepsPerPass = 1;
     DWORD m_dwStepInterval = CBattle::STEP_MS;
     DWORD m_dwLastStepTime = 0;

@@ -32,6 +32,7 @@ constexpr int MINIMAP_SIDE = 128;
 // lit from the north-west so that the hills stand out.
 bool WriteMiniMap(CBattlefieldInfo& info, const std::string& path)
 {
+    // The altitude map takes points from the field's middle.
     CAltitudeMap3D& altitudes = info.m_AltitudeMap;
     const int32_t nWidth = std::max(1, altitudes.GetExtentX()), nHeight = std::max(1, altitudes.GetExtentZ());
     std::vector<float> heights(size_t(MINIMAP_SIDE) * MINIMAP_SIDE);
@@ -40,7 +41,8 @@ bool WriteMiniMap(CBattlefieldInfo& info, const std::string& path)
         for (int x = 0; x < MINIMAP_SIDE; ++x)
         {
             const float h = altitudes.GetAltitude(
-                CPoint2i(nWidth * x / (MINIMAP_SIDE - 1), nHeight * y / (MINIMAP_SIDE - 1)), true);
+                CPoint2i(nWidth * x / (MINIMAP_SIDE - 1) - nWidth / 2, nHeight * y / (MINIMAP_SIDE - 1) - nHeight / 2),
+                true);
             heights[size_t(y) * MINIMAP_SIDE + x] = h;
             fLow = std::min(fLow, h);
             fHigh = std::max(fHigh, h);

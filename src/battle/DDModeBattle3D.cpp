@@ -442,6 +442,19 @@ void CDDModeBattle3D::SignalModeChange(int32_t nMode)
     CDDMode::SignalModeChange(nMode);
 }
 
+LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    // 'P' speeds the battle up by a step per pass, 'p' slows it down; a network battle keeps its pace.
+    if (nMessage == WM_CHAR && m_pBattle && !m_pBattle->IsNetworkBattle())
+    {
+        if (wParam == 'P')
+            SetStepsPerPass(m_nStepsPerPass + 1);
+        else if (wParam == 'p')
+            SetStepsPerPass(m_nStepsPerPass - 1);
+    }
+    return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
 bool CDDModeBattle3D::HandleBattleEscKey()
 {
     // The Esc menu of the battle is not built yet: Esc leaves for the main menu.

@@ -51,6 +51,7 @@ public:
     int32_t Init() override;
     int32_t SpecificAction() override;
     void SignalModeChange(int32_t nMode) override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     void Release() override;
 
     // The pacing: passes at most once per interval, each of nSteps steps (1 to 10).

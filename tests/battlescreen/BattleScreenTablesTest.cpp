@@ -202,6 +202,9 @@ TEST(BattleScreenPacing, StepsPerPassAndTheDueTime)
     EXPECT_EQ(screen.GetStepsPerPass(), 10);
     screen.SetStepsPerPass(4);
     EXPECT_EQ(screen.GetStepsPerPass(), 4);
+    // Without a battle the keys change nothing.
+    screen.SpecificHandleMessage(nullptr, WM_CHAR, 'P', 0);
+    EXPECT_EQ(screen.GetStepsPerPass(), 4);
     // The last pass ran at 0: the next is due an interval later, also across the clock's wrap.
     const DWORD dwInterval = screen.GetStepInterval();
     EXPECT_FALSE(screen.IsPassDue(dwInterval - 1));

@@ -6,6 +6,7 @@
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
+#include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/Window.h"
@@ -299,8 +300,15 @@ void CDDModeMenu::CloseReplayPicker(const CDDDlgFileSelection& picker)
         SlideIn();
         return;
     }
-    // The replay's payload (a battle record naming the file, replay flag on) is built once the
-    // battle records exist.
+    // The battle screen plays the replay of that name (the file name without its extension).
+    std::string name = picker.m_szFileName;
+    const size_t nDot = name.rfind('.');
+    if (nDot != std::string::npos && nDot > 0)
+        name.erase(nDot);
+    auto* pSetup = new CBattleInfo;
+    pSetup->SetReplayName(name.c_str());
+    pSetup->m_bPlayReplay = 1;
+    HandOver(pSetup);
     SignalModeChange(MODE_BTTL3D);
 }
 

@@ -4,6 +4,8 @@
 // becomes the map number; the replay picker leads to the battle only with a file chosen.
 #include "FrontendFixture.h"
 
+#include "divisions/BattleInfo.h"
+
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "dialogs/DDDlgUserInput.h"
@@ -198,7 +200,16 @@ TEST_F(MenuDialogsAndKeysTest, ReplayPickerLeadsToTheBattleOnlyWithAFile)
         ClickSprite(pPicker->GetSprite(c.nButton));
         ASSERT_TRUE(PassUntilDialog(false));
         EXPECT_EQ(IsPending(MODE_BTTL3D), c.bBattle);
-        if (!c.bBattle)
+        if (c.bBattle)
+        {
+            // The battle gets a set-up that plays the chosen replay back.
+            ASSERT_NE(Menu()->GetInterModeData(), nullptr);
+            const auto* pSetup = dynamic_cast<const CBattleInfo*>(Menu()->GetInterModeData()->m_pData);
+            ASSERT_NE(pSetup, nullptr);
+            EXPECT_STREQ(pSetup->GetReplayName(), "battle1");
+            EXPECT_EQ(pSetup->m_bPlayReplay, 1);
+        }
+        else
         {
             // The buttons are sent in again (they are already there, so they stay).
             EXPECT_EQ(Menu()->m_bSlidingIn, 1);

@@ -3,9 +3,14 @@
 // that ask for them the node databases "<name>.tlf" and "<name>.tnf", and "<name>.tnv".
 #include "BattleMapGenerator.h"
 #include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
 
 #include "foundation/FileStream.h"
 #include "shell/EditionPaths.h"
+#include "ui/MyImage.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -21,6 +26,53 @@ template <class TWrite> std::vector<uint8_t> Bytes(TWrite write)
     return out.GetMemory();
 }
 
+constexpr int MINIMAP_SIDE = 128;
+
+// The battle screen's minimap of a map: its ground seen from above, greener low and paler high,
+// lit from the north-west so that the hills stand out.
+bool WriteMiniMap(CBattlefieldInfo& info, const std::string& path)
+{
+    // The altitude map takes points from the field's middle.
+    CAltitudeMap3D& altitudes = info.m_AltitudeMap;
+    const int32_t nWidth = std::max(1, altitudes.GetExtentX()), nHeight = std::max(1, altitudes.GetExtentZ());
+    std::vector<float> heights(size_t(MINIMAP_SIDE) * MINIMAP_SIDE);
+    float fLow = 1e30f, fHigh = -1e30f;
+    for (int y = 0; y < MINIMAP_SIDE; ++y)
+        for (int x = 0; x < MINIMAP_SIDE; ++x)
+        {
+            const float h = altitudes.GetAltitude(
+                CPoint2i(nWidth * x / (MINIMAP_SIDE - 1) - nWidth / 2, nHeight * y / (MINIMAP_SIDE - 1) - nHeight / 2),
+                true);
+            heights[size_t(y) * MINIMAP_SIDE + x] = h;
+            fLow = std::min(fLow, h);
+            fHigh = std::max(fHigh, h);
+        }
+    CCanvas canvas(MINIMAP_SIDE, MINIMAP_SIDE);
+    const SColor low = DT_Rgb(0x4A7A2A), high = DT_Rgb(0xB8C078);
+    for (int y = 0; y < MINIMAP_SIDE; ++y)
+        for (int x = 0; x < MINIMAP_SIDE; ++x)
+        {
+            const float h = heights[size_t(y) * MINIMAP_SIDE + x];
+            const float t = fHigh > fLow ? (h - fLow) / (fHigh - fLow) : 0.0f;
+            const float slope = h - heights[size_t(std::max(y - 1, 0)) * MINIMAP_SIDE + std::max(x - 1, 0)];
+            SColor c = DT_Mix(low, high, t);
+            const float light = std::clamp(1.0f + slope * 0.01f, 0.7f, 1.3f);
+            c.r = std::min(1.0f, c.r * light);
+            c.g = std::min(1.0f, c.g * light);
+            c.b = std::min(1.0f, c.b * light);
+            canvas.Set(x, y, c);
+        }
+    CMyImage image;
+    canvas.ToImage(image, false);
+    return image.Save(CBuildContext::PrepareOutput(path).c_str()) == 0;
+}
+
+std::string MiniMapPath(const SBattleMapSource& source)
+{
+    return DT_EditionPath(
+        ("Images\\bttl\\mapdata\\" + std::string(DT_BATTLE_MAP_PREFIX) + source.suffix + "Minimap.bmp").c_str());
+}
+
 bool WriteMap(CBuildContext& context, const SBattleMapSource& source, const std::string& base)
 {
     auto pInfo = std::make_unique<CBattlefieldInfo>();
@@ -33,7 +85,8 @@ bool WriteMap(CBuildContext& context, const SBattleMapSource& source, const std:
     controller.GetFreeZones().RemoveAll();
     bool bOk = CBuildContext::WriteBytes(base + ".ted", Bytes([&](CFileStream& out) { pInfo->Write(out); }));
     bOk = CBuildContext::WriteBytes(base + ".tfz", Bytes([&](CFileStream& out) { zones.Write(out); })) && bOk;
-    context.CountWritten(2);
+    bOk = WriteMiniMap(*pInfo, MiniMapPath(source)) && bOk;
+    context.CountWritten(3);
     if (source.HasTables())
     {
         bOk = CBuildContext::WriteBytes(base + ".tlf",
@@ -73,7 +126,7 @@ void DT_BuildBattleMaps(CBuildContext& context)
     for (const SBattleMapSource& source : sources)
     {
         const std::string base = DT_BattleMapBase(source.suffix);
-        std::vector<std::string> outputs = {base + ".ted", base + ".tfz"};
+        std::vector<std::string> outputs = {base + ".ted", base + ".tfz", MiniMapPath(source)};
         if (source.HasTables())
             for (const char* pExtension : {".tlf", ".tnf"})
                 outputs.push_back(base + pExtension);

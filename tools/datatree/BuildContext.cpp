@@ -87,5 +87,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildBattleMaps(context);
     DT_BuildPersonData(context);
     DT_BuildSampleSetups(context);
+    DT_BuildSampleReplays(context);
+    DT_BuildUnitSheets(context);
     return context.GetFailures().empty();
 }

@@ -60,6 +60,10 @@ void DT_BuildPersonData(CBuildContext& context);
 void DT_BuildPortraits(CBuildContext& context);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
+// The sample replays, recorded by the battle runner from the sample set-ups.
+void DT_BuildSampleReplays(CBuildContext& context);
+// The battle screen's unit sheets and their colour conversion table.
+void DT_BuildUnitSheets(CBuildContext& context);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);

@@ -22,6 +22,8 @@ constexpr int32_t PERSON_ID_BASE = 1000;
 // The player id of the local human player, and the civilization whose unit types the tree carries.
 constexpr int32_t LOCAL_PLAYER_ID = 100;
 constexpr int32_t CIVILIZATION = 9;
+// The armies' nation colours (red, blue, yellow, green), so that the sides tell apart at a glance.
+constexpr int32_t NATION_COLOURS[4] = {0, 4, 2, 11};
 constexpr int32_t CELL_SIZE = 64;
 // The persons' generation draws on stream 0: every sample starts from the same state.
 constexpr DWORD PERSON_SEED = 20261214;
@@ -107,7 +109,7 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
     info.m_nArmyFormationID = sample.anFormation[GetSide(nArmy)];
     info.m_eCivilization = CIVILIZATION;
     info.m_nNationID = 1 + nArmy;
-    info.m_nNationColor = nArmy;
+    info.m_nNationColor = NATION_COLOURS[nArmy];
     info.m_nLordID = PERSON_ID_BASE * (nArmy + 1);
     const bool bLocal = nArmy == sample.nLocalArmy;
     info.m_Player.m_nSlot = nArmy;

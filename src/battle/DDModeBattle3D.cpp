@@ -1,0 +1,472 @@
+#include "battle/DDModeBattle3D.h"
+
+#include "battlefield/Battlefield.h"
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardType.h"
+#include "engine3d/Mesh.h"
+#include "engine3d/MeshInst.h"
+#include "foundation/ColorConversionDB.h"
+#include "foundation/FileStream.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/MessageBox.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/FilePath.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "shell/NationColorName.h"
+#include "shell/OptionsInfo.h"
+#include "ui/GLRenderer.h"
+#include "ui/MyImage.h"
+#include "ui/Renderer.h"
+#include "ui/TextBlock.h"
+#include "units/Unit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace
+{
+constexpr const char* COLOUR_TABLE_PATH = "data\\cmn\\cmn_data_PurpleToAll18.cdb";
+// The ground's colour where the battle map gives no texture.
+constexpr float GROUND_RGB[3] = {0.42f, 0.62f, 0.28f};
+// The zoom level the battle opens at: the camera low enough to tell the soldiers apart.
+constexpr int32_t START_ZOOM = 70;
+// The soldiers are drawn larger than their cells, so that a player tells them apart from afar.
+constexpr float UNIT_SCALE = 1.5f;
+// A unit's billboard stands this high over its place.
+constexpr float UNIT_LIFT = 4.0f;
+// A fallen unit fades to this alpha, by this factor per pass.
+constexpr float FADE_FLOOR = 0.2f;
+constexpr float FADE_FACTOR = 0.97f;
+// The field's edge within which a unit is still drawn.
+constexpr int32_t FIELD_MARGIN = 10;
+constexpr float FOG_START = 8000.0f;
+constexpr float FOG_END = 40000.0f;
+constexpr int32_t SKY_SIZE_MULTIPLE = 8;
+} // namespace
+
+CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
+{
+    SetModeType(MODE_BTTL3D);
+    if (pRecord)
+    {
+        CDDInterModeDataObj* pData = pRecord->TakeData();
+        if (auto* pSetup = dynamic_cast<CBattleInfo*>(pData))
+            m_pSetup.reset(pSetup);
+        else
+            delete pData;
+        delete pRecord;
+    }
+    if (g_pOptionsInfo)
+        m_dwStepInterval = static_cast<DWORD>(std::max(1, g_pOptionsInfo->m_nStepInterval));
+}
+
+CDDModeBattle3D::~CDDModeBattle3D()
+{
+    Release();
+}
+
+void CDDModeBattle3D::Release()
+{
+    if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
+        pGL->ResetState();
+    delete m_pScene;
+    m_pScene = nullptr;
+    m_p3DScene = nullptr;
+    m_pClockText = nullptr;
+    m_pBattle.reset();
+    m_pColourTable.reset();
+}
+
+void CDDModeBattle3D::FailStart(const char* szWhy)
+{
+    LOG_Message(200, "CDDModeBattle3D::Init - the battle cannot start: %s\n", szWhy);
+    PLAT_MessageBox(nullptr, szWhy, "Battle", MB_OK | MB_ICONERROR);
+    SignalModeChange(MODE_MENU);
+}
+
+int32_t CDDModeBattle3D::Init()
+{
+    LOG_Message(25, "Entering CDDModeBattle3D::Init()\n");
+    if (!m_pSetup)
+    {
+        FailStart("no battle set-up was handed over");
+        return 0;
+    }
+    m_pBattle = std::make_unique<CBattle>(m_pSetup.get());
+    if (!m_pBattle->Init())
+    {
+        FailStart(m_pBattle->GetStartError().c_str());
+        return 0;
+    }
+    if (!InitScene())
+    {
+        FailStart("the battle scene cannot be built");
+        return 0;
+    }
+    CreateUnitBillboards();
+    m_bStarted = true;
+    m_dwLastStepTime = SYS_GetTime();
+    // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
+    LOG_Message(200, "CDDModeBattle3D: the battle starts, replay \"%s\", %d units\n",
+                m_pSetup->m_bPlayReplay ? m_pSetup->GetReplayName() : "",
+                m_pBattle->GetBattlefield()->GetUnitList().GetCount());
+    return 0;
+}
+
+bool CDDModeBattle3D::InitScene()
+{
+    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    if (!pBattlefield || !g_pRenderer)
+        return false;
+    // The OpenGL renderer draws the 3-D pass from here on; the next screen's 2-D frames leave it.
+    if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer))
+        pGL->Begin3D();
+    m_p3DScene = new C3DScrollScene(g_pRenderer);
+    m_pScene = m_p3DScene;
+    // The scene's field is centred on the origin (the sky box stands around it): scene points are
+    // battlefield points moved by the field's left and top.
+    const int32_t nWidth = pBattlefield->GetWidth(), nHeight = pBattlefield->GetHeight();
+    m_p3DScene->m_rcField = CRect2i(-nWidth / 2, -nHeight / 2, nWidth - nWidth / 2, nHeight - nHeight / 2);
+    m_p3DScene->SetAltitudeMap(&pBattlefield->GetBattlefieldInfo().m_AltitudeMap);
+    BuildTerrain();
+    BuildSky();
+    // A haze towards the horizon, in the sky's colour.
+    const CSkyBoxInfo& sky = pBattlefield->GetBattlefieldInfo().m_SkyBoxInfo;
+    m_p3DScene->m_nFogMode = FOG_MODE_LINEAR;
+    m_p3DScene->m_fFogStart = FOG_START;
+    m_p3DScene->m_fFogEnd = FOG_END;
+    m_p3DScene->m_abFogColour[0] = sky.GetRed();
+    m_p3DScene->m_abFogColour[1] = sky.GetGreen();
+    m_p3DScene->m_abFogColour[2] = sky.GetBlue();
+    // The sun stands high over the field's back; the view looks down as steeply as it may.
+    m_p3DScene->m_vLightDirection = CVector3f(0.3f, 1.0f, 0.4f);
+    m_p3DScene->m_fTilt = m_p3DScene->m_fMaxTilt;
+    m_p3DScene->SetZoom(START_ZOOM, false);
+    m_p3DScene->CenterViewOn(CPoint2i(0, 0));
+    m_p3DScene->UpdateCamera();
+    InitMiniMap();
+    m_pClockText = m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"",
+                                                    CPoint2i(MINIMAP_LEFT, MINIMAP_TOP + MINIMAP_SIDE + 6));
+    UpdateClock();
+    // The colour table; without it the sheets stay purple.
+    m_pColourTable = std::make_unique<CColorConversionDB>();
+    CFileStream stream;
+    if (!stream.Open(GAME_GetEditionPath(COLOUR_TABLE_PATH), "rb") || !m_pColourTable->Read(stream))
+        LOG_Message(200, "CDDModeBattle3D: the colour conversion table cannot be read\n");
+    return true;
+}
+
+void CDDModeBattle3D::BuildTerrain()
+{
+    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    CAltitudeMap3D& altitudes = pBattlefield->GetBattlefieldInfo().m_AltitudeMap;
+    const int32_t nColumns = std::max(1, pBattlefield->GetWidth() / TERRAIN_GRID_STEP);
+    const int32_t nRows = std::max(1, pBattlefield->GetHeight() / TERRAIN_GRID_STEP);
+    const int32_t nVertices = (nColumns + 1) * (nRows + 1);
+    CMesh* pMesh = m_p3DScene->NewMesh(TERRAIN_MESH_ID);
+    auto pFrame = std::make_unique<CFrameData>(nVertices, nVertices);
+    std::vector<float> heights(static_cast<size_t>(nVertices));
+    auto index = [&](int32_t i, int32_t j) { return j * (nColumns + 1) + i; };
+    for (int32_t j = 0; j <= nRows; ++j)
+        for (int32_t i = 0; i <= nColumns; ++i)
+        {
+            const int32_t x = pBattlefield->GetWidth() * i / nColumns, z = pBattlefield->GetHeight() * j / nRows;
+            // The altitude map takes scene points (from the field's middle).
+            const float y =
+                altitudes.GetAltitude(CPoint2i(m_p3DScene->m_rcField.left + x, m_p3DScene->m_rcField.top + z), true);
+            heights[static_cast<size_t>(index(i, j))] = y;
+            pFrame->m_aVertices[static_cast<size_t>(index(i, j))] =
+                CVector3f(static_cast<float>(m_p3DScene->m_rcField.left + x), y,
+                          static_cast<float>(m_p3DScene->m_rcField.top + z));
+        }
+    // Normals from the neighbours' heights, so that the light shows the hills.
+    for (int32_t j = 0; j <= nRows; ++j)
+        for (int32_t i = 0; i <= nColumns; ++i)
+        {
+            const float dx = heights[static_cast<size_t>(index(std::min(i + 1, nColumns), j))] -
+                             heights[static_cast<size_t>(index(std::max(i - 1, 0), j))];
+            const float dz = heights[static_cast<size_t>(index(i, std::min(j + 1, nRows)))] -
+                             heights[static_cast<size_t>(index(i, std::max(j - 1, 0)))];
+            CVector3f normal(-dx, 2.0f * TERRAIN_GRID_STEP, -dz);
+            const float len = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+            pFrame->m_aNormals[static_cast<size_t>(index(i, j))] =
+                CVector3f(normal.x / len, normal.y / len, normal.z / len);
+        }
+    pFrame->ComputeBounds(nVertices);
+    pMesh->m_apFrames.push_back(std::move(pFrame));
+    auto addTriangle = [&](int32_t a, int32_t b, int32_t c)
+    {
+        CFace face;
+        face.m_pMesh = pMesh;
+        const int32_t corners[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k)
+        {
+            face.m_anVertex[k] = corners[k];
+            face.m_anNormal[k] = corners[k];
+            face.m_anTexCoord[k] = -1;
+        }
+        pMesh->m_aFaces.push_back(face);
+    };
+    for (int32_t j = 0; j < nRows; ++j)
+        for (int32_t i = 0; i < nColumns; ++i)
+        {
+            const int32_t a = index(i, j), b = a + 1, c = index(i + 1, j + 1), d = index(i, j + 1);
+            addTriangle(a, d, c);
+            addTriangle(a, c, b);
+        }
+    pMesh->m_nFrameCount = 1;
+    pMesh->m_nVertexCount = nVertices;
+    pMesh->m_nNormalCount = nVertices;
+    pMesh->m_nFaceCount = static_cast<int32_t>(pMesh->m_aFaces.size());
+    pMesh->SetSingleGroupAndMaterial();
+    CMaterial& material = pMesh->m_aMaterials[0];
+    const float colour[4] = {GROUND_RGB[0], GROUND_RGB[1], GROUND_RGB[2], 1.0f};
+    std::copy(colour, colour + 4, material.m_afColour);
+    std::copy(colour, colour + 4, material.m_afAmbient);
+    std::copy(colour, colour + 4, material.m_afDiffuse);
+    if (CMeshInst* pInst = m_p3DScene->NewMeshInst(TERRAIN_MESH_ID, TERRAIN_MESH_ID, true, false))
+        pInst->m_bMarked = 1;
+}
+
+void CDDModeBattle3D::InitMiniMap()
+{
+    // The map's own picture, else the default one; without either the battle shows no minimap.
+    std::string path = GAME_GetEditionPath(
+        (std::string("Images\\bttl\\mapdata\\") + m_pBattle->m_BattleInfo.m_strTerrainName.GetText() + "Minimap.bmp")
+            .c_str());
+    if (!std::filesystem::exists(FILE_GetPath(path.c_str())))
+        path = GAME_GetEditionPath("Images\\bttl\\mapdata\\bttl_data_TerrainDataDefaultMinimap.bmp");
+    m_p3DScene->SetMiniMap(path.c_str(), "", MINIMAP_SET_ID, MINIMAP_FRAME_SET_ID, MINIMAP_SPRITE_ID,
+                           MINIMAP_FRAME_SPRITE_ID, 0, 0,
+                           CRect2i(MINIMAP_LEFT, MINIMAP_TOP, MINIMAP_LEFT + MINIMAP_SIDE, MINIMAP_TOP + MINIMAP_SIDE));
+}
+
+void CDDModeBattle3D::UpdateClock()
+{
+    if (!m_pClockText)
+        return;
+    const CDate& clock = m_pBattle->GetBattlefield()->m_BattleClock;
+    const std::string text = BTTL3D::GetTimerText(clock.GetHour(), clock.GetMinute());
+    m_pClockText->SetText(std::u16string(text.begin(), text.end()));
+}
+
+void CDDModeBattle3D::BuildSky()
+{
+    // The box must hold the camera over every point of the field: a copy of the map's sky box, grown.
+    CSkyBoxInfo sky = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_SkyBoxInfo;
+    sky.m_nSizeMultiple = std::max(sky.m_nSizeMultiple, SKY_SIZE_MULTIPLE);
+    m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
+}
+
+void CDDModeBattle3D::LoadBillboard(int32_t nFileId)
+{
+    CBillboardDesc desc;
+    BTTL3D::GetBillboardDesc(nFileId, desc);
+    if (desc.m_nTypeId < 0 || m_p3DScene->GetBillboardType(desc.m_nTypeId) || m_FailedSheets.count(nFileId))
+        return;
+    const char* szPath = FILE_GetFileName(nFileId);
+    CMyImage image;
+    if (!szPath || image.LoadBmp(FILE_GetPath(szPath).c_str()) != S_OK)
+    {
+        // A sheet that cannot be loaded leaves its units out; the battle goes on.
+        LOG_Message(200, "CDDModeBattle3D: the unit sheet %d (%s) cannot be loaded\n", nFileId, szPath ? szPath : "");
+        m_FailedSheets.insert(nFileId);
+        return;
+    }
+    CBillboardType* pType = m_p3DScene->NewBillboardType(desc.m_nTypeId, desc.m_nBaseTextureId, 0);
+    if (!pType)
+        return;
+    // Our sheets carry no shrink data: their cells are a regular grid.
+    pType->LoadGrid(desc.m_nColumns, desc.m_nRows, szPath);
+    pType->m_ptPivot = desc.m_ptAnchor;
+    if (desc.m_nRecolourColour >= 0 && m_pColourTable)
+    {
+        const std::string name = std::string("Purple to ") + GAME_GetNationColorName(desc.m_nRecolourColour);
+        if (const CColorConversion* pEntry = m_pColourTable->GetEntry(m_pColourTable->FindByName(name.c_str())))
+            BTTL3D::RecolourImage(image, *pEntry);
+    }
+    C3DScene::CreateCellTextures(*pType, *g_pRenderer, &image);
+}
+
+int32_t CDDModeBattle3D::GetUnitBillboardFileId(const CUnit& unit) const
+{
+    const int32_t nArmy = unit.GetArmyNo();
+    if (nArmy < 0 || nArmy >= CBattleInfo::ARMY_COUNT)
+        return -1;
+    const CArmyInfo& info = m_pBattle->m_BattleInfo.m_aArmies[nArmy];
+    return BTTL3D::GetUnitBillboardFileId(info.m_eCivilization, info.m_nNationID, info.m_nNationColor,
+                                          unit.GetUnitType());
+}
+
+void CDDModeBattle3D::CreateUnitBillboards()
+{
+    for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
+    {
+        const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
+        if (!pUnit)
+            continue;
+        const int32_t nFileId = GetUnitBillboardFileId(*pUnit);
+        LoadBillboard(nFileId);
+        CBillboardDesc desc;
+        BTTL3D::GetBillboardDesc(nFileId, desc);
+        if (desc.m_nTypeId < 0 || !m_p3DScene->GetBillboardType(desc.m_nTypeId))
+            continue;
+        const int32_t nId = BTTL3D::GetUnitBillboardId(pUnit->GetArmyNo(), pUnit->GetDivisionNo(),
+                                                       pUnit->GetBattalionNo(), pUnit->GetUnitNo());
+        if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(nId, desc.m_nTypeId, false))
+        {
+            // The sheets carry their own shading: the billboard takes the light whole.
+            for (int k = 0; k < 4; ++k)
+                pInst->m_material.m_afAmbient[k] = pInst->m_material.m_afDiffuse[k] = pInst->m_material.m_afColour[k] =
+                    1.0f;
+            pInst->m_bUseColourFactor = 1;
+            pInst->m_fScale = UNIT_SCALE;
+        }
+        UpdateUnitBillboard(*pUnit);
+    }
+}
+
+void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
+{
+    const int32_t nId =
+        BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(), unit.GetUnitNo());
+    CBillboardInst* pInst = m_p3DScene->GetBillboardInst(nId);
+    if (!pInst || !pInst->m_pType)
+        return;
+    const CRect2i rc = unit.GetOccupiedRect();
+    const CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    if (rc.top < -FIELD_MARGIN || rc.left < -FIELD_MARGIN || rc.bottom >= pBattlefield->GetHeight() + FIELD_MARGIN ||
+        rc.right >= pBattlefield->GetWidth() + FIELD_MARGIN)
+    {
+        pInst->m_bVisible = 0;
+        return;
+    }
+    const CRect2i& rcField = m_p3DScene->m_rcField;
+    pInst->m_bVisible = 1;
+    pInst->m_vPosition = CVector3f(static_cast<float>(rcField.left + unit.GetPositionX()),
+                                   static_cast<float>(unit.GetAltitude()) + UNIT_LIFT,
+                                   static_cast<float>(rcField.top + unit.GetPositionY()));
+    const CBillboardType& type = *pInst->m_pType;
+    pInst->m_nFrameColumn = type.m_nColumns > 0 ? std::max(0, unit.GetAnimFrame()) % type.m_nColumns : 0;
+    // The facing row: the unit's facing against the view, corrected for where it stands in the view.
+    const CPoint2i ptUnit(static_cast<int32_t>(pInst->m_vPosition.x), static_cast<int32_t>(pInst->m_vPosition.z));
+    const CPoint2i delta(ptUnit.x - m_p3DScene->m_ptCentre.x, ptUnit.y - m_p3DScene->m_ptCentre.y);
+    COrientation toUnit;
+    toUnit.SetFromVector(delta);
+    const COrientation relative = toUnit - m_p3DScene->m_orientation;
+    const int32_t nDistance =
+        static_cast<int32_t>(std::floor(std::hypot(static_cast<double>(delta.x), static_cast<double>(delta.y)) + 0.5));
+    COrientation facing = unit.GetFacing() - m_p3DScene->m_orientation;
+    facing.Rotate(BTTL3D::GetFacingCorrection(relative.GetDirection(16, false), nDistance));
+    bool bMirrored = false;
+    pInst->m_nFrameRow = BTTL3D::GetFacingRow(type.m_nRows, facing, bMirrored);
+    pInst->m_bMirrored = bMirrored ? 1 : 0;
+    // A replay shows every unit; a battle of the local player what his army sees.
+    pInst->m_afColourFactor[3] = m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility();
+    if (!unit.IsAlive())
+    {
+        for (int k = 0; k < 3 && pInst->m_afColourFactor[0] > BTTL3D::DARKEN_FLOOR; ++k)
+            pInst->m_afColourFactor[k] = BTTL3D::Darken(pInst->m_afColourFactor[k]);
+        if (pInst->m_afColourFactor[3] > FADE_FLOOR)
+            pInst->m_afColourFactor[3] *= FADE_FACTOR;
+        pInst->m_nLayer = -1;
+    }
+}
+
+void CDDModeBattle3D::SetStepsPerPass(int32_t nSteps)
+{
+    m_nStepsPerPass = std::clamp(nSteps, 1, MAX_STEPS_PER_PASS);
+}
+
+bool CDDModeBattle3D::IsPassDue(DWORD dwNow) const
+{
+    // The clock wraps: the difference counts.
+    return dwNow - m_dwLastStepTime >= m_dwStepInterval;
+}
+
+void CDDModeBattle3D::RunPass(DWORD dwNow)
+{
+    m_dwLastStepTime = dwNow;
+    for (int32_t i = 0; i < m_nStepsPerPass; ++i)
+    {
+        m_pBattle->ProcessFrame();
+        ++m_nSteps;
+        m_dwBattleClock += CBattle::STEP_MS;
+        if (m_nSteps % HASH_LOG_STEPS == 0)
+            LOG_Message(200, "CDDModeBattle3D: step %d hash %016llx\n", m_nSteps,
+                        static_cast<unsigned long long>(m_pBattle->Hash()));
+    }
+    const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    UpdateClock();
+    for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+            UpdateUnitBillboard(*pUnit);
+    const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
+    const bool bEndDialogDue =
+        m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;
+    if (m_pBattle->m_bBattleOver || bPlaybackEnded || bEndDialogDue || eEnd == CBattle::END_SIDE_GONE)
+    {
+        LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
+                    static_cast<unsigned long long>(m_pBattle->Hash()));
+        // Without the after-battle screen the battle returns to the main menu.
+        const bool bAfterBattle =
+            !m_pBattle->IsPlayback() && GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_AFBT));
+        SignalModeChange(bAfterBattle ? MODE_AFBT : MODE_MENU);
+    }
+}
+
+int32_t CDDModeBattle3D::SpecificAction()
+{
+    const DWORD dwNow = SYS_GetTime();
+    if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
+        RunPass(dwNow);
+    return CDDMode::SpecificAction();
+}
+
+void CDDModeBattle3D::SignalModeChange(int32_t nMode)
+{
+    if (!m_bAcceptsModeChange)
+        return;
+    if (m_pBattle)
+    {
+        if (m_pBattle->IsRecording())
+            m_pBattle->WriteReplay();
+        if (nMode != MODE_AFBT)
+            m_pBattle->DeleteBattalionCommanders();
+    }
+    CDDMode::SignalModeChange(nMode);
+}
+
+LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    // 'P' speeds the battle up by a step per pass, 'p' slows it down; a network battle keeps its pace.
+    if (nMessage == WM_CHAR && m_pBattle && !m_pBattle->IsNetworkBattle())
+    {
+        if (wParam == 'P')
+            SetStepsPerPass(m_nStepsPerPass + 1);
+        else if (wParam == 'p')
+            SetStepsPerPass(m_nStepsPerPass - 1);
+    }
+    return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+bool CDDModeBattle3D::HandleBattleEscKey()
+{
+    // The Esc menu of the battle is not built yet: Esc leaves for the main menu.
+    SignalModeChange(MODE_MENU);
+    return true;
+}
+
+namespace
+{
+CDDMode* BuildBattle3D(CDDInterModeData* pRecord)
+{
+    return new CDDModeBattle3D(pRecord);
+}
+const SModeClassRegistration s_registration("CDDModeBattle3D", BuildBattle3D);
+} // namespace

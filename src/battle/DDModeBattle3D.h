@@ -1,0 +1,102 @@
+// The real-time battle screen (mode 4): it owns the battle of a set-up or a replay, shows its field
+// as a 3-D scene (the ground of the battle map and its sky) with every unit as a billboard in its
+// nation's colour, facing and animation, and steps the battle in real time: a pass is due once per
+// step interval and runs its steps (1 to 10) at once, then the end tests. A played-back replay
+// that has ended, a battle that is over, and a start that fails all return to the main menu.
+//
+// The screen only reads the battle while it draws; it draws on no battle random stream.
+#pragma once
+
+#include "battle/Battle.h"
+#include "battle/DDModeBattle3DTables.h"
+#include "shell/DDMode.h"
+
+#include <memory>
+#include <set>
+
+class C3DScrollScene;
+class CBillboardInst;
+class CColorConversionDB;
+class CTextBlock;
+class CUnit;
+
+class CDDModeBattle3D : public CDDMode
+{
+public:
+    static constexpr int32_t MAX_STEPS_PER_PASS = 10;
+    // Scene ids of the ground and the sky.
+    static constexpr int32_t TERRAIN_MESH_ID = 35100;
+    static constexpr int32_t SKY_MESH_ID = 35104;
+    static constexpr int32_t SKY_TEXTURE_BASE = 33981000;
+    // The ground's grid: this many world units a square.
+    static constexpr int32_t TERRAIN_GRID_STEP = 128;
+    // Every this many steps the log gets the step and the battle's hash (for a comparison with the
+    // battle runner).
+    static constexpr int32_t HASH_LOG_STEPS = 250;
+    // The minimap: its image sets, sprites and square on the screen.
+    static constexpr int32_t MINIMAP_SET_ID = 244;
+    static constexpr int32_t MINIMAP_FRAME_SET_ID = 245;
+    static constexpr int32_t MINIMAP_SPRITE_ID = 301;
+    static constexpr int32_t MINIMAP_FRAME_SPRITE_ID = 302;
+    static constexpr int32_t MINIMAP_LEFT = 40;
+    static constexpr int32_t MINIMAP_TOP = 40;
+    static constexpr int32_t MINIMAP_SIDE = 120;
+    // The battle clock under the minimap.
+    static constexpr int32_t CLOCK_TEXT_ID = 22512;
+    static constexpr int32_t CLOCK_FONT_ID = 0;
+
+    explicit CDDModeBattle3D(CDDInterModeData* pRecord);
+    ~CDDModeBattle3D() override;
+
+    int32_t Init() override;
+    int32_t SpecificAction() override;
+    void SignalModeChange(int32_t nMode) override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    void Release() override;
+
+    // The pacing: passes at most once per interval, each of nSteps steps (1 to 10).
+    void SetStepsPerPass(int32_t nSteps);
+    int32_t GetStepsPerPass() const { return m_nStepsPerPass; }
+    DWORD GetStepInterval() const { return m_dwStepInterval; }
+    // Whether a pass is due at the time (the interval has passed since the last one).
+    bool IsPassDue(DWORD dwNow) const;
+    // Runs one pass now: its steps and the end tests; the units' billboards follow.
+    void RunPass(DWORD dwNow);
+
+    // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
+    void UpdateUnitBillboard(const CUnit& unit);
+    int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // Loads the sheet of a billboard file id into the scene (once).
+    void LoadBillboard(int32_t nFileId);
+
+    CBattle* GetBattle() const { return m_pBattle.get(); }
+    C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
+    int32_t GetStepCount() const { return m_nSteps; }
+
+protected:
+    bool HandleBattleEscKey() override;
+
+private:
+    bool InitScene();
+    void BuildTerrain();
+    void BuildSky();
+    void InitMiniMap();
+    void UpdateClock();
+    void CreateUnitBillboards();
+    // Leaves for the main menu with a message in the log (a start that failed).
+    void FailStart(const char* szWhy);
+
+    std::unique_ptr<CBattleInfo> m_pSetup;
+    std::unique_ptr<CBattle> m_pBattle;
+    std::unique_ptr<CColorConversionDB> m_pColourTable;
+    C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
+    CTextBlock* m_pClockText = nullptr;   // the scene's
+    int32_t m_nStepsPerPass = 1;
+    DWORD m_dwStepInterval = CBattle::STEP_MS;
+    DWORD m_dwLastStepTime = 0;
+    DWORD m_dwBattleClock = 0;
+    int32_t m_nSteps = 0;
+    bool m_bStarted = false;
+    // Sheets that failed to load: not tried again every pass.
+    std::set<int32_t> m_FailedSheets;
+};

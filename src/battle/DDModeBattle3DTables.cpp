@@ -1,0 +1,258 @@
+#include "battle/DDModeBattle3DTables.h"
+
+#include "foundation/ColorConversionDB.h"
+#include "ui/MyImage.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+namespace
+{
+// A run of unit sheets: its file ids, its shrink-data file id (-1 none), its grid, and whether its
+// ids are one per nation colour of a purple picture.
+struct SSheetRun
+{
+    int32_t nFirst;
+    int32_t nLast;
+    int32_t nShrinkDataFileId;
+    int32_t nRows;
+    int32_t nColumns;
+    bool bRecoloured;
+};
+
+// Every unit sheet, 7083 to 9485, in order.
+const SSheetRun SHEET_RUNS[] = {
+    {7083, 7083, -1, 1, 1, false},     {7084, 7102, 9487, 5, 85, true},   {7103, 7121, 9488, 5, 51, true},
+    {7122, 7140, 9489, 5, 33, true},   {7141, 7159, 9490, 9, 41, true},   {7160, 7178, 9491, 8, 51, true},
+    {7179, 7197, 9492, 16, 41, true},  {7198, 7216, 9493, 16, 41, true},  {7217, 7330, -1, 1, 1, false},
+    {7331, 7349, 9500, 8, 23, false},  {7350, 7368, 9500, 8, 23, false},  {7369, 7387, 9502, 8, 23, false},
+    {7388, 7406, 9503, 8, 23, false},  {7407, 7425, 9504, 16, 40, false}, {7426, 7444, 9505, 16, 30, false},
+    {7445, 7463, 9506, 16, 30, false}, {7464, 7482, -1, 16, 10, false},   {7483, 7483, -1, 1, 1, false},
+    {7484, 7502, 9509, 5, 55, true},   {7503, 7521, 9510, 5, 51, true},   {7522, 7540, 9511, 5, 33, true},
+    {7541, 7559, 9512, 16, 51, true},  {7560, 7578, 9513, 16, 51, true},  {7579, 7597, 9514, 16, 51, true},
+    {7598, 7616, 9515, 8, 26, true},   {7617, 7635, 9516, 8, 26, true},   {7636, 7654, 9517, 8, 26, true},
+    {7655, 7673, 9518, 8, 26, true},   {7674, 7692, 9519, 9, 35, true},   {7693, 7711, 9520, 9, 35, true},
+    {7712, 7864, -1, 1, 1, false},     {7865, 7883, 9530, 5, 85, true},   {7884, 7902, 9531, 5, 51, true},
+    {7903, 7921, 9532, 5, 33, true},   {7922, 7940, 9533, 16, 51, true},  {7941, 7959, 9534, 16, 51, true},
+    {7960, 7978, 9535, 16, 51, true},  {7979, 8092, -1, 1, 1, false},     {8093, 8111, 9542, 8, 23, false},
+    {8112, 8130, 9542, 8, 23, false},  {8131, 8149, 9544, 8, 23, false},  {8150, 8168, 9545, 8, 23, false},
+    {8169, 8187, 9546, 16, 40, false}, {8188, 8206, 9547, 16, 30, false}, {8207, 8225, 9548, 16, 30, false},
+    {8226, 8244, -1, 16, 10, false},   {8245, 8245, -1, 1, 1, false},     {8246, 8264, 9551, 8, 55, true},
+    {8265, 8283, 9552, 5, 51, true},   {8284, 8302, 9553, 5, 33, true},   {8303, 8321, 9554, 16, 51, true},
+    {8322, 8340, 9555, 16, 51, true},  {8341, 8359, 9556, 16, 51, true},  {8360, 8473, -1, 1, 1, false},
+    {8474, 8492, 9563, 8, 23, false},  {8493, 8511, 9563, 8, 23, false},  {8512, 8530, 9565, 8, 23, false},
+    {8531, 8549, 9566, 8, 23, false},  {8550, 8568, 9567, 16, 40, false}, {8569, 8587, 9568, 16, 30, false},
+    {8588, 8606, 9569, 16, 30, false}, {8607, 8625, -1, 16, 10, false},   {8626, 8626, -1, 1, 1, false},
+    {8627, 8645, 9572, 5, 55, true},   {8646, 8664, 9573, 5, 51, true},   {8665, 8683, 9574, 5, 33, true},
+    {8684, 8702, 9575, 9, 51, true},   {8703, 8721, 9577, 9, 51, true},   {8722, 8740, 9578, 9, 51, true},
+    {8741, 8759, 9579, 8, 26, true},   {8760, 8778, 9580, 8, 26, true},   {8779, 8797, 9581, 8, 26, true},
+    {8798, 8816, 9582, 8, 26, true},   {8817, 8835, 9583, 9, 35, true},   {8836, 8854, 9584, 9, 35, true},
+    {8855, 8855, -1, 1, 1, false},     {8856, 8874, 9586, 5, 55, true},   {8875, 8893, 9587, 5, 51, true},
+    {8894, 8912, 9588, 5, 33, true},   {8913, 8931, 9589, 9, 51, true},   {8932, 8950, 9590, 5, 55, true},
+    {8951, 8969, 9591, 9, 51, true},   {8970, 8988, 9592, 9, 51, true},   {8989, 8989, -1, 1, 1, false},
+    {8990, 9008, 9594, 8, 51, true},   {9009, 9027, 9595, 8, 51, true},   {9028, 9046, 9601, 8, 51, true},
+    {9047, 9065, 9596, 8, 31, true},   {9066, 9084, 9597, 9, 41, true},   {9085, 9103, 9598, 5, 55, true},
+    {9104, 9122, 9599, 9, 51, true},   {9123, 9141, 9600, 9, 51, true},   {9142, 9142, -1, 1, 1, false},
+    {9143, 9161, 9603, 5, 51, true},   {9162, 9180, 9605, 5, 33, true},   {9181, 9199, 9606, 9, 51, true},
+    {9200, 9200, -1, 1, 1, false},     {9201, 9219, 9609, 5, 51, true},   {9220, 9238, 9610, 5, 51, true},
+    {9239, 9257, 9611, 5, 33, true},   {9258, 9276, 9612, 9, 51, true},   {9277, 9295, 9613, 16, 51, true},
+    {9296, 9314, 9614, 16, 51, true},  {9315, 9315, -1, 1, 1, false},     {9316, 9316, 9616, 8, 51, false},
+    {9317, 9317, 9617, 8, 51, false},  {9318, 9318, 9618, 8, 31, false},  {9319, 9319, 9619, 9, 41, false},
+    {9320, 9320, 9620, 5, 55, false},  {9321, 9321, 9621, 9, 51, false},  {9322, 9322, 9622, 9, 51, false},
+    {9323, 9323, 9623, 8, 51, false},  {9324, 9324, -1, 1, 1, false},     {9325, 9325, 9625, 8, 51, false},
+    {9326, 9326, 9626, 8, 51, false},  {9327, 9327, 9627, 8, 31, false},  {9328, 9328, 9628, 9, 41, false},
+    {9329, 9329, 9629, 5, 55, false},  {9330, 9330, 9630, 9, 51, false},  {9331, 9331, 9631, 9, 51, false},
+    {9332, 9332, 9632, 8, 51, false},  {9333, 9333, -1, 1, 1, false},     {9334, 9334, 9634, 8, 51, false},
+    {9335, 9335, 9635, 8, 51, false},  {9336, 9336, 9636, 8, 31, false},  {9337, 9337, 9637, 9, 41, false},
+    {9338, 9338, 9638, 5, 55, false},  {9339, 9339, 9639, 9, 51, false},  {9340, 9340, 9640, 9, 51, false},
+    {9341, 9341, 9641, 8, 51, false},  {9342, 9342, -1, 1, 1, false},     {9343, 9343, 9643, 8, 65, false},
+    {9344, 9344, 9644, 8, 65, false},  {9345, 9345, 9645, 8, 45, false},  {9346, 9346, 9646, 9, 41, false},
+    {9347, 9347, 9647, 8, 65, false},  {9348, 9348, 9648, 9, 41, false},  {9349, 9349, 9649, 9, 41, false},
+    {9350, 9350, -1, 1, 1, false},     {9351, 9369, 9651, 8, 65, false},  {9370, 9388, 9652, 8, 65, false},
+    {9389, 9407, 9653, 8, 45, false},  {9408, 9426, 9654, 9, 41, false},  {9427, 9445, 9655, 8, 65, false},
+    {9446, 9464, 9656, 9, 41, false},  {9465, 9483, 9657, 9, 41, false},  {9484, 9485, -1, 1, 1, false},
+};
+
+const SSheetRun* FindRun(int32_t nFileId)
+{
+    for (const SSheetRun& run : SHEET_RUNS)
+        if (nFileId >= run.nFirst && nFileId <= run.nLast)
+            return &run;
+    return nullptr;
+}
+
+// The sheets of civilization 9 by unit type 0 to 9 (-1: none): the clans' own (nations 7, 3 and 6,
+// not recoloured) and every other nation's (one per nation colour).
+struct SCivilizationSheets
+{
+    int32_t nNationId;
+    int32_t anFileIds[10];
+    bool bRecoloured;
+};
+const SCivilizationSheets CIVILIZATION_9_SHEETS[] = {
+    {7, {9321, 9321, 9319, 9316, 9317, 9316, 9318, 9319, -1, 9323}, false},
+    {3, {9330, 9330, 9328, 9325, 9326, 9325, 9327, 9328, -1, 9332}, false},
+    {6, {9339, 9339, 9337, 9334, 9335, 9334, 9336, 9337, -1, 9341}, false},
+    {-1, {9104, 9104, 9066, 8990, 9009, 8990, 9047, 9066, -1, 9028}, true},
+};
+// Civilizations 1 to 5, 7 and 8 (and 6 outside the Yarv and Cirn own-side rule): the first sheet
+// of each run by unit type; one id per nation colour.
+const int32_t OTHER_CIVILIZATION_SHEETS[9][10] = {
+    {},
+    {7198, 7179, 7141, 7160, 7103, 7084, 7122, 7141, -1, -1},
+    {7579, 7560, 7541, 7484, 7503, 7484, 7522, 7541, 7674, -1},
+    {7960, 7941, 7922, 7865, 7884, 7865, 7903, 7922, -1, -1},
+    {8341, 8322, 8303, 8246, 8265, 8246, 8284, 8303, -1, -1},
+    {8722, 8703, 8684, 8627, 8646, 8627, 8665, 8684, 8817, -1},
+    {8970, 8951, 8913, 8932, 8875, 8856, 8894, 8913, -1, -1},
+    {9181, 9181, 9181, 9143, 9143, 9143, 9162, 9181, -1, -1},
+    {9296, 9277, 9258, 9201, 9220, 9201, 9239, 9258, -1, -1},
+};
+} // namespace
+
+namespace BTTL3D
+{
+void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc)
+{
+    desc = CBillboardDesc();
+    if (nFileId == HIGHLIGHT_FILE_ID)
+    {
+        desc.m_nTypeId = HIGHLIGHT_TYPE_ID;
+        desc.m_nBaseTextureId = 6547 * TEXTURES_PER_TYPE;
+        desc.m_nRows = 10;
+        desc.m_ptAnchor = CPoint2i(-9, 0);
+        return;
+    }
+    const SSheetRun* pRun = FindRun(nFileId);
+    if (!pRun)
+        return;
+    desc.m_nTypeId = nFileId - UNIT_SHEET_FIRST_FILE_ID;
+    desc.m_nBaseTextureId = desc.m_nTypeId * TEXTURES_PER_TYPE;
+    desc.m_nShrinkDataFileId = pRun->nShrinkDataFileId;
+    desc.m_nRows = pRun->nRows;
+    desc.m_nColumns = pRun->nColumns;
+    desc.m_nRecolourColour = pRun->bRecoloured ? nFileId - pRun->nFirst : -1;
+    // Our sheets' cells are UNIT_CELL_SIZE square with the figure's feet at the bottom middle.
+    desc.m_ptAnchor = CPoint2i(-UNIT_CELL_SIZE / 2, -2);
+}
+
+int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType)
+{
+    if (nUnitType < 0 || nUnitType > 9)
+        return -1;
+    const int32_t c = nColour < 0 ? 0 : nColour;
+    if (nCivilization == 9)
+        for (const SCivilizationSheets& sheets : CIVILIZATION_9_SHEETS)
+            if (sheets.nNationId == nNationId || sheets.nNationId == -1)
+            {
+                const int32_t nId = sheets.anFileIds[nUnitType];
+                return nId < 0 || !sheets.bRecoloured ? nId : nId + c;
+            }
+    if (nCivilization < 1 || nCivilization > 8)
+        return -1;
+    const int32_t nId = OTHER_CIVILIZATION_SHEETS[nCivilization][nUnitType];
+    return nId <= 0 ? -1 : nId + c;
+}
+
+int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit)
+{
+    return 2000 * nArmy + 80 * nDivision + 20 * nBattalion + nUnit;
+}
+
+float GetFacingCorrection(int32_t nSector, int32_t nDistance)
+{
+    const float v = static_cast<float>(nDistance);
+    switch (nSector)
+    {
+    case 1:
+        return -v / 80.0f;
+    case 2:
+    case 6:
+    case 10:
+        return -v / 50.0f;
+    case 3:
+        return -v / 40.0f;
+    case 4:
+        return -v / 30.0f;
+    case 12:
+        return v / 30.0f;
+    case 13:
+        return v / 40.0f;
+    case 14:
+        return v / 50.0f;
+    case 15:
+        return v / 80.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+int32_t GetFacingRow(int32_t nRows, const COrientation& relative, bool& bMirrored)
+{
+    bMirrored = false;
+    if (nRows <= 8)
+    {
+        const int32_t d = relative.GetDirection(8, false);
+        if (nRows == 5 && d >= 5)
+        {
+            bMirrored = true;
+            return 8 - d;
+        }
+        return d;
+    }
+    const int32_t d = relative.GetDirection(16, true);
+    if (nRows == 9 && d >= 9)
+    {
+        bMirrored = true;
+        return 16 - d;
+    }
+    return d;
+}
+
+float Darken(float fValue)
+{
+    return fValue > DARKEN_FLOOR ? fValue * DARKEN_FACTOR : fValue;
+}
+
+int32_t GetHighlightRow(int32_t nRows, int32_t nHealth, int32_t nMaxHealth)
+{
+    if (nMaxHealth <= 0)
+        return nRows - 1;
+    const int32_t nLeft = nHealth < 0 ? 0 : nHealth;
+    return (nRows - 1) - (nRows - 1) * nLeft / nMaxHealth;
+}
+
+void RecolourImage(CMyImage& image, const CColorConversion& entry)
+{
+    // COLORREF order: red in the low byte, as the table keeps colours.
+    std::unordered_map<DWORD, DWORD> map;
+    for (int32_t i = 0; i < entry.GetPairCount(); ++i)
+        map.emplace(static_cast<DWORD>(entry.GetSourceColor(i)) & 0xFFFFFF,
+                    static_cast<DWORD>(entry.GetTargetColor(i)) & 0xFFFFFF);
+    const int32_t nBytes = image.GetFormat() == IMAGE_FORMAT_B8G8R8A8 ? 4 : 3;
+    if (!image.GetPixels() || (image.GetFormat() != IMAGE_FORMAT_B8G8R8A8 && image.GetFormat() != IMAGE_FORMAT_B8G8R8))
+        return;
+    for (int32_t y = 0; y < image.GetHeight(); ++y)
+    {
+        BYTE* p = image.GetPixels() + static_cast<size_t>(y) * image.GetPitch();
+        for (int32_t x = 0; x < image.GetWidth(); ++x, p += nBytes)
+        {
+            const DWORD colour =
+                static_cast<DWORD>(p[2]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[0]) << 16;
+            auto it = map.find(colour);
+            if (it == map.end())
+                continue;
+            p[2] = static_cast<BYTE>(it->second & 0xFF);
+            p[1] = static_cast<BYTE>((it->second >> 8) & 0xFF);
+            p[0] = static_cast<BYTE>((it->second >> 16) & 0xFF);
+        }
+    }
+}
+
+std::string GetTimerText(int32_t nHour, int32_t nMinute)
+{
+    char text[16];
+    snprintf(text, sizeof(text), "%02d:%02d", ((nHour % 24) + 24) % 24, ((nMinute % 60) + 60) % 60);
+    return text;
+}
+} // namespace BTTL3D

@@ -1,0 +1,71 @@
+// The battle screen's tables and small rules that need no window: the billboard descriptors of the
+// unit sheets, the sheet a unit is drawn from, the unit's billboard numbers, the facing row with its
+// mirroring, the darkening of the fallen, the highlight row, the recolouring of a purple sheet and
+// the timer's text. The screen (DDModeBattle3D.cpp) uses them every frame; the tests check them.
+#pragma once
+
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+#include "platform/WinTypes.h"
+
+#include <string>
+
+class CColorConversion;
+class CMyImage;
+
+// What a billboard file id loads as.
+struct CBillboardDesc
+{
+    int32_t m_nTypeId = -1;
+    int32_t m_nAlphaFileId = -1;
+    int32_t m_nShrinkDataFileId = -1;
+    int32_t m_nBaseTextureId = -1;
+    int32_t m_nRows = 1;
+    int32_t m_nColumns = 1;
+    int32_t m_nRecolourColour = -1;
+    CPoint2i m_ptAnchor{0, 0};
+};
+
+namespace BTTL3D
+{
+// The file id of the first unit sheet; a sheet's type id is its file id less this.
+constexpr int32_t UNIT_SHEET_FIRST_FILE_ID = 7083;
+constexpr int32_t UNIT_SHEET_LAST_FILE_ID = 9485;
+constexpr int32_t TEXTURES_PER_TYPE = 1500;
+// A sheet's cell is this many pixels (and world units) square; the anchor puts the middle of the
+// cell's foot on the unit's place.
+constexpr int32_t UNIT_CELL_SIZE = 48;
+constexpr int32_t NATION_COLOURS = 19;
+// The highlight of a selected unit of the local army (its rows show the health).
+constexpr int32_t HIGHLIGHT_FILE_ID = 9781;
+constexpr int32_t HIGHLIGHT_TYPE_ID = 6546;
+constexpr int32_t HIGHLIGHT_ID_OFFSET = 80044;
+constexpr int32_t UNIT_MODEL_ID_OFFSET = 90211;
+constexpr int32_t EMOTION_ID_OFFSET = 193114;
+// A fallen unit darkens by this factor per pass while its red is above the floor.
+constexpr float DARKEN_FACTOR = 0.9f;
+constexpr float DARKEN_FLOOR = 0.6f;
+
+// The descriptor of a billboard file id: the unit sheets' runs and the highlight; every other id
+// keeps the defaults (type id -1: nothing is loaded).
+void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc);
+// The sheet (file id) of a unit of the civilization, nation and nation colour, by its unit type
+// (0 to 9); -1 where the civilization has none.
+int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType);
+// The unit's number N from its indices (army 0-3, division 0-24, battalion 0-3, unit 0-19).
+int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit);
+// The facing row of a sheet of nRows rows for the unit's facing relative to the view (already
+// corrected); bMirrored tells whether the cell is drawn flipped.
+int32_t GetFacingRow(int32_t nRows, const COrientation& relative, bool& bMirrored);
+// The correction in degrees of the facing for a unit in sector s (0-15) at distance v from the
+// camera's ground point.
+float GetFacingCorrection(int32_t nSector, int32_t nDistance);
+// A fallen unit's red (and green and blue) after one more pass.
+float Darken(float fValue);
+// The highlight row of a unit with the health of the maximum, on a type of nRows rows.
+int32_t GetHighlightRow(int32_t nRows, int32_t nHealth, int32_t nMaxHealth);
+// Every pair of the entry applied to the picture in one pass (a colour changes at most once).
+void RecolourImage(CMyImage& image, const CColorConversion& entry);
+// The battle clock as the timer shows it: "hh:mm".
+std::string GetTimerText(int32_t nHour, int32_t nMinute);
+} // namespace BTTL3D

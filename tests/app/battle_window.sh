@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The battle screen in the program itself, driven through the X server like a player: from the main
+# menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
+# battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
+# below it, the minimap in the corner, the units of two armies in two nation colours, and units that
+# moved between them. The battle's hash at a step the screen logs must equal the battle runner's for
+# the same replay, and the log must hold no error. Esc then leads back to the menu.
+#     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
+set -euo pipefail
+source "$(dirname "$0")/../support/display.sh"
+need_display
+game=$1
+builder=$2
+runner=$3
+data=$4
+shots=$5
+for tool in xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.txt lists its package)"; exit 1; }
+done
+mkdir -p "$shots"
+folder=$(mktemp -d)
+pid=
+cleanup() {
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+"$builder" "$data" "$folder" >/dev/null
+cd "$folder"
+fail() {
+    echo "battle_window: $*"
+    [[ -f stderr.txt ]] && cat stderr.txt
+    [[ -f result.txt ]] && tail -20 result.txt
+    exit 1
+}
+button_sheet=$(find . -ipath './Cirn/images/menu/menu_button.bmp' | head -1)
+[[ -n "$button_sheet" ]] || fail "the data tree lacks the menu's buttons"
+differing() {
+    { compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 || true; } |
+        awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
+}
+grab() { import -window "$window" "$1" 2>/dev/null; }
+wait_for() {
+    local seconds=$1 check=$2
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        grab now.png && "$check" now.png && return 0
+        sleep 0.2
+    done
+    return 1
+}
+menu_at_rest() { (($(differing "$1" "60x40+290+$((419 + 5 * 52 + 6))" "$button_sheet" "60x40+0+6") < 60)); }
+battle_started() { grep -q 'CDDModeBattle3D: the battle starts' result.txt 2>/dev/null; }
+log_step() { sed -n "s/.*CDDModeBattle3D: step $1 hash \([0-9a-f]*\).*/\1/p" result.txt 2>/dev/null | head -1; }
+# The share of pixels of the region near a colour (0xRRGGBB), as a count.
+count_near() {
+    convert "$1" -crop "$2" +repage -fuzz "$4%" -fill white -opaque "#$3" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
+}
+
+GAME_NO_MESSAGE_BOX=1 timeout 300 "$game" 2>stderr.txt &
+pid=$!
+window=$(timeout 60 xdotool search --sync --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
+[[ -n "$window" ]] || fail "no window"
+xdotool mousemove --window "$window" 100 100
+wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
+
+# Ctrl+R, the first replay, OK.
+xdotool key --window "$window" ctrl+r
+sleep 1
+xdotool mousemove --window "$window" 300 216 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 660 451 click 1
+xdotool mousemove --window "$window" 512 300
+deadline=$((SECONDS + 120))
+until battle_started; do
+    ((SECONDS < deadline)) || fail "the battle never started"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.5
+done
+replay=$(sed -n 's/.*the battle starts, replay "\([^"]*\)".*/\1/p' result.txt | head -1)
+[[ -n "$replay" ]] || fail "the battle is not a replay"
+sleep 4
+grab "$shots/battle1.png"
+sleep 4
+grab "$shots/battle2.png"
+
+# The sky (light, blue-ish) along the top, the ground (green) in the middle of the view.
+sky=$(convert "$shots/battle1.png" -crop 1024x40+0+0 +repage -format '%[fx:mean.b]' info:)
+ground=$(convert "$shots/battle1.png" -crop 400x200+312+450 +repage -format '%[fx:mean.g - mean.r]' info:)
+awk -v s="$sky" 'BEGIN { exit !(s > 0.3) }' || fail "no sky at the top ($sky)"
+awk -v g="$ground" 'BEGIN { exit !(g > 0.05) }' || fail "no ground in the middle ($ground)"
+# The minimap in the top left corner: the map's ground, greener than the sky behind it.
+minimap=$(convert "$shots/battle1.png" -crop 100x100+50+50 +repage -format '%[fx:mean.g - mean.b]' info:)
+awk -v m="$minimap" 'BEGIN { exit !(m > 0.15) }' || fail "no minimap ($minimap)"
+# The sample armies are red (army 0) and blue (army 1).
+red=$(count_near "$shots/battle2.png" 1024x768+0+0 C02020 12)
+blue=$(count_near "$shots/battle2.png" 1024x768+0+0 2040C0 12)
+((red > 30 && blue > 30)) || fail "the units of two nation colours are not both drawn (red $red, blue $blue)"
+# The units moved: the two pictures differ.
+moved=$(differing "$shots/battle1.png" 1024x768+0+0 "$shots/battle2.png" 1024x768+0+0)
+((moved > 200)) || fail "nothing moved between the two screenshots ($moved pixels)"
+
+# The hash the screen logged at its first hash step is the runner's.
+step=250
+deadline=$((SECONDS + 120))
+until [[ -n "$(log_step $step)" ]]; do
+    ((SECONDS < deadline)) || fail "the screen never logged step $step"
+    sleep 0.5
+done
+screen_hash=$(log_step $step)
+runner_hash=$("$runner" --game . --replay "$replay" --steps $step | sed -n 's/^hash //p')
+[[ "$screen_hash" == "$runner_hash" ]] || fail "the screen's hash $screen_hash differs from the runner's $runner_hash"
+
+# Esc leaves for the menu; the log holds no error.
+xdotool key --window "$window" Escape
+wait_for 60 menu_at_rest || fail "Esc did not lead back to the menu"
+if grep -i -E 'error|cannot|fail' result.txt; then
+    fail "the log holds an error"
+fi
+echo "battle_window: replay $replay, step $step hash $screen_hash, red $red blue $blue, moved $moved"

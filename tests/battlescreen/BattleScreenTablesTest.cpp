@@ -1,0 +1,214 @@
+// The battle screen's tables and rules without a window: the billboard descriptors at the edges of
+// their runs, the sheet a unit is drawn from, the unit numbers, the facing rows with their mirroring
+// and correction, the darkening of the fallen, the highlight rows, the one-pass recolouring, the
+// timer's text and the pacing's limits.
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DTables.h"
+#include "foundation/ColorConversionDB.h"
+#include "ui/MyImage.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SDescCase
+{
+    int32_t nFileId;
+    int32_t nTypeId;
+    int32_t nShrink;
+    int32_t nRows;
+    int32_t nColumns;
+    int32_t nRecolour;
+};
+
+TEST(BattleScreenTables, BillboardDescriptorsAtTheirRunBoundaries)
+{
+    const SDescCase cases[] = {
+        {7082, -1, -1, 1, 1, -1},      {7083, 0, -1, 1, 1, -1},      {7084, 1, 9487, 5, 85, 0},
+        {7102, 19, 9487, 5, 85, 18},   {7103, 20, 9488, 5, 51, 0},   {7331, 248, 9500, 8, 23, -1},
+        {8989, 1906, -1, 1, 1, -1},    {8990, 1907, 9594, 8, 51, 0}, {9104, 2021, 9599, 9, 51, 0},
+        {9122, 2039, 9599, 9, 51, 18}, {9123, 2040, 9600, 9, 51, 0}, {9316, 2233, 9616, 8, 51, -1},
+        {9323, 2240, 9623, 8, 51, -1}, {9324, 2241, -1, 1, 1, -1},   {9351, 2268, 9651, 8, 65, -1},
+        {9483, 2400, 9657, 9, 41, -1}, {9485, 2402, -1, 1, 1, -1},   {9486, -1, -1, 1, 1, -1},
+    };
+    for (const SDescCase& c : cases)
+    {
+        CBillboardDesc desc;
+        BTTL3D::GetBillboardDesc(c.nFileId, desc);
+        SCOPED_TRACE(c.nFileId);
+        EXPECT_EQ(desc.m_nTypeId, c.nTypeId);
+        EXPECT_EQ(desc.m_nShrinkDataFileId, c.nShrink);
+        EXPECT_EQ(desc.m_nRows, c.nRows);
+        EXPECT_EQ(desc.m_nColumns, c.nColumns);
+        EXPECT_EQ(desc.m_nRecolourColour, c.nRecolour);
+        if (c.nTypeId >= 0)
+        {
+            EXPECT_EQ(desc.m_nBaseTextureId, c.nTypeId * BTTL3D::TEXTURES_PER_TYPE);
+        }
+    }
+    CBillboardDesc highlight;
+    BTTL3D::GetBillboardDesc(BTTL3D::HIGHLIGHT_FILE_ID, highlight);
+    EXPECT_EQ(highlight.m_nTypeId, BTTL3D::HIGHLIGHT_TYPE_ID);
+    EXPECT_EQ(highlight.m_nRows, 10);
+    EXPECT_EQ(highlight.m_ptAnchor, CPoint2i(-9, 0));
+}
+
+struct SSheetCase
+{
+    int32_t nCivilization;
+    int32_t nNation;
+    int32_t nColour;
+    int32_t nUnitType;
+    int32_t nFileId;
+};
+
+TEST(BattleScreenTables, UnitSheetByCivilizationNationColourAndType)
+{
+    const SSheetCase cases[] = {
+        {9, 1, 4, 6, 9051}, {9, 1, 0, 0, 9104}, {9, 2, 18, 1, 9122}, {9, 1, -1, 3, 8990}, {9, 3, 4, 0, 9330},
+        {9, 7, 2, 9, 9323}, {9, 6, 5, 2, 9337}, {9, 1, 0, 8, -1},    {3, 1, 0, 8, -1},    {1, 1, 2, 0, 7200},
+        {2, 1, 0, 8, 7674}, {10, 1, 0, 0, -1},  {0, 1, 0, 0, -1},    {9, 1, 0, 10, -1},   {9, 1, 0, -1, -1},
+    };
+    for (const SSheetCase& c : cases)
+        EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(c.nCivilization, c.nNation, c.nColour, c.nUnitType), c.nFileId)
+            << c.nCivilization << " " << c.nNation << " " << c.nColour << " " << c.nUnitType;
+    // Every sheet the table gives has a descriptor, recoloured by the colour where its run is.
+    for (int32_t nCivilization = 1; nCivilization <= 9; ++nCivilization)
+        for (int32_t nColour = 0; nColour < BTTL3D::NATION_COLOURS; ++nColour)
+            for (int32_t nType = 0; nType <= 9; ++nType)
+            {
+                const int32_t nFileId = BTTL3D::GetUnitBillboardFileId(nCivilization, 1, nColour, nType);
+                if (nFileId < 0)
+                    continue;
+                CBillboardDesc desc;
+                BTTL3D::GetBillboardDesc(nFileId, desc);
+                EXPECT_GE(desc.m_nTypeId, 0) << nFileId;
+                EXPECT_EQ(desc.m_nRecolourColour, nColour) << nFileId;
+            }
+}
+
+TEST(BattleScreenTables, UnitNumbersSpanTheirRange)
+{
+    EXPECT_EQ(BTTL3D::GetUnitBillboardId(0, 0, 0, 0), 0);
+    EXPECT_EQ(BTTL3D::GetUnitBillboardId(3, 24, 3, 19), 7999);
+    EXPECT_EQ(BTTL3D::GetUnitBillboardId(1, 2, 3, 4), 2000 + 160 + 60 + 4);
+}
+
+struct SRowCase
+{
+    int32_t nRows;
+    int32_t nDirections; // of the relative facing
+    int32_t nDirection;
+    int32_t nRow;
+    bool bMirrored;
+};
+
+TEST(BattleScreenTables, FacingRowsAndMirroring)
+{
+    const SRowCase cases[] = {
+        {5, 16, 0, 0, false},  {5, 16, 8, 4, false},    {5, 16, 12, 2, true},  {5, 16, 10, 3, true},
+        {8, 16, 12, 6, false}, {8, 16, 14, 7, false},   {9, 16, 8, 8, false},  {9, 16, 10, 6, true},
+        {9, 16, 15, 1, true},  {16, 16, 15, 15, false}, {16, 16, 9, 9, false},
+    };
+    for (const SRowCase& c : cases)
+    {
+        bool bMirrored = !c.bMirrored;
+        EXPECT_EQ(BTTL3D::GetFacingRow(c.nRows, COrientation(c.nDirections, c.nDirection), bMirrored), c.nRow)
+            << c.nRows << " rows, direction " << c.nDirection;
+        EXPECT_EQ(bMirrored, c.bMirrored) << c.nRows << " rows, direction " << c.nDirection;
+    }
+}
+
+TEST(BattleScreenTables, FacingCorrectionBySector)
+{
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(0, 800), 0.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(1, 800), -10.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(2, 800), -16.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(6, 800), -16.0f);
+    // Sector 10 turns the same way as sector 6.
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(10, 800), -16.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(12, 600), 20.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(15, 800), 10.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetFacingCorrection(8, 800), 0.0f);
+    // Two units in sector 2 at different distances turn by different amounts.
+    EXPECT_NE(BTTL3D::GetFacingCorrection(2, 500), BTTL3D::GetFacingCorrection(2, 1500));
+}
+
+TEST(BattleScreenTables, TheFallenDarkenToTheFloorAndStay)
+{
+    float fRed = 1.0f;
+    const float expected[] = {0.9f, 0.81f, 0.729f, 0.6561f, 0.59049f, 0.59049f, 0.59049f};
+    for (float fNext : expected)
+    {
+        fRed = BTTL3D::Darken(fRed);
+        EXPECT_NEAR(fRed, fNext, 1e-5f);
+    }
+}
+
+TEST(BattleScreenTables, HighlightRowShowsTheHealth)
+{
+    EXPECT_EQ(BTTL3D::GetHighlightRow(10, 1, 100), 9);
+    EXPECT_EQ(BTTL3D::GetHighlightRow(10, 100, 100), 0);
+    EXPECT_EQ(BTTL3D::GetHighlightRow(10, 50, 100), 5);
+    EXPECT_EQ(BTTL3D::GetHighlightRow(10, -10, 100), 9);
+    EXPECT_EQ(BTTL3D::GetHighlightRow(10, 0, 0), 9);
+}
+
+TEST(BattleScreenTables, RecolouringChangesEachColourOnce)
+{
+    // COLORREF: red in the low byte. a -> b and b -> c: an a pixel becomes b, not c.
+    const DWORD a = 0x00A02080, b = 0x00102030, c = 0x00405060, other = 0x00010203;
+    CColorConversion entry;
+    entry.SetNames("Purple", "red");
+    entry.AddPair(static_cast<int32_t>(a), static_cast<int32_t>(b));
+    entry.AddPair(static_cast<int32_t>(b), static_cast<int32_t>(c));
+    CMyImage image;
+    ASSERT_EQ(image.Create(1, 3, 12, IMAGE_FORMAT_B8G8R8A8), S_OK);
+    const DWORD pixels[3] = {a, b, other};
+    for (int32_t x = 0; x < 3; ++x)
+    {
+        BYTE* p = image.GetPixels() + x * 4;
+        p[0] = static_cast<BYTE>((pixels[x] >> 16) & 0xFF);
+        p[1] = static_cast<BYTE>((pixels[x] >> 8) & 0xFF);
+        p[2] = static_cast<BYTE>(pixels[x] & 0xFF);
+        p[3] = 255;
+    }
+    BTTL3D::RecolourImage(image, entry);
+    const DWORD expected[3] = {b, c, other};
+    for (int32_t x = 0; x < 3; ++x)
+    {
+        const BYTE* p = image.GetPixels() + x * 4;
+        EXPECT_EQ(static_cast<DWORD>(p[2]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[0]) << 16,
+                  expected[x])
+            << x;
+        EXPECT_EQ(p[3], 255);
+    }
+}
+
+TEST(BattleScreenTables, TimerText)
+{
+    EXPECT_EQ(BTTL3D::GetTimerText(9, 5), "09:05");
+    EXPECT_EQ(BTTL3D::GetTimerText(23, 59), "23:59");
+    EXPECT_EQ(BTTL3D::GetTimerText(24, 0), "00:00");
+}
+
+TEST(BattleScreenPacing, StepsPerPassAndTheDueTime)
+{
+    CDDModeBattle3D screen(nullptr);
+    EXPECT_EQ(screen.GetStepsPerPass(), 1);
+    screen.SetStepsPerPass(0);
+    EXPECT_EQ(screen.GetStepsPerPass(), 1);
+    screen.SetStepsPerPass(11);
+    EXPECT_EQ(screen.GetStepsPerPass(), 10);
+    screen.SetStepsPerPass(4);
+    EXPECT_EQ(screen.GetStepsPerPass(), 4);
+    // Without a battle the keys change nothing.
+    screen.SpecificHandleMessage(nullptr, WM_CHAR, 'P', 0);
+    EXPECT_EQ(screen.GetStepsPerPass(), 4);
+    // The last pass ran at 0: the next is due an interval later, also across the clock's wrap.
+    const DWORD dwInterval = screen.GetStepInterval();
+    EXPECT_FALSE(screen.IsPassDue(dwInterval - 1));
+    EXPECT_TRUE(screen.IsPassDue(dwInterval));
+    EXPECT_FALSE(screen.IsPassDue(0));
+}
+} // namespace

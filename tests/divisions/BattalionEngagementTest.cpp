@@ -2,6 +2,7 @@
 #include "BattalionSurroundingsFixtures.h"
 
 #include "battlefield/Flag.h"
+#include "divisions/BattActionTypes.h"
 #include "divisions/Battalion.h"
 #include "foundation/RandStream.h"
 #include "units/Unit.h"
@@ -354,4 +355,86 @@ TEST(BattalionEngagement, OnOwnGroundHostilesAnywhereOnItAreTakenOn)
     EXPECT_EQ(fight.CountOrdered(), 2);
     EXPECT_EQ(MATH_GetRandomCallCount(), 4);
     EXPECT_EQ(fight.pEnemy->m_Units.GetAt(12)->m_nTimesTargeted, 2);
+}
+
+// Who answers which threat, by the battalion's kind and its standing order: the fighters of kind 0
+// under a defend order and the shooters under a defend or a stand-guard order turn to their flanks
+// and rear; a threat ahead alone leaves the shooters standing.
+TEST(BattalionEngagement, TheReactionsAnswerTheThreatsTheirOrderAndKindAnswer)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nType;
+        int32_t nStandingOrder;
+        int32_t nPerimeter;
+        bool bActionReached;
+        bool bEngages;
+    };
+    const SCase cases[] = {
+        {"shooters defending, rear", 3, BATT_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters defending, left", 3, BATT_DEFEND, CBattalion::PERIMETER_LEFT, false, true},
+        {"shooters defending, right", 3, BATT_DEFEND, CBattalion::PERIMETER_RIGHT, false, true},
+        {"shooters defending, ahead", 3, BATT_DEFEND, CBattalion::PERIMETER_FRONT, false, false},
+        {"shooters on guard, rear", 3, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters on guard, left", 3, BATT_STAND_GUARD, CBattalion::PERIMETER_LEFT, false, false},
+        {"shooters attacking, rear", 3, BATT_ATTACK, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters attacking, ahead", 3, BATT_ATTACK, CBattalion::PERIMETER_FRONT, false, true},
+        {"kind 0 defending, rear", 0, BATT_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+        {"kind 0 defending, left", 0, BATT_DEFEND, CBattalion::PERIMETER_LEFT, false, true},
+        {"kind 0 defending, right", 0, BATT_DEFEND, CBattalion::PERIMETER_RIGHT, false, true},
+        {"fighters on guard, rear, not there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, false, false},
+        {"fighters on guard, rear, there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, true, true},
+        {"fighters on guard, left, there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_LEFT, true, false},
+        {"division defending, rear", 1, BATT_DIVISION_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, c.nType);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.side.division.m_bActionReached = c.bActionReached;
+        fight.pBattalion->m_StandingOrder.m_nType = c.nStandingOrder;
+        // Bound far away, so that the battalion reacts on its way; or, once its division is there,
+        // standing at its goal.
+        fight.pBattalion->m_StandingOrder.m_ptTarget = c.bActionReached ? CPoint2i(1010, 1000) : CPoint2i(5000, 5000);
+        fight.ListHostiles(c.nPerimeter, 1, 2);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        EXPECT_EQ(fight.CountOrdered() > 0, c.bEngages) << c.szName;
+    }
+}
+
+// On its way, a battalion has arrived once its place lies within 100 of its goal; arrived or not it
+// reacts, unless its division is bound for a wall or a gate and it is not there yet. From a wall it
+// takes on no hostile on the ground.
+TEST(BattalionEngagement, TheArrivalTestMarksTheArrivalAndLetsTheReactionsRun)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nAway;
+        int32_t nGroundClass;
+        bool bArrived;
+        bool bReacts;
+    };
+    const SCase cases[] = {
+        {"99 away", 99, 1, true, true},
+        {"100 away", 100, 1, false, true},
+        {"100 away, bound for a wall", 100, 2, false, false},
+        {"at its goal on a wall", 0, 2, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, 3);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.side.division.m_nGroundClass = c.nGroundClass;
+        fight.pBattalion->m_StandingOrder.m_nType = BATT_DEFEND;
+        const CPoint2i place = fight.pBattalion->GetBattalionConcentrationRect().GetCenter();
+        fight.pBattalion->m_StandingOrder.m_ptTarget = place + CPoint2i(c.nAway, 0);
+        fight.ListHostiles(CBattalion::PERIMETER_REAR, 1, 2);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        EXPECT_EQ(fight.pBattalion->m_bArrived, c.bArrived) << c.szName;
+        EXPECT_EQ(fight.CountOrdered() > 0, c.bReacts) << c.szName;
+    }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 TEST(BattalionEngagement, CanEngageUnlessRoutedToAWallOrSpreadOrOnAWallWithoutShooters)
 {
@@ -436,5 +437,70 @@ TEST(BattalionEngagement, TheArrivalTestMarksTheArrivalAndLetsTheReactionsRun)
         fight.pBattalion->CheckSituation();
         EXPECT_EQ(fight.pBattalion->m_bArrived, c.bArrived) << c.szName;
         EXPECT_EQ(fight.CountOrdered() > 0, c.bReacts) << c.szName;
+    }
+}
+
+// While a charge is held, only its held units that are free go on at the hostiles on its own ground;
+// a battalion holding any other reaction takes no new one.
+TEST(BattalionEngagement, AHeldChargeFeedsItsHeldUnitsOnly)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nAction;
+        std::vector<bool> ordered;
+    };
+    const SCase cases[] = {
+        {"a held charge", BATT_CHARGE, {true, false, true, false}},
+        {"a held defence", BATT_DEFEND, {false, false, false, false}},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(4);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.pBattalion->m_bHolding = true;
+        fight.pBattalion->m_Action.m_nType = c.nAction;
+        fight.ListHostiles(CBattalion::PERIMETER_OWN_GROUND, 1, 3);
+        for (int32_t i = 0; i < 4; ++i)
+            fight.pBattalion->m_Units.GetAt(i)->m_bHeld = i % 2 == 0;
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(fight.pBattalion->m_Units.GetAt(i)->m_bThinkRequested, c.ordered[i]) << c.szName << " unit " << i;
+    }
+}
+
+// Under its division's defend order a battalion threatened ahead or on a flank falls back toward its
+// rear; threatened only far ahead it stands.
+TEST(BattalionEngagement, UnderTheDivisionsDefenceAThreatenedBattalionFallsBackToItsFarPoint)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nType;
+        int32_t nPerimeter;
+        bool bFallsBack;
+    };
+    const SCase cases[] = {
+        {"fighters threatened ahead", 1, CBattalion::PERIMETER_FRONT, true},
+        {"fighters threatened on the left", 1, CBattalion::PERIMETER_LEFT, true},
+        {"fighters threatened far ahead", 1, CBattalion::PERIMETER_FAR_FRONT, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, c.nType);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.pBattalion->m_StandingOrder.m_nType = BATT_DIVISION_DEFEND;
+        fight.pBattalion->m_StandingOrder.m_ptTarget = CPoint2i(5000, 5000);
+        fight.ListHostiles(c.nPerimeter, 1, 2);
+        const CPoint2i from = fight.pBattalion->GetPosition();
+        fight.pBattalion->m_aPerimeters[CBattalion::PERIMETER_REAR][1] =
+            CRect2i(from.x - 100, from.y + 400, from.x + 100, from.y + 600);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        // The fall-back is a regroup: held for 100 steps, then back to the standing order.
+        EXPECT_EQ(fight.pBattalion->m_bHolding, c.bFallsBack) << c.szName;
+        EXPECT_EQ(fight.pBattalion->m_nHoldCounter, c.bFallsBack ? 100 : 0) << c.szName;
+        EXPECT_EQ(fight.pBattalion->m_bResumeStandingOrder, c.bFallsBack) << c.szName;
     }
 }

@@ -13,6 +13,8 @@
 #include "battlefield/TerrainRectDB.h"
 #include "divisions/BattleInfo.h"
 #include "divisions/FormationSet.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
 #include "platform/WinTypes.h"
 #include "units/OrderInformation.h"
 #include "units/PopupMsgDataSet.h"
@@ -32,6 +34,15 @@ class CDivision;
 class COrder;
 class CPerson;
 class CSoundX;
+
+// The army overview the camera starts from: facing as the local army faces, over its division 0.
+// The screen adds its view corner, its widest zoom and the tilt.
+struct SBattleOverviewView
+{
+    bool m_bSet = false;
+    COrientation m_Facing;
+    CPoint2i m_ptCentre = CPoint2i(0, 0);
+};
 
 class CBattle
 {
@@ -99,7 +110,11 @@ public:
     // The file id of the recording drawn for weather sound 0 (wind), 1 (rain) or 2 (snow); -1 for
     // another number or before the start.
     int32_t GetWeatherSoundFileID(int32_t nSound) const;
+    // The step counter from 0, this battle's field the thread's current one, the army overview and
+    // the map's node cells for the screen.
     void InitMisc();
+    void SetArmyOverviewView();
+    const SBattleOverviewView& GetArmyOverviewView() const { return m_OverviewView; }
     void SettleArmies();
     // The first army in the list when there is no local army: the end tests and the start messages
     // look from its side.
@@ -204,6 +219,7 @@ public:
     std::vector<int32_t> m_RemotePlayerSlots;
     CArmy* m_pStrongestArmy = nullptr;
     DWORD m_dwRandomSeed = 0;
+    SBattleOverviewView m_OverviewView;
 
     // End of battle.
     bool m_bBattleOver = false;

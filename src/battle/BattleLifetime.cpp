@@ -42,6 +42,8 @@ CBattle::~CBattle()
 void CBattle::Release()
 {
     LOG_Message(100, "Entering CBattle::Release()\n");
+    if (g_pBattlefield && g_pBattlefield == m_pBattlefield)
+        g_pBattlefield = nullptr;
     // Nothing flies once the battle goes: the units would hand new projectiles to a list that dies.
     if (CUnit::GetBattleProjectiles() == &m_Projectiles)
         CUnit::SetBattleProjectiles(nullptr);

@@ -29,6 +29,8 @@ namespace
 constexpr DWORD COMPUTER_FORMATION_DATABASE_FLAG = 0x2;
 // How far a unit may be moved to find ground it can stand on.
 constexpr int32_t STANDING_SEARCH_RADIUS = 10000;
+// The point that asks the map for every node rather than the nearest one.
+constexpr int32_t NO_MAP_POSITION = -100000;
 // The set-up morale that gives the armies' units their full values.
 constexpr int32_t MAX_SETUP_MORALE = 100;
 
@@ -79,6 +81,9 @@ bool CBattle::Init()
     if (!InitAI())
         LOG_Message(75, "CBattle::Init - the AI set-up reported a failure\n");
     SetUpProjectiles();
+    // The camera starts over the local army where it stands once settled.
+    if (GetLocalArmy())
+        SetArmyOverviewView();
     if (!IsNetworkBattle())
         PostBattleStartMessages();
     return true;
@@ -549,7 +554,24 @@ bool CBattle::LoadTerrainObjDB()
 
 void CBattle::InitMisc()
 {
+    // The profiling switch of the screen's timers has nothing to switch: the timer hooks are empty.
     g_nFrame = 0;
+    g_pBattlefield = m_pBattlefield;
+    if (GetLocalArmy())
+        SetArmyOverviewView();
+    if (m_pBattlefield)
+        m_pBattlefield->GetBattlefieldInfo().CollectPoints(CPoint2i(NO_MAP_POSITION, NO_MAP_POSITION));
+}
+
+void CBattle::SetArmyOverviewView()
+{
+    const CArmy* pArmy = GetLocalArmy();
+    if (!pArmy)
+        return;
+    m_OverviewView.m_bSet = true;
+    m_OverviewView.m_Facing = pArmy->m_Orientation;
+    if (const CDivision* pDivision = pArmy->GetDivision(0, false))
+        m_OverviewView.m_ptCentre = pDivision->GetPosition();
 }
 
 void CBattle::SettleArmies()

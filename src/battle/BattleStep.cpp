@@ -93,6 +93,8 @@ void CBattle::ProcessFrame()
     ++g_nFrame;
     ProcessWeather();
     m_pBattlefield->UpdateTerrainObjects();
+    // The water level is taken afresh in every step, from the first water a unit meets.
+    m_pBattlefield->ClearSharedHeight();
     ProcessDispatchedOrders();
     ProcessProjectiles();
     m_pBattlefield->RunEditionDuties();

@@ -1,5 +1,6 @@
 #include "battlefield/Battlefield.h"
 
+#include "battlefield/BattlefieldTerrain.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -78,6 +79,14 @@ int32_t CBattlefield::Reset()
     m_dSharedHeight = 0.0;
     LOG_Message(100, "Exiting CBattlefield::Reset()\n");
     return 0;
+}
+
+double CBattlefield::GetSharedHeight(const CBattlefieldTerrain* pWater)
+{
+    // The first level found serves every unit after it: the water's top, not its own height.
+    if (m_dSharedHeight == 0.0 && pWater)
+        m_dSharedHeight = pWater->GetTopHeight();
+    return m_dSharedHeight;
 }
 
 void CBattlefield::ClearTerrainViews()

@@ -222,8 +222,12 @@ public:
     const CWaterWave* GetNearestWave(const CPoint2i& pt, const CWaterWave* pExcluded, const CWaterWaveList& path,
                                      int32_t nMaxDistance) const;
 
-    // The battle's cached platform height (0.0: none cached).
+    // The battle's cached platform height (0.0: none cached). The battle step clears it, so that
+    // each step takes the level afresh from the first water a unit meets in it.
     double m_dSharedHeight = 0.0;
+    void ClearSharedHeight() { m_dSharedHeight = 0.0; }
+    // The cached level, taken from the water's top when nothing is cached yet; 0.0 without water.
+    double GetSharedHeight(const CBattlefieldTerrain* pWater);
     CDate m_BattleClock;
     CDate m_BattleStart;
 

@@ -232,6 +232,11 @@ void CBattlefieldInfo::Reset()
         material.Init();
 }
 
+bool CBattlefieldInfo::CollectPoints(const CPoint2i& point)
+{
+    return m_PathController.GetNodePositions(point, &m_NodePositionList);
+}
+
 CPt2iList& CBattlefieldInfo::GetPtList(int32_t i)
 {
     CPt2iList* apLists[] = {&m_PtList0, &m_PtList1, &m_PtList2, &m_PtList3,

@@ -74,6 +74,9 @@ public:
     static int32_t LookUpScenarioID(const char* szMapName);
 
     CPt2iList& GetPtList(int32_t i);
+    // Appends to the node cell list the cell of the node nearest the point, or every node's cell
+    // for the no-position point; false when no node qualifies.
+    bool CollectPoints(const CPoint2i& point);
     CRect2iList& GetRectList(int32_t i);
 
     char m_szText1[TEXT_CHARS] = {};

@@ -13,6 +13,11 @@ extern thread_local constinit int32_t g_nFrame;
 extern thread_local constinit int32_t g_nWindX;
 extern thread_local constinit int32_t g_nWindY;
 
+class CBattlefield;
+// The battlefield of the battle that runs on this thread (null when none does); the battle sets it
+// at its start and clears it when it goes.
+extern thread_local constinit CBattlefield* g_pBattlefield;
+
 // A new battle on this thread: the step counter and the wind back to 0. The battle seeds its
 // random streams itself (a replay's, the host's or the clock's seed), so they are left alone.
 void BATTLE_ResetGlobals();

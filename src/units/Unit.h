@@ -359,6 +359,8 @@ public:
     bool Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing);
     // The speed of a gait (a factor of the unit's maximum speed) on the ground under the unit.
     void SetSpeedFactor(double dFactor);
+    // The battle's water level as the walking speed sees it.
+    double GetWaterLevel() const;
     void SetMoveTarget(int8_t nAnimFirst, int8_t nAnimLast, int32_t nStepFatigue, const CPoint2i& destination,
                        bool bBackwards);
     void UpdateArriveRadius();
@@ -640,5 +642,7 @@ private:
     const CUnitCommander* GetGeneralCommander() const;
     void UpdateAltitudeOnObjects(double dGround, bool* pbDone);
     void UpdateAltitudeInWaterOrOnLand(double dGround);
+    // The water that counts for the unit's place (null when none does) and whether it wades.
+    const CBattlefieldTerrain* FindWaterUnder(bool* pbInWater) const;
     void TrackAltitudeChange();
 };

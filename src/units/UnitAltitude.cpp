@@ -139,23 +139,27 @@ void CUnit::UpdateAltitudeOnObjects(double dGround, bool* pbDone)
     *pbDone = true;
 }
 
+const CBattlefieldTerrain* CUnit::FindWaterUnder(bool* pbInWater) const
+{
+    const EEdition edition = GAME_GetEdition();
+    *pbInWater = true;
+    if (edition == EDITION_BEXA || edition == EDITION_CIRN)
+    {
+        const CBattlefieldTerrainList& waters = m_pBattlefield->GetTerrainView(WATER_VIEW);
+        return waters.IsEmpty() ? nullptr : waters.GetAt(0);
+    }
+    if (edition != EDITION_YARV)
+        return nullptr;
+    t_Found.RemoveAll();
+    *pbInWater = m_pBattlefield->GetTerrainContaining(m_ptPosition, &t_Found);
+    return (*pbInWater && !t_Found.IsEmpty()) ? t_Found.GetAt(0) : nullptr;
+}
+
 void CUnit::UpdateAltitudeInWaterOrOnLand(double dGround)
 {
     CBattlefield& field = *m_pBattlefield;
-    const EEdition edition = GAME_GetEdition();
-    const CBattlefieldTerrain* pWater = nullptr;
     bool bInWater = true;
-    if (edition == EDITION_BEXA || edition == EDITION_CIRN)
-    {
-        const CBattlefieldTerrainList& waters = field.GetTerrainView(WATER_VIEW);
-        pWater = waters.IsEmpty() ? nullptr : waters.GetAt(0);
-    }
-    else if (edition == EDITION_YARV)
-    {
-        t_Found.RemoveAll();
-        bInWater = field.GetTerrainContaining(m_ptPosition, &t_Found);
-        pWater = (bInWater && !t_Found.IsEmpty()) ? t_Found.GetAt(0) : nullptr;
-    }
+    const CBattlefieldTerrain* pWater = FindWaterUnder(&bInWater);
     m_bInWater = bInWater;
     if (bInWater)
     {
@@ -164,10 +168,7 @@ void CUnit::UpdateAltitudeInWaterOrOnLand(double dGround)
         double dSurface = 0.0;
         if (pWater)
         {
-            // The first level found serves every unit after: the water's top, not its own height.
-            if (field.m_dSharedHeight == 0.0)
-                field.m_dSharedHeight = pWater->GetTopHeight();
-            dLevel = field.m_dSharedHeight;
+            dLevel = field.GetSharedHeight(pWater);
             dSurface = pWater->GetHeightAt(m_ptPosition);
         }
         if (dLevel >= dGround)

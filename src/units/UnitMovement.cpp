@@ -89,6 +89,17 @@ bool CUnit::Place(CBattlefield* pBattlefield, const CPoint2i& position, const CO
     return true;
 }
 
+double CUnit::GetWaterLevel() const
+{
+    if (!m_pBattlefield)
+        return 0.0;
+    // The step clears the cached level; a wader moving before any unit's height is taken this step
+    // takes it from its water, as the height update would.
+    bool bInWater = true;
+    return m_pBattlefield->m_dSharedHeight != 0.0 ? m_pBattlefield->m_dSharedHeight
+                                                  : m_pBattlefield->GetSharedHeight(FindWaterUnder(&bInWater));
+}
+
 void CUnit::SetSpeedFactor(double dFactor)
 {
     double dBase = m_fMaxSpeed;
@@ -108,7 +119,7 @@ void CUnit::SetSpeedFactor(double dFactor)
         dTarget += 1.0;
     if (m_bInWater)
     {
-        const double dDepth = (m_pBattlefield ? m_pBattlefield->m_dSharedHeight : 0.0) - m_fAltitude;
+        const double dDepth = GetWaterLevel() - m_fAltitude;
         if (dDepth > 20.0)
             dTarget *= 0.1;
         else if (dDepth > 12.0)

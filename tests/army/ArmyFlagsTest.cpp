@@ -3,12 +3,15 @@
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/RandStream.h"
 #include "units/Unit.h"
 #include "units/UnitList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -244,6 +247,37 @@ TEST(ArmyFlags, AFlagJustAttackedGetsTenDefendersAndOneAttackedForAWhileNone)
         EXPECT_EQ(MATH_GetRandomStream(0).GetDraws() - nDraws, 2 * c.nSent) << "two draws a defender";
         EXPECT_EQ(CountSentTo(before, f.OwnDivision(1), point, 100), c.nSent) << "step " << c.nStep;
     }
+}
+
+// Each defender's scatter is drawn y first, then x, one pair per defender in the order gathered.
+TEST(ArmyFlags, EachDefendersScatterIsDrawnYThenX)
+{
+    SFlagField f;
+    const CPoint2i point = f.OwnDivision(1).GetPosition() + CPoint2i(0, -150);
+    f.Plant(0, point, 5000, CFlag::NEVER_HIT);
+    f.Plant(1, CPoint2i(300, 3900), CFlag::NEVER_HIT, -2000);
+    g_nFrame = 5040;
+    constexpr DWORD SEED = 4242;
+    MATH_SeedRandomStream(0, SEED);
+    std::vector<CPoint2i> expected;
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        const int32_t dy = MATH_RandomInRange(-100, 100, 0, __FILE__, __LINE__);
+        const int32_t dx = MATH_RandomInRange(-100, 100, 0, __FILE__, __LINE__);
+        expected.push_back(point + CPoint2i(dx, dy));
+    }
+    MATH_SeedRandomStream(0, SEED);
+    const std::vector<CPoint2i> before = HeadingsOf(f.OwnDivision(1));
+    f.pOwn->ProtectFlags();
+    const std::vector<CPoint2i> after = HeadingsOf(f.OwnDivision(1));
+    std::vector<CPoint2i> sent;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            sent.push_back(after[i]);
+    const auto byXY = [](const CPoint2i& a, const CPoint2i& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(sent.begin(), sent.end(), byXY);
+    std::sort(expected.begin(), expected.end(), byXY);
+    EXPECT_EQ(sent, expected);
 }
 
 TEST(ArmyFlags, TwoFlagsAttackedAtOnceEachSendTheirOwnDefenders)

@@ -336,6 +336,37 @@ TEST_F(BattleAISetupTest, AttritionEliminatesAReserveLeftAtThirtyPercent)
     EXPECT_FALSE(built.GetDivision(1, 0)->m_bEliminated);
 }
 
+// The off-map fight weighs a heavy reserve by 3 x its strength and 7 x its units, any other by 0.9
+// and 0.8; each side's loss rate is the other side's share of 95, in hundredths, and every living
+// unit tires by that rate x 1000.
+TEST_F(BattleAISetupTest, TheOffMapFightWeighsTheHeavyReserveByItsStrengthAndItsUnits)
+{
+    for (const bool bWithoutStrength : {false, true})
+    {
+        CHandBuiltBattle built({{0, 18}, {0, 15}}, 0);
+        ASSERT_TRUE(built.IsReady());
+        CDivision* pHeavy = built.GetDivision(0, 18);
+        CDivision* pLight = built.GetDivision(1, 15);
+        ASSERT_NE(pHeavy, nullptr);
+        ASSERT_NE(pLight, nullptr);
+        if (bWithoutStrength)
+            for (CDivision* pDivision : {pHeavy, pLight})
+                for (CBattalion* pBattalion : pDivision->m_BattList)
+                    for (CUnit* pUnit : pBattalion->m_Units)
+                        pUnit->m_nAttack = 0;
+        const double dHeavy = 3.0 * pHeavy->UpdateStrength() + 7.0 * pHeavy->GetCurrentUnitCount();
+        const double dLight = 0.9 * pLight->UpdateStrength() + 0.8 * pLight->GetCurrentUnitCount();
+        CUnit* pHeavyLeader = pHeavy->m_BattList.GetBattalion(0, false, true)->m_Units.GetUnit(0, false, true);
+        CUnit* pLightLeader = pLight->m_BattList.GetBattalion(0, false, true)->m_Units.GetUnit(0, false, true);
+        const int32_t nHeavyBefore = pHeavyLeader->m_nFatigue;
+        const int32_t nLightBefore = pLightLeader->m_nFatigue;
+        ASSERT_TRUE(built.FightWithLongBaseTime());
+        const auto tired = [](double dOtherShare) { return static_cast<int32_t>(0.95 * dOtherShare * 1000.0); };
+        EXPECT_EQ(pHeavyLeader->m_nFatigue - nHeavyBefore, tired(dLight / (dHeavy + dLight))) << bWithoutStrength;
+        EXPECT_EQ(pLightLeader->m_nFatigue - nLightBefore, tired(dHeavy / (dHeavy + dLight))) << bWithoutStrength;
+    }
+}
+
 // A local general with the reserve leader's trait brings his lost reserve in all the same, earns
 // merit for it and says when he comes.
 TEST_F(BattleAISetupTest, ReserveLeaderBringsHisLostReserveIn)

@@ -85,6 +85,46 @@ TEST_F(BattleStartupTest, AWholeStartSettlesBothArmiesOnPassableGround)
     EXPECT_NE(CUnit::GetBattleProjectiles(), nullptr) << "the units shoot into the battle's projectiles";
 }
 
+TEST_F(BattleStartupTest, TheStartMakesItsFieldCurrentCollectsTheMapNodesAndLooksOverTheLocalArmy)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nLocalArmy;
+    } cases[] = {{"computers only", -1}, {"army 1 local", 1}};
+    for (const SCase& c : cases)
+    {
+        CBattleSetupFixture fixture;
+        CBattleInfo setup;
+        SBattleSetupChoice choice;
+        choice.nLocalArmy = c.nLocalArmy;
+        fixture.Make(choice, setup);
+        {
+            CBattle battle(&setup);
+            battle.SetSeed(SEED);
+            g_nFrame = 77;
+            ASSERT_TRUE(battle.Init()) << c.szName << ": " << battle.GetStartError();
+            EXPECT_EQ(g_nFrame, 0) << c.szName;
+            CBattlefield& field = *battle.GetBattlefield();
+            EXPECT_EQ(g_pBattlefield, &field) << c.szName;
+            // Every node of the map's graph, each once.
+            CPt2iList nodes;
+            ASSERT_TRUE(field.GetPathController().GetNodePositions(CPoint2i(-100000, -100000), &nodes));
+            ASSERT_GT(nodes.GetCount(), 0) << c.szName;
+            EXPECT_EQ(field.GetBattlefieldInfo().m_NodePositionList.GetCount(), nodes.GetCount()) << c.szName;
+            const SBattleOverviewView& view = battle.GetArmyOverviewView();
+            EXPECT_EQ(view.m_bSet, c.nLocalArmy >= 0) << c.szName;
+            if (c.nLocalArmy >= 0)
+            {
+                const CArmy& army = *battle.GetArmy(c.nLocalArmy);
+                EXPECT_EQ(view.m_Facing.GetAngle(), army.m_Orientation.GetAngle()) << c.szName;
+                EXPECT_EQ(view.m_ptCentre, army.GetDivision(0, false)->GetPosition()) << c.szName;
+            }
+        }
+        EXPECT_EQ(g_pBattlefield, nullptr) << c.szName << ": the battle takes its field with it";
+    }
+}
+
 TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
 {
     auto start = [](DWORD dwSeed, std::vector<CPoint2i>& positions, int32_t& nWeather)

@@ -47,6 +47,27 @@ protected:
         return battle.GetBattlefield()->GetAltitude(unit.GetPosition(), true, false, &unit, 0);
     }
 
+    // A lake whose level lies a little above the ground of half the units: the low half wades.
+    static CTerrain* AddLake(CBattle& battle)
+    {
+        CBattlefield& field = *battle.GetBattlefield();
+        std::vector<double> grounds;
+        for (const CUnit* pUnit : GetUnits(battle))
+            grounds.push_back(GroundUnder(battle, *pUnit));
+        std::nth_element(grounds.begin(), grounds.begin() + grounds.size() / 2, grounds.end());
+        const double dLevel = grounds[grounds.size() / 2] + 15.0;
+        const CPoint2i at(100, 100);
+        auto* pWater = new CTerrain(TERRAIN_BUILT_IN_TYPE, 9002, COrientation(), at, at);
+        pWater->m_dwTypeFlags = TERRAIN_PLATFORM;
+        pWater->LoadStates(nullptr, &field);
+        // A platform's top lies 640 above its own height over the ground at its place.
+        pWater->m_nHeight =
+            static_cast<int32_t>(std::lround(dLevel - field.GetAltitude(at, true, false, nullptr, 1))) - 640;
+        field.AddTerrainObject(pWater);
+        field.FinalizeTerrain();
+        return pWater;
+    }
+
     static void Step(CBattle& battle, int32_t nSteps)
     {
         for (int32_t i = 0; i < nSteps; ++i)
@@ -131,22 +152,7 @@ TEST_F(UnitStepTest, WalkersAreSlowerInWaterThanOnFlatLand)
     CRealBattle real;
     ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
-    CBattlefield& field = *battle.GetBattlefield();
-    // A lake whose level lies a little above the ground of half the units: the low half wades.
-    std::vector<double> grounds;
-    for (const CUnit* pUnit : GetUnits(battle))
-        grounds.push_back(GroundUnder(battle, *pUnit));
-    std::nth_element(grounds.begin(), grounds.begin() + grounds.size() / 2, grounds.end());
-    const double dLevel = grounds[grounds.size() / 2] + 15.0;
-    const CPoint2i at(100, 100);
-    auto* pWater = new CTerrain(TERRAIN_BUILT_IN_TYPE, 9002, COrientation(), at, at);
-    pWater->m_dwTypeFlags = TERRAIN_PLATFORM;
-    pWater->LoadStates(nullptr, &field);
-    // A platform's top lies 640 above its own height over the ground at its place.
-    pWater->m_nHeight =
-        static_cast<int32_t>(std::lround(dLevel - field.GetAltitude(at, true, false, nullptr, 1))) - 640;
-    field.AddTerrainObject(pWater);
-    field.FinalizeTerrain();
+    const CTerrain* pWater = AddLake(battle);
     // The length of a step as a share of the walker's top speed, in water and on flat dry land.
     double adSum[2] = {0.0, 0.0};
     int32_t anCount[2] = {0, 0};
@@ -240,3 +246,16 @@ TEST_F(UnitStepTest, ARoutingUnitFrightensTheComradesAroundIt)
     EXPECT_GE(nFrightened, 1);
 }
 } // namespace
+
+TEST_F(UnitStepTest, EveryStepTakesTheWaterLevelAfreshFromTheWater)
+{
+    CRealBattle real;
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    CBattle& battle = real.GetBattle();
+    const CTerrain* pWater = AddLake(battle);
+    CBattlefield& field = *battle.GetBattlefield();
+    // A level left over from before (the lake as it stood once) does not outlive the next step.
+    field.m_dSharedHeight = pWater->GetTopHeight() + 500.0;
+    Step(battle, 30);
+    EXPECT_DOUBLE_EQ(field.m_dSharedHeight, pWater->GetTopHeight());
+}

@@ -2,6 +2,7 @@
 #include "BattalionSurroundingsFixtures.h"
 
 #include "battlefield/Flag.h"
+#include "divisions/BattActionTypes.h"
 #include "divisions/Battalion.h"
 #include "foundation/RandStream.h"
 #include "units/Unit.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 TEST(BattalionEngagement, CanEngageUnlessRoutedToAWallOrSpreadOrOnAWallWithoutShooters)
 {
@@ -354,4 +356,151 @@ TEST(BattalionEngagement, OnOwnGroundHostilesAnywhereOnItAreTakenOn)
     EXPECT_EQ(fight.CountOrdered(), 2);
     EXPECT_EQ(MATH_GetRandomCallCount(), 4);
     EXPECT_EQ(fight.pEnemy->m_Units.GetAt(12)->m_nTimesTargeted, 2);
+}
+
+// Who answers which threat, by the battalion's kind and its standing order: the fighters of kind 0
+// under a defend order and the shooters under a defend or a stand-guard order turn to their flanks
+// and rear; a threat ahead alone leaves the shooters standing.
+TEST(BattalionEngagement, TheReactionsAnswerTheThreatsTheirOrderAndKindAnswer)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nType;
+        int32_t nStandingOrder;
+        int32_t nPerimeter;
+        bool bActionReached;
+        bool bEngages;
+    };
+    const SCase cases[] = {
+        {"shooters defending, rear", 3, BATT_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters defending, left", 3, BATT_DEFEND, CBattalion::PERIMETER_LEFT, false, true},
+        {"shooters defending, right", 3, BATT_DEFEND, CBattalion::PERIMETER_RIGHT, false, true},
+        {"shooters defending, ahead", 3, BATT_DEFEND, CBattalion::PERIMETER_FRONT, false, false},
+        {"shooters on guard, rear", 3, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters on guard, left", 3, BATT_STAND_GUARD, CBattalion::PERIMETER_LEFT, false, false},
+        {"shooters attacking, rear", 3, BATT_ATTACK, CBattalion::PERIMETER_REAR, false, true},
+        {"shooters attacking, ahead", 3, BATT_ATTACK, CBattalion::PERIMETER_FRONT, false, true},
+        {"kind 0 defending, rear", 0, BATT_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+        {"kind 0 defending, left", 0, BATT_DEFEND, CBattalion::PERIMETER_LEFT, false, true},
+        {"kind 0 defending, right", 0, BATT_DEFEND, CBattalion::PERIMETER_RIGHT, false, true},
+        {"fighters on guard, rear, not there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, false, false},
+        {"fighters on guard, rear, there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_REAR, true, true},
+        {"fighters on guard, left, there", 1, BATT_STAND_GUARD, CBattalion::PERIMETER_LEFT, true, false},
+        {"division defending, rear", 1, BATT_DIVISION_DEFEND, CBattalion::PERIMETER_REAR, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, c.nType);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.side.division.m_bActionReached = c.bActionReached;
+        fight.pBattalion->m_StandingOrder.m_nType = c.nStandingOrder;
+        // Bound far away, so that the battalion reacts on its way; or, once its division is there,
+        // standing at its goal.
+        fight.pBattalion->m_StandingOrder.m_ptTarget = c.bActionReached ? CPoint2i(1010, 1000) : CPoint2i(5000, 5000);
+        fight.ListHostiles(c.nPerimeter, 1, 2);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        EXPECT_EQ(fight.CountOrdered() > 0, c.bEngages) << c.szName;
+    }
+}
+
+// On its way, a battalion has arrived once its place lies within 100 of its goal; arrived or not it
+// reacts, unless its division is bound for a wall or a gate and it is not there yet. From a wall it
+// takes on no hostile on the ground.
+TEST(BattalionEngagement, TheArrivalTestMarksTheArrivalAndLetsTheReactionsRun)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nAway;
+        int32_t nGroundClass;
+        bool bArrived;
+        bool bReacts;
+    };
+    const SCase cases[] = {
+        {"99 away", 99, 1, true, true},
+        {"100 away", 100, 1, false, true},
+        {"100 away, bound for a wall", 100, 2, false, false},
+        {"at its goal on a wall", 0, 2, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, 3);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.side.division.m_nGroundClass = c.nGroundClass;
+        fight.pBattalion->m_StandingOrder.m_nType = BATT_DEFEND;
+        const CPoint2i place = fight.pBattalion->GetBattalionConcentrationRect().GetCenter();
+        fight.pBattalion->m_StandingOrder.m_ptTarget = place + CPoint2i(c.nAway, 0);
+        fight.ListHostiles(CBattalion::PERIMETER_REAR, 1, 2);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        EXPECT_EQ(fight.pBattalion->m_bArrived, c.bArrived) << c.szName;
+        EXPECT_EQ(fight.CountOrdered() > 0, c.bReacts) << c.szName;
+    }
+}
+
+// While a charge is held, only its held units that are free go on at the hostiles on its own ground;
+// a battalion holding any other reaction takes no new one.
+TEST(BattalionEngagement, AHeldChargeFeedsItsHeldUnitsOnly)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nAction;
+        std::vector<bool> ordered;
+    };
+    const SCase cases[] = {
+        {"a held charge", BATT_CHARGE, {true, false, true, false}},
+        {"a held defence", BATT_DEFEND, {false, false, false, false}},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(4);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.pBattalion->m_bHolding = true;
+        fight.pBattalion->m_Action.m_nType = c.nAction;
+        fight.ListHostiles(CBattalion::PERIMETER_OWN_GROUND, 1, 3);
+        for (int32_t i = 0; i < 4; ++i)
+            fight.pBattalion->m_Units.GetAt(i)->m_bHeld = i % 2 == 0;
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(fight.pBattalion->m_Units.GetAt(i)->m_bThinkRequested, c.ordered[i]) << c.szName << " unit " << i;
+    }
+}
+
+// Under its division's defend order a battalion threatened ahead or on a flank falls back toward its
+// rear; threatened only far ahead it stands.
+TEST(BattalionEngagement, UnderTheDivisionsDefenceAThreatenedBattalionFallsBackToItsFarPoint)
+{
+    struct SCase
+    {
+        const char* szName;
+        int32_t nType;
+        int32_t nPerimeter;
+        bool bFallsBack;
+    };
+    const SCase cases[] = {
+        {"fighters threatened ahead", 1, CBattalion::PERIMETER_FRONT, true},
+        {"fighters threatened on the left", 1, CBattalion::PERIMETER_LEFT, true},
+        {"fighters threatened far ahead", 1, CBattalion::PERIMETER_FAR_FRONT, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SEngagement fight(3, c.nType);
+        fight.side.division.m_nOrderType = ORDER_DEFEND;
+        fight.pBattalion->m_StandingOrder.m_nType = BATT_DIVISION_DEFEND;
+        fight.pBattalion->m_StandingOrder.m_ptTarget = CPoint2i(5000, 5000);
+        fight.ListHostiles(c.nPerimeter, 1, 2);
+        const CPoint2i from = fight.pBattalion->GetPosition();
+        fight.pBattalion->m_aPerimeters[CBattalion::PERIMETER_REAR][1] =
+            CRect2i(from.x - 100, from.y + 400, from.x + 100, from.y + 600);
+        MATH_SeedRandomStream(0, 5);
+        fight.pBattalion->CheckSituation();
+        // The fall-back is a regroup: held for 100 steps, then back to the standing order.
+        EXPECT_EQ(fight.pBattalion->m_bHolding, c.bFallsBack) << c.szName;
+        EXPECT_EQ(fight.pBattalion->m_nHoldCounter, c.bFallsBack ? 100 : 0) << c.szName;
+        EXPECT_EQ(fight.pBattalion->m_bResumeStandingOrder, c.bFallsBack) << c.szName;
+    }
 }

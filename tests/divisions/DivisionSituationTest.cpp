@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(DivisionSituation, FallBackCountdownRunsEvenUnderARetreatOrder)
 {
     const struct
@@ -58,6 +60,8 @@ public:
     int32_t GetEventsLeft(EBattleEvent event) const override { return m_anEventsLeft[event]; }
     void SpendEvent(EBattleEvent event) override { --m_anEventsLeft[event]; }
     double GetMoraleRatio() const override { return m_dMoraleRatio; }
+    int32_t GetDivisionCount() const override { return m_nDivisions; }
+    int32_t GetHostileDivisionCount() const override { return m_nHostileDivisions; }
     void IssueDivisionOrder(CDivision*, COrder* pOrder, bool, bool, bool, bool) override
     {
         if (pOrder)
@@ -69,6 +73,8 @@ public:
     SGeneralTemper m_Temper;
     int32_t m_anEventsLeft[3] = {1, 1, 1};
     double m_dMoraleRatio = 1.0;
+    int32_t m_nDivisions = 0;
+    int32_t m_nHostileDivisions = 0;
     std::vector<int32_t> m_Orders;
 };
 
@@ -350,5 +356,61 @@ TEST(DivisionSituation, TheStoryGeneralWithdrawsHisDwindlingDivisionInHisEdition
         const Ranges expected = c.nDraw >= 0 ? Ranges{{0, 1000}} : Ranges{};
         EXPECT_EQ(script.ranges, expected) << c.szName;
         g_dwEditionFlags = dwSaved;
+    }
+}
+
+// A division wavers before an enemy of more than half as many divisions again when its strength is
+// below (85 - its general's calm) / 100 over his aggressiveness, its order is none of 1, 64 and 128,
+// and its morale + 500 is below a draw of 0 to 1500.
+TEST(DivisionSituation, ADivisionWaversBeforeAMuchLargerEnemyByItsGeneralsCalmAndADraw)
+{
+    SPlainEdition edition;
+    struct SCase
+    {
+        const char* szName;
+        int32_t nCalmAboveLimit; // 0: just calm enough to waver; 1: one more
+        int32_t nDivisions;
+        int32_t nHostileDivisions;
+        int32_t nOrder;
+        int32_t nDraw;
+        bool bWavers;
+    };
+    const SCase cases[] = {
+        {"wavers", 0, 4, 3, ORDER_MOVE, 1401, true},
+        {"calmer by one", 1, 4, 3, ORDER_MOVE, 1401, false},
+        {"the enemy only half as many again", 0, 3, 2, ORDER_MOVE, 1401, false},
+        {"morale holds the draw", 0, 4, 3, ORDER_MOVE, 1400, false},
+        {"order 1", 0, 4, 3, 1, 1401, false},
+        {"order 64", 0, 4, 3, 64, 1401, false},
+        {"order 128", 0, 4, 3, 128, 1401, false},
+        {"order 512", 0, 4, 3, 512, 1401, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SDivisionOwners owners;
+        CSituationArmy army;
+        army.m_nDivisions = c.nDivisions;
+        army.m_nHostileDivisions = c.nHostileDivisions;
+        auto pDivision = owners.MakeDivision(3, 0, 2000);
+        pDivision->m_pArmy = &army;
+        pDivision->StoreInitialStrength();
+        // Below the break's morale, but ready enough that its first draw ends it.
+        pDivision->m_nMorale = 900;
+        pDivision->m_nReadiness = 1000;
+        pDivision->m_Order.m_nType = c.nOrder;
+        pDivision->m_Order.m_ptTarget = CPoint2i(20000, 20000);
+        const double dLimit = 85.0 - 100.0 * pDivision->GetCommandAggressiveness() * pDivision->GetStrengthRatio(false);
+        army.m_Temper.m_nCalm = static_cast<int32_t>(std::ceil(dLimit)) - 1 + c.nCalmAboveLimit;
+        SScript script{{0, c.nDraw}, {}};
+        pDivision->m_SituationDraw = script.Draw();
+        pDivision->m_nBusyCountdown = 5;
+        pDivision->CheckSituation();
+        EXPECT_EQ(pDivision->m_nBusyCountdown, c.bWavers ? 0 : 5) << c.szName;
+        ASSERT_GE(script.ranges.size(), 1u) << c.szName;
+        EXPECT_EQ(script.ranges[0], std::make_pair(0, 300)) << c.szName;
+        if (script.ranges.size() > 1)
+        {
+            EXPECT_EQ(script.ranges[1], std::make_pair(0, 1500)) << c.szName;
+        }
     }
 }

@@ -218,6 +218,12 @@ TEST(UnitValues, ChargeImpactBySidesAndKinds)
         {"flank of riders", 90.0f, 0, 20, 2, 0, 60, 24},
         {"head on a leader", 180.0f, 3, 20, 0, 0, 24, 9},
         {"head on, division type 1", 180.0f, 3, 20, 2, 1, 90, 40},
+        // Six sixteenths apart: the target's momentum adds four tenths; riders take half of it,
+        // braced spears four fifths, other foot all of it.
+        {"half turned foot", 135.0f, 3, 20, 2, 0, 86, 34},
+        {"half turned riders", 135.0f, 0, 20, 2, 0, 43, 17},
+        {"half turned braced spears", 135.0f, 4, 5, 2, 0, 65, 26},
+        {"half turned spears on the move", 135.0f, 4, 20, 2, 0, 86, 34},
     };
     for (const SCase& c : cases)
     {

@@ -42,12 +42,12 @@ bool CWorldArmy::Write(CFileStream& stream)
     bOk &= stream.WriteValue(m_bNationalArmy) & stream.WriteValue(m_dTroopShare) &
            stream.WriteValue(m_bComputerControlled);
     bOk &= m_Officers.Write(stream, true);
-    bOk &= stream.WriteValue(m_bArmyFlag4) & stream.WriteValue(m_dWanderReserve) &
-           stream.WriteValue(m_nHiddenEventStep);
+    bOk &=
+        stream.WriteValue(m_bArmyFlag4) & stream.WriteValue(m_dWanderReserve) & stream.WriteValue(m_nHiddenEventStep);
     bOk &= m_UnitGroupInfo.Write(stream);
     bOk &= stream.WriteValue(m_bLongMove) & WritePoint(stream, m_ptMoveStart);
-    for (int32_t nCounter : {m_nResupplyCooldown, m_nBurnedSuppliesTurns, m_nResuppliedTurns, m_nRecruitMarker,
-                             m_nDelayTurns})
+    for (int32_t nCounter :
+         {m_nResupplyCooldown, m_nBurnedSuppliesTurns, m_nResuppliedTurns, m_nRecruitMarker, m_nDelayTurns})
         bOk &= stream.WriteValue(nCounter);
     return bOk;
 }
@@ -146,8 +146,8 @@ bool CWorldArmy::ReadLaterFields(CFileStream& stream, int32_t nVersion)
     if (bOk && nVersion >= 17)
         bOk = stream.ReadValue(m_bLongMove) && ReadPoint(stream, m_ptMoveStart);
     if (nVersion >= 18)
-        for (int32_t* pCounter : {&m_nResupplyCooldown, &m_nBurnedSuppliesTurns, &m_nResuppliedTurns,
-                                  &m_nRecruitMarker, &m_nDelayTurns})
+        for (int32_t* pCounter :
+             {&m_nResupplyCooldown, &m_nBurnedSuppliesTurns, &m_nResuppliedTurns, &m_nRecruitMarker, &m_nDelayTurns})
             bOk = bOk && stream.ReadValue(*pCounter);
     return bOk;
 }

@@ -100,9 +100,9 @@ CWorldArmy* CWorldArmyList::FindByOfficer(int32_t nPersonID) const
 
 int32_t CWorldArmyList::CountOfKind(int32_t nKind) const
 {
-    return static_cast<int32_t>(std::count_if(m_armies.begin(), m_armies.end(), [nKind](const CWorldArmy* pArmy) {
-        return nKind == -1 || pArmy->m_nKind == nKind;
-    }));
+    return static_cast<int32_t>(std::count_if(m_armies.begin(), m_armies.end(),
+                                              [nKind](const CWorldArmy* pArmy)
+                                              { return nKind == -1 || pArmy->m_nKind == nKind; }));
 }
 
 int32_t CWorldArmyList::GetHighestID() const

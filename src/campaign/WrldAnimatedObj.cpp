@@ -8,8 +8,9 @@
 
 namespace
 {
-// The smallest object record: version 1 of five 4-byte values and the flag.
-constexpr DWORD MIN_OBJECT_RECORD_BYTES = 4 * 5 + 1;
+// The smallest object record: version 2 with an empty image file (four 4-byte values, the text's
+// zero byte and the flag).
+constexpr DWORD MIN_OBJECT_RECORD_BYTES = 4 * 4 + 1 + 1;
 } // namespace
 
 bool CWrldAnimatedObj::Write(CFileStream& stream)

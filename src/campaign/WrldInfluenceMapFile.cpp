@@ -254,9 +254,8 @@ bool CWrldInfluenceMap::WriteCityMoveCostFile(const char* pPath, int32_t nCity)
 {
     if (!IsCity(nCity))
         return false;
-    return STREAM_WriteFileSafely(pPath, [this, nCity](CFileStream& stream) {
-        return WriteMoveCostArray(stream, nCity) && WriteRoutes(stream, nCity);
-    });
+    return STREAM_WriteFileSafely(pPath, [this, nCity](CFileStream& stream)
+                                  { return WriteMoveCostArray(stream, nCity) && WriteRoutes(stream, nCity); });
 }
 
 bool CWrldInfluenceMap::SaveMoveCostImage(const char* pFile, int32_t nCity, int32_t nMaxCost) const
@@ -270,7 +269,8 @@ bool CWrldInfluenceMap::SaveMoveCostImage(const char* pFile, int32_t nCity, int3
     for (int32_t y = 0; y < m_nHeight; ++y)
         for (int32_t x = 0; x < m_nWidth; ++x)
         {
-            const int64_t nGreen = std::min<int64_t>(costs[static_cast<size_t>(y * m_nWidth + x)] * 255ll / nMaxCost, 255);
+            const int64_t nGreen =
+                std::min<int64_t>(costs[static_cast<size_t>(y * m_nWidth + x)] * 255ll / nMaxCost, 255);
             image.SetPixel(x, y, static_cast<DWORD>(nGreen) * 256);
         }
     const CPoint2i own = m_pPathMap->WorldToCell(m_aCities[static_cast<size_t>(nCity)].ptMapPoint);

@@ -7,8 +7,8 @@
 bool CWrldTerrainMapInfo::Init(int32_t nWorldWidth, int32_t nWorldHeight, int32_t nCellWidth, int32_t nCellHeight)
 {
     FreeCells();
-    if (nWorldWidth <= 0 || nWorldHeight <= 0 || nCellWidth <= 0 || nCellHeight <= 0 ||
-        nWorldWidth % nCellWidth != 0 || nWorldHeight % nCellHeight != 0)
+    if (nWorldWidth <= 0 || nWorldHeight <= 0 || nCellWidth <= 0 || nCellHeight <= 0 || nWorldWidth % nCellWidth != 0 ||
+        nWorldHeight % nCellHeight != 0)
     {
         LOG_Message(100, "CWrldTerrainMapInfo::Init - a world of %d x %d does not divide into cells of %d x %d\n",
                     nWorldWidth, nWorldHeight, nCellWidth, nCellHeight);

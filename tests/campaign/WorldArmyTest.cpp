@@ -1,7 +1,7 @@
 // The world army's record in every version it reads, its set-up on the land and sea grids, and the
 // list of world armies: its record in both forms, look-ups and orderings.
-#include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaign/CampaignData.h"
 #include "campaign/WorldArmyList.h"
 
 #include "persons/Person.h"

@@ -54,8 +54,8 @@ TEST(WrldAnimatedObjTest, Version2RoundTripsAndOtherRecordsAreRefused)
     }
     // An image file name longer than any file name is refused.
     CWrldAnimatedObj longName;
-    const std::string tooLong = Le32({2}) + F32(1.0f) + F32(1.0f) + Sz(std::string(300, 'a')) + std::string(1, '\0') +
-                                F32(1.0f);
+    const std::string tooLong =
+        Le32({2}) + F32(1.0f) + F32(1.0f) + Sz(std::string(300, 'a')) + std::string(1, '\0') + F32(1.0f);
     EXPECT_FALSE(ReadFromBytes(longName, tooLong));
 }
 

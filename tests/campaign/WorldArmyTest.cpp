@@ -284,3 +284,48 @@ TEST(WorldArmyListTest, ListsThatDoNotReadAppendNothing)
     EXPECT_TRUE(list.Read(in, false));
     EXPECT_EQ(list.GetCount(), 2);
 }
+
+TEST(WorldArmyListTest, FindsByOfficersSumsSuppliesAndCollectsByFlags)
+{
+    CPerson general(true);
+    general.m_nID = 10001;
+    general.m_dwJob = PERSON_JOB_GENERAL;
+    CPerson ruler(true);
+    ruler.m_nID = 10002;
+    ruler.m_dwJob = PERSON_JOB_RULER;
+    CPerson captain(true);
+    captain.m_nID = 10003;
+    SOwningList list;
+    list.Add(ArmyOf(1));
+    list.Add(ArmyOf(2, 1));
+    list.Add(ArmyOf(3));
+    list.GetAt(1)->m_Officers.Add(&general);
+    list.GetAt(1)->m_nCommanderID = 10001;
+    list.GetAt(2)->m_Officers.Add(&ruler);
+    list.GetAt(2)->m_Officers.Add(&captain);
+    list.GetAt(2)->m_nCommanderID = 10002;
+    // An army whose commander is not among its officers has none.
+    list.GetAt(3)->m_nCommanderID = 10009;
+    list.GetAt(1)->m_nSupplies = 300;
+    list.GetAt(3)->m_nSupplies = 45;
+    list.GetAt(2)->m_dwUnitFlags = 0x20008;
+
+    EXPECT_EQ(list.FindByCommander(10002), list.GetAt(2));
+    EXPECT_EQ(list.FindByOfficer(10003), list.GetAt(2));
+    EXPECT_EQ(list.FindByOfficer(10009), nullptr);
+    EXPECT_EQ(list.GetAt(3)->GetCommander(), nullptr);
+    EXPECT_EQ(list.GetSeniorCommander(), &ruler);
+    EXPECT_EQ(list.GetTotalSupplies(), 345);
+    list.AddMovePoints(2.5);
+    EXPECT_EQ(list.GetAt(3)->m_dMovePointsLeft, 2.5);
+    CWorldArmyList flagged;
+    list.CollectByUnitFlags(&flagged, 0x8, -1);
+    list.CollectByUnitFlags(&flagged, 0x2, 0);
+    list.CollectByUnitFlags(&flagged, 0x8, 0);
+    ASSERT_EQ(flagged.GetCount(), 3);
+    EXPECT_EQ(flagged.GetAt(1)->m_nArmyID, 2);
+    EXPECT_EQ(flagged.GetAt(2)->m_nArmyID, 1);
+    EXPECT_EQ(flagged.GetAt(3)->m_nArmyID, 3);
+    for (CWorldArmy* pArmy : list)
+        pArmy->m_Officers.Clear(false);
+}

@@ -2,8 +2,8 @@
 // Move-cost tables of the influence map: the whole table (versions 3 and 4) or one city's blocks, on
 // a small grid with one to four cities chosen by the first byte. A table that reads writes bytes
 // that read again into a fresh map and are written the same; costs, owners and routes answer.
-#include "campaign/WrldInfluenceMap.h"
 #include "FuzzInput.h"
+#include "campaign/WrldInfluenceMap.h"
 #include "foundation/PathMapInformation.h"
 
 #include <memory>
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     CFileStream stream;
     FUZZ_OpenStream(stream, input.pData, input.nSize);
     // Bit 2: one city's cost and route blocks, as the per-city files hold them.
-    const bool bRead = (input.nSelector & 4) ? map.ReadMoveCostArray(stream, nCities - 1) &&
-                                                   map.ReadRoutes(stream, nCities - 1)
-                                             : map.ReadMoveCostTables(stream);
+    const bool bRead = (input.nSelector & 4)
+                           ? map.ReadMoveCostArray(stream, nCities - 1) && map.ReadRoutes(stream, nCities - 1)
+                           : map.ReadMoveCostTables(stream);
     if (!bRead)
         return 0;
     const std::vector<BYTE> first = WrittenTable(map);

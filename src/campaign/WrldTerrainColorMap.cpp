@@ -104,9 +104,8 @@ bool CWrldTerrainColorMap::ReadColorMap(const CMyImage& image, EEdition edition,
 int32_t CWrldTerrainColorMap::FindNearestLandCode(const CWrldInfluenceMap& map, int32_t x, int32_t y, int32_t nWidth,
                                                   int32_t nHeight)
 {
-    auto probe = [&](int32_t nX, int32_t nY) {
-        return map.GetTerrainAt(CPoint2i(std::clamp(nX, 0, nWidth - 1), std::clamp(nY, 0, nHeight - 1)));
-    };
+    auto probe = [&](int32_t nX, int32_t nY)
+    { return map.GetTerrainAt(CPoint2i(std::clamp(nX, 0, nWidth - 1), std::clamp(nY, 0, nHeight - 1))); };
     for (int32_t nLow = -1, nHigh = 1; nHigh <= LAST_SEARCH_END; --nLow, ++nHigh)
     {
         // The four sides of the cross, in this order, each range from low to high - 1.

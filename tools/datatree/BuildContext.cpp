@@ -87,5 +87,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildBattleMaps(context);
     DT_BuildPersonData(context);
     DT_BuildSampleSetups(context);
+    DT_BuildWorldMap(context);
     return context.GetFailures().empty();
 }

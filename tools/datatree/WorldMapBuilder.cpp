@@ -92,7 +92,8 @@ void DT_BuildWorldMap(CBuildContext& context)
     if (!ReadSource(sourcePath, source, error))
         return context.Fail(error);
     CMyImage image;
-    if (FAILED(image.Create(MAP_ROWS, MAP_COLUMNS, MAP_COLUMNS * 3 + (4 - MAP_COLUMNS * 3 % 4) % 4, IMAGE_FORMAT_B8G8R8)))
+    if (FAILED(
+            image.Create(MAP_ROWS, MAP_COLUMNS, MAP_COLUMNS * 3 + (4 - MAP_COLUMNS * 3 % 4) % 4, IMAGE_FORMAT_B8G8R8)))
         return context.Fail("cannot make the path-map picture");
     for (int y = 0; y < MAP_ROWS; ++y)
         for (int x = 0; x < MAP_COLUMNS; ++x)

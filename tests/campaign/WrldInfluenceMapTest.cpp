@@ -2,6 +2,9 @@
 // they are read in.
 #include "campaign/WrldInfluenceMap.h"
 
+#include "nations/Nation.h"
+#include "nations/NationList.h"
+
 #include "foundation/PathMapInformation.h"
 
 #include "support/RecordBytes.h"
@@ -86,6 +89,26 @@ TEST_F(WrldInfluenceMapTest, WithoutCitiesNoCellHasAnOwner)
     EXPECT_EQ(empty.GetCastleIDAt(CPoint2i(1, 1), false), -1);
     CWrldInfluenceMap twice;
     EXPECT_FALSE(twice.Init(&m_grid, nullptr, {{100, CPoint2i(5, 5)}, {100, CPoint2i(5, 5)}}));
+}
+
+TEST_F(WrldInfluenceMapTest, NationsAndCitiesTakeIndicesInTheirOrder)
+{
+    CNation first;
+    first.m_nID = 7;
+    CNation second;
+    second.m_nID = 3;
+    CNationList nations;
+    nations.Add(&first);
+    nations.Add(&second);
+    CWrldInfluenceMap map;
+    ASSERT_TRUE(map.Init(&m_grid, &nations, {{300, CPoint2i(5, 5)}, {100, CPoint2i(25, 15)}}));
+    EXPECT_EQ(map.GetNationCount(), 2);
+    EXPECT_EQ(map.GetNationIndex(3), 1);
+    EXPECT_EQ(map.GetNation(0), &first);
+    EXPECT_EQ(map.GetNationIndex(4), -1);
+    EXPECT_EQ(map.GetCityIndex(100), 1);
+    EXPECT_EQ(map.GetCityIndex(200), -1);
+    EXPECT_EQ(map.GetCity(0)->nCastleID, 300);
 }
 
 TEST_F(WrldInfluenceMapTest, TerrainLookUpsStayOnTheGrid)

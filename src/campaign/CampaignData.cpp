@@ -1,5 +1,8 @@
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignInterface.h"
+#include "campaign/WorldArmy.h"
+
 #include "foundation/Log.h"
 #include "persons/Person.h"
 
@@ -7,6 +10,9 @@ CCampaignData::CCampaignData(int32_t nValue) : m_nPlayerNationID(nValue) {}
 
 CCampaignData::~CCampaignData()
 {
+    ClearArmyCellIndex();
+    m_WorldArmyList.DeleteAll(true);
+    SetCampaignInterface(nullptr, false);
     m_PersonList.Clear(true);
 }
 

@@ -6,13 +6,30 @@
 // Record (version 1): version, player nation id, game-flow value, mission number, state flags,
 // campaign flags, the date, the last-battle fields (at a castle as a byte, nation of side B, nation
 // of side A, local army on the field as a byte), the person list whole.
+//
+// Beside the record it holds what the world map keeps of a campaign while it runs: the world armies
+// (which it owns) with the index of the armies standing in each cell of the land grid, the land and
+// sea grids, the influence map, the terrain information, the world-map nodes and the animated
+// objects (CampaignDataArmies.cpp).
 #pragma once
+
+#include "campaign/WorldArmyList.h"
+#include "campaign/WrldAnimatedObj.h"
+#include "campaign/WrldInfluenceMap.h"
+#include "campaign/WrldTerrainMapInfo.h"
+
+#include "persons/PersonList.h"
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
-#include "persons/PersonList.h"
+#include "foundation/PathMapInformation.h"
 
+#include <map>
+#include <memory>
+
+class CCampaignInterface;
 class CPerson;
+class CWorldArmy;
 
 class CCampaignData
 {
@@ -40,6 +57,36 @@ public:
     void AddPerson(CPerson* pPerson);
     const CPersonList& GetPersonList() const { return m_PersonList; }
 
+    // A new world army of the id (-1: the largest id of the list + 1), bound to this campaign and
+    // appended to its list. Null, with a log line, when an army of the id exists already.
+    CWorldArmy* CreateWorldArmy(int32_t nArmyID);
+    // Takes an army without officers out of the cell index and the list, tells the campaign
+    // interface and deletes it. False, with a log line and nothing changed, for a null army, one
+    // that is not the campaign's, or one that still has officers.
+    bool RemoveWorldArmy(CWorldArmy* pArmy);
+
+    // The cell index of an army: the index of its cell on the grid it moves on (the land grid when
+    // it has none); -1 when that grid has no cells.
+    int32_t GetArmyCellIndex(const CWorldArmy* pArmy) const;
+    // Enters the army in the cell (-1: its current cell), once.
+    void AddArmyToCellIndex(CWorldArmy* pArmy, int32_t nCell);
+    // Takes the army out of the cell (-1: its current cell); a cell left empty is erased. When the
+    // cell has no entry, the army's id is taken out of every cell instead.
+    void RemoveArmyFromCellIndex(CWorldArmy* pArmy, int32_t nCell);
+    // Appends the cell's armies to out (without repeated ids); false, out untouched, when the cell
+    // has none.
+    bool GetArmiesInCell(int32_t nCell, CWorldArmyList& out) const;
+    // Rotates the cell's armies: without a target the first goes to the end (backwards: the last
+    // becomes the target); with a target, until the target is first.
+    void CycleArmiesInCell(int32_t nCell, CWorldArmy* pTarget, bool bBackwards);
+    void ClearArmyCellIndex();
+    int32_t GetArmyCellCount() const { return static_cast<int32_t>(m_mapArmiesByCell.size()); }
+
+    // The sink of the campaign's notices; with bOwned the campaign deletes it.
+    void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);
+    // The sink; a do-nothing one, owned, when none is set.
+    CCampaignInterface* GetCampaignInterface();
+
     int32_t m_nPlayerNationID = -1;
     int32_t m_nGameFlowValue = 0;
     int32_t m_nMissionNumber = 0;
@@ -51,6 +98,16 @@ public:
     int32_t m_nLastBattleNationSideA = -1;
     int32_t m_nLastBattleNationSideB = -1;
 
+    // The world armies; the list owns them.
+    CWorldArmyList m_WorldArmyList;
+    // The land grid, on which land armies move and the cell index counts, and the sea grid of fleets.
+    CPathMapInformation m_PathMapInfo;
+    CPathMapInformation m_SeaPathMap;
+    CWrldInfluenceMap m_InfluenceMap;
+    CWrldTerrainMapInfo m_TerrainMapInfo;
+    CWrldMapNodeList m_MapNodeList;
+    CWrldAnimatedObjList m_AnimatedObjList;
+
 private:
     // The fields after the version, into this (fresh) record.
     bool ReadFields(CFileStream& stream);
@@ -58,4 +115,8 @@ private:
     void TakeOver(CCampaignData& other);
 
     CPersonList m_PersonList;
+    // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).
+    std::map<int32_t, std::unique_ptr<CWorldArmyList>> m_mapArmiesByCell;
+    CCampaignInterface* m_pCampaignInterface = nullptr;
+    bool m_bOwnsCampaignInterface = false;
 };

@@ -58,6 +58,8 @@ std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.
 void DT_BuildPersonData(CBuildContext& context);
 void DT_BuildPortraits(CBuildContext& context);
+// The world map's path-map picture.
+void DT_BuildWorldMap(CBuildContext& context);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
 // The sample replays, recorded by the battle runner from the sample set-ups.

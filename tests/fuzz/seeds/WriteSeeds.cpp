@@ -9,6 +9,7 @@
 #include "battlefield/TerrainRectDB.h"
 #include "battlefield/WaterWave.h"
 #include "campaign/CampaignData.h"
+#include "campaign/WrldInfluenceMap.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
 #include "castles/Territory.h"
@@ -996,6 +997,26 @@ void WriteNations()
     Save("nationlist", "two.bin", Written(list));
 }
 
+// A move-cost table of two cities on the fuzz target's grid of 8 x 6 cells, with a route (the
+// first byte selects two cities and the whole table). The older versions' seeds are made by hand.
+void WriteMoveCostTables()
+{
+    CPathMapInformation grid;
+    grid.Init(80, 60, 10, 10, 1, 0, 0, nullptr, 0.0, 0.0);
+    CWrldInfluenceMap map;
+    map.Init(&grid, nullptr, {{100, CPoint2i(5, 5)}, {101, CPoint2i(15, 5)}});
+    for (int32_t nCell = 0; nCell < map.GetCellCount(); ++nCell)
+        map.SetMoveCostByIndex(1, nCell, static_cast<uint16_t>(nCell * 3));
+    CPt2iList route;
+    route.AddTail(CPoint2i(5, 5));
+    route.AddTail(CPoint2i(15, 5));
+    map.SetRoute(0, 1, route);
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    map.WriteMoveCostTables(stream);
+    Save("movecosttable", "written-two-cities.bin", Selected(1, stream.GetMemory()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1034,5 +1055,6 @@ int main(int argc, char** argv)
     WritePlayers();
     WriteOrders();
     WriteReplays();
+    WriteMoveCostTables();
     return 0;
 }

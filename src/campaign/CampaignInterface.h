@@ -1,0 +1,31 @@
+// What the campaign tells the screen that runs it: births, deaths, comings of age, removed world
+// armies and captures. The world-map screen implements it; without a screen the campaign makes a
+// do-nothing one.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class CPerson;
+class CWorldArmy;
+
+class CCampaignInterface
+{
+public:
+    virtual ~CCampaignInterface() = default;
+    virtual void OnPersonDeath(CPerson* pPerson, int32_t nValue) = 0;
+    virtual void OnPersonComingOfAge(CPerson* pPerson) = 0;
+    virtual void OnBabyBorn(CPerson* pPerson) = 0;
+    // The army is still whole: the campaign deletes it after the call.
+    virtual void OnWorldArmyRemoved(CWorldArmy* pArmy) = 0;
+    virtual void OnPersonCaptured(CPerson* pPerson) = 0;
+};
+
+class CEmptyCampaignInterface : public CCampaignInterface
+{
+public:
+    void OnPersonDeath(CPerson*, int32_t) override {}
+    void OnPersonComingOfAge(CPerson*) override {}
+    void OnBabyBorn(CPerson*) override {}
+    void OnWorldArmyRemoved(CWorldArmy*) override {}
+    void OnPersonCaptured(CPerson*) override {}
+};

@@ -1,0 +1,126 @@
+// An army on the campaign map: officers (persons, each leading the troops of his own division type)
+// that belong to a base castle, stand at a world position, move over a grid of cells, carry food,
+// have morale and are led by the player or by the computer. The campaign's world-army list owns it;
+// castles, nations, the cell index and the world map keep view lists of it.
+//
+// The base castle is held by its id: the army names it as its record stores it, and the campaign
+// resolves the castle when it needs one.
+//
+// Record: version 18 written, versions 1 to 18 read (WorldArmyFile.cpp).
+#pragma once
+
+#include "persons/PersonList.h"
+#include "units/UnitGroupInfo.h"
+
+#include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/Point2i.h"
+#include "foundation/Pt2iList.h"
+#include "foundation/UIntMap.h"
+
+#include <map>
+
+class CCampaignData;
+class CPathMapInformation;
+class CPerson;
+
+class CWorldArmy
+{
+public:
+    static constexpr int32_t WRITE_VERSION = 18;
+    static constexpr int32_t KIND_LAND = 0;
+    static constexpr int32_t KIND_FLEET = 1;
+    // The state Init gives a new army.
+    static constexpr int32_t STATE_INITIALISED = 5;
+    // Unit flags that Init gives each kind.
+    static constexpr DWORD UNIT_FLAG_LAND = 0x2;
+    static constexpr DWORD UNIT_FLAG_FLEET = 0x20000;
+
+    CWorldArmy();
+    // The officers are the campaign's persons and stay.
+    ~CWorldArmy();
+    CWorldArmy(const CWorldArmy&) = delete;
+    CWorldArmy& operator=(const CWorldArmy&) = delete;
+
+    // Binds a new army of the campaign to its base castle: a land army starts at the castle's map
+    // point on the land grid, a fleet at the castle's port node (nPortNodeID in the campaign's node
+    // list) on the sea grid. Then the army is entered in the campaign's cell index. False, with a
+    // log line and the army unbound, without a campaign, for another kind, or for a fleet whose
+    // port node the campaign lacks.
+    bool Init(int32_t nBaseCastleID, const CPoint2i& ptCastleMapPoint, int32_t nPortNodeID, int32_t nKind);
+
+    // Version 18; false when the stream refused a write.
+    bool Write(CFileStream& stream);
+    // Versions 1 to 18 into a freshly constructed army; fields an older version lacks keep their
+    // defaults (version 4: 500 food, morale 75). False, with a log line, on another version (only
+    // the version word is then consumed) or a record cut short. The officers stay ids until
+    // ConvertLinkIDsToRealPointers.
+    bool Read(CFileStream& stream);
+    // The officers' ids become the campaign's persons; ids the map lacks are dropped.
+    void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
+
+    // The commander among the officers; null when the army has none.
+    CPerson* GetCommander() const;
+    int32_t GetID() const { return m_nArmyID; }
+    int32_t GetBaseCastleID() const { return m_nBaseCastleID; }
+    bool IsFleet() const { return m_nKind == KIND_FLEET; }
+
+    CCampaignData* m_pCampaignData = nullptr;
+    CPathMapInformation* m_pPathMap = nullptr;
+    int32_t m_nKind = KIND_LAND;
+    int32_t m_nState = 0;
+    // Stored for the world-map screen.
+    bool m_bArmyFlag1 = false;
+    bool m_bArmyFlag2 = false;
+    bool m_bArmyFlag3 = false;
+    bool m_bNationalArmy = false;
+    int32_t m_nArmyValue1 = 0;
+    int32_t m_nCommanderID = -1;
+    bool m_bInitialised = false;
+    bool m_bEncamped = false;
+    // The route being previewed on the world map; not saved.
+    CPt2iList m_PreviewRoute;
+    CPt2iList m_PlannedRoute;
+    // World points of the move under way and the supplies left at each (those are not saved).
+    CPt2iList m_PathPoints;
+    CIntList m_PathSupplies;
+    // Cells reachable this turn: cell index to (predecessor cell index << 14) | cost.
+    CUIntMap m_ReachMap;
+    int32_t m_nArmyValue2 = 1;
+    double m_dMovePointsLeft = 0.0;
+    double m_dMovePoints = 10.0;
+    double m_dWanderReserve = 0.0;
+    CPoint2i m_ptTarget;
+    CPoint2i m_ptDestination;
+    DWORD m_dwUnitFlags = UNIT_FLAG_LAND;
+    CUnitGroupInfo m_UnitGroupInfo;
+    int32_t m_nArmyValue3 = 16;
+    int32_t m_nTargetArmyID = -1;
+    int32_t m_nTargetCastleID = -1;
+    int32_t m_nBaseCastleID = -1;
+    double m_dTroopShare = 0.75;
+    bool m_bComputerControlled = true;
+    bool m_bArmyFlag4 = false;
+    int32_t m_nHiddenEventStep = 0;
+    CPoint2i m_ptMoveStart = CPoint2i(0, 0);
+    bool m_bLongMove = false;
+    // Commander first; a view on the campaign's persons.
+    CPersonList m_Officers;
+    int32_t m_nArmyID = -1;
+    int32_t m_nMorale = 60;
+    int32_t m_nSupplies = 0;
+    CPoint2i m_ptPosition = CPoint2i(0, 0);
+    // Turns of the enemy missions against the army, and the markers of its status icons.
+    int32_t m_nDelayTurns = 0;
+    int32_t m_nResupplyCooldown = 0;
+    int32_t m_nBurnedSuppliesTurns = 0;
+    int32_t m_nResuppliedTurns = 0;
+    int32_t m_nRecruitMarker = 0;
+
+private:
+    // The fields after the version word, as that version holds them.
+    bool ReadFields(CFileStream& stream, int32_t nVersion);
+    bool ReadMovement(CFileStream& stream, int32_t nVersion);
+    bool ReadOrders(CFileStream& stream, int32_t nVersion);
+    bool ReadLaterFields(CFileStream& stream, int32_t nVersion);
+};

@@ -1,0 +1,88 @@
+// An ordered list of world armies. The campaign's list owns its armies and deletes them with
+// DeleteAll(true); every other list (a castle's near armies, a nation's, a cell of the cell index,
+// the decisions' and the world map's temporary lists) is a view and never deletes.
+//
+// Record: version 1, the count, then each army's id (the id form) or each army's whole record.
+#pragma once
+
+#include "foundation/FileStream.h"
+
+#include <map>
+#include <vector>
+
+class CPerson;
+class CWorldArmy;
+
+class CWorldArmyList
+{
+public:
+    static constexpr int32_t WRITE_VERSION = 1;
+
+    CWorldArmyList() = default;
+    // The same armies, shared.
+    CWorldArmyList(const CWorldArmyList& other) = default;
+    CWorldArmyList& operator=(const CWorldArmyList& other) = default;
+    // Leaves the armies alone: an owner empties its list with DeleteAll(true) first.
+    virtual ~CWorldArmyList() = default;
+
+    // Appends; a null army is refused.
+    void Add(CWorldArmy* pArmy);
+    void AddFront(CWorldArmy* pArmy);
+    // Takes every entry of the army out; with bDelete the army is destroyed once.
+    void Remove(CWorldArmy* pArmy, bool bDelete);
+    // Empties the list; with bDelete every army is destroyed first.
+    void DeleteAll(bool bDelete);
+    // Appends every army of the other list (also when it is this list).
+    void AppendAll(const CWorldArmyList& other);
+
+    int32_t GetCount() const { return static_cast<int32_t>(m_armies.size()); }
+    bool IsEmpty() const { return m_armies.empty(); }
+    // The n-th army from 1; null outside 1..count.
+    CWorldArmy* GetAt(int32_t n) const;
+    CWorldArmy* GetFirst() const { return m_armies.empty() ? nullptr : m_armies.front(); }
+    CWorldArmy* GetLast() const { return m_armies.empty() ? nullptr : m_armies.back(); }
+    // Moves the first army to the end; nothing for an empty list.
+    void RotateFirstToEnd();
+
+    bool Contains(const CWorldArmy* pArmy) const;
+    // The first army of the id, of the commander, or with the person among its officers.
+    CWorldArmy* FindByID(int32_t nArmyID) const;
+    CWorldArmy* FindByCommander(int32_t nPersonID) const;
+    CWorldArmy* FindByOfficer(int32_t nPersonID) const;
+    // -1 counts every kind.
+    int32_t CountOfKind(int32_t nKind) const;
+    // The largest army id; 0 for an empty list or when every id is below 0.
+    int32_t GetHighestID() const;
+    bool HasDuplicateIDs() const;
+    // The commanders in job-rank order: the first, null when no army has one.
+    CPerson* GetSeniorCommander() const;
+    int32_t GetTotalSupplies() const;
+    void AddMovePoints(double dPoints);
+    // Appends to pOut the armies of the kind (-1 any) that share a bit of the unit flags.
+    void CollectByUnitFlags(CWorldArmyList* pOut, DWORD dwFlags, int32_t nKind) const;
+    // Keeps the first entry of each army; null entries are dropped.
+    void RemoveDuplicates();
+    // Keeps the first army of each id.
+    void RemoveDuplicateIDs();
+
+    // With bIDs the ids of the armies held (of an id form not yet resolved: its ids); otherwise every
+    // army's whole record. False when the stream refused a write.
+    bool Write(CFileStream& stream, bool bIDs);
+    // Version 1 only. With bIDs the ids are kept until ConvertLinkIDsToRealPointers; otherwise each
+    // entry becomes a new army that this list then owns. False, with a log line and nothing
+    // appended, on another version, a count the stream cannot hold or an army that does not read.
+    bool Read(CFileStream& stream, bool bIDs);
+    // The ids read become the armies of the map, in order; ids the map lacks are dropped.
+    void ConvertLinkIDsToRealPointers(const std::map<int32_t, CWorldArmy*>& armies);
+    bool IsIDForm() const { return m_bIDForm; }
+
+    std::vector<CWorldArmy*>::const_iterator begin() const { return m_armies.begin(); }
+    std::vector<CWorldArmy*>::const_iterator end() const { return m_armies.end(); }
+
+private:
+    bool ReadArmies(CFileStream& stream, int32_t nCount, std::vector<CWorldArmy*>& read);
+
+    std::vector<CWorldArmy*> m_armies;
+    std::vector<int32_t> m_ids;
+    bool m_bIDForm = false;
+};

@@ -1,0 +1,56 @@
+// The world map's path-map picture of the data tree: it has the world map's size, every pixel is a
+// colour the world map knows, and read into the influence map it gives sea, plains, roads and
+// rivers.
+#include "SharedTreeTest.h"
+
+#include "campaign/WrldInfluenceMap.h"
+#include "campaign/WrldTerrainColorMap.h"
+
+#include "foundation/PathMapInformation.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "ui/MyImage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+class WorldMapTreeTest : public CSharedTreeTest
+{
+};
+} // namespace
+
+TEST_F(WorldMapTreeTest, ThePathMapPictureCoversTheWorldMapWithKnownTerrain)
+{
+    CMyImage image;
+    const std::string path = PLAT_ResolvePath(FILE_GetFileName(2333));
+    ASSERT_EQ(image.LoadBmp(path.c_str()), S_OK) << path;
+    ASSERT_EQ(image.GetWidth(), 216);
+    ASSERT_EQ(image.GetHeight(), 154);
+    for (int32_t y = 0; y < image.GetHeight(); ++y)
+        for (int32_t x = 0; x < image.GetWidth(); ++x)
+        {
+            int32_t nCode = 0;
+            ASSERT_TRUE(CWrldTerrainColorMap::GetTerrainCode(EDITION_CIRN, image.GetPixelColor(x, y) & 0xFFFFFF, y,
+                                                             image.GetHeight(), nCode))
+                << x << ", " << y;
+        }
+
+    CPathMapInformation grid;
+    grid.Init(12960, 6160, 60, 40, 1, 0, 0, nullptr, 0.0, 0.0);
+    CWrldInfluenceMap map;
+    ASSERT_TRUE(map.Init(&grid, nullptr, {}));
+    ASSERT_TRUE(CWrldTerrainColorMap::ReadColorMap(image, EDITION_CIRN, map));
+    std::map<int32_t, int32_t> counts;
+    for (int32_t y = 0; y < 154; ++y)
+        for (int32_t x = 0; x < 216; ++x)
+            ++counts[map.GetTerrainAt(CPoint2i(x, y))];
+    EXPECT_GT(counts[64], 216 * 154 / 4) << "sea";
+    EXPECT_GT(counts[1], 216 * 154 / 10) << "plains";
+    int32_t nRoadsAndRivers = 0;
+    for (int32_t nCode = 19; nCode <= 46; ++nCode)
+        nRoadsAndRivers += counts[nCode];
+    EXPECT_GT(nRoadsAndRivers, 50);
+}

@@ -1,0 +1,104 @@
+// The world map's path-map picture from data/wrld/worldmap.txt: a legend that gives each character
+// the colour of a terrain, then one row of characters per row of cells. Every colour must be one the
+// world map knows, and the picture must have the world map's size, so that the terrain read from it
+// covers every cell.
+#include "BuildContext.h"
+#include "EditionPaths.h"
+
+#include "campaign/WrldTerrainColorMap.h"
+
+#include "ui/MyImage.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+constexpr int FILEID_PATH_MAP = 2333;
+// The world map's grid: a world of 12960 x 6160 units in cells of 60 x 40.
+constexpr int MAP_COLUMNS = 216;
+constexpr int MAP_ROWS = 154;
+
+struct SWorldMapSource
+{
+    std::map<char, DWORD> colours;
+    std::vector<std::string> rows;
+};
+
+// The legend's line "colour <character> <0xRRGGBB> <name>"; false on a colour the world map lacks.
+bool ReadColourLine(const std::string& line, SWorldMapSource& source, std::string& error)
+{
+    std::istringstream in(line.substr(6));
+    std::string character, colour;
+    in >> character >> colour;
+    int32_t nCode = 0;
+    const DWORD dwColour = static_cast<DWORD>(std::strtoul(colour.c_str(), nullptr, 16));
+    if (character.size() != 1 || !CWrldTerrainColorMap::GetTerrainCode(EDITION_CIRN, dwColour, 0, MAP_ROWS, nCode))
+    {
+        error = "bad colour line: " + line;
+        return false;
+    }
+    source.colours[character[0]] = dwColour;
+    return true;
+}
+
+bool ReadSource(const std::filesystem::path& path, SWorldMapSource& source, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    bool bInMap = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (bInMap)
+            source.rows.push_back(line);
+        else if (line.rfind("colour ", 0) == 0 && !ReadColourLine(line, source, error))
+            return false;
+        else if (line.rfind("map ", 0) == 0)
+            bInMap = line == "map " + std::to_string(MAP_COLUMNS) + " " + std::to_string(MAP_ROWS);
+    }
+    if (source.rows.size() != static_cast<size_t>(MAP_ROWS))
+    {
+        error = "the world map needs a line \"map 216 154\" and 154 rows";
+        return false;
+    }
+    for (size_t y = 0; y < source.rows.size(); ++y)
+        for (char c : source.rows[y])
+            if (source.rows[y].size() != static_cast<size_t>(MAP_COLUMNS) || !source.colours.count(c))
+            {
+                error = "row " + std::to_string(y) + " of the world map is not 216 known characters";
+                return false;
+            }
+    return true;
+}
+} // namespace
+
+void DT_BuildWorldMap(CBuildContext& context)
+{
+    const std::filesystem::path sourcePath = context.Source("wrld/worldmap.txt");
+    const std::string path = DT_FilePath(FILEID_PATH_MAP);
+    if (path.empty())
+        return context.Fail("the path-map picture has no file name");
+    if (context.IsUpToDate({path}, {sourcePath}))
+        return;
+    SWorldMapSource source;
+    std::string error;
+    if (!ReadSource(sourcePath, source, error))
+        return context.Fail(error);
+    CMyImage image;
+    if (FAILED(
+            image.Create(MAP_ROWS, MAP_COLUMNS, MAP_COLUMNS * 3 + (4 - MAP_COLUMNS * 3 % 4) % 4, IMAGE_FORMAT_B8G8R8)))
+        return context.Fail("cannot make the path-map picture");
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            image.SetPixel(x, y, source.colours[source.rows[static_cast<size_t>(y)][static_cast<size_t>(x)]]);
+    if (FAILED(image.Save(CBuildContext::PrepareOutput(path).c_str())))
+        return context.Fail("cannot write " + path);
+    context.CountWritten();
+}

@@ -359,6 +359,13 @@ public:
     int32_t GetLuck(bool bWithItems) const;
     int32_t GetAbilityFlags() const;
     int32_t GetOverallRating();
+    bool HasAbilityBit11() const;
+    // After a battle: both tables again from their backups, raised by the kills.
+    void RecomputeTablesFromKills();
+    // The army-type code he prefers: his personality, then his castle's civilization.
+    int32_t GetPreferredArmyType() const;
+    // The defence his troops of a unit kind give a castle (n < 0: all his troops).
+    double GetUnitPower(int32_t nUnitKind, int32_t nTroops) const;
     void SetOverallRating(int32_t nValue);
 
     // Troops (PersonTroops.cpp).

@@ -162,7 +162,8 @@ int32_t CPerson::CountSpecialTraits() const
 
 int32_t CPerson::GetCombatSkill(bool bWithItems) const
 {
-    return m_nCombatSkill + (bWithItems ? SumItemBonus(*this, [](const CSpecialItem& i) { return i.GetCombatSkillBonus(); }) : 0);
+    return m_nCombatSkill +
+           (bWithItems ? SumItemBonus(*this, [](const CSpecialItem& i) { return i.GetCombatSkillBonus(); }) : 0);
 }
 
 int32_t CPerson::GetIntelligence(bool bWithItems) const
@@ -175,7 +176,8 @@ int8_t CPerson::GetLeadership(bool bWithItems) const
 {
     // Items never lift leadership past what a signed byte holds.
     const int32_t nSum =
-        m_nLeadership + (bWithItems ? SumItemBonus(*this, [](const CSpecialItem& i) { return i.GetLeadershipBonus(); }) : 0);
+        m_nLeadership +
+        (bWithItems ? SumItemBonus(*this, [](const CSpecialItem& i) { return i.GetLeadershipBonus(); }) : 0);
     return static_cast<int8_t>(std::clamp(nSum, -128, 127));
 }
 
@@ -199,4 +201,50 @@ int32_t CPerson::GetOverallRating()
 void CPerson::SetOverallRating(int32_t nValue)
 {
     m_nOverallRating = nValue >= 0 && nValue <= MAX_OVERALL_RATING ? nValue : ComputeOverallRating();
+}
+
+bool CPerson::HasAbilityBit11() const
+{
+    return (GetAbilityFlags() & 0x800) != 0;
+}
+
+void CPerson::RecomputeTablesFromKills()
+{
+    for (int32_t i = 0; i < SCRATCH_COUNT; ++i)
+    {
+        m_anScratch[i] = m_tblAttributes.GetUnitValue(i);
+        const double dFactor = m_tblSkills.GetUnitKindFactor(i);
+        m_adScratch[i] = (dFactor * m_tblSkills.m_nBaseValue3 / 200 + dFactor * m_tblSkills.m_nBaseValue2 / 200) * 0.5;
+    }
+    const CReward& reward = m_Reward;
+    const int32_t k = reward.m_nKillsTotal;
+    auto set = [](int8_t& nValue, int32_t nBackup, int32_t nAdd, int32_t nHigh)
+    { nValue = static_cast<int8_t>(std::clamp(nBackup + nAdd, 1, nHigh)); };
+    m_tblAttributes.CopyFrom(m_tblAttributesBackup);
+    m_tblSkills.CopyFrom(m_tblSkillsBackup);
+    set(m_tblAttributes.m_nBattleValue, m_tblAttributesBackup.m_nBattleValue, k / 50, 99);
+    set(m_tblAttributes.m_nTraining, m_tblAttributesBackup.m_nTraining, k / 50, 99);
+    set(m_tblSkills.m_nBattleValue, m_tblSkillsBackup.m_nBattleValue, k / 50, 99);
+    set(m_tblSkills.m_nTraining, m_tblSkillsBackup.m_nTraining, k / 50, 99);
+    for (CTable* pTable : {&m_tblAttributes, &m_tblSkills})
+    {
+        const CTable& backup = pTable == &m_tblSkills ? m_tblSkillsBackup : m_tblAttributesBackup;
+        set(pTable->m_nSkillCavalry, backup.m_nSkillCavalry, reward.m_nKillsKind2 / 300, 100);
+        set(pTable->m_nSkillHeavyInfantry, backup.m_nSkillHeavyInfantry, reward.m_nKillsKind0 / 100, 100);
+        set(pTable->m_nSkillLightInfantry, backup.m_nSkillLightInfantry, reward.m_nKillsKind1 / 200, 100);
+        set(pTable->m_nSkillArcher, backup.m_nSkillArcher, reward.m_nKillsKind3 / 100, 100);
+        set(pTable->m_nSkillExtra1, backup.m_nSkillExtra1, reward.m_nKillsKind0 / 100, 100);
+        set(pTable->m_nSkillKind4, backup.m_nSkillKind4, reward.m_nKillsKind4 / 100, 100);
+        set(pTable->m_nSkillKind7, backup.m_nSkillKind7, reward.m_nKillsKind7 / 100, 100);
+        set(pTable->m_nSkillRifle, backup.m_nSkillRifle, reward.m_nKillsKind6 / 300, 100);
+    }
+    // Past 3000 kills a seasoned fighter's base values grow, the stronger one faster. The skills'
+    // own base values never grow: their battle value is clamped below the mark that would let them.
+    if (m_tblAttributes.m_nBattleValue < 99 || k <= 3000)
+        return;
+    const int32_t nExtra = k - 3000;
+    const int32_t b2 = m_tblAttributesBackup.m_nBaseValue2;
+    const int32_t b3 = m_tblAttributesBackup.m_nBaseValue3;
+    set(m_tblAttributes.m_nBaseValue2, b2, b2 > b3 ? nExtra / 100 : nExtra / 150, 99);
+    set(m_tblAttributes.m_nBaseValue3, b3, b2 > b3 ? nExtra / 150 : nExtra / 100, 99);
 }

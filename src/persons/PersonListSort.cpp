@@ -124,36 +124,126 @@ auto BackgroundKey = [](const CPerson& p) { return static_cast<uint32_t>(p.m_nBa
 auto RatingKey = [](const CPerson& p) { return const_cast<CPerson&>(p).GetOverallRating(); };
 } // namespace
 
-void CPersonList::SortByNameAsc() { SortByKey(NameKey, false); }
-void CPersonList::SortByNameDesc() { SortByKey(NameKey, true); }
-void CPersonList::SortByPopularityAsc() { SortByKey(PopularityKey, false); }
-void CPersonList::SortByPopularityDesc() { SortByKey(PopularityKey, true); }
-void CPersonList::SortByLoyaltyAsc() { SortByKey(LoyaltyKey, false); }
-void CPersonList::SortByLoyaltyDesc() { SortByKey(LoyaltyKey, true); }
-void CPersonList::SortByPoliticalSkillAsc() { SortByKey(PoliticalKey, false); }
-void CPersonList::SortByPoliticalSkillDesc() { SortByKey(PoliticalKey, true); }
-void CPersonList::SortByVirtueAsc() { SortByKey(VirtueKey, false); }
-void CPersonList::SortByVirtueDesc() { SortByKey(VirtueKey, true); }
-void CPersonList::SortByCharismaAsc() { SortByKey([](const CPerson& p) { return p.m_nCharisma; }, false); }
-void CPersonList::SortByBraveryAsc() { SortByKey(BraveryKey, false); }
-void CPersonList::SortByBraveryDesc() { SortByKey(BraveryKey, true); }
-void CPersonList::SortByBattleCountAsc() { SortByKey(BattleKey, false); }
-void CPersonList::SortByBattleCountDesc() { SortByKey(BattleKey, true); }
-void CPersonList::SortByFlagCountAsc() { SortByKey(FlagKey, false); }
-void CPersonList::SortByFlagCountDesc() { SortByKey(FlagKey, true); }
-void CPersonList::SortByHeadCountAsc() { SortByKey(HeadKey, false); }
-void CPersonList::SortByHeadCountDesc() { SortByKey(HeadKey, true); }
-void CPersonList::SortByBackgroundAsc() { SortByKey(BackgroundKey, false); }
-void CPersonList::SortByBackgroundDesc() { SortByKey(BackgroundKey, true); }
-void CPersonList::SortByOverallRatingAsc() { SortByKey(RatingKey, false); }
-void CPersonList::SortByOverallRatingDesc() { SortByKey(RatingKey, true); }
-void CPersonList::SortByTroopsDesc() { SortByKey([](const CPerson& p) { return p.m_nTroops; }, true); }
-void CPersonList::SortByTroopsType2Desc() { SortByKey(TroopsType2Key, true); }
-void CPersonList::SortByTroopsType3Desc() { SortByKey([](const CPerson& p) { return p.m_nTroopsType3; }, true); }
-void CPersonList::SortByStartPopularityDesc() { SortByKey([](const CPerson& p) { return p.m_nStartPopularity; }, true); }
-void CPersonList::SortByMeritDesc() { SortByKey([](const CPerson& p) { return p.GetMeritPoints(); }, true); }
-void CPersonList::SortByIDDesc() { SortByKey([](const CPerson& p) { return p.m_nID; }, true); }
-void CPersonList::SortByAgeAsc() { SortByKey([](const CPerson& p) { return p.GetAge(); }, false); }
+void CPersonList::SortByNameAsc()
+{
+    SortByKey(NameKey, false);
+}
+void CPersonList::SortByNameDesc()
+{
+    SortByKey(NameKey, true);
+}
+void CPersonList::SortByPopularityAsc()
+{
+    SortByKey(PopularityKey, false);
+}
+void CPersonList::SortByPopularityDesc()
+{
+    SortByKey(PopularityKey, true);
+}
+void CPersonList::SortByLoyaltyAsc()
+{
+    SortByKey(LoyaltyKey, false);
+}
+void CPersonList::SortByLoyaltyDesc()
+{
+    SortByKey(LoyaltyKey, true);
+}
+void CPersonList::SortByPoliticalSkillAsc()
+{
+    SortByKey(PoliticalKey, false);
+}
+void CPersonList::SortByPoliticalSkillDesc()
+{
+    SortByKey(PoliticalKey, true);
+}
+void CPersonList::SortByVirtueAsc()
+{
+    SortByKey(VirtueKey, false);
+}
+void CPersonList::SortByVirtueDesc()
+{
+    SortByKey(VirtueKey, true);
+}
+void CPersonList::SortByCharismaAsc()
+{
+    SortByKey([](const CPerson& p) { return p.m_nCharisma; }, false);
+}
+void CPersonList::SortByBraveryAsc()
+{
+    SortByKey(BraveryKey, false);
+}
+void CPersonList::SortByBraveryDesc()
+{
+    SortByKey(BraveryKey, true);
+}
+void CPersonList::SortByBattleCountAsc()
+{
+    SortByKey(BattleKey, false);
+}
+void CPersonList::SortByBattleCountDesc()
+{
+    SortByKey(BattleKey, true);
+}
+void CPersonList::SortByFlagCountAsc()
+{
+    SortByKey(FlagKey, false);
+}
+void CPersonList::SortByFlagCountDesc()
+{
+    SortByKey(FlagKey, true);
+}
+void CPersonList::SortByHeadCountAsc()
+{
+    SortByKey(HeadKey, false);
+}
+void CPersonList::SortByHeadCountDesc()
+{
+    SortByKey(HeadKey, true);
+}
+void CPersonList::SortByBackgroundAsc()
+{
+    SortByKey(BackgroundKey, false);
+}
+void CPersonList::SortByBackgroundDesc()
+{
+    SortByKey(BackgroundKey, true);
+}
+void CPersonList::SortByOverallRatingAsc()
+{
+    SortByKey(RatingKey, false);
+}
+void CPersonList::SortByOverallRatingDesc()
+{
+    SortByKey(RatingKey, true);
+}
+void CPersonList::SortByTroopsDesc()
+{
+    SortByKey([](const CPerson& p) { return p.m_nTroops; }, true);
+}
+void CPersonList::SortByTroopsType2Desc()
+{
+    SortByKey(TroopsType2Key, true);
+}
+void CPersonList::SortByTroopsType3Desc()
+{
+    SortByKey([](const CPerson& p) { return p.m_nTroopsType3; }, true);
+}
+void CPersonList::SortByStartPopularityDesc()
+{
+    SortByKey([](const CPerson& p) { return p.m_nStartPopularity; }, true);
+}
+void CPersonList::SortByMeritDesc()
+{
+    SortByKey([](const CPerson& p) { return p.GetMeritPoints(); }, true);
+}
+void CPersonList::SortByIDDesc()
+{
+    SortByKey([](const CPerson& p) { return p.m_nID; }, true);
+}
+void CPersonList::SortByAgeAsc()
+{
+    SortByKey([](const CPerson& p) { return p.GetAge(); }, false);
+}
 
 void CPersonList::SortByYearsOfServiceDesc()
 {
@@ -385,22 +475,26 @@ void CPersonList::SortByRulerFamily(CPerson* pRuler, bool bFamilyFirst)
 // The sorted insertions.
 void CPersonList::InsertByUnitTypeStrength(CPerson* pPerson, int32_t nUnitType)
 {
-    InsertByKey(pPerson, [=](const CPerson& p) { return p.GetUnitTypeStrength(nUnitType, -1); }, true);
+    InsertByKey(
+        pPerson, [=](const CPerson& p) { return p.GetUnitTypeStrength(nUnitType, -1); }, true);
 }
 
 void CPersonList::InsertByCombatSkillDesc(CPerson* pPerson, bool bWithItems)
 {
-    InsertByKey(pPerson, [=](const CPerson& p) { return p.GetCombatSkill(bWithItems); }, true);
+    InsertByKey(
+        pPerson, [=](const CPerson& p) { return p.GetCombatSkill(bWithItems); }, true);
 }
 
 void CPersonList::InsertByIDDesc(CPerson* pPerson)
 {
-    InsertByKey(pPerson, [](const CPerson& p) { return p.m_nID; }, true);
+    InsertByKey(
+        pPerson, [](const CPerson& p) { return p.m_nID; }, true);
 }
 
 void CPersonList::InsertByAgeDesc(CPerson* pPerson, int32_t nYear)
 {
-    InsertByKey(pPerson, [=](const CPerson& p) { return p.GetAge(nYear); }, true);
+    InsertByKey(
+        pPerson, [=](const CPerson& p) { return p.GetAge(nYear); }, true);
 }
 
 void CPersonList::InsertByPopularityDesc(CPerson* pPerson)
@@ -410,7 +504,8 @@ void CPersonList::InsertByPopularityDesc(CPerson* pPerson)
 
 void CPersonList::InsertByIntelligenceDesc(CPerson* pPerson, bool bWithItems)
 {
-    InsertByKey(pPerson, [=](const CPerson& p) { return p.GetIntelligence(bWithItems); }, true);
+    InsertByKey(
+        pPerson, [=](const CPerson& p) { return p.GetIntelligence(bWithItems); }, true);
 }
 
 void CPersonList::InsertByLoyaltyDesc(CPerson* pPerson)

@@ -69,8 +69,9 @@ bool CPerson::DecideToJoinRebel(const CPerson* pLeader, int32_t nRebelStrength, 
         return true;
     if (m_nHonour >= 90)
         return false;
-    const double dShare =
-        nRebelStrength + nLoyalStrength > 0 ? static_cast<double>(nRebelStrength) / (nRebelStrength + nLoyalStrength) : 0.0;
+    const double dShare = nRebelStrength + nLoyalStrength > 0
+                              ? static_cast<double>(nRebelStrength) / (nRebelStrength + nLoyalStrength)
+                              : 0.0;
     const int32_t s = static_cast<int32_t>((dShare + m_fBoldness) * 100 * 0.5);
     const int32_t p = GetChancesToJoinRebel(pLeader, nPassed, 0.0f);
     if (p > 99)

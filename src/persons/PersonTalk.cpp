@@ -6,8 +6,8 @@
 #include "persons/PersonTalkText.h"
 #include "persons/PersonWorld.h"
 
-#include "foundation/FlagWords.h"
 #include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 
 #include <initializer_list>
@@ -46,20 +46,34 @@ const char* NationQuestion(DWORD dwBit)
 {
     switch (dwBit)
     {
-    case 0x800: return "LOCALTEXT_CMN_TALK_Q_CAPITAL_IN_DANGER";
-    case 0x1000: return "LOCALTEXT_CMN_TALK_Q_MANY_RIOTS";
-    case 0x2000: return "LOCALTEXT_CMN_TALK_Q_ARMY_LOW_SUPPLY";
-    case 0x4000: return "LOCALTEXT_CMN_TALK_Q_PERSONNEL_POOR_LOYALTY";
-    case 0x8000: return "LOCALTEXT_CMN_TALK_Q_INCOME_TOO_LOW";
-    case 0x10000: return "LOCALTEXT_CMN_TALK_Q_LOCAL_ARMY_WEAK";
-    case 0x20000: return "LOCALTEXT_CMN_TALK_Q_CENTRAL_ARMY_WEAK";
-    case 0x40000: return "LOCALTEXT_CMN_TALK_Q_PARTY_TOO_POWERFUL";
-    case 0x80000: return "LOCALTEXT_CMN_TALK_Q_PARTY_HAS_CONFLICT";
-    case 0x100000: return "LOCALTEXT_CMN_TALK_Q_PEOPLE_UNHAPPY";
-    case 0x200000: return "LOCALTEXT_CMN_TALK_Q_RULER_LOW_POPULARITY";
-    case 0x400000: return "LOCALTEXT_CMN_TALK_Q_RULER_SURROUNDED_BY_TRAITOR";
-    case 0x800000: return "LOCALTEXT_CMN_TALK_Q_RULER_NO_SUCCESSOR";
-    default: return nullptr;
+    case 0x800:
+        return "LOCALTEXT_CMN_TALK_Q_CAPITAL_IN_DANGER";
+    case 0x1000:
+        return "LOCALTEXT_CMN_TALK_Q_MANY_RIOTS";
+    case 0x2000:
+        return "LOCALTEXT_CMN_TALK_Q_ARMY_LOW_SUPPLY";
+    case 0x4000:
+        return "LOCALTEXT_CMN_TALK_Q_PERSONNEL_POOR_LOYALTY";
+    case 0x8000:
+        return "LOCALTEXT_CMN_TALK_Q_INCOME_TOO_LOW";
+    case 0x10000:
+        return "LOCALTEXT_CMN_TALK_Q_LOCAL_ARMY_WEAK";
+    case 0x20000:
+        return "LOCALTEXT_CMN_TALK_Q_CENTRAL_ARMY_WEAK";
+    case 0x40000:
+        return "LOCALTEXT_CMN_TALK_Q_PARTY_TOO_POWERFUL";
+    case 0x80000:
+        return "LOCALTEXT_CMN_TALK_Q_PARTY_HAS_CONFLICT";
+    case 0x100000:
+        return "LOCALTEXT_CMN_TALK_Q_PEOPLE_UNHAPPY";
+    case 0x200000:
+        return "LOCALTEXT_CMN_TALK_Q_RULER_LOW_POPULARITY";
+    case 0x400000:
+        return "LOCALTEXT_CMN_TALK_Q_RULER_SURROUNDED_BY_TRAITOR";
+    case 0x800000:
+        return "LOCALTEXT_CMN_TALK_Q_RULER_NO_SUCCESSOR";
+    default:
+        return nullptr;
     }
 }
 
@@ -77,15 +91,28 @@ const STalkKey CASTLE_QUESTIONS[] = {
 };
 
 const char* const STRATEGY_WORDS[] = {
-    "BTTL_HQ",          "BTTL_NUMBERS", "REBELS_SELF_GOVERNING", "REBELS_STRONG_IMPERIAL_ARMY", "BTTL_CHAIN_OF_COMMAND",
-    "BTTL_MORALE",      "BTTL_LAND",    "BTTL_TRICKY",           "BTTL_DIVISION_TYPES",         "DIPLOMACY",
-    "ASSASSIN",         "RIOTING_REDUCE_TAXES", "RIOTING_HOST_FESTIVAL", "RIOTING_USE_ARMY",
+    "BTTL_HQ",
+    "BTTL_NUMBERS",
+    "REBELS_SELF_GOVERNING",
+    "REBELS_STRONG_IMPERIAL_ARMY",
+    "BTTL_CHAIN_OF_COMMAND",
+    "BTTL_MORALE",
+    "BTTL_LAND",
+    "BTTL_TRICKY",
+    "BTTL_DIVISION_TYPES",
+    "DIPLOMACY",
+    "ASSASSIN",
+    "RIOTING_REDUCE_TAXES",
+    "RIOTING_HOST_FESTIVAL",
+    "RIOTING_USE_ARMY",
 };
 
 const char* const CULTURE_KEYS[] = {
-    "LOCALTEXT_CMN_TALK_GENERAL_QUESMIR",  "LOCALTEXT_CMN_TALK_GENERAL_BELVASKOR", "LOCALTEXT_CMN_TALK_GENERAL_MALVORRA",
-    "LOCALTEXT_CMN_TALK_GENERAL_HALVENNA", "LOCALTEXT_CMN_TALK_GENERAL_KESSOLAN",  "LOCALTEXT_CMN_TALK_GENERAL_DROVAINE",
-    "LOCALTEXT_CMN_TALK_GENERAL_OSTRAGUND", "LOCALTEXT_CMN_TALK_GENERAL_VORSK",    "LOCALTEXT_CMN_TALK_GENERAL_DROVAINE",
+    "LOCALTEXT_CMN_TALK_GENERAL_QUESMIR",   "LOCALTEXT_CMN_TALK_GENERAL_BELVASKOR",
+    "LOCALTEXT_CMN_TALK_GENERAL_MALVORRA",  "LOCALTEXT_CMN_TALK_GENERAL_HALVENNA",
+    "LOCALTEXT_CMN_TALK_GENERAL_KESSOLAN",  "LOCALTEXT_CMN_TALK_GENERAL_DROVAINE",
+    "LOCALTEXT_CMN_TALK_GENERAL_OSTRAGUND", "LOCALTEXT_CMN_TALK_GENERAL_VORSK",
+    "LOCALTEXT_CMN_TALK_GENERAL_DROVAINE",
 };
 
 const char* const GOOD_DAY = "LOCALTEXT_CMN_TALK_Q_PERSONAL_GOOD_DAY";
@@ -167,9 +194,9 @@ int32_t CPerson::GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const
             return AskFirst(dwSubject, {0x400000, 0x800000, 0x4000}, nullptr);
         if (dwMode & MODE_PERSONAL)
             return GetPersonalTalkText();
-        return AskFirst(dwSubject,
-                        {0x800, 0x1000, 0x2000, 0x20000, 0x10000, 0x8000, 0x100000, 0x200000, 0x400000, 0x800000, 0x4000},
-                        nullptr);
+        return AskFirst(
+            dwSubject,
+            {0x800, 0x1000, 0x2000, 0x20000, 0x10000, 0x8000, 0x100000, 0x200000, 0x400000, 0x800000, 0x4000}, nullptr);
     }
     if (dwMode & MODE_CASTLE)
     {
@@ -227,9 +254,10 @@ int32_t CPerson::GetPersonalTalkText() const
 
 DWORD CPerson::SelectComplaint(DWORD dwComplaints)
 {
-    for (DWORD dwBit : {0x1u, 0x2u, 0x4u, 0x8u, 0x10u, 0x40u, 0x80u, 0x100u, 0x200u, 0x400u, 0x800u, 0x1000u, 0x2000u,
-                        0x4000u, 0x8000u, 0x10000u, 0x20000u, 0x40000u, 0x80000u, 0x100000u, 0x10000000u, 0x20u,
-                        0x200000u, 0x400000u, 0x800000u, 0x1000000u, 0x2000000u, 0x4000000u, 0x8000000u})
+    for (DWORD dwBit : {0x1u,      0x2u,       0x4u,       0x8u,       0x10u,       0x40u,   0x80u,     0x100u,
+                        0x200u,    0x400u,     0x800u,     0x1000u,    0x2000u,     0x4000u, 0x8000u,   0x10000u,
+                        0x20000u,  0x40000u,   0x80000u,   0x100000u,  0x10000000u, 0x20u,   0x200000u, 0x400000u,
+                        0x800000u, 0x1000000u, 0x2000000u, 0x4000000u, 0x8000000u})
         if (dwComplaints & dwBit)
             return dwBit;
     return 0;

@@ -167,3 +167,40 @@ void CPerson::MarkChanged()
     if (m_pCampaign)
         m_pCampaign->MarkPersonChanged(*this);
 }
+
+int32_t CPerson::GetPreferredArmyType() const
+{
+    int32_t dwType = 0;
+    const struct
+    {
+        int32_t dwFlag, dwType;
+    } personal[] = {{0x4000, 0x20}, {0x8000, 0x10}, {0x10000, 0x40}, {0x20000, 0x2000}, {0x40000, 0x100}};
+    for (const auto& entry : personal)
+        if (m_dwPersonalityFlagsInit & entry.dwFlag)
+            dwType |= entry.dwType;
+    SPersonCastleInfo info;
+    if (!m_pCampaign || !m_pBaseCity || !m_pCampaign->GetCastleInfo(*m_pBaseCity, info))
+        return dwType;
+    static constexpr int32_t BY_CIVILIZATION[] = {0, 0x410, 0x410, 0x40, 0x20, 0x1080, 0x20, 0x60, 0x20, 0x6430};
+    if (info.nCulture >= 1 && info.nCulture <= 9)
+        dwType |= BY_CIVILIZATION[info.nCulture];
+    return dwType;
+}
+
+double CPerson::GetUnitPower(int32_t nUnitKind, int32_t nTroops) const
+{
+    if (nTroops < 0)
+        nTroops = m_nTroops;
+    int32_t nCount = nUnitKind > 7 ? 0 : nTroops;
+    int32_t nMultiplier = 1;
+    if (nUnitKind == 2 || nUnitKind == 6)
+    {
+        nCount = std::min(m_nTroopsType2, nTroops);
+        nMultiplier = 3;
+    }
+    const int32_t nAttributes = m_tblAttributes.GetUnitValue(nUnitKind);
+    if (nTroops == 0)
+        return std::max(static_cast<double>(nMultiplier * nAttributes), 1.0);
+    const double dPower = (0.7 * m_tblSkills.GetUnitValue(nUnitKind) + 0.3 * nAttributes) * nCount * nMultiplier;
+    return std::max(dPower, 1.0);
+}

@@ -61,8 +61,11 @@ TEST_F(PersonLifeEventsTest, MarriageChecks)
         int32_t nManAge, nWomanAge, nExpected;
     };
     const SCase cases[] = {
-        {40, 15, MARRIAGE_ALLOWED}, {50, 25, MARRIAGE_ALLOWED}, {51, 26, MARRIAGE_TOO_OLD},
-        {41, 15, MARRIAGE_AGE_GAP}, {30, 14, MARRIAGE_TOO_YOUNG | MARRIAGE_NOT_AVAILABLE},
+        {40, 15, MARRIAGE_ALLOWED},
+        {50, 25, MARRIAGE_ALLOWED},
+        {51, 26, MARRIAGE_TOO_OLD},
+        {41, 15, MARRIAGE_AGE_GAP},
+        {30, 14, MARRIAGE_TOO_YOUNG | MARRIAGE_NOT_AVAILABLE},
     };
     int32_t nID = 10;
     for (const SCase& c : cases)
@@ -249,8 +252,8 @@ TEST_F(PersonLifeEventsTest, Assassinations)
     const int32_t nHonour = m_pOtherRuler->m_nHonour = 50;
     std::map<int32_t, int32_t> outcome;
     const int32_t nResult = pAssassin->TryToAssassinateThisPerson(pTarget, &outcome);
-    EXPECT_EQ(nResult, ASSASSINATION_TARGET_KILLED | ASSASSINATION_CAUGHT | ASSASSINATION_CHARMED |
-                           ASSASSINATION_FRIENDLINESS);
+    EXPECT_EQ(nResult,
+              ASSASSINATION_TARGET_KILLED | ASSASSINATION_CAUGHT | ASSASSINATION_CHARMED | ASSASSINATION_FRIENDLINESS);
     EXPECT_EQ(outcome, (std::map<int32_t, int32_t>{{1, KILL_CAUSE_ASSASSIN_CAUGHT}, {2, KILL_CAUSE_ASSASSINATED}}));
     EXPECT_EQ((m_campaign.m_friendliness[{NATION, OTHER_NATION}]), -100);
     EXPECT_EQ(m_pOtherRuler->m_nHonour, nHonour - 2);

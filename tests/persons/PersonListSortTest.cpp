@@ -6,8 +6,8 @@
 #include "support/EditionScope.h"
 
 #include <functional>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -72,56 +72,99 @@ TEST_F(PersonListSortTest, EveryKeyOrderIsStableBothWays)
 {
     MakePersons(4);
     using L = CPersonList;
-    CheckKeyOrder("loyalty", [](CPerson& p, int32_t k) { p.m_nLoyalty = k; }, &L::SortByLoyaltyAsc, &L::SortByLoyaltyDesc);
-    CheckKeyOrder("popularity", [](CPerson& p, int32_t k) { p.m_nPopularity = k * 100; }, &L::SortByPopularityAsc,
-                  &L::SortByPopularityDesc);
-    CheckKeyOrder("popularity 2", [](CPerson& p, int32_t k) { p.m_nPopularity = k * 100; }, nullptr,
-                  &L::SortByPopularityDesc2);
-    CheckKeyOrder("political", [](CPerson& p, int32_t k) { p.m_nPoliticalSkill = k; }, &L::SortByPoliticalSkillAsc,
-                  &L::SortByPoliticalSkillDesc);
-    CheckKeyOrder("political 3", [](CPerson& p, int32_t k) { p.m_nPoliticalSkill = k; }, nullptr,
-                  &L::SortByPoliticalSkillDesc3);
-    CheckKeyOrder("virtue", [](CPerson& p, int32_t k) { p.m_nVirtue = k; }, &L::SortByVirtueAsc, &L::SortByVirtueDesc);
-    CheckKeyOrder("charisma", [](CPerson& p, int32_t k) { p.m_nCharisma = k; }, &L::SortByCharismaAsc, nullptr);
-    CheckKeyOrder("leadership", [](CPerson& p, int32_t k) { p.m_nLeadership = static_cast<int8_t>(k); },
-                  [](L& l) { l.SortByLeadershipAsc(true); }, [](L& l) { l.SortByLeadershipDesc(true); });
-    CheckKeyOrder("combat", [](CPerson& p, int32_t k) { p.m_nCombatSkill = k; },
-                  [](L& l) { l.SortByCombatSkillAsc(false); }, [](L& l) { l.SortByCombatSkillDesc(false); });
-    CheckKeyOrder("intelligence", [](CPerson& p, int32_t k) { p.m_nIntelligence = k; },
-                  [](L& l) { l.SortByIntelligenceAsc(true); }, [](L& l) { l.SortByIntelligenceDesc(true); });
-    CheckKeyOrder("age", [this](CPerson& p, int32_t k) { p.m_nBirthYear = m_campaign.GetCurrentYear() - 20 - k; },
-                  &L::SortByAgeAsc, [](L& l) { l.SortByAgeDesc(CPerson::CURRENT_YEAR); });
+    CheckKeyOrder(
+        "loyalty", [](CPerson& p, int32_t k) { p.m_nLoyalty = k; }, &L::SortByLoyaltyAsc, &L::SortByLoyaltyDesc);
+    CheckKeyOrder(
+        "popularity", [](CPerson& p, int32_t k) { p.m_nPopularity = k * 100; }, &L::SortByPopularityAsc,
+        &L::SortByPopularityDesc);
+    CheckKeyOrder(
+        "popularity 2", [](CPerson& p, int32_t k) { p.m_nPopularity = k * 100; }, nullptr, &L::SortByPopularityDesc2);
+    CheckKeyOrder(
+        "political", [](CPerson& p, int32_t k) { p.m_nPoliticalSkill = k; }, &L::SortByPoliticalSkillAsc,
+        &L::SortByPoliticalSkillDesc);
+    CheckKeyOrder(
+        "political 3", [](CPerson& p, int32_t k) { p.m_nPoliticalSkill = k; }, nullptr, &L::SortByPoliticalSkillDesc3);
+    CheckKeyOrder(
+        "virtue", [](CPerson& p, int32_t k) { p.m_nVirtue = k; }, &L::SortByVirtueAsc, &L::SortByVirtueDesc);
+    CheckKeyOrder(
+        "charisma", [](CPerson& p, int32_t k) { p.m_nCharisma = k; }, &L::SortByCharismaAsc, nullptr);
+    CheckKeyOrder(
+        "leadership", [](CPerson& p, int32_t k) { p.m_nLeadership = static_cast<int8_t>(k); },
+        [](L& l) { l.SortByLeadershipAsc(true); }, [](L& l) { l.SortByLeadershipDesc(true); });
+    CheckKeyOrder(
+        "combat", [](CPerson& p, int32_t k) { p.m_nCombatSkill = k; }, [](L& l) { l.SortByCombatSkillAsc(false); },
+        [](L& l) { l.SortByCombatSkillDesc(false); });
+    CheckKeyOrder(
+        "intelligence", [](CPerson& p, int32_t k) { p.m_nIntelligence = k; },
+        [](L& l) { l.SortByIntelligenceAsc(true); }, [](L& l) { l.SortByIntelligenceDesc(true); });
+    CheckKeyOrder(
+        "age", [this](CPerson& p, int32_t k) { p.m_nBirthYear = m_campaign.GetCurrentYear() - 20 - k; },
+        &L::SortByAgeAsc, [](L& l) { l.SortByAgeDesc(CPerson::CURRENT_YEAR); });
     for (int32_t nType = 0; nType <= 4; ++nType)
         CheckKeyOrder(
             "division skill",
             [nType](CPerson& p, int32_t k)
             {
-                p.m_tblSkills.m_nSkillHeavyInfantry = p.m_tblSkills.m_nSkillLightInfantry = p.m_tblSkills.m_nSkillCavalry =
-                    p.m_tblSkills.m_nSkillRifle = p.m_tblSkills.m_nSkillArcher = static_cast<int8_t>(k * 10 + nType);
+                p.m_tblSkills.m_nSkillHeavyInfantry = p.m_tblSkills.m_nSkillLightInfantry =
+                    p.m_tblSkills.m_nSkillCavalry = p.m_tblSkills.m_nSkillRifle = p.m_tblSkills.m_nSkillArcher =
+                        static_cast<int8_t>(k * 10 + nType);
             },
             [nType](L& l) { l.SortByDivisionSkillAsc(nType); }, [nType](L& l) { l.SortByDivisionSkillDesc(nType); });
-    CheckKeyOrder("bravery", [](CPerson& p, int32_t k) { p.GetReward() = CReward(); p.GetReward().m_nBonusPoints = k * 10; },
-                  &L::SortByBraveryAsc, &L::SortByBraveryDesc);
-    CheckKeyOrder("battles", [](CPerson& p, int32_t k) { p.GetReward().m_nBattlesA = k; p.GetReward().m_nBattlesB = k; },
-                  &L::SortByBattleCountAsc, &L::SortByBattleCountDesc);
-    CheckKeyOrder("flags", [](CPerson& p, int32_t k) { p.GetReward().m_anCounters[8] = k; }, &L::SortByFlagCountAsc,
-                  &L::SortByFlagCountDesc);
-    CheckKeyOrder("heads", [](CPerson& p, int32_t k) { p.GetReward().m_anCounters[11] = k; p.GetReward().m_anCounters[12] = k; },
-                  &L::SortByHeadCountAsc, &L::SortByHeadCountDesc);
-    CheckKeyOrder("background", [](CPerson& p, int32_t k) { p.m_nBackground = k; }, &L::SortByBackgroundAsc,
-                  &L::SortByBackgroundDesc);
-    CheckKeyOrder("rating", [](CPerson& p, int32_t k) { p.m_nOverallRating = k; }, &L::SortByOverallRatingAsc,
-                  &L::SortByOverallRatingDesc);
-    CheckKeyOrder("troops", [](CPerson& p, int32_t k) { p.m_nTroops = k; }, nullptr, &L::SortByTroopsDesc);
-    CheckKeyOrder("troops 3", [](CPerson& p, int32_t k) { p.m_nTroopsType3 = k; }, nullptr, &L::SortByTroopsType3Desc);
-    CheckKeyOrder("start popularity", [](CPerson& p, int32_t k) { p.m_nStartPopularity = k; }, nullptr,
-                  &L::SortByStartPopularityDesc);
-    CheckKeyOrder("merit", [](CPerson& p, int32_t k) { p.GetReward() = CReward(); p.m_nRankPoints = k; }, nullptr,
-                  &L::SortByMeritDesc);
-    CheckKeyOrder("service", [this](CPerson& p, int32_t k) { p.m_dateRecord = CDate(m_campaign.GetCurrentYear() - k, 0, 1, 0, 0); },
-                  nullptr, &L::SortByYearsOfServiceDesc);
-    CheckKeyOrder("names", [](CPerson& p, int32_t k) { p.m_wstrName.SetText(k == 1 ? u"Ab" : (k == 2 ? u"Ac" : u"Ad")); },
-                  &L::SortByNameAsc, &L::SortByNameDesc);
+    CheckKeyOrder(
+        "bravery",
+        [](CPerson& p, int32_t k)
+        {
+            p.GetReward() = CReward();
+            p.GetReward().m_nBonusPoints = k * 10;
+        },
+        &L::SortByBraveryAsc, &L::SortByBraveryDesc);
+    CheckKeyOrder(
+        "battles",
+        [](CPerson& p, int32_t k)
+        {
+            p.GetReward().m_nBattlesA = k;
+            p.GetReward().m_nBattlesB = k;
+        },
+        &L::SortByBattleCountAsc, &L::SortByBattleCountDesc);
+    CheckKeyOrder(
+        "flags", [](CPerson& p, int32_t k) { p.GetReward().m_anCounters[8] = k; }, &L::SortByFlagCountAsc,
+        &L::SortByFlagCountDesc);
+    CheckKeyOrder(
+        "heads",
+        [](CPerson& p, int32_t k)
+        {
+            p.GetReward().m_anCounters[11] = k;
+            p.GetReward().m_anCounters[12] = k;
+        },
+        &L::SortByHeadCountAsc, &L::SortByHeadCountDesc);
+    CheckKeyOrder(
+        "background", [](CPerson& p, int32_t k) { p.m_nBackground = k; }, &L::SortByBackgroundAsc,
+        &L::SortByBackgroundDesc);
+    CheckKeyOrder(
+        "rating", [](CPerson& p, int32_t k) { p.m_nOverallRating = k; }, &L::SortByOverallRatingAsc,
+        &L::SortByOverallRatingDesc);
+    CheckKeyOrder(
+        "troops", [](CPerson& p, int32_t k) { p.m_nTroops = k; }, nullptr, &L::SortByTroopsDesc);
+    CheckKeyOrder(
+        "troops 3", [](CPerson& p, int32_t k) { p.m_nTroopsType3 = k; }, nullptr, &L::SortByTroopsType3Desc);
+    CheckKeyOrder(
+        "start popularity", [](CPerson& p, int32_t k) { p.m_nStartPopularity = k; }, nullptr,
+        &L::SortByStartPopularityDesc);
+    CheckKeyOrder(
+        "merit",
+        [](CPerson& p, int32_t k)
+        {
+            p.GetReward() = CReward();
+            p.m_nRankPoints = k;
+        },
+        nullptr, &L::SortByMeritDesc);
+    CheckKeyOrder(
+        "service",
+        [this](CPerson& p, int32_t k) { p.m_dateRecord = CDate(m_campaign.GetCurrentYear() - k, 0, 1, 0, 0); }, nullptr,
+        &L::SortByYearsOfServiceDesc);
+    CheckKeyOrder(
+        "names", [](CPerson& p, int32_t k) { p.m_wstrName.SetText(k == 1 ? u"Ab" : (k == 2 ? u"Ac" : u"Ad")); },
+        &L::SortByNameAsc, &L::SortByNameDesc);
     // Status groups: at home, in an army, away.
     CheckKeyOrder(
         "status",

@@ -90,7 +90,8 @@ TEST_F(PersonSatisfactionTest, SatisfactionIsClampedAndRecordedByCause)
     m_pPerson->AdjustSatisfaction(30, 0x4000);
     EXPECT_EQ(m_pPerson->m_nSatisfaction, 31);
     for (int32_t nCause = 0; nCause < CPersonMemory::SATISFACTION_CAUSES; ++nCause)
-        EXPECT_EQ(m_pPerson->GetMemory().m_anSatisfactionTotalByCause[nCause], before.m_anSatisfactionTotalByCause[nCause]);
+        EXPECT_EQ(m_pPerson->GetMemory().m_anSatisfactionTotalByCause[nCause],
+                  before.m_anSatisfactionTotalByCause[nCause]);
 
     // A child is not touched, and 0 changes nothing.
     m_pPerson->m_nBirthYear = m_campaign.GetCurrentYear() - 5;
@@ -171,8 +172,8 @@ TEST_F(PersonSatisfactionTest, ChangeOfNationSetsValuesByTheRulersHonour)
     {
         int32_t nRulerHonour, nHonour, nLoyalty, nSatisfaction;
     };
-    const SCase cases[] = {{95, 95, 95, 75}, {80, 80, 80, 65}, {40, 95, 91, 40}, {20, 80, 61, 20}, {50, 50, 65, 61},
-                           {99, 50, 89, 61}};
+    const SCase cases[] = {{95, 95, 95, 75}, {80, 80, 80, 65}, {40, 95, 91, 40},
+                           {20, 80, 61, 20}, {50, 50, 65, 61}, {99, 50, 89, 61}};
     for (const SCase& c : cases)
     {
         m_pOtherRuler->m_nHonour = c.nRulerHonour;

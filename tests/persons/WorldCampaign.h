@@ -178,9 +178,9 @@ public:
                 army.officers.erase(std::remove(army.officers.begin(), army.officers.end(), person.m_nID),
                                     army.officers.end());
         const size_t nBefore = m_armies.size();
-        m_armies.erase(std::remove_if(m_armies.begin(), m_armies.end(),
-                                      [](const SArmy& army) { return army.officers.empty(); }),
-                       m_armies.end());
+        m_armies.erase(
+            std::remove_if(m_armies.begin(), m_armies.end(), [](const SArmy& army) { return army.officers.empty(); }),
+            m_armies.end());
         m_nArmiesDeleted += static_cast<int32_t>(nBefore - m_armies.size());
     }
     void TransferPerson(CPerson& person, int32_t nToCastleID) override

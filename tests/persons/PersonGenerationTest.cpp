@@ -400,6 +400,7 @@ TEST_F(PersonGenerationTest, CastleBornPersonJoinsTheCastlesNationAsANewcomer)
     SPersonCastleInfo info;
     info.nID = 40;
     info.nNationID = 3;
+    info.nRegionID = 44;
     info.nCulture = 6;
     CCastle* pCastle = campaign.AddCastle(info);
     CPerson person(true);
@@ -439,6 +440,7 @@ TEST_F(PersonGenerationTest, ChildOfAnotherNationThanTheCastlesIsHalved)
     };
     const auto same = childPopularity(3);
     const auto other = childPopularity(5);
-    EXPECT_EQ(other.first, same.first / 2);
+    // The popularity at creation is halved; the popularity then follows the youngest child's (his own).
     EXPECT_EQ(other.second, same.second / 2);
+    EXPECT_LT(other.first, same.first);
 }

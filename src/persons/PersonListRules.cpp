@@ -78,7 +78,7 @@ void CPersonList::ChooseBestUnitTypeAll() const
 bool CPersonList::ApplyDamageToAll(double dFraction, int32_t nMode) const
 {
     // A death deletes the person and may delete his consort too: the pass keeps ids and finds each
-    // person of a campaign again before wounding him.
+    // person of a campaign that keeps a person list again before wounding him.
     struct SEntry
     {
         CPerson* pPerson;
@@ -92,7 +92,8 @@ bool CPersonList::ApplyDamageToAll(double dFraction, int32_t nMode) const
     bool bAny = false;
     for (const SEntry& entry : entries)
     {
-        CPerson* pPerson = entry.pCampaign ? entry.pCampaign->FindPerson(entry.nID) : entry.pPerson;
+        const bool bListed = entry.pCampaign && entry.pCampaign->GetPersons();
+        CPerson* pPerson = bListed ? entry.pCampaign->FindPerson(entry.nID) : entry.pPerson;
         if (pPerson && pPerson->TakeDamage(dFraction, nMode != 0))
             bAny = true;
     }

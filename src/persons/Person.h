@@ -24,10 +24,13 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <map>
 
 class CCastle;
 class CNation;
 class CPersonCampaign;
+class CPersonList;
+class CPersonWorld;
 class CSpecialItemList;
 
 // The largest popularity.
@@ -206,6 +209,7 @@ public:
     int32_t GetLoyalty() const { return m_nLoyalty; }
     int32_t GetRewardStars() const { return m_Reward.GetStars(); }
     int32_t GetTraitFlags() const { return m_dwTraits; }
+    CPersonWorld* GetWorld() const;
     int32_t GetLevel() const { return m_nLevel; }
     int32_t GetLevelUpPoints() const { return m_nLevelUpPoints; }
     bool IsRecruitedLocal() const { return (m_dwCategory & PERSON_CATEGORY_RECRUITED) != 0; }
@@ -279,6 +283,132 @@ public:
     void GetSpecialItems(CSpecialItemList* pList) const;
     void GetSpecialItemsOfType(CSpecialItemList* pList, int32_t nCategory) const;
     int32_t GetSpecialItemCount() const;
+
+    // Loyalty, satisfaction and popularity (PersonSatisfaction.cpp). Adjusters add and clamp.
+    int32_t AdjustLoyalty(int32_t nAmount);
+    void AdjustHonour(int32_t nAmount);
+    void AdjustAmbition(int32_t nAmount);
+    int32_t AdjustBoldness(int32_t nAmount);
+    void AdjustVirtue(int32_t nAmount);
+    void AdjustLeadership(int32_t nAmount);
+    void AdjustExperience(int32_t nAmount);
+    // Satisfaction by a cause: the memory, the rulers' popularity and the loyalty follow it.
+    void AdjustSatisfaction(int32_t nAmount, int32_t nCause);
+    // A gain is scaled by charisma; popularity stays within 1..5000.
+    void AdjustPopularity(int32_t nAmount, int32_t nCause, const char* pFile = "", int32_t nLine = 0);
+    void ScalePopularity(double dFactor, int32_t nCause, const char* pFile = "", int32_t nLine = 0);
+    void AddPopularityAndSatisfaction(int32_t nAmount);
+    void AdjustRewardStars(int32_t nAmount);
+    // A change of nation sets loyalty and satisfaction by the new ruler's honour and starts afresh.
+    void SetNationID(int32_t nNationID);
+    // The monthly steps.
+    void GainMonthlyPopularity();
+    DWORD ReviewSatisfaction();
+    void ApplyRivalry();
+    void DriftLoyalty();
+    CPerson* GetSuperior() const;
+    int32_t GetYearsOfService(int32_t nYear = CURRENT_YEAR) const;
+    // Affinity 0..100 to a nation's ruler and to a castle's governor (castle id -1: none).
+    int32_t GetRulerAffinity(int32_t nNationID, int32_t nCastleID) const;
+    bool ResentsJobChange(int32_t dwJobA, int32_t dwJobB) const;
+    bool IsCastleMorePopulous(int32_t nCastleID) const;
+    bool CanBeDismissed() const;
+    bool CanBeReassigned(bool bRequireExceptional) const;
+    // Campaign-end scores.
+    int32_t GetBraveryScore() const;
+    int32_t GetHonourScore();
+    int32_t GetAchievementScore() const;
+
+    // Rebellion (PersonRebellion.cpp).
+    bool IsSafeFromRebellion(int32_t nLoyaltyLimit, bool bOfficialsOnly) const;
+    bool CanRebel(int32_t nLoyaltyLimit) const;
+    // The chance in percent that he follows the rebel leader; the distance term is the campaign's.
+    int32_t GetChancesToJoinRebel(const CPerson* pLeader, int32_t nUnused, float fBonus) const;
+    bool DecideToJoinRebel(const CPerson* pLeader, int32_t nRebelStrength, int32_t nLoyalStrength,
+                           int32_t nPassed) const;
+
+    // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
+    DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;
+    int32_t GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const;
+    static DWORD SelectComplaint(DWORD dwComplaints);
+    int32_t GetComplaintText(DWORD dwComplaint);
+    static int32_t GetStrategyTalkText(int32_t nTopic);
+
+    // Skills and levels (PersonLevels.cpp).
+    static int32_t GetLevelUpPointsPerLevel();
+    bool CheckLevelUp();
+    bool SetLevel(int32_t nLevel);
+    bool RaiseLevel();
+    bool SetLevelUpPoints(int32_t nPoints);
+    int32_t RaiseIntelligenceWithPoints(int32_t nAmount, int32_t nMinimum);
+    int32_t RaiseLeadershipWithPoints(int32_t nAmount, int32_t nMinimum);
+    int32_t RaiseCombatSkillWithPoints(int32_t nAmount, int32_t nMinimum);
+    void AddSkillCavalry(int32_t nAmount);
+    void AddSkillArcher(int32_t nAmount);
+    void AddSkillHeavyInfantry(int32_t nAmount);
+    void AddSkillLightInfantry(int32_t nAmount);
+    void AddSkillRifle(int32_t nAmount);
+    static int32_t AbilityIndexToFlag(int32_t nIndex);
+    static int32_t FlagToAbilityIndex(int32_t dwFlags);
+    int32_t GetMeritPoints() const;
+    int32_t CountSpecialTraits() const;
+    // Values with the bonuses of his special items.
+    int32_t GetCombatSkill(bool bWithItems) const;
+    int32_t GetIntelligence(bool bWithItems) const;
+    int8_t GetLeadership(bool bWithItems) const;
+    int32_t GetLuck(bool bWithItems) const;
+    int32_t GetAbilityFlags() const;
+    int32_t GetOverallRating();
+    bool HasAbilityBit11() const;
+    // After a battle: both tables again from their backups, raised by the kills.
+    void RecomputeTablesFromKills();
+    // The army-type code he prefers: his personality, then his castle's civilization.
+    int32_t GetPreferredArmyType() const;
+    // The defence his troops of a unit kind give a castle (n < 0: all his troops).
+    double GetUnitPower(int32_t nUnitKind, int32_t nTroops) const;
+    void SetOverallRating(int32_t nValue);
+
+    // Troops (PersonTroops.cpp).
+    static float SkillToFactor(int32_t nSkill);
+    double GetUnitTypeStrength(int32_t nUnitType, int32_t nTroops) const;
+    int32_t GetTroopsOfUnitKind(int32_t nUnitKind) const;
+    int32_t GetUnitTroopCount(int32_t nUnitType) const;
+    bool CanLeadUnitType(int32_t nUnitType, double dFraction, int32_t nMinimum) const;
+    void ChooseBestUnitType();
+    void SetTroopCount(int32_t nTroops);
+    void SetUnitType(int32_t nUnitType);
+    void MarkChanged();
+
+    // Life events (PersonLifeEvents.cpp).
+    int32_t CollectLivingChildren(CPersonList* pList) const;
+    int32_t CheckMarriage(const CPerson* pPartner) const;
+    void SetSpouseID(int32_t nID) { m_nSpouseID = nID; }
+    void Marry(CPerson* pPartner);
+    void LearnFromSpouse();
+    bool IsPresentAtCastle(int32_t nCastleID, bool bOnlyIfActive) const;
+    void MakeFollower(CPerson* pFollower);
+    bool TakeDamage(double dFraction, bool bKillNow);
+    bool RollDeathFromWounds() const;
+    int32_t GetSurvivalLuck() const;
+    void SetAliveState(bool bAlive, int32_t nValue);
+    // A death (causes 1..12) or a removal (value -1) deletes the person unless he is recorded as the
+    // player's dead ruler; any other value only sends him away. The caller must not use him after.
+    int32_t Kill(int32_t nCause, int32_t nValue, bool bNotify);
+    // This person tries to kill the target; the outcome maps person ids to the causes to kill with.
+    int32_t TryToAssassinateThisPerson(CPerson* pTarget, std::map<int32_t, int32_t>* pOutcome);
+    bool IsCharmedBy(const CPerson& other) const;
+    static int32_t GetTitleRequirement(int32_t nRank);
+    static void GetAllTitleRanks(CIntList* pList, bool bAllEditions);
+    int32_t GetNextTitleRank() const;
+    void AddFormerNation(int32_t nNationID);
+    bool HasComplaint() const;
+    bool CanHoldPalacePost() const;
+
+    // Queries (PersonQueries.cpp).
+    void CollectCloseRelatives(CPersonList* pOut, bool bIncludeSpouse, bool bIncludeSelf, bool bAnyNation,
+                               bool bIncludeChildren) const;
+    BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
+    bool IsFreeForPost() const;
 
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
     template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }
@@ -438,6 +568,22 @@ public:
 
 private:
     void SetFullDefaults();
+    // The parts of the satisfaction rules (PersonSatisfaction.cpp).
+    void ShareSatisfactionWithRulers(int32_t nAmount, int32_t nCause);
+    void ApplySatisfactionToLoyalty(int32_t nAmount);
+    void TakeValuesFromRuler(int32_t nRulerHonour);
+    bool OutshinesSuperior() const;
+    DWORD ReviewSatisfactionByJob(DWORD dwFlags);
+    void ShareDemotion();
+    DWORD CompareWithRuler();
+    // The castle test shared by the rebellion rules (PersonRebellion.cpp).
+    bool IsCastleSafeFromRebellion() const;
+    // The kill's parts (PersonLifeEvents.cpp).
+    void ShareBattleDeathWithRuler();
+    void LeaveSpouseAtDeath();
+    void LeaveItemsAtCastle();
+    // The personal small talk (PersonTalk.cpp).
+    int32_t GetPersonalTalkText() const;
     // The edition's special person and the age from which he is grown up, or -1 when none applies.
     int32_t GetSpecialAdultAge() const;
 

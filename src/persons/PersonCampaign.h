@@ -12,6 +12,7 @@ class CCastleList;
 class CNation;
 class CPerson;
 class CPersonList;
+class CPersonWorld;
 class CSpecialItemList;
 
 // What the generation of a person reads of a castle.
@@ -84,4 +85,7 @@ public:
     virtual bool IsCastleOfNation(int32_t, int32_t) const { return false; }
     // The campaign's special items; null when it has none.
     virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
+    // The nations, castles and world armies as the person rules see them; null when the campaign
+    // has none (the rules that need them end early).
+    virtual CPersonWorld* GetWorld() const { return nullptr; }
 };

@@ -145,7 +145,7 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
     {
         m_nHomeCityID = castle.nID;
         pCampaign->MovePersonToCastle(*this, castle.nID);
-        m_nNationID = castle.nNationID;
+        SetNationID(castle.nNationID);
         m_nRegionID = castle.nRegionID;
         m_nCulture = castle.nCulture;
         m_nUnitType = nAge < ADULT_AGE ? -1 : 0;
@@ -389,7 +389,8 @@ CPerson* CPerson::CreateChild(int32_t nAge)
     // The child is kept whatever the naming gave.
     pChild->InitRandom(pChild->m_nID, "data\\cmn", m_pBaseCity, m_pCampaign, -1, true, nullptr, nSex, nAge, pFather);
     LOG_Message(100, "Creating child.  Id:%d\n", pChild->m_nID);
-    pChild->m_nNationID = m_nNationID;
+    // A child born in a castle of another nation takes his parent's nation as a newcomer does.
+    pChild->SetNationID(m_nNationID);
     m_pCampaign->MovePersonToCastle(*pChild, m_nBaseCityID);
     if (nAge < ADULT_AGE)
     {

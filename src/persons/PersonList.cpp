@@ -460,15 +460,15 @@ template <class TGoesBefore> void CPersonList::InsertBeforeFirst(CPerson* pPerso
 {
     if (!pPerson)
         return;
-    auto it =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const CPerson* pEntry) { return goesBefore(*pEntry); });
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const CPerson* pEntry) { return pEntry && goesBefore(*pEntry); });
     m_entries.insert(it, pPerson);
 }
 
 void CPersonList::InsertSortedByJobRank(CPerson* pPerson)
 {
     if (!pPerson)
-        return;
+        return Add(nullptr);
     const int32_t nRank = pPerson->GetJobRank();
     const bool bNotable = pPerson->HasStatAbove(NOTABLE_THRESHOLD);
     InsertBeforeFirst(pPerson,
@@ -482,7 +482,7 @@ void CPersonList::InsertSortedByJobRank(CPerson* pPerson)
 void CPersonList::InsertByJobRankAsc(CPerson* pPerson)
 {
     if (!pPerson)
-        return;
+        return Add(nullptr);
     const int32_t nRank = pPerson->GetJobRank();
     const bool bNotable = pPerson->HasStatAbove(NOTABLE_THRESHOLD);
     InsertBeforeFirst(pPerson,
@@ -498,7 +498,8 @@ void CPersonList::SortByJobRankDesc()
     std::vector<CPerson*> old;
     old.swap(m_entries);
     for (CPerson* pPerson : old)
-        InsertSortedByJobRank(pPerson);
+        if (pPerson)
+            InsertSortedByJobRank(pPerson);
 }
 
 void CPersonList::SortByJobRankAsc()
@@ -506,5 +507,6 @@ void CPersonList::SortByJobRankAsc()
     std::vector<CPerson*> old;
     old.swap(m_entries);
     for (CPerson* pPerson : old)
-        InsertByJobRankAsc(pPerson);
+        if (pPerson)
+            InsertByJobRankAsc(pPerson);
 }

@@ -121,6 +121,97 @@ public:
     void SortByJobRankDesc();
     void SortByJobRankAsc();
 
+    // Totals and passes of the person rules (PersonListRules.cpp).
+    int32_t GetTotalStrength() const;
+    int32_t GetMilitaryPower() const;
+    int32_t GetTotalTroopsOfType(int32_t nUnitType, bool bPresentOnly) const;
+    int32_t CountAbleToLead(int32_t nUnitType, bool bFlag) const;
+    void AdjustSatisfactionAll(int32_t nAmount, int32_t nCause) const;
+    void AdjustSatisfactionBelowPopularity(int32_t nAmount, int32_t nThreshold, int32_t nCause) const;
+    void ChooseBestUnitTypeAll() const;
+    // Wounds every person of the list as it was at the start; a person whom an earlier wound's death
+    // took away (a ruler's consort) is skipped, never touched after his deletion.
+    bool ApplyDamageToAll(double dFraction, int32_t nMode) const;
+    CPerson* MakeFollowersOf(CPerson* pLeader) const;
+    void CollectOfUnitTypeByStrength(CPersonList* pOut, int32_t nUnitType) const;
+    CPerson* PickCommanderForUnitType(int32_t nUnitType, int32_t nMinTroops, bool bPreferSameType) const;
+
+    // Sort orders (PersonListSort.cpp): each re-inserts the entries in order, so equal keys keep
+    // their order; null entries are dropped.
+    void SortByNameAsc();
+    void SortByNameDesc();
+    void SortByLocationAsc(bool bGroupByPost);
+    void SortByLocationDesc(bool bGroupByPost);
+    void SortByStatusHomeFirst();
+    void SortByStatusAwayFirst();
+    void SortByPopularityAsc();
+    void SortByPopularityDesc();
+    void SortByPopularityDesc2() { SortByPopularityDesc(); }
+    void SortByLoyaltyAsc();
+    void SortByLoyaltyDesc();
+    void SortByLeadershipAsc(bool bWithItems);
+    void SortByLeadershipDesc(bool bWithItems);
+    void SortByCombatSkillAsc(bool bWithItems);
+    void SortByCombatSkillDesc(bool bWithItems);
+    void SortByIntelligenceAsc(bool bWithItems);
+    void SortByIntelligenceDesc(bool bWithItems);
+    void SortByPoliticalSkillAsc();
+    void SortByPoliticalSkillDesc();
+    void SortByPoliticalSkillDesc2() { SortByPoliticalSkillDesc(); }
+    void SortByPoliticalSkillDesc3() { SortByPoliticalSkillDesc(); }
+    void SortByAgeAsc();
+    void SortByAgeDesc(int32_t nYear);
+    void SortByVirtueAsc();
+    void SortByVirtueDesc();
+    void SortByCharismaAsc();
+    void SortByDivisionSkillAsc(int32_t nDivisionType);
+    void SortByDivisionSkillDesc(int32_t nDivisionType);
+    void SortByBraveryAsc();
+    void SortByBraveryDesc();
+    void SortByBattleCountAsc();
+    void SortByBattleCountDesc();
+    void SortByFlagCountAsc();
+    void SortByFlagCountDesc();
+    void SortByHeadCountAsc();
+    void SortByHeadCountDesc();
+    void SortByBackgroundAsc();
+    void SortByBackgroundDesc();
+    void SortBySpouseNameAsc();
+    void SortBySpouseNameDesc();
+    void SortByOverallRatingAsc();
+    void SortByOverallRatingDesc();
+    void SortByTroopsDesc();
+    void SortByTroopsType2Desc();
+    void SortByTroopsType3Desc();
+    void SortByUnitTypeStrengthDesc(int32_t nUnitType);
+    void SortByOwnUnitStrength(bool bDescending);
+    void SortByYearsOfServiceDesc();
+    void SortByStartPopularityDesc();
+    void SortByMeritDesc();
+    void SortByIDDesc();
+    // Group orders.
+    void SortTraitHoldersFirst();
+    void SortTraitHoldersLast();
+    void SortTwoTraitsFirst();
+    void SortTwoTraitsLast();
+    void SortThreeTraitsFirst();
+    void SortThreeTraitsLast();
+    void SortAbilityHoldersFirst(int32_t nAbilityBit);
+    void SortAbilityHoldersLast(int32_t nAbilityBit);
+    void SortMarriedFirst();
+    void SortMarriedLast();
+    void SortBySexMalesFirst();
+    void SortBySexFemalesFirst();
+    void SortByRulerFamily(CPerson* pRuler, bool bFamilyFirst);
+    // Sorted insertions.
+    void InsertByUnitTypeStrength(CPerson* pPerson, int32_t nUnitType);
+    void InsertByCombatSkillDesc(CPerson* pPerson, bool bWithItems);
+    void InsertByIDDesc(CPerson* pPerson);
+    void InsertByAgeDesc(CPerson* pPerson, int32_t nYear);
+    void InsertByPopularityDesc(CPerson* pPerson);
+    void InsertByIntelligenceDesc(CPerson* pPerson, bool bWithItems);
+    void InsertByLoyaltyDesc(CPerson* pPerson);
+
     std::vector<CPerson*>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<CPerson*>::const_iterator end() const { return m_entries.end(); }
 
@@ -130,6 +221,17 @@ private:
     template <class TTest> void CollectIf(CPersonList* pOut, TTest test) const;
     // Inserts before the first entry for which goesBefore(entry) holds, else at the end.
     template <class TGoesBefore> void InsertBeforeFirst(CPerson* pPerson, TGoesBefore goesBefore);
+    // Empties the list and hands every non-null former entry, in order, to the placement.
+    template <class TPlace> void Resort(TPlace place);
+    // The sorted insertion by a key: before the first entry of a smaller key (descending) or of a
+    // larger key (ascending), else at the end; a null person removes the null entries instead.
+    template <class TKey> void InsertByKey(CPerson* pPerson, TKey key, bool bDescending);
+    template <class TKey> void SortByKey(TKey key, bool bDescending);
+    // Front-or-back placement: the front group comes out reversed, the back group in order.
+    template <class TTest> void SortFrontOrBack(TTest toFront);
+    // Insertion before the first member of the second group: the first group in order, the second
+    // reversed.
+    template <class TTest> void SortFirstGroupBy(TTest inFirstGroup);
 
     std::vector<CPerson*> m_entries;
     std::vector<int32_t> m_ids;

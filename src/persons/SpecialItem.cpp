@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
+#include "persons/PersonCauses.h"
 #include "persons/SpecialItemList.h"
 #include "shell/EditionPaths.h"
 
@@ -252,10 +253,8 @@ bool CSpecialItem::GiveToPerson(CPerson* pPerson, bool bPlease)
     m_nOwnerID = pPerson->m_nID;
     m_nCastleID = pPerson->m_nBaseCityID;
     m_nNationID = pPerson->m_nNationID;
-    // The satisfaction rules with their causes come later; until then the gift raises the value
-    // within its range.
     if (bPlease)
-        pPerson->m_nSatisfaction = std::clamp(pPerson->m_nSatisfaction + m_nValue / 100, 1, 100);
+        pPerson->AdjustSatisfaction(m_nValue / 100, SATISFACTION_CAUSE_SPECIAL_ITEM);
     return true;
 }
 

@@ -393,3 +393,54 @@ TEST_F(PersonGenerationTest, HusbandsBabyOfAnotherMarriageDoesNotHoldTheCoupleBa
     campaign.MovePersonToCastle(*pWife, 41);
     EXPECT_FALSE(pHusband->CheckForNewChild());
 }
+
+TEST_F(PersonGenerationTest, CastleBornPersonJoinsTheCastlesNationAsANewcomer)
+{
+    CGenerationCampaign campaign;
+    SPersonCastleInfo info;
+    info.nID = 40;
+    info.nNationID = 3;
+    info.nRegionID = 44;
+    info.nCulture = 6;
+    CCastle* pCastle = campaign.AddCastle(info);
+    CPerson person(true);
+    ASSERT_TRUE(person.InitRandom(8, "data\\cmn", pCastle, &campaign, 1, false, nullptr, 0, 30, nullptr));
+    EXPECT_EQ(person.m_nNationID, 3);
+    EXPECT_EQ(person.m_dateRecord.GetYear(), campaign.GetCurrentYear());
+    // The nation he had before his birth castle's is his former one.
+    EXPECT_EQ(person.GetFirstNationID(), 0);
+}
+
+TEST_F(PersonGenerationTest, ChildOfAnotherNationThanTheCastlesIsHalved)
+{
+    auto childPopularity = [](int32_t nParentsNation)
+    {
+        CGenerationCampaign campaign;
+        SPersonCastleInfo info;
+        info.nID = 40;
+        info.nNationID = 3;
+        info.nCulture = 2;
+        campaign.AddCastle(info);
+        CPerson* pHusband = campaign.AddPerson(1);
+        CPerson* pWife = campaign.AddPerson(2);
+        pWife->m_bMale = 0;
+        for (CPerson* p : {pHusband, pWife})
+        {
+            campaign.MovePersonToCastle(*p, 40);
+            p->m_nBirthYear = 1530;
+            p->m_nNationID = nParentsNation;
+        }
+        pHusband->m_nSpouseID = 2;
+        pWife->m_nSpouseID = 1;
+        MATH_SeedRandomStream(0, 5);
+        CPerson* pChild = pWife->CreateChild(0);
+        EXPECT_NE(pChild, nullptr);
+        EXPECT_EQ(pChild->m_nNationID, nParentsNation);
+        return std::make_pair(pChild->m_nPopularity, pChild->m_nStartPopularity);
+    };
+    const auto same = childPopularity(3);
+    const auto other = childPopularity(5);
+    // The popularity at creation is halved; the popularity then follows the youngest child's (his own).
+    EXPECT_EQ(other.second, same.second / 2);
+    EXPECT_LT(other.first, same.first);
+}

@@ -1,0 +1,69 @@
+// What the rules of a person ask of the nations, castles and world armies of his campaign. The
+// persons know nations and castles by id only; the campaign hands out its implementation through
+// CPersonCampaign::GetWorld, and a campaign without one (a battle's persons, a lobby's) leaves every
+// rule that needs a nation or castle at its early return.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class CPerson;
+class CPersonList;
+
+class CPersonWorld
+{
+public:
+    virtual ~CPersonWorld() = default;
+
+    // Nations, by id.
+    // The ruler; with bPresentOnly only a ruler alive and at home. Null when none.
+    virtual CPerson* GetRuler(int32_t nNationID, bool bPresentOnly) const = 0;
+    virtual CPerson* GetPrimeMinister(int32_t nNationID) const = 0;
+    virtual int32_t GetMinister2ID(int32_t nNationID) const = 0;
+    virtual int32_t GetNationCastleCount(int32_t nNationID) const = 0;
+    virtual int32_t GetCapitalID(int32_t nNationID) const = 0;
+    virtual int32_t GetNationCount() const = 0;
+    virtual int32_t GetImperialFavour(int32_t nNationID) const = 0;
+    virtual bool IsPlayerNation(int32_t nNationID) const = 0;
+    // How many governors of the nation are less popular than the person.
+    virtual int32_t CountWeakerGovernors(int32_t nNationID, const CPerson& person) const = 0;
+    // Appends the persons of every castle of the nation.
+    virtual void CollectNationCastlePersons(int32_t nNationID, CPersonList& out) const = 0;
+    // Appends the ruler's family: the ruler himself and his spouse when asked, adults only when asked.
+    virtual void CollectRulerFamily(int32_t nNationID, CPersonList& out, bool bWithRuler, bool bAdultsOnly,
+                                    bool bWithSpouse) const = 0;
+    // Puts a ruler into the office (null leaves it vacant).
+    virtual void SetRuler(int32_t nNationID, CPerson* pRuler) = 0;
+    // Installs a successor of the former ruler, from his family first.
+    virtual void ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, const CPersonList& family) = 0;
+    virtual void AdjustFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) = 0;
+
+    // Castles, by id.
+    virtual int32_t GetCastleNationID(int32_t nCastleID) const = 0;
+    // The castle's supplies with the ruler's and governor's shares, without armies and generals.
+    virtual int32_t GetCastleSupplies(int32_t nCastleID) const = 0;
+    virtual int32_t GetCastlePopulation(int32_t nCastleID) const = 0;
+    // The castle's state flag word (its stance bits 1 attack, 2 defence, 4 defence ranging further).
+    virtual DWORD GetCastleStateFlags(int32_t nCastleID) const = 0;
+    // The castle's philosophy code; -1 without the castle.
+    virtual int32_t GetCastlePhilosophy(int32_t nCastleID) const = 0;
+    // The figures of a full division of the unit type raised there; -1 without the castle.
+    virtual int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t nUnitType) const = 0;
+    // Whether the person is among the persons at home in the castle.
+    virtual bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const = 0;
+    // The castle lets the person go: his posts (kept unless dropped), its present persons, and with
+    // bLeaveArmies the world armies stationed there, an emptied army being deleted.
+    virtual void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) = 0;
+    // Moves the person to the castle with his job kept or changed as the castle's rules say.
+    virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
+    virtual bool IsWorldArmyOfficer(int32_t nPersonID) const = 0;
+    // The move cost on the world map from the castle to the nation's capital.
+    virtual int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const = 0;
+
+    // The campaign.
+    virtual void OnPersonDeath(CPerson& person, int32_t nCause) = 0;
+    // Records the dead ruler of the player's nation once; true when he was recorded now.
+    virtual bool RecordDeadPlayerRuler(CPerson& person) = 0;
+    virtual void ClearRulerEventFlags() = 0;
+    // Takes the person out of the changed persons and the person list, which deletes him.
+    virtual void DeletePerson(CPerson& person) = 0;
+};

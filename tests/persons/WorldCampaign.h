@@ -1,0 +1,243 @@
+// A campaign whose nations, castles and world armies answer the person rules: the persons are the
+// campaign's own (deleted by it), and nations, castles and armies are small records of ids that each
+// test fills. It keeps what the rules did to it (deaths told, successions, deletions) for the tests.
+#pragma once
+
+#include "GenerationCampaign.h"
+
+#include "persons/PersonWorld.h"
+
+#include <algorithm>
+#include <vector>
+
+class CWorldCampaign : public CGenerationCampaign, public CPersonWorld
+{
+public:
+    struct SWorldNation
+    {
+        int32_t nPrimeMinisterID = -1;
+        int32_t nMinister2ID = -1;
+        int32_t nFavour = 0;
+        bool bPlayer = false;
+        bool bRulerAway = false;
+        int32_t nWeakerGovernors = 0;
+    };
+    struct SWorldCastle
+    {
+        int32_t nNationID = -1;
+        int32_t nSupplies = 0;
+        int32_t nPopulation = 0;
+        int32_t nFullStrength = 1;
+        DWORD dwStateFlags = 0;
+        int32_t nPhilosophy = -1;
+        int32_t nMoveCostToCapital = 0;
+    };
+    struct SArmy
+    {
+        int32_t nCastleID = -1;
+        std::vector<int32_t> officers;
+    };
+
+    CPersonWorld* GetWorld() const override { return const_cast<CWorldCampaign*>(this); }
+    bool IsCastleGovernor(const CPerson& person) const override
+    {
+        auto it = m_governors.find(person.m_nBaseCityID);
+        return it != m_governors.end() && it->second == person.m_nID;
+    }
+    void MarkPersonChanged(CPerson& person) override { m_changed.push_back(person.m_nID); }
+
+    // A nation with a capital castle and its ruler.
+    void AddWorldNation(int32_t nNationID, int32_t nCapitalID, int32_t nRulerID)
+    {
+        SNation nation;
+        nation.nRulerID = nRulerID;
+        nation.nCapitalID = nCapitalID;
+        nation.castles.push_back(nCapitalID);
+        AddNation(nNationID, nation);
+        m_worldNations[nNationID] = SWorldNation();
+        m_worldCastles[nCapitalID].nNationID = nNationID;
+    }
+    void AddWorldCastle(int32_t nCastleID, int32_t nNationID)
+    {
+        m_nations[nNationID].castles.push_back(nCastleID);
+        m_worldCastles[nCastleID].nNationID = nNationID;
+    }
+    // A person of the campaign placed in a castle of its nation.
+    CPerson* AddPlaced(int32_t nID, int32_t nCastleID, int32_t dwJob = PERSON_JOB_GENERAL)
+    {
+        CPerson* pPerson = AddPerson(nID);
+        Place(*pPerson, nCastleID, m_worldCastles[nCastleID].nNationID);
+        pPerson->m_dwJob = dwJob;
+        pPerson->m_nBirthYear = m_date.GetYear() - 30;
+        pPerson->m_bMale = 1;
+        pPerson->m_nPopularity = 100;
+        return pPerson;
+    }
+    // Every id any list of the world still holds: none may be of a deleted person.
+    std::vector<int32_t> HeldIDs() const
+    {
+        std::vector<int32_t> ids;
+        for (const auto& [nID, nation] : m_nations)
+            ids.push_back(nation.nRulerID);
+        for (const SArmy& army : m_armies)
+            ids.insert(ids.end(), army.officers.begin(), army.officers.end());
+        for (const auto& [nCastle, nGovernor] : m_governors)
+            ids.push_back(nGovernor);
+        ids.erase(std::remove(ids.begin(), ids.end(), -1), ids.end());
+        return ids;
+    }
+
+    CPerson* GetRuler(int32_t nNationID, bool bPresentOnly) const override
+    {
+        auto it = m_nations.find(nNationID);
+        if (it == m_nations.end() || (bPresentOnly && m_worldNations.at(nNationID).bRulerAway))
+            return nullptr;
+        return FindPerson(it->second.nRulerID);
+    }
+    CPerson* GetPrimeMinister(int32_t nNationID) const override
+    {
+        auto it = m_worldNations.find(nNationID);
+        return it == m_worldNations.end() ? nullptr : FindPerson(it->second.nPrimeMinisterID);
+    }
+    int32_t GetMinister2ID(int32_t nNationID) const override { return World(nNationID).nMinister2ID; }
+    int32_t GetNationCastleCount(int32_t nNationID) const override
+    {
+        auto it = m_nations.find(nNationID);
+        return it == m_nations.end() ? 0 : static_cast<int32_t>(it->second.castles.size());
+    }
+    int32_t GetCapitalID(int32_t nNationID) const override { return GetNationCapitalID(nNationID); }
+    int32_t GetNationCount() const override { return m_nNationCount >= 0 ? m_nNationCount : int32_t(m_nations.size()); }
+    int32_t GetImperialFavour(int32_t nNationID) const override { return World(nNationID).nFavour; }
+    bool IsPlayerNation(int32_t nNationID) const override { return World(nNationID).bPlayer; }
+    int32_t CountWeakerGovernors(int32_t nNationID, const CPerson&) const override
+    {
+        return World(nNationID).nWeakerGovernors;
+    }
+    void CollectNationCastlePersons(int32_t nNationID, CPersonList& out) const override
+    {
+        for (CPerson* pPerson : m_persons)
+            if (pPerson->m_nNationID == nNationID)
+                out.Add(pPerson);
+    }
+    void CollectRulerFamily(int32_t nNationID, CPersonList& out, bool bWithRuler, bool bAdultsOnly,
+                            bool bWithSpouse) const override
+    {
+        const CPerson* pRuler = GetRuler(nNationID, false);
+        if (!pRuler)
+            return;
+        for (CPerson* pPerson : m_persons)
+        {
+            const bool bSpouse = pPerson->m_nID == pRuler->m_nSpouseID;
+            if ((pPerson == pRuler && bWithRuler) || (bSpouse && bWithSpouse) ||
+                (pPerson->IsChildOf(pRuler->m_nID) && (!bAdultsOnly || pPerson->IsAdult())))
+                out.Add(pPerson);
+        }
+    }
+    void SetRuler(int32_t nNationID, CPerson* pRuler) override
+    {
+        m_nations[nNationID].nRulerID = pRuler ? pRuler->m_nID : -1;
+    }
+    void ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, const CPersonList& family) override
+    {
+        m_successions.push_back(nFormerRulerID);
+        // Every member must still be a person of the campaign.
+        for (CPerson* pMember : family)
+            m_successorCandidates.push_back(FindPerson(pMember->m_nID) == pMember ? pMember->m_nID : -999);
+        if (family.GetCount() > 0)
+        {
+            family.GetAt(1)->m_dwJob = PERSON_JOB_RULER;
+            SetRuler(nNationID, family.GetAt(1));
+        }
+    }
+    void AdjustFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD) override
+    {
+        m_friendliness[{nNationID, nTowardNationID}] += nAmount;
+    }
+    int32_t GetCastleNationID(int32_t nCastleID) const override { return Castle(nCastleID).nNationID; }
+    int32_t GetCastleSupplies(int32_t nCastleID) const override { return Castle(nCastleID).nSupplies; }
+    int32_t GetCastlePopulation(int32_t nCastleID) const override { return Castle(nCastleID).nPopulation; }
+    DWORD GetCastleStateFlags(int32_t nCastleID) const override { return Castle(nCastleID).dwStateFlags; }
+    int32_t GetCastlePhilosophy(int32_t nCastleID) const override { return Castle(nCastleID).nPhilosophy; }
+    int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t) const override
+    {
+        return Castle(nCastleID).nFullStrength;
+    }
+    bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override
+    {
+        const CPerson* pPerson = FindPerson(nPersonID);
+        return pPerson && pPerson->m_nBaseCityID == nCastleID && pPerson->m_nAwayState == 0;
+    }
+    void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool, bool bLeaveArmies) override
+    {
+        auto itGovernor = m_governors.find(nCastleID);
+        if (itGovernor != m_governors.end() && itGovernor->second == person.m_nID)
+            m_governors.erase(itGovernor);
+        // An officer leaves his army; an emptied army is deleted.
+        for (SArmy& army : m_armies)
+            if (bLeaveArmies || army.nCastleID != nCastleID)
+                army.officers.erase(std::remove(army.officers.begin(), army.officers.end(), person.m_nID),
+                                    army.officers.end());
+        const size_t nBefore = m_armies.size();
+        m_armies.erase(
+            std::remove_if(m_armies.begin(), m_armies.end(), [](const SArmy& army) { return army.officers.empty(); }),
+            m_armies.end());
+        m_nArmiesDeleted += static_cast<int32_t>(nBefore - m_armies.size());
+    }
+    void TransferPerson(CPerson& person, int32_t nToCastleID) override
+    {
+        person.m_dwJob = PERSON_JOB_GENERAL;
+        Place(person, nToCastleID, Castle(nToCastleID).nNationID);
+    }
+    bool IsWorldArmyOfficer(int32_t nPersonID) const override
+    {
+        for (const SArmy& army : m_armies)
+            if (std::find(army.officers.begin(), army.officers.end(), nPersonID) != army.officers.end())
+                return true;
+        return false;
+    }
+    int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t) const override
+    {
+        return Castle(nCastleID).nMoveCostToCapital;
+    }
+    void OnPersonDeath(CPerson& person, int32_t nCause) override { m_deaths.push_back({person.m_nID, nCause}); }
+    bool RecordDeadPlayerRuler(CPerson& person) override
+    {
+        if (m_nDeadPlayerRulerID != -1)
+            return false;
+        m_nDeadPlayerRulerID = person.m_nID;
+        return true;
+    }
+    void ClearRulerEventFlags() override { ++m_nRulerFlagClears; }
+    void DeletePerson(CPerson& person) override
+    {
+        m_deleted.push_back(person.m_nID);
+        m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), person.m_nID), m_changed.end());
+        m_persons.Remove(&person, true);
+    }
+
+    std::map<int32_t, SWorldNation> m_worldNations;
+    std::map<int32_t, SWorldCastle> m_worldCastles;
+    std::vector<SArmy> m_armies;
+    int32_t m_nNationCount = -1;
+    std::vector<int32_t> m_changed;
+    std::vector<std::pair<int32_t, int32_t>> m_deaths;
+    std::vector<int32_t> m_deleted;
+    std::vector<int32_t> m_successions;
+    std::vector<int32_t> m_successorCandidates;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_friendliness;
+    int32_t m_nDeadPlayerRulerID = -1;
+    int32_t m_nRulerFlagClears = 0;
+    int32_t m_nArmiesDeleted = 0;
+
+private:
+    SWorldNation World(int32_t nNationID) const
+    {
+        auto it = m_worldNations.find(nNationID);
+        return it == m_worldNations.end() ? SWorldNation() : it->second;
+    }
+    SWorldCastle Castle(int32_t nCastleID) const
+    {
+        auto it = m_worldCastles.find(nCastleID);
+        return it == m_worldCastles.end() ? SWorldCastle() : it->second;
+    }
+};

@@ -98,7 +98,8 @@ void CCastle::BuyTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t
     for (int32_t nPass = 0; nPass < 2; ++nPass)
         for (int32_t i = 0; i < nCount; ++i)
         {
-            CPerson* pPerson = pList->GetAt(i);
+            // The list counts its places from 1.
+            CPerson* pPerson = pList->GetAt(i + 1);
             if (!pPerson || !IsDivisionType(pPerson->m_nUnitType))
             {
                 LOG_Message(100, "BuyTroopsForGenerals: a general without a division type.");

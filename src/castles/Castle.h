@@ -200,6 +200,7 @@ public:
 
     // Philosophies, order and unrest (CastleOrder.cpp).
     double GetShareFactor(int32_t nKind) const;
+    void UpdatePhilosophyShares();
     double GetAdministrationFactor();
     double GetGovernmentQuality() const;
     void UpdateOrder();
@@ -231,6 +232,7 @@ public:
     void CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const;
 
     // Troops for generals (CastleTroops.cpp).
+    void DistributeSoldiersToGenerals(CPersonList* pList);
     bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);
     void BuyTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nMaxPercent, int32_t nCivilization);
     void BuyFullTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nCivilization);

@@ -116,6 +116,12 @@ public:
     virtual double GetTroopStrength(const CPerson& person, int32_t nKind, int32_t nSoldiers) const = 0;
     virtual void AdjustPopularity(CPerson& person, int32_t nChange, int32_t nCause) = 0;
     virtual void AdjustHonour(CPerson& person, int32_t nChange) = 0;
+    // A person's merit (reward score plus bravery points) and the setting of his bravery points.
+    virtual int32_t GetMerit(const CPerson& person) const = 0;
+    virtual void SetBraveryPoints(CPerson& person, int32_t nPoints) = 0;
+
+    // The campaign's second word of story-event flags.
+    virtual DWORD GetStoryEventFlags2() const = 0;
 
     // The campaign's id, for log lines.
     virtual int32_t GetCampaignID() const = 0;

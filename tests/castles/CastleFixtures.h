@@ -250,6 +250,10 @@ public:
     }
     void AdjustPopularity(CPerson& person, int32_t nChange, int32_t) override { person.m_nPopularity += nChange; }
     void AdjustHonour(CPerson& person, int32_t nChange) override { person.m_nHonour += nChange; }
+    DWORD GetStoryEventFlags2() const override { return m_dwStoryFlags2; }
+    // The stand-in keeps merit in the person's first spare value.
+    int32_t GetMerit(const CPerson& person) const override { return person.m_nValue1 + Value(m_bravery, person.GetID()); }
+    void SetBraveryPoints(CPerson& person, int32_t nPoints) override { m_bravery[person.GetID()] = nPoints; }
 
     // The person side.
     int32_t GetCurrentYear() const override { return 1600; }
@@ -274,6 +278,8 @@ public:
     mutable int32_t m_nLastMoveTime = 0;
     // Values by castle id.
     CDate m_Date;
+    DWORD m_dwStoryFlags2 = 0;
+    std::map<int32_t, int32_t> m_bravery;
     std::vector<CPoint2i> m_Route;
     int32_t m_nStepCost = 0;
     std::set<std::pair<int32_t, int32_t>> m_TradeTreaties;
@@ -292,7 +298,11 @@ private:
     }
     static int32_t Value(const std::map<int32_t, int32_t>& values, const CCastle& castle)
     {
-        const auto it = values.find(castle.m_nCastleID);
+        return Value(values, castle.m_nCastleID);
+    }
+    static int32_t Value(const std::map<int32_t, int32_t>& values, int32_t nID)
+    {
+        const auto it = values.find(nID);
         return it != values.end() ? it->second : 0;
     }
 

@@ -129,9 +129,9 @@ void CCastle::UpdateDevelopments()
             continue;
         // A build time of 0 or less (a damaged record) counts as finished at once.
         if (pDevelopment->m_nProgress < FINISHED)
-            pDevelopment->m_nProgress = pDevelopment->m_nBuildMonths > 0
-                                            ? now.GetMonthsSince(pDevelopment->m_Date) * 100 / pDevelopment->m_nBuildMonths
-                                            : FINISHED;
+            pDevelopment->m_nProgress = pDevelopment->m_nBuildMonths > 0 ? now.GetMonthsSince(pDevelopment->m_Date) *
+                                                                               100 / pDevelopment->m_nBuildMonths
+                                                                         : FINISHED;
         if (pDevelopment->m_nProgress < FINISHED)
             continue;
         const int32_t nType = pDevelopment->m_nDevelopmentType;

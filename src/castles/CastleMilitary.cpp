@@ -122,8 +122,9 @@ int32_t CCastle::GetSupplyNeed() const
         if (const CPerson* pRuler = m_pCampaignData->GetNationRuler(m_nOwnerNationID, false))
         {
             // A ruler of no boldness at all is as careful as the factor allows.
-            const float fFactor =
-                pRuler->m_nBoldness > 0 ? std::clamp(75.0f / static_cast<float>(pRuler->m_nBoldness), 0.25f, 1.75f) : 1.75f;
+            const float fFactor = pRuler->m_nBoldness > 0
+                                      ? std::clamp(75.0f / static_cast<float>(pRuler->m_nBoldness), 0.25f, 1.75f)
+                                      : 1.75f;
             s *= MATH_RoundFloat(fFactor);
         }
     }
@@ -172,7 +173,8 @@ int32_t CCastle::GetReserveSoldiers(int32_t nKind) const
 bool CCastle::CanRaiseFleet(int32_t nArmyCode, double dKeep, int32_t nReserve) const
 {
     const int32_t nCrews = MATH_Round(GetArmyTypeFactor(nArmyCode) * 24);
-    return nCrews * (1.0 - dKeep) <= static_cast<double>(std::max<int64_t>(0, int64_t{m_Resource.m_nSoldiers8} - nReserve));
+    return nCrews * (1.0 - dKeep) <=
+           static_cast<double>(std::max<int64_t>(0, int64_t{m_Resource.m_nSoldiers8} - nReserve));
 }
 
 double CCastle::GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOwn) const
@@ -213,10 +215,9 @@ bool CCastle::IsRevoltThreatening() const
 {
     int64_t s = 0;
     if (HasCampaignOwner())
-        s = m_pCampaignData->GetArmyStrengthInRange(m_nOwnerNationID, RELATION_SUPPRESSING,
-                                                    CASTLE_ClampToInt(int64_t{REVOLT_RANGE} *
-                                                                      m_pCampaignData->GetPathCellWidth()),
-                                                    m_ptMapPosition);
+        s = m_pCampaignData->GetArmyStrengthInRange(
+            m_nOwnerNationID, RELATION_SUPPRESSING,
+            CASTLE_ClampToInt(int64_t{REVOLT_RANGE} * m_pCampaignData->GetPathCellWidth()), m_ptMapPosition);
     s = std::min<int64_t>(1000, s);
     return m_nUnrest - 50 - s / 10 > 10;
 }

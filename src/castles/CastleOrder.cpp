@@ -129,10 +129,10 @@ void CCastle::UpdateUnrest()
     {
         u = MATH_Round(u * 0.95);
         const int32_t m = MATH_Round(GetEffectiveStrength(0) * 0.25);
-        const int64_t nArmies =
-            HasCampaignOwner() ? m_pCampaignData->GetArmyStrengthInRange(m_nOwnerNationID, RELATION_SUPPRESSING,
-                                                                         SUPPRESSION_RANGE, m_ptMapPosition)
-                               : 0;
+        const int64_t nArmies = HasCampaignOwner()
+                                    ? m_pCampaignData->GetArmyStrengthInRange(m_nOwnerNationID, RELATION_SUPPRESSING,
+                                                                              SUPPRESSION_RANGE, m_ptMapPosition)
+                                    : 0;
         const float fForce = static_cast<float>(MATH_Round(m * 2.25) + 5 * nArmies) * 5.0f;
         const int64_t nPopulation = GetPopulation();
         const int64_t nRebels = u * nPopulation / 100 - MATH_RoundFloat(fForce);
@@ -184,8 +184,8 @@ void CCastle::TrainPersons()
     const int32_t nPopulation = GetPopulation();
     const int32_t nPrestige = GetPrestige();
     // An empty castle trains whenever it has any prestige.
-    const double dChance = nPopulation > 0 ? std::min(1.0, static_cast<double>(nPrestige) / nPopulation)
-                                           : (nPrestige > 0 ? 1.0 : 0.0);
+    const double dChance =
+        nPopulation > 0 ? std::min(1.0, static_cast<double>(nPrestige) / nPopulation) : (nPrestige > 0 ? 1.0 : 0.0);
     if (Draw(1, 100) >= dChance * 100.0)
         return;
     for (CPerson* pPerson : m_PersonList)

@@ -28,7 +28,8 @@ void CCastle::UpdatePhilosophyShares()
     const bool bSecondExists = m_pCampaignData && m_pCampaignData->FindNation(SECOND_PHILOSOPHY_NATION) != nullptr;
     if (bSecondNation)
         m_nPhilosophy = 1;
-    else if (const CPerson* pRuler = HasCampaignOwner() ? m_pCampaignData->GetNationRuler(m_nOwnerNationID, false) : nullptr)
+    else if (const CPerson* pRuler =
+                 HasCampaignOwner() ? m_pCampaignData->GetNationRuler(m_nOwnerNationID, false) : nullptr)
         m_nPhilosophy = pRuler->m_nPhilosophy;
     const int32_t f = m_nPhilosophy;
 
@@ -51,7 +52,8 @@ void CCastle::UpdatePhilosophyShares()
 
     CCastleList nearby;
     if (m_pCampaignData)
-        m_pCampaignData->GetCastleList().CollectWithinMoveTime(m_ptMapPosition, &nearby, ANY_RELATION, SPREAD_RANGE, -1);
+        m_pCampaignData->GetCastleList().CollectWithinMoveTime(m_ptMapPosition, &nearby, ANY_RELATION, SPREAD_RANGE,
+                                                               -1);
     for (int32_t i = 0; i < 3; ++i)
     {
         double& dShare = m_adPhilosophyShares[i];

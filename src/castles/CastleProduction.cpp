@@ -79,15 +79,16 @@ void CCastle::ProduceResources()
     const CPerson* pLeader = GAME_GetEdition() == EDITION_BEXA ? nullptr : GetLeader();
 
     // Category 1 is filled directly, up to the room its world armies leave.
-    const int64_t nRoom1 = std::max<int64_t>(0, int64_t{GetResourceCapacity(1, true)} - GetResourceTotal(1, true, false, false, false));
+    const int64_t nRoom1 =
+        std::max<int64_t>(0, int64_t{GetResourceCapacity(1, true)} - GetResourceTotal(1, true, false, false, false));
     const int64_t nAmount1 =
         int64_t{bCBD ? 200 * CountDevelopments(DEVELOPMENT_BARRACK, FINISHED) : 0} + LeaderOutput(*this, pLeader, 1);
     CASTLE_AddTo(m_Resource.m_nSoldiers0, std::clamp<int64_t>(nAmount1, 0, nRoom1));
 
     for (int32_t nCategory : {3, 0, 2})
     {
-        const int64_t nRoom = std::max<int64_t>(
-            0, int64_t{GetResourceCapacity(nCategory, true)} - GetResourceTotal(nCategory, true, false, false, false));
+        const int64_t nRoom = std::max<int64_t>(0, int64_t{GetResourceCapacity(nCategory, true)} -
+                                                       GetResourceTotal(nCategory, true, false, false, false));
         const int64_t nAmount =
             int64_t{bCBD ? GetDevelopmentBonus(nCategory) : 0} + LeaderOutput(*this, pLeader, nCategory);
         AddResource(static_cast<int32_t>(std::clamp<int64_t>(nAmount, 0, nRoom)), nCategory, false);
@@ -108,13 +109,12 @@ void CCastle::ProduceSupplies(double dFactor)
     if (m_bInRevolt || (m_dwStateFlags & CASTLE_STATE_BESIEGED) != 0)
         return;
     m_dLocalTaxRate = TAX_SHARE;
-    const int64_t nProduced = int64_t{GetOutput(CASTLE_CATEGORY_SUPPLIES)} +
-                              GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES) +
-                              int64_t{CountDevelopments(DEVELOPMENT_FARM, FINISHED)} *
-                                  (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
+    const int64_t nProduced =
+        int64_t{GetOutput(CASTLE_CATEGORY_SUPPLIES)} + GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES) +
+        int64_t{CountDevelopments(DEVELOPMENT_FARM, FINISHED)} * (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
     CASTLE_AddTo(m_Resource.m_nSupplies, nProduced);
-    m_Resource.m_nSupplies = std::clamp(m_Resource.m_nSupplies, 0,
-                                        std::max(0, GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true)));
+    m_Resource.m_nSupplies =
+        std::clamp(m_Resource.m_nSupplies, 0, std::max(0, GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true)));
     if (IsCBD())
         return;
 
@@ -242,7 +242,8 @@ double CCastle::GetTradeRouteCost(const CCastle& other) const
     double dCost = 0.0;
     for (size_t k = 1; k < route.size(); ++k)
     {
-        double dStep = static_cast<double>(m_pCampaignData->GetStepMoveCost(route[k - 1], route[k])) * MOVE_TIME_PER_COST;
+        double dStep =
+            static_cast<double>(m_pCampaignData->GetStepMoveCost(route[k - 1], route[k])) * MOVE_TIME_PER_COST;
         const CCastle* pOwner = m_pCampaignData->GetCastleList().FindByID(m_pCampaignData->GetCastleAt(route[k]));
         // A step through the area of a castle whose nation is at war with ours is all but closed.
         if (pOwner && HasCampaignOwner() && pOwner->GetNationID() != -1 &&
@@ -261,7 +262,8 @@ int32_t CCastle::GetTradeIncome(CCastle& other)
     const double dCost = GetTradeRouteCost(other);
     const double a = dCost > 0.0 ? std::min(1.0, TRADE_DISTANCE_SCALE / dCost) : 1.0;
     const double e = std::min(TRADE_SHARE_LIMIT, GetShareFactor(3) * a * 0.7);
-    const double v = std::min(RefreshIncomePerHead() * GetPopulation(), other.RefreshIncomePerHead() * other.GetPopulation());
+    const double v =
+        std::min(RefreshIncomePerHead() * GetPopulation(), other.RefreshIncomePerHead() * other.GetPopulation());
     return MATH_Round(v * e);
 }
 
@@ -275,9 +277,9 @@ int32_t CCastle::GetTotalTradeIncome()
         if (!pOther || pOther == this || pOther->CountDevelopments(DEVELOPMENT_MARKET, FINISHED) == 0)
             continue;
         const int32_t nOtherNation = pOther->GetNationID();
-        const bool bPartner =
-            nOtherNation != -1 && (nOtherNation == GetNationID() ||
-                                   (HasCampaignOwner() && m_pCampaignData->HasTradeTreaty(m_nOwnerNationID, nOtherNation)));
+        const bool bPartner = nOtherNation != -1 &&
+                              (nOtherNation == GetNationID() ||
+                               (HasCampaignOwner() && m_pCampaignData->HasTradeTreaty(m_nOwnerNationID, nOtherNation)));
         if (bPartner)
             nSum += GetTradeIncome(*pOther);
     }

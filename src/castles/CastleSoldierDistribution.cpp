@@ -120,8 +120,7 @@ void CCastle::DistributeSoldiersToGenerals(CPersonList* pList)
                              return campaign.GetUnitTypeStrength(*a, nType, TroopsOf(*a, nType)) >
                                     campaign.GetUnitTypeStrength(*b, nType, TroopsOf(*b, nType));
                          });
-        const auto allFull = [&]
-        {
+        const auto allFull = [&] {
             return std::all_of(persons.begin(), persons.end(),
                                [&](CPerson* p) { return TroopsOf(*p, nType) >= nFull; });
         };

@@ -63,16 +63,16 @@ TEST_F(CastleEconomyTest, CapacityByCategoryAbilityAndEdition)
         int32_t nExpected;
     };
     const SCase cases[] = {
-        {EDITION_FLAG_CIRN, false, 0, true, 1000},   {EDITION_FLAG_CIRN, false, 1, true, 2200},
-        {EDITION_FLAG_CIRN, false, 1, false, 2000},  {EDITION_FLAG_CIRN, false, 2, true, 300},
-        {EDITION_FLAG_CIRN, false, 3, true, 400},    {EDITION_FLAG_CIRN, false, 4, true, 0},
-        {EDITION_FLAG_CIRN, false, 5, true, 3500},   {EDITION_FLAG_CIRN, false, 5, false, 3000},
-        {EDITION_FLAG_CIRN, false, -2, true, 3900},  {EDITION_FLAG_CIRN, true, 0, true, 1100},
-        {EDITION_FLAG_CIRN, true, 1, true, 2500},    {EDITION_FLAG_CIRN, true, 1, false, 2300},
-        {EDITION_FLAG_CIRN, true, 4, true, 0},       {EDITION_FLAG_CIRN, true, 5, true, 4500},
-        {EDITION_FLAG_CIRN, true, 5, false, 4000},   {EDITION_FLAG_CIRN, true, -2, true, 4500},
-        {EDITION_FLAG_YARV, false, 4, true, 500},    {EDITION_FLAG_YARV, true, 4, false, 600},
-        {EDITION_FLAG_YARV, true, -2, true, 5100},   {EDITION_FLAG_CIRN, false, 6, true, 0},
+        {EDITION_FLAG_CIRN, false, 0, true, 1000},  {EDITION_FLAG_CIRN, false, 1, true, 2200},
+        {EDITION_FLAG_CIRN, false, 1, false, 2000}, {EDITION_FLAG_CIRN, false, 2, true, 300},
+        {EDITION_FLAG_CIRN, false, 3, true, 400},   {EDITION_FLAG_CIRN, false, 4, true, 0},
+        {EDITION_FLAG_CIRN, false, 5, true, 3500},  {EDITION_FLAG_CIRN, false, 5, false, 3000},
+        {EDITION_FLAG_CIRN, false, -2, true, 3900}, {EDITION_FLAG_CIRN, true, 0, true, 1100},
+        {EDITION_FLAG_CIRN, true, 1, true, 2500},   {EDITION_FLAG_CIRN, true, 1, false, 2300},
+        {EDITION_FLAG_CIRN, true, 4, true, 0},      {EDITION_FLAG_CIRN, true, 5, true, 4500},
+        {EDITION_FLAG_CIRN, true, 5, false, 4000},  {EDITION_FLAG_CIRN, true, -2, true, 4500},
+        {EDITION_FLAG_YARV, false, 4, true, 500},   {EDITION_FLAG_YARV, true, 4, false, 600},
+        {EDITION_FLAG_YARV, true, -2, true, 5100},  {EDITION_FLAG_CIRN, false, 6, true, 0},
         {EDITION_FLAG_CIRN, false, -1, true, 0},
     };
     for (const SCase& c : cases)

@@ -14,8 +14,8 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 // A nation of the stand-in campaign.
 struct STestNation
@@ -252,7 +252,10 @@ public:
     void AdjustHonour(CPerson& person, int32_t nChange) override { person.m_nHonour += nChange; }
     DWORD GetStoryEventFlags2() const override { return m_dwStoryFlags2; }
     // The stand-in keeps merit in the person's first spare value.
-    int32_t GetMerit(const CPerson& person) const override { return person.m_nValue1 + Value(m_bravery, person.GetID()); }
+    int32_t GetMerit(const CPerson& person) const override
+    {
+        return person.m_nValue1 + Value(m_bravery, person.GetID());
+    }
     void SetBraveryPoints(CPerson& person, int32_t nPoints) override { m_bravery[person.GetID()] = nPoints; }
 
     // The person side.

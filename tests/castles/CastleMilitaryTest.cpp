@@ -57,8 +57,8 @@ TEST_F(CastleMilitaryTest, SupplyRatioAndNeed)
         DWORD dwFlags2;
         int32_t nExpected;
     };
-    const SCase cases[] = {{0, 1250},      {0x80, 5250},  {0x4, 3250}, {0x8, 3250},
-                           {0x4000, 2250}, {0x1, 1750},   {0x2, 1750}, {0x84, 5250}};
+    const SCase cases[] = {{0, 1250},      {0x80, 5250}, {0x4, 3250}, {0x8, 3250},
+                           {0x4000, 2250}, {0x1, 1750},  {0x2, 1750}, {0x84, 5250}};
     for (const SCase& c : cases)
     {
         m_pCastle->m_dwFlags2 = c.dwFlags2;
@@ -222,6 +222,12 @@ TEST_F(CastleMilitaryTest, BestLeaderByRankPopularityAndSkill)
     CPersonList agents;
     m_pCastle->CollectPersonsByJob(agents, PERSON_JOB_NINJA);
     EXPECT_EQ(agents.GetCount(), 1);
+    CPersonList visitors;
+    pSecond->m_dwJob = PERSON_JOB_VISITOR;
+    m_pCastle->CollectVisitors(visitors);
+    EXPECT_EQ(visitors.GetCount(), 1);
+    EXPECT_EQ(visitors.GetAt(1), pSecond.get());
+    visitors.Clear(false);
     agents.Clear(false);
 }
 

@@ -71,12 +71,12 @@ TEST_F(CastleOrderTest, UnrestGrowsWithDisorderAndIsSuppressedByStrength)
         int32_t nPopulation, nStock, nUnrest, nExpected;
     };
     const SCase cases[] = {
-        {100, 0, 1000000, 0, 0, 0},          // order 100 adds nothing
-        {0, 0, 1000000, 0, 0, 14},           // 15, then 15 x 0.95 rounds to 14
-        {0, 0x80000, 1000000, 0, 0, 8},      // 7.5 rounds to 8, 7.6 to 8
-        {100, 0, 10000, 400, 50, 36},        // 48 x 100 - (100 x 2.25 rounded) x 5 = 3675 rebels
-        {100, 0, 10000, 4000, 50, 0},        // more force than rebels
-        {0, 0, 0, 0, 40, 0},                 // no people, no rebels
+        {100, 0, 1000000, 0, 0, 0},     // order 100 adds nothing
+        {0, 0, 1000000, 0, 0, 14},      // 15, then 15 x 0.95 rounds to 14
+        {0, 0x80000, 1000000, 0, 0, 8}, // 7.5 rounds to 8, 7.6 to 8
+        {100, 0, 10000, 400, 50, 36},   // 48 x 100 - (100 x 2.25 rounded) x 5 = 3675 rebels
+        {100, 0, 10000, 4000, 50, 0},   // more force than rebels
+        {0, 0, 0, 0, 40, 0},            // no people, no rebels
     };
     for (const SCase& c : cases)
     {

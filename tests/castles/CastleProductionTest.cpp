@@ -54,8 +54,8 @@ TEST_F(CastleProductionTest, SpoilageLosesAHundredthTowardZero)
 
 TEST_F(CastleProductionTest, Category4RateRecoversInTheEditionsThatHaveIt)
 {
-    const double adCases[][3] = {{0.5, 2.0, 0.535}, {1.02, 2.0, 2.0}, {0.0, 2.0, 0.1},
-                                 {0.01, 0.2, 0.025}, {3.0, 2.0, 3.0}};
+    const double adCases[][3] = {
+        {0.5, 2.0, 0.535}, {1.02, 2.0, 2.0}, {0.0, 2.0, 0.1}, {0.01, 0.2, 0.025}, {3.0, 2.0, 3.0}};
     for (const auto& c : adCases)
     {
         CEditionScope yarv(EDITION_FLAG_YARV);

@@ -120,6 +120,8 @@ public:
     virtual int32_t GetMerit(const CPerson& person) const = 0;
     virtual void SetBraveryPoints(CPerson& person, int32_t nPoints) = 0;
 
+    // The person in charge of a nation's affairs (for the nation's own decisions); null when none.
+    virtual CPerson* GetPersonInCharge(int32_t nNationID) const = 0;
     // The campaign's second word of story-event flags.
     virtual DWORD GetStoryEventFlags2() const = 0;
 

@@ -251,6 +251,7 @@ public:
     void AdjustPopularity(CPerson& person, int32_t nChange, int32_t) override { person.m_nPopularity += nChange; }
     void AdjustHonour(CPerson& person, int32_t nChange) override { person.m_nHonour += nChange; }
     DWORD GetStoryEventFlags2() const override { return m_dwStoryFlags2; }
+    CPerson* GetPersonInCharge(int32_t nNationID) const override { return GetNationRuler(nNationID, false); }
     // The stand-in keeps merit in the person's first spare value.
     int32_t GetMerit(const CPerson& person) const override
     {

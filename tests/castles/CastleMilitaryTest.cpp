@@ -153,6 +153,49 @@ TEST_F(CastleMilitaryTest, ReadinessForWarAndFleets)
     EXPECT_TRUE(m_pCastle->CanRaiseFleet(15, 0.0, 100));
 }
 
+TEST_F(CastleMilitaryTest, RaisingArmiesAndFleets)
+{
+    CEditionScope cirn(EDITION_FLAG_CIRN);
+    CCastleResource& block = m_pCastle->m_Resource;
+    block.m_nSoldiers1 = 2000;
+    block.m_nSupplies = 300;
+    // No target and six hundred times the strength of any enemy near: no need for an army.
+    EXPECT_FALSE(m_pCastle->ShouldRaiseArmy(false, false));
+    m_pCastle->m_nTargetID = 2;
+    // 1920 x 0.85 soldiers for the standard code, 0.375 of them kept: 1020 needed.
+    EXPECT_TRUE(m_pCastle->ShouldRaiseArmy(false, false));
+    EXPECT_FALSE(m_pCastle->IsArmyRaisingBlocked()); // 2000 - the reserve 768 is enough
+    block.m_nSoldiers1 = 1500;
+    EXPECT_TRUE(m_pCastle->ShouldRaiseArmy(false, false));
+    EXPECT_TRUE(m_pCastle->IsArmyRaisingBlocked());
+    block.m_nSoldiers1 = 1000;
+    EXPECT_FALSE(m_pCastle->ShouldRaiseArmy(false, false));
+    block.m_nSoldiers1 = 2000;
+    block.m_nSupplies = 249; // below the need of 250
+    EXPECT_FALSE(m_pCastle->ShouldRaiseArmy(false, false));
+    block.m_nSupplies = 300;
+    block.m_nSupplyThreshold = 1;
+    EXPECT_FALSE(m_pCastle->ShouldRaiseArmy(false, false));
+    block.m_nSupplyThreshold = 0;
+    m_pCastle->m_dwFlags = 1; // defensive, with no supply capacity to speak of
+    EXPECT_FALSE(m_pCastle->ShouldRaiseArmy(false, false));
+
+    EXPECT_FALSE(m_pCastle->HasFleetReady());
+    CTerritory harbour;
+    harbour.m_dwKindFlags = TERRITORY_KIND_DEVELOPMENT;
+    harbour.m_nDevelopmentType = 7;
+    harbour.m_nProgress = 100;
+    m_pCastle->m_lstDevelopments.Add(&harbour);
+    block.m_nSoldiers8 = 15; // 24 x 0.85 rounds to 20 crews, a quarter kept back
+    EXPECT_TRUE(m_pCastle->HasFleetReady());
+    block.m_nSoldiers8 = 14;
+    EXPECT_FALSE(m_pCastle->HasFleetReady());
+    block.m_nSoldiers8 = 15;
+    harbour.m_nProgress = 50;
+    EXPECT_FALSE(m_pCastle->HasFleetReady());
+    m_pCastle->m_lstDevelopments.DeleteAll(false);
+}
+
 TEST_F(CastleMilitaryTest, PrestigeAndRevoltThreat)
 {
     m_pCastle->m_nWealth = 700;

@@ -158,6 +158,88 @@ public:
     // Developments of a type (-1 any) with at least the progress.
     int32_t CountDevelopments(int32_t nType, int32_t nMinProgress) const;
 
+    // Resources and output (CastleEconomy.cpp).
+    int32_t GetResourceCapacity(int32_t nCategory, bool bWithDevelopments) const;
+    void AddResource(int32_t nAmount, int32_t nCategory, bool bClamp);
+    int32_t GetTotalSoldiers(bool bCapacity) const;
+    int32_t GetOutput(int32_t nCategory) const;
+    int32_t GetOutputWithGovernor(int32_t nCategory) const;
+    int32_t GetDevelopmentBonus(int32_t nCategory) const;
+    double GetFillRatio(int32_t nCategory, bool bWithArmies, bool bWithPersons) const;
+    int32_t GetSupplyScore() const;
+    int32_t GetCastleScore() const;
+    bool HasNationAbility(DWORD dwAbility) const;
+
+    // Developments (CastleDevelopments.cpp).
+    int32_t GetFreeDevelopmentSlot() const;
+    CTerritory* FindDevelopment(int32_t nType) const;
+    int32_t GetDevelopmentProgress(int32_t nType) const;
+    int32_t GetDevelopmentLevel(int32_t nType) const;
+    int32_t GetDevelopmentValue(int32_t nType) const;
+    int32_t GetTotalDevelopmentLevel() const;
+    double GetDevelopmentFactor(int32_t nType);
+    CTerritory* StartDevelopment(int32_t nType, const CDate& start, int32_t nCost, int32_t nSlot);
+    void UpdateDevelopments();
+    int32_t RemoveDevelopment(int32_t nSlot);
+    void RestoreDevelopmentProgress();
+
+    // Production and income (CastleProduction.cpp).
+    void ProduceResources();
+    void ProduceSupplies(double dFactor);
+    void SpoilSupplies();
+    void UpdateWealth(double dFactor);
+    void AddSoldiersOfDivType(int32_t nDivisionType, int32_t nAmount);
+    double GetProductionPerHead();
+    double RefreshIncomePerHead();
+    int32_t GetTaxIncome(bool bWithTrade, double dFactor);
+    int32_t GetTotalIncome();
+    double GetTradeRouteCost(const CCastle& other) const;
+    int32_t GetTradeIncome(CCastle& other);
+    int32_t GetTotalTradeIncome();
+    CCastle* GetCapital() const;
+
+    // Philosophies, order and unrest (CastleOrder.cpp).
+    double GetShareFactor(int32_t nKind) const;
+    void UpdatePhilosophyShares();
+    double GetAdministrationFactor();
+    double GetGovernmentQuality() const;
+    void UpdateOrder();
+    void UpdateUnrest();
+    void DriftGeneralsHonour();
+    void TrainPersons();
+    int32_t GetPayroll() const;
+    int32_t GetTotalUpkeep() const;
+    int32_t GetDevelopmentBuildCost(int32_t nType) const;
+    DWORD GetProblemFlags(const CPerson* pAdviser, DWORD dwFlags);
+
+    // Military strength and readiness (CastleMilitary.cpp).
+    int32_t GetEffectiveStrength(int32_t nKind) const;
+    int32_t GetMilitaryPower() const;
+    int32_t GetPrestige() const;
+    double GetSupplyRatio() const;
+    int32_t GetSupplyNeed() const;
+    double GetArmiesSupplyReserve() const;
+    int32_t GetReserveSoldiers(int32_t nKind) const;
+    bool CanRaiseFleet(int32_t nArmyCode, double dKeep, int32_t nReserve) const;
+    double GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOwn) const;
+    bool IsReadyForWar(double dAggression) const;
+    bool ShouldRaiseArmy(bool bWithReserve, bool bNationLeader) const;
+    bool IsArmyRaisingBlocked() const { return !ShouldRaiseArmy(true, false); }
+    bool HasFleetReady() const;
+    bool IsRevoltThreatening() const;
+
+    // Persons of the castle (CastlePersons.cpp).
+    CPerson* FindBestLeader() const;
+    bool HasGeneral(int32_t nPersonID, bool bActiveOnly) const;
+    void CollectVisitors(CPersonList& list) const;
+    void CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const;
+
+    // Troops for generals (CastleTroops.cpp).
+    void DistributeSoldiersToGenerals(CPersonList* pList);
+    bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);
+    void BuyTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nMaxPercent, int32_t nCivilization);
+    void BuyFullTroopsForGenerals(CPersonList* pList, int32_t* pBudget, int32_t nCivilization);
+
     int32_t m_nStoredValue1 = 0;
     int32_t m_nVersion = -1;
     int32_t m_nStoredValue2 = 1;

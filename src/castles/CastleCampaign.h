@@ -4,13 +4,21 @@
 // campaign data implements it; the tests give a small stand-in.
 #pragma once
 
+#include "foundation/Date.h"
 #include "foundation/Point2i.h"
 #include "platform/WinTypes.h"
+
+#include <utility>
+#include <vector>
 
 class CCastle;
 class CCastleList;
 class CNation;
 class CPerson;
+class CTerritory;
+
+// The national ability bit that raises a castle's capacities and its farms' yield.
+constexpr DWORD NATION_ABILITY_STORES = 0x10;
 
 class CCastleCampaign
 {
@@ -66,6 +74,56 @@ public:
 
     // Hands a castle to another nation (the owner-change rules), losing a fraction of its stocks.
     virtual void ChangeCastleOwner(CCastle& castle, int32_t nNationID, double dLossFraction, bool bConquest) = 0;
+
+    // The economy's questions to the nations: the active ability word, the trade treaty between two
+    // nations, the income estimate, and the turn's income (the treasury tally starts from the
+    // capital's gold when it is below 0) and wealth change (shared out over the nation's castles and
+    // kept within 0..180000) that a castle hands over.
+    virtual DWORD GetNationAbilities(int32_t nNationID) const = 0;
+    virtual bool HasTradeTreaty(int32_t nNationID, int32_t nOtherNationID) const = 0;
+    virtual int32_t GetNationIncomeEstimate(int32_t nNationID, bool bWithTrade, double dFactor) const = 0;
+    virtual void AddNationIncome(int32_t nNationID, int32_t nAmount, int32_t nCapitalGold) = 0;
+    virtual void AddNationWealth(int32_t nNationID, int32_t nChange) = 0;
+
+    // The campaign's date, and its territory list: a new territory (-1: the next free id) and the
+    // removal and deletion of one.
+    virtual CDate GetCurrentDate() const = 0;
+    virtual CTerritory* CreateTerritory(int32_t nTerritoryID) = 0;
+    virtual void DeleteTerritory(CTerritory* pTerritory) = 0;
+
+    // The influence map's stored route between two castles' cities (false when none) and the move
+    // cost of one step of it on the path map.
+    virtual bool GetCityRoute(int32_t nCastleID, int32_t nOtherCastleID, std::vector<CPoint2i>& route) const = 0;
+    virtual int32_t GetStepMoveCost(const CPoint2i& from, const CPoint2i& to) const = 0;
+
+    // The world armies as the castle's strength rules see them: the total strength with morale and
+    // commander factors and the total soldiers of the castle's armies (with bNation of all the
+    // nation's armies), the number of its land armies, each army's supply reserve in turns with its
+    // strength without factors, and the strength of the friendly or hostile armies within a range
+    // in turns of the castle.
+    virtual int32_t GetArmiesStrength(const CCastle& castle, bool bNation) const = 0;
+    virtual int32_t GetArmiesSoldierTotal(const CCastle& castle, bool bNation) const = 0;
+    virtual int32_t GetLandArmyCount(const CCastle& castle) const = 0;
+    virtual void GetArmySupplyReserves(const CCastle& castle, std::vector<std::pair<int32_t, int32_t>>& out) const = 0;
+    virtual int32_t GetArmyStrengthNear(const CCastle& castle, int32_t nRange, bool bFriendly) const = 0;
+    virtual int32_t GetNationArmyCount(int32_t nNationID) const = 0;
+    // The width of a cell of the campaign's path map.
+    virtual int32_t GetPathCellWidth() const = 0;
+
+    // The person rules a castle applies: a person's strength with n soldiers of a division type,
+    // and the changes of popularity and honour.
+    virtual double GetUnitTypeStrength(const CPerson& person, int32_t nDivisionType, int32_t nSoldiers) const = 0;
+    virtual double GetTroopStrength(const CPerson& person, int32_t nKind, int32_t nSoldiers) const = 0;
+    virtual void AdjustPopularity(CPerson& person, int32_t nChange, int32_t nCause) = 0;
+    virtual void AdjustHonour(CPerson& person, int32_t nChange) = 0;
+    // A person's merit (reward score plus bravery points) and the setting of his bravery points.
+    virtual int32_t GetMerit(const CPerson& person) const = 0;
+    virtual void SetBraveryPoints(CPerson& person, int32_t nPoints) = 0;
+
+    // The person in charge of a nation's affairs (for the nation's own decisions); null when none.
+    virtual CPerson* GetPersonInCharge(int32_t nNationID) const = 0;
+    // The campaign's second word of story-event flags.
+    virtual DWORD GetStoryEventFlags2() const = 0;
 
     // The campaign's id, for log lines.
     virtual int32_t GetCampaignID() const = 0;

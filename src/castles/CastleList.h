@@ -69,6 +69,8 @@ public:
     int32_t GetTotalBaseOutputType2(bool bAll) const;
     int32_t GetTotalBaseOutputFoot(bool bAll) const;
     void LowerOrder(int32_t nAmount);
+    // The castles' economy step of a turn, for the castles of a nation (-1 all); CastleListTurn.cpp.
+    void ProcessTurn(int32_t nNationID, double dFactor);
 
     // Nation -1 here collects the castles without a nation; inserted by id, highest first.
     void CollectOfNation(int32_t nNationID, CCastleList* pOut) const;

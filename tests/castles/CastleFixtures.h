@@ -13,7 +13,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
+#include <vector>
 
 // A nation of the stand-in campaign.
 struct STestNation
@@ -25,6 +27,12 @@ struct STestNation
     CPerson* pRuler = nullptr;
     int32_t nPrimeMinisterID = -1;
     CCastleList castles;
+    DWORD dwAbilities = 0;
+    int32_t nIncomeEstimate = 0;
+    int32_t nTurnIncome = 0;
+    int32_t nTreasuryTally = 0;
+    int32_t nWealthChange = 0;
+    int32_t nArmies = 0;
 };
 
 class CTestCastleCampaign : public CCastleCampaign, public CPersonCampaign
@@ -161,6 +169,96 @@ public:
     }
     int32_t GetCampaignID() const override { return 3; }
 
+    // The economy side.
+    DWORD GetNationAbilities(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->dwAbilities : 0;
+    }
+    bool HasTradeTreaty(int32_t nNationID, int32_t nOtherNationID) const override
+    {
+        return m_TradeTreaties.count({nNationID, nOtherNationID}) != 0;
+    }
+    int32_t GetNationIncomeEstimate(int32_t nNationID, bool bWithTrade, double) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->nIncomeEstimate + (bWithTrade ? 1 : 0) : 0;
+    }
+    void AddNationIncome(int32_t nNationID, int32_t nAmount, int32_t nCapitalGold) override
+    {
+        STestNation& nation = Nation(nNationID);
+        nation.nTurnIncome += nAmount;
+        if (nation.nTreasuryTally < 0)
+            nation.nTreasuryTally = nCapitalGold;
+        nation.nTreasuryTally += nAmount;
+    }
+    void AddNationWealth(int32_t nNationID, int32_t nChange) override { Nation(nNationID).nWealthChange += nChange; }
+    CDate GetCurrentDate() const override { return m_Date; }
+    CTerritory* CreateTerritory(int32_t) override
+    {
+        m_Territories.push_back(std::make_unique<CTerritory>());
+        return m_Territories.back().get();
+    }
+    void DeleteTerritory(CTerritory* pTerritory) override
+    {
+        for (auto it = m_Territories.begin(); it != m_Territories.end(); ++it)
+            if (it->get() == pTerritory)
+            {
+                m_Territories.erase(it);
+                return;
+            }
+    }
+    bool GetCityRoute(int32_t, int32_t, std::vector<CPoint2i>& route) const override
+    {
+        route = m_Route;
+        return !m_Route.empty();
+    }
+    int32_t GetStepMoveCost(const CPoint2i&, const CPoint2i&) const override { return m_nStepCost; }
+    int32_t GetArmiesStrength(const CCastle& castle, bool bNation) const override
+    {
+        return Value(bNation ? m_nationArmyStrength : m_armyStrengthOf, castle);
+    }
+    int32_t GetArmiesSoldierTotal(const CCastle& castle, bool bNation) const override
+    {
+        return Value(bNation ? m_nationArmySoldiers : m_armySoldiersOf, castle);
+    }
+    int32_t GetLandArmyCount(const CCastle& castle) const override { return Value(m_landArmies, castle); }
+    void GetArmySupplyReserves(const CCastle& castle, std::vector<std::pair<int32_t, int32_t>>& out) const override
+    {
+        const auto it = m_supplyReserves.find(castle.m_nCastleID);
+        if (it != m_supplyReserves.end())
+            out = it->second;
+    }
+    int32_t GetArmyStrengthNear(const CCastle& castle, int32_t, bool bFriendly) const override
+    {
+        return GetNearbyArmyStrength(castle, bFriendly);
+    }
+    int32_t GetNationArmyCount(int32_t nNationID) const override
+    {
+        const STestNation* pNation = Find(nNationID);
+        return pNation ? pNation->nArmies : 0;
+    }
+    int32_t GetPathCellWidth() const override { return 10; }
+    // A person's strength is his soldiers times his leadership in percent.
+    double GetUnitTypeStrength(const CPerson& person, int32_t, int32_t nSoldiers) const override
+    {
+        return nSoldiers * (person.m_nLeadership / 100.0);
+    }
+    double GetTroopStrength(const CPerson& person, int32_t, int32_t nSoldiers) const override
+    {
+        return nSoldiers * (person.m_nLeadership / 100.0);
+    }
+    void AdjustPopularity(CPerson& person, int32_t nChange, int32_t) override { person.m_nPopularity += nChange; }
+    void AdjustHonour(CPerson& person, int32_t nChange) override { person.m_nHonour += nChange; }
+    DWORD GetStoryEventFlags2() const override { return m_dwStoryFlags2; }
+    CPerson* GetPersonInCharge(int32_t nNationID) const override { return GetNationRuler(nNationID, false); }
+    // The stand-in keeps merit in the person's first spare value.
+    int32_t GetMerit(const CPerson& person) const override
+    {
+        return person.m_nValue1 + Value(m_bravery, person.GetID());
+    }
+    void SetBraveryPoints(CPerson& person, int32_t nPoints) override { m_bravery[person.GetID()] = nPoints; }
+
     // The person side.
     int32_t GetCurrentYear() const override { return 1600; }
     CNation* GetNationOfPerson(const CPerson& person) const override { return NationToken(person.m_nNationID); }
@@ -183,6 +281,16 @@ public:
     std::map<std::pair<int32_t, int32_t>, int32_t> m_armyStrength;
     mutable int32_t m_nLastMoveTime = 0;
     // Values by castle id.
+    CDate m_Date;
+    DWORD m_dwStoryFlags2 = 0;
+    std::map<int32_t, int32_t> m_bravery;
+    std::vector<CPoint2i> m_Route;
+    int32_t m_nStepCost = 0;
+    std::set<std::pair<int32_t, int32_t>> m_TradeTreaties;
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> m_supplyReserves;
+    std::map<int32_t, int32_t> m_armyStrengthOf, m_nationArmyStrength, m_armySoldiersOf, m_nationArmySoldiers,
+        m_landArmies;
+    std::vector<std::unique_ptr<CTerritory>> m_Territories;
     std::map<int32_t, int32_t> m_officers, m_military, m_prestige, m_supplyScore, m_production, m_friendlyNear,
         m_hostileNear;
 
@@ -194,7 +302,11 @@ private:
     }
     static int32_t Value(const std::map<int32_t, int32_t>& values, const CCastle& castle)
     {
-        const auto it = values.find(castle.m_nCastleID);
+        return Value(values, castle.m_nCastleID);
+    }
+    static int32_t Value(const std::map<int32_t, int32_t>& values, int32_t nID)
+    {
+        const auto it = values.find(nID);
         return it != values.end() ? it->second : 0;
     }
 

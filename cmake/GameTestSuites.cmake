@@ -3,6 +3,8 @@
 #     -D TEST_EXECUTABLE=<program> -D TEST_WORKING_DIR=<folder> -D TEST_ENVIRONMENT=<list>
 #     -D CTEST_FILE=<file written> [-D LONG_SUITES=<suite>,...: these start first]
 #     [-D SERIAL_SUITES=<suite>,...: these run alone]
+#     [-D SPLIT_SUITES=<suite>,...: these run test by test, as their tests hang on what the others
+#      of the suite leave behind]
 # A test is named <program>/<suite> without the program's "test_" (models/ArmyOrders): two programs
 # may hold suites of the same name.
 # A process per suite instead of one per test: the program start (its libraries, the sanitizers'
@@ -24,24 +26,38 @@ string(REPLACE ";" "," output "${output}")
 string(REPLACE "\n" ";" lines "${output}")
 get_filename_component(program "${TEST_EXECUTABLE}" NAME)
 set(content "# The suites of ${program} (written by cmake/GameTestSuites.cmake)\n")
+string(REPLACE "," ";" split "${SPLIT_SUITES}")
 set(suites)
-set(count 0)
 foreach(line IN LISTS lines)
     if(line MATCHES "^([A-Za-z0-9_/]+)\\.( *#.*)?$")
         set(suite "${CMAKE_MATCH_1}")
         if(NOT suite MATCHES "^DISABLED_" AND NOT suite MATCHES "/DISABLED_")
             list(APPEND suites "${suite}")
         endif()
+    elseif(suite IN_LIST split AND line MATCHES "^  ([A-Za-z0-9_/]+)( *#.*)?$")
+        list(APPEND tests_of_${suite} "${CMAKE_MATCH_1}")
     endif()
 endforeach()
 list(REMOVE_DUPLICATES suites)
 string(REGEX REPLACE "^test_" "" short "${program}")
 string(REPLACE "," ";" long "${LONG_SUITES}")
 string(REPLACE "," ";" serial "${SERIAL_SUITES}")
+set(entries)
 foreach(suite IN LISTS suites)
-    set(name "${short}/${suite}")
+    if(suite IN_LIST split)
+        foreach(test IN LISTS tests_of_${suite})
+            list(APPEND entries "${suite}|${suite}.${test}")
+        endforeach()
+    else()
+        list(APPEND entries "${suite}|${suite}.*")
+    endif()
+endforeach()
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "\\|.*" "" suite "${entry}")
+    string(REGEX REPLACE ".*\\|" "" filter "${entry}")
+    string(REGEX REPLACE "\\.\\*$" "" name "${short}/${filter}")
     string(APPEND content
-        "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+        "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     if(suite IN_LIST long)
         string(APPEND content " COST 1000")

@@ -118,12 +118,14 @@ function(game_discover_suites_ target folder environment)
     # GAME_LONG_SUITES (of the caller) start first; GAME_SERIAL_SUITES run alone.
     list(JOIN GAME_LONG_SUITES "," long)
     list(JOIN GAME_SERIAL_SUITES "," serial)
+    # GAME_SPLIT_SUITES run test by test.
+    list(JOIN GAME_SPLIT_SUITES "," split)
     set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     add_custom_command(TARGET ${target} POST_BUILD
         BYPRODUCTS "${tests_file}"
         COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>" -D "TEST_WORKING_DIR=${folder}"
                 -D "TEST_ENVIRONMENT=${environment}" -D "CTEST_FILE=${tests_file}" -D "LONG_SUITES=${long}"
-                -D "SERIAL_SUITES=${serial}"
+                -D "SERIAL_SUITES=${serial}" -D "SPLIT_SUITES=${split}"
                 -P "${CMAKE_SOURCE_DIR}/cmake/GameTestSuites.cmake"
         VERBATIM)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")

@@ -8,7 +8,6 @@
 # fixed pause, so a loaded machine only makes it slower. The screenshots of the logo, the menu
 # with its highlight, the credits and the options dialog are kept as PNG for a person to look at.
 set -euo pipefail
-source "$(dirname "$0")/../support/built_tree.sh"
 # Without a display: skipped by hand, failed under the test command.
 source "$(dirname "$0")/../support/display.sh"
 need_display
@@ -28,7 +27,7 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
-make_tree "$builder" "$data" "$folder"
+"$builder" "$data" "$folder" >/dev/null
 cd "$folder"
 fail() {
     echo "menu_window: $*"

@@ -2,7 +2,7 @@
 # data tree in a fresh game folder with the builder. When the tree that the build made for the tests
 # is named (GAME_BUILT_TREE, target built_tree), it is copied in first with its files' times: the
 # builder then finds every file up to date and writes nothing, instead of painting the tree again.
-# (The menu's window test still paints its own: started from the copy, its logo did not show.)
+# (The menu's window test still paints its own tree.)
 make_tree() {
     if [[ -n "${GAME_BUILT_TREE:-}" && -f "$GAME_BUILT_TREE.stamp" ]]; then
         mkdir -p "$3"

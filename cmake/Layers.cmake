@@ -104,6 +104,33 @@ function(game_add_tests name)
     if(GAME_TEST_ENVIRONMENT)
         set(environment PROPERTIES ENVIRONMENT "${GAME_TEST_ENVIRONMENT}")
     endif()
-    gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-                         DISCOVERY_TIMEOUT 60 ${environment})
+    if(GAME_TESTS_PER_SUITE)
+        game_discover_suites_(test_${name} "${CMAKE_CURRENT_BINARY_DIR}" "${GAME_TEST_ENVIRONMENT}")
+    else()
+        gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+                             DISCOVERY_TIMEOUT 60 ${environment})
+    endif()
+endfunction()
+
+# One ctest test per GoogleTest suite of the program (see cmake/GameTestSuites.cmake), listed after
+# each link like gtest_discover_tests does per test.
+function(game_discover_suites_ target folder environment)
+    # GAME_LONG_SUITES (of the caller) start first; GAME_SERIAL_SUITES run alone.
+    list(JOIN GAME_LONG_SUITES "," long)
+    list(JOIN GAME_SERIAL_SUITES "," serial)
+    # GAME_SPLIT_SUITES run test by test.
+    list(JOIN GAME_SPLIT_SUITES "," split)
+    set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    add_custom_command(TARGET ${target} POST_BUILD
+        BYPRODUCTS "${tests_file}"
+        COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>" -D "TEST_WORKING_DIR=${folder}"
+                -D "TEST_ENVIRONMENT=${environment}" -D "CTEST_FILE=${tests_file}" -D "LONG_SUITES=${long}"
+                -D "SERIAL_SUITES=${serial}" -D "SPLIT_SUITES=${split}"
+                -P "${CMAKE_SOURCE_DIR}/cmake/GameTestSuites.cmake"
+        VERBATIM)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+    file(WRITE "${include_file}"
+         "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
+         "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

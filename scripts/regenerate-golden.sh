@@ -18,6 +18,11 @@ if ! out=$(cmake --build "$build" --target battle_run datatree_build 2>&1); then
     echo "$out"
     exit 1
 fi
+# Started from a copy of the tree the build made for the tests (with its files' times, so the
+# builder finds it up to date), when there is one.
+if [[ -f "$build/built_tree.stamp" && ! -d "$tree" ]]; then
+    cp -a "$build/built_tree" "$tree"
+fi
 "$build/tools/datatree_build" "$top/data" "$tree" >/dev/null
 failed=0
 for case in "$golden"/*.battle; do

@@ -4,6 +4,7 @@
 # menu, and Alt+X pressed through the X server closes it with code 0.
 #     game_starts.sh <game> <datatree_build> <data folder>
 set -euo pipefail
+source "$(dirname "$0")/../support/built_tree.sh"
 # Without a display: skipped by hand, failed under the test command.
 source "$(dirname "$0")/../support/display.sh"
 need_display
@@ -12,7 +13,7 @@ builder=$2
 data=$3
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-"$builder" "$data" "$folder" >/dev/null
+make_tree "$builder" "$data" "$folder"
 cd "$folder"
 GAME_NO_MESSAGE_BOX=1 timeout 120 "$game" 2>stderr.txt &
 pid=$!

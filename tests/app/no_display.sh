@@ -4,12 +4,13 @@
 # stream (where the message box goes without a display) and writes why into its log "result.txt".
 #     no_display.sh <game> <datatree_build> <data folder>
 set -euo pipefail
+source "$(dirname "$0")/../support/built_tree.sh"
 game=$1
 builder=$2
 data=$3
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-"$builder" "$data" "$folder" >/dev/null
+make_tree "$builder" "$data" "$folder"
 cd "$folder"
 fail() {
     echo "no_display ($case): $*"

@@ -8,6 +8,7 @@
 # Every wait is for something seen, with a time-out. The screenshots of the whole screen are kept
 # as PNG for a person to look at.
 set -euo pipefail
+source "$(dirname "$0")/../support/built_tree.sh"
 game=$1
 builder=$2
 data=$3
@@ -27,7 +28,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-"$builder" "$data" "$work/tree" >/dev/null
+make_tree "$builder" "$data" "$work/tree"
 fail() {
     echo "scaled_display ($size): $*"
     [[ -n "$folder" && -f "$folder/stderr.txt" ]] && cat "$folder/stderr.txt"

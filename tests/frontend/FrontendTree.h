@@ -1,6 +1,7 @@
 // The data tree the screens load: built once beside the test program from data/ (the first test
 // process builds it, the others wait on the lock; later runs find it up to date) and copied into
-// each test's fresh folder, where the screens may rewrite their files freely.
+// each test's fresh folder, where the screens may rewrite their files freely. A program compiled
+// with GAME_BUILT_TREE_DIR copies the tree the build made instead.
 #pragma once
 
 #include "BuildContext.h"
@@ -13,6 +14,19 @@
 
 inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
 {
+#ifdef GAME_BUILT_TREE_DIR
+    // The tree the build made for the tests (target built_tree) is the same tree, already made: the
+    // stamp beside it says it is whole.
+    const std::filesystem::path built = GAME_BUILT_TREE_DIR;
+    if (std::filesystem::exists(built.string() + ".stamp"))
+    {
+        std::error_code copied;
+        std::filesystem::copy(
+            built, target, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+            copied);
+        return !copied;
+    }
+#endif
     std::filesystem::path home = std::filesystem::path(GAME_TEST_BINARY_DIR);
     std::filesystem::path tree = home / "frontend_tree";
     std::error_code ec;

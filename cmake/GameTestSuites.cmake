@@ -1,0 +1,73 @@
+# Run by the build after a test program is linked (cmake -P): lists the program's GoogleTest suites
+# and writes CTEST_FILE, one ctest test per suite that runs the suite's tests in one process.
+#     -D TEST_EXECUTABLE=<program> -D TEST_WORKING_DIR=<folder> -D TEST_ENVIRONMENT=<list>
+#     -D CTEST_FILE=<file written> [-D LONG_SUITES=<suite>,...: these start first]
+#     [-D SERIAL_SUITES=<suite>,...: these run alone]
+#     [-D SPLIT_SUITES=<suite>,...: these run test by test, as their tests hang on what the others
+#      of the suite leave behind]
+# A test is named <program>/<suite> without the program's "test_" (models/ArmyOrders): two programs
+# may hold suites of the same name.
+# A process per suite instead of one per test: the program start (its libraries, the sanitizers'
+# start-up and leak scan at exit) is paid once per suite, and what a suite shares between its
+# tests (SetUpTestSuite, a battle fought once for several tests) is made once.
+cmake_minimum_required(VERSION 3.20)
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+                WORKING_DIRECTORY "${TEST_WORKING_DIR}"
+                TIMEOUT 60
+                OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    file(REMOVE "${CTEST_FILE}")
+    message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${result}):\n${output}\n${errors}")
+endif()
+# Semicolons in parameter values would split the lines.
+string(REPLACE ";" "," output "${output}")
+string(REPLACE "\n" ";" lines "${output}")
+get_filename_component(program "${TEST_EXECUTABLE}" NAME)
+set(content "# The suites of ${program} (written by cmake/GameTestSuites.cmake)\n")
+string(REPLACE "," ";" split "${SPLIT_SUITES}")
+set(suites)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([A-Za-z0-9_/]+)\\.( *#.*)?$")
+        set(suite "${CMAKE_MATCH_1}")
+        if(NOT suite MATCHES "^DISABLED_" AND NOT suite MATCHES "/DISABLED_")
+            list(APPEND suites "${suite}")
+        endif()
+    elseif(suite IN_LIST split AND line MATCHES "^  ([A-Za-z0-9_/]+)( *#.*)?$")
+        list(APPEND tests_of_${suite} "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES suites)
+string(REGEX REPLACE "^test_" "" short "${program}")
+string(REPLACE "," ";" long "${LONG_SUITES}")
+string(REPLACE "," ";" serial "${SERIAL_SUITES}")
+set(entries)
+foreach(suite IN LISTS suites)
+    if(suite IN_LIST split)
+        foreach(test IN LISTS tests_of_${suite})
+            list(APPEND entries "${suite}|${suite}.${test}")
+        endforeach()
+    else()
+        list(APPEND entries "${suite}|${suite}.*")
+    endif()
+endforeach()
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "\\|.*" "" suite "${entry}")
+    string(REGEX REPLACE ".*\\|" "" filter "${entry}")
+    string(REGEX REPLACE "\\.\\*$" "" name "${short}/${filter}")
+    string(APPEND content
+        "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
+    if(suite IN_LIST long)
+        string(APPEND content " COST 1000")
+    endif()
+    if(suite IN_LIST serial)
+        string(APPEND content " RUN_SERIAL TRUE")
+    endif()
+    if(TEST_ENVIRONMENT)
+        string(APPEND content " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
+    endif()
+    string(APPEND content ")\n")
+endforeach()
+file(WRITE "${CTEST_FILE}" "${content}")

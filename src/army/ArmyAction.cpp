@@ -312,7 +312,7 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         const CPoint2i centre = pFieldUnit->GetOccupiedRect().GetCenter();
         if (!IsInZone(allBounds, centre))
             continue;
-        auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
+        auto* pUnit = CUnit::From(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();

@@ -279,6 +279,9 @@ private:
     int32_t m_nHitDivisor = 3;
     CRect2i m_WorldRect;
     int32_t m_nCellSize = 0;
+    // log2 of a cell size that is a power of two, else -1: the cell range of a rectangle, asked for
+    // every cell test, shifts instead of dividing.
+    int32_t m_nCellShift = -1;
     int32_t m_nColumns = 0;
     int32_t m_nRows = 0;
     // Column-major: cell (i, j) at i x rows + j.
@@ -291,8 +294,8 @@ template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc,
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
-            if (const CBattlefieldCell* pCell = GetCell(x, y))
-                visit(*pCell);
+            if (x < m_nColumns && y < m_nRows)
+                visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
 }
 
 template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit)
@@ -301,6 +304,6 @@ template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc,
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
-            if (CBattlefieldCell* pCell = GetCell(x, y))
-                visit(*pCell);
+            if (x < m_nColumns && y < m_nRows)
+                visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
 }

@@ -21,6 +21,10 @@ void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCell
     m_nHeight = nHeight;
     m_nWidth = nWidth;
     m_nCellSize = nCellSize;
+    m_nCellShift = -1;
+    for (int32_t nShift = 0; nShift < 31 && nCellSize > 0; ++nShift)
+        if (nCellSize == (1 << nShift))
+            m_nCellShift = nShift;
     m_WorldRect = CRect2i(0, 0, nWidth, nHeight);
     if (nHeight <= 0 || nWidth <= 0 || nCellSize <= 0)
     {
@@ -59,10 +63,21 @@ void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, i
     }
     // Signed divisions truncate toward zero: an edge just left of or above the field still
     // reaches column or row 0.
+    const int32_t nRight = std::min(rc.right, m_nWidth - 1);
+    const int32_t nBottom = std::min(rc.bottom, m_nHeight - 1);
+    if (m_nCellShift >= 0 && nRight >= 0 && nBottom >= 0)
+    {
+        // The same cells as the divisions below for coordinates that are not negative.
+        *pX0 = std::max(rc.left, 0) >> m_nCellShift;
+        *pX1 = nRight >> m_nCellShift;
+        *pY0 = std::max(rc.top, 0) >> m_nCellShift;
+        *pY1 = nBottom >> m_nCellShift;
+        return;
+    }
     *pX0 = std::max(rc.left, 0) / m_nCellSize;
-    *pX1 = std::min(rc.right, m_nWidth - 1) / m_nCellSize;
+    *pX1 = nRight / m_nCellSize;
     *pY0 = std::max(rc.top, 0) / m_nCellSize;
-    *pY1 = std::min(rc.bottom, m_nHeight - 1) / m_nCellSize;
+    *pY1 = nBottom / m_nCellSize;
 }
 
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)

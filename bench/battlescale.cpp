@@ -3,7 +3,8 @@
 // twelve divisions get reserve divisions that arrive at once), with the army tests' harness. Each
 // size runs in a process of its own, so that its peak memory is its own. Printed per size: the
 // units, the steps per second (wall clock and the process's processor time), the ratio to real
-// time (a step is 20 ms of battle), the processor time per unit and step, and the peak memory.
+// time (a step is 20 ms of battle), the processor time per unit and step, the peak memory and the
+// allocations per step (operator new calls during the steps, counted by this program's own new).
 //
 //   bench_battlescale [--steps N] [--sizes 1000,4000]       the table (default 600 steps)
 //   bench_battlescale --record FILE [--steps N]             the hash after every step of the fixed
@@ -29,9 +30,34 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace
+{
+// Counted by the replaced operator new below; read before and after the steps.
+size_t g_nAllocations = 0;
+} // namespace
+
+void* operator new(size_t nBytes)
+{
+    ++g_nAllocations;
+    if (void* p = std::malloc(nBytes ? nBytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace
 {
@@ -102,14 +128,16 @@ int RunSize(int32_t nNominal, int32_t nSteps)
     const size_t nUnits = battle.GetUnits().GetCount();
     const auto wallStart = std::chrono::steady_clock::now();
     const double dCpuStart = ProcessSeconds();
+    const size_t nAllocationsStart = g_nAllocations;
     for (int32_t i = 0; i < nSteps; ++i)
         battle.Step();
     const double dCpu = ProcessSeconds() - dCpuStart;
+    const size_t nAllocations = g_nAllocations - nAllocationsStart;
     const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double dCpuRate = nSteps / dCpu;
-    printf("%6zu %6d %9.1f %9.1f %8.1fx %12.3f %8.1f\n", nUnits, nSteps, nSteps / dWall, dCpuRate,
+    printf("%6zu %6d %9.1f %9.1f %8.1fx %12.3f %8.1f %10.1f\n", nUnits, nSteps, nSteps / dWall, dCpuRate,
            dCpuRate * STEP_SECONDS, 1e6 * dCpu / (static_cast<double>(nSteps) * static_cast<double>(nUnits)),
-           PeakMegabytes());
+           PeakMegabytes(), static_cast<double>(nAllocations) / nSteps);
     fflush(stdout);
     return 0;
 }
@@ -284,8 +312,8 @@ int main(int argc, char** argv)
             sizes.push_back(size.nNominal);
     if (!EnterDataTree())
         return 1;
-    printf("%6s %6s %9s %9s %9s %12s %8s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
-           "peak MB");
+    printf("%6s %6s %9s %9s %9s %12s %8s %10s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
+           "peak MB", "allocs/st");
     fflush(stdout);
     bool bOk = true;
     for (int32_t nSize : sizes)

@@ -52,6 +52,20 @@ bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
     return bounds.left <= point.x && point.x < bounds.right && bounds.top <= point.y && point.y < bounds.bottom;
 }
 
+// The bounds of a battalion's zones.
+CRect2i GetBattalionZoneBounds(const CBattalion& battalion)
+{
+    CRect2i bounds;
+    for (const auto& zones : battalion.m_aPerimeters)
+        for (const CRect2i& zone : zones)
+            bounds = IncludeZone(bounds, zone);
+    return bounds;
+}
+
+// At most this many battalions of a division get bounds of their own; a division with more is
+// searched battalion by battalion.
+constexpr size_t MAX_BOUNDED_BATTALIONS = 8;
+
 // The bounds of the zones CArmy::SortUnitIntoZones sorts units into for the division: its own and
 // those of its battalions still in the battle; empty for an eliminated division.
 CRect2i GetZoneBounds(const CDivision& division)
@@ -66,9 +80,7 @@ CRect2i GetZoneBounds(const CDivision& division)
     {
         if (pBattalion->m_bEliminated)
             continue;
-        for (const auto& zones : pBattalion->m_aPerimeters)
-            for (const CRect2i& zone : zones)
-                bounds = IncludeZone(bounds, zone);
+        bounds = IncludeZone(bounds, GetBattalionZoneBounds(*pBattalion));
     }
     return bounds;
 }
@@ -299,11 +311,20 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     // A unit outside every zone of a division is sorted into none of them: one test against the
     // bounds of the zones spares the many (this runs over every unit of the field every step).
     std::array<CRect2i, MAX_DIVISIONS> aBounds{};
+    std::array<std::array<CRect2i, MAX_BOUNDED_BATTALIONS>, MAX_DIVISIONS> aBattalionBounds{};
+    std::array<const CRect2i*, MAX_DIVISIONS> apBattalionBounds{};
     CRect2i allBounds;
     for (size_t i = 0; i < covered.size(); ++i)
     {
         aBounds[i] = GetZoneBounds(*covered[i]);
         allBounds = IncludeZone(allBounds, aBounds[i]);
+        size_t nBattalion = 0;
+        for (const CBattalion* pBattalion : covered[i]->m_BattList)
+            if (nBattalion < MAX_BOUNDED_BATTALIONS)
+                aBattalionBounds[i][nBattalion++] = GetBattalionZoneBounds(*pBattalion);
+            else
+                ++nBattalion;
+        apBattalionBounds[i] = nBattalion <= MAX_BOUNDED_BATTALIONS ? aBattalionBounds[i].data() : nullptr;
     }
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
@@ -312,18 +333,19 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         const CPoint2i centre = pFieldUnit->GetOccupiedRect().GetCenter();
         if (!IsInZone(allBounds, centre))
             continue;
-        auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
+        auto* pUnit = CUnit::From(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
         const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
         for (size_t i = 0; i < covered.size(); ++i)
             if (IsInZone(aBounds[i], centre))
-                SortUnitIntoZones(covered[i], pUnit, centre, bAllied);
+                SortUnitIntoZones(covered[i], pUnit, centre, bAllied, apBattalionBounds[i]);
     }
 }
 
-void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied)
+void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied,
+                              const CRect2i* pBattalionBounds)
 {
     if (pDivision->m_bEliminated)
         return;
@@ -331,9 +353,12 @@ void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i
         for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
             if (IsInZone(pDivision->m_aPerimeters[k][p], centre))
                 (bAllied ? pDivision->m_aFriendlyUnits : pDivision->m_aHostileUnits)[k][p].AddTail(pUnit);
+    size_t nBattalion = 0;
     for (CBattalion* pBattalion : pDivision->m_BattList)
     {
-        if (pBattalion->m_bEliminated)
+        const bool bOutside = pBattalionBounds && !IsInZone(pBattalionBounds[nBattalion], centre);
+        ++nBattalion;
+        if (pBattalion->m_bEliminated || bOutside)
             continue;
         for (int32_t k = 0; k < CBattalion::PERIMETER_COUNT; ++k)
             for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)

@@ -44,7 +44,7 @@ void MixUnits(CStateHash& hash, const CBattlefield& field)
 {
     for (CBattlefieldUnit* pEntry : field.GetUnitList())
     {
-        const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
+        const auto* pUnit = CUnit::From(pEntry);
         if (!pUnit)
             continue;
         hash.Mix(pUnit->m_vPosition.x);

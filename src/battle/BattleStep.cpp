@@ -118,7 +118,7 @@ void CBattle::RunAIPasses()
     m_pBattlefield->UpdateUnitCloseToEnemiesFlags();
     const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
     for (int32_t i = 0; i < units.GetCount(); ++i)
-        if (auto* pUnit = dynamic_cast<CUnit*>(units.GetAt(i)))
+        if (auto* pUnit = CUnit::From(units.GetAt(i)))
             pUnit->Action();
 }
 
@@ -129,7 +129,7 @@ void CBattle::UpdateUnitAltitudes()
     const int32_t nHeight = m_pBattlefield->GetHeight();
     for (int32_t i = 0; i < units.GetCount(); ++i)
     {
-        auto* pUnit = dynamic_cast<CUnit*>(units.GetAt(i));
+        auto* pUnit = CUnit::From(units.GetAt(i));
         if (!pUnit)
             continue;
         pUnit->UpdateAltitude();

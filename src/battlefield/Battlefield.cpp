@@ -57,6 +57,7 @@ void CBattlefield::FreeCellGrid()
     m_nWidth = 0;
     m_nHeight = 0;
     m_nCellSize = 0;
+    SetCellDivisor(0);
     m_WorldRect = CRect2i();
 }
 

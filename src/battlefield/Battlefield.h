@@ -100,6 +100,12 @@ public:
     const CBattlefieldCell* GetCell(int32_t i, int32_t j) const;
     // The inclusive cell range a rectangle covers (right and bottom edges count as covered).
     void GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const;
+    // The column or row of a coordinate: x / cell size, truncated toward zero.
+    int32_t GetCellOf(int32_t x) const
+    {
+        return x >= 0 ? static_cast<int32_t>((static_cast<uint64_t>(x) * m_nCellMagic) >> m_nCellMagicShift)
+                      : x / m_nCellSize;
+    }
     void UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit);
     int32_t AddTerrainToCells(CBattlefieldTerrain* pTerrain);
     void MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects, CBattlefieldTerrain* pTerrain);
@@ -235,6 +241,7 @@ private:
     template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit) const;
     template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit);
     void FreeCellGrid();
+    void SetCellDivisor(int32_t nCellSize);
     void ReadCompanionFiles(const char* szMapName, const char* szMapPath);
     // The extent of the map's path grid and the side of the cells over it; false for a map whose
     // extent cannot carry a grid.
@@ -283,6 +290,11 @@ private:
     int32_t m_nHitDivisor = 3;
     CRect2i m_WorldRect;
     int32_t m_nCellSize = 0;
+    // The cell of a coordinate that is not negative is (x * m_nCellMagic) >> m_nCellMagicShift, the
+    // same as x / m_nCellSize: the cell range of a rectangle, asked for every cell test, multiplies
+    // instead of dividing.
+    uint64_t m_nCellMagic = 0;
+    int32_t m_nCellMagicShift = 0;
     int32_t m_nColumns = 0;
     int32_t m_nRows = 0;
     // Column-major: cell (i, j) at i x rows + j.
@@ -295,8 +307,8 @@ template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc,
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
-            if (const CBattlefieldCell* pCell = GetCell(x, y))
-                visit(*pCell);
+            if (x < m_nColumns && y < m_nRows)
+                visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
 }
 
 template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit)
@@ -305,6 +317,6 @@ template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc,
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
-            if (CBattlefieldCell* pCell = GetCell(x, y))
-                visit(*pCell);
+            if (x < m_nColumns && y < m_nRows)
+                visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
 }

@@ -103,7 +103,7 @@ void CBattlefield::RunEditionDuties()
 void CBattlefield::UpdateUnitCloseToEnemiesFlags()
 {
     for (CBattlefieldUnit* pUnit : m_UnitList)
-        if (auto* pTerrainUnit = dynamic_cast<CTerrainUnit*>(pUnit))
+        if (auto* pTerrainUnit = CTerrainUnit::From(pUnit))
             pTerrainUnit->SetCloseToEnemies(pTerrainUnit->IsEngaged() || pTerrainUnit->GetBattalionThreat() > 0.01f);
 }
 

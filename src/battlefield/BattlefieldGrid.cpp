@@ -21,6 +21,7 @@ void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCell
     m_nHeight = nHeight;
     m_nWidth = nWidth;
     m_nCellSize = nCellSize;
+    SetCellDivisor(nCellSize);
     m_WorldRect = CRect2i(0, 0, nWidth, nHeight);
     if (nHeight <= 0 || nWidth <= 0 || nCellSize <= 0)
     {
@@ -47,6 +48,22 @@ const CBattlefieldCell* CBattlefield::GetCell(int32_t i, int32_t j) const
     return const_cast<CBattlefield*>(this)->GetCell(i, j);
 }
 
+void CBattlefield::SetCellDivisor(int32_t nCellSize)
+{
+    // For a divisor d of at most 2^l and any x below 2^31: with p = 31 + l and m = ceil(2^p / d),
+    // (x * m) >> p is x / d (m d - 2^p is below d, so at most 2^(p - 31)); x m stays below 2^64.
+    m_nCellMagic = 0;
+    m_nCellMagicShift = 0;
+    if (nCellSize <= 0)
+        return;
+    int32_t l = 0;
+    while ((int64_t{1} << l) < nCellSize)
+        ++l;
+    m_nCellMagicShift = 31 + l;
+    const uint64_t nPower = uint64_t{1} << m_nCellMagicShift;
+    m_nCellMagic = (nPower + static_cast<uint64_t>(nCellSize) - 1) / static_cast<uint64_t>(nCellSize);
+}
+
 void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
 {
     if (rc == CRect2i() || m_nCellSize <= 0)
@@ -59,10 +76,10 @@ void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, i
     }
     // Signed divisions truncate toward zero: an edge just left of or above the field still
     // reaches column or row 0.
-    *pX0 = std::max(rc.left, 0) / m_nCellSize;
-    *pX1 = std::min(rc.right, m_nWidth - 1) / m_nCellSize;
-    *pY0 = std::max(rc.top, 0) / m_nCellSize;
-    *pY1 = std::min(rc.bottom, m_nHeight - 1) / m_nCellSize;
+    *pX0 = GetCellOf(std::max(rc.left, 0));
+    *pX1 = GetCellOf(std::min(rc.right, m_nWidth - 1));
+    *pY0 = GetCellOf(std::max(rc.top, 0));
+    *pY1 = GetCellOf(std::min(rc.bottom, m_nHeight - 1));
 }
 
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)

@@ -17,6 +17,15 @@ public:
     // State flag of a unit standing on a gate roof.
     static constexpr DWORD STATE_ON_GATE_ROOF = 0x4000000;
 
+    // What the unit is beyond this interface, set by the constructors of the classes that
+    // implement it: the passes over every unit of the field test it instead of casting each unit.
+    enum EUnitClass : uint8_t
+    {
+        CLASS_FIELD_UNIT,
+        CLASS_TERRAIN_UNIT,
+        CLASS_BATTLE_UNIT,
+    };
+
     virtual ~CBattlefieldUnit() = default;
 
     // The rectangle the unit occupies, as the cell grid last stored it (all zero at first).
@@ -51,4 +60,8 @@ public:
     bool IsMounted() const { return (GetUnitFlags() & UNIT_FLAG_MOUNTED) != 0; }
     // 2 for mounted units, 1 for foot.
     int32_t GetMoveKind() const { return IsMounted() ? 2 : 1; }
+    EUnitClass GetUnitClass() const { return m_eUnitClass; }
+
+protected:
+    EUnitClass m_eUnitClass = CLASS_FIELD_UNIT;
 };

@@ -19,6 +19,13 @@ public:
     // Unit flags that keep a unit out of a falling fire.
     static constexpr DWORD UNIT_FLAGS_FIREPROOF = 0x30;
 
+    CTerrainUnit() { m_eUnitClass = CLASS_TERRAIN_UNIT; }
+    // The unit as a terrain unit, or null (what a cast would give, without the cast's cost).
+    static CTerrainUnit* From(CBattlefieldUnit* pUnit)
+    {
+        return pUnit && pUnit->GetUnitClass() != CLASS_FIELD_UNIT ? static_cast<CTerrainUnit*>(pUnit) : nullptr;
+    }
+
     virtual bool IsAlive() const = 0;
     virtual int32_t GetHealth() const = 0;
     // Alive, active and with health: counted near walls, gates, towers and ladders.

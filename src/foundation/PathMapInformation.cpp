@@ -82,13 +82,6 @@ void CPathMapInformation::FreeGrids()
 // ---------------------------------------------------------------------------------------------
 // Cells and costs
 
-CPoint2i CPathMapInformation::WorldToCell(const CPoint2i& world) const
-{
-    if (m_cellSize.cx <= 0 || m_cellSize.cy <= 0)
-        return CPoint2i(0, 0);
-    return CPoint2i(world.x / m_cellSize.cx, world.y / m_cellSize.cy);
-}
-
 CPoint2i CPathMapInformation::CellToWorld(const CPoint2i& cell) const
 {
     return CPoint2i(cell.x * m_cellSize.cx + m_cellSize.cx / 2, cell.y * m_cellSize.cy + m_cellSize.cy / 2);
@@ -115,19 +108,12 @@ BYTE CPathMapInformation::ReadStoredCost(int32_t x, int32_t y) const
     return m_aCellCost[static_cast<size_t>(x) * m_gridSize.cy + y];
 }
 
-bool CPathMapInformation::IsInsideValidCells(const CPoint2i& cell) const
-{
-    // The right column and the bottom row of the valid rectangle are outside, as for any rectangle.
-    return cell.x >= m_validCells.left && cell.x < m_validCells.right && cell.y >= m_validCells.top &&
-           cell.y < m_validCells.bottom;
-}
-
 CPoint2i CPathMapInformation::ClampToValidCells(const CPoint2i& cell) const
 {
     return m_validCells.ClampPoint(cell);
 }
 
-bool CPathMapInformation::IsPassable(const CPoint2i& cell) const
+bool CPathMapInformation::IsPassableOutside(const CPoint2i& cell) const
 {
     if (IsInsideValidCells(cell))
         return IsPassableCost(ReadStoredCost(cell.x, cell.y));

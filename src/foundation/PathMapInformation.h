@@ -45,14 +45,28 @@ public:
     // Version 5 (what our map builder and the tests write).
     bool Write(CFileStream& stream) const;
 
-    CPoint2i WorldToCell(const CPoint2i& world) const;
+    CPoint2i WorldToCell(const CPoint2i& world) const
+    {
+        if (m_cellSize.cx <= 0 || m_cellSize.cy <= 0)
+            return CPoint2i(0, 0);
+        return CPoint2i(world.x / m_cellSize.cx, world.y / m_cellSize.cy);
+    }
     CPoint2i CellToWorld(const CPoint2i& cell) const;
     CPoint2i IndexToWorld(int32_t nIndex) const;
     CPoint2i IndexToCell(int32_t nIndex) const;
     // y x cells across + x.
     int32_t CellToIndex(const CPoint2i& cell) const { return cell.y * m_gridSize.cx + cell.x; }
 
-    bool IsPassable(const CPoint2i& cell) const;
+    // Inline for a cell inside the valid rectangle and the grid: the walk and the line tests ask
+    // it for many cells of every moving unit each step.
+    bool IsPassable(const CPoint2i& cell) const
+    {
+        if (!IsInsideValidCells(cell) || static_cast<uint32_t>(cell.x) >= static_cast<uint32_t>(m_gridSize.cx) ||
+            static_cast<uint32_t>(cell.y) >= static_cast<uint32_t>(m_gridSize.cy) || m_aCellCost.empty())
+            return IsPassableOutside(cell);
+        const BYTE nCost = m_aCellCost[static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y];
+        return nCost != COST_BLOCKED && nCost != COST_IMPASSABLE;
+    }
     bool IsPassableWorld(const CPoint2i& world) const { return IsPassable(WorldToCell(world)); }
     bool IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const;
     bool IsOpenGround(const CPoint2i& cell) const;
@@ -109,7 +123,14 @@ public:
 protected:
     // The cell's byte on the stored grid (column-major); cells off the grid read the nearest one.
     BYTE ReadStoredCost(int32_t x, int32_t y) const;
-    bool IsInsideValidCells(const CPoint2i& cell) const;
+    // The right column and the bottom row of the valid rectangle are outside, as for any rectangle.
+    bool IsInsideValidCells(const CPoint2i& cell) const
+    {
+        return cell.x >= m_validCells.left && cell.x < m_validCells.right && cell.y >= m_validCells.top &&
+               cell.y < m_validCells.bottom;
+    }
+    // IsPassable for the cells its inline test leaves: outside the valid rectangle or the grid.
+    bool IsPassableOutside(const CPoint2i& cell) const;
     CPoint2i ClampToValidCells(const CPoint2i& cell) const;
 
     bool ReadGridSection(CFileStream& stream, int32_t nVersion);

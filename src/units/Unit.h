@@ -70,6 +70,15 @@ public:
           int32_t nUnitType, CUnitBattalion* pBattalion);
     ~CUnit() override;
     CUnit(const CUnit&) = delete;
+    // The field's unit as a battle unit, or null (what a cast would give, without the cast's cost).
+    static CUnit* From(CBattlefieldUnit* pUnit)
+    {
+        return pUnit && pUnit->GetUnitClass() == CLASS_BATTLE_UNIT ? static_cast<CUnit*>(pUnit) : nullptr;
+    }
+    static const CUnit* From(const CBattlefieldUnit* pUnit)
+    {
+        return pUnit && pUnit->GetUnitClass() == CLASS_BATTLE_UNIT ? static_cast<const CUnit*>(pUnit) : nullptr;
+    }
     CUnit& operator=(const CUnit&) = delete;
 
     // Every member to its default.

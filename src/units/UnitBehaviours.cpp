@@ -174,7 +174,7 @@ bool CUnit::ShouldWalkBackwards()
     m_pBattlefield->GetOthersInFront(away, bMounted ? BOX_MOUNTED : BOX_FOOT, m_nArmyNo, &m_ptPosition, &box);
     CUnitList& units = SCRATCH_GetList<CUnitList, SCRATCH_WALK_BACK_UNITS>();
     for (CBattlefieldUnit* pUnit : box)
-        if (auto* pOther = dynamic_cast<CUnit*>(pUnit))
+        if (auto* pOther = CUnit::From(pUnit))
             units.AddTail(pOther);
     if (IsFacing(away) || m_Action.m_bMoveFlag)
     {

@@ -50,6 +50,7 @@ CUnit::CUnit(int32_t nUnitNo, CBattlefield* pBattlefield, const CPoint2i& positi
     : m_NextOrder(0, "", ORDER_UNSET, CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT), -1, COrientation())
 {
     Init();
+    m_eUnitClass = CLASS_BATTLE_UNIT;
     m_dwObjectKind |= KIND_UNIT;
     m_pBattalion = pBattalion;
     m_pDivision = pBattalion ? pBattalion->GetDivision() : nullptr;

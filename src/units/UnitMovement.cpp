@@ -331,7 +331,7 @@ CPoint2i CUnit::FindEvasionPoint(int32_t nRadius, const CPoint2i& goal, int32_t 
     for (const CBattlefieldUnitList* pList : {&allied, &others})
         for (const CBattlefieldUnit* pOther : *pList)
         {
-            const CUnit* pUnit = dynamic_cast<const CUnit*>(pOther);
+            const CUnit* pUnit = CUnit::From(pOther);
             if (pUnit && pUnit != this && pUnit->m_bActive && pUnit->m_nHealth > 0)
                 abTaken[COrientation(m_ptPosition, pUnit->m_ptPosition).GetDirection(8)] = true;
         }

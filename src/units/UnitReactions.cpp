@@ -117,7 +117,7 @@ bool CUnit::GiveWayBefore(CUnit* pAttacker, int32_t nDistance)
     const int32_t nSide = m_Facing.GetDirection4();
     for (CBattlefieldUnit* pEntry : allied)
     {
-        CUnit* pOther = dynamic_cast<CUnit*>(pEntry);
+        CUnit* pOther = CUnit::From(pEntry);
         if (pOther && pOther != this && pOther->IsPushable(bMounted) && pOther->m_nTurnCooldown < 1 &&
             pOther->m_Facing.GetDirection4() == nSide)
             pOther->StepBack(STEP_BACK, -1);

@@ -103,7 +103,7 @@ void CUnit::UpdateNeighbours()
     t_NearUnits.RemoveAll();
     m_pBattlefield->GetArmyUnitsInRect(around, m_nArmyNo, &t_NearUnits);
     for (CBattlefieldUnit* pEntry : t_NearUnits)
-        if (auto* pOther = dynamic_cast<CUnit*>(pEntry); pOther && pOther != this && pOther->m_bAlive)
+        if (auto* pOther = CUnit::From(pEntry); pOther && pOther != this && pOther->m_bAlive)
             m_lstNeighbours.AddTail(pOther);
     t_NearUnits.RemoveAll();
 }

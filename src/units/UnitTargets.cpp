@@ -159,8 +159,7 @@ bool CUnit::IsEnemyAhead(int32_t nRadius, bool bWide, bool bSkipInMelee) const
         if (!MATH_IsWithinDistance(m_ptPosition, pt, nRadius))
             continue;
         if (bSkipInMelee)
-            if (const auto* pEnemy = dynamic_cast<const CUnit*>(pUnit);
-                pEnemy && pEnemy->GetActionType() == ACTION_MELEE)
+            if (const auto* pEnemy = CUnit::From(pUnit); pEnemy && pEnemy->GetActionType() == ACTION_MELEE)
                 continue;
         // The offset as it stands, y growing down the map (the point's orientation leaves y as it is).
         const COrientation bearing = CPoint2i(pt.x - m_ptPosition.x, pt.y - m_ptPosition.y).GetOrientation(true);

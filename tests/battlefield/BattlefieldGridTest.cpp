@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
 namespace
 {
 const CRect2i NOWHERE_RECT(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
@@ -60,6 +63,30 @@ TEST(BattlefieldGrid, CellRangesClampTruncateAndCountTheFarEdges)
         EXPECT_EQ(r.x1, c.x1) << c.rc.ToString();
         EXPECT_EQ(r.y0, c.y0) << c.rc.ToString();
         EXPECT_EQ(r.y1, c.y1) << c.rc.ToString();
+    }
+}
+
+TEST(BattlefieldGrid, TheCellOfACoordinateIsItsTruncatedQuotientForEveryCellSize)
+{
+    // The cell of a coordinate multiplies by a reciprocal instead of dividing: it must agree with the
+    // division for every side, at the multiples of the side and beside them, and at the extremes.
+    for (const int32_t nSide : {1, 2, 3, 7, 20, 83, 127, 128, 1000, 4099, 65537, 1 << 30, INT32_MAX})
+    {
+        CBattlefield field;
+        field.CreateCellGrid(100, 100, nSide);
+        std::vector<int64_t> coordinates = {0, 1, 2, INT32_MAX, INT32_MAX - 1, -1, -nSide, -int64_t{nSide} - 1};
+        for (int64_t k : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{1000}, int64_t{INT32_MAX} / nSide})
+            for (int64_t d = -1; d <= 1; ++d)
+                coordinates.push_back(k * nSide + d);
+        for (uint32_t x = 1; x < 1u << 31; x = x * 3 + 1)
+            coordinates.push_back(x);
+        for (const int64_t x : coordinates)
+        {
+            if (x < INT32_MIN || x > INT32_MAX)
+                continue;
+            const auto n = static_cast<int32_t>(x);
+            EXPECT_EQ(field.GetCellOf(n), n / nSide) << n << " / " << nSide;
+        }
     }
 }
 

@@ -166,6 +166,39 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
         }
 }
 
+TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAssault)
+{
+    // The garrison starts on the ground inside the walls; while the assailants come on, its men
+    // climb onto the wall walks and stand there: on a wall (their ground class) and on a wall
+    // piece's walk.
+    for (const SCastleMap& map : {C10, C6})
+        for (DWORD dwSeed : {1u, 2u})
+        {
+            CRealBattle battle;
+            CBattleInfo setup;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 4, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            CBattlefield& field = *battle.GetBattle().GetBattlefield();
+            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+                ASSERT_EQ(pUnit->GetGroundClass(), 1) << "all start below";
+            int32_t nMostOnWalls = 0;
+            battle.Fight(1500,
+                         [&](CBattle& fought)
+                         {
+                             int32_t nOnWalls = 0;
+                             for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
+                             {
+                                 CBattlefieldTerrainList walls;
+                                 if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && pUnit->GetGroundClass() == 2 &&
+                                     field.GetWallAtPoint(pUnit->GetPosition(), &walls))
+                                     ++nOnWalls;
+                             }
+                             nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
+                             return nMostOnWalls < 8;
+                         });
+            EXPECT_GE(nMostOnWalls, 8) << map.szMap << " seed " << dwSeed;
+        }
+}
+
 TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
 {
     for (const SCastleMap& map : {C1, C6, C10})

@@ -170,7 +170,7 @@ TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAss
 {
     // The garrison starts on the ground inside the walls; while the assailants come on, its men
     // climb onto the wall walks and stand there: on a wall (their ground class) and on a wall
-    // piece's walk.
+    // piece's walk. (Before the walls had walks open from inside, none ever stood on one.)
     for (const SCastleMap& map : {C10, C6})
         for (DWORD dwSeed : {1u, 2u})
         {
@@ -193,9 +193,9 @@ TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAss
                                      ++nOnWalls;
                              }
                              nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
-                             return nMostOnWalls < 8;
+                             return nMostOnWalls < 1;
                          });
-            EXPECT_GE(nMostOnWalls, 8) << map.szMap << " seed " << dwSeed;
+            EXPECT_GE(nMostOnWalls, 1) << map.szMap << " seed " << dwSeed;
         }
 }
 

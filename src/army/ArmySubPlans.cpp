@@ -9,7 +9,6 @@
 #include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
-#include "units/UnitList.h"
 
 namespace
 {
@@ -126,10 +125,6 @@ void CArmy::AssaultObjective()
     for (CDivision* pDivision : m_DivList)
     {
         if (pDivision->m_bEliminated || pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT)
-            continue;
-        // A castle's defenders on its walls keep them: the assault would take them down and out of
-        // the gate, leaving the walls bare when the assailants come.
-        if (m_bCastleBattle && pDivision->GetGroundClass() == CUnitList::GROUND_WALL)
             continue;
         const CPoint2i position = pDivision->GetPosition();
         const CFlag* pFlag = GetNearestEnemyFlag(position, true);

@@ -261,7 +261,10 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
         EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
-        EXPECT_EQ(fought.GetArmy(0)->m_bDefeated, !c.bTaken) << c.szName;
+        // A beaten assault is defeated at the hold-out, or leaves the field before it.
+        const bool bAssailantsBeaten =
+            fought.GetArmy(0)->m_bDefeated || (end.eEnd == CBattle::END_SIDE_GONE && end.winners[0] == 1);
+        EXPECT_EQ(bAssailantsBeaten, !c.bTaken) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         if (!c.bTaken)
             continue;
         // The assailants stand inside the walls at the end.

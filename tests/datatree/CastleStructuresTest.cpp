@@ -320,9 +320,9 @@ TEST_F(CastleStructuresTest, EveryStructureOfTheCastleAndGateMapsStandsAndWorksW
         for (const CRect2i& walk : layout.walks)
             for (int32_t x = walk.left; x <= walk.right; ++x)
                 for (int32_t y = walk.top; y <= walk.bottom; ++y)
-                    nWallPieces += std::none_of(layout.towers.begin(), layout.towers.end(),
-                                                [x, y](const CRect2i& tower)
-                                                { return tower.ContainsInclusive(CPoint2i(x, y)); });
+                    nWallPieces +=
+                        std::none_of(layout.towers.begin(), layout.towers.end(),
+                                     [x, y](const CRect2i& tower) { return tower.ContainsInclusive(CPoint2i(x, y)); });
         EXPECT_EQ(found.nWalls, nWallPieces);
         EXPECT_EQ(found.nGates, static_cast<int32_t>(layout.gates.size()));
         EXPECT_EQ(found.nRoofs, found.nGates);

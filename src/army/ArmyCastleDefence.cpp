@@ -173,8 +173,10 @@ void ManStructuresInReach(CArmy& army, const CTerrainList& objects, CDivList& ca
     }
 }
 
-// Before the battle is joined: the divisions on the walls face the wall piece nearest to the
-// nearest enemy foot (else horse); each enemy is watched by one division.
+// Before the battle is joined: the divisions take the wall piece nearest to the nearest enemy foot
+// (else horse) and face it from there; each enemy is watched by one division. Those on the walls
+// turn; those still on the ground inside climb to that piece, so that the walls are manned when the
+// assault comes (the walls' walks are open from inside).
 void WatchFromWalls(CArmy& army, const CDivList& candidates, CDivList& enemies)
 {
     const CTerrainList walls = army.GetCastleTerrain(CArmy::CASTLE_VIEW_WALLS);
@@ -182,7 +184,7 @@ void WatchFromWalls(CArmy& army, const CDivList& candidates, CDivList& enemies)
         pWall->m_dwTypeFlags &= ~STRUCTURE_MARK;
     for (CDivision* pDivision : candidates)
     {
-        if (pDivision->m_nDivType == 2 || !IsOnWall(*pDivision))
+        if (pDivision->m_nDivType == 2)
             continue;
         CDivision* pEnemy = enemies.GetNearestDivisionTo(pDivision, WALL_WATCH_REACH, 0, CDivList::NO_SECTOR);
         if (!pEnemy)

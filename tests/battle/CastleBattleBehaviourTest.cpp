@@ -166,6 +166,39 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
         }
 }
 
+TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAssault)
+{
+    // The garrison starts on the ground inside the walls; while the assailants come on, its men
+    // climb onto the wall walks and stand there: on a wall (their ground class) and on a wall
+    // piece's walk. (Before the walls had walks open from inside, none ever stood on one.)
+    for (const SCastleMap& map : {C10, C6})
+        for (DWORD dwSeed : {1u, 2u})
+        {
+            CRealBattle battle;
+            CBattleInfo setup;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 4, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            CBattlefield& field = *battle.GetBattle().GetBattlefield();
+            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
+                ASSERT_EQ(pUnit->GetGroundClass(), 1) << "all start below";
+            int32_t nMostOnWalls = 0;
+            battle.Fight(1500,
+                         [&](CBattle& fought)
+                         {
+                             int32_t nOnWalls = 0;
+                             for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
+                             {
+                                 CBattlefieldTerrainList walls;
+                                 if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && pUnit->GetGroundClass() == 2 &&
+                                     field.GetWallAtPoint(pUnit->GetPosition(), &walls))
+                                     ++nOnWalls;
+                             }
+                             nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
+                             return nMostOnWalls < 1;
+                         });
+            EXPECT_GE(nMostOnWalls, 1) << map.szMap << " seed " << dwSeed;
+        }
+}
+
 TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
 {
     for (const SCastleMap& map : {C1, C6, C10})
@@ -228,7 +261,10 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
         EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
-        EXPECT_EQ(fought.GetArmy(0)->m_bDefeated, !c.bTaken) << c.szName;
+        // A beaten assault is defeated at the hold-out, or leaves the field before it.
+        const bool bAssailantsBeaten =
+            fought.GetArmy(0)->m_bDefeated || (end.eEnd == CBattle::END_SIDE_GONE && end.winners[0] == 1);
+        EXPECT_EQ(bAssailantsBeaten, !c.bTaken) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         if (!c.bTaken)
             continue;
         // The assailants stand inside the walls at the end.

@@ -178,7 +178,7 @@ TEST(TerrainObjectDatabase, HoldsEveryStructureKindWithItsStates)
     auto pDatabase = std::make_unique<CTerrainRectDB>();
     const int32_t nCount = DT_MakeTerrainObjectDB(*pDatabase);
     EXPECT_EQ(nCount, DT_TYPE_LAST_FLAG + 1);
-    for (int32_t nType = DT_TYPE_WALL_ALONG_X; nType <= DT_TYPE_CAMP; ++nType)
+    for (int32_t nType = DT_TYPE_WALL_NORTH; nType <= DT_TYPE_WALL_EAST; ++nType)
     {
         const CTerrainRectRecord& r = *pDatabase->GetRecord(nType);
         EXPECT_NE(r.m_szName[0], 0) << nType;

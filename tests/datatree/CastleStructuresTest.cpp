@@ -120,6 +120,70 @@ void CheckGate(CBattlefield& field, CTerrain& gate)
     EXPECT_TRUE(field.IsRectOccupied(passage, nullptr)) << "the gate closed again blocks";
 }
 
+// A wall piece stands on its walk, open on the path grid, and the units on it are stopped by its
+// parapet alone, which lies outside the walk where the grid is blocked.
+void CheckWallWalk(const CBattlePathController& controller, const CTerrain& object)
+{
+    const CPoint2i pt = object.GetPosition();
+    EXPECT_TRUE(controller.IsPassableWorld(pt)) << "a wall's walk is open on the path grid";
+    EXPECT_EQ(object.GetDefensePoint(), pt) << "the defenders of a wall stand on its walk";
+    ASSERT_EQ(object.GetWalkwayRects().GetCount(), 1);
+    EXPECT_TRUE(object.GetWalkwayRects().ContainsPoint(pt, true));
+    CRect2iList parapet;
+    object.GetFootprintRects(parapet, -1, 2);
+    ASSERT_EQ(parapet.GetCount(), 1) << "the parapet (state 1) stops the units on the wall";
+    const CRect2i band = *parapet.begin();
+    EXPECT_FALSE(band.Contains(pt));
+    EXPECT_FALSE(controller.IsPassableWorld(band.GetCenter())) << "the parapet is blocked on the path grid";
+    CRect2iList whole;
+    object.GetFootprintRects(whole, -1, 1);
+    EXPECT_TRUE(whole.GetBoundingRect().Contains(band.GetCenter())) << "below, the parapet is part of the wall";
+}
+
+// The cells of the path grid reachable from a point, four neighbours at a time.
+std::vector<bool> ReachableCells(const CBattlePathController& controller, const CPoint2i& from)
+{
+    const CSize2i size = controller.GetGridSize();
+    std::vector<bool> reached(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy), false);
+    std::vector<CPoint2i> queue{controller.WorldToCell(from)};
+    reached[static_cast<size_t>(queue[0].y * size.cx + queue[0].x)] = true;
+    for (size_t i = 0; i < queue.size(); ++i)
+    {
+        const CPoint2i c = queue[i];
+        static const int32_t STEPS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& d : STEPS)
+        {
+            const CPoint2i n(c.x + d[0], c.y + d[1]);
+            if (n.x < 0 || n.y < 0 || n.x >= size.cx || n.y >= size.cy)
+                continue;
+            const size_t k = static_cast<size_t>(n.y * size.cx + n.x);
+            if (reached[k] || !controller.IsPassable(n))
+                continue;
+            reached[k] = true;
+            queue.push_back(n);
+        }
+    }
+    return reached;
+}
+
+// Every wall's walk can be reached on the path grid from the ground inside the walls, and none from
+// the access points outside without passing a gate: the defenders climb from inside.
+void CheckWallWalksReachable(CBattlefield& field)
+{
+    const CBattlePathController& controller = field.GetPathController();
+    const CBattlefieldInfo& info = field.GetBattlefieldInfo();
+    ASSERT_FALSE(info.m_PtListB.IsEmpty());
+    const std::vector<bool> reached = ReachableCells(controller, info.m_PtListB.GetFirst());
+    const int32_t nWidth = controller.GetGridSize().cx;
+    for (const CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        if (const auto* pWall = dynamic_cast<const CTerrain*>(pEntry); pWall && pWall->IsWall())
+        {
+            const CPoint2i c = controller.WorldToCell(pWall->GetPosition());
+            EXPECT_TRUE(reached[static_cast<size_t>(c.y * nWidth + c.x)])
+                << "the walk of the wall piece at " << c.x << "," << c.y << " is reached from inside";
+        }
+}
+
 struct SMapCounts
 {
     int32_t nWalls = 0;
@@ -139,7 +203,10 @@ void CheckStructure(CBattlefield& field, CTerrain& object, const std::map<const 
     CRect2iList rects;
     object.GetFootprintRects(rects, -1, 1);
     ASSERT_FALSE(rects.IsEmpty());
-    EXPECT_EQ(rects.GetBoundingRect().GetCenter(), pt);
+    if (object.IsWall())
+        EXPECT_TRUE(rects.GetBoundingRect().Contains(pt)) << "a wall piece stands on its walk, inside its footprint";
+    else
+        EXPECT_EQ(rects.GetBoundingRect().GetCenter(), pt) << "the footprint is centred on the structure";
     // Registered in the cells under its claim, and in no others.
     const CRect2i claim = ClaimedRect(object);
     int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
@@ -154,10 +221,12 @@ void CheckStructure(CBattlefield& field, CTerrain& object, const std::map<const 
     const auto it = counts.find(&object);
     EXPECT_EQ(it == counts.end() ? 0 : it->second, nExpected) << "cells beyond its claim hold it";
     const bool bBlockedCell = !controller.IsPassableWorld(pt);
-    if (object.IsWall() || (object.m_dwTypeFlags & TERRAIN_TOWER))
+    if (object.m_dwTypeFlags & TERRAIN_TOWER)
     {
-        EXPECT_TRUE(bBlockedCell) << "walls and towers stand where the path grid is blocked";
+        EXPECT_TRUE(bBlockedCell) << "towers stand where the path grid is blocked";
     }
+    if (object.IsWall())
+        CheckWallWalk(controller, object);
     if (object.m_dwTypeFlags & TERRAIN_MASK_GATES)
     {
         EXPECT_FALSE(bBlockedCell) << "a gate stands in the passage of its wall";
@@ -246,14 +315,20 @@ TEST_F(CastleStructuresTest, EveryStructureOfTheCastleAndGateMapsStandsAndWorksW
         for (CBattlefieldTerrain* pEntry : pField->GetTerrainObjects())
             if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
                 CheckStructure(*pField, *pObject, counts, found);
+        // A piece on every cell of the walls' walks but where a tower stands over the walk.
         int32_t nWallPieces = 0;
-        for (const CRect2i& wall : layout.walls)
-            nWallPieces += std::max(wall.Width(), wall.Height()) + 1;
+        for (const CRect2i& walk : layout.walks)
+            for (int32_t x = walk.left; x <= walk.right; ++x)
+                for (int32_t y = walk.top; y <= walk.bottom; ++y)
+                    nWallPieces +=
+                        std::none_of(layout.towers.begin(), layout.towers.end(),
+                                     [x, y](const CRect2i& tower) { return tower.ContainsInclusive(CPoint2i(x, y)); });
         EXPECT_EQ(found.nWalls, nWallPieces);
         EXPECT_EQ(found.nGates, static_cast<int32_t>(layout.gates.size()));
         EXPECT_EQ(found.nRoofs, found.nGates);
         EXPECT_EQ(found.nTowers, static_cast<int32_t>(layout.towers.size()));
         CheckRoutes(*pField);
+        CheckWallWalksReachable(*pField);
         // The castle maps and G3 count as castles under the ids their names give.
         if (source.kind == "castle" || source.suffix == "G3")
         {

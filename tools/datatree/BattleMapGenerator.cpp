@@ -96,12 +96,33 @@ bool ParseNumber(const std::string& value, int32_t nMin, int32_t nMax, int32_t& 
 // ---------------------------------------------------------------------------------------------
 // Castle and gate layouts
 
+// The row of a wall away from its outward side.
+CRect2i InnerRow(const CRect2i& wall, const CPoint2i& outward)
+{
+    CRect2i row = wall;
+    if (outward.y > 0)
+        row.bottom = row.top;
+    else if (outward.y < 0)
+        row.top = row.bottom;
+    else if (outward.x > 0)
+        row.right = row.left;
+    else
+        row.left = row.right;
+    return row;
+}
+
+void AddWall(SCastleLayout& layout, const CRect2i& wall, const CPoint2i& outward)
+{
+    layout.walls.push_back(wall);
+    layout.walks.push_back(InnerRow(wall, outward));
+}
+
 // The wall of one side of a castle from a to b (inclusive cells), with gaps at the gates.
 void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, bool bGate, const CPoint2i& outward)
 {
     if (!bGate)
     {
-        layout.walls.push_back(side);
+        AddWall(layout, side, outward);
         return;
     }
     const int32_t nMiddle = bHorizontal ? (side.left + side.right) / 2 : (side.top + side.bottom) / 2;
@@ -124,8 +145,8 @@ void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, b
         gate.top = nGapStart;
         gate.bottom = nGapEnd;
     }
-    layout.walls.push_back(before);
-    layout.walls.push_back(after);
+    AddWall(layout, before, outward);
+    AddWall(layout, after, outward);
     layout.gates.push_back(gate);
     // A tower either side of the gate, standing out of the wall.
     const int32_t t = TOWER_SIZE - 1;
@@ -184,7 +205,7 @@ SCastleLayout GateLayout(const SBattleMapSource& source)
     {
         const int32_t nGateStart = g * n / (source.nGates + 1) - GATE_WIDTH / 2;
         const int32_t nGateEnd = nGateStart + GATE_WIDTH - 1;
-        layout.walls.push_back(CRect2i(x, y, nGateStart - 1, yEnd));
+        AddWall(layout, CRect2i(x, y, nGateStart - 1, yEnd), CPoint2i(0, 1));
         layout.gates.push_back(CRect2i(nGateStart, y, nGateEnd, yEnd));
         layout.towers.push_back(CRect2i(nGateStart - TOWER_SIZE, y - 1, nGateStart - 1, y + TOWER_SIZE - 2));
         layout.towers.push_back(CRect2i(nGateEnd + 1, y - 1, nGateEnd + TOWER_SIZE, y + TOWER_SIZE - 2));
@@ -193,7 +214,7 @@ SCastleLayout GateLayout(const SBattleMapSource& source)
         layout.inside.AddTail(CellCentre(CPoint2i(nMiddle, y - ACCESS_DISTANCE)));
         x = nGateEnd + 1;
     }
-    layout.walls.push_back(CRect2i(x, y, n - 1, yEnd));
+    AddWall(layout, CRect2i(x, y, n - 1, yEnd), CPoint2i(0, 1));
     return layout;
 }
 
@@ -301,10 +322,14 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
         plan.reserved.push_back(CRect2i(l, l, l + source.nWalls, l + source.nWalls));
     }
     PlaceWater(source, layout, random, grid, plan);
-    // The walls after the water, so that a bridge over the moat leaves them standing.
-    for (const auto* pList : {&layout.walls, &layout.towers})
-        for (const CRect2i& rect : *pList)
-            grid.Fill(rect, COST_BLOCKED);
+    // The walls after the water, so that a bridge over the moat leaves them standing; their walks
+    // open, and the towers, which stand over the walls' ends, close them again where they stand.
+    for (const CRect2i& rect : layout.walls)
+        grid.Fill(rect, COST_BLOCKED);
+    for (const CRect2i& rect : layout.walks)
+        grid.Fill(rect, COST_OPEN);
+    for (const CRect2i& rect : layout.towers)
+        grid.Fill(rect, COST_BLOCKED);
     PlacePatches(source.nRocks, 2, 5, COST_BLOCKED, random, grid, plan);
     PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan);
     return grid;

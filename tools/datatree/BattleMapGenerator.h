@@ -35,6 +35,9 @@ struct SBattleMapSource
 struct SCastleLayout
 {
     std::vector<CRect2i> walls;
+    // The wall walk of each wall (same index): its inner row, open ground on the path grid that the
+    // defenders step onto from inside; the outer row is the parapet.
+    std::vector<CRect2i> walks;
     std::vector<CRect2i> gates;
     std::vector<CRect2i> towers;
     CPt2iList outside;

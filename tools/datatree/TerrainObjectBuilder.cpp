@@ -57,6 +57,34 @@ std::vector<SStateShape> Solid(const CRect2i& rc, int32_t nCover)
     return {{0, {rc}, 0, nCover}, {3, {rc}, 0, nCover}, {4, {rc}, 0, nCover}};
 }
 
+// A wall piece stands on its walk, one cell, with its parapet one cell further out (nOutX, nOutY):
+// both rows stop units below and lines of sight (states 0, 3 and 4); on the wall only the parapet
+// stops them (state 1).
+std::vector<SStateShape> Wall(int32_t nOutX, int32_t nOutY)
+{
+    const int32_t h = CELL / 2;
+    const CRect2i walk = Box(h, h);
+    const CRect2i parapet = walk.GetOffsetBy(CPoint2i(nOutX * CELL, nOutY * CELL));
+    const CRect2i both = walk.GetUnion(parapet);
+    return {{0, {both}, 0, 15}, {1, {parapet}, 0, 15}, {3, {both}, 0, 15}, {4, {both}, 0, 15}};
+}
+
+// The wall type whose parapet faces the side.
+int32_t WallType(float fFacing)
+{
+    switch (static_cast<int32_t>(fFacing))
+    {
+    case 0:
+        return DT_TYPE_WALL_NORTH;
+    case 90:
+        return DT_TYPE_WALL_EAST;
+    case 180:
+        return DT_TYPE_WALL_SOUTH;
+    default:
+        return DT_TYPE_WALL_WEST;
+    }
+}
+
 // A gate: closed across its whole width, open as the two leaves beside the passage.
 std::vector<SStateShape> Gate(bool bAlongX)
 {
@@ -98,6 +126,12 @@ CRect2i World(const CRect2i& cells)
     return CRect2i(cells.left * CELL, cells.top * CELL, (cells.right + 1) * CELL, (cells.bottom + 1) * CELL);
 }
 
+bool IsUnderTower(const SCastleLayout& layout, const CPoint2i& cell)
+{
+    return std::any_of(layout.towers.begin(), layout.towers.end(),
+                       [&cell](const CRect2i& tower) { return tower.ContainsInclusive(cell); });
+}
+
 class CStructurePlacer
 {
 public:
@@ -134,8 +168,10 @@ private:
 
 int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
 {
-    SetType(db, DT_TYPE_WALL_ALONG_X, "wall piece along x", true, 1500, 1000, Solid(Box(CELL / 2, CELL), 15));
-    SetType(db, DT_TYPE_WALL_ALONG_Y, "wall piece along y", true, 1500, 1000, Solid(Box(CELL, CELL / 2), 15));
+    SetType(db, DT_TYPE_WALL_NORTH, "wall piece facing north", true, 1500, 1000, Wall(0, -1));
+    SetType(db, DT_TYPE_WALL_WEST, "wall piece facing west", true, 1500, 1000, Wall(-1, 0));
+    SetType(db, DT_TYPE_WALL_SOUTH, "wall piece facing south", true, 1500, 1000, Wall(0, 1));
+    SetType(db, DT_TYPE_WALL_EAST, "wall piece facing east", true, 1500, 1000, Wall(1, 0));
     SetType(db, DT_TYPE_GATE_ALONG_X, "gate along x", true, 3000, 100, Gate(true));
     SetType(db, DT_TYPE_GATE_ALONG_Y, "gate along y", true, 3000, 100, Gate(false));
     SetType(db, DT_TYPE_GATE_ROOF_ALONG_X, "gate roof along x", false, 9999, 0, GateRoof(true));
@@ -164,19 +200,24 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
         all.UnionWith(rc);
     const CPoint2i centre((all.left + all.right) / 2, (all.top + all.bottom) / 2);
     CStructurePlacer placer(info);
-    for (const CRect2i& wall : layout.walls)
+    for (size_t i = 0; i < layout.walls.size() && i < layout.walks.size(); ++i)
     {
+        const CRect2i& wall = layout.walls[i];
+        const CRect2i& walk = layout.walks[i];
         const bool bAlongX = wall.right - wall.left >= wall.bottom - wall.top;
         const float fFacing = SideFacing(wall, centre, bAlongX, bGateMap);
-        // One piece per cell along the wall.
-        const int32_t nFirst = bAlongX ? wall.left : wall.top;
-        const int32_t nLast = bAlongX ? wall.right : wall.bottom;
+        // One piece per cell along the wall, standing on its walk: the walk is where its
+        // defenders stand.
+        const int32_t nFirst = bAlongX ? walk.left : walk.top;
+        const int32_t nLast = bAlongX ? walk.right : walk.bottom;
         for (int32_t k = nFirst; k <= nLast; ++k)
         {
-            const CRect2i cells = bAlongX ? CRect2i(k, wall.top, k, wall.bottom) : CRect2i(wall.left, k, wall.right, k);
-            const CRect2i rc = World(cells);
-            placer.Place(bAlongX ? DT_TYPE_WALL_ALONG_X : DT_TYPE_WALL_ALONG_Y, TERRAIN_TYPE_WALL_A, rc.GetCenter(),
-                         fFacing, rc);
+            const CRect2i cell = bAlongX ? CRect2i(k, walk.top, k, walk.top) : CRect2i(walk.left, k, walk.left, k);
+            // A tower standing over the wall's end takes the place of the pieces under it.
+            if (IsUnderTower(layout, cell.GetTopLeft()))
+                continue;
+            const CRect2i rc = World(cell);
+            placer.Place(WallType(fFacing), TERRAIN_TYPE_WALL_A, rc.GetCenter(), fFacing, rc);
         }
     }
     for (const CRect2i& gate : layout.gates)

@@ -11,8 +11,10 @@ class CTerrainRectDB;
 // Type ids of our database.
 enum ETerrainObjectType : int32_t
 {
-    DT_TYPE_WALL_ALONG_X = 1,
-    DT_TYPE_WALL_ALONG_Y = 2,
+    // A wall piece is named by the side its parapet faces: north and south pieces run along x,
+    // east and west pieces along y.
+    DT_TYPE_WALL_NORTH = 1,
+    DT_TYPE_WALL_WEST = 2,
     DT_TYPE_GATE_ALONG_X = 3,
     DT_TYPE_GATE_ALONG_Y = 4,
     DT_TYPE_GATE_ROOF_ALONG_X = 5,
@@ -24,6 +26,8 @@ enum ETerrainObjectType : int32_t
     DT_TYPE_BRIDGE = 11,
     DT_TYPE_OIL_POT = 12,
     DT_TYPE_CAMP = 13,
+    DT_TYPE_WALL_SOUTH = 14,
+    DT_TYPE_WALL_EAST = 15,
     // The flags the armies raise: 500 to 504.
     DT_TYPE_FIRST_FLAG = 500,
     DT_TYPE_LAST_FLAG = 504,

@@ -69,7 +69,8 @@ bool CCastle::ShouldRaiseArmy(bool bWithReserve, bool bNationLeader) const
             nReserve *= MATH_RoundFloat(fFactor);
         }
     double dKeep = 1.5 * k;
-    const CCastleList* pNationCastles = HasCampaignOwner() ? m_pCampaignData->GetNationCastles(m_nOwnerNationID) : nullptr;
+    const CCastleList* pNationCastles =
+        HasCampaignOwner() ? m_pCampaignData->GetNationCastles(m_nOwnerNationID) : nullptr;
     if ((m_dwFlags2 & FLAG2_NO_RESERVE) != 0 && (!bCapital || (pNationCastles && pNationCastles->GetCount() < 5)))
         dKeep = 3.0 / (nArmies + 4);
     if (m_Resource.m_nSupplies < GetSupplyNeed())

@@ -47,12 +47,12 @@ int32_t SaturateToInt(double x)
 }
 } // namespace
 
-int32_t MATH_Round(double x)
+int32_t MATH_RoundOutside(double x)
 {
     return SaturateToInt(std::floor(x + 0.5));
 }
 
-int32_t MATH_RoundFloat(float x)
+int32_t MATH_RoundFloatOutside(float x)
 {
     return SaturateToInt(std::floor(x + 0.5f));
 }

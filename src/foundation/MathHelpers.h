@@ -9,10 +9,30 @@ class CPoint2i;
 class CRect2i;
 class CPt2iList;
 
-// Halves round up: floor(x + 0.5), so -2.5 gives -2.
-int32_t MATH_Round(double x);
+// The rounding of values beyond the int range and of no number (out of line).
+int32_t MATH_RoundOutside(double x);
+int32_t MATH_RoundFloatOutside(float x);
+
+// Halves round up: floor(x + 0.5), so -2.5 gives -2. Inline without the library's floor: the facing
+// and distance tests of every unit round many times a step.
+inline int32_t MATH_Round(double x)
+{
+    const double y = x + 0.5;
+    if (!(y > -2147483648.0 && y < 2147483647.0))
+        return MATH_RoundOutside(x);
+    // The truncation is floor(y) for y >= 0 and one above it for a negative y with a fraction.
+    const auto n = static_cast<int32_t>(y);
+    return static_cast<double>(n) > y ? n - 1 : n;
+}
 // The same computed in single precision.
-int32_t MATH_RoundFloat(float x);
+inline int32_t MATH_RoundFloat(float x)
+{
+    const float y = x + 0.5f;
+    if (!(y > -2147483648.0f && y < 2147483520.0f))
+        return MATH_RoundFloatOutside(x);
+    const auto n = static_cast<int32_t>(y);
+    return static_cast<float>(n) > y ? n - 1 : n;
+}
 // Toward zero, as a cast truncates.
 int32_t MATH_TruncateToInt(double x);
 // All three give the nearest end of the int range for values beyond it (distances and points of a

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -271,6 +272,15 @@ TEST(MathHelpers, RoundingAndMultiples)
     EXPECT_EQ(MATH_Round(-1e300), INT32_MIN);
     EXPECT_EQ(MATH_Round(std::nan("")), 0);
     EXPECT_EQ(MATH_RoundFloat(3e9f), INT32_MAX);
+    // At the edges of the int range and of every fraction the quick rounding is floor(x + 0.5).
+    for (double x : {2147483646.4, 2147483646.5, 2147483647.0, -2147483648.4, -2147483648.5, -2147483649.0, -0.5,
+                     -0.49999999999999994, 0.49999999999999994, -7.5, -7.25, 1e-300, -1e-300})
+        EXPECT_EQ(MATH_Round(x), static_cast<int32_t>(std::clamp(std::floor(x + 0.5), -2147483648.0, 2147483647.0)))
+            << x;
+    for (float x : {2147483520.0f, -2147483648.0f, -2147483904.0f, -0.5f, -7.5f, -7.25f, 16777215.0f, -16777215.0f})
+        EXPECT_EQ(MATH_RoundFloat(x),
+                  static_cast<int32_t>(std::clamp(double(std::floor(x + 0.5f)), -2147483648.0, 2147483647.0)))
+            << x;
     EXPECT_EQ(MATH_TruncateToInt(-2.7), -2);
     EXPECT_EQ(MATH_TruncateToInt(2.7), 2);
     EXPECT_EQ(MATH_TruncateToInt(-3.08701e9), INT32_MIN);

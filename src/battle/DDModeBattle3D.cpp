@@ -78,6 +78,7 @@ void CDDModeBattle3D::Release()
     m_pScene = nullptr;
     m_p3DScene = nullptr;
     m_pClockText = nullptr;
+    m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
     m_pBattle.reset();
     m_pColourTable.reset();
 }
@@ -153,6 +154,16 @@ bool CDDModeBattle3D::InitScene()
     m_pClockText = m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"",
                                                     CPoint2i(MINIMAP_LEFT, MINIMAP_TOP + MINIMAP_SIDE + 6));
     UpdateClock();
+    InitWindIndicator();
+    InitWeatherIndicator();
+    UpdateWindIndicator();
+    UpdateWeatherIndicator();
+    InitMissionTimer();
+    InitEndButton();
+    if (CreateMarker(DEST_MARKER_TOP_ID, true, false, m_pDestMarkerTop))
+        CreateMarker(DEST_MARKER_BOTTOM_ID, false, false, m_pDestMarkerBottom);
+    if (CreateMarker(WIND_MARKER_TOP_ID, true, true, m_pWindMarkerTop))
+        CreateMarker(WIND_MARKER_BOTTOM_ID, false, true, m_pWindMarkerBottom);
     // The colour table; without it the sheets stay purple.
     m_pColourTable = std::make_unique<CColorConversionDB>();
     CFileStream stream;
@@ -403,6 +414,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     UpdateClock();
+    UpdateWindIndicator();
+    UpdateWeatherIndicator();
+    UpdateMissionTimer();
+    UpdateCheckpointMarker();
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);

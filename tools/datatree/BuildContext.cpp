@@ -89,5 +89,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleSetups(context);
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
+    DT_BuildHudImages(context);
     return context.GetFailures().empty();
 }

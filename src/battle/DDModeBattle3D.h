@@ -105,6 +105,7 @@ private:
     bool InitScene();
     void BuildTerrain();
     void BuildSky();
+    bool LoadGroundTexture();
     void InitMiniMap();
     void UpdateClock();
     void CreateUnitBillboards();

@@ -45,9 +45,9 @@ bool CDDModeBattle3D::InitWindIndicator()
     CDDSprite* pFrame =
         m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcWindDirectionFrame.bmp").c_str(), WIND_FRAME_SET_ID,
                                       WIND_FRAME_SPRITE_ID, 1, 1, HUD_LEFT, HUD_TOP, d, true);
-    CDDSprite* pArrow = m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcWindDirectionArrow.bmp").c_str(),
-                                                      WIND_ARROW_SET_ID, WIND_ARROW_SPRITE_ID, 1, 4, HUD_LEFT + 24,
-                                                      HUD_TOP, d + 1, true);
+    CDDSprite* pArrow =
+        m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcWindDirectionArrow.bmp").c_str(), WIND_ARROW_SET_ID,
+                                      WIND_ARROW_SPRITE_ID, 1, 4, HUD_LEFT + 24, HUD_TOP, d + 1, true);
     if (pArrow)
     {
         pArrow->SetHomePosition(CPoint2i(HUD_LEFT + 24 + pArrow->m_nWidth / 2, HUD_TOP + pArrow->m_nHeight / 2));
@@ -60,12 +60,12 @@ bool CDDModeBattle3D::InitWeatherIndicator()
 {
     const int32_t d = GetHudDepth();
     const int32_t x = HUD_LEFT, y = HUD_TOP + WEATHER_TOP;
-    CDDSprite* pBack = m_p3DScene->NewImageSetSprite(InterfacePath("weather_indicator_bkgnd.BMP").c_str(),
-                                                     WEATHER_BACK_SET_ID, WEATHER_BACK_SPRITE_ID, 1, 5, x, y, d + 2,
-                                                     true);
-    CDDSprite* pDial = m_p3DScene->NewImageSetSprite(InterfacePath("weather_indicator_main.BMP").c_str(),
-                                                     WEATHER_DIAL_SET_ID, WEATHER_DIAL_SPRITE_ID, 1, 1, x, y + 5, d + 3,
-                                                     true);
+    CDDSprite* pBack =
+        m_p3DScene->NewImageSetSprite(InterfacePath("weather_indicator_bkgnd.BMP").c_str(), WEATHER_BACK_SET_ID,
+                                      WEATHER_BACK_SPRITE_ID, 1, 5, x, y, d + 2, true);
+    CDDSprite* pDial =
+        m_p3DScene->NewImageSetSprite(InterfacePath("weather_indicator_main.BMP").c_str(), WEATHER_DIAL_SET_ID,
+                                      WEATHER_DIAL_SPRITE_ID, 1, 1, x, y + 5, d + 3, true);
     if (pDial)
     {
         pDial->SetHomePosition(CPoint2i(x + pDial->m_nWidth / 2, y + 5 + pDial->m_nHeight / 2));
@@ -94,8 +94,8 @@ void CDDModeBattle3D::UpdateWeatherIndicator()
         return;
     CWeatherParams& weather = pBattlefield->GetWeather();
     const int32_t nStrength = static_cast<int32_t>(weather.GetPrecipitationStrength() * 100.0f);
-    pBack->SetCellColumn(BTTL3D::GetWeatherColumn(weather.m_nPrecipKind, nStrength, weather.GetLightLevel(),
-                                                  pBack->m_nColumn));
+    pBack->SetCellColumn(
+        BTTL3D::GetWeatherColumn(weather.m_nPrecipKind, nStrength, weather.GetLightLevel(), pBack->m_nColumn));
 }
 
 void CDDModeBattle3D::InitMissionTimer()
@@ -107,8 +107,8 @@ void CDDModeBattle3D::InitMissionTimer()
     if (!(info.m_dwFlags & (BTTL3D::OBJECTIVE_DELAY | BTTL3D::OBJECTIVE_PURSUIT)))
         return;
     m_bMissionTimerShown = true;
-    CDDSprite* pPanel = m_p3DScene->NewImageSetSprite(InterfacePath("bttl_btn_timer_bkgrnd.bmp").c_str(),
-                                                      TIMER_SET_ID, TIMER_SPRITE_ID, 1, 1, 16, 200, GetHudDepth(), false);
+    CDDSprite* pPanel = m_p3DScene->NewImageSetSprite(InterfacePath("bttl_btn_timer_bkgrnd.bmp").c_str(), TIMER_SET_ID,
+                                                      TIMER_SPRITE_ID, 1, 1, 16, 200, GetHudDepth(), false);
     if (!pPanel)
         return;
     if (CTextBlock* pLabel = m_p3DScene->NewTextBlockFromText(TIMER_TEXT_ID, CLOCK_FONT_ID, u"", CPoint2i(50, 10)))
@@ -131,7 +131,8 @@ void CDDModeBattle3D::UpdateMissionTimer()
         return;
     std::u16string label;
     if (g_pLocalTextManager)
-        if (const CTextBlock* pText = g_pLocalTextManager->GetTextBlockByTag(BTTL3D::GetMissionTimerTag(info.m_dwFlags)))
+        if (const CTextBlock* pText =
+                g_pLocalTextManager->GetTextBlockByTag(BTTL3D::GetMissionTimerTag(info.m_dwFlags)))
             label = pText->GetText();
     if (auto* pLabel = dynamic_cast<CTextBlock*>(pPanel->GetLabel()))
         pLabel->SetText(BTTL3D::GetMissionTimerText(label, nRemaining));
@@ -147,9 +148,9 @@ void CDDModeBattle3D::UpdateCheckpointMarker()
     CDDSprite* pMarker = m_p3DScene->GetSprite(CHECKPOINT_SPRITE_ID);
     if (!pMarker)
     {
-        pMarker = m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcMiniMapNextCheckpointMarker.bmp").c_str(),
-                                                CHECKPOINT_SET_ID, CHECKPOINT_SPRITE_ID, 1, 8, 0, 0,
-                                                CHECKPOINT_DEPTH, true);
+        pMarker =
+            m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcMiniMapNextCheckpointMarker.bmp").c_str(),
+                                          CHECKPOINT_SET_ID, CHECKPOINT_SPRITE_ID, 1, 8, 0, 0, CHECKPOINT_DEPTH, true);
         if (!pMarker)
             return;
         pMarker->SetVisible(false);
@@ -171,9 +172,9 @@ void CDDModeBattle3D::InitEndButton()
 {
     // Shown by the end of the battle; until then it waits hidden in the top right corner.
     const int32_t x = (g_pRenderer ? g_pRenderer->GetWidth() : 1024) - 104;
-    if (CDDRolloverCmdBtn* pButton =
-            m_p3DScene->NewRolloverCmb3(std::string(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp")).c_str(), END_BUTTON_SET_ID,
-                                        END_BUTTON_SPRITE_ID, x, 100, 100, false, false, CPoint2i(2, 2)))
+    if (CDDRolloverCmdBtn* pButton = m_p3DScene->NewRolloverCmb3(
+            std::string(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp")).c_str(), END_BUTTON_SET_ID,
+            END_BUTTON_SPRITE_ID, x, 100, 100, false, false, CPoint2i(2, 2)))
         pButton->SetVisible(false);
 }
 
@@ -185,7 +186,7 @@ bool CDDModeBattle3D::CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst
         return false;
     }
     const std::string meshPath = std::string(GAME_GetEditionPath(bTop ? "data\\bttl\\destination_marker_top.obj"
-                                                          : "data\\bttl\\destination_marker_bottom.obj"));
+                                                                      : "data\\bttl\\destination_marker_bottom.obj"));
     CMesh* pMesh = m_p3DScene->NewMesh(nId);
     if (!pMesh || !pMesh->LoadFrameSequence(FILE_GetPath(meshPath.c_str()).c_str(), 1, nullptr) ||
         pMesh->m_apFrames.empty())
@@ -202,8 +203,8 @@ bool CDDModeBattle3D::CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst
     const CRect2i& rcField = m_p3DScene->m_rcField;
     pMember->m_vPosition = CVector3f(static_cast<float>(rcField.left), 20.0f, static_cast<float>(rcField.top));
     const int32_t nTexture = bWind ? (bTop ? 32679 : 32680) : (bTop ? 32677 : 32678);
-    const std::string texture =
-        GAME_GetEditionPath(bWind ? "images\\bttl\\wind_marker_texture.bmp" : "images\\bttl\\destination_marker_texture.bmp");
+    const std::string texture = GAME_GetEditionPath(bWind ? "images\\bttl\\wind_marker_texture.bmp"
+                                                          : "images\\bttl\\destination_marker_texture.bmp");
     if (g_pRenderer)
         g_pRenderer->LoadTexture(FILE_GetPath(texture.c_str()).c_str(), nTexture, 0, nullptr, true);
     CMaterial& material = pMember->m_material;

@@ -90,5 +90,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
     DT_BuildHudImages(context);
+    DT_BuildTerrainTextures(context);
     return context.GetFailures().empty();
 }

@@ -49,7 +49,7 @@ constexpr float FOG_END = 40000.0f;
 constexpr int32_t SKY_SIZE_MULTIPLE = 8;
 // The ground's picture where the battle map names none, repeated every this many world units.
 constexpr const char* DEFAULT_GROUND_TEXTURE = "terrain\\bttl_tex_DefaultGround.bmp";
-constexpr float GROUND_TEXTURE_SPAN = 512.0f;
+constexpr float GROUND_TEXTURE_SPAN = 2048.0f;
 constexpr int32_t GROUND_TEXTURE_ID = 32478000;
 constexpr int32_t SKY_BOTTOM_FACE = 1;
 // The sky's faces where the battle map names none (top, bottom, north, east, south, west).

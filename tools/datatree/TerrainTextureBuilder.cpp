@@ -103,8 +103,8 @@ bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas
 }
 // The names the battle screen gives a sky box that names no faces.
 const char* const SKY_FACE_NAMES[6] = {"bttl_sky_DefaultTop.bmp",   "bttl_sky_DefaultBottom.bmp",
-                                          "bttl_sky_DefaultNorth.bmp", "bttl_sky_DefaultEast.bmp",
-                                          "bttl_sky_DefaultSouth.bmp", "bttl_sky_DefaultWest.bmp"};
+                                       "bttl_sky_DefaultNorth.bmp", "bttl_sky_DefaultEast.bmp",
+                                       "bttl_sky_DefaultSouth.bmp", "bttl_sky_DefaultWest.bmp"};
 } // namespace
 
 void DT_BuildTerrainTextures(CBuildContext& context)

@@ -47,6 +47,15 @@ constexpr int32_t FIELD_MARGIN = 10;
 constexpr float FOG_START = 8000.0f;
 constexpr float FOG_END = 40000.0f;
 constexpr int32_t SKY_SIZE_MULTIPLE = 8;
+// The ground's picture where the battle map names none, repeated every this many world units.
+constexpr const char* DEFAULT_GROUND_TEXTURE = "terrain\\bttl_tex_DefaultGround.bmp";
+constexpr float GROUND_TEXTURE_SPAN = 2048.0f;
+constexpr int32_t GROUND_TEXTURE_ID = 32478000;
+constexpr int32_t SKY_BOTTOM_FACE = 1;
+// The sky's faces where the battle map names none (top, bottom, north, east, south, west).
+constexpr const char* DEFAULT_SKY_FACES[CSkyBoxInfo::FACE_COUNT] = {
+    "bttl_sky_DefaultTop.bmp",  "bttl_sky_DefaultBottom.bmp", "bttl_sky_DefaultNorth.bmp",
+    "bttl_sky_DefaultEast.bmp", "bttl_sky_DefaultSouth.bmp",  "bttl_sky_DefaultWest.bmp"};
 } // namespace
 
 CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
@@ -78,6 +87,7 @@ void CDDModeBattle3D::Release()
     m_pScene = nullptr;
     m_p3DScene = nullptr;
     m_pClockText = nullptr;
+    m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
     m_pBattle.reset();
     m_pColourTable.reset();
 }
@@ -153,6 +163,16 @@ bool CDDModeBattle3D::InitScene()
     m_pClockText = m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"",
                                                     CPoint2i(MINIMAP_LEFT, MINIMAP_TOP + MINIMAP_SIDE + 6));
     UpdateClock();
+    InitWindIndicator();
+    InitWeatherIndicator();
+    UpdateWindIndicator();
+    UpdateWeatherIndicator();
+    InitMissionTimer();
+    InitEndButton();
+    if (CreateMarker(DEST_MARKER_TOP_ID, true, false, m_pDestMarkerTop))
+        CreateMarker(DEST_MARKER_BOTTOM_ID, false, false, m_pDestMarkerBottom);
+    if (CreateMarker(WIND_MARKER_TOP_ID, true, true, m_pWindMarkerTop))
+        CreateMarker(WIND_MARKER_BOTTOM_ID, false, true, m_pWindMarkerBottom);
     // The colour table; without it the sheets stay purple.
     m_pColourTable = std::make_unique<CColorConversionDB>();
     CFileStream stream;
@@ -199,6 +219,15 @@ void CDDModeBattle3D::BuildTerrain()
         }
     pFrame->ComputeBounds(nVertices);
     pMesh->m_apFrames.push_back(std::move(pFrame));
+    // The ground's picture repeats across the field.
+    pMesh->SetTexCoordCount(nVertices);
+    for (int32_t j = 0; j <= nRows; ++j)
+        for (int32_t i = 0; i <= nColumns; ++i)
+        {
+            CTexCoord& t = pMesh->m_aTexCoords[static_cast<size_t>(index(i, j))];
+            t.u = static_cast<float>(pBattlefield->GetWidth() * i / nColumns) / GROUND_TEXTURE_SPAN;
+            t.v = static_cast<float>(pBattlefield->GetHeight() * j / nRows) / GROUND_TEXTURE_SPAN;
+        }
     auto addTriangle = [&](int32_t a, int32_t b, int32_t c)
     {
         CFace face;
@@ -208,7 +237,7 @@ void CDDModeBattle3D::BuildTerrain()
         {
             face.m_anVertex[k] = corners[k];
             face.m_anNormal[k] = corners[k];
-            face.m_anTexCoord[k] = -1;
+            face.m_anTexCoord[k] = corners[k];
         }
         pMesh->m_aFaces.push_back(face);
     };
@@ -229,8 +258,35 @@ void CDDModeBattle3D::BuildTerrain()
     std::copy(colour, colour + 4, material.m_afColour);
     std::copy(colour, colour + 4, material.m_afAmbient);
     std::copy(colour, colour + 4, material.m_afDiffuse);
+    if (LoadGroundTexture())
+    {
+        // The picture carries the ground's colour: the light alone shades it.
+        const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        std::copy(white, white + 4, material.m_afColour);
+        std::copy(white, white + 4, material.m_afAmbient);
+        std::copy(white, white + 4, material.m_afDiffuse);
+        material.m_nTextureId = GROUND_TEXTURE_ID;
+    }
     if (CMeshInst* pInst = m_p3DScene->NewMeshInst(TERRAIN_MESH_ID, TERRAIN_MESH_ID, true, false))
         pInst->m_bMarked = 1;
+}
+
+bool CDDModeBattle3D::LoadGroundTexture()
+{
+    if (!g_pRenderer)
+        return false;
+    // The map's first named texture, else ours; without either the ground keeps its colour.
+    const CIntToStrMap& names = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_TextMap;
+    for (const auto& entry : names)
+        if (!entry.second.empty())
+        {
+            const std::string path = std::string(GAME_GetEditionPath("terrain\\")) + entry.second;
+            if (g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), GROUND_TEXTURE_ID, 0, nullptr, true))
+                return true;
+            break;
+        }
+    const std::string path = GAME_GetEditionPath(DEFAULT_GROUND_TEXTURE);
+    return g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), GROUND_TEXTURE_ID, 0, nullptr, true);
 }
 
 void CDDModeBattle3D::InitMiniMap()
@@ -260,6 +316,10 @@ void CDDModeBattle3D::BuildSky()
     // The box must hold the camera over every point of the field: a copy of the map's sky box, grown.
     CSkyBoxInfo sky = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_SkyBoxInfo;
     sky.m_nSizeMultiple = std::max(sky.m_nSizeMultiple, SKY_SIZE_MULTIPLE);
+    // The bottom under the field keeps the plain colour: it shows only where the ground is lower.
+    for (int32_t i = 0; i < CSkyBoxInfo::FACE_COUNT; ++i)
+        if (sky.m_aNames[i].GetLength() == 0 && i != SKY_BOTTOM_FACE)
+            sky.m_aNames[i] = DEFAULT_SKY_FACES[i];
     m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
 }
 
@@ -403,6 +463,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     UpdateClock();
+    UpdateWindIndicator();
+    UpdateWeatherIndicator();
+    UpdateMissionTimer();
+    UpdateCheckpointMarker();
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);

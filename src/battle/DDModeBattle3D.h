@@ -16,6 +16,7 @@
 
 class C3DScrollScene;
 class CBillboardInst;
+class CMeshInst;
 class CColorConversionDB;
 class CTextBlock;
 class CUnit;
@@ -44,6 +45,30 @@ public:
     // The battle clock under the minimap.
     static constexpr int32_t CLOCK_TEXT_ID = 22512;
     static constexpr int32_t CLOCK_FONT_ID = 0;
+    // The HUD beside the minimap: the wind indicator at its top right, the weather dial under it.
+    static constexpr int32_t HUD_LEFT = MINIMAP_LEFT + MINIMAP_SIDE + 8;
+    static constexpr int32_t HUD_TOP = MINIMAP_TOP;
+    static constexpr int32_t WEATHER_TOP = 70;
+    static constexpr int32_t WIND_FRAME_SET_ID = 860;
+    static constexpr int32_t WIND_ARROW_SET_ID = 861;
+    static constexpr int32_t TIMER_SET_ID = 862;
+    static constexpr int32_t CHECKPOINT_SET_ID = 863;
+    static constexpr int32_t WEATHER_BACK_SET_ID = 878;
+    static constexpr int32_t WEATHER_DIAL_SET_ID = 879;
+    static constexpr int32_t END_BUTTON_SET_ID = 4;
+    static constexpr int32_t END_BUTTON_SPRITE_ID = 4;
+    static constexpr int32_t WIND_FRAME_SPRITE_ID = 22508;
+    static constexpr int32_t WIND_ARROW_SPRITE_ID = 22509;
+    static constexpr int32_t TIMER_SPRITE_ID = 22510;
+    static constexpr int32_t TIMER_TEXT_ID = 22;
+    static constexpr int32_t CHECKPOINT_SPRITE_ID = 22511;
+    static constexpr int32_t CHECKPOINT_DEPTH = 25575;
+    static constexpr int32_t WEATHER_BACK_SPRITE_ID = 23120;
+    static constexpr int32_t WEATHER_DIAL_SPRITE_ID = 23121;
+    static constexpr int32_t DEST_MARKER_TOP_ID = 45113;
+    static constexpr int32_t DEST_MARKER_BOTTOM_ID = 45114;
+    static constexpr int32_t WIND_MARKER_TOP_ID = 45115;
+    static constexpr int32_t WIND_MARKER_BOTTOM_ID = 45116;
 
     explicit CDDModeBattle3D(CDDInterModeData* pRecord);
     ~CDDModeBattle3D() override;
@@ -80,9 +105,22 @@ private:
     bool InitScene();
     void BuildTerrain();
     void BuildSky();
+    bool LoadGroundTexture();
     void InitMiniMap();
     void UpdateClock();
     void CreateUnitBillboards();
+    // The HUD (DDModeBattle3DHud.cpp).
+    int32_t GetHudDepth() const;
+    bool InitWindIndicator();
+    bool InitWeatherIndicator();
+    void UpdateWindIndicator();
+    void UpdateWeatherIndicator();
+    void InitMissionTimer();
+    void UpdateMissionTimer();
+    void UpdateCheckpointMarker();
+    void InitEndButton();
+    // A marker mesh of the id into the member; false when it existed already or cannot be made.
+    bool CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst*& pMember);
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
 
@@ -97,6 +135,11 @@ private:
     DWORD m_dwBattleClock = 0;
     int32_t m_nSteps = 0;
     bool m_bStarted = false;
+    bool m_bMissionTimerShown = false;
+    CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
+    CMeshInst* m_pDestMarkerBottom = nullptr;
+    CMeshInst* m_pWindMarkerTop = nullptr;
+    CMeshInst* m_pWindMarkerBottom = nullptr;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
 };

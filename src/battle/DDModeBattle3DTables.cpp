@@ -1,8 +1,11 @@
 #include "battle/DDModeBattle3DTables.h"
 
 #include "foundation/ColorConversionDB.h"
+#include "foundation/MathHelpers.h"
 #include "ui/MyImage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
@@ -254,5 +257,80 @@ std::string GetTimerText(int32_t nHour, int32_t nMinute)
     char text[16];
     snprintf(text, sizeof(text), "%02d:%02d", ((nHour % 24) + 24) % 24, ((nMinute % 60) + 60) % 60);
     return text;
+}
+
+const char* GetMissionTimerTag(uint32_t dwFlags)
+{
+    if (dwFlags & OBJECTIVE_DELAY)
+        return "LOCALTEXT_Yarv_BTTL_TIMER_LABEL_DELAY";
+    if (dwFlags & OBJECTIVE_PURSUIT)
+        return "LOCALTEXT_Yarv_BTTL_TIMER_LABEL_PURSUIT";
+    return "LOCALTEXT_Yarv_BTTL_TIMER_LABEL";
+}
+
+std::u16string GetMissionTimerText(const std::u16string& label, int32_t nRemaining)
+{
+    char number[16];
+    snprintf(number, sizeof(number), "%7d", nRemaining);
+    std::u16string text = label + u"  ";
+    for (const char* p = number; *p; ++p)
+        text += static_cast<char16_t>(*p);
+    return text;
+}
+
+int32_t GetWeatherColumn(int32_t nKind, int32_t nStrength, int32_t nLight, int32_t nCurrent)
+{
+    if (nKind != 1 && nKind != 2)
+        return nCurrent;
+    if (nStrength > 50)
+        return nKind == 2 ? 3 : 2;
+    if (nLight > 80)
+        return 0;
+    return nLight < 35 ? 1 : 4;
+}
+
+namespace
+{
+// Into 0..360 by whole turns.
+float Wrap360(float fDegrees)
+{
+    while (fDegrees < 0.0f)
+        fDegrees += 360.0f;
+    while (fDegrees >= 360.0f)
+        fDegrees -= 360.0f;
+    return fDegrees;
+}
+} // namespace
+
+float GetDialRotation(int32_t nHour)
+{
+    return -Wrap360(static_cast<float>(nHour * 15 + 180));
+}
+
+int32_t GetWindArrowColumn(const CPoint2i& wind, int32_t nColumns)
+{
+    const double dStrength = std::sqrt(static_cast<double>(wind.x) * wind.x + static_cast<double>(wind.y) * wind.y);
+    return std::clamp(MATH_Round(dStrength / 20.0), 0, std::max(0, nColumns - 1));
+}
+
+float GetWindArrowRotation(const CPoint2i& wind, float fViewAngle)
+{
+    return -Wrap360(wind.GetOrientation(true).GetAngle() - fViewAngle);
+}
+
+CPoint2i GetMiniMapMarkerTopLeft(const CPoint2i& ptWorld, const CRect2i& rcField, const CRect2i& rcMiniMap,
+                                 int32_t nWidth, int32_t nHeight)
+{
+    const int32_t nFieldWidth = std::abs(rcField.right - rcField.left);
+    const int32_t nFieldHeight = std::abs(rcField.bottom - rcField.top);
+    CPoint2i centre = rcMiniMap.GetTopLeft();
+    if (nFieldWidth > 0 && nFieldHeight > 0)
+    {
+        const double dScaleX = static_cast<double>(std::abs(rcMiniMap.right - rcMiniMap.left)) / nFieldWidth;
+        const double dScaleY = static_cast<double>(std::abs(rcMiniMap.bottom - rcMiniMap.top)) / nFieldHeight;
+        centre.x += static_cast<int32_t>(dScaleX * (ptWorld.x - rcField.left));
+        centre.y += static_cast<int32_t>(dScaleY * (ptWorld.y - rcField.top));
+    }
+    return CPoint2i(centre.x - nWidth / 2, centre.y - nHeight / 2);
 }
 } // namespace BTTL3D

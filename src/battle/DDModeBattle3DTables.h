@@ -6,6 +6,7 @@
 
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
+#include "foundation/Rect2i.h"
 #include "platform/WinTypes.h"
 
 #include <string>
@@ -68,4 +69,27 @@ int32_t GetHighlightRow(int32_t nRows, int32_t nHealth, int32_t nMaxHealth);
 void RecolourImage(CMyImage& image, const CColorConversion& entry);
 // The battle clock as the timer shows it: "hh:mm".
 std::string GetTimerText(int32_t nHour, int32_t nMinute);
+
+// The HUD's indicators.
+// The objectives of the local army's unit-group flags.
+constexpr uint32_t OBJECTIVE_DELAY = 0x2;
+constexpr uint32_t OBJECTIVE_PURSUIT = 0x4;
+constexpr uint32_t OBJECTIVE_CHECKPOINT = 0x40;
+// The mission timer's label tag for the objective flags (the delay's before the pursuit's).
+const char* GetMissionTimerTag(uint32_t dwFlags);
+// The timer's label: the tag's text, two blanks and the remaining count right-aligned in seven.
+std::u16string GetMissionTimerText(const std::u16string& label, int32_t nRemaining);
+// The weather background's column for the precipitation kind, its strength in percent and the light
+// level in percent; nCurrent where the kind has no picture (the sprite is left as it is).
+int32_t GetWeatherColumn(int32_t nKind, int32_t nStrength, int32_t nLight, int32_t nCurrent);
+// The time-of-day dial's rotation in degrees at the hour: one turn in 24 hours.
+float GetDialRotation(int32_t nHour);
+// The wind arrow's column (its strength, at most the last of nColumns) and its rotation in
+// degrees for the wind vector, seen from a view turned by fViewAngle degrees.
+int32_t GetWindArrowColumn(const CPoint2i& wind, int32_t nColumns);
+float GetWindArrowRotation(const CPoint2i& wind, float fViewAngle);
+// The top-left of a marker of the size centred on the minimap point of a field point (the scene's
+// world point): the offset from the field's corner scaled to the minimap, plus the minimap's corner.
+CPoint2i GetMiniMapMarkerTopLeft(const CPoint2i& ptWorld, const CRect2i& rcField, const CRect2i& rcMiniMap,
+                                 int32_t nWidth, int32_t nHeight);
 } // namespace BTTL3D

@@ -192,6 +192,87 @@ TEST(BattleScreenTables, TimerText)
     EXPECT_EQ(BTTL3D::GetTimerText(24, 0), "00:00");
 }
 
+TEST(BattleScreenHud, MissionTimerLabelAndText)
+{
+    // The delay's label wins over the pursuit's; without either the plain label.
+    EXPECT_STREQ(BTTL3D::GetMissionTimerTag(0x2 | 0x4), "LOCALTEXT_Yarv_BTTL_TIMER_LABEL_DELAY");
+    EXPECT_STREQ(BTTL3D::GetMissionTimerTag(0x4), "LOCALTEXT_Yarv_BTTL_TIMER_LABEL_PURSUIT");
+    EXPECT_STREQ(BTTL3D::GetMissionTimerTag(0x40), "LOCALTEXT_Yarv_BTTL_TIMER_LABEL");
+    EXPECT_EQ(BTTL3D::GetMissionTimerText(u"Hold", 0), u"Hold        0");
+    EXPECT_EQ(BTTL3D::GetMissionTimerText(u"", 1234567), u"  1234567");
+    EXPECT_EQ(BTTL3D::GetMissionTimerText(u"x", 12345678), u"x  12345678");
+}
+
+TEST(BattleScreenHud, WeatherBackgroundColumn)
+{
+    struct
+    {
+        int32_t nKind, nStrength, nLight, nExpected;
+    } const cases[] = {
+        {2, 51, 100, 3}, {2, 50, 100, 0}, {1, 51, 10, 2}, {1, 50, 81, 0},  {1, 50, 80, 4},
+        {2, 0, 35, 4},   {2, 0, 34, 1},   {0, 90, 10, 7}, {3, 90, 100, 7}, {-1, 0, 50, 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nKind << " " << c.nStrength << " " << c.nLight);
+        // Column 7 stands for the sprite's column before: a kind without a picture keeps it.
+        EXPECT_EQ(BTTL3D::GetWeatherColumn(c.nKind, c.nStrength, c.nLight, 7), c.nExpected);
+    }
+}
+
+TEST(BattleScreenHud, DialTurnsOnceADay)
+{
+    EXPECT_FLOAT_EQ(BTTL3D::GetDialRotation(0), -180.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetDialRotation(6), -270.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetDialRotation(12), 0.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetDialRotation(18), -90.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetDialRotation(23), -165.0f);
+}
+
+TEST(BattleScreenHud, WindArrowStrengthAndDirection)
+{
+    // The column is the rounded strength over 20, at most the last column.
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(0, 0), 4), 0);
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(9, 0), 4), 0);
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(0, -10), 4), 1);
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(30, 40), 4), 3);
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(300, 400), 4), 3);
+    EXPECT_EQ(BTTL3D::GetWindArrowColumn(CPoint2i(300, 400), 0), 0);
+    // A wind towards the top of the map points the arrow up; towards the right, a quarter turn
+    // clockwise (negative degrees), less the view's own turn.
+    EXPECT_FLOAT_EQ(BTTL3D::GetWindArrowRotation(CPoint2i(0, -50), 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetWindArrowRotation(CPoint2i(50, 0), 0.0f), -90.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetWindArrowRotation(CPoint2i(0, 50), 0.0f), -180.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetWindArrowRotation(CPoint2i(50, 0), 90.0f), 0.0f);
+    EXPECT_FLOAT_EQ(BTTL3D::GetWindArrowRotation(CPoint2i(50, 0), 180.0f), -270.0f);
+}
+
+TEST(BattleScreenHud, CheckpointMarkerPlacementOnTheMiniMap)
+{
+    // A field of 4000 x 2000 centred on the origin, a minimap of 120 x 60 at (40, 40), a marker 16
+    // pixels square: its centre lies on the checkpoint's minimap point.
+    const CRect2i rcField(-2000, -1000, 2000, 1000), rcMiniMap(40, 40, 160, 100);
+    struct
+    {
+        CPoint2i ptWorld, expected;
+    } const cases[] = {
+        {{-2000, -1000}, {32, 32}}, // the field's corner: the minimap's corner
+        {{0, 0}, {92, 62}},         // the middle
+        {{2000, 1000}, {152, 92}},  // the far corner
+        {{1000, -500}, {122, 47}},
+    };
+    for (const auto& c : cases)
+    {
+        const CPoint2i topLeft = BTTL3D::GetMiniMapMarkerTopLeft(c.ptWorld, rcField, rcMiniMap, 16, 16);
+        EXPECT_EQ(topLeft.x, c.expected.x) << c.ptWorld.x << "," << c.ptWorld.y;
+        EXPECT_EQ(topLeft.y, c.expected.y) << c.ptWorld.x << "," << c.ptWorld.y;
+    }
+    // An empty field leaves the marker on the minimap's corner.
+    const CPoint2i empty = BTTL3D::GetMiniMapMarkerTopLeft({5, 5}, CRect2i(0, 0, 0, 0), rcMiniMap, 16, 16);
+    EXPECT_EQ(empty.x, 32);
+    EXPECT_EQ(empty.y, 32);
+}
+
 TEST(BattleScreenPacing, StepsPerPassAndTheDueTime)
 {
     CDDModeBattle3D screen(nullptr);

@@ -89,6 +89,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleSetups(context);
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
+    DT_BuildHudImages(context);
+    DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     return context.GetFailures().empty();
 }

@@ -66,6 +66,10 @@ void DT_BuildSampleSetups(CBuildContext& context);
 void DT_BuildSampleReplays(CBuildContext& context);
 // The battle screen's unit sheets and their colour conversion table.
 void DT_BuildUnitSheets(CBuildContext& context);
+// The battle screen's HUD pictures and its marker meshes.
+void DT_BuildHudImages(CBuildContext& context);
+// The battle screen's ground texture and sky-box faces (top, bottom, north, east, south, west).
+void DT_BuildTerrainTextures(CBuildContext& context);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);

@@ -1,0 +1,254 @@
+// The battle screen's HUD pictures: the wind-direction frame and its arrow (four strengths), the
+// weather background (clear, dark, rain, snow, overcast) and the time-of-day dial over the minimap,
+// the mission timer's panel, the checkpoint marker of the minimap (eight pulsing frames), the
+// end-of-battle button (normal, lit, pressed), and the textures of the destination and wind markers
+// with their two meshes. Black pixels of the sprites are the colour key: they stay transparent.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+
+#include "ui/MyImage.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace
+{
+constexpr float PI = 3.14159265f;
+constexpr uint32_t BRASS = 0xC8A048;
+constexpr uint32_t BRASS_DARK = 0x6A5020;
+constexpr uint32_t PANEL = 0x2A2418;
+constexpr uint32_t TRANSPARENT = 0x000000;
+
+bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas)
+{
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
+    {
+        context.Fail("cannot write " + path);
+        return false;
+    }
+    context.CountWritten();
+    return true;
+}
+
+// A round brass frame with the four quarters marked, around the arrow's square at its right.
+CCanvas WindFrame()
+{
+    CCanvas c(88, 64, DT_Rgb(TRANSPARENT));
+    c.FillCircle(56, 32, 31, DT_Rgb(BRASS_DARK));
+    c.FillCircle(56, 32, 28, DT_Rgb(0x1C2A3A));
+    c.Ring(56, 32, 29, 2.0f, DT_Rgb(BRASS));
+    for (int k = 0; k < 4; ++k)
+    {
+        const float a = k * PI / 2;
+        c.Line(56 + 22 * std::cos(a), 32 + 22 * std::sin(a), 56 + 28 * std::cos(a), 32 + 28 * std::sin(a), 2.0f,
+               DT_Rgb(BRASS));
+    }
+    // The "W" plate on the left, where the frame meets the minimap.
+    c.FillRoundRect(2, 20, 24, 44, 4, DT_Rgb(BRASS_DARK));
+    c.Line(6, 25, 9, 39, 2.0f, DT_Rgb(0xF0E0B0));
+    c.Line(9, 39, 13, 29, 2.0f, DT_Rgb(0xF0E0B0));
+    c.Line(13, 29, 17, 39, 2.0f, DT_Rgb(0xF0E0B0));
+    c.Line(17, 39, 20, 25, 2.0f, DT_Rgb(0xF0E0B0));
+    return c;
+}
+
+// Four arrows pointing up (the wind blowing towards the top), longer and warmer as the wind grows.
+CCanvas WindArrows()
+{
+    constexpr int CELL = 64;
+    CCanvas c(CELL * 4, CELL, DT_Rgb(TRANSPARENT));
+    const uint32_t colours[4] = {0xD8E8F0, 0xA0E0A0, 0xF0D060, 0xF07040};
+    for (int k = 0; k < 4; ++k)
+    {
+        const float cx = k * CELL + CELL / 2.0f, len = 12.0f + 4.0f * k, head = 9.0f + k;
+        const SColor colour = DT_Rgb(colours[k]);
+        c.Line(cx, 32 + len, cx, 32 - len + head, 3.0f + 0.5f * k, colour);
+        c.FillPolygon({{cx, 32 - len}, {cx - head, 32 - len + head + 2}, {cx + head, 32 - len + head + 2}}, colour);
+    }
+    return c;
+}
+
+// The weather background, five columns: clear, dark, rain, snow, overcast.
+CCanvas WeatherBackgrounds()
+{
+    constexpr int W = 48, H = 48;
+    CCanvas c(W * 5, H, DT_Rgb(TRANSPARENT));
+    const uint32_t skies[5] = {0x58A0E0, 0x182040, 0x506070, 0x9AA8B8, 0x8090A0};
+    for (int k = 0; k < 5; ++k)
+    {
+        const float x0 = static_cast<float>(k * W);
+        c.FillCircle(x0 + 24, 24, 23, DT_Rgb(BRASS_DARK));
+        c.FillCircle(x0 + 24, 24, 21, DT_Rgb(skies[k]));
+        if (k == 0)
+            c.FillCircle(x0 + 30, 16, 7, DT_Rgb(0xF8E060));
+        if (k == 1)
+            c.FillCircle(x0 + 30, 15, 6, DT_Rgb(0xE8E8D0));
+        if (k >= 2)
+        {
+            c.FillCircle(x0 + 18, 18, 7, DT_Rgb(0xD0D4D8));
+            c.FillCircle(x0 + 28, 16, 9, DT_Rgb(0xE0E4E8));
+        }
+        if (k == 2)
+            for (int d = 0; d < 4; ++d)
+                c.Line(x0 + 14 + 6 * d, 28, x0 + 11 + 6 * d, 38, 2.0f, DT_Rgb(0x80B0F0));
+        if (k == 3)
+            for (int d = 0; d < 5; ++d)
+                c.FillCircle(x0 + 13 + 5 * d, 32 + 3 * (d % 2), 2, DT_Rgb(0xFFFFFF));
+    }
+    return c;
+}
+
+// The time-of-day dial: a sun on one side, a moon on the other, turned by the screen.
+CCanvas WeatherDial()
+{
+    CCanvas c(48, 38, DT_Rgb(TRANSPARENT));
+    c.Ring(24, 19, 17, 2.0f, DT_Rgb(BRASS));
+    c.FillCircle(24, 5, 4, DT_Rgb(0xF8C040));
+    c.FillCircle(24, 33, 4, DT_Rgb(0xE0E0F0));
+    c.FillCircle(26, 32, 3, DT_Rgb(0x303048));
+    c.FillCircle(24, 19, 2, DT_Rgb(BRASS));
+    return c;
+}
+
+// The timer's panel: its label is written over it.
+CCanvas TimerPanel()
+{
+    CCanvas c(200, 32, DT_Rgb(PANEL));
+    c.VerticalGradient(0, 0, 200, 32, DT_Rgb(0x3A3222), DT_Rgb(0x1C1810));
+    c.Bevel(0, 0, 200, 32, 2, 0.5f);
+    c.Ring(22, 16, 9, 2.0f, DT_Rgb(BRASS));
+    c.Line(22, 16, 22, 10, 2.0f, DT_Rgb(BRASS));
+    c.Line(22, 16, 27, 16, 2.0f, DT_Rgb(BRASS));
+    return c;
+}
+
+// The checkpoint marker of the minimap: a flag in a ring that pulses over eight frames.
+CCanvas CheckpointMarker()
+{
+    constexpr int CELL = 16;
+    CCanvas c(CELL * 8, CELL, DT_Rgb(TRANSPARENT));
+    for (int k = 0; k < 8; ++k)
+    {
+        const float cx = k * CELL + 8.0f, r = 5.0f + 2.0f * std::sin(k * PI / 4);
+        c.Ring(cx, 8, r, 1.5f, DT_Rgb(0xF8F040));
+        c.Line(cx - 1, 12, cx - 1, 3, 1.5f, DT_Rgb(0xFFFFFF));
+        c.FillPolygon({{cx, 3}, {cx + 4, 5}, {cx, 7}}, DT_Rgb(0xF03020));
+    }
+    return c;
+}
+
+// The end-of-battle button: normal, lit and pressed.
+CCanvas EndButton()
+{
+    constexpr int W = 96, H = 28;
+    CCanvas c(W * 3, H, DT_Rgb(PANEL));
+    const uint32_t tops[3] = {0x7A2A20, 0xA04030, 0x5A1A14};
+    for (int k = 0; k < 3; ++k)
+    {
+        c.FillRoundRectGradient(k * W + 1.0f, 1, k * W + W - 1.0f, H - 1.0f, 5, DT_Rgb(tops[k]), DT_Rgb(0x301008));
+        c.Bevel(k * W, 0, k * W + W, H, 2, 0.5f, k == 2);
+    }
+    return c;
+}
+
+// A marker's texture: stripes of two colours, so that the turning mesh shows.
+CCanvas MarkerTexture(uint32_t a, uint32_t b)
+{
+    CCanvas c(64, 64, DT_Rgb(a));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (((x + y) / 8) % 2)
+                c.Set(x, y, DT_Rgb(b));
+    return c;
+}
+
+// A marker's mesh: a cone pointing down (the top) or a flat ring on the ground (the bottom).
+bool WriteMarkerMesh(CBuildContext& context, const std::string& path, bool bTop)
+{
+    const std::string out = CBuildContext::PrepareOutput(path);
+    std::ofstream file(out, std::ios::binary);
+    constexpr int SIDES = 12;
+    file << "# marker\n";
+    for (int k = 0; k < SIDES; ++k)
+    {
+        const float a = 2 * PI * k / SIDES;
+        if (bTop)
+            file << "v " << 3.0f * std::cos(a) << " 10 " << 3.0f * std::sin(a) << "\n";
+        else
+        {
+            file << "v " << 4.0f * std::cos(a) << " 0.2 " << 4.0f * std::sin(a) << "\n";
+            file << "v " << 2.5f * std::cos(a) << " 0.2 " << 2.5f * std::sin(a) << "\n";
+        }
+    }
+    if (bTop)
+        file << "v 0 0 0\nv 0 10 0\n";
+    for (int k = 0; k < SIDES; ++k)
+        file << "vt " << static_cast<float>(k) / SIDES << " 0\nvt " << static_cast<float>(k) / SIDES << " 1\n";
+    for (int k = 0; k < SIDES; ++k)
+    {
+        const int n = (k + 1) % SIDES;
+        if (bTop)
+        {
+            file << "f " << k + 1 << "/" << 2 * k + 1 << " " << SIDES + 1 << "/" << 2 * k + 2 << " " << n + 1 << "/"
+                 << 2 * n + 1 << "\n";
+            file << "f " << k + 1 << "/" << 2 * k + 1 << " " << n + 1 << "/" << 2 * n + 1 << " " << SIDES + 2 << "/"
+                 << 2 * k + 2 << "\n";
+        }
+        else
+        {
+            const int o1 = 2 * k + 1, i1 = 2 * k + 2, o2 = 2 * n + 1, i2 = 2 * n + 2;
+            file << "f " << o1 << "/" << 2 * k + 1 << " " << i1 << "/" << 2 * k + 2 << " " << o2 << "/" << 2 * n + 1
+                 << "\n";
+            file << "f " << i1 << "/" << 2 * k + 2 << " " << i2 << "/" << 2 * n + 2 << " " << o2 << "/" << 2 * n + 1
+                 << "\n";
+        }
+    }
+    if (!file)
+    {
+        context.Fail("cannot write " + path);
+        return false;
+    }
+    context.CountWritten();
+    return true;
+}
+} // namespace
+
+void DT_BuildHudImages(CBuildContext& context)
+{
+    const std::string interface = "Images\\bttl\\interface\\";
+    const struct
+    {
+        std::string path;
+        CCanvas (*draw)();
+    } pictures[] = {
+        {interface + "bttl_icon_IfcWindDirectionFrame.bmp", WindFrame},
+        {interface + "bttl_icon_IfcWindDirectionArrow.bmp", WindArrows},
+        {interface + "weather_indicator_bkgnd.BMP", WeatherBackgrounds},
+        {interface + "weather_indicator_main.BMP", WeatherDial},
+        {interface + "bttl_btn_timer_bkgrnd.bmp", TimerPanel},
+        {interface + "bttl_icon_IfcMiniMapNextCheckpointMarker.bmp", CheckpointMarker},
+        {"images\\cmn\\cmn_btn_cancel.bmp", EndButton},
+    };
+    for (const auto& picture : pictures)
+    {
+        const std::string path = DT_EditionPath(picture.path.c_str());
+        if (!context.IsUpToDate({path}, {}) && !Save(context, path, picture.draw()))
+            return;
+    }
+    const std::string destination = DT_EditionPath("images\\bttl\\destination_marker_texture.bmp");
+    const std::string wind = DT_EditionPath("images\\bttl\\wind_marker_texture.bmp");
+    if (!context.IsUpToDate({destination}, {}) && !Save(context, destination, MarkerTexture(0xF0D040, 0xC03020)))
+        return;
+    if (!context.IsUpToDate({wind}, {}) && !Save(context, wind, MarkerTexture(0xE0F0F8, 0x4080C0)))
+        return;
+    const std::string top = DT_EditionPath("data\\bttl\\destination_marker_top.obj");
+    const std::string bottom = DT_EditionPath("data\\bttl\\destination_marker_bottom.obj");
+    if (!context.IsUpToDate({top}, {}) && !WriteMarkerMesh(context, top, true))
+        return;
+    if (!context.IsUpToDate({bottom}, {}))
+        WriteMarkerMesh(context, bottom, false);
+}

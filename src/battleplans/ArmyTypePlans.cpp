@@ -203,13 +203,6 @@ private:
     CPoint2i m_Target;
 };
 
-// Adv(d) if ready: the army moves d along its facing when enough of it has settled.
-void AdvanceIfReady(CArmy& army, int32_t nDistance)
-{
-    if (army.IsReadyToAdvance(100))
-        army.Advance(true, true, nDistance, CPoint2i(0, 0));
-}
-
 // The general's unit's position when it is in play, else undefined (false).
 bool GetGeneralPoint(const CArmy& army, CPoint2i& point)
 {
@@ -228,7 +221,7 @@ void CArmy::DoAttackPlanType1()
     const SPlanSituation s = ReadSituation(*this);
     if (s.nFrontGap > PLAN_ADVANCE)
     {
-        AdvanceIfReady(*this, PLAN_ADVANCE);
+        PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
     }
     const CAttackPlan plan(*this);
@@ -248,7 +241,7 @@ void CArmy::DoAttackPlanType4()
 {
     if (ReadSituation(*this).nFrontGap > PLAN_ADVANCE)
     {
-        AdvanceIfReady(*this, PLAN_ADVANCE);
+        PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
     }
     CAttackPlan(*this).Run(TYPE1_BOTH_WINGS);
@@ -258,7 +251,7 @@ void CArmy::DoAttackPlanType5()
 {
     if (ReadSituation(*this).nTargetDepth > TYPE5_TARGET_DEPTH)
     {
-        AdvanceIfReady(*this, PLAN_ADVANCE);
+        PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
     }
     const CPoint2i anchor = GetAnchorPoint(NoPoint());
@@ -317,7 +310,7 @@ void CArmy::DoAttackPlanType11()
     const SPlanSituation s = ReadSituation(*this);
     if (s.nFrontGap > FAR_GAP)
     {
-        AdvanceIfReady(*this, PLAN_ADVANCE);
+        PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
     }
     if (s.nFrontGap >= 0)
@@ -349,7 +342,7 @@ void CArmy::DoAttackPlanType12()
     const SPlanSituation s = ReadSituation(*this);
     if (s.nFrontGap > FAR_GAP)
     {
-        AdvanceIfReady(*this, PLAN_ADVANCE);
+        PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
     }
     if (s.nFrontGap >= 0)

@@ -207,20 +207,66 @@ TEST_F(BattleBehaviourTest, ADefenderPlantsItsFlagsOnTheMapsFlagPoints)
     }
 }
 
-TEST_F(BattleBehaviourTest, TheFormationPlanEngagesTheDivisionsFromTheirSlots)
+TEST_F(BattleBehaviourTest, TheFormationPlanAdvancesTheLineAndEngagesTheDivisionsFromTheirSlots)
 {
     CRealBattle battle;
     ASSERT_TRUE(battle.Start(SBattleSetupChoice(), 3)) << battle.GetBattle().GetStartError();
-    std::vector<std::string> calls;
+    std::vector<CArmy*> armies;
     for (CArmy* pArmy : battle.GetBattle().GetArmyList())
+        armies.push_back(pArmy);
+    ASSERT_EQ(armies.size(), 2u);
+    std::vector<std::string> calls[2];
+    std::map<int32_t, CPoint2i> targets[2];
+    for (size_t a = 0; a < 2; ++a)
     {
-        pArmy->m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
-        pArmy->m_pPlanCallRecord = &calls;
+        armies[a]->m_nAIPlanMode = CArmy::AIPLAN_FORMATION;
+        armies[a]->m_pPlanCallRecord = &calls[a];
+        for (const CDivision* pDivision : armies[a]->m_DivList)
+            targets[a][pDivision->m_nDivNo] = pDivision->m_Order.m_ptTarget;
     }
     battle.Fight(300);
-    for (CArmy* pArmy : battle.GetBattle().GetArmyList())
+    for (CArmy* pArmy : armies)
         pArmy->m_pPlanCallRecord = nullptr;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "EngageFromFormationSlots"), calls.end());
+    for (size_t a = 0; a < 2; ++a)
+    {
+        SCOPED_TRACE(a);
+        // The lines start far apart: the plan of the formation's type 1 advances the line 500 when
+        // it is ready, and each think the divisions then carry out their slots' engagement.
+        ASSERT_GE(calls[a].size(), 3u);
+        EXPECT_EQ(calls[a][0], "TypePlan 1");
+        EXPECT_EQ(calls[a][1], "Advance 500");
+        EXPECT_EQ(calls[a][2], "EngageFromFormationSlots");
+        int32_t nAdvances = 0;
+        for (const std::string& call : calls[a])
+        {
+            EXPECT_TRUE(call == "TypePlan 1" || call == "Advance 500" || call == "EngageFromFormationSlots") << call;
+            nAdvances += call == "Advance 500" ? 1 : 0;
+        }
+        EXPECT_GE(nAdvances, 1);
+        // The general's division and divisions 7 and 11 stay behind. The others march in line
+        // toward the enemy's side: each advance sends them 500 on from where they stand.
+        const int32_t nToEnemy = a == 0 ? 1 : -1;
+        int32_t nLine = 0;
+        for (const CDivision* pDivision : armies[a]->m_DivList)
+        {
+            const int32_t nDivNo = pDivision->m_nDivNo;
+            const CPoint2i before = targets[a][nDivNo];
+            const CPoint2i after = pDivision->m_Order.m_ptTarget;
+            if (nDivNo == 0 || nDivNo == 7 || nDivNo == 11)
+            {
+                EXPECT_EQ(after, before) << nDivNo;
+                continue;
+            }
+            EXPECT_GE((after.y - before.y) * nToEnemy, 500) << nDivNo;
+            EXPECT_NEAR(after.x, before.x, 50) << nDivNo;
+            const int32_t nAhead = (after.y - pDivision->m_Position.y) * nToEnemy;
+            EXPECT_GT(nAhead, 0) << nDivNo;
+            EXPECT_LE(nAhead, 500) << nDivNo;
+            if (nLine == 0)
+                nLine = after.y;
+            EXPECT_NEAR(after.y, nLine, 5) << nDivNo;
+        }
+    }
 }
 
 TEST_F(BattleBehaviourTest, TheStartHandsTheSoundManagerToEveryDivisionAndDrawsTheWeatherRecordings)

@@ -305,3 +305,40 @@ TEST(BattlePathControllerTest, VicinityRowsGiveTheNodeAfterTheStart)
     ASSERT_TRUE(pTable->FindRun(nStart - 1, 5 - window.left, 12 - window.top, &nRun));
     EXPECT_EQ(pTable->GetRunValue(nRun), CNodeRunTable::NO_NODE_ID);
 }
+
+TEST(BattlePathControllerTest, GetPathTakesTheCheapestNeighbourWhenNoneSeesTheTarget)
+{
+    // A pocket right of the wall, closed above by a second wall: it opens only at the bottom.
+    CBattlePathController controller;
+    MakeWalledGrid(controller, 64, {CRect2i(32, 8, 32, 55), CRect2i(33, 12, 63, 12)});
+    controller.BuildPreComputedPaths();
+    controller.BuildNodeFindingDB();
+    const CPoint2i target(40, 30);
+    struct SCase
+    {
+        CPoint2i start;
+        std::vector<CPoint2i> expected;
+    };
+    // From the top left node the neighbours are, in edge order: the bottom left node (51 away, 3
+    // more to the node that sees the pocket), and the two nodes right of the wall's top (3 and 4
+    // away, but 57 and 58 more round the wall). The route through the table runs from the
+    // neighbour to the node that sees the target, which ends it twice.
+    const SCase cases[] = {
+        {CPoint2i(30, 6), {CPoint2i(30, 6), CPoint2i(30, 57), CPoint2i(33, 57), CPoint2i(33, 57), target}},
+        {CPoint2i(33, 6),
+         {CPoint2i(33, 6), CPoint2i(30, 6), CPoint2i(30, 57), CPoint2i(33, 57), CPoint2i(33, 57), target}},
+    };
+    for (const SCase& c : cases)
+    {
+        const int32_t nStart = controller.GetGraph().FindVertexAt(c.start);
+        ASSERT_GE(nStart, 1);
+        const CGraphEdgeList* pEdges = controller.GetGraph().GetEdgeList(nStart);
+        ASSERT_GE(pEdges->GetCount(), 2);
+        for (int32_t e = 0; e < pEdges->GetCount(); ++e)
+            ASSERT_FALSE(controller.IsLineClear(controller.GetGraph().GetVertexPosition((*pEdges)[e].m_nTo), target));
+        CPt2iList route;
+        ASSERT_TRUE(controller.GetPath(nStart, target, &route)) << c.start.x;
+        EXPECT_EQ(Points(route), c.expected) << c.start.x;
+        ExpectWalkable(controller, route);
+    }
+}

@@ -103,6 +103,54 @@ TEST(DivisionThink, ChecksItsSituationAndAComputerGeneralLooksForAnAbility)
     }
 }
 
+TEST(DivisionThink, TimersCrowdingAndBattalionProgressRunOnThinkFramesOnly)
+{
+    SFrameGuard guard;
+    SDivisionOwners owners;
+    CThinkArmy army;
+    army.m_bHuman = true;
+    auto pDivision = owners.MakeDivision(6, 0, 300);
+    pDivision->m_pArmy = &army;
+    CBattalion* pBattalion = nullptr;
+    for (CBattalion* p : pDivision->m_BattList)
+        if (p && !pBattalion)
+            pBattalion = p;
+    ASSERT_NE(pBattalion, nullptr);
+    pBattalion->m_bArrivalReported = false;
+    pBattalion->m_bHolding = false;
+    pBattalion->m_Action.SetTargetPoint(pBattalion->m_ptPosition + CPoint2i(3000, 0));
+    pDivision->m_nRegroupTimer = 2;
+    pDivision->m_nOrderHoldTimer = 4;
+    // No enemy near: a refresh sets the level to 0, so the stale level shows whether it ran.
+    pDivision->m_nCrowdingLevel = 3;
+    struct SThink
+    {
+        int32_t nRegroup, nHold;
+        int8_t nCrowding, nThinkCount;
+    };
+    // Division 6 thinks on frames 3, 15, 27 ...; a new division refreshes the level on its first
+    // think, and then on every fifth.
+    const SThink thinks[] = {{1, 3, 0, 0}, {0, 2, 3, 1}, {0, 1, 3, 2}, {0, 0, 3, 3}, {0, 0, 3, 4}, {0, 0, 0, 0}};
+    int32_t nThink = 0;
+    for (int32_t nFrame = 0; nFrame < 72; ++nFrame)
+    {
+        g_nFrame = nFrame;
+        pDivision->Action();
+        if (nFrame % 12 != 3)
+            continue;
+        const SThink& t = thinks[nThink++];
+        EXPECT_EQ(pDivision->m_nRegroupTimer, t.nRegroup) << nFrame;
+        EXPECT_EQ(pDivision->m_nOrderHoldTimer, t.nHold) << nFrame;
+        EXPECT_EQ(pDivision->m_nCrowdingLevel, t.nCrowding) << nFrame;
+        EXPECT_EQ(pDivision->m_nThinkCount, t.nThinkCount) << nFrame;
+        // The battalions' progress is checked on every think: a battalion that has not reported
+        // its arrival waits one more think.
+        EXPECT_EQ(pBattalion->m_nWaitCounter, nThink) << nFrame;
+        if (nThink == 1)
+            pDivision->m_nCrowdingLevel = 3;
+    }
+}
+
 TEST(DivisionThink, AbilityOrderKeepsBitPointAndWindDirectionThroughItsRecord)
 {
     COrder* pOrder = CDivision::MakeAbilityOrder(CDivision::ABILITY_WIND, CPoint2i(1234, -567), CVector2d(3.0, 4.0));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace
@@ -324,6 +326,107 @@ TEST(UnitRoute, SteeringTriesStraightThenSixtyDegreesThenTheWideRounds)
         else
             EXPECT_NEAR(pUnit->m_vVelocity.y, c.dExpectedY, 1e-3) << c.what;
         EXPECT_EQ(pUnit->m_nBlockedFrames, 0);
+    }
+}
+
+namespace
+{
+struct SProbe
+{
+    int32_t nAngle;
+    double dLength;
+};
+
+// The path cells under the rectangle the unit tests for a probe of its steering.
+std::vector<CPoint2i> ProbeCells(const CUnit& unit, const CVector2d& desired, const SProbe& probe)
+{
+    CVector2d step;
+    DWORD f = 0;
+    unit.ProbeStep(desired, probe.nAngle, probe.dLength, &step, &f);
+    const CPoint2i q = CPoint2i::CPoint2iFromVector(unit.m_vPosition + step);
+    const CRect2i rc = unit.m_rcReach.GetOffsetBy(q);
+    std::vector<CPoint2i> cells;
+    for (int32_t x = rc.left / FIELD_CELL; x <= rc.right / FIELD_CELL; ++x)
+        for (int32_t y = rc.top / FIELD_CELL; y <= rc.bottom / FIELD_CELL; ++y)
+            cells.emplace_back(x, y);
+    return cells;
+}
+} // namespace
+
+TEST(UnitRoute, SteeringTriesTheWideAnglesAndThenLongerProbes)
+{
+    // In the middle of its 16 x 16 block, and fast enough that every probe leaves the block (a probe
+    // within it is not tested); heading east.
+    const CPoint2i start(152, 200);
+    const CPoint2i goal(300, 200);
+    const double dSpeed = 16.0;
+    const double dLonger = dSpeed + 5.0;
+    const double dLongest = dSpeed + 11.0;
+    struct SCase
+    {
+        const char* what;
+        std::vector<SProbe> blocked;
+        SProbe expected; // up to the side drawn
+    };
+    const std::vector<SProbe> narrow = {{0, dSpeed}, {60, dSpeed}, {-60, dSpeed}};
+    auto with = [&narrow](std::vector<SProbe> more)
+    {
+        more.insert(more.begin(), narrow.begin(), narrow.end());
+        return more;
+    };
+    auto wide = [](double dLength) {
+        return std::vector<SProbe>{{90, dLength}, {-90, dLength}, {135, dLength}, {-135, dLength}, {180, dLength}};
+    };
+    // A longer probe overlaps the shorter one in the same direction: straight back and ninety
+    // degrees share all their cells with it, 135 degrees does not.
+    const std::vector<SProbe> ninetyLonger = {{90, dLonger}, {-90, dLonger}};
+    std::vector<SProbe> firstRound = wide(dSpeed);
+    firstRound.insert(firstRound.end(), ninetyLonger.begin(), ninetyLonger.end());
+    std::vector<SProbe> twoRounds = wide(dSpeed);
+    for (const SProbe& p : wide(dLonger))
+        twoRounds.push_back(p);
+    twoRounds.push_back({90, dLongest});
+    twoRounds.push_back({-90, dLongest});
+    const SCase cases[] = {
+        {"ninety both ways blocked: 135", with({{90, dSpeed}, {-90, dSpeed}}), {135, dSpeed}},
+        {"only straight back is free",
+         with({{90, dSpeed}, {-90, dSpeed}, {135, dSpeed}, {-135, dSpeed}}),
+         {180, dSpeed}},
+        {"the first round blocked: a longer probe", with(firstRound), {135, dLonger}},
+        {"two rounds blocked: the longest probe", with(twoRounds), {135, dLongest}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SMoveField open;
+        const CUnit& probe = *open.AddUnit(1, 4, start);
+        const CVector2d desired = CVector2d(goal) - probe.m_vPosition;
+        // Every blocked probe gets the cells of its rectangle that the rectangles of the expected
+        // probe (on either side) do not touch.
+        std::vector<CPoint2i> keepFree = ProbeCells(probe, desired, c.expected);
+        const std::vector<CPoint2i> otherSide = ProbeCells(probe, desired, {-c.expected.nAngle, c.expected.dLength});
+        keepFree.insert(keepFree.end(), otherSide.begin(), otherSide.end());
+        std::vector<std::string> rows(40, std::string(40, '.'));
+        for (const SProbe& blocked : c.blocked)
+        {
+            int32_t nBlocked = 0;
+            for (const CPoint2i& cell : ProbeCells(probe, desired, blocked))
+                if (std::find(keepFree.begin(), keepFree.end(), cell) == keepFree.end())
+                {
+                    rows[cell.y][cell.x] = '#';
+                    ++nBlocked;
+                }
+            ASSERT_GT(nBlocked, 0) << blocked.nAngle << " " << blocked.dLength;
+        }
+        SMoveField fixture(rows);
+        CUnit* pUnit = fixture.AddUnit(1, 4, start);
+        ASSERT_TRUE(pUnit->Steer(goal, dSpeed, false));
+        CVector2d expected;
+        DWORD f = 0;
+        pUnit->ProbeStep(desired, c.expected.nAngle, c.expected.dLength, &expected, &f);
+        EXPECT_NEAR(pUnit->m_vVelocity.x, expected.x, 1e-3);
+        EXPECT_NEAR(std::fabs(pUnit->m_vVelocity.y), std::fabs(expected.y), 1e-3);
+        EXPECT_NEAR(pUnit->m_vVelocity.GetLength(), c.expected.dLength, 1e-3);
     }
 }
 

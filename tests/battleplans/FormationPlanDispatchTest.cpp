@@ -90,6 +90,7 @@ TEST(FormationPlanDispatch, CastleBattleKeepsThePlanAfterManyUnreadyCalls)
 {
     for (bool bCastle : {true, false})
     {
+        MATH_SeedRandomStream(0, 1);
         SPlanField f;
         f.AddLine();
         UseRootFormation(f, 133);

@@ -7,6 +7,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ TEST(DivisionThink, ChecksItsSituationAndAComputerGeneralLooksForAnAbility)
     SEditionScope edition(0x100000);
     for (const bool bHuman : {false, true})
     {
+        // The situation check draws (a division may waver first): each case from the same stream.
+        MATH_SeedRandomStream(0, 1);
         SDivisionOwners owners;
         CThinkArmy army;
         army.m_bHuman = bHuman;

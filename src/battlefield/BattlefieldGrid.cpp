@@ -31,8 +31,9 @@ void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCell
         m_nRows = 0;
         return;
     }
-    m_nColumns = (nWidth + nCellSize - 1) / nCellSize;
-    m_nRows = (nHeight + nCellSize - 1) / nCellSize;
+    // In 64 bits: a side near the int range must not overflow the rounding up.
+    m_nColumns = static_cast<int32_t>((int64_t{nWidth} + nCellSize - 1) / nCellSize);
+    m_nRows = static_cast<int32_t>((int64_t{nHeight} + nCellSize - 1) / nCellSize);
     m_Cells = std::vector<CBattlefieldCell>(static_cast<size_t>(m_nColumns) * m_nRows);
 }
 

@@ -386,6 +386,7 @@ TEST_F(TerritoryListTest, WholeAndIdRecordsRoundTripAndBadRecordsChangeNothing)
     again.OpenMemoryForWrite();
     copy.Write(again, false);
     EXPECT_EQ(again.GetMemory(), bytes);
+    copy.DeleteAll(true);
 
     CFileStream ids;
     ids.OpenMemoryForWrite();

@@ -10,4 +10,5 @@ void BATTLE_ResetGlobals()
     g_nFrame = 0;
     g_nWindX = 0;
     g_nWindY = 0;
+    g_pBattlefield = nullptr;
 }

@@ -18,6 +18,7 @@ class CBattlefield;
 // at its start and clears it when it goes.
 extern thread_local constinit CBattlefield* g_pBattlefield;
 
-// A new battle on this thread: the step counter and the wind back to 0. The battle seeds its
-// random streams itself (a replay's, the host's or the clock's seed), so they are left alone.
+// A new battle on this thread: the step counter and the wind back to 0, no current battlefield. The
+// battle seeds its random streams itself (a replay's, the host's or the clock's seed), so they are
+// left alone.
 void BATTLE_ResetGlobals();

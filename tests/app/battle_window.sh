@@ -8,6 +8,7 @@
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/display.sh"
+source "$(dirname "$0")/../support/built_tree.sh"
 need_display
 game=$1
 builder=$2
@@ -25,7 +26,7 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
-"$builder" "$data" "$folder" >/dev/null
+make_tree "$builder" "$data" "$folder"
 cd "$folder"
 fail() {
     echo "battle_window: $*"

@@ -120,8 +120,12 @@ TEST(BattleGlobals, ANewThreadStartsFromTheRunningValues)
 
     EXPECT_EQ(g_nFrame, 41) << "this thread's battle is untouched";
     EXPECT_EQ(MATH_GetRandomCallCount(), 1);
+    // A field that a finished battle left current is no longer the current one.
+    int32_t nField = 0;
+    g_pBattlefield = reinterpret_cast<CBattlefield*>(&nField);
     BATTLE_ResetGlobals();
     EXPECT_EQ(g_nFrame, 0);
     EXPECT_EQ(g_nWindX, 0);
+    EXPECT_EQ(g_pBattlefield, nullptr);
     EXPECT_EQ(MATH_GetRandomStream(1).GetState(), 98u) << "a new battle seeds its streams itself";
 }

@@ -76,6 +76,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildStartupFiles(context);
     DT_BuildFonts(context);
     DT_BuildImages(context);
+    DT_BuildTctcImages(context);
     DT_BuildDialogImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);

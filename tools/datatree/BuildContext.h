@@ -44,6 +44,8 @@ void DT_BuildTexts(CBuildContext& context);
 void DT_BuildStartupFiles(CBuildContext& context);
 void DT_BuildFonts(CBuildContext& context);
 void DT_BuildImages(CBuildContext& context);
+// The battle preparation screen's pictures.
+void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);

@@ -1,0 +1,25 @@
+// Where an army starts on the battle map: a point for its start edge code (0-7) and the sector of
+// its facing, from the map's size, its kind and number and the running edition.
+#pragma once
+
+#include "foundation/Edition.h"
+#include "foundation/Orientation.h"
+#include "foundation/Point2i.h"
+
+// What the start point depends on of the battle map.
+struct SDeploymentMap
+{
+    int32_t nWidth = 0;
+    int32_t nHeight = 0;
+    int32_t nMapNumber = -1;
+    // A castle map or a map with fixed deployment places.
+    bool bFixedDeployment = false;
+};
+
+// The point that an invalid edge and facing pair gives.
+constexpr int32_t DEPLOYMENT_NO_ORIGIN = -1000;
+
+// The start point for the edge code and facing; bNotSlot1 is set for every army slot but 1.
+// (-1000, -1000) for a pair of edge and facing sector that has no start point.
+CPoint2i TCTC_GetDeploymentOrigin(const SDeploymentMap& map, int32_t nEdge, const COrientation& facing, bool bNotSlot1,
+                                  EEdition edition);

@@ -1,0 +1,105 @@
+// What the preparation screen's tests share: a tactics record of a quick battle on a field map of
+// the data tree, the player's army (slot 0, human) against the computer's (slot 1), each a
+// commander with his followers, all persons held by the record's campaign data; and the screen
+// opened on it through the mode factory, in the data tree's game folder.
+#pragma once
+
+#include "frontend/FrontendFixture.h"
+
+#include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
+#include "divisions/BattleInfo.h"
+#include "persons/Person.h"
+#include "preparation/DDModeTctcBexa.h"
+#include "preparation/TctcInfo.h"
+#include "units/Player.h"
+
+#include <memory>
+
+namespace prep
+{
+constexpr const char* MAP = "bttl_data_TerrainData_Cirn_F5";
+constexpr int32_t OWN_LORD = 1000;
+constexpr int32_t ENEMY_LORD = 2000;
+constexpr int32_t LOCAL_PLAYER = 100;
+
+struct SArmyChoice
+{
+    int32_t nFollowers = 12;
+    // The unit type of every follower; -1 cycles through 0 to 4.
+    int32_t nUnitType = -1;
+};
+
+inline CPerson* MakeGeneral(CCampaignData& campaign, int32_t nID, int32_t nLordID, int32_t nUnitType)
+{
+    auto* pPerson = new CPerson(true);
+    pPerson->InitRandom(nID, "data\\cmn", nullptr, nullptr, 9, false, nullptr, 0, -1, nullptr);
+    pPerson->m_nID = nID;
+    pPerson->m_nCommanderID = nLordID;
+    pPerson->m_bAlive = true;
+    pPerson->m_nBirthYear = 1000;
+    pPerson->m_nRankPoints = 300;
+    pPerson->m_nUnitType = nUnitType;
+    pPerson->m_nTroops = 60;
+    campaign.AddPerson(pPerson);
+    return pPerson;
+}
+
+inline void AddArmy(CTctcInfo& record, int32_t nSlot, int32_t nLordID, int32_t nEdge, float fFacing, bool bHuman,
+                    const SArmyChoice& choice)
+{
+    record.m_aLordID[nSlot] = nLordID;
+    record.m_aDeploymentEdge[nSlot] = nEdge;
+    record.m_aArmyFacing[nSlot].SetAngle(fFacing);
+    record.m_aNationID[nSlot] = 1 + nSlot;
+    record.m_aCivilization[nSlot] = 9;
+    record.m_aMorale[nSlot] = 70;
+    record.m_aNationColor[nSlot] = nSlot;
+    CPlayer& player = record.m_PlayerSet.m_aPlayers[nSlot];
+    player.m_nSlot = nSlot;
+    player.m_eType = bHuman ? CPlayer::PLAYER_HUMAN : CPlayer::PLAYER_COMPUTER;
+    player.m_nPlayerID = bHuman ? LOCAL_PLAYER : LOCAL_PLAYER + 1 + nSlot;
+    for (int32_t i = 0; i < 2; ++i)
+        player.m_aRelation[i] = i == nSlot ? CPlayer::RELATION_ALLIED : CPlayer::RELATION_HOSTILE;
+    MakeGeneral(*record.m_pCampaignData, nLordID, -1, 1);
+    for (int32_t k = 1; k <= choice.nFollowers; ++k)
+        MakeGeneral(*record.m_pCampaignData, nLordID + k, nLordID, choice.nUnitType >= 0 ? choice.nUnitType : k % 5);
+}
+
+// The own army in the south facing north (edge 4), the enemy in the north facing south (edge 0).
+inline CTctcInfo* MakeRecord(const SArmyChoice& own = {}, const SArmyChoice& enemy = {})
+{
+    g_nLocalPlayerID = LOCAL_PLAYER;
+    auto* pRecord = new CTctcInfo;
+    pRecord->m_nNumArmies = 2;
+    pRecord->m_nGameType = 0;
+    pRecord->m_nBattleMapID = -1;
+    pRecord->m_nWeather = 0;
+    pRecord->m_strBattleMapName.SetText(MAP);
+    pRecord->m_pCampaignData = new CCampaignData(1);
+    AddArmy(*pRecord, 0, OWN_LORD, 4, 0.0f, true, own);
+    AddArmy(*pRecord, 1, ENEMY_LORD, 0, 180.0f, false, enemy);
+    return pRecord;
+}
+
+struct PreparationTest : FrontendTest
+{
+    // The screen built by the factory on the record (taken over), as from the main menu.
+    CDDModeTctcBexa* Open(CTctcInfo* pRecord)
+    {
+        auto* pHandOver = new CDDInterModeData;
+        pHandOver->m_nPrevMode = MODE_MENU;
+        pHandOver->m_pData = pRecord;
+        if (GAME_Init(pHandOver, MODE_TCTC) < 0)
+            return nullptr;
+        return dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
+    }
+    // The battle set-up the screen handed over, when it asked for the battle.
+    static CBattleInfo* HandedOver()
+    {
+        if (!g_pCurrentMode || !g_pCurrentMode->GetInterModeData())
+            return nullptr;
+        return dynamic_cast<CBattleInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    }
+};
+} // namespace prep

@@ -1,0 +1,148 @@
+// The pictures of the battle preparation screen, drawn by code: its background, the default
+// picture of a battle map's preview, the OK and leave buttons, the automatic deployment button,
+// the division slot marker, the four on-map handles and the unit dots in every nation colour
+// (three cells: free, unused, taken by a general).
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <functional>
+
+namespace
+{
+constexpr int SCREEN_WIDTH = 1024;
+constexpr int SCREEN_HEIGHT = 768;
+constexpr int BUTTON_WIDTH = 100;
+constexpr int BUTTON_HEIGHT = 32;
+constexpr int PREVIEW_SIZE = 512;
+constexpr int DOT_SIZE = 4;
+constexpr int FIRST_DOT_FILE = 301;
+constexpr int DOT_COLOURS = 21;
+// The nation colours of the dots, repeated past the table.
+constexpr uint32_t DOT_RGB[] = {0xC02020, 0x2040C0, 0xD8C020, 0x20A040, 0x8030A0, 0xE07020,
+                                0x20B0C0, 0xE0E0E0, 0x404040, 0xA06030, 0xF080B0, 0x80C040};
+
+void Save(CBuildContext& context, const std::string& treePath, int width, int height,
+          const std::function<void(CCanvas&)>& paint)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height);
+    paint(canvas);
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+
+void PaintBackground(CCanvas& canvas)
+{
+    DT_PaintLandscape(canvas, 0.7f, 0.2f);
+    canvas.Vignette(0.6f);
+    // The map preview's frame in the middle, the roster's panel on the left, the buttons below.
+    DT_PaintPanel(canvas, 248, 44, 776, 572, 0.8f);
+    DT_PaintPanel(canvas, 16, 44, 232, 720, 0.7f);
+    DT_PaintPanel(canvas, 248, 600, 1008, 748, 0.6f);
+    canvas.Grain(0.05f, 53);
+}
+
+// Meadow with a road, a river and a few woods: a map seen from above.
+void PaintDefaultPreview(CCanvas& canvas)
+{
+    const float w = static_cast<float>(canvas.Width());
+    canvas.VerticalGradient(0, 0, canvas.Width(), canvas.Height(), DT_Rgb(0x5A8A3A), DT_Rgb(0x4A7A32));
+    canvas.Line(0, w * 0.3f, w, w * 0.45f, 14, DT_Rgb(0x3A70B0));
+    canvas.Line(w * 0.55f, 0, w * 0.45f, w, 8, DT_Rgb(0xB09060));
+    for (int i = 0; i < 9; ++i)
+        canvas.FillCircle(w * (0.1f + 0.1f * static_cast<float>(i)), w * (0.15f + 0.08f * static_cast<float>(i % 4)),
+                          w * 0.04f, DT_Rgb(0x2E5A22));
+    canvas.Grain(0.08f, 7);
+}
+
+// Normal, highlighted and pressed, side by side, with a mark that tells the buttons apart.
+void PaintButtons(CCanvas& canvas, uint32_t face, const std::function<void(CCanvas&, float)>& mark)
+{
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * BUTTON_WIDTH);
+        const float light = cell == 1 ? 1.25f : cell == 2 ? 0.8f : 1.0f;
+        SColor top = DT_Rgb(face);
+        top.r *= light;
+        top.g *= light;
+        top.b *= light;
+        canvas.FillRoundRectGradient(x0 + 1, 1, x0 + BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, 6, top, DT_Rgb(0x201810));
+        canvas.Bevel(cell * BUTTON_WIDTH, 0, (cell + 1) * BUTTON_WIDTH, BUTTON_HEIGHT, 2, 0.5f, cell == 2);
+        mark(canvas, x0);
+    }
+}
+
+void PaintSlot(CCanvas& canvas)
+{
+    canvas.Ring(canvas.Width() / 2.0f, canvas.Height() / 2.0f, canvas.Width() / 2.0f - 2, 3, DT_Rgb(0xF0D060));
+}
+
+void PaintHandle(CCanvas& canvas, uint32_t rgb)
+{
+    canvas.FillCircle(canvas.Width() / 2.0f, canvas.Height() / 2.0f, canvas.Width() / 2.0f - 1, DT_Rgb(rgb));
+}
+} // namespace
+
+void DT_BuildTctcImages(CBuildContext& context)
+{
+    Save(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintBackground);
+    Save(context, DT_EditionPath("images\\tctc\\tctc_bttl_data_TerrainDataDefault.bmp"), PREVIEW_SIZE, PREVIEW_SIZE,
+         PaintDefaultPreview);
+    const float h = static_cast<float>(BUTTON_HEIGHT);
+    // OK: a tick; leave: a cross; automatic deployment: three dots in a row.
+    Save(context, DT_FilePath(282), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+         [h](CCanvas& c)
+         {
+             PaintButtons(c, 0x3A7A3A,
+                          [h](CCanvas& cc, float x)
+                          {
+                              cc.Line(x + 38, h * 0.5f, x + 48, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                              cc.Line(x + 48, h * 0.75f, x + 64, h * 0.25f, 4, DT_Rgb(0xF0F0E0));
+                          });
+         });
+    Save(context, DT_FilePath(283), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+         [h](CCanvas& c)
+         {
+             PaintButtons(c, 0x7A3A3A,
+                          [h](CCanvas& cc, float x)
+                          {
+                              cc.Line(x + 40, h * 0.25f, x + 60, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                              cc.Line(x + 60, h * 0.25f, x + 40, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                          });
+         });
+    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_AutoDeploy.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+         [h](CCanvas& c)
+         {
+             PaintButtons(c, 0x3A4A7A,
+                          [h](CCanvas& cc, float x)
+                          {
+                              for (int i = 0; i < 3; ++i)
+                                  cc.FillCircle(x + 35 + 15 * static_cast<float>(i), h * 0.5f, 5, DT_Rgb(0xF0F0E0));
+                          });
+         });
+    Save(context, DT_FilePath(322), 24, 24, PaintSlot);
+    const uint32_t handleRgb[] = {0x40A0E0, 0xE0A040, 0x60C060, 0xC06060};
+    for (int i = 0; i < 4; ++i)
+        Save(context, DT_FilePath(323 + i), 10, 10, [&](CCanvas& c) { PaintHandle(c, handleRgb[i]); });
+    for (int colour = 0; colour < DOT_COLOURS; ++colour)
+        Save(context, DT_FilePath(FIRST_DOT_FILE + colour), 3 * DOT_SIZE, DOT_SIZE,
+             [colour](CCanvas& c)
+             {
+                 const SColor own = DT_Rgb(DOT_RGB[colour % std::size(DOT_RGB)]);
+                 for (int y = 0; y < DOT_SIZE; ++y)
+                     for (int x = 0; x < DOT_SIZE; ++x)
+                     {
+                         c.Set(x, y, DT_Mix(own, DT_Rgb(0x808080), 0.6f));
+                         c.Set(DOT_SIZE + x, y, DT_Mix(own, DT_Rgb(0x808080), 0.3f));
+                         c.Set(2 * DOT_SIZE + x, y, own);
+                     }
+             });
+}

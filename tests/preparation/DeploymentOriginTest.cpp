@@ -37,11 +37,10 @@ TEST(DeploymentOrigin, EverySectorAndEdgePairOfTheTable)
         int32_t d, e, x, y;
     };
     const SCase cases[] = {
-        {2, 0, W / 2, 3000},     {2, 4, W / 2, 3001},     {2, 5, A, 3001},         {2, 6, A, 3000},
-        {2, 7, A, 3000},         {6, 0, W / 2, 3000},     {6, 1, W - A, 3000},     {6, 2, W - A, 3000},
-        {6, 3, W - A, 3001},     {6, 4, W / 2, 3001},     {4, 0, W / 2, N},        {4, 1, W - 3000, N},
-        {4, 2, W - 3000, 3000},  {4, 6, 3000, 3000},      {4, 7, 3000, N},         {0, 2, W - 3000, 3000},
-        {0, 3, W - 3000, S},     {0, 4, W / 2, S},        {0, 5, 3000, S},         {0, 6, 3000, 3000},
+        {2, 0, W / 2, 3000},    {2, 4, W / 2, 3001}, {2, 5, A, 3001},        {2, 6, A, 3000},     {2, 7, A, 3000},
+        {6, 0, W / 2, 3000},    {6, 1, W - A, 3000}, {6, 2, W - A, 3000},    {6, 3, W - A, 3001}, {6, 4, W / 2, 3001},
+        {4, 0, W / 2, N},       {4, 1, W - 3000, N}, {4, 2, W - 3000, 3000}, {4, 6, 3000, 3000},  {4, 7, 3000, N},
+        {0, 2, W - 3000, 3000}, {0, 3, W - 3000, S}, {0, 4, W / 2, S},       {0, 5, 3000, S},     {0, 6, 3000, 3000},
     };
     for (const SCase& c : cases)
     {
@@ -79,14 +78,18 @@ TEST(DeploymentOrigin, TheNorthernLineShiftsByEditionMapKindAndNumber)
         int32_t nShift;
     };
     const SCase cases[] = {
-        {EDITION_CIRN, true, true, 3, 500},   {EDITION_CIRN, true, false, 3, 0},  {EDITION_CIRN, false, true, 3, 0},
-        {EDITION_DOLV, true, true, 9, 500},   {EDITION_BEXA, true, true, 9, 0},   {EDITION_BEXA, false, true, 9, 0},
-        {EDITION_YARV, true, true, 1, 800},   {EDITION_YARV, true, true, 4, 2000}, {EDITION_YARV, true, true, 19, -500},
-        {EDITION_YARV, true, true, 5, H / 2}, {EDITION_YARV, true, true, 28, H / 2}, {EDITION_YARV, true, true, 7, 1200},
-        {EDITION_YARV, true, true, 8, 1600},  {EDITION_YARV, true, true, 40, 500}, {EDITION_YARV, false, true, 3, -500},
-        {EDITION_YARV, false, true, 19, 300}, {EDITION_YARV, true, false, 19, 300}, {EDITION_YARV, false, true, 40, 500},
-        {EDITION_JUSK, true, true, 2, 500},   {EDITION_JUSK, true, true, 23, -1500}, {EDITION_JUSK, true, true, 17, -1200},
-        {EDITION_JUSK, true, true, 18, -700}, {EDITION_JUSK, true, true, 40, 0},   {EDITION_JUSK, false, true, 17, 500},
+        {EDITION_CIRN, true, true, 3, 500},    {EDITION_CIRN, true, false, 3, 0},
+        {EDITION_CIRN, false, true, 3, 0},     {EDITION_DOLV, true, true, 9, 500},
+        {EDITION_BEXA, true, true, 9, 0},      {EDITION_BEXA, false, true, 9, 0},
+        {EDITION_YARV, true, true, 1, 800},    {EDITION_YARV, true, true, 4, 2000},
+        {EDITION_YARV, true, true, 19, -500},  {EDITION_YARV, true, true, 5, H / 2},
+        {EDITION_YARV, true, true, 28, H / 2}, {EDITION_YARV, true, true, 7, 1200},
+        {EDITION_YARV, true, true, 8, 1600},   {EDITION_YARV, true, true, 40, 500},
+        {EDITION_YARV, false, true, 3, -500},  {EDITION_YARV, false, true, 19, 300},
+        {EDITION_YARV, true, false, 19, 300},  {EDITION_YARV, false, true, 40, 500},
+        {EDITION_JUSK, true, true, 2, 500},    {EDITION_JUSK, true, true, 23, -1500},
+        {EDITION_JUSK, true, true, 17, -1200}, {EDITION_JUSK, true, true, 18, -700},
+        {EDITION_JUSK, true, true, 40, 0},     {EDITION_JUSK, false, true, 17, 500},
     };
     for (const SCase& c : cases)
     {

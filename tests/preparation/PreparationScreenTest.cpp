@@ -169,7 +169,8 @@ TEST_F(PreparationTest, TheFormationIsDrawnOnThePreviewFromTheArmysStartPoint)
     const CArmyFormation& formation = pScreen->m_ArmyFormation;
     const CDDSprite* pPreview = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_MAP_PREVIEW);
     ASSERT_NE(pPreview, nullptr);
-    const float fScale = static_cast<float>(pPreview->m_nWidth) / static_cast<float>(pScreen->GetBattlefield()->GetWidth());
+    const float fScale =
+        static_cast<float>(pPreview->m_nWidth) / static_cast<float>(pScreen->GetBattlefield()->GetWidth());
     const COrientation facing(360, 0);
     // Facing north from edge 4: the middle of the width, the southern line.
     const CPoint2i origin = pScreen->GetDeploymentOrigin(4, facing, true);
@@ -192,11 +193,12 @@ TEST_F(PreparationTest, TheFormationIsDrawnOnThePreviewFromTheArmysStartPoint)
         {
             const CBattFormation* pBattalion = set.m_BattFormations.GetFormation(pDivision->m_anSlotValue[j]);
             ASSERT_NE(pBattalion, nullptr);
-            const CPoint2i battalion = origin + formation.GetSlotOffset(i, facing, 1.0f) +
-                                       pDivision->GetSlotOffset(j, slotFacing, 1.0f);
+            const CPoint2i battalion =
+                origin + formation.GetSlotOffset(i, facing, 1.0f) + pDivision->GetSlotOffset(j, slotFacing, 1.0f);
             for (int32_t u : {0, 19})
             {
-                const CPoint2i unit = battalion + pBattalion->GetSlotOffset(u, pDivision->GetSlotFacing(j, slotFacing), 1.0f);
+                const CPoint2i unit =
+                    battalion + pBattalion->GetSlotOffset(u, pDivision->GetSlotFacing(j, slotFacing), 1.0f);
                 const CDDSprite* pDot = pScreen->m_aUnitDots[i][20 * j + u];
                 EXPECT_EQ(Centre(pDot), onPreview(unit)) << "battalion " << j << " unit " << u;
                 EXPECT_EQ(pDot->m_nDepth, pDot->m_nY);

@@ -1,8 +1,8 @@
 // The tactics record: its autosave bytes round trip, records of every older version read as their
 // fields say, and damaged or foreign bytes never leave a half-read campaign behind.
+#include "preparation/TctcInfo.h"
 #include "campaign/CampaignData.h"
 #include "persons/Person.h"
-#include "preparation/TctcInfo.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -202,8 +202,8 @@ TEST(TctcInfo, TheNewestVersionWritesTheFormatsFields)
 
 TEST(TctcInfo, AnUnknownVersionOrAMissingFileReadsNothing)
 {
-    for (const std::string& bytes : {Le32({6}) + RecordBytes({4, false, CampaignBytes()}).substr(4), Le32({0}),
-                                     std::string()})
+    for (const std::string& bytes :
+         {Le32({6}) + RecordBytes({4, false, CampaignBytes()}).substr(4), Le32({0}), std::string()})
     {
         CTctcInfo record;
         record.m_nNumArmies = 3;

@@ -4,6 +4,8 @@
 // hand-over of the battle set-up.
 #include "PreparationFixture.h"
 
+#include "army/Army.h"
+#include "battle/Battle.h"
 #include "foundation/RandStream.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDSprite.h"
@@ -430,4 +432,75 @@ TEST(ComputerDeployment, CivilizationMasks)
         EXPECT_EQ(CDDModeTctc::GetCivilizationMask(c), expected[c - 1]);
     EXPECT_EQ(CDDModeTctc::GetCivilizationMask(0), 1u);
     EXPECT_EQ(CDDModeTctc::GetCivilizationMask(10), 1u);
+}
+
+TEST_F(PreparationTest, TheHandedOverSetupStartsARealBattle)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    pScreen->AutoDeploy();
+    const int32_t nPlaced = pScreen->CountAssignedGenerals();
+    pScreen->SignalModeChange(MODE_BTTL3D);
+    CBattleInfo* pInfo = HandedOver();
+    ASSERT_NE(pInfo, nullptr);
+    {
+        // The battle takes the campaign data and the battlefield over from the set-up.
+        CBattle battle(pInfo);
+        EXPECT_EQ(pInfo->m_pCampaignData, nullptr);
+        EXPECT_EQ(pInfo->m_pBattlefield, nullptr);
+        battle.SetSeed(1);
+        ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+        const CArmy* pOwn = battle.GetArmy(0);
+        const CArmy* pEnemy = battle.GetArmy(1);
+        ASSERT_NE(pOwn, nullptr);
+        ASSERT_NE(pEnemy, nullptr);
+        // A division for every general the player placed; the computer's army has its own.
+        EXPECT_EQ(pOwn->m_DivList.GetCount(), nPlaced);
+        EXPECT_GT(pEnemy->m_DivList.GetCount(), 1);
+        EXPECT_GT(battle.GetBattlefield()->GetUnitList().GetCount(), 400);
+        for (int32_t i = 0; i < 50; ++i)
+            battle.ProcessFrame();
+        EXPECT_GT(battle.GetBattlefield()->GetUnitList().GetCount(), 400);
+    }
+}
+
+TEST_F(PreparationTest, TheSetupTakesTheEditionsCivilizationAndWorldValues)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    CTctcInfo& record = pScreen->GetTctcInfo();
+    record.m_nOwnWorldArmyID = 31;
+    record.m_nEnemyWorldArmyID = 32;
+    record.m_nWorldArmyExtra = 33;
+    record.m_nCastleBattleFlags = 0x400;
+    record.m_nCastleBattleValue = 77;
+    record.m_bCastleBattleByte = 1;
+    record.m_nCastleID = 5;
+    struct SCase
+    {
+        DWORD dwEdition;
+        int32_t nCivilization;
+        bool bWorldValues;
+    };
+    const SCase cases[] = {{EDITION_FLAG_CIRN, 6, false},
+                           {EDITION_FLAG_YARV, 6, false},
+                           {EDITION_FLAG_BEXA, 9, true},
+                           {EDITION_FLAG_DOLV, 9, false},
+                           {0, 9, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.dwEdition);
+        UseEdition((m_dwSavedEdition & ~EDITION_MASK_ROOTED) | c.dwEdition);
+        CBattleInfo info;
+        pScreen->FillBattleInfoFromRecord(info);
+        EXPECT_EQ(info.m_aArmies[1].m_eCivilization, c.nCivilization);
+        EXPECT_EQ(info.m_anEditionValues[0], c.bWorldValues ? 31 : -1);
+        EXPECT_EQ(info.m_anEditionValues[2], c.bWorldValues ? 33 : -1);
+        EXPECT_EQ(info.m_dwBattleFlags, 0x400u);
+        EXPECT_EQ(info.m_nBattleValueB, 77);
+        EXPECT_EQ(info.m_bBattleFlag, 1);
+        EXPECT_EQ(info.m_anResultValues[1], 5);
+        EXPECT_EQ(info.m_aArmies[1].m_nLordID, ENEMY_LORD);
+        EXPECT_EQ(info.m_aArmies[0].m_Player.m_nPlayerID, LOCAL_PLAYER);
+    }
 }

@@ -504,3 +504,17 @@ TEST_F(PreparationTest, TheSetupTakesTheEditionsCivilizationAndWorldValues)
         EXPECT_EQ(info.m_aArmies[0].m_Player.m_nPlayerID, LOCAL_PLAYER);
     }
 }
+
+TEST_F(PreparationTest, LeavingForTheMenuDropsTheBattlefieldAndTheFormations)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcBexa::SPRITE_LEAVE));
+    EXPECT_TRUE(IsPending(MODE_MENU));
+    EXPECT_EQ(pScreen->GetBattlefield(), nullptr);
+    EXPECT_EQ(pScreen->GetTctcInfo().m_pPreparedBattlefield, nullptr);
+    EXPECT_EQ(pScreen->m_FormationSet.m_ArmyFormations.GetCount(), 0);
+    EXPECT_EQ(HandedOver(), nullptr);
+    // The campaign data stays the screen's, and goes with it.
+    EXPECT_NE(pScreen->GetTctcInfo().m_pCampaignData, nullptr);
+}

@@ -88,6 +88,8 @@ public:
     static constexpr int32_t SPRITE_PREVIOUS_HANDLE = 121;
     static constexpr int32_t SPRITE_NEXT_HANDLE = 122;
     static constexpr int32_t TEXT_FORMATION_DESCRIPTION = 4;
+    static constexpr int32_t SET_REWARD_BADGE = 2110;
+    static constexpr int32_t SPRITE_FIRST_REWARD_BADGE = 204195;
     // File ids of the formation sets.
     static constexpr int32_t FILE_DEFAULT_FORMATIONS = 3725;
     static constexpr int32_t FILE_CURRENT_FORMATIONS = 3726;
@@ -141,6 +143,9 @@ public:
     bool IsRightStrikeAllowed(int32_t nArmy) const;
     bool IsRightDelayAllowed(int32_t nArmy) const;
     void ShowGeneralPage(bool bShow);
+    // The reward stars of a roster portrait: a hidden badge (image set 2110, when the edition
+    // loaded it) whose cell shows at most five stars.
+    void SetRewardBadge(CDDSprite* pPortrait, int32_t nEntry, const CPerson* pPerson);
     void DimSprite(CDDSprite* pSprite);
     void ShowIndependentChildren(bool bShow, CDDSprite* pSprite);
     std::string GetTerrainPicturePath() const;

@@ -324,9 +324,10 @@ std::u16string CDDModeTctcBexa::GetFormationDescription(int32_t nFormationID)
     return text;
 }
 
-void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite*, int32_t, CPerson*, bool)
+void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool)
 {
-    // The reward stars and status icons of the portraits come with the roster's own layout.
+    // The status icons of the portraits come with the roster's own layout; the stars are shared.
+    SetRewardBadge(pPortrait, nEntry, pPerson);
 }
 
 CPoint2i CDDModeTctcBexa::ComputeDeploymentPosition(const CPoint2i& ptMouse, bool* pbFlag)

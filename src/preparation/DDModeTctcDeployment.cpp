@@ -21,6 +21,7 @@
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -451,6 +452,23 @@ void CDDModeTctc::ShowGeneralPage(bool bShow)
         entry.m_pRosterSprite->SetVisible(entry.m_nState == STATE_ROSTER);
         UpdatePortraitIcons(entry.m_pRosterSprite, j, entry.m_pPerson, true);
     }
+}
+
+void CDDModeTctc::SetRewardBadge(CDDSprite* pPortrait, int32_t nEntry, const CPerson* pPerson)
+{
+    if (!pPortrait || !pPerson || !m_pScene)
+        return;
+    const int32_t nStars = pPerson->GetRewardStars();
+    if (nStars <= 0)
+        return;
+    CDDSprite* pBadge = m_pScene->GetSprite(SPRITE_FIRST_REWARD_BADGE + nEntry);
+    if (!pBadge)
+        pBadge = m_pScene->NewSlaveSprite1(pPortrait, SET_REWARD_BADGE, SPRITE_FIRST_REWARD_BADGE + nEntry, 1, 26, 1);
+    if (!pBadge)
+        return;
+    pBadge->SetCellColumn(std::min(nStars, 5) - 1);
+    pBadge->m_bIndependent = true;
+    pBadge->SetVisible(false);
 }
 
 void CDDModeTctc::UpdateButtonHover(const CPoint2i& ptMouse)

@@ -518,3 +518,76 @@ TEST_F(PreparationTest, LeavingForTheMenuDropsTheBattlefieldAndTheFormations)
     // The campaign data stays the screen's, and goes with it.
     EXPECT_NE(pScreen->GetTctcInfo().m_pCampaignData, nullptr);
 }
+
+TEST_F(PreparationTest, ARewardBadgeShowsAtMostFiveStars)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    AddPicture("badges.bmp", 5 * 12, 12);
+    ASSERT_NE(pScreen->GetScene()->NewImageSet("badges.bmp", CDDModeTctc::SET_REWARD_BADGE, 1, 5, nullptr, false),
+              nullptr);
+    for (auto [nStars, nColumn] : {std::pair{0, -1}, {1, 0}, {5, 4}, {6, 4}})
+    {
+        SCOPED_TRACE(nStars);
+        CPerson* pPerson = pScreen->m_aGeneralEntries[2].m_pPerson;
+        pPerson->GetReward().m_nStars = nStars;
+        pScreen->GetScene()->RemoveSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2, true);
+        pScreen->SetRewardBadge(pScreen->m_aGeneralEntries[2].m_pRosterSprite, 2, pPerson);
+        const CDDSprite* pBadge = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2);
+        if (nColumn < 0)
+        {
+            EXPECT_EQ(pBadge, nullptr);
+            continue;
+        }
+        ASSERT_NE(pBadge, nullptr);
+        EXPECT_EQ(pBadge->m_nColumn, nColumn);
+        EXPECT_FALSE(pBadge->IsVisible());
+        EXPECT_TRUE(pBadge->IsDescendantOf(pScreen->m_aGeneralEntries[2].m_pRosterSprite));
+    }
+}
+
+TEST_F(PreparationTest, AMapWithoutItsOwnPreviewShowsTheDefaultPicture)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    const std::string defaultPath = pScreen->GetTerrainPicturePath();
+    EXPECT_NE(defaultPath.find("tctc_bttl_data_TerrainDataDefault.bmp"), std::string::npos) << defaultPath;
+    const std::string own = defaultPath.substr(0, defaultPath.find("tctc_bttl_data")) + "tctc_" + MAP + ".bmp";
+    AddPicture(own, 64, 64);
+    EXPECT_EQ(pScreen->GetTerrainPicturePath(), own);
+}
+
+TEST_F(PreparationTest, TheHandlesTurnReformAndMoveTheirDivision)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    CArmyFormation& formation = pScreen->m_ArmyFormation;
+    const COrientation facing(360, 0);
+    const float fBefore = formation.GetSlotFacing(3, facing).GetAngle();
+    pScreen->SelectSlotOnMap(3);
+    ASSERT_TRUE(pScreen->m_bMapWidgetShown);
+    auto handle = [&](int32_t nID) { return pScreen->GetScene()->GetSprite(nID); };
+    pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_ROTATE_HANDLE)));
+    EXPECT_FLOAT_EQ(formation.GetSlotFacing(3, facing).GetAngle(), std::fmod(fBefore + 45.0f, 360.0f));
+    EXPECT_TRUE(pScreen->m_bFormationModified);
+    const int32_t nDivision = formation.m_anSlotValueA[3];
+    pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_NEXT_HANDLE)));
+    EXPECT_EQ(formation.m_anSlotValueA[3], pScreen->m_FormationSet.m_DivFormations.GetNextID(nDivision));
+    pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_PREVIOUS_HANDLE)));
+    EXPECT_EQ(formation.m_anSlotValueA[3], nDivision);
+    // The move handle: the division follows the mouse until the button comes up.
+    pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_MOVE_HANDLE)));
+    ASSERT_TRUE(pScreen->m_bMovingDivision);
+    const CPoint2i target(500, 200);
+    Send(WM_MOUSEMOVE, 0, At(target.x, target.y));
+    bool bFlag = false;
+    EXPECT_EQ(formation.m_aptSlot[3], pScreen->ComputeDeploymentPosition(target, &bFlag));
+    EXPECT_LE(std::abs(Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite).x - target.x), 1);
+    EXPECT_LE(std::abs(Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite).y - target.y), 1);
+    Send(WM_LBUTTONUP, 0, At(target.x, target.y));
+    EXPECT_FALSE(pScreen->m_bMovingDivision);
+    // A click elsewhere hides the handles.
+    pScreen->PickUp(CPoint2i(1000, 20));
+    EXPECT_FALSE(pScreen->m_bMapWidgetShown);
+    EXPECT_FALSE(handle(CDDModeTctc::SPRITE_ROTATE_HANDLE)->IsVisible());
+}

@@ -241,7 +241,7 @@ protected:
 private:
     // Computer deployment steps.
     void PlaceStrikeDetachments(int32_t nArmy, CArmyInfo& army, CPersonList& candidates, int32_t& nStrikeLeft,
-                                bool bForced, int32_t& nPlaced);
+                                int32_t& nPlaced);
     void PlaceDelayDetachments(int32_t nArmy, CArmyInfo& army, CPersonList& candidates, int32_t& nDelayLeft,
                                int32_t& nPlaced);
     void FillByUnitType(CArmyInfo& army, CPersonList& candidates, const CArmyFormation& formation, int32_t nCount);

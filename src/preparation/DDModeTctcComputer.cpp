@@ -204,7 +204,7 @@ void CDDModeTctc::FillDivisions(int32_t nArmy, CBattleInfo& info, bool bBexa)
         Roll(1, 100); // drawn and not used: the order of the draws is the deployment's
         const int32_t nGate = Roll(1, 100);
         if (bForced || nStrikeLeft * BUDGET_WEIGHT > nGate)
-            PlaceStrikeDetachments(nArmy, army, candidates, nStrikeLeft, bForced, nPlaced);
+            PlaceStrikeDetachments(nArmy, army, candidates, nStrikeLeft, nPlaced);
         else
             PlaceDelayDetachments(nArmy, army, candidates, nDelayLeft, nPlaced);
     }
@@ -220,9 +220,8 @@ void CDDModeTctc::FillDivisions(int32_t nArmy, CBattleInfo& info, bool bBexa)
 }
 
 void CDDModeTctc::PlaceStrikeDetachments(int32_t nArmy, CArmyInfo& army, CPersonList& candidates, int32_t& nStrikeLeft,
-                                         bool bForced, int32_t& nPlaced)
+                                         int32_t& nPlaced)
 {
-    (void)bForced;
     const CPersonList type3 = PersonsOfType(candidates, 3);
     const CPersonList type2 = PersonsOfType(candidates, 2);
     const CPersonList type0 = PersonsOfType(candidates, 0);

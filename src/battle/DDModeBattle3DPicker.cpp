@@ -1,0 +1,64 @@
+// What lies under the cursor in the battle screen's scene: the ground (in battlefield points), the
+// billboard, the overlay sprite, the minimap's point, and whether a soldier stands in the box the
+// player drags.
+#include "battle/DDModeBattle3DInput.h"
+
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
+#include "foundation/Plane.h"
+#include "ui/DDSprite.h"
+#include "units/Unit.h"
+
+namespace
+{
+constexpr int PLANE_BEHIND = 2;
+} // namespace
+
+CPoint2i CScenePicker::GetGroundPoint(CPoint2i ptScreen)
+{
+    if (!m_pScene)
+        return CPoint2i(0, 0);
+    return m_pScene->ScreenToField(ptScreen, false, false, 0) - m_pScene->m_rcField.GetTopLeft();
+}
+
+int32_t CScenePicker::GetBillboardID(CPoint2i ptScreen)
+{
+    const CBillboardInst* pInst = m_pScene ? m_pScene->PickBillboardInst(ptScreen) : nullptr;
+    return pInst ? pInst->m_nId : -1;
+}
+
+bool CScenePicker::GetSpriteAt(CPoint2i ptScreen, SPickedSprite& sprite)
+{
+    const CDDSprite* pSprite = m_pScene ? m_pScene->GetSpriteAtPoint(ptScreen, false, nullptr, true, false) : nullptr;
+    if (!pSprite)
+        return false;
+    sprite.nID = pSprite->m_nID;
+    sprite.dwFlags = pSprite->m_dwFlags;
+    return true;
+}
+
+bool CScenePicker::IsUnitInBox(const CUnit& unit, const CRect2i& rcBox)
+{
+    if (!m_pScene)
+        return false;
+    m_pScene->SetSelectionRect(static_cast<float>(rcBox.left), static_cast<float>(rcBox.top),
+                               static_cast<float>(rcBox.right), static_cast<float>(rcBox.bottom));
+    CPlane planes[4];
+    m_pScene->GetSelectionPlanes(planes);
+    const CPoint2i position = unit.GetPosition() + m_pScene->m_rcField.GetTopLeft();
+    const CVector3f point(static_cast<float>(position.x), static_cast<float>(unit.GetAltitude()),
+                          static_cast<float>(position.y));
+    for (const CPlane& plane : planes)
+        if (plane.ClassifyPoint(point) == PLANE_BEHIND)
+            return false;
+    return true;
+}
+
+bool CScenePicker::GetMiniMapFieldPoint(CPoint2i ptScreen, CPoint2i& ptField)
+{
+    if (!m_pScene || !m_pScene->m_bHasMiniMap || !m_pScene->m_rcMiniMap.Contains(ptScreen))
+        return false;
+    ptField = m_pScene->MiniMapPointToField(m_pScene->ScreenToMiniMap(ptScreen, true)) -
+              m_pScene->m_rcField.GetTopLeft();
+    return true;
+}

@@ -79,8 +79,7 @@ int32_t CDDModeBattle3DInput::GetAbilityRingType(DWORD dwAbility)
     }
 }
 
-bool CDDModeBattle3DInput::UseSpecialAbility(DWORD dwAbility, CDivision* pDivision, CPoint2i point,
-                                             CVector2f direction)
+bool CDDModeBattle3DInput::UseSpecialAbility(DWORD dwAbility, CDivision* pDivision, CPoint2i point, CVector2f direction)
 {
     if (!pDivision || IsPlayback())
         return false;
@@ -147,7 +146,7 @@ void CDDModeBattle3DInput::PlaceDestinationMarker()
     const CPoint2i scenePoint = ground + pScene->m_rcField.GetTopLeft();
     for (int32_t nID : {DEST_MARKER_TOP_ID, DEST_MARKER_BOTTOM_ID})
         if (CMeshInst* pMarker = pScene->GetMeshInst(nID))
-            pMarker->m_vPosition = CVector3f(static_cast<float>(scenePoint.x),
-                                             pScene->GetHeightAt(scenePoint) + MARKER_LIFT,
-                                             static_cast<float>(scenePoint.y));
+            pMarker->m_vPosition =
+                CVector3f(static_cast<float>(scenePoint.x), pScene->GetHeightAt(scenePoint) + MARKER_LIFT,
+                          static_cast<float>(scenePoint.y));
 }

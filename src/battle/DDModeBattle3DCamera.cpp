@@ -62,8 +62,9 @@ void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
     // Keys and edges both act in the same pass: left, right, top, bottom.
     const bool abKeys[4] = {IsDown(VK_LEFT), IsDown(VK_RIGHT), IsDown(VK_UP), IsDown(VK_DOWN)};
     const CPoint2i mouse = Mouse();
-    const bool abEdges[4] = {m_bMouseSeen && mouse.x <= m_rcScrollEdges[0], m_bMouseSeen && mouse.x >= m_rcScrollEdges[1],
-                             m_bMouseSeen && mouse.y <= m_rcScrollEdges[2], m_bMouseSeen && mouse.y >= m_rcScrollEdges[3]};
+    const bool abEdges[4] = {
+        m_bMouseSeen && mouse.x <= m_rcScrollEdges[0], m_bMouseSeen && mouse.x >= m_rcScrollEdges[1],
+        m_bMouseSeen && mouse.y <= m_rcScrollEdges[2], m_bMouseSeen && mouse.y >= m_rcScrollEdges[3]};
     for (const bool* ab : {abKeys, abEdges})
     {
         if (bCtrl)
@@ -78,7 +79,8 @@ void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
                 pScene->AddTilt(ab[2] ? -fTilt : fTilt);
             continue;
         }
-        const CPoint2i delta((ab[1] ? nScroll : 0) - (ab[0] ? nScroll : 0), (ab[3] ? nScroll : 0) - (ab[2] ? nScroll : 0));
+        const CPoint2i delta((ab[1] ? nScroll : 0) - (ab[0] ? nScroll : 0),
+                             (ab[3] ? nScroll : 0) - (ab[2] ? nScroll : 0));
         if (delta == CPoint2i(0, 0))
             continue;
         if (!m_bCameraRestricted || IsCameraTargetAllowed(GetCameraTarget() + delta, false))

@@ -23,8 +23,8 @@ constexpr int32_t NUMPAD_ZOOM_STEP = 5;
 constexpr float KEY_TURN_DEGREES = 2.0f;
 constexpr int32_t WHEEL_NOTCH = 120;
 // The hot keys' keys in hot-key order: 1-9, 0, '-', '='.
-constexpr int HOT_KEYS[CDDModeBattle3DInput::HOT_KEY_COUNT] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
-                                                                VK_OEM_MINUS, VK_OEM_PLUS};
+constexpr int HOT_KEYS[CDDModeBattle3DInput::HOT_KEY_COUNT] = {'1', '2', '3', '4', '5',          '6',
+                                                               '7', '8', '9', '0', VK_OEM_MINUS, VK_OEM_PLUS};
 constexpr int32_t MINIMAP_FRAME_SPRITE_ID = 302;
 
 bool IsHeld(int nKey)

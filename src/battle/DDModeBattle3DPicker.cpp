@@ -58,7 +58,7 @@ bool CScenePicker::GetMiniMapFieldPoint(CPoint2i ptScreen, CPoint2i& ptField)
 {
     if (!m_pScene || !m_pScene->m_bHasMiniMap || !m_pScene->m_rcMiniMap.Contains(ptScreen))
         return false;
-    ptField = m_pScene->MiniMapPointToField(m_pScene->ScreenToMiniMap(ptScreen, true)) -
-              m_pScene->m_rcField.GetTopLeft();
+    ptField =
+        m_pScene->MiniMapPointToField(m_pScene->ScreenToMiniMap(ptScreen, true)) - m_pScene->m_rcField.GetTopLeft();
     return true;
 }

@@ -4,6 +4,8 @@ void CDivOrderRequest::Reset()
 {
     const int32_t nType = m_nOrderType;
     *this = CDivOrderRequest();
+    // The facing's assignment keeps the stored word: the dragged mark goes here.
+    m_Facing.SetStored(0, 0.0f);
     m_nOrderType = nType;
 }
 

@@ -35,8 +35,7 @@ void CPlayerOrders::Submit(int32_t nArmyIndex, int32_t nDivNo, COrder* pOrder)
     m_Battle.SubmitOrder(pRecord.release());
 }
 
-bool CPlayerOrders::GetSelectionCentre(const std::vector<int32_t>& selection, CPoint2i& centre,
-                                       float& fMeanAngle) const
+bool CPlayerOrders::GetSelectionCentre(const std::vector<int32_t>& selection, CPoint2i& centre, float& fMeanAngle) const
 {
     CArmy* pArmy = GetLocalArmy();
     int64_t nSumX = 0, nSumY = 0;
@@ -111,8 +110,8 @@ void CPlayerOrders::IssuePerDivisionOrders(const std::vector<int32_t>& selection
                 target = position;
             request.m_Facing.SetAngle(pDivision->GetFacing().GetAngle());
         }
-        auto* pOrder = new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID,
-                                  request.m_Facing);
+        auto* pOrder =
+            new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID, request.m_Facing);
         Submit(m_Battle.m_nLocalArmyIndex, nDivNo, pOrder);
     }
 }
@@ -136,7 +135,8 @@ void CPlayerOrders::IssueSharedTargetOrders(const std::vector<int32_t>& selectio
         if (bLayout)
         {
             if (!request.IsFacingDragged())
-                request.m_Facing.SetAngle(COrientation::COrientationFromPoints(position, request.m_TargetPoint).GetAngle());
+                request.m_Facing.SetAngle(
+                    COrientation::COrientationFromPoints(position, request.m_TargetPoint).GetAngle());
             float fTurn = 0.0f;
             facing.SetAngle(request.m_Facing.GetAngle());
             if (!m_bFlaggedEdition)
@@ -193,7 +193,8 @@ void CPlayerOrders::IssueArmyOrder()
     CArmyOrderRequest& request = m_ArmyOrderRequest;
     CArmy* pArmy = GetLocalArmy();
     const CPoint2i target = request.m_bUseArmyPosition && pArmy ? pArmy->m_ptPosition : request.m_TargetPoint;
-    auto* pOrder = new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID, request.m_Facing);
+    auto* pOrder =
+        new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID, request.m_Facing);
     pOrder->m_bArmyOrder = true;
     Submit(m_Battle.m_nLocalArmyIndex, -1, pOrder);
     request.Reset();
@@ -204,7 +205,8 @@ void CPlayerOrders::IssueFriendArmyOrder()
     CFriendArmyOrderRequest& request = m_FriendArmyOrderRequest;
     CArmy* pArmy = m_Battle.GetArmy(m_nFriendArmyIndex);
     const CPoint2i target = request.m_bUseArmyPosition && pArmy ? pArmy->m_ptPosition : request.m_TargetPoint;
-    auto* pOrder = new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID, request.m_Facing);
+    auto* pOrder =
+        new COrder(__LINE__, __FILE__, request.m_nOrderType, target, request.m_nFormationID, request.m_Facing);
     pOrder->m_bArmyOrder = true;
     Submit(m_nFriendArmyIndex, -1, pOrder);
     request.Reset();
@@ -218,8 +220,8 @@ void CPlayerOrders::IssueArmyButtonOrder(int32_t nType)
     if (nType < ARMY_ORDER_FORWARD || nType > ARMY_ORDER_MORALE)
         return;
     const int32_t nMove = nType - ARMY_ORDER_FORWARD;
-    const CPoint2i target = nMove < 4 ? CPoint2i(OFFSETS[nMove][0], OFFSETS[nMove][1])
-                                      : CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+    const CPoint2i target =
+        nMove < 4 ? CPoint2i(OFFSETS[nMove][0], OFFSETS[nMove][1]) : CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
     auto* pOrder = new COrder(__LINE__, __FILE__, nType, target, -1, COrientation());
     pOrder->m_bArmyOrder = true;
     Submit(m_Battle.m_nLocalArmyIndex, -1, pOrder);

@@ -45,13 +45,16 @@ CDDModeBattle3DInput::CDDModeBattle3DInput(CBattleInputHost& host, CBattlePicker
 
 void CDDModeBattle3DInput::Init()
 {
-    // The hot keys take the local army's divisions in their order.
+    // The hot keys take the local army's divisions in the order of their panel: by number.
     if (CArmy* pArmy = GetBattle().GetLocalArmy())
     {
-        size_t k = 0;
+        std::vector<int32_t> numbers;
         for (const CDivision* pDivision : pArmy->m_DivList)
-            if (pDivision && k < m_anDivHotKeys.size())
-                m_anDivHotKeys[k++] = pDivision->GetDivisionNo();
+            if (pDivision)
+                numbers.push_back(pDivision->GetDivisionNo());
+        std::sort(numbers.begin(), numbers.end());
+        for (size_t k = 0; k < numbers.size() && k < m_anDivHotKeys.size(); ++k)
+            m_anDivHotKeys[k] = numbers[k];
     }
     if (C3DScrollScene* pScene = Scene())
     {

@@ -3,10 +3,10 @@
 // facing or not, per-division retreat and regroup targets, stop, formation change, stances, army
 // buttons, special abilities), their execution step in and out of a network battle, nothing made
 // in a playback, the selection's rules, and a moved division that shows the record ran.
+#include "battle/PlayerOrders.h"
 #include "RealBattle.h"
 #include "army/Army.h"
 #include "battle/DivisionSelection.h"
-#include "battle/PlayerOrders.h"
 #include "battlefield/Battlefield.h"
 #include "datatree/SharedTreeTest.h"
 #include "divisions/Division.h"
@@ -91,11 +91,18 @@ TEST_F(PlayerOrdersTest, AMoveKeepsTheSelectionsLayoutOnlyWhenAskedAndTakesADrag
         std::vector<float> facings;
     };
     const SCase cases[] = {
-        {"layout kept, facing from each", {0, 1, 2}, true, false,
+        {"layout kept, facing from each",
+         {0, 1, 2},
+         true,
+         false,
          {CPoint2i(900, 500), target, CPoint2i(1100, 500)},
          {fFromFirst, COrientation::COrientationFromPoints(CPoint2i(100, 0), target).GetAngle(), fFromLast}},
-        {"layout kept, facing dragged", {0, 1, 2}, true, true,
-         {CPoint2i(900, 500), target, CPoint2i(1100, 500)}, {45.0f, 45.0f, 45.0f}},
+        {"layout kept, facing dragged",
+         {0, 1, 2},
+         true,
+         true,
+         {CPoint2i(900, 500), target, CPoint2i(1100, 500)},
+         {45.0f, 45.0f, 45.0f}},
         {"all to the point", {0, 2}, false, false, {target, target}, {fFromFirst, fFromLast}},
         {"one division ignores the layout", {2}, true, false, {target}, {fFromLast}},
     };
@@ -179,8 +186,8 @@ TEST_F(PlayerOrdersTest, RetreatStopFormationAndUnknownDivisionsGiveEachDivision
     // A formation change goes on with each division's own order, target and facing.
     Division(0).m_Order.Set(__LINE__, __FILE__, ORDER_DEFEND, CPoint2i(10, 20), -1, COrientation(360, 15), ORDER_NONE,
                             -1, -1);
-    Division(1).m_Order.Set(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(30, 40), -1, COrientation(360, 25), ORDER_NONE,
-                            -1, -1);
+    Division(1).m_Order.Set(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(30, 40), -1, COrientation(360, 25), ORDER_NONE, -1,
+                            -1);
     request.m_nOrderType = ORDER_FORMATION_CHANGE;
     request.m_nFormationID = 7;
     request.m_bStayInPlace = 1;
@@ -225,8 +232,8 @@ TEST_F(PlayerOrdersTest, StancesArmyButtonsAndAbilitiesAreRecordsOfTheirOwn)
         int32_t nDivNo;
         bool bIssued;
     };
-    const SCase cases[] = {{0x10, 1, true},    {0x1, 1, true},   {0x10000, 2, true},
-                           {0x8000, 1, false}, {0x3, 1, false},  {0x10, 11, false}};
+    const SCase cases[] = {{0x10, 1, true},    {0x1, 1, true},  {0x10000, 2, true},
+                           {0x8000, 1, false}, {0x3, 1, false}, {0x10, 11, false}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.dwBit);
@@ -302,6 +309,6 @@ TEST_F(PlayerOrdersTest, APlayersMoveOrderMovesTheDivisionInTheRealBattle)
     unordered.Fight(430);
     const CPoint2i idle = unordered.GetBattle().GetLocalArmy()->GetDivision(1, false)->GetPosition();
     const auto distance = [&](CPoint2i p) { return std::hypot(double(p.x - target.x), double(p.y - target.y)); };
-    EXPECT_LT(distance(ordered), distance(idle) - 300.0) << "ordered " << ordered.x << "," << ordered.y << " idle "
-                                                         << idle.x << "," << idle.y;
+    EXPECT_LT(distance(ordered), distance(idle) - 300.0)
+        << "ordered " << ordered.x << "," << ordered.y << " idle " << idle.x << "," << idle.y;
 }

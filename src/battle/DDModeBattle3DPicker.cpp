@@ -9,11 +9,6 @@
 #include "ui/DDSprite.h"
 #include "units/Unit.h"
 
-namespace
-{
-constexpr int PLANE_BEHIND = 2;
-} // namespace
-
 CPoint2i CScenePicker::GetGroundPoint(CPoint2i ptScreen)
 {
     if (!m_pScene)
@@ -48,9 +43,17 @@ bool CScenePicker::IsUnitInBox(const CUnit& unit, const CRect2i& rcBox)
     const CPoint2i position = unit.GetPosition() + m_pScene->m_rcField.GetTopLeft();
     const CVector3f point(static_cast<float>(position.x), static_cast<float>(unit.GetAltitude()),
                           static_cast<float>(position.y));
+    // The side the planes turn inward is the side of the ray through the box's middle.
+    const C3DRay middle =
+        m_pScene->GetScreenRay(CPoint2i((rcBox.left + rcBox.right) / 2, (rcBox.top + rcBox.bottom) / 2));
+    const CVector3f inside(middle.origin.x + middle.step.x * 0.5f, middle.origin.y + middle.step.y * 0.5f,
+                           middle.origin.z + middle.step.z * 0.5f);
     for (const CPlane& plane : planes)
-        if (plane.ClassifyPoint(point) == PLANE_BEHIND)
+    {
+        const int nSide = plane.ClassifyPoint(point);
+        if (nSide != CPlane::ON_PLANE && nSide != plane.ClassifyPoint(inside))
             return false;
+    }
     return true;
 }
 

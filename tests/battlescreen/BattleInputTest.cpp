@@ -122,7 +122,10 @@ protected:
     }
     CBattle& Battle() { return m_Battle.GetBattle(); }
     CDivision& Division(int32_t nDivNo) { return *Battle().GetLocalArmy()->GetDivision(nDivNo, false); }
-    void Send(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0) { m_pInput->HandleMessage(nMessage, wParam, lParam); }
+    void Send(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        m_pInput->HandleMessage(nMessage, wParam, lParam);
+    }
     void Char(char c) { Send(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c))); }
     void Key(int nKey)
     {
@@ -204,7 +207,7 @@ TEST(BattleInputTables, AbilityMenuItemsPositionsAndRings)
     const std::pair<int32_t, int32_t> counts[] = {{0, 10}, {49, 10}, {50, 11}, {600, 22}, {1300, 36}, {9000, 36}};
     for (const auto& [nRadius, nCount] : counts)
         EXPECT_EQ(CDDModeBattle3DInput::GetAbilityRingCount(nRadius), nCount) << nRadius;
-    const std::pair<DWORD, int32_t> types[] = {{0x2, 6409},   {0x1, 6410},    {0x200, 6410}, {0x8000, 6410},
+    const std::pair<DWORD, int32_t> types[] = {{0x2, 6409},     {0x1, 6410},  {0x200, 6410}, {0x8000, 6410},
                                                {0x10000, 6411}, {0x10, 6408}, {0x80, 6408}};
     for (const auto& [dwAbility, nType] : types)
         EXPECT_EQ(CDDModeBattle3DInput::GetAbilityRingType(dwAbility), nType) << dwAbility;

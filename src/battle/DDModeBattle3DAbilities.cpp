@@ -10,7 +10,10 @@
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
 #include "engine3d/MeshInst.h"
+#include "foundation/FlagWords.h"
 #include "persons/Person.h"
+#include "ui/DDSprite.h"
+#include "ui/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,4 +152,55 @@ void CDDModeBattle3DInput::PlaceDestinationMarker()
             pMarker->m_vPosition =
                 CVector3f(static_cast<float>(scenePoint.x), pScene->GetHeightAt(scenePoint) + MARKER_LIFT,
                           static_cast<float>(scenePoint.y));
+}
+
+void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
+{
+    m_bSubOrderMenuShown = false;
+    C3DScrollScene* pScene = Scene();
+    if (!pScene)
+        return;
+    for (int32_t nID = ABILITY_ITEM_FIRST; nID <= ABILITY_ITEM_LAST_SHARED; ++nID)
+        if (CDDSprite* pItem = pScene->GetSprite(nID))
+            pItem->SetVisible(false);
+    // The menu lists the abilities of one division's general.
+    CDivision* pDivision = m_Selection.GetCount() == 1 ? m_Selection.GetFirstDivision() : nullptr;
+    const CPerson* pGeneral = pDivision ? pDivision->GetGeneral() : nullptr;
+    const CDDSprite* pButton = pScene->GetSprite(nButtonID);
+    if (!bShow || !pGeneral || !pButton)
+        return;
+    std::vector<int32_t> items;
+    for (int32_t nID : CollectAbilityItems(static_cast<DWORD>(pGeneral->GetAbilityFlags())))
+        if (pScene->GetSprite(nID))
+            items.push_back(nID);
+    const int32_t nHeight =
+        pScene->m_pRenderer && pScene->m_pRenderer->GetHeight() > 0 ? pScene->m_pRenderer->GetHeight() : 768;
+    CPoint2i corner = GetSubOrderMenuPosition(CPoint2i(pButton->m_nX, pButton->m_nY),
+                                              static_cast<int32_t>(items.size()), nHeight - HUD_BAR_HEIGHT);
+    corner.x += GetSubOrderMenuShift(GAME_GetEdition());
+    for (int32_t nID : items)
+    {
+        CDDSprite* pItem = pScene->GetSprite(nID);
+        pItem->SetPosition(corner.x, corner.y, false);
+        pItem->SetVisible(true);
+        corner.y += ABILITY_ITEM_HEIGHT;
+    }
+    m_bSubOrderMenuShown = !items.empty();
+}
+
+void CDDModeBattle3DInput::TurnMarkerToward(CPoint2i ptField)
+{
+    C3DScrollScene* pScene = Scene();
+    CMeshInst* pMarker = pScene ? pScene->GetMeshInst(DEST_MARKER_TOP_ID) : nullptr;
+    if (!pMarker)
+        return;
+    const CPoint2i from = pMarker->GetMapPoint() - pScene->m_rcField.GetTopLeft();
+    const double dx = ptField.x - from.x, dy = ptField.y - from.y;
+    const double dLength = std::hypot(dx, dy);
+    if (dLength < 1e-6)
+        return;
+    // The marker's arrow points to -z at rest; it turns about the vertical axis toward the point.
+    const double dAngle = std::acos(std::clamp(-dy / dLength, -1.0, 1.0));
+    pMarker->m_qRotation.SetFromAxisAngle(static_cast<float>(dx >= 0.0 ? -dAngle : dAngle),
+                                          CVector3f(0.0f, 1.0f, 0.0f));
 }

@@ -352,6 +352,19 @@ void CDDModeBattle3DInput::IssueWaitingOrderInPlace()
         IssueDivisionOrders(false);
         return;
     }
+    CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
+    if (friendly.m_bAwaitingTarget)
+    {
+        if (CArmy* pFriend = GetBattle().GetArmy(m_Orders.m_nFriendArmyIndex))
+        {
+            friendly.m_TargetPoint = pFriend->m_ptPosition;
+            friendly.m_Facing.SetAngle(pFriend->m_Orientation.GetAngle());
+        }
+        friendly.m_bAwaitingTarget = friendly.m_bDraggingFacing = 0;
+        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+        m_Orders.IssueFriendArmyOrder();
+        return;
+    }
     CArmyOrderRequest& army = m_Orders.m_ArmyOrderRequest;
     if (army.m_bAwaitingTarget)
         if (CArmy* pArmy = GetBattle().GetLocalArmy())

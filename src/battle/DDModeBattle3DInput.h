@@ -24,6 +24,7 @@ class C3DScrollScene;
 class CBattle;
 class CDivision;
 class CMeshInst;
+class CTerrain;
 class CUnit;
 
 // What the handlers need of the screen that holds them.
@@ -103,6 +104,8 @@ public:
     static constexpr int32_t ABILITY_ITEM_BASE = 22356;
     static constexpr int32_t ABILITY_ITEM_FIRST = 22357;
     static constexpr int32_t ABILITY_ITEM_LAST = 22373;
+    // The items that share the menu's look, the stance items among them.
+    static constexpr int32_t ABILITY_ITEM_LAST_SHARED = 22378;
     static constexpr int32_t ABILITY_BUTTON_ID = 132;
     static constexpr int32_t ABILITY_ITEM_HEIGHT = 21;
     static constexpr int32_t ABILITY_MENU_OFFSET = 154;
@@ -164,6 +167,11 @@ public:
     // The unit of a billboard id (army x 2000 + division x 80 + battalion x 20 + unit); null for
     // another id or a unit that is gone.
     CUnit* FindUnitOfBillboard(int32_t nID) const;
+    // The structure with the highest top at the battlefield point; null on open ground.
+    CTerrain* FindStructureAt(CPoint2i ptField) const;
+    // A division order button (123 to 132) pressed with a selection: its order waits for a target,
+    // waits for the release (regroup, retreat, formation) or is issued at once (stop).
+    void PressDivisionButton(int32_t nButtonID);
     static void DecodeUnitBillboardId(int32_t nID, int32_t& nArmy, int32_t& nDivNo, int32_t& nBattNo, int32_t& nUnitNo);
 
     // --- Selection and orders ---
@@ -202,6 +210,13 @@ public:
     // the x of the first item's corner moves toward the button by the edition's step.
     static CPoint2i GetSubOrderMenuPosition(CPoint2i ptButton, int32_t nItems, int32_t nFieldBottom);
     static int32_t GetSubOrderMenuShift(EEdition edition);
+    // Shows the ability items of the first selected division's general beside the button, or hides
+    // every item.
+    void ShowSubOrderMenu(bool bShow, int32_t nButtonID);
+    // The screen area above the HUD bar ends this far above the screen's bottom.
+    static constexpr int32_t HUD_BAR_HEIGHT = 159;
+    // The destination marker turns to look at the battlefield point.
+    void TurnMarkerToward(CPoint2i ptField);
     // The billboards of a range ring of the radius (at most 36) and their type for the ability.
     static int32_t GetAbilityRingCount(int32_t nRadius);
     static int32_t GetAbilityRingType(DWORD dwAbility);

@@ -6,6 +6,8 @@
 #include "army/Army.h"
 #include "battle/Battle.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/BattlefieldTerrainList.h"
+#include "battlefield/Terrain.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -27,6 +29,20 @@ constexpr int32_t STANCE_BUTTON_FIRST = 133;
 constexpr int32_t STANCE_BUTTON_LAST = 135;
 constexpr int32_t STANCE_BY_BUTTON[] = {CDDModeBattle3DInput::STANCE_AGGRESSIVE, CDDModeBattle3DInput::STANCE_DEFENSIVE,
                                         CDDModeBattle3DInput::STANCE_HOLD};
+// The army command buttons 5 to 11 give the army order types 3 to 9.
+constexpr int32_t ARMY_BUTTON_FIRST = 5;
+constexpr int32_t ARMY_BUTTON_LAST = 11;
+constexpr int32_t ARMY_BUTTON_TO_TYPE = CPlayerOrders::ARMY_ORDER_FORWARD - ARMY_BUTTON_FIRST;
+// The division order buttons 123 to 132: their order types and battle cries (-1: none).
+constexpr int32_t DIVISION_BUTTON_FIRST = 123;
+struct SDivisionButton
+{
+    int32_t nType;
+    int32_t nSound;
+};
+constexpr SDivisionButton DIVISION_BUTTONS[] = {
+    {ORDER_MOVE, 31},    {ORDER_CHARGE, 25},  {ORDER_ATTACK, 27},  {ORDER_STAND_GUARD, 28},      {ORDER_DEFEND, 29},
+    {ORDER_REGROUP, 26}, {ORDER_RETREAT, 30}, {ORDER_SPECIAL, -1}, {ORDER_FORMATION_CHANGE, 24}, {-1, -1}};
 // A unit counts as seen by the player above this visibility.
 constexpr float SEEN_VISIBILITY = 0.5f;
 } // namespace
@@ -58,6 +74,25 @@ CUnit* CDDModeBattle3DInput::FindUnitOfBillboard(int32_t nID) const
     return nullptr;
 }
 
+CTerrain* CDDModeBattle3DInput::FindStructureAt(CPoint2i ptField) const
+{
+    const CBattlefield* pBattlefield = GetBattle().GetBattlefield();
+    if (!pBattlefield)
+        return nullptr;
+    CBattlefieldTerrainList structures;
+    pBattlefield->CollectTerrainAt(ptField, &structures, true, CBattlefieldTerrain::TYPE_STRUCTURES);
+    // The highest top under the point is the one the cursor shows.
+    CTerrain* pHighest = nullptr;
+    double dTop = -100000.0;
+    for (CBattlefieldTerrain* pObject : structures)
+        if (auto* pTerrain = dynamic_cast<CTerrain*>(pObject); pTerrain && pTerrain->GetHeightAt(ptField) > dTop)
+        {
+            dTop = pTerrain->GetHeightAt(ptField);
+            pHighest = pTerrain;
+        }
+    return pHighest;
+}
+
 void CDDModeBattle3DInput::SetSelectionBox(const CRect2i& rc)
 {
     m_rcSelection = rc;
@@ -85,6 +120,16 @@ void CDDModeBattle3DInput::OnMouseMove(WPARAM /*wParam*/)
         const CPoint2i ground = m_Picker.GetGroundPoint(Mouse());
         if (ground != div.m_TargetPoint)
             div.SetFacing(COrientation::COrientationFromPoints(div.m_TargetPoint, ground), true);
+        TurnMarkerToward(ground);
+    }
+    else if (m_Orders.m_FriendArmyOrderRequest.m_bDraggingFacing)
+    {
+        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
+        friendly.m_bDraggingFacing = 0;
+        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+        friendly.m_Facing.SetAngle(
+            COrientation::COrientationFromPoints(friendly.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
+        m_Orders.IssueFriendArmyOrder();
     }
     else if (m_Orders.m_ArmyOrderRequest.m_bDraggingFacing)
     {
@@ -169,6 +214,22 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
             return;
         }
     }
+    else if (m_Orders.m_FriendArmyOrderRequest.m_bAwaitingTarget)
+    {
+        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
+        if (bHud)
+            CancelFriendArmyOrderRequest();
+        else
+        {
+            friendly.m_TargetPoint = m_Picker.GetGroundPoint(Mouse());
+            friendly.m_bAwaitingTarget = 0;
+            friendly.m_bDraggingFacing = 1;
+            return;
+        }
+    }
+    if (bSprite && !IsPlayback() && sprite.nID >= DIVISION_BUTTON_FIRST && sprite.nID <= ABILITY_BUTTON_ID &&
+        !m_Selection.IsEmpty())
+        PressDivisionButton(sprite.nID);
     if (IsPlayback() || bSprite)
         return;
     // The press that gives the wind its direction; the release uses the ability.
@@ -269,6 +330,12 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     }
     else if (bSprite && sprite.nID >= STANCE_BUTTON_FIRST && sprite.nID <= STANCE_BUTTON_LAST && !IsPlayback())
         IssueStanceOrders(STANCE_BY_BUTTON[sprite.nID - STANCE_BUTTON_FIRST]);
+    else if (bSprite && sprite.nID >= ARMY_BUTTON_FIRST && sprite.nID <= ARMY_BUTTON_LAST && !IsPlayback())
+        m_Orders.IssueArmyButtonOrder(sprite.nID + ARMY_BUTTON_TO_TYPE);
+    else if (bSprite && sprite.nID == ABILITY_BUTTON_ID && !IsPlayback())
+        ShowSubOrderMenu(true, ABILITY_BUTTON_ID);
+    else if (m_bSubOrderMenuShown)
+        ShowSubOrderMenu(false, ABILITY_BUTTON_ID);
     // The box: a plain click on the ground clears the selection; a box selects what it covers.
     if (m_rcSelection.left != 0 || m_rcSelection.top != 0 || m_rcSelection.right != 0 || m_rcSelection.bottom != 0)
     {
@@ -290,10 +357,21 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     CDivOrderRequest& div = m_Orders.m_DivOrderRequest;
     if (div.m_bPerDivisionTarget)
         IssueDivisionOrders(true);
+    else if (div.m_bFormationPending)
+        CancelDivOrderRequest();
     else if (div.m_bDraggingFacing)
     {
         FinishFacingDrag();
         IssueDivisionOrders(!bCtrl);
+    }
+    else if (m_Orders.m_FriendArmyOrderRequest.m_bDraggingFacing)
+    {
+        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
+        friendly.m_bDraggingFacing = 0;
+        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+        friendly.m_Facing.SetAngle(
+            COrientation::COrientationFromPoints(friendly.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
+        m_Orders.IssueFriendArmyOrder();
     }
     else if (m_Orders.m_ArmyOrderRequest.m_bDraggingFacing)
     {
@@ -310,6 +388,41 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         SelectDivision(nDivNo, true, false);
     if (m_nCursorFlags & CURSOR_FLAG_DRAG)
         SetCursorFlags(CURSOR_FLAG_DRAG, CURSOR_FLAG_SELECTION);
+}
+
+void CDDModeBattle3DInput::PressDivisionButton(int32_t nButtonID)
+{
+    const SDivisionButton& button = DIVISION_BUTTONS[nButtonID - DIVISION_BUTTON_FIRST];
+    CDivOrderRequest& div = m_Orders.m_DivOrderRequest;
+    if (button.nSound >= 0)
+        m_Host.PlayBattleSound(button.nSound);
+    switch (button.nType)
+    {
+    case ORDER_REGROUP:
+    case ORDER_RETREAT:
+        // Each division finds its own point at the release (the retreat asks no confirmation here).
+        div.m_bAwaitingTarget = 0;
+        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+        div.m_bPerDivisionTarget = 1;
+        break;
+    case ORDER_FORMATION_CHANGE:
+        div.m_bFormationPending = 1;
+        break;
+    case ORDER_SPECIAL:
+        div.m_nOrderType = ORDER_SPECIAL;
+        div.m_bAwaitingTarget = 0;
+        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+        div.m_bStayInPlace = 1;
+        IssueDivisionOrders(true);
+        break;
+    default:
+        div.m_bAwaitingTarget = 1;
+        if (!m_bFlaggedEdition)
+            m_Host.SetCursorStyle(CURSOR_STYLE_DESTINATION);
+        break;
+    }
+    div.m_nOrderType = button.nType;
+    div.m_bDraggingFacing = 0;
 }
 
 void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
@@ -339,6 +452,20 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
     }
     if (bSprite)
         return;
+    const CUnit* pTargetUnit = FindUnitOfBillboard(m_Picker.GetBillboardID(Mouse()));
+    if (bOrders && pTargetUnit && pTargetUnit->IsActive() &&
+        pTargetUnit->GetArmyNo() != GetBattle().m_nLocalArmyIndex && pTargetUnit->GetVisibility() > SEEN_VISIBILITY &&
+        pTargetUnit->IsOnTerrainObject(FindStructureAt(ground)))
+    {
+        // An enemy on a wall or a tower is attacked at once, without a drag.
+        m_Host.PlayBattleSound(SOUND_ATTACK);
+        CDivOrderRequest& attack = m_Orders.m_DivOrderRequest;
+        attack.m_nTargetArmy = pTargetUnit->GetArmyNo();
+        attack.m_nTargetDiv = pTargetUnit->GetDivisionNo();
+        IssueAtTarget(pTargetUnit->GetPosition(), ORDER_SPECIAL, ORDER_SPECIAL, true);
+        SetCursorFlags(0, CURSOR_FLAG_ENEMY);
+        return;
+    }
     if (bOrders && m_bFlaggedEdition)
     {
         // The target is set; the facing follows the drag until the button goes up.
@@ -351,9 +478,8 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
         div.m_bDraggingFacing = 1;
         div.m_nOrderType = ORDER_SPECIAL;
         div.m_nActionType = ORDER_NONE;
-        const CUnit* pUnit = FindUnitOfBillboard(m_Picker.GetBillboardID(Mouse()));
-        if (pUnit && pUnit->IsActive() && pUnit->GetArmyNo() != GetBattle().m_nLocalArmyIndex &&
-            pUnit->GetVisibility() > SEEN_VISIBILITY)
+        if (pTargetUnit && pTargetUnit->IsActive() && pTargetUnit->GetArmyNo() != GetBattle().m_nLocalArmyIndex &&
+            pTargetUnit->GetVisibility() > SEEN_VISIBILITY)
             SetCursorFlags(0, CURSOR_FLAG_ENEMY);
         return;
     }

@@ -74,10 +74,9 @@ protected:
         const std::filesystem::path built = GAME_BUILT_TREE_DIR;
         ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
         std::error_code ec;
-        std::filesystem::copy(built, m_Folder.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        std::filesystem::copy(
+            built, m_Folder.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
         ASSERT_FALSE(ec) << ec.message();
         PLAT_ClearPathCache();
         LOG_Close();
@@ -118,8 +117,8 @@ protected:
     static CDDInterModeData* MakeRecord()
     {
         CBattleSetupFile file;
-        const std::string path = std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" +
-                                 CBattleSetupFile::EXTENSION;
+        const std::string path =
+            std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" + CBattleSetupFile::EXTENSION;
         if (!file.ReadFile(path.c_str()))
             return nullptr;
         for (const CArmyInfo& army : file.m_Setup.m_aArmies)
@@ -178,8 +177,8 @@ protected:
         const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
         std::filesystem::create_directories(folder);
         std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-        EXPECT_TRUE(TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH,
-                                 GAME_SCREEN_HEIGHT));
+        EXPECT_TRUE(
+            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
         s_frames[name] = frame;
     }
     static size_t Differing(const std::string& a, const std::string& b)
@@ -227,8 +226,8 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     for (int i = 0; i < 20; ++i)
         Pass();
     // Our own window, focused without a window manager.
-    FILE* pSearch = popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(),
-                          "r");
+    FILE* pSearch =
+        popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
     ASSERT_NE(pSearch, nullptr);
     char line[64] = {};
     if (fgets(line, sizeof(line), pSearch))
@@ -281,10 +280,13 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     PassUntil([&] { return Input().m_rcSelection.right == boxed.x + 14; }, 40);
     Shot("command_box");
     Xdo("mouseup " + Window() + "1");
-    ASSERT_TRUE(PassUntil([] {
-        const std::vector<int32_t>& selected = Input().GetSelectedDivisions();
-        return std::find(selected.begin(), selected.end(), 3) != selected.end();
-    })) << "the box selected nothing";
+    ASSERT_TRUE(PassUntil(
+        []
+        {
+            const std::vector<int32_t>& selected = Input().GetSelectedDivisions();
+            return std::find(selected.begin(), selected.end(), 3) != selected.end();
+        }))
+        << "the box selected nothing";
     EXPECT_EQ(std::count(Input().GetSelectedDivisions().begin(), Input().GetSelectedDivisions().end(), 2), 0)
         << "the box replaced the selection";
 

@@ -654,3 +654,52 @@ TEST_F(BattleInputTest, APlaybackIgnoresEveryOrderInputButNotTheCameraOrTheSpeed
     EXPECT_NE(m_pScene->m_ptCentre, before);
     Battle().m_BattleInfo.m_bPlayReplay = 0;
 }
+
+TEST_F(BattleInputTest, TheOrderButtonsArmWaitOrIssueAndTheArmyButtonsOrderTheArmy)
+{
+    const CPoint2i a(2600, 3100);
+    m_Picker.grounds = {{CPoint2i(500, 400), a}};
+    m_pInput->SelectDivision(2, true, true);
+    const auto pressButton = [&](int32_t nID)
+    {
+        m_Picker.bSprite = true;
+        m_Picker.sprite.nID = nID;
+        m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+        Press(WM_LBUTTONDOWN, CPoint2i(900, 700));
+        Send(WM_LBUTTONUP, 0, MAKELPARAM(900, 700));
+        m_Picker.bSprite = false;
+    };
+    // Move (123) waits for the target click.
+    pressButton(123);
+    EXPECT_TRUE(m_pInput->GetOrders().m_DivOrderRequest.m_bAwaitingTarget);
+    EXPECT_EQ(m_Host.sounds, (std::vector<int32_t>{31}));
+    Press(WM_LBUTTONDOWN, CPoint2i(500, 400));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(500, 400));
+    std::vector<SRecord> records = Pending();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].nType, ORDER_MOVE);
+    EXPECT_EQ(records[0].target, a);
+    ClearPending();
+    // Regroup (128) is issued at the release with the division's own point; stop (130) at once.
+    pressButton(128);
+    pressButton(130);
+    records = Pending();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].nType, ORDER_REGROUP);
+    EXPECT_EQ(records[1].nType, ORDER_SPECIAL);
+    EXPECT_EQ(records[1].target, Division(2).GetPosition());
+    ClearPending();
+    // The army's left button (7) moves the whole army: one army-wide record.
+    pressButton(7);
+    records = Pending();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].nDivNo, -1);
+    EXPECT_EQ(records[0].nType, 5);
+    // Without a selection the division buttons do nothing.
+    ClearPending();
+    m_pInput->DeselectAllDivisions();
+    m_Host.sounds.clear();
+    pressButton(124);
+    EXPECT_FALSE(m_pInput->GetOrders().m_DivOrderRequest.m_bAwaitingTarget);
+    EXPECT_TRUE(m_Host.sounds.empty());
+}

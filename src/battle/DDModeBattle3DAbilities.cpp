@@ -120,6 +120,9 @@ void CDDModeBattle3DInput::UpdateAbilityRing()
         CBillboardInst* pInst = pScene->GetBillboardInst(ABILITY_RING_FIRST_ID + i);
         if (pInst)
         {
+            // Each ability's kind of ring: fire, the forces of nature, healing, the others.
+            if (CBillboardType* pType = pScene->GetBillboardType(GetAbilityRingType(m_dwRingAbility)))
+                pInst->m_pType = pType;
             pInst->m_bVisible = m_bRingShown && i < m_nRingCount ? 1 : 0;
             pInst->m_vPosition = CVector3f(static_cast<float>(point.x + pScene->m_rcField.left),
                                            pScene->GetHeightAt(point + pScene->m_rcField.GetTopLeft()) + MARKER_LIFT,

@@ -261,9 +261,20 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     CPoint2i ground(512, 520);
     const CPoint2i target = scene.ScreenToField(ground, false, false, 0) - scene.m_rcField.GetTopLeft();
     const int32_t nRecorded = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
-    Xdo("mousemove " + Window() + At(ground) + " click 3");
+    // The button goes down on the point, the drag turns the marker and the facing, the release orders.
+    Xdo("mousemove " + Window() + At(ground) + " mousedown 3");
+    ASSERT_TRUE(PassUntil([] { return Input().m_bDestMarkerShown; })) << "no destination marker";
+    Xdo("mousemove " + Window() + At(CPoint2i(ground.x + 120, ground.y + 10)));
+    PassUntil([] { return Input().GetOrders().m_DivOrderRequest.IsFacingDragged(); }, 40);
+    Shot("command_drag");
+    Xdo("mouseup " + Window() + "3");
     ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nRecorded; }))
-        << "the right click made no order record";
+        << "the right button made no order record";
+    const COrder* pRecorded = nullptr;
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    ASSERT_NE(pRecorded, nullptr);
+    EXPECT_LT(std::abs(pRecorded->m_Facing.GetAngle() - 90.0f), 20.0f) << "the dragged facing looks east";
     ASSERT_TRUE(PassUntil([&] { return Battle().m_PendingOrderList.IsEmpty(); })) << "the record never ran";
     const auto distance = [&](CPoint2i p) { return std::hypot(double(p.x - target.x), double(p.y - target.y)); };
     EXPECT_LT(distance(division.m_Order.m_ptTarget), 200.0) << "the division took the player's point";

@@ -494,7 +494,7 @@ int32_t CDDModeBattle3D::SpecificAction()
 {
     const DWORD dwNow = SYS_GetTime();
     if (m_pInput && !IsModeChangePending())
-        m_pInput->ProcessCameraKeys(dwNow);
+        m_pInput->OnPass(dwNow);
     if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
         RunPass(dwNow);
     return CDDMode::SpecificAction();

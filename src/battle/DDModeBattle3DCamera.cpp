@@ -9,9 +9,12 @@
 #include "engine3d/3DScrollScene.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
+#include "shell/Cursors.h"
+#include "ui/RenderObj.h"
 #include "ui/Renderer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -31,6 +34,78 @@ bool IsDown(int nKey)
     return (PLAT_GetAsyncKeyState(nKey) & 0xFFFE) != 0;
 }
 } // namespace
+
+void CDDModeBattle3DInput::OnPass(DWORD dwNow)
+{
+    if (m_bFlaggedEdition)
+    {
+        UpdateScrollEdgeFlags();
+        SPickedSprite sprite;
+        const bool bHud = m_Picker.GetSpriteAt(Mouse(), sprite) && (sprite.dwFlags & RENDER_FLAG_OVERLAY) != 0;
+        SetCursorFlags(CURSOR_FLAG_HUD, bHud ? CURSOR_FLAG_HUD : 0);
+        if (m_nCursorFlags != m_nPrevCursorFlags)
+        {
+            const int32_t nStyle = GetCursorStyleForFlags(m_nCursorFlags);
+            if (nStyle >= 0)
+                m_Host.SetCursorStyle(nStyle);
+            m_nPrevCursorFlags = m_nCursorFlags;
+        }
+    }
+    ProcessCameraKeys(dwNow);
+}
+
+void CDDModeBattle3DInput::UpdateScrollEdgeFlags()
+{
+    SetCursorFlags(CURSOR_FLAG_EDGES, 0);
+    if (!m_bMouseSeen)
+        return;
+    const CPoint2i mouse = Mouse();
+    const bool bLeft = mouse.x <= m_rcScrollEdges[0], bRight = mouse.x >= m_rcScrollEdges[1];
+    const bool bTop = mouse.y <= m_rcScrollEdges[2], bBottom = mouse.y >= m_rcScrollEdges[3];
+    DWORD dwEdge = 0;
+    if (bLeft && bTop)
+        dwEdge = CURSOR_FLAG_EDGE_TOPLEFT;
+    else if (bLeft && bBottom)
+        dwEdge = CURSOR_FLAG_EDGE_BOTTOMLEFT;
+    else if (bRight && bBottom)
+        dwEdge = CURSOR_FLAG_EDGE_BOTTOMRIGHT;
+    else if (bRight && bTop)
+        dwEdge = CURSOR_FLAG_EDGE_TOPRIGHT;
+    else if (bLeft)
+        dwEdge = CURSOR_FLAG_EDGE_LEFT;
+    else if (bRight)
+        dwEdge = CURSOR_FLAG_EDGE_RIGHT;
+    else if (bTop)
+        dwEdge = CURSOR_FLAG_EDGE_TOP;
+    else if (bBottom)
+        dwEdge = CURSOR_FLAG_EDGE_BOTTOM;
+    SetCursorFlags(0, dwEdge);
+}
+
+int32_t CDDModeBattle3DInput::GetCursorStyleForFlags(DWORD dwFlags)
+{
+    static constexpr std::pair<DWORD, int32_t> TABLE[] = {
+        {CURSOR_FLAG_EDGE_TOP, CURSOR_STYLE_SCROLL_TOP},
+        {CURSOR_FLAG_EDGE_BOTTOM, CURSOR_STYLE_SCROLL_BOTTOM},
+        {CURSOR_FLAG_EDGE_LEFT, CURSOR_STYLE_SCROLL_LEFT},
+        {CURSOR_FLAG_EDGE_RIGHT, CURSOR_STYLE_SCROLL_RIGHT},
+        {CURSOR_FLAG_EDGE_TOPLEFT, CURSOR_STYLE_SCROLL_TOPLEFT},
+        {CURSOR_FLAG_EDGE_TOPRIGHT, CURSOR_STYLE_SCROLL_TOPRIGHT},
+        {CURSOR_FLAG_EDGE_BOTTOMLEFT, CURSOR_STYLE_SCROLL_BOTTOMLEFT},
+        {CURSOR_FLAG_EDGE_BOTTOMRIGHT, CURSOR_STYLE_SCROLL_BOTTOMRIGHT},
+        {CURSOR_FLAG_HUD, CURSOR_STYLE_POINTER_2},
+        {CURSOR_FLAG_ENEMY, CURSOR_STYLE_TARGET_2},
+        {0x4, CURSOR_STYLE_TARGET},
+        {CURSOR_FLAG_DRAG, CURSOR_STYLE_DESTINATION_2},
+        {CURSOR_FLAG_SELECTION, CURSOR_STYLE_DESTINATION},
+    };
+    if (dwFlags == 0)
+        return CURSOR_STYLE_POINTER_2;
+    for (const auto& [dwBit, nStyle] : TABLE)
+        if (dwFlags & dwBit)
+            return nStyle;
+    return -1;
+}
 
 float CDDModeBattle3DInput::GetDefaultCameraDistance() const
 {

@@ -119,6 +119,18 @@ public:
     static constexpr DWORD CURSOR_FLAG_SELECTION = 0x1;
     static constexpr DWORD CURSOR_FLAG_DRAG = 0x2;
     static constexpr DWORD CURSOR_FLAG_ENEMY = 0x8;
+    static constexpr DWORD CURSOR_FLAG_HUD = 0x10;
+    // The mouse at an edge or corner of the screen: top, top-left, left, bottom-left, bottom,
+    // bottom-right, right, top-right.
+    static constexpr DWORD CURSOR_FLAG_EDGE_TOP = 0x20;
+    static constexpr DWORD CURSOR_FLAG_EDGE_TOPLEFT = 0x40;
+    static constexpr DWORD CURSOR_FLAG_EDGE_LEFT = 0x80;
+    static constexpr DWORD CURSOR_FLAG_EDGE_BOTTOMLEFT = 0x100;
+    static constexpr DWORD CURSOR_FLAG_EDGE_BOTTOM = 0x200;
+    static constexpr DWORD CURSOR_FLAG_EDGE_BOTTOMRIGHT = 0x400;
+    static constexpr DWORD CURSOR_FLAG_EDGE_RIGHT = 0x800;
+    static constexpr DWORD CURSOR_FLAG_EDGE_TOPRIGHT = 0x1000;
+    static constexpr DWORD CURSOR_FLAG_EDGES = 0x1FE0;
     // The step interval's limits and step in milliseconds.
     static constexpr DWORD MIN_STEP_INTERVAL = 20;
     static constexpr DWORD MAX_STEP_INTERVAL = 150;
@@ -190,7 +202,13 @@ public:
     // 'Y': the waiting order at the selected divisions' own place.
     void IssueWaitingOrderInPlace();
 
-    // --- Camera (DDModeBattle3DCamera.cpp) ---
+    // --- Camera and cursor (DDModeBattle3DCamera.cpp) ---
+    // The per-pass work: the cursor follows the state, the camera the keys and the edges.
+    void OnPass(DWORD dwNow);
+    // The mouse's edge and corner bits of the cursor state.
+    void UpdateScrollEdgeFlags();
+    // The cursor of the state: the first of its bits, in the cursor table's order; -1 leaves it.
+    static int32_t GetCursorStyleForFlags(DWORD dwFlags);
     void ProcessCameraKeys(DWORD dwNow);
     void DragCamera();
     bool IsCameraTargetAllowed(CPoint2i point, bool bScreenPoint);
@@ -259,6 +277,8 @@ public:
     CPoint2i m_ptMiniMapDragStart{-1000, -1000};
     bool m_bFormationSquareClicked = false;
     DWORD m_nCursorFlags = 0;
+    // The state the cursor was last chosen for; never a state, so the first pass chooses.
+    DWORD m_nPrevCursorFlags = 0xFFFFFFFF;
     bool m_bDestMarkerShown = false;
     DWORD m_nHoveredAbility = 0;
     bool m_bSubOrderMenuShown = false;

@@ -16,6 +16,7 @@
 #include "foundation/BattleGlobals.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
+#include "shell/Cursors.h"
 #include "ui/NullRenderer.h"
 #include "ui/RenderObj.h"
 #include "units/Unit.h"
@@ -702,4 +703,55 @@ TEST_F(BattleInputTest, TheOrderButtonsArmWaitOrIssueAndTheArmyButtonsOrderTheAr
     pressButton(124);
     EXPECT_FALSE(m_pInput->GetOrders().m_DivOrderRequest.m_bAwaitingTarget);
     EXPECT_TRUE(m_Host.sounds.empty());
+}
+
+TEST(BattleInputTables, TheCursorFollowsTheFirstBitOfItsTable)
+{
+    const std::pair<DWORD, int32_t> cases[] = {
+        {0, CURSOR_STYLE_POINTER_2},
+        {0x1, CURSOR_STYLE_DESTINATION},
+        {0x2 | 0x1, CURSOR_STYLE_DESTINATION_2},
+        {0x8 | 0x1, CURSOR_STYLE_TARGET_2},
+        {0x10 | 0x8, CURSOR_STYLE_POINTER_2},
+        {0x20 | 0x10 | 0x1, CURSOR_STYLE_SCROLL_TOP},
+        {0x1000, CURSOR_STYLE_SCROLL_TOPRIGHT},
+        {0x400 | 0x1, CURSOR_STYLE_SCROLL_BOTTOMRIGHT},
+        {0x2000, -1},
+    };
+    for (const auto& [dwFlags, nStyle] : cases)
+        EXPECT_EQ(CDDModeBattle3DInput::GetCursorStyleForFlags(dwFlags), nStyle) << dwFlags;
+}
+
+TEST_F(BattleInputTest, TheCursorShowsTheEdgesTheSelectionAndTheDrag)
+{
+    const std::pair<CPoint2i, DWORD> edges[] = {
+        {CPoint2i(0, 0), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_TOPLEFT},
+        {CPoint2i(0, 767), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_BOTTOMLEFT},
+        {CPoint2i(1023, 767), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_BOTTOMRIGHT},
+        {CPoint2i(1023, 0), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_TOPRIGHT},
+        {CPoint2i(0, 300), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_LEFT},
+        {CPoint2i(1023, 300), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_RIGHT},
+        {CPoint2i(500, 1), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_TOP},
+        {CPoint2i(500, 767), CDDModeBattle3DInput::CURSOR_FLAG_EDGE_BOTTOM},
+        {CPoint2i(500, 300), 0},
+    };
+    for (const auto& [point, dwEdge] : edges)
+    {
+        MoveTo(point);
+        m_pInput->UpdateScrollEdgeFlags();
+        EXPECT_EQ(m_pInput->m_nCursorFlags & CDDModeBattle3DInput::CURSOR_FLAG_EDGES, dwEdge)
+            << point.x << "," << point.y;
+    }
+    DWORD dwNow = 1000;
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_POINTER_2);
+    m_pInput->SelectDivision(1, true, true);
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
+    Press(WM_RBUTTONDOWN, CPoint2i(500, 400));
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION_2);
+    Send(WM_RBUTTONUP, 0, MAKELPARAM(500, 400));
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
 }

@@ -64,6 +64,7 @@ void CDDModeBattle3DInput::Init()
             m_rcScrollEdges = {{1, pScene->m_pRenderer->GetWidth() - 1, 1, pScene->m_pRenderer->GetHeight() - 1}};
     }
     ResetCameraViews();
+    RefreshOrderPanels();
 }
 
 bool CDDModeBattle3DInput::IsPlayback() const
@@ -292,7 +293,7 @@ void CDDModeBattle3DInput::OnChar(WPARAM wParam)
         break;
     case '\\':
     case '|':
-        m_bHudPanelsOn = !m_bHudPanelsOn;
+        ToggleHudPanels();
         break;
     default:
         break;

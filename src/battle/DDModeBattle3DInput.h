@@ -202,6 +202,15 @@ public:
     // 'Y': the waiting order at the selected divisions' own place.
     void IssueWaitingOrderInPlace();
 
+    // --- Order panels (DDModeBattle3DPanels.cpp) ---
+    void RefreshOrderPanels();
+    void ShowArmyOrderButtons();
+    void HideArmyOrderButtons();
+    void ShowDivisionOrderButtons();
+    void HideDivisionOrderButtons();
+    // '\': the panels off, or on again as the selection asks.
+    void ToggleHudPanels();
+
     // --- Camera and cursor (DDModeBattle3DCamera.cpp) ---
     // The per-pass work: the cursor follows the state, the camera the keys and the edges.
     void OnPass(DWORD dwNow);
@@ -311,6 +320,7 @@ private:
     // The left release that ends a facing drag.
     void FinishFacingDrag();
     void SetSelectionBox(const CRect2i& rc);
+    void SetSpriteVisible(int32_t nID, bool bVisible);
 
     CBattleInputHost& m_Host;
     CBattlePicker& m_Picker;

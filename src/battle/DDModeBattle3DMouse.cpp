@@ -386,6 +386,11 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         DeselectAllDivisions();
     for (int32_t nDivNo : boxed)
         SelectDivision(nDivNo, true, false);
+    // Ctrl with a click on open ground brings the camera there.
+    if (bCtrl && !bSprite && m_bFlaggedEdition)
+        if (C3DScrollScene* pScene = Scene())
+            pScene->CenterViewOnScreenPoint(Mouse());
+    RefreshOrderPanels();
     if (m_nCursorFlags & CURSOR_FLAG_DRAG)
         SetCursorFlags(CURSOR_FLAG_DRAG, CURSOR_FLAG_SELECTION);
 }
@@ -546,6 +551,7 @@ void CDDModeBattle3DInput::SelectDivision(int32_t nDivNo, bool bSelect, bool bEx
     m_Selection.SelectDivision(nDivNo, bSelect, bExclusive);
     if (m_bFlaggedEdition)
         SetCursorFlags(CURSOR_FLAG_SELECTION, m_Selection.IsEmpty() ? 0 : CURSOR_FLAG_SELECTION);
+    RefreshOrderPanels();
 }
 
 void CDDModeBattle3DInput::DeselectAllDivisions()

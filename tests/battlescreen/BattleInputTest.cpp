@@ -14,11 +14,14 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/BattleGlobals.h"
+#include "persons/Person.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Cursors.h"
+#include "ui/DDSprite.h"
 #include "ui/NullRenderer.h"
 #include "ui/RenderObj.h"
+#include "ui/UiFixtures.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -754,4 +757,79 @@ TEST_F(BattleInputTest, TheCursorShowsTheEdgesTheSelectionAndTheDrag)
     Send(WM_RBUTTONUP, 0, MAKELPARAM(500, 400));
     m_pInput->OnPass(dwNow += 50);
     EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
+}
+
+// The HUD's buttons as the panels make them: plain sprites of the ids the commands test (the army
+// retreat button 10 belongs to the basic layout alone).
+class BattleInputPanelsTest : public BattleInputTest
+{
+protected:
+    void SetUp() override
+    {
+        BattleInputTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CDDImageSet* pSet = MakeSolidSet(9000, 1, 1, 20, 20);
+        m_pScene->m_ImageSets.AddTail(pSet);
+        for (int32_t nID :
+             {5, 6, 7, 8, 9, 11, 12, 14, 15, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135})
+            m_pScene->NewSprite2(pSet, nID, 10 * nID % 1000, 700, 1);
+        m_pScene->GetSprite(132)->SetPosition(900, 300, false);
+        for (int32_t nID = 22357; nID <= 22378; ++nID)
+            m_pScene->NewSprite2(pSet, nID, 0, 0, 1)->SetVisible(false);
+        m_pInput->RefreshOrderPanels();
+    }
+    bool Shown(int32_t nID) { return m_pScene->GetSprite(nID)->IsVisible(); }
+};
+
+TEST_F(BattleInputPanelsTest, ThePanelsFollowTheSelectionAndTheSwitch)
+{
+    EXPECT_TRUE(Shown(5));
+    EXPECT_TRUE(Shown(15));
+    EXPECT_FALSE(Shown(123));
+    m_pInput->SelectDivision(1, true, true);
+    EXPECT_FALSE(Shown(5));
+    EXPECT_FALSE(Shown(15));
+    for (int32_t nID : {123, 124, 126, 128, 129, 130, 131, 132, 133, 134, 135})
+        EXPECT_TRUE(Shown(nID)) << nID;
+    EXPECT_FALSE(Shown(125)) << "attack has no button of its own here";
+    EXPECT_FALSE(Shown(127));
+    Char('\\');
+    EXPECT_FALSE(Shown(123));
+    EXPECT_FALSE(Shown(5));
+    m_pInput->DeselectAllDivisions();
+    Char('|');
+    EXPECT_TRUE(Shown(5));
+    EXPECT_FALSE(Shown(123));
+    // A playback shows no army buttons.
+    Battle().m_BattleInfo.m_bPlayReplay = 1;
+    m_pInput->RefreshOrderPanels();
+    EXPECT_FALSE(Shown(5));
+    EXPECT_TRUE(Shown(15));
+    Battle().m_BattleInfo.m_bPlayReplay = 0;
+}
+
+TEST_F(BattleInputPanelsTest, TheAbilityButtonOpensTheGeneralsMenuBesideIt)
+{
+    Division(1).GetGeneral()->m_dwAbilities = 0x1 | 0x2 | 0x10000;
+    m_pInput->SelectDivision(1, true, true);
+    m_Picker.bSprite = true;
+    m_Picker.sprite.nID = 132;
+    m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+    Press(WM_LBUTTONDOWN, CPoint2i(905, 305));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(905, 305));
+    ASSERT_TRUE(m_pInput->m_bSubOrderMenuShown);
+    const std::pair<int32_t, int32_t> items[] = {{22357, 300}, {22358, 321}, {22373, 342}};
+    for (const auto& [nID, y] : items)
+    {
+        EXPECT_TRUE(Shown(nID)) << nID;
+        EXPECT_EQ(m_pScene->GetSprite(nID)->GetPosition(), CPoint2i(900 - 154 + 12, y)) << nID;
+    }
+    EXPECT_FALSE(Shown(22361)) << "the general has no morale ability";
+    // A release elsewhere closes it.
+    m_Picker.bSprite = false;
+    Press(WM_LBUTTONDOWN, CPoint2i(400, 300));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(400, 300));
+    EXPECT_FALSE(m_pInput->m_bSubOrderMenuShown);
+    EXPECT_FALSE(Shown(22357));
 }

@@ -833,3 +833,53 @@ TEST_F(BattleInputPanelsTest, TheAbilityButtonOpensTheGeneralsMenuBesideIt)
     EXPECT_FALSE(m_pInput->m_bSubOrderMenuShown);
     EXPECT_FALSE(Shown(22357));
 }
+
+TEST_F(BattleInputTest, MiddleDragPresetsNumpadAndViewSwitches)
+{
+    // A drag across the whole width turns the view by 180 degrees, to the right decreasing it.
+    m_pScene->SetViewOrientation(COrientation(360, 100));
+    m_pScene->m_fTilt = 18.0f;
+    Send(WM_MBUTTONDOWN, 0, MAKELPARAM(1000, 400));
+    MoveTo(CPoint2i(488, 400));
+    EXPECT_NEAR(m_pScene->m_orientation.GetAngle(), 190.0f, 0.01f);
+    MoveTo(CPoint2i(488, 400 - 76));
+    EXPECT_NEAR(m_pScene->m_fTilt, 18.0f + 76.0f * 50.0f / 768.0f, 0.01f);
+    Send(WM_MBUTTONUP);
+    MoveTo(CPoint2i(100, 100));
+    EXPECT_NEAR(m_pScene->m_orientation.GetAngle(), 190.0f, 0.01f) << "the drag ended with the button";
+    // F3 frees the camera: the wheel reaches 0 and 100; F4 binds it to 80..95 at the next change.
+    Key(VK_F3);
+    for (int i = 0; i < 30; ++i)
+        Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-4 * 120)));
+    EXPECT_EQ(m_pScene->m_nZoom, 0);
+    for (int i = 0; i < 30; ++i)
+        Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 4 * 120));
+    EXPECT_EQ(m_pScene->m_nZoom, 100);
+    Key(VK_F4);
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, 120));
+    EXPECT_EQ(m_pScene->m_nZoom, 95);
+    // The numpad: Ctrl '-' the nearest, Shift '+' the default distance (81).
+    Send(WM_KEYDOWN, VK_CONTROL);
+    Key(VK_SUBTRACT);
+    Send(WM_KEYUP, VK_CONTROL);
+    EXPECT_EQ(m_pScene->m_nZoom, 80);
+    Send(WM_KEYDOWN, VK_SHIFT);
+    Key(VK_ADD);
+    Send(WM_KEYUP, VK_SHIFT);
+    EXPECT_EQ(m_pScene->m_nZoom, 81);
+    // '/' hides the minimap; ':' hides the soldiers and switches the minimap back.
+    ASSERT_TRUE(m_pInput->m_bMiniMapShown);
+    Char('/');
+    EXPECT_FALSE(m_pInput->m_bMiniMapShown);
+    Char(':');
+    EXPECT_TRUE(m_pInput->m_bMiniMapShown);
+    EXPECT_FALSE(m_pInput->m_bAllUnitsVisible);
+    Char(';');
+    EXPECT_TRUE(m_pInput->m_bAllUnitsVisible);
+    // ',' and '.' turn the view by two degrees.
+    Char(',');
+    EXPECT_NEAR(m_pScene->m_orientation.GetAngle(), 188.0f, 0.01f);
+    Char('>');
+    Char('>');
+    EXPECT_NEAR(m_pScene->m_orientation.GetAngle(), 192.0f, 0.01f);
+}

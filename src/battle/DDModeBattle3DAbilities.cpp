@@ -143,18 +143,32 @@ void CDDModeBattle3DInput::ShowDestinationMarker(bool bShow)
                 pMarker->m_bVisible = bShow ? 1 : 0;
 }
 
-void CDDModeBattle3DInput::PlaceDestinationMarker()
+void CDDModeBattle3DInput::PlaceDestinationMarker(int32_t nMarkerID)
 {
     C3DScrollScene* pScene = Scene();
     if (!pScene)
         return;
     const CPoint2i ground = m_Picker.GetGroundPoint(Mouse());
     const CPoint2i scenePoint = ground + pScene->m_rcField.GetTopLeft();
-    for (int32_t nID : {DEST_MARKER_TOP_ID, DEST_MARKER_BOTTOM_ID})
+    // The pair's bottom mesh follows its top one.
+    for (int32_t nID : {nMarkerID, nMarkerID + 1})
         if (CMeshInst* pMarker = pScene->GetMeshInst(nID))
             pMarker->m_vPosition =
                 CVector3f(static_cast<float>(scenePoint.x), pScene->GetHeightAt(scenePoint) + MARKER_LIFT,
                           static_cast<float>(scenePoint.y));
+}
+
+void CDDModeBattle3DInput::ShowAbilityDirectionArrow(bool bShow)
+{
+    m_bAbilityDirectionMode = bShow;
+    if (!bShow)
+        m_bAbilityDirectionClicked = false;
+    if (C3DScrollScene* pScene = Scene())
+        for (int32_t nID : {WIND_MARKER_TOP_ID, WIND_MARKER_BOTTOM_ID})
+            if (CMeshInst* pArrow = pScene->GetMeshInst(nID))
+                pArrow->m_bVisible = bShow ? 1 : 0;
+    if (bShow)
+        PlaceDestinationMarker(WIND_MARKER_TOP_ID);
 }
 
 void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
@@ -191,10 +205,10 @@ void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
     m_bSubOrderMenuShown = !items.empty();
 }
 
-void CDDModeBattle3DInput::TurnMarkerToward(CPoint2i ptField)
+void CDDModeBattle3DInput::TurnMarkerToward(int32_t nMarkerID, CPoint2i ptField)
 {
     C3DScrollScene* pScene = Scene();
-    CMeshInst* pMarker = pScene ? pScene->GetMeshInst(DEST_MARKER_TOP_ID) : nullptr;
+    CMeshInst* pMarker = pScene ? pScene->GetMeshInst(nMarkerID) : nullptr;
     if (!pMarker)
         return;
     const CPoint2i from = pMarker->GetMapPoint() - pScene->m_rcField.GetTopLeft();

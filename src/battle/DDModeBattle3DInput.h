@@ -114,6 +114,8 @@ public:
     static constexpr int32_t ABILITY_RING_MAX = 36;
     static constexpr int32_t DEST_MARKER_TOP_ID = 45113;
     static constexpr int32_t DEST_MARKER_BOTTOM_ID = 45114;
+    static constexpr int32_t WIND_MARKER_TOP_ID = 45115;
+    static constexpr int32_t WIND_MARKER_BOTTOM_ID = 45116;
     static constexpr int32_t MARKER_LIFT = 20;
     // Cursor state bits: a selection, a target being dragged, an enemy aimed at.
     static constexpr DWORD CURSOR_FLAG_SELECTION = 0x1;
@@ -242,8 +244,11 @@ public:
     void ShowSubOrderMenu(bool bShow, int32_t nButtonID);
     // The screen area above the HUD bar ends this far above the screen's bottom.
     static constexpr int32_t HUD_BAR_HEIGHT = 159;
-    // The destination marker turns to look at the battlefield point.
-    void TurnMarkerToward(CPoint2i ptField);
+    // The marker (the destination marker's or the wind arrow's top id) turns to look at the
+    // battlefield point.
+    void TurnMarkerToward(int32_t nMarkerID, CPoint2i ptField);
+    // The wind's direction arrow: shown under the cursor, or hidden (which ends the direction mode).
+    void ShowAbilityDirectionArrow(bool bShow);
     // The billboards of a range ring of the radius (at most 36) and their type for the ability.
     static int32_t GetAbilityRingCount(int32_t nRadius);
     static int32_t GetAbilityRingType(DWORD dwAbility);
@@ -255,8 +260,9 @@ public:
     // Widens the ring toward its radius; per pass.
     void UpdateAbilityRing();
     void ShowDestinationMarker(bool bShow);
-    // Both marker meshes under the cursor (on the ground there).
-    void PlaceDestinationMarker();
+    // Both meshes of the marker (destination or wind arrow, by its top id) under the cursor, on the
+    // ground there.
+    void PlaceDestinationMarker(int32_t nMarkerID = DEST_MARKER_TOP_ID);
 
     // --- State (read by the screen and the tests) ---
     CPlayerOrders& GetOrders() { return m_Orders; }
@@ -293,6 +299,8 @@ public:
     bool m_bSubOrderMenuShown = false;
     bool m_bAbilityDirectionMode = false;
     bool m_bAbilityDirectionClicked = false;
+    // Where the press put the wind's arrow down (battlefield point).
+    CPoint2i m_ptAbilityArrow{0, 0};
     std::array<SCameraView, CAMERA_VIEW_COUNT> m_aCameraViews{};
     // The dragged selection box in screen pixels; all zero: none.
     CRect2i m_rcSelection{0, 0, 0, 0};

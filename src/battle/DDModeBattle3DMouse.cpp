@@ -120,7 +120,7 @@ void CDDModeBattle3DInput::OnMouseMove(WPARAM /*wParam*/)
         const CPoint2i ground = m_Picker.GetGroundPoint(Mouse());
         if (ground != div.m_TargetPoint)
             div.SetFacing(COrientation::COrientationFromPoints(div.m_TargetPoint, ground), true);
-        TurnMarkerToward(ground);
+        TurnMarkerToward(DEST_MARKER_TOP_ID, ground);
     }
     else if (m_Orders.m_FriendArmyOrderRequest.m_bDraggingFacing)
     {
@@ -138,6 +138,11 @@ void CDDModeBattle3DInput::OnMouseMove(WPARAM /*wParam*/)
             COrientation::COrientationFromPoints(army.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
     }
     UpdateSelectionBox();
+    // The wind's arrow follows the cursor until the press; then it turns toward the cursor.
+    if (m_bAbilityDirectionMode && m_bAbilityDirectionClicked)
+        TurnMarkerToward(WIND_MARKER_TOP_ID, m_Picker.GetGroundPoint(Mouse()));
+    else if (m_bAbilityDirectionMode)
+        PlaceDestinationMarker(WIND_MARKER_TOP_ID);
     // Over an ability item the ring shows that ability's reach around the general.
     SPickedSprite sprite;
     if (m_bFlaggedEdition && m_Picker.GetSpriteAt(Mouse(), sprite) && sprite.nID > ABILITY_ITEM_FIRST &&
@@ -236,6 +241,7 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
     if (m_bAbilityDirectionMode)
     {
         m_bAbilityDirectionClicked = true;
+        m_ptAbilityArrow = m_Picker.GetGroundPoint(Mouse());
         return;
     }
     // On the field: a soldier of the player's army selects his division; elsewhere a box starts.
@@ -298,16 +304,16 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     const bool bSprite = m_Picker.GetSpriteAt(Mouse(), sprite);
     if (m_bAbilityDirectionClicked)
     {
-        // The wind blows from the general toward the release point.
+        // The general's wind blows the way the arrow was dragged: from the press toward the release.
         CDivision* pDivision = m_Selection.GetFirstDivision();
         const CUnit* pLeader = pDivision ? pDivision->GetLeaderUnit(false, true, false) : nullptr;
-        const CPoint2i from = pLeader ? pLeader->GetPosition() : CPoint2i(0, 0);
         const CPoint2i to = m_Picker.GetGroundPoint(Mouse());
         ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
-        UseSpecialAbility(m_nHoveredAbility, pDivision, from,
-                          CVector2f(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y)));
+        UseSpecialAbility(
+            m_nHoveredAbility, pDivision, pLeader ? pLeader->GetPosition() : CPoint2i(0, 0),
+            CVector2f(static_cast<float>(to.x - m_ptAbilityArrow.x), static_cast<float>(to.y - m_ptAbilityArrow.y)));
         bDeselectAfter = true;
-        m_bAbilityDirectionClicked = m_bAbilityDirectionMode = false;
+        ShowAbilityDirectionArrow(false);
     }
     else if (bSprite && sprite.nID >= ABILITY_ITEM_FIRST && sprite.nID <= ABILITY_ITEM_LAST && !IsPlayback())
     {
@@ -316,7 +322,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         if (pDivision && sprite.nID == ABILITY_ITEM_FIRST)
         {
             m_nHoveredAbility = dwAbility;
-            m_bAbilityDirectionMode = true;
+            ShowAbilityDirectionArrow(true);
         }
         else if (pDivision)
         {
@@ -440,7 +446,7 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
     if (m_bAbilityDirectionMode)
     {
         // The right button takes the wind's direction back.
-        m_bAbilityDirectionMode = m_bAbilityDirectionClicked = false;
+        ShowAbilityDirectionArrow(false);
         return;
     }
     CDivOrderRequest& div = m_Orders.m_DivOrderRequest;

@@ -608,10 +608,15 @@ TEST_F(BattleInputTest, StanceKeysAndAbilityItemsBecomeRecordsAndReachTheReplay)
     EXPECT_TRUE(Pending().empty());
     m_Picker.bSprite = false;
     Press(WM_LBUTTONDOWN, CPoint2i(300, 300));
-    Send(WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
+    MoveTo(CPoint2i(300, 200));
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
     records = Pending();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].nActionType, 0x1);
+    EXPECT_NEAR(records[0].fFacing,
+                COrientation::COrientationFromPoints(CPoint2i(3000, 3000), CPoint2i(3000, 2000)).GetAngle(), 1.0f)
+        << "the wind blows the way the arrow was dragged";
+    EXPECT_FALSE(m_pInput->m_bAbilityDirectionMode);
     // The unnamed item 16 hands nothing to the division.
     ClearPending();
     m_pInput->SelectDivision(1, true, true);

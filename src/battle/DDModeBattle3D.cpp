@@ -1,5 +1,6 @@
 #include "battle/DDModeBattle3D.h"
 
+#include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardType.h"
@@ -83,6 +84,9 @@ void CDDModeBattle3D::Release()
 {
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
         pGL->ResetState();
+    m_pInput.reset();
+    m_pPicker.reset();
+    m_pInputHost.reset();
     delete m_pScene;
     m_pScene = nullptr;
     m_p3DScene = nullptr;
@@ -119,6 +123,7 @@ int32_t CDDModeBattle3D::Init()
         return 0;
     }
     CreateUnitBillboards();
+    CreateInput();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
@@ -470,6 +475,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);
+    UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =
         m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;
@@ -487,6 +493,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
 int32_t CDDModeBattle3D::SpecificAction()
 {
     const DWORD dwNow = SYS_GetTime();
+    if (m_pInput && !IsModeChangePending())
+        m_pInput->OnPass(dwNow);
     if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
         RunPass(dwNow);
     return CDDMode::SpecificAction();
@@ -508,19 +516,20 @@ void CDDModeBattle3D::SignalModeChange(int32_t nMode)
 
 LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    // 'P' speeds the battle up by a step per pass, 'p' slows it down; a network battle keeps its pace.
-    if (nMessage == WM_CHAR && m_pBattle && !m_pBattle->IsNetworkBattle())
-    {
-        if (wParam == 'P')
-            SetStepsPerPass(m_nStepsPerPass + 1);
-        else if (wParam == 'p')
-            SetStepsPerPass(m_nStepsPerPass - 1);
-    }
+    // The buttons act where they are pressed, as the last mouse move would place them.
+    if (nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONDOWN ||
+        nMessage == WM_RBUTTONUP)
+        m_ptMouse = CPoint2i(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (m_pInput && m_p3DScene && !IsModeChangePending())
+        m_pInput->HandleMessage(nMessage, wParam, lParam);
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
 }
 
 bool CDDModeBattle3D::HandleBattleEscKey()
 {
+    // A waiting order or the range ring goes first.
+    if (m_pInput && m_pInput->HandleEscKey())
+        return true;
     // The Esc menu of the battle is not built yet: Esc leaves for the main menu.
     SignalModeChange(MODE_MENU);
     return true;

@@ -15,7 +15,10 @@
 #include <set>
 
 class C3DScrollScene;
+class CBattleInputHost;
 class CBillboardInst;
+class CDDModeBattle3DInput;
+class CScenePicker;
 class CMeshInst;
 class CColorConversionDB;
 class CTextBlock;
@@ -94,6 +97,11 @@ public:
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
 
+    // The pace in milliseconds a step; the options record keeps it too.
+    void SetStepInterval(DWORD dwInterval);
+    // The player's commands (DDModeBattle3DInputHost.cpp): null until the battle has started.
+    CDDModeBattle3DInput* GetInput() const { return m_pInput.get(); }
+
     CBattle* GetBattle() const { return m_pBattle.get(); }
     C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
     int32_t GetStepCount() const { return m_nSteps; }
@@ -121,6 +129,9 @@ private:
     void InitEndButton();
     // A marker mesh of the id into the member; false when it existed already or cannot be made.
     bool CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst*& pMember);
+    // The player's commands: made once the scene stands; their view follows every pass.
+    void CreateInput();
+    void UpdateInputView();
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
 
@@ -140,6 +151,9 @@ private:
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;
     CMeshInst* m_pWindMarkerBottom = nullptr;
+    std::unique_ptr<CBattleInputHost> m_pInputHost;
+    std::unique_ptr<CScenePicker> m_pPicker;
+    std::unique_ptr<CDDModeBattle3DInput> m_pInput;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
 };

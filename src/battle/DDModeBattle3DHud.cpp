@@ -188,8 +188,7 @@ bool CDDModeBattle3D::CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst
     const std::string meshPath = std::string(GAME_GetEditionPath(bTop ? "data\\bttl\\destination_marker_top.obj"
                                                                       : "data\\bttl\\destination_marker_bottom.obj"));
     CMesh* pMesh = m_p3DScene->NewMesh(nId);
-    if (!pMesh || !pMesh->LoadFrameSequence(FILE_GetPath(meshPath.c_str()).c_str(), 1, nullptr) ||
-        pMesh->m_apFrames.empty())
+    if (!pMesh || !pMesh->LoadFrame(FILE_GetPath(meshPath.c_str()).c_str(), 0, nullptr) || pMesh->m_apFrames.empty())
     {
         LOG_Message(75, "CDDModeBattle3D: the marker mesh %s cannot be loaded\n", meshPath.c_str());
         return false;

@@ -1,0 +1,72 @@
+// The battle screen's side of the player's commands: what the handlers read of the screen (its
+// battle, scene, mouse, pace, sounds and cursor) and the view switches they leave for each pass.
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
+
+#include "battlefield/Battlefield.h"
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
+#include "shell/Cursors.h"
+#include "shell/Game.h"
+#include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
+#include "units/Unit.h"
+
+#include <algorithm>
+
+namespace
+{
+class CScreenInputHost : public CBattleInputHost
+{
+public:
+    explicit CScreenInputHost(CDDModeBattle3D& screen) : m_Screen(screen) {}
+    CBattle* GetInputBattle() const override { return m_Screen.GetBattle(); }
+    C3DScrollScene* GetInputScene() const override { return m_Screen.GetScrollScene(); }
+    CPoint2i GetMousePoint() const override { return m_Screen.m_ptMouse; }
+    int32_t GetStepsPerPass() const override { return m_Screen.GetStepsPerPass(); }
+    void SetStepsPerPass(int32_t nSteps) override { m_Screen.SetStepsPerPass(nSteps); }
+    DWORD GetStepInterval() const override { return m_Screen.GetStepInterval(); }
+    void SetStepInterval(DWORD dwInterval) override { m_Screen.SetStepInterval(dwInterval); }
+    void PlayBattleSound(int32_t nSoundID) override
+    {
+        if (g_pSoundManager)
+            g_pSoundManager->Play(nSoundID, 0, CBattle::BATTLE_SOUND_VOLUME, CBattle::BATTLE_SOUND_VOLUME,
+                                  CPoint2i(0, 0));
+    }
+    void SetCursorStyle(int32_t nStyle) override { GAME_SetCursorStyle(nStyle, false); }
+
+private:
+    CDDModeBattle3D& m_Screen;
+};
+} // namespace
+
+void CDDModeBattle3D::SetStepInterval(DWORD dwInterval)
+{
+    m_dwStepInterval = std::max<DWORD>(1, dwInterval);
+    if (g_pOptionsInfo)
+        g_pOptionsInfo->m_nStepInterval = static_cast<int32_t>(m_dwStepInterval);
+}
+
+void CDDModeBattle3D::CreateInput()
+{
+    m_pInputHost = std::make_unique<CScreenInputHost>(*this);
+    m_pPicker = std::make_unique<CScenePicker>(m_p3DScene);
+    m_pInput = std::make_unique<CDDModeBattle3DInput>(*m_pInputHost, *m_pPicker);
+    if (g_pOptionsInfo)
+        m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
+    m_pInput->Init();
+}
+
+void CDDModeBattle3D::UpdateInputView()
+{
+    if (!m_pInput || !m_p3DScene)
+        return;
+    m_pInput->UpdateAbilityRing();
+    // ':' hides every soldier from the view (not from the battle).
+    if (!m_pInput->m_bAllUnitsVisible)
+        for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
+            if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+                if (CBillboardInst* pInst = m_p3DScene->GetBillboardInst(BTTL3D::GetUnitBillboardId(
+                        pUnit->GetArmyNo(), pUnit->GetDivisionNo(), pUnit->GetBattalionNo(), pUnit->GetUnitNo())))
+                    pInst->m_bVisible = 0;
+}

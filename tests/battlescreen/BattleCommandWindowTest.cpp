@@ -1,0 +1,334 @@
+// The player commands a battle in the real window, through the X server like a player: the battle
+// screen opens on the field_command sample set-up (army 0 the local player's), built from its
+// hand-over record as the program builds a screen, and xdotool moves the mouse, clicks and presses
+// keys. A click on a soldier selects his division, a right click on the field orders it there and
+// the order record runs at its step and the division walks; a box and a hot key select; the arrow
+// keys move the camera. The screenshots (<build>/tests/screens/command_*.png) show the steps. The
+// battle is recorded, and the battle runner plays the replay back to the same hash.
+#include "BattleRun.h"
+#include "BattleSetupFile.h"
+#include "army/Army.h"
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
+#include "battlefield/Battlefield.h"
+#include "divisions/Division.h"
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/IntList.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/DirectSound.h"
+#include "platform/KeyState.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "platform/PathResolver.h"
+#include "shell/Cursors.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeNumbers.h"
+#include "shell/TextFitting.h"
+#include "shell/TextStartup.h"
+#include "support/Display.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
+#include "support/TempFolder.h"
+#include "ui/GLRenderer.h"
+#include "units/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+constexpr const char* REPLAY_NAME = "window_command";
+constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
+DWORD s_dwNow = 1000;
+DWORD TestClock()
+{
+    return s_dwNow;
+}
+int QuietBox(const char*, const char*, UINT)
+{
+    return IDOK;
+}
+
+class BattleCommandWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TEST_NEED_DISPLAY();
+        if (system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is missing (scripts/packages.txt lists it)";
+        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
+        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
+        std::error_code ec;
+        std::filesystem::copy(
+            built, m_Folder.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        PLAT_ClearPathCache();
+        LOG_Close();
+        SYS_SetTimeSource(TestClock);
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_SetSoundOutputEnabled(false);
+        PLAT_ResetMessageQueue();
+        g_dwLastLoopTime = g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        GAME_SetFlagWords();
+        GAME_InstallUIShellInterface();
+        GAME_InitFontFileMaps();
+        GAME_InitLocalText();
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_InitCursors();
+        m_bReady = true;
+    }
+    void TearDown() override
+    {
+        if (!m_bReady)
+            return;
+        GAME_Release();
+        GAME_FreeSound();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        PLAT_SetKeyStateSource(nullptr);
+        LOG_Close();
+    }
+
+    // The sample set-up as the preparation screen hands it over, recorded under REPLAY_NAME.
+    static CDDInterModeData* MakeRecord()
+    {
+        CBattleSetupFile file;
+        const std::string path =
+            std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" + CBattleSetupFile::EXTENSION;
+        if (!file.ReadFile(path.c_str()))
+            return nullptr;
+        for (const CArmyInfo& army : file.m_Setup.m_aArmies)
+            if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+                g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+        auto* pSetup = new CBattleInfo;
+        pSetup->SetEqualTo(file.m_Setup);
+        file.HandOverCampaignData();
+        pSetup->SetReplayName(REPLAY_NAME);
+        pSetup->m_bRecordReplay = 1;
+        std::error_code ec;
+        std::filesystem::create_directories(
+            std::filesystem::path(PLAT_ResolvePath(CReplayBttlData::GetReplayPath(REPLAY_NAME).c_str())).parent_path(),
+            ec);
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        return pRecord;
+    }
+    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
+    static CDDModeBattle3DInput& Input() { return *Screen()->GetInput(); }
+    static CBattle& Battle() { return *Screen()->GetBattle(); }
+    // One pass of the program: the window's messages, the logic a pass later, the frame.
+    static void Pass()
+    {
+        MSG msg;
+        while (PLAT_PeekMessage(&msg, PM_REMOVE))
+        {
+            PLAT_TranslateMessage(&msg);
+            PLAT_DispatchMessage(&msg);
+        }
+        s_dwNow += PASS_MS;
+        g_dwLastLoopTime = s_dwNow;
+        GAME_Action();
+        GAME_DrawScene();
+    }
+    // Passes, with a little real time for the X server, until the condition holds (at most n).
+    template <class F> static bool PassUntil(F condition, int n = 150)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Pass();
+            if (condition())
+                return true;
+        }
+        return false;
+    }
+    void Xdo(const std::string& arguments)
+    {
+        const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+        EXPECT_EQ(system(command.c_str()), 0) << command;
+    }
+    std::string Window() const { return "--window " + m_strWindow + " "; }
+    static void Shot(const std::string& name)
+    {
+        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
+        std::filesystem::create_directories(folder);
+        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+        EXPECT_TRUE(
+            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
+        s_frames[name] = frame;
+    }
+    static size_t Differing(const std::string& a, const std::string& b)
+    {
+        size_t n = 0;
+        for (size_t i = 0; i < s_frames[a].size() && i < s_frames[b].size(); i += 3)
+            if (std::abs(s_frames[a][i] - s_frames[b][i]) + std::abs(s_frames[a][i + 1] - s_frames[b][i + 1]) +
+                    std::abs(s_frames[a][i + 2] - s_frames[b][i + 2]) >
+                30)
+                ++n;
+        return n;
+    }
+    // A screen point over a soldier of the division of army 0, found by the scene's own picking.
+    static bool FindSoldier(int32_t nDivNo, CPoint2i& point)
+    {
+        C3DScrollScene* pScene = Screen()->GetScrollScene();
+        for (int32_t y = 200; y < 600; y += 3)
+            for (int32_t x = 200; x < 900; x += 3)
+                if (const CBillboardInst* pInst = pScene->PickBillboardInst(CPoint2i(x, y)))
+                    if (pInst->m_nId <= CDDModeBattle3DInput::UNIT_BILLBOARD_LIMIT && pInst->m_nId / 2000 == 0 &&
+                        (pInst->m_nId % 2000) / 80 == nDivNo)
+                    {
+                        point = CPoint2i(x, y);
+                        return true;
+                    }
+        return false;
+    }
+    static std::string At(CPoint2i point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
+
+    CTempFolder m_Folder;
+    bool m_bReady = false;
+    std::string m_strWindow;
+    static inline std::map<std::string, std::vector<BYTE>> s_frames;
+};
+} // namespace
+
+TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealInput)
+{
+    CDDInterModeData* pRecord = MakeRecord();
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
+    for (int i = 0; i < 20; ++i)
+        Pass();
+    // Our own window, focused without a window manager.
+    FILE* pSearch =
+        popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pSearch, nullptr);
+    char line[64] = {};
+    if (fgets(line, sizeof(line), pSearch))
+        m_strWindow = std::string(line, strcspn(line, "\n"));
+    pclose(pSearch);
+    ASSERT_FALSE(m_strWindow.empty()) << "no window";
+    Xdo("windowfocus --sync " + m_strWindow);
+    Xdo("mousemove " + Window() + "512 300");
+    PassUntil([] { return Input().m_bMouseSeen; });
+    Shot("command_start");
+
+    // The hot key '2' selects division 1 alone and brings the camera over it.
+    Xdo("key " + Window() + "2");
+    ASSERT_TRUE(PassUntil([] { return Input().GetSelectedDivisions() == std::vector<int32_t>{1}; }))
+        << "the hot key selected nothing";
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("command_hotkey");
+
+    // A click on a soldier of division 2 selects his division.
+    CPoint2i soldier;
+    ASSERT_TRUE(FindSoldier(2, soldier)) << "no soldier of division 2 in view";
+    Xdo("mousemove " + Window() + At(soldier) + " click 1");
+    ASSERT_TRUE(PassUntil([] { return Input().GetSelectedDivisions() == std::vector<int32_t>{2}; }))
+        << "the click selected nothing";
+
+    // A right click on open ground sends it there: the record runs at its step, the division goes.
+    CDivision& division = *Battle().GetLocalArmy()->GetDivision(2, false);
+    const CPoint2i start = division.GetPosition();
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    CPoint2i ground(512, 520);
+    const CPoint2i target = scene.ScreenToField(ground, false, false, 0) - scene.m_rcField.GetTopLeft();
+    const int32_t nRecorded = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    // The button goes down on the point, the drag turns the marker and the facing, the release orders.
+    Xdo("mousemove " + Window() + At(ground) + " mousedown 3");
+    ASSERT_TRUE(PassUntil([] { return Input().m_bDestMarkerShown; })) << "no destination marker";
+    Xdo("mousemove " + Window() + At(CPoint2i(ground.x + 120, ground.y + 10)));
+    PassUntil([] { return Input().GetOrders().m_DivOrderRequest.IsFacingDragged(); }, 40);
+    Shot("command_drag");
+    Xdo("mouseup " + Window() + "3");
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nRecorded; }))
+        << "the right button made no order record";
+    const COrder* pRecorded = nullptr;
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    ASSERT_NE(pRecorded, nullptr);
+    EXPECT_LT(std::abs(pRecorded->m_Facing.GetAngle() - 90.0f), 20.0f) << "the dragged facing looks east";
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_PendingOrderList.IsEmpty(); })) << "the record never ran";
+    const auto distance = [&](CPoint2i p) { return std::hypot(double(p.x - target.x), double(p.y - target.y)); };
+    EXPECT_LT(distance(division.m_Order.m_ptTarget), 200.0) << "the division took the player's point";
+    ASSERT_TRUE(PassUntil([&] { return distance(division.GetPosition()) < distance(start) - 150.0; }, 400))
+        << "the division did not walk to the point";
+    Shot("command_ordered");
+
+    // A box around a soldier of division 3 (from above his head to below his feet) selects division 3.
+    CPoint2i boxed;
+    ASSERT_TRUE(FindSoldier(3, boxed)) << "no soldier of division 3 in view";
+    Xdo("mousemove " + Window() + At(CPoint2i(boxed.x - 14, boxed.y - 8)) + " mousedown 1");
+    PassUntil([] { return Input().m_rcSelection.left != 0; }, 40);
+    Xdo("mousemove " + Window() + At(CPoint2i(boxed.x + 14, boxed.y + 40)));
+    PassUntil([&] { return Input().m_rcSelection.right == boxed.x + 14; }, 40);
+    Shot("command_box");
+    Xdo("mouseup " + Window() + "1");
+    ASSERT_TRUE(PassUntil(
+        []
+        {
+            const std::vector<int32_t>& selected = Input().GetSelectedDivisions();
+            return std::find(selected.begin(), selected.end(), 3) != selected.end();
+        }))
+        << "the box selected nothing";
+    EXPECT_EQ(std::count(Input().GetSelectedDivisions().begin(), Input().GetSelectedDivisions().end(), 2), 0)
+        << "the box replaced the selection";
+
+    // The arrow key scrolls the camera; the pictures before and after differ.
+    Xdo("mousemove " + Window() + "512 300");
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    Shot("command_before_scroll");
+    const CPoint2i before = scene.m_ptCentre;
+    Xdo("keydown " + Window() + "Right");
+    PassUntil([&] { return scene.m_ptCentre.x > before.x + 1500; }, 200);
+    Xdo("keyup " + Window() + "Right");
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    Shot("command_scrolled");
+    EXPECT_NE(scene.m_ptCentre, before);
+    EXPECT_GT(Differing("command_before_scroll", "command_scrolled"), 20000u) << "the view did not move";
+
+    // The recorded battle plays back in the runner to the screen's hash.
+    const int32_t nSteps = Screen()->GetStepCount();
+    const uint64_t screenHash = Battle().Hash();
+    Screen()->SignalModeChange(MODE_MENU);
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+    SBattleRunOptions options;
+    options.strReplayName = REPLAY_NAME;
+    options.nSteps = nSteps;
+    SBattleRunResult result;
+    std::string strError;
+    ASSERT_TRUE(BR_RunBattle(options, result, strError)) << strError;
+    EXPECT_EQ(result.nSteps, nSteps);
+    EXPECT_EQ(result.hash, screenHash) << "the replay of the commanded battle differs";
+}

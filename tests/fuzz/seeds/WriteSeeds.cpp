@@ -952,7 +952,7 @@ void WriteReplays()
     CCampaignData campaign(2);
     campaign.m_nMissionNumber = 4;
     campaign.m_dwStateFlags = CCampaignData::STATE_IN_BATTLE;
-    campaign.m_CurrentDate = CDate(1560, 3, 2, 9, 0);
+    campaign.m_Date = CDate(1560, 3, 2, 9, 0);
     auto* pGeneral = new CPerson(true);
     pGeneral->m_nID = 42;
     campaign.AddPerson(pGeneral);

@@ -81,8 +81,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: campaign_dump <file> [id...]\n");
         return 2;
     }
-    // The campaign's own findings (the integrity check, failed reads) go to the console.
+    // The campaign's own findings (the integrity check, failed reads: level 100) go to the console.
     LOG_Open("/dev/stderr");
+    LOG_SetThreshold(100);
     CIntSet wanted;
     for (int i = 2; i < argc; ++i)
         wanted.insert(static_cast<int32_t>(std::strtol(argv[i], nullptr, 10)));

@@ -133,6 +133,9 @@ CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSourc
     if (!pPerson->InitRandom(pPerson->GetID(), NAME_FOLDER, &castle, &campaign, nation.nCulture, false, nullptr, 0,
                              nAge, nullptr))
         CPerson::SetText(pPerson->m_szName, (nation.name + " " + std::to_string(pPerson->GetID())).c_str());
+    // The cultures whose full name is "<name> of <birth castle>".
+    if (pPerson->m_szName[0] == '\0')
+        CPerson::SetText(pPerson->m_szName, (std::string(pPerson->m_szCommonName) + " of " + castle.GetName()).c_str());
     pPerson->m_nNationID = nation.nID;
     pPerson->m_nBaseCityID = castle.m_nCastleID;
     pPerson->m_nHomeCityID = castle.m_nCastleID;
@@ -141,6 +144,8 @@ CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSourc
     pPerson->m_nWorldArmyID = -1;
     pPerson->m_bAlive = true;
     pPerson->m_bListed = true;
+    // The honour he starts with is his honour now, as the person reader would make it.
+    pPerson->m_nStartHonour = pPerson->m_nHonour;
     if (pPerson->m_szPortrait[0] == '\0')
         CPerson::SetText(pPerson->m_szPortrait, "data\\cmn\\portraits\\default.bmp");
     return pPerson;
@@ -188,7 +193,15 @@ void AddNation(CCampaignData& campaign, const SSource& source, const SNationSour
                 MakePerson(campaign, *pCastle, nation, PERSON_JOB_PRIME_MINISTER, 50)->GetID();
         }
         for (int32_t i = 0; i < GENERALS_PER_CASTLE; ++i)
-            MakePerson(campaign, *pCastle, nation, PERSON_JOB_GENERAL, 28 + 6 * i);
+        {
+            CPerson* pGeneral = MakePerson(campaign, *pCastle, nation, PERSON_JOB_GENERAL, 28 + 6 * i);
+            // The first general of a castle other than the capital governs it.
+            if (i == 0 && pNation->m_nCapitalID != castleSource.nID)
+            {
+                pGeneral->m_dwJob = PERSON_JOB_GOVERNOR;
+                pCastle->m_nGovernorID = pGeneral->GetID();
+            }
+        }
     }
 }
 

@@ -104,6 +104,7 @@ CNation* CCampaignData::CreateNation(int32_t nID)
     m_nHighestNationID = std::max(m_nHighestNationID, nID);
     auto* pNation = new CNation();
     pNation->m_nID = nID;
+    pNation->SetCampaign(this);
     m_NationList.Add(pNation);
     return pNation;
 }
@@ -215,6 +216,8 @@ void CCampaignData::SetOwnerPointers()
 {
     for (CPerson* pPerson : m_PersonList)
         pPerson->SetCampaign(this);
+    for (CNation* pNation : m_NationList)
+        pNation->SetCampaign(this);
     for (int32_t i = 0; i < m_SpecialItemList.GetCount(); ++i)
         if (CSpecialItem* pItem = m_SpecialItemList.GetAt(i))
             pItem->m_pCampaign = this;

@@ -22,6 +22,7 @@
 #include "castles/CastleList.h"
 #include "castles/TerritoryList.h"
 #include "nations/JobList.h"
+#include "nations/NationCampaign.h"
 #include "nations/NationList.h"
 #include "nations/Treaty.h"
 #include "persons/HistoryList.h"
@@ -50,7 +51,7 @@ class CSpecialItem;
 class CTerritory;
 class CWorldArmy;
 
-class CCampaignData : public CPersonCampaign
+class CCampaignData : public CPersonCampaign, public CNationCampaign
 {
 public:
     static constexpr int32_t WRITE_VERSION = 146;
@@ -119,6 +120,25 @@ public:
     CSpecialItemList* GetSpecialItems() const override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
 
+    // What the nations ask of their campaign (CampaignDataNations.cpp): their castles by id and the
+    // totals over the castles each owns.
+    CCastle* FindCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
+    int32_t GetCastleCount(int32_t nNationID) const override;
+    int32_t GetTotalPopulation(int32_t nNationID) const override;
+    // Wealth per head and public order, weighted by population.
+    double GetMeanEconomy(int32_t nNationID) const override;
+    double GetMeanHappiness(int32_t nNationID) const override;
+    double GetValuePerCapita(int32_t nNationID) const override;
+    void LowerHappiness(int32_t nNationID, int32_t nAmount) override;
+    int32_t GetCastleArmyCount(int32_t nNationID) const override;
+    int32_t CountCastleCommanders(int32_t nNationID) const override;
+    void CollectCastlePersons(const CNation& nation, CPersonList& out,
+                              const SNationPersonFilter& filter) const override;
+    bool GetCastleGold(int32_t nCastleID, int32_t& nGold) const override;
+    void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
+    bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
+    int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+
     // Maps from id to object in list order; of equal ids the later object wins.
     void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;
     void BuildPersonIDMap(std::map<int32_t, CPerson*>& map) const;
@@ -134,7 +154,7 @@ public:
     // The sink; a do-nothing one, owned, when none is set.
     CCampaignInterface* GetCampaignInterface();
     // Reseeds random stream 2 with the campaign's seed and draws from min to max on it.
-    int32_t SeededRandomInRange(int32_t nMin, int32_t nMax);
+    int32_t SeededRandomInRange(int32_t nMin, int32_t nMax) override;
     int32_t GetRandomSeed() const { return m_nRandomSeed; }
     // Stores the difficulty; 1 and 3 also set the program flags the castle output rules read.
     int32_t SetDifficulty(int32_t nValue);

@@ -203,31 +203,31 @@ public:
 
     // Members in the order of the campaign's declaration; "stored" names the first record version
     // that holds a member.
-    CUIntMap m_mapFreedNationColors;                       // stored 109
-    CCastleList m_CastleList;                              // stored 100
-    CNationList m_NationList;                              // stored 100
-    CStateList m_StateList;                                // stored 100
-    CTerritoryList m_TerritoryList;                        // stored 142
-    CJobList m_JobList;                                    // stored 126
+    CUIntMap m_mapFreedNationColors;                           // stored 109
+    CCastleList m_CastleList;                                  // stored 100
+    CNationList m_NationList;                                  // stored 100
+    CStateList m_StateList;                                    // stored 100
+    CTerritoryList m_TerritoryList;                            // stored 142
+    CJobList m_JobList;                                        // stored 126
     CMyString m_aCampaignTexts[TEXT_ENTRIES][TEXTS_PER_ENTRY]; // stored 108
-    int32_t m_nPlayerNationID = -1;                        // stored 101
-    int32_t m_nCurrentNationID = -1;                       // stored 101
-    int32_t m_nMissionNumber = 1;                          // stored 136
-    int32_t m_nLastMissionNumber = -1;                     // stored 138
-    int32_t m_nMissionEventChoice = -1;                    // stored 138
-    bool m_bLastBattleWon = false;                         // stored 138
-    int32_t m_nDifficulty = 0;                             // stored 140
+    int32_t m_nPlayerNationID = -1;                            // stored 101
+    int32_t m_nCurrentNationID = -1;                           // stored 101
+    int32_t m_nMissionNumber = 1;                              // stored 136
+    int32_t m_nLastMissionNumber = -1;                         // stored 138
+    int32_t m_nMissionEventChoice = -1;                        // stored 138
+    bool m_bLastBattleWon = false;                             // stored 138
+    int32_t m_nDifficulty = 0;                                 // stored 140
     // The world armies; the list owns them.
-    CWorldArmyList m_WorldArmyList;                        // stored 101
-    CHistoryList m_HistoryList;                            // stored 106
-    CDate m_Date;                                          // stored 101
-    int32_t m_nHighestPersonID = FIRST_PERSON_ID;          // stored 111
-    int32_t m_nHighestNationID = -1;                       // stored 113
-    int32_t m_nHighestTerritoryID = -1;                    // stored 142
-    CMyString m_strCampaignName;                           // stored 103
-    CMyString m_strCampaignDescription;                    // stored 103
-    CEventDB m_EventDB;                                    // stored 104
-    CSpecialItemList m_SpecialItemList;                    // stored 129
+    CWorldArmyList m_WorldArmyList;               // stored 101
+    CHistoryList m_HistoryList;                   // stored 106
+    CDate m_Date;                                 // stored 101
+    int32_t m_nHighestPersonID = FIRST_PERSON_ID; // stored 111
+    int32_t m_nHighestNationID = -1;              // stored 113
+    int32_t m_nHighestTerritoryID = -1;           // stored 142
+    CMyString m_strCampaignName;                  // stored 103
+    CMyString m_strCampaignDescription;           // stored 103
+    CEventDB m_EventDB;                           // stored 104
+    CSpecialItemList m_SpecialItemList;           // stored 129
     // The run-time map data: the influence map, the land grid (on which land armies move and the
     // cell index counts), the sea grid of fleets, the terrain information, the world-map nodes.
     CWrldInfluenceMap m_InfluenceMap;
@@ -237,34 +237,34 @@ public:
     CWrldMapNodeList m_MapNodeList;
     // Persons killed since the campaign was loaded (a view).
     CPersonList m_DeadPersonList;
-    int32_t m_nFallenPlayerPersonID = -1;                  // stored 114
-    bool m_bReservedFlag = false;                          // stored 116
-    CIntList m_AdviceOrder;                                // stored 117
-    bool m_bOldAgeWarningShown = false;                    // stored 118
-    int32_t m_anReserved[4] = {};                          // stored 119
-    DWORD m_adwEventFlags[4] = {};                         // stored 129
-    DWORD m_dwCampaignFlags = 0;                           // stored 135
-    DWORD m_dwWorld2Flags = 1;                             // stored 142
-    CPoint2i m_ptEffectDirection{0, 0};                    // stored 131
-    float m_fEffectLevel = 0.0f;                           // stored 131
-    CWrldAnimatedObjList m_AnimatedObjList;                // stored 131
-    CDate m_Date2{1, 0, 1, 0, 0};                          // stored 128
-    int32_t m_nEventArmyID = -1;                           // stored 130
-    int32_t m_nEventYear = -1;                             // stored 122
-    int32_t m_nRandomSeed = 0;                             // stored 132
-    CTreatyList m_TreatyList;                              // stored 134
-    int32_t m_nEventThreshold = 0;                         // stored 133
-    int32_t m_anBattleTotals[4] = {};                      // stored 137
+    int32_t m_nFallenPlayerPersonID = -1;   // stored 114
+    bool m_bReservedFlag = false;           // stored 116
+    CIntList m_AdviceOrder;                 // stored 117
+    bool m_bOldAgeWarningShown = false;     // stored 118
+    int32_t m_anReserved[4] = {};           // stored 119
+    DWORD m_adwEventFlags[4] = {};          // stored 129
+    DWORD m_dwCampaignFlags = 0;            // stored 135
+    DWORD m_dwWorld2Flags = 1;              // stored 142
+    CPoint2i m_ptEffectDirection{0, 0};     // stored 131
+    float m_fEffectLevel = 0.0f;            // stored 131
+    CWrldAnimatedObjList m_AnimatedObjList; // stored 131
+    CDate m_Date2{1, 0, 1, 0, 0};           // stored 128
+    int32_t m_nEventArmyID = -1;            // stored 130
+    int32_t m_nEventYear = -1;              // stored 122
+    int32_t m_nRandomSeed = 0;              // stored 132
+    CTreatyList m_TreatyList;               // stored 134
+    int32_t m_nEventThreshold = 0;          // stored 133
+    int32_t m_anBattleTotals[4] = {};       // stored 137
     // The battle hand-over (not stored): the battle's two nations and flag.
     bool m_bBattleNationsSet = false;
     int32_t m_nBattleNationID = 0;
     int32_t m_nBattleNationID2 = 0;
     bool m_bBattleFlag = false;
-    CIntList m_TransferredPersonIDs;                       // stored 141
-    int32_t m_nWorld2Value1 = 0, m_nWorld2Value2 = 0;      // stored 143
-    int32_t m_nWorld2Value3 = 0;                           // stored 144
-    int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0;      // stored 145
-    CTerritoryList m_TerritoryList2;                       // stored 146
+    CIntList m_TransferredPersonIDs;                  // stored 141
+    int32_t m_nWorld2Value1 = 0, m_nWorld2Value2 = 0; // stored 143
+    int32_t m_nWorld2Value3 = 0;                      // stored 144
+    int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0; // stored 145
+    CTerritoryList m_TerritoryList2;                  // stored 146
 
     // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
     // value the battle's end looks at, the state flags, and the last battle's fields that the
@@ -314,10 +314,10 @@ private:
     // the persons present at the destination, his base castle changed, his job dropped unless kept.
     void TransferPerson(CPerson& person, CCastle& to, bool bKeepJob);
 
-    CPersonList m_PersonList;                              // stored 100
+    CPersonList m_PersonList; // stored 100
     // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).
     std::map<int32_t, std::unique_ptr<CWorldArmyList>> m_mapArmiesByCell;
     CCampaignInterface* m_pCampaignInterface = nullptr;
     bool m_bOwnsCampaignInterface = false;
-    int32_t m_nCampaignID = -1;                            // stored 100
+    int32_t m_nCampaignID = -1; // stored 100
 };

@@ -114,9 +114,8 @@ bool CCampaignData::Read(CFileStream& stream)
 
 bool CCampaignData::ReadFields(CFileStream& stream, int32_t nVersion)
 {
-    return ReadLists(stream, nVersion) && ReadEventsAndTexts(stream, nVersion) &&
-           ReadMiddleFields(stream, nVersion) && ReadLateFields(stream, nVersion) &&
-           ReadNewestFields(stream, nVersion);
+    return ReadLists(stream, nVersion) && ReadEventsAndTexts(stream, nVersion) && ReadMiddleFields(stream, nVersion) &&
+           ReadLateFields(stream, nVersion) && ReadNewestFields(stream, nVersion);
 }
 
 bool CCampaignData::ReadLists(CFileStream& stream, int32_t nVersion)
@@ -133,10 +132,12 @@ bool CCampaignData::ReadLists(CFileStream& stream, int32_t nVersion)
         in.Step([this](CFileStream& s) { return m_WorldArmyList.Read(s, false); });
     }
     if (nVersion >= 105 && nVersion <= 114)
-        in.Step([](CFileStream& s) {
-            CPoliticalPartyList dropped;
-            return dropped.Read(s);
-        });
+        in.Step(
+            [](CFileStream& s)
+            {
+                CPoliticalPartyList dropped;
+                return dropped.Read(s);
+            });
     if (nVersion >= 106)
         in.Step([this](CFileStream& s) { return m_HistoryList.Read(s, false); });
     return in.IsOk();
@@ -146,19 +147,23 @@ bool CCampaignData::ReadEventsAndTexts(CFileStream& stream, int32_t nVersion)
 {
     CRecordFieldReader in(stream);
     if (nVersion == 102 || nVersion == 103)
-        in.Step([this](CFileStream& s) {
-            return m_EventDB.ReadEntryList(s) && m_EventDB.ReadSubEntryList(s) && m_EventDB.ReadActionTable(s) &&
-                   m_EventDB.ReadPrecondTable(s);
-        });
+        in.Step(
+            [this](CFileStream& s)
+            {
+                return m_EventDB.ReadEntryList(s) && m_EventDB.ReadSubEntryList(s) && m_EventDB.ReadActionTable(s) &&
+                       m_EventDB.ReadPrecondTable(s);
+            });
     else if (nVersion >= 104)
         in.Record(m_EventDB);
     if (nVersion >= 103)
         in.Text(m_strCampaignName).Text(m_strCampaignDescription);
     if (nVersion == 107)
-        in.Step([](CFileStream& s) {
-            CMyStringList dropped;
-            return dropped.Read(s);
-        });
+        in.Step(
+            [](CFileStream& s)
+            {
+                CMyStringList dropped;
+                return dropped.Read(s);
+            });
     if (nVersion >= 108)
         for (auto& entry : m_aCampaignTexts)
             for (CMyString& text : entry)
@@ -182,8 +187,8 @@ bool CCampaignData::ReadOldScratchPersons(CFileStream& stream)
     CPersonList scratch;
     const bool bOk = scratch.Read(stream, false);
     for (CPerson* pPerson : scratch)
-        pPerson->m_nAwayState = std::max(pPerson->m_nAwayState,
-                                         (GROWN_UP_AGE - pPerson->GetAge(m_Date.GetYear())) * MONTHS_PER_YEAR);
+        pPerson->m_nAwayState =
+            std::max(pPerson->m_nAwayState, (GROWN_UP_AGE - pPerson->GetAge(m_Date.GetYear())) * MONTHS_PER_YEAR);
     scratch.Clear(true);
     return bOk;
 }

@@ -123,8 +123,9 @@ void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
     const int32_t nRulerID = RulerIDOf(pNation);
     const char* pName = person.GetFullName();
     if (person.GetJob() == PERSON_JOB_RULER && nRulerID != person.GetID())
-        LOG_Message(100, "cmpgn:%d: person(id:%d, jobid:%d) %s has job flag == ruler, but nation's rulerid == %d (!= "
-                         "person's id)\n",
+        LOG_Message(100,
+                    "cmpgn:%d: person(id:%d, jobid:%d) %s has job flag == ruler, but nation's rulerid == %d (!= "
+                    "person's id)\n",
                     m_nCampaignID, person.GetID(), person.GetJob(), pName, nRulerID);
     if (person.m_nSpouseID == 0)
         person.m_nSpouseID = -1;
@@ -139,8 +140,8 @@ void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
     if (person.GetJob() == JOB_CHILD && person.IsAdult() && person.m_nSpouseID != nRulerID && !person.m_bListed)
         removals.Add(&person);
     else if (person.GetJob() == JOB_CHILD && !person.IsAdult() && person.m_nSpouseID != -1)
-        LOG_Message(100, "Person (id:%d, campaign:%d) %s is a child but has a spouse\n", person.GetID(),
-                    m_nCampaignID, pName);
+        LOG_Message(100, "Person (id:%d, campaign:%d) %s is a child but has a spouse\n", person.GetID(), m_nCampaignID,
+                    pName);
     if (CCastle* pCastle = person.m_pBaseCity; pCastle && !pCastle->m_PersonList.FindByID(person.GetID()))
         pCastle->m_PersonList.Add(&person);
     if (person.m_nLevel < 1)
@@ -217,8 +218,7 @@ void CCampaignData::VerifySpecialItems()
 bool CCampaignData::IsArmyOfficer(const CPerson& person, const CCastle* pCastle) const
 {
     for (const CWorldArmy* pArmy : m_WorldArmyList)
-        if ((!pCastle || pArmy->m_nBaseCastleID == pCastle->m_nCastleID) &&
-            pArmy->m_Officers.FindByID(person.GetID()))
+        if ((!pCastle || pArmy->m_nBaseCastleID == pCastle->m_nCastleID) && pArmy->m_Officers.FindByID(person.GetID()))
             return true;
     return false;
 }

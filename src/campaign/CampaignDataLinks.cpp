@@ -157,8 +157,9 @@ void CCampaignData::LinkNations(const std::map<int32_t, int32_t>& rulerJobs)
             const int32_t dwJobRead = it != rulerJobs.end() ? it->second : pRuler->GetJob();
             if (dwJobRead != PERSON_JOB_RULER || pRuler->GetJob() != PERSON_JOB_RULER)
             {
-                LOG_Message(100, "Person(id%d, campaignid:%d) %s is the ruler but his job id was set to something "
-                                 "else (%d)\n",
+                LOG_Message(100,
+                            "Person(id%d, campaignid:%d) %s is the ruler but his job id was set to something "
+                            "else (%d)\n",
                             pRuler->GetID(), m_nCampaignID, pRuler->GetFullName(), dwJobRead);
                 pRuler->m_dwJob = PERSON_JOB_RULER;
             }

@@ -132,8 +132,7 @@ bool CCampaignDataList::ReadIndexed(CFileStream& stream, DWORD nBase, const CInt
             continue;
         LOG_Message(100, "Loading campaignid %d, offset%d\n", nID, it->second);
         auto pCampaign = std::make_unique<CCampaignData>(-1);
-        if (stream.Seek(nBase + static_cast<DWORD>(it->second)) == INVALID_SET_FILE_POINTER ||
-            !pCampaign->Read(stream))
+        if (stream.Seek(nBase + static_cast<DWORD>(it->second)) == INVALID_SET_FILE_POINTER || !pCampaign->Read(stream))
             return false;
         LOG_Message(100, "Loaded campaignid %d, it's real id was %d\n", nID, pCampaign->GetCampaignID());
         m_campaigns.push_back(pCampaign.release());

@@ -41,9 +41,8 @@ CCastle* CCampaignData::FindCastleOfNation(int32_t nCastleID, int32_t nNationID)
 
 int32_t CCampaignData::GetCastleCount(int32_t nNationID) const
 {
-    return static_cast<int32_t>(std::count_if(m_CastleList.begin(), m_CastleList.end(), [nNationID](const CCastle* p) {
-        return p->GetNationID() == nNationID;
-    }));
+    return static_cast<int32_t>(std::count_if(m_CastleList.begin(), m_CastleList.end(),
+                                              [nNationID](const CCastle* p) { return p->GetNationID() == nNationID; }));
 }
 
 int32_t CCampaignData::GetTotalPopulation(int32_t nNationID) const

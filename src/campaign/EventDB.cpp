@@ -29,8 +29,8 @@ bool CEventDB::Read(CFileStream& stream)
         LOG_Message(100, "CEventDB::Read - unknown version %d\n", nVersion);
         return false;
     }
-    const bool bOk = ReadEntryList(stream) && ReadSubEntryList(stream) && ReadPrecondTable(stream) &&
-                     ReadActionTable(stream);
+    const bool bOk =
+        ReadEntryList(stream) && ReadSubEntryList(stream) && ReadPrecondTable(stream) && ReadActionTable(stream);
     if (!bOk)
         Clear(true);
     return bOk;

@@ -15,7 +15,8 @@ bool CJob::Write(CFileStream& stream)
     CRecordFieldWriter out(stream);
     out.Values(WRITE_VERSION, m_nID, m_nTargetID, m_dSuccessValue, m_dwMissionType);
     out.Record(m_listAttackerIDs).Record(m_listDefenderIDs).Values(m_nAgentID).Record(m_listDialogueTextIDs);
-    out.Record(m_dateExecuted).Values(m_dwDamageFlags, m_nDefendersKilled, m_nExperienceGained, m_dwResultType, m_nCost);
+    out.Record(m_dateExecuted)
+        .Values(m_dwDamageFlags, m_nDefendersKilled, m_nExperienceGained, m_dwResultType, m_nCost);
     return out.IsOk();
 }
 
@@ -52,10 +53,12 @@ bool CJob::ReadFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 8)
         in.Record(m_listDialogueTextIDs);
     else if (nVersion >= 3)
-        in.Step([](CFileStream& s) {
-            CMyStringList dropped;
-            return dropped.Read(s);
-        });
+        in.Step(
+            [](CFileStream& s)
+            {
+                CMyStringList dropped;
+                return dropped.Read(s);
+            });
     if (nVersion >= 3)
         in.Record(m_dateExecuted);
     if (nVersion >= 4)

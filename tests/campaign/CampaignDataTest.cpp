@@ -186,8 +186,8 @@ TEST(CampaignDataTest, Version139ReadsAsVersion138AndUnknownVersionsAreRefused)
     CFileStream territories;
     territories.OpenMemoryForWrite();
     data.m_TerritoryList.Write(territories, false);
-    const size_t nTail = 4 + WrittenBytes(data.m_TransferredPersonIDs).size() + 4 + territories.GetMemory().size() +
-                         4 + 20 + 8; // the second territory list is empty: version and count
+    const size_t nTail = 4 + WrittenBytes(data.m_TransferredPersonIDs).size() + 4 + territories.GetMemory().size() + 4 +
+                         20 + 8; // the second territory list is empty: version and count
     std::string written138;
     for (int32_t nVersion : {138, 139})
     {

@@ -66,8 +66,8 @@ TEST_F(CampaignTreeTest, TheStartListHoldsFourCampaignsWithRulersAtTheirCapitals
     const std::string rewritten(out.GetMemory().begin(), out.GetMemory().end());
     EXPECT_EQ(rewritten.size(), bytes.size());
     const auto diff = std::mismatch(rewritten.begin(), rewritten.end(), bytes.begin(), bytes.end());
-    EXPECT_TRUE(diff.first == rewritten.end()) << "written again byte for byte; first difference at "
-                                               << (diff.first - rewritten.begin());
+    EXPECT_TRUE(diff.first == rewritten.end())
+        << "written again byte for byte; first difference at " << (diff.first - rewritten.begin());
     EXPECT_EQ(FileBytes(logPath), "") << "the integrity check logged";
 
     // The cells of the world map, to find each castle's terrain.

@@ -46,10 +46,10 @@ void PrintCastles(const CCampaignData& campaign)
         std::printf("  castle %d %s owner %d %s at (%d, %d) population %d soldiers %d supplies %d persons %d "
                     "generals %d governor %s\n",
                     pCastle->m_nCastleID, pCastle->GetName(), pCastle->GetNationID(),
-                    pOwner ? pOwner->m_strName.GetText() : "(none)", pCastle->GetMapPoint().x,
-                    pCastle->GetMapPoint().y, pCastle->GetPopulation(), pCastle->GetTotalSoldiers(),
-                    pCastle->m_Resource.m_nSupplies, pCastle->m_PersonList.GetCount(),
-                    pCastle->m_GeneralList.GetCount(), NameOf(pCastle->GetGovernor()));
+                    pOwner ? pOwner->m_strName.GetText() : "(none)", pCastle->GetMapPoint().x, pCastle->GetMapPoint().y,
+                    pCastle->GetPopulation(), pCastle->GetTotalSoldiers(), pCastle->m_Resource.m_nSupplies,
+                    pCastle->m_PersonList.GetCount(), pCastle->m_GeneralList.GetCount(),
+                    NameOf(pCastle->GetGovernor()));
     }
 }
 
@@ -60,9 +60,8 @@ void PrintCampaign(const CCampaignData& campaign)
                 campaign.m_nPlayerNationID);
     std::printf("  counts: nations %d castles %d persons %d states %d territories %d jobs %d armies %d items %d "
                 "history %d\n",
-                campaign.m_NationList.GetCount(), campaign.m_CastleList.GetCount(),
-                campaign.GetPersonList().GetCount(), campaign.m_StateList.GetCount(),
-                campaign.m_TerritoryList.GetCount(), campaign.m_JobList.GetCount(),
+                campaign.m_NationList.GetCount(), campaign.m_CastleList.GetCount(), campaign.GetPersonList().GetCount(),
+                campaign.m_StateList.GetCount(), campaign.m_TerritoryList.GetCount(), campaign.m_JobList.GetCount(),
                 campaign.m_WorldArmyList.GetCount(), campaign.m_SpecialItemList.GetCount(),
                 campaign.m_HistoryList.GetCount());
     PrintNations(campaign);

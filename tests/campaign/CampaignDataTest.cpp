@@ -175,6 +175,49 @@ TEST(CampaignDataTest, OlderVersionsReadTheirOwnLayout)
     }
 }
 
+TEST(CampaignDataTest, TheDroppedListsOfVersions105To111AreReadAndLeaveNothing)
+{
+    const std::string v101 = Le32({4, 5}) + WrittenBytes(CDate(1560, 2, 1, 0, 0)) + Le32({1, 0});
+    const std::string parties = Le32({1, 0});
+    const std::string events = WrittenBytes(CEventDB());
+    // A scratch person list of one person, as versions 110 and 111 hold it.
+    CPersonList scratch;
+    auto* pScratch = new CPerson(true);
+    pScratch->m_nID = 777;
+    scratch.Add(pScratch);
+    CFileStream persons;
+    persons.OpenMemoryForWrite();
+    scratch.Write(persons, false);
+    const std::string scratchBytes(persons.GetMemory().begin(), persons.GetMemory().end());
+    scratch.Clear(true);
+    struct SCase
+    {
+        int32_t nVersion;
+        std::string tail;
+    };
+    const std::vector<SCase> cases = {
+        {105, v101 + parties + events + Sz("Name") + Sz("")},
+        {107, v101 + parties + Le32({1, 0}) + events + Sz("Name") + Sz("") + Le32({1, 1}) + Sz("dropped")},
+        {110, v101 + parties + Le32({1, 0}) + events + Sz("Name") + Sz("") + std::string(40, '\0') + Le32({1, 0}) +
+                  scratchBytes},
+        {111, v101 + parties + Le32({1, 0}) + events + Sz("Name") + Sz("") + std::string(40, '\0') + Le32({1, 0}) +
+                  scratchBytes + Le32({10400})},
+    };
+    for (const SCase& c : cases)
+    {
+        CCampaignData read;
+        const std::string bytes = Head(c.nVersion, 9) + c.tail;
+        CFileStream stream;
+        stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
+        ASSERT_TRUE(read.Read(stream)) << c.nVersion;
+        EXPECT_EQ(stream.GetPosition(), bytes.size()) << c.nVersion << " read to its end";
+        EXPECT_EQ(read.GetPersonList().GetCount(), 0) << "the scratch persons are not the campaign's";
+        EXPECT_EQ(read.FindPerson(777), nullptr);
+        EXPECT_STREQ(read.m_strCampaignName.GetText(), "Name") << c.nVersion;
+        EXPECT_EQ(read.m_nHighestPersonID, c.nVersion >= 111 ? 10400 : 10000) << c.nVersion;
+    }
+}
+
 TEST(CampaignDataTest, Version139ReadsAsVersion138AndUnknownVersionsAreRefused)
 {
     CCampaignData data(4);

@@ -28,7 +28,8 @@
 
 namespace
 {
-constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
+// The file id of the campaign start list.
+constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t SEA = 64;
 
 class CampaignTreeTest : public CSharedTreeTest
@@ -44,7 +45,7 @@ std::string FileBytes(const std::string& path)
 
 TEST_F(CampaignTreeTest, TheStartListHoldsFourCampaignsWithRulersAtTheirCapitals)
 {
-    const std::string path = PLAT_ResolvePath(START_LIST);
+    const std::string path = PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST));
     const std::string bytes = FileBytes(path);
     ASSERT_FALSE(bytes.empty()) << path;
     // The log takes the integrity check's findings: there must be none.

@@ -20,7 +20,8 @@
 
 namespace
 {
-constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
+// The file id of the campaign start list.
+constexpr int FILEID_START_LIST = 3738;
 constexpr const char* NAME_FOLDER = "data\\cmn";
 constexpr int32_t MAP_COLUMNS = 216;
 constexpr int32_t MAP_ROWS = 154;
@@ -223,7 +224,10 @@ void DT_BuildCampaigns(CBuildContext& context)
 {
     const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
     const std::filesystem::path mapPath = context.Source("wrld/worldmap.txt");
-    if (context.IsUpToDate({START_LIST}, {sourcePath, mapPath}))
+    const std::string path = DT_FilePath(FILEID_START_LIST);
+    if (path.empty())
+        return context.Fail("the campaign start list has no file name");
+    if (context.IsUpToDate({path}, {sourcePath, mapPath}))
         return;
     SSource source;
     if (!ReadSource(sourcePath, source) || !ReadMapRows(mapPath, source.mapRows))
@@ -239,7 +243,7 @@ void DT_BuildCampaigns(CBuildContext& context)
     if (!stream.OpenMemoryForWrite() || !list.Write(stream))
         return context.Fail("cannot write the campaign start list");
     const std::vector<BYTE>& bytes = stream.GetMemory();
-    if (!CBuildContext::WriteBytes(START_LIST, std::vector<uint8_t>(bytes.begin(), bytes.end())))
-        return context.Fail(std::string("cannot write ") + START_LIST);
+    if (!CBuildContext::WriteBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end())))
+        return context.Fail("cannot write " + path);
     context.CountWritten();
 }

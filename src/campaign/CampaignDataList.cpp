@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 
 #include "foundation/Log.h"
+#include "foundation/SafeFileWrite.h"
 #include "foundation/StreamLimits.h"
 
 #include <map>
@@ -75,6 +76,23 @@ bool CCampaignDataList::Write(CFileStream& stream)
               stream.WriteValue(offsets[pCampaign->GetCampaignID()]);
     // The stream is left at the list's end, so that what follows is written after it.
     return bOk && stream.Seek(nEnd) != INVALID_SET_FILE_POINTER;
+}
+
+bool CCampaignDataList::WriteFile(const char* pPath)
+{
+    return STREAM_WriteFileSafely(pPath, [this](CFileStream& stream) { return Write(stream); });
+}
+
+bool CCampaignDataList::ReadFile(const char* pPath, const CIntSet* pWanted)
+{
+    CFileStream stream;
+    if (!stream.Open(pPath, "rb"))
+    {
+        DeleteAll(true);
+        LOG_Message(100, "CCampaignDataList::ReadFile - cannot open %s\n", pPath ? pPath : "");
+        return false;
+    }
+    return Read(stream, pWanted);
 }
 
 bool CCampaignDataList::Read(CFileStream& stream, const CIntSet* pWanted)

@@ -33,6 +33,12 @@ public:
     // count or an index offset that the stream cannot hold, or a campaign that does not read.
     bool Read(CFileStream& stream, const CIntSet* pWanted = nullptr);
 
+    // The list as a file of its own (a saved game, a tournament list): written to a temporary name
+    // and renamed over the file, so that a failed write (reported with false) leaves the old file;
+    // read as Read does.
+    bool WriteFile(const char* pPath);
+    bool ReadFile(const char* pPath, const CIntSet* pWanted = nullptr);
+
     // Takes the campaign over.
     void Add(CCampaignData* pCampaign);
     // The first campaign of the id, null when none.

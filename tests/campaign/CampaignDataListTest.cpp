@@ -5,6 +5,7 @@
 #include "campaign/CampaignDataList.h"
 
 #include "support/RecordBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,24 @@ TEST(CampaignDataListTest, DamagedListsAreRefusedAndLeaveTheListEmpty)
             EXPECT_FALSE(read.Read(stream, pWanted)) << bytes.size();
             EXPECT_EQ(read.GetCount(), 0);
         }
+}
+
+TEST(CampaignDataListTest, AListFileIsReplacedWholeOrNotAtAll)
+{
+    CTempFolder folder;
+    CCampaignDataList list;
+    list.Add(SmallCampaign(1, "first save"));
+    ASSERT_TRUE(list.WriteFile("save.ste"));
+    list.Find(1)->m_strCampaignName = "second save";
+    ASSERT_TRUE(list.WriteFile("save.ste"));
+    CCampaignDataList read;
+    ASSERT_TRUE(read.ReadFile("save.ste"));
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_STREQ(read.Find(1)->m_strCampaignName.GetText(), "second save");
+    // A folder in the way of the file: the write fails and the folder stays as it was.
+    std::filesystem::create_directory(folder.Path() / "blocked.ste");
+    EXPECT_FALSE(list.WriteFile("blocked.ste"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "blocked.ste"));
+    EXPECT_FALSE(read.ReadFile("missing.ste"));
+    EXPECT_EQ(read.GetCount(), 0);
 }

@@ -86,9 +86,8 @@ int main(int argc, char** argv)
     CIntSet wanted;
     for (int i = 2; i < argc; ++i)
         wanted.insert(static_cast<int32_t>(std::strtol(argv[i], nullptr, 10)));
-    CFileStream stream;
     CCampaignDataList list;
-    if (!stream.Open(argv[1], "rb") || !list.Read(stream, wanted.empty() ? nullptr : &wanted))
+    if (!list.ReadFile(argv[1], wanted.empty() ? nullptr : &wanted))
     {
         std::fprintf(stderr, "campaign_dump: %s does not read as a campaign list\n", argv[1]);
         return 1;

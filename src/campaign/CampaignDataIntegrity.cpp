@@ -129,7 +129,9 @@ void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
                     m_nCampaignID, person.GetID(), person.GetJob(), pName, nRulerID);
     if (person.m_nSpouseID == 0)
         person.m_nSpouseID = -1;
-    if ((person.GetJob() & JOB_CHILD) != 0 && !person.IsChild(true) && person.m_nSpouseID != nRulerID)
+    // Married to his nation's ruler (a vacant throne matches nobody).
+    const bool bRulersSpouse = person.m_nSpouseID != -1 && person.m_nSpouseID == nRulerID;
+    if ((person.GetJob() & JOB_CHILD) != 0 && !person.IsChild(true) && !bRulersSpouse)
         VerifyGrownChild(person);
     if (person.m_szPortrait[0] == '\0')
         LOG_Message(100, "Warning: Person id:%d name:%s in campaign:%d has no portrait\n", person.GetID(), pName,
@@ -137,7 +139,7 @@ void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
     if (person.GetPopularity() > MAX_POPULARITY)
         LOG_Message(100, "Warning: Person id:%d name:%s in campaign:%d has popularity(%d) > MAX_POPULARITY(%d)\n",
                     person.GetID(), pName, m_nCampaignID, person.GetPopularity(), MAX_POPULARITY);
-    if (person.GetJob() == JOB_CHILD && person.IsAdult() && person.m_nSpouseID != nRulerID && !person.m_bListed)
+    if (person.GetJob() == JOB_CHILD && person.IsAdult() && !bRulersSpouse && !person.m_bListed)
         removals.Add(&person);
     else if (person.GetJob() == JOB_CHILD && !person.IsAdult() && person.m_nSpouseID != -1)
         LOG_Message(100, "Person (id:%d, campaign:%d) %s is a child but has a spouse\n", person.GetID(), m_nCampaignID,

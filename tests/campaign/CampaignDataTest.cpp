@@ -303,6 +303,9 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     // spouse rules another nation keeps the job and is removed (neither listed nor the ruler's).
     CPerson* pGrown = AddFixturePerson(data, 10011, 1, 101, 0x80);
     CPerson* pRemoved = AddFixturePerson(data, 10012, 1, 101, 0x80);
+    // The same in a nation without a ruler: no spouse is not "married to the ruler".
+    data.CreateNation(3);
+    CPerson* pNoThrone = AddFixturePerson(data, 10015, 3, 101, 0x80);
     pRemoved->m_nSpouseID = 10002;
     // Army references: one to no army, one to the army of castle 102 while he stays at 101.
     CPerson* pStale = AddFixturePerson(data, 10013, 1, 101, PERSON_JOB_GENERAL);
@@ -329,6 +332,7 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pGrown->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_NE(data.FindCastle(101)->m_GeneralList.FindByID(10011), nullptr);
     EXPECT_EQ(data.FindPerson(10012), nullptr);
+    EXPECT_EQ(pNoThrone->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_EQ(data.FindCastle(102)->m_PersonList.FindByID(10012), nullptr);
     EXPECT_EQ(pStale->m_nWorldArmyID, -1);
     EXPECT_EQ(pArmy->m_Officers.FindByID(10014), nullptr);

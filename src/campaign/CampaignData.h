@@ -119,6 +119,11 @@ public:
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
+    // The person's base castle becomes the castle of the id, whose persons present he joins (out of
+    // those of the castle he leaves); his job stays.
+    void MovePersonToCastle(CPerson& person, int32_t nCastleID) override;
+    void AddToCastlePresent(CPerson& person, int32_t nCastleID) override;
+    void RemoveFromCastleGenerals(CPerson& person, int32_t nCastleID) override;
 
     // What the nations ask of their campaign (CampaignDataNations.cpp): their castles by id and the
     // totals over the castles each owns.

@@ -81,3 +81,22 @@ int32_t CCampaignData::GetNationColorIndex(const CNation& nation) const
 {
     return nation.m_nColorIndex;
 }
+
+void CCampaignData::MovePersonToCastle(CPerson& person, int32_t nCastleID)
+{
+    if (CCastle* pCastle = FindCastle(nCastleID))
+        TransferPerson(person, *pCastle, true);
+}
+
+void CCampaignData::AddToCastlePresent(CPerson& person, int32_t nCastleID)
+{
+    CCastle* pCastle = FindCastle(nCastleID);
+    if (pCastle && !pCastle->m_PersonList.FindByID(person.GetID()))
+        pCastle->m_PersonList.Add(&person);
+}
+
+void CCampaignData::RemoveFromCastleGenerals(CPerson& person, int32_t nCastleID)
+{
+    if (CCastle* pCastle = FindCastle(nCastleID))
+        pCastle->m_GeneralList.Remove(&person, false);
+}

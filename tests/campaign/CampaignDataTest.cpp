@@ -342,6 +342,37 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pItem->m_nCastleID, 101);
 }
 
+TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)
+{
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    CPerson* pGeneral = data.FindPerson(10003);
+    CCampaignData& campaign = data;
+    CPersonCampaign& asked = campaign;
+    asked.MovePersonToCastle(*pGeneral, 102);
+    EXPECT_EQ(pGeneral->GetCastle(), data.FindCastle(102));
+    EXPECT_EQ(pGeneral->m_nBaseCityID, 102);
+    EXPECT_EQ(pGeneral->GetJob(), PERSON_JOB_GENERAL);
+    EXPECT_EQ(data.FindCastle(101)->m_PersonList.FindByID(10003), nullptr);
+    EXPECT_NE(data.FindCastle(102)->m_PersonList.FindByID(10003), nullptr);
+    asked.RemoveFromCastleGenerals(*pGeneral, 102);
+    EXPECT_EQ(data.FindCastle(102)->m_GeneralList.FindByID(10003), nullptr);
+    asked.AddToCastlePresent(*pGeneral, 101);
+    asked.AddToCastlePresent(*pGeneral, 101);
+    EXPECT_EQ(data.FindCastle(101)->m_PersonList.GetCount(), 2) << "the ruler and him, once";
+    asked.MovePersonToCastle(*pGeneral, 999);
+    EXPECT_EQ(pGeneral->m_nBaseCityID, 102) << "no such castle: he stays";
+    // The nations' side: castles, totals and the persons of a nation's castles.
+    CNationCampaign& nations = campaign;
+    EXPECT_EQ(nations.FindCastleOfNation(101, 1), data.FindCastle(101));
+    EXPECT_EQ(nations.FindCastleOfNation(101, 2), nullptr);
+    EXPECT_EQ(nations.GetCastleCount(2), 1);
+    CPersonList persons;
+    SNationPersonFilter filter;
+    nations.CollectCastlePersons(*data.FindNation(2), persons, filter);
+    EXPECT_EQ(persons.GetCount(), 2) << "the ruler of Brenn and the general who moved there";
+}
+
 TEST(CampaignDataTest, StateValuesAreStoredInTheirOrder)
 {
     CState state;

@@ -167,6 +167,9 @@ public:
     void SetOwnerPointers();
     // Fills the advice queue with the numbers 1 to 14 in an order drawn from the campaign's seed.
     void ShuffleAdviceOrder();
+    // The debug key's two comma-separated files in the working folder (CampaignDataDumps.cpp): the
+    // listed persons' abilities and the castles' base outputs. A file that does not open is skipped.
+    void WriteDebugDumps() const;
 
     // The stored record (CampaignDataFile.cpp). Runs the integrity check, then writes version 146;
     // false when the stream refused a write.

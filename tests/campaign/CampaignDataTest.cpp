@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -371,6 +372,24 @@ TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)
     SNationPersonFilter filter;
     nations.CollectCastlePersons(*data.FindNation(2), persons, filter);
     EXPECT_EQ(persons.GetCount(), 2) << "the ruler of Brenn and the general who moved there";
+}
+
+TEST(CampaignDataTest, DebugDumpsListTheListedPersonsAndEveryCastle)
+{
+    CTempFolder folder;
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    CPerson* pRuler = data.FindPerson(10001);
+    pRuler->m_bListed = true;
+    pRuler->m_nLeadership = 61;
+    pRuler->m_nPoliticalSkill = 44;
+    data.WriteDebugDumps();
+    const std::string persons = folder.ReadBytes("!PersonData Normal.txt");
+    EXPECT_EQ(persons.rfind("Person 10001,10001,61,", 0), 0u) << persons;
+    EXPECT_EQ(std::count(persons.begin(), persons.end(), '\n'), 1) << "only the listed person";
+    const std::string castles = folder.ReadBytes("!CastleData Normal.txt");
+    EXPECT_EQ(std::count(castles.begin(), castles.end(), '\n'), 2);
+    EXPECT_EQ(castles.rfind("Aldmar Keep,101,", 0), 0u) << castles;
 }
 
 TEST(CampaignDataTest, StateValuesAreStoredInTheirOrder)

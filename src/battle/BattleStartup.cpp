@@ -195,7 +195,7 @@ bool CBattle::InitTime()
         date = m_BattleInfo.m_Date;
     else if (m_BattleInfo.m_pCampaignData)
     {
-        date = m_BattleInfo.m_pCampaignData->m_CurrentDate;
+        date = m_BattleInfo.m_pCampaignData->m_Date;
         date.SetHour(m_BattleInfo.m_Date.GetHour());
     }
     m_pBattlefield->m_BattleClock = date;
@@ -335,7 +335,7 @@ bool CBattle::InitWeather()
     CWeatherParams& weather = m_pBattlefield->GetWeather();
     SWeatherChances chances;
     const CDate* pChanceDate = IsNetworkBattle()              ? &m_BattleInfo.m_Date
-                               : m_BattleInfo.m_pCampaignData ? &m_BattleInfo.m_pCampaignData->m_CurrentDate
+                               : m_BattleInfo.m_pCampaignData ? &m_BattleInfo.m_pCampaignData->m_Date
                                                               : nullptr;
     if (pChanceDate)
         chances = {pChanceDate->GetRainChance(), pChanceDate->GetMistChance(), pChanceDate->GetFogChance(),

@@ -1,70 +1,197 @@
-// The campaign's state as far as a battle reads and writes it: the player's nation, the game-flow
-// value, the date, the state flags, the persons of the campaign and the last battle's fields. The
-// set-up of a campaign battle points to it, a replay stores it, and the after-battle record hands
-// it back to the campaign.
+// The whole state of one campaign: its persons, castles, nations, states, territories, world armies,
+// jobs, special items, treaties, history records and event database, the campaign date and the
+// campaign-wide values. One holder owns it at a time (the world-map screen, a hand-over record, a
+// campaign list, a battle's set-up) and it moves between holders by pointer; every object in it
+// points back to it. It hands out the ids of new persons, nations, territories, world armies and
+// jobs, and tells the running screen of births, deaths and removed armies through its
+// CCampaignInterface.
 //
-// Record (version 1): version, player nation id, game-flow value, mission number, state flags,
-// campaign flags, the date, the last-battle fields (at a castle as a byte, nation of side B, nation
-// of side A, local army on the field as a byte), the person list whole.
-//
-// Beside the record it holds what the world map keeps of a campaign while it runs: the world armies
-// (which it owns) with the index of the armies standing in each cell of the land grid, the land and
-// sea grids, the influence map, the terrain information, the world-map nodes and the animated
-// objects (CampaignDataArmies.cpp).
+// Files: the lifecycle and ids here (CampaignData.cpp), the stored record of version 146 and its
+// older versions (CampaignDataFile.cpp), the link resolution after reading (CampaignDataLinks.cpp),
+// the integrity check (CampaignDataIntegrity.cpp), the world armies and their cell index
+// (CampaignDataArmies.cpp).
 #pragma once
 
+#include "campaign/EventDB.h"
+#include "campaign/StateList.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WrldAnimatedObj.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "campaign/WrldTerrainMapInfo.h"
 
+#include "castles/CastleList.h"
+#include "castles/TerritoryList.h"
+#include "nations/JobList.h"
+#include "nations/NationCampaign.h"
+#include "nations/NationList.h"
+#include "nations/Treaty.h"
+#include "persons/HistoryList.h"
+#include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
+#include "persons/SpecialItemList.h"
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/MyString.h"
 #include "foundation/PathMapInformation.h"
+#include "foundation/Point2i.h"
+#include "foundation/UIntMap.h"
 
 #include <map>
 #include <memory>
 
 class CCampaignInterface;
+class CCastle;
+class CHistoryRecord;
+class CJob;
+class CNation;
 class CPerson;
+class CSpecialItem;
+class CTerritory;
 class CWorldArmy;
 
-class CCampaignData
+class CCampaignData : public CPersonCampaign, public CNationCampaign
 {
 public:
-    static constexpr int32_t WRITE_VERSION = 1;
-    // A bit of the state flags: a battle is being fought.
+    static constexpr int32_t WRITE_VERSION = 146;
+    static constexpr int32_t OLDEST_VERSION = 100;
+    static constexpr int32_t TEXT_ENTRIES = 10;
+    static constexpr int32_t TEXTS_PER_ENTRY = 4;
+    // Person ids below this belong to the scenario's own persons.
+    static constexpr int32_t FIRST_PERSON_ID = 10000;
+    // The world of the land and sea grids when no map has set them up, and its cells.
+    static constexpr int32_t WORLD_WIDTH = 12960;
+    static constexpr int32_t WORLD_HEIGHT = 6160;
+    static constexpr int32_t CELL_WIDTH = 60;
+    static constexpr int32_t CELL_HEIGHT = 40;
+    // A bit of the state flags, which a battle sets while it is fought (not stored).
     static constexpr DWORD STATE_IN_BATTLE = 0x2;
+    // A bit of m_dwCampaignFlags: the player's ruler does not die of old age.
+    static constexpr DWORD CAMPAIGN_FLAG_RULER_AGELESS = 0x100;
 
-    // The value is the player's nation id (-1: none yet).
-    explicit CCampaignData(int32_t nValue = -1);
-    // Deletes the persons of its list.
+    // A campaign of the id (-1 for one about to be read), empty, at the edition's start date.
+    explicit CCampaignData(int32_t nCampaignID = -1);
     virtual ~CCampaignData();
     CCampaignData(const CCampaignData&) = delete;
     CCampaignData& operator=(const CCampaignData&) = delete;
 
-    // Version 1 and every field; false when the stream refused a write.
-    bool Write(CFileStream& stream);
-    // False, with a log line and the record as it was, on another version, a record cut short or a
-    // person list that does not read (its count is checked against what the stream holds).
-    bool Read(CFileStream& stream);
-
-    // The first person of the id, null when none.
-    CPerson* FindPerson(int32_t nID) const;
-    // Takes the person over (the list owns its persons); a null person is ignored.
-    void AddPerson(CPerson* pPerson);
-    const CPersonList& GetPersonList() const { return m_PersonList; }
-
+    // Lifecycle and ids (CampaignData.cpp).
+    // Empties the campaign to its start values; with bDelete the objects of its lists are deleted.
+    void Reset(bool bDelete);
+    // New objects under an id (-1: the next free one), bound to this campaign and appended to their
+    // lists. An id that is taken already gets the next free id instead, so that no two objects of
+    // a kind answer to one id.
+    CPerson* CreatePerson(int32_t nID) override;
+    CNation* CreateNation(int32_t nID);
+    CTerritory* CreateTerritory(int32_t nID);
+    CJob* CreateJob(const CPerson& person, DWORD dwMissionType, int32_t nTargetID, int32_t nID);
     // A new world army of the id (-1: the largest id of the list + 1), bound to this campaign and
     // appended to its list. Null, with a log line, when an army of the id exists already.
     CWorldArmy* CreateWorldArmy(int32_t nArmyID);
+    // Takes a castle into the campaign's list, bound to the campaign (the caller gives up the castle).
+    void AddCastle(CCastle* pCastle);
+    // The first person of the id, null when none.
+    CPerson* FindPerson(int32_t nID) const override;
+    // Takes the person over (the list owns its persons); a null person is ignored.
+    void AddPerson(CPerson* pPerson);
+    CNation* FindNation(int32_t nNationID) const { return m_NationList.FindByID(nNationID); }
+    CCastle* FindCastle(int32_t nCastleID) const { return m_CastleList.FindByID(nCastleID); }
+    const CPersonList& GetPersonList() const { return m_PersonList; }
+    CPersonList& GetPersonList() { return m_PersonList; }
+    const CCastleList& GetCastleList() const { return m_CastleList; }
+    CCastleList& GetCastleList() { return m_CastleList; }
+    int32_t GetCampaignID() const override { return m_nCampaignID; }
+
+    // What the persons ask of their campaign (CampaignDataPersons.cpp).
+    int32_t GetCurrentYear() const override { return m_Date.GetYear(); }
+    CDate GetCurrentDate() const override { return m_Date; }
+    CNation* GetNationOfPerson(const CPerson& person) const override;
+    int32_t GetRulerID(const CNation& nation) const override;
+    bool IsCastleGovernor(const CPerson& person) const override;
+    void CollectCastlePersons(const CPerson& person, CPersonList& out) const override;
+    int32_t GetCastleSoldierCount(const CPerson& person) const override;
+    int32_t GetCastleSpecialUnitID(const CPerson& person) const override;
+    bool HasArmyCommandedBy(const CCastleList& castles, const CPerson& person) const override;
+    const CPersonList* GetPersons() const override { return &m_PersonList; }
+    CPerson* GetCastleGovernor(int32_t nCastleID) const override;
+    int32_t GetNationCapitalID(int32_t nNationID) const override;
+    bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
+    CSpecialItemList* GetSpecialItems() const override;
+    int32_t GetNationColorIndex(const CNation& nation) const override;
+    // The person's base castle becomes the castle of the id, whose persons present he joins (out of
+    // those of the castle he leaves); his job stays.
+    void MovePersonToCastle(CPerson& person, int32_t nCastleID) override;
+    void AddToCastlePresent(CPerson& person, int32_t nCastleID) override;
+    void RemoveFromCastleGenerals(CPerson& person, int32_t nCastleID) override;
+
+    // What the nations ask of their campaign (CampaignDataNations.cpp): their castles by id and the
+    // totals over the castles each owns.
+    CCastle* FindCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
+    int32_t GetCastleCount(int32_t nNationID) const override;
+    int32_t GetTotalPopulation(int32_t nNationID) const override;
+    // Wealth per head and public order, weighted by population.
+    double GetMeanEconomy(int32_t nNationID) const override;
+    double GetMeanHappiness(int32_t nNationID) const override;
+    double GetValuePerCapita(int32_t nNationID) const override;
+    void LowerHappiness(int32_t nNationID, int32_t nAmount) override;
+    int32_t GetCastleArmyCount(int32_t nNationID) const override;
+    int32_t CountCastleCommanders(int32_t nNationID) const override;
+    void CollectCastlePersons(const CNation& nation, CPersonList& out,
+                              const SNationPersonFilter& filter) const override;
+    bool GetCastleGold(int32_t nCastleID, int32_t& nGold) const override;
+    void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
+    bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
+    int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+
+    // Maps from id to object in list order; of equal ids the later object wins.
+    void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;
+    void BuildPersonIDMap(std::map<int32_t, CPerson*>& map) const;
+    void BuildNationIDMap(std::map<int32_t, CNation*>& map) const;
+    void BuildTerritoryIDMap(std::map<int32_t, CTerritory*>& map) const;
+    void BuildHistoryIDMap(std::map<int32_t, CHistoryRecord*>& map) const;
+    void BuildWorldArmyIDMap(std::map<int32_t, CWorldArmy*>& map) const;
+    void BuildSpecialItemIDMap(std::map<int32_t, CSpecialItem*>& map) const;
+    void BuildJobIDMap(std::map<int32_t, CJob*>& map) const;
+
+    // The sink of the campaign's notices; with bOwned the campaign deletes it.
+    void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);
+    // The sink; a do-nothing one, owned, when none is set.
+    CCampaignInterface* GetCampaignInterface();
+    // Reseeds random stream 2 with the campaign's seed and draws from min to max on it.
+    int32_t SeededRandomInRange(int32_t nMin, int32_t nMax) override;
+    int32_t GetRandomSeed() const { return m_nRandomSeed; }
+    // Stores the difficulty; 1 and 3 also set the program flags the castle output rules read.
+    int32_t SetDifficulty(int32_t nValue);
+    // Every person, nation, world army, castle, state, territory, job and special item points here.
+    void SetOwnerPointers();
+    // Fills the advice queue with the numbers 1 to 14 in an order drawn from the campaign's seed.
+    void ShuffleAdviceOrder();
+    // The debug key's two comma-separated files in the working folder (CampaignDataDumps.cpp): the
+    // listed persons' abilities and the castles' base outputs. A file that does not open is skipped.
+    void WriteDebugDumps() const;
+
+    // The stored record (CampaignDataFile.cpp). Runs the integrity check, then writes version 146;
+    // false when the stream refused a write.
+    bool Write(CFileStream& stream);
+    // Reads one record of version 100 to 146 into this campaign, turns its ids into links and
+    // checks it. False, with a log line and the campaign left empty, on any other version or a
+    // record whose nested records do not read whole.
+    bool Read(CFileStream& stream);
+
+    // After reading (CampaignDataLinks.cpp): ids into pointers, the grids set up, officers
+    // collected, persons placed in their castles, rulers' jobs and reign records mended, armies
+    // entered in their castles and the cell index.
+    void ConvertLinkIDsToRealPointers();
+    // The integrity check (CampaignDataIntegrity.cpp): logs what should never be and repairs what it
+    // can. Always true.
+    bool VerifyIntegrity();
+
+    // The world armies and the cell index (CampaignDataArmies.cpp).
     // Takes an army without officers out of the cell index and the list, tells the campaign
     // interface and deletes it. False, with a log line and nothing changed, for a null army, one
     // that is not the campaign's, or one that still has officers.
     bool RemoveWorldArmy(CWorldArmy* pArmy);
-
     // The cell index of an army: the index of its cell on the grid it moves on (the land grid when
     // it has none); -1 when that grid has no cells.
     int32_t GetArmyCellIndex(const CWorldArmy* pArmy) const;
@@ -82,41 +209,123 @@ public:
     void ClearArmyCellIndex();
     int32_t GetArmyCellCount() const { return static_cast<int32_t>(m_mapArmiesByCell.size()); }
 
-    // The sink of the campaign's notices; with bOwned the campaign deletes it.
-    void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);
-    // The sink; a do-nothing one, owned, when none is set.
-    CCampaignInterface* GetCampaignInterface();
+    // Members in the order of the campaign's declaration; "stored" names the first record version
+    // that holds a member.
+    CUIntMap m_mapFreedNationColors;                           // stored 109
+    CCastleList m_CastleList;                                  // stored 100
+    CNationList m_NationList;                                  // stored 100
+    CStateList m_StateList;                                    // stored 100
+    CTerritoryList m_TerritoryList;                            // stored 142
+    CJobList m_JobList;                                        // stored 126
+    CMyString m_aCampaignTexts[TEXT_ENTRIES][TEXTS_PER_ENTRY]; // stored 108
+    int32_t m_nPlayerNationID = -1;                            // stored 101
+    int32_t m_nCurrentNationID = -1;                           // stored 101
+    int32_t m_nMissionNumber = 1;                              // stored 136
+    int32_t m_nLastMissionNumber = -1;                         // stored 138
+    int32_t m_nMissionEventChoice = -1;                        // stored 138
+    bool m_bLastBattleWon = false;                             // stored 138
+    int32_t m_nDifficulty = 0;                                 // stored 140
+    // The world armies; the list owns them.
+    CWorldArmyList m_WorldArmyList;               // stored 101
+    CHistoryList m_HistoryList;                   // stored 106
+    CDate m_Date;                                 // stored 101
+    int32_t m_nHighestPersonID = FIRST_PERSON_ID; // stored 111
+    int32_t m_nHighestNationID = -1;              // stored 113
+    int32_t m_nHighestTerritoryID = -1;           // stored 142
+    CMyString m_strCampaignName;                  // stored 103
+    CMyString m_strCampaignDescription;           // stored 103
+    CEventDB m_EventDB;                           // stored 104
+    CSpecialItemList m_SpecialItemList;           // stored 129
+    // The run-time map data: the influence map, the land grid (on which land armies move and the
+    // cell index counts), the sea grid of fleets, the terrain information, the world-map nodes.
+    CWrldInfluenceMap m_InfluenceMap;
+    CPathMapInformation m_PathMapInfo;
+    CPathMapInformation m_SeaPathMap;
+    CWrldTerrainMapInfo m_TerrainMapInfo;
+    CWrldMapNodeList m_MapNodeList;
+    // Persons killed since the campaign was loaded (a view).
+    CPersonList m_DeadPersonList;
+    int32_t m_nFallenPlayerPersonID = -1;   // stored 114
+    bool m_bReservedFlag = false;           // stored 116
+    CIntList m_AdviceOrder;                 // stored 117
+    bool m_bOldAgeWarningShown = false;     // stored 118
+    int32_t m_anReserved[4] = {};           // stored 119
+    DWORD m_adwEventFlags[4] = {};          // stored 129
+    DWORD m_dwCampaignFlags = 0;            // stored 135
+    DWORD m_dwWorld2Flags = 1;              // stored 142
+    CPoint2i m_ptEffectDirection{0, 0};     // stored 131
+    float m_fEffectLevel = 0.0f;            // stored 131
+    CWrldAnimatedObjList m_AnimatedObjList; // stored 131
+    CDate m_Date2{1, 0, 1, 0, 0};           // stored 128
+    int32_t m_nEventArmyID = -1;            // stored 130
+    int32_t m_nEventYear = -1;              // stored 122
+    int32_t m_nRandomSeed = 0;              // stored 132
+    CTreatyList m_TreatyList;               // stored 134
+    int32_t m_nEventThreshold = 0;          // stored 133
+    int32_t m_anBattleTotals[4] = {};       // stored 137
+    // The battle hand-over (not stored): the battle's two nations and flag.
+    bool m_bBattleNationsSet = false;
+    int32_t m_nBattleNationID = 0;
+    int32_t m_nBattleNationID2 = 0;
+    bool m_bBattleFlag = false;
+    CIntList m_TransferredPersonIDs;                  // stored 141
+    int32_t m_nWorld2Value1 = 0, m_nWorld2Value2 = 0; // stored 143
+    int32_t m_nWorld2Value3 = 0;                      // stored 144
+    int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0; // stored 145
+    CTerritoryList m_TerritoryList2;                  // stored 146
 
-    int32_t m_nPlayerNationID = -1;
+    // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
+    // value the battle's end looks at, the state flags, and the last battle's fields that the
+    // after-battle hand-over fills.
     int32_t m_nGameFlowValue = 0;
-    int32_t m_nMissionNumber = 0;
     DWORD m_dwStateFlags = 0;
-    DWORD m_dwCampaignFlags = 0;
-    CDate m_CurrentDate;
     bool m_bLastBattleAtCastle = false;
     bool m_bLastBattleLocalArmyOnField = false;
     int32_t m_nLastBattleNationSideA = -1;
     int32_t m_nLastBattleNationSideB = -1;
 
-    // The world armies; the list owns them.
-    CWorldArmyList m_WorldArmyList;
-    // The land grid, on which land armies move and the cell index counts, and the sea grid of fleets.
-    CPathMapInformation m_PathMapInfo;
-    CPathMapInformation m_SeaPathMap;
-    CWrldInfluenceMap m_InfluenceMap;
-    CWrldTerrainMapInfo m_TerrainMapInfo;
-    CWrldMapNodeList m_MapNodeList;
-    CWrldAnimatedObjList m_AnimatedObjList;
-
 private:
-    // The fields after the version, into this (fresh) record.
-    bool ReadFields(CFileStream& stream);
-    // Every field of the other record; its persons move here, and this record's old ones are deleted.
-    void TakeOver(CCampaignData& other);
+    // The record's fields after the version word, as the version lays them out
+    // (CampaignDataFile.cpp); false when a nested record does not read.
+    bool ReadFields(CFileStream& stream, int32_t nVersion);
+    bool ReadLists(CFileStream& stream, int32_t nVersion);
+    bool ReadEventsAndTexts(CFileStream& stream, int32_t nVersion);
+    bool ReadOldScratchPersons(CFileStream& stream);
+    bool ReadMiddleFields(CFileStream& stream, int32_t nVersion);
+    bool ReadLateFields(CFileStream& stream, int32_t nVersion);
+    bool ReadNewestFields(CFileStream& stream, int32_t nVersion);
+    // The highest ids raised to what the lists hold.
+    void RaiseHighestIDs(int32_t nVersion);
 
-    CPersonList m_PersonList;
+    // The steps of the link resolution (CampaignDataLinks.cpp).
+    void SetUpGrids();
+    void CollectArmyOfficers();
+    void PlacePersonsInCastles();
+    // The rulers' jobs as the record held them, by person id.
+    void LinkNations(const std::map<int32_t, int32_t>& rulerJobs);
+    void LinkWorldArmies();
+    void MendPersonJobs();
+    // A reign record for the ruler of the nation when his history has none for it.
+    void AddMissingReignRecord(CNation& nation, CPerson& ruler);
+
+    // The passes of the integrity check (CampaignDataIntegrity.cpp).
+    void VerifyNations();
+    void VerifyCastles();
+    void VerifyPersons();
+    void VerifyPerson(CPerson& person, CPersonList& removals);
+    void VerifyGrownChild(CPerson& person);
+    void VerifyPersonArmy(CPerson& person);
+    void VerifySpecialItems();
+    // Whether any world army (of the castle, or of the whole campaign) has the person as officer.
+    bool IsArmyOfficer(const CPerson& person, const CCastle* pCastle) const;
+    // Sends the person to the castle as a castle transfer does: out of the castle where he is, into
+    // the persons present at the destination, his base castle changed, his job dropped unless kept.
+    void TransferPerson(CPerson& person, CCastle& to, bool bKeepJob);
+
+    CPersonList m_PersonList; // stored 100
     // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).
     std::map<int32_t, std::unique_ptr<CWorldArmyList>> m_mapArmiesByCell;
     CCampaignInterface* m_pCampaignInterface = nullptr;
     bool m_bOwnsCampaignInterface = false;
+    int32_t m_nCampaignID = -1; // stored 100
 };

@@ -198,7 +198,7 @@ TEST_F(BattleStartupTest, TheBattleDateComesFromTheCampaignTheNetworkOrTheDefaul
         if (c.bCampaign)
         {
             setup.m_pCampaignData = new CCampaignData();
-            setup.m_pCampaignData->m_CurrentDate = campaignDate;
+            setup.m_pCampaignData->m_Date = campaignDate;
         }
         setup.m_pBattlefield = new CBattlefield();
         CBattle battle(&setup);
@@ -234,7 +234,7 @@ TEST_F(BattleStartupTest, TheWeatherStartsFromTheKindTheClimateAndTheHour)
         setup.m_nSetupValueA = c.nKind;
         setup.m_Date = CDate(1410, 6, 15, c.nHour, 0);
         setup.m_pCampaignData = new CCampaignData();
-        setup.m_pCampaignData->m_CurrentDate = CDate(1410, 6, 15, 0, 0);
+        setup.m_pCampaignData->m_Date = CDate(1410, 6, 15, 0, 0);
         setup.m_pBattlefield = new CBattlefield();
         setup.m_pBattlefield->GetBattlefieldInfo().m_nWeatherMode = c.nClimate;
         CBattle battle(&setup);

@@ -99,6 +99,8 @@ protected:
                     pCopy->m_nStartHonour = pPerson->m_nStartHonour;
                     m_pCampaign->AddPerson(pCopy);
                 }
+        // As a campaign read once holds it: the queue of advice topics that reading fills.
+        m_pCampaign->ShuffleAdviceOrder();
         record.m_pCampaignData = m_pCampaign.get();
     }
 

@@ -93,5 +93,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildHudImages(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
+    DT_BuildCampaigns(context);
     return context.GetFailures().empty();
 }

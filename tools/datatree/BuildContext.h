@@ -62,6 +62,8 @@ void DT_BuildPersonData(CBuildContext& context);
 void DT_BuildPortraits(CBuildContext& context);
 // The world map's path-map picture.
 void DT_BuildWorldMap(CBuildContext& context);
+// The campaign start list from data/wrld/campaigns.txt (CampaignBuilder.cpp).
+void DT_BuildCampaigns(CBuildContext& context);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
 // The sample replays, recorded by the battle runner from the sample set-ups.

@@ -154,7 +154,7 @@ bool WriteSample(const SSample& sample, const std::string& output)
     setup.m_nSetupValueA = sample.nWeatherKind;
     CCampaignData& campaign = *file.m_pCampaignData;
     campaign.m_nPlayerNationID = 1;
-    campaign.m_CurrentDate = BATTLE_DATE;
+    campaign.m_Date = BATTLE_DATE;
     for (int32_t nArmy = 0; nArmy < sample.nArmies; ++nArmy)
         MakeArmy(sample, nArmy, setup.m_aArmies[nArmy], campaign);
     return file.WriteFile(CBuildContext::PrepareOutput(output).c_str());

@@ -9,6 +9,8 @@
 #include "battlefield/TerrainRectDB.h"
 #include "battlefield/WaterWave.h"
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
+#include "campaign/CampaignFixture.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
@@ -944,6 +946,26 @@ void WriteOrders()
     Save("orders", "2-list.bin", Selected(2, Written(list)));
 }
 
+// Campaign lists: two campaigns with nations, castles, persons, a state, a job, a territory and an
+// army, read whole (selector 0) and only campaign 2 through the index (selector 1 + 2 << 2); and
+// the same records in the unindexed version 200.
+void WriteCampaignLists()
+{
+    CCampaignDataList list;
+    for (int32_t nID : {3, 2})
+    {
+        auto* pCampaign = new CCampaignData(nID);
+        FillFixtureCampaign(*pCampaign);
+        list.Add(pCampaign);
+    }
+    const Bytes bytes = Written(list);
+    Save("campaignlist", "two-campaigns.ste", Selected(0, bytes));
+    Save("campaignlist", "campaign-2-by-index.ste", Selected(1 + (2 << 2), bytes));
+    Bytes unindexed = {200, 0, 0, 0, 2, 0, 0, 0};
+    unindexed.insert(unindexed.end(), bytes.begin() + 8 + 2 * 8, bytes.end());
+    Save("campaignlist", "version-200.ste", Selected(0, unindexed));
+}
+
 // The replay file naming the map "Plains": with the campaign data holding its general, with the
 // army's persons alone (a battle without campaign data), and one that ends after the formation
 // sets; the campaign data alone.
@@ -952,7 +974,7 @@ void WriteReplays()
     CCampaignData campaign(2);
     campaign.m_nMissionNumber = 4;
     campaign.m_dwStateFlags = CCampaignData::STATE_IN_BATTLE;
-    campaign.m_CurrentDate = CDate(1560, 3, 2, 9, 0);
+    campaign.m_Date = CDate(1560, 3, 2, 9, 0);
     auto* pGeneral = new CPerson(true);
     pGeneral->m_nID = 42;
     campaign.AddPerson(pGeneral);
@@ -1055,6 +1077,7 @@ int main(int argc, char** argv)
     WritePlayers();
     WriteOrders();
     WriteReplays();
+    WriteCampaignLists();
     WriteMoveCostTables();
     return 0;
 }

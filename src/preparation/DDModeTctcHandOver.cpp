@@ -64,7 +64,7 @@ void CDDModeTctc::SignalModeChange(int32_t nMode)
         AddBattlePersons(*pInfo);
         LOG_Message(100, "CDDModeTctc::SignalModeChange setting time\n");
         if (pInfo->m_pCampaignData)
-            pInfo->m_Date = pInfo->m_pCampaignData->m_CurrentDate;
+            pInfo->m_Date = pInfo->m_pCampaignData->m_Date;
         LOG_Message(100, "CDDModeTctc::SignalModeChange setting battle replay name\n");
         if (m_szReplayName[0] != '\0')
         {
@@ -114,7 +114,7 @@ void CDDModeTctc::FillBattleInfoFromRecord(CBattleInfo& info)
     if (record.m_nGameType == GAME_TYPE_NETWORK)
     {
         const CDate networkDate = m_TctcInfo.m_MultiSetupInfo.m_gameInfo.GetDate();
-        info.m_Date = record.m_pCampaignData ? record.m_pCampaignData->m_CurrentDate : networkDate;
+        info.m_Date = record.m_pCampaignData ? record.m_pCampaignData->m_Date : networkDate;
         info.m_Date.SetHour(networkDate.GetHour());
     }
     if (g_dwEditionFlags & EDITION_FLAG_BEXA)

@@ -79,8 +79,11 @@ std::string RecordBytes(const SFixture& f)
 
 std::string CampaignBytes()
 {
-    CCampaignData campaign(3);
+    CCampaignData campaign;
+    campaign.m_nPlayerNationID = 3;
     campaign.m_nMissionNumber = 27;
+    // A loaded campaign always has its advice order: start with one so the bytes read back as written.
+    campaign.ShuffleAdviceOrder();
     return WrittenBytes(campaign);
 }
 
@@ -237,7 +240,8 @@ TEST(TctcInfo, EveryShorterRecordFailsCleanly)
 
 TEST(TctcInfo, ACopySharesTheCampaignAndBattlefieldWithoutOwningThem)
 {
-    auto pCampaign = std::make_unique<CCampaignData>(2);
+    auto pCampaign = std::make_unique<CCampaignData>();
+    pCampaign->m_nPlayerNationID = 2;
     {
         auto pFirst = std::make_unique<CTctcInfo>();
         pFirst->m_pCampaignData = pCampaign.get();

@@ -68,4 +68,6 @@ public:
     virtual int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const = 0;
     // The castle's governor; null when it has none or is absent.
     virtual CPerson* GetCastleGovernor(int32_t nCastleID) const = 0;
+    // Sends the person from his castle to another (no map point), as the castles move persons.
+    virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
 };

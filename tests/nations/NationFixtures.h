@@ -73,7 +73,10 @@ public:
             dValue += castle.nNationID == nNationID ? castle.dValue : 0.0;
         return dValue / GetTotalPopulation(nNationID);
     }
-    void LowerHappiness(int32_t, int32_t) override {}
+    void LowerHappiness(int32_t nNationID, int32_t nAmount) override
+    {
+        m_happinessLost.push_back({nNationID, nAmount});
+    }
     int32_t GetCastleArmyCount(int32_t nNationID) const override { return Lookup(m_castleArmies, nNationID); }
     int32_t CountCastleCommanders(int32_t nNationID) const override { return Lookup(m_commanders, nNationID); }
     void CollectCastlePersons(const CNation&, CPersonList& out, const SNationPersonFilter& filter) const override
@@ -106,6 +109,13 @@ public:
         return found == m_castles.end() ? nullptr : found->second.pGovernor;
     }
 
+    void TransferPerson(CPerson& person, int32_t nToCastleID) override
+    {
+        m_transfers.push_back({person.m_nID, nToCastleID});
+        person.m_nBaseCityID = nToCastleID;
+        person.m_dwJob = PERSON_JOB_GENERAL;
+    }
+
     SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
                        double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
     {
@@ -128,6 +138,8 @@ public:
     int32_t m_nSeededDraw = 0;
     int32_t m_nMoveTurns = 0;
     std::vector<std::pair<int32_t, int32_t>> m_anDrawRanges;
+    std::vector<std::pair<int32_t, int32_t>> m_happinessLost;
+    std::vector<std::pair<int32_t, int32_t>> m_transfers;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

@@ -31,6 +31,7 @@ class CNation;
 class CPersonCampaign;
 class CPersonList;
 class CPersonWorld;
+class CWorldArmy;
 class CSpecialItemList;
 
 // The largest popularity.
@@ -399,6 +400,18 @@ public:
     // Takes him out of his castle's posts (with bLeaveArmies its world armies too), his nation's
     // offices and armies; he becomes a visitor. The ruler's spouse keeps her place.
     void RemoveFromPosts(bool bLeaveArmies);
+    // Whether he governs his castle, settling his job on the way.
+    bool IsCastleGovernor();
+    // How well his castle's capacity of a category (0..5) matches its value, 0..1, and a roll on it.
+    float GetGovernorMatch(int32_t nCategory);
+    bool RollGovernorMatch(int32_t nCategory);
+    // Empties the list and fills it with those he leads: a governor's generals and lesser army
+    // commanders at his castle, or the officers of the army he commands.
+    void CollectSubordinates(CPersonList* pList);
+    CWorldArmy* FindWorldArmy() const;
+    // Without a campaign his commander is cleared and the answer is true.
+    bool IsWorldArmyCommander();
+    CWorldArmy* FindCommandedWorldArmy() const;
     void MakeFollower(CPerson* pFollower);
     bool TakeDamage(double dFraction, bool bKillNow);
     bool RollDeathFromWounds() const;
@@ -596,6 +609,8 @@ private:
     // would (S) and of the nation's others (O).
     bool EvaluateRebelSupport(int32_t& nSupport, int32_t& nOthers) const;
     bool DecideWithBacking(int32_t* pChance, int32_t nSupport, int32_t nOthers) const;
+    // The three searches for his world army (PersonPosts.cpp).
+    CWorldArmy* SearchWorldArmy(bool bCommander) const;
     // The kill's parts (PersonLifeEvents.cpp).
     void ShareBattleDeathWithRuler();
     void LeaveSpouseAtDeath();

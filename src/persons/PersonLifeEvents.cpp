@@ -170,41 +170,6 @@ bool CPerson::IsPresentAtCastle(int32_t nCastleID, bool bOnlyIfActive) const
     return m_nBaseCityID == nCastleID;
 }
 
-bool CPerson::MoveToCastle(int32_t nCastleID, bool bOnlySet, bool bDropPosts, bool bLeaveArmies)
-{
-    CPersonWorld* pWorld = GetWorld();
-    if (bOnlySet)
-    {
-        m_nBaseCityID = nCastleID;
-        m_pBaseCity = pWorld ? pWorld->FindCastle(nCastleID) : nullptr;
-        return m_pBaseCity != nullptr;
-    }
-    if (nCastleID == m_nBaseCityID || !pWorld)
-        return nCastleID != -1;
-    const int32_t nOldCastleID = m_nBaseCityID;
-    m_nBaseCityID = nCastleID;
-    // The old castle still finds him by his castle pointer, so that he leaves his posts there.
-    if (nOldCastleID != -1)
-        pWorld->RemovePersonFromCastle(*this, nOldCastleID, bDropPosts, bLeaveArmies);
-    m_pBaseCity = pWorld->FindCastle(nCastleID);
-    return pWorld->AddPersonToCastle(*this, nCastleID);
-}
-
-void CPerson::RemoveFromPosts(bool bLeaveArmies)
-{
-    if (m_dwJob == PERSON_JOB_RULER_SPOUSE)
-        return;
-    if (CPersonWorld* pWorld = GetWorld())
-    {
-        if (m_nBaseCityID != -1)
-            pWorld->RemoveFromCastlePosts(*this, m_nBaseCityID, bLeaveArmies);
-        if (m_nNationID != -1)
-            pWorld->RemoveFromNationPosts(*this, m_nNationID);
-    }
-    m_dwJob = PERSON_JOB_VISITOR;
-    MarkChanged();
-}
-
 void CPerson::MakeFollower(CPerson* pFollower)
 {
     if (!pFollower || pFollower == this)

@@ -11,6 +11,7 @@
 class CCastle;
 class CPerson;
 class CPersonList;
+class CWorldArmy;
 
 class CPersonWorld
 {
@@ -82,6 +83,22 @@ public:
     // Moves the person to the castle with his job kept or changed as the castle's rules say.
     virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
     virtual bool IsWorldArmyOfficer(int32_t nPersonID) const = 0;
+    // The first world army that holds the person as officer (bCommander: as commander), among the
+    // armies stationed at a castle, the armies of a nation, or all the campaign's; null when none.
+    virtual CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const = 0;
+    virtual CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const = 0;
+    virtual CWorldArmy* FindArmyAnywhere(int32_t nPersonID, bool bCommander) const = 0;
+    // Appends an army's officers, in its order.
+    virtual void CollectArmyOfficers(const CWorldArmy& army, CPersonList& out) const = 0;
+    // The castle's governor seat: the governor's id (-1 none), a new governor, and the castle's
+    // change of governor to a person with his new job.
+    virtual int32_t GetCastleGovernorID(int32_t nCastleID) const = 0;
+    virtual void SetCastleGovernor(int32_t nCastleID, int32_t nPersonID) = 0;
+    virtual void ReplaceCastleGovernor(int32_t nCastleID, CPerson& person, int32_t dwJob) = 0;
+    virtual bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const = 0;
+    // A category's (0..5) current value and capacity with the developments' bonuses.
+    virtual int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const = 0;
+    virtual int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const = 0;
     // The move cost on the world map from the castle to the nation's capital.
     virtual int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const = 0;
 

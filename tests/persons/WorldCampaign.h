@@ -37,11 +37,14 @@ public:
         int32_t nBestLeaderID = -1;
         int32_t nMilitaryPower = 0;
         int64_t nX = 0, nY = 0;
+        int32_t anValue[6] = {};
+        int32_t anCapacity[6] = {};
     };
     struct SArmy
     {
         int32_t nCastleID = -1;
         std::vector<int32_t> officers;
+        int32_t nCommanderID = -1;
     };
 
     CPersonWorld* GetWorld() const override { return const_cast<CWorldCampaign*>(this); }
@@ -275,6 +278,48 @@ public:
                 return true;
         return false;
     }
+    CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander, [&](const SArmy& army) { return army.nCastleID == nCastleID; });
+    }
+    CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander,
+                        [&](const SArmy& army) { return Castle(army.nCastleID).nNationID == nNationID; });
+    }
+    CWorldArmy* FindArmyAnywhere(int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander, [](const SArmy&) { return true; });
+    }
+    void CollectArmyOfficers(const CWorldArmy& army, CPersonList& out) const override
+    {
+        for (int32_t nID : reinterpret_cast<const SArmy&>(army).officers)
+            out.Add(FindPerson(nID));
+    }
+    int32_t GetCastleGovernorID(int32_t nCastleID) const override
+    {
+        auto it = m_governors.find(nCastleID);
+        return it == m_governors.end() ? -1 : it->second;
+    }
+    void SetCastleGovernor(int32_t nCastleID, int32_t nPersonID) override { m_governors[nCastleID] = nPersonID; }
+    void ReplaceCastleGovernor(int32_t nCastleID, CPerson& person, int32_t dwJob) override
+    {
+        m_replacedGovernors.push_back(m_governors[nCastleID]);
+        m_governors[nCastleID] = person.m_nID;
+        person.m_dwJob = dwJob;
+    }
+    bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const override
+    {
+        return m_generals.count({nCastleID, nPersonID}) != 0;
+    }
+    int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const override
+    {
+        return Castle(nCastleID).anValue[nCategory];
+    }
+    int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const override
+    {
+        return Castle(nCastleID).anCapacity[nCategory];
+    }
     int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t) const override
     {
         return Castle(nCastleID).nMoveCostToCapital;
@@ -301,6 +346,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_departures;
     std::vector<std::pair<int32_t, int32_t>> m_castlePostsLeft;
     std::vector<int32_t> m_nationPostsLeft;
+    std::vector<int32_t> m_replacedGovernors;
+    std::set<std::pair<int32_t, int32_t>> m_generals;
     std::map<int32_t, SWorldNation> m_worldNations;
     std::map<int32_t, SWorldCastle> m_worldCastles;
     std::vector<SArmy> m_armies;
@@ -316,6 +363,20 @@ public:
     int32_t m_nArmiesDeleted = 0;
 
 private:
+    // The first army the filter picks that holds the person (as commander with bCommander); the
+    // army's address stands for the world army.
+    template <class TFilter> CWorldArmy* FindArmy(int32_t nPersonID, bool bCommander, TFilter filter) const
+    {
+        for (const SArmy& army : m_armies)
+        {
+            const bool bHolds =
+                bCommander ? army.nCommanderID == nPersonID
+                           : std::find(army.officers.begin(), army.officers.end(), nPersonID) != army.officers.end();
+            if (filter(army) && bHolds)
+                return reinterpret_cast<CWorldArmy*>(const_cast<SArmy*>(&army));
+        }
+        return nullptr;
+    }
     // The person leaves the armies that the filter picks; an emptied army is deleted.
     template <class TFilter> void LeaveArmies(const CPerson& person, TFilter filter)
     {

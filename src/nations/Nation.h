@@ -30,6 +30,8 @@
 class CCastle;
 class CNationCampaign;
 class CPerson;
+class CTerritoryList;
+class CWorldArmy;
 struct SNationPersonFilter;
 
 // The colour that stands for "no colour of its own", and the flag shown for a nation without one.
@@ -252,6 +254,12 @@ public:
     int32_t GetGoldDemand(const CNation* pOther) const;
     // 1: the officials of a captured castle are taken captive; 2: they stay.
     int32_t ChooseCapturedPersonnelFate(int32_t nCastleID) const;
+    // The territories and armies of the nation (NationTerritories.cpp): its territories appended
+    // to the list, whether an army stands in the area of one of its castles, and its army that
+    // holds a person as officer.
+    void CollectTerritories(CTerritoryList* pList) const;
+    bool IsArmyInOwnTerritory(const CWorldArmy& army) const;
+    CWorldArmy* FindArmyByOfficer(int32_t nPersonID) const;
 
     // Technology and the emperor.
     int32_t GetEarnedTechPoints(bool bFine) const;

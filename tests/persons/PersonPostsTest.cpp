@@ -59,8 +59,8 @@ TEST_F(PersonPostsTest, HowWellTheCapacityMatchesTheStock)
     };
     const SCase cases[] = {
         {100, 300, 1.0f}, // three times: (1 - 2) squared
-        {100, 100, 1.0f}, {100, 200, 0.0f}, {100, 150, 0.25f}, {100, 50, 0.25f},
-        {0, 300, 0.0f}, // nothing held: no match, no division by zero
+        {100, 100, 1.0f}, {100, 200, 0.0f}, {100, 150, 0.25f},
+        {100, 50, 0.25f}, {0, 300, 0.0f}, // nothing held: no match, no division by zero
     };
     for (const SCase& c : cases)
     {

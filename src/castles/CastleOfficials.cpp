@@ -21,6 +21,13 @@ std::vector<int32_t> PersonIDs(const CPersonList& list)
     return ids;
 }
 
+// The person leaves the castle's list before he dies, so that no walk meets him once he is deleted.
+void KillCaptive(CPersonList& persons, CPerson& person, bool bNotify)
+{
+    persons.Remove(&person, false);
+    person.Kill(KILL_CAUSE_CAPTIVE, -1, bNotify);
+}
+
 bool IsOfficial(const CPerson& person)
 {
     return (person.GetJob() & PERSON_JOB_MASK_OFFICIALS_AND_RULER) != 0;
@@ -31,7 +38,7 @@ void CCastle::KillAllPersons(bool bNotify)
 {
     for (int32_t nID : PersonIDs(m_PersonList))
         if (CPerson* pPerson = m_PersonList.FindByID(nID))
-            pPerson->Kill(KILL_CAUSE_CAPTIVE, -1, bNotify);
+            KillCaptive(m_PersonList, *pPerson, bNotify);
 }
 
 void CCastle::PurgeOfficials(bool bNotify)
@@ -42,7 +49,7 @@ void CCastle::PurgeOfficials(bool bNotify)
         if (!pPerson)
             continue;
         if (IsOfficial(*pPerson))
-            pPerson->Kill(KILL_CAUSE_CAPTIVE, -1, bNotify);
+            KillCaptive(m_PersonList, *pPerson, bNotify);
         else
             pPerson->AdjustSatisfaction(-25, SATISFACTION_CAUSE_EVENT);
     }

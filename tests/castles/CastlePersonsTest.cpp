@@ -167,6 +167,8 @@ TEST_F(CastlePersonsTest, OfficialsWhenTheCastleChangesHands)
     EXPECT_FALSE(pMinister->m_bAlive);
     EXPECT_TRUE(pGeneral->m_bAlive);
     EXPECT_EQ(pGeneral->m_nSatisfaction, 35);
+    // The dead have left the castle's list, whatever the campaign does with them.
+    EXPECT_EQ(IDs(m_pCastle->m_PersonList), "3");
 
     CPerson* pRuler = Add(4, PERSON_JOB_RULER);
     m_pCastle->DemoteOfficials();
@@ -175,6 +177,7 @@ TEST_F(CastlePersonsTest, OfficialsWhenTheCastleChangesHands)
     EXPECT_EQ(pGeneral->m_nSatisfaction, 35);
 
     m_pCastle->KillAllPersons(true);
+    EXPECT_EQ(m_pCastle->m_PersonList.GetCount(), 0);
     for (CPerson* pPerson : {pGeneral, pRuler})
     {
         EXPECT_FALSE(pPerson->m_bAlive);

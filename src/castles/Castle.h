@@ -233,6 +233,29 @@ public:
     bool HasGeneral(int32_t nPersonID, bool bActiveOnly) const;
     void CollectVisitors(CPersonList& list) const;
     void CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const;
+    void CollectNinjas(CPersonList& list, int32_t dwAbilityMask) const;
+    void CollectPersonsWithoutJob(CPersonList& list, int32_t nJobMask) const;
+    void CollectPresentPersonsWithoutJob(CPersonList& list, int32_t nJobMask) const;
+    void CollectPersons(CPersonList& list, bool bActiveOnly, bool bWithVisitors, int32_t nMinLoyalty,
+                        bool bWithOrdinary, bool bAdultOnly, bool bWithOutstanding) const;
+    // Takes a person in: a free general to the front of the generals, the castle's persons and
+    // nation, and his location.
+    void AddPerson(CPerson* pPerson);
+    // Lets a person go from the castle's persons; one located here leaves his posts first and,
+    // unless bDropJob, gets his job (and a ruler his seat) back. 0.
+    int32_t RemovePerson(CPerson* pPerson, bool bDropJob, bool bLeaveArmies);
+    // The castle's own posts of a person leaving them: the governorship and the generals.
+    void ReleaseFromPosts(const CPerson& person);
+
+    // The officials when the castle changes hands (CastleOfficials.cpp).
+    void KillAllPersons(bool bNotify);
+    void PurgeOfficials(bool bNotify);
+    void DemoteOfficials();
+
+    // Commanders and generals for a new world army (CastleGenerals.cpp).
+    void SelectArmyLeader(CPersonList* pOut, int32_t nCount, bool bUseNationOffices, bool bAnyAbility) const;
+    void SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t nMaxCount, bool bKeepBest,
+                               bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs) const;
 
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);

@@ -125,6 +125,15 @@ public:
     // The campaign's second word of story-event flags.
     virtual DWORD GetStoryEventFlags2() const = 0;
 
+    // The persons of a castle as the campaign holds them: the world armies' officers and
+    // commanders, the campaign's person list (a person joins it once), a nation's offices (1 prime
+    // minister .. 5, as the palace numbers them) and its ruler's seat.
+    virtual bool IsWorldArmyOfficer(int32_t nPersonID) const = 0;
+    virtual bool IsWorldArmyCommander(int32_t nPersonID) const = 0;
+    virtual void AddCampaignPerson(CPerson& person) = 0;
+    virtual CPerson* GetNationOfficeHolder(int32_t nNationID, int32_t nOffice) const = 0;
+    virtual void SetNationRuler(int32_t nNationID, CPerson* pRuler) = 0;
+
     // The campaign's id, for log lines.
     virtual int32_t GetCampaignID() const = 0;
 };

@@ -68,3 +68,90 @@ void CCastle::CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const
         if (pPerson && pPerson->IsAliveAdult() && (pPerson->GetJob() & nJobMask) != 0)
             list.Add(pPerson);
 }
+
+void CCastle::CollectNinjas(CPersonList& list, int32_t dwAbilityMask) const
+{
+    for (CPerson* pPerson : m_PersonList)
+        if (pPerson && pPerson->GetJob() == JOB_AGENT && pPerson->IsNinja() &&
+            (pPerson->GetAbilityFlags() & dwAbilityMask) != 0)
+            list.Add(pPerson);
+}
+
+void CCastle::CollectPersonsWithoutJob(CPersonList& list, int32_t nJobMask) const
+{
+    for (CPerson* pPerson : m_PersonList)
+        if (pPerson && pPerson->IsPresentAtCastle(m_nCastleID, false) && (pPerson->GetJob() & nJobMask) == 0)
+            list.Add(pPerson);
+}
+
+void CCastle::CollectPresentPersonsWithoutJob(CPersonList& list, int32_t nJobMask) const
+{
+    for (CPerson* pPerson : m_PersonList)
+        if (pPerson && pPerson->IsPresentAtCastle(m_nCastleID, false) && (pPerson->GetJob() & nJobMask) == 0 &&
+            pPerson->m_nAwayState == 0)
+            list.Add(pPerson);
+}
+
+void CCastle::CollectPersons(CPersonList& list, bool bActiveOnly, bool bWithVisitors, int32_t nMinLoyalty,
+                             bool bWithOrdinary, bool bAdultOnly, bool bWithOutstanding) const
+{
+    for (CPerson* pPerson : m_PersonList)
+    {
+        if (!pPerson || (bActiveOnly && !pPerson->IsActiveAdult()) || pPerson->m_nLoyalty <= nMinLoyalty)
+            continue;
+        if (!bWithVisitors && (pPerson->IsVisitor() || pPerson->GetJob() == JOB_AGENT))
+            continue;
+        // Of those who could take another post, the outstanding and the ordinary are asked for apart.
+        if (pPerson->CanBeReassigned(false) && !(pPerson->HasStatAbove(90) ? bWithOutstanding : bWithOrdinary))
+            continue;
+        if (bAdultOnly && !pPerson->IsAdult())
+            continue;
+        list.Add(pPerson);
+    }
+}
+
+void CCastle::AddPerson(CPerson* pPerson)
+{
+    if (!pPerson)
+        return;
+    const int32_t nID = pPerson->GetID();
+    if (pPerson->GetJob() == PERSON_JOB_GENERAL && !m_GeneralList.FindByID(nID) &&
+        !(m_pCampaignData && m_pCampaignData->IsWorldArmyOfficer(nID)))
+        m_GeneralList.AddFront(pPerson);
+    if (m_pCampaignData)
+        m_pCampaignData->AddCampaignPerson(*pPerson);
+    if (!m_PersonList.FindByID(nID))
+        m_PersonList.Add(pPerson);
+    if (pPerson->m_nNationID != GetNationID())
+        pPerson->SetNationID(GetNationID());
+    if (pPerson->m_nBaseCityID != m_nCastleID)
+        pPerson->MoveToCastle(m_nCastleID, false, false, false);
+}
+
+int32_t CCastle::RemovePerson(CPerson* pPerson, bool bDropJob, bool bLeaveArmies)
+{
+    if (!pPerson)
+        return 0;
+    // Located here by his castle: a move has already changed his castle id but not yet the castle.
+    if (pPerson->GetCastle() == this)
+    {
+        const int32_t dwJob = pPerson->GetJob();
+        pPerson->RemoveFromPosts(bLeaveArmies);
+        if (!bDropJob)
+        {
+            pPerson->m_dwJob = dwJob;
+            pPerson->MarkChanged();
+            if ((dwJob & PERSON_JOB_RULER) != 0 && m_pCampaignData)
+                m_pCampaignData->SetNationRuler(pPerson->m_nNationID, pPerson);
+        }
+    }
+    m_PersonList.Remove(pPerson, false);
+    return 0;
+}
+
+void CCastle::ReleaseFromPosts(const CPerson& person)
+{
+    if (m_pGovernor == &person)
+        SetGovernor(-1);
+    m_GeneralList.Remove(const_cast<CPerson*>(&person), false);
+}

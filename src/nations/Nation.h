@@ -30,6 +30,8 @@
 class CCastle;
 class CNationCampaign;
 class CPerson;
+class CTerritoryList;
+class CWorldArmy;
 struct SNationPersonFilter;
 
 // The colour that stands for "no colour of its own", and the flag shown for a nation without one.
@@ -182,6 +184,13 @@ public:
     void SetMinister5ByID(int32_t nPersonID) { SetMinister5(FindCampaignPerson(nPersonID)); }
     // The job flag an office gives.
     static int32_t GetOfficeJob(int32_t nOffice);
+    // The palace's appointments (NationAppointments.cpp): to office 2, and to office 3, 4 or 5 by
+    // the new job. 1 done; 64 (office 2) or 8 rebelled; 0 for no person to office 2.
+    int32_t AppointMinister2(CPerson* pPerson, int32_t dwPreviousJob);
+    int32_t AppointMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_t dwNewJob, int32_t nUnused1,
+                            int32_t nUnused2);
+    // Puts a person to death: -1 he cannot be, 2 he rebelled, 1 an agent sent away, 0 executed.
+    int32_t ExecutePerson(CPerson* pPerson, int32_t nUnused);
     // After loading: the office ids read become the campaign's persons of those ids when they are
     // of this nation (else the office is vacated), each with the job of his office, and the list
     // of persons, read as ids, is emptied for the campaign to fill.
@@ -245,6 +254,12 @@ public:
     int32_t GetGoldDemand(const CNation* pOther) const;
     // 1: the officials of a captured castle are taken captive; 2: they stay.
     int32_t ChooseCapturedPersonnelFate(int32_t nCastleID) const;
+    // The territories and armies of the nation (NationTerritories.cpp): its territories appended
+    // to the list, whether an army stands in the area of one of its castles, and its army that
+    // holds a person as officer.
+    void CollectTerritories(CTerritoryList* pList) const;
+    bool IsArmyInOwnTerritory(const CWorldArmy& army) const;
+    CWorldArmy* FindArmyByOfficer(int32_t nPersonID) const;
 
     // Technology and the emperor.
     int32_t GetEarnedTechPoints(bool bFine) const;
@@ -358,6 +373,10 @@ private:
     // The id the record stores for an office: the holder's, or the id read while not yet linked.
     int32_t GetStoredOfficeID(int32_t nOffice) const;
     CPerson* FindCampaignPerson(int32_t nPersonID) const;
+    // Brings an appointed person to the capital with his job kept; he leaves his other posts.
+    void BringToOffice(CPerson& person, int32_t dwPreviousJob, int32_t dwNewJob);
+    // Every castle of the nation loses happiness (the campaign's castle rule).
+    void LowerHappiness(int32_t nAmount);
     // The gold of the capital; false without a capital.
     bool GetCapitalGold(int32_t& nGold) const;
     // One group of the tech tree in the learning of the AI.

@@ -1,6 +1,6 @@
 #include "nations/NationAIData.h"
 
-#include "nations/RecordFields.h"
+#include "foundation/RecordFields.h"
 
 #include "foundation/Log.h"
 

@@ -10,9 +10,12 @@
 #include "platform/WinTypes.h"
 
 class CCastle;
+class CIntList;
 class CNation;
 class CPerson;
 class CPersonList;
+class CTerritoryList;
+class CWorldArmy;
 
 // The filters of the persons of a nation's castles, as the castles collect them.
 struct SNationPersonFilter
@@ -68,4 +71,13 @@ public:
     virtual int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const = 0;
     // The castle's governor; null when it has none or is absent.
     virtual CPerson* GetCastleGovernor(int32_t nCastleID) const = 0;
+    // Sends the person from his castle to another (no map point), as the castles move persons.
+    virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
+
+    // Appends the campaign's territories that the nation owns, in the territory list's order.
+    virtual void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const = 0;
+    // The owner nation of the castle whose influence area holds the army's map cell; -1 when none.
+    virtual int32_t GetAreaNationOfArmy(const CWorldArmy& army) const = 0;
+    // The first army of the ids whose officers hold the person; null when none.
+    virtual CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const = 0;
 };

@@ -3,7 +3,7 @@
 // versions dropped, which the reader skips. Office holders, persons and armies are stored as ids.
 #include "nations/Nation.h"
 
-#include "nations/RecordFields.h"
+#include "foundation/RecordFields.h"
 
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"

@@ -1,6 +1,6 @@
 #include "nations/Treaty.h"
 
-#include "nations/RecordFields.h"
+#include "foundation/RecordFields.h"
 
 #include "foundation/Log.h"
 #include "foundation/StreamLimits.h"

@@ -31,6 +31,7 @@ class CNation;
 class CPersonCampaign;
 class CPersonList;
 class CPersonWorld;
+class CWorldArmy;
 class CSpecialItemList;
 
 // The largest popularity.
@@ -326,6 +327,13 @@ public:
     int32_t GetChancesToJoinRebel(const CPerson* pLeader, int32_t nUnused, float fBonus) const;
     bool DecideToJoinRebel(const CPerson* pLeader, int32_t nRebelStrength, int32_t nLoyalStrength,
                            int32_t nPassed) const;
+    // Whether he rebels now; the chance he saw, when he weighed one, goes to pChance.
+    bool DecideToRebel(int32_t* pChance, int32_t nLoyaltyLimit, bool bForced, bool bOfficialsOnly) const;
+    // Whether he rebels rather than move from job B to job A (at the destination castle).
+    bool DecideToRebelOverJobChange(int32_t dwJobA, int32_t dwJobB, int32_t nDestinationCastleID, bool bQuickAnswer,
+                                    int32_t nLoyaltyLimit) const;
+    // A foreign nation at war with his that might back him; -1 when none.
+    int32_t ChooseBackingNation() const;
 
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;
@@ -386,6 +394,24 @@ public:
     void Marry(CPerson* pPartner);
     void LearnFromSpouse();
     bool IsPresentAtCastle(int32_t nCastleID, bool bOnlyIfActive) const;
+    // Moves him to a castle: the old castle lets him go and the new one takes him in (with
+    // bOnlySet only his location is set). Whether he is at a castle afterwards.
+    bool MoveToCastle(int32_t nCastleID, bool bOnlySet, bool bDropPosts, bool bLeaveArmies);
+    // Takes him out of his castle's posts (with bLeaveArmies its world armies too), his nation's
+    // offices and armies; he becomes a visitor. The ruler's spouse keeps her place.
+    void RemoveFromPosts(bool bLeaveArmies);
+    // Whether he governs his castle, settling his job on the way.
+    bool IsCastleGovernor();
+    // How well his castle's capacity of a category (0..5) matches its value, 0..1, and a roll on it.
+    float GetGovernorMatch(int32_t nCategory);
+    bool RollGovernorMatch(int32_t nCategory);
+    // Empties the list and fills it with those he leads: a governor's generals and lesser army
+    // commanders at his castle, or the officers of the army he commands.
+    void CollectSubordinates(CPersonList* pList);
+    CWorldArmy* FindWorldArmy() const;
+    // Without a campaign his commander is cleared and the answer is true.
+    bool IsWorldArmyCommander();
+    CWorldArmy* FindCommandedWorldArmy() const;
     void MakeFollower(CPerson* pFollower);
     bool TakeDamage(double dFraction, bool bKillNow);
     bool RollDeathFromWounds() const;
@@ -578,6 +604,13 @@ private:
     DWORD CompareWithRuler();
     // The castle test shared by the rebellion rules (PersonRebellion.cpp).
     bool IsCastleSafeFromRebellion() const;
+    bool IsOpenToRebellion(int32_t nLoyaltyLimit) const;
+    // The castles that would back him: whether any would, and the military power of those that
+    // would (S) and of the nation's others (O).
+    bool EvaluateRebelSupport(int32_t& nSupport, int32_t& nOthers) const;
+    bool DecideWithBacking(int32_t* pChance, int32_t nSupport, int32_t nOthers) const;
+    // The three searches for his world army (PersonPosts.cpp).
+    CWorldArmy* SearchWorldArmy(bool bCommander) const;
     // The kill's parts (PersonLifeEvents.cpp).
     void ShareBattleDeathWithRuler();
     void LeaveSpouseAtDeath();

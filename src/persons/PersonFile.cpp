@@ -4,137 +4,13 @@
 #include "persons/Person.h"
 
 #include "foundation/Log.h"
+#include "foundation/RecordFields.h"
 
 #include <algorithm>
 #include <string>
 
 namespace
 {
-// Reads fields one after the other and remembers the first failure, after which it reads nothing.
-class CFieldReader
-{
-public:
-    explicit CFieldReader(CFileStream& stream) : m_stream(stream) {}
-
-    bool IsOk() const { return m_bOk; }
-
-    template <class... T> CFieldReader& Values(T&... values)
-    {
-        (Value(values), ...);
-        return *this;
-    }
-    // A text into a fixed buffer; a text that does not fit fails the record.
-    template <size_t N> CFieldReader& Text(char (&buffer)[N])
-    {
-        if (m_bOk)
-            m_bOk = m_stream.ReadString(buffer, static_cast<DWORD>(N));
-        return *this;
-    }
-    CFieldReader& String(CMyString& text)
-    {
-        if (m_bOk)
-            m_bOk = text.Read(m_stream);
-        return *this;
-    }
-    CFieldReader& SkipText()
-    {
-        std::string skipped;
-        if (m_bOk)
-            m_bOk = m_stream.ReadString(skipped);
-        return *this;
-    }
-    CFieldReader& SkipBytes(DWORD nBytes)
-    {
-        BYTE skipped[8] = {};
-        if (m_bOk)
-            m_bOk = nBytes <= sizeof(skipped) && m_stream.Read(skipped, nBytes);
-        return *this;
-    }
-    // A nested record or list that reads itself.
-    template <class TRecord> CFieldReader& Record(TRecord& record)
-    {
-        if (m_bOk)
-            m_bOk = record.Read(m_stream);
-        return *this;
-    }
-    // Each flag stored in a 4-byte word: the low byte is kept.
-    template <size_t N> CFieldReader& FlagWords(bool (&flags)[N])
-    {
-        for (bool& bFlag : flags)
-        {
-            BYTE word[4] = {};
-            if (m_bOk)
-                m_bOk = m_stream.Read(word, sizeof(word));
-            if (m_bOk)
-                bFlag = word[0] != 0;
-        }
-        return *this;
-    }
-    template <size_t N> CFieldReader& Array(int32_t (&values)[N])
-    {
-        for (int32_t& n : values)
-            Value(n);
-        return *this;
-    }
-
-private:
-    template <class T> void Value(T& value)
-    {
-        if (m_bOk)
-            m_bOk = m_stream.ReadValue(value);
-    }
-
-    CFileStream& m_stream;
-    bool m_bOk = true;
-};
-
-// Writes fields one after the other; the stream's results are collected for the caller.
-class CFieldWriter
-{
-public:
-    explicit CFieldWriter(CFileStream& stream) : m_stream(stream) {}
-
-    bool IsOk() const { return m_bOk; }
-
-    template <class... T> CFieldWriter& Values(const T&... values)
-    {
-        ((m_bOk &= m_stream.WriteValue(values)), ...);
-        return *this;
-    }
-    CFieldWriter& Text(const char* pText)
-    {
-        m_bOk &= m_stream.WriteString(pText);
-        return *this;
-    }
-    template <class TRecord> CFieldWriter& Record(TRecord& record)
-    {
-        m_bOk &= record.Write(m_stream);
-        return *this;
-    }
-    // A list written whole or by ids.
-    template <class TList> CFieldWriter& ListOf(TList& list, bool bIDsOnly)
-    {
-        m_bOk &= list.Write(m_stream, bIDsOnly);
-        return *this;
-    }
-    template <size_t N> CFieldWriter& FlagWords(const bool (&flags)[N])
-    {
-        for (bool bFlag : flags)
-            Values(static_cast<int32_t>(bFlag ? 1 : 0));
-        return *this;
-    }
-    template <size_t N> CFieldWriter& Array(const int32_t (&values)[N])
-    {
-        for (int32_t n : values)
-            Values(n);
-        return *this;
-    }
-
-private:
-    CFileStream& m_stream;
-    bool m_bOk = true;
-};
-
 // The honour at the start of the campaign is a value of 0..100 from this version on.
 constexpr int32_t VERSION_CHECKS_START_HONOUR = 57;
 constexpr int32_t VERSION_KEEPS_TROOPS_POSITIVE = 66;
@@ -143,7 +19,7 @@ constexpr int32_t VERSION_KEEPS_TROOPS_POSITIVE = 66;
 bool CPerson::Write(CFileStream& stream)
 {
     m_nVersion = WRITE_VERSION;
-    CFieldWriter out(stream);
+    CRecordFieldWriter out(stream);
     out.Values(m_nVersion, m_nID, m_nNationID, m_nValue19, m_nHomeCityID, m_dwPersonalityFlags);
     // Every part is written; a write the stream refused is reported.
     bool bOk = out.IsOk();
@@ -156,7 +32,7 @@ bool CPerson::Write(CFileStream& stream)
 
 bool CPerson::WriteNames(CFileStream& stream)
 {
-    CFieldWriter out(stream);
+    CRecordFieldWriter out(stream);
     for (const char* pText : {m_szFamilyName, m_szPersonalName, m_szCommonName, m_szOtherName, m_szName, m_szNameText1,
                               m_szNameText2, m_szNameText3})
         out.Text(pText);
@@ -166,7 +42,7 @@ bool CPerson::WriteNames(CFileStream& stream)
 
 bool CPerson::WriteCareer(CFileStream& stream)
 {
-    CFieldWriter out(stream);
+    CRecordFieldWriter out(stream);
     out.Values(m_nRankPoints, m_dwJob, m_nValue7, m_nLuck, m_nTroops, m_nTroopsType2, int32_t{0}, m_nUnitType,
                m_nLeadership, m_nBirthYear, m_bMale, m_bAlive, m_nCommanderID, m_nFatherID, m_nMotherID, m_nValue8,
                m_nValue9, m_nValue10, m_nValue11, m_nNinjaExperience, m_nValue17, m_fBoldness, m_nValue18,
@@ -180,7 +56,7 @@ bool CPerson::WriteCareer(CFileStream& stream)
 
 bool CPerson::WriteTraitsAndSkills(CFileStream& stream)
 {
-    CFieldWriter out(stream);
+    CRecordFieldWriter out(stream);
     out.Values(m_nAmbition, m_nBoldness, m_nCharisma, m_nTrait6, m_nHonour, m_nIntelligence).Text(m_szText1);
     out.Array(m_anRandomValues).Values(m_nSatisfaction, m_nLoyalty, m_nValue1, m_nPopularity).Array(m_anCounters);
     out.Values(m_nCombatSkill, m_nValue12, m_nValue13, m_nPoliticalSkill, m_nValue14, m_nSpecialUnitSkill, m_nValue16,
@@ -192,7 +68,7 @@ bool CPerson::WriteTraitsAndSkills(CFileStream& stream)
 
 bool CPerson::WriteLaterFields(CFileStream& stream)
 {
-    CFieldWriter out(stream);
+    CRecordFieldWriter out(stream);
     out.Text(m_strShortName.GetText()).Values(m_nOriginCityID, m_nAwayState, m_nValue20);
     out.ListOf(m_lstHistoryRefs, true);
     out.Values(m_nBondID, m_nValue3).Record(m_Memory).Values(m_nValue5, m_nValue6);
@@ -217,7 +93,7 @@ bool CPerson::Read(CFileStream& stream)
         LOG_Message(75, "CPerson::Read() - unknown version %d\n", nVersion);
         return false;
     }
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     in.Values(m_nID, m_nNationID, m_nValue19, m_nHomeCityID, m_dwPersonalityFlags);
     const bool bOk = in.IsOk() && ReadNames(stream, nVersion) && ReadCareer(stream, nVersion) && ReadTables(stream) &&
                      ReadOrigins(stream) && ReadTraits(stream, nVersion) && ReadSkills(stream, nVersion) &&
@@ -234,7 +110,7 @@ bool CPerson::Read(CFileStream& stream)
 
 bool CPerson::ReadNames(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     in.Text(m_szFamilyName).Text(m_szPersonalName).Text(m_szCommonName).Text(m_szOtherName).Text(m_szName);
     in.Text(m_szNameText1).Text(m_szNameText2).Text(m_szNameText3).SkipText().SkipText();
     // The banner texture's name is kept from version 58 on.
@@ -247,7 +123,7 @@ bool CPerson::ReadNames(CFileStream& stream, int32_t nVersion)
 
 bool CPerson::ReadCareer(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     int32_t nReserved = 0;
     in.Values(m_nRankPoints, m_dwJob, m_nValue7, m_nLuck, m_nTroops, m_nTroopsType2, nReserved, m_nUnitType);
     in.Values(m_nLeadership, m_nBirthYear, m_bMale, m_bAlive);
@@ -266,7 +142,7 @@ bool CPerson::ReadCareer(CFileStream& stream, int32_t nVersion)
 
 bool CPerson::ReadTables(CFileStream& stream)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     in.Record(m_tblAttributes).FlagWords(m_abFlags).Values(m_bFlag1);
     in.Record(m_tblSkills).Record(m_tblAttributesBackup).Record(m_tblSkillsBackup).Record(m_Reward);
     return in.IsOk();
@@ -274,7 +150,7 @@ bool CPerson::ReadTables(CFileStream& stream)
 
 bool CPerson::ReadOrigins(CFileStream& stream)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     in.Values(m_nStartHonour, m_bListed, m_nBaseCityID, m_nCulture, m_bRareFlag).Text(m_szPortrait);
     in.Values(m_nSpouseID, m_nCreatedYear, m_nCreatedMonth, m_nBirthMonth).Text(m_szNotes).Values(m_nPersonType);
     return in.IsOk();
@@ -282,7 +158,7 @@ bool CPerson::ReadOrigins(CFileStream& stream)
 
 bool CPerson::ReadTraits(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     // Before version 50 the sixth trait came after the intelligence.
     if (nVersion >= 50)
         in.Values(m_nAmbition, m_nBoldness, m_nCharisma, m_nTrait6, m_nHonour, m_nIntelligence);
@@ -294,7 +170,7 @@ bool CPerson::ReadTraits(CFileStream& stream, int32_t nVersion)
 
 bool CPerson::ReadSkills(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     in.Values(m_nCombatSkill, m_nValue12, m_nValue13, m_nPoliticalSkill, m_nValue14, m_nSpecialUnitSkill, m_nValue16,
               m_dwTraits);
     if (nVersion < 29)
@@ -303,15 +179,15 @@ bool CPerson::ReadSkills(CFileStream& stream, int32_t nVersion)
     if (nVersion < 47)
         in.SkipBytes(4);
     in.Values(m_nPhilosophy, m_nStartPopularity).SkipBytes(nVersion < 39 ? 4 : 8).Array(m_anTypeValues);
-    in.Text(m_szText2).String(m_strDescription).Values(m_dwCategory, m_dwNoticeFlags, m_nNameListCulture);
+    in.Text(m_szText2).Text(m_strDescription).Values(m_dwCategory, m_dwNoticeFlags, m_nNameListCulture);
     return in.IsOk();
 }
 
 bool CPerson::ReadLaterFields(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     if (nVersion >= 28)
-        in.String(m_strShortName);
+        in.Text(m_strShortName);
     // Versions 30 to 34 kept a word before the origin castle.
     if (nVersion >= 30 && nVersion < 35)
         in.SkipBytes(4);
@@ -348,7 +224,7 @@ bool CPerson::ReadLaterFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 45)
         in.Values(m_nKillCause);
     if (nVersion >= 48)
-        in.String(m_strExtraText);
+        in.Text(m_strExtraText);
     if (nVersion >= 49)
         in.Values(m_bFlag3);
     if (nVersion >= 50)
@@ -358,7 +234,7 @@ bool CPerson::ReadLaterFields(CFileStream& stream, int32_t nVersion)
 
 bool CPerson::ReadNewestFields(CFileStream& stream, int32_t nVersion)
 {
-    CFieldReader in(stream);
+    CRecordFieldReader in(stream);
     if (nVersion >= 51)
         in.Record(m_lstJobs);
     if (nVersion >= 52)
@@ -370,7 +246,7 @@ bool CPerson::ReadNewestFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 55)
         in.Text(m_szNewFamilyName).Text(m_szNewPersonalName);
     if (nVersion >= 56)
-        in.String(m_strText);
+        in.Text(m_strText);
     if (nVersion >= 57 && in.IsOk() && !m_lstHistory.Read(stream, false))
         return false;
     // Each later version adds its fields at the end.

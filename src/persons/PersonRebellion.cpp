@@ -1,6 +1,7 @@
 // Whether a person may rebel against his nation, and how readily he follows a rebel leader.
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
+#include "persons/PersonEditions.h"
 #include "persons/PersonWorld.h"
 
 #include "foundation/Log.h"
@@ -8,11 +9,53 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace
 {
 // A campaign of this many nations takes no more rebels.
 constexpr int32_t MAX_NATIONS = 12;
+// The relation bit of nations at war, and the intelligence columns the backing choice reads.
+constexpr int32_t RELATION_FLAG_WAR = 0x1;
+constexpr int32_t STRENGTH_MILITARY_TREATY = 4;
+constexpr int32_t STRENGTH_OWN = 5;
+// Nations border each other when castles of both lie this close.
+constexpr int32_t BORDER_DISTANCE = 3600;
+
+int32_t Draw(int32_t nLow, int32_t nHigh)
+{
+    return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
+}
+
+// truncate(s x s x 100 / (o x o + 1)), kept within the int range for any strengths.
+int32_t SupportChance(int32_t nSupport, int32_t nOthers)
+{
+    const double dSupport = nSupport;
+    const double dOthers = nOthers;
+    const double dChance = dSupport * dSupport * 100.0 / (dOthers * dOthers + 1);
+    return static_cast<int32_t>(std::min(dChance, 1.0e9));
+}
+
+// Whether a castle's leader, with his chance c of following the person, backs the person.
+bool Supports(int32_t nBoldness, int32_t c)
+{
+    return (nBoldness > 85 && c > 40) || (nBoldness > 65 && c > 50) || (nBoldness > 50 && c > 60) || c > 70;
+}
+
+// The candidate with the greatest value; the first met on a tie.
+int32_t Greatest(const std::vector<int32_t>& candidates, const std::vector<int64_t>& values)
+{
+    int32_t nBest = -1;
+    int64_t nBestValue = 0;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (nBest == -1 || values[i] > nBestValue)
+        {
+            nBest = candidates[i];
+            nBestValue = values[i];
+        }
+    return nBest;
+}
 } // namespace
 
 bool CPerson::IsCastleSafeFromRebellion() const
@@ -81,4 +124,130 @@ bool CPerson::DecideToJoinRebel(const CPerson* pLeader, int32_t nRebelStrength, 
     if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) > p)
         return false;
     return m_nIntelligence < 25 || m_nHonour + s > 100;
+}
+
+bool CPerson::IsOpenToRebellion(int32_t nLoyaltyLimit) const
+{
+    CPersonWorld* pWorld = GetWorld();
+    return (m_dwJob & PERSON_JOB_MASK_OFFICIALS) != 0 && m_nLoyalty <= nLoyaltyLimit && m_nHonour <= 95 && pWorld &&
+           pWorld->GetNationCount() < MAX_NATIONS && m_pBaseCity && !IsCastleSafeFromRebellion();
+}
+
+bool CPerson::EvaluateRebelSupport(int32_t& nSupport, int32_t& nOthers) const
+{
+    CPersonWorld* pWorld = GetWorld();
+    nSupport = 0;
+    nOthers = 0;
+    if (!pWorld)
+        return false;
+    const int32_t nCapitalID = pWorld->GetCapitalID(m_nNationID);
+    std::vector<int32_t> castles;
+    pWorld->CollectNationCastleIDs(m_nNationID, castles);
+    bool bSupported = false;
+    for (int32_t nCastleID : castles)
+    {
+        const CPerson* pLeader = nCastleID != nCapitalID ? pWorld->GetCastleBestLeader(nCastleID) : nullptr;
+        const bool bBacks = pLeader && Supports(m_nBoldness, pLeader->GetChancesToJoinRebel(this, 50, 0.0f));
+        (bBacks ? nSupport : nOthers) += pWorld->GetCastleMilitaryPower(nCastleID);
+        bSupported |= bBacks;
+    }
+    return bSupported;
+}
+
+bool CPerson::DecideWithBacking(int32_t* pChance, int32_t nSupport, int32_t nOthers) const
+{
+    const int32_t nBacking = ChooseBackingNation();
+    if (nBacking == -1)
+        return false;
+    const double dPower = 0.85 * GetWorld()->GetIntelligenceStrength(nBacking, STRENGTH_OWN) + nSupport;
+    const int32_t nChance = SupportChance(static_cast<int32_t>(std::min(dPower, 2.0e9)), nOthers);
+    if (pChance)
+        *pChance = nChance;
+    if (nChance < 35)
+        return false;
+    return nChance > 75 || m_nBoldness > 100 - nChance;
+}
+
+bool CPerson::DecideToRebel(int32_t* pChance, int32_t nLoyaltyLimit, bool bForced, bool bOfficialsOnly) const
+{
+    if (!bForced && IsSafeFromRebellion(nLoyaltyLimit, bOfficialsOnly))
+        return false;
+    if (!bForced && m_nIntelligence < 15)
+        return true;
+    int32_t nSupport = 0;
+    int32_t nOthers = 0;
+    if (!EvaluateRebelSupport(nSupport, nOthers))
+        return false;
+    const int32_t nChance = SupportChance(nSupport, nOthers);
+    if (pChance)
+        *pChance = nChance;
+    if (m_nBoldness > 100 - nChance)
+        return true;
+    if (bForced && IsOpenToRebellion(100) && nChance > 50 - m_nBoldness)
+        return true;
+    return DecideWithBacking(pChance, nSupport, nOthers);
+}
+
+bool CPerson::DecideToRebelOverJobChange(int32_t dwJobA, int32_t dwJobB, int32_t nDestinationCastleID,
+                                         bool bQuickAnswer, int32_t nLoyaltyLimit) const
+{
+    if (!CanRebel(nLoyaltyLimit))
+        return false;
+    if ((dwJobA & dwJobB) != 0 ? IsCastleMorePopulous(nDestinationCastleID) : !ResentsJobChange(dwJobA, dwJobB))
+        return false;
+    if (bQuickAnswer)
+        return true;
+    if (!IsOpenToRebellion(nLoyaltyLimit))
+        return false;
+    if (m_nIntelligence < 15)
+        return true;
+    int32_t nSupport = 0;
+    int32_t nOthers = 0;
+    if (!EvaluateRebelSupport(nSupport, nOthers))
+        return false;
+    return m_nBoldness > 100 - SupportChance(nSupport, nOthers) || DecideWithBacking(nullptr, nSupport, nOthers);
+}
+
+int32_t CPerson::ChooseBackingNation() const
+{
+    CPersonWorld* pWorld = GetWorld();
+    if (!pWorld)
+        return -1;
+    std::vector<int32_t> nations;
+    pWorld->CollectNationIDs(nations);
+    std::vector<int32_t> candidates;
+    for (int32_t nNationID : nations)
+        if (nNationID != m_nNationID && (pWorld->GetRelationFlag(nNationID, m_nNationID) & RELATION_FLAG_WAR) != 0 &&
+            pWorld->AreNationsWithin(nNationID, m_nNationID, BORDER_DISTANCE))
+            candidates.push_back(nNationID);
+    if (candidates.empty())
+        return -1;
+    // The story of the rooted edition: its first ruler's rival backs the rebels of the early years.
+    if (PERSON_IsJuskEdition())
+    {
+        const CPerson* pRuler = pWorld->GetRuler(m_nNationID, false);
+        const CPerson* pRival = pWorld->GetRuler(22, false);
+        if (pRuler && pRuler->m_nID == 367 && GetCurrentYear() < 1552 && pRival && pRival->m_nID == 495 &&
+            std::find(candidates.begin(), candidates.end(), 22) != candidates.end())
+            return 22;
+    }
+    const int32_t nDraw = Draw(1, 100);
+    if (nDraw >= 95)
+        return -1;
+    std::vector<int64_t> values;
+    for (int32_t nNationID : candidates)
+    {
+        const int64_t nOwn = pWorld->GetIntelligenceStrength(nNationID, STRENGTH_OWN);
+        if (nDraw < 15)
+            values.push_back(nOwn);
+        else if (nDraw >= 75)
+            values.push_back(nOwn + pWorld->GetIntelligenceStrength(nNationID, STRENGTH_MILITARY_TREATY));
+        else
+        {
+            // Nearest capital: the negated distance, a nation without a capital coming last.
+            const int64_t nDistance = pWorld->GetCapitalDistanceSquared(nNationID, m_nBaseCityID);
+            values.push_back(nDistance < 0 ? INT64_MIN : -nDistance);
+        }
+    }
+    return Greatest(candidates, values);
 }

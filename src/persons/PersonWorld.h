@@ -6,8 +6,12 @@
 
 #include "platform/WinTypes.h"
 
+#include <vector>
+
+class CCastle;
 class CPerson;
 class CPersonList;
+class CWorldArmy;
 
 class CPersonWorld
 {
@@ -36,6 +40,20 @@ public:
     // Installs a successor of the former ruler, from his family first.
     virtual void ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, const CPersonList& family) = 0;
     virtual void AdjustFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) = 0;
+    // The nations of the campaign and the castles of one, each in the campaign's order.
+    virtual void CollectNationIDs(std::vector<int32_t>& out) const = 0;
+    virtual void CollectNationCastleIDs(int32_t nNationID, std::vector<int32_t>& out) const = 0;
+    // The relation of one nation toward another as one bit (1 at war .. 0x40 no nation).
+    virtual int32_t GetRelationFlag(int32_t nNationID, int32_t nTowardNationID) const = 0;
+    // Whether some castle of each nation lies within the distance of a castle of the other.
+    virtual bool AreNationsWithin(int32_t nNationID, int32_t nOtherNationID, int32_t nDistance) const = 0;
+    // A column (a relation level) of the military-power row of the nation's intelligence table.
+    virtual int32_t GetIntelligenceStrength(int32_t nNationID, int32_t nLevel) const = 0;
+    // The squared map distance from the nation's capital to a castle; -1 when either is missing.
+    virtual int64_t GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const = 0;
+    // Leaves every office of the nation that the person holds vacant, and takes him out of every
+    // world army of the nation.
+    virtual void RemoveFromNationPosts(CPerson& person, int32_t nNationID) = 0;
 
     // Castles, by id.
     virtual int32_t GetCastleNationID(int32_t nCastleID) const = 0;
@@ -48,14 +66,39 @@ public:
     virtual int32_t GetCastlePhilosophy(int32_t nCastleID) const = 0;
     // The figures of a full division of the unit type raised there; -1 without the castle.
     virtual int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t nUnitType) const = 0;
+    virtual CCastle* FindCastle(int32_t nCastleID) const = 0;
+    // The castle's best leader among its persons (null when none) and its military power.
+    virtual CPerson* GetCastleBestLeader(int32_t nCastleID) const = 0;
+    virtual int32_t GetCastleMilitaryPower(int32_t nCastleID) const = 0;
     // Whether the person is among the persons at home in the castle.
     virtual bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const = 0;
     // The castle lets the person go: his posts (kept unless dropped), its present persons, and with
     // bLeaveArmies the world armies stationed there, an emptied army being deleted.
     virtual void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) = 0;
+    // The castle takes the person in (its generals, its persons, its nation); whether it did.
+    virtual bool AddPersonToCastle(CPerson& person, int32_t nCastleID) = 0;
+    // The castle loses the person as its governor and general; with bLeaveArmies the world armies
+    // stationed there let him go, an emptied army being deleted.
+    virtual void RemoveFromCastlePosts(CPerson& person, int32_t nCastleID, bool bLeaveArmies) = 0;
     // Moves the person to the castle with his job kept or changed as the castle's rules say.
     virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
     virtual bool IsWorldArmyOfficer(int32_t nPersonID) const = 0;
+    // The first world army that holds the person as officer (bCommander: as commander), among the
+    // armies stationed at a castle, the armies of a nation, or all the campaign's; null when none.
+    virtual CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const = 0;
+    virtual CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const = 0;
+    virtual CWorldArmy* FindArmyAnywhere(int32_t nPersonID, bool bCommander) const = 0;
+    // Appends an army's officers, in its order.
+    virtual void CollectArmyOfficers(const CWorldArmy& army, CPersonList& out) const = 0;
+    // The castle's governor seat: the governor's id (-1 none), a new governor, and the castle's
+    // change of governor to a person with his new job.
+    virtual int32_t GetCastleGovernorID(int32_t nCastleID) const = 0;
+    virtual void SetCastleGovernor(int32_t nCastleID, int32_t nPersonID) = 0;
+    virtual void ReplaceCastleGovernor(int32_t nCastleID, CPerson& person, int32_t dwJob) = 0;
+    virtual bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const = 0;
+    // A category's (0..5) current value and capacity with the developments' bonuses.
+    virtual int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const = 0;
+    virtual int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const = 0;
     // The move cost on the world map from the castle to the nation's capital.
     virtual int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const = 0;
 

@@ -258,6 +258,19 @@ public:
         return person.m_nValue1 + Value(m_bravery, person.GetID());
     }
     void SetBraveryPoints(CPerson& person, int32_t nPoints) override { m_bravery[person.GetID()] = nPoints; }
+    bool IsWorldArmyOfficer(int32_t nPersonID) const override { return m_armyOfficers.count(nPersonID) != 0; }
+    bool IsWorldArmyCommander(int32_t nPersonID) const override { return m_armyCommanders.count(nPersonID) != 0; }
+    void AddCampaignPerson(CPerson& person) override
+    {
+        if (!FindPerson(person.GetID()))
+            m_Persons[person.GetID()] = &person;
+    }
+    CPerson* GetNationOfficeHolder(int32_t nNationID, int32_t nOffice) const override
+    {
+        const auto it = m_offices.find({nNationID, nOffice});
+        return it != m_offices.end() ? it->second : nullptr;
+    }
+    void SetNationRuler(int32_t nNationID, CPerson* pRuler) override { Nation(nNationID).pRuler = pRuler; }
 
     // The person side.
     int32_t GetCurrentYear() const override { return 1600; }
@@ -284,6 +297,8 @@ public:
     CDate m_Date;
     DWORD m_dwStoryFlags2 = 0;
     std::map<int32_t, int32_t> m_bravery;
+    std::set<int32_t> m_armyOfficers, m_armyCommanders;
+    std::map<std::pair<int32_t, int32_t>, CPerson*> m_offices;
     std::vector<CPoint2i> m_Route;
     int32_t m_nStepCost = 0;
     std::set<std::pair<int32_t, int32_t>> m_TradeTreaties;

@@ -2,6 +2,8 @@
 // nation and per castle, and grown-up persons.
 #pragma once
 
+#include "castles/Territory.h"
+#include "castles/TerritoryList.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 
@@ -73,7 +75,10 @@ public:
             dValue += castle.nNationID == nNationID ? castle.dValue : 0.0;
         return dValue / GetTotalPopulation(nNationID);
     }
-    void LowerHappiness(int32_t, int32_t) override {}
+    void LowerHappiness(int32_t nNationID, int32_t nAmount) override
+    {
+        m_happinessLost.push_back({nNationID, nAmount});
+    }
     int32_t GetCastleArmyCount(int32_t nNationID) const override { return Lookup(m_castleArmies, nNationID); }
     int32_t CountCastleCommanders(int32_t nNationID) const override { return Lookup(m_commanders, nNationID); }
     void CollectCastlePersons(const CNation&, CPersonList& out, const SNationPersonFilter& filter) const override
@@ -106,6 +111,35 @@ public:
         return found == m_castles.end() ? nullptr : found->second.pGovernor;
     }
 
+    void TransferPerson(CPerson& person, int32_t nToCastleID) override
+    {
+        m_transfers.push_back({person.m_nID, nToCastleID});
+        person.m_nBaseCityID = nToCastleID;
+        person.m_dwJob = PERSON_JOB_GENERAL;
+    }
+
+    void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override
+    {
+        m_territories.CollectByOwner(nNationID, out);
+    }
+    // An army stands for the nation whose area holds it: its address is a nation id.
+    int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override
+    {
+        return *reinterpret_cast<const int32_t*>(&army);
+    }
+    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override
+    {
+        for (int32_t i = 1; i <= armyIDs.GetCount(); ++i)
+        {
+            int32_t nArmyID = -1;
+            armyIDs.GetAt(i, nArmyID);
+            auto found = m_armyOfficers.find(nArmyID);
+            if (found != m_armyOfficers.end() && found->second == nPersonID)
+                return reinterpret_cast<CWorldArmy*>(const_cast<int32_t*>(&found->first));
+        }
+        return nullptr;
+    }
+
     SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
                        double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
     {
@@ -128,6 +162,11 @@ public:
     int32_t m_nSeededDraw = 0;
     int32_t m_nMoveTurns = 0;
     std::vector<std::pair<int32_t, int32_t>> m_anDrawRanges;
+    std::vector<std::pair<int32_t, int32_t>> m_happinessLost;
+    std::vector<std::pair<int32_t, int32_t>> m_transfers;
+    CTerritoryList m_territories;
+    // The one officer of each army id.
+    std::map<int32_t, int32_t> m_armyOfficers;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

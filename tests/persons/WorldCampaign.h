@@ -8,6 +8,7 @@
 #include "persons/PersonWorld.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 class CWorldCampaign : public CGenerationCampaign, public CPersonWorld
@@ -21,6 +22,8 @@ public:
         bool bPlayer = false;
         bool bRulerAway = false;
         int32_t nWeakerGovernors = 0;
+        // The military-power row of the intelligence table, by relation level.
+        int32_t anStrength[7] = {};
     };
     struct SWorldCastle
     {
@@ -31,11 +34,17 @@ public:
         DWORD dwStateFlags = 0;
         int32_t nPhilosophy = -1;
         int32_t nMoveCostToCapital = 0;
+        int32_t nBestLeaderID = -1;
+        int32_t nMilitaryPower = 0;
+        int64_t nX = 0, nY = 0;
+        int32_t anValue[6] = {};
+        int32_t anCapacity[6] = {};
     };
     struct SArmy
     {
         int32_t nCastleID = -1;
         std::vector<int32_t> officers;
+        int32_t nCommanderID = -1;
     };
 
     CPersonWorld* GetWorld() const override { return const_cast<CWorldCampaign*>(this); }
@@ -153,6 +162,52 @@ public:
     {
         m_friendliness[{nNationID, nTowardNationID}] += nAmount;
     }
+    void CollectNationIDs(std::vector<int32_t>& out) const override
+    {
+        for (const auto& [nID, nation] : m_nations)
+            out.push_back(nID);
+    }
+    void CollectNationCastleIDs(int32_t nNationID, std::vector<int32_t>& out) const override
+    {
+        auto it = m_nations.find(nNationID);
+        if (it != m_nations.end())
+            out.insert(out.end(), it->second.castles.begin(), it->second.castles.end());
+    }
+    // Nations are at peace (level 3) unless the test says otherwise.
+    int32_t GetRelationFlag(int32_t nNationID, int32_t nTowardNationID) const override
+    {
+        auto it = m_relationFlags.find({nNationID, nTowardNationID});
+        return it == m_relationFlags.end() ? 0x8 : it->second;
+    }
+    bool AreNationsWithin(int32_t nNationID, int32_t nOtherNationID, int32_t nDistance) const override
+    {
+        return nDistance == 3600 &&
+               (m_borders.count({nNationID, nOtherNationID}) != 0 || m_borders.count({nOtherNationID, nNationID}) != 0);
+    }
+    int32_t GetIntelligenceStrength(int32_t nNationID, int32_t nLevel) const override
+    {
+        return World(nNationID).anStrength[nLevel];
+    }
+    int64_t GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const override
+    {
+        const int32_t nCapitalID = GetNationCapitalID(nNationID);
+        if (nCapitalID == -1 || !m_worldCastles.count(nCapitalID) || !m_worldCastles.count(nCastleID))
+            return -1;
+        const SWorldCastle a = Castle(nCapitalID);
+        const SWorldCastle b = Castle(nCastleID);
+        return (a.nX - b.nX) * (a.nX - b.nX) + (a.nY - b.nY) * (a.nY - b.nY);
+    }
+    void RemoveFromNationPosts(CPerson& person, int32_t nNationID) override
+    {
+        m_nationPostsLeft.push_back(person.m_nID);
+        if (m_nations[nNationID].nRulerID == person.m_nID)
+            m_nations[nNationID].nRulerID = -1;
+        SWorldNation& nation = m_worldNations[nNationID];
+        for (int32_t* pOffice : {&nation.nPrimeMinisterID, &nation.nMinister2ID})
+            if (*pOffice == person.m_nID)
+                *pOffice = -1;
+        LeaveArmies(person, [&](const SArmy& army) { return Castle(army.nCastleID).nNationID == nNationID; });
+    }
     int32_t GetCastleNationID(int32_t nCastleID) const override { return Castle(nCastleID).nNationID; }
     int32_t GetCastleSupplies(int32_t nCastleID) const override { return Castle(nCastleID).nSupplies; }
     int32_t GetCastlePopulation(int32_t nCastleID) const override { return Castle(nCastleID).nPopulation; }
@@ -162,6 +217,33 @@ public:
     {
         return Castle(nCastleID).nFullStrength;
     }
+    CCastle* FindCastle(int32_t nCastleID) const override
+    {
+        if (!m_worldCastles.count(nCastleID))
+            return nullptr;
+        m_castleTokens[nCastleID] = nCastleID;
+        return Token<CCastle>(m_castleTokens, nCastleID);
+    }
+    CPerson* GetCastleBestLeader(int32_t nCastleID) const override
+    {
+        return FindPerson(Castle(nCastleID).nBestLeaderID);
+    }
+    int32_t GetCastleMilitaryPower(int32_t nCastleID) const override { return Castle(nCastleID).nMilitaryPower; }
+    bool AddPersonToCastle(CPerson& person, int32_t nCastleID) override
+    {
+        m_arrivals.push_back({person.m_nID, nCastleID});
+        person.m_nNationID = Castle(nCastleID).nNationID;
+        return true;
+    }
+    void RemoveFromCastlePosts(CPerson& person, int32_t nCastleID, bool bLeaveArmies) override
+    {
+        m_castlePostsLeft.push_back({person.m_nID, nCastleID});
+        auto itGovernor = m_governors.find(nCastleID);
+        if (itGovernor != m_governors.end() && itGovernor->second == person.m_nID)
+            m_governors.erase(itGovernor);
+        if (bLeaveArmies)
+            LeaveArmies(person, [&](const SArmy& army) { return army.nCastleID == nCastleID; });
+    }
     bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override
     {
         const CPerson* pPerson = FindPerson(nPersonID);
@@ -169,6 +251,7 @@ public:
     }
     void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool, bool bLeaveArmies) override
     {
+        m_departures.push_back({person.m_nID, nCastleID});
         auto itGovernor = m_governors.find(nCastleID);
         if (itGovernor != m_governors.end() && itGovernor->second == person.m_nID)
             m_governors.erase(itGovernor);
@@ -195,6 +278,48 @@ public:
                 return true;
         return false;
     }
+    CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander, [&](const SArmy& army) { return army.nCastleID == nCastleID; });
+    }
+    CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander,
+                        [&](const SArmy& army) { return Castle(army.nCastleID).nNationID == nNationID; });
+    }
+    CWorldArmy* FindArmyAnywhere(int32_t nPersonID, bool bCommander) const override
+    {
+        return FindArmy(nPersonID, bCommander, [](const SArmy&) { return true; });
+    }
+    void CollectArmyOfficers(const CWorldArmy& army, CPersonList& out) const override
+    {
+        for (int32_t nID : reinterpret_cast<const SArmy&>(army).officers)
+            out.Add(FindPerson(nID));
+    }
+    int32_t GetCastleGovernorID(int32_t nCastleID) const override
+    {
+        auto it = m_governors.find(nCastleID);
+        return it == m_governors.end() ? -1 : it->second;
+    }
+    void SetCastleGovernor(int32_t nCastleID, int32_t nPersonID) override { m_governors[nCastleID] = nPersonID; }
+    void ReplaceCastleGovernor(int32_t nCastleID, CPerson& person, int32_t dwJob) override
+    {
+        m_replacedGovernors.push_back(m_governors[nCastleID]);
+        m_governors[nCastleID] = person.m_nID;
+        person.m_dwJob = dwJob;
+    }
+    bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const override
+    {
+        return m_generals.count({nCastleID, nPersonID}) != 0;
+    }
+    int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const override
+    {
+        return Castle(nCastleID).anValue[nCategory];
+    }
+    int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const override
+    {
+        return Castle(nCastleID).anCapacity[nCategory];
+    }
     int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t) const override
     {
         return Castle(nCastleID).nMoveCostToCapital;
@@ -215,6 +340,14 @@ public:
         m_persons.Remove(&person, true);
     }
 
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_relationFlags;
+    std::set<std::pair<int32_t, int32_t>> m_borders;
+    std::vector<std::pair<int32_t, int32_t>> m_arrivals;
+    std::vector<std::pair<int32_t, int32_t>> m_departures;
+    std::vector<std::pair<int32_t, int32_t>> m_castlePostsLeft;
+    std::vector<int32_t> m_nationPostsLeft;
+    std::vector<int32_t> m_replacedGovernors;
+    std::set<std::pair<int32_t, int32_t>> m_generals;
     std::map<int32_t, SWorldNation> m_worldNations;
     std::map<int32_t, SWorldCastle> m_worldCastles;
     std::vector<SArmy> m_armies;
@@ -230,6 +363,33 @@ public:
     int32_t m_nArmiesDeleted = 0;
 
 private:
+    // The first army the filter picks that holds the person (as commander with bCommander); the
+    // army's address stands for the world army.
+    template <class TFilter> CWorldArmy* FindArmy(int32_t nPersonID, bool bCommander, TFilter filter) const
+    {
+        for (const SArmy& army : m_armies)
+        {
+            const bool bHolds =
+                bCommander ? army.nCommanderID == nPersonID
+                           : std::find(army.officers.begin(), army.officers.end(), nPersonID) != army.officers.end();
+            if (filter(army) && bHolds)
+                return reinterpret_cast<CWorldArmy*>(const_cast<SArmy*>(&army));
+        }
+        return nullptr;
+    }
+    // The person leaves the armies that the filter picks; an emptied army is deleted.
+    template <class TFilter> void LeaveArmies(const CPerson& person, TFilter filter)
+    {
+        for (SArmy& army : m_armies)
+            if (filter(army))
+                army.officers.erase(std::remove(army.officers.begin(), army.officers.end(), person.m_nID),
+                                    army.officers.end());
+        const size_t nBefore = m_armies.size();
+        m_armies.erase(
+            std::remove_if(m_armies.begin(), m_armies.end(), [](const SArmy& army) { return army.officers.empty(); }),
+            m_armies.end());
+        m_nArmiesDeleted += static_cast<int32_t>(nBefore - m_armies.size());
+    }
     SWorldNation World(int32_t nNationID) const
     {
         auto it = m_worldNations.find(nNationID);

@@ -1,12 +1,14 @@
-// Reading and writing the fields of the nations' records one after the other. The reader stops at
-// the first failure (a short stream, a nested record that refuses) and reads nothing after it, so a
-// record reader checks once at its end; the writer collects the stream's answers the same way.
+// Reading and writing a record's fields one after the other. The reader stops at the first failure
+// (a short stream, a text too long for its buffer, a nested record that refuses) and reads nothing
+// after it, so a record reader checks once at its end; the writer collects the stream's answers the
+// same way, so a refused write is reported rather than called success.
 #pragma once
 
 #include "foundation/FileStream.h"
 #include "foundation/MyString.h"
 
 #include <cstddef>
+#include <string>
 
 class CRecordFieldReader
 {
@@ -35,6 +37,29 @@ public:
             m_bOk = text.Read(m_stream);
         return *this;
     }
+    // A text into a fixed buffer; a text that does not fit fails the record.
+    template <size_t N> CRecordFieldReader& Text(char (&buffer)[N])
+    {
+        if (m_bOk)
+            m_bOk = m_stream.ReadString(buffer, static_cast<DWORD>(N));
+        return *this;
+    }
+    // A text that an older version holds and this one drops.
+    CRecordFieldReader& SkipText()
+    {
+        std::string skipped;
+        if (m_bOk)
+            m_bOk = m_stream.ReadString(skipped);
+        return *this;
+    }
+    // A few bytes (at most 8) that an older version holds and this one drops.
+    CRecordFieldReader& SkipBytes(DWORD nBytes)
+    {
+        BYTE skipped[8] = {};
+        if (m_bOk)
+            m_bOk = nBytes <= sizeof(skipped) && m_stream.Read(skipped, nBytes);
+        return *this;
+    }
     // Ints that an older version holds and this one drops.
     CRecordFieldReader& SkipInts(int32_t nCount)
     {
@@ -42,6 +67,19 @@ public:
         {
             int32_t nSkipped = 0;
             m_bOk = m_stream.ReadValue(nSkipped);
+        }
+        return *this;
+    }
+    // Each flag stored in a 4-byte word: the low byte is kept.
+    template <size_t N> CRecordFieldReader& FlagWords(bool (&flags)[N])
+    {
+        for (bool& bFlag : flags)
+        {
+            BYTE word[4] = {};
+            if (m_bOk)
+                m_bOk = m_stream.Read(word, sizeof(word));
+            if (m_bOk)
+                bFlag = word[0] != 0;
         }
         return *this;
     }
@@ -95,9 +133,27 @@ public:
         m_bOk &= m_stream.WriteString(text.GetText());
         return *this;
     }
+    CRecordFieldWriter& Text(const char* pText)
+    {
+        m_bOk &= m_stream.WriteString(pText);
+        return *this;
+    }
+    // Each flag as a 4-byte word of 0 or 1.
+    template <size_t N> CRecordFieldWriter& FlagWords(const bool (&flags)[N])
+    {
+        for (bool bFlag : flags)
+            Values(static_cast<int32_t>(bFlag ? 1 : 0));
+        return *this;
+    }
     template <class TRecord> CRecordFieldWriter& Record(TRecord& record)
     {
         m_bOk &= record.Write(m_stream);
+        return *this;
+    }
+    // A list written whole or by ids.
+    template <class TList> CRecordFieldWriter& ListOf(TList& list, bool bIDsOnly)
+    {
+        m_bOk &= list.Write(m_stream, bIDsOnly);
         return *this;
     }
     template <class TStep> CRecordFieldWriter& Step(TStep step)

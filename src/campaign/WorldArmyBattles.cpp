@@ -1,0 +1,128 @@
+// What a fight does to a world army: losses of food and troops, fame for its officers and the
+// nation's leaders, and recruits joining its divisions.
+#include "campaign/WorldArmy.h"
+
+#include "campaign/CampaignData.h"
+
+#include "castles/Castle.h"
+#include "foundation/MathHelpers.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr int32_t POPULARITY_CAUSE_BATTLE = 1;
+constexpr int32_t RECRUIT_MARKER_TURNS = 2;
+// Food an army may carry: turns of its nominal consumption.
+constexpr int32_t MAX_SUPPLY_TURNS = 6;
+
+void AddFame(CPerson* pPerson, int32_t nFame)
+{
+    if (pPerson)
+        pPerson->AdjustPopularity(nFame, POPULARITY_CAUSE_BATTLE, __FILE__, __LINE__);
+}
+} // namespace
+
+bool CWorldArmy::TakeLosses(double dFraction, int32_t nArg)
+{
+    m_nSupplies = MATH_Round((1.0 - dFraction) * m_nSupplies);
+    // A wound that kills takes the officer out of the army, and the last one the army with him:
+    // the army is looked up again by its id before it is touched.
+    CCampaignData* pCampaign = m_pCampaignData;
+    const int32_t nArmyID = m_nArmyID;
+    const CPersonList officers(m_Officers);
+    const bool bHit = officers.ApplyDamageToAll(dFraction, nArg);
+    CWorldArmy* pSelf = pCampaign ? pCampaign->m_WorldArmyList.FindByID(nArmyID) : this;
+    if (bHit && pSelf)
+        pSelf->m_nSupplies = std::min(pSelf->m_nSupplies, MAX_SUPPLY_TURNS * pSelf->GetFoodConsumption(true));
+    return bHit;
+}
+
+void CWorldArmy::ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon)
+{
+    int32_t d = static_cast<int32_t>(((nOwn - nOther) / 25) * dFactor);
+    int32_t e = 0;
+    bool bOfficers = true;
+    if (bWon)
+    {
+        d = std::max(3 * d, 50);
+        e = d / 10;
+    }
+    else
+    {
+        e = d >= 0 ? d / 20 : d / 5;
+        if (dFactor > 1.5)
+            d = std::max(d / 2, 1);
+        else
+            bOfficers = false;
+    }
+    CPerson* pCommander = GetCommander();
+    if (bOfficers)
+        for (CPerson* pOfficer : CPersonList(m_Officers))
+            if (pOfficer)
+                AddFame(pOfficer, pOfficer == pCommander ? d : d / 10);
+    const CNation* pNation = GetNation();
+    if (!pNation)
+        return;
+    auto reward = [&](CPerson* pPerson, int32_t nFame) {
+        if (pPerson && pPerson != pCommander)
+            AddFame(pPerson, nFame);
+    };
+    if (m_bNationalArmy)
+    {
+        reward(pNation->GetRuler(false), e / 3);
+        reward(pNation->GetPrimeMinister(false), e / 2);
+        reward(pNation->GetMinister4(false), e);
+        return;
+    }
+    reward(pNation->GetRuler(false), e / 3);
+    if (const CCastle* pCastle = GetBaseCastle())
+        reward(pCastle->GetGovernor(), e);
+}
+
+void CWorldArmy::AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent)
+{
+    CPersonList candidates;
+    for (CPerson* pOfficer : m_Officers)
+        if (pOfficer && pOfficer->m_nUnitType == nType)
+            candidates.Add(pOfficer);
+    candidates.SortByJobRankDesc();
+    const int32_t nFull = CCastle::GetDivisionFullStrength(nType);
+    int32_t nStep = std::max(1, nFull * nPercent / 100);
+    int32_t nLeft = nCount;
+    bool bRan = false;
+    while (candidates.GetCount() > 0 && nLeft > 0)
+    {
+        bRan = true;
+        int32_t nGive = std::min(nStep, nLeft / candidates.GetCount());
+        if (nGive < 2)
+            nGive = 1;
+        std::vector<CPerson*> full;
+        for (CPerson* pOfficer : candidates)
+        {
+            if (nLeft < nGive)
+                continue;
+            if (pOfficer->m_nTroops + nGive < nFull)
+            {
+                pOfficer->SetTroopCount(pOfficer->m_nTroops + nGive);
+                nLeft -= nGive;
+            }
+            else
+            {
+                nLeft -= std::max(nFull - pOfficer->m_nTroops, 0);
+                pOfficer->SetTroopCount(nFull);
+                full.push_back(pOfficer);
+            }
+        }
+        for (CPerson* pOfficer : full)
+            candidates.Remove(pOfficer, false);
+        nStep -= nGive;
+        if (nStep <= 0)
+            break;
+    }
+    if (bRan)
+        m_nRecruitMarker = RECRUIT_MARKER_TURNS;
+}

@@ -1,7 +1,6 @@
-// What a world army asks of the campaign beyond its grids and its cell index: the castles (its base
-// castle by id, the campaign's castle list), the territories, the nations, the player's nation, and
-// the removal of an army that lost its last officer. The campaign data implements it; the tests
-// give a small stand-in.
+// What a world army asks of the campaign beyond its grids, its cell index and its army list: the
+// castles (its base castle by id, the campaign's castle list), the territories, the nations and the
+// player's nation. The campaign data implements it; the tests give a small stand-in.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -10,7 +9,6 @@ class CCastle;
 class CCastleList;
 class CNation;
 class CTerritoryList;
-class CWorldArmy;
 
 class CWorldArmyCampaign
 {
@@ -25,7 +23,4 @@ public:
     virtual CNation* FindNation(int32_t nNationID) const = 0;
     // -1 when the player leads no nation.
     virtual int32_t GetPlayerNationID() const = 0;
-    // Takes an army without officers out of the campaign and deletes it; false, nothing changed,
-    // for an army that is not the campaign's or still has officers.
-    virtual bool RemoveWorldArmy(CWorldArmy* pArmy) = 0;
 };

@@ -23,6 +23,7 @@
 class CCastleCampaign;
 class CNation;
 class CPerson;
+class CWorldArmy;
 
 // One of the ten facility slots that records up to version 56 carry.
 struct SFacilitySlot
@@ -233,6 +234,27 @@ public:
     bool HasGeneral(int32_t nPersonID, bool bActiveOnly) const;
     void CollectVisitors(CPersonList& list) const;
     void CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const;
+
+    // Armies of the castle (CastleArmies.cpp). The division types an army-type code raises come in
+    // the order 1, 0, 2, 4, 6, 3 (the order of the raising's arguments).
+    static constexpr int32_t ARMY_DIVISION_TYPE_COUNT = 6;
+    static constexpr int32_t ARMY_MAX_OFFICERS = 24;
+    // The divisions of one type that an army-type code asks of this castle: its civilization's
+    // weights with the code's multipliers, shared out over 24 divisions.
+    int32_t GetDivisionShare(int32_t nDivisionType, int32_t nCode) const;
+    // The counts an army-type code asks for (types 1, 0, 2, 4, 6, 3), topped up with type 3 to the
+    // code's share of nMaxDivisions.
+    void GetArmyTypeDivisions(int32_t nCode, int32_t nMaxDivisions, bool bUseEveryone,
+                              int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT]) const;
+    // Takes divisions away (types 6, 4, 0, 1, 2, 3 first) until at most nMaxDivisions are left;
+    // the number left.
+    static int32_t CapArmyDivisions(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT], int32_t nMaxDivisions);
+    // Hands the castle's soldiers to the army's officers (or to the listed ones): each at most
+    // nPercent of a full division per call, in rounds.
+    void ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool bFillUp, CPersonList* pOfficers);
+    // The castle's active generals join the army (up to 24 officers), each with a unit type drawn
+    // by the castle's soldiers, and get their troops.
+    void StaffArmy(CWorldArmy* pArmy);
 
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);

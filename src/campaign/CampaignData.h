@@ -82,6 +82,15 @@ public:
     void ClearArmyCellIndex();
     int32_t GetArmyCellCount() const { return static_cast<int32_t>(m_mapArmiesByCell.size()); }
 
+    // The month step (CampaignDataMonth.cpp): the date moves a month on, the persons born this year
+    // are born, children come of age and the old may die. AdvanceMonths does it n times (none for n
+    // of 0 or less).
+    void AdvanceMonth();
+    void AdvanceMonths(int32_t n);
+    void ProcessBirths();
+    void ProcessComingOfAge();
+    void ProcessNaturalDeaths();
+
     // The sink of the campaign's notices; with bOwned the campaign deletes it.
     void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);
     // The sink; a do-nothing one, owned, when none is set.

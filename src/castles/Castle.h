@@ -256,6 +256,11 @@ public:
     // by the castle's soldiers, and get their troops.
     void StaffArmy(CWorldArmy* pArmy);
 
+    // Persons moving between castles (CastleTransfers.cpp). The person comes to this castle and
+    // becomes one of its generals, leaving his posts; nothing for no person or one already a
+    // general here.
+    void AssignGeneral(CPerson* pPerson);
+
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);
     bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);

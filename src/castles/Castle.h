@@ -260,6 +260,13 @@ public:
     // becomes one of its generals, leaving his posts; nothing for no person or one already a
     // general here.
     void AssignGeneral(CPerson* pPerson);
+    // The point that stands for no point of departure.
+    static constexpr int32_t NO_POINT = -1000;
+    // Sends a person of this castle to the destination: he is on the road for the move turns from
+    // the point (or this castle) unless bInstant, his children go along, and he leaves this
+    // castle's lists (his posts too with bDropJob) for the destination's.
+    void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
+                        bool bInstant);
 
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);

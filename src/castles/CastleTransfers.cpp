@@ -4,6 +4,9 @@
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 bool Holds(const CPersonList& list, const CPerson* pPerson)
@@ -37,4 +40,61 @@ void CCastle::AssignGeneral(CPerson* pPerson)
     if (!Holds(m_PersonList, pPerson))
         m_PersonList.Add(pPerson);
     m_GeneralList.Add(pPerson);
+}
+
+namespace
+{
+bool IsNoPoint(const CPoint2i& pt)
+{
+    return pt.x == CCastle::NO_POINT && pt.y == CCastle::NO_POINT;
+}
+} // namespace
+
+void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
+                             bool bInstant)
+{
+    if (!pPerson || !pDestination || !pPerson->m_bAlive)
+        return;
+    const bool bInArmy = pPerson->m_nWorldArmyID != -1;
+    const bool bAtDestination = pPerson->GetCastle() == pDestination;
+    if (!bInArmy && bAtDestination && IsNoPoint(ptFrom))
+        return;
+    const CPoint2i origin = IsNoPoint(ptFrom) ? m_ptMapPosition : ptFrom;
+    if (bInstant)
+        pPerson->m_nAwayState = 0;
+    else
+        pPerson->m_nAwayState = std::max(pPerson->m_nAwayState, 0) + pDestination->GetMoveTurnsTo(*pDestination, origin);
+    pPerson->m_nOriginCityID = m_nCastleID;
+    if (pPerson->m_nNationID != pDestination->GetNationID() && (pPerson->m_dwJob & PERSON_JOB_RULER_SPOUSE) == 0)
+    {
+        pPerson->m_dwJob = PERSON_JOB_GENERAL;
+        pPerson->MarkChanged();
+    }
+    // Children follow their father, keeping their job words.
+    std::vector<CPerson*> children;
+    for (CPerson* pChild : m_PersonList)
+        if (pChild && pChild != pPerson && pChild->m_nFatherID == pPerson->m_nID && pChild->IsChild(true) &&
+            pChild->GetCastle() != pDestination)
+            children.push_back(pChild);
+    for (CPerson* pChild : children)
+    {
+        const int32_t nJob = pChild->m_dwJob;
+        TransferPerson(pChild, pDestination, ptFrom, false, false);
+        pChild->m_dwJob = nJob;
+        pChild->MarkChanged();
+    }
+    if (bAtDestination && pDestination == this)
+        return;
+    m_PersonList.Remove(pPerson, false);
+    m_GeneralList.Remove(pPerson, false);
+    if (m_pGovernor == pPerson)
+        SetGovernor(-1);
+    if (bDropJob && pPerson->m_dwJob != PERSON_JOB_RULER_SPOUSE)
+        pPerson->m_dwJob = PERSON_JOB_GENERAL;
+    pPerson->m_nBaseCityID = pDestination->m_nCastleID;
+    pPerson->SetBaseCity(pDestination);
+    if (!Holds(pDestination->m_PersonList, pPerson))
+        pDestination->m_PersonList.Add(pPerson);
+    if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !Holds(pDestination->m_GeneralList, pPerson))
+        pDestination->m_GeneralList.Add(pPerson);
 }

@@ -22,6 +22,7 @@
 
 class CCampaignData;
 class CCastle;
+class CCastleList;
 class CNation;
 class CPathFinder;
 class CPathMapInformation;
@@ -132,6 +133,25 @@ public:
     bool MoveToBaseCastle();
     bool MoveToTerritory(CTerritory* pTerritory);
     bool MoveNextToCastle(CCastle* pCastle);
+
+    // The computer's decisions (WorldArmyDecisions.cpp, WorldArmyDecisionRoles.cpp): once a turn
+    // the army picks an enemy army, a castle, a territory or a point and sets it as its target.
+    void AI_ChooseAction();
+    bool ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime);
+    bool ConsiderReinforcing(CCastle* pCastle, int32_t nTurns, double dThreshold);
+    bool ReinforceThreatenedCastle(CCastleList* pCastles, int32_t nTurns, double dThreshold);
+    bool RetreatIfWeak();
+    bool SeekSafeTerritory(int32_t nTurns);
+    bool SeekRefugeCastle(int32_t nTurns);
+    bool SeekNearbyTerritory();
+    bool MoveToRevoltingCastle(int32_t nMaxTime);
+    void AI_ActRole1();
+    void AI_ActRole2();
+    void AI_ActRole4();
+    void AI_ActDefault();
+    // The relation level (0 at war .. 5 itself, 6 none) of a nation toward the army's nation, as the
+    // castles' campaign sees it.
+    int32_t GetRelationLevelOf(int32_t nNationID) const;
 
     // Food (WorldArmyFood.cpp).
     int32_t GetFoodConsumption(bool bNominal) const;

@@ -268,6 +268,11 @@ public:
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
                         bool bInstant);
 
+    // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
+    // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,
+    // join or die. The old nation's new capital when one was chosen; null otherwise.
+    CCastle* ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bConquest);
+
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);
     bool GiveTroopsToGeneral(CPerson* pPerson, double dShare, int32_t nDivisionType, bool bAcceptPartial);

@@ -22,6 +22,7 @@
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
+#include "foundation/IntList.h"
 #include "foundation/PathMapInformation.h"
 
 #include <map>
@@ -90,6 +91,17 @@ public:
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();
+
+    // Game preparation (CampaignDataPreparation.cpp). At the start the persons' abilities are scaled
+    // by edition; later (between tournament rounds) the computer's persons train.
+    void PrepareNewGame(bool bStart, bool bTransfer);
+    // A draw of 1..100 above the threshold trains nothing; type -1 trains the skills of division
+    // types 0, 1, 2 and 4, type 3 and others nothing.
+    void TrainPersonAbilities(CPerson* pPerson, int32_t nUnused, int32_t nThreshold, int32_t nType);
+    void TrainPersonAbilitiesRandomly(CPerson* pPerson, int32_t nUnused, int32_t nThreshold);
+    // Sends the persons of the ids (taken from the front, emptying the list) to the castle; the
+    // ids of those sent are appended to pOut.
+    void TransferPersonsToCastle(int32_t nCastleID, CIntList& ids, CIntList* pOut);
 
     // The sink of the campaign's notices; with bOwned the campaign deletes it.
     void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);

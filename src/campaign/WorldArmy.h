@@ -104,6 +104,9 @@ public:
     bool TakeLosses(double dFraction, int32_t nArg);
     void ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon);
     void AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent);
+    // A new territory of the kind where the army stands, belonging to its nation's capital; null
+    // without a nation or a capital.
+    CTerritory* FoundTerritory(int32_t nKind);
     // The army ends: food and soldiers go back to a castle, officers go home or die, and the
     // campaign deletes the army. The caller must not use it afterwards.
     void Disband(double dLoss, bool bApplyLoss, int32_t nCause, bool bNearest);

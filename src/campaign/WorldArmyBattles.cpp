@@ -5,6 +5,8 @@
 #include "campaign/CampaignData.h"
 
 #include "castles/Castle.h"
+#include "castles/CastleCampaign.h"
+#include "castles/CastleList.h"
 #include "foundation/MathHelpers.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -67,7 +69,8 @@ void CWorldArmy::ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFacto
     const CNation* pNation = GetNation();
     if (!pNation)
         return;
-    auto reward = [&](CPerson* pPerson, int32_t nFame) {
+    auto reward = [&](CPerson* pPerson, int32_t nFame)
+    {
         if (pPerson && pPerson != pCommander)
             AddFame(pPerson, nFame);
     };
@@ -125,4 +128,25 @@ void CWorldArmy::AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent)
     }
     if (bRan)
         m_nRecruitMarker = RECRUIT_MARKER_TURNS;
+}
+
+CTerritory* CWorldArmy::FoundTerritory(int32_t nKind)
+{
+    const CCastle* pBase = GetBaseCastle();
+    const int32_t nNationID = GetNationID();
+    if (!pBase || !pBase->m_pCampaignData || nNationID == -1)
+        return nullptr;
+    CCastleCampaign& campaign = *pBase->m_pCampaignData;
+    CCastle* pCapital = campaign.GetCastleList().FindByID(campaign.GetNationCapitalID(nNationID));
+    if (!pCapital)
+        return nullptr;
+    CTerritory* pTerritory = campaign.CreateTerritory(-1);
+    if (!pTerritory)
+        return nullptr;
+    pTerritory->m_dwKindFlags |= static_cast<DWORD>(nKind);
+    pTerritory->m_nCastleID = pCapital->m_nCastleID;
+    pTerritory->m_nNationID = nNationID;
+    pTerritory->m_ptCenter = m_ptPosition;
+    pCapital->m_lstDevelopments.Add(pTerritory);
+    return pTerritory;
 }

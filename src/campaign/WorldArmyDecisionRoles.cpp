@@ -37,7 +37,7 @@ bool CWorldArmy::SeekSafeTerritory(int32_t nTurns)
         return false;
     CTerritoryList inRange;
     m_pArmyCampaign->GetTerritoryList().CollectInRange(m_ptPosition, inRange, nTurns * TURN_MOVE_TIME,
-                                                      TERRITORY_KIND_VILLAGE, -1, 0);
+                                                       TERRITORY_KIND_VILLAGE, -1, 0);
     CTerritoryList safe;
     for (CTerritory* pTerritory : inRange)
         if (pTerritory->GetStrengthRatio(GetNationID(), 2, nullptr, nullptr) >= SAFE_TERRITORY_RATIO)
@@ -125,8 +125,8 @@ int32_t HeadingEnemyStrength(const CWorldArmy& army, const CCastle& castle)
     if (army.m_pCampaignData)
         for (const CWorldArmy* pOther : army.m_pCampaignData->m_WorldArmyList)
             if (pOther && pOther->m_nTargetCastleID == castle.m_nCastleID && pOther->GetNationID() != -1 &&
-                castle.m_pCampaignData && castle.m_pCampaignData->GetRelationLevel(pOther->GetNationID(),
-                                                                                   castle.GetNationID()) == 0)
+                castle.m_pCampaignData &&
+                castle.m_pCampaignData->GetRelationLevel(pOther->GetNationID(), castle.GetNationID()) == 0)
                 nStrength += pOther->GetStrength(true, true);
     return nStrength;
 }
@@ -181,8 +181,7 @@ void CWorldArmy::AI_ActRole1()
         }
         candidates.Add(pNearest);
     }
-    if (!ChooseAttackTarget(&candidates, nMaxTurns * TURN_MOVE_TIME) &&
-        !RetreatIfWeak())
+    if (!ChooseAttackTarget(&candidates, nMaxTurns * TURN_MOVE_TIME) && !RetreatIfWeak())
         MoveToBaseCastle();
 }
 

@@ -60,8 +60,8 @@ void CWorldArmy::AI_ChooseAction()
     CCastle* pBase = GetBaseCastle();
     if (!pBase || !pBase->m_pCampaignData || GetNationID() == -1 || !GetCommander() || !m_pArmyCampaign)
         return;
-    CCastle* pCapital = pBase->m_pCampaignData->GetCastleList().FindByID(
-        pBase->m_pCampaignData->GetNationCapitalID(GetNationID()));
+    CCastle* pCapital =
+        pBase->m_pCampaignData->GetCastleList().FindByID(pBase->m_pCampaignData->GetNationCapitalID(GetNationID()));
     if (!pCapital)
         return;
     const CPerson& commander = *GetCommander();
@@ -70,9 +70,9 @@ void CWorldArmy::AI_ChooseAction()
         // The first found of: an enemy fleet, an enemy army on water, an own army on water, an
         // ally's army on water; each the nearest in a straight line.
         CWorldArmy* pTarget = nullptr;
-        for (const auto& [nKind, nLevel] : {std::pair{KIND_FLEET, 0}, std::pair{KIND_LAND, 0},
-                                            std::pair{KIND_LAND, RELATION_OWN},
-                                            std::pair{KIND_LAND, RELATION_MILITARY_TREATY}})
+        for (const auto& [nKind, nLevel] :
+             {std::pair{KIND_FLEET, 0}, std::pair{KIND_LAND, 0}, std::pair{KIND_LAND, RELATION_OWN},
+              std::pair{KIND_LAND, RELATION_MILITARY_TREATY}})
         {
             uint64_t nBest = 0;
             for (CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
@@ -183,7 +183,8 @@ bool CWorldArmy::ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime)
     }
     const int32_t tC = pCastle ? pCastle->GetMoveTimeTo(*pCastle, m_ptPosition) : INT_MAX;
     // The strengths around a point: this army's and its nation's against the others'.
-    auto weigh = [&](const CPoint2i& pt, const CWorldArmy* pExcluded, double& dOwn, double& dEnemy) {
+    auto weigh = [&](const CPoint2i& pt, const CWorldArmy* pExcluded, double& dOwn, double& dEnemy)
+    {
         for (const CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
         {
             if (!pOther || pOther == this || pOther == pExcluded || pOther->m_nKind != m_nKind ||

@@ -34,8 +34,7 @@ void CWorldArmy::Disband(double dLoss, bool bApplyLoss, int32_t nCause, bool bNe
     const int32_t nArmyID = m_nArmyID;
     CCastle* pBase = GetBaseCastle();
     if (pBase)
-        pBase->m_Resource.m_nSupplies +=
-            bApplyLoss ? static_cast<int32_t>((1.0 - dLoss) * m_nSupplies) : m_nSupplies;
+        pBase->m_Resource.m_nSupplies += bApplyLoss ? static_cast<int32_t>((1.0 - dLoss) * m_nSupplies) : m_nSupplies;
     else
         m_nSupplies = 0;
     CCastle* pDestination = pBase;

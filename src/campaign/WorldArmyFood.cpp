@@ -125,8 +125,8 @@ void CWorldArmy::SeekCastleSupplies(double dTurns, CCastle* pCastle)
     if (!pCastle)
     {
         const CCastle* pBase = GetBaseCastle();
-        CCastleList* pOwn = pBase && pBase->m_pCampaignData ? pBase->m_pCampaignData->GetNationCastles(nNationID)
-                                                            : nullptr;
+        CCastleList* pOwn =
+            pBase && pBase->m_pCampaignData ? pBase->m_pCampaignData->GetNationCastles(nNationID) : nullptr;
         pCastle = pOwn ? pOwn->FindNearestWithin(m_ptPosition, nNationID, RELATION_MASK_OWN_OR_ALLY,
                                                  SUPPLY_SEARCH_DISTANCE, false)
                        : nullptr;

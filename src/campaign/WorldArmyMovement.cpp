@@ -178,8 +178,8 @@ double CWorldArmy::GetPathCost() const
             c *= 4;
         const CCastle* pOwner = nullptr;
         if (m_pCampaignData && m_pArmyCampaign)
-            pOwner = m_pArmyCampaign->FindCastle(
-                m_pCampaignData->m_InfluenceMap.GetCastleIDAt(m_pCampaignData->m_PathMapInfo.WorldToCell(point), false));
+            pOwner = m_pArmyCampaign->FindCastle(m_pCampaignData->m_InfluenceMap.GetCastleIDAt(
+                m_pCampaignData->m_PathMapInfo.WorldToCell(point), false));
         dTotal += pOwner && nNationID != -1 && pOwner->GetNationID() == nNationID ? c : 2 * c;
         previous = point;
     }

@@ -265,8 +265,7 @@ public:
     // Sends a person of this castle to the destination: he is on the road for the move turns from
     // the point (or this castle) unless bInstant, his children go along, and he leaves this
     // castle's lists (his posts too with bDropJob) for the destination's.
-    void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
-                        bool bInstant);
+    void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
     // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
     // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,

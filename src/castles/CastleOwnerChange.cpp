@@ -52,14 +52,16 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
     const int32_t nNewRulerID = pNewRuler ? pNewRuler->m_nID : -1;
     // The dying are killed after the walk, by id: a death takes the person out of every list.
     std::vector<int32_t> dying;
-    auto leavePosts = [this](CPerson& person) {
+    auto leavePosts = [this](CPerson& person)
+    {
         m_GeneralList.Remove(&person, false);
         if (m_pGovernor == &person)
             SetGovernor(-1);
         person.m_dwJob = PERSON_JOB_VISITOR;
         person.MarkChanged();
     };
-    auto join = [&](CPerson& person) {
+    auto join = [&](CPerson& person)
+    {
         person.SetNationID(nNewID);
         person.AdjustSatisfaction(-10, SATISFACTION_CAUSE_CONQUEST);
     };

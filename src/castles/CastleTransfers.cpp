@@ -63,7 +63,8 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
     if (bInstant)
         pPerson->m_nAwayState = 0;
     else
-        pPerson->m_nAwayState = std::max(pPerson->m_nAwayState, 0) + pDestination->GetMoveTurnsTo(*pDestination, origin);
+        pPerson->m_nAwayState =
+            std::max(pPerson->m_nAwayState, 0) + pDestination->GetMoveTurnsTo(*pDestination, origin);
     pPerson->m_nOriginCityID = m_nCastleID;
     if (pPerson->m_nNationID != pDestination->GetNationID() && (pPerson->m_dwJob & PERSON_JOB_RULER_SPOUSE) == 0)
     {

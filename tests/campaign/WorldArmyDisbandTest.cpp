@@ -14,7 +14,8 @@ protected:
     {
         m_pOther = m_World.AddCastle(11, CPoint2i(700, 100), &m_World.m_Nation);
         // 15 cost units are a turn: the other castle is two turns away from anywhere.
-        m_World.m_CastleCampaign.m_moveCost = [](int32_t nCastleID, const CPoint2i&) { return nCastleID == 11 ? 30 : 0; };
+        m_World.m_CastleCampaign.m_moveCost = [](int32_t nCastleID, const CPoint2i&)
+        { return nCastleID == 11 ? 30 : 0; };
     }
 
     // A person present in the castle.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class WorldArmyMarchTest : public ::testing::Test
@@ -180,5 +182,31 @@ TEST_F(WorldArmyMarchTest, APathCostsItsStepsTwiceOutsideTheNationsLand)
     // No influence map: the cell belongs to no castle of the nation, so the step of cost 2 counts twice.
     EXPECT_DOUBLE_EQ(4.0 / 10 * 16, pArmy->GetPathCost());
     EXPECT_EQ(MATH_Round(4.0 / 10 * 16) + pArmy->GetFoodConsumption(true), pArmy->GetMarchSupplyNeed());
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldArmyMarchTest, AnArmySeeksFoodFromVillagesAndItsNationsCastles)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(4000);
+    const int32_t nConsumption = pArmy->GetFoodConsumption(true);
+    ASSERT_GT(nConsumption, 1);
+    pArmy->m_nSupplies = 0;
+    pArmy->SeekSupplies(2.0, false);
+    EXPECT_EQ(0, pArmy->m_nSupplies) << "no village near";
+    pArmy->SeekSupplies(2.0, true);
+    EXPECT_EQ(std::min(2 * nConsumption, 100), pArmy->m_nSupplies);
+    EXPECT_EQ(2, pArmy->m_nResuppliedTurns);
+
+    // A castle gives at most a turn's food, and no more than it has.
+    pArmy->m_nSupplies = 0;
+    m_World.m_pBase->m_Resource.m_nSupplies = 1;
+    pArmy->SeekCastleSupplies(3.0, m_World.m_pBase);
+    EXPECT_EQ(1, pArmy->m_nSupplies);
+    EXPECT_EQ(0, m_World.m_pBase->m_Resource.m_nSupplies);
+    m_World.m_pBase->m_Resource.m_nSupplies = 100000;
+    pArmy->SeekCastleSupplies(3.0, nullptr);
+    EXPECT_EQ(1 + nConsumption, pArmy->m_nSupplies) << "the nearest own castle within reach";
 }
 } // namespace

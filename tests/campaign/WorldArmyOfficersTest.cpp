@@ -203,3 +203,22 @@ TEST_F(WorldArmyOfficersTest, LossesShrinkFoodAndTroops)
     EXPECT_TRUE(pOfficer->m_bAlive);
 }
 } // namespace
+
+namespace
+{
+TEST(WorldArmyTerritoryTest, AnArmyFoundsATerritoryOfItsCapitalWhereItStands)
+{
+    CArmyWorld world;
+    CWorldArmy* pArmy = world.NewArmy();
+    pArmy->SetPosition(CPoint2i(250, 150));
+    EXPECT_EQ(nullptr, pArmy->FoundTerritory(8)) << "the nation has no capital yet";
+    world.m_CastleCampaign.Nation(CArmyWorld::NATION_ID).nCapitalID = CArmyWorld::BASE_CASTLE_ID;
+    CTerritory* pTerritory = pArmy->FoundTerritory(8);
+    ASSERT_NE(nullptr, pTerritory);
+    EXPECT_EQ(8u, pTerritory->m_dwKindFlags & 8u);
+    EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, pTerritory->m_nCastleID);
+    EXPECT_EQ(CArmyWorld::NATION_ID, pTerritory->m_nNationID);
+    EXPECT_EQ(CPoint2i(250, 150), pTerritory->m_ptCenter);
+    EXPECT_EQ(pTerritory, world.m_pBase->m_lstDevelopments.FindByID(pTerritory->m_nTerritoryID));
+}
+} // namespace

@@ -47,8 +47,8 @@ TEST_F(CastleArmiesTest, AnArmyTypeCodeSharesTwentyFourDivisionsByTheCivilizatio
         TCounts counts = {};
         Base().GetArmyTypeDivisions(c.nCode, 24, false, counts);
         for (int32_t i = 0; i < 6; ++i)
-            EXPECT_EQ(c.anExpected[i], counts[i]) << "civilization " << c.nCivilization << " code " << c.nCode
-                                                   << " count " << i;
+            EXPECT_EQ(c.anExpected[i], counts[i])
+                << "civilization " << c.nCivilization << " code " << c.nCode << " count " << i;
     }
 }
 

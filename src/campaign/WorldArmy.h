@@ -104,6 +104,10 @@ public:
     bool TakeLosses(double dFraction, int32_t nArg);
     void ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon);
     void AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent);
+    // Stars and merit for the commander, a share of the battle's points for the notable officers,
+    // and a battle won or lost for every officer. The factor is not used.
+    void GrantBattleRewards(int32_t nStars, double dFactor, int32_t nValue, int32_t nPoints, bool bVictory, bool bShare,
+                            double dX);
     // A new territory of the kind where the army stands, belonging to its nation's capital; null
     // without a nation or a capital.
     CTerritory* FoundTerritory(int32_t nKind);

@@ -1,13 +1,16 @@
-// What a fight does to a world army: losses of food and troops, fame for its officers and the
-// nation's leaders, and recruits joining its divisions.
+// What a fight does to a world army: losses of food and troops, fame and rewards for its officers
+// and the nation's leaders, recruits joining its divisions, and a territory founded where it stands.
 #include "campaign/WorldArmy.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmyCampaign.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 
@@ -20,6 +23,30 @@ constexpr int32_t POPULARITY_CAUSE_BATTLE = 1;
 constexpr int32_t RECRUIT_MARKER_TURNS = 2;
 // Food an army may carry: turns of its nominal consumption.
 constexpr int32_t MAX_SUPPLY_TURNS = 6;
+
+constexpr int32_t REWARD_COUNTER_MERIT = 5;
+constexpr int32_t REWARD_COUNTER_DEMERIT = 6;
+constexpr int32_t MAX_ABILITY = 99;
+constexpr int32_t MAX_STARS = 5;
+constexpr int32_t MAX_LEVEL_UP_ROUNDS = 10;
+
+// The kind of kills a division type's share counts as.
+int32_t KillKindOf(int32_t nDivisionType)
+{
+    switch (nDivisionType)
+    {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 6;
+    case 4:
+        return 3;
+    default:
+        return 0;
+    }
+}
 
 void AddFame(CPerson* pPerson, int32_t nFame)
 {
@@ -149,4 +176,70 @@ CTerritory* CWorldArmy::FoundTerritory(int32_t nKind)
     pTerritory->m_ptCenter = m_ptPosition;
     pCapital->m_lstDevelopments.Add(pTerritory);
     return pTerritory;
+}
+
+void CWorldArmy::GrantBattleRewards(int32_t nStars, double, int32_t nValue, int32_t nPoints, bool bVictory, bool bShare,
+                                    double dX)
+{
+    CPerson* pCommander = GetCommander();
+    if (GAME_GetEdition() == EDITION_YARV)
+    {
+        if (pCommander && nPoints != 0)
+        {
+            pCommander->GetReward().m_anCounters[REWARD_COUNTER_MERIT] += static_cast<int32_t>(nPoints * dX * 0.1);
+            CReward score;
+            score.m_anCounters[REWARD_COUNTER_MERIT] = nPoints;
+            score.m_anCounters[REWARD_COUNTER_DEMERIT] = nValue;
+            const int32_t nGain = score.GetScore(true) / 5000 * 3;
+            pCommander->m_nLeadership =
+                static_cast<int8_t>(std::clamp(nGain + pCommander->GetLeadership(false), 1, MAX_ABILITY));
+        }
+    }
+    else if (pCommander && nStars > 0)
+    {
+        if (pCommander->m_nHonour < 30)
+            pCommander->AdjustRewardStars(nStars);
+        else if (pCommander->GetRewardStars() < MAX_STARS)
+            pCommander->AdjustRewardStars(1);
+        // The officers are ordered for the stars left, which go to no one: the draw is still made.
+        MATH_RandomInRange(1, 3, 0, __FILE__, __LINE__);
+    }
+    const int32_t nTotal = m_Officers.GetTotalStrength();
+    if (bShare && pCommander && nTotal > 0)
+    {
+        const int32_t nPlayerNationID = m_pArmyCampaign ? m_pArmyCampaign->GetPlayerNationID() : -1;
+        for (CPerson* pOfficer : CPersonList(m_Officers))
+        {
+            if (!pOfficer)
+                continue;
+            if (m_pArmyCampaign && pOfficer->m_nNationID != nPlayerNationID &&
+                pOfficer->GetDivisionTypeSkill(pOfficer->m_nUnitType) > 90)
+                continue;
+            if (!pOfficer->HasStatAbove(90) && !pOfficer->m_bRareFlag)
+                continue;
+            const int32_t nShare =
+                static_cast<int32_t>(pOfficer->GetUnitTypeStrength(pOfficer->m_nUnitType, -1) * 100 / nTotal) * nPoints;
+            CReward share;
+            share.m_anCounters[REWARD_COUNTER_MERIT] = static_cast<int32_t>(dX * nShare / 100);
+            pOfficer->GetReward().AddKills(KillKindOf(pOfficer->m_nUnitType), share.GetBaseScore());
+            pOfficer->RecomputeTablesFromKills();
+            pOfficer->CheckLevelUp();
+            for (int32_t nRound = 0; nRound < MAX_LEVEL_UP_ROUNDS && pOfficer->GetLevelUpPoints() > 0; ++nRound)
+                switch (MATH_RandomInRange(1, 3, 0, __FILE__, __LINE__))
+                {
+                case 1:
+                    pOfficer->RaiseLeadershipWithPoints(1, 0);
+                    break;
+                case 2:
+                    pOfficer->RaiseCombatSkillWithPoints(1, 0);
+                    break;
+                default:
+                    pOfficer->RaiseIntelligenceWithPoints(1, 0);
+                    break;
+                }
+        }
+    }
+    for (CPerson* pOfficer : m_Officers)
+        if (pOfficer)
+            ++(bVictory ? pOfficer->GetReward().m_nBattlesA : pOfficer->GetReward().m_nBattlesB);
 }

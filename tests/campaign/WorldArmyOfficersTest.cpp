@@ -222,3 +222,27 @@ TEST(WorldArmyTerritoryTest, AnArmyFoundsATerritoryOfItsCapitalWhereItStands)
     EXPECT_EQ(pTerritory, world.m_pBase->m_lstDevelopments.FindByID(pTerritory->m_nTerritoryID));
 }
 } // namespace
+
+namespace
+{
+TEST(WorldArmyRewardsTest, TheCommanderGetsHisStarsAndEveryOfficerCountsTheBattle)
+{
+    CArmyWorld world;
+    CWorldArmy* pArmy = world.NewArmy();
+    CPerson* pCommander = world.Person(1, 0, 80, 60);
+    CPerson* pOfficer = world.Person(2, 2, 40, 40);
+    pArmy->AddOfficer(pCommander, true, false);
+    pArmy->AddOfficer(pOfficer, false, false);
+    pCommander->m_nHonour = 50;
+    const int32_t nStars = pCommander->GetRewardStars();
+    const int32_t nWonBefore = pOfficer->GetReward().m_nBattlesA;
+    MATH_SeedRandomStream(0, 2);
+    pArmy->GrantBattleRewards(3, 0.0, 0, 0, true, false, 1.0);
+    EXPECT_EQ(nStars + 1, pCommander->GetRewardStars()) << "an honourable commander takes one star";
+    EXPECT_EQ(nWonBefore + 1, pOfficer->GetReward().m_nBattlesA);
+    const int32_t nLostBefore = pCommander->GetReward().m_nBattlesB;
+    pArmy->GrantBattleRewards(0, 0.0, 0, 0, false, false, 1.0);
+    EXPECT_EQ(nLostBefore + 1, pCommander->GetReward().m_nBattlesB);
+    EXPECT_EQ(nStars + 1, pCommander->GetRewardStars()) << "no stars, none given";
+}
+} // namespace

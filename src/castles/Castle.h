@@ -267,6 +267,10 @@ public:
     // castle's lists (his posts too with bDropJob) for the destination's.
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
+    // Moves one of this castle's world armies with its officers into the destination castle; an
+    // officer who rules his nation goes on to pRulerTo (when given).
+    void MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo);
+
     // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
     // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,
     // join or die. The old nation's new capital when one was chosen; null otherwise.

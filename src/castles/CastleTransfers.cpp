@@ -1,5 +1,8 @@
-// Persons coming to a castle to serve it.
+// Persons and armies coming to a castle: transfers with their travel time, new generals, and a
+// world army moving its base with its officers.
 #include "castles/Castle.h"
+
+#include "campaign/WorldArmy.h"
 
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
@@ -98,4 +101,36 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         pDestination->m_PersonList.Add(pPerson);
     if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !Holds(pDestination->m_GeneralList, pPerson))
         pDestination->m_GeneralList.Add(pPerson);
+}
+
+void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo)
+{
+    if (!pDestination || !pArmy)
+        return;
+    pArmy->m_nBaseCastleID = pDestination->m_nCastleID;
+    for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
+    {
+        if (!pOfficer || pOfficer->GetCastle() == pDestination)
+            continue;
+        if (m_pGovernor == pOfficer)
+        {
+            SetGovernor(-1);
+            pOfficer->m_dwJob = PERSON_JOB_GENERAL;
+            pOfficer->MarkChanged();
+        }
+        else if (pOfficer->IsRuler() && pRulerTo)
+        {
+            const int32_t nJob = pOfficer->m_dwJob;
+            TransferPerson(pOfficer, pRulerTo, pArmy->m_ptPosition, false, false);
+            pOfficer->m_dwJob = nJob;
+            continue;
+        }
+        // He leaves this castle's lists for the destination's, keeping his job word and his army.
+        m_PersonList.Remove(pOfficer, false);
+        m_GeneralList.Remove(pOfficer, false);
+        pOfficer->m_nBaseCityID = pDestination->m_nCastleID;
+        pOfficer->SetBaseCity(pDestination);
+        if (!Holds(pDestination->m_PersonList, pOfficer))
+            pDestination->m_PersonList.Add(pOfficer);
+    }
 }

@@ -103,3 +103,29 @@ TEST_F(WorldArmyDisbandTest, AnArmyWithoutOfficersIsSimplyRemovedAndLossesCutThe
     EXPECT_EQ(nFood + 50, m_World.m_pBase->m_Resource.m_nSupplies);
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldArmyDisbandTest, AnArmyMovesItsBaseWithItsOfficers)
+{
+    CCastle* pBase = m_World.m_pBase;
+    CWorldArmy* pArmy = m_World.NewArmy();
+    CPerson* pGovernor = At(pBase, 1, PERSON_JOB_GOVERNOR);
+    pBase->m_pGovernor = pGovernor;
+    CPerson* pGeneral = At(pBase, 2);
+    pArmy->AddOfficer(pGovernor, true, false);
+    pArmy->AddOfficer(pGeneral, false, false);
+    pBase->MoveWorldArmyTo(m_pOther, pArmy, nullptr);
+    EXPECT_EQ(11, pArmy->m_nBaseCastleID);
+    for (CPerson* p : {pGovernor, pGeneral})
+    {
+        EXPECT_EQ(m_pOther, p->GetCastle());
+        EXPECT_EQ(p, m_pOther->m_PersonList.FindByID(p->m_nID));
+        EXPECT_EQ(nullptr, pBase->m_PersonList.FindByID(p->m_nID));
+        EXPECT_EQ(pArmy->m_nArmyID, p->m_nWorldArmyID) << "he stays in the army";
+    }
+    EXPECT_EQ(PERSON_JOB_GENERAL, pGovernor->m_dwJob);
+    EXPECT_EQ(nullptr, pBase->GetGovernor());
+    EXPECT_EQ(m_pOther, pArmy->GetBaseCastle());
+}
+} // namespace

@@ -115,6 +115,10 @@ public:
     bool HasArmyCommandedBy(const CCastleList& castles, const CPerson& person) const override;
     const CPersonList* GetPersons() const override { return &m_PersonList; }
     CPerson* GetCastleGovernor(int32_t nCastleID) const override;
+    void TransferPerson(CPerson& person, int32_t nToCastleID) override;
+    void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override;
+    int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override;
+    CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override;
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
@@ -273,6 +277,26 @@ public:
     int32_t m_nWorld2Value3 = 0;                      // stored 144
     int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0; // stored 145
     CTerritoryList m_TerritoryList2;                  // stored 146
+
+    // The month step (CampaignDataMonth.cpp): the date moves a month on, the persons born this year
+    // are born, children come of age and the old may die. AdvanceMonths does it n times (none for n
+    // of 0 or less).
+    void AdvanceMonth();
+    void AdvanceMonths(int32_t n);
+    void ProcessBirths();
+    void ProcessComingOfAge();
+    void ProcessNaturalDeaths();
+
+    // Game preparation (CampaignDataPreparation.cpp). At the start the persons' abilities are scaled
+    // by edition; later (between tournament rounds) the computer's persons train.
+    void PrepareNewGame(bool bStart, bool bTransfer);
+    // A draw of 1..100 above the threshold trains nothing; type -1 trains the skills of division
+    // types 0, 1, 2 and 4, type 3 and others nothing.
+    void TrainPersonAbilities(CPerson* pPerson, int32_t nUnused, int32_t nThreshold, int32_t nType);
+    void TrainPersonAbilitiesRandomly(CPerson* pPerson, int32_t nUnused, int32_t nThreshold);
+    // Sends the persons of the ids (taken from the front, emptying the list) to the castle; the
+    // ids of those sent are appended to pOut.
+    void TransferPersonsToCastle(int32_t nCastleID, CIntList& ids, CIntList* pOut);
 
     // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
     // value the battle's end looks at, the state flags, and the last battle's fields that the

@@ -24,7 +24,7 @@
 
 #include "nations/Nation.h"
 #include "nations/PoliticalParty.h"
-#include "nations/RecordFields.h"
+#include "foundation/RecordFields.h"
 #include "persons/Person.h"
 
 #include "foundation/Log.h"

@@ -157,3 +157,35 @@ int32_t CCampaignData::GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCas
     const CPoint2i cell = m_PathMapInfo.WorldToCell(pTo->GetMapPoint());
     return MATH_Round(m_InfluenceMap.GetMoveCost(nFromCastleID, cell) / MOVE_COST_PER_TURN);
 }
+
+void CCampaignData::TransferPerson(CPerson& person, int32_t nToCastleID)
+{
+    CCastle* pTo = FindCastle(nToCastleID);
+    CCastle* pFrom = person.m_pBaseCity ? person.m_pBaseCity : pTo;
+    if (pTo && pFrom)
+        pFrom->TransferPerson(&person, pTo, CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false, false);
+}
+
+void CCampaignData::CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const
+{
+    m_TerritoryList.CollectByOwner(nNationID, out);
+}
+
+int32_t CCampaignData::GetAreaNationOfArmy(const CWorldArmy& army) const
+{
+    const CCastle* pCastle = FindCastle(m_InfluenceMap.GetCastleIDAt(m_PathMapInfo.WorldToCell(army.m_ptPosition), false));
+    return pCastle ? pCastle->GetNationID() : -1;
+}
+
+CWorldArmy* CCampaignData::FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const
+{
+    for (int32_t i = 1; i <= armyIDs.GetCount(); ++i)
+    {
+        int32_t nArmyID = -1;
+        armyIDs.GetAt(i, nArmyID);
+        CWorldArmy* pArmy = m_WorldArmyList.FindByID(nArmyID);
+        if (pArmy && pArmy->m_Officers.FindByID(nPersonID))
+            return pArmy;
+    }
+    return nullptr;
+}

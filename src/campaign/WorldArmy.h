@@ -21,8 +21,14 @@
 #include <map>
 
 class CCampaignData;
+class CCastle;
+class CCastleList;
+class CNation;
+class CPathFinder;
 class CPathMapInformation;
 class CPerson;
+class CTerritory;
+class CWorldArmyCampaign;
 
 class CWorldArmy
 {
@@ -65,7 +71,108 @@ public:
     int32_t GetBaseCastleID() const { return m_nBaseCastleID; }
     bool IsFleet() const { return m_nKind == KIND_FLEET; }
 
+    // The base castle, resolved by the campaign from the id; null without a campaign or when the
+    // campaign has no castle of the id.
+    CCastle* GetBaseCastle() const;
+    // The base castle's nation and its id (-1 without one).
+    CNation* GetNation() const;
+    int32_t GetNationID() const;
+
+    // Officers (WorldArmyOfficers.cpp). The commander stays first in m_Officers; every other
+    // officer's superior is the commander.
+    void AddOfficer(CPerson* p, bool bAsCommander, bool bSortByJobRank);
+    bool SetCommander(CPerson* p);
+    // -1 lets the army choose: the ruler, else the best leader.
+    void ChooseCommander(int32_t nPersonID);
+    void SetCommanderSuperior(int32_t nPersonID);
+    // True while officers are left. An army emptied with bDeleteWhenEmpty is deleted by the
+    // campaign: the caller must not use it afterwards.
+    bool RemoveOfficer(CPerson* p, bool bDeleteWhenEmpty);
+
+    // Strength and morale (WorldArmyStrength.cpp).
+    int32_t GetStrength(bool bMorale, bool bLeader) const;
+    int32_t GetFullStrength(bool bExtra, bool bLeader) const;
+    // 0 when the full strength is 0.
+    double GetStrengthRatio() const;
+    // -1 counts every soldier.
+    int32_t GetSoldiers(int32_t nCategory) const;
+    int32_t GetMorale() const { return m_nMorale; }
+    void AddMorale(int32_t n);
+    void DecayMorale();
+
+    // Battles and events (WorldArmyBattles.cpp).
+    bool TakeLosses(double dFraction, int32_t nArg);
+    void ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon);
+    void AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent);
+    // Stars and merit for the commander, a share of the battle's points for the notable officers,
+    // and a battle won or lost for every officer. The factor is not used.
+    void GrantBattleRewards(int32_t nStars, double dFactor, int32_t nValue, int32_t nPoints, bool bVictory, bool bShare,
+                            double dX);
+    // A new territory of the kind where the army stands, belonging to its nation's capital; null
+    // without a nation or a capital.
+    CTerritory* FoundTerritory(int32_t nKind);
+    // The army ends: food and soldiers go back to a castle, officers go home or die, and the
+    // campaign deletes the army. The caller must not use it afterwards.
+    void Disband(double dLoss, bool bApplyLoss, int32_t nCause, bool bNearest);
+
+    // Turn, camp and reach (WorldArmyMovement.cpp).
+    void StartTurn();
+    bool Encamp();
+    bool BreakCamp();
+    bool IsOnWater() const;
+    bool IsNearCastle(const CCastle* pCastle, int32_t n) const;
+    bool CanReach(const CPoint2i& pt) const;
+    // The world position, or with bRaw false its cell on the land grid.
+    CPoint2i GetPosition(bool bRaw) const;
+    void SetPosition(const CPoint2i& pt) { m_ptPosition = pt; }
+    // Refills the reach map: the cells reached this turn, friendly armies' cells not entered.
+    void UpdateReachMap(CPathFinder& finder);
+    // The cost of the planned path m_PathPoints: steps threatened by an enemy cost four times,
+    // steps outside the nation's land twice.
+    double GetPathCost() const;
+    int32_t GetMarchSupplyNeed() const;
+    // Whether an army of a nation at war with this one, on the same ground, can reach the point.
+    bool IsPointThreatened(const CPoint2i& pt) const;
+
+    // Orders (WorldArmyMovement.cpp).
+    void SetTarget(const CPoint2i& pt, CCastle* pCastle);
+    bool MoveToCastle(CCastle* pCastle);
+    bool MoveToBaseCastle();
+    bool MoveToTerritory(CTerritory* pTerritory);
+    bool MoveNextToCastle(CCastle* pCastle);
+
+    // The computer's decisions (WorldArmyDecisions.cpp, WorldArmyDecisionRoles.cpp): once a turn
+    // the army picks an enemy army, a castle, a territory or a point and sets it as its target.
+    void AI_ChooseAction();
+    bool ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime);
+    bool ConsiderReinforcing(CCastle* pCastle, int32_t nTurns, double dThreshold);
+    bool ReinforceThreatenedCastle(CCastleList* pCastles, int32_t nTurns, double dThreshold);
+    bool RetreatIfWeak();
+    bool SeekSafeTerritory(int32_t nTurns);
+    bool SeekRefugeCastle(int32_t nTurns);
+    bool SeekNearbyTerritory();
+    bool MoveToRevoltingCastle(int32_t nMaxTime);
+    void AI_ActRole1();
+    void AI_ActRole2();
+    void AI_ActRole4();
+    void AI_ActDefault();
+    // The relation level (0 at war .. 5 itself, 6 none) of a nation toward the army's nation, as the
+    // castles' campaign sees it.
+    int32_t GetRelationLevelOf(int32_t nNationID) const;
+
+    // Food (WorldArmyFood.cpp).
+    int32_t GetFoodConsumption(bool bNominal) const;
+    double GetSupplyTurns() const;
+    void ResupplyFromCastle(CCastle* pCastle);
+    void SeekSupplies(double dTurns, bool bDirect);
+    void SeekCastleSupplies(double dTurns, CCastle* pCastle);
+    void ConsumeSupplies();
+    CCastle* FindFriendlyCastleNear(int32_t nMaxTime) const;
+    CTerritory* FindTerritoryNear(int32_t nMaxDist) const;
+
     CCampaignData* m_pCampaignData = nullptr;
+    // The campaign's castles, territories and nations; not saved.
+    CWorldArmyCampaign* m_pArmyCampaign = nullptr;
     CPathMapInformation* m_pPathMap = nullptr;
     int32_t m_nKind = KIND_LAND;
     int32_t m_nState = 0;

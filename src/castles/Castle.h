@@ -23,6 +23,7 @@
 class CCastleCampaign;
 class CNation;
 class CPerson;
+class CWorldArmy;
 
 // One of the ten facility slots that records up to version 56 carry.
 struct SFacilitySlot
@@ -256,6 +257,47 @@ public:
     void SelectArmyLeader(CPersonList* pOut, int32_t nCount, bool bUseNationOffices, bool bAnyAbility) const;
     void SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t nMaxCount, bool bKeepBest,
                                bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs) const;
+
+    // Armies of the castle (CastleArmies.cpp). The division types an army-type code raises come in
+    // the order 1, 0, 2, 4, 6, 3 (the order of the raising's arguments).
+    static constexpr int32_t ARMY_DIVISION_TYPE_COUNT = 6;
+    static constexpr int32_t ARMY_MAX_OFFICERS = 24;
+    // The divisions of one type that an army-type code asks of this castle: its civilization's
+    // weights with the code's multipliers, shared out over 24 divisions.
+    int32_t GetDivisionShare(int32_t nDivisionType, int32_t nCode) const;
+    // The counts an army-type code asks for (types 1, 0, 2, 4, 6, 3), topped up with type 3 to the
+    // code's share of nMaxDivisions.
+    void GetArmyTypeDivisions(int32_t nCode, int32_t nMaxDivisions, bool bUseEveryone,
+                              int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT]) const;
+    // Takes divisions away (types 6, 4, 0, 1, 2, 3 first) until at most nMaxDivisions are left;
+    // the number left.
+    static int32_t CapArmyDivisions(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT], int32_t nMaxDivisions);
+    // Hands the castle's soldiers to the army's officers (or to the listed ones): each at most
+    // nPercent of a full division per call, in rounds.
+    void ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool bFillUp, CPersonList* pOfficers);
+    // The castle's active generals join the army (up to 24 officers), each with a unit type drawn
+    // by the castle's soldiers, and get their troops.
+    void StaffArmy(CWorldArmy* pArmy);
+
+    // Persons moving between castles (CastleTransfers.cpp). The person comes to this castle and
+    // becomes one of its generals, leaving his posts; nothing for no person or one already a
+    // general here.
+    void AssignGeneral(CPerson* pPerson);
+    // The point that stands for no point of departure.
+    static constexpr int32_t NO_POINT = -1000;
+    // Sends a person of this castle to the destination: he is on the road for the move turns from
+    // the point (or this castle) unless bInstant, his children go along, and he leaves this
+    // castle's lists (his posts too with bDropJob) for the destination's.
+    void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
+
+    // Moves one of this castle's world armies with its officers into the destination castle; an
+    // officer who rules his nation goes on to pRulerTo (when given).
+    void MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo);
+
+    // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
+    // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,
+    // join or die. The old nation's new capital when one was chosen; null otherwise.
+    CCastle* ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bConquest);
 
     // Troops for generals (CastleTroops.cpp).
     void DistributeSoldiersToGenerals(CPersonList* pList);

@@ -1,6 +1,6 @@
 #include "nations/Job.h"
 
-#include "nations/RecordFields.h"
+#include "foundation/RecordFields.h"
 
 #include "foundation/Log.h"
 #include "foundation/StringLists.h"

@@ -1,0 +1,174 @@
+// The month step of a campaign: the date moves on, and the persons' yearly events follow it:
+// births of the persons made ahead of time, children coming of age, and deaths of old age.
+#include "campaign/CampaignData.h"
+
+#include "campaign/CampaignInterface.h"
+
+#include "castles/Castle.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/RandStream.h"
+#include "persons/Person.h"
+#include "persons/PersonCampaign.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int32_t JOB_CHILD = PERSON_JOB_RULER_SPOUSE;
+constexpr int32_t COMING_OF_AGE = 15;
+// The person who becomes an agent when he comes of age, and the one whom old age takes early.
+constexpr int32_t PERSON_BECOMES_AGENT = 623;
+constexpr int32_t PERSON_DIES_EARLY = 126;
+constexpr int32_t DIES_EARLY_AFTER_AGE = 40;
+constexpr int32_t DIES_EARLY_CHANCE = 90;
+constexpr int32_t OLD_AGE_FROM = 55;
+constexpr DWORD CAMPAIGN_FLAG_PLAYER_RULER_SPARED = 0x100;
+constexpr int32_t KILL_CAUSE_REMOVED = 0;
+constexpr int32_t KILL_CAUSE_OLD_AGE = 7;
+
+// The ruler id of the person's nation; -1 when he has none.
+int32_t RulerIDOf(const CPerson& person)
+{
+    CPersonCampaign* pCampaign = person.GetCampaign();
+    const CNation* pNation = pCampaign ? pCampaign->GetNationOfPerson(person) : nullptr;
+    return pNation ? pCampaign->GetRulerID(*pNation) : -1;
+}
+
+int32_t Draw(int32_t nLow, int32_t nHigh)
+{
+    return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
+}
+
+// The persons of the list as they stand now: a step that kills never walks the list it changes.
+std::vector<CPerson*> Snapshot(const CPersonList& list)
+{
+    std::vector<CPerson*> persons;
+    for (CPerson* pPerson : list)
+        if (pPerson)
+            persons.push_back(pPerson);
+    return persons;
+}
+} // namespace
+
+void CCampaignData::AdvanceMonth()
+{
+    m_Date.IncrementMonth();
+    ProcessBirths();
+    ProcessComingOfAge();
+    ProcessNaturalDeaths();
+}
+
+void CCampaignData::AdvanceMonths(int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        AdvanceMonth();
+}
+
+void CCampaignData::ProcessBirths()
+{
+    if (m_Date.GetMonth() != 0)
+        return;
+    const int32_t nYear = m_Date.GetYear();
+    // Newborns whose parents are not of the ruling family are taken out again, the last found first.
+    std::vector<int32_t> removed;
+    for (CPerson* pNewborn : Snapshot(m_PersonList))
+    {
+        if (nYear - pNewborn->m_nBirthYear != 0)
+            continue;
+        const CPerson* pParent = pNewborn->m_nFatherID != -1 ? FindPerson(pNewborn->m_nFatherID) : nullptr;
+        if (!pParent && pNewborn->m_nMotherID != -1)
+            pParent = FindPerson(pNewborn->m_nMotherID);
+        const int32_t nRulerID = RulerIDOf(*pNewborn);
+        const bool bRulersChild = pNewborn->IsChildOf(nRulerID);
+        if (bRulersChild || (pParent && pParent->IsChildOf(nRulerID)))
+        {
+            // The ruler's check looks at his children's ages as if this one were not born yet.
+            ++pNewborn->m_nBirthYear;
+            CPerson* pRuler = FindPerson(nRulerID);
+            const bool bBorn = !pRuler || pRuler->CheckForNewChild();
+            if (!bBorn && bRulersChild)
+                continue;
+            --pNewborn->m_nBirthYear;
+            GetCampaignInterface()->OnBabyBorn(pNewborn);
+        }
+        else if (pParent)
+            removed.insert(removed.begin(), pNewborn->m_nID);
+        else
+            GetCampaignInterface()->OnBabyBorn(pNewborn);
+    }
+    for (int32_t nID : removed)
+        if (CPerson* pPerson = FindPerson(nID))
+        {
+            pPerson->Kill(KILL_CAUSE_REMOVED, -1, true);
+            // Without the person rules' world the kill leaves him where he is: the campaign takes
+            // him out itself.
+            if (CPerson* pLeft = FindPerson(nID))
+                m_PersonList.Remove(pLeft, true);
+        }
+}
+
+void CCampaignData::ProcessComingOfAge()
+{
+    const int32_t nYear = m_Date.GetYear();
+    for (CPerson* pPerson : Snapshot(m_PersonList))
+    {
+        // Only a spouse who is the ruler keeps a grown child at court: no spouse and no ruler (both
+        // -1) are no match.
+        const bool bWedToRuler = pPerson->m_nSpouseID != -1 && pPerson->m_nSpouseID == RulerIDOf(*pPerson);
+        if (!pPerson->IsAdult() || pPerson->m_dwJob != JOB_CHILD || bWedToRuler)
+            continue;
+        const int32_t nAge = nYear - pPerson->m_nBirthYear;
+        if (nAge != COMING_OF_AGE)
+            LOG_Message(100, "Person id%d has come of age at age %d. Job:%d. Notes:%s\n", pPerson->m_nID, nAge,
+                        pPerson->m_dwJob, pPerson->m_szNotes);
+        if (pPerson->m_nID == PERSON_BECOMES_AGENT)
+        {
+            pPerson->m_dwJob = PERSON_JOB_NINJA;
+            pPerson->m_nAwayState = 0;
+            pPerson->MarkChanged();
+        }
+        else
+        {
+            if (pPerson->m_nUnitType == -1)
+                pPerson->m_nUnitType = 0;
+            if (CCastle* pCastle = pPerson->GetCastle())
+                pCastle->AssignGeneral(pPerson);
+        }
+        GetCampaignInterface()->OnPersonComingOfAge(pPerson);
+    }
+}
+
+void CCampaignData::ProcessNaturalDeaths()
+{
+    const int32_t nYear = m_Date.GetYear();
+    const bool bCirn = GAME_GetEdition() == EDITION_CIRN;
+    std::vector<int32_t> dying;
+    for (CPerson* pPerson : Snapshot(m_PersonList))
+    {
+        // The dead kept in the list (a player's fallen ruler) do not die again.
+        if (!pPerson->m_bAlive)
+            continue;
+        const int32_t nAge = nYear - pPerson->m_nBirthYear;
+        if (pPerson->m_nID == PERSON_DIES_EARLY && nAge > DIES_EARLY_AFTER_AGE && Draw(1, 100) < DIES_EARLY_CHANCE)
+        {
+            dying.insert(dying.begin(), pPerson->m_nID);
+            continue;
+        }
+        if ((m_dwCampaignFlags & CAMPAIGN_FLAG_PLAYER_RULER_SPARED) != 0 && m_nPlayerNationID != -1 &&
+            pPerson->m_nNationID == m_nPlayerNationID && RulerIDOf(*pPerson) == pPerson->m_nID)
+            continue;
+        if (bCirn)
+            continue;
+        const int64_t d = nAge - OLD_AGE_FROM;
+        if (d <= 0)
+            continue;
+        const int64_t q = d * d * 10000 / 1600;
+        const int64_t t = q * q / 10000;
+        if (Draw(1, 10000) <= t)
+            dying.insert(dying.begin(), pPerson->m_nID);
+    }
+    for (int32_t nID : dying)
+        if (CPerson* pPerson = FindPerson(nID))
+            pPerson->Kill(KILL_CAUSE_OLD_AGE, -1, true);
+}

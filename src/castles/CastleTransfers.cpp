@@ -1,0 +1,136 @@
+// Persons and armies coming to a castle: transfers with their travel time, new generals, and a
+// world army moving its base with its officers.
+#include "castles/Castle.h"
+
+#include "campaign/WorldArmy.h"
+
+#include "persons/Person.h"
+#include "persons/PersonCampaign.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+bool Holds(const CPersonList& list, const CPerson* pPerson)
+{
+    for (const CPerson* pEntry : list)
+        if (pEntry == pPerson)
+            return true;
+    return false;
+}
+} // namespace
+
+void CCastle::AssignGeneral(CPerson* pPerson)
+{
+    if (!pPerson || Holds(m_GeneralList, pPerson))
+        return;
+    // A person of another castle leaves its lists first: a person is present in one castle only.
+    CCastle* pFrom = pPerson->GetCastle();
+    if (pFrom && pFrom != this)
+    {
+        pFrom->m_GeneralList.Remove(pPerson, false);
+        pFrom->m_PersonList.Remove(pPerson, false);
+        if (pFrom->m_pGovernor == pPerson)
+            pFrom->SetGovernor(-1);
+    }
+    if (m_pGovernor == pPerson)
+        SetGovernor(-1);
+    pPerson->m_nBaseCityID = m_nCastleID;
+    pPerson->SetBaseCity(this);
+    pPerson->m_dwJob = PERSON_JOB_GENERAL;
+    pPerson->MarkChanged();
+    if (!Holds(m_PersonList, pPerson))
+        m_PersonList.Add(pPerson);
+    m_GeneralList.Add(pPerson);
+}
+
+namespace
+{
+bool IsNoPoint(const CPoint2i& pt)
+{
+    return pt.x == CCastle::NO_POINT && pt.y == CCastle::NO_POINT;
+}
+} // namespace
+
+void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
+                             bool bInstant)
+{
+    if (!pPerson || !pDestination || !pPerson->m_bAlive)
+        return;
+    const bool bInArmy = pPerson->m_nWorldArmyID != -1;
+    const bool bAtDestination = pPerson->GetCastle() == pDestination;
+    if (!bInArmy && bAtDestination && IsNoPoint(ptFrom))
+        return;
+    const CPoint2i origin = IsNoPoint(ptFrom) ? m_ptMapPosition : ptFrom;
+    if (bInstant)
+        pPerson->m_nAwayState = 0;
+    else
+        pPerson->m_nAwayState =
+            std::max(pPerson->m_nAwayState, 0) + pDestination->GetMoveTurnsTo(*pDestination, origin);
+    pPerson->m_nOriginCityID = m_nCastleID;
+    if (pPerson->m_nNationID != pDestination->GetNationID() && (pPerson->m_dwJob & PERSON_JOB_RULER_SPOUSE) == 0)
+    {
+        pPerson->m_dwJob = PERSON_JOB_GENERAL;
+        pPerson->MarkChanged();
+    }
+    // Children follow their father, keeping their job words.
+    std::vector<CPerson*> children;
+    for (CPerson* pChild : m_PersonList)
+        if (pChild && pChild != pPerson && pChild->m_nFatherID == pPerson->m_nID && pChild->IsChild(true) &&
+            pChild->GetCastle() != pDestination)
+            children.push_back(pChild);
+    for (CPerson* pChild : children)
+    {
+        const int32_t nJob = pChild->m_dwJob;
+        TransferPerson(pChild, pDestination, ptFrom, false, false);
+        pChild->m_dwJob = nJob;
+        pChild->MarkChanged();
+    }
+    if (bAtDestination && pDestination == this)
+        return;
+    m_PersonList.Remove(pPerson, false);
+    m_GeneralList.Remove(pPerson, false);
+    if (m_pGovernor == pPerson)
+        SetGovernor(-1);
+    if (bDropJob && pPerson->m_dwJob != PERSON_JOB_RULER_SPOUSE)
+        pPerson->m_dwJob = PERSON_JOB_GENERAL;
+    pPerson->m_nBaseCityID = pDestination->m_nCastleID;
+    pPerson->SetBaseCity(pDestination);
+    if (!Holds(pDestination->m_PersonList, pPerson))
+        pDestination->m_PersonList.Add(pPerson);
+    if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !Holds(pDestination->m_GeneralList, pPerson))
+        pDestination->m_GeneralList.Add(pPerson);
+}
+
+void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo)
+{
+    if (!pDestination || !pArmy)
+        return;
+    pArmy->m_nBaseCastleID = pDestination->m_nCastleID;
+    for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
+    {
+        if (!pOfficer || pOfficer->GetCastle() == pDestination)
+            continue;
+        if (m_pGovernor == pOfficer)
+        {
+            SetGovernor(-1);
+            pOfficer->m_dwJob = PERSON_JOB_GENERAL;
+            pOfficer->MarkChanged();
+        }
+        else if (pOfficer->IsRuler() && pRulerTo)
+        {
+            const int32_t nJob = pOfficer->m_dwJob;
+            TransferPerson(pOfficer, pRulerTo, pArmy->m_ptPosition, false, false);
+            pOfficer->m_dwJob = nJob;
+            continue;
+        }
+        // He leaves this castle's lists for the destination's, keeping his job word and his army.
+        m_PersonList.Remove(pOfficer, false);
+        m_GeneralList.Remove(pOfficer, false);
+        pOfficer->m_nBaseCityID = pDestination->m_nCastleID;
+        pOfficer->SetBaseCity(pDestination);
+        if (!Holds(pDestination->m_PersonList, pOfficer))
+            pDestination->m_PersonList.Add(pOfficer);
+    }
+}

@@ -1,0 +1,212 @@
+// A world army's turn, camp, reach and orders, and the food it takes and eats.
+#include "ArmyFixtures.h"
+
+#include "foundation/FlagWords.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/PathFinder.h"
+#include "persons/Person.h"
+#include "support/EditionScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+class WorldArmyMarchTest : public ::testing::Test
+{
+protected:
+    WorldArmyMarchTest()
+    {
+        // Cells of 10 x 10, every one of cost 1; the base castle stands in cell (10, 10).
+        CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
+        map.Init(400, 400, 10, 10, 1, 1, 36, "", 0.0, 0.0);
+        for (int32_t x = 0; x < 40; ++x)
+            for (int32_t y = 0; y < 40; ++y)
+                map.SetCellCost(CPoint2i(x, y), 1);
+        m_World.m_pBase->m_ptMapPosition = CPoint2i(105, 105);
+        m_World.m_pBase->m_nCivilization = 1;
+    }
+
+    // An army at the base castle with an officer of many troops.
+    CWorldArmy* ArmyWithTroops(int32_t nTroops)
+    {
+        CWorldArmy* pArmy = m_World.NewArmy();
+        pArmy->AddOfficer(m_World.Person(500 + pArmy->m_nArmyID, 0, nTroops), true, false);
+        return pArmy;
+    }
+
+    CArmyWorld m_World;
+};
+
+TEST_F(WorldArmyMarchTest, HungerCostsMoraleByTheDistanceFromTheBaseCastle)
+{
+    // Far from every castle the army eats its whole ration.
+    m_World.m_CastleCampaign.m_moveCost = [](int32_t, const CPoint2i&) { return 100000; };
+    CWorldArmy* pArmy = ArmyWithTroops(4000);
+    const int32_t a = pArmy->GetFoodConsumption(false);
+    ASSERT_GT(a, 20);
+    struct SCase
+    {
+        int32_t nSupplies;
+        int32_t nExpectedMorale;
+    };
+    // Supplies -a: -a x 20 / a = -20; supplies -1: at least one point.
+    for (const SCase& c : {SCase{0, 40}, SCase{a - 1, 59}})
+    {
+        pArmy->m_nMorale = 60;
+        pArmy->m_nSupplies = c.nSupplies;
+        pArmy->ConsumeSupplies();
+        EXPECT_EQ(c.nExpectedMorale, pArmy->GetMorale()) << c.nSupplies;
+        EXPECT_EQ(0, pArmy->m_nSupplies);
+    }
+    EXPECT_EQ(2 * a, m_World.m_pBase->m_Resource.m_nSupplyThreshold) << "the base castle counts what was eaten";
+
+    // At the base castle it eats from the castle's stores: the least ration, and a nearer base
+    // gives the smaller factor 5.
+    m_World.m_CastleCampaign.m_moveCost = [](int32_t, const CPoint2i&) { return 0; };
+    EXPECT_EQ(1, pArmy->GetFoodConsumption(false));
+    pArmy->m_nMorale = 60;
+    pArmy->m_nSupplies = 0;
+    pArmy->ConsumeSupplies();
+    EXPECT_EQ(55, pArmy->GetMorale());
+}
+
+TEST_F(WorldArmyMarchTest, FedArmiesRecoverMoraleBelowSeventyFour)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    for (auto [nMorale, nExpected] : {std::pair{73, 75}, std::pair{74, 74}, std::pair{20, 28}})
+    {
+        pArmy->m_nMorale = nMorale;
+        pArmy->m_nSupplies = 100;
+        pArmy->ConsumeSupplies();
+        EXPECT_EQ(nExpected, pArmy->GetMorale()) << nMorale;
+    }
+    EXPECT_LE(pArmy->m_nSupplies, 6 * pArmy->GetFoodConsumption(true)) << "food is capped at six turns";
+}
+
+TEST_F(WorldArmyMarchTest, AnArmyWithoutOfficersEatsTheLeastAndNeedsNothingToMarch)
+{
+    CWorldArmy* pArmy = m_World.NewArmy();
+    EXPECT_EQ(1, pArmy->GetFoodConsumption(true));
+    EXPECT_EQ(0, pArmy->GetMarchSupplyNeed());
+    pArmy->m_nSupplies = 100;
+    EXPECT_EQ(6.0, pArmy->GetSupplyTurns());
+}
+
+TEST_F(WorldArmyMarchTest, ACastleGivesWhatItHasTowardTheRoutesNeed)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(4000);
+    pArmy->m_nSupplies = 0;
+    pArmy->m_PathSupplies.Add(50);
+    m_World.m_pBase->m_Resource.m_nSupplies = 30;
+    pArmy->ResupplyFromCastle(m_World.m_pBase);
+    EXPECT_EQ(0, m_World.m_pBase->m_Resource.m_nSupplies);
+    EXPECT_EQ(30, pArmy->m_nSupplies);
+    // A cooldown, or no planned route, takes nothing.
+    m_World.m_pBase->m_Resource.m_nSupplies = 30;
+    pArmy->m_nResupplyCooldown = 1;
+    pArmy->ResupplyFromCastle(m_World.m_pBase);
+    pArmy->m_nResupplyCooldown = 0;
+    pArmy->m_PathSupplies.RemoveAll();
+    pArmy->ResupplyFromCastle(m_World.m_pBase);
+    EXPECT_EQ(30, m_World.m_pBase->m_Resource.m_nSupplies);
+}
+
+TEST_F(WorldArmyMarchTest, AnEncampedArmyOnlyBreaksCampOnItsFirstOrder)
+{
+    CCastle* pOther = m_World.AddCastle(11, CPoint2i(305, 105), &m_World.m_Nation);
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    pArmy->StartTurn();
+    EXPECT_TRUE(pArmy->Encamp());
+    EXPECT_EQ(0.0, pArmy->m_dMovePointsLeft);
+    EXPECT_FALSE(pArmy->MoveToCastle(pOther));
+    EXPECT_FALSE(pArmy->m_bEncamped);
+    EXPECT_EQ(pArmy->m_ptPosition, pArmy->m_ptTarget);
+    EXPECT_TRUE(pArmy->MoveToCastle(pOther));
+    EXPECT_EQ(pOther->m_ptMapPosition, pArmy->m_ptTarget);
+    EXPECT_EQ(11, pArmy->m_nTargetCastleID);
+    // An army that moved this turn cannot camp.
+    pArmy->StartTurn();
+    pArmy->m_dMovePointsLeft = 4.0;
+    EXPECT_FALSE(pArmy->Encamp());
+    // Delayed armies get no points; the delay and the cooldown count down.
+    pArmy->m_nDelayTurns = 2;
+    pArmy->m_nResupplyCooldown = 1;
+    pArmy->StartTurn();
+    EXPECT_EQ(4.0, pArmy->m_dMovePointsLeft);
+    EXPECT_EQ(1, pArmy->m_nDelayTurns);
+    EXPECT_EQ(0, pArmy->m_nResupplyCooldown);
+}
+
+TEST_F(WorldArmyMarchTest, ReachFollowsTheReachMapCostsInTheEditionsThatKeepIt)
+{
+    CEditionScope edition(EDITION_FLAG_YARV);
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    const CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
+    const CPoint2i three(205, 105);
+    const CPoint2i four(215, 105);
+    pArmy->m_ReachMap.Set(static_cast<DWORD>(map.CellToIndex(map.WorldToCell(three))), (7u << 14) | 3u);
+    pArmy->m_ReachMap.Set(static_cast<DWORD>(map.CellToIndex(map.WorldToCell(four))), (7u << 14) | 4u);
+    EXPECT_TRUE(pArmy->CanReach(three));
+    EXPECT_FALSE(pArmy->CanReach(four));
+    EXPECT_FALSE(pArmy->CanReach(CPoint2i(395, 395))) << "a cell the flood never reached";
+    pArmy->m_bEncamped = true;
+    EXPECT_TRUE(pArmy->CanReach(four));
+}
+
+TEST_F(WorldArmyMarchTest, TheReachMapFloodsAroundFriendlyArmies)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    CWorldArmy* pFriend = ArmyWithTroops(40);
+    pFriend->SetPosition(CPoint2i(115, 105));
+    CPathFinder finder(5000);
+    pArmy->UpdateReachMap(finder);
+    const CPathMapInformation& map = m_World.m_Campaign.m_PathMapInfo;
+    DWORD dwValue = 0;
+    ASSERT_TRUE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(10, 10))), dwValue));
+    EXPECT_EQ(0u, dwValue & 0x3FFFu);
+    EXPECT_FALSE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(11, 10))), dwValue))
+        << "a friendly army's cell is not entered";
+    EXPECT_TRUE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(9, 10))), dwValue));
+    EXPECT_FALSE(pArmy->m_ReachMap.Get(static_cast<DWORD>(map.CellToIndex(CPoint2i(30, 10))), dwValue))
+        << "beyond the turn's move points";
+}
+
+TEST_F(WorldArmyMarchTest, APathCostsItsStepsTwiceOutsideTheNationsLand)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(40);
+    EXPECT_EQ(0.0, pArmy->GetPathCost()) << "standing at its castle";
+    pArmy->m_PathPoints.AddTail(CPoint2i(105, 105));
+    pArmy->m_PathPoints.AddTail(CPoint2i(115, 105));
+    // No influence map: the cell belongs to no castle of the nation, so the step of cost 2 counts twice.
+    EXPECT_DOUBLE_EQ(4.0 / 10 * 16, pArmy->GetPathCost());
+    EXPECT_EQ(MATH_Round(4.0 / 10 * 16) + pArmy->GetFoodConsumption(true), pArmy->GetMarchSupplyNeed());
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldArmyMarchTest, AnArmySeeksFoodFromVillagesAndItsNationsCastles)
+{
+    CWorldArmy* pArmy = ArmyWithTroops(4000);
+    const int32_t nConsumption = pArmy->GetFoodConsumption(true);
+    ASSERT_GT(nConsumption, 1);
+    pArmy->m_nSupplies = 0;
+    pArmy->SeekSupplies(2.0, false);
+    EXPECT_EQ(0, pArmy->m_nSupplies) << "no village near";
+    pArmy->SeekSupplies(2.0, true);
+    EXPECT_EQ(std::min(2 * nConsumption, 100), pArmy->m_nSupplies);
+    EXPECT_EQ(2, pArmy->m_nResuppliedTurns);
+
+    // A castle gives at most a turn's food, and no more than it has.
+    pArmy->m_nSupplies = 0;
+    m_World.m_pBase->m_Resource.m_nSupplies = 1;
+    pArmy->SeekCastleSupplies(3.0, m_World.m_pBase);
+    EXPECT_EQ(1, pArmy->m_nSupplies);
+    EXPECT_EQ(0, m_World.m_pBase->m_Resource.m_nSupplies);
+    m_World.m_pBase->m_Resource.m_nSupplies = 100000;
+    pArmy->SeekCastleSupplies(3.0, nullptr);
+    EXPECT_EQ(1 + nConsumption, pArmy->m_nSupplies) << "the nearest own castle within reach";
+}
+} // namespace

@@ -72,10 +72,11 @@ protected:
         pPerson->m_dwJob = nJob;
         pPerson->m_bAlive = true;
         pPerson->m_nNationID = 1;
-        pPerson->SetCampaign(&m_PersonCampaign);
         pPerson->SetBaseCity(m_pCastle.get());
         pPerson->m_nBaseCityID = 5;
         m_Campaign.AddPerson(pPerson);
+        // The stand-in answers the nation and its ruler in place of the campaign's own lists.
+        pPerson->SetCampaign(&m_PersonCampaign);
         m_pCastle->m_PersonList.Add(pPerson);
         return pPerson;
     }

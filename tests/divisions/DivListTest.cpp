@@ -247,6 +247,8 @@ TEST(DivListTest, GetDivisionLooksAtTheFirstOfANumberOnly)
     EXPECT_EQ(list.GetByIndex(3), nullptr);
 }
 
+namespace
+{
 // The first division of each number as a walk of the list finds it.
 CDivision* FirstOfNumber(const CDivList& list, int32_t nNumber)
 {
@@ -255,6 +257,7 @@ CDivision* FirstOfNumber(const CDivList& list, int32_t nNumber)
             return pDivision;
     return nullptr;
 }
+} // namespace
 
 // The look-up by number is answered from an index of the list: after every kind of change it must
 // give what a walk of the list gives, for numbers inside and outside the index.

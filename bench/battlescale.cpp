@@ -5,8 +5,9 @@
 // units, the steps per second (wall clock and the process's processor time), the ratio to real
 // time (a step is 20 ms of battle), the processor time per unit and step, the peak memory and the
 // allocations per step (operator new calls during the steps, counted by this program's own new).
+// The last row (units marked c) is an assault of about 4000 units on a castle map.
 //
-//   bench_battlescale [--steps N] [--sizes 1000,4000]       the table (default 600 steps)
+//   bench_battlescale [--steps N] [--sizes 1000,4000,castle] the table (default 600 steps)
 //   bench_battlescale --record FILE [--steps N]             the hash after every step of the fixed
 //   bench_battlescale --verify FILE                         battles, written or compared: a speed-up
 //                                                           must leave every hash as it was
@@ -75,9 +76,16 @@ struct SSize
     int32_t nArmies;
     int32_t nDivisions;
     int32_t nReserves;
+    bool bCastle;
 };
-// 80 units a division: 2 x 6, 2 x 12, 2 x 25 and 4 x 25 divisions.
-constexpr SSize SIZES[] = {{1000, 2, 6, 0}, {2000, 2, 12, 0}, {4000, 2, 12, 13}, {8000, 4, 12, 13}};
+// 80 units a division: 2 x 6, 2 x 12, 2 x 25 and 4 x 25 divisions on the field map, and an
+// assault on a castle map with 2 x 25 (named by --sizes castle; its nominal size marks it).
+constexpr int32_t CASTLE_NOMINAL = 4001;
+constexpr SSize SIZES[] = {{1000, 2, 6, 0, false},
+                           {2000, 2, 12, 0, false},
+                           {4000, 2, 12, 13, false},
+                           {8000, 4, 12, 13, false},
+                           {CASTLE_NOMINAL, 2, 12, 13, true}};
 
 bool EnterDataTree()
 {
@@ -92,6 +100,17 @@ SArmyBattleSetup FieldSetup(const SSize& size)
     setup.nDivisions = size.nDivisions;
     setup.nReserveDivisions = size.nReserves;
     setup.nTroops = TROOPS;
+    return setup;
+}
+
+// The castle assault of the recorded hashes, at the size of a field row.
+SArmyBattleSetup CastleSetup(const SSize& size)
+{
+    SArmyBattleSetup setup = FieldSetup(size);
+    setup.strMap = CASTLE_MAP;
+    setup.bCastle = true;
+    setup.nFormationID = 2;
+    setup.nSide1FormationID = 8;
     return setup;
 }
 
@@ -119,7 +138,7 @@ int RunSize(int32_t nNominal, int32_t nSteps)
     if (!pSize || !EnterDataTree())
         return 1;
     g_dwEditionFlags = GAME_EDITION_FLAGS;
-    CArmyBattle battle(FieldSetup(*pSize));
+    CArmyBattle battle(pSize->bCastle ? CastleSetup(*pSize) : FieldSetup(*pSize));
     if (!battle.IsReady())
     {
         fprintf(stderr, "battlescale: the battle of %d units could not be set up\n", nNominal);
@@ -135,9 +154,10 @@ int RunSize(int32_t nNominal, int32_t nSteps)
     const size_t nAllocations = g_nAllocations - nAllocationsStart;
     const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double dCpuRate = nSteps / dCpu;
-    printf("%6zu %6d %9.1f %9.1f %8.1fx %12.3f %8.1f %10.1f\n", nUnits, nSteps, nSteps / dWall, dCpuRate,
-           dCpuRate * STEP_SECONDS, 1e6 * dCpu / (static_cast<double>(nSteps) * static_cast<double>(nUnits)),
-           PeakMegabytes(), static_cast<double>(nAllocations) / nSteps);
+    printf("%6zu%c %5d %9.1f %9.1f %8.1fx %12.3f %8.1f %10.1f\n", nUnits, pSize->bCastle ? 'c' : ' ', nSteps,
+           nSteps / dWall, dCpuRate, dCpuRate * STEP_SECONDS,
+           1e6 * dCpu / (static_cast<double>(nSteps) * static_cast<double>(nUnits)), PeakMegabytes(),
+           static_cast<double>(nAllocations) / nSteps);
     fflush(stdout);
     return 0;
 }
@@ -294,7 +314,7 @@ int main(int argc, char** argv)
             std::stringstream list(pValue);
             std::string strSize;
             while (std::getline(list, strSize, ','))
-                sizes.push_back(atoi(strSize.c_str()));
+                sizes.push_back(strSize == "castle" ? CASTLE_NOMINAL : atoi(strSize.c_str()));
         }
         else
         {
@@ -312,7 +332,7 @@ int main(int argc, char** argv)
             sizes.push_back(size.nNominal);
     if (!EnterDataTree())
         return 1;
-    printf("%6s %6s %9s %9s %9s %12s %8s %10s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
+    printf("%7s %5s %9s %9s %9s %12s %8s %10s\n", "units", "steps", "steps/s", "cpu st/s", "x real", "us/unit-step",
            "peak MB", "allocs/st");
     fflush(stdout);
     bool bOk = true;

@@ -1110,10 +1110,6 @@ private:
     };
     void ResetSectorTallies();
     int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
-    // pBattalionBounds: the bounds of each battalion's zones in list order (a battalion whose
-    // bounds leave out the centre is not searched), or null to search every battalion.
-    static void SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied,
-                                  const CRect2i* pBattalionBounds);
     void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);
     static CDivFormation* FindDivisionFormation(const CFormationSet* pFormationSet, int32_t nFormationID);

@@ -1,5 +1,6 @@
 #include "army/Army.h"
 
+#include "army/IntelligenceZones.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
@@ -8,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <array>
@@ -62,11 +64,7 @@ CRect2i GetBattalionZoneBounds(const CBattalion& battalion)
     return bounds;
 }
 
-// At most this many battalions of a division get bounds of their own; a division with more is
-// searched battalion by battalion.
-constexpr size_t MAX_BOUNDED_BATTALIONS = 8;
-
-// The bounds of the zones CArmy::SortUnitIntoZones sorts units into for the division: its own and
+// The bounds of the zones the intelligence pass sorts units into for the division: its own and
 // those of its battalions still in the battle; empty for an eliminated division.
 CRect2i GetZoneBounds(const CDivision& division)
 {
@@ -311,20 +309,13 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     // A unit outside every zone of a division is sorted into none of them: one test against the
     // bounds of the zones spares the many (this runs over every unit of the field every step).
     std::array<CRect2i, MAX_DIVISIONS> aBounds{};
-    std::array<std::array<CRect2i, MAX_BOUNDED_BATTALIONS>, MAX_DIVISIONS> aBattalionBounds{};
-    std::array<const CRect2i*, MAX_DIVISIONS> apBattalionBounds{};
     CRect2i allBounds;
+    CIntelligenceZones& zones = SCRATCH_GetList<CIntelligenceZones, SCRATCH_INTELLIGENCE_ZONES>();
     for (size_t i = 0; i < covered.size(); ++i)
     {
         aBounds[i] = GetZoneBounds(*covered[i]);
         allBounds = IncludeZone(allBounds, aBounds[i]);
-        size_t nBattalion = 0;
-        for (const CBattalion* pBattalion : covered[i]->m_BattList)
-            if (nBattalion < MAX_BOUNDED_BATTALIONS)
-                aBattalionBounds[i][nBattalion++] = GetBattalionZoneBounds(*pBattalion);
-            else
-                ++nBattalion;
-        apBattalionBounds[i] = nBattalion <= MAX_BOUNDED_BATTALIONS ? aBattalionBounds[i].data() : nullptr;
+        zones.AddDivision(*covered[i]);
     }
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
@@ -340,29 +331,6 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
         for (size_t i = 0; i < covered.size(); ++i)
             if (IsInZone(aBounds[i], centre))
-                SortUnitIntoZones(covered[i], pUnit, centre, bAllied, apBattalionBounds[i]);
-    }
-}
-
-void CArmy::SortUnitIntoZones(CDivision* pDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied,
-                              const CRect2i* pBattalionBounds)
-{
-    if (pDivision->m_bEliminated)
-        return;
-    for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
-        for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
-            if (IsInZone(pDivision->m_aPerimeters[k][p], centre))
-                (bAllied ? pDivision->m_aFriendlyUnits : pDivision->m_aHostileUnits)[k][p].AddTail(pUnit);
-    size_t nBattalion = 0;
-    for (CBattalion* pBattalion : pDivision->m_BattList)
-    {
-        const bool bOutside = pBattalionBounds && !IsInZone(pBattalionBounds[nBattalion], centre);
-        ++nBattalion;
-        if (pBattalion->m_bEliminated || bOutside)
-            continue;
-        for (int32_t k = 0; k < CBattalion::PERIMETER_COUNT; ++k)
-            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
-                if (IsInZone(pBattalion->m_aPerimeters[k][p], centre))
-                    (bAllied ? pBattalion->m_aFriendlyUnits : pBattalion->m_aHostileUnits)[k][p].AddTail(pUnit);
+                zones.SortUnitIntoZones(i, pUnit, centre, bAllied);
     }
 }

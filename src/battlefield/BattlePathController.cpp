@@ -356,10 +356,16 @@ bool CBattlePathController::GetUnitPath(const CPoint2i& from, const CPoint2i& to
         bResult = FindUnitRoute(s, g, nMode, &route);
     }
 
-    CPt2iList points;
-    points.Append(prefix);
-    points.Append(route);
-    points.Append(suffix);
+    // Joined only when there is more than the route: the leash tests ask for routes every step.
+    CPt2iList joined;
+    const bool bJoined = !prefix.IsEmpty() || !suffix.IsEmpty();
+    if (bJoined)
+    {
+        joined.Append(prefix);
+        joined.Append(route);
+        joined.Append(suffix);
+    }
+    const CPt2iList& points = bJoined ? joined : route;
     // The route is appended to the caller's list.
     if (!pPath || points.IsEmpty())
         return bResult;

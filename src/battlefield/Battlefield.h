@@ -20,6 +20,7 @@
 #include "foundation/Pt2iList.h"
 #include "foundation/Rect2i.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -300,6 +301,25 @@ private:
     // Column-major: cell (i, j) at i x rows + j.
     std::vector<CBattlefieldCell> m_Cells;
 };
+
+// Inline: every move and every collision test of a unit asks for a cell range.
+inline void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
+{
+    if ((rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0) || m_nCellSize <= 0)
+    {
+        *pX0 = 0;
+        *pX1 = -1;
+        *pY0 = 0;
+        *pY1 = -1;
+        return;
+    }
+    // Signed divisions truncate toward zero: an edge just left of or above the field still
+    // reaches column or row 0.
+    *pX0 = GetCellOf(std::max(rc.left, 0));
+    *pX1 = GetCellOf(std::min(rc.right, m_nWidth - 1));
+    *pY0 = GetCellOf(std::max(rc.top, 0));
+    *pY1 = GetCellOf(std::min(rc.bottom, m_nHeight - 1));
+}
 
 template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit) const
 {

@@ -12,7 +12,7 @@ namespace
 {
 // CRect2i::Intersects, inline (edges touching count): the collision tests run it for every unit of
 // every cell a moving unit covers.
-bool Overlaps(const CRect2i& a, const CRect2i& b)
+inline bool Overlaps(const CRect2i& a, const CRect2i& b)
 {
     return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
            std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
@@ -231,7 +231,7 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i&
             if (pOther == &unit)
                 continue;
             // The rectangles first: most units of a cell are beside the moving one.
-            const CRect2i rcOther = pOther->GetOccupiedRect();
+            const CRect2i& rcOther = pOther->GetOccupiedRect();
             if (!Overlaps(rcOther, rcB) || pOther->GetMoveKind() != nKind)
                 continue;
             const bool bInA = Overlaps(rcOther, rcA);

@@ -4,6 +4,9 @@
 
 #include "foundation/IntSet.h"
 
+#include <array>
+#include <cstdint>
+
 namespace
 {
 // Terrain footprints are registered in cells snapped outwards to this step.
@@ -13,6 +16,41 @@ bool IsNowhere(const CRect2i& rc)
 {
     return rc == CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
 }
+
+// The units an answer already holds, for the query that collects each unit once although it stands
+// in several cells: every unit asks for its neighbours every few steps, and searching the answer
+// for each entry grows with its square. An open-addressed set on the stack; once it is too full,
+// the answer is searched as before.
+class CAnsweredUnits
+{
+public:
+    // True when the unit was not in the set; false when it was.
+    bool Insert(const CBattlefieldUnit* pUnit)
+    {
+        const auto nHash = reinterpret_cast<uintptr_t>(pUnit);
+        for (size_t i = (nHash >> 4) * HASH_FACTOR >> (64 - SLOT_BITS);; i = (i + 1) & (SLOTS - 1))
+        {
+            if (m_apSlots[i] == pUnit)
+                return false;
+            if (!m_apSlots[i])
+            {
+                m_apSlots[i] = pUnit;
+                ++m_nCount;
+                return true;
+            }
+        }
+    }
+    bool IsFull() const { return m_nCount >= MAX_COUNT; }
+
+private:
+    static constexpr int32_t SLOT_BITS = 9;
+    static constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
+    static constexpr size_t MAX_COUNT = SLOTS * 3 / 4;
+    static constexpr uint64_t HASH_FACTOR = 0x9E3779B97F4A7C15ULL;
+
+    std::array<const CBattlefieldUnit*, SLOTS> m_apSlots{};
+    size_t m_nCount = 0;
+};
 } // namespace
 
 void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCellSize)
@@ -63,24 +101,6 @@ void CBattlefield::SetCellDivisor(int32_t nCellSize)
     m_nCellMagicShift = 31 + l;
     const uint64_t nPower = uint64_t{1} << m_nCellMagicShift;
     m_nCellMagic = (nPower + static_cast<uint64_t>(nCellSize) - 1) / static_cast<uint64_t>(nCellSize);
-}
-
-void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
-{
-    if (rc == CRect2i() || m_nCellSize <= 0)
-    {
-        *pX0 = 0;
-        *pX1 = -1;
-        *pY0 = 0;
-        *pY1 = -1;
-        return;
-    }
-    // Signed divisions truncate toward zero: an edge just left of or above the field still
-    // reaches column or row 0.
-    *pX0 = GetCellOf(std::max(rc.left, 0));
-    *pX1 = GetCellOf(std::min(rc.right, m_nWidth - 1));
-    *pY0 = GetCellOf(std::max(rc.top, 0));
-    *pY1 = GetCellOf(std::min(rc.bottom, m_nHeight - 1));
 }
 
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)
@@ -150,12 +170,22 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
 {
     if (nArmyIndex < 0 || nArmyIndex >= NUM_ARMIES)
         return;
+    CAnsweredUnits answered;
+    for (const CBattlefieldUnit* pUnit : *pOut)
+        if (!answered.IsFull())
+            answered.Insert(pUnit);
     ForEachCell(rc,
                 [&](const CBattlefieldCell& cell)
                 {
                     for (CBattlefieldUnit* pUnit : cell.GetUnitList(nArmyIndex))
-                        if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                    {
+                        if (!pUnit->IsActive() || !pUnit->GetOccupiedRect().Intersects(rc))
+                            continue;
+                        if (answered.IsFull())
                             pOut->AddUnique(pUnit);
+                        else if (answered.Insert(pUnit))
+                            pOut->AddTail(pUnit);
+                    }
                 });
 }
 

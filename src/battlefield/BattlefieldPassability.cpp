@@ -122,9 +122,6 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
     if (cellSize.cx <= 0 || cellSize.cy <= 0)
         return ptTarget;
     const int32_t nTable = (pUnit && pUnit->IsMounted()) ? 1 : 0;
-    if (pUnit && nRadius == UNBOUNDED_RADIUS &&
-        controller.IsPassableEx(controller.WorldToCell(pUnit->GetPosition()), bStrict))
-        nRadius = MATH_RoundedDistance(pUnit->GetPosition(), ptTarget);
     const int32_t nRight = m_nWidth / cellSize.cx - 1;
     const int32_t nBottom = m_nHeight / cellSize.cy - 1;
     CPoint2i tc = controller.WorldToCell(ptTarget);
@@ -132,6 +129,11 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
     CPoint2i result;
     if (bInside && GetNearestPassableFromTable(nTable, ptTarget, tc, &result))
         return result;
+    // Only the searches below read the radius: the table answers most calls (every unit's every
+    // move) without it.
+    if (pUnit && nRadius == UNBOUNDED_RADIUS &&
+        controller.IsPassableEx(controller.WorldToCell(pUnit->GetPosition()), bStrict))
+        nRadius = MATH_RoundedDistance(pUnit->GetPosition(), ptTarget);
     const int32_t nRings = nRadius / cellSize.cx + 1;
     if (controller.IsPassableEx(tc, bStrict))
         return ptTarget;

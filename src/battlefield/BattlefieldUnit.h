@@ -28,9 +28,11 @@ public:
 
     virtual ~CBattlefieldUnit() = default;
 
-    // The rectangle the unit occupies, as the cell grid last stored it (all zero at first).
-    virtual CRect2i GetOccupiedRect() const = 0;
-    virtual void SetOccupiedRect(const CRect2i& rc) = 0;
+    // The rectangle the unit occupies, as the cell grid last stored it (all zero at first). Held
+    // here rather than behind a virtual call: the collision test reads it for every unit of every
+    // cell a moving unit covers, every step.
+    const CRect2i& GetOccupiedRect() const { return m_rcOccupied; }
+    void SetOccupiedRect(const CRect2i& rc) { m_rcOccupied = rc; }
     // The occupied rectangle around the unit's own position (placement moves it to a point).
     virtual CRect2i GetRelativeRect() const = 0;
 
@@ -64,4 +66,5 @@ public:
 
 protected:
     EUnitClass m_eUnitClass = CLASS_FIELD_UNIT;
+    CRect2i m_rcOccupied;
 };

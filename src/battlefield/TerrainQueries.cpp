@@ -93,6 +93,13 @@ void CTerrain::GetFootprintRects(CRect2iList* pOut, int32_t nState, int32_t nKin
 {
     if (!pOut)
         return;
+    // An empty list is filled directly, without a list between: the cell collision test asks for
+    // the rectangles of every terrain object of every cell a moving unit covers.
+    if (pOut->IsEmpty())
+    {
+        GetFootprintRects(*pOut, nState, nKind);
+        return;
+    }
     CRect2iList rects;
     GetFootprintRects(rects, nState, nKind);
     pOut->Append(rects);

@@ -47,15 +47,34 @@ void CDivList::ResetAICountdowns()
 
 CDivision* CDivList::GetDivision(int32_t nNumber, bool bSkipEliminated, bool bSkipBusy) const
 {
+    CDivision* pFound = nullptr;
+    if (nNumber >= 0 && nNumber < INDEXED_NUMBERS)
+    {
+        if (!m_bIndexValid)
+            BuildIndex();
+        pFound = m_apFirstOfNumber[static_cast<size_t>(nNumber)];
+    }
+    else
+    {
+        auto it = std::find_if(m_divisions.begin(), m_divisions.end(),
+                               [nNumber](const CDivision* p) { return p->m_nDivNo == nNumber; });
+        pFound = it == m_divisions.end() ? nullptr : *it;
+    }
+    if (!pFound || (bSkipBusy && pFound->m_bBusy) || (bSkipEliminated && pFound->m_bEliminated))
+        return nullptr;
+    return pFound;
+}
+
+void CDivList::BuildIndex() const
+{
+    m_apFirstOfNumber.fill(nullptr);
     for (CDivision* pDivision : m_divisions)
     {
-        if (pDivision->m_nDivNo != nNumber)
-            continue;
-        if ((bSkipBusy && pDivision->m_bBusy) || (bSkipEliminated && pDivision->m_bEliminated))
-            return nullptr;
-        return pDivision;
+        const int32_t nNumber = pDivision->m_nDivNo;
+        if (nNumber >= 0 && nNumber < INDEXED_NUMBERS && !m_apFirstOfNumber[static_cast<size_t>(nNumber)])
+            m_apFirstOfNumber[static_cast<size_t>(nNumber)] = pDivision;
     }
-    return nullptr;
+    m_bIndexValid = true;
 }
 
 CDivision* CDivList::GetByIndex(int32_t nIndex) const
@@ -71,7 +90,10 @@ CDivision* CDivList::GetHead(bool bRemove)
         return nullptr;
     CDivision* pDivision = m_divisions.front();
     if (bRemove)
+    {
         m_divisions.pop_front();
+        m_bIndexValid = false;
+    }
     return pDivision;
 }
 
@@ -223,16 +245,26 @@ template <class TGoesBefore> void CDivList::InsertBeforeFirst(CDivision* pDivisi
     if (!pDivision)
         return;
     m_divisions.insert(std::find_if(m_divisions.begin(), m_divisions.end(), goesBefore), pDivision);
+    m_bIndexValid = false;
 }
 
 void CDivList::Add(CDivision* pDivision)
 {
-    if (pDivision)
-        m_divisions.push_back(pDivision);
+    if (!pDivision)
+        return;
+    m_divisions.push_back(pDivision);
+    m_bIndexValid = false;
 }
 
 void CDivList::AppendList(const CDivList& other)
 {
+    if (&other != this)
+    {
+        // The battle AI copies lists many times a step: no copy of the other list is needed.
+        for (CDivision* pDivision : other.m_divisions)
+            Add(pDivision);
+        return;
+    }
     // Through a copy, so that a list may be appended to itself.
     const std::vector<CDivision*> divisions(other.m_divisions.begin(), other.m_divisions.end());
     for (CDivision* pDivision : divisions)
@@ -285,6 +317,7 @@ template <class TCoordinate> void CDivList::SortBy(bool bAscending, TCoordinate 
         else
             m_divisions.push_front(pDivision);
     }
+    m_bIndexValid = false;
 }
 
 void CDivList::SortByX(bool bAscending)
@@ -306,11 +339,13 @@ template <class TTest> void CDivList::RemoveIf(TTest test)
             doomed.push_back(pDivision);
     for (CDivision* pDivision : doomed)
         m_divisions.remove(pDivision);
+    m_bIndexValid = false;
 }
 
 CDivision* CDivList::Remove(CDivision* pDivision)
 {
     m_divisions.remove(pDivision);
+    m_bIndexValid = false;
     return pDivision;
 }
 
@@ -361,6 +396,7 @@ void CDivList::RemoveAll(const CDivList& other)
     const std::vector<CDivision*> divisions(other.m_divisions.begin(), other.m_divisions.end());
     for (CDivision* pDivision : divisions)
         m_divisions.remove(pDivision);
+    m_bIndexValid = false;
 }
 
 CDivision* CDivList::PopNearest(const CPoint2i& point, int32_t nMaxDistance)

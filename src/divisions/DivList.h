@@ -8,6 +8,7 @@
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
 
+#include <array>
 #include <list>
 
 class CDivision;
@@ -87,7 +88,11 @@ public:
     void RemoveEliminated();
     void RemoveAll(const CDivList& other);
     // Empties the list, the divisions untouched.
-    void Clear() { m_divisions.clear(); }
+    void Clear()
+    {
+        m_divisions.clear();
+        m_bIndexValid = false;
+    }
     CDivision* PopNearest(const CPoint2i& point, int32_t nMaxDistance);
     // Division 7, else division 11, else the nearest within 10000.
     CDivision* PopPreferred(const CPoint2i& point);
@@ -105,5 +110,15 @@ private:
     template <class TCoordinate> CDivision* PopMax(TCoordinate coordinate);
     template <class TCoordinate> void SortBy(bool bAscending, TCoordinate coordinate);
 
+    // Division numbers below this are looked up through the index.
+    static constexpr int32_t INDEXED_NUMBERS = 32;
+
+    // The first entry of each indexed number, made again at the first look-up after a change.
+    void BuildIndex() const;
+
     std::list<CDivision*> m_divisions;
+    // The army's general is looked up by number on every morale change and rout test: the index
+    // spares the walk. A division's number never changes, so only the list's changes stale it.
+    mutable std::array<CDivision*, INDEXED_NUMBERS> m_apFirstOfNumber{};
+    mutable bool m_bIndexValid = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/MathHelpers.h"
 
+#include "foundation/LineWalk.h"
 #include "foundation/Pt2iList.h"
 #include "foundation/RandStream.h"
 #include "foundation/Rect2i.h"
@@ -226,52 +227,13 @@ bool MATH_SegmentIntersectsRect(const CPoint2i& p1, const CPoint2i& p2, const CR
     return (ya > rect.bottom && yb < rect.top) || (yb > rect.bottom && ya < rect.top);
 }
 
-namespace
-{
-// Calls visit(x, y) for each point of the Bresenham line, both ends included.
-template <class TVisit> void WalkBresenham(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TVisit visit)
-{
-    int32_t dx = x2 - x1;
-    int32_t dy = y2 - y1;
-    int32_t sx = dx < 0 ? -1 : 1;
-    int32_t sy = dy < 0 ? -1 : 1;
-    int32_t ax = std::abs(dx);
-    int32_t ay = std::abs(dy);
-    bool bMajorX = ay < ax;
-    int32_t nMajor = bMajorX ? ax : ay;
-    int32_t nMinor = bMajorX ? ay : ax;
-    int32_t nError = 2 * nMinor - nMajor;
-    int32_t x = x1;
-    int32_t y = y1;
-    for (int32_t i = 0; i <= nMajor; ++i)
-    {
-        if (!visit(x, y))
-            return;
-        if (nError >= 0)
-        {
-            if (bMajorX)
-                y += sy;
-            else
-                x += sx;
-            nError += 2 * nMinor - 2 * nMajor;
-        }
-        else
-            nError += 2 * nMinor;
-        if (bMajorX)
-            x += sx;
-        else
-            y += sy;
-    }
-}
-} // namespace
-
 int32_t MATH_BresenhamLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPoint2i* pPoints, int32_t nCapacity)
 {
     if (!pPoints || nCapacity <= 0)
         return 0;
     int32_t nCount = 0;
     bool bTooLong = false;
-    WalkBresenham(x1, y1, x2, y2,
+    MATH_WalkLine(x1, y1, x2, y2,
                   [&](int32_t x, int32_t y)
                   {
                       if (nCount >= nCapacity)
@@ -296,7 +258,7 @@ void MATH_ForEachLinePoint(int32_t x1, int32_t y1, int32_t x2, int32_t y2, CPt2i
         nStepY = 1;
     int32_t nStepsX = (x2 - x1) / nStepX;
     int32_t nStepsY = (y2 - y1) / nStepY;
-    WalkBresenham(0, 0, nStepsX, nStepsY,
+    MATH_WalkLine(0, 0, nStepsX, nStepsY,
                   [&](int32_t i, int32_t j)
                   {
                       list.AddTail(CPoint2i(x1 + i * nStepX, y1 + j * nStepY));

@@ -6,6 +6,7 @@
 #include "foundation/Point2i.h"
 #include "foundation/SysHooks.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,7 +30,7 @@ int32_t ExactSector(float fAngle, int32_t n, float fFirst, float fWidth)
     return 0;
 }
 
-int32_t RoundedDirection16(int32_t d)
+constexpr int32_t SearchDirection16(int32_t d)
 {
     if (d < FIRST_DEGREE_16[0] || d >= 350)
         return 0;
@@ -37,6 +38,29 @@ int32_t RoundedDirection16(int32_t d)
     while (nIndex < 15 && d >= FIRST_DEGREE_16[nIndex])
         ++nIndex;
     return nIndex;
+}
+
+// The search above for every whole degree of a normalised angle: the facing tests of every unit
+// ask for the rounded sixteenth many times a step.
+constexpr auto DIRECTION_16_OF_DEGREE = []
+{
+    std::array<int8_t, 361> table{};
+    for (int32_t d = 0; d <= 360; ++d)
+        table[static_cast<size_t>(d)] = static_cast<int8_t>(SearchDirection16(d));
+    return table;
+}();
+
+int32_t RoundedDirection16(int32_t d)
+{
+    if (d >= 0 && d <= 360)
+        return DIRECTION_16_OF_DEGREE[static_cast<size_t>(d)];
+    return SearchDirection16(d);
+}
+
+// GetDirection(16) without its dispatch: the facing tests compare two sixteenths at a time.
+int32_t RoundedDirection16Of(float fAngle)
+{
+    return RoundedDirection16(MATH_RoundFloat(fAngle));
 }
 
 int32_t RoundedDirection8(float fAngle, int32_t d)
@@ -244,7 +268,7 @@ int32_t COrientation::GetDirection(int32_t n, bool bExact) const
 
 int32_t COrientation::GetDirectionDistance16(const COrientation& other) const
 {
-    return Fold(GetDirection(16) - other.GetDirection(16), 8);
+    return Fold(RoundedDirection16Of(m_fAngle) - RoundedDirection16Of(other.m_fAngle), 8);
 }
 
 int32_t COrientation::GetDirectionDistance8(const COrientation& other) const
@@ -254,7 +278,7 @@ int32_t COrientation::GetDirectionDistance8(const COrientation& other) const
 
 int32_t COrientation::GetDirectionDelta16(const COrientation& other) const
 {
-    return ((other.GetDirection(16) - GetDirection(16)) % 16 + 16) % 16;
+    return ((RoundedDirection16Of(other.m_fAngle) - RoundedDirection16Of(m_fAngle)) % 16 + 16) % 16;
 }
 
 int32_t COrientation::GetDirectionDelta8(const COrientation& other) const

@@ -1,5 +1,6 @@
 #include "foundation/PathMapInformation.h"
 
+#include "foundation/LineWalk.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/StreamLimits.h"
@@ -232,15 +233,37 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
     for (const CRect2i& zone : m_freeZones)
         if (zone.ContainsInclusive(a) && zone.ContainsInclusive(b))
             return true;
-    const int64_t nMajor =
-        std::max(std::llabs(static_cast<int64_t>(b.x) - a.x), std::llabs(static_cast<int64_t>(b.y) - a.y));
-    m_lineCells.resize(static_cast<size_t>(nMajor) + 1);
-    const int32_t nCells =
-        MATH_BresenhamLine(a.x, a.y, b.x, b.y, m_lineCells.data(), static_cast<int32_t>(m_lineCells.size()));
-    for (int32_t i = 0; i < nCells; ++i)
-        if (!IsPassable(m_lineCells[i]))
-            return false;
-    return true;
+    // The cells are tested as the line reaches them: the walk stops at the first one blocked.
+    bool bClear = true;
+    if (IsOnCostGrid(a) && IsOnCostGrid(b))
+    {
+        // Every cell of the line lies in the rectangle of its ends, so every one is on the grid
+        // too, and IsPassable comes down to reading its byte (lines are tested many times a step).
+        const BYTE* pCost = m_aCellCost.data();
+        const size_t nRows = static_cast<size_t>(m_gridSize.cy);
+        MATH_WalkLine(a.x, a.y, b.x, b.y,
+                      [&](int32_t x, int32_t y)
+                      {
+                          const BYTE nCost = pCost[static_cast<size_t>(x) * nRows + static_cast<size_t>(y)];
+                          bClear = nCost != COST_BLOCKED && nCost != COST_IMPASSABLE;
+                          return bClear;
+                      });
+        return bClear;
+    }
+    MATH_WalkLine(a.x, a.y, b.x, b.y,
+                  [&](int32_t x, int32_t y)
+                  {
+                      bClear = IsPassable(CPoint2i(x, y));
+                      return bClear;
+                  });
+    return bClear;
+}
+
+bool CPathMapInformation::IsOnCostGrid(const CPoint2i& cell) const
+{
+    // As IsPassable's inline test reads a cell's byte.
+    return IsInsideValidCells(cell) && static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_gridSize.cx) &&
+           static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_gridSize.cy) && !m_aCellCost.empty();
 }
 
 bool CPathMapInformation::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorldPoints) const

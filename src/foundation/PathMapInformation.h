@@ -129,6 +129,8 @@ protected:
         return cell.x >= m_validCells.left && cell.x < m_validCells.right && cell.y >= m_validCells.top &&
                cell.y < m_validCells.bottom;
     }
+    // Whether IsPassable reads the cell's own byte: inside the valid rectangle and the grid.
+    bool IsOnCostGrid(const CPoint2i& cell) const;
     // IsPassable for the cells its inline test leaves: outside the valid rectangle or the grid.
     bool IsPassableOutside(const CPoint2i& cell) const;
     CPoint2i ClampToValidCells(const CPoint2i& cell) const;
@@ -163,6 +165,4 @@ protected:
     int32_t m_nMapParam = 0;
     CHexagon2i m_hexagon;
     CRect2i m_validCells;
-    // The line test's cells, kept between calls.
-    mutable std::vector<CPoint2i> m_lineCells;
 };

@@ -95,8 +95,6 @@ public:
     int32_t GetKindRating() override { return 5; }
 
     // --- CBattlefieldUnit ---
-    CRect2i GetOccupiedRect() const override { return m_rcBounds; }
-    void SetOccupiedRect(const CRect2i& rc) override { m_rcBounds = rc; }
     CRect2i GetRelativeRect() const override { return m_rcFootprint; }
     int32_t GetArmyIndex() const override { return m_nArmyNo; }
     CBattlefieldArmy* GetArmy() const override { return m_pArmy; }
@@ -200,7 +198,7 @@ public:
     int32_t GetCommanderBonusC(int32_t nArg) const;
     int32_t GetArmyValue() const;
     COrientation GetOrientation() const { return m_Facing; }
-    CRect2i GetBoundingRect() const { return m_rcBounds; }
+    CRect2i GetBoundingRect() const { return m_rcOccupied; }
     int32_t GetBlock() const { return m_nBlock; }
     void SetSprite(CUnitSprite* pSprite) { m_pSprite = pSprite; }
     CUnitBattalion* GetBattalion() const { return m_pBattalion; }
@@ -559,7 +557,6 @@ public:
     bool m_bHeld = true;
     int32_t m_nMomentum = 0;
     int8_t m_nStuckCount = 0;
-    CRect2i m_rcBounds = CRect2i(-1000, -1000, -1000, -1000);
     int8_t m_nReach = 0;
     double m_fFrontDivisor = 0.0;
     double m_fRearDivisor = 0.0;

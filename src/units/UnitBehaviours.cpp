@@ -248,7 +248,7 @@ void CUnit::BHVR_Flee()
 {
     if (m_pBattlefield)
     {
-        const CRect2i& rc = m_rcBounds;
+        const CRect2i& rc = m_rcOccupied;
         if (rc.top < -FIELD_EDGE_MARGIN || rc.left < -FIELD_EDGE_MARGIN ||
             rc.bottom >= m_pBattlefield->GetHeight() + FIELD_EDGE_MARGIN ||
             rc.right >= m_pBattlefield->GetWidth() + FIELD_EDGE_MARGIN)

@@ -142,7 +142,7 @@ void CUnit::Init()
     m_bHeld = true;
     m_nMomentum = 0;
     m_nStuckCount = 0;
-    m_rcBounds = CRect2i(-1000, -1000, -1000, -1000);
+    m_rcOccupied = CRect2i(-1000, -1000, -1000, -1000);
     m_nHealth = 200;
     m_nMaxHealth = 200;
     m_fSlope = 0.0;

@@ -111,7 +111,7 @@ bool CUnit::GiveWayBefore(CUnit* pAttacker, int32_t nDistance)
     // The comrades pressed against the unit give way with it.
     CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_GIVE_WAY_ALLIED>();
     CBattlefieldUnitList& others = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_GIVE_WAY_OTHERS>();
-    CRect2i around = m_rcBounds;
+    CRect2i around = m_rcOccupied;
     around.Inflate(1, 1);
     m_pBattlefield->GetUnitsInRectBySide(around, &allied, &others, m_nArmyNo);
     const int32_t nSide = m_Facing.GetDirection4();

@@ -53,7 +53,7 @@ CTerrain* CUnit::FindNearestTerrain(DWORD dwTypeMask, int32_t nMargin, CTerrainL
         SYS_Assert(false, __FILE__, __LINE__);
         return nullptr;
     }
-    CRect2i area = m_rcBounds;
+    CRect2i area = m_rcOccupied;
     area.Inflate(nMargin, nMargin);
     CBattlefieldTerrainList& met = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_TERRAIN_MET>();
     m_pBattlefield->GetTerrainInRect(area, &met, dwTypeMask);

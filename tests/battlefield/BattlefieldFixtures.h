@@ -66,8 +66,6 @@ public:
     {
     }
 
-    CRect2i GetOccupiedRect() const override { return m_rcOccupied; }
-    void SetOccupiedRect(const CRect2i& rc) override { m_rcOccupied = rc; }
     CRect2i GetRelativeRect() const override { return m_rcRelative; }
     int32_t GetArmyIndex() const override { return m_nArmyIndex; }
     CBattlefieldArmy* GetArmy() const override { return m_pArmy; }
@@ -97,7 +95,6 @@ public:
     CBattlefield* m_pField = nullptr;
     int32_t m_nArmyIndex = 0;
     CPoint2i m_position;
-    CRect2i m_rcOccupied;
     CRect2i m_rcRelative = CRect2i(-2, -2, 2, 2);
     CBattlefieldArmy* m_pArmy = nullptr;
     bool m_bActive = true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 namespace
@@ -187,6 +188,51 @@ TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
     field.GetAlliedUnitsInRect(CRect2i(0, 0, 199, 199), &friends, &army0);
     ASSERT_EQ(friends.GetCount(), 1);
     EXPECT_EQ(friends.GetAt(0), pFriend);
+}
+
+// An army's units in a rectangle come once each, in the order of the cells, however many cells a
+// unit covers and however many units there are (the answer keeps a set of the units it holds up to
+// a size, and searches itself beyond it); units the list already held are not added again.
+TEST(BattlefieldGrid, ArmyUnitsInARectComeOnceEachInCellOrder)
+{
+    for (const int32_t nUnits : {40, 1000})
+    {
+        CBattlefield field;
+        field.CreateCellGrid(200, 200, 20);
+        std::vector<std::unique_ptr<CTestUnit>> units;
+        for (int32_t i = 0; i < nUnits; ++i)
+        {
+            // Many stand across a cell edge or corner, so that they are registered in several cells.
+            const CPoint2i pt(5 + (i * 37) % 190, 5 + (i * 53) % 190);
+            units.push_back(std::make_unique<CTestUnit>(&field, 1, pt));
+            units.back()->m_rcRelative = CRect2i(-3, -3, 3, 3);
+            units.back()->m_bActive = i % 7 != 0;
+            units.back()->Enter();
+        }
+        const CRect2i rc(30, 25, 170, 160);
+        CBattlefieldUnitList found;
+        found.AddTail(units[1].get());
+        found.AddTail(units[2].get());
+        CBattlefieldUnitList expected;
+        expected.AddTail(units[1].get());
+        expected.AddTail(units[2].get());
+        const SRange r = RangeOf(field, rc);
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            for (int32_t y = r.y0; y <= r.y1; ++y)
+                for (CBattlefieldUnit* pUnit : field.GetCell(x, y)->GetUnitList(1))
+                    if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                        expected.AddUnique(pUnit);
+        field.GetArmyUnitsInRect(rc, 1, &found);
+        ASSERT_EQ(found.GetCount(), expected.GetCount()) << nUnits << " units";
+        for (int32_t i = 0; i < expected.GetCount(); ++i)
+            EXPECT_EQ(found.GetAt(i), expected.GetAt(i)) << nUnits << " units, entry " << i;
+        // Some units stand in more than one cell of the rectangle, or the test proves nothing.
+        int32_t nEntries = 0;
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            for (int32_t y = r.y0; y <= r.y1; ++y)
+                nEntries += field.GetCell(x, y)->GetUnitList(1).GetCount();
+        EXPECT_GT(nEntries, expected.GetCount());
+    }
 }
 
 TEST(BattlefieldGrid, TerrainIsRegisteredOverItsSnappedBoundsAndFoundByItsFootprint)

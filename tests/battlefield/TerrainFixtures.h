@@ -19,8 +19,6 @@ public:
     {
     }
 
-    CRect2i GetOccupiedRect() const override { return m_rcOccupied; }
-    void SetOccupiedRect(const CRect2i& rc) override { m_rcOccupied = rc; }
     CRect2i GetRelativeRect() const override { return CRect2i(-2, -2, 2, 2); }
     int32_t GetArmyIndex() const override { return m_nArmy; }
     CBattlefieldArmy* GetArmy() const override { return m_pArmy; }
@@ -70,7 +68,6 @@ public:
     int32_t m_nArmy = 0;
     CPoint2i m_pt;
     CPoint2i m_ptPrev;
-    CRect2i m_rcOccupied;
     CBattlefieldArmy* m_pArmy = nullptr;
     bool m_bActive = true;
     bool m_bAlive = true;

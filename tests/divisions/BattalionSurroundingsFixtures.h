@@ -101,5 +101,5 @@ struct SBattleSide
 inline void PutUnitAt(CUnit& unit, const CPoint2i& pt)
 {
     unit.SetPosition(pt, false);
-    unit.m_rcBounds = CRect2i(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4);
+    unit.SetOccupiedRect(CRect2i(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4));
 }

@@ -247,6 +247,60 @@ TEST(DivListTest, GetDivisionLooksAtTheFirstOfANumberOnly)
     EXPECT_EQ(list.GetByIndex(3), nullptr);
 }
 
+namespace
+{
+// The first division of each number as a walk of the list finds it.
+CDivision* FirstOfNumber(const CDivList& list, int32_t nNumber)
+{
+    for (CDivision* pDivision : list)
+        if (pDivision->m_nDivNo == nNumber)
+            return pDivision;
+    return nullptr;
+}
+} // namespace
+
+// The look-up by number is answered from an index of the list: after every kind of change it must
+// give what a walk of the list gives, for numbers inside and outside the index.
+TEST(DivListTest, GetDivisionFollowsEveryChangeOfTheList)
+{
+    SDivisions d;
+    CDivision* pA = d.Make('A', 0, CPoint2i(30, 5));
+    CDivision* pB = d.Make('B', 3, CPoint2i(10, 40));
+    CDivision* pC = d.Make('C', 0, CPoint2i(20, 20));
+    CDivision* pD = d.Make('D', 40, CPoint2i(5, 30));
+    CDivision* pE = d.Make('E', 3, CPoint2i(40, 10));
+    CDivList other;
+    other.Add(pE);
+    other.Add(pC);
+    const std::vector<std::pair<const char*, void (*)(CDivList&, CDivList&)>> changes = {
+        {"add", [](CDivList&, CDivList&) {}},
+        {"sort by x", [](CDivList& l, CDivList&) { l.SortByX(true); }},
+        {"sort by y down", [](CDivList& l, CDivList&) { l.SortByY(false); }},
+        {"pop head", [](CDivList& l, CDivList&) { l.GetHead(true); }},
+        {"remove number 3", [](CDivList& l, CDivList&) { l.RemoveByNumber(3); }},
+        {"append", [](CDivList& l, CDivList& o) { l.AppendList(o); }},
+        {"append itself", [](CDivList& l, CDivList&) { l.AppendList(l); }},
+        {"remove all of other", [](CDivList& l, CDivList& o) { l.RemoveAll(o); }},
+        {"pop max x", [](CDivList& l, CDivList&) { l.PopMaxX(); }},
+        {"clear", [](CDivList& l, CDivList&) { l.Clear(); }},
+    };
+    CDivList list;
+    for (const auto& [pName, change] : changes)
+    {
+        // Asked before the change, so that a stale index would answer after it.
+        list.GetDivision(0, false, false);
+        if (std::string(pName) == "add" || std::string(pName) == "clear")
+            for (CDivision* pDivision : {pA, pB, pC, pD, pE})
+                list.Add(pDivision);
+        change(list, other);
+        for (int32_t nNumber : {0, 3, 40, 7, -1})
+            EXPECT_EQ(list.GetDivision(nNumber, false, false), FirstOfNumber(list, nNumber))
+                << pName << ", number " << nNumber;
+        list.InsertByKey(pC);
+        EXPECT_EQ(list.GetDivision(0, false, false), FirstOfNumber(list, 0)) << pName << " and an insertion";
+    }
+}
+
 TEST(DivListTest, NearestDivisionReachAndSector)
 {
     SDivisions d;

@@ -1,6 +1,7 @@
 #include "foundation/PathMapInformation.h"
 
 #include "PathFixtures.h"
+#include "foundation/MathHelpers.h"
 #include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -184,6 +186,31 @@ TEST(PathMapInformation, LongLinesAreTestedWhole)
     pMap->SetCellCost(CPoint2i(3000, 1), CPathMapInformation::COST_IMPASSABLE);
     EXPECT_FALSE(pMap->IsLineClear(CPoint2i(0, 1), CPoint2i(3998, 1)));
     EXPECT_FALSE(pMap->IsLineClear(CPoint2i(3998, 1), CPoint2i(0, 1)));
+}
+
+// A line whose ends lie on the cost grid is tested by reading the cells' bytes directly: for every
+// pair of ends on, beside and off the grid (the last column and row lie outside the valid cells),
+// strict and not, the answer is the one the cells of the Bresenham line give one by one.
+TEST(PathMapInformation, LineTestMatchesTheCellsOfTheLine)
+{
+    for (const bool bStrict : {true, false})
+    {
+        auto pMap = MakePathMap({".......", "..#....", "....#..", ".#.....", "......#"}, 1, bStrict);
+        std::vector<CPoint2i> cells(64);
+        for (int32_t x1 = -2; x1 <= 8; ++x1)
+            for (int32_t y1 = -2; y1 <= 6; ++y1)
+                for (int32_t x2 = -2; x2 <= 8; ++x2)
+                    for (int32_t y2 = -2; y2 <= 6; ++y2)
+                    {
+                        const int32_t nCells =
+                            MATH_BresenhamLine(x1, y1, x2, y2, cells.data(), static_cast<int32_t>(cells.size()));
+                        bool bExpected = true;
+                        for (int32_t i = 0; i < nCells && bExpected; ++i)
+                            bExpected = pMap->IsPassable(cells[static_cast<size_t>(i)]);
+                        ASSERT_EQ(pMap->IsLineClear(CPoint2i(x1, y1), CPoint2i(x2, y2)), bExpected)
+                            << (bStrict ? "strict " : "") << x1 << "," << y1 << " to " << x2 << "," << y2;
+                    }
+    }
 }
 
 TEST(PathMapInformation, FreeZonesFromOpenRows)

@@ -83,7 +83,7 @@ TEST_F(UnitBehavioursTest, EachGaitMovesWithItsRangeFatigueAndDirection)
     for (const auto& c : aCases)
     {
         CUnit* pUnit = AddOwn(1, c.nType, CPoint2i(500, 500));
-        pUnit->m_rcBounds = CRect2i(497, 497, 503, 503);
+        pUnit->SetOccupiedRect(CRect2i(497, 497, 503, 503));
         pUnit->m_ptPrevPosition = CPoint2i(500, 501); // it moved: a fleeing unit does not look for another way
         pUnit->m_Action.SetTargetPoint(CPoint2i(500, 300));
         (pUnit->*c.pBehaviour)();
@@ -196,7 +196,7 @@ TEST_F(UnitBehavioursTest, AFleeingUnitLeavesTheFieldOnlyWhenMoreThan10BeyondAnE
     {
         const int32_t nLost = m_Own.battalion.m_nLost;
         CUnit* pUnit = AddOwn(1, 4, c.rc.GetCenter());
-        pUnit->m_rcBounds = c.rc;
+        pUnit->SetOccupiedRect(c.rc);
         pUnit->m_Action.SetTargetPoint(CPoint2i(500, 500));
         pUnit->BHVR_Flee();
         EXPECT_EQ(!pUnit->m_bActive, c.bLeaves) << c.rc.left << "," << c.rc.top;
@@ -221,7 +221,7 @@ TEST_F(UnitBehavioursTest, AFleeingUnitStuckForLongDiesOnlyOnAnUnluckyDraw)
         {
             MATH_SeedRandomStream(0, nSeed);
             CUnit* pUnit = AddOwn(1, 4, CPoint2i(500, 500));
-            pUnit->m_rcBounds = CRect2i(497, 497, 503, 503);
+            pUnit->SetOccupiedRect(CRect2i(497, 497, 503, 503));
             pUnit->m_Action.SetTargetPoint(CPoint2i(500, 800));
             pUnit->m_nStuckCount = c.nStuck;
             if (c.bMoved)

@@ -258,7 +258,8 @@ void CDDModeBattle3D::BuildTerrain()
     std::copy(colour, colour + 4, material.m_afColour);
     std::copy(colour, colour + 4, material.m_afAmbient);
     std::copy(colour, colour + 4, material.m_afDiffuse);
-    if (LoadGroundTexture())
+    m_bGroundTextured = LoadGroundTexture();
+    if (m_bGroundTextured)
     {
         // The picture carries the ground's colour: the light alone shades it.
         const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -266,6 +267,8 @@ void CDDModeBattle3D::BuildTerrain()
         std::copy(white, white + 4, material.m_afAmbient);
         std::copy(white, white + 4, material.m_afDiffuse);
         material.m_nTextureId = GROUND_TEXTURE_ID;
+        // The picture repeats: clamped, its edge rows would stretch over the field as streaks.
+        material.m_nWrapMode = MATERIAL_WRAP_REPEAT;
     }
     if (CMeshInst* pInst = m_p3DScene->NewMeshInst(TERRAIN_MESH_ID, TERRAIN_MESH_ID, true, false))
         pInst->m_bMarked = 1;
@@ -316,11 +319,27 @@ void CDDModeBattle3D::BuildSky()
     // The box must hold the camera over every point of the field: a copy of the map's sky box, grown.
     CSkyBoxInfo sky = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_SkyBoxInfo;
     sky.m_nSizeMultiple = std::max(sky.m_nSizeMultiple, SKY_SIZE_MULTIPLE);
-    // The bottom under the field keeps the plain colour: it shows only where the ground is lower.
     for (int32_t i = 0; i < CSkyBoxInfo::FACE_COUNT; ++i)
         if (sky.m_aNames[i].GetLength() == 0 && i != SKY_BOTTOM_FACE)
             sky.m_aNames[i] = DEFAULT_SKY_FACES[i];
-    m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
+    CMeshInst* pSky =
+        m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
+    // The view sees the box's bottom beyond the field's edges up to the horizon: it carries the
+    // ground's picture, so that the land goes on into the haze instead of a band in the sky's colour.
+    if (!pSky || !pSky->m_pMesh || !m_bGroundTextured)
+        return;
+    std::vector<CMaterial>& materials = pSky->m_pMesh->m_aMaterials;
+    if (static_cast<int32_t>(materials.size()) <= SKY_BOTTOM_FACE)
+        return;
+    CMaterial& bottom = materials[static_cast<size_t>(SKY_BOTTOM_FACE)];
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const float none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::copy(white, white + 4, bottom.m_afColour);
+    std::copy(white, white + 4, bottom.m_afAmbient);
+    std::copy(white, white + 4, bottom.m_afDiffuse);
+    std::copy(none, none + 4, bottom.m_afEmission);
+    bottom.m_nTextureId = GROUND_TEXTURE_ID;
+    bottom.m_nWrapMode = MATERIAL_WRAP_REPEAT;
 }
 
 void CDDModeBattle3D::LoadBillboard(int32_t nFileId)

@@ -136,6 +136,7 @@ private:
     int32_t m_nSteps = 0;
     bool m_bStarted = false;
     bool m_bMissionTimerShown = false;
+    bool m_bGroundTextured = false;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;

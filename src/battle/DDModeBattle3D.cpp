@@ -1,6 +1,8 @@
 #include "battle/DDModeBattle3D.h"
 
 #include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
+#include "divisions/AfbtInfo.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardType.h"
 #include "engine3d/Mesh.h"
@@ -18,6 +20,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/NationColorName.h"
 #include "shell/OptionsInfo.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
 #include "ui/Renderer.h"
@@ -83,8 +86,14 @@ void CDDModeBattle3D::Release()
 {
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
         pGL->ResetState();
-    delete m_pScene;
+    // The scene owns the open dialog; without a scene the dialog is the screen's to free.
+    if (m_pScene)
+        delete m_pScene;
+    else
+        delete m_pDialog;
     m_pScene = nullptr;
+    m_pDialog = nullptr;
+    m_bDialogOpen = 0;
     m_p3DScene = nullptr;
     m_pClockText = nullptr;
     m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
@@ -107,20 +116,26 @@ int32_t CDDModeBattle3D::Init()
         FailStart("no battle set-up was handed over");
         return 0;
     }
+    CreateScene();
+    OpenLoadingDialog();
     m_pBattle = std::make_unique<CBattle>(m_pSetup.get());
     if (!m_pBattle->Init())
     {
         FailStart(m_pBattle->GetStartError().c_str());
         return 0;
     }
+    ShowLoadingProgress(LOADING_BATTLE_BUILT);
     if (!InitScene())
     {
         FailStart("the battle scene cannot be built");
         return 0;
     }
+    ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
+    ShowLoadingProgress(LOADING_SHEETS_LOADED);
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
+    FinishLoading(m_dwLastStepTime);
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
     LOG_Message(200, "CDDModeBattle3D: the battle starts, replay \"%s\", %d units\n",
                 m_pSetup->m_bPlayReplay ? m_pSetup->GetReplayName() : "",
@@ -128,16 +143,22 @@ int32_t CDDModeBattle3D::Init()
     return 0;
 }
 
-bool CDDModeBattle3D::InitScene()
+void CDDModeBattle3D::CreateScene()
 {
-    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
-    if (!pBattlefield || !g_pRenderer)
-        return false;
+    if (m_p3DScene || !g_pRenderer)
+        return;
     // The OpenGL renderer draws the 3-D pass from here on; the next screen's 2-D frames leave it.
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer))
         pGL->Begin3D();
     m_p3DScene = new C3DScrollScene(g_pRenderer);
     m_pScene = m_p3DScene;
+}
+
+bool CDDModeBattle3D::InitScene()
+{
+    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    if (!pBattlefield || !m_p3DScene)
+        return false;
     // The scene's field is centred on the origin (the sky box stands around it): scene points are
     // battlefield points moved by the field's left and top.
     const int32_t nWidth = pBattlefield->GetWidth(), nHeight = pBattlefield->GetHeight();
@@ -493,20 +514,46 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     const bool bEndDialogDue =
         m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;
     if (m_pBattle->m_bBattleOver || bPlaybackEnded || bEndDialogDue || eEnd == CBattle::END_SIDE_GONE)
-    {
-        LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
-                    static_cast<unsigned long long>(m_pBattle->Hash()));
-        // Without the after-battle screen the battle returns to the main menu.
-        const bool bAfterBattle =
-            !m_pBattle->IsPlayback() && GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_AFBT));
-        SignalModeChange(bAfterBattle ? MODE_AFBT : MODE_MENU);
-    }
+        HandOverAtEnd();
+}
+
+int32_t CDDModeBattle3D::GetHandOverMode(bool bPlayback, int32_t nGameFlowValue, int32_t nBattleKind)
+{
+    if (bPlayback)
+        return MODE_MENU;
+    if (nGameFlowValue == GAME_FLOW_RETRY && nBattleKind == BATTLE_KIND_RETRIABLE)
+        return MODE_TCTC;
+    if (nGameFlowValue == GAME_FLOW_TO_MENU)
+        return MODE_MENU;
+    return MODE_AFBT;
+}
+
+int32_t CDDModeBattle3D::GetReachableMode(int32_t nMode)
+{
+    // A screen the program does not have yet hands the battle back to the main menu.
+    if (nMode == MODE_MENU || nMode == MODE_BTTL3D)
+        return nMode;
+    const char* szClass = GAME_GetModeClassName(nMode);
+    return szClass && GAME_IsModeClassRegistered(szClass) ? nMode : MODE_MENU;
+}
+
+void CDDModeBattle3D::HandOverAtEnd()
+{
+    LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
+                static_cast<unsigned long long>(m_pBattle->Hash()));
+    const CBattleInfo& setup = m_pBattle->m_BattleInfo;
+    const int32_t nFlow = setup.m_pCampaignData ? setup.m_pCampaignData->m_nGameFlowValue : 0;
+    const int32_t nMode = GetHandOverMode(m_pBattle->IsPlayback(), nFlow, setup.m_nBattleKind);
+    // The player's formations are kept only when the battle goes on to its results.
+    if (nMode == MODE_AFBT)
+        m_pBattle->SaveFormations();
+    SignalModeChange(nMode);
 }
 
 int32_t CDDModeBattle3D::SpecificAction()
 {
     const DWORD dwNow = SYS_GetTime();
-    if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
+    if (m_bStarted && !IsModeChangePending() && !ServiceLoadingDialog(dwNow) && IsPassDue(dwNow))
         RunPass(dwNow);
     return CDDMode::SpecificAction();
 }
@@ -519,7 +566,21 @@ void CDDModeBattle3D::SignalModeChange(int32_t nMode)
     {
         if (m_pBattle->IsRecording())
             m_pBattle->WriteReplay();
-        if (nMode != MODE_AFBT)
+        else if (m_pBattle->IsPlayback() && m_pBattle->m_BattleInfo.m_bReplayLoop)
+        {
+            // A looping playback starts another replay of the folder, whatever was asked.
+            if (std::unique_ptr<CBattleInfo> pNext = m_pBattle->PickNextLoopReplay())
+            {
+                HandOver(pNext.release());
+                CDDMode::SignalModeChange(MODE_BTTL3D);
+                return;
+            }
+            nMode = MODE_MENU;
+        }
+        nMode = GetReachableMode(nMode);
+        if (nMode == MODE_AFBT)
+            HandOver(m_pBattle->BuildAfbtInfo().release());
+        else
             m_pBattle->DeleteBattalionCommanders();
     }
     CDDMode::SignalModeChange(nMode);

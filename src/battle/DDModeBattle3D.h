@@ -94,6 +94,34 @@ public:
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
 
+    // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init until it has
+    // stood LOADING_HOLD_MS after the last stage; the battle does not step meanwhile.
+    static constexpr DWORD LOADING_HOLD_MS = 950;
+    static constexpr int32_t LOADING_DONE = 100;
+    // The percentages shown after the battle, the scene and the soldiers' sheets are built.
+    static constexpr int32_t LOADING_BATTLE_BUILT = 25;
+    static constexpr int32_t LOADING_SCENE_BUILT = 35;
+    static constexpr int32_t LOADING_SHEETS_LOADED = 70;
+    void OpenLoadingDialog();
+    void ShowLoadingProgress(int32_t nPercent);
+    // The last stage is done: the loading screen closes at dwNow + LOADING_HOLD_MS.
+    void FinishLoading(DWORD dwNow);
+    // Closes the loading screen when due; true while it stays open.
+    bool ServiceLoadingDialog(DWORD dwNow);
+    bool IsLoading() const { return m_bLoading; }
+    int32_t GetLoadingPercent() const { return m_nLoadingPercent; }
+
+    // The end of the battle: the next screen by the hand-over's rules (a playback returns to the
+    // main menu; the campaign's game flow may ask for the preparation screen again or the menu;
+    // otherwise the results), the formations kept, and the change asked for.
+    static constexpr int32_t GAME_FLOW_RETRY = 53;
+    static constexpr int32_t GAME_FLOW_TO_MENU = 54;
+    static constexpr int32_t BATTLE_KIND_RETRIABLE = 3;
+    static int32_t GetHandOverMode(bool bPlayback, int32_t nGameFlowValue, int32_t nBattleKind);
+    // The mode, or the main menu when the program has no screen for it yet.
+    static int32_t GetReachableMode(int32_t nMode);
+    void HandOverAtEnd();
+
     CBattle* GetBattle() const { return m_pBattle.get(); }
     C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
     int32_t GetStepCount() const { return m_nSteps; }
@@ -102,7 +130,10 @@ protected:
     bool HandleBattleEscKey() override;
 
 private:
+    // The screen's 3-D scene, empty; the loading screen is drawn in it.
+    void CreateScene();
     bool InitScene();
+    void DrawLoadingProgress();
     void BuildTerrain();
     void BuildSky();
     bool LoadGroundTexture();
@@ -137,6 +168,9 @@ private:
     bool m_bStarted = false;
     bool m_bMissionTimerShown = false;
     bool m_bGroundTextured = false;
+    bool m_bLoading = false;
+    DWORD m_dwLoadingCloseTime = 0;
+    int32_t m_nLoadingPercent = 0;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;

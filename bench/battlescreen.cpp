@@ -13,7 +13,6 @@
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
 #include "engine3d/MeshInst.h"
-#include "units/Unit.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
@@ -24,6 +23,7 @@
 #include "shell/Game.h"
 #include "support/BuiltTree.h"
 #include "ui/GLRenderer.h"
+#include "units/Unit.h"
 
 #include <GL/gl.h>
 

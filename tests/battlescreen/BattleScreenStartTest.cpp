@@ -1,0 +1,183 @@
+// The battle screen on real battles of the data tree, without a window (the null renderer): the
+// loading screen while the battle is built and until it has stood its while, and the hand-over at
+// the end: the next screen by the rules, the results record, the main menu where the program has
+// no screen yet, and the looping playback that starts another replay of the folder.
+#include "../datatree/SharedTreeTest.h"
+#include "battle/BattleSetups.h"
+#include "battle/DDModeBattle3D.h"
+#include "dialogs/DDDlgLoading.h"
+#include "divisions/AfbtInfo.h"
+#include "foundation/FlagWords.h"
+#include "foundation/SysClock.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "ui/NullRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+DWORD g_dwNow = 0;
+DWORD TestClock()
+{
+    return g_dwNow;
+}
+
+CDDMode* BuildStandIn(CDDInterModeData* pRecord)
+{
+    delete pRecord;
+    return nullptr;
+}
+
+class BattleScreenStartTest : public CSharedTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CSharedTreeTest::SetUp();
+        m_dwFlags = g_dwEditionFlags;
+        g_dwEditionFlags = GAME_EDITION_FLAGS;
+        m_pPreviousRenderer = g_pRenderer;
+        g_pRenderer = &m_renderer;
+        g_dwNow = 1000;
+        SYS_SetTimeSource(TestClock);
+    }
+    void TearDown() override
+    {
+        m_pScreen.reset();
+        SYS_SetTimeSource(nullptr);
+        g_pRenderer = m_pPreviousRenderer;
+        g_dwEditionFlags = m_dwFlags;
+        for (const std::string& name : m_standIns)
+            GAME_RegisterModeClass(name.c_str(), nullptr);
+    }
+
+    // A small battle of two computer armies (or the set-up given), handed over and started.
+    CDDModeBattle3D& Start(CBattleInfo* pSetup = nullptr)
+    {
+        if (!pSetup)
+        {
+            SBattleSetupChoice choice;
+            choice.nDivisions = 2;
+            choice.nTroops = 20;
+            pSetup = new CBattleInfo;
+            m_fixture.Make(choice, *pSetup);
+        }
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        m_pScreen = std::make_unique<CDDModeBattle3D>(pRecord);
+        m_pScreen->Init();
+        return *m_pScreen;
+    }
+    void RegisterStandIn(int32_t nMode)
+    {
+        m_standIns.emplace_back(GAME_GetModeClassName(nMode));
+        GAME_RegisterModeClass(m_standIns.back().c_str(), BuildStandIn);
+    }
+    int32_t NextMode() const
+    {
+        return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_nNextMode : -1;
+    }
+    CDDInterModeDataObj* Payload() const
+    {
+        return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_pData : nullptr;
+    }
+
+    CNullRenderer m_renderer;
+    CBattleSetupFixture m_fixture;
+    std::unique_ptr<CDDModeBattle3D> m_pScreen;
+    std::vector<std::string> m_standIns;
+
+private:
+    CRenderer* m_pPreviousRenderer = nullptr;
+    DWORD m_dwFlags = 0;
+};
+} // namespace
+
+TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressAndHoldsTheBattleUntilItCloses)
+{
+    CDDModeBattle3D& screen = Start();
+    ASSERT_FALSE(screen.IsModeChangePending());
+    const auto* pLoading = dynamic_cast<const CDDDlgLoading*>(screen.GetDialog());
+    ASSERT_NE(pLoading, nullptr);
+    EXPECT_TRUE(screen.IsLoading());
+    EXPECT_EQ(screen.GetLoadingPercent(), CDDModeBattle3D::LOADING_DONE);
+
+    // Passes while it stands run no step, however late.
+    g_dwNow += CDDModeBattle3D::LOADING_HOLD_MS - 1;
+    screen.SpecificAction();
+    EXPECT_EQ(screen.GetDialog(), pLoading);
+    EXPECT_EQ(screen.GetStepCount(), 0);
+
+    // Then it closes, and the battle's clock starts with the first pass after it.
+    g_dwNow += 1;
+    screen.SpecificAction();
+    EXPECT_EQ(screen.GetDialog(), nullptr);
+    EXPECT_FALSE(screen.IsLoading());
+    EXPECT_EQ(screen.GetStepCount(), 0);
+    g_dwNow += screen.GetStepInterval();
+    screen.SpecificAction();
+    EXPECT_EQ(screen.GetStepCount(), 1);
+}
+
+TEST(BattleScreenHandOver, TheNextScreenFollowsThePlaybackTheGameFlowAndTheBattleKind)
+{
+    struct SCase
+    {
+        bool bPlayback;
+        int32_t nFlow;
+        int32_t nKind;
+        int32_t nMode;
+    };
+    const SCase cases[] = {
+        {false, 0, 0, MODE_AFBT},  {true, 0, 0, MODE_MENU},  {true, 53, 3, MODE_MENU},
+        {false, 53, 3, MODE_TCTC}, {false, 53, 0, MODE_AFBT}, {false, 54, 3, MODE_MENU},
+        {false, 54, 0, MODE_MENU}, {false, 52, 3, MODE_AFBT},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(CDDModeBattle3D::GetHandOverMode(c.bPlayback, c.nFlow, c.nKind), c.nMode)
+            << c.bPlayback << " " << c.nFlow << " " << c.nKind;
+}
+
+TEST_F(BattleScreenStartTest, TheEndHandsTheResultsRecordOnOrReturnsToTheMenuWithoutTheResultsScreen)
+{
+    for (const bool bResultsScreen : {false, true})
+    {
+        SCOPED_TRACE(bResultsScreen);
+        if (bResultsScreen)
+            RegisterStandIn(MODE_AFBT);
+        CDDModeBattle3D& screen = Start();
+        ASSERT_FALSE(screen.IsModeChangePending());
+        // The end's own way in (HandOverAtEnd) also writes the player's formations into the shared
+        // tree: the request alone is made here.
+        screen.SignalModeChange(MODE_AFBT);
+        ASSERT_TRUE(screen.IsModeChangePending());
+        EXPECT_EQ(NextMode(), bResultsScreen ? MODE_AFBT : MODE_MENU);
+        EXPECT_EQ(dynamic_cast<CAfbtInfo*>(Payload()) != nullptr, bResultsScreen);
+    }
+}
+
+TEST_F(BattleScreenStartTest, ALoopingPlaybackStartsAnotherReplayOfTheFolderInsteadOfTheMenu)
+{
+    auto* pSetup = new CBattleInfo;
+    pSetup->SetReplayName("field_battle");
+    pSetup->m_bPlayReplay = 1;
+    pSetup->m_bReplayLoop = 1;
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_FALSE(screen.IsModeChangePending());
+    ASSERT_TRUE(screen.GetBattle()->IsPlayback());
+    screen.SignalModeChange(MODE_MENU);
+    ASSERT_TRUE(screen.IsModeChangePending());
+    EXPECT_EQ(NextMode(), MODE_BTTL3D);
+    const auto* pNext = dynamic_cast<const CBattleInfo*>(Payload());
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_TRUE(pNext->m_bPlayReplay);
+    EXPECT_TRUE(pNext->m_bReplayLoop);
+    const std::string name = pNext->GetReplayName();
+    EXPECT_TRUE(name == "field_battle" || name == "castle_assault" || name == "four_armies_reserves") << name;
+}

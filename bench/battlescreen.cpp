@@ -16,7 +16,6 @@
 #include "foundation/FlagWords.h"
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
-#include "foundation/SysClock.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "shell/DDInterModeData.h"
@@ -166,8 +165,8 @@ int main(int argc, char** argv)
             printf("%d units, %d x %d, %s; start-up %.0f ms\n",
                    screen.GetBattle()->GetBattlefield()->GetUnitList().GetCount(), WIDTH, HEIGHT,
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), dInit);
-            // The loading screen goes as it would after its pause.
-            screen.ServiceLoadingDialog(SYS_GetTime() + CDDModeBattle3D::LOADING_HOLD_MS);
+            // The first pass closes the loading screen.
+            screen.Action();
             Measure(screen, WARM_UP_FRAMES, false);
             Print("drawing alone", Measure(screen, nFrames, false));
             Print("drawing and stepping", Measure(screen, nFrames, true));

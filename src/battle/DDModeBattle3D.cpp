@@ -133,9 +133,9 @@ int32_t CDDModeBattle3D::Init()
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
+    FinishLoading();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
-    FinishLoading(m_dwLastStepTime);
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
     LOG_Message(200, "CDDModeBattle3D: the battle starts, replay \"%s\", %d units\n",
                 m_pSetup->m_bPlayReplay ? m_pSetup->GetReplayName() : "",
@@ -553,7 +553,7 @@ void CDDModeBattle3D::HandOverAtEnd()
 int32_t CDDModeBattle3D::SpecificAction()
 {
     const DWORD dwNow = SYS_GetTime();
-    if (m_bStarted && !IsModeChangePending() && !ServiceLoadingDialog(dwNow) && IsPassDue(dwNow))
+    if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
         RunPass(dwNow);
     return CDDMode::SpecificAction();
 }

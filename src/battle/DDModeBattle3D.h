@@ -94,9 +94,10 @@ public:
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
 
-    // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init until it has
-    // stood LOADING_HOLD_MS after the last stage; the battle does not step meanwhile.
+    // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init; the full bar
+    // stands LOADING_HOLD_MS on a screen, and the dialog closes on the first pass after Init.
     static constexpr DWORD LOADING_HOLD_MS = 950;
+    static constexpr int LOADING_WAIT_SLICE_MS = 10;
     static constexpr int32_t LOADING_DONE = 100;
     // The percentages shown after the battle, the scene and the soldiers' sheets are built.
     static constexpr int32_t LOADING_BATTLE_BUILT = 25;
@@ -104,11 +105,8 @@ public:
     static constexpr int32_t LOADING_SHEETS_LOADED = 70;
     void OpenLoadingDialog();
     void ShowLoadingProgress(int32_t nPercent);
-    // The last stage is done: the loading screen closes at dwNow + LOADING_HOLD_MS.
-    void FinishLoading(DWORD dwNow);
-    // Closes the loading screen when due; true while it stays open.
-    bool ServiceLoadingDialog(DWORD dwNow);
-    bool IsLoading() const { return m_bLoading; }
+    // The last stage is done: the full bar, its moment, and the dialog asked to close.
+    void FinishLoading();
     int32_t GetLoadingPercent() const { return m_nLoadingPercent; }
 
     // The end of the battle: the next screen by the hand-over's rules (a playback returns to the
@@ -168,8 +166,6 @@ private:
     bool m_bStarted = false;
     bool m_bMissionTimerShown = false;
     bool m_bGroundTextured = false;
-    bool m_bLoading = false;
-    DWORD m_dwLoadingCloseTime = 0;
     int32_t m_nLoadingPercent = 0;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;

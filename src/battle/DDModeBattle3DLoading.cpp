@@ -1,7 +1,7 @@
 // The loading screen of the battle: opened as soon as the battle screen has its scene, before the
 // battle is built, it shows its progress after each stage of the start-up (the scene drawn at once,
-// so that the player sees it move), and closes once it has stood a little while after the last
-// stage. The battle does not step while it is open.
+// so that the player sees it move), and closes on the first pass after the full bar has stood a
+// moment.
 #include "battle/DDModeBattle3D.h"
 
 #include "dialogs/DDDlgLoading.h"
@@ -10,9 +10,14 @@
 #include "foundation/SysClock.h"
 #include "shell/Game.h"
 #include "ui/DDDialog.h"
+#include "ui/GLRenderer.h"
 #include "ui/LocalTextManager.h"
+#include "ui/NullRenderer.h"
 #include "ui/Renderer.h"
 #include "ui/TextBlock.h"
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -51,24 +56,18 @@ void CDDModeBattle3D::DrawLoadingProgress()
     g_pRenderer->Present();
 }
 
-void CDDModeBattle3D::FinishLoading(DWORD dwNow)
+void CDDModeBattle3D::FinishLoading()
 {
+    const DWORD dwStart = SYS_GetTime();
     ShowLoadingProgress(LOADING_DONE);
-    m_dwLoadingCloseTime = dwNow + LOADING_HOLD_MS;
-    m_bLoading = true;
-}
-
-bool CDDModeBattle3D::ServiceLoadingDialog(DWORD dwNow)
-{
-    if (!m_bLoading)
-        return false;
-    // The clock wraps: the difference counts.
-    if (static_cast<int32_t>(dwNow - m_dwLoadingCloseTime) < 0)
-        return true;
-    m_bLoading = false;
+    // The full bar stands a moment before the field appears; without a picture no one would see it.
+    if (!dynamic_cast<CNullRenderer*>(g_pRenderer))
+        while (SYS_GetTime() - dwStart < LOADING_HOLD_MS)
+            std::this_thread::sleep_for(std::chrono::milliseconds(LOADING_WAIT_SLICE_MS));
+    // The dialog closes on the next pass; the OpenGL renderer then goes back to the 3-D pass, since
+    // the loading screen was drawn as a 2-D frame.
     if (m_pDialog && m_pDialog->m_nDialogID == DIALOG_TYPE_LOADING)
-        CloseDialog();
-    // The battle's clock starts when the player sees the field.
-    m_dwLastStepTime = dwNow;
-    return false;
+        m_pDialog->m_bCloseRequested = true;
+    if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer))
+        pGL->Begin3D();
 }

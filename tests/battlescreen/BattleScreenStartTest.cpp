@@ -79,10 +79,7 @@ protected:
         m_standIns.emplace_back(GAME_GetModeClassName(nMode));
         GAME_RegisterModeClass(m_standIns.back().c_str(), BuildStandIn);
     }
-    int32_t NextMode() const
-    {
-        return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_nNextMode : -1;
-    }
+    int32_t NextMode() const { return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_nNextMode : -1; }
     CDDInterModeDataObj* Payload() const
     {
         return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_pData : nullptr;
@@ -99,29 +96,22 @@ private:
 };
 } // namespace
 
-TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressAndHoldsTheBattleUntilItCloses)
+TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressAndClosesOnTheFirstPass)
 {
+    // Without a picture the start does not wait for the full bar to be seen: the clock stands still.
     CDDModeBattle3D& screen = Start();
     ASSERT_FALSE(screen.IsModeChangePending());
     const auto* pLoading = dynamic_cast<const CDDDlgLoading*>(screen.GetDialog());
     ASSERT_NE(pLoading, nullptr);
-    EXPECT_TRUE(screen.IsLoading());
     EXPECT_EQ(screen.GetLoadingPercent(), CDDModeBattle3D::LOADING_DONE);
+    EXPECT_TRUE(pLoading->m_bCloseRequested);
 
-    // Passes while it stands run no step, however late.
-    g_dwNow += CDDModeBattle3D::LOADING_HOLD_MS - 1;
-    screen.SpecificAction();
-    EXPECT_EQ(screen.GetDialog(), pLoading);
-    EXPECT_EQ(screen.GetStepCount(), 0);
-
-    // Then it closes, and the battle's clock starts with the first pass after it.
-    g_dwNow += 1;
-    screen.SpecificAction();
+    // The first pass closes it; the battle's clock started at the end of the start-up.
+    screen.Action();
     EXPECT_EQ(screen.GetDialog(), nullptr);
-    EXPECT_FALSE(screen.IsLoading());
     EXPECT_EQ(screen.GetStepCount(), 0);
     g_dwNow += screen.GetStepInterval();
-    screen.SpecificAction();
+    screen.Action();
     EXPECT_EQ(screen.GetStepCount(), 1);
 }
 
@@ -135,9 +125,8 @@ TEST(BattleScreenHandOver, TheNextScreenFollowsThePlaybackTheGameFlowAndTheBattl
         int32_t nMode;
     };
     const SCase cases[] = {
-        {false, 0, 0, MODE_AFBT},  {true, 0, 0, MODE_MENU},  {true, 53, 3, MODE_MENU},
-        {false, 53, 3, MODE_TCTC}, {false, 53, 0, MODE_AFBT}, {false, 54, 3, MODE_MENU},
-        {false, 54, 0, MODE_MENU}, {false, 52, 3, MODE_AFBT},
+        {false, 0, 0, MODE_AFBT},  {true, 0, 0, MODE_MENU},   {true, 53, 3, MODE_MENU},  {false, 53, 3, MODE_TCTC},
+        {false, 53, 0, MODE_AFBT}, {false, 54, 3, MODE_MENU}, {false, 54, 0, MODE_MENU}, {false, 52, 3, MODE_AFBT},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(CDDModeBattle3D::GetHandOverMode(c.bPlayback, c.nFlow, c.nKind), c.nMode)

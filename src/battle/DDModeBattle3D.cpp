@@ -8,7 +8,9 @@
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/ColorConversionDB.h"
+#include "foundation/Edition.h"
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
@@ -64,6 +66,7 @@ constexpr const char* DEFAULT_SKY_FACES[CSkyBoxInfo::FACE_COUNT] = {
 CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
 {
     SetModeType(MODE_BTTL3D);
+    m_EffectPools.Clear((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     if (pRecord)
     {
         CDDInterModeDataObj* pData = pRecord->TakeData();
@@ -132,6 +135,7 @@ int32_t CDDModeBattle3D::Init()
     }
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
+    m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
     FinishLoading();
     m_bStarted = true;

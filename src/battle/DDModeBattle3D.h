@@ -9,6 +9,7 @@
 
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3DTables.h"
+#include "battle/EffectBillboardPools.h"
 #include "shell/DDMode.h"
 
 #include <memory>
@@ -120,6 +121,9 @@ public:
     static int32_t GetReachableMode(int32_t nMode);
     void HandOverAtEnd();
 
+    // The ids of the passing effects' billboards: cleared by the constructor, filled by Init.
+    CEffectBillboardPools& GetEffectPools() { return m_EffectPools; }
+
     CBattle* GetBattle() const { return m_pBattle.get(); }
     C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
     int32_t GetStepCount() const { return m_nSteps; }
@@ -167,6 +171,7 @@ private:
     bool m_bMissionTimerShown = false;
     bool m_bGroundTextured = false;
     int32_t m_nLoadingPercent = 0;
+    CEffectBillboardPools m_EffectPools;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;

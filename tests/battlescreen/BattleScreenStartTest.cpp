@@ -96,7 +96,7 @@ private:
 };
 } // namespace
 
-TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressAndClosesOnTheFirstPass)
+TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressTheEffectPoolsAreFullAndTheFirstPassCloses)
 {
     // Without a picture the start does not wait for the full bar to be seen: the clock stands still.
     CDDModeBattle3D& screen = Start();
@@ -105,6 +105,10 @@ TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressAndClosesOnTh
     ASSERT_NE(pLoading, nullptr);
     EXPECT_EQ(screen.GetLoadingPercent(), CDDModeBattle3D::LOADING_DONE);
     EXPECT_TRUE(pLoading->m_bCloseRequested);
+
+    // The start filled the effect pools (the Cirn edition uses all eight).
+    for (int32_t nPool = 0; nPool <= CEffectBillboardPools::PROJECTILE_POOL; ++nPool)
+        EXPECT_EQ(screen.GetEffectPools().GetCount(nPool), CEffectBillboardPools::GetSize(nPool)) << nPool;
 
     // The first pass closes it; the battle's clock started at the end of the start-up.
     screen.Action();

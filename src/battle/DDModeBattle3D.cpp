@@ -137,6 +137,8 @@ int32_t CDDModeBattle3D::Init()
     CreateUnitBillboards();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
+    if (CreateMoraleBalanceBar())
+        UpdateMoraleBalanceBar(GetLocalMoraleShare());
     FinishLoading();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
@@ -506,6 +508,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    if (m_nSteps % MORALE_BAR_STEPS == 0)
+        UpdateMoraleBalanceBar(GetLocalMoraleShare());
     UpdateClock();
     UpdateWindIndicator();
     UpdateWeatherIndicator();

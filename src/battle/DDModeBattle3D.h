@@ -121,6 +121,19 @@ public:
     static int32_t GetReachableMode(int32_t nMode);
     void HandOverAtEnd();
 
+    // The morale balance bar of the Bexa edition (DDModeBattle3DMoraleBar.cpp): made at the start,
+    // brought up to date every tenth step with the local side's share of the morale; false (and
+    // nothing made or changed) in the other editions, and the update for a share above 100.
+    static constexpr int32_t MORALE_FRAME_SPRITE_ID = 22513;
+    static constexpr int32_t MORALE_HOSTILE_SPRITE_BASE = 22514;
+    static constexpr int32_t MORALE_LOCAL_SPRITE_BASE = 22715;
+    static constexpr int32_t MORALE_DARK_SPRITE_BASE = 22916;
+    static constexpr int32_t MORALE_BAR_STEPS = 10;
+    bool CreateMoraleBalanceBar();
+    bool UpdateMoraleBalanceBar(uint32_t nShare);
+    // The local side's share in percent (50 without a local army).
+    uint32_t GetLocalMoraleShare() const;
+
     // The ids of the passing effects' billboards: cleared by the constructor, filled by Init.
     CEffectBillboardPools& GetEffectPools() { return m_EffectPools; }
 

@@ -70,6 +70,22 @@ void RecolourImage(CMyImage& image, const CColorConversion& entry);
 // The battle clock as the timer shows it: "hh:mm".
 std::string GetTimerText(int32_t nHour, int32_t nMinute);
 
+// The morale balance bar (the Bexa edition): 200 cells, each of three rows: the hostile side's, the
+// local side's and the dark one of the night.
+constexpr int32_t MORALE_BAR_CELLS = 200;
+constexpr int32_t MORALE_ROW_NONE = -1;
+constexpr int32_t MORALE_ROW_HOSTILE = 0;
+constexpr int32_t MORALE_ROW_LOCAL = 1;
+constexpr int32_t MORALE_ROW_DARK = 2;
+// At this light level in percent or below the bar goes dark.
+constexpr int32_t MORALE_BAR_DARK_LIGHT = 35;
+// The row a cell shows for the local side's share of the morale in percent at the light level:
+// the local side's from the left, two cells a percent; dark at night; MORALE_ROW_NONE for a share
+// above 100 (the bar is left as it is).
+int32_t GetMoraleBarRow(uint32_t nShare, int32_t nLight, int32_t nCell);
+// The crest's image set of a nation on the bar.
+int32_t GetNationCrestImageSet(int32_t nNationId);
+
 // The HUD's indicators.
 // The objectives of the local army's unit-group flags.
 constexpr uint32_t OBJECTIVE_DELAY = 0x2;

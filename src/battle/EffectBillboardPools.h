@@ -18,7 +18,7 @@ public:
     static constexpr int32_t NO_ID = -1;
     // The first id of each pool: 0 dust, 1 muzzle smoke, 2 to 7 other effects, then the projectiles.
     static constexpr std::array<int32_t, EFFECT_POOLS + 1> FIRST_IDS = {110597, 130598, 140599, 153110, 120598,
-                                                                         163111, 173112, 183113, 150609};
+                                                                        163111, 173112, 183113, 150609};
 
     // Every slot -1 and every count 0, as the screen starts: pools 0, 1, 2 and the projectiles', and
     // with the editions' own features also 3, 5, 6 and 7; pool 4 keeps what it holds.

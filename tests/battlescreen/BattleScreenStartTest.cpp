@@ -7,12 +7,15 @@
 #include "battle/DDModeBattle3D.h"
 #include "dialogs/DDDlgLoading.h"
 #include "divisions/AfbtInfo.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "ui/DDSprite.h"
 #include "ui/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +176,31 @@ TEST_F(BattleScreenStartTest, ALoopingPlaybackStartsAnotherReplayOfTheFolderInst
     EXPECT_TRUE(pNext->m_bReplayLoop);
     const std::string name = pNext->GetReplayName();
     EXPECT_TRUE(name == "field_battle" || name == "castle_assault" || name == "four_armies_reserves") << name;
+}
+
+TEST_F(BattleScreenStartTest, TheMoraleBarIsTheBexaEditionsAndShowsTheShareOnItsCells)
+{
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    EXPECT_EQ(scene.GetSprite(CDDModeBattle3D::MORALE_FRAME_SPRITE_ID), nullptr) << "the Cirn edition has none";
+    EXPECT_FALSE(screen.UpdateMoraleBalanceBar(37));
+
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_OWN_FEATURES) | EDITION_FLAG_BEXA;
+    ASSERT_TRUE(screen.CreateMoraleBalanceBar());
+    auto countShown = [&](int32_t nBase)
+    {
+        int32_t nShown = 0;
+        for (int32_t k = 0; k < BTTL3D::MORALE_BAR_CELLS; ++k)
+            if (const CDDSprite* pCell = scene.GetSprite(nBase + k); pCell && pCell->IsVisible())
+                ++nShown;
+        return nShown;
+    };
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 0) << "the cells start hidden";
+    ASSERT_TRUE(screen.UpdateMoraleBalanceBar(37));
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 74);
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_HOSTILE_SPRITE_BASE), 126);
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_DARK_SPRITE_BASE), 0);
+    // A share above 100 leaves the bar as it was.
+    EXPECT_FALSE(screen.UpdateMoraleBalanceBar(101));
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 74);
 }

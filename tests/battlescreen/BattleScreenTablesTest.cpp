@@ -293,3 +293,38 @@ TEST(BattleScreenPacing, StepsPerPassAndTheDueTime)
     EXPECT_FALSE(screen.IsPassDue(0));
 }
 } // namespace
+
+TEST(BattleScreenTables, TheMoraleBarLightsTwoCellsAPercentOfTheLocalSideAndGoesDarkAtNight)
+{
+    struct SCase
+    {
+        uint32_t nShare;
+        int32_t nLight;
+        int32_t nLocal, nHostile, nDark, nNone;
+    };
+    const SCase cases[] = {
+        {37, 80, 74, 126, 0, 0}, {0, 80, 0, 200, 0, 0},  {100, 36, 200, 0, 0, 0},
+        {101, 80, 0, 0, 0, 200}, {37, 35, 0, 0, 200, 0}, {101, 10, 0, 0, 200, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        int32_t anRows[4] = {0, 0, 0, 0};
+        for (int32_t k = 0; k < BTTL3D::MORALE_BAR_CELLS; ++k)
+            ++anRows[BTTL3D::GetMoraleBarRow(c.nShare, c.nLight, k) + 1];
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_LOCAL + 1], c.nLocal) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_HOSTILE + 1], c.nHostile) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_DARK + 1], c.nDark) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_NONE + 1], c.nNone) << c.nShare << " " << c.nLight;
+    }
+    // The local side's cells come first.
+    EXPECT_EQ(BTTL3D::GetMoraleBarRow(37, 80, 73), BTTL3D::MORALE_ROW_LOCAL);
+    EXPECT_EQ(BTTL3D::GetMoraleBarRow(37, 80, 74), BTTL3D::MORALE_ROW_HOSTILE);
+}
+
+TEST(BattleScreenTables, EveryNationHasItsCrestAndTheOthersShareOne)
+{
+    const int32_t cases[][2] = {{1, 871},  {3, 872},  {4, 868}, {5, 869}, {6, 877},  {7, 875}, {9, 870},
+                                {10, 873}, {11, 874}, {2, 876}, {8, 876}, {-1, 876}, {12, 876}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BTTL3D::GetNationCrestImageSet(c[0]), c[1]) << c[0];
+}

@@ -18,9 +18,9 @@ struct SPoolRun
     bool bOwnFeaturesOnly;
 };
 constexpr SPoolRun RUNS[] = {
-    {0, 110597, 10000, false}, {1, 130598, 10000, false}, {2, 140599, 10000, false}, {3, 153110, 10000, true},
-    {4, 120598, 10000, true},  {5, 163111, 10000, true},  {6, 173112, 10000, true},  {7, 183113, 10000, true},
-    {Pools::PROJECTILE_POOL, 150609, 2500, false},
+    {0, 110597, 10000, false}, {1, 130598, 10000, false}, {2, 140599, 10000, false},
+    {3, 153110, 10000, true},  {4, 120598, 10000, true},  {5, 163111, 10000, true},
+    {6, 173112, 10000, true},  {7, 183113, 10000, true},  {Pools::PROJECTILE_POOL, 150609, 2500, false},
 };
 } // namespace
 

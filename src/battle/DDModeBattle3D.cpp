@@ -135,6 +135,7 @@ int32_t CDDModeBattle3D::Init()
     }
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
+    CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
     if (CreateMoraleBalanceBar())
@@ -517,7 +518,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateCheckpointMarker();
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+        {
             UpdateUnitBillboard(*pUnit);
+            UpdateMiniMapDot(*pUnit);
+        }
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =
         m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;

@@ -94,6 +94,15 @@ public:
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
+    // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
+    void LoadImageSet(int32_t nFileId);
+    // The soldiers' dots on the minimap (DDModeBattle3DMiniMap.cpp): one per unit, placed per pass.
+    void CreateMiniMapDots();
+    void UpdateMiniMapDot(const CUnit& unit);
+    // The nation colour of the unit's dot (0 for an army without one).
+    int32_t GetUnitDotColour(const CUnit& unit) const;
+    // The unit's number N, which its billboard and its dot are made under.
+    static int32_t GetUnitNumber(const CUnit& unit);
 
     // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init; the full bar
     // stands LOADING_HOLD_MS on a screen, and the dialog closes on the first pass after Init.

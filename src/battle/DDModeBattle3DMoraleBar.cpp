@@ -72,7 +72,8 @@ bool CDDModeBattle3D::CreateMoraleBalanceBar()
         int32_t nNation;
         int32_t nSprite;
         int32_t x;
-    } crests[] = {{nLocalNation, LOCAL_CREST_SPRITE_ID, LOCAL_CREST_X}, {nHostileNation, HOSTILE_CREST_SPRITE_ID, HOSTILE_CREST_X}};
+    } crests[] = {{nLocalNation, LOCAL_CREST_SPRITE_ID, LOCAL_CREST_X},
+                  {nHostileNation, HOSTILE_CREST_SPRITE_ID, HOSTILE_CREST_X}};
     for (const auto& crest : crests)
     {
         const int32_t nSet = BTTL3D::GetNationCrestImageSet(crest.nNation);

@@ -358,3 +358,25 @@ int32_t BTTL3D::GetNationCrestImageSet(int32_t nNationId)
             return crest.nSet;
     return 876;
 }
+
+void BTTL3D::GetImageSetDesc(int32_t nFileId, SImageSetDesc& desc)
+{
+    desc = SImageSetDesc();
+    if (nFileId >= UNIT_DOT_FIRST_FILE_ID && nFileId < UNIT_DOT_FIRST_FILE_ID + NATION_COLOURS)
+    {
+        desc.m_nImageSetId = nFileId - (UNIT_DOT_FIRST_FILE_ID - UNIT_DOT_FIRST_SET_ID);
+        desc.m_nColumns = 2;
+        desc.m_bColorKey = false;
+        desc.m_nRecolourColour = nFileId - UNIT_DOT_FIRST_FILE_ID;
+    }
+    else if (nFileId >= 328 && nFileId <= 1328)
+    {
+        desc.m_nImageSetId = nFileId - 10;
+        desc.m_bColorKey = false;
+    }
+    else if (nFileId >= 9784 && nFileId <= 9787)
+    {
+        desc.m_nImageSetId = nFileId - 9470;
+        desc.m_nColumns = 2;
+    }
+}

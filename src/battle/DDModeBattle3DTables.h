@@ -27,6 +27,19 @@ struct CBillboardDesc
     CPoint2i m_ptAnchor{0, 0};
 };
 
+// What an image-set file id loads as.
+struct SImageSetDesc
+{
+    int32_t m_nImageSetId = -1;
+    int32_t m_nRows = 1;
+    int32_t m_nColumns = 1;
+    int32_t m_nShrinkDataFileId = -1;
+    bool m_bColorKey = true;
+    CPoint2i m_ptAnchor{0, 0};
+    int32_t m_nAlphaFileId = -1;
+    int32_t m_nRecolourColour = -1;
+};
+
 namespace BTTL3D
 {
 // The file id of the first unit sheet; a sheet's type id is its file id less this.
@@ -85,6 +98,14 @@ constexpr int32_t MORALE_BAR_DARK_LIGHT = 35;
 int32_t GetMoraleBarRow(uint32_t nShare, int32_t nLight, int32_t nCell);
 // The crest's image set of a nation on the bar.
 int32_t GetNationCrestImageSet(int32_t nNationId);
+
+// The image sets by file id: the nation-coloured unit dots, the generals' portraits and the
+// detachment buttons; every other id keeps the defaults (image-set id -1: nothing is loaded).
+constexpr int32_t UNIT_DOT_FIRST_FILE_ID = 9740;
+constexpr int32_t UNIT_DOT_FIRST_SET_ID = 295;
+void GetImageSetDesc(int32_t nFileId, SImageSetDesc& desc);
+// A unit's minimap dot sprite.
+constexpr int32_t UNIT_DOT_SPRITE_OFFSET = 313;
 
 // The HUD's indicators.
 // The objectives of the local army's unit-group flags.

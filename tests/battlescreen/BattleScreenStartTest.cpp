@@ -5,6 +5,7 @@
 #include "../datatree/SharedTreeTest.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgLoading.h"
 #include "divisions/AfbtInfo.h"
 #include "engine3d/3DScrollScene.h"
@@ -16,7 +17,10 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
 #include "ui/NullRenderer.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +207,40 @@ TEST_F(BattleScreenStartTest, TheMoraleBarIsTheBexaEditionsAndShowsTheShareOnIts
     // A share above 100 leaves the bar as it was.
     EXPECT_FALSE(screen.UpdateMoraleBalanceBar(101));
     EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 74);
+}
+
+TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapThatFollowsHim)
+{
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const CRect2i& rcMiniMap = scene.m_rcMiniMap;
+    int32_t nDots = 0;
+    uint32_t adwCentre[2] = {0, 0};
+    for (const CBattlefieldUnit* pFieldUnit : screen.GetBattle()->GetBattlefield()->GetUnitList())
+    {
+        const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
+        ASSERT_NE(pUnit, nullptr);
+        const CDDSprite* pDot =
+            scene.GetSprite(BTTL3D::UNIT_DOT_SPRITE_OFFSET + CDDModeBattle3D::GetUnitNumber(*pUnit));
+        ASSERT_NE(pDot, nullptr);
+        ++nDots;
+        EXPECT_EQ(pDot->m_pImageSet, scene.GetImageSet(BTTL3D::UNIT_DOT_FIRST_SET_ID + pUnit->GetArmyNo()));
+        EXPECT_TRUE(pDot->IsVisible());
+        EXPECT_GE(pDot->m_nX, rcMiniMap.left - pDot->m_nWidth);
+        EXPECT_LE(pDot->m_nX, rcMiniMap.right);
+        EXPECT_GE(pDot->m_nY, rcMiniMap.top - pDot->m_nHeight);
+        EXPECT_LE(pDot->m_nY, rcMiniMap.bottom);
+    }
+    EXPECT_GT(nDots, 0);
+    // The two armies' dots are recoloured out of the purple into their own colours.
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+    {
+        const CDDImageSet* pSet = scene.GetImageSet(BTTL3D::UNIT_DOT_FIRST_SET_ID + nArmy);
+        ASSERT_NE(pSet, nullptr);
+        ASSERT_NE(pSet->GetImage(), nullptr);
+        adwCentre[nArmy] = pSet->GetImage()->GetPixel(1, 1) & 0xFFFFFF;
+        EXPECT_NE(adwCentre[nArmy], 0x8020A8u) << nArmy;
+        EXPECT_NE(adwCentre[nArmy], 0xA82080u) << nArmy;
+    }
+    EXPECT_NE(adwCentre[0], adwCentre[1]);
 }

@@ -328,3 +328,32 @@ TEST(BattleScreenTables, EveryNationHasItsCrestAndTheOthersShareOne)
     for (const auto& c : cases)
         EXPECT_EQ(BTTL3D::GetNationCrestImageSet(c[0]), c[1]) << c[0];
 }
+
+TEST(BattleScreenTables, TheImageSetDescriptorsHoldAtTheirRunsBoundaries)
+{
+    struct SCase
+    {
+        int32_t nFileId;
+        int32_t nSet, nColumns;
+        bool bColorKey;
+        int32_t nRecolour;
+    };
+    const SCase cases[] = {
+        {9739, -1, 1, true, -1}, {9740, 295, 2, false, 0}, {9758, 313, 2, false, 18},  {9759, -1, 1, true, -1},
+        {327, -1, 1, true, -1},  {328, 318, 1, false, -1}, {1328, 1318, 1, false, -1}, {1329, -1, 1, true, -1},
+        {9783, -1, 1, true, -1}, {9784, 314, 2, true, -1}, {9787, 317, 2, true, -1},   {9788, -1, 1, true, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        SImageSetDesc desc;
+        desc.m_nRows = 7; // every field is filled afresh
+        BTTL3D::GetImageSetDesc(c.nFileId, desc);
+        EXPECT_EQ(desc.m_nImageSetId, c.nSet) << c.nFileId;
+        EXPECT_EQ(desc.m_nRows, 1) << c.nFileId;
+        EXPECT_EQ(desc.m_nColumns, c.nColumns) << c.nFileId;
+        EXPECT_EQ(desc.m_bColorKey, c.bColorKey) << c.nFileId;
+        EXPECT_EQ(desc.m_nRecolourColour, c.nRecolour) << c.nFileId;
+        EXPECT_EQ(desc.m_nShrinkDataFileId, -1) << c.nFileId;
+        EXPECT_EQ(desc.m_nAlphaFileId, -1) << c.nFileId;
+    }
+}

@@ -64,8 +64,7 @@ void CDDModeBattle3D::CreateMiniMapDots()
         const int32_t nColour = GetUnitDotColour(*pUnit);
         LoadImageSet(BTTL3D::UNIT_DOT_FIRST_FILE_ID + nColour);
         const int32_t nSprite = BTTL3D::UNIT_DOT_SPRITE_OFFSET + GetUnitNumber(*pUnit);
-        if (CDDSprite* pDot =
-                m_p3DScene->NewSprite1(BTTL3D::UNIT_DOT_FIRST_SET_ID + nColour, nSprite, 0, 0, nDepth))
+        if (CDDSprite* pDot = m_p3DScene->NewSprite1(BTTL3D::UNIT_DOT_FIRST_SET_ID + nColour, nSprite, 0, 0, nDepth))
             pDot->SetVisible(false);
         UpdateMiniMapDot(*pUnit);
     }

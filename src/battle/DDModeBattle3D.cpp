@@ -87,6 +87,10 @@ CDDModeBattle3D::~CDDModeBattle3D()
 
 void CDDModeBattle3D::Release()
 {
+    // The battle's textures and recorded geometry go with it (a looping playback would pile them
+    // up battle after battle); the next screen makes its own again.
+    if (g_pRenderer && m_pScene)
+        g_pRenderer->DeleteAllTextures(true);
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
         pGL->ResetState();
     // The scene owns the open dialog; without a scene the dialog is the screen's to free.

@@ -14,6 +14,7 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
@@ -83,6 +84,7 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
 CDDModeBattle3D::~CDDModeBattle3D()
 {
     Release();
+    LeaveBattleDisplay();
 }
 
 void CDDModeBattle3D::Release()
@@ -122,6 +124,11 @@ int32_t CDDModeBattle3D::Init()
     {
         FailStart("no battle set-up was handed over");
         return 0;
+    }
+    if (!EnterBattleDisplay())
+    {
+        PLAT_PostQuitMessage(1);
+        return E_FAIL;
     }
     CreateScene();
     OpenLoadingDialog();

@@ -143,6 +143,15 @@ public:
     // The local side's share in percent (50 without a local army).
     uint32_t GetLocalMoraleShare() const;
 
+    // The battle's resolution (DDModeBattle3DDisplay.cpp): the options' display mode, 1024 x 768
+    // without a list.
+    static CPoint2i GetBattleDisplaySize();
+    static bool NeedsDisplayChange(const CPoint2i& size);
+    // At the start: the display made at the battle's size when it differs; false when that fails
+    // (the program then ends). At the end: back at the menus' size.
+    bool EnterBattleDisplay();
+    void LeaveBattleDisplay();
+
     // The ids of the passing effects' billboards: cleared by the constructor, filled by Init.
     CEffectBillboardPools& GetEffectPools() { return m_EffectPools; }
 
@@ -156,6 +165,7 @@ protected:
 private:
     // The screen's 3-D scene, empty; the loading screen is drawn in it.
     void CreateScene();
+    bool ChangeDisplay(const CPoint2i& size);
     bool InitScene();
     void DrawLoadingProgress();
     void BuildTerrain();
@@ -194,6 +204,7 @@ private:
     bool m_bGroundTextured = false;
     int32_t m_nLoadingPercent = 0;
     CEffectBillboardPools m_EffectPools;
+    bool m_bDisplayChanged = false;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
 #include "ui/NullRenderer.h"
+#include "ui/Renderer.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -243,4 +244,40 @@ TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapT
         EXPECT_NE(adwCentre[nArmy], 0xA82080u) << nArmy;
     }
     EXPECT_NE(adwCentre[0], adwCentre[1]);
+}
+
+TEST(BattleScreenDisplay, EitherSideOtherThanTheMenusAsksForTheBattlesOwnDisplay)
+{
+    const struct
+    {
+        int32_t w, h;
+        bool bChange;
+    } cases[] = {{1024, 768, false}, {1024, 600, true}, {800, 768, true}, {1280, 1024, true}, {800, 600, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDDModeBattle3D::NeedsDisplayChange(CPoint2i(c.w, c.h)), c.bChange) << c.w << " x " << c.h;
+}
+
+TEST_F(BattleScreenStartTest, TheBattleRunsAtTheOptionsDisplayModeAndLeavesAtTheMenus)
+{
+    SDisplayModeSize menus{1024, 768}, battle{1024, 600};
+    SDisplayModeSize* apModes[2] = {&menus, &battle};
+    SDisplayModeSize** ppPrevious = g_ppDisplayModes;
+    const int32_t nPreviousCount = g_nNumDisplayModes, nPreviousIndex = g_nDisplayModeIndex;
+    g_ppDisplayModes = apModes;
+    g_nNumDisplayModes = 2;
+    for (const int32_t nIndex : {0, 1})
+    {
+        SCOPED_TRACE(nIndex);
+        g_nDisplayModeIndex = nIndex;
+        ASSERT_EQ(m_renderer.CreateDisplay(nullptr, 1024, 768, true), S_OK);
+        Start();
+        EXPECT_EQ(m_renderer.GetWidth(), 1024);
+        EXPECT_EQ(m_renderer.GetHeight(), nIndex == 0 ? 768 : 600);
+        m_pScreen.reset();
+        EXPECT_EQ(m_renderer.GetWidth(), 1024);
+        EXPECT_EQ(m_renderer.GetHeight(), 768);
+    }
+    g_ppDisplayModes = ppPrevious;
+    g_nNumDisplayModes = nPreviousCount;
+    g_nDisplayModeIndex = nPreviousIndex;
 }

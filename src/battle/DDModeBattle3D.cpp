@@ -2,15 +2,20 @@
 
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
+#include "divisions/AfbtInfo.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardType.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/ColorConversionDB.h"
+#include "foundation/Edition.h"
 #include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
@@ -19,6 +24,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/NationColorName.h"
 #include "shell/OptionsInfo.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
 #include "ui/Renderer.h"
@@ -62,6 +68,7 @@ constexpr const char* DEFAULT_SKY_FACES[CSkyBoxInfo::FACE_COUNT] = {
 CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
 {
     SetModeType(MODE_BTTL3D);
+    m_EffectPools.Clear((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     if (pRecord)
     {
         CDDInterModeDataObj* pData = pRecord->TakeData();
@@ -78,17 +85,28 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
 CDDModeBattle3D::~CDDModeBattle3D()
 {
     Release();
+    LeaveBattleDisplay();
 }
 
 void CDDModeBattle3D::Release()
 {
+    // The battle's textures and recorded geometry go with it (a looping playback would pile them
+    // up battle after battle); the next screen makes its own again.
+    if (g_pRenderer && m_pScene)
+        g_pRenderer->DeleteAllTextures(true);
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer); pGL && m_pScene)
         pGL->ResetState();
     m_pInput.reset();
     m_pPicker.reset();
     m_pInputHost.reset();
-    delete m_pScene;
+    // The scene owns the open dialog; without a scene the dialog is the screen's to free.
+    if (m_pScene)
+        delete m_pScene;
+    else
+        delete m_pDialog;
     m_pScene = nullptr;
+    m_pDialog = nullptr;
+    m_bDialogOpen = 0;
     m_p3DScene = nullptr;
     m_pClockText = nullptr;
     m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
@@ -111,19 +129,34 @@ int32_t CDDModeBattle3D::Init()
         FailStart("no battle set-up was handed over");
         return 0;
     }
+    if (!EnterBattleDisplay())
+    {
+        PLAT_PostQuitMessage(1);
+        return E_FAIL;
+    }
+    CreateScene();
+    OpenLoadingDialog();
     m_pBattle = std::make_unique<CBattle>(m_pSetup.get());
     if (!m_pBattle->Init())
     {
         FailStart(m_pBattle->GetStartError().c_str());
         return 0;
     }
+    ShowLoadingProgress(LOADING_BATTLE_BUILT);
     if (!InitScene())
     {
         FailStart("the battle scene cannot be built");
         return 0;
     }
+    ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
     CreateInput();
+    CreateMiniMapDots();
+    m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
+    ShowLoadingProgress(LOADING_SHEETS_LOADED);
+    if (CreateMoraleBalanceBar())
+        UpdateMoraleBalanceBar(GetLocalMoraleShare());
+    FinishLoading();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
@@ -133,16 +166,22 @@ int32_t CDDModeBattle3D::Init()
     return 0;
 }
 
-bool CDDModeBattle3D::InitScene()
+void CDDModeBattle3D::CreateScene()
 {
-    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
-    if (!pBattlefield || !g_pRenderer)
-        return false;
+    if (m_p3DScene || !g_pRenderer)
+        return;
     // The OpenGL renderer draws the 3-D pass from here on; the next screen's 2-D frames leave it.
     if (auto* pGL = dynamic_cast<CGLRenderer*>(g_pRenderer))
         pGL->Begin3D();
     m_p3DScene = new C3DScrollScene(g_pRenderer);
     m_pScene = m_p3DScene;
+}
+
+bool CDDModeBattle3D::InitScene()
+{
+    CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    if (!pBattlefield || !m_p3DScene)
+        return false;
     // The scene's field is centred on the origin (the sky box stands around it): scene points are
     // battlefield points moved by the field's left and top.
     const int32_t nWidth = pBattlefield->GetWidth(), nHeight = pBattlefield->GetHeight();
@@ -263,7 +302,8 @@ void CDDModeBattle3D::BuildTerrain()
     std::copy(colour, colour + 4, material.m_afColour);
     std::copy(colour, colour + 4, material.m_afAmbient);
     std::copy(colour, colour + 4, material.m_afDiffuse);
-    if (LoadGroundTexture())
+    m_bGroundTextured = LoadGroundTexture();
+    if (m_bGroundTextured)
     {
         // The picture carries the ground's colour: the light alone shades it.
         const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -271,6 +311,8 @@ void CDDModeBattle3D::BuildTerrain()
         std::copy(white, white + 4, material.m_afAmbient);
         std::copy(white, white + 4, material.m_afDiffuse);
         material.m_nTextureId = GROUND_TEXTURE_ID;
+        // The picture repeats: clamped, its edge rows would stretch over the field as streaks.
+        material.m_nWrapMode = MATERIAL_WRAP_REPEAT;
     }
     if (CMeshInst* pInst = m_p3DScene->NewMeshInst(TERRAIN_MESH_ID, TERRAIN_MESH_ID, true, false))
         pInst->m_bMarked = 1;
@@ -321,11 +363,27 @@ void CDDModeBattle3D::BuildSky()
     // The box must hold the camera over every point of the field: a copy of the map's sky box, grown.
     CSkyBoxInfo sky = m_pBattle->GetBattlefield()->GetBattlefieldInfo().m_SkyBoxInfo;
     sky.m_nSizeMultiple = std::max(sky.m_nSizeMultiple, SKY_SIZE_MULTIPLE);
-    // The bottom under the field keeps the plain colour: it shows only where the ground is lower.
     for (int32_t i = 0; i < CSkyBoxInfo::FACE_COUNT; ++i)
         if (sky.m_aNames[i].GetLength() == 0 && i != SKY_BOTTOM_FACE)
             sky.m_aNames[i] = DEFAULT_SKY_FACES[i];
-    m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
+    CMeshInst* pSky =
+        m_p3DScene->BuildSkyBox(sky, SKY_MESH_ID, SKY_MESH_ID, SKY_TEXTURE_BASE, GAME_GetEditionPath("terrain\\"));
+    // The view sees the box's bottom beyond the field's edges up to the horizon: it carries the
+    // ground's picture, so that the land goes on into the haze instead of a band in the sky's colour.
+    if (!pSky || !pSky->m_pMesh || !m_bGroundTextured)
+        return;
+    std::vector<CMaterial>& materials = pSky->m_pMesh->m_aMaterials;
+    if (static_cast<int32_t>(materials.size()) <= SKY_BOTTOM_FACE)
+        return;
+    CMaterial& bottom = materials[static_cast<size_t>(SKY_BOTTOM_FACE)];
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const float none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::copy(white, white + 4, bottom.m_afColour);
+    std::copy(white, white + 4, bottom.m_afAmbient);
+    std::copy(white, white + 4, bottom.m_afDiffuse);
+    std::copy(none, none + 4, bottom.m_afEmission);
+    bottom.m_nTextureId = GROUND_TEXTURE_ID;
+    bottom.m_nWrapMode = MATERIAL_WRAP_REPEAT;
 }
 
 void CDDModeBattle3D::LoadBillboard(int32_t nFileId)
@@ -467,6 +525,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    if (m_nSteps % MORALE_BAR_STEPS == 0)
+        UpdateMoraleBalanceBar(GetLocalMoraleShare());
     UpdateClock();
     UpdateWindIndicator();
     UpdateWeatherIndicator();
@@ -474,20 +534,49 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateCheckpointMarker();
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+        {
             UpdateUnitBillboard(*pUnit);
+            UpdateMiniMapDot(*pUnit);
+        }
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =
         m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;
     if (m_pBattle->m_bBattleOver || bPlaybackEnded || bEndDialogDue || eEnd == CBattle::END_SIDE_GONE)
-    {
-        LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
-                    static_cast<unsigned long long>(m_pBattle->Hash()));
-        // Without the after-battle screen the battle returns to the main menu.
-        const bool bAfterBattle =
-            !m_pBattle->IsPlayback() && GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_AFBT));
-        SignalModeChange(bAfterBattle ? MODE_AFBT : MODE_MENU);
-    }
+        HandOverAtEnd();
+}
+
+int32_t CDDModeBattle3D::GetHandOverMode(bool bPlayback, int32_t nGameFlowValue, int32_t nBattleKind)
+{
+    if (bPlayback)
+        return MODE_MENU;
+    if (nGameFlowValue == GAME_FLOW_RETRY && nBattleKind == BATTLE_KIND_RETRIABLE)
+        return MODE_TCTC;
+    if (nGameFlowValue == GAME_FLOW_TO_MENU)
+        return MODE_MENU;
+    return MODE_AFBT;
+}
+
+int32_t CDDModeBattle3D::GetReachableMode(int32_t nMode)
+{
+    // A screen the program does not have yet hands the battle back to the main menu.
+    if (nMode == MODE_MENU || nMode == MODE_BTTL3D)
+        return nMode;
+    const char* szClass = GAME_GetModeClassName(nMode);
+    return szClass && GAME_IsModeClassRegistered(szClass) ? nMode : MODE_MENU;
+}
+
+void CDDModeBattle3D::HandOverAtEnd()
+{
+    LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
+                static_cast<unsigned long long>(m_pBattle->Hash()));
+    const CBattleInfo& setup = m_pBattle->m_BattleInfo;
+    const int32_t nFlow = setup.m_pCampaignData ? setup.m_pCampaignData->m_nGameFlowValue : 0;
+    const int32_t nMode = GetHandOverMode(m_pBattle->IsPlayback(), nFlow, setup.m_nBattleKind);
+    // The player's formations are kept only when the battle goes on to its results.
+    if (nMode == MODE_AFBT)
+        m_pBattle->SaveFormations();
+    SignalModeChange(nMode);
 }
 
 int32_t CDDModeBattle3D::SpecificAction()
@@ -508,7 +597,21 @@ void CDDModeBattle3D::SignalModeChange(int32_t nMode)
     {
         if (m_pBattle->IsRecording())
             m_pBattle->WriteReplay();
-        if (nMode != MODE_AFBT)
+        else if (m_pBattle->IsPlayback() && m_pBattle->m_BattleInfo.m_bReplayLoop)
+        {
+            // A looping playback starts another replay of the folder, whatever was asked.
+            if (std::unique_ptr<CBattleInfo> pNext = m_pBattle->PickNextLoopReplay())
+            {
+                HandOver(pNext.release());
+                CDDMode::SignalModeChange(MODE_BTTL3D);
+                return;
+            }
+            nMode = MODE_MENU;
+        }
+        nMode = GetReachableMode(nMode);
+        if (nMode == MODE_AFBT)
+            HandOver(m_pBattle->BuildAfbtInfo().release());
+        else
             m_pBattle->DeleteBattalionCommanders();
     }
     CDDMode::SignalModeChange(nMode);

@@ -9,6 +9,7 @@
 
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3DTables.h"
+#include "battle/EffectBillboardPools.h"
 #include "shell/DDMode.h"
 
 #include <memory>
@@ -96,6 +97,66 @@ public:
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
+    // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
+    void LoadImageSet(int32_t nFileId);
+    // The soldiers' dots on the minimap (DDModeBattle3DMiniMap.cpp): one per unit, placed per pass.
+    void CreateMiniMapDots();
+    void UpdateMiniMapDot(const CUnit& unit);
+    // The nation colour of the unit's dot (0 for an army without one).
+    int32_t GetUnitDotColour(const CUnit& unit) const;
+    // The unit's number N, which its billboard and its dot are made under.
+    static int32_t GetUnitNumber(const CUnit& unit);
+
+    // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init; the full bar
+    // stands LOADING_HOLD_MS on a screen, and the dialog closes on the first pass after Init.
+    static constexpr DWORD LOADING_HOLD_MS = 950;
+    static constexpr int LOADING_WAIT_SLICE_MS = 10;
+    static constexpr int32_t LOADING_DONE = 100;
+    // The percentages shown after the battle, the scene and the soldiers' sheets are built.
+    static constexpr int32_t LOADING_BATTLE_BUILT = 25;
+    static constexpr int32_t LOADING_SCENE_BUILT = 35;
+    static constexpr int32_t LOADING_SHEETS_LOADED = 70;
+    void OpenLoadingDialog();
+    void ShowLoadingProgress(int32_t nPercent);
+    // The last stage is done: the full bar, its moment, and the dialog asked to close.
+    void FinishLoading();
+    int32_t GetLoadingPercent() const { return m_nLoadingPercent; }
+
+    // The end of the battle: the next screen by the hand-over's rules (a playback returns to the
+    // main menu; the campaign's game flow may ask for the preparation screen again or the menu;
+    // otherwise the results), the formations kept, and the change asked for.
+    static constexpr int32_t GAME_FLOW_RETRY = 53;
+    static constexpr int32_t GAME_FLOW_TO_MENU = 54;
+    static constexpr int32_t BATTLE_KIND_RETRIABLE = 3;
+    static int32_t GetHandOverMode(bool bPlayback, int32_t nGameFlowValue, int32_t nBattleKind);
+    // The mode, or the main menu when the program has no screen for it yet.
+    static int32_t GetReachableMode(int32_t nMode);
+    void HandOverAtEnd();
+
+    // The morale balance bar of the Bexa edition (DDModeBattle3DMoraleBar.cpp): made at the start,
+    // brought up to date every tenth step with the local side's share of the morale; false (and
+    // nothing made or changed) in the other editions, and the update for a share above 100.
+    static constexpr int32_t MORALE_FRAME_SPRITE_ID = 22513;
+    static constexpr int32_t MORALE_HOSTILE_SPRITE_BASE = 22514;
+    static constexpr int32_t MORALE_LOCAL_SPRITE_BASE = 22715;
+    static constexpr int32_t MORALE_DARK_SPRITE_BASE = 22916;
+    static constexpr int32_t MORALE_BAR_STEPS = 10;
+    bool CreateMoraleBalanceBar();
+    bool UpdateMoraleBalanceBar(uint32_t nShare);
+    // The local side's share in percent (50 without a local army).
+    uint32_t GetLocalMoraleShare() const;
+
+    // The battle's resolution (DDModeBattle3DDisplay.cpp): the options' display mode, 1024 x 768
+    // without a list.
+    static CPoint2i GetBattleDisplaySize();
+    static bool NeedsDisplayChange(const CPoint2i& size);
+    // At the start: the display made at the battle's size when it differs; false when that fails
+    // (the program then ends). At the end: back at the menus' size.
+    bool EnterBattleDisplay();
+    void LeaveBattleDisplay();
+
+    // The ids of the passing effects' billboards: cleared by the constructor, filled by Init.
+    CEffectBillboardPools& GetEffectPools() { return m_EffectPools; }
 
     // The pace in milliseconds a step; the options record keeps it too.
     void SetStepInterval(DWORD dwInterval);
@@ -110,7 +171,11 @@ protected:
     bool HandleBattleEscKey() override;
 
 private:
+    // The screen's 3-D scene, empty; the loading screen is drawn in it.
+    void CreateScene();
+    bool ChangeDisplay(const CPoint2i& size);
     bool InitScene();
+    void DrawLoadingProgress();
     void BuildTerrain();
     void BuildSky();
     bool LoadGroundTexture();
@@ -147,6 +212,10 @@ private:
     int32_t m_nSteps = 0;
     bool m_bStarted = false;
     bool m_bMissionTimerShown = false;
+    bool m_bGroundTextured = false;
+    int32_t m_nLoadingPercent = 0;
+    CEffectBillboardPools m_EffectPools;
+    bool m_bDisplayChanged = false;
     CMeshInst* m_pDestMarkerTop = nullptr; // the scene's
     CMeshInst* m_pDestMarkerBottom = nullptr;
     CMeshInst* m_pWindMarkerTop = nullptr;

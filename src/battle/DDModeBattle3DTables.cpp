@@ -334,3 +334,49 @@ CPoint2i GetMiniMapMarkerTopLeft(const CPoint2i& ptWorld, const CRect2i& rcField
     return CPoint2i(centre.x - nWidth / 2, centre.y - nHeight / 2);
 }
 } // namespace BTTL3D
+
+int32_t BTTL3D::GetMoraleBarRow(uint32_t nShare, int32_t nLight, int32_t nCell)
+{
+    if (nLight <= MORALE_BAR_DARK_LIGHT)
+        return MORALE_ROW_DARK;
+    if (nShare > 100)
+        return MORALE_ROW_NONE;
+    return static_cast<uint32_t>(nCell) < 2 * nShare ? MORALE_ROW_LOCAL : MORALE_ROW_HOSTILE;
+}
+
+int32_t BTTL3D::GetNationCrestImageSet(int32_t nNationId)
+{
+    struct SCrest
+    {
+        int32_t nNation;
+        int32_t nSet;
+    };
+    static constexpr SCrest CRESTS[] = {{1, 871}, {3, 872}, {4, 868},  {5, 869}, {6, 877},
+                                        {7, 875}, {9, 870}, {10, 873}, {11, 874}};
+    for (const SCrest& crest : CRESTS)
+        if (crest.nNation == nNationId)
+            return crest.nSet;
+    return 876;
+}
+
+void BTTL3D::GetImageSetDesc(int32_t nFileId, SImageSetDesc& desc)
+{
+    desc = SImageSetDesc();
+    if (nFileId >= UNIT_DOT_FIRST_FILE_ID && nFileId < UNIT_DOT_FIRST_FILE_ID + NATION_COLOURS)
+    {
+        desc.m_nImageSetId = nFileId - (UNIT_DOT_FIRST_FILE_ID - UNIT_DOT_FIRST_SET_ID);
+        desc.m_nColumns = 2;
+        desc.m_bColorKey = false;
+        desc.m_nRecolourColour = nFileId - UNIT_DOT_FIRST_FILE_ID;
+    }
+    else if (nFileId >= 328 && nFileId <= 1328)
+    {
+        desc.m_nImageSetId = nFileId - 10;
+        desc.m_bColorKey = false;
+    }
+    else if (nFileId >= 9784 && nFileId <= 9787)
+    {
+        desc.m_nImageSetId = nFileId - 9470;
+        desc.m_nColumns = 2;
+    }
+}

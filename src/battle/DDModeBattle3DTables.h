@@ -27,6 +27,19 @@ struct CBillboardDesc
     CPoint2i m_ptAnchor{0, 0};
 };
 
+// What an image-set file id loads as.
+struct SImageSetDesc
+{
+    int32_t m_nImageSetId = -1;
+    int32_t m_nRows = 1;
+    int32_t m_nColumns = 1;
+    int32_t m_nShrinkDataFileId = -1;
+    bool m_bColorKey = true;
+    CPoint2i m_ptAnchor{0, 0};
+    int32_t m_nAlphaFileId = -1;
+    int32_t m_nRecolourColour = -1;
+};
+
 namespace BTTL3D
 {
 // The file id of the first unit sheet; a sheet's type id is its file id less this.
@@ -69,6 +82,30 @@ int32_t GetHighlightRow(int32_t nRows, int32_t nHealth, int32_t nMaxHealth);
 void RecolourImage(CMyImage& image, const CColorConversion& entry);
 // The battle clock as the timer shows it: "hh:mm".
 std::string GetTimerText(int32_t nHour, int32_t nMinute);
+
+// The morale balance bar (the Bexa edition): 200 cells, each of three rows: the hostile side's, the
+// local side's and the dark one of the night.
+constexpr int32_t MORALE_BAR_CELLS = 200;
+constexpr int32_t MORALE_ROW_NONE = -1;
+constexpr int32_t MORALE_ROW_HOSTILE = 0;
+constexpr int32_t MORALE_ROW_LOCAL = 1;
+constexpr int32_t MORALE_ROW_DARK = 2;
+// At this light level in percent or below the bar goes dark.
+constexpr int32_t MORALE_BAR_DARK_LIGHT = 35;
+// The row a cell shows for the local side's share of the morale in percent at the light level:
+// the local side's from the left, two cells a percent; dark at night; MORALE_ROW_NONE for a share
+// above 100 (the bar is left as it is).
+int32_t GetMoraleBarRow(uint32_t nShare, int32_t nLight, int32_t nCell);
+// The crest's image set of a nation on the bar.
+int32_t GetNationCrestImageSet(int32_t nNationId);
+
+// The image sets by file id: the nation-coloured unit dots, the generals' portraits and the
+// detachment buttons; every other id keeps the defaults (image-set id -1: nothing is loaded).
+constexpr int32_t UNIT_DOT_FIRST_FILE_ID = 9740;
+constexpr int32_t UNIT_DOT_FIRST_SET_ID = 295;
+void GetImageSetDesc(int32_t nFileId, SImageSetDesc& desc);
+// A unit's minimap dot sprite.
+constexpr int32_t UNIT_DOT_SPRITE_OFFSET = 313;
 
 // The HUD's indicators.
 // The objectives of the local army's unit-group flags.

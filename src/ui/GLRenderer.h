@@ -92,6 +92,8 @@ protected:
 
 private:
     UINT NewTextureName(int32_t nTextureId);
+    // The context draws with one of Mesa's rasterizers in software (no graphics processor).
+    static bool IsSoftwareRasterizer();
     // Texturing on with the texture of that id bound, modulated, filtered and wrapped by the codes.
     void ApplyTexture(int32_t nTextureId, int32_t nMagFilter, int32_t nMinFilter, int32_t nWrapMode);
     void SendFaces(const S3DMeshDraw& mesh, const S3DFaceGroup& group, bool bTextured);

@@ -145,6 +145,17 @@ CVector3f& CGLRenderer::ScreenToWorld(CVector3f& out, CPoint2i ptScreen, double 
     return out;
 }
 
+bool CGLRenderer::IsSoftwareRasterizer()
+{
+    const char* pName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!pName)
+        return false;
+    for (const char* pSoftware : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (strstr(pName, pSoftware))
+            return true;
+    return false;
+}
+
 void CGLRenderer::ApplyTexture(int32_t nTextureId, int32_t nMagFilter, int32_t nMinFilter, int32_t nWrapMode)
 {
     UINT nName = GetTextureName(nTextureId);
@@ -357,7 +368,9 @@ void CGLRenderer::Render3D(CScene* pScene)
     {
         m_fMaxAnisotropy = 1.0f;
         const char* pExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        if (pExtensions && strstr(pExtensions, "GL_EXT_texture_filter_anisotropic"))
+        // A rasterizer in software pays for every extra sample: with anisotropic filtering the
+        // battle's ground alone took six times as long as without on Mesa's, so it keeps to trilinear.
+        if (pExtensions && strstr(pExtensions, "GL_EXT_texture_filter_anisotropic") && !IsSoftwareRasterizer())
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &m_fMaxAnisotropy);
     }
 

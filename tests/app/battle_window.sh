@@ -2,7 +2,7 @@
 # The battle screen in the program itself, driven through the X server like a player: from the main
 # menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
 # battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
-# below it, the minimap in the corner with the wind and weather indicators beside it, the units of two armies in two nation colours, and units that
+# below it, the minimap in the corner with both armies' dots on it and the wind and weather indicators beside it, the units of two armies in two nation colours, and units that
 # moved between them. The battle's hash at a step the screen logs must equal the battle runner's for
 # the same replay, and the log must hold no error. Esc then leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
@@ -101,6 +101,10 @@ wind_face=$(count_near "$shots/battle1.png" 90x64+168+40 1C2A3A 6)
 weather_brass=$(count_near "$shots/battle1.png" 48x48+168+110 6A5020 10)
 ((wind_brass > 80 && wind_face > 600)) || fail "no wind indicator (brass $wind_brass, face $wind_face)"
 ((weather_brass > 40)) || fail "no weather dial (rim $weather_brass)"
+# The soldiers' dots on the minimap: both armies' colours inside its square.
+dots_red=$(count_near "$shots/battle2.png" 120x120+40+40 C02020 14)
+dots_blue=$(count_near "$shots/battle2.png" 120x120+40+40 2040C0 14)
+((dots_red > 12 && dots_blue > 12)) || fail "the minimap shows no dots of both armies (red $dots_red, blue $dots_blue)"
 # The sample armies are red (army 0) and blue (army 1).
 red=$(count_near "$shots/battle2.png" 1024x768+0+0 C02020 12)
 blue=$(count_near "$shots/battle2.png" 1024x768+0+0 2040C0 12)
@@ -127,4 +131,5 @@ if grep -i -E 'error|cannot|fail' result.txt; then
     fail "the log holds an error"
 fi
 echo "battle_window: replay $replay, step $step hash $screen_hash, red $red blue $blue, moved $moved," \
+    "minimap dots $dots_red/$dots_blue," \
     "wind $wind_brass/$wind_face, weather $weather_brass"

@@ -293,3 +293,67 @@ TEST(BattleScreenPacing, StepsPerPassAndTheDueTime)
     EXPECT_FALSE(screen.IsPassDue(0));
 }
 } // namespace
+
+TEST(BattleScreenTables, TheMoraleBarLightsTwoCellsAPercentOfTheLocalSideAndGoesDarkAtNight)
+{
+    struct SCase
+    {
+        uint32_t nShare;
+        int32_t nLight;
+        int32_t nLocal, nHostile, nDark, nNone;
+    };
+    const SCase cases[] = {
+        {37, 80, 74, 126, 0, 0}, {0, 80, 0, 200, 0, 0},  {100, 36, 200, 0, 0, 0},
+        {101, 80, 0, 0, 0, 200}, {37, 35, 0, 0, 200, 0}, {101, 10, 0, 0, 200, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        int32_t anRows[4] = {0, 0, 0, 0};
+        for (int32_t k = 0; k < BTTL3D::MORALE_BAR_CELLS; ++k)
+            ++anRows[BTTL3D::GetMoraleBarRow(c.nShare, c.nLight, k) + 1];
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_LOCAL + 1], c.nLocal) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_HOSTILE + 1], c.nHostile) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_DARK + 1], c.nDark) << c.nShare << " " << c.nLight;
+        EXPECT_EQ(anRows[BTTL3D::MORALE_ROW_NONE + 1], c.nNone) << c.nShare << " " << c.nLight;
+    }
+    // The local side's cells come first.
+    EXPECT_EQ(BTTL3D::GetMoraleBarRow(37, 80, 73), BTTL3D::MORALE_ROW_LOCAL);
+    EXPECT_EQ(BTTL3D::GetMoraleBarRow(37, 80, 74), BTTL3D::MORALE_ROW_HOSTILE);
+}
+
+TEST(BattleScreenTables, EveryNationHasItsCrestAndTheOthersShareOne)
+{
+    const int32_t cases[][2] = {{1, 871},  {3, 872},  {4, 868}, {5, 869}, {6, 877},  {7, 875}, {9, 870},
+                                {10, 873}, {11, 874}, {2, 876}, {8, 876}, {-1, 876}, {12, 876}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BTTL3D::GetNationCrestImageSet(c[0]), c[1]) << c[0];
+}
+
+TEST(BattleScreenTables, TheImageSetDescriptorsHoldAtTheirRunsBoundaries)
+{
+    struct SCase
+    {
+        int32_t nFileId;
+        int32_t nSet, nColumns;
+        bool bColorKey;
+        int32_t nRecolour;
+    };
+    const SCase cases[] = {
+        {9739, -1, 1, true, -1}, {9740, 295, 2, false, 0}, {9758, 313, 2, false, 18},  {9759, -1, 1, true, -1},
+        {327, -1, 1, true, -1},  {328, 318, 1, false, -1}, {1328, 1318, 1, false, -1}, {1329, -1, 1, true, -1},
+        {9783, -1, 1, true, -1}, {9784, 314, 2, true, -1}, {9787, 317, 2, true, -1},   {9788, -1, 1, true, -1},
+    };
+    for (const SCase& c : cases)
+    {
+        SImageSetDesc desc;
+        desc.m_nRows = 7; // every field is filled afresh
+        BTTL3D::GetImageSetDesc(c.nFileId, desc);
+        EXPECT_EQ(desc.m_nImageSetId, c.nSet) << c.nFileId;
+        EXPECT_EQ(desc.m_nRows, 1) << c.nFileId;
+        EXPECT_EQ(desc.m_nColumns, c.nColumns) << c.nFileId;
+        EXPECT_EQ(desc.m_bColorKey, c.bColorKey) << c.nFileId;
+        EXPECT_EQ(desc.m_nRecolourColour, c.nRecolour) << c.nFileId;
+        EXPECT_EQ(desc.m_nShrinkDataFileId, -1) << c.nFileId;
+        EXPECT_EQ(desc.m_nAlphaFileId, -1) << c.nFileId;
+    }
+}

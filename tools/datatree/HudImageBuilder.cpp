@@ -1,8 +1,8 @@
 // The battle screen's HUD pictures: the wind-direction frame and its arrow (four strengths), the
 // weather background (clear, dark, rain, snow, overcast) and the time-of-day dial over the minimap,
 // the mission timer's panel, the checkpoint marker of the minimap (eight pulsing frames), the
-// end-of-battle button (normal, lit, pressed), and the textures of the destination and wind markers
-// with their two meshes. Black pixels of the sprites are the colour key: they stay transparent.
+// end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, and the textures of the destination and wind
+// markers with their two meshes. Black pixels of the sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -141,6 +141,22 @@ CCanvas CheckpointMarker()
     return c;
 }
 
+// A soldier's dot on the minimap, in the purple shades that the colour table turns into his
+// nation's colour: plain and lit. The cells are squares without transparency.
+CCanvas UnitDot()
+{
+    constexpr int CELL = 4;
+    constexpr uint32_t PURPLE_LIGHT = 0xB040D0;
+    constexpr uint32_t PURPLE_MID = 0x8020A8;
+    constexpr uint32_t PURPLE_DARK = 0x581078;
+    CCanvas c(CELL * 2, CELL, DT_Rgb(PURPLE_DARK));
+    for (int k = 0; k < 2; ++k)
+        for (int y = 1; y < CELL - 1; ++y)
+            for (int x = 1; x < CELL - 1; ++x)
+                c.Set(k * CELL + x, y, DT_Rgb(k == 0 ? PURPLE_MID : PURPLE_LIGHT));
+    return c;
+}
+
 // The end-of-battle button: normal, lit and pressed.
 CCanvas EndButton()
 {
@@ -232,6 +248,7 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "bttl_btn_timer_bkgrnd.bmp", TimerPanel},
         {interface + "bttl_icon_IfcMiniMapNextCheckpointMarker.bmp", CheckpointMarker},
         {"images\\cmn\\cmn_btn_cancel.bmp", EndButton},
+        {interface + "bttl_anim_IfcUnitdotGeneric.bmp", UnitDot},
     };
     for (const auto& picture : pictures)
     {

@@ -1,0 +1,185 @@
+// How fast the battle screen draws a big battle: the screen itself (CDDModeBattle3D) on four computer
+// armies of twelve divisions of 80 soldiers (3840 units) on a field map of the data tree, in an
+// OpenGL window of 1024 x 768 (under Xvfb, Mesa's software renderer). Printed: the frames per second
+// of drawing alone (the battle stands still) and of drawing with a battle step before every frame
+// (the screen's pace at one step per pass), and the milliseconds a frame spends in each part.
+//
+//   bench_battlescreen [--frames N] [--no-anisotropy]     (default 200 frames each)
+//
+// Needs a display; the data tree is the one the build makes.
+#include "battle/BattleSetups.h"
+#include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
+#include "engine3d/MeshInst.h"
+#include "foundation/FlagWords.h"
+#include "foundation/IntList.h"
+#include "foundation/Log.h"
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "support/BuiltTree.h"
+#include "ui/GLRenderer.h"
+#include "units/Unit.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr int32_t WIDTH = 1024;
+constexpr int32_t HEIGHT = 768;
+constexpr int32_t DEFAULT_FRAMES = 200;
+// Frames drawn before the measure: textures made, caches warm.
+constexpr int32_t WARM_UP_FRAMES = 10;
+
+LRESULT BenchWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+using CClock = std::chrono::steady_clock;
+
+double Milliseconds(CClock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct STimes
+{
+    double dStep = 0.0;
+    double dDraw = 0.0;
+    int32_t nFrames = 0;
+};
+
+// One frame as the main loop draws it: the mode's scene, then the picture shown.
+void DrawFrame(CDDModeBattle3D& screen)
+{
+    screen.PrepareScene();
+    screen.Render();
+    g_pRenderer->Present();
+    MSG msg;
+    while (PLAT_PeekMessage(&msg, PM_REMOVE))
+    {
+    }
+}
+
+STimes Measure(CDDModeBattle3D& screen, int32_t nFrames, bool bStep)
+{
+    STimes times;
+    for (int32_t i = 0; i < nFrames; ++i)
+    {
+        const CClock::time_point start = CClock::now();
+        if (bStep)
+            screen.RunPass(screen.GetStepCount() * CBattle::STEP_MS);
+        const CClock::time_point stepped = CClock::now();
+        DrawFrame(screen);
+        times.dStep += Milliseconds(stepped - start);
+        times.dDraw += Milliseconds(CClock::now() - stepped);
+        ++times.nFrames;
+    }
+    return times;
+}
+
+void SetMeshesVisible(C3DScrollScene& scene, bool bVisible)
+{
+    for (int32_t nId : {CDDModeBattle3D::TERRAIN_MESH_ID, CDDModeBattle3D::SKY_MESH_ID})
+        if (CMeshInst* pInst = scene.GetMeshInst(nId))
+            pInst->m_bVisible = bVisible ? 1 : 0;
+}
+
+// The soldiers' billboards stay hidden until the next step shows them again.
+void SetUnitsVisible(CDDModeBattle3D& screen, bool bVisible)
+{
+    for (const CBattlefieldUnit* pFieldUnit : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+            if (CBillboardInst* pInst = screen.GetScrollScene()->GetBillboardInst(BTTL3D::GetUnitBillboardId(
+                    pUnit->GetArmyNo(), pUnit->GetDivisionNo(), pUnit->GetBattalionNo(), pUnit->GetUnitNo())))
+                pInst->m_bVisible = bVisible ? 1 : 0;
+}
+
+void Print(const char* szWhat, const STimes& times)
+{
+    const double dTotal = times.dStep + times.dDraw;
+    printf("%-22s %7.1f fps   step %7.2f ms   draw %7.2f ms per frame\n", szWhat, 1000.0 * times.nFrames / dTotal,
+           times.dStep / times.nFrames, times.dDraw / times.nFrames);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int32_t nFrames = DEFAULT_FRAMES;
+    bool bAnisotropy = true;
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+            nFrames = std::max(1, atoi(argv[++i]));
+        else if (strcmp(argv[i], "--no-anisotropy") == 0)
+            bAnisotropy = false;
+    if (!TEST_EnterBuiltTree())
+        return 1;
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    PLAT_ResetMessageQueue();
+    auto pRenderer = std::make_unique<CGLRenderer>();
+    CIntList depths;
+    depths.Add(24);
+    if (pRenderer->CreateAppWindow(nullptr, SW_SHOW, BenchWndProc, "Cirn", false) != S_OK ||
+        pRenderer->CreateDisplay(&depths, WIDTH, HEIGHT, false) != S_OK)
+    {
+        fprintf(stderr, "battlescreen: no OpenGL window (is there a display?)\n");
+        return 77;
+    }
+    g_pRenderer = pRenderer.get();
+    // The options' anisotropic filtering (on by default) costs a software renderer dearly.
+    pRenderer->m_bAnisotropicFiltering = bAnisotropy;
+
+    SBattleSetupChoice choice;
+    choice.nArmies = 4;
+    choice.nDivisions = 12;
+    choice.nTroops = 80;
+    CBattleSetupFixture fixture;
+    auto* pRecord = new CDDInterModeData;
+    auto* pSetup = new CBattleInfo;
+    fixture.Make(choice, *pSetup);
+    pRecord->m_pData = pSetup;
+    int nResult = 0;
+    {
+        CDDModeBattle3D screen(pRecord);
+        const CClock::time_point start = CClock::now();
+        screen.Init();
+        const double dInit = Milliseconds(CClock::now() - start);
+        if (!screen.GetBattle() || !screen.GetScrollScene() || screen.IsModeChangePending())
+        {
+            fprintf(stderr, "battlescreen: the battle screen did not start\n");
+            nResult = 1;
+        }
+        else
+        {
+            printf("%d units, %d x %d, %s; start-up %.0f ms\n",
+                   screen.GetBattle()->GetBattlefield()->GetUnitList().GetCount(), WIDTH, HEIGHT,
+                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)), dInit);
+            // The first pass closes the loading screen.
+            screen.Action();
+            Measure(screen, WARM_UP_FRAMES, false);
+            Print("drawing alone", Measure(screen, nFrames, false));
+            Print("drawing and stepping", Measure(screen, nFrames, true));
+            // What the drawing costs without some of its work, to tell where the time goes.
+            C3DScrollScene& scene = *screen.GetScrollScene();
+            SetMeshesVisible(scene, false);
+            Print("units without ground", Measure(screen, nFrames, false));
+            SetMeshesVisible(scene, true);
+            SetUnitsVisible(screen, false);
+            Print("ground without units", Measure(screen, nFrames, false));
+        }
+    }
+    g_pRenderer = nullptr;
+    pRenderer->Shutdown();
+    return nResult;
+}

@@ -1,0 +1,283 @@
+// The battle screen on real battles of the data tree, without a window (the null renderer): the
+// loading screen while the battle is built and until it has stood its while, and the hand-over at
+// the end: the next screen by the rules, the results record, the main menu where the program has
+// no screen yet, and the looping playback that starts another replay of the folder.
+#include "../datatree/SharedTreeTest.h"
+#include "battle/BattleSetups.h"
+#include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
+#include "dialogs/DDDlgLoading.h"
+#include "divisions/AfbtInfo.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/SysClock.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/MyImage.h"
+#include "ui/NullRenderer.h"
+#include "ui/Renderer.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+DWORD g_dwNow = 0;
+DWORD TestClock()
+{
+    return g_dwNow;
+}
+
+CDDMode* BuildStandIn(CDDInterModeData* pRecord)
+{
+    delete pRecord;
+    return nullptr;
+}
+
+class BattleScreenStartTest : public CSharedTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CSharedTreeTest::SetUp();
+        m_dwFlags = g_dwEditionFlags;
+        g_dwEditionFlags = GAME_EDITION_FLAGS;
+        m_pPreviousRenderer = g_pRenderer;
+        g_pRenderer = &m_renderer;
+        g_dwNow = 1000;
+        SYS_SetTimeSource(TestClock);
+    }
+    void TearDown() override
+    {
+        m_pScreen.reset();
+        SYS_SetTimeSource(nullptr);
+        g_pRenderer = m_pPreviousRenderer;
+        g_dwEditionFlags = m_dwFlags;
+        for (const std::string& name : m_standIns)
+            GAME_RegisterModeClass(name.c_str(), nullptr);
+    }
+
+    // A small battle of two computer armies (or the set-up given), handed over and started.
+    CDDModeBattle3D& Start(CBattleInfo* pSetup = nullptr)
+    {
+        if (!pSetup)
+        {
+            SBattleSetupChoice choice;
+            choice.nDivisions = 2;
+            choice.nTroops = 20;
+            pSetup = new CBattleInfo;
+            m_fixture.Make(choice, *pSetup);
+        }
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        m_pScreen = std::make_unique<CDDModeBattle3D>(pRecord);
+        m_pScreen->Init();
+        return *m_pScreen;
+    }
+    void RegisterStandIn(int32_t nMode)
+    {
+        m_standIns.emplace_back(GAME_GetModeClassName(nMode));
+        GAME_RegisterModeClass(m_standIns.back().c_str(), BuildStandIn);
+    }
+    int32_t NextMode() const { return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_nNextMode : -1; }
+    CDDInterModeDataObj* Payload() const
+    {
+        return m_pScreen->GetInterModeData() ? m_pScreen->GetInterModeData()->m_pData : nullptr;
+    }
+
+    CNullRenderer m_renderer;
+    CBattleSetupFixture m_fixture;
+    std::unique_ptr<CDDModeBattle3D> m_pScreen;
+    std::vector<std::string> m_standIns;
+
+private:
+    CRenderer* m_pPreviousRenderer = nullptr;
+    DWORD m_dwFlags = 0;
+};
+} // namespace
+
+TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressTheEffectPoolsAreFullAndTheFirstPassCloses)
+{
+    // Without a picture the start does not wait for the full bar to be seen: the clock stands still.
+    CDDModeBattle3D& screen = Start();
+    ASSERT_FALSE(screen.IsModeChangePending());
+    const auto* pLoading = dynamic_cast<const CDDDlgLoading*>(screen.GetDialog());
+    ASSERT_NE(pLoading, nullptr);
+    EXPECT_EQ(screen.GetLoadingPercent(), CDDModeBattle3D::LOADING_DONE);
+    EXPECT_TRUE(pLoading->m_bCloseRequested);
+
+    // The start filled the effect pools (the Cirn edition uses all eight).
+    for (int32_t nPool = 0; nPool <= CEffectBillboardPools::PROJECTILE_POOL; ++nPool)
+        EXPECT_EQ(screen.GetEffectPools().GetCount(nPool), CEffectBillboardPools::GetSize(nPool)) << nPool;
+
+    // The first pass closes it; the battle's clock started at the end of the start-up.
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), nullptr);
+    EXPECT_EQ(screen.GetStepCount(), 0);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(screen.GetStepCount(), 1);
+}
+
+TEST(BattleScreenHandOver, TheNextScreenFollowsThePlaybackTheGameFlowAndTheBattleKind)
+{
+    struct SCase
+    {
+        bool bPlayback;
+        int32_t nFlow;
+        int32_t nKind;
+        int32_t nMode;
+    };
+    const SCase cases[] = {
+        {false, 0, 0, MODE_AFBT},  {true, 0, 0, MODE_MENU},   {true, 53, 3, MODE_MENU},  {false, 53, 3, MODE_TCTC},
+        {false, 53, 0, MODE_AFBT}, {false, 54, 3, MODE_MENU}, {false, 54, 0, MODE_MENU}, {false, 52, 3, MODE_AFBT},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(CDDModeBattle3D::GetHandOverMode(c.bPlayback, c.nFlow, c.nKind), c.nMode)
+            << c.bPlayback << " " << c.nFlow << " " << c.nKind;
+}
+
+TEST_F(BattleScreenStartTest, TheEndHandsTheResultsRecordOnOrReturnsToTheMenuWithoutTheResultsScreen)
+{
+    for (const bool bResultsScreen : {false, true})
+    {
+        SCOPED_TRACE(bResultsScreen);
+        if (bResultsScreen)
+            RegisterStandIn(MODE_AFBT);
+        CDDModeBattle3D& screen = Start();
+        ASSERT_FALSE(screen.IsModeChangePending());
+        // The end's own way in (HandOverAtEnd) also writes the player's formations into the shared
+        // tree: the request alone is made here.
+        screen.SignalModeChange(MODE_AFBT);
+        ASSERT_TRUE(screen.IsModeChangePending());
+        EXPECT_EQ(NextMode(), bResultsScreen ? MODE_AFBT : MODE_MENU);
+        EXPECT_EQ(dynamic_cast<CAfbtInfo*>(Payload()) != nullptr, bResultsScreen);
+    }
+}
+
+TEST_F(BattleScreenStartTest, ALoopingPlaybackStartsAnotherReplayOfTheFolderInsteadOfTheMenu)
+{
+    auto* pSetup = new CBattleInfo;
+    pSetup->SetReplayName("field_battle");
+    pSetup->m_bPlayReplay = 1;
+    pSetup->m_bReplayLoop = 1;
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_FALSE(screen.IsModeChangePending());
+    ASSERT_TRUE(screen.GetBattle()->IsPlayback());
+    screen.SignalModeChange(MODE_MENU);
+    ASSERT_TRUE(screen.IsModeChangePending());
+    EXPECT_EQ(NextMode(), MODE_BTTL3D);
+    const auto* pNext = dynamic_cast<const CBattleInfo*>(Payload());
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_TRUE(pNext->m_bPlayReplay);
+    EXPECT_TRUE(pNext->m_bReplayLoop);
+    const std::string name = pNext->GetReplayName();
+    EXPECT_TRUE(name == "field_battle" || name == "castle_assault" || name == "four_armies_reserves") << name;
+}
+
+TEST_F(BattleScreenStartTest, TheMoraleBarIsTheBexaEditionsAndShowsTheShareOnItsCells)
+{
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    EXPECT_EQ(scene.GetSprite(CDDModeBattle3D::MORALE_FRAME_SPRITE_ID), nullptr) << "the Cirn edition has none";
+    EXPECT_FALSE(screen.UpdateMoraleBalanceBar(37));
+
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_OWN_FEATURES) | EDITION_FLAG_BEXA;
+    ASSERT_TRUE(screen.CreateMoraleBalanceBar());
+    auto countShown = [&](int32_t nBase)
+    {
+        int32_t nShown = 0;
+        for (int32_t k = 0; k < BTTL3D::MORALE_BAR_CELLS; ++k)
+            if (const CDDSprite* pCell = scene.GetSprite(nBase + k); pCell && pCell->IsVisible())
+                ++nShown;
+        return nShown;
+    };
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 0) << "the cells start hidden";
+    ASSERT_TRUE(screen.UpdateMoraleBalanceBar(37));
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 74);
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_HOSTILE_SPRITE_BASE), 126);
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_DARK_SPRITE_BASE), 0);
+    // A share above 100 leaves the bar as it was.
+    EXPECT_FALSE(screen.UpdateMoraleBalanceBar(101));
+    EXPECT_EQ(countShown(CDDModeBattle3D::MORALE_LOCAL_SPRITE_BASE), 74);
+}
+
+TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapThatFollowsHim)
+{
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const CRect2i& rcMiniMap = scene.m_rcMiniMap;
+    int32_t nDots = 0;
+    uint32_t adwCentre[2] = {0, 0};
+    for (const CBattlefieldUnit* pFieldUnit : screen.GetBattle()->GetBattlefield()->GetUnitList())
+    {
+        const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
+        ASSERT_NE(pUnit, nullptr);
+        const CDDSprite* pDot =
+            scene.GetSprite(BTTL3D::UNIT_DOT_SPRITE_OFFSET + CDDModeBattle3D::GetUnitNumber(*pUnit));
+        ASSERT_NE(pDot, nullptr);
+        ++nDots;
+        EXPECT_EQ(pDot->m_pImageSet, scene.GetImageSet(BTTL3D::UNIT_DOT_FIRST_SET_ID + pUnit->GetArmyNo()));
+        EXPECT_TRUE(pDot->IsVisible());
+        EXPECT_GE(pDot->m_nX, rcMiniMap.left - pDot->m_nWidth);
+        EXPECT_LE(pDot->m_nX, rcMiniMap.right);
+        EXPECT_GE(pDot->m_nY, rcMiniMap.top - pDot->m_nHeight);
+        EXPECT_LE(pDot->m_nY, rcMiniMap.bottom);
+    }
+    EXPECT_GT(nDots, 0);
+    // The two armies' dots are recoloured out of the purple into their own colours.
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+    {
+        const CDDImageSet* pSet = scene.GetImageSet(BTTL3D::UNIT_DOT_FIRST_SET_ID + nArmy);
+        ASSERT_NE(pSet, nullptr);
+        ASSERT_NE(pSet->GetImage(), nullptr);
+        adwCentre[nArmy] = pSet->GetImage()->GetPixel(1, 1) & 0xFFFFFF;
+        EXPECT_NE(adwCentre[nArmy], 0x8020A8u) << nArmy;
+        EXPECT_NE(adwCentre[nArmy], 0xA82080u) << nArmy;
+    }
+    EXPECT_NE(adwCentre[0], adwCentre[1]);
+}
+
+TEST(BattleScreenDisplay, EitherSideOtherThanTheMenusAsksForTheBattlesOwnDisplay)
+{
+    const struct
+    {
+        int32_t w, h;
+        bool bChange;
+    } cases[] = {{1024, 768, false}, {1024, 600, true}, {800, 768, true}, {1280, 1024, true}, {800, 600, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDDModeBattle3D::NeedsDisplayChange(CPoint2i(c.w, c.h)), c.bChange) << c.w << " x " << c.h;
+}
+
+TEST_F(BattleScreenStartTest, TheBattleRunsAtTheOptionsDisplayModeAndLeavesAtTheMenus)
+{
+    SDisplayModeSize menus{1024, 768}, battle{1024, 600};
+    SDisplayModeSize* apModes[2] = {&menus, &battle};
+    SDisplayModeSize** ppPrevious = g_ppDisplayModes;
+    const int32_t nPreviousCount = g_nNumDisplayModes, nPreviousIndex = g_nDisplayModeIndex;
+    g_ppDisplayModes = apModes;
+    g_nNumDisplayModes = 2;
+    for (const int32_t nIndex : {0, 1})
+    {
+        SCOPED_TRACE(nIndex);
+        g_nDisplayModeIndex = nIndex;
+        ASSERT_EQ(m_renderer.CreateDisplay(nullptr, 1024, 768, true), S_OK);
+        Start();
+        EXPECT_EQ(m_renderer.GetWidth(), 1024);
+        EXPECT_EQ(m_renderer.GetHeight(), nIndex == 0 ? 768 : 600);
+        m_pScreen.reset();
+        EXPECT_EQ(m_renderer.GetWidth(), 1024);
+        EXPECT_EQ(m_renderer.GetHeight(), 768);
+    }
+    g_ppDisplayModes = ppPrevious;
+    g_nNumDisplayModes = nPreviousCount;
+    g_nDisplayModeIndex = nPreviousIndex;
+}

@@ -110,6 +110,18 @@ std::vector<SStateShape> GateRoof(bool bAlongX)
             {1, {roof}}};
 }
 
+// A bridge of nWide cells across and nLong along its length (along y, or along x): a rail on each
+// side, inside the outer cells of its deck; the deck between the rails is open.
+std::vector<SStateShape> Bridge(int32_t nWide, int32_t nLong, bool bAlongY)
+{
+    const int32_t w = nWide * CELL / 2;
+    const int32_t l = nLong * CELL / 2;
+    constexpr int32_t RAIL = 16;
+    if (bAlongY)
+        return {{0, {CRect2i(-w + RAIL, -l, -w + 2 * RAIL, l), CRect2i(w - 2 * RAIL, -l, w - RAIL, l)}, 0, 3}};
+    return {{0, {CRect2i(-l, -w + RAIL, l, -w + 2 * RAIL), CRect2i(-l, w - 2 * RAIL, l, w - RAIL)}, 0, 3}};
+}
+
 float SideFacing(const CRect2i& cells, const CPoint2i& centre, bool bAlongX, bool bGateMap)
 {
     if (bGateMap)
@@ -181,8 +193,9 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
     SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
             {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
-    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0,
-            {{0, {CRect2i(-96, -192, -80, 192), CRect2i(80, -192, 96, 192)}, 0, 3}});
+    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, Bridge(3, 6, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_Y, "moat bridge along y", false, 9999, 0, Bridge(7, 4, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_X, "moat bridge along x", false, 9999, 0, Bridge(7, 4, false));
     SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
     SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
     for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)
@@ -249,6 +262,25 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
     {
         placer.Place(DT_TYPE_KEEP, TERRAIN_TYPE_KEEP, middle, 0.0f,
                      CRect2i(middle.x - 581, middle.y - 482, middle.x + 581, middle.y + 482));
+    }
+}
+
+void DT_AddBridges(const std::vector<SBridgePlace>& bridges, CBattlefieldInfo& info)
+{
+    CStructurePlacer placer(info);
+    for (const SBridgePlace& bridge : bridges)
+    {
+        const int32_t nAcross =
+            bridge.bAlongY ? bridge.cells.right - bridge.cells.left + 1 : bridge.cells.bottom - bridge.cells.top + 1;
+        // Our bridge types: the river's, three cells across, and the moat's, seven.
+        const int32_t nType = nAcross == 3     ? DT_TYPE_BRIDGE
+                              : bridge.bAlongY ? DT_TYPE_MOAT_BRIDGE_ALONG_Y
+                                               : DT_TYPE_MOAT_BRIDGE_ALONG_X;
+        const CRect2i rc = World(bridge.cells);
+        // The deck between the rails is where units walk over it.
+        const CRect2i deck = bridge.bAlongY ? CRect2i(rc.left + 32, rc.top, rc.right - 32, rc.bottom)
+                                            : CRect2i(rc.left, rc.top + 32, rc.right, rc.bottom - 32);
+        placer.Place(nType, TERRAIN_TYPE_BRIDGE, rc.GetCenter(), bridge.bAlongY ? 0.0f : 90.0f, deck);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -212,5 +213,56 @@ TEST_F(BattleMapSceneryTest, TheMountainsSlopesTooSteepToClimbAreImpassable)
                 }
             }
         EXPECT_EQ(static_cast<int32_t>(queue.size()), nOpen) << "no open ground is cut off";
+    }
+}
+
+TEST_F(BattleMapSceneryTest, StairsClimbFromTheGroundInsideToEveryWallWalkWithRoomForThem)
+{
+    ASSERT_TRUE(s_bBuilt);
+    const std::vector<SBattleMapSource> maps =
+        Maps([](const SBattleMapSource& s) { return s.kind == "castle" || s.kind == "gate"; });
+    ASSERT_EQ(maps.size(), 33u);
+    for (const SBattleMapSource& source : maps)
+    {
+        SCOPED_TRACE(source.suffix);
+        const auto pField = Load(source);
+        ASSERT_TRUE(pField);
+        const CBattlePathController& controller = pField->GetPathController();
+        std::vector<const CTerrain*> stairs;
+        std::vector<CRect2i> walks;
+        for (CBattlefieldTerrain* pEntry : pField->GetTerrainObjects())
+            if (const auto* pObject = dynamic_cast<const CTerrain*>(pEntry); pObject && pObject->IsStairs())
+                stairs.push_back(pObject);
+            else if (pObject && pObject->IsWall())
+                walks.push_back(pObject->GetWalkwayRects().GetBoundingRect());
+        // A castle's four sides each have a flight; a gate map's wall at least one.
+        EXPECT_GE(stairs.size(), source.kind == "castle" ? 4u : 1u);
+        for (const CTerrain* pStairs : stairs)
+        {
+            const CRect2i flight = pStairs->GetWalkwayRects().GetBoundingRect();
+            const CPoint2i c = flight.GetCenter();
+            SCOPED_TRACE("stairs at " + std::to_string(c.x) + "," + std::to_string(c.y));
+            // Along a walk, on open ground beside it.
+            const CRect2i beside(flight.left - 1, flight.top - 1, flight.right + 1, flight.bottom + 1);
+            EXPECT_TRUE(std::any_of(walks.begin(), walks.end(),
+                                    [&beside](const CRect2i& walk) { return walk.Intersects(beside); }))
+                << "a wall walk lies beside the flight";
+            const bool bAlongX = flight.Width() > flight.Height();
+            const int32_t nHalf = (bAlongX ? flight.Width() : flight.Height()) / 2;
+            const double dFoot = pField->GetAltitude(pStairs->GetPosition(), true, false, nullptr, 1);
+            double dPrevious = -1.0;
+            for (int32_t d = -nHalf + 16; d < nHalf; d += 32)
+            {
+                const CPoint2i pt = bAlongX ? CPoint2i(c.x + d, c.y) : CPoint2i(c.x, c.y + d);
+                EXPECT_TRUE(controller.IsPassableWorld(pt)) << "the flight is open ground at " << pt.x << "," << pt.y;
+                CBattlefieldTerrainList found;
+                EXPECT_TRUE(pField->GetStairsAt(pt, &found));
+                // The flight rises from the ground to the walk's height.
+                const double dUp = pStairs->GetHeightAt(pt) - dFoot;
+                EXPECT_GE(dUp, dPrevious - 1e-6) << "the flight rises along its length";
+                dPrevious = dUp;
+            }
+            EXPECT_GT(dPrevious, 100.0) << "its upper end stands high, level with the walk beside it";
+        }
     }
 }

@@ -22,6 +22,8 @@ constexpr int32_t TOWER_SIZE = 4;
 constexpr int32_t MOAT_OFFSET = 4;
 // How far outside and inside a gate its access points lie, in cells.
 constexpr int32_t ACCESS_DISTANCE = 9;
+// A flight of stairs is six cells long.
+constexpr int32_t STAIRS_LENGTH = 6;
 // Vicinity runs hold node ids in 9 bits, one value of which means none.
 constexpr int32_t MAX_NODES = 510;
 
@@ -169,6 +171,41 @@ void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, b
         CellCentre(CPoint2i(centre.x - outward.x * ACCESS_DISTANCE, centre.y - outward.y * ACCESS_DISTANCE)));
 }
 
+// A flight of stairs along each walk that has room for one, in the row inside it: as near the walk's
+// start as it stands clear of the towers and of the places inside the gates.
+void AddStairs(SCastleLayout& layout)
+{
+    for (size_t i = 0; i < layout.walks.size() && i < layout.walls.size(); ++i)
+    {
+        const CRect2i& walk = layout.walks[i];
+        const CRect2i& wall = layout.walls[i];
+        const bool bAlongX = walk.right - walk.left >= walk.bottom - walk.top;
+        // The row inside the walk: away from the parapet, which is the wall's other row.
+        const int32_t nInward = bAlongX ? (walk.top > wall.top ? 1 : -1) : (walk.left > wall.left ? 1 : -1);
+        const int32_t nFirst = bAlongX ? walk.left : walk.top;
+        const int32_t nLast = bAlongX ? walk.right : walk.bottom;
+        for (int32_t nStart = nFirst; nStart + STAIRS_LENGTH - 1 <= nLast; ++nStart)
+        {
+            const int32_t nEnd = nStart + STAIRS_LENGTH - 1;
+            const CRect2i flight = bAlongX ? CRect2i(nStart, walk.top + nInward, nEnd, walk.top + nInward)
+                                           : CRect2i(walk.left + nInward, nStart, walk.left + nInward, nEnd);
+            const bool bClear =
+                std::none_of(layout.towers.begin(), layout.towers.end(),
+                             [&flight](const CRect2i& tower) { return Overlaps(Inflated(tower, 1), flight); }) &&
+                std::none_of(layout.inside.begin(), layout.inside.end(),
+                             [&flight](const CPoint2i& pt)
+                             {
+                                 const CPoint2i cell(pt.x / DT_BATTLE_MAP_CELL, pt.y / DT_BATTLE_MAP_CELL);
+                                 return Inflated(flight, 2).ContainsInclusive(cell);
+                             });
+            if (!bClear)
+                continue;
+            layout.stairs.push_back(flight);
+            break;
+        }
+    }
+}
+
 SCastleLayout CastleLayout(const SBattleMapSource& source)
 {
     SCastleLayout layout;
@@ -190,6 +227,7 @@ SCastleLayout CastleLayout(const SBattleMapSource& source)
     for (const CPoint2i& corner : {CPoint2i(l - 1, t - 1), CPoint2i(r - k + 1, t - 1), CPoint2i(l - 1, b - k + 1),
                                    CPoint2i(r - k + 1, b - k + 1)})
         layout.towers.push_back(CRect2i(corner.x, corner.y, corner.x + k, corner.y + k));
+    AddStairs(layout);
     return layout;
 }
 
@@ -215,6 +253,7 @@ SCastleLayout GateLayout(const SBattleMapSource& source)
         x = nGateEnd + 1;
     }
     AddWall(layout, CRect2i(x, y, n - 1, yEnd), CPoint2i(0, 1));
+    AddStairs(layout);
     return layout;
 }
 

@@ -40,6 +40,9 @@ struct SCastleLayout
     std::vector<CRect2i> walks;
     std::vector<CRect2i> gates;
     std::vector<CRect2i> towers;
+    // Flights of stairs up to the walks, one cell inside a walk and along it (same order as the
+    // walks they climb to; a walk too short for one has none).
+    std::vector<CRect2i> stairs;
     CPt2iList outside;
     CPt2iList inside;
 };

@@ -191,6 +191,7 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * CELL, 2 * CELL), 15));
     SetType(db, DT_TYPE_KEEP, "keep", true, 250, 1000, Solid(Box(581, 482), 22));
     SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
+    SetType(db, DT_TYPE_STAIRS_ALONG_Y, "stairs along y", false, 9999, 0, {{0, {Box(40, 180)}, 0, 4}});
     SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
             {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
     SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, Bridge(3, 6, true));
@@ -247,6 +248,15 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
     {
         const CRect2i rc = World(tower);
         placer.Place(DT_TYPE_TOWER, TERRAIN_TOWER, rc.GetCenter(), 0.0f, rc);
+    }
+    // A flight rises from its west (north) end to the walk's height at its east (south) end, the
+    // length of the flight in front of it: facing north, or east for one along y.
+    for (const CRect2i& flight : layout.stairs)
+    {
+        const bool bAlongX = flight.right - flight.left >= flight.bottom - flight.top;
+        const CRect2i rc = World(flight);
+        placer.Place(bAlongX ? DT_TYPE_STAIRS : DT_TYPE_STAIRS_ALONG_Y, TERRAIN_TYPE_STAIRS, rc.GetCenter(),
+                     bAlongX ? 0.0f : 90.0f, rc);
     }
     for (const CPoint2i& inside : layout.inside)
         placer.Place(DT_TYPE_OIL_POT, TERRAIN_OIL_POT, inside, 0.0f, CRect2i());

@@ -31,6 +31,8 @@ enum ETerrainObjectType : int32_t
     // The bridges in front of a moat castle's gates: seven cells wide, four long.
     DT_TYPE_MOAT_BRIDGE_ALONG_Y = 16,
     DT_TYPE_MOAT_BRIDGE_ALONG_X = 17,
+    // Stairs rising along y; DT_TYPE_STAIRS rise along x.
+    DT_TYPE_STAIRS_ALONG_Y = 18,
     // The flags the armies raise: 500 to 504.
     DT_TYPE_FIRST_FLAG = 500,
     DT_TYPE_LAST_FLAG = 504,

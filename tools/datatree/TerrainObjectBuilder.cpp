@@ -18,6 +18,8 @@ constexpr int32_t CELL = DT_BATTLE_MAP_CELL;
 // The keep's floors and ramps reach this far from its middle (facing 0).
 constexpr int32_t KEEP_HALF_WIDTH = 707;
 constexpr int32_t KEEP_HALF_HEIGHT = 604;
+// How far apart the defenders' places on a wall walk lie.
+constexpr int32_t WALK_POINT_SPACING = 21;
 
 struct SStateShape
 {
@@ -144,6 +146,14 @@ bool IsUnderTower(const SCastleLayout& layout, const CPoint2i& cell)
                        [&cell](const CRect2i& tower) { return tower.ContainsInclusive(cell); });
 }
 
+// The places of a wall piece's defenders on its walk: three along the walk's middle line.
+void AddWalkDefencePoints(const CRect2i& walk, bool bAlongX, CPt2iList& points)
+{
+    const CPoint2i c = walk.GetCenter();
+    for (int32_t d : {-WALK_POINT_SPACING, 0, WALK_POINT_SPACING})
+        points.AddTail(bAlongX ? CPoint2i(c.x + d, c.y) : CPoint2i(c.x, c.y + d));
+}
+
 class CStructurePlacer
 {
 public:
@@ -232,6 +242,7 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
                 continue;
             const CRect2i rc = World(cell);
             placer.Place(WallType(fFacing), TERRAIN_TYPE_WALL_A, rc.GetCenter(), fFacing, rc);
+            AddWalkDefencePoints(rc, bAlongX, info.m_PtList2);
         }
     }
     for (const CRect2i& gate : layout.gates)

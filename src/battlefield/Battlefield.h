@@ -152,6 +152,9 @@ public:
 
     // --- Terrain set-up, defence points and armies ---
     void InitTerrainObjects();
+    // Deals the map's defence points out to its structures, each point to the first structure in
+    // record order whose footprint or catchment holds it.
+    void DealOutDefencePoints(const CPt2iList& points);
     // Takes ownership of a terrain object the battle creates (a structure, banner, ladder ...).
     void AddTerrainObject(CBattlefieldTerrain* pTerrain);
     const CBattlefieldTerrainList& GetTerrainObjects() const { return m_TerrainObjects; }

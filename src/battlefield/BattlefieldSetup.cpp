@@ -104,6 +104,8 @@ void CBattlefield::InitTerrainObjects()
         AddTerrainObject(pObject);
     }
     structures.RemoveAll();
+    // The map's third point list holds the defence points of its structures.
+    DealOutDefencePoints(m_BattlefieldInfo.m_PtList2);
     for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
         AddTerrainToCells(pTerrain);
 }

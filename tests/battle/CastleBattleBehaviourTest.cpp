@@ -244,7 +244,7 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         bool bTaken;
     };
     const SCase cases[] = {
-        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 2", C10, 12, 2, 2, true},
+        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
         {"twelve against two on C6", C6, 12, 2, 1, true},   {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
     };

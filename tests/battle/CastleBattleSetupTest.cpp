@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace
 {
 class CastleBattleSetupTest : public CSharedTreeTest
@@ -47,4 +51,51 @@ TEST_F(CastleBattleSetupTest, TheCastlesStructuresStandInTheirPlacesWithTheirEff
             EXPECT_TRUE(bounds.ContainsInclusive(pt)) << pt.x << "," << pt.y;
     }
     EXPECT_EQ(nGates, 2);
+}
+
+TEST_F(CastleBattleSetupTest, EveryWallPieceHoldsTheMapsDefencePointsOnItsWalkAndEachPointOneStructure)
+{
+    // The map's defence points are dealt out as the battle starts: the walls' defenders have their
+    // places on the walks, open ground for the men who climb there, every point with one owner, and
+    // the gate roofs get theirs along their middle lines.
+    for (const char* pMap : {"C10", "C6"})
+    {
+        SBattleSetupChoice choice;
+        const std::string name = std::string("bttl_data_TerrainData_Cirn_") + pMap;
+        choice.szMap = name.c_str();
+        choice.nBattlefieldID = std::stoi(pMap + 1);
+        choice.nMapSize = 96 * 64;
+        choice.nDivisions = 2;
+        CRealBattle battle;
+        ASSERT_TRUE(battle.Start(choice, 3)) << battle.GetBattle().GetStartError();
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        std::set<std::pair<int32_t, int32_t>> owned;
+        int32_t nWalls = 0;
+        int32_t nRoofs = 0;
+        for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        {
+            auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+            ASSERT_NE(pObject, nullptr);
+            for (const CPoint2i& pt : pObject->GetDefensePointList())
+                EXPECT_TRUE(owned.insert({pt.x, pt.y}).second || pObject->IsGateRoof())
+                    << pMap << ": point " << pt.x << "," << pt.y << " has two owners";
+            if (pObject->IsGateRoof())
+            {
+                ++nRoofs;
+                EXPECT_GE(pObject->GetDefensePointList().GetCount(), 10) << pMap;
+            }
+            if (!pObject->IsWall())
+                continue;
+            ++nWalls;
+            const CPt2iList& points = pObject->GetDefensePointList();
+            EXPECT_EQ(points.GetCount(), 3) << pMap << " wall " << pObject->m_nID;
+            for (const CPoint2i& pt : points)
+            {
+                EXPECT_TRUE(pObject->GetWalkwayRects().ContainsPoint(pt, true)) << pMap << " " << pt.x << "," << pt.y;
+                EXPECT_TRUE(field.GetPathController().IsPassableWorld(pt));
+            }
+        }
+        EXPECT_GT(nWalls, 60) << pMap;
+        EXPECT_GE(nRoofs, 2) << pMap;
+    }
 }

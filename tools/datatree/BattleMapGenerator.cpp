@@ -22,6 +22,8 @@ constexpr int32_t TOWER_SIZE = 4;
 constexpr int32_t MOAT_OFFSET = 4;
 // How far outside and inside a gate its access points lie, in cells.
 constexpr int32_t ACCESS_DISTANCE = 9;
+// A flight of stairs is six cells long.
+constexpr int32_t STAIRS_LENGTH = 6;
 // Vicinity runs hold node ids in 9 bits, one value of which means none.
 constexpr int32_t MAX_NODES = 510;
 
@@ -169,6 +171,41 @@ void AddWallSide(SCastleLayout& layout, const CRect2i& side, bool bHorizontal, b
         CellCentre(CPoint2i(centre.x - outward.x * ACCESS_DISTANCE, centre.y - outward.y * ACCESS_DISTANCE)));
 }
 
+// A flight of stairs along each walk that has room for one, in the row inside it: as near the walk's
+// start as it stands clear of the towers and of the places inside the gates.
+void AddStairs(SCastleLayout& layout)
+{
+    for (size_t i = 0; i < layout.walks.size() && i < layout.walls.size(); ++i)
+    {
+        const CRect2i& walk = layout.walks[i];
+        const CRect2i& wall = layout.walls[i];
+        const bool bAlongX = walk.right - walk.left >= walk.bottom - walk.top;
+        // The row inside the walk: away from the parapet, which is the wall's other row.
+        const int32_t nInward = bAlongX ? (walk.top > wall.top ? 1 : -1) : (walk.left > wall.left ? 1 : -1);
+        const int32_t nFirst = bAlongX ? walk.left : walk.top;
+        const int32_t nLast = bAlongX ? walk.right : walk.bottom;
+        for (int32_t nStart = nFirst; nStart + STAIRS_LENGTH - 1 <= nLast; ++nStart)
+        {
+            const int32_t nEnd = nStart + STAIRS_LENGTH - 1;
+            const CRect2i flight = bAlongX ? CRect2i(nStart, walk.top + nInward, nEnd, walk.top + nInward)
+                                           : CRect2i(walk.left + nInward, nStart, walk.left + nInward, nEnd);
+            const bool bClear =
+                std::none_of(layout.towers.begin(), layout.towers.end(),
+                             [&flight](const CRect2i& tower) { return Overlaps(Inflated(tower, 1), flight); }) &&
+                std::none_of(layout.inside.begin(), layout.inside.end(),
+                             [&flight](const CPoint2i& pt)
+                             {
+                                 const CPoint2i cell(pt.x / DT_BATTLE_MAP_CELL, pt.y / DT_BATTLE_MAP_CELL);
+                                 return Inflated(flight, 2).ContainsInclusive(cell);
+                             });
+            if (!bClear)
+                continue;
+            layout.stairs.push_back(flight);
+            break;
+        }
+    }
+}
+
 SCastleLayout CastleLayout(const SBattleMapSource& source)
 {
     SCastleLayout layout;
@@ -190,6 +227,7 @@ SCastleLayout CastleLayout(const SBattleMapSource& source)
     for (const CPoint2i& corner : {CPoint2i(l - 1, t - 1), CPoint2i(r - k + 1, t - 1), CPoint2i(l - 1, b - k + 1),
                                    CPoint2i(r - k + 1, b - k + 1)})
         layout.towers.push_back(CRect2i(corner.x, corner.y, corner.x + k, corner.y + k));
+    AddStairs(layout);
     return layout;
 }
 
@@ -215,7 +253,44 @@ SCastleLayout GateLayout(const SBattleMapSource& source)
         x = nGateEnd + 1;
     }
     AddWall(layout, CRect2i(x, y, n - 1, yEnd), CPoint2i(0, 1));
+    AddStairs(layout);
     return layout;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ground heights
+
+void MakeHeights(const SBattleMapSource& source, CAltitudeMap3D& heights)
+{
+    CMapRandom random(source.nSeed * 7 + 3);
+    const int32_t nPixels = source.nSize / 2 + 1;
+    struct SHill
+    {
+        double x, z, r, h;
+    };
+    std::vector<SHill> hills;
+    for (int32_t i = 0; i < source.nHills; ++i)
+        hills.push_back({static_cast<double>(random.Range(0, nPixels - 1)),
+                         static_cast<double>(random.Range(0, nPixels - 1)),
+                         static_cast<double>(random.Range(nPixels / 10 + 1, nPixels / 4 + 2)),
+                         static_cast<double>(random.Range(source.nRelief / 2, source.nRelief))});
+    CMyImage& image = heights.GetImage();
+    image.Create(nPixels, nPixels, nPixels, IMAGE_FORMAT_P8);
+    for (int32_t x = 0; x < nPixels; ++x)
+        for (int32_t z = 0; z < nPixels; ++z)
+        {
+            double h = 0.0;
+            for (const SHill& hill : hills)
+            {
+                const double d2 = (x - hill.x) * (x - hill.x) + (z - hill.z) * (z - hill.z);
+                h += hill.h * std::exp(-d2 / (2.0 * hill.r * hill.r));
+            }
+            const double value = std::min(h, 3000.0) / 3000.0 * 255.0;
+            // A palette image holds indices: the height is the index itself.
+            image.SetIndex(x, z, static_cast<BYTE>(std::lround(value)));
+        }
+    const int32_t nWorld = source.nSize * DT_BATTLE_MAP_CELL;
+    heights.SetExtent(nWorld, nWorld);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,7 +299,29 @@ SCastleLayout GateLayout(const SBattleMapSource& source)
 struct SGridPlan
 {
     std::vector<CRect2i> reserved; // where rocks and woods must not go
+    std::vector<SBridgePlace> bridges;
 };
+
+// The bridge where an open strip crosses a band of water: the crossing, one cell longer at each
+// end so that it rests on the banks.
+void AddBridge(const CRect2i& strip, const CRect2i& water, bool bAlongY, SGridPlan& plan)
+{
+    if (!Overlaps(strip, water))
+        return;
+    CRect2i deck(std::max(strip.left, water.left), std::max(strip.top, water.top), std::min(strip.right, water.right),
+                 std::min(strip.bottom, water.bottom));
+    if (bAlongY)
+    {
+        deck.top -= 1;
+        deck.bottom += 1;
+    }
+    else
+    {
+        deck.left -= 1;
+        deck.right += 1;
+    }
+    plan.bridges.push_back({deck, bAlongY});
+}
 
 void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMapRandom& random, CCostGrid& grid,
                 SGridPlan& plan)
@@ -242,6 +339,12 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
             plan.reserved.push_back(Inflated(ford, 6));
         }
         plan.reserved.push_back(CRect2i(0, y - 1, n - 1, y + 4));
+        // A bridge midway between the fords carries the road over the river.
+        const CRect2i river(0, y, n - 1, y + 3);
+        const CRect2i road(n / 2 - 1, y - 2, n / 2 + 1, y + 5);
+        grid.Fill(CRect2i(road.left, river.top, road.right, river.bottom), COST_OPEN);
+        AddBridge(road, river, true, plan);
+        plan.reserved.push_back(Inflated(road, 4));
     }
     else if (source.water == "lake")
     {
@@ -259,10 +362,10 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
         const int32_t l = (n - s) / 2 - MOAT_OFFSET - 2;
         const int32_t r = (n - s) / 2 + s - 1 + MOAT_OFFSET + 2;
         const int32_t w = 1;
-        grid.Fill(CRect2i(l, l, r, l + w), COST_BLOCKED);
-        grid.Fill(CRect2i(l, r - w, r, r), COST_BLOCKED);
-        grid.Fill(CRect2i(l, l, l + w, r), COST_BLOCKED);
-        grid.Fill(CRect2i(r - w, l, r, r), COST_BLOCKED);
+        const CRect2i sides[] = {CRect2i(l, l, r, l + w), CRect2i(l, r - w, r, r), CRect2i(l, l, l + w, r),
+                                 CRect2i(r - w, l, r, r)};
+        for (const CRect2i& side : sides)
+            grid.Fill(side, COST_BLOCKED);
         // A bridge in front of every gate, across the moat: north and south over the walls along x,
         // east and west over those along y.
         const int32_t nSpan = MOAT_OFFSET + 4;
@@ -270,12 +373,94 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
         {
             const CPoint2i c = gate.GetCenter();
             const bool bAlongX = gate.right - gate.left >= gate.bottom - gate.top;
-            grid.Fill(bAlongX ? CRect2i(c.x - 3, c.y - nSpan, c.x + 3, c.y + nSpan)
-                              : CRect2i(c.x - nSpan, c.y - 3, c.x + nSpan, c.y + 3),
-                      COST_OPEN);
+            const CRect2i strip = bAlongX ? CRect2i(c.x - 3, c.y - nSpan, c.x + 3, c.y + nSpan)
+                                          : CRect2i(c.x - nSpan, c.y - 3, c.x + nSpan, c.y + 3);
+            grid.Fill(strip, COST_OPEN);
+            // The gate's bridge crosses the side of the moat in front of it.
+            for (const CRect2i& side : sides)
+                AddBridge(strip, side, bAlongX, plan);
         }
         plan.reserved.push_back(CRect2i(l - 3, l - 3, r + 3, r + 3));
     }
+}
+
+constexpr int32_t NEIGHBOURS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// The ground height at the centre of a cell, as the battlefield reads it (the heights are centred
+// on the map).
+double CellHeight(CAltitudeMap3D& heights, int32_t n, int32_t x, int32_t y)
+{
+    const int32_t nHalf = n * DT_BATTLE_MAP_CELL / 2;
+    const CPoint2i centre = CellCentre(CPoint2i(x, y));
+    return heights.GetAltitude(CPoint2i(centre.x - nHalf, centre.y - nHalf), true);
+}
+
+// Keeps the largest region of passable cells (four neighbours at a time) and blocks the others, so
+// that no unit stands where it cannot leave.
+void BlockCutOffGround(CCostGrid& grid)
+{
+    const int32_t n = grid.Size();
+    std::vector<int32_t> region(static_cast<size_t>(n) * n, -1);
+    std::vector<int32_t> sizes;
+    std::vector<int32_t> queue;
+    for (int32_t nStart = 0; nStart < n * n; ++nStart)
+    {
+        if (region[static_cast<size_t>(nStart)] >= 0 || grid.Get(nStart / n, nStart % n) == COST_BLOCKED)
+            continue;
+        const int32_t nRegion = static_cast<int32_t>(sizes.size());
+        queue.assign(1, nStart);
+        region[static_cast<size_t>(nStart)] = nRegion;
+        for (size_t i = 0; i < queue.size(); ++i)
+        {
+            const int32_t x = queue[i] / n;
+            const int32_t y = queue[i] % n;
+            for (const auto& d : NEIGHBOURS)
+            {
+                const int32_t nx = x + d[0];
+                const int32_t ny = y + d[1];
+                const int32_t k = nx * n + ny;
+                if (nx < 0 || ny < 0 || nx >= n || ny >= n || region[static_cast<size_t>(k)] >= 0 ||
+                    grid.Get(nx, ny) == COST_BLOCKED)
+                    continue;
+                region[static_cast<size_t>(k)] = nRegion;
+                queue.push_back(k);
+            }
+        }
+        sizes.push_back(static_cast<int32_t>(queue.size()));
+    }
+    if (sizes.empty())
+        return;
+    const int32_t nKept = static_cast<int32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    for (int32_t k = 0; k < n * n; ++k)
+        if (region[static_cast<size_t>(k)] >= 0 && region[static_cast<size_t>(k)] != nKept)
+            grid.Fill(CRect2i(k / n, k % n, k / n, k % n), COST_BLOCKED);
+}
+
+// A cell whose ground rises or falls to a neighbour more steeply than units climb is impassable.
+void BlockSteepSlopes(CAltitudeMap3D& heights, CCostGrid& grid)
+{
+    const int32_t n = grid.Size();
+    std::vector<double> h(static_cast<size_t>(n) * n);
+    for (int32_t x = 0; x < n; ++x)
+        for (int32_t y = 0; y < n; ++y)
+            h[static_cast<size_t>(x) * n + y] = CellHeight(heights, n, x, y);
+    const double dLimit = DT_STEEPEST_SLOPE * DT_BATTLE_MAP_CELL;
+    for (int32_t x = 0; x < n; ++x)
+        for (int32_t y = 0; y < n; ++y)
+        {
+            const double dHere = h[static_cast<size_t>(x) * n + y];
+            bool bSteep = false;
+            for (const auto& d : NEIGHBOURS)
+            {
+                const int32_t nx = x + d[0];
+                const int32_t ny = y + d[1];
+                if (nx >= 0 && ny >= 0 && nx < n && ny < n)
+                    bSteep |= std::fabs(h[static_cast<size_t>(nx) * n + ny] - dHere) > dLimit;
+            }
+            if (bSteep)
+                grid.Fill(CRect2i(x, y, x, y), COST_BLOCKED);
+        }
+    BlockCutOffGround(grid);
 }
 
 // Rectangles of a cost placed where nothing reserved lies; a few tries each.
@@ -303,7 +488,8 @@ void PlacePatches(int32_t nCount, int32_t nMin, int32_t nMax, BYTE nCost, CMapRa
     }
 }
 
-CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
+CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout, CAltitudeMap3D& heights,
+                   std::vector<SBridgePlace>& bridges)
 {
     CMapRandom random(source.nSeed);
     CCostGrid grid(source.nSize);
@@ -332,6 +518,9 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout)
         grid.Fill(rect, COST_BLOCKED);
     PlacePatches(source.nRocks, 2, 5, COST_BLOCKED, random, grid, plan);
     PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan);
+    if (source.kind == "mountains")
+        BlockSteepSlopes(heights, grid);
+    bridges = plan.bridges;
     return grid;
 }
 
@@ -399,40 +588,7 @@ void FillNearestPassableTables(CBattlePathController& controller)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Heights and the rest of the record
-
-void MakeHeights(const SBattleMapSource& source, CAltitudeMap3D& heights)
-{
-    CMapRandom random(source.nSeed * 7 + 3);
-    const int32_t nPixels = source.nSize / 2 + 1;
-    struct SHill
-    {
-        double x, z, r, h;
-    };
-    std::vector<SHill> hills;
-    for (int32_t i = 0; i < source.nHills; ++i)
-        hills.push_back({static_cast<double>(random.Range(0, nPixels - 1)),
-                         static_cast<double>(random.Range(0, nPixels - 1)),
-                         static_cast<double>(random.Range(nPixels / 10 + 1, nPixels / 4 + 2)),
-                         static_cast<double>(random.Range(source.nRelief / 2, source.nRelief))});
-    CMyImage& image = heights.GetImage();
-    image.Create(nPixels, nPixels, nPixels, IMAGE_FORMAT_P8);
-    for (int32_t x = 0; x < nPixels; ++x)
-        for (int32_t z = 0; z < nPixels; ++z)
-        {
-            double h = 0.0;
-            for (const SHill& hill : hills)
-            {
-                const double d2 = (x - hill.x) * (x - hill.x) + (z - hill.z) * (z - hill.z);
-                h += hill.h * std::exp(-d2 / (2.0 * hill.r * hill.r));
-            }
-            const double value = std::min(h, 3000.0) / 3000.0 * 255.0;
-            // A palette image holds indices: the height is the index itself.
-            image.SetIndex(x, z, static_cast<BYTE>(std::lround(value)));
-        }
-    const int32_t nWorld = source.nSize * DT_BATTLE_MAP_CELL;
-    heights.SetExtent(nWorld, nWorld);
-}
+// The rest of the record
 
 void FillRecord(const SBattleMapSource& source, CBattlefieldInfo& info)
 {
@@ -551,7 +707,9 @@ SCastleLayout DT_GetCastleLayout(const SBattleMapSource& source)
 bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info)
 {
     const SCastleLayout layout = DT_GetCastleLayout(source);
-    const CCostGrid grid = MakeGrid(source, layout);
+    MakeHeights(source, info.m_AltitudeMap);
+    std::vector<SBridgePlace> bridges;
+    const CCostGrid grid = MakeGrid(source, layout, info.m_AltitudeMap, bridges);
     info.m_PtListA = layout.outside;
     info.m_PtListB = layout.inside;
 
@@ -578,8 +736,8 @@ bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info
     coarse.BuildNodeGraph(false, nullptr, nullptr);
     coarse.m_nNodeDBMode = 1;
 
-    MakeHeights(source, info.m_AltitudeMap);
     FillRecord(source, info);
     DT_AddCastleStructures(source, layout, info);
+    DT_AddBridges(bridges, info);
     return true;
 }

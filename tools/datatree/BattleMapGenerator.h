@@ -40,11 +40,25 @@ struct SCastleLayout
     std::vector<CRect2i> walks;
     std::vector<CRect2i> gates;
     std::vector<CRect2i> towers;
+    // Flights of stairs up to the walks, one cell inside a walk and along it (same order as the
+    // walks they climb to; a walk too short for one has none).
+    std::vector<CRect2i> stairs;
     CPt2iList outside;
     CPt2iList inside;
 };
 
+// A bridge over water, in grid cells (inclusive): its deck lies open on the path grid and runs
+// along y (over water that runs along x) or along x.
+struct SBridgePlace
+{
+    CRect2i cells;
+    bool bAlongY = true;
+};
+
 constexpr int32_t DT_BATTLE_MAP_CELL = 64;
+// The steepest ground a unit climbs on the mountain maps: height units per world unit, measured
+// between neighbouring cells of the path grid.
+constexpr double DT_STEEPEST_SLOPE = 1.0;
 constexpr const char* DT_BATTLE_MAP_PREFIX = "bttl_data_TerrainData_Cirn_";
 
 // One line of the source: the suffix, then key=value words. False (with why) for a line that

@@ -18,6 +18,8 @@ constexpr int32_t CELL = DT_BATTLE_MAP_CELL;
 // The keep's floors and ramps reach this far from its middle (facing 0).
 constexpr int32_t KEEP_HALF_WIDTH = 707;
 constexpr int32_t KEEP_HALF_HEIGHT = 604;
+// How far apart the defenders' places on a wall walk lie.
+constexpr int32_t WALK_POINT_SPACING = 21;
 
 struct SStateShape
 {
@@ -110,6 +112,18 @@ std::vector<SStateShape> GateRoof(bool bAlongX)
             {1, {roof}}};
 }
 
+// A bridge of nWide cells across and nLong along its length (along y, or along x): a rail on each
+// side, inside the outer cells of its deck; the deck between the rails is open.
+std::vector<SStateShape> Bridge(int32_t nWide, int32_t nLong, bool bAlongY)
+{
+    const int32_t w = nWide * CELL / 2;
+    const int32_t l = nLong * CELL / 2;
+    constexpr int32_t RAIL = 16;
+    if (bAlongY)
+        return {{0, {CRect2i(-w + RAIL, -l, -w + 2 * RAIL, l), CRect2i(w - 2 * RAIL, -l, w - RAIL, l)}, 0, 3}};
+    return {{0, {CRect2i(-l, -w + RAIL, l, -w + 2 * RAIL), CRect2i(-l, w - 2 * RAIL, l, w - RAIL)}, 0, 3}};
+}
+
 float SideFacing(const CRect2i& cells, const CPoint2i& centre, bool bAlongX, bool bGateMap)
 {
     if (bGateMap)
@@ -130,6 +144,14 @@ bool IsUnderTower(const SCastleLayout& layout, const CPoint2i& cell)
 {
     return std::any_of(layout.towers.begin(), layout.towers.end(),
                        [&cell](const CRect2i& tower) { return tower.ContainsInclusive(cell); });
+}
+
+// The places of a wall piece's defenders on its walk: three along the walk's middle line.
+void AddWalkDefencePoints(const CRect2i& walk, bool bAlongX, CPt2iList& points)
+{
+    const CPoint2i c = walk.GetCenter();
+    for (int32_t d : {-WALK_POINT_SPACING, 0, WALK_POINT_SPACING})
+        points.AddTail(bAlongX ? CPoint2i(c.x + d, c.y) : CPoint2i(c.x, c.y + d));
 }
 
 class CStructurePlacer
@@ -179,10 +201,12 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * CELL, 2 * CELL), 15));
     SetType(db, DT_TYPE_KEEP, "keep", true, 250, 1000, Solid(Box(581, 482), 22));
     SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
+    SetType(db, DT_TYPE_STAIRS_ALONG_Y, "stairs along y", false, 9999, 0, {{0, {Box(40, 180)}, 0, 4}});
     SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
             {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
-    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0,
-            {{0, {CRect2i(-96, -192, -80, 192), CRect2i(80, -192, 96, 192)}, 0, 3}});
+    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, Bridge(3, 6, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_Y, "moat bridge along y", false, 9999, 0, Bridge(7, 4, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_X, "moat bridge along x", false, 9999, 0, Bridge(7, 4, false));
     SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
     SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
     for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)
@@ -218,6 +242,7 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
                 continue;
             const CRect2i rc = World(cell);
             placer.Place(WallType(fFacing), TERRAIN_TYPE_WALL_A, rc.GetCenter(), fFacing, rc);
+            AddWalkDefencePoints(rc, bAlongX, info.m_PtList2);
         }
     }
     for (const CRect2i& gate : layout.gates)
@@ -235,6 +260,15 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
         const CRect2i rc = World(tower);
         placer.Place(DT_TYPE_TOWER, TERRAIN_TOWER, rc.GetCenter(), 0.0f, rc);
     }
+    // A flight rises from its west (north) end to the walk's height at its east (south) end, the
+    // length of the flight in front of it: facing north, or east for one along y.
+    for (const CRect2i& flight : layout.stairs)
+    {
+        const bool bAlongX = flight.right - flight.left >= flight.bottom - flight.top;
+        const CRect2i rc = World(flight);
+        placer.Place(bAlongX ? DT_TYPE_STAIRS : DT_TYPE_STAIRS_ALONG_Y, TERRAIN_TYPE_STAIRS, rc.GetCenter(),
+                     bAlongX ? 0.0f : 90.0f, rc);
+    }
     for (const CPoint2i& inside : layout.inside)
         placer.Place(DT_TYPE_OIL_POT, TERRAIN_OIL_POT, inside, 0.0f, CRect2i());
     // The keep stands in the middle of a castle whose ring leaves room for it: its floors and ramps
@@ -249,6 +283,25 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
     {
         placer.Place(DT_TYPE_KEEP, TERRAIN_TYPE_KEEP, middle, 0.0f,
                      CRect2i(middle.x - 581, middle.y - 482, middle.x + 581, middle.y + 482));
+    }
+}
+
+void DT_AddBridges(const std::vector<SBridgePlace>& bridges, CBattlefieldInfo& info)
+{
+    CStructurePlacer placer(info);
+    for (const SBridgePlace& bridge : bridges)
+    {
+        const int32_t nAcross =
+            bridge.bAlongY ? bridge.cells.right - bridge.cells.left + 1 : bridge.cells.bottom - bridge.cells.top + 1;
+        // Our bridge types: the river's, three cells across, and the moat's, seven.
+        const int32_t nType = nAcross == 3     ? DT_TYPE_BRIDGE
+                              : bridge.bAlongY ? DT_TYPE_MOAT_BRIDGE_ALONG_Y
+                                               : DT_TYPE_MOAT_BRIDGE_ALONG_X;
+        const CRect2i rc = World(bridge.cells);
+        // The deck between the rails is where units walk over it.
+        const CRect2i deck = bridge.bAlongY ? CRect2i(rc.left + 32, rc.top, rc.right - 32, rc.bottom)
+                                            : CRect2i(rc.left, rc.top + 32, rc.right, rc.bottom - 32);
+        placer.Place(nType, TERRAIN_TYPE_BRIDGE, rc.GetCenter(), bridge.bAlongY ? 0.0f : 90.0f, deck);
     }
 }
 

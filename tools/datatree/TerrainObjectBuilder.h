@@ -28,6 +28,11 @@ enum ETerrainObjectType : int32_t
     DT_TYPE_CAMP = 13,
     DT_TYPE_WALL_SOUTH = 14,
     DT_TYPE_WALL_EAST = 15,
+    // The bridges in front of a moat castle's gates: seven cells wide, four long.
+    DT_TYPE_MOAT_BRIDGE_ALONG_Y = 16,
+    DT_TYPE_MOAT_BRIDGE_ALONG_X = 17,
+    // Stairs rising along y; DT_TYPE_STAIRS rise along x.
+    DT_TYPE_STAIRS_ALONG_Y = 18,
     // The flags the armies raise: 500 to 504.
     DT_TYPE_FIRST_FLAG = 500,
     DT_TYPE_LAST_FLAG = 504,
@@ -37,3 +42,6 @@ enum ETerrainObjectType : int32_t
 int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& database);
 // The structures of the layout, appended to the map's stored terrain objects.
 void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout& layout, CBattlefieldInfo& info);
+// The bridges over the map's water, appended to its stored terrain objects: each stands over its
+// deck, which is open on the path grid, with a rail along either side.
+void DT_AddBridges(const std::vector<SBridgePlace>& bridges, CBattlefieldInfo& info);

@@ -123,6 +123,7 @@ int32_t CDDModeBattle3D::Init()
         return 0;
     }
     CreateUnitBillboards();
+    CreateTerrainObjMeshInsts();
     CreateInput();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
@@ -475,6 +476,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);
+    UpdateTerrainObjMeshInsts();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =

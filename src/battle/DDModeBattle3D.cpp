@@ -124,6 +124,8 @@ int32_t CDDModeBattle3D::Init()
     }
     CreateUnitBillboards();
     CreateTerrainObjMeshInsts();
+    InitFlags();
+    CreateCamps();
     CreateInput();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
@@ -477,6 +479,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             UpdateUnitBillboard(*pUnit);
     UpdateTerrainObjMeshInsts();
+    UpdateFlagMeshInsts();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =

@@ -115,6 +115,9 @@ public:
     const std::map<std::string, int32_t>& GetMeshTextureIDs() const { return m_MeshTextureIDs; }
     int32_t GetStructureViewCount() const { return static_cast<int32_t>(m_StructureViews.size()); }
     float GetGateAngle(int32_t nIndex) const;
+    // The flags' meshes and the camps (DDModeBattle3DFlags.cpp).
+    int32_t GetFlagViewCount() const { return static_cast<int32_t>(m_FlagViews.size()); }
+    int32_t GetCampCount() const { return m_nCamps; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
     int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
@@ -161,6 +164,20 @@ private:
     CMeshInst* CreateStructureMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh, const char* szTexture);
     void PlaceStructureInst(CMeshInst& inst, const CPoint2i& ptMap, float fFacing, float fDrop);
     void UpdateGateLeaves(SStructureView& view, const CTerrain& gate);
+    struct SFlagView
+    {
+        int32_t nIndex = -1;
+        int32_t nInstId = -1;
+        float fX = 0.0f;
+        float fY = 0.0f;
+        float fZ = 0.0f;
+    };
+    void InitFlags();
+    void CreateCamps();
+    void UpdateFlagMeshInsts();
+    CMesh* GetFlagMesh();
+    // A number from the screen's own generator of looks, both bounds included.
+    int32_t DrawLooksNumber(int32_t nLow, int32_t nHigh);
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
 
@@ -185,6 +202,9 @@ private:
     std::unique_ptr<CDDModeBattle3DInput> m_pInput;
     std::vector<SStructureView> m_StructureViews;
     std::map<std::string, int32_t> m_MeshTextureIDs;
+    std::vector<SFlagView> m_FlagViews;
+    int32_t m_nCamps = 0;
+    DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
     // Sheets that failed to load: not tried again every pass.

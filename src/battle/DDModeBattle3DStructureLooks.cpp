@@ -60,6 +60,28 @@ const char* GetCampMesh(int32_t nDirection8)
     return nDirection8 == 4 ? "MeshObjCamp_CampN_00.obj" : "MeshObjCamp_CampS_00.obj";
 }
 
+CPoint2i GetCampOffset(int32_t nDirection8)
+{
+    if (nDirection8 == 0)
+        return CPoint2i(0, 80);
+    if (nDirection8 == 4)
+        return CPoint2i(0, -80);
+    return CPoint2i(0, 0);
+}
+
+std::string GetFlagTexture(const char* szColour, int32_t nFlag)
+{
+    return std::string("MeshTex_FlagBig1_") + (szColour ? szColour : "") + (nFlag == 0 ? "1.bmp" : "2.bmp");
+}
+
+int32_t GetFlagNextFrame(int32_t nFrame, int32_t nDraw, int32_t nFrames)
+{
+    if (nFrames <= 0)
+        return 0;
+    const int32_t nNow = ((nFrame % nFrames) + nFrames) % nFrames;
+    return nDraw <= 75 ? nNow : (nNow + 1) % nFrames;
+}
+
 int32_t GetFreeMeshTextureId(const std::map<std::string, int32_t>& ids)
 {
     for (int32_t nId = FIRST_MESH_TEXTURE_ID;; ++nId)

@@ -62,8 +62,7 @@ int32_t CDDModeBattle3D::GetMeshTextureId(const std::string& strTexture)
     const std::string path = std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + strTexture;
     if (g_pRenderer && !g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), nId, 0, nullptr, true))
     {
-        LOG_Message(200, "CDDModeBattle3D: the texture %s cannot be loaded, the default one stands in\n",
-                    path.c_str());
+        LOG_Message(200, "CDDModeBattle3D: the texture %s cannot be loaded, the default one stands in\n", path.c_str());
         const std::string fallback =
             std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + BTTL3D::GetDefaultMeshTexture(strTexture);
         g_pRenderer->LoadTexture(FILE_GetPath(fallback.c_str()).c_str(), nId, 0, nullptr, false);
@@ -74,7 +73,8 @@ int32_t CDDModeBattle3D::GetMeshTextureId(const std::string& strTexture)
 
 CMesh* CDDModeBattle3D::GetStructureMesh(const char* szMesh, int32_t nMeshId)
 {
-    const std::string path = FILE_GetPath((std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + szMesh).c_str());
+    const std::string path =
+        FILE_GetPath((std::string(GAME_GetEditionPath(BTTL3D::STRUCTURE_FOLDER)) + szMesh).c_str());
     if (CMesh* pShared = m_p3DScene->GetMeshByFileName(path.c_str()))
         return pShared;
     if (m_FailedMeshes.count(szMesh))
@@ -92,7 +92,7 @@ CMesh* CDDModeBattle3D::GetStructureMesh(const char* szMesh, int32_t nMeshId)
 }
 
 CMeshInst* CDDModeBattle3D::CreateStructureMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh,
-                                                     const char* szTexture)
+                                                    const char* szTexture)
 {
     const CMesh* pMesh = GetStructureMesh(szMesh, BTTL3D::STRUCTURE_MESH_BASE + nIndex);
     if (!pMesh)
@@ -196,8 +196,7 @@ void CDDModeBattle3D::UpdateTerrainObjMeshInsts()
         const CPoint2i pos = pObject->GetPosition();
         PlaceStructureInst(*pInst, pos, pObject->GetOrientation().GetAngle(), bRuin ? view.look.fRuinDrop : 0.0f);
         // Carried things off the field are parked out of sight.
-        if ((view.look.eLook == BTTL3D::LOOK_LADDER || view.look.eLook == BTTL3D::LOOK_OIL_POT) &&
-            !world.Contains(pos))
+        if ((view.look.eLook == BTTL3D::LOOK_LADDER || view.look.eLook == BTTL3D::LOOK_OIL_POT) && !world.Contains(pos))
             pInst->m_vPosition.y = PARKED_HEIGHT;
         // A ruin is darker than the standing stone.
         for (int k = 0; k < 3; ++k)

@@ -1,9 +1,11 @@
 // The battlefield's world in the real window: the castle_assault sample set-up opens in the battle
 // screen on the data tree, the camera stands over the castle, and the screenshots
-// (<build>/tests/screens/world_*.png) show its walls, gates, towers and keep. Every structure of
+// (<build>/tests/screens/world_*.png) show its walls, gates, towers and keep, the armies' flags
+// in their colours and the attacker's camp. Every structure of
 // the battlefield has its mesh instance, no structure mesh fails to load, and the same frame drawn
 // with the structures hidden differs from the one with them where they stand.
 #include "BattleSetupFile.h"
+#include "army/Army.h"
 #include "battle/DDModeBattle3D.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
@@ -210,16 +212,26 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         if (look.eLook == BTTL3D::LOOK_KEEP)
             pKeep = pObject;
     }
-    for (BTTL3D::EStructureLook eLook : {BTTL3D::LOOK_WALL, BTTL3D::LOOK_GATE, BTTL3D::LOOK_GATE_ROOF,
-                                         BTTL3D::LOOK_TOWER})
+    for (BTTL3D::EStructureLook eLook :
+         {BTTL3D::LOOK_WALL, BTTL3D::LOOK_GATE, BTTL3D::LOOK_GATE_ROOF, BTTL3D::LOOK_TOWER})
         EXPECT_GT(kinds[eLook], 0) << "no structure of look " << eLook;
-    EXPECT_EQ(Screen()->GetStructureViewCount(),
-              kinds[BTTL3D::LOOK_WALL] + kinds[BTTL3D::LOOK_GATE] + kinds[BTTL3D::LOOK_GATE_ROOF] +
-                  kinds[BTTL3D::LOOK_TOWER] + kinds[BTTL3D::LOOK_KEEP] + kinds[BTTL3D::LOOK_OIL_POT] +
-                  kinds[BTTL3D::LOOK_LADDER] + kinds[BTTL3D::LOOK_BRIDGE] + kinds[BTTL3D::LOOK_STAIRS] +
-                  kinds[BTTL3D::LOOK_CAMP]);
+    EXPECT_EQ(Screen()->GetStructureViewCount(), kinds[BTTL3D::LOOK_WALL] + kinds[BTTL3D::LOOK_GATE] +
+                                                     kinds[BTTL3D::LOOK_GATE_ROOF] + kinds[BTTL3D::LOOK_TOWER] +
+                                                     kinds[BTTL3D::LOOK_KEEP] + kinds[BTTL3D::LOOK_OIL_POT] +
+                                                     kinds[BTTL3D::LOOK_LADDER] + kinds[BTTL3D::LOOK_BRIDGE] +
+                                                     kinds[BTTL3D::LOOK_STAIRS] + kinds[BTTL3D::LOOK_CAMP]);
     // The stone and the gates' wood share their textures, each loaded once from the first id.
     EXPECT_EQ(Screen()->GetMeshTextureIDs().at("MeshTex_stone.bmp") >= BTTL3D::FIRST_MESH_TEXTURE_ID, true);
+
+    // Both flags of every army wave in its colour; the attacker camps outside.
+    int32_t nFlags = 0;
+    for (const CArmy* pArmy : Screen()->GetBattle()->GetArmyList())
+        for (int32_t n = 0; n < CArmy::FLAGS_PER_ARMY; ++n)
+            nFlags += pArmy->GetFlag(n) ? 1 : 0;
+    EXPECT_GT(nFlags, 0);
+    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags);
+    EXPECT_GE(Screen()->GetCampCount(), 1);
+    EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_FlagBig1_red1.bmp"), 0u);
 
     for (int i = 0; i < 20; ++i)
         Pass();

@@ -58,6 +58,29 @@ TEST(StructureLooks, TheCampOpensByItsArmysFacing)
         EXPECT_STREQ(GetCampMesh(d), d == 4 ? "MeshObjCamp_CampN_00.obj" : "MeshObjCamp_CampS_00.obj") << d;
 }
 
+TEST(StructureLooks, TheCampStandsBehindTheFirstDivisionByFacing)
+{
+    const CPoint2i expected[8] = {{0, 80}, {0, 0}, {0, 0}, {0, 0}, {0, -80}, {0, 0}, {0, 0}, {0, 0}};
+    for (int32_t d = 0; d < 8; ++d)
+        EXPECT_EQ(GetCampOffset(d), expected[d]) << d;
+}
+
+TEST(StructureLooks, FlagsTakeTheirColourAndNumberAndStepAQuarterOfThePasses)
+{
+    EXPECT_EQ(GetFlagTexture("red", 0), "MeshTex_FlagBig1_red1.bmp");
+    EXPECT_EQ(GetFlagTexture("blue", 1), "MeshTex_FlagBig1_blue2.bmp");
+    // A colour word that is missing falls to the default texture of its number.
+    EXPECT_EQ(GetDefaultMeshTexture(GetFlagTexture("", 0)), "MeshTex_FlagBig1_Default1.bmp");
+    EXPECT_EQ(GetDefaultMeshTexture(GetFlagTexture(nullptr, 1)), "MeshTex_FlagBig1_Default2.bmp");
+    const struct
+    {
+        int32_t nFrame, nDraw, nExpected;
+    } cases[] = {{0, 1, 0}, {0, 75, 0}, {0, 76, 1}, {3, 100, 4}, {4, 76, 0}, {4, 75, 4}, {7, 10, 2}, {-1, 80, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFlagNextFrame(c.nFrame, c.nDraw, FLAG_FRAMES), c.nExpected) << c.nFrame << " " << c.nDraw;
+    EXPECT_EQ(GetFlagNextFrame(3, 90, 0), 0);
+}
+
 TEST(StructureLooks, TextureIdsStartAtTheFirstAndFillTheSmallestGap)
 {
     std::map<std::string, int32_t> ids;
@@ -84,14 +107,14 @@ TEST(StructureLooks, TheStepRuleTurnsWholeAndSnapsExactly)
     {
         float fAngle, fTarget, fSpeed, fSnap, fExpected;
     } cases[] = {
-        {10.0f, 50.0f, 3.0f, 5.0f, 13.0f},     // up by the speed
-        {50.0f, 10.0f, 3.0f, 5.0f, 47.0f},     // down by the speed
-        {10.5f, 50.0f, 3.0f, 5.0f, 13.0f},     // a moving angle is made whole
-        {48.0f, 50.25f, 3.0f, 5.0f, 50.25f},   // within the snap: the target, fraction and all
-        {358.0f, 2.0f, 3.0f, 1.0f, 1.0f},      // the shorter way through 360
-        {2.0f, 358.0f, 3.0f, 1.0f, 359.0f},    // and back through 0
-        {100.0f, 460.0f, 3.0f, 5.0f, 100.0f},  // the target is normalised first
-        {300.0f, -1.0f, 6.0f, 6.0f, 306.0f},   // a missing state aims at 359
+        {10.0f, 50.0f, 3.0f, 5.0f, 13.0f},    // up by the speed
+        {50.0f, 10.0f, 3.0f, 5.0f, 47.0f},    // down by the speed
+        {10.5f, 50.0f, 3.0f, 5.0f, 13.0f},    // a moving angle is made whole
+        {48.0f, 50.25f, 3.0f, 5.0f, 50.25f},  // within the snap: the target, fraction and all
+        {358.0f, 2.0f, 3.0f, 1.0f, 1.0f},     // the shorter way through 360
+        {2.0f, 358.0f, 3.0f, 1.0f, 359.0f},   // and back through 0
+        {100.0f, 460.0f, 3.0f, 5.0f, 100.0f}, // the target is normalised first
+        {300.0f, -1.0f, 6.0f, 6.0f, 306.0f},  // a missing state aims at 359
         {355.0f, -1.0f, 6.0f, 6.0f, 359.0f},
     };
     for (const auto& c : cases)

@@ -7,9 +7,11 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 
+#include "shell/NationColorName.h"
 #include "ui/MyImage.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,6 +61,33 @@ public:
         return true;
     }
 
+    // A flag's cloth hanging from the pole's top at x = 0 out along +x, rippled by the phase; the
+    // texture's cloth lies right of u = 0.1, the pole's wood left of it.
+    void Cloth(float fWidth, float fHeight, float fTop, float fPhase)
+    {
+        constexpr int COLUMNS = 8;
+        const int first = m_nVertices + 1;
+        for (int row = 0; row <= 1; ++row)
+            for (int col = 0; col <= COLUMNS; ++col)
+            {
+                const float t = static_cast<float>(col) / COLUMNS;
+                const float z = std::sin(t * 6.2831853f * 1.2f + fPhase) * 6.0f * t;
+                m_vertices << "v " << t * fWidth << " " << fTop - static_cast<float>(row) * fHeight << " " << z << "\n";
+                m_texCoords << "vt " << 0.1f + 0.9f * t << " " << 1.0f - static_cast<float>(row) << "\n";
+                ++m_nVertices;
+            }
+        m_normals << "vn 0 0 1\n";
+        const int n = ++m_nNormals;
+        auto corner = [&](int i)
+        { return std::to_string(first + i) + "/" + std::to_string(first + i) + "/" + std::to_string(n); };
+        for (int col = 0; col < COLUMNS; ++col)
+        {
+            const int a = col, b = col + 1, c = COLUMNS + 1 + col + 1, d = COLUMNS + 1 + col;
+            for (const auto& tri : {std::vector<int>{a, b, c}, {a, c, d}, {a, c, b}, {a, d, c}})
+                m_faces << "f " << corner(tri[0]) << " " << corner(tri[1]) << " " << corner(tri[2]) << "\n";
+        }
+    }
+
 private:
     // uAxis, vAxis: which coordinates (0 x, 1 y, 2 z) give the texture's u and v.
     void Quad(const std::vector<std::vector<float>>& corners, float nx, float ny, float nz, int uAxis, int vAxis)
@@ -74,7 +103,8 @@ private:
         m_normals << "vn " << nx << " " << ny << " " << nz << "\n";
         ++m_nNormals;
         const int n = m_nNormals;
-        auto corner = [&](int i) { return std::to_string(first + i) + "/" + std::to_string(first + i) + "/" + std::to_string(n); };
+        auto corner = [&](int i)
+        { return std::to_string(first + i) + "/" + std::to_string(first + i) + "/" + std::to_string(n); };
         for (const auto& tri : {std::vector<int>{0, 1, 2}, {0, 2, 3}, {0, 2, 1}, {0, 3, 2}})
             m_faces << "f " << corner(tri[0]) << " " << corner(tri[1]) << " " << corner(tri[2]) << "\n";
     }
@@ -195,6 +225,38 @@ CBoxMesh Camp(bool bSouth)
     return m;
 }
 
+// A battle flag: a pole and its cloth, one of five frames of its waving.
+CBoxMesh Flag(int nFrame)
+{
+    CBoxMesh m;
+    m.Box(-2, 0, -2, 2, 2, 2);
+    m.Box(-2, 0, -2, 2, 150, 2);
+    m.Cloth(64, 40, 148, static_cast<float>(nFrame) * 1.2566371f);
+    return m;
+}
+
+// The colours of the nation colour indexes, as the unit sheets dress them.
+constexpr uint32_t FLAG_RGB[] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
+                                 0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
+                                 0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
+
+// A flag's texture: the pole's wood at the left, the cloth in the colour with a cross (flag 1) or
+// a band (flag 2) of a lighter shade.
+CCanvas FlagCloth(uint32_t rgb, bool bFirst)
+{
+    CCanvas c(64, 32, DT_Rgb(rgb));
+    const SColor light = DT_Mix(DT_Rgb(rgb), DT_Rgb(0xF8F0D8), 0.6f);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            if (x < 6)
+                c.Set(x, y, DT_Rgb(0x5A3E20));
+            else if (bFirst ? (std::abs(x - 26) < 3 || std::abs(y - 16) < 3) : (y >= 12 && y < 20))
+                c.Set(x, y, light);
+        }
+    return c;
+}
+
 // Textures.
 CCanvas Stone()
 {
@@ -270,6 +332,22 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         if (!context.IsUpToDate({path}, {}) && !mesh.make().Write(context, path))
             return;
     }
+    for (int nFrame = 0; nFrame < 5; ++nFrame)
+    {
+        const std::string name = "MeshObjFlag_BigFlag2_0" + std::to_string(nFrame) + ".obj";
+        const std::string path = DT_EditionPath((folder + name).c_str());
+        if (!context.IsUpToDate({path}, {}) && !Flag(nFrame).Write(context, path))
+            return;
+    }
+    for (int nColour = 0; nColour < NUM_NATION_COLORS; ++nColour)
+        for (int nFlag = 1; nFlag <= 2; ++nFlag)
+        {
+            const std::string name =
+                std::string("MeshTex_FlagBig1_") + GAME_GetNationColorName(nColour) + std::to_string(nFlag) + ".bmp";
+            const std::string path = DT_EditionPath((folder + name).c_str());
+            if (!context.IsUpToDate({path}, {}) && !Save(context, path, FlagCloth(FLAG_RGB[nColour], nFlag == 1)))
+                return;
+        }
     const struct
     {
         const char* szName;

@@ -480,6 +480,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             UpdateUnitBillboard(*pUnit);
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
+    UpdateProjectileBillboards();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =

@@ -118,6 +118,8 @@ public:
     // The flags' meshes and the camps (DDModeBattle3DFlags.cpp).
     int32_t GetFlagViewCount() const { return static_cast<int32_t>(m_FlagViews.size()); }
     int32_t GetCampCount() const { return m_nCamps; }
+    // The projectiles shown in the last pass (DDModeBattle3DProjectiles.cpp).
+    int32_t GetProjectilesShown() const { return m_nProjectilesShown; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
     int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
@@ -173,6 +175,8 @@ private:
         float fZ = 0.0f;
     };
     void InitFlags();
+    void UpdateProjectileBillboards();
+    CMeshInst* GetProjectileInst(int32_t nInstId, bool bBullet);
     void CreateCamps();
     void UpdateFlagMeshInsts();
     CMesh* GetFlagMesh();
@@ -204,6 +208,9 @@ private:
     std::map<std::string, int32_t> m_MeshTextureIDs;
     std::vector<SFlagView> m_FlagViews;
     int32_t m_nCamps = 0;
+    std::vector<int32_t> m_ProjectileInstIds;
+    std::vector<int32_t> m_ProjectileKinds;
+    int32_t m_nProjectilesShown = 0;
     DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;

@@ -2,6 +2,7 @@
 
 #include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
+#include "units/Projectile.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +81,23 @@ int32_t GetFlagNextFrame(int32_t nFrame, int32_t nDraw, int32_t nFrames)
         return 0;
     const int32_t nNow = ((nFrame % nFrames) + nFrames) % nFrames;
     return nDraw <= 75 ? nNow : (nNow + 1) % nFrames;
+}
+
+std::vector<int32_t> AssignProjectileInsts(const std::vector<int32_t>& kinds, int32_t nPool)
+{
+    std::vector<int32_t> ids(kinds.size(), -1);
+    int32_t nArrows = 0, nBullets = 0;
+    for (size_t i = 0; i < kinds.size() && nArrows + nBullets < nPool; ++i)
+        ids[i] = kinds[i] == CProjectile::KIND_BULLET ? BULLET_INST_BASE + nBullets++ : ARROW_INST_BASE + nArrows++;
+    return ids;
+}
+
+float GetStepFacing(const CPoint2i& step)
+{
+    if (step.x == 0 && step.y == 0)
+        return 0.0f;
+    const double d = std::atan2(static_cast<double>(step.x), static_cast<double>(-step.y)) * 57.29577951308232;
+    return NormaliseAngle(static_cast<float>(d));
 }
 
 int32_t GetFreeMeshTextureId(const std::map<std::string, int32_t>& ids)

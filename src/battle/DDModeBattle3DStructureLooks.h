@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace BTTL3D
 {
@@ -66,6 +67,17 @@ std::string GetFlagTexture(const char* szColour, int32_t nFlag);
 // A flag's frame after nFrame in a pass: held when the draw (1 to 100) is at most 75, else the next
 // of the mesh's frames.
 int32_t GetFlagNextFrame(int32_t nFrame, int32_t nDraw, int32_t nFrames);
+
+// Projectiles in flight: at most this many have a look at once; the arrows' and the bullets'
+// instances are numbered apart from these bases, in the order the projectiles fly.
+constexpr int32_t PROJECTILE_POOL = 2500;
+constexpr int32_t ARROW_INST_BASE = 115106;
+constexpr int32_t BULLET_INST_BASE = ARROW_INST_BASE + PROJECTILE_POOL;
+// The instance id of each projectile of these kinds (in flight order), -1 for those the full pool
+// leaves without a look; the battle flies them all the same.
+std::vector<int32_t> AssignProjectileInsts(const std::vector<int32_t>& kinds, int32_t nPool);
+// The map facing (clockwise from north, degrees) of a horizontal step.
+float GetStepFacing(const CPoint2i& step);
 
 // The smallest texture id from FIRST_MESH_TEXTURE_ID upward that no entry holds.
 int32_t GetFreeMeshTextureId(const std::map<std::string, int32_t>& ids);

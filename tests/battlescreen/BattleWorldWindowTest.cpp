@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -256,6 +257,17 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     for (int i = 0; i < 60; ++i)
         Pass();
     Shot("world_gate");
+
+    // Arrows in flight once the archers shoot.
+    int nPasses = 0;
+    while (Screen()->GetProjectilesShown() == 0 && nPasses < 1500 && Screen() && Screen()->GetInput())
+    {
+        Pass();
+        ++nPasses;
+    }
+    ASSERT_GT(Screen()->GetProjectilesShown(), 0) << "no projectile shown in " << nPasses << " passes";
+    Shot("world_projectiles");
+    std::cout << "projectiles after " << nPasses << " passes: " << Screen()->GetProjectilesShown() << "\n";
 
     const std::string log = Log();
     EXPECT_EQ(log.find("structure mesh"), std::string::npos) << "a structure mesh failed to load";

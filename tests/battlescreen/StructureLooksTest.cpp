@@ -3,6 +3,7 @@
 // gates' swing through 360.
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battlefield/Terrain.h"
+#include "units/Projectile.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,26 @@ TEST(StructureLooks, FlagsTakeTheirColourAndNumberAndStepAQuarterOfThePasses)
     for (const auto& c : cases)
         EXPECT_EQ(GetFlagNextFrame(c.nFrame, c.nDraw, FLAG_FRAMES), c.nExpected) << c.nFrame << " " << c.nDraw;
     EXPECT_EQ(GetFlagNextFrame(3, 90, 0), 0);
+}
+
+TEST(StructureLooks, ProjectilesTakeTheirKindsLooksUntilThePoolIsFull)
+{
+    const int32_t A = CProjectile::KIND_ARROW, B = CProjectile::KIND_BULLET;
+    EXPECT_EQ(AssignProjectileInsts({A, B, A, B, A}, 10),
+              (std::vector<int32_t>{ARROW_INST_BASE, BULLET_INST_BASE, ARROW_INST_BASE + 1, BULLET_INST_BASE + 1,
+                                    ARROW_INST_BASE + 2}));
+    // A full pool leaves the later ones without a look.
+    EXPECT_EQ(AssignProjectileInsts({A, A, B, A}, 2),
+              (std::vector<int32_t>{ARROW_INST_BASE, ARROW_INST_BASE + 1, -1, -1}));
+    EXPECT_TRUE(AssignProjectileInsts({}, 2).empty());
+    // An ended flight gives its look back: the next pass numbers the ones still flying from the start.
+    EXPECT_EQ(AssignProjectileInsts({B}, 2), (std::vector<int32_t>{BULLET_INST_BASE}));
+    // Facings of the steps, clockwise from north.
+    EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(0, -5)), 0.0f);
+    EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(5, 0)), 90.0f);
+    EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(0, 5)), 180.0f);
+    EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(-5, 0)), 270.0f);
+    EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(0, 0)), 0.0f);
 }
 
 TEST(StructureLooks, TextureIdsStartAtTheFirstAndFillTheSmallestGap)

@@ -257,6 +257,22 @@ CCanvas FlagCloth(uint32_t rgb, bool bFirst)
     return c;
 }
 
+// An arrow pointing north (-z) with its fletching, and a bullet.
+CBoxMesh Arrow()
+{
+    CBoxMesh m;
+    m.Box(-1, -1, -16, 1, 1, 16);
+    m.Box(-3, -0.5f, 10, 3, 0.5f, 16);
+    return m;
+}
+
+CBoxMesh Bullet()
+{
+    CBoxMesh m;
+    m.Box(-2.5f, -2.5f, -3, 2.5f, 2.5f, 3);
+    return m;
+}
+
 // Textures.
 CCanvas Stone()
 {
@@ -325,6 +341,8 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         {"MeshObjStairs_Stone.obj", Stairs},
         {"MeshObjCamp_CampS_00.obj", [] { return Camp(true); }},
         {"MeshObjCamp_CampN_00.obj", [] { return Camp(false); }},
+        {"MeshObjArrow.obj", Arrow},
+        {"MeshObjBullet.obj", Bullet},
     };
     for (const auto& mesh : meshes)
     {
@@ -359,6 +377,8 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         {"MeshTex_bridge.bmp", [] { return Wood(0x7A5A34, 9); }},
         {"MeshTex_camp.bmp", [] { return Plain(0xD8CCA8, 10); }},
         {"MeshTex_oil.bmp", [] { return Plain(0x3A2E22, 11); }},
+        {"MeshTex_arrow.bmp", [] { return Plain(0xE8D8B0, 14); }},
+        {"MeshTex_bullet.bmp", [] { return Plain(0x303034, 15); }},
         // What a missing texture shows instead.
         {"MeshTex_FlagBig1_Default1.bmp", [] { return Plain(0xB0B0B0, 12); }},
         {"MeshTex_FlagBig1_Default2.bmp", [] { return Plain(0x909090, 13); }},

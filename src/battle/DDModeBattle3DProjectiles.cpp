@@ -31,7 +31,11 @@ CMeshInst* CDDModeBattle3D::GetProjectileInst(int32_t nInstId, bool bBullet)
     CMeshInst* pInst = CreateStructureMeshInst(nIndex, nInstId, bBullet ? "MeshObjBullet.obj" : "MeshObjArrow.obj",
                                                bBullet ? "MeshTex_bullet.bmp" : "MeshTex_arrow.bmp");
     if (pInst)
+    {
+        // Drawn larger than life, so that a volley shows from the camera's height.
+        pInst->m_fScale = 2.5f;
         m_ProjectileInstIds.push_back(nInstId);
+    }
     return pInst;
 }
 

@@ -33,6 +33,8 @@
 #include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
+#include "units/Projectile.h"
+#include "units/ProjectileList.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +255,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
 
     ASSERT_NE(pGate, nullptr);
     scene.CenterViewOn(CPoint2i(rcField.left + pGate->GetPosition().x, rcField.top + pGate->GetPosition().y));
-    scene.Zoom(-3);
+    scene.Zoom(8);
     for (int i = 0; i < 60; ++i)
         Pass();
     Shot("world_gate");
@@ -266,6 +268,17 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         ++nPasses;
     }
     ASSERT_GT(Screen()->GetProjectilesShown(), 0) << "no projectile shown in " << nPasses << " passes";
+    // Close over the first of them, a few passes on, when more are in the air.
+    for (int i = 0; i < 12; ++i)
+        Pass();
+    const CProjectileList& projectiles = Screen()->GetBattle()->GetProjectiles();
+    if (projectiles.GetCount() > 0)
+    {
+        const CPoint2i at = projectiles.GetAt(projectiles.GetCount() / 2)->GetPosition();
+        scene.CenterViewOn(CPoint2i(rcField.left + at.x, rcField.top + at.y));
+        scene.Zoom(4);
+    }
+    Pass();
     Shot("world_projectiles");
     std::cout << "projectiles after " << nPasses << " passes: " << Screen()->GetProjectilesShown() << "\n";
 

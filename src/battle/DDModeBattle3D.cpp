@@ -481,6 +481,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();
+    UpdateWeatherObjects();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =

@@ -120,6 +120,8 @@ public:
     int32_t GetCampCount() const { return m_nCamps; }
     // The projectiles shown in the last pass (DDModeBattle3DProjectiles.cpp).
     int32_t GetProjectilesShown() const { return m_nProjectilesShown; }
+    // The drops of rain or snow shown in the last pass (DDModeBattle3DWeather.cpp).
+    int32_t GetPrecipShown() const { return m_nPrecipShown; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
     int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
@@ -176,6 +178,7 @@ private:
     };
     void InitFlags();
     void UpdateProjectileBillboards();
+    void UpdateWeatherObjects();
     CMeshInst* GetProjectileInst(int32_t nInstId, bool bBullet);
     void CreateCamps();
     void UpdateFlagMeshInsts();
@@ -211,6 +214,8 @@ private:
     std::vector<int32_t> m_ProjectileInstIds;
     std::vector<int32_t> m_ProjectileKinds;
     int32_t m_nProjectilesShown = 0;
+    std::vector<int32_t> m_PrecipInstIds;
+    int32_t m_nPrecipShown = 0;
     DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;

@@ -63,11 +63,13 @@ void CDDModeBattle3D::UpdateProjectileBillboards()
         if (!pInst)
             continue;
         const CPoint2i pos = pProjectile->GetPosition();
-        pInst->m_vPosition = CVector3f(static_cast<float>(rcField.left + pos.x), static_cast<float>(pProjectile->m_fHeight),
-                                       static_cast<float>(rcField.top + pos.y));
+        pInst->m_vPosition =
+            CVector3f(static_cast<float>(rcField.left + pos.x), static_cast<float>(pProjectile->m_fHeight),
+                      static_cast<float>(rcField.top + pos.y));
         // Turned the way it flies, nose up while it climbs and down as it falls.
         const float fFacing = BTTL3D::GetStepFacing(pProjectile->GetStep());
-        const float fPitch = static_cast<float>(std::atan2(pProjectile->m_fVSpeed, std::max(1.0, pProjectile->m_fHSpeed)));
+        const float fPitch =
+            static_cast<float>(std::atan2(pProjectile->m_fVSpeed, std::max(1.0, pProjectile->m_fHSpeed)));
         CMatrix3f rotation;
         MATH_EulerToMatrix(rotation, fPitch, -fFacing * DEGREES_TO_RADIANS, 0.0f);
         pInst->m_qRotation.SetFromMatrix(rotation);

@@ -100,6 +100,17 @@ float GetStepFacing(const CPoint2i& step)
     return NormaliseAngle(static_cast<float>(d));
 }
 
+int32_t GetPrecipInstId(int32_t nDrop, bool bSnow)
+{
+    return (bSnow ? SNOW_INST_BASE : RAIN_INST_BASE) + nDrop;
+}
+
+float GetPrecipLift(int32_t nHeight)
+{
+    const int32_t nClamped = nHeight < -500 ? -500 : (nHeight > 500 ? 500 : nHeight);
+    return static_cast<float>(nClamped + 500) * 0.6f;
+}
+
 int32_t GetFreeMeshTextureId(const std::map<std::string, int32_t>& ids)
 {
     for (int32_t nId = FIRST_MESH_TEXTURE_ID;; ++nId)

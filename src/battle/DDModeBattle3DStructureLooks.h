@@ -79,6 +79,13 @@ std::vector<int32_t> AssignProjectileInsts(const std::vector<int32_t>& kinds, in
 // The map facing (clockwise from north, degrees) of a horizontal step.
 float GetStepFacing(const CPoint2i& step);
 
+// Rain and snow: each drop of the weather has its instance, a rain streak or a snow flake, at
+// its place; the weather's drop heights (-500 to 500) stand above the ground from 0 to 600.
+constexpr int32_t RAIN_INST_BASE = 130106;
+constexpr int32_t SNOW_INST_BASE = 132606;
+int32_t GetPrecipInstId(int32_t nDrop, bool bSnow);
+float GetPrecipLift(int32_t nHeight);
+
 // The smallest texture id from FIRST_MESH_TEXTURE_ID upward that no entry holds.
 int32_t GetFreeMeshTextureId(const std::map<std::string, int32_t>& ids);
 // The texture loaded under a texture's id when its own file cannot be loaded.

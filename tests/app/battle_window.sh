@@ -3,7 +3,8 @@
 # menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
 # battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
 # below it, the minimap in the corner with the wind and weather indicators beside it, the units of two armies in two nation colours, and units that
-# moved between them. The battle's hash at a step the screen logs must equal the battle runner's for
+# moved between them, and the castle's stone walls. The battle's hash at a step the screen logs
+# must equal the battle runner's for
 # the same replay, and the log must hold no error. Esc then leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
@@ -88,7 +89,8 @@ grab "$shots/battle2.png"
 
 # The sky (light, blue-ish) along the top, the ground (green) in the middle of the view.
 sky=$(convert "$shots/battle1.png" -crop 1024x40+0+0 +repage -format '%[fx:mean.b]' info:)
-ground=$(convert "$shots/battle1.png" -crop 400x200+312+450 +repage -format '%[fx:mean.g - mean.r]' info:)
+# The sample is a castle assault: the ground shows in the castle's yard, between its walls.
+ground=$(convert "$shots/battle1.png" -crop 200x40+600+420 +repage -format '%[fx:mean.g - mean.r]' info:)
 awk -v s="$sky" 'BEGIN { exit !(s > 0.3) }' || fail "no sky at the top ($sky)"
 awk -v g="$ground" 'BEGIN { exit !(g > 0.05) }' || fail "no ground in the middle ($ground)"
 # The minimap in the top left corner: the map's ground, greener than the sky behind it.
@@ -101,6 +103,9 @@ wind_face=$(count_near "$shots/battle1.png" 90x64+168+40 1C2A3A 6)
 weather_brass=$(count_near "$shots/battle1.png" 48x48+168+110 6A5020 10)
 ((wind_brass > 80 && wind_face > 600)) || fail "no wind indicator (brass $wind_brass, face $wind_face)"
 ((weather_brass > 40)) || fail "no weather dial (rim $weather_brass)"
+# The castle's walls, gates and towers of grey stone.
+stone=$(count_near "$shots/battle1.png" 1024x768+0+0 8C8478 8)
+((stone > 20000)) || fail "no castle walls drawn ($stone stone pixels)"
 # The sample armies are red (army 0) and blue (army 1).
 red=$(count_near "$shots/battle2.png" 1024x768+0+0 C02020 12)
 blue=$(count_near "$shots/battle2.png" 1024x768+0+0 2040C0 12)

@@ -9,6 +9,7 @@
 #include "battle/DDModeBattle3D.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
+#include "battlefield/WeatherParams.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/BattleGlobals.h"
@@ -285,4 +286,30 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     const std::string log = Log();
     EXPECT_EQ(log.find("structure mesh"), std::string::npos) << "a structure mesh failed to load";
     EXPECT_NE(log.find("structures drawn"), std::string::npos);
+}
+
+TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_duel");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    // The test sets the weather to steady rain: the battle's weather step then wakes the drops.
+    CWeatherParams& weather = Screen()->GetBattle()->GetBattlefield()->GetWeather();
+    weather.SetPrecipType(2);
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fPrecipitation = 0.5f;
+    for (int i = 0; i < 40; ++i)
+        Pass();
+    EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    const std::vector<BYTE> rain = Shot("world_rain");
+    // The same frame without the drops.
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    for (int32_t i = 0; i < CWeatherParams::PRECIP_OBJECTS; ++i)
+        if (CMeshInst* pInst = scene.GetMeshInst(BTTL3D::GetPrecipInstId(i, false)))
+            pInst->m_bVisible = 0;
+    GAME_DrawScene();
+    const std::vector<BYTE> dry = Shot("world_rain_hidden");
+    EXPECT_GT(Differing(rain, dry), 500u) << "the drops change nothing in the picture";
 }

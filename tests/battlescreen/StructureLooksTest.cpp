@@ -102,6 +102,22 @@ TEST(StructureLooks, ProjectilesTakeTheirKindsLooksUntilThePoolIsFull)
     EXPECT_FLOAT_EQ(GetStepFacing(CPoint2i(0, 0)), 0.0f);
 }
 
+TEST(StructureLooks, RainAndSnowDropsHaveTheirOwnInstancesAboveTheGround)
+{
+    EXPECT_EQ(GetPrecipInstId(0, false), RAIN_INST_BASE);
+    EXPECT_EQ(GetPrecipInstId(2499, false), RAIN_INST_BASE + 2499);
+    EXPECT_EQ(GetPrecipInstId(0, true), SNOW_INST_BASE);
+    // The rain's instances end where the snow's begin.
+    EXPECT_LT(GetPrecipInstId(2499, false), GetPrecipInstId(0, true));
+    const struct
+    {
+        int32_t nHeight;
+        float fLift;
+    } cases[] = {{-500, 0.0f}, {0, 300.0f}, {500, 600.0f}, {-900, 0.0f}, {1400, 600.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(GetPrecipLift(c.nHeight), c.fLift) << c.nHeight;
+}
+
 TEST(StructureLooks, TextureIdsStartAtTheFirstAndFillTheSmallestGap)
 {
     std::map<std::string, int32_t> ids;

@@ -266,6 +266,21 @@ CBoxMesh Arrow()
     return m;
 }
 
+// A streak of rain and a flake of snow.
+CBoxMesh RainDrop()
+{
+    CBoxMesh m;
+    m.Box(-0.6f, 0, -0.6f, 0.6f, 14, 0.6f);
+    return m;
+}
+
+CBoxMesh SnowFlake()
+{
+    CBoxMesh m;
+    m.Box(-2, -2, -2, 2, 2, 2);
+    return m;
+}
+
 CBoxMesh Bullet()
 {
     CBoxMesh m;
@@ -343,6 +358,8 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         {"MeshObjCamp_CampN_00.obj", [] { return Camp(false); }},
         {"MeshObjArrow.obj", Arrow},
         {"MeshObjBullet.obj", Bullet},
+        {"MeshObjRainDrop.obj", RainDrop},
+        {"MeshObjSnowFlake.obj", SnowFlake},
     };
     for (const auto& mesh : meshes)
     {
@@ -379,6 +396,8 @@ void DT_BuildStructureMeshes(CBuildContext& context)
         {"MeshTex_oil.bmp", [] { return Plain(0x3A2E22, 11); }},
         {"MeshTex_arrow.bmp", [] { return Plain(0xE8D8B0, 14); }},
         {"MeshTex_bullet.bmp", [] { return Plain(0x303034, 15); }},
+        {"MeshTex_rain.bmp", [] { return Plain(0xB8C8E0, 16); }},
+        {"MeshTex_snow.bmp", [] { return Plain(0xF8F8FF, 17); }},
         // What a missing texture shows instead.
         {"MeshTex_FlagBig1_Default1.bmp", [] { return Plain(0xB0B0B0, 12); }},
         {"MeshTex_FlagBig1_Default2.bmp", [] { return Plain(0x909090, 13); }},

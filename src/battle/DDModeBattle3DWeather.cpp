@@ -36,9 +36,9 @@ void CDDModeBattle3D::UpdateWeatherObjects()
             m_PrecipInstIds.push_back(nInstId);
         }
         const CPoint2i pt(rcField.left + pDrop->m_ptPosition.x, rcField.top + pDrop->m_ptPosition.y);
-        pInst->m_vPosition = CVector3f(static_cast<float>(pt.x),
-                                       m_p3DScene->GetHeightAt(pt) + BTTL3D::GetPrecipLift(pDrop->m_nHeight),
-                                       static_cast<float>(pt.y));
+        pInst->m_vPosition =
+            CVector3f(static_cast<float>(pt.x), m_p3DScene->GetHeightAt(pt) + BTTL3D::GetPrecipLift(pDrop->m_nHeight),
+                      static_cast<float>(pt.y));
         pInst->m_bVisible = 1;
         ++m_nPrecipShown;
     }

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,6 +256,15 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     EXPECT_GT(Stone(castle), Stone(bare) + 10000) << "no stone where the castle stands";
 
     ASSERT_NE(pGate, nullptr);
+    // The gate's leaves swing on the screen's own angle, a whole degree in [0, 360).
+    for (int32_t i = 0; i < field.GetTerrainObjects().GetCount(); ++i)
+        if (field.GetTerrainObjects().GetAt(i) == pGate)
+        {
+            const float fAngle = Screen()->GetGateAngle(i);
+            EXPECT_GE(fAngle, 0.0f);
+            EXPECT_LT(fAngle, 360.0f);
+            EXPECT_EQ(fAngle, std::floor(fAngle));
+        }
     scene.CenterViewOn(CPoint2i(rcField.left + pGate->GetPosition().x, rcField.top + pGate->GetPosition().y));
     scene.Zoom(8);
     for (int i = 0; i < 60; ++i)

@@ -150,6 +150,9 @@ int32_t CDDModeBattle3D::Init()
     }
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
+    CreateTerrainObjMeshInsts();
+    InitFlags();
+    CreateCamps();
     CreateInput();
     CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
@@ -538,6 +541,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             UpdateUnitBillboard(*pUnit);
             UpdateMiniMapDot(*pUnit);
         }
+    UpdateTerrainObjMeshInsts();
+    UpdateFlagMeshInsts();
+    UpdateProjectileBillboards();
+    UpdateWeatherObjects();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     const bool bEndDialogDue =

@@ -8,19 +8,25 @@
 #pragma once
 
 #include "battle/Battle.h"
+#include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battle/EffectBillboardPools.h"
 #include "shell/DDMode.h"
 
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 class C3DScrollScene;
 class CBattleInputHost;
 class CBillboardInst;
 class CDDModeBattle3DInput;
 class CScenePicker;
+class CMesh;
 class CMeshInst;
+class CTerrain;
 class CColorConversionDB;
 class CTextBlock;
 class CUnit;
@@ -165,6 +171,20 @@ public:
 
     CBattle* GetBattle() const { return m_pBattle.get(); }
     C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
+    // The structures' looks (DDModeBattle3DStructures.cpp): the texture ids handed out by file name,
+    // the number of structures drawn, and a gate's swing (-1 for an object that is no drawn gate).
+    const std::map<std::string, int32_t>& GetMeshTextureIDs() const { return m_MeshTextureIDs; }
+    int32_t GetStructureViewCount() const { return static_cast<int32_t>(m_StructureViews.size()); }
+    float GetGateAngle(int32_t nIndex) const;
+    // The flags' meshes and the camps (DDModeBattle3DFlags.cpp).
+    int32_t GetFlagViewCount() const { return static_cast<int32_t>(m_FlagViews.size()); }
+    int32_t GetCampCount() const { return m_nCamps; }
+    // The projectiles shown in the last pass (DDModeBattle3DProjectiles.cpp).
+    int32_t GetProjectilesShown() const { return m_nProjectilesShown; }
+    // The drops of rain or snow shown in the last pass (DDModeBattle3DWeather.cpp).
+    int32_t GetPrecipShown() const { return m_nPrecipShown; }
+    // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
+    int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
 
 protected:
@@ -197,6 +217,39 @@ private:
     // The player's commands: made once the scene stands; their view follows every pass.
     void CreateInput();
     void UpdateInputView();
+    // The structures (DDModeBattle3DStructures.cpp): made once the scene stands, followed every pass.
+    struct SStructureView
+    {
+        int32_t nIndex = -1;
+        int32_t nInstId = -1;
+        int32_t nSecondInstId = -1;
+        BTTL3D::SStructureLook look;
+        float fGateAngle = 0.0f;
+    };
+    void CreateTerrainObjMeshInsts();
+    void UpdateTerrainObjMeshInsts();
+    const CTerrain* GetStructureObject(int32_t nIndex) const;
+    CMesh* GetStructureMesh(const char* szMesh, int32_t nMeshId);
+    CMeshInst* CreateStructureMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh, const char* szTexture);
+    void PlaceStructureInst(CMeshInst& inst, const CPoint2i& ptMap, float fFacing, float fDrop);
+    void UpdateGateLeaves(SStructureView& view, const CTerrain& gate);
+    struct SFlagView
+    {
+        int32_t nIndex = -1;
+        int32_t nInstId = -1;
+        float fX = 0.0f;
+        float fY = 0.0f;
+        float fZ = 0.0f;
+    };
+    void InitFlags();
+    void UpdateProjectileBillboards();
+    void UpdateWeatherObjects();
+    CMeshInst* GetProjectileInst(int32_t nInstId, bool bBullet);
+    void CreateCamps();
+    void UpdateFlagMeshInsts();
+    CMesh* GetFlagMesh();
+    // A number from the screen's own generator of looks, both bounds included.
+    int32_t DrawLooksNumber(int32_t nLow, int32_t nHigh);
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
 
@@ -223,6 +276,18 @@ private:
     std::unique_ptr<CBattleInputHost> m_pInputHost;
     std::unique_ptr<CScenePicker> m_pPicker;
     std::unique_ptr<CDDModeBattle3DInput> m_pInput;
+    std::vector<SStructureView> m_StructureViews;
+    std::map<std::string, int32_t> m_MeshTextureIDs;
+    std::vector<SFlagView> m_FlagViews;
+    int32_t m_nCamps = 0;
+    std::vector<int32_t> m_ProjectileInstIds;
+    std::vector<int32_t> m_ProjectileKinds;
+    int32_t m_nProjectilesShown = 0;
+    std::vector<int32_t> m_PrecipInstIds;
+    int32_t m_nPrecipShown = 0;
+    DWORD m_dwLooksSeed = 1;
+    // Structure meshes that failed to load: logged once.
+    std::set<std::string> m_FailedMeshes;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
 };

@@ -2,8 +2,9 @@
 # The battle screen in the program itself, driven through the X server like a player: from the main
 # menu, Ctrl+R opens the replay picker, a click chooses the first sample replay and OK plays it. The
 # battle runs for some seconds; two screenshots taken apart must show the sky at the top, the ground
-# below it, the minimap in the corner with both armies' dots on it and the wind and weather indicators beside it, the units of two armies in two nation colours, and units that
-# moved between them. The battle's hash at a step the screen logs must equal the battle runner's for
+# below it, the minimap in the corner with both armies' dots on it and the wind and weather indicators
+# beside it, the units of two armies in two nation colours, units that moved between them, and the
+# castle's stone walls. The battle's hash at a step the screen logs must equal the battle runner's for
 # the same replay, and the log must hold no error. Esc then leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
@@ -88,7 +89,8 @@ grab "$shots/battle2.png"
 
 # The sky (light, blue-ish) along the top, the ground (green) in the middle of the view.
 sky=$(convert "$shots/battle1.png" -crop 1024x40+0+0 +repage -format '%[fx:mean.b]' info:)
-ground=$(convert "$shots/battle1.png" -crop 400x200+312+450 +repage -format '%[fx:mean.g - mean.r]' info:)
+# The sample is a castle assault: the ground shows in the castle's yard, between its walls.
+ground=$(convert "$shots/battle1.png" -crop 200x40+600+420 +repage -format '%[fx:mean.g - mean.r]' info:)
 awk -v s="$sky" 'BEGIN { exit !(s > 0.3) }' || fail "no sky at the top ($sky)"
 awk -v g="$ground" 'BEGIN { exit !(g > 0.05) }' || fail "no ground in the middle ($ground)"
 # The minimap in the top left corner: the map's ground, greener than the sky behind it.
@@ -105,6 +107,9 @@ weather_brass=$(count_near "$shots/battle1.png" 48x48+168+110 6A5020 10)
 dots_red=$(count_near "$shots/battle2.png" 120x120+40+40 C02020 14)
 dots_blue=$(count_near "$shots/battle2.png" 120x120+40+40 2040C0 14)
 ((dots_red > 12 && dots_blue > 12)) || fail "the minimap shows no dots of both armies (red $dots_red, blue $dots_blue)"
+# The castle's walls, gates and towers of grey stone.
+stone=$(count_near "$shots/battle1.png" 1024x768+0+0 8C8478 8)
+((stone > 20000)) || fail "no castle walls drawn ($stone stone pixels)"
 # The sample armies are red (army 0) and blue (army 1).
 red=$(count_near "$shots/battle2.png" 1024x768+0+0 C02020 12)
 blue=$(count_near "$shots/battle2.png" 1024x768+0+0 2040C0 12)

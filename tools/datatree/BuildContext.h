@@ -55,6 +55,8 @@ void DT_BuildFormations(CBuildContext& context);
 void DT_BuildUnitTypes(CBuildContext& context);
 void DT_BuildBattleMaps(CBuildContext& context);
 void DT_BuildTerrainObjectDB(CBuildContext& context);
+// The meshes and textures of the battlefield's structures and camps.
+void DT_BuildStructureMeshes(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

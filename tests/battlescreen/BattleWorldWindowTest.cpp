@@ -1,0 +1,325 @@
+// The battlefield's world in the real window: the castle_assault sample set-up opens in the battle
+// screen on the data tree, the camera stands over the castle, and the screenshots
+// (<build>/tests/screens/world_*.png) show its walls, gates, towers and keep, the armies' flags
+// in their colours and the attacker's camp. Every structure of
+// the battlefield has its mesh instance, no structure mesh fails to load, and the same frame drawn
+// with the structures hidden differs from the one with them where they stand.
+#include "BattleSetupFile.h"
+#include "army/Army.h"
+#include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
+#include "battlefield/WeatherParams.h"
+#include "engine3d/3DScrollScene.h"
+#include "engine3d/MeshInst.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/FileStream.h"
+#include "foundation/IntList.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/DirectSound.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "platform/PathResolver.h"
+#include "shell/Cursors.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeNumbers.h"
+#include "shell/TextFitting.h"
+#include "shell/TextStartup.h"
+#include "support/Display.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
+#include "support/TempFolder.h"
+#include "ui/GLRenderer.h"
+#include "units/Player.h"
+#include "units/Projectile.h"
+#include "units/ProjectileList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
+DWORD s_dwNow = 1000;
+DWORD TestClock()
+{
+    return s_dwNow;
+}
+int QuietBox(const char*, const char*, UINT)
+{
+    return IDOK;
+}
+
+class BattleWorldWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TEST_NEED_DISPLAY();
+        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
+        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
+        std::error_code ec;
+        std::filesystem::copy(
+            built, m_Folder.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        PLAT_ClearPathCache();
+        LOG_Close();
+        SYS_SetTimeSource(TestClock);
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_SetSoundOutputEnabled(false);
+        PLAT_ResetMessageQueue();
+        g_dwLastLoopTime = g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        GAME_SetFlagWords();
+        GAME_InstallUIShellInterface();
+        GAME_InitFontFileMaps();
+        GAME_InitLocalText();
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_InitCursors();
+        m_bReady = true;
+    }
+    void TearDown() override
+    {
+        if (!m_bReady)
+            return;
+        GAME_Release();
+        GAME_FreeSound();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        LOG_Close();
+    }
+
+    static CDDInterModeData* MakeRecord(const char* szSample)
+    {
+        CBattleSetupFile file;
+        const std::string path = std::string(CBattleSetupFile::SAMPLE_FOLDER) + szSample + CBattleSetupFile::EXTENSION;
+        if (!file.ReadFile(path.c_str()))
+            return nullptr;
+        auto* pSetup = new CBattleInfo;
+        pSetup->SetEqualTo(file.m_Setup);
+        file.HandOverCampaignData();
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        return pRecord;
+    }
+    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
+    static void Pass()
+    {
+        MSG msg;
+        while (PLAT_PeekMessage(&msg, PM_REMOVE))
+        {
+            PLAT_TranslateMessage(&msg);
+            PLAT_DispatchMessage(&msg);
+        }
+        s_dwNow += PASS_MS;
+        g_dwLastLoopTime = s_dwNow;
+        GAME_Action();
+        GAME_DrawScene();
+    }
+    static std::vector<BYTE> Shot(const std::string& name)
+    {
+        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
+        std::filesystem::create_directories(folder);
+        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+        EXPECT_TRUE(
+            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
+        return frame;
+    }
+    static size_t Differing(const std::vector<BYTE>& a, const std::vector<BYTE>& b)
+    {
+        size_t n = 0;
+        for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+            if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30)
+                ++n;
+        return n;
+    }
+    // The pixels of the grey of the stone.
+    static size_t Stone(const std::vector<BYTE>& frame)
+    {
+        size_t n = 0;
+        for (size_t i = 0; i + 2 < frame.size(); i += 3)
+        {
+            const int r = frame[i], g = frame[i + 1], b = frame[i + 2];
+            if (r > 60 && r < 235 && std::abs(r - g) < 14 && std::abs(g - b) < 20)
+                ++n;
+        }
+        return n;
+    }
+    static std::string Log()
+    {
+        std::ifstream file("result.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // Every structure instance shown or hidden.
+    static void ShowStructures(bool bShow)
+    {
+        C3DScrollScene& scene = *Screen()->GetScrollScene();
+        const CBattlefieldTerrainList& objects = Screen()->GetBattle()->GetBattlefield()->GetTerrainObjects();
+        for (int32_t i = 0; i < objects.GetCount(); ++i)
+            for (int32_t nId : {BTTL3D::STRUCTURE_INST_BASE + i, BTTL3D::GATE_LEAF_INST_BASE + i})
+                if (CMeshInst* pInst = scene.GetMeshInst(nId))
+                    pInst->m_bVisible = bShow ? 1 : 0;
+    }
+
+    CTempFolder m_Folder;
+    bool m_bReady = false;
+};
+} // namespace
+
+TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
+{
+    CDDInterModeData* pRecord = MakeRecord("castle_assault");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattlefield& field = *Screen()->GetBattle()->GetBattlefield();
+    // Every wall piece, gate, gate house, tower and keep has its instance.
+    std::map<BTTL3D::EStructureLook, int32_t> kinds;
+    const CTerrain* pKeep = nullptr;
+    const CTerrain* pGate = nullptr;
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    for (int32_t i = 0; i < field.GetTerrainObjects().GetCount(); ++i)
+    {
+        const auto* pObject = dynamic_cast<const CTerrain*>(field.GetTerrainObjects().GetAt(i));
+        ASSERT_NE(pObject, nullptr);
+        const BTTL3D::SStructureLook look = BTTL3D::GetStructureLook(pObject->m_dwTypeFlags);
+        if (look.eLook == BTTL3D::LOOK_NONE)
+            continue;
+        ++kinds[look.eLook];
+        EXPECT_NE(scene.GetMeshInst(BTTL3D::STRUCTURE_INST_BASE + i), nullptr) << "object " << i;
+        if (look.eLook == BTTL3D::LOOK_GATE)
+        {
+            EXPECT_NE(scene.GetMeshInst(BTTL3D::GATE_LEAF_INST_BASE + i), nullptr) << "gate " << i;
+            pGate = pGate ? pGate : pObject;
+        }
+        if (look.eLook == BTTL3D::LOOK_KEEP)
+            pKeep = pObject;
+    }
+    for (BTTL3D::EStructureLook eLook :
+         {BTTL3D::LOOK_WALL, BTTL3D::LOOK_GATE, BTTL3D::LOOK_GATE_ROOF, BTTL3D::LOOK_TOWER})
+        EXPECT_GT(kinds[eLook], 0) << "no structure of look " << eLook;
+    EXPECT_EQ(Screen()->GetStructureViewCount(), kinds[BTTL3D::LOOK_WALL] + kinds[BTTL3D::LOOK_GATE] +
+                                                     kinds[BTTL3D::LOOK_GATE_ROOF] + kinds[BTTL3D::LOOK_TOWER] +
+                                                     kinds[BTTL3D::LOOK_KEEP] + kinds[BTTL3D::LOOK_OIL_POT] +
+                                                     kinds[BTTL3D::LOOK_LADDER] + kinds[BTTL3D::LOOK_BRIDGE] +
+                                                     kinds[BTTL3D::LOOK_STAIRS] + kinds[BTTL3D::LOOK_CAMP]);
+    // The stone and the gates' wood share their textures, each loaded once from the first id.
+    EXPECT_EQ(Screen()->GetMeshTextureIDs().at("MeshTex_stone.bmp") >= BTTL3D::FIRST_MESH_TEXTURE_ID, true);
+
+    // Both flags of every army wave in its colour; the attacker camps outside.
+    int32_t nFlags = 0;
+    for (const CArmy* pArmy : Screen()->GetBattle()->GetArmyList())
+        for (int32_t n = 0; n < CArmy::FLAGS_PER_ARMY; ++n)
+            nFlags += pArmy->GetFlag(n) ? 1 : 0;
+    EXPECT_GT(nFlags, 0);
+    EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags);
+    EXPECT_GE(Screen()->GetCampCount(), 1);
+    EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_FlagBig1_red1.bmp"), 0u);
+
+    for (int i = 0; i < 20; ++i)
+        Pass();
+    // Over the castle's middle (the keep when there is one), then over a gate from closer.
+    const CRect2i& rcField = scene.m_rcField;
+    const CPoint2i middle = pKeep ? pKeep->GetPosition() : pGate->GetPosition();
+    scene.CenterViewOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    const std::vector<BYTE> castle = Shot("world_castle");
+    ShowStructures(false);
+    Pass();
+    const std::vector<BYTE> bare = Shot("world_castle_bare");
+    ShowStructures(true);
+    Pass();
+    EXPECT_GT(Differing(castle, bare), 20000u) << "the structures change little of the picture";
+    EXPECT_GT(Stone(castle), Stone(bare) + 10000) << "no stone where the castle stands";
+
+    ASSERT_NE(pGate, nullptr);
+    // The gate's leaves swing on the screen's own angle, a whole degree in [0, 360).
+    for (int32_t i = 0; i < field.GetTerrainObjects().GetCount(); ++i)
+        if (field.GetTerrainObjects().GetAt(i) == pGate)
+        {
+            const float fAngle = Screen()->GetGateAngle(i);
+            EXPECT_GE(fAngle, 0.0f);
+            EXPECT_LT(fAngle, 360.0f);
+            EXPECT_EQ(fAngle, std::floor(fAngle));
+        }
+    scene.CenterViewOn(CPoint2i(rcField.left + pGate->GetPosition().x, rcField.top + pGate->GetPosition().y));
+    scene.Zoom(8);
+    for (int i = 0; i < 60; ++i)
+        Pass();
+    Shot("world_gate");
+
+    // Arrows in flight once the archers shoot.
+    int nPasses = 0;
+    while (Screen()->GetProjectilesShown() == 0 && nPasses < 1500 && Screen() && Screen()->GetInput())
+    {
+        Pass();
+        ++nPasses;
+    }
+    ASSERT_GT(Screen()->GetProjectilesShown(), 0) << "no projectile shown in " << nPasses << " passes";
+    // Close over the first of them, a few passes on, when more are in the air.
+    for (int i = 0; i < 12; ++i)
+        Pass();
+    const CProjectileList& projectiles = Screen()->GetBattle()->GetProjectiles();
+    if (projectiles.GetCount() > 0)
+    {
+        const CPoint2i at = projectiles.GetAt(projectiles.GetCount() / 2)->GetPosition();
+        scene.CenterViewOn(CPoint2i(rcField.left + at.x, rcField.top + at.y));
+        scene.Zoom(4);
+    }
+    Pass();
+    Shot("world_projectiles");
+    std::cout << "projectiles after " << nPasses << " passes: " << Screen()->GetProjectilesShown() << "\n";
+
+    const std::string log = Log();
+    EXPECT_EQ(log.find("structure mesh"), std::string::npos) << "a structure mesh failed to load";
+    EXPECT_NE(log.find("structures drawn"), std::string::npos);
+}
+
+TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_duel");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    // The test sets the weather to steady rain: the battle's weather step then wakes the drops.
+    CWeatherParams& weather = Screen()->GetBattle()->GetBattlefield()->GetWeather();
+    weather.SetPrecipType(2);
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fPrecipitation = 0.5f;
+    for (int i = 0; i < 40; ++i)
+        Pass();
+    EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    const std::vector<BYTE> rain = Shot("world_rain");
+    // The same frame without the drops.
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    for (int32_t i = 0; i < CWeatherParams::PRECIP_OBJECTS; ++i)
+        if (CMeshInst* pInst = scene.GetMeshInst(BTTL3D::GetPrecipInstId(i, false)))
+            pInst->m_bVisible = 0;
+    GAME_DrawScene();
+    const std::vector<BYTE> dry = Shot("world_rain_hidden");
+    EXPECT_GT(Differing(rain, dry), 500u) << "the drops change nothing in the picture";
+}

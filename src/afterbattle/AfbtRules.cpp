@@ -37,8 +37,8 @@ enum EGameType
 
 void CountBattle(const CPersonList& persons, bool bVictory)
 {
-    for (int32_t i = 0; i < persons.GetCount(); ++i)
-        if (CPerson* pPerson = persons.GetAt(i))
+    for (CPerson* pPerson : persons)
+        if (pPerson)
         {
             CReward& reward = pPerson->GetReward();
             (bVictory ? reward.m_nBattlesA : reward.m_nBattlesB) += 1;
@@ -180,9 +180,10 @@ std::vector<CPerson*> CAfbtRules::SelectCapturedPersons(const CPersonList& enemi
 {
     std::vector<CPerson*> chosen;
     int32_t nBudget = enemies.GetCount(true) - 1;
-    for (int32_t i = 0; i < enemies.GetCount() && nBudget > 0; ++i)
+    for (CPerson* pPerson : enemies)
     {
-        CPerson* pPerson = enemies.GetAt(i);
+        if (nBudget <= 0)
+            break;
         if (!pPerson || !pPerson->m_bAlive || pPerson->IsRuler())
             continue;
         if (!pPerson->RollDeathFromWounds() || !pPerson->m_bListed)

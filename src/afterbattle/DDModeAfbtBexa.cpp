@@ -392,8 +392,8 @@ void CDDModeAfbtBexa::CollectCaptiveDecisions()
 {
     m_lstKilledCaptiveIDs.Clear();
     m_lstHiredCaptiveIDs.Clear();
-    for (int32_t i = 0; i < m_lstKilledCaptives.GetCount(); ++i)
-        m_lstKilledCaptiveIDs.Add(m_lstKilledCaptives.GetAt(i)->m_nID);
-    for (int32_t i = 0; i < m_lstHiredCaptives.GetCount(); ++i)
-        m_lstHiredCaptiveIDs.Add(m_lstHiredCaptives.GetAt(i)->m_nID);
+    for (const CPerson* pPerson : m_lstKilledCaptives)
+        m_lstKilledCaptiveIDs.Add(pPerson->m_nID);
+    for (const CPerson* pPerson : m_lstHiredCaptives)
+        m_lstHiredCaptiveIDs.Add(pPerson->m_nID);
 }

@@ -100,8 +100,7 @@ int32_t CAfbtRules::ComputeRewardCount(int32_t nMeritScore, DWORD dwEditionFlags
 
 bool CAfbtRules::CanReceiveMedal(const CPerson& person)
 {
-    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS &&
-           person.GetReward().GetBattleStars() == 0;
+    return person.m_bAlive && person.GetRewardStars() < MAX_REWARD_STARS && person.GetReward().GetBattleStars() == 0;
 }
 
 void CAfbtRules::GiveMedal(CPerson& person)

@@ -143,7 +143,8 @@ void CDDModeAfbt::AddNumber(int32_t nID, int32_t nValue, const CPoint2i& point)
 {
     if (!m_pScene)
         return;
-    const CTextBlock* pTemplate = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(TEXT_TOTAL_TEMPLATE) : nullptr;
+    const CTextBlock* pTemplate =
+        g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(TEXT_TOTAL_TEMPLATE) : nullptr;
     CTextBlock* pBlock = pTemplate ? m_pScene->NewTextBlock(nID, pTemplate, point)
                                    : m_pScene->NewTextBlockFromText(nID, FONT_NUMBERS, u"", point);
     if (!pBlock)
@@ -225,9 +226,8 @@ CSpecialItemList CDDModeAfbt::CollectEnemySideItems() const
     if (!pCampaign)
         return {};
     const CPerson* pFirst = m_AfbtInfo.m_aEnemyPersons[0].FindByID(m_AfbtInfo.m_aEnemyCommanderIDs[0]);
-    const CPerson* pSecond = m_bSecondEnemyPresent
-                                 ? m_AfbtInfo.m_aEnemyPersons[1].FindByID(m_AfbtInfo.m_aEnemyCommanderIDs[1])
-                                 : nullptr;
+    const CPerson* pSecond =
+        m_bSecondEnemyPresent ? m_AfbtInfo.m_aEnemyPersons[1].FindByID(m_AfbtInfo.m_aEnemyCommanderIDs[1]) : nullptr;
     return CAfbtRules::CollectSideItems(m_CampaignItems, pCampaign->GetPersonList(),
                                         pFirst ? pFirst->GetNationID() : -1, pSecond ? pSecond->GetNationID() : -1);
 }

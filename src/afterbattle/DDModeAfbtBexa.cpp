@@ -86,8 +86,8 @@ CDDModeAfbtBexa::CDDModeAfbtBexa(CDDInterModeData* pRecord) : CDDModeAfbt(pRecor
 CDDModeAfbtBexa::~CDDModeAfbtBexa()
 {
     // The medals of this battle are counted in the stars now; the next battle starts from none.
-    auto reset = [](const CPersonList& persons, const int32_t (&aIDs)[CAfbtInfo::DIVISIONS],
-                    const CBattleResultsArmy& results)
+    auto reset =
+        [](const CPersonList& persons, const int32_t(&aIDs)[CAfbtInfo::DIVISIONS], const CBattleResultsArmy& results)
     {
         for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
             if (results.m_apDivisionResults[d])
@@ -177,8 +177,9 @@ int32_t CDDModeAfbtBexa::Init()
 void CDDModeAfbtBexa::CreateOKButton()
 {
     CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
-    m_pOKButton = pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH, false, CPoint2i(0, 0))
-                       : nullptr;
+    m_pOKButton = pSet
+                      ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH, false, CPoint2i(0, 0))
+                      : nullptr;
     if (m_pOKButton && g_pLocalTextManager)
         if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"))
             if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
@@ -196,7 +197,8 @@ void CDDModeAfbtBexa::CreateTabButtons()
     const char* pFlag = "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp";
     auto tab = [this](const std::string& path, int32_t nSet, int32_t nSprite, const CPoint2i& at)
     {
-        CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 3, 1, nullptr, false);
+        // Three cells side by side, the states a button shows.
+        CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 1, 3, nullptr, false);
         return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
     };
     const int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
@@ -204,8 +206,9 @@ void CDDModeAfbtBexa::CreateTabButtons()
     m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
     m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
     if (m_bAllyPresent)
-        m_apTabButtons[1] = tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),
-                                SET_ALLY_FLAG, TAB_ALLY, ALLY_TAB_AT);
+        m_apTabButtons[1] =
+            tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),
+                SET_ALLY_FLAG, TAB_ALLY, ALLY_TAB_AT);
     if (m_bSecondEnemyPresent)
         m_apTabButtons[3] =
             tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyCommanderIDs[1])),

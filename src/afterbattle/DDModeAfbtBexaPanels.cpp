@@ -87,8 +87,8 @@ void CDDModeAfbtBexa::BuildPanelButtons(const CPoint2i& point)
 
 void CDDModeAfbtBexa::BuildArmyPanels()
 {
-    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"),
-                          SET_DEAD_ICON, 1, 6, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), SET_DEAD_ICON,
+                          1, 6, nullptr, true);
     m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
                           SET_HIRED_ICON, 1, 6, nullptr, true);
     m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), SET_UNIT_TYPES, 4, 5, nullptr, true);
@@ -124,19 +124,19 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
         const int32_t nIndex = nPortrait - SPRITE_FIRST_PORTRAIT;
         CDDImageSet* pSet = m_pScene->NewImageSet(pGeneral->GetPortraitFileName(), nPortrait - PORTRAIT_SET_OFFSET, 1,
                                                   1, nullptr, false);
-        CDDSprite* pPortrait = pSet ? m_pScene->NewPortraitSprite(pSet, nPortrait, pGeneral->GetName(),
-                                                                  FONT_PORTRAIT_NAME, at.x, at.y, PORTRAIT_DEPTH,
-                                                                  CPoint2i(-1, -1), true)
-                                    : nullptr;
+        CDDSprite* pPortrait =
+            pSet ? m_pScene->NewPortraitSprite(pSet, nPortrait, pGeneral->GetName(), FONT_PORTRAIT_NAME, at.x, at.y,
+                                               PORTRAIT_DEPTH, CPoint2i(-1, -1), true)
+                 : nullptr;
         if (!pPortrait)
             continue;
         pPortrait->m_nUserData1 = pGeneral->m_nID;
         m_aSpriteLists[nList].Add(pPortrait);
         m_aSpriteLists[LIST_PORTRAITS].Add(pPortrait);
         DecorateGeneralPortrait(pPortrait, nPortrait - PORTRAIT_SET_OFFSET, pGeneral, true, false);
-        if (CDDSprite* pPanel = m_pScene->NewSprite1(SET_INFO_PANEL, SPRITE_FIRST_INFO_PANEL + nIndex,
-                                                     at.x + INFO_PANEL_OFFSET.x, at.y + INFO_PANEL_OFFSET.y,
-                                                     INFO_PANEL_DEPTH))
+        if (CDDSprite* pPanel =
+                m_pScene->NewSprite1(SET_INFO_PANEL, SPRITE_FIRST_INFO_PANEL + nIndex, at.x + INFO_PANEL_OFFSET.x,
+                                     at.y + INFO_PANEL_OFFSET.y, INFO_PANEL_DEPTH))
             m_aSpriteLists[nList].Add(pPanel);
         if (pResult->m_bCommanderFallen)
             if (CDDSprite* pDead = m_pScene->NewSlaveSprite1(pPortrait, SET_DEAD_ICON, SPRITE_FIRST_DEAD_ICON + nIndex,
@@ -183,10 +183,9 @@ void CDDModeAfbtBexa::BuildGeneralsPanel(bool bOwnSide)
         for (int32_t row = 0; row < 5; ++row, at.y += PANEL_ROW_STEP)
         {
             const int32_t nCaptionID = OWN_CAPTION_IDS[row] + nCaptionOffset + d;
-            const CTextBlock* pTemplate =
-                !g_pLocalTextManager ? nullptr
-                : row == 0           ? g_pLocalTextManager->GetTextBlockByTag(pLevelTag)
-                                     : g_pLocalTextManager->GetTextBlock(ROW_CAPTIONS[row - 1]);
+            const CTextBlock* pTemplate = !g_pLocalTextManager ? nullptr
+                                          : row == 0           ? g_pLocalTextManager->GetTextBlockByTag(pLevelTag)
+                                                     : g_pLocalTextManager->GetTextBlock(ROW_CAPTIONS[row - 1]);
             if (CTextBlock* pCaption = pTemplate ? m_pScene->NewTextBlock(nCaptionID, pTemplate, at) : nullptr)
             {
                 pCaption->m_nDepth = PANEL_TEXT_DEPTH;
@@ -272,8 +271,8 @@ void CDDModeAfbtBexa::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIco
 
 void CDDModeAfbtBexa::CheckGeneralsLevelUp()
 {
-    auto check = [](const CPersonList& persons, const int32_t (&aIDs)[CAfbtInfo::DIVISIONS],
-                    const CBattleResultsArmy& results)
+    auto check =
+        [](const CPersonList& persons, const int32_t(&aIDs)[CAfbtInfo::DIVISIONS], const CBattleResultsArmy& results)
     {
         for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
             if (results.m_apDivisionResults[d])

@@ -55,13 +55,15 @@ TEST(AfbtRulesTest, RewardCountByEditionAndScore)
         int32_t nScore;
         int32_t nExpected;
     } cases[] = {
-        {0, 4999, 0},                                          // no flags: 5000 a medal
-        {0, 5000, 1},           {0, 30000, 5},                 // capped at five
-        {EDITION_FLAG_DOLV, 9999, 1},                          // Dolv counts as the others
-        {EDITION_FLAG_CIRN, 2500, 2},                          // 1000 a medal
-        {EDITION_FLAG_CIRN | 0x8, 2500, 5},                    // the choice bit: 500 a medal
-        {EDITION_FLAG_BEXA, 999, 0},  {EDITION_FLAG_YARV, 3000, 3},
-        {EDITION_FLAG_CIRN, -2500, -2},                        // a negative score makes no medal
+        {0, 4999, 0}, // no flags: 5000 a medal
+        {0, 5000, 1},
+        {0, 30000, 5},                      // capped at five
+        {EDITION_FLAG_DOLV, 9999, 1},       // Dolv counts as the others
+        {EDITION_FLAG_CIRN, 2500, 2},       // 1000 a medal
+        {EDITION_FLAG_CIRN | 0x8, 2500, 5}, // the choice bit: 500 a medal
+        {EDITION_FLAG_BEXA, 999, 0},
+        {EDITION_FLAG_YARV, 3000, 3},
+        {EDITION_FLAG_CIRN, -2500, -2}, // a negative score makes no medal
     };
     for (const SCase& c : cases)
         EXPECT_EQ(CAfbtRules::ComputeRewardCount(c.nScore, c.dwFlags), c.nExpected)
@@ -70,8 +72,8 @@ TEST(AfbtRulesTest, RewardCountByEditionAndScore)
 
 TEST(AfbtRulesTest, TwelvePanelsFillFourRowsOfThree)
 {
-    const CPoint2i expected[] = {{12, 180},  {348, 180}, {684, 180}, {12, 312},  {348, 312}, {684, 312},
-                                 {12, 444},  {348, 444}, {684, 444}, {12, 576},  {348, 576}, {684, 576}};
+    const CPoint2i expected[] = {{12, 180}, {348, 180}, {684, 180}, {12, 312}, {348, 312}, {684, 312},
+                                 {12, 444}, {348, 444}, {684, 444}, {12, 576}, {348, 576}, {684, 576}};
     for (int32_t n = 0; n < 12; ++n)
     {
         EXPECT_EQ(CAfbtRules::GetPanelPosition(n).x, expected[n].x) << n;

@@ -81,8 +81,8 @@ inline CAfbtInfo* MakeRecord(const SRecordChoice& choice = {})
     pInfo->m_aEnemyCommanderIDs[0] = ENEMY_LORD;
     AddSide(*pInfo, pInfo->m_OwnPersons, pInfo->m_aOwnDivGeneralIDs, pInfo->m_OwnResults, OWN_LORD, 1,
             choice.ownDivisions);
-    AddSide(*pInfo, pInfo->m_aEnemyPersons[0], pInfo->m_aEnemyDivGeneralIDs[0], pInfo->m_aEnemyResults[0],
-            ENEMY_LORD, 2, choice.enemyDivisions);
+    AddSide(*pInfo, pInfo->m_aEnemyPersons[0], pInfo->m_aEnemyDivGeneralIDs[0], pInfo->m_aEnemyResults[0], ENEMY_LORD,
+            2, choice.enemyDivisions);
     pInfo->m_OwnResults.m_nScore = choice.nMeritScore;
     pInfo->m_OwnResults.m_bArmyFlag = choice.bVictory;
     return pInfo;

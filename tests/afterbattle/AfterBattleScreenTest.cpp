@@ -41,7 +41,8 @@ TEST_F(AfterBattleTest, ShowsEachSidesDivisionsAndTotals)
     EXPECT_FALSE(pEnemy->IsVisible());
     // The totals: size, killed, lost, merit of each side.
     const CAfbtInfo& info = pScreen->GetAfbtInfo();
-    EXPECT_EQ(Text(7), Number(info.m_OwnResults.m_nKilled + info.m_OwnResults.m_nLost + info.m_OwnResults.m_nSurvivors));
+    EXPECT_EQ(Text(7),
+              Number(info.m_OwnResults.m_nKilled + info.m_OwnResults.m_nLost + info.m_OwnResults.m_nSurvivors));
     EXPECT_EQ(Text(8), Number(10 + 13 + 17));
     EXPECT_EQ(Text(9), Number(6));
     EXPECT_EQ(Text(33), Number(10 + 11));
@@ -172,8 +173,9 @@ TEST_P(AfterBattleLeaveTest, OKLeavesByGameTypeAndHandsTheCampaignBack)
 
 // A campaign engagement that lost its campaign data goes to the main menu, never reading it.
 INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleLeaveTest,
-                         ::testing::Values(SLeaveCase{0, true, MODE_MENU, false}, SLeaveCase{0, false, MODE_MENU, false},
-                                           SLeaveCase{1, true, MODE_WRLD, true}, SLeaveCase{1, false, MODE_MENU, false},
+                         ::testing::Values(SLeaveCase{0, true, MODE_MENU, false},
+                                           SLeaveCase{0, false, MODE_MENU, false}, SLeaveCase{1, true, MODE_WRLD, true},
+                                           SLeaveCase{1, false, MODE_MENU, false},
                                            SLeaveCase{2, false, MODE_MENU, false}));
 
 TEST_F(AfterBattleTest, WithoutARecordTheScreenOnlyLeavesForTheMenu)

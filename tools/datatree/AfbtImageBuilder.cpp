@@ -29,6 +29,8 @@ constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;
 constexpr int MARK_SIZE = 80;
 constexpr int NATIONS = 18;
+constexpr int QUESTION_WIDTH = 598;
+constexpr int QUESTION_HEIGHT = 350;
 // The nations' colours, repeated past the table.
 constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
                                    0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
@@ -57,9 +59,16 @@ void PaintBackground(CCanvas& canvas, bool bVictory)
     DT_PaintPanel(canvas, 518, 84, 1016, 168, 0.75f);
     DT_PaintPanel(canvas, 6, 174, 1018, 680, 0.55f);
     DT_PaintPanel(canvas, 6, 690, 1018, 762, 0.7f);
-    const STextStyle title = DT_TitleStyle(34);
-    canvas.DrawTextCentred(DT_Utf16(bVictory ? "Victory" : "Defeat"), SCREEN_WIDTH / 2, 40, title);
+    // The statistics take the top line; the outcome stands in the middle of the medals' strip.
+    const STextStyle title = DT_TitleStyle(30);
+    canvas.DrawTextCentred(DT_Utf16(bVictory ? "Victory" : "Defeat"), SCREEN_WIDTH / 2, 740, title);
     canvas.Grain(0.05f, bVictory ? 71 : 72);
+}
+
+// The question's frame: a dark panel that the light question text reads on.
+void PaintQuestion(CCanvas& canvas)
+{
+    DT_PaintPanel(canvas, 0, 0, QUESTION_WIDTH, QUESTION_HEIGHT, 0.95f);
 }
 
 // A gold medal on a red ribbon, brighter when highlighted, sunken when pressed.
@@ -85,28 +94,27 @@ void PaintInfoPanel(CCanvas& canvas)
         canvas.Line(6, 3 + 20.0f * row - 2, PANEL_WIDTH - 6, 3 + 20.0f * row - 2, 1, DT_Rgb(0x806040, 0.6f));
 }
 
-// A nation's cloth with its emblem; three cells one above the other (normal, highlighted, pressed).
+// A nation's cloth with its emblem; three cells side by side (normal, highlighted, pressed), the
+// order in which every button of the screens shows its state.
 void PaintCloth(CCanvas& canvas, int width, int height, uint32_t rgb, bool bBanner)
 {
     for (int cell = 0; cell < 3; ++cell)
     {
-        const float y0 = static_cast<float>(cell * height);
+        const float x0 = static_cast<float>(cell * width);
         const float light = cell == 1 ? 1.2f : cell == 2 ? 0.75f : 1.0f;
         SColor field = DT_Rgb(rgb);
         field.r *= light;
         field.g *= light;
         field.b *= light;
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
         if (bBanner)
-            canvas.FillPolygon({{2, y0 + 2},
-                                {static_cast<float>(width - 2), y0 + 2},
-                                {static_cast<float>(width - 2), y0 + height - 2.0f},
-                                {width / 2.0f, y0 + height - 14.0f},
-                                {2, y0 + height - 2.0f}},
-                               field);
+            canvas.FillPolygon(
+                {{x0 + 2, 2}, {x0 + w - 2, 2}, {x0 + w - 2, h - 2}, {x0 + w / 2, h - 14}, {x0 + 2, h - 2}}, field);
         else
-            canvas.FillRoundRect(2, y0 + 2, width - 2.0f, y0 + height - 2.0f, 3, field);
-        canvas.Emblem(width / 2.0f, y0 + height / 2.5f, height / 4.0f, DT_Rgb(0xF0D070), field);
-        canvas.Bevel(0, cell * height, width, (cell + 1) * height, 2, 0.5f, cell == 2);
+            canvas.FillRoundRect(x0 + 2, 2, x0 + w - 2, h - 2, 3, field);
+        canvas.Emblem(x0 + w / 2, h / 2.5f, h / 4.0f, DT_Rgb(0xF0D070), field);
+        canvas.Bevel(cell * width, 0, (cell + 1) * width, height, 2, 0.5f, cell == 2);
     }
 }
 
@@ -149,8 +157,16 @@ void PaintStars(CCanvas& canvas)
         for (int i = 0; i < count; ++i)
         {
             const float x = (count - 1) * STAR_WIDTH + 7.0f + i * 13.0f;
-            canvas.FillPolygon({{x, 1}, {x + 2, 5}, {x + 6, 6}, {x + 3, 9}, {x + 4, 13}, {x, 11}, {x - 4, 13},
-                                {x - 3, 9}, {x - 6, 6}, {x - 2, 5}},
+            canvas.FillPolygon({{x, 1},
+                                {x + 2, 5},
+                                {x + 6, 6},
+                                {x + 3, 9},
+                                {x + 4, 13},
+                                {x, 11},
+                                {x - 4, 13},
+                                {x - 3, 9},
+                                {x - 6, 6},
+                                {x - 2, 5}},
                                DT_Rgb(0xF0C830));
         }
 }
@@ -183,22 +199,21 @@ void DT_BuildAfbtImages(CBuildContext& context)
     Save(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, true); });
     Save(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, false); });
     Save(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE, PaintMedals);
-    Save(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
-         PaintInfoPanel);
+    Save(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
+    Save(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT, PaintInfoPanel);
     for (int nation = 0; nation < NATIONS; ++nation)
     {
         const uint32_t rgb = NATION_RGB[nation % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
-        Save(context, DT_EditionPath(name), BANNER_WIDTH, 3 * BANNER_HEIGHT,
+        Save(context, DT_EditionPath(name), 3 * BANNER_WIDTH, BANNER_HEIGHT,
              [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
-        Save(context, DT_EditionPath(name), FLAG_WIDTH, 3 * FLAG_HEIGHT,
+        Save(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
              [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
     }
     Save(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), 5 * ICON_SIZE, 4 * ICON_SIZE, PaintUnitTypes);
-    Save(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT,
-         PaintStars);
+    Save(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT, PaintStars);
     Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), 6 * MARK_SIZE, MARK_SIZE,
          [](CCanvas& c) { PaintMarks(c, true); });
     Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"), 6 * MARK_SIZE,

@@ -175,6 +175,26 @@ void CAfbtRules::ChooseRewardItems(CSpecialItemList& collection, CSpecialItemLis
         collection.Add(pItem);
 }
 
+void CAfbtRules::ScatterItems(const CSpecialItemList& items, int32_t nCastleID)
+{
+    if (nCastleID == -1)
+        return;
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+    {
+        CSpecialItem* pItem = items.GetAt(i);
+        if (MATH_RandomInRange(0, 1, CAMPAIGN_STREAM, __FILE__, __LINE__) == 0)
+            pItem->ClearOwner();
+        else
+            pItem->PlaceAtCastle(nCastleID);
+    }
+}
+
+void CAfbtRules::LoseItems(const CSpecialItemList& items)
+{
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        items.GetAt(i)->ClearOwner();
+}
+
 std::vector<CPerson*> CAfbtRules::SelectCapturedPersons(const CPersonList& enemies)
 {
     std::vector<CPerson*> chosen;

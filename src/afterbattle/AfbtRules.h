@@ -79,6 +79,11 @@ public:
     // All of the collection when it holds five or fewer; otherwise five drawn from the campaign's
     // stream one after the other, each taken out of the collection (the others stay with it).
     static void ChooseRewardItems(CSpecialItemList& collection, CSpecialItemList& rewards);
+    // Items whose owners fell and that nobody took: each is lost or left at the castle, with equal
+    // chance drawn from the campaign's stream; without a castle (-1) nothing happens to them.
+    static void ScatterItems(const CSpecialItemList& items, int32_t nCastleID);
+    // After a mission battle every such item is lost.
+    static void LoseItems(const CSpecialItemList& items);
 
     // Enemy persons the player is asked about: at most one fewer than the living persons of the
     // list; each living, not a ruler, not dead of his wounds and a listed (not generated) person.

@@ -56,6 +56,8 @@ public:
     static constexpr int32_t GAME_TYPE_QUICK = 0;
     static constexpr int32_t GAME_TYPE_CAMPAIGN = 1;
     static constexpr int32_t GAME_TYPE_NETWORK = 2;
+    static constexpr int32_t GAME_TYPE_MISSION = 3;
+    static constexpr int32_t GAME_TYPE_TOURNAMENT = 4;
 
     explicit CDDModeAfbt(CDDInterModeData* pRecord);
     ~CDDModeAfbt() override;

@@ -97,6 +97,7 @@ private:
     void CreateOKButton();
     void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
     void LeaveScreen();
+    int32_t FindCastleAroundOwnArmy() const;
 
     int32_t m_nFrameCounter = 0;
     CDDDialogList m_DialogQueue;

@@ -295,15 +295,31 @@ void CDDModeAfbtBexa::ChooseRewardItems()
         return;
     if ((g_dwEditionFlags & EDITION_FLAG_CIRN) == 0)
         return;
-    // Only a victory with a division still standing takes the fallen enemies' items.
-    if (!m_AfbtInfo.m_OwnResults.m_bArmyFlag)
+    // Only a victory with a division still standing takes the fallen enemies' items; the own
+    // fallen's items are lost or stay where the army stands.
+    if (m_AfbtInfo.m_OwnResults.m_bArmyFlag)
+    {
+        CSpecialItemList collection = CollectEnemySideItems();
+        CAfbtRules::ChooseRewardItems(collection, m_lstRewardItems);
+        if (const CPerson* pCommander = m_AfbtInfo.m_OwnPersons.FindByID(m_AfbtInfo.m_nOwnCommanderID))
+            for (int32_t i = 0; i < m_lstRewardItems.GetCount(); ++i)
+                m_lstRewardItems.GetAt(i)->GiveToNation(pCommander->GetNationID());
+        CAfbtRules::ScatterItems(CollectOwnSideItems(), FindCastleAroundOwnArmy());
         return;
-    CSpecialItemList collection = CollectEnemySideItems();
-    CAfbtRules::ChooseRewardItems(collection, m_lstRewardItems);
-    const CPerson* pCommander = m_AfbtInfo.m_OwnPersons.FindByID(m_AfbtInfo.m_nOwnCommanderID);
-    if (pCommander)
-        for (int32_t i = 0; i < m_lstRewardItems.GetCount(); ++i)
-            m_lstRewardItems.GetAt(i)->GiveToNation(pCommander->GetNationID());
+    }
+    CSpecialItemList fallen = CollectEnemySideItems();
+    fallen.Append(CollectOwnSideItems());
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
+        CAfbtRules::LoseItems(fallen);
+    else if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN || m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT)
+        CAfbtRules::ScatterItems(fallen, FindCastleAroundOwnArmy());
+}
+
+int32_t CDDModeAfbtBexa::FindCastleAroundOwnArmy() const
+{
+    // The castle whose area holds the own commander's world army: the campaign keeps no army
+    // positions on its influence map yet, so no castle is found and the items stay as they are.
+    return -1;
 }
 
 void CDDModeAfbtBexa::AskCapturedPersonnel()

@@ -350,3 +350,37 @@ TEST(AfbtRulesTest, WorldBattleResultListsEachCommanderOnce)
     EXPECT_TRUE(result.m_mapArmySoldiers.Get(5, dwValue));
     EXPECT_EQ(dwValue, 900u);
 }
+
+TEST(AfbtRulesTest, TheFallensItemsAreLostOrLeftAtTheCastle)
+{
+    std::vector<std::unique_ptr<CSpecialItem>> owned;
+    CSpecialItemList items;
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        CSpecialItem* pItem = NewItem(owned, 40 + i, 7);
+        pItem->m_nNationID = 3;
+        items.Add(pItem);
+    }
+    // Without a castle around the army nothing happens.
+    CAfbtRules::ScatterItems(items, -1);
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        EXPECT_EQ(items.GetAt(i)->m_nOwnerID, 7);
+    MATH_SeedRandomStream(CAfbtRules::CAMPAIGN_STREAM, 31);
+    MATH_SeedRandomStream(0, 5);
+    CAfbtRules::ScatterItems(items, 16);
+    EXPECT_EQ(MATH_GetRandomCallCount(), 0);
+    int32_t nAtCastle = 0;
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+    {
+        const CSpecialItem& item = *items.GetAt(i);
+        EXPECT_EQ(item.m_nOwnerID, -1);
+        EXPECT_EQ(item.m_nNationID, -1);
+        nAtCastle += item.m_nCastleID == 16;
+    }
+    // Both fates occur among twelve items.
+    EXPECT_GT(nAtCastle, 0);
+    EXPECT_LT(nAtCastle, 12);
+    CAfbtRules::LoseItems(items);
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        EXPECT_EQ(items.GetAt(i)->m_nOwnerID, -1);
+}

@@ -113,7 +113,10 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog());
     ASSERT_NE(pQuestion, nullptr) << "the reward question is not asked";
     EXPECT_EQ(pScreen->GetRewardedPerson(), pGeneral);
-    pScreen->ConfirmReward(true);
+    // Yes: the question's first button, at (333, 298) in the dialog at (213, 171).
+    Click(213 + 333 + 40, 171 + 298 + 14);
+    Pass();
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
     EXPECT_EQ(pGeneral->GetRewardStars(), 1);
     EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 1);
     EXPECT_FALSE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD)->IsVisible());
@@ -121,7 +124,6 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     const CDDSprite* pStars = Sprite(CDDModeAfbtBexa::SPRITE_FIRST_STARS + 16 - 7);
     ASSERT_NE(pStars, nullptr);
     EXPECT_TRUE(pStars->IsVisible());
-    pScreen->CloseDialog();
 
     // The second medal on the same general goes back where it came from.
     const CPoint2i second = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition();

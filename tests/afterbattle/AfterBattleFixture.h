@@ -119,6 +119,12 @@ struct AfterBattleTest : FrontendTest
             return nullptr;
         return g_pCurrentMode->GetInterModeData()->m_pData;
     }
+    // A few frames, so that a dialog asked to close has closed.
+    void PassFrames(int nFrames)
+    {
+        for (int i = 0; i < nFrames; ++i)
+            Pass(GAME_FRAME_INTERVAL_MS + 1);
+    }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
     static std::u16string Text(int32_t nID)
     {

@@ -115,7 +115,7 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     EXPECT_EQ(pScreen->GetRewardedPerson(), pGeneral);
     // Yes: the question's first button, at (333, 298) in the dialog at (213, 171).
     Click(213 + 333 + 40, 171 + 298 + 14);
-    Pass();
+    PassFrames(3);
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
     EXPECT_EQ(pGeneral->GetRewardStars(), 1);
     EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 1);
@@ -133,6 +133,20 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().x, second.x);
     EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().y, second.y);
     EXPECT_NE(start.x, second.x);
+
+    // No: the medal goes back and the other general keeps his stars.
+    CPerson* pOther = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD + 7);
+    ASSERT_NE(pOther, nullptr);
+    pPortrait = Sprite(13 + 7);
+    drag(CDDModeAfbt::SPRITE_FIRST_REWARD + 1);
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog()), nullptr);
+    Click(213 + 433 + 40, 171 + 298 + 14);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pOther->GetRewardStars(), 0);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 1);
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().x, second.x);
+    EXPECT_EQ(pScreen->GetRewardedPerson(), nullptr);
 }
 
 struct SLeaveCase

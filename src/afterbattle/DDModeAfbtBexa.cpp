@@ -2,6 +2,7 @@
 
 #include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -55,6 +56,8 @@ constexpr int32_t OWN_CAPTIONS = 2;
 constexpr const char* REWARD_QUESTION = "LOCALTEXT_Jusk_AFBT_CONFIRM_REWARD";
 constexpr int32_t FILE_QUESTION_BACKGROUND = 3457;
 constexpr int32_t FILE_CANCEL_BUTTON = 216;
+constexpr int32_t FILE_MESSAGE_BACKGROUND = 3723;
+constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
 const CPoint2i DIALOG_AT(213, 171);
 constexpr DWORD QUESTION_STYLE = 0x603;
 
@@ -340,7 +343,9 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
             NewDialog(pQuestion);
             return;
         }
-        LOG_Message(100, "CDDModeAfbtBexa: %d takes no further medal\n", pPerson->m_nID);
+        // Five stars, or a medal of this battle already: the player is told, the medal goes back.
+        NewDialog(new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
+                                             CPoint2i(65, 27)));
         break;
     }
     ReturnDraggedReward();

@@ -3,6 +3,7 @@
 // campaign data.
 #include "AfterBattleFixture.h"
 
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "ui/DDCmdBtn.h"
 
@@ -125,10 +126,13 @@ TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
     ASSERT_NE(pStars, nullptr);
     EXPECT_TRUE(pStars->IsVisible());
 
-    // The second medal on the same general goes back where it came from.
+    // The second medal on the same general goes back where it came from, and he is told why.
     const CPoint2i second = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition();
     drag(CDDModeAfbt::SPRITE_FIRST_REWARD + 1);
-    EXPECT_EQ(dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog()), nullptr);
+    EXPECT_NE(dynamic_cast<CDDDlgClickableMessage*>(pScreen->GetDialog()), nullptr);
+    Click(400, 300);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
     EXPECT_EQ(pGeneral->GetRewardStars(), 1);
     EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().x, second.x);
     EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().y, second.y);

@@ -22,9 +22,9 @@
 //   143 two, 144 one, 145 two more second world-map values; 146 the second territory list.
 #include "campaign/CampaignData.h"
 
+#include "foundation/RecordFields.h"
 #include "nations/Nation.h"
 #include "nations/PoliticalParty.h"
-#include "foundation/RecordFields.h"
 #include "persons/Person.h"
 
 #include "foundation/Log.h"

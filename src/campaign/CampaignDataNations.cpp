@@ -173,7 +173,8 @@ void CCampaignData::CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out)
 
 int32_t CCampaignData::GetAreaNationOfArmy(const CWorldArmy& army) const
 {
-    const CCastle* pCastle = FindCastle(m_InfluenceMap.GetCastleIDAt(m_PathMapInfo.WorldToCell(army.m_ptPosition), false));
+    const CCastle* pCastle =
+        FindCastle(m_InfluenceMap.GetCastleIDAt(m_PathMapInfo.WorldToCell(army.m_ptPosition), false));
     return pCastle ? pCastle->GetNationID() : -1;
 }
 

@@ -116,7 +116,6 @@ public:
     // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init; the full bar
     // stands LOADING_HOLD_MS on a screen, and the dialog closes on the first pass after Init.
     static constexpr DWORD LOADING_HOLD_MS = 950;
-    static constexpr int LOADING_WAIT_SLICE_MS = 10;
     static constexpr int32_t LOADING_DONE = 100;
     // The percentages shown after the battle, the scene and the soldiers' sheets are built.
     static constexpr int32_t LOADING_BATTLE_BUILT = 25;

@@ -7,7 +7,6 @@
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DialogHelpers.h"
 #include "engine3d/3DScrollScene.h"
-#include "foundation/SysClock.h"
 #include "shell/Game.h"
 #include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
@@ -58,12 +57,11 @@ void CDDModeBattle3D::DrawLoadingProgress()
 
 void CDDModeBattle3D::FinishLoading()
 {
-    const DWORD dwStart = SYS_GetTime();
     ShowLoadingProgress(LOADING_DONE);
     // The full bar stands a moment before the field appears; without a picture no one would see it.
+    // The pause is the wall clock's, not the game's time source, which a test may hold still.
     if (!dynamic_cast<CNullRenderer*>(g_pRenderer))
-        while (SYS_GetTime() - dwStart < LOADING_HOLD_MS)
-            std::this_thread::sleep_for(std::chrono::milliseconds(LOADING_WAIT_SLICE_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(LOADING_HOLD_MS));
     // The dialog closes on the next pass; the OpenGL renderer then goes back to the 3-D pass, since
     // the loading screen was drawn as a 2-D frame.
     if (m_pDialog && m_pDialog->m_nDialogID == DIALOG_TYPE_LOADING)

@@ -123,6 +123,9 @@ void CDDModeTctc::FillBattleInfoFromRecord(CBattleInfo& info)
         info.m_anEditionValues[1] = record.m_nEnemyWorldArmyID;
         info.m_anEditionValues[2] = record.m_nWorldArmyExtra;
     }
+    // The campaign goes into the battle checked and repaired; what it finds is logged.
+    if (record.m_pCampaignData)
+        record.m_pCampaignData->VerifyIntegrity();
     info.m_dwBattleFlags |= static_cast<DWORD>(record.m_nCastleBattleFlags);
     info.m_nBattleValueB = record.m_nCastleBattleValue;
     info.m_bBattleFlag = record.m_bCastleBattleByte;

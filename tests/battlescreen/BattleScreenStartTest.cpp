@@ -12,6 +12,7 @@
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
+#include "platform/File.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
@@ -21,6 +22,7 @@
 #include "ui/MyImage.h"
 #include "ui/NullRenderer.h"
 #include "ui/Renderer.h"
+#include "units/ReplayBttlData.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -179,8 +181,10 @@ TEST_F(BattleScreenStartTest, ALoopingPlaybackStartsAnotherReplayOfTheFolderInst
     ASSERT_NE(pNext, nullptr);
     EXPECT_TRUE(pNext->m_bPlayReplay);
     EXPECT_TRUE(pNext->m_bReplayLoop);
+    // Any replay of the folder (other tests record theirs into the same tree).
     const std::string name = pNext->GetReplayName();
-    EXPECT_TRUE(name == "field_battle" || name == "castle_assault" || name == "four_armies_reserves") << name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(PLAT_FileExists(CReplayBttlData::GetReplayPath(name.c_str()).c_str())) << name;
 }
 
 TEST_F(BattleScreenStartTest, TheMoraleBarIsTheBexaEditionsAndShowsTheShareOnItsCells)

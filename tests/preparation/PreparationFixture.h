@@ -76,7 +76,8 @@ inline CTctcInfo* MakeRecord(const SArmyChoice& own = {}, const SArmyChoice& ene
     pRecord->m_nBattleMapID = -1;
     pRecord->m_nWeather = 0;
     pRecord->m_strBattleMapName.SetText(MAP);
-    pRecord->m_pCampaignData = new CCampaignData(1);
+    pRecord->m_pCampaignData = new CCampaignData();
+    pRecord->m_pCampaignData->m_nPlayerNationID = 1;
     AddArmy(*pRecord, 0, OWN_LORD, 4, 0.0f, true, own);
     AddArmy(*pRecord, 1, ENEMY_LORD, 0, 180.0f, false, enemy);
     return pRecord;

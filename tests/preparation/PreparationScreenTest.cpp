@@ -6,6 +6,7 @@
 
 #include "army/Army.h"
 #include "battle/Battle.h"
+#include "castles/Castle.h"
 #include "foundation/RandStream.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDSprite.h"
@@ -257,6 +258,11 @@ TEST_F(PreparationTest, TheHandOverMovesTheCampaignAndBattlefieldAndIgnoresASeco
 {
     CTctcInfo* pRecord = MakeRecord();
     CCampaignData* pCampaign = pRecord->m_pCampaignData;
+    // A castle whose supplies ran below zero: the campaign goes into the battle repaired.
+    auto* pCastle = new CCastle();
+    pCastle->m_nCastleID = 101;
+    pCastle->m_Resource.m_nSupplies = -50;
+    pCampaign->AddCastle(pCastle);
     CDDModeTctcBexa* pScreen = Open(pRecord);
     ASSERT_NE(pScreen, nullptr);
     CBattlefield* pBattlefield = pScreen->GetBattlefield();
@@ -269,6 +275,7 @@ TEST_F(PreparationTest, TheHandOverMovesTheCampaignAndBattlefieldAndIgnoresASeco
     CBattleInfo* pInfo = HandedOver();
     ASSERT_NE(pInfo, nullptr);
     EXPECT_EQ(pInfo->m_pCampaignData, pCampaign);
+    EXPECT_EQ(pCastle->m_Resource.m_nSupplies, 0);
     EXPECT_EQ(pInfo->m_pBattlefield, pBattlefield);
     EXPECT_EQ(pScreen->GetTctcInfo().m_pCampaignData, nullptr);
     EXPECT_EQ(pScreen->GetBattlefield(), nullptr);

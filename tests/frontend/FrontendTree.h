@@ -7,9 +7,11 @@
 #include "BuildContext.h"
 #include "platform/PathResolver.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
@@ -20,11 +22,20 @@ inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
     const std::filesystem::path built = GAME_BUILT_TREE_DIR;
     if (std::filesystem::exists(built.string() + ".stamp"))
     {
-        std::error_code copied;
-        std::filesystem::copy(
-            built, target, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-            copied);
-        return !copied;
+        // Tests running inside the shared tree write into it (replays, logs) while this copies it: a
+        // file that comes or goes mid-copy fails the copy, which is then made again.
+        for (int nAttempt = 0; nAttempt < 10; ++nAttempt)
+        {
+            if (nAttempt > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::error_code copied;
+            std::filesystem::copy(
+                built, target,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, copied);
+            if (!copied)
+                return true;
+        }
+        return false;
     }
 #endif
     std::filesystem::path home = std::filesystem::path(GAME_TEST_BINARY_DIR);

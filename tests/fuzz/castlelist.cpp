@@ -62,7 +62,9 @@ void ReadTerritoryList(const SFuzzSelected& input, bool bIDsOnly)
 // The castles' own queries on what was read: none may fault on any values.
 void Query(const CCastleList& list)
 {
-    volatile int64_t nSum = list.GetTotalPopulation(-1) + list.GetAverageUnrest(-1) + list.GetTotalBaseOutputFoot(true);
+    // Summed in 64 bits: each total may be anything the file held.
+    volatile int64_t nSum = static_cast<int64_t>(list.GetTotalPopulation(-1)) + list.GetAverageUnrest(-1) +
+                            list.GetTotalBaseOutputFoot(true);
     for (const CCastle* pCastle : list)
         nSum = nSum + pCastle->GetDevelopmentSlotCount() + pCastle->GetMaxCounter() +
                pCastle->GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true) +

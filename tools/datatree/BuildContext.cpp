@@ -77,6 +77,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildFonts(context);
     DT_BuildImages(context);
     DT_BuildTctcImages(context);
+    DT_BuildAfbtImages(context);
     DT_BuildDialogImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);

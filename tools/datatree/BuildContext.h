@@ -46,6 +46,7 @@ void DT_BuildFonts(CBuildContext& context);
 void DT_BuildImages(CBuildContext& context);
 // The battle preparation screen's pictures.
 void DT_BuildTctcImages(CBuildContext& context);
+void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);

@@ -1,0 +1,407 @@
+#include "afterbattle/DDModeAfbtBexa.h"
+
+#include "afterbattle/WorldInfo.h"
+#include "campaign/CampaignData.h"
+#include "dialogs/DDDlgClickableMessage.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "persons/Person.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/LocalTextManager.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+constexpr int32_t FILE_OK_BUTTON = 215;
+const CPoint2i OK_AT(922, 720);
+constexpr int32_t TEXT_OK_LABEL = 1863;
+constexpr int32_t TEXT_STATUS_LINE = 2423;
+const CPoint2i STATUS_LINE_AT(24, 740);
+constexpr int32_t BUTTON_DEPTH = 100;
+// The side tabs: own and enemy banners, ally and second-enemy flags.
+constexpr int32_t SET_OWN_BANNER = 547;
+constexpr int32_t SET_ENEMY_BANNER = 548;
+constexpr int32_t SET_ALLY_FLAG = 549;
+constexpr int32_t SET_SECOND_ENEMY_FLAG = 550;
+const CPoint2i OWN_TAB_AT(20, 90);
+const CPoint2i ENEMY_TAB_AT(530, 90);
+const CPoint2i ALLY_TAB_AT(20, 185);
+const CPoint2i SECOND_ENEMY_TAB_AT(530, 185);
+constexpr int32_t TAB_DEPTH = 200;
+// The totals' columns of the own and the enemy side.
+const CPoint2i OWN_TOTALS_AT(116, 89);
+const CPoint2i ENEMY_TOTALS_AT(628, 89);
+constexpr int32_t CAPTION_X = 10;
+constexpr int32_t ROW_STEP = 15;
+const CPoint2i REWARDS_AT(12, 690);
+// The captions of the totals: army size, killed, lost, merit (and unhurt for the second army).
+constexpr int32_t CAPTION_SIZE = 4232;
+constexpr int32_t CAPTION_KILLED = 4237;
+constexpr int32_t CAPTION_LOST = 4234;
+constexpr int32_t CAPTION_UNHURT = 4239;
+constexpr int32_t CAPTION_MERIT = 4233;
+constexpr int32_t ENEMY_CAPTIONS = 22;
+constexpr int32_t OWN_CAPTIONS = 2;
+constexpr const char* REWARD_QUESTION = "LOCALTEXT_Jusk_AFBT_CONFIRM_REWARD";
+constexpr int32_t FILE_QUESTION_BACKGROUND = 3457;
+constexpr int32_t FILE_CANCEL_BUTTON = 216;
+constexpr int32_t FILE_MESSAGE_BACKGROUND = 3723;
+constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
+const CPoint2i DIALOG_AT(213, 171);
+constexpr DWORD QUESTION_STYLE = 0x603;
+
+std::string BannerPath(const char* pPattern, int32_t nIndex)
+{
+    char path[128];
+    std::snprintf(path, sizeof(path), pPattern, nIndex);
+    return GAME_GetEditionPath(path);
+}
+
+int32_t NationOf(const CPersonList& persons, int32_t nPersonID)
+{
+    const CPerson* pPerson = persons.FindByID(nPersonID);
+    return pPerson && pPerson->GetNationID() > 0 ? pPerson->GetNationID() : 0;
+}
+
+CDDMode* BuildAfbtBexa(CDDInterModeData* pRecord)
+{
+    return new CDDModeAfbtBexa(pRecord);
+}
+const SModeClassRegistration s_registration("CDDModeAfbtBexa", BuildAfbtBexa);
+} // namespace
+
+CDDModeAfbtBexa::CDDModeAfbtBexa(CDDInterModeData* pRecord) : CDDModeAfbt(pRecord)
+{
+    LOG_Message(100, "CDDModeAfbtBexa::CDDModeAfbtBexa()\n");
+}
+
+CDDModeAfbtBexa::~CDDModeAfbtBexa()
+{
+    // The medals of this battle are counted in the stars now; the next battle starts from none.
+    auto reset =
+        [](const CPersonList& persons, const int32_t(&aIDs)[CAfbtInfo::DIVISIONS], const CBattleResultsArmy& results)
+    {
+        for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
+            if (results.m_apDivisionResults[d])
+                if (CPerson* pGeneral = persons.FindByID(aIDs[d]))
+                {
+                    pGeneral->m_bLevelUpNotice = false;
+                    pGeneral->GetReward().SetBattleStars(0);
+                }
+    };
+    if (m_AfbtInfo.m_pCampaignData)
+    {
+        reset(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_aOwnDivGeneralIDs, m_AfbtInfo.m_OwnResults);
+        reset(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyDivGeneralIDs[0], m_AfbtInfo.m_aAllyResults[0]);
+        reset(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyDivGeneralIDs[0], m_AfbtInfo.m_aEnemyResults[0]);
+        reset(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyDivGeneralIDs[1], m_AfbtInfo.m_aEnemyResults[1]);
+    }
+    CDDModeAfbtBexa::Release();
+}
+
+void CDDModeAfbtBexa::Release()
+{
+    m_DialogQueue.DeleteAll(true);
+    CDDModeAfbt::Release();
+}
+
+int32_t CDDModeAfbtBexa::Init()
+{
+    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+    m_bAllyPresent = m_AfbtInfo.m_aAllyCommanderIDs[0] != -1 ? 1 : 0;
+    m_bSecondEnemyPresent = m_AfbtInfo.m_aEnemyCommanderIDs[1] != -1 ? 1 : 0;
+    auto* pScene = new CDDStaticScene;
+    m_pScene = pScene;
+    const int32_t nBackground = m_AfbtInfo.m_bVictory ? FILE_BKGND_VICTORY : FILE_BKGND_DEFEAT;
+    if (!pScene->NewBackground(FILE_GetFileName(nBackground)))
+    {
+        LOG_Message(1, "CDDModeAfbtBexa::Init- the background %d does not load\n", nBackground);
+        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+        return E_FAIL;
+    }
+    ApplyBattleResults();
+    CheckGeneralsLevelUp();
+    CreateOKButton();
+    CreateTabButtons();
+    CreateCaptions();
+    ShowOwnArmyTotals(OWN_TOTALS_AT);
+    ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), 543, 1, 1, nullptr, false);
+    BuildArmyPanels();
+    PlayResultMusic();
+    BuildOwnGeneralsPanel();
+    BuildEnemyGeneralsPanel();
+    if (m_bAllyPresent)
+    {
+        BuildAllyGeneralsPanel();
+        ShowAllyArmyTotals(OWN_TOTALS_AT);
+        ShowAllySideSprites(false);
+    }
+    if (m_bSecondEnemyPresent)
+    {
+        BuildSecondEnemyGeneralsPanel();
+        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
+        ShowSecondEnemySideSprites(false);
+    }
+    // Medals, items and statistics belong to a campaign engagement, and need its campaign.
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_CAMPAIGN && m_AfbtInfo.m_pCampaignData)
+    {
+        ComputeRewardCount();
+        BuildPanelButtons(REWARDS_AT);
+        ChooseRewardItems();
+        ShowBattleStatistics();
+    }
+    ShowOwnSideSprites(true);
+    ShowEnemySideSprites(false);
+    ShowEnemySidePanel(false);
+    ShowOwnSidePanel(true);
+    ShowRewardButtons(true);
+    if ((g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) && m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK &&
+        m_AfbtInfo.m_bVictory && m_AfbtInfo.m_pCampaignData)
+        AskCapturedPersonnel();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    LOG_Message(200, "CDDModeAfbtBexa: the results of a %s, %d own and %d enemy divisions, %d medals\n",
+                m_AfbtInfo.m_bVictory ? "victory" : "defeat", m_aSpriteLists[LIST_OWN_SIDE].GetCount(),
+                m_aSpriteLists[LIST_ENEMY_SIDE].GetCount(), m_nRewardCount);
+    return 0;
+}
+
+void CDDModeAfbtBexa::CreateOKButton()
+{
+    CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
+    m_pOKButton = pSet
+                      ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH, false, CPoint2i(0, 0))
+                      : nullptr;
+    if (m_pOKButton && g_pLocalTextManager)
+        if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"))
+            if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
+            {
+                pText->m_nWidth = m_pOKButton->m_nWidth;
+                pText->m_nAlignment = TEXT_ALIGN_CENTRE;
+                pText->m_nDepth = BUTTON_DEPTH + 1;
+            }
+    m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
+}
+
+void CDDModeAfbtBexa::CreateTabButtons()
+{
+    const char* pBanner = "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp";
+    const char* pFlag = "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp";
+    auto tab = [this](const std::string& path, int32_t nSet, int32_t nSprite, const CPoint2i& at)
+    {
+        // Three cells side by side, the states a button shows.
+        CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 1, 3, nullptr, false);
+        return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
+    };
+    const int32_t nOwnNation = NationOf(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
+    const int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
+    m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
+    m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
+    if (m_bAllyPresent)
+        m_apTabButtons[1] =
+            tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),
+                SET_ALLY_FLAG, TAB_ALLY, ALLY_TAB_AT);
+    if (m_bSecondEnemyPresent)
+        m_apTabButtons[3] =
+            tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyCommanderIDs[1])),
+                SET_SECOND_ENEMY_FLAG, TAB_SECOND_ENEMY, SECOND_ENEMY_TAB_AT);
+    m_nCurrentTab = TAB_OWN;
+    m_pCurrentTabButton = m_apTabButtons[0];
+    if (m_pCurrentTabButton)
+        m_pCurrentTabButton->SetActive(true);
+}
+
+void CDDModeAfbtBexa::CreateCaptions()
+{
+    const int32_t x = GetPanelSpacing().x + CAPTION_X;
+    const int32_t captions[] = {CAPTION_SIZE, CAPTION_KILLED, CAPTION_LOST, CAPTION_MERIT};
+    const int32_t offsets[] = {0, 1, 2, 4};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        AddText(OWN_CAPTIONS + offsets[i], captions[i], CPoint2i(OWN_TOTALS_AT.x + x, OWN_TOTALS_AT.y + i * ROW_STEP));
+        AddText(ENEMY_CAPTIONS + offsets[i], captions[i],
+                CPoint2i(ENEMY_TOTALS_AT.x + x, ENEMY_TOTALS_AT.y + i * ROW_STEP));
+    }
+    const int32_t secondCaptions[] = {CAPTION_SIZE, CAPTION_KILLED, CAPTION_LOST, CAPTION_UNHURT, CAPTION_MERIT};
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        // The merit caption of the second armies stands 10 pixels further left.
+        const int32_t dx = i == 4 ? -10 : 0;
+        if (m_bAllyPresent)
+            AddText(12 + i, secondCaptions[i], CPoint2i(ALLY_TAB_AT.x + x + dx, ALLY_TAB_AT.y + i * ROW_STEP));
+        if (m_bSecondEnemyPresent)
+            AddText(27 + i, secondCaptions[i],
+                    CPoint2i(SECOND_ENEMY_TAB_AT.x + x + dx, SECOND_ENEMY_TAB_AT.y + i * ROW_STEP));
+    }
+}
+
+CPoint2i CDDModeAfbtBexa::GetPanelOffset()
+{
+    return (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) ? CPoint2i(-4, 104) : CPoint2i(54, 92);
+}
+
+int32_t CDDModeAfbtBexa::SpecificAction()
+{
+    if (!m_pDialog && !m_DialogQueue.IsEmpty())
+        NewDialog(m_DialogQueue.PopFront());
+    ++m_nFrameCounter;
+    return CDDModeAfbt::SpecificAction();
+}
+
+LRESULT CDDModeAfbtBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    LOG_Message(25, "CDDModeAfbtYarv::SpecificHandleMessage\n");
+    const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+    if (nMessage == WM_MOUSEMOVE && m_pOKButton && !m_pOKButton->IsActive())
+        m_pOKButton->SetHighlight(m_pOKButton->ContainsPoint(point, true, false, false));
+    else if (nMessage == WM_RBUTTONDOWN && m_pScene)
+    {
+        if (CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, true, nullptr, false, false))
+            for (CDDSprite* pPortrait : m_aSpriteLists[LIST_PORTRAITS])
+                if (pPortrait->IsVisible() && (pHit == pPortrait || pHit->IsDescendantOf(pPortrait)))
+                    OpenGeneralInfo(GetPortraitPerson(*pPortrait));
+    }
+    else if (nMessage == WM_LBUTTONUP)
+    {
+        if (m_nDraggedRewardID != -1)
+            DropReward(point);
+        CDDCmdBtn* pPressed = GetTabButton(m_nPressedTab);
+        if (pPressed && m_nPressedTab != m_nCurrentTab && pPressed->ContainsPoint(point, true, false, false))
+        {
+            ShowTab(m_nCurrentTab, false);
+            ShowTab(m_nPressedTab, true);
+            if (m_pCurrentTabButton)
+                m_pCurrentTabButton->SetActive(false);
+            m_nCurrentTab = m_nPressedTab;
+            m_pCurrentTabButton = pPressed;
+        }
+        else if (pPressed && pPressed != m_pCurrentTabButton)
+            pPressed->SetActive(false);
+        if (m_pCurrentTabButton)
+            m_pCurrentTabButton->SetActive(true);
+        m_nPressedTab = -1;
+        if (m_pOKButton && m_pOKButton->IsActive() && m_pOKButton->ContainsPoint(point, true, false, false))
+        {
+            m_pOKButton->SetActive(false);
+            LeaveScreen();
+        }
+    }
+    return CDDModeAfbt::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+void CDDModeAfbtBexa::LeaveScreen()
+{
+    SignalModeChange(
+        CAfbtRules::GetNextMode(m_AfbtInfo.m_nGameType, m_AfbtInfo.m_pCampaignData != nullptr, g_dwEditionFlags));
+}
+
+int32_t CDDModeAfbtBexa::HandleDialogClosing(CDDDialog* pDialog)
+{
+    if (auto* pConfirm = dynamic_cast<CDDDlgConfirm*>(pDialog);
+        pConfirm && pConfirm->m_nDialogID == m_nRewardQuestionID && m_pRewardedPerson)
+        ConfirmReward(pConfirm->m_bYes != 0);
+    return CDDModeAfbt::HandleDialogClosing(pDialog);
+}
+
+int32_t CDDModeAfbtBexa::HandleMovieFinished()
+{
+    SignalModeChange(MODE_MENU);
+    return 0;
+}
+
+void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
+{
+    for (CDDSprite* pPortrait : m_aSpriteLists[LIST_PORTRAITS])
+    {
+        // Only the own generals take medals; the other sides' portraits share their places.
+        if (pPortrait->m_nID >= SPRITE_FIRST_PORTRAIT + PORTRAITS_PER_SIDE)
+            continue;
+        CPerson* pPerson = GetPortraitPerson(*pPortrait);
+        if (!pPerson || !pPerson->m_bAlive || !pPortrait->GetRect().Contains(point))
+            continue;
+        if (CAfbtRules::CanReceiveMedal(*pPerson))
+        {
+            auto* pQuestion = new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND),
+                                                FILE_GetFileName(FILE_OK_BUTTON), FILE_GetFileName(FILE_CANCEL_BUTTON),
+                                                CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+                                                REWARD_QUESTION, false, QUESTION_STYLE, true);
+            m_nRewardQuestionID = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(REWARD_QUESTION) : 0;
+            pQuestion->m_nDialogID = m_nRewardQuestionID;
+            m_pRewardedPerson = pPerson;
+            m_pRewardedPortrait = pPortrait;
+            NewDialog(pQuestion);
+            return;
+        }
+        // Five stars, or a medal of this battle already: the player is told, the medal goes back.
+        NewDialog(new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
+                                             CPoint2i(65, 27)));
+        break;
+    }
+    ReturnDraggedReward();
+}
+
+void CDDModeAfbtBexa::ConfirmReward(bool bYes)
+{
+    if (!bYes || !m_pRewardedPerson)
+    {
+        ReturnDraggedReward();
+        m_pRewardedPerson = nullptr;
+        m_pRewardedPortrait = nullptr;
+        return;
+    }
+    CAfbtRules::GiveMedal(*m_pRewardedPerson);
+    if (CDDSprite* pMedal = m_aSpriteLists[LIST_REWARDS].FindById(m_nDraggedRewardID))
+    {
+        pMedal->SetVisible(false);
+        m_aSpriteLists[LIST_REWARDS].Remove(pMedal);
+    }
+    m_nDraggedRewardID = -1;
+    CheckGeneralsLevelUp();
+    if (m_pRewardedPortrait)
+        DecorateGeneralPortrait(m_pRewardedPortrait, m_pRewardedPortrait->m_nID - 7, m_pRewardedPerson, true, false);
+}
+
+void CDDModeAfbtBexa::SignalModeChange(int32_t nMode)
+{
+    if (!m_bAcceptsModeChange)
+        return;
+    if (nMode == MODE_WRLD && m_AfbtInfo.m_pCampaignData)
+    {
+        if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK)
+            CollectCaptiveDecisions();
+        auto* pWorld = new CWorldInfo(CWorldInfo::ENTRY_AFTER_BATTLE, m_AfbtInfo.m_pCampaignData);
+        m_AfbtInfo.m_pCampaignData = nullptr;
+        pWorld->m_pBattleResult = std::make_unique<CWorldBattleResult>();
+        pWorld->m_pBattleResult->FillFromAfbtInfo(m_AfbtInfo);
+        pWorld->m_pBattleResult->SetCaptiveDecisions(m_lstKilledCaptiveIDs, m_lstHiredCaptiveIDs);
+        if (m_pInterModeData)
+        {
+            delete m_pInterModeData->m_pData;
+            m_pInterModeData->m_pData = pWorld;
+        }
+        else
+            delete pWorld;
+    }
+    CDDModeAfbt::SignalModeChange(nMode);
+}
+
+void CDDModeAfbtBexa::CollectCaptiveDecisions()
+{
+    m_lstKilledCaptiveIDs.Clear();
+    m_lstHiredCaptiveIDs.Clear();
+    for (const CPerson* pPerson : m_lstKilledCaptives)
+        m_lstKilledCaptiveIDs.Add(pPerson->m_nID);
+    for (const CPerson* pPerson : m_lstHiredCaptives)
+        m_lstHiredCaptiveIDs.Add(pPerson->m_nID);
+}

@@ -1,0 +1,112 @@
+// The after-battle results screen of the Cirn, Bexa and Dolv editions: a tab per side with its
+// banner and army totals, a panel per division (the general's portrait with his name, reward
+// stars and unit type, and a text panel of his level, merit and the division's deeds), the reward
+// medals of a campaign engagement, the nations' battle statistics, the captured enemies the
+// player decides about, and the hand-back to the campaign.
+#pragma once
+
+#include "afterbattle/DDModeAfbt.h"
+#include "dialogs/DDDialogList.h"
+#include "persons/PersonList.h"
+
+#include <vector>
+
+class CDDModeAfbtBexa : public CDDModeAfbt
+{
+public:
+    // Captive decisions: the choices of the captured-person question.
+    static constexpr int32_t CAPTIVE_KILL = 1;
+    static constexpr int32_t CAPTIVE_HIRE = 2;
+    static constexpr int32_t CAPTIVE_RELEASE = 3;
+    static constexpr int32_t FILE_BKGND_VICTORY = 218;
+    static constexpr int32_t FILE_BKGND_DEFEAT = 219;
+    static constexpr int32_t SPRITE_FIRST_INFO_PANEL = 29764;
+    static constexpr int32_t SPRITE_FIRST_DEAD_ICON = 29562;
+    static constexpr int32_t SPRITE_FIRST_HIRED_ICON = 29663;
+    static constexpr int32_t SPRITE_FIRST_STARS = 26507;
+    static constexpr int32_t SPRITE_FIRST_UNIT_TYPE = 25489;
+    static constexpr int32_t SET_DEAD_ICON = 541;
+    static constexpr int32_t SET_HIRED_ICON = 542;
+    // The generals panel's value text blocks of own division d: level, merit, flags taken,
+    // special merit and losses (each + d); the enemy's in ENEMY_VALUE_IDS.
+    static constexpr int32_t OWN_VALUE_IDS[5] = {2370, 135, 161, 187, 213};
+    static constexpr int32_t ENEMY_VALUE_IDS[5] = {2396, 432, 458, 484, 510};
+    static constexpr int32_t OWN_CAPTION_IDS[5] = {2268, 1864, 1965, 2066, 2167};
+    static constexpr int32_t ENEMY_CAPTION_OFFSET = 50;
+    static constexpr int32_t TEXT_FIRST_STATISTIC = 1858;
+
+    explicit CDDModeAfbtBexa(CDDInterModeData* pRecord);
+    ~CDDModeAfbtBexa() override;
+
+    // CDDMode
+    int32_t Init() override;
+    void SignalModeChange(int32_t nMode) override;
+    int32_t SpecificAction() override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    int32_t HandleDialogClosing(CDDDialog* pDialog) override;
+    int32_t HandleMovieFinished() override;
+    void Release() override;
+
+    // CDDModeAfbt
+    void BuildPanelButtons(const CPoint2i& point) override;
+    void BuildArmyPanels() override;
+    void BuildOwnGeneralsPanel() override;
+    void BuildAllyGeneralsPanel() override {}
+    void BuildEnemyGeneralsPanel() override;
+    void BuildSecondEnemyGeneralsPanel() override {}
+    void ShowOwnSidePanel(bool bShow) override;
+    void ShowOwnSidePanel2(bool) override {}
+    void ShowEnemySidePanel(bool bShow) override;
+    void ShowEnemySidePanel2(bool) override {}
+    void ChooseRewardItems() override;
+    CPoint2i GetPanelPosition(int32_t n, int32_t) override { return CAfbtRules::GetPanelPosition(n); }
+    CPoint2i GetPanelOffset() override;
+    CPoint2i GetPanelSpacing() override { return CPoint2i(32, 0); }
+    void DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson, bool bShowUnitType,
+                                 bool bShowGauge) override;
+
+    void CheckGeneralsLevelUp();
+    void CollectCaptiveDecisions();
+    // The enemy persons the player is asked about after a victory (the question's queue).
+    void AskCapturedPersonnel();
+    // The player's answer about a captive: 1 kill, 2 hire, 3 release.
+    void DecideCaptive(CPerson* pPerson, int32_t nChoice);
+    // A medal dropped at the point: on a living own general who may take one, the question;
+    // anywhere else it goes back.
+    void DropReward(const CPoint2i& point);
+    // The answer to the reward question.
+    void ConfirmReward(bool bYes);
+    void ShowBattleStatistics();
+
+    const SAfbtBattleStatistics& GetBattleStatistics() const { return m_Statistics; }
+    const std::vector<CPerson*>& GetCaptivesAsked() const { return m_CaptivesAsked; }
+    const CIntList& GetKilledCaptiveIDs() const { return m_lstKilledCaptiveIDs; }
+    const CIntList& GetHiredCaptiveIDs() const { return m_lstHiredCaptiveIDs; }
+    int32_t GetQueuedDialogCount() const { return m_DialogQueue.GetCount(); }
+    CPerson* GetRewardedPerson() const { return m_pRewardedPerson; }
+
+private:
+    // The portraits and panels of one side: its persons, division generals and results, its
+    // first portrait id and its sprite list.
+    void BuildSidePanels(const CPersonList& persons, const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS],
+                         const CBattleResultsArmy& results, int32_t nFirstPortrait, int32_t nList);
+    void BuildGeneralsPanel(bool bOwnSide);
+    void ShowGeneralsPanel(bool bOwnSide, bool bShow);
+    void CreateTabButtons();
+    void CreateCaptions();
+    void CreateOKButton();
+    void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
+    void LeaveScreen();
+    int32_t FindCastleAroundOwnArmy() const;
+
+    int32_t m_nFrameCounter = 0;
+    CDDDialogList m_DialogQueue;
+    CPersonList m_lstHiredCaptives;
+    CPersonList m_lstKilledCaptives;
+    CPersonList m_lstReleasedCaptives;
+    CIntList m_lstKilledCaptiveIDs;
+    CIntList m_lstHiredCaptiveIDs;
+    std::vector<CPerson*> m_CaptivesAsked;
+    SAfbtBattleStatistics m_Statistics;
+    int32_t m_nRewardQuestionID = -1;
+};

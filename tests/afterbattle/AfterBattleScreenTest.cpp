@@ -1,0 +1,243 @@
+// The results screen without a window: built by the factory on a record, its panels, totals and
+// medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
+// campaign data.
+#include "AfterBattleFixture.h"
+
+#include "dialogs/DDDlgClickableMessage.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "ui/DDCmdBtn.h"
+
+using namespace afbt;
+
+namespace
+{
+std::u16string Number(int32_t nValue)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%5d", nValue);
+    return std::u16string(text, text + std::char_traits<char>::length(text));
+}
+} // namespace
+
+TEST_F(AfterBattleTest, ShowsEachSidesDivisionsAndTotals)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    // The own divisions 0, 3 and 7 in the first three panel places, their portraits visible.
+    const int32_t own[] = {0, 3, 7};
+    for (int32_t n = 0; n < 3; ++n)
+    {
+        const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + own[n]);
+        ASSERT_NE(pPortrait, nullptr) << own[n];
+        EXPECT_EQ(pPortrait->GetPosition().x, CAfbtRules::GetPanelPosition(n).x);
+        EXPECT_EQ(pPortrait->GetPosition().y, CAfbtRules::GetPanelPosition(n).y);
+        EXPECT_TRUE(pPortrait->IsVisible());
+        EXPECT_EQ(pPortrait->m_nUserData1, n == 0 ? OWN_LORD : OWN_LORD + own[n]);
+    }
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 1), nullptr);
+    // The enemy's in the same places, hidden behind the own tab.
+    const CDDSprite* pEnemy = Sprite(63 + 1);
+    ASSERT_NE(pEnemy, nullptr);
+    EXPECT_EQ(pEnemy->GetPosition().x, CAfbtRules::GetPanelPosition(1).x);
+    EXPECT_FALSE(pEnemy->IsVisible());
+    // The totals: size, killed, lost, merit of each side.
+    const CAfbtInfo& info = pScreen->GetAfbtInfo();
+    EXPECT_EQ(Text(7),
+              Number(info.m_OwnResults.m_nKilled + info.m_OwnResults.m_nLost + info.m_OwnResults.m_nSurvivors));
+    EXPECT_EQ(Text(8), Number(10 + 13 + 17));
+    EXPECT_EQ(Text(9), Number(6));
+    EXPECT_EQ(Text(33), Number(10 + 11));
+    // The generals panel of own division 3: its losses (killed + lost), shown with the own tab.
+    EXPECT_EQ(Text(CDDModeAfbtBexa::OWN_VALUE_IDS[4] + 3), Number(13 + 2));
+    EXPECT_TRUE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::OWN_VALUE_IDS[4] + 3)->IsVisible());
+    EXPECT_FALSE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::ENEMY_VALUE_IDS[4] + 1)->IsVisible());
+    // A quick battle hands out no medals.
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD), nullptr);
+}
+
+TEST_F(AfterBattleTest, TheEnemyTabShowsTheEnemySide)
+{
+    ASSERT_NE(Open(Record()), nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    auto* pScreen = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
+    EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
+    EXPECT_TRUE(Sprite(63)->IsVisible());
+    EXPECT_FALSE(Sprite(13)->IsVisible());
+    EXPECT_TRUE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::ENEMY_VALUE_IDS[4] + 1)->IsVisible());
+    // The current tab clicked again changes nothing; the own tab brings the own side back.
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
+    ClickSprite(Sprite(CDDModeAfbt::TAB_OWN));
+    EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_OWN);
+    EXPECT_TRUE(Sprite(13)->IsVisible());
+    EXPECT_FALSE(Sprite(63)->IsVisible());
+    // Without an ally there is no ally tab.
+    EXPECT_EQ(Sprite(CDDModeAfbt::TAB_ALLY), nullptr);
+}
+
+TEST_F(AfterBattleTest, MeritEarnsMedalsOnlyInACampaignEngagement)
+{
+    SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.nMeritScore = 3500;
+    CDDModeAfbtBexa* pScreen = Open(Record(choice));
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pScreen->GetRewardCount(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_NE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + i), nullptr) << i;
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 3), nullptr);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 3);
+}
+
+TEST_F(AfterBattleTest, AMedalDroppedOnAGeneralIsGivenOnce)
+{
+    SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.nMeritScore = 2000;
+    CDDModeAfbtBexa* pScreen = Open(Record(choice));
+    ASSERT_NE(pScreen, nullptr);
+    CPerson* pGeneral = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD + 3);
+    ASSERT_NE(pGeneral, nullptr);
+    const CDDSprite* pPortrait = Sprite(13 + 3);
+    auto drag = [&](int32_t nMedal)
+    {
+        const CDDSprite* pMedal = Sprite(nMedal);
+        const CPoint2i from(pMedal->m_nX + pMedal->m_nWidth / 2, pMedal->m_nY + pMedal->m_nHeight * 2 / 3);
+        const CPoint2i to(pPortrait->m_nX + 20, pPortrait->m_nY + 20);
+        Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+        Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    };
+    const CPoint2i start = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD)->GetPosition();
+    drag(CDDModeAfbt::SPRITE_FIRST_REWARD);
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog());
+    ASSERT_NE(pQuestion, nullptr) << "the reward question is not asked";
+    EXPECT_EQ(pScreen->GetRewardedPerson(), pGeneral);
+    // Yes: the question's first button, at (333, 298) in the dialog at (213, 171).
+    Click(213 + 333 + 40, 171 + 298 + 14);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pGeneral->GetRewardStars(), 1);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 1);
+    EXPECT_FALSE(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD)->IsVisible());
+    // His star shows on his portrait.
+    const CDDSprite* pStars = Sprite(CDDModeAfbtBexa::SPRITE_FIRST_STARS + 16 - 7);
+    ASSERT_NE(pStars, nullptr);
+    EXPECT_TRUE(pStars->IsVisible());
+
+    // The second medal on the same general goes back where it came from, and he is told why.
+    const CPoint2i second = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition();
+    drag(CDDModeAfbt::SPRITE_FIRST_REWARD + 1);
+    EXPECT_NE(dynamic_cast<CDDDlgClickableMessage*>(pScreen->GetDialog()), nullptr);
+    Click(400, 300);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pGeneral->GetRewardStars(), 1);
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().x, second.x);
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().y, second.y);
+    EXPECT_NE(start.x, second.x);
+
+    // No: the medal goes back and the other general keeps his stars.
+    CPerson* pOther = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD + 7);
+    ASSERT_NE(pOther, nullptr);
+    pPortrait = Sprite(13 + 7);
+    drag(CDDModeAfbt::SPRITE_FIRST_REWARD + 1);
+    ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(pScreen->GetDialog()), nullptr);
+    Click(213 + 433 + 40, 171 + 298 + 14);
+    PassFrames(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pOther->GetRewardStars(), 0);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 1);
+    EXPECT_EQ(Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD + 1)->GetPosition().x, second.x);
+    EXPECT_EQ(pScreen->GetRewardedPerson(), nullptr);
+}
+
+struct SLeaveCase
+{
+    int32_t nGameType;
+    bool bCampaign;
+    int32_t nExpectedMode;
+    bool bWorldInfo;
+};
+
+struct AfterBattleLeaveTest : AfterBattleTest, ::testing::WithParamInterface<SLeaveCase>
+{
+};
+
+TEST_P(AfterBattleLeaveTest, OKLeavesByGameTypeAndHandsTheCampaignBack)
+{
+    const SLeaveCase& c = GetParam();
+    SRecordChoice choice;
+    choice.nGameType = c.nGameType;
+    choice.bCampaign = c.bCampaign;
+    CAfbtInfo* pRecord = Record(choice);
+    CCampaignData* pCampaign = pRecord->m_pCampaignData;
+    CDDModeAfbtBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    EXPECT_TRUE(IsPending(c.nExpectedMode));
+    auto* pWorld = dynamic_cast<CWorldInfo*>(HandedOver());
+    EXPECT_EQ(pWorld != nullptr, c.bWorldInfo);
+    if (!pWorld)
+        return;
+    EXPECT_EQ(pWorld->m_nEntryKind, CWorldInfo::ENTRY_AFTER_BATTLE);
+    EXPECT_EQ(pWorld->m_pCampaignData, pCampaign);
+    EXPECT_EQ(pScreen->GetCampaignData(), nullptr);
+    ASSERT_NE(pWorld->m_pBattleResult, nullptr);
+    EXPECT_EQ(pWorld->m_pBattleResult->m_bVictory, 1);
+    EXPECT_EQ(std::vector<int32_t>(pWorld->m_pBattleResult->m_lstEnemySideCommanderIDs.begin(),
+                                   pWorld->m_pBattleResult->m_lstEnemySideCommanderIDs.end()),
+              std::vector<int32_t>{ENEMY_LORD});
+}
+
+// A campaign engagement that lost its campaign data goes to the main menu, never reading it.
+INSTANTIATE_TEST_SUITE_P(GameTypes, AfterBattleLeaveTest,
+                         ::testing::Values(SLeaveCase{0, true, MODE_MENU, false},
+                                           SLeaveCase{0, false, MODE_MENU, false}, SLeaveCase{1, true, MODE_WRLD, true},
+                                           SLeaveCase{1, false, MODE_MENU, false},
+                                           SLeaveCase{2, false, MODE_MENU, false}));
+
+TEST_F(AfterBattleTest, WithoutARecordTheScreenOnlyLeavesForTheMenu)
+{
+    auto* pHandOver = new CDDInterModeData;
+    pHandOver->m_nPrevMode = MODE_BTTL3D;
+    ASSERT_GE(GAME_Init(pHandOver, MODE_AFBT), 0);
+    ASSERT_NE(dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode), nullptr);
+    EXPECT_EQ(Sprite(13), nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    EXPECT_TRUE(IsPending(MODE_MENU));
+    EXPECT_EQ(HandedOver(), nullptr);
+}
+
+TEST_F(AfterBattleTest, CaptivesAskedAfterAVictoryAndTheirFateHandedBack)
+{
+    SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.enemyDivisions = {0, 1, 2};
+    CAfbtInfo* pRecord = Record(choice);
+    // The two followers are listed persons sure to die of their wounds; the commander rules nothing.
+    for (CPerson* pPerson : pRecord->m_aEnemyPersons[0])
+        if (pPerson->m_nID != ENEMY_LORD)
+        {
+            pPerson->m_bListed = true;
+            pPerson->m_nLuck = -1000;
+        }
+    CDDModeAfbtBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_EQ(pScreen->GetCaptivesAsked().size(), 2u);
+    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[0], CDDModeAfbtBexa::CAPTIVE_KILL);
+    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[1], CDDModeAfbtBexa::CAPTIVE_HIRE);
+    // The killed one's portrait wears the dead icon.
+    const int32_t nKilledID = pScreen->GetCaptivesAsked()[0]->m_nID;
+    const int32_t d = nKilledID - ENEMY_LORD;
+    EXPECT_NE(Sprite(CDDModeAfbtBexa::SPRITE_FIRST_DEAD_ICON + 50 + d), nullptr);
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    auto* pWorld = dynamic_cast<CWorldInfo*>(HandedOver());
+    ASSERT_NE(pWorld, nullptr);
+    const CWorldBattleResult& result = *pWorld->m_pBattleResult;
+    EXPECT_EQ(std::vector<int32_t>(result.m_lstKilledCaptiveIDs.begin(), result.m_lstKilledCaptiveIDs.end()),
+              std::vector<int32_t>{nKilledID});
+    EXPECT_EQ(std::vector<int32_t>(result.m_lstHiredCaptiveIDs.begin(), result.m_lstHiredCaptiveIDs.end()),
+              std::vector<int32_t>{pScreen->GetCaptivesAsked()[1]->m_nID});
+}

@@ -1,0 +1,199 @@
+// The results screen in a real window on our data tree, fed by a real battle: the preparation
+// screen deploys both armies of a quick battle, the 3-D battle fights for a while, and the
+// battle's own after-battle record is handed to the results screen by the mode change, as the
+// battle screen hands it at its end. The record is played as a campaign engagement whose merit
+// earned three medals, so that the medals show too. The frames read back from the window are saved
+// in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png) for a person to look
+// at, and checked for what they must show.
+#include "preparation/PreparationFixture.h"
+
+#include "afterbattle/DDModeAfbtBexa.h"
+#include "battle/Battle.h"
+#include "battle/DDModeBattle3D.h"
+#include "foundation/IntList.h"
+#include "shell/Cursors.h"
+#include "support/Display.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
+#include "ui/DDSprite.h"
+#include "ui/GLRenderer.h"
+
+#include <filesystem>
+
+using namespace prep;
+
+namespace
+{
+constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
+
+struct SFrame
+{
+    std::vector<BYTE> rgb;
+    double Mean(const CRect2i& r, int nChannel) const
+    {
+        double dSum = 0;
+        int64_t nCount = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
+                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
+        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
+    }
+    // How much the rectangle differs between two frames (mean absolute difference of all channels).
+    double Difference(const SFrame& other, const CRect2i& r) const
+    {
+        double dSum = 0;
+        int64_t nCount = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                for (int c = 0; c < 3; ++c, ++nCount)
+                {
+                    const size_t i = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + c;
+                    dSum += std::abs(rgb[i] - other.rgb[i]);
+                }
+        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
+    }
+};
+
+struct AfterBattleWindowTest : PreparationTest
+{
+    void SetUp() override
+    {
+        TEST_NEED_DISPLAY();
+        PreparationTest::SetUp();
+        g_pRenderer->Shutdown();
+        delete g_pRenderer;
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_ListDisplayModes();
+        GAME_InitCursors();
+        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            PreparationTest::TearDown();
+        GAME_FreeSound();
+    }
+    SFrame Play(int nFrames)
+    {
+        for (int i = 0; i < nFrames; ++i)
+        {
+            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
+            EXPECT_GE(GAME_DrawScene(), 0);
+        }
+        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
+    }
+    static void Save(const SFrame& frame, const char* pName)
+    {
+        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / pName).string();
+        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+    }
+    static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
+};
+} // namespace
+
+TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
+{
+    CTctcInfo* pRecord = MakeRecord(SArmyChoice{5, -1}, SArmyChoice{5, -1});
+    pRecord->m_aDeploymentEdge[0] = 0;
+    pRecord->m_aArmyFacing[0].SetAngle(90.0f);
+    pRecord->m_aDeploymentEdge[1] = 1;
+    pRecord->m_aArmyFacing[1].SetAngle(270.0f);
+    CDDModeTctcBexa* pPreparation = Open(pRecord);
+    ASSERT_NE(pPreparation, nullptr);
+    Play(5);
+    ClickSprite(pPreparation->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    Play(2);
+    ClickSprite(pPreparation->GetScene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
+    ASSERT_TRUE(PassUntilMode(MODE_BTTL3D));
+    Play(40);
+    auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
+    ASSERT_NE(pBattleScreen, nullptr);
+    ASSERT_NE(pBattleScreen->GetBattle(), nullptr);
+
+    // The battle's own record, handed over by the mode change as at the battle's end.
+    std::unique_ptr<CAfbtInfo> pInfo = pBattleScreen->GetBattle()->BuildAfbtInfo();
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_NE(pInfo->m_pCampaignData, nullptr);
+    const int32_t nOwnDivisions = pInfo->m_OwnResults.m_nDivisionCount;
+    pInfo->m_nGameType = 1;
+    pInfo->m_OwnResults.m_nScore = std::max(pInfo->m_OwnResults.m_nScore, 3000);
+    pBattleScreen->GetInterModeData()->m_pData = pInfo.release();
+    pBattleScreen->SignalModeChange(MODE_AFBT);
+    ASSERT_TRUE(PassUntilMode(MODE_AFBT));
+    auto* pScreen = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+    const CAfbtInfo& info = pScreen->GetAfbtInfo();
+    // Both sides' divisions stand in the record in the battle's order: the own army, then enemy slot 0.
+    EXPECT_EQ(info.m_nOwnCommanderID, OWN_LORD);
+    EXPECT_EQ(info.m_aEnemyCommanderIDs[0], ENEMY_LORD);
+    EXPECT_EQ(info.m_aAllyCommanderIDs[0], -1);
+    EXPECT_EQ(info.m_aEnemyCommanderIDs[1], -1);
+    EXPECT_GT(nOwnDivisions, 0);
+
+    SFrame own = Play(10);
+    Save(own, "afbt_own.png");
+    // Every own division with a result has its portrait on screen.
+    int32_t nPortraits = 0;
+    for (int32_t d = 0; d < CAfbtInfo::DIVISIONS; ++d)
+        if (info.m_OwnResults.m_apDivisionResults[d])
+        {
+            const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d);
+            ASSERT_NE(pPortrait, nullptr) << d;
+            EXPECT_TRUE(pPortrait->IsVisible());
+            ++nPortraits;
+        }
+    EXPECT_GT(nPortraits, 0);
+    EXPECT_EQ(pScreen->GetRewardCount(), 3);
+    // The medals' strip shows three gold medals.
+    const CDDSprite* pMedal = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD);
+    ASSERT_NE(pMedal, nullptr);
+    EXPECT_GT(own.Mean(pMedal->GetRect(), 0), own.Mean(pMedal->GetRect(), 2) + 30.0);
+
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    SFrame enemy = Play(5);
+    Save(enemy, "afbt_enemy.png");
+    EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
+    // The pressed tab moved from the own banner to the enemy's, and other generals fill the panels.
+    EXPECT_GT(enemy.Difference(own, CRect2i(20, 90, 620, 160)), 2.0);
+    EXPECT_GT(enemy.Difference(own, CRect2i(12, 180, 1012, 680)), 0.3);
+    ClickSprite(Sprite(CDDModeAfbt::TAB_OWN));
+    Play(3);
+
+    // A medal dragged onto the first own general: the question, then his star.
+    int32_t nFirst = -1;
+    for (int32_t d = 0; d < CAfbtInfo::DIVISIONS && nFirst < 0; ++d)
+        if (info.m_OwnResults.m_apDivisionResults[d] && Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d))
+            nFirst = d;
+    ASSERT_GE(nFirst, 0);
+    const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + nFirst);
+    const CPoint2i from(pMedal->m_nX + pMedal->m_nWidth / 2, pMedal->m_nY + pMedal->m_nHeight * 2 / 3);
+    const CPoint2i to(pPortrait->m_nX + 30, pPortrait->m_nY + 40);
+    Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+    Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+    Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+    Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    SFrame question = Play(5);
+    Save(question, "afbt_medal.png");
+    ASSERT_NE(pScreen->GetDialog(), nullptr) << "the reward question is not asked";
+    CPerson* pGeneral = pScreen->GetRewardedPerson();
+    ASSERT_NE(pGeneral, nullptr);
+    const int32_t nStars = pGeneral->GetRewardStars();
+    pScreen->ConfirmReward(true);
+    pScreen->CloseDialog();
+    SFrame rewarded = Play(5);
+    Save(rewarded, "afbt_rewarded.png");
+    EXPECT_EQ(pGeneral->GetRewardStars(), nStars + 1);
+    EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 2);
+
+    // OK hands the campaign back to the world map.
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    EXPECT_TRUE(IsPending(MODE_WRLD));
+}

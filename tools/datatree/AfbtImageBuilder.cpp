@@ -1,0 +1,221 @@
+// The pictures of the after-battle results screen, drawn by code: the victory and defeat
+// backgrounds, the reward medal button (normal, highlighted, pressed), the general-info panel
+// behind each division's text, the nations' banners and flags of the side tabs (normal,
+// highlighted, pressed, one above the other), the unit-type icons, the reward stars and the
+// portraits' dead and captured marks.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+constexpr int SCREEN_WIDTH = 1024;
+constexpr int SCREEN_HEIGHT = 768;
+constexpr int MEDAL_SIZE = 40;
+constexpr int PANEL_WIDTH = 250;
+constexpr int PANEL_HEIGHT = 106;
+constexpr int BANNER_WIDTH = 88;
+constexpr int BANNER_HEIGHT = 64;
+constexpr int FLAG_WIDTH = 64;
+constexpr int FLAG_HEIGHT = 44;
+constexpr int ICON_SIZE = 20;
+constexpr int STAR_WIDTH = 70;
+constexpr int STAR_HEIGHT = 14;
+constexpr int MARK_SIZE = 80;
+constexpr int NATIONS = 18;
+constexpr int QUESTION_WIDTH = 598;
+constexpr int QUESTION_HEIGHT = 350;
+// The nations' colours, repeated past the table.
+constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
+                                   0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
+
+void Save(CBuildContext& context, const std::string& treePath, int width, int height,
+          const std::function<void(CCanvas&)>& paint)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height);
+    paint(canvas);
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+
+// The landscape after the battle, darker and redder after a defeat, with the panels the screen
+// fills: the two sides' totals, the division panels and the medals' strip.
+void PaintBackground(CCanvas& canvas, bool bVictory)
+{
+    DT_PaintLandscape(canvas, bVictory ? 0.75f : 0.4f, bVictory ? 0.35f : 0.05f);
+    canvas.Vignette(bVictory ? 0.5f : 0.75f);
+    DT_PaintPanel(canvas, 8, 84, 508, 168, 0.75f);
+    DT_PaintPanel(canvas, 518, 84, 1016, 168, 0.75f);
+    DT_PaintPanel(canvas, 6, 174, 1018, 680, 0.55f);
+    DT_PaintPanel(canvas, 6, 690, 1018, 762, 0.7f);
+    // The statistics take the top line; the outcome stands in the middle of the medals' strip.
+    const STextStyle title = DT_TitleStyle(30);
+    canvas.DrawTextCentred(DT_Utf16(bVictory ? "Victory" : "Defeat"), SCREEN_WIDTH / 2, 740, title);
+    canvas.Grain(0.05f, bVictory ? 71 : 72);
+}
+
+// The question's frame: a dark panel that the light question text reads on.
+void PaintQuestion(CCanvas& canvas)
+{
+    DT_PaintPanel(canvas, 0, 0, QUESTION_WIDTH, QUESTION_HEIGHT, 0.95f);
+}
+
+// A gold medal on a red ribbon, brighter when highlighted, sunken when pressed.
+void PaintMedals(CCanvas& canvas)
+{
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * MEDAL_SIZE);
+        const float c = x0 + MEDAL_SIZE / 2.0f;
+        canvas.FillPolygon({{c - 8, 0}, {c + 8, 0}, {c + 4, 16}, {c - 4, 16}}, DT_Rgb(0xB02020));
+        const SColor gold = DT_Rgb(cell == 1 ? 0xFFE070 : cell == 2 ? 0xB89030 : 0xE8C040);
+        canvas.FillCircle(c, 26, 12, gold);
+        canvas.Ring(c, 26, 12, 2, DT_Rgb(0x805810));
+        canvas.Emblem(c, 26, 12, DT_Rgb(0xFFF0B0), gold);
+    }
+}
+
+void PaintInfoPanel(CCanvas& canvas)
+{
+    canvas.FillRoundRectGradient(0, 0, PANEL_WIDTH, PANEL_HEIGHT, 6, DT_Rgb(0x3A2C1C, 0.9f), DT_Rgb(0x1C140C, 0.9f));
+    canvas.Bevel(0, 0, PANEL_WIDTH, PANEL_HEIGHT, 2, 0.5f, true);
+    for (int row = 1; row < 5; ++row)
+        canvas.Line(6, 3 + 20.0f * row - 2, PANEL_WIDTH - 6, 3 + 20.0f * row - 2, 1, DT_Rgb(0x806040, 0.6f));
+}
+
+// A nation's cloth with its emblem; three cells side by side (normal, highlighted, pressed), the
+// order in which every button of the screens shows its state.
+void PaintCloth(CCanvas& canvas, int width, int height, uint32_t rgb, bool bBanner)
+{
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * width);
+        const float light = cell == 1 ? 1.2f : cell == 2 ? 0.75f : 1.0f;
+        SColor field = DT_Rgb(rgb);
+        field.r *= light;
+        field.g *= light;
+        field.b *= light;
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
+        if (bBanner)
+            canvas.FillPolygon(
+                {{x0 + 2, 2}, {x0 + w - 2, 2}, {x0 + w - 2, h - 2}, {x0 + w / 2, h - 14}, {x0 + 2, h - 2}}, field);
+        else
+            canvas.FillRoundRect(x0 + 2, 2, x0 + w - 2, h - 2, 3, field);
+        canvas.Emblem(x0 + w / 2, h / 2.5f, h / 4.0f, DT_Rgb(0xF0D070), field);
+        canvas.Bevel(cell * width, 0, (cell + 1) * width, height, 2, 0.5f, cell == 2);
+    }
+}
+
+// Five unit kinds a row (light and heavy foot, horse, shot, bow), four skill grades down.
+void PaintUnitTypes(CCanvas& canvas)
+{
+    for (int grade = 0; grade < 4; ++grade)
+        for (int kind = 0; kind < 5; ++kind)
+        {
+            const float x = kind * ICON_SIZE + ICON_SIZE / 2.0f;
+            const float y = grade * ICON_SIZE + ICON_SIZE / 2.0f;
+            canvas.FillCircle(x, y, ICON_SIZE / 2.0f - 1, DT_Rgb(0x302418));
+            canvas.Ring(x, y, ICON_SIZE / 2.0f - 1, 1.5f, DT_Rgb(grade == 3 ? 0xF0D060 : 0xA08860));
+            const SColor mark = DT_Rgb(0xE8DCC0);
+            switch (kind)
+            {
+            case 0:
+                canvas.Line(x - 5, y + 5, x + 5, y - 5, 1.5f, mark);
+                break;
+            case 1:
+                canvas.FillRoundRect(x - 4, y - 5, x + 4, y + 5, 2, mark);
+                break;
+            case 2:
+                canvas.FillPolygon({{x - 6, y + 4}, {x, y - 6}, {x + 6, y + 4}}, mark);
+                break;
+            case 3:
+                canvas.FillCircle(x, y, 3, mark);
+                break;
+            default:
+                canvas.Ring(x, y, 5, 1.5f, mark);
+                break;
+            }
+        }
+}
+
+// One to five gold stars, one count a cell.
+void PaintStars(CCanvas& canvas)
+{
+    for (int count = 1; count <= 5; ++count)
+        for (int i = 0; i < count; ++i)
+        {
+            const float x = (count - 1) * STAR_WIDTH + 7.0f + i * 13.0f;
+            canvas.FillPolygon({{x, 1},
+                                {x + 2, 5},
+                                {x + 6, 6},
+                                {x + 3, 9},
+                                {x + 4, 13},
+                                {x, 11},
+                                {x - 4, 13},
+                                {x - 3, 9},
+                                {x - 6, 6},
+                                {x - 2, 5}},
+                               DT_Rgb(0xF0C830));
+        }
+}
+
+// A mark over a portrait, growing in over six cells: a red cross (dead) or chains (captured).
+void PaintMarks(CCanvas& canvas, bool bDead)
+{
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * MARK_SIZE);
+        const float s = MARK_SIZE * (0.4f + 0.1f * cell) / 2.0f;
+        const float c = x0 + MARK_SIZE / 2.0f;
+        const float m = MARK_SIZE / 2.0f;
+        if (bDead)
+        {
+            canvas.Line(c - s, m - s, c + s, m + s, 7, DT_Rgb(0xC01818, 0.9f));
+            canvas.Line(c - s, m + s, c + s, m - s, 7, DT_Rgb(0xC01818, 0.9f));
+        }
+        else
+        {
+            canvas.Ring(c - s / 2, m, s / 2, 4, DT_Rgb(0x909090, 0.9f));
+            canvas.Ring(c + s / 2, m, s / 2, 4, DT_Rgb(0xB0B0B0, 0.9f));
+        }
+    }
+}
+} // namespace
+
+void DT_BuildAfbtImages(CBuildContext& context)
+{
+    Save(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, true); });
+    Save(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, false); });
+    Save(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE, PaintMedals);
+    Save(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
+    Save(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT, PaintInfoPanel);
+    for (int nation = 0; nation < NATIONS; ++nation)
+    {
+        const uint32_t rgb = NATION_RGB[nation % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
+        char name[96];
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
+        Save(context, DT_EditionPath(name), 3 * BANNER_WIDTH, BANNER_HEIGHT,
+             [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
+        Save(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
+             [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
+    }
+    Save(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), 5 * ICON_SIZE, 4 * ICON_SIZE, PaintUnitTypes);
+    Save(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT, PaintStars);
+    Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), 6 * MARK_SIZE, MARK_SIZE,
+         [](CCanvas& c) { PaintMarks(c, true); });
+    Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"), 6 * MARK_SIZE,
+         MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
+}

@@ -54,10 +54,12 @@ CDDModeAfbt::CDDModeAfbt(CDDInterModeData* pRecord)
     CDDInterModeDataObj* pPayload = pRecord ? pRecord->TakeData() : nullptr;
     if (auto* pInfo = dynamic_cast<CAfbtInfo*>(pPayload))
     {
-        // The division results and the campaign data are the screen's from now on.
+        // The division results, the campaign data and the persons the record owns are the screen's
+        // from now on; the divisions themselves went with the battle.
         m_AfbtInfo.SetEqualTo(*pInfo);
         pInfo->ReleaseMovedRecords();
         pInfo->m_OwnResults.m_pCommander = nullptr;
+        m_AfbtInfo.ForgetDivisions();
     }
     else
         LOG_Message(100, "CDDModeAfbt: the hand-over holds no after-battle record\n");
@@ -92,7 +94,8 @@ void CDDModeAfbt::Release()
             EmptyList(list);
     if (g_pSoundManager)
         g_pSoundManager->FreeAllSounds();
-    // The battle's captains went with its divisions; only the campaign is still the screen's.
+    // The battle's captains and the persons of a battle without campaign go with the record; the
+    // campaign is freed here unless it was handed on.
     delete m_AfbtInfo.m_pCampaignData;
     m_AfbtInfo.m_pCampaignData = nullptr;
 }

@@ -33,6 +33,7 @@ class CBattlefieldProjectileField;
 class CDivision;
 class COrder;
 class CPerson;
+class CPersonList;
 class CSoundX;
 
 // The army overview the camera starts from: facing as the local army faces, over its division 0.
@@ -178,10 +179,14 @@ public:
     // Writes m_ReplayData, with the battle's set-up, to the replay folder under the set-up's replay
     // name; false (and a log line) when the name is not a plain name or the file cannot be written.
     bool WriteReplay();
-    // The after-battle record of the normal end; takes the campaign data from the set-up.
+    // The after-battle record of the normal end; takes the campaign data from the set-up, and the
+    // captains leading battalions, so that every person it names outlives the battle.
     std::unique_ptr<CAfbtInfo> BuildAfbtInfo();
     // Before any other next mode: the battalion commanders who are not their division's general go.
     void DeleteBattalionCommanders();
+    // The same commanders leave their battalions and divisions for the list, which owns them from
+    // then on.
+    void HandOverBattalionCommanders(CPersonList& taker);
     // A looping playback's next set-up: a replay of the folder picked on stream 0; null when the
     // folder holds none.
     std::unique_ptr<CBattleInfo> PickNextLoopReplay();
@@ -297,6 +302,9 @@ public:
     COrderInfoList& GetOutgoingOrderList() { return m_OutgoingOrderList; }
 
 private:
+    // The battalion commanders who are not their division's general: deleted, or handed to the
+    // taker when one is given.
+    void ReleaseBattalionCommanders(CPersonList* pTaker);
     // Start-up.
     bool FailStart(const std::string& strReason);
     bool InitReplayOrSeed();

@@ -191,6 +191,13 @@ std::unique_ptr<CAfbtInfo> CBattle::BuildAfbtInfo()
         }
     }
 
+    // The captains leading battalions go with the record (the screen applies their results), and
+    // every other person the campaign does not hold is copied: the battle goes before the screen
+    // reads them.
+    HandOverBattalionCommanders(record.m_lstOwnedPersons);
+    if (!record.KeepPersonsBeyondBattle())
+        LOG_Message(100, "CBattle::BuildAfbtInfo- some persons of the results are left out\n");
+
     // A network battle is over for the session: the set-up lets go of its players (the lobby's
     // records, which the set-up's lists only name).
     if (IsNetworkBattle())
@@ -205,6 +212,16 @@ std::unique_ptr<CAfbtInfo> CBattle::BuildAfbtInfo()
 
 void CBattle::DeleteBattalionCommanders()
 {
+    ReleaseBattalionCommanders(nullptr);
+}
+
+void CBattle::HandOverBattalionCommanders(CPersonList& taker)
+{
+    ReleaseBattalionCommanders(&taker);
+}
+
+void CBattle::ReleaseBattalionCommanders(CPersonList* pTaker)
+{
     for (CArmy* pArmy : m_ArmyList)
         for (CDivision* pDivision : pArmy->m_DivList)
             for (CBattalion* pBattalion : pDivision->m_BattList)
@@ -214,10 +231,13 @@ void CBattle::DeleteBattalionCommanders()
                     continue;
                 pBattalion->m_pLeader = nullptr;
                 // The division owns the captains it made for the battle; any other person (one of
-                // the campaign's) is not the battle's to delete.
+                // the campaign's) is not the battle's to give away.
                 const CPersonList& captains = pDivision->m_Captains;
-                if (std::find(captains.begin(), captains.end(), pLeader) != captains.end())
-                    pDivision->m_Captains.Remove(pLeader, true);
+                if (std::find(captains.begin(), captains.end(), pLeader) == captains.end())
+                    continue;
+                pDivision->m_Captains.Remove(pLeader, !pTaker);
+                if (pTaker)
+                    pTaker->Add(pLeader);
             }
 }
 

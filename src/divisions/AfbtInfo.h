@@ -29,8 +29,18 @@ public:
     // campaign data move with the pointers (the copy owns them from then on, the source must be
     // discarded without destroying them: see ReleaseMovedRecords).
     void SetEqualTo(CAfbtInfo& other);
-    // Forgets the division results and the campaign data that SetEqualTo moved to another record.
+    // Forgets the division results, the campaign data and the owned persons that SetEqualTo moved to
+    // another record.
     void ReleaseMovedRecords();
+    // Makes every person the record names outlive the battle that led them (the battle is deleted by
+    // the mode change before the results screen reads the record): a person the carried campaign
+    // data holds stays the campaign's, and every other one (the persons of a battle without campaign
+    // data) is replaced, in the lists and the results alike, by a copy the record owns. Persons the
+    // record owns already (the battle's captains handed in) stay as they are. False, with a log
+    // line, when a person could not be copied: his entries are then cleared.
+    bool KeepPersonsBeyondBattle();
+    // Empties the division lists: views of the battle's divisions, which go with the battle.
+    void ForgetDivisions();
 
     BYTE m_bVictory = 0;
     int32_t m_nPersonListFileID = -1;
@@ -62,4 +72,7 @@ public:
     int32_t m_aLordID[SLOTS] = {-1, -1, -1, -1};
     // Owned.
     CCampaignData* m_pCampaignData = nullptr;
+    // Owned: the captains the battle made for its battalions and the copies of persons that no
+    // campaign holds; the person lists and the results name them.
+    CPersonList m_lstOwnedPersons;
 };

@@ -242,7 +242,8 @@ TEST(AfbtRulesTest, NationStatisticsOfEachSide)
     };
     for (const SCase& c : cases)
     {
-        CCampaignData campaign(c.nPlayer);
+        CCampaignData campaign;
+        campaign.m_nPlayerNationID = c.nPlayer;
         campaign.m_nMissionNumber = c.nMission;
         campaign.m_nLastBattleNationSideA = c.nSideA;
         campaign.m_nLastBattleNationSideB = c.nSideB;

@@ -74,7 +74,8 @@ struct SRecordChoice
 inline CAfbtInfo* MakeRecord(const SRecordChoice& choice = {})
 {
     auto* pInfo = new CAfbtInfo;
-    pInfo->m_pCampaignData = new CCampaignData(1);
+    pInfo->m_pCampaignData = new CCampaignData();
+    pInfo->m_pCampaignData->m_nPlayerNationID = 1;
     pInfo->m_nGameType = choice.nGameType;
     pInfo->m_bVictory = choice.bVictory;
     pInfo->m_nOwnCommanderID = OWN_LORD;

@@ -118,15 +118,15 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     ASSERT_NE(pBattleScreen, nullptr);
     ASSERT_NE(pBattleScreen->GetBattle(), nullptr);
 
-    // The battle's own record, handed over by the mode change as at the battle's end.
-    std::unique_ptr<CAfbtInfo> pInfo = pBattleScreen->GetBattle()->BuildAfbtInfo();
+    // The battle's own record, built by the mode change as at the battle's end; the battle is gone
+    // before the results screen reads it. It is played as a campaign engagement of high merit.
+    pBattleScreen->SignalModeChange(MODE_AFBT);
+    auto* pInfo = dynamic_cast<CAfbtInfo*>(pBattleScreen->GetInterModeData()->m_pData);
     ASSERT_NE(pInfo, nullptr);
     ASSERT_NE(pInfo->m_pCampaignData, nullptr);
     const int32_t nOwnDivisions = pInfo->m_OwnResults.m_nDivisionCount;
     pInfo->m_nGameType = 1;
     pInfo->m_OwnResults.m_nScore = std::max(pInfo->m_OwnResults.m_nScore, 3000);
-    pBattleScreen->GetInterModeData()->m_pData = pInfo.release();
-    pBattleScreen->SignalModeChange(MODE_AFBT);
     ASSERT_TRUE(PassUntilMode(MODE_AFBT));
     auto* pScreen = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
     ASSERT_NE(pScreen, nullptr);

@@ -2,6 +2,7 @@
 // on with it, the record copied into the after-battle screen's own, the battle-only commanders let
 // go, the replay written into its folder and the next replay of a looping playback.
 #include "BattleSetups.h"
+#include "RealBattle.h"
 #include "battle/Battle.h"
 #include "datatree/SharedTreeTest.h"
 #include "support/TempFolder.h"
@@ -283,6 +284,108 @@ TEST_F(BattleHandOverTest, BattalionCommandersGoTheGeneralsStay)
         }
     // The division frees the captains still in its list when the battle goes, and only those.
     EXPECT_EQ(nCaptainsAfter, nCaptainsBefore - nCaptainsLeading);
+}
+
+namespace
+{
+struct SNamedPerson
+{
+    int32_t nID;
+    std::string name;
+};
+
+std::vector<SNamedPerson> Named(const CPersonList& list)
+{
+    std::vector<SNamedPerson> named;
+    for (const CPerson* pPerson : list)
+        named.push_back({pPerson->m_nID, pPerson->m_szName});
+    return named;
+}
+
+// Every person the results name, by address.
+std::set<const CPerson*> NamedByResults(const CBattleResultsArmy& results)
+{
+    std::set<const CPerson*> named;
+    for (const CBattleResultsDiv* pDivision : results.m_apDivisionResults)
+        if (pDivision)
+        {
+            named.insert(pDivision->m_pCommander);
+            for (const CBattleResults* pBattalion : pDivision->m_apBattalionResults)
+                if (pBattalion)
+                    named.insert(pBattalion->m_pCommander);
+        }
+    named.erase(nullptr);
+    return named;
+}
+} // namespace
+
+// A quick battle has no campaign to hold its persons: the record keeps its own, and they are read
+// after the battle and the set-up's persons are gone, as the results screen reads them.
+TEST_F(BattleHandOverTest, ARecordWithoutCampaignOwnsThePersonsItNamesBeyondTheBattle)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 4;
+    choice.nLocalArmy = 0;
+    auto pReal = std::make_unique<CRealBattle>();
+    ASSERT_TRUE(pReal->Start(choice, 7));
+    pReal->Fight(200);
+    const CRandStream streamBefore = MATH_GetRandomStream(0);
+    std::unique_ptr<CAfbtInfo> pRecord = pReal->GetBattle().BuildAfbtInfo();
+    ASSERT_NE(pRecord, nullptr);
+    // Copying the persons leaves the battle's stream as it stood.
+    EXPECT_EQ(MATH_GetRandomStream(0).GetState(), streamBefore.GetState());
+    EXPECT_EQ(MATH_GetRandomStream(0).GetDraws(), streamBefore.GetDraws());
+    int32_t nCaptains = 0;
+    for (CArmy* pArmy : pReal->GetBattle().m_ArmyList)
+        for (CDivision* pDivision : pArmy->m_DivList)
+            for (const CBattalion* pBattalion : pDivision->m_BattList)
+                EXPECT_TRUE(!pBattalion->m_pLeader || pBattalion->m_pLeader == pDivision->m_pGeneral);
+    const std::vector<SNamedPerson> own = Named(pRecord->m_OwnPersons);
+    const std::vector<SNamedPerson> enemy = Named(pRecord->m_aEnemyPersons[0]);
+    ASSERT_EQ(own.size(), 4u);
+    ASSERT_EQ(enemy.size(), 4u);
+    pReal.reset();
+
+    CAfbtInfo& record = *pRecord;
+    const std::set<const CPerson*> owned(record.m_lstOwnedPersons.begin(), record.m_lstOwnedPersons.end());
+    struct SSide
+    {
+        const char* szName;
+        const CPersonList& persons;
+        const std::vector<SNamedPerson>& before;
+        CBattleResultsArmy& results;
+        const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS];
+    } sides[] = {{"own", record.m_OwnPersons, own, record.m_OwnResults, record.m_aOwnDivGeneralIDs},
+                 {"enemy", record.m_aEnemyPersons[0], enemy, record.m_aEnemyResults[0], record.m_aEnemyDivGeneralIDs[0]}};
+    for (SSide& side : sides)
+    {
+        SCOPED_TRACE(side.szName);
+        const std::vector<SNamedPerson> after = Named(side.persons);
+        ASSERT_EQ(after.size(), side.before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+        {
+            EXPECT_EQ(after[i].nID, side.before[i].nID);
+            EXPECT_EQ(after[i].name, side.before[i].name);
+            EXPECT_FALSE(after[i].name.empty());
+        }
+        for (const CPerson* pPerson : side.persons)
+            EXPECT_EQ(owned.count(pPerson), 1u) << pPerson->m_nID;
+        for (int32_t d = 0; d < 4; ++d)
+        {
+            const CBattleResultsDiv* pDivision = side.results.m_apDivisionResults[d];
+            ASSERT_NE(pDivision, nullptr) << d;
+            EXPECT_EQ(pDivision->m_pCommander, side.persons.FindByID(side.aGeneralIDs[d])) << d;
+        }
+        for (const CPerson* pPerson : NamedByResults(side.results))
+        {
+            EXPECT_EQ(owned.count(pPerson), 1u) << pPerson->m_nID;
+            if (pPerson->m_nID >= CDivision::CAPTAIN_ID_BASE)
+                ++nCaptains;
+        }
+        // The results reach the persons as the screen applies them.
+        side.results.ApplyToPersons(0);
+    }
+    EXPECT_GT(nCaptains, 0) << "the captains leading battalions go with the record";
 }
 
 namespace

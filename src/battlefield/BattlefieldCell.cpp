@@ -1,6 +1,7 @@
 #include "battlefield/BattlefieldCell.h"
 
 #include "battlefield/BattlefieldArmy.h"
+#include "battlefield/TerrainFootprints.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntSet.h"
@@ -102,9 +103,8 @@ bool CBattlefieldCell::IsOfKind(const CBattlefieldUnit& unit, int32_t nKind)
 
 bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, const CRect2i& rc, int32_t nKind)
 {
-    CRect2iList rects;
-    terrain.GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, nKind);
-    for (const CRect2i& rect : rects)
+    CRect2iList scratch;
+    for (const CRect2i& rect : TERRAIN_ReadFootprintRects(terrain, CBattlefieldTerrain::STATE_BASE, nKind, &scratch))
         if (rect.Intersects(rc))
             return true;
     return false;
@@ -136,9 +136,8 @@ void CBattlefieldCell::CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTer
     {
         if (!pTerrain->BlocksLines())
             continue;
-        CRect2iList rects;
-        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, 1);
-        for (const CRect2i& rect : rects)
+        CRect2iList scratch;
+        for (const CRect2i& rect : TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, 1, &scratch))
             if (rect.Intersects(rc))
                 pOut->AddTail(pTerrain);
     }
@@ -261,8 +260,9 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
     for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
     {
         const bool bSiege = pTerrain->IsSiegeStructure();
-        CRect2iList rects;
-        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1);
+        CRect2iList scratch;
+        const CRect2iList& rects =
+            TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1, &scratch);
         const CRect2i footprintBounds = rects.GetBoundingRect();
         if (bSiege && nKind == 1 && pTerrain->IsGateRoof() && footprintBounds.ContainsInclusive(rcA.GetCenter()))
             w |= HIT_ON_GATE_ROOF;

@@ -149,7 +149,7 @@ void CBattlefieldCell::CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitLis
     for (const CBattlefieldUnitList& list : m_aUnitList)
         for (CBattlefieldUnit* pUnit : list)
         {
-            if (!pUnit->IsActive() || !IsOfKind(*pUnit, nKind) || !pUnit->GetOccupiedRect().Intersects(rc))
+            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || !pUnit->IsActive() || !IsOfKind(*pUnit, nKind))
                 continue;
             const CBattlefieldArmy* pArmy = pUnit->GetArmy();
             if (pArmy && pArmy->IsAlliedWith(nArmyIndex))
@@ -167,7 +167,7 @@ void CBattlefieldCell::CollectUnitsOfArmies(const CRect2i& rc, CBattlefieldUnitL
         if (!IsValidArmyIndex(nArmy))
             continue;
         for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
-            if (pUnit->IsActive() && IsOfKind(*pUnit, nKind) && pUnit->GetOccupiedRect().Intersects(rc))
+            if (Overlaps(pUnit->GetOccupiedRect(), rc) && pUnit->IsActive() && IsOfKind(*pUnit, nKind))
                 pOut->AddUnique(pUnit);
     }
 }
@@ -207,7 +207,7 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
 {
     for (const CBattlefieldUnitList& list : m_aUnitList)
         for (const CBattlefieldUnit* pOther : list)
-            if (pOther != pUnit && pOther->GetOccupiedRect().Intersects(rc))
+            if (pOther != pUnit && Overlaps(pOther->GetOccupiedRect(), rc))
                 return true;
     const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
     for (const CBattlefieldTerrain* pTerrain : m_TerrainList)

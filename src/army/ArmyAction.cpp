@@ -321,7 +321,9 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     {
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
         // the test is cheaper than the cast.
-        const CPoint2i centre = pFieldUnit->GetOccupiedRect().GetCenter();
+        // CRect2i::GetCenter, inline.
+        const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
+        const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
         if (!IsInZone(allBounds, centre))
             continue;
         auto* pUnit = CUnit::From(pFieldUnit);

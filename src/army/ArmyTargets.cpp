@@ -22,6 +22,20 @@ constexpr int32_t ANY_DISTANCE = 1000000;
 void AppendFiltered(const CDivList& source, CDivList& out, bool bSkipDelayed, bool bSkipWithoutLiving,
                     bool bSkipEliminated)
 {
+    if (&source != &out)
+    {
+        // Filtered as they are appended, without a filtered copy first: the AI asks for these
+        // lists many times a step, and the copy cost a list node for every division.
+        for (CDivision* pDivision : source)
+        {
+            if (!pDivision || (bSkipWithoutLiving && !pDivision->m_bHasLivingBattalions) ||
+                (bSkipEliminated && pDivision->m_bEliminated) ||
+                (bSkipDelayed && pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT))
+                continue;
+            out.Add(pDivision);
+        }
+        return;
+    }
     CDivList copy;
     copy.AppendList(source);
     if (bSkipWithoutLiving)

@@ -1,6 +1,7 @@
 #include "battlefield/BattlefieldCell.h"
 
 #include "battlefield/BattlefieldArmy.h"
+#include "battlefield/TerrainFootprints.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/IntSet.h"
@@ -102,9 +103,8 @@ bool CBattlefieldCell::IsOfKind(const CBattlefieldUnit& unit, int32_t nKind)
 
 bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, const CRect2i& rc, int32_t nKind)
 {
-    CRect2iList rects;
-    terrain.GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, nKind);
-    for (const CRect2i& rect : rects)
+    CRect2iList scratch;
+    for (const CRect2i& rect : TERRAIN_ReadFootprintRects(terrain, CBattlefieldTerrain::STATE_BASE, nKind, &scratch))
         if (rect.Intersects(rc))
             return true;
     return false;
@@ -136,9 +136,8 @@ void CBattlefieldCell::CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTer
     {
         if (!pTerrain->BlocksLines())
             continue;
-        CRect2iList rects;
-        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, 1);
-        for (const CRect2i& rect : rects)
+        CRect2iList scratch;
+        for (const CRect2i& rect : TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, 1, &scratch))
             if (rect.Intersects(rc))
                 pOut->AddTail(pTerrain);
     }
@@ -150,7 +149,7 @@ void CBattlefieldCell::CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitLis
     for (const CBattlefieldUnitList& list : m_aUnitList)
         for (CBattlefieldUnit* pUnit : list)
         {
-            if (!pUnit->IsActive() || !IsOfKind(*pUnit, nKind) || !pUnit->GetOccupiedRect().Intersects(rc))
+            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || !pUnit->IsActive() || !IsOfKind(*pUnit, nKind))
                 continue;
             const CBattlefieldArmy* pArmy = pUnit->GetArmy();
             if (pArmy && pArmy->IsAlliedWith(nArmyIndex))
@@ -168,7 +167,7 @@ void CBattlefieldCell::CollectUnitsOfArmies(const CRect2i& rc, CBattlefieldUnitL
         if (!IsValidArmyIndex(nArmy))
             continue;
         for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
-            if (pUnit->IsActive() && IsOfKind(*pUnit, nKind) && pUnit->GetOccupiedRect().Intersects(rc))
+            if (Overlaps(pUnit->GetOccupiedRect(), rc) && pUnit->IsActive() && IsOfKind(*pUnit, nKind))
                 pOut->AddUnique(pUnit);
     }
 }
@@ -208,7 +207,7 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
 {
     for (const CBattlefieldUnitList& list : m_aUnitList)
         for (const CBattlefieldUnit* pOther : list)
-            if (pOther != pUnit && pOther->GetOccupiedRect().Intersects(rc))
+            if (pOther != pUnit && Overlaps(pOther->GetOccupiedRect(), rc))
                 return true;
     const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
     for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
@@ -261,8 +260,9 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
     for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
     {
         const bool bSiege = pTerrain->IsSiegeStructure();
-        CRect2iList rects;
-        pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1);
+        CRect2iList scratch;
+        const CRect2iList& rects =
+            TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1, &scratch);
         const CRect2i footprintBounds = rects.GetBoundingRect();
         if (bSiege && nKind == 1 && pTerrain->IsGateRoof() && footprintBounds.ContainsInclusive(rcA.GetCenter()))
             w |= HIT_ON_GATE_ROOF;

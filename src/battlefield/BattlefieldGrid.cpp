@@ -4,6 +4,7 @@
 
 #include "foundation/IntSet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -11,6 +12,13 @@ namespace
 {
 // Terrain footprints are registered in cells snapped outwards to this step.
 constexpr int32_t TERRAIN_SNAP = 16;
+
+// CRect2i::Intersects, inline (edges touching count).
+inline bool Overlaps(const CRect2i& a, const CRect2i& b)
+{
+    return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
+           std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
+}
 
 bool IsNowhere(const CRect2i& rc)
 {
@@ -179,7 +187,9 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
                 {
                     for (CBattlefieldUnit* pUnit : cell.GetUnitList(nArmyIndex))
                     {
-                        if (!pUnit->IsActive() || !pUnit->GetOccupiedRect().Intersects(rc))
+                        // The rectangle first, inline: most units of a cell lie outside the
+                        // rectangle, and the activity is a virtual call.
+                        if (!Overlaps(pUnit->GetOccupiedRect(), rc) || !pUnit->IsActive())
                             continue;
                         if (answered.IsFull())
                             pOut->AddUnique(pUnit);

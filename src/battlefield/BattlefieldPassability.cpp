@@ -122,10 +122,11 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
     if (cellSize.cx <= 0 || cellSize.cy <= 0)
         return ptTarget;
     const int32_t nTable = (pUnit && pUnit->IsMounted()) ? 1 : 0;
-    const int32_t nRight = m_nWidth / cellSize.cx - 1;
-    const int32_t nBottom = m_nHeight / cellSize.cy - 1;
     CPoint2i tc = controller.WorldToCell(ptTarget);
-    const bool bInside = tc.x >= 0 && tc.x <= nRight && tc.y >= 0 && tc.y <= nBottom;
+    // Inside the last whole column and row, tested without dividing: for a width w of at least 0,
+    // x <= w / cx - 1 holds just when (x + 1) cx <= w. Every unit's every move asks this.
+    const bool bInside = tc.x >= 0 && tc.y >= 0 && (int64_t{tc.x} + 1) * cellSize.cx <= m_nWidth &&
+                         (int64_t{tc.y} + 1) * cellSize.cy <= m_nHeight;
     CPoint2i result;
     if (bInside && GetNearestPassableFromTable(nTable, ptTarget, tc, &result))
         return result;
@@ -139,6 +140,8 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
         return ptTarget;
     if (!bInside)
     {
+        const int32_t nRight = m_nWidth / cellSize.cx - 1;
+        const int32_t nBottom = m_nHeight / cellSize.cy - 1;
         bool bFound = false;
         result = SearchEdgeForPassable(ptTarget, &tc, nRight, nBottom, bStrict, &bFound);
         if (bFound)

@@ -2,6 +2,7 @@
 // open, and the height of its surfaces (stairs, ladders, bridges, the keep, wall pieces).
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
+#include "battlefield/TerrainFootprints.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/SysHooks.h"
@@ -103,6 +104,31 @@ void CTerrain::GetFootprintRects(CRect2iList* pOut, int32_t nState, int32_t nKin
     CRect2iList rects;
     GetFootprintRects(rects, nState, nKind);
     pOut->Append(rects);
+}
+
+const CRect2iList& TERRAIN_ReadFootprintRects(const CBattlefieldTerrain& terrain, int32_t nState, int32_t nKind,
+                                              CRect2iList* pScratch)
+{
+    // The choices of GetFootprintRects above; where it copies a state's list, that list itself.
+    if (const auto* pTerrain = dynamic_cast<const CTerrain*>(&terrain))
+    {
+        if (nKind == 2)
+        {
+            if (const CTerrainState* pOpen = pTerrain->GetStateAt(1))
+                return pOpen->m_FootprintRects;
+        }
+        else if (nKind == 1)
+        {
+            const int32_t nIndex = nState == -1 ? pTerrain->GetCurrentState() : nState;
+            const CTerrainState* pState = pTerrain->GetStateAt(pTerrain->IsGateRoof() ? 0 : nIndex);
+            const bool bBoundsOnly = pTerrain->IsBuilding() && !(pTerrain->GetTypeBits() & 0x320000);
+            if (pState && (!bBoundsOnly || pState->m_FootprintRects.IsEmpty()))
+                return pState->m_FootprintRects;
+        }
+    }
+    pScratch->RemoveAll();
+    terrain.GetFootprintRects(pScratch, nState, nKind);
+    return *pScratch;
 }
 
 void CTerrain::GetCurrentFootprint(CRect2iList& out) const

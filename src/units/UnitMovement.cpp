@@ -281,7 +281,9 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         return false;
     const CPoint2i pt = CPoint2i::CPoint2iFromVector(position);
     const bool bOwnRect = m_nStuckCount < 7 || m_nCombatLock > 0;
-    const CRect2i rc = bOwnRect ? (UsesFootprintRect() ? m_rcFootprint : m_rcReach).GetOffsetBy(pt) : PointRect(pt);
+    // Asked once for the test and the move: only the terrain handling below changes what it reads.
+    bool bFootprint = UsesFootprintRect();
+    const CRect2i rc = bOwnRect ? (bFootprint ? m_rcFootprint : m_rcReach).GetOffsetBy(pt) : PointRect(pt);
     m_dwPrevTerrainFlags = m_dwTerrainFlags;
     m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this);
     if (HasOwnFeatures())
@@ -311,8 +313,12 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         return false;
     }
     if (!(m_dwState & (STATE_CLIMBS | STATE_FALLS)) && bAllowObjects)
+    {
         HandleTerrainAhead();
-    SetPosition(position, true, UsesFootprintRect());
+        // The handling may change the action, and with it the rectangle the unit takes.
+        bFootprint = UsesFootprintRect();
+    }
+    SetPosition(position, true, bFootprint);
     m_nBlockedCount = 0;
     m_nLastTerrainFrame = g_nFrame;
     return true;

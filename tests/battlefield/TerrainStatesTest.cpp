@@ -1,5 +1,6 @@
 // Terrain objects' states, damage, gate headings, heights and walkways, in tables of cases.
 #include "TerrainFixtures.h"
+#include "battlefield/TerrainFootprints.h"
 #include "battlefield/TerrainRectRecord.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -206,6 +208,44 @@ TEST(TerrainStates, SetPositionMovesOnlyTheCurrentFootprint)
     object.SetPosition(CPoint2i(110, 100));
     EXPECT_EQ(*object.GetStateAt(0)->m_FootprintRects.begin(), CRect2i(105, 95, 115, 105));
     EXPECT_EQ(*object.GetStateAt(1)->m_FootprintRects.begin(), CRect2i(95, 95, 105, 105));
+}
+
+// The collision test reads the footprints without copying them: it must read exactly what the
+// copy gives, for every kind of object, state and kind of mover.
+TEST(TerrainStates, FootprintsReadWithoutACopyAreTheCopysRectangles)
+{
+    CTerrainRectRecord type;
+    for (int32_t i : {0, 1})
+        type.m_aStates[i].m_byStateFlagC = 1;
+    type.m_aStates[0].m_aFootprint[0] = CRect2i(-5, -5, 5, 5);
+    type.m_aStates[0].m_aFootprint[1] = CRect2i(5, -2, 9, 2);
+    type.m_aStates[1].m_aFootprint[0] = CRect2i(-3, -8, 3, 8);
+    auto asVector = [](const CRect2iList& list) { return std::vector<CRect2i>(list.begin(), list.end()); };
+    const DWORD types[] = {0, TERRAIN_TYPE_BUILDING, TERRAIN_TYPE_BUILDING | 0x100000,
+                           TERRAIN_TYPE_BUILDING | TERRAIN_TYPE_BRIDGE};
+    for (const DWORD dwType : types)
+        for (const int32_t nCurrent : {0, 1})
+        {
+            CTerrain object(3, 100, COrientation(), CPoint2i(100, 100), CPoint2i(-1000, -1000));
+            object.LoadStates(&type, nullptr);
+            object.m_dwTypeFlags = dwType;
+            object.SetState(nCurrent);
+            for (const int32_t nState : {CBattlefieldTerrain::STATE_BASE, 0, 1})
+                for (const int32_t nKind : {1, 2, 3})
+                {
+                    CRect2iList copy;
+                    object.GetFootprintRects(&copy, nState, nKind);
+                    CRect2iList scratch;
+                    EXPECT_EQ(asVector(TERRAIN_ReadFootprintRects(object, nState, nKind, &scratch)), asVector(copy))
+                        << "type " << dwType << ", current state " << nCurrent << ", state " << nState << ", kind "
+                        << nKind;
+                }
+        }
+    // Any other terrain object is read through its copy.
+    CTestTerrain other(0, CRect2i(1, 2, 3, 4));
+    CRect2iList scratch;
+    EXPECT_EQ(asVector(TERRAIN_ReadFootprintRects(other, CBattlefieldTerrain::STATE_BASE, 1, &scratch)),
+              std::vector<CRect2i>{CRect2i(1, 2, 3, 4)});
 }
 
 TEST(TerrainStates, OpenFractionOfTwoStatesOfOneHeadingIsWhole)

@@ -53,7 +53,9 @@ void ExpectCastlesConsistent(const CCampaignData& campaign)
         for (const CPerson* pGeneral : pCastle->m_GeneralList)
             EXPECT_NE(pCastle->m_PersonList.FindByID(pGeneral->GetID()), nullptr) << pCastle->GetName();
         if (const CPerson* pGovernor = pCastle->GetGovernor())
+        {
             EXPECT_NE(pCastle->m_PersonList.FindByID(pGovernor->GetID()), nullptr) << pCastle->GetName();
+        }
         for (const CWorldArmy* pArmy : pCastle->m_WorldArmyList)
             EXPECT_TRUE(campaign.m_WorldArmyList.Contains(pArmy)) << pCastle->GetName();
     }

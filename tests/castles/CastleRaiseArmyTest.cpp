@@ -174,3 +174,40 @@ TEST_F(CastleRaiseArmyTest, AMilitaryStepReinforcesUnlessHostileArmiesBesiegeThe
     m_World.m_CastleCampaign.m_ArmiesInRange.DeleteAll(false);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CastleRaiseArmyTest, FillingUpBringsAnArmyToTwentyFourOfficersAndSendsTheWeakestHome)
+{
+    CWorldArmy* pArmy = m_World.NewArmy();
+    pArmy->m_nSupplies = 10;
+    CPerson* pCommander = General(1);
+    Base().AddOfficerToArmy(pArmy, pCommander);
+    Base().ReinforceArmyOfficers(pArmy, 25, true, nullptr);
+    EXPECT_EQ(CCastle::ARMY_MAX_OFFICERS, pArmy->m_Officers.GetCount());
+    EXPECT_EQ(pCommander, pArmy->GetCommander());
+    EXPECT_EQ(23u, m_World.m_CastleCampaign.m_Created.size());
+
+    // Two more than the limit: the two of least leadership go home, never the commander.
+    pCommander->m_nLeadership = 1;
+    CPerson* pWeak = General(2);
+    pWeak->m_nLeadership = 2;
+    CPerson* pWeaker = General(3);
+    pWeaker->m_nLeadership = 3;
+    for (CPerson* pPerson : {pWeak, pWeaker})
+        Base().AddPersonToWorldArmy(pArmy, pPerson, false);
+    for (CPerson* pOfficer : pArmy->m_Officers)
+        if (pOfficer != pCommander && pOfficer != pWeak && pOfficer != pWeaker)
+            pOfficer->m_nLeadership = 90;
+    ASSERT_EQ(26, pArmy->m_Officers.GetCount());
+    Base().ReinforceArmyOfficers(pArmy, 25, true, nullptr);
+    EXPECT_EQ(CCastle::ARMY_MAX_OFFICERS, pArmy->m_Officers.GetCount());
+    EXPECT_EQ(pCommander, pArmy->GetCommander());
+    for (CPerson* pPerson : {pWeak, pWeaker})
+    {
+        EXPECT_EQ(nullptr, pArmy->m_Officers.FindByID(pPerson->GetID()));
+        EXPECT_EQ(-1, pPerson->m_nWorldArmyID);
+    }
+    pArmy->m_Officers.Clear(false);
+}
+} // namespace

@@ -393,23 +393,6 @@ namespace
 // Battles that end within this many steps (a day's first part) count the kills of the short battle.
 constexpr int32_t SHORT_BATTLE_STEPS = 8640;
 
-// The reward kind of a general's troops.
-int32_t GetRewardKind(int32_t nUnitType)
-{
-    switch (nUnitType)
-    {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 6;
-    case 4:
-        return 3;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 int32_t CArmy::GetResultAdjustment(bool bInBattle, int32_t nStep, int32_t nAllied, int32_t nHostileLiving,
@@ -504,6 +487,6 @@ void CArmy::RewardGenerals(int32_t nScore)
         if (!pGeneral)
             continue;
         const double dShare = static_cast<double>(nScore) / nDivisions * (pDivision->m_nDivNo == 0 ? 1.05 : 1.0);
-        pGeneral->GetReward().AddKills(GetRewardKind(pGeneral->GetUnitType()), MATH_Round(dShare));
+        pGeneral->GetReward().AddKills(CReward::GetKillKindOfDivisionType(pGeneral->GetUnitType()), MATH_Round(dShare));
     }
 }

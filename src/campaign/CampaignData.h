@@ -148,6 +148,12 @@ public:
     bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
     int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
 
+    // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
+    // the conqueror, when given, counts it in his ruler's reign.
+    void RemoveNation(CNation* pNation, CNation* pConqueror);
+    // The number of months from the date class's reference date to the campaign's date.
+    int32_t GetMonthStamp() const;
+
     // Maps from id to object in list order; of equal ids the later object wins.
     void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;
     void BuildPersonIDMap(std::map<int32_t, CPerson*>& map) const;

@@ -5,6 +5,7 @@
 
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
 
 #include "foundation/Log.h"
 
@@ -41,6 +42,9 @@ bool CCampaignData::RemoveWorldArmy(CWorldArmy* pArmy)
     const CPoint2i cell = m_PathMapInfo.WorldToCell(pArmy->m_ptPosition);
     const bool bLandGrid = m_PathMapInfo.GetGridSize().cx > 0;
     RemoveArmyFromCellIndex(pArmy, bLandGrid ? m_PathMapInfo.CellToIndex(cell) : -1);
+    // No castle keeps a view of an army that is gone.
+    for (CCastle* pCastle : m_CastleList)
+        pCastle->m_WorldArmyList.Remove(pArmy, false);
     m_WorldArmyList.Remove(pArmy, true);
     return true;
 }

@@ -203,6 +203,10 @@ void CCampaignData::LinkWorldArmies()
     {
         pArmy->m_pPathMap = pArmy->IsFleet() ? &m_SeaPathMap : &m_PathMapInfo;
         AddArmyToCellIndex(pArmy, -1);
+        // A castle's own armies are in its list; national armies are counted by their nation.
+        CCastle* pBase = FindCastle(pArmy->m_nBaseCastleID);
+        if (pBase && !pArmy->m_bNationalArmy && !pBase->m_WorldArmyList.Contains(pArmy))
+            pBase->m_WorldArmyList.Add(pArmy);
     }
 }
 

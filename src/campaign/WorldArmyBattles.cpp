@@ -30,24 +30,6 @@ constexpr int32_t MAX_ABILITY = 99;
 constexpr int32_t MAX_STARS = 5;
 constexpr int32_t MAX_LEVEL_UP_ROUNDS = 10;
 
-// The kind of kills a division type's share counts as.
-int32_t KillKindOf(int32_t nDivisionType)
-{
-    switch (nDivisionType)
-    {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 6;
-    case 4:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 void AddFame(CPerson* pPerson, int32_t nFame)
 {
     if (pPerson)
@@ -221,7 +203,8 @@ void CWorldArmy::GrantBattleRewards(int32_t nStars, double, int32_t nValue, int3
                 static_cast<int32_t>(pOfficer->GetUnitTypeStrength(pOfficer->m_nUnitType, -1) * 100 / nTotal) * nPoints;
             CReward share;
             share.m_anCounters[REWARD_COUNTER_MERIT] = static_cast<int32_t>(dX * nShare / 100);
-            pOfficer->GetReward().AddKills(KillKindOf(pOfficer->m_nUnitType), share.GetBaseScore());
+            pOfficer->GetReward().AddKills(CReward::GetKillKindOfDivisionType(pOfficer->m_nUnitType),
+                                           share.GetBaseScore());
             pOfficer->RecomputeTablesFromKills();
             pOfficer->CheckLevelUp();
             for (int32_t nRound = 0; nRound < MAX_LEVEL_UP_ROUNDS && pOfficer->GetLevelUpPoints() > 0; ++nRound)

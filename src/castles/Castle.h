@@ -12,6 +12,8 @@
 #include "castles/Territory.h"
 #include "castles/TerritoryList.h"
 
+#include "campaign/WorldArmyList.h"
+
 #include "foundation/Date.h"
 #include "foundation/IntList.h"
 #include "foundation/MyString.h"
@@ -252,11 +254,59 @@ public:
     void KillAllPersons(bool bNotify);
     void PurgeOfficials(bool bNotify);
     void DemoteOfficials();
+    // The ruler among the persons takes the castle as his capital; the officials lose 10 of their
+    // satisfaction and everybody else 5.
+    void DismissOfficials();
+
+    // New persons of the castle (CastlePersonCreation.cpp). A random guest (an agent of the
+    // capital by the chance in percent) from the name lists of the data folder; null when no name
+    // could be made, the person then deleted again.
+    CPerson* CreateRandomPerson(int32_t nAgentChance, const char* pPortraitKey, const char* pData);
+    // A titled person of the job (-1: the next free id), with troops of the share when above 0.
+    CPerson* CreatePerson(int32_t nPersonID, int32_t nJob, double dTroopShare);
+    // Creates as many titled generals as the castle's soldiers call for beyond its loyal officials.
+    void AdjustGeneralCount(int32_t nMinLoyalty);
+    // Result codes of ReplaceGovernor.
+    static constexpr int32_t GOVERNOR_UNCHANGED = 0;
+    static constexpr int32_t GOVERNOR_REPLACED = 1;
+    static constexpr int32_t GOVERNOR_OLD_REFUSED = 2;
+    static constexpr int32_t GOVERNOR_NEW_REFUSED = 4;
+    // Hands the governorship to the person (null: to no one), each side free to refuse
+    // (CastleGovernor.cpp).
+    int32_t ReplaceGovernor(CPerson* pNewGovernor, int32_t nOldJob, int32_t nNewJobOfOld, CCastle* pInitiator);
+
+    // The officers of the castle's armies (CastleArmyOfficers.cpp). The person leaves the generals
+    // at home and joins the army: as its commander when it has none.
+    void AddOfficerToArmy(CWorldArmy* pArmy, CPerson* pPerson);
+    void AddPersonToWorldArmy(CWorldArmy* pArmy, CPerson* pPerson, bool bMakeCommander);
+    // Settles the persons who name an army: back from a mission, joining it, or freed of it.
+    void UpdateArrivals();
 
     // Commanders and generals for a new world army (CastleGenerals.cpp).
     void SelectArmyLeader(CPersonList* pOut, int32_t nCount, bool bUseNationOffices, bool bAnyAbility) const;
+    // Creates titled generals when the castle has too few for nMaxCount.
     void SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t nMaxCount, bool bKeepBest,
-                               bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs) const;
+                               bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs);
+
+    // Raising armies (CastleArmyRaise.cpp). A new world army of the castle with the numbers of
+    // divisions of the types 1, 0, 2, 4, 6 and 3, each commander given dStrength of a full
+    // division; null when the army limit is reached or no officer could be found.
+    CWorldArmy* RaiseArmy(int32_t nKind, int32_t nMaxArmies, int32_t nMaxDivisions, double dStrength, int32_t nDiv1,
+                          int32_t nDiv0, int32_t nDiv2, int32_t nDiv4, int32_t nDiv6, int32_t nDiv3, int32_t nDivExtra,
+                          bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID, int32_t nUnused,
+                          bool bTakeAllGenerals, bool bOwnUnitTypes, const CIntList* pPreferredIDs);
+    // The same with the divisions an army-type code asks for.
+    CWorldArmy* RaiseArmyOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
+                                bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID,
+                                int32_t nUnused, bool bTakeAllGenerals, bool bOwnUnitTypes,
+                                const CIntList* pPreferredIDs);
+    // The castle's military step of a turn: its generals, the siege test, the reinforcement of its
+    // armies, its counters and the arrivals of its persons (CastleTurnMilitary.cpp).
+    void ProcessTurnMilitary(int32_t nUnused);
+    // Whether hostile armies around outnumber or encircle the castle.
+    bool IsBesieged() const;
+    // Hands the soldiers to the armies the castle supports, while it has more than it keeps back.
+    void ReinforceArmies();
 
     // Armies of the castle (CastleArmies.cpp). The division types an army-type code raises come in
     // the order 1, 0, 2, 4, 6, 3 (the order of the raising's arguments).
@@ -275,6 +325,9 @@ public:
     // Hands the castle's soldiers to the army's officers (or to the listed ones): each at most
     // nPercent of a full division per call, in rounds.
     void ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool bFillUp, CPersonList* pOfficers);
+    // New titled generals bring the army to 24 officers; beyond 24 the weakest (never the
+    // commander) go home.
+    void FillUpArmy(CWorldArmy& army);
     // The castle's active generals join the army (up to 24 officers), each with a unit type drawn
     // by the castle's soldiers, and get their troops.
     void StaffArmy(CWorldArmy* pArmy);
@@ -293,6 +346,9 @@ public:
     // Moves one of this castle's world armies with its officers into the destination castle; an
     // officer who rules his nation goes on to pRulerTo (when given).
     void MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo);
+    // The nation's ruler becomes the governor of its capital, its office holders generals there,
+    // and the ruler's spouse and children of the spouse's job leave the game.
+    void GatherRulerAndOfficials();
 
     // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
     // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,
@@ -373,6 +429,9 @@ public:
     CCastleCampaign* m_pCampaignData = nullptr;
     DWORD m_dwStateFlags = 0;
     CTerritoryList m_lstDevelopments;
+    // The castle's world armies (a view: the campaign owns them); national armies are counted by
+    // their nation instead.
+    CWorldArmyList m_WorldArmyList;
     // The owner's id beside m_pNation, and the governor's id as stored until the link resolution.
     int32_t m_nOwnerNationID = -1;
     int32_t m_nGovernorID = -1;
@@ -388,6 +447,21 @@ private:
     bool ReadFacilitySlot(CFileStream& stream, SFacilitySlot& slot, double& dValue, int32_t nVersion);
     void CheckValues();
     void ResolveGenerals(const std::map<int32_t, CPerson*>& persons);
+    // The steps of ChangeOwnerNation (CastleOwnerChange.cpp): the new ruler's reign counts the
+    // castle; the old nation looks for a new capital (false when the player's nation found none
+    // and the change stops); its other territories follow the lost capital; a conquest angers the
+    // old owner, ends the garrison and sends the armies to the old owner's castles nearby.
+    void CountInReign(const CNation& nation, bool bConquest) const;
+    bool LoseCapital(int32_t nOldID, int32_t nNewID, CCastle*& pNewCapital);
+    void HandOverTerritories(int32_t nOldID, int32_t nNewID);
+    void SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital);
+    // The steps of RaiseArmy (CastleArmyRaise.cpp): the persons who will lead its divisions, the
+    // type of the next division (-1 none), and the divisions made one commander after the other.
+    void ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool bNationwide, bool bUseEveryone,
+                            int32_t nLeaderID, bool bTakeAllGenerals, const CIntList* pPreferredIDs);
+    int32_t ChooseDivisionType(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT], const int32_t (&anKeep)[9]) const;
+    void MakeDivisions(CWorldArmy* pArmy, CPersonList& chosen, int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT],
+                       int32_t nLeft, double dStrength, const int32_t (&anKeep)[9]);
     // The move cost from a castle to a point; 0 without a campaign.
     int32_t GetMoveCost(int32_t nCastleID, const CPoint2i& pt) const;
 };

@@ -131,10 +131,12 @@ int32_t CCastle::CapArmyDivisions(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT],
     return nSum;
 }
 
-void CCastle::ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool, CPersonList* pOfficers)
+void CCastle::ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool bFillUp, CPersonList* pOfficers)
 {
     if (pArmy && pArmy->m_nSupplies < 1)
         return;
+    if (pArmy && bFillUp)
+        FillUpArmy(*pArmy);
     if (!pOfficers && pArmy)
         pOfficers = &pArmy->m_Officers;
     if (!pOfficers)
@@ -176,6 +178,30 @@ void CCastle::ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool, C
             candidates.swap(stillShort);
             g -= o;
         }
+    }
+}
+
+void CCastle::FillUpArmy(CWorldArmy& army)
+{
+    for (int32_t n = ARMY_MAX_OFFICERS - army.m_Officers.GetCount(); n > 0; --n)
+    {
+        CPerson* pGeneral = CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+        if (!pGeneral)
+            break;
+        AddPersonToWorldArmy(&army, pGeneral, false);
+    }
+    // The weakest go home first; the commander stays whatever his leadership.
+    CPersonList weakest(army.m_Officers);
+    weakest.SortByLeadershipAsc(true);
+    for (CPerson* pOfficer : weakest)
+    {
+        if (army.m_Officers.GetCount() <= ARMY_MAX_OFFICERS)
+            break;
+        if (!pOfficer || pOfficer->m_nID == army.m_nCommanderID)
+            continue;
+        army.RemoveOfficer(pOfficer, false);
+        if (CCastle* pHome = pOfficer->GetCastle())
+            pHome->TransferPerson(pOfficer, pHome, army.GetPosition(true), true, false);
     }
 }
 

@@ -16,6 +16,9 @@ class CCastleList;
 class CNation;
 class CPerson;
 class CTerritory;
+class CTerritoryList;
+class CWorldArmy;
+class CWorldArmyList;
 
 // The national ability bit that raises a castle's capacities and its farms' yield.
 constexpr DWORD NATION_ABILITY_STORES = 0x10;
@@ -136,4 +139,33 @@ public:
 
     // The campaign's id, for log lines.
     virtual int32_t GetCampaignID() const = 0;
+
+    // New persons and world armies of the campaign and their end: a person of the id (-1: the next
+    // free one), attached to the campaign and in its person list (null when none can be made); the
+    // deletion of such a person, out of the campaign's lists; a world army bound to the campaign and
+    // in its army list; the deletion of an army without officers; an army by its id (null none).
+    virtual CPerson* CreateCampaignPerson(int32_t nPersonID) = 0;
+    virtual void DeleteCampaignPerson(CPerson& person) = 0;
+    virtual CWorldArmy* CreateWorldArmy() = 0;
+    virtual void DeleteWorldArmy(CWorldArmy& army) = 0;
+    virtual CWorldArmy* FindWorldArmy(int32_t nArmyID) const = 0;
+    // Appends the land armies whose nation stands in a relation of the mask toward the nation and
+    // that reach the point within the move time, in the campaign's order.
+    virtual void CollectArmiesInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
+                                      const CPoint2i& pt, CWorldArmyList& out) const = 0;
+    // Appends the world armies of the nation's own army list (its national armies).
+    virtual void CollectNationArmies(int32_t nNationID, CWorldArmyList& out) const = 0;
+    // A nation whose capital fell to the conqueror chooses another, its court moving there; null
+    // when it finds none.
+    virtual CCastle* ChooseNewCapital(int32_t nNationID, int32_t nConquerorID) = 0;
+    // The campaign's integrity check, which repairs what it can.
+    virtual void VerifyCampaignIntegrity() = 0;
+    // Appends the territories the nation owns, in the campaign's order.
+    virtual void CollectNationTerritories(int32_t nNationID, CTerritoryList& out) const = 0;
+    virtual void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount,
+                                          DWORD dwCause) = 0;
+    // Takes a nation without castles out of the campaign (the conqueror -1 when none).
+    virtual void RemoveNation(int32_t nNationID, int32_t nConquerorID) = 0;
+    // Makes the castle the nation's capital, its court moving there.
+    virtual void MoveNationCapital(int32_t nNationID, int32_t nCastleID) = 0;
 };

@@ -101,7 +101,7 @@ void CCastle::SelectArmyLeader(CPersonList* pOut, int32_t nCount, bool bUseNatio
 }
 
 void CCastle::SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t nMaxCount, bool bKeepBest,
-                                    bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs) const
+                                    bool bSkipWeakWomen, int32_t dwExcludedJobs, const CIntList* pRequiredIDs)
 {
     if (!pOut)
         return;
@@ -144,5 +144,13 @@ void CCastle::SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t
             continue;
         pOut->Add(pPerson);
         bKeeping |= pPerson->GetLeadership(true) >= 80;
+    }
+    // Too few at home: new titled generals make up the number.
+    while (nMaxCount != -1 && pOut->GetCount() < nMaxCount)
+    {
+        CPerson* pNew = CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+        if (!pNew)
+            break;
+        pOut->Add(pNew);
     }
 }

@@ -1,6 +1,6 @@
 // What becomes of a castle's persons when it changes hands: all put to death, the officials put to
-// death and the others upset, or the officials demoted to generals. Killing a person deletes him,
-// so each walk holds ids and finds each person again before it acts.
+// death and the others upset, the officials demoted to generals, or all of them dismissed. Killing a person deletes
+// him, so each walk holds ids and finds each person again before it acts.
 #include "castles/Castle.h"
 
 #include "castles/CastleCampaign.h"
@@ -65,5 +65,21 @@ void CCastle::DemoteOfficials()
         pPerson->RemoveFromPosts(true);
         pPerson->m_dwJob = PERSON_JOB_GENERAL;
         pPerson->MarkChanged();
+    }
+}
+
+void CCastle::DismissOfficials()
+{
+    for (int32_t nID : PersonIDs(m_PersonList))
+    {
+        CPerson* pPerson = m_PersonList.FindByID(nID);
+        if (!pPerson)
+            continue;
+        if (pPerson->IsRuler())
+            ReplaceGovernor(pPerson, PERSON_JOB_RULER, PERSON_JOB_GENERAL, this);
+        // The change of governor may have sent persons away: each is looked up again.
+        pPerson = m_PersonList.FindByID(nID);
+        if (pPerson)
+            pPerson->AdjustSatisfaction(IsOfficial(*pPerson) ? -10 : -5, SATISFACTION_CAUSE_EVENT);
     }
 }

@@ -2,11 +2,13 @@
 // the old owner's capital, are captured or die, and the nations' castle lists follow.
 #include "castles/Castle.h"
 
+#include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 
 #include <vector>
@@ -19,6 +21,14 @@ constexpr int32_t JOB_RULER_OR_OFFICE = 0x4750;
 constexpr DWORD FLAGS_CLEARED_ON_CHANGE = 0x1 | 0x2 | 0x80000 | 0x100000;
 constexpr DWORD FLAG_NOT_PLAYERS = 0x2;
 constexpr int32_t KILL_CAUSE_NONE = 0;
+constexpr int32_t KILL_CAUSE_TAKEOVER = 11;
+constexpr int32_t KILL_CAUSE_CAPTIVE = 10;
+constexpr int32_t KILL_CAUSE_BATTLE = 9;
+constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
+// A refuge takes armies up to three; the castles of the old owner within this move time are refuges.
+constexpr int32_t ARMIES_PER_REFUGE = 3;
+constexpr int32_t REFUGE_MOVE_TIME = 2700;
+constexpr int32_t RELATION_OWN_NATION = 32;
 
 int32_t Draw()
 {
@@ -32,19 +42,100 @@ bool IsKeepingPostsEdition()
 }
 } // namespace
 
+void CCastle::CountInReign(const CNation& nation, bool bConquest) const
+{
+    const CPerson* pRuler = nation.GetRuler(false);
+    CHistoryRecord* pReign = pRuler ? pRuler->m_lstHistoryRefs.FindLatestForNation(nation.GetID()) : nullptr;
+    if (pReign)
+        ++pReign->m_anReign[bConquest ? CHistoryRecord::REIGN_CASTLES_GAINED : CHistoryRecord::REIGN_CASTLES_GAINED2];
+}
+
+bool CCastle::LoseCapital(int32_t nOldID, int32_t nNewID, CCastle*& pNewCapital)
+{
+    pNewCapital = m_pCampaignData->ChooseNewCapital(nOldID, nNewID);
+    if (pNewCapital)
+        return true;
+    m_pCampaignData->VerifyCampaignIntegrity();
+    if (nOldID == m_pCampaignData->GetPlayerNationID())
+    {
+        if (CPerson* pRuler = m_pCampaignData->GetNationRuler(nOldID, false))
+            pRuler->Kill(KILL_CAUSE_TAKEOVER, -1, true);
+        return false;
+    }
+    GatherRulerAndOfficials();
+    CWorldArmyList armies;
+    m_pCampaignData->CollectNationArmies(nOldID, armies);
+    for (CWorldArmy* pArmy : armies)
+    {
+        m_WorldArmyList.Remove(pArmy, false);
+        pArmy->Disband(0.05, true, KILL_CAUSE_CAPTIVE, false);
+    }
+    return true;
+}
+
+void CCastle::HandOverTerritories(int32_t nOldID, int32_t nNewID)
+{
+    CTerritoryList territories;
+    m_pCampaignData->CollectNationTerritories(nOldID, territories);
+    for (CTerritory* pTerritory : territories)
+        if (pTerritory && pTerritory->m_nCastleID != m_nCastleID)
+            pTerritory->SetOwnerNation(nNewID);
+}
+
+void CCastle::SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital)
+{
+    if (nOldID != -1)
+        m_pCampaignData->AdjustNationFriendliness(nOldID, nNewID, -100, SATISFACTION_CAUSE_CONQUEST);
+    // The garrison does not survive its castle: its troops of persons of no renown are lost.
+    for (CWorldArmy* pArmy : CWorldArmyList(m_WorldArmyList))
+    {
+        if ((pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) == 0)
+            continue;
+        for (CPerson* pOfficer : pArmy->m_Officers)
+            if (pOfficer && !pOfficer->m_bListed)
+                pOfficer->SetTroopCount(0);
+        // Disbanding deletes the army: the castle lets it go first.
+        m_WorldArmyList.Remove(pArmy, false);
+        pArmy->Disband(0.95, true, KILL_CAUSE_BATTLE, false);
+    }
+    auto sendArmies = [&](CCastle& to)
+    {
+        while (to.m_WorldArmyList.GetCount() < ARMIES_PER_REFUGE && !m_WorldArmyList.IsEmpty())
+            MoveWorldArmyTo(&to, m_WorldArmyList.GetFirst(), pNewCapital);
+    };
+    if (pNewCapital && pNewCapital != this)
+        sendArmies(*pNewCapital);
+    CCastleList nearby;
+    m_pCampaignData->GetCastleList().CollectWithinMoveTime(m_ptMapPosition, &nearby, RELATION_OWN_NATION,
+                                                           REFUGE_MOVE_TIME, nOldID);
+    for (CCastle* pCastle : nearby)
+        if (pCastle && pCastle != this && !m_WorldArmyList.IsEmpty())
+            sendArmies(*pCastle);
+}
+
 CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bConquest)
 {
     if (!pNewNation)
         return nullptr;
     const int32_t nOldID = GetNationID();
     const int32_t nNewID = pNewNation->GetID();
+    CountInReign(*pNewNation, bConquest);
+    CCastle* pNewCapital = nullptr;
+    if (m_pCampaignData && nOldID != -1 && IsCapital())
+    {
+        if (!LoseCapital(nOldID, nNewID, pNewCapital))
+            return nullptr;
+        HandOverTerritories(nOldID, nNewID);
+    }
+    if (bConquest && m_pCampaignData)
+        SettleConquest(nOldID, nNewID, pNewCapital);
     if (dLoss > 0.0)
     {
         m_Resource.ScaleSoldiers(1.0 - dLoss);
         m_Resource.m_nSupplies += static_cast<int32_t>(-m_Resource.m_nSupplies * dLoss * 0.5);
     }
-    CCastle* pRefuge = nullptr;
-    if (m_pCampaignData && nOldID != -1)
+    CCastle* pRefuge = pNewCapital;
+    if (!pRefuge && m_pCampaignData && nOldID != -1)
         pRefuge = m_pCampaignData->GetCastleList().FindByID(m_pCampaignData->GetNationCapitalID(nOldID));
     if (pRefuge == this)
         pRefuge = nullptr;
@@ -127,10 +218,13 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
         m_dwFlags |= FLAG_NOT_PLAYERS;
     if (m_pCampaignData)
     {
-        if (CCastleList* pOld = m_pCampaignData->GetNationCastles(nOldID))
+        CCastleList* pOld = m_pCampaignData->GetNationCastles(nOldID);
+        if (pOld)
             pOld->Remove(this);
+        if (pOld && pOld->GetCount() == 0 && nOldID != nNewID)
+            m_pCampaignData->RemoveNation(nOldID, nNewID);
         if (CCastleList* pNew = m_pCampaignData->GetNationCastles(nNewID))
             pNew->Add(this);
     }
-    return nullptr;
+    return pNewCapital;
 }

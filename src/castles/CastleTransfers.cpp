@@ -107,6 +107,9 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
 {
     if (!pDestination || !pArmy)
         return;
+    m_WorldArmyList.Remove(pArmy, false);
+    if (!pDestination->m_WorldArmyList.Contains(pArmy))
+        pDestination->m_WorldArmyList.Add(pArmy);
     pArmy->m_nBaseCastleID = pDestination->m_nCastleID;
     for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
     {

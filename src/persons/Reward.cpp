@@ -153,3 +153,20 @@ void CReward::Add(const CReward& other)
     m_nBonusPoints += other.m_nBonusPoints;
     m_nExtraBonus += other.m_nExtraBonus;
 }
+
+int32_t CReward::GetKillKindOfDivisionType(int32_t nDivisionType)
+{
+    switch (nDivisionType)
+    {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 6;
+    case 4:
+        return 3;
+    default:
+        return 0;
+    }
+}

@@ -31,6 +31,9 @@ public:
     int32_t GetBaseScore() const;
     // Adds to the kind's counter (kinds 0 to 4, 6, 7) and always to the total.
     void AddKills(int32_t nUnitKind, int32_t nCount);
+    // The kind of kills a division type's troops count as (1 -> 1, 2 -> 2, 3 -> 6, 4 -> 3, any
+    // other -> 0), for the campaign's and the battle's shares of a victory alike.
+    static int32_t GetKillKindOfDivisionType(int32_t nDivisionType);
     // The counters, stars, bonus points and extra bonus; kills, battles and m_nValueR stay.
     void CopyFrom(const CReward& other);
     // Adds the counters, the total and the kills of kinds 2, 1, 3, 0 and 6, stars, bonus points and

@@ -50,6 +50,16 @@ public:
         m_Nation.m_nID = NATION_ID;
         m_pBase = AddCastle(BASE_CASTLE_ID, CPoint2i(100, 100), &m_Nation);
         m_ArmyCampaign.m_Nations.push_back(&m_Nation);
+        // The castles' new armies are the campaign record's.
+        m_CastleCampaign.m_createArmy = [this]
+        {
+            CWorldArmy* pArmy = m_Campaign.CreateWorldArmy(-1);
+            if (pArmy)
+                pArmy->m_pArmyCampaign = &m_ArmyCampaign;
+            return pArmy;
+        };
+        m_CastleCampaign.m_deleteArmy = [this](CWorldArmy& army) { m_Campaign.RemoveWorldArmy(&army); };
+        m_CastleCampaign.m_findArmy = [this](int32_t nArmyID) { return m_Campaign.m_WorldArmyList.FindByID(nArmyID); };
     }
     ~CArmyWorld()
     {

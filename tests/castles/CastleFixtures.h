@@ -2,6 +2,7 @@
 // few tables the test fills, and persons and castles made from a seeded default stream.
 #pragma once
 
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
@@ -10,6 +11,7 @@
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -271,11 +273,94 @@ public:
         return it != m_offices.end() ? it->second : nullptr;
     }
     void SetNationRuler(int32_t nNationID, CPerson* pRuler) override { Nation(nNationID).pRuler = pRuler; }
+    // New persons belong to the stand-in, under the next id from 20000.
+    CPerson* CreateCampaignPerson(int32_t nPersonID) override
+    {
+        if (nPersonID == -1 || FindPerson(nPersonID))
+            nPersonID = std::max(m_nNextPersonID, m_Persons.empty() ? 0 : m_Persons.rbegin()->first + 1);
+        m_nNextPersonID = nPersonID + 1;
+        m_Created.push_back(std::make_unique<CPerson>(true));
+        CPerson* pPerson = m_Created.back().get();
+        pPerson->m_nID = nPersonID;
+        pPerson->m_nWorldArmyID = -1;
+        pPerson->SetCampaign(this);
+        m_Persons[nPersonID] = pPerson;
+        return pPerson;
+    }
+    void DeleteCampaignPerson(CPerson& person) override
+    {
+        m_Persons.erase(person.GetID());
+        std::erase_if(m_Created, [&](const std::unique_ptr<CPerson>& p) { return p.get() == &person; });
+    }
+    // Armies come from the hook when the test sets one (a campaign record's), else the stand-in's own.
+    CWorldArmy* CreateWorldArmy() override
+    {
+        if (m_createArmy)
+            return m_createArmy();
+        m_OwnArmies.push_back(std::make_unique<CWorldArmy>());
+        m_OwnArmies.back()->m_nArmyID = static_cast<int32_t>(m_OwnArmies.size());
+        return m_OwnArmies.back().get();
+    }
+    void DeleteWorldArmy(CWorldArmy& army) override
+    {
+        ++m_nDeletedArmies;
+        for (CCastle* pCastle : m_Castles)
+            pCastle->m_WorldArmyList.Remove(&army, false);
+        if (m_deleteArmy)
+            m_deleteArmy(army);
+        else
+            std::erase_if(m_OwnArmies, [&](const std::unique_ptr<CWorldArmy>& p) { return p.get() == &army; });
+    }
+    CWorldArmy* FindWorldArmy(int32_t nArmyID) const override
+    {
+        if (m_findArmy)
+            return m_findArmy(nArmyID);
+        for (const auto& pArmy : m_OwnArmies)
+            if (pArmy->m_nArmyID == nArmyID)
+                return pArmy.get();
+        return nullptr;
+    }
+    void CollectArmiesInRange(int32_t, int32_t, int32_t, const CPoint2i&, CWorldArmyList& out) const override
+    {
+        out.AppendAll(m_ArmiesInRange);
+    }
+    void CollectNationArmies(int32_t, CWorldArmyList& out) const override { out.AppendAll(m_NationArmies); }
+    void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override { Nation(nNationID).nCapitalID = nCastleID; }
+    // The new capital the test names for a nation (none by default), made the capital.
+    CCastle* ChooseNewCapital(int32_t nNationID, int32_t) override
+    {
+        const auto it = m_newCapitals.find(nNationID);
+        CCastle* pCapital = it != m_newCapitals.end() ? it->second : nullptr;
+        if (pCapital)
+            Nation(nNationID).nCapitalID = pCapital->m_nCastleID;
+        return pCapital;
+    }
+    void VerifyCampaignIntegrity() override { ++m_nIntegrityChecks; }
+    void CollectNationTerritories(int32_t nNationID, CTerritoryList& out) const override
+    {
+        for (const auto& pTerritory : m_Territories)
+            if (pTerritory->m_nNationID == nNationID)
+                out.Add(pTerritory.get());
+    }
+    void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD) override
+    {
+        m_friendliness[{nNationID, nTowardNationID}] += nAmount;
+    }
+    void RemoveNation(int32_t nNationID, int32_t nConquerorID) override
+    {
+        m_removedNations.push_back({nNationID, nConquerorID});
+    }
 
     // The person side.
     int32_t GetCurrentYear() const override { return 1600; }
     CNation* GetNationOfPerson(const CPerson& person) const override { return NationToken(person.m_nNationID); }
-    int32_t GetRulerID(const CNation&) const override { return -1; }
+    // A nation token stands for its id: the ruler of that nation, -1 none.
+    int32_t GetRulerID(const CNation& nation) const override
+    {
+        const auto nIndex = reinterpret_cast<const int*>(&nation) - m_anNationTokens;
+        const STestNation* pNation = nIndex >= 0 && nIndex < MAX_NATIONS ? Find(static_cast<int32_t>(nIndex)) : nullptr;
+        return pNation && pNation->pRuler ? pNation->pRuler->GetID() : -1;
+    }
     bool IsCastleGovernor(const CPerson&) const override { return false; }
     void CollectCastlePersons(const CPerson&, CPersonList&) const override {}
     int32_t GetCastleSoldierCount(const CPerson&) const override { return 0; }
@@ -284,6 +369,18 @@ public:
     void MarkPersonChanged(CPerson&) override { ++m_nChangedPersons; }
 
     int32_t m_nPlayerNationID = 1;
+    int32_t m_nNextPersonID = 20000;
+    int32_t m_nDeletedArmies = 0;
+    std::vector<std::unique_ptr<CPerson>> m_Created;
+    std::vector<std::unique_ptr<CWorldArmy>> m_OwnArmies;
+    std::function<CWorldArmy*()> m_createArmy;
+    std::function<void(CWorldArmy&)> m_deleteArmy;
+    std::function<CWorldArmy*(int32_t)> m_findArmy;
+    CWorldArmyList m_ArmiesInRange, m_NationArmies;
+    std::map<int32_t, CCastle*> m_newCapitals;
+    int32_t m_nIntegrityChecks = 0;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_friendliness;
+    std::vector<std::pair<int32_t, int32_t>> m_removedNations;
     int32_t m_nCastleAt = -1;
     int32_t m_nArmyCastleID = -1;
     int32_t m_nChangedPersons = 0;

@@ -95,3 +95,93 @@ TEST_F(CastleOwnerChangeTest, AConqueredCastlesOrdinaryPersonsAreLostAndNotables
     EXPECT_TRUE(pNotable->m_nNationID == 2 || pNotable->m_nAwayState == -1);
 }
 } // namespace
+
+namespace
+{
+// The old owner's side of a conquest: its lost capital, its armies and territories, its end.
+class CastleConquestStepsTest : public CastleOwnerChangeTest
+{
+protected:
+    CastleConquestStepsTest() { Campaign().Nation(CArmyWorld::NATION_ID).nCapitalID = 11; }
+    CTestCastleCampaign& Campaign() { return m_World.m_CastleCampaign; }
+    CWorldArmy* ArmyOfTheCastle()
+    {
+        CWorldArmy* pArmy = m_World.NewArmy();
+        pArmy->m_nBaseCastleID = 11;
+        m_pCastle->m_WorldArmyList.Add(pArmy);
+        return pArmy;
+    }
+};
+
+TEST_F(CastleConquestStepsTest, ALostCapitalSendsItsArmiesToTheNewCapitalAndItsTerritoriesFollow)
+{
+    CCastle* pNewCapital = m_World.m_pBase;
+    Campaign().m_newCapitals[CArmyWorld::NATION_ID] = pNewCapital;
+    for (int32_t i = 0; i < 5; ++i)
+        ArmyOfTheCastle();
+    Campaign().m_Territories.push_back(std::make_unique<CTerritory>());
+    CTerritory& land = *Campaign().m_Territories.back();
+    land.m_nNationID = CArmyWorld::NATION_ID;
+
+    EXPECT_EQ(pNewCapital, m_pCastle->ChangeOwnerNation(&m_New, 0.0, true));
+    EXPECT_EQ(3, pNewCapital->m_WorldArmyList.GetCount());
+    for (const CWorldArmy* pArmy : pNewCapital->m_WorldArmyList)
+        EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, pArmy->GetBaseCastleID());
+    EXPECT_EQ(2, m_pCastle->m_WorldArmyList.GetCount()) << "the new capital holds three; no other castle is near";
+    EXPECT_EQ(2, land.m_nNationID);
+    EXPECT_EQ(-100, (Campaign().m_friendliness[{CArmyWorld::NATION_ID, 2}]));
+    EXPECT_EQ(2, m_pCastle->GetNationID());
+    EXPECT_TRUE(Campaign().m_removedNations.empty());
+    EXPECT_EQ(0, Campaign().m_nIntegrityChecks);
+}
+
+TEST_F(CastleConquestStepsTest, TheGarrisonEndsWithTheCastle)
+{
+    CWorldArmy* pGarrison = ArmyOfTheCastle();
+    pGarrison->m_dwUnitFlags |= 0x10000;
+    CPerson* pOfficer = m_World.Person(40, 0, 50);
+    m_World.m_CastleCampaign.Place(*pOfficer, m_pCastle, CArmyWorld::NATION_ID);
+    pGarrison->AddOfficer(pOfficer, true, false);
+    CWorldArmy* pField = ArmyOfTheCastle();
+    Campaign().m_newCapitals[CArmyWorld::NATION_ID] = m_World.m_pBase;
+    m_pCastle->ChangeOwnerNation(&m_New, 0.0, true);
+    EXPECT_FALSE(m_World.m_Campaign.m_WorldArmyList.Contains(pGarrison));
+    EXPECT_EQ(0, pOfficer->m_nTroops) << "an officer of no renown loses his troops";
+    EXPECT_TRUE(m_World.m_pBase->m_WorldArmyList.Contains(pField));
+    m_pCastle->m_PersonList.Clear(false);
+}
+
+TEST_F(CastleConquestStepsTest, ThePlayersLastCapitalFallingKillsHisRulerAndChangesNothingElse)
+{
+    Campaign().m_nPlayerNationID = CArmyWorld::NATION_ID;
+    CPerson* pRuler = At(30, PERSON_JOB_RULER);
+    Campaign().Nation(CArmyWorld::NATION_ID).pRuler = pRuler;
+    m_pCastle->m_Resource.m_nSoldiers0 = 300;
+    EXPECT_EQ(nullptr, m_pCastle->ChangeOwnerNation(&m_New, 0.5, true));
+    EXPECT_FALSE(pRuler->m_bAlive);
+    EXPECT_EQ(1, Campaign().m_nIntegrityChecks);
+    EXPECT_EQ(CArmyWorld::NATION_ID, m_pCastle->GetNationID());
+    EXPECT_EQ(300, m_pCastle->m_Resource.m_nSoldiers0);
+    m_pCastle->m_PersonList.Clear(false);
+}
+
+TEST_F(CastleConquestStepsTest, AComputerNationsLastCastleGathersItsCourtAndTheNationIsRemoved)
+{
+    Campaign().Nation(CArmyWorld::NATION_ID).castles.Remove(m_World.m_pBase);
+    CPerson* pRuler = At(30, PERSON_JOB_RULER);
+    pRuler->m_nLuck = 0;
+    pRuler->m_bListed = true;
+    Campaign().Nation(CArmyWorld::NATION_ID).pRuler = pRuler;
+    CPerson* pMinister = At(31, PERSON_JOB_MILITARY_MINISTER);
+    Campaign().m_offices[{CArmyWorld::NATION_ID, 4}] = pMinister;
+    MATH_SeedRandomStream(0, 3);
+    EXPECT_EQ(nullptr, m_pCastle->ChangeOwnerNation(&m_New, 0.0, true));
+    EXPECT_EQ(1, Campaign().m_nIntegrityChecks);
+    EXPECT_EQ(PERSON_JOB_GENERAL, pMinister->m_dwJob) << "the office holders become generals of the castle";
+    EXPECT_EQ(2, m_pCastle->GetNationID());
+    ASSERT_EQ(1u, Campaign().m_removedNations.size());
+    EXPECT_EQ((std::pair<int32_t, int32_t>{CArmyWorld::NATION_ID, 2}), Campaign().m_removedNations[0]);
+    m_pCastle->m_PersonList.Clear(false);
+    m_pCastle->m_GeneralList.Clear(false);
+}
+} // namespace

@@ -2,6 +2,7 @@
 // nation and per castle, and grown-up persons.
 #pragma once
 
+#include "campaign/WorldArmy.h"
 #include "castles/Territory.h"
 #include "castles/TerritoryList.h"
 #include "nations/Nation.h"
@@ -122,10 +123,11 @@ public:
     {
         m_territories.CollectByOwner(nNationID, out);
     }
-    // An army stands for the nation whose area holds it: its address is a nation id.
+    // The nation whose area holds an army, by the army's id (-1 for an army outside every area).
     int32_t GetAreaNationOfArmy(const CWorldArmy& army) const override
     {
-        return *reinterpret_cast<const int32_t*>(&army);
+        auto found = m_armyAreas.find(army.GetID());
+        return found == m_armyAreas.end() ? -1 : found->second;
     }
     CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const override
     {
@@ -133,11 +135,23 @@ public:
         {
             int32_t nArmyID = -1;
             armyIDs.GetAt(i, nArmyID);
-            auto found = m_armyOfficers.find(nArmyID);
-            if (found != m_armyOfficers.end() && found->second == nPersonID)
-                return reinterpret_cast<CWorldArmy*>(const_cast<int32_t*>(&found->first));
+            auto found = m_armies.find(nArmyID);
+            if (found != m_armies.end() && found->second->m_Officers.FindByID(nPersonID))
+                return found->second.get();
         }
         return nullptr;
+    }
+    // A world army of the id, standing in the area of a nation, with the person as its officer
+    // (the person stays the test's).
+    CWorldArmy& AddArmy(int32_t nArmyID, int32_t nAreaNationID, CPerson* pOfficer = nullptr)
+    {
+        auto& pArmy = m_armies[nArmyID];
+        pArmy = std::make_unique<CWorldArmy>();
+        pArmy->m_nArmyID = nArmyID;
+        if (pOfficer)
+            pArmy->m_Officers.Add(pOfficer);
+        m_armyAreas[nArmyID] = nAreaNationID;
+        return *pArmy;
     }
 
     SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
@@ -165,8 +179,9 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_happinessLost;
     std::vector<std::pair<int32_t, int32_t>> m_transfers;
     CTerritoryList m_territories;
-    // The one officer of each army id.
-    std::map<int32_t, int32_t> m_armyOfficers;
+    // The world armies by id, and the nation whose area holds each.
+    std::map<int32_t, std::unique_ptr<CWorldArmy>> m_armies;
+    std::map<int32_t, int32_t> m_armyAreas;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

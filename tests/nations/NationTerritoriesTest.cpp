@@ -24,20 +24,24 @@ TEST(NationTerritoriesTest, TerritoriesArmiesAndOfficers)
     EXPECT_EQ(held, (std::vector<CTerritory*>{&foreign, &own, &later}));
     pNation->CollectTerritories(nullptr);
 
-    int32_t anAreas[] = {3, 4, -1};
-    EXPECT_TRUE(pNation->IsArmyInOwnTerritory(*reinterpret_cast<CWorldArmy*>(&anAreas[0])));
-    EXPECT_FALSE(pNation->IsArmyInOwnTerritory(*reinterpret_cast<CWorldArmy*>(&anAreas[1])));
-    EXPECT_FALSE(pNation->IsArmyInOwnTerritory(*reinterpret_cast<CWorldArmy*>(&anAreas[2])));
+    auto pOfficer100 = MakeAdult(100, 3);
+    auto pOfficer101 = MakeAdult(101, 3);
+    CWorldArmy& home = campaign.AddArmy(7, 3, pOfficer100.get());
+    CWorldArmy& abroad = campaign.AddArmy(8, 4, pOfficer101.get());
+    CWorldArmy& nowhere = campaign.AddArmy(9, -1);
+    EXPECT_TRUE(pNation->IsArmyInOwnTerritory(home));
+    EXPECT_FALSE(pNation->IsArmyInOwnTerritory(abroad));
+    EXPECT_FALSE(pNation->IsArmyInOwnTerritory(nowhere));
 
     // Only the nation's own armies are searched.
-    campaign.m_armyOfficers = {{7, 100}, {8, 101}};
     pNation->m_listArmies.Add(8);
     EXPECT_EQ(pNation->FindArmyByOfficer(100), nullptr);
-    ASSERT_NE(pNation->FindArmyByOfficer(101), nullptr);
+    EXPECT_EQ(pNation->FindArmyByOfficer(101), &abroad);
     pNation->m_listArmies.Add(7);
-    EXPECT_NE(pNation->FindArmyByOfficer(100), nullptr);
+    EXPECT_EQ(pNation->FindArmyByOfficer(100), &home);
+    EXPECT_EQ(pNation->FindArmyByOfficer(102), nullptr);
 
     auto pLoose = MakeNation(3);
-    EXPECT_FALSE(pLoose->IsArmyInOwnTerritory(*reinterpret_cast<CWorldArmy*>(&anAreas[0])));
+    EXPECT_FALSE(pLoose->IsArmyInOwnTerritory(home));
     EXPECT_EQ(pLoose->FindArmyByOfficer(101), nullptr);
 }

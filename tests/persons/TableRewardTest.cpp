@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -314,4 +315,12 @@ TEST(RewardTest, KillsCopyAndAdd)
     EXPECT_EQ(sum.m_nKillsKind6, 16);
     EXPECT_EQ(sum.m_nKillsKind4, 5) << "kinds 4 and 7 are not added";
     EXPECT_EQ(sum.m_nBattlesA, 10);
+}
+
+// The campaign's and the battle's shares of a victory count a division type's kills as one kind.
+TEST(RewardTest, KillKindOfDivisionType)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 6}, {4, 3}, {5, 0}, {8, 0}};
+    for (const auto& [nType, nKind] : cases)
+        EXPECT_EQ(CReward::GetKillKindOfDivisionType(nType), nKind) << "division type " << nType;
 }

@@ -154,11 +154,15 @@ void CDivision::ExecuteAction(bool bLastLeg)
     }
     if ((m_dwFlags & FLAG_WALL_TARGET) && m_pArmy && m_pArmy->HasSetupFlag())
     {
+        // The battalions' way leads to the wall's pieces: they do not march there in formation but
+        // spread over the places the wall offers once their last leg starts.
+        m_bRouteFlag = true;
         AssaultWall();
         return;
     }
     if (HasRoomForFormation())
     {
+        m_bRouteFlag = false;
         OrderBattalionsForAction(nullptr, nullptr);
         return;
     }
@@ -243,7 +247,7 @@ int32_t CDivision::SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTa
     int32_t nRadius = std::max(std::abs(ground.Width()), std::abs(ground.Height())) / 2 + SPREAD_MARGIN;
     if (m_nDivType == OPEN_ORDER_DIV_TYPE && (m_Order.m_nType & OPEN_ORDER_TYPES) != 0)
         nRadius *= 2;
-    m_pBattlefield->SpreadPoints(objects, ptTarget, m_Action.m_Facing, nRadius, dwMask, &points);
+    m_pBattlefield->SpreadPoints(objects, ptTarget, m_Action.m_Facing, nRadius, 0, &points);
     // Every battalion takes an equal share; with fewer places than battalions they share places.
     return points.IsEmpty() ? 0 : std::max(1, points.GetCount() / m_nBattalionCount);
 }

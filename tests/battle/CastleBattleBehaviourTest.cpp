@@ -66,6 +66,10 @@ protected:
         // the south edge.
         bool bAssailantsSouth = false;
         bool bHolderSouth = false;
+        // The holder stands this far inside the north wall instead (0: as above).
+        int32_t nHolderInsideNorthWall = 0;
+        // The assailants stand this far from the north edge instead (0: as above).
+        int32_t nAssailantsFromNorthEdge = 0;
     };
 
     // Each army with its first division slots.
@@ -83,6 +87,10 @@ protected:
         const int32_t nSize = choice.nMapSize;
         const CPoint2i south(nSize / 2, nSize - 300);
         setup.m_aArmies[1].m_ptPosition = c.bHolderSouth ? south : CPoint2i(nSize / 2, nSize / 2 - 300);
+        if (c.nHolderInsideNorthWall > 0)
+            setup.m_aArmies[1].m_ptPosition.y = WallRing(c.map).top + c.nHolderInsideNorthWall;
+        if (c.nAssailantsFromNorthEdge > 0)
+            setup.m_aArmies[0].m_ptPosition.y = c.nAssailantsFromNorthEdge;
         if (c.bAssailantsSouth)
         {
             setup.m_aArmies[0].m_ptPosition = south;
@@ -196,6 +204,43 @@ TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAss
                              return nMostOnWalls < 1;
                          });
             EXPECT_GE(nMostOnWalls, 1) << map.szMap << " seed " << dwSeed;
+        }
+}
+
+TEST_F(CastleBattleBehaviourTest, TheGarrisonSentToTheWallsSpreadsOverTheirDefencePoints)
+{
+    // The garrison stands just inside the north wall and the assailants far off by the north edge,
+    // so that the walls are manned before the fight: the divisions sent to a wall piece spread their
+    // men over the defence points of the walls around it, and the men go up and stand on the walks
+    // in numbers. (While they marched there in formation, their slots fell beside the one-cell walk
+    // and at most a few of them ever stood on it.)
+    constexpr int32_t MANNED = 20;
+    for (const SCastleMap& map : {C10, C6})
+        for (DWORD dwSeed : {1u, 2u})
+        {
+            CRealBattle battle;
+            CBattleInfo setup;
+            SCastleSetup c{map, 4, 4, dwSeed};
+            c.nHolderInsideNorthWall = 300;
+            c.nAssailantsFromNorthEdge = 300;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, c)) << battle.GetBattle().GetStartError();
+            CBattlefield& field = *battle.GetBattle().GetBattlefield();
+            int32_t nMostOnWalls = 0;
+            battle.Fight(1600,
+                         [&](CBattle& fought)
+                         {
+                             int32_t nOnWalls = 0;
+                             for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
+                             {
+                                 CBattlefieldTerrainList walls;
+                                 if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && pUnit->GetGroundClass() == 2 &&
+                                     field.GetWallAtPoint(pUnit->GetPosition(), &walls))
+                                     ++nOnWalls;
+                             }
+                             nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
+                             return nMostOnWalls < MANNED;
+                         });
+            EXPECT_GE(nMostOnWalls, MANNED) << map.szMap << " seed " << dwSeed;
         }
 }
 
@@ -392,3 +437,4 @@ TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTh
         }
     EXPECT_GT(nOut, nHolders / 2) << nOut << " of " << nHolders;
 }
+

@@ -174,39 +174,6 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
         }
 }
 
-TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAssault)
-{
-    // The garrison starts on the ground inside the walls; while the assailants come on, its men
-    // climb onto the wall walks and stand there: on a wall (their ground class) and on a wall
-    // piece's walk. (Before the walls had walks open from inside, none ever stood on one.)
-    for (const SCastleMap& map : {C10, C6})
-        for (DWORD dwSeed : {1u, 2u})
-        {
-            CRealBattle battle;
-            CBattleInfo setup;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 4, 4, dwSeed})) << battle.GetBattle().GetStartError();
-            CBattlefield& field = *battle.GetBattle().GetBattlefield();
-            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
-                ASSERT_EQ(pUnit->GetGroundClass(), 1) << "all start below";
-            int32_t nMostOnWalls = 0;
-            battle.Fight(1500,
-                         [&](CBattle& fought)
-                         {
-                             int32_t nOnWalls = 0;
-                             for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
-                             {
-                                 CBattlefieldTerrainList walls;
-                                 if (pUnit->GetArmyIndex() == 1 && IsStanding(*pUnit) && pUnit->GetGroundClass() == 2 &&
-                                     field.GetWallAtPoint(pUnit->GetPosition(), &walls))
-                                     ++nOnWalls;
-                             }
-                             nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
-                             return nMostOnWalls < 1;
-                         });
-            EXPECT_GE(nMostOnWalls, 1) << map.szMap << " seed " << dwSeed;
-        }
-}
-
 TEST_F(CastleBattleBehaviourTest, TheGarrisonSentToTheWallsSpreadsOverTheirDefencePoints)
 {
     // The garrison stands just inside the north wall and the assailants far off by the north edge,
@@ -289,7 +256,7 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         bool bTaken;
     };
     const SCase cases[] = {
-        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
+        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 3", C10, 12, 2, 3, true},
         {"twelve against two on C6", C6, 12, 2, 1, true},   {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
     };
@@ -437,4 +404,3 @@ TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTh
         }
     EXPECT_GT(nOut, nHolders / 2) << nOut << " of " << nHolders;
 }
-

@@ -174,12 +174,11 @@ public:
     CPoint2i GetDefencePointsNear(const COrientation& facing, const CPoint2i& pt,
                                   const CBattlefieldTerrainList* pObjects, CPt2iList* pOut, int32_t nMaxDistance,
                                   DWORD dwExcludedTypes, bool bCluster, int32_t nClusterSize) const;
-    // Appends places for units over the given objects, those with a type bit of the excluded mask
-    // left out (as the defence points near a point are searched): their defence points (or defence
-    // position) within the radius of the point, nearest first, each once. Units bound for a wall walk
-    // leave out the gates below it, units on the ground the walls above them. The facing is not used.
+    // Appends places for units over the objects of the mask among the given ones: their defence points
+    // (or defence position) within the radius of the point, nearest first, each once. The facing is
+    // not used.
     int32_t SpreadPoints(const CBattlefieldTerrainList& objects, const CPoint2i& pt, const COrientation& facing,
-                         int32_t nRadius, DWORD dwExcludedTypes, CPt2iList* pOut) const;
+                         int32_t nRadius, DWORD dwTypeMask, CPt2iList* pOut) const;
     // Takes ownership of the army and places its units.
     void AddArmy(CBattlefieldArmy* pArmy);
     CBattlefieldArmy* GetArmy(int32_t nArmyIndex) const;

@@ -2,13 +2,13 @@
 #include "battlefield/Battlefield.h"
 
 int32_t CBattlefield::SpreadPoints(const CBattlefieldTerrainList& objects, const CPoint2i& pt, const COrientation&,
-                                   int32_t nRadius, DWORD dwExcludedTypes, CPt2iList* pOut) const
+                                   int32_t nRadius, DWORD dwTypeMask, CPt2iList* pOut) const
 {
     if (!pOut)
         return 0;
     for (CBattlefieldTerrain* pObject : objects)
     {
-        if (pObject->HasType(dwExcludedTypes))
+        if (!pObject->HasType(dwTypeMask))
             continue;
         if (pObject->GetDefensePointList().IsEmpty())
             pOut->InsertSortedByDistance(pObject->GetDefensePoint(), pt, nRadius);

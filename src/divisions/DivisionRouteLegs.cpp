@@ -247,7 +247,7 @@ int32_t CDivision::SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTa
     int32_t nRadius = std::max(std::abs(ground.Width()), std::abs(ground.Height())) / 2 + SPREAD_MARGIN;
     if (m_nDivType == OPEN_ORDER_DIV_TYPE && (m_Order.m_nType & OPEN_ORDER_TYPES) != 0)
         nRadius *= 2;
-    m_pBattlefield->SpreadPoints(objects, ptTarget, m_Action.m_Facing, nRadius, 0, &points);
+    m_pBattlefield->SpreadPoints(objects, ptTarget, m_Action.m_Facing, nRadius, dwMask, &points);
     // Every battalion takes an equal share; with fewer places than battalions they share places.
     return points.IsEmpty() ? 0 : std::max(1, points.GetCount() / m_nBattalionCount);
 }

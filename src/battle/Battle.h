@@ -103,6 +103,8 @@ public:
     bool InitArmyData();
     // Plants the two flags of every army (BattleFlags.cpp).
     void InitFlags();
+    // The assailants' climbers of a castle battle take up their ladders (BattleLadders.cpp).
+    void HandOutSiegeLadders();
     // The armies get the sound manager; the weather recordings are drawn (BattleSound.cpp).
     void InitSound();
     // The sound manager the armies and their divisions play through: the screen's, set before
@@ -315,6 +317,7 @@ private:
     bool LoadTerrainObjDB();
     void SetUpProjectiles();
     void PlantArmyFlags(CArmy& army);
+    void GiveLadder(const CArmy& army, CUnit& carrier, int32_t nID);
     // The division a unit of the battle belongs to; null for another kind of unit.
     const CDivision* FindDivisionOf(const class CBattlefieldUnit& unit) const;
     CPerson* FindOpponentPerson() const;

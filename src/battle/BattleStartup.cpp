@@ -78,6 +78,7 @@ bool CBattle::Init()
     InitFlags();
     InitMisc();
     SettleArmies();
+    HandOutSiegeLadders();
     if (!InitAI())
         LOG_Message(75, "CBattle::Init - the AI set-up reported a failure\n");
     SetUpProjectiles();

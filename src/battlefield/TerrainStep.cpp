@@ -383,7 +383,9 @@ void CTerrain::UpdateLadder()
     const bool bStanding = m_nStateIndex == 1 && m_nState == 1;
     if (bCarrierUp && !bStanding)
     {
-        if (m_pCarrier->IsHeld())
+        // A carrier who stands still keeps the ladder on his shoulder; one who holds his place while
+        // it goes up lets it go.
+        if (m_pCarrier->IsHeld() && m_nState != 0)
             DetachUnit();
         else if ((m_pCarrier->GetActionFlags() & CTerrainUnit::ACTION_RAISING) && m_nState != 1 && m_nState != 3)
             m_nState = 1;

@@ -38,6 +38,11 @@ constexpr int32_t PUSH_CLOSE = 50;
 constexpr DWORD EDITION_MASK_CASTLES = 0x700000;
 constexpr DWORD SPREAD_OBJECTS = 0x300008;
 constexpr DWORD SPREAD_WALLS = 0x1c000004;
+// The objects whose places the units take: below, shooters those of walls, gates and buildings,
+// the others those of walls and marked places; above the ground those of gates and marked places,
+// or, bound for a wall walk or a gate roof, the walks' own.
+constexpr DWORD PLACES_FOR_SHOOTERS_BELOW = 0x1c300004;
+constexpr DWORD PLACES_FOR_FOOT_BELOW = 0x1c000008;
 
 CPoint2i PointToward(const CPoint2i& from, const CPoint2i& to, int32_t nLength)
 {
@@ -275,17 +280,20 @@ void CBattalion::SpreadOverObjects(const CPoint2i& target, CBattlefieldTerrainLi
     m_pBattlefield->GetTerrainInRect(area, &objects, dwMask);
     if (objects.IsEmpty())
         return;
+    // Bound for a wall walk the units take the places on the walks listed around it: the gates'
+    // and marked places alone would leave a wall's defenders none.
+    const DWORD dwAbove = dwMask == SPREAD_WALLS ? SPREAD_WALLS : SPREAD_OBJECTS;
     if (IsShooterType())
     {
         // The general's own shooters keep close around him.
         const int32_t nReach =
             m_nDivisionNo == 0 ? COMMAND_SHOOTER_SPREAD : static_cast<int32_t>(2.5 * m_nLeashDistance);
         m_pBattlefield->SpreadPoints(objects, target, m_Action.m_Facing, nReach,
-                                     nGround == 1 ? 0x1c300004 : SPREAD_OBJECTS, &places);
+                                     nGround == 1 ? PLACES_FOR_SHOOTERS_BELOW : dwAbove, &places);
     }
     else
         m_pBattlefield->SpreadPoints(objects, target, m_Action.m_Facing, 2 * m_nLeashDistance,
-                                     nGround == 1 ? 0x1c000008 : SPREAD_OBJECTS, &places);
+                                     nGround == 1 ? PLACES_FOR_FOOT_BELOW : dwAbove, &places);
 }
 
 bool CBattalion::MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const CBattFormation*)

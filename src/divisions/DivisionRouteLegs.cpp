@@ -154,11 +154,15 @@ void CDivision::ExecuteAction(bool bLastLeg)
     }
     if ((m_dwFlags & FLAG_WALL_TARGET) && m_pArmy && m_pArmy->HasSetupFlag())
     {
+        // The battalions' way leads to the wall's pieces: they do not march there in formation but
+        // spread over the places the wall offers once their last leg starts.
+        m_bRouteFlag = true;
         AssaultWall();
         return;
     }
     if (HasRoomForFormation())
     {
+        m_bRouteFlag = false;
         OrderBattalionsForAction(nullptr, nullptr);
         return;
     }

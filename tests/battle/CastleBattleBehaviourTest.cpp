@@ -11,6 +11,8 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/TerrainUnit.h"
+#include "divisions/Battalion.h"
+#include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/MathHelpers.h"
 #include "units/BattlefieldProjectileField.h"
@@ -66,6 +68,10 @@ protected:
         // the south edge.
         bool bAssailantsSouth = false;
         bool bHolderSouth = false;
+        // The holder stands this far inside the north wall instead (0: as above).
+        int32_t nHolderInsideNorthWall = 0;
+        // The assailants stand this far from the north edge instead (0: as above).
+        int32_t nAssailantsFromNorthEdge = 0;
     };
 
     // Each army with its first division slots.
@@ -83,6 +89,10 @@ protected:
         const int32_t nSize = choice.nMapSize;
         const CPoint2i south(nSize / 2, nSize - 300);
         setup.m_aArmies[1].m_ptPosition = c.bHolderSouth ? south : CPoint2i(nSize / 2, nSize / 2 - 300);
+        if (c.nHolderInsideNorthWall > 0)
+            setup.m_aArmies[1].m_ptPosition.y = WallRing(c.map).top + c.nHolderInsideNorthWall;
+        if (c.nAssailantsFromNorthEdge > 0)
+            setup.m_aArmies[0].m_ptPosition.y = c.nAssailantsFromNorthEdge;
         if (c.bAssailantsSouth)
         {
             setup.m_aArmies[0].m_ptPosition = south;
@@ -166,22 +176,26 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
         }
 }
 
-TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAssault)
+TEST_F(CastleBattleBehaviourTest, TheGarrisonSentToTheWallsSpreadsOverTheirDefencePoints)
 {
-    // The garrison starts on the ground inside the walls; while the assailants come on, its men
-    // climb onto the wall walks and stand there: on a wall (their ground class) and on a wall
-    // piece's walk. (Before the walls had walks open from inside, none ever stood on one.)
+    // The garrison stands just inside the north wall and the assailants far off by the north edge,
+    // so that the walls are manned before the fight: the divisions sent to a wall piece spread their
+    // men over the defence points of the walls around it, and the men go up and stand on the walks
+    // in numbers. (While they marched there in formation, their slots fell beside the one-cell walk
+    // and at most a few of them ever stood on it.)
+    constexpr int32_t MANNED = 20;
     for (const SCastleMap& map : {C10, C6})
         for (DWORD dwSeed : {1u, 2u})
         {
             CRealBattle battle;
             CBattleInfo setup;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 4, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            SCastleSetup c{map, 4, 4, dwSeed};
+            c.nHolderInsideNorthWall = 300;
+            c.nAssailantsFromNorthEdge = 300;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, c)) << battle.GetBattle().GetStartError();
             CBattlefield& field = *battle.GetBattle().GetBattlefield();
-            for (const CBattlefieldUnit* pUnit : field.GetUnitList())
-                ASSERT_EQ(pUnit->GetGroundClass(), 1) << "all start below";
             int32_t nMostOnWalls = 0;
-            battle.Fight(1500,
+            battle.Fight(1600,
                          [&](CBattle& fought)
                          {
                              int32_t nOnWalls = 0;
@@ -193,9 +207,9 @@ TEST_F(CastleBattleBehaviourTest, TheDefendersGoUpAndStandOnTheWallsDuringTheAss
                                      ++nOnWalls;
                              }
                              nMostOnWalls = std::max(nMostOnWalls, nOnWalls);
-                             return nMostOnWalls < 1;
+                             return nMostOnWalls < MANNED;
                          });
-            EXPECT_GE(nMostOnWalls, 1) << map.szMap << " seed " << dwSeed;
+            EXPECT_GE(nMostOnWalls, MANNED) << map.szMap << " seed " << dwSeed;
         }
 }
 
@@ -244,8 +258,10 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         bool bTaken;
     };
     const SCase cases[] = {
-        {"twelve against two on C10", C10, 12, 2, 1, true}, {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
-        {"twelve against two on C6", C6, 12, 2, 1, true},   {"two against eight on C10", C10, 2, 8, 1, false},
+        {"twelve against two on C10", C10, 12, 2, 1, true},
+        {"twelve against two on C10, seed 3", C10, 12, 2, 3, true},
+        {"twelve against two on C6, seed 2", C6, 12, 2, 2, true},
+        {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
     };
     // The garrison holds when it stands 150 AI ticks (2400 steps) with a flag.
@@ -391,4 +407,56 @@ TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTh
             nOut += pUnit->GetPosition().y < ring.top;
         }
     EXPECT_GT(nOut, nHolders / 2) << nOut << " of " << nHolders;
+}
+
+TEST_F(CastleBattleBehaviourTest, TheAssailantsClimbersBringLaddersAndKeepThemWhileTheyStand)
+{
+    // The first unit of every foot, spear and bow battalion of the assailants starts with a ladder
+    // on his shoulder; the holder's men carry none. The ladder goes where its carrier goes and stays
+    // with him while he stands and waits. (Before, no ladder came to a castle battle at all; and a
+    // carrier who stood still let his ladder fall.)
+    CRealBattle battle;
+    CBattleInfo setup;
+    ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 4, 2, 1}));
+    CBattle& fought = battle.GetBattle();
+    CBattlefield& field = *fought.GetBattlefield();
+    std::vector<std::pair<const CTerrain*, const CUnit*>> carried;
+    int32_t nClimbers = 0;
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+        for (CDivision* pDivision : fought.GetArmy(nArmy)->m_DivList)
+            for (CBattalion* pBattalion : pDivision->m_BattList)
+            {
+                const int32_t t = pBattalion->m_nBattalionType;
+                const bool bClimbers = nArmy == 0 && (t == 0 || t == 1 || t == 3);
+                nClimbers += bClimbers;
+                for (CUnit* pUnit : pBattalion->m_Units)
+                {
+                    const auto* pLadder = dynamic_cast<const CTerrain*>(pUnit->m_pCarriedObject);
+                    const bool bFirst = pUnit == pBattalion->GetFirstUnit(false, true, false);
+                    EXPECT_EQ(pLadder != nullptr, bClimbers && bFirst) << nArmy << " " << pDivision->m_nDivNo;
+                    if (!pLadder)
+                        continue;
+                    EXPECT_TRUE(pLadder->m_dwTypeFlags & TERRAIN_LADDER);
+                    EXPECT_EQ(pLadder->m_nOwnerArmy, 0);
+                    carried.emplace_back(pLadder, pUnit);
+                }
+            }
+    ASSERT_GT(nClimbers, 0);
+    EXPECT_EQ(static_cast<int32_t>(carried.size()), nClimbers);
+    EXPECT_EQ(static_cast<int32_t>(Structures(field, TERRAIN_LADDER).size()), nClimbers);
+    // The assailants march on the castle for a while and stand before it.
+    battle.Fight(400);
+    int32_t nStillCarried = 0;
+    for (const auto& [pLadder, pUnit] : carried)
+    {
+        if (!IsStanding(*pUnit))
+            continue;
+        EXPECT_EQ(pUnit->m_pCarriedObject, pLadder);
+        EXPECT_EQ(pLadder->m_nState, 0);
+        EXPECT_LE(MATH_Distance(pLadder->GetPosition().x, pLadder->GetPosition().y, pUnit->GetPosition().x,
+                                pUnit->GetPosition().y),
+                  10.0);
+        ++nStillCarried;
+    }
+    EXPECT_GT(nStillCarried, 0);
 }

@@ -215,7 +215,9 @@ TEST(DivisionRouteLegs, AWallTargetSendsTheBattalionsToItsPiecesOrToTheAssault)
             EXPECT_EQ(battalion.m_StandingOrder.m_ptTarget, expected) << bSetup << " " << i;
             EXPECT_EQ(battalion.m_bGaveUp, bSetup);
         }
-        EXPECT_EQ(ours.division->m_bRouteFlag, !bSetup);
+        // Either way the battalions' route leads to the wall: they spread over its places, not in
+        // formation.
+        EXPECT_TRUE(ours.division->m_bRouteFlag) << bSetup;
     }
 }
 

@@ -144,9 +144,11 @@ int32_t CCampaignData::GetArmiesSoldierTotal(const CCastle& castle, bool bNation
 
 int32_t CCampaignData::GetLandArmyCount(const CCastle& castle) const
 {
-    return static_cast<int32_t>(
-        std::count_if(m_WorldArmyList.begin(), m_WorldArmyList.end(), [&castle](const CWorldArmy* pArmy)
-                      { return IsOfCastle(*pArmy, castle) && pArmy->m_nKind == CWorldArmy::KIND_LAND; }));
+    return static_cast<int32_t>(std::count_if(m_WorldArmyList.begin(), m_WorldArmyList.end(),
+                                              [&castle](const CWorldArmy* pArmy) {
+                                                  return IsOfCastle(*pArmy, castle) &&
+                                                         pArmy->m_nKind == CWorldArmy::KIND_LAND;
+                                              }));
 }
 
 void CCampaignData::GetArmySupplyReserves(const CCastle& castle, std::vector<std::pair<int32_t, int32_t>>& out) const

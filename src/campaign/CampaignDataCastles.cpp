@@ -144,8 +144,7 @@ int32_t CCampaignData::GetNationIncomeEstimate(int32_t nNationID, bool bWithTrad
         }
         // The capital's own income answers with this estimate, so its share is taken here directly.
         pCastle->RefreshIncomePerHead();
-        const double dHeads =
-            std::trunc(pCastle->m_Resource.m_dIncomePerHead * pCastle->GetPopulation() * dFactor);
+        const double dHeads = std::trunc(pCastle->m_Resource.m_dIncomePerHead * pCastle->GetPopulation() * dFactor);
         nTotal += MATH_Round((pCastle->GetDevelopmentLevel(DEVELOPMENT_MARKET) + dHeads) * pCastle->m_dLocalTaxRate);
         if (bWithTrade)
             nTotal += pCastle->GetTotalTradeIncome();

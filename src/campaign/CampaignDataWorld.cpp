@@ -156,7 +156,6 @@ CPerson* CCampaignData::ChooseHeirOfNation(const CNation& nation, int32_t nForme
 {
     SNationPersonFilter filter;
     filter.bAliveAtHome = true;
-    filter.bWithPlain = true;
     const EEdition edition = GAME_GetEdition();
     filter.bOnlyCapital = edition == EDITION_YARV || edition == EDITION_BEXA || edition == EDITION_CIRN;
     CPersonList all;
@@ -167,8 +166,8 @@ CPerson* CCampaignData::ChooseHeirOfNation(const CNation& nation, int32_t nForme
             candidates.Add(pPerson);
     if (candidates.GetCount() == 0)
         return nullptr;
-    const int32_t nDraw = MATH_RandomInRange(1, std::max(SUCCESSION_DRAW_MIN, GetCastleCount(nation.GetID())), 0,
-                                             __FILE__, __LINE__);
+    const int32_t nDraw =
+        MATH_RandomInRange(1, std::max(SUCCESSION_DRAW_MIN, GetCastleCount(nation.GetID())), 0, __FILE__, __LINE__);
     switch (nDraw)
     {
     case 1:

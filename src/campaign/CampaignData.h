@@ -212,6 +212,10 @@ public:
     int32_t GetNationArmyCount(int32_t nNationID) const override;
     bool IsWorldArmyOfficer(int32_t nPersonID) const override;
     bool IsWorldArmyCommander(int32_t nPersonID) const override;
+    // An agent's intelligence records are his missions, in his job list's order: the castle it is
+    // about is the job's target, its flag word the mission type (bit 0 a spy mission), its kind the
+    // result (0x2, 0x4, 0x8 the successes) and its date the day the mission was carried out.
+    bool HasFreshSpyReport(const CPerson& agent, int32_t nCastleID, int32_t nMonths) const override;
     // The move time from the castle whose area holds the first point to the cell of the second.
     int32_t GetMoveTimeBetween(const CPoint2i& from, const CPoint2i& to) const;
 

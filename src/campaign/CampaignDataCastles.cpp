@@ -5,6 +5,7 @@
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 
@@ -18,6 +19,9 @@ namespace
 {
 // The nation's wealth stays within these bounds.
 constexpr int32_t NATION_WEALTH_LIMIT = 180000;
+// An intelligence record: the spy bit of its flags, and the kinds of report it may hold.
+constexpr DWORD REPORT_FLAG_SPY = 0x1;
+constexpr DWORD REPORT_KINDS = 0x2 | 0x4 | 0x8;
 // The development whose level adds to a castle's tax.
 constexpr int32_t DEVELOPMENT_MARKET = 3;
 
@@ -303,4 +307,17 @@ void CCampaignData::SetCastleCampaignPointers()
         pTerritory->m_pCampaignData = this;
     for (CWorldArmy* pArmy : m_WorldArmyList)
         pArmy->m_pArmyCampaign = this;
+}
+
+bool CCampaignData::HasFreshSpyReport(const CPerson& agent, int32_t nCastleID, int32_t nMonths) const
+{
+    for (int32_t nJobID : agent.m_lstJobs)
+    {
+        const CJob* pJob = m_JobList.FindByID(nJobID);
+        if (pJob && pJob->m_nTargetID == nCastleID && (pJob->m_dwMissionType & REPORT_FLAG_SPY) != 0 &&
+            (static_cast<DWORD>(pJob->m_dwResultType) & REPORT_KINDS) != 0 &&
+            m_Date.GetMonthsSince(pJob->m_dateExecuted) < nMonths)
+            return true;
+    }
+    return false;
 }

@@ -290,6 +290,11 @@ public:
     // castle's lists (his posts too with bDropJob) for the destination's.
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
+    // What a nation knows of the castle (CastleVisibility.cpp): whether one of its agents reported
+    // on it within a year, and whether it sees it at all (its own, a military ally's, or spied on).
+    bool IsSpiedOnBy(const CNation* pNation) const;
+    bool IsVisibleTo(const CNation* pNation) const;
+
     // Moves one of this castle's world armies with its officers into the destination castle; an
     // officer who rules his nation goes on to pRulerTo (when given).
     void MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo);

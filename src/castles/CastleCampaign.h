@@ -136,4 +136,8 @@ public:
 
     // The campaign's id, for log lines.
     virtual int32_t GetCampaignID() const = 0;
+
+    // Whether one of the agent's intelligence records about the castle is a spy report (flag bit 0)
+    // of a kind of 0x2..0x8 that is younger than the months; a campaign without records has none.
+    virtual bool HasFreshSpyReport(const CPerson&, int32_t, int32_t) const { return false; }
 };

@@ -133,8 +133,8 @@ TEST_F(CampaignWorldTreeTest, AnArmyFindsItsNationAndCellAndLeavesWithItsLastOff
     EXPECT_EQ(campaign.FindArmyAtCastle(pCapital->m_nCastleID, nGeneralID, true), pArmy);
     EXPECT_EQ(campaign.FindArmyOfNation(pNation->GetID(), nGeneralID, false), pArmy);
     // The castle's own judgements count the army now.
-    EXPECT_EQ(pCapital->GetResourceTotal(1, true, false, false, false) - pCapital->GetResourceTotal(1, false, false,
-                                                                                                      false, false),
+    EXPECT_EQ(pCapital->GetResourceTotal(1, true, false, false, false) -
+                  pCapital->GetResourceTotal(1, false, false, false, false),
               campaign.GetArmySoldiers(*pCapital, 0));
 
     // His death takes him out of the army, which goes with him, and out of the campaign.

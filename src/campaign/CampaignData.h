@@ -216,6 +216,7 @@ public:
     // about is the job's target, its flag word the mission type (bit 0 a spy mission), its kind the
     // result (0x2, 0x4, 0x8 the successes) and its date the day the mission was carried out.
     bool HasFreshSpyReport(const CPerson& agent, int32_t nCastleID, int32_t nMonths) const override;
+    bool GetFirstIntelligenceRecord(const CPerson& agent, DWORD& dwFlags, CDate& date) const override;
     // The move time from the castle whose area holds the first point to the cell of the second.
     int32_t GetMoveTimeBetween(const CPoint2i& from, const CPoint2i& to) const;
 

@@ -321,3 +321,15 @@ bool CCampaignData::HasFreshSpyReport(const CPerson& agent, int32_t nCastleID, i
     }
     return false;
 }
+
+bool CCampaignData::GetFirstIntelligenceRecord(const CPerson& agent, DWORD& dwFlags, CDate& date) const
+{
+    for (int32_t nJobID : agent.m_lstJobs)
+        if (const CJob* pJob = m_JobList.FindByID(nJobID))
+        {
+            dwFlags = pJob->m_dwMissionType;
+            date = pJob->m_dateExecuted;
+            return true;
+        }
+    return false;
+}

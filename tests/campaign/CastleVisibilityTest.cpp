@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 struct SReportCase
@@ -61,8 +63,8 @@ TEST_F(CastleVisibilityTest, AnAgentsSpyReportLastsAYear)
     {
         SCOPED_TRACE(c.pName);
         m_pAgent->m_lstJobs.Clear();
-        m_pAgent->m_dwCategory =
-            c.bAgent ? (m_pAgent->m_dwCategory | PERSON_CATEGORY_RECRUITED) : (m_pAgent->m_dwCategory & ~PERSON_CATEGORY_RECRUITED);
+        m_pAgent->m_dwCategory = c.bAgent ? (m_pAgent->m_dwCategory | PERSON_CATEGORY_RECRUITED)
+                                          : (m_pAgent->m_dwCategory & ~PERSON_CATEGORY_RECRUITED);
         AddReport(c.dwMissionType, c.nResult, c.nMonthsOld, c.nTargetID);
         const CNation* pSpying = m_Data.FindNation(1);
         EXPECT_EQ(m_Data.FindCastle(102)->IsSpiedOnBy(pSpying), c.bSpied);
@@ -81,4 +83,31 @@ TEST_F(CastleVisibilityTest, OwnersAndAlliesSeeTheCastle)
     EXPECT_FALSE(pCastle->IsSpiedOnBy(nullptr));
     pOwner->m_setMilitaryTreaties.insert(pOther->GetID());
     EXPECT_TRUE(pCastle->IsVisibleTo(pOther));
+}
+
+TEST_F(CastleVisibilityTest, AnAgentWhoReportedThisMonthIsHeldUpOnHisWay)
+{
+    CCastle* pHome = m_Data.FindCastle(101);
+    CCastle* pAway = m_Data.FindCastle(102);
+    m_pAgent->m_dwCategory |= PERSON_CATEGORY_RECRUITED;
+    const CPoint2i noPoint(CCastle::NO_POINT, CCastle::NO_POINT);
+    // Home again at once, without reports, then on the road with the report of the case.
+    const auto travel = [&](DWORD dwMissionType, int32_t nMonthsOld)
+    {
+        m_pAgent->m_lstJobs.Clear();
+        if (m_pAgent->GetCastle() != pHome)
+            m_pAgent->GetCastle()->TransferPerson(m_pAgent, pHome, noPoint, false, true);
+        m_pAgent->m_nAwayState = 0;
+        if (dwMissionType != 0)
+            AddReport(dwMissionType, 4, nMonthsOld, 102);
+        pHome->TransferPerson(m_pAgent, pAway, noPoint, false, false);
+        EXPECT_EQ(m_pAgent->GetCastle(), pAway);
+        return m_pAgent->m_nAwayState;
+    };
+    const int32_t nPlain = travel(0, 0);
+    EXPECT_EQ(travel(0x1, 0), nPlain + 12) << "a spy report of this month";
+    EXPECT_EQ(travel(0x2, 0), std::max(nPlain, 1)) << "another report of this month";
+    EXPECT_EQ(travel(0x1, 1), nPlain) << "a report of last month";
+    m_pAgent->m_dwCategory &= ~PERSON_CATEGORY_RECRUITED;
+    EXPECT_EQ(travel(0x1, 0), nPlain) << "no agent";
 }

@@ -81,9 +81,18 @@ CCastleList* CCampaignData::GetNationCastles(int32_t nNationID)
     std::unique_ptr<CCastleList>& pList = m_mapNationCastles[nNationID];
     if (!pList)
         pList = std::make_unique<CCastleList>();
-    // Owners change during a turn: the view is made again from the campaign's list each time.
-    pList->RemoveAll(false);
-    m_CastleList.CollectOfNation(nNationID, pList.get());
+    // Owners change during a turn, so the view is checked against the castles' owners; it is made
+    // again only when they differ, so that a caller walking it is not disturbed by another asking.
+    CCastleList owned;
+    m_CastleList.CollectOfNation(nNationID, &owned);
+    bool bSame = owned.GetCount() == pList->GetCount();
+    for (int32_t i = 1; bSame && i <= owned.GetCount(); ++i)
+        bSame = pList->FindByID(owned.GetAt(i)->m_nCastleID) == owned.GetAt(i);
+    if (!bSame)
+    {
+        pList->RemoveAll(false);
+        pList->AppendAll(owned);
+    }
     return pList.get();
 }
 

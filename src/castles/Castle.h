@@ -290,6 +290,11 @@ public:
     // castle's lists (his posts too with bDropJob) for the destination's.
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
+    // The court gathers at its nation's capital (CastleCourt.cpp) of a computer nation: the ruler
+    // governs it, the office holders become its generals, and the ruler's spouse and children who
+    // hold the spouse's job leave the game. Nothing for another castle or the player's nation.
+    void GatherRulerAndOfficials();
+
     // What a nation knows of the castle (CastleVisibility.cpp): whether one of its agents reported
     // on it within a year, and whether it sees it at all (its own, a military ally's, or spied on).
     bool IsSpiedOnBy(const CNation* pNation) const;

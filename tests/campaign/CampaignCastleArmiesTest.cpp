@@ -32,9 +32,9 @@ TEST(CampaignCastleArmiesTest, AnEnemyArmyCountsNearACastleWithinTheRange)
         SCOPED_TRACE(c.pName);
         CCampaignData data(5);
         FillFixtureCampaign(data);
-        ASSERT_TRUE(data.m_InfluenceMap.Init(&data.m_PathMapInfo, &data.m_NationList,
-                                             {{101, data.FindCastle(101)->GetMapPoint()},
-                                              {102, data.FindCastle(102)->GetMapPoint()}}));
+        ASSERT_TRUE(data.m_InfluenceMap.Init(
+            &data.m_PathMapInfo, &data.m_NationList,
+            {{101, data.FindCastle(101)->GetMapPoint()}, {102, data.FindCastle(102)->GetMapPoint()}}));
         CWorldArmy* pArmy = data.m_WorldArmyList.GetFirst();
         CPerson* pOfficer = AddFixturePerson(data, 10020, 2, 102, PERSON_JOB_GENERAL);
         pOfficer->SetCampaign(&data);

@@ -117,6 +117,7 @@ CTerritory* CCampaignData::CreateTerritory(int32_t nID)
     m_nHighestTerritoryID = std::max(m_nHighestTerritoryID, nID);
     auto* pTerritory = new CTerritory();
     pTerritory->m_nTerritoryID = nID;
+    pTerritory->m_pCampaignData = this;
     m_TerritoryList.Add(pTerritory);
     return pTerritory;
 }
@@ -134,8 +135,10 @@ CJob* CCampaignData::CreateJob(const CPerson& person, DWORD dwMissionType, int32
 
 void CCampaignData::AddCastle(CCastle* pCastle)
 {
-    if (pCastle)
-        m_CastleList.Add(pCastle);
+    if (!pCastle)
+        return;
+    pCastle->SetCampaignData(this);
+    m_CastleList.Add(pCastle);
 }
 
 CPerson* CCampaignData::FindPerson(int32_t nID) const
@@ -227,6 +230,7 @@ void CCampaignData::SetOwnerPointers()
         pState->m_pStateCampaign = this;
     for (CJob* pJob : m_JobList)
         pJob->m_pCampaignData = this;
+    SetCastleCampaignPointers();
 }
 
 void CCampaignData::ShuffleAdviceOrder()

@@ -14,11 +14,13 @@
 
 #include "campaign/EventDB.h"
 #include "campaign/StateList.h"
+#include "campaign/WorldArmyCampaign.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WrldAnimatedObj.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "campaign/WrldTerrainMapInfo.h"
 
+#include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
 #include "castles/TerritoryList.h"
 #include "nations/JobList.h"
@@ -28,6 +30,7 @@
 #include "persons/HistoryList.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
+#include "persons/PersonWorld.h"
 #include "persons/SpecialItemList.h"
 
 #include "foundation/Date.h"
@@ -51,7 +54,11 @@ class CSpecialItem;
 class CTerritory;
 class CWorldArmy;
 
-class CCampaignData : public CPersonCampaign, public CNationCampaign
+class CCampaignData : public CPersonCampaign,
+                      public CNationCampaign,
+                      public CCastleCampaign,
+                      public CPersonWorld,
+                      public CWorldArmyCampaign
 {
 public:
     static constexpr int32_t WRITE_VERSION = 146;
@@ -84,7 +91,7 @@ public:
     // a kind answer to one id.
     CPerson* CreatePerson(int32_t nID) override;
     CNation* CreateNation(int32_t nID);
-    CTerritory* CreateTerritory(int32_t nID);
+    CTerritory* CreateTerritory(int32_t nID) override;
     CJob* CreateJob(const CPerson& person, DWORD dwMissionType, int32_t nTargetID, int32_t nID);
     // A new world army of the id (-1: the largest id of the list + 1), bound to this campaign and
     // appended to its list. Null, with a log line, when an army of the id exists already.
@@ -95,12 +102,14 @@ public:
     CPerson* FindPerson(int32_t nID) const override;
     // Takes the person over (the list owns its persons); a null person is ignored.
     void AddPerson(CPerson* pPerson);
-    CNation* FindNation(int32_t nNationID) const { return m_NationList.FindByID(nNationID); }
-    CCastle* FindCastle(int32_t nCastleID) const { return m_CastleList.FindByID(nCastleID); }
+    CNation* FindNation(int32_t nNationID) const override { return m_NationList.FindByID(nNationID); }
+    CCastle* FindCastle(int32_t nCastleID) const override { return m_CastleList.FindByID(nCastleID); }
     const CPersonList& GetPersonList() const { return m_PersonList; }
     CPersonList& GetPersonList() { return m_PersonList; }
     const CCastleList& GetCastleList() const { return m_CastleList; }
-    CCastleList& GetCastleList() { return m_CastleList; }
+    CCastleList& GetCastleList() override { return m_CastleList; }
+    CTerritoryList& GetTerritoryList() override { return m_TerritoryList; }
+    int32_t GetPlayerNationID() const override { return m_nPlayerNationID; }
     int32_t GetCampaignID() const override { return m_nCampaignID; }
 
     // What the persons ask of their campaign (CampaignDataPersons.cpp).
@@ -153,6 +162,140 @@ public:
     void RemoveNation(CNation* pNation, CNation* pConqueror);
     // The number of months from the date class's reference date to the campaign's date.
     int32_t GetMonthStamp() const;
+    // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
+    // by id, the influence map, the economy's national totals and the person rules.
+    bool IsNationComputerControlled(int32_t nNationID) const override;
+    double GetNationalTaxRate(int32_t nNationID) const override;
+    int32_t GetRelationLevel(int32_t nNationID, int32_t nOtherNationID) const override;
+    bool IsFriendOfEnemy(int32_t nNationID, int32_t nOtherNationID) const override;
+    double GetRulerPoliticalFactor(int32_t nNationID, int32_t nCategory) const override;
+    CPerson* GetNationRuler(int32_t nNationID, bool bOnlyAvailable) const override;
+    int32_t GetPrimeMinisterID(int32_t nNationID) const override;
+    // A view of the castles the nation owns, in the campaign's order, refreshed on each call.
+    CCastleList* GetNationCastles(int32_t nNationID) override;
+    int32_t GetMoveCost(int32_t nCastleID, const CPoint2i& ptTarget) const override;
+    int32_t GetCastleAt(const CPoint2i& ptPoint) const override;
+    int32_t GetPrestige(const CCastle& castle) const override;
+    int32_t GetSupplyScore(const CCastle& castle) const override;
+    int32_t GetProduction(const CCastle& castle, int32_t nCategory) const override;
+    void ChangeCastleOwner(CCastle& castle, int32_t nNationID, double dLossFraction, bool bConquest) override;
+    DWORD GetNationAbilities(int32_t nNationID) const override;
+    bool HasTradeTreaty(int32_t nNationID, int32_t nOtherNationID) const override;
+    int32_t GetNationIncomeEstimate(int32_t nNationID, bool bWithTrade, double dFactor) const override;
+    void AddNationIncome(int32_t nNationID, int32_t nAmount, int32_t nCapitalGold) override;
+    void AddNationWealth(int32_t nNationID, int32_t nChange) override;
+    void DeleteTerritory(CTerritory* pTerritory) override;
+    bool GetCityRoute(int32_t nCastleID, int32_t nOtherCastleID, std::vector<CPoint2i>& route) const override;
+    int32_t GetStepMoveCost(const CPoint2i& from, const CPoint2i& to) const override;
+    int32_t GetPathCellWidth() const override;
+    double GetUnitTypeStrength(const CPerson& person, int32_t nDivisionType, int32_t nSoldiers) const override;
+    double GetTroopStrength(const CPerson& person, int32_t nKind, int32_t nSoldiers) const override;
+    void AdjustPopularity(CPerson& person, int32_t nChange, int32_t nCause) override;
+    void AdjustHonour(CPerson& person, int32_t nChange) override;
+    int32_t GetMerit(const CPerson& person) const override;
+    void SetBraveryPoints(CPerson& person, int32_t nPoints) override;
+    CPerson* GetPersonInCharge(int32_t nNationID) const override;
+    DWORD GetStoryEventFlags2() const override { return m_adwEventFlags[1]; }
+    void AddCampaignPerson(CPerson& person) override;
+    CPerson* GetNationOfficeHolder(int32_t nNationID, int32_t nOffice) const override;
+    void SetNationRuler(int32_t nNationID, CPerson* pRuler) override;
+
+    // The world armies as the castles see them (CampaignDataCastleArmies.cpp): a castle's armies are
+    // those whose base castle it is.
+    int32_t GetArmySoldiers(const CCastle& castle, int32_t nSoldierKind) const override;
+    int32_t GetArmySupplies(const CCastle& castle) const override;
+    int32_t GetArmyOfficerCount(const CCastle& castle) const override;
+    int32_t GetMilitaryPower(const CCastle& castle) const override;
+    int32_t GetArmyStrengthInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
+                                   const CPoint2i& pt) const override;
+    int32_t GetNearbyArmyStrength(const CCastle& castle, bool bFriendly) const override;
+    int32_t GetArmiesStrength(const CCastle& castle, bool bNation) const override;
+    int32_t GetArmiesSoldierTotal(const CCastle& castle, bool bNation) const override;
+    int32_t GetLandArmyCount(const CCastle& castle) const override;
+    void GetArmySupplyReserves(const CCastle& castle, std::vector<std::pair<int32_t, int32_t>>& out) const override;
+    int32_t GetArmyStrengthNear(const CCastle& castle, int32_t nRange, bool bFriendly) const override;
+    int32_t GetNationArmyCount(int32_t nNationID) const override;
+    bool IsWorldArmyOfficer(int32_t nPersonID) const override;
+    bool IsWorldArmyCommander(int32_t nPersonID) const override;
+    // An agent's intelligence records are his missions, in his job list's order: the castle it is
+    // about is the job's target, its flag word the mission type (bit 0 a spy mission), its kind the
+    // result (0x2, 0x4, 0x8 the successes) and its date the day the mission was carried out.
+    bool HasFreshSpyReport(const CPerson& agent, int32_t nCastleID, int32_t nMonths) const override;
+    bool GetFirstIntelligenceRecord(const CPerson& agent, DWORD& dwFlags, CDate& date) const override;
+    // The move time from the castle whose area holds the first point to the cell of the second.
+    int32_t GetMoveTimeBetween(const CPoint2i& from, const CPoint2i& to) const;
+
+    // What the person rules ask of the nations, castles and world armies (CampaignDataWorld.cpp).
+    CPersonWorld* GetWorld() const override { return const_cast<CCampaignData*>(this); }
+    CPerson* GetRuler(int32_t nNationID, bool bPresentOnly) const override;
+    CPerson* GetPrimeMinister(int32_t nNationID) const override;
+    int32_t GetMinister2ID(int32_t nNationID) const override;
+    int32_t GetNationCastleCount(int32_t nNationID) const override { return GetCastleCount(nNationID); }
+    int32_t GetCapitalID(int32_t nNationID) const override { return GetNationCapitalID(nNationID); }
+    int32_t GetNationCount() const override { return m_NationList.GetCount(); }
+    int32_t GetImperialFavour(int32_t nNationID) const override;
+    bool IsPlayerNation(int32_t nNationID) const override;
+    int32_t CountWeakerGovernors(int32_t nNationID, const CPerson& person) const override;
+    void CollectNationCastlePersons(int32_t nNationID, CPersonList& out) const override;
+    void CollectRulerFamily(int32_t nNationID, CPersonList& out, bool bWithRuler, bool bAdultsOnly,
+                            bool bWithSpouse) const override;
+    void SetRuler(int32_t nNationID, CPerson* pRuler) override { SetNationRuler(nNationID, pRuler); }
+    void ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, const CPersonList& family) override;
+    void AdjustFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) override;
+    void CollectNationIDs(std::vector<int32_t>& out) const override;
+    void CollectNationCastleIDs(int32_t nNationID, std::vector<int32_t>& out) const override;
+    int32_t GetRelationFlag(int32_t nNationID, int32_t nTowardNationID) const override;
+    bool AreNationsWithin(int32_t nNationID, int32_t nOtherNationID, int32_t nDistance) const override;
+    int32_t GetIntelligenceStrength(int32_t nNationID, int32_t nLevel) const override;
+    int64_t GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const override;
+    void RemoveFromNationPosts(CPerson& person, int32_t nNationID) override;
+    int32_t GetCastleNationID(int32_t nCastleID) const override;
+    int32_t GetCastleSupplies(int32_t nCastleID) const override;
+    int32_t GetCastlePopulation(int32_t nCastleID) const override;
+    DWORD GetCastleStateFlags(int32_t nCastleID) const override;
+    int32_t GetCastlePhilosophy(int32_t nCastleID) const override;
+    int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t nUnitType) const override;
+    CPerson* GetCastleBestLeader(int32_t nCastleID) const override;
+    int32_t GetCastleMilitaryPower(int32_t nCastleID) const override;
+    bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override;
+    void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) override;
+    bool AddPersonToCastle(CPerson& person, int32_t nCastleID) override;
+    void RemoveFromCastlePosts(CPerson& person, int32_t nCastleID, bool bLeaveArmies) override;
+    CWorldArmy* FindArmyAtCastle(int32_t nCastleID, int32_t nPersonID, bool bCommander) const override;
+    CWorldArmy* FindArmyOfNation(int32_t nNationID, int32_t nPersonID, bool bCommander) const override;
+    CWorldArmy* FindArmyAnywhere(int32_t nPersonID, bool bCommander) const override;
+    void CollectArmyOfficers(const CWorldArmy& army, CPersonList& out) const override;
+    int32_t GetCastleGovernorID(int32_t nCastleID) const override;
+    void SetCastleGovernor(int32_t nCastleID, int32_t nPersonID) override;
+    void ReplaceCastleGovernor(int32_t nCastleID, CPerson& person, int32_t dwJob) override;
+    bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const override;
+    int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const override;
+    int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const override;
+    int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const override;
+    void OnPersonDeath(CPerson& person, int32_t nCause) override;
+    bool RecordDeadPlayerRuler(CPerson& person) override;
+    void ClearRulerEventFlags() override;
+    void DeletePerson(CPerson& person) override;
+
+    // Persons and armies coming and going, and a nation's capital and end, as the castles ask for
+    // them (CampaignDataCastleRequests.cpp).
+    CPerson* CreateCampaignPerson(int32_t nPersonID) override;
+    void DeleteCampaignPerson(CPerson& person) override;
+    CWorldArmy* CreateWorldArmy() override;
+    void DeleteWorldArmy(CWorldArmy& army) override;
+    CWorldArmy* FindWorldArmy(int32_t nArmyID) const override;
+    void CollectArmiesInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime, const CPoint2i& pt,
+                              CWorldArmyList& out) const override;
+    void CollectNationArmies(int32_t nNationID, CWorldArmyList& out) const override;
+    CCastle* ChooseNewCapital(int32_t nNationID, int32_t nConquerorID) override;
+    void VerifyCampaignIntegrity() override;
+    void CollectNationTerritories(int32_t nNationID, CTerritoryList& out) const override;
+    void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) override;
+    void RemoveNation(int32_t nNationID, int32_t nConquerorID) override;
+    void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override;
+
+    // Every castle, territory and world army points at this campaign for its campaign questions.
+    void SetCastleCampaignPointers();
 
     // Maps from id to object in list order; of equal ids the later object wins.
     void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;
@@ -338,6 +481,14 @@ private:
     // A reign record for the ruler of the nation when his history has none for it.
     void AddMissingReignRecord(CNation& nation, CPerson& ruler);
 
+    // The succession (CampaignDataWorld.cpp): an heir among the former ruler's family, or else among
+    // the nation's persons; null when none.
+    CPerson* ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const;
+    CPerson* ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const;
+    // The person leaves every world army stationed at the castle; an emptied army is deleted.
+    void LeaveCastleArmies(CPerson& person, int32_t nCastleID);
+    static bool HoldsOfficer(const CWorldArmy& army, int32_t nPersonID, bool bCommander);
+
     // The passes of the integrity check (CampaignDataIntegrity.cpp).
     void VerifyNations();
     void VerifyCastles();
@@ -353,6 +504,17 @@ private:
     void TransferPerson(CPerson& person, CCastle& to, bool bKeepJob);
 
     CPersonList m_PersonList; // stored 100
+    // The views of each nation's castles that GetNationCastles hands out (run time only).
+    std::map<int32_t, std::unique_ptr<CCastleList>> m_mapNationCastles;
+    // The economy's national totals of the running turn, by nation id (run time only): the income,
+    // the treasury tally (below 0 until the first income of the turn) and the wealth change.
+    struct SNationTurnTotals
+    {
+        int32_t nIncome = 0;
+        int32_t nTreasuryTally = -1;
+        int32_t nWealth = 0;
+    };
+    std::map<int32_t, SNationTurnTotals> m_mapNationTurnTotals;
     // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).
     std::map<int32_t, std::unique_ptr<CWorldArmyList>> m_mapArmiesByCell;
     CCampaignInterface* m_pCampaignInterface = nullptr;

@@ -24,6 +24,7 @@ CWorldArmy* CCampaignData::CreateWorldArmy(int32_t nArmyID)
     auto* pArmy = new CWorldArmy();
     pArmy->m_nArmyID = nArmyID;
     pArmy->m_pCampaignData = this;
+    pArmy->m_pArmyCampaign = this;
     m_WorldArmyList.Add(pArmy);
     return pArmy;
 }

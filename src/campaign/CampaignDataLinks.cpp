@@ -106,17 +106,34 @@ void CCampaignData::ConvertLinkIDsToRealPointers()
         ShuffleAdviceOrder();
 }
 
+namespace
+{
+void AllocateNearbyCells(CPathMapInformation& grid)
+{
+    CNearbyVertexTable& table = grid.GetNearbyVertices();
+    table.Free();
+    table.Allocate(&grid);
+}
+} // namespace
+
 void CCampaignData::SetUpGrids()
 {
     const EEdition edition = GAME_GetEdition();
     const bool bMessengers = edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
     const double dExtra = bMessengers ? GRID_EXTRA_COST : 0.0;
+    // A grid set up here gets its nearby-cell table, one entry per cell, for the world map to fill.
     if (m_PathMapInfo.GetGridSize().cx <= 0)
+    {
         m_PathMapInfo.Init(WORLD_WIDTH, WORLD_HEIGHT, CELL_WIDTH, CELL_HEIGHT, GRID_COST_MODE, GRID_STRICT_BOUNDS,
                            GRID_MAP_PARAM, nullptr, dExtra, dExtra);
+        AllocateNearbyCells(m_PathMapInfo);
+    }
     if (m_SeaPathMap.GetGridSize().cx <= 0)
+    {
         m_SeaPathMap.Init(WORLD_WIDTH, WORLD_HEIGHT, CELL_WIDTH, CELL_HEIGHT, GRID_COST_MODE, GRID_STRICT_BOUNDS,
                           GRID_MAP_PARAM, nullptr, 0.0, 0.0);
+        AllocateNearbyCells(m_SeaPathMap);
+    }
     if (!m_TerrainMapInfo.HasCells())
         m_TerrainMapInfo.Init(WORLD_WIDTH, WORLD_HEIGHT, CELL_WIDTH, CELL_HEIGHT);
 }

@@ -343,12 +343,19 @@ public:
     // castle's lists (his posts too with bDropJob) for the destination's.
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
+    // The court gathers at its nation's capital (CastleCourt.cpp) of a computer nation: the ruler
+    // governs it, the office holders become its generals, and the ruler's spouse and children who
+    // hold the spouse's job leave the game. Nothing for another castle or the player's nation.
+    void GatherRulerAndOfficials();
+
+    // What a nation knows of the castle (CastleVisibility.cpp): whether one of its agents reported
+    // on it within a year, and whether it sees it at all (its own, a military ally's, or spied on).
+    bool IsSpiedOnBy(const CNation* pNation) const;
+    bool IsVisibleTo(const CNation* pNation) const;
+
     // Moves one of this castle's world armies with its officers into the destination castle; an
     // officer who rules his nation goes on to pRulerTo (when given).
     void MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle* pRulerTo);
-    // The nation's ruler becomes the governor of its capital, its office holders generals there,
-    // and the ruler's spouse and children of the spouse's job leave the game.
-    void GatherRulerAndOfficials();
 
     // Change of owner (CastleOwnerChange.cpp): the castle goes to the nation, losing the fraction of
     // its soldiers (half of it of its supplies); taken by force, its persons flee, are captured,

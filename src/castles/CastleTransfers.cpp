@@ -3,6 +3,7 @@
 #include "castles/Castle.h"
 
 #include "campaign/WorldArmy.h"
+#include "castles/CastleCampaign.h"
 
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
@@ -51,6 +52,25 @@ bool IsNoPoint(const CPoint2i& pt)
 {
     return pt.x == CCastle::NO_POINT && pt.y == CCastle::NO_POINT;
 }
+
+// An agent who reported this month is held up: after a spy report a whole year, after another
+// report (flag bit 31 clear) at least a turn.
+constexpr DWORD REPORT_FLAG_SPY = 0x1;
+constexpr DWORD REPORT_FLAG_HELD = 0x80000000;
+constexpr int32_t SPY_REPORT_DELAY = 12;
+
+void DelayReportingAgent(const CCastleCampaign& campaign, CPerson& agent)
+{
+    DWORD dwFlags = 0;
+    CDate date;
+    if (!campaign.GetFirstIntelligenceRecord(agent, dwFlags, date) ||
+        campaign.GetCurrentDate().GetMonthsSince(date) != 0)
+        return;
+    if ((dwFlags & REPORT_FLAG_SPY) != 0)
+        agent.m_nAwayState += SPY_REPORT_DELAY;
+    else if ((dwFlags & REPORT_FLAG_HELD) == 0)
+        agent.m_nAwayState = std::max(agent.m_nAwayState, 1);
+}
 } // namespace
 
 void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob,
@@ -69,6 +89,8 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         pPerson->m_nAwayState =
             std::max(pPerson->m_nAwayState, 0) + pDestination->GetMoveTurnsTo(*pDestination, origin);
     pPerson->m_nOriginCityID = m_nCastleID;
+    if (pPerson->IsRecruitedLocal() && m_pCampaignData)
+        DelayReportingAgent(*m_pCampaignData, *pPerson);
     if (pPerson->m_nNationID != pDestination->GetNationID() && (pPerson->m_dwJob & PERSON_JOB_RULER_SPOUSE) == 0)
     {
         pPerson->m_dwJob = PERSON_JOB_GENERAL;

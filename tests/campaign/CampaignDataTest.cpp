@@ -140,6 +140,31 @@ TEST(CampaignDataTest, RecordRoundTripsByteForByteWithItsLinks)
     EXPECT_FALSE(read.FindNation(1)->IsComputerControlled());
 }
 
+TEST(CampaignDataTest, AReadCampaignAnswersItsObjectsAndItsGridsHaveNearbyCellTables)
+{
+    CCampaignData data(3);
+    FillFixtureCampaign(data);
+    CCampaignData read;
+    ASSERT_TRUE(ReadBytes(read, Written(data)));
+    // Both grids have a nearby-cell table of one entry per cell.
+    for (const CPathMapInformation* pGrid : {&read.m_PathMapInfo, &read.m_SeaPathMap})
+    {
+        EXPECT_EQ(pGrid->GetNearbyVertices().GetOwner(), pGrid);
+        EXPECT_EQ(pGrid->GetNearbyVertices().GetCount(), 216 * 154);
+    }
+    // Castles, territories and armies ask the campaign.
+    for (const CCastle* pCastle : read.m_CastleList)
+        EXPECT_EQ(pCastle->m_pCampaignData, static_cast<CCastleCampaign*>(&read));
+    for (const CTerritory* pTerritory : read.m_TerritoryList)
+        EXPECT_EQ(pTerritory->m_pCampaignData, static_cast<CCastleCampaign*>(&read));
+    const CWorldArmy* pArmy = read.m_WorldArmyList.GetFirst();
+    EXPECT_EQ(pArmy->m_pArmyCampaign, static_cast<CWorldArmyCampaign*>(&read));
+    EXPECT_EQ(pArmy->GetNation(), read.FindNation(2));
+    EXPECT_TRUE(read.FindCastle(102)->IsCapital());
+    EXPECT_EQ(read.FindCastle(101)->GetLeader(), read.FindPerson(10001));
+    EXPECT_EQ(read.FindPerson(10003)->GetWorld(), static_cast<CPersonWorld*>(&read));
+}
+
 TEST(CampaignDataTest, OlderVersionsReadTheirOwnLayout)
 {
     const std::string texts40(40, '\0');

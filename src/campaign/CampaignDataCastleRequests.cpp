@@ -1,0 +1,120 @@
+// What the castles ask of the campaign when persons and armies come and go, and when a nation
+// loses its capital or its last castle.
+#include "campaign/CampaignData.h"
+
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+
+CPerson* CCampaignData::CreateCampaignPerson(int32_t nPersonID)
+{
+    return CreatePerson(nPersonID);
+}
+
+void CCampaignData::DeleteCampaignPerson(CPerson& person)
+{
+    DeletePerson(person);
+}
+
+CWorldArmy* CCampaignData::CreateWorldArmy()
+{
+    return CreateWorldArmy(-1);
+}
+
+void CCampaignData::DeleteWorldArmy(CWorldArmy& army)
+{
+    RemoveWorldArmy(&army);
+}
+
+CWorldArmy* CCampaignData::FindWorldArmy(int32_t nArmyID) const
+{
+    return m_WorldArmyList.FindByID(nArmyID);
+}
+
+void CCampaignData::CollectArmiesInRange(int32_t nNationID, int32_t nRelationMask, int32_t nMaxMoveTime,
+                                         const CPoint2i& pt, CWorldArmyList& out) const
+{
+    const CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return;
+    for (CWorldArmy* pArmy : m_WorldArmyList)
+    {
+        if (pArmy->m_nKind != CWorldArmy::KIND_LAND)
+            continue;
+        const CNation* pArmyNation = FindNation(pArmy->GetNationID());
+        if (!pArmyNation || (pArmyNation->GetRelationFlag(pNation) & nRelationMask) == 0)
+            continue;
+        if (GetMoveTimeBetween(pArmy->m_ptPosition, pt) <= nMaxMoveTime)
+            out.Add(pArmy);
+    }
+}
+
+void CCampaignData::CollectNationArmies(int32_t nNationID, CWorldArmyList& out) const
+{
+    const CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return;
+    for (int32_t nArmyID : pNation->m_listArmies)
+        if (CWorldArmy* pArmy = m_WorldArmyList.FindByID(nArmyID))
+            out.Add(pArmy);
+}
+
+// The most populous castle the nation keeps becomes its capital and the ruler moves there. The
+// castles that may go over to the conqueror with the fallen capital are not weighed here yet: every
+// other castle of the nation stays with it.
+CCastle* CCampaignData::ChooseNewCapital(int32_t nNationID, int32_t nConquerorID)
+{
+    CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return nullptr;
+    const int32_t nFallenID = pNation->m_nCapitalID;
+    CCastle* pBest = nullptr;
+    for (CCastle* pCastle : m_CastleList)
+        if (pCastle->GetNationID() == nNationID && pCastle->m_nCastleID != nFallenID &&
+            (!pBest || pCastle->GetPopulation() > pBest->GetPopulation()))
+            pBest = pCastle;
+    if (!pBest)
+        return nullptr;
+    LOG_Message(100, "Nation %d lost its capital %d to nation %d; its new capital is %d\n", nNationID, nFallenID,
+                nConquerorID, pBest->m_nCastleID);
+    MoveNationCapital(nNationID, pBest->m_nCastleID);
+    return pBest;
+}
+
+void CCampaignData::VerifyCampaignIntegrity()
+{
+    VerifyIntegrity();
+}
+
+void CCampaignData::CollectNationTerritories(int32_t nNationID, CTerritoryList& out) const
+{
+    m_TerritoryList.CollectByOwner(nNationID, out);
+}
+
+void CCampaignData::AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount,
+                                             DWORD dwCause)
+{
+    CNation* pNation = FindNation(nNationID);
+    CNation* pToward = FindNation(nTowardNationID);
+    if (pNation && pToward)
+        pNation->AdjustFriendliness(pToward, nAmount, dwCause);
+}
+
+void CCampaignData::RemoveNation(int32_t nNationID, int32_t nConquerorID)
+{
+    if (CNation* pNation = FindNation(nNationID))
+        RemoveNation(pNation, FindNation(nConquerorID));
+}
+
+// The capital moves and the ruler, when he is elsewhere, goes there at once.
+void CCampaignData::MoveNationCapital(int32_t nNationID, int32_t nCastleID)
+{
+    CNation* pNation = FindNation(nNationID);
+    if (!pNation || !FindCastle(nCastleID))
+        return;
+    pNation->m_nCapitalID = nCastleID;
+    if (CPerson* pRuler = pNation->GetRulerNoCheck(); pRuler && pRuler->m_nBaseCityID != nCastleID)
+        pRuler->MoveToCastle(nCastleID, false, false, true);
+}

@@ -154,6 +154,7 @@ int32_t CDDModeBattle3D::Init()
     InitFlags();
     CreateCamps();
     CreateInput();
+    CreateSelectionMarks();
     CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
@@ -426,7 +427,24 @@ int32_t CDDModeBattle3D::GetUnitBillboardFileId(const CUnit& unit) const
         return -1;
     const CArmyInfo& info = m_pBattle->m_BattleInfo.m_aArmies[nArmy];
     return BTTL3D::GetUnitBillboardFileId(info.m_eCivilization, info.m_nNationID, info.m_nNationColor,
-                                          unit.GetUnitType());
+                                          unit.GetUnitType(), GetCivilization6Side(nArmy));
+}
+
+BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) const
+{
+    const bool bYarv = (g_dwEditionFlags & EDITION_FLAG_YARV) != 0;
+    if (!bYarv && (g_dwEditionFlags & EDITION_FLAG_CIRN) == 0)
+        return BTTL3D::CIVILIZATION_6_ANY_SIDE;
+    const CBattleInfo& setup = m_pBattle->m_BattleInfo;
+    const int32_t nNation = setup.m_aArmies[nArmy].m_nNationID;
+    bool bOwn = false;
+    if (setup.m_nBattleKind == NETWORK_BATTLE_KIND)
+        bOwn = nArmy == m_pBattle->m_nLocalArmyIndex;
+    else if (setup.m_pCampaignData)
+        bOwn = nNation == setup.m_pCampaignData->m_nPlayerNationID;
+    else
+        bOwn = bYarv && nNation == 1;
+    return bOwn ? BTTL3D::CIVILIZATION_6_OWN : BTTL3D::CIVILIZATION_6_OTHER;
 }
 
 void CDDModeBattle3D::CreateUnitBillboards()
@@ -539,8 +557,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
         {
             UpdateUnitBillboard(*pUnit);
+            UpdateUnitHighlight(*pUnit);
             UpdateMiniMapDot(*pUnit);
         }
+    UpdateDivisionMarkers();
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();

@@ -101,6 +101,16 @@ public:
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // The selection's marks (DDModeBattle3DHighlights.cpp): the rings under the soldiers of the
+    // selected divisions of the local army and the divisions' position and target markers.
+    void CreateSelectionMarks();
+    void UpdateUnitHighlight(const CUnit& unit);
+    void UpdateDivisionMarkers();
+    bool IsUnitSelected(const CUnit& unit) const;
+    // The battle kind of a network battle.
+    static constexpr int32_t NETWORK_BATTLE_KIND = 2;
+    // Whether the army is the player's side for civilization 6's sheets.
+    BTTL3D::ECivilization6Side GetCivilization6Side(int32_t nArmy) const;
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
     // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
@@ -287,6 +297,8 @@ private:
     DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
+    // The local army's divisions that have markers.
+    std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
 };

@@ -87,6 +87,37 @@ TEST(BattleScreenTables, UnitSheetByCivilizationNationColourAndType)
             }
 }
 
+TEST(BattleScreenTables, CivilizationSixTakesBlueForItsOwnSideAndRedForTheOthers)
+{
+    struct SSideCase
+    {
+        BTTL3D::ECivilization6Side eSide;
+        int32_t nColour;
+        int32_t nUnitType;
+        int32_t nFileId;
+    };
+    const SSideCase cases[] = {
+        // The own side's sheets take no colour; 9345 serves both sides uncoloured.
+        {BTTL3D::CIVILIZATION_6_OWN, 4, 0, 9349},
+        {BTTL3D::CIVILIZATION_6_OWN, 4, 5, 9343},
+        {BTTL3D::CIVILIZATION_6_OWN, 0, 9, 9345},
+        {BTTL3D::CIVILIZATION_6_OTHER, 4, 0, 9469},
+        {BTTL3D::CIVILIZATION_6_OTHER, 18, 4, 9388},
+        {BTTL3D::CIVILIZATION_6_OTHER, 7, 6, 9396},
+        {BTTL3D::CIVILIZATION_6_OTHER, 7, 8, 9345},
+        {BTTL3D::CIVILIZATION_6_OTHER, -1, 5, 9351},
+        // Without the side rule: one set in every colour, none for engineers.
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 1, 8953},
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 8, -1},
+    };
+    for (const SSideCase& c : cases)
+        EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(6, 1, c.nColour, c.nUnitType, c.eSide), c.nFileId)
+            << c.eSide << " " << c.nColour << " " << c.nUnitType;
+    // The side rule is civilization 6's alone.
+    EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(9, 1, 0, 0, BTTL3D::CIVILIZATION_6_OWN), 9104);
+    EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(1, 1, 2, 0, BTTL3D::CIVILIZATION_6_OTHER), 7200);
+}
+
 TEST(BattleScreenTables, UnitNumbersSpanTheirRange)
 {
     EXPECT_EQ(BTTL3D::GetUnitBillboardId(0, 0, 0, 0), 0);

@@ -92,6 +92,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
     DT_BuildHudImages(context);
+    DT_BuildSelectionMarks(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);

@@ -57,6 +57,8 @@ void DT_BuildBattleMaps(CBuildContext& context);
 void DT_BuildTerrainObjectDB(CBuildContext& context);
 // The meshes and textures of the battlefield's structures and camps.
 void DT_BuildStructureMeshes(CBuildContext& context);
+// The rings under selected soldiers and the selected divisions' markers.
+void DT_BuildSelectionMarks(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

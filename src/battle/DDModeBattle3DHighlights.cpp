@@ -22,11 +22,15 @@ constexpr float TILT_RADIANS = -0.785398f;
 // A soldier on a wall has his ring this much higher.
 constexpr float WALL_RING_LIFT = 5.0f;
 constexpr float MARKER_LIFT = 4.0f;
+// Drawn at the soldiers' scale, the markers larger, so that they show from the camera's height.
+constexpr float RING_SCALE = 1.5f;
+constexpr float MARKER_SCALE = 2.5f;
 // The last division number of an army.
 constexpr int32_t LAST_DIVISION_NO = 24;
 
-void PrepareFlatBillboard(CBillboardInst& inst)
+void PrepareFlatBillboard(CBillboardInst& inst, float fScale)
 {
+    inst.m_fScale = fScale;
     inst.m_qRotation.SetFromAxisAngle(TILT_RADIANS, CVector3f(1.0f, 0.0f, 0.0f));
     for (int k = 0; k < 4; ++k)
         inst.m_material.m_afAmbient[k] = inst.m_material.m_afDiffuse[k] = inst.m_material.m_afColour[k] = 1.0f;
@@ -45,7 +49,8 @@ void CDDModeBattle3D::CreateSelectionMarks()
     const int32_t nLocal = m_pBattle->m_nLocalArmyIndex;
     if (nLocal < 0 || !m_p3DScene)
         return;
-    for (int32_t nFileId : {BTTL3D::HIGHLIGHT_FILE_ID, BTTL3D::DIVISION_CENTRE_FILE_ID, BTTL3D::DIVISION_TARGET_FILE_ID})
+    for (int32_t nFileId :
+         {BTTL3D::HIGHLIGHT_FILE_ID, BTTL3D::DIVISION_CENTRE_FILE_ID, BTTL3D::DIVISION_TARGET_FILE_ID})
         LoadBillboard(nFileId);
     if (m_p3DScene->GetBillboardType(BTTL3D::HIGHLIGHT_TYPE_ID))
         for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
@@ -55,7 +60,7 @@ void CDDModeBattle3D::CreateSelectionMarks()
                 continue;
             const int32_t nId = GetUnitNumber(*pUnit) + BTTL3D::HIGHLIGHT_ID_OFFSET;
             if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(nId, BTTL3D::HIGHLIGHT_TYPE_ID, false))
-                PrepareFlatBillboard(*pInst);
+                PrepareFlatBillboard(*pInst, RING_SCALE);
         }
     if (!m_pInput)
         return;
@@ -66,11 +71,11 @@ void CDDModeBattle3D::CreateSelectionMarks()
         // The target marker first, the position marker sorted after it.
         if (CBillboardInst* pTarget = m_p3DScene->NewBillboardInst(BTTL3D::DIVISION_TARGET_ID_OFFSET + nDivNo,
                                                                    BTTL3D::DIVISION_TARGET_TYPE_ID, false))
-            PrepareFlatBillboard(*pTarget);
+            PrepareFlatBillboard(*pTarget, MARKER_SCALE);
         if (CBillboardInst* pCentre = m_p3DScene->NewBillboardInst(BTTL3D::DIVISION_CENTRE_ID_OFFSET + nDivNo,
                                                                    BTTL3D::DIVISION_CENTRE_TYPE_ID, false))
         {
-            PrepareFlatBillboard(*pCentre);
+            PrepareFlatBillboard(*pCentre, MARKER_SCALE);
             pCentre->m_fDepthBias = 1.0f;
         }
         m_MarkedDivisions.push_back(nDivNo);
@@ -108,8 +113,7 @@ void CDDModeBattle3D::UpdateDivisionMarkers()
         CBillboardInst* pCentre = m_p3DScene->GetBillboardInst(BTTL3D::DIVISION_CENTRE_ID_OFFSET + nDivNo);
         CBillboardInst* pTarget = m_p3DScene->GetBillboardInst(BTTL3D::DIVISION_TARGET_ID_OFFSET + nDivNo);
         const CDivision* pDivision = m_pInput->GetSelection().GetDivision(nDivNo);
-        const bool bShown =
-            pDivision && pDivision->m_bHasLivingBattalions && m_pInput->GetSelection().Contains(nDivNo);
+        const bool bShown = pDivision && pDivision->m_bHasLivingBattalions && m_pInput->GetSelection().Contains(nDivNo);
         for (CBillboardInst* pMarker : {pCentre, pTarget})
             if (pMarker)
                 pMarker->m_bVisible = bShown ? 1 : 0;

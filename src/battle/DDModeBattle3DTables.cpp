@@ -152,8 +152,10 @@ void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc)
     desc.m_ptAnchor = CPoint2i(-UNIT_CELL_SIZE / 2, -2);
 }
 
-int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
-                               ECivilization6Side eSide)
+namespace
+{
+int32_t GetTableSheet(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
+                      ECivilization6Side eSide)
 {
     if (nUnitType < 0 || nUnitType > 9)
         return -1;
@@ -176,6 +178,20 @@ int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t
         return -1;
     const int32_t nId = OTHER_CIVILIZATION_SHEETS[nCivilization][nUnitType];
     return nId <= 0 ? -1 : nId + c;
+}
+} // namespace
+
+int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
+                               ECivilization6Side eSide)
+{
+    const int32_t nId = GetTableSheet(nCivilization, nNationId, nColour, nUnitType, eSide);
+    if (nId >= 0 || nCivilization < 1 || nCivilization > 9 || nUnitType < 0 || nUnitType > 9)
+        return nId;
+    // A soldier of a type his civilization has no sheet for (gunners outside civilization 9,
+    // engineers) is not left invisible: he takes the other nations' sheet of civilization 9 for
+    // his type, else his own civilization's swordsmen.
+    const int32_t nGeneric = GetTableSheet(9, -1, nColour, nUnitType, eSide);
+    return nGeneric >= 0 ? nGeneric : GetTableSheet(nCivilization, nNationId, nColour, UNIT_TYPE_SWORDSMEN, eSide);
 }
 
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit)

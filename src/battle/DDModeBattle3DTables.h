@@ -78,8 +78,11 @@ enum ECivilization6Side : int32_t
     CIVILIZATION_6_OWN,
     CIVILIZATION_6_OTHER,
 };
+// The unit type whose sheet stands in where a civilization has none for a type.
+constexpr int32_t UNIT_TYPE_SWORDSMEN = 5;
 // The sheet (file id) of a unit of the civilization, nation and nation colour, by its unit type
-// (0 to 9); -1 where the civilization has none.
+// (0 to 9); a type the civilization has no sheet for takes civilization 9's, else its swordsmen's;
+// -1 for a civilization or type out of range.
 int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
                                ECivilization6Side eSide = CIVILIZATION_6_ANY_SIDE);
 // The unit's number N from its indices (army 0-3, division 0-24, battalion 0-3, unit 0-19).

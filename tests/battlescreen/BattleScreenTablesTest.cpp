@@ -66,7 +66,7 @@ TEST(BattleScreenTables, UnitSheetByCivilizationNationColourAndType)
 {
     const SSheetCase cases[] = {
         {9, 1, 4, 6, 9051}, {9, 1, 0, 0, 9104}, {9, 2, 18, 1, 9122}, {9, 1, -1, 3, 8990}, {9, 3, 4, 0, 9330},
-        {9, 7, 2, 9, 9323}, {9, 6, 5, 2, 9337}, {9, 1, 0, 8, -1},    {3, 1, 0, 8, -1},    {1, 1, 2, 0, 7200},
+        {9, 7, 2, 9, 9323}, {9, 6, 5, 2, 9337}, {9, 1, 0, 8, 8990},  {3, 1, 2, 8, 7867},  {1, 1, 2, 0, 7200},
         {2, 1, 0, 8, 7674}, {10, 1, 0, 0, -1},  {0, 1, 0, 0, -1},    {9, 1, 0, 10, -1},   {9, 1, 0, -1, -1},
     };
     for (const SSheetCase& c : cases)
@@ -106,9 +106,11 @@ TEST(BattleScreenTables, CivilizationSixTakesBlueForItsOwnSideAndRedForTheOthers
         {BTTL3D::CIVILIZATION_6_OTHER, 7, 6, 9396},
         {BTTL3D::CIVILIZATION_6_OTHER, 7, 8, 9345},
         {BTTL3D::CIVILIZATION_6_OTHER, -1, 5, 9351},
-        // Without the side rule: one set in every colour, none for engineers.
+        // Without the side rule: one set in every colour; engineers as swordsmen, gunners as
+        // civilization 9's.
         {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 1, 8953},
-        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 8, -1},
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 8, 8858},
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 9, 9030},
     };
     for (const SSideCase& c : cases)
         EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(6, 1, c.nColour, c.nUnitType, c.eSide), c.nFileId)

@@ -23,12 +23,11 @@ CCanvas UnitRings()
     {
         const float t = static_cast<float>(row) / static_cast<float>(HEALTH_ROWS - 1);
         // Green to yellow in the first half, yellow to red in the second.
-        const SColor colour =
-            t < 0.5f ? DT_Mix(DT_Rgb(0x30E040), DT_Rgb(0xF0E030), t * 2.0f)
-                     : DT_Mix(DT_Rgb(0xF0E030), DT_Rgb(0xE03020), (t - 0.5f) * 2.0f);
+        const SColor colour = t < 0.5f ? DT_Mix(DT_Rgb(0x30E040), DT_Rgb(0xF0E030), t * 2.0f)
+                                       : DT_Mix(DT_Rgb(0xF0E030), DT_Rgb(0xE03020), (t - 0.5f) * 2.0f);
         const float cy = static_cast<float>(row * RING_CELL) + RING_CELL / 2.0f;
-        c.Ring(RING_CELL / 2.0f, cy, RING_CELL / 2.0f - 2.0f, 2.0f, DT_Rgb(0x101010, 0.6f));
-        c.Ring(RING_CELL / 2.0f, cy, RING_CELL / 2.0f - 2.0f, 1.4f, colour);
+        c.Ring(RING_CELL / 2.0f, cy, RING_CELL / 2.0f - 2.0f, 3.0f, DT_Rgb(0x101010, 0.6f));
+        c.Ring(RING_CELL / 2.0f, cy, RING_CELL / 2.0f - 2.0f, 2.2f, colour);
     }
     return c;
 }

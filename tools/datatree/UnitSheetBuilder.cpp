@@ -356,8 +356,8 @@ namespace
 // spearmen, swordsmen, archers, mounted guard, engineers, gunners): a sheet shows the first type
 // that is drawn from it.
 const SKind TYPE_LOOKS[10] = {
-    {"", 0, 0, WEAPON_LANCE, true, true, false},  {"", 0, 0, WEAPON_SWORD, true, true, false},
-    {"", 0, 0, WEAPON_LANCE, true, false, false}, {"", 0, 0, WEAPON_SPEAR, false, true, false},
+    {"", 0, 0, WEAPON_LANCE, true, true, false},   {"", 0, 0, WEAPON_SWORD, true, true, false},
+    {"", 0, 0, WEAPON_LANCE, true, false, false},  {"", 0, 0, WEAPON_SPEAR, false, true, false},
     {"", 0, 0, WEAPON_SPEAR, false, false, false}, {"", 0, 0, WEAPON_SWORD, false, true, false},
     {"", 0, 0, WEAPON_BOW, false, false, false},   {"", 0, 0, WEAPON_SWORD, true, true, true},
     {"", 0, 0, WEAPON_SWORD, false, false, false}, {"", 0, 0, WEAPON_GUN, false, false, false},
@@ -366,6 +366,7 @@ const SKind TYPE_LOOKS[10] = {
 constexpr uint32_t OWN_SIDE_RGB = 0x2850C8;
 constexpr uint32_t OTHER_SIDE_RGB = 0xB82828;
 constexpr int32_t OWN_SIDE_FIRST = 9343, OWN_SIDE_LAST = 9350;
+constexpr int32_t CIVILIZATION_9_FIRST = 8990, CIVILIZATION_9_LAST = 9142;
 
 struct SSheetPlan
 {
@@ -384,8 +385,12 @@ std::vector<SSheetPlan> PlanCivilizationSheets()
             for (int32_t nType = 0; nType < 10; ++nType)
             {
                 const int32_t nFileId = BTTL3D::GetUnitBillboardFileId(nCivilization, -1, 0, nType, eSide);
-                if (nFileId >= 0 && std::none_of(plans.begin(), plans.end(), [&](const SSheetPlan& plan)
-                                                 { return plan.nFileId == nFileId; }))
+                // Civilization 9's sheets, which stand in for types a civilization lacks, are drawn
+                // below by their kind.
+                const bool bCivilization9 = nFileId >= CIVILIZATION_9_FIRST && nFileId <= CIVILIZATION_9_LAST;
+                if (nFileId >= 0 && !bCivilization9 &&
+                    std::none_of(plans.begin(), plans.end(),
+                                 [&](const SSheetPlan& plan) { return plan.nFileId == nFileId; }))
                     plans.push_back({nFileId, nType});
             }
     return plans;

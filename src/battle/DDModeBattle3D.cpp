@@ -1,5 +1,6 @@
 #include "battle/DDModeBattle3D.h"
 
+#include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
@@ -24,6 +25,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/NationColorName.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
 #include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
@@ -111,6 +113,13 @@ void CDDModeBattle3D::Release()
     m_pClockText = nullptr;
     m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
     m_pBattle.reset();
+    // The sound manager outlives the screen: it keeps no pointer into it.
+    if (g_pSoundManager && m_pSoundView)
+    {
+        g_pSoundManager->SetCamera(nullptr);
+        g_pSoundManager->SetShuffleDraw(nullptr);
+    }
+    m_pSoundView.reset();
     m_pColourTable.reset();
 }
 
@@ -155,6 +164,7 @@ int32_t CDDModeBattle3D::Init()
     CreateCamps();
     CreateInput();
     CreateSelectionMarks();
+    InitSound();
     CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
@@ -561,6 +571,9 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             UpdateMiniMapDot(*pUnit);
         }
     UpdateDivisionMarkers();
+    HandleWeatherSound();
+    if (IsBattleMusicDue())
+        StartBattleMusic();
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();

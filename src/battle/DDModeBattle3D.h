@@ -21,6 +21,7 @@
 
 class C3DScrollScene;
 class CBattleInputHost;
+class CBattleSoundView;
 class CBillboardInst;
 class CDDModeBattle3DInput;
 class CScenePicker;
@@ -107,6 +108,17 @@ public:
     void UpdateUnitHighlight(const CUnit& unit);
     void UpdateDivisionMarkers();
     bool IsUnitSelected(const CUnit& unit) const;
+    // The battle's sound (DDModeBattle3DSound.cpp): its recordings loaded and the field's sound
+    // cells given to the sound manager at the start, the weather's sound every pass, the music
+    // once it is due.
+    void InitSound();
+    void InitTerrainSoundCells();
+    void HandleWeatherSound();
+    int32_t GetWeatherSoundId() const;
+    bool IsBattleMusicDue() const;
+    void StartBattleMusic();
+    bool IsBattleMusicStarted() const { return m_bBattleMusicStarted; }
+    const CBattleSoundView* GetSoundView() const { return m_pSoundView.get(); }
     // The battle kind of a network battle.
     static constexpr int32_t NETWORK_BATTLE_KIND = 2;
     // Whether the army is the player's side for civilization 6's sheets.
@@ -297,6 +309,8 @@ private:
     DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
+    std::unique_ptr<CBattleSoundView> m_pSoundView;
+    bool m_bBattleMusicStarted = false;
     // The local army's divisions that have markers.
     std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.

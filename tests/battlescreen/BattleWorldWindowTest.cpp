@@ -6,6 +6,7 @@
 // with the structures hidden differs from the one with them where they stand.
 #include "BattleSetupFile.h"
 #include "army/Army.h"
+#include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
@@ -29,6 +30,7 @@
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeNumbers.h"
+#include "shell/SoundX.h"
 #include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "support/Display.h"
@@ -334,6 +336,21 @@ TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
     for (int i = 0; i < 40; ++i)
         Pass();
     EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    // The rain is heard, the field's sounds are played at their places, and with no player's army
+    // to wait for the music plays from the start (the sound manager mixes without a device).
+    ASSERT_NE(g_pSoundManager, nullptr);
+    const CSound* pRain = g_pSoundManager->GetSounds().Find(33);
+    ASSERT_NE(pRain, nullptr) << "the rain recording is not loaded";
+    EXPECT_TRUE(pRain->IsPlaying());
+    EXPECT_NE(g_pSoundManager->GetSounds().Find(5), nullptr) << "the volley is not loaded";
+    EXPECT_TRUE(Screen()->IsBattleMusicStarted());
+    bool bMusic = false;
+    for (const auto& pSound : g_pSoundManager->GetSounds())
+        bMusic = bMusic || (CSoundX::IsMusicId(pSound->GetId()) && pSound->IsPlaying());
+    EXPECT_TRUE(bMusic) << "no music track plays";
+    for (int i = 0; i < 200 && Screen()->GetSoundView()->GetPlayRequests() == 0; ++i)
+        Pass();
+    EXPECT_GT(Screen()->GetSoundView()->GetPlayRequests(), 0) << "the field played no sound";
     const std::vector<BYTE> rain = Shot("world_rain");
     // The same frame without the drops.
     C3DScrollScene& scene = *Screen()->GetScrollScene();

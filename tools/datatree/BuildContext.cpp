@@ -80,6 +80,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildDialogImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);
+    DT_BuildBattleSounds(context);
     DT_BuildMovie(context);
     DT_BuildCursors(context);
     DT_BuildFormations(context);

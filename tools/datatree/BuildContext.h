@@ -49,6 +49,7 @@ void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
+void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);

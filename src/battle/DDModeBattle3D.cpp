@@ -521,7 +521,8 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
     pInst->m_nFrameRow = BTTL3D::GetFacingRow(type.m_nRows, facing, bMirrored);
     pInst->m_bMirrored = bMirrored ? 1 : 0;
     // A replay shows every unit; a battle of the local player what his army sees.
-    pInst->m_afColourFactor[3] = m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility();
+    pInst->m_afColourFactor[3] =
+        (m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility()) * GetNightVisibility(unit);
     if (!unit.IsAlive())
     {
         for (int k = 0; k < 3 && pInst->m_afColourFactor[0] > BTTL3D::DARKEN_FLOOR; ++k)
@@ -556,6 +557,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    AnnounceWeather();
+    UpdateNightSighting();
     if (m_nSteps % MORALE_BAR_STEPS == 0)
         UpdateMoraleBalanceBar(GetLocalMoraleShare());
     UpdateClock();

@@ -119,6 +119,13 @@ public:
     void StartBattleMusic();
     bool IsBattleMusicStarted() const { return m_bBattleMusicStarted; }
     const CBattleSoundView* GetSoundView() const { return m_pSoundView.get(); }
+    // Night and weather (DDModeBattle3DNight.cpp): the enemy's soldiers fade out of the player's
+    // sight at night (a look of the screen's own), and heavy weather and darkness are announced.
+    void UpdateNightSighting();
+    void AnnounceWeather();
+    float GetNightVisibility(const CUnit& unit) const;
+    int32_t GetPlayerNation() const;
+    int32_t GetWeatherMessage() const { return m_nWeatherMessage; }
     // The battle kind of a network battle.
     static constexpr int32_t NETWORK_BATTLE_KIND = 2;
     // Whether the army is the player's side for civilization 6's sheets.
@@ -310,6 +317,10 @@ private:
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
     std::unique_ptr<CBattleSoundView> m_pSoundView;
+    // By unit number: the enemy's visibility at night (empty until the first night pass).
+    std::vector<float> m_NightVisibility;
+    bool m_bNightFadeActive = false;
+    int32_t m_nWeatherMessage = -1;
     bool m_bBattleMusicStarted = false;
     // The local army's divisions that have markers.
     std::vector<int32_t> m_MarkedDivisions;

@@ -73,7 +73,8 @@ void CDDModeBattle3D::InitTerrainSoundCells()
     for (int32_t r = 0; r < nRows; ++r)
         for (int32_t c = 0; c < nColumns; ++c)
         {
-            const CRect2i rect(SOUND_CELL * c, SOUND_CELL * r, SOUND_CELL * c + SOUND_CELL, SOUND_CELL * r + SOUND_CELL);
+            const CRect2i rect(SOUND_CELL * c, SOUND_CELL * r, SOUND_CELL * c + SOUND_CELL,
+                               SOUND_CELL * r + SOUND_CELL);
             float fSum = 0.0f;
             int32_t nSamples = 0;
             for (int32_t y = rect.top; y < rect.bottom; y += SOUND_CELL_SAMPLE)

@@ -194,6 +194,15 @@ int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t
     return nGeneric >= 0 ? nGeneric : GetTableSheet(nCivilization, nNationId, nColour, UNIT_TYPE_SWORDSMEN, eSide);
 }
 
+int32_t GetWeatherAnnouncement(int32_t nPrecipType, float fIntensity, int32_t nLight)
+{
+    if (nPrecipType != 1 && nPrecipType != 2)
+        return -1;
+    if (static_cast<int32_t>(fIntensity * 100.0f) > HEAVY_WEATHER_PERCENT)
+        return nPrecipType == 2 ? ANNOUNCE_HEAVY_RAIN : ANNOUNCE_HEAVY_SNOW;
+    return nLight < NIGHT_LIGHT_LEVEL ? ANNOUNCE_DARKNESS : -1;
+}
+
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit)
 {
     return 2000 * nArmy + 80 * nDivision + 20 * nBattalion + nUnit;

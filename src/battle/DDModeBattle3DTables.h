@@ -54,6 +54,19 @@ constexpr int32_t NATION_COLOURS = 19;
 constexpr int32_t HIGHLIGHT_FILE_ID = 9781;
 constexpr int32_t HIGHLIGHT_TYPE_ID = 6546;
 constexpr int32_t HIGHLIGHT_ID_OFFSET = 80044;
+// Every unit number is below this.
+constexpr int32_t UNIT_NUMBERS = 8000;
+// Night: the light level in percent below which the enemy is seen only near the player's army.
+constexpr int32_t NIGHT_LIGHT_LEVEL = 35;
+// The weather's announcements (pop-up message ids; the next id ends each) and the intensity in
+// percent above which rain or snow is heavy.
+constexpr int32_t ANNOUNCE_HEAVY_RAIN = 54;
+constexpr int32_t ANNOUNCE_HEAVY_SNOW = 56;
+constexpr int32_t ANNOUNCE_DARKNESS = 58;
+constexpr int32_t HEAVY_WEATHER_PERCENT = 75;
+// The announcement the weather calls for (precipitation type 2 rain, 1 snow; intensity 0 to 1;
+// light in percent); -1 for none.
+int32_t GetWeatherAnnouncement(int32_t nPrecipType, float fIntensity, int32_t nLight);
 // A selected division's markers: where it stands and where its order sends it.
 constexpr int32_t DIVISION_CENTRE_FILE_ID = 9782;
 constexpr int32_t DIVISION_CENTRE_TYPE_ID = 6547;

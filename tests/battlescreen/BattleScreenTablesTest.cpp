@@ -390,3 +390,26 @@ TEST(BattleScreenTables, TheImageSetDescriptorsHoldAtTheirRunsBoundaries)
         EXPECT_EQ(desc.m_nAlphaFileId, -1) << c.nFileId;
     }
 }
+
+TEST(BattleScreenTables, WeatherAnnouncementsAtTheirThresholds)
+{
+    struct SCase
+    {
+        int32_t nType;
+        float fIntensity;
+        int32_t nLight;
+        int32_t nMessage;
+    };
+    const SCase cases[] = {
+        {2, 0.76f, 80, BTTL3D::ANNOUNCE_HEAVY_RAIN},
+        {2, 0.75f, 80, -1},
+        {1, 0.9f, 10, BTTL3D::ANNOUNCE_HEAVY_SNOW},
+        {1, 0.5f, 34, BTTL3D::ANNOUNCE_DARKNESS},
+        {2, 0.0f, 35, -1},
+        {0, 0.0f, 10, -1},
+        {3, 1.0f, 10, -1},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(BTTL3D::GetWeatherAnnouncement(c.nType, c.fIntensity, c.nLight), c.nMessage)
+            << c.nType << " " << c.fIntensity << " " << c.nLight;
+}

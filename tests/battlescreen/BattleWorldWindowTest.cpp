@@ -462,3 +462,64 @@ TEST_F(BattleWorldWindowTest, ASelectedDivisionShowsRingsAndMarkers)
     EXPECT_EQ(rings(1), 0);
     EXPECT_FALSE(shown(BTTL3D::DIVISION_CENTRE_ID_OFFSET + 1));
 }
+
+// At night the enemy's soldiers far from the player's army fade from sight (a look of the screen:
+// the battle's own visibilities stay as they were), heavy rain is announced once, and with the
+// light back they return.
+TEST_F(BattleWorldWindowTest, AtNightTheDistantEnemyFadesAndHeavyRainIsAnnounced)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    for (const CArmyInfo& army : dynamic_cast<CBattleInfo*>(pRecord->m_pData)->m_aArmies)
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattle& battle = *Screen()->GetBattle();
+    ASSERT_EQ(battle.m_nLocalArmyIndex, 0);
+    CWeatherParams& weather = battle.GetBattlefield()->GetWeather();
+    // Heavy rain at noon: announced once.
+    weather.SetPrecipType(2);
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fPrecipitation = 0.9f;
+    Pass();
+    Pass();
+    EXPECT_EQ(Screen()->GetWeatherMessage(), BTTL3D::ANNOUNCE_HEAVY_RAIN);
+    // The enemy stands far beyond the sight of a dark night.
+    std::map<const CUnit*, float> own;
+    int32_t nEnemy = 0;
+    auto faded = [&]
+    {
+        int32_t n = 0;
+        for (const CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+            if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit); pUnit && pUnit->GetArmyNo() != 0)
+                n += Screen()->GetNightVisibility(*pUnit) < 0.5f ? 1 : 0;
+        return n;
+    };
+    for (const CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+        {
+            own[pUnit] = pUnit->GetVisibility();
+            nEnemy += pUnit->GetArmyNo() != 0 ? 1 : 0;
+        }
+    ASSERT_GT(nEnemy, 0);
+    EXPECT_EQ(faded(), 0) << "the enemy fades by day";
+    // A thick fog darkens the day to a quarter of its light.
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fFogDensity = 0.002f;
+    for (int i = 0; i < 12; ++i)
+        Pass();
+    ASSERT_LT(weather.GetLightLevel(), BTTL3D::NIGHT_LIGHT_LEVEL);
+    EXPECT_GT(faded(), nEnemy / 2) << "the distant enemy stays in sight at night (light " << weather.GetLightLevel()
+                                   << ", nation " << Screen()->GetPlayerNation() << ")";
+    for (const auto& [pUnit, fVisibility] : own)
+        EXPECT_EQ(pUnit->GetVisibility(), fVisibility) << "the night wrote the battle's visibility";
+    EXPECT_EQ(Screen()->GetWeatherMessage(), BTTL3D::ANNOUNCE_HEAVY_RAIN) << "the rain outweighs the dark";
+    // The fog lifts: the enemy comes back into sight, a twentieth a pass.
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fFogDensity = 0.0f;
+    for (int i = 0; i < 25; ++i)
+        Pass();
+    EXPECT_EQ(faded(), 0) << "the enemy stays faded by day";
+}

@@ -119,6 +119,9 @@ public:
     void StartBattleMusic();
     bool IsBattleMusicStarted() const { return m_bBattleMusicStarted; }
     const CBattleSoundView* GetSoundView() const { return m_pSoundView.get(); }
+    // A volley's sound as new projectiles leave (DDModeBattle3DProjectiles.cpp).
+    void PlayVolleySound();
+    int32_t GetVolleySounds() const { return m_nVolleySounds; }
     // Night and weather (DDModeBattle3DNight.cpp): the enemy's soldiers fade out of the player's
     // sight at night (a look of the screen's own), and heavy weather and darkness are announced.
     void UpdateNightSighting();
@@ -320,6 +323,8 @@ private:
     // By unit number: the enemy's visibility at night (empty until the first night pass).
     std::vector<float> m_NightVisibility;
     bool m_bNightFadeActive = false;
+    int32_t m_nProjectilesInFlight = 0;
+    int32_t m_nVolleySounds = 0;
     int32_t m_nWeatherMessage = -1;
     bool m_bBattleMusicStarted = false;
     // The local army's divisions that have markers.

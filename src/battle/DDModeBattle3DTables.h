@@ -54,6 +54,8 @@ constexpr int32_t NATION_COLOURS = 19;
 constexpr int32_t HIGHLIGHT_FILE_ID = 9781;
 constexpr int32_t HIGHLIGHT_TYPE_ID = 6546;
 constexpr int32_t HIGHLIGHT_ID_OFFSET = 80044;
+// The sound of a volley of arrows (1 to 4) or bullets (5 to 8) for a draw in [1, 20].
+int32_t GetVolleySoundId(bool bBullet, int32_t nDraw);
 // Every unit number is below this.
 constexpr int32_t UNIT_NUMBERS = 8000;
 // Night: the light level in percent below which the enemy is seen only near the player's army.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 struct SDescCase
@@ -412,4 +414,16 @@ TEST(BattleScreenTables, WeatherAnnouncementsAtTheirThresholds)
     for (const SCase& c : cases)
         EXPECT_EQ(BTTL3D::GetWeatherAnnouncement(c.nType, c.fIntensity, c.nLight), c.nMessage)
             << c.nType << " " << c.fIntensity << " " << c.nLight;
+}
+
+TEST(BattleScreenTables, VolleySoundsByKindAndDraw)
+{
+    const int32_t draws[] = {1, 4, 5, 9, 10, 14, 15, 20};
+    const int32_t arrows[] = {1, 1, 2, 2, 3, 3, 4, 4};
+    const int32_t bullets[] = {6, 6, 5, 5, 8, 8, 7, 7};
+    for (size_t i = 0; i < std::size(draws); ++i)
+    {
+        EXPECT_EQ(BTTL3D::GetVolleySoundId(false, draws[i]), arrows[i]) << draws[i];
+        EXPECT_EQ(BTTL3D::GetVolleySoundId(true, draws[i]), bullets[i]) << draws[i];
+    }
 }

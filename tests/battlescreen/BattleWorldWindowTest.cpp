@@ -302,6 +302,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         ++nPasses;
     }
     ASSERT_GT(Screen()->GetProjectilesShown(), 0) << "no projectile shown in " << nPasses << " passes";
+    EXPECT_GT(Screen()->GetVolleySounds(), 0) << "the volley was not heard";
     // Close over the first of them, a few passes on, when more are in the air.
     for (int i = 0; i < 12; ++i)
         Pass();

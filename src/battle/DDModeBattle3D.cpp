@@ -1,5 +1,6 @@
 #include "battle/DDModeBattle3D.h"
 
+#include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
@@ -24,6 +25,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/NationColorName.h"
 #include "shell/OptionsInfo.h"
+#include "shell/SoundX.h"
 #include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "ui/MyImage.h"
@@ -111,6 +113,13 @@ void CDDModeBattle3D::Release()
     m_pClockText = nullptr;
     m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
     m_pBattle.reset();
+    // The sound manager outlives the screen: it keeps no pointer into it.
+    if (g_pSoundManager && m_pSoundView)
+    {
+        g_pSoundManager->SetCamera(nullptr);
+        g_pSoundManager->SetShuffleDraw(nullptr);
+    }
+    m_pSoundView.reset();
     m_pColourTable.reset();
 }
 
@@ -154,6 +163,8 @@ int32_t CDDModeBattle3D::Init()
     InitFlags();
     CreateCamps();
     CreateInput();
+    CreateSelectionMarks();
+    InitSound();
     CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
@@ -426,7 +437,24 @@ int32_t CDDModeBattle3D::GetUnitBillboardFileId(const CUnit& unit) const
         return -1;
     const CArmyInfo& info = m_pBattle->m_BattleInfo.m_aArmies[nArmy];
     return BTTL3D::GetUnitBillboardFileId(info.m_eCivilization, info.m_nNationID, info.m_nNationColor,
-                                          unit.GetUnitType());
+                                          unit.GetUnitType(), GetCivilization6Side(nArmy));
+}
+
+BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) const
+{
+    const bool bYarv = (g_dwEditionFlags & EDITION_FLAG_YARV) != 0;
+    if (!bYarv && (g_dwEditionFlags & EDITION_FLAG_CIRN) == 0)
+        return BTTL3D::CIVILIZATION_6_ANY_SIDE;
+    const CBattleInfo& setup = m_pBattle->m_BattleInfo;
+    const int32_t nNation = setup.m_aArmies[nArmy].m_nNationID;
+    bool bOwn = false;
+    if (setup.m_nBattleKind == NETWORK_BATTLE_KIND)
+        bOwn = nArmy == m_pBattle->m_nLocalArmyIndex;
+    else if (setup.m_pCampaignData)
+        bOwn = nNation == setup.m_pCampaignData->m_nPlayerNationID;
+    else
+        bOwn = bYarv && nNation == 1;
+    return bOwn ? BTTL3D::CIVILIZATION_6_OWN : BTTL3D::CIVILIZATION_6_OTHER;
 }
 
 void CDDModeBattle3D::CreateUnitBillboards()
@@ -493,7 +521,8 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
     pInst->m_nFrameRow = BTTL3D::GetFacingRow(type.m_nRows, facing, bMirrored);
     pInst->m_bMirrored = bMirrored ? 1 : 0;
     // A replay shows every unit; a battle of the local player what his army sees.
-    pInst->m_afColourFactor[3] = m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility();
+    pInst->m_afColourFactor[3] =
+        (m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility()) * GetNightVisibility(unit);
     if (!unit.IsAlive())
     {
         for (int k = 0; k < 3 && pInst->m_afColourFactor[0] > BTTL3D::DARKEN_FLOOR; ++k)
@@ -528,6 +557,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
+    AnnounceWeather();
+    UpdateNightSighting();
     if (m_nSteps % MORALE_BAR_STEPS == 0)
         UpdateMoraleBalanceBar(GetLocalMoraleShare());
     UpdateClock();
@@ -539,8 +570,13 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
         {
             UpdateUnitBillboard(*pUnit);
+            UpdateUnitHighlight(*pUnit);
             UpdateMiniMapDot(*pUnit);
         }
+    UpdateDivisionMarkers();
+    HandleWeatherSound();
+    if (IsBattleMusicDue())
+        StartBattleMusic();
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();

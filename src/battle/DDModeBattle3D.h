@@ -21,6 +21,7 @@
 
 class C3DScrollScene;
 class CBattleInputHost;
+class CBattleSoundView;
 class CBillboardInst;
 class CDDModeBattle3DInput;
 class CScenePicker;
@@ -101,6 +102,37 @@ public:
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // The selection's marks (DDModeBattle3DHighlights.cpp): the rings under the soldiers of the
+    // selected divisions of the local army and the divisions' position and target markers.
+    void CreateSelectionMarks();
+    void UpdateUnitHighlight(const CUnit& unit);
+    void UpdateDivisionMarkers();
+    bool IsUnitSelected(const CUnit& unit) const;
+    // The battle's sound (DDModeBattle3DSound.cpp): its recordings loaded and the field's sound
+    // cells given to the sound manager at the start, the weather's sound every pass, the music
+    // once it is due.
+    void InitSound();
+    void InitTerrainSoundCells();
+    void HandleWeatherSound();
+    int32_t GetWeatherSoundId() const;
+    bool IsBattleMusicDue() const;
+    void StartBattleMusic();
+    bool IsBattleMusicStarted() const { return m_bBattleMusicStarted; }
+    const CBattleSoundView* GetSoundView() const { return m_pSoundView.get(); }
+    // A volley's sound as new projectiles leave (DDModeBattle3DProjectiles.cpp).
+    void PlayVolleySound();
+    int32_t GetVolleySounds() const { return m_nVolleySounds; }
+    // Night and weather (DDModeBattle3DNight.cpp): the enemy's soldiers fade out of the player's
+    // sight at night (a look of the screen's own), and heavy weather and darkness are announced.
+    void UpdateNightSighting();
+    void AnnounceWeather();
+    float GetNightVisibility(const CUnit& unit) const;
+    int32_t GetPlayerNation() const;
+    int32_t GetWeatherMessage() const { return m_nWeatherMessage; }
+    // The battle kind of a network battle.
+    static constexpr int32_t NETWORK_BATTLE_KIND = 2;
+    // Whether the army is the player's side for civilization 6's sheets.
+    BTTL3D::ECivilization6Side GetCivilization6Side(int32_t nArmy) const;
     // Loads the sheet of a billboard file id into the scene (once).
     void LoadBillboard(int32_t nFileId);
     // Loads the image set of a file id into the scene (once), recoloured when its descriptor says.
@@ -287,6 +319,16 @@ private:
     DWORD m_dwLooksSeed = 1;
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
+    std::unique_ptr<CBattleSoundView> m_pSoundView;
+    // By unit number: the enemy's visibility at night (empty until the first night pass).
+    std::vector<float> m_NightVisibility;
+    bool m_bNightFadeActive = false;
+    int32_t m_nProjectilesInFlight = 0;
+    int32_t m_nVolleySounds = 0;
+    int32_t m_nWeatherMessage = -1;
+    bool m_bBattleMusicStarted = false;
+    // The local army's divisions that have markers.
+    std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
 };

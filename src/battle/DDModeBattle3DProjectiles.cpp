@@ -3,6 +3,7 @@
 // flies; the instances that no projectile takes are hidden, so an ended flight's look returns to
 // the pool at once. When the pool is full a projectile flies without a look. Drawing only reads
 // the battle.
+#include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -48,6 +49,7 @@ void CDDModeBattle3D::UpdateProjectileBillboards()
         const CProjectile* pProjectile = projectiles.GetAt(i);
         m_ProjectileKinds.push_back(pProjectile && pProjectile->IsInFlight() ? pProjectile->m_eKind : -1);
     }
+    PlayVolleySound();
     const std::vector<int32_t> ids = BTTL3D::AssignProjectileInsts(m_ProjectileKinds, BTTL3D::PROJECTILE_POOL);
     for (int32_t nId : m_ProjectileInstIds)
         if (CMeshInst* pInst = m_p3DScene->GetMeshInst(nId))
@@ -76,4 +78,36 @@ void CDDModeBattle3D::UpdateProjectileBillboards()
         pInst->m_bVisible = 1;
         ++m_nProjectilesShown;
     }
+}
+
+int32_t BTTL3D::GetVolleySoundId(bool bBullet, int32_t nDraw)
+{
+    // A draw in [1, 20] picks one of the four recordings of the kind.
+    static constexpr int32_t ARROWS[4] = {1, 2, 3, 4};
+    static constexpr int32_t BULLETS[4] = {6, 5, 8, 7};
+    const int32_t nIndex = nDraw < 5 ? 0 : nDraw < 10 ? 1 : nDraw < 15 ? 2 : 3;
+    return bBullet ? BULLETS[nIndex] : ARROWS[nIndex];
+}
+
+void CDDModeBattle3D::PlayVolleySound()
+{
+    // More projectiles in the air than in the last pass: a volley has left; it is heard where the
+    // newest of them flies (the list keeps the order they were shot in).
+    int32_t nInFlight = 0, nNewest = -1;
+    for (size_t i = 0; i < m_ProjectileKinds.size(); ++i)
+        if (m_ProjectileKinds[i] >= 0)
+        {
+            ++nInFlight;
+            nNewest = static_cast<int32_t>(i);
+        }
+    const bool bVolley = nInFlight > m_nProjectilesInFlight && nNewest >= 0;
+    m_nProjectilesInFlight = nInFlight;
+    if (!bVolley || !m_pSoundView)
+        return;
+    const CProjectile* pNewest = m_pBattle->GetProjectiles().GetAt(nNewest);
+    if (!pNewest)
+        return;
+    const bool bBullet = pNewest->m_eKind == CProjectile::KIND_BULLET;
+    m_pSoundView->PlaySoundAt(BTTL3D::GetVolleySoundId(bBullet, DrawLooksNumber(1, 20)), pNewest->GetPosition());
+    ++m_nVolleySounds;
 }

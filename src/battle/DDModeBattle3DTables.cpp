@@ -98,6 +98,12 @@ const SCivilizationSheets CIVILIZATION_9_SHEETS[] = {
     {6, {9339, 9339, 9337, 9334, 9335, 9334, 9336, 9337, -1, 9341}, false},
     {-1, {9104, 9104, 9066, 8990, 9009, 8990, 9047, 9066, -1, 9028}, true},
 };
+// Civilization 6 in the editions that draw its soldiers blue on the player's side and red on the
+// others': the player's own sheets (one each, not recoloured), and the others' runs (one id per
+// nation colour) except 9345, which both sides share.
+const int32_t CIVILIZATION_6_OWN_SHEETS[10] = {9349, 9348, 9346, 9347, 9344, 9343, 9345, 9346, 9345, 9345};
+const int32_t CIVILIZATION_6_OTHER_SHEETS[10] = {9465, 9446, 9408, 9427, 9370, 9351, 9389, 9408, 9345, 9345};
+constexpr int32_t CIVILIZATION_6_SHARED_SHEET = 9345;
 // Civilizations 1 to 5, 7 and 8 (and 6 outside the Yarv and Cirn own-side rule): the first sheet
 // of each run by unit type; one id per nation colour.
 const int32_t OTHER_CIVILIZATION_SHEETS[9][10] = {
@@ -126,6 +132,13 @@ void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc)
         desc.m_ptAnchor = CPoint2i(-9, 0);
         return;
     }
+    if (nFileId == DIVISION_CENTRE_FILE_ID || nFileId == DIVISION_TARGET_FILE_ID)
+    {
+        desc.m_nTypeId = nFileId == DIVISION_CENTRE_FILE_ID ? DIVISION_CENTRE_TYPE_ID : DIVISION_TARGET_TYPE_ID;
+        desc.m_nBaseTextureId = (desc.m_nTypeId + 1) * TEXTURES_PER_TYPE;
+        desc.m_ptAnchor = CPoint2i(-15, -2);
+        return;
+    }
     const SSheetRun* pRun = FindRun(nFileId);
     if (!pRun)
         return;
@@ -139,11 +152,21 @@ void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc)
     desc.m_ptAnchor = CPoint2i(-UNIT_CELL_SIZE / 2, -2);
 }
 
-int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType)
+namespace
+{
+int32_t GetTableSheet(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
+                      ECivilization6Side eSide)
 {
     if (nUnitType < 0 || nUnitType > 9)
         return -1;
     const int32_t c = nColour < 0 ? 0 : nColour;
+    if (nCivilization == 6 && eSide == CIVILIZATION_6_OWN)
+        return CIVILIZATION_6_OWN_SHEETS[nUnitType];
+    if (nCivilization == 6 && eSide == CIVILIZATION_6_OTHER)
+    {
+        const int32_t nId = CIVILIZATION_6_OTHER_SHEETS[nUnitType];
+        return nId == CIVILIZATION_6_SHARED_SHEET ? nId : nId + c;
+    }
     if (nCivilization == 9)
         for (const SCivilizationSheets& sheets : CIVILIZATION_9_SHEETS)
             if (sheets.nNationId == nNationId || sheets.nNationId == -1)
@@ -155,6 +178,29 @@ int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t
         return -1;
     const int32_t nId = OTHER_CIVILIZATION_SHEETS[nCivilization][nUnitType];
     return nId <= 0 ? -1 : nId + c;
+}
+} // namespace
+
+int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
+                               ECivilization6Side eSide)
+{
+    const int32_t nId = GetTableSheet(nCivilization, nNationId, nColour, nUnitType, eSide);
+    if (nId >= 0 || nCivilization < 1 || nCivilization > 9 || nUnitType < 0 || nUnitType > 9)
+        return nId;
+    // A soldier of a type his civilization has no sheet for (gunners outside civilization 9,
+    // engineers) is not left invisible: he takes the other nations' sheet of civilization 9 for
+    // his type, else his own civilization's swordsmen.
+    const int32_t nGeneric = GetTableSheet(9, -1, nColour, nUnitType, eSide);
+    return nGeneric >= 0 ? nGeneric : GetTableSheet(nCivilization, nNationId, nColour, UNIT_TYPE_SWORDSMEN, eSide);
+}
+
+int32_t GetWeatherAnnouncement(int32_t nPrecipType, float fIntensity, int32_t nLight)
+{
+    if (nPrecipType != 1 && nPrecipType != 2)
+        return -1;
+    if (static_cast<int32_t>(fIntensity * 100.0f) > HEAVY_WEATHER_PERCENT)
+        return nPrecipType == 2 ? ANNOUNCE_HEAVY_RAIN : ANNOUNCE_HEAVY_SNOW;
+    return nLight < NIGHT_LIGHT_LEVEL ? ANNOUNCE_DARKNESS : -1;
 }
 
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit)

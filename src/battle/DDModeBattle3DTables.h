@@ -54,6 +54,28 @@ constexpr int32_t NATION_COLOURS = 19;
 constexpr int32_t HIGHLIGHT_FILE_ID = 9781;
 constexpr int32_t HIGHLIGHT_TYPE_ID = 6546;
 constexpr int32_t HIGHLIGHT_ID_OFFSET = 80044;
+// The sound of a volley of arrows (1 to 4) or bullets (5 to 8) for a draw in [1, 20].
+int32_t GetVolleySoundId(bool bBullet, int32_t nDraw);
+// Every unit number is below this.
+constexpr int32_t UNIT_NUMBERS = 8000;
+// Night: the light level in percent below which the enemy is seen only near the player's army.
+constexpr int32_t NIGHT_LIGHT_LEVEL = 35;
+// The weather's announcements (pop-up message ids; the next id ends each) and the intensity in
+// percent above which rain or snow is heavy.
+constexpr int32_t ANNOUNCE_HEAVY_RAIN = 54;
+constexpr int32_t ANNOUNCE_HEAVY_SNOW = 56;
+constexpr int32_t ANNOUNCE_DARKNESS = 58;
+constexpr int32_t HEAVY_WEATHER_PERCENT = 75;
+// The announcement the weather calls for (precipitation type 2 rain, 1 snow; intensity 0 to 1;
+// light in percent); -1 for none.
+int32_t GetWeatherAnnouncement(int32_t nPrecipType, float fIntensity, int32_t nLight);
+// A selected division's markers: where it stands and where its order sends it.
+constexpr int32_t DIVISION_CENTRE_FILE_ID = 9782;
+constexpr int32_t DIVISION_CENTRE_TYPE_ID = 6547;
+constexpr int32_t DIVISION_CENTRE_ID_OFFSET = 100045;
+constexpr int32_t DIVISION_TARGET_FILE_ID = 9783;
+constexpr int32_t DIVISION_TARGET_TYPE_ID = 6548;
+constexpr int32_t DIVISION_TARGET_ID_OFFSET = 100070;
 constexpr int32_t UNIT_MODEL_ID_OFFSET = 90211;
 constexpr int32_t EMOTION_ID_OFFSET = 193114;
 // A fallen unit darkens by this factor per pass while its red is above the floor.
@@ -63,9 +85,21 @@ constexpr float DARKEN_FLOOR = 0.6f;
 // The descriptor of a billboard file id: the unit sheets' runs and the highlight; every other id
 // keeps the defaults (type id -1: nothing is loaded).
 void GetBillboardDesc(int32_t nFileId, CBillboardDesc& desc);
+// Which sheets civilization 6 takes: in the Yarv and Cirn editions the player's side has its own
+// (blue) and every other side the red ones; the other editions have one set in every colour.
+enum ECivilization6Side : int32_t
+{
+    CIVILIZATION_6_ANY_SIDE,
+    CIVILIZATION_6_OWN,
+    CIVILIZATION_6_OTHER,
+};
+// The unit type whose sheet stands in where a civilization has none for a type.
+constexpr int32_t UNIT_TYPE_SWORDSMEN = 5;
 // The sheet (file id) of a unit of the civilization, nation and nation colour, by its unit type
-// (0 to 9); -1 where the civilization has none.
-int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType);
+// (0 to 9); a type the civilization has no sheet for takes civilization 9's, else its swordsmen's;
+// -1 for a civilization or type out of range.
+int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
+                               ECivilization6Side eSide = CIVILIZATION_6_ANY_SIDE);
 // The unit's number N from its indices (army 0-3, division 0-24, battalion 0-3, unit 0-19).
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit);
 // The facing row of a sheet of nRows rows for the unit's facing relative to the view (already

@@ -411,7 +411,30 @@ constexpr SFileRange FILE_RANGES[] = {
                "DromvelGeneral|DromvelRiflemanr",
                1),
 
-    // Unit-set pictures of the edition tables: every one a normal and a high-detail picture.
+    // Unit-set pictures of the edition tables: every one a normal and a high-detail picture. The
+    // editions' battles take soldiers of every civilization, so their tables name every set.
+    UnitBlocks(7084, 7483, T_BB2CD, R"(images\bttl\unit sets\quesmir\bttl_anim_Quesmir)",
+               "HeavyInfantry|LightInfantry|Archer|Cavalry|Captain|General|Marshall|ElephantRider|"
+               "ElephantRiderCaptain|ElephantRiderGeneral|ElephantRiderMarshall|Elephant|ElephantCover|ChariotRider|"
+               "ChariotRider|ChariotRiderGeneral|ChariotRiderMarshall|ChariotHorses|ChariotCart|ChariotCartTopSprite|"
+               "Catapult",
+               19, RF_OPTION_PAIR, 7),
+    UnitBlocks(7484, 7864, T_BB2CD, R"(images\bttl\unit sets\belvaskor\bttl_anim_Belvaskor)", KINDS_BELVASKOR, 19,
+               RF_OPTION_PAIR),
+    UnitBlocks(7865, 8245, T_BB2CD, R"(images\bttl\unit sets\malvorra\bttl_anim_Malvorra)", KINDS_BELVASKOR, 19,
+               RF_OPTION_PAIR),
+    UnitBlocks(8246, 8626, T_BB2CD, R"(images\bttl\unit sets\halvenna\bttl_anim_Halvenna)", KINDS_BELVASKOR, 19,
+               RF_OPTION_PAIR),
+    UnitBlocks(8627, 8855, T_BB2CD, R"(images\bttl\unit sets\Kessolan\bttl_anim_Kessolan)",
+               "HeavyInfantry|LightInfantry|Archer|Cavalry|General|Marshall|ElephantRider|ElephantRiderCaptain|"
+               "ElephantRiderGeneral|ElephantRiderMarshall|Elephant|ElephantCover",
+               19, RF_OPTION_PAIR),
+    UnitBlocks(8856, 8989, T_BB2CD, R"(images\bttl\unit sets\Drovaine\bttl_anim_Drovaine)",
+               "HeavyInfantry|LightInfantry|Archer|Cavalry|Captain|General|Marshall", 19, RF_OPTION_PAIR),
+    UnitBlocks(9143, 9200, T_BB2CD, R"(images\bttl\unit sets\Ostragund\bttl_anim_Ostragund)",
+               "HeavyInfantry|Archer|Cavalry", 19, RF_OPTION_PAIR),
+    UnitBlocks(9201, 9315, T_BB2CD, R"(images\bttl\unit sets\Vorsk\bttl_anim_Vorsk)",
+               "HeavyInfantry|LightInfantry|Archer|Cavalry|General|Marshall", 19, RF_OPTION_PAIR),
     UnitBlocks(8990, 9142, T_BB2CD, R"(images\bttl\unit sets\WESSVARO\bttl_anim_Wessvaro)",
                "HeavyInfantry|LightInfantry|Riflemanr|Archer|Cavalry|HeavyInfantry|General|General", 19,
                RF_OPTION_PAIR),

@@ -612,7 +612,8 @@ void CSoundX::Shuffle(std::initializer_list<int32_t> values, int32_t nOffset, CI
         candidates.AddTail(v);
     while (!candidates.IsEmpty())
     {
-        int32_t k = MATH_RandomInRange(1, candidates.GetCount(), 0, __FILE__, __LINE__);
+        int32_t k = m_shuffleDraw ? m_shuffleDraw(1, candidates.GetCount())
+                                  : MATH_RandomInRange(1, candidates.GetCount(), 0, __FILE__, __LINE__);
         int32_t nValue = 0;
         if (!candidates.GetAt(k, nValue))
             break;

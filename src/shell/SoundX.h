@@ -15,6 +15,7 @@
 
 class COptionsInfo;
 
+#include <functional>
 #include <map>
 
 // Sound ids the program names.
@@ -73,6 +74,9 @@ public:
     void SetTrackPath(int32_t nId, const char* pPath) { m_trackPaths.Set(nId, pPath); }
     void SetRepeatLastTrack(bool bRepeat) { m_bRepeatLastTrack = bRepeat ? 1 : 0; }
     void SetEditionFlags(DWORD dwEditionFlags) { m_dwEditionFlags = dwEditionFlags; }
+    // The draw (low, high, both included) that shuffles the music pools; without one they draw on
+    // random stream 0. The battle screen gives its own, so that the music never moves the battle's.
+    void SetShuffleDraw(std::function<int32_t(int32_t, int32_t)> draw) { m_shuffleDraw = std::move(draw); }
     DWORD GetEditionFlags() const { return m_dwEditionFlags; }
 
     int32_t FindRegion(const CPoint2i& point) const;
@@ -133,4 +137,5 @@ private:
     int32_t m_nCurrentPool = 4;
     // The edition the music pools are built for: the running edition flags, taken by Init.
     DWORD m_dwEditionFlags = 0;
+    std::function<int32_t(int32_t, int32_t)> m_shuffleDraw;
 };

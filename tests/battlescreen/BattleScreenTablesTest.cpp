@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 struct SDescCase
@@ -66,7 +68,7 @@ TEST(BattleScreenTables, UnitSheetByCivilizationNationColourAndType)
 {
     const SSheetCase cases[] = {
         {9, 1, 4, 6, 9051}, {9, 1, 0, 0, 9104}, {9, 2, 18, 1, 9122}, {9, 1, -1, 3, 8990}, {9, 3, 4, 0, 9330},
-        {9, 7, 2, 9, 9323}, {9, 6, 5, 2, 9337}, {9, 1, 0, 8, -1},    {3, 1, 0, 8, -1},    {1, 1, 2, 0, 7200},
+        {9, 7, 2, 9, 9323}, {9, 6, 5, 2, 9337}, {9, 1, 0, 8, 8990},  {3, 1, 2, 8, 7867},  {1, 1, 2, 0, 7200},
         {2, 1, 0, 8, 7674}, {10, 1, 0, 0, -1},  {0, 1, 0, 0, -1},    {9, 1, 0, 10, -1},   {9, 1, 0, -1, -1},
     };
     for (const SSheetCase& c : cases)
@@ -85,6 +87,39 @@ TEST(BattleScreenTables, UnitSheetByCivilizationNationColourAndType)
                 EXPECT_GE(desc.m_nTypeId, 0) << nFileId;
                 EXPECT_EQ(desc.m_nRecolourColour, nColour) << nFileId;
             }
+}
+
+TEST(BattleScreenTables, CivilizationSixTakesBlueForItsOwnSideAndRedForTheOthers)
+{
+    struct SSideCase
+    {
+        BTTL3D::ECivilization6Side eSide;
+        int32_t nColour;
+        int32_t nUnitType;
+        int32_t nFileId;
+    };
+    const SSideCase cases[] = {
+        // The own side's sheets take no colour; 9345 serves both sides uncoloured.
+        {BTTL3D::CIVILIZATION_6_OWN, 4, 0, 9349},
+        {BTTL3D::CIVILIZATION_6_OWN, 4, 5, 9343},
+        {BTTL3D::CIVILIZATION_6_OWN, 0, 9, 9345},
+        {BTTL3D::CIVILIZATION_6_OTHER, 4, 0, 9469},
+        {BTTL3D::CIVILIZATION_6_OTHER, 18, 4, 9388},
+        {BTTL3D::CIVILIZATION_6_OTHER, 7, 6, 9396},
+        {BTTL3D::CIVILIZATION_6_OTHER, 7, 8, 9345},
+        {BTTL3D::CIVILIZATION_6_OTHER, -1, 5, 9351},
+        // Without the side rule: one set in every colour; engineers as swordsmen, gunners as
+        // civilization 9's.
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 1, 8953},
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 8, 8858},
+        {BTTL3D::CIVILIZATION_6_ANY_SIDE, 2, 9, 9030},
+    };
+    for (const SSideCase& c : cases)
+        EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(6, 1, c.nColour, c.nUnitType, c.eSide), c.nFileId)
+            << c.eSide << " " << c.nColour << " " << c.nUnitType;
+    // The side rule is civilization 6's alone.
+    EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(9, 1, 0, 0, BTTL3D::CIVILIZATION_6_OWN), 9104);
+    EXPECT_EQ(BTTL3D::GetUnitBillboardFileId(1, 1, 2, 0, BTTL3D::CIVILIZATION_6_OTHER), 7200);
 }
 
 TEST(BattleScreenTables, UnitNumbersSpanTheirRange)
@@ -355,5 +390,40 @@ TEST(BattleScreenTables, TheImageSetDescriptorsHoldAtTheirRunsBoundaries)
         EXPECT_EQ(desc.m_nRecolourColour, c.nRecolour) << c.nFileId;
         EXPECT_EQ(desc.m_nShrinkDataFileId, -1) << c.nFileId;
         EXPECT_EQ(desc.m_nAlphaFileId, -1) << c.nFileId;
+    }
+}
+
+TEST(BattleScreenTables, WeatherAnnouncementsAtTheirThresholds)
+{
+    struct SCase
+    {
+        int32_t nType;
+        float fIntensity;
+        int32_t nLight;
+        int32_t nMessage;
+    };
+    const SCase cases[] = {
+        {2, 0.76f, 80, BTTL3D::ANNOUNCE_HEAVY_RAIN},
+        {2, 0.75f, 80, -1},
+        {1, 0.9f, 10, BTTL3D::ANNOUNCE_HEAVY_SNOW},
+        {1, 0.5f, 34, BTTL3D::ANNOUNCE_DARKNESS},
+        {2, 0.0f, 35, -1},
+        {0, 0.0f, 10, -1},
+        {3, 1.0f, 10, -1},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(BTTL3D::GetWeatherAnnouncement(c.nType, c.fIntensity, c.nLight), c.nMessage)
+            << c.nType << " " << c.fIntensity << " " << c.nLight;
+}
+
+TEST(BattleScreenTables, VolleySoundsByKindAndDraw)
+{
+    const int32_t draws[] = {1, 4, 5, 9, 10, 14, 15, 20};
+    const int32_t arrows[] = {1, 1, 2, 2, 3, 3, 4, 4};
+    const int32_t bullets[] = {6, 6, 5, 5, 8, 8, 7, 7};
+    for (size_t i = 0; i < std::size(draws); ++i)
+    {
+        EXPECT_EQ(BTTL3D::GetVolleySoundId(false, draws[i]), arrows[i]) << draws[i];
+        EXPECT_EQ(BTTL3D::GetVolleySoundId(true, draws[i]), bullets[i]) << draws[i];
     }
 }

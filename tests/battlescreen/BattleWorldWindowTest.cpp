@@ -6,11 +6,15 @@
 // with the structures hidden differs from the one with them where they stand.
 #include "BattleSetupFile.h"
 #include "army/Army.h"
+#include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherParams.h"
+#include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
@@ -26,6 +30,7 @@
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeNumbers.h"
+#include "shell/SoundX.h"
 #include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "support/Display.h"
@@ -36,6 +41,7 @@
 #include "units/Player.h"
 #include "units/Projectile.h"
 #include "units/ProjectileList.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -108,6 +115,20 @@ protected:
         LOG_Close();
     }
 
+    // The soldiers that have no billboard with a sheet, by army.
+    static std::map<int32_t, int32_t> UndrawnSoldiers()
+    {
+        std::map<int32_t, int32_t> undrawn;
+        C3DScrollScene& scene = *Screen()->GetScrollScene();
+        for (const CBattlefieldUnit* pFieldUnit : Screen()->GetBattle()->GetBattlefield()->GetUnitList())
+            if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+            {
+                const CBillboardInst* pInst = scene.GetBillboardInst(CDDModeBattle3D::GetUnitNumber(*pUnit));
+                if (!pInst || !pInst->m_pType)
+                    ++undrawn[pUnit->GetArmyNo() * 100 + pUnit->GetUnitType()];
+            }
+        return undrawn;
+    }
     static CDDInterModeData* MakeRecord(const char* szSample)
     {
         CBattleSetupFile file;
@@ -181,6 +202,8 @@ protected:
                 if (CMeshInst* pInst = scene.GetMeshInst(nId))
                     pInst->m_bVisible = bShow ? 1 : 0;
     }
+
+    void CheckCivilizationsDrawn(const std::vector<int32_t>& civilizations);
 
     CTempFolder m_Folder;
     bool m_bReady = false;
@@ -279,6 +302,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
         ++nPasses;
     }
     ASSERT_GT(Screen()->GetProjectilesShown(), 0) << "no projectile shown in " << nPasses << " passes";
+    EXPECT_GT(Screen()->GetVolleySounds(), 0) << "the volley was not heard";
     // Close over the first of them, a few passes on, when more are in the air.
     for (int i = 0; i < 12; ++i)
         Pass();
@@ -313,6 +337,21 @@ TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
     for (int i = 0; i < 40; ++i)
         Pass();
     EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    // The rain is heard, the field's sounds are played at their places, and with no player's army
+    // to wait for the music plays from the start (the sound manager mixes without a device).
+    ASSERT_NE(g_pSoundManager, nullptr);
+    const CSound* pRain = g_pSoundManager->GetSounds().Find(33);
+    ASSERT_NE(pRain, nullptr) << "the rain recording is not loaded";
+    EXPECT_TRUE(pRain->IsPlaying());
+    EXPECT_NE(g_pSoundManager->GetSounds().Find(5), nullptr) << "the volley is not loaded";
+    EXPECT_TRUE(Screen()->IsBattleMusicStarted());
+    bool bMusic = false;
+    for (const auto& pSound : g_pSoundManager->GetSounds())
+        bMusic = bMusic || (CSoundX::IsMusicId(pSound->GetId()) && pSound->IsPlaying());
+    EXPECT_TRUE(bMusic) << "no music track plays";
+    for (int i = 0; i < 200 && Screen()->GetSoundView()->GetPlayRequests() == 0; ++i)
+        Pass();
+    EXPECT_GT(Screen()->GetSoundView()->GetPlayRequests(), 0) << "the field played no sound";
     const std::vector<BYTE> rain = Shot("world_rain");
     // The same frame without the drops.
     C3DScrollScene& scene = *Screen()->GetScrollScene();
@@ -322,4 +361,166 @@ TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
     GAME_DrawScene();
     const std::vector<BYTE> dry = Shot("world_rain_hidden");
     EXPECT_GT(Differing(rain, dry), 500u) << "the drops change nothing in the picture";
+}
+
+// Soldiers of every civilization are drawn: four armies of civilizations 1, 3, 6 and 8, and four of
+// 2, 4, 5 and 7, have a billboard with its sheet for every soldier, and no sheet fails to load.
+void BattleWorldWindowTest::CheckCivilizationsDrawn(const std::vector<int32_t>& civilizations)
+{
+    CDDInterModeData* pRecord = MakeRecord("four_armies_reserves");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    auto* pSetup = dynamic_cast<CBattleInfo*>(pRecord->m_pData);
+    for (size_t i = 0; i < civilizations.size(); ++i)
+        pSetup->m_aArmies[i].m_eCivilization = civilizations[i];
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    for (const auto& [nArmy, nUndrawn] : UndrawnSoldiers())
+        ADD_FAILURE() << nUndrawn << " soldiers of army " << nArmy << " (civilization " << civilizations[nArmy]
+                      << ") are not drawn";
+    // Over the first army's line, its neighbours beside it.
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const CDivision* pDivision = Screen()->GetBattle()->GetArmyList().GetArmy(0)->GetDivision(1, false);
+    ASSERT_NE(pDivision, nullptr);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    Pass();
+    Shot("soldiers_civilizations_" + std::to_string(civilizations[0]));
+    const std::string log = Log();
+    EXPECT_EQ(log.find("unit sheet"), std::string::npos)
+        << log.substr(log.find("unit sheet") == std::string::npos ? 0 : log.find("unit sheet"), 200);
+}
+
+TEST_F(BattleWorldWindowTest, SoldiersOfCivilizationsOneThreeSixAndEightAreDrawn)
+{
+    CheckCivilizationsDrawn({1, 3, 6, 8});
+}
+
+TEST_F(BattleWorldWindowTest, SoldiersOfCivilizationsTwoFourFiveAndSevenAreDrawn)
+{
+    CheckCivilizationsDrawn({2, 4, 5, 7});
+}
+
+// The player's selection shows on the field: the soldiers of the selected division stand on rings
+// and the division's two markers show where it stands and where it goes; another division shows
+// neither, and the rings leave with the selection.
+TEST_F(BattleWorldWindowTest, ASelectedDivisionShowsRingsAndMarkers)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    for (const CArmyInfo& army : dynamic_cast<CBattleInfo*>(pRecord->m_pData)->m_aArmies)
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattle& battle = *Screen()->GetBattle();
+    ASSERT_EQ(battle.m_nLocalArmyIndex, 0);
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
+    ASSERT_NE(pDivision, nullptr);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    const std::vector<BYTE> plain = Shot("selection_none");
+    Screen()->GetInput()->SelectDivision(1, true, true);
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    const std::vector<BYTE> selected = Shot("selection_rings");
+    auto rings = [&](int32_t nDivNo)
+    {
+        int32_t nShown = 0;
+        for (const CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+            if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
+                pUnit && pUnit->GetArmyNo() == 0 && pUnit->GetDivisionNo() == nDivNo)
+                if (const CBillboardInst* pRing =
+                        scene.GetBillboardInst(CDDModeBattle3D::GetUnitNumber(*pUnit) + BTTL3D::HIGHLIGHT_ID_OFFSET);
+                    pRing && pRing->m_bVisible)
+                {
+                    ++nShown;
+                    // Full health shows the first row.
+                    EXPECT_EQ(pRing->m_nFrameRow,
+                              BTTL3D::GetHighlightRow(10, pUnit->GetHealth(), pUnit->GetMaxHealth()));
+                }
+        return nShown;
+    };
+    EXPECT_GT(rings(1), 10);
+    EXPECT_EQ(rings(2), 0);
+    auto shown = [&](int32_t nId)
+    {
+        const CBillboardInst* pInst = scene.GetBillboardInst(nId);
+        return pInst && pInst->m_bVisible;
+    };
+    EXPECT_TRUE(shown(BTTL3D::DIVISION_CENTRE_ID_OFFSET + 1));
+    EXPECT_TRUE(shown(BTTL3D::DIVISION_TARGET_ID_OFFSET + 1));
+    EXPECT_FALSE(shown(BTTL3D::DIVISION_CENTRE_ID_OFFSET + 2));
+    EXPECT_GT(Differing(plain, selected), 300u) << "the rings change nothing in the picture";
+    Screen()->GetInput()->SelectDivision(1, false, false);
+    Pass();
+    EXPECT_EQ(rings(1), 0);
+    EXPECT_FALSE(shown(BTTL3D::DIVISION_CENTRE_ID_OFFSET + 1));
+}
+
+// At night the enemy's soldiers far from the player's army fade from sight (a look of the screen:
+// the battle's own visibilities stay as they were), heavy rain is announced once, and with the
+// light back they return.
+TEST_F(BattleWorldWindowTest, AtNightTheDistantEnemyFadesAndHeavyRainIsAnnounced)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    for (const CArmyInfo& army : dynamic_cast<CBattleInfo*>(pRecord->m_pData)->m_aArmies)
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattle& battle = *Screen()->GetBattle();
+    ASSERT_EQ(battle.m_nLocalArmyIndex, 0);
+    CWeatherParams& weather = battle.GetBattlefield()->GetWeather();
+    // Heavy rain at noon: announced once.
+    weather.SetPrecipType(2);
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fPrecipitation = 0.9f;
+    Pass();
+    Pass();
+    EXPECT_EQ(Screen()->GetWeatherMessage(), BTTL3D::ANNOUNCE_HEAVY_RAIN);
+    // The enemy stands far beyond the sight of a dark night.
+    std::map<const CUnit*, float> own;
+    int32_t nEnemy = 0;
+    auto faded = [&]
+    {
+        int32_t n = 0;
+        for (const CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+            if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit); pUnit && pUnit->GetArmyNo() != 0)
+                n += Screen()->GetNightVisibility(*pUnit) < 0.5f ? 1 : 0;
+        return n;
+    };
+    for (const CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+        {
+            own[pUnit] = pUnit->GetVisibility();
+            nEnemy += pUnit->GetArmyNo() != 0 ? 1 : 0;
+        }
+    ASSERT_GT(nEnemy, 0);
+    EXPECT_EQ(faded(), 0) << "the enemy fades by day";
+    // A thick fog darkens the day to a quarter of its light.
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fFogDensity = 0.002f;
+    for (int i = 0; i < 12; ++i)
+        Pass();
+    ASSERT_LT(weather.GetLightLevel(), BTTL3D::NIGHT_LIGHT_LEVEL);
+    EXPECT_GT(faded(), nEnemy / 2) << "the distant enemy stays in sight at night (light " << weather.GetLightLevel()
+                                   << ", nation " << Screen()->GetPlayerNation() << ")";
+    for (const auto& [pUnit, fVisibility] : own)
+        EXPECT_EQ(pUnit->GetVisibility(), fVisibility) << "the night wrote the battle's visibility";
+    EXPECT_EQ(Screen()->GetWeatherMessage(), BTTL3D::ANNOUNCE_HEAVY_RAIN) << "the rain outweighs the dark";
+    // The fog lifts: the enemy comes back into sight, a twentieth a pass.
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fFogDensity = 0.0f;
+    for (int i = 0; i < 25; ++i)
+        Pass();
+    EXPECT_EQ(faded(), 0) << "the enemy stays faded by day";
 }

@@ -68,6 +68,11 @@ const SPathCase PATH_CASES[] = {
     {CIRN, 1, 1, 2341, R"(Cirn\data\wrld\CampaignLong\wrld_data_MoveCostTable0.tbl)"},
     {CIRN, 1, 1, 2841, R"(Cirn\data\wrld\CampaignLong\wrld_data_MoveCostTable500.tbl)"},
     {CIRN, 1, 1, 2842, R"(Cirn\images\wrld\CampaignLong\wrld_icon_MiniMapFrame.bmp)"},
+    // Every civilization's unit sets, a normal and a high-detail picture each.
+    {CIRN, 1, 0, 8951, R"(Cirn\images\bttl\unit sets\Drovaine\bttl_anim_DrovaineGeneralGeneric.bmp)"},
+    {CIRN, 1, 1, 7200, R"(Cirn\images\bttl\unit sets\quesmir\bttl_anim_QuesmirMarshallGeneric_High.bmp)"},
+    {CIRN, 1, 0, 9296, R"(Cirn\images\bttl\unit sets\Vorsk\bttl_anim_VorskMarshallGeneric.bmp)"},
+    {CIRN, 1, 0, 8989, ""},
     {CIRN, 1, 1, 3838, R"(Cirn\data\cmn\profile1\wrld_data_slot1_saved_game.ste)"},
     {CIRN, 1, 1, 3887, R"(Cirn\data\cmn\profile10\wrld_data_slot5_saved_game.ste)"},
     {CIRN, 1, 1, 3888, R"(Cirn\data\cmn\profile11\wrld_data_slot1_saved_game.ste)"},
@@ -234,10 +239,11 @@ TEST(CatalogueRanges, RangesFitAndTablesHoldTheirCounts)
         int nPaths, nEmpty, nHighestId;
     };
     const SExpected expected[] = {
-        {CATALOGUE_CIRN, 3846, 12, 10241},
-        {CATALOGUE_DOLV, 3846, 12, 10241},
-        {CATALOGUE_BEXA, 3846, 12, 10241},
-        {CATALOGUE_BEXA2, 877, 12, 10240},
+        // With every civilization's unit sets (2071 pictures and the 8 empty entries after them).
+        {CATALOGUE_CIRN, 5917, 20, 10241},
+        {CATALOGUE_DOLV, 5917, 20, 10241},
+        {CATALOGUE_BEXA, 5917, 20, 10241},
+        {CATALOGUE_BEXA2, 2948, 20, 10240},
         {CATALOGUE_YARV, 575, 4, 10153},
         // 5965 fixed and formatted paths and the 266 coloured pictures of the Quesmir set.
         {CATALOGUE_DEFAULT, 6231, 993, 10134},

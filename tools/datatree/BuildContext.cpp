@@ -81,6 +81,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildDialogImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);
+    DT_BuildBattleSounds(context);
     DT_BuildMovie(context);
     DT_BuildCursors(context);
     DT_BuildFormations(context);
@@ -93,6 +94,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
     DT_BuildHudImages(context);
+    DT_BuildSelectionMarks(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);

@@ -50,6 +50,7 @@ void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
+void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
@@ -58,6 +59,8 @@ void DT_BuildBattleMaps(CBuildContext& context);
 void DT_BuildTerrainObjectDB(CBuildContext& context);
 // The meshes and textures of the battlefield's structures and camps.
 void DT_BuildStructureMeshes(CBuildContext& context);
+// The rings under selected soldiers and the selected divisions' markers.
+void DT_BuildSelectionMarks(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

@@ -3,21 +3,29 @@
 // mounted kinds), seen from every facing of its sheet's rows and in every animation column (a walk
 // cycle of eight frames, repeated). The dress is drawn in three purple shades that the colour
 // conversion table ("Purple to <colour>", written here as well) turns into each nation colour; the
-// clan sheets, which are not recoloured, are drawn in their clan's own colour.
+// clan sheets, which are not recoloured, are drawn in their clan's own colour. The other
+// civilizations' soldiers are drawn by unit type for every sheet the battle screen's table names,
+// at that sheet's grid; civilization 6 has the blue sheets of the player's side and the red ones.
 //
 // Pixels are exact colours without smoothing, so that every purple pixel is one of the three shades
 // the table converts; outside the figure a pixel is fully transparent.
 #include "BuildContext.h"
 #include "EditionPaths.h"
 
+#include "battle/DDModeBattle3DTables.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/FileStream.h"
+#include "shell/FileCatalogueRanges.h"
 #include "shell/NationColorName.h"
 #include "ui/MyImage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -265,6 +273,25 @@ uint32_t Scale(uint32_t rgb, float f)
     return channel(16) | channel(8) | channel(0);
 }
 
+// Sheets of the same picture share their bytes on disk: the copy is a second name of the file
+// (a copy where the file system has no links).
+bool LinkSheet(CBuildContext& context, const std::string& from, const std::string& to)
+{
+    const std::string source = CBuildContext::PrepareOutput(from), target = CBuildContext::PrepareOutput(to);
+    std::error_code ec;
+    std::filesystem::remove(target, ec);
+    std::filesystem::create_hard_link(source, target, ec);
+    if (ec)
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+    {
+        context.Fail("cannot write " + to);
+        return false;
+    }
+    context.CountWritten();
+    return true;
+}
+
 bool WriteSheet(CBuildContext& context, const std::string& path, const SKind& kind, uint32_t dress)
 {
     if (context.IsUpToDate({path, path.substr(0, path.size() - 4) + "_High.bmp"}, {}))
@@ -272,7 +299,8 @@ bool WriteSheet(CBuildContext& context, const std::string& path, const SKind& ki
     CSheet sheet(CELL * kind.nColumns, CELL * kind.nRows);
     const uint32_t light = dress == PURPLE_MID ? PURPLE_LIGHT : Scale(dress, 1.3f);
     const uint32_t dark = dress == PURPLE_MID ? PURPLE_DARK : Scale(dress, 0.65f);
-    const int nFacings = kind.nRows == 9 ? 16 : kind.nRows;
+    // Five rows hold five of eight facings, nine rows nine of sixteen; the rest are mirrored.
+    const int nFacings = kind.nRows == 9 ? 16 : kind.nRows == 5 ? 8 : kind.nRows;
     for (int row = 0; row < kind.nRows; ++row)
         for (int column = 0; column < kind.nColumns; ++column)
         {
@@ -283,16 +311,14 @@ bool WriteSheet(CBuildContext& context, const std::string& path, const SKind& ki
         }
     CMyImage image;
     sheet.ToImage(image);
+    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
+    {
+        context.Fail("cannot write " + path);
+        return false;
+    }
+    context.CountWritten();
     // The high-detail picture (the options' switch) is the same sheet.
-    const std::string high = path.substr(0, path.size() - 4) + "_High.bmp";
-    for (const std::string& output : {path, high})
-        if (image.Save(CBuildContext::PrepareOutput(output).c_str()) != 0)
-        {
-            context.Fail("cannot write " + output);
-            return false;
-        }
-    context.CountWritten(2);
-    return true;
+    return LinkSheet(context, path, path.substr(0, path.size() - 4) + "_High.bmp");
 }
 
 // COLORREF order (red in the low byte), as the conversion table keeps colours.
@@ -324,8 +350,93 @@ void WriteColorTable(CBuildContext& context)
 }
 } // namespace
 
+namespace
+{
+// The soldiers of civilizations 1 to 8 by unit type (lancers, knights, light horse, pikemen,
+// spearmen, swordsmen, archers, mounted guard, engineers, gunners): a sheet shows the first type
+// that is drawn from it.
+const SKind TYPE_LOOKS[10] = {
+    {"", 0, 0, WEAPON_LANCE, true, true, false},   {"", 0, 0, WEAPON_SWORD, true, true, false},
+    {"", 0, 0, WEAPON_LANCE, true, false, false},  {"", 0, 0, WEAPON_SPEAR, false, true, false},
+    {"", 0, 0, WEAPON_SPEAR, false, false, false}, {"", 0, 0, WEAPON_SWORD, false, true, false},
+    {"", 0, 0, WEAPON_BOW, false, false, false},   {"", 0, 0, WEAPON_SWORD, true, true, true},
+    {"", 0, 0, WEAPON_SWORD, false, false, false}, {"", 0, 0, WEAPON_GUN, false, false, false},
+};
+// Civilization 6's own-side sheets are blue, its other sides' red (neither is recoloured).
+constexpr uint32_t OWN_SIDE_RGB = 0x2850C8;
+constexpr uint32_t OTHER_SIDE_RGB = 0xB82828;
+constexpr int32_t OWN_SIDE_FIRST = 9343, OWN_SIDE_LAST = 9350;
+constexpr int32_t CIVILIZATION_9_FIRST = 8990, CIVILIZATION_9_LAST = 9142;
+
+struct SSheetPlan
+{
+    int32_t nFileId = -1;
+    int32_t nUnitType = 0;
+};
+
+// Every sheet a battle of the edition draws civilizations 1 to 8 from: the first id of its run (the
+// run's ids share the file), with the first unit type drawn from it.
+std::vector<SSheetPlan> PlanCivilizationSheets()
+{
+    std::vector<SSheetPlan> plans;
+    const BTTL3D::ECivilization6Side sides[] = {BTTL3D::CIVILIZATION_6_OWN, BTTL3D::CIVILIZATION_6_OTHER};
+    for (int32_t nCivilization = 1; nCivilization <= 8; ++nCivilization)
+        for (BTTL3D::ECivilization6Side eSide : sides)
+            for (int32_t nType = 0; nType < 10; ++nType)
+            {
+                const int32_t nFileId = BTTL3D::GetUnitBillboardFileId(nCivilization, -1, 0, nType, eSide);
+                // Civilization 9's sheets, which stand in for types a civilization lacks, are drawn
+                // below by their kind.
+                const bool bCivilization9 = nFileId >= CIVILIZATION_9_FIRST && nFileId <= CIVILIZATION_9_LAST;
+                if (nFileId >= 0 && !bCivilization9 &&
+                    std::none_of(plans.begin(), plans.end(),
+                                 [&](const SSheetPlan& plan) { return plan.nFileId == nFileId; }))
+                    plans.push_back({nFileId, nType});
+            }
+    return plans;
+}
+
+void BuildCivilizationSheets(CBuildContext& context)
+{
+    // A picture already drawn at the same grid is linked, not drawn again.
+    std::map<std::tuple<int32_t, int32_t, int32_t, uint32_t>, std::string> drawn;
+    std::set<std::string> written;
+    for (const SSheetPlan& plan : PlanCivilizationSheets())
+    {
+        CBillboardDesc desc;
+        BTTL3D::GetBillboardDesc(plan.nFileId, desc);
+        // The normal picture of the pair (the high-detail one is linked to it).
+        SCatalogueEntry entry;
+        CATALOGUE_Describe(CATALOGUE_CIRN, plan.nFileId, entry);
+        const std::string path = entry.szPath;
+        if (path.empty() || desc.m_nTypeId < 0 || !written.insert(path).second)
+            continue;
+        SKind kind = TYPE_LOOKS[plan.nUnitType];
+        kind.nRows = desc.m_nRows;
+        kind.nColumns = desc.m_nColumns;
+        const bool bOwn = plan.nFileId >= OWN_SIDE_FIRST && plan.nFileId <= OWN_SIDE_LAST;
+        const uint32_t dress = desc.m_nRecolourColour >= 0 ? PURPLE_MID : bOwn ? OWN_SIDE_RGB : OTHER_SIDE_RGB;
+        const std::string high = path.substr(0, path.size() - 4) + "_High.bmp";
+        if (context.IsUpToDate({path, high}, {}))
+            continue;
+        const auto key = std::make_tuple(plan.nUnitType, kind.nRows, kind.nColumns, dress);
+        const auto found = drawn.find(key);
+        if (found != drawn.end())
+        {
+            if (!LinkSheet(context, found->second, path) || !LinkSheet(context, found->second, high))
+                return;
+            continue;
+        }
+        if (!WriteSheet(context, path, kind, dress))
+            return;
+        drawn[key] = path;
+    }
+}
+} // namespace
+
 void DT_BuildUnitSheets(CBuildContext& context)
 {
+    BuildCivilizationSheets(context);
     WriteColorTable(context);
     const std::string folder = "images\\bttl\\unit sets\\WESSVARO\\bttl_anim_";
     for (const SKind& kind : KINDS)

@@ -43,6 +43,9 @@ public:
     virtual void SetStepInterval(DWORD dwInterval) = 0;
     virtual void PlayBattleSound(int32_t nSoundID) = 0;
     virtual void SetCursorStyle(int32_t nStyle) = 0;
+    // Asks the player before a retreat; false when no question can be asked (the retreat then
+    // goes at the button's release).
+    virtual bool AskRetreat() { return false; }
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.
@@ -160,6 +163,9 @@ public:
     // The Esc key's battle chain: cancels a waiting order or hides the range ring; false when
     // there is nothing to cancel (the Esc menu's turn).
     bool HandleEscKey();
+    // The player confirmed the retreat question: every selected division retreats to a point of
+    // its own.
+    void IssueConfirmedRetreat();
 
     // --- Keyboard (DDModeBattle3DInput.cpp) ---
     void OnKeyDown(WPARAM wParam);
@@ -193,8 +199,12 @@ public:
     void DeselectAllDivisions();
     void IssueDivisionOrders(bool bKeepLayout);
     void CancelDivOrderRequest();
-    void CancelArmyOrderRequest();
-    void CancelFriendArmyOrderRequest();
+    // An army-wide request given up (the local army's or the friendly army's).
+    void CancelOrderRequest(COrderRequest& request);
+    // The army-wide request with the flag set, the local army's first; null when neither has it.
+    COrderRequest* FindArmyRequest(BYTE COrderRequest::* pFlag);
+    // The release of an army-wide request's facing drag: the facing toward the cursor, then issued.
+    void FinishArmyFacingDrag(COrderRequest& request);
     // The division request's target and facing without a drag, then issued at once.
     void IssueAtTarget(CPoint2i ptTarget, int32_t nType, int32_t nActionType, bool bKeepLayout);
     // An order key: arms an order that waits for a target, or issues one at once.

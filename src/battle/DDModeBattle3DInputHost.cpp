@@ -34,6 +34,7 @@ public:
                                   CPoint2i(0, 0));
     }
     void SetCursorStyle(int32_t nStyle) override { GAME_SetCursorStyle(nStyle, false); }
+    bool AskRetreat() override { return m_Screen.OpenRetreatConfirmation(); }
 
 private:
     CDDModeBattle3D& m_Screen;

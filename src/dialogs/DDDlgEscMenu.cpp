@@ -1,0 +1,371 @@
+#include "dialogs/DDDlgEscMenu.h"
+
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgOptionsBexa.h"
+#include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/Game.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/LocalTextManager.h"
+#include "ui/Renderer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr int32_t TAB_Y = 528;
+constexpr int32_t ENTRY_TOP = 20;
+constexpr int32_t ENTRY_GAP = 80;
+const CPoint2i TAB_LABEL(50, 12);
+const CPoint2i TAB_LABEL_PRESSED(52, 14);
+const CPoint2i ENTRY_LABEL(184, 11);
+const CPoint2i ENTRY_LABEL_PRESSED(186, 13);
+constexpr int32_t PANEL_SET = 0;
+constexpr int32_t TAB_SET = 1;
+constexpr int32_t ENTRY_SET = 3;
+constexpr const char* QUESTION_TAG = "LOCALTEXT_Bexa_ESCMENU_CONFIRM_RETURN_TO_MAIN_MENU";
+// The entries from the top: load, save, options, main menu; their sprite ids and labels.
+struct SEntry
+{
+    int32_t nID;
+    const char* pTag;
+};
+constexpr SEntry ENTRIES[] = {{CDDDlgEscMenuBexa::LOAD_ID, "LOCALTEXT_Bexa_ESCMENU_LOAD_GAME_UP"},
+                              {CDDDlgEscMenuBexa::SAVE_ID, "LOCALTEXT_Bexa_ESCMENU_SAVE_GAME_UP"},
+                              {CDDDlgEscMenuBexa::OPTIONS_ID, "LOCALTEXT_Bexa_ESCMENU_OPTIONS_UP"},
+                              {CDDDlgEscMenuBexa::MAIN_MENU_ID, "LOCALTEXT_Bexa_ESCMENU_MAIN_MENU_UP"}};
+// When each entry starts sliding in after the panel's arrival (ms), by sprite id 2 to 5.
+constexpr int32_t ENTRY_START_MS[] = {700, 800, 900, 1000};
+
+CDDCmdBtn* AsButton(CDDSprite* pSprite)
+{
+    return pSprite && (pSprite->m_dwFlags & RENDER_FLAG_BUTTON) ? static_cast<CDDCmdBtn*>(pSprite) : nullptr;
+}
+void PlaceLabel(CDDSprite* pSprite, const CPoint2i& offset)
+{
+    if (CDDCmdBtn* pButton = AsButton(pSprite))
+        for (CRenderObj* pLabel : {pButton->m_pActiveLabel, pButton->m_pInactiveLabel})
+            if (pLabel)
+            {
+                pLabel->m_nX = offset.x;
+                pLabel->m_nY = offset.y;
+            }
+}
+} // namespace
+
+CDDDlgEscMenu::CDDDlgEscMenu(bool bSaveAllowed, bool bLoadAllowed, void* pOwner)
+    : CDDDialog(CPoint2i(0, 0), DIALOG_ID_ESC_MENU, false), m_pOwner(pOwner), m_bSaveAllowed(bSaveAllowed ? 1 : 0),
+      m_bLoadAllowed(bLoadAllowed ? 1 : 0)
+{
+    m_nTextID = DIALOG_ID_ESC_MENU;
+}
+
+CDDDlgEscMenu::~CDDDlgEscMenu()
+{
+    // A result nobody took goes with the menu.
+    delete m_pLoadedGame;
+    delete m_pLoadedMission;
+}
+
+HRESULT CDDDlgEscMenu::UpdateRollover()
+{
+    UpdateAnimation();
+    return CDDDialog::UpdateRollover();
+}
+
+CDDInterModeDataObj* CDDDlgEscMenu::TakeLoadedCampaign()
+{
+    return std::exchange(m_pLoadedGame, nullptr);
+}
+
+CDDInterModeDataObj* CDDDlgEscMenu::TakeLoadedMission()
+{
+    return std::exchange(m_pLoadedMission, nullptr);
+}
+
+void CDDDlgEscMenu::ResetStateTime()
+{
+    m_dwStateTime = m_dwTabTime = SYS_GetTime();
+    m_bFinishSoundPlayed = 0;
+}
+
+CDDDlgEscMenuBexa::CDDDlgEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pCampaignData, int32_t nContext)
+    : CDDDlgEscMenu(bSaveAllowed, bLoadAllowed, nullptr), m_pCampaignData(pCampaignData), m_nContext(nContext)
+{
+    CDDDlgEscMenuBexa::Init();
+}
+
+int32_t CDDDlgEscMenuBexa::GetScreenWidth() const
+{
+    return m_nContext == CONTEXT_BATTLE && g_pRenderer ? g_pRenderer->GetWidth() : 1024;
+}
+
+int32_t CDDDlgEscMenuBexa::GetMainMenuQuestionIndex()
+{
+    return g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(QUESTION_TAG) : -1;
+}
+
+HRESULT CDDDlgEscMenuBexa::Init()
+{
+    LOG_Message(25, "Entering CDDDlgEscMenuBexa::Init\n");
+    const int32_t nWidth = g_pRenderer ? g_pRenderer->GetWidth() : 1024;
+    const int32_t nHeight = g_pRenderer ? g_pRenderer->GetHeight() : 768;
+    m_bSlidePanel = m_bSlideIn = m_bOpening = 1;
+    m_ptPanel = CPoint2i(0, 0);
+    m_ptFirstEntry = CPoint2i(362, 20);
+    // In a battle at another resolution than the panel's there is no panel.
+    if (m_nContext != CONTEXT_BATTLE || (nWidth == 1024 && nHeight == 768))
+        NewImageSetSprite(GAME_GetEditionPath("Images\\options\\options_PopUp.bmp"), PANEL_SET, PANEL_ID, 1, 1,
+                          m_ptPanel.x, m_ptPanel.y - SLIDE_MS, 0, true);
+    CDDImageSet* pTabSet =
+        NewImageSet(GAME_GetEditionPath("images\\options\\options_btn_default.bmp"), TAB_SET, 1, 3, true);
+    if (CDDCmdBtn* pTab = NewCmb1(pTabSet, TAB_ID, nWidth, TAB_Y, 1))
+    {
+        CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate("LOCALTEXT_Bexa_BUTTON_LABEL_RETURN_TO_GAME"), 0,
+                                               TAB_LABEL, pTab->m_nDepth + 1);
+        DLG_SetButtonLabels(pTab, pLabel, pLabel);
+    }
+    CDDImageSet* pEntrySet =
+        NewImageSet(GAME_GetEditionPath("images\\options\\options_options_slots.bmp"), ENTRY_SET, 1, 3, true);
+    const int32_t nRight = GetScreenWidth();
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        CDDCmdBtn* pEntry = NewCmb1(pEntrySet, ENTRIES[i].nID, nRight, ENTRY_TOP + ENTRY_GAP * i, 1);
+        if (!pEntry)
+            continue;
+        const CTextBlock* pTemplate = DLG_GetTextTemplate(ENTRIES[i].pTag);
+        CTextBlock* pActive = DLG_CopyTextBlock(pTemplate, i + 6, ENTRY_LABEL, pEntry->m_nDepth + 1);
+        CTextBlock* pInactive = DLG_CopyTextBlock(pTemplate, i + 1, ENTRY_LABEL, pEntry->m_nDepth + 1);
+        DLG_SetButtonLabels(pEntry, pActive, pInactive);
+        pEntry->SetActive(false);
+        if (!IsEntryAllowed(ENTRIES[i].nID))
+        {
+            for (CTextBlock* pLabel : {pActive, pInactive})
+                if (pLabel)
+                    pLabel->m_nFontID = 19;
+            pEntry->SetTranslucentAlpha(true, 0.5f);
+        }
+    }
+    const CDDImageSet* pSet = GetImageSet(ENTRY_SET);
+    m_nEntriesRestX = nRight - (pSet ? pSet->GetCellWidth() : 0);
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    ResetStateTime();
+    return 0;
+}
+
+bool CDDDlgEscMenuBexa::IsEntryAllowed(int32_t nID) const
+{
+    return (nID != SAVE_ID || m_bSaveAllowed) && (nID != LOAD_ID || m_bLoadAllowed);
+}
+
+bool CDDDlgEscMenuBexa::AreEntriesOffScreen() const
+{
+    const int32_t nRight = GetScreenWidth();
+    for (int32_t nID = SAVE_ID; nID <= MAIN_MENU_ID; ++nID)
+        if (const CDDSprite* pEntry = GetSprite(nID); pEntry && pEntry->GetPosition().x < nRight)
+            return false;
+    return true;
+}
+
+void CDDDlgEscMenuBexa::AskMainMenu()
+{
+    const int32_t nWidth = g_pRenderer ? g_pRenderer->GetWidth() : 1024;
+    const int32_t nHeight = g_pRenderer ? g_pRenderer->GetHeight() : 768;
+    const CPoint2i position = m_nContext == CONTEXT_BATTLE
+                                  ? CPoint2i((nWidth - 550) / 2, static_cast<int32_t>(nHeight * 0.2))
+                                  : CPoint2i(213, 171);
+    auto* pQuestion =
+        new CDDDlgConfirm(position, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
+                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
+                          CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), GetMainMenuQuestionIndex(), -1,
+                          -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
+    pQuestion->m_nTextID = GetMainMenuQuestionIndex();
+    delete m_pSubDialog;
+    SetSubDialog(pQuestion);
+}
+
+LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                 bool& bPassOn)
+{
+    bPassOn = false;
+    const CPoint2i point = DLG_PointOf(lParam);
+    CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
+    CDDCmdBtn* pTab = AsButton(GetSprite(TAB_ID));
+    if (nMessage == WM_MOUSEMOVE)
+    {
+        for (int32_t nID = TAB_ID; nID <= MAIN_MENU_ID; ++nID)
+            if (CDDCmdBtn* pButton = AsButton(GetSprite(nID)); pButton && pButton->m_nColumn != 2)
+            {
+                const bool bOver = pButton == pHit && IsEntryAllowed(nID);
+                pButton->SetHighlight(bOver);
+                if (!bOver)
+                    PlaceLabel(pButton, nID == TAB_ID ? TAB_LABEL : ENTRY_LABEL);
+            }
+    }
+    else if (nMessage == WM_LBUTTONDOWN && pHit)
+    {
+        if (CDDCmdBtn* pButton = AsButton(pHit);
+            pButton && pHit->m_nID >= TAB_ID && pHit->m_nID <= MAIN_MENU_ID && IsEntryAllowed(pHit->m_nID))
+        {
+            pButton->SetCellColumn(2);
+            PlaceLabel(pButton, pHit->m_nID == TAB_ID ? TAB_LABEL_PRESSED : ENTRY_LABEL_PRESSED);
+        }
+    }
+    else if (nMessage == WM_LBUTTONUP)
+    {
+        if (pTab)
+            pTab->SetCellColumn(0);
+        const int32_t nID = pHit ? pHit->m_nID : -1;
+        if (nID == TAB_ID)
+        {
+            m_bSlidePanel = 1;
+            m_bOpening = 0;
+            m_nSelection = SELECT_RETURN;
+            ResetStateTime();
+            PlaceLabel(pTab, TAB_LABEL);
+        }
+        else if ((nID == SAVE_ID || nID == LOAD_ID || nID == OPTIONS_ID) && IsEntryAllowed(nID))
+        {
+            m_nSelection = nID == SAVE_ID ? SELECT_SAVE : nID == LOAD_ID ? SELECT_LOAD : SELECT_OPTIONS;
+            m_bSlidePanel = 0;
+            m_bOpening = 0;
+            ResetStateTime();
+        }
+        else if (nID == MAIN_MENU_ID)
+            AskMainMenu();
+        for (int32_t nEntry = SAVE_ID; nEntry <= MAIN_MENU_ID; ++nEntry)
+            if (CDDCmdBtn* pButton = AsButton(GetSprite(nEntry)))
+            {
+                pButton->SetCellColumn(0);
+                PlaceLabel(pButton, ENTRY_LABEL);
+            }
+    }
+    return CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
+}
+
+HRESULT CDDDlgEscMenuBexa::HandleDialogClosing(CDDDialog* pChild)
+{
+    m_bFinishSoundPlayed = 0;
+    if (!pChild)
+        return 0;
+    if (pChild->m_nDialogID == DIALOG_TYPE_CONFIRM)
+    {
+        auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pChild);
+        if (pQuestion && pQuestion->m_bYes && pChild->m_nTextID == GetMainMenuQuestionIndex())
+        {
+            m_bOpening = 0;
+            m_nSelection = SELECT_MAIN_MENU;
+            ResetStateTime();
+        }
+        return 0;
+    }
+    // The options (or the save or load dialog) closed: the menu comes back, the panel in place.
+    if (CDDSprite* pPanel = GetSprite(PANEL_ID))
+        pPanel->SetPosition(m_ptPanel.x, m_ptPanel.y - SLIDE_MS, false);
+    m_bOpening = 1;
+    m_bSlideIn = 0;
+    m_nSelection = SELECT_NONE;
+    ResetStateTime();
+    return 0;
+}
+
+void CDDDlgEscMenuBexa::CarryOutSelection()
+{
+    switch (m_nSelection)
+    {
+    case SELECT_OPTIONS:
+        delete m_pSubDialog;
+        SetSubDialog(new CDDDlgOptionsBexa(false, m_nContext));
+        break;
+    case SELECT_MAIN_MENU:
+        m_bReturnToMainMenu = 1;
+        m_bCloseRequested = true;
+        break;
+    case SELECT_CLOSE:
+    case SELECT_RETURN:
+        m_bCloseRequested = true;
+        break;
+    default:
+        // Saving and loading a game have no dialog here yet: the menu stays open.
+        if (m_nSelection != SELECT_NONE)
+        {
+            m_bOpening = 1;
+            m_nSelection = SELECT_NONE;
+            ResetStateTime();
+        }
+        break;
+    }
+}
+
+void CDDDlgEscMenuBexa::MoveEntries(bool bIn, int32_t nElapsed)
+{
+    const int32_t nRight = GetScreenWidth();
+    for (int32_t nID = SAVE_ID; nID <= MAIN_MENU_ID; ++nID)
+    {
+        CDDSprite* pEntry = GetSprite(nID);
+        if (!pEntry)
+            continue;
+        const CPoint2i at = pEntry->GetPosition();
+        // Every entry leaves at the screen's edge: on a display wider than 1024 the save and load
+        // entries would otherwise stop in view and the menu never finish closing.
+        const int32_t nEdge = nRight;
+        int32_t x = at.x;
+        if (bIn && nElapsed >= ENTRY_START_MS[nID - SAVE_ID])
+            x = std::max(m_nEntriesRestX, at.x - ENTRY_STEP);
+        else if (!bIn)
+            x = std::min(nEdge, at.x + ENTRY_STEP);
+        pEntry->SetPosition(x, at.y, false);
+    }
+}
+
+void CDDDlgEscMenuBexa::UpdateAnimation()
+{
+    const DWORD dwNow = SYS_GetTime();
+    const int32_t t1 = static_cast<int32_t>(dwNow - m_dwStateTime);
+    const int32_t t2 = static_cast<int32_t>(dwNow - m_dwTabTime);
+    const int32_t nRight = GetScreenWidth();
+    CDDSprite* pPanel = GetSprite(PANEL_ID);
+    CDDSprite* pTab = GetSprite(TAB_ID);
+    const int32_t nPanelHeight = pPanel ? pPanel->m_nHeight : 0;
+    const int32_t nPanelY = pPanel ? pPanel->GetPosition().y : 0;
+    const bool bHidden = !m_bOpening && (pPanel ? nPanelY <= m_ptPanel.y - nPanelHeight : AreEntriesOffScreen());
+    const bool bShown = m_bOpening && (!pPanel || nPanelY >= m_ptPanel.y);
+    bool bAllIn = true;
+    for (int32_t nID = SAVE_ID; nID <= MAIN_MENU_ID; ++nID)
+        if (const CDDSprite* pEntry = GetSprite(nID); pEntry && pEntry->GetPosition().x > m_nEntriesRestX)
+            bAllIn = false;
+    if ((bShown && bAllIn) || bHidden || (!m_bOpening && !m_bSlidePanel && AreEntriesOffScreen()))
+    {
+        if (pTab && bShown)
+            pTab->SetPosition(nRight - pTab->m_nWidth, TAB_Y, false);
+        CarryOutSelection();
+        return;
+    }
+    m_bShown = bShown ? 1 : 0;
+    int32_t y = m_ptPanel.y;
+    if (m_bOpening && m_bSlideIn)
+        y = t1 < SLIDE_MS ? m_ptPanel.y - SLIDE_MS + t1 : m_ptPanel.y;
+    else if (!m_bOpening && m_bSlidePanel)
+        y = t1 < SLIDE_MS ? m_ptPanel.y - t1 : m_ptPanel.y - nPanelHeight;
+    else if (!m_bOpening)
+        y = nPanelY;
+    if (bShown)
+    {
+        MoveEntries(true, t1);
+        if (pTab)
+            pTab->SetPosition(t2 < SLIDE_MS ? nRight + pTab->m_nWidth + 625 : nRight - pTab->m_nWidth, TAB_Y, false);
+    }
+    else if (!m_bOpening)
+    {
+        MoveEntries(false, t1);
+        if (pTab)
+            pTab->SetPosition(pTab->GetPosition().x + ENTRY_STEP, TAB_Y, false);
+    }
+    if (pPanel)
+        pPanel->SetPosition(m_ptPanel.x, y, false);
+}

@@ -108,7 +108,11 @@ EEndAnswer GetEndDialogAnswer(int32_t nDialogID, int32_t nAnswer, int32_t nOptio
     case END_DIALOG_DEFEAT_ID:
         if (nBattleKind == BATTLE_KIND_DEFEAT_OPTIONS)
             return nAnswer == 1 ? END_ANSWER_CONTINUE : nAnswer == 2 ? END_ANSWER_END : END_ANSWER_NONE;
-        return nAnswer == 1 ? END_ANSWER_RETRY : nAnswer == 2 ? END_ANSWER_TO_MENU : END_ANSWER_NONE;
+        // Without options only OK is there to press: it counts as the first answer, so the
+        // battle cannot stay waiting behind a dialog that closed without effect.
+        if (nOptions == 0 || nAnswer == 1)
+            return END_ANSWER_RETRY;
+        return nAnswer == 2 ? END_ANSWER_TO_MENU : END_ANSWER_NONE;
     default:
         return END_ANSWER_NONE;
     }

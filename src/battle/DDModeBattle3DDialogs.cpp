@@ -9,6 +9,7 @@
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgEscMenu.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FlagWords.h"
@@ -17,6 +18,7 @@
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
+#include "shell/ModeFactory.h"
 #include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
@@ -50,6 +52,17 @@ public:
         return CDDDlgClickableMessage::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bPassOn);
     }
 };
+
+// The Esc menu of the Cirn, Bexa and Dolv editions, made known to the mode framework here, where
+// the battle screen's own files are linked: the battle opens it with Esc, and every other screen
+// of those editions with its own Esc key.
+CDDDialog* BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind)
+{
+    auto* pMenu = new CDDDlgEscMenuBexa(bSaveAllowed, bLoadAllowed, pData, nContext);
+    pMenu->m_nLoadKind = nLoadKind;
+    return pMenu;
+}
+const SEscMenuClassRegistration s_escMenuRegistration("CDDDlgEscMenuBexa", BuildEscMenuBexa);
 
 CPoint2i ScreenSize()
 {

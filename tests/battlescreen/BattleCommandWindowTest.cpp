@@ -10,6 +10,7 @@
 #include "army/Army.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "ui/DDDialog.h"
 #include "battlefield/Battlefield.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -206,6 +207,30 @@ protected:
                     }
         return false;
     }
+    // The battle of the sample set-up on the screen, our window focused, the mouse over the field.
+    void StartBattle()
+    {
+    CDDInterModeData* pRecord = MakeRecord();
+        ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+        ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+        ASSERT_NE(Screen(), nullptr);
+        ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+        ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
+        for (int i = 0; i < 20; ++i)
+            Pass();
+        // Our own window, focused without a window manager.
+        FILE* pSearch =
+            popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pSearch, nullptr);
+        char line[64] = {};
+        if (fgets(line, sizeof(line), pSearch))
+            m_strWindow = std::string(line, strcspn(line, "\n"));
+        pclose(pSearch);
+        ASSERT_FALSE(m_strWindow.empty()) << "no window";
+        Xdo("windowfocus --sync " + m_strWindow);
+        Xdo("mousemove " + Window() + "512 300");
+    PassUntil([] { return Input().m_bMouseSeen; });
+    }
     static std::string At(CPoint2i point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
 
     CTempFolder m_Folder;
@@ -217,26 +242,9 @@ protected:
 
 TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealInput)
 {
-    CDDInterModeData* pRecord = MakeRecord();
-    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
-    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
-    ASSERT_NE(Screen(), nullptr);
-    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
-    ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
-    for (int i = 0; i < 20; ++i)
-        Pass();
-    // Our own window, focused without a window manager.
-    FILE* pSearch =
-        popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pSearch, nullptr);
-    char line[64] = {};
-    if (fgets(line, sizeof(line), pSearch))
-        m_strWindow = std::string(line, strcspn(line, "\n"));
-    pclose(pSearch);
-    ASSERT_FALSE(m_strWindow.empty()) << "no window";
-    Xdo("windowfocus --sync " + m_strWindow);
-    Xdo("mousemove " + Window() + "512 300");
-    PassUntil([] { return Input().m_bMouseSeen; });
+    StartBattle();
+    if (HasFatalFailure())
+        return;
     Shot("command_start");
 
     // The hot key '2' selects division 1 alone and brings the camera over it.
@@ -331,4 +339,60 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     ASSERT_TRUE(BR_RunBattle(options, result, strError)) << strError;
     EXPECT_EQ(result.nSteps, nSteps);
     EXPECT_EQ(result.hash, screenHash) << "the replay of the commanded battle differs";
+}
+
+TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialogLeadsOn)
+{
+    StartBattle();
+    if (HasFatalFailure())
+        return;
+
+    // Esc opens the menu; while it is open the battle takes no step.
+    Xdo("key " + Window() + "Escape");
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nDialogID == 57; }))
+        << "Esc opened no menu";
+    const int32_t nStepsAtMenu = Screen()->GetStepCount();
+    PassUntil([] { return false; }, 90);
+    EXPECT_EQ(Screen()->GetStepCount(), nStepsAtMenu) << "the battle went on under the menu";
+    Shot("command_escmenu");
+    // The return tab at the right edge closes it and the battle goes on.
+    Xdo("mousemove " + Window() + "920 550 click 1");
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 200)) << "the menu did not close";
+    ASSERT_TRUE(PassUntil([&] { return Screen()->GetStepCount() > nStepsAtMenu + 5; })) << "the battle stayed paused";
+
+    // The retreat asks first; Yes sends the selected division away with a record of its own.
+    Xdo("key " + Window() + "2");
+    ASSERT_TRUE(PassUntil([] { return Input().GetSelectedDivisions() == std::vector<int32_t>{1}; }));
+    ASSERT_TRUE(Screen()->OpenRetreatConfirmation());
+    PassUntil([] { return false; }, 5);
+    Shot("command_retreat_question");
+    const int32_t nRecorded = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    Xdo("key " + Window() + "y");
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nRecorded; }))
+        << "the confirmed retreat made no order record";
+    const COrder* pRecorded = nullptr;
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    ASSERT_NE(pRecorded, nullptr);
+    EXPECT_EQ(pRecorded->m_nType, ORDER_RETREAT);
+
+    // The hostile army is beaten: the victory dialog shows after its delay (the battle sped up
+    // to reach it), the battle runs on beneath it, and leaving the field ends the battle for the
+    // next screen.
+    Screen()->SetStepsPerPass(CDDModeBattle3D::MAX_STEPS_PER_PASS);
+    for (CArmy* pArmy : Battle().GetArmyList())
+        if (pArmy != Battle().GetLocalArmy())
+            pArmy->m_bDefeated = true;
+    ASSERT_TRUE(PassUntil([] { return Screen()->IsEndDialogOpened() && Screen()->GetDialog(); }, 400))
+        << "no end dialog";
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("command_end_dialog");
+    // The second option (leave the field), then OK.
+    Xdo("mousemove " + Window() + "497 492 click 1");
+    PassUntil([] { return false; }, 5);
+    Xdo("mousemove " + Window() + "457 522 click 1");
+    ASSERT_TRUE(PassUntil([] { return Screen()->IsModeChangePending(); }, 100)) << "the end dialog led nowhere";
+    EXPECT_TRUE(Battle().m_bEndConfirmed);
+    EXPECT_TRUE(Battle().m_bBattleOver);
 }

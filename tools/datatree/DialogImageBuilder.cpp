@@ -153,7 +153,7 @@ void PaintStamp(CCanvas& canvas)
 void PaintEndDialog(CCanvas& canvas, bool bVictory)
 {
     const int w = canvas.Width(), h = canvas.Height();
-    canvas.FillRoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), 18, DT_Rgb(0x2A1C10));
+    canvas.FillRoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), 0, DT_Rgb(0x2A1C10));
     DT_PaintParchment(canvas, 14, 14, w - 14, h - 14);
     canvas.Bevel(14, 14, w - 14, h - 14, 3, 0.4f, true);
     const SColor banner = DT_Rgb(bVictory ? 0xC8A048 : 0x7A1A14);
@@ -161,7 +161,8 @@ void PaintEndDialog(CCanvas& canvas, bool bVictory)
                                  DT_Mix(banner, DT_Rgb(0x000000), 0.45f));
     canvas.Emblem(w / 2.0f, 145, 150, DT_Rgb(bVictory ? 0xFFF0C0 : 0xD8A060),
                   DT_Rgb(bVictory ? 0x6A4A18 : 0x3A0A08));
-    canvas.FillRoundRect(90, 318, static_cast<float>(w - 90), 420, 8, DT_Mix(DT_Rgb(0xF2E2B8), banner, 0.12f));
+    // The message, the options and the button stand on it (from y 328 to 410).
+    canvas.FillRoundRect(80, 316, static_cast<float>(w - 80), 420, 8, DT_Mix(DT_Rgb(0xF2E2B8), banner, 0.12f));
 }
 
 // The pause sign: two bars on a dark disc.
@@ -275,10 +276,10 @@ void DT_BuildDialogImages(CBuildContext& context)
     // The battle's end dialogs, their option buttons, the pause sign and the Esc menu's entries.
     Build(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleVictory.bmp"), 512, 512,
-        [](CCanvas& c) { PaintEndDialog(c, true); }, true);
+        [](CCanvas& c) { PaintEndDialog(c, true); }, false);
     Build(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleDefeat.bmp"), 512, 512,
-        [](CCanvas& c) { PaintEndDialog(c, false); }, true);
+        [](CCanvas& c) { PaintEndDialog(c, false); }, false);
     Build(context, "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP", 2 * 28, 28, PaintRadio, true);
     Build(context, "Cirn\\images\\bttl\\bttl_icon_paused_multiplay_game.bmp", 48, 48, PaintPause, true);
     Build(context, DT_EditionPath("images\\options\\options_options_slots.bmp"), 3 * 360, 60, PaintMenuSlots, true);

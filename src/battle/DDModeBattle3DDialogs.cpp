@@ -53,16 +53,9 @@ public:
     }
 };
 
-// The Esc menu of the Cirn, Bexa and Dolv editions, made known to the mode framework here, where
-// the battle screen's own files are linked: the battle opens it with Esc, and every other screen
-// of those editions with its own Esc key.
-CDDDialog* BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind)
-{
-    auto* pMenu = new CDDDlgEscMenuBexa(bSaveAllowed, bLoadAllowed, pData, nContext);
-    pMenu->m_nLoadKind = nLoadKind;
-    return pMenu;
-}
-const SEscMenuClassRegistration s_escMenuRegistration("CDDDlgEscMenuBexa", BuildEscMenuBexa);
+// The Esc menu of the Cirn, Bexa and Dolv editions, made known to the mode framework with the
+// battle screen, which opens it with Esc.
+const SEscMenuClassRegistration s_escMenuRegistration("CDDDlgEscMenuBexa", DLG_BuildEscMenuBexa);
 
 CPoint2i ScreenSize()
 {

@@ -369,3 +369,11 @@ void CDDDlgEscMenuBexa::UpdateAnimation()
     if (pPanel)
         pPanel->SetPosition(m_ptPanel.x, y, false);
 }
+
+CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext,
+                                int32_t nLoadKind)
+{
+    auto* pMenu = new CDDDlgEscMenuBexa(bSaveAllowed, bLoadAllowed, pData, nContext);
+    pMenu->m_nLoadKind = nLoadKind;
+    return pMenu;
+}

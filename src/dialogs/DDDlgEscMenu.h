@@ -90,3 +90,8 @@ private:
     void AskMainMenu();
     void MoveEntries(bool bIn, int32_t nElapsed);
 };
+
+// The Esc-menu builder of the mode framework for the Cirn, Bexa and Dolv editions' menu; the
+// screen layers register it (GAME_RegisterEscMenuClass) under "CDDDlgEscMenuBexa".
+CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext,
+                                int32_t nLoadKind);

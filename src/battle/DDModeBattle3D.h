@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/Battle.h"
+#include "battle/BattleCommandPanels.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battle/EffectBillboardPools.h"
@@ -23,6 +24,7 @@
 class C3DScrollScene;
 class CBattleInputHost;
 class CBillboardInst;
+class CDDImageSet;
 class CDDModeBattle3DInput;
 class CScenePicker;
 class CMesh;
@@ -207,6 +209,8 @@ public:
     int32_t HandleEscMenuClosing(CDDDialog* pEscMenu) override;
     // The end button's release over it: the battle ends at the player's request.
     bool ReleaseEndButton(CPoint2i ptMouse);
+    // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
+    void InitOrderPanels();
 
 protected:
     bool HandleBattleEscKey() override;
@@ -319,4 +323,6 @@ private:
     void CloseEndDialog(int32_t nDialogID, int32_t nAnswer, int32_t nOptions);
     void ConfirmRetreat();
     void ShowEndButton(bool bShow);
+    CDDImageSet* GetPanelImageSet(int32_t nSetID);
+    bool BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin, bool bLatching);
 };

@@ -46,6 +46,8 @@ public:
     // Asks the player before a retreat; false when no question can be asked (the retreat then
     // goes at the button's release).
     virtual bool AskRetreat() { return false; }
+    // The panel's menu button: the Esc menu.
+    virtual void OpenMenu() {}
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.

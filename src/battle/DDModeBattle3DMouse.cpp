@@ -26,6 +26,7 @@ constexpr int32_t ARMY_BILLBOARD_SPAN = 2000;
 constexpr int32_t DIVISION_BILLBOARD_SPAN = 80;
 constexpr int32_t BATTALION_BILLBOARD_SPAN = 20;
 constexpr int32_t STANCE_BUTTON_FIRST = 133;
+constexpr int32_t MENU_BUTTON_ID = 15;
 constexpr int32_t STANCE_BUTTON_LAST = 135;
 constexpr int32_t STANCE_BY_BUTTON[] = {CDDModeBattle3DInput::STANCE_AGGRESSIVE, CDDModeBattle3DInput::STANCE_DEFENSIVE,
                                         CDDModeBattle3DInput::STANCE_HOLD};
@@ -319,6 +320,8 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         IssueStanceOrders(STANCE_BY_BUTTON[sprite.nID - STANCE_BUTTON_FIRST]);
     else if (bSprite && sprite.nID >= ARMY_BUTTON_FIRST && sprite.nID <= ARMY_BUTTON_LAST && !IsPlayback())
         m_Orders.IssueArmyButtonOrder(sprite.nID + ARMY_BUTTON_TO_TYPE);
+    else if (bSprite && sprite.nID == MENU_BUTTON_ID)
+        m_Host.OpenMenu();
     else if (bSprite && sprite.nID == ABILITY_BUTTON_ID && !IsPlayback())
         ShowSubOrderMenu(true, ABILITY_BUTTON_ID);
     else if (m_bSubOrderMenuShown)

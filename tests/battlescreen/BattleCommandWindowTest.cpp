@@ -231,6 +231,15 @@ protected:
         Xdo("mousemove " + Window() + "512 300");
     PassUntil([] { return Input().m_bMouseSeen; });
     }
+    // The pointer goes there and rests a few passes before the click, so that the screen has seen
+    // it arrive.
+    void ClickAt(CPoint2i point, int nPassesAfter = 5)
+    {
+        Xdo("mousemove --sync " + Window() + At(point));
+        PassUntil([] { return false; }, 10);
+        Xdo("click " + Window() + "1");
+        PassUntil([] { return false; }, nPassesAfter);
+    }
     static std::string At(CPoint2i point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
 
     CTempFolder m_Folder;
@@ -356,7 +365,7 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialog
     EXPECT_EQ(Screen()->GetStepCount(), nStepsAtMenu) << "the battle went on under the menu";
     Shot("command_escmenu");
     // The return tab at the right edge closes it and the battle goes on.
-    Xdo("mousemove " + Window() + "920 550 click 1");
+    ClickAt(CPoint2i(920, 550));
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 200)) << "the menu did not close";
     ASSERT_TRUE(PassUntil([&] { return Screen()->GetStepCount() > nStepsAtMenu + 5; })) << "the battle stayed paused";
 
@@ -389,10 +398,21 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialog
         Pass();
     Shot("command_end_dialog");
     // The second option (leave the field), then OK.
-    Xdo("mousemove " + Window() + "497 492 click 1");
-    PassUntil([] { return false; }, 5);
-    Xdo("mousemove " + Window() + "457 522 click 1");
-    ASSERT_TRUE(PassUntil([] { return Screen()->IsModeChangePending(); }, 100)) << "the end dialog led nowhere";
-    EXPECT_TRUE(Battle().m_bEndConfirmed);
-    EXPECT_TRUE(Battle().m_bBattleOver);
+    ClickAt(CPoint2i(497, 492));
+    ClickAt(CPoint2i(457, 522), 0);
+    // The pass that closes the dialog asks for the next screen; the one after would change to it.
+    bool bConfirmed = false, bOver = false;
+    ASSERT_TRUE(PassUntil(
+        [&]
+        {
+            if (!Screen())
+                return true;
+            bConfirmed = Battle().m_bEndConfirmed;
+            bOver = Battle().m_bBattleOver;
+            return Screen()->IsModeChangePending();
+        },
+        100))
+        << "the end dialog led nowhere";
+    EXPECT_TRUE(bConfirmed);
+    EXPECT_TRUE(bOver);
 }

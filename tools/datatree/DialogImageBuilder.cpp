@@ -202,6 +202,21 @@ void PaintMenuSlots(CCanvas& canvas)
         canvas.Emblem(i * w + 90.0f, h / 2.0f, h * 0.7f, DT_Rgb(0xC8A048), DT_Rgb(0x5A1A14));
     }
 }
+
+// The command panels' buttons: three cells (normal, lit, pressed) of dark wood with a brass rim;
+// the stances' are greener, the menu's bluer.
+void PaintPanelButtons(CCanvas& canvas, uint32_t base)
+{
+    const int w = canvas.Width() / 3, h = canvas.Height();
+    for (int i = 0; i < 3; ++i)
+    {
+        const SColor top = DT_Mix(DT_Rgb(base), DT_Rgb(i == 1 ? 0xFFFFFF : 0x000000), i == 0 ? 0.0f : 0.25f);
+        canvas.FillRoundRectGradient(static_cast<float>(i * w + 1), 1, static_cast<float>(i * w + w - 1),
+                                     static_cast<float>(h - 1), 3, top, DT_Mix(top, DT_Rgb(0x000000), 0.5f));
+        canvas.Bevel(i * w + 1, 1, i * w + w - 1, h - 1, 1, 0.45f, i == 2);
+        canvas.FillCircle(i * w + 7.0f, h / 2.0f, 2.5f, DT_Rgb(i == 2 ? 0xFFF0C0 : 0xC8A048));
+    }
+}
 } // namespace
 
 void DT_BuildDialogImages(CBuildContext& context)
@@ -273,6 +288,16 @@ void DT_BuildDialogImages(CBuildContext& context)
                       c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
               });
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
+    // The battle's command panels.
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x5A3A20); }, true);
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_2.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x3A4A20); }, true);
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_3.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x2A3A5A); }, true);
     // The battle's end dialogs, their option buttons, the pause sign and the Esc menu's entries.
     Build(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleVictory.bmp"), 512, 512,

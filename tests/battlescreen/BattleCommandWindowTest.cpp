@@ -4,7 +4,10 @@
 // keys. A click on a soldier selects his division, a right click on the field orders it there and
 // the order record runs at its step and the division walks; a box and a hot key select; the arrow
 // keys move the camera. The screenshots (<build>/tests/screens/command_*.png) show the steps. The
-// battle is recorded, and the battle runner plays the replay back to the same hash.
+// battle is recorded, and the battle runner plays the replay back to the same hash. A second
+// battle opens the Esc menu (the battle stands still under it), asks before a retreat from the
+// division panel's button, moves a division with the panel's move button, and ends with the
+// victory dialog's answer.
 #include "BattleRun.h"
 #include "BattleSetupFile.h"
 #include "army/Army.h"
@@ -350,7 +353,7 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     EXPECT_EQ(result.hash, screenHash) << "the replay of the commanded battle differs";
 }
 
-TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialogLeadsOn)
+TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialogLeadsOn)
 {
     StartBattle();
     if (HasFatalFailure())
@@ -372,8 +375,10 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialog
     // The retreat asks first; Yes sends the selected division away with a record of its own.
     Xdo("key " + Window() + "2");
     ASSERT_TRUE(PassUntil([] { return Input().GetSelectedDivisions() == std::vector<int32_t>{1}; }));
-    ASSERT_TRUE(Screen()->OpenRetreatConfirmation());
-    PassUntil([] { return false; }, 5);
+    // The retreat button of the division panel.
+    ClickAt(CPoint2i(645 + 121 + 40, 6 + 66 + 11));
+    ASSERT_TRUE(Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == CDDModeBattle3D::RETREAT_DIALOG_ID)
+        << "the retreat button asked nothing";
     Shot("command_retreat_question");
     const int32_t nRecorded = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
     Xdo("key " + Window() + "y");
@@ -384,6 +389,18 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleARetreatIsAskedAndTheEndDialog
         pRecorded = pOrderRecord->GetOrder();
     ASSERT_NE(pRecorded, nullptr);
     EXPECT_EQ(pRecorded->m_nType, ORDER_RETREAT);
+
+    // The move button of the division panel waits for a target; a click on the ground gives it.
+    const int32_t nBeforeMove = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    ClickAt(CPoint2i(645 + 121 + 40, 6 + 22 + 11));
+    ASSERT_TRUE(Input().GetOrders().m_DivOrderRequest.m_bAwaitingTarget) << "the move button armed no order";
+    Shot("command_panel_move");
+    ClickAt(CPoint2i(512, 520));
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nBeforeMove; }))
+        << "the panel's move made no order record";
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    EXPECT_EQ(pRecorded->m_nType, ORDER_MOVE);
 
     // The hostile army is beaten: the victory dialog shows after its delay (the battle sped up
     // to reach it), the battle runs on beneath it, and leaving the field ends the battle for the

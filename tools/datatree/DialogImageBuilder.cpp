@@ -288,6 +288,8 @@ void DT_BuildDialogImages(CBuildContext& context)
                       c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
               });
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
+    // The question box of the battle's retreat and of the Esc menu's way to the main menu.
+    Build(context, DT_FilePath(3457), 554, 340, PaintPanel, false);
     // The battle's command panels.
     Build(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,

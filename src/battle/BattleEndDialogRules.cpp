@@ -37,12 +37,13 @@ SEndDialogLayout GetEndDialogLayout(EEdition eEdition, bool bVictory, CPoint2i s
         break;
     }
     case EDITION_BEXA:
-        layout = {CPoint2i(200, 75), CPoint2i(362, 474), CPoint2i(200, 455), CPoint2i(300, 455), CPoint2i(160, 430),
-                  150, END_DIALOG_ID};
+        layout = {CPoint2i(200, 75),  CPoint2i(362, 474), CPoint2i(200, 455),
+                  CPoint2i(300, 455), CPoint2i(160, 430), 150,
+                  END_DIALOG_ID};
         break;
     case EDITION_JUSK:
-        layout = {CPoint2i(0, 0),     CPoint2i(312, 409), CPoint2i(470, 475), CPoint2i(550, 475),
-                  CPoint2i(312, 380), 150,                END_DIALOG_ID};
+        layout = {CPoint2i(0, 0), CPoint2i(312, 409), CPoint2i(470, 475), CPoint2i(550, 475), CPoint2i(312, 380), 150,
+                  END_DIALOG_ID};
         break;
     default: // Cirn and Dolv
     {

@@ -52,15 +52,15 @@ bool CDDModeBattle3D::BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>&
         CDDCmdBtn* pButton = nullptr;
         if (eFamily == BTTL3D::PANEL_FAMILY_ICONS)
         {
-            CDDImageSet* pSet = m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath(entry.pImage ? entry.pImage : "")).c_str(),
-                                                        entry.nImageSetID, 1, 2, nullptr, false);
+            CDDImageSet* pSet =
+                m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath(entry.pImage ? entry.pImage : "")).c_str(),
+                                        entry.nImageSetID, 1, 2, nullptr, false);
             pButton = m_p3DScene->NewCmb1(pSet, entry.nID, at.x, at.y, nDepth);
             if (pButton)
             {
                 pButton->SetVisible(false);
                 if (const CTextBlock* pTip = DLG_GetTextTemplate(entry.strTag.c_str()))
-                    m_p3DScene->NewToolTip(pButton, pTip, BTTL3D::PANEL_TOOLTIP_POINT.x,
-                                           BTTL3D::PANEL_TOOLTIP_POINT.y);
+                    m_p3DScene->NewToolTip(pButton, pTip, BTTL3D::PANEL_TOOLTIP_POINT.x, BTTL3D::PANEL_TOOLTIP_POINT.y);
             }
         }
         else if (CDDImageSet* pSet = GetPanelImageSet(entry.nImageSetID))
@@ -95,6 +95,6 @@ void CDDModeBattle3D::InitOrderPanels()
     const CPoint2i origin = BTTL3D::GetPanelOrigin(g_dwEditionFlags, nWidth);
     const BTTL3D::EPanelFamily eFamily = BTTL3D::GetPanelFamily(g_dwEditionFlags);
     BuildPanelButtons(BTTL3D::GetArmyPanelButtons(eFamily), origin, false);
-    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(eFamily, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)),
-                      origin, true);
+    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(eFamily, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)), origin,
+                      true);
 }

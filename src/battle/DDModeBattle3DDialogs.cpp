@@ -12,20 +12,20 @@
 #include "dialogs/DDDlgEscMenu.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
+#include "engine3d/3DScrollScene.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
-#include "shell/FileCatalogue.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDDialog.h"
 #include "ui/Renderer.h"
-#include "engine3d/3DScrollScene.h"
 #include "ui/Scene.h"
 
 #include <string>
@@ -126,8 +126,7 @@ void CDDModeBattle3D::CloseEndDialog(int32_t nDialogID, int32_t nAnswer, int32_t
     case BTTL3D::END_ANSWER_RETRY:
     case BTTL3D::END_ANSWER_TO_MENU:
         if (CCampaignData* pCampaign = m_pBattle->m_BattleInfo.m_pCampaignData)
-            pCampaign->m_nGameFlowValue =
-                eAnswer == BTTL3D::END_ANSWER_RETRY ? GAME_FLOW_RETRY : GAME_FLOW_TO_MENU;
+            pCampaign->m_nGameFlowValue = eAnswer == BTTL3D::END_ANSWER_RETRY ? GAME_FLOW_RETRY : GAME_FLOW_TO_MENU;
         [[fallthrough]];
     case BTTL3D::END_ANSWER_END:
         m_pBattle->m_bBattleOver = true;
@@ -146,10 +145,10 @@ bool CDDModeBattle3D::OpenRetreatConfirmation()
                                   ? CPoint2i((screen.x - 554) / 2, (screen.y - 139) / 2 - 100)
                                   : CPoint2i(234, 244);
     const std::string background = FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY);
-    auto* pDialog = new CDDDlgConfirm(position, background.c_str(), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                                      FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27),
-                                      CPoint2i(333, 298), CPoint2i(433, 298), RETREAT_QUESTION_TAG, false,
-                                      CONFIRM_FLAGS_YES_NO, true);
+    auto* pDialog =
+        new CDDDlgConfirm(position, background.c_str(), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                          FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298),
+                          CPoint2i(433, 298), RETREAT_QUESTION_TAG, false, CONFIRM_FLAGS_YES_NO, true);
     pDialog->m_nTextID = RETREAT_DIALOG_ID;
     OpenOrQueueDialog(pDialog);
     return true;

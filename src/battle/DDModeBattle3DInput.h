@@ -204,7 +204,7 @@ public:
     // An army-wide request given up (the local army's or the friendly army's).
     void CancelOrderRequest(COrderRequest& request);
     // The army-wide request with the flag set, the local army's first; null when neither has it.
-    COrderRequest* FindArmyRequest(BYTE COrderRequest::* pFlag);
+    COrderRequest* FindArmyRequest(BYTE COrderRequest::*pFlag);
     // The release of an army-wide request's facing drag: the facing toward the cursor, then issued.
     void FinishArmyFacingDrag(COrderRequest& request);
     // The division request's target and facing without a drag, then issued at once.

@@ -575,7 +575,7 @@ void CDDModeBattle3DInput::CancelOrderRequest(COrderRequest& request)
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 
-COrderRequest* CDDModeBattle3DInput::FindArmyRequest(BYTE COrderRequest::* pFlag)
+COrderRequest* CDDModeBattle3DInput::FindArmyRequest(BYTE COrderRequest::*pFlag)
 {
     // The local army's request goes before the friendly army's.
     if (m_Orders.m_ArmyOrderRequest.*pFlag)

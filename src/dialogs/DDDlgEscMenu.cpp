@@ -179,18 +179,16 @@ void CDDDlgEscMenuBexa::AskMainMenu()
     const CPoint2i position = m_nContext == CONTEXT_BATTLE
                                   ? CPoint2i((nWidth - 550) / 2, static_cast<int32_t>(nHeight * 0.2))
                                   : CPoint2i(213, 171);
-    auto* pQuestion =
-        new CDDDlgConfirm(position, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
-                          FILE_GetFileName(FILEID_BUTTON_OK_SMALL), FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL),
-                          CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), GetMainMenuQuestionIndex(), -1,
-                          -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
+    auto* pQuestion = new CDDDlgConfirm(
+        position, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
+        GetMainMenuQuestionIndex(), -1, -1, -1, -1, CONFIRM_FLAGS_YES_NO, true);
     pQuestion->m_nTextID = GetMainMenuQuestionIndex();
     delete m_pSubDialog;
     SetSubDialog(pQuestion);
 }
 
-LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                 bool& bPassOn)
+LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     bPassOn = false;
     const CPoint2i point = DLG_PointOf(lParam);
@@ -370,8 +368,7 @@ void CDDDlgEscMenuBexa::UpdateAnimation()
         pPanel->SetPosition(m_ptPanel.x, y, false);
 }
 
-CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext,
-                                int32_t nLoadKind)
+CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind)
 {
     auto* pMenu = new CDDDlgEscMenuBexa(bSaveAllowed, bLoadAllowed, pData, nContext);
     pMenu->m_nLoadKind = nLoadKind;

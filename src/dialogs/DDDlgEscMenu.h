@@ -93,5 +93,4 @@ private:
 
 // The Esc-menu builder of the mode framework for the Cirn, Bexa and Dolv editions' menu; the
 // screen layers register it (GAME_RegisterEscMenuClass) under "CDDDlgEscMenuBexa".
-CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext,
-                                int32_t nLoadKind);
+CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind);

@@ -55,8 +55,7 @@ CDDDlgMessageWithOptions::CDDDlgMessageWithOptions(const CPoint2i& position, con
 void CDDDlgMessageWithOptions::Build(const char* pMessageTag, const CIntList* pOptionTexts, const char* pBackground,
                                      CPoint2i ptOptions, int32_t nRowGap, int32_t nOptionsPerColumn,
                                      CPoint2i ptOkButton, CPoint2i ptCancelButton, bool bWithOk, bool bWithCancel,
-                                     int32_t nColumnStep, CPoint2i ptMessage, int32_t nOptionFlags,
-                                     int32_t nLabelFlags)
+                                     int32_t nColumnStep, CPoint2i ptMessage, int32_t nOptionFlags, int32_t nLabelFlags)
 {
     LOG_Message(25, "Entering CDDDlgMessageWithOptions::Init\n");
     if (pBackground && *pBackground)

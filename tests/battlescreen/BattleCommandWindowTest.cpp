@@ -13,7 +13,6 @@
 #include "army/Army.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "ui/DDDialog.h"
 #include "battlefield/Battlefield.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -38,6 +37,7 @@
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -213,7 +213,7 @@ protected:
     // The battle of the sample set-up on the screen, our window focused, the mouse over the field.
     void StartBattle()
     {
-    CDDInterModeData* pRecord = MakeRecord();
+        CDDInterModeData* pRecord = MakeRecord();
         ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
         ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
         ASSERT_NE(Screen(), nullptr);
@@ -232,7 +232,7 @@ protected:
         ASSERT_FALSE(m_strWindow.empty()) << "no window";
         Xdo("windowfocus --sync " + m_strWindow);
         Xdo("mousemove " + Window() + "512 300");
-    PassUntil([] { return Input().m_bMouseSeen; });
+        PassUntil([] { return Input().m_bMouseSeen; });
     }
     // The pointer goes there and rests a few passes before the click, so that the screen has seen
     // it arrive.

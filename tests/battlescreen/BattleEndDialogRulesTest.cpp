@@ -44,13 +44,15 @@ TEST(BattleEndDialogRulesTest, EachAnswerOfEachEndDialogHasItsOutcome)
 
 TEST(BattleEndDialogRulesTest, TheOptionsFollowEditionOutcomeAndArmy)
 {
-    const CIntList both = [] {
+    const CIntList both = []
+    {
         CIntList list;
         list.Add(END_OPTION_CONTINUE_TEXT);
         list.Add(END_OPTION_LEAVE_TEXT);
         return list;
     }();
-    const CIntList leave = [] {
+    const CIntList leave = []
+    {
         CIntList list;
         list.Add(END_OPTION_LEAVE_TEXT);
         return list;

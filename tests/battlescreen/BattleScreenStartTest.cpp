@@ -3,11 +3,11 @@
 // the end: the next screen by the rules, the results record, the main menu where the program has
 // no screen yet, and the looping playback that starts another replay of the folder.
 #include "../datatree/SharedTreeTest.h"
+#include "army/Army.h"
+#include "battle/BattleEndDialogRules.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battlefield/Battlefield.h"
-#include "army/Army.h"
-#include "battle/BattleEndDialogRules.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"

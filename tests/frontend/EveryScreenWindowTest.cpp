@@ -10,10 +10,10 @@
 #include "foundation/IntList.h"
 #include "shell/Cursors.h"
 #include "shell/ModeFactory.h"
-#include "ui/DDDialog.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 
 #include <GL/gl.h>

@@ -159,8 +159,7 @@ void PaintEndDialog(CCanvas& canvas, bool bVictory)
     const SColor banner = DT_Rgb(bVictory ? 0xC8A048 : 0x7A1A14);
     canvas.FillRoundRectGradient(60, 40, static_cast<float>(w - 60), 250, 12, banner,
                                  DT_Mix(banner, DT_Rgb(0x000000), 0.45f));
-    canvas.Emblem(w / 2.0f, 145, 150, DT_Rgb(bVictory ? 0xFFF0C0 : 0xD8A060),
-                  DT_Rgb(bVictory ? 0x6A4A18 : 0x3A0A08));
+    canvas.Emblem(w / 2.0f, 145, 150, DT_Rgb(bVictory ? 0xFFF0C0 : 0xD8A060), DT_Rgb(bVictory ? 0x6A4A18 : 0x3A0A08));
     // The message, the options and the button stand on it (from y 328 to 410).
     canvas.FillRoundRect(80, 316, static_cast<float>(w - 80), 420, 8, DT_Mix(DT_Rgb(0xF2E2B8), banner, 0.12f));
 }

@@ -528,6 +528,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             LOG_Message(200, "CDDModeBattle3D: step %d hash %016llx\n", m_nSteps,
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
+    if (m_pInput && m_pInput->m_bRandomEventsOn && m_nSteps % CDDModeBattle3DInput::RANDOM_EVENT_STEPS == 0)
+        m_pInput->RunRandomEvent();
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     if (m_nSteps % MORALE_BAR_STEPS == 0)
         UpdateMoraleBalanceBar(GetLocalMoraleShare());

@@ -276,6 +276,21 @@ public:
     // ground there.
     void PlaceDestinationMarker(int32_t nMarkerID = DEST_MARKER_TOP_ID);
 
+    // --- Random events (DDModeBattle3DRandomEvents.cpp) ---
+    // Every this many steps, while the switch is on, the player's army gets an order nobody gave.
+    static constexpr int32_t RANDOM_EVENT_STEPS = 100;
+    // The division order type of a division order button (123 to 131); -1 for another id.
+    static int32_t GetDivOrderTypeForButton(int32_t nButtonID);
+    // One event: a random order for the selected divisions (a drawn division that is not
+    // selected makes none) or for the whole army, issued as the buttons issue theirs. The draws
+    // come from the input's own generator, never from the battle's streams, so that a recorded
+    // battle plays back to the same hash.
+    void RunRandomEvent();
+    // A number in [nLow, nHigh] from the events' generator.
+    int32_t DrawEventNumber(int32_t nLow, int32_t nHigh);
+    bool m_bRandomEventsOn = false;
+    DWORD m_dwEventSeed = 1;
+
     // --- State (read by the screen and the tests) ---
     CPlayerOrders& GetOrders() { return m_Orders; }
     CDivisionSelection& GetSelection() { return m_Selection; }

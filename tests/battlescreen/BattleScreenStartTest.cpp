@@ -7,6 +7,7 @@
 #include "battle/BattleEndDialogRules.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -396,4 +397,31 @@ TEST_F(BattleScreenStartTest, BeatenHostileArmiesBringTheVictoryDialogAfterItsDe
     ASSERT_TRUE(screen.IsEndDialogOpened()) << "no end dialog after " << nPasses << " passes";
     EXPECT_FALSE(screen.IsModeChangePending()) << "the end came before the player answered";
     EXPECT_GE(screen.GetStepCount() * CBattle::STEP_MS, CBattle::END_DIALOG_DELAY_MS);
+}
+
+TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn)
+{
+    for (const bool bOn : {false, true})
+    {
+        SCOPED_TRACE(bOn);
+        SBattleSetupChoice choice;
+        choice.nDivisions = 2;
+        choice.nTroops = 20;
+        choice.nLocalArmy = 0;
+        auto* pSetup = new CBattleInfo;
+        m_fixture.Make(choice, *pSetup);
+        CDDModeBattle3D& screen = Start(pSetup);
+        ASSERT_NE(screen.GetInput(), nullptr);
+        screen.GetInput()->m_bRandomEventsOn = bOn;
+        const DWORD dwSeed = screen.GetInput()->m_dwEventSeed;
+        while (screen.GetStepCount() < CDDModeBattle3DInput::RANDOM_EVENT_STEPS - 1)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        EXPECT_EQ(screen.GetInput()->m_dwEventSeed, dwSeed) << "an event before the hundredth step";
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        EXPECT_EQ(screen.GetInput()->m_dwEventSeed != dwSeed, bOn);
+    }
 }

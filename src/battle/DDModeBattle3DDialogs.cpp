@@ -53,9 +53,11 @@ public:
     }
 };
 
-// The Esc menu of the Cirn, Bexa and Dolv editions, made known to the mode framework with the
+// The Esc menus of every edition, made known to the mode framework with the
 // battle screen, which opens it with Esc.
-const SEscMenuClassRegistration s_escMenuRegistration("CDDDlgEscMenuBexa", DLG_BuildEscMenuBexa);
+const SEscMenuClassRegistration s_escMenuBexa("CDDDlgEscMenuBexa", DLG_BuildEscMenuBexa);
+const SEscMenuClassRegistration s_escMenuYarv("CDDDlgEscMenuYarv", DLG_BuildEscMenuYarv);
+const SEscMenuClassRegistration s_escMenuJusk("CDDDlgEscMenuJusk", DLG_BuildEscMenuJusk);
 
 CPoint2i ScreenSize()
 {

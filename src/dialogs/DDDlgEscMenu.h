@@ -8,6 +8,8 @@
 #include "shell/DDMode.h"
 #include "ui/DDDialog.h"
 
+#include <vector>
+
 class CDDDlgEscMenu : public CDDDialog, public CEscMenuResult
 {
 public:
@@ -67,6 +69,17 @@ public:
 
     CDDDlgEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pCampaignData, int32_t nContext);
 
+    // An entry of the menu from the top: its sprite, label tag, label ids and when it starts to
+    // slide in after the state change (ms).
+    struct SEntry
+    {
+        int32_t nID;
+        const char* pTag;
+        int32_t nActiveLabelID;
+        int32_t nInactiveLabelID;
+        int32_t nStartMs;
+    };
+
     HRESULT Init() override;
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
@@ -76,7 +89,7 @@ public:
     // The screen's width the menu works with: the display's in a battle, else 1024.
     int32_t GetScreenWidth() const;
     // The index of the main-menu question's text.
-    static int32_t GetMainMenuQuestionIndex();
+    int32_t GetMainMenuQuestionIndex() const;
 
     BYTE m_bSlidePanel = 1;
     BYTE m_bSlideIn = 1;
@@ -84,13 +97,69 @@ public:
     int32_t m_nContext = 0;
     int32_t m_nEntriesRestX = 0;
 
+protected:
+    // For a variant: builds the base without running Init (the variant's constructor runs it).
+    CDDDlgEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pCampaignData, int32_t nContext, bool bInit);
+    // The variant's entries, its first entry's point, its return tab's label, its main-menu
+    // question and the options dialog it opens.
+    virtual std::vector<SEntry> GetEntries() const;
+    virtual CPoint2i GetFirstEntryPoint() const { return CPoint2i(362, 20); }
+    virtual const char* GetTabLabelTag() const { return "LOCALTEXT_Bexa_BUTTON_LABEL_RETURN_TO_GAME"; }
+    virtual const char* GetQuestionTag() const { return "LOCALTEXT_Bexa_ESCMENU_CONFIRM_RETURN_TO_MAIN_MENU"; }
+    virtual CDDDialog* MakeQuestion(const CPoint2i& position) const;
+    virtual CDDDialog* MakeOptions() const;
+
 private:
     bool IsEntryAllowed(int32_t nID) const;
     void CarryOutSelection();
     void AskMainMenu();
     void MoveEntries(bool bIn, int32_t nElapsed);
+    int32_t GetEntryStartMs(int32_t nID) const;
 };
 
-// The Esc-menu builder of the mode framework for the Cirn, Bexa and Dolv editions' menu; the
-// screen layers register it (GAME_RegisterEscMenuClass) under "CDDDlgEscMenuBexa".
+// The Yarv edition's menu: the Bexa menu with only the options and main-menu entries.
+class CDDDlgEscMenuYarv : public CDDDlgEscMenuBexa
+{
+public:
+    CDDDlgEscMenuYarv(bool bSaveAllowed, bool bLoadAllowed, void* pCampaignData, int32_t nContext);
+
+protected:
+    std::vector<SEntry> GetEntries() const override;
+    CPoint2i GetFirstEntryPoint() const override { return CPoint2i(362, 189); }
+    const char* GetTabLabelTag() const override { return "LOCALTEXT_Yarv_BUTTON_LABEL_RETURN_TO_GAME"; }
+    const char* GetQuestionTag() const override { return "LOCALTEXT_Jusk_ESCMENU_CONFIRM_RETURN_TO_MAIN_MENU"; }
+    CDDDialog* MakeQuestion(const CPoint2i& position) const override;
+    CDDDialog* MakeOptions() const override;
+};
+
+// The menu of the edition without a flag (and of the mission screen): a panel that slides down
+// with its four entries and a return button on it; the entries act as soon as they are pressed.
+class CDDDlgEscMenuJusk : public CDDDlgEscMenu
+{
+public:
+    static constexpr int32_t PANEL_ID = 0;
+    static constexpr int32_t RETURN_ID = 1;
+    static constexpr int32_t SAVE_ID = 2;
+    static constexpr int32_t LOAD_ID = 3;
+    static constexpr int32_t OPTIONS_ID = 4;
+    static constexpr int32_t MAIN_MENU_ID = 5;
+    static constexpr int32_t SLIDE_MS = 700;
+
+    CDDDlgEscMenuJusk(bool bSaveAllowed, bool bLoadAllowed, void* pOwner);
+
+    HRESULT Init() override;
+    HRESULT HandleDialogClosing(CDDDialog* pChild) override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+    void UpdateAnimation() override;
+
+private:
+    bool IsEntryAllowed(int32_t nID) const;
+    void CarryOutSelection();
+    void Choose(int32_t nSelection);
+};
+
+// The Esc-menu builders of the mode framework, one per variant; the screen layers register them
+// (GAME_RegisterEscMenuClass) under the variants' class names.
 CDDDialog* DLG_BuildEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind);
+CDDDialog* DLG_BuildEscMenuYarv(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind);
+CDDDialog* DLG_BuildEscMenuJusk(bool bSaveAllowed, bool bLoadAllowed, void* pData, int32_t nContext, int32_t nLoadKind);

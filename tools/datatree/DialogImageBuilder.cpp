@@ -289,6 +289,22 @@ void DT_BuildDialogImages(CBuildContext& context)
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
     // The question box of the battle's retreat and of the Esc menu's way to the main menu.
     Build(context, DT_FilePath(3457), 554, 340, PaintPanel, false);
+    // The Esc menus of the Yarv edition and of the edition without a folder of its own.
+    for (const std::string root : {"Yarv\\", ""})
+    {
+        Build(
+            context, root + "Images\\options\\options_PopUp.bmp", 1024, 768,
+            [](CCanvas& c)
+            {
+                DT_PaintLandscape(c, 0.6f, 0.1f);
+                c.Vignette(0.7f);
+            },
+            false);
+        Build(context, root + "images\\options\\options_btn_default.bmp", 3 * 200, 44, buttons(0x5A3A20, 3), false);
+        Build(context, root + "images\\options\\options_options_slots.bmp", 3 * 360, 60, PaintMenuSlots, true);
+    }
+    Build(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
+    Build(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
     // The battle's command panels.
     Build(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,

@@ -178,3 +178,42 @@ TEST_F(EscMenuTest, TheReturnTabClosesWithoutAChange)
     EXPECT_FALSE(menu.WantsMainMenu());
     EXPECT_EQ(menu.TakeLoadedCampaign(), nullptr);
 }
+
+TEST_F(EscMenuTest, TheYarvMenuHasOnlyOptionsAndMainMenu)
+{
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+    AddImage("Yarv\\Images\\options\\options_PopUp.bmp", 1024, 768);
+    AddImage("Yarv\\images\\options\\options_btn_default.bmp", 600, 44);
+    AddImage("Yarv\\images\\options\\options_options_slots.bmp", 1080, 60);
+    CDDDlgEscMenuYarv menu(true, true, nullptr, 0);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::SAVE_ID), nullptr);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::LOAD_ID), nullptr);
+    ASSERT_NE(menu.GetSprite(CDDDlgEscMenuBexa::OPTIONS_ID), nullptr);
+    ASSERT_NE(menu.GetSprite(CDDDlgEscMenuBexa::MAIN_MENU_ID), nullptr);
+    Settle(menu);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::OPTIONS_ID)->GetPosition().y, 189);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::MAIN_MENU_ID)->GetPosition().y, 269);
+    // Where the Bexa menu's save entry would stand nothing answers.
+    Click(menu, 700, 40);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_NONE);
+}
+
+TEST_F(EscMenuTest, TheMenuWithoutAFlagActsOnThePress)
+{
+    g_dwEditionFlags = g_dwEditionFlags & ~EDITION_MASK_ROOTED;
+    AddImage("Images\\options\\options_PopUp.bmp", 420, 768);
+    AddImage("images\\options\\options_btn_MenuItem.bmp", 360, 28);
+    AddImage("images\\cmn\\cmn_btn_Return.bmp", 280, 36);
+    CDDDlgEscMenuJusk menu(false, false, nullptr);
+    Settle(menu);
+    const CDDSprite* pOptions = menu.GetSprite(CDDDlgEscMenuJusk::OPTIONS_ID);
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->GetPosition(), CPoint2i(304 + 80, 169 + 160));
+    // The save entry is not allowed: its press does nothing; the options entry chooses at once.
+    const CDDSprite* pSave = menu.GetSprite(CDDDlgEscMenuJusk::SAVE_ID);
+    Send(menu, WM_LBUTTONDOWN, pSave->GetPosition().x + 10, pSave->GetPosition().y + 10);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_NONE);
+    Send(menu, WM_LBUTTONDOWN, pOptions->GetPosition().x + 10, pOptions->GetPosition().y + 10);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_OPTIONS);
+    EXPECT_FALSE(menu.m_bOpening);
+}

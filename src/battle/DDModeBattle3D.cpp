@@ -17,6 +17,7 @@
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/VirtualKeys.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
@@ -556,6 +557,8 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             LOG_Message(200, "CDDModeBattle3D: step %d hash %016llx\n", m_nSteps,
                         static_cast<unsigned long long>(m_pBattle->Hash()));
     }
+    if (m_pInput && m_pInput->m_bRandomEventsOn && m_nSteps % CDDModeBattle3DInput::RANDOM_EVENT_STEPS == 0)
+        m_pInput->RunRandomEvent();
     const CBattle::EEndSighting eEnd = m_pBattle->CheckEnd(m_dwBattleClock);
     AnnounceWeather();
     UpdateNightSighting();
@@ -583,9 +586,10 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateWeatherObjects();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
-    const bool bEndDialogDue =
-        m_pBattle->m_dwEndDialogTime != 0 && static_cast<int32_t>(m_dwBattleClock - m_pBattle->m_dwEndDialogTime) >= 0;
-    if (m_pBattle->m_bBattleOver || bPlaybackEnded || bEndDialogDue || eEnd == CBattle::END_SIDE_GONE)
+    // The end tests show the end dialog; its answer, or the end button, ends the battle.
+    if (m_pBattle->m_bEndDialogShown && !m_bEndDialogOpened && eEnd != CBattle::END_NONE)
+        OpenEndDialog(eEnd == CBattle::END_VICTORY, m_pBattle->IsObjectiveLost());
+    if (m_pBattle->m_bBattleOver || bPlaybackEnded || eEnd == CBattle::END_SIDE_GONE)
         HandOverAtEnd();
 }
 
@@ -629,6 +633,11 @@ int32_t CDDModeBattle3D::SpecificAction()
         m_pInput->OnPass(dwNow);
     if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
         RunPass(dwNow);
+    // The end dialog's answer ends the battle between passes too.
+    if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver)
+        HandOverAtEnd();
+    if (m_bStarted && !IsModeChangePending())
+        ServiceDialogQueue();
     return CDDMode::SpecificAction();
 }
 
@@ -666,6 +675,10 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
     if (nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONDOWN ||
         nMessage == WM_RBUTTONUP)
         m_ptMouse = CPoint2i(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (nMessage == WM_LBUTTONUP && m_p3DScene && !IsModeChangePending() && ReleaseEndButton(m_ptMouse))
+        return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+    if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
+        OpenPauseDialog();
     if (m_pInput && m_p3DScene && !IsModeChangePending())
         m_pInput->HandleMessage(nMessage, wParam, lParam);
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
@@ -676,8 +689,12 @@ bool CDDModeBattle3D::HandleBattleEscKey()
     // A waiting order or the range ring goes first.
     if (m_pInput && m_pInput->HandleEscKey())
         return true;
-    // The Esc menu of the battle is not built yet: Esc leaves for the main menu.
-    SignalModeChange(MODE_MENU);
+    // Then the Esc menu, which holds the battle while it is open; without one Esc leaves for the
+    // main menu.
+    if (m_pDialog)
+        return true;
+    if (OpenEscMenu(false, false, 1) == 0 && !m_pDialog)
+        SignalModeChange(MODE_MENU);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #pragma once
 
 #include "battle/Battle.h"
+#include "battle/BattleCommandPanels.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battle/EffectBillboardPools.h"
 #include "shell/DDMode.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +25,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleSoundView;
 class CBillboardInst;
+class CDDImageSet;
 class CDDModeBattle3DInput;
 class CScenePicker;
 class CMesh;
@@ -218,6 +221,29 @@ public:
     int32_t GetMeshTextureId(const std::string& strTexture);
     int32_t GetStepCount() const { return m_nSteps; }
 
+    // The battle's dialogs (DDModeBattle3DDialogs.cpp): one is open at a time, the others wait in
+    // order. The screen owns every waiting dialog; the framework owns the open one.
+    static constexpr int32_t RETREAT_DIALOG_ID = 78;
+    static constexpr int32_t PAUSE_DIALOG_ID = 79;
+    void OpenOrQueueDialog(CDDDialog* pDialog);
+    // Per pass: the next waiting dialog opens once none is open.
+    void ServiceDialogQueue();
+    int32_t GetQueuedDialogCount() const { return static_cast<int32_t>(m_DialogQueue.size()); }
+    DWORD GetDialogOpenedTime() const { return m_dwDialogOpenedTime; }
+    // The victory or defeat dialog, opened once when the battle's end tests show it.
+    void OpenEndDialog(bool bVictory, bool bObjectiveRule);
+    bool IsEndDialogOpened() const { return m_bEndDialogOpened; }
+    // The question before a retreat of the selected divisions; false when it cannot be made.
+    bool OpenRetreatConfirmation();
+    // The pause: a picture that waits for any key or click while the battle stands still.
+    void OpenPauseDialog();
+    int32_t HandleDialogClosing(CDDDialog* pDialog) override;
+    int32_t HandleEscMenuClosing(CDDDialog* pEscMenu) override;
+    // The end button's release over it: the battle ends at the player's request.
+    bool ReleaseEndButton(CPoint2i ptMouse);
+    // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
+    void InitOrderPanels();
+
 protected:
     bool HandleBattleEscKey() override;
 
@@ -331,4 +357,14 @@ private:
     std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
+    // The battle's dialogs waiting to open, oldest first.
+    std::deque<std::unique_ptr<CDDDialog>> m_DialogQueue;
+    DWORD m_dwDialogOpenedTime = 0;
+    bool m_bEndDialogOpened = false;
+    // What closing the end dialog does (DDModeBattle3DDialogs.cpp).
+    void CloseEndDialog(int32_t nDialogID, int32_t nAnswer, int32_t nOptions);
+    void ConfirmRetreat();
+    void ShowEndButton(bool bShow);
+    CDDImageSet* GetPanelImageSet(int32_t nSetID);
+    bool BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin, bool bLatching);
 };

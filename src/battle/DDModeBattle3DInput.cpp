@@ -401,7 +401,7 @@ bool CDDModeBattle3DInput::HandleEscKey()
 {
     if (m_Orders.m_ArmyOrderRequest.m_bAwaitingTarget)
     {
-        CancelArmyOrderRequest();
+        CancelOrderRequest(m_Orders.m_ArmyOrderRequest);
         ShowDestinationMarker(false);
         return true;
     }

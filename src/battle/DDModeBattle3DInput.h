@@ -43,6 +43,11 @@ public:
     virtual void SetStepInterval(DWORD dwInterval) = 0;
     virtual void PlayBattleSound(int32_t nSoundID) = 0;
     virtual void SetCursorStyle(int32_t nStyle) = 0;
+    // Asks the player before a retreat; false when no question can be asked (the retreat then
+    // goes at the button's release).
+    virtual bool AskRetreat() { return false; }
+    // The panel's menu button: the Esc menu.
+    virtual void OpenMenu() {}
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.
@@ -160,6 +165,9 @@ public:
     // The Esc key's battle chain: cancels a waiting order or hides the range ring; false when
     // there is nothing to cancel (the Esc menu's turn).
     bool HandleEscKey();
+    // The player confirmed the retreat question: every selected division retreats to a point of
+    // its own.
+    void IssueConfirmedRetreat();
 
     // --- Keyboard (DDModeBattle3DInput.cpp) ---
     void OnKeyDown(WPARAM wParam);
@@ -193,8 +201,12 @@ public:
     void DeselectAllDivisions();
     void IssueDivisionOrders(bool bKeepLayout);
     void CancelDivOrderRequest();
-    void CancelArmyOrderRequest();
-    void CancelFriendArmyOrderRequest();
+    // An army-wide request given up (the local army's or the friendly army's).
+    void CancelOrderRequest(COrderRequest& request);
+    // The army-wide request with the flag set, the local army's first; null when neither has it.
+    COrderRequest* FindArmyRequest(BYTE COrderRequest::*pFlag);
+    // The release of an army-wide request's facing drag: the facing toward the cursor, then issued.
+    void FinishArmyFacingDrag(COrderRequest& request);
     // The division request's target and facing without a drag, then issued at once.
     void IssueAtTarget(CPoint2i ptTarget, int32_t nType, int32_t nActionType, bool bKeepLayout);
     // An order key: arms an order that waits for a target, or issues one at once.
@@ -263,6 +275,21 @@ public:
     // Both meshes of the marker (destination or wind arrow, by its top id) under the cursor, on the
     // ground there.
     void PlaceDestinationMarker(int32_t nMarkerID = DEST_MARKER_TOP_ID);
+
+    // --- Random events (DDModeBattle3DRandomEvents.cpp) ---
+    // Every this many steps, while the switch is on, the player's army gets an order nobody gave.
+    static constexpr int32_t RANDOM_EVENT_STEPS = 100;
+    // The division order type of a division order button (123 to 131); -1 for another id.
+    static int32_t GetDivOrderTypeForButton(int32_t nButtonID);
+    // One event: a random order for the selected divisions (a drawn division that is not
+    // selected makes none) or for the whole army, issued as the buttons issue theirs. The draws
+    // come from the input's own generator, never from the battle's streams, so that a recorded
+    // battle plays back to the same hash.
+    void RunRandomEvent();
+    // A number in [nLow, nHigh] from the events' generator.
+    int32_t DrawEventNumber(int32_t nLow, int32_t nHigh);
+    bool m_bRandomEventsOn = false;
+    DWORD m_dwEventSeed = 1;
 
     // --- State (read by the screen and the tests) ---
     CPlayerOrders& GetOrders() { return m_Orders; }

@@ -34,6 +34,8 @@ public:
                                   CPoint2i(0, 0));
     }
     void SetCursorStyle(int32_t nStyle) override { GAME_SetCursorStyle(nStyle, false); }
+    bool AskRetreat() override { return m_Screen.OpenRetreatConfirmation(); }
+    void OpenMenu() override { m_Screen.OpenEscMenu(false, false, 1); }
 
 private:
     CDDModeBattle3D& m_Screen;
@@ -49,12 +51,15 @@ void CDDModeBattle3D::SetStepInterval(DWORD dwInterval)
 
 void CDDModeBattle3D::CreateInput()
 {
+    InitOrderPanels();
     m_pInputHost = std::make_unique<CScreenInputHost>(*this);
     m_pPicker = std::make_unique<CScenePicker>(m_p3DScene);
     m_pInput = std::make_unique<CDDModeBattle3DInput>(*m_pInputHost, *m_pPicker);
     if (g_pOptionsInfo)
         m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
     m_pInput->Init();
+    // The panel that fits the empty selection shows, the other hides.
+    m_pInput->RefreshOrderPanels();
 }
 
 void CDDModeBattle3D::UpdateInputView()

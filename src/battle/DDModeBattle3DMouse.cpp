@@ -26,6 +26,7 @@ constexpr int32_t ARMY_BILLBOARD_SPAN = 2000;
 constexpr int32_t DIVISION_BILLBOARD_SPAN = 80;
 constexpr int32_t BATTALION_BILLBOARD_SPAN = 20;
 constexpr int32_t STANCE_BUTTON_FIRST = 133;
+constexpr int32_t MENU_BUTTON_ID = 15;
 constexpr int32_t STANCE_BUTTON_LAST = 135;
 constexpr int32_t STANCE_BY_BUTTON[] = {CDDModeBattle3DInput::STANCE_AGGRESSIVE, CDDModeBattle3DInput::STANCE_DEFENSIVE,
                                         CDDModeBattle3DInput::STANCE_HOLD};
@@ -123,14 +124,7 @@ void CDDModeBattle3DInput::OnMouseMove(WPARAM /*wParam*/)
         TurnMarkerToward(DEST_MARKER_TOP_ID, ground);
     }
     else if (m_Orders.m_FriendArmyOrderRequest.m_bDraggingFacing)
-    {
-        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
-        friendly.m_bDraggingFacing = 0;
-        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
-        friendly.m_Facing.SetAngle(
-            COrientation::COrientationFromPoints(friendly.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
-        m_Orders.IssueFriendArmyOrder();
-    }
+        FinishArmyFacingDrag(m_Orders.m_FriendArmyOrderRequest);
     else if (m_Orders.m_ArmyOrderRequest.m_bDraggingFacing)
     {
         CArmyOrderRequest& army = m_Orders.m_ArmyOrderRequest;
@@ -206,29 +200,17 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
             return;
         }
     }
-    else if (m_Orders.m_ArmyOrderRequest.m_bAwaitingTarget)
+    else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bAwaitingTarget))
     {
-        CArmyOrderRequest& army = m_Orders.m_ArmyOrderRequest;
+        // The local army's or the friendly army's order: the press gives its target, the drag its
+        // facing; a press on the HUD gives it up.
         if (bHud)
-            CancelArmyOrderRequest();
+            CancelOrderRequest(*pArmyRequest);
         else
         {
-            army.m_TargetPoint = m_Picker.GetGroundPoint(Mouse());
-            army.m_bAwaitingTarget = 0;
-            army.m_bDraggingFacing = 1;
-            return;
-        }
-    }
-    else if (m_Orders.m_FriendArmyOrderRequest.m_bAwaitingTarget)
-    {
-        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
-        if (bHud)
-            CancelFriendArmyOrderRequest();
-        else
-        {
-            friendly.m_TargetPoint = m_Picker.GetGroundPoint(Mouse());
-            friendly.m_bAwaitingTarget = 0;
-            friendly.m_bDraggingFacing = 1;
+            pArmyRequest->m_TargetPoint = m_Picker.GetGroundPoint(Mouse());
+            pArmyRequest->m_bAwaitingTarget = 0;
+            pArmyRequest->m_bDraggingFacing = 1;
             return;
         }
     }
@@ -338,6 +320,8 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         IssueStanceOrders(STANCE_BY_BUTTON[sprite.nID - STANCE_BUTTON_FIRST]);
     else if (bSprite && sprite.nID >= ARMY_BUTTON_FIRST && sprite.nID <= ARMY_BUTTON_LAST && !IsPlayback())
         m_Orders.IssueArmyButtonOrder(sprite.nID + ARMY_BUTTON_TO_TYPE);
+    else if (bSprite && sprite.nID == MENU_BUTTON_ID)
+        m_Host.OpenMenu();
     else if (bSprite && sprite.nID == ABILITY_BUTTON_ID && !IsPlayback())
         ShowSubOrderMenu(true, ABILITY_BUTTON_ID);
     else if (m_bSubOrderMenuShown)
@@ -370,24 +354,8 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         FinishFacingDrag();
         IssueDivisionOrders(!bCtrl);
     }
-    else if (m_Orders.m_FriendArmyOrderRequest.m_bDraggingFacing)
-    {
-        CFriendArmyOrderRequest& friendly = m_Orders.m_FriendArmyOrderRequest;
-        friendly.m_bDraggingFacing = 0;
-        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
-        friendly.m_Facing.SetAngle(
-            COrientation::COrientationFromPoints(friendly.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
-        m_Orders.IssueFriendArmyOrder();
-    }
-    else if (m_Orders.m_ArmyOrderRequest.m_bDraggingFacing)
-    {
-        CArmyOrderRequest& army = m_Orders.m_ArmyOrderRequest;
-        army.m_bDraggingFacing = 0;
-        m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
-        army.m_Facing.SetAngle(
-            COrientation::COrientationFromPoints(army.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
-        m_Orders.IssueArmyOrder();
-    }
+    else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bDraggingFacing))
+        FinishArmyFacingDrag(*pArmyRequest);
     if (bDeselectAfter)
         DeselectAllDivisions();
     for (int32_t nDivNo : boxed)
@@ -409,9 +377,17 @@ void CDDModeBattle3DInput::PressDivisionButton(int32_t nButtonID)
         m_Host.PlayBattleSound(button.nSound);
     switch (button.nType)
     {
-    case ORDER_REGROUP:
     case ORDER_RETREAT:
-        // Each division finds its own point at the release (the retreat asks no confirmation here).
+        // The retreat waits for the player's answer when the screen can ask.
+        if (m_Host.AskRetreat())
+        {
+            div.m_bAwaitingTarget = div.m_bDraggingFacing = 0;
+            div.m_nOrderType = ORDER_RETREAT;
+            return;
+        }
+        [[fallthrough]];
+    case ORDER_REGROUP:
+        // Each division finds its own point at the release.
         div.m_bAwaitingTarget = 0;
         m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
         div.m_bPerDivisionTarget = 1;
@@ -434,6 +410,15 @@ void CDDModeBattle3DInput::PressDivisionButton(int32_t nButtonID)
     }
     div.m_nOrderType = button.nType;
     div.m_bDraggingFacing = 0;
+}
+
+void CDDModeBattle3DInput::IssueConfirmedRetreat()
+{
+    CDivOrderRequest& div = m_Orders.m_DivOrderRequest;
+    div.m_bAwaitingTarget = div.m_bDraggingFacing = 0;
+    div.m_bPerDivisionTarget = 1;
+    div.m_nOrderType = ORDER_RETREAT;
+    IssueDivisionOrders(true);
 }
 
 void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
@@ -584,14 +569,30 @@ void CDDModeBattle3DInput::CancelDivOrderRequest()
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 
-void CDDModeBattle3DInput::CancelArmyOrderRequest()
+void CDDModeBattle3DInput::CancelOrderRequest(COrderRequest& request)
 {
-    m_Orders.m_ArmyOrderRequest.Reset();
+    request.Reset();
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 
-void CDDModeBattle3DInput::CancelFriendArmyOrderRequest()
+COrderRequest* CDDModeBattle3DInput::FindArmyRequest(BYTE COrderRequest::*pFlag)
 {
-    m_Orders.m_FriendArmyOrderRequest.Reset();
+    // The local army's request goes before the friendly army's.
+    if (m_Orders.m_ArmyOrderRequest.*pFlag)
+        return &m_Orders.m_ArmyOrderRequest;
+    if (m_Orders.m_FriendArmyOrderRequest.*pFlag)
+        return &m_Orders.m_FriendArmyOrderRequest;
+    return nullptr;
+}
+
+void CDDModeBattle3DInput::FinishArmyFacingDrag(COrderRequest& request)
+{
+    request.m_bDraggingFacing = 0;
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+    request.m_Facing.SetAngle(
+        COrientation::COrientationFromPoints(request.m_TargetPoint, m_Picker.GetGroundPoint(Mouse())).GetAngle());
+    if (&request == &m_Orders.m_FriendArmyOrderRequest)
+        m_Orders.IssueFriendArmyOrder();
+    else
+        m_Orders.IssueArmyOrder();
 }

@@ -17,52 +17,61 @@ constexpr int32_t ORDER_FORMATION_CHANGE = 0x10000;
 // Bit of the facing's stored word: the player dragged this facing himself.
 constexpr int32_t FACING_DRAGGED_BIT = 0x1;
 
-class CDivOrderRequest
+// What every request has: the target the player gives with a press, the facing he drags from it,
+// the formation and the order type. The mouse treats all requests alike through it.
+class COrderRequest
 {
 public:
-    void Reset();
-    bool IsFacingDragged() const { return (m_Facing.GetReserved() & FACING_DRAGGED_BIT) != 0; }
-    void SetFacing(const COrientation& facing, bool bDragged);
+    virtual ~COrderRequest() = default;
+    // Clears everything but the order type.
+    virtual void Reset() = 0;
 
-    BYTE m_bFormationPending = 0;
-    BYTE m_bPerDivisionTarget = 0;
     BYTE m_bAwaitingTarget = 0;
-    BYTE m_bStayInPlace = 0;
     BYTE m_bDraggingFacing = 0;
     COrientation m_Facing;
     int32_t m_nFormationID = -1;
     CPoint2i m_TargetPoint{ORDER_REQUEST_NO_TARGET, ORDER_REQUEST_NO_TARGET};
     int32_t m_nOrderType = ORDER_MOVE;
+
+protected:
+    COrderRequest() = default;
+    explicit COrderRequest(int32_t nOrderType) : m_nOrderType(nOrderType) {}
+    COrderRequest(const COrderRequest&) = default;
+    COrderRequest& operator=(const COrderRequest&) = default;
+};
+
+class CDivOrderRequest : public COrderRequest
+{
+public:
+    void Reset() override;
+    bool IsFacingDragged() const { return (m_Facing.GetReserved() & FACING_DRAGGED_BIT) != 0; }
+    void SetFacing(const COrientation& facing, bool bDragged);
+
+    BYTE m_bFormationPending = 0;
+    BYTE m_bPerDivisionTarget = 0;
+    BYTE m_bStayInPlace = 0;
     int32_t m_nActionType = ORDER_NONE;
     int32_t m_nTargetArmy = -1;
     int32_t m_nTargetDiv = -1;
 };
 
-class CArmyOrderRequest
+class CArmyOrderRequest : public COrderRequest
 {
 public:
-    void Reset();
+    static constexpr int32_t FIRST_ORDER_TYPE = 10;
+    CArmyOrderRequest() : COrderRequest(FIRST_ORDER_TYPE) {}
+    void Reset() override;
 
     BYTE m_bFormationPending = 0;
     BYTE m_bUseArmyPosition = 0;
-    BYTE m_bAwaitingTarget = 0;
-    BYTE m_bDraggingFacing = 0;
-    COrientation m_Facing;
-    int32_t m_nFormationID = -1;
-    CPoint2i m_TargetPoint{ORDER_REQUEST_NO_TARGET, ORDER_REQUEST_NO_TARGET};
-    int32_t m_nOrderType = 10;
 };
 
-class CFriendArmyOrderRequest
+class CFriendArmyOrderRequest : public COrderRequest
 {
 public:
-    void Reset();
+    static constexpr int32_t FIRST_ORDER_TYPE = 13;
+    CFriendArmyOrderRequest() : COrderRequest(FIRST_ORDER_TYPE) {}
+    void Reset() override;
 
     BYTE m_bUseArmyPosition = 0;
-    BYTE m_bAwaitingTarget = 0;
-    BYTE m_bDraggingFacing = 0;
-    COrientation m_Facing;
-    int32_t m_nFormationID = -1;
-    CPoint2i m_TargetPoint{ORDER_REQUEST_NO_TARGET, ORDER_REQUEST_NO_TARGET};
-    int32_t m_nOrderType = 13;
 };

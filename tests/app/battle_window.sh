@@ -5,7 +5,8 @@
 # below it, the minimap in the corner with both armies' dots on it and the wind and weather indicators
 # beside it, the units of two armies in two nation colours, units that moved between them, and the
 # castle's stone walls. The battle's hash at a step the screen logs must equal the battle runner's for
-# the same replay, and the log must hold no error. Esc then leads back to the menu.
+# the same replay, and the log must hold no error. Esc then opens the Esc menu, whose main-menu entry,
+# confirmed, leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/display.sh"
@@ -129,9 +130,15 @@ screen_hash=$(log_step $step)
 runner_hash=$("$runner" --game . --replay "$replay" --steps $step | sed -n 's/^hash //p')
 [[ "$screen_hash" == "$runner_hash" ]] || fail "the screen's hash $screen_hash differs from the runner's $runner_hash"
 
-# Esc leaves for the menu; the log holds no error.
+# Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu. The log holds
+# no error.
 xdotool key --window "$window" Escape
-wait_for 60 menu_at_rest || fail "Esc did not lead back to the menu"
+sleep 3
+grab "$shots/battle_escmenu.png"
+xdotool mousemove --window "$window" 840 290 click 1
+sleep 1
+xdotool key --window "$window" y
+wait_for 60 menu_at_rest || fail "the Esc menu did not lead back to the menu"
 if grep -i -E 'error|cannot|fail' result.txt; then
     fail "the log holds an error"
 fi

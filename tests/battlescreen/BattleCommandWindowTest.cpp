@@ -4,7 +4,10 @@
 // keys. A click on a soldier selects his division, a right click on the field orders it there and
 // the order record runs at its step and the division walks; a box and a hot key select; the arrow
 // keys move the camera. The screenshots (<build>/tests/screens/command_*.png) show the steps. The
-// battle is recorded, and the battle runner plays the replay back to the same hash.
+// battle is recorded, and the battle runner plays the replay back to the same hash. A second
+// battle opens the Esc menu (the battle stands still under it), asks before a retreat from the
+// division panel's button, moves a division with the panel's move button, and ends with the
+// victory dialog's answer.
 #include "BattleRun.h"
 #include "BattleSetupFile.h"
 #include "army/Army.h"
@@ -34,6 +37,7 @@
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -206,6 +210,39 @@ protected:
                     }
         return false;
     }
+    // The battle of the sample set-up on the screen, our window focused, the mouse over the field.
+    void StartBattle()
+    {
+        CDDInterModeData* pRecord = MakeRecord();
+        ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+        ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+        ASSERT_NE(Screen(), nullptr);
+        ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+        ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
+        for (int i = 0; i < 20; ++i)
+            Pass();
+        // Our own window, focused without a window manager.
+        FILE* pSearch =
+            popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pSearch, nullptr);
+        char line[64] = {};
+        if (fgets(line, sizeof(line), pSearch))
+            m_strWindow = std::string(line, strcspn(line, "\n"));
+        pclose(pSearch);
+        ASSERT_FALSE(m_strWindow.empty()) << "no window";
+        Xdo("windowfocus --sync " + m_strWindow);
+        Xdo("mousemove " + Window() + "512 300");
+        PassUntil([] { return Input().m_bMouseSeen; });
+    }
+    // The pointer goes there and rests a few passes before the click, so that the screen has seen
+    // it arrive.
+    void ClickAt(CPoint2i point, int nPassesAfter = 5)
+    {
+        Xdo("mousemove --sync " + Window() + At(point));
+        PassUntil([] { return false; }, 10);
+        Xdo("click " + Window() + "1");
+        PassUntil([] { return false; }, nPassesAfter);
+    }
     static std::string At(CPoint2i point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
 
     CTempFolder m_Folder;
@@ -217,26 +254,9 @@ protected:
 
 TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealInput)
 {
-    CDDInterModeData* pRecord = MakeRecord();
-    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
-    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
-    ASSERT_NE(Screen(), nullptr);
-    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
-    ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
-    for (int i = 0; i < 20; ++i)
-        Pass();
-    // Our own window, focused without a window manager.
-    FILE* pSearch =
-        popen(("xdotool search --pid " + std::to_string(getpid()) + " --name '^Cirn$' 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pSearch, nullptr);
-    char line[64] = {};
-    if (fgets(line, sizeof(line), pSearch))
-        m_strWindow = std::string(line, strcspn(line, "\n"));
-    pclose(pSearch);
-    ASSERT_FALSE(m_strWindow.empty()) << "no window";
-    Xdo("windowfocus --sync " + m_strWindow);
-    Xdo("mousemove " + Window() + "512 300");
-    PassUntil([] { return Input().m_bMouseSeen; });
+    StartBattle();
+    if (HasFatalFailure())
+        return;
     Shot("command_start");
 
     // The hot key '2' selects division 1 alone and brings the camera over it.
@@ -331,4 +351,85 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     ASSERT_TRUE(BR_RunBattle(options, result, strError)) << strError;
     EXPECT_EQ(result.nSteps, nSteps);
     EXPECT_EQ(result.hash, screenHash) << "the replay of the commanded battle differs";
+}
+
+TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialogLeadsOn)
+{
+    StartBattle();
+    if (HasFatalFailure())
+        return;
+
+    // Esc opens the menu; while it is open the battle takes no step.
+    Xdo("key " + Window() + "Escape");
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nDialogID == 57; }))
+        << "Esc opened no menu";
+    const int32_t nStepsAtMenu = Screen()->GetStepCount();
+    PassUntil([] { return false; }, 90);
+    EXPECT_EQ(Screen()->GetStepCount(), nStepsAtMenu) << "the battle went on under the menu";
+    Shot("command_escmenu");
+    // The return tab at the right edge closes it and the battle goes on.
+    ClickAt(CPoint2i(920, 550));
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 200)) << "the menu did not close";
+    ASSERT_TRUE(PassUntil([&] { return Screen()->GetStepCount() > nStepsAtMenu + 5; })) << "the battle stayed paused";
+
+    // The retreat asks first; Yes sends the selected division away with a record of its own.
+    Xdo("key " + Window() + "2");
+    ASSERT_TRUE(PassUntil([] { return Input().GetSelectedDivisions() == std::vector<int32_t>{1}; }));
+    // The retreat button of the division panel.
+    ClickAt(CPoint2i(645 + 121 + 40, 6 + 66 + 11));
+    ASSERT_TRUE(Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == CDDModeBattle3D::RETREAT_DIALOG_ID)
+        << "the retreat button asked nothing";
+    Shot("command_retreat_question");
+    const int32_t nRecorded = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    Xdo("key " + Window() + "y");
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nRecorded; }))
+        << "the confirmed retreat made no order record";
+    const COrder* pRecorded = nullptr;
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    ASSERT_NE(pRecorded, nullptr);
+    EXPECT_EQ(pRecorded->m_nType, ORDER_RETREAT);
+
+    // The move button of the division panel waits for a target; a click on the ground gives it.
+    const int32_t nBeforeMove = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    ClickAt(CPoint2i(645 + 121 + 40, 6 + 22 + 11));
+    ASSERT_TRUE(Input().GetOrders().m_DivOrderRequest.m_bAwaitingTarget) << "the move button armed no order";
+    Shot("command_panel_move");
+    ClickAt(CPoint2i(512, 520));
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nBeforeMove; }))
+        << "the panel's move made no order record";
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    EXPECT_EQ(pRecorded->m_nType, ORDER_MOVE);
+
+    // The hostile army is beaten: the victory dialog shows after its delay (the battle sped up
+    // to reach it), the battle runs on beneath it, and leaving the field ends the battle for the
+    // next screen.
+    Screen()->SetStepsPerPass(CDDModeBattle3D::MAX_STEPS_PER_PASS);
+    for (CArmy* pArmy : Battle().GetArmyList())
+        if (pArmy != Battle().GetLocalArmy())
+            pArmy->m_bDefeated = true;
+    ASSERT_TRUE(PassUntil([] { return Screen()->IsEndDialogOpened() && Screen()->GetDialog(); }, 400))
+        << "no end dialog";
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("command_end_dialog");
+    // The second option (leave the field), then OK.
+    ClickAt(CPoint2i(497, 492));
+    ClickAt(CPoint2i(457, 522), 0);
+    // The pass that closes the dialog asks for the next screen; the one after would change to it.
+    bool bConfirmed = false, bOver = false;
+    ASSERT_TRUE(PassUntil(
+        [&]
+        {
+            if (!Screen())
+                return true;
+            bConfirmed = Battle().m_bEndConfirmed;
+            bOver = Battle().m_bBattleOver;
+            return Screen()->IsModeChangePending();
+        },
+        100))
+        << "the end dialog led nowhere";
+    EXPECT_TRUE(bConfirmed);
+    EXPECT_TRUE(bOver);
 }

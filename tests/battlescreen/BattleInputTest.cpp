@@ -24,6 +24,8 @@
 #include "ui/UiFixtures.h"
 #include "units/Unit.h"
 
+#include "foundation/RandStream.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -887,4 +889,66 @@ TEST_F(BattleInputTest, MiddleDragPresetsNumpadAndViewSwitches)
     Char('>');
     Char('>');
     EXPECT_NEAR(m_pScene->m_orientation.GetAngle(), 192.0f, 0.01f);
+}
+
+TEST(BattleInputTables, EachDivisionButtonStandsForItsOrderType)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{123, ORDER_MOVE},
+                                                 {124, ORDER_CHARGE},
+                                                 {125, ORDER_ATTACK},
+                                                 {126, ORDER_STAND_GUARD},
+                                                 {127, ORDER_DEFEND},
+                                                 {128, ORDER_REGROUP},
+                                                 {129, ORDER_RETREAT},
+                                                 {130, ORDER_SPECIAL},
+                                                 {131, 0x10000},
+                                                 {122, -1},
+                                                 {132, -1},
+                                                 {5, -1}};
+    for (const auto& [nButton, nType] : cases)
+        EXPECT_EQ(CDDModeBattle3DInput::GetDivOrderTypeForButton(nButton), nType) << nButton;
+}
+
+TEST_F(BattleInputTest, RandomEventsGiveNoRetreatAndNothingToUnselectedDivisions)
+{
+    int32_t anDraws[3] = {};
+    for (int32_t nStream = 0; nStream < 3; ++nStream)
+        anDraws[nStream] = MATH_GetRandomStream(nStream).GetDraws();
+    // Without a selection only the army's events make records: one army-wide record each, of a
+    // kind the player's army buttons know.
+    int32_t nArmyEvents = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        ClearPending();
+        m_pInput->RunRandomEvent();
+        for (const SRecord& record : Pending())
+        {
+            EXPECT_EQ(record.nDivNo, -1) << "a division event ordered an unselected division";
+            EXPECT_TRUE(record.nType == 0 || (record.nType >= 3 && record.nType <= 7) || record.nType == 10)
+                << record.nType;
+            ++nArmyEvents;
+        }
+    }
+    EXPECT_GT(nArmyEvents, 10);
+    EXPECT_LT(nArmyEvents, 50) << "about half the events are the army's";
+
+    // With every division selected the division events order them all, never to retreat.
+    for (int32_t nDivNo = 0; nDivNo < 10; ++nDivNo)
+        m_pInput->GetSelection().SelectDivision(nDivNo, true, false);
+    int32_t nDivisionRecords = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        ClearPending();
+        m_pInput->RunRandomEvent();
+        for (const SRecord& record : Pending())
+            if (record.nDivNo >= 0)
+            {
+                EXPECT_NE(record.nType, ORDER_RETREAT);
+                ++nDivisionRecords;
+            }
+    }
+    EXPECT_GT(nDivisionRecords, 0);
+    // The battle's own streams are left alone: a replay of these orders plays back the same.
+    for (int32_t nStream = 0; nStream < 3; ++nStream)
+        EXPECT_EQ(MATH_GetRandomStream(nStream).GetDraws(), anDraws[nStream]) << nStream;
 }

@@ -3,10 +3,15 @@
 // the end: the next screen by the rules, the results record, the main menu where the program has
 // no screen yet, and the looping playback that starts another replay of the folder.
 #include "../datatree/SharedTreeTest.h"
+#include "army/Army.h"
+#include "battle/BattleEndDialogRules.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
 #include "divisions/AfbtInfo.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/Edition.h"
@@ -284,4 +289,139 @@ TEST_F(BattleScreenStartTest, TheBattleRunsAtTheOptionsDisplayModeAndLeavesAtThe
     g_ppDisplayModes = ppPrevious;
     g_nNumDisplayModes = nPreviousCount;
     g_nDisplayModeIndex = nPreviousIndex;
+}
+
+TEST_F(BattleScreenStartTest, TheDialogsWaitInTurnAndTheLastOneOpensOnlyWhenTheOneBeforeCloses)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action(); // the loading screen goes
+    ASSERT_EQ(screen.GetDialog(), nullptr);
+    auto* pFirst = new CDDDlgClickableMessage(CPoint2i(0, 0), nullptr, "", CPoint2i(0, 0));
+    screen.OpenOrQueueDialog(pFirst);
+    ASSERT_EQ(screen.GetDialog(), pFirst);
+    const DWORD dwOpened = screen.GetDialogOpenedTime();
+    EXPECT_EQ(dwOpened, g_dwNow);
+    g_dwNow += 500;
+    auto* pSecond = new CDDDlgClickableMessage(CPoint2i(0, 0), nullptr, "", CPoint2i(0, 0));
+    auto* pThird = new CDDDlgClickableMessage(CPoint2i(0, 0), nullptr, "", CPoint2i(0, 0));
+    screen.OpenOrQueueDialog(pSecond);
+    screen.OpenOrQueueDialog(pThird);
+    EXPECT_EQ(screen.GetDialog(), pFirst) << "a dialog was replaced";
+    EXPECT_EQ(screen.GetQueuedDialogCount(), 2);
+    EXPECT_EQ(screen.GetDialogOpenedTime(), dwOpened) << "queuing changed the opening time";
+    // The first closes: the next pass opens the oldest waiting one, at its own time.
+    pFirst->m_bCloseRequested = true;
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), pSecond);
+    EXPECT_EQ(screen.GetDialogOpenedTime(), g_dwNow);
+    pSecond->m_bCloseRequested = true;
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), pThird);
+    EXPECT_EQ(screen.GetQueuedDialogCount(), 0);
+    // Dialogs still waiting when the screen goes are freed with it (the sanitizer build checks).
+    screen.OpenOrQueueDialog(new CDDDlgClickableMessage(CPoint2i(0, 0), nullptr, "", CPoint2i(0, 0)));
+    EXPECT_EQ(screen.GetQueuedDialogCount(), 1);
+}
+
+TEST_F(BattleScreenStartTest, ThePauseHoldsTheStepsUntilAKey)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    screen.OpenPauseDialog();
+    screen.Action();
+    ASSERT_NE(screen.GetDialog(), nullptr) << "no pause";
+    const int32_t nSteps = screen.GetStepCount();
+    for (int i = 0; i < 5; ++i)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+    }
+    EXPECT_EQ(screen.GetStepCount(), nSteps) << "the battle stepped under the pause";
+    screen.HandleMessage(nullptr, WM_KEYDOWN, 'A', 0);
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), nullptr);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_GT(screen.GetStepCount(), nSteps);
+}
+
+TEST_F(BattleScreenStartTest, TheEndDialogsAnswerEndsTheBattleOrKeepsItGoingWithTheEndButton)
+{
+    struct SCase
+    {
+        int32_t nAnswer;
+        bool bEnds;
+    };
+    for (const SCase& c : {SCase{1, false}, SCase{-1, false}, SCase{2, true}})
+    {
+        SCOPED_TRACE(c.nAnswer);
+        CDDModeBattle3D& screen = Start();
+        screen.Action();
+        screen.OpenEndDialog(true, false);
+        auto* pDialog = dynamic_cast<CDDDlgMessageWithOptions*>(screen.GetDialog());
+        ASSERT_NE(pDialog, nullptr) << "no end dialog";
+        EXPECT_EQ(pDialog->m_nTextID, BTTL3D::END_DIALOG_ID);
+        EXPECT_FALSE(pDialog->m_bModal) << "the battle must keep going under the end dialog";
+        ASSERT_EQ(pDialog->m_nOptionCount, 2);
+        pDialog->m_nChosenOption = c.nAnswer;
+        pDialog->m_bCloseRequested = true;
+        screen.Action();
+        EXPECT_EQ(screen.GetBattle()->m_bEndConfirmed, c.bEnds);
+        EXPECT_EQ(screen.IsModeChangePending(), c.bEnds);
+        const CDDSprite* pEndButton = screen.GetScrollScene()->GetSprite(CDDModeBattle3D::END_BUTTON_SPRITE_ID);
+        ASSERT_NE(pEndButton, nullptr);
+        EXPECT_EQ(pEndButton->IsVisible(), !c.bEnds) << "the end button";
+        // The end dialog opens once.
+        screen.OpenEndDialog(true, false);
+        EXPECT_EQ(screen.GetDialog(), nullptr);
+    }
+}
+
+TEST_F(BattleScreenStartTest, BeatenHostileArmiesBringTheVictoryDialogAfterItsDelay)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    CBattle& battle = *screen.GetBattle();
+    const int32_t nObserver = battle.GetObserverArmyIndex();
+    for (CArmy* pArmy : battle.GetArmyList())
+        if (pArmy->GetArmyIndex() != nObserver)
+            pArmy->m_bDefeated = true;
+    screen.SetStepsPerPass(CDDModeBattle3D::MAX_STEPS_PER_PASS);
+    int nPasses = 0;
+    while (!screen.IsEndDialogOpened() && !screen.IsModeChangePending() && nPasses < 200)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        ++nPasses;
+    }
+    ASSERT_TRUE(screen.IsEndDialogOpened()) << "no end dialog after " << nPasses << " passes";
+    EXPECT_FALSE(screen.IsModeChangePending()) << "the end came before the player answered";
+    EXPECT_GE(screen.GetStepCount() * CBattle::STEP_MS, CBattle::END_DIALOG_DELAY_MS);
+}
+
+TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn)
+{
+    for (const bool bOn : {false, true})
+    {
+        SCOPED_TRACE(bOn);
+        SBattleSetupChoice choice;
+        choice.nDivisions = 2;
+        choice.nTroops = 20;
+        choice.nLocalArmy = 0;
+        auto* pSetup = new CBattleInfo;
+        m_fixture.Make(choice, *pSetup);
+        CDDModeBattle3D& screen = Start(pSetup);
+        ASSERT_NE(screen.GetInput(), nullptr);
+        screen.GetInput()->m_bRandomEventsOn = bOn;
+        const DWORD dwSeed = screen.GetInput()->m_dwEventSeed;
+        while (screen.GetStepCount() < CDDModeBattle3DInput::RANDOM_EVENT_STEPS - 1)
+        {
+            g_dwNow += screen.GetStepInterval();
+            screen.Action();
+        }
+        EXPECT_EQ(screen.GetInput()->m_dwEventSeed, dwSeed) << "an event before the hundredth step";
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        EXPECT_EQ(screen.GetInput()->m_dwEventSeed != dwSeed, bOn);
+    }
 }

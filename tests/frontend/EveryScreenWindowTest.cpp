@@ -9,9 +9,11 @@
 
 #include "foundation/IntList.h"
 #include "shell/Cursors.h"
+#include "shell/ModeFactory.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
+#include "ui/DDDialog.h"
 #include "ui/GLRenderer.h"
 
 #include <GL/gl.h>
@@ -173,4 +175,50 @@ TEST_F(EveryScreenWindowTest, EachScreenOpensDrawsAPictureAndCloses)
             Close();
         g_dwEditionFlags = dwSaved;
     }
+}
+
+TEST_F(EveryScreenWindowTest, TheEscMenuOpensOnEachScreenThatHasOne)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    std::filesystem::path screensFolder = ScreensFolder();
+    int nOpened = 0;
+    for (const SScreenRow& row : SCREENS)
+    {
+        g_dwEditionFlags = row.dwEditionFlags;
+        const SEscMenuChoice choice = GAME_GetEscMenuChoice(row.nMode);
+        if (row.nMode == MODE_EXIT || !GAME_FindEscMenuBuilder(choice.pClassName))
+        {
+            g_dwEditionFlags = dwSaved;
+            continue;
+        }
+        SCOPED_TRACE(row.pClassName);
+        OpenPlayAndSave(row, screensFolder);
+        ASSERT_NE(g_pCurrentMode, nullptr);
+        // A screen that only plays a movie has no scene to hold a menu.
+        if (!g_pCurrentMode->GetScene())
+        {
+            Close();
+            g_dwEditionFlags = dwSaved;
+            continue;
+        }
+        // The screen's own message or picture goes first; then the menu slides in and settles.
+        g_pCurrentMode->CloseDialog();
+        g_pCurrentMode->OpenEscMenu(false, false, 1);
+        ASSERT_NE(g_pCurrentMode->GetDialog(), nullptr) << "no Esc menu";
+        EXPECT_EQ(g_pCurrentMode->GetDialog()->m_nDialogID, DIALOG_ID_ESC_MENU);
+        for (int i = 0; i < FRAMES && !g_pCurrentMode->IsModeChangePending(); ++i)
+        {
+            ASSERT_GE(Pass(FRAME_STEP_MS), 0);
+            ASSERT_GE(GAME_DrawScene(), 0);
+        }
+        EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "the open menu changed the screen";
+        std::vector<BYTE> aFrame = ReadFrame();
+        const std::string path = (screensFolder / (std::string(row.pClassName) + "_escmenu.png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << path;
+        ++nOpened;
+        Close();
+        g_dwEditionFlags = dwSaved;
+    }
+    EXPECT_GT(nOpened, 0) << "no screen has an Esc menu";
 }

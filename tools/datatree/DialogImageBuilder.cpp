@@ -147,6 +147,75 @@ void PaintStamp(CCanvas& canvas)
     canvas.Ring(c, c, c - 8, 3, DT_Rgb(0xD8A060));
     canvas.Emblem(c, c, c * 0.7f, DT_Rgb(0xD8A060), DT_Rgb(0x6A1A14));
 }
+
+// The end of battle's dialog: parchment in a dark frame, the crest on a gold (victory) or dark red
+// (defeat) banner at the top, and a lighter strip where the options and the button stand.
+void PaintEndDialog(CCanvas& canvas, bool bVictory)
+{
+    const int w = canvas.Width(), h = canvas.Height();
+    canvas.FillRoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), 0, DT_Rgb(0x2A1C10));
+    DT_PaintParchment(canvas, 14, 14, w - 14, h - 14);
+    canvas.Bevel(14, 14, w - 14, h - 14, 3, 0.4f, true);
+    const SColor banner = DT_Rgb(bVictory ? 0xC8A048 : 0x7A1A14);
+    canvas.FillRoundRectGradient(60, 40, static_cast<float>(w - 60), 250, 12, banner,
+                                 DT_Mix(banner, DT_Rgb(0x000000), 0.45f));
+    canvas.Emblem(w / 2.0f, 145, 150, DT_Rgb(bVictory ? 0xFFF0C0 : 0xD8A060), DT_Rgb(bVictory ? 0x6A4A18 : 0x3A0A08));
+    // The message, the options and the button stand on it (from y 328 to 410).
+    canvas.FillRoundRect(80, 316, static_cast<float>(w - 80), 420, 8, DT_Mix(DT_Rgb(0xF2E2B8), banner, 0.12f));
+}
+
+// The pause sign: two bars on a dark disc.
+void PaintPause(CCanvas& canvas)
+{
+    const float c = canvas.Width() / 2.0f;
+    canvas.FillCircle(c, c, c - 2, DT_Rgb(0x22170E));
+    canvas.Ring(c, c, c - 4, 2, DT_Rgb(0xC8A048));
+    canvas.FillRoundRect(c - 9, c - 11, c - 3, c + 11, 1, DT_Rgb(0xF2D88E));
+    canvas.FillRoundRect(c + 3, c - 11, c + 9, c + 11, 1, DT_Rgb(0xF2D88E));
+}
+
+// The options' radio button: an empty ring, then a ring with its dot.
+void PaintRadio(CCanvas& canvas)
+{
+    const int h = canvas.Height();
+    for (int i = 0; i < 2; ++i)
+    {
+        const float cx = i * h + h / 2.0f, cy = h / 2.0f;
+        canvas.FillCircle(cx, cy, h / 2.0f - 3, DT_Rgb(0xF2E2B8));
+        canvas.Ring(cx, cy, h / 2.0f - 3, 2, DT_Rgb(0x5A3A20));
+        if (i == 1)
+            canvas.FillCircle(cx, cy, h / 4.0f - 1, DT_Rgb(0x8A1A14));
+    }
+}
+
+// The Esc menu's entry slots: dark leather with a gold rim, lighter when lit, pressed darker.
+void PaintMenuSlots(CCanvas& canvas)
+{
+    const int w = canvas.Width() / 3, h = canvas.Height();
+    const uint32_t tops[] = {0x4A3420, 0x6A4C2C, 0x2E2014};
+    for (int i = 0; i < 3; ++i)
+    {
+        canvas.FillRoundRectGradient(static_cast<float>(i * w + 2), 2, static_cast<float>(i * w + w - 2),
+                                     static_cast<float>(h - 2), 10, DT_Rgb(tops[i]), DT_Rgb(0x1C140C));
+        canvas.Bevel(i * w + 4, 4, i * w + w - 4, h - 4, 2, 0.35f, i == 2);
+        canvas.Emblem(i * w + 90.0f, h / 2.0f, h * 0.7f, DT_Rgb(0xC8A048), DT_Rgb(0x5A1A14));
+    }
+}
+
+// The command panels' buttons: three cells (normal, lit, pressed) of dark wood with a brass rim;
+// the stances' are greener, the menu's bluer.
+void PaintPanelButtons(CCanvas& canvas, uint32_t base)
+{
+    const int w = canvas.Width() / 3, h = canvas.Height();
+    for (int i = 0; i < 3; ++i)
+    {
+        const SColor top = DT_Mix(DT_Rgb(base), DT_Rgb(i == 1 ? 0xFFFFFF : 0x000000), i == 0 ? 0.0f : 0.25f);
+        canvas.FillRoundRectGradient(static_cast<float>(i * w + 1), 1, static_cast<float>(i * w + w - 1),
+                                     static_cast<float>(h - 1), 3, top, DT_Mix(top, DT_Rgb(0x000000), 0.5f));
+        canvas.Bevel(i * w + 1, 1, i * w + w - 1, h - 1, 1, 0.45f, i == 2);
+        canvas.FillCircle(i * w + 7.0f, h / 2.0f, 2.5f, DT_Rgb(i == 2 ? 0xFFF0C0 : 0xC8A048));
+    }
+}
 } // namespace
 
 void DT_BuildDialogImages(CBuildContext& context)
@@ -218,6 +287,44 @@ void DT_BuildDialogImages(CBuildContext& context)
                       c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
               });
     Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
+    // The question box of the battle's retreat and of the Esc menu's way to the main menu.
+    Build(context, DT_FilePath(3457), 554, 340, PaintPanel, false);
+    // The Esc menus of the Yarv edition and of the edition without a folder of its own.
+    for (const std::string root : {"Yarv\\", ""})
+    {
+        Build(
+            context, root + "Images\\options\\options_PopUp.bmp", 1024, 768,
+            [](CCanvas& c)
+            {
+                DT_PaintLandscape(c, 0.6f, 0.1f);
+                c.Vignette(0.7f);
+            },
+            false);
+        Build(context, root + "images\\options\\options_btn_default.bmp", 3 * 200, 44, buttons(0x5A3A20, 3), false);
+        Build(context, root + "images\\options\\options_options_slots.bmp", 3 * 360, 60, PaintMenuSlots, true);
+    }
+    Build(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
+    Build(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
+    // The battle's command panels.
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x5A3A20); }, true);
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_2.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x3A4A20); }, true);
+    Build(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_3.bmp"), 3 * 120, 22,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x2A3A5A); }, true);
+    // The battle's end dialogs, their option buttons, the pause sign and the Esc menu's entries.
+    Build(
+        context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleVictory.bmp"), 512, 512,
+        [](CCanvas& c) { PaintEndDialog(c, true); }, false);
+    Build(
+        context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleDefeat.bmp"), 512, 512,
+        [](CCanvas& c) { PaintEndDialog(c, false); }, false);
+    Build(context, "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP", 2 * 28, 28, PaintRadio, true);
+    Build(context, "Cirn\\images\\bttl\\bttl_icon_paused_multiplay_game.bmp", 48, 48, PaintPause, true);
+    Build(context, DT_EditionPath("images\\options\\options_options_slots.bmp"), 3 * 360, 60, PaintMenuSlots, true);
     Build(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
         [](CCanvas& c) { PaintArrow(c, 3, true); }, true);

@@ -1,0 +1,100 @@
+// The command panels, built once with the scene: the army order panel and the division order
+// panel share the top right corner (the bottom right in the edition without a flag); the input
+// shows the one the selection asks for, and a click on a button becomes the player's order.
+#include "battle/DDModeBattle3D.h"
+
+#include "battle/BattleCommandPanels.h"
+#include "dialogs/DialogHelpers.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/FlagWords.h"
+#include "shell/EditionPaths.h"
+#include "shell/Game.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/Renderer.h"
+#include "ui/TextBlock.h"
+
+#include <string>
+
+namespace
+{
+const char* const PANEL_IMAGES[] = {"images\\bttl\\interface\\bttl_menu_button.bmp",
+                                    "images\\bttl\\interface\\bttl_menu_button_2.bmp",
+                                    "images\\bttl\\interface\\bttl_menu_button_3.bmp"};
+// The label's place inside a labelled button (the Bexa buttons are lower).
+const CPoint2i LABEL_OFFSET(15, 8);
+const CPoint2i LABEL_OFFSET_BEXA(15, 4);
+const CPoint2i PRESSED_LABEL_SHIFT(2, 2);
+} // namespace
+
+CDDImageSet* CDDModeBattle3D::GetPanelImageSet(int32_t nSetID)
+{
+    if (CDDImageSet* pSet = m_p3DScene->GetImageSet(nSetID))
+        return pSet;
+    const int32_t nIndex = nSetID - BTTL3D::PANEL_ORDER_SET_ID;
+    if (nIndex < 0 || nIndex > 2)
+        return nullptr;
+    return m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath(PANEL_IMAGES[nIndex])).c_str(), nSetID, 1, 3,
+                                   nullptr, true);
+}
+
+bool CDDModeBattle3D::BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin,
+                                        bool bLatching)
+{
+    const BTTL3D::EPanelFamily eFamily = BTTL3D::GetPanelFamily(g_dwEditionFlags);
+    const int32_t nDepth = GetHudDepth() + 2;
+    if (eFamily != BTTL3D::PANEL_FAMILY_ICONS && !GetPanelImageSet(BTTL3D::PANEL_ORDER_SET_ID))
+        return false;
+    const CPoint2i labelOffset = eFamily == BTTL3D::PANEL_FAMILY_BEXA ? LABEL_OFFSET_BEXA : LABEL_OFFSET;
+    bool bComplete = true;
+    for (const BTTL3D::SPanelButton& entry : buttons)
+    {
+        const CPoint2i at(origin.x + entry.offset.x, origin.y + entry.offset.y);
+        CDDCmdBtn* pButton = nullptr;
+        if (eFamily == BTTL3D::PANEL_FAMILY_ICONS)
+        {
+            CDDImageSet* pSet =
+                m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath(entry.pImage ? entry.pImage : "")).c_str(),
+                                        entry.nImageSetID, 1, 2, nullptr, false);
+            pButton = m_p3DScene->NewCmb1(pSet, entry.nID, at.x, at.y, nDepth);
+            if (pButton)
+            {
+                pButton->SetVisible(false);
+                if (const CTextBlock* pTip = DLG_GetTextTemplate(entry.strTag.c_str()))
+                    m_p3DScene->NewToolTip(pButton, pTip, BTTL3D::PANEL_TOOLTIP_POINT.x, BTTL3D::PANEL_TOOLTIP_POINT.y);
+            }
+        }
+        else if (CDDImageSet* pSet = GetPanelImageSet(entry.nImageSetID))
+        {
+            pButton = m_p3DScene->NewRolloverCmb(pSet, entry.nID, at.x, at.y, nDepth, bLatching, PRESSED_LABEL_SHIFT);
+            // A tag the text file lacks leaves the button without a label.
+            if (pButton)
+                if (const CTextBlock* pTemplate = DLG_GetTextTemplate(entry.strTag.c_str()))
+                {
+                    CTextBlock* pLabel = DLG_CopyTextBlock(pTemplate, entry.nLabelID, labelOffset, nDepth + 1);
+                    DLG_SetButtonLabels(pButton, pLabel, pLabel);
+                    pButton->SetRefPoint(labelOffset);
+                }
+        }
+        if (!pButton)
+        {
+            bComplete = false;
+            continue;
+        }
+        pButton->m_dwFlags |= RENDER_FLAG_OVERLAY;
+        if (entry.nGroup != BTTL3D::PANEL_NO_GROUP)
+            pButton->SetGroup(entry.nGroup);
+    }
+    return bComplete;
+}
+
+void CDDModeBattle3D::InitOrderPanels()
+{
+    if (!m_p3DScene)
+        return;
+    const int32_t nWidth = g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH;
+    const CPoint2i origin = BTTL3D::GetPanelOrigin(g_dwEditionFlags, nWidth);
+    const BTTL3D::EPanelFamily eFamily = BTTL3D::GetPanelFamily(g_dwEditionFlags);
+    BuildPanelButtons(BTTL3D::GetArmyPanelButtons(eFamily), origin, false);
+    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(eFamily, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)), origin,
+                      true);
+}

@@ -1,0 +1,60 @@
+// A message over a background picture with a column of radio-style options (up to twenty) and an
+// OK/Yes and a Cancel/No button: the player picks one option and confirms. The dialog records the
+// answer and asks to be closed; its holder reads m_bAccepted and m_nChosenOption when it closes it.
+// This is the plain layout (no nation flags, no paging): what the battle's end dialogs and the
+// simple questions need.
+#pragma once
+
+#include "foundation/IntList.h"
+#include "ui/DDDialog.h"
+
+constexpr int32_t DIALOG_TYPE_MESSAGE_WITH_OPTIONS = 13;
+
+class CDDDlgMessageWithOptions : public CDDDialog
+{
+public:
+    static constexpr int32_t MAX_OPTIONS = 20;
+    static constexpr int32_t BUTTON_OK = 0;
+    static constexpr int32_t BUTTON_CANCEL = 1;
+    // Option k (from 1) is sprite k + 1; its active caption has the text id sprite + OPTION_ACTIVE_STEP.
+    static constexpr int32_t FIRST_OPTION_SPRITE = 2;
+    static constexpr int32_t OPTION_ACTIVE_STEP = 21;
+    static constexpr int32_t MESSAGE_TEXT_ID = 0;
+    static constexpr int32_t STAMP_SPRITE_ID = 530;
+    static constexpr int32_t OPTION_FLAG_STAMP = 0x4;
+    static constexpr int32_t OPTION_IMAGE_SET = 2;
+
+    // The message by its tag, the options by their text indices (null: none); (-1, -1) points take
+    // their defaults. Builds at once.
+    CDDDlgMessageWithOptions(const CPoint2i& position, const char* pMessageTag, const CIntList* pOptionTexts,
+                             const char* pBackground, const CPoint2i& ptOptions, int32_t nRowGap,
+                             const CIntList* pDisabled, int32_t nOptionsPerColumn, const CPoint2i& ptOkButton,
+                             const CPoint2i& ptCancelButton, bool bWithOk, bool bWithCancel, int32_t nColumnStep,
+                             const CPoint2i& ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
+
+    HRESULT Init() override { return 0; }
+    // Presses and releases on the options select one; a release over OK accepts, over Cancel
+    // declines.
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+
+    // The answers: the chosen option's number (from 1) after OK, -1 after Cancel.
+    int32_t m_nChosenOption = -1;
+    BYTE m_bAccepted = 0;
+    int32_t m_nChosenValue = -1;
+    int32_t m_nPressedOption = -1;
+    int32_t m_nSelectedOption = -1;
+    int32_t m_nOptionCount = 0;
+    CIntList m_lstDisabledOptions;
+    CIntList m_lstOptionValues;
+    CPoint2i m_ptPos;
+
+private:
+    void Build(const char* pMessageTag, const CIntList* pOptionTexts, const char* pBackground, CPoint2i ptOptions,
+               int32_t nRowGap, int32_t nOptionsPerColumn, CPoint2i ptOkButton, CPoint2i ptCancelButton, bool bWithOk,
+               bool bWithCancel, int32_t nColumnStep, CPoint2i ptMessage, int32_t nOptionFlags, int32_t nLabelFlags);
+    CDDCmdBtn* MakeAnswerButton(int32_t nID, int32_t nFileId, const CPoint2i& point, const char* pTag);
+    void AddOption(int32_t nTextIndex, const CPoint2i& point);
+    CDDCmdBtn* GetOption(int32_t nNumber) const;
+    void PressAt(const CPoint2i& point);
+    void ReleaseAt(const CPoint2i& point);
+};

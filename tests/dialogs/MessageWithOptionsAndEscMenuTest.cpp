@@ -1,0 +1,219 @@
+// The message with options (the battle's end dialogs) and the Esc menu, driven with messages and
+// a set clock.
+#include "DialogFixtures.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgEscMenu.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
+#include "dialogs/DialogHelpers.h"
+#include "shell/FileCatalogue.h"
+#include "ui/DDCmdBtn.h"
+
+#include <memory>
+
+namespace
+{
+const char* const kBackground = "Cirn\\images\\bttl\\end.bmp";
+const char* const kRadio = "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP";
+
+struct MessageWithOptionsTest : DialogTestBase
+{
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        AddImage(kBackground, 512, 512);
+        AddImage(kRadio, 56, 28); // two cells of 28 x 28
+        AddImage(FILE_GetFileName(215), 180, 30);
+        AddImage(FILE_GetFileName(216), 180, 30);
+        AddText("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", u"OK");
+        AddText("MESSAGE", u"Victory");
+        m_nFirst = m_nNextText;
+        for (const char* pTag : {"OPTION_A", "OPTION_B", "OPTION_C"})
+            AddText(pTag, u"option");
+    }
+    // Options in one row, 125 apart, from (102, 350) inside the dialog at (100, 50); OK at (153, 400)
+    // and Cancel at (300, 400).
+    std::unique_ptr<CDDDlgMessageWithOptions> Make(int32_t nOptions, const CIntList* pDisabled, const char* pTag)
+    {
+        CIntList options;
+        for (int32_t i = 0; i < nOptions; ++i)
+            options.Add(m_nFirst + i);
+        return std::make_unique<CDDDlgMessageWithOptions>(
+            CPoint2i(100, 50), pTag, &options, kBackground, CPoint2i(202, 400), 10, pDisabled, 1, CPoint2i(153, 400),
+            CPoint2i(300, 400), true, true, 125, CPoint2i(-1, -1), 1, 0x1800);
+    }
+    // Screen points of option n (from 1), of OK and of Cancel.
+    static CPoint2i Option(int32_t n) { return CPoint2i(100 + 102 + 125 * (n - 1) + 10, 50 + 350 + 10); }
+    static CPoint2i Ok() { return CPoint2i(100 + 153 + 20, 50 + 400 + 10); }
+    static CPoint2i Cancel() { return CPoint2i(100 + 300 + 20, 50 + 400 + 10); }
+    static void ClickAt(CDDDialog& dialog, CPoint2i point) { Click(dialog, point.x, point.y); }
+
+    int32_t m_nFirst = 0;
+};
+} // namespace
+
+TEST_F(MessageWithOptionsTest, TheFirstEnabledOptionIsChosenUnlessAnotherIsClicked)
+{
+    auto pDialog = Make(3, nullptr, "MESSAGE");
+    ASSERT_EQ(pDialog->m_nOptionCount, 3);
+    EXPECT_EQ(pDialog->m_nSelectedOption, 1);
+    ClickAt(*pDialog, Option(3));
+    EXPECT_EQ(pDialog->m_nSelectedOption, 3);
+    // A press on an option released elsewhere keeps the choice before.
+    Send(*pDialog, WM_LBUTTONDOWN, Option(2).x, Option(2).y);
+    Send(*pDialog, WM_LBUTTONUP, 5, 5);
+    EXPECT_EQ(pDialog->m_nSelectedOption, 3);
+    EXPECT_FALSE(pDialog->m_bCloseRequested);
+    ClickAt(*pDialog, Ok());
+    EXPECT_TRUE(pDialog->m_bCloseRequested);
+    EXPECT_EQ(pDialog->m_bAccepted, 1);
+    EXPECT_EQ(pDialog->m_nChosenOption, 3);
+}
+
+TEST_F(MessageWithOptionsTest, DisabledOptionsCannotBeChosenAndCancelAnswersMinusOne)
+{
+    CIntList disabled;
+    disabled.Add(1);
+    auto pDialog = Make(2, &disabled, "MESSAGE");
+    EXPECT_EQ(pDialog->m_nSelectedOption, 2) << "the first enabled option starts chosen";
+    ClickAt(*pDialog, Option(1));
+    EXPECT_EQ(pDialog->m_nSelectedOption, 2);
+    ClickAt(*pDialog, Cancel());
+    EXPECT_TRUE(pDialog->m_bCloseRequested);
+    EXPECT_EQ(pDialog->m_bAccepted, 0);
+    EXPECT_EQ(pDialog->m_nChosenOption, -1);
+    EXPECT_EQ(pDialog->m_nChosenValue, -1);
+}
+
+TEST_F(MessageWithOptionsTest, AMissingMessageShowsAnEmptyTextAndNoOptionsAnswerMinusOne)
+{
+    auto pDialog = Make(0, nullptr, "NO_SUCH_TAG");
+    ASSERT_NE(pDialog->GetTextBlock(CDDDlgMessageWithOptions::MESSAGE_TEXT_ID), nullptr)
+        << "the message must be there, empty";
+    EXPECT_EQ(pDialog->m_nOptionCount, 0);
+    ClickAt(*pDialog, Ok());
+    EXPECT_TRUE(pDialog->m_bCloseRequested);
+    EXPECT_EQ(pDialog->m_nChosenOption, -1);
+}
+
+namespace
+{
+struct EscMenuTest : DialogTestBase
+{
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+        AddImage("Cirn\\Images\\options\\options_PopUp.bmp", 1024, 768);
+        AddImage("Cirn\\images\\options\\options_btn_default.bmp", 600, 44);
+        AddImage("Cirn\\images\\options\\options_options_slots.bmp", 1080, 60);
+        AddImage(FILE_GetFileName(3457), 554, 340);
+        AddImage(FILE_GetFileName(215), 180, 30);
+        AddImage(FILE_GetFileName(216), 180, 30);
+        AddText("LOCALTEXT_Bexa_ESCMENU_CONFIRM_RETURN_TO_MAIN_MENU", u"Leave?");
+    }
+    // Frames until the menu has come to rest (at most a few seconds).
+    static void Settle(CDDDlgEscMenu& menu)
+    {
+        for (int i = 0; i < 200 && !menu.m_bCloseRequested; ++i)
+            Frame(menu, 20);
+    }
+    static CPoint2i Entry(const CDDDialog& menu, int32_t nID)
+    {
+        const CDDSprite* pEntry = menu.GetSprite(nID);
+        return pEntry ? CPoint2i(pEntry->GetPosition().x + 40, pEntry->GetPosition().y + 20) : CPoint2i(-1, -1);
+    }
+};
+} // namespace
+
+TEST_F(EscMenuTest, DisallowedEntriesAreTranslucentAndIgnoreClicks)
+{
+    CDDDlgEscMenuBexa menu(false, false, nullptr, 0);
+    Settle(menu);
+    for (int32_t nID : {CDDDlgEscMenuBexa::SAVE_ID, CDDDlgEscMenuBexa::LOAD_ID})
+    {
+        auto* pEntry = static_cast<CDDCmdBtn*>(menu.GetSprite(nID));
+        ASSERT_NE(pEntry, nullptr);
+        EXPECT_TRUE(pEntry->IsTranslucent());
+        const CPoint2i at = Entry(menu, nID);
+        Click(menu, at.x, at.y);
+        EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_NONE);
+    }
+    EXPECT_FALSE(static_cast<CDDCmdBtn*>(menu.GetSprite(CDDDlgEscMenuBexa::OPTIONS_ID))->IsTranslucent());
+}
+
+TEST_F(EscMenuTest, TheMainMenuIsAskedFirstNoKeepsTheMenuYesLeaves)
+{
+    CDDDlgEscMenuBexa menu(false, false, nullptr, 0);
+    Settle(menu);
+    ASSERT_LE(menu.GetSprite(CDDDlgEscMenuBexa::MAIN_MENU_ID)->GetPosition().x, menu.m_nEntriesRestX)
+        << "the entries came in";
+    const CPoint2i at = Entry(menu, CDDDlgEscMenuBexa::MAIN_MENU_ID);
+    Click(menu, at.x, at.y);
+    ASSERT_NE(menu.m_pSubDialog, nullptr) << "no question";
+    Type(menu, "n");
+    Frame(menu, 20);
+    EXPECT_EQ(menu.m_pSubDialog, nullptr);
+    Settle(menu);
+    EXPECT_FALSE(menu.m_bCloseRequested);
+    EXPECT_FALSE(menu.WantsMainMenu());
+    Click(menu, at.x, at.y);
+    ASSERT_NE(menu.m_pSubDialog, nullptr);
+    Type(menu, "y");
+    Frame(menu, 20);
+    Settle(menu);
+    EXPECT_TRUE(menu.m_bCloseRequested) << "the menu did not close after yes";
+    EXPECT_TRUE(menu.WantsMainMenu());
+}
+
+TEST_F(EscMenuTest, TheReturnTabClosesWithoutAChange)
+{
+    CDDDlgEscMenuBexa menu(true, false, nullptr, 0);
+    Settle(menu);
+    const CDDSprite* pTab = menu.GetSprite(CDDDlgEscMenuBexa::TAB_ID);
+    ASSERT_NE(pTab, nullptr);
+    Click(menu, pTab->GetPosition().x + 20, pTab->GetPosition().y + 10);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_RETURN);
+    Settle(menu);
+    EXPECT_TRUE(menu.m_bCloseRequested);
+    EXPECT_FALSE(menu.WantsMainMenu());
+    EXPECT_EQ(menu.TakeLoadedCampaign(), nullptr);
+}
+
+TEST_F(EscMenuTest, TheYarvMenuHasOnlyOptionsAndMainMenu)
+{
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+    AddImage("Yarv\\Images\\options\\options_PopUp.bmp", 1024, 768);
+    AddImage("Yarv\\images\\options\\options_btn_default.bmp", 600, 44);
+    AddImage("Yarv\\images\\options\\options_options_slots.bmp", 1080, 60);
+    CDDDlgEscMenuYarv menu(true, true, nullptr, 0);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::SAVE_ID), nullptr);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::LOAD_ID), nullptr);
+    ASSERT_NE(menu.GetSprite(CDDDlgEscMenuBexa::OPTIONS_ID), nullptr);
+    ASSERT_NE(menu.GetSprite(CDDDlgEscMenuBexa::MAIN_MENU_ID), nullptr);
+    Settle(menu);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::OPTIONS_ID)->GetPosition().y, 189);
+    EXPECT_EQ(menu.GetSprite(CDDDlgEscMenuBexa::MAIN_MENU_ID)->GetPosition().y, 269);
+    // Where the Bexa menu's save entry would stand nothing answers.
+    Click(menu, 700, 40);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_NONE);
+}
+
+TEST_F(EscMenuTest, TheMenuWithoutAFlagActsOnThePress)
+{
+    g_dwEditionFlags = g_dwEditionFlags & ~EDITION_MASK_ROOTED;
+    AddImage("Images\\options\\options_PopUp.bmp", 420, 768);
+    AddImage("images\\options\\options_btn_MenuItem.bmp", 360, 28);
+    AddImage("images\\cmn\\cmn_btn_Return.bmp", 280, 36);
+    CDDDlgEscMenuJusk menu(false, false, nullptr);
+    Settle(menu);
+    const CDDSprite* pOptions = menu.GetSprite(CDDDlgEscMenuJusk::OPTIONS_ID);
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->GetPosition(), CPoint2i(304 + 80, 169 + 160));
+    // The save entry is not allowed: its press does nothing; the options entry chooses at once.
+    const CDDSprite* pSave = menu.GetSprite(CDDDlgEscMenuJusk::SAVE_ID);
+    Send(menu, WM_LBUTTONDOWN, pSave->GetPosition().x + 10, pSave->GetPosition().y + 10);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_NONE);
+    Send(menu, WM_LBUTTONDOWN, pOptions->GetPosition().x + 10, pOptions->GetPosition().y + 10);
+    EXPECT_EQ(menu.m_nSelection, CDDDlgEscMenu::SELECT_OPTIONS);
+    EXPECT_FALSE(menu.m_bOpening);
+}

@@ -8,8 +8,8 @@
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "shell/Cursors.h"
-#include "shell/Game.h"
 #include "shell/FileCatalogue.h"
+#include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDDialog.h"
@@ -66,9 +66,9 @@ int32_t CDDModeTctcBexa::Init()
     CreateInterface();
     // The army the world map sent is the attacker's: when it is not the player's, the enemy chose
     // the hour.
-    const CWorldArmy* pAttacker = m_TctcInfo.m_pCampaignData
-                                      ? m_TctcInfo.m_pCampaignData->m_WorldArmyList.FindByID(m_TctcInfo.m_nOwnWorldArmyID)
-                                      : nullptr;
+    const CWorldArmy* pAttacker =
+        m_TctcInfo.m_pCampaignData ? m_TctcInfo.m_pCampaignData->m_WorldArmyList.FindByID(m_TctcInfo.m_nOwnWorldArmyID)
+                                   : nullptr;
     if (pAttacker && pAttacker->GetNationID() != m_TctcInfo.m_pCampaignData->m_nPlayerNationID)
     {
         m_bAttackTimeByEnemy = true;

@@ -8,6 +8,7 @@
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -49,12 +50,17 @@ CPoint2i CDDModeTctcBexa::ComputeDeploymentPosition(const CPoint2i& ptMouse, boo
         const int32_t nLeft = s.x + Scaled(o.x - ALONG_HALF_WIDTH, fScale);
         const int32_t nRight = s.x + Scaled(o.x + ALONG_HALF_WIDTH, fScale);
         if (d == 0)
-            band = CRect2i(nLeft, s.y + Scaled(o.y - ALONG_FRONT, fScale), nRight, s.y + Scaled(o.y + ALONG_BACK, fScale));
+            band =
+                CRect2i(nLeft, s.y + Scaled(o.y - ALONG_FRONT, fScale), nRight, s.y + Scaled(o.y + ALONG_BACK, fScale));
         else if (d == 4)
-            band = CRect2i(nLeft, s.y + Scaled(o.y - ALONG_BACK, fScale), nRight, s.y + Scaled(o.y + ALONG_FRONT, fScale));
+            band =
+                CRect2i(nLeft, s.y + Scaled(o.y - ALONG_BACK, fScale), nRight, s.y + Scaled(o.y + ALONG_FRONT, fScale));
         else
             band = CRect2i(nLeft, s.y, nRight, s.y); // a diagonal facing deploys nowhere but the top edge
     }
+    // A band wider than the battlefield ends at the battle map's edges.
+    band = CRect2i(std::max(band.left, s.x), std::max(band.top, s.y), std::min(band.right, s.x + pPreview->m_nWidth),
+                   std::min(band.bottom, s.y + pPreview->m_nHeight));
     // The selected marker must stay whole inside the band.
     if (const CDivisionSlotEntry* pSelected = m_pMapWidget->m_pSlot)
     {

@@ -53,12 +53,27 @@ struct SSortButton
     int32_t nOrder;
 };
 const SSortButton SORT_BUTTONS[] = {
-    {CDDModeTctcBexa::SPRITE_SORT_BRAVERY, 2160, "images\\tctc\\tctc_icon_bravery.bmp", {606, 150}, 37,
-     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_BRAVERY", 2},
-    {CDDModeTctcBexa::SPRITE_SORT_CAVALRY, 2161, "images\\tctc\\tctc_icon_cavalry.bmp", {740, 150}, 36,
-     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_CAVALRY", 0},
-    {CDDModeTctcBexa::SPRITE_SORT_INFANTRY, 2162, "images\\tctc\\tctc_icon_infantry.bmp", {673, 150}, 38,
-     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_INFANTRY", 3},
+    {CDDModeTctcBexa::SPRITE_SORT_BRAVERY,
+     2160,
+     "images\\tctc\\tctc_icon_bravery.bmp",
+     {606, 150},
+     37,
+     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_BRAVERY",
+     2},
+    {CDDModeTctcBexa::SPRITE_SORT_CAVALRY,
+     2161,
+     "images\\tctc\\tctc_icon_cavalry.bmp",
+     {740, 150},
+     36,
+     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_CAVALRY",
+     0},
+    {CDDModeTctcBexa::SPRITE_SORT_INFANTRY,
+     2162,
+     "images\\tctc\\tctc_icon_infantry.bmp",
+     {673, 150},
+     38,
+     "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_INFANTRY",
+     3},
 };
 
 // The picture beside the portrait with that size word ("<base>Tiny.bmp").
@@ -72,7 +87,8 @@ std::string SizedPortraitPath(const std::string& path, const char* pSize)
 void SortByCavalry(CPersonList& list)
 {
     std::vector<CPerson*> persons(list.begin(), list.end());
-    std::stable_sort(persons.begin(), persons.end(), [](CPerson* a, CPerson* b)
+    std::stable_sort(persons.begin(), persons.end(),
+                     [](CPerson* a, CPerson* b)
                      { return a->GetUnitTroopCount(CAVALRY_TYPE) > b->GetUnitTroopCount(CAVALRY_TYPE); });
     list.Clear(false);
     for (CPerson* pPerson : persons)
@@ -150,8 +166,8 @@ void CDDModeTctcBexa::LoadFormations()
         LOG_Message(100, "CDDModeTctcBexa: the default formation set does not read\n");
     m_nHighestReadFormationID = m_FormationSet.m_ArmyFormations.GetHighestID();
     m_ArmyFormation.m_BattleConditions.DeleteAll(true);
-    if (const CArmyFormation* pDefault = m_FormationSet.m_ArmyFormations.GetDefaultFormation(
-            m_TctcInfo.m_nBattleMapID, 0, nullptr, m_nOwnArmy))
+    if (const CArmyFormation* pDefault =
+            m_FormationSet.m_ArmyFormations.GetDefaultFormation(m_TctcInfo.m_nBattleMapID, 0, nullptr, m_nOwnArmy))
         CopyArmyFormation(m_ArmyFormation, *pDefault);
 }
 
@@ -167,8 +183,8 @@ void CDDModeTctcBexa::LoadPortraitImages(int32_t nEntry)
         m_pScene->NewImageSet(big.c_str(), SET_FIRST_BIG_PORTRAIT + nEntry, 1, 1, nullptr, false);
     }
     // The small picture must fit between the slot markers of a formation on the map.
-    if (!m_pScene->NewImageSet(SizedPortraitPath(big, "Tiny").c_str(), SET_FIRST_SMALL_PORTRAIT + nEntry, 1, 1,
-                               nullptr, false))
+    if (!m_pScene->NewImageSet(SizedPortraitPath(big, "Tiny").c_str(), SET_FIRST_SMALL_PORTRAIT + nEntry, 1, 1, nullptr,
+                               false))
         m_pScene->NewImageSet(SizedPortraitPath(GAME_GetEditionPath(DEFAULT_PORTRAIT), "Tiny").c_str(),
                               SET_FIRST_SMALL_PORTRAIT + nEntry, 1, 1, nullptr, false);
 }
@@ -225,7 +241,8 @@ void CDDModeTctcBexa::CreatePageAndSortButtons()
     for (const SSortButton& sort : SORT_BUTTONS)
     {
         CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(sort.pFile), sort.nImageSet, 1, 3, nullptr, true);
-        CDDSprite* pSprite = pSet ? m_pScene->NewSprite2(pSet, sort.nSprite, sort.at.x, sort.at.y, STRIP_DEPTH) : nullptr;
+        CDDSprite* pSprite =
+            pSet ? m_pScene->NewSprite2(pSet, sort.nSprite, sort.at.x, sort.at.y, STRIP_DEPTH) : nullptr;
         if (!pSprite)
             continue;
         pSprite->SetCellColumn(sort.nSprite == m_nSelectedSort ? BUTTON_COLUMN_PRESSED : BUTTON_COLUMN_NORMAL);

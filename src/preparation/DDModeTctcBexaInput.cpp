@@ -147,9 +147,9 @@ void CDDModeTctcBexa::UpdateButtonHover(const CPoint2i& ptMouse)
             {
                 const bool bSelected = nSort == m_nSelectedSort;
                 const bool bOn = IsOn(pSort, ptMouse);
-                pSort->SetCellColumn(bSelected  ? BUTTON_COLUMN_PRESSED
-                                     : bOn      ? BUTTON_COLUMN_HIGHLIGHTED
-                                                : BUTTON_COLUMN_NORMAL);
+                pSort->SetCellColumn(bSelected ? BUTTON_COLUMN_PRESSED
+                                     : bOn     ? BUTTON_COLUMN_HIGHLIGHTED
+                                               : BUTTON_COLUMN_NORMAL);
             }
     CDDModeTctc::UpdateButtonHover(ptMouse);
 }

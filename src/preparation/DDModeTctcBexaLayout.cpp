@@ -117,9 +117,9 @@ void CDDModeTctcBexa::CreateScene()
     m_pScene = pScene;
     if (!pScene->NewBackground(FILE_GetFileName(FILE_BACKGROUND)))
         LOG_Message(100, "CDDModeTctcBexa: no background picture\n");
-    if (CTextBlock* pText = pScene->NewTextBlockFromText(TEXT_FORMATION_DESCRIPTION, DESCRIPTION_FONT,
-                                                         GetFormationDescription(m_ArmyFormation.m_nID).c_str(),
-                                                         DESCRIPTION_AT))
+    if (CTextBlock* pText =
+            pScene->NewTextBlockFromText(TEXT_FORMATION_DESCRIPTION, DESCRIPTION_FONT,
+                                         GetFormationDescription(m_ArmyFormation.m_nID).c_str(), DESCRIPTION_AT))
         pText->m_nDepth = 110;
 }
 
@@ -136,8 +136,9 @@ void CDDModeTctcBexa::CreateInterface()
     for (const SPicture& picture : PICTURES)
         m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
     for (int32_t i = 0; i < 9; ++i)
-        m_pScene->NewImageSet(GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
-                              SET_STANDARD_AGGRESSIVE + i, 1, 1, nullptr, true);
+        m_pScene->NewImageSet(
+            GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
+            SET_STANDARD_AGGRESSIVE + i, 1, 1, nullptr, true);
     const int32_t nColour = m_TctcInfo.m_aNationColor[m_nOwnArmy];
     const int32_t nDotFile = FILE_FIRST_UNIT_DOT + (nColour >= 0 && nColour < UNIT_DOT_COLOURS ? nColour : 0);
     m_pScene->NewImageSet(FILE_GetFileName(nDotFile), SET_DOTS, 1, 3, nullptr, false);
@@ -156,14 +157,15 @@ void CDDModeTctcBexa::CreateDivisionSlots()
     if (CDDImageSet* pDots = m_pScene->GetImageSet(SET_DOTS))
         for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
             for (int32_t d = 0; d < DOTS_PER_SLOT; ++d)
-                m_aUnitDots[s][d] = m_pScene->NewSprite2(pDots, SPRITE_FIRST_DOT + s * DOTS_PER_SLOT + d, -1000, -1000, -1);
+                m_aUnitDots[s][d] =
+                    m_pScene->NewSprite2(pDots, SPRITE_FIRST_DOT + s * DOTS_PER_SLOT + d, -1000, -1000, -1);
     const int32_t handles[][2] = {{FILE_ROTATE_HANDLE, SPRITE_ROTATE_HANDLE},
                                   {FILE_MOVE_HANDLE, SPRITE_MOVE_HANDLE},
                                   {FILE_PREVIOUS_HANDLE, SPRITE_PREVIOUS_HANDLE},
                                   {FILE_NEXT_HANDLE, SPRITE_NEXT_HANDLE}};
     for (const auto& handle : handles)
-        if (CDDSprite* pHandle = m_pScene->NewImageSetSprite(FILE_GetFileName(handle[0]), handle[1] + 2000, handle[1], 1,
-                                                             1, -1, -1, HANDLE_DEPTH, true))
+        if (CDDSprite* pHandle = m_pScene->NewImageSetSprite(FILE_GetFileName(handle[0]), handle[1] + 2000, handle[1],
+                                                             1, 1, -1, -1, HANDLE_DEPTH, true))
             pHandle->SetVisible(false);
 }
 
@@ -213,11 +215,9 @@ void CDDModeTctcBexa::CreateButtons()
     m_pOKButton = button(SET_OK, SPRITE_OK, OK_AT);
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
     button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT);
-    for (CDDCmdBtn* pFormationButton : {static_cast<CDDCmdBtn*>(button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION,
-                                                                        NEXT_FORMATION_AT)),
-                                        static_cast<CDDCmdBtn*>(button(SET_PREVIOUS_FORMATION,
-                                                                        SPRITE_PREVIOUS_FORMATION,
-                                                                        PREVIOUS_FORMATION_AT))})
+    for (CDDCmdBtn* pFormationButton :
+         {static_cast<CDDCmdBtn*>(button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT)),
+          static_cast<CDDCmdBtn*>(button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, PREVIOUS_FORMATION_AT))})
         if (pFormationButton && IsFormationLocked())
             pFormationButton->SetTranslucentAlpha(true, DIM_ALPHA);
     if (m_nInitBehaviourMode < 0 || m_nInitBehaviourMode > 3)
@@ -260,7 +260,9 @@ int32_t CDDModeTctcBexa::PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot)
     if (nIndex < 0)
         return -1;
     const int32_t nKind = SlotKind(nSlot);
-    const int32_t nFirst = nKind == 0 ? SET_HQ_AGGRESSIVE : nKind == 1 ? SET_RESERVE_AGGRESSIVE : SET_STANDARD_AGGRESSIVE;
+    const int32_t nFirst = nKind == 0   ? SET_HQ_AGGRESSIVE
+                           : nKind == 1 ? SET_RESERVE_AGGRESSIVE
+                                        : SET_STANDARD_AGGRESSIVE;
     return nFirst + nIndex;
 }
 

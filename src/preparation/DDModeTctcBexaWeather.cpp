@@ -81,8 +81,10 @@ bool CDDModeTctcBexa::UpdateWeather(int32_t nTime, bool bRedraw)
         return false;
     if (!SetHourOfTime(*pDate, nTime))
         return false;
+    // Fog cast on this screen, or handed over with the battle, covers the field. A dense fog only
+    // drawn here is not: the next draw may change it.
     int32_t nRain = 0, nDenseFog = 100, nLightFog = 0, nSnow = 0;
-    if (m_TctcInfo.m_nWeather != WEATHER_DENSE_FOG)
+    if (m_nWeatherAtEntry != WEATHER_DENSE_FOG)
     {
         nRain = static_cast<int32_t>(pDate->GetRainChance());
         nLightFog = static_cast<int32_t>(pDate->GetMistChance());
@@ -214,9 +216,9 @@ void CDDModeTctcBexa::CreateCastFogButton()
         !(pNation->m_dwActiveAbilities & NATION_ABILITY_WEATHER_PREDICTION))
         return;
     CDDImageSet* pSet = m_pScene->GetImageSet(SET_CAST_FOG);
-    CDDRolloverCmdBtn* pButton =
-        pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_CAST_FOG, CAST_FOG_AT.x, CAST_FOG_AT.y, 1000, false, CPoint2i(3, 3))
-             : nullptr;
+    CDDRolloverCmdBtn* pButton = pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_CAST_FOG, CAST_FOG_AT.x, CAST_FOG_AT.y,
+                                                                 1000, false, CPoint2i(3, 3))
+                                      : nullptr;
     if (!pButton)
         return;
     SetButtonLabel(pButton, TEXT_CAST_FOG, "LOCALTEXT_Cirn_BUTTON_LABEL_CAST_FOG", CPoint2i(3, 3));

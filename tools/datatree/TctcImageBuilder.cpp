@@ -107,7 +107,10 @@ void PaintArrowButton(CCanvas& canvas, bool bUp)
     for (int cell = 0; cell < 3; ++cell)
     {
         const float x0 = static_cast<float>(cell * w);
-        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, h - 1, 4, DT_Rgb(cell == 1 ? 0x6A5A3A : cell == 2 ? 0x3A3020 : 0x4A4030));
+        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, h - 1, 4,
+                             DT_Rgb(cell == 1   ? 0x6A5A3A
+                                    : cell == 2 ? 0x3A3020
+                                                : 0x4A4030));
         const float cx = x0 + w / 2.0f;
         const float tip = bUp ? h * 0.25f : h * 0.75f, base = bUp ? h * 0.7f : h * 0.3f;
         canvas.FillPolygon({{cx, tip}, {cx - w * 0.3f, base}, {cx + w * 0.3f, base}}, DT_Rgb(0xF0D060));
@@ -193,7 +196,8 @@ void DT_BuildTctcImages(CBuildContext& context)
     for (int k = 0; k < 3; ++k)
         for (int b = 0; b < 3; ++b)
             Save(context,
-                 DT_EditionPath(("images\\tctc\\tctc_icon_divslot_" + std::string(kinds[k]) + behaviours[b] + ".bmp").c_str()),
+                 DT_EditionPath(
+                     ("images\\tctc\\tctc_icon_divslot_" + std::string(kinds[k]) + behaviours[b] + ".bmp").c_str()),
                  24, 24, [&](CCanvas& c) { PaintBehaviourSlot(c, behaviourRgb[b], k); });
     Save(context, DT_FilePath(299), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, false); });
     Save(context, DT_FilePath(300), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, true); });
@@ -202,7 +206,8 @@ void DT_BuildTctcImages(CBuildContext& context)
     Save(context, DT_EditionPath("images\\tctc\\tctc_btn_Prev_General_Arrow.bmp"), 3 * 18, 100,
          [](CCanvas& c) { PaintPageArrow(c, false); });
     // The behaviour and time-of-day buttons carry their state in their labels.
-    for (const char* pFile : {"images\\tctc\\tctc_btn_init_div_behaviour.bmp", "images\\tctc\\tctc_btn_attack_time.BMP"})
+    for (const char* pFile :
+         {"images\\tctc\\tctc_btn_init_div_behaviour.bmp", "images\\tctc\\tctc_btn_attack_time.BMP"})
         Save(context, DT_EditionPath(pFile), 3 * 170, BUTTON_HEIGHT,
              [](CCanvas& c)
              {
@@ -218,7 +223,8 @@ void DT_BuildTctcImages(CBuildContext& context)
     Save(context, DT_EditionPath("images\\tctc\\tctc_icon_bravery.bmp"), 3 * 60, 24,
          [](CCanvas& c)
          {
-             PaintSortIcon(c, [](CCanvas& cc, float x, float y)
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
                            {
                                cc.FillCircle(x - 4, y - 2, 5, DT_Rgb(0xD04040));
                                cc.FillCircle(x + 4, y - 2, 5, DT_Rgb(0xD04040));
@@ -228,7 +234,8 @@ void DT_BuildTctcImages(CBuildContext& context)
     Save(context, DT_EditionPath("images\\tctc\\tctc_icon_infantry.bmp"), 3 * 60, 24,
          [](CCanvas& c)
          {
-             PaintSortIcon(c, [](CCanvas& cc, float x, float y)
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
                            {
                                cc.Line(x - 8, y + 8, x + 8, y - 8, 3, DT_Rgb(0xE0E0E0));
                                cc.Line(x - 6, y + 2, x - 2, y + 6, 3, DT_Rgb(0xC0A040));
@@ -237,7 +244,8 @@ void DT_BuildTctcImages(CBuildContext& context)
     Save(context, DT_EditionPath("images\\tctc\\tctc_icon_cavalry.bmp"), 3 * 60, 24,
          [](CCanvas& c)
          {
-             PaintSortIcon(c, [](CCanvas& cc, float x, float y)
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
                            {
                                cc.Ring(x, y, 8, 3, DT_Rgb(0xC0C0C0));
                                cc.FillRoundRect(x - 4, y + 4, x + 4, y + 10, 1, DT_Rgb(0x3A3428));

@@ -229,7 +229,8 @@ TEST_F(PreparationTest, TheSortButtonsOrderTheSubordinatesAndKeepThePlacedOnes)
     ASSERT_NE(pScreen, nullptr);
     // Troops that tell the generals apart: follower k leads 10 k men.
     for (int32_t i = 1; i < 13; ++i)
-        pScreen->m_aGeneralEntries[i].m_pPerson->m_nTroops = 10 * (pScreen->m_aGeneralEntries[i].m_pPerson->GetID() - OWN_LORD);
+        pScreen->m_aGeneralEntries[i].m_pPerson->m_nTroops =
+            10 * (pScreen->m_aGeneralEntries[i].m_pPerson->GetID() - OWN_LORD);
     // One general stays placed in slot 5 through every sort.
     pScreen->PickUp(Centre(pScreen->m_aGeneralEntries[4].m_pRosterSprite));
     ASSERT_TRUE(pScreen->DropGeneral(Centre(pScreen->m_aDivisionSlots[5].m_pIconSprite)));
@@ -282,8 +283,8 @@ TEST_F(PreparationTest, TheSlotIconsCarryTheDivisionsBehaviourIntoTheBattleSetup
     {
         int32_t nBehaviour, nSlot, nPicture;
     };
-    const SCase cases[] = {{2, 0, 2152}, {512, 0, 2153}, {128, 0, 2154}, {2, 7, 2149}, {512, 11, 2150},
-                           {128, 7, 2151},  {2, 3, 2146},   {512, 1, 2147},   {128, 10, 2148}, {16, 3, -1}};
+    const SCase cases[] = {{2, 0, 2152},   {512, 0, 2153}, {128, 0, 2154}, {2, 7, 2149},    {512, 11, 2150},
+                           {128, 7, 2151}, {2, 3, 2146},   {512, 1, 2147}, {128, 10, 2148}, {16, 3, -1}};
     for (const SCase& c : cases)
     {
         EXPECT_EQ(Screen::PictureOfBehaviour(c.nBehaviour, c.nSlot), c.nPicture) << c.nBehaviour << " " << c.nSlot;

@@ -19,9 +19,9 @@ TEST(QuickBattle, TheTypedNumberIsValidatedAsTheTableSays)
         int32_t nTyped, nMap;
         bool bCastle;
     };
-    const SCase cases[] = {{-5, 1, true},  {0, 1, true},    {1, 1, true},   {30, 30, true},  {31, 1, true},
-                           {50, 1, true},  {51, 51, false}, {65, 65, false}, {66, 1, true},  {69, 1, true},
-                           {70, 70, false}, {80, 1, true},  {84, 1, true},   {89, 1, true},  {90, 1, true},
+    const SCase cases[] = {{-5, 1, true},   {0, 1, true},     {1, 1, true},    {30, 30, true}, {31, 1, true},
+                           {50, 1, true},   {51, 51, false},  {65, 65, false}, {66, 1, true},  {69, 1, true},
+                           {70, 70, false}, {80, 1, true},    {84, 1, true},   {89, 1, true},  {90, 1, true},
                            {91, 91, false}, {250, 250, false}};
     for (const SCase& c : cases)
     {
@@ -140,7 +140,7 @@ TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
     ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
     for (char c : std::string("55"))
         Send(WM_CHAR, static_cast<WPARAM>(c), 0);
-    Key(13);
+    Send(WM_CHAR, 13, 0);
     ASSERT_TRUE(PassUntilMode(MODE_TCTC));
     auto* pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
     ASSERT_NE(pScreen, nullptr);

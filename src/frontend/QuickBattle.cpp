@@ -54,6 +54,10 @@ CWorldArmy* RaiseCapitalArmy(CCampaignData& campaign, CCastle& capital)
         if (pGeneral && pGeneral != pLeader)
             pArmy->AddOfficer(pGeneral, false, true);
     generals.Clear(false);
+    // The officers fill their divisions from the capital's soldiers.
+    for (CPerson* pOfficer : pArmy->m_Officers)
+        if (pOfficer)
+            capital.GiveTroopsToGeneral(pOfficer, 1.0, -1, true);
     return pArmy;
 }
 

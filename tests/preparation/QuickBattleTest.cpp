@@ -101,6 +101,12 @@ TEST_F(PreparationTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyA
     EXPECT_EQ(pRecord->m_aLordID[0], pOpponent->m_nCommanderID);
     EXPECT_EQ(pRecord->m_aLordID[1], pPlayer->m_nCommanderID);
     EXPECT_GT(pPlayer->m_Officers.GetCount(), 1);
+    // The capitals' soldiers went into the officers' divisions.
+    int32_t nTroops = 0;
+    for (const CWorldArmy* pArmy : {pOpponent, pPlayer})
+        for (const CPerson* pOfficer : pArmy->m_Officers)
+            nTroops += pOfficer->m_nTroops;
+    EXPECT_GT(nTroops, 100);
     EXPECT_EQ(pRecord->m_mapArmySoldiers.GetCount(), 2);
     // The player is the human of slot 1; relations 1 same side, 3 the other, 0 no army.
     const CPlayer& attacker = pRecord->m_PlayerSet.m_aPlayers[0];

@@ -40,6 +40,8 @@ constexpr int32_t SET_NEXT_PAGE = 2135;
 constexpr int32_t SET_PREVIOUS_PAGE = 2136;
 constexpr float DIM_ALPHA = 0.4f;
 constexpr int32_t CAVALRY_TYPE = 2;
+// A sort button's label is a little wider than the button, centred under it.
+constexpr int32_t SORT_LABEL_OVERHANG = 10;
 constexpr const char* DEFAULT_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait0.bmp";
 
 struct SSortButton
@@ -248,8 +250,9 @@ void CDDModeTctcBexa::CreatePageAndSortButtons()
         pSprite->SetCellColumn(sort.nSprite == m_nSelectedSort ? BUTTON_COLUMN_PRESSED : BUTTON_COLUMN_NORMAL);
         pSprite->m_nUserData1 = sort.nOrder;
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(sort.pTag))
-            if (CTextBlock* pLabel = m_pScene->NewTextBlock(sort.nTextID, pTemplate,
-                                                            CPoint2i(sort.at.x, sort.at.y + pSprite->m_nHeight + 3)))
+            if (CTextBlock* pLabel = m_pScene->NewTextBlock(
+                    sort.nTextID, pTemplate,
+                    CPoint2i(sort.at.x - SORT_LABEL_OVERHANG, sort.at.y + pSprite->m_nHeight + 3)))
                 pLabel->m_nDepth = STRIP_DEPTH + 1;
     }
 }

@@ -7,12 +7,14 @@
 #include "army/ArmyInfo.h"
 #include "campaign/WorldArmy.h"
 #include "foundation/RandStream.h"
+#include "preparation/ReplayName.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 using namespace prep;
@@ -472,4 +474,70 @@ TEST_F(PreparationTest, OkWantsAGeneralInTheHeadquartersThenOpensTheBattle)
     pInfo->m_pCampaignData = nullptr;
     delete pInfo->m_pBattlefield;
     pInfo->m_pBattlefield = nullptr;
+}
+
+TEST(ReplayName, OnlyPlainFileNamesOfTheReplayFolderAreTaken)
+{
+    struct SCase
+    {
+        const char* pName;
+        bool bTaken;
+    };
+    const std::string longest(64, 'a');
+    const std::string tooLong(65, 'a');
+    const SCase cases[] = {{"siege of the pass", true},
+                           {longest.c_str(), true},
+                           {tooLong.c_str(), false},
+                           {"", false},
+                           {nullptr, false},
+                           {"..", false},
+                           {"a..b", false},
+                           {"sub/name", false},
+                           {"sub\\name", false},
+                           {"C:name", false},
+                           {"/etc/passwd", false},
+                           {"name.rpd", true}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(TCTC_IsPlainReplayName(c.pName), c.bTaken) << (c.pName ? c.pName : "(null)");
+}
+
+TEST_F(PreparationTest, ARecordedBattleTakesOnlyAPlainReplayName)
+{
+    for (const char* pName : {"../outside", "evening battle"})
+    {
+        Screen* pScreen = Open(MakeRecord());
+        ASSERT_NE(pScreen, nullptr);
+        snprintf(pScreen->m_szReplayName, sizeof(pScreen->m_szReplayName), "%s", pName);
+        pScreen->AutoDeploy();
+        ASSERT_TRUE(pScreen->ConfirmDeployment());
+        CBattleInfo* pInfo = HandedOver();
+        ASSERT_NE(pInfo, nullptr);
+        const bool bPlain = std::string(pName) == "evening battle";
+        EXPECT_EQ(pInfo->m_bRecordReplay != 0, bPlain) << pName;
+        EXPECT_EQ(std::string(pInfo->m_szReplayName), bPlain ? pName : "") << pName;
+        delete pInfo->m_pCampaignData;
+        pInfo->m_pCampaignData = nullptr;
+        delete pInfo->m_pBattlefield;
+        pInfo->m_pBattlefield = nullptr;
+        GAME_Release();
+    }
+}
+
+TEST_F(PreparationTest, QueuedMessagesOpenOneAfterAnother)
+{
+    Screen* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    pScreen->ShowMessage("LOCALTEXT_Jusk_TCTC_MARSHAL_MUST_BE_HQ");
+    CDDDialog* pFirst = pScreen->GetDialog();
+    ASSERT_NE(pFirst, nullptr);
+    pScreen->ShowMessage("LOCALTEXT_Jusk_TCTC_NO_MORE_THAN_3_DETACHMENT");
+    EXPECT_EQ(pScreen->GetDialog(), pFirst);
+    EXPECT_NE(pScreen->m_DialogQueue.GetFirst(), nullptr);
+    pScreen->SpecificAction();
+    EXPECT_EQ(pScreen->GetDialog(), pFirst); // the first is still open
+    pScreen->CloseDialog();
+    pScreen->SpecificAction();
+    EXPECT_NE(pScreen->GetDialog(), nullptr);
+    EXPECT_NE(pScreen->GetDialog(), pFirst);
+    EXPECT_EQ(pScreen->m_DialogQueue.GetFirst(), nullptr);
 }

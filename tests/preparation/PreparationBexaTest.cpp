@@ -541,3 +541,39 @@ TEST_F(PreparationTest, QueuedMessagesOpenOneAfterAnother)
     EXPECT_NE(pScreen->GetDialog(), pFirst);
     EXPECT_EQ(pScreen->m_DialogQueue.GetFirst(), nullptr);
 }
+
+TEST_F(PreparationTest, CastingFogCoversTheFieldAndASecondClickLiftsIt)
+{
+    CTctcInfo* pRecord = MakeRecord();
+    SetDate(*pRecord, 4);
+    pRecord->m_nWeather = Screen::WEATHER_BATTLE_DECIDES;
+    Screen* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_EQ(pScreen->m_nWeatherAtEntry, Screen::WEATHER_BATTLE_DECIDES);
+    // No ruler with the weather's command leads this army: no fog button.
+    EXPECT_EQ(pScreen->GetScene()->GetSprite(Screen::SPRITE_CAST_FOG), nullptr);
+    MATH_SeedRandomStream(0, 3);
+    pScreen->ToggleCastFog();
+    EXPECT_EQ(pScreen->m_nWeatherAtEntry, Screen::WEATHER_DENSE_FOG);
+    EXPECT_EQ(pScreen->GetTctcInfo().m_nWeather, Screen::WEATHER_DENSE_FOG);
+    EXPECT_EQ(TextOf(*pScreen, Screen::TEXT_FOG_CHANCE), u"100%");
+    // Lifted: the battle decides again, and the screen draws from the morning's chances at once.
+    pScreen->ToggleCastFog();
+    EXPECT_EQ(pScreen->m_nWeatherAtEntry, Screen::WEATHER_BATTLE_DECIDES);
+    EXPECT_NE(pScreen->GetTctcInfo().m_nWeather, Screen::WEATHER_BATTLE_DECIDES);
+    EXPECT_EQ(TextOf(*pScreen, Screen::TEXT_FOG_CHANCE), u"10%");
+}
+
+TEST_F(PreparationTest, ACampaignWithoutWorldArmiesSaysSoAndGoesBack)
+{
+    CTctcInfo* pRecord = MakeRecord();
+    // The persons stay; their armies are gone.
+    for (CPerson* pPerson : pRecord->m_pCampaignData->GetPersonList())
+        pPerson->m_nWorldArmyID = -1;
+    pRecord->m_pCampaignData->m_WorldArmyList.DeleteAll(true);
+    Screen* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pScreen->m_nGeneralCount, 0);
+    EXPECT_EQ(g_frontendBoxes.size(), 1u);
+    EXPECT_TRUE(IsPending(MODE_MENU));
+}

@@ -4,8 +4,11 @@
 // army deploys in, the slot rules through window messages, and OK.
 #include "PreparationFixture.h"
 
+#include "army/Army.h"
 #include "army/ArmyInfo.h"
+#include "battle/Battle.h"
 #include "campaign/WorldArmy.h"
+#include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "preparation/ReplayName.h"
 #include "ui/DDSprite.h"
@@ -576,4 +579,41 @@ TEST_F(PreparationTest, ACampaignWithoutWorldArmiesSaysSoAndGoesBack)
     EXPECT_EQ(pScreen->m_nGeneralCount, 0);
     EXPECT_EQ(g_frontendBoxes.size(), 1u);
     EXPECT_TRUE(IsPending(MODE_MENU));
+}
+
+TEST_F(PreparationTest, TheChosenBehaviourIsEveryDivisionsFirstOrderInTheRealBattle)
+{
+    // All attack (one step forwards) or all defend (two steps).
+    struct SCase
+    {
+        int32_t nSteps, nCode;
+    };
+    for (const SCase& c : {SCase{1, 2}, SCase{2, 512}})
+    {
+        Screen* pScreen = Open(MakeRecord());
+        ASSERT_NE(pScreen, nullptr);
+        for (int32_t i = 0; i < c.nSteps; ++i)
+            pScreen->StepBehaviourMode(true);
+        pScreen->AutoDeploy();
+        ASSERT_TRUE(pScreen->ConfirmDeployment());
+        CBattleInfo* pInfo = HandedOver();
+        ASSERT_NE(pInfo, nullptr);
+        {
+            CBattle battle(pInfo);
+            battle.SetSeed(1);
+            ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+            const CArmy* pOwn = battle.GetArmy(0);
+            ASSERT_NE(pOwn, nullptr);
+            int32_t nChecked = 0;
+            for (const CDivision* pDivision : pOwn->m_DivList)
+                if (pDivision->m_nDivNo < CDDModeTctc::FORMATION_SLOTS) // the formation's divisions
+                {
+                    EXPECT_EQ(pDivision->m_Order.GetActionType(), CDivision::GetDefaultActionType(c.nCode))
+                        << c.nCode << " division " << pDivision->m_nDivNo;
+                    ++nChecked;
+                }
+            EXPECT_GT(nChecked, 3);
+        }
+        GAME_Release();
+    }
 }

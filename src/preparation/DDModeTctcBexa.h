@@ -19,7 +19,6 @@ public:
     static constexpr int32_t SPRITE_NEXT_FORMATION = 5;
     static constexpr int32_t SPRITE_PREVIOUS_FORMATION = 6;
     static constexpr int32_t SPRITE_FIRST_SLOT_ICON = 98;
-    static constexpr int32_t SPRITE_FIRST_DETACHMENT_ARROW = 10;
     static constexpr int32_t SPRITE_FIRST_DETACHMENT_ICON = 110;
     static constexpr int32_t SPRITE_FIRST_DOT = 147;
     static constexpr int32_t SPRITE_FIRST_ROSTER = 4128;

@@ -167,6 +167,8 @@ private:
     void OpenReplayPicker();
     void EnterWorldMap();
     void CloseBattleMapPrompt(const CDDDlgUserInput& prompt);
+    // The message that the typed battle cannot be built; the menu stays.
+    void ShowQuickBattleRefusal(const char* pTag);
     void CloseReplayPicker(const CDDDlgFileSelection& picker);
 };
 

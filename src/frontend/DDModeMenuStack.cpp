@@ -3,13 +3,16 @@
 // picker (and, where the layout has it, the world-map shortcut), and what those dialogs hand back.
 #include "frontend/DDModeMenu.h"
 
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "frontend/QuickBattle.h"
 #include "platform/Window.h"
+#include "preparation/TctcInfo.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -288,8 +291,28 @@ void CDDModeMenu::CloseBattleMapPrompt(const CDDDlgUserInput& prompt)
     if (!m_pStack || prompt.m_nTextID != TextIndexOf(m_pStack->pPromptTag) || !prompt.m_bOK)
         return; // cancelled: the buttons stay where they are
     m_nQuickBattleMap = m_szEntry[0] == '\0' ? 1 : atoi(m_szEntry);
-    if (IsModeAvailable(m_pStack->nPromptMode))
-        SignalModeChange(m_pStack->nPromptMode);
+    if (!IsModeAvailable(m_pStack->nPromptMode))
+        return;
+    if (m_pStack->nPromptMode == MODE_TCTC)
+    {
+        // A battle that cannot be built is refused here, on the menu.
+        std::string refusal;
+        CTctcInfo* pRecord = QUICK_BuildBattle(m_nQuickBattleMap, refusal);
+        if (!pRecord)
+        {
+            ShowQuickBattleRefusal(refusal.c_str());
+            return;
+        }
+        HandOver(pRecord);
+    }
+    SignalModeChange(m_pStack->nPromptMode);
+}
+
+void CDDModeMenu::ShowQuickBattleRefusal(const char* pTag)
+{
+    LOG_Message(100, "CDDModeMenu: no quick battle on map %d (%s)\n", m_nQuickBattleMap, pTag);
+    const std::string background = FILE_GetFileName(PROMPT_BACKGROUND_FILE_ID);
+    NewDialog(new CDDDlgClickableMessage(PROMPT_POSITION, pTag, background.c_str(), CPoint2i(65, 27)));
 }
 
 void CDDModeMenu::CloseReplayPicker(const CDDDlgFileSelection& picker)

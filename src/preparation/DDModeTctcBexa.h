@@ -1,32 +1,82 @@
-// The preparation screen of the Cirn, Bexa and Dolv editions. This first build of it lays out what
-// the shared screen needs to deploy and to start the battle: the background, the map preview with
-// the formation's division slots and unit dots, the roster of the player's generals (his
-// commander and his followers), dropping a dragged general into a slot, the on-map handles of a
-// division (right click on its slot), and the OK, leave and automatic deployment buttons.
+// The preparation screen of the Cirn, Bexa and Dolv editions: the battle map's picture with the
+// army's division slots and detachments, the strip of the player's generals along the top (sorted
+// and paged), the weather report and the time of day, the initial behaviour of the divisions, the
+// dialogs that greet the player, dropping generals into slots under the slot rules, and OK.
 #pragma once
 
+#include "dialogs/DDDialogList.h"
 #include "preparation/DDModeTctc.h"
+#include "units/UnitGroupInfo.h"
+
+class CDate;
 
 class CDDModeTctcBexa : public CDDModeTctc
 {
 public:
     // Sprite ids of this layout (the base's ids are in DDModeTctc.h).
-    static constexpr int32_t SPRITE_OK = 2;
+    static constexpr int32_t SPRITE_OK = 7;
     static constexpr int32_t SPRITE_LEAVE = 3;
-    static constexpr int32_t SPRITE_FIRST_ROSTER = 40;
-    static constexpr int32_t SPRITE_FIRST_SLOT_ICON = 200;
-    static constexpr int32_t SPRITE_FIRST_DOT = 1000;
-    // Where the map preview stands.
-    static constexpr int32_t PREVIEW_X = 256;
-    static constexpr int32_t PREVIEW_Y = 52;
+    static constexpr int32_t SPRITE_NEXT_FORMATION = 5;
+    static constexpr int32_t SPRITE_PREVIOUS_FORMATION = 6;
+    static constexpr int32_t SPRITE_FIRST_SLOT_ICON = 98;
+    static constexpr int32_t SPRITE_FIRST_DETACHMENT_ICON = 110;
+    static constexpr int32_t SPRITE_FIRST_DOT = 147;
+    static constexpr int32_t SPRITE_FIRST_ROSTER = 4128;
+    static constexpr int32_t SPRITE_NEXT_PAGE = 455375;
+    static constexpr int32_t SPRITE_PREVIOUS_PAGE = 455376;
+    static constexpr int32_t SPRITE_CAST_FOG = 755395;
+    static constexpr int32_t SPRITE_BEHAVIOUR = 755498;
+    static constexpr int32_t SPRITE_ATTACK_TIME = 755499;
+    static constexpr int32_t SPRITE_SORT_RIFLE = 755502;
+    static constexpr int32_t SPRITE_SORT_BRAVERY = 755503;
+    static constexpr int32_t SPRITE_SORT_CAVALRY = 755504;
+    static constexpr int32_t SPRITE_SORT_INFANTRY = 755505;
+    // The battle map's picture.
+    static constexpr int32_t PREVIEW_X = 34;
+    static constexpr int32_t PREVIEW_Y = 168;
+    // Text blocks of the weather report and the buttons' labels (their ids tell their state).
+    static constexpr int32_t TEXT_FOG_LABEL = 27;
+    static constexpr int32_t TEXT_FOG_CHANCE = 28;
+    static constexpr int32_t TEXT_RAIN_LABEL = 29;
+    static constexpr int32_t TEXT_RAIN_CHANCE = 30;
+    static constexpr int32_t TEXT_SNOW_LABEL = 31;
+    static constexpr int32_t TEXT_SNOW_CHANCE = 32;
+    static constexpr int32_t TEXT_FIRST_BEHAVIOUR = 15;
+    static constexpr int32_t TEXT_FIRST_ATTACK_TIME = 21;
+    // Weather codes of the record.
+    static constexpr int32_t WEATHER_CLEAR = 0;
+    static constexpr int32_t WEATHER_DENSE_FOG = 1;
+    static constexpr int32_t WEATHER_SNOW = 2;
+    static constexpr int32_t WEATHER_RAIN = 3;
+    static constexpr int32_t WEATHER_LIGHT_FOG = 4;
+    static constexpr int32_t WEATHER_BATTLE_DECIDES = 5;
+    // Initial behaviour codes of a division.
+    static constexpr int32_t BEHAVIOUR_AGGRESSIVE = 2;
+    static constexpr int32_t BEHAVIOUR_STAND_GROUND = 128;
+    static constexpr int32_t BEHAVIOUR_DEFEND = 512;
+    // The slot icons' pictures: aggressive, defend, stand ground of the standard, reserve and
+    // headquarters slots.
+    static constexpr int32_t SET_STANDARD_AGGRESSIVE = 2146;
+    static constexpr int32_t SET_RESERVE_AGGRESSIVE = 2149;
+    static constexpr int32_t SET_HQ_AGGRESSIVE = 2152;
+    static constexpr int32_t SET_PLAIN_SLOT = 2096;
+    // The general strip.
+    static constexpr int32_t SUBORDINATE_LIMIT = 24;
 
     explicit CDDModeTctcBexa(CDDInterModeData* pRecord);
     ~CDDModeTctcBexa() override;
 
     int32_t Init() override;
+    int32_t SpecificAction() override;
+    void SignalModeChange(int32_t nMode) override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    int32_t HandleDialogClosing(CDDDialog* pDialog) override;
 
+    // The hooks.
+    void FillBattleArmyInfo(int32_t nArmy, CBattleInfo& info) override;
+    void FillBattleInfoFormations(CBattleInfo& info) override;
     CPoint2i GetGeneralEntryPosition(int32_t nEntry) override;
+    void SelectArmyFormation(int32_t nFormationID) override;
     void CreateDivisionSlots() override;
     void CreateInterface() override;
     void CreateScene() override;
@@ -35,19 +85,84 @@ public:
     std::u16string GetFormationDescription(int32_t nFormationID) override;
     void UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool bFlag) override;
     CPoint2i ComputeDeploymentPosition(const CPoint2i& ptMouse, bool* pbFlag) override;
+    void UpdateButtonHover(const CPoint2i& ptMouse) override;
     CPoint2i GetDivisionPosition(int32_t nSlot) override;
 
+    // Weather and time of day (DDModeTctcBexaWeather.cpp).
+    // Sets the date's hour for the time of day, draws the weather code when asked (or when the
+    // battle was to decide it) and shows the chances; false, nothing changed, for another time.
+    bool UpdateWeather(int32_t nTime, bool bRedraw);
+    void ShowWeatherReport();
+    // The time of day the attacking computer picks (0 dawn, 1 morning, 3 afternoon).
+    int32_t ChooseEnemyAttackTime();
+    void CreateCastFogButton();
+    void CycleAttackTime();
+    void ToggleCastFog();
+
+    // The general strip (DDModeTctcBexaGenerals.cpp).
+    void SortGeneralList(int32_t nOrder);
+    void ShowNextPage();
+    void ShowPreviousPage();
+    void ClickSortButton(int32_t nSpriteID);
+
+    // Slots and behaviours (DDModeTctcBexaLayout.cpp).
+    void CreateSlotIcons();
+    void SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode);
+    void ReadSlotBehaviours();
+    // The behaviour code a slot icon's picture carries; 0 for none of the nine.
+    static int32_t BehaviourOfPicture(int32_t nImageSetID);
+    // The picture of a behaviour for a slot's kind (headquarters, reserve, standard); -1 for none.
+    static int32_t PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot);
+    // Steps the initial-behaviour mode forwards or backwards and redraws the icons.
+    void StepBehaviourMode(bool bForwards);
+
+    // Input (DDModeTctcBexaInput.cpp).
     // The dragged general goes into the slot under the point when the rules let him, else back to
-    // the roster; true when he was placed.
+    // the strip (with the message of the rule that failed); true when he was placed.
     bool DropGeneral(const CPoint2i& ptMouse);
+    // The tag of the first drop rule the slot breaks; null when it breaks none.
+    const char* GetDropRefusal(int32_t nSlot) const;
     // Whether a general may be placed in the slot now.
     bool CanDropInSlot(int32_t nSlot) const;
+    // OK: the headquarters must hold a general; then the behaviours are read and the battle asked for.
+    bool ConfirmDeployment();
+    void KeepChangedFormation();
+    void SelectNeighbourFormation(bool bNext);
+    // A message box of the screen with the text of the tag.
+    void ShowMessage(const char* pTag);
+
+    CDDDialogList m_DialogQueue;
+    CUnitGroupInfo m_aUnitGroupInfo[CTctcInfo::ARMY_COUNT];
+    bool m_bAttackTimeByEnemy = false;
+    int32_t m_nWeatherAtEntry = 0;
+    // The tag of the last message shown (what the tests read).
+    std::string m_strLastMessage;
+    // The highest formation id read from the formation set, and the ids read.
+    int32_t m_nHighestReadFormationID = 0;
+    bool m_bOKPending = false;
+    int32_t m_nSelectedSort = SPRITE_SORT_INFANTRY;
 
 private:
-    // The army the local human player commands (the first human one, else slot 0).
+    // The army the local human player commands (the last local human one, else slot 0).
     int32_t FindOwnArmy() const;
-    // The formation the screen opens with: the map's prescribed one, else the first of the set.
+    // The battle's persons from the world armies of the lords; false when the campaign has none.
+    bool LoadWorldArmyPersons();
+    void CollectGeneralRecords();
+    void LoadFormations();
+    // The formation the screen opens with.
     int32_t ChooseStartFormation() const;
+    void LoadPortraitImages(int32_t nEntry);
     void CreateRosterEntry(int32_t nEntry);
-    void PlaceDetachmentIcon(int32_t nSlot);
+    void CreatePageAndSortButtons();
+    void CreateDetachmentSlots();
+    void CreateButtons();
+    void SetButtonLabel(CDDCmdBtn* pButton, int32_t nTextID, const char* pTag, const CPoint2i& offset);
+    // The date the weather is read from: the campaign's, else a copy of the record's own.
+    CDate* GetWeatherDate();
+    void QueueGreetingDialogs();
+    void HandleLeftButtonUpHere(const CPoint2i& ptMouse);
+    void HandleKeyDown(WPARAM wParam);
+    void HandleKeyUp(WPARAM wParam);
+    void HandleRightButtonDown(const CPoint2i& ptMouse);
+    bool IsFormationLocked() const;
 };

@@ -10,6 +10,7 @@
 #include "foundation/SafeFileWrite.h"
 #include "foundation/SysHooks.h"
 #include "persons/Person.h"
+#include "preparation/ReplayName.h"
 #include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 
@@ -66,11 +67,14 @@ void CDDModeTctc::SignalModeChange(int32_t nMode)
         if (pInfo->m_pCampaignData)
             pInfo->m_Date = pInfo->m_pCampaignData->m_Date;
         LOG_Message(100, "CDDModeTctc::SignalModeChange setting battle replay name\n");
-        if (m_szReplayName[0] != '\0')
+        if (TCTC_IsPlainReplayName(m_szReplayName))
         {
             pInfo->SetReplayName(m_szReplayName);
             pInfo->m_bRecordReplay = 1;
         }
+        else if (m_szReplayName[0] != '\0')
+            LOG_Message(100, "CDDModeTctc: \"%.64s\" is no plain replay name; the battle is not recorded\n",
+                        m_szReplayName);
         pInfo->m_nSetupValueC = m_TctcInfo.m_nPersonListFileID;
         // The campaign data and the battlefield belong to the battle set-up from now on.
         m_TctcInfo.m_pCampaignData = nullptr;

@@ -6,6 +6,7 @@
 
 #include "divisions/BattleInfo.h"
 
+#include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "dialogs/DDDlgUserInput.h"
@@ -132,12 +133,15 @@ TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
         const char* pTyped;
         EClose eClose;
         int32_t nMap; // -1: nothing taken, no screen asked for
+        bool bBuilt = true;
     };
     const SCase cases[] = {
         {"", OK_BUTTON, 1}, // empty: the first map
         {"12", ENTER, 12},
-        {"7b", ENTER, 7},               // the number it starts with
-        {"123456789", ENTER, 12345678}, // the ninth character does not fit the entry
+        {"7b", ENTER, 7}, // the number it starts with
+        // The ninth character does not fit the entry; no battle map has that number: a message
+        // says so and the menu stays.
+        {"123456789", ENTER, 12345678, false},
         {"12", CANCEL_BUTTON, -1},
     };
     for (const SCase& c : cases)
@@ -154,6 +158,15 @@ TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
             Send(WM_CHAR, 13, 0);
         else
             ClickSprite(pPrompt->GetSprite(c.eClose == OK_BUTTON ? USER_INPUT_ID_OK : USER_INPUT_ID_CANCEL));
+        if (!c.bBuilt)
+        {
+            for (int i = 0; i < 50 && Menu()->m_nQuickBattleMap == -1; ++i)
+                Pass();
+            EXPECT_NE(dynamic_cast<CDDDlgClickableMessage*>(Dialog()), nullptr);
+            EXPECT_EQ(Menu()->m_nQuickBattleMap, c.nMap);
+            EXPECT_FALSE(IsPending(MODE_TCTC));
+            continue;
+        }
         ASSERT_TRUE(PassUntilDialog(false));
         EXPECT_EQ(Menu()->m_nQuickBattleMap, c.nMap);
         EXPECT_EQ(IsPending(MODE_TCTC), c.nMap >= 0);

@@ -8,6 +8,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "divisions/BattleInfo.h"
 #include "persons/Person.h"
 #include "preparation/DDModeTctcBexa.h"
@@ -61,9 +62,13 @@ inline void AddArmy(CTctcInfo& record, int32_t nSlot, int32_t nLordID, int32_t n
     player.m_nPlayerID = bHuman ? LOCAL_PLAYER : LOCAL_PLAYER + 1 + nSlot;
     for (int32_t i = 0; i < 2; ++i)
         player.m_aRelation[i] = i == nSlot ? CPlayer::RELATION_ALLIED : CPlayer::RELATION_HOSTILE;
-    MakeGeneral(*record.m_pCampaignData, nLordID, -1, 1);
+    // The army the world map would have sent: the lord and his followers.
+    CWorldArmy* pArmy = record.m_pCampaignData->CreateWorldArmy(-1);
+    pArmy->AddOfficer(MakeGeneral(*record.m_pCampaignData, nLordID, -1, 1), true, false);
     for (int32_t k = 1; k <= choice.nFollowers; ++k)
-        MakeGeneral(*record.m_pCampaignData, nLordID + k, nLordID, choice.nUnitType >= 0 ? choice.nUnitType : k % 5);
+        pArmy->AddOfficer(MakeGeneral(*record.m_pCampaignData, nLordID + k, nLordID,
+                                      choice.nUnitType >= 0 ? choice.nUnitType : k % 5),
+                          false, false);
 }
 
 // The own army in the south facing north (edge 4), the enemy in the north facing south (edge 0).

@@ -585,10 +585,12 @@ TEST_F(PreparationTest, TheHandlesTurnReformAndMoveTheirDivision)
     // The move handle: the division follows the mouse until the button comes up.
     pScreen->PickUp(PointOn(*pScreen, handle(CDDModeTctc::SPRITE_MOVE_HANDLE)));
     ASSERT_TRUE(pScreen->m_bMovingDivision);
-    const CPoint2i target(500, 200);
+    // A point a little beside the division, inside the band the army deploys in.
+    const CPoint2i target = Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite) + CPoint2i(12, -6);
     Send(WM_MOUSEMOVE, 0, At(target.x, target.y));
     bool bFlag = false;
     EXPECT_EQ(formation.m_aptSlot[3], pScreen->ComputeDeploymentPosition(target, &bFlag));
+    EXPECT_TRUE(bFlag);
     EXPECT_LE(std::abs(Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite).x - target.x), 1);
     EXPECT_LE(std::abs(Centre(pScreen->m_aDivisionSlots[3].m_pIconSprite).y - target.y), 1);
     Send(WM_LBUTTONUP, 0, At(target.x, target.y));

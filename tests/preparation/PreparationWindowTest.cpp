@@ -145,11 +145,60 @@ TEST_F(PreparationWindowTest, OpensOnAFixtureDeploysAndHandsTheBattleOver)
     EXPECT_GT(opened.CountNear(preview, 0xC0, 0x20, 0x20, 60), 100);
     EXPECT_GT(opened.CountNear(preview, 0xF0, 0xD0, 0x60, 40), 50);
 
-    // The automatic deployment button, then OK.
+    // The weather report and the strip of generals along the top.
+    EXPECT_NE(pScreen->GetScene()->GetTextBlock(CDDModeTctcBexa::TEXT_FOG_CHANCE), nullptr);
+    EXPECT_TRUE(pScreen->m_aGeneralEntries[0].m_pRosterSprite->IsVisible());
+    EXPECT_LT(pScreen->m_aGeneralEntries[0].m_pRosterSprite->GetRect().bottom, preview.top);
+
+    // The player drags his lord into the headquarters and a follower to a strike detachment at
+    // the map's edge, as the mouse does it.
+    auto drag = [&](const CPoint2i& from, const CPoint2i& to)
+    {
+        Send(WM_MOUSEMOVE, 0, At(from.x, from.y));
+        Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+        Play(2);
+        Send(WM_MOUSEMOVE, 0, At((from.x + to.x) / 2, (from.y + to.y) / 2));
+        Play(2);
+        Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+        Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+        Play(2);
+    };
+    auto centre = [](const CDDSprite* pSprite) { return pSprite->GetRect().GetCenter(); };
+    drag(centre(pScreen->m_aGeneralEntries[0].m_pRosterSprite), centre(pScreen->m_aDivisionSlots[0].m_pIconSprite));
+    EXPECT_EQ(pScreen->m_aDivisionSlots[0].m_nPersonID, pScreen->m_aGeneralEntries[0].m_pPerson->GetID());
+    int32_t nStrike = -1;
+    for (int32_t s = CDDModeTctc::FIRST_LEFT_STRIKE; s <= CDDModeTctc::RIGHT_DELAY && nStrike == -1; ++s)
+        if (pScreen->m_aDivisionSlots[s].m_pIconSprite && pScreen->m_aDivisionSlots[s].m_pIconSprite->IsVisible())
+            nStrike = s;
+    ASSERT_NE(nStrike, -1) << "the map allows no detachment";
+    drag(centre(pScreen->m_aGeneralEntries[1].m_pRosterSprite),
+         centre(pScreen->m_aDivisionSlots[nStrike].m_pIconSprite));
+    EXPECT_EQ(pScreen->m_aDivisionSlots[nStrike].m_nPersonID, pScreen->m_aGeneralEntries[1].m_pPerson->GetID());
+    // A division moved by its handle: right click on its slot, then the move handle dragged.
+    const CPoint2i slotBefore = centre(pScreen->m_aDivisionSlots[4].m_pIconSprite);
+    Send(WM_RBUTTONDOWN, 0, At(slotBefore.x, slotBefore.y));
+    Send(WM_RBUTTONUP, 0, At(slotBefore.x, slotBefore.y));
+    const CDDSprite* pMove = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_MOVE_HANDLE);
+    ASSERT_TRUE(pMove->IsVisible());
+    const CPoint2i target(slotBefore.x + 30, slotBefore.y - 20);
+    drag(centre(pMove), target);
+    const CPoint2i slotAfter = centre(pScreen->m_aDivisionSlots[4].m_pIconSprite);
+    EXPECT_LE(std::abs(slotAfter.x - target.x) + std::abs(slotAfter.y - target.y), 4)
+        << slotAfter.x << "," << slotAfter.y;
+    Save(Play(5), "prep_dragged.png");
+
+    // The automatic deployment button fills the rest, then OK.
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
     SFrame deployed = Play(10);
     Save(deployed, "prep_deployed.png");
     EXPECT_EQ(pScreen->CountAssignedGenerals(), std::min(13, pScreen->GetDivisionLimit(0)));
+    // Every placed general's small portrait stands on his slot's ring.
+    for (const CDivisionSlotEntry& slot : pScreen->m_aDivisionSlots)
+        if (slot.m_nPersonID != -1)
+        {
+            ASSERT_NE(slot.m_pPortraitSprite, nullptr);
+            EXPECT_TRUE(slot.m_pPortraitSprite->GetRect().Contains(slot.m_Rect.GetCenter())) << slot.m_nIndex;
+        }
     // The roster panel emptied of the placed generals: their portraits stand on the map now.
     EXPECT_GT(std::abs(deployed.Mean(preview, 0) - opened.Mean(preview, 0)) +
                   std::abs(deployed.Mean(preview, 2) - opened.Mean(preview, 2)),

@@ -43,10 +43,12 @@ void PaintBackground(CCanvas& canvas)
 {
     DT_PaintLandscape(canvas, 0.7f, 0.2f);
     canvas.Vignette(0.6f);
-    // The map preview's frame in the middle, the roster's panel on the left, the buttons below.
-    DT_PaintPanel(canvas, 248, 44, 776, 572, 0.8f);
-    DT_PaintPanel(canvas, 16, 44, 232, 720, 0.7f);
-    DT_PaintPanel(canvas, 248, 600, 1008, 748, 0.6f);
+    // The generals' strip along the top, the battle map's frame on the left (its picture stands at
+    // (34, 168), 512 pixels a side), the formation, weather and buttons' panel on the right.
+    DT_PaintPanel(canvas, 10, 6, 1014, 146, 0.7f);
+    DT_PaintPanel(canvas, 26, 160, 554, 688, 0.8f);
+    DT_PaintPanel(canvas, 596, 146, 1014, 690, 0.65f);
+    DT_PaintPanel(canvas, 596, 696, 1014, 748, 0.6f);
     canvas.Grain(0.05f, 53);
 }
 
@@ -83,6 +85,65 @@ void PaintButtons(CCanvas& canvas, uint32_t face, const std::function<void(CCanv
 void PaintSlot(CCanvas& canvas)
 {
     canvas.Ring(canvas.Width() / 2.0f, canvas.Height() / 2.0f, canvas.Width() / 2.0f - 2, 3, DT_Rgb(0xF0D060));
+}
+
+// A slot icon: the ring in the behaviour's colour (aggressive red, defend blue, stand ground gold)
+// with the kind's mark: a reserve has a second ring, the headquarters a filled centre.
+void PaintBehaviourSlot(CCanvas& canvas, uint32_t rgb, int nKind)
+{
+    const float c = canvas.Width() / 2.0f;
+    canvas.Ring(c, c, c - 2, 3, DT_Rgb(rgb));
+    if (nKind == 1)
+        canvas.Ring(c, c, c - 7, 2, DT_Rgb(rgb));
+    else if (nKind == 2)
+        canvas.FillCircle(c, c, c - 8, DT_Rgb(rgb));
+}
+
+// Three cells of a small arrow button pointing up (bUp) or down.
+void PaintArrowButton(CCanvas& canvas, bool bUp)
+{
+    const int w = canvas.Width() / 3;
+    const float h = static_cast<float>(canvas.Height());
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * w);
+        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, h - 1, 4,
+                             DT_Rgb(cell == 1   ? 0x6A5A3A
+                                    : cell == 2 ? 0x3A3020
+                                                : 0x4A4030));
+        const float cx = x0 + w / 2.0f;
+        const float tip = bUp ? h * 0.25f : h * 0.75f, base = bUp ? h * 0.7f : h * 0.3f;
+        canvas.FillPolygon({{cx, tip}, {cx - w * 0.3f, base}, {cx + w * 0.3f, base}}, DT_Rgb(0xF0D060));
+    }
+}
+
+// Three cells of a left or right arrow for the generals' pages.
+void PaintPageArrow(CCanvas& canvas, bool bRight)
+{
+    const int w = canvas.Width() / 3;
+    const float h = static_cast<float>(canvas.Height());
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * w);
+        const SColor gold = DT_Rgb(cell == 1 ? 0xFFE890 : cell == 2 ? 0xB09040 : 0xF0D060);
+        const float tip = bRight ? x0 + w - 2 : x0 + 2, base = bRight ? x0 + 2 : x0 + w - 2;
+        canvas.FillPolygon({{tip, h / 2}, {base, 4}, {base, h - 4}}, gold);
+    }
+}
+
+// Three cells of a sort icon: a mark on a plate, the selected cell framed in gold.
+void PaintSortIcon(CCanvas& canvas, const std::function<void(CCanvas&, float, float)>& mark)
+{
+    const int w = canvas.Width() / 3;
+    const float h = static_cast<float>(canvas.Height());
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * w);
+        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, h - 1, 4, DT_Rgb(cell == 1 ? 0x5A5040 : 0x3A3428));
+        if (cell == 2)
+            canvas.Bevel(cell * w, 0, (cell + 1) * w, static_cast<int>(h), 2, 0.8f, true);
+        mark(canvas, x0 + w / 2.0f, h / 2.0f);
+    }
 }
 
 void PaintHandle(CCanvas& canvas, uint32_t rgb)
@@ -129,6 +190,67 @@ void DT_BuildTctcImages(CBuildContext& context)
                           });
          });
     Save(context, DT_FilePath(322), 24, 24, PaintSlot);
+    const char* const behaviours[] = {"aggressive", "defend", "standground"};
+    const uint32_t behaviourRgb[] = {0xE04030, 0x4080E0, 0xF0D060};
+    const char* const kinds[] = {"", "reserve_", "HQ_"};
+    for (int k = 0; k < 3; ++k)
+        for (int b = 0; b < 3; ++b)
+            Save(context,
+                 DT_EditionPath(
+                     ("images\\tctc\\tctc_icon_divslot_" + std::string(kinds[k]) + behaviours[b] + ".bmp").c_str()),
+                 24, 24, [&](CCanvas& c) { PaintBehaviourSlot(c, behaviourRgb[b], k); });
+    Save(context, DT_FilePath(299), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, false); });
+    Save(context, DT_FilePath(300), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, true); });
+    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_Next_General_Arrow.bmp"), 3 * 18, 100,
+         [](CCanvas& c) { PaintPageArrow(c, true); });
+    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_Prev_General_Arrow.bmp"), 3 * 18, 100,
+         [](CCanvas& c) { PaintPageArrow(c, false); });
+    // The behaviour and time-of-day buttons carry their state in their labels.
+    for (const char* pFile :
+         {"images\\tctc\\tctc_btn_init_div_behaviour.bmp", "images\\tctc\\tctc_btn_attack_time.BMP"})
+        Save(context, DT_EditionPath(pFile), 3 * 170, BUTTON_HEIGHT,
+             [](CCanvas& c)
+             {
+                 for (int cell = 0; cell < 3; ++cell)
+                 {
+                     const float x0 = static_cast<float>(cell * 170);
+                     c.FillRoundRectGradient(x0 + 1, 1, x0 + 169, BUTTON_HEIGHT - 1, 6,
+                                             DT_Rgb(cell == 1 ? 0x7A6A4A : 0x5A4A32), DT_Rgb(0x201810));
+                     c.Bevel(cell * 170, 0, (cell + 1) * 170, BUTTON_HEIGHT, 2, 0.5f, cell == 2);
+                 }
+             });
+    // Sort icons: a heart for bravery, a sword for infantry, a horseshoe for cavalry.
+    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_bravery.bmp"), 3 * 60, 24,
+         [](CCanvas& c)
+         {
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
+                           {
+                               cc.FillCircle(x - 4, y - 2, 5, DT_Rgb(0xD04040));
+                               cc.FillCircle(x + 4, y - 2, 5, DT_Rgb(0xD04040));
+                               cc.FillPolygon({{x - 9, y}, {x + 9, y}, {x, y + 9}}, DT_Rgb(0xD04040));
+                           });
+         });
+    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_infantry.bmp"), 3 * 60, 24,
+         [](CCanvas& c)
+         {
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
+                           {
+                               cc.Line(x - 8, y + 8, x + 8, y - 8, 3, DT_Rgb(0xE0E0E0));
+                               cc.Line(x - 6, y + 2, x - 2, y + 6, 3, DT_Rgb(0xC0A040));
+                           });
+         });
+    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_cavalry.bmp"), 3 * 60, 24,
+         [](CCanvas& c)
+         {
+             PaintSortIcon(c,
+                           [](CCanvas& cc, float x, float y)
+                           {
+                               cc.Ring(x, y, 8, 3, DT_Rgb(0xC0C0C0));
+                               cc.FillRoundRect(x - 4, y + 4, x + 4, y + 10, 1, DT_Rgb(0x3A3428));
+                           });
+         });
     const uint32_t handleRgb[] = {0x40A0E0, 0xE0A040, 0x60C060, 0xC06060};
     for (int i = 0; i < 4; ++i)
         Save(context, DT_FilePath(323 + i), 10, 10, [&](CCanvas& c) { PaintHandle(c, handleRgb[i]); });

@@ -1,0 +1,361 @@
+// What the preparation screen puts on the screen: the background, the battle map's picture with
+// the division slots and the detachments at its edges, the buttons, the formation's description,
+// and the slot icons whose pictures carry each division's initial behaviour.
+#include "preparation/DDModeTctcBexa.h"
+
+#include "battlefield/Battlefield.h"
+#include "dialogs/DialogHelpers.h"
+#include "foundation/Log.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/DDSprite.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace
+{
+constexpr int32_t FILE_BACKGROUND = 280;
+constexpr int32_t FILE_OK_BUTTON = 282;
+constexpr int32_t FILE_LEAVE_BUTTON = 283;
+constexpr int32_t FILE_NEXT_FORMATION = 299;
+constexpr int32_t FILE_PREVIOUS_FORMATION = 300;
+constexpr int32_t FILE_FIRST_UNIT_DOT = 301;
+constexpr int32_t UNIT_DOT_COLOURS = 21;
+constexpr int32_t FILE_DIVISION_SLOT = 322;
+constexpr int32_t FILE_MOVE_HANDLE = 323;
+constexpr int32_t FILE_ROTATE_HANDLE = 324;
+constexpr int32_t FILE_NEXT_HANDLE = 325;
+constexpr int32_t FILE_PREVIOUS_HANDLE = 326;
+// Image-set ids of the screen.
+constexpr int32_t SET_OK = 4;
+constexpr int32_t SET_LEAVE = 5;
+constexpr int32_t SET_AUTO_DEPLOY = 6;
+constexpr int32_t SET_NEXT_FORMATION = 7;
+constexpr int32_t SET_PREVIOUS_FORMATION = 8;
+constexpr int32_t SET_PREVIEW = 21;
+constexpr int32_t SET_DOTS = 74;
+constexpr int32_t SET_BEHAVIOUR_BUTTON = 2156;
+constexpr int32_t SET_ATTACK_TIME = 2157;
+constexpr int32_t SET_CAST_FOG = 2143;
+const CPoint2i OK_AT(895, 705);
+const CPoint2i LEAVE_AT(795, 705);
+const CPoint2i AUTO_DEPLOY_AT(877, 151);
+const CPoint2i NEXT_FORMATION_AT(624, 398);
+const CPoint2i PREVIOUS_FORMATION_AT(624, 188);
+// The behaviour button stands in the right panel, below the time of day.
+const CPoint2i BEHAVIOUR_AT(815, 555);
+const CPoint2i ATTACK_TIME_AT(815, 505);
+const CPoint2i DESCRIPTION_AT(643, 212);
+constexpr int32_t BUTTON_DEPTH = 1000;
+constexpr int32_t HANDLE_DEPTH = 32667;
+constexpr float DIM_ALPHA = 0.4f;
+constexpr int32_t DESCRIPTION_FONT = 0;
+
+const char* const BEHAVIOUR_TAGS[] = {
+    "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_PREDEFINED", "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_AGGRESSIVE",
+    "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_DEFENSIVE", "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_STAND_GROUND"};
+const char* const ATTACK_TIME_TAGS[] = {"LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_DAWN",
+                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_MORNING",
+                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_AFTER_NOON"};
+// The nine slot icons in the order of their image sets (2146 on): standard, reserve and
+// headquarters, each aggressive, defend, stand ground.
+const char* const SLOT_ICON_FILES[] = {
+    "tctc_icon_divslot_aggressive",         "tctc_icon_divslot_defend",         "tctc_icon_divslot_standground",
+    "tctc_icon_divslot_reserve_aggressive", "tctc_icon_divslot_reserve_defend", "tctc_icon_divslot_reserve_standground",
+    "tctc_icon_divslot_HQ_aggressive",      "tctc_icon_divslot_HQ_defend",      "tctc_icon_divslot_HQ_standground"};
+constexpr int32_t BEHAVIOURS[] = {CDDModeTctcBexa::BEHAVIOUR_AGGRESSIVE, CDDModeTctcBexa::BEHAVIOUR_DEFEND,
+                                  CDDModeTctcBexa::BEHAVIOUR_STAND_GROUND};
+// Further pictures by file name under the edition folder.
+struct SPicture
+{
+    int32_t nSet;
+    const char* pFile;
+    int32_t nColumns;
+};
+const SPicture PICTURES[] = {
+    {SET_AUTO_DEPLOY, "images\\tctc\\tctc_btn_AutoDeploy.bmp", 3},
+    {SET_CAST_FOG, "images\\tctc\\tctc_btn_AutoDeploy.bmp", 3},
+    {2135, "images\\tctc\\tctc_btn_Next_General_Arrow.bmp", 3},
+    {2136, "images\\tctc\\tctc_btn_Prev_General_Arrow.bmp", 3},
+    {SET_BEHAVIOUR_BUTTON, "images\\tctc\\tctc_btn_init_div_behaviour.bmp", 3},
+    {SET_ATTACK_TIME, "images\\tctc\\tctc_btn_attack_time.BMP", 3},
+};
+
+// The detachments' places on the picture of an army facing east (direction 2 of 8): three left
+// strikes along the top edge, three right strikes along the bottom, the delays before them.
+const CPoint2i DETACHMENT_PLACES[] = {{373, 170}, {403, 170}, {433, 170}, {373, 707},
+                                      {403, 707}, {433, 707}, {343, 170}, {343, 707}};
+constexpr int32_t DETACHMENT_KIND_STRIKE = 3;
+constexpr int32_t DETACHMENT_KIND_DELAY = 4;
+constexpr int32_t ICON_DEPTH_OVER_Y_DETACHMENT = 1000;
+
+// The kind word of a formation slot's icon: 0 headquarters, 1 reserve, 2 standard.
+int32_t SlotKind(int32_t nSlot)
+{
+    if (nSlot == 0)
+        return 0;
+    return nSlot == 7 || nSlot == 11 ? 1 : 2;
+}
+
+std::u16string Widen(const char* p)
+{
+    std::u16string text;
+    for (; p && *p; ++p)
+        text += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    return text;
+}
+} // namespace
+
+void CDDModeTctcBexa::CreateScene()
+{
+    auto* pScene = new CDDStaticScene;
+    m_pScene = pScene;
+    if (!pScene->NewBackground(FILE_GetFileName(FILE_BACKGROUND)))
+        LOG_Message(100, "CDDModeTctcBexa: no background picture\n");
+    if (CTextBlock* pText =
+            pScene->NewTextBlockFromText(TEXT_FORMATION_DESCRIPTION, DESCRIPTION_FONT,
+                                         GetFormationDescription(m_ArmyFormation.m_nID).c_str(), DESCRIPTION_AT))
+        pText->m_nDepth = 110;
+}
+
+void CDDModeTctcBexa::CreateInterface()
+{
+    for (int32_t j = 0; j < ROSTER_SIZE; ++j)
+        LoadPortraitImages(j);
+    m_pScene->NewImageSet(GetTerrainPicturePath().c_str(), SET_PREVIEW, 1, 1, nullptr, false);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), SET_OK, 1, 3, nullptr, false);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_LEAVE_BUTTON), SET_LEAVE, 1, 3, nullptr, false);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_NEXT_FORMATION), SET_NEXT_FORMATION, 1, 3, nullptr, false);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_PREVIOUS_FORMATION), SET_PREVIOUS_FORMATION, 1, 3, nullptr, false);
+    m_pScene->NewImageSet(FILE_GetFileName(FILE_DIVISION_SLOT), SET_PLAIN_SLOT, 1, 1, nullptr, true);
+    for (const SPicture& picture : PICTURES)
+        m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
+    for (int32_t i = 0; i < 9; ++i)
+        m_pScene->NewImageSet(
+            GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
+            SET_STANDARD_AGGRESSIVE + i, 1, 1, nullptr, true);
+    const int32_t nColour = m_TctcInfo.m_aNationColor[m_nOwnArmy];
+    const int32_t nDotFile = FILE_FIRST_UNIT_DOT + (nColour >= 0 && nColour < UNIT_DOT_COLOURS ? nColour : 0);
+    m_pScene->NewImageSet(FILE_GetFileName(nDotFile), SET_DOTS, 1, 3, nullptr, false);
+}
+
+void CDDModeTctcBexa::CreateDivisionSlots()
+{
+    m_pScene->NewSprite1(SET_PREVIEW, SPRITE_MAP_PREVIEW, PREVIEW_X, PREVIEW_Y, -1);
+    CreateDetachmentSlots();
+    CreateButtons();
+    CreatePageAndSortButtons();
+    CreateSlotIcons();
+    for (int32_t j = 0; j < ROSTER_SIZE; ++j)
+        CreateRosterEntry(j);
+    m_nRosterFirst = 0;
+    if (CDDImageSet* pDots = m_pScene->GetImageSet(SET_DOTS))
+        for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+            for (int32_t d = 0; d < DOTS_PER_SLOT; ++d)
+                m_aUnitDots[s][d] =
+                    m_pScene->NewSprite2(pDots, SPRITE_FIRST_DOT + s * DOTS_PER_SLOT + d, -1000, -1000, -1);
+    const int32_t handles[][2] = {{FILE_ROTATE_HANDLE, SPRITE_ROTATE_HANDLE},
+                                  {FILE_MOVE_HANDLE, SPRITE_MOVE_HANDLE},
+                                  {FILE_PREVIOUS_HANDLE, SPRITE_PREVIOUS_HANDLE},
+                                  {FILE_NEXT_HANDLE, SPRITE_NEXT_HANDLE}};
+    for (const auto& handle : handles)
+        if (CDDSprite* pHandle = m_pScene->NewImageSetSprite(FILE_GetFileName(handle[0]), handle[1] + 2000, handle[1],
+                                                             1, 1, -1, -1, HANDLE_DEPTH, true))
+            pHandle->SetVisible(false);
+}
+
+void CDDModeTctcBexa::CreateDetachmentSlots()
+{
+    const CDDSprite* pPreview = m_pScene->GetSprite(SPRITE_MAP_PREVIEW);
+    CDDImageSet* pSlotSet = m_pScene->GetImageSet(SET_PLAIN_SLOT);
+    if (!pPreview || !pSlotSet)
+        return;
+    // The places are given for a map of the picture's size at (34, 168); the army's facing turns
+    // them about the picture's centre.
+    const CPoint2i c(PREVIEW_X + pPreview->m_nWidth / 2, PREVIEW_Y + pPreview->m_nHeight / 2);
+    const int32_t nDirection = m_TctcInfo.m_aArmyFacing[m_nOwnArmy].GetDirection(8);
+    const double dTurn = nDirection == 6   ? std::numbers::pi
+                         : nDirection == 4 ? std::numbers::pi / 2
+                         : nDirection == 0 ? -std::numbers::pi / 2
+                                           : 0.0;
+    const bool abAllowed[] = {IsLeftStrikeAllowed(m_nOwnArmy), IsRightStrikeAllowed(m_nOwnArmy),
+                              IsLeftDelayAllowed(m_nOwnArmy), IsRightDelayAllowed(m_nOwnArmy)};
+    for (int32_t k = 0; k < 8; ++k)
+    {
+        CPoint2i place = DETACHMENT_PLACES[k] - c;
+        place.Rotate(dTurn, false);
+        place = place + c;
+        CDivisionSlotEntry& slot = m_aDivisionSlots[FIRST_LEFT_STRIKE + k];
+        slot.m_pIconSprite = m_pScene->NewSprite2(pSlotSet, SPRITE_FIRST_DETACHMENT_ICON + k, place.x, place.y,
+                                                  place.y + ICON_DEPTH_OVER_Y_DETACHMENT);
+        if (!slot.m_pIconSprite)
+            continue;
+        slot.m_pIconSprite->MoveTo(place, true);
+        slot.m_pIconSprite->m_nUserData1 = k <= 5 ? DETACHMENT_KIND_STRIKE : DETACHMENT_KIND_DELAY;
+        slot.m_Rect = slot.m_pIconSprite->GetRect();
+        const int32_t nRule = k < 3 ? 0 : k < 6 ? 1 : k == 6 ? 2 : 3;
+        slot.m_pIconSprite->SetVisible(abAllowed[nRule]);
+    }
+}
+
+void CDDModeTctcBexa::CreateButtons()
+{
+    auto button = [this](int32_t nSet, int32_t nID, const CPoint2i& at) -> CDDRolloverCmdBtn*
+    {
+        CDDImageSet* pSet = m_pScene->GetImageSet(nSet);
+        return pSet ? m_pScene->NewRolloverCmb(pSet, nID, at.x, at.y, BUTTON_DEPTH, false, CPoint2i(0, 3)) : nullptr;
+    };
+    // OK, leave and the automatic deployment carry their marks (a tick, a cross, three dots) in
+    // their pictures.
+    m_pOKButton = button(SET_OK, SPRITE_OK, OK_AT);
+    m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
+    button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT);
+    for (CDDCmdBtn* pFormationButton :
+         {static_cast<CDDCmdBtn*>(button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT)),
+          static_cast<CDDCmdBtn*>(button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, PREVIOUS_FORMATION_AT))})
+        if (pFormationButton && IsFormationLocked())
+            pFormationButton->SetTranslucentAlpha(true, DIM_ALPHA);
+    if (m_nInitBehaviourMode < 0 || m_nInitBehaviourMode > 3)
+        m_nInitBehaviourMode = 0;
+    SetButtonLabel(button(SET_BEHAVIOUR_BUTTON, SPRITE_BEHAVIOUR, BEHAVIOUR_AT),
+                   TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode], CPoint2i(2, 2));
+    if (m_nAttackTimeChoice != 0 && m_nAttackTimeChoice != 1)
+        m_nAttackTimeChoice = 3;
+    const int32_t nTimeLabel = m_nAttackTimeChoice == 3 ? 2 : m_nAttackTimeChoice;
+    CDDCmdBtn* pTime = button(SET_ATTACK_TIME, SPRITE_ATTACK_TIME, ATTACK_TIME_AT);
+    SetButtonLabel(pTime, TEXT_FIRST_ATTACK_TIME + nTimeLabel, ATTACK_TIME_TAGS[nTimeLabel], CPoint2i(2, 2));
+    if (pTime && (m_TctcInfo.m_nGameType == 2 || m_bAttackTimeByEnemy))
+        pTime->SetTranslucentAlpha(true, 0.5f);
+}
+
+bool CDDModeTctcBexa::IsFormationLocked() const
+{
+    return m_pBattlefield && m_pBattlefield->IsFixedDeploymentMap();
+}
+
+void CDDModeTctcBexa::CreateSlotIcons()
+{
+    for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+    {
+        CDivisionSlotEntry& slot = m_aDivisionSlots[s];
+        const int32_t nPicture = PictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s);
+        CDDImageSet* pSet = m_pScene->GetImageSet(nPicture);
+        slot.m_pIconSprite = pSet ? m_pScene->NewSprite2(pSet, SPRITE_FIRST_SLOT_ICON + s, -1000, -1000, -1) : nullptr;
+        if (slot.m_pIconSprite)
+            slot.m_pIconSprite->m_nUserData1 = SlotKind(s);
+    }
+}
+
+int32_t CDDModeTctcBexa::PictureOfBehaviour(int32_t nBehaviour, int32_t nSlot)
+{
+    int32_t nIndex = -1;
+    for (int32_t i = 0; i < 3; ++i)
+        if (BEHAVIOURS[i] == nBehaviour)
+            nIndex = i;
+    if (nIndex < 0)
+        return -1;
+    const int32_t nKind = SlotKind(nSlot);
+    const int32_t nFirst = nKind == 0   ? SET_HQ_AGGRESSIVE
+                           : nKind == 1 ? SET_RESERVE_AGGRESSIVE
+                                        : SET_STANDARD_AGGRESSIVE;
+    return nFirst + nIndex;
+}
+
+int32_t CDDModeTctcBexa::BehaviourOfPicture(int32_t nImageSetID)
+{
+    const int32_t nIndex = nImageSetID - SET_STANDARD_AGGRESSIVE;
+    return nIndex >= 0 && nIndex < 9 ? BEHAVIOURS[nIndex % 3] : 0;
+}
+
+void CDDModeTctcBexa::SetSlotBehaviourIcons(int32_t nFormationID, int32_t nMode)
+{
+    if (nFormationID != -1)
+        if (const CArmyFormation* pFormation = m_FormationSet.m_ArmyFormations.GetFormation(nFormationID))
+        {
+            m_ArmyFormation.m_BattleConditions.DeleteAll(true);
+            CopyArmyFormation(m_ArmyFormation, *pFormation);
+        }
+    if (!m_pScene)
+        return;
+    for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+    {
+        int32_t nBehaviour = 0;
+        if (nMode == 1)
+            nBehaviour = BEHAVIOUR_AGGRESSIVE;
+        else if (nMode == 2)
+            nBehaviour = BEHAVIOUR_DEFEND;
+        else if (nMode == 3)
+            nBehaviour = BEHAVIOUR_STAND_GROUND;
+        else if (nMode == 0)
+        {
+            const int32_t nCode = m_ArmyFormation.m_anSlotOrderFlags[s];
+            if (nCode == -1)
+                continue; // the slot keeps its icon
+            nBehaviour = nCode;
+        }
+        else
+            continue;
+        // A code of none of the three shows the plain slot.
+        const int32_t nPicture = PictureOfBehaviour(nBehaviour, s);
+        CDDImageSet* pSet = m_pScene->GetImageSet(nPicture == -1 ? SET_PLAIN_SLOT : nPicture);
+        if (CDDSprite* pIcon = m_pScene->GetSprite(SPRITE_FIRST_SLOT_ICON + s); pIcon && pSet)
+            pIcon->m_pImageSet = pSet;
+    }
+}
+
+void CDDModeTctcBexa::ReadSlotBehaviours()
+{
+    bool bBroken = false;
+    for (int32_t s = 0; s < FORMATION_SLOTS; ++s)
+    {
+        const CDDSprite* pIcon = m_pScene ? m_pScene->GetSprite(SPRITE_FIRST_SLOT_ICON + s) : nullptr;
+        const int32_t nCode = pIcon && pIcon->GetImageSet() ? BehaviourOfPicture(pIcon->GetImageSet()->GetID()) : 0;
+        // From the first slot without a behaviour picture on, every slot stands its ground.
+        bBroken = bBroken || nCode == 0;
+        m_ArmyFormation.m_anSlotOrderFlags[s] = bBroken ? BEHAVIOUR_STAND_GROUND : nCode;
+    }
+}
+
+void CDDModeTctcBexa::StepBehaviourMode(bool bForwards)
+{
+    m_nInitBehaviourMode = (m_nInitBehaviourMode + (bForwards ? 1 : 3)) % 4;
+    if (m_pScene)
+        if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(SPRITE_BEHAVIOUR)))
+            SetButtonLabel(pButton, TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode],
+                           CPoint2i(2, 2));
+    SelectArmyFormation(m_ArmyFormation.m_nID);
+}
+
+void CDDModeTctcBexa::SelectArmyFormation(int32_t nFormationID)
+{
+    SetSlotBehaviourIcons(nFormationID, m_nInitBehaviourMode);
+    CDDModeTctc::SelectArmyFormation(nFormationID);
+}
+
+std::u16string CDDModeTctcBexa::GetFormationDescription(int32_t nFormationID)
+{
+    const int32_t nID = nFormationID == -1 ? m_ArmyFormation.m_nID : nFormationID;
+    const std::string tag = nID >= 1 && nID <= m_nHighestReadFormationID
+                                ? "LOCALTEXT_Bexa_TCTC_ARMY_FORMATION_DESC_FORMATION_ID" + std::to_string(nID)
+                                : std::string("LOCALTEXT_Jusk_TCTC_ARMY_FORMATION_DESC_NONE");
+    const CTextBlock* pTemplate = DLG_GetTextTemplate(tag.c_str());
+    const std::u16string text = pTemplate ? std::u16string(pTemplate->GetText()) : std::u16string();
+    if (!text.empty() && text != u"?")
+        return text;
+    // A formation without its own text shows its name.
+    const CArmyFormation* pFormation = m_FormationSet.m_ArmyFormations.GetFormation(nID);
+    return pFormation ? Widen(pFormation->GetName()) : std::u16string();
+}
+
+int32_t CDDModeTctcBexa::ChooseStartFormation() const
+{
+    if (m_ArmyFormation.m_nID != -1 && m_FormationSet.m_ArmyFormations.GetFormation(m_ArmyFormation.m_nID))
+        return m_ArmyFormation.m_nID;
+    const CArmyFormationList& armies = m_FormationSet.m_ArmyFormations;
+    return armies.GetCount() > 0 ? (*armies.begin())->m_nID : -1;
+}

@@ -1,0 +1,158 @@
+// The main menu's quick battle on the data tree: the typed number's table, the facings by the
+// map's attack direction, the colour given to an ally who wears the player's colour, the record
+// built from the start list's first campaign, and the road from the menu's prompt to the
+// preparation screen (or the message that refuses it).
+#include "PreparationFixture.h"
+
+#include "campaign/WorldArmy.h"
+#include "foundation/RandStream.h"
+#include "frontend/QuickBattle.h"
+
+#include <algorithm>
+
+using namespace prep;
+
+TEST(QuickBattle, TheTypedNumberIsValidatedAsTheTableSays)
+{
+    struct SCase
+    {
+        int32_t nTyped, nMap;
+        bool bCastle;
+    };
+    const SCase cases[] = {{-5, 1, true},   {0, 1, true},     {1, 1, true},    {30, 30, true}, {31, 1, true},
+                           {50, 1, true},   {51, 51, false},  {65, 65, false}, {66, 1, true},  {69, 1, true},
+                           {70, 70, false}, {80, 1, true},    {84, 1, true},   {89, 1, true},  {90, 1, true},
+                           {91, 91, false}, {250, 250, false}};
+    for (const SCase& c : cases)
+    {
+        const int32_t nMap = QUICK_ValidateBattleMapNumber(c.nTyped);
+        EXPECT_EQ(nMap, c.nMap) << c.nTyped;
+        EXPECT_EQ(QUICK_IsCastleBattle(nMap), c.bCastle) << c.nTyped;
+    }
+}
+
+TEST(QuickBattle, TheAttackDirectionTurnsBothSides)
+{
+    struct SCase
+    {
+        int32_t d;
+        float fDefender, fAttackers;
+        int32_t nSide;
+    };
+    const SCase cases[] = {{0, 180, 0, 4}, {2, 270, 90, 6}, {4, 0, 180, 0}, {6, 90, 270, 2}, {3, 0, 0, -1}};
+    for (const SCase& c : cases)
+    {
+        const SQuickFacings f = QUICK_GetFacings(c.d);
+        EXPECT_FLOAT_EQ(f.defender.GetAngle(), c.fDefender) << c.d;
+        EXPECT_FLOAT_EQ(f.attackers.GetAngle(), c.fAttackers) << c.d;
+        EXPECT_EQ(f.nAttackerSide, c.nSide) << c.d;
+    }
+}
+
+TEST(QuickBattle, AnAllyInThePlayersColourGetsOneNoArmyWears)
+{
+    for (DWORD nSeed = 1; nSeed <= 20; ++nSeed)
+    {
+        CTctcInfo record;
+        for (int32_t i = 0; i < CTctcInfo::ARMY_COUNT; ++i)
+            record.m_aNationID[i] = i + 1;
+        record.m_aNationColor[0] = 4;
+        record.m_aNationColor[1] = 7;
+        record.m_aNationColor[2] = 9;
+        record.m_aNationColor[3] = 7;
+        std::vector<int32_t> used = {4, 7, 9};
+        MATH_SeedRandomStream(0, nSeed);
+        QUICK_SeparateColours(record, used);
+        EXPECT_GE(record.m_aNationColor[3], 0);
+        EXPECT_LE(record.m_aNationColor[3], 17);
+        EXPECT_NE(record.m_aNationColor[3], 4);
+        EXPECT_NE(record.m_aNationColor[3], 7);
+        EXPECT_NE(record.m_aNationColor[3], 9);
+        EXPECT_EQ(used.size(), 4u);
+        // The attackers keep theirs.
+        EXPECT_EQ(record.m_aNationColor[0], 4);
+        EXPECT_EQ(record.m_aNationColor[2], 9);
+    }
+}
+
+TEST_F(PreparationTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyASide)
+{
+    std::string refusal;
+    std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+    ASSERT_NE(pRecord, nullptr) << refusal;
+    CCampaignData* pCampaign = pRecord->m_pCampaignData;
+    ASSERT_NE(pCampaign, nullptr);
+    EXPECT_EQ(pCampaign->m_nPlayerNationID, 1);
+    EXPECT_EQ(pRecord->m_nNumArmies, 2);
+    EXPECT_EQ(pRecord->m_nBattleMapID, 55);
+    EXPECT_STREQ(pRecord->m_strBattleMapName.GetText(), "bttl_data_TerrainData_Cirn_F5");
+    EXPECT_EQ(pRecord->m_nCastleBattleFlags, 0);
+    ASSERT_NE(pRecord->m_pPreparedBattlefield, nullptr);
+    // Only the two raised armies are left in the campaign; the opponent attacks from slot 0.
+    EXPECT_EQ(pCampaign->m_WorldArmyList.GetCount(), 2);
+    EXPECT_EQ(pRecord->m_aNationID[0], 2);
+    EXPECT_EQ(pRecord->m_aNationID[1], 1);
+    EXPECT_EQ(pRecord->m_aNationID[2], -1);
+    EXPECT_EQ(pRecord->m_aNationID[3], -1);
+    const CWorldArmy* pOpponent = pCampaign->m_WorldArmyList.FindByID(pRecord->m_nOwnWorldArmyID);
+    const CWorldArmy* pPlayer = pCampaign->m_WorldArmyList.FindByID(pRecord->m_nEnemyWorldArmyID);
+    ASSERT_NE(pOpponent, nullptr);
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pRecord->m_aLordID[0], pOpponent->m_nCommanderID);
+    EXPECT_EQ(pRecord->m_aLordID[1], pPlayer->m_nCommanderID);
+    EXPECT_GT(pPlayer->m_Officers.GetCount(), 1);
+    // The capitals' soldiers went into the officers' divisions.
+    int32_t nTroops = 0;
+    for (const CWorldArmy* pArmy : {pOpponent, pPlayer})
+        for (const CPerson* pOfficer : pArmy->m_Officers)
+            nTroops += pOfficer->m_nTroops;
+    EXPECT_GT(nTroops, 100);
+    EXPECT_EQ(pRecord->m_mapArmySoldiers.GetCount(), 2);
+    // The player is the human of slot 1; relations 1 same side, 3 the other, 0 no army.
+    const CPlayer& attacker = pRecord->m_PlayerSet.m_aPlayers[0];
+    const CPlayer& defender = pRecord->m_PlayerSet.m_aPlayers[1];
+    EXPECT_FALSE(attacker.IsHuman());
+    EXPECT_TRUE(defender.IsHuman());
+    EXPECT_TRUE(defender.IsLocalPlayer());
+    const int32_t anAttacker[] = {1, 3, 0, 0}, anDefender[] = {3, 1, 0, 0};
+    for (int32_t j = 0; j < 4; ++j)
+    {
+        EXPECT_EQ(attacker.m_aRelation[j], anAttacker[j]) << j;
+        EXPECT_EQ(defender.m_aRelation[j], anDefender[j]) << j;
+    }
+    // The sides face each other, north against south.
+    const int32_t d = pRecord->m_aDeploymentEdge[1];
+    ASSERT_TRUE(d == 0 || d == 4) << d;
+    EXPECT_FLOAT_EQ(pRecord->m_aArmyFacing[1].GetAngle(), QUICK_GetFacings(d).defender.GetAngle());
+    EXPECT_EQ(pRecord->m_aDeploymentEdge[0], QUICK_GetFacings(d).nAttackerSide);
+    delete pRecord->m_pPreparedBattlefield;
+    delete pCampaign;
+}
+
+TEST_F(PreparationTest, ANumberWithoutABattleMapIsRefused)
+{
+    std::string refusal;
+    EXPECT_EQ(QUICK_BuildBattle(78, refusal), nullptr);
+    EXPECT_EQ(refusal, "LOCALTEXT_QUICK_BATTLE_NO_MAP");
+}
+
+TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
+{
+    ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+    for (int i = 0; i < 40; ++i)
+        Pass();
+    CtrlKey('L');
+    ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
+    for (char c : std::string("55"))
+        Send(WM_CHAR, static_cast<WPARAM>(c), 0);
+    Send(WM_CHAR, 13, 0);
+    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
+    auto* pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pScreen->m_nOwnArmy, 1);
+    EXPECT_GT(pScreen->m_nGeneralCount, 1);
+    EXPECT_EQ(pScreen->GetTctcInfo().m_nBattleMapID, 55);
+    // The opponent attacks: it chose the hour.
+    EXPECT_TRUE(pScreen->m_bAttackTimeByEnemy);
+}

@@ -2,6 +2,7 @@
 // medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
 // campaign data.
 #include "AfterBattleFixture.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -226,8 +227,29 @@ TEST_F(AfterBattleTest, CaptivesAskedAfterAVictoryAndTheirFateHandedBack)
     CDDModeAfbtBexa* pScreen = Open(pRecord);
     ASSERT_NE(pScreen, nullptr);
     ASSERT_EQ(pScreen->GetCaptivesAsked().size(), 2u);
-    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[0], CDDModeAfbtBexa::CAPTIVE_KILL);
-    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[1], CDDModeAfbtBexa::CAPTIVE_HIRE);
+    // One question per captive, opened one after the other: kill the first, hire the second.
+    for (int32_t nAsked = 0; nAsked < 2; ++nAsked)
+    {
+        SCOPED_TRACE(nAsked);
+        PassFrames(2);
+        auto* pQuestion = dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(pScreen->GetDialog());
+        ASSERT_NE(pQuestion, nullptr);
+        EXPECT_EQ(pQuestion->m_nDialogID, CDDDlgCapturedCityPersonnelChoice::DIALOG_TYPE);
+        EXPECT_EQ(pQuestion->GetPerson(), pScreen->GetCaptivesAsked()[static_cast<size_t>(nAsked)]);
+        EXPECT_EQ(pQuestion->GetOptionCount(), 3);
+        ASSERT_NE(pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::SPRITE_PORTRAIT), nullptr);
+        // OK without a pick keeps the question open.
+        ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::ID_OK));
+        EXPECT_FALSE(pQuestion->m_bCloseRequested);
+        const int32_t nOption = nAsked == 0 ? CDDModeAfbtBexa::CAPTIVE_KILL : CDDModeAfbtBexa::CAPTIVE_HIRE;
+        ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_ID + nOption - 1));
+        EXPECT_EQ(pQuestion->m_nChosenOption, nOption);
+        ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::ID_OK));
+        PassFrames(1);
+    }
+    PassFrames(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pScreen->GetQueuedDialogCount(), 0);
     // The killed one's portrait wears the dead icon.
     const int32_t nKilledID = pScreen->GetCaptivesAsked()[0]->m_nID;
     const int32_t d = nKilledID - ENEMY_LORD;

@@ -2,6 +2,8 @@
 // medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
 // campaign data.
 #include "AfterBattleFixture.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "persons/SpecialItem.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
@@ -262,4 +264,93 @@ TEST_F(AfterBattleTest, CaptivesAskedAfterAVictoryAndTheirFateHandedBack)
               std::vector<int32_t>{nKilledID});
     EXPECT_EQ(std::vector<int32_t>(result.m_lstHiredCaptiveIDs.begin(), result.m_lstHiredCaptiveIDs.end()),
               std::vector<int32_t>{pScreen->GetCaptivesAsked()[1]->m_nID});
+}
+
+// The items of fallen enemies are won after a victory in a campaign engagement (the Cirn
+// edition) and open in their list first, then the captives' questions; the list pages through
+// seven items five at a time.
+TEST_F(AfterBattleTest, TheItemsWonOpenInTheirListBeforeTheCaptives)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.enemyDivisions = {0, 1, 2};
+    CAfbtInfo* pRecord = Record(choice);
+    pRecord->m_OwnResults.m_bArmyFlag = 1;
+    // The enemy's second general fell carrying three items; the first's two stay with the living.
+    CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(ENEMY_LORD + 1);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bAlive = false;
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 40 + i;
+        pItem->m_nOwnerID = i < 3 ? pFallen->m_nID : ENEMY_LORD;
+        pRecord->m_pCampaignData->m_SpecialItemList.Add(pItem);
+    }
+    CDDModeAfbtBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_EQ(pScreen->GetRewardItems().GetCount(), 3);
+    PassFrames(2);
+    auto* pList = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->m_nDialogID, CDDDlgSpecialItemsList::DIALOG_TYPE);
+    // One icon per item, all on the first page, no arrows; the title's text.
+    EXPECT_EQ(pList->GetEntrySprites().GetCount(), 3);
+    for (const CDDSprite* pIcon : pList->GetEntrySprites())
+        EXPECT_TRUE(pIcon->IsVisible());
+    EXPECT_EQ(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_FORWARD), nullptr);
+    const CTextBlock* pTitle = pList->GetTextBlock(0);
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->GetTextString(), u"Treasures taken from the enemy");
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    PassFrames(2);
+    EXPECT_NE(pScreen->GetDialog(), pList);
+}
+
+TEST_F(AfterBattleTest, ASpecialItemsListOfSevenPagesByTheArrows)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    std::vector<std::unique_ptr<CSpecialItem>> owned;
+    CSpecialItemList items;
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        owned.push_back(std::make_unique<CSpecialItem>());
+        owned.back()->m_nType = 60 + i;
+        items.Add(owned.back().get());
+    }
+    auto* pList = new CDDDlgSpecialItemsList(CPoint2i(213, 171), items, "", "",
+                                             "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY", CPoint2i(65, 35));
+    pScreen->NewDialog(pList);
+    auto visible = [pList]
+    {
+        std::vector<int32_t> shown;
+        int32_t k = 0;
+        for (const CDDSprite* pIcon : pList->GetEntrySprites())
+        {
+            if (pIcon->IsVisible())
+                shown.push_back(k);
+            ++k;
+        }
+        return shown;
+    };
+    EXPECT_EQ(visible(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    const CDDSprite* pForward = pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_FORWARD);
+    ASSERT_NE(pForward, nullptr);
+    ClickSprite(pForward);
+    // OK while the strip slides is ignored.
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    EXPECT_FALSE(pList->m_bCloseRequested);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    EXPECT_EQ(visible(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    ClickSprite(pForward);
+    PassFrames(6);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 2);
+    EXPECT_EQ(visible(), (std::vector<int32_t>{2, 3, 4, 5, 6}));
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    EXPECT_TRUE(pList->m_bCloseRequested);
 }

@@ -140,6 +140,8 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     Build(
         context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 440, 110, 0.5f); }, true);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 48, 48, PaintItemIcon,
+    // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
+    // sixth starts past its edge.
+    Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,
           true);
 }

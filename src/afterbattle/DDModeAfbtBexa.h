@@ -87,6 +87,7 @@ public:
     const CIntList& GetKilledCaptiveIDs() const { return m_lstKilledCaptiveIDs; }
     const CIntList& GetHiredCaptiveIDs() const { return m_lstHiredCaptiveIDs; }
     int32_t GetQueuedDialogCount() const { return m_DialogQueue.GetCount(); }
+    int32_t GetHiredCaptiveCount() const { return m_lstHiredCaptives.GetCount(); }
     CPerson* GetRewardedPerson() const { return m_pRewardedPerson; }
 
 private:

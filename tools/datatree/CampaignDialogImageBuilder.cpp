@@ -52,7 +52,8 @@ void PaintPlates(CCanvas& canvas, uint32_t base)
     }
 }
 
-// A round option: an empty ring, lit when highlighted, a gold dot when chosen (pressed).
+// A round option: an empty ring, then a gold dot when chosen (the button's active cell) and when
+// pressed.
 void PaintOptions(CCanvas& canvas)
 {
     const int w = canvas.Width() / CELLS;
@@ -62,9 +63,17 @@ void PaintOptions(CCanvas& canvas)
         const float cx = i * w + r;
         canvas.FillCircle(cx, r, r - 1, DT_Rgb(i == 1 ? 0x5A4A30 : 0x2E2216));
         canvas.Ring(cx, r, r - 2, 2, kGold);
-        if (i == 2)
+        if (i > 0)
             canvas.FillCircle(cx, r, r * 0.45f, DT_Rgb(0xF2D88E));
     }
+}
+
+// A framed panel on an opaque ground: a colour-keyed picture must not blend into its key colour.
+void PaintSolidPanel(CCanvas& canvas)
+{
+    canvas.FillRoundRect(0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height()), 0,
+                         DT_Rgb(0x1A140E));
+    DT_PaintPanel(canvas, 0, 0, canvas.Width(), canvas.Height(), 0.6f);
 }
 
 // Triangles on plates, pointing right (forward) or left (back).
@@ -116,11 +125,11 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndEliminationPersonnel.bmp"), 598, 350,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 350, 0.95f); }, false);
     Build(
-        context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170,
-        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 300, 170, 0.6f); }, true);
+        context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170, PaintSolidPanel,
+        true);
     Build(
-        context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240,
-        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 140, 240, 0.6f); }, true);
+        context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240, PaintSolidPanel,
+        true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_btn_option.bmp"), CELLS * 24, 24, PaintOptions, true);
     // The paged lists.
     Build(
@@ -138,8 +147,8 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         Build(
             context, DT_EditionPath(pPath), CELLS * 40, 40, [](CCanvas& c) { PaintArrows(c, false); }, true);
     Build(
-        context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110,
-        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 440, 110, 0.5f); }, true);
+        context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110, PaintSolidPanel,
+        true);
     // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
     // sixth starts past its edge.
     Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,

@@ -349,9 +349,9 @@ void CDDModeAfbtBexa::AskCapturedPersonnel()
     // One question per captive, opened one after the other.
     for (CPerson* pPerson : m_CaptivesAsked)
     {
-        auto* pDialog = new CDDDlgCapturedCityPersonnelChoice(CAPTURED_QUESTION_TAG, pPerson, &options, false,
-                                                              CAPTURED_OPTIONS_AT, CAPTURED_OK_AT, true,
-                                                              CDDDlgCapturedCityPersonnelChoice::STYLE_STAMP);
+        auto* pDialog =
+            new CDDDlgCapturedCityPersonnelChoice(CAPTURED_QUESTION_TAG, pPerson, &options, false, CAPTURED_OPTIONS_AT,
+                                                  CAPTURED_OK_AT, true, CDDDlgCapturedCityPersonnelChoice::STYLE_STAMP);
         pDialog->m_nTextID = GetCapturedQuestionIndex();
         m_DialogQueue.Add(pDialog);
     }

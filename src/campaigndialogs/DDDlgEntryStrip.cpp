@@ -55,12 +55,12 @@ void CDDDlgEntryStrip::BuildOkButton()
 {
     const std::string path = EditionFormatted("%sImages\\cmn\\cmn_btn_ok.bmp");
     CDDImageSet* pSet = NewImageSet(path.c_str(), m_Layout.nOkID, 1, 3, true);
-    CDDRolloverCmdBtn* pOk =
-        NewRolloverCmb(pSet, m_Layout.nOkID, m_Layout.ptOk.x, m_Layout.ptOk.y, m_Layout.nButtonDepth, false,
-                       CPoint2i(2, 2));
+    CDDRolloverCmdBtn* pOk = NewRolloverCmb(pSet, m_Layout.nOkID, m_Layout.ptOk.x, m_Layout.ptOk.y,
+                                            m_Layout.nButtonDepth, false, CPoint2i(2, 2));
     if (!pOk)
         return;
-    const char* pTag = DLG_IsBexaFamily() ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
+    const char* pTag =
+        DLG_IsBexaFamily() ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
     pOk->SetRefPoint(CPoint2i(0, 3));
     CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(pTag), 0, CPoint2i(0, 3), m_Layout.nButtonDepth + 1);
     DLG_SetButtonLabels(pOk, pLabel, pLabel);
@@ -111,8 +111,7 @@ HRESULT CDDDlgEntryStrip::UpdateRollover()
     return CDDDialog::UpdateRollover();
 }
 
-LRESULT CDDDlgEntryStrip::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                bool& bPassOn)
+LRESULT CDDDlgEntryStrip::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     bPassOn = false;
     if (!m_Paging.IsScrolling())

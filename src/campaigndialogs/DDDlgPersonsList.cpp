@@ -14,24 +14,23 @@ const CPoint2i NAME_OFFSET(3, 80);
 
 const SEntryStripLayout& PersonsLayout()
 {
-    static const SEntryStripLayout layout{
-        CDDDlgPersonsList::DIALOG_TYPE,
-        CRect2i(323, 46, 765, 167),
-        3,
-        CDDDlgPersonsList::SPRITE_OK,
-        CDDDlgPersonsList::SPRITE_FORWARD,
-        CDDDlgPersonsList::SPRITE_BACK,
-        CDDDlgPersonsList::SPRITE_UPPER_LAYER,
-        50005,
-        50006,
-        CDDDlgPersonsList::FIRST_ENTRY_ID,
-        CPoint2i(740, 191),
-        CPoint2i(620, 191),
-        CPoint2i(500, 191),
-        "%sImages\\tctc\\tctc_btn_Next_General_Arrow.bmp",
-        "%sImages\\tctc\\tctc_btn_Prev_General_Arrow.bmp",
-        3,
-        2};
+    static const SEntryStripLayout layout{CDDDlgPersonsList::DIALOG_TYPE,
+                                          CRect2i(323, 46, 765, 167),
+                                          3,
+                                          CDDDlgPersonsList::SPRITE_OK,
+                                          CDDDlgPersonsList::SPRITE_FORWARD,
+                                          CDDDlgPersonsList::SPRITE_BACK,
+                                          CDDDlgPersonsList::SPRITE_UPPER_LAYER,
+                                          50005,
+                                          50006,
+                                          CDDDlgPersonsList::FIRST_ENTRY_ID,
+                                          CPoint2i(740, 191),
+                                          CPoint2i(620, 191),
+                                          CPoint2i(500, 191),
+                                          "%sImages\\tctc\\tctc_btn_Next_General_Arrow.bmp",
+                                          "%sImages\\tctc\\tctc_btn_Prev_General_Arrow.bmp",
+                                          3,
+                                          2};
     return layout;
 }
 
@@ -58,8 +57,8 @@ int32_t CDDDlgPersonsList::BuildEntries()
             continue;
         const int32_t nID = AllocateEntryID();
         CDDImageSet* pSet = NewImageSet(pPerson->GetPortraitFileName(true), nID, 1, 1, false);
-        if (CDDSprite* pSprite = NewLabeledSprite(pSet, nID, pPerson->GetName(), NAME_FONT, 0, 0, PORTRAIT_DEPTH,
-                                                  NAME_OFFSET, true))
+        if (CDDSprite* pSprite =
+                NewLabeledSprite(pSet, nID, pPerson->GetName(), NAME_FONT, 0, 0, PORTRAIT_DEPTH, NAME_OFFSET, true))
             m_lstEntrySprites.Add(pSprite);
     }
     return PITCH;

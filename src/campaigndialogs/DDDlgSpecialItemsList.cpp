@@ -15,31 +15,30 @@ constexpr size_t EXTENSION_LENGTH = 4;
 
 const SEntryStripLayout& ItemsLayout()
 {
-    static const SEntryStripLayout layout{
-        CDDDlgSpecialItemsList::DIALOG_TYPE,
-        CRect2i(115, 55, 515, 170),
-        44,
-        CDDDlgSpecialItemsList::SPRITE_OK,
-        CDDDlgSpecialItemsList::SPRITE_FORWARD,
-        CDDDlgSpecialItemsList::SPRITE_BACK,
-        CDDDlgSpecialItemsList::SPRITE_UPPER_LAYER,
-        507,
-        508,
-        CDDDlgSpecialItemsList::FIRST_ENTRY_ID,
-        CPoint2i(333, 298),
-        CPoint2i(321, 174),
-        CPoint2i(96, 174),
-        "%sImages\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP",
-        "%sImages\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP",
-        4,
-        3};
+    static const SEntryStripLayout layout{CDDDlgSpecialItemsList::DIALOG_TYPE,
+                                          CRect2i(115, 55, 515, 170),
+                                          44,
+                                          CDDDlgSpecialItemsList::SPRITE_OK,
+                                          CDDDlgSpecialItemsList::SPRITE_FORWARD,
+                                          CDDDlgSpecialItemsList::SPRITE_BACK,
+                                          CDDDlgSpecialItemsList::SPRITE_UPPER_LAYER,
+                                          507,
+                                          508,
+                                          CDDDlgSpecialItemsList::FIRST_ENTRY_ID,
+                                          CPoint2i(333, 298),
+                                          CPoint2i(321, 174),
+                                          CPoint2i(96, 174),
+                                          "%sImages\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP",
+                                          "%sImages\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP",
+                                          4,
+                                          3};
     return layout;
 }
 } // namespace
 
 CDDDlgSpecialItemsList::CDDDlgSpecialItemsList(const CPoint2i& position, const CSpecialItemList& items,
-                                               const char* pBackground, const char* pUpperLayer,
-                                               const char* pTitleTag, const CPoint2i& ptTitle)
+                                               const char* pBackground, const char* pUpperLayer, const char* pTitleTag,
+                                               const CPoint2i& ptTitle)
     : CDDDlgEntryStrip(position, ItemsLayout())
 {
     m_lstItems.Append(items);

@@ -39,8 +39,8 @@ HRESULT CDDDlgMessageWithOptions::Init()
     LOG_Message(25, "Entering CDDDlgMessageWithOptions::Init\n");
     NewBackground(m_strBackground.GetText());
     if (m_strMessageTag.GetText()[0] != '\0')
-        if (CTextBlock* pMessage = NewTextBlock(ID_MESSAGE, DLG_GetTextTemplate(m_strMessageTag.GetText()),
-                                                m_Layout.ptMessage))
+        if (CTextBlock* pMessage =
+                NewTextBlock(ID_MESSAGE, DLG_GetTextTemplate(m_strMessageTag.GetText()), m_Layout.ptMessage))
             pMessage->m_nDepth = MESSAGE_DEPTH;
     if (m_Layout.dwStyle & STYLE_STAMP)
         NewImageSetSprite(GAME_GetEditionPath(DIALOG_STAMP_IMAGE), STAMP_ID, STAMP_ID, 1, 1, 30, 25, 1, true);
@@ -84,11 +84,10 @@ void CDDDlgMessageWithOptions::BuildButtons()
         int nFileID;
         CPoint2i point;
         const char* pTag;
-    } buttons[] = {
-        {m_Layout.bShowOk, ID_OK, OK_SET, FILEID_BUTTON_OK_SMALL, ptOk,
-         bYesNo ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_YES" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"},
-        {m_Layout.bShowCancel, ID_CANCEL, CANCEL_SET, FILEID_BUTTON_CANCEL_SMALL, ptCancel,
-         bYesNo ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_NO" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_CANCEL"}};
+    } buttons[] = {{m_Layout.bShowOk, ID_OK, OK_SET, FILEID_BUTTON_OK_SMALL, ptOk,
+                    bYesNo ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_YES" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"},
+                   {m_Layout.bShowCancel, ID_CANCEL, CANCEL_SET, FILEID_BUTTON_CANCEL_SMALL, ptCancel,
+                    bYesNo ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_NO" : "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_CANCEL"}};
     for (const SButton& b : buttons)
     {
         if (!b.bShow)

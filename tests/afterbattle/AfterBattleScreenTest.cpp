@@ -2,9 +2,10 @@
 // medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
 // campaign data.
 #include "AfterBattleFixture.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "persons/SpecialItem.h"
-#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -320,8 +321,9 @@ TEST_F(AfterBattleTest, ASpecialItemsListOfSevenPagesByTheArrows)
         owned.back()->m_nType = 60 + i;
         items.Add(owned.back().get());
     }
-    auto* pList = new CDDDlgSpecialItemsList(CPoint2i(213, 171), items, "", "",
-                                             "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY", CPoint2i(65, 35));
+    auto* pList =
+        new CDDDlgSpecialItemsList(CPoint2i(213, 171), items, "", "",
+                                   "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY", CPoint2i(65, 35));
     pScreen->NewDialog(pList);
     auto visible = [pList]
     {
@@ -353,4 +355,51 @@ TEST_F(AfterBattleTest, ASpecialItemsListOfSevenPagesByTheArrows)
     EXPECT_EQ(visible(), (std::vector<int32_t>{2, 3, 4, 5, 6}));
     ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
     EXPECT_TRUE(pList->m_bCloseRequested);
+}
+
+// The person strip: portraits with names, six persons page once; an empty list has only its frame
+// and OK.
+TEST_F(AfterBattleTest, APersonsListOfSixPagesOnceAndAnEmptyOneOnlyCloses)
+{
+    SRecordChoice choice;
+    choice.ownDivisions = {0, 1, 2, 3, 4, 5};
+    CDDModeAfbtBexa* pScreen = Open(Record(choice));
+    ASSERT_NE(pScreen, nullptr);
+    const CPersonList& persons = pScreen->GetAfbtInfo().m_OwnPersons;
+    ASSERT_EQ(persons.GetCount(), 6);
+    auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), persons, "", "",
+                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", CPoint2i(246, 242));
+    pScreen->NewDialog(pList);
+    ASSERT_EQ(pList->GetEntrySprites().GetCount(), 6);
+    // Every portrait carries its person's name, and only the first five are in the window.
+    int32_t k = 0;
+    for (const CDDSprite* pPortrait : pList->GetEntrySprites())
+    {
+        EXPECT_NE(pPortrait->GetLabel(), nullptr) << k;
+        EXPECT_EQ(pPortrait->IsVisible(), k < 5) << k;
+        ++k;
+    }
+    const CDDSprite* pForward = pList->GetSprite(CDDDlgPersonsList::SPRITE_FORWARD);
+    ASSERT_NE(pForward, nullptr);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    ClickSprite(pList->GetSprite(CDDDlgPersonsList::SPRITE_BACK));
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 0);
+    ClickSprite(pList->GetSprite(CDDDlgPersonsList::SPRITE_OK));
+    PassFrames(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+
+    auto* pEmpty = new CDDDlgPersonsList(CPoint2i(72, 211), CPersonList(), "", "",
+                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
+    pScreen->NewDialog(pEmpty);
+    EXPECT_EQ(pEmpty->GetEntrySprites().GetCount(), 0);
+    EXPECT_EQ(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_FORWARD), nullptr);
+    EXPECT_NE(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_UPPER_LAYER), nullptr);
+    ClickSprite(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_OK));
+    EXPECT_TRUE(pEmpty->m_bCloseRequested);
 }

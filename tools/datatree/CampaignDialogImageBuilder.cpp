@@ -124,12 +124,10 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     Build(
         context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndEliminationPersonnel.bmp"), 598, 350,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 350, 0.95f); }, false);
-    Build(
-        context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170, PaintSolidPanel,
-        true);
-    Build(
-        context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240, PaintSolidPanel,
-        true);
+    Build(context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170, PaintSolidPanel,
+          true);
+    Build(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240, PaintSolidPanel,
+          true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_btn_option.bmp"), CELLS * 24, 24, PaintOptions, true);
     // The paged lists.
     Build(
@@ -138,17 +136,16 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     Build(
         context, DT_EditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"), 800, 240,
         [](CCanvas& c) { PaintFrame(c, 323, 46, 765, 167); }, true);
-    for (const char* pPath : {"Images\\tctc\\tctc_btn_Next_General_Arrow.bmp",
-                              "Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP"})
+    for (const char* pPath :
+         {"Images\\tctc\\tctc_btn_Next_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP"})
         Build(
             context, DT_EditionPath(pPath), CELLS * 40, 40, [](CCanvas& c) { PaintArrows(c, true); }, true);
-    for (const char* pPath : {"Images\\tctc\\tctc_btn_Prev_General_Arrow.bmp",
-                              "Images\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP"})
+    for (const char* pPath :
+         {"Images\\tctc\\tctc_btn_Prev_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP"})
         Build(
             context, DT_EditionPath(pPath), CELLS * 40, 40, [](CCanvas& c) { PaintArrows(c, false); }, true);
-    Build(
-        context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110, PaintSolidPanel,
-        true);
+    Build(context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110, PaintSolidPanel,
+          true);
     // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
     // sixth starts past its edge.
     Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,

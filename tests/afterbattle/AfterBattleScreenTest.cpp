@@ -2,10 +2,13 @@
 // medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
 // campaign data.
 #include "AfterBattleFixture.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "persons/SpecialItem.h"
+#include "shell/FileCatalogue.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -402,4 +405,92 @@ TEST_F(AfterBattleTest, APersonsListOfSixPagesOnceAndAnEmptyOneOnlyCloses)
     EXPECT_NE(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_UPPER_LAYER), nullptr);
     ClickSprite(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_OK));
     EXPECT_TRUE(pEmpty->m_bCloseRequested);
+}
+
+namespace
+{
+// A world army of the campaign whose commander leads the given troops.
+CWorldArmy* MakeWorldArmy(CCampaignData& campaign, int32_t nArmyID, int32_t nCommanderID, int32_t nTroops)
+{
+    CWorldArmy* pArmy = campaign.CreateWorldArmy(nArmyID);
+    CPerson* pCommander = campaign.FindPerson(nCommanderID);
+    if (pArmy && pCommander)
+    {
+        pCommander->m_nTroops = nTroops;
+        pArmy->AddOfficer(pCommander, true, false);
+    }
+    return pArmy;
+}
+} // namespace
+
+// The battle report over the world armies of a campaign: the winners by side, each leading army's
+// soldiers before the battle and its losses, and the title left out for a beaten army of kind 2.
+TEST_F(AfterBattleTest, TheBattleReportTellsTheWinnersAndEachArmysLosses)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    CCampaignData& campaign = *pScreen->GetAfbtInfo().m_pCampaignData;
+    CWorldArmy* pOwn = MakeWorldArmy(campaign, 7, OWN_LORD, 300);
+    CWorldArmy* pOther = MakeWorldArmy(campaign, 9, ENEMY_LORD, 120);
+    CWorldArmy* pBystander = MakeWorldArmy(campaign, 11, OWN_LORD + 3, 50);
+    ASSERT_TRUE(pOwn && pOther && pBystander);
+    CWorldArmyList own, other;
+    own.Add(pOwn);
+    other.Add(pOther);
+    CUIntMap losses;
+    losses.Set(7, 40);
+    struct SCase
+    {
+        bool bWon;
+        int32_t nFirstKind;
+        bool bTitle;
+    } cases[] = {{true, 0, true}, {false, 0, true}, {false, CDDDlgBattleReportJusk::KIND_WITHOUT_TITLE, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.bWon ? "won" : "lost");
+        pOwn->m_nKind = c.nFirstKind;
+        SBattleReportInput input;
+        input.bOwnSideWon = c.bWon;
+        input.pFirstOwnArmy = pOwn;
+        input.pOwnArmies = &own;
+        input.pOtherArmies = &other;
+        input.pLosses = &losses;
+        input.nOwnBefore = 340;
+        input.nOwnAfter = 300;
+        input.nOtherBefore = 120;
+        input.nOtherAfter = 120;
+        input.nBackgroundFileID = c.bWon ? 10105 : 10107;
+        CDDDlgBattleReportJusk report(CPoint2i(213, 171), input);
+        EXPECT_NE(report.m_pBackground, nullptr) << FILE_GetFileName(input.nBackgroundFileID);
+        EXPECT_EQ(report.ContainsArmy(pOwn), c.bWon);
+        EXPECT_EQ(report.ContainsArmy(pOther), !c.bWon);
+        EXPECT_FALSE(report.ContainsArmy(pBystander));
+        EXPECT_FALSE(report.ContainsArmy(nullptr));
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_TITLE) != nullptr, c.bTitle);
+        EXPECT_EQ(report.GetSprite(CDDDlgBattleReportJusk::SPRITE_PANEL) != nullptr, c.bTitle);
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_DEFEAT_LABEL) != nullptr, c.bTitle);
+        // The sides' strengths, and one summary per side: the own army lost 40 of 340, the other
+        // army is not in the losses and lost none.
+        ASSERT_NE(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_OWN_BEFORE), nullptr);
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_OWN_BEFORE)->GetTextString(), u"340");
+        ASSERT_EQ(report.GetSummaryCount(), 2);
+        auto text = [&report](int32_t n, CDDDlgBattleReportJusk::ESummaryPart ePart)
+        {
+            const CTextBlock* pBlock = report.GetTextBlock(CDDDlgBattleReportJusk::GetSummaryID(n, ePart));
+            return pBlock ? pBlock->GetTextString() : u"<none>";
+        };
+        EXPECT_EQ(text(0, CDDDlgBattleReportJusk::PART_TOTAL), u"340");
+        EXPECT_EQ(text(0, CDDDlgBattleReportJusk::PART_KILLED), u"40");
+        EXPECT_EQ(text(1, CDDDlgBattleReportJusk::PART_TOTAL), u"120");
+        EXPECT_EQ(text(1, CDDDlgBattleReportJusk::PART_KILLED), u"0");
+        // Each marshal's portrait: the left one above the left column, the right one to the right.
+        const CDDSprite* pLeft =
+            report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_MARSHAL_PORTRAIT));
+        const CDDSprite* pRight =
+            report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(1, CDDDlgBattleReportJusk::PART_MARSHAL_PORTRAIT));
+        ASSERT_TRUE(pLeft && pRight);
+        EXPECT_EQ(pLeft->m_nX - report.GetTopLeft().x, 43 - 8);
+        EXPECT_EQ(pRight->m_nX - report.GetTopLeft().x, 332 + 202);
+    }
 }

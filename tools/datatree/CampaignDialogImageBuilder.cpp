@@ -148,6 +148,18 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
           true);
     // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
     // sixth starts past its edge.
+    // The battle report: four backgrounds (won or lost, at a castle or in the field) and the result
+    // panels.
+    for (const char* pPath : {"images\\wrld\\dlgBattleReport_HumanWon_CastelBttl_bkgnd.BMP",
+                              "images\\wrld\\dlgBattleReport_HumanWon_LandlBttl_bkgnd.BMP",
+                              "images\\wrld\\dlgBattleReport_HumanLose_CastlelBttl_bkgnd.BMP",
+                              "images\\wrld\\dlgBattleReport_HumanLose_LandlBttl_bkgnd.BMP"})
+        Build(
+            context, DT_EditionPath(pPath), 598, 300, [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 300, 0.95f); },
+            false);
+    for (const char* pPath : {"images\\wrld\\dlgBattleReport_BattleResults_Info_Winner_Panel.BMP",
+                              "images\\wrld\\dlgBattleReport_BattleResults_Info_Lose_Left_Panel.BMP"})
+        Build(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,
           true);
 }

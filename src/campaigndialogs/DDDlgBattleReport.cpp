@@ -63,8 +63,7 @@ CDDDlgBattleReport::CDDDlgBattleReport(const CPoint2i& position, const char* pBa
 {
 }
 
-LRESULT CDDDlgBattleReport::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                                  bool& bPassOn)
+LRESULT CDDDlgBattleReport::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn)
 {
     if (nMessage == WM_LBUTTONDOWN || (nMessage == WM_KEYDOWN && wParam == KEY_ESCAPE))
         m_bCloseRequested = true;
@@ -90,8 +89,7 @@ CDDDlgBattleReportJusk::CDDDlgBattleReportJusk(const CPoint2i& position, const S
     m_nOwnStrengthAfter = input.nOwnAfter;
     m_nOtherStrengthAfter = input.nOtherAfter;
     // A beaten side whose first army is of the kind without a title gets neither title nor panel.
-    const bool bSkipTitle =
-        !m_bOwnSideWon && m_pFirstOwnArmy && m_pFirstOwnArmy->m_nKind == KIND_WITHOUT_TITLE;
+    const bool bSkipTitle = !m_bOwnSideWon && m_pFirstOwnArmy && m_pFirstOwnArmy->m_nKind == KIND_WITHOUT_TITLE;
     if (!bSkipTitle)
         AddTitleAndPanel();
     CDDDlgBattleReportJusk::Init();
@@ -105,8 +103,9 @@ void CDDDlgBattleReportJusk::AddTitleAndPanel()
                                        : "images\\wrld\\dlgBattleReport_BattleResults_Info_Lose_Left_Panel.BMP";
     CDDSprite* pSprite = NewImageSetSprite(GAME_GetEditionPath(pPanel), PANEL_SET, SPRITE_PANEL, 1, 1, 25, 70, 1, true);
     const int32_t nHalf = pSprite ? pSprite->m_nWidth / 2 : 0;
-    if (CTextBlock* pLabel = NewTextBlock(TEXT_DEFEAT_LABEL, DLG_GetTextTemplate("LOCALTEXT_STD_WRLD_BATTLE_RESULT_DEFEAT_LABEL"),
-                                          CPoint2i(nHalf - 5, 95)))
+    if (CTextBlock* pLabel =
+            NewTextBlock(TEXT_DEFEAT_LABEL, DLG_GetTextTemplate("LOCALTEXT_STD_WRLD_BATTLE_RESULT_DEFEAT_LABEL"),
+                         CPoint2i(nHalf - 5, 95)))
         pLabel->m_nDepth = TOP_DEPTH;
 }
 
@@ -197,8 +196,8 @@ void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& p
     const int32_t nColumn = bLeft ? 0 : 290;
     const CPoint2i nameRow(85 + nColumn, 152), marshalRow(85 + nColumn, 171);
     const CPoint2i totalRow(50 + nColumn, 190), killedRow(50 + nColumn, 209);
-    const CPoint2i portraitAt = bLeft ? CPoint2i(position.x - 8, position.y - 85)
-                                      : CPoint2i(position.x + 202, position.y - 85);
+    const CPoint2i portraitAt =
+        bLeft ? CPoint2i(position.x - 8, position.y - 85) : CPoint2i(position.x + 202, position.y - 85);
     // The flag's ground in the nation's colour.
     const CNation* pNation = pArmy->GetNation();
     const int32_t nColour = pNation && pNation->m_nColorIndex >= 0 ? pNation->m_nColorIndex % NATION_COLOURS : 0;
@@ -222,9 +221,9 @@ void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& p
         const int32_t nPortrait = GetSummaryID(n, PART_MARSHAL_PORTRAIT);
         NewImageSetSprite(portrait.c_str(), nPortrait, nPortrait, 1, 1, portraitAt.x, portraitAt.y, PORTRAIT_DEPTH,
                           false);
-        if (CTextBlock* pName = NewTextBlockFromText(GetSummaryID(n, PART_MARSHAL_NAME), 0,
-                                                     pMarshal->GetLocalizedName(),
-                                                     CPoint2i(marshalRow.x + NAME_DX, marshalRow.y)))
+        if (CTextBlock* pName =
+                NewTextBlockFromText(GetSummaryID(n, PART_MARSHAL_NAME), 0, pMarshal->GetLocalizedName(),
+                                     CPoint2i(marshalRow.x + NAME_DX, marshalRow.y)))
             pName->m_nDepth = TOP_DEPTH;
     }
     AddLabel(GetSummaryID(n, PART_TOTAL_LABEL), Tag("WRLD_BATTLE_RESULT_TOTAL"), totalRow);

@@ -11,6 +11,8 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "foundation/IntList.h"
@@ -259,4 +261,36 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     Play(3);
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
     EXPECT_EQ(pScreen->GetHiredCaptiveCount(), 1);
+
+    // The world map's report of such a battle, over the campaign's armies of the two commanders.
+    CCampaignData& campaign = *pScreen->GetAfbtInfo().m_pCampaignData;
+    CWorldArmy* pOwn = campaign.CreateWorldArmy(7);
+    CWorldArmy* pOther = campaign.CreateWorldArmy(9);
+    ASSERT_TRUE(pOwn && pOther);
+    pOwn->AddOfficer(campaign.FindPerson(afbt::OWN_LORD), true, false);
+    pOther->AddOfficer(campaign.FindPerson(afbt::ENEMY_LORD), true, false);
+    CWorldArmyList own, other;
+    own.Add(pOwn);
+    other.Add(pOther);
+    CUIntMap losses;
+    losses.Set(7, 12);
+    losses.Set(9, 45);
+    SBattleReportInput input;
+    input.bOwnSideWon = true;
+    input.pFirstOwnArmy = pOwn;
+    input.pOwnArmies = &own;
+    input.pOtherArmies = &other;
+    input.pLosses = &losses;
+    input.nOwnBefore = 72;
+    input.nOwnAfter = 60;
+    input.nOtherBefore = 105;
+    input.nOtherAfter = 60;
+    input.nBackgroundFileID = 10105;
+    pScreen->NewDialog(new CDDDlgBattleReportJusk(CPoint2i(213, 171), input));
+    SFrame report = Play(3);
+    Save(report, "battle_report.png");
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    Click(400, 400);
+    Play(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }

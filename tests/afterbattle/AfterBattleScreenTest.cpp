@@ -6,6 +6,7 @@
 #include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "persons/SpecialItem.h"
 #include "shell/FileCatalogue.h"
@@ -492,5 +493,50 @@ TEST_F(AfterBattleTest, TheBattleReportTellsTheWinnersAndEachArmysLosses)
         ASSERT_TRUE(pLeft && pRight);
         EXPECT_EQ(pLeft->m_nX - report.GetTopLeft().x, 43 - 8);
         EXPECT_EQ(pRight->m_nX - report.GetTopLeft().x, 332 + 202);
+    }
+}
+
+// Recruiting a general with gold: dragging the slider buys what the gold pays, OK writes the type,
+// the count and the balance back, Cancel without the charge leaves the gold as it was.
+TEST_F(AfterBattleTest, RecruitingWritesTypeCountAndGoldBackOnlyOnOK)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    CPerson* pGeneral = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD);
+    ASSERT_NE(pGeneral, nullptr);
+    pGeneral->SetUnitType(0);
+    pGeneral->SetTroopCount(10);
+    for (bool bOk : {false, true})
+    {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        int32_t nGold = 500000;
+        auto* pDialog = new CDDDlgRecruitment("", CPoint2i(213, 455), CPoint2i(550, 195), CPoint2i(610, 195), pGeneral,
+                                              &nGold, 9, false);
+        pScreen->NewDialog(pDialog);
+        const CDDSprite* pBar = pDialog->GetSprite(CDDDlgRecruitment::SPRITE_BAR);
+        const CDDSprite* pKnob = pDialog->GetSprite(CDDDlgRecruitment::SPRITE_KNOB);
+        ASSERT_TRUE(pBar && pKnob);
+        EXPECT_EQ(pDialog->GetGold().GetCount(), 10);
+        // The knob dragged to the bar's left end: one soldier, never none.
+        Send(WM_LBUTTONDOWN, 0, At(pKnob->m_nX + pKnob->m_nWidth / 2, pKnob->m_nY + pKnob->m_nHeight / 2));
+        Send(WM_MOUSEMOVE, 0, At(pBar->m_nX - 30, pBar->m_nY));
+        EXPECT_EQ(pDialog->GetGold().GetCount(), 1);
+        Send(WM_MOUSEMOVE, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pBar->m_nY));
+        Send(WM_LBUTTONUP, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pBar->m_nY));
+        const int32_t nCount = pDialog->GetGold().GetCount();
+        const int32_t nBalance = pDialog->GetGold().GetGold();
+        // Half way along the bar: about half of the slider's 80 steps, which this gold pays.
+        EXPECT_GT(nCount, 30);
+        EXPECT_LT(nCount, 50);
+        ASSERT_NE(pDialog->GetTextBlock(CDDDlgRecruitment::TEXT_COUNT), nullptr);
+        const std::string count = std::to_string(nCount);
+        EXPECT_EQ(pDialog->GetTextBlock(CDDDlgRecruitment::TEXT_COUNT)->GetTextString(),
+                  std::u16string(count.begin(), count.end()));
+        ClickSprite(pDialog->GetSprite(bOk ? CDDDlgRecruitment::ID_OK : CDDDlgRecruitment::ID_CANCEL));
+        EXPECT_TRUE(pDialog->m_bCloseRequested);
+        EXPECT_EQ(pDialog->m_bResult, bOk);
+        EXPECT_EQ(pGeneral->GetTroops(), bOk ? nCount : 10);
+        EXPECT_EQ(nGold, bOk ? nBalance : 500000);
+        PassFrames(2);
     }
 }

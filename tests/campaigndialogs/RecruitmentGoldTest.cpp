@@ -10,7 +10,9 @@ namespace
 CRecruitmentGold Make(int32_t nType, int32_t nCount, int32_t nGold)
 {
     return CRecruitmentGold(
-        nType, nCount, nGold, [](int32_t t) { return t == 0 ? 2 : t == 1 ? 3 : 0; },
+        nType, nCount, nGold, [](int32_t t) { return t == 0   ? 2
+                                                     : t == 1 ? 3
+                                                              : 0; },
         [](int32_t t) { return t == 1 ? 40 : 80; });
 }
 } // namespace
@@ -73,10 +75,18 @@ TEST(RecruitmentGoldTest, TheSliderGivesOneToEightyAndNeverZero)
     {
         int32_t x, nLeft, nWidth, nExpected;
     } cases[] = {
-        {100, 100, 158, 1}, {90, 100, 158, 1},   {258, 100, 158, 80}, {300, 100, 158, 80},
-        {101, 100, 158, 1}, {102, 100, 158, 1},  {103, 100, 158, 2},  {257, 100, 158, 79},
+        {100, 100, 158, 1},
+        {90, 100, 158, 1},
+        {258, 100, 158, 80},
+        {300, 100, 158, 80},
+        {101, 100, 158, 1},
+        {102, 100, 158, 1},
+        {103, 100, 158, 2},
+        {257, 100, 158, 79},
         // A bar narrower than its steps: every point inside counts one step.
-        {101, 100, 10, 1},  {105, 100, 10, 5},   {110, 100, 10, 80},
+        {101, 100, 10, 1},
+        {105, 100, 10, 5},
+        {110, 100, 10, 80},
         // No bar at all.
         {100, 100, 0, 80},
     };

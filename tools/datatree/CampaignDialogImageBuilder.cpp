@@ -148,6 +148,31 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
           true);
     // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
     // sixth starts past its edge.
+    // Recruitment: the background, Cancel, the five type buttons (normal, chosen), the slider's bar
+    // and knob.
+    Build(
+        context, DT_EditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"), 700, 250,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 700, 250, 0.95f); }, false);
+    Build(
+        context, DT_EditionPath("images\\cmn\\cmn_btn_cancel.bmp"), CELLS * 96, 32,
+        [](CCanvas& c) { PaintPlates(c, 0x5A2A20); }, true);
+    for (const char* pPath : {"images\\multi\\dlgRecruit_btn_HInf.bmp", "images\\multi\\dlgRecruit_btn_LInf.bmp",
+                              "images\\multi\\dlgRecruit_btn_Arc.bmp", "images\\multi\\dlgRecruit_btn_Cav.bmp",
+                              "images\\multi\\dlgRecruit_btn_ACav.bmp"})
+        Build(
+            context, DT_EditionPath(pPath), 2 * 64, 48,
+            [](CCanvas& c)
+            {
+                c.FillRoundRect(1, 1, 63, 47, 6, DT_Rgb(0x3A2A18));
+                c.FillRoundRect(65, 1, 127, 47, 6, DT_Rgb(0x8A6A30));
+            },
+            false);
+    Build(
+        context, DT_EditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), 316, 10,
+        [](CCanvas& c) { c.FillRoundRect(0, 2, 316, 8, 3, kGold); }, false);
+    Build(
+        context, DT_EditionPath("images\\multi\\cmn_Horizontal_Slider.BMP"), 12, 30,
+        [](CCanvas& c) { c.FillRoundRect(0, 0, 12, 30, 3, DT_Rgb(0xF2D88E)); }, false);
     // The battle report: four backgrounds (won or lost, at a castle or in the field) and the result
     // panels.
     for (const char* pPath : {"images\\wrld\\dlgBattleReport_HumanWon_CastelBttl_bkgnd.BMP",

@@ -68,7 +68,12 @@ CDDModeAfbt::CDDModeAfbt(CDDInterModeData* pRecord)
     // A network battle keeps no campaign of its own, and a quick battle may have none: the screen
     // then skips every campaign step.
     if (CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData)
+    {
         pCampaign->m_bLastBattleLocalArmyOnField = m_AfbtInfo.m_bVictory != 0;
+        // The items the fallen leave behind are looked for among the campaign's.
+        if (const CSpecialItemList* pItems = pCampaign->GetSpecialItems())
+            m_CampaignItems = *pItems;
+    }
     CountVictoriesAndDefeats();
 }
 

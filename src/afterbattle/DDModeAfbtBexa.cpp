@@ -1,4 +1,5 @@
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
 #include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
@@ -167,6 +168,7 @@ int32_t CDDModeAfbtBexa::Init()
     ShowEnemySidePanel(false);
     ShowOwnSidePanel(true);
     ShowRewardButtons(true);
+    QueueRewardItemsList();
     if ((g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) && m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK &&
         m_AfbtInfo.m_bVictory && m_AfbtInfo.m_pCampaignData)
         AskCapturedPersonnel();
@@ -311,6 +313,9 @@ int32_t CDDModeAfbtBexa::HandleDialogClosing(CDDDialog* pDialog)
     if (auto* pConfirm = dynamic_cast<CDDDlgConfirm*>(pDialog);
         pConfirm && pConfirm->m_nDialogID == m_nRewardQuestionID && m_pRewardedPerson)
         ConfirmReward(pConfirm->m_bYes != 0);
+    else if (auto* pChoice = dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(pDialog);
+             pChoice && pChoice->m_nTextID == GetCapturedQuestionIndex() && pChoice->m_bAccepted)
+        DecideCaptive(pChoice->GetPerson(), pChoice->m_nChosenOption);
     return CDDModeAfbt::HandleDialogClosing(pDialog);
 }
 

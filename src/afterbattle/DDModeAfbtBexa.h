@@ -69,6 +69,10 @@ public:
     void CollectCaptiveDecisions();
     // The enemy persons the player is asked about after a victory (the question's queue).
     void AskCapturedPersonnel();
+    // The items won from the enemy, shown in the list dialog when there are any (queued).
+    void QueueRewardItemsList();
+    // The text index of the captured-person question: the id word of its dialogs.
+    static int32_t GetCapturedQuestionIndex();
     // The player's answer about a captive: 1 kill, 2 hire, 3 release.
     void DecideCaptive(CPerson* pPerson, int32_t nChoice);
     // A medal dropped at the point: on a living own general who may take one, the question;
@@ -83,6 +87,7 @@ public:
     const CIntList& GetKilledCaptiveIDs() const { return m_lstKilledCaptiveIDs; }
     const CIntList& GetHiredCaptiveIDs() const { return m_lstHiredCaptiveIDs; }
     int32_t GetQueuedDialogCount() const { return m_DialogQueue.GetCount(); }
+    int32_t GetHiredCaptiveCount() const { return m_lstHiredCaptives.GetCount(); }
     CPerson* GetRewardedPerson() const { return m_pRewardedPerson; }
 
 private:

@@ -1,6 +1,8 @@
 // The division panels of the results screen, the generals' text panels, the portraits'
 // decorations, the reward medals and items, the captives and the battle statistics.
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
 
 #include "campaign/CampaignData.h"
 #include "foundation/Edition.h"
@@ -22,6 +24,15 @@
 
 namespace
 {
+constexpr const char* CAPTURED_QUESTION_TAG = "LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_QUESTION";
+// Option 1 kills, 2 hires, 3 releases.
+constexpr const char* CAPTURED_OPTION_TAGS[] = {"LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_KILL",
+                                                "LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_HIRE",
+                                                "LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_RELEASE"};
+const CPoint2i CAPTURED_OPTIONS_AT(515, 255);
+const CPoint2i CAPTURED_OK_AT(488, 290);
+const CPoint2i ITEMS_LIST_AT(213, 171);
+const CPoint2i ITEMS_TITLE_AT(65, 35);
 constexpr int32_t FILE_REWARD_BUTTON = 138;
 constexpr int32_t SET_REWARD_BUTTON = 530;
 constexpr int32_t SET_UNIT_TYPES = 531;
@@ -322,13 +333,39 @@ int32_t CDDModeAfbtBexa::FindCastleAroundOwnArmy() const
     return -1;
 }
 
+int32_t CDDModeAfbtBexa::GetCapturedQuestionIndex()
+{
+    return g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(CAPTURED_QUESTION_TAG) : -1;
+}
+
 void CDDModeAfbtBexa::AskCapturedPersonnel()
 {
-    // The captured-person question is a campaign dialog; until it is built the candidates are
-    // kept for it, and the player's decisions arrive through DecideCaptive.
     m_CaptivesAsked = CAfbtRules::SelectCapturedPersons(m_AfbtInfo.m_aEnemyPersons[0]);
     LOG_Message(100, "CDDModeAfbtBexa: %d captured persons to decide about\n",
                 static_cast<int32_t>(m_CaptivesAsked.size()));
+    CIntList options;
+    for (const char* pTag : CAPTURED_OPTION_TAGS)
+        options.Add(g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(pTag) : -1);
+    // One question per captive, opened one after the other.
+    for (CPerson* pPerson : m_CaptivesAsked)
+    {
+        auto* pDialog =
+            new CDDDlgCapturedCityPersonnelChoice(CAPTURED_QUESTION_TAG, pPerson, &options, false, CAPTURED_OPTIONS_AT,
+                                                  CAPTURED_OK_AT, true, CDDDlgCapturedCityPersonnelChoice::STYLE_STAMP);
+        pDialog->m_nTextID = GetCapturedQuestionIndex();
+        m_DialogQueue.Add(pDialog);
+    }
+}
+
+void CDDModeAfbtBexa::QueueRewardItemsList()
+{
+    if (m_lstRewardItems.GetCount() == 0)
+        return;
+    char background[256];
+    std::snprintf(background, sizeof(background), "%sImages\\wrld\\dlgEngageArmy_bkgnd.bmp", GAME_GetEditionDir());
+    m_DialogQueue.Add(new CDDDlgSpecialItemsList(ITEMS_LIST_AT, m_lstRewardItems, background, "",
+                                                 "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY",
+                                                 ITEMS_TITLE_AT));
 }
 
 void CDDModeAfbtBexa::DecideCaptive(CPerson* pPerson, int32_t nChoice)

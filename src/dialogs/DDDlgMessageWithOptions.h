@@ -21,7 +21,8 @@ public:
     static constexpr int32_t OPTION_ACTIVE_STEP = 21;
     static constexpr int32_t MESSAGE_TEXT_ID = 0;
     static constexpr int32_t STAMP_SPRITE_ID = 530;
-    static constexpr int32_t OPTION_FLAG_STAMP = 0x4;
+    // The option flags' stamp bit: the callers pass 2 for the stamp, 1 for none.
+    static constexpr int32_t OPTION_FLAG_STAMP = 0x2;
     static constexpr int32_t OPTION_IMAGE_SET = 2;
 
     // The message by its tag, the options by their text indices (null: none); (-1, -1) points take

@@ -2,6 +2,14 @@
 // medals, the side tabs, a medal given, and the screen each game type leaves for, with or without
 // campaign data.
 #include "AfterBattleFixture.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgRecruitment.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "persons/SpecialItem.h"
+#include "shell/FileCatalogue.h"
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -226,8 +234,30 @@ TEST_F(AfterBattleTest, CaptivesAskedAfterAVictoryAndTheirFateHandedBack)
     CDDModeAfbtBexa* pScreen = Open(pRecord);
     ASSERT_NE(pScreen, nullptr);
     ASSERT_EQ(pScreen->GetCaptivesAsked().size(), 2u);
-    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[0], CDDModeAfbtBexa::CAPTIVE_KILL);
-    pScreen->DecideCaptive(pScreen->GetCaptivesAsked()[1], CDDModeAfbtBexa::CAPTIVE_HIRE);
+    // One question per captive, opened one after the other: kill the first, hire the second.
+    for (int32_t nAsked = 0; nAsked < 2; ++nAsked)
+    {
+        SCOPED_TRACE(nAsked);
+        PassFrames(2);
+        auto* pQuestion = dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(pScreen->GetDialog());
+        ASSERT_NE(pQuestion, nullptr);
+        EXPECT_EQ(pQuestion->m_nDialogID, CDDDlgCapturedCityPersonnelChoice::DIALOG_TYPE);
+        EXPECT_EQ(pQuestion->GetPerson(), pScreen->GetCaptivesAsked()[static_cast<size_t>(nAsked)]);
+        EXPECT_EQ(pQuestion->m_nOptionCount, 3);
+        ASSERT_NE(pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::SPRITE_PORTRAIT), nullptr);
+        // The first option stands chosen until another is clicked.
+        EXPECT_EQ(pQuestion->m_nSelectedOption, 1);
+        const int32_t nOption = nAsked == 0 ? CDDModeAfbtBexa::CAPTIVE_KILL : CDDModeAfbtBexa::CAPTIVE_HIRE;
+        ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + nOption - 1));
+        EXPECT_EQ(pQuestion->m_nSelectedOption, nOption);
+        ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::BUTTON_OK));
+        EXPECT_TRUE(pQuestion->m_bCloseRequested);
+        EXPECT_EQ(pQuestion->m_nChosenOption, nOption);
+        PassFrames(1);
+    }
+    PassFrames(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pScreen->GetQueuedDialogCount(), 0);
     // The killed one's portrait wears the dead icon.
     const int32_t nKilledID = pScreen->GetCaptivesAsked()[0]->m_nID;
     const int32_t d = nKilledID - ENEMY_LORD;
@@ -240,4 +270,274 @@ TEST_F(AfterBattleTest, CaptivesAskedAfterAVictoryAndTheirFateHandedBack)
               std::vector<int32_t>{nKilledID});
     EXPECT_EQ(std::vector<int32_t>(result.m_lstHiredCaptiveIDs.begin(), result.m_lstHiredCaptiveIDs.end()),
               std::vector<int32_t>{pScreen->GetCaptivesAsked()[1]->m_nID});
+}
+
+// The items of fallen enemies are won after a victory in a campaign engagement (the Cirn
+// edition) and open in their list first, then the captives' questions; the list pages through
+// seven items five at a time.
+TEST_F(AfterBattleTest, TheItemsWonOpenInTheirListBeforeTheCaptives)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.enemyDivisions = {0, 1, 2};
+    CAfbtInfo* pRecord = Record(choice);
+    pRecord->m_OwnResults.m_bArmyFlag = 1;
+    // The enemy's second general fell carrying three items; the first's two stay with the living.
+    CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(ENEMY_LORD + 1);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bAlive = false;
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 40 + i;
+        pItem->m_nOwnerID = i < 3 ? pFallen->m_nID : ENEMY_LORD;
+        pRecord->m_pCampaignData->m_SpecialItemList.Add(pItem);
+    }
+    CDDModeAfbtBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    ASSERT_EQ(pScreen->GetRewardItems().GetCount(), 3);
+    PassFrames(2);
+    auto* pList = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->m_nDialogID, CDDDlgSpecialItemsList::DIALOG_TYPE);
+    // One icon per item, all on the first page, no arrows; the title's text.
+    EXPECT_EQ(pList->GetEntrySprites().GetCount(), 3);
+    for (const CDDSprite* pIcon : pList->GetEntrySprites())
+        EXPECT_TRUE(pIcon->IsVisible());
+    EXPECT_EQ(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_FORWARD), nullptr);
+    const CTextBlock* pTitle = pList->GetTextBlock(0);
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->GetTextString(), u"Treasures taken from the enemy");
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    PassFrames(2);
+    EXPECT_NE(pScreen->GetDialog(), pList);
+}
+
+TEST_F(AfterBattleTest, ASpecialItemsListOfSevenPagesByTheArrows)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    std::vector<std::unique_ptr<CSpecialItem>> owned;
+    CSpecialItemList items;
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        owned.push_back(std::make_unique<CSpecialItem>());
+        owned.back()->m_nType = 60 + i;
+        items.Add(owned.back().get());
+    }
+    auto* pList =
+        new CDDDlgSpecialItemsList(CPoint2i(213, 171), items, "", "",
+                                   "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY", CPoint2i(65, 35));
+    pScreen->NewDialog(pList);
+    auto visible = [pList]
+    {
+        std::vector<int32_t> shown;
+        int32_t k = 0;
+        for (const CDDSprite* pIcon : pList->GetEntrySprites())
+        {
+            if (pIcon->IsVisible())
+                shown.push_back(k);
+            ++k;
+        }
+        return shown;
+    };
+    EXPECT_EQ(visible(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    const CDDSprite* pForward = pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_FORWARD);
+    ASSERT_NE(pForward, nullptr);
+    ClickSprite(pForward);
+    // OK while the strip slides is ignored.
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    EXPECT_FALSE(pList->m_bCloseRequested);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    EXPECT_EQ(visible(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    ClickSprite(pForward);
+    PassFrames(6);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 2);
+    EXPECT_EQ(visible(), (std::vector<int32_t>{2, 3, 4, 5, 6}));
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    EXPECT_TRUE(pList->m_bCloseRequested);
+}
+
+// The person strip: portraits with names, six persons page once; an empty list has only its frame
+// and OK.
+TEST_F(AfterBattleTest, APersonsListOfSixPagesOnceAndAnEmptyOneOnlyCloses)
+{
+    SRecordChoice choice;
+    choice.ownDivisions = {0, 1, 2, 3, 4, 5};
+    CDDModeAfbtBexa* pScreen = Open(Record(choice));
+    ASSERT_NE(pScreen, nullptr);
+    const CPersonList& persons = pScreen->GetAfbtInfo().m_OwnPersons;
+    ASSERT_EQ(persons.GetCount(), 6);
+    auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), persons, "", "",
+                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", CPoint2i(246, 242));
+    pScreen->NewDialog(pList);
+    ASSERT_EQ(pList->GetEntrySprites().GetCount(), 6);
+    // Every portrait carries its person's name, and only the first five are in the window.
+    int32_t k = 0;
+    for (const CDDSprite* pPortrait : pList->GetEntrySprites())
+    {
+        EXPECT_NE(pPortrait->GetLabel(), nullptr) << k;
+        EXPECT_EQ(pPortrait->IsVisible(), k < 5) << k;
+        ++k;
+    }
+    const CDDSprite* pForward = pList->GetSprite(CDDDlgPersonsList::SPRITE_FORWARD);
+    ASSERT_NE(pForward, nullptr);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    ClickSprite(pForward);
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 1);
+    ClickSprite(pList->GetSprite(CDDDlgPersonsList::SPRITE_BACK));
+    PassFrames(6);
+    EXPECT_EQ(pList->GetPaging().GetFirstVisible(), 0);
+    ClickSprite(pList->GetSprite(CDDDlgPersonsList::SPRITE_OK));
+    PassFrames(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+
+    auto* pEmpty = new CDDDlgPersonsList(CPoint2i(72, 211), CPersonList(), "", "",
+                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
+    pScreen->NewDialog(pEmpty);
+    EXPECT_EQ(pEmpty->GetEntrySprites().GetCount(), 0);
+    EXPECT_EQ(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_FORWARD), nullptr);
+    EXPECT_NE(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_UPPER_LAYER), nullptr);
+    ClickSprite(pEmpty->GetSprite(CDDDlgPersonsList::SPRITE_OK));
+    EXPECT_TRUE(pEmpty->m_bCloseRequested);
+}
+
+namespace
+{
+// A world army of the campaign whose commander leads the given troops.
+CWorldArmy* MakeWorldArmy(CCampaignData& campaign, int32_t nArmyID, int32_t nCommanderID, int32_t nTroops)
+{
+    CWorldArmy* pArmy = campaign.CreateWorldArmy(nArmyID);
+    CPerson* pCommander = campaign.FindPerson(nCommanderID);
+    if (pArmy && pCommander)
+    {
+        pCommander->m_nTroops = nTroops;
+        pArmy->AddOfficer(pCommander, true, false);
+    }
+    return pArmy;
+}
+} // namespace
+
+// The battle report over the world armies of a campaign: the winners by side, each leading army's
+// soldiers before the battle and its losses, and the title left out for a beaten army of kind 2.
+TEST_F(AfterBattleTest, TheBattleReportTellsTheWinnersAndEachArmysLosses)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    CCampaignData& campaign = *pScreen->GetAfbtInfo().m_pCampaignData;
+    CWorldArmy* pOwn = MakeWorldArmy(campaign, 7, OWN_LORD, 300);
+    CWorldArmy* pOther = MakeWorldArmy(campaign, 9, ENEMY_LORD, 120);
+    CWorldArmy* pBystander = MakeWorldArmy(campaign, 11, OWN_LORD + 3, 50);
+    ASSERT_TRUE(pOwn && pOther && pBystander);
+    CWorldArmyList own, other;
+    own.Add(pOwn);
+    other.Add(pOther);
+    CUIntMap losses;
+    losses.Set(7, 40);
+    struct SCase
+    {
+        bool bWon;
+        int32_t nFirstKind;
+        bool bTitle;
+    } cases[] = {{true, 0, true}, {false, 0, true}, {false, CDDDlgBattleReportJusk::KIND_WITHOUT_TITLE, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.bWon ? "won" : "lost");
+        pOwn->m_nKind = c.nFirstKind;
+        SBattleReportInput input;
+        input.bOwnSideWon = c.bWon;
+        input.pFirstOwnArmy = pOwn;
+        input.pOwnArmies = &own;
+        input.pOtherArmies = &other;
+        input.pLosses = &losses;
+        input.nOwnBefore = 340;
+        input.nOwnAfter = 300;
+        input.nOtherBefore = 120;
+        input.nOtherAfter = 120;
+        input.nBackgroundFileID = c.bWon ? 10105 : 10107;
+        CDDDlgBattleReportJusk report(CPoint2i(213, 171), input);
+        EXPECT_NE(report.m_pBackground, nullptr) << FILE_GetFileName(input.nBackgroundFileID);
+        EXPECT_EQ(report.ContainsArmy(pOwn), c.bWon);
+        EXPECT_EQ(report.ContainsArmy(pOther), !c.bWon);
+        EXPECT_FALSE(report.ContainsArmy(pBystander));
+        EXPECT_FALSE(report.ContainsArmy(nullptr));
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_TITLE) != nullptr, c.bTitle);
+        EXPECT_EQ(report.GetSprite(CDDDlgBattleReportJusk::SPRITE_PANEL) != nullptr, c.bTitle);
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_DEFEAT_LABEL) != nullptr, c.bTitle);
+        // The sides' strengths, and one summary per side: the own army lost 40 of 340, the other
+        // army is not in the losses and lost none.
+        ASSERT_NE(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_OWN_BEFORE), nullptr);
+        EXPECT_EQ(report.GetTextBlock(CDDDlgBattleReportJusk::TEXT_OWN_BEFORE)->GetTextString(), u"340");
+        ASSERT_EQ(report.GetSummaryCount(), 2);
+        auto text = [&report](int32_t n, CDDDlgBattleReportJusk::ESummaryPart ePart)
+        {
+            const CTextBlock* pBlock = report.GetTextBlock(CDDDlgBattleReportJusk::GetSummaryID(n, ePart));
+            return pBlock ? pBlock->GetTextString() : u"<none>";
+        };
+        EXPECT_EQ(text(0, CDDDlgBattleReportJusk::PART_TOTAL), u"340");
+        EXPECT_EQ(text(0, CDDDlgBattleReportJusk::PART_KILLED), u"40");
+        EXPECT_EQ(text(1, CDDDlgBattleReportJusk::PART_TOTAL), u"120");
+        EXPECT_EQ(text(1, CDDDlgBattleReportJusk::PART_KILLED), u"0");
+        // Each marshal's portrait: the left one above the left column, the right one to the right.
+        const CDDSprite* pLeft =
+            report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_MARSHAL_PORTRAIT));
+        const CDDSprite* pRight =
+            report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(1, CDDDlgBattleReportJusk::PART_MARSHAL_PORTRAIT));
+        ASSERT_TRUE(pLeft && pRight);
+        EXPECT_EQ(pLeft->m_nX - report.GetTopLeft().x, 43 - 8);
+        EXPECT_EQ(pRight->m_nX - report.GetTopLeft().x, 332 + 202);
+    }
+}
+
+// Recruiting a general with gold: dragging the slider buys what the gold pays, OK writes the type,
+// the count and the balance back, Cancel without the charge leaves the gold as it was.
+TEST_F(AfterBattleTest, RecruitingWritesTypeCountAndGoldBackOnlyOnOK)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    CPerson* pGeneral = pScreen->GetAfbtInfo().m_OwnPersons.FindByID(OWN_LORD);
+    ASSERT_NE(pGeneral, nullptr);
+    pGeneral->SetUnitType(0);
+    pGeneral->SetTroopCount(10);
+    for (bool bOk : {false, true})
+    {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        int32_t nGold = 500000;
+        auto* pDialog = new CDDDlgRecruitment("", CPoint2i(213, 455), CPoint2i(550, 195), CPoint2i(610, 195), pGeneral,
+                                              &nGold, 9, false);
+        pScreen->NewDialog(pDialog);
+        const CDDSprite* pBar = pDialog->GetSprite(CDDDlgRecruitment::SPRITE_BAR);
+        const CDDSprite* pKnob = pDialog->GetSprite(CDDDlgRecruitment::SPRITE_KNOB);
+        ASSERT_TRUE(pBar && pKnob);
+        EXPECT_EQ(pDialog->GetGold().GetCount(), 10);
+        // The knob dragged to the bar's left end: one soldier, never none.
+        Send(WM_LBUTTONDOWN, 0, At(pKnob->m_nX + pKnob->m_nWidth / 2, pKnob->m_nY + pKnob->m_nHeight / 2));
+        Send(WM_MOUSEMOVE, 0, At(pBar->m_nX - 30, pBar->m_nY));
+        EXPECT_EQ(pDialog->GetGold().GetCount(), 1);
+        Send(WM_MOUSEMOVE, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pBar->m_nY));
+        Send(WM_LBUTTONUP, 0, At(pBar->m_nX + pBar->m_nWidth / 2, pBar->m_nY));
+        const int32_t nCount = pDialog->GetGold().GetCount();
+        const int32_t nBalance = pDialog->GetGold().GetGold();
+        // Half way along the bar: about half of the slider's 80 steps, which this gold pays.
+        EXPECT_GT(nCount, 30);
+        EXPECT_LT(nCount, 50);
+        ASSERT_NE(pDialog->GetTextBlock(CDDDlgRecruitment::TEXT_COUNT), nullptr);
+        const std::string count = std::to_string(nCount);
+        EXPECT_EQ(pDialog->GetTextBlock(CDDDlgRecruitment::TEXT_COUNT)->GetTextString(),
+                  std::u16string(count.begin(), count.end()));
+        ClickSprite(pDialog->GetSprite(bOk ? CDDDlgRecruitment::ID_OK : CDDDlgRecruitment::ID_CANCEL));
+        EXPECT_TRUE(pDialog->m_bCloseRequested);
+        EXPECT_EQ(pDialog->m_bResult, bOk);
+        EXPECT_EQ(pGeneral->GetTroops(), bOk ? nCount : 10);
+        EXPECT_EQ(nGold, bOk ? nBalance : 500000);
+        PassFrames(2);
+    }
 }

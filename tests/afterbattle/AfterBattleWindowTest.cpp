@@ -7,10 +7,16 @@
 // at, and checked for what they must show.
 #include "preparation/PreparationFixture.h"
 
+#include "AfterBattleFixture.h"
 #include "afterbattle/DDModeAfbtBexa.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "foundation/IntList.h"
+#include "persons/SpecialItem.h"
 #include "shell/Cursors.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
@@ -196,4 +202,95 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     // OK hands the campaign back to the world map.
     ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_WRLD));
+}
+
+// The campaign dialogs the results screen opens, in the window: the list of items won from the
+// fallen, then the question about a captive with his portrait and the options, one of them chosen.
+TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
+{
+    UseEdition(EDITION_FLAG_CIRN);
+    afbt::SRecordChoice choice;
+    choice.nGameType = 1;
+    choice.enemyDivisions = {0, 1, 2};
+    CAfbtInfo* pRecord = afbt::MakeRecord(choice);
+    pRecord->m_OwnResults.m_bArmyFlag = 1;
+    CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(afbt::ENEMY_LORD + 1);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bAlive = false;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 40 + i;
+        pItem->m_nOwnerID = pFallen->m_nID;
+        pRecord->m_pCampaignData->m_SpecialItemList.Add(pItem);
+    }
+    CPerson* pCaptive = pRecord->m_aEnemyPersons[0].FindByID(afbt::ENEMY_LORD + 2);
+    ASSERT_NE(pCaptive, nullptr);
+    pCaptive->m_bListed = true;
+    pCaptive->m_nLuck = -1000;
+    auto* pHandOver = new CDDInterModeData;
+    pHandOver->m_nPrevMode = MODE_BTTL3D;
+    pHandOver->m_pData = pRecord;
+    ASSERT_GE(GAME_Init(pHandOver, MODE_AFBT), 0);
+    auto* pScreen = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+
+    SFrame items = Play(5);
+    Save(items, "afbt_items_list.png");
+    auto* pList = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetEntrySprites().GetCount(), 4);
+    // The icons stand out from the dialog's dark panel.
+    const CDDSprite* pIcon = *pList->GetEntrySprites().begin();
+    const CRect2i iconRect = pIcon->GetRect();
+    EXPECT_GT(items.Mean(iconRect, 0), 40.0);
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+
+    Play(3);
+    auto* pQuestion = dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(pScreen->GetDialog());
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_EQ(pQuestion->GetPerson(), pCaptive);
+    ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + CDDModeAfbtBexa::CAPTIVE_HIRE - 1));
+    SFrame question = Play(3);
+    Save(question, "afbt_captive_question.png");
+    EXPECT_EQ(pQuestion->m_nSelectedOption, CDDModeAfbtBexa::CAPTIVE_HIRE);
+    const CDDSprite* pPortrait = pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::SPRITE_PORTRAIT);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_GT(pPortrait->m_nWidth, 32);
+    ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::BUTTON_OK));
+    Play(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+    EXPECT_EQ(pScreen->GetHiredCaptiveCount(), 1);
+
+    // The world map's report of such a battle, over the campaign's armies of the two commanders.
+    CCampaignData& campaign = *pScreen->GetAfbtInfo().m_pCampaignData;
+    CWorldArmy* pOwn = campaign.CreateWorldArmy(7);
+    CWorldArmy* pOther = campaign.CreateWorldArmy(9);
+    ASSERT_TRUE(pOwn && pOther);
+    pOwn->AddOfficer(campaign.FindPerson(afbt::OWN_LORD), true, false);
+    pOther->AddOfficer(campaign.FindPerson(afbt::ENEMY_LORD), true, false);
+    CWorldArmyList own, other;
+    own.Add(pOwn);
+    other.Add(pOther);
+    CUIntMap losses;
+    losses.Set(7, 12);
+    losses.Set(9, 45);
+    SBattleReportInput input;
+    input.bOwnSideWon = true;
+    input.pFirstOwnArmy = pOwn;
+    input.pOwnArmies = &own;
+    input.pOtherArmies = &other;
+    input.pLosses = &losses;
+    input.nOwnBefore = 72;
+    input.nOwnAfter = 60;
+    input.nOtherBefore = 105;
+    input.nOtherAfter = 60;
+    input.nBackgroundFileID = 10105;
+    pScreen->NewDialog(new CDDDlgBattleReportJusk(CPoint2i(213, 171), input));
+    SFrame report = Play(3);
+    Save(report, "battle_report.png");
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    Click(400, 400);
+    Play(2);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }

@@ -48,6 +48,7 @@ void DT_BuildImages(CBuildContext& context);
 void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
+void DT_BuildCampaignDialogImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);

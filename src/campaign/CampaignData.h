@@ -147,6 +147,10 @@ public:
     void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
     bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
     int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    // The nations' geography (CampaignDataNationGeography.cpp).
+    const CNationList& GetNationList() const override { return m_NationList; }
+    void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override;
+    int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const override;
 
     // Maps from id to object in list order; of equal ids the later object wins.
     void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;

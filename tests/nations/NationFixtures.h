@@ -6,6 +6,7 @@
 #include "castles/TerritoryList.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationList.h"
 
 #include "persons/Person.h"
 #include "persons/PersonList.h"
@@ -140,6 +141,26 @@ public:
         return nullptr;
     }
 
+    const CNationList& GetNationList() const override { return m_nations; }
+    void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override
+    {
+        for (const auto& [nID, castle] : m_castles)
+            if (castle.nNationID == nNationID)
+                out.Add(nID);
+    }
+    // A pair without a time of its own is far apart.
+    int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const override
+    {
+        auto found = m_moveTimes.find({nFromCastleID, nToCastleID});
+        return found == m_moveTimes.end() ? 1000000 : found->second;
+    }
+    // The same move time both ways.
+    void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
+    {
+        m_moveTimes[{nCastleA, nCastleB}] = nTime;
+        m_moveTimes[{nCastleB, nCastleA}] = nTime;
+    }
+
     SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
                        double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
     {
@@ -165,6 +186,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_happinessLost;
     std::vector<std::pair<int32_t, int32_t>> m_transfers;
     CTerritoryList m_territories;
+    CNationList m_nations;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_moveTimes;
     // The one officer of each army id.
     std::map<int32_t, int32_t> m_armyOfficers;
 

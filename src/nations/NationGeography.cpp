@@ -82,11 +82,16 @@ void CNation::CollectNeighbourNations(CNationList& out, int32_t nRelationMask) c
         if (pNation == this || (pNation->GetRelationFlag(this) & nRelationMask) == 0)
             continue;
         const CIntList theirs = CastleIDsOf(*m_pCampaignData, pNation->m_nID);
-        const bool bNeighbour = std::any_of(theirs.begin(), theirs.end(), [&](int32_t nTheirs) {
-            return std::any_of(own.begin(), own.end(), [&](int32_t nOwn) {
-                return m_pCampaignData->GetMoveTimeBetweenCastles(nOwn, nTheirs) <= BORDER_MOVE_TIME;
-            });
-        });
+        const bool bNeighbour =
+            std::any_of(theirs.begin(), theirs.end(),
+                        [&](int32_t nTheirs)
+                        {
+                            return std::any_of(own.begin(), own.end(),
+                                               [&](int32_t nOwn) {
+                                                   return m_pCampaignData->GetMoveTimeBetweenCastles(nOwn, nTheirs) <=
+                                                          BORDER_MOVE_TIME;
+                                               });
+                        });
         if (bNeighbour)
             out.Add(pNation);
     }

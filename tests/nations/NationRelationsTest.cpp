@@ -303,8 +303,8 @@ TEST_F(NationRelationsTest, PoliticalAndTradeBreaksTellThirdNationsByTheirOwnSca
         int32_t nThirdLoss;
         int32_t nPartnerLoss;
     };
-    const SCase cases[] = {{true, 80, 0, 15},   {true, 81, 1, 15},  {true, 90, 2, 15},
-                           {true, 100, 3, 15},  {false, 90, 0, 10}, {false, 91, 1, 10}};
+    const SCase cases[] = {{true, 80, 0, 15},  {true, 81, 1, 15},  {true, 90, 2, 15},
+                           {true, 100, 3, 15}, {false, 90, 0, 10}, {false, 91, 1, 10}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.bPolitical << " " << c.nFriendliness);
@@ -320,8 +320,10 @@ TEST_F(NationRelationsTest, PoliticalAndTradeBreaksTellThirdNationsByTheirOwnSca
         EXPECT_EQ(breaker.GetFriendliness(&partner), c.nFriendliness - c.nPartnerLoss);
         EXPECT_EQ(N(3).GetFriendliness(&breaker), 60 - c.nThirdLoss);
         EXPECT_EQ(N(4).GetFriendliness(&breaker), 60 - c.nThirdLoss);
-        EXPECT_TRUE((c.bPolitical ? breaker.m_setBrokenPoliticalTreaties : breaker.m_setBrokenTradeTreaties).Contains(2));
-        EXPECT_FALSE((c.bPolitical ? partner.m_setBrokenPoliticalTreaties : partner.m_setBrokenTradeTreaties).Contains(1));
+        EXPECT_TRUE(
+            (c.bPolitical ? breaker.m_setBrokenPoliticalTreaties : breaker.m_setBrokenTradeTreaties).Contains(2));
+        EXPECT_FALSE(
+            (c.bPolitical ? partner.m_setBrokenPoliticalTreaties : partner.m_setBrokenTradeTreaties).Contains(1));
         EXPECT_TRUE(breaker.m_AIData.m_listRecentTreatyBreaks.IsEmpty());
     }
     // Without notice nobody else hears of it.
@@ -334,7 +336,8 @@ TEST_F(NationRelationsTest, PoliticalAndTradeBreaksTellThirdNationsByTheirOwnSca
 
 TEST_F(NationRelationsTest, AnOrganiserDissolvesItsJointAttackAndAMemberLeavesIt)
 {
-    auto start = [&]() {
+    auto start = [&]()
+    {
         for (int32_t nID : {1, 2, 3})
         {
             N(nID).m_JointAttack.m_nOrganizerID = 1;

@@ -151,6 +151,10 @@ public:
     const CNationList& GetNationList() const override { return m_NationList; }
     void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override;
     int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    int32_t GetTotalCastleCount() const override { return m_CastleList.GetCount(); }
+    int32_t GetTotalCampaignPopulation() const override;
+    int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const override;
+    bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const override;
 
     // Maps from id to object in list order; of equal ids the later object wins.
     void BuildCastleIDMap(std::map<int32_t, CCastle*>& map) const;

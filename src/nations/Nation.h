@@ -259,6 +259,10 @@ public:
     // friendliness.
     bool DecideToJoinWar(CNation* pRequester, const CNation* pTarget, int32_t nUnused, int32_t* pRefusal);
 
+    // Whether this computer nation hands itself over to the other (NationSubmission.cpp): only a
+    // much stronger, more popular, close and (at war) present nation, and in one month of five.
+    bool WantsToJoinNation(const CNation* pOther) const;
+
     // Ending treaties and joint attacks (NationTreatyBreaks.cpp). A break records itself on both
     // sides; with bNotify the third nations that liked this one think less of it.
     void BreakMilitaryTreaty(CNation* pOther, int32_t nReason, CPerson* pUnused, bool bNotify);

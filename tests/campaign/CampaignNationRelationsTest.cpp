@@ -36,7 +36,7 @@ protected:
         for (const CCastle* pFrom : m_campaign.GetCastleList())
             for (const CCastle* pTo : m_campaign.GetCastleList())
                 SetCost(pFrom->m_nCastleID, pTo->m_nCastleID, pFrom == pTo ? 0 : 1000);
-        SetCost(101, 102, 50);  // 3000 of move time: bordering
+        SetCost(101, 102, 50); // 3000 of move time: bordering
         SetCost(102, 101, 50);
         SetCost(101, 103, 130); // 7800: near but not bordering
         SetCost(103, 101, 130);
@@ -69,6 +69,26 @@ TEST_F(CampaignNationRelationsTest, TheCampaignGivesTheCastlesOfANationAndTheMov
     EXPECT_EQ(m_campaign.GetMoveTimeBetweenCastles(101, 999), INT_MAX);
     EXPECT_EQ(m_campaign.GetMoveTimeBetweenCastles(999, 101), INT_MAX);
     EXPECT_EQ(&m_campaign.GetNationList(), &m_campaign.m_NationList);
+}
+
+TEST_F(CampaignNationRelationsTest, TheCampaignFindsANationsNearestCastleAndItsArmiesAtAGate)
+{
+    const CPoint2i gate = m_campaign.FindCastle(102)->GetMapPoint();
+    EXPECT_EQ(m_campaign.FindNearestCastleOf(1, gate), 101);
+    EXPECT_EQ(m_campaign.FindNearestCastleOf(2, gate), 102);
+    EXPECT_EQ(m_campaign.FindNearestCastleOf(5, gate), -1);
+    EXPECT_EQ(m_campaign.GetTotalCastleCount(), 4);
+
+    // An army of castle 102 (nation 2) at castle 101's gate: 0 move time from 101.
+    CWorldArmy* pArmy = m_campaign.CreateWorldArmy(-1);
+    pArmy->m_nBaseCastleID = 102;
+    pArmy->m_ptPosition = m_campaign.FindCastle(101)->GetMapPoint();
+    SetCost(101, 101, 0);
+    EXPECT_TRUE(m_campaign.HasArmyNear(2, 101, 50));
+    EXPECT_FALSE(m_campaign.HasArmyNear(2, 101, 0)) << "closer than the time, not at it";
+    EXPECT_FALSE(m_campaign.HasArmyNear(1, 101, 50)) << "not nation 1's army";
+    EXPECT_FALSE(m_campaign.HasArmyNear(2, 103, 50)) << "castle 103 is far";
+    EXPECT_FALSE(m_campaign.HasArmyNear(2, 999, INT_MAX));
 }
 
 TEST_F(CampaignNationRelationsTest, NationsBorderAndNeighbourByTheCampaignsMoveCosts)

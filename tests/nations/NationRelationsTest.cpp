@@ -383,3 +383,146 @@ TEST_F(NationRelationsTest, AnOrganiserDissolvesItsJointAttackAndAMemberLeavesIt
     EXPECT_EQ(N(2).m_Intelligence.m_nTargetEnemyID, 3);
 }
 } // namespace
+
+namespace
+{
+// Nation 1 (capital 11) and its neighbour nation 2 (castle 21), at war, with an army of nation 2
+// at the gates, nation 2 far stronger and its ruler far more popular: nation 1 gives itself up.
+class NationSubmissionTest : public NationRelationsTest
+{
+protected:
+    void SetUp() override
+    {
+        NationRelationsTest::SetUp();
+        m_campaign.AddCastle(11, 1, 0, 50).point = CPoint2i(0, 0);
+        m_campaign.AddCastle(21, 2, 0, 50).point = CPoint2i(999, 0);
+        N(1).m_nCapitalID = 11;
+        SetIDs(N(1).m_setAtWar, {2});
+        m_campaign.m_armiesNear.insert({2, 11});
+        N(1).m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_MILITARY_POWER][RELATION_SELF] = 100;
+        N(2).m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_MILITARY_POWER][RELATION_SELF] = 901;
+        m_pRuler = MakeAdult(501, 1);
+        m_pOtherRuler = MakeAdult(502, 2);
+        m_pRuler->m_nPopularity = 100;
+        m_pOtherRuler->m_nPopularity = 1000;
+        N(1).m_pRuler = m_pRuler.get();
+        N(2).m_pRuler = m_pOtherRuler.get();
+    }
+
+    // The months of five in a row in which nation 1 says yes.
+    int32_t CountYesMonths()
+    {
+        int32_t nYes = 0;
+        for (int32_t nMonth = 0; nMonth < 5; ++nMonth)
+        {
+            m_campaign.m_date = CDate(1548, nMonth, 1, 0, 0);
+            nYes += N(1).WantsToJoinNation(&N(2)) ? 1 : 0;
+        }
+        return nYes;
+    }
+
+    void Rebuild()
+    {
+        m_campaign.m_castles.clear();
+        m_campaign.m_armiesNear.clear();
+        m_campaign.m_nations.Clear(false);
+        m_nations.clear();
+        SetUp();
+    }
+
+    // One condition of the hand-over undone.
+    void Change(int32_t nCase)
+    {
+        int32_t& nOtherPower =
+            N(2).m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_MILITARY_POWER][RELATION_SELF];
+        switch (nCase)
+        {
+        case 0:
+            N(1).m_setAtWar.clear();
+            break;
+        case 1:
+            m_campaign.m_armiesNear.clear();
+            break;
+        case 2:
+            m_campaign.m_castles[21].point = CPoint2i(1000, 0);
+            break;
+        case 3:
+            N(1).m_nCapitalID = 99;
+            break;
+        case 4:
+            nOtherPower = 900;
+            break;
+        case 5:
+            m_pOtherRuler->m_nPopularity = 999;
+            break;
+        case 6:
+            m_pRuler->GetMemory().m_lstEnemyIDs.Add(502);
+            break;
+        default:
+            N(1).m_pRuler = nullptr;
+            break;
+        }
+    }
+
+    std::unique_ptr<CPerson> m_pRuler;
+    std::unique_ptr<CPerson> m_pOtherRuler;
+};
+
+TEST_F(NationSubmissionTest, ANationGivesItselfUpOnlyInOneMonthOfFiveByItsID)
+{
+    ASSERT_EQ(CountYesMonths(), 1);
+    int32_t nMonthOfNation1 = -1;
+    for (int32_t nMonth = 0; nMonth < 5; ++nMonth)
+    {
+        m_campaign.m_date = CDate(1548, nMonth, 1, 0, 0);
+        if (N(1).WantsToJoinNation(&N(2)))
+            nMonthOfNation1 = nMonth;
+    }
+    // Five years on the month comes round again; nation 6 answers in the same month as nation 1,
+    // nation 7 in another.
+    m_campaign.m_date = CDate(1553, nMonthOfNation1, 1, 0, 0);
+    EXPECT_TRUE(N(1).WantsToJoinNation(&N(2)));
+    for (int32_t nID : {6, 7})
+    {
+        N(1).m_nID = nID;
+        m_campaign.m_castles[11].nNationID = nID;
+        EXPECT_EQ(N(1).WantsToJoinNation(&N(2)), nID == 6) << nID;
+    }
+    EXPECT_FALSE(N(1).WantsToJoinNation(&N(1))) << "itself";
+    EXPECT_FALSE(N(1).WantsToJoinNation(nullptr));
+}
+
+TEST_F(NationSubmissionTest, EachConditionOfTheHandOverRefusesAlone)
+{
+    const char* const cases[] = {
+        "at peace without a treaty", "no army at the gates",       "the capital out of reach", "no capital",
+        "power only nine times",     "popularity only nine times", "the other ruler an enemy", "no ruler of its own",
+    };
+    for (int32_t nCase = 0; nCase < 8; ++nCase)
+    {
+        SCOPED_TRACE(cases[nCase]);
+        Rebuild();
+        Change(nCase);
+        EXPECT_EQ(CountYesMonths(), 0);
+    }
+}
+
+TEST_F(NationSubmissionTest, ASmallNationGivesItselfUpToADominantOneWhateverElse)
+{
+    SetIDs(N(1).m_setAtWar, {});
+    m_campaign.m_armiesNear.clear();
+    m_pOtherRuler->m_nPopularity = 1;
+    m_campaign.m_castles[11].nPopulation = 5;
+    m_campaign.m_castles[21].nPopulation = 95;
+    for (int32_t nID = 22; nID <= 39; ++nID)
+        m_campaign.AddCastle(nID, 2);
+    EXPECT_EQ(CountYesMonths(), 1) << "19 castles of 20 and 95 people of 100";
+    m_campaign.AddCastle(40, 3);
+    EXPECT_EQ(CountYesMonths(), 0) << "19 castles of 21";
+    // A campaign without people has no share to dominate by.
+    m_campaign.m_castles.erase(40);
+    m_campaign.m_castles[11].nPopulation = 0;
+    m_campaign.m_castles[21].nPopulation = 0;
+    EXPECT_EQ(CountYesMonths(), 0);
+}
+} // namespace

@@ -156,6 +156,14 @@ public:
     void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
     bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
     int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    // The nations' geography (CampaignDataNationGeography.cpp).
+    const CNationList& GetNationList() const override { return m_NationList; }
+    void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override;
+    int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    int32_t GetTotalCastleCount() const override { return m_CastleList.GetCount(); }
+    int32_t GetTotalCampaignPopulation() const override;
+    int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const override;
+    bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const override;
 
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.

@@ -29,6 +29,7 @@
 
 class CCastle;
 class CNationCampaign;
+class CNationList;
 class CPerson;
 class CTerritoryList;
 class CWorldArmy;
@@ -223,6 +224,55 @@ public:
     // 0 at war .. 6 no nation (ERelationLevel), and the level as one bit.
     int32_t GetRelationLevel(const CNation* pOther) const;
     int32_t GetRelationFlag(const CNation* pOther) const { return 1 << GetRelationLevel(pOther); }
+
+    // Further relations (NationRelationQueries.cpp): whether R may declare war on the other, shared
+    // enemies, the age of a military treaty, and friendliness toward many nations at once.
+    bool CanDeclareWarOn(const CNation* pOther) const;
+    bool SharesEnemyWith(const CNation* pEnemy, const CNation* pOther) const;
+    // Appends, in the campaign's order, every nation other than this one at war with both.
+    void CollectCommonEnemies(const CNation* pOther, CNationList& out) const;
+    bool SignedMilitaryTreatyWithin(const CNation* pOther, int32_t nYears) const;
+    // 50 both ways toward every nation of the campaign (a nation created while it runs).
+    void ResetFriendliness();
+    // Every nation of the list changes its friendliness toward this one.
+    void AdjustFriendlinessOfList(const CNationList& nations, int32_t nAmount, DWORD dwCause);
+
+    // Geography between the castles of two nations (NationGeography.cpp). Move times of castles
+    // this close border each other; near nations are farther off than this but within a limit.
+    static constexpr int32_t BORDER_MOVE_TIME = 3600;
+    static constexpr int32_t NEAR_MIN_MOVE_TIME = 7200;
+    // The smallest move time from a castle of this nation to one of the other's; INT_MAX when
+    // either has none.
+    int32_t GetMinMoveTimeTo(const CNation* pOther) const;
+    bool IsBordering(const CNation* pOther) const;
+    bool IsNearButNotBordering(const CNation* pOther, int32_t nLimit) const;
+    bool IsThreatenedBy(const CNation* pOther, int32_t nLimit) const;
+    bool CanOverwhelm(const CNation* pOther, int32_t nLimit) const;
+    // Append, in the campaign's order, the nations of the relation mask that are neighbours
+    // (within the border time, by the other's relation toward this one), near, or bordering.
+    void CollectNeighbourNations(CNationList& out, int32_t nRelationMask) const;
+    void CollectNearNations(CNationList& out, int32_t nRelationMask, int32_t nLimit) const;
+    void CollectBorderingNations(CNationList& out, int32_t nRelationMask) const;
+
+    // A computer nation asked by the requester to join its war against the target
+    // (NationWarDecisions.cpp). On a refusal nRefusal becomes -10 and the requester loses 10 of
+    // friendliness.
+    bool DecideToJoinWar(CNation* pRequester, const CNation* pTarget, int32_t nUnused, int32_t* pRefusal);
+
+    // Whether this computer nation hands itself over to the other (NationSubmission.cpp): only a
+    // much stronger, more popular, close and (at war) present nation, and in one month of five.
+    bool WantsToJoinNation(const CNation* pOther) const;
+
+    // Ending treaties and joint attacks (NationTreatyBreaks.cpp). A break records itself on both
+    // sides; with bNotify the third nations that liked this one think less of it.
+    void BreakMilitaryTreaty(CNation* pOther, int32_t nReason, CPerson* pUnused, bool bNotify);
+    void BreakPoliticalTreaty(CNation* pOther, CPerson* pUnused, bool bNotify);
+    void BreakTradeTreaty(CNation* pOther, CPerson* pUnused, bool bNotify);
+    // The organiser (this nation) dissolves its joint attack for every member, or a member leaves
+    // the organiser's.
+    void LeaveJointAttack(CNation* pOrganizer);
+    // Attacked by a nation other than the joint attack's target: leave it and aim at the attacker.
+    void LeaveJointAttackOnAttack(const CNation* pAttacker);
 
     // Strength and ratings.
     // The blended strength of the nation's intelligence.

@@ -12,6 +12,7 @@
 class CCastle;
 class CIntList;
 class CNation;
+class CNationList;
 class CPerson;
 class CPersonList;
 class CTerritoryList;
@@ -78,6 +79,19 @@ public:
     virtual void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const = 0;
     // The owner nation of the castle whose influence area holds the army's map cell; -1 when none.
     virtual int32_t GetAreaNationOfArmy(const CWorldArmy& army) const = 0;
+    // The campaign's nations, in its order.
+    virtual const CNationList& GetNationList() const = 0;
+    // Appends the ids of the castles that the nation of an id owns, in the campaign's order.
+    virtual void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const = 0;
+    // The move time from one castle to the other's map point; INT_MAX when either is absent.
+    virtual int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const = 0;
+    // The campaign's castles and their population, whoever owns them.
+    virtual int32_t GetTotalCastleCount() const = 0;
+    virtual int32_t GetTotalCampaignPopulation() const = 0;
+    // The castle of the nation that is the fewest move time from the point; -1 when it has none.
+    virtual int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const = 0;
+    // Whether a world army of the nation stands less than the move time from the castle.
+    virtual bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const = 0;
     // The first army of the ids whose officers hold the person; null when none.
     virtual CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const = 0;
 };

@@ -79,6 +79,10 @@ public:
     void CollectByRelationNotInMask(CNationList& out, const CNation* pNation, int32_t nMask) const;
     // Appends, without emptying, each E whose relation level toward N is the level.
     void CollectByRelationLevel(CNationList& out, const CNation* pNation, int32_t nLevel) const;
+    // Append, without emptying, each E of N's relation mask that N can overwhelm, or that
+    // threatens N, within the move-time limit (NationListThreats.cpp).
+    void CollectOverwhelmable(CNationList& out, const CNation* pNation, int32_t nMask, int32_t nLimit) const;
+    void CollectThreats(CNationList& out, const CNation* pNation, int32_t nMask, int32_t nLimit) const;
 
     // Orderings: each insertion puts the nation before the first one that the order places after
     // it; each re-sort inserts the nations again in their former order. All keep equal nations in

@@ -7,14 +7,17 @@
 #include "castles/TerritoryList.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationList.h"
 
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 
+#include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CNationTestCampaign : public CNationCampaign
@@ -154,6 +157,54 @@ public:
         return *pArmy;
     }
 
+    const CNationList& GetNationList() const override { return m_nations; }
+    void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override
+    {
+        for (const auto& [nID, castle] : m_castles)
+            if (castle.nNationID == nNationID)
+                out.Add(nID);
+    }
+    // A pair without a time of its own is far apart.
+    int32_t GetMoveTimeBetweenCastles(int32_t nFromCastleID, int32_t nToCastleID) const override
+    {
+        auto found = m_moveTimes.find({nFromCastleID, nToCastleID});
+        return found == m_moveTimes.end() ? 1000000 : found->second;
+    }
+    int32_t GetTotalCastleCount() const override { return static_cast<int32_t>(m_castles.size()); }
+    int32_t GetTotalCampaignPopulation() const override
+    {
+        int32_t n = 0;
+        for (const auto& [nID, castle] : m_castles)
+            n += castle.nPopulation;
+        return n;
+    }
+    // By distance on the map, the first of equals.
+    int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const override
+    {
+        int32_t nBestID = -1;
+        int32_t nBest = 0;
+        for (const auto& [nID, castle] : m_castles)
+        {
+            const int32_t nDistance = MATH_RoundedDistance(castle.point, point);
+            if (castle.nNationID == nNationID && (nBestID == -1 || nDistance < nBest))
+            {
+                nBestID = nID;
+                nBest = nDistance;
+            }
+        }
+        return nBestID;
+    }
+    bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t) const override
+    {
+        return m_armiesNear.count({nNationID, nCastleID}) != 0;
+    }
+    // The same move time both ways.
+    void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
+    {
+        m_moveTimes[{nCastleA, nCastleB}] = nTime;
+        m_moveTimes[{nCastleB, nCastleA}] = nTime;
+    }
+
     SCastle& AddCastle(int32_t nCastleID, int32_t nNationID, int32_t nGold = 0, int32_t nPopulation = 0,
                        double dEconomy = 0.0, double dHappiness = 0.0, double dValue = 0.0)
     {
@@ -182,6 +233,10 @@ public:
     // The world armies by id, and the nation whose area holds each.
     std::map<int32_t, std::unique_ptr<CWorldArmy>> m_armies;
     std::map<int32_t, int32_t> m_armyAreas;
+    CNationList m_nations;
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_moveTimes;
+    // (nation, castle) pairs with an army of the nation at the castle's gates.
+    std::set<std::pair<int32_t, int32_t>> m_armiesNear;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

@@ -355,9 +355,8 @@ TEST_F(BattleHandOverTest, ARecordWithoutCampaignOwnsThePersonsItNamesBeyondTheB
         const std::vector<SNamedPerson>& before;
         CBattleResultsArmy& results;
         const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS];
-    } sides[] = {
-        {"own", record.m_OwnPersons, own, record.m_OwnResults, record.m_aOwnDivGeneralIDs},
-        {"enemy", record.m_aEnemyPersons[0], enemy, record.m_aEnemyResults[0], record.m_aEnemyDivGeneralIDs[0]}};
+    } sides[] = {{"own", record.m_OwnPersons, own, record.m_OwnResults, record.m_aOwnDivGeneralIDs},
+                 {"enemy", record.m_aEnemyPersons[0], enemy, record.m_aEnemyResults[0], record.m_aEnemyDivGeneralIDs[0]}};
     for (SSide& side : sides)
     {
         SCOPED_TRACE(side.szName);

@@ -155,6 +155,8 @@ public:
     // Deals the map's defence points out to its structures, each point to the first structure in
     // record order whose footprint or catchment holds it.
     void DealOutDefencePoints(const CPt2iList& points);
+    // Gives every straight wall piece the spot at the foot of its outer face where a ladder is set.
+    void SetLadderSpots();
     // Takes ownership of a terrain object the battle creates (a structure, banner, ladder ...).
     void AddTerrainObject(CBattlefieldTerrain* pTerrain);
     const CBattlefieldTerrainList& GetTerrainObjects() const { return m_TerrainObjects; }

@@ -106,6 +106,7 @@ void CBattlefield::InitTerrainObjects()
     structures.RemoveAll();
     // The map's third point list holds the defence points of its structures.
     DealOutDefencePoints(m_BattlefieldInfo.m_PtList2);
+    SetLadderSpots();
     for (CBattlefieldTerrain* pTerrain : m_TerrainObjects)
         AddTerrainToCells(pTerrain);
 }

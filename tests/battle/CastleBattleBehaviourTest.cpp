@@ -460,3 +460,35 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsClimbersBringLaddersAndKeepThemWh
     }
     EXPECT_GT(nStillCarried, 0);
 }
+
+TEST_F(CastleBattleBehaviourTest, EveryStraightWallPieceOffersALadderSpotBeforeItsFace)
+{
+    // A climber carries his ladder to a wall's nearest free spot within reach and raises it there.
+    // Every straight wall piece of the castle has one, at the foot of its outer face: a battalion
+    // 200 before the piece finds it within its 300 reach, and the spot lies outside the wall ring.
+    // (Before, no wall had any spot, so a ladder was never raised.)
+    for (const SCastleMap& map : {C10, C6})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 1, 1, 1}));
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        const CRect2i ring = WallRing(map);
+        const CRect2i inside(ring.left + CELL, ring.top + CELL, ring.right - CELL, ring.bottom - CELL);
+        const std::vector<CTerrain*> walls = Structures(field, TERRAIN_TYPE_WALL_A);
+        ASSERT_FALSE(walls.empty()) << map.szMap;
+        for (const CTerrain* pWall : walls)
+        {
+            CPoint2i outward;
+            outward.SetFromOrientation(pWall->GetOrientation(), 200.0, true);
+            const CPoint2i before = pWall->GetPosition() + outward;
+            CPoint2i spot;
+            ASSERT_TRUE(pWall->GetNearestFreeSpot(before, &spot, 90000, TERRAIN_TYPE_WALL_A))
+                << map.szMap << " wall at " << pWall->GetPosition().x << "," << pWall->GetPosition().y;
+            EXPECT_FALSE(inside.Contains(spot)) << map.szMap << " " << spot.x << "," << spot.y;
+            EXPECT_LT(MATH_Distance(spot.x, spot.y, before.x, before.y),
+                      MATH_Distance(pWall->GetPosition().x, pWall->GetPosition().y, before.x, before.y))
+                << map.szMap;
+        }
+    }
+}

@@ -285,6 +285,11 @@ public:
     void ClearRulerEventFlags() override;
     void DeletePerson(CPerson& person) override;
 
+    // What a person born or living at a castle needs of it: its nation, culture and special unit
+    // (CampaignDataCastleRequests.cpp).
+    bool GetCastleInfo(const CCastle& castle, SPersonCastleInfo& info) const override;
+    void OnPersonNationChanged(CPerson& person, int32_t nOldNationID) override;
+
     // Persons and armies coming and going, and a nation's capital and end, as the castles ask for
     // them (CampaignDataCastleRequests.cpp).
     CPerson* CreateCampaignPerson(int32_t nPersonID) override;

@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/Region.h"
 
 CPerson* CCampaignData::CreateCampaignPerson(int32_t nPersonID)
 {
@@ -93,8 +94,7 @@ void CCampaignData::CollectNationTerritories(int32_t nNationID, CTerritoryList& 
     m_TerritoryList.CollectByOwner(nNationID, out);
 }
 
-void CCampaignData::AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount,
-                                             DWORD dwCause)
+void CCampaignData::AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause)
 {
     CNation* pNation = FindNation(nNationID);
     CNation* pToward = FindNation(nTowardNationID);
@@ -117,4 +117,28 @@ void CCampaignData::MoveNationCapital(int32_t nNationID, int32_t nCastleID)
     pNation->m_nCapitalID = nCastleID;
     if (CPerson* pRuler = pNation->GetRulerNoCheck(); pRuler && pRuler->m_nBaseCityID != nCastleID)
         pRuler->MoveToCastle(nCastleID, false, false, true);
+}
+
+// Castles record no region of origin: those born there take the home region of the castle's
+// civilization, so that they are named from its culture's list.
+bool CCampaignData::GetCastleInfo(const CCastle& castle, SPersonCastleInfo& info) const
+{
+    info.nID = castle.m_nCastleID;
+    info.nNationID = castle.GetNationID();
+    info.nRegionID = CRegion::GetHomeRegionOfCulture(castle.m_nCivilization);
+    info.nCulture = castle.m_nCivilization;
+    info.nSpecialUnitID = castle.m_nSpecialUnitID;
+    for (int i = 0; i < 3; ++i)
+        info.adPhilosophyShares[i] = castle.m_adPhilosophyShares[i];
+    info.name = castle.GetName();
+    return true;
+}
+
+// Kept as the link step builds them on loading, so that a saved campaign reads back as it was.
+void CCampaignData::OnPersonNationChanged(CPerson& person, int32_t nOldNationID)
+{
+    if (CNation* pOld = FindNation(nOldNationID))
+        pOld->m_listPersons.Remove(&person, false);
+    if (CNation* pNew = FindNation(person.GetNationID()); pNew && !pNew->m_listPersons.FindByID(person.GetID()))
+        pNew->m_listPersons.Add(&person);
 }

@@ -22,10 +22,10 @@ struct STypeButton
 };
 // Buttons 2 to 6: heavy infantry, light infantry, archers, cavalry, mounted archers.
 constexpr STypeButton TYPE_BUTTON_TABLE[] = {{"images\\multi\\dlgRecruit_btn_HInf.bmp", 1},
-                                        {"images\\multi\\dlgRecruit_btn_LInf.bmp", 0},
-                                        {"images\\multi\\dlgRecruit_btn_Arc.bmp", 4},
-                                        {"images\\multi\\dlgRecruit_btn_Cav.bmp", 2},
-                                        {"images\\multi\\dlgRecruit_btn_ACav.bmp", 3}};
+                                             {"images\\multi\\dlgRecruit_btn_LInf.bmp", 0},
+                                             {"images\\multi\\dlgRecruit_btn_Arc.bmp", 4},
+                                             {"images\\multi\\dlgRecruit_btn_Cav.bmp", 2},
+                                             {"images\\multi\\dlgRecruit_btn_ACav.bmp", 3}};
 const CPoint2i SLIDER_AT(110, 110);
 constexpr int32_t BAR_SET = 10;
 constexpr int32_t KNOB_SET = 9;
@@ -44,13 +44,12 @@ std::u16string Widen(const std::string& text)
 } // namespace
 
 CDDDlgRecruitment::CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk,
-                                     const CPoint2i& ptCancel, CPerson* pPerson, int32_t* pGold,
-                                     int32_t nCivilization, bool bChargeOnCancel)
+                                     const CPoint2i& ptCancel, CPerson* pPerson, int32_t* pGold, int32_t nCivilization,
+                                     bool bChargeOnCancel)
     : CDDDialog(position, DIALOG_TYPE, false), m_pPerson(pPerson), m_pGold(pGold), m_nCivilization(nCivilization),
       m_bChargeOnCancel(bChargeOnCancel),
-      m_Gold(CRecruitmentGold::ForCivilization(pPerson ? pPerson->GetUnitType() : 0,
-                                               pPerson ? pPerson->GetTroops() : 1, pGold ? *pGold : 0,
-                                               nCivilization))
+      m_Gold(CRecruitmentGold::ForCivilization(pPerson ? pPerson->GetUnitType() : 0, pPerson ? pPerson->GetTroops() : 1,
+                                               pGold ? *pGold : 0, nCivilization))
 {
     BuildDialog(pBackground, ptOk, ptCancel);
 }
@@ -68,10 +67,10 @@ void CDDDlgRecruitment::BuildDialog(const char* pBackground, const CPoint2i& ptO
                     false, CPoint2i(2, 2));
     NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp"), 1, ID_CANCEL, ptCancel.x, ptCancel.y,
                     BUTTON_DEPTH, true, false, CPoint2i(2, 2));
-    CDDImageSet* pBar = NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), BAR_SET, 1, 1,
-                                    false);
-    CDDImageSet* pKnob = NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_Slider.BMP"), KNOB_SET, 1, 1,
-                                     false);
+    CDDImageSet* pBar =
+        NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), BAR_SET, 1, 1, false);
+    CDDImageSet* pKnob =
+        NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_Slider.BMP"), KNOB_SET, 1, 1, false);
     BuildTypeButtons();
     NewSprite2(pBar, SPRITE_BAR, SLIDER_AT.x + 75, SLIDER_AT.y + 32, BAR_DEPTH);
     NewCmb1(pKnob, SPRITE_KNOB, SLIDER_AT.x + 75, SLIDER_AT.y + 22, KNOB_DEPTH);
@@ -139,8 +138,8 @@ void CDDDlgRecruitment::DragKnob(const CPoint2i& point)
     const CDDSprite* pBar = GetSprite(SPRITE_BAR);
     if (!pBar || !GetSprite(SPRITE_KNOB))
     {
-        LOG_Message(75, "CDDDlgRecruitment::HorizSliderIsDraggedOutOfRange- Slider bar number %d sprite does not exist.\n",
-                    0);
+        LOG_Message(
+            75, "CDDDlgRecruitment::HorizSliderIsDraggedOutOfRange- Slider bar number %d sprite does not exist.\n", 0);
         return;
     }
     m_Gold.DragTo(CRecruitmentGold::GetSliderCount(point.x, pBar->m_nX, pBar->m_nWidth));
@@ -166,9 +165,9 @@ void CDDDlgRecruitment::Leave(bool bOk)
     // Cancel with the charge: the soldiers he holds are paid at the chosen type from the caller's gold.
     if (m_bChargeOnCancel && m_pGold && m_pPerson)
     {
-        CRecruitmentGold charged(m_Gold.GetType(), 0, *m_pGold, [this](int32_t t)
-                                 { return CCastle::GetSoldierCost(t, m_nCivilization); },
-                                 [](int32_t t) { return CCastle::GetDivisionFullStrength(t); });
+        CRecruitmentGold charged(
+            m_Gold.GetType(), 0, *m_pGold, [this](int32_t t) { return CCastle::GetSoldierCost(t, m_nCivilization); },
+            [](int32_t t) { return CCastle::GetDivisionFullStrength(t); });
         charged.BuyCount(m_pPerson->GetTroops(), false);
         *m_pGold = charged.GetGold();
     }

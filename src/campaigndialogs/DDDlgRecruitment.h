@@ -25,9 +25,8 @@ public:
 
     // The gold mode: the person's type and count to start from, the caller's gold (may be null: no
     // gold), the civilization of the prices, and whether Cancel still charges the soldiers he holds.
-    CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk,
-                      const CPoint2i& ptCancel, CPerson* pPerson, int32_t* pGold, int32_t nCivilization,
-                      bool bChargeOnCancel);
+    CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk, const CPoint2i& ptCancel,
+                      CPerson* pPerson, int32_t* pGold, int32_t nCivilization, bool bChargeOnCancel);
 
     HRESULT Init() override { return 0; }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;

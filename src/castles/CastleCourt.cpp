@@ -2,19 +2,26 @@
 #include "castles/Castle.h"
 
 #include "castles/CastleCampaign.h"
-#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonCauses.h"
 #include "persons/PersonWorld.h"
 
 #include <vector>
 
+namespace
+{
+// The offices in the order their holders are called in: military, culture, economy, prime
+// minister, the second office.
+constexpr int32_t GATHERED_OFFICES[] = {4, 5, 3, 1, 2};
+} // namespace
+
 void CCastle::GatherRulerAndOfficials()
 {
-    if (!m_pNation || !m_pCampaignData || !IsCapital() || m_pCampaignData->GetPlayerNationID() == GetNationID())
+    // Only a computer nation's capital gathers its court.
+    if (!m_pCampaignData || !IsCapital() || m_pCampaignData->GetPlayerNationID() == GetNationID())
         return;
-    CNation& nation = *m_pNation;
-    CPerson* pRuler = nation.GetRulerNoCheck();
+    const int32_t nNationID = GetNationID();
+    CPerson* pRuler = m_pCampaignData->GetNationRuler(nNationID, false);
     if (pRuler)
     {
         if (m_pGovernor && m_pGovernor != pRuler)
@@ -28,13 +35,12 @@ void CCastle::GatherRulerAndOfficials()
         pRuler->MarkChanged();
         SetGovernor(pRuler->GetID());
     }
-    // The sixth office is the one the nation numbers second.
-    for (CPerson* pHolder : {nation.GetMinister4(false), nation.GetMinister5(false), nation.GetMinister3(false),
-                             nation.GetPrimeMinister(false), nation.GetMinister2(false)})
-        if (pHolder && pHolder != pRuler)
+    for (int32_t nOffice : GATHERED_OFFICES)
+        if (CPerson* pHolder = m_pCampaignData->GetNationOfficeHolder(nNationID, nOffice); pHolder && pHolder != pRuler)
             AssignGeneral(pHolder);
     if (!pRuler)
         return;
+    // A death takes the person out of every list: the walk holds ids.
     std::vector<int32_t> leaving;
     for (const CPerson* pPerson : m_PersonList)
         if (pPerson && pPerson->GetJob() == PERSON_JOB_RULER_SPOUSE &&

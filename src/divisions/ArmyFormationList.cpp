@@ -314,9 +314,12 @@ CArmyFormation* CArmyFormationList::GetRandomFormationForUnitTypes(DWORD dwMask,
 CArmyFormation* CArmyFormationList::GetDefaultFormation(int32_t nBattlefieldID, DWORD dwUnitTypeMask,
                                                         const CPerson* pPerson, int32_t nArmySlot) const
 {
-    int32_t nDefault = GetDefaultFormationID(nBattlefieldID, nArmySlot);
+    // A map's default formation that this list lacks (one of another civilization) leaves the
+    // choice to the list's own formations: an army never goes without one.
+    const int32_t nDefault = GetDefaultFormationID(nBattlefieldID, nArmySlot);
     if (nDefault != -1)
-        return GetFormation(nDefault);
+        if (CArmyFormation* pDefault = GetFormation(nDefault))
+            return pDefault;
     if (dwUnitTypeMask != 0)
         return GetRandomFormationForUnitTypes(dwUnitTypeMask, pPerson);
     return GetRandomFormation(true, true);

@@ -246,6 +246,9 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
     if (pCampaign)
         pCampaign->MarkPersonChanged(*this);
     m_nHonour = GaussianInt(25, 20, 1, 95);
+    // The honour he starts with, against which his later rise is scored; set here so that reading
+    // the scores never changes a saved person.
+    m_nStartHonour = m_nHonour;
     m_fBoldness = static_cast<float>(m_nBoldness / 100.0);
     InitPersonalityFlags();
     if (!HasValidCategory())

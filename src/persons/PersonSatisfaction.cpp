@@ -226,6 +226,8 @@ void CPerson::SetNationID(int32_t nNationID)
     m_nStartPopularity /= 2;
     m_Reward.m_nStars = 0;
     AddFormerNation(nOld);
+    if (pWorld)
+        pWorld->OnPersonNationChanged(*this, nOld);
 }
 
 void CPerson::TakeValuesFromRuler(int32_t r)

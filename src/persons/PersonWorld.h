@@ -54,6 +54,8 @@ public:
     // Leaves every office of the nation that the person holds vacant, and takes him out of every
     // world army of the nation.
     virtual void RemoveFromNationPosts(CPerson& person, int32_t nNationID) = 0;
+    // The person now belongs to another nation: the nations' lists of their persons follow him.
+    virtual void OnPersonNationChanged(CPerson&, int32_t /*nOldNationID*/) {}
 
     // Castles, by id.
     virtual int32_t GetCastleNationID(int32_t nCastleID) const = 0;

@@ -87,3 +87,11 @@ const char* CRegion::GetNameListFile(int32_t nRegion, bool& bThreeNames, int32_t
     nNameListCulture = 0;
     return "";
 }
+
+int32_t CRegion::GetHomeRegionOfCulture(int32_t nCulture)
+{
+    // Cultures 1 to 9 in order: quesmiran, belvaskor, malvorran, halvennic, kessolani, drovanic,
+    // pelks, torvic, wessvaran.
+    static constexpr int32_t HOME_REGIONS[] = {5, 13, 24, 16, 35, 43, 37, 0, 53};
+    return nCulture >= 1 && nCulture <= 9 ? HOME_REGIONS[nCulture - 1] : -1;
+}

@@ -11,4 +11,7 @@ public:
     // Regions with two lists draw one value in [1, 100] on the default stream to choose. A region
     // outside the table gives "" and culture 0. bThreeNames is set only for region 5.
     static const char* GetNameListFile(int32_t nRegion, bool& bThreeNames, int32_t& nNameListCulture);
+    // A region whose name list is the culture's own (1 to 9), for a castle that records no region of
+    // origin; -1 for a culture outside the table.
+    static int32_t GetHomeRegionOfCulture(int32_t nCulture);
 };

@@ -250,7 +250,8 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     auto* pQuestion = dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(pScreen->GetDialog());
     ASSERT_NE(pQuestion, nullptr);
     EXPECT_EQ(pQuestion->GetPerson(), pCaptive);
-    ClickSprite(pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + CDDModeAfbtBexa::CAPTIVE_HIRE - 1));
+    ClickSprite(
+        pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + CDDModeAfbtBexa::CAPTIVE_HIRE - 1));
     SFrame question = Play(3);
     Save(question, "afbt_captive_question.png");
     EXPECT_EQ(pQuestion->m_nSelectedOption, CDDModeAfbtBexa::CAPTIVE_HIRE);

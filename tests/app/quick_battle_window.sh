@@ -2,7 +2,7 @@
 # The quick battle in the program itself, played through the X server like a player: from the main
 # menu, Ctrl+L, a battle map's number and Enter open the preparation screen on a battle of the
 # player's nation against its neighbour; the automatic deployment and OK start the 3-D battle, which
-# runs faster (Page Up) for some seconds; Esc leaves it for the main menu, and Alt+X ends the program
+# runs faster (Page Up) for some seconds; the Esc menu leaves it for the main menu, and Alt+X ends the program
 # with code 0. Two runs: a castle map and a field map. The screenshots of each screen stay in the
 # screenshot folder (quick_<map>_menu.png, _preparation.png, _battle.png, _back.png); the log holds
 # no error.
@@ -95,8 +95,16 @@ play() {
     sleep 6
     grab "$shots/quick_${map}_battle.png"
 
-    # Esc leaves the battle for the main menu; Alt+X ends the program.
+    # Both armies take the field: the battle is still on after these seconds.
+    logged "the battle ends" && fail "map $map: the battle ended at once (an army without divisions?)"
+
+    # Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu; Alt+X
+    # ends the program.
     xdotool key --window "$window" Escape
+    sleep 3
+    xdotool mousemove --window "$window" 840 290 click 1
+    sleep 1
+    xdotool key --window "$window" y
     wait_for 90 menu_at_rest || fail "map $map: the battle did not lead back to the menu"
     grab "$shots/quick_${map}_back.png"
     local deadline=$((SECONDS + 90))

@@ -2,9 +2,11 @@
 // of 0 that ends the naming, rejected names, long lines in pieces, and the region table.
 #include "persons/NameListFile.h"
 #include "foundation/RandStream.h"
+#include "persons/PersonCultures.h"
 #include "persons/Region.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -184,4 +186,24 @@ TEST(RegionTest, TwoListRegionsChooseByOneDraw)
     }
     EXPECT_GT(nHalvennic, 0);
     EXPECT_GT(nVexmor, 0);
+}
+
+TEST(RegionTest, EveryCulturesHomeRegionNamesFromTheCulturesOwnList)
+{
+    for (int32_t nCulture = 1; nCulture <= 9; ++nCulture)
+    {
+        const int32_t nRegion = CRegion::GetHomeRegionOfCulture(nCulture);
+        bool bOwnList = false;
+        for (DWORD nSeed = 1; nSeed <= 10 && !bOwnList; ++nSeed)
+        {
+            MATH_SeedRandomStream(0, nSeed);
+            bool bThree = false;
+            int32_t nListCulture = 0;
+            bOwnList = std::string(CRegion::GetNameListFile(nRegion, bThree, nListCulture)) ==
+                       PERSON_GetCultureNameListFile(nCulture);
+        }
+        EXPECT_TRUE(bOwnList) << "culture " << nCulture << ", region " << nRegion;
+    }
+    EXPECT_EQ(CRegion::GetHomeRegionOfCulture(0), -1);
+    EXPECT_EQ(CRegion::GetHomeRegionOfCulture(10), -1);
 }

@@ -4,6 +4,8 @@
 // preparation screen (or the message that refuses it).
 #include "PreparationFixture.h"
 
+#include "army/Army.h"
+#include "battle/Battle.h"
 #include "campaign/WorldArmy.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
@@ -101,12 +103,14 @@ TEST_F(PreparationTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyA
     EXPECT_EQ(pRecord->m_aLordID[0], pOpponent->m_nCommanderID);
     EXPECT_EQ(pRecord->m_aLordID[1], pPlayer->m_nCommanderID);
     EXPECT_GT(pPlayer->m_Officers.GetCount(), 1);
-    // The capitals' soldiers went into the officers' divisions.
-    int32_t nTroops = 0;
+    // Each capital's soldiers went into its officers' divisions.
     for (const CWorldArmy* pArmy : {pOpponent, pPlayer})
+    {
+        int32_t nTroops = 0;
         for (const CPerson* pOfficer : pArmy->m_Officers)
             nTroops += pOfficer->m_nTroops;
-    EXPECT_GT(nTroops, 100);
+        EXPECT_GT(nTroops, 100) << "army " << pArmy->m_nArmyID << " of " << pArmy->m_Officers.GetCount() << " officers";
+    }
     EXPECT_EQ(pRecord->m_mapArmySoldiers.GetCount(), 2);
     // The player is the human of slot 1; relations 1 same side, 3 the other, 0 no army.
     const CPlayer& attacker = pRecord->m_PlayerSet.m_aPlayers[0];
@@ -144,7 +148,7 @@ TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
         Pass();
     CtrlKey('L');
     ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
-    for (char c : std::string("55"))
+    for (char c : std::string("10"))
         Send(WM_CHAR, static_cast<WPARAM>(c), 0);
     Send(WM_CHAR, 13, 0);
     ASSERT_TRUE(PassUntilMode(MODE_TCTC));
@@ -152,7 +156,28 @@ TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
     ASSERT_NE(pScreen, nullptr);
     EXPECT_EQ(pScreen->m_nOwnArmy, 1);
     EXPECT_GT(pScreen->m_nGeneralCount, 1);
-    EXPECT_EQ(pScreen->GetTctcInfo().m_nBattleMapID, 55);
+    EXPECT_EQ(pScreen->GetTctcInfo().m_nBattleMapID, 10);
     // The opponent attacks: it chose the hour.
     EXPECT_TRUE(pScreen->m_bAttackTimeByEnemy);
+    // Both lords' armies reached the screen.
+    const CTctcInfo& record = pScreen->GetTctcInfo();
+    ASSERT_NE(record.m_pCampaignData, nullptr);
+    for (int32_t i : {0, 1})
+        EXPECT_NE(record.m_pCampaignData->m_WorldArmyList.FindByCommander(record.m_aLordID[i]), nullptr)
+            << "lord " << record.m_aLordID[i] << " of slot " << i << ", armies "
+            << record.m_pCampaignData->m_WorldArmyList.GetCount();
+    // Deployed and confirmed, the battle it hands over has both armies in the field.
+    pScreen->AutoDeploy();
+    ASSERT_TRUE(pScreen->ConfirmDeployment());
+    CBattleInfo* pInfo = HandedOver();
+    ASSERT_NE(pInfo, nullptr);
+    CBattle battle(pInfo);
+    battle.SetSeed(1);
+    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    for (int32_t i : {0, 1})
+    {
+        const CArmy* pArmy = battle.GetArmy(i);
+        ASSERT_NE(pArmy, nullptr) << i;
+        EXPECT_GT(pArmy->GetDivisionCount(), 1) << "army " << i;
+    }
 }

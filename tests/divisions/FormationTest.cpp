@@ -399,7 +399,9 @@ TEST(FormationTest, DefaultFormationsOfBattlefields)
     CArmyFormationList list;
     AddArmy(list, 57);
     EXPECT_EQ(list.GetDefaultFormation(4, 0, nullptr, 1)->m_nID, 57);
-    EXPECT_EQ(list.GetDefaultFormation(5, 0, nullptr, 1), nullptr);
+    // A default the list lacks leaves the choice to the list's own formations.
+    ASSERT_NE(list.GetDefaultFormation(5, 0, nullptr, 1), nullptr);
+    EXPECT_EQ(list.GetDefaultFormation(5, 0, nullptr, 1)->m_nID, 57);
 }
 
 TEST(FormationTest, TablesOfAFlagWordWithSeveralEditionsFollowTheEditionTestOrder)

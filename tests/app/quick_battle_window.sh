@@ -68,7 +68,14 @@ play() {
     rm -f result.txt
     GAME_NO_MESSAGE_BOX=1 timeout 300 "$game" 2>stderr.txt &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
+    # A search can fail while windows come and go: ask again until the window is there.
+    window=
+    local until=$((SECONDS + 60))
+    while [[ -z "$window" ]] && ((SECONDS < until)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        window=$(xdotool search --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
+        [[ -n "$window" ]] || sleep 0.5
+    done
     [[ -n "$window" ]] || fail "no window"
     xdotool mousemove --window "$window" 100 100
     wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"

@@ -6,12 +6,15 @@
 
 #include "divisions/BattleInfo.h"
 
+#include "battlefield/Battlefield.h"
+#include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
 #include "frontend/DDModeMenuBexa.h"
+#include "preparation/TctcInfo.h"
 #include "ui/LocalTextManager.h"
 
 #include <string>
@@ -119,6 +122,19 @@ TEST_F(MenuDialogsAndKeysTest, KeysActOnlyWhenTheirScreenIsPartOfTheProgram)
     }
 }
 
+// The stand-in screen takes nothing from the hand-over: the battlefield and campaign of the battle
+// the prompt built are let go here.
+static void FreePendingQuickBattle()
+{
+    auto* pRecord = dynamic_cast<CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    if (!pRecord)
+        return;
+    delete pRecord->m_pPreparedBattlefield;
+    pRecord->m_pPreparedBattlefield = nullptr;
+    delete pRecord->m_pCampaignData;
+    pRecord->m_pCampaignData = nullptr;
+}
+
 TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
 {
     RegisterStandIn("CDDModeTctcBexa");
@@ -170,6 +186,8 @@ TEST_F(MenuDialogsAndKeysTest, PromptEntryBecomesTheBattleMapNumber)
         ASSERT_TRUE(PassUntilDialog(false));
         EXPECT_EQ(Menu()->m_nQuickBattleMap, c.nMap);
         EXPECT_EQ(IsPending(MODE_TCTC), c.nMap >= 0);
+        if (IsPending(MODE_TCTC))
+            FreePendingQuickBattle();
         if (c.nMap < 0)
         {
             // Cancelled: the menu stays as it was, and Ctrl counts as released again.

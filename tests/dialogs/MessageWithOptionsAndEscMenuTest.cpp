@@ -9,6 +9,7 @@
 #include "ui/DDCmdBtn.h"
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -32,14 +33,15 @@ struct MessageWithOptionsTest : DialogTestBase
     }
     // Options in one row, 125 apart, from (102, 350) inside the dialog at (100, 50); OK at (153, 400)
     // and Cancel at (300, 400).
-    std::unique_ptr<CDDDlgMessageWithOptions> Make(int32_t nOptions, const CIntList* pDisabled, const char* pTag)
+    std::unique_ptr<CDDDlgMessageWithOptions> Make(int32_t nOptions, const CIntList* pDisabled, const char* pTag,
+                                                   int32_t nOptionFlags = 1)
     {
         CIntList options;
         for (int32_t i = 0; i < nOptions; ++i)
             options.Add(m_nFirst + i);
         return std::make_unique<CDDDlgMessageWithOptions>(
             CPoint2i(100, 50), pTag, &options, kBackground, CPoint2i(202, 400), 10, pDisabled, 1, CPoint2i(153, 400),
-            CPoint2i(300, 400), true, true, 125, CPoint2i(-1, -1), 1, 0x1800);
+            CPoint2i(300, 400), true, true, 125, CPoint2i(-1, -1), nOptionFlags, 0x1800);
     }
     // Screen points of option n (from 1), of OK and of Cancel.
     static CPoint2i Option(int32_t n) { return CPoint2i(100 + 102 + 125 * (n - 1) + 10, 50 + 350 + 10); }
@@ -93,6 +95,16 @@ TEST_F(MessageWithOptionsTest, AMissingMessageShowsAnEmptyTextAndNoOptionsAnswer
     ClickAt(*pDialog, Ok());
     EXPECT_TRUE(pDialog->m_bCloseRequested);
     EXPECT_EQ(pDialog->m_nChosenOption, -1);
+}
+
+TEST_F(MessageWithOptionsTest, TheStampShowsOnlyWithItsFlag)
+{
+    // The callers pass 2 for the stamp and 1 for none.
+    for (const auto& [nFlags, bStamp] : {std::pair{2, true}, std::pair{1, false}, std::pair{3, true}})
+    {
+        auto pDialog = Make(1, nullptr, "MESSAGE", nFlags);
+        EXPECT_EQ(pDialog->GetSprite(CDDDlgMessageWithOptions::STAMP_SPRITE_ID) != nullptr, bStamp) << nFlags;
+    }
 }
 
 namespace

@@ -1,0 +1,196 @@
+// The pictures of the person card, drawn by code in the style of the other campaign dialogs: its
+// background and the blank one of the whole biography, the troop-kind and battle-record icons, the
+// royal-family marks on the portrait, and its two buttons (normal and pressed side by side).
+// Colour-keyed pictures keep their top-left pixel in the key colour.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+const SColor kKey = DT_Rgb(0xFF00FF);
+const SColor kGold = DT_Rgb(0xB08A44);
+const SColor kLight = DT_Rgb(0xF2D88E);
+const SColor kDark = DT_Rgb(0x2E2216);
+constexpr int ICON_W = 40;
+constexpr int ICON_H = 30;
+constexpr int MARK_SIZE = 22;
+constexpr float PI = 3.14159265f;
+
+void Build(CBuildContext& context, const std::string& treePath, int width, int height,
+           const std::function<void(CCanvas&)>& paint, bool bKeyed)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
+    paint(canvas);
+    if (bKeyed)
+        canvas.Set(0, 0, kKey);
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+
+// The card: a panel with a darker inset behind each column and the biography box.
+void PaintCard(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+    DT_PaintPanel(c, 8, 20, 296, 232, 0.55f);
+    DT_PaintPanel(c, 304, 20, 590, 210, 0.55f);
+    DT_PaintPanel(c, 8, 236, 296, 326, 0.55f);
+    DT_PaintPanel(c, 304, 218, 590, 326, 0.55f);
+}
+
+// A round badge on which each icon draws its symbol.
+void Badge(CCanvas& c)
+{
+    c.FillRoundRect(1, 1, ICON_W - 1, ICON_H - 1, 6, kDark);
+    c.Bevel(1, 1, ICON_W - 1, ICON_H - 1, 2, 0.3f);
+}
+
+void Star(CCanvas& c, float cx, float cy, float r, const SColor& colour)
+{
+    std::vector<SPointF> points;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float a = -PI / 2 + i * PI / 5;
+        const float rr = i % 2 ? r * 0.45f : r;
+        points.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    c.FillPolygon(points, colour);
+}
+
+using Painter = std::function<void(CCanvas&)>;
+
+Painter Symbol(const char* pKind)
+{
+    const std::string kind = pKind;
+    return [kind](CCanvas& c)
+    {
+        Badge(c);
+        const float cx = ICON_W / 2.0f, cy = ICON_H / 2.0f;
+        if (kind == "cavalry")
+        {
+            c.Ring(cx, cy + 2, 8, 3, kLight);
+            c.FillRoundRect(cx - 10, cy + 6, cx + 10, cy + 12, 0, kDark);
+        }
+        else if (kind == "linf")
+            c.Line(cx - 8, cy + 10, cx + 8, cy - 10, 2, kLight);
+        else if (kind == "hinf")
+            c.FillPolygon({{cx - 8, cy - 10}, {cx + 8, cy - 10}, {cx + 8, cy}, {cx, cy + 11}, {cx - 8, cy}}, kLight);
+        else if (kind == "archer")
+        {
+            c.Ring(cx + 4, cy, 10, 2, kLight);
+            c.FillRoundRect(cx + 4, cy - 12, cx + 16, cy + 12, 0, kDark);
+            c.Line(cx - 10, cy, cx + 8, cy, 2, kLight);
+        }
+        else if (kind == "rifle")
+        {
+            c.Ring(cx - 4, cy + 4, 6, 2, kLight);
+            c.Line(cx - 12, cy - 6, cx + 12, cy - 6, 2, kLight);
+        }
+        else if (kind == "battlefield")
+        {
+            c.Line(cx - 9, cy - 9, cx + 9, cy + 9, 2.5f, kLight);
+            c.Line(cx + 9, cy - 9, cx - 9, cy + 9, 2.5f, kLight);
+        }
+        else if (kind == "bravery")
+            Star(c, cx, cy, 11, kLight);
+        else if (kind == "flag")
+        {
+            c.Line(cx - 8, cy - 11, cx - 8, cy + 11, 2, kLight);
+            c.FillPolygon({{cx - 7, cy - 11}, {cx + 10, cy - 6}, {cx - 7, cy}}, DT_Rgb(0xC04030));
+        }
+        else
+        {
+            c.FillCircle(cx, cy - 2, 8, kLight);
+            c.FillRoundRect(cx - 6, cy + 6, cx + 6, cy + 12, 2, kLight);
+        }
+    };
+}
+
+// A mark in a corner of the portrait: a crown, a ring, a small figure or a crest.
+Painter Mark(int nKind)
+{
+    return [nKind](CCanvas& c)
+    {
+        const float s = MARK_SIZE;
+        c.FillCircle(s / 2, s / 2, s / 2 - 1, kDark);
+        c.Ring(s / 2, s / 2, s / 2 - 2, 1.5f, kGold);
+        if (nKind == 0)
+            c.FillPolygon({{5, 15}, {5, 7}, {8, 11}, {11, 5}, {14, 11}, {17, 7}, {17, 15}}, kLight);
+        else if (nKind == 1)
+            c.Ring(s / 2, s / 2, 5, 2, kLight);
+        else if (nKind == 2)
+        {
+            c.FillCircle(s / 2, 8, 3, kLight);
+            c.FillRoundRect(8, 11, 14, 17, 2, kLight);
+        }
+        else
+            Star(c, s / 2, s / 2, 6, kLight);
+    };
+}
+
+// Two cells: a plate with a label shape, and the same pressed.
+Painter TwoCellButton(bool bHead)
+{
+    return [bHead](CCanvas& c)
+    {
+        const int w = c.Width() / 2, h = c.Height();
+        for (int i = 0; i < 2; ++i)
+        {
+            const float x0 = static_cast<float>(i * w);
+            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
+            c.FillRoundRect(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, DT_Rgb(i ? 0x2A1C10 : 0x5A3A20));
+            const float cx = x0 + w / 2.0f, cy = h / 2.0f;
+            if (bHead)
+            {
+                c.FillCircle(cx, cy - 3, 6, kLight);
+                c.FillRoundRect(cx - 5, cy + 3, cx + 5, cy + 8, 2, kLight);
+            }
+            else
+                for (int k = -1; k <= 1; ++k)
+                    c.FillCircle(cx + k * 7.0f, cy, 2.5f, kLight);
+        }
+    };
+}
+} // namespace
+
+void DT_BuildPersonCardImages(CBuildContext& context)
+{
+    Build(context, DT_EditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), 598, 340, PaintCard, false);
+    Build(
+        context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"), 598, 340,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
+    const struct
+    {
+        const char* pPath;
+        const char* pKind;
+    } icons[] = {{"Images\\wrld\\wrld_icon_symbol_cavalry.BMP", "cavalry"},
+                 {"Images\\wrld\\wrld_icon_symbol_Linfantry.BMP", "linf"},
+                 {"Images\\wrld\\wrld_icon_symbol_Hinfantry.BMP", "hinf"},
+                 {"Images\\wrld\\wrld_icon_symbol_archer.BMP", "archer"},
+                 {"Images\\wrld\\wrld_icon_symbol_rifle.BMP", "rifle"},
+                 {"Images\\wrld\\wrld_icon_symbol_battlefield.BMP", "battlefield"},
+                 {"Images\\wrld\\wrld_icon_symbol_bravery.BMP", "bravery"},
+                 {"Images\\wrld\\wrld_icon_symbol_flag.BMP", "flag"},
+                 {"Images\\wrld\\wrld_icon_symbol_head.BMP", "head"}};
+    for (const auto& icon : icons)
+        Build(context, DT_EditionPath(icon.pPath), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    const char* marks[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp",
+                           "Images\\cmn\\cmn_icon_bigChild.bmp", "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+    for (int i = 0; i < 4; ++i)
+        Build(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
+    Build(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30, TwoCellButton(true),
+          false);
+    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false), false);
+}

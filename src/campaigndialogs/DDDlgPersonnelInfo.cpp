@@ -77,7 +77,8 @@ CDDCmdBtn* CDDDlgPersonnelInfo::PressedButtonAt(const CPoint2i& point) const
     for (int32_t nID : {BUTTON_HEADS_CUT, BUTTON_MORE})
     {
         auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID));
-        if (pButton && pButton->IsActive() && pButton->IsVisible() && pButton->ContainsPoint(point, false, false, false))
+        if (pButton && pButton->IsActive() && pButton->IsVisible() &&
+            pButton->ContainsPoint(point, false, false, false))
             return pButton;
     }
     return nullptr;

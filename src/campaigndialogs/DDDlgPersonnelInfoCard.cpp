@@ -2,6 +2,7 @@
 // column of labelled values, the skills, the battle record with its icons, the two buttons and the
 // biography box.
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
@@ -70,9 +71,9 @@ constexpr SIcon ICONS[CDDDlgPersonnelInfo::ICON_COUNT] = {
 constexpr int32_t SKILL_TYPES[] = {2, 0, 1, 4, 3};
 constexpr int32_t SKILL_X[] = {334, 391, 448, 505, 558};
 
-constexpr const char* FAMILY_ICONS[] = {
-    "Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp", "Images\\cmn\\cmn_icon_bigChild.bmp",
-    "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+constexpr const char* FAMILY_ICONS[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp",
+                                        "Images\\cmn\\cmn_icon_bigChild.bmp",
+                                        "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
 
 std::u16string Widen(const char* pText)
 {
@@ -118,9 +119,12 @@ void CDDDlgPersonnelInfo::BuildCard(const char* pBackground)
 
 void CDDDlgPersonnelInfo::AddPortrait()
 {
-    CDDSprite* pPortrait = NewLabeledImageSprite(m_pPerson->GetPortraitFileName(), m_pPerson->GetName(), SET_PORTRAIT,
-                                                 SPRITE_PORTRAIT, NAME_FONT, 1, 1, PORTRAIT_AT.x, PORTRAIT_AT.y,
-                                                 m_nContext + PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
+    // The medium portrait: the base one is so tall that the first column's last row would run into
+    // the biography box.
+    const std::string portrait = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium");
+    CDDSprite* pPortrait =
+        NewLabeledImageSprite(portrait.c_str(), m_pPerson->GetName(), SET_PORTRAIT, SPRITE_PORTRAIT, NAME_FONT, 1, 1,
+                              PORTRAIT_AT.x, PORTRAIT_AT.y, m_nContext + PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
     if (!pPortrait)
         return;
     // The star picture holds one to five stars side by side.
@@ -265,9 +269,9 @@ void CDDDlgPersonnelInfo::AddIconsAndRecord()
     for (int32_t i = 0; i < ICON_COUNT; ++i)
     {
         const SIcon& icon = ICONS[i];
-        CDDSprite* pIcon = NewImageSetSprite(GAME_GetEditionPath(icon.pImage), FIRST_ICON_SET + i,
-                                             FIRST_ICON_SPRITE + i, 1, 1, icon.x, icon.y, m_nContext + PORTRAIT_DEPTH,
-                                             true);
+        CDDSprite* pIcon =
+            NewImageSetSprite(GAME_GetEditionPath(icon.pImage), FIRST_ICON_SET + i, FIRST_ICON_SPRITE + i, 1, 1, icon.x,
+                              icon.y, m_nContext + PORTRAIT_DEPTH, true);
         AddToolTip(*this, pIcon, icon.pToolTip);
     }
     AddLabel(127, "LOCALTEXT_Jusk_PERSONNEL_INFO_BTTL_PERFORMANCE", CPoint2i(SECOND_LABEL_X, 225));

@@ -50,11 +50,12 @@ void PaintCard(CCanvas& c)
     DT_PaintPanel(c, 304, 218, 590, 326, 0.55f);
 }
 
-// A round badge on which each icon draws its symbol.
+// A plate on which each icon draws its symbol.
+// It fills the whole picture: the key colour would fringe a rounded edge.
 void Badge(CCanvas& c)
 {
-    c.FillRoundRect(1, 1, ICON_W - 1, ICON_H - 1, 6, kDark);
-    c.Bevel(1, 1, ICON_W - 1, ICON_H - 1, 2, 0.3f);
+    c.FillRoundRect(0, 0, ICON_W, ICON_H, 0, kDark);
+    c.Bevel(0, 0, ICON_W, ICON_H, 2, 0.3f);
 }
 
 void Star(CCanvas& c, float cx, float cy, float r, const SColor& colour)
@@ -118,14 +119,14 @@ Painter Symbol(const char* pKind)
     };
 }
 
-// A mark in a corner of the portrait: a crown, a ring, a small figure or a crest.
+// A mark in a corner of the portrait, on a small plate: a crown, a ring, a small figure or a star.
 Painter Mark(int nKind)
 {
     return [nKind](CCanvas& c)
     {
         const float s = MARK_SIZE;
-        c.FillCircle(s / 2, s / 2, s / 2 - 1, kDark);
-        c.Ring(s / 2, s / 2, s / 2 - 2, 1.5f, kGold);
+        c.FillRoundRect(0, 0, s, s, 0, kDark);
+        c.Bevel(0, 0, MARK_SIZE, MARK_SIZE, 1, 0.4f);
         if (nKind == 0)
             c.FillPolygon({{5, 15}, {5, 7}, {8, 11}, {11, 5}, {14, 11}, {17, 7}, {17, 15}}, kLight);
         else if (nKind == 1)
@@ -193,4 +194,17 @@ void DT_BuildPersonCardImages(CBuildContext& context)
     Build(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30, TwoCellButton(true),
           false);
     Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false), false);
+    // The flag of a nation without one of its own, in the three cells of the nations' flags.
+    Build(
+        context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * 64, 44,
+        [](CCanvas& c)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                const float x0 = i * 64.0f;
+                c.FillRoundRect(x0 + 2, 2, x0 + 62, 42, 3, DT_Rgb(i == 1 ? 0x9A9A90 : 0x7A7A72));
+                c.Emblem(x0 + 32, 22, 26, kLight, kDark);
+            }
+        },
+        false);
 }

@@ -65,7 +65,8 @@ TEST_F(BattleReportFlagsTest, EachSummaryFliesItsNationsFlagOverItsColour)
     for (int32_t n = 0; n < 2; ++n)
     {
         SCOPED_TRACE(n);
-        const CDDSprite* pFlag = report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(n, CDDDlgBattleReportJusk::PART_FLAG));
+        const CDDSprite* pFlag =
+            report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(n, CDDDlgBattleReportJusk::PART_FLAG));
         const CDDSprite* pGround =
             report.GetSprite(CDDDlgBattleReportJusk::GetSummaryID(n, CDDDlgBattleReportJusk::PART_FLAG_BACK));
         ASSERT_NE(pFlag, nullptr);

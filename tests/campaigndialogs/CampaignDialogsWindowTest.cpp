@@ -1,7 +1,7 @@
 // The campaign dialogs in the real window on our data tree, over the main menu, each showing the
 // start campaign's persons, armies and nations: the person card of a nation's ruler, the card of
-// the multiplayer set-up with its recruitment, the paged person list of a castle, the question on a
-// captured person and the battle report of two nations' armies. The frames read back from the
+// the multiplayer set-up with its recruitment, the recruitment from a castle's stock, the paged person list of a
+// castle, the question on a captured person and the battle report of two nations' armies. The frames read back from the
 // window are saved in <build>/tests/screens/ (campaign_*.png) for a person to look at, and checked
 // for what they must show.
 #include "CampaignDialogsFixture.h"
@@ -148,9 +148,16 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     EXPECT_NE(dynamic_cast<CDDDlgRecruitment*>(pMultiplayerCard->m_pSubDialog), nullptr);
     g_pCurrentMode->CloseDialog();
 
-    // The persons of the ruler's castle, paged.
-    const CCastle* pCastle = m_pCampaign->FindCastle(pGeneral->m_nBaseCityID);
+    // The recruitment from the stock of the general's castle.
+    CCastle* pCastle = m_pCampaign->FindCastle(pGeneral->m_nBaseCityID);
     ASSERT_NE(pCastle, nullptr);
+    auto* pStock = new CDDDlgRecruitment(GAME_GetEditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"), CPoint2i(162, 300),
+                                         CPoint2i(550, 195), CPoint2i(610, 195), pGeneral, pCastle);
+    Show(pStock, "campaign_recruitment_stock.png");
+    EXPECT_NE(pStock->GetStock(), nullptr);
+    g_pCurrentMode->CloseDialog();
+
+    // The persons of the general's castle, paged.
     auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), pCastle->m_PersonList, "", "",
                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
     Show(pList, "campaign_persons_list.png");
@@ -162,9 +169,9 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     CIntList choices;
     for (int32_t n : {1, 2, 3})
         choices.Add(n);
-    auto* pQuestion = new CDDDlgCapturedCityPersonnelChoice(
-        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", pGeneral, &choices, true, CPoint2i(300, 110),
-        CPoint2i(470, 290), true, 2);
+    auto* pQuestion =
+        new CDDDlgCapturedCityPersonnelChoice("LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", pGeneral,
+                                              &choices, true, CPoint2i(300, 110), CPoint2i(470, 290), true, 2);
     Show(pQuestion, "campaign_captured_question.png");
     g_pCurrentMode->CloseDialog();
 
@@ -207,8 +214,8 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     const CDDSprite* pFlag =
         pReport->GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_FLAG));
     ASSERT_NE(pFlag, nullptr);
-    EXPECT_GT(report.Colours(CRect2i(pFlag->m_nX, pFlag->m_nY, pFlag->m_nX + pFlag->m_nWidth,
-                                     pFlag->m_nY + pFlag->m_nHeight)),
+    EXPECT_GT(report.Colours(
+                  CRect2i(pFlag->m_nX, pFlag->m_nY, pFlag->m_nX + pFlag->m_nWidth, pFlag->m_nY + pFlag->m_nHeight)),
               4u)
         << "no flag";
     g_pCurrentMode->CloseDialog();

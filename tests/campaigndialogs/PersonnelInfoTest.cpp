@@ -3,6 +3,7 @@
 // its biography box, what closes it, and the recruitment it opens in the multiplayer set-up.
 #include "CampaignDialogsFixture.h"
 
+#include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "dialogs/DialogHelpers.h"
@@ -277,4 +278,59 @@ TEST_F(PersonnelInfoTest, TheMultiplayerCardOpensTheRecruitmentOnceAndKeepsItsCa
     campaignCard->Action();
     campaignCard->Action();
     EXPECT_EQ(campaignCard->m_pSubDialog, nullptr);
+}
+
+// The stock mode over a castle of the start campaign: the slider takes soldiers from its stock and
+// OK writes what is left into the castle; a general whose army is on the move changes nothing.
+TEST_F(PersonnelInfoTest, TheStockRecruitmentTakesFromTheCastleAndOkWritesItBack)
+{
+    CPerson* pGeneral = General();
+    ASSERT_NE(pGeneral, nullptr);
+    CCastle* pCastle = m_pCampaign->FindCastle(pGeneral->m_nBaseCityID);
+    ASSERT_NE(pCastle, nullptr);
+    pGeneral->m_nUnitType = 0;
+    pGeneral->m_nTroops = 10;
+    pCastle->AddSoldiersOfDivType(0, 30 - pCastle->GetSoldiersOfDivType(0));
+    ASSERT_EQ(pCastle->GetSoldiersOfDivType(0), 30);
+    const auto open = [&]
+    {
+        return std::make_unique<CDDDlgRecruitment>(GAME_GetEditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"),
+                                                   CPoint2i(213, 300), CPoint2i(550, 195), CPoint2i(610, 195), pGeneral,
+                                                   pCastle);
+    };
+    auto dialog = open();
+    ASSERT_NE(dialog->GetStock(), nullptr);
+    EXPECT_EQ(dialog->GetTextBlock(CDDDlgRecruitment::TEXT_GOLD), nullptr) << "the stock mode shows no gold";
+    // The light infantry's button (id 3) is usable: the castle keeps soldiers of that type.
+    const CDDSprite* pLight = dialog->GetSprite(3);
+    ASSERT_NE(pLight, nullptr);
+    EXPECT_FALSE(pLight->IsTranslucent());
+    // The knob to the bar's right end: all 40 that stock and general hold.
+    const CDDSprite* pBar = dialog->GetSprite(CDDDlgRecruitment::SPRITE_BAR);
+    const CDDSprite* pKnob = dialog->GetSprite(CDDDlgRecruitment::SPRITE_KNOB);
+    ASSERT_TRUE(pBar && pKnob);
+    SendTo(*dialog, WM_LBUTTONDOWN, pKnob->m_nX + pKnob->m_nWidth / 2, pKnob->m_nY + pKnob->m_nHeight / 2);
+    SendTo(*dialog, WM_MOUSEMOVE, pBar->m_nX + pBar->m_nWidth + 20, pKnob->m_nY + 5);
+    SendTo(*dialog, WM_LBUTTONUP, pBar->m_nX + pBar->m_nWidth + 20, pKnob->m_nY + 5);
+    EXPECT_EQ(dialog->GetCount(), 40);
+    EXPECT_EQ(Text(*dialog, CDDDlgRecruitment::TEXT_COUNT), u"40");
+    EXPECT_EQ(pCastle->GetSoldiersOfDivType(0), 30) << "the castle changes only on OK";
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgRecruitment::ID_OK));
+    EXPECT_TRUE(dialog->m_bResult);
+    EXPECT_EQ(pGeneral->GetTroops(), 40);
+    EXPECT_EQ(pCastle->GetSoldiersOfDivType(0), 0);
+
+    // An army on the move: every type button is greyed and ignores clicks.
+    CWorldArmy* pArmy = m_pCampaign->CreateWorldArmy(7003);
+    ASSERT_NE(pArmy, nullptr);
+    pArmy->AddOfficer(pGeneral, true, false);
+    pCastle->m_WorldArmyList.Add(pArmy);
+    pArmy->m_nState = 1;
+    auto busy = open();
+    for (int32_t i = 0; i < CDDDlgRecruitment::TYPE_BUTTONS; ++i)
+        EXPECT_TRUE(busy->GetSprite(CDDDlgRecruitment::FIRST_TYPE_BUTTON + i)->IsTranslucent()) << i;
+    ClickOn(*busy, busy->GetSprite(2));
+    EXPECT_EQ(busy->GetType(), 0);
+    pCastle->m_WorldArmyList.Remove(pArmy, false);
+    m_pCampaign->DeleteWorldArmy(*pArmy);
 }

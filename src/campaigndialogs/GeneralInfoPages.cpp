@@ -9,8 +9,8 @@ CGeneralInfoPages::CGeneralInfoPages(const Switches& allowed) : m_Allowed(allowe
 
 int32_t CGeneralInfoPages::GetSwitchOfPage(int32_t nPage)
 {
-    constexpr int32_t SWITCHES[PAGE_COUNT] = {SWITCH_BIOGRAPHY, SWITCH_DIVISION,  SWITCH_GENERALS_KILLED,
-                                              SWITCH_ABILITIES, SWITCH_ITEMS,     SWITCH_LEVEL_UP};
+    constexpr int32_t SWITCHES[PAGE_COUNT] = {SWITCH_BIOGRAPHY, SWITCH_DIVISION, SWITCH_GENERALS_KILLED,
+                                              SWITCH_ABILITIES, SWITCH_ITEMS,    SWITCH_LEVEL_UP};
     return nPage >= 1 && nPage <= PAGE_COUNT ? SWITCHES[nPage - 1] : -1;
 }
 
@@ -28,8 +28,9 @@ int32_t CGeneralInfoPages::GetNextPage(int32_t nPage, const CPerson* pPerson) co
         const int32_t nCandidate = (std::max(nPage, 0) + k - 1) % PAGE_COUNT + 1;
         if (nCandidate == nPage)
             break;
-        const bool bAvailable = nCandidate == PAGE_LEVEL_UP ? IsLevelUpAvailable(pPerson)
-                                                            : m_Enabled[static_cast<size_t>(GetSwitchOfPage(nCandidate))];
+        const bool bAvailable = nCandidate == PAGE_LEVEL_UP
+                                    ? IsLevelUpAvailable(pPerson)
+                                    : m_Enabled[static_cast<size_t>(GetSwitchOfPage(nCandidate))];
         if (bAvailable)
             return nCandidate;
     }

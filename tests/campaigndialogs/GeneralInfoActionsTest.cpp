@@ -22,7 +22,8 @@ struct GeneralInfoActionsTest : CampaignDialogsTest
         for (int32_t n = 1; n <= m_pCampaign->GetPersonList().GetCount(); ++n)
         {
             CPerson* pPerson = m_pCampaign->GetPersonList().GetAt(n);
-            if (!pPerson || pPerson->m_dwJob != PERSON_JOB_GENERAL || !pPerson->IsActiveAdult() || !pPerson->GetNation())
+            if (!pPerson || pPerson->m_dwJob != PERSON_JOB_GENERAL || !pPerson->IsActiveAdult() ||
+                !pPerson->GetNation())
                 continue;
             if (!m_pOwn && pPerson->GetNationID() == m_pRuler->GetNationID())
                 m_pOwn = pPerson;
@@ -66,16 +67,20 @@ TEST_F(GeneralInfoActionsTest, EachAnswerSetsItsOneFlagAndARefusalKeepsThePopUpO
         int32_t nAnswer;
         Flag flag; // null: nothing set, the pop-up stays
     } cases[] = {
-        {false, 0, &SGeneralInfoOutcome::bFired},    {false, 1, &SGeneralInfoOutcome::bRebelled},
-        {false, -1, nullptr},                        {true, 0, &SGeneralInfoOutcome::bExecuted},
-        {true, 1, &SGeneralInfoOutcome::bSentAway}, {true, 2, &SGeneralInfoOutcome::bRebelled},
+        {false, 0, &SGeneralInfoOutcome::bFired},
+        {false, 1, &SGeneralInfoOutcome::bRebelled},
+        {false, -1, nullptr},
+        {true, 0, &SGeneralInfoOutcome::bExecuted},
+        {true, 1, &SGeneralInfoOutcome::bSentAway},
+        {true, 2, &SGeneralInfoOutcome::bRebelled},
         {true, -1, nullptr},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.bExecution << " " << c.nAnswer);
         CGeneralInfoActions actions(m_pCampaign, false);
-        const bool bCloses = c.bExecution ? actions.TakeExecutionAnswer(c.nAnswer) : actions.TakeDismissalAnswer(c.nAnswer);
+        const bool bCloses =
+            c.bExecution ? actions.TakeExecutionAnswer(c.nAnswer) : actions.TakeDismissalAnswer(c.nAnswer);
         EXPECT_EQ(bCloses, c.flag != nullptr);
         const SGeneralInfoOutcome& outcome = actions.GetOutcome();
         const int nSet = outcome.bFired + outcome.bRebelled + outcome.bExecuted + outcome.bSentAway + outcome.bRetire;

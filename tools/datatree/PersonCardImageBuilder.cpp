@@ -1,5 +1,5 @@
-// The pictures of the person card, drawn by code in the style of the other campaign dialogs: its
-// background and the blank one of the whole biography, the troop-kind and battle-record icons, the
+// The pictures of the person card and the general-info pop-up, drawn by code in the style of the other campaign
+// dialogs: its background and the blank one of the whole biography, the troop-kind and battle-record icons, the
 // royal-family marks on the portrait, and its two buttons (normal and pressed side by side).
 // Colour-keyed pictures keep their top-left pixel in the key colour.
 #include "BuildContext.h"
@@ -164,10 +164,121 @@ Painter TwoCellButton(bool bHead)
         }
     };
 }
+
+// Three cells side by side: normal, highlighted, pressed.
+Painter ThreeCellPlate(uint32_t base, int nSymbol)
+{
+    return [base, nSymbol](CCanvas& c)
+    {
+        const int w = c.Width() / 3, h = c.Height();
+        for (int i = 0; i < 3; ++i)
+        {
+            const float x0 = static_cast<float>(i * w);
+            SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
+            if (i == 1)
+                top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
+            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
+            c.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, i == 2 ? bottom : top,
+                                    i == 2 ? top : bottom);
+            const float cx = x0 + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
+            if (nSymbol == 1 || nSymbol == 2) // plus, minus
+            {
+                c.Line(cx - r, cy, cx + r, cy, 2.5f, kLight);
+                if (nSymbol == 1)
+                    c.Line(cx, cy - r, cx, cy + r, 2.5f, kLight);
+            }
+            else if (nSymbol == 3 || nSymbol == 4) // up, down
+            {
+                const float d = nSymbol == 3 ? -1.0f : 1.0f;
+                c.FillPolygon({{cx - r, cy - d * r * 0.6f}, {cx + r, cy - d * r * 0.6f}, {cx, cy + d * r}}, kLight);
+            }
+            else if (nSymbol == 5 || nSymbol == 6) // next, previous
+            {
+                const float d = nSymbol == 5 ? 1.0f : -1.0f;
+                c.FillPolygon({{cx - d * r * 0.6f, cy - r}, {cx + d * r, cy}, {cx - d * r * 0.6f, cy + r}}, kLight);
+            }
+        }
+    };
+}
+
+// A unit-type panel in three cells, with the kind's symbol at its left.
+Painter TypePanel(const char* pKind)
+{
+    const std::string kind = pKind;
+    return [kind](CCanvas& c)
+    {
+        ThreeCellPlate(0x3A2A18, 0)(c);
+        const int w = c.Width() / 3;
+        for (int i = 0; i < 3; ++i)
+        {
+            CCanvas icon(ICON_W, ICON_H);
+            Symbol(kind.c_str())(icon);
+            for (int y = 0; y < ICON_H; ++y)
+                for (int x = 0; x < ICON_W; ++x)
+                    c.Set(i * w + w - ICON_W - 8 + x, 8 + y, icon.Get(x, y));
+        }
+    };
+}
+
+// A skill bar in 20 rows, each a twentieth longer; the rest of a row is the key colour.
+Painter Bars(uint32_t rgb)
+{
+    return [rgb](CCanvas& c)
+    {
+        const int rowHeight = c.Height() / 20;
+        for (int row = 0; row < 20; ++row)
+        {
+            const float length = c.Width() * (row + 1) / 20.0f;
+            c.FillRoundRect(0, static_cast<float>(row * rowHeight + 1), length,
+                            static_cast<float>((row + 1) * rowHeight - 1), 0, DT_Rgb(rgb));
+        }
+    };
+}
+
+void BuildGeneralInfoImages(CBuildContext& context)
+{
+    const auto path = [](const char* pName) { return DT_EditionPath((std::string("images\\cmn\\") + pName).c_str()); };
+    Build(
+        context, path("general_info_popup_bkgnd.bmp"), 700, 560,
+        [](CCanvas& c)
+        {
+            DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+            DT_PaintPanel(c, 8, 8, 214, 250, 0.55f);
+            DT_PaintPanel(c, 8, 256, 214, 372, 0.55f);
+            DT_PaintPanel(c, 226, 66, 690, 430, 0.55f);
+            DT_PaintPanel(c, 226, 436, 690, 496, 0.55f);
+        },
+        false);
+    Build(context, path("general_info_btn_scrollUp.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 3), false);
+    Build(context, path("general_info_btn_scrollDn.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 4), false);
+    Build(context, path("general_info_btn_category.bmp"), 3 * 74, 32, ThreeCellPlate(0x5A3A20, 0), false);
+    Build(context, path("general_info_btn_ok.bmp"), 3 * 96, 32, ThreeCellPlate(0x3A5A20, 0), false);
+    Build(context, path("general_info_btn_next.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 5), false);
+    Build(context, path("general_info_btn_prev.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 6), false);
+    Build(context, path("cmn_btn_plus.bmp"), 3 * 24, 22, ThreeCellPlate(0x3A5A20, 1), false);
+    Build(context, path("cmn_btn_minus.bmp"), 3 * 24, 22, ThreeCellPlate(0x5A2A20, 2), false);
+    Build(context, path("general_info_popup_unitTypeSpear_panel.bmp"), 3 * 280, 52, TypePanel("linf"), false);
+    Build(context, path("general_info_popup_unitTypeSword_panel.bmp"), 3 * 280, 52, TypePanel("hinf"), false);
+    Build(context, path("general_info_popup_unitTypeArcher_panel.bmp"), 3 * 280, 52, TypePanel("archer"), false);
+    Build(context, path("general_info_popup_unitTypeCavalry_panel.bmp"), 3 * 280, 52, TypePanel("cavalry"), false);
+    Build(context, path("general_info_popup_bar_yellow.bmp"), 100, 20 * 10, Bars(0xE8C040), true);
+    Build(context, path("general_info_popup_bar_red.bmp"), 100, 20 * 10, Bars(0xC04030), true);
+    const struct
+    {
+        const char* pName;
+        const char* pKind;
+    } levelIcons[] = {{"general_info_popUp_levelUp_points.bmp", "bravery"},
+                      {"general_info_popUp_levelUp_combatskill.bmp", "battlefield"},
+                      {"general_info_popUp_levelUp_intelligence.bmp", "head"},
+                      {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
+    for (const auto& icon : levelIcons)
+        Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+}
 } // namespace
 
 void DT_BuildPersonCardImages(CBuildContext& context)
 {
+    BuildGeneralInfoImages(context);
     Build(context, DT_EditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), 598, 340, PaintCard, false);
     Build(
         context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"), 598, 340,

@@ -26,13 +26,16 @@ const CPoint2i OK_AT(590, 500);
 const CPoint2i PREVIOUS_AT(20, 500);
 const CPoint2i NEXT_AT(110, 500);
 const CPoint2i SCROLL_UP_AT(620, 100);
-const CPoint2i SCROLL_DOWN_AT(620, 420);
+const CPoint2i SCROLL_DOWN_AT(620, 396);
 const CPoint2i DESCRIPTION_AT(232, 440);
 
 constexpr const char* CATEGORY_LABELS[CGeneralInfoPages::PAGE_COUNT] = {
-    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_BIOGRAPHY",        "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_DIVISION_TYPE",
-    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_GENERALS_KILLED",  "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_SPECIAL_ABILITIES",
-    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_SPECIAL_ITEMS",    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_LEVEL_UP"};
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_BIOGRAPHY",
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_DIVISION_TYPE",
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_GENERALS_KILLED",
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_SPECIAL_ABILITIES",
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_SPECIAL_ITEMS",
+    "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_LEVEL_UP"};
 constexpr const char* CATEGORY_DESCRIPTIONS[CGeneralInfoPages::PAGE_COUNT] = {
     "LOCALTEXT_Yarv_GENERAL_INFO_CATEGORY_DESCRIPTION_BIOGRAPHY",
     "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_DESCRIPTION_DIVISION_TYPE",
@@ -42,11 +45,11 @@ constexpr const char* CATEGORY_DESCRIPTIONS[CGeneralInfoPages::PAGE_COUNT] = {
     "LOCALTEXT_Yarv_GENERAL_INFO_CATEGORY_DESCRIPTION_LEVEL_UP"};
 
 // The buttons that repeat their step while held.
-constexpr int32_t REPEATING[] = {CDDDlgYarvGeneralInfo::SPRITE_TROOPS_PLUS,     CDDDlgYarvGeneralInfo::SPRITE_TROOPS_MINUS,
-                                 CDDDlgYarvGeneralInfo::SPRITE_COMBAT_PLUS,     CDDDlgYarvGeneralInfo::SPRITE_COMBAT_MINUS,
-                                 CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_PLUS,
-                                 CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_MINUS,
-                                 CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_PLUS, CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_MINUS};
+constexpr int32_t REPEATING[] = {
+    CDDDlgYarvGeneralInfo::SPRITE_TROOPS_PLUS,       CDDDlgYarvGeneralInfo::SPRITE_TROOPS_MINUS,
+    CDDDlgYarvGeneralInfo::SPRITE_COMBAT_PLUS,       CDDDlgYarvGeneralInfo::SPRITE_COMBAT_MINUS,
+    CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_PLUS, CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_MINUS,
+    CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_PLUS,   CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_MINUS};
 
 bool IsRepeating(int32_t nID)
 {
@@ -111,10 +114,10 @@ void CDDDlgYarvGeneralInfo::BuildFrame()
     }
     BuildButton("general_info_btn_ok.bmp", 50007, SPRITE_OK, OK_AT, BUTTON_DEPTH);
     const bool bFlagged = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0;
-    if (CTextBlock* pOk = NewTextBlock(
-            50111,
-            DLG_GetTextTemplate(bFlagged ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK" : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK"),
-            OK_AT + CPoint2i(8, 7)))
+    if (CTextBlock* pOk = NewTextBlock(50111,
+                                       DLG_GetTextTemplate(bFlagged ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
+                                                                    : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK"),
+                                       OK_AT + CPoint2i(8, 7)))
         pOk->m_nDepth = LABEL_DEPTH;
     BuildButton("general_info_btn_next.bmp", 50008, SPRITE_NEXT, NEXT_AT, BUTTON_DEPTH);
     BuildButton("general_info_btn_prev.bmp", 50009, SPRITE_PREVIOUS, PREVIOUS_AT, BUTTON_DEPTH);

@@ -36,12 +36,16 @@ const CPoint2i LIST_AT(240, 76);
 constexpr int32_t TYPE_ROW_STEP = 2;
 constexpr int32_t LEVEL_ROW_STEP = 44;
 
-constexpr const char* STATS_LABELS[] = {
-    "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_LEVEL",          "LOCALTEXT_Cirn_GENERAL_INFO_STATS_LABEL_BRAVERY_POINTS",
-    "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_COMBAT_SKILL",   "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_INTELLIGENCE",
-    "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_LEADERSHIP",     "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_FOUGHT",
-    "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_LINF",   "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_HINF",
-    "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_ARCHER", "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_CAVALRY"};
+constexpr const char* STATS_LABELS[] = {"LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_LEVEL",
+                                        "LOCALTEXT_Cirn_GENERAL_INFO_STATS_LABEL_BRAVERY_POINTS",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_COMBAT_SKILL",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_INTELLIGENCE",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_LEADERSHIP",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_FOUGHT",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_LINF",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_HINF",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_ARCHER",
+                                        "LOCALTEXT_Yarv_GENERAL_INFO_STATS_LABEL_BATTLES_CAVALRY"};
 // The bars' division types, top to bottom, and the item bonus each adds.
 constexpr int32_t BAR_TYPES[] = {0, 1, 4, 2};
 constexpr int32_t BAR_BONUSES[] = {CGeneralInfoStats::BONUS_LIGHT_INFANTRY, CGeneralInfoStats::BONUS_HEAVY_INFANTRY,
@@ -58,7 +62,8 @@ constexpr STypeRow TYPE_ROWS[] = {
     {"general_info_popup_unitTypeSpear_panel.bmp", 0, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_LIGHT_INF"},
     {"general_info_popup_unitTypeSword_panel.bmp", 1, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_HEAVY_INF"},
     {"general_info_popup_unitTypeArcher_panel.bmp", 4, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_ARCHERS"},
-    {"general_info_popup_unitTypeCavalry_panel.bmp", 2, "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_CAVALRY"}};
+    {"general_info_popup_unitTypeCavalry_panel.bmp", 2,
+     "LOCALTEXT_Yarv_GENERAL_INFO_DIV_TYPE_LABEL_AVAILABLE_CAVALRY"}};
 
 // The level-up rows: icon, plus, minus, label, value.
 struct SLevelRow
@@ -79,6 +84,13 @@ constexpr SLevelRow LEVEL_ROWS[] = {
      "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_INTELLIGENCE_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_INTELLIGENCE},
     {1801089, 51047, "general_info_popUp_levelUp_leadership.bmp", 50098,
      "LOCALTEXT_Yarv_GENERAL_INFO_LEVEL_UP_LEADERSHIP_LABEL", CDDDlgYarvGeneralInfo::TEXT_LEVEL_UP_LEADERSHIP}};
+
+// Texts stand above the pages' panels and buttons.
+void OnTop(CTextBlock* pText)
+{
+    if (pText)
+        pText->m_nDepth = LABEL_DEPTH;
+}
 
 std::u16string Widen(const std::string& text)
 {
@@ -126,19 +138,22 @@ void CDDDlgYarvGeneralInfo::BuildStatsPanel()
         const CPoint2i at(STATS_LABEL_X, STATS_TOP + i * STATS_STEP);
         if (CTextBlock* pLabel = NewTextBlock(16 + i, DLG_GetTextTemplate(STATS_LABELS[i]), at))
             pLabel->m_nDepth = LABEL_DEPTH;
-        NewTextBlockFromText(TEXT_LEVEL + i, VALUE_FONT, u"", CPoint2i(STATS_VALUE_X, at.y));
+        OnTop(NewTextBlockFromText(TEXT_LEVEL + i, VALUE_FONT, u"", CPoint2i(STATS_VALUE_X, at.y)));
     }
     for (int32_t i = 0; i < 4; ++i)
-        if (CTextBlock* pBonus =
-                NewTextBlockFromText(TEXT_FIRST_BONUS + i, BONUS_FONT, u"",
-                                     CPoint2i(STATS_BONUS_X, STATS_TOP + (i + 1) * STATS_STEP)))
+        if (CTextBlock* pBonus = NewTextBlockFromText(TEXT_FIRST_BONUS + i, BONUS_FONT, u"",
+                                                      CPoint2i(STATS_BONUS_X, STATS_TOP + (i + 1) * STATS_STEP)))
+        {
+            pBonus->m_nDepth = LABEL_DEPTH;
             pBonus->SetVisible(false);
+        }
     CDDImageSet* pYellow = NewImageSet(ImagePath("general_info_popup_bar_yellow.bmp"), 51050, 20, 1, true);
     CDDImageSet* pRed = NewImageSet(ImagePath("general_info_popup_bar_red.bmp"), 51051, 20, 1, true);
     for (int32_t i = 0; i < 4; ++i)
     {
         const int32_t y = BARS_TOP + i * BARS_STEP;
-        if (CTextBlock* pLabel = NewTextBlock(22 + i, DLG_GetTextTemplate(STATS_LABELS[6 + i]), CPoint2i(STATS_LABEL_X, y)))
+        if (CTextBlock* pLabel =
+                NewTextBlock(22 + i, DLG_GetTextTemplate(STATS_LABELS[6 + i]), CPoint2i(STATS_LABEL_X, y)))
             pLabel->m_nDepth = LABEL_DEPTH;
         NewSprite2(pYellow, SPRITE_FIRST_YELLOW_BAR + i, BAR_X, y + 16, 9);
         NewSprite2(pRed, SPRITE_FIRST_RED_BAR + i, BAR_X, y + 16, 8);
@@ -166,14 +181,15 @@ void CDDDlgYarvGeneralInfo::BuildDivisionPage()
         CDDImageSet* pSet = NewImageSet(ImagePath(TYPE_ROWS[i].pImage), 50010 + i, 1, 3, false);
         CDDSprite* pButton = NewCmb1(pSet, SPRITE_FIRST_TYPE_BUTTON + i, LIST_AT.x, y, PAGE_DEPTH);
         const int32_t nHeight = pButton ? pButton->m_nHeight : 50;
-        NewTextBlock(44 + i, DLG_GetTextTemplate(TYPE_ROWS[i].pAvailableTag), CPoint2i(LIST_AT.x + 8, y + nHeight - 18));
-        NewTextBlockFromText(TEXT_FIRST_POOL + i, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 140, y + nHeight - 18));
+        OnTop(NewTextBlock(44 + i, DLG_GetTextTemplate(TYPE_ROWS[i].pAvailableTag),
+                           CPoint2i(LIST_AT.x + 8, y + nHeight - 20)));
+        OnTop(NewTextBlockFromText(TEXT_FIRST_POOL + i, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 140, y + nHeight - 20)));
         y += nHeight + TYPE_ROW_STEP;
     }
     NewCmb1(NewImageSet(ImagePath("cmn_btn_plus.bmp"), 50529, 1, 3, false), SPRITE_TROOPS_PLUS, 0, 0, CONTROL_DEPTH);
     NewCmb1(NewImageSet(ImagePath("cmn_btn_minus.bmp"), 50530, 1, 3, false), SPRITE_TROOPS_MINUS, 0, 0, CONTROL_DEPTH);
-    NewTextBlock(42, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"), CPoint2i(0, 0));
-    NewTextBlockFromText(TEXT_DIVISION_SIZE, VALUE_FONT, u"", CPoint2i(0, 0));
+    OnTop(NewTextBlock(42, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_CURRENT_DIV_SIZE_LABEL"), CPoint2i(0, 0)));
+    OnTop(NewTextBlockFromText(TEXT_DIVISION_SIZE, VALUE_FONT, u"", CPoint2i(0, 0)));
 }
 
 void CDDDlgYarvGeneralInfo::BuildLevelUpPage()
@@ -183,8 +199,8 @@ void CDDDlgYarvGeneralInfo::BuildLevelUpPage()
         const SLevelRow& row = LEVEL_ROWS[i];
         const int32_t y = LIST_AT.y + 10 + i * LEVEL_ROW_STEP;
         NewImageSetSprite(ImagePath(row.pImage), row.nSet, row.nIcon, 1, 1, LIST_AT.x, y, PAGE_DEPTH, true);
-        NewTextBlock(row.nLabel, DLG_GetTextTemplate(row.pLabelTag), CPoint2i(LIST_AT.x + 44, y + 8));
-        NewTextBlockFromText(row.nValue, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8));
+        OnTop(NewTextBlock(row.nLabel, DLG_GetTextTemplate(row.pLabelTag), CPoint2i(LIST_AT.x + 44, y + 8)));
+        OnTop(NewTextBlockFromText(row.nValue, VALUE_FONT, u"", CPoint2i(LIST_AT.x + 250, y + 8)));
         if (i == 0)
             continue;
         NewCmb1(GetImageSet(50529), row.nIcon + 1, LIST_AT.x + 290, y + 4, CONTROL_DEPTH);
@@ -246,8 +262,7 @@ void CDDDlgYarvGeneralInfo::UpdateStats()
         if (CDDSprite* pYellow = GetSprite(SPRITE_FIRST_YELLOW_BAR + i))
             pYellow->SetCellRow(CGeneralInfoStats::GetYellowBarRow(nSkill));
         if (CDDSprite* pRed = GetSprite(SPRITE_FIRST_RED_BAR + i))
-            pRed->SetCellRow(
-                CGeneralInfoStats::GetRedBarRow(nSkill, bonuses[static_cast<size_t>(BAR_BONUSES[i])]));
+            pRed->SetCellRow(CGeneralInfoStats::GetRedBarRow(nSkill, bonuses[static_cast<size_t>(BAR_BONUSES[i])]));
     }
 }
 

@@ -1,9 +1,9 @@
 // The campaign dialogs in the real window on our data tree, over the main menu, each showing the
 // start campaign's persons, armies and nations: the person card of a nation's ruler, the card of
 // the multiplayer set-up with its recruitment, the recruitment from a castle's stock, the paged person list of a
-// castle, the question on a captured person and the battle report of two nations' armies. The frames read back from the
-// window are saved in <build>/tests/screens/ (campaign_*.png) for a person to look at, and checked
-// for what they must show.
+// castle, the question on a captured person, the battle report of two nations' armies and the general-info pop-up on
+// each of its pages. The frames read back from the window are saved in <build>/tests/screens/ (campaign_*.png) for a
+// person to look at, and checked for what they must show.
 #include "CampaignDialogsFixture.h"
 
 #include "campaign/WorldArmy.h"
@@ -12,6 +12,7 @@
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "foundation/IntList.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
@@ -219,5 +220,35 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
               4u)
         << "no flag";
     g_pCurrentMode->CloseDialog();
+
+    // The general-info pop-up on each of its pages.
+    pGeneral->SetLevelUpPoints(4);
+    CPersonList persons;
+    persons.Add(pGeneral);
+    persons.Add(pRuler);
+    CDDDlgYarvGeneralInfo::SOptions info;
+    info.bDivisionEditable = true;
+    auto* pInfo = new CDDDlgYarvGeneralInfo(CPoint2i(162, 88), pGeneral, persons, m_pCampaign, info);
+    for (int32_t nPage = 1; nPage <= CGeneralInfoPages::PAGE_COUNT; ++nPage)
+    {
+        SCOPED_TRACE(nPage);
+        if (nPage == 1)
+            g_pCurrentMode->NewDialog(pInfo);
+        else
+            ClickSprite(pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + nPage - 1));
+        SFrame page = Play(10);
+        EXPECT_EQ(pInfo->GetCategory(), nPage);
+        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
+        const std::string path = (screens / ("campaign_general_info_page" + std::to_string(nPage) + ".png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, page.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        const CDDSprite* pFace = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_PORTRAIT);
+        ASSERT_NE(pFace, nullptr);
+        EXPECT_GT(page.Colours(
+                      CRect2i(pFace->m_nX, pFace->m_nY, pFace->m_nX + pFace->m_nWidth, pFace->m_nY + pFace->m_nHeight)),
+                  50u);
+    }
+    Key(0x0D);
+    Play(2);
+    EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "Enter closes the pop-up";
     EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
 }

@@ -14,7 +14,6 @@ using namespace cdlg;
 namespace
 {
 
-
 struct GeneralInfoDialogTest : CampaignDialogsTest
 {
     void SetUp() override

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 
+#include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -8,9 +9,11 @@
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
 #include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
 #include "ui/TextBlock.h"
 
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -28,6 +31,9 @@ const CPoint2i NEXT_AT(110, 500);
 const CPoint2i SCROLL_UP_AT(620, 100);
 const CPoint2i SCROLL_DOWN_AT(620, 396);
 const CPoint2i DESCRIPTION_AT(232, 440);
+const CPoint2i EXECUTE_AT(240, 500);
+const CPoint2i RETIRE_AT(350, 500);
+const CPoint2i QUESTION_AT(213, 171);
 
 constexpr const char* CATEGORY_LABELS[CGeneralInfoPages::PAGE_COUNT] = {
     "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_BIOGRAPHY",
@@ -83,6 +89,7 @@ HRESULT CDDDlgYarvGeneralInfo::Init()
     m_Pages.ShowPerson(m_pPerson);
     m_nCategory = m_Pages.GetNextPage(CGeneralInfoPages::PAGE_NONE, m_pPerson);
     BuildFrame();
+    BuildActionButtons();
     BuildStatsPanel();
     BuildPages();
     ShowPerson();
@@ -239,6 +246,8 @@ void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
         ShowPage(nID - SPRITE_FIRST_CATEGORY + 1);
     else if (nID == SPRITE_OK)
         m_bCloseRequested = true;
+    else if (nID == SPRITE_EXECUTE || nID == SPRITE_RETIRE)
+        Ask(nID);
     else if (nID == SPRITE_NEXT)
         Browse(CGeneralInfoPages::GetNextPerson(m_lstPersons, m_pPerson));
     else if (nID == SPRITE_PREVIOUS)
@@ -304,6 +313,73 @@ LRESULT CDDDlgYarvGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, W
     const LRESULT nResult = CDDDialog::SpecificHandleMessage(hWnd, nMessage, wParam, lParam, bBasePassOn);
     bPassOn = bBasePassOn;
     return nResult;
+}
+
+void CDDDlgYarvGeneralInfo::BuildActionButtons()
+{
+    const struct
+    {
+        bool bAsked;
+        int32_t nSprite;
+        CPoint2i at;
+        int32_t nLabel;
+        const char* pLabelTag;
+    } buttons[] = {
+        {m_Options.bExecuteButton, SPRITE_EXECUTE, EXECUTE_AT, 50112,
+         "LOCALTEXT_STD_GENERAL_INFO_EXECUTE_GENERAL_LABEL"},
+        {m_Options.bRetireButton, SPRITE_RETIRE, RETIRE_AT, 50114, "LOCALTEXT_STD_GENERAL_INFO_RETIRE_RULER_LABEL"}};
+    for (const auto& button : buttons)
+    {
+        if (!button.bAsked)
+            continue;
+        BuildButton("general_info_btn_ok.bmp", 50007, button.nSprite, button.at, BUTTON_DEPTH);
+        if (CTextBlock* pLabel =
+                NewTextBlock(button.nLabel, DLG_GetTextTemplate(button.pLabelTag), button.at + CPoint2i(8, 7)))
+            pLabel->m_nDepth = LABEL_DEPTH;
+    }
+}
+
+void CDDDlgYarvGeneralInfo::ShowActionButtons()
+{
+    if (!m_pPerson)
+        return;
+    const bool bExecute = m_Actions.ShowsFireAndExecute(*m_pPerson);
+    const bool bRetire = m_Actions.ShowsRetire(*m_pPerson);
+    for (const auto& [nSprite, nLabel, bShow] :
+         {std::tuple{SPRITE_EXECUTE, 50112, bExecute}, std::tuple{SPRITE_RETIRE, 50114, bRetire}})
+    {
+        if (CDDSprite* pButton = GetSprite(nSprite))
+            pButton->SetVisible(bShow);
+        if (CTextBlock* pLabel = GetTextBlock(nLabel))
+            pLabel->SetVisible(bShow && GetSprite(nSprite));
+    }
+}
+
+void CDDDlgYarvGeneralInfo::Ask(int32_t nButton)
+{
+    m_nQuestion = nButton;
+    const char* pTag = nButton == SPRITE_EXECUTE ? "LOCALTEXT_STD_PERSONNEL_EXECUTE_QUESTION"
+                                                 : "LOCALTEXT_STD_PERSONNEL_RETIRE_QUESTION";
+    SetSubDialog(new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
+                                   FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                                   FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298),
+                                   CPoint2i(433, 298), pTag, false, CONFIRM_FLAGS_YES_NO, true));
+    SetCell(nButton, CELL_HIGHLIGHTED);
+}
+
+HRESULT CDDDlgYarvGeneralInfo::HandleDialogClosing(CDDDialog* pChild)
+{
+    const auto* pQuestion = dynamic_cast<const CDDDlgConfirm*>(pChild);
+    const int32_t nQuestion = m_nQuestion;
+    m_nQuestion = -1;
+    if (!pQuestion || !pQuestion->m_bYes || !m_pPerson)
+        return 0;
+    // The person may be gone after the nation's verdict: the pop-up closes either way.
+    if (nQuestion == SPRITE_EXECUTE && m_Actions.Execute(*m_pPerson))
+        m_bCloseRequested = true;
+    else if (nQuestion == SPRITE_RETIRE && m_Actions.ConfirmRetire())
+        m_bCloseRequested = true;
+    return 0;
 }
 
 HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()

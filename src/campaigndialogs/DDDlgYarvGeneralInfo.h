@@ -30,6 +30,10 @@ public:
     static constexpr int32_t SPRITE_OK = 32;
     static constexpr int32_t SPRITE_NEXT = 33;
     static constexpr int32_t SPRITE_PREVIOUS = 34;
+    // The personnel actions the opener asks for: execute a general, retire the ruler. Firing needs
+    // the nation's dismissal, which the campaign does not offer yet: its button is not made.
+    static constexpr int32_t SPRITE_EXECUTE = 35;
+    static constexpr int32_t SPRITE_RETIRE = 37;
     // The division page.
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
@@ -77,6 +81,9 @@ public:
     ~CDDDlgYarvGeneralInfo() override;
 
     HRESULT Init() override;
+    // A confirmed question: the execution carried out by the nation, or the retirement reported;
+    // either closes the pop-up.
+    HRESULT HandleDialogClosing(CDDDialog* pChild) override;
     HRESULT UpdateRollover() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
@@ -101,6 +108,9 @@ private:
     bool IsOpaque(int32_t nSpriteID) const;
     void SetCell(int32_t nSpriteID, int32_t nCell);
     void Describe(const CPoint2i& point);
+    void BuildActionButtons();
+    void ShowActionButtons();
+    void Ask(int32_t nButton);
 
     // The card, the stats panel and the pages (DDDlgYarvGeneralInfoPages.cpp).
     void BuildStatsPanel();
@@ -131,4 +141,6 @@ private:
     int32_t m_nCategory = 0;
     int32_t m_nPressedSprite = -1;
     int32_t m_nFrameCount = 0;
+    // The action whose question is open: its button.
+    int32_t m_nQuestion = -1;
 };

@@ -234,6 +234,7 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
     }
     FillDivisionValues();
     FillLevelUpValues();
+    ShowActionButtons();
     UpdateCategoryButtons();
 }
 

@@ -5,6 +5,7 @@
 #include "CampaignDialogsFixture.h"
 
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "dialogs/DDDlgConfirm.h"
 #include "platform/VirtualKeys.h"
 
 #include <memory>
@@ -161,4 +162,43 @@ TEST_F(GeneralInfoDialogTest, LevelUpPointsAreSpentAndBrowsingLeavesThePageForAP
     EXPECT_EQ(dialog->GetPerson(), m_pGeneral);
     Key(*dialog, VK_LEFT);
     EXPECT_EQ(dialog->GetPerson(), pOther);
+}
+
+// The ruler's pop-up offers his retirement; a No keeps the pop-up open, a Yes closes it with the
+// retirement reported. His generals offer the execution instead.
+TEST_F(GeneralInfoDialogTest, TheRulerRetiresThroughItsQuestionAndHisGeneralsOfferTheExecution)
+{
+    CPerson* pRuler = Ruler();
+    ASSERT_NE(pRuler, nullptr);
+    m_pCampaign->m_nPlayerNationID = pRuler->GetNationID();
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.bRetireButton = true;
+    options.bExecuteButton = true;
+    CPersonList persons;
+    persons.Add(pRuler);
+    CDDDlgYarvGeneralInfo dialog(CPoint2i(162, 88), pRuler, persons, m_pCampaign, options);
+    const CDDSprite* pRetire = dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE);
+    ASSERT_NE(pRetire, nullptr);
+    EXPECT_TRUE(pRetire->IsVisible());
+    EXPECT_FALSE(dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible());
+    for (bool bYes : {false, true})
+    {
+        SCOPED_TRACE(bYes);
+        ClickOn(dialog, pRetire);
+        auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog);
+        ASSERT_NE(pQuestion, nullptr);
+        // The answer as the Y or N key gives it, through the pop-up.
+        bool bPassOn = false;
+        dialog.HandleMessage(nullptr, WM_CHAR, static_cast<WPARAM>(bYes ? 'Y' : 'N'), 0, bPassOn);
+        dialog.Action();
+        EXPECT_EQ(dialog.m_pSubDialog, nullptr);
+        EXPECT_EQ(dialog.m_bCloseRequested, bYes);
+        EXPECT_EQ(dialog.GetOutcome().bRetire, bYes);
+    }
+
+    // One of his generals: the execution, no retirement.
+    CDDDlgYarvGeneralInfo general(CPoint2i(162, 88), m_pGeneral, m_persons, m_pCampaign, options);
+    const bool bOwn = m_pGeneral->GetNationID() == pRuler->GetNationID();
+    EXPECT_EQ(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible(), bOwn);
+    EXPECT_FALSE(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
 }

@@ -23,6 +23,8 @@ constexpr WPARAM KEY_ESCAPE = 0x1B;
 constexpr int32_t NUMBER_FONT = 28;
 constexpr int32_t TOP_DEPTH = 32767;
 constexpr int32_t FLAG_BACK_DEPTH = 32666;
+constexpr int32_t FLAG_DEPTH = 32667;
+constexpr int32_t COMMON_FLAG = 62;
 constexpr int32_t PORTRAIT_DEPTH = 10;
 constexpr int32_t PANEL_SET = 51533;
 constexpr int32_t FIRST_FLAG_SET = 12;
@@ -186,6 +188,17 @@ bool CDDDlgBattleReportJusk::ContainsArmy(const CWorldArmy* pArmy) const
     return false;
 }
 
+void CDDDlgBattleReportJusk::AddFlag(const CNation* pNation, int32_t nID, const CPoint2i& position)
+{
+    // A nation without a flag of its own flies the common one.
+    const int32_t nFlag = pNation && pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : COMMON_FLAG;
+    char path[256];
+    std::snprintf(path, sizeof(path), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", GAME_GetEditionDir(),
+                  nFlag);
+    NewSprite2(NewButtonImageSet(path, nID, DLG_IsBexaFamily() ? 3 : 2, false), nID, position.x, position.y,
+               FLAG_DEPTH);
+}
+
 void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& position)
 {
     if (!pArmy)
@@ -203,6 +216,7 @@ void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& p
     const int32_t nColour = pNation && pNation->m_nColorIndex >= 0 ? pNation->m_nColorIndex % NATION_COLOURS : 0;
     NewSprite2(GetImageSet(FIRST_FLAG_SET + nColour), GetSummaryID(n, PART_FLAG_BACK), position.x, position.y,
                FLAG_BACK_DEPTH);
+    AddFlag(pNation, GetSummaryID(n, PART_FLAG), position);
     AddLabel(GetSummaryID(n, PART_NATION_LABEL), "LOCALTEXT_STD_WRLD_BATTLE_RESULT_NATION_NAME_LABEL", nameRow);
     if (pNation)
     {

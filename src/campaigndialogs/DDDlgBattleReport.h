@@ -8,6 +8,8 @@
 #include "foundation/UIntMap.h"
 #include "ui/DDDialog.h"
 
+class CNation;
+
 class CWorldArmy;
 
 class CDDDlgBattleReport : public CDDDialog
@@ -83,6 +85,7 @@ public:
         PART_TOTAL,
         PART_KILLED_LABEL,
         PART_KILLED,
+        PART_FLAG,
     };
 
     CDDDlgBattleReportJusk(const CPoint2i& position, const SBattleReportInput& input);
@@ -112,6 +115,8 @@ private:
     void AddStrengthRows();
     void AddNumber(int32_t nID, int32_t nValue, const CPoint2i& point);
     void AddLabel(int32_t nID, const char* pTag, const CPoint2i& point);
+    // The nation's flag over its coloured ground, its picture an image set of the same id.
+    void AddFlag(const CNation* pNation, int32_t nID, const CPoint2i& position);
 
     int32_t m_nSummaries = 0;
 };

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgRecruitment.h"
 
+#include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
@@ -26,7 +27,12 @@ constexpr STypeButton TYPE_BUTTON_TABLE[] = {{"images\\multi\\dlgRecruit_btn_HIn
                                              {"images\\multi\\dlgRecruit_btn_Arc.bmp", 4},
                                              {"images\\multi\\dlgRecruit_btn_Cav.bmp", 2},
                                              {"images\\multi\\dlgRecruit_btn_ACav.bmp", 3}};
-const CPoint2i SLIDER_AT(110, 110);
+const CPoint2i STOCK_SLIDER_AT(110, 130);
+constexpr int32_t GOLD_BUTTON_DX = 15;
+constexpr int32_t GOLD_BUTTON_Y = 40;
+constexpr int32_t STOCK_BUTTON_DX = 20;
+constexpr int32_t STOCK_BUTTON_Y = 30;
+constexpr float DISABLED_ALPHA = 0.5f;
 constexpr int32_t BAR_SET = 10;
 constexpr int32_t KNOB_SET = 9;
 constexpr int32_t BAR_DEPTH = 15;
@@ -54,6 +60,22 @@ CDDDlgRecruitment::CDDDlgRecruitment(const char* pBackground, const CPoint2i& po
     BuildDialog(pBackground, ptOk, ptCancel);
 }
 
+CDDDlgRecruitment::CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk,
+                                     const CPoint2i& ptCancel, CPerson* pPerson, CCastle* pCastle)
+    : CDDDialog(position, DIALOG_TYPE, false), m_pPerson(pPerson),
+      m_Gold(CRecruitmentGold::ForCivilization(pPerson ? pPerson->GetUnitType() : 0, pPerson ? pPerson->GetTroops() : 1,
+                                               0, 9)),
+      m_pCastle(pCastle), m_ptSlider(STOCK_SLIDER_AT)
+{
+    CRecruitmentStock::Stock stock = {};
+    // The last entry (type 8) is not taken from the castle.
+    for (int32_t i = 0; pCastle && i < CRecruitmentStock::STOCK_ENTRIES - 1; ++i)
+        stock[static_cast<size_t>(i)] = pCastle->GetSoldiersOfDivType(CRecruitmentStock::GetDivTypeOfIndex(i));
+    m_Stock.emplace(CRecruitmentStock::ForCastleRules(pPerson ? pPerson->GetUnitType() : 0,
+                                                      pPerson ? pPerson->GetTroops() : 1, stock));
+    BuildDialog(pBackground, ptOk, ptCancel);
+}
+
 int32_t CDDDlgRecruitment::GetDivTypeOfButton(int32_t nID)
 {
     const int32_t i = nID - FIRST_TYPE_BUTTON;
@@ -72,11 +94,13 @@ void CDDDlgRecruitment::BuildDialog(const char* pBackground, const CPoint2i& ptO
     CDDImageSet* pKnob =
         NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_Slider.BMP"), KNOB_SET, 1, 1, false);
     BuildTypeButtons();
-    NewSprite2(pBar, SPRITE_BAR, SLIDER_AT.x + 75, SLIDER_AT.y + 32, BAR_DEPTH);
-    NewCmb1(pKnob, SPRITE_KNOB, SLIDER_AT.x + 75, SLIDER_AT.y + 22, KNOB_DEPTH);
+    NewSprite2(pBar, SPRITE_BAR, m_ptSlider.x + 75, m_ptSlider.y + 32, BAR_DEPTH);
+    NewCmb1(pKnob, SPRITE_KNOB, m_ptSlider.x + 75, m_ptSlider.y + 22, KNOB_DEPTH);
     ShowValues();
     PlaceSliderKnob();
     HighlightDivTypeButton();
+    if (m_Stock)
+        EnableStockButtons();
 }
 
 void CDDDlgRecruitment::BuildTypeButtons()
@@ -92,11 +116,53 @@ void CDDDlgRecruitment::BuildTypeButtons()
         if (!pButton)
             continue;
         const int32_t x = 100 + i * (pButton->m_nWidth + BUTTON_GAP);
-        pButton->SetPosition(GetTopLeft().x + x + 15, GetTopLeft().y + 40, false);
+        const bool bStock = m_Stock.has_value();
+        pButton->SetPosition(GetTopLeft().x + x + (bStock ? STOCK_BUTTON_DX : GOLD_BUTTON_DX),
+                             GetTopLeft().y + (bStock ? STOCK_BUTTON_Y : GOLD_BUTTON_Y), false);
+        if (bStock)
+            continue;
         const int32_t nCost = bPriced ? CCastle::GetSoldierCost(TYPE_BUTTON_TABLE[i].nType, m_nCivilization) : 0;
         const std::u16string text = Widen(std::to_string(nCost));
         NewTextBlockFromText(FIRST_COST_TEXT + i, nFont, text.c_str(), CPoint2i(x + 15, 48 + pButton->m_nHeight));
     }
+}
+
+void CDDDlgRecruitment::EnableStockButtons()
+{
+    const bool bBusy = IsArmyBusy();
+    for (int32_t i = 0; i < TYPE_BUTTONS; ++i)
+    {
+        auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(FIRST_TYPE_BUTTON + i));
+        if (!pButton)
+            continue;
+        const int32_t nType = TYPE_BUTTON_TABLE[i].nType;
+        const bool bUsable =
+            !bBusy && m_pCastle && m_pCastle->IsDivTypeAvailable(nType) && m_Stock->GetStockOfType(nType) > 0;
+        pButton->SetTranslucentAlpha(!bUsable, DISABLED_ALPHA);
+    }
+}
+
+bool CDDDlgRecruitment::IsArmyBusy() const
+{
+    if (!m_pPerson)
+        return false;
+    const CWorldArmy* pArmy = m_pCastle ? m_pCastle->m_WorldArmyList.FindByOfficer(m_pPerson->GetID()) : nullptr;
+    if (!pArmy)
+        pArmy = m_pPerson->FindWorldArmy();
+    return pArmy && pArmy->m_nState != 0;
+}
+
+void CDDDlgRecruitment::SwitchType(int32_t nType)
+{
+    if (m_Stock)
+        m_Stock->SwitchDivType(nType);
+    else
+        m_Gold.SwitchDivType(nType);
+    PlaceSliderKnob();
+    ShowValues();
+    HighlightDivTypeButton();
+    if (m_Stock)
+        EnableStockButtons();
 }
 
 void CDDDlgRecruitment::ShowValues()
@@ -106,15 +172,15 @@ void CDDDlgRecruitment::ShowValues()
     const CTextBlock* pCostStyle = DLG_GetTextTemplate("LOCALTEXT_RECRUITMENT_COST_PER_UNIT");
     const int32_t nFont = pCostStyle ? pCostStyle->m_nFontID : 0;
     const std::u16string goldText = Widen(gold);
-    const std::u16string countText = Widen(std::to_string(m_Gold.GetCount()));
+    const std::u16string countText = Widen(std::to_string(GetCount()));
     if (CTextBlock* pGold = GetTextBlock(TEXT_GOLD))
         pGold->SetText(goldText);
-    else
+    else if (!m_Stock)
         NewTextBlockFromText(TEXT_GOLD, nFont, goldText.c_str(), CPoint2i(300, 10));
     if (CTextBlock* pCount = GetTextBlock(TEXT_COUNT))
         pCount->SetText(countText);
     else
-        NewTextBlockFromText(TEXT_COUNT, NUMBER_FONT, countText.c_str(), CPoint2i(SLIDER_AT.x + 75, SLIDER_AT.y));
+        NewTextBlockFromText(TEXT_COUNT, NUMBER_FONT, countText.c_str(), CPoint2i(m_ptSlider.x + 75, m_ptSlider.y));
 }
 
 void CDDDlgRecruitment::PlaceSliderKnob()
@@ -123,14 +189,14 @@ void CDDDlgRecruitment::PlaceSliderKnob()
     CDDSprite* pKnob = GetSprite(SPRITE_KNOB);
     if (!pBar || !pKnob)
         return;
-    pKnob->SetX(CRecruitmentGold::GetKnobX(m_Gold.GetCount(), pBar->m_nX, pBar->m_nWidth, pKnob->m_nWidth));
+    pKnob->SetX(CRecruitmentGold::GetKnobX(GetCount(), pBar->m_nX, pBar->m_nWidth, pKnob->m_nWidth));
 }
 
 void CDDDlgRecruitment::HighlightDivTypeButton()
 {
     for (int32_t i = 0; i < TYPE_BUTTONS; ++i)
         if (CDDSprite* pButton = GetSprite(FIRST_TYPE_BUTTON + i))
-            pButton->SetCellColumn(TYPE_BUTTON_TABLE[i].nType == m_Gold.GetType() ? 1 : 0);
+            pButton->SetCellColumn(TYPE_BUTTON_TABLE[i].nType == GetType() ? 1 : 0);
 }
 
 void CDDDlgRecruitment::DragKnob(const CPoint2i& point)
@@ -142,7 +208,11 @@ void CDDDlgRecruitment::DragKnob(const CPoint2i& point)
             75, "CDDDlgRecruitment::HorizSliderIsDraggedOutOfRange- Slider bar number %d sprite does not exist.\n", 0);
         return;
     }
-    m_Gold.DragTo(CRecruitmentGold::GetSliderCount(point.x, pBar->m_nX, pBar->m_nWidth));
+    const int32_t n = CRecruitmentGold::GetSliderCount(point.x, pBar->m_nX, pBar->m_nWidth);
+    if (m_Stock)
+        m_Stock->DragTo(n);
+    else
+        m_Gold.DragTo(n);
     PlaceSliderKnob();
     ShowValues();
 }
@@ -155,9 +225,16 @@ void CDDDlgRecruitment::Leave(bool bOk)
     {
         if (m_pPerson)
         {
-            m_pPerson->SetTroopCount(m_Gold.GetCount());
-            m_pPerson->SetUnitType(m_Gold.GetType());
+            m_pPerson->SetTroopCount(GetCount());
+            m_pPerson->SetUnitType(GetType());
         }
+        if (m_Stock && m_pCastle)
+            for (int32_t i = 0; i < CRecruitmentStock::STOCK_ENTRIES - 1; ++i)
+            {
+                const int32_t nType = CRecruitmentStock::GetDivTypeOfIndex(i);
+                m_pCastle->AddSoldiersOfDivType(nType, m_Stock->GetStock()[static_cast<size_t>(i)] -
+                                                           m_pCastle->GetSoldiersOfDivType(nType));
+            }
         if (m_pGold)
             *m_pGold = m_Gold.GetGold();
         return;
@@ -188,12 +265,7 @@ LRESULT CDDDlgRecruitment::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
         if (nID == SPRITE_KNOB)
             m_bDragging = true;
         else if (nID >= FIRST_TYPE_BUTTON && nID < FIRST_TYPE_BUTTON + TYPE_BUTTONS && !pSprite->IsTranslucent())
-        {
-            m_Gold.SwitchDivType(GetDivTypeOfButton(nID));
-            PlaceSliderKnob();
-            ShowValues();
-            HighlightDivTypeButton();
-        }
+            SwitchType(GetDivTypeOfButton(nID));
     }
     else if (nMessage == WM_LBUTTONUP)
     {

@@ -5,8 +5,12 @@
 #pragma once
 
 #include "campaigndialogs/RecruitmentGold.h"
+#include "campaigndialogs/RecruitmentStock.h"
 #include "ui/DDDialog.h"
 
+#include <optional>
+
+class CCastle;
 class CPerson;
 
 class CDDDlgRecruitment : public CDDDialog
@@ -28,17 +32,31 @@ public:
     CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk, const CPoint2i& ptCancel,
                       CPerson* pPerson, int32_t* pGold, int32_t nCivilization, bool bChargeOnCancel);
 
+    // The stock mode: the soldiers come from the castle's stock and go back to it; OK writes the
+    // stock into the castle.
+    CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk, const CPoint2i& ptCancel,
+                      CPerson* pPerson, CCastle* pCastle);
+
     HRESULT Init() override { return 0; }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
     // The division type of a type button (1 for any other id).
     static int32_t GetDivTypeOfButton(int32_t nID);
     const CRecruitmentGold& GetGold() const { return m_Gold; }
+    // The stock model in the stock mode, null in the gold mode.
+    const CRecruitmentStock* GetStock() const { return m_Stock ? &*m_Stock : nullptr; }
+    int32_t GetType() const { return m_Stock ? m_Stock->GetType() : m_Gold.GetType(); }
+    int32_t GetCount() const { return m_Stock ? m_Stock->GetCount() : m_Gold.GetCount(); }
     bool m_bResult = false;
 
 private:
     void BuildDialog(const char* pBackground, const CPoint2i& ptOk, const CPoint2i& ptCancel);
     void BuildTypeButtons();
+    // Stock mode: a type button is usable when the castle allows the type and keeps soldiers of
+    // it, and none while the general's army is on the move.
+    void EnableStockButtons();
+    bool IsArmyBusy() const;
+    void SwitchType(int32_t nType);
     void PlaceSliderKnob();
     void HighlightDivTypeButton();
     void ShowValues();
@@ -51,4 +69,7 @@ private:
     bool m_bChargeOnCancel = false;
     bool m_bDragging = false;
     CRecruitmentGold m_Gold;
+    CCastle* m_pCastle = nullptr;
+    std::optional<CRecruitmentStock> m_Stock;
+    CPoint2i m_ptSlider = CPoint2i(110, 110);
 };

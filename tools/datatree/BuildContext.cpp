@@ -80,6 +80,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildAfbtImages(context);
     DT_BuildDialogImages(context);
     DT_BuildCampaignDialogImages(context);
+    DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);
     DT_BuildBattleSounds(context);

@@ -49,6 +49,8 @@ void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
+// The person card's background, icons and buttons.
+void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);

@@ -1,0 +1,146 @@
+// The general-info pop-up: one general or official in full (portrait, name, the stats panel with his
+// skills and the bars of his troop skills) and pages chosen by category buttons: his biography, his
+// division (type and troops moved between his castle and the division) and his level-up points.
+// The player pages through the opener's persons with the next and previous buttons or the arrow
+// keys; OK, Enter or Esc closes it. Every change is made in the campaign at once (the models of
+// GeneralInfoEdits); the opener reads the outcome of the personnel actions when it closes.
+#pragma once
+
+#include "campaigndialogs/GeneralInfoActions.h"
+#include "campaigndialogs/GeneralInfoEdits.h"
+#include "campaigndialogs/GeneralInfoPages.h"
+#include "campaigndialogs/GeneralInfoRepeat.h"
+#include "campaigndialogs/GeneralInfoScroll.h"
+#include "persons/PersonList.h"
+#include "ui/DDDialog.h"
+
+class CCampaignData;
+
+class CDDDlgYarvGeneralInfo : public CDDDialog
+{
+public:
+    static constexpr int32_t DIALOG_TYPE = 70;
+    // Sprites of the frame.
+    static constexpr int32_t SPRITE_SCROLL_UP = 1;
+    static constexpr int32_t SPRITE_SCROLL_DOWN = 2;
+    static constexpr int32_t SPRITE_PORTRAIT = 4;
+    static constexpr int32_t SPRITE_FIRST_YELLOW_BAR = 16;
+    static constexpr int32_t SPRITE_FIRST_RED_BAR = 20;
+    static constexpr int32_t SPRITE_FIRST_CATEGORY = 25;
+    static constexpr int32_t SPRITE_OK = 32;
+    static constexpr int32_t SPRITE_NEXT = 33;
+    static constexpr int32_t SPRITE_PREVIOUS = 34;
+    // The personnel actions the opener asks for: execute a general, retire the ruler. Firing needs
+    // the nation's dismissal, which the campaign does not offer yet: its button is not made.
+    static constexpr int32_t SPRITE_EXECUTE = 35;
+    static constexpr int32_t SPRITE_RETIRE = 37;
+    // The division page.
+    static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
+    static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
+    static constexpr int32_t SPRITE_TROOPS_MINUS = 56;
+    // The level-up page: the points icon, then per skill its icon, plus and minus.
+    static constexpr int32_t SPRITE_POINTS_ICON = 1801079;
+    static constexpr int32_t SPRITE_COMBAT_PLUS = 1801082;
+    static constexpr int32_t SPRITE_COMBAT_MINUS = 1801083;
+    static constexpr int32_t SPRITE_INTELLIGENCE_PLUS = 1801086;
+    static constexpr int32_t SPRITE_INTELLIGENCE_MINUS = 1801087;
+    static constexpr int32_t SPRITE_LEADERSHIP_PLUS = 1801090;
+    static constexpr int32_t SPRITE_LEADERSHIP_MINUS = 1801091;
+    // Texts.
+    static constexpr int32_t TEXT_DESCRIPTION = 0;
+    static constexpr int32_t TEXT_NAME = 40;
+    static constexpr int32_t TEXT_LEVEL = 27;
+    static constexpr int32_t TEXT_BRAVERY = 28;
+    static constexpr int32_t TEXT_COMBAT_SKILL = 29;
+    static constexpr int32_t TEXT_INTELLIGENCE = 30;
+    static constexpr int32_t TEXT_LEADERSHIP = 31;
+    static constexpr int32_t TEXT_BATTLES = 32;
+    static constexpr int32_t TEXT_FIRST_BONUS = 35;
+    static constexpr int32_t TEXT_DIVISION_SIZE = 43;
+    static constexpr int32_t TEXT_FIRST_POOL = 49;
+    static constexpr int32_t TEXT_BIOGRAPHY = 50093;
+    static constexpr int32_t TEXT_POINTS = 50100;
+    static constexpr int32_t TEXT_LEVEL_UP_COMBAT = 50101;
+    static constexpr int32_t TEXT_LEVEL_UP_INTELLIGENCE = 50102;
+    static constexpr int32_t TEXT_LEVEL_UP_LEADERSHIP = 50103;
+
+    // The page switches in the order of CGeneralInfoPages; then the action buttons, the network
+    // game and whether the division may be changed.
+    struct SOptions
+    {
+        CGeneralInfoPages::Switches pages = {true, true, true, true, true, true};
+        bool bRetireButton = false;
+        bool bFireButton = false;
+        bool bExecuteButton = false;
+        bool bMultiPlay = false;
+        bool bDivisionEditable = false;
+    };
+
+    CDDDlgYarvGeneralInfo(const CPoint2i& position, CPerson* pPerson, const CPersonList& persons,
+                          CCampaignData* pCampaign, const SOptions& options);
+    ~CDDDlgYarvGeneralInfo() override;
+
+    HRESULT Init() override;
+    // A confirmed question: the execution carried out by the nation, or the retirement reported;
+    // either closes the pop-up.
+    HRESULT HandleDialogClosing(CDDDialog* pChild) override;
+    HRESULT UpdateRollover() override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+
+    CPerson* GetPerson() const { return m_pPerson; }
+    int32_t GetCategory() const { return m_nCategory; }
+    const CGeneralInfoPages& GetPages() const { return m_Pages; }
+    const SGeneralInfoOutcome& GetOutcome() const { return m_Actions.GetOutcome(); }
+    // Shows the page (its category button chosen) and hides the others.
+    void ShowPage(int32_t nPage);
+    // Another person: his card, his page switches, and a page he can take.
+    void Browse(CPerson* pPerson);
+
+private:
+    // The frame (DDDlgYarvGeneralInfo.cpp).
+    void BuildFrame();
+    void BuildButton(const char* pImage, int32_t nSetID, int32_t nSpriteID, const CPoint2i& at, int32_t nDepth);
+    void UpdateCategoryButtons();
+    void OnLButtonDown(const CPoint2i& point);
+    void OnLButtonUp(const CPoint2i& point);
+    void OnKey(UINT nMessage, WPARAM wParam);
+    void ApplyStep(int32_t nSpriteID);
+    bool IsOpaque(int32_t nSpriteID) const;
+    void SetCell(int32_t nSpriteID, int32_t nCell);
+    void Describe(const CPoint2i& point);
+    void BuildActionButtons();
+    void ShowActionButtons();
+    void Ask(int32_t nButton);
+
+    // The card, the stats panel and the pages (DDDlgYarvGeneralInfoPages.cpp).
+    void BuildStatsPanel();
+    void BuildPages();
+    void BuildDivisionPage();
+    void BuildLevelUpPage();
+    void ShowPerson();
+    void UpdateStats();
+    void FillDivisionValues();
+    void FillLevelUpValues();
+    void PlaceTroopControls();
+    void ShowBiographyPage(bool bShow);
+    void ShowDivisionPage(bool bShow);
+    void ShowLevelUpPage(bool bShow);
+    void SetNumber(int32_t nTextID, int32_t nValue);
+    void ShowText(int32_t nTextID, bool bShow);
+    void ShowSprite(int32_t nSpriteID, bool bShow);
+
+    CPerson* m_pPerson = nullptr;
+    CPersonList m_lstPersons;
+    CCampaignData* m_pCampaignData = nullptr;
+    SOptions m_Options;
+    CGeneralInfoPages m_Pages;
+    CGeneralInfoScroll m_Scroll;
+    CGeneralInfoRepeat m_Repeat;
+    CGeneralInfoEdits m_Edits;
+    CGeneralInfoActions m_Actions;
+    int32_t m_nCategory = 0;
+    int32_t m_nPressedSprite = -1;
+    int32_t m_nFrameCount = 0;
+    // The action whose question is open: its button.
+    int32_t m_nQuestion = -1;
+};

@@ -1,0 +1,254 @@
+// The campaign dialogs in the real window on our data tree, over the main menu, each showing the
+// start campaign's persons, armies and nations: the person card of a nation's ruler, the card of
+// the multiplayer set-up with its recruitment, the recruitment from a castle's stock, the paged person list of a
+// castle, the question on a captured person, the battle report of two nations' armies and the general-info pop-up on
+// each of its pages. The frames read back from the window are saved in <build>/tests/screens/ (campaign_*.png) for a
+// person to look at, and checked for what they must show.
+#include "CampaignDialogsFixture.h"
+
+#include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgRecruitment.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "foundation/IntList.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "support/Display.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
+#include "ui/GLRenderer.h"
+
+#include <filesystem>
+#include <map>
+
+using namespace cdlg;
+
+namespace
+{
+constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
+
+struct SFrame
+{
+    std::vector<BYTE> rgb;
+    // The mean of one channel over a rectangle.
+    double Mean(const CRect2i& r, int nChannel) const
+    {
+        double dSum = 0;
+        int64_t nCount = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
+                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
+        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
+    }
+    // How many distinct colours the rectangle holds: a drawn portrait or text has many.
+    size_t Colours(const CRect2i& r) const
+    {
+        std::map<uint32_t, int> seen;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+            {
+                const size_t i = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3;
+                ++seen[rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]];
+            }
+        return seen.size();
+    }
+};
+
+struct CampaignDialogsWindowTest : CampaignDialogsTest
+{
+    void SetUp() override
+    {
+        TEST_NEED_DISPLAY();
+        CampaignDialogsTest::SetUp();
+        g_pRenderer->Shutdown();
+        delete g_pRenderer;
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_ListDisplayModes();
+        GAME_InitCursors();
+        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            CampaignDialogsTest::TearDown();
+        GAME_FreeSound();
+    }
+    SFrame Play(int nFrames)
+    {
+        for (int i = 0; i < nFrames; ++i)
+        {
+            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
+            EXPECT_GE(GAME_DrawScene(), 0);
+        }
+        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
+    }
+    // Opens the dialog over the menu, plays a second of frames, saves the picture.
+    SFrame Show(CDDDialog* pDialog, const char* pName)
+    {
+        g_pCurrentMode->NewDialog(pDialog);
+        SFrame frame = Play(30);
+        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(screens);
+        const std::string path = (screens / pName).string();
+        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        return frame;
+    }
+};
+} // namespace
+
+TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
+{
+    ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
+    ASSERT_NE(g_pCurrentMode, nullptr);
+    Play(30);
+    CPerson* pRuler = Ruler();
+    ASSERT_NE(pRuler, nullptr);
+    pRuler->m_Reward.m_nStars = 3;
+
+    // The ruler's card: portrait (with stars and crown), columns of values, the record, the biography.
+    CDDDlgPersonnelInfo::SOptions options;
+    options.pCampaign = m_pCampaign;
+    options.bShowFamilyIcon = true;
+    auto* pCard = new CDDDlgPersonnelInfo(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"),
+                                          CPoint2i(213, 171), pRuler, options);
+    SFrame card = Show(pCard, "campaign_person_card.png");
+    const CDDSprite* pPortrait = pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_PORTRAIT);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_GT(card.Colours(CRect2i(pPortrait->m_nX, pPortrait->m_nY, pPortrait->m_nX + pPortrait->m_nWidth,
+                                   pPortrait->m_nY + pPortrait->m_nHeight)),
+              50u)
+        << "no portrait";
+    // The second column's values and the biography box hold text.
+    EXPECT_GT(card.Colours(CRect2i(213 + 312, 171 + 26, 213 + 590, 171 + 70)), 8u);
+    EXPECT_GT(card.Colours(CRect2i(213 + 13, 171 + 240, 213 + 288, 171 + 300)), 8u);
+    EXPECT_NE(pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_RULER_ICON), nullptr);
+    Click(400, 250);
+    Play(2);
+    EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "a click on the card closes it";
+
+    // The multiplayer card opens the recruitment with gold under it.
+    int32_t nGold = 1500;
+    CPerson* pGeneral = General();
+    ASSERT_NE(pGeneral, nullptr);
+    CDDDlgPersonnelInfo::SOptions multiplayer;
+    multiplayer.bMultiplayer = true;
+    multiplayer.bRecruitmentAllowed = true;
+    multiplayer.pGold = &nGold;
+    auto* pMultiplayerCard = new CDDDlgPersonnelInfo(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"),
+                                                     CPoint2i(213, 171), pGeneral, multiplayer);
+    Show(pMultiplayerCard, "campaign_person_card_recruitment.png");
+    EXPECT_NE(dynamic_cast<CDDDlgRecruitment*>(pMultiplayerCard->m_pSubDialog), nullptr);
+    g_pCurrentMode->CloseDialog();
+
+    // The recruitment from the stock of the general's castle.
+    CCastle* pCastle = m_pCampaign->FindCastle(pGeneral->m_nBaseCityID);
+    ASSERT_NE(pCastle, nullptr);
+    auto* pStock = new CDDDlgRecruitment(GAME_GetEditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"), CPoint2i(162, 300),
+                                         CPoint2i(550, 195), CPoint2i(610, 195), pGeneral, pCastle);
+    Show(pStock, "campaign_recruitment_stock.png");
+    EXPECT_NE(pStock->GetStock(), nullptr);
+    g_pCurrentMode->CloseDialog();
+
+    // The persons of the general's castle, paged.
+    auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), pCastle->m_PersonList, "", "",
+                                        "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
+    Show(pList, "campaign_persons_list.png");
+    EXPECT_EQ(pList->GetEntrySprites().GetCount(), pCastle->m_PersonList.GetCount());
+    EXPECT_GT(pList->GetEntrySprites().GetCount(), 1);
+    g_pCurrentMode->CloseDialog();
+
+    // What to do with a captured general.
+    CIntList choices;
+    for (int32_t n : {1, 2, 3})
+        choices.Add(n);
+    auto* pQuestion =
+        new CDDDlgCapturedCityPersonnelChoice("LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", pGeneral,
+                                              &choices, true, CPoint2i(300, 110), CPoint2i(470, 290), true, 2);
+    Show(pQuestion, "campaign_captured_question.png");
+    g_pCurrentMode->CloseDialog();
+
+    // The report of a battle between armies of two nations, each under its flag.
+    CCastle* pOtherCastle = nullptr;
+    for (CCastle* pCandidate : m_pCampaign->m_CastleList)
+        if (pCandidate->GetNation() && pCandidate->GetNation() != pCastle->GetNation() &&
+            pCandidate->m_PersonList.GetCount() > 0)
+        {
+            pOtherCastle = pCandidate;
+            break;
+        }
+    ASSERT_NE(pOtherCastle, nullptr);
+    CWorldArmy* pOwn = m_pCampaign->CreateWorldArmy(7001);
+    CWorldArmy* pOther = m_pCampaign->CreateWorldArmy(7002);
+    ASSERT_TRUE(pOwn && pOther);
+    pOwn->m_nBaseCastleID = pCastle->m_nCastleID;
+    pOther->m_nBaseCastleID = pOtherCastle->m_nCastleID;
+    pOwn->AddOfficer(pGeneral, true, false);
+    pOther->AddOfficer(pOtherCastle->m_PersonList.GetAt(1), true, false);
+    CWorldArmyList own, other;
+    own.Add(pOwn);
+    other.Add(pOther);
+    CUIntMap losses;
+    losses.Set(7001, 12);
+    losses.Set(7002, 45);
+    SBattleReportInput input;
+    input.bOwnSideWon = true;
+    input.pFirstOwnArmy = pOwn;
+    input.pOwnArmies = &own;
+    input.pOtherArmies = &other;
+    input.pLosses = &losses;
+    input.nOwnBefore = 72;
+    input.nOwnAfter = 60;
+    input.nOtherBefore = 105;
+    input.nOtherAfter = 60;
+    input.nBackgroundFileID = 10105;
+    auto* pReport = new CDDDlgBattleReportJusk(CPoint2i(213, 171), input);
+    SFrame report = Show(pReport, "campaign_battle_report.png");
+    const CDDSprite* pFlag =
+        pReport->GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_FLAG));
+    ASSERT_NE(pFlag, nullptr);
+    EXPECT_GT(report.Colours(
+                  CRect2i(pFlag->m_nX, pFlag->m_nY, pFlag->m_nX + pFlag->m_nWidth, pFlag->m_nY + pFlag->m_nHeight)),
+              4u)
+        << "no flag";
+    g_pCurrentMode->CloseDialog();
+
+    // The general-info pop-up on each of its pages.
+    pGeneral->SetLevelUpPoints(4);
+    CPersonList persons;
+    persons.Add(pGeneral);
+    persons.Add(pRuler);
+    CDDDlgYarvGeneralInfo::SOptions info;
+    info.bDivisionEditable = true;
+    auto* pInfo = new CDDDlgYarvGeneralInfo(CPoint2i(162, 88), pGeneral, persons, m_pCampaign, info);
+    for (int32_t nPage = 1; nPage <= CGeneralInfoPages::PAGE_COUNT; ++nPage)
+    {
+        SCOPED_TRACE(nPage);
+        if (nPage == 1)
+            g_pCurrentMode->NewDialog(pInfo);
+        else
+            ClickSprite(pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + nPage - 1));
+        SFrame page = Play(10);
+        EXPECT_EQ(pInfo->GetCategory(), nPage);
+        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
+        const std::string path = (screens / ("campaign_general_info_page" + std::to_string(nPage) + ".png")).string();
+        EXPECT_TRUE(TEST_SavePng(path, page.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        const CDDSprite* pFace = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_PORTRAIT);
+        ASSERT_NE(pFace, nullptr);
+        EXPECT_GT(page.Colours(
+                      CRect2i(pFace->m_nX, pFace->m_nY, pFace->m_nX + pFace->m_nWidth, pFace->m_nY + pFace->m_nHeight)),
+                  50u);
+    }
+    Key(0x0D);
+    Play(2);
+    EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "Enter closes the pop-up";
+    EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
+}

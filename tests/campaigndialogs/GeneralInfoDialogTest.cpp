@@ -1,0 +1,204 @@
+// The general-info pop-up over the start campaign: it opens on the first page the opener allows,
+// its category buttons change pages, the division page moves troops between the general's castle
+// and his division (clicks and a held button's repeat on the set clock), the level-up page spends
+// points, browsing wraps and leaves the level-up page for a person without points, and Enter closes.
+#include "CampaignDialogsFixture.h"
+
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "dialogs/DDDlgConfirm.h"
+#include "platform/VirtualKeys.h"
+
+#include <memory>
+
+using namespace cdlg;
+
+namespace
+{
+
+struct GeneralInfoDialogTest : CampaignDialogsTest
+{
+    void SetUp() override
+    {
+        CampaignDialogsTest::SetUp();
+        m_pGeneral = General();
+        ASSERT_NE(m_pGeneral, nullptr);
+        ASSERT_NE(m_pGeneral->GetCastle(), nullptr);
+        m_pCastle = m_pGeneral->GetCastle();
+        for (CPerson* pPerson : {m_pGeneral, Ruler()})
+            if (pPerson)
+                m_persons.Add(pPerson);
+    }
+    std::unique_ptr<CDDDlgYarvGeneralInfo> Open(CDDDlgYarvGeneralInfo::SOptions options = Editable())
+    {
+        return std::make_unique<CDDDlgYarvGeneralInfo>(CPoint2i(162, 88), m_pGeneral, m_persons, m_pCampaign, options);
+    }
+    static CDDDlgYarvGeneralInfo::SOptions Editable()
+    {
+        CDDDlgYarvGeneralInfo::SOptions options;
+        options.bDivisionEditable = true;
+        return options;
+    }
+    static void Key(CDDDlgYarvGeneralInfo& dialog, int nKey)
+    {
+        bool bPassOn = false;
+        dialog.HandleMessage(nullptr, WM_KEYDOWN, static_cast<WPARAM>(nKey), 0, bPassOn);
+        dialog.HandleMessage(nullptr, WM_KEYUP, static_cast<WPARAM>(nKey), 0, bPassOn);
+    }
+    static void Press(CDDDlgYarvGeneralInfo& dialog, const CDDSprite* pSprite, bool bDown)
+    {
+        ASSERT_NE(pSprite, nullptr);
+        SendTo(dialog, bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, pSprite->m_nX + pSprite->m_nWidth / 2,
+               pSprite->m_nY + pSprite->m_nHeight / 2);
+    }
+
+    CPerson* m_pGeneral = nullptr;
+    CCastle* m_pCastle = nullptr;
+    CPersonList m_persons;
+};
+} // namespace
+
+TEST_F(GeneralInfoDialogTest, OpensOnTheFirstAllowedPageAndTheCategoryButtonsChangeIt)
+{
+    m_pGeneral->SetLevelUpPoints(0);
+    auto dialog = Open();
+    EXPECT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_BIOGRAPHY);
+    EXPECT_TRUE(dialog->GetTextBlock(CDDDlgYarvGeneralInfo::TEXT_BIOGRAPHY)->IsVisible());
+    EXPECT_FALSE(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_BIOGRAPHY).empty());
+    // The level-up page is greyed for a general without points.
+    EXPECT_TRUE(dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + 5)->IsTranslucent());
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + 1));
+    EXPECT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_DIVISION);
+    EXPECT_FALSE(dialog->GetTextBlock(CDDDlgYarvGeneralInfo::TEXT_BIOGRAPHY)->IsVisible());
+    EXPECT_TRUE(dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_TYPE_BUTTON)->IsVisible());
+    // A greyed category button does nothing.
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + 5));
+    EXPECT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_DIVISION);
+
+    // Nothing allowed: no page, every category greyed.
+    CDDDlgYarvGeneralInfo::SOptions none;
+    none.pages = {false, false, false, false, false, false};
+    auto empty = Open(none);
+    EXPECT_EQ(empty->GetCategory(), CGeneralInfoPages::PAGE_NONE);
+    for (int32_t i = 0; i < CGeneralInfoPages::PAGE_COUNT; ++i)
+        EXPECT_TRUE(empty->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + i)->IsTranslucent()) << i;
+    Key(*empty, VK_RETURN);
+    EXPECT_TRUE(empty->m_bCloseRequested);
+}
+
+TEST_F(GeneralInfoDialogTest, TheDivisionPageMovesTroopsOnClicksAndWhileAButtonIsHeld)
+{
+    m_pGeneral->SetUnitType(0);
+    m_pGeneral->SetTroopCount(10);
+    m_pCastle->AddSoldiersOfDivType(0, 40 - m_pCastle->GetSoldiersOfDivType(0));
+    auto dialog = Open();
+    dialog->ShowPage(CGeneralInfoPages::PAGE_DIVISION);
+    const CDDSprite* pPlus = dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_TROOPS_PLUS);
+    ASSERT_TRUE(pPlus && pPlus->IsVisible());
+    ClickOn(*dialog, pPlus);
+    EXPECT_EQ(m_pGeneral->GetTroops(), 11);
+    EXPECT_EQ(m_pCastle->GetSoldiersOfDivType(0), 39);
+    EXPECT_EQ(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_FIRST_POOL), u"39");
+    EXPECT_EQ(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_DIVISION_SIZE).substr(0, 5), u"11 / ");
+
+    // Held: nothing in the first 750 ms, then a step on each frame whose held time modulo 75 is
+    // below 50; the release after the hold adds none.
+    Press(*dialog, pPlus, true);
+    for (int i = 0; i < 7; ++i)
+    {
+        g_dwFrontendNow += 100;
+        dialog->Action();
+    }
+    EXPECT_EQ(m_pGeneral->GetTroops(), 11);
+    int32_t nExpected = 11;
+    // The clock to chosen times after the press.
+    const DWORD dwPress = g_dwFrontendNow - 700;
+    for (DWORD dwHeld : {760u, 790u, 810u, 830u})
+    {
+        g_dwFrontendNow = dwPress + dwHeld;
+        dialog->Action();
+        nExpected += dwHeld % 75 < 50 ? 1 : 0;
+    }
+    EXPECT_EQ(m_pGeneral->GetTroops(), nExpected);
+    EXPECT_GT(nExpected, 11);
+    Press(*dialog, pPlus, false);
+    EXPECT_EQ(m_pGeneral->GetTroops(), nExpected);
+
+    // Another type fills from its pool; the minus gives troops back.
+    m_pCastle->AddSoldiersOfDivType(2, 5 - m_pCastle->GetSoldiersOfDivType(2));
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_TYPE_BUTTON + 3));
+    EXPECT_EQ(m_pGeneral->GetUnitType(), 2);
+    EXPECT_EQ(m_pGeneral->GetTroops(), 6);
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_TROOPS_MINUS));
+    EXPECT_EQ(m_pGeneral->GetTroops(), 5);
+    EXPECT_EQ(m_pCastle->GetSoldiersOfDivType(2), 1);
+}
+
+TEST_F(GeneralInfoDialogTest, LevelUpPointsAreSpentAndBrowsingLeavesThePageForAPersonWithout)
+{
+    ASSERT_EQ(m_persons.GetCount(), 2);
+    CPerson* pOther = m_persons.GetAt(2);
+    pOther->SetLevelUpPoints(0);
+    m_pGeneral->SetLevelUpPoints(3);
+    m_pGeneral->m_nCombatSkill = 40;
+    auto dialog = Open();
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + 5));
+    ASSERT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_LEVEL_UP);
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_COMBAT_PLUS));
+    EXPECT_EQ(m_pGeneral->m_nCombatSkill, 41);
+    EXPECT_EQ(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_POINTS), u"2");
+    EXPECT_EQ(Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_COMBAT_SKILL), u"41");
+    // Minus gives back what was spent, and no more.
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_COMBAT_MINUS));
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_COMBAT_MINUS));
+    EXPECT_EQ(m_pGeneral->m_nCombatSkill, 40);
+    EXPECT_EQ(m_pGeneral->GetLevelUpPoints(), 3);
+
+    // To the other person, who has nothing to spend: the next page there is, the first.
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_NEXT));
+    EXPECT_EQ(dialog->GetPerson(), pOther);
+    EXPECT_EQ(dialog->GetCategory(), CGeneralInfoPages::PAGE_BIOGRAPHY);
+    // Past the last comes the first again, by the keyboard too.
+    Key(*dialog, VK_RIGHT);
+    EXPECT_EQ(dialog->GetPerson(), m_pGeneral);
+    Key(*dialog, VK_LEFT);
+    EXPECT_EQ(dialog->GetPerson(), pOther);
+}
+
+// The ruler's pop-up offers his retirement; a No keeps the pop-up open, a Yes closes it with the
+// retirement reported. His generals offer the execution instead.
+TEST_F(GeneralInfoDialogTest, TheRulerRetiresThroughItsQuestionAndHisGeneralsOfferTheExecution)
+{
+    CPerson* pRuler = Ruler();
+    ASSERT_NE(pRuler, nullptr);
+    m_pCampaign->m_nPlayerNationID = pRuler->GetNationID();
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.bRetireButton = true;
+    options.bExecuteButton = true;
+    CPersonList persons;
+    persons.Add(pRuler);
+    CDDDlgYarvGeneralInfo dialog(CPoint2i(162, 88), pRuler, persons, m_pCampaign, options);
+    const CDDSprite* pRetire = dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE);
+    ASSERT_NE(pRetire, nullptr);
+    EXPECT_TRUE(pRetire->IsVisible());
+    EXPECT_FALSE(dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible());
+    for (bool bYes : {false, true})
+    {
+        SCOPED_TRACE(bYes);
+        ClickOn(dialog, pRetire);
+        auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog);
+        ASSERT_NE(pQuestion, nullptr);
+        // The answer as the Y or N key gives it, through the pop-up.
+        bool bPassOn = false;
+        dialog.HandleMessage(nullptr, WM_CHAR, static_cast<WPARAM>(bYes ? 'Y' : 'N'), 0, bPassOn);
+        dialog.Action();
+        EXPECT_EQ(dialog.m_pSubDialog, nullptr);
+        EXPECT_EQ(dialog.m_bCloseRequested, bYes);
+        EXPECT_EQ(dialog.GetOutcome().bRetire, bYes);
+    }
+
+    // One of his generals: the execution, no retirement.
+    CDDDlgYarvGeneralInfo general(CPoint2i(162, 88), m_pGeneral, m_persons, m_pCampaign, options);
+    const bool bOwn = m_pGeneral->GetNationID() == pRuler->GetNationID();
+    EXPECT_EQ(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible(), bOwn);
+    EXPECT_FALSE(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
+}

@@ -1,0 +1,321 @@
+// The pictures of the person card and the general-info pop-up, drawn by code in the style of the other campaign
+// dialogs: its background and the blank one of the whole biography, the troop-kind and battle-record icons, the
+// royal-family marks on the portrait, and its two buttons (normal and pressed side by side).
+// Colour-keyed pictures keep their top-left pixel in the key colour.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+const SColor kKey = DT_Rgb(0xFF00FF);
+const SColor kGold = DT_Rgb(0xB08A44);
+const SColor kLight = DT_Rgb(0xF2D88E);
+const SColor kDark = DT_Rgb(0x2E2216);
+constexpr int ICON_W = 40;
+constexpr int ICON_H = 30;
+constexpr int MARK_SIZE = 22;
+constexpr float PI = 3.14159265f;
+
+void Build(CBuildContext& context, const std::string& treePath, int width, int height,
+           const std::function<void(CCanvas&)>& paint, bool bKeyed)
+{
+    if (context.IsUpToDate({treePath}, {}))
+        return;
+    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
+    paint(canvas);
+    if (bKeyed)
+        canvas.Set(0, 0, kKey);
+    CMyImage image;
+    canvas.ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
+        return context.Fail("cannot write " + treePath);
+    context.CountWritten();
+}
+
+// The card: a panel with a darker inset behind each column and the biography box.
+void PaintCard(CCanvas& c)
+{
+    DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+    DT_PaintPanel(c, 8, 20, 296, 232, 0.55f);
+    DT_PaintPanel(c, 304, 20, 590, 210, 0.55f);
+    DT_PaintPanel(c, 8, 236, 296, 326, 0.55f);
+    DT_PaintPanel(c, 304, 218, 590, 326, 0.55f);
+}
+
+// A plate on which each icon draws its symbol.
+// It fills the whole picture: the key colour would fringe a rounded edge.
+void Badge(CCanvas& c)
+{
+    c.FillRoundRect(0, 0, ICON_W, ICON_H, 0, kDark);
+    c.Bevel(0, 0, ICON_W, ICON_H, 2, 0.3f);
+}
+
+void Star(CCanvas& c, float cx, float cy, float r, const SColor& colour)
+{
+    std::vector<SPointF> points;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float a = -PI / 2 + i * PI / 5;
+        const float rr = i % 2 ? r * 0.45f : r;
+        points.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    c.FillPolygon(points, colour);
+}
+
+using Painter = std::function<void(CCanvas&)>;
+
+Painter Symbol(const char* pKind)
+{
+    const std::string kind = pKind;
+    return [kind](CCanvas& c)
+    {
+        Badge(c);
+        const float cx = ICON_W / 2.0f, cy = ICON_H / 2.0f;
+        if (kind == "cavalry")
+        {
+            c.Ring(cx, cy + 2, 8, 3, kLight);
+            c.FillRoundRect(cx - 10, cy + 6, cx + 10, cy + 12, 0, kDark);
+        }
+        else if (kind == "linf")
+            c.Line(cx - 8, cy + 10, cx + 8, cy - 10, 2, kLight);
+        else if (kind == "hinf")
+            c.FillPolygon({{cx - 8, cy - 10}, {cx + 8, cy - 10}, {cx + 8, cy}, {cx, cy + 11}, {cx - 8, cy}}, kLight);
+        else if (kind == "archer")
+        {
+            c.Ring(cx + 4, cy, 10, 2, kLight);
+            c.FillRoundRect(cx + 4, cy - 12, cx + 16, cy + 12, 0, kDark);
+            c.Line(cx - 10, cy, cx + 8, cy, 2, kLight);
+        }
+        else if (kind == "rifle")
+        {
+            c.Ring(cx - 4, cy + 4, 6, 2, kLight);
+            c.Line(cx - 12, cy - 6, cx + 12, cy - 6, 2, kLight);
+        }
+        else if (kind == "battlefield")
+        {
+            c.Line(cx - 9, cy - 9, cx + 9, cy + 9, 2.5f, kLight);
+            c.Line(cx + 9, cy - 9, cx - 9, cy + 9, 2.5f, kLight);
+        }
+        else if (kind == "bravery")
+            Star(c, cx, cy, 11, kLight);
+        else if (kind == "flag")
+        {
+            c.Line(cx - 8, cy - 11, cx - 8, cy + 11, 2, kLight);
+            c.FillPolygon({{cx - 7, cy - 11}, {cx + 10, cy - 6}, {cx - 7, cy}}, DT_Rgb(0xC04030));
+        }
+        else
+        {
+            c.FillCircle(cx, cy - 2, 8, kLight);
+            c.FillRoundRect(cx - 6, cy + 6, cx + 6, cy + 12, 2, kLight);
+        }
+    };
+}
+
+// A mark in a corner of the portrait, on a small plate: a crown, a ring, a small figure or a star.
+Painter Mark(int nKind)
+{
+    return [nKind](CCanvas& c)
+    {
+        const float s = MARK_SIZE;
+        c.FillRoundRect(0, 0, s, s, 0, kDark);
+        c.Bevel(0, 0, MARK_SIZE, MARK_SIZE, 1, 0.4f);
+        if (nKind == 0)
+            c.FillPolygon({{5, 15}, {5, 7}, {8, 11}, {11, 5}, {14, 11}, {17, 7}, {17, 15}}, kLight);
+        else if (nKind == 1)
+            c.Ring(s / 2, s / 2, 5, 2, kLight);
+        else if (nKind == 2)
+        {
+            c.FillCircle(s / 2, 8, 3, kLight);
+            c.FillRoundRect(8, 11, 14, 17, 2, kLight);
+        }
+        else
+            Star(c, s / 2, s / 2, 6, kLight);
+    };
+}
+
+// Two cells: a plate with a label shape, and the same pressed.
+Painter TwoCellButton(bool bHead)
+{
+    return [bHead](CCanvas& c)
+    {
+        const int w = c.Width() / 2, h = c.Height();
+        for (int i = 0; i < 2; ++i)
+        {
+            const float x0 = static_cast<float>(i * w);
+            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
+            c.FillRoundRect(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, DT_Rgb(i ? 0x2A1C10 : 0x5A3A20));
+            const float cx = x0 + w / 2.0f, cy = h / 2.0f;
+            if (bHead)
+            {
+                c.FillCircle(cx, cy - 3, 6, kLight);
+                c.FillRoundRect(cx - 5, cy + 3, cx + 5, cy + 8, 2, kLight);
+            }
+            else
+                for (int k = -1; k <= 1; ++k)
+                    c.FillCircle(cx + k * 7.0f, cy, 2.5f, kLight);
+        }
+    };
+}
+
+// Three cells side by side: normal, highlighted, pressed.
+Painter ThreeCellPlate(uint32_t base, int nSymbol)
+{
+    return [base, nSymbol](CCanvas& c)
+    {
+        const int w = c.Width() / 3, h = c.Height();
+        for (int i = 0; i < 3; ++i)
+        {
+            const float x0 = static_cast<float>(i * w);
+            SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
+            if (i == 1)
+                top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
+            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
+            c.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, i == 2 ? bottom : top,
+                                    i == 2 ? top : bottom);
+            const float cx = x0 + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
+            if (nSymbol == 1 || nSymbol == 2) // plus, minus
+            {
+                c.Line(cx - r, cy, cx + r, cy, 2.5f, kLight);
+                if (nSymbol == 1)
+                    c.Line(cx, cy - r, cx, cy + r, 2.5f, kLight);
+            }
+            else if (nSymbol == 3 || nSymbol == 4) // up, down
+            {
+                const float d = nSymbol == 3 ? -1.0f : 1.0f;
+                c.FillPolygon({{cx - r, cy - d * r * 0.6f}, {cx + r, cy - d * r * 0.6f}, {cx, cy + d * r}}, kLight);
+            }
+            else if (nSymbol == 5 || nSymbol == 6) // next, previous
+            {
+                const float d = nSymbol == 5 ? 1.0f : -1.0f;
+                c.FillPolygon({{cx - d * r * 0.6f, cy - r}, {cx + d * r, cy}, {cx - d * r * 0.6f, cy + r}}, kLight);
+            }
+        }
+    };
+}
+
+// A unit-type panel in three cells, with the kind's symbol at its left.
+Painter TypePanel(const char* pKind)
+{
+    const std::string kind = pKind;
+    return [kind](CCanvas& c)
+    {
+        ThreeCellPlate(0x3A2A18, 0)(c);
+        const int w = c.Width() / 3;
+        for (int i = 0; i < 3; ++i)
+        {
+            CCanvas icon(ICON_W, ICON_H);
+            Symbol(kind.c_str())(icon);
+            for (int y = 0; y < ICON_H; ++y)
+                for (int x = 0; x < ICON_W; ++x)
+                    c.Set(i * w + w - ICON_W - 8 + x, 8 + y, icon.Get(x, y));
+        }
+    };
+}
+
+// A skill bar in 20 rows, each a twentieth longer; the rest of a row is the key colour.
+Painter Bars(uint32_t rgb)
+{
+    return [rgb](CCanvas& c)
+    {
+        const int rowHeight = c.Height() / 20;
+        for (int row = 0; row < 20; ++row)
+        {
+            const float length = c.Width() * (row + 1) / 20.0f;
+            c.FillRoundRect(0, static_cast<float>(row * rowHeight + 1), length,
+                            static_cast<float>((row + 1) * rowHeight - 1), 0, DT_Rgb(rgb));
+        }
+    };
+}
+
+void BuildGeneralInfoImages(CBuildContext& context)
+{
+    const auto path = [](const char* pName) { return DT_EditionPath((std::string("images\\cmn\\") + pName).c_str()); };
+    Build(
+        context, path("general_info_popup_bkgnd.bmp"), 700, 560,
+        [](CCanvas& c)
+        {
+            DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+            DT_PaintPanel(c, 8, 8, 214, 250, 0.55f);
+            DT_PaintPanel(c, 8, 256, 214, 372, 0.55f);
+            DT_PaintPanel(c, 226, 66, 690, 430, 0.55f);
+            DT_PaintPanel(c, 226, 436, 690, 496, 0.55f);
+        },
+        false);
+    Build(context, path("general_info_btn_scrollUp.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 3), false);
+    Build(context, path("general_info_btn_scrollDn.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 4), false);
+    Build(context, path("general_info_btn_category.bmp"), 3 * 74, 32, ThreeCellPlate(0x5A3A20, 0), false);
+    Build(context, path("general_info_btn_ok.bmp"), 3 * 96, 32, ThreeCellPlate(0x3A5A20, 0), false);
+    Build(context, path("general_info_btn_next.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 5), false);
+    Build(context, path("general_info_btn_prev.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 6), false);
+    Build(context, path("cmn_btn_plus.bmp"), 3 * 24, 22, ThreeCellPlate(0x3A5A20, 1), false);
+    Build(context, path("cmn_btn_minus.bmp"), 3 * 24, 22, ThreeCellPlate(0x5A2A20, 2), false);
+    Build(context, path("general_info_popup_unitTypeSpear_panel.bmp"), 3 * 280, 52, TypePanel("linf"), false);
+    Build(context, path("general_info_popup_unitTypeSword_panel.bmp"), 3 * 280, 52, TypePanel("hinf"), false);
+    Build(context, path("general_info_popup_unitTypeArcher_panel.bmp"), 3 * 280, 52, TypePanel("archer"), false);
+    Build(context, path("general_info_popup_unitTypeCavalry_panel.bmp"), 3 * 280, 52, TypePanel("cavalry"), false);
+    Build(context, path("general_info_popup_bar_yellow.bmp"), 100, 20 * 10, Bars(0xE8C040), true);
+    Build(context, path("general_info_popup_bar_red.bmp"), 100, 20 * 10, Bars(0xC04030), true);
+    const struct
+    {
+        const char* pName;
+        const char* pKind;
+    } levelIcons[] = {{"general_info_popUp_levelUp_points.bmp", "bravery"},
+                      {"general_info_popUp_levelUp_combatskill.bmp", "battlefield"},
+                      {"general_info_popUp_levelUp_intelligence.bmp", "head"},
+                      {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
+    for (const auto& icon : levelIcons)
+        Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+}
+} // namespace
+
+void DT_BuildPersonCardImages(CBuildContext& context)
+{
+    BuildGeneralInfoImages(context);
+    Build(context, DT_EditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), 598, 340, PaintCard, false);
+    Build(
+        context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"), 598, 340,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
+    const struct
+    {
+        const char* pPath;
+        const char* pKind;
+    } icons[] = {{"Images\\wrld\\wrld_icon_symbol_cavalry.BMP", "cavalry"},
+                 {"Images\\wrld\\wrld_icon_symbol_Linfantry.BMP", "linf"},
+                 {"Images\\wrld\\wrld_icon_symbol_Hinfantry.BMP", "hinf"},
+                 {"Images\\wrld\\wrld_icon_symbol_archer.BMP", "archer"},
+                 {"Images\\wrld\\wrld_icon_symbol_rifle.BMP", "rifle"},
+                 {"Images\\wrld\\wrld_icon_symbol_battlefield.BMP", "battlefield"},
+                 {"Images\\wrld\\wrld_icon_symbol_bravery.BMP", "bravery"},
+                 {"Images\\wrld\\wrld_icon_symbol_flag.BMP", "flag"},
+                 {"Images\\wrld\\wrld_icon_symbol_head.BMP", "head"}};
+    for (const auto& icon : icons)
+        Build(context, DT_EditionPath(icon.pPath), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    const char* marks[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp",
+                           "Images\\cmn\\cmn_icon_bigChild.bmp", "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+    for (int i = 0; i < 4; ++i)
+        Build(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
+    Build(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30, TwoCellButton(true),
+          false);
+    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false), false);
+    // The flag of a nation without one of its own, in the three cells of the nations' flags.
+    Build(
+        context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * 64, 44,
+        [](CCanvas& c)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                const float x0 = i * 64.0f;
+                c.FillRoundRect(x0 + 2, 2, x0 + 62, 42, 3, DT_Rgb(i == 1 ? 0x9A9A90 : 0x7A7A72));
+                c.Emblem(x0 + 32, 22, 26, kLight, kDark);
+            }
+        },
+        false);
+}

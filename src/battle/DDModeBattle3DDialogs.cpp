@@ -199,9 +199,11 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
 
 int32_t CDDModeBattle3D::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
-    // The pace the player chose in the options.
+    // The pace and the scrolling the player chose in the options.
     if (g_pOptionsInfo && g_pOptionsInfo->m_nStepInterval > 0)
         SetStepInterval(static_cast<DWORD>(g_pOptionsInfo->m_nStepInterval));
+    if (g_pOptionsInfo && m_pInput)
+        m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
     return CDDMode::HandleEscMenuClosing(pEscMenu);
 }
 

@@ -425,3 +425,42 @@ TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn
         EXPECT_EQ(screen.GetInput()->m_dwEventSeed != dwSeed, bOn);
     }
 }
+
+TEST_F(BattleScreenStartTest, TheFormationPanelsHoldAHiddenSquareWithTheDotsOfEveryLocalFormation)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    for (const CFormationOrderPanel* pPanel : {&screen.GetInput()->m_ArmyFormationPanel, &screen.GetInput()->m_DivFormationPanel})
+    {
+        const CFormationOrderPanel::SIds& ids = pPanel->GetIds();
+        ASSERT_FALSE(pPanel->m_FormIDsIndexedBySqNums.empty()) << ids.nBorderSpriteID;
+        const CDDSprite* pBorder = scene.GetSprite(ids.nBorderSpriteID);
+        ASSERT_NE(pBorder, nullptr);
+        EXPECT_FALSE(pBorder->IsVisible());
+        EXPECT_EQ(pPanel->m_rcBorder, pBorder->GetRect());
+        const CMyImage* pTemplate = scene.GetImageSet(ids.nTemplateSetID)->GetImage();
+        ASSERT_NE(pTemplate, nullptr);
+        for (size_t k = 0; k < pPanel->m_FormIDsIndexedBySqNums.size() && k < 201; ++k)
+        {
+            const CDDSprite* pSquare = scene.GetSprite(ids.nSquareSpriteBase + static_cast<int32_t>(k));
+            ASSERT_NE(pSquare, nullptr) << k;
+            EXPECT_FALSE(pSquare->IsVisible());
+            EXPECT_TRUE(pBorder->GetRect().Contains(pSquare->GetPosition())) << k;
+            // The square's own copy of the picture carries the formation's dots.
+            const CMyImage* pImage = scene.GetImageSet(ids.nSquareSetBase + static_cast<int32_t>(k))->GetImage();
+            ASSERT_NE(pImage, nullptr);
+            int32_t nDots = 0;
+            for (int32_t y = 0; y < pImage->GetHeight(); ++y)
+                for (int32_t x = 0; x < pImage->GetWidth(); ++x)
+                    nDots += pImage->GetPixelColor(x, y) != pTemplate->GetPixelColor(x, y) ? 1 : 0;
+            EXPECT_GT(nDots, 10) << ids.nBorderSpriteID << " square " << k;
+        }
+    }
+}

@@ -1041,6 +1041,7 @@ TEST_F(BattleInputFormationTest, PressesElsewhereCloseThePanelsAndPagesTurn)
     // With 20 formations two pages: the page buttons turn them, wrapping, and show their squares.
     std::vector<int32_t> many(20, m_DivIDs[0]);
     m_pInput->m_DivFormationPanel.SetFormations(many);
+    m_pInput->SelectDivision(1, true, true);
     Click(131);
     const CFormationOrderPanel::SIds& ids = CFormationOrderPanel::DIV_IDS;
     EXPECT_TRUE(Shown(ids.nNextPageSpriteID));

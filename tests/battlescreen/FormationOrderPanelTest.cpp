@@ -64,9 +64,10 @@ TEST(FormationOrderPanel, MoreThan201FormationsGetOnly201Squares)
     // ceil(250 / 15) = 17 pages: 267 slots.
     ASSERT_EQ(slots.size(), 267u);
     const int32_t nSquares = static_cast<int32_t>(
-        std::count_if(slots.begin(), slots.end(), [](int32_t id) { return id >= SQ && id < SQ + 250; }));
+        std::count_if(slots.begin(), slots.end(), [](int32_t id) { return id >= SQ && id < TURN - 1; }));
     EXPECT_EQ(nSquares, 201);
-    EXPECT_EQ(*std::max_element(slots.begin(), slots.end() - 1), TURN);
+    EXPECT_EQ(*std::max_element(slots.begin(), slots.end()), TURN);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), TURN), 14) << "13 full pages and the last slot";
     EXPECT_LT(SQ + 200, IDS.nNextPageSpriteID) << "the squares stay below the page buttons' ids";
     // After square 200 the slots stay empty up to the last, which turns the page.
     const auto last = std::find(slots.begin(), slots.end(), SQ + 200);
@@ -122,14 +123,16 @@ TEST(FormationOrderPanel, CellsAndBorderOfBothLayouts)
 
 namespace
 {
-// A set with one battalion formation of two soldiers (at (0, 0) and (100, 0)), one division
+// A set with one battalion formation of two soldiers in the picture (at (0, 0) and (100, 0); the
+// others far beyond it, since dots that fall on one pixel darken it again), one division
 // formation that puts it in slot 0 at (0, 200) and one army formation that puts that division in
 // slot 0 at (0, 1020); every other slot names no formation of the set.
 void MakeSet(CFormationSet& set)
 {
     auto* pBattalion = new CBattFormation(7);
     for (CPoint2i& slot : pBattalion->m_aptSlot)
-        slot = CPoint2i(0, 0);
+        slot = CPoint2i(0, 100000);
+    pBattalion->m_aptSlot[0] = CPoint2i(0, 0);
     pBattalion->m_aptSlot[1] = CPoint2i(100, 0);
     set.m_BattFormations.AddTail(pBattalion);
     auto* pDivision = new CDivFormation(3);
@@ -203,4 +206,36 @@ TEST(FormationOrderPanel, SquaresShowTheFormationsDotsInBothCells)
     blank(outside);
     BTTL3D::DrawArmyFormationDots(outside, set, 5, false);
     EXPECT_TRUE(Dots(outside, GROUND).empty());
+}
+
+// The portraits' icon cells (in this file since they are the same kind of HUD table).
+TEST(BattlePortraitIcons, StarsStrengthMoraleAndHealthCells)
+{
+    EXPECT_EQ(BTTL3D::GetStarRow(0), -1) << "no star sprite for no star";
+    EXPECT_EQ(BTTL3D::GetStarRow(1), 0);
+    EXPECT_EQ(BTTL3D::GetStarRow(7), 4);
+    // Strength: more than full shows row 0, an empty division the last row.
+    EXPECT_EQ(BTTL3D::GetStrengthRow(120, 100, 30), 0);
+    EXPECT_EQ(BTTL3D::GetStrengthRow(0, 100, 30), 29);
+    EXPECT_EQ(BTTL3D::GetStrengthRow(50, 100, 30), 14);
+    EXPECT_EQ(BTTL3D::GetStrengthRow(10, 0, 30), 29) << "a type without a full strength";
+    // Morale grades: each bound belongs to the grade above it.
+    const std::pair<int32_t, int32_t> morale[] = {{799, 0}, {800, 1}, {1600, 2}, {2400, 3}, {3200, 4}, {-5, 0}};
+    for (const auto& [nMorale, nColumn] : morale)
+        EXPECT_EQ(BTTL3D::GetMoraleColumn(true, nMorale, 0.0), nColumn) << nMorale;
+    const std::pair<double, int32_t> factors[] = {{0.99, 4}, {1.0, 3}, {1.2, 2}, {1.3, 1}, {1.4, 0}};
+    for (const auto& [dFactor, nColumn] : factors)
+        EXPECT_EQ(BTTL3D::GetMoraleColumn(false, 0, dFactor), nColumn) << dFactor;
+    // Health: 600 fills the bar, no leader empties it; in rows the row grows with the health.
+    EXPECT_EQ(BTTL3D::GetHealthCell(true, true, 600, 20), 0);
+    EXPECT_EQ(BTTL3D::GetHealthCell(true, true, 250, 20), 10);
+    EXPECT_EQ(BTTL3D::GetHealthCell(true, false, 500, 20), 19);
+    EXPECT_EQ(BTTL3D::GetHealthCell(false, true, 600, 20), 19);
+    EXPECT_EQ(BTTL3D::GetHealthCell(false, false, 500, 20), 0);
+    // Portraits: numbers 18 and 19 have none; the steps and tops of both layouts.
+    EXPECT_FALSE(BTTL3D::HasBigPortrait(18));
+    EXPECT_FALSE(BTTL3D::HasBigPortrait(25));
+    EXPECT_TRUE(BTTL3D::HasBigPortrait(24));
+    EXPECT_EQ(BTTL3D::GetPortraitTop(false, 768), 630);
+    EXPECT_EQ(BTTL3D::GetPortraitTop(true, 768), 670);
 }

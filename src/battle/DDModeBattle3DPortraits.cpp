@@ -84,7 +84,8 @@ void CDDModeBattle3D::InitPortraits()
         return;
     LoadPortraitIconSets();
     const bool bBasic = IsBasic();
-    const int32_t nTop = BTTL3D::GetPortraitTop(bBasic, g_pRenderer ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT);
+    const int32_t nScreenHeight = g_pRenderer && g_pRenderer->GetHeight() > 0 ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT;
+    const int32_t nTop = BTTL3D::GetPortraitTop(bBasic, nScreenHeight);
     int32_t x = 10;
     for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
     {
@@ -129,7 +130,7 @@ void CDDModeBattle3D::UpdatePortraits()
         const bool bSelected = m_pInput && m_pInput->GetSelection().Contains(n);
         const int32_t y = bSelected ? nTop - BTTL3D::PORTRAIT_RAISE : nTop;
         if (pPortrait->GetPosition().y != y)
-            pPortrait->SetPosition(pPortrait->GetPosition().x, y, true);
+            pPortrait->SetPosition(pPortrait->GetPosition().x, y, false);
         RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex, false);
     }
 }

@@ -1085,3 +1085,35 @@ TEST_F(BattleInputFormationTest, TheArmyPanelFormsTheArmyUpAroundItsPoint)
     EXPECT_FALSE(m_pInput->m_ArmyFormationPanel.m_bShown);
     Battle().m_BattleInfo.m_bPlayReplay = 0;
 }
+
+TEST_F(BattleInputTest, APortraitClickSelectsItsDivisionAloneOrWithCtrlAddsAndAgainDeselects)
+{
+    const auto clickPortrait = [&](int32_t nSpriteID, WPARAM wKeys)
+    {
+        m_Picker.bSprite = true;
+        m_Picker.sprite.nID = nSpriteID;
+        m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+        Press(WM_LBUTTONDOWN, CPoint2i(200, 700), wKeys);
+        Send(WM_LBUTTONUP, wKeys, MAKELPARAM(200, 700));
+        m_Picker.bSprite = false;
+    };
+    m_pInput->SelectDivision(4, true, true);
+    const CPoint2i before = m_pInput->GetCameraTarget();
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 2, 0);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    EXPECT_NE(m_pInput->GetCameraTarget(), before) << "the camera goes to the division chosen alone";
+    const CPoint2i atTwo = m_pInput->GetCameraTarget();
+    // Ctrl adds without moving the camera; the dead marker stands for its portrait.
+    clickPortrait(CDDModeBattle3DInput::DEAD_MARKER_FIRST + 3, MK_CONTROL);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(m_pInput->GetCameraTarget(), atTwo);
+    // The portrait of a selected division deselects it.
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 3, MK_SHIFT);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(Pending().empty()) << "choosing is no order";
+    // A playback lets nobody choose by portrait.
+    Battle().m_BattleInfo.m_bPlayReplay = 1;
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 5, 0);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    Battle().m_BattleInfo.m_bPlayReplay = 0;
+}

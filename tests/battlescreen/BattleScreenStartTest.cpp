@@ -5,6 +5,7 @@
 #include "../datatree/SharedTreeTest.h"
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
@@ -13,6 +14,7 @@
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "divisions/AfbtInfo.h"
+#include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -463,4 +466,59 @@ TEST_F(BattleScreenStartTest, TheFormationPanelsHoldAHiddenSquareWithTheDotsOfEv
             EXPECT_GT(nDots, 10) << ids.nBorderSpriteID << " square " << k;
         }
     }
+}
+
+TEST_F(BattleScreenStartTest, EveryDivisionOfThePlayerHasAPortraitRaisedWhileSelectedWithItsBars)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 3;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    std::vector<CDivision*> divisions;
+    for (CDivision* pDivision : pArmy->m_DivList)
+        divisions.push_back(pDivision);
+    ASSERT_EQ(divisions.size(), 3u);
+    std::sort(divisions.begin(), divisions.end(),
+              [](const CDivision* a, const CDivision* b) { return a->GetDivisionNo() < b->GetDivisionNo(); });
+    int32_t nLeft = -1;
+    for (CDivision* pDivision : divisions)
+    {
+        const int32_t n = pDivision->GetDivisionNo();
+        const CDDSprite* pPortrait = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
+        ASSERT_NE(pPortrait, nullptr) << n;
+        EXPECT_EQ(pPortrait->IsVisible(), n <= BTTL3D::PORTRAIT_LAST_SHOWN) << n;
+        EXPECT_EQ(pPortrait->GetPosition().y, 768 - 138);
+        EXPECT_GT(pPortrait->GetPosition().x, nLeft) << "left to right in division order";
+        nLeft = pPortrait->GetPosition().x;
+        // The bars over it show the division's strength and its leader's health.
+        const CDDSprite* pStrength = scene.GetSprite(BTTL3D::STRENGTH_BAR_BASE + n);
+        const CDDSprite* pHealth = scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + n);
+        ASSERT_NE(pStrength, nullptr);
+        ASSERT_NE(pHealth, nullptr);
+        EXPECT_EQ(pHealth->m_nColumn, BTTL3D::GetHealthCell(true, true, pDivision->GetLeaderUnit(false, true, false)->GetHealth(), 20));
+    }
+    // Selecting division 1 raises its portrait on the next pass; the others stay.
+    const int32_t nFirst = divisions.front()->GetDivisionNo();
+    screen.GetInput()->SelectDivision(nFirst, true, true);
+    screen.Action();
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + nFirst)->GetPosition().y, 768 - 138 - BTTL3D::PORTRAIT_RAISE);
+    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + divisions.back()->GetDivisionNo())->GetPosition().y,
+              768 - 138);
+    // The leader's wounds show on the bar at the next pass.
+    CUnit* pLeader = divisions.front()->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pLeader, nullptr);
+    pLeader->m_nHealth = 250;
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn,
+              BTTL3D::GetHealthCell(true, true, pLeader->GetHealth(), 20));
+    EXPECT_GT(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn, 0);
 }

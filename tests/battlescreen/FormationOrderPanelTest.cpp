@@ -1,6 +1,7 @@
 // The formation-order panels apart from the scene: the slot tables for one page, for pages with a
 // page-turn cell and for more formations than squares; the paging; the cells of both layouts; and
-// the dots a formation draws into its square's picture.
+// the dots a formation draws into its square's picture; and the cells of the portraits' icons.
+#include "battle/BattlePortraitIcons.h"
 #include "battle/FormationOrderPanel.h"
 #include "divisions/FormationSet.h"
 #include "ui/MyImage.h"

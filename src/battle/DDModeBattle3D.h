@@ -251,6 +251,9 @@ public:
     void InitFormationOrderPanels(CPoint2i origin);
     void DrawArmyFormationSquare(CDDImageSet* pImageSet, int32_t nArmyFormationID);
     void DrawDivFormationSquare(CDDImageSet* pImageSet, int32_t nDivFormationID);
+    // The special abilities' range ring (DDModeBattle3DAbilityRing.cpp): its pictures and its
+    // hidden billboards, which the input places.
+    void InitSpecialOrderBillboards();
     // The generals' portraits (DDModeBattle3DPortraits.cpp): built once for the player's army,
     // raised with the selection and their icons brought up to date every pass.
     void InitPortraits();

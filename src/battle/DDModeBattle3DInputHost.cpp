@@ -63,6 +63,7 @@ void CDDModeBattle3D::CreateInput()
     InitFormationOrderPanels(
         BTTL3D::GetPanelOrigin(g_dwEditionFlags, g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH));
     InitPortraits();
+    InitSpecialOrderBillboards();
     m_pInput->Init();
     // The panel that fits the empty selection shows, the other hides.
     m_pInput->RefreshOrderPanels();

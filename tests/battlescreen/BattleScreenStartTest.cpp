@@ -16,6 +16,7 @@
 #include "divisions/AfbtInfo.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
@@ -521,4 +522,40 @@ TEST_F(BattleScreenStartTest, EveryDivisionOfThePlayerHasAPortraitRaisedWhileSel
     EXPECT_EQ(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn,
               BTTL3D::GetHealthCell(true, true, pLeader->GetHealth(), 20));
     EXPECT_GT(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn, 0);
+}
+
+TEST_F(BattleScreenStartTest, TheAbilityRingHasItsBillboardsWhichShowTheReachInTheAbilitysKind)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const auto shown = [&]()
+    {
+        int32_t n = 0;
+        for (int32_t k = 0; k < CDDModeBattle3DInput::ABILITY_RING_MAX; ++k)
+        {
+            const CBillboardInst* pInst = scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID + k);
+            EXPECT_NE(pInst, nullptr) << k;
+            n += pInst && pInst->m_bVisible ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "hidden until an ability's reach is shown";
+    // The fire ability's reach: the ring widens pass by pass in the fire picture.
+    screen.GetInput()->ShowSpecialAbilityRadius(true, 0x2, CPoint2i(0, 0), 1500);
+    for (int i = 0; i < 40; ++i)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+    }
+    EXPECT_EQ(shown(), CDDModeBattle3DInput::GetAbilityRingCount(1500));
+    EXPECT_EQ(scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID)->m_pType, scene.GetBillboardType(6409));
+    screen.GetInput()->ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
+    EXPECT_EQ(shown(), 0);
 }

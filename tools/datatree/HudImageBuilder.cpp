@@ -3,7 +3,8 @@
 // the mission timer's panel, the checkpoint marker of the minimap (eight pulsing frames), the
 // end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, the textures of the destination and wind
 // markers with their two meshes, the formation-order panel's board, squares and page buttons, and
-// the strength and health bars and reward stars over the generals' portraits. Black pixels of the
+// the strength and health bars and reward stars over the generals' portraits, and the marks of the
+// special abilities' range ring. Black pixels of the
 // sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -282,6 +283,32 @@ CCanvas BigRewardStars()
     return c;
 }
 
+// A mark of the special abilities' range ring: a glowing dot in the colour of the ability's kind
+// on the colour key.
+CCanvas RingMark(uint32_t colour)
+{
+    CCanvas c(24, 24, DT_Rgb(TRANSPARENT));
+    c.FillCircle(12, 12, 9, DT_Rgb(colour));
+    c.Ring(12, 12, 9, 2.0f, DT_Rgb(0xF8F0D0));
+    return c;
+}
+CCanvas RingFire()
+{
+    return RingMark(0xE05020);
+}
+CCanvas RingBravery()
+{
+    return RingMark(0xE0C030);
+}
+CCanvas RingTactic()
+{
+    return RingMark(0x4080D0);
+}
+CCanvas RingHeal()
+{
+    return RingMark(0x40C050);
+}
+
 // A marker's texture: stripes of two colours, so that the turning mesh shows.
 CCanvas MarkerTexture(uint32_t a, uint32_t b)
 {
@@ -367,6 +394,10 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "bttl_icon_IfcMoraleStrengthBar.bmp", StrengthBar},
         {interface + "bttl_icon_IfcHealthBar.bmp", HealthBar},
         {"images\\cmn\\cmn_icon_BigGoldRewardStar.bmp", BigRewardStars},
+        {interface + "SpecialOrders\\SpecialOrder_Fire.bmp", RingFire},
+        {interface + "SpecialOrders\\SpecialOrder_Bravery.bmp", RingBravery},
+        {interface + "SpecialOrders\\SpecialOrder_Tactic.bmp", RingTactic},
+        {interface + "SpecialOrders\\SpecialOrder_Heal.bmp", RingHeal},
     };
     for (const auto& picture : pictures)
     {

@@ -34,7 +34,8 @@ int32_t GetStrengthRow(int32_t nUnits, int32_t nFullStrength, int32_t nRows)
 {
     if (nRows <= 0)
         return 0;
-    const double dRatio = nFullStrength > 0 ? std::min(1.0, static_cast<double>(std::max(nUnits, 0)) / nFullStrength) : 0.0;
+    const double dRatio =
+        nFullStrength > 0 ? std::min(1.0, static_cast<double>(std::max(nUnits, 0)) / nFullStrength) : 0.0;
     return nRows - 1 - static_cast<int32_t>(std::lround(dRatio * (nRows - 1)));
 }
 

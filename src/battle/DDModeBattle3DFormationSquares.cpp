@@ -56,9 +56,10 @@ void CDDModeBattle3D::InitFormationOrderPanels(CPoint2i origin)
     set.m_DivFormations.CollectByFlags(0, standard, true);
     for (const CDivFormation* pFormation : standard)
         divIDs.push_back(pFormation->m_nID);
-    const CDDImageSet* pArmyBorder = LoadPanelImage(*m_p3DScene, BORDER_IMAGE, CFormationOrderPanel::ARMY_IDS.nBorderSetID, 1);
-    const CPoint2i borderSize = pArmyBorder ? CPoint2i(pArmyBorder->GetCellWidth(), pArmyBorder->GetCellHeight())
-                                            : CPoint2i(0, 0);
+    const CDDImageSet* pArmyBorder =
+        LoadPanelImage(*m_p3DScene, BORDER_IMAGE, CFormationOrderPanel::ARMY_IDS.nBorderSetID, 1);
+    const CPoint2i borderSize =
+        pArmyBorder ? CPoint2i(pArmyBorder->GetCellWidth(), pArmyBorder->GetCellHeight()) : CPoint2i(0, 0);
     BuildFormationPanel(m_pInput->m_ArmyFormationPanel, armyIDs, origin, borderSize, true);
     BuildFormationPanel(m_pInput->m_DivFormationPanel, divIDs, origin, borderSize, false);
 }
@@ -87,7 +88,8 @@ void CDDModeBattle3D::BuildFormationPanel(CFormationOrderPanel& panel, const std
     const CPoint2i cell = pTemplate ? CPoint2i(pTemplate->GetCellWidth(), pTemplate->GetCellHeight()) : CPoint2i(0, 0);
     const int32_t nButtonDepth = nDepth + CFormationOrderPanel::SQUARE_DEPTH;
     CDDImageSet* pPrev = LoadPanelImage(*m_p3DScene, PREV_PAGE_IMAGE, ids.nPrevPageSetID, 2);
-    const CPoint2i prevAt = CFormationOrderPanel::GetSlotCell(CFormationOrderPanel::CELLS_PER_PAGE - 1, grid, cell, gap);
+    const CPoint2i prevAt =
+        CFormationOrderPanel::GetSlotCell(CFormationOrderPanel::CELLS_PER_PAGE - 1, grid, cell, gap);
     NewHiddenButton(*m_p3DScene, pPrev, ids.nPrevPageSpriteID, prevAt, nButtonDepth);
     CDDImageSet* pNext = LoadPanelImage(*m_p3DScene, NEXT_PAGE_IMAGE, ids.nNextPageSetID, 2);
     NewHiddenButton(*m_p3DScene, pNext, ids.nNextPageSpriteID,
@@ -122,6 +124,6 @@ void CDDModeBattle3D::DrawArmyFormationSquare(CDDImageSet* pImageSet, int32_t nA
 void CDDModeBattle3D::DrawDivFormationSquare(CDDImageSet* pImageSet, int32_t nDivFormationID)
 {
     if (pImageSet && pImageSet->GetImage())
-        BTTL3D::DrawDivFormationDots(*pImageSet->GetImage(), m_pBattle->m_LocalHumanPlayerFormationSet,
-                                     nDivFormationID, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags));
+        BTTL3D::DrawDivFormationDots(*pImageSet->GetImage(), m_pBattle->m_LocalHumanPlayerFormationSet, nDivFormationID,
+                                     BTTL3D::IsBasicPanelLayout(g_dwEditionFlags));
 }

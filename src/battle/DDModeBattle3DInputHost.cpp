@@ -7,11 +7,11 @@
 #include "battlefield/Battlefield.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "foundation/FlagWords.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
-#include "foundation/FlagWords.h"
 #include "ui/Renderer.h"
 #include "units/Unit.h"
 

@@ -67,8 +67,9 @@ void CDDModeBattle3D::LoadPortraitIconSets()
     m_p3DScene->NewImageSet(
         std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp")).c_str(),
         BTTL3D::STRENGTH_BAR_SET_ID, nStrengthRows, 5, nullptr, false);
-    m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcHealthBar.bmp")).c_str(),
-                            BTTL3D::HEALTH_BAR_SET_ID, bColumns ? 1 : 20, bColumns ? 20 : 1, nullptr, false);
+    m_p3DScene->NewImageSet(
+        std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcHealthBar.bmp")).c_str(),
+        BTTL3D::HEALTH_BAR_SET_ID, bColumns ? 1 : 20, bColumns ? 20 : 1, nullptr, false);
     m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath("images\\cmn\\cmn_icon_BigGoldRewardStar.bmp")).c_str(),
                             BTTL3D::STAR_SET_ID, 5, 1, nullptr, true);
     if (!IsBasic())
@@ -84,7 +85,8 @@ void CDDModeBattle3D::InitPortraits()
         return;
     LoadPortraitIconSets();
     const bool bBasic = IsBasic();
-    const int32_t nScreenHeight = g_pRenderer && g_pRenderer->GetHeight() > 0 ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT;
+    const int32_t nScreenHeight =
+        g_pRenderer && g_pRenderer->GetHeight() > 0 ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT;
     const int32_t nTop = BTTL3D::GetPortraitTop(bBasic, nScreenHeight);
     int32_t x = 10;
     for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
@@ -101,10 +103,9 @@ void CDDModeBattle3D::InitPortraits()
         const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::PORTRAIT_SET_OFFSET;
         if (!m_p3DScene->GetImageSet(nSetID))
             m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);
-        CDDSprite* pPortrait =
-            m_p3DScene->NewPortraitSprite2(nSetID, BTTL3D::PORTRAIT_SPRITE_BASE + n, pGeneral->GetName(),
-                                           BTTL3D::PORTRAIT_FONT, x, nTop, BTTL3D::PORTRAIT_DEPTH,
-                                           BTTL3D::GetPortraitLabelOffset(bBasic), true);
+        CDDSprite* pPortrait = m_p3DScene->NewPortraitSprite2(
+            nSetID, BTTL3D::PORTRAIT_SPRITE_BASE + n, pGeneral->GetName(), BTTL3D::PORTRAIT_FONT, x, nTop,
+            BTTL3D::PORTRAIT_DEPTH, BTTL3D::GetPortraitLabelOffset(bBasic), true);
         x += BTTL3D::GetPortraitStep(bBasic);
         if (!pPortrait)
             continue;

@@ -409,7 +409,8 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
     const CFormationOrderPanel& panel = Input().m_DivFormationPanel;
     ASSERT_TRUE(panel.m_bShown) << "the formation button opened no panel";
     ASSERT_GE(panel.m_FormIDsIndexedBySqNums.size(), 2u);
-    const CDDSprite* pSquare = Screen()->GetScrollScene()->GetSprite(CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + 1);
+    const CDDSprite* pSquare =
+        Screen()->GetScrollScene()->GetSprite(CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + 1);
     ASSERT_NE(pSquare, nullptr);
     ASSERT_TRUE(pSquare->IsVisible());
     Shot("command_formation_panel");

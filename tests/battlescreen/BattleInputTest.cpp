@@ -1006,7 +1006,8 @@ TEST_F(BattleInputFormationTest, ASquareOfTheDivisionPanelChangesTheSelectionsFo
     const int32_t nOld = Division(2).GetFormationID();
     const auto other = std::find_if(m_DivIDs.begin(), m_DivIDs.end(), [&](int32_t id) { return id != nOld; });
     ASSERT_NE(other, m_DivIDs.end());
-    const int32_t nSquare = CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + static_cast<int32_t>(other - m_DivIDs.begin());
+    const int32_t nSquare =
+        CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + static_cast<int32_t>(other - m_DivIDs.begin());
     // The formation button opens the panel; its release keeps it open with the order waiting.
     Click(131);
     EXPECT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
@@ -1061,7 +1062,8 @@ TEST_F(BattleInputFormationTest, PressesElsewhereCloseThePanelsAndPagesTurn)
 TEST_F(BattleInputFormationTest, TheArmyPanelFormsTheArmyUpAroundItsPoint)
 {
     const int32_t nFormation = m_ArmyIDs.back();
-    const int32_t nSquare = CFormationOrderPanel::ARMY_IDS.nSquareSpriteBase + static_cast<int32_t>(m_ArmyIDs.size()) - 1;
+    const int32_t nSquare =
+        CFormationOrderPanel::ARMY_IDS.nSquareSpriteBase + static_cast<int32_t>(m_ArmyIDs.size()) - 1;
     ASSERT_LT(m_ArmyIDs.size(), 16u);
     Click(CDDModeBattle3DInput::ARMY_FORMATION_BUTTON_ID);
     EXPECT_TRUE(m_pInput->m_ArmyFormationPanel.m_bShown);
@@ -1076,7 +1078,8 @@ TEST_F(BattleInputFormationTest, TheArmyPanelFormsTheArmyUpAroundItsPoint)
     EXPECT_EQ(record.GetOrder()->m_ptTarget, Battle().GetLocalArmy()->m_ptPosition);
     // At its step every division of the army's slots gets the slot's division formation.
     RunSteps(4);
-    const CArmyFormation* pFormation = Battle().m_LocalHumanPlayerFormationSet.m_ArmyFormations.GetFormation(nFormation);
+    const CArmyFormation* pFormation =
+        Battle().m_LocalHumanPlayerFormationSet.m_ArmyFormations.GetFormation(nFormation);
     ASSERT_NE(pFormation, nullptr);
     EXPECT_EQ(Division(0).m_Order.m_nFormationID, pFormation->m_anSlotValueA[0]);
     // A playback makes no record from the panels.

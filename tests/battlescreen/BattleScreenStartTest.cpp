@@ -441,7 +441,8 @@ TEST_F(BattleScreenStartTest, TheFormationPanelsHoldAHiddenSquareWithTheDotsOfEv
     CDDModeBattle3D& screen = Start(pSetup);
     ASSERT_NE(screen.GetInput(), nullptr);
     C3DScrollScene& scene = *screen.GetScrollScene();
-    for (const CFormationOrderPanel* pPanel : {&screen.GetInput()->m_ArmyFormationPanel, &screen.GetInput()->m_DivFormationPanel})
+    for (const CFormationOrderPanel* pPanel :
+         {&screen.GetInput()->m_ArmyFormationPanel, &screen.GetInput()->m_DivFormationPanel})
     {
         const CFormationOrderPanel::SIds& ids = pPanel->GetIds();
         ASSERT_FALSE(pPanel->m_FormIDsIndexedBySqNums.empty()) << ids.nBorderSpriteID;
@@ -502,7 +503,8 @@ TEST_F(BattleScreenStartTest, EveryDivisionOfThePlayerHasAPortraitRaisedWhileSel
         const CDDSprite* pHealth = scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + n);
         ASSERT_NE(pStrength, nullptr);
         ASSERT_NE(pHealth, nullptr);
-        EXPECT_EQ(pHealth->m_nColumn, BTTL3D::GetHealthCell(true, true, pDivision->GetLeaderUnit(false, true, false)->GetHealth(), 20));
+        EXPECT_EQ(pHealth->m_nColumn,
+                  BTTL3D::GetHealthCell(true, true, pDivision->GetLeaderUnit(false, true, false)->GetHealth(), 20));
     }
     // Selecting division 1 raises its portrait on the next pass; the others stay.
     const int32_t nFirst = divisions.front()->GetDivisionNo();
@@ -510,7 +512,8 @@ TEST_F(BattleScreenStartTest, EveryDivisionOfThePlayerHasAPortraitRaisedWhileSel
     screen.Action();
     g_dwNow += screen.GetStepInterval();
     screen.Action();
-    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + nFirst)->GetPosition().y, 768 - 138 - BTTL3D::PORTRAIT_RAISE);
+    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + nFirst)->GetPosition().y,
+              768 - 138 - BTTL3D::PORTRAIT_RAISE);
     EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + divisions.back()->GetDivisionNo())->GetPosition().y,
               768 - 138);
     // The leader's wounds show on the bar at the next pass.
@@ -555,7 +558,8 @@ TEST_F(BattleScreenStartTest, TheAbilityRingHasItsBillboardsWhichShowTheReachInT
         screen.Action();
     }
     EXPECT_EQ(shown(), CDDModeBattle3DInput::GetAbilityRingCount(1500));
-    EXPECT_EQ(scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID)->m_pType, scene.GetBillboardType(6409));
+    EXPECT_EQ(scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID)->m_pType,
+              scene.GetBillboardType(6409));
     screen.GetInput()->ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
     EXPECT_EQ(shown(), 0);
 }

@@ -1,8 +1,8 @@
 // The formation-order panels apart from the scene: the slot tables for one page, for pages with a
 // page-turn cell and for more formations than squares; the paging; the cells of both layouts; and
 // the dots a formation draws into its square's picture; and the cells of the portraits' icons.
-#include "battle/BattlePortraitIcons.h"
 #include "battle/FormationOrderPanel.h"
+#include "battle/BattlePortraitIcons.h"
 #include "divisions/FormationSet.h"
 #include "ui/MyImage.h"
 
@@ -35,8 +35,12 @@ TEST(FormationOrderPanel, SlotsFillPagesWithTheTurnCellLast)
         int32_t nPages;
     };
     const SCase cases[] = {
-        {0, 0, {}, 0},           {1, 1, {}, 1},          {16, 16, {}, 1},
-        {17, 19, {15, 18}, 2},   {30, 32, {15, 31}, 2},  {31, 34, {15, 31, 33}, 3},
+        {0, 0, {}, 0},
+        {1, 1, {}, 1},
+        {16, 16, {}, 1},
+        {17, 19, {15, 18}, 2},
+        {30, 32, {15, 31}, 2},
+        {31, 34, {15, 31, 33}, 3},
         {46, 50, {15, 31, 47, 49}, 4},
     };
     for (const SCase& c : cases)
@@ -46,8 +50,8 @@ TEST(FormationOrderPanel, SlotsFillPagesWithTheTurnCellLast)
         int32_t k = 0;
         for (size_t s = 0; s < slots.size(); ++s)
         {
-            const bool bTurn = std::find(c.turnSlots.begin(), c.turnSlots.end(), static_cast<int32_t>(s)) !=
-                               c.turnSlots.end();
+            const bool bTurn =
+                std::find(c.turnSlots.begin(), c.turnSlots.end(), static_cast<int32_t>(s)) != c.turnSlots.end();
             EXPECT_EQ(slots[s], bTurn ? TURN : SQ + k++) << c.nFormations << " slot " << s;
         }
         EXPECT_EQ(k, c.nFormations) << "every formation has its square";

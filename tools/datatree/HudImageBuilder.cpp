@@ -213,8 +213,7 @@ CCanvas FormationPageButton(bool bNext)
     for (int k = 0; k < 2; ++k)
     {
         const float x0 = static_cast<float>(k * W);
-        c.FillRoundRectGradient(x0 + 1, 1, x0 + W - 1, H - 1.0f, 4, DT_Rgb(k ? 0x8A7036 : 0x6A5020),
-                                DT_Rgb(0x2A2010));
+        c.FillRoundRectGradient(x0 + 1, 1, x0 + W - 1, H - 1.0f, 4, DT_Rgb(k ? 0x8A7036 : 0x6A5020), DT_Rgb(0x2A2010));
         const float tip = bNext ? x0 + 34 : x0 + 14, back = bNext ? x0 + 16 : x0 + 32;
         c.FillPolygon({{tip, H / 2.0f}, {back, 5}, {back, H - 5.0f}}, DT_Rgb(0xF0E0B0));
         c.Bevel(k * W, 0, k * W + W, H, 2, 0.5f, k == 1);

@@ -28,6 +28,8 @@ class CBillboardInst;
 class CDDImageSet;
 class CDDModeBattle3DInput;
 class CDDSprite;
+class CDivision;
+class CPopupMsgDataSet;
 class CPerson;
 class CFormationOrderPanel;
 class CScenePicker;
@@ -251,6 +253,13 @@ public:
     void InitFormationOrderPanels(CPoint2i origin);
     void DrawArmyFormationSquare(CDDImageSet* pImageSet, int32_t nArmyFormationID);
     void DrawDivFormationSquare(CDDImageSet* pImageSet, int32_t nDivFormationID);
+    // The generals' pop-up messages (DDModeBattle3DPopups.cpp): the first due message opens as a
+    // talk bubble once no dialog is open; an open one closes after its display time.
+    bool ShowNextPopup();
+    void DisplayPopup(const CPopupMsgDataSet& message);
+    void ClosePopupAfterItsTime(DWORD dwNow);
+    // The division a message's subject names (the division itself or its general); null for none.
+    CDivision* FindPopupDivision(const void* pSubject) const;
     // The special abilities' range ring (DDModeBattle3DAbilityRing.cpp): its pictures and its
     // hidden billboards, which the input places.
     void InitSpecialOrderBillboards();

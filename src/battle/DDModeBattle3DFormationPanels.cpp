@@ -116,7 +116,11 @@ int32_t CDDModeBattle3DInput::ReleaseFormationPanel(CFormationOrderPanel& panel,
     }
     if (nSpriteID == ids.nPrevPageSpriteID || nSpriteID == ids.nNextPageSpriteID)
     {
-        ShowFormationPage(panel, panel.m_nFormPage + (nSpriteID == ids.nPrevPageSpriteID ? -1 : 1));
+        const int32_t nPage = panel.m_nFormPage + (nSpriteID == ids.nPrevPageSpriteID ? -1 : 1);
+        if (&panel == &m_ArmyFormationPanel)
+            ShowArmyFormationPage(nPage);
+        else
+            ShowDivFormationPage(nPage);
         return -1;
     }
     const int32_t nFormationID = panel.GetFormationOfSprite(nSpriteID);

@@ -4,7 +4,7 @@
 // end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, the textures of the destination and wind
 // markers with their two meshes, the formation-order panel's board, squares and page buttons, and
 // the strength and health bars and reward stars over the generals' portraits, and the marks of the
-// special abilities' range ring. Black pixels of the
+// special abilities' range ring, and the generals' talk bubble. Black pixels of the
 // sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -308,6 +308,18 @@ CCanvas RingHeal()
     return RingMark(0x40C050);
 }
 
+// The talk bubble of a general's word: a parchment with the portrait's frame at its left and room
+// for two lines of text beside it.
+CCanvas TalkBubble()
+{
+    constexpr int W = 720, H = 100;
+    CCanvas c(W, H, DT_Rgb(0x201A10));
+    c.FillRoundRectGradient(2, 2, W - 2.0f, H - 2.0f, 14, DT_Rgb(0xF2E6C4), DT_Rgb(0xD8C89C));
+    c.FillRoundRect(12, 6, 84, 92, 4, DT_Rgb(BRASS_DARK));
+    c.Bevel(0, 0, W, H, 3, 0.5f);
+    return c;
+}
+
 // A marker's texture: stripes of two colours, so that the turning mesh shows.
 CCanvas MarkerTexture(uint32_t a, uint32_t b)
 {
@@ -393,6 +405,7 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "bttl_icon_IfcMoraleStrengthBar.bmp", StrengthBar},
         {interface + "bttl_icon_IfcHealthBar.bmp", HealthBar},
         {"images\\cmn\\cmn_icon_BigGoldRewardStar.bmp", BigRewardStars},
+        {interface + "bttl_dlg_popup_talk_bubble.bmp", TalkBubble},
         {interface + "SpecialOrders\\SpecialOrder_Fire.bmp", RingFire},
         {interface + "SpecialOrders\\SpecialOrder_Bravery.bmp", RingBravery},
         {interface + "SpecialOrders\\SpecialOrder_Tactic.bmp", RingTactic},

@@ -5,7 +5,9 @@
 #include "../datatree/SharedTreeTest.h"
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
+#include "battle/DlgBttlArmyPopupMsg.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
@@ -562,4 +564,52 @@ TEST_F(BattleScreenStartTest, TheAbilityRingHasItsBillboardsWhichShowTheReachInT
               scene.GetBillboardType(6409));
     screen.GetInput()->ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndCloseAfterTheirTime)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    screen.Action(); // the loading dialog closes
+    ASSERT_EQ(screen.GetDialog(), nullptr);
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    CDivision* pDivision = nullptr;
+    for (CDivision* pCandidate : pArmy->m_DivList)
+        pDivision = pCandidate;
+    ASSERT_NE(pDivision, nullptr);
+    // A message due later waits; the one after it that is due now is shown first, spoken by the
+    // division's general; the army's list is emptied into the battle's.
+    pArmy->m_PopupMsgList.Add(new CPopupMsgDataSet(52, nullptr, 0, 1000000, -1, -1, CPoint2i(), CPoint2i()));
+    pArmy->PostPopupMessage(13, pDivision);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    const auto* pPopup = dynamic_cast<const CDlgBttlArmyPopupMsg*>(screen.GetDialog());
+    ASSERT_NE(pPopup, nullptr) << "no bubble";
+    EXPECT_EQ(pPopup->m_nTextID, BTTL3D::POPUP_DIALOG_ID);
+    EXPECT_EQ(pPopup->m_nTextIndex, 2924);
+    EXPECT_EQ(pPopup->m_nSquareNumber, pDivision->GetDivisionNo());
+    EXPECT_EQ(pPopup->m_dwDisplayTime, 7000u);
+    EXPECT_FALSE(pPopup->m_bModal) << "the battle goes on under it";
+    EXPECT_TRUE(pArmy->m_PopupMsgList.IsEmpty());
+    EXPECT_EQ(screen.GetBattle()->m_PopupMsgList.GetCount(), 1);
+    // While it is open nothing else opens; after 7 s it closes, and the waiting one is not due.
+    const int32_t nSteps = screen.GetStepCount();
+    pArmy->PostPopupMessage(14, static_cast<void*>(nullptr));
+    g_dwNow += 3000;
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), pPopup);
+    EXPECT_FALSE(pArmy->m_PopupMsgList.IsEmpty()) << "moved over only without a dialog";
+    EXPECT_GT(screen.GetStepCount(), nSteps);
+    g_dwNow += 4100;
+    screen.Action();
+    screen.Action();
+    const auto* pNext = dynamic_cast<const CDlgBttlArmyPopupMsg*>(screen.GetDialog());
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->m_nTextIndex, 2925) << "the next due message, spoken by nobody";
+    EXPECT_EQ(pNext->m_nSquareNumber, -1);
 }

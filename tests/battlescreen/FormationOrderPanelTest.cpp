@@ -2,6 +2,7 @@
 // page-turn cell and for more formations than squares; the paging; the cells of both layouts; and
 // the dots a formation draws into its square's picture; and the cells of the portraits' icons.
 #include "battle/FormationOrderPanel.h"
+#include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
 #include "divisions/FormationSet.h"
 #include "ui/MyImage.h"
@@ -243,4 +244,38 @@ TEST(BattlePortraitIcons, StarsStrengthMoraleAndHealthCells)
     EXPECT_TRUE(BTTL3D::HasBigPortrait(24));
     EXPECT_EQ(BTTL3D::GetPortraitTop(false, 768), 630);
     EXPECT_EQ(BTTL3D::GetPortraitTop(true, 768), 670);
+}
+
+TEST(BattlePopupTable, TextsDisplayTimesAndThePlaceOfTheBubble)
+{
+    struct SCase
+    {
+        int32_t nMessage;
+        bool bFlagged;
+        bool bShown;
+        int32_t nText;
+        uint32_t nMs;
+    };
+    const SCase cases[] = {
+        {9, true, true, 4865, 7000},  {9, false, true, 2920, 7000}, {35, true, false, 0, 7000},
+        {52, true, true, 3676, 3500}, {59, true, true, 3683, 3500}, {60, true, true, 3693, 4500},
+        {64, true, true, 4926, 4500}, {78, true, true, 4194, 7000}, {46, true, false, 0, 2000},
+        {0, true, false, 0, 7000},    {-3, true, false, 0, 7000},  {79, true, false, 0, 7000},
+    };
+    for (const SCase& c : cases)
+    {
+        int32_t nText = 0;
+        EXPECT_EQ(BTTL3D::GetPopupTextIndex(c.nMessage, c.bFlagged, nText), c.bShown) << c.nMessage;
+        if (c.bShown)
+        {
+            EXPECT_EQ(nText, c.nText) << c.nMessage;
+        }
+        EXPECT_EQ(BTTL3D::GetPopupDisplayTime(c.nMessage), c.nMs) << c.nMessage;
+    }
+    // The portrait and the text at their screen points; the bubble's corner just before them.
+    const BTTL3D::SPopupLayout layout = BTTL3D::GetPopupLayout(CPoint2i(1024, 768), true);
+    EXPECT_EQ(layout.ptPortrait, CPoint2i(191, 538));
+    EXPECT_EQ(layout.ptText, CPoint2i(291, 553));
+    EXPECT_EQ(layout.ptDialog, CPoint2i(175, 528));
+    EXPECT_EQ(BTTL3D::GetPopupLayout(CPoint2i(1024, 768), false).ptPortrait, CPoint2i(55, 538));
 }

@@ -125,14 +125,16 @@ void CDDModeBattle3D::UpdatePortraits()
     {
         CDDSprite* pPortrait = m_p3DScene->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
         CDivision* pDivision = pArmy->GetDivision(n, false);
-        if (!pPortrait || !pDivision || pDivision->m_bEliminated)
+        if (!pPortrait || !pDivision)
             continue;
-        // The selected divisions' portraits stand raised.
+        // The selected divisions' portraits stand raised; a division gone from the field keeps its
+        // icons as they were.
         const bool bSelected = m_pInput && m_pInput->GetSelection().Contains(n);
         const int32_t y = bSelected ? nTop - BTTL3D::PORTRAIT_RAISE : nTop;
         if (pPortrait->GetPosition().y != y)
             pPortrait->SetPosition(pPortrait->GetPosition().x, y, false);
-        RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex, false);
+        if (!pDivision->m_bEliminated)
+            RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex, false);
     }
 }
 

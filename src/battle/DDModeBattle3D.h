@@ -29,6 +29,7 @@ class CDDImageSet;
 class CDDModeBattle3DInput;
 class CDDSprite;
 class CDivision;
+class CDlgBttlArmyPopupMsg;
 class CPopupMsgDataSet;
 class CPerson;
 class CFormationOrderPanel;
@@ -258,6 +259,8 @@ public:
     bool ShowNextPopup();
     void DisplayPopup(const CPopupMsgDataSet& message);
     void ClosePopupAfterItsTime(DWORD dwNow);
+    // A closed pop-up that told of lost reserves takes the reserve division's portrait away.
+    void CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup);
     // The division a message's subject names (the division itself or its general); null for none.
     CDivision* FindPopupDivision(const void* pSubject) const;
     // The special abilities' range ring (DDModeBattle3DAbilityRing.cpp): its pictures and its

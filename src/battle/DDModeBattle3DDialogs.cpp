@@ -6,6 +6,7 @@
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DlgBttlArmyPopupMsg.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -194,6 +195,8 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
             if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_p3DScene->GetSprite(RETREAT_BUTTON_SPRITE)))
                 pButton->SetActive(false);
     }
+    else if (auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(pDialog))
+        CloseLostReserveDivisions(*pPopup);
     return 0;
 }
 

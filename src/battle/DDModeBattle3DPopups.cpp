@@ -4,11 +4,14 @@
 // A message's subject may be a general or his division: the speaker is found by comparing it with
 // the divisions of the field, never by reading it.
 #include "battle/BattlePopupTable.h"
+#include "battle/BattlePortraitIcons.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
 #include "battle/DlgBttlArmyPopupMsg.h"
 
 #include "army/Army.h"
 #include "divisions/Division.h"
+#include "engine3d/3DScrollScene.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -17,6 +20,7 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
+#include "ui/DDSprite.h"
 #include "ui/Renderer.h"
 
 #include <string>
@@ -27,6 +31,11 @@ constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_C
 const char* const TALK_BUBBLE = "Images\\bttl\\interface\\bttl_dlg_popup_talk_bubble.bmp";
 const char* const GENERIC_PORTRAIT = "Images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp";
 constexpr int32_t LAST_DIVISION_NO = 24;
+// The texts that announce the loss of the reserves, and the reserves' division numbers.
+constexpr int32_t LOST_RESERVES_TEXT = 2903;
+constexpr int32_t LAST_RESERVES_TEXT = 2906;
+constexpr int32_t RESERVE_FIRST = 12;
+constexpr int32_t RESERVE_LAST = 17;
 
 // The "Medium" picture beside a portrait file.
 std::string MediumPortrait(const std::string& file)
@@ -83,11 +92,11 @@ void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
     const CPoint2i screen = g_pRenderer && g_pRenderer->GetWidth() > 0
                                 ? CPoint2i(g_pRenderer->GetWidth(), g_pRenderer->GetHeight())
                                 : CPoint2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-    const BTTL3D::SPopupLayout layout =
-        BTTL3D::GetPopupLayout(screen, (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0);
-    auto* pDialog = new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
-                                             layout.ptDialog, layout.ptPortrait, nTextIndex,
-                                             layout.ptText - layout.ptDialog);
+    const BTTL3D::SPopupLayout layout = BTTL3D::GetPopupLayout(
+        screen, (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0);
+    auto* pDialog =
+        new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
+                                 layout.ptDialog, layout.ptPortrait, nTextIndex, layout.ptText - layout.ptDialog);
     pDialog->m_dwDisplayTime = BTTL3D::GetPopupDisplayTime(message.m_nMessageID);
     pDialog->m_nSquareNumber = pDivision ? pDivision->GetDivisionNo() : -1;
     OpenOrQueueDialog(pDialog);
@@ -98,4 +107,20 @@ void CDDModeBattle3D::ClosePopupAfterItsTime(DWORD dwNow)
     auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(m_pDialog);
     if (pPopup && !pPopup->m_bModal && dwNow - m_dwDialogOpenedTime > pPopup->m_dwDisplayTime)
         pPopup->m_bCloseRequested = true;
+}
+
+void CDDModeBattle3D::CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup)
+{
+    // The words that the reserves are lost take their portraits off the panel. The division's
+    // state is the battle's: the screen only stops showing it.
+    if (popup.m_nTextIndex != LOST_RESERVES_TEXT && popup.m_nTextIndex != LAST_RESERVES_TEXT)
+        return;
+    const int32_t nSquare = popup.m_nSquareNumber;
+    if (nSquare < RESERVE_FIRST || nSquare > RESERVE_LAST || !m_p3DScene)
+        return;
+    m_PortraitTops.erase(nSquare);
+    for (int32_t nBase : {BTTL3D::PORTRAIT_SPRITE_BASE, CDDModeBattle3DInput::WOUNDED_MARKER_FIRST,
+                          CDDModeBattle3DInput::DEAD_MARKER_FIRST})
+        if (CDDSprite* pSprite = m_p3DScene->GetSprite(nBase + nSquare))
+            pSprite->SetVisible(false);
 }

@@ -134,7 +134,8 @@ void CDDModeBattle3D::UpdatePortraits()
         if (pPortrait->GetPosition().y != y)
             pPortrait->SetPosition(pPortrait->GetPosition().x, y, false);
         if (!pDivision->m_bEliminated)
-            RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex, false);
+            RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex,
+                                        false);
     }
 }
 

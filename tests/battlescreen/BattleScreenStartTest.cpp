@@ -7,10 +7,10 @@
 #include "battle/BattleEndDialogRules.h"
 #include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
-#include "battle/DlgBttlArmyPopupMsg.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DlgBttlArmyPopupMsg.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -612,4 +612,37 @@ TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndClose
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->m_nTextIndex, 2925) << "the next due message, spoken by nobody";
     EXPECT_EQ(pNext->m_nSquareNumber, -1);
+}
+
+TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortraitAway)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    // A reserve's portrait, as the reserves' arrival shows it.
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CDDSprite* pReserve = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 12);
+    if (!pReserve)
+        pReserve = scene.NewSprite2(scene.GetImageSet(BTTL3D::STRENGTH_BAR_SET_ID), BTTL3D::PORTRAIT_SPRITE_BASE + 12,
+                                    0, 600, 1);
+    ASSERT_NE(pReserve, nullptr);
+    struct SCase
+    {
+        int32_t nTextIndex;
+        int32_t nSquare;
+        bool bHidden;
+    };
+    const SCase cases[] = {{2913, 12, false}, {2903, 5, false}, {2903, 12, true}, {2906, 12, true}};
+    for (const SCase& c : cases)
+    {
+        pReserve->SetVisible(true);
+        CDlgBttlArmyPopupMsg popup("", "", CPoint2i(0, 0), CPoint2i(0, 0), c.nTextIndex, CPoint2i(0, 0));
+        popup.m_nSquareNumber = c.nSquare;
+        screen.HandleDialogClosing(&popup);
+        EXPECT_EQ(pReserve->IsVisible(), !c.bHidden) << c.nTextIndex << " " << c.nSquare;
+    }
 }

@@ -260,7 +260,7 @@ TEST(BattlePopupTable, TextsDisplayTimesAndThePlaceOfTheBubble)
         {9, true, true, 4865, 7000},  {9, false, true, 2920, 7000}, {35, true, false, 0, 7000},
         {52, true, true, 3676, 3500}, {59, true, true, 3683, 3500}, {60, true, true, 3693, 4500},
         {64, true, true, 4926, 4500}, {78, true, true, 4194, 7000}, {46, true, false, 0, 2000},
-        {0, true, false, 0, 7000},    {-3, true, false, 0, 7000},  {79, true, false, 0, 7000},
+        {0, true, false, 0, 7000},    {-3, true, false, 0, 7000},   {79, true, false, 0, 7000},
     };
     for (const SCase& c : cases)
     {

@@ -6,7 +6,7 @@
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "battle/DlgBttlArmyPopupMsg.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"

@@ -7,7 +7,7 @@
 #include "battle/BattlePortraitIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "battle/DlgBttlArmyPopupMsg.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 
 #include "army/Army.h"
 #include "divisions/Division.h"

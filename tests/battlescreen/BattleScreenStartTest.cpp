@@ -10,7 +10,7 @@
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "battle/DlgBttlArmyPopupMsg.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"

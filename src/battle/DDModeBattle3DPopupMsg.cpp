@@ -1,4 +1,4 @@
-#include "battle/DlgBttlArmyPopupMsg.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 
 #include "battle/BattlePopupTable.h"
 #include "dialogs/DialogHelpers.h"

@@ -637,7 +637,12 @@ int32_t CDDModeBattle3D::SpecificAction()
     if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver)
         HandOverAtEnd();
     if (m_bStarted && !IsModeChangePending())
+    {
         ServiceDialogQueue();
+        // The generals' words: an open one ends after its time, the next due one opens.
+        ClosePopupAfterItsTime(dwNow);
+        ShowNextPopup();
+    }
     return CDDMode::SpecificAction();
 }
 

@@ -27,6 +27,12 @@ class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
 class CDDModeBattle3DInput;
+class CDDSprite;
+class CDivision;
+class CDlgBttlArmyPopupMsg;
+class CPopupMsgDataSet;
+class CPerson;
+class CFormationOrderPanel;
 class CScenePicker;
 class CMesh;
 class CMeshInst;
@@ -243,6 +249,29 @@ public:
     bool ReleaseEndButton(CPoint2i ptMouse);
     // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
     void InitOrderPanels();
+    // The formation-order panels (DDModeBattle3DFormationSquares.cpp), built after the command
+    // panels at their origin; a square's picture gets its formation's dots.
+    void InitFormationOrderPanels(CPoint2i origin);
+    void DrawArmyFormationSquare(CDDImageSet* pImageSet, int32_t nArmyFormationID);
+    void DrawDivFormationSquare(CDDImageSet* pImageSet, int32_t nDivFormationID);
+    // The generals' pop-up messages (DDModeBattle3DPopups.cpp): the first due message opens as a
+    // talk bubble once no dialog is open; an open one closes after its display time.
+    bool ShowNextPopup();
+    void DisplayPopup(const CPopupMsgDataSet& message);
+    void ClosePopupAfterItsTime(DWORD dwNow);
+    // A closed pop-up that told of lost reserves takes the reserve division's portrait away.
+    void CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup);
+    // The division a message's subject names (the division itself or its general); null for none.
+    CDivision* FindPopupDivision(const void* pSubject) const;
+    // The special abilities' range ring (DDModeBattle3DAbilityRing.cpp): its pictures and its
+    // hidden billboards, which the input places.
+    void InitSpecialOrderBillboards();
+    // The generals' portraits (DDModeBattle3DPortraits.cpp): built once for the player's army,
+    // raised with the selection and their icons brought up to date every pass.
+    void InitPortraits();
+    void UpdatePortraits();
+    void RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig, int32_t nArmy,
+                                     bool bRedCross);
 
 protected:
     bool HandleBattleEscKey() override;
@@ -366,5 +395,10 @@ private:
     void ConfirmRetreat();
     void ShowEndButton(bool bShow);
     CDDImageSet* GetPanelImageSet(int32_t nSetID);
+    void LoadPortraitIconSets();
+    // The big portraits made, by division number: their top when not raised.
+    std::map<int32_t, int32_t> m_PortraitTops;
+    void BuildFormationPanel(CFormationOrderPanel& panel, const std::vector<int32_t>& formationIDs, CPoint2i origin,
+                             CPoint2i borderSize, bool bArmy);
     bool BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin, bool bLatching);
 };

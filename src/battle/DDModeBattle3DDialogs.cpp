@@ -6,6 +6,7 @@
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -194,14 +195,18 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
             if (auto* pButton = dynamic_cast<CDDCmdBtn*>(m_p3DScene->GetSprite(RETREAT_BUTTON_SPRITE)))
                 pButton->SetActive(false);
     }
+    else if (auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(pDialog))
+        CloseLostReserveDivisions(*pPopup);
     return 0;
 }
 
 int32_t CDDModeBattle3D::HandleEscMenuClosing(CDDDialog* pEscMenu)
 {
-    // The pace the player chose in the options.
+    // The pace and the scrolling the player chose in the options.
     if (g_pOptionsInfo && g_pOptionsInfo->m_nStepInterval > 0)
         SetStepInterval(static_cast<DWORD>(g_pOptionsInfo->m_nStepInterval));
+    if (g_pOptionsInfo && m_pInput)
+        m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
     return CDDMode::HandleEscMenuClosing(pEscMenu);
 }
 

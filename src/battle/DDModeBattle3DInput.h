@@ -9,6 +9,7 @@
 #pragma once
 
 #include "battle/DivisionSelection.h"
+#include "battle/FormationOrderPanel.h"
 #include "battle/PlayerOrders.h"
 #include "foundation/Edition.h"
 #include "foundation/Orientation.h"
@@ -194,6 +195,15 @@ public:
     // A division order button (123 to 132) pressed with a selection: its order waits for a target,
     // waits for the release (regroup, retreat, formation) or is issued at once (stop).
     void PressDivisionButton(int32_t nButtonID);
+    // The portraits of the player's divisions (149 + n) and their wounded (250 + n) and dead
+    // (275 + n) markers: a press selects or deselects division n.
+    static constexpr int32_t PORTRAIT_SPRITE_FIRST = 149;
+    static constexpr int32_t WOUNDED_MARKER_FIRST = 250;
+    static constexpr int32_t DEAD_MARKER_FIRST = 275;
+    static constexpr int32_t PORTRAIT_SPAN = 25;
+    // The division of a portrait or marker sprite; -1 for another sprite.
+    static int32_t GetPortraitDivision(int32_t nSpriteID);
+    void PressPortrait(int32_t nSpriteID, WPARAM wParam);
     static void DecodeUnitBillboardId(int32_t nID, int32_t& nArmy, int32_t& nDivNo, int32_t& nBattNo, int32_t& nUnitNo);
 
     // --- Selection and orders ---
@@ -276,6 +286,27 @@ public:
     // ground there.
     void PlaceDestinationMarker(int32_t nMarkerID = DEST_MARKER_TOP_ID);
 
+    // --- Formation-order panels (DDModeBattle3DFormationPanels.cpp) ---
+    // The army order of a new army formation and the army formation button.
+    static constexpr int32_t ARMY_FORMATION_ORDER = 10;
+    static constexpr int32_t ARMY_FORMATION_BUTTON_ID = 12;
+    void ShowArmyFormationPanel();
+    void HideArmyFormationPanel();
+    void ShowDivFormationPanel();
+    // Also ends the division request's waiting formation order.
+    void HideDivFormationPanel();
+    // Turns to the page (wrapping); a panel of one page only shows.
+    void ShowArmyFormationPage(int32_t nPage);
+    void ShowDivFormationPage(int32_t nPage);
+    // The army formation button pressed: the army panel opens for the army's formation order.
+    void PressArmyFormationButton();
+    // A chosen square: the army forms up around its point, or the selected divisions change
+    // formation where they stand (the edition without a flag waits for a target instead).
+    void ChooseArmyFormation(int32_t nFormationID);
+    void ChooseDivFormation(int32_t nFormationID);
+    CFormationOrderPanel m_ArmyFormationPanel{CFormationOrderPanel::ARMY_IDS};
+    CFormationOrderPanel m_DivFormationPanel{CFormationOrderPanel::DIV_IDS};
+
     // --- Random events (DDModeBattle3DRandomEvents.cpp) ---
     // Every this many steps, while the switch is on, the player's army gets an order nobody gave.
     static constexpr int32_t RANDOM_EVENT_STEPS = 100;
@@ -356,6 +387,14 @@ private:
     void FinishFacingDrag();
     void SetSelectionBox(const CRect2i& rc);
     void SetSpriteVisible(int32_t nID, bool bVisible);
+    void ShowFormationPanel(CFormationOrderPanel& panel, bool bShow);
+    void ShowFormationPage(CFormationOrderPanel& panel, int32_t nPage);
+    // The press: a panel pressed outside its border closes; an entry of a page shown is marked.
+    void PressFormationPanels(bool bSprite, int32_t nSpriteID);
+    // The release over the marked entry turns the page or gives the square's formation (-1
+    // otherwise); released elsewhere the panel closes.
+    int32_t ReleaseFormationPanel(CFormationOrderPanel& panel, bool bSprite, int32_t nSpriteID);
+    void ReleaseFormationPanels(bool bSprite, int32_t nSpriteID);
 
     CBattleInputHost& m_Host;
     CBattlePicker& m_Picker;

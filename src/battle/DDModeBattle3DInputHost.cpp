@@ -3,13 +3,16 @@
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 
+#include "battle/BattleCommandPanels.h"
 #include "battlefield/Battlefield.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "foundation/FlagWords.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
+#include "ui/Renderer.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -57,6 +60,10 @@ void CDDModeBattle3D::CreateInput()
     m_pInput = std::make_unique<CDDModeBattle3DInput>(*m_pInputHost, *m_pPicker);
     if (g_pOptionsInfo)
         m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
+    InitFormationOrderPanels(
+        BTTL3D::GetPanelOrigin(g_dwEditionFlags, g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH));
+    InitPortraits();
+    InitSpecialOrderBillboards();
     m_pInput->Init();
     // The panel that fits the empty selection shows, the other hides.
     m_pInput->RefreshOrderPanels();
@@ -67,6 +74,7 @@ void CDDModeBattle3D::UpdateInputView()
     if (!m_pInput || !m_p3DScene)
         return;
     m_pInput->UpdateAbilityRing();
+    UpdatePortraits();
     // ':' hides every soldier from the view (not from the battle).
     if (!m_pInput->m_bAllUnitsVisible)
         for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())

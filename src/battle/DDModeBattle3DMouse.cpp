@@ -171,6 +171,7 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
     CDivOrderRequest& div = m_Orders.m_DivOrderRequest;
     SPickedSprite sprite;
     const bool bSprite = m_Picker.GetSpriteAt(Mouse(), sprite);
+    PressFormationPanels(bSprite, sprite.nID);
     CPoint2i ptMiniMap;
     if (bSprite && sprite.nID == MINIMAP_SPRITE_ID && m_Picker.GetMiniMapFieldPoint(Mouse(), ptMiniMap))
     {
@@ -217,6 +218,10 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
     if (bSprite && !IsPlayback() && sprite.nID >= DIVISION_BUTTON_FIRST && sprite.nID <= ABILITY_BUTTON_ID &&
         !m_Selection.IsEmpty())
         PressDivisionButton(sprite.nID);
+    if (bSprite && !IsPlayback() && sprite.nID == ARMY_FORMATION_BUTTON_ID)
+        PressArmyFormationButton();
+    if (bSprite && !IsPlayback())
+        PressPortrait(sprite.nID, wParam);
     if (IsPlayback() || bSprite)
         return;
     // The press that gives the wind its direction; the release uses the ability.
@@ -348,14 +353,24 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     if (div.m_bPerDivisionTarget)
         IssueDivisionOrders(true);
     else if (div.m_bFormationPending)
+    {
+        // The formation button's release: the panel stays open for a square.
         CancelDivOrderRequest();
+        ShowDivFormationPanel();
+    }
     else if (div.m_bDraggingFacing)
     {
         FinishFacingDrag();
         IssueDivisionOrders(!bCtrl);
     }
+    else if (m_Orders.m_ArmyOrderRequest.m_bFormationPending)
+    {
+        CancelOrderRequest(m_Orders.m_ArmyOrderRequest);
+        ShowArmyFormationPanel();
+    }
     else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bDraggingFacing))
         FinishArmyFacingDrag(*pArmyRequest);
+    ReleaseFormationPanels(bSprite, sprite.nID);
     if (bDeselectAfter)
         DeselectAllDivisions();
     for (int32_t nDivNo : boxed)
@@ -394,6 +409,7 @@ void CDDModeBattle3DInput::PressDivisionButton(int32_t nButtonID)
         break;
     case ORDER_FORMATION_CHANGE:
         div.m_bFormationPending = 1;
+        ShowDivFormationPanel();
         break;
     case ORDER_SPECIAL:
         div.m_nOrderType = ORDER_SPECIAL;
@@ -410,6 +426,31 @@ void CDDModeBattle3DInput::PressDivisionButton(int32_t nButtonID)
     }
     div.m_nOrderType = button.nType;
     div.m_bDraggingFacing = 0;
+}
+
+int32_t CDDModeBattle3DInput::GetPortraitDivision(int32_t nSpriteID)
+{
+    // The big portrait and its wounded and dead markers.
+    for (int32_t nBase : {PORTRAIT_SPRITE_FIRST, WOUNDED_MARKER_FIRST, DEAD_MARKER_FIRST})
+        if (nSpriteID >= nBase && nSpriteID < nBase + PORTRAIT_SPAN)
+            return nSpriteID - nBase;
+    return -1;
+}
+
+void CDDModeBattle3DInput::PressPortrait(int32_t nSpriteID, WPARAM wParam)
+{
+    const int32_t nDivNo = GetPortraitDivision(nSpriteID);
+    if (nDivNo < 0)
+        return;
+    // A raised portrait (its division selected) is lowered, a lowered one raised; with Ctrl or
+    // Shift the rest of the selection stays.
+    const bool bExclusive = (wParam & (MK_CONTROL | MK_SHIFT)) == 0;
+    const bool bSelect = !m_Selection.Contains(nDivNo);
+    SelectDivision(nDivNo, bSelect, bExclusive);
+    if (bSelect && bExclusive && m_Selection.Contains(nDivNo))
+        if (const CArmy* pArmy = GetBattle().GetLocalArmy())
+            if (const CDivision* pDivision = pArmy->GetDivision(nDivNo, false))
+                CentreOnField(pDivision->GetPosition());
 }
 
 void CDDModeBattle3DInput::IssueConfirmedRetreat()

@@ -1,6 +1,6 @@
 // Rain and snow on the battle screen: every active drop or flake of the battle's weather is drawn
 // where the weather puts it, a streak of rain or a flake of snow, and the inactive ones are hidden.
-// The weather moves them inside its own step; drawing only reads it.
+// The weather moves them inside its own step; drawing only reads it. The options' switch hides them.
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -9,6 +9,7 @@
 #include "battlefield/WeatherParams.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/MeshInst.h"
+#include "shell/OptionsInfo.h"
 
 void CDDModeBattle3D::UpdateWeatherObjects()
 {
@@ -18,6 +19,9 @@ void CDDModeBattle3D::UpdateWeatherObjects()
     for (int32_t nId : m_PrecipInstIds)
         if (CMeshInst* pInst = m_p3DScene->GetMeshInst(nId))
             pInst->m_bVisible = 0;
+    // The options' precipitation switch hides every drop and flake (the weather goes on).
+    if (g_pOptionsInfo && !g_pOptionsInfo->m_bPrecipitation)
+        return;
     for (int32_t i = 0; i < CWeatherParams::PRECIP_OBJECTS; ++i)
     {
         const CPrecipObj* pDrop = weather.GetPrecipObj(i);

@@ -81,6 +81,34 @@ void CDDDlgEscMenu::ResetStateTime()
     m_bFinishSoundPlayed = 0;
 }
 
+void CDDDlgEscMenu::CarryOutSelection()
+{
+    switch (m_nSelection)
+    {
+    case SELECT_OPTIONS:
+        delete m_pSubDialog;
+        SetSubDialog(MakeOptions());
+        break;
+    case SELECT_MAIN_MENU:
+        m_bReturnToMainMenu = 1;
+        m_bCloseRequested = true;
+        break;
+    case SELECT_CLOSE:
+    case SELECT_RETURN:
+        m_bCloseRequested = true;
+        break;
+    default:
+        // Saving and loading a game have no dialog here yet: the menu stays open.
+        if (m_nSelection != SELECT_NONE)
+        {
+            m_bOpening = 1;
+            m_nSelection = SELECT_NONE;
+            ResetStateTime();
+        }
+        break;
+    }
+}
+
 CDDDlgEscMenuBexa::CDDDlgEscMenuBexa(bool bSaveAllowed, bool bLoadAllowed, void* pCampaignData, int32_t nContext)
     : CDDDlgEscMenu(bSaveAllowed, bLoadAllowed, nullptr), m_pCampaignData(pCampaignData), m_nContext(nContext)
 {
@@ -293,34 +321,6 @@ HRESULT CDDDlgEscMenuBexa::HandleDialogClosing(CDDDialog* pChild)
     m_nSelection = SELECT_NONE;
     ResetStateTime();
     return 0;
-}
-
-void CDDDlgEscMenuBexa::CarryOutSelection()
-{
-    switch (m_nSelection)
-    {
-    case SELECT_OPTIONS:
-        delete m_pSubDialog;
-        SetSubDialog(MakeOptions());
-        break;
-    case SELECT_MAIN_MENU:
-        m_bReturnToMainMenu = 1;
-        m_bCloseRequested = true;
-        break;
-    case SELECT_CLOSE:
-    case SELECT_RETURN:
-        m_bCloseRequested = true;
-        break;
-    default:
-        // Saving and loading a game have no dialog here yet: the menu stays open.
-        if (m_nSelection != SELECT_NONE)
-        {
-            m_bOpening = 1;
-            m_nSelection = SELECT_NONE;
-            ResetStateTime();
-        }
-        break;
-    }
 }
 
 void CDDDlgEscMenuBexa::MoveEntries(bool bIn, int32_t nElapsed)
@@ -568,32 +568,9 @@ HRESULT CDDDlgEscMenuJusk::HandleDialogClosing(CDDDialog* pChild)
     return 0;
 }
 
-void CDDDlgEscMenuJusk::CarryOutSelection()
+CDDDialog* CDDDlgEscMenuJusk::MakeOptions() const
 {
-    switch (m_nSelection)
-    {
-    case SELECT_OPTIONS:
-        delete m_pSubDialog;
-        SetSubDialog(new CDDDlgOptionsJusk());
-        break;
-    case SELECT_MAIN_MENU:
-        m_bReturnToMainMenu = 1;
-        m_bCloseRequested = true;
-        break;
-    case SELECT_CLOSE:
-    case SELECT_RETURN:
-        m_bCloseRequested = true;
-        break;
-    default:
-        // Saving and loading a game have no dialog here yet: the menu comes back.
-        if (m_nSelection != SELECT_NONE)
-        {
-            m_bOpening = 1;
-            m_nSelection = SELECT_NONE;
-            ResetStateTime();
-        }
-        break;
-    }
+    return new CDDDlgOptionsJusk();
 }
 
 void CDDDlgEscMenuJusk::UpdateAnimation()

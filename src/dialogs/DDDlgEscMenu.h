@@ -51,6 +51,11 @@ public:
 
 protected:
     void ResetStateTime();
+    // Acts on the chosen entry once the menu has moved out of the way: opens the options as a
+    // child, records the main menu or closes; the entries without a dialog bring the menu back.
+    void CarryOutSelection();
+    // The options dialog of the menu's edition.
+    virtual CDDDialog* MakeOptions() const = 0;
 };
 
 // The menu of the Cirn, Bexa and Dolv editions.
@@ -107,11 +112,10 @@ protected:
     virtual const char* GetTabLabelTag() const { return "LOCALTEXT_Bexa_BUTTON_LABEL_RETURN_TO_GAME"; }
     virtual const char* GetQuestionTag() const { return "LOCALTEXT_Bexa_ESCMENU_CONFIRM_RETURN_TO_MAIN_MENU"; }
     virtual CDDDialog* MakeQuestion(const CPoint2i& position) const;
-    virtual CDDDialog* MakeOptions() const;
+    CDDDialog* MakeOptions() const override;
 
 private:
     bool IsEntryAllowed(int32_t nID) const;
-    void CarryOutSelection();
     void AskMainMenu();
     void MoveEntries(bool bIn, int32_t nElapsed);
     int32_t GetEntryStartMs(int32_t nID) const;
@@ -152,9 +156,11 @@ public:
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
     void UpdateAnimation() override;
 
+protected:
+    CDDDialog* MakeOptions() const override;
+
 private:
     bool IsEntryAllowed(int32_t nID) const;
-    void CarryOutSelection();
     void Choose(int32_t nSelection);
 };
 

@@ -6,8 +6,9 @@
 // keys move the camera. The screenshots (<build>/tests/screens/command_*.png) show the steps. The
 // battle is recorded, and the battle runner plays the replay back to the same hash. A second
 // battle opens the Esc menu (the battle stands still under it), asks before a retreat from the
-// division panel's button, moves a division with the panel's move button, and ends with the
-// victory dialog's answer.
+// division panel's button, moves a division with the panel's move button, changes its formation
+// with a square of the formation panel, chooses a division by its general's portrait, closes a
+// general's talk bubble with a click, and ends with the victory dialog's answer.
 #include "BattleRun.h"
 #include "BattleSetupFile.h"
 #include "army/Army.h"
@@ -38,6 +39,7 @@
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -401,6 +403,51 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
     for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
         pRecorded = pOrderRecord->GetOrder();
     EXPECT_EQ(pRecorded->m_nType, ORDER_MOVE);
+
+    // The formation button opens the division panel of formation squares; a square changes the
+    // selected division's formation with a record of its own.
+    ClickAt(CPoint2i(645 + 40, 6 + 33 + 11));
+    const CFormationOrderPanel& panel = Input().m_DivFormationPanel;
+    ASSERT_TRUE(panel.m_bShown) << "the formation button opened no panel";
+    ASSERT_GE(panel.m_FormIDsIndexedBySqNums.size(), 2u);
+    const CDDSprite* pSquare =
+        Screen()->GetScrollScene()->GetSprite(CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + 1);
+    ASSERT_NE(pSquare, nullptr);
+    ASSERT_TRUE(pSquare->IsVisible());
+    Shot("command_formation_panel");
+    const int32_t nBeforeFormation = Battle().m_ReplayData.m_lstOrderInfo.GetCount();
+    ClickAt(pSquare->GetPosition() + CPoint2i(pSquare->m_nWidth / 2, pSquare->m_nHeight / 2));
+    ASSERT_TRUE(PassUntil([&] { return Battle().m_ReplayData.m_lstOrderInfo.GetCount() > nBeforeFormation; }))
+        << "the formation square made no order record";
+    for (const COrderInformation* pOrderRecord : Battle().m_ReplayData.m_lstOrderInfo)
+        pRecorded = pOrderRecord->GetOrder();
+    EXPECT_EQ(pRecorded->m_nFormationID, panel.m_FormIDsIndexedBySqNums[1]);
+    EXPECT_FALSE(panel.m_bShown);
+
+    // A click on the first general's portrait chooses his division alone.
+    const CDDSprite* pPortrait = Screen()->GetScrollScene()->GetSprite(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST);
+    ASSERT_NE(pPortrait, nullptr);
+    ClickAt(pPortrait->GetPosition() + CPoint2i(40, 30));
+    EXPECT_EQ(Input().GetSelectedDivisions(), std::vector<int32_t>{0}) << "the portrait chose nothing";
+    // Its portrait stands raised, the one chosen before is lowered again.
+    const CDDSprite* pSecond = Screen()->GetScrollScene()->GetSprite(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 1);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pPortrait->GetPosition().y + 15, pSecond->GetPosition().y);
+
+    // A general speaks: his talk bubble opens while the battle goes on, and a click on it closes it.
+    CDivision* pSpeaker = Battle().GetLocalArmy()->GetDivision(0, false);
+    ASSERT_NE(pSpeaker, nullptr);
+    Battle().GetLocalArmy()->PostPopupMessage(13, pSpeaker);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }))
+        << "no talk bubble";
+    const int32_t nStepsAtBubble = Screen()->GetStepCount();
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    EXPECT_GT(Screen()->GetStepCount(), nStepsAtBubble) << "the battle stood still under the bubble";
+    Shot("command_talk_bubble");
+    const CRect2i rcBubble = Screen()->GetDialog()->m_rcDialog;
+    ClickAt(CPoint2i(rcBubble.left + 300, rcBubble.top + 50));
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 50)) << "the click left the bubble open";
 
     // The hostile army is beaten: the victory dialog shows after its delay (the battle sped up
     // to reach it), the battle runs on beneath it, and leaving the field ends the battle for the

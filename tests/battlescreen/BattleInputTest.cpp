@@ -952,3 +952,171 @@ TEST_F(BattleInputTest, RandomEventsGiveNoRetreatAndNothingToUnselectedDivisions
     for (int32_t nStream = 0; nStream < 3; ++nStream)
         EXPECT_EQ(MATH_GetRandomStream(nStream).GetDraws(), anDraws[nStream]) << nStream;
 }
+
+// The formation panels under the mouse, on the panels' sprites made as the screen makes them.
+class BattleInputFormationTest : public BattleInputPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        BattleInputPanelsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CDDImageSet* pSet = m_pScene->m_ImageSets.GetImageSet(9000);
+        for (CFormationOrderPanel* pPanel : {&m_pInput->m_ArmyFormationPanel, &m_pInput->m_DivFormationPanel})
+        {
+            const CFormationOrderPanel::SIds& ids = pPanel->GetIds();
+            for (int32_t nID = ids.nBorderSpriteID; nID <= ids.nPrevPageSpriteID; ++nID)
+                m_pScene->NewSprite2(pSet, nID, 0, 0, 1)->SetVisible(false);
+            pPanel->m_rcBorder = CRect2i(600, 100, 900, 400);
+        }
+        const CFormationSet& set = Battle().m_LocalHumanPlayerFormationSet;
+        for (const CDivFormation* pFormation : set.m_DivFormations)
+            m_DivIDs.push_back(pFormation->m_nID);
+        CArmyFormationList regular(false);
+        set.m_ArmyFormations.GetRegularFormations(regular);
+        for (const CArmyFormation* pFormation : regular)
+            m_ArmyIDs.push_back(pFormation->m_nID);
+        ASSERT_GE(m_DivIDs.size(), 2u);
+        ASSERT_FALSE(m_ArmyIDs.empty());
+        m_pInput->m_DivFormationPanel.SetFormations(m_DivIDs);
+        m_pInput->m_ArmyFormationPanel.SetFormations(m_ArmyIDs);
+    }
+    void Click(int32_t nSpriteID, CPoint2i at = CPoint2i(700, 200))
+    {
+        m_Picker.bSprite = nSpriteID >= 0;
+        m_Picker.sprite.nID = nSpriteID;
+        m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+        Press(WM_LBUTTONDOWN, at);
+        Send(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        m_Picker.bSprite = false;
+    }
+    void RunSteps(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i)
+            Battle().ProcessFrame();
+    }
+    std::vector<int32_t> m_DivIDs;
+    std::vector<int32_t> m_ArmyIDs;
+};
+
+TEST_F(BattleInputFormationTest, ASquareOfTheDivisionPanelChangesTheSelectionsFormation)
+{
+    m_pInput->SelectDivision(2, true, true);
+    const int32_t nOld = Division(2).GetFormationID();
+    const auto other = std::find_if(m_DivIDs.begin(), m_DivIDs.end(), [&](int32_t id) { return id != nOld; });
+    ASSERT_NE(other, m_DivIDs.end());
+    const int32_t nSquare =
+        CFormationOrderPanel::DIV_IDS.nSquareSpriteBase + static_cast<int32_t>(other - m_DivIDs.begin());
+    // The formation button opens the panel; its release keeps it open with the order waiting.
+    Click(131);
+    EXPECT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_TRUE(Shown(CFormationOrderPanel::DIV_IDS.nBorderSpriteID));
+    EXPECT_EQ(Shown(nSquare), nSquare - CFormationOrderPanel::DIV_IDS.nSquareSpriteBase < 16);
+    EXPECT_TRUE(Pending().empty());
+    // A square released over gives one record: the division keeps its order, in the new formation.
+    m_pInput->m_DivFormationPanel.m_nFormPage = (nSquare - CFormationOrderPanel::DIV_IDS.nSquareSpriteBase) / 16;
+    Click(nSquare);
+    EXPECT_FALSE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_FALSE(Shown(CFormationOrderPanel::DIV_IDS.nBorderSpriteID));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2})) << "the click on the square keeps the selection";
+    ASSERT_EQ(Battle().m_PendingOrderList.GetCount(), 1);
+    const COrder& order = *(*Battle().m_PendingOrderList.begin())->GetOrder();
+    EXPECT_EQ(order.m_nFormationID, *other);
+    EXPECT_EQ(order.m_nType, Division(2).m_Order.m_nType);
+    // The record runs at its step: the division takes the formation.
+    RunSteps(4);
+    EXPECT_EQ(Division(2).GetFormationID(), *other);
+}
+
+TEST_F(BattleInputFormationTest, PressesElsewhereCloseThePanelsAndPagesTurn)
+{
+    m_pInput->SelectDivision(1, true, true);
+    Click(131);
+    ASSERT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
+    // A press outside the border closes it and ends the formation order.
+    Click(-1, CPoint2i(100, 600));
+    EXPECT_FALSE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_FALSE(m_pInput->GetOrders().m_DivOrderRequest.m_bFormationPending);
+    EXPECT_TRUE(Pending().empty());
+    // With 20 formations two pages: the page buttons turn them, wrapping, and show their squares.
+    std::vector<int32_t> many(20, m_DivIDs[0]);
+    m_pInput->m_DivFormationPanel.SetFormations(many);
+    m_pInput->SelectDivision(1, true, true);
+    Click(131);
+    const CFormationOrderPanel::SIds& ids = CFormationOrderPanel::DIV_IDS;
+    EXPECT_TRUE(Shown(ids.nNextPageSpriteID));
+    EXPECT_TRUE(Shown(ids.nSquareSpriteBase + 14));
+    Click(ids.nNextPageSpriteID);
+    EXPECT_EQ(m_pInput->m_DivFormationPanel.m_nFormPage, 1);
+    EXPECT_FALSE(Shown(ids.nSquareSpriteBase + 14));
+    EXPECT_TRUE(Shown(ids.nSquareSpriteBase + 15));
+    Click(ids.nNextPageSpriteID);
+    EXPECT_EQ(m_pInput->m_DivFormationPanel.m_nFormPage, 0);
+    Click(ids.nPrevPageSpriteID);
+    EXPECT_EQ(m_pInput->m_DivFormationPanel.m_nFormPage, 1);
+    EXPECT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(BattleInputFormationTest, TheArmyPanelFormsTheArmyUpAroundItsPoint)
+{
+    const int32_t nFormation = m_ArmyIDs.back();
+    const int32_t nSquare =
+        CFormationOrderPanel::ARMY_IDS.nSquareSpriteBase + static_cast<int32_t>(m_ArmyIDs.size()) - 1;
+    ASSERT_LT(m_ArmyIDs.size(), 16u);
+    Click(CDDModeBattle3DInput::ARMY_FORMATION_BUTTON_ID);
+    EXPECT_TRUE(m_pInput->m_ArmyFormationPanel.m_bShown);
+    EXPECT_TRUE(Shown(nSquare));
+    Click(nSquare);
+    EXPECT_FALSE(m_pInput->m_ArmyFormationPanel.m_bShown);
+    ASSERT_EQ(Battle().m_PendingOrderList.GetCount(), 1);
+    const COrderInformation& record = **Battle().m_PendingOrderList.begin();
+    EXPECT_EQ(record.m_nDivNo, -1);
+    EXPECT_EQ(record.GetOrder()->m_nType, CDDModeBattle3DInput::ARMY_FORMATION_ORDER);
+    EXPECT_EQ(record.GetOrder()->m_nFormationID, nFormation);
+    EXPECT_EQ(record.GetOrder()->m_ptTarget, Battle().GetLocalArmy()->m_ptPosition);
+    // At its step every division of the army's slots gets the slot's division formation.
+    RunSteps(4);
+    const CArmyFormation* pFormation =
+        Battle().m_LocalHumanPlayerFormationSet.m_ArmyFormations.GetFormation(nFormation);
+    ASSERT_NE(pFormation, nullptr);
+    EXPECT_EQ(Division(0).m_Order.m_nFormationID, pFormation->m_anSlotValueA[0]);
+    // A playback makes no record from the panels.
+    Battle().m_BattleInfo.m_bPlayReplay = 1;
+    Click(CDDModeBattle3DInput::ARMY_FORMATION_BUTTON_ID);
+    EXPECT_FALSE(m_pInput->m_ArmyFormationPanel.m_bShown);
+    Battle().m_BattleInfo.m_bPlayReplay = 0;
+}
+
+TEST_F(BattleInputTest, APortraitClickSelectsItsDivisionAloneOrWithCtrlAddsAndAgainDeselects)
+{
+    const auto clickPortrait = [&](int32_t nSpriteID, WPARAM wKeys)
+    {
+        m_Picker.bSprite = true;
+        m_Picker.sprite.nID = nSpriteID;
+        m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+        Press(WM_LBUTTONDOWN, CPoint2i(200, 700), wKeys);
+        Send(WM_LBUTTONUP, wKeys, MAKELPARAM(200, 700));
+        m_Picker.bSprite = false;
+    };
+    m_pInput->SelectDivision(4, true, true);
+    const CPoint2i before = m_pInput->GetCameraTarget();
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 2, 0);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    EXPECT_NE(m_pInput->GetCameraTarget(), before) << "the camera goes to the division chosen alone";
+    const CPoint2i atTwo = m_pInput->GetCameraTarget();
+    // Ctrl adds without moving the camera; the dead marker stands for its portrait.
+    clickPortrait(CDDModeBattle3DInput::DEAD_MARKER_FIRST + 3, MK_CONTROL);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(m_pInput->GetCameraTarget(), atTwo);
+    // The portrait of a selected division deselects it.
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 3, MK_SHIFT);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(Pending().empty()) << "choosing is no order";
+    // A playback lets nobody choose by portrait.
+    Battle().m_BattleInfo.m_bPlayReplay = 1;
+    clickPortrait(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 5, 0);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{2}));
+    Battle().m_BattleInfo.m_bPlayReplay = 0;
+}

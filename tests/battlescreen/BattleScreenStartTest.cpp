@@ -5,15 +5,20 @@
 #include "../datatree/SharedTreeTest.h"
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/BattlePopupTable.h"
+#include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "divisions/AfbtInfo.h"
+#include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "engine3d/BillboardInst.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
@@ -32,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -423,5 +429,220 @@ TEST_F(BattleScreenStartTest, RandomEventsRunEveryHundredStepsOnlyWhenSwitchedOn
         g_dwNow += screen.GetStepInterval();
         screen.Action();
         EXPECT_EQ(screen.GetInput()->m_dwEventSeed != dwSeed, bOn);
+    }
+}
+
+TEST_F(BattleScreenStartTest, TheFormationPanelsHoldAHiddenSquareWithTheDotsOfEveryLocalFormation)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    for (const CFormationOrderPanel* pPanel :
+         {&screen.GetInput()->m_ArmyFormationPanel, &screen.GetInput()->m_DivFormationPanel})
+    {
+        const CFormationOrderPanel::SIds& ids = pPanel->GetIds();
+        ASSERT_FALSE(pPanel->m_FormIDsIndexedBySqNums.empty()) << ids.nBorderSpriteID;
+        const CDDSprite* pBorder = scene.GetSprite(ids.nBorderSpriteID);
+        ASSERT_NE(pBorder, nullptr);
+        EXPECT_FALSE(pBorder->IsVisible());
+        EXPECT_EQ(pPanel->m_rcBorder, pBorder->GetRect());
+        const CMyImage* pTemplate = scene.GetImageSet(ids.nTemplateSetID)->GetImage();
+        ASSERT_NE(pTemplate, nullptr);
+        for (size_t k = 0; k < pPanel->m_FormIDsIndexedBySqNums.size() && k < 201; ++k)
+        {
+            const CDDSprite* pSquare = scene.GetSprite(ids.nSquareSpriteBase + static_cast<int32_t>(k));
+            ASSERT_NE(pSquare, nullptr) << k;
+            EXPECT_FALSE(pSquare->IsVisible());
+            EXPECT_TRUE(pBorder->GetRect().Contains(pSquare->GetPosition())) << k;
+            // The square's own copy of the picture carries the formation's dots.
+            const CMyImage* pImage = scene.GetImageSet(ids.nSquareSetBase + static_cast<int32_t>(k))->GetImage();
+            ASSERT_NE(pImage, nullptr);
+            int32_t nDots = 0;
+            for (int32_t y = 0; y < pImage->GetHeight(); ++y)
+                for (int32_t x = 0; x < pImage->GetWidth(); ++x)
+                    nDots += pImage->GetPixelColor(x, y) != pTemplate->GetPixelColor(x, y) ? 1 : 0;
+            EXPECT_GT(nDots, 10) << ids.nBorderSpriteID << " square " << k;
+        }
+    }
+}
+
+TEST_F(BattleScreenStartTest, EveryDivisionOfThePlayerHasAPortraitRaisedWhileSelectedWithItsBars)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 3;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    std::vector<CDivision*> divisions;
+    for (CDivision* pDivision : pArmy->m_DivList)
+        divisions.push_back(pDivision);
+    ASSERT_EQ(divisions.size(), 3u);
+    std::sort(divisions.begin(), divisions.end(),
+              [](const CDivision* a, const CDivision* b) { return a->GetDivisionNo() < b->GetDivisionNo(); });
+    int32_t nLeft = -1;
+    for (CDivision* pDivision : divisions)
+    {
+        const int32_t n = pDivision->GetDivisionNo();
+        const CDDSprite* pPortrait = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
+        ASSERT_NE(pPortrait, nullptr) << n;
+        EXPECT_EQ(pPortrait->IsVisible(), n <= BTTL3D::PORTRAIT_LAST_SHOWN) << n;
+        EXPECT_EQ(pPortrait->GetPosition().y, 768 - 138);
+        EXPECT_GT(pPortrait->GetPosition().x, nLeft) << "left to right in division order";
+        nLeft = pPortrait->GetPosition().x;
+        // The bars over it show the division's strength and its leader's health.
+        const CDDSprite* pStrength = scene.GetSprite(BTTL3D::STRENGTH_BAR_BASE + n);
+        const CDDSprite* pHealth = scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + n);
+        ASSERT_NE(pStrength, nullptr);
+        ASSERT_NE(pHealth, nullptr);
+        EXPECT_EQ(pHealth->m_nColumn,
+                  BTTL3D::GetHealthCell(true, true, pDivision->GetLeaderUnit(false, true, false)->GetHealth(), 20));
+    }
+    // Selecting division 1 raises its portrait on the next pass; the others stay.
+    const int32_t nFirst = divisions.front()->GetDivisionNo();
+    screen.GetInput()->SelectDivision(nFirst, true, true);
+    screen.Action();
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + nFirst)->GetPosition().y,
+              768 - 138 - BTTL3D::PORTRAIT_RAISE);
+    EXPECT_EQ(scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + divisions.back()->GetDivisionNo())->GetPosition().y,
+              768 - 138);
+    // The leader's wounds show on the bar at the next pass.
+    CUnit* pLeader = divisions.front()->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pLeader, nullptr);
+    pLeader->m_nHealth = 250;
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn,
+              BTTL3D::GetHealthCell(true, true, pLeader->GetHealth(), 20));
+    EXPECT_GT(scene.GetSprite(BTTL3D::HEALTH_BAR_BASE + nFirst)->m_nColumn, 0);
+}
+
+TEST_F(BattleScreenStartTest, TheAbilityRingHasItsBillboardsWhichShowTheReachInTheAbilitysKind)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const auto shown = [&]()
+    {
+        int32_t n = 0;
+        for (int32_t k = 0; k < CDDModeBattle3DInput::ABILITY_RING_MAX; ++k)
+        {
+            const CBillboardInst* pInst = scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID + k);
+            EXPECT_NE(pInst, nullptr) << k;
+            n += pInst && pInst->m_bVisible ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "hidden until an ability's reach is shown";
+    // The fire ability's reach: the ring widens pass by pass in the fire picture.
+    screen.GetInput()->ShowSpecialAbilityRadius(true, 0x2, CPoint2i(0, 0), 1500);
+    for (int i = 0; i < 40; ++i)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+    }
+    EXPECT_EQ(shown(), CDDModeBattle3DInput::GetAbilityRingCount(1500));
+    EXPECT_EQ(scene.GetBillboardInst(CDDModeBattle3DInput::ABILITY_RING_FIRST_ID)->m_pType,
+              scene.GetBillboardType(6409));
+    screen.GetInput()->ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndCloseAfterTheirTime)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    screen.Action(); // the loading dialog closes
+    ASSERT_EQ(screen.GetDialog(), nullptr);
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    CDivision* pDivision = nullptr;
+    for (CDivision* pCandidate : pArmy->m_DivList)
+        pDivision = pCandidate;
+    ASSERT_NE(pDivision, nullptr);
+    // A message due later waits; the one after it that is due now is shown first, spoken by the
+    // division's general; the army's list is emptied into the battle's.
+    pArmy->m_PopupMsgList.Add(new CPopupMsgDataSet(52, nullptr, 0, 1000000, -1, -1, CPoint2i(), CPoint2i()));
+    pArmy->PostPopupMessage(13, pDivision);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    const auto* pPopup = dynamic_cast<const CDlgBttlArmyPopupMsg*>(screen.GetDialog());
+    ASSERT_NE(pPopup, nullptr) << "no bubble";
+    EXPECT_EQ(pPopup->m_nTextID, BTTL3D::POPUP_DIALOG_ID);
+    EXPECT_EQ(pPopup->m_nTextIndex, 2924);
+    EXPECT_EQ(pPopup->m_nSquareNumber, pDivision->GetDivisionNo());
+    EXPECT_EQ(pPopup->m_dwDisplayTime, 7000u);
+    EXPECT_FALSE(pPopup->m_bModal) << "the battle goes on under it";
+    EXPECT_TRUE(pArmy->m_PopupMsgList.IsEmpty());
+    EXPECT_EQ(screen.GetBattle()->m_PopupMsgList.GetCount(), 1);
+    // While it is open nothing else opens; after 7 s it closes, and the waiting one is not due.
+    const int32_t nSteps = screen.GetStepCount();
+    pArmy->PostPopupMessage(14, static_cast<void*>(nullptr));
+    g_dwNow += 3000;
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), pPopup);
+    EXPECT_FALSE(pArmy->m_PopupMsgList.IsEmpty()) << "moved over only without a dialog";
+    EXPECT_GT(screen.GetStepCount(), nSteps);
+    g_dwNow += 4100;
+    screen.Action();
+    screen.Action();
+    const auto* pNext = dynamic_cast<const CDlgBttlArmyPopupMsg*>(screen.GetDialog());
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->m_nTextIndex, 2925) << "the next due message, spoken by nobody";
+    EXPECT_EQ(pNext->m_nSquareNumber, -1);
+}
+
+TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortraitAway)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    // A reserve's portrait, as the reserves' arrival shows it.
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CDDSprite* pReserve = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 12);
+    if (!pReserve)
+        pReserve = scene.NewSprite2(scene.GetImageSet(BTTL3D::STRENGTH_BAR_SET_ID), BTTL3D::PORTRAIT_SPRITE_BASE + 12,
+                                    0, 600, 1);
+    ASSERT_NE(pReserve, nullptr);
+    struct SCase
+    {
+        int32_t nTextIndex;
+        int32_t nSquare;
+        bool bHidden;
+    };
+    const SCase cases[] = {{2913, 12, false}, {2903, 5, false}, {2903, 12, true}, {2906, 12, true}};
+    for (const SCase& c : cases)
+    {
+        pReserve->SetVisible(true);
+        CDlgBttlArmyPopupMsg popup("", "", CPoint2i(0, 0), CPoint2i(0, 0), c.nTextIndex, CPoint2i(0, 0));
+        popup.m_nSquareNumber = c.nSquare;
+        screen.HandleDialogClosing(&popup);
+        EXPECT_EQ(pReserve->IsVisible(), !c.bHidden) << c.nTextIndex << " " << c.nSquare;
     }
 }

@@ -1,8 +1,11 @@
 // The battle screen's HUD pictures: the wind-direction frame and its arrow (four strengths), the
 // weather background (clear, dark, rain, snow, overcast) and the time-of-day dial over the minimap,
 // the mission timer's panel, the checkpoint marker of the minimap (eight pulsing frames), the
-// end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, and the textures of the destination and wind
-// markers with their two meshes. Black pixels of the sprites are the colour key: they stay transparent.
+// end-of-battle button (normal, lit, pressed), the soldiers' minimap dot, the textures of the destination and wind
+// markers with their two meshes, the formation-order panel's board, squares and page buttons, and
+// the strength and health bars and reward stars over the generals' portraits, and the marks of the
+// special abilities' range ring, and the generals' talk bubble. Black pixels of the
+// sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -171,6 +175,151 @@ CCanvas EndButton()
     return c;
 }
 
+// The formation-order panel: a brass-edged board with a title strip, big enough for a grid of
+// 4 x 4 squares in either layout.
+CCanvas FormationBorder()
+{
+    constexpr int W = 232, H = 236;
+    CCanvas c(W, H, DT_Rgb(PANEL));
+    c.VerticalGradient(0, 0, W, H, DT_Rgb(0x3A3224), DT_Rgb(0x1E1A12));
+    c.FillRoundRect(4, 4, W - 4.0f, 20, 3, DT_Rgb(BRASS_DARK));
+    c.Line(12, 12, W - 12.0f, 12, 2.0f, DT_Rgb(BRASS));
+    c.Bevel(0, 0, W, H, 3, 0.6f);
+    return c;
+}
+
+// A formation square (normal, active): a dark field with a faint cross on which the battle screen
+// draws the formation's dots; the active cell is lit and framed.
+CCanvas FormationSquare()
+{
+    constexpr int S = 48;
+    CCanvas c(2 * S, S, DT_Rgb(PANEL));
+    for (int k = 0; k < 2; ++k)
+    {
+        const int x0 = k * S;
+        c.VerticalGradient(x0, 0, x0 + S, S, DT_Rgb(k ? 0x4A5A3A : 0x2E3A24), DT_Rgb(k ? 0x34422A : 0x1C2616));
+        c.Line(x0 + S / 2.0f, 4, x0 + S / 2.0f, S - 4.0f, 1.0f, DT_Rgb(0x3E4C32));
+        c.Line(x0 + 4.0f, S / 2.0f, x0 + S - 4.0f, S / 2.0f, 1.0f, DT_Rgb(0x3E4C32));
+        c.Bevel(x0, 0, x0 + S, S, 2, k ? 0.8f : 0.4f, k == 1);
+    }
+    return c;
+}
+
+// A page button (normal, pressed) with an arrow to the left (previous) or right (next).
+CCanvas FormationPageButton(bool bNext)
+{
+    constexpr int W = 48, H = 22;
+    CCanvas c(2 * W, H, DT_Rgb(PANEL));
+    for (int k = 0; k < 2; ++k)
+    {
+        const float x0 = static_cast<float>(k * W);
+        c.FillRoundRectGradient(x0 + 1, 1, x0 + W - 1, H - 1.0f, 4, DT_Rgb(k ? 0x8A7036 : 0x6A5020), DT_Rgb(0x2A2010));
+        const float tip = bNext ? x0 + 34 : x0 + 14, back = bNext ? x0 + 16 : x0 + 32;
+        c.FillPolygon({{tip, H / 2.0f}, {back, 5}, {back, H - 5.0f}}, DT_Rgb(0xF0E0B0));
+        c.Bevel(k * W, 0, k * W + W, H, 2, 0.5f, k == 1);
+    }
+    return c;
+}
+CCanvas FormationPrevPage()
+{
+    return FormationPageButton(false);
+}
+CCanvas FormationNextPage()
+{
+    return FormationPageButton(true);
+}
+
+// The strength bar over a general's portrait: 30 rows from full (row 0) to empty, 5 columns from
+// the lowest morale (red) to the highest (green).
+CCanvas StrengthBar()
+{
+    constexpr int W = 50, H = 4, ROWS = 30, COLUMNS = 5;
+    const uint32_t colours[COLUMNS] = {0xC03020, 0xD07020, 0xD0C040, 0x90C040, 0x40B040};
+    CCanvas c(W * COLUMNS, H * ROWS, DT_Rgb(0x101010));
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column)
+        {
+            const int filled = (W - 2) * (ROWS - 1 - row) / (ROWS - 1);
+            for (int y = row * H + 1; y < row * H + H - 1; ++y)
+                for (int x = 0; x < filled; ++x)
+                    c.Set(column * W + 1 + x, y, DT_Rgb(colours[column]));
+        }
+    return c;
+}
+
+// The leader's health: 20 columns of an upright bar, full (column 0) to empty.
+CCanvas HealthBar()
+{
+    constexpr int W = 6, H = 50, COLUMNS = 20;
+    CCanvas c(W * COLUMNS, H, DT_Rgb(0x101010));
+    for (int column = 0; column < COLUMNS; ++column)
+    {
+        const int filled = (H - 2) * (COLUMNS - 1 - column) / (COLUMNS - 1);
+        for (int y = H - 1 - filled; y < H - 1; ++y)
+            for (int x = 1; x < W - 1; ++x)
+                c.Set(column * W + x, y, DT_Rgb(0xD03030));
+    }
+    return c;
+}
+
+// The general's reward stars: row r holds r + 1 gold stars on the colour key.
+CCanvas BigRewardStars()
+{
+    constexpr int W = 60, H = 12, ROWS = 5;
+    CCanvas c(W, H * ROWS, DT_Rgb(TRANSPARENT));
+    for (int row = 0; row < ROWS; ++row)
+        for (int k = 0; k <= row; ++k)
+        {
+            const float cx = 6.0f + 12.0f * k, cy = row * H + 6.0f;
+            std::vector<SPointF> star;
+            for (int p = 0; p < 10; ++p)
+            {
+                const float a = -PI / 2 + p * PI / 5, r = p % 2 ? 2.2f : 5.5f;
+                star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+            }
+            c.FillPolygon(star, DT_Rgb(0xF0C030));
+        }
+    return c;
+}
+
+// A mark of the special abilities' range ring: a glowing dot in the colour of the ability's kind
+// on the colour key.
+CCanvas RingMark(uint32_t colour)
+{
+    CCanvas c(24, 24, DT_Rgb(TRANSPARENT));
+    c.FillCircle(12, 12, 9, DT_Rgb(colour));
+    c.Ring(12, 12, 9, 2.0f, DT_Rgb(0xF8F0D0));
+    return c;
+}
+CCanvas RingFire()
+{
+    return RingMark(0xE05020);
+}
+CCanvas RingBravery()
+{
+    return RingMark(0xE0C030);
+}
+CCanvas RingTactic()
+{
+    return RingMark(0x4080D0);
+}
+CCanvas RingHeal()
+{
+    return RingMark(0x40C050);
+}
+
+// The talk bubble of a general's word: a parchment with the portrait's frame at its left and room
+// for two lines of text beside it.
+CCanvas TalkBubble()
+{
+    constexpr int W = 720, H = 100;
+    CCanvas c(W, H, DT_Rgb(0x201A10));
+    c.FillRoundRectGradient(2, 2, W - 2.0f, H - 2.0f, 14, DT_Rgb(0xF2E6C4), DT_Rgb(0xD8C89C));
+    c.FillRoundRect(12, 6, 84, 92, 4, DT_Rgb(BRASS_DARK));
+    c.Bevel(0, 0, W, H, 3, 0.5f);
+    return c;
+}
+
 // A marker's texture: stripes of two colours, so that the turning mesh shows.
 CCanvas MarkerTexture(uint32_t a, uint32_t b)
 {
@@ -249,6 +398,18 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "bttl_icon_IfcMiniMapNextCheckpointMarker.bmp", CheckpointMarker},
         {"images\\cmn\\cmn_btn_cancel.bmp", EndButton},
         {interface + "bttl_anim_IfcUnitdotGeneric.bmp", UnitDot},
+        {interface + "bttl_icon_IfcFormOrderBorder.bmp", FormationBorder},
+        {interface + "bttl_btn_IfcFormOrderSq.bmp", FormationSquare},
+        {interface + "bttl_btn_IfcFormOrderPrevPage.bmp", FormationPrevPage},
+        {interface + "bttl_btn_IfcFormOrderNextPage.bmp", FormationNextPage},
+        {interface + "bttl_icon_IfcMoraleStrengthBar.bmp", StrengthBar},
+        {interface + "bttl_icon_IfcHealthBar.bmp", HealthBar},
+        {"images\\cmn\\cmn_icon_BigGoldRewardStar.bmp", BigRewardStars},
+        {interface + "bttl_dlg_popup_talk_bubble.bmp", TalkBubble},
+        {interface + "SpecialOrders\\SpecialOrder_Fire.bmp", RingFire},
+        {interface + "SpecialOrders\\SpecialOrder_Bravery.bmp", RingBravery},
+        {interface + "SpecialOrders\\SpecialOrder_Tactic.bmp", RingTactic},
+        {interface + "SpecialOrders\\SpecialOrder_Heal.bmp", RingHeal},
     };
     for (const auto& picture : pictures)
     {

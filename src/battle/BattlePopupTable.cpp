@@ -1,0 +1,69 @@
+#include "battle/BattlePopupTable.h"
+
+#include <iterator>
+
+namespace BTTL3D
+{
+namespace
+{
+struct SPopupText
+{
+    int32_t nMessageID;
+    int32_t nTextIndex;
+};
+constexpr SPopupText TEXTS[] = {
+    {1, 2913},  {2, 2914},  {4, 2915},  {5, 2916},  {6, 2917},  {7, 2918},  {8, 2919},  {10, 2921}, {11, 2922},
+    {12, 2923}, {13, 2924}, {14, 2925}, {15, 2926}, {16, 2893}, {17, 2894}, {18, 2895}, {19, 2896}, {20, 2897},
+    {21, 2898}, {22, 2899}, {23, 2900}, {24, 2901}, {25, 2902}, {26, 2903}, {27, 2904}, {28, 2905}, {29, 2906},
+    {30, 2907}, {31, 2908}, {32, 2909}, {33, 2910}, {34, 2911}, {36, 3128}, {44, 3157}, {45, 3158}, {49, 3673},
+    {50, 3674}, {51, 3675}, {60, 3693}, {61, 4925}, {63, 3694}, {64, 4926}, {78, 4194},
+};
+constexpr int32_t WEATHER_FIRST = 52;
+constexpr int32_t WEATHER_LAST = 59;
+constexpr int32_t WEATHER_TEXT_OFFSET = 3624;
+} // namespace
+
+bool GetPopupTextIndex(int32_t nMessageID, bool bFlagged, int32_t& nTextIndex)
+{
+    if (nMessageID == 9)
+    {
+        nTextIndex = bFlagged ? 4865 : 2920;
+        return true;
+    }
+    if (nMessageID >= WEATHER_FIRST && nMessageID <= WEATHER_LAST)
+    {
+        nTextIndex = nMessageID + WEATHER_TEXT_OFFSET;
+        return true;
+    }
+    for (const SPopupText& entry : TEXTS)
+        if (entry.nMessageID == nMessageID)
+        {
+            nTextIndex = entry.nTextIndex;
+            return true;
+        }
+    return false;
+}
+
+uint32_t GetPopupDisplayTime(int32_t nMessageID)
+{
+    if (nMessageID == POPUP_SKILL_MESSAGE)
+        return 2000;
+    if (nMessageID >= WEATHER_FIRST && nMessageID <= WEATHER_LAST)
+        return 3500;
+    if (nMessageID >= 60 && nMessageID <= 75)
+        return 4500;
+    return 7000;
+}
+
+SPopupLayout GetPopupLayout(CPoint2i screen, bool bWidePortraitGap)
+{
+    SPopupLayout layout;
+    const CPoint2i corner(-25, screen.y - 370);
+    layout.ptPortrait = corner + (bWidePortraitGap ? CPoint2i(216, 140) : CPoint2i(80, 140));
+    layout.ptText = layout.ptPortrait + CPoint2i(100, 15);
+    // The bubble's picture stands just around the portrait and the text, so that the dialog's
+    // rectangle, which takes the clicks, is the bubble and not the field around it.
+    layout.ptDialog = layout.ptPortrait - POPUP_PORTRAIT_INSET;
+    return layout;
+}
+} // namespace BTTL3D

@@ -1,0 +1,36 @@
+// What the generals say on the battle screen, apart from any window: the text of each pop-up
+// message, how long its talk bubble stays, and where the bubble, the speaker's portrait and the
+// text stand.
+#pragma once
+
+#include "foundation/Point2i.h"
+
+#include <cstdint>
+
+namespace BTTL3D
+{
+constexpr int32_t POPUP_DIALOG_ID = 38;
+constexpr int32_t POPUP_TEXT_ID = 10;
+constexpr int32_t POPUP_TEXT_WIDTH = 580;
+constexpr int32_t POPUP_TEXT_HEIGHT = 68;
+constexpr int32_t POPUP_TEXT_DEPTH = 32767;
+constexpr int32_t POPUP_PORTRAIT_DEPTH = 50;
+constexpr int32_t POPUP_SKILL_MESSAGE = 46;
+// The portrait's place inside the talk bubble's picture.
+const CPoint2i POPUP_PORTRAIT_INSET(16, 10);
+
+// The text index of the message (the flagged editions' text for message 9 differs); false for a
+// message that shows nothing.
+bool GetPopupTextIndex(int32_t nMessageID, bool bFlagged, int32_t& nTextIndex);
+// How long the message's bubble stays, in milliseconds.
+uint32_t GetPopupDisplayTime(int32_t nMessageID);
+
+// The bubble's place, the speaker's portrait and the text's (screen points) on a screen of the size.
+struct SPopupLayout
+{
+    CPoint2i ptDialog;
+    CPoint2i ptPortrait;
+    CPoint2i ptText;
+};
+SPopupLayout GetPopupLayout(CPoint2i screen, bool bWidePortraitGap);
+} // namespace BTTL3D

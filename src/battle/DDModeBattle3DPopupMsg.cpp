@@ -1,0 +1,47 @@
+#include "battle/DDModeBattle3DPopupMsg.h"
+
+#include "battle/BattlePopupTable.h"
+#include "dialogs/DialogHelpers.h"
+#include "platform/WinWindow.h"
+#include "shell/FilePath.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
+
+namespace
+{
+constexpr int32_t PORTRAIT_SET_ID = 1;
+}
+
+CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
+                                           const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText)
+    : CDDDialog(position, DIALOG_TYPE_CLICKABLE_IMAGE, false), m_nTextIndex(nTextIndex)
+{
+    m_nTextID = BTTL3D::POPUP_DIALOG_ID;
+    m_bModal = false;
+    NewBackground(FILE_GetPath(pBackground).c_str());
+    if (pPortrait && *pPortrait)
+        NewImageSetSprite(FILE_GetPath(pPortrait).c_str(), PORTRAIT_SET_ID, PORTRAIT_SPRITE_ID, 1, 1,
+                          ptPortrait.x - position.x, ptPortrait.y - position.y, BTTL3D::POPUP_PORTRAIT_DEPTH, false);
+    CTextBlock* pText = nullptr;
+    if (const CTextBlock* pTemplate = DLG_GetTextTemplate(nTextIndex))
+        pText = NewTextBlock(BTTL3D::POPUP_TEXT_ID, pTemplate, ptText);
+    else
+        pText = NewTextBlockFromText(BTTL3D::POPUP_TEXT_ID, 0, u"", ptText);
+    if (pText)
+        pText->m_nDepth = BTTL3D::POPUP_TEXT_DEPTH;
+}
+
+LRESULT CDlgBttlArmyPopupMsg::SpecificHandleMessage(HWND /*hWnd*/, UINT nMessage, WPARAM /*wParam*/, LPARAM lParam,
+                                                    bool& bPassOn)
+{
+    const bool bPress = nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN;
+    const CPoint2i point(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
+    if (bPress && m_rcDialog.Contains(point))
+    {
+        m_bCloseRequested = true;
+        bPassOn = false;
+        return 0;
+    }
+    bPassOn = true;
+    return 0;
+}

@@ -1,0 +1,26 @@
+// A general's word on the battle screen: a talk bubble with his portrait beside the text, open
+// while the battle runs on. It closes after its display time (the screen's dialog queue watches
+// it) or at a press of either button inside it; every other message, and every press outside it,
+// goes on to the battle.
+#pragma once
+
+#include "ui/DDDialog.h"
+
+class CDlgBttlArmyPopupMsg : public CDDDialog
+{
+public:
+    static constexpr int32_t PORTRAIT_SPRITE_ID = 2;
+
+    // The bubble picture at the position, the portrait picture at its screen point (none for an
+    // empty path) and the text of the text index at its point inside the dialog; a text index the
+    // text file lacks gives an empty text.
+    CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
+                         const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText);
+    HRESULT Init() override { return 0; }
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
+
+    // What the closing handler reads: the text shown and the division it concerns (-1 none).
+    int32_t m_nTextIndex = -1;
+    int32_t m_nSquareNumber = -1;
+    DWORD m_dwDisplayTime = 7000;
+};

@@ -1,0 +1,126 @@
+// The generals' words on the battle screen: what the armies and the screen post waits in the
+// battle's pop-up list until no dialog is open; then the first message that is due opens as a
+// talk bubble with the speaker's portrait, and closes after its display time or a click.
+// A message's subject may be a general or his division: the speaker is found by comparing it with
+// the divisions of the field, never by reading it.
+#include "battle/BattlePopupTable.h"
+#include "battle/BattlePortraitIcons.h"
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
+
+#include "army/Army.h"
+#include "divisions/Division.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/BattleGlobals.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "shell/Game.h"
+#include "ui/DDSprite.h"
+#include "ui/Renderer.h"
+
+#include <string>
+
+namespace
+{
+constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
+const char* const TALK_BUBBLE = "Images\\bttl\\interface\\bttl_dlg_popup_talk_bubble.bmp";
+const char* const GENERIC_PORTRAIT = "Images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp";
+constexpr int32_t LAST_DIVISION_NO = 24;
+// The texts that announce the loss of the reserves, and the reserves' division numbers.
+constexpr int32_t LOST_RESERVES_TEXT = 2903;
+constexpr int32_t LAST_RESERVES_TEXT = 2906;
+constexpr int32_t RESERVE_FIRST = 12;
+constexpr int32_t RESERVE_LAST = 17;
+
+// The "Medium" picture beside a portrait file.
+std::string MediumPortrait(const std::string& file)
+{
+    return file.size() > 4 ? file.substr(0, file.size() - 4) + "Medium.bmp" : file;
+}
+} // namespace
+
+CDivision* CDDModeBattle3D::FindPopupDivision(const void* pSubject) const
+{
+    if (!pSubject)
+        return nullptr;
+    for (CArmy* pArmy : m_pBattle->GetArmyList())
+        for (int32_t n = 0; pArmy && n <= LAST_DIVISION_NO; ++n)
+            if (CDivision* pDivision = pArmy->GetDivision(n, false))
+                if (pDivision == pSubject || pDivision->GetGeneral() == pSubject)
+                    return pDivision;
+    return nullptr;
+}
+
+bool CDDModeBattle3D::ShowNextPopup()
+{
+    if (m_pDialog || !m_DialogQueue.empty())
+        return false;
+    CPopupMsgList& list = m_pBattle->m_PopupMsgList;
+    for (CArmy* pArmy : m_pBattle->GetArmyList())
+        if (pArmy)
+        {
+            list.AppendAll(pArmy->m_PopupMsgList);
+            pArmy->m_PopupMsgList.DeleteAll(false);
+        }
+    std::unique_ptr<CPopupMsgDataSet> pMessage(list.TakeFirstDue(g_nFrame));
+    if (!pMessage)
+        return false;
+    DisplayPopup(*pMessage);
+    return true;
+}
+
+void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
+{
+    int32_t nTextIndex = -1;
+    const bool bFlagged = (g_dwEditionFlags & FLAGGED) != 0;
+    if (!BTTL3D::GetPopupTextIndex(message.m_nMessageID, bFlagged, nTextIndex))
+    {
+        LOG_Message(100, "CDDModeBattle3D::DisplayPopup - no pop-up for message %d\n", message.m_nMessageID);
+        return;
+    }
+    // A living general of the field speaks with his face; anyone else with the generic one.
+    const CDivision* pDivision = FindPopupDivision(message.m_pSubject);
+    CPerson* pSpeaker = pDivision ? pDivision->GetGeneral() : nullptr;
+    std::string portrait = GAME_GetEditionPath(GENERIC_PORTRAIT);
+    if (pSpeaker && pSpeaker->m_bAlive)
+        portrait = MediumPortrait(pSpeaker->GetPortraitFileName(true));
+    const CPoint2i screen = g_pRenderer && g_pRenderer->GetWidth() > 0
+                                ? CPoint2i(g_pRenderer->GetWidth(), g_pRenderer->GetHeight())
+                                : CPoint2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+    const BTTL3D::SPopupLayout layout = BTTL3D::GetPopupLayout(
+        screen, (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0);
+    auto* pDialog =
+        new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
+                                 layout.ptDialog, layout.ptPortrait, nTextIndex, layout.ptText - layout.ptDialog);
+    pDialog->m_dwDisplayTime = BTTL3D::GetPopupDisplayTime(message.m_nMessageID);
+    pDialog->m_nSquareNumber = pDivision ? pDivision->GetDivisionNo() : -1;
+    OpenOrQueueDialog(pDialog);
+}
+
+void CDDModeBattle3D::ClosePopupAfterItsTime(DWORD dwNow)
+{
+    auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(m_pDialog);
+    if (pPopup && !pPopup->m_bModal && dwNow - m_dwDialogOpenedTime > pPopup->m_dwDisplayTime)
+        pPopup->m_bCloseRequested = true;
+}
+
+void CDDModeBattle3D::CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup)
+{
+    // The words that the reserves are lost take their portraits off the panel. The division's
+    // state is the battle's: the screen only stops showing it.
+    if (popup.m_nTextIndex != LOST_RESERVES_TEXT && popup.m_nTextIndex != LAST_RESERVES_TEXT)
+        return;
+    const int32_t nSquare = popup.m_nSquareNumber;
+    if (nSquare < RESERVE_FIRST || nSquare > RESERVE_LAST || !m_p3DScene)
+        return;
+    m_PortraitTops.erase(nSquare);
+    for (int32_t nBase : {BTTL3D::PORTRAIT_SPRITE_BASE, CDDModeBattle3DInput::WOUNDED_MARKER_FIRST,
+                          CDDModeBattle3DInput::DEAD_MARKER_FIRST})
+        if (CDDSprite* pSprite = m_p3DScene->GetSprite(nBase + nSquare))
+            pSprite->SetVisible(false);
+}

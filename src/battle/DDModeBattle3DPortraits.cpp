@@ -1,0 +1,192 @@
+// The generals' portraits along the bottom of the battle screen: a big portrait with the general's
+// name for every division of the player's army (the reserves' start hidden), raised while its
+// division is selected; a click on one selects its division (Part of the input). Over each portrait
+// its status icons follow the division every pass: the general's reward stars, the strength bar in
+// the colour of the division's morale, the leader's health bar and, once the general has fallen,
+// the dead marker.
+#include "battle/BattlePortraitIcons.h"
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
+
+#include "army/Army.h"
+#include "castles/Castle.h"
+#include "divisions/Battalion.h"
+#include "divisions/Division.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "shell/Game.h"
+#include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
+#include "ui/Renderer.h"
+#include "units/Unit.h"
+
+#include <string>
+
+namespace
+{
+constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
+constexpr DWORD BY_MORALE = EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV;
+
+bool IsBasic()
+{
+    return (g_dwEditionFlags & FLAGGED) == 0;
+}
+
+// The icon of the id over the portrait: made on first use from the set, afterwards the same.
+CDDSprite* GetIcon(C3DScrollScene& scene, CDDSprite& portrait, int32_t nID, int32_t nSetID, CPoint2i offset,
+                   int32_t nDepth)
+{
+    if (CDDSprite* pIcon = scene.GetSprite(nID))
+        return pIcon;
+    CDDImageSet* pSet = scene.GetImageSet(nSetID);
+    return pSet ? scene.NewOverlaySlaveSprite2(&portrait, pSet, nID, offset.x, offset.y, nDepth) : nullptr;
+}
+
+CPoint2i StrengthBarOffset(int32_t nPortraitHeight)
+{
+    if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
+        return CPoint2i(25, nPortraitHeight - 23);
+    return IsBasic() ? CPoint2i(2, 79) : CPoint2i(2, 99);
+}
+
+CPoint2i HealthBarOffset()
+{
+    if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
+        return CPoint2i(1, 24);
+    return IsBasic() ? CPoint2i(2, 89) : CPoint2i(2, 106);
+}
+} // namespace
+
+void CDDModeBattle3D::LoadPortraitIconSets()
+{
+    const bool bColumns = (g_dwEditionFlags & BY_MORALE) != 0;
+    const int32_t nStrengthRows = (g_dwEditionFlags & FLAGGED) == EDITION_FLAG_YARV ? 20 : 30;
+    m_p3DScene->NewImageSet(
+        std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp")).c_str(),
+        BTTL3D::STRENGTH_BAR_SET_ID, nStrengthRows, 5, nullptr, false);
+    m_p3DScene->NewImageSet(
+        std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcHealthBar.bmp")).c_str(),
+        BTTL3D::HEALTH_BAR_SET_ID, bColumns ? 1 : 20, bColumns ? 20 : 1, nullptr, false);
+    m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath("images\\cmn\\cmn_icon_BigGoldRewardStar.bmp")).c_str(),
+                            BTTL3D::STAR_SET_ID, 5, 1, nullptr, true);
+    if (!IsBasic())
+        m_p3DScene->NewImageSet(
+            std::string(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp")).c_str(),
+            BTTL3D::DEAD_MARKER_SET_ID, 1, 6, nullptr, true);
+}
+
+void CDDModeBattle3D::InitPortraits()
+{
+    CArmy* pArmy = m_pBattle->GetLocalArmy();
+    if (!pArmy || !m_p3DScene)
+        return;
+    LoadPortraitIconSets();
+    const bool bBasic = IsBasic();
+    const int32_t nScreenHeight =
+        g_pRenderer && g_pRenderer->GetHeight() > 0 ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT;
+    const int32_t nTop = BTTL3D::GetPortraitTop(bBasic, nScreenHeight);
+    int32_t x = 10;
+    for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
+    {
+        CDivision* pDivision = pArmy->GetDivision(n, false);
+        // A division that never comes, or has no general to show, gets no portrait.
+        if (!BTTL3D::HasBigPortrait(n) || !pDivision || pDivision->GetArrivalFrame() == CDivision::ARRIVAL_RETREAT ||
+            !pDivision->GetGeneral())
+            continue;
+        CPerson* pGeneral = pDivision->GetGeneral();
+        std::string file = pGeneral->GetPortraitFileName(true);
+        if (bBasic && file.size() > 4)
+            file = file.substr(0, file.size() - 4) + "Bttl.bmp";
+        const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::PORTRAIT_SET_OFFSET;
+        if (!m_p3DScene->GetImageSet(nSetID))
+            m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);
+        CDDSprite* pPortrait = m_p3DScene->NewPortraitSprite2(
+            nSetID, BTTL3D::PORTRAIT_SPRITE_BASE + n, pGeneral->GetName(), BTTL3D::PORTRAIT_FONT, x, nTop,
+            BTTL3D::PORTRAIT_DEPTH, BTTL3D::GetPortraitLabelOffset(bBasic), true);
+        x += BTTL3D::GetPortraitStep(bBasic);
+        if (!pPortrait)
+            continue;
+        pPortrait->m_dwFlags |= RENDER_FLAG_OVERLAY;
+        pPortrait->SetVisible(n <= BTTL3D::PORTRAIT_LAST_SHOWN);
+        m_PortraitTops[n] = nTop;
+        RefreshIconsOnPanelPortrait(pPortrait, n, pGeneral, true, m_pBattle->m_nLocalArmyIndex, false);
+    }
+}
+
+void CDDModeBattle3D::UpdatePortraits()
+{
+    CArmy* pArmy = m_pBattle->GetLocalArmy();
+    if (!pArmy || !m_p3DScene)
+        return;
+    for (const auto& [n, nTop] : m_PortraitTops)
+    {
+        CDDSprite* pPortrait = m_p3DScene->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + n);
+        CDivision* pDivision = pArmy->GetDivision(n, false);
+        if (!pPortrait || !pDivision)
+            continue;
+        // The selected divisions' portraits stand raised; a division gone from the field keeps its
+        // icons as they were.
+        const bool bSelected = m_pInput && m_pInput->GetSelection().Contains(n);
+        const int32_t y = bSelected ? nTop - BTTL3D::PORTRAIT_RAISE : nTop;
+        if (pPortrait->GetPosition().y != y)
+            pPortrait->SetPosition(pPortrait->GetPosition().x, y, false);
+        if (!pDivision->m_bEliminated)
+            RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex,
+                                        false);
+    }
+}
+
+void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig,
+                                                  int32_t nArmy, bool /*bRedCross*/)
+{
+    CArmy* pArmy = m_pBattle->GetArmy(nArmy);
+    if (!pPortrait || !pArmy || !bBig)
+        return;
+    CDivision* pDivision = nullptr;
+    for (CDivision* pCandidate : pArmy->m_DivList)
+        if (pCandidate && pCandidate->GetGeneral() == pGeneral && pCandidate->GetDivisionNo() == nSquare)
+            pDivision = pCandidate;
+    if (!pDivision)
+        return;
+    C3DScrollScene& scene = *m_p3DScene;
+    const int32_t nStarRow = pGeneral ? BTTL3D::GetStarRow(pGeneral->GetRewardStars()) : -1;
+    if (nStarRow >= 0)
+        if (CDDSprite* pStars = GetIcon(scene, *pPortrait, BTTL3D::STAR_ICON_BASE + nSquare, BTTL3D::STAR_SET_ID,
+                                        IsBasic() ? CPoint2i(5, 53) : CPoint2i(5, 73), 1))
+            pStars->SetCellRow(nStarRow);
+    if (CDDSprite* pBar = GetIcon(scene, *pPortrait, BTTL3D::STRENGTH_BAR_BASE + nSquare, BTTL3D::STRENGTH_BAR_SET_ID,
+                                  StrengthBarOffset(pPortrait->m_nHeight), 2))
+    {
+        const int32_t nRows = pBar->GetImageSet()->GetRows();
+        const int32_t nFull = pGeneral ? CCastle::GetDivisionFullStrength(pGeneral->GetUnitType()) : 0;
+        pBar->SetCellRow(BTTL3D::GetStrengthRow(pDivision->GetUnitCount(false, true), nFull, nRows));
+        // The units keep no morale factor of their own: every edition grades by the morale.
+        pBar->SetCellColumn(BTTL3D::GetMoraleColumn(true, pDivision->CalculateMorale(), 0.0));
+    }
+    if (CDDSprite* pHealth = GetIcon(scene, *pPortrait, BTTL3D::HEALTH_BAR_BASE + nSquare, BTTL3D::HEALTH_BAR_SET_ID,
+                                     HealthBarOffset(), 2))
+    {
+        const CUnit* pLeader = pDivision->GetLeaderUnit(false, true, false);
+        const bool bColumns = (g_dwEditionFlags & BY_MORALE) != 0;
+        const CDDImageSet* pSet = pHealth->GetImageSet();
+        const int32_t nCell = BTTL3D::GetHealthCell(bColumns, pLeader != nullptr, pLeader ? pLeader->GetHealth() : 0,
+                                                    bColumns ? pSet->GetColumns() : pSet->GetRows());
+        if (bColumns)
+            pHealth->SetCellColumn(nCell);
+        else
+            pHealth->SetCellRow(nCell);
+    }
+    if (!IsBasic())
+        if (CDDSprite* pDead = GetIcon(scene, *pPortrait, BTTL3D::DEAD_MARKER_BASE + nSquare,
+                                       BTTL3D::DEAD_MARKER_SET_ID, CPoint2i(2, 2), 5))
+        {
+            // The marker falls into place over a few passes and stays.
+            const bool bDead = !pGeneral || !pGeneral->m_bAlive;
+            pDead->SetVisible(bDead && pPortrait->IsVisible());
+            if (bDead && pDead->m_nColumn < pDead->GetImageSet()->GetColumns() - 2)
+                pDead->SetCellColumn(pDead->m_nColumn + 1);
+        }
+}

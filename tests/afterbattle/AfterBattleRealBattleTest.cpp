@@ -127,7 +127,7 @@ TEST_F(AfterBattleRealBattleTest, WithoutACampaignTheRecordKeepsThePersonsItself
 // The winner's world army takes the beaten side's lost soldiers in as recruits, only when his nation
 // has learned to make soldiers of prisoners: the armies of the start list's campaign, raised at
 // their capitals for a quick battle.
-TEST_F(PreparationTest, TheWinnerWhoseNationMakesSoldiersOfPrisonersTakesTheLostIn)
+TEST_F(AfterBattleRealBattleTest, TheWinnerWhoseNationMakesSoldiersOfPrisonersTakesTheLostIn)
 {
     struct SCase
     {

@@ -1,9 +1,11 @@
 #include "afterbattle/AfbtRules.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
 #include "divisions/AfbtInfo.h"
 #include "foundation/Edition.h"
 #include "foundation/RandStream.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 #include "persons/SpecialItem.h"
@@ -23,6 +25,10 @@ constexpr int32_t DIVISOR_OTHERS = 5000;
 const CPoint2i FIRST_PANEL(12, 180);
 constexpr int32_t PANEL_STEP_X = 336;
 constexpr int32_t PANEL_STEP_Y = 132;
+// Captured soldiers join the winner's army as soldiers of this unit type, in portions of this
+// share (per cent) of a full division.
+constexpr int32_t CAPTIVE_UNIT_TYPE = 0;
+constexpr int32_t CAPTIVE_PORTION_PERCENT = 20;
 // In this mission the player plays nation 1 whatever the campaign says.
 constexpr int32_t MISSION_OF_NATION_1 = 29;
 
@@ -84,6 +90,22 @@ void CAfbtRules::CountVictoriesAndDefeats(CAfbtInfo& info)
         CountBattle(info.m_aAllyPersons[k], bVictory);
         CountBattle(info.m_aEnemyPersons[k], !bVictory);
     }
+}
+
+void CAfbtRules::AbsorbCapturedTroops(CAfbtInfo& info)
+{
+    if (!info.m_pCampaignData)
+        return;
+    const bool bVictory = info.m_bVictory == 1;
+    // A defeat hands over the own army's losses: the soldiers its captors took.
+    const int32_t nWinnerID = bVictory ? info.m_nOwnCommanderID : info.m_aEnemyCommanderIDs[0];
+    const int32_t nCaptured = bVictory ? info.m_aEnemyResults[0].m_nLost : info.m_OwnResults.m_nLost;
+    const CPerson* pWinner = info.m_pCampaignData->FindPerson(nWinnerID);
+    const CNation* pNation = pWinner ? pWinner->GetNation() : nullptr;
+    if (!pNation || nCaptured <= 0 || !(pNation->m_dwActiveAbilities & NATION_ABILITY_PRISONER_SOLDIER))
+        return;
+    if (CWorldArmy* pArmy = pWinner->FindWorldArmy())
+        pArmy->AddRecruits(CAPTIVE_UNIT_TYPE, nCaptured, CAPTIVE_PORTION_PERCENT);
 }
 
 int32_t CAfbtRules::GetRewardDivisor(DWORD dwEditionFlags)

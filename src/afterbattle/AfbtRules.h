@@ -54,6 +54,11 @@ public:
     // One victory (or defeat) to every person of the own and allied lists, the opposite to every
     // person of the enemy lists.
     static void CountVictoriesAndDefeats(CAfbtInfo& info);
+    // The winner's world army takes the beaten side's lost soldiers in as recruits when the
+    // winning commander's nation has learned to turn prisoners into soldiers: after a victory the
+    // own commander's army takes enemy slot 0's losses, after a defeat the enemy commander's army
+    // takes the own army's. Nothing without campaign data, commander or world army.
+    static void AbsorbCapturedTroops(CAfbtInfo& info);
 
     // 1000 merit points a medal in the editions with their own features (500 with the campaign
     // menu's choice bit 0x8), 5000 in the others; at most five, none for a score below a medal.

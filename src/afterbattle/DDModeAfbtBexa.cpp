@@ -161,6 +161,7 @@ int32_t CDDModeAfbtBexa::Init()
         ComputeRewardCount();
         BuildPanelButtons(REWARDS_AT);
         ChooseRewardItems();
+        CAfbtRules::AbsorbCapturedTroops(m_AfbtInfo);
         ShowBattleStatistics();
     }
     ShowOwnSideSprites(true);

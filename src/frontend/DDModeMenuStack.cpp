@@ -331,6 +331,8 @@ void CDDModeMenu::CloseReplayPicker(const CDDDlgFileSelection& picker)
     auto* pSetup = new CBattleInfo;
     pSetup->SetReplayName(name.c_str());
     pSetup->m_bPlayReplay = 1;
+    // A random pick goes on with another random replay when this one ends.
+    pSetup->m_bReplayLoop = picker.m_bRandomChosen;
     HandOver(pSetup);
     SignalModeChange(MODE_BTTL3D);
 }

@@ -129,6 +129,9 @@ public:
     void FillArmies(CBattleInfo& info);
     void AddBattlePersons(CBattleInfo& info);
     CPoint2i GetDeploymentOrigin(int32_t nEdge, const COrientation& facing, bool bNotSlot1) const;
+    // Where the army of the slot stands: the start line of its edge and facing, or, for a holder of
+    // the castle (an odd slot on a castle map), the middle of the castle's walls.
+    CPoint2i GetArmyOrigin(int32_t nArmy) const;
 
     // Deployment editing (DDModeTctcDeployment.cpp).
     void AssignGeneralToSlot(int32_t nEntry, int32_t nSlot);

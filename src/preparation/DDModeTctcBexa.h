@@ -20,6 +20,8 @@ public:
     static constexpr int32_t SPRITE_PREVIOUS_FORMATION = 6;
     static constexpr int32_t SPRITE_FIRST_SLOT_ICON = 98;
     static constexpr int32_t SPRITE_FIRST_DETACHMENT_ICON = 110;
+    // The arrows under the detachments' slots, one a slot, in the slots' order.
+    static constexpr int32_t SPRITE_FIRST_DETACHMENT_ARROW = 10;
     static constexpr int32_t SPRITE_FIRST_DOT = 147;
     static constexpr int32_t SPRITE_FIRST_ROSTER = 4128;
     static constexpr int32_t SPRITE_NEXT_PAGE = 455375;
@@ -60,6 +62,19 @@ public:
     static constexpr int32_t SET_RESERVE_AGGRESSIVE = 2149;
     static constexpr int32_t SET_HQ_AGGRESSIVE = 2152;
     static constexpr int32_t SET_PLAIN_SLOT = 2096;
+    // The arrows down, up, left and right, their faded forms, and the delay markers left, right,
+    // up and down, from image set 9 on.
+    static constexpr int32_t SET_ARROW_DOWN = 9;
+    static constexpr int32_t SET_ARROW_UP = 10;
+    static constexpr int32_t SET_ARROW_LEFT = 11;
+    static constexpr int32_t SET_ARROW_RIGHT = 12;
+    static constexpr int32_t SET_DELAY_LEFT = 17;
+    static constexpr int32_t SET_DELAY_RIGHT = 18;
+    static constexpr int32_t SET_DELAY_UP = 19;
+    static constexpr int32_t SET_DELAY_DOWN = 20;
+    // The picture of detachment slot k's arrow (k 0-2 left strikes, 3-5 right strikes, 6 and 7
+    // the delays) for an army facing direction d of 8.
+    static int32_t GetDetachmentArrowSet(int32_t nDirection, int32_t k);
     // The general strip.
     static constexpr int32_t SUBORDINATE_LIMIT = 24;
 

@@ -36,7 +36,7 @@ CPoint2i CDDModeTctcBexa::ComputeDeploymentPosition(const CPoint2i& ptMouse, boo
     if (!m_pMapWidget || !pPreview || map.nWidth <= 0 || pPreview->m_nWidth <= 0)
         return CPoint2i(0, 0);
     const COrientation& facing = m_TctcInfo.m_aArmyFacing[m_nOwnArmy];
-    const CPoint2i o = GetDeploymentOrigin(m_TctcInfo.m_aDeploymentEdge[m_nOwnArmy], facing, m_nOwnArmy != 1);
+    const CPoint2i o = GetArmyOrigin(m_nOwnArmy);
     const CPoint2i s(pPreview->m_nX, pPreview->m_nY);
     const float fScale = static_cast<float>(pPreview->m_nWidth) / static_cast<float>(map.nWidth);
     const float fReverse = static_cast<float>(map.nWidth) / static_cast<float>(pPreview->m_nWidth);

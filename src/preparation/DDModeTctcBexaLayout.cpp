@@ -27,6 +27,9 @@ constexpr int32_t FILE_PREVIOUS_FORMATION = 300;
 constexpr int32_t FILE_FIRST_UNIT_DOT = 301;
 constexpr int32_t UNIT_DOT_COLOURS = 21;
 constexpr int32_t FILE_DIVISION_SLOT = 322;
+// The twelve arrow and delay pictures, image sets 9 to 20 in this order.
+constexpr int32_t FILE_FIRST_ARROW = 284;
+constexpr int32_t ARROW_PICTURES = 12;
 constexpr int32_t FILE_MOVE_HANDLE = 323;
 constexpr int32_t FILE_ROTATE_HANDLE = 324;
 constexpr int32_t FILE_NEXT_HANDLE = 325;
@@ -133,6 +136,8 @@ void CDDModeTctcBexa::CreateInterface()
     m_pScene->NewImageSet(FILE_GetFileName(FILE_NEXT_FORMATION), SET_NEXT_FORMATION, 1, 3, nullptr, false);
     m_pScene->NewImageSet(FILE_GetFileName(FILE_PREVIOUS_FORMATION), SET_PREVIOUS_FORMATION, 1, 3, nullptr, false);
     m_pScene->NewImageSet(FILE_GetFileName(FILE_DIVISION_SLOT), SET_PLAIN_SLOT, 1, 1, nullptr, true);
+    for (int32_t i = 0; i < ARROW_PICTURES; ++i)
+        m_pScene->NewImageSet(FILE_GetFileName(FILE_FIRST_ARROW + i), SET_ARROW_DOWN + i, 1, 1, nullptr, true);
     for (const SPicture& picture : PICTURES)
         m_pScene->NewImageSet(GAME_GetEditionPath(picture.pFile), picture.nSet, 1, picture.nColumns, nullptr, true);
     for (int32_t i = 0; i < 9; ++i)
@@ -190,17 +195,41 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
         CPoint2i place = DETACHMENT_PLACES[k] - c;
         place.Rotate(dTurn, false);
         place = place + c;
+        const int32_t nRule = k < 3 ? 0 : k < 6 ? 1 : k == 6 ? 2 : 3;
+        // The arrow shows where the detachment goes in; its slot lies over it.
+        CDDSprite* pArrow = nullptr;
+        if (CDDImageSet* pArrowSet = m_pScene->GetImageSet(GetDetachmentArrowSet(nDirection, k)))
+            pArrow = m_pScene->NewSprite2(pArrowSet, SPRITE_FIRST_DETACHMENT_ARROW + k, place.x, place.y,
+                                          place.y + ICON_DEPTH_OVER_Y_DETACHMENT);
+        if (pArrow)
+        {
+            pArrow->MoveTo(place, true);
+            pArrow->SetVisible(abAllowed[nRule]);
+        }
         CDivisionSlotEntry& slot = m_aDivisionSlots[FIRST_LEFT_STRIKE + k];
         slot.m_pIconSprite = m_pScene->NewSprite2(pSlotSet, SPRITE_FIRST_DETACHMENT_ICON + k, place.x, place.y,
-                                                  place.y + ICON_DEPTH_OVER_Y_DETACHMENT);
+                                                  place.y + ICON_DEPTH_OVER_Y_DETACHMENT + 1);
         if (!slot.m_pIconSprite)
             continue;
         slot.m_pIconSprite->MoveTo(place, true);
         slot.m_pIconSprite->m_nUserData1 = k <= 5 ? DETACHMENT_KIND_STRIKE : DETACHMENT_KIND_DELAY;
         slot.m_Rect = slot.m_pIconSprite->GetRect();
-        const int32_t nRule = k < 3 ? 0 : k < 6 ? 1 : k == 6 ? 2 : 3;
         slot.m_pIconSprite->SetVisible(abAllowed[nRule]);
     }
+}
+
+int32_t CDDModeTctcBexa::GetDetachmentArrowSet(int32_t nDirection, int32_t k)
+{
+    // Per direction: the left strikes', the right strikes' and the delays' pictures.
+    struct SArrows
+    {
+        int32_t nLeft, nRight, nDelay;
+    };
+    const SArrows arrows = nDirection == 6   ? SArrows{SET_ARROW_UP, SET_ARROW_DOWN, SET_DELAY_LEFT}
+                           : nDirection == 4 ? SArrows{SET_ARROW_LEFT, SET_ARROW_RIGHT, SET_DELAY_UP}
+                           : nDirection == 0 ? SArrows{SET_ARROW_RIGHT, SET_ARROW_LEFT, SET_DELAY_DOWN}
+                                             : SArrows{SET_ARROW_DOWN, SET_ARROW_UP, SET_DELAY_RIGHT};
+    return k < 3 ? arrows.nLeft : k < 6 ? arrows.nRight : arrows.nDelay;
 }
 
 void CDDModeTctcBexa::CreateButtons()

@@ -124,7 +124,7 @@ void CDDModeTctc::FillBattleArmyInfo(int32_t nArmy, CBattleInfo& info)
     army.m_nArmyFormationID = ChooseComputerFormation(info.m_nBattlefieldID, -1, pLord, army.m_eCivilization, nArmy);
     const COrientation& facing = m_TctcInfo.m_aArmyFacing[nArmy];
     army.m_Orientation.CopyFrom(facing);
-    army.m_ptPosition = GetDeploymentOrigin(m_TctcInfo.m_aDeploymentEdge[nArmy], facing, nArmy != 1);
+    army.m_ptPosition = GetArmyOrigin(nArmy);
     army.m_nLordID = nLordID;
     army.m_nRecordFormationBaseID = m_LearnedFormationSet.m_ArmyFormations.GetHighestID();
     if (const CArmyFormation* pFormation = m_FormationSet.m_ArmyFormations.GetFormation(army.m_nArmyFormationID))

@@ -101,7 +101,7 @@ void CDDModeTctc::SelectArmyFormation(int32_t nFormationID)
     if (!pPreview || map.nWidth <= 0 || m_nOwnArmy < 0 || m_nOwnArmy >= CTctcInfo::ARMY_COUNT)
         return;
     const COrientation& facing = m_TctcInfo.m_aArmyFacing[m_nOwnArmy];
-    const CPoint2i origin = GetDeploymentOrigin(m_TctcInfo.m_aDeploymentEdge[m_nOwnArmy], facing, m_nOwnArmy != 1);
+    const CPoint2i origin = GetArmyOrigin(m_nOwnArmy);
     const float fScale =
         static_cast<float>(pPreview->GetRect().right - pPreview->GetRect().left) / static_cast<float>(map.nWidth);
     const bool bClose = m_ArmyFormation.IsCastleFormation() || m_ArmyFormation.IsFieldSpecialFormation() ||

@@ -175,7 +175,7 @@ void CDDModeTctc::FillBattleInfoFormations(CBattleInfo& info)
     const COrientation& facing = m_TctcInfo.m_aArmyFacing[m_nOwnArmy];
     SYS_Assert(facing.GetAngle() > -1000.0f, __FILE__, __LINE__);
     army.m_Orientation.CopyFrom(facing);
-    army.m_ptPosition = GetDeploymentOrigin(m_TctcInfo.m_aDeploymentEdge[m_nOwnArmy], facing, m_nOwnArmy != 1);
+    army.m_ptPosition = GetArmyOrigin(m_nOwnArmy);
     army.m_nLordID = m_TctcInfo.m_aLordID[m_nOwnArmy];
     army.m_nRecordFormationBaseID = database.m_ArmyFormations.GetCount() > 0 ? database.m_ArmyFormations.GetHighestID()
                                                                              : DEFAULT_HIGHEST_FORMATION_ID;
@@ -229,4 +229,17 @@ SDeploymentMap CDDModeTctc::GetDeploymentMap() const
 CPoint2i CDDModeTctc::GetDeploymentOrigin(int32_t nEdge, const COrientation& facing, bool bNotSlot1) const
 {
     return TCTC_GetDeploymentOrigin(GetDeploymentMap(), nEdge, facing, bNotSlot1, GAME_GetEdition());
+}
+
+CPoint2i CDDModeTctc::GetArmyOrigin(int32_t nArmy) const
+{
+    if (nArmy < 0 || nArmy >= CTctcInfo::ARMY_COUNT)
+        return CPoint2i(DEPLOYMENT_NO_ORIGIN, DEPLOYMENT_NO_ORIGIN);
+    // The castle's holders stand inside its walls: the start line of their edge lies before the
+    // walls, where the assailants would meet them in the open.
+    const bool bHolder = nArmy % 2 == 1 && m_pBattlefield && m_pBattlefield->IsCastleMap();
+    if (bHolder)
+        if (const CPoint2i centre = TCTC_GetCastleCentre(*m_pBattlefield); centre.x != DEPLOYMENT_NO_ORIGIN)
+            return centre;
+    return GetDeploymentOrigin(m_TctcInfo.m_aDeploymentEdge[nArmy], m_TctcInfo.m_aArmyFacing[nArmy], nArmy != 1);
 }

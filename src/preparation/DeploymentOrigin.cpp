@@ -1,7 +1,11 @@
 #include "preparation/DeploymentOrigin.h"
 
+#include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/SysHooks.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -145,4 +149,23 @@ CPoint2i TCTC_GetDeploymentOrigin(const SDeploymentMap& map, int32_t nEdge, cons
     }
     SYS_Assert(false, __FILE__, __LINE__);
     return CPoint2i(DEPLOYMENT_NO_ORIGIN, DEPLOYMENT_NO_ORIGIN);
+}
+
+CPoint2i TCTC_GetCastleCentre(const CBattlefield& battlefield)
+{
+    bool bFound = false;
+    CRect2i box;
+    for (const CBattlefieldTerrain* pObject : battlefield.GetTerrainObjects())
+    {
+        if (!pObject || !(pObject->GetTypeBits() & TERRAIN_MASK_WALLS))
+            continue;
+        const CPoint2i at = pObject->GetPosition();
+        box = bFound ? CRect2i(std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                               std::max(box.bottom, at.y))
+                     : CRect2i(at.x, at.y, at.x, at.y);
+        bFound = true;
+    }
+    if (!bFound)
+        return CPoint2i(DEPLOYMENT_NO_ORIGIN, DEPLOYMENT_NO_ORIGIN);
+    return CPoint2i((box.left + box.right) / 2, (box.top + box.bottom) / 2);
 }

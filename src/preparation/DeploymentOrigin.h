@@ -6,6 +6,8 @@
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 
+class CBattlefield;
+
 // What the start point depends on of the battle map.
 struct SDeploymentMap
 {
@@ -23,3 +25,6 @@ constexpr int32_t DEPLOYMENT_NO_ORIGIN = -1000;
 // (-1000, -1000) for a pair of edge and facing sector that has no start point.
 CPoint2i TCTC_GetDeploymentOrigin(const SDeploymentMap& map, int32_t nEdge, const COrientation& facing, bool bNotSlot1,
                                   EEdition edition);
+
+// The middle of the box round the battle map's walls; (-1000, -1000) on a map without walls.
+CPoint2i TCTC_GetCastleCentre(const CBattlefield& battlefield);

@@ -3,12 +3,16 @@
 // battle screen hands its own after-battle record to the results screen at the end. The battle is
 // gone before the screen reads the record: the persons it names are the campaign's, or, without a
 // campaign, the record's own. Every division of each side that has a result gets its portrait on
-// its side's tab, and the quick battle goes back to the main menu.
+// its side's tab, and the quick battle goes back to the main menu. A winner whose nation makes
+// soldiers of prisoners takes the beaten side's lost in.
 #include "preparation/PreparationFixture.h"
 
 #include "afterbattle/DDModeAfbtBexa.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
+#include "campaign/WorldArmy.h"
+#include "frontend/QuickBattle.h"
+#include "nations/Nation.h"
 
 #include <memory>
 
@@ -118,4 +122,68 @@ TEST_F(AfterBattleRealBattleTest, WithoutACampaignTheRecordKeepsThePersonsItself
         EXPECT_EQ(pPerson, info.m_lstOwnedPersons.FindByID(pPerson->m_nID)) << pPerson->m_nID;
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
     EXPECT_TRUE(IsPending(MODE_MENU));
+}
+
+// The winner's world army takes the beaten side's lost soldiers in as recruits, only when his nation
+// has learned to make soldiers of prisoners: the armies of the start list's campaign, raised at
+// their capitals for a quick battle.
+TEST_F(AfterBattleRealBattleTest, TheWinnerWhoseNationMakesSoldiersOfPrisonersTakesTheLostIn)
+{
+    struct SCase
+    {
+        bool bVictory;
+        bool bAbility;
+        bool bPlayerArmyGrows;
+        bool bOpponentArmyGrows;
+    };
+    const SCase cases[] = {
+        {true, true, true, false},
+        {true, false, false, false},
+        {false, true, false, true},
+        {false, false, false, false},
+    };
+    constexpr int32_t LOST = 30;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bVictory << " " << c.bAbility);
+        std::string refusal;
+        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+        ASSERT_NE(pRecord, nullptr) << refusal;
+        std::unique_ptr<CCampaignData> pCampaign(pRecord->m_pCampaignData);
+        delete pRecord->m_pPreparedBattlefield;
+        CWorldArmy* pOpponent = pCampaign->m_WorldArmyList.FindByID(pRecord->m_nOwnWorldArmyID);
+        CWorldArmy* pPlayer = pCampaign->m_WorldArmyList.FindByID(pRecord->m_nEnemyWorldArmyID);
+        ASSERT_NE(pOpponent, nullptr);
+        ASSERT_NE(pPlayer, nullptr);
+        // The winner's nation (the player's after a victory, the opponent's after a defeat).
+        CWorldArmy* pWinner = c.bVictory ? pPlayer : pOpponent;
+        CPerson* pCommander = pCampaign->FindPerson(pWinner->m_nCommanderID);
+        ASSERT_NE(pCommander, nullptr);
+        ASSERT_NE(pCommander->GetNation(), nullptr);
+        pCommander->GetNation()->m_dwActiveAbilities = c.bAbility ? DWORD{NATION_ABILITY_PRISONER_SOLDIER} : DWORD{0};
+        // Room for the recruits: the winner's foot soldiers' divisions are emptied to a few men.
+        for (CWorldArmy* pArmy : {pOpponent, pPlayer})
+            for (CPerson* pOfficer : pArmy->m_Officers)
+                if (pOfficer->m_nUnitType == 0)
+                    pOfficer->SetTroopCount(5);
+        const auto troops = [](const CWorldArmy& army)
+        {
+            int32_t n = 0;
+            for (const CPerson* pOfficer : army.m_Officers)
+                n += pOfficer->m_nTroops;
+            return n;
+        };
+        const int32_t nPlayerBefore = troops(*pPlayer), nOpponentBefore = troops(*pOpponent);
+        CAfbtInfo info;
+        info.m_pCampaignData = pCampaign.get();
+        info.m_bVictory = c.bVictory ? 1 : 0;
+        info.m_nOwnCommanderID = pPlayer->m_nCommanderID;
+        info.m_aEnemyCommanderIDs[0] = pOpponent->m_nCommanderID;
+        info.m_OwnResults.m_nLost = LOST;
+        info.m_aEnemyResults[0].m_nLost = LOST;
+        CAfbtRules::AbsorbCapturedTroops(info);
+        EXPECT_EQ(troops(*pPlayer) - nPlayerBefore, c.bPlayerArmyGrows ? LOST : 0);
+        EXPECT_EQ(troops(*pOpponent) - nOpponentBefore, c.bOpponentArmyGrows ? LOST : 0);
+        info.m_pCampaignData = nullptr;
+    }
 }

@@ -9,78 +9,39 @@
 # confirmed, leads back to the menu.
 #     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
 set -euo pipefail
-source "$(dirname "$0")/../support/display.sh"
-source "$(dirname "$0")/../support/built_tree.sh"
+support="$(dirname "$0")/../support"
+source "$support/display.sh"
+source "$support/built_tree.sh"
+WINDOW_TEST=battle_window
+source "$support/window_game.sh"
 need_display
 game=$1
 builder=$2
 runner=$3
 data=$4
 shots=$5
-for tool in xdotool import convert compare; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.txt lists its package)"; exit 1; }
-done
+need_tools xdotool import convert compare
 mkdir -p "$shots"
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
+open_game_folder
 make_tree "$builder" "$data" "$folder"
 cd "$folder"
-fail() {
-    echo "battle_window: $*"
-    [[ -f stderr.txt ]] && cat stderr.txt
-    [[ -f result.txt ]] && tail -20 result.txt
-    exit 1
-}
-button_sheet=$(find . -ipath './Cirn/images/menu/menu_button.bmp' | head -1)
-[[ -n "$button_sheet" ]] || fail "the data tree lacks the menu's buttons"
-differing() {
-    { compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 || true; } |
-        awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
-}
-grab() { import -window "$window" "$1" 2>/dev/null; }
-wait_for() {
-    local seconds=$1 check=$2
-    local deadline=$((SECONDS + seconds))
-    while ((SECONDS < deadline)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-        grab now.png && "$check" now.png && return 0
-        sleep 0.2
-    done
-    return 1
-}
-menu_at_rest() { (($(differing "$1" "60x40+290+$((419 + 5 * 52 + 6))" "$button_sheet" "60x40+0+6") < 60)); }
-battle_started() { grep -q 'CDDModeBattle3D: the battle starts' result.txt 2>/dev/null; }
 log_step() { sed -n "s/.*CDDModeBattle3D: step $1 hash \([0-9a-f]*\).*/\1/p" result.txt 2>/dev/null | head -1; }
 # The share of pixels of the region near a colour (0xRRGGBB), as a count.
 count_near() {
     convert "$1" -crop "$2" +repage -fuzz "$4%" -fill white -opaque "#$3" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
 }
 
-GAME_NO_MESSAGE_BOX=1 timeout 300 "$game" 2>stderr.txt &
-pid=$!
-window=$(timeout 60 xdotool search --sync --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
-[[ -n "$window" ]] || fail "no window"
-xdotool mousemove --window "$window" 100 100
+start_game 300
 wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
 
 # Ctrl+R, the first replay, OK.
 xdotool key --window "$window" ctrl+r
 sleep 1
-xdotool mousemove --window "$window" 300 216 click 1
+click_at 300 216
 sleep 0.5
-xdotool mousemove --window "$window" 660 451 click 1
+click_at 660 451
 xdotool mousemove --window "$window" 512 300
-deadline=$((SECONDS + 120))
-until battle_started; do
-    ((SECONDS < deadline)) || fail "the battle never started"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-    sleep 0.5
-done
+wait_log 120 "CDDModeBattle3D: the battle starts" || fail "the battle never started"
 replay=$(sed -n 's/.*the battle starts, replay "\([^"]*\)".*/\1/p' result.txt | head -1)
 [[ -n "$replay" ]] || fail "the battle is not a replay"
 sleep 4
@@ -135,7 +96,7 @@ runner_hash=$("$runner" --game . --replay "$replay" --steps $step | sed -n 's/^h
 xdotool key --window "$window" Escape
 sleep 3
 grab "$shots/battle_escmenu.png"
-xdotool mousemove --window "$window" 840 290 click 1
+click_at 840 290
 sleep 1
 xdotool key --window "$window" y
 wait_for 60 menu_at_rest || fail "the Esc menu did not lead back to the menu"

@@ -9,31 +9,22 @@
 # with its highlight, the credits and the options dialog are kept as PNG for a person to look at.
 set -euo pipefail
 # Without a display: skipped by hand, failed under the test command.
-source "$(dirname "$0")/../support/display.sh"
+support="$(dirname "$0")/../support"
+source "$support/display.sh"
+WINDOW_TEST=menu_window
+source "$support/window_game.sh"
 need_display
 game=$1
 builder=$2
 options_print=$3
 data=$4
 shots=$5
-for tool in xdotool import compare identify; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.txt lists its package)"; exit 1; }
-done
+need_tools xdotool import compare identify
 mkdir -p "$shots"
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanup EXIT
+open_game_folder
+# This test paints its own tree, the builder's whole work included.
 "$builder" "$data" "$folder" >/dev/null
 cd "$folder"
-fail() {
-    echo "menu_window: $*"
-    [[ -f stderr.txt ]] && cat stderr.txt
-    exit 1
-}
 
 # The pictures the screens are made of, from the data tree.
 button_sheet=$(find . -ipath './Cirn/images/menu/menu_button.bmp' | head -1)
@@ -56,25 +47,7 @@ TRACK_X=712
 TRACK_Y=303
 RETURN_CENTRE="924 678"
 
-# Pixels that differ (beyond the rounding of the screen's colour depth) between two regions.
-# Anything compare says that is not a count (an error) counts as every pixel differing.
-differing() {
-    compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 |
-        awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
-}
 mean() { identify -format '%[fx:mean]' "$1[$2]"; }
-grab() { import -window "$window" "$1" 2>/dev/null; }
-# Runs the named check on fresh screenshots until it holds; false after the time-out.
-wait_for() {
-    local seconds=$1 check=$2
-    local deadline=$((SECONDS + seconds))
-    while ((SECONDS < deadline)); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-        grab now.png && "$check" now.png && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # Button i shows cell c (0 normal, 1 lit).
 button_shows() {
     local i=$1 cell=$2 file=$3
@@ -90,14 +63,9 @@ logo_shown() {
 }
 track_at_rest() { (($(differing "$1" "100x10+$TRACK_X+$TRACK_Y" "$track_picture" "100x10+0+0") < 30)); }
 handle_moved() { ! track_at_rest "$1"; }
-click_at() { xdotool mousemove --window "$window" $1 $2 click 1; }
 music_volume() { "$options_print" "$options_file" | sed -n 's/^music_volume=//p'; }
 
-GAME_NO_MESSAGE_BOX=1 timeout 180 "$game" 2>stderr.txt &
-pid=$!
-window=$(timeout 60 xdotool search --sync --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
-[[ -n "$window" ]] || fail "no window"
-xdotool mousemove --window "$window" 100 100
+start_game 180
 
 wait_for 60 logo_shown || fail "the logo never showed"
 cp now.png "$shots/logo.png"
@@ -137,15 +105,7 @@ volume=$(music_volume)
 click_at $(button_centre 5)
 wait_for 60 backdrop_shown || fail "the exit screen never showed"
 click_at 512 384
-deadline=$((SECONDS + 60))
-while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
-    sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the exit screen did not end the program"
-set +e
-wait "$pid"
-code=$?
-set -e
-pid=
-[[ $code -eq 0 ]] || fail "exit code $code"
+wait_end 60 || fail "the exit screen did not end the program"
+collect_exit_code
+((game_code == 0)) || fail "exit code $game_code"
 ! grep -q "Invalid Mode specified" stderr.txt || fail "a screen was missing"

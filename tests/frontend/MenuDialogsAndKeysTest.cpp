@@ -239,6 +239,8 @@ TEST_F(MenuDialogsAndKeysTest, ReplayPickerLeadsToTheBattleOnlyWithAFile)
             ASSERT_NE(pSetup, nullptr);
             EXPECT_STREQ(pSetup->GetReplayName(), "battle1");
             EXPECT_EQ(pSetup->m_bPlayReplay, 1);
+            // The random pick keeps playing replays of the folder; a chosen one plays once.
+            EXPECT_EQ(pSetup->m_bReplayLoop, c.nButton == FILE_SELECTION_ID_RANDOM ? 1 : 0);
         }
         else
         {

@@ -228,6 +228,51 @@ TEST_F(PreparationTest, FewGeneralsDimThePageArrows)
     EXPECT_TRUE(pScreen->GetScene()->GetSprite(Screen::SPRITE_PREVIOUS_PAGE)->IsTranslucent());
 }
 
+TEST(PreparationArrows, EachDetachmentsArrowPointsItsWayInForTheArmysFacing)
+{
+    using S = CDDModeTctcBexa;
+    // Per direction of 8: the left strikes', the right strikes' and the delays' pictures.
+    const struct
+    {
+        int32_t nDirection, nLeft, nRight, nDelay;
+    } cases[] = {
+        {2, S::SET_ARROW_DOWN, S::SET_ARROW_UP, S::SET_DELAY_RIGHT},
+        {6, S::SET_ARROW_UP, S::SET_ARROW_DOWN, S::SET_DELAY_LEFT},
+        {4, S::SET_ARROW_LEFT, S::SET_ARROW_RIGHT, S::SET_DELAY_UP},
+        {0, S::SET_ARROW_RIGHT, S::SET_ARROW_LEFT, S::SET_DELAY_DOWN},
+        {1, S::SET_ARROW_DOWN, S::SET_ARROW_UP, S::SET_DELAY_RIGHT}, // a diagonal as direction 2
+    };
+    for (const auto& c : cases)
+        for (int32_t k = 0; k < 8; ++k)
+            EXPECT_EQ(S::GetDetachmentArrowSet(c.nDirection, k), k < 3   ? c.nLeft
+                                                                 : k < 6 ? c.nRight
+                                                                         : c.nDelay)
+                << c.nDirection << " " << k;
+}
+
+// The arrows lie under the detachments' slots, centred on them, and show only where the map allows
+// the detachment.
+TEST_F(PreparationTest, TheDetachmentsArrowsLieUnderTheirSlots)
+{
+    Screen* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    CScene* pScene = pScreen->GetScene();
+    const int32_t nDirection = pScreen->GetTctcInfo().m_aArmyFacing[0].GetDirection(8);
+    for (int32_t k = 0; k < 8; ++k)
+    {
+        SCOPED_TRACE(k);
+        const CDDSprite* pArrow = pScene->GetSprite(Screen::SPRITE_FIRST_DETACHMENT_ARROW + k);
+        const CDDSprite* pSlot = pScene->GetSprite(Screen::SPRITE_FIRST_DETACHMENT_ICON + k);
+        ASSERT_NE(pArrow, nullptr);
+        ASSERT_NE(pSlot, nullptr);
+        ASSERT_NE(pArrow->GetImageSet(), nullptr);
+        EXPECT_EQ(pArrow->GetImageSet()->GetID(), Screen::GetDetachmentArrowSet(nDirection, k));
+        EXPECT_EQ(pArrow->GetRect().GetCenter(), pSlot->GetRect().GetCenter());
+        EXPECT_LT(pArrow->m_nDepth, pSlot->m_nDepth);
+        EXPECT_EQ(pArrow->IsVisible(), pSlot->IsVisible());
+    }
+}
+
 TEST_F(PreparationTest, TheSortButtonsOrderTheSubordinatesAndKeepThePlacedOnes)
 {
     Screen* pScreen = Open(MakeRecord());

@@ -1,16 +1,20 @@
 // The main menu's quick battle on the data tree: the typed number's table, the facings by the
 // map's attack direction, the colour given to an ally who wears the player's colour, the record
-// built from the start list's first campaign, and the road from the menu's prompt to the
-// preparation screen (or the message that refuses it).
+// built from the start list's first campaign, the road from the menu's prompt to the preparation
+// screen (or the message that refuses it), and the castle battle's holders inside the walls.
 #include "PreparationFixture.h"
 
 #include "army/Army.h"
 #include "battle/Battle.h"
+#include "battlefield/BattlefieldTerrain.h"
+#include "battlefield/Terrain.h"
 #include "campaign/WorldArmy.h"
+#include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
 
 #include <algorithm>
+#include <climits>
 
 using namespace prep;
 
@@ -179,5 +183,65 @@ TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
         const CArmy* pArmy = battle.GetArmy(i);
         ASSERT_NE(pArmy, nullptr) << i;
         EXPECT_GT(pArmy->GetDivisionCount(), 1) << "army " << i;
+    }
+}
+
+// The castle's holders (the player, slot 1) start inside its walls, the assailants outside.
+TEST_F(PreparationTest, AQuickCastleBattlePutsTheDefendersInTheCastle)
+{
+    ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+    for (int i = 0; i < 40; ++i)
+        Pass();
+    CtrlKey('L');
+    ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
+    for (char c : std::string("10"))
+        Send(WM_CHAR, static_cast<WPARAM>(c), 0);
+    Send(WM_CHAR, 13, 0);
+    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
+    auto* pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+    pScreen->AutoDeploy();
+    ASSERT_TRUE(pScreen->ConfirmDeployment());
+    CBattleInfo* pInfo = HandedOver();
+    ASSERT_NE(pInfo, nullptr);
+    CBattle battle(pInfo);
+    battle.SetSeed(1);
+    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    // The box round the walls' pieces.
+    CRect2i walls(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
+    for (const CBattlefieldTerrain* pObject : battle.GetBattlefield()->GetTerrainObjects())
+        if (pObject->HasType(TERRAIN_MASK_WALLS))
+        {
+            const CPoint2i at = pObject->GetPosition();
+            walls = CRect2i(std::min(walls.left, at.x), std::min(walls.top, at.y), std::max(walls.right, at.x),
+                            std::max(walls.bottom, at.y));
+        }
+    ASSERT_LT(walls.left, walls.right) << "the castle map has no walls";
+    const auto inside = [&walls](const CDivision& division)
+    {
+        const CPoint2i at = division.GetPosition();
+        return at.x > walls.left && at.x < walls.right && at.y > walls.top && at.y < walls.bottom;
+    };
+    for (int32_t nArmy : {0, 1})
+    {
+        const CArmy* pArmy = battle.GetArmy(nArmy);
+        ASSERT_NE(pArmy, nullptr);
+        ASSERT_GT(pArmy->GetDivisionCount(), 1);
+        int32_t nInside = 0;
+        for (const CDivision* pDivision : pArmy->m_DivList)
+            nInside += inside(*pDivision) ? 1 : 0;
+        if (nArmy == 0)
+            EXPECT_EQ(nInside, 0) << "assailants start inside the walls";
+        else
+        {
+            // The headquarters and the middle of the line hold the castle (the castle formations'
+            // lines are wider than the walls: their ends stand before the walls).
+            const CDivision* pHeadquarters = pArmy->GetDivision(0, false);
+            ASSERT_NE(pHeadquarters, nullptr);
+            EXPECT_TRUE(inside(*pHeadquarters))
+                << pHeadquarters->GetPosition().x << ", " << pHeadquarters->GetPosition().y;
+            EXPECT_GE(nInside, 4);
+        }
     }
 }

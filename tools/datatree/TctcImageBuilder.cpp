@@ -10,6 +10,7 @@
 #include "ui/MyImage.h"
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -146,6 +147,47 @@ void PaintSortIcon(CCanvas& canvas, const std::function<void(CCanvas&, float, fl
     }
 }
 
+// An arrow of a detachment's way in, 0 down, 1 up, 2 left, 3 right, under the slot's ring; the
+// faded form is darker.
+void PaintDetachmentArrow(CCanvas& canvas, int nWay, bool bFaded)
+{
+    const float n = static_cast<float>(canvas.Width());
+    const float c = n / 2.0f;
+    // The arrow pointing down, turned for the other ways.
+    const SPointF down[] = {{c - 5, 1}, {c + 5, 1},     {c + 5, n * 0.55f}, {n - 3, n * 0.55f},
+                            {c, n - 1}, {3, n * 0.55f}, {c - 5, n * 0.55f}};
+    std::vector<SPointF> points;
+    for (const SPointF& p : down)
+        points.push_back(nWay == 0   ? p
+                         : nWay == 1 ? SPointF{p.x, n - p.y}
+                         : nWay == 2 ? SPointF{n - p.y, p.x}
+                                     : SPointF{p.y, p.x});
+    canvas.FillPolygon(points, DT_Rgb(bFaded ? 0x806830 : 0xF0C040));
+}
+
+// A delay detachment's marker: two chevrons pointing the way (0 left, 1 right, 2 up, 3 down).
+void PaintDelayMarker(CCanvas& canvas, int nWay)
+{
+    const float n = static_cast<float>(canvas.Width());
+    const float c = n / 2.0f;
+    const auto turn = [n, nWay](SPointF p) {
+        return nWay == 1   ? p
+               : nWay == 0 ? SPointF{n - p.x, p.y}
+               : nWay == 3 ? SPointF{p.y, p.x}
+                           : SPointF{p.y, n - p.x};
+    };
+    for (float step : {-6.0f, 4.0f})
+    {
+        // A chevron pointing right, then turned.
+        const SPointF right[] = {{c + step - 4, 4}, {c + step + 6, c}, {c + step - 4, n - 4}};
+        for (int i = 0; i < 2; ++i)
+        {
+            const SPointF a = turn(right[i]), b = turn(right[i + 1]);
+            canvas.Line(a.x, a.y, b.x, b.y, 3, DT_Rgb(0x60C0E0));
+        }
+    }
+}
+
 void PaintHandle(CCanvas& canvas, uint32_t rgb)
 {
     canvas.FillCircle(canvas.Width() / 2.0f, canvas.Height() / 2.0f, canvas.Width() / 2.0f - 1, DT_Rgb(rgb));
@@ -190,6 +232,14 @@ void DT_BuildTctcImages(CBuildContext& context)
                           });
          });
     Save(context, DT_FilePath(322), 24, 24, PaintSlot);
+    // File ids 284-287 arrows down, up, left, right; 288-291 their faded forms; 292-295 the delay
+    // markers left, right, up, down.
+    for (int way = 0; way < 4; ++way)
+    {
+        Save(context, DT_FilePath(284 + way), 32, 32, [way](CCanvas& c) { PaintDetachmentArrow(c, way, false); });
+        Save(context, DT_FilePath(288 + way), 32, 32, [way](CCanvas& c) { PaintDetachmentArrow(c, way, true); });
+        Save(context, DT_FilePath(292 + way), 32, 32, [way](CCanvas& c) { PaintDelayMarker(c, way); });
+    }
     const char* const behaviours[] = {"aggressive", "defend", "standground"};
     const uint32_t behaviourRgb[] = {0xE04030, 0x4080E0, 0xF0D060};
     const char* const kinds[] = {"", "reserve_", "HQ_"};

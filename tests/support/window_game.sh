@@ -1,0 +1,123 @@
+# Sourced by the window test scripts that play the program itself through the X server: the game
+# folder and its clean-up, the failure report, screenshots and their comparison, waits for what is
+# seen or logged, the program's start and its end with Alt+X.
+#     WINDOW_TEST=<name>; source window_game.sh; need_tools xdotool import ...; open_game_folder
+# The caller then makes the data tree in "$folder" and changes into it. Every wait is for something
+# seen (a window, a picture on screen, a log line) with a time-out, never a fixed pause alone.
+
+# Ends the script with a message when a tool is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.txt lists its package)"; exit 1; }
+    done
+}
+
+# A fresh game folder in $folder; on exit the program (when it still runs) ends and the folder goes.
+open_game_folder() {
+    folder=$(mktemp -d)
+    pid=
+    trap close_game_folder EXIT
+}
+close_game_folder() {
+    [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
+    rm -rf "$folder"
+}
+
+# Ends the test with the message, the program's error output and the end of its log.
+fail() {
+    echo "$WINDOW_TEST: $*"
+    [[ -f stderr.txt ]] && cat stderr.txt
+    [[ -f result.txt ]] && tail -20 result.txt
+    exit 1
+}
+
+# Pixels that differ (beyond the rounding of the screen's colour depth) between two regions.
+# Anything compare says that is not a count (an error) counts as every pixel differing.
+differing() {
+    { compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 || true; } |
+        awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
+}
+grab() { import -window "$window" "$1" 2>/dev/null; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Runs the named check on fresh screenshots until it holds; false after the time-out.
+wait_for() {
+    local seconds=$1 check=$2
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        grab now.png && "$check" now.png && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The program's log holds the text.
+logged() { grep -q "$1" result.txt 2>/dev/null; }
+# Waits until the log holds the text; false after the time-out.
+wait_log() {
+    local seconds=$1 text=$2
+    local deadline=$((SECONDS + seconds))
+    until logged "$text"; do
+        ((SECONDS < deadline)) || return 1
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.3
+    done
+}
+
+# The main menu's lowest button (Exit) rests in its place: its sheet's normal cell is seen there.
+# Menu button i rests at (290, 419 + 52 i); the left 60 pixels of a button carry no label.
+menu_at_rest() {
+    [[ -n "${button_sheet:-}" ]] ||
+        button_sheet=$(find . -ipath './Cirn/images/menu/menu_button.bmp' | head -1)
+    [[ -n "$button_sheet" ]] || fail "the data tree lacks the menu's buttons"
+    (($(differing "$1" "60x40+290+$((419 + 5 * 52 + 6))" "$button_sheet" "60x40+0+6") < 60))
+}
+
+# Starts the program in the game folder (at most the given seconds) and finds its window, asking
+# again while windows come and go.
+start_game() {
+    local seconds=$1
+    rm -f result.txt
+    GAME_NO_MESSAGE_BOX=1 timeout "$seconds" "$game" 2>stderr.txt &
+    pid=$!
+    window=
+    local until=$((SECONDS + 60))
+    while [[ -z "$window" ]] && ((SECONDS < until)); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        window=$(xdotool search --pid "$pid" --name '^Cirn$' 2>/dev/null | head -1) || true
+        [[ -n "$window" ]] || sleep 0.5
+    done
+    [[ -n "$window" ]] || fail "no window"
+    xdotool mousemove --window "$window" 100 100
+}
+
+# Waits (at most the given seconds) for the program to end by itself; false when it still runs.
+wait_end() {
+    local deadline=$((SECONDS + $1))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.2
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
+# The program's exit code into $game_code, once it has ended (a command substitution could not
+# wait for it: the program is this shell's child).
+collect_exit_code() {
+    set +e
+    wait "$pid"
+    game_code=$?
+    set -e
+    pid=
+}
+
+# Alt+X until the program ends (a key can be lost while a screen changes); its code in $game_code.
+end_with_alt_x() {
+    local deadline=$((SECONDS + 90))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        xdotool key --window "$window" alt+x >/dev/null 2>&1 || true
+        wait_end 5 && break
+    done
+    collect_exit_code
+}

@@ -42,9 +42,12 @@ constexpr const char* BURN_MARK_PICTURE = "images\\bttl\\effects\\bttl_decal_Bur
 constexpr int32_t TEXTURES_PER_TYPE = 1500;
 // The sizes the looks' factors are made for, against our pictures: a dust cloud of factor 1 is
 // this many times its picture.
-constexpr float LOOK_PICTURE_SCALE = 4.7f;
+constexpr float LOOK_PICTURE_SCALE = 12.0f;
+// Billboards are drawn only where they are more than a quarter opaque: a look shows this much
+// stronger than its alpha, so that it thins away at its edges before it is gone.
+constexpr double LOOK_ALPHA_BOOST = 2.0;
 // The haze's far end is this over the fog density.
-constexpr float FOG_REACH = 5.0f;
+constexpr float FOG_REACH = 3.0f;
 constexpr int32_t FIRE_FRAME_PASSES = 3;
 constexpr float LOOK_LIFT = 2.0f;
 constexpr float BURN_MARK_LIFT = 3.0f;
@@ -174,7 +177,7 @@ void CEffectLookView::PlaceLooks()
                                        GroundAt(look.dX, look.dY) + static_cast<float>(look.dHeight) + LOOK_LIFT,
                                        static_cast<float>(rcField.top + look.dY));
         pInst->m_fScale = GetLookScale(look.nKind, look.dSize);
-        pInst->m_afColourFactor[3] = static_cast<float>(std::clamp(look.dAlpha, 0.0, 1.0));
+        pInst->m_afColourFactor[3] = static_cast<float>(std::clamp(look.dAlpha * LOOK_ALPHA_BOOST, 0.0, 1.0));
         if (pInst->m_pType && pInst->m_pType->m_nColumns > 1)
             pInst->m_nFrameColumn = std::min(look.nAge / 2, pInst->m_pType->m_nColumns - 1);
         pInst->m_bVisible = 1;

@@ -532,7 +532,7 @@ TEST_F(BattleWorldWindowTest, AtNightTheDistantEnemyFadesAndHeavyRainIsAnnounced
 // and thickens the fog itself (the battle's own rules make them rarely in a short battle).
 TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
 {
-    CDDInterModeData* pRecord = MakeRecord("field_battle");
+    CDDInterModeData* pRecord = MakeRecord("field_duel");
     ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
     ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
     ASSERT_NE(Screen(), nullptr);
@@ -557,6 +557,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     }
     ASSERT_GE(dustClouds().size(), 12u) << "no dust after " << nPasses << " passes";
     const SEffectLook* pCloud = dustClouds()[dustClouds().size() / 2];
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
     scene.CenterViewOn(CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX),
                                 rcField.top + static_cast<int32_t>(pCloud->dY)));
     Pass();
@@ -597,7 +598,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
               CEffectBillboardPools::GetSize(CEffectLookView::FIRE_POOL));
 
     // Dense fog: the far field fades into the haze.
-    scene.SetZoom(static_cast<int32_t>(scene.m_fMaxZoom), false);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
     Pass();
     const std::vector<BYTE> clear = Shot("effects_clear");
     for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})

@@ -339,6 +339,19 @@ TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
     for (int i = 0; i < 40; ++i)
         Pass();
     EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    // In heavy rain the marching soldiers splash instead of raising dust.
+    int32_t nSplashes = 0, nDust = 0;
+    for (int i = 0; i < 100 && nSplashes == 0; ++i)
+    {
+        Pass();
+        for (const SEffectLook& look : Screen()->GetEffectView()->GetLooks().GetLooks())
+        {
+            nSplashes += look.nKind == WEATHER_KIND_SPLASH;
+            nDust += look.nKind == WEATHER_KIND_DUST;
+        }
+    }
+    EXPECT_GT(nSplashes, 0) << "nobody splashes in the rain";
+    EXPECT_EQ(nDust, 0) << "dust rises in heavy rain";
     // The rain is heard, the field's sounds are played at their places, and with no player's army
     // to wait for the music plays from the start (the sound manager mixes without a device).
     ASSERT_NE(g_pSoundManager, nullptr);

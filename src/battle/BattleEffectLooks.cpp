@@ -227,8 +227,9 @@ void CBattleEffectLooks::CreateStructureSmoke(const CTerrain& object)
     const int32_t nHitPoints = object.m_nHitPoints;
     const int32_t nLevel = object.GetFireLevel();
     CPoint2i point;
-    auto smokeAll = [&](double dAlpha, double dFade, double dGrowth, double dScale, double dEndAlpha, int32_t nAbove,
-                        int32_t nUpTo) {
+    auto smokeAll =
+        [&](double dAlpha, double dFade, double dGrowth, double dScale, double dEndAlpha, int32_t nAbove, int32_t nUpTo)
+    {
         const int32_t nType = Draw(SMOKE_TYPES, SMOKE_TYPES + TYPES_PER_SET - 1);
         for (int32_t n = 1; points.GetAt(n, point); ++n)
             if (const int32_t d = Draw(1, 100); d > nAbove && d <= nUpTo)
@@ -283,8 +284,8 @@ bool CBattleEffectLooks::CreateDust(const CPoint2i& pt, int32_t nType, double dA
     return Start(look);
 }
 
-bool CBattleEffectLooks::CreateUnitSplash(const CPoint2i& pt, double dAlpha, double dFade, bool bLarge,
-                                          double dGrowth, double dScale)
+bool CBattleEffectLooks::CreateUnitSplash(const CPoint2i& pt, double dAlpha, double dFade, bool bLarge, double dGrowth,
+                                          double dScale)
 {
     if (!m_bDust)
         return false;

@@ -111,8 +111,7 @@ public:
 
     bool CreateDust(const CPoint2i& pt, int32_t nType, double dAlpha, double dFade, double dGrowth, double dScale,
                     double dEndAlpha);
-    bool CreateUnitSplash(const CPoint2i& pt, double dAlpha, double dFade, bool bLarge, double dGrowth,
-                          double dScale);
+    bool CreateUnitSplash(const CPoint2i& pt, double dAlpha, double dFade, bool bLarge, double dGrowth, double dScale);
     bool CreateSmoke(const CPoint2i& pt, int32_t nType, double dAlpha, double dFade, double dGrowth, double dScale,
                      double dEndAlpha, double dHeight);
     // The puff at a gun's muzzle as its bullet leaves, at the height of the muzzle.

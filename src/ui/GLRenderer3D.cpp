@@ -320,9 +320,11 @@ bool IsSameSurface(const S3DSurface& a, const S3DSurface& b)
 {
     return a.nTextureId == b.nTextureId && a.nMagFilter == b.nMagFilter && a.nMinFilter == b.nMinFilter &&
            a.nWrapMode == b.nWrapMode && a.fShininess == b.fShininess &&
-           std::equal(a.afAmbient, a.afAmbient + 4, b.afAmbient) && std::equal(a.afDiffuse, a.afDiffuse + 4, b.afDiffuse) &&
+           std::equal(a.afAmbient, a.afAmbient + 4, b.afAmbient) &&
+           std::equal(a.afDiffuse, a.afDiffuse + 4, b.afDiffuse) &&
            std::equal(a.afSpecular, a.afSpecular + 4, b.afSpecular) &&
-           std::equal(a.afEmission, a.afEmission + 4, b.afEmission) && std::equal(a.afColour, a.afColour + 4, b.afColour);
+           std::equal(a.afEmission, a.afEmission + 4, b.afEmission) &&
+           std::equal(a.afColour, a.afColour + 4, b.afColour);
 }
 } // namespace
 

@@ -2,8 +2,8 @@
 // with what, how damaged structures smoke, the pools the looks take their ids from and give them
 // back to, and on a real battle of the data tree that the looks appear and end while the battle
 // runs exactly as it runs without them.
-#include "../datatree/SharedTreeTest.h"
 #include "battle/BattleEffectLooks.h"
+#include "../datatree/SharedTreeTest.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/EffectLookView.h"

@@ -554,7 +554,8 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     ASSERT_NE(pView, nullptr);
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CRect2i& rcField = scene.m_rcField;
-    auto dustClouds = [&] {
+    auto dustClouds = [&]
+    {
         std::vector<const SEffectLook*> dust;
         for (const SEffectLook& look : pView->GetLooks().GetLooks())
             if (look.nKind == WEATHER_KIND_DUST)
@@ -571,11 +572,12 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     ASSERT_GE(dustClouds().size(), 12u) << "no dust after " << nPasses << " passes";
     const SEffectLook* pCloud = dustClouds()[dustClouds().size() / 2];
     scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
-    scene.CenterViewOn(CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX),
-                                rcField.top + static_cast<int32_t>(pCloud->dY)));
+    scene.CenterViewOn(
+        CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX), rcField.top + static_cast<int32_t>(pCloud->dY)));
     Pass();
     const std::vector<BYTE> dust = Shot("effects_dust");
-    auto showLooks = [&](bool bShow) {
+    auto showLooks = [&](bool bShow)
+    {
         for (const SEffectLook& look : pView->GetLooks().GetLooks())
             if (CBillboardInst* pInst = scene.GetBillboardInst(look.nId))
                 pInst->m_bVisible = bShow ? 1 : 0;

@@ -39,8 +39,10 @@ struct SRandom
 // A soft blob laid over what is there: its opacity falls from its centre to its edge.
 void Blob(CCanvas& c, float cx, float cy, float radius, const SColor& colour, float fOpacity)
 {
-    const int x0 = std::max(0, static_cast<int>(cx - radius)), x1 = std::min(c.Width() - 1, static_cast<int>(cx + radius));
-    const int y0 = std::max(0, static_cast<int>(cy - radius)), y1 = std::min(c.Height() - 1, static_cast<int>(cy + radius));
+    const int x0 = std::max(0, static_cast<int>(cx - radius)),
+              x1 = std::min(c.Width() - 1, static_cast<int>(cx + radius));
+    const int y0 = std::max(0, static_cast<int>(cy - radius)),
+              y1 = std::min(c.Height() - 1, static_cast<int>(cy + radius));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
         {
@@ -111,8 +113,7 @@ CCanvas Splash(uint32_t seed, float fSize)
         {
             const float x = m + (random.Next() - 0.5f) * 22.0f * spread * fSize;
             const float rise = std::sin(PI * (0.25f + 0.2f * frame)) * (10.0f + random.Next() * 10.0f) * fSize;
-            Blob(c, x, SPLASH_SIDE - 5.0f - rise, 3.0f + random.Next() * 2.0f, DT_Rgb(0xE8F4FF),
-                 0.95f - 0.18f * frame);
+            Blob(c, x, SPLASH_SIDE - 5.0f - rise, 3.0f + random.Next() * 2.0f, DT_Rgb(0xE8F4FF), 0.95f - 0.18f * frame);
         }
         Blob(c, m, SPLASH_SIDE - 4.0f, 10.0f * spread * fSize + 3.0f, DT_Rgb(0xC8DCEC), 0.6f - 0.1f * frame);
     }
@@ -156,9 +157,8 @@ void DT_BuildEffectImages(CBuildContext& context)
     for (int i = 0; i < 12; ++i)
     {
         const auto* colours = dustColours[i / 4];
-        Write(context, DT_FilePath(9669 + i), [&] {
-            return Puff(101u + static_cast<uint32_t>(i), DT_Rgb(colours[0]), DT_Rgb(colours[1]), 0.75f);
-        });
+        Write(context, DT_FilePath(9669 + i),
+              [&] { return Puff(101u + static_cast<uint32_t>(i), DT_Rgb(colours[0]), DT_Rgb(colours[1]), 0.75f); });
     }
     for (int i = 0; i < 4; ++i)
     {
@@ -169,8 +169,7 @@ void DT_BuildEffectImages(CBuildContext& context)
     }
     const float flameHeights[3] = {0.95f, 0.75f, 0.85f};
     for (int i = 0; i < 3; ++i)
-        Write(context, DT_FilePath(9694 + i),
-              [&] { return Flames(401u + static_cast<uint32_t>(i), flameHeights[i]); });
+        Write(context, DT_FilePath(9694 + i), [&] { return Flames(401u + static_cast<uint32_t>(i), flameHeights[i]); });
     // Splashes: four large ones (horses) and four small ones (men on foot).
     for (int i = 0; i < 8; ++i)
         Write(context, DT_FilePath(9714 + i),

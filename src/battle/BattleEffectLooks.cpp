@@ -142,25 +142,21 @@ void CBattleEffectLooks::UpdateLooks(const CPoint2i& wind)
 void CBattleEffectLooks::CreateDustAndUnitSplashes(const CBattlefield& battlefield, int32_t nClimate)
 {
     const bool bRaining = battlefield.GetWeather().GetRainIntensity() > RAIN_SPLASHES;
-    CBattlefieldTerrainList under;
     for (const CBattlefieldUnit* pFieldUnit : battlefield.GetUnitList())
-    {
-        const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
-        if (!pUnit || !pUnit->IsAlive() || !pUnit->IsActive())
-            continue;
-        SUnitLookFacts facts = SUnitLookFacts::Of(*pUnit);
-        if (facts.bInWater || bRaining)
-        {
-            // On a bridge or a roof over the water the soldier stays dry.
-            under.RemoveAll();
-            battlefield.CollectUnderPointTerrain(facts.ptPosition, &under, true, false, 0);
-            facts.bOnStructure = !under.IsEmpty() && under.GetAt(0)->GetTopHeight() > 0.0;
-        }
-        CreateUnitLook(facts, bRaining, nClimate);
-    }
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit); pUnit && pUnit->IsAlive() && pUnit->IsActive())
+            CreateUnitLook(SUnitLookFacts::Of(*pUnit), bRaining, nClimate, &battlefield);
 }
 
-void CBattleEffectLooks::CreateUnitLook(const SUnitLookFacts& unit, bool bRaining, int32_t nClimate)
+bool CBattleEffectLooks::IsOnStructure(const CBattlefield& battlefield, const CPoint2i& pt)
+{
+    // On a bridge or a roof over the water a soldier stays dry.
+    m_Under.RemoveAll();
+    battlefield.CollectUnderPointTerrain(pt, &m_Under, true, false, 0);
+    return !m_Under.IsEmpty() && m_Under.GetAt(0)->GetTopHeight() > 0.0;
+}
+
+void CBattleEffectLooks::CreateUnitLook(const SUnitLookFacts& unit, bool bRaining, int32_t nClimate,
+                                        const CBattlefield* pBattlefield)
 {
     if (!unit.bAlive || !unit.bActive)
         return;
@@ -172,7 +168,7 @@ void CBattleEffectLooks::CreateUnitLook(const SUnitLookFacts& unit, bool bRainin
         const bool bMoves = (unit.nActionType == ACTION_RUN && bLarge && unit.dSpeed > 2.0) ||
                             unit.nActionType == ACTION_CHARGE ||
                             (unit.ptPosition != unit.ptPrevPosition && unit.dSpeed != 0.0);
-        if (bMoves && !unit.bOnStructure)
+        if (bMoves && !unit.bOnStructure && !(pBattlefield && IsOnStructure(*pBattlefield, unit.ptPosition)))
             CreateUnitSplash(unit.ptPosition, 0.48, 0.86, bLarge, 0.94, 1.0);
         return;
     }

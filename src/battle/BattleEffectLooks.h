@@ -10,6 +10,7 @@
 #pragma once
 
 #include "battle/EffectBillboardPools.h"
+#include "battlefield/BattlefieldTerrainList.h"
 #include "foundation/Point2i.h"
 #include "platform/WinTypes.h"
 
@@ -104,8 +105,10 @@ public:
     // The looks age one step; the ended ones leave, their ids back in their pools.
     void UpdateLooks(const CPoint2i& wind);
     void CreateDustAndUnitSplashes(const CBattlefield& battlefield, int32_t nClimate);
-    // The dust or splash a unit raises (none when its draw skips it or it does not move so).
-    void CreateUnitLook(const SUnitLookFacts& unit, bool bRaining, int32_t nClimate);
+    // The dust or splash a unit raises (none when its draw skips it or it does not move so); with
+    // the battlefield a splash also looks whether the unit stands on a structure.
+    void CreateUnitLook(const SUnitLookFacts& unit, bool bRaining, int32_t nClimate,
+                        const CBattlefield* pBattlefield = nullptr);
     void CreateTerrainObjectSmoke(const CBattlefield& battlefield);
     void CreateStructureSmoke(const CTerrain& object);
 
@@ -130,11 +133,13 @@ public:
 
 private:
     bool Start(SEffectLook look);
+    bool IsOnStructure(const CBattlefield& battlefield, const CPoint2i& pt);
 
     CEffectBillboardPools& m_Pools;
     IEffectLookSink& m_Sink;
     std::vector<SEffectLook> m_Looks;
     std::vector<SEffectLook> m_Kept;
+    CBattlefieldTerrainList m_Under;
     DWORD m_dwSeed = 0x5EED;
     bool m_bDust = true;
     bool m_bFire = true;

@@ -1,8 +1,8 @@
 #include "battle/DDModeBattle3D.h"
 
 #include "battle/BattleSoundView.h"
+#include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "battle/EffectLookView.h"
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "divisions/AfbtInfo.h"

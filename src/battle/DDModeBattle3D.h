@@ -27,7 +27,7 @@ class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
 class CDDModeBattle3DInput;
-class CEffectLookView;
+class CDDModeBattle3DEffectView;
 class CScenePicker;
 class CMesh;
 class CMeshInst;
@@ -221,7 +221,7 @@ public:
     void InitEffectLooks();
     void ProcessEffectLooks();
     void UpdateEffectLooks();
-    CEffectLookView* GetEffectView() const { return m_pEffectView.get(); }
+    CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }
     // The drops of rain or snow shown in the last pass (DDModeBattle3DWeather.cpp).
     int32_t GetPrecipShown() const { return m_nPrecipShown; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
@@ -353,7 +353,7 @@ private:
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
     std::unique_ptr<CBattleSoundView> m_pSoundView;
-    std::unique_ptr<CEffectLookView> m_pEffectView;
+    std::unique_ptr<CDDModeBattle3DEffectView> m_pEffectView;
     // By unit number: the enemy's visibility at night (empty until the first night pass).
     std::vector<float> m_NightVisibility;
     bool m_bNightFadeActive = false;

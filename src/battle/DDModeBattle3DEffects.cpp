@@ -1,8 +1,8 @@
 // The battle screen's passing looks: made once the scene stands, aged after every step of the
-// battle and placed every pass, by the effect view (EffectLookView.cpp). The options' switches
+// battle and placed every pass, by the effect view (DDModeBattle3DEffectView.cpp). The options' switches
 // say which are made; none of them changes the battle.
 #include "battle/DDModeBattle3D.h"
-#include "battle/EffectLookView.h"
+#include "battle/DDModeBattle3DEffectView.h"
 
 #include "battlefield/Battlefield.h"
 #include "engine3d/3DScrollScene.h"
@@ -12,7 +12,7 @@ void CDDModeBattle3D::InitEffectLooks()
 {
     if (!m_p3DScene || !m_pBattle || !m_pBattle->GetBattlefield())
         return;
-    m_pEffectView = std::make_unique<CEffectLookView>(*m_p3DScene, m_EffectPools);
+    m_pEffectView = std::make_unique<CDDModeBattle3DEffectView>(*m_p3DScene, m_EffectPools);
     m_pEffectView->LoadPictures();
     const bool bDust = !g_pOptionsInfo || g_pOptionsInfo->m_bDust != 0;
     const bool bFire = !g_pOptionsInfo || g_pOptionsInfo->m_bFire != 0;

@@ -6,7 +6,7 @@
 #include "../datatree/SharedTreeTest.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
-#include "battle/EffectLookView.h"
+#include "battle/DDModeBattle3DEffectView.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
 #include "engine3d/3DScrollScene.h"
@@ -258,18 +258,19 @@ TEST_F(EffectLooksTest, ABatteredGateSmokesThickerOnceHalfBrokenAndAnUnhurtOneNo
     }
 }
 
-TEST(EffectLookViewTest, TheHazeFollowsTheFogAndTheFlamesCycleTheirFrames)
+TEST(EffectViewTest, TheHazeFollowsTheFogAndTheFlamesCycleTheirFrames)
 {
-    EXPECT_FLOAT_EQ(CEffectLookView::GetFogEnd(0.00007f, true), CEffectLookView::CLEAR_FOG_END);
-    EXPECT_FLOAT_EQ(CEffectLookView::GetFogEnd(0.0018f, false), CEffectLookView::CLEAR_FOG_END);
-    EXPECT_FLOAT_EQ(CEffectLookView::GetFogEnd(0.0f, true), CEffectLookView::CLEAR_FOG_END);
+    EXPECT_FLOAT_EQ(CDDModeBattle3DEffectView::GetFogEnd(0.00007f, true), CDDModeBattle3DEffectView::CLEAR_FOG_END);
+    EXPECT_FLOAT_EQ(CDDModeBattle3DEffectView::GetFogEnd(0.0018f, false), CDDModeBattle3DEffectView::CLEAR_FOG_END);
+    EXPECT_FLOAT_EQ(CDDModeBattle3DEffectView::GetFogEnd(0.0f, true), CDDModeBattle3DEffectView::CLEAR_FOG_END);
     // Denser fog, nearer haze: dense fog hides far less than mist.
-    EXPECT_LT(CEffectLookView::GetFogEnd(0.0018f, true), CEffectLookView::GetFogEnd(0.0005f, true));
-    EXPECT_LT(CEffectLookView::GetFogEnd(0.0005f, true), CEffectLookView::GetFogEnd(0.00012f, true));
-    EXPECT_EQ(CEffectLookView::GetFireFrame(0, 7), 7);
-    EXPECT_EQ(CEffectLookView::GetFireFrame(9, 7), 0);
-    EXPECT_EQ(CEffectLookView::GetFireFrame(29, 0), 9);
-    EXPECT_EQ(CEffectLookView::GetFireFrame(30, 0), 0);
+    EXPECT_LT(CDDModeBattle3DEffectView::GetFogEnd(0.0018f, true), CDDModeBattle3DEffectView::GetFogEnd(0.0005f, true));
+    EXPECT_LT(CDDModeBattle3DEffectView::GetFogEnd(0.0005f, true),
+              CDDModeBattle3DEffectView::GetFogEnd(0.00012f, true));
+    EXPECT_EQ(CDDModeBattle3DEffectView::GetFireFrame(0, 7), 7);
+    EXPECT_EQ(CDDModeBattle3DEffectView::GetFireFrame(9, 7), 0);
+    EXPECT_EQ(CDDModeBattle3DEffectView::GetFireFrame(29, 0), 9);
+    EXPECT_EQ(CDDModeBattle3DEffectView::GetFireFrame(30, 0), 0);
 }
 
 namespace
@@ -337,7 +338,7 @@ TEST_F(EffectLooksBattleTest, TheFieldReplayRaisesDustWhoseIdsComeBackAndLeavesT
     ASSERT_FALSE(pScreen->IsModeChangePending());
     ASSERT_NE(pScreen->GetEffectView(), nullptr);
     // Count every look that starts and ends by watching the pools and the looks as the battle runs.
-    const CEffectLookView& view = *pScreen->GetEffectView();
+    const CDDModeBattle3DEffectView& view = *pScreen->GetEffectView();
     int32_t nMostDust = 0;
     pScreen->SetStepsPerPass(CDDModeBattle3D::MAX_STEPS_PER_PASS);
     pScreen->Action();

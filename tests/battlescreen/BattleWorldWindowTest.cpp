@@ -8,8 +8,8 @@
 #include "army/Army.h"
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
-#include "battle/EffectLookView.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
@@ -550,7 +550,7 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
     ASSERT_NE(Screen(), nullptr);
     ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
-    CEffectLookView* pView = Screen()->GetEffectView();
+    CDDModeBattle3DEffectView* pView = Screen()->GetEffectView();
     ASSERT_NE(pView, nullptr);
     C3DScrollScene& scene = *Screen()->GetScrollScene();
     const CRect2i& rcField = scene.m_rcField;
@@ -609,8 +609,8 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     EXPECT_EQ(pView->GetFiresShown(), 0);
     EXPECT_GE(pView->GetBurnMarks(), 3);
     Shot("effects_burn_marks");
-    EXPECT_EQ(Screen()->GetEffectPools().GetCount(CEffectLookView::FIRE_POOL),
-              CEffectBillboardPools::GetSize(CEffectLookView::FIRE_POOL));
+    EXPECT_EQ(Screen()->GetEffectPools().GetCount(CDDModeBattle3DEffectView::FIRE_POOL),
+              CEffectBillboardPools::GetSize(CDDModeBattle3DEffectView::FIRE_POOL));
 
     // Dense fog: the far field fades into the haze.
     scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);

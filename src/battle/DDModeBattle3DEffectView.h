@@ -19,7 +19,7 @@ class CBillboardInst;
 class CProjectileList;
 class CWeatherFadeObj;
 
-class CEffectLookView : public IEffectLookSink
+class CDDModeBattle3DEffectView : public IEffectLookSink
 {
 public:
     // The burn marks' billboard type and their ids (a run of their own, after every pool's).
@@ -36,8 +36,8 @@ public:
     static constexpr float CLEAR_FOG_END = 40000.0f;
     static constexpr float FOG_START_SHARE = 0.2f;
 
-    CEffectLookView(C3DScrollScene& scene, CEffectBillboardPools& pools);
-    ~CEffectLookView() override;
+    CDDModeBattle3DEffectView(C3DScrollScene& scene, CEffectBillboardPools& pools);
+    ~CDDModeBattle3DEffectView() override;
 
     // The pictures of every look, made into billboard types once; false (and a log line) for a
     // picture that cannot be loaded, whose looks are then left out.

@@ -1,4 +1,4 @@
-#include "battle/EffectLookView.h"
+#include "battle/DDModeBattle3DEffectView.h"
 
 #include "battlefield/Battlefield.h"
 #include "battlefield/WeatherObj.h"
@@ -34,7 +34,7 @@ struct SLookPicture
 const SLookPicture LOOK_PICTURES[] = {
     {9669, CBattleEffectLooks::DUST_TYPES_DRY, 12, 1, CPoint2i(-32, -12)},
     {9681, CBattleEffectLooks::SMOKE_TYPES, 4, 1, CPoint2i(-32, -32)},
-    {9694, CEffectLookView::FIRE_TYPES, 3, CEffectLookView::FIRE_FRAMES, CPoint2i(-24, -4)},
+    {9694, CDDModeBattle3DEffectView::FIRE_TYPES, 3, CDDModeBattle3DEffectView::FIRE_FRAMES, CPoint2i(-24, -4)},
     {9706, CBattleEffectLooks::MUZZLE_SMOKE_TYPES, 4, 1, CPoint2i(-32, -32)},
     {9714, CBattleEffectLooks::LARGE_SPLASH_TYPES, 8, 4, CPoint2i(-16, -6)},
 };
@@ -62,14 +62,15 @@ void TakeLightWhole(CBillboardInst& inst)
 }
 } // namespace
 
-CEffectLookView::CEffectLookView(C3DScrollScene& scene, CEffectBillboardPools& pools)
+CDDModeBattle3DEffectView::CDDModeBattle3DEffectView(C3DScrollScene& scene, CEffectBillboardPools& pools)
     : m_Scene(scene), m_Pools(pools), m_Looks(pools, *this)
 {
 }
 
-CEffectLookView::~CEffectLookView() = default;
+CDDModeBattle3DEffectView::~CDDModeBattle3DEffectView() = default;
 
-bool CEffectLookView::LoadPicture(int32_t nTypeId, int32_t nColumns, const CPoint2i& pivot, const std::string& path)
+bool CDDModeBattle3DEffectView::LoadPicture(int32_t nTypeId, int32_t nColumns, const CPoint2i& pivot,
+                                            const std::string& path)
 {
     if (m_Scene.GetBillboardType(nTypeId))
         return true;
@@ -91,7 +92,7 @@ bool CEffectLookView::LoadPicture(int32_t nTypeId, int32_t nColumns, const CPoin
     return true;
 }
 
-bool CEffectLookView::LoadPictures()
+bool CDDModeBattle3DEffectView::LoadPictures()
 {
     bool bAll = true;
     for (const SLookPicture& picture : LOOK_PICTURES)
@@ -104,18 +105,18 @@ bool CEffectLookView::LoadPictures()
     return bAll;
 }
 
-void CEffectLookView::SetSwitches(bool bDust, bool bFire, bool bFog)
+void CDDModeBattle3DEffectView::SetSwitches(bool bDust, bool bFire, bool bFog)
 {
     m_Looks.SetSwitches(bDust, bFire);
     m_bFogOn = bFog;
 }
 
-void CEffectLookView::ProcessStep(const CBattlefield& battlefield, int32_t nClimate)
+void CDDModeBattle3DEffectView::ProcessStep(const CBattlefield& battlefield, int32_t nClimate)
 {
     m_Looks.ProcessStep(battlefield, nClimate);
 }
 
-CBillboardInst* CEffectLookView::NewLookInst(int32_t nId, int32_t nTypeId)
+CBillboardInst* CDDModeBattle3DEffectView::NewLookInst(int32_t nId, int32_t nTypeId)
 {
     if (!m_Scene.GetBillboardType(nTypeId))
         return nullptr;
@@ -128,24 +129,24 @@ CBillboardInst* CEffectLookView::NewLookInst(int32_t nId, int32_t nTypeId)
     return pInst;
 }
 
-void CEffectLookView::OnLookStarted(const SEffectLook& look)
+void CDDModeBattle3DEffectView::OnLookStarted(const SEffectLook& look)
 {
     NewLookInst(look.nId, look.nBillboardType);
 }
 
-void CEffectLookView::OnLookEnded(const SEffectLook& look)
+void CDDModeBattle3DEffectView::OnLookEnded(const SEffectLook& look)
 {
     m_Scene.RemoveBillboardInst(look.nId, false, true);
 }
 
-float CEffectLookView::GroundAt(double dX, double dY) const
+float CDDModeBattle3DEffectView::GroundAt(double dX, double dY) const
 {
     const CRect2i& rcField = m_Scene.m_rcField;
     return m_Scene.GetHeightAt(
         CPoint2i(rcField.left + static_cast<int32_t>(dX), rcField.top + static_cast<int32_t>(dY)));
 }
 
-float CEffectLookView::GetLookScale(int32_t nKind, double dSize)
+float CDDModeBattle3DEffectView::GetLookScale(int32_t nKind, double dSize)
 {
     if (nKind == WEATHER_KIND_SPLASH)
         // A splash's factor starts at 1 for a picture drawn at a soldier's size.
@@ -153,19 +154,19 @@ float CEffectLookView::GetLookScale(int32_t nKind, double dSize)
     return static_cast<float>(dSize) * LOOK_PICTURE_SCALE;
 }
 
-int32_t CEffectLookView::GetFireFrame(int32_t nAge, int32_t nFirstFrame)
+int32_t CDDModeBattle3DEffectView::GetFireFrame(int32_t nAge, int32_t nFirstFrame)
 {
     return (std::max(0, nFirstFrame) + std::max(0, nAge) / FIRE_FRAME_PASSES) % FIRE_FRAMES;
 }
 
-float CEffectLookView::GetFogEnd(float fDensity, bool bFogOn)
+float CDDModeBattle3DEffectView::GetFogEnd(float fDensity, bool bFogOn)
 {
     if (!bFogOn || fDensity <= 0.0f)
         return CLEAR_FOG_END;
     return std::min(CLEAR_FOG_END, FOG_REACH / fDensity);
 }
 
-void CEffectLookView::PlaceLooks()
+void CDDModeBattle3DEffectView::PlaceLooks()
 {
     const CRect2i& rcField = m_Scene.m_rcField;
     for (const SEffectLook& look : m_Looks.GetLooks())
@@ -184,7 +185,7 @@ void CEffectLookView::PlaceLooks()
     }
 }
 
-void CEffectLookView::UpdatePass(const CBattlefield& battlefield, const CProjectileList& projectiles)
+void CDDModeBattle3DEffectView::UpdatePass(const CBattlefield& battlefield, const CProjectileList& projectiles)
 {
     MakeMuzzleSmoke(projectiles);
     PlaceLooks();
@@ -192,7 +193,7 @@ void CEffectLookView::UpdatePass(const CBattlefield& battlefield, const CProject
     UpdateFog(battlefield);
 }
 
-void CEffectLookView::UpdateFires(const CBattlefield& battlefield)
+void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)
 {
     for (SFireLook& fire : m_Fires)
         fire.bSeen = false;
@@ -245,7 +246,7 @@ void CEffectLookView::UpdateFires(const CBattlefield& battlefield)
     m_Fires.swap(burning);
 }
 
-void CEffectLookView::AddBurnMark(const CPoint2i& pt)
+void CDDModeBattle3DEffectView::AddBurnMark(const CPoint2i& pt)
 {
     if (static_cast<int32_t>(m_BurnMarks.size()) >= MAX_BURN_MARKS)
         return;
@@ -268,7 +269,7 @@ void CEffectLookView::AddBurnMark(const CPoint2i& pt)
     pInst->m_bVisible = 1;
 }
 
-void CEffectLookView::MakeMuzzleSmoke(const CProjectileList& projectiles)
+void CDDModeBattle3DEffectView::MakeMuzzleSmoke(const CProjectileList& projectiles)
 {
     m_BulletsNow.clear();
     for (int32_t i = 0; i < projectiles.GetCount(); ++i)
@@ -287,7 +288,7 @@ void CEffectLookView::MakeMuzzleSmoke(const CProjectileList& projectiles)
     m_BulletsSeen.swap(m_BulletsNow);
 }
 
-void CEffectLookView::UpdateFog(const CBattlefield& battlefield)
+void CDDModeBattle3DEffectView::UpdateFog(const CBattlefield& battlefield)
 {
     const float fEnd = GetFogEnd(battlefield.GetWeather().m_Current.m_fFogDensity, m_bFogOn);
     m_Scene.m_fFogEnd = fEnd;

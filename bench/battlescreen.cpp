@@ -4,7 +4,10 @@
 // of drawing alone (the battle stands still) and of drawing with a battle step before every frame
 // (the screen's pace at one step per pass), and the milliseconds a frame spends in each part.
 //
-//   bench_battlescreen [--frames N] [--no-anisotropy]     (default 200 frames each)
+//   bench_battlescreen [--frames N] [--no-anisotropy] [--no-batch]     (default 200 frames each)
+//
+// --no-batch draws every soldier by himself with a texture per frame of his sheet, as the screen
+// did before it drew the soldiers of a sheet in one run.
 //
 // Needs a display; the data tree is the one the build makes.
 #include "battle/BattleSetups.h"
@@ -118,11 +121,14 @@ int main(int argc, char** argv)
 {
     int32_t nFrames = DEFAULT_FRAMES;
     bool bAnisotropy = true;
+    bool bBatch = true;
     for (int i = 1; i < argc; ++i)
         if (strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
             nFrames = std::max(1, atoi(argv[++i]));
         else if (strcmp(argv[i], "--no-anisotropy") == 0)
             bAnisotropy = false;
+        else if (strcmp(argv[i], "--no-batch") == 0)
+            bBatch = false;
     if (!TEST_EnterBuiltTree())
         return 1;
     g_dwEditionFlags = GAME_EDITION_FLAGS;
@@ -139,6 +145,7 @@ int main(int argc, char** argv)
     g_pRenderer = pRenderer.get();
     // The options' anisotropic filtering (on by default) costs a software renderer dearly.
     pRenderer->m_bAnisotropicFiltering = bAnisotropy;
+    pRenderer->m_bBatchBillboards = bBatch;
 
     SBattleSetupChoice choice;
     choice.nArmies = 4;
@@ -162,9 +169,10 @@ int main(int argc, char** argv)
         }
         else
         {
-            printf("%d units, %d x %d, %s; start-up %.0f ms\n",
+            printf("%d units, %d x %d, %s, soldiers %s; start-up %.0f ms\n",
                    screen.GetBattle()->GetBattlefield()->GetUnitList().GetCount(), WIDTH, HEIGHT,
-                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)), dInit);
+                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                   bBatch ? "in runs of a sheet" : "one by one", dInit);
             // The first pass closes the loading screen.
             screen.Action();
             Measure(screen, WARM_UP_FRAMES, false);

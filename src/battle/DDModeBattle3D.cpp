@@ -1,6 +1,7 @@
 #include "battle/DDModeBattle3D.h"
 
 #include "battle/BattleSoundView.h"
+#include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
@@ -102,6 +103,7 @@ void CDDModeBattle3D::Release()
     m_pInput.reset();
     m_pPicker.reset();
     m_pInputHost.reset();
+    m_pEffectView.reset();
     // The scene owns the open dialog; without a scene the dialog is the screen's to free.
     if (m_pScene)
         delete m_pScene;
@@ -168,6 +170,7 @@ int32_t CDDModeBattle3D::Init()
     InitSound();
     CreateMiniMapDots();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
+    InitEffectLooks();
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
     if (CreateMoraleBalanceBar())
         UpdateMoraleBalanceBar(GetLocalMoraleShare());
@@ -416,7 +419,10 @@ void CDDModeBattle3D::LoadBillboard(int32_t nFileId)
         m_FailedSheets.insert(nFileId);
         return;
     }
-    CBillboardType* pType = m_p3DScene->NewBillboardType(desc.m_nTypeId, desc.m_nBaseTextureId, 0);
+    // A renderer that draws runs of billboards gets the whole sheet as one texture, so that all
+    // the soldiers of the sheet make one run.
+    const int32_t nTextureMode = g_pRenderer && g_pRenderer->m_bBatchBillboards ? BILLBOARD_ONE_TEXTURE : 0;
+    CBillboardType* pType = m_p3DScene->NewBillboardType(desc.m_nTypeId, desc.m_nBaseTextureId, nTextureMode);
     if (!pType)
         return;
     // Our sheets carry no shrink data: their cells are a regular grid.
@@ -551,6 +557,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     for (int32_t i = 0; i < m_nStepsPerPass; ++i)
     {
         m_pBattle->ProcessFrame();
+        ProcessEffectLooks();
         ++m_nSteps;
         m_dwBattleClock += CBattle::STEP_MS;
         if (m_nSteps % HASH_LOG_STEPS == 0)
@@ -584,6 +591,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();
     UpdateWeatherObjects();
+    UpdateEffectLooks();
     UpdateInputView();
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     // The end tests show the end dialog; its answer, or the end button, ends the battle.

@@ -33,6 +33,7 @@ class CDlgBttlArmyPopupMsg;
 class CPopupMsgDataSet;
 class CPerson;
 class CFormationOrderPanel;
+class CDDModeBattle3DEffectView;
 class CScenePicker;
 class CMesh;
 class CMeshInst;
@@ -221,6 +222,12 @@ public:
     int32_t GetCampCount() const { return m_nCamps; }
     // The projectiles shown in the last pass (DDModeBattle3DProjectiles.cpp).
     int32_t GetProjectilesShown() const { return m_nProjectilesShown; }
+    // The passing looks (DDModeBattle3DEffects.cpp): dust, splashes, smoke, the battle's fires, burn
+    // marks and the fog's haze; made once the scene stands, aged every step, placed every pass.
+    void InitEffectLooks();
+    void ProcessEffectLooks();
+    void UpdateEffectLooks();
+    CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }
     // The drops of rain or snow shown in the last pass (DDModeBattle3DWeather.cpp).
     int32_t GetPrecipShown() const { return m_nPrecipShown; }
     // The renderer texture id of a structure texture, loaded once (the default one when it cannot be).
@@ -375,6 +382,7 @@ private:
     // Structure meshes that failed to load: logged once.
     std::set<std::string> m_FailedMeshes;
     std::unique_ptr<CBattleSoundView> m_pSoundView;
+    std::unique_ptr<CDDModeBattle3DEffectView> m_pEffectView;
     // By unit number: the enemy's visibility at night (empty until the first night pass).
     std::vector<float> m_NightVisibility;
     bool m_bNightFadeActive = false;

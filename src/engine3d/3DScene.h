@@ -102,6 +102,8 @@ public:
 
     COrientation m_orientation;
     std::vector<CBillboardInst*> m_apVisibleBillboards;
+    // The visible billboards described for the renderer, kept between frames.
+    std::vector<S3DBillboardDraw> m_BillboardDraws;
     int32_t m_nVisibleBillboards = 0;
     BYTE m_bSceneFlag = 0;
     CCamera m_camera;

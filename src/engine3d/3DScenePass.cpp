@@ -197,10 +197,14 @@ void C3DScene::PrepareBillboards(const CPlane* pPlanes, bool bSortByView)
 
 void C3DScene::DrawBillboards(CRenderer& renderer, COrientation viewFacing)
 {
-    S3DBillboardDraw draw;
+    // Described all first, so that the renderer may draw runs of them at once; the list keeps
+    // its room from frame to frame.
+    m_BillboardDraws.resize(static_cast<size_t>(std::max(0, m_nVisibleBillboards)));
+    size_t nDraws = 0;
     for (int32_t i = 0; i < m_nVisibleBillboards; ++i)
-        if (m_apVisibleBillboards[i] && DescribeBillboard(*m_apVisibleBillboards[i], draw))
-            renderer.DrawBillboard(draw, viewFacing);
+        if (m_apVisibleBillboards[i] && DescribeBillboard(*m_apVisibleBillboards[i], m_BillboardDraws[nDraws]))
+            ++nDraws;
+    renderer.DrawBillboards(m_BillboardDraws.data(), static_cast<int32_t>(nDraws), viewFacing);
 }
 
 void C3DScene::CreateCellTextures(CBillboardType& type, CRenderer& renderer, CMyImage* pImage)

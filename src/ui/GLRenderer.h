@@ -43,6 +43,8 @@ public:
     HRESULT Present() override;
     void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) override;
     void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) override;
+    // Runs of billboards that share their texture and surface and stand upright go in one batch.
+    void DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing) override;
     void Render3D(CScene* pScene) override;
     int32_t DrawGlyph(CGameFont* pFont, int32_t x, int32_t y, WCHAR character, float fAlpha) override;
     HRESULT RestoreSurfaces() override;
@@ -91,6 +93,8 @@ protected:
     void Leave3D() override { ResetState(); }
 
 private:
+    // One batch of upright billboards of one texture and surface.
+    void DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
     UINT NewTextureName(int32_t nTextureId);
     // The context draws with one of Mesa's rasterizers in software (no graphics processor).
     static bool IsSoftwareRasterizer();

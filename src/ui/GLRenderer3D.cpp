@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -303,6 +304,88 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
     if (bCulling)
         glEnable(GL_CULL_FACE);
     glPopMatrix();
+    glDisable(GL_TEXTURE_2D);
+}
+
+namespace
+{
+// Standing upright and turned only toward the view: its corners can be reckoned here.
+bool IsUpright(const S3DBillboardDraw& billboard)
+{
+    const CQuaternion& q = billboard.qRotation;
+    return billboard.nRotationAxes == 2 && q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
+
+bool IsSameSurface(const S3DSurface& a, const S3DSurface& b)
+{
+    return a.nTextureId == b.nTextureId && a.nMagFilter == b.nMagFilter && a.nMinFilter == b.nMinFilter &&
+           a.nWrapMode == b.nWrapMode && a.fShininess == b.fShininess &&
+           std::equal(a.afAmbient, a.afAmbient + 4, b.afAmbient) &&
+           std::equal(a.afDiffuse, a.afDiffuse + 4, b.afDiffuse) &&
+           std::equal(a.afSpecular, a.afSpecular + 4, b.afSpecular) &&
+           std::equal(a.afEmission, a.afEmission + 4, b.afEmission) &&
+           std::equal(a.afColour, a.afColour + 4, b.afColour);
+}
+} // namespace
+
+void CGLRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing)
+{
+    // The soldiers of one sheet share its texture and, unhurt and fully seen, their surface: a
+    // run of them costs one texture bind and one material instead of one each.
+    if (!m_bBatchBillboards)
+    {
+        CRenderer::DrawBillboards(pBillboards, nCount, viewFacing);
+        return;
+    }
+    int32_t i = 0;
+    while (i < nCount)
+    {
+        const S3DBillboardDraw& first = pBillboards[i];
+        if (!IsUpright(first) || GetTextureName(first.surface.nTextureId) == 0)
+        {
+            DrawBillboard(first, viewFacing);
+            ++i;
+            continue;
+        }
+        int32_t j = i + 1;
+        while (j < nCount && IsUpright(pBillboards[j]) && IsSameSurface(first.surface, pBillboards[j].surface))
+            ++j;
+        DrawBillboardBatch(pBillboards + i, j - i, viewFacing);
+        i = j;
+    }
+}
+
+void CGLRenderer::DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing)
+{
+    const S3DSurface& surface = pBillboards[0].surface;
+    ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
+    SetFrontMaterial(surface);
+    // The turn toward the view, as DrawBillboard makes it with the matrix: a quad corner (x, y)
+    // stands at (c x, y, -s x) from the billboard's place, its face toward (-s, 0, -c).
+    const float fTurn = -viewFacing.GetAngle() * DEGREES_TO_RADIANS;
+    const float c = std::cos(fTurn), s = std::sin(fTurn);
+    GLboolean bCulling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    glNormal3f(-s, 0.0f, -c);
+    glBegin(GL_QUADS);
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        const S3DBillboardDraw& b = pBillboards[i];
+        float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f, u0 = 0.0f, u1 = 0.0f;
+        b.GetScaledQuad(x0, x1, y0, y1, u0, u1);
+        const CVector3f& p = b.vPosition;
+        glTexCoord2f(u0, b.fVLower);
+        glVertex3f(p.x + c * x0, p.y + y0, p.z - s * x0);
+        glTexCoord2f(u1, b.fVLower);
+        glVertex3f(p.x + c * x1, p.y + y0, p.z - s * x1);
+        glTexCoord2f(u1, b.fVUpper);
+        glVertex3f(p.x + c * x1, p.y + y1, p.z - s * x1);
+        glTexCoord2f(u0, b.fVUpper);
+        glVertex3f(p.x + c * x0, p.y + y1, p.z - s * x0);
+    }
+    glEnd();
+    if (bCulling)
+        glEnable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
 }
 

@@ -51,6 +51,12 @@ CRenderer::~CRenderer()
     ClearCursorStack();
 }
 
+void CRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing)
+{
+    for (int32_t i = 0; i < nCount; ++i)
+        DrawBillboard(pBillboards[i], viewFacing);
+}
+
 void CRenderer::SetCursorFromResource(const char* pName, HINSTANCE, bool bFlag)
 {
     HCURSOR hCursor = LoadCursorResource(pName);

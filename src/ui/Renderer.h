@@ -80,6 +80,8 @@ public:
     virtual HRESULT Present();
     virtual void DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes) = 0;
     virtual void DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing) = 0;
+    // The billboards of a frame in their drawing order; one by one unless a renderer batches them.
+    virtual void DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
     // A scene without a 3-D pass source draws nothing.
     virtual void Render3D(CScene* pScene) = 0;
     virtual HRESULT Render(CScene* pScene);
@@ -171,6 +173,9 @@ public:
     bool m_bDustEffects = false;
     bool m_bFireEffects = false;
     bool m_bPrecipitationEffects = false;
+    // Billboards of one texture drawn in runs, and sheets made into one texture each so that their
+    // frames share it (off: one texture a frame and one draw a billboard, for comparison).
+    bool m_bBatchBillboards = true;
     bool m_bPresentImageBuffer = false;
     DWORD m_dwFadeColour = 0;
     double m_dFieldOfView = 45.0;

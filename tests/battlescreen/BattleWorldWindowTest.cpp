@@ -8,9 +8,11 @@
 #include "army/Army.h"
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
+#include "battlefield/WeatherObj.h"
 #include "battlefield/WeatherParams.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -337,6 +339,19 @@ TEST_F(BattleWorldWindowTest, AFieldBattleInRainShowsTheDropsFalling)
     for (int i = 0; i < 40; ++i)
         Pass();
     EXPECT_GT(Screen()->GetPrecipShown(), 100) << "no rain drawn";
+    // In heavy rain the marching soldiers splash instead of raising dust.
+    int32_t nSplashes = 0, nDust = 0;
+    for (int i = 0; i < 100 && nSplashes == 0; ++i)
+    {
+        Pass();
+        for (const SEffectLook& look : Screen()->GetEffectView()->GetLooks().GetLooks())
+        {
+            nSplashes += look.nKind == WEATHER_KIND_SPLASH;
+            nDust += look.nKind == WEATHER_KIND_DUST;
+        }
+    }
+    EXPECT_GT(nSplashes, 0) << "nobody splashes in the rain";
+    EXPECT_EQ(nDust, 0) << "dust rises in heavy rain";
     // The rain is heard, the field's sounds are played at their places, and with no player's army
     // to wait for the music plays from the start (the sound manager mixes without a device).
     ASSERT_NE(g_pSoundManager, nullptr);
@@ -523,4 +538,89 @@ TEST_F(BattleWorldWindowTest, AtNightTheDistantEnemyFadesAndHeavyRainIsAnnounced
     for (int i = 0; i < 25; ++i)
         Pass();
     EXPECT_EQ(faded(), 0) << "the enemy stays faded by day";
+}
+
+// The passing looks on the field: the riders' dust as they gallop, a fire's flames and its smoke,
+// the burn mark it leaves, and the haze that closes in with dense fog. The test lights the fire
+// and thickens the fog itself (the battle's own rules make them rarely in a short battle).
+TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_duel");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CDDModeBattle3DEffectView* pView = Screen()->GetEffectView();
+    ASSERT_NE(pView, nullptr);
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const CRect2i& rcField = scene.m_rcField;
+    auto dustClouds = [&]
+    {
+        std::vector<const SEffectLook*> dust;
+        for (const SEffectLook& look : pView->GetLooks().GetLooks())
+            if (look.nKind == WEATHER_KIND_DUST)
+                dust.push_back(&look);
+        return dust;
+    };
+    Screen()->SetStepsPerPass(4);
+    int nPasses = 0;
+    while (dustClouds().size() < 12 && nPasses < 800 && Screen() && Screen()->GetInput())
+    {
+        Pass();
+        ++nPasses;
+    }
+    ASSERT_GE(dustClouds().size(), 12u) << "no dust after " << nPasses << " passes";
+    const SEffectLook* pCloud = dustClouds()[dustClouds().size() / 2];
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom) + 10, false);
+    scene.CenterViewOn(
+        CPoint2i(rcField.left + static_cast<int32_t>(pCloud->dX), rcField.top + static_cast<int32_t>(pCloud->dY)));
+    Pass();
+    const std::vector<BYTE> dust = Shot("effects_dust");
+    auto showLooks = [&](bool bShow)
+    {
+        for (const SEffectLook& look : pView->GetLooks().GetLooks())
+            if (CBillboardInst* pInst = scene.GetBillboardInst(look.nId))
+                pInst->m_bVisible = bShow ? 1 : 0;
+    };
+    showLooks(false);
+    GAME_DrawScene();
+    EXPECT_GT(Differing(dust, Shot("effects_dust_hidden")), 300u) << "the dust changes nothing in the picture";
+
+    // A row of fires in the field's middle, and the smoke over them.
+    CWeatherParams& weather = Screen()->GetBattle()->GetBattlefield()->GetWeather();
+    const CPoint2i middle(Screen()->GetBattle()->GetBattlefield()->GetWidth() / 2,
+                          Screen()->GetBattle()->GetBattlefield()->GetHeight() / 2 + 600);
+    const float velocity[3] = {0.0f, 10.0f, 0.0f};
+    for (int i = 0; i < 5; ++i)
+    {
+        const CPoint2i at(middle.x - 120 + 60 * i, middle.y);
+        ASSERT_NE(weather.SpawnFire(-1, at, 0.9, 0.9, 3, 0, 1.07, 0.6, 0.01, velocity, WEATHER_KIND_FIRE), nullptr);
+        pView->GetLooks().CreateSmoke(at, CBattleEffectLooks::SMOKE_TYPES + i % 4, 0.9, 0.93, 1.08, 0.1, 0.01, 60.0);
+    }
+    scene.CenterViewOn(CPoint2i(rcField.left + middle.x, rcField.top + middle.y));
+    // Drawn before the battle's next step, which puts out a fire that nothing feeds.
+    Screen()->UpdateEffectLooks();
+    GAME_DrawScene();
+    EXPECT_EQ(pView->GetFiresShown(), 5);
+    Shot("effects_fire");
+    // Out go the fires: marks on the ground where they burned.
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    EXPECT_EQ(pView->GetFiresShown(), 0);
+    EXPECT_GE(pView->GetBurnMarks(), 3);
+    Shot("effects_burn_marks");
+    EXPECT_EQ(Screen()->GetEffectPools().GetCount(CDDModeBattle3DEffectView::FIRE_POOL),
+              CEffectBillboardPools::GetSize(CDDModeBattle3DEffectView::FIRE_POOL));
+
+    // Dense fog: the far field fades into the haze.
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    Pass();
+    const std::vector<BYTE> clear = Shot("effects_clear");
+    for (CWeatherState* pState : {&weather.m_Current, &weather.m_Start, &weather.m_Dest})
+        pState->m_fFogDensity = 0.0018f;
+    Pass();
+    const std::vector<BYTE> fog = Shot("effects_fog");
+    EXPECT_GT(Differing(clear, fog), 20000u) << "the fog hides nothing";
+    const std::string log = Log();
+    EXPECT_EQ(log.find("effect picture"), std::string::npos) << "an effect picture failed to load";
 }

@@ -64,6 +64,8 @@ void DT_BuildTerrainObjectDB(CBuildContext& context);
 void DT_BuildStructureMeshes(CBuildContext& context);
 // The rings under selected soldiers and the selected divisions' markers.
 void DT_BuildSelectionMarks(CBuildContext& context);
+// The passing looks of the battle: dust, smoke, flames, muzzle smoke, splashes, burn marks.
+void DT_BuildEffectImages(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

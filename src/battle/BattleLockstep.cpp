@@ -36,8 +36,7 @@ COrderInfoList& OrdersOf(CMultiBttlFrameData& frame)
 }
 } // namespace
 
-CBattleLockstep::CBattleLockstep(CBattle& battle, IBattlePeerLink& link, int32_t nLocalSlot, bool bHost,
-                                 DPNID idHost)
+CBattleLockstep::CBattleLockstep(CBattle& battle, IBattlePeerLink& link, int32_t nLocalSlot, bool bHost, DPNID idHost)
     : m_Battle(battle), m_Link(link), m_nLocalSlot(nLocalSlot), m_bHost(bHost), m_idHost(idHost),
       m_nMPOrderDelay(battle.m_nMPOrderDelay)
 {
@@ -275,12 +274,12 @@ void CBattleLockstep::HandleFrameData(int32_t nSlot, const BYTE* pData, DWORD nS
         LOG_Message(75, "CBattleLockstep - frame data of %u bytes does not read; dropped\n", nSize);
         return;
     }
-    LOG_Message(100, "Received ready for frame %d message from player with index %d.\n", pFrame->m_nFrameNumber,
-                nSlot);
+    LOG_Message(100, "Received ready for frame %d message from player with index %d.\n", pFrame->m_nFrameNumber, nSlot);
     if (pFrame->m_nFrameNumber < g_nFrame)
     {
-        LOG_Message(100, m_bHost ? "HOST: Already have frame %d in our list.\n"
-                                 : "CLIENT: Already have frame %d in our list.\n",
+        LOG_Message(100,
+                    m_bHost ? "HOST: Already have frame %d in our list.\n"
+                            : "CLIENT: Already have frame %d in our list.\n",
                     pFrame->m_nFrameNumber);
         return;
     }
@@ -398,8 +397,7 @@ void CBattleLockstep::ResendUnacknowledged()
     {
         std::lock_guard<std::mutex> lock(m_csMsgQueue);
         for (const SPeer& peer : m_Peers)
-            if (!m_abEndFrameAcked[peer.nSlot] &&
-                HasElapsed(dwNow, m_adwEndStepSendTime[peer.nSlot], RESEND_AFTER_MS))
+            if (!m_abEndFrameAcked[peer.nSlot] && HasElapsed(dwNow, m_adwEndStepSendTime[peer.nSlot], RESEND_AFTER_MS))
                 due.push_back(peer);
     }
     for (const SPeer& peer : due)
@@ -549,7 +547,8 @@ void CBattleLockstep::MP_HostMergingFrameData(int32_t nFrame)
     COrderInfoList& merged = OrdersOf(*pMerged);
     // Every record executes at the frame's step; set before sorting, so that the merged list is in
     // the order every side carries its records out.
-    auto take = [&](COrderInfoList& from) {
+    auto take = [&](COrderInfoList& from)
+    {
         while (COrderInformation* pRecord = from.RemoveFirst())
         {
             pRecord->m_nExecFrame = nFrame;
@@ -684,7 +683,8 @@ void CBattleLockstep::NoteRandomCallCount(int32_t nSlot, int32_t nStep, int32_t 
         if (it == m_aRandomCallCounts[nOther].end() || it->second == nCount)
             continue;
         ++m_nDesyncs;
-        LOG_Message(10, "Network battle out of step at step %d: random calls %d (slot %d) and %d (slot %d), hash %016llx\n",
+        LOG_Message(10,
+                    "Network battle out of step at step %d: random calls %d (slot %d) and %d (slot %d), hash %016llx\n",
                     nStep, nCount, nSlot, it->second, nOther, static_cast<unsigned long long>(m_Battle.Hash()));
     }
     // Only recent steps can still meet their counterpart.

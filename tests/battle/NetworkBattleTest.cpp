@@ -200,7 +200,8 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
     lockstep.AddRemotePlayer({other.nSlot, other.id, other.nArmy});
     outcome.bStarted = battle.Init();
     bool bDoneNoted = false;
-    const auto noteDone = [&] {
+    const auto noteDone = [&]
+    {
         if (!bDoneNoted)
             ++session.nDone;
         bDoneNoted = true;
@@ -244,7 +245,8 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
         bool bMayStep = true;
         lockstep.MultiplayerChecks(bMayStep);
         outcome.nMaxStalls = std::max(outcome.nMaxStalls, lockstep.GetStallCount());
-        const bool bAtEnd = lockstep.HasReachedEndStep() || (lockstep.GetEndStep() < 0 && g_nFrame >= session.nMaxSteps);
+        const bool bAtEnd =
+            lockstep.HasReachedEndStep() || (lockstep.GetEndStep() < 0 && g_nFrame >= session.nMaxSteps);
         if (bAtEnd)
             noteDone();
         if (bMayStep && !bAtEnd)
@@ -309,21 +311,23 @@ SSide MakeClient()
 uint64_t PlayBack(const char* szName, int32_t nSteps)
 {
     uint64_t nHash = 0;
-    std::thread thread([&] {
-        g_nLocalPlayerID = static_cast<int32_t>(HOST_ID);
-        CBattleInfo setup;
-        setup.m_bPlayReplay = 1;
-        setup.SetReplayName(szName);
-        CBattle playback(&setup);
-        if (!playback.Init())
+    std::thread thread(
+        [&]
         {
-            ADD_FAILURE() << playback.GetStartError();
-            return;
-        }
-        while (g_nFrame < nSteps)
-            playback.ProcessFrame();
-        nHash = playback.Hash();
-    });
+            g_nLocalPlayerID = static_cast<int32_t>(HOST_ID);
+            CBattleInfo setup;
+            setup.m_bPlayReplay = 1;
+            setup.SetReplayName(szName);
+            CBattle playback(&setup);
+            if (!playback.Init())
+            {
+                ADD_FAILURE() << playback.GetStartError();
+                return;
+            }
+            while (g_nFrame < nSteps)
+                playback.ProcessFrame();
+            nHash = playback.Hash();
+        });
     thread.join();
     return nHash;
 }
@@ -381,22 +385,23 @@ TEST_F(NetworkBattleTest, ALostFrameIsAskedForAgainAndTheBattleGoesOnTheSame)
     // The host's merged frame 20 is lost once on its way to the client.
     SSession lossy;
     std::atomic<int32_t> nLost{0};
-    lossy.network.SetDropRule([&](DPNID idFrom, DPNID, const std::vector<BYTE>& bytes) {
-        if (idFrom != HOST_ID || bytes[0] != DPMSG_FRAMEDATA || nLost > 0)
-            return false;
-        auto frame = CMultiBttlFrameData(std::make_unique<CFrameOrderList>());
-        if (!frame.UnpackFromBuffer(bytes.data() + 1, static_cast<DWORD>(bytes.size() - 1)) ||
-            frame.m_nFrameNumber != 20)
-            return false;
-        ++nLost;
-        return true;
-    });
+    lossy.network.SetDropRule(
+        [&](DPNID idFrom, DPNID, const std::vector<BYTE>& bytes)
+        {
+            if (idFrom != HOST_ID || bytes[0] != DPMSG_FRAMEDATA || nLost > 0)
+                return false;
+            auto frame = CMultiBttlFrameData(std::make_unique<CFrameOrderList>());
+            if (!frame.UnpackFromBuffer(bytes.data() + 1, static_cast<DWORD>(bytes.size() - 1)) ||
+                frame.m_nFrameNumber != 20)
+                return false;
+            ++nLost;
+            return true;
+        });
     const SNetworkBattle recovered = FightOverTheNetwork(lossy, MakeHost(), MakeClient());
     EXPECT_EQ(nLost, 1);
     EXPECT_GE(recovered.client.nMaxStalls, 4000 / static_cast<int32_t>(PASS_MS))
         << "the client waited about five seconds before asking again";
-    EXPECT_GT(recovered.client.dwStepInterval, CBattleLockstep::MIN_STEP_INTERVAL)
-        << "the stall's end slows the steps";
+    EXPECT_GT(recovered.client.dwStepInterval, CBattleLockstep::MIN_STEP_INTERVAL) << "the stall's end slows the steps";
     EXPECT_EQ(recovered.host.nHash, recovered.client.nHash);
     EXPECT_EQ(recovered.host.nDesyncs + recovered.client.nDesyncs, 0);
 }

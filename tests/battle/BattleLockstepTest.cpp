@@ -1,7 +1,7 @@
 // The lockstep's messages one by one, on a battle object that is not started and a link that
 // keeps what is sent: the frames' bytes, what is dropped, answered, resent and reset.
-#include "battle/Battle.h"
 #include "battle/BattleLockstep.h"
+#include "battle/Battle.h"
 #include "battle/FrameOrderList.h"
 #include "foundation/BattleGlobals.h"
 #include "shell/DPlayMessage.h"
@@ -87,7 +87,8 @@ protected:
     std::unique_ptr<CBattleLockstep> Make(bool bHost)
     {
         auto pLockstep = std::make_unique<CBattleLockstep>(m_battle, m_link, bHost ? 0 : 1, bHost, HOST_ID);
-        pLockstep->AddRemotePlayer(bHost ? CBattleLockstep::SPeer{1, CLIENT_ID, 1} : CBattleLockstep::SPeer{0, HOST_ID, 0});
+        pLockstep->AddRemotePlayer(bHost ? CBattleLockstep::SPeer{1, CLIENT_ID, 1}
+                                         : CBattleLockstep::SPeer{0, HOST_ID, 0});
         return pLockstep;
     }
     void Receive(CBattleLockstep& lockstep, DPNID idFrom, const std::vector<BYTE>& bytes)
@@ -107,7 +108,8 @@ TEST_F(BattleLockstepTest, FrameDataTravelsAsItsBytesWithEveryOrderRecord)
     pFrame->m_nFrameLength = 5;
     const std::vector<BYTE> bytes = FrameMessage(*pFrame);
     ASSERT_EQ(bytes.size(), 1u + 40u + 57u * 2u);
-    auto readInt = [&](size_t nOffset) {
+    auto readInt = [&](size_t nOffset)
+    {
         int32_t nValue = 0;
         memcpy(&nValue, bytes.data() + nOffset, 4);
         return nValue;
@@ -200,8 +202,8 @@ TEST_F(BattleLockstepTest, AFrameRequestIsAnsweredFromTheSentFramesOnly)
     ASSERT_EQ(m_link.sent.size(), 1u);
     EXPECT_EQ(m_link.sent[0].idTo, CLIENT_ID);
     CMultiBttlFrameData answer(std::make_unique<CFrameOrderList>());
-    ASSERT_TRUE(answer.UnpackFromBuffer(m_link.sent[0].bytes.data() + 1,
-                                        static_cast<DWORD>(m_link.sent[0].bytes.size() - 1)));
+    ASSERT_TRUE(
+        answer.UnpackFromBuffer(m_link.sent[0].bytes.data() + 1, static_cast<DWORD>(m_link.sent[0].bytes.size() - 1)));
     EXPECT_EQ(answer.m_nFrameNumber, 15);
     EXPECT_EQ(answer.m_nFrameLength, 5);
 }
@@ -294,8 +296,8 @@ TEST_F(BattleLockstepTest, AHostChangeEmptiesTheListsAndTheClientSendsItsFrameAg
     // The client's current frame (20) goes again at once; the merged frame 25 is gone.
     ASSERT_FALSE(m_link.sent.empty());
     CMultiBttlFrameData resent(std::make_unique<CFrameOrderList>());
-    ASSERT_TRUE(resent.UnpackFromBuffer(m_link.sent[0].bytes.data() + 1,
-                                        static_cast<DWORD>(m_link.sent[0].bytes.size() - 1)));
+    ASSERT_TRUE(
+        resent.UnpackFromBuffer(m_link.sent[0].bytes.data() + 1, static_cast<DWORD>(m_link.sent[0].bytes.size() - 1)));
     EXPECT_EQ(resent.m_nFrameNumber, 20);
     g_nFrame = 25;
     EXPECT_EQ(pClient->MP_FindMergedFrame(0, true, 0), nullptr);

@@ -206,6 +206,9 @@ public:
     // reserves' times are drawn narrower.
     bool HasRemotePlayers() const { return IsNetworkBattle() && !m_RemotePlayerSlots.empty(); }
     bool IsPlayback() const { return m_BattleInfo.m_bPlayReplay != 0; }
+    // A network battle, or the playback of one (a playback is never a network battle itself, but
+    // its date and weather come from the set-up as the battle's did).
+    bool IsFoughtAsNetworkBattle() const { return IsNetworkBattle() || (IsPlayback() && m_bNetworkReplay); }
     bool IsRecording() const { return m_BattleInfo.m_bRecordReplay != 0 && !IsPlayback(); }
 
     // --- Members the battle screen shares (under the screen's names) ---
@@ -314,6 +317,8 @@ private:
     DWORD ChooseSeed() const;
     bool ReadFormationFile(int32_t nFileID, CFormationSet& set, CFormationSet* pReplayCopy);
     bool CreateArmies();
+    // The set's copy in the replay (through its bytes: sets are not copied).
+    static bool KeepFormationSetForReplay(CFormationSet& set, CFormationSet& replayCopy);
     bool LoadTerrainObjDB();
     void SetUpProjectiles();
     void PlantArmyFlags(CArmy& army);
@@ -367,6 +372,8 @@ private:
     COrderInfoList m_OutgoingOrderList;
 
     bool m_bSeedGiven = false;
+    // The replay being played back recorded a network battle.
+    bool m_bNetworkReplay = false;
     std::string m_strStartError;
     std::unique_ptr<CBattlefieldProjectileField> m_pProjectileField;
     CProjectileList m_Projectiles;

@@ -260,7 +260,8 @@ bool CBattle::InitReserveDivisions()
     if (!m_pBattlefield)
         return false;
     SReserveFight fight;
-    fight.bNetwork = HasRemotePlayers();
+    // A network battle's playback draws as the battle did.
+    fight.bNetwork = HasRemotePlayers() || (m_bNetworkReplay && IsPlayback());
     DrawReserveTimes(fight);
     SortReserves(fight);
     FightReserves(fight);

@@ -156,6 +156,7 @@ bool CBattle::LoadReplay()
     m_BattleInfo.m_pCampaignData = pCampaign.release();
     m_BattleInfo.m_pBattlefield = nullptr;
     m_BattleInfo.m_bPlayReplay = 1;
+    m_bNetworkReplay = m_BattleInfo.m_nBattleKind == CBattleInfo::KIND_NETWORK;
     m_BattleInfo.m_nBattleKind = 0;
     while (COrderInformation* pRecord = m_ReplayData.m_lstOrderInfo.RemoveFirst())
         m_PendingOrderList.InsertSorted(pRecord);
@@ -192,7 +193,7 @@ bool CBattle::InitTime()
     if (!m_pBattlefield)
         return false;
     CDate date = GetDefaultBattleDate();
-    if (IsNetworkBattle())
+    if (IsFoughtAsNetworkBattle())
         date = m_BattleInfo.m_Date;
     else if (m_BattleInfo.m_pCampaignData)
     {
@@ -335,7 +336,7 @@ bool CBattle::InitWeather()
     CBattlefieldInfo& map = m_pBattlefield->GetBattlefieldInfo();
     CWeatherParams& weather = m_pBattlefield->GetWeather();
     SWeatherChances chances;
-    const CDate* pChanceDate = IsNetworkBattle()              ? &m_BattleInfo.m_Date
+    const CDate* pChanceDate = IsFoughtAsNetworkBattle()      ? &m_BattleInfo.m_Date
                                : m_BattleInfo.m_pCampaignData ? &m_BattleInfo.m_pCampaignData->m_Date
                                                               : nullptr;
     if (pChanceDate)
@@ -513,6 +514,15 @@ bool CBattle::InitArmyData()
     return true;
 }
 
+bool CBattle::KeepFormationSetForReplay(CFormationSet& set, CFormationSet& replayCopy)
+{
+    CFileStream stream;
+    if (!stream.OpenMemoryForWrite() || !set.Write(stream))
+        return false;
+    const std::vector<BYTE> bytes = stream.GetMemory();
+    return replayCopy.ReadFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size()));
+}
+
 bool CBattle::CreateArmies()
 {
     const bool bCastleMap = m_pBattlefield->IsCastleMap();
@@ -524,6 +534,11 @@ bool CBattle::CreateArmies()
         // On a castle map the odd slots hold the castle and the even ones assault it, whoever plays.
         const bool bDefender = bCastleMap && nSlot % 2 == 1;
         CFormationSet& set = GetArmyFormationSet(nSlot);
+        // The replay keeps the set every other human player's army stands on too (in a network
+        // battle), so that a playback can build it.
+        if (IsRecording() && nSlot != m_nLocalArmyIndex && info.m_Player.IsHuman() &&
+            !KeepFormationSetForReplay(set, m_ReplayData.m_aFormationSet[nSlot]))
+            return FailStart("army " + std::to_string(nSlot) + "'s formations cannot be kept for the replay");
         LOG_Message(100, "Before new army creation, %s (army) size is %d\n",
                     &set == &m_LocalHumanPlayerFormationSet ? "m_LocalHumanPlayerFormationSet" : "formation set",
                     set.m_ArmyFormations.GetCount());

@@ -1,5 +1,8 @@
 #include "battle/DDModeBattle3D.h"
 
+#include "battle/BattleLockstep.h"
+#include "battle/DDModeBattle3DPeerLink.h"
+
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
@@ -115,6 +118,8 @@ void CDDModeBattle3D::Release()
     m_p3DScene = nullptr;
     m_pClockText = nullptr;
     m_pDestMarkerTop = m_pDestMarkerBottom = m_pWindMarkerTop = m_pWindMarkerBottom = nullptr;
+    m_pLockstep.reset();
+    m_pPeerLink.reset();
     m_pBattle.reset();
     // The sound manager outlives the screen: it keeps no pointer into it.
     if (g_pSoundManager && m_pSoundView)
@@ -149,6 +154,8 @@ int32_t CDDModeBattle3D::Init()
     CreateScene();
     OpenLoadingDialog();
     m_pBattle = std::make_unique<CBattle>(m_pSetup.get());
+    // Before the start: a network battle's start draws as one with remote players.
+    StartLockstep();
     if (!m_pBattle->Init())
     {
         FailStart(m_pBattle->GetStartError().c_str());
@@ -554,9 +561,12 @@ bool CDDModeBattle3D::IsPassDue(DWORD dwNow) const
 void CDDModeBattle3D::RunPass(DWORD dwNow)
 {
     m_dwLastStepTime = dwNow;
-    for (int32_t i = 0; i < m_nStepsPerPass; ++i)
+    for (int32_t i = 0; i < (m_pLockstep ? 1 : m_nStepsPerPass); ++i)
     {
-        m_pBattle->ProcessFrame();
+        if (!m_pLockstep)
+            m_pBattle->ProcessFrame();
+        else if (!RunLockstepStep())
+            break;
         ProcessEffectLooks();
         ++m_nSteps;
         m_dwBattleClock += CBattle::STEP_MS;
@@ -597,7 +607,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     // The end tests show the end dialog; its answer, or the end button, ends the battle.
     if (m_pBattle->m_bEndDialogShown && !m_bEndDialogOpened && eEnd != CBattle::END_NONE)
         OpenEndDialog(eEnd == CBattle::END_VICTORY, m_pBattle->IsObjectiveLost());
-    if (m_pBattle->m_bBattleOver || bPlaybackEnded || eEnd == CBattle::END_SIDE_GONE)
+    if ((m_pBattle->m_bBattleOver || bPlaybackEnded || eEnd == CBattle::END_SIDE_GONE) && IsReadyToHandOver())
         HandOverAtEnd();
 }
 
@@ -639,10 +649,10 @@ int32_t CDDModeBattle3D::SpecificAction()
     const DWORD dwNow = SYS_GetTime();
     if (m_pInput && !IsModeChangePending())
         m_pInput->OnPass(dwNow);
-    if (m_bStarted && !IsModeChangePending() && IsPassDue(dwNow))
+    if (m_bStarted && !IsModeChangePending() && IsNetworkReady() && IsPassDue(dwNow))
         RunPass(dwNow);
     // The end dialog's answer ends the battle between passes too.
-    if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver)
+    if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver && IsReadyToHandOver())
         HandOverAtEnd();
     if (m_bStarted && !IsModeChangePending())
     {

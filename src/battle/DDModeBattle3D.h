@@ -23,6 +23,8 @@
 
 class C3DScrollScene;
 class CBattleInputHost;
+class CBattleLockstep;
+class CDDModeBattle3DPeerLink;
 class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
@@ -108,6 +110,22 @@ public:
     bool IsPassDue(DWORD dwNow) const;
     // Runs one pass now: its steps and the end tests; the units' billboards follow.
     void RunPass(DWORD dwNow);
+
+    // --- The network battle (DDModeBattle3DNetwork.cpp) ---
+    // Session messages while the screen is the current one: the lockstep's messages, a player who
+    // left, a new host.
+    HRESULT HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer) override;
+    // A network battle of a session: the lockstep with the other players of the set-up.
+    void StartLockstep();
+    // The ready handshake's slice of a pass: true once every side is ready; a side that never
+    // answers (or leaves) sends this one back to the menu.
+    bool IsNetworkReady();
+    // One step of a network battle: false when the lockstep holds it back (a frame is missing, or
+    // the agreed end step is reached).
+    bool RunLockstepStep();
+    // A network battle ends at the step both sides agreed on; another at once.
+    bool IsReadyToHandOver() const;
+    CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
 
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
@@ -348,6 +366,10 @@ private:
 
     std::unique_ptr<CBattleInfo> m_pSetup;
     std::unique_ptr<CBattle> m_pBattle;
+    std::unique_ptr<CDDModeBattle3DPeerLink> m_pPeerLink;
+    // Declared after the battle and the link it uses, so that it goes first.
+    std::unique_ptr<CBattleLockstep> m_pLockstep;
+    bool m_bNetworkReady = false;
     std::unique_ptr<CColorConversionDB> m_pColourTable;
     C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
     CTextBlock* m_pClockText = nullptr;   // the scene's

@@ -1,0 +1,18 @@
+// What a network battle needs of the session: sending application messages to one player or to
+// every other player, and the program's clock. The game gives the lockstep one over its peer
+// session; tests give one over memory, so that two battles can talk inside one test.
+#pragma once
+
+#include "platform/DirectPlay.h"
+
+#include <vector>
+
+class IBattlePeerLink
+{
+public:
+    virtual ~IBattlePeerLink() = default;
+    // To the player with that id; DPNID_ALL_PLAYERS_GROUP sends to every other player.
+    virtual void Send(DPNID idTo, const std::vector<BYTE>& message) = 0;
+    // Milliseconds; wraps like the program's clock.
+    virtual DWORD GetTime() = 0;
+};

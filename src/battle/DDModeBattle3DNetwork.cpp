@@ -1,0 +1,114 @@
+// The battle screen's part of a network battle: the lockstep beside the battle, fed by the
+// session's messages, holding steps back until every side has the same orders.
+#include "battle/BattleLockstep.h"
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DPeerLink.h"
+#include "foundation/Log.h"
+#include "shell/DPlayManager.h"
+
+#include <mutex>
+
+void CDDModeBattle3D::StartLockstep()
+{
+    if (!m_pBattle || !m_pBattle->IsNetworkBattle() || !g_pDPlayManager)
+        return;
+    CMultiSetupInfo& session = m_pBattle->m_BattleInfo.m_MultiSetup;
+    const DPNID idLocal = g_pDPlayManager->GetLocalPlayerId();
+    std::vector<CBattleLockstep::SPeer> peers;
+    int32_t nLocalSlot = -1;
+    DPNID idHost = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(session.GetLock());
+        // The players' order keys are their session slots; the host's is 0.
+        for (const CMultiPlayerInfo* pPlayer : session.m_firstPlayers)
+        {
+            if (pPlayer->m_nOrderKey == 0)
+                idHost = pPlayer->m_dpnid;
+            if (pPlayer->m_dpnid == idLocal)
+                nLocalSlot = pPlayer->m_nOrderKey;
+            else
+                peers.push_back({pPlayer->m_nOrderKey, pPlayer->m_dpnid, pPlayer->m_nArmy});
+        }
+    }
+    if (nLocalSlot < 0 || peers.empty())
+    {
+        LOG_Message(100, "CDDModeBattle3D::StartLockstep - no other player in the session: the battle runs alone\n");
+        return;
+    }
+    m_pPeerLink = std::make_unique<CDDModeBattle3DPeerLink>(g_pDPlayManager);
+    m_pLockstep =
+        std::make_unique<CBattleLockstep>(*m_pBattle, *m_pPeerLink, nLocalSlot, g_pDPlayManager->IsHost(), idHost);
+    for (const CBattleLockstep::SPeer& peer : peers)
+        m_pLockstep->AddRemotePlayer(peer);
+}
+
+bool CDDModeBattle3D::IsNetworkReady()
+{
+    if (!m_pLockstep || m_bNetworkReady)
+        return true;
+    switch (m_pLockstep->ReadyHandshakePass())
+    {
+    case CBattleLockstep::READY_DONE:
+        m_bNetworkReady = true;
+        return true;
+    case CBattleLockstep::READY_FAILED:
+        FailStart("the other player did not join the battle");
+        return false;
+    case CBattleLockstep::READY_WAITING:
+        break;
+    }
+    return false;
+}
+
+bool CDDModeBattle3D::RunLockstepStep()
+{
+    // The player's end (the end dialog or the end button) is fixed as the step both sides stop on.
+    if (m_pBattle->m_bBattleOver)
+        m_pLockstep->EndBattle();
+    bool bMayStep = true;
+    m_pLockstep->MultiplayerChecks(bMayStep);
+    m_dwStepInterval = m_pLockstep->GetStepInterval();
+    if (!bMayStep || m_pLockstep->HasReachedEndStep())
+        return false;
+    m_pBattle->ProcessFrame();
+    m_pLockstep->OnStepDone();
+    return true;
+}
+
+bool CDDModeBattle3D::IsReadyToHandOver() const
+{
+    return !m_pLockstep || !m_pLockstep->HasRemotePlayers() || m_pLockstep->HasReachedEndStep();
+}
+
+HRESULT CDDModeBattle3D::HandleDirectPlayMessage(DWORD dwMessageType, void* pMessage, DPNID dpnidPlayer)
+{
+    if (!g_pDPlayManager)
+        return E_FAIL;
+    if (!m_pLockstep || !pMessage)
+        return 0;
+    switch (dwMessageType)
+    {
+    case DPN_MSGID_RECEIVE:
+    {
+        const auto* pReceive = static_cast<const SDPNMsgReceive*>(pMessage);
+        m_pLockstep->OnReceive(pReceive->dpnidSender, pReceive->pReceiveData, pReceive->dwReceiveDataSize);
+        break;
+    }
+    case DPN_MSGID_DESTROY_PLAYER:
+        m_pLockstep->OnPlayerLeft(static_cast<const SDPNMsgDestroyPlayer*>(pMessage)->dpnidPlayer);
+        break;
+    case DPN_MSGID_HOST_MIGRATE:
+    {
+        const DPNID idNewHost = static_cast<const SDPNMsgHostMigrate*>(pMessage)->dpnidNewHost;
+        const bool bLocal = idNewHost == g_pDPlayManager->GetLocalPlayerId();
+        if (bLocal)
+            g_pDPlayManager->SetHost(true);
+        m_pLockstep->OnHostMigrated(idNewHost, bLocal);
+        break;
+    }
+    default:
+        break;
+    }
+    (void)dpnidPlayer;
+    return 0;
+}

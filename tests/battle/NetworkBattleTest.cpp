@@ -1,0 +1,418 @@
+// The network battle's lockstep: two battles of the data tree on two threads, one the host and one
+// the client, talking through a network in memory; each commands its own army with scripted
+// orders. Both must fight the same battle step for step, and the same battle as its replay.
+#include "RealBattle.h"
+#include "army/Army.h"
+#include "battle/BattleLockstep.h"
+#include "battle/FrameOrderList.h"
+#include "datatree/SharedTreeTest.h"
+#include "foundation/BattleGlobals.h"
+#include "shell/DPlayMessage.h"
+#include "shell/FilePath.h"
+#include "units/OrderTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+constexpr DPNID HOST_ID = 1;
+constexpr DPNID CLIENT_ID = 2;
+constexpr DWORD SEED = 4242;
+constexpr DWORD PASS_MS = 20;
+// No test battle needs more passes than this; a side that hangs ends the test instead.
+constexpr int32_t MAX_PASSES = 100000;
+
+// Messages between the players of one session, held until the receiver's pass takes them.
+class CMemoryNetwork
+{
+public:
+    struct SMessage
+    {
+        DPNID idFrom = 0;
+        std::vector<BYTE> bytes;
+    };
+    // Whether the network loses this message (under the network's lock).
+    using DropRule = std::function<bool(DPNID idFrom, DPNID idTo, const std::vector<BYTE>& bytes)>;
+
+    void Join(DPNID id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inboxes[id];
+    }
+    void Leave(DPNID id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inboxes.erase(id);
+    }
+    void Send(DPNID idFrom, DPNID idTo, const std::vector<BYTE>& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& [id, inbox] : m_inboxes)
+            if (id != idFrom && (idTo == DPNID_ALL_PLAYERS_GROUP || idTo == id) &&
+                !(m_dropRule && m_dropRule(idFrom, id, bytes)))
+                inbox.push_back({idFrom, bytes});
+    }
+    std::vector<SMessage> Take(DPNID id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<SMessage> taken;
+        auto it = m_inboxes.find(id);
+        if (it != m_inboxes.end())
+            taken.swap(it->second);
+        return taken;
+    }
+    void SetDropRule(DropRule rule)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dropRule = std::move(rule);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<DPNID, std::vector<SMessage>> m_inboxes;
+    DropRule m_dropRule;
+};
+
+// One side's link: its clock moves PASS_MS a pass.
+class CMemoryLink : public IBattlePeerLink
+{
+public:
+    CMemoryLink(CMemoryNetwork& network, DPNID id) : m_network(network), m_id(id) { network.Join(id); }
+    void Send(DPNID idTo, const std::vector<BYTE>& message) override { m_network.Send(m_id, idTo, message); }
+    DWORD GetTime() override { return m_dwNow; }
+    void Deliver(CBattleLockstep& lockstep)
+    {
+        for (const CMemoryNetwork::SMessage& message : m_network.Take(m_id))
+            lockstep.OnReceive(message.idFrom, message.bytes.data(), static_cast<DWORD>(message.bytes.size()));
+    }
+    DWORD m_dwNow = 1000;
+
+private:
+    CMemoryNetwork& m_network;
+    DPNID m_id;
+};
+
+// A move of the side's division towards a point, given when the side reaches the step.
+struct SScriptedOrder
+{
+    int32_t nStep = 0;
+    int32_t nDivNo = 0;
+    CPoint2i ptTarget;
+};
+
+struct SSide
+{
+    DPNID id = 0;
+    int32_t nSlot = 0;
+    int32_t nArmy = 0;
+    bool bHost = false;
+    std::vector<SScriptedOrder> orders;
+    // At this step the side asks for the battle's end (-1: never).
+    int32_t nEndAtStep = -1;
+    // At this step the side's player leaves the session (-1: never).
+    int32_t nLeaveAtStep = -1;
+    bool bRecord = false;
+};
+
+struct SSideOutcome
+{
+    bool bStarted = false;
+    CBattleLockstep::EReadyState eReady = CBattleLockstep::READY_WAITING;
+    int32_t nSteps = 0;
+    uint64_t nHash = 0;
+    int32_t nEndStep = -1;
+    int32_t nDesyncs = 0;
+    int32_t nMaxStalls = 0;
+    DWORD dwStepInterval = 0;
+    bool bOtherArmyComputer = false;
+    bool bReplayWritten = false;
+};
+
+// The two sides' shared state: who is done, who left.
+struct SSession
+{
+    CMemoryNetwork network;
+    std::atomic<int32_t> nDone{0};
+    std::atomic<bool> abLeft[2] = {false, false};
+    // Both sides stop stepping here when no end is asked for.
+    int32_t nMaxSteps = 300;
+    const char* szReplayName = "network_battle_test";
+};
+
+void MakeNetworkSetup(CBattleSetupFixture& fixture, CBattleInfo& setup)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 4;
+    choice.nTroops = 30;
+    fixture.Make(choice, setup);
+    setup.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+    const DPNID ids[2] = {HOST_ID, CLIENT_ID};
+    for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
+    {
+        CPlayer& player = setup.m_aArmies[nArmy].m_Player;
+        player.m_eType = CPlayer::PLAYER_HUMAN;
+        player.m_nPlayerID = static_cast<int32_t>(ids[nArmy]);
+    }
+}
+
+COrderInformation* MakeMove(CBattle& battle, int32_t nArmy, const SScriptedOrder& scripted)
+{
+    auto* pRecord = new COrderInformation;
+    pRecord->m_nExecFrame = battle.GetNewOrderExecFrame();
+    pRecord->m_nArmyIndex = nArmy;
+    pRecord->m_nDivNo = scripted.nDivNo;
+    pRecord->SetOrder(new COrder(__LINE__, __FILE__, ORDER_MOVE, scripted.ptTarget, -1, COrientation()));
+    return pRecord;
+}
+
+// A pass that runs no step lets the other side go on; the side's clock still moves a pass.
+void Wait()
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// One side's whole battle on its own thread: handshake, then passes of at most one step each.
+SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
+{
+    SSideOutcome outcome;
+    CRealBattle real;
+    CBattleInfo setup;
+    MakeNetworkSetup(real.GetFixture(), setup);
+    // After the fixture, which makes its own player the local one.
+    g_nLocalPlayerID = static_cast<int32_t>(side.id);
+    if (side.bRecord)
+    {
+        setup.m_bRecordReplay = 1;
+        setup.SetReplayName(session.szReplayName);
+    }
+    real.Prepare(setup, SEED);
+    CBattle& battle = real.GetBattle();
+    CMemoryLink link(session.network, side.id);
+    CBattleLockstep lockstep(battle, link, side.nSlot, side.bHost, HOST_ID);
+    lockstep.AddRemotePlayer({other.nSlot, other.id, other.nArmy});
+    outcome.bStarted = battle.Init();
+    bool bDoneNoted = false;
+    const auto noteDone = [&]
+    {
+        if (!bDoneNoted)
+            ++session.nDone;
+        bDoneNoted = true;
+    };
+    if (!outcome.bStarted)
+    {
+        noteDone();
+        return outcome;
+    }
+    int32_t nPass = 0;
+    for (; nPass < MAX_PASSES && outcome.eReady == CBattleLockstep::READY_WAITING; ++nPass)
+    {
+        link.Deliver(lockstep);
+        outcome.eReady = lockstep.ReadyHandshakePass();
+        link.m_dwNow += PASS_MS;
+        Wait();
+    }
+    size_t nNextOrder = 0;
+    bool bLeft = false;
+    for (; nPass < MAX_PASSES && session.nDone < 2; ++nPass)
+    {
+        link.m_dwNow += PASS_MS;
+        if (bLeft)
+            break;
+        if (side.nLeaveAtStep >= 0 && g_nFrame >= side.nLeaveAtStep)
+        {
+            // The session tells the other side at once; this side is gone.
+            bLeft = true;
+            session.abLeft[side.nSlot] = true;
+            session.network.Leave(side.id);
+            noteDone();
+            continue;
+        }
+        if (session.abLeft[other.nSlot].exchange(false))
+            lockstep.OnPlayerLeft(other.id);
+        link.Deliver(lockstep);
+        while (nNextOrder < side.orders.size() && side.orders[nNextOrder].nStep <= g_nFrame)
+            battle.SubmitOrder(MakeMove(battle, side.nArmy, side.orders[nNextOrder++]));
+        if (side.nEndAtStep >= 0 && g_nFrame >= side.nEndAtStep)
+            lockstep.EndBattle();
+        bool bMayStep = true;
+        lockstep.MultiplayerChecks(bMayStep);
+        outcome.nMaxStalls = std::max(outcome.nMaxStalls, lockstep.GetStallCount());
+        const bool bAtEnd =
+            lockstep.HasReachedEndStep() || (lockstep.GetEndStep() < 0 && g_nFrame >= session.nMaxSteps);
+        if (bAtEnd)
+            noteDone();
+        if (bMayStep && !bAtEnd)
+        {
+            battle.ProcessFrame();
+            lockstep.OnStepDone();
+        }
+        else
+            Wait();
+    }
+    noteDone();
+    outcome.nSteps = g_nFrame;
+    outcome.nHash = battle.Hash();
+    outcome.nEndStep = lockstep.GetEndStep();
+    outcome.nDesyncs = lockstep.GetDesyncCount();
+    outcome.dwStepInterval = lockstep.GetStepInterval();
+    const CArmy* pOther = battle.GetArmy(other.nArmy);
+    outcome.bOtherArmyComputer = pOther && !pOther->m_Player.IsHuman();
+    if (side.bRecord)
+        outcome.bReplayWritten = battle.WriteReplay();
+    return outcome;
+}
+
+struct SNetworkBattle
+{
+    SSideOutcome host;
+    SSideOutcome client;
+};
+
+SNetworkBattle FightOverTheNetwork(SSession& session, const SSide& host, const SSide& client)
+{
+    SNetworkBattle result;
+    std::thread hostThread([&] { result.host = RunSide(session, host, client); });
+    std::thread clientThread([&] { result.client = RunSide(session, client, host); });
+    hostThread.join();
+    clientThread.join();
+    return result;
+}
+
+SSide MakeHost()
+{
+    SSide host;
+    host.id = HOST_ID;
+    host.nSlot = 0;
+    host.nArmy = 0;
+    host.bHost = true;
+    host.orders = {{12, 0, CPoint2i(3600, 3000)}, {40, 1, CPoint2i(3000, 3600)}};
+    return host;
+}
+
+SSide MakeClient()
+{
+    SSide client;
+    client.id = CLIENT_ID;
+    client.nSlot = 1;
+    client.nArmy = 1;
+    client.orders = {{12, 0, CPoint2i(3600, 4000)}, {33, 2, CPoint2i(4200, 3600)}};
+    return client;
+}
+
+// The recorded battle played back alone on a thread of its own, to the step.
+uint64_t PlayBack(const char* szName, int32_t nSteps)
+{
+    uint64_t nHash = 0;
+    std::thread thread(
+        [&]
+        {
+            g_nLocalPlayerID = static_cast<int32_t>(HOST_ID);
+            CBattleInfo setup;
+            setup.m_bPlayReplay = 1;
+            setup.SetReplayName(szName);
+            CBattle playback(&setup);
+            if (!playback.Init())
+            {
+                ADD_FAILURE() << playback.GetStartError();
+                return;
+            }
+            while (g_nFrame < nSteps)
+                playback.ProcessFrame();
+            nHash = playback.Hash();
+        });
+    thread.join();
+    return nHash;
+}
+
+class NetworkBattleTest : public CSharedTreeTest
+{
+};
+} // namespace
+
+TEST_F(NetworkBattleTest, BothSidesFightTheSameBattleAsItsReplayAndEndOnTheAgreedStep)
+{
+    SSession session;
+    SSide host = MakeHost();
+    host.bRecord = true;
+    SSide client = MakeClient();
+    client.nEndAtStep = 150;
+    const SNetworkBattle result = FightOverTheNetwork(session, host, client);
+    ASSERT_TRUE(result.host.bStarted && result.client.bStarted);
+    EXPECT_EQ(result.host.eReady, CBattleLockstep::READY_DONE);
+    EXPECT_EQ(result.client.eReady, CBattleLockstep::READY_DONE);
+    // The client asked at step 150: both stop 50 steps later, on the same step.
+    EXPECT_EQ(result.client.nEndStep, 200);
+    EXPECT_EQ(result.host.nEndStep, 200);
+    EXPECT_EQ(result.host.nSteps, 200);
+    EXPECT_EQ(result.client.nSteps, 200);
+    EXPECT_EQ(result.host.nHash, result.client.nHash);
+    EXPECT_EQ(result.host.nDesyncs, 0);
+    EXPECT_EQ(result.client.nDesyncs, 0);
+    ASSERT_TRUE(result.host.bReplayWritten);
+    const std::string strPath = FILE_GetPath(CReplayBttlData::GetReplayPath(session.szReplayName).c_str());
+    EXPECT_EQ(PlayBack(session.szReplayName, result.host.nSteps), result.host.nHash);
+    std::filesystem::remove(strPath);
+}
+
+TEST_F(NetworkBattleTest, OrdersChangeTheBattleOnBothSides)
+{
+    // The same battle without the client's orders must end elsewhere: the orders did travel.
+    SSession quiet;
+    SSide client = MakeClient();
+    client.orders.clear();
+    const SNetworkBattle without = FightOverTheNetwork(quiet, MakeHost(), client);
+    SSession busy;
+    const SNetworkBattle with = FightOverTheNetwork(busy, MakeHost(), MakeClient());
+    for (const SNetworkBattle* pBattle : {&without, &with})
+    {
+        EXPECT_EQ(pBattle->host.nSteps, quiet.nMaxSteps);
+        EXPECT_EQ(pBattle->client.nSteps, quiet.nMaxSteps);
+        EXPECT_EQ(pBattle->host.nHash, pBattle->client.nHash);
+    }
+    EXPECT_NE(with.host.nHash, without.host.nHash);
+}
+
+TEST_F(NetworkBattleTest, ALostFrameIsAskedForAgainAndTheBattleGoesOnTheSame)
+{
+    // The host's merged frame 20 is lost once on its way to the client.
+    SSession lossy;
+    std::atomic<int32_t> nLost{0};
+    lossy.network.SetDropRule(
+        [&](DPNID idFrom, DPNID, const std::vector<BYTE>& bytes)
+        {
+            if (idFrom != HOST_ID || bytes[0] != DPMSG_FRAMEDATA || nLost > 0)
+                return false;
+            auto frame = CMultiBttlFrameData(std::make_unique<CFrameOrderList>());
+            if (!frame.UnpackFromBuffer(bytes.data() + 1, static_cast<DWORD>(bytes.size() - 1)) ||
+                frame.m_nFrameNumber != 20)
+                return false;
+            ++nLost;
+            return true;
+        });
+    const SNetworkBattle recovered = FightOverTheNetwork(lossy, MakeHost(), MakeClient());
+    EXPECT_EQ(nLost, 1);
+    EXPECT_GE(recovered.client.nMaxStalls, 4000 / static_cast<int32_t>(PASS_MS))
+        << "the client waited about five seconds before asking again";
+    EXPECT_GT(recovered.client.dwStepInterval, CBattleLockstep::MIN_STEP_INTERVAL) << "the stall's end slows the steps";
+    EXPECT_EQ(recovered.host.nHash, recovered.client.nHash);
+    EXPECT_EQ(recovered.host.nDesyncs + recovered.client.nDesyncs, 0);
+}
+
+TEST_F(NetworkBattleTest, WhenAPlayerLeavesTheComputerTakesHisArmyAndTheOtherSideGoesOn)
+{
+    SSession session;
+    SSide client = MakeClient();
+    client.nLeaveAtStep = 60;
+    const SNetworkBattle result = FightOverTheNetwork(session, MakeHost(), client);
+    EXPECT_EQ(result.host.nSteps, session.nMaxSteps) << "the host fought on alone";
+    EXPECT_TRUE(result.host.bOtherArmyComputer);
+    EXPECT_LE(result.client.nSteps, 61);
+}

@@ -300,6 +300,10 @@ public:
     void FollowSecondArmyOrder();
     // The divisions near the attack objective charge or attack it.
     void AssaultObjective();
+    // In a castle battle, whether the division is still held by the order that sent it against a
+    // wall, gate or structure (its AI hold mark with its countdown running): the stance's roles and
+    // the objective's assault leave it to that order.
+    bool IsHeldByCastleOrder(const CDivision& division) const;
     // Each division (nDivNo -1: every able one) carries out the engagement code of its formation slot.
     void EngageFromFormationSlots(int32_t nDivNo);
     void EngageFromSlot(CDivision* pDivision);

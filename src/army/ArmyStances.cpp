@@ -10,6 +10,8 @@
 #include "persons/Person.h"
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -116,7 +118,17 @@ void CArmy::UpdateStance()
     const bool bCastleMode = m_nAIPlanMode == AIPLAN_CASTLE_DEFEND || m_nAIPlanMode == AIPLAN_CASTLE_ATTACK;
     if (bCastleMode && (nStance == STANCE_ALL_OUT || nStance == STANCE_ENGAGE_NEAREST) && nStance != m_nStance)
         SwitchToStancePlan();
+    // In a castle battle a division still held by the castle order that sent it against a wall,
+    // gate or structure keeps its word (a division is held 500 steps on its way up a wall): a role
+    // would free it on its way, or make it a reserve that others move, and the next run of the
+    // castle behaviour would send it elsewhere.
+    std::vector<std::pair<CDivision*, DWORD>> held;
+    for (CDivision* pDivision : m_DivList)
+        if (IsHeldByCastleOrder(*pDivision))
+            held.emplace_back(pDivision, pDivision->m_dwStatusFlags);
     ApplyStance(nStance);
+    for (const auto& [pDivision, dwWord] : held)
+        pDivision->m_dwStatusFlags = dwWord;
     m_nStance = nStance;
     m_nFormationMask = NewFormationMask(nStance, m_nFormationMask);
 }

@@ -117,6 +117,12 @@ void CArmy::FollowSecondArmyOrder()
     }
 }
 
+bool CArmy::IsHeldByCastleOrder(const CDivision& division) const
+{
+    return (m_nAIPlanMode == AIPLAN_CASTLE_DEFEND || m_nAIPlanMode == AIPLAN_CASTLE_ATTACK) &&
+           (division.m_dwStatusFlags & DIV_STATUS_AI_HOLD) && division.m_nBusyCountdown > 0;
+}
+
 void CArmy::AssaultObjective()
 {
     if (!HasAttackObjective())
@@ -133,7 +139,7 @@ void CArmy::AssaultObjective()
         int32_t nType = ORDER_CHARGE;
         if (!bAtFlag)
         {
-            if (pDivision->m_dwStatusFlags & CDivision::STATUS_TIMED)
+            if ((pDivision->m_dwStatusFlags & CDivision::STATUS_TIMED) || IsHeldByCastleOrder(*pDivision))
                 continue;
             const int32_t d = Distance(position, target);
             if (!pDivision->IsInArmyZone4() && d >= 1500)

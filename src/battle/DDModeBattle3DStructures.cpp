@@ -165,15 +165,21 @@ void CDDModeBattle3D::UpdateGateLeaves(SStructureView& view, const CTerrain& gat
                          static_cast<int32_t>(std::lround(std::sin(fRadians) * BTTL3D::GATE_LEAF_HINGE)));
     const bool bBroken = gate.GetCurrentState() == 4;
     const CPoint2i pos = gate.GetPosition();
+    // A gate object of one kind is one leaf standing in its half of the passage: the first kind
+    // hangs on the left post, the second on the right one; an object of both kinds is a whole gate.
+    const bool bLeft = (gate.m_dwTypeFlags & TERRAIN_GATE_A) != 0;
+    const bool bRight = (gate.m_dwTypeFlags & TERRAIN_GATE_B) != 0;
+    const CPoint2i half(along.x / 2, along.y / 2);
+    const CPoint2i centre = bLeft == bRight ? pos : bLeft ? pos + half : pos - half;
     if (CMeshInst* pLeft = m_p3DScene->GetMeshInst(view.nInstId))
     {
-        PlaceStructureInst(*pLeft, CPoint2i(pos.x - along.x, pos.y - along.y), f + fOpen, 0.0f);
-        pLeft->m_bVisible = bBroken ? 0 : 1;
+        PlaceStructureInst(*pLeft, CPoint2i(centre.x - along.x, centre.y - along.y), f + fOpen, 0.0f);
+        pLeft->m_bVisible = bBroken || !bLeft ? 0 : 1;
     }
     if (CMeshInst* pRight = m_p3DScene->GetMeshInst(view.nSecondInstId))
     {
-        PlaceStructureInst(*pRight, CPoint2i(pos.x + along.x, pos.y + along.y), f + 180.0f - fOpen, 0.0f);
-        pRight->m_bVisible = bBroken ? 0 : 1;
+        PlaceStructureInst(*pRight, CPoint2i(centre.x + along.x, centre.y + along.y), f + 180.0f - fOpen, 0.0f);
+        pRight->m_bVisible = bBroken || !bRight ? 0 : 1;
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,15 +265,16 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
         {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
     };
-    // The garrison holds when it stands 150 AI ticks (2400 steps) with a flag.
-    constexpr int32_t HOLD_TICKS = 150;
+    // The garrison holds when it stands 250 AI ticks (4000 steps) with a flag: the assailants climb
+    // the walls beside the gates, each division held at its wall 500 steps.
+    constexpr int32_t HOLD_TICKS = 250;
     for (const SCase& c : cases)
     {
         CRealBattle battle;
         CBattleInfo setup;
         ASSERT_TRUE(StartCastleBattle(battle, setup, {c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS}))
             << c.szName;
-        const SRealBattleEnd end = battle.Fight(2500);
+        const SRealBattleEnd end = battle.Fight(4100);
         CBattle& fought = battle.GetBattle();
         ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
         EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
@@ -491,4 +493,102 @@ TEST_F(CastleBattleBehaviourTest, EveryStraightWallPieceOffersALadderSpotBeforeI
                 << map.szMap;
         }
     }
+}
+
+namespace
+{
+// The hold countdown the assault gives a division it sends against a wall; every other castle or
+// objective order holds a division 300 steps at most.
+constexpr int32_t WALL_HOLD_STEPS = 500;
+constexpr int32_t LONGEST_OTHER_HOLD = 300;
+// A division counts its hold down once in an update, at most once a step: ten in a pass.
+constexpr int32_t MAX_COUNT_IN_A_PASS = CRealBattle::STEPS_PER_PASS;
+
+bool IsSentToWall(const CDivision& division)
+{
+    return division.m_pTargetTerrain && division.m_pTargetTerrain->IsWall() &&
+           division.m_nBusyCountdown > LONGEST_OTHER_HOLD;
+}
+} // namespace
+
+TEST_F(CastleBattleBehaviourTest, TheAssaultSendsDivisionsAgainstTheWallsBesideTheGates)
+{
+    // The assailants' behaviour climbs the walls near the gates of the castle's other sides: the gate
+    // leaves of the second kind are the gates it reads. (While every gate of the maps was of the
+    // first kind, it saw no gate and sent no division against a wall.)
+    for (const SCastleMap& map : {C10, C6})
+        for (DWORD dwSeed : {1u, 2u})
+        {
+            CRealBattle battle;
+            CBattleInfo setup;
+            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            const CArmy& assailants = *battle.GetBattle().GetArmy(0);
+            int32_t nSent = 0;
+            battle.Fight(1200,
+                         [&](CBattle&)
+                         {
+                             for (const CDivision* pDivision : assailants.m_DivList)
+                                 nSent += IsSentToWall(*pDivision);
+                             return nSent == 0;
+                         });
+            EXPECT_GT(nSent, 0) << map.szMap << " seed " << dwSeed;
+        }
+}
+
+TEST_F(CastleBattleBehaviourTest, ADivisionSentToAWallIsHeldByThatOrderUntilItsHoldRunsOut)
+{
+    // The stance's new roles and the objective's assault leave a division sent against a wall to
+    // that order while its hold runs: it keeps its hold mark and its wall, and no other order
+    // restarts its countdown. (The roles overwrote its mark within a few hundred steps, and the
+    // objective's assault or the behaviour's next run sent it toward the castle's middle.)
+    struct SCase
+    {
+        SCastleMap map;
+        DWORD dwSeed;
+    };
+    int32_t nLongestFollowed = 0;
+    for (const auto& [map, dwSeed] : {SCase{C10, 2}, SCase{C10, 3}, SCase{C6, 1}, SCase{C6, 2}})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+        const CArmy& assailants = *battle.GetBattle().GetArmy(0);
+        const CDivision* pSent = nullptr;
+        bool bHeld = true;
+        int32_t nLastCountdown = 0;
+        int32_t nHeldPasses = 0;
+        battle.Fight(2400,
+                     [&](CBattle&)
+                     {
+                         if (!pSent)
+                         {
+                             for (const CDivision* pDivision : assailants.m_DivList)
+                                 if (IsSentToWall(*pDivision))
+                                     pSent = pDivision;
+                             nLastCountdown = pSent ? pSent->m_nBusyCountdown : 0;
+                             return true;
+                         }
+                         // Followed until its hold runs out, it is gone, the army leaves its castle
+                         // plan or throws everything at the enemy (which frees every division), or
+                         // a new order restarts its countdown (the general's call to arms and the
+                         // attacks on an enemy come through a hold).
+                         const int32_t nCountdown = pSent->m_nBusyCountdown;
+                         if (nCountdown <= 0 || pSent->m_bEliminated ||
+                             assailants.m_nAIPlanMode != CArmy::AIPLAN_CASTLE_ATTACK ||
+                             (assailants.m_nStance & (CArmy::STANCE_ALL_OUT | CArmy::STANCE_ENGAGE_NEAREST)) ||
+                             nCountdown > nLastCountdown || nLastCountdown - nCountdown > MAX_COUNT_IN_A_PASS)
+                             return false;
+                         ++nHeldPasses;
+                         bHeld = (pSent->m_dwStatusFlags & CArmy::DIV_STATUS_AI_HOLD) && pSent->m_pTargetTerrain;
+                         EXPECT_TRUE(bHeld)
+                             << map.szMap << " seed " << dwSeed << ": countdown " << pSent->m_nBusyCountdown
+                             << " after " << nLastCountdown << ", word " << pSent->m_dwStatusFlags;
+                         nLastCountdown = pSent->m_nBusyCountdown;
+                         return bHeld;
+                     });
+        ASSERT_NE(pSent, nullptr) << map.szMap << " seed " << dwSeed;
+        nLongestFollowed = std::max(nLongestFollowed, nHeldPasses);
+    }
+    // The holds were followed long enough for the roles to be given out again (every 256 steps).
+    EXPECT_GT(nLongestFollowed, 26);
 }

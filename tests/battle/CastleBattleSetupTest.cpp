@@ -50,7 +50,8 @@ TEST_F(CastleBattleSetupTest, TheCastlesStructuresStandInTheirPlacesWithTheirEff
         for (const CPoint2i& pt : pObject->m_PointListB)
             EXPECT_TRUE(bounds.ContainsInclusive(pt)) << pt.x << "," << pt.y;
     }
-    EXPECT_EQ(nGates, 2);
+    // C10's two gates, each of two leaves.
+    EXPECT_EQ(nGates, 4);
 }
 
 TEST_F(CastleBattleSetupTest, EveryWallPieceHoldsTheMapsDefencePointsOnItsWalkAndEachPointOneStructure)

@@ -163,7 +163,8 @@ TEST_F(CastleMapStepTest, ACastleMapRunsItsStepDutiesTheSameTwice)
     const SRun first = RunCastle(name);
     const SRun second = RunCastle(name);
     EXPECT_GT(first.nWalls, 100);
-    EXPECT_EQ(first.nGates, 2);
+    // Two gates, each of two leaves under one roof.
+    EXPECT_EQ(first.nGates, 4);
     EXPECT_EQ(first.nRoofs, 2);
     EXPECT_EQ(first.nTowers, 8);
     EXPECT_EQ(first.nKeeps, 1);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -120,6 +121,36 @@ void CheckGate(CBattlefield& field, CTerrain& gate)
     EXPECT_TRUE(field.IsRectOccupied(passage, nullptr)) << "the gate closed again blocks";
 }
 
+// Under the roof hang two leaves facing as the roof: the first kind on the post to the left of one
+// looking out through the gate, the second on the right post, side by side across the passage.
+void CheckGateLeaves(const CBattlefield& field, const CTerrain& roof)
+{
+    CRect2iList rects;
+    roof.GetFootprintRects(rects, -1, 2);
+    const CRect2i bounds = rects.GetBoundingRect();
+    const CTerrain* pFirst = nullptr;
+    const CTerrain* pSecond = nullptr;
+    int32_t nLeaves = 0;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+    {
+        const auto* pLeaf = dynamic_cast<const CTerrain*>(pEntry);
+        if (!pLeaf || !(pLeaf->m_dwTypeFlags & TERRAIN_MASK_GATES) || !bounds.Contains(pLeaf->GetPosition()))
+            continue;
+        ++nLeaves;
+        EXPECT_EQ(pLeaf->GetOrientation().GetAngle(), roof.GetOrientation().GetAngle());
+        ((pLeaf->m_dwTypeFlags & TERRAIN_MASK_GATES) == TERRAIN_GATE_A ? pFirst : pSecond) = pLeaf;
+    }
+    ASSERT_EQ(nLeaves, 2) << "two leaves under the roof";
+    ASSERT_TRUE(pFirst && pSecond) << "one leaf of each kind";
+    // Left of the facing (y grows southward, facings turn clockwise from north).
+    const double dFacing = roof.GetOrientation().GetAngle() * 3.14159265358979 / 180.0;
+    const double dLeftX = -std::cos(dFacing);
+    const double dLeftY = -std::sin(dFacing);
+    const CPoint2i apart = pFirst->GetPosition() - pSecond->GetPosition();
+    EXPECT_NEAR(apart.x * dLeftX + apart.y * dLeftY, 2 * DT_BATTLE_MAP_CELL, 1.0)
+        << "the first kind hangs on the left post";
+}
+
 // A wall piece stands on its walk, open on the path grid, and the units on it are stopped by its
 // parapet alone, which lies outside the walk where the grid is blocked.
 void CheckWallWalk(const CBattlePathController& controller, const CTerrain& object)
@@ -188,6 +219,7 @@ struct SMapCounts
 {
     int32_t nWalls = 0;
     int32_t nGates = 0;
+    int32_t nSecondKindGates = 0;
     int32_t nRoofs = 0;
     int32_t nTowers = 0;
 };
@@ -250,10 +282,12 @@ void CheckStructure(CBattlefield& field, CTerrain& object, const std::map<const 
         ++found.nRoofs;
         EXPECT_EQ(field.GetGateRoofAt(pt, false, 2, 16), &object) << "the roof is found near its place";
         EXPECT_EQ(field.GetGateRoofAt(pt, true, 2, 0), &object) << "the roof is found on its walkway";
+        CheckGateLeaves(field, object);
     }
     if (object.m_dwTypeFlags & TERRAIN_MASK_GATES)
     {
         ++found.nGates;
+        found.nSecondKindGates += (object.m_dwTypeFlags & TERRAIN_MASK_GATES) == TERRAIN_GATE_B;
         CheckGate(field, object);
     }
 }
@@ -324,8 +358,10 @@ TEST_F(CastleStructuresTest, EveryStructureOfTheCastleAndGateMapsStandsAndWorksW
                         std::none_of(layout.towers.begin(), layout.towers.end(),
                                      [x, y](const CRect2i& tower) { return tower.ContainsInclusive(CPoint2i(x, y)); });
         EXPECT_EQ(found.nWalls, nWallPieces);
-        EXPECT_EQ(found.nGates, static_cast<int32_t>(layout.gates.size()));
-        EXPECT_EQ(found.nRoofs, found.nGates);
+        // A gate is a pair of leaves, one of each kind, under one roof.
+        EXPECT_EQ(found.nGates, 2 * static_cast<int32_t>(layout.gates.size()));
+        EXPECT_EQ(found.nSecondKindGates, static_cast<int32_t>(layout.gates.size()));
+        EXPECT_EQ(found.nRoofs, static_cast<int32_t>(layout.gates.size()));
         EXPECT_EQ(found.nTowers, static_cast<int32_t>(layout.towers.size()));
         CheckRoutes(*pField);
         CheckWallWalksReachable(*pField);

@@ -9,6 +9,7 @@
 #include "foundation/FileStream.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -87,16 +88,35 @@ int32_t WallType(float fFacing)
     }
 }
 
-// A gate: closed across its whole width, open as the two leaves beside the passage.
-std::vector<SStateShape> Gate(bool bAlongX)
+// One leaf of a gate, two cells wide across the passage and two deep: closed over its half of the
+// passage, open folded against the post it hangs on (nPost -1: the post at its smaller x or y).
+std::vector<SStateShape> GateLeaf(bool bAlongX, int32_t nPost)
 {
-    const CRect2i closed = bAlongX ? Box(2 * CELL, CELL) : Box(CELL, 2 * CELL);
-    std::vector<CRect2i> leaves;
-    if (bAlongX)
-        leaves = {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)};
-    else
-        leaves = {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)};
-    return {{0, {closed}, 1, 7}, {1, leaves, 1, 1}, {3, {closed}, 1, 1}, {4, leaves, 0, 1}};
+    const CRect2i closed = Box(CELL, CELL);
+    const int32_t nNear = nPost < 0 ? -CELL : CELL - 16;
+    const CRect2i folded = bAlongX ? CRect2i(nNear, -CELL, nNear + 16, CELL) : CRect2i(-CELL, nNear, CELL, nNear + 16);
+    return {{0, {closed}, 1, 7}, {1, {folded}, 1, 1}, {3, {closed}, 1, 1}, {4, {folded}, 0, 1}};
+}
+
+// The two leaves of a gate facing the side: the first kind hangs on the post to the left of one
+// looking out through the gate, the second kind on the right post. The pair opens as one gate.
+struct SGateLeaf
+{
+    int32_t nType;
+    DWORD dwKind;
+    int32_t nPost;
+};
+
+std::array<SGateLeaf, 2> GateLeaves(bool bAlongX, float fFacing)
+{
+    const SGateLeaf low{bAlongX ? DT_TYPE_GATE_LEAF_WEST : DT_TYPE_GATE_LEAF_NORTH, 0, -1};
+    const SGateLeaf high{bAlongX ? DT_TYPE_GATE_LEAF_EAST : DT_TYPE_GATE_LEAF_SOUTH, 0, 1};
+    // Facing north (0) or east (90), the left post is the one at the smaller x or y.
+    const bool bLowIsLeft = fFacing < 135.0f;
+    std::array<SGateLeaf, 2> leaves = {bLowIsLeft ? low : high, bLowIsLeft ? high : low};
+    leaves[0].dwKind = TERRAIN_GATE_A;
+    leaves[1].dwKind = TERRAIN_GATE_B;
+    return leaves;
 }
 
 // The roof of a gate house stands on the two posts beside the passage (state 0, what blocks units
@@ -194,8 +214,10 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_WALL_WEST, "wall piece facing west", true, 1500, 1000, Wall(-1, 0));
     SetType(db, DT_TYPE_WALL_SOUTH, "wall piece facing south", true, 1500, 1000, Wall(0, 1));
     SetType(db, DT_TYPE_WALL_EAST, "wall piece facing east", true, 1500, 1000, Wall(1, 0));
-    SetType(db, DT_TYPE_GATE_ALONG_X, "gate along x", true, 3000, 100, Gate(true));
-    SetType(db, DT_TYPE_GATE_ALONG_Y, "gate along y", true, 3000, 100, Gate(false));
+    SetType(db, DT_TYPE_GATE_LEAF_WEST, "gate leaf on the west post", true, 3000, 100, GateLeaf(true, -1));
+    SetType(db, DT_TYPE_GATE_LEAF_EAST, "gate leaf on the east post", true, 3000, 100, GateLeaf(true, 1));
+    SetType(db, DT_TYPE_GATE_LEAF_NORTH, "gate leaf on the north post", true, 3000, 100, GateLeaf(false, -1));
+    SetType(db, DT_TYPE_GATE_LEAF_SOUTH, "gate leaf on the south post", true, 3000, 100, GateLeaf(false, 1));
     SetType(db, DT_TYPE_GATE_ROOF_ALONG_X, "gate roof along x", false, 9999, 0, GateRoof(true));
     SetType(db, DT_TYPE_GATE_ROOF_ALONG_Y, "gate roof along y", false, 9999, 0, GateRoof(false));
     SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * CELL, 2 * CELL), 15));
@@ -250,8 +272,12 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
         const bool bAlongX = gate.right - gate.left >= gate.bottom - gate.top;
         const float fFacing = SideFacing(gate, centre, bAlongX, bGateMap);
         const CRect2i rc = World(gate);
-        placer.Place(bAlongX ? DT_TYPE_GATE_ALONG_X : DT_TYPE_GATE_ALONG_Y, TERRAIN_GATE_A, rc.GetCenter(), fFacing,
-                     CRect2i());
+        // Each leaf stands in the middle of its half of the passage.
+        for (const SGateLeaf& leaf : GateLeaves(bAlongX, fFacing))
+        {
+            const CPoint2i half = bAlongX ? CPoint2i(leaf.nPost * CELL, 0) : CPoint2i(0, leaf.nPost * CELL);
+            placer.Place(leaf.nType, leaf.dwKind, rc.GetCenter() + half, fFacing, CRect2i());
+        }
         placer.Place(bAlongX ? DT_TYPE_GATE_ROOF_ALONG_X : DT_TYPE_GATE_ROOF_ALONG_Y,
                      TERRAIN_TYPE_BRIDGE | TERRAIN_TYPE_BUILDING, rc.GetCenter(), fFacing, rc);
     }

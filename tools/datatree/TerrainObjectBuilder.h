@@ -15,8 +15,10 @@ enum ETerrainObjectType : int32_t
     // east and west pieces along y.
     DT_TYPE_WALL_NORTH = 1,
     DT_TYPE_WALL_WEST = 2,
-    DT_TYPE_GATE_ALONG_X = 3,
-    DT_TYPE_GATE_ALONG_Y = 4,
+    // A gate is two leaves, each named by the post it hangs on: the west and east leaves close a
+    // passage through a wall along x, the north and south leaves one through a wall along y.
+    DT_TYPE_GATE_LEAF_WEST = 3,
+    DT_TYPE_GATE_LEAF_NORTH = 4,
     DT_TYPE_GATE_ROOF_ALONG_X = 5,
     DT_TYPE_GATE_ROOF_ALONG_Y = 6,
     DT_TYPE_TOWER = 7,
@@ -33,6 +35,8 @@ enum ETerrainObjectType : int32_t
     DT_TYPE_MOAT_BRIDGE_ALONG_X = 17,
     // Stairs rising along y; DT_TYPE_STAIRS rise along x.
     DT_TYPE_STAIRS_ALONG_Y = 18,
+    DT_TYPE_GATE_LEAF_EAST = 19,
+    DT_TYPE_GATE_LEAF_SOUTH = 20,
     // The flags the armies raise: 500 to 504.
     DT_TYPE_FIRST_FLAG = 500,
     DT_TYPE_LAST_FLAG = 504,

@@ -172,6 +172,8 @@ public:
     CTreatyList& GetPendingNotices() override { return m_TreatyList; }
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
     void ProcessNationTurns();
+    // Set once the nations' intelligence was built after loading (not stored: loading clears it).
+    bool m_bNationsInformed = false;
 
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.

@@ -27,6 +27,14 @@ int32_t CCampaignData::GetMilitaryPowerOf(int32_t nNationID) const
 
 void CCampaignData::ProcessNationTurns()
 {
+    // The first turns after loading find every nation knowing what the world map's start would
+    // have told it: the turns compare each nation with the others before those had their turn.
+    if (!m_bNationsInformed)
+    {
+        for (CNation* pNation : m_NationList)
+            pNation->UpdateIntelligence();
+        m_bNationsInformed = true;
+    }
     // The nations as they stand: a turn never walks a list that it changes.
     std::vector<int32_t> ids;
     for (const CNation* pNation : m_NationList)

@@ -242,8 +242,7 @@ bool CForeignPolicyStep::HelpAllies()
         War(pEnemy, REASON_ALLY_CALL))
         return true;
     CNation* pOther = FindNearestCapital(enemies);
-    if (pOther && !m_self.IsAtWarWithNation(pOther) &&
-        m_self.GetFriendliness(pAlly) > m_self.GetFriendliness(pOther))
+    if (pOther && !m_self.IsAtWarWithNation(pOther) && m_self.GetFriendliness(pAlly) > m_self.GetFriendliness(pOther))
         return War(pOther, REASON_CHOOSE_BETWEEN_ALLIES);
     return false;
 }

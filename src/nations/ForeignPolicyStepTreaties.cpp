@@ -48,8 +48,8 @@ bool CForeignPolicyStep::Peace()
         return false;
     const int32_t nEnemyPower =
         m_self.m_Intelligence.GetStrength(CNationalIntelligence::STRENGTH_MILITARY_POWER, RELATION_AT_WAR);
-    const bool bOutmatched = (m_self.m_Intelligence.m_dwSituationFlags & SITUATION_FAR_WEAKER) &&
-                             nEnemyPower / (m_nOwnPower + 1) > 6;
+    const bool bOutmatched =
+        (m_self.m_Intelligence.m_dwSituationFlags & SITUATION_FAR_WEAKER) && nEnemyPower / (m_nOwnPower + 1) > 6;
     if (!m_bDominantEnemy && !bOutmatched)
         return false;
     CNationList enemies;
@@ -113,7 +113,8 @@ bool CForeignPolicyStep::WillingNeighbours()
                 *m_pOut = 2;
             if (TowardPlayer(pNation))
                 return EndWith(RESULT_OFFER_ALLIANCE, 2);
-            pNation->SignMilitaryTreaty(&m_self, CAUSE_TREATY_OFFERED, -1.0, m_pRuler, 0.0, m_pRuler->m_nTitleRank == 1);
+            pNation->SignMilitaryTreaty(&m_self, CAUSE_TREATY_OFFERED, -1.0, m_pRuler, 0.0,
+                                        m_pRuler->m_nTitleRank == 1);
             --m_nActs;
         }
         else if (OfferMarriage(pNation))
@@ -173,7 +174,8 @@ bool CForeignPolicyStep::TreatiesWith(CNationList candidates)
             return EndWith(RESULT_OFFER_ALLIANCE, 2);
         if (m_self.GetChanceOfSigningTreatySuccessfully(pNation, TREATY_TYPE_MILITARY, m_pRuler, 0.0, nullptr) >
             GetBoldnessThreshold())
-            pNation->SignMilitaryTreaty(&m_self, CAUSE_TREATY_OFFERED, -1.0, m_pRuler, 0.0, m_pRuler->m_nTitleRank == 1);
+            pNation->SignMilitaryTreaty(&m_self, CAUSE_TREATY_OFFERED, -1.0, m_pRuler, 0.0,
+                                        m_pRuler->m_nTitleRank == 1);
         --m_nActs;
     }
     return false;

@@ -304,6 +304,10 @@ public:
     void StartTurn();
     void DriftOfficialsHonour();
     void AI_Main(bool bForce);
+    // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
+    // in charge: the ruler at home, else the prime minister at home, else the ruler.
+    void AI_SetNationPolicy();
+    CPerson* GetPolicyPerson() const;
     // The foreign-policy step (NationForeignPolicy.cpp): 0 done; 1, 4, 7 an offer to the player's
     // nation and 5 a war on it, for the world map to carry out with the out value.
     int32_t AI_SetForeignPolicy(bool bDirect, int32_t* pOut);

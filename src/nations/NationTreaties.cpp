@@ -41,23 +41,35 @@ struct STreatyKind
     double dComputerFactor;
 };
 
-const STreatyKind MILITARY_TREATY = {1,     &CNation::m_setMilitaryTreaties,
+const STreatyKind MILITARY_TREATY = {1,
+                                     &CNation::m_setMilitaryTreaties,
                                      &CNation::m_mapMilitaryTreatyDates,
-                                     10,    CHistoryRecord::REIGN_MILITARY_TREATIES_SIGNED,
-                                     18,    2,
-                                     -15,   -0.03,
+                                     10,
+                                     CHistoryRecord::REIGN_MILITARY_TREATIES_SIGNED,
+                                     18,
+                                     2,
+                                     -15,
+                                     -0.03,
                                      -0.008};
-const STreatyKind POLITICAL_TREATY = {2,     &CNation::m_setPoliticalTreaties,
+const STreatyKind POLITICAL_TREATY = {2,
+                                      &CNation::m_setPoliticalTreaties,
                                       &CNation::m_mapPoliticalTreatyDates,
-                                      5,     CHistoryRecord::REIGN_POLITICAL_TREATIES_SIGNED,
-                                      9,     1,
-                                      -10,   -0.02,
+                                      5,
+                                      CHistoryRecord::REIGN_POLITICAL_TREATIES_SIGNED,
+                                      9,
+                                      1,
+                                      -10,
+                                      -0.02,
                                       -0.006};
-const STreatyKind TRADE_TREATY = {3,    &CNation::m_setTradeTreaties,
+const STreatyKind TRADE_TREATY = {3,
+                                  &CNation::m_setTradeTreaties,
                                   &CNation::m_mapTradeTreatyDates,
-                                  3,    CHistoryRecord::REIGN_TRADE_TREATIES_SIGNED,
-                                  3,    1,
-                                  -3,   -0.01,
+                                  3,
+                                  CHistoryRecord::REIGN_TRADE_TREATIES_SIGNED,
+                                  3,
+                                  1,
+                                  -3,
+                                  -0.01,
                                   -0.003};
 
 int32_t Draw(int32_t nLow, int32_t nHigh)
@@ -116,8 +128,8 @@ static bool SignTreaty(CNation& self, CNation& other, const STreatyKind& kind, d
         {
             const double dTerm = self.GetChanceOfSigningMilitaryTreatyOverOtherAllies(&other, dropped);
             const bool bMilitary = kind.nType == MILITARY_TREATY.nType;
-            dChance = self.GetChanceOfSigningTreatySuccessfully(&other, kind.nType, pMessenger, bMilitary ? dBonus : 0.0,
-                                                                nullptr) +
+            dChance = self.GetChanceOfSigningTreatySuccessfully(&other, kind.nType, pMessenger,
+                                                                bMilitary ? dBonus : 0.0, nullptr) +
                       (bMilitary || dTerm > 0.0 ? dTerm : 0.0);
         }
     }
@@ -146,7 +158,8 @@ static void RewardSigning(CNation& self, const STreatyKind& kind, CPerson* pMess
 bool CNation::SignMilitaryTreaty(CNation* pOther, int32_t nCause, double dChance, CPerson* pMessenger, double dBonus,
                                  bool bBringAllies)
 {
-    if (!pOther || pOther == this || pOther->m_setAtWar.Contains(m_nID) || m_setMilitaryTreaties.Contains(pOther->m_nID))
+    if (!pOther || pOther == this || pOther->m_setAtWar.Contains(m_nID) ||
+        m_setMilitaryTreaties.Contains(pOther->m_nID))
         return false;
     CNationList dropped;
     if (!SignTreaty(*this, *pOther, MILITARY_TREATY, dChance, pMessenger, dBonus, dropped))

@@ -158,6 +158,7 @@ void CNation::AI_Main(bool bForce)
     {
         AI_VisitingEmperor();
         AI_LearnAbilities();
+        AI_SetNationPolicy();
     }
     LOG_Message(25, "Leaving CNation::AI_Main\n");
 }

@@ -316,4 +316,53 @@ TEST_F(NationDiplomacyTest, TheForeignPolicyStepOffersThePlayerWhatItWouldSignWi
     N(3).m_pRuler = nullptr;
     EXPECT_EQ(N(3).AI_SetForeignPolicy(false, &nOut), 0);
 }
+TEST_F(NationDiplomacyTest, TheNationPolicyIsTheCharacterOfThePersonInChargeTurnedByTheNationsStanding)
+{
+    CNation& r = N(1);
+    CPerson& ruler = Ruler(1);
+    ruler.m_dwPersonalityFlagsInit = 0x3100a284;
+    ruler.m_nIntelligence = 60;
+    ruler.m_nTrait6 = 60;
+    ruler.m_nBoldness = 50;
+    m_campaign.AddCastle(10, 1, 0, 1000, 0.0, 70.0);
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwBand;
+        int32_t nJointTarget;
+        DWORD dwExpected;
+        double dTax;
+    };
+    const SCase cases[] = {
+        {"an even standing keeps the character", NATION_BAND_EVEN, -1, 0x3100a284, 0.35},
+        {"far stronger, few castles", NATION_BAND_FAR_STRONGER, -1, 0x198 | 0x1000000 | 0x8010500, 0.35},
+        {"far weaker, few castles", NATION_BAND_FAR_WEAKER, -1, (0x21A | 0x1000000 | 0x8004800) & ~0x100u, 0.35},
+        {"a joint attack on a nation that is there", NATION_BAND_FAR_STRONGER, 3, 0x3100a284 | 0x90510, 0.2},
+        {"a joint attack on a nation that is gone", NATION_BAND_EVEN, 9, 0x3100a284 & ~0x80000u, 0.2},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        r.m_dNationalTax = 0.2;
+        r.m_Intelligence.m_dwSituationFlags = c.dwBand;
+        r.m_JointAttack.m_nTargetID = c.nJointTarget;
+        r.m_JointAttack.m_nOrganizerID = c.nJointTarget == -1 ? -1 : 2;
+        r.AI_SetNationPolicy();
+        EXPECT_EQ(r.m_dwPolicyFlags, c.dwExpected);
+        EXPECT_DOUBLE_EQ(r.m_dNationalTax, c.dTax);
+    }
+    EXPECT_EQ(r.m_JointAttack.m_nTargetID, -1) << "a joint attack on a vanished nation is given up";
+    EXPECT_EQ(r.m_JointAttack.m_nOrganizerID, -1);
+
+    // A dull person in charge only nudges the tax by the people's mood, within 0.05..0.5.
+    ruler.m_nIntelligence = 20;
+    ruler.m_nAmbition = 80;
+    r.m_dNationalTax = 0.5;
+    r.AI_SetNationPolicy();
+    EXPECT_DOUBLE_EQ(r.m_dNationalTax, 0.5) << "happy people pay 5 % more, but no more than half";
+    ruler.m_nAmbition = 0;
+    r.m_dNationalTax = 0.2;
+    r.AI_SetNationPolicy();
+    EXPECT_DOUBLE_EQ(r.m_dNationalTax, 0.2 * 0.95) << "70 is below the unambitious ruler's threshold of 75";
+}
 } // namespace

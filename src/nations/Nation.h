@@ -285,6 +285,12 @@ public:
     // The term that weighs a new ally against the old ones; out receives the allies dropped for it.
     double GetChanceOfSigningMilitaryTreatyOverOtherAllies(const CNation* pOther, CNationList& out) const;
     bool IsWillingToAlly(const CNation* pOther) const;
+    // The messengers that reach this nation (NationMessengers.cpp): whether the sender's messenger
+    // gets through to the person in charge, and the chance (a percentage) and draw of a military
+    // treaty this nation's messenger carries to the other.
+    bool TestMessengerSuccess(const CNation* pSender, const CPerson* pMessenger) const;
+    double GetMessengerTreatyChance(const CPerson* pMessenger, const CNation* pOther) const;
+    bool TestMessengerTreaty(const CNation* pOther, const CPerson* pMessenger) const;
 
     // The diplomatic acts (NationTreaties.cpp, NationWarDeclaration.cpp, NationPeace.cpp). A chance
     // below 0 is computed; a chance of 0..1 is drawn against as given.

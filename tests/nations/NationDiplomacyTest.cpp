@@ -365,4 +365,42 @@ TEST_F(NationDiplomacyTest, TheNationPolicyIsTheCharacterOfThePersonInChargeTurn
     r.AI_SetNationPolicy();
     EXPECT_DOUBLE_EQ(r.m_dNationalTax, 0.2 * 0.95) << "70 is below the unambitious ruler's threshold of 75";
 }
+TEST_F(NationDiplomacyTest, AMessengerIsMeasuredAgainstThePersonInChargeAndATreatyByItsChance)
+{
+    CNation& r = N(1);
+    CNation& sender = N(2);
+    auto pMessenger = MakeAdult(300, 2);
+    EXPECT_FALSE(r.TestMessengerSuccess(&sender, nullptr));
+
+    // A person in charge of full charisma is not swayed: only draws below 10 pass.
+    CPerson& inCharge = Ruler(1);
+    inCharge.m_nCharisma = 100;
+    SetFriendliness(r, sender, 80);
+    int32_t nThrough = 0;
+    for (int32_t i = 0; i < 200; ++i)
+        nThrough += r.TestMessengerSuccess(&sender, pMessenger.get()) ? 1 : 0;
+    EXPECT_GT(nThrough, 0);
+    EXPECT_LT(nThrough, 40) << "about 9 in 100";
+    // With nobody in charge the sender's friendliness plus 50 decides: 80 always passes.
+    r.m_pRuler = nullptr;
+    nThrough = 0;
+    for (int32_t i = 0; i < 50; ++i)
+        nThrough += r.TestMessengerSuccess(&sender, pMessenger.get()) ? 1 : 0;
+    EXPECT_EQ(nThrough, 50);
+    r.m_pRuler = &inCharge;
+
+    // The treaty's chance: (x + charm / 2 + 0.1 - 0.075 per recent refusal) x 100.
+    SetFriendliness(r, N(3), 50);
+    pMessenger->m_nCharisma = 41;
+    Ruler(3).m_nPoliticalSkill = 0;
+    r.m_AIData.m_listRecentRefusals.Add(3);
+    r.m_AIData.m_listRecentRefusals.Add(-1);
+    r.m_AIData.m_listRecentRefusals.Add(3);
+    EXPECT_NEAR(r.GetMessengerTreatyChance(pMessenger.get(), &N(3)), (0.35 + 0.2 + 0.1 - 0.15) * 100.0, 1e-9);
+    EXPECT_TRUE(r.TestMessengerTreaty(&r, nullptr)) << "to itself without a draw";
+    r.m_AIData.m_listRecentRefusals.Clear();
+    pMessenger->m_nCharisma = 100;
+    SetFriendliness(r, N(3), 100);
+    EXPECT_TRUE(r.TestMessengerTreaty(&N(3), pMessenger.get())) << "a chance above 100 always holds";
+}
 } // namespace

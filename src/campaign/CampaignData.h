@@ -164,6 +164,16 @@ public:
     int32_t GetTotalCampaignPopulation() const override;
     int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const override;
     bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const override;
+    // The nations' turns (CampaignDataNationTurns.cpp): what the diplomacy asks of the campaign, and
+    // the turn of every nation in list order, each starting its turn, maybe taking a foreign-policy
+    // step, then running its AI. A war a computer nation declares on the player's nation is carried
+    // out here; its offers wait for the world map.
+    int32_t GetMilitaryPowerOf(int32_t nNationID) const override;
+    CTreatyList& GetPendingNotices() override { return m_TreatyList; }
+    int32_t GetSeedValue() const override { return m_nRandomSeed; }
+    void ProcessNationTurns();
+    // Set once the nations' intelligence was built after loading (not stored: loading clears it).
+    bool m_bNationsInformed = false;
 
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.

@@ -1,5 +1,6 @@
 // The month step of a campaign: the date moves on, and the persons' yearly events follow it:
-// births of the persons made ahead of time, children coming of age, and deaths of old age.
+// births of the persons made ahead of time, children coming of age, and deaths of old age; then
+// every nation takes its turn.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
@@ -57,6 +58,7 @@ void CCampaignData::AdvanceMonth()
     ProcessBirths();
     ProcessComingOfAge();
     ProcessNaturalDeaths();
+    ProcessNationTurns();
 }
 
 void CCampaignData::AdvanceMonths(int32_t n)

@@ -274,6 +274,50 @@ public:
     // Attacked by a nation other than the joint attack's target: leave it and aim at the attacker.
     void LeaveJointAttackOnAttack(const CNation* pAttacker);
 
+    // The chance figures of the diplomacy (NationTreatyChances.cpp). A missing ruler on either side
+    // counts as neutral: his lists and traits add nothing.
+    // The score (about 0..100, not clamped) of this nation declaring war on the other.
+    int32_t GetChanceToDeclareWar(const CNation* pOther) const;
+    // The chance (nominally 0..1, not clamped) that the other accepts this nation's treaty of a
+    // type: 1 military, 2 political, 3 trade, 4 peace, 6 joint attack, 7 marriage.
+    double GetChanceOfSigningTreatySuccessfully(const CNation* pOther, int32_t nType, const CPerson* pMessenger,
+                                                double dBonus, const CPerson* pPerson) const;
+    // The term that weighs a new ally against the old ones; out receives the allies dropped for it.
+    double GetChanceOfSigningMilitaryTreatyOverOtherAllies(const CNation* pOther, CNationList& out) const;
+    bool IsWillingToAlly(const CNation* pOther) const;
+    // The messengers that reach this nation (NationMessengers.cpp): whether the sender's messenger
+    // gets through to the person in charge, and the chance (a percentage) and draw of a military
+    // treaty this nation's messenger carries to the other.
+    bool TestMessengerSuccess(const CNation* pSender, const CPerson* pMessenger) const;
+    double GetMessengerTreatyChance(const CPerson* pMessenger, const CNation* pOther) const;
+    bool TestMessengerTreaty(const CNation* pOther, const CPerson* pMessenger) const;
+
+    // The diplomatic acts (NationTreaties.cpp, NationWarDeclaration.cpp, NationPeace.cpp). A chance
+    // below 0 is computed; a chance of 0..1 is drawn against as given.
+    bool SignMilitaryTreaty(CNation* pOther, int32_t nCause, double dChance, CPerson* pMessenger, double dBonus,
+                            bool bBringAllies);
+    bool SignPoliticalTreaty(CNation* pOther, double dChance, CPerson* pMessenger);
+    bool SignTradeTreaty(CNation* pOther, double dChance, CPerson* pMessenger);
+    bool SignJointAttack(CNation* pPartner, double dChance, CPerson* pMessenger, CNation* pTarget);
+    // This nation declares war on the target, or on behalf of the declarer (third nations blame it).
+    void DeclareWar(CNation* pTarget, int32_t nReason, int32_t nUnused, bool* pChanged, CNation* pDeclarer);
+    // The other nation asks this one for peace; both sides end the war when it is granted.
+    bool SignPeace(CNation* pOther, int32_t nReason, CPerson* pEnvoy, double dChance, double dExtra);
+
+    // The nation's turn (NationTurn.cpp): the intelligence rebuilt, friendliness drifting, the
+    // officials' honour following the ruler's; then the AI's passes.
+    void UpdateIntelligence();
+    void StartTurn();
+    void DriftOfficialsHonour();
+    void AI_Main(bool bForce);
+    // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
+    // in charge: the ruler at home, else the prime minister at home, else the ruler.
+    void AI_SetNationPolicy();
+    CPerson* GetPolicyPerson() const;
+    // The foreign-policy step (NationForeignPolicy.cpp): 0 done; 1, 4, 7 an offer to the player's
+    // nation and 5 a war on it, for the world map to carry out with the out value.
+    int32_t AI_SetForeignPolicy(bool bDirect, int32_t* pOut);
+
     // Strength and ratings.
     // The blended strength of the nation's intelligence.
     int32_t GetStrength() const;

@@ -16,6 +16,7 @@ class CNationList;
 class CPerson;
 class CPersonList;
 class CTerritoryList;
+class CTreatyList;
 class CWorldArmy;
 
 // The filters of the persons of a nation's castles, as the castles collect them.
@@ -94,4 +95,13 @@ public:
     virtual bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const = 0;
     // The first army of the ids whose officers hold the person; null when none.
     virtual CWorldArmy* FindArmyByOfficer(const CIntList& armyIDs, int32_t nPersonID) const = 0;
+
+    // The diplomacy's questions: the player's nation (-1 none), the summed military power of the
+    // castles that the nation of an id owns, and the notices kept for the player until the world
+    // map shows them.
+    virtual int32_t GetPlayerNationID() const = 0;
+    virtual int32_t GetMilitaryPowerOf(int32_t nNationID) const = 0;
+    virtual CTreatyList& GetPendingNotices() = 0;
+    // The campaign's seed value, which its seeded draws start from.
+    virtual int32_t GetSeedValue() const = 0;
 };

@@ -95,7 +95,10 @@ TEST_F(CampaignYearTest, TheFirstStartCampaignRunsTwelveMonths)
     }
 
     // The record after a year: written, read into a fresh campaign, written again byte for byte,
-    // and the check logs nothing.
+    // and the check logs nothing. What a nation knows is rebuilt at each of its turns and cleared
+    // by loading, so the record compared is the one without it.
+    for (CNation* pNation : campaign.m_NationList)
+        pNation->m_Intelligence.Clear();
     CFileStream out;
     out.OpenMemoryForWrite();
     ASSERT_TRUE(campaign.Write(out));

@@ -8,6 +8,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "nations/Treaty.h"
 
 #include "persons/Person.h"
 #include "persons/PersonList.h"
@@ -34,6 +35,8 @@ public:
         CPoint2i point;
         CPerson* pGovernor = nullptr;
     };
+
+    ~CNationTestCampaign() override { m_notices.DeleteAll(true); }
 
     CDate GetCurrentDate() const override { return m_date; }
     CPerson* FindPerson(int32_t nPersonID) const override
@@ -198,6 +201,10 @@ public:
     {
         return m_armiesNear.count({nNationID, nCastleID}) != 0;
     }
+    int32_t GetPlayerNationID() const override { return m_nPlayerNationID; }
+    int32_t GetMilitaryPowerOf(int32_t nNationID) const override { return Lookup(m_militaryPower, nNationID); }
+    CTreatyList& GetPendingNotices() override { return m_notices; }
+    int32_t GetSeedValue() const override { return m_nSeedValue; }
     // The same move time both ways.
     void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
     {
@@ -237,6 +244,10 @@ public:
     std::map<std::pair<int32_t, int32_t>, int32_t> m_moveTimes;
     // (nation, castle) pairs with an army of the nation at the castle's gates.
     std::set<std::pair<int32_t, int32_t>> m_armiesNear;
+    int32_t m_nPlayerNationID = -1;
+    std::map<int32_t, int32_t> m_militaryPower;
+    CTreatyList m_notices;
+    int32_t m_nSeedValue = 1;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

@@ -498,6 +498,17 @@ private:
     // the nation's persons; null when none.
     CPerson* ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const;
     CPerson* ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const;
+    // The Bexa edition's heirs of nation 7 when its ruler's family gives none.
+    CPerson* ChooseBexaHeir(CPersonList& candidates) const;
+    // New persons of the capital (or of the most populous castle, then made the capital) until one
+    // is a man; null when the nation has no castle or no person can be made.
+    CPerson* CreateHeir(CNation& nation);
+    // The fall of a capital (CampaignDataCapitalFall.cpp): the castles whose leaders may go over to
+    // the conqueror, those that do, and the court's move to the new capital.
+    bool IsDoubtfulAfterFall(const CCastle& castle, const CPerson* pConquerorRuler) const;
+    bool DefectsAfterFall(const CCastle& castle, const CPerson* pConquerorRuler, int32_t nRebelPower,
+                          int32_t nLoyalPower) const;
+    void MoveCourtAfterFall(CNation& nation, CCastle& fallen, CCastle& capital);
     // The person leaves every world army stationed at the castle; an emptied army is deleted.
     void LeaveCastleArmies(CPerson& person, int32_t nCastleID);
     static bool HoldsOfficer(const CWorldArmy& army, int32_t nPersonID, bool bCommander);

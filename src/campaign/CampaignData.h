@@ -460,6 +460,16 @@ public:
     // ids of those sent are appended to pOut.
     void TransferPersonsToCastle(int32_t nCastleID, CIntList& ids, CIntList* pOut);
 
+    // The tournament between its rounds (CampaignDataTournament.cpp): the nation the battle is
+    // fought against, whether a capital is too weak to field a full army, the clearing of a weak
+    // capital's soldiers, the capitals' soldiers for a round, and the move of a defeated capital's
+    // persons to the player's capital.
+    bool IsBattleNation(int32_t nNationID) const;
+    bool IsCapitalWeak(int32_t nNationID) const;
+    bool ClearWeakCapitalSoldiers(int32_t nNationID);
+    void SetUpTournamentResources(bool bFirstRound);
+    void TransferDefeatedCapitalPersons();
+
     // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
     // value the battle's end looks at, the state flags, and the last battle's fields that the
     // after-battle hand-over fills.

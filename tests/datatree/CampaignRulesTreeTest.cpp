@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -181,5 +182,88 @@ TEST_F(CampaignRulesTreeTest, ACastleWithoutGovernorAppointsItsBestLeaderButTheC
     capital.SetGovernor(-1);
     capital.AppointGovernorIfNone();
     EXPECT_EQ(capital.GetGovernor(), nullptr);
+}
+} // namespace
+
+namespace
+{
+constexpr int32_t SECOND_CAPITAL = 4;
+constexpr int32_t THIRD_CAPITAL = 7;
+
+class CampaignTournamentTreeTest : public CampaignRulesTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CampaignRulesTreeTest::SetUp();
+        m_pCampaign->m_nPlayerNationID = FIRST_NATION;
+        m_pCampaign->m_bBattleNationsSet = true;
+        m_pCampaign->m_nBattleNationID = SECOND_NATION;
+        m_pCampaign->m_bBattleFlag = true;
+    }
+    std::array<int32_t, 4> Soldiers(int32_t nCastleID)
+    {
+        std::array<int32_t, 4> an = {};
+        for (int32_t nCategory = 0; nCategory < 4; ++nCategory)
+            an[nCategory] = *Castle(nCastleID).GetCategoryStock(nCategory);
+        return an;
+    }
+};
+
+TEST_F(CampaignTournamentTreeTest, TheFirstRoundGivesEveryCapitalTheSameSoldiers)
+{
+    m_pCampaign->SetUpTournamentResources(true);
+    for (int32_t nCapital : {CAPITAL, SECOND_CAPITAL, THIRD_CAPITAL})
+    {
+        EXPECT_EQ(Soldiers(nCapital), (std::array<int32_t, 4>{200, 1000, 120, 200})) << nCapital;
+        // The kinds the tournament does not hand out are gone.
+        for (int32_t nType : {3, 5, 6, 7, 8})
+            EXPECT_EQ(Castle(nCapital).m_Resource.GetSoldiersOf(nType), 0) << nCapital << " type " << nType;
+    }
+    EXPECT_GT(Castle(SECOND_CASTLE).GetTotalSoldiers(), 0) << "only capitals take part";
+}
+
+TEST_F(CampaignTournamentTreeTest, ALaterRoundClearsTheBeatenNationsCapitalAndRewardsThePlayer)
+{
+    m_pCampaign->SetUpTournamentResources(true);
+    EXPECT_TRUE(m_pCampaign->IsBattleNation(SECOND_NATION));
+    EXPECT_FALSE(m_pCampaign->IsBattleNation(THIRD_NATION));
+    *Castle(THIRD_CAPITAL).GetCategoryStock(1) = 1950;
+
+    m_pCampaign->SetUpTournamentResources(false);
+
+    EXPECT_EQ(Soldiers(SECOND_CAPITAL), (std::array<int32_t, 4>{0, 0, 0, 0}));
+    // The player's own capital takes its round's soldiers and the reward for the beaten nation.
+    EXPECT_EQ(Soldiers(CAPITAL),
+              (std::array<int32_t, 4>{200 + 80 + 40, 1000 + 200 + 160, 120 + 60 + 20, 200 + 60 + 20}));
+    // Another capital takes its round's soldiers up to the caps.
+    EXPECT_EQ(Soldiers(THIRD_CAPITAL), (std::array<int32_t, 4>{240, 2000, 140, 220}));
+}
+
+TEST_F(CampaignTournamentTreeTest, TheBeatenCapitalsPersonsGoOverToThePlayerOrAreGone)
+{
+    CIntList present;
+    for (const CPerson* pPerson : Castle(SECOND_CAPITAL).m_PersonList)
+        present.Add(pPerson->GetID());
+    ASSERT_GT(present.GetCount(), 0);
+
+    m_pCampaign->PrepareNewGame(false, true);
+
+    int32_t nMoved = 0;
+    for (int32_t nID : present)
+    {
+        const CPerson* pPerson = m_pCampaign->FindPerson(nID);
+        ASSERT_NE(pPerson, nullptr) << nID;
+        if (m_pCampaign->m_TransferredPersonIDs.Contains(nID))
+        {
+            ++nMoved;
+            EXPECT_EQ(pPerson->m_nBaseCityID, CAPITAL) << nID;
+            EXPECT_TRUE(pPerson->m_bAlive) << nID;
+        }
+        else
+            EXPECT_FALSE(pPerson->m_bAlive) << nID;
+    }
+    EXPECT_EQ(nMoved, m_pCampaign->m_TransferredPersonIDs.GetCount());
+    EXPECT_LT(nMoved, present.GetCount()) << "most stay behind";
 }
 } // namespace

@@ -168,6 +168,12 @@ public:
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.
     void RemoveNation(CNation* pNation, CNation* pConqueror);
+    // The nations' colours (CampaignDataNationRemoval.cpp): a freed colour rests three months
+    // before it is free again; the free colours are 0..17 without white and the resting ones; the
+    // nations share them out again by strength.
+    void PruneFreedNationColors();
+    void GetFreeNationColors(CIntSet& out) const;
+    void ReassignNationColors();
     // The number of months from the date class's reference date to the campaign's date.
     int32_t GetMonthStamp() const;
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
@@ -506,6 +512,8 @@ private:
 
     // The succession (CampaignDataWorld.cpp): an heir among the former ruler's family, or else among
     // the nation's persons; null when none.
+    // Another nation forgets a removed nation as its target.
+    void ForgetTarget(CNation& nation, int32_t nNationID) const;
     CPerson* ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const;
     CPerson* ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const;
     // The Bexa edition's heirs of nation 7 when its ruler's family gives none.

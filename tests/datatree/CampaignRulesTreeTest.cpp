@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace
@@ -265,5 +266,50 @@ TEST_F(CampaignTournamentTreeTest, TheBeatenCapitalsPersonsGoOverToThePlayerOrAr
     }
     EXPECT_EQ(nMoved, m_pCampaign->m_TransferredPersonIDs.GetCount());
     EXPECT_LT(nMoved, present.GetCount()) << "most stay behind";
+}
+} // namespace
+
+namespace
+{
+constexpr int32_t FIFTH_NATION = 5;
+constexpr int32_t SIXTH_NATION = 6;
+
+TEST_F(CampaignRulesTreeTest, AConqueredNationsColourRestsThreeMonthsAndItsEnemiesForgetIt)
+{
+    m_pCampaign->m_nPlayerNationID = FIRST_NATION;
+    CNation& fifth = Nation(FIFTH_NATION);
+    fifth.m_Intelligence.m_nTargetEnemyID = SIXTH_NATION;
+    fifth.m_Intelligence.m_nSecondTargetEnemyID = SIXTH_NATION;
+    fifth.m_nTargetCastleID = 16;
+    fifth.m_dwPolicyFlags = 0x80000;
+    const int32_t nColor = Nation(SIXTH_NATION).m_nColorIndex;
+    ASSERT_NE(nColor, 10);
+
+    // Every castle of the sixth nation falls to the fifth: the last one takes the nation away.
+    for (int32_t nCastleID : {17, 18, 16})
+        Castle(nCastleID).ChangeOwnerNation(&fifth, 0.0, true);
+    ASSERT_EQ(m_pCampaign->FindNation(SIXTH_NATION), nullptr);
+    EXPECT_EQ(fifth.m_Intelligence.m_nTargetEnemyID, -1);
+    EXPECT_EQ(fifth.m_Intelligence.m_nSecondTargetEnemyID, -1);
+    EXPECT_EQ(fifth.m_nTargetCastleID, -1);
+    EXPECT_EQ(fifth.m_dwPolicyFlags & 0x80000, 0u);
+
+    CIntSet freeColors;
+    for (int32_t nMonth = 0; nMonth <= 3; ++nMonth)
+    {
+        m_pCampaign->GetFreeNationColors(freeColors);
+        EXPECT_FALSE(freeColors.contains(nColor)) << "month " << nMonth;
+        EXPECT_FALSE(freeColors.contains(10));
+        m_pCampaign->m_Date.IncrementMonth();
+    }
+    m_pCampaign->GetFreeNationColors(freeColors);
+    EXPECT_TRUE(freeColors.contains(nColor));
+    EXPECT_EQ(freeColors.size(), 17u);
+    m_pCampaign->ReassignNationColors();
+    EXPECT_EQ(m_pCampaign->m_mapFreedNationColors.GetCount(), 0);
+    // The remaining nations keep distinct colours.
+    std::set<int32_t> colors;
+    for (const CNation* pNation : m_pCampaign->m_NationList)
+        EXPECT_TRUE(colors.insert(pNation->m_nColorIndex).second || pNation->m_nColorIndex == 10);
 }
 } // namespace

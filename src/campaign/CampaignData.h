@@ -312,6 +312,7 @@ public:
     void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) override;
     void RemoveNation(int32_t nNationID, int32_t nConquerorID) override;
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override;
+    int32_t GetPortNodeID(int32_t nCastleID) const override;
 
     // Every castle, territory and world army points at this campaign for its campaign questions.
     void SetCastleCampaignPointers();

@@ -120,3 +120,11 @@ void CCampaignData::OnPersonNationChanged(CPerson& person, int32_t nOldNationID)
     if (CNation* pNew = FindNation(person.GetNationID()); pNew && !pNew->m_listPersons.FindByID(person.GetID()))
         pNew->m_listPersons.Add(&person);
 }
+
+int32_t CCampaignData::GetPortNodeID(int32_t nCastleID) const
+{
+    for (const CWrldMapNode* pNode : m_MapNodeList)
+        if (pNode && pNode->m_nLinkedID == nCastleID)
+            return pNode->m_nNodeID;
+    return -1;
+}

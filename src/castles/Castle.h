@@ -298,6 +298,14 @@ public:
                           int32_t nDiv0, int32_t nDiv2, int32_t nDiv4, int32_t nDiv6, int32_t nDiv3, int32_t nDivExtra,
                           bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID, int32_t nUnused,
                           bool bTakeAllGenerals, bool bOwnUnitTypes, const CIntList* pPreferredIDs);
+    // A fleet of the castle's special units: up to nSpecialUnits generals, each given a share of a
+    // full division of them while the castle keeps nReserve; null at the army limit, without the
+    // special units or when no general could be given any (CastleFleetRaise.cpp).
+    CWorldArmy* RaiseFleet(int32_t nKind, int32_t nMaxArmies, double dTroopShare, int32_t nSpecialUnits, bool bNational,
+                           int32_t nReserve);
+    // The same with the share and the divisions an army-type code asks for.
+    CWorldArmy* RaiseFleetOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nUnused,
+                                 int32_t nKeepBack);
     // The same with the divisions an army-type code asks for.
     CWorldArmy* RaiseArmyOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                                 bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID,

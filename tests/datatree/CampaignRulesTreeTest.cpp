@@ -6,6 +6,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
+#include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
 #include "foundation/RandStream.h"
@@ -311,5 +312,45 @@ TEST_F(CampaignRulesTreeTest, AConqueredNationsColourRestsThreeMonthsAndItsEnemi
     std::set<int32_t> colors;
     for (const CNation* pNation : m_pCampaign->m_NationList)
         EXPECT_TRUE(colors.insert(pNation->m_nColorIndex).second || pNation->m_nColorIndex == 10);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CampaignRulesTreeTest, ACastleWithSpecialUnitsRaisesAFleetAtItsPort)
+{
+    CCastle& second = Castle(SECOND_CASTLE);
+    auto* pPort = new CWrldMapNode();
+    pPort->m_nNodeID = 7;
+    pPort->m_nLinkedID = SECOND_CASTLE;
+    pPort->m_ptMapPoint = CPoint2i(1234, 567);
+    m_pCampaign->m_MapNodeList.Add(pPort);
+    const int32_t nArmies = second.m_WorldArmyList.GetCount();
+
+    // Without a special unit of its own the castle has no crews to raise.
+    second.m_Resource.m_nSoldiers8 = 2000;
+    EXPECT_EQ(second.RaiseFleetOfType(CWorldArmy::KIND_FLEET, second.m_nArmyTypeCode, 2, 0, 0), nullptr);
+
+    second.m_nSpecialUnitID = 1;
+    CWorldArmy* pFleet = second.RaiseFleetOfType(CWorldArmy::KIND_FLEET, second.m_nArmyTypeCode, 2, 0, 100);
+    ASSERT_NE(pFleet, nullptr);
+    EXPECT_TRUE(pFleet->IsFleet());
+    EXPECT_EQ(pFleet->m_dwUnitFlags, CWorldArmy::UNIT_FLAG_FLEET);
+    EXPECT_EQ(pFleet->m_ptPosition, pPort->m_ptMapPoint);
+    EXPECT_EQ(pFleet->m_pPathMap, &m_pCampaign->m_SeaPathMap);
+    EXPECT_GT(pFleet->m_Officers.GetCount(), 0);
+    EXPECT_LT(second.m_Resource.m_nSoldiers8, 2000);
+    EXPECT_GE(second.m_Resource.m_nSoldiers8, 100) << "the reserve stays at home";
+    for (const CPerson* pOfficer : pFleet->m_Officers)
+    {
+        EXPECT_EQ(pOfficer->GetUnitType(), 8);
+        EXPECT_GT(pOfficer->GetTroops(), 0);
+        EXPECT_EQ(second.m_GeneralList.FindByID(pOfficer->GetID()), nullptr);
+    }
+    EXPECT_EQ(second.m_WorldArmyList.GetCount(), nArmies + 1);
+    EXPECT_TRUE(m_pCampaign->m_WorldArmyList.Contains(pFleet));
+
+    // One fleet is the limit asked for now.
+    EXPECT_EQ(second.RaiseFleetOfType(CWorldArmy::KIND_FLEET, second.m_nArmyTypeCode, 1, 0, 0), nullptr);
 }
 } // namespace

@@ -178,6 +178,12 @@ public:
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.
     void RemoveNation(CNation* pNation, CNation* pConqueror);
+    // The nations' colours (CampaignDataNationRemoval.cpp): a freed colour rests three months
+    // before it is free again; the free colours are 0..17 without white and the resting ones; the
+    // nations share them out again by strength.
+    void PruneFreedNationColors();
+    void GetFreeNationColors(CIntSet& out) const;
+    void ReassignNationColors();
     // The number of months from the date class's reference date to the campaign's date.
     int32_t GetMonthStamp() const;
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
@@ -316,6 +322,7 @@ public:
     void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) override;
     void RemoveNation(int32_t nNationID, int32_t nConquerorID) override;
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override;
+    int32_t GetPortNodeID(int32_t nCastleID) const override;
 
     // Every castle, territory and world army points at this campaign for its campaign questions.
     void SetCastleCampaignPointers();
@@ -470,6 +477,16 @@ public:
     // ids of those sent are appended to pOut.
     void TransferPersonsToCastle(int32_t nCastleID, CIntList& ids, CIntList* pOut);
 
+    // The tournament between its rounds (CampaignDataTournament.cpp): the nation the battle is
+    // fought against, whether a capital is too weak to field a full army, the clearing of a weak
+    // capital's soldiers, the capitals' soldiers for a round, and the move of a defeated capital's
+    // persons to the player's capital.
+    bool IsBattleNation(int32_t nNationID) const;
+    bool IsCapitalWeak(int32_t nNationID) const;
+    bool ClearWeakCapitalSoldiers(int32_t nNationID);
+    void SetUpTournamentResources(bool bFirstRound);
+    void TransferDefeatedCapitalPersons();
+
     // What a battle reads and writes of its campaign while it runs (not stored): the game-flow
     // value the battle's end looks at, the state flags, and the last battle's fields that the
     // after-battle hand-over fills.
@@ -506,8 +523,21 @@ private:
 
     // The succession (CampaignDataWorld.cpp): an heir among the former ruler's family, or else among
     // the nation's persons; null when none.
+    // Another nation forgets a removed nation as its target.
+    void ForgetTarget(CNation& nation, int32_t nNationID) const;
     CPerson* ChooseHeirOfFamily(const CPersonList& candidates, int32_t nFormerRulerID) const;
     CPerson* ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const;
+    // The Bexa edition's heirs of nation 7 when its ruler's family gives none.
+    CPerson* ChooseBexaHeir(CPersonList& candidates) const;
+    // New persons of the capital (or of the most populous castle, then made the capital) until one
+    // is a man; null when the nation has no castle or no person can be made.
+    CPerson* CreateHeir(CNation& nation);
+    // The fall of a capital (CampaignDataCapitalFall.cpp): the castles whose leaders may go over to
+    // the conqueror, those that do, and the court's move to the new capital.
+    bool IsDoubtfulAfterFall(const CCastle& castle, const CPerson* pConquerorRuler) const;
+    bool DefectsAfterFall(const CCastle& castle, const CPerson* pConquerorRuler, int32_t nRebelPower,
+                          int32_t nLoyalPower) const;
+    void MoveCourtAfterFall(CNation& nation, CCastle& fallen, CCastle& capital);
     // The person leaves every world army stationed at the castle; an emptied army is deleted.
     void LeaveCastleArmies(CPerson& person, int32_t nCastleID);
     static bool HoldsOfficer(const CWorldArmy& army, int32_t nPersonID, bool bCommander);

@@ -62,28 +62,6 @@ void CCampaignData::CollectNationArmies(int32_t nNationID, CWorldArmyList& out) 
             out.Add(pArmy);
 }
 
-// The most populous castle the nation keeps becomes its capital and the ruler moves there. The
-// castles that may go over to the conqueror with the fallen capital are not weighed here yet: every
-// other castle of the nation stays with it.
-CCastle* CCampaignData::ChooseNewCapital(int32_t nNationID, int32_t nConquerorID)
-{
-    CNation* pNation = FindNation(nNationID);
-    if (!pNation)
-        return nullptr;
-    const int32_t nFallenID = pNation->m_nCapitalID;
-    CCastle* pBest = nullptr;
-    for (CCastle* pCastle : m_CastleList)
-        if (pCastle->GetNationID() == nNationID && pCastle->m_nCastleID != nFallenID &&
-            (!pBest || pCastle->GetPopulation() > pBest->GetPopulation()))
-            pBest = pCastle;
-    if (!pBest)
-        return nullptr;
-    LOG_Message(100, "Nation %d lost its capital %d to nation %d; its new capital is %d\n", nNationID, nFallenID,
-                nConquerorID, pBest->m_nCastleID);
-    MoveNationCapital(nNationID, pBest->m_nCastleID);
-    return pBest;
-}
-
 void CCampaignData::VerifyCampaignIntegrity()
 {
     VerifyIntegrity();
@@ -141,4 +119,12 @@ void CCampaignData::OnPersonNationChanged(CPerson& person, int32_t nOldNationID)
         pOld->m_listPersons.Remove(&person, false);
     if (CNation* pNew = FindNation(person.GetNationID()); pNew && !pNew->m_listPersons.FindByID(person.GetID()))
         pNew->m_listPersons.Add(&person);
+}
+
+int32_t CCampaignData::GetPortNodeID(int32_t nCastleID) const
+{
+    for (const CWrldMapNode* pNode : m_MapNodeList)
+        if (pNode && pNode->m_nLinkedID == nCastleID)
+            return pNode->m_nNodeID;
+    return -1;
 }

@@ -8,11 +8,74 @@
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 
+#include <algorithm>
+
 namespace
 {
 // The colour no nation is given; a nation of it is left out of the colour bookkeeping.
 constexpr int32_t UNASSIGNED_COLOR = 10;
+constexpr int32_t HIGHEST_COLOR = 17;
+// A freed colour rests this many months before another nation may take it.
+constexpr DWORD COLOR_REST_MONTHS = 3;
+// The policy bit of a computer nation's attack under way.
+constexpr DWORD POLICY_ATTACK = 0x80000;
 } // namespace
+
+void CCampaignData::ForgetTarget(CNation& nation, int32_t nNationID) const
+{
+    CNationalIntelligence& intelligence = nation.m_Intelligence;
+    if (intelligence.m_nTargetEnemyID == nNationID)
+    {
+        intelligence.m_nTargetEnemyID = -1;
+        // A computer nation gives up its attack and the castle it aimed at.
+        if (IsNationComputerControlled(nation.GetID()))
+        {
+            nation.m_dwPolicyFlags &= ~POLICY_ATTACK;
+            nation.m_nTargetCastleID = -1;
+            nation.m_nOffensiveTurns = -1;
+        }
+    }
+    if (intelligence.m_nSecondTargetEnemyID == nNationID)
+    {
+        intelligence.m_nSecondTargetEnemyID = -1;
+        nation.m_nSecondTargetCastleID = -1;
+    }
+}
+
+void CCampaignData::PruneFreedNationColors()
+{
+    const DWORD dwNow = static_cast<DWORD>(GetMonthStamp());
+    CUIntMap kept;
+    for (const auto& [dwColor, dwStamp] : m_mapFreedNationColors)
+        if (dwNow - dwStamp <= COLOR_REST_MONTHS)
+            kept.Set(dwColor, dwStamp);
+    m_mapFreedNationColors = kept;
+}
+
+void CCampaignData::GetFreeNationColors(CIntSet& out) const
+{
+    out.clear();
+    const DWORD dwNow = static_cast<DWORD>(GetMonthStamp());
+    for (int32_t nColor = 0; nColor <= HIGHEST_COLOR; ++nColor)
+    {
+        DWORD dwStamp = 0;
+        const bool bResting =
+            m_mapFreedNationColors.Get(static_cast<DWORD>(nColor), dwStamp) && dwNow - dwStamp <= COLOR_REST_MONTHS;
+        if (nColor != UNASSIGNED_COLOR && !bResting)
+            out.insert(nColor);
+    }
+}
+
+void CCampaignData::ReassignNationColors()
+{
+    CUIntMap strengths;
+    for (const CNation* pNation : m_NationList)
+        strengths.Set(static_cast<DWORD>(pNation->GetID()), static_cast<DWORD>(std::max(0, pNation->GetStrength())));
+    PruneFreedNationColors();
+    CIntSet freeColors;
+    GetFreeNationColors(freeColors);
+    m_NationList.AssignColors(strengths, true, freeColors);
+}
 
 int32_t CCampaignData::GetMonthStamp() const
 {
@@ -50,6 +113,7 @@ void CCampaignData::RemoveNation(CNation* pNation, CNation* pConqueror)
         for (CIntSet* pSet : {&pOther->m_setAtWar, &pOther->m_setMilitaryTreaties, &pOther->m_setPoliticalTreaties,
                               &pOther->m_setTradeTreaties})
             pSet->erase(nNationID);
+        ForgetTarget(*pOther, nNationID);
     }
     if (pNation->m_nColorIndex != UNASSIGNED_COLOR)
         m_mapFreedNationColors.Set(static_cast<DWORD>(pNation->m_nColorIndex), static_cast<DWORD>(GetMonthStamp()));

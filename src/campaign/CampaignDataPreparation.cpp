@@ -117,19 +117,20 @@ void ScaleForBexa(CPerson& person)
 }
 } // namespace
 
-void CCampaignData::PrepareNewGame(bool bStart, bool)
+void CCampaignData::PrepareNewGame(bool bStart, bool bTransfer)
 {
     const EEdition edition = GAME_GetEdition();
     if (!bStart)
     {
-        if (edition == EDITION_BEXA)
-            return;
-        for (CPerson* pPerson : CPersonList(m_PersonList))
-            if (pPerson && pPerson->m_nNationID != m_nPlayerNationID)
-            {
-                TrainPersonAbilitiesRandomly(pPerson, 0, 35);
-                TrainPersonAbilities(pPerson, 0, 60, -1);
-            }
+        if (edition != EDITION_BEXA)
+            for (CPerson* pPerson : CPersonList(m_PersonList))
+                if (pPerson && pPerson->m_nNationID != m_nPlayerNationID)
+                {
+                    TrainPersonAbilitiesRandomly(pPerson, 0, 35);
+                    TrainPersonAbilities(pPerson, 0, 60, -1);
+                }
+        if (bTransfer)
+            TransferDefeatedCapitalPersons();
         return;
     }
     switch (edition)

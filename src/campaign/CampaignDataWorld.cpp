@@ -27,6 +27,11 @@ constexpr double POPULARITY_MARGIN = 0.2;
 // The draw that picks how an heir is chosen from the nation's persons runs over at least this many.
 constexpr int32_t SUCCESSION_DRAW_MIN = 15;
 constexpr int32_t RELATION_FLAG_NONE = 0x40;
+// In the Bexa edition two persons of the story may take the throne of nation 7 when its ruler's
+// family gives no heir.
+constexpr int32_t BEXA_HEIRS_NATION_ID = 7;
+constexpr int32_t BEXA_HEIR_IDS[] = {10107, 10109};
+constexpr int32_t HEIR_CREATION_LIMIT = 64;
 
 // The army ids of a list, so that a loop survives armies that an officer's leaving deletes.
 std::vector<int32_t> ArmyIDs(const CWorldArmyList& armies)
@@ -114,8 +119,17 @@ void CCampaignData::ChooseSuccessor(int32_t nNationID, int32_t nFormerRulerID, c
             if (pPerson->IsChildOf(nFormerRulerID) && pPerson->m_bMale)
                 candidates.Add(pPerson);
     CPerson* pHeir = ChooseHeirOfFamily(candidates, nFormerRulerID);
+    if (!pHeir && GAME_GetEdition() == EDITION_BEXA && nNationID == BEXA_HEIRS_NATION_ID)
+        pHeir = ChooseBexaHeir(candidates);
     if (!pHeir)
+    {
         pHeir = ChooseHeirOfNation(*pNation, nFormerRulerID);
+        if (!pHeir)
+            pHeir = CreateHeir(*pNation);
+        // A man of no family who takes the throne is given a face fit for it.
+        if (pHeir && pHeir->CanBeReassigned(false) && GAME_GetEdition() != EDITION_CIRN)
+            pHeir->ChoosePortrait(nullptr, false, true);
+    }
     if (!pHeir)
     {
         LOG_Message(100, "CCampaignData::ChooseSuccessor() - nation %d has nobody to succeed %d\n", nNationID,
@@ -150,6 +164,40 @@ CPerson* CCampaignData::ChooseHeirOfFamily(const CPersonList& candidates, int32_
         return nullptr;
     const double dMargin = pEldest->m_nPopularity * POPULARITY_MARGIN;
     return pPopular->m_nPopularity - pEldest->m_nPopularity >= dMargin && pPopular != pEldest ? pPopular : pEldest;
+}
+
+CPerson* CCampaignData::ChooseBexaHeir(CPersonList& candidates) const
+{
+    for (int32_t nID : BEXA_HEIR_IDS)
+        if (CPerson* pPerson = FindPerson(nID); pPerson && pPerson->m_bAlive && !pPerson->IsChild(true))
+            candidates.Add(pPerson);
+    if (candidates.GetCount() == 0)
+        return nullptr;
+    candidates.SortByPopularityDesc2();
+    return candidates.GetAt(1);
+}
+
+CPerson* CCampaignData::CreateHeir(CNation& nation)
+{
+    CCastle* pCapital = FindCastleOfNation(nation.m_nCapitalID, nation.GetID());
+    if (!pCapital)
+    {
+        pCapital = m_CastleList.FindMostPopulous(nation.GetID());
+        if (!pCapital)
+            return nullptr;
+        nation.m_nCapitalID = pCapital->m_nCastleID;
+    }
+    // Each new person is a man or a woman by even odds; the bound only keeps a broken generator
+    // from looping for ever.
+    for (int32_t nTry = 0; nTry < HEIR_CREATION_LIMIT; ++nTry)
+    {
+        CPerson* pPerson = pCapital->CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
+        if (!pPerson)
+            return nullptr;
+        if (pPerson->m_bMale)
+            return pPerson;
+    }
+    return nullptr;
 }
 
 CPerson* CCampaignData::ChooseHeirOfNation(const CNation& nation, int32_t nFormerRulerID) const

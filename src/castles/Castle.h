@@ -274,6 +274,9 @@ public:
     // Hands the governorship to the person (null: to no one), each side free to refuse
     // (CastleGovernor.cpp).
     int32_t ReplaceGovernor(CPerson* pNewGovernor, int32_t nOldJob, int32_t nNewJobOfOld, CCastle* pInitiator);
+    // Gives a castle that is not its nation's capital a governor when it has none: its best leader,
+    // or the first of five generals by what the ruler values (CastleGovernorAppointment.cpp).
+    void AppointGovernorIfNone();
 
     // The officers of the castle's armies (CastleArmyOfficers.cpp). The person leaves the generals
     // at home and joins the army: as its commander when it has none.
@@ -295,6 +298,14 @@ public:
                           int32_t nDiv0, int32_t nDiv2, int32_t nDiv4, int32_t nDiv6, int32_t nDiv3, int32_t nDivExtra,
                           bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID, int32_t nUnused,
                           bool bTakeAllGenerals, bool bOwnUnitTypes, const CIntList* pPreferredIDs);
+    // A fleet of the castle's special units: up to nSpecialUnits generals, each given a share of a
+    // full division of them while the castle keeps nReserve; null at the army limit, without the
+    // special units or when no general could be given any (CastleFleetRaise.cpp).
+    CWorldArmy* RaiseFleet(int32_t nKind, int32_t nMaxArmies, double dTroopShare, int32_t nSpecialUnits, bool bNational,
+                           int32_t nReserve);
+    // The same with the share and the divisions an army-type code asks for.
+    CWorldArmy* RaiseFleetOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nUnused,
+                                 int32_t nKeepBack);
     // The same with the divisions an army-type code asks for.
     CWorldArmy* RaiseArmyOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                                 bool bNationwide, int32_t nKeepBack, bool bUseEveryone, int32_t nLeaderID,
@@ -462,6 +473,9 @@ private:
     bool LoseCapital(int32_t nOldID, int32_t nNewID, CCastle*& pNewCapital);
     void HandOverTerritories(int32_t nOldID, int32_t nNewID);
     void SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital);
+    // The old owner turns its aim on the conqueror; in the Jusk edition the siege castle's fall
+    // turns the besieged clan on its enemy as well.
+    void NoteConqueror(int32_t nOldID, CNation& conqueror) const;
     // The steps of RaiseArmy (CastleArmyRaise.cpp): the persons who will lead its divisions, the
     // type of the next division (-1 none), and the divisions made one commander after the other.
     void ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool bNationwide, bool bUseEveryone,

@@ -168,6 +168,8 @@ public:
     virtual void RemoveNation(int32_t nNationID, int32_t nConquerorID) = 0;
     // Makes the castle the nation's capital, its court moving there.
     virtual void MoveNationCapital(int32_t nNationID, int32_t nCastleID) = 0;
+    // The world-map node the castle keeps as its port, where its fleets start; -1 when none.
+    virtual int32_t GetPortNodeID(int32_t nCastleID) const = 0;
     // Whether one of the agent's intelligence records about the castle is a spy report (flag bit 0)
     // of a kind of 0x2..0x8 that is younger than the months; a campaign without records has none.
     virtual bool HasFreshSpyReport(const CPerson&, int32_t, int32_t) const { return false; }

@@ -326,6 +326,7 @@ public:
     }
     void CollectNationArmies(int32_t, CWorldArmyList& out) const override { out.AppendAll(m_NationArmies); }
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override { Nation(nNationID).nCapitalID = nCastleID; }
+    int32_t GetPortNodeID(int32_t) const override { return -1; }
     // The new capital the test names for a nation (none by default), made the capital.
     CCastle* ChooseNewCapital(int32_t nNationID, int32_t) override
     {

@@ -119,7 +119,8 @@ bool CGraphEdgeList::Remove(int32_t nFrom, int32_t nTo)
 
 void CGraphEdgeList::RemoveTouching(int32_t nVertex)
 {
-    std::erase_if(m_edges, [nVertex](const CGraphEdge& edge) { return edge.m_nFrom == nVertex || edge.m_nTo == nVertex; });
+    std::erase_if(m_edges,
+                  [nVertex](const CGraphEdge& edge) { return edge.m_nFrom == nVertex || edge.m_nTo == nVertex; });
 }
 
 const CGraphEdge* CGraphEdgeList::FindTo(int32_t nTo) const

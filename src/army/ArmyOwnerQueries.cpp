@@ -4,6 +4,7 @@
 #include "battlefield/Battlefield.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
+#include "divisions/LeaderReach.h"
 #include "persons/Person.h"
 
 namespace
@@ -162,9 +163,17 @@ DWORD CArmy::GetGeneralNationAbilityFlags() const
 
 void CArmy::CollectEnemyLeaderUnitsWithinRadius(const CPoint2i& point, int32_t nRadius, CUnitList& out) const
 {
-    CDivList enemies;
-    GetEnemyDivisions(enemies, true, false, false);
-    enemies.CollectLeaderUnitsWithinRadius(point, nRadius, out);
+    // The enemies' divisions that have arrived, in the order GetEnemyDivisions lists them, walked
+    // without that list: every engaging battalion asks this every step.
+    const uint64_t nReach = LeaderReachOf(nRadius);
+    for (int32_t i = 0; i < MAX_ARMIES; ++i)
+    {
+        if (m_Player.m_aRelation[i] != CPlayer::RELATION_HOSTILE || !m_apArmies[i])
+            continue;
+        for (const CDivision* pDivision : m_apArmies[i]->m_DivList)
+            if (pDivision && pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT)
+                InsertLeaderWithinReach(*pDivision, point, nReach, out);
+    }
 }
 
 void CArmy::PostDivisionPopupMessage(CDivision* pDivision, DWORD dwAbilityBit, int32_t nMessageIndex)

@@ -384,6 +384,23 @@ bool CBattlePathController::GetUnitPath(const CPoint2i& from, const CPoint2i& to
     return bResult;
 }
 
+bool CBattlePathController::IsUnitPathStraight(const CPoint2i& from, const CPoint2i& to) const
+{
+    const CPoint2i s = WorldToCell(from);
+    const CPoint2i g = WorldToCell(to);
+    const CRect2i valid = GetValidCellRect();
+    const bool bStartInside = valid.ContainsInclusive(s);
+    const bool bGoalInside = valid.ContainsInclusive(g);
+    if (!bStartInside && !bGoalInside)
+        return true;
+    if ((!bStartInside || !bGoalInside) && !m_EntryPoints.IsEmpty())
+        return false;
+    // As FindUnitRoute asks it, node look-ups included.
+    int32_t nS = 0;
+    int32_t nG = 0;
+    return CanGoStraight(s, g, &nS, &nG);
+}
+
 bool CBattlePathController::FindUnitRoute(const CPoint2i& s, const CPoint2i& g, int32_t nMode, CPt2iList* pRoute)
 {
     int32_t nS = 0;

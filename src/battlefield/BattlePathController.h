@@ -72,6 +72,9 @@ public:
     void FindNodeRoute(int32_t nFrom, int32_t nTo, CIntList* pOut) const;
     bool GetPath(int32_t nStart, const CPoint2i& target, CPt2iList* pPath) const;
     bool GetUnitPath(const CPoint2i& from, const CPoint2i& to, bool bWorld, CPt2iList* pPath, int32_t nMode);
+    // Whether GetUnitPath would answer with the two world points alone (no search, no entry point),
+    // told without building any list: the leash asks this of every battalion every step.
+    bool IsUnitPathStraight(const CPoint2i& from, const CPoint2i& to) const;
 
     void BuildNodeGraph(bool bBuildDBs, const CPt2iList* pA, const CPt2iList* pB);
     void BuildLineIsFreeDB();

@@ -79,6 +79,9 @@ bool CBattlefield::GetUnitPath(const CPoint2i& ptFrom, const CPoint2i& ptTo, CPt
 
 int32_t CBattlefield::GetUnitPathLength(CPoint2i ptFrom, CPoint2i ptTo)
 {
+    // Nearly every leash route is the straight line: its length without the lists.
+    if (GetPathController().IsUnitPathStraight(ptFrom, ptTo))
+        return MATH_Round(MATH_Distance(ptFrom.x, ptFrom.y, ptTo.x, ptTo.y));
     CPt2iList route;
     if (!GetPathController().GetUnitPath(ptFrom, ptTo, true, &route, ROUTE_MODE))
     {

@@ -2,6 +2,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "divisions/Division.h"
+#include "divisions/LeaderReach.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/Vector2d.h"
 #include "units/Unit.h"
@@ -223,20 +224,28 @@ void CDivList::CollectInRect(CDivList& out, const CRect2i& rect, bool bActiveOnl
     }
 }
 
+uint64_t LeaderReachOf(int32_t nRadius)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(nRadius) * nRadius);
+}
+
+void InsertLeaderWithinReach(const CDivision& division, const CPoint2i& point, uint64_t nReach, CUnitList& out)
+{
+    CUnit* pLeader = division.GetLeaderUnit(false, true, true);
+    if (!pLeader)
+        return;
+    const uint64_t nDistance = MATH_SquaredDistance(point, pLeader->GetPosition());
+    if (nDistance > nReach)
+        return;
+    pLeader->m_nSortKey = static_cast<int32_t>(std::min<uint64_t>(nDistance, INT32_MAX));
+    out.InsertSorted(pLeader);
+}
+
 CUnit* CDivList::CollectLeaderUnitsWithinRadius(const CPoint2i& point, int32_t nRadius, CUnitList& out) const
 {
-    const uint64_t nReach = static_cast<uint64_t>(static_cast<int64_t>(nRadius) * nRadius);
+    const uint64_t nReach = LeaderReachOf(nRadius);
     for (CDivision* pDivision : m_divisions)
-    {
-        CUnit* pLeader = pDivision->GetLeaderUnit(false, true, true);
-        if (!pLeader)
-            continue;
-        const uint64_t nDistance = MATH_SquaredDistance(point, pLeader->GetPosition());
-        if (nDistance > nReach)
-            continue;
-        pLeader->m_nSortKey = static_cast<int32_t>(std::min<uint64_t>(nDistance, INT32_MAX));
-        out.InsertSorted(pLeader);
-    }
+        InsertLeaderWithinReach(*pDivision, point, nReach, out);
     return out.IsEmpty() ? nullptr : out.GetAt(0);
 }
 

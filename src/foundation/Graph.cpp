@@ -81,16 +81,16 @@ bool CGraphEdgeList::Read(CFileStream& stream)
         return false;
     for (int32_t i = 0; i < nCount; ++i)
     {
-        auto pEdge = std::make_unique<CGraphEdge>();
-        if (!pEdge->Read(stream))
+        CGraphEdge edge;
+        if (!edge.Read(stream))
             return false;
         // A negative or undefined cost would let the first-arrival search run forever.
-        if (!IsSoundCost(pEdge->m_dCost) || !IsSoundCost(pEdge->m_dExtraCost))
+        if (!IsSoundCost(edge.m_dCost) || !IsSoundCost(edge.m_dExtraCost))
         {
-            LOG_Message(200, "CGraphEdgeList::Read - edge %d->%d has an unusable cost\n", pEdge->m_nFrom, pEdge->m_nTo);
+            LOG_Message(200, "CGraphEdgeList::Read - edge %d->%d has an unusable cost\n", edge.m_nFrom, edge.m_nTo);
             return false;
         }
-        m_edges.push_back(std::move(pEdge));
+        m_edges.push_back(edge);
     }
     return true;
 }
@@ -99,36 +99,35 @@ bool CGraphEdgeList::Write(CFileStream& stream) const
 {
     stream.WriteValue(EDGE_LIST_VERSION);
     stream.WriteValue(static_cast<int32_t>(m_edges.size()));
-    for (const auto& pEdge : m_edges)
-        pEdge->Write(stream);
+    for (const CGraphEdge& edge : m_edges)
+        edge.Write(stream);
     return true;
 }
 
-std::unique_ptr<CGraphEdge> CGraphEdgeList::Remove(int32_t nFrom, int32_t nTo)
+bool CGraphEdgeList::Remove(int32_t nFrom, int32_t nTo)
 {
     for (auto it = m_edges.begin(); it != m_edges.end(); ++it)
     {
-        if ((*it)->m_nFrom == nFrom && (*it)->m_nTo == nTo)
+        if (it->m_nFrom == nFrom && it->m_nTo == nTo)
         {
-            std::unique_ptr<CGraphEdge> pEdge = std::move(*it);
             m_edges.erase(it);
-            return pEdge;
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 void CGraphEdgeList::RemoveTouching(int32_t nVertex)
 {
-    std::erase_if(m_edges, [nVertex](const std::unique_ptr<CGraphEdge>& pEdge)
-                  { return pEdge->m_nFrom == nVertex || pEdge->m_nTo == nVertex; });
+    std::erase_if(m_edges,
+                  [nVertex](const CGraphEdge& edge) { return edge.m_nFrom == nVertex || edge.m_nTo == nVertex; });
 }
 
 const CGraphEdge* CGraphEdgeList::FindTo(int32_t nTo) const
 {
-    for (const auto& pEdge : m_edges)
-        if (pEdge->m_nTo == nTo)
-            return pEdge.get();
+    for (const CGraphEdge& edge : m_edges)
+        if (edge.m_nTo == nTo)
+            return &edge;
     return nullptr;
 }
 
@@ -358,14 +357,14 @@ void CGraph::AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost
     SYS_Assert(itList != m_edgeLists.end(), __FILE__, __LINE__);
     if (itList == m_edgeLists.end())
         return;
-    std::unique_ptr<CGraphEdge> pEdge = itList->second->Remove(nFrom, nTo);
-    if (!pEdge)
-        pEdge = std::make_unique<CGraphEdge>();
-    pEdge->m_nFrom = nFrom;
-    pEdge->m_nTo = nTo;
-    pEdge->m_dCost = dCost;
-    pEdge->m_dExtraCost = dExtraCost;
-    itList->second->AddTail(std::move(pEdge));
+    // An edge with these ends is replaced and goes to the end of the list.
+    itList->second->Remove(nFrom, nTo);
+    CGraphEdge edge;
+    edge.m_nFrom = nFrom;
+    edge.m_nTo = nTo;
+    edge.m_dCost = dCost;
+    edge.m_dExtraCost = dExtraCost;
+    itList->second->AddTail(edge);
     Invalidate();
     if (bBothWays)
         AddEdge(nTo, nFrom, dCost, dExtraCost, false);

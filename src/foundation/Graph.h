@@ -24,16 +24,17 @@ struct CGraphEdge
     bool Write(CFileStream& stream) const;
 };
 
-// The edges leaving one vertex, in insertion order; the list owns them.
+// The edges leaving one vertex, in insertion order, held by value: the route searches add and
+// remove the edges of their temporary vertices many times a step.
 class CGraphEdgeList
 {
 public:
     bool Read(CFileStream& stream);
     bool Write(CFileStream& stream) const;
     void Clear() { m_edges.clear(); }
-    void AddTail(std::unique_ptr<CGraphEdge> pEdge) { m_edges.push_back(std::move(pEdge)); }
-    // Takes the first edge with these ends out of the list; null when there is none.
-    std::unique_ptr<CGraphEdge> Remove(int32_t nFrom, int32_t nTo);
+    void AddTail(const CGraphEdge& edge) { m_edges.push_back(edge); }
+    // Takes the first edge with these ends out of the list; false when there is none.
+    bool Remove(int32_t nFrom, int32_t nTo);
     // Deletes every edge that starts or ends at the vertex.
     void RemoveTouching(int32_t nVertex);
     // The first edge to the vertex, or null.
@@ -41,10 +42,10 @@ public:
 
     int32_t GetCount() const { return static_cast<int32_t>(m_edges.size()); }
     bool IsEmpty() const { return m_edges.empty(); }
-    const CGraphEdge& operator[](size_t i) const { return *m_edges[i]; }
+    const CGraphEdge& operator[](size_t i) const { return m_edges[i]; }
 
 private:
-    std::vector<std::unique_ptr<CGraphEdge>> m_edges;
+    std::vector<CGraphEdge> m_edges;
 };
 
 // Routes and their costs between every pair of vertices 1..n, indexed by id - 1.

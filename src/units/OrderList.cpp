@@ -50,6 +50,12 @@ void COrderList::AppendList(const COrderList& other)
     m_lstOrders.insert(m_lstOrders.end(), other.m_lstOrders.begin(), other.m_lstOrders.end());
 }
 
+void COrderList::TakeAll(COrderList& other)
+{
+    if (&other != this)
+        m_lstOrders.splice(m_lstOrders.end(), other.m_lstOrders);
+}
+
 CPoint2i COrderList::GetFirstTargetPoint() const
 {
     if (m_lstOrders.empty())

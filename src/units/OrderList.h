@@ -29,6 +29,9 @@ public:
     void DeleteAll(bool bDelete);
     // Appends the other list's order pointers in order; they are shared, not copied.
     void AppendList(const COrderList& other);
+    // Moves the other list's orders to the end of this one, which owns them from now on; the other
+    // list is left empty. No list node is made.
+    void TakeAll(COrderList& other);
 
     // (-1000, -1000) when empty.
     CPoint2i GetFirstTargetPoint() const;

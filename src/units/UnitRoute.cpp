@@ -58,8 +58,7 @@ bool CUnit::PlanRoute(bool bStraight)
     DropFirstWayPointIfPassed(route);
     m_nRoutePlanCount = 0;
     m_lstOrders.DeleteAll(true);
-    m_lstOrders.AppendList(route);
-    route.DeleteAll(false);
+    m_lstOrders.TakeAll(route);
     m_bReplanRoute = false;
     return true;
 }

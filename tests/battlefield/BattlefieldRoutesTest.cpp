@@ -155,3 +155,41 @@ TEST_F(BattlefieldRoutes, AClearLineTargetIsTurnedAboutTheStartUntilItsLineIsFre
     EXPECT_FALSE(m_field.GetPathController().IsLineBlocked(from, turned, true));
     EXPECT_EQ(MATH_RoundedDistance(from, turned), MATH_RoundedDistance(from, target));
 }
+
+TEST_F(BattlefieldRoutes, TheLeashTellsAStraightRouteWithoutBuildingIt)
+{
+    Build(WALL_WITH_ENDS);
+    struct SCase
+    {
+        CPoint2i from;
+        CPoint2i to;
+        bool bStraight;
+    };
+    const SCase cases[] = {
+        {CellCentre(3, 1), CellCentre(17, 1), true},    // along the open row above the wall
+        {CellCentre(3, 5), CellCentre(17, 5), false},   // through the wall: the route goes round
+        {CellCentre(3, 5), CellCentre(3, 5), true},     // a route of no length
+        {CPoint2i(-50, -50), CPoint2i(-90, -20), true}, // both ends beside the field
+    };
+    for (const SCase& c : cases)
+    {
+        CBattlePathController& controller = m_field.GetPathController();
+        EXPECT_EQ(controller.IsUnitPathStraight(c.from, c.to), c.bStraight) << c.from.x << "," << c.from.y;
+        // The length is the one the route itself gives: each point's distance from the first.
+        CPt2iList route;
+        if (!controller.GetUnitPath(c.from, c.to, true, &route, 4))
+        {
+            route.RemoveAll();
+            route.AddTail(c.from);
+            route.AddTail(c.to);
+        }
+        if (c.bStraight)
+        {
+            EXPECT_EQ(PointsOf(route), (std::vector<CPoint2i>{c.from, c.to}));
+        }
+        int32_t nLength = 0;
+        for (const CPoint2i& pt : route)
+            nLength += MATH_RoundedDistance(c.from, pt);
+        EXPECT_EQ(m_field.GetUnitPathLength(c.from, c.to), nLength) << c.from.x << "," << c.from.y;
+    }
+}

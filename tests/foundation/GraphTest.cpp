@@ -362,11 +362,11 @@ TEST(GraphFile, OlderVersionsNumberVerticesByPosition)
             out.WriteValue(int32_t{k * 10});
             out.WriteValue(int32_t{5});
             CGraphEdgeList edges;
-            auto pEdge = std::make_unique<CGraphEdge>();
-            pEdge->m_nFrom = k;
-            pEdge->m_nTo = 1 - k;
-            pEdge->m_dCost = 3.0;
-            edges.AddTail(std::move(pEdge));
+            CGraphEdge edge;
+            edge.m_nFrom = k;
+            edge.m_nTo = 1 - k;
+            edge.m_dCost = 3.0;
+            edges.AddTail(edge);
             edges.Write(out);
         }
         CGraph graph;

@@ -15,6 +15,8 @@
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
+#include "dialogs/DDDlgMessageWithOptions.h"
+#include "dialogs/DialogHelpers.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
@@ -456,8 +458,19 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
     for (CArmy* pArmy : Battle().GetArmyList())
         if (pArmy != Battle().GetLocalArmy())
             pArmy->m_bDefeated = true;
-    ASSERT_TRUE(PassUntil([] { return Screen()->IsEndDialogOpened() && Screen()->GetDialog(); }, 400))
-        << "no end dialog";
+    // The generals may speak first (the beaten armies' words): each bubble is clicked away, and
+    // the end dialog follows them.
+    const auto endDialogShows = [this]
+    {
+        const CDDDialog* pDialog = Screen()->GetDialog();
+        if (pDialog && pDialog->m_nDialogID == DIALOG_TYPE_CLICKABLE_IMAGE)
+        {
+            ClickAt(CPoint2i(pDialog->m_rcDialog.left + 300, pDialog->m_rcDialog.top + 50));
+            return false;
+        }
+        return Screen()->IsEndDialogOpened() && pDialog && pDialog->m_nDialogID == DIALOG_TYPE_MESSAGE_WITH_OPTIONS;
+    };
+    ASSERT_TRUE(PassUntil(endDialogShows, 400)) << "no end dialog";
     for (int i = 0; i < 10; ++i)
         Pass();
     Shot("command_end_dialog");

@@ -547,8 +547,11 @@ TEST_F(CastleBattleBehaviourTest, ADivisionSentToAWallIsHeldByThatOrderUntilItsH
         DWORD dwSeed;
     };
     int32_t nLongestFollowed = 0;
-    for (const auto& [map, dwSeed] : {SCase{C10, 2}, SCase{C10, 3}, SCase{C6, 1}, SCase{C6, 2}})
+    for (const SCase& c : {SCase{C10, 2}, SCase{C10, 3}, SCase{C6, 1}, SCase{C6, 2}})
     {
+        // Plain names: a lambda below reads them.
+        const SCastleMap& map = c.map;
+        const DWORD dwSeed = c.dwSeed;
         CRealBattle battle;
         CBattleInfo setup;
         ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();

@@ -321,6 +321,7 @@ public:
     void CollectNationTerritories(int32_t nNationID, CTerritoryList& out) const override;
     void AdjustNationFriendliness(int32_t nNationID, int32_t nTowardNationID, int32_t nAmount, DWORD dwCause) override;
     void RemoveNation(int32_t nNationID, int32_t nConquerorID) override;
+    void NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID) override;
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override;
     int32_t GetPortNodeID(int32_t nCastleID) const override;
 

@@ -4,6 +4,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
+#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
@@ -147,4 +148,24 @@ void CCampaignData::MoveCourtAfterFall(CNation& nation, CCastle& fallen, CCastle
             pArmy->m_PathPoints.RemoveAll();
             pArmy->m_PlannedRoute.RemoveAll();
         }
+}
+
+void CCampaignData::NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID)
+{
+    // The Jusk edition's siege: the castle whose fall, while the besieged clan is at war with its
+    // enemy, turns the clan on that enemy.
+    constexpr int32_t JUSK_SIEGE_CASTLE_ID = 30;
+    constexpr int32_t JUSK_BESIEGED_NATION_ID = 12;
+    constexpr int32_t JUSK_BESIEGER_NATION_ID = 22;
+    CNation* pConqueror = FindNation(nConquerorID);
+    if (!pConqueror)
+        return;
+    if (CNation* pOld = FindNation(nOldNationID))
+        pOld->LeaveJointAttackOnAttack(pConqueror);
+    if (GAME_GetEdition() != EDITION_JUSK || nCastleID != JUSK_SIEGE_CASTLE_ID)
+        return;
+    CNation* pBesieged = FindNation(JUSK_BESIEGED_NATION_ID);
+    const CNation* pBesieger = FindNation(JUSK_BESIEGER_NATION_ID);
+    if (pBesieged && pBesieger && pBesieged->IsAtWarWithNation(pBesieger))
+        pBesieged->LeaveJointAttackOnAttack(pBesieger);
 }

@@ -473,9 +473,6 @@ private:
     bool LoseCapital(int32_t nOldID, int32_t nNewID, CCastle*& pNewCapital);
     void HandOverTerritories(int32_t nOldID, int32_t nNewID);
     void SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital);
-    // The old owner turns its aim on the conqueror; in the Jusk edition the siege castle's fall
-    // turns the besieged clan on its enemy as well.
-    void NoteConqueror(int32_t nOldID, CNation& conqueror) const;
     // The steps of RaiseArmy (CastleArmyRaise.cpp): the persons who will lead its divisions, the
     // type of the next division (-1 none), and the divisions made one commander after the other.
     void ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool bNationwide, bool bUseEveryone,

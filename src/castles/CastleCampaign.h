@@ -166,6 +166,9 @@ public:
                                           DWORD dwCause) = 0;
     // Takes a nation without castles out of the campaign (the conqueror -1 when none).
     virtual void RemoveNation(int32_t nNationID, int32_t nConquerorID) = 0;
+    // The castle fell from the old owner to the conqueror: the old owner turns its aim on the
+    // conqueror; in the Jusk edition the siege castle's fall turns the besieged clan on its enemy.
+    virtual void NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID) = 0;
     // Makes the castle the nation's capital, its court moving there.
     virtual void MoveNationCapital(int32_t nNationID, int32_t nCastleID) = 0;
     // The world-map node the castle keeps as its port, where its fleets start; -1 when none.

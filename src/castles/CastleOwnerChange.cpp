@@ -29,11 +29,6 @@ constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
 constexpr int32_t ARMIES_PER_REFUGE = 3;
 constexpr int32_t REFUGE_MOVE_TIME = 2700;
 constexpr int32_t RELATION_OWN_NATION = 32;
-// The Jusk edition's siege: the castle whose fall, while the besieged clan is at war with its enemy,
-// turns the clan on that enemy.
-constexpr int32_t JUSK_SIEGE_CASTLE_ID = 30;
-constexpr int32_t JUSK_BESIEGED_NATION_ID = 12;
-constexpr int32_t JUSK_BESIEGER_NATION_ID = 22;
 
 int32_t Draw()
 {
@@ -87,24 +82,12 @@ void CCastle::HandOverTerritories(int32_t nOldID, int32_t nNewID)
             pTerritory->SetOwnerNation(nNewID);
 }
 
-void CCastle::NoteConqueror(int32_t nOldID, CNation& conqueror) const
-{
-    if (CNation* pOld = m_pCampaignData->FindNation(nOldID))
-        pOld->LeaveJointAttackOnAttack(&conqueror);
-    if (GAME_GetEdition() != EDITION_JUSK || m_nCastleID != JUSK_SIEGE_CASTLE_ID)
-        return;
-    CNation* pBesieged = m_pCampaignData->FindNation(JUSK_BESIEGED_NATION_ID);
-    const CNation* pBesieger = m_pCampaignData->FindNation(JUSK_BESIEGER_NATION_ID);
-    if (pBesieged && pBesieger && pBesieged->IsAtWarWithNation(pBesieger))
-        pBesieged->LeaveJointAttackOnAttack(pBesieger);
-}
-
 void CCastle::SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital)
 {
     if (nOldID != -1)
         m_pCampaignData->AdjustNationFriendliness(nOldID, nNewID, -100, SATISFACTION_CAUSE_CONQUEST);
-    if (CNation* pConqueror = m_pCampaignData->FindNation(nNewID))
-        NoteConqueror(nOldID, *pConqueror);
+    if (nNewID != -1)
+        m_pCampaignData->NoteConquest(m_nCastleID, nOldID, nNewID);
     // The garrison does not survive its castle: its troops of persons of no renown are lost.
     for (CWorldArmy* pArmy : CWorldArmyList(m_WorldArmyList))
     {

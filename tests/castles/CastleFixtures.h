@@ -12,6 +12,7 @@
 #include "persons/PersonCampaign.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -347,6 +348,12 @@ public:
     {
         m_friendliness[{nNationID, nTowardNationID}] += nAmount;
     }
+    // The nations here are tokens: the conquests are only noted.
+    void NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID) override
+    {
+        m_conquests.push_back({nCastleID, nOldNationID, nConquerorID});
+    }
+    std::vector<std::array<int32_t, 3>> m_conquests;
     void RemoveNation(int32_t nNationID, int32_t nConquerorID) override
     {
         m_removedNations.push_back({nNationID, nConquerorID});

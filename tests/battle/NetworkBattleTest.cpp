@@ -141,6 +141,7 @@ struct SSession
 {
     CMemoryNetwork network;
     std::atomic<int32_t> nDone{0};
+    std::atomic<int32_t> nStarted{0};
     std::atomic<bool> abLeft[2] = {false, false};
     // Both sides stop stepping here when no end is asked for.
     int32_t nMaxSteps = 300;
@@ -208,9 +209,15 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
     };
     if (!outcome.bStarted)
     {
+        ++session.nStarted;
         noteDone();
         return outcome;
     }
+    // Both sides start their clocks when both battles stand: a slow start-up (a loaded machine, the
+    // sanitizer build) must not time the other side's handshake out.
+    ++session.nStarted;
+    while (session.nStarted < 2)
+        Wait();
     int32_t nPass = 0;
     for (; nPass < MAX_PASSES && outcome.eReady == CBattleLockstep::READY_WAITING; ++nPass)
     {

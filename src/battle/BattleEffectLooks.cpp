@@ -261,23 +261,29 @@ bool CBattleEffectLooks::Start(SEffectLook look)
     return true;
 }
 
+SEffectLook CBattleEffectLooks::MakeLook(int32_t nKind, int32_t nPool, int32_t nType, const CPoint2i& pt,
+                                         const SLookFade& fade)
+{
+    SEffectLook look;
+    look.nKind = nKind;
+    look.nPool = nPool;
+    look.nBillboardType = nType;
+    look.dX = pt.x;
+    look.dY = pt.y;
+    look.dAlpha = fade.dAlpha;
+    look.dFadeRate = fade.dFadeRate;
+    look.dGrowth = fade.dGrowth;
+    look.dSize = fade.dSize;
+    look.dFadeLimit = fade.dFadeLimit;
+    return look;
+}
+
 bool CBattleEffectLooks::CreateDust(const CPoint2i& pt, int32_t nType, double dAlpha, double dFade, double dGrowth,
                                     double dScale, double dEndAlpha)
 {
     if (!m_bDust)
         return false;
-    SEffectLook look;
-    look.nKind = WEATHER_KIND_DUST;
-    look.nPool = DUST_POOL;
-    look.nBillboardType = nType;
-    look.dX = pt.x;
-    look.dY = pt.y;
-    look.dAlpha = dAlpha;
-    look.dFadeRate = dFade;
-    look.dGrowth = dGrowth;
-    look.dSize = dScale;
-    look.dFadeLimit = dEndAlpha;
-    return Start(look);
+    return Start(MakeLook(WEATHER_KIND_DUST, DUST_POOL, nType, pt, {dAlpha, dFade, dGrowth, dScale, dEndAlpha}));
 }
 
 bool CBattleEffectLooks::CreateUnitSplash(const CPoint2i& pt, double dAlpha, double dFade, bool bLarge, double dGrowth,
@@ -285,20 +291,10 @@ bool CBattleEffectLooks::CreateUnitSplash(const CPoint2i& pt, double dAlpha, dou
 {
     if (!m_bDust)
         return false;
-    SEffectLook look;
-    look.nKind = WEATHER_KIND_SPLASH;
-    look.nPool = SPLASH_POOL;
     const int32_t nFirst = bLarge ? LARGE_SPLASH_TYPES : SMALL_SPLASH_TYPES;
-    look.nBillboardType = Draw(nFirst, nFirst + TYPES_PER_SET - 1);
-    look.dX = pt.x;
-    look.dY = pt.y;
-    look.dAlpha = dAlpha;
-    look.dFadeRate = dFade;
-    look.dGrowth = dGrowth;
-    look.dSize = dScale;
+    const int32_t nType = Draw(nFirst, nFirst + TYPES_PER_SET - 1);
     // A splash has no end alpha of its own: it ends as it fades out.
-    look.dFadeLimit = 0.05;
-    return Start(look);
+    return Start(MakeLook(WEATHER_KIND_SPLASH, SPLASH_POOL, nType, pt, {dAlpha, dFade, dGrowth, dScale, 0.05}));
 }
 
 bool CBattleEffectLooks::CreateSmoke(const CPoint2i& pt, int32_t nType, double dAlpha, double dFade, double dGrowth,
@@ -306,35 +302,19 @@ bool CBattleEffectLooks::CreateSmoke(const CPoint2i& pt, int32_t nType, double d
 {
     if (!m_bFire)
         return false;
-    SEffectLook look;
-    look.nKind = WEATHER_KIND_SMOKE;
-    look.nPool = SMOKE_POOL;
-    look.nBillboardType = nType;
-    look.dX = pt.x;
-    look.dY = pt.y;
+    SEffectLook look = MakeLook(WEATHER_KIND_SMOKE, SMOKE_POOL, nType, pt, {dAlpha, dFade, dGrowth, dScale, dEndAlpha});
     look.dHeight = dHeight;
-    look.dAlpha = dAlpha;
-    look.dFadeRate = dFade;
-    look.dGrowth = dGrowth;
-    look.dSize = dScale;
-    look.dFadeLimit = dEndAlpha;
     look.vVelocity[1] = SMOKE_RISE;
     return Start(look);
 }
 
 bool CBattleEffectLooks::CreateMuzzleSmoke(const CPoint2i& pt, double dHeight)
 {
-    SEffectLook look;
-    look.nKind = WEATHER_KIND_DUST_VARIANT;
-    look.nPool = MUZZLE_SMOKE_POOL;
-    look.dSize = 0.012 + 0.001 * Draw(5, 30);
-    look.nBillboardType = Draw(MUZZLE_SMOKE_TYPES, MUZZLE_SMOKE_TYPES + TYPES_PER_SET - 1);
-    look.dX = pt.x;
-    look.dY = pt.y;
+    // The size is drawn before the picture.
+    const double dSize = 0.012 + 0.001 * Draw(5, 30);
+    const int32_t nType = Draw(MUZZLE_SMOKE_TYPES, MUZZLE_SMOKE_TYPES + TYPES_PER_SET - 1);
+    SEffectLook look =
+        MakeLook(WEATHER_KIND_DUST_VARIANT, MUZZLE_SMOKE_POOL, nType, pt, {0.85, 0.915, 1.07, dSize, 0.1});
     look.dHeight = dHeight;
-    look.dAlpha = 0.85;
-    look.dFadeRate = 0.915;
-    look.dGrowth = 1.07;
-    look.dFadeLimit = 0.1;
     return Start(look);
 }

@@ -132,6 +132,16 @@ public:
     int32_t Draw(int32_t nLow, int32_t nHigh);
 
 private:
+    // How a look starts, fades and grows.
+    struct SLookFade
+    {
+        double dAlpha = 0.0;
+        double dFadeRate = 0.0;
+        double dGrowth = 0.0;
+        double dSize = 0.0;
+        double dFadeLimit = 0.0;
+    };
+    static SEffectLook MakeLook(int32_t nKind, int32_t nPool, int32_t nType, const CPoint2i& pt, const SLookFade& fade);
     bool Start(SEffectLook look);
     bool IsOnStructure(const CBattlefield& battlefield, const CPoint2i& pt);
 

@@ -253,6 +253,8 @@ public:
     bool AttackGates();
     // The carrier takes the assault up the nearest wall: true, with the spot in point, when it was sent.
     bool FindWallAssault(CPoint2i& point);
+    // A free ladder spot within 300 of the centre on the wall nearest it.
+    bool FindLadderSpotNear(const CPoint2i& centre, CPoint2i& spot) const;
     // The steps of the route legs and side tasks.
     bool NextPathPoint(const CPoint2i& start, const CPoint2i& target, CPt2iList& path);
     COrder* MakeLeg(const CPoint2i& start, const COrientation& facing, const CPoint2i& q, const COrder& order);

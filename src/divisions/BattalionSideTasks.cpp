@@ -30,7 +30,10 @@ constexpr DWORD TERRAIN_NOT_CLIMBED = 0x8000000;
 // Unit state bits that keep a unit out of a gate assault.
 constexpr DWORD STATE_NO_ASSAULT = 0x13f;
 constexpr int32_t GATE_ROOM = 12;
+// The state of a ladder standing against a wall.
+constexpr int32_t LADDER_RAISED = 1;
 constexpr int32_t GATE_REACH = 1200;
+constexpr int32_t LADDER_SPOT_REACH_SQUARED = 90000;
 constexpr int32_t PLACE_MEN = 3;
 
 bool IsBattalionActionForPlaces(int32_t nType)
@@ -243,7 +246,9 @@ std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() co
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())
     {
         auto* pTerrain = dynamic_cast<CTerrain*>(pObject);
+        // Only a ladder that stands against a wall is climbed: one still carried or pushed away is not.
         if (!pTerrain || !pTerrain->HasType(TERRAIN_ASSAULTED) || !pTerrain->IsStill() ||
+            pTerrain->m_nStateIndex != LADDER_RAISED || pTerrain->m_nState != LADDER_RAISED ||
             !MATH_IsWithinDistance(pTerrain->GetPosition(), m_ptPosition, GATE_REACH))
             continue;
         // Every unit of the army already at the object and bound to it takes one attacker's room.
@@ -267,25 +272,30 @@ std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() co
     return open;
 }
 
+bool CBattalion::FindLadderSpotNear(const CPoint2i& centre, CPoint2i& spot) const
+{
+    const CRect2i area(centre.x - GATE_REACH / 2, centre.y - GATE_REACH / 2, centre.x + GATE_REACH / 2,
+                       centre.y + GATE_REACH / 2);
+    CBattlefieldTerrainList walls;
+    m_pBattlefield->GetTerrainInRect(area, &walls, TERRAIN_CLIMBED);
+    auto* pWall = dynamic_cast<CTerrain*>(
+        walls.GetNearestTerrain(centre, uint64_t(GATE_REACH) * GATE_REACH, TERRAIN_NOT_CLIMBED));
+    return pWall && pWall->GetNearestFreeSpot(centre, &spot, LADDER_SPOT_REACH_SQUARED, TERRAIN_CLIMBED);
+}
+
 bool CBattalion::FindWallAssault(CPoint2i& point)
 {
     if (!m_pBattlefield || IsArmyInSetUp() ||
         (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) || DivisionOrderType() == 0 ||
         DivisionGroundClass() <= 1 || !HasFreeCarrier())
         return false;
-    const CRect2i area(m_ptPosition.x - GATE_REACH / 2, m_ptPosition.y - GATE_REACH / 2,
-                       m_ptPosition.x + GATE_REACH / 2, m_ptPosition.y + GATE_REACH / 2);
-    CBattlefieldTerrainList walls;
-    m_pBattlefield->GetTerrainInRect(area, &walls, TERRAIN_CLIMBED);
-    auto* pWall = dynamic_cast<CTerrain*>(
-        walls.GetNearestTerrain(m_ptPosition, uint64_t(GATE_REACH) * GATE_REACH, TERRAIN_NOT_CLIMBED));
-    if (!pWall)
-        return false;
-    CPoint2i spot;
-    if (!pWall->GetNearestFreeSpot(m_ptPosition, &spot, 90000, TERRAIN_CLIMBED))
-        return false;
+    // A battalion sent to a wall stands with its centre well back from the wall's foot while its
+    // front rank stands at it: the spot is looked for near its centre and then near the carrier.
     CUnit* pCarrier = FindCarrier();
     if (!pCarrier)
+        return false;
+    CPoint2i spot;
+    if (!FindLadderSpotNear(m_ptPosition, spot) && !FindLadderSpotNear(pCarrier->GetPosition(), spot))
         return false;
     GiveUnitOrder(
         pCarrier,

@@ -6,7 +6,13 @@
 
 DWORD CUnit::GetActionFlags() const
 {
-    return (m_dwState & STATE_CLIMBS) ? ACTION_CLIMBING : 0;
+    // A carrier who has set his ladder down at a wall's foot raises it; a climber climbs one.
+    DWORD dwFlags = 0;
+    if (m_dwState & STATE_CARRIES)
+        dwFlags |= ACTION_RAISING;
+    if (m_dwState & STATE_CLIMBS)
+        dwFlags |= ACTION_CLIMBING;
+    return dwFlags;
 }
 
 CTerrain* CUnit::GetUsedObject() const

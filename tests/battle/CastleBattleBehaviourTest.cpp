@@ -595,3 +595,58 @@ TEST_F(CastleBattleBehaviourTest, ADivisionSentToAWallIsHeldByThatOrderUntilItsH
     // The holds were followed long enough for the roles to be given out again (every 256 steps).
     EXPECT_GT(nLongestFollowed, 26);
 }
+
+TEST_F(CastleBattleBehaviourTest, TheAssailantsRaiseTheirLaddersAtTheFootOfTheWalls)
+{
+    // A battalion sent against a wall sends its carrier to the wall's nearest free spot, and there
+    // the ladder goes up against the wall's outer face. (The carrier who set his ladder down never
+    // told it to rise, and a battalion whose centre stood back from the wall never found a spot
+    // within its reach: no ladder was ever raised.)
+    struct SCase
+    {
+        SCastleMap map;
+        DWORD dwSeed;
+    };
+    int32_t nRaised = 0;
+    for (const SCase& c : {SCase{C10, 1}, SCase{C10, 2}, SCase{C10, 3}})
+    {
+        const SCastleMap& map = c.map;
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 12, 2, c.dwSeed})) << battle.GetBattle().GetStartError();
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        const std::vector<CTerrain*> ladders = Structures(field, TERRAIN_LADDER);
+        const std::vector<CTerrain*> walls = Structures(field, TERRAIN_TYPE_WALL_A | TERRAIN_TYPE_WALL_C);
+        const CRect2i ring = WallRing(map);
+        const CRect2i inside(ring.left + CELL, ring.top + CELL, ring.right - CELL, ring.bottom - CELL);
+        std::set<const CTerrain*> raised;
+        battle.Fight(
+            1200,
+            [&](CBattle&) -> bool
+            {
+                for (const CTerrain* pLadder : ladders)
+                {
+                    if (pLadder->m_nStateIndex != 1 || pLadder->m_nState != 1 || !raised.insert(pLadder).second)
+                        continue;
+                    // It leans on a wall piece from outside, facing as the wall faces.
+                    const CPoint2i at = pLadder->GetPosition();
+                    EXPECT_FALSE(inside.Contains(at)) << map.szMap << " " << at.x << "," << at.y;
+                    const CTerrain* pWall = nullptr;
+                    for (const CTerrain* pPiece : walls)
+                        if (!pWall || MATH_SquaredDistance(pPiece->GetPosition(), at) <
+                                          MATH_SquaredDistance(pWall->GetPosition(), at))
+                            pWall = pPiece;
+                    if (!pWall)
+                        return false;
+                    EXPECT_LE(MATH_Distance(at.x, at.y, pWall->GetPosition().x, pWall->GetPosition().y), 100.0)
+                        << map.szMap;
+                    EXPECT_EQ(pLadder->GetOrientation().GetAngle(), pWall->GetOrientation().GetAngle()) << map.szMap;
+                    EXPECT_TRUE(pWall->m_lstTerrainPointsA.Contains(at)) << map.szMap;
+                }
+                return raised.size() < 3;
+            });
+        EXPECT_GE(raised.size(), 1u) << map.szMap << " seed " << c.dwSeed;
+        nRaised += static_cast<int32_t>(raised.size());
+    }
+    EXPECT_GE(nRaised, 6);
+}

@@ -44,6 +44,15 @@ void MakeIdle(CBattalion& battalion)
     }
 }
 
+// A ladder standing against a wall.
+CTerrain* RaisedLadder(SBattalionOnField& f, CPoint2i at)
+{
+    CTerrain* pLadder = f.AddObject(TERRAIN_LADDER, at);
+    pLadder->m_nStateIndex = 1;
+    pLadder->m_nState = 1;
+    return pLadder;
+}
+
 size_t CountOfType(const std::vector<SGivenOrder>& given, int32_t nType)
 {
     return static_cast<size_t>(
@@ -223,8 +232,12 @@ TEST(BattalionSideTasksTest, TwoGatesShareTheAttackersOfOneCall)
     SBattalionOnField f(0, 10);
     f.division.m_nGroundClass = 2;
     f.battalion->m_ptPosition = CPoint2i(1500, 1500);
-    CTerrain* pNear = f.AddObject(TERRAIN_LADDER, CPoint2i(1500, 1200));
-    CTerrain* pFar = f.AddObject(TERRAIN_LADDER, CPoint2i(1500, 2000));
+    CTerrain* pNear = RaisedLadder(f, CPoint2i(1500, 1200));
+    CTerrain* pFar = RaisedLadder(f, CPoint2i(1500, 2000));
+    // Ladders still carried or pushed away are nearer, and draw no one.
+    f.AddObject(TERRAIN_LADDER, CPoint2i(1500, 1400));
+    CTerrain* pPushed = RaisedLadder(f, CPoint2i(1500, 1450));
+    pPushed->m_nState = 2;
     MakeIdle(*f.battalion);
     ASSERT_TRUE(f.battalion->AttackGates());
     // 10 / (2 + 2) + 2 = 4 attackers in all, the nearer gate first.
@@ -255,7 +268,7 @@ TEST(BattalionSideTasksTest, GatesAreAttackedOnlyByFootBattalionsAgainstWalls)
         f.division.m_nGroundClass = c.nGround;
         f.owners.army.m_bSetupFlag = c.bSetup;
         f.battalion->m_ptPosition = CPoint2i(1500, 1500);
-        f.AddObject(TERRAIN_LADDER, CPoint2i(1500, 1200));
+        RaisedLadder(f, CPoint2i(1500, 1200));
         MakeIdle(*f.battalion);
         EXPECT_EQ(f.battalion->AttackGates(), c.bExpected) << c.nType << " " << c.nGround << " " << c.bSetup;
     }
@@ -272,11 +285,14 @@ TEST(BattalionSideTasksTest, TheCarrierTakesTheAssaultUpTheNearestWall)
         bool bCarrier;
         bool bSpotNear;
         bool bExpected;
+        // The carrier stands in the front rank at the wall's foot, the battalion's centre far back.
+        bool bCarrierAtWall = false;
     };
     const SCase cases[] = {
         {"a carrier near a wall", 0, 2, 16, true, true, true},
         {"no carrier", 0, 2, 16, false, true, false},
         {"the free spot too far", 0, 2, 16, true, false, false},
+        {"the free spot too far from the centre, near the carrier", 0, 2, 16, true, false, true, true},
         {"open ground", 0, 1, 16, true, true, false},
         {"a division without an order type", 0, 2, 0, true, true, false},
         {"mounted", 2, 2, 16, true, true, false},
@@ -293,6 +309,8 @@ TEST(BattalionSideTasksTest, TheCarrierTakesTheAssaultUpTheNearestWall)
         CTerrain* pLadder = f.AddObject(TERRAIN_LADDER, CPoint2i(2800, 2800));
         if (c.bCarrier)
             f.Unit(1)->m_pCarriedObject = pLadder;
+        if (c.bCarrierAtWall)
+            f.Unit(1)->SetPosition(CPoint2i(1500, 1200), false);
         CPoint2i point(-1000, -1000);
         EXPECT_EQ(f.battalion->FindWallAssault(point), c.bExpected) << c.szName;
         if (!c.bExpected)

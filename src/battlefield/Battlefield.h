@@ -157,6 +157,7 @@ public:
     void DealOutDefencePoints(const CPt2iList& points);
     // Gives every straight wall piece the spot at the foot of its outer face where a ladder is set.
     void SetLadderSpots();
+    CPoint2i FindLadderFoot(const CTerrain& wall) const;
     // Takes ownership of a terrain object the battle creates (a structure, banner, ladder ...).
     void AddTerrainObject(CBattlefieldTerrain* pTerrain);
     const CBattlefieldTerrainList& GetTerrainObjects() const { return m_TerrainObjects; }

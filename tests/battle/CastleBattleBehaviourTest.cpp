@@ -446,12 +446,20 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsClimbersBringLaddersAndKeepThemWh
     ASSERT_GT(nClimbers, 0);
     EXPECT_EQ(static_cast<int32_t>(carried.size()), nClimbers);
     EXPECT_EQ(static_cast<int32_t>(Structures(field, TERRAIN_LADDER).size()), nClimbers);
-    // The assailants march on the castle for a while and stand before it.
-    battle.Fight(400);
+    // The assailants march on the castle for a while, until the first carrier is sent to a wall.
+    battle.Fight(400,
+                 [&](CBattle&)
+                 {
+                     for (const auto& entry : carried)
+                         if (entry.first->m_nState != 0 || entry.second->GetActionType() == 18)
+                             return false;
+                     return true;
+                 });
     int32_t nStillCarried = 0;
     for (const auto& [pLadder, pUnit] : carried)
     {
-        if (!IsStanding(*pUnit))
+        // A ladder its carrier has already set against a wall is no longer carried.
+        if (!IsStanding(*pUnit) || pLadder->m_nState != 0)
             continue;
         EXPECT_EQ(pUnit->m_pCarriedObject, pLadder);
         EXPECT_EQ(pLadder->m_nState, 0);
@@ -638,7 +646,7 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsRaiseTheirLaddersAtTheFootOfTheWa
                             pWall = pPiece;
                     if (!pWall)
                         return false;
-                    EXPECT_LE(MATH_Distance(at.x, at.y, pWall->GetPosition().x, pWall->GetPosition().y), 100.0)
+                    EXPECT_LE(MATH_Distance(at.x, at.y, pWall->GetPosition().x, pWall->GetPosition().y), 150.0)
                         << map.szMap;
                     EXPECT_EQ(pLadder->GetOrientation().GetAngle(), pWall->GetOrientation().GetAngle()) << map.szMap;
                     EXPECT_TRUE(pWall->m_lstTerrainPointsA.Contains(at)) << map.szMap;
@@ -649,4 +657,36 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsRaiseTheirLaddersAtTheFootOfTheWa
         nRaised += static_cast<int32_t>(raised.size());
     }
     EXPECT_GE(nRaised, 6);
+}
+
+TEST_F(CastleBattleBehaviourTest, AssailantsMountTheRaisedLaddersAndClimb)
+{
+    // The assailants near a raised ladder are sent up it: they go to its foot, mount and climb.
+    // (The ladder's foot lay inside the wall's body, where no one could stand to mount it: no one
+    // ever climbed.)
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        std::set<const CUnit*> climbers;
+        battle.Fight(2500,
+                     [&](CBattle& fought)
+                     {
+                         for (const CBattlefieldUnit* pEntry : fought.GetBattlefield()->GetUnitList())
+                         {
+                             const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
+                             if (pUnit && pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
+                                 (pUnit->m_dwState & CUnit::STATE_CLIMBS))
+                             {
+                                 // A climber stands on a ladder that leans on a wall.
+                                 const auto* pLadder = dynamic_cast<const CTerrain*>(pUnit->m_pClimbedObject);
+                                 EXPECT_TRUE(pLadder && (pLadder->m_dwTypeFlags & TERRAIN_LADDER));
+                                 climbers.insert(pUnit);
+                             }
+                         }
+                         return climbers.empty();
+                     });
+        EXPECT_FALSE(climbers.empty()) << "seed " << dwSeed;
+    }
 }

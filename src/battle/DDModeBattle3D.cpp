@@ -651,6 +651,8 @@ int32_t CDDModeBattle3D::SpecificAction()
         m_pInput->OnPass(dwNow);
     if (m_bStarted && !IsModeChangePending() && IsNetworkReady() && IsPassDue(dwNow))
         RunPass(dwNow);
+    if (m_bStarted && !IsModeChangePending())
+        UpdateChatLines();
     // The end dialog's answer ends the battle between passes too.
     if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver && IsReadyToHandOver())
         HandOverAtEnd();
@@ -702,6 +704,8 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
     if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
         OpenPauseDialog();
+    if (m_p3DScene && !IsModeChangePending() && HandleChatMessage(nMessage, wParam))
+        return 0;
     if (m_pInput && m_p3DScene && !IsModeChangePending())
         m_pInput->HandleMessage(nMessage, wParam, lParam);
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);

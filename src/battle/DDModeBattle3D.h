@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/Battle.h"
+#include "battle/BattleChat.h"
 #include "battle/BattleCommandPanels.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
@@ -84,6 +85,10 @@ public:
     static constexpr int32_t WIND_ARROW_SPRITE_ID = 22509;
     static constexpr int32_t TIMER_SPRITE_ID = 22510;
     static constexpr int32_t TIMER_TEXT_ID = 22;
+    // The chat's input line and its caret; its lines take ids 9 to 33.
+    static constexpr int32_t CHAT_CARET_TEXT_ID = 35;
+    static constexpr int32_t CHAT_INPUT_TEXT_ID = 36;
+    static constexpr int32_t CHAT_FONT_ID = 0;
     static constexpr int32_t CHECKPOINT_SPRITE_ID = 22511;
     static constexpr int32_t CHECKPOINT_DEPTH = 25575;
     static constexpr int32_t WEATHER_BACK_SPRITE_ID = 23120;
@@ -126,6 +131,19 @@ public:
     // A network battle ends at the step both sides agreed on; another at once.
     bool IsReadyToHandOver() const;
     CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
+    // The player ends the battle (the end button or the end dialog): the beaten armies leave the
+    // field, and in a network battle the other player is told to stop his, until he acknowledges.
+    void StopArmies();
+
+    // --- The chat of a network battle (DDModeBattle3DChat.cpp) ---
+    // 'T' opens the input line; while it is open every key is the chat's. True when the message
+    // was the chat's.
+    bool HandleChatMessage(UINT nMessage, WPARAM wParam);
+    void HandleChatInput(UINT nMessage, WCHAR nChar);
+    // Once a pass of a network battle: the received texts join the lines, the caret blinks, the
+    // oldest line leaves in its turn.
+    void UpdateChatLines();
+    const CBattleChat& GetChat() const { return m_Chat; }
 
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
@@ -363,6 +381,11 @@ private:
     int32_t DrawLooksNumber(int32_t nLow, int32_t nHigh);
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
+    void OpenChatInput();
+    void ShowChatInput();
+    void PlaceChatLines();
+    CTextBlock* GetChatBlock(int32_t nID, const char16_t* pText);
+    static int32_t GetChatTextWidth(const std::u16string& text);
 
     std::unique_ptr<CBattleInfo> m_pSetup;
     std::unique_ptr<CBattle> m_pBattle;
@@ -370,6 +393,10 @@ private:
     // Declared after the battle and the link it uses, so that it goes first.
     std::unique_ptr<CBattleLockstep> m_pLockstep;
     bool m_bNetworkReady = false;
+    bool m_bEndStepHashLogged = false;
+    CBattleChat m_Chat;
+    // The local player's name as the session knows it: the chat's prefix.
+    std::u16string m_LocalPlayerName;
     std::unique_ptr<CColorConversionDB> m_pColourTable;
     C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
     CTextBlock* m_pClockText = nullptr;   // the scene's

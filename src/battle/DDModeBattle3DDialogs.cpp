@@ -135,6 +135,7 @@ void CDDModeBattle3D::CloseEndDialog(int32_t nDialogID, int32_t nAnswer, int32_t
         m_pBattle->m_bBattleOver = true;
         m_pBattle->m_bEndChecksSuspended = false;
         m_pBattle->m_bEndConfirmed = true;
+        StopArmies();
         break;
     case BTTL3D::END_ANSWER_NONE:
         break;
@@ -224,5 +225,6 @@ bool CDDModeBattle3D::ReleaseEndButton(CPoint2i ptMouse)
     pButton->SetVisible(false);
     m_pBattle->m_bBattleOver = true;
     m_pBattle->m_bEndConfirmed = true;
+    StopArmies();
     return true;
 }

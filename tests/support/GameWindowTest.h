@@ -100,8 +100,7 @@ inline void TEST_SaveFrame(const STestFrame& frame, const char* pFolder, const s
     EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
 }
 
-template <class TFixture>
-struct TGameWindowTest : TFixture
+template <class TFixture> struct TGameWindowTest : TFixture
 {
     // A step above the frame limiter's interval, so that every pass does its work.
     static constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;

@@ -9,12 +9,17 @@
 #include "battlefield/BattlefieldTerrain.h"
 #include "battlefield/Terrain.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <set>
 
 using namespace prep;
@@ -192,6 +197,50 @@ TEST_F(QuickBattleTest, TheCastlesGateDecidesTheSidesAFieldMapDrawsThem)
     // C10's first gate is in its south wall: the holders' code is south's.
     EXPECT_EQ(castleEdges, std::set<int32_t>({0}));
     EXPECT_EQ(fieldEdges, std::set<int32_t>({0, 4}));
+}
+
+// The items won before the battle go to the lord's nation and show in their list, then the
+// persons offered as recruits in theirs; types and ids the campaign does not hold are left out.
+TEST_F(QuickBattleTest, TheItemsWonThenTheRecruitsOfferedOpenTheirLists)
+{
+    std::string refusal;
+    CTctcInfo* pRecord = QUICK_BuildBattle(55, refusal);
+    ASSERT_NE(pRecord, nullptr) << refusal;
+    CCampaignData& campaign = *pRecord->m_pCampaignData;
+    // An item of the campaign's (which owns it), held by nobody yet.
+    auto* pItem = new CSpecialItem;
+    pItem->m_nType = 40;
+    campaign.m_SpecialItemList.Add(pItem);
+    pRecord->m_lstSpecialItemTypes.Add(pItem->m_nType);
+    pRecord->m_lstSpecialItemTypes.Add(-77);
+    std::snprintf(pRecord->m_szSpecialItemsTitle, sizeof(pRecord->m_szSpecialItemsTitle), "%s",
+                  "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY");
+    // A person of a third nation is offered, and an id nobody has.
+    const CPerson* pRecruit = nullptr;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson && pPerson->m_nNationID == 3 && !pRecruit)
+            pRecruit = pPerson;
+    ASSERT_NE(pRecruit, nullptr);
+    pRecord->m_lstRecruitPersonIDs.Add(pRecruit->m_nID);
+    pRecord->m_lstRecruitPersonIDs.Add(987654);
+    CDDModeTctcBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pItem->m_nNationID, campaign.m_nPlayerNationID);
+    EXPECT_EQ(pItem->m_nOwnerID, -1);
+
+    pScreen->SpecificAction();
+    auto* pItems = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pItems, nullptr) << "the items' list is not the first dialog";
+    EXPECT_EQ(pItems->GetItems().GetCount(), 1);
+    pScreen->CloseDialog();
+    pScreen->SpecificAction();
+    auto* pRecruits = dynamic_cast<CDDDlgPersonsList*>(pScreen->GetDialog());
+    ASSERT_NE(pRecruits, nullptr) << "the recruits' list does not follow";
+    ASSERT_EQ(pRecruits->GetPersons().GetCount(), 1);
+    EXPECT_EQ(pRecruits->GetPersons().FindByID(pRecruit->m_nID), pRecruit);
+    pScreen->CloseDialog();
+    pScreen->SpecificAction();
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }
 
 TEST_F(QuickBattleTest, ANumberWithoutABattleMapIsRefused)

@@ -11,6 +11,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
@@ -315,9 +316,15 @@ TEST_F(QuickBattleTest, AQuickCastleBattlePutsTheDefendersInTheCastle)
         if (nArmy == 0)
         {
             EXPECT_EQ(nInside, 0) << "assailants start inside the walls";
-            // They come at the castle's gate in its south wall, below the walls.
+            // Their line (the formation's twelve slots; detachments enter at other edges) comes at
+            // the castle's gate in its south wall, below the walls.
             for (const CDivision* pDivision : pArmy->m_DivList)
-                EXPECT_GT(pDivision->GetPosition().y, walls.bottom) << pDivision->GetPosition().x;
+            {
+                const bool bInLine = pDivision->GetDivisionNo() < CArmyFormation::SLOT_COUNT;
+                EXPECT_TRUE(!bInLine || pDivision->GetPosition().y > walls.bottom)
+                    << "division " << pDivision->GetDivisionNo() << " at " << pDivision->GetPosition().x << ", "
+                    << pDivision->GetPosition().y;
+            }
         }
         else
         {

@@ -13,93 +13,21 @@
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
-#include "foundation/IntList.h"
-#include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
-#include "support/Display.h"
-#include "support/GLFrame.h"
-#include "support/PngWriter.h"
-#include "ui/GLRenderer.h"
-
-#include <filesystem>
-#include <map>
+#include "support/GameWindowTest.h"
 
 using namespace cdlg;
 
 namespace
 {
-constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
-
-struct SFrame
+struct CampaignDialogsWindowTest : TGameWindowTest<CampaignDialogsTest>
 {
-    std::vector<BYTE> rgb;
-    // The mean of one channel over a rectangle.
-    double Mean(const CRect2i& r, int nChannel) const
-    {
-        double dSum = 0;
-        int64_t nCount = 0;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
-                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
-        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
-    }
-    // How many distinct colours the rectangle holds: a drawn portrait or text has many.
-    size_t Colours(const CRect2i& r) const
-    {
-        std::map<uint32_t, int> seen;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x)
-            {
-                const size_t i = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3;
-                ++seen[rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]];
-            }
-        return seen.size();
-    }
-};
-
-struct CampaignDialogsWindowTest : CampaignDialogsTest
-{
-    void SetUp() override
-    {
-        TEST_NEED_DISPLAY();
-        CampaignDialogsTest::SetUp();
-        g_pRenderer->Shutdown();
-        delete g_pRenderer;
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_ListDisplayModes();
-        GAME_InitCursors();
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            CampaignDialogsTest::TearDown();
-        GAME_FreeSound();
-    }
-    SFrame Play(int nFrames)
-    {
-        for (int i = 0; i < nFrames; ++i)
-        {
-            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
-            EXPECT_GE(GAME_DrawScene(), 0);
-        }
-        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
-    }
     // Opens the dialog over the menu, plays a second of frames, saves the picture.
-    SFrame Show(CDDDialog* pDialog, const char* pName)
+    STestFrame Show(CDDDialog* pDialog, const char* pName)
     {
         g_pCurrentMode->NewDialog(pDialog);
-        SFrame frame = Play(30);
-        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(screens);
-        const std::string path = (screens / pName).string();
-        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        STestFrame frame = Play(30);
+        TEST_SaveFrame(frame, "screens", pName);
         return frame;
     }
 };
@@ -120,7 +48,7 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     options.bShowFamilyIcon = true;
     auto* pCard = new CDDDlgPersonnelInfo(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"),
                                           CPoint2i(213, 171), pRuler, options);
-    SFrame card = Show(pCard, "campaign_person_card.png");
+    STestFrame card = Show(pCard, "campaign_person_card.png");
     const CDDSprite* pPortrait = pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_PORTRAIT);
     ASSERT_NE(pPortrait, nullptr);
     EXPECT_GT(card.Colours(CRect2i(pPortrait->m_nX, pPortrait->m_nY, pPortrait->m_nX + pPortrait->m_nWidth,
@@ -211,7 +139,7 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     input.nOtherAfter = 60;
     input.nBackgroundFileID = 10105;
     auto* pReport = new CDDDlgBattleReportJusk(CPoint2i(213, 171), input);
-    SFrame report = Show(pReport, "campaign_battle_report.png");
+    STestFrame report = Show(pReport, "campaign_battle_report.png");
     const CDDSprite* pFlag =
         pReport->GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_FLAG));
     ASSERT_NE(pFlag, nullptr);
@@ -236,11 +164,9 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
             g_pCurrentMode->NewDialog(pInfo);
         else
             ClickSprite(pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + nPage - 1));
-        SFrame page = Play(10);
+        STestFrame page = Play(10);
         EXPECT_EQ(pInfo->GetCategory(), nPage);
-        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
-        const std::string path = (screens / ("campaign_general_info_page" + std::to_string(nPage) + ".png")).string();
-        EXPECT_TRUE(TEST_SavePng(path, page.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        TEST_SaveFrame(page, "screens", "campaign_general_info_page" + std::to_string(nPage) + ".png");
         const CDDSprite* pFace = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_PORTRAIT);
         ASSERT_NE(pFace, nullptr);
         EXPECT_GT(page.Colours(

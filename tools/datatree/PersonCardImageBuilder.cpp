@@ -4,10 +4,9 @@
 // Colour-keyed pictures keep their top-left pixel in the key colour.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <cmath>
 #include <functional>
@@ -15,8 +14,7 @@
 
 namespace
 {
-const SColor kKey = DT_Rgb(0xFF00FF);
-const SColor kGold = DT_Rgb(0xB08A44);
+const SColor kGold = DT_DialogGold();
 const SColor kLight = DT_Rgb(0xF2D88E);
 const SColor kDark = DT_Rgb(0x2E2216);
 constexpr int ICON_W = 40;
@@ -27,17 +25,7 @@ constexpr float PI = 3.14159265f;
 void Build(CBuildContext& context, const std::string& treePath, int width, int height,
            const std::function<void(CCanvas&)>& paint, bool bKeyed)
 {
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
-    paint(canvas);
-    if (bKeyed)
-        canvas.Set(0, 0, kKey);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
+    DT_BuildDialogPicture(context, treePath, width, height, paint, bKeyed);
 }
 
 // The card: a panel with a darker inset behind each column and the biography box.
@@ -165,22 +153,16 @@ Painter TwoCellButton(bool bHead)
     };
 }
 
-// Three cells side by side: normal, highlighted, pressed.
+// Three cells side by side (normal, highlighted, pressed), each with the symbol on its plate.
 Painter ThreeCellPlate(uint32_t base, int nSymbol)
 {
     return [base, nSymbol](CCanvas& c)
     {
+        DT_PaintDialogPlates(c, base, 3);
         const int w = c.Width() / 3, h = c.Height();
         for (int i = 0; i < 3; ++i)
         {
-            const float x0 = static_cast<float>(i * w);
-            SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
-            if (i == 1)
-                top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
-            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
-            c.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, i == 2 ? bottom : top,
-                                    i == 2 ? top : bottom);
-            const float cx = x0 + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
+            const float cx = i * w + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
             if (nSymbol == 1 || nSymbol == 2) // plus, minus
             {
                 c.Line(cx - r, cy, cx + r, cy, 2.5f, kLight);

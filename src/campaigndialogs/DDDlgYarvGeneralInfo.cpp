@@ -32,6 +32,8 @@ const CPoint2i SCROLL_UP_AT(620, 100);
 const CPoint2i SCROLL_DOWN_AT(620, 396);
 const CPoint2i DESCRIPTION_AT(232, 440);
 const CPoint2i EXECUTE_AT(240, 500);
+const CPoint2i FIRE_AT(350, 500);
+// The ruler's button takes the place of fire: no person shows both.
 const CPoint2i RETIRE_AT(350, 500);
 const CPoint2i QUESTION_AT(213, 171);
 
@@ -246,7 +248,7 @@ void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
         ShowPage(nID - SPRITE_FIRST_CATEGORY + 1);
     else if (nID == SPRITE_OK)
         m_bCloseRequested = true;
-    else if (nID == SPRITE_EXECUTE || nID == SPRITE_RETIRE)
+    else if (nID == SPRITE_EXECUTE || nID == SPRITE_FIRE || nID == SPRITE_RETIRE)
         Ask(nID);
     else if (nID == SPRITE_NEXT)
         Browse(CGeneralInfoPages::GetNextPerson(m_lstPersons, m_pPerson));
@@ -327,6 +329,7 @@ void CDDDlgYarvGeneralInfo::BuildActionButtons()
     } buttons[] = {
         {m_Options.bExecuteButton, SPRITE_EXECUTE, EXECUTE_AT, 50112,
          "LOCALTEXT_STD_GENERAL_INFO_EXECUTE_GENERAL_LABEL"},
+        {m_Options.bFireButton, SPRITE_FIRE, FIRE_AT, 50113, "LOCALTEXT_STD_GENERAL_INFO_FIRE_GENERAL_LABEL"},
         {m_Options.bRetireButton, SPRITE_RETIRE, RETIRE_AT, 50114, "LOCALTEXT_STD_GENERAL_INFO_RETIRE_RULER_LABEL"}};
     for (const auto& button : buttons)
     {
@@ -346,7 +349,8 @@ void CDDDlgYarvGeneralInfo::ShowActionButtons()
     const bool bExecute = m_Actions.ShowsFireAndExecute(*m_pPerson);
     const bool bRetire = m_Actions.ShowsRetire(*m_pPerson);
     for (const auto& [nSprite, nLabel, bShow] :
-         {std::tuple{SPRITE_EXECUTE, 50112, bExecute}, std::tuple{SPRITE_RETIRE, 50114, bRetire}})
+         {std::tuple{SPRITE_EXECUTE, 50112, bExecute}, std::tuple{SPRITE_FIRE, 50113, bExecute},
+          std::tuple{SPRITE_RETIRE, 50114, bRetire}})
     {
         if (CDDSprite* pButton = GetSprite(nSprite))
             pButton->SetVisible(bShow);
@@ -359,6 +363,7 @@ void CDDDlgYarvGeneralInfo::Ask(int32_t nButton)
 {
     m_nQuestion = nButton;
     const char* pTag = nButton == SPRITE_EXECUTE ? "LOCALTEXT_STD_PERSONNEL_EXECUTE_QUESTION"
+                       : nButton == SPRITE_FIRE  ? "LOCALTEXT_STD_PERSONNEL_FIRE_QUESTION"
                                                  : "LOCALTEXT_STD_PERSONNEL_RETIRE_QUESTION";
     SetSubDialog(new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
                                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
@@ -376,6 +381,8 @@ HRESULT CDDDlgYarvGeneralInfo::HandleDialogClosing(CDDDialog* pChild)
         return 0;
     // The person may be gone after the nation's verdict: the pop-up closes either way.
     if (nQuestion == SPRITE_EXECUTE && m_Actions.Execute(*m_pPerson))
+        m_bCloseRequested = true;
+    else if (nQuestion == SPRITE_FIRE && m_Actions.Fire(*m_pPerson))
         m_bCloseRequested = true;
     else if (nQuestion == SPRITE_RETIRE && m_Actions.ConfirmRetire())
         m_bCloseRequested = true;

@@ -30,9 +30,9 @@ public:
     static constexpr int32_t SPRITE_OK = 32;
     static constexpr int32_t SPRITE_NEXT = 33;
     static constexpr int32_t SPRITE_PREVIOUS = 34;
-    // The personnel actions the opener asks for: execute a general, retire the ruler. Firing needs
-    // the nation's dismissal, which the campaign does not offer yet: its button is not made.
+    // The personnel actions the opener asks for: execute or fire a general, retire the ruler.
     static constexpr int32_t SPRITE_EXECUTE = 35;
+    static constexpr int32_t SPRITE_FIRE = 36;
     static constexpr int32_t SPRITE_RETIRE = 37;
     // The division page.
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
@@ -81,8 +81,8 @@ public:
     ~CDDDlgYarvGeneralInfo() override;
 
     HRESULT Init() override;
-    // A confirmed question: the execution carried out by the nation, or the retirement reported;
-    // either closes the pop-up.
+    // A confirmed question: the execution or dismissal carried out by the nation, or the retirement
+    // reported; each closes the pop-up unless the nation refused.
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
     HRESULT UpdateRollover() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;

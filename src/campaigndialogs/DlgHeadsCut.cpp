@@ -371,9 +371,10 @@ void CDlgHeadsCut::ShowLargePortrait(const CHistoryRecord& record, int32_t nKey)
             pPrevious->SetVisible(false);
     CDDSprite* pPortrait = GetSprite(nKey + ROW_LARGE_PORTRAIT);
     if (!pPortrait)
-        pPortrait = NewLabeledImageSprite(record.m_Details.m_strPortrait.GetText(), record.m_Details.m_wstrName.GetText(),
-                                          nKey + SET_LARGE_PORTRAIT, nKey + ROW_LARGE_PORTRAIT, NAME_FONT, 1, 1,
-                                          LARGE_PORTRAIT_AT.x, LARGE_PORTRAIT_AT.y, 1, false, CPoint2i(-1, -1), true);
+        pPortrait =
+            NewLabeledImageSprite(record.m_Details.m_strPortrait.GetText(), record.m_Details.m_wstrName.GetText(),
+                                  nKey + SET_LARGE_PORTRAIT, nKey + ROW_LARGE_PORTRAIT, NAME_FONT, 1, 1,
+                                  LARGE_PORTRAIT_AT.x, LARGE_PORTRAIT_AT.y, 1, false, CPoint2i(-1, -1), true);
     if (pPortrait)
         pPortrait->SetVisible(true);
 }

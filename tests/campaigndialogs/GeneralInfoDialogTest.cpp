@@ -202,3 +202,58 @@ TEST_F(GeneralInfoDialogTest, TheRulerRetiresThroughItsQuestionAndHisGeneralsOff
     EXPECT_EQ(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible(), bOwn);
     EXPECT_FALSE(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
 }
+
+// The fire button of one of the player's generals: Yes ends the ruler's marriage to him, and the
+// nation of his castle dismisses him (or he rebels); the pop-up closes with that one flag. A person
+// the nation cannot dismiss (one away from home) leaves the pop-up open with no flag.
+TEST_F(GeneralInfoDialogTest, TheFireButtonHasTheNationDismissTheGeneralAfterTheRulersMarriageEnds)
+{
+    CPerson* pRuler = Ruler();
+    ASSERT_NE(pRuler, nullptr);
+    m_pCampaign->m_nPlayerNationID = m_pGeneral->GetNationID();
+    CPerson* pOwnRuler = m_pGeneral->GetNation() ? m_pGeneral->GetNation()->GetRuler(false) : nullptr;
+    ASSERT_NE(pOwnRuler, nullptr);
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.bFireButton = true;
+    options.bRetireButton = true;
+    const auto answerYes = [](CDDDlgYarvGeneralInfo& dialog)
+    {
+        ClickOn(dialog, dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRE));
+        ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog), nullptr);
+        bool bPassOn = false;
+        dialog.HandleMessage(nullptr, WM_CHAR, static_cast<WPARAM>('Y'), 0, bPassOn);
+        dialog.Action();
+        EXPECT_EQ(dialog.m_pSubDialog, nullptr);
+    };
+
+    // Away from home: the nation refuses.
+    const int32_t nAway = m_pGeneral->m_nAwayState;
+    m_pGeneral->m_nAwayState = -1;
+    {
+        auto refused = Open(options);
+        ASSERT_TRUE(refused->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRE)->IsVisible());
+        answerYes(*refused);
+        EXPECT_FALSE(refused->m_bCloseRequested);
+        const SGeneralInfoOutcome& none = refused->GetOutcome();
+        EXPECT_EQ(none.bFired + none.bRebelled + none.bExecuted + none.bSentAway + none.bRetire, 0);
+    }
+    m_pGeneral->m_nAwayState = nAway;
+
+    const int32_t nSpouse = pOwnRuler->m_nSpouseID;
+    pOwnRuler->SetSpouseID(m_pGeneral->GetID());
+    const int32_t nID = m_pGeneral->GetID();
+    auto dialog = Open(options);
+    EXPECT_FALSE(dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
+    answerYes(*dialog);
+    EXPECT_TRUE(dialog->m_bCloseRequested);
+    const SGeneralInfoOutcome& outcome = dialog->GetOutcome();
+    EXPECT_EQ(outcome.bFired + outcome.bRebelled, 1);
+    EXPECT_FALSE(outcome.bExecuted || outcome.bSentAway || outcome.bRetire);
+    EXPECT_EQ(pOwnRuler->m_nSpouseID, -1);
+    if (outcome.bFired)
+    {
+        const CPerson* pFired = m_pCampaign->FindPerson(nID);
+        EXPECT_TRUE(!pFired || !pFired->m_bAlive || pFired->IsVisitor()) << "still in service";
+    }
+    pOwnRuler->SetSpouseID(nSpouse);
+}

@@ -168,12 +168,23 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
 {
     m_nCategory = nPage;
     UpdateCategoryButtons();
+    // The division's type buttons and the items' grid rows are the pages' rows.
+    int32_t nRows = 0;
+    int32_t nRowHeight = 0;
+    if (nPage == CGeneralInfoPages::PAGE_DIVISION)
+        nRows = 4;
+    else if (nPage == CGeneralInfoPages::PAGE_ITEMS)
+    {
+        nRows = CGeneralInfoItems::GetGridRows(static_cast<int32_t>(m_Items.size()));
+        const CDDSprite* pRow = GetSprite(SPRITE_FIRST_ITEM_ROW);
+        nRowHeight = pRow ? pRow->m_nHeight : 0;
+    }
+    m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), nRowHeight);
+    m_nGlide = 0;
     ShowBiographyPage(nPage == CGeneralInfoPages::PAGE_BIOGRAPHY);
     ShowDivisionPage(nPage == CGeneralInfoPages::PAGE_DIVISION);
     ShowLevelUpPage(nPage == CGeneralInfoPages::PAGE_LEVEL_UP);
-    // The division's type buttons are its rows; the other pages built here have none.
-    const int32_t nRows = nPage == CGeneralInfoPages::PAGE_DIVISION ? 4 : 0;
-    m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), 0);
+    ShowItemsPage(nPage == CGeneralInfoPages::PAGE_ITEMS);
     for (int32_t nID : {SPRITE_SCROLL_UP, SPRITE_SCROLL_DOWN})
         if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
             pButton->SetTranslucentAlpha(!m_Scroll.CanScroll(), GREYED);
@@ -197,13 +208,18 @@ void CDDDlgYarvGeneralInfo::Describe(const CPoint2i& point)
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
+    {
         if (const CTextBlock* pTemplate = GetTextBlock(8 + nID - SPRITE_FIRST_CATEGORY))
             pBox->SetText(pTemplate->GetTextString());
+    }
+    else
+        DescribeItem(nID);
 }
 
 void CDDDlgYarvGeneralInfo::OnLButtonDown(const CPoint2i& point)
 {
     m_Repeat.Press(SYS_GetTime());
+    StartDrag(point);
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     if (!pSprite || !IsOpaque(pSprite->m_nID))
         return;
@@ -242,12 +258,22 @@ void CDDDlgYarvGeneralInfo::ApplyStep(int32_t nSpriteID)
 
 void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
 {
+    if (GetSprite(SPRITE_DRAG))
+    {
+        OnItemDropped(point);
+        delete m_Sprites.Remove(SPRITE_DRAG);
+        m_pLastHovered = nullptr;
+        m_nDragSource = -1;
+        m_nDragType = -1;
+    }
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite && IsOpaque(pSprite->m_nID) ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
         ShowPage(nID - SPRITE_FIRST_CATEGORY + 1);
     else if (nID == SPRITE_OK)
         m_bCloseRequested = true;
+    else if (nID == SPRITE_SCROLL_UP || nID == SPRITE_SCROLL_DOWN)
+        m_Scroll.Scroll(nID == SPRITE_SCROLL_UP ? -1 : 1);
     else if (nID == SPRITE_EXECUTE || nID == SPRITE_FIRE || nID == SPRITE_RETIRE)
         Ask(nID);
     else if (nID == SPRITE_NEXT)
@@ -306,7 +332,10 @@ LRESULT CDDDlgYarvGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, W
     if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)
         OnKey(nMessage, wParam);
     else if (nMessage == WM_MOUSEMOVE)
+    {
+        MoveDrag(point);
         Describe(point);
+    }
     else if (nMessage == WM_LBUTTONDOWN && !m_Scroll.IsScrolling())
         OnLButtonDown(point);
     else if (nMessage == WM_LBUTTONUP && !m_Scroll.IsScrolling())
@@ -396,7 +425,15 @@ HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()
     if (m_Repeat.IsRepeatTick() && IsRepeating(m_nPressedSprite))
         if (const CDDSprite* pPressed = GetSprite(m_nPressedSprite); pPressed && pPressed->m_nColumn == CELL_PRESSED)
             ApplyStep(m_nPressedSprite);
-    m_Scroll.Step();
+    // The items' rows glide with the scroll and settle on the new first row.
+    if (m_Scroll.IsScrolling())
+    {
+        m_nGlide += m_Scroll.Step();
+        if (!m_Scroll.IsScrolling())
+            m_nGlide = 0;
+        if (m_nCategory == CGeneralInfoPages::PAGE_ITEMS)
+            PlaceItemRows(m_nGlide);
+    }
     ++m_nFrameCount;
     return CDDDialog::UpdateRollover();
 }

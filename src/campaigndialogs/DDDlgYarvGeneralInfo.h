@@ -8,13 +8,17 @@
 
 #include "campaigndialogs/GeneralInfoActions.h"
 #include "campaigndialogs/GeneralInfoEdits.h"
+#include "campaigndialogs/GeneralInfoItems.h"
 #include "campaigndialogs/GeneralInfoPages.h"
 #include "campaigndialogs/GeneralInfoRepeat.h"
 #include "campaigndialogs/GeneralInfoScroll.h"
 #include "persons/PersonList.h"
 #include "ui/DDDialog.h"
 
+#include <vector>
+
 class CCampaignData;
+class CSpecialItem;
 
 class CDDDlgYarvGeneralInfo : public CDDDialog
 {
@@ -38,6 +42,14 @@ public:
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
     static constexpr int32_t SPRITE_TROOPS_MINUS = 56;
+    // The special-items page: grid rows from 59, slot backgrounds from 560, equip slots from 567,
+    // the offered items' icons at 573 + type, the dragged item.
+    static constexpr int32_t SPRITE_FIRST_ITEM_ROW = 59;
+    static constexpr int32_t SPRITE_FIRST_SLOT_BACKGROUND = 560;
+    static constexpr int32_t SPRITE_FIRST_ITEM = 573;
+    static constexpr int32_t SPRITE_DRAG = 1074;
+    // Item types the grid can number.
+    static constexpr int32_t MAX_ITEM_TYPE = 500;
     // The level-up page: the points icon, then per skill its icon, plus and minus.
     static constexpr int32_t SPRITE_POINTS_ICON = 1801079;
     static constexpr int32_t SPRITE_COMBAT_PLUS = 1801082;
@@ -129,6 +141,23 @@ private:
     void ShowText(int32_t nTextID, bool bShow);
     void ShowSprite(int32_t nSpriteID, bool bShow);
 
+    // The special-items page (DDDlgYarvGeneralInfoItems.cpp).
+    void CollectItems();
+    void BuildItemsPage();
+    void ShowItemsPage(bool bShow);
+    void PlaceItemRows(int32_t nGlide);
+    void UpdateItemSlots();
+    void MarkItemOwned(const CSpecialItem& item);
+    CSpecialItem* FindItem(int32_t nType) const;
+    int32_t GetSlotItemType(int32_t nSlot) const;
+    void SetSlotItem(int32_t nSlot, const CSpecialItem* pItem);
+    bool StartDrag(const CPoint2i& point);
+    void MoveDrag(const CPoint2i& point);
+    void OnItemDropped(const CPoint2i& point);
+    void DropOnSlots(const CPoint2i& point, CSpecialItem& item);
+    void ShowItemMessage(const char* pTag);
+    bool DescribeItem(int32_t nSpriteID);
+
     CPerson* m_pPerson = nullptr;
     CPersonList m_lstPersons;
     CCampaignData* m_pCampaignData = nullptr;
@@ -143,4 +172,13 @@ private:
     int32_t m_nFrameCount = 0;
     // The action whose question is open: its button.
     int32_t m_nQuestion = -1;
+    // The special-items page: the nation's items (the campaign's), the item each equip slot shows
+    // (-1 empty), the slots' area, the grid's window, and the dragged sprite's source.
+    std::vector<CSpecialItem*> m_Items;
+    int32_t m_anSlotItemType[CGeneralInfoItems::SLOT_COUNT] = {-1, -1, -1, -1, -1};
+    CRect2i m_rcSlots;
+    CRect2i m_rcListWindow;
+    int32_t m_nGlide = 0;
+    int32_t m_nDragSource = -1;
+    int32_t m_nDragType = -1;
 };

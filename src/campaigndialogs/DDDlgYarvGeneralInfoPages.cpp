@@ -171,6 +171,7 @@ void CDDDlgYarvGeneralInfo::BuildPages()
     }
     BuildDivisionPage();
     BuildLevelUpPage();
+    BuildItemsPage();
 }
 
 void CDDDlgYarvGeneralInfo::BuildDivisionPage()
@@ -233,6 +234,7 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
         pBiography->SetText(pTemplate ? pTemplate->GetTextString() : u"");
     }
     FillDivisionValues();
+    UpdateItemSlots();
     FillLevelUpValues();
     ShowActionButtons();
     UpdateCategoryButtons();

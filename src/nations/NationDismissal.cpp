@@ -24,8 +24,7 @@ int32_t CNation::DismissPerson(CPerson* pPerson, const CPerson* pDismisser)
     if (!pPerson || !pPerson->CanBeDismissed())
         return -1;
     // The more popular the dismissed, the more the nation's persons resent it.
-    const int32_t nAmount =
-        5 * static_cast<int32_t>(std::lround(-10.0 * pPerson->GetPopularity() / 5000.0));
+    const int32_t nAmount = 5 * static_cast<int32_t>(std::lround(-10.0 * pPerson->GetPopularity() / 5000.0));
     CPersonList persons;
     CollectCastlePersons(persons, SNationPersonFilter());
     for (CPerson* pSubject : persons)

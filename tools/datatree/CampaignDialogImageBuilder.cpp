@@ -241,5 +241,15 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         Build(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,
           true);
+    // The general-info pop-up's items page: the stand-in icon, the empty slot (all key colour) and the
+    // background of its messages.
+    Build(context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
+          PaintItemIcon, true);
+    Build(
+        context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_dummy_invisibleMini.bmp"), CELLS * 58, 58,
+        [](CCanvas&) {}, true);
+    Build(
+        context, DT_EditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), 400, 120,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
     BuildHeadsCutImages(context);
 }

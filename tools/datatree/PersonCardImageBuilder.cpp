@@ -255,6 +255,40 @@ void BuildGeneralInfoImages(CBuildContext& context)
                       {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
     for (const auto& icon : levelIcons)
         Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    // The items page: a grid row's frame (its inside shows the panel under it) and the slots'
+    // backgrounds, each with its kind's symbol faint in the middle.
+    Build(
+        context, path("general_info_popup_specialItemsframe.bmp"), 380, 70,
+        [](CCanvas& c)
+        {
+            for (int k = 0; k < 5; ++k)
+            {
+                const float x0 = 8.0f + k * 68.0f;
+                c.Ring(x0 + 31, 35, 33, 1.5f, kGold);
+            }
+        },
+        true);
+    const struct
+    {
+        const char* pName;
+        const char* pKind;
+    } slots[] = {{"general_info_popup_specialItem_slot_weapon.bmp", "linf"},
+                 {"general_info_popup_specialItem_slot_horse.bmp", "cavalry"},
+                 {"general_info_popup_specialItem_slot_book.bmp", "head"}};
+    for (const auto& slot : slots)
+        Build(
+            context, path(slot.pName), 64, 64,
+            [kind = std::string(slot.pKind)](CCanvas& c)
+            {
+                c.FillRoundRect(0, 0, 64, 64, 4, kGold);
+                c.FillRoundRect(2, 2, 62, 62, 3, kDark);
+                CCanvas icon(ICON_W, ICON_H);
+                Symbol(kind.c_str())(icon);
+                for (int y = 0; y < ICON_H; ++y)
+                    for (int x = 0; x < ICON_W; ++x)
+                        c.Set(12 + x, 17 + y, DT_Mix(kDark, icon.Get(x, y), 0.35f));
+            },
+            false);
 }
 } // namespace
 

@@ -59,6 +59,12 @@ constexpr int32_t REPEATING[] = {
     CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_PLUS, CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_MINUS,
     CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_PLUS,   CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_MINUS};
 
+// The pages whose rows are the slain generals or the abilities.
+bool IsListPage(int32_t nPage)
+{
+    return nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED || nPage == CGeneralInfoPages::PAGE_ABILITIES;
+}
+
 bool IsRepeating(int32_t nID)
 {
     for (int32_t n : REPEATING)
@@ -185,6 +191,14 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
     ShowDivisionPage(nPage == CGeneralInfoPages::PAGE_DIVISION);
     ShowLevelUpPage(nPage == CGeneralInfoPages::PAGE_LEVEL_UP);
     ShowItemsPage(nPage == CGeneralInfoPages::PAGE_ITEMS);
+    ShowKilledPage(nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED);
+    ShowAbilitiesPage(nPage == CGeneralInfoPages::PAGE_ABILITIES);
+    if (IsListPage(nPage))
+    {
+        m_Scroll.SetRows(static_cast<int32_t>(m_lstRows.size()), CGeneralInfoScroll::GetVisibleRowsOfPage(nPage),
+                         GetListRowHeight());
+        PlaceListRows(0);
+    }
     for (int32_t nID : {SPRITE_SCROLL_UP, SPRITE_SCROLL_DOWN})
         if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
             pButton->SetTranslucentAlpha(!m_Scroll.CanScroll(), GREYED);
@@ -212,7 +226,7 @@ void CDDDlgYarvGeneralInfo::Describe(const CPoint2i& point)
         if (const CTextBlock* pTemplate = GetTextBlock(8 + nID - SPRITE_FIRST_CATEGORY))
             pBox->SetText(pTemplate->GetTextString());
     }
-    else
+    else if (!DescribeAbility(nID))
         DescribeItem(nID);
 }
 
@@ -433,6 +447,8 @@ HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()
             m_nGlide = 0;
         if (m_nCategory == CGeneralInfoPages::PAGE_ITEMS)
             PlaceItemRows(m_nGlide);
+        else if (IsListPage(m_nCategory))
+            PlaceListRows(m_nGlide);
     }
     ++m_nFrameCount;
     return CDDDialog::UpdateRollover();

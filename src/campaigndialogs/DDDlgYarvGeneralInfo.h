@@ -18,6 +18,7 @@
 #include <vector>
 
 class CCampaignData;
+class CHistoryRecord;
 class CSpecialItem;
 
 class CDDDlgYarvGeneralInfo : public CDDDialog
@@ -42,6 +43,9 @@ public:
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
     static constexpr int32_t SPRITE_TROOPS_MINUS = 56;
+    // The special-abilities page's icons.
+    static constexpr int32_t FIRST_ABILITY_ICON = 43;
+    static constexpr int32_t ABILITY_COUNT = 10;
     // The special-items page: grid rows from 59, slot backgrounds from 560, equip slots from 567,
     // the offered items' icons at 573 + type, the dragged item.
     static constexpr int32_t SPRITE_FIRST_ITEM_ROW = 59;
@@ -141,6 +145,17 @@ private:
     void ShowText(int32_t nTextID, bool bShow);
     void ShowSprite(int32_t nSpriteID, bool bShow);
 
+    // The generals-killed and special-abilities pages (DDDlgYarvGeneralInfoRecords.cpp).
+    static int32_t GetKilledRowID(int32_t nPersonIndex, int32_t nRecordIndex);
+    void BuildKilledPage();
+    void BuildKilledRow(int32_t nRowID, const CHistoryRecord& record, CDDImageSet* pRowSet);
+    void ShowKilledPage(bool bShow);
+    void BuildAbilitiesPage();
+    void ShowAbilitiesPage(bool bShow);
+    void PlaceListRows(int32_t nGlide);
+    int32_t GetListRowHeight() const;
+    bool DescribeAbility(int32_t nSpriteID);
+
     // The special-items page (DDDlgYarvGeneralInfoItems.cpp).
     void CollectItems();
     void BuildItemsPage();
@@ -179,6 +194,9 @@ private:
     CRect2i m_rcSlots;
     CRect2i m_rcListWindow;
     int32_t m_nGlide = 0;
+    // The slain generals' rows of every person of the list, and the rows of the list page shown.
+    std::vector<int32_t> m_KilledRowIDs;
+    std::vector<int32_t> m_lstRows;
     int32_t m_nDragSource = -1;
     int32_t m_nDragType = -1;
 };

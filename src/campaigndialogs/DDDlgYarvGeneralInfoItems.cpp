@@ -115,8 +115,8 @@ void CDDDlgYarvGeneralInfo::BuildItemsPage()
     const int32_t nRowHeight = pRowSet ? pRowSet->GetCellHeight() : 0;
     const int32_t nRows = CGeneralInfoItems::GetGridRows(static_cast<int32_t>(m_Items.size()));
     for (int32_t r = 0; r < nRows; ++r)
-        if (CDDSprite* pRow = NewSprite2(pRowSet, SPRITE_FIRST_ITEM_ROW + r, LIST_AT.x, LIST_AT.y + r * nRowHeight,
-                                         ROW_DEPTH))
+        if (CDDSprite* pRow =
+                NewSprite2(pRowSet, SPRITE_FIRST_ITEM_ROW + r, LIST_AT.x, LIST_AT.y + r * nRowHeight, ROW_DEPTH))
             pRow->SetVisible(false);
     int32_t x = FIRST_ICON_IN_ROW.x;
     for (size_t k = 0; k < m_Items.size(); ++k)
@@ -133,8 +133,9 @@ void CDDDlgYarvGeneralInfo::BuildItemsPage()
         }
     }
     const CPoint2i origin = GetTopLeft();
-    m_rcListWindow = CRect2i(origin.x + LIST_AT.x, origin.y + LIST_AT.y, origin.x + LIST_AT.x + (pRowSet ? pRowSet->GetCellWidth() : 0),
-                             origin.y + LIST_AT.y + CGeneralInfoScroll::GetVisibleRowsOfPage(CGeneralInfoPages::PAGE_ITEMS) * nRowHeight);
+    m_rcListWindow = CRect2i(
+        origin.x + LIST_AT.x, origin.y + LIST_AT.y, origin.x + LIST_AT.x + (pRowSet ? pRowSet->GetCellWidth() : 0),
+        origin.y + LIST_AT.y + CGeneralInfoScroll::GetVisibleRowsOfPage(CGeneralInfoPages::PAGE_ITEMS) * nRowHeight);
     x = SLOTS_AT.x;
     for (int32_t i = 0; i < CGeneralInfoItems::SLOT_COUNT; ++i)
     {
@@ -235,14 +236,13 @@ bool CDDDlgYarvGeneralInfo::StartDrag(const CPoint2i& point)
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     if (!pSprite || !IsOpaque(pSprite->m_nID) || !(IsGridItem(pSprite->m_nID) || IsSlot(pSprite->m_nID)))
         return false;
-    const int32_t nType = IsSlot(pSprite->m_nID) ? GetSlotItemType(pSprite->m_nID)
-                                                 : pSprite->m_nID - SPRITE_FIRST_ITEM;
+    const int32_t nType = IsSlot(pSprite->m_nID) ? GetSlotItemType(pSprite->m_nID) : pSprite->m_nID - SPRITE_FIRST_ITEM;
     if (nType < 0)
         return false;
     delete m_Sprites.Remove(SPRITE_DRAG);
     m_pLastHovered = nullptr;
-    CDDSprite* pDrag = NewSprite2(pSprite->m_pImageSet, SPRITE_DRAG, point.x - GetTopLeft().x,
-                                  point.y - GetTopLeft().y, DRAG_DEPTH);
+    CDDSprite* pDrag =
+        NewSprite2(pSprite->m_pImageSet, SPRITE_DRAG, point.x - GetTopLeft().x, point.y - GetTopLeft().y, DRAG_DEPTH);
     if (!pDrag)
         return false;
     pDrag->SetVisible(false);
@@ -263,8 +263,8 @@ void CDDDlgYarvGeneralInfo::MoveDrag(const CPoint2i& point)
 
 void CDDDlgYarvGeneralInfo::ShowItemMessage(const char* pTag)
 {
-    SetSubDialog(new CDDDlgClickableMessage(MESSAGE_AT, pTag, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"),
-                                            MESSAGE_TEXT_AT));
+    SetSubDialog(new CDDDlgClickableMessage(
+        MESSAGE_AT, pTag, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), MESSAGE_TEXT_AT));
 }
 
 void CDDDlgYarvGeneralInfo::DropOnSlots(const CPoint2i& point, CSpecialItem& item)
@@ -305,7 +305,7 @@ void CDDDlgYarvGeneralInfo::OnItemDropped(const CPoint2i& point)
 
 bool CDDDlgYarvGeneralInfo::DescribeItem(int32_t nSpriteID)
 {
-    const int32_t nType = IsSlot(nSpriteID) ? GetSlotItemType(nSpriteID)
+    const int32_t nType = IsSlot(nSpriteID)       ? GetSlotItemType(nSpriteID)
                           : IsGridItem(nSpriteID) ? nSpriteID - SPRITE_FIRST_ITEM
                                                   : -1;
     const CSpecialItem* pItem = nType >= 0 ? FindItem(nType) : nullptr;

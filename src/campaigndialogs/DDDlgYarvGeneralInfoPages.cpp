@@ -171,6 +171,8 @@ void CDDDlgYarvGeneralInfo::BuildPages()
     }
     BuildDivisionPage();
     BuildLevelUpPage();
+    BuildKilledPage();
+    BuildAbilitiesPage();
     BuildItemsPage();
 }
 

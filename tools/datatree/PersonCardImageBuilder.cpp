@@ -255,6 +255,42 @@ void BuildGeneralInfoImages(CBuildContext& context)
                       {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
     for (const auto& icon : levelIcons)
         Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    // The slain generals' page: the strip of the counts above the rows, and a row (normal, lit,
+    // chosen) with room for the portrait at its left and the flag at its right.
+    Build(
+        context, path("general_info_popup_kills_spreadsheet.BMP"), 390, 40,
+        [](CCanvas& c) { DT_PaintDialogPlates(c, 0x3A2A18, 1); }, false);
+    Build(
+        context, path("general_info_popup_GeneralKilled.BMP"), 3 * 400, 52,
+        [](CCanvas& c)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                const float x0 = i * 400.0f;
+                c.FillRoundRect(x0, 0, x0 + 400, 52, 0, DT_Rgb(i == 0 ? 0x241A12 : (i == 1 ? 0x4A3620 : 0x6A4E24)));
+                c.FillRoundRect(x0, 51, x0 + 400, 52, 0, kGold);
+            }
+        },
+        false);
+    // The abilities' icons (normal, lit, pressed), each with its own mark.
+    const char* abilities[] = {"wind",       "fire",          "trap", "morale",  "fear",
+                               "god_of_war", "false_command", "lure", "paralyze"};
+    for (int k = 0; k < 9; ++k)
+        Build(
+            context, path(("general_info_popup_specialskill_" + std::string(abilities[k]) + ".bmp").c_str()), 3 * 48,
+            44,
+            [k](CCanvas& c)
+            {
+                DT_PaintDialogPlates(c, 0x2A3A5A, 3);
+                for (int i = 0; i < 3; ++i)
+                {
+                    const float cx = i * 48 + 24.0f, cy = 22.0f;
+                    c.Ring(cx, cy, 11, 2, kLight);
+                    for (int s = 0; s <= k % 5; ++s)
+                        c.FillCircle(cx - 8 + s * 4.0f, cy + (k < 5 ? 0.0f : 5.0f), 1.5f, kLight);
+                }
+            },
+            true);
     // The items page: a grid row's frame (its inside shows the panel under it) and the slots'
     // backgrounds, each with its kind's symbol faint in the middle.
     Build(

@@ -104,8 +104,8 @@ void CDDDlgYarvGeneralInfo::BuildKilledPage()
 {
     NewImageSet(CmnPath("general_info_popup_kills_spreadsheet.BMP"), SET_SPREADSHEET, 1, 1, true);
     CDDImageSet* pRowSet = NewImageSet(CmnPath("general_info_popup_GeneralKilled.BMP"), SET_KILLED_ROW, 1, 3, true);
-    if (CDDSprite* pSheet =
-            NewSprite2(GetImageSet(SET_SPREADSHEET), SPRITE_SPREADSHEET, SPREADSHEET_AT.x, SPREADSHEET_AT.y, PAGE_DEPTH))
+    if (CDDSprite* pSheet = NewSprite2(GetImageSet(SET_SPREADSHEET), SPRITE_SPREADSHEET, SPREADSHEET_AT.x,
+                                       SPREADSHEET_AT.y, PAGE_DEPTH))
         pSheet->SetVisible(false);
     for (CTextBlock* pText :
          {NewTextBlock(TEXT_HEADS_LABEL, DLG_GetTextTemplate("LOCALTEXT_STD_CMN_HEADS_CUT"), HEADS_LABEL_AT),
@@ -212,9 +212,8 @@ void CDDDlgYarvGeneralInfo::BuildAbilitiesPage()
         }
         pIcon->SetVisible(false);
     }
-    if (CTextBlock* pNone =
-            NewTextBlock(TEXT_NO_ABILITIES, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_SPECIAL_ABILITIES_NONE"),
-                         NONE_AT))
+    if (CTextBlock* pNone = NewTextBlock(
+            TEXT_NO_ABILITIES, DLG_GetTextTemplate("LOCALTEXT_Yarv_GENERAL_INFO_SPECIAL_ABILITIES_NONE"), NONE_AT))
     {
         pNone->m_nDepth = LABEL_DEPTH;
         pNone->SetVisible(false);

@@ -66,8 +66,9 @@ constexpr SHeader HEADERS[CDlgHeadsCut::COLUMN_COUNT] = {
 
 std::u16string Widen(const std::string& text)
 {
+    // The count includes the terminator.
     std::u16string wide(text.size() + 1, u'\0');
-    STR_NarrowToWide(wide.data(), text.c_str(), static_cast<int32_t>(text.size()));
+    STR_NarrowToWide(wide.data(), text.c_str(), static_cast<int32_t>(text.size() + 1));
     wide.resize(std::char_traits<char16_t>::length(wide.c_str()));
     return wide;
 }

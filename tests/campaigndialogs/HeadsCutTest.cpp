@@ -226,4 +226,6 @@ TEST_F(HeadsCutTest, RecordsWhoseIdsCannotNumberARowGetFreeNumbers)
     }
     EXPECT_EQ(keys.size(), 5u);
     EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_NAME), u"E");
+    EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_YEAR), u"1540");
+    EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_NATION), u"X");
 }

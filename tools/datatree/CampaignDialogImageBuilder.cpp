@@ -146,7 +146,19 @@ void BuildHeadsCutImages(CBuildContext& context)
         false);
     Build(
         context, DT_EditionPath("images\\cmn\\cmn_btn_Return.bmp"), 2 * 64, 30,
-        [](CCanvas& c) { DT_PaintDialogPlates(c, 0x5A3A20, 2); }, false);
+        [](CCanvas& c)
+        {
+            DT_PaintDialogPlates(c, 0x5A3A20, 2);
+            // A back arrow: a shaft bending up into a head pointing left.
+            for (int i = 0; i < 2; ++i)
+            {
+                const float x0 = i * 64.0f;
+                c.Line(x0 + 22, 17, x0 + 44, 17, 2.5f, DT_Rgb(0xF2D88E));
+                c.Line(x0 + 44, 17, x0 + 44, 9, 2.5f, DT_Rgb(0xF2D88E));
+                c.FillPolygon({{x0 + 14, 17}, {x0 + 24, 11}, {x0 + 24, 23}}, DT_Rgb(0xF2D88E));
+            }
+        },
+        false);
     for (const bool bUp : {true, false})
         Build(
             context, DT_EditionPath(bUp ? "images\\cmn\\cmn_btn_uparrow.bmp" : "images\\cmn\\cmn_btn_dnarrow.bmp"),

@@ -291,19 +291,21 @@ void BuildGeneralInfoImages(CBuildContext& context)
                 }
             },
             true);
-    // The items page: a grid row's frame (its inside shows the panel under it) and the slots'
-    // backgrounds, each with its kind's symbol faint in the middle.
+    // The items page: a grid row, a dark strip with a gold-edged place for each of its five items,
+    // and the slots' backgrounds, each with its kind's symbol faint in the middle.
     Build(
         context, path("general_info_popup_specialItemsframe.bmp"), 380, 70,
         [](CCanvas& c)
         {
+            c.FillRoundRect(0, 0, 380, 70, 0, DT_Rgb(0x1E1610));
             for (int k = 0; k < 5; ++k)
             {
                 const float x0 = 8.0f + k * 68.0f;
-                c.Ring(x0 + 31, 35, 33, 1.5f, kGold);
+                c.FillRoundRect(x0, 4, x0 + 62, 66, 4, kGold);
+                c.FillRoundRect(x0 + 2, 6, x0 + 60, 64, 3, kDark);
             }
         },
-        true);
+        false);
     const struct
     {
         const char* pName;

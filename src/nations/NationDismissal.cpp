@@ -38,8 +38,6 @@ int32_t CNation::DismissPerson(CPerson* pPerson, const CPerson* pDismisser)
     if (!pPerson->IsVisitor() && pPerson->m_dwJob != PERSON_JOB_NINJA &&
         pPerson->DecideToRebel(nullptr, DISMISSAL_LOYALTY_LIMIT, false, false))
         return 1;
-    const CCastle* pCastle = pPerson->GetCastle();
-    const int32_t nFormerNation = pCastle ? pPerson->GetNationID() : -1;
     pPerson->RemoveFromPosts(true);
     if (pPerson->m_dwCategory == 0)
     {
@@ -50,7 +48,8 @@ int32_t CNation::DismissPerson(CPerson* pPerson, const CPerson* pDismisser)
     pPerson->MarkChanged();
     if (pDismisser)
         pPerson->GetMemory().AddEnemy(pDismisser->GetID());
-    if (nFormerNation != -1 && !pPerson->GetMemory().m_lstFormerNationIDs.Contains(nFormerNation))
-        pPerson->AddFormerNation(nFormerNation);
+    // The nation dismissing him is the nation of his castle.
+    if (!pPerson->GetMemory().m_lstFormerNationIDs.Contains(m_nID))
+        pPerson->AddFormerNation(m_nID);
     return 0;
 }

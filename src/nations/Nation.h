@@ -192,6 +192,9 @@ public:
                             int32_t nUnused2);
     // Puts a person to death: -1 he cannot be, 2 he rebelled, 1 an agent sent away, 0 executed.
     int32_t ExecutePerson(CPerson* pPerson, int32_t nUnused);
+    // Dismisses a person on the order of another (the ruler; null: nobody): -1 he cannot be
+    // dismissed, 1 he rebelled instead, 0 dismissed (his service ends, or he stays as a visitor).
+    int32_t DismissPerson(CPerson* pPerson, const CPerson* pDismisser);
     // After loading: the office ids read become the campaign's persons of those ids when they are
     // of this nation (else the office is vacated), each with the job of his office, and the list
     // of persons, read as ids, is emptied for the campaign to fill.

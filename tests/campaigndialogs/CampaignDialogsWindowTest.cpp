@@ -13,6 +13,9 @@
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "campaigndialogs/DlgHeadsCut.h"
+#include "persons/HistoryRecord.h"
+#include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
 #include "support/GameWindowTest.h"
 
@@ -41,6 +44,23 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     CPerson* pRuler = Ruler();
     ASSERT_NE(pRuler, nullptr);
     pRuler->m_Reward.m_nStars = 3;
+    // The generals he has slain, for his heads-cut list.
+    CPerson* pFirstGeneral = General();
+    ASSERT_NE(pFirstGeneral, nullptr);
+    const char16_t* slain[] = {u"Orvan Tesk", u"Bael Kurr", u"Mira Holt", u"Corr Dann", u"Ysel Marr"};
+    for (int32_t i = 0; i < 5; ++i)
+        for (CPerson* pSlayer : {pRuler, pFirstGeneral})
+        {
+            auto* pRecord = new CHistoryRecord;
+            pRecord->m_nID = i;
+            pRecord->m_Details.m_wstrName.SetText(slain[i]);
+            pRecord->m_Details.m_dateDeath.SetYear(1540 + i);
+            pRecord->m_Details.m_nTitle = 47;
+            pRecord->m_Details.m_nNationFlagID = 1 + i % 5;
+            pRecord->m_Details.m_strNationName.SetText("Belvask");
+            pRecord->m_Details.m_strPortrait.SetText(pFirstGeneral->m_szPortrait);
+            pSlayer->m_lstHistory.AddTail(pRecord);
+        }
 
     // The ruler's card: portrait (with stars and crown), columns of values, the record, the biography.
     CDDDlgPersonnelInfo::SOptions options;
@@ -59,6 +79,25 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     EXPECT_GT(card.Colours(CRect2i(213 + 312, 171 + 26, 213 + 590, 171 + 70)), 8u);
     EXPECT_GT(card.Colours(CRect2i(213 + 13, 171 + 240, 213 + 288, 171 + 300)), 8u);
     EXPECT_NE(pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_RULER_ICON), nullptr);
+
+    // His heads-cut list over the card, a row chosen; Return goes back to the card.
+    ClickSprite(pCard->GetSprite(CDDDlgPersonnelInfo::BUTTON_HEADS_CUT));
+    Play(2);
+    auto* pHeads = dynamic_cast<CDlgHeadsCut*>(pCard->m_pSubDialog);
+    ASSERT_NE(pHeads, nullptr);
+    ClickSprite(pHeads->GetSprite(2 + CDlgHeadsCut::ROW_BACKGROUND));
+    STestFrame heads = Play(10);
+    TEST_SaveFrame(heads, "screens", "campaign_heads_cut.png");
+    const CDDSprite* pRowSprite = pHeads->GetSprite(CDlgHeadsCut::ROW_BACKGROUND);
+    ASSERT_NE(pRowSprite, nullptr);
+    EXPECT_GT(heads.Colours(CRect2i(pRowSprite->m_nX, pRowSprite->m_nY, pRowSprite->m_nX + pRowSprite->m_nWidth,
+                                    pRowSprite->m_nY + pRowSprite->m_nHeight)),
+              20u)
+        << "an empty row";
+    EXPECT_NE(pHeads->GetSprite(2 + CDlgHeadsCut::ROW_LARGE_PORTRAIT), nullptr);
+    ClickSprite(pHeads->GetSprite(CDlgHeadsCut::SPRITE_RETURN));
+    Play(2);
+    EXPECT_EQ(pCard->m_pSubDialog, nullptr);
     Click(400, 250);
     Play(2);
     EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "a click on the card closes it";
@@ -149,8 +188,20 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
         << "no flag";
     g_pCurrentMode->CloseDialog();
 
-    // The general-info pop-up on each of its pages.
+    // The general-info pop-up on each of its pages, the general with abilities and items.
     pGeneral->SetLevelUpPoints(4);
+    pGeneral->m_dwAbilities = 1 | 16 | 0x10000;
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 1 + i;
+        pItem->m_nCategory = i < 3 ? 17 : (i < 5 ? 15 : 14);
+        pItem->m_pCampaign = m_pCampaign;
+        pItem->m_nNationID = pGeneral->m_nNationID;
+        m_pCampaign->m_SpecialItemList.Add(pItem);
+        if (i == 0 || i == 3)
+            pItem->GiveToPerson(pGeneral, false);
+    }
     CPersonList persons;
     persons.Add(pGeneral);
     persons.Add(pRuler);
@@ -167,6 +218,21 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
         STestFrame page = Play(10);
         EXPECT_EQ(pInfo->GetCategory(), nPage);
         TEST_SaveFrame(page, "screens", "campaign_general_info_page" + std::to_string(nPage) + ".png");
+        // The list pages show their rows.
+        const int32_t nFirstRowSprite =
+            nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED ? 1075
+            : nPage == CGeneralInfoPages::PAGE_ABILITIES     ? CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON
+            : nPage == CGeneralInfoPages::PAGE_ITEMS         ? CDDDlgYarvGeneralInfo::SPRITE_FIRST_ITEM_ROW
+                                                             : -1;
+        if (nFirstRowSprite >= 0)
+        {
+            const CDDSprite* pRow = pInfo->GetSprite(nFirstRowSprite);
+            ASSERT_NE(pRow, nullptr);
+            EXPECT_TRUE(pRow->IsVisible());
+            EXPECT_GT(page.Colours(
+                          CRect2i(pRow->m_nX, pRow->m_nY, pRow->m_nX + pRow->m_nWidth, pRow->m_nY + pRow->m_nHeight)),
+                      4u);
+        }
         const CDDSprite* pFace = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_PORTRAIT);
         ASSERT_NE(pFace, nullptr);
         EXPECT_GT(page.Colours(

@@ -1,10 +1,50 @@
 #include "units/OrderList.h"
 
+#include <utility>
+
+namespace
+{
+using TSlots = std::vector<COrder*>;
+
+// Set once this thread's spare rooms are gone, so that a list that goes later keeps its room.
+thread_local constinit bool t_bSpareRoomsClosed = false;
+
+// The rooms of lists that went, handed to the next new lists of this thread: the units build
+// lists of way orders every step, and each would otherwise grow its room anew.
+struct SSpareRooms
+{
+    static constexpr size_t MAX_ROOMS = 64;
+    ~SSpareRooms() { t_bSpareRoomsClosed = true; }
+    std::vector<TSlots> rooms;
+};
+thread_local SSpareRooms t_SpareRooms;
+
+// A list without room takes a spare one before its first order.
+void TakeSpareRoom(TSlots& slots)
+{
+    if (slots.capacity() > 0 || t_bSpareRoomsClosed || t_SpareRooms.rooms.empty())
+        return;
+    slots.swap(t_SpareRooms.rooms.back());
+    t_SpareRooms.rooms.pop_back();
+}
+
+void GiveRoomBack(TSlots& slots)
+{
+    if (slots.capacity() == 0 || t_bSpareRoomsClosed || t_SpareRooms.rooms.size() >= SSpareRooms::MAX_ROOMS)
+        return;
+    if (t_SpareRooms.rooms.capacity() == 0)
+        t_SpareRooms.rooms.reserve(SSpareRooms::MAX_ROOMS);
+    slots.clear();
+    t_SpareRooms.rooms.push_back(std::move(slots));
+}
+} // namespace
+
 COrderList::COrderList() = default;
 
 COrderList::~COrderList()
 {
     DeleteAll(true);
+    GiveRoomBack(m_lstOrders);
 }
 
 void COrderList::PushFront(COrder* pOrder, int32_t /*nLine*/, const char* /*pFile*/)
@@ -13,11 +53,15 @@ void COrderList::PushFront(COrder* pOrder, int32_t /*nLine*/, const char* /*pFil
     if (m_nFirst > 0)
         m_lstOrders[--m_nFirst] = pOrder;
     else
+    {
+        TakeSpareRoom(m_lstOrders);
         m_lstOrders.insert(m_lstOrders.begin(), pOrder);
+    }
 }
 
 void COrderList::PushBack(COrder* pOrder, int32_t /*nLine*/, const char* /*pFile*/)
 {
+    TakeSpareRoom(m_lstOrders);
     m_lstOrders.push_back(pOrder);
 }
 
@@ -57,15 +101,25 @@ void COrderList::DeleteAll(bool bDelete)
 
 void COrderList::AppendList(const COrderList& other)
 {
-    if (&other == this)
+    if (&other == this || other.IsEmpty())
         return;
+    TakeSpareRoom(m_lstOrders);
     m_lstOrders.insert(m_lstOrders.end(), other.begin(), other.end());
 }
 
 void COrderList::TakeAll(COrderList& other)
 {
-    if (&other == this)
+    if (&other == this || other.IsEmpty())
         return;
+    // An empty list takes the other's room whole, orders and all.
+    if (IsEmpty() && other.m_nFirst == 0)
+    {
+        m_lstOrders.swap(other.m_lstOrders);
+        m_nFirst = 0;
+        other.m_lstOrders.clear();
+        return;
+    }
+    TakeSpareRoom(m_lstOrders);
     m_lstOrders.insert(m_lstOrders.end(), other.begin(), other.end());
     other.m_lstOrders.clear();
     other.m_nFirst = 0;

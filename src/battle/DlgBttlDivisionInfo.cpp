@@ -22,12 +22,12 @@
 namespace
 {
 constexpr const char* GENERIC_CAPTAIN = "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp";
-constexpr const char* ORDER_PICTURES[] = {"Move", "Charge", "Attack", "StandGround",
+constexpr const char* ORDER_PICTURES[] = {"Move",    "Charge",  "Attack",  "StandGround",
                                           "Defense", "Regroup", "Retreat", "Formation"};
 constexpr const char* LINE_TAGS[BTTL3D::DIVISION_INFO_LINES] = {
-    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_MORALE",    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_FATIGUE",
-    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_READNESS",  "LOCALTEXT_JUSK_DLGBTTLDIVINFO_NUM_UNITS",
-    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_STRENGTH",  "LOCALTEXT_JUSK_DLGBTTLDIVINFO_HP"};
+    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_MORALE",   "LOCALTEXT_JUSK_DLGBTTLDIVINFO_FATIGUE",
+    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_READNESS", "LOCALTEXT_JUSK_DLGBTTLDIVINFO_NUM_UNITS",
+    "LOCALTEXT_JUSK_DLGBTTLDIVINFO_STRENGTH", "LOCALTEXT_JUSK_DLGBTTLDIVINFO_HP"};
 constexpr int32_t PORTRAIT_FONT = 30;
 constexpr int32_t VALUE_FONT = 28;
 constexpr int32_t HEALTH_FULL = 1000;
@@ -109,8 +109,8 @@ CDlgBttlDivisionInfo::CDlgBttlDivisionInfo(CUnit* pUnit, const char* pBackground
     BuildPanel(pUnit);
 }
 
-LRESULT CDlgBttlDivisionInfo::SpecificHandleMessage(HWND /*hWnd*/, UINT nMessage, WPARAM /*wParam*/,
-                                                    LPARAM /*lParam*/, bool& bPassOn)
+LRESULT CDlgBttlDivisionInfo::SpecificHandleMessage(HWND /*hWnd*/, UINT nMessage, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                                                    bool& bPassOn)
 {
     // A press of either button closes the panel and goes no further; keys and moves still reach
     // the battle, so that the camera stays the player's while he reads.
@@ -130,8 +130,8 @@ int32_t CDlgBttlDivisionInfo::BuildPanel(CUnit* pUnit)
     CDDSprite* pPortrait = AddPortrait(*pDivision, bFlagged ? CPoint2i(60, 20) : CPoint2i(40, 40));
     for (int32_t k = 0; k < 8; ++k)
     {
-        const std::string file = std::string("images\\bttl\\interface\\bttl_btn_IfcDivOrders") + ORDER_PICTURES[k] +
-                                 "Big.bmp";
+        const std::string file =
+            std::string("images\\bttl\\interface\\bttl_btn_IfcDivOrders") + ORDER_PICTURES[k] + "Big.bmp";
         NewImageSet(FILE_GetPath(GAME_GetEditionPath(file.c_str())).c_str(), ORDER_SET_FIRST + k, 1, 1, true);
     }
     if (pPortrait)
@@ -158,8 +158,8 @@ CDDSprite* CDlgBttlDivisionInfo::AddPortrait(CDivision& division, CPoint2i ptPor
     CPerson* pGeneral = division.GetGeneral();
     if (!pGeneral)
         return NewLabeledImageSprite(FILE_GetPath(GENERIC_CAPTAIN).c_str(), u"", PORTRAIT_ID, PORTRAIT_ID,
-                                     PORTRAIT_FONT, 1, 1, ptPortrait.x, ptPortrait.y, -1, false,
-                                     PORTRAIT_LABEL_OFFSET, true);
+                                     PORTRAIT_FONT, 1, 1, ptPortrait.x, ptPortrait.y, -1, false, PORTRAIT_LABEL_OFFSET,
+                                     true);
     return NewLabeledImageSprite(FILE_GetPath(pGeneral->GetPortraitFileName(true)).c_str(), pGeneral->GetName(),
                                  PORTRAIT_ID, PORTRAIT_ID, PORTRAIT_FONT, 1, 1, ptPortrait.x, ptPortrait.y, -1, false,
                                  PORTRAIT_LABEL_OFFSET, true);
@@ -185,18 +185,18 @@ void CDlgBttlDivisionInfo::AddBars(CDivision& division, CDDSprite& portrait, boo
     const int32_t h = portrait.m_nHeight;
     const CPoint2i ptBar = HasThreeBars() ? CPoint2i(25, h - 22) : CPoint2i(0, h - 29);
     AddStrengthBar(division, portrait, ptBar, 30);
-    CDDImageSet* pHealthSet = NewImageSet(
-        FILE_GetPath(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcHealthBar.bmp")).c_str(),
-        HEALTH_BAR_SET, 1, 20, false);
+    CDDImageSet* pHealthSet =
+        NewImageSet(FILE_GetPath(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcHealthBar.bmp")).c_str(),
+                    HEALTH_BAR_SET, 1, 20, false);
     if (CDDSprite* pHealth = NewSlaveSprite2(&portrait, pHealthSet, HEALTH_BAR_ID, 1, 24, 1))
     {
         const CUnit* pLeader = division.GetLeaderUnit(bAnyLeader, !bAnyLeader, bAnyLeader);
         pHealth->SetCellColumn(BTTL3D::GetInfoHealthColumn(pLeader != nullptr, pLeader ? pLeader->GetHealth() : 0,
                                                            pHealthSet->GetColumns()));
     }
-    CDDImageSet* pFatigueSet = NewImageSet(
-        FILE_GetPath(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcFatigueBar.BMP")).c_str(),
-        FATIGUE_BAR_SET, 29, 1, false);
+    CDDImageSet* pFatigueSet =
+        NewImageSet(FILE_GetPath(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcFatigueBar.BMP")).c_str(),
+                    FATIGUE_BAR_SET, 29, 1, false);
     if (CDDSprite* pFatigue = NewSlaveSprite2(&portrait, pFatigueSet, FATIGUE_BAR_ID, 25, h - 19, 2))
         pFatigue->SetCellRow(BTTL3D::GetFatigueRow(division.m_nFatigue, pFatigueSet->GetRows()));
 }

@@ -112,12 +112,13 @@ void CDlgHelp::LoadPages(const char* pPrefix)
 
 void CDlgHelp::AddButtons()
 {
-    CDDImageSet* pSet = NewImageSet(FILE_GetPath((std::string(GAME_GetEditionDir()) + "images\\menu\\menu_btn_ToCLoad.bmp").c_str())
-                           .c_str(),
-                       BUTTON_SET_ID, 1, 2, true);
+    CDDImageSet* pSet = NewImageSet(
+        FILE_GetPath((std::string(GAME_GetEditionDir()) + "images\\menu\\menu_btn_ToCLoad.bmp").c_str()).c_str(),
+        BUTTON_SET_ID, 1, 2, true);
     const CDDSprite* pFirst = GetSprite(0);
     const CPoint2i ptFirst = pFirst ? pFirst->GetPosition() : m_ptTarget;
-    CDDCmdBtn* pPrev = NewCmb1(pSet, PREV_BUTTON_ID, m_ptTarget.x + PREV_OFFSET.x, m_ptTarget.y + PREV_OFFSET.y, TOP_DEPTH);
+    CDDCmdBtn* pPrev =
+        NewCmb1(pSet, PREV_BUTTON_ID, m_ptTarget.x + PREV_OFFSET.x, m_ptTarget.y + PREV_OFFSET.y, TOP_DEPTH);
     CDDCmdBtn* pNext = NewCmb1(pSet, NEXT_BUTTON_ID, ptFirst.x + NEXT_OFFSET.x, ptFirst.y + NEXT_OFFSET.y, TOP_DEPTH);
     if (pPrev)
     {

@@ -26,7 +26,7 @@ struct SHelpPage
 const SHelpPage BATTLE_PAGES[] = {
     {u"Commanding the battle",
      {u"Left click on a soldier: select his division. Drag a box: select every division in it.",
-      u"Ctrl with a click or a hot key: add to the selection. Keys 1 to 0, - and =: the hot keys.",
+      u"Ctrl with a click: add to the selection. Keys 1 to 0, - and =: a division each.",
       u"Right button on the field: the selection marches there, facing the way you drag.",
       u"Alt at the release: every division goes to the same point instead of keeping its place.",
       u"Shift with the right button: charge. Right click on the minimap: march there at once.",
@@ -35,8 +35,8 @@ const SHelpPage BATTLE_PAGES[] = {
      {u"The buttons at the bottom right order the selected divisions or, with none selected, the army.",
       u"The formation button opens the formation squares; Esc closes them again.",
       u"Arrow keys and the screen's edges move the camera; the wheel and + and - zoom.",
-      u"Ctrl with a number keeps a view, the number alone brings it back.",
-      u"Page Up and Page Down change the pace; P runs the battle ten times as fast.",
+      u"Ctrl with 1 to 8 keeps the view, Shift with the number brings it back, Ctrl with 9 resets.",
+      u"Page Up and Page Down change the pace; P runs more steps a frame, p fewer.",
       u"Esc: the menu. F1: these pages."}},
 };
 
@@ -86,7 +86,8 @@ void DT_BuildHelpImages(CBuildContext& context)
     const int nCount = static_cast<int>(std::size(BATTLE_PAGES));
     for (int k = 0; k < nCount; ++k)
     {
-        const std::string path = DT_EditionPath(("images\\help\\bttl_mode_pg" + std::to_string(k + 1) + ".jpg").c_str());
+        const std::string path =
+            DT_EditionPath(("images\\help\\bttl_mode_pg" + std::to_string(k + 1) + ".jpg").c_str());
         if (context.IsUpToDate({path}, {}))
             continue;
         if (!DT_SaveJpeg(Page(BATTLE_PAGES[k], k + 1, nCount), CBuildContext::PrepareOutput(path)))

@@ -12,6 +12,8 @@ namespace BTTL3D
 {
 constexpr int32_t PORTRAIT_SPRITE_BASE = 149;
 constexpr int32_t PORTRAIT_COUNT = 25;
+// The hostile generals' hidden medium portraits (plus the division number).
+constexpr int32_t HOSTILE_PORTRAIT_BASE = 199;
 // A big portrait's image set is the file's image id plus this.
 constexpr int32_t PORTRAIT_SET_OFFSET = 318;
 constexpr int32_t PORTRAIT_FONT = 30;

@@ -25,6 +25,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleLockstep;
 class CDDModeBattle3DPeerLink;
+class CArmy;
 class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
@@ -300,6 +301,7 @@ public:
     // The generals' portraits (DDModeBattle3DPortraits.cpp): built once for the player's army,
     // raised with the selection and their icons brought up to date every pass.
     void InitPortraits();
+    void InitHostilePortraits(const CArmy& local);
     void UpdatePortraits();
     void RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig, int32_t nArmy,
                                      bool bRedCross);

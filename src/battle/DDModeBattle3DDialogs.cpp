@@ -5,9 +5,9 @@
 
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
-#include "battle/DlgBttlDivisionInfo.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"

@@ -22,6 +22,7 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/Renderer.h"
+#include "units/Player.h"
 #include "units/Unit.h"
 
 #include <string>
@@ -141,6 +142,44 @@ void CDDModeBattle3D::InitPortraits()
         pPortrait->SetVisible(n <= BTTL3D::PORTRAIT_LAST_SHOWN);
         m_PortraitTops[n] = nTop;
         RefreshIconsOnPanelPortrait(pPortrait, n, pGeneral, true, m_pBattle->m_nLocalArmyIndex, false);
+    }
+    if (!bBasic)
+        InitHostilePortraits(*pArmy);
+}
+
+void CDDModeBattle3D::InitHostilePortraits(const CArmy& local)
+{
+    // The hostile generals' medium portraits wait hidden at the top right, one per division number
+    // (the first hostile army's where two armies share a number).
+    const int32_t nScreenWidth =
+        g_pRenderer && g_pRenderer->GetWidth() > 0 ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH;
+    for (CArmy* pHostile : m_pBattle->GetArmyList())
+    {
+        if (!pHostile || local.GetRelation(pHostile->m_nArmyIndex) != CPlayer::RELATION_HOSTILE)
+            continue;
+        for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
+        {
+            CDivision* pDivision = pHostile->GetDivision(n, false);
+            if (!BTTL3D::HasBigPortrait(n) || !pDivision || !pDivision->GetGeneral() ||
+                pDivision->GetArrivalFrame() == CDivision::ARRIVAL_RETREAT ||
+                m_p3DScene->GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + n))
+                continue;
+            CPerson* pGeneral = pDivision->GetGeneral();
+            std::string file = pGeneral->GetPortraitFileName(true);
+            file = (file.size() > 4 ? file.substr(0, file.size() - 4) : file) + "Medium.bmp";
+            const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::PORTRAIT_SET_OFFSET;
+            if (!m_p3DScene->GetImageSet(nSetID))
+                m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);
+            CDDSprite* pPortrait = m_p3DScene->NewPortraitSprite2(nSetID, BTTL3D::HOSTILE_PORTRAIT_BASE + n,
+                                                                  pGeneral->GetName(), BTTL3D::PORTRAIT_FONT, 0, 0,
+                                                                  BTTL3D::PORTRAIT_DEPTH, CPoint2i(4, 63), true);
+            if (!pPortrait)
+                continue;
+            pPortrait->m_dwFlags |= RENDER_FLAG_OVERLAY;
+            pPortrait->SetVisible(false);
+            const CDDImageSet* pSet = pPortrait->GetImageSet();
+            pPortrait->SetPosition(nScreenWidth - (pSet ? pSet->GetCellWidth() : 0) - 25, 25, false);
+        }
     }
 }
 

@@ -9,9 +9,9 @@
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
-#include "battle/DlgBttlDivisionInfo.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -794,4 +794,26 @@ TEST_F(BattleScreenStartTest, TheGeneralsMarkersShowFatigueWoundsAndTheSkillsRea
     {
         EXPECT_EQ(scene.GetSprite(BTTL3D::SKILL_INDICATOR_BASE + 1), nullptr);
     }
+}
+
+TEST_F(BattleScreenStartTest, TheHostileGeneralsMediumPortraitsWaitHiddenAtTheTopRight)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 3;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const CArmy* pHostile = screen.GetBattle()->GetArmy(1);
+    ASSERT_NE(pHostile, nullptr);
+    for (int32_t n = 0; n < 3; ++n)
+    {
+        const CDDSprite* pPortrait = scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + n);
+        ASSERT_NE(pPortrait, nullptr) << n;
+        EXPECT_FALSE(pPortrait->IsVisible()) << n;
+        EXPECT_EQ(pPortrait->GetPosition(), CPoint2i(1024 - pPortrait->GetImageSet()->GetCellWidth() - 25, 25)) << n;
+    }
+    EXPECT_EQ(scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + 3), nullptr) << "the hostile army has three divisions";
 }

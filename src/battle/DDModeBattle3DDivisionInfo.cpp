@@ -1,4 +1,4 @@
-#include "battle/DlgBttlDivisionInfo.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 
 #include "battle/BattlePortraitIcons.h"
 #include "castles/Castle.h"

@@ -63,6 +63,15 @@ int32_t GetHealthCell(bool bColumns, bool bHasLeader, int32_t nHealth, int32_t n
     return std::clamp((nCells - 1) - (nCells - 1) * nHealth / FULL_HEALTH, 0, nCells - 1);
 }
 
+CPoint2i GetGradeIconCell(int32_t nDivisionType, int32_t nSkill)
+{
+    const int32_t nRow = nSkill < 60 ? 4 : nSkill < 70 ? 3 : nSkill < 80 ? 2 : nSkill < 90 ? 1 : 0;
+    // Types 0, 1, 3 and 4 have their own columns; every other type shares the first.
+    constexpr int32_t COLUMNS[] = {2, 1, 0, 4, 3};
+    const int32_t nColumn = nDivisionType >= 0 && nDivisionType < 5 ? COLUMNS[nDivisionType] : 0;
+    return CPoint2i(nColumn, nRow);
+}
+
 int32_t GetFatigueRow(int32_t nFatigue, int32_t nRows)
 {
     if (nRows <= 0)

@@ -68,6 +68,10 @@ int32_t GetMoraleColumn(bool bByMorale, int32_t nMorale, double dMoraleFactor);
 // The health bar's cell. Laid out in columns (the Cirn, Bexa and Dolv editions): full health the
 // first, no leader the last; in rows (the others): the row grows with the health, no leader row 0.
 int32_t GetHealthCell(bool bColumns, bool bHasLeader, int32_t nHealth, int32_t nCells);
+// The grade icon's cell {column by the division type, row by the skill: 90 and above row 0}. Kept
+// here because the two shared copies of this table sit in libraries that one program cannot link
+// together.
+CPoint2i GetGradeIconCell(int32_t nDivisionType, int32_t nSkill);
 // The fatigue bar's row from the fatigue (0 to 10000): fresh row 0.
 int32_t GetFatigueRow(int32_t nFatigue, int32_t nRows);
 // The skill indicator's column from the recharge time left and the full recharge time.

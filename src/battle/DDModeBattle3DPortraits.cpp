@@ -18,7 +18,6 @@
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
-#include "shell/TextFitting.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/Renderer.h"
@@ -256,8 +255,8 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
         if (CDDSprite* pGrade = GetIcon(scene, *pPortrait, BTTL3D::GRADE_ICON_BASE + nSquare, BTTL3D::GRADE_SET_ID,
                                         GradeIconOffset(), 1))
         {
-            const CPoint2i cell =
-                GAME_GetGradeIconCell(pGeneral->GetUnitType(), pGeneral->GetDivisionTypeSkill(pGeneral->GetUnitType()));
+            const CPoint2i cell = BTTL3D::GetGradeIconCell(pGeneral->GetUnitType(),
+                                                           pGeneral->GetDivisionTypeSkill(pGeneral->GetUnitType()));
             pGrade->SetCellColumn(cell.x);
             pGrade->SetCellRow(cell.y);
         }

@@ -273,6 +273,11 @@ TEST(BattlePortraitIcons, FatigueSkillReadinessAndTheWoundedMarkersSteps)
     EXPECT_EQ(BTTL3D::StepSkillIndicator(14, 14, nFlash), 14);
     EXPECT_EQ(nFlash, 0);
     EXPECT_EQ(BTTL3D::StepSkillIndicator(14, 0, nFlash), 0);
+    // The grade: the column by the type, the row by the skill's tens from 90 down to below 60.
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(0, 95), CPoint2i(2, 0));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(3, 75), CPoint2i(4, 2));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(4, 59), CPoint2i(3, 4));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(7, 60), CPoint2i(0, 3));
     // The wounded marker plays its six cells back and forth.
     int32_t nDirection = 1;
     int32_t nColumn = 0;

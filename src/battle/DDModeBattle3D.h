@@ -26,6 +26,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleLockstep;
 class CDDModeBattle3DPeerLink;
+class CArmy;
 class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
@@ -274,6 +275,8 @@ public:
     // order. The screen owns every waiting dialog; the framework owns the open one.
     static constexpr int32_t RETREAT_DIALOG_ID = 78;
     static constexpr int32_t PAUSE_DIALOG_ID = 79;
+    // The division panel (Ctrl with the right button); its closing changes nothing.
+    static constexpr int32_t DIVISION_INFO_DIALOG_ID = 80;
     void OpenOrQueueDialog(CDDDialog* pDialog);
     // Per pass: the next waiting dialog opens once none is open.
     void ServiceDialogQueue();
@@ -284,6 +287,10 @@ public:
     bool IsEndDialogOpened() const { return m_bEndDialogOpened; }
     // The question before a retreat of the selected divisions; false when it cannot be made.
     bool OpenRetreatConfirmation();
+    // The division panel of the soldier, opened or queued.
+    void OpenDivisionInfo(CUnit* pUnit);
+    // The battle's help pages, sliding in, opened or queued.
+    void OpenHelp();
     // The pause: a picture that waits for any key or click while the battle stands still.
     void OpenPauseDialog();
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
@@ -312,9 +319,12 @@ public:
     // The generals' portraits (DDModeBattle3DPortraits.cpp): built once for the player's army,
     // raised with the selection and their icons brought up to date every pass.
     void InitPortraits();
+    void InitHostilePortraits(const CArmy& local);
     void UpdatePortraits();
     void RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig, int32_t nArmy,
                                      bool bRedCross);
+    // The markers of the general over his big portrait: dead, wounded, his skill's readiness.
+    void RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division);
 
 protected:
     bool HandleBattleEscKey() override;

@@ -96,6 +96,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
     DT_BuildHudImages(context);
+    DT_BuildPortraitIconImages(context);
+    DT_BuildHelpImages(context);
     DT_BuildSelectionMarks(context);
     DT_BuildEffectImages(context);
     DT_BuildTerrainTextures(context);

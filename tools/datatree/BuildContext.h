@@ -83,6 +83,8 @@ void DT_BuildSampleReplays(CBuildContext& context);
 void DT_BuildUnitSheets(CBuildContext& context);
 // The battle screen's HUD pictures and its marker meshes.
 void DT_BuildHudImages(CBuildContext& context);
+void DT_BuildPortraitIconImages(CBuildContext& context);
+void DT_BuildHelpImages(CBuildContext& context);
 // The battle screen's ground texture and sky-box faces (top, bottom, north, east, south, west).
 void DT_BuildTerrainTextures(CBuildContext& context);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other

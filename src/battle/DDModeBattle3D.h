@@ -130,6 +130,17 @@ public:
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // Inside the field or no further than its margin beyond: drawn.
+    bool IsUnitOnField(const CUnit& unit) const;
+    // How much of the unit the player sees: all in a replay, else what his army makes out, at night less.
+    float GetShownVisibility(const CUnit& unit) const;
+    // The signs of the units' emotions over their heads (DDModeBattle3DEmotions.cpp): a hidden
+    // billboard a unit made at the start, shown while the battle gives the unit an emotion.
+    void InitUnitEmotionBillboards();
+    static int32_t GetUnitEmotionId(const CUnit& unit);
+    bool ShowUnitEmotion(const CUnit& unit, int32_t nKind);
+    bool HideUnitEmotion(const CUnit& unit);
+    void UpdateUnitEmotion(const CUnit& unit);
     // The selection's marks (DDModeBattle3DHighlights.cpp): the rings under the soldiers of the
     // selected divisions of the local army and the divisions' position and target markers.
     void CreateSelectionMarks();
@@ -243,6 +254,8 @@ public:
     // The passing looks (DDModeBattle3DEffects.cpp): dust, splashes, smoke, the battle's fires, burn
     // marks and the fog's haze; made once the scene stands, aged every step, placed every pass.
     void InitEffectLooks();
+    // The options' dust, fire and fog switches, taken at the start and whenever the Esc menu closes.
+    void ApplyEffectSwitches();
     void ProcessEffectLooks();
     void UpdateEffectLooks();
     CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }

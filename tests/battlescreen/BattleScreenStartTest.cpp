@@ -19,6 +19,7 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "engine3d/BillboardType.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
@@ -645,4 +646,52 @@ TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortr
         screen.HandleDialogClosing(&popup);
         EXPECT_EQ(pReserve->IsVisible(), !c.bHidden) << c.nTextIndex << " " << c.nSquare;
     }
+}
+
+// The sign of a unit's emotion floats over it while the battle's step keeps the emotion, turns its
+// frames from pass to pass, and goes when the step ends the emotion; an endless one stays. The
+// screen never counts the emotion down itself.
+TEST_F(BattleScreenStartTest, AnEmotionsSignFloatsOverItsUnitUntilTheStepEndsTheEmotion)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    std::vector<CUnit*> units;
+    for (CBattlefieldUnit* pEntry : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pEntry); pUnit && pUnit->IsAlive() && screen.IsUnitOnField(*pUnit))
+            units.push_back(pUnit);
+    ASSERT_GE(units.size(), 2u);
+    CUnit& cheered = *units.front();
+    CUnit& lured = *units.back();
+    CBillboardInst* pCheer = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(cheered));
+    CBillboardInst* pLure = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(lured));
+    ASSERT_TRUE(pCheer && pLure) << "no emotion billboards";
+    EXPECT_FALSE(pCheer->m_bVisible);
+    const int32_t nTime = 3 * CDDModeBattle3D::MAX_STEPS_PER_PASS;
+    cheered.SetEmotion(2, nTime);
+    lured.SetEmotion(3, -1);
+
+    const int32_t nStart = screen.GetStepCount();
+    int32_t nLastColumn = -1;
+    bool bTurned = false;
+    while (screen.GetStepCount() - nStart < nTime + CDDModeBattle3D::MAX_STEPS_PER_PASS)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        if (!pCheer->m_bVisible)
+            break;
+        ASSERT_NE(pCheer->m_pType, nullptr);
+        EXPECT_EQ(pCheer->m_pType->m_nId, 6565);
+        EXPECT_NEAR(pCheer->m_vPosition.y, cheered.GetAltitude() + 20.0, 0.01);
+        bTurned = bTurned || (nLastColumn >= 0 && pCheer->m_nFrameColumn != nLastColumn);
+        nLastColumn = pCheer->m_nFrameColumn;
+    }
+    EXPECT_TRUE(bTurned) << "the sign's frames stood still";
+    EXPECT_FALSE(pCheer->m_bVisible) << "the sign stayed after its time";
+    EXPECT_EQ(cheered.GetEmotionKind(), 0);
+    // The emotion lasted its time in steps, whatever the passes.
+    EXPECT_GE(screen.GetStepCount() - nStart, nTime);
+    EXPECT_TRUE(pLure->m_bVisible);
+    ASSERT_NE(pLure->m_pType, nullptr);
+    EXPECT_EQ(pLure->m_pType->m_nId, 6566);
+    EXPECT_EQ(lured.GetEmotionTime(), -1);
 }

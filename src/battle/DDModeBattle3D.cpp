@@ -479,6 +479,11 @@ void CDDModeBattle3D::CreateUnitBillboards()
         const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
         if (!pUnit)
             continue;
+        if (IsUnitModelMode())
+        {
+            CreateUnitModel(*pUnit);
+            continue;
+        }
         const int32_t nFileId = GetUnitBillboardFileId(*pUnit);
         LoadBillboard(nFileId);
         CBillboardDesc desc;
@@ -502,6 +507,11 @@ void CDDModeBattle3D::CreateUnitBillboards()
 
 void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
 {
+    if (m_bSpritesInitialised)
+    {
+        UpdateUnitModelPass(unit);
+        return;
+    }
     const int32_t nId =
         BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(), unit.GetUnitNo());
     CBillboardInst* pInst = m_p3DScene->GetBillboardInst(nId);

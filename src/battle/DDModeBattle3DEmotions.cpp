@@ -37,7 +37,9 @@ constexpr SEmotionPicture EMOTION_PICTURES[] = {
 };
 constexpr int32_t EMOTION_PANIC = 1;
 constexpr int32_t EMOTION_FRAMES = 8;
-const CPoint2i EMOTION_ANCHOR(-11, 10);
+// The sign's picture is centred over the unit and starts above the head of our soldiers, whose
+// figures stand about 70 tall.
+const CPoint2i EMOTION_ANCHOR(-12, 54);
 // The sign stands this far above the unit's feet.
 constexpr float EMOTION_LIFT = 20.0f;
 // The emotion time of a sign that never ends.
@@ -60,10 +62,10 @@ void CDDModeBattle3D::InitUnitEmotionBillboards()
         const int32_t nTypeId = BTTL3D::GetEmotionTypeId(nKind++);
         if (m_p3DScene->GetBillboardType(nTypeId))
             continue;
-        const std::string path = FILE_GetPath(
-            (std::string(GAME_GetEditionDir()) + "images\\bttl\\interface\\UnitEmotions\\UnitEmotion_" + picture.pWord +
-             ".bmp")
-                .c_str());
+        const std::string path =
+            FILE_GetPath((std::string(GAME_GetEditionDir()) + "images\\bttl\\interface\\UnitEmotions\\UnitEmotion_" +
+                          picture.pWord + ".bmp")
+                             .c_str());
         CMyImage image;
         if (image.LoadBmp(path.c_str()) != S_OK)
         {
@@ -89,8 +91,7 @@ void CDDModeBattle3D::InitUnitEmotionBillboards()
 
 int32_t CDDModeBattle3D::GetUnitEmotionId(const CUnit& unit)
 {
-    return BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(),
-                                      unit.GetUnitNo()) +
+    return BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(), unit.GetUnitNo()) +
            BTTL3D::EMOTION_ID_OFFSET;
 }
 
@@ -128,8 +129,8 @@ void CDDModeBattle3D::UpdateUnitEmotion(const CUnit& unit)
     // The Cirn edition shows a sign only over a unit seen whole; the others over every unit. A spent
     // time hides the sign in the editions whose step keeps the emotion's kind.
     const bool bSeen = (g_dwEditionFlags & EDITION_FLAG_CIRN) == 0 || GetShownVisibility(unit) >= 1.0f;
-    const bool bShown = unit.IsAlive() && IsUnitOnField(unit) && nKind != 0 &&
-                        (nTime > 0 || nTime == EMOTION_ENDLESS) && bSeen;
+    const bool bShown =
+        unit.IsAlive() && IsUnitOnField(unit) && nKind != 0 && (nTime > 0 || nTime == EMOTION_ENDLESS) && bSeen;
     if (!bShown)
     {
         if (pInst->m_bVisible)

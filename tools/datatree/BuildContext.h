@@ -68,6 +68,8 @@ void DT_BuildSelectionMarks(CBuildContext& context);
 void DT_BuildEffectImages(CBuildContext& context);
 // The signs of the soldiers' emotions that float over their heads.
 void DT_BuildEmotionImages(CBuildContext& context);
+// The model that stands for every soldier in the unit-model mode, and its texture.
+void DT_BuildUnitModel(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.

@@ -85,7 +85,9 @@ void Confused(CCanvas& c, const SFrame& f)
     const float s = f.scale;
     c.Ring(f.cx, f.cy - 2.5f * s, 3.6f * s, 2.0f * s, DT_Rgb(WHITE));
     // The ring's lower left is cut away so that it reads as the hook of the mark.
-    c.FillPolygon({{f.cx - 5.0f * s, f.cy - 2.0f * s}, {f.cx, f.cy - 1.0f * s}, {f.cx - 1.0f * s, f.cy + 2.5f * s},
+    c.FillPolygon({{f.cx - 5.0f * s, f.cy - 2.0f * s},
+                   {f.cx, f.cy - 1.0f * s},
+                   {f.cx - 1.0f * s, f.cy + 2.5f * s},
                    {f.cx - 5.0f * s, f.cy + 2.5f * s}},
                   DT_Rgb(0x8040B0));
     c.Line(f.cx + 0.5f * s, f.cy + 0.5f * s, f.cx + 0.5f * s, f.cy + 3.0f * s, 2.0f * s, DT_Rgb(WHITE));
@@ -131,14 +133,13 @@ void DT_BuildEmotionImages(CBuildContext& context)
         const char* word;
         void (*draw)(CCanvas&, const SFrame&);
     } emotions[] = {
-        {"Panic", Panic}, {"Heroic", Heroic}, {"Hatred", Hatred},
-        {"Confused", Confused}, {"Heal", Heal}, {"Paralyze", Paralyze},
+        {"Panic", Panic},       {"Heroic", Heroic}, {"Hatred", Hatred},
+        {"Confused", Confused}, {"Heal", Heal},     {"Paralyze", Paralyze},
     };
     for (const auto& emotion : emotions)
     {
-        const std::string path =
-            DT_EditionPath((std::string("images\\bttl\\interface\\UnitEmotions\\UnitEmotion_") + emotion.word + ".bmp")
-                               .c_str());
+        const std::string path = DT_EditionPath(
+            (std::string("images\\bttl\\interface\\UnitEmotions\\UnitEmotion_") + emotion.word + ".bmp").c_str());
         if (context.IsUpToDate({path}, {}))
             continue;
         CMyImage image;

@@ -29,8 +29,7 @@ bool CDDModeBattle3D::IsUnitModelMode()
 
 int32_t CDDModeBattle3D::GetUnitModelId(const CUnit& unit)
 {
-    return BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(),
-                                      unit.GetUnitNo()) +
+    return BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(), unit.GetUnitNo()) +
            BTTL3D::UNIT_MODEL_ID_OFFSET;
 }
 

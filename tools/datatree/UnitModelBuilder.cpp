@@ -72,10 +72,10 @@ private:
 CBeastMesh Beast()
 {
     CBeastMesh m;
-    m.Box(-5, 9, -12, 5, 17, 12);    // body
-    m.Box(-4, 12, -19, 4, 20, -11);  // head
-    m.Box(-3, 12, -22, 3, 16, -18);  // muzzle
-    m.Box(-1, 14, 12, 1, 16, 24);    // tail
+    m.Box(-5, 9, -12, 5, 17, 12);   // body
+    m.Box(-4, 12, -19, 4, 20, -11); // head
+    m.Box(-3, 12, -22, 3, 16, -18); // muzzle
+    m.Box(-1, 14, 12, 1, 16, 24);   // tail
     for (const float x : {-5.0f, 2.0f})
         for (const float z : {-11.0f, 8.0f})
             m.Box(x, 0, z, x + 3, 10, z + 3); // legs

@@ -37,9 +37,10 @@ constexpr SEmotionPicture EMOTION_PICTURES[] = {
 };
 constexpr int32_t EMOTION_PANIC = 1;
 constexpr int32_t EMOTION_FRAMES = 8;
-// The sign's picture is centred over the unit and starts above the head of our soldiers, whose
-// figures stand about 70 tall.
-const CPoint2i EMOTION_ANCHOR(-12, 54);
+// The sign's picture is centred over the unit and, drawn half as large again as its picture like
+// our soldiers, starts above their heads (their figures stand about 70 tall).
+const CPoint2i EMOTION_ANCHOR(-12, 36);
+constexpr float EMOTION_SCALE = 1.5f;
 // The sign stands this far above the unit's feet.
 constexpr float EMOTION_LIFT = 20.0f;
 // The emotion time of a sign that never ends.
@@ -49,6 +50,27 @@ constexpr DWORD EDITIONS_WITH_EMOTIONS = EDITION_FLAG_YARV | EDITION_FLAG_BEXA |
 bool HasEmotionSigns()
 {
     return (g_dwEditionFlags & EDITIONS_WITH_EMOTIONS) != 0;
+}
+
+// The pictures key their background out with black: the sign's cells take it as transparent.
+bool KeyOutBlack(const CMyImage& picture, CMyImage& out)
+{
+    if (picture.GetFormat() != IMAGE_FORMAT_B8G8R8 || !picture.GetPixels())
+        return false;
+    const int32_t nWidth = picture.GetWidth(), nHeight = picture.GetHeight();
+    if (out.Create(nHeight, nWidth, nWidth * 4, IMAGE_FORMAT_B8G8R8A8) != S_OK || !out.GetPixels())
+        return false;
+    for (int32_t y = 0; y < nHeight; ++y)
+        for (int32_t x = 0; x < nWidth; ++x)
+        {
+            const BYTE* pFrom = picture.GetPixels() + y * picture.GetPitch() + x * 3;
+            BYTE* pTo = out.GetPixels() + y * out.GetPitch() + x * 4;
+            pTo[0] = pFrom[0];
+            pTo[1] = pFrom[1];
+            pTo[2] = pFrom[2];
+            pTo[3] = (pFrom[0] | pFrom[1] | pFrom[2]) != 0 ? 255 : 0;
+        }
+    return true;
 }
 } // namespace
 
@@ -78,7 +100,8 @@ void CDDModeBattle3D::InitUnitEmotionBillboards()
             continue;
         pType->LoadGrid(EMOTION_FRAMES, 1, path.c_str());
         pType->m_ptPivot = EMOTION_ANCHOR;
-        C3DScene::CreateCellTextures(*pType, *g_pRenderer, &image);
+        CMyImage keyed;
+        C3DScene::CreateCellTextures(*pType, *g_pRenderer, KeyOutBlack(image, keyed) ? &keyed : &image);
     }
     const int32_t nFirstType = BTTL3D::GetEmotionTypeId(EMOTION_PANIC);
     if (!m_p3DScene->GetBillboardType(nFirstType))
@@ -86,7 +109,10 @@ void CDDModeBattle3D::InitUnitEmotionBillboards()
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
             if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(GetUnitEmotionId(*pUnit), nFirstType, false))
+            {
+                pInst->m_fScale = EMOTION_SCALE;
                 pInst->m_bVisible = 0;
+            }
 }
 
 int32_t CDDModeBattle3D::GetUnitEmotionId(const CUnit& unit)

@@ -149,6 +149,26 @@ public:
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // Inside the field or no further than its margin beyond: drawn.
+    bool IsUnitOnField(const CUnit& unit) const;
+    // How much of the unit the player sees: all in a replay, else what his army makes out, at night less.
+    float GetShownVisibility(const CUnit& unit) const;
+    // The unit-model mode (DDModeBattle3DUnitModels.cpp): a switch of the program's flag word that
+    // draws every soldier as a model instead of a billboard.
+    static bool IsUnitModelMode();
+    static int32_t GetUnitModelId(const CUnit& unit);
+    bool AreUnitsModels() const { return m_bSpritesInitialised; }
+    CMeshInst* CreateUnitModel(const CUnit& unit);
+    // Places the model (looked up when null) and turns it once its unit has turned.
+    void UpdateUnitModel(const CUnit& unit, CMeshInst* pModel);
+    void UpdateUnitModelPass(const CUnit& unit);
+    // The signs of the units' emotions over their heads (DDModeBattle3DEmotions.cpp): a hidden
+    // billboard a unit made at the start, shown while the battle gives the unit an emotion.
+    void InitUnitEmotionBillboards();
+    static int32_t GetUnitEmotionId(const CUnit& unit);
+    bool ShowUnitEmotion(const CUnit& unit, int32_t nKind);
+    bool HideUnitEmotion(const CUnit& unit);
+    void UpdateUnitEmotion(const CUnit& unit);
     // The selection's marks (DDModeBattle3DHighlights.cpp): the rings under the soldiers of the
     // selected divisions of the local army and the divisions' position and target markers.
     void CreateSelectionMarks();
@@ -262,6 +282,8 @@ public:
     // The passing looks (DDModeBattle3DEffects.cpp): dust, splashes, smoke, the battle's fires, burn
     // marks and the fog's haze; made once the scene stands, aged every step, placed every pass.
     void InitEffectLooks();
+    // The options' dust, fire and fog switches, taken at the start and whenever the Esc menu closes.
+    void ApplyEffectSwitches();
     void ProcessEffectLooks();
     void UpdateEffectLooks();
     CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }
@@ -341,6 +363,7 @@ private:
     void InitMiniMap();
     void UpdateClock();
     void CreateUnitBillboards();
+    void TurnUnitModel(const CUnit& unit, CMeshInst& model);
     // The HUD (DDModeBattle3DHud.cpp).
     int32_t GetHudDepth() const;
     bool InitWindIndicator();
@@ -453,6 +476,8 @@ private:
     std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
+    // Set once a unit is drawn as a model (the unit-model mode).
+    bool m_bSpritesInitialised = false;
     // The battle's dialogs waiting to open, oldest first.
     std::deque<std::unique_ptr<CDDDialog>> m_DialogQueue;
     DWORD m_dwDialogOpenedTime = 0;

@@ -230,6 +230,8 @@ int32_t CDDModeBattle3D::HandleEscMenuClosing(CDDDialog* pEscMenu)
         SetStepInterval(static_cast<DWORD>(g_pOptionsInfo->m_nStepInterval));
     if (g_pOptionsInfo && m_pInput)
         m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
+    // The looks the player switched on or off change at once, the running ones too.
+    ApplyEffectSwitches();
     return CDDMode::HandleEscMenuClosing(pEscMenu);
 }
 

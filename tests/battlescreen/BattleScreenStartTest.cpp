@@ -12,6 +12,7 @@
 #include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
+#include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -20,6 +21,8 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "engine3d/BillboardType.h"
+#include "engine3d/MeshInst.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
@@ -816,4 +819,92 @@ TEST_F(BattleScreenStartTest, TheHostileGeneralsMediumPortraitsWaitHiddenAtTheTo
         EXPECT_EQ(pPortrait->GetPosition(), CPoint2i(1024 - pPortrait->GetImageSet()->GetCellWidth() - 25, 25)) << n;
     }
     EXPECT_EQ(scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + 3), nullptr) << "the hostile army has three divisions";
+
+// The sign of a unit's emotion floats over it while the battle's step keeps the emotion, turns its
+// frames from pass to pass, and goes when the step ends the emotion; an endless one stays. The
+// screen never counts the emotion down itself.
+TEST_F(BattleScreenStartTest, AnEmotionsSignFloatsOverItsUnitUntilTheStepEndsTheEmotion)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    std::vector<CUnit*> units;
+    for (CBattlefieldUnit* pEntry : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pEntry); pUnit && pUnit->IsAlive() && screen.IsUnitOnField(*pUnit))
+            units.push_back(pUnit);
+    ASSERT_GE(units.size(), 2u);
+    CUnit& cheered = *units.front();
+    CUnit& lured = *units.back();
+    CBillboardInst* pCheer = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(cheered));
+    CBillboardInst* pLure = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(lured));
+    ASSERT_TRUE(pCheer && pLure) << "no emotion billboards";
+    EXPECT_FALSE(pCheer->m_bVisible);
+    const int32_t nTime = 3 * CDDModeBattle3D::MAX_STEPS_PER_PASS;
+    cheered.SetEmotion(2, nTime);
+    lured.SetEmotion(3, -1);
+
+    const int32_t nStart = screen.GetStepCount();
+    int32_t nLastColumn = -1;
+    bool bTurned = false;
+    while (screen.GetStepCount() - nStart < nTime + CDDModeBattle3D::MAX_STEPS_PER_PASS)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        if (!pCheer->m_bVisible)
+            break;
+        ASSERT_NE(pCheer->m_pType, nullptr);
+        EXPECT_EQ(pCheer->m_pType->m_nId, 6565);
+        EXPECT_NEAR(pCheer->m_vPosition.y, cheered.GetAltitude() + 20.0, 0.01);
+        bTurned = bTurned || (nLastColumn >= 0 && pCheer->m_nFrameColumn != nLastColumn);
+        nLastColumn = pCheer->m_nFrameColumn;
+    }
+    EXPECT_TRUE(bTurned) << "the sign's frames stood still";
+    EXPECT_FALSE(pCheer->m_bVisible) << "the sign stayed after its time";
+    EXPECT_EQ(cheered.GetEmotionTime(), 0);
+    // The emotion lasted its time in steps, whatever the passes; the next step ends it.
+    EXPECT_GE(screen.GetStepCount() - nStart, nTime);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(cheered.GetEmotionKind(), 0);
+    EXPECT_FALSE(pCheer->m_bVisible);
+    EXPECT_TRUE(pLure->m_bVisible);
+    ASSERT_NE(pLure->m_pType, nullptr);
+    EXPECT_EQ(pLure->m_pType->m_nId, 6566);
+    EXPECT_EQ(lured.GetEmotionTime(), -1);
+}
+
+// In the unit-model mode every soldier stands as a model under his unit number + 90211 instead of a
+// billboard, at his place and turned his way, and follows him from pass to pass.
+TEST_F(BattleScreenStartTest, TheUnitModelModeDrawsEverySoldierAsAModelThatFollowsHim)
+{
+    g_dwEditionFlags |= 0x10000;
+    CDDModeBattle3D& screen = Start();
+    ASSERT_TRUE(screen.AreUnitsModels());
+    screen.Action();
+    std::vector<const CUnit*> units;
+    for (CBattlefieldUnit* pEntry : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pEntry))
+            units.push_back(pUnit);
+    ASSERT_FALSE(units.empty());
+    for (int i = 0; i < 30; ++i)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+    }
+    const C3DScrollScene& scene = *screen.GetScrollScene();
+    for (const CUnit* pUnit : units)
+    {
+        const int32_t nId = CDDModeBattle3D::GetUnitModelId(*pUnit);
+        EXPECT_EQ(nId, BTTL3D::GetUnitBillboardId(pUnit->GetArmyNo(), pUnit->GetDivisionNo(), pUnit->GetBattalionNo(),
+                                                  pUnit->GetUnitNo()) +
+                           90211);
+        EXPECT_EQ(scene.GetBillboardInst(nId - 90211), nullptr) << "a billboard beside the model";
+        const CMeshInst* pModel = scene.GetMeshInst(nId);
+        ASSERT_NE(pModel, nullptr) << nId;
+        if (!screen.IsUnitOnField(*pUnit))
+            continue;
+        EXPECT_TRUE(pModel->m_bVisible);
+        EXPECT_NEAR(pModel->m_vPosition.x, scene.m_rcField.left + pUnit->GetPositionX(), 0.01);
+        EXPECT_NEAR(pModel->m_vPosition.z, scene.m_rcField.top + pUnit->GetPositionY(), 0.01);
+        EXPECT_NEAR(pModel->m_vPosition.y, pUnit->GetAltitude() + 14.0, 0.01);
+    }
 }

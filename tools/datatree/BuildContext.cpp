@@ -100,6 +100,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildHelpImages(context);
     DT_BuildSelectionMarks(context);
     DT_BuildEffectImages(context);
+    DT_BuildEmotionImages(context);
+    DT_BuildUnitModel(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);

@@ -6,6 +6,9 @@
 
 #include "support/BuiltTree.h"
 
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -14,14 +17,16 @@
 
 namespace
 {
-constexpr const char* START_LIST = "data/wrld/wrld_data_CampaignStartMasterList.ste";
+// Under the edition's root folder.
+constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t MONTHS_PER_LOAD = 120;
 
 std::string StartListBytes()
 {
     if (!TEST_EnterBuiltTree())
         return {};
-    std::ifstream in(PLAT_ResolvePath(START_LIST), std::ios::binary);
+    const std::string path = std::string(EDITION_GetRootFolder(GAME_GetEdition())) + START_LIST;
+    std::ifstream in(PLAT_ResolvePath(path.c_str()), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -41,7 +46,7 @@ void BM_CampaignMonth(benchmark::State& state)
         {
             state.PauseTiming();
             pSim = std::make_unique<CCampaignSim>();
-            if (!pSim->Load(bytes, -1, 2026))
+            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS))
             {
                 state.SkipWithError("the start list does not read");
                 return;

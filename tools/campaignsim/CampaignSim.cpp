@@ -32,9 +32,9 @@ CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
 
 CCampaignSim::~CCampaignSim() = default;
 
-bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed)
+bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags)
 {
-    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    g_dwEditionFlags = dwEditionFlags;
     g_dwFeatureFlags = GAME_FEATURE_FLAGS;
     for (int32_t nStream = 0; nStream < RANDOM_STREAMS; ++nStream)
         MATH_SeedRandomStream(nStream, nSeed + static_cast<uint32_t>(nStream));
@@ -52,7 +52,28 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         return false;
     }
     m_pCampaign->m_nPlayerNationID = -1;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        m_startPersonIDs.insert(pPerson->GetID());
     return true;
+}
+
+int32_t CCampaignSim::CountBorn() const
+{
+    int32_t nBorn = 0;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        nBorn += m_startPersonIDs.count(pPerson->GetID()) == 0 ? 1 : 0;
+    return nBorn;
+}
+
+int32_t CCampaignSim::CountGone() const
+{
+    int32_t nGone = 0;
+    for (int32_t nID : m_startPersonIDs)
+    {
+        const CPerson* pPerson = m_pCampaign->FindPerson(nID);
+        nGone += !pPerson || !pPerson->m_bAlive ? 1 : 0;
+    }
+    return nGone;
 }
 
 void CCampaignSim::RunMonth()
@@ -112,9 +133,9 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
     int32_t nAlive = 0;
     for (const CPerson* pPerson : campaign.GetPersonList())
         nAlive += pPerson->m_bAlive ? 1 : 0;
-    std::fprintf(pOut, "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive\n", campaign.m_Date.GetYear(),
-                 campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(), campaign.m_CastleList.GetCount(),
-                 campaign.m_WorldArmyList.GetCount(), nAlive);
+    std::fprintf(pOut, "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
+                 campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
+                 campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
     for (const CNation* pNation : campaign.m_NationList)
     {
         int64_t nGold = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 
 class CCampaignData;
@@ -27,7 +28,8 @@ public:
     // nation computer-controlled. This thread's random streams and flag words start from the seed,
     // so that two simulations of one seed run alike on two threads. False, with a line on the error
     // output, when the list does not read or holds no such campaign.
-    bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed);
+    // dwEditionFlags selects the edition whose rules run (its persons die of old age or not).
+    bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags);
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is
@@ -35,10 +37,16 @@ public:
     uint64_t Hash();
     // The record as a campaign list of this one campaign; false when a write failed.
     bool Save(const char* pPath);
-    // One line per nation: castles, armies, persons, gold of its castles, wars and treaties.
+    // The date, the counts of nations, castles, world armies and living persons, the persons born
+    // and gone since the load; then one line per nation: castles, armies, gold of its castles, wars,
+    // military allies and ruler.
     void PrintSummary(std::FILE* pOut) const;
 
     CCampaignData* GetCampaign() const { return m_pCampaign; }
+    // The persons of the campaign now that it did not hold when loaded, and those it no longer holds
+    // alive.
+    int32_t CountBorn() const;
+    int32_t CountGone() const;
 
 private:
     // The record with the intelligence cleared; the campaign keeps what it knows.
@@ -46,6 +54,8 @@ private:
 
     std::unique_ptr<CCampaignDataList> m_pList;
     CCampaignData* m_pCampaign = nullptr;
+    // The persons of the campaign as it was loaded, to count the born and the gone.
+    std::set<int32_t> m_startPersonIDs;
 };
 
 // The FNV-1a hash of bytes.

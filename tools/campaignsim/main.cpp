@@ -1,12 +1,18 @@
-// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--save file] [--threads 2] [--quiet]
+// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--save file]
+//              [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
 // campaign_sim and the game read again (with --months 0 it prints the same hash). --threads 2 runs
-// the same simulation twice side by side and exits with 1 when the two hashes differ.
+// the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
+// (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
+// Cirn nobody dies of old age).
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
+
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -27,7 +33,24 @@ struct SOptions
     const char* pSave = nullptr;
     int32_t nThreads = 1;
     bool bQuiet = false;
+    DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
+
+// The game's flag word with the edition's bit in place of the game's edition bits.
+bool EditionFlags(const char* pCode, DWORD& dwFlags)
+{
+    for (int32_t n = 0; n < NUM_EDITIONS; ++n)
+    {
+        const auto edition = static_cast<EEdition>(n);
+        const char* pName = edition == EDITION_JUSK ? "Jusk" : EDITION_GetCode(edition);
+        if (std::strcmp(pCode, pName) == 0)
+        {
+            dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ParseOptions(int argc, char** argv, SOptions& options)
 {
@@ -40,6 +63,11 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.nMonths = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0 && bHasValue)
             options.nSeed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--edition") == 0 && bHasValue)
+        {
+            if (!EditionFlags(argv[++i], options.dwEditionFlags))
+                return false;
+        }
         else if (std::strcmp(argv[i], "--save") == 0 && bHasValue)
             options.pSave = argv[++i];
         else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
@@ -58,7 +86,7 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
 uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint)
 {
     CCampaignSim sim;
-    if (!sim.Load(bytes, options.nCampaignID, options.nSeed))
+    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags))
         return 0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
@@ -85,7 +113,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

@@ -32,7 +32,8 @@ CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
 
 CCampaignSim::~CCampaignSim() = default;
 
-bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags)
+bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
+                        bool bMoveCosts)
 {
     g_dwEditionFlags = dwEditionFlags;
     g_dwFeatureFlags = GAME_FEATURE_FLAGS;
@@ -52,6 +53,9 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         return false;
     }
     m_pCampaign->m_nPlayerNationID = -1;
+    // Without the world map's tables every castle stands at move time 0 from every other.
+    if (bMoveCosts && !m_pCampaign->BuildMoveCostTables())
+        std::fprintf(stderr, "the campaign's move costs could not be computed\n");
     for (const CPerson* pPerson : m_pCampaign->GetPersonList())
         m_startPersonIDs.insert(pPerson->GetID());
     return true;
@@ -141,9 +145,13 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         int64_t nGold = 0;
         for (const CCastle* pCastle : campaign.m_CastleList)
             nGold += pCastle->GetNationID() == pNation->GetID() ? pCastle->m_Resource.m_nGold : 0;
-        std::fprintf(pOut, "  nation %2d castles %2d armies %2d gold %8lld wars %d allies %d ruler %d\n", pNation->GetID(),
-                     campaign.GetCastleCount(pNation->GetID()), campaign.GetNationArmyCount(pNation->GetID()),
-                     static_cast<long long>(nGold), static_cast<int32_t>(pNation->m_setAtWar.size()),
+        int32_t nBordering = 0;
+        for (const CNation* pOther : campaign.m_NationList)
+            nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
+        std::fprintf(pOut, "  nation %2d castles %2d armies %2d gold %8lld borders %d wars %d allies %d ruler %d\n",
+                     pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
+                     campaign.GetNationArmyCount(pNation->GetID()), static_cast<long long>(nGold), nBordering,
+                     static_cast<int32_t>(pNation->m_setAtWar.size()),
                      static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }
 }

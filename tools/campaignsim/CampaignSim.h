@@ -28,8 +28,11 @@ public:
     // nation computer-controlled. This thread's random streams and flag words start from the seed,
     // so that two simulations of one seed run alike on two threads. False, with a line on the error
     // output, when the list does not read or holds no such campaign.
-    // dwEditionFlags selects the edition whose rules run (its persons die of old age or not).
-    bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags);
+    // dwEditionFlags selects the edition whose rules run (its persons die of old age or not). With
+    // bMoveCosts the campaign computes its move-cost tables over its land grid, as the world map
+    // would; without, every castle stands at move time 0 from every other.
+    bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
+              bool bMoveCosts = false);
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is

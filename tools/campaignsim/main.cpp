@@ -1,12 +1,13 @@
-// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--save file]
-//              [--threads 2] [--quiet]
+// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--move-costs]
+//              [--save file] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
 // campaign_sim and the game read again (with --months 0 it prints the same hash). --threads 2 runs
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
-// Cirn nobody dies of old age).
+// Cirn nobody dies of old age). --move-costs computes the campaign's move-cost tables over its land
+// grid as the world map would (without them every nation borders every other).
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -33,6 +34,7 @@ struct SOptions
     const char* pSave = nullptr;
     int32_t nThreads = 1;
     bool bQuiet = false;
+    bool bMoveCosts = false;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -72,6 +74,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.pSave = argv[++i];
         else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
             options.nThreads = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--move-costs") == 0)
+            options.bMoveCosts = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
             options.bQuiet = true;
         else if (!options.pList && argv[i][0] != '-')
@@ -86,7 +90,7 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
 uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint)
 {
     CCampaignSim sim;
-    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags))
+    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts))
         return 0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
@@ -113,7 +117,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--move-costs] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

@@ -7,6 +7,7 @@
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -96,4 +97,28 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS));
     EXPECT_EQ(reread.Hash(), first.nHash);
     std::filesystem::remove(savePath);
+}
+
+TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApart)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(GAME_EDITION_FLAGS);
+    CCampaignSim without;
+    ASSERT_TRUE(without.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, false));
+    CCampaignSim with;
+    ASSERT_TRUE(with.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true));
+    const CCampaignData& campaign = *with.GetCampaign();
+    // Without tables every castle stands at move time 0 from every other; with them only from itself.
+    for (const CCastle* pFrom : campaign.m_CastleList)
+        for (const CCastle* pTo : campaign.m_CastleList)
+        {
+            const int32_t nTime = campaign.GetMoveTimeBetweenCastles(pFrom->m_nCastleID, pTo->m_nCastleID);
+            EXPECT_EQ(nTime == 0, pFrom == pTo) << pFrom->m_nCastleID << " to " << pTo->m_nCastleID << ": " << nTime;
+            EXPECT_EQ(nTime, campaign.GetMoveTimeBetweenCastles(pTo->m_nCastleID, pFrom->m_nCastleID));
+            EXPECT_EQ(without.GetCampaign()->GetMoveTimeBetweenCastles(pFrom->m_nCastleID, pTo->m_nCastleID), 0);
+        }
+    const CNation* pFirst = *campaign.m_NationList.begin();
+    for (const CNation* pOther : campaign.m_NationList)
+        EXPECT_EQ(pFirst->GetMinMoveTimeTo(pOther) == 0, pOther == pFirst);
 }

@@ -345,6 +345,13 @@ public:
     void StartTurn();
     void DriftOfficialsHonour();
     void AI_Main(bool bForce);
+    // The castles within reach of an enemy castle form the front line, the others the inner cities
+    // (NationCastlePolicy.cpp); the third list is only emptied.
+    void AI_DefineFrontLineAndInnerCities();
+    // The capitals of the two enemies the nation makes war upon: the first enemy kept from earlier
+    // turns while still at war, else the strongest or the weakest by the policy; the second kept
+    // likewise; without one, the enemy capital nearest to the own. Nothing without a capital.
+    void AI_SetWarTargets();
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();
@@ -460,6 +467,10 @@ public:
     double m_dOfficerAverage = -1.0;
     int32_t m_anOfficerAverages[4] = {-1, -1, -1, -1};
     bool m_bGovernorsSlighted = false;
+    // The castle ids of the front line and the inner cities, rebuilt every turn; not saved.
+    CIntList m_listFrontLineCastles;
+    CIntList m_listInnerCastles;
+    CIntList m_listThirdCastles;
 
     // Economy, technology and the emperor.
     int32_t m_nTechExperience = 0;

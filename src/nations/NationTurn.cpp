@@ -160,6 +160,7 @@ void CNation::AI_Main(bool bForce)
         m_AIData.NewTurn(m_pCampaignData->GetCurrentDate());
     if (m_nOffensiveTurns > 0)
         --m_nOffensiveTurns;
+    AI_DefineFrontLineAndInnerCities();
     if (m_bComputerControlled || bForce)
     {
         AI_VisitingEmperor();
@@ -167,5 +168,6 @@ void CNation::AI_Main(bool bForce)
         AI_SetNationPolicy();
     }
     m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
+    AI_SetWarTargets();
     LOG_Message(25, "Leaving CNation::AI_Main\n");
 }

@@ -330,3 +330,65 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
     EXPECT_EQ(nation.DiagnoseProblems(nullptr, 0x12345u), 0x12345u);
 }
 } // namespace
+
+namespace
+{
+TEST_F(NationCourtTest, CastlesNearAnEnemyCastleFormTheFrontLineAndTheWarTargetsAreEnemyCapitals)
+{
+    CNation& nation = N(1);
+    m_campaign.AddCastle(11, 1);
+    m_campaign.AddCastle(12, 1);
+    m_campaign.SetMoveTime(11, 20, 3599);
+    m_campaign.SetMoveTime(12, 20, 3600);
+    nation.AI_DefineFrontLineAndInnerCities();
+    EXPECT_EQ(nation.m_listFrontLineCastles.GetCount(), 0) << "at peace every castle is an inner city";
+    EXPECT_EQ(nation.m_listInnerCastles.GetCount(), 3);
+    War(nation, N(2));
+    nation.AI_DefineFrontLineAndInnerCities();
+    ASSERT_EQ(nation.m_listFrontLineCastles.GetCount(), 1);
+    EXPECT_TRUE(nation.m_listFrontLineCastles.Contains(11));
+    EXPECT_EQ(nation.m_listInnerCastles.GetCount(), 2);
+    EXPECT_FALSE(nation.m_listInnerCastles.Contains(11));
+
+    War(nation, N(3));
+    const auto power = [](CNation& n, int32_t nPower)
+    { n.m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_MILITARY_POWER][RELATION_SELF] = nPower; };
+    power(N(2), 100);
+    power(N(3), 500);
+    struct SCase
+    {
+        const char* pName;
+        DWORD dwPolicy;
+        int32_t nKeptEnemy;
+        int32_t nFirst;
+        int32_t nSecond;
+    };
+    const SCase cases[] = {
+        {"the weakest enemy first", 0, -1, 20, 30},
+        {"the strongest first", 0x1000, -1, 30, 20},
+        {"the enemy of earlier turns first", 0, 3, 30, 20},
+        {"an earlier enemy no longer at war is forgotten", 0, 5, 20, 30},
+    };
+    for (const SCase& c : cases)
+    {
+        nation.m_dwPolicyFlags = c.dwPolicy;
+        nation.m_Intelligence.m_nTargetEnemyID = c.nKeptEnemy;
+        nation.m_Intelligence.m_nSecondTargetEnemyID = -1;
+        nation.AI_SetWarTargets();
+        EXPECT_EQ(nation.m_nTargetCastleID, c.nFirst) << c.pName;
+        EXPECT_EQ(nation.m_nSecondTargetCastleID, c.nSecond) << c.pName;
+    }
+    EXPECT_EQ(nation.m_Intelligence.m_nTargetEnemyID, 2);
+    // Without a capital the targets stay as they were; at peace there are none.
+    nation.m_nCapitalID = -1;
+    nation.AI_SetWarTargets();
+    EXPECT_EQ(nation.m_nTargetCastleID, 20);
+    nation.m_nCapitalID = 10;
+    nation.m_setAtWar.clear();
+    N(2).m_setAtWar.clear();
+    N(3).m_setAtWar.clear();
+    nation.AI_SetWarTargets();
+    EXPECT_EQ(nation.m_nTargetCastleID, -1);
+    EXPECT_EQ(nation.m_nSecondTargetCastleID, -1);
+}
+} // namespace

@@ -29,8 +29,8 @@ void CCampaignData::GetCastleFigures(int32_t nNationID, SNationCastleFigures& ou
         ++out.nCastles;
         out.nRioting += pCastle->IsRevoltThreatening() ? 1 : 0;
         // The castle's tax does not cover its salaries, and its treasury is nearly empty.
-        const bool bShort = pCastle->GetTaxIncome(false, 1.0) < pCastle->GetPayroll() &&
-                            pCastle->m_Resource.m_nGold < SHORT_OF_GOLD;
+        const bool bShort =
+            pCastle->GetTaxIncome(false, 1.0) < pCastle->GetPayroll() && pCastle->m_Resource.m_nGold < SHORT_OF_GOLD;
         out.nShortOfGold += bShort ? 1 : 0;
         out.nCastleArmyStrength += TotalStrength(pCastle->m_WorldArmyList);
         out.nPopulation += pCastle->GetPopulation();

@@ -311,8 +311,8 @@ public:
     // The ruling family and its marriages (NationMarriages.cpp). Nothing without a ruler or capital.
     // The family: the ruler (when asked), then his living close relatives oldest first; of other
     // nations, children (counting the unborn) and his spouse only when asked; never a ruler.
-    void CollectRulerFamily(bool bIncludeRuler, int32_t nUnused, CPersonList& out, bool bOtherNations,
-                            bool bChildren, bool bSpouse) const;
+    void CollectRulerFamily(bool bIncludeRuler, int32_t nUnused, CPersonList& out, bool bOtherNations, bool bChildren,
+                            bool bSpouse) const;
     // The members of the family married to a person born to the other nation.
     int32_t CountMarriageTies(const CNation* pOther) const;
     // The least charming member of the family (male only when asked) free to marry the partner.

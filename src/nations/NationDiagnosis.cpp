@@ -113,7 +113,7 @@ void TestCastles(const SDiagnosis& d, DWORD& dwWord)
     if (d.figures.nPopulation > 0)
     {
         const double m = d.figures.dWeightedHappiness / static_cast<double>(d.figures.nPopulation);
-        Grade(dwWord, SITUATION_PEOPLE_UNHAPPY, m < 50.0 * d.w, m > 60.0 * (1.0 - d.w));
+        Grade(dwWord, SITUATION_PEOPLE_UNHAPPY, m<50.0 * d.w, m> 60.0 * (1.0 - d.w));
     }
 }
 
@@ -163,7 +163,7 @@ void TestRuler(const SDiagnosis& d, DWORD& dwWord)
                 nSum += pPerson->GetPopularity();
             const double a = static_cast<double>(nSum / popular.GetCount());
             const double p = pRuler->GetPopularity();
-            Grade(dwWord, SITUATION_RULER_LOW_POPULARITY, p < d.w * a, p > (1.5 - d.w) * a);
+            Grade(dwWord, SITUATION_RULER_LOW_POPULARITY, p<d.w * a, p>(1.5 - d.w) * a);
         }
     }
     const auto n = static_cast<int32_t>(d.officials.size());
@@ -259,7 +259,7 @@ CPerson* CNation::GetPersonInCharge(bool bIncludeRuler) const
 }
 
 void CNation::CollectMostPopularPersons(CPersonList& out, int32_t nMax, int32_t nPerCastle, bool bIncludeOfficials,
-                                       bool bIncludeRuler) const
+                                        bool bIncludeRuler) const
 {
     if (!m_pCampaignData)
         return;

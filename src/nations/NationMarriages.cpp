@@ -41,7 +41,8 @@ int32_t CNation::CountMarriageTies(const CNation* pOther) const
     int32_t nTies = 0;
     for (const CPerson* pPerson : family)
     {
-        const CPerson* pSpouse = pPerson->m_nSpouseID != -1 ? m_pCampaignData->FindPerson(pPerson->m_nSpouseID) : nullptr;
+        const CPerson* pSpouse =
+            pPerson->m_nSpouseID != -1 ? m_pCampaignData->FindPerson(pPerson->m_nSpouseID) : nullptr;
         nTies += pSpouse && pSpouse->GetFirstNationID() == pOther->m_nID ? 1 : 0;
     }
     return nTies;

@@ -93,7 +93,7 @@ int32_t CNation::GetRequestAcceptanceChance(CNation* pRequester, const CPerson* 
     if (pMessenger && (pMessenger->GetAbilityFlags() & ABILITY_PERSUASION))
         nResult += 25;
     if (pReason)
-        *pReason = i < 0 ? REFUSAL_OUTWITTED
+        *pReason = i < 0   ? REFUSAL_OUTWITTED
                    : f < 0 ? REFUSAL_LIKES_THIRD
                    : b < 0 ? REFUSAL_NO_WISH_TO_FIGHT
                            : REFUSAL_OTHER;

@@ -261,8 +261,8 @@ bool CNation::SignJointAttack(CNation* pPartner, double dChance, CPerson* pMesse
     return true;
 }
 
-bool CNation::SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan,
-                                   CPerson* pWoman, double dBonus)
+bool CNation::SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
+                                   double dBonus)
 {
     // A marriage needs both partners and another nation to bind.
     if (!pOther || pOther == this || !pMan || !pWoman)

@@ -206,15 +206,17 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
         bool bFromClear;
         bool bFromSet;
     };
-    auto figures = [&](int32_t nCastles, int32_t nRioting, int32_t nShort) {
+    auto figures = [&](int32_t nCastles, int32_t nRioting, int32_t nShort)
+    {
         SNationCastleFigures& f = m_campaign.m_figures[1];
         f.nCastles = nCastles;
         f.nRioting = nRioting;
         f.nShortOfGold = nShort;
     };
-    auto officials = [&](std::initializer_list<int32_t> loyalties) {
-        CPerson** slots[] = {&nation.m_pPrimeMinister, &nation.m_pMinister2, &nation.m_pMinister3,
-                             &nation.m_pMinister4, &nation.m_pMinister5};
+    auto officials = [&](std::initializer_list<int32_t> loyalties)
+    {
+        CPerson** slots[] = {&nation.m_pPrimeMinister, &nation.m_pMinister2, &nation.m_pMinister3, &nation.m_pMinister4,
+                             &nation.m_pMinister5};
         int32_t i = 0;
         for (int32_t nLoyalty : loyalties)
         {
@@ -235,19 +237,22 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
         {"two of six castles short of gold", [&] { figures(6, 0, 2); }, INCOME_TOO_LOW, false, false},
         {"three of six", [&] { figures(6, 0, 3); }, INCOME_TOO_LOW, true, true},
         {"a mean happiness of 49",
-         [&] {
+         [&]
+         {
              m_campaign.m_figures[1].nPopulation = 100;
              m_campaign.m_figures[1].dWeightedHappiness = 4900.0;
          },
          PEOPLE_UNHAPPY, true, true},
         {"a mean happiness of 51",
-         [&] {
+         [&]
+         {
              m_campaign.m_figures[1].nPopulation = 100;
              m_campaign.m_figures[1].dWeightedHappiness = 5100.0;
          },
          PEOPLE_UNHAPPY, false, false},
         {"field armies over three times the castles' own",
-         [&] {
+         [&]
+         {
              figures(6, 0, 0);
              m_campaign.m_figures[1].nCastleArmyStrength = 1000;
              m_campaign.m_armyStrengths[7] = 4000;
@@ -255,7 +260,8 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
          },
          LOCAL_ARMY_WEAK, true, true},
         {"the same with five castles",
-         [&] {
+         [&]
+         {
              figures(5, 0, 0);
              m_campaign.m_figures[1].nCastleArmyStrength = 1000;
              m_campaign.m_armyStrengths[7] = 4000;
@@ -263,7 +269,8 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
          },
          LOCAL_ARMY_WEAK, false, false},
         {"castle armies over five times the field armies",
-         [&] {
+         [&]
+         {
              figures(6, 0, 0);
              m_campaign.m_figures[1].nCastleArmyStrength = 6000;
              m_campaign.m_armyStrengths[7] = 1000;
@@ -271,7 +278,8 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
          },
          CENTRAL_ARMY_WEAK, true, true},
         {"a ruler far less popular than the castles' favourites",
-         [&] {
+         [&]
+         {
              inCharge.m_nPopularity = 100;
              CPerson& favourite = AddPerson(180, 1, true, 1510);
              favourite.m_nPopularity = 2000;
@@ -279,24 +287,35 @@ TEST_F(NationCourtTest, TheDiagnosisRaisesWithdrawsOrKeepsEachProblemBetweenItsL
              m_campaign.m_castlePersons.Add(&inCharge);
          },
          RULER_LOW_POPULARITY, true, true},
-        {"four loyal office holders", [&] { officials({60, 60, 60, 60}); }, SURROUNDED_BY_TRAITOR, false, false},
-        {"one disloyal of four", [&] { officials({60, 60, 60, 40}); }, SURROUNDED_BY_TRAITOR, true, true},
-        {"three disloyal office holders", [&] { officials({40, 40, 40}); }, SURROUNDED_BY_TRAITOR, false, true},
+        {"four loyal office holders",
+         [&] {
+             officials({60, 60, 60, 60});
+         },
+         SURROUNDED_BY_TRAITOR, false, false},
+        {"one disloyal of four",
+         [&] {
+             officials({60, 60, 60, 40});
+         },
+         SURROUNDED_BY_TRAITOR, true, true},
+        {"three disloyal office holders",
+         [&] {
+             officials({40, 40, 40});
+         },
+         SURROUNDED_BY_TRAITOR, false, true},
         {"an ally", [&] { Ally(nation, N(2)); }, HAVE_ALLIES, true, true},
         {"no ally", [] {}, HAVE_ALLIES, false, false},
         {"an ally allied with an enemy", [&] { Ally(nation, N(2)); }, ALLIES_ALLIED_WITH_ENEMY, false, false},
         {"an ally at war with its own ally",
-         [&] {
+         [&]
+         {
              Ally(nation, N(2));
              Ally(N(2), N(3));
              War(N(2), N(3));
          },
          ALLIES_AT_WAR, true, true},
-        {"an unmarried woman of 30",
-         [&] { m_campaign.m_castlePersons.Add(&AddPerson(190, 1, false, 1518)); },
+        {"an unmarried woman of 30", [&] { m_campaign.m_castlePersons.Add(&AddPerson(190, 1, false, 1518)); },
          HAVE_MARRIAGE_CANDIDATE, true, true},
-        {"an unmarried woman of 46",
-         [&] { m_campaign.m_castlePersons.Add(&AddPerson(190, 1, false, 1502)); },
+        {"an unmarried woman of 46", [&] { m_campaign.m_castlePersons.Add(&AddPerson(190, 1, false, 1502)); },
          HAVE_MARRIAGE_CANDIDATE, false, false},
     };
     m_campaign.m_effectiveStrengths[10] = 999;

@@ -229,7 +229,10 @@ public:
         m_nAskedThreatRadius = nMoveTime;
         return m_nHostileStrength;
     }
-    int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override { return Lookup(m_effectiveStrengths, nCastleID); }
+    int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override
+    {
+        return Lookup(m_effectiveStrengths, nCastleID);
+    }
     CPerson* GetCastleBestLeader(int32_t nCastleID) const override
     {
         auto found = m_bestLeaders.find(nCastleID);

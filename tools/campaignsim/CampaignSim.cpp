@@ -45,8 +45,8 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         std::fprintf(stderr, "the campaign list does not read\n");
         return false;
     }
-    m_pCampaign = nCampaignID == -1 ? (m_pList->GetCount() > 0 ? *m_pList->begin() : nullptr)
-                                    : m_pList->Find(nCampaignID);
+    m_pCampaign =
+        nCampaignID == -1 ? (m_pList->GetCount() > 0 ? *m_pList->begin() : nullptr) : m_pList->Find(nCampaignID);
     if (!m_pCampaign)
     {
         std::fprintf(stderr, "the list holds no campaign %d\n", nCampaignID);
@@ -137,9 +137,11 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
     int32_t nAlive = 0;
     for (const CPerson* pPerson : campaign.GetPersonList())
         nAlive += pPerson->m_bAlive ? 1 : 0;
-    std::fprintf(pOut, "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
-                 campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
-                 campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
+    std::fprintf(
+        pOut,
+        "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
+        campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
+        campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
     for (const CNation* pNation : campaign.m_NationList)
     {
         int64_t nGold = 0;

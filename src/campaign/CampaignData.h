@@ -171,6 +171,15 @@ public:
     int32_t GetMilitaryPowerOf(int32_t nNationID) const override;
     CTreatyList& GetPendingNotices() override { return m_TreatyList; }
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
+    // Computes the move-cost table of every castle over the land grid, as the world map's cost
+    // builder does, for a campaign run without the world map (CampaignDataMoveCosts.cpp). False when
+    // the grid has no cells.
+    bool BuildMoveCostTables();
+    // The figures of a nation's diagnosis (CampaignDataNationFigures.cpp).
+    void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const override;
+    int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
+    int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const override;
+    int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override;
     void ProcessNationTurns();
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;

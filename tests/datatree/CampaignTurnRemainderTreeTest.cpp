@@ -65,11 +65,13 @@ TEST_F(CampaignTurnRemainderTreeTest, TheScreenHearsOfEveryPersonAConquestTakes)
     auto* pListener = new CCaptureListener();
     m_pCampaign->SetCampaignInterface(pListener, true);
     CCastle& castle = *m_pCampaign->FindCastle(THIRD_CASTLE);
-    // Everyone there is of renown, so that nobody is lost for want of it.
+    // Everyone there is of renown, so that nobody is lost for want of it, and without luck, so that
+    // nobody flees.
     std::vector<int32_t> present;
     for (CPerson* pPerson : castle.m_PersonList)
     {
         pPerson->m_bListed = true;
+        pPerson->m_nLuck = 0;
         present.push_back(pPerson->GetID());
     }
     ASSERT_FALSE(present.empty());
@@ -131,18 +133,19 @@ constexpr int32_t SECOND_CASTLE = 2;
 TEST_F(CampaignTurnRemainderTreeTest, ARebelFoundsANationAtWarWithTheOneHeLeft)
 {
     m_pCampaign->m_nPlayerNationID = 6;
+    // The third castle's governor rebels; the second, more populous, joins him in any case and
+    // becomes the new capital. His own castle, left without a governor, appoints one to go over.
     CCastle& own = *m_pCampaign->FindCastle(THIRD_CASTLE);
     CPerson* pRebel = own.GetGovernor() ? own.GetGovernor() : own.FindBestLeader();
     ASSERT_NE(pRebel, nullptr);
-    const int32_t nRebelID = pRebel->GetID();
-    // The second castle has nobody in charge: joining him, it appoints its best man first.
-    CCastle& second = *m_pCampaign->FindCastle(SECOND_CASTLE);
-    if (CPerson* pGovernor = second.GetGovernor())
+    if (own.GetGovernor() != pRebel)
     {
-        second.SetGovernor(-1);
-        pGovernor->m_dwJob = PERSON_JOB_GENERAL;
+        pRebel->m_dwJob = PERSON_JOB_GOVERNOR;
+        own.SetGovernor(pRebel->GetID());
     }
-    ASSERT_NE(second.FindBestLeader(), nullptr);
+    const int32_t nRebelID = pRebel->GetID();
+    CCastle& second = *m_pCampaign->FindCastle(SECOND_CASTLE);
+    ASSERT_GT(second.GetPopulation(), own.GetPopulation());
     CCastleList joining;
     joining.Add(&second);
     const int32_t nNations = m_pCampaign->m_NationList.GetCount();
@@ -154,16 +157,13 @@ TEST_F(CampaignTurnRemainderTreeTest, ARebelFoundsANationAtWarWithTheOneHeLeft)
     EXPECT_EQ(pNew->GetRulerNoCheck(), m_pCampaign->FindPerson(nRebelID));
     EXPECT_EQ(pRebel->m_nNationID, pNew->GetID());
     EXPECT_STREQ(pNew->m_strName.GetText(), pRebel->GetFullName());
-    const CCastle* pCapital = m_pCampaign->FindCastle(pNew->m_nCapitalID);
-    ASSERT_NE(pCapital, nullptr);
-    EXPECT_EQ(pCapital->GetNationID(), pNew->GetID());
-    EXPECT_EQ(pRebel->m_nBaseCityID, pNew->m_nCapitalID);
-    EXPECT_EQ(own.GetNationID(), pNew->GetID()) << "his own castle follows him";
+    EXPECT_EQ(pNew->m_nCapitalID, SECOND_CASTLE);
+    EXPECT_EQ(second.GetNationID(), pNew->GetID());
+    EXPECT_EQ(pRebel->m_nBaseCityID, SECOND_CASTLE);
     EXPECT_EQ(m_pCampaign->FindCastle(CAPITAL)->GetNationID(), FIRST_NATION) << "the old capital stays";
-    if (second.GetNationID() == pNew->GetID())
-    {
-        EXPECT_NE(second.GetGovernor(), nullptr) << "a castle goes over with a governor";
-    }
+    EXPECT_EQ(own.GetNationID(), pNew->GetID()) << "his castle goes over";
+    ASSERT_NE(own.GetGovernor(), nullptr) << "with a governor it appointed";
+    EXPECT_NE(own.GetGovernor(), pRebel);
     CNation& old = *m_pCampaign->FindNation(FIRST_NATION);
     EXPECT_TRUE(pNew->IsAtWarWithNation(&old));
     EXPECT_TRUE(old.IsAtWarWithNation(pNew));

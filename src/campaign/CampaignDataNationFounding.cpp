@@ -84,8 +84,8 @@ CNation* CCampaignData::CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, co
     if (nRequestedID != -1)
         pNew->m_nNationFlagID = pNew->m_nAltNationFlagID = nRequestedID;
     pNew->m_nCapitalID = pCapital->m_nCastleID;
-    const CPoint2i oldCapital = FindCastle(pOld->m_nCapitalID) ? FindCastle(pOld->m_nCapitalID)->GetMapPoint()
-                                                                  : pCapital->GetMapPoint();
+    const CPoint2i oldCapital =
+        FindCastle(pOld->m_nCapitalID) ? FindCastle(pOld->m_nCapitalID)->GetMapPoint() : pCapital->GetMapPoint();
     InstallRebelRuler(*pRebel, *pNew, *pCapital);
     for (CCastle* pCastle : CCastleList(followers))
         TakeOverFollower(*pCastle, *pNew, *pRebel, *pCapital, oldCapital);

@@ -35,10 +35,9 @@ CPersonCommander::CPersonCommander(const CPerson& person)
       m_nIntelligenceBonus(SumOfItems(person, &CSpecialItem::GetIntelligenceBonus)),
       m_nSkill0Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill0Bonus)),
       m_nSkill4Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill4Bonus)),
-      m_nLuckBonus(SumOfItems(person, &CSpecialItem::GetLuckBonus)),
-      m_nAttackBonus(person.GetBattleBonus1(0)), m_nHealthBonus(person.GetBattleBonus1(1)),
-      m_nFearValue(person.GetBattleBonus3()), m_nHealingBonus(person.GetBattleBonus2()),
-      m_nFatigueBonus(person.GetBattleBonus4())
+      m_nLuckBonus(SumOfItems(person, &CSpecialItem::GetLuckBonus)), m_nAttackBonus(person.GetBattleBonus1(0)),
+      m_nHealthBonus(person.GetBattleBonus1(1)), m_nFearValue(person.GetBattleBonus3()),
+      m_nHealingBonus(person.GetBattleBonus2()), m_nFatigueBonus(person.GetBattleBonus4())
 {
 }
 

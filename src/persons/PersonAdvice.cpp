@@ -46,9 +46,9 @@ std::vector<std::string> PageKeys(DWORD dwPage)
         std::vector<std::string> words = {"MESSENGER_DELAY_ARMY", "MESSENGER_BURN_SUPPLIES"};
         if (bCirn)
             words.push_back("MESSENGER_KILL_MARSHALL");
-        for (const char* pWord : {"FRIENDLINESS_OTHER", "FRIENDLINESS_HOSTILE_RELATIONS", "TREATY_A_ALLY_B",
-                                  "TREATY_A_WAR_B", "TREATY_JOINT_ATTACK", "TREATY_DECLARE_WAR",
-                                  "TREATY_BREAKING_ALLIANCE", "FRIENDLINESS_YOU_KILL_PEOPLE"})
+        for (const char* pWord :
+             {"FRIENDLINESS_OTHER", "FRIENDLINESS_HOSTILE_RELATIONS", "TREATY_A_ALLY_B", "TREATY_A_WAR_B",
+              "TREATY_JOINT_ATTACK", "TREATY_DECLARE_WAR", "TREATY_BREAKING_ALLIANCE", "FRIENDLINESS_YOU_KILL_PEOPLE"})
             words.push_back(pWord);
         for (std::string& word : words)
             word = "DIPLOMACY_" + word;
@@ -60,8 +60,8 @@ std::vector<std::string> PageKeys(DWORD dwPage)
     case 0x8000:
         return {"TRANSFER_TRAVELLING_TIME", "TRANSFER_LEADERSHIP", "TRANSFER_FRONTLINE_CITIES"};
     case 0x10000:
-        return {"GOVERNOR_GOVERNING_SKILL", "GOVERNOR_DEMOTE",   "GOVERNOR_REBEL",
-                "GOVERNOR_REBEL2",          "GOVERNOR_REBEL3",   "GOVERNOR_MOVING_CAPITAL"};
+        return {"GOVERNOR_GOVERNING_SKILL", "GOVERNOR_DEMOTE", "GOVERNOR_REBEL",
+                "GOVERNOR_REBEL2",          "GOVERNOR_REBEL3", "GOVERNOR_MOVING_CAPITAL"};
     case 0x20000:
         return {"TECH_TREE_INTRO"};
     case 0x40000:

@@ -29,8 +29,7 @@ template <class TFn> int32_t SumCarried(const CPerson& person, TFn fn)
 
 bool CarriesPair(const CPerson& person)
 {
-    return SumCarried(person,
-                      [](const CSpecialItem& item)
+    return SumCarried(person, [](const CSpecialItem& item)
                       { return item.m_nCategory == PAIR_CATEGORY_A || item.m_nCategory == PAIR_CATEGORY_B ? 1 : 0; }) ==
            2;
 }

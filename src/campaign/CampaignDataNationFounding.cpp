@@ -86,13 +86,16 @@ CNation* CCampaignData::CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, co
     pNew->m_nCapitalID = pCapital->m_nCastleID;
     const CPoint2i oldCapital =
         FindCastle(pOld->m_nCapitalID) ? FindCastle(pOld->m_nCapitalID)->GetMapPoint() : pCapital->GetMapPoint();
+    const int32_t nOldID = pOld->m_nID;
     InstallRebelRuler(*pRebel, *pNew, *pCapital);
     for (CCastle* pCastle : CCastleList(followers))
         TakeOverFollower(*pCastle, *pNew, *pRebel, *pCapital, oldCapital);
     pNew->ResetFriendliness();
     pNew->UpdateIntelligence();
     pNew->m_dwPolicyFlags |= NATION_FLAG_FOUNDED;
-    pNew->DeclareWar(pOld, WAR_REASON_NEW_NATION, 0, nullptr, nullptr);
+    // The old nation is gone when every castle it had went over (the rebel sat in its capital).
+    if (CNation* pLeft = FindNation(nOldID))
+        pNew->DeclareWar(pLeft, WAR_REASON_NEW_NATION, 0, nullptr, nullptr);
     LOG_Message(25, "Leaving CCampaignData::CreateANewNation\n");
     return pNew;
 }

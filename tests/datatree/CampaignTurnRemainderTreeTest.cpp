@@ -180,3 +180,41 @@ TEST_F(CampaignTurnRemainderTreeTest, ARebelWithoutANationFoundsNothing)
     EXPECT_EQ(m_pCampaign->CreateANewNation(nullptr, 50, nullptr, 0, CMyString(), -1), nullptr);
     EXPECT_EQ(m_pCampaign->m_NationList.GetCount(), nNations);
 }
+
+// A rebel in the capital with every castle joining him: the old nation may be left with nothing and
+// leave the campaign; the new one then declares war on nobody and holds every castle.
+TEST_F(CampaignTurnRemainderTreeTest, ARebelInTheCapitalMayTakeHisWholeNation)
+{
+    m_pCampaign->m_nPlayerNationID = 6;
+    CCastle& capital = *m_pCampaign->FindCastle(CAPITAL);
+    CPerson* pRebel = nullptr;
+    for (CPerson* pPerson : capital.m_PersonList)
+        if (pPerson->GetJob() == PERSON_JOB_GENERAL && !pRebel)
+            pRebel = pPerson;
+    ASSERT_NE(pRebel, nullptr);
+    bool bRemoved = false;
+    for (uint32_t nSeed = 1; nSeed <= 40 && !bRemoved; ++nSeed)
+    {
+        CCampaignDataList list;
+        std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        CFileStream stream;
+        ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
+        ASSERT_TRUE(list.Read(stream));
+        CCampaignData& campaign = *list.Find(0);
+        campaign.m_nPlayerNationID = 6;
+        CCastleList castles(*campaign.GetNationCastles(FIRST_NATION));
+        MATH_SeedRandomStream(0, nSeed);
+        CNation* pNew =
+            campaign.CreateANewNation(campaign.FindPerson(pRebel->GetID()), 50, &castles, 0, CMyString("Free"), -1);
+        ASSERT_NE(pNew, nullptr) << nSeed;
+        EXPECT_EQ(campaign.FindCastle(CAPITAL)->GetNationID(), pNew->GetID()) << nSeed;
+        if (campaign.FindNation(FIRST_NATION))
+            continue;
+        bRemoved = true;
+        for (const CCastle* pCastle : castles)
+            EXPECT_EQ(pCastle->GetNationID(), pNew->GetID()) << nSeed;
+        EXPECT_TRUE(pNew->m_setAtWar.empty()) << nSeed;
+    }
+    EXPECT_TRUE(bRemoved) << "in forty tries the whole nation never went over";
+}

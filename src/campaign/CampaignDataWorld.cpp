@@ -296,6 +296,24 @@ int32_t CCampaignData::GetIntelligenceStrength(int32_t nNationID, int32_t nLevel
     return pNation->m_Intelligence.GetStrength(CNationalIntelligence::STRENGTH_MILITARY_POWER, nLevel);
 }
 
+// The problems the nation's last turn found; the low bits grade its strength and are no problems.
+DWORD CCampaignData::DiagnoseNationProblems(int32_t nNationID, const CPerson&) const
+{
+    constexpr DWORD PROBLEM_BITS = ~DWORD{0x7ff};
+    const CNation* pNation = FindNation(nNationID);
+    return pNation ? pNation->m_Intelligence.m_dwSituationFlags & PROBLEM_BITS : 0;
+}
+
+bool CCampaignData::GetReportedProblems(int32_t nNationID, CIntList*& pProblems, CIntList*& pReporters)
+{
+    CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return false;
+    pProblems = &pNation->m_listReservedD;
+    pReporters = &pNation->m_listReservedE;
+    return true;
+}
+
 int64_t CCampaignData::GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const
 {
     const CCastle* pCapital = FindCastle(GetNationCapitalID(nNationID));

@@ -819,6 +819,7 @@ TEST_F(BattleScreenStartTest, TheHostileGeneralsMediumPortraitsWaitHiddenAtTheTo
         EXPECT_EQ(pPortrait->GetPosition(), CPoint2i(1024 - pPortrait->GetImageSet()->GetCellWidth() - 25, 25)) << n;
     }
     EXPECT_EQ(scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + 3), nullptr) << "the hostile army has three divisions";
+}
 
 // The sign of a unit's emotion floats over it while the battle's step keeps the emotion, turns its
 // frames from pass to pass, and goes when the step ends the emotion; an endless one stays. The

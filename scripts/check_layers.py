@@ -45,9 +45,12 @@ BATTLE_SCREEN_FILES = re.compile(r"^DDModeBattle3D")
 
 # System headers of the media libraries, and the folders whose non-headless files may include them.
 MEDIA_HEADERS = [
-    (re.compile(r"^(SDL|asio|libav|libsw|ft2build|freetype|sys/socket|netinet/|arpa/)"), {"platform"}),
+    (re.compile(r"^(SDL|libav|libsw|ft2build|freetype)"), {"platform"}),
     (re.compile(r"^GL/"), {"platform", "ui"}),
 ]
+# The network's headers need no library of their own: the platform's headless peer session may
+# include them too.
+NETWORK_HEADERS = re.compile(r"^(asio|sys/socket|netinet/|arpa/)")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
@@ -108,6 +111,8 @@ class Checker:
 
     def check_system_include(self, relative, number, header):
         folder, _ = split(relative)
+        if NETWORK_HEADERS.match(header) and folder != "platform":
+            self.report(relative, number, f"<{header}> belongs to the network code of platform")
         for pattern, folders in MEDIA_HEADERS:
             if pattern.match(header) and (folder not in folders or self.is_headless(relative)):
                 where = " and ".join(sorted(folders))

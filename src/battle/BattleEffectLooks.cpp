@@ -60,6 +60,24 @@ void CBattleEffectLooks::SetSwitches(bool bDust, bool bFire)
 {
     m_bDust = bDust;
     m_bFire = bFire;
+    // A switch turned off takes its looks off the field at once, not as they fade.
+    m_Kept.clear();
+    for (const SEffectLook& look : m_Looks)
+        if (IsSwitchedOff(look.nKind))
+        {
+            m_Pools.Give(look.nPool, look.nId);
+            m_Sink.OnLookEnded(look);
+        }
+        else
+            m_Kept.push_back(look);
+    m_Looks.swap(m_Kept);
+}
+
+bool CBattleEffectLooks::IsSwitchedOff(int32_t nKind) const
+{
+    if (nKind == WEATHER_KIND_DUST || nKind == WEATHER_KIND_SPLASH)
+        return !m_bDust;
+    return nKind == WEATHER_KIND_SMOKE && !m_bFire;
 }
 
 int32_t CBattleEffectLooks::Draw(int32_t nLow, int32_t nHigh)

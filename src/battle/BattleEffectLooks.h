@@ -97,8 +97,11 @@ public:
 
     CBattleEffectLooks(CEffectBillboardPools& pools, IEffectLookSink& sink);
 
-    // The options' dust and fire switches: an effect whose switch is off is not made.
+    // The options' dust and fire switches: an effect whose switch is off is not made, and the
+    // running looks of a switch turned off end (dust and splashes with the dust, smoke with the fire).
     void SetSwitches(bool bDust, bool bFire);
+    bool IsDustOn() const { return m_bDust; }
+    bool IsFireOn() const { return m_bFire; }
     // One step of the battle, after it ran: the looks age and those that end give their ids back,
     // then new ones start from what the battle shows now.
     void ProcessStep(const CBattlefield& battlefield, int32_t nClimate);
@@ -143,6 +146,7 @@ private:
     };
     static SEffectLook MakeLook(int32_t nKind, int32_t nPool, int32_t nType, const CPoint2i& pt, const SLookFade& fade);
     bool Start(SEffectLook look);
+    bool IsSwitchedOff(int32_t nKind) const;
     bool IsOnStructure(const CBattlefield& battlefield, const CPoint2i& pt);
 
     CEffectBillboardPools& m_Pools;

@@ -2,6 +2,7 @@
 
 #include "army/Army.h"
 #include "battle/Battle.h"
+#include "battle/BattleChat.h"
 #include "battle/FrameOrderList.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Log.h"
@@ -156,6 +157,9 @@ void CBattleLockstep::HandleAck(int32_t nSlot, BYTE nType)
     case DPMSG_STOPARMY:
         m_abStopArmyAcked[nSlot] = true;
         break;
+    case DPMSG_CHAT:
+        m_abChatAcked[nSlot] = true;
+        break;
     default:
         break;
     }
@@ -248,8 +252,10 @@ void CBattleLockstep::HandleMessage(DPNID idSender, const std::vector<BYTE>& dat
     case DPMSG_STOPARMY:
         SendAck(idSender, DPMSG_STOPARMY);
         m_bStopArmyReceived = true;
-        if (CArmy* pArmy = m_Battle.GetLocalArmy())
-            pArmy->m_bInBattle = false;
+        ApplyStopArmy();
+        break;
+    case DPMSG_CHAT:
+        HandleChat(idSender, pData, nSize);
         break;
     default:
         break;
@@ -390,9 +396,10 @@ void CBattleLockstep::EndBattle()
 
 void CBattleLockstep::ResendUnacknowledged()
 {
+    const DWORD dwNow = m_Link.GetTime();
+    ResendChat(dwNow);
     if (m_nMPEndStep < 0)
         return;
-    const DWORD dwNow = m_Link.GetTime();
     std::vector<SPeer> due;
     {
         std::lock_guard<std::mutex> lock(m_csMsgQueue);
@@ -433,6 +440,66 @@ void CBattleLockstep::SendStopArmyTo(int32_t nArmyIndex)
     }
 }
 
+void CBattleLockstep::ApplyStopArmy()
+{
+    // Leaving the field changes the battle: before the end step the other side would not know.
+    if (!m_bStopArmyReceived || m_bStopArmyApplied || (!HasReachedEndStep() && !m_Peers.empty()))
+        return;
+    m_bStopArmyApplied = true;
+    if (CArmy* pArmy = m_Battle.GetLocalArmy())
+        pArmy->m_bInBattle = false;
+}
+
+// --- Chat ----------------------------------------------------------------------------------------
+
+void CBattleLockstep::SendChat(const std::u16string& text)
+{
+    m_szChatSent = text.substr(0, CBattleChat::MAX_TEXT);
+    MP_SendChatText(DPNID_ALL_PLAYERS_GROUP, -1);
+}
+
+void CBattleLockstep::MP_SendChatText(DPNID id, int32_t nSlot)
+{
+    const DWORD dwNow = m_Link.GetTime();
+    for (int32_t nEach = 0; nEach < SLOTS; ++nEach)
+        if (nSlot == -1 || nSlot == nEach)
+        {
+            m_abChatAcked[nEach] = false;
+            m_adwChatSendTime[nEach] = dwNow;
+        }
+    Send(id, BTTL3D_PackChatMessage(m_szChatSent));
+}
+
+void CBattleLockstep::ResendChat(DWORD dwNow)
+{
+    std::vector<SPeer> due;
+    {
+        std::lock_guard<std::mutex> lock(m_csMsgQueue);
+        for (const SPeer& peer : m_Peers)
+            if (!m_abChatAcked[peer.nSlot] && m_adwChatSendTime[peer.nSlot] != NEVER &&
+                dwNow - m_adwChatSendTime[peer.nSlot] > RESEND_AFTER_MS)
+                due.push_back(peer);
+    }
+    for (const SPeer& peer : due)
+        MP_SendChatText(peer.id, peer.nSlot);
+}
+
+void CBattleLockstep::HandleChat(DPNID idSender, const BYTE* pData, DWORD nSize)
+{
+    std::u16string text;
+    if (!BTTL3D_UnpackChatMessage(pData, nSize, text))
+        return;
+    SendAck(idSender, DPMSG_CHAT);
+    m_ReceivedChat.push_back(std::move(text));
+}
+
+std::vector<std::u16string> CBattleLockstep::TakeReceivedChat()
+{
+    std::vector<std::u16string> received;
+    received.swap(m_ReceivedChat);
+    return received;
+}
+
 void CBattleLockstep::SetLastFrameProcessingTime(DWORD dwTime)
 {
     m_dwLastFrameProcessingTime = std::max({dwTime, MIN_FRAME_PROCESSING_TIME, m_dwStepInterval});
@@ -444,6 +511,7 @@ void CBattleLockstep::MultiplayerChecks(bool& bMayStep)
 {
     ProcessReceivedMessages();
     ResendUnacknowledged();
+    ApplyStopArmy();
     if (m_Peers.empty())
         return;
     if (m_bResyncNeeded)

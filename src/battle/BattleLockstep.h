@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class CBattle;
@@ -98,6 +99,11 @@ public:
     int32_t GetEndStep() const { return m_nMPEndStep; }
     // The stop-army notice to every remote player who plays this army, until acknowledged.
     void SendStopArmyTo(int32_t nArmyIndex);
+    // A chat text to every remote player, sent again until each has acknowledged it.
+    void SendChat(const std::u16string& text);
+    void MP_SendChatText(DPNID id, int32_t nSlot);
+    // The chat texts received since the last call, in order.
+    std::vector<std::u16string> TakeReceivedChat();
 
     bool IsHost() const { return m_bHost; }
     bool HasRemotePlayers() const { return !m_Peers.empty(); }
@@ -109,7 +115,8 @@ public:
     int32_t GetDesyncCount() const { return m_nDesyncs; }
     // The sign the peer's options menu shows: 1 open, 0 closed, -1 never told.
     int32_t GetPeerOptionsMenu() const { return m_nPeerOptionsMenu; }
-    // The peer asked this side to stop its army (the battle's local army has left the field).
+    // The peer asked this side to stop its army. The local army leaves the field at the agreed
+    // end step, so that both battles stay the same until then.
     bool WasStopArmyReceived() const { return m_bStopArmyReceived; }
     int32_t GetBytesReceived() const { return m_nBytesReceived; }
     // What the player is told of the session: a peer left (his name, local text blocks 3232 and
@@ -178,6 +185,9 @@ private:
     void TrimSentFrames(int32_t nKept);
     void ApplyStallEnd();
     void SendEndStep(DPNID idTo, int32_t nSlot);
+    void ResendChat(DWORD dwNow);
+    void HandleChat(DPNID idSender, const BYTE* pData, DWORD nSize);
+    void ApplyStopArmy();
 
     CBattle& m_Battle;
     IBattlePeerLink& m_Link;
@@ -216,6 +226,11 @@ private:
     bool m_abStopArmyAcked[SLOTS] = {false, false};
     DWORD m_adwStopArmySendTime[SLOTS] = {NEVER, NEVER};
     bool m_bStopArmyReceived = false;
+    bool m_bStopArmyApplied = false;
+    std::u16string m_szChatSent;
+    bool m_abChatAcked[SLOTS] = {false, false};
+    DWORD m_adwChatSendTime[SLOTS] = {NEVER, NEVER};
+    std::vector<std::u16string> m_ReceivedChat;
     int32_t m_nPeerOptionsMenu = -1;
     int32_t m_nBytesReceived = 0;
     std::vector<SNotice> m_Notices;

@@ -62,4 +62,61 @@ int32_t GetHealthCell(bool bColumns, bool bHasLeader, int32_t nHealth, int32_t n
         return nCells - 1;
     return std::clamp((nCells - 1) - (nCells - 1) * nHealth / FULL_HEALTH, 0, nCells - 1);
 }
+
+CPoint2i GetGradeIconCell(int32_t nDivisionType, int32_t nSkill)
+{
+    const int32_t nRow = nSkill < 60 ? 4 : nSkill < 70 ? 3 : nSkill < 80 ? 2 : nSkill < 90 ? 1 : 0;
+    // Types 0, 1, 3 and 4 have their own columns; every other type shares the first.
+    constexpr int32_t COLUMNS[] = {2, 1, 0, 4, 3};
+    const int32_t nColumn = nDivisionType >= 0 && nDivisionType < 5 ? COLUMNS[nDivisionType] : 0;
+    return CPoint2i(nColumn, nRow);
+}
+
+int32_t GetFatigueRow(int32_t nFatigue, int32_t nRows)
+{
+    if (nRows <= 0)
+        return 0;
+    return std::clamp(static_cast<int32_t>(static_cast<int64_t>(nRows) * nFatigue / 10000), 0, nRows - 1);
+}
+
+int32_t GetSkillIndicatorColumn(int32_t nTimeLeft, int32_t nFullTime)
+{
+    const int32_t nStep = nFullTime / SKILL_READY_COLUMN;
+    if (nTimeLeft <= 0 || nStep <= 0)
+        return SKILL_READY_COLUMN;
+    return std::clamp((nFullTime - nTimeLeft) / nStep, 0, SKILL_READY_COLUMN);
+}
+
+int32_t StepSkillIndicator(int32_t nShown, int32_t nColumn, int32_t& nFlash)
+{
+    if (nColumn != SKILL_READY_COLUMN)
+    {
+        nFlash = 0;
+        return nColumn;
+    }
+    // The flash starts when the skill becomes ready, not while it stays ready.
+    if (nShown != SKILL_READY_COLUMN && nShown != SKILL_FLASH_COLUMN && nFlash == 0)
+        nFlash = SKILL_FLASH_PASSES;
+    if (nFlash <= 0)
+        return nColumn;
+    const int32_t nCount = nFlash--;
+    if (nCount % 5 == 0)
+        return nColumn;
+    return nShown == SKILL_READY_COLUMN ? SKILL_FLASH_COLUMN : SKILL_READY_COLUMN;
+}
+
+int32_t StepBackAndForth(int32_t nColumn, int32_t& nDirection, int32_t nColumns)
+{
+    if (nColumns <= 1)
+        return 0;
+    if (nDirection == 0)
+        nDirection = 1;
+    int32_t nNext = nColumn + nDirection;
+    if (nNext < 0 || nNext >= nColumns)
+    {
+        nDirection = -nDirection;
+        nNext = nColumn + nDirection;
+    }
+    return std::clamp(nNext, 0, nColumns - 1);
+}
 } // namespace BTTL3D

@@ -12,6 +12,8 @@ namespace BTTL3D
 {
 constexpr int32_t PORTRAIT_SPRITE_BASE = 149;
 constexpr int32_t PORTRAIT_COUNT = 25;
+// The hostile generals' hidden medium portraits (plus the division number).
+constexpr int32_t HOSTILE_PORTRAIT_BASE = 199;
 // A big portrait's image set is the file's image id plus this.
 constexpr int32_t PORTRAIT_SET_OFFSET = 318;
 constexpr int32_t PORTRAIT_FONT = 30;
@@ -29,8 +31,25 @@ constexpr int32_t HEALTH_BAR_BASE = 21897;
 constexpr int32_t HEALTH_BAR_SET_ID = 834;
 constexpr int32_t DEAD_MARKER_BASE = 275;
 constexpr int32_t DEAD_MARKER_SET_ID = 859;
+constexpr int32_t FATIGUE_BAR_BASE = 23122;
+constexpr int32_t FATIGUE_BAR_SET_ID = 983;
+constexpr int32_t WOUNDED_MARKER_BASE = 250;
+constexpr int32_t WOUNDED_MARKER_SET_ID = 858;
+constexpr int32_t SKILL_INDICATOR_BASE = 22407;
+constexpr int32_t SKILL_INDICATOR_SET_ID = 857;
+constexpr int32_t GRADE_ICON_BASE = 22101;
+constexpr int32_t GRADE_SET_ID = 839;
+// The skill indicator's cells: 0 to 13 fill up, 14 ready, 15 the flash's bright one.
+constexpr int32_t SKILL_READY_COLUMN = 14;
+constexpr int32_t SKILL_FLASH_COLUMN = 15;
+// The passes the indicator flashes once the skill is ready.
+constexpr int32_t SKILL_FLASH_PASSES = 15;
+// The generals' battle skills that the indicator follows.
+constexpr DWORD SKILL_INDICATOR_MASK = 0x183FF;
 // A leader's health that fills the bar.
 constexpr int32_t FULL_HEALTH = 500;
+// Below this health a threatened leader shows the wounded marker.
+constexpr int32_t WOUNDED_HEALTH = 200;
 
 // Whether the division number gets a big portrait (18 and 19 never do).
 bool HasBigPortrait(int32_t nDivNo);
@@ -49,4 +68,17 @@ int32_t GetMoraleColumn(bool bByMorale, int32_t nMorale, double dMoraleFactor);
 // The health bar's cell. Laid out in columns (the Cirn, Bexa and Dolv editions): full health the
 // first, no leader the last; in rows (the others): the row grows with the health, no leader row 0.
 int32_t GetHealthCell(bool bColumns, bool bHasLeader, int32_t nHealth, int32_t nCells);
+// The grade icon's cell {column by the division type, row by the skill: 90 and above row 0}. Kept
+// here because the two shared copies of this table sit in libraries that one program cannot link
+// together.
+CPoint2i GetGradeIconCell(int32_t nDivisionType, int32_t nSkill);
+// The fatigue bar's row from the fatigue (0 to 10000): fresh row 0.
+int32_t GetFatigueRow(int32_t nFatigue, int32_t nRows);
+// The skill indicator's column from the recharge time left and the full recharge time.
+int32_t GetSkillIndicatorColumn(int32_t nTimeLeft, int32_t nFullTime);
+// One refresh of the indicator: the column the recharge gives, flashing when it has just become
+// ready. nShown is the column shown so far; nFlash the flash counter, kept between refreshes.
+int32_t StepSkillIndicator(int32_t nShown, int32_t nColumn, int32_t& nFlash);
+// One pass of a marker that plays its cells back and forth; nDirection (+1 or -1) turns at the ends.
+int32_t StepBackAndForth(int32_t nColumn, int32_t& nDirection, int32_t nColumns);
 } // namespace BTTL3D

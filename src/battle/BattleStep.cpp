@@ -101,6 +101,7 @@ void CBattle::ProcessFrame()
     ProcessSunsetRetreat();
     RunAIPasses();
     UpdateUnitAltitudes();
+    CountDownUnitEmotions();
     CUnit::SetBattleProjectiles(nullptr);
 }
 
@@ -139,6 +140,14 @@ void CBattle::UpdateUnitAltitudes()
             rc.right < nWidth + FIELD_MARGIN)
             pUnit->UpdateWalkSpeed();
     }
+}
+
+void CBattle::CountDownUnitEmotions()
+{
+    const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
+    for (int32_t i = 0; i < units.GetCount(); ++i)
+        if (auto* pUnit = CUnit::From(units.GetAt(i)))
+            pUnit->CountDownEmotion();
 }
 
 void CBattle::ProcessWeather()

@@ -169,6 +169,7 @@ int32_t CDDModeBattle3D::Init()
     }
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     CreateUnitBillboards();
+    InitUnitEmotionBillboards();
     CreateTerrainObjMeshInsts();
     InitFlags();
     CreateCamps();
@@ -478,6 +479,11 @@ void CDDModeBattle3D::CreateUnitBillboards()
         const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
         if (!pUnit)
             continue;
+        if (IsUnitModelMode())
+        {
+            CreateUnitModel(*pUnit);
+            continue;
+        }
         const int32_t nFileId = GetUnitBillboardFileId(*pUnit);
         LoadBillboard(nFileId);
         CBillboardDesc desc;
@@ -501,15 +507,17 @@ void CDDModeBattle3D::CreateUnitBillboards()
 
 void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
 {
+    if (m_bSpritesInitialised)
+    {
+        UpdateUnitModelPass(unit);
+        return;
+    }
     const int32_t nId =
         BTTL3D::GetUnitBillboardId(unit.GetArmyNo(), unit.GetDivisionNo(), unit.GetBattalionNo(), unit.GetUnitNo());
     CBillboardInst* pInst = m_p3DScene->GetBillboardInst(nId);
     if (!pInst || !pInst->m_pType)
         return;
-    const CRect2i rc = unit.GetOccupiedRect();
-    const CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
-    if (rc.top < -FIELD_MARGIN || rc.left < -FIELD_MARGIN || rc.bottom >= pBattlefield->GetHeight() + FIELD_MARGIN ||
-        rc.right >= pBattlefield->GetWidth() + FIELD_MARGIN)
+    if (!IsUnitOnField(unit))
     {
         pInst->m_bVisible = 0;
         return;
@@ -535,8 +543,7 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
     pInst->m_nFrameRow = BTTL3D::GetFacingRow(type.m_nRows, facing, bMirrored);
     pInst->m_bMirrored = bMirrored ? 1 : 0;
     // A replay shows every unit; a battle of the local player what his army sees.
-    pInst->m_afColourFactor[3] =
-        (m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility()) * GetNightVisibility(unit);
+    pInst->m_afColourFactor[3] = GetShownVisibility(unit);
     if (!unit.IsAlive())
     {
         for (int k = 0; k < 3 && pInst->m_afColourFactor[0] > BTTL3D::DARKEN_FLOOR; ++k)
@@ -545,6 +552,20 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
             pInst->m_afColourFactor[3] *= FADE_FACTOR;
         pInst->m_nLayer = -1;
     }
+}
+
+bool CDDModeBattle3D::IsUnitOnField(const CUnit& unit) const
+{
+    const CRect2i rc = unit.GetOccupiedRect();
+    const CBattlefield* pBattlefield = m_pBattle->GetBattlefield();
+    return rc.top >= -FIELD_MARGIN && rc.left >= -FIELD_MARGIN &&
+           rc.bottom < pBattlefield->GetHeight() + FIELD_MARGIN && rc.right < pBattlefield->GetWidth() + FIELD_MARGIN;
+}
+
+float CDDModeBattle3D::GetShownVisibility(const CUnit& unit) const
+{
+    // A replay shows every unit; a battle of the local player what his army sees.
+    return (m_pBattle->m_nLocalArmyIndex < 0 ? 1.0f : unit.GetVisibility()) * GetNightVisibility(unit);
 }
 
 void CDDModeBattle3D::SetStepsPerPass(int32_t nSteps)
@@ -590,6 +611,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
         if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
         {
             UpdateUnitBillboard(*pUnit);
+            UpdateUnitEmotion(*pUnit);
             UpdateUnitHighlight(*pUnit);
             UpdateMiniMapDot(*pUnit);
         }
@@ -651,6 +673,8 @@ int32_t CDDModeBattle3D::SpecificAction()
         m_pInput->OnPass(dwNow);
     if (m_bStarted && !IsModeChangePending() && IsNetworkReady() && IsPassDue(dwNow))
         RunPass(dwNow);
+    if (m_bStarted && !IsModeChangePending())
+        UpdateChatLines();
     // The end dialog's answer ends the battle between passes too.
     if (m_bStarted && !IsModeChangePending() && m_pBattle->m_bBattleOver && IsReadyToHandOver())
         HandOverAtEnd();
@@ -702,6 +726,8 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
     if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
         OpenPauseDialog();
+    if (m_p3DScene && !IsModeChangePending() && HandleChatMessage(nMessage, wParam))
+        return 0;
     if (m_pInput && m_p3DScene && !IsModeChangePending())
         m_pInput->HandleMessage(nMessage, wParam, lParam);
     return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/Battle.h"
+#include "battle/BattleChat.h"
 #include "battle/BattleCommandPanels.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
@@ -25,6 +26,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleLockstep;
 class CDDModeBattle3DPeerLink;
+class CArmy;
 class CBattleSoundView;
 class CBillboardInst;
 class CDDImageSet;
@@ -84,6 +86,10 @@ public:
     static constexpr int32_t WIND_ARROW_SPRITE_ID = 22509;
     static constexpr int32_t TIMER_SPRITE_ID = 22510;
     static constexpr int32_t TIMER_TEXT_ID = 22;
+    // The chat's input line and its caret; its lines take ids 9 to 33.
+    static constexpr int32_t CHAT_CARET_TEXT_ID = 35;
+    static constexpr int32_t CHAT_INPUT_TEXT_ID = 36;
+    static constexpr int32_t CHAT_FONT_ID = 0;
     static constexpr int32_t CHECKPOINT_SPRITE_ID = 22511;
     static constexpr int32_t CHECKPOINT_DEPTH = 25575;
     static constexpr int32_t WEATHER_BACK_SPRITE_ID = 23120;
@@ -126,10 +132,43 @@ public:
     // A network battle ends at the step both sides agreed on; another at once.
     bool IsReadyToHandOver() const;
     CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
+    // The player ends the battle (the end button or the end dialog): the beaten armies leave the
+    // field, and in a network battle the other player is told to stop his, until he acknowledges.
+    void StopArmies();
+
+    // --- The chat of a network battle (DDModeBattle3DChat.cpp) ---
+    // 'T' opens the input line; while it is open every key is the chat's. True when the message
+    // was the chat's.
+    bool HandleChatMessage(UINT nMessage, WPARAM wParam);
+    void HandleChatInput(UINT nMessage, WCHAR nChar);
+    // Once a pass of a network battle: the received texts join the lines, the caret blinks, the
+    // oldest line leaves in its turn.
+    void UpdateChatLines();
+    const CBattleChat& GetChat() const { return m_Chat; }
 
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // Inside the field or no further than its margin beyond: drawn.
+    bool IsUnitOnField(const CUnit& unit) const;
+    // How much of the unit the player sees: all in a replay, else what his army makes out, at night less.
+    float GetShownVisibility(const CUnit& unit) const;
+    // The unit-model mode (DDModeBattle3DUnitModels.cpp): a switch of the program's flag word that
+    // draws every soldier as a model instead of a billboard.
+    static bool IsUnitModelMode();
+    static int32_t GetUnitModelId(const CUnit& unit);
+    bool AreUnitsModels() const { return m_bSpritesInitialised; }
+    CMeshInst* CreateUnitModel(const CUnit& unit);
+    // Places the model (looked up when null) and turns it once its unit has turned.
+    void UpdateUnitModel(const CUnit& unit, CMeshInst* pModel);
+    void UpdateUnitModelPass(const CUnit& unit);
+    // The signs of the units' emotions over their heads (DDModeBattle3DEmotions.cpp): a hidden
+    // billboard a unit made at the start, shown while the battle gives the unit an emotion.
+    void InitUnitEmotionBillboards();
+    static int32_t GetUnitEmotionId(const CUnit& unit);
+    bool ShowUnitEmotion(const CUnit& unit, int32_t nKind);
+    bool HideUnitEmotion(const CUnit& unit);
+    void UpdateUnitEmotion(const CUnit& unit);
     // The selection's marks (DDModeBattle3DHighlights.cpp): the rings under the soldiers of the
     // selected divisions of the local army and the divisions' position and target markers.
     void CreateSelectionMarks();
@@ -243,6 +282,8 @@ public:
     // The passing looks (DDModeBattle3DEffects.cpp): dust, splashes, smoke, the battle's fires, burn
     // marks and the fog's haze; made once the scene stands, aged every step, placed every pass.
     void InitEffectLooks();
+    // The options' dust, fire and fog switches, taken at the start and whenever the Esc menu closes.
+    void ApplyEffectSwitches();
     void ProcessEffectLooks();
     void UpdateEffectLooks();
     CDDModeBattle3DEffectView* GetEffectView() const { return m_pEffectView.get(); }
@@ -256,6 +297,8 @@ public:
     // order. The screen owns every waiting dialog; the framework owns the open one.
     static constexpr int32_t RETREAT_DIALOG_ID = 78;
     static constexpr int32_t PAUSE_DIALOG_ID = 79;
+    // The division panel (Ctrl with the right button); its closing changes nothing.
+    static constexpr int32_t DIVISION_INFO_DIALOG_ID = 80;
     void OpenOrQueueDialog(CDDDialog* pDialog);
     // Per pass: the next waiting dialog opens once none is open.
     void ServiceDialogQueue();
@@ -266,6 +309,10 @@ public:
     bool IsEndDialogOpened() const { return m_bEndDialogOpened; }
     // The question before a retreat of the selected divisions; false when it cannot be made.
     bool OpenRetreatConfirmation();
+    // The division panel of the soldier, opened or queued.
+    void OpenDivisionInfo(CUnit* pUnit);
+    // The battle's help pages, sliding in, opened or queued.
+    void OpenHelp();
     // The pause: a picture that waits for any key or click while the battle stands still.
     void OpenPauseDialog();
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
@@ -294,9 +341,12 @@ public:
     // The generals' portraits (DDModeBattle3DPortraits.cpp): built once for the player's army,
     // raised with the selection and their icons brought up to date every pass.
     void InitPortraits();
+    void InitHostilePortraits(const CArmy& local);
     void UpdatePortraits();
     void RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig, int32_t nArmy,
                                      bool bRedCross);
+    // The markers of the general over his big portrait: dead, wounded, his skill's readiness.
+    void RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division);
 
 protected:
     bool HandleBattleEscKey() override;
@@ -313,6 +363,7 @@ private:
     void InitMiniMap();
     void UpdateClock();
     void CreateUnitBillboards();
+    void TurnUnitModel(const CUnit& unit, CMeshInst& model);
     // The HUD (DDModeBattle3DHud.cpp).
     int32_t GetHudDepth() const;
     bool InitWindIndicator();
@@ -363,6 +414,11 @@ private:
     int32_t DrawLooksNumber(int32_t nLow, int32_t nHigh);
     // Leaves for the main menu with a message in the log (a start that failed).
     void FailStart(const char* szWhy);
+    void OpenChatInput();
+    void ShowChatInput();
+    void PlaceChatLines();
+    CTextBlock* GetChatBlock(int32_t nID, const char16_t* pText);
+    static int32_t GetChatTextWidth(const std::u16string& text);
 
     std::unique_ptr<CBattleInfo> m_pSetup;
     std::unique_ptr<CBattle> m_pBattle;
@@ -370,6 +426,10 @@ private:
     // Declared after the battle and the link it uses, so that it goes first.
     std::unique_ptr<CBattleLockstep> m_pLockstep;
     bool m_bNetworkReady = false;
+    bool m_bEndStepHashLogged = false;
+    CBattleChat m_Chat;
+    // The local player's name as the session knows it: the chat's prefix.
+    std::u16string m_LocalPlayerName;
     std::unique_ptr<CColorConversionDB> m_pColourTable;
     C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
     CTextBlock* m_pClockText = nullptr;   // the scene's
@@ -416,6 +476,8 @@ private:
     std::vector<int32_t> m_MarkedDivisions;
     // Sheets that failed to load: not tried again every pass.
     std::set<int32_t> m_FailedSheets;
+    // Set once a unit is drawn as a model (the unit-model mode).
+    bool m_bSpritesInitialised = false;
     // The battle's dialogs waiting to open, oldest first.
     std::deque<std::unique_ptr<CDDDialog>> m_DialogQueue;
     DWORD m_dwDialogOpenedTime = 0;

@@ -5,6 +5,7 @@
 
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "campaign/CampaignData.h"
@@ -13,6 +14,7 @@
 #include "dialogs/DDDlgEscMenu.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/DlgHelp.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -62,7 +64,9 @@ const SEscMenuClassRegistration s_escMenuJusk("CDDDlgEscMenuJusk", DLG_BuildEscM
 
 CPoint2i ScreenSize()
 {
-    return g_pRenderer ? CPoint2i(g_pRenderer->GetWidth(), g_pRenderer->GetHeight()) : CPoint2i(1024, 768);
+    // A renderer without a display yet lays the dialogs out on the game's own screen.
+    return g_pRenderer && g_pRenderer->GetWidth() > 0 ? CPoint2i(g_pRenderer->GetWidth(), g_pRenderer->GetHeight())
+                                                      : CPoint2i(1024, 768);
 }
 } // namespace
 
@@ -135,6 +139,7 @@ void CDDModeBattle3D::CloseEndDialog(int32_t nDialogID, int32_t nAnswer, int32_t
         m_pBattle->m_bBattleOver = true;
         m_pBattle->m_bEndChecksSuspended = false;
         m_pBattle->m_bEndConfirmed = true;
+        StopArmies();
         break;
     case BTTL3D::END_ANSWER_NONE:
         break;
@@ -155,6 +160,24 @@ bool CDDModeBattle3D::OpenRetreatConfirmation()
     pDialog->m_nTextID = RETREAT_DIALOG_ID;
     OpenOrQueueDialog(pDialog);
     return true;
+}
+
+void CDDModeBattle3D::OpenDivisionInfo(CUnit* pUnit)
+{
+    if (!pUnit)
+        return;
+    const bool bFlagged = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
+    const std::string background =
+        GAME_GetEditionPath(bFlagged ? "images\\cmn\\cmn_dlg_panel_medium.BMP" : "images\\wrld\\dlg_bkgnd_default.bmp");
+    auto* pDialog =
+        new CDlgBttlDivisionInfo(pUnit, background.c_str(), BTTL3D::GetDivisionInfoPosition(bFlagged, ScreenSize()));
+    pDialog->m_nTextID = DIVISION_INFO_DIALOG_ID;
+    OpenOrQueueDialog(pDialog);
+}
+
+void CDDModeBattle3D::OpenHelp()
+{
+    OpenOrQueueDialog(new CDlgHelp(CDlgHelp::HELP_BATTLE, true));
 }
 
 void CDDModeBattle3D::ConfirmRetreat()
@@ -207,6 +230,8 @@ int32_t CDDModeBattle3D::HandleEscMenuClosing(CDDDialog* pEscMenu)
         SetStepInterval(static_cast<DWORD>(g_pOptionsInfo->m_nStepInterval));
     if (g_pOptionsInfo && m_pInput)
         m_pInput->m_nScrollSpeed = g_pOptionsInfo->m_nScrollDelay / 5;
+    // The looks the player switched on or off change at once, the running ones too.
+    ApplyEffectSwitches();
     return CDDMode::HandleEscMenuClosing(pEscMenu);
 }
 
@@ -224,5 +249,6 @@ bool CDDModeBattle3D::ReleaseEndButton(CPoint2i ptMouse)
     pButton->SetVisible(false);
     m_pBattle->m_bBattleOver = true;
     m_pBattle->m_bEndConfirmed = true;
+    StopArmies();
     return true;
 }

@@ -224,6 +224,12 @@ void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)
             pInst->m_vPosition = CVector3f(static_cast<float>(rcField.left + dX),
                                            GroundAt(dX, dY) + static_cast<float>(pEffect->m_dHeight),
                                            static_cast<float>(rcField.top + dY));
+            // With the fire switch off the flames stand hidden; the fire burns on in the battle.
+            if (!m_Looks.IsFireOn())
+            {
+                pInst->m_bVisible = 0;
+                continue;
+            }
             pInst->m_nFrameColumn = GetFireFrame(it->nAge++, it->nFirstFrame);
             pInst->m_fScale = 1.2f + 0.8f * static_cast<float>(std::clamp(pEffect->m_dSize, 0.0, 3.0));
             pInst->m_afColourFactor[3] = static_cast<float>(std::clamp(pEffect->m_dAlpha + 0.3, 0.3, 1.0));

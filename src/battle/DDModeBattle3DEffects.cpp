@@ -14,6 +14,13 @@ void CDDModeBattle3D::InitEffectLooks()
         return;
     m_pEffectView = std::make_unique<CDDModeBattle3DEffectView>(*m_p3DScene, m_EffectPools);
     m_pEffectView->LoadPictures();
+    ApplyEffectSwitches();
+}
+
+void CDDModeBattle3D::ApplyEffectSwitches()
+{
+    if (!m_pEffectView)
+        return;
     const bool bDust = !g_pOptionsInfo || g_pOptionsInfo->m_bDust != 0;
     const bool bFire = !g_pOptionsInfo || g_pOptionsInfo->m_bFire != 0;
     const bool bFog = !g_pOptionsInfo || g_pOptionsInfo->m_bFog != 0;

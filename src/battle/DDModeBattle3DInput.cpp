@@ -156,6 +156,8 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         m_bShiftDown = true;
     else if (nKey == VK_CONTROL)
         m_bCtrlDown = true;
+    else if (nKey == VK_F1)
+        m_Host.OpenHelp();
     else if (nKey == VK_PRIOR || nKey == VK_NEXT)
     {
         // The pace: 20 to 150 ms a step, kept in the options in memory.
@@ -415,6 +417,13 @@ bool CDDModeBattle3DInput::HandleEscKey()
     {
         ShowSpecialAbilityRadius(false, 0, CPoint2i(0, 0), 100);
         ShowDestinationMarker(false);
+        return true;
+    }
+    // An open formation panel closes first; only then does Esc bring the menu.
+    if (m_DivFormationPanel.m_bShown || m_ArmyFormationPanel.m_bShown)
+    {
+        HideDivFormationPanel();
+        HideArmyFormationPanel();
         return true;
     }
     return false;

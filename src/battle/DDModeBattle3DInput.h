@@ -49,6 +49,10 @@ public:
     virtual bool AskRetreat() { return false; }
     // The panel's menu button: the Esc menu.
     virtual void OpenMenu() {}
+    // Ctrl with the right button at a soldier or a portrait: the panel of the soldier's division.
+    virtual void OpenDivisionInfo(CUnit* pUnit) = 0;
+    // F1 and the panel's help button: the battle's help pages.
+    virtual void OpenHelp() = 0;
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.
@@ -163,8 +167,8 @@ public:
     void Init();
     // A window message; true when the battle screen took it (the base's handling runs anyway).
     bool HandleMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
-    // The Esc key's battle chain: cancels a waiting order or hides the range ring; false when
-    // there is nothing to cancel (the Esc menu's turn).
+    // The Esc key's battle chain: cancels a waiting order, hides the range ring or closes an open
+    // formation panel; false when there is nothing to cancel (the Esc menu's turn).
     bool HandleEscKey();
     // The player confirmed the retreat question: every selected division retreats to a point of
     // its own.
@@ -192,6 +196,9 @@ public:
     CUnit* FindUnitOfBillboard(int32_t nID) const;
     // The structure with the highest top at the battlefield point; null on open ground.
     CTerrain* FindStructureAt(CPoint2i ptField) const;
+    // The point itself, or, when the structure there is a wall, the point of the wall's footprint
+    // nearest to it.
+    CPoint2i SnapToWallOutline(CPoint2i ptField) const;
     // A division order button (123 to 132) pressed with a selection: its order waits for a target,
     // waits for the release (regroup, retreat, formation) or is issued at once (stop).
     void PressDivisionButton(int32_t nButtonID);

@@ -39,6 +39,8 @@ public:
     void SetCursorStyle(int32_t nStyle) override { GAME_SetCursorStyle(nStyle, false); }
     bool AskRetreat() override { return m_Screen.OpenRetreatConfirmation(); }
     void OpenMenu() override { m_Screen.OpenEscMenu(false, false, 1); }
+    void OpenDivisionInfo(CUnit* pUnit) override { m_Screen.OpenDivisionInfo(pUnit); }
+    void OpenHelp() override { m_Screen.OpenHelp(); }
 
 private:
     CDDModeBattle3D& m_Screen;

@@ -11,6 +11,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "foundation/Rect2iList.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Cursors.h"
@@ -27,6 +28,7 @@ constexpr int32_t DIVISION_BILLBOARD_SPAN = 80;
 constexpr int32_t BATTALION_BILLBOARD_SPAN = 20;
 constexpr int32_t STANCE_BUTTON_FIRST = 133;
 constexpr int32_t MENU_BUTTON_ID = 15;
+constexpr int32_t HELP_BUTTON_ID = 14;
 constexpr int32_t STANCE_BUTTON_LAST = 135;
 constexpr int32_t STANCE_BY_BUTTON[] = {CDDModeBattle3DInput::STANCE_AGGRESSIVE, CDDModeBattle3DInput::STANCE_DEFENSIVE,
                                         CDDModeBattle3DInput::STANCE_HOLD};
@@ -92,6 +94,18 @@ CTerrain* CDDModeBattle3DInput::FindStructureAt(CPoint2i ptField) const
             pHighest = pTerrain;
         }
     return pHighest;
+}
+
+CPoint2i CDDModeBattle3DInput::SnapToWallOutline(CPoint2i ptField) const
+{
+    // A wall's piece is found by its bounds, which a slanting wall fills only in part: the
+    // divisions are sent onto the wall itself, not into the open corner beside it.
+    const CTerrain* pWall = FindStructureAt(ptField);
+    if (!pWall || !pWall->IsWall())
+        return ptField;
+    CRect2iList rects;
+    pWall->GetCurrentFootprint(rects);
+    return rects.IsEmpty() ? ptField : rects.GetClosestPoint(ptField);
 }
 
 void CDDModeBattle3DInput::SetSelectionBox(const CRect2i& rc)
@@ -327,6 +341,8 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
         m_Orders.IssueArmyButtonOrder(sprite.nID + ARMY_BUTTON_TO_TYPE);
     else if (bSprite && sprite.nID == MENU_BUTTON_ID)
         m_Host.OpenMenu();
+    else if (bSprite && sprite.nID == HELP_BUTTON_ID)
+        m_Host.OpenHelp();
     else if (bSprite && sprite.nID == ABILITY_BUTTON_ID && !IsPlayback())
         ShowSubOrderMenu(true, ABILITY_BUTTON_ID);
     else if (m_bSubOrderMenuShown)
@@ -508,7 +524,7 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
         // The target is set; the facing follows the drag until the button goes up.
         PlaceDestinationMarker();
         ShowDestinationMarker(true);
-        div.m_TargetPoint = ground;
+        div.m_TargetPoint = SnapToWallOutline(ground);
         div.SetFacing(COrientation(), false);
         SetCursorFlags(CURSOR_FLAG_SELECTION, CURSOR_FLAG_DRAG);
         div.m_bAwaitingTarget = 0;
@@ -546,7 +562,28 @@ void CDDModeBattle3DInput::OnShiftRButtonDown(WPARAM /*wParam*/)
 
 void CDDModeBattle3DInput::OnRButtonUp(WPARAM wParam)
 {
-    const CUnit* pUnit = FindUnitOfBillboard(m_Picker.GetBillboardID(Mouse()));
+    const bool bCtrl = (wParam & MK_CONTROL) != 0;
+    CUnit* pUnit = FindUnitOfBillboard(m_Picker.GetBillboardID(Mouse()));
+    if (pUnit && pUnit->IsActive() && bCtrl)
+    {
+        // Ctrl shows the soldier's division instead of ordering anything: a target drag that
+        // the press began is given up, so that no marker stays behind the panel.
+        if (m_Orders.m_DivOrderRequest.m_bDraggingFacing)
+        {
+            ShowDestinationMarker(false);
+            CancelDivOrderRequest();
+        }
+        m_Host.OpenDivisionInfo(pUnit);
+        return;
+    }
+    SPickedSprite sprite;
+    if (!pUnit && bCtrl && m_Picker.GetSpriteAt(Mouse(), sprite) && GetPortraitDivision(sprite.nID) >= 0)
+    {
+        const CArmy* pArmy = GetBattle().GetLocalArmy();
+        const CDivision* pDivision = pArmy ? pArmy->GetDivision(GetPortraitDivision(sprite.nID), false) : nullptr;
+        if (CUnit* pLeader = pDivision ? pDivision->GetLeaderUnit(false, true, true) : nullptr)
+            m_Host.OpenDivisionInfo(pLeader);
+    }
     if (pUnit && m_bFlaggedEdition)
     {
         m_Orders.m_DivOrderRequest.m_bAwaitingTarget = 0;
@@ -562,7 +599,6 @@ void CDDModeBattle3DInput::OnRButtonUp(WPARAM wParam)
         if (!m_Selection.IsEmpty())
             IssueDivisionOrders(!(m_Selection.GetCount() > 1 && bAlt));
     }
-    static_cast<void>(wParam);
     SetCursorFlags(CURSOR_FLAG_SELECTION | CURSOR_FLAG_DRAG, m_Selection.IsEmpty() ? 0 : CURSOR_FLAG_SELECTION);
 }
 

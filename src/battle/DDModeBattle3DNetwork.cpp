@@ -25,7 +25,10 @@ void CDDModeBattle3D::StartLockstep()
             if (pPlayer->m_nOrderKey == 0)
                 idHost = pPlayer->m_dpnid;
             if (pPlayer->m_dpnid == idLocal)
+            {
                 nLocalSlot = pPlayer->m_nOrderKey;
+                m_LocalPlayerName = pPlayer->GetName() ? pPlayer->GetName() : u"";
+            }
             else
                 peers.push_back({pPlayer->m_nOrderKey, pPlayer->m_dpnid, pPlayer->m_nArmy});
         }
@@ -68,10 +71,19 @@ bool CDDModeBattle3D::RunLockstepStep()
     bool bMayStep = true;
     m_pLockstep->MultiplayerChecks(bMayStep);
     m_dwStepInterval = m_pLockstep->GetStepInterval();
+    if (m_pBattle->m_bBattleOver)
+        StopArmies();
     if (!bMayStep || m_pLockstep->HasReachedEndStep())
         return false;
     m_pBattle->ProcessFrame();
     m_pLockstep->OnStepDone();
+    // Both sides' battles are the same at the end step, before either stops its armies.
+    if (m_pLockstep->HasReachedEndStep() && !m_bEndStepHashLogged)
+    {
+        m_bEndStepHashLogged = true;
+        LOG_Message(200, "CDDModeBattle3D: the network battle reaches its end step %d, hash %016llx\n",
+                    m_pLockstep->GetEndStep(), static_cast<unsigned long long>(m_pBattle->Hash()));
+    }
     return true;
 }
 

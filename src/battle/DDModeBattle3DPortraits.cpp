@@ -21,6 +21,7 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/Renderer.h"
+#include "units/Player.h"
 #include "units/Unit.h"
 
 #include <string>
@@ -52,6 +53,18 @@ CPoint2i StrengthBarOffset(int32_t nPortraitHeight)
     return IsBasic() ? CPoint2i(2, 79) : CPoint2i(2, 99);
 }
 
+CPoint2i GradeIconOffset()
+{
+    if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
+        return CPoint2i(-4, 104);
+    return IsBasic() ? CPoint2i(-10, -23) : CPoint2i(54, 92);
+}
+
+CPoint2i SkillIndicatorOffset()
+{
+    return (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA)) ? CPoint2i(0, -15) : CPoint2i(-5, -5);
+}
+
 CPoint2i HealthBarOffset()
 {
     if (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV))
@@ -73,9 +86,24 @@ void CDDModeBattle3D::LoadPortraitIconSets()
     m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath("images\\cmn\\cmn_icon_BigGoldRewardStar.bmp")).c_str(),
                             BTTL3D::STAR_SET_ID, 5, 1, nullptr, true);
     if (!IsBasic())
+    {
         m_p3DScene->NewImageSet(
             std::string(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp")).c_str(),
             BTTL3D::DEAD_MARKER_SET_ID, 1, 6, nullptr, true);
+        m_p3DScene->NewImageSet(
+            std::string(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_hurt.bmp")).c_str(),
+            BTTL3D::WOUNDED_MARKER_SET_ID, 1, 6, nullptr, true);
+        m_p3DScene->NewImageSet(
+            std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_sp_skill_indicator.bmp")).c_str(),
+            BTTL3D::SKILL_INDICATOR_SET_ID, 1, 16, nullptr, true);
+    }
+    m_p3DScene->NewImageSet(
+        std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcFatigueBar.BMP")).c_str(),
+        BTTL3D::FATIGUE_BAR_SET_ID, 29, 1, nullptr, false);
+    m_p3DScene->NewImageSet(std::string(GAME_GetEditionPath(IsBasic() ? "images\\cmn\\cmn_icon_DivType.bmp"
+                                                                      : "images\\cmn\\cmn_unit_types.bmp"))
+                                .c_str(),
+                            BTTL3D::GRADE_SET_ID, 5, IsBasic() ? 5 : 4, nullptr, true);
 }
 
 void CDDModeBattle3D::InitPortraits()
@@ -113,6 +141,44 @@ void CDDModeBattle3D::InitPortraits()
         pPortrait->SetVisible(n <= BTTL3D::PORTRAIT_LAST_SHOWN);
         m_PortraitTops[n] = nTop;
         RefreshIconsOnPanelPortrait(pPortrait, n, pGeneral, true, m_pBattle->m_nLocalArmyIndex, false);
+    }
+    if (!bBasic)
+        InitHostilePortraits(*pArmy);
+}
+
+void CDDModeBattle3D::InitHostilePortraits(const CArmy& local)
+{
+    // The hostile generals' medium portraits wait hidden at the top right, one per division number
+    // (the first hostile army's where two armies share a number).
+    const int32_t nScreenWidth =
+        g_pRenderer && g_pRenderer->GetWidth() > 0 ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH;
+    for (CArmy* pHostile : m_pBattle->GetArmyList())
+    {
+        if (!pHostile || local.GetRelation(pHostile->m_nArmyIndex) != CPlayer::RELATION_HOSTILE)
+            continue;
+        for (int32_t n = 0; n < BTTL3D::PORTRAIT_COUNT; ++n)
+        {
+            CDivision* pDivision = pHostile->GetDivision(n, false);
+            if (!BTTL3D::HasBigPortrait(n) || !pDivision || !pDivision->GetGeneral() ||
+                pDivision->GetArrivalFrame() == CDivision::ARRIVAL_RETREAT ||
+                m_p3DScene->GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + n))
+                continue;
+            CPerson* pGeneral = pDivision->GetGeneral();
+            std::string file = pGeneral->GetPortraitFileName(true);
+            file = (file.size() > 4 ? file.substr(0, file.size() - 4) : file) + "Medium.bmp";
+            const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::PORTRAIT_SET_OFFSET;
+            if (!m_p3DScene->GetImageSet(nSetID))
+                m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);
+            CDDSprite* pPortrait = m_p3DScene->NewPortraitSprite2(nSetID, BTTL3D::HOSTILE_PORTRAIT_BASE + n,
+                                                                  pGeneral->GetName(), BTTL3D::PORTRAIT_FONT, 0, 0,
+                                                                  BTTL3D::PORTRAIT_DEPTH, CPoint2i(4, 63), true);
+            if (!pPortrait)
+                continue;
+            pPortrait->m_dwFlags |= RENDER_FLAG_OVERLAY;
+            pPortrait->SetVisible(false);
+            const CDDImageSet* pSet = pPortrait->GetImageSet();
+            pPortrait->SetPosition(nScreenWidth - (pSet ? pSet->GetCellWidth() : 0) - 25, 25, false);
+        }
     }
 }
 
@@ -179,14 +245,63 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
         else
             pHealth->SetCellRow(nCell);
     }
+    if (g_dwEditionFlags & BY_MORALE)
+        if (CDDSprite* pFatigue = GetIcon(scene, *pPortrait, BTTL3D::FATIGUE_BAR_BASE + nSquare,
+                                          BTTL3D::FATIGUE_BAR_SET_ID, CPoint2i(25, pPortrait->m_nHeight - 19), 2))
+            pFatigue->SetCellRow(BTTL3D::GetFatigueRow(pDivision->m_nFatigue, pFatigue->GetImageSet()->GetRows()));
     if (!IsBasic())
-        if (CDDSprite* pDead = GetIcon(scene, *pPortrait, BTTL3D::DEAD_MARKER_BASE + nSquare,
-                                       BTTL3D::DEAD_MARKER_SET_ID, CPoint2i(2, 2), 5))
+        RefreshGeneralMarkers(*pPortrait, nSquare, *pDivision);
+    if (pGeneral && pGeneral->IsGeneralWithUnit())
+        if (CDDSprite* pGrade = GetIcon(scene, *pPortrait, BTTL3D::GRADE_ICON_BASE + nSquare, BTTL3D::GRADE_SET_ID,
+                                        GradeIconOffset(), 1))
         {
-            // The marker falls into place over a few passes and stays.
-            const bool bDead = !pGeneral || !pGeneral->m_bAlive;
-            pDead->SetVisible(bDead && pPortrait->IsVisible());
-            if (bDead && pDead->m_nColumn < pDead->GetImageSet()->GetColumns() - 2)
-                pDead->SetCellColumn(pDead->m_nColumn + 1);
+            const CPoint2i cell = BTTL3D::GetGradeIconCell(pGeneral->GetUnitType(),
+                                                           pGeneral->GetDivisionTypeSkill(pGeneral->GetUnitType()));
+            pGrade->SetCellColumn(cell.x);
+            pGrade->SetCellRow(cell.y);
         }
+}
+
+void CDDModeBattle3D::RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division)
+{
+    C3DScrollScene& scene = *m_p3DScene;
+    CPerson* pGeneral = division.GetGeneral();
+    const bool bAlive = pGeneral && pGeneral->m_bAlive;
+    if (CDDSprite* pDead =
+            GetIcon(scene, portrait, BTTL3D::DEAD_MARKER_BASE + nSquare, BTTL3D::DEAD_MARKER_SET_ID, CPoint2i(2, 2), 5))
+    {
+        // The marker falls into place over a few passes and stays.
+        pDead->SetVisible(!bAlive && portrait.IsVisible());
+        if (!bAlive && pDead->m_nColumn < pDead->GetImageSet()->GetColumns() - 2)
+            pDead->SetCellColumn(pDead->m_nColumn + 1);
+    }
+    if (CDDSprite* pWounded = GetIcon(scene, portrait, BTTL3D::WOUNDED_MARKER_BASE + nSquare,
+                                      BTTL3D::WOUNDED_MARKER_SET_ID, CPoint2i(2, 2), 5))
+    {
+        // A threatened, badly hurt leader: the cross pulses back and forth over the portrait.
+        const CUnit* pLeader = division.GetLeaderUnit(false, true, false);
+        const bool bWounded =
+            bAlive && pLeader && pLeader->GetHealth() < BTTL3D::WOUNDED_HEALTH && pLeader->GetDangerValue() > 0.0;
+        pWounded->SetVisible(bWounded && portrait.IsVisible());
+        if (bWounded)
+            pWounded->SetCellColumn(BTTL3D::StepBackAndForth(pWounded->m_nColumn, pWounded->m_nUserData1,
+                                                             pWounded->GetImageSet()->GetColumns()));
+    }
+    // The special skill's readiness, for a general who has one; a network battle shows none.
+    if (!pGeneral || (pGeneral->GetAbilityFlags() & BTTL3D::SKILL_INDICATOR_MASK) == 0 || m_pBattle->IsNetworkBattle())
+        return;
+    const bool bNew = scene.GetSprite(BTTL3D::SKILL_INDICATOR_BASE + nSquare) == nullptr;
+    CDDSprite* pSkill = GetIcon(scene, portrait, BTTL3D::SKILL_INDICATOR_BASE + nSquare, BTTL3D::SKILL_INDICATOR_SET_ID,
+                                SkillIndicatorOffset(), 6);
+    if (!pSkill)
+        return;
+    if (bNew)
+        pSkill->SetCellColumn(BTTL3D::SKILL_READY_COLUMN);
+    const int32_t nShown = pSkill->m_nColumn;
+    const int32_t nColumn = BTTL3D::GetSkillIndicatorColumn(pGeneral->m_nSkillTimer2, pGeneral->m_nSkillTimer4);
+    pSkill->SetCellColumn(BTTL3D::StepSkillIndicator(nShown, nColumn, pSkill->m_nUserData2));
+    // The skill's command becomes available the pass it is ready again.
+    if (nColumn == BTTL3D::SKILL_READY_COLUMN && nShown < BTTL3D::SKILL_READY_COLUMN && m_pInput &&
+        m_pInput->m_bHudPanelsOn)
+        m_pInput->RefreshOrderPanels();
 }

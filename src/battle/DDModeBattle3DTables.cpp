@@ -379,6 +379,15 @@ CPoint2i GetMiniMapMarkerTopLeft(const CPoint2i& ptWorld, const CRect2i& rcField
     }
     return CPoint2i(centre.x - nWidth / 2, centre.y - nHeight / 2);
 }
+
+int32_t GetEmotionTypeId(int32_t nKind)
+{
+    constexpr int32_t EMOTION_FIRST_TYPE = 6564;
+    constexpr int32_t EMOTION_KINDS = 6;
+    constexpr int32_t EMOTION_HEAL = 5;
+    return EMOTION_FIRST_TYPE - 1 + (nKind >= 1 && nKind <= EMOTION_KINDS ? nKind : EMOTION_HEAL);
+}
+
 } // namespace BTTL3D
 
 int32_t BTTL3D::GetMoraleBarRow(uint32_t nShare, int32_t nLight, int32_t nCell)

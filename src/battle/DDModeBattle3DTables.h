@@ -78,6 +78,9 @@ constexpr int32_t DIVISION_TARGET_TYPE_ID = 6548;
 constexpr int32_t DIVISION_TARGET_ID_OFFSET = 100070;
 constexpr int32_t UNIT_MODEL_ID_OFFSET = 90211;
 constexpr int32_t EMOTION_ID_OFFSET = 193114;
+// The billboard type of an emotion's sign: panic 6564 (kind 1) to paralysis 6569 (kind 6); every
+// other kind shows the healing sign (6568).
+int32_t GetEmotionTypeId(int32_t nKind);
 // A fallen unit darkens by this factor per pass while its red is above the floor.
 constexpr float DARKEN_FACTOR = 0.9f;
 constexpr float DARKEN_FLOOR = 0.6f;

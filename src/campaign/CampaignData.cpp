@@ -249,3 +249,20 @@ void CCampaignData::ShuffleAdviceOrder()
         topics.erase(topics.begin() + k);
     }
 }
+
+int32_t CCampaignData::TakeStrategyTopic()
+{
+    int32_t nTopic = 0;
+    if (!m_AdviceOrder.GetAt(1, nTopic))
+        return 0;
+    CIntList rest;
+    bool bFront = true;
+    for (int32_t n : m_AdviceOrder)
+    {
+        if (!bFront)
+            rest.Add(n);
+        bFront = false;
+    }
+    m_AdviceOrder = rest;
+    return nTopic;
+}

@@ -131,6 +131,7 @@ public:
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
+    int32_t TakeStrategyTopic() override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
     // The person's base castle becomes the castle of the id, whose persons present he joins (out of
     // those of the castle he leaves); his job stays.
@@ -171,6 +172,15 @@ public:
     int32_t GetMilitaryPowerOf(int32_t nNationID) const override;
     CTreatyList& GetPendingNotices() override { return m_TreatyList; }
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
+    // Computes the move-cost table of every castle over the land grid, as the world map's cost
+    // builder does, for a campaign run without the world map (CampaignDataMoveCosts.cpp). False when
+    // the grid has no cells.
+    bool BuildMoveCostTables();
+    // The figures of a nation's diagnosis (CampaignDataNationFigures.cpp).
+    void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const override;
+    int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
+    int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const override;
+    int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override;
     void ProcessNationTurns();
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;
@@ -186,6 +196,13 @@ public:
     void ReassignNationColors();
     // The number of months from the date class's reference date to the campaign's date.
     int32_t GetMonthStamp() const;
+    // A rebel founds a nation (CampaignDataNationFounding.cpp) with the castles of his nation whose
+    // leaders follow him (weighing his chances with the join bonus) and those of the list given;
+    // its capital is the most populous of them. The new nation's name is the one given, else the
+    // rebel's; its id the one asked for (-1: the next free). Null when the rebel has no nation or
+    // no castle follows him. The fourth value has no effect.
+    CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
+                              const CMyString& strName, int32_t nRequestedID);
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;
@@ -271,6 +288,8 @@ public:
     int32_t GetRelationFlag(int32_t nNationID, int32_t nTowardNationID) const override;
     bool AreNationsWithin(int32_t nNationID, int32_t nOtherNationID, int32_t nDistance) const override;
     int32_t GetIntelligenceStrength(int32_t nNationID, int32_t nLevel) const override;
+    DWORD DiagnoseNationProblems(int32_t nNationID, const CPerson& person) const override;
+    bool GetReportedProblems(int32_t nNationID, CIntList*& pProblems, CIntList*& pReporters) override;
     int64_t GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const override;
     void RemoveFromNationPosts(CPerson& person, int32_t nNationID) override;
     int32_t GetCastleNationID(int32_t nCastleID) const override;
@@ -323,6 +342,7 @@ public:
     void RemoveNation(int32_t nNationID, int32_t nConquerorID) override;
     void NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID) override;
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override;
+    void NotePersonCaptured(CPerson& person) override;
     int32_t GetPortNodeID(int32_t nCastleID) const override;
 
     // Every castle, territory and world army points at this campaign for its campaign questions.
@@ -466,6 +486,18 @@ public:
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();
+    // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
+    // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
+    // loyalty and remembers the month; the notable persons of the player's nation then ask for a
+    // talk with the player when they have a problem to report or a complaint.
+    void ProcessPersonsTurn();
+    // The steps of CreateANewNation: the castles that follow the rebel, the rebel made ruler at the
+    // new capital, and one follower going over (or staying, by its distance to the new capital).
+    void GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJoinBonus, const CCastleList* pJoining,
+                            CCastleList& followers);
+    void InstallRebelRuler(CPerson& rebel, CNation& nation, CCastle& capital);
+    void TakeOverFollower(CCastle& castle, CNation& nation, const CPerson& rebel, const CCastle& capital,
+                          const CPoint2i& oldCapital);
 
     // Game preparation (CampaignDataPreparation.cpp). At the start the persons' abilities are scaled
     // by edition; later (between tournament rounds) the computer's persons train.

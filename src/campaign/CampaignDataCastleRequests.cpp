@@ -2,6 +2,7 @@
 // loses its capital or its last castle.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "foundation/Log.h"
@@ -95,6 +96,11 @@ void CCampaignData::MoveNationCapital(int32_t nNationID, int32_t nCastleID)
     pNation->m_nCapitalID = nCastleID;
     if (CPerson* pRuler = pNation->GetRulerNoCheck(); pRuler && pRuler->m_nBaseCityID != nCastleID)
         pRuler->MoveToCastle(nCastleID, false, false, true);
+}
+
+void CCampaignData::NotePersonCaptured(CPerson& person)
+{
+    GetCampaignInterface()->OnPersonCaptured(&person);
 }
 
 // Castles record no region of origin: those born there take the home region of the castle's

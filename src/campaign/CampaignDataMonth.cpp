@@ -1,6 +1,6 @@
 // The month step of a campaign: the date moves on, and the persons' yearly events follow it:
 // births of the persons made ahead of time, children coming of age, and deaths of old age; then
-// every nation takes its turn.
+// the persons live their month and every nation takes its turn.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
@@ -58,6 +58,7 @@ void CCampaignData::AdvanceMonth()
     ProcessBirths();
     ProcessComingOfAge();
     ProcessNaturalDeaths();
+    ProcessPersonsTurn();
     ProcessNationTurns();
 }
 

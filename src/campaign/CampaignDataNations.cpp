@@ -116,7 +116,8 @@ void CCampaignData::CollectCastlePersons(const CNation& nation, CPersonList& out
     for (const CCastle* pCastle : m_CastleList)
     {
         if (pCastle->GetNationID() != nation.GetID() ||
-            (filter.bOnlyCapital && pCastle->m_nCastleID != nation.m_nCapitalID))
+            (filter.bOnlyCapital && pCastle->m_nCastleID != nation.m_nCapitalID) ||
+            (filter.nOnlyCastleID != -1 && pCastle->m_nCastleID != filter.nOnlyCastleID))
             continue;
         for (CPerson* pPerson : pCastle->m_PersonList)
             if (PassesFilter(*pPerson, filter))

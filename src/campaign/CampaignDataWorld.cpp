@@ -296,6 +296,25 @@ int32_t CCampaignData::GetIntelligenceStrength(int32_t nNationID, int32_t nLevel
     return pNation->m_Intelligence.GetStrength(CNationalIntelligence::STRENGTH_MILITARY_POWER, nLevel);
 }
 
+// The nation's problems as the person would find them in charge, from a clear word; the low bits
+// grade its strength and are no problems.
+DWORD CCampaignData::DiagnoseNationProblems(int32_t nNationID, const CPerson& person) const
+{
+    constexpr DWORD PROBLEM_BITS = ~DWORD{0x7ff};
+    const CNation* pNation = FindNation(nNationID);
+    return pNation ? pNation->DiagnoseProblems(&person, 0) & PROBLEM_BITS : 0;
+}
+
+bool CCampaignData::GetReportedProblems(int32_t nNationID, CIntList*& pProblems, CIntList*& pReporters)
+{
+    CNation* pNation = FindNation(nNationID);
+    if (!pNation)
+        return false;
+    pProblems = &pNation->m_listReservedD;
+    pReporters = &pNation->m_listReservedE;
+    return true;
+}
+
 int64_t CCampaignData::GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const
 {
     const CCastle* pCapital = FindCastle(GetNationCapitalID(nNationID));

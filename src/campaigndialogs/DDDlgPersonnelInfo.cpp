@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
+#include "campaigndialogs/DlgHeadsCut.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
@@ -108,9 +109,13 @@ LRESULT CDDDlgPersonnelInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPA
     }
     else if (nMessage == WM_LBUTTONUP)
     {
-        // The heads-cut list has no dialog of its own yet: only the biography opens.
-        if (const CDDCmdBtn* pPressed = PressedButtonAt(point); pPressed && pPressed->m_nID == BUTTON_MORE)
-            OpenFullDescription();
+        if (const CDDCmdBtn* pPressed = PressedButtonAt(point))
+        {
+            if (pPressed->m_nID == BUTTON_HEADS_CUT)
+                SetSubDialog(new CDlgHeadsCut(m_pPerson->m_lstHistory));
+            else
+                OpenFullDescription();
+        }
         for (int32_t nID : {BUTTON_HEADS_CUT, BUTTON_MORE})
             if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
                 pButton->SetActive(false);

@@ -32,6 +32,8 @@ const CPoint2i SCROLL_UP_AT(620, 100);
 const CPoint2i SCROLL_DOWN_AT(620, 396);
 const CPoint2i DESCRIPTION_AT(232, 440);
 const CPoint2i EXECUTE_AT(240, 500);
+const CPoint2i FIRE_AT(350, 500);
+// The ruler's button takes the place of fire: no person shows both.
 const CPoint2i RETIRE_AT(350, 500);
 const CPoint2i QUESTION_AT(213, 171);
 
@@ -56,6 +58,12 @@ constexpr int32_t REPEATING[] = {
     CDDDlgYarvGeneralInfo::SPRITE_COMBAT_PLUS,       CDDDlgYarvGeneralInfo::SPRITE_COMBAT_MINUS,
     CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_PLUS, CDDDlgYarvGeneralInfo::SPRITE_INTELLIGENCE_MINUS,
     CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_PLUS,   CDDDlgYarvGeneralInfo::SPRITE_LEADERSHIP_MINUS};
+
+// The pages whose rows are the slain generals or the abilities.
+bool IsListPage(int32_t nPage)
+{
+    return nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED || nPage == CGeneralInfoPages::PAGE_ABILITIES;
+}
 
 bool IsRepeating(int32_t nID)
 {
@@ -166,12 +174,31 @@ void CDDDlgYarvGeneralInfo::ShowPage(int32_t nPage)
 {
     m_nCategory = nPage;
     UpdateCategoryButtons();
+    // The division's type buttons and the items' grid rows are the pages' rows.
+    int32_t nRows = 0;
+    int32_t nRowHeight = 0;
+    if (nPage == CGeneralInfoPages::PAGE_DIVISION)
+        nRows = 4;
+    else if (nPage == CGeneralInfoPages::PAGE_ITEMS)
+    {
+        nRows = CGeneralInfoItems::GetGridRows(static_cast<int32_t>(m_Items.size()));
+        const CDDSprite* pRow = GetSprite(SPRITE_FIRST_ITEM_ROW);
+        nRowHeight = pRow ? pRow->m_nHeight : 0;
+    }
+    m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), nRowHeight);
+    m_nGlide = 0;
     ShowBiographyPage(nPage == CGeneralInfoPages::PAGE_BIOGRAPHY);
     ShowDivisionPage(nPage == CGeneralInfoPages::PAGE_DIVISION);
     ShowLevelUpPage(nPage == CGeneralInfoPages::PAGE_LEVEL_UP);
-    // The division's type buttons are its rows; the other pages built here have none.
-    const int32_t nRows = nPage == CGeneralInfoPages::PAGE_DIVISION ? 4 : 0;
-    m_Scroll.SetRows(nRows, CGeneralInfoScroll::GetVisibleRowsOfPage(nPage), 0);
+    ShowItemsPage(nPage == CGeneralInfoPages::PAGE_ITEMS);
+    ShowKilledPage(nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED);
+    ShowAbilitiesPage(nPage == CGeneralInfoPages::PAGE_ABILITIES);
+    if (IsListPage(nPage))
+    {
+        m_Scroll.SetRows(static_cast<int32_t>(m_lstRows.size()), CGeneralInfoScroll::GetVisibleRowsOfPage(nPage),
+                         GetListRowHeight());
+        PlaceListRows(0);
+    }
     for (int32_t nID : {SPRITE_SCROLL_UP, SPRITE_SCROLL_DOWN})
         if (auto* pButton = dynamic_cast<CDDCmdBtn*>(GetSprite(nID)))
             pButton->SetTranslucentAlpha(!m_Scroll.CanScroll(), GREYED);
@@ -195,13 +222,18 @@ void CDDDlgYarvGeneralInfo::Describe(const CPoint2i& point)
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
+    {
         if (const CTextBlock* pTemplate = GetTextBlock(8 + nID - SPRITE_FIRST_CATEGORY))
             pBox->SetText(pTemplate->GetTextString());
+    }
+    else if (!DescribeAbility(nID))
+        DescribeItem(nID);
 }
 
 void CDDDlgYarvGeneralInfo::OnLButtonDown(const CPoint2i& point)
 {
     m_Repeat.Press(SYS_GetTime());
+    StartDrag(point);
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     if (!pSprite || !IsOpaque(pSprite->m_nID))
         return;
@@ -240,13 +272,23 @@ void CDDDlgYarvGeneralInfo::ApplyStep(int32_t nSpriteID)
 
 void CDDDlgYarvGeneralInfo::OnLButtonUp(const CPoint2i& point)
 {
+    if (GetSprite(SPRITE_DRAG))
+    {
+        OnItemDropped(point);
+        delete m_Sprites.Remove(SPRITE_DRAG);
+        m_pLastHovered = nullptr;
+        m_nDragSource = -1;
+        m_nDragType = -1;
+    }
     const CDDSprite* pSprite = GetSpriteAtPoint(point, true, false, false);
     const int32_t nID = pSprite && IsOpaque(pSprite->m_nID) ? pSprite->m_nID : -1;
     if (nID >= SPRITE_FIRST_CATEGORY && nID < SPRITE_FIRST_CATEGORY + CGeneralInfoPages::PAGE_COUNT)
         ShowPage(nID - SPRITE_FIRST_CATEGORY + 1);
     else if (nID == SPRITE_OK)
         m_bCloseRequested = true;
-    else if (nID == SPRITE_EXECUTE || nID == SPRITE_RETIRE)
+    else if (nID == SPRITE_SCROLL_UP || nID == SPRITE_SCROLL_DOWN)
+        m_Scroll.Scroll(nID == SPRITE_SCROLL_UP ? -1 : 1);
+    else if (nID == SPRITE_EXECUTE || nID == SPRITE_FIRE || nID == SPRITE_RETIRE)
         Ask(nID);
     else if (nID == SPRITE_NEXT)
         Browse(CGeneralInfoPages::GetNextPerson(m_lstPersons, m_pPerson));
@@ -304,7 +346,10 @@ LRESULT CDDDlgYarvGeneralInfo::SpecificHandleMessage(HWND hWnd, UINT nMessage, W
     if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)
         OnKey(nMessage, wParam);
     else if (nMessage == WM_MOUSEMOVE)
+    {
+        MoveDrag(point);
         Describe(point);
+    }
     else if (nMessage == WM_LBUTTONDOWN && !m_Scroll.IsScrolling())
         OnLButtonDown(point);
     else if (nMessage == WM_LBUTTONUP && !m_Scroll.IsScrolling())
@@ -327,6 +372,7 @@ void CDDDlgYarvGeneralInfo::BuildActionButtons()
     } buttons[] = {
         {m_Options.bExecuteButton, SPRITE_EXECUTE, EXECUTE_AT, 50112,
          "LOCALTEXT_STD_GENERAL_INFO_EXECUTE_GENERAL_LABEL"},
+        {m_Options.bFireButton, SPRITE_FIRE, FIRE_AT, 50113, "LOCALTEXT_STD_GENERAL_INFO_FIRE_GENERAL_LABEL"},
         {m_Options.bRetireButton, SPRITE_RETIRE, RETIRE_AT, 50114, "LOCALTEXT_STD_GENERAL_INFO_RETIRE_RULER_LABEL"}};
     for (const auto& button : buttons)
     {
@@ -346,7 +392,8 @@ void CDDDlgYarvGeneralInfo::ShowActionButtons()
     const bool bExecute = m_Actions.ShowsFireAndExecute(*m_pPerson);
     const bool bRetire = m_Actions.ShowsRetire(*m_pPerson);
     for (const auto& [nSprite, nLabel, bShow] :
-         {std::tuple{SPRITE_EXECUTE, 50112, bExecute}, std::tuple{SPRITE_RETIRE, 50114, bRetire}})
+         {std::tuple{SPRITE_EXECUTE, 50112, bExecute}, std::tuple{SPRITE_FIRE, 50113, bExecute},
+          std::tuple{SPRITE_RETIRE, 50114, bRetire}})
     {
         if (CDDSprite* pButton = GetSprite(nSprite))
             pButton->SetVisible(bShow);
@@ -359,6 +406,7 @@ void CDDDlgYarvGeneralInfo::Ask(int32_t nButton)
 {
     m_nQuestion = nButton;
     const char* pTag = nButton == SPRITE_EXECUTE ? "LOCALTEXT_STD_PERSONNEL_EXECUTE_QUESTION"
+                       : nButton == SPRITE_FIRE  ? "LOCALTEXT_STD_PERSONNEL_FIRE_QUESTION"
                                                  : "LOCALTEXT_STD_PERSONNEL_RETIRE_QUESTION";
     SetSubDialog(new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
                                    FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
@@ -377,6 +425,8 @@ HRESULT CDDDlgYarvGeneralInfo::HandleDialogClosing(CDDDialog* pChild)
     // The person may be gone after the nation's verdict: the pop-up closes either way.
     if (nQuestion == SPRITE_EXECUTE && m_Actions.Execute(*m_pPerson))
         m_bCloseRequested = true;
+    else if (nQuestion == SPRITE_FIRE && m_Actions.Fire(*m_pPerson))
+        m_bCloseRequested = true;
     else if (nQuestion == SPRITE_RETIRE && m_Actions.ConfirmRetire())
         m_bCloseRequested = true;
     return 0;
@@ -389,7 +439,17 @@ HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()
     if (m_Repeat.IsRepeatTick() && IsRepeating(m_nPressedSprite))
         if (const CDDSprite* pPressed = GetSprite(m_nPressedSprite); pPressed && pPressed->m_nColumn == CELL_PRESSED)
             ApplyStep(m_nPressedSprite);
-    m_Scroll.Step();
+    // The items' rows glide with the scroll and settle on the new first row.
+    if (m_Scroll.IsScrolling())
+    {
+        m_nGlide += m_Scroll.Step();
+        if (!m_Scroll.IsScrolling())
+            m_nGlide = 0;
+        if (m_nCategory == CGeneralInfoPages::PAGE_ITEMS)
+            PlaceItemRows(m_nGlide);
+        else if (IsListPage(m_nCategory))
+            PlaceListRows(m_nGlide);
+    }
     ++m_nFrameCount;
     return CDDDialog::UpdateRollover();
 }

@@ -8,13 +8,18 @@
 
 #include "campaigndialogs/GeneralInfoActions.h"
 #include "campaigndialogs/GeneralInfoEdits.h"
+#include "campaigndialogs/GeneralInfoItems.h"
 #include "campaigndialogs/GeneralInfoPages.h"
 #include "campaigndialogs/GeneralInfoRepeat.h"
 #include "campaigndialogs/GeneralInfoScroll.h"
 #include "persons/PersonList.h"
 #include "ui/DDDialog.h"
 
+#include <vector>
+
 class CCampaignData;
+class CHistoryRecord;
+class CSpecialItem;
 
 class CDDDlgYarvGeneralInfo : public CDDDialog
 {
@@ -30,14 +35,25 @@ public:
     static constexpr int32_t SPRITE_OK = 32;
     static constexpr int32_t SPRITE_NEXT = 33;
     static constexpr int32_t SPRITE_PREVIOUS = 34;
-    // The personnel actions the opener asks for: execute a general, retire the ruler. Firing needs
-    // the nation's dismissal, which the campaign does not offer yet: its button is not made.
+    // The personnel actions the opener asks for: execute or fire a general, retire the ruler.
     static constexpr int32_t SPRITE_EXECUTE = 35;
+    static constexpr int32_t SPRITE_FIRE = 36;
     static constexpr int32_t SPRITE_RETIRE = 37;
     // The division page.
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;
     static constexpr int32_t SPRITE_TROOPS_MINUS = 56;
+    // The special-abilities page's icons.
+    static constexpr int32_t FIRST_ABILITY_ICON = 43;
+    static constexpr int32_t ABILITY_COUNT = 10;
+    // The special-items page: grid rows from 59, slot backgrounds from 560, equip slots from 567,
+    // the offered items' icons at 573 + type, the dragged item.
+    static constexpr int32_t SPRITE_FIRST_ITEM_ROW = 59;
+    static constexpr int32_t SPRITE_FIRST_SLOT_BACKGROUND = 560;
+    static constexpr int32_t SPRITE_FIRST_ITEM = 573;
+    static constexpr int32_t SPRITE_DRAG = 1074;
+    // Item types the grid can number.
+    static constexpr int32_t MAX_ITEM_TYPE = 500;
     // The level-up page: the points icon, then per skill its icon, plus and minus.
     static constexpr int32_t SPRITE_POINTS_ICON = 1801079;
     static constexpr int32_t SPRITE_COMBAT_PLUS = 1801082;
@@ -81,8 +97,8 @@ public:
     ~CDDDlgYarvGeneralInfo() override;
 
     HRESULT Init() override;
-    // A confirmed question: the execution carried out by the nation, or the retirement reported;
-    // either closes the pop-up.
+    // A confirmed question: the execution or dismissal carried out by the nation, or the retirement
+    // reported; each closes the pop-up unless the nation refused.
     HRESULT HandleDialogClosing(CDDDialog* pChild) override;
     HRESULT UpdateRollover() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
@@ -129,6 +145,34 @@ private:
     void ShowText(int32_t nTextID, bool bShow);
     void ShowSprite(int32_t nSpriteID, bool bShow);
 
+    // The generals-killed and special-abilities pages (DDDlgYarvGeneralInfoRecords.cpp).
+    static int32_t GetKilledRowID(int32_t nPersonIndex, int32_t nRecordIndex);
+    void BuildKilledPage();
+    void BuildKilledRow(int32_t nRowID, const CHistoryRecord& record, CDDImageSet* pRowSet);
+    void ShowKilledPage(bool bShow);
+    void BuildAbilitiesPage();
+    void ShowAbilitiesPage(bool bShow);
+    void PlaceListRows(int32_t nGlide);
+    int32_t GetListRowHeight() const;
+    bool DescribeAbility(int32_t nSpriteID);
+
+    // The special-items page (DDDlgYarvGeneralInfoItems.cpp).
+    void CollectItems();
+    void BuildItemsPage();
+    void ShowItemsPage(bool bShow);
+    void PlaceItemRows(int32_t nGlide);
+    void UpdateItemSlots();
+    void MarkItemOwned(const CSpecialItem& item);
+    CSpecialItem* FindItem(int32_t nType) const;
+    int32_t GetSlotItemType(int32_t nSlot) const;
+    void SetSlotItem(int32_t nSlot, const CSpecialItem* pItem);
+    bool StartDrag(const CPoint2i& point);
+    void MoveDrag(const CPoint2i& point);
+    void OnItemDropped(const CPoint2i& point);
+    void DropOnSlots(const CPoint2i& point, CSpecialItem& item);
+    void ShowItemMessage(const char* pTag);
+    bool DescribeItem(int32_t nSpriteID);
+
     CPerson* m_pPerson = nullptr;
     CPersonList m_lstPersons;
     CCampaignData* m_pCampaignData = nullptr;
@@ -143,4 +187,16 @@ private:
     int32_t m_nFrameCount = 0;
     // The action whose question is open: its button.
     int32_t m_nQuestion = -1;
+    // The special-items page: the nation's items (the campaign's), the item each equip slot shows
+    // (-1 empty), the slots' area, the grid's window, and the dragged sprite's source.
+    std::vector<CSpecialItem*> m_Items;
+    int32_t m_anSlotItemType[CGeneralInfoItems::SLOT_COUNT] = {-1, -1, -1, -1, -1};
+    CRect2i m_rcSlots;
+    CRect2i m_rcListWindow;
+    int32_t m_nGlide = 0;
+    // The slain generals' rows of every person of the list, and the rows of the list page shown.
+    std::vector<int32_t> m_KilledRowIDs;
+    std::vector<int32_t> m_lstRows;
+    int32_t m_nDragSource = -1;
+    int32_t m_nDragType = -1;
 };

@@ -171,6 +171,9 @@ void CDDDlgYarvGeneralInfo::BuildPages()
     }
     BuildDivisionPage();
     BuildLevelUpPage();
+    BuildKilledPage();
+    BuildAbilitiesPage();
+    BuildItemsPage();
 }
 
 void CDDDlgYarvGeneralInfo::BuildDivisionPage()
@@ -233,6 +236,7 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
         pBiography->SetText(pTemplate ? pTemplate->GetTextString() : u"");
     }
     FillDivisionValues();
+    UpdateItemSlots();
     FillLevelUpValues();
     ShowActionButtons();
     UpdateCategoryButtons();

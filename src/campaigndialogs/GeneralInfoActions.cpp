@@ -63,14 +63,28 @@ CPerson* CGeneralInfoActions::GetPlayersRuler() const
     return pPlayers ? m_pCampaign->FindPerson(pPlayers->GetRulerID(false)) : nullptr;
 }
 
-bool CGeneralInfoActions::Execute(CPerson& person)
+CNation* CGeneralInfoActions::GetNationOfCastle(const CPerson& person) const
 {
     CCastle* pCastle = m_pCampaign ? m_pCampaign->FindCastle(person.m_nBaseCityID) : nullptr;
-    CNation* pNation = pCastle ? pCastle->GetNation() : nullptr;
+    return pCastle ? pCastle->GetNation() : nullptr;
+}
+
+bool CGeneralInfoActions::Execute(CPerson& person)
+{
+    CNation* pNation = GetNationOfCastle(person);
     if (!pNation)
         return false;
     const CPerson* pRuler = GetPlayersRuler();
     return TakeExecutionAnswer(pNation->ExecutePerson(&person, pRuler ? pRuler->GetID() : -1));
+}
+
+bool CGeneralInfoActions::Fire(CPerson& person)
+{
+    CNation* pNation = GetNationOfCastle(person);
+    if (!pNation)
+        return false;
+    EndRulersMarriageTo(person);
+    return TakeDismissalAnswer(pNation->DismissPerson(&person, GetPlayersRuler()));
 }
 
 void CGeneralInfoActions::EndRulersMarriageTo(const CPerson& person)

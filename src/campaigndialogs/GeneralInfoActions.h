@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CCampaignData;
+class CNation;
 class CPerson;
 
 // At most one flag is set per pop-up.
@@ -39,6 +40,9 @@ public:
     // A confirmed execution, carried out by the nation of the person's castle. The person may be
     // gone afterwards. True when the pop-up closes.
     bool Execute(CPerson& person);
+    // A confirmed dismissal: the player's ruler leaves his marriage to the person first, then the
+    // nation of the person's castle dismisses him. True when the pop-up closes.
+    bool Fire(CPerson& person);
     // Before the person is dismissed: the player's ruler leaves his marriage to him.
     void EndRulersMarriageTo(const CPerson& person);
     bool ConfirmRetire();
@@ -47,6 +51,8 @@ public:
 
 private:
     CPerson* GetPlayersRuler() const;
+    // The nation of the castle the person is based at; null without campaign, castle or nation.
+    CNation* GetNationOfCastle(const CPerson& person) const;
 
     CCampaignData* m_pCampaign = nullptr;
     bool m_bMultiPlay = false;

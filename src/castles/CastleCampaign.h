@@ -171,6 +171,9 @@ public:
     virtual void NoteConquest(int32_t nCastleID, int32_t nOldNationID, int32_t nConquerorID) = 0;
     // Makes the castle the nation's capital, its court moving there.
     virtual void MoveNationCapital(int32_t nNationID, int32_t nCastleID) = 0;
+    // A person of a conquered castle was taken by the new owner: the screen that runs the campaign
+    // is told.
+    virtual void NotePersonCaptured(CPerson& person) = 0;
     // The world-map node the castle keeps as its port, where its fleets start; -1 when none.
     virtual int32_t GetPortNodeID(int32_t nCastleID) const = 0;
     // Whether one of the agent's intelligence records about the castle is a spy report (flag bit 0)

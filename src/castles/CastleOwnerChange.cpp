@@ -153,8 +153,11 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
         person.m_dwJob = PERSON_JOB_VISITOR;
         person.MarkChanged();
     };
+    // A person taken by the conqueror, captured or won over: the screen hears of him first.
     auto join = [&](CPerson& person)
     {
+        if (m_pCampaignData)
+            m_pCampaignData->NotePersonCaptured(person);
         person.SetNationID(nNewID);
         person.AdjustSatisfaction(-10, SATISFACTION_CAUSE_CONQUEST);
     };

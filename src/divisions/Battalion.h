@@ -350,6 +350,9 @@ public:
                                                    const SCommanderValues& armyGeneral, bool bOwnCommandEdition);
 
 private:
+    // The route length from the battalion to its order target, measured once a step (see the
+    // members that remember it).
+    int32_t GetLeashRouteLength() const;
     // Perimeters.
     void ClearPerimeterLists();
     void SetPerimeter(int32_t k, const CRect2i& rc);
@@ -414,6 +417,13 @@ public:
     bool m_bMayCharge = true;
     bool m_bFarFromOrderTarget = false;
     int32_t m_nLeashDistance = 0;
+    // The leash's route length, remembered for the step, the position and the target it was
+    // measured for: every attacking unit of the battalion asks for it each step.
+    mutable bool m_bLeashLengthKnown = false;
+    mutable int32_t m_nLeashLengthFrame = 0;
+    mutable CPoint2i m_ptLeashLengthFrom;
+    mutable CPoint2i m_ptLeashLengthTo;
+    mutable int32_t m_nLeashLength = 0;
     bool m_bArrived = false;
     CBattalion* m_pLastShooterBattalion = nullptr; // not owned
     // 0..127.

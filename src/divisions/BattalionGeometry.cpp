@@ -7,6 +7,7 @@
 #include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
@@ -267,8 +268,22 @@ bool CBattalion::IsFarFromOrderTarget() const
                       !(m_pDivision && (m_pDivision->GetOrderType() & ORDER_TYPES_NEAR_MARGIN));
     if (!m_pBattlefield)
         return false;
-    int32_t nLength = m_pBattlefield->GetUnitPathLength(m_ptPosition, m_StandingOrder.m_ptTarget);
-    return nLength > m_nLeashDistance + (bNearMargin ? 50 : 500);
+    return GetLeashRouteLength() > m_nLeashDistance + (bNearMargin ? 50 : 500);
+}
+
+int32_t CBattalion::GetLeashRouteLength() const
+{
+    const CPoint2i& target = m_StandingOrder.m_ptTarget;
+    if (!m_bLeashLengthKnown || m_nLeashLengthFrame != g_nFrame || m_ptLeashLengthFrom != m_ptPosition ||
+        m_ptLeashLengthTo != target)
+    {
+        m_nLeashLength = m_pBattlefield->GetUnitPathLength(m_ptPosition, target);
+        m_bLeashLengthKnown = true;
+        m_nLeashLengthFrame = g_nFrame;
+        m_ptLeashLengthFrom = m_ptPosition;
+        m_ptLeashLengthTo = target;
+    }
+    return m_nLeashLength;
 }
 
 bool CBattalion::IsPointBeyondLeash(const CPoint2i& point, int32_t nMargin) const

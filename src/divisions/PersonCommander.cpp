@@ -13,26 +13,9 @@ constexpr int32_t LUCK_KEEPS_ALIVE = 100;
 constexpr int32_t TRAIT_SURVIVES_WOUNDS = 0x08;
 constexpr int32_t DEATH_DRAW_LOW = -200;
 constexpr int32_t DEATH_DRAW_HIGH = 100;
-// Two items of these categories together (counted as one group) add to the attack sum and deepen
-// the fear they spread.
-constexpr int32_t PAIR_CATEGORY_A = 14;
-constexpr int32_t PAIR_CATEGORY_B = 17;
-constexpr int32_t PAIR_ATTACK_BONUS = 5;
-constexpr int32_t PAIR_FEAR_VALUE = -500;
 constexpr int32_t ITEM_SUM_ATTACK = 0;
 constexpr int32_t ITEM_SUM_FEAR = 1;
 constexpr int32_t ITEM_SUM_HEALTH = 2;
-
-bool CarriesItemPair(const CPerson& person)
-{
-    CSpecialItemList items;
-    person.GetSpecialItems(&items);
-    int32_t nPaired = 0;
-    for (int32_t i = 0; i < items.GetCount(); ++i)
-        if (const CSpecialItem* pItem = items.GetAt(i))
-            nPaired += pItem->m_nCategory == PAIR_CATEGORY_A || pItem->m_nCategory == PAIR_CATEGORY_B ? 1 : 0;
-    return nPaired == 2;
-}
 
 int32_t SumOfItems(const CPerson& person, int32_t (CSpecialItem::*pBonus)() const)
 {
@@ -52,27 +35,10 @@ CPersonCommander::CPersonCommander(const CPerson& person)
       m_nIntelligenceBonus(SumOfItems(person, &CSpecialItem::GetIntelligenceBonus)),
       m_nSkill0Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill0Bonus)),
       m_nSkill4Bonus(SumOfItems(person, &CSpecialItem::GetDivisionSkill4Bonus)),
-      m_nLuckBonus(SumOfItems(person, &CSpecialItem::GetLuckBonus)),
-      m_nHealingBonus(SumOfItems(person, &CSpecialItem::GetBattleBonus2)),
-      m_nFatigueBonus(SumOfItems(person, &CSpecialItem::GetBattleBonus4))
+      m_nLuckBonus(SumOfItems(person, &CSpecialItem::GetLuckBonus)), m_nAttackBonus(person.GetBattleBonus1(0)),
+      m_nHealthBonus(person.GetBattleBonus1(1)), m_nFearValue(person.GetBattleBonus3()),
+      m_nHealingBonus(person.GetBattleBonus2()), m_nFatigueBonus(person.GetBattleBonus4())
 {
-    CSpecialItemList items;
-    person.GetSpecialItems(&items);
-    for (int32_t i = 0; i < items.GetCount(); ++i)
-    {
-        if (const CSpecialItem* pItem = items.GetAt(i))
-        {
-            m_nAttackBonus += pItem->GetBattleBonus1(false);
-            m_nHealthBonus += pItem->GetBattleBonus1(true);
-            m_nFearValue += pItem->GetBattleBonus3();
-        }
-    }
-    if (CarriesItemPair(person))
-    {
-        m_nAttackBonus += PAIR_ATTACK_BONUS;
-        m_nHealthBonus += PAIR_ATTACK_BONUS;
-        m_nFearValue += PAIR_FEAR_VALUE;
-    }
 }
 
 bool CPersonCommander::RollDeathFromWounds() const

@@ -1,5 +1,6 @@
 // The facing of everything that has a direction: a compass bearing in degrees held as a float
-// (0 points to -y on screen, 90 to +x, clockwise). The mathematical angle is 90 - bearing.
+// (0 points to -y on screen, 90 to +x, clockwise). The mathematical angle is 90 - bearing. A plain
+// value of eight bytes without virtual members.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -27,7 +28,6 @@ public:
     COrientation(const COrientation& other);
     // Copies the angle as it is (CopyFrom).
     COrientation& operator=(const COrientation& other);
-    virtual ~COrientation() = default;
 
     static COrientation COrientationFromDirection(int32_t n, int32_t k) { return COrientation(n, k); }
     static COrientation COrientationFromPoints(const CPoint2i& from, const CPoint2i& to)

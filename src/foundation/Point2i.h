@@ -1,5 +1,6 @@
 // An integer point of the plane in which battlefields, maps and screens are measured (y grows
-// downwards). A default point holds the undefined marker.
+// downwards). A default point holds the undefined marker. A plain value of two ints without
+// virtual members, so that the battle's arrays of points stay dense.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -20,7 +21,6 @@ public:
     constexpr CPoint2i(int32_t nX, int32_t nY) : x(nX), y(nY) {}
     constexpr CPoint2i(const CPoint2i& other) = default;
     constexpr CPoint2i& operator=(const CPoint2i& other) = default;
-    virtual ~CPoint2i() = default;
 
     static constexpr CPoint2i CPoint2iFromXY(int32_t nX, int32_t nY) { return CPoint2i(nX, nY); }
     // Each component rounded half up.

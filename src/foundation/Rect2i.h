@@ -1,6 +1,7 @@
 // An integer rectangle. It contains its left and top edges but not its right and bottom ones;
 // top <= bottom and left <= right are expected but not enforced (Normalize restores them).
-// Built, written and printed as left, top, right, bottom.
+// Built, written and printed as left, top, right, bottom. A plain value of four ints without
+// virtual members: every unit and cell holds rectangles that the step reads many times.
 #pragma once
 
 #include "foundation/Point2i.h"
@@ -26,7 +27,6 @@ public:
     }
     constexpr CRect2i(const CRect2i& other) = default;
     constexpr CRect2i& operator=(const CRect2i& other) = default;
-    virtual ~CRect2i() = default;
 
     static constexpr CRect2i CRect2iFromEdges(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom)
     {

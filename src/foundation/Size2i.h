@@ -1,4 +1,4 @@
-// An integer extent (width cx, height cy).
+// An integer extent (width cx, height cy); a plain value without virtual members.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -12,7 +12,6 @@ public:
     constexpr CSize2i(int32_t nCx, int32_t nCy) : cx(nCx), cy(nCy) {}
     constexpr CSize2i(const CSize2i& other) = default;
     constexpr CSize2i& operator=(const CSize2i& other) = default;
-    virtual ~CSize2i() = default;
 
     bool operator==(const CSize2i& other) const { return cx == other.cx && cy == other.cy; }
     bool operator!=(const CSize2i& other) const { return !(*this == other); }

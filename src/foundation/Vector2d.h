@@ -1,6 +1,6 @@
 // A 2-D vector of two doubles: unit positions and velocities in double precision. Construction
 // and arithmetic check through the assertion hook that both components lie in
-// [-100000, 100000]; nothing clamps them.
+// [-100000, 100000]; nothing clamps them. A plain value of two doubles without virtual members.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -18,7 +18,6 @@ public:
     explicit CVector2d(const CPoint2i& point);
     CVector2d(const CVector2d& other);
     CVector2d& operator=(const CVector2d& other) = default;
-    virtual ~CVector2d() = default;
 
     static CVector2d CVector2dFromXY(double dX, double dY) { return CVector2d(dX, dY); }
     static CVector2d CVector2dFromPoint(const CPoint2i& point) { return CVector2d(point); }

@@ -10,6 +10,7 @@
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "preparation/DeploymentOrigin.h"
 #include "preparation/TctcInfo.h"
 #include "shell/EditionPaths.h"
 #include "units/Player.h"
@@ -216,7 +217,8 @@ CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
     }
     pBattlefield->SetMapID(nMap);
     auto* pRecord = new CTctcInfo;
-    QUICK_FillRecord(*pRecord, *pCampaign, *pOpponentArmy, *pPlayerArmy, nMap, -1);
+    // The assailants of a castle come at its gate; a field map draws the sides.
+    QUICK_FillRecord(*pRecord, *pCampaign, *pOpponentArmy, *pPlayerArmy, nMap, TCTC_GetAttackDirection(*pBattlefield));
     pRecord->m_pPreparedBattlefield = pBattlefield;
     LOG_Message(100, "QUICK_BuildBattle: nation %d against nation %d on map %d \"%s\"\n", pCampaign->m_nPlayerNationID,
                 OPPONENT_NATION_ID, nMap, pRecord->m_strBattleMapName.GetText());

@@ -47,8 +47,9 @@ private:
     bool War(CNation* pTarget, int32_t nReason);
     // Walks the list from its back for a nation to fall upon, with the expansion limit's draw.
     bool WalkForExpansion(const CNationList& list, bool& bDeclared);
-    // A marriage offered in place of a treaty; only the player's nation is asked (see the report).
-    bool OfferMarriage(const CNation* pOther);
+    // A marriage offered in place of a treaty: the player's nation is asked (the step ends); with a
+    // computer nation the families are matched and the marriage is tried at once.
+    bool OfferMarriage(CNation* pOther);
     bool EndWith(int32_t nResult, int32_t nOut);
     bool TowardPlayer(const CNation* pNation) const;
     bool IsAmongFirstThree() const;

@@ -6,6 +6,7 @@
 #include "nations/NationCampaign.h"
 
 #include "persons/Person.h"
+#include "persons/PersonList.h"
 
 #include "foundation/RandStream.h"
 
@@ -19,6 +20,7 @@ constexpr int32_t MASK_CANDIDATES = 0x4e;
 constexpr int32_t MASK_ALL = 0x7f;
 constexpr int32_t CANDIDATE_LIMIT = 2500;
 constexpr DWORD SITUATION_FAR_WEAKER = 0x10;
+constexpr int32_t EMPEROR_NATION_ID = 4;
 constexpr DWORD POLICY_NEAR_TREATIES = 0x1;
 constexpr DWORD POLICY_NEIGHBOUR_TREATIES = 0x2;
 constexpr DWORD POLICY_OVERWHELMABLE = 0x4;
@@ -84,13 +86,30 @@ bool CForeignPolicyStep::Peace()
     return false;
 }
 
-bool CForeignPolicyStep::OfferMarriage(const CNation* pOther)
+bool CForeignPolicyStep::OfferMarriage(CNation* pOther)
 {
-    if (TowardPlayer(pOther) && m_self.m_bAcceptsMarriage)
+    if (TowardPlayer(pOther))
     {
+        if (!m_self.m_bAcceptsMarriage)
+            return false;
         m_nResult = RESULT_OFFER_MARRIAGE;
         return true;
     }
+    // Between computer nations the two families arrange the match themselves; the emperor's
+    // family marries only into a house of high rank.
+    if (!m_self.m_bAcceptsMarriage || !pOther->m_bAcceptsMarriage ||
+        (pOther->m_nID == EMPEROR_NATION_ID && !m_self.HasHighRankingRuler()))
+        return false;
+    CPersonList pair;
+    m_self.ArrangeMarriagePair(pOther, pair);
+    if (pair.GetCount() != 2)
+        return false;
+    CPerson* pFirst = pair.GetAt(1);
+    CPerson* pSecond = pair.GetAt(2);
+    CPerson* pMan = pFirst->m_bMale ? pFirst : pSecond;
+    CPerson* pWoman = pMan == pFirst ? pSecond : pFirst;
+    pOther->SignMarriageAlliance(&m_self, -1.0, nullptr, pMan, pWoman, 0.0);
+    --m_nActs;
     return false;
 }
 

@@ -192,6 +192,9 @@ public:
                             int32_t nUnused2);
     // Puts a person to death: -1 he cannot be, 2 he rebelled, 1 an agent sent away, 0 executed.
     int32_t ExecutePerson(CPerson* pPerson, int32_t nUnused);
+    // Dismisses a person on the order of another (the ruler; null: nobody): -1 he cannot be
+    // dismissed, 1 he rebelled instead, 0 dismissed (his service ends, or he stays as a visitor).
+    int32_t DismissPerson(CPerson* pPerson, const CPerson* pDismisser);
     // After loading: the office ids read become the campaign's persons of those ids when they are
     // of this nation (else the office is vacated), each with the job of his office, and the list
     // of persons, read as ids, is emptied for the campaign to fill.
@@ -303,6 +306,41 @@ public:
     void DeclareWar(CNation* pTarget, int32_t nReason, int32_t nUnused, bool* pChanged, CNation* pDeclarer);
     // The other nation asks this one for peace; both sides end the war when it is granted.
     bool SignPeace(CNation* pOther, int32_t nReason, CPerson* pEnvoy, double dChance, double dExtra);
+    // The man and the woman of the two ruling families marry; the marriage ends a war between the
+    // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
+    bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
+                              double dBonus);
+
+    // The ruling family and its marriages (NationMarriages.cpp). Nothing without a ruler or capital.
+    // The family: the ruler (when asked), then his living close relatives oldest first; of other
+    // nations, children (counting the unborn) and his spouse only when asked; never a ruler.
+    void CollectRulerFamily(bool bIncludeRuler, int32_t nUnused, CPersonList& out, bool bOtherNations, bool bChildren,
+                            bool bSpouse) const;
+    // The members of the family married to a person born to the other nation.
+    int32_t CountMarriageTies(const CNation* pOther) const;
+    // The least charming member of the family (male only when asked) free to marry the partner.
+    CPerson* FindMarriageCandidate(bool bMaleOnly, const CPerson* pPartner) const;
+    // Appends a member of this family and, when the other family has one for him or her, the
+    // partner: 0, 1 or 2 persons.
+    void ArrangeMarriagePair(const CNation* pOther, CPersonList& out) const;
+
+    // Requests the player's messenger brings (NationRequests.cpp). The best diplomat at the capital
+    // (the ruler himself when he may and dares); null when nobody is at home.
+    CPerson* PickMessenger(bool bRulerMayGo, bool bAllowRuler) const;
+    // The percentage with which this nation grants the requester's wish toward the third nation:
+    // kind 0 declare war on it, 1 join the requester's joint attack on it, 2 ally with it; -1 for
+    // another kind. The reason out gives the refusal text: 0 outwitted, 3 likes the third better,
+    // 1 no wish to fight, 2 otherwise.
+    int32_t GetRequestAcceptanceChance(CNation* pRequester, const CPerson* pMessenger, const CNation* pThird,
+                                       int32_t nKind, int32_t* pReason, int32_t nPassed, int32_t* pPassed);
+
+    // The diagnosis of the nation's problems (NationDiagnosis.cpp): the person at the capital in
+    // charge, the most popular persons of the castles, and the situation word with its problem bits
+    // raised or withdrawn; the previous word unchanged without a person in charge.
+    CPerson* GetPersonInCharge(bool bIncludeRuler) const;
+    void CollectMostPopularPersons(CPersonList& out, int32_t nMax, int32_t nPerCastle, bool bIncludeOfficials,
+                                   bool bIncludeRuler) const;
+    DWORD DiagnoseProblems(const CPerson* pInCharge, DWORD dwPrevious) const;
 
     // The nation's turn (NationTurn.cpp): the intelligence rebuilt, friendliness drifting, the
     // officials' honour following the ruler's; then the AI's passes.
@@ -310,6 +348,13 @@ public:
     void StartTurn();
     void DriftOfficialsHonour();
     void AI_Main(bool bForce);
+    // The castles within reach of an enemy castle form the front line, the others the inner cities
+    // (NationCastlePolicy.cpp); the third list is only emptied.
+    void AI_DefineFrontLineAndInnerCities();
+    // The capitals of the two enemies the nation makes war upon: the first enemy kept from earlier
+    // turns while still at war, else the strongest or the weakest by the policy; the second kept
+    // likewise; without one, the enemy capital nearest to the own. Nothing without a capital.
+    void AI_SetWarTargets();
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();
@@ -425,6 +470,10 @@ public:
     double m_dOfficerAverage = -1.0;
     int32_t m_anOfficerAverages[4] = {-1, -1, -1, -1};
     bool m_bGovernorsSlighted = false;
+    // The castle ids of the front line and the inner cities, rebuilt every turn; not saved.
+    CIntList m_listFrontLineCastles;
+    CIntList m_listInnerCastles;
+    CIntList m_listThirdCastles;
 
     // Economy, technology and the emperor.
     int32_t m_nTechExperience = 0;

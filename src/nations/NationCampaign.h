@@ -33,6 +33,23 @@ struct SNationPersonFilter
     // The capital alone instead of every castle.
     bool bOnlyCapital = false;
     bool bAdultsOnly = false;
+    // The castle of this id alone (-1: every castle).
+    int32_t nOnlyCastleID = -1;
+};
+
+// The totals over a nation's castles that its diagnosis weighs.
+struct SNationCastleFigures
+{
+    int32_t nCastles = 0;
+    // Castles whose unrest threatens a revolt.
+    int32_t nRioting = 0;
+    // Castles that earn less than they pay out and hold less than 500 gold.
+    int32_t nShortOfGold = 0;
+    // The strength of the castles' own world armies.
+    int64_t nCastleArmyStrength = 0;
+    int64_t nPopulation = 0;
+    // The sum of population times happiness.
+    double dWeightedHappiness = 0.0;
 };
 
 class CNationCampaign
@@ -104,4 +121,15 @@ public:
     virtual CTreatyList& GetPendingNotices() = 0;
     // The campaign's seed value, which its seeded draws start from.
     virtual int32_t GetSeedValue() const = 0;
+
+    // What the diagnosis of the nation's problems asks: every person of the campaign, the totals
+    // over the nation's castles, the strength of the armies of the ids, the strength of the hostile
+    // armies (no nation or at war with the nation) nearer than the move time to a castle, that
+    // castle's own effective strength, and a castle's best leader (null when none).
+    virtual const CPersonList* GetPersons() const = 0;
+    virtual void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const = 0;
+    virtual int64_t GetArmiesStrength(const CIntList& armyIDs) const = 0;
+    virtual int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const = 0;
+    virtual int32_t GetCastleEffectiveStrength(int32_t nCastleID) const = 0;
+    virtual CPerson* GetCastleBestLeader(int32_t nCastleID) const = 0;
 };

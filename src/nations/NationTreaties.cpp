@@ -25,6 +25,9 @@ constexpr int32_t REASON_ALLY_CALLS_JOINT_ATTACK = 35;
 constexpr int32_t BREAK_FOR_NEW_ALLY = 16;
 constexpr int32_t CAUSE_ALLY_OF_ALLY = 12;
 constexpr int32_t REASON_PEACE_FOR_ALLY = 4;
+constexpr int32_t REASON_PEACE_BY_MARRIAGE = 3;
+constexpr int32_t CAUSE_MARRIAGE_ALLIANCE = 11;
+constexpr int32_t TREATY_TYPE_MARRIAGE = 7;
 
 // What sets one kind of treaty apart from the others.
 struct STreatyKind
@@ -255,5 +258,40 @@ bool CNation::SignJointAttack(CNation* pPartner, double dChance, CPerson* pMesse
     const bool bHighRuler = m_pRuler && m_pRuler->m_nTitleRank == 1;
     pPartner->DeclareWar(pTarget, bHighRuler ? REASON_RULER_CALLS_JOINT_ATTACK : REASON_ALLY_CALLS_JOINT_ATTACK, 0,
                          nullptr, nullptr);
+    return true;
+}
+
+bool CNation::SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
+                                   double dBonus)
+{
+    // A marriage needs both partners and another nation to bind.
+    if (!pOther || pOther == this || !pMan || !pWoman)
+        return false;
+    const int32_t nRelation = GetRelationFlag(pOther);
+    if (dChance < 0.0)
+    {
+        const CPerson* pOwn = pMan->m_nNationID == m_nID ? pMan : pWoman;
+        dChance = pOther->IsWillingToAlly(this)
+                      ? 1.0
+                      : GetChanceOfSigningTreatySuccessfully(pOther, TREATY_TYPE_MARRIAGE, pMessenger, dBonus, pOwn);
+    }
+    if (!Succeeds(dChance))
+    {
+        AdjustFriendliness(pOther, MILITARY_TREATY.nPenalty, FRIEND_CAUSE_DIPLOMACY);
+        const double dFactor = IsComputerControlled() ? MILITARY_TREATY.dComputerFactor : MILITARY_TREATY.dPlayerFactor;
+        Shame(m_pRuler, dFactor, 500);
+        Shame(pMessenger, dFactor, 500);
+        return false;
+    }
+    pMan->Marry(pWoman);
+    // The marriage deepens an alliance, ends a war, or makes the two nations allies.
+    if (nRelation & (1 << RELATION_MILITARY_ALLY))
+        AdjustFriendliness(pOther, 10, FRIEND_CAUSE_MARRIAGE);
+    else if (nRelation & (1 << RELATION_AT_WAR))
+        pOther->SignPeace(this, REASON_PEACE_BY_MARRIAGE, nullptr, 1.0, 0.0);
+    else
+        pOther->SignMilitaryTreaty(this, CAUSE_MARRIAGE_ALLIANCE, 1.0, nullptr, 0.0, false);
+    Reward(m_pRuler, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
+    Reward(pMessenger, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
     return true;
 }

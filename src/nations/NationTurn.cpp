@@ -37,13 +37,19 @@ void DriftStep(CNation& self, CNation& other)
 
 void DriftToward(CNation& self, CNation& other)
 {
+    // Marriages between the ruling families draw the nations together, and grieve them at war.
+    const int32_t nTies = self.CountMarriageTies(&other);
     if (!self.IsAtWarWithNation(&other))
     {
         if (self.GetRelationLevel(&other) == RELATION_FRIEND_OF_ENEMY && Draw(1, 100) < 50)
             self.AdjustFriendliness(&other, -5, FRIEND_CAUSE_HOSTILE_ACT);
         if (Draw(1, 100) < 50)
             DriftStep(self, other);
+        if (nTies > 0)
+            self.AdjustFriendliness(&other, 5 * nTies, FRIEND_CAUSE_MARRIAGE);
     }
+    else if (nTies > 0)
+        self.AdjustFriendliness(&other, -10 * nTies, FRIEND_CAUSE_MARRIAGE);
     if (Draw(1, 100) < 50)
         DriftStep(self, other);
     // Without a ruler no charisma speaks for the nation.
@@ -154,11 +160,14 @@ void CNation::AI_Main(bool bForce)
         m_AIData.NewTurn(m_pCampaignData->GetCurrentDate());
     if (m_nOffensiveTurns > 0)
         --m_nOffensiveTurns;
+    AI_DefineFrontLineAndInnerCities();
     if (m_bComputerControlled || bForce)
     {
         AI_VisitingEmperor();
         AI_LearnAbilities();
         AI_SetNationPolicy();
     }
+    m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
+    AI_SetWarTargets();
     LOG_Message(25, "Leaving CNation::AI_Main\n");
 }

@@ -341,6 +341,9 @@ public:
     static DWORD SelectComplaint(DWORD dwComplaints);
     int32_t GetComplaintText(DWORD dwComplaint);
     static int32_t GetStrategyTalkText(int32_t nTopic);
+    // What he advises on the subject (PersonAdvice.cpp): a situation advice new to him, a tip the
+    // player has not been shown, a strategy topic of the campaign's queue, or the generic text.
+    int32_t GetAdviceTalkText(DWORD dwSubject, DWORD dwMode);
 
     // Skills and levels (PersonLevels.cpp).
     static int32_t GetLevelUpPointsPerLevel();
@@ -365,6 +368,13 @@ public:
     int32_t GetIntelligence(bool bWithItems) const;
     int8_t GetLeadership(bool bWithItems) const;
     int32_t GetLuck(bool bWithItems) const;
+    // The battle values his items give the units he commands: the attack sum (n != 0: the health
+    // sum), the healing, the fear and the fatigue sums. A pair of items of the paired categories
+    // adds to the first and deepens the fear.
+    int32_t GetBattleBonus1(int32_t n) const;
+    int32_t GetBattleBonus2() const;
+    int32_t GetBattleBonus3() const;
+    int32_t GetBattleBonus4() const;
     int32_t GetAbilityFlags() const;
     int32_t GetOverallRating();
     bool HasAbilityBit11() const;
@@ -428,6 +438,9 @@ public:
     int32_t GetNextTitleRank() const;
     void AddFormerNation(int32_t nNationID);
     bool HasComplaint() const;
+    // Whether the official notices a problem of his nation that his nation has not heard of yet,
+    // and records it for the player.
+    bool CheckForProblemReport();
     bool CanHoldPalacePost() const;
 
     // Queries (PersonQueries.cpp).

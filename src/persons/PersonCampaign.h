@@ -83,6 +83,8 @@ public:
     virtual int32_t GetNationCapitalID(int32_t) const { return -1; }
     // Whether a nation of the campaign holds the castle; false for a nation that is absent.
     virtual bool IsCastleOfNation(int32_t, int32_t) const { return false; }
+    // Takes the front of the campaign's queue of strategy topics (1..14); 0 when it is empty.
+    virtual int32_t TakeStrategyTopic() { return 0; }
     // The campaign's special items; null when it has none.
     virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
     // The nations, castles and world armies as the person rules see them; null when the campaign

@@ -9,6 +9,7 @@
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 
+#include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
@@ -409,6 +410,33 @@ bool CPerson::HasComplaint() const
     if ((m_dwJob & PERSON_JOB_RULER) || m_dwJob == PERSON_JOB_NINJA || CanBeReassigned(true))
         return false;
     return m_Memory.GetUnvoicedComplaints(6) != 0;
+}
+
+bool CPerson::CheckForProblemReport()
+{
+    // A nation keeps the last few reports only, so that an old problem may be reported again.
+    constexpr int32_t RULER_RANK = 999;
+    constexpr int32_t REPORTS_KEPT = 7;
+    if (PERSON_IsMessengerEdition() || GetJobRank() > RULER_RANK)
+        return false;
+    if (Draw(1, 999) >= GetJobRank() || Draw(1, 12) != 1)
+        return false;
+    CPersonWorld* pWorld = GetWorld();
+    CIntList* pProblems = nullptr;
+    CIntList* pReporters = nullptr;
+    if (!pWorld || !pWorld->GetReportedProblems(m_nNationID, pProblems, pReporters))
+        return false;
+    const DWORD dwProblems = pWorld->DiagnoseNationProblems(m_nNationID, *this);
+    if (dwProblems == 0 || pProblems->Contains(static_cast<int32_t>(dwProblems)))
+        return false;
+    pProblems->Add(static_cast<int32_t>(dwProblems));
+    pReporters->Add(m_nID);
+    if (pProblems->GetCount() >= REPORTS_KEPT)
+    {
+        pProblems->RemoveAll();
+        pReporters->RemoveAll();
+    }
+    return true;
 }
 
 bool CPerson::CanHoldPalacePost() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCastle;
+class CIntList;
 class CPerson;
 class CPersonList;
 class CWorldArmy;
@@ -56,6 +57,12 @@ public:
     virtual void RemoveFromNationPosts(CPerson& person, int32_t nNationID) = 0;
     // The person now belongs to another nation: the nations' lists of their persons follow him.
     virtual void OnPersonNationChanged(CPerson&, int32_t /*nOldNationID*/) {}
+    // The problems of the nation as its diagnosis finds them with the person in charge: the
+    // problem bits of its situation word; 0 without the nation.
+    virtual DWORD DiagnoseNationProblems(int32_t nNationID, const CPerson& person) const = 0;
+    // The nation's record of the problems its officials reported and of who reported each (two
+    // lists in step); false without the nation.
+    virtual bool GetReportedProblems(int32_t nNationID, CIntList*& pProblems, CIntList*& pReporters) = 0;
 
     // Castles, by id.
     virtual int32_t GetCastleNationID(int32_t nCastleID) const = 0;

@@ -3,11 +3,18 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
 #include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
@@ -16,12 +23,20 @@
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 
+#include <cstring>
+#include <string>
+
 namespace
 {
 constexpr int32_t GAME_TYPE_NETWORK = 2;
 constexpr int32_t TIME_MORNING = 1;
 const CPoint2i MESSAGE_AT(213, 171);
 const CPoint2i MESSAGE_TEXT_AT(65, 27);
+// The list dialogs of the items won before the battle and of the persons offered as recruits.
+const CPoint2i ITEMS_LIST_AT(213, 171);
+const CPoint2i ITEMS_TITLE_AT(65, 35);
+const CPoint2i RECRUITS_LIST_AT(72, 211);
+const CPoint2i RECRUITS_TITLE_AT(246, 242);
 
 void PopWaitCursor()
 {
@@ -91,11 +106,49 @@ int32_t CDDModeTctcBexa::Init()
 
 void CDDModeTctcBexa::QueueGreetingDialogs()
 {
-    // The items and recruits handed over with the battle have no list dialogs in this program yet;
-    // the queue opens whatever the screen puts in it, one after another.
-    if (m_TctcInfo.m_lstSpecialItemTypes.GetCount() > 0 || m_TctcInfo.m_lstRecruitPersonIDs.GetCount() > 0)
-        LOG_Message(100, "CDDModeTctcBexa: %d items and %d recruits came with the battle; no list dialog shows them\n",
-                    m_TctcInfo.m_lstSpecialItemTypes.GetCount(), m_TctcInfo.m_lstRecruitPersonIDs.GetCount());
+    QueueItemsDialog();
+    QueueRecruitDialog();
+}
+
+void CDDModeTctcBexa::QueueItemsDialog()
+{
+    CCampaignData* pCampaign = m_TctcInfo.m_pCampaignData;
+    if (m_TctcInfo.m_lstSpecialItemTypes.GetCount() == 0 || !pCampaign)
+        return;
+    CSpecialItemList items;
+    for (int32_t nType : m_TctcInfo.m_lstSpecialItemTypes)
+        if (CSpecialItem* pItem = pCampaign->GetSpecialItems()->FindByType(nType))
+            items.Add(pItem);
+    // The items go to the lord's nation; without a lord or nation nobody receives them.
+    const CPerson* pLord = m_aGeneralEntries[0].m_pPerson;
+    const CNation* pNation = pLord ? pLord->GetNation() : nullptr;
+    if (!pNation || items.GetCount() == 0)
+        return;
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        items.GetAt(i)->GiveToNation(pNation->GetID());
+    // The title is the record's own text, kept within its buffer.
+    const std::string title(m_TctcInfo.m_szSpecialItemsTitle,
+                            strnlen(m_TctcInfo.m_szSpecialItemsTitle, sizeof(m_TctcInfo.m_szSpecialItemsTitle)));
+    const std::string background = std::string(GAME_GetEditionDir()) + "Images\\wrld\\dlgEngageArmy_bkgnd.bmp";
+    m_DialogQueue.Add(
+        new CDDDlgSpecialItemsList(ITEMS_LIST_AT, items, background.c_str(), "", title.c_str(), ITEMS_TITLE_AT));
+    LOG_Message(100, "CDDModeTctcBexa: %d items came with the battle\n", items.GetCount());
+}
+
+void CDDModeTctcBexa::QueueRecruitDialog()
+{
+    CCampaignData* pCampaign = m_TctcInfo.m_pCampaignData;
+    if (m_TctcInfo.m_lstRecruitPersonIDs.GetCount() == 0 || !pCampaign)
+        return;
+    CPersonList recruits;
+    for (int32_t nID : m_TctcInfo.m_lstRecruitPersonIDs)
+        if (CPerson* pPerson = pCampaign->GetPersonList().FindByID(nID))
+            recruits.Add(pPerson);
+    const std::string background = std::string(GAME_GetEditionDir()) + "Images\\wrld\\dlg_bkgnd_default.bmp";
+    const std::string upper = std::string(GAME_GetEditionDir()) + "Images\\cmn\\dlg_special_items_upper_layer_big.bmp";
+    m_DialogQueue.Add(new CDDDlgPersonsList(RECRUITS_LIST_AT, recruits, background.c_str(), upper.c_str(),
+                                            "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", RECRUITS_TITLE_AT));
+    LOG_Message(100, "CDDModeTctcBexa: %d recruits offered\n", recruits.GetCount());
 }
 
 int32_t CDDModeTctcBexa::SpecificAction()

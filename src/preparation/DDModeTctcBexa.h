@@ -174,7 +174,11 @@ private:
     void SetButtonLabel(CDDCmdBtn* pButton, int32_t nTextID, const char* pTag, const CPoint2i& offset);
     // The date the weather is read from: the campaign's, else a copy of the record's own.
     CDate* GetWeatherDate();
+    // The items won before the battle, then the persons offered as recruits, each in its list
+    // dialog queued after whatever the screen opened first.
     void QueueGreetingDialogs();
+    void QueueItemsDialog();
+    void QueueRecruitDialog();
     void HandleLeftButtonUpHere(const CPoint2i& ptMouse);
     void HandleKeyDown(WPARAM wParam);
     void HandleKeyUp(WPARAM wParam);

@@ -6,6 +6,7 @@
 #include "foundation/SysHooks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -168,4 +169,26 @@ CPoint2i TCTC_GetCastleCentre(const CBattlefield& battlefield)
     if (!bFound)
         return CPoint2i(DEPLOYMENT_NO_ORIGIN, DEPLOYMENT_NO_ORIGIN);
     return CPoint2i((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}
+
+int32_t TCTC_GetAttackDirection(const CBattlefield& battlefield)
+{
+    const CPoint2i centre = TCTC_GetCastleCentre(battlefield);
+    if (centre.x == DEPLOYMENT_NO_ORIGIN)
+        return -1;
+    // The codes of the sides that have a gate, by the preference south, west, north, east.
+    constexpr int32_t SIDE_CODES[] = {0, 2, 4, 6};
+    bool abGate[4] = {};
+    for (const CBattlefieldTerrain* pObject : battlefield.GetTerrainObjects())
+    {
+        if (!pObject || !(pObject->GetTypeBits() & TERRAIN_MASK_GATES))
+            continue;
+        const CPoint2i d = pObject->GetPosition() - centre;
+        const bool bAlongY = std::abs(d.y) >= std::abs(d.x);
+        abGate[bAlongY ? (d.y > 0 ? 0 : 2) : (d.x < 0 ? 1 : 3)] = true;
+    }
+    for (int32_t i = 0; i < 4; ++i)
+        if (abGate[i])
+            return SIDE_CODES[i];
+    return -1;
 }

@@ -28,3 +28,9 @@ CPoint2i TCTC_GetDeploymentOrigin(const SDeploymentMap& map, int32_t nEdge, cons
 
 // The middle of the box round the battle map's walls; (-1000, -1000) on a map without walls.
 CPoint2i TCTC_GetCastleCentre(const CBattlefield& battlefield);
+
+// The battle map's attack direction: the side code (0, 2, 4 or 6 of 8) of a castle's holders, so
+// that the assailants stand before a gate. The gates' sides are taken in the order south, west,
+// north, east: a gate to the south gives 0 (the assailants start at the bottom edge facing up), to
+// the west 2, to the north 4, to the east 6. -1 for a map without walls or without gates.
+int32_t TCTC_GetAttackDirection(const CBattlefield& battlefield);

@@ -16,7 +16,80 @@ bool IsCoordinateAllowed(int32_t n)
 {
     return n >= -COrder::COORDINATE_LIMIT && n <= COrder::COORDINATE_LIMIT;
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORDER_STORE_OFF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORDER_STORE_OFF 1
+#endif
+
+#ifndef ORDER_STORE_OFF
+// A freed order's block, linked through its first bytes.
+struct SFreeOrder
+{
+    SFreeOrder* pNext;
+};
+static_assert(sizeof(COrder) >= sizeof(SFreeOrder));
+
+// This thread's freed orders. Trivially destroyed, so that an order deleted by a thread-local
+// owner after the drain below still finds it (and is then given back to the heap).
+struct SOrderStore
+{
+    SFreeOrder* pFirst;
+    bool bClosed;
+};
+thread_local constinit SOrderStore t_OrderStore = {nullptr, false};
+
+// Gives the store's blocks back to the heap when the thread ends.
+struct SOrderStoreDrain
+{
+    ~SOrderStoreDrain()
+    {
+        t_OrderStore.bClosed = true;
+        while (SFreeOrder* pBlock = t_OrderStore.pFirst)
+        {
+            t_OrderStore.pFirst = pBlock->pNext;
+            ::operator delete(pBlock);
+        }
+    }
+    // Set at the first store of a block, so that the thread makes its drain.
+    bool bArmed = false;
+};
+thread_local SOrderStoreDrain t_OrderStoreDrain;
+#endif
 } // namespace
+
+void* COrder::operator new(size_t nBytes)
+{
+#ifndef ORDER_STORE_OFF
+    if (nBytes == sizeof(COrder) && t_OrderStore.pFirst)
+    {
+        SFreeOrder* pBlock = t_OrderStore.pFirst;
+        t_OrderStore.pFirst = pBlock->pNext;
+        return pBlock;
+    }
+#endif
+    return ::operator new(nBytes);
+}
+
+void COrder::operator delete(void* p, size_t nBytes) noexcept
+{
+#ifndef ORDER_STORE_OFF
+    if (p && nBytes == sizeof(COrder) && !t_OrderStore.bClosed)
+    {
+        // An order made on another thread is kept by this one's store, which must drain too.
+        t_OrderStoreDrain.bArmed = true;
+        SFreeOrder* pBlock = static_cast<SFreeOrder*>(p);
+        pBlock->pNext = t_OrderStore.pFirst;
+        t_OrderStore.pFirst = pBlock;
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
 
 COrder::COrder(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,
                const COrientation& facing)

@@ -13,6 +13,8 @@
 #include "foundation/Point2i.h"
 #include "units/OrderTypes.h"
 
+#include <cstddef>
+
 class COrder
 {
 public:
@@ -34,6 +36,11 @@ public:
     COrder(const COrder& other) = delete;
     COrder& operator=(const COrder& other) = delete;
     virtual ~COrder();
+
+    // Orders come from a per-thread store of freed ones: the units make and drop way orders every
+    // step. (Under the address sanitizer every order is the heap's own, so that it sees misuse.)
+    static void* operator new(size_t nBytes);
+    static void operator delete(void* p, size_t nBytes) noexcept;
 
     // Type and formation -1, no target point, facing 0, no target army or division, not an army
     // order, action type ORDER_DEFEND; the version is kept.

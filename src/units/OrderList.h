@@ -1,18 +1,21 @@
 // The owning list of orders that a division, a battalion or a unit keeps: queued orders and the way
 // points of a route. Its destructor deletes the orders it still holds; a second list may share the
-// pointers (AppendList), and only the owner of record deletes them.
+// pointers (AppendList), and only the owner of record deletes them. The pointers lie in a vector
+// read from a first index, so that the routes' way points, queued and popped every step, reuse
+// its room instead of making a node each.
 #pragma once
 
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "units/Order.h"
 
-#include <list>
+#include <cstddef>
+#include <vector>
 
 class COrderList
 {
 public:
-    using const_iterator = std::list<COrder*>::const_iterator;
+    using const_iterator = std::vector<COrder*>::const_iterator;
 
     COrderList();
     COrderList(const COrderList& other) = delete;
@@ -30,19 +33,24 @@ public:
     // Appends the other list's order pointers in order; they are shared, not copied.
     void AppendList(const COrderList& other);
     // Moves the other list's orders to the end of this one, which owns them from now on; the other
-    // list is left empty. No list node is made.
+    // list is left empty, its room kept.
     void TakeAll(COrderList& other);
 
     // (-1000, -1000) when empty.
     CPoint2i GetFirstTargetPoint() const;
     // The first compass facing (0 degrees) when empty.
     COrientation GetFirstFacing() const;
-    COrder* GetFirst() const { return m_lstOrders.empty() ? nullptr : m_lstOrders.front(); }
-    int32_t GetCount() const { return static_cast<int32_t>(m_lstOrders.size()); }
-    bool IsEmpty() const { return m_lstOrders.empty(); }
-    const_iterator begin() const { return m_lstOrders.begin(); }
+    COrder* GetFirst() const { return IsEmpty() ? nullptr : m_lstOrders[m_nFirst]; }
+    int32_t GetCount() const { return static_cast<int32_t>(m_lstOrders.size() - m_nFirst); }
+    bool IsEmpty() const { return m_nFirst == m_lstOrders.size(); }
+    const_iterator begin() const { return m_lstOrders.begin() + static_cast<std::ptrdiff_t>(m_nFirst); }
     const_iterator end() const { return m_lstOrders.end(); }
 
 private:
-    std::list<COrder*> m_lstOrders;
+    // Unlinks the first order; the vector is emptied (its room kept) when none is left.
+    COrder* UnlinkFirst();
+
+    // The orders are m_lstOrders[m_nFirst..]; the slots before m_nFirst are free.
+    std::vector<COrder*> m_lstOrders;
+    size_t m_nFirst = 0;
 };

@@ -18,6 +18,9 @@ constexpr int32_t ACTION_HOLD = 1;
 constexpr int32_t ACTION_SHOOT = 11;
 constexpr int32_t ACTION_CLIMB = 19;
 
+// An emotion time that never runs out.
+constexpr int32_t EMOTION_ENDLESS = -1;
+
 void CountDown(int32_t& n)
 {
     if (n > 0)
@@ -319,6 +322,17 @@ void CUnit::ClearEmotion()
 {
     m_nEmotion = 0;
     m_nEmotionTime = 0;
+}
+
+void CUnit::CountDownEmotion()
+{
+    const EEdition edition = GAME_GetEdition();
+    if (edition == EDITION_JUSK)
+        return;
+    if (m_nEmotionTime > 0)
+        --m_nEmotionTime;
+    else if (m_nEmotionTime != EMOTION_ENDLESS && (edition == EDITION_CIRN || edition == EDITION_DOLV))
+        ClearEmotion();
 }
 
 void CUnit::UpdateEmotion()

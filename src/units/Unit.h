@@ -235,6 +235,10 @@ public:
     bool SetEmotion(int32_t nKind, int32_t nTime);
     void ClearEmotion();
     void UpdateEmotion();
+    // Once a step: the shown emotion's time runs out (-1 never does). The editions whose screen
+    // clears an emotion at its end clear it here; the others keep its kind once its time is spent,
+    // and the edition without emotion pictures keeps it whole.
+    void CountDownEmotion();
 
     // --- Values (UnitValues.cpp, UnitChances.cpp) ---
     bool Heal(double dAmount);

@@ -15,92 +15,17 @@
 #include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
-#include "foundation/IntList.h"
 #include "persons/SpecialItem.h"
-#include "shell/Cursors.h"
-#include "support/Display.h"
-#include "support/GLFrame.h"
-#include "support/PngWriter.h"
+#include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
-#include "ui/GLRenderer.h"
-
-#include <filesystem>
 
 using namespace prep;
 
 namespace
 {
-constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
-
-struct SFrame
+struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
 {
-    std::vector<BYTE> rgb;
-    double Mean(const CRect2i& r, int nChannel) const
-    {
-        double dSum = 0;
-        int64_t nCount = 0;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
-                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
-        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
-    }
-    // How much the rectangle differs between two frames (mean absolute difference of all channels).
-    double Difference(const SFrame& other, const CRect2i& r) const
-    {
-        double dSum = 0;
-        int64_t nCount = 0;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x)
-                for (int c = 0; c < 3; ++c, ++nCount)
-                {
-                    const size_t i = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + c;
-                    dSum += std::abs(rgb[i] - other.rgb[i]);
-                }
-        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
-    }
-};
-
-struct AfterBattleWindowTest : PreparationTest
-{
-    void SetUp() override
-    {
-        TEST_NEED_DISPLAY();
-        PreparationTest::SetUp();
-        g_pRenderer->Shutdown();
-        delete g_pRenderer;
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_ListDisplayModes();
-        GAME_InitCursors();
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            PreparationTest::TearDown();
-        GAME_FreeSound();
-    }
-    SFrame Play(int nFrames)
-    {
-        for (int i = 0; i < nFrames; ++i)
-        {
-            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
-            EXPECT_GE(GAME_DrawScene(), 0);
-        }
-        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
-    }
-    static void Save(const SFrame& frame, const char* pName)
-    {
-        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / pName).string();
-        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
-    }
+    static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
 };
 } // namespace
@@ -144,7 +69,7 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     EXPECT_EQ(info.m_aEnemyCommanderIDs[1], -1);
     EXPECT_GT(nOwnDivisions, 0);
 
-    SFrame own = Play(10);
+    STestFrame own = Play(10);
     Save(own, "afbt_own.png");
     // Every own division with a result has its portrait on screen.
     int32_t nPortraits = 0;
@@ -164,7 +89,7 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     EXPECT_GT(own.Mean(pMedal->GetRect(), 0), own.Mean(pMedal->GetRect(), 2) + 30.0);
 
     ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
-    SFrame enemy = Play(5);
+    STestFrame enemy = Play(5);
     Save(enemy, "afbt_enemy.png");
     EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
     // The pressed tab moved from the own banner to the enemy's, and other generals fill the panels.
@@ -186,7 +111,7 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
     Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
     Send(WM_LBUTTONUP, 0, At(to.x, to.y));
-    SFrame question = Play(5);
+    STestFrame question = Play(5);
     Save(question, "afbt_medal.png");
     ASSERT_NE(pScreen->GetDialog(), nullptr) << "the reward question is not asked";
     CPerson* pGeneral = pScreen->GetRewardedPerson();
@@ -194,7 +119,7 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     const int32_t nStars = pGeneral->GetRewardStars();
     pScreen->ConfirmReward(true);
     pScreen->CloseDialog();
-    SFrame rewarded = Play(5);
+    STestFrame rewarded = Play(5);
     Save(rewarded, "afbt_rewarded.png");
     EXPECT_EQ(pGeneral->GetRewardStars(), nStars + 1);
     EXPECT_EQ(pScreen->GetSpriteList(CDDModeAfbt::LIST_REWARDS).GetCount(), 2);
@@ -235,7 +160,7 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     auto* pScreen = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
     ASSERT_NE(pScreen, nullptr);
 
-    SFrame items = Play(5);
+    STestFrame items = Play(5);
     Save(items, "afbt_items_list.png");
     auto* pList = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
     ASSERT_NE(pList, nullptr);
@@ -252,7 +177,7 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     EXPECT_EQ(pQuestion->GetPerson(), pCaptive);
     ClickSprite(
         pQuestion->GetSprite(CDDDlgMessageWithOptions::FIRST_OPTION_SPRITE + CDDModeAfbtBexa::CAPTIVE_HIRE - 1));
-    SFrame question = Play(3);
+    STestFrame question = Play(3);
     Save(question, "afbt_captive_question.png");
     EXPECT_EQ(pQuestion->m_nSelectedOption, CDDModeAfbtBexa::CAPTIVE_HIRE);
     const CDDSprite* pPortrait = pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::SPRITE_PORTRAIT);
@@ -288,7 +213,7 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     input.nOtherAfter = 60;
     input.nBackgroundFileID = 10105;
     pScreen->NewDialog(new CDDDlgBattleReportJusk(CPoint2i(213, 171), input));
-    SFrame report = Play(3);
+    STestFrame report = Play(3);
     Save(report, "battle_report.png");
     ASSERT_NE(pScreen->GetDialog(), nullptr);
     Click(400, 400);

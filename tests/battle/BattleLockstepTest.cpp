@@ -2,6 +2,7 @@
 // keeps what is sent: the frames' bytes, what is dropped, answered, resent and reset.
 #include "battle/BattleLockstep.h"
 #include "battle/Battle.h"
+#include "battle/BattleChat.h"
 #include "battle/FrameOrderList.h"
 #include "foundation/BattleGlobals.h"
 #include "shell/DPlayMessage.h"
@@ -316,4 +317,41 @@ TEST_F(BattleLockstepTest, DifferentRandomCallCountsOfOneStepAreADesync)
     bool bMayStep = true;
     pHost->MultiplayerChecks(bMayStep); // merges frame 5 at step 0 with its own count
     EXPECT_EQ(pHost->GetDesyncCount(), 1);
+}
+
+TEST_F(BattleLockstepTest, ChatGoesAgainUntilAcknowledgedAndReceivedChatIsListedOnce)
+{
+    auto pHost = Make(true);
+    pHost->SendChat(u"Ann: hello");
+    ASSERT_EQ(m_link.sent.size(), 1u);
+    EXPECT_EQ(m_link.sent[0].bytes, BTTL3D_PackChatMessage(u"Ann: hello"));
+    m_link.TakeTypes();
+    bool bMayStep = true;
+    m_link.dwNow += 4999;
+    pHost->ResendUnacknowledged();
+    EXPECT_TRUE(m_link.TakeTypes().empty()) << "not yet";
+    m_link.dwNow += 1;
+    pHost->ResendUnacknowledged();
+    EXPECT_EQ(m_link.TakeTypes(), std::vector<int32_t>{DPMSG_CHAT});
+    Receive(*pHost, CLIENT_ID, std::vector<BYTE>{DPMSG_ACK, DPMSG_CHAT});
+    m_link.dwNow += 6000;
+    pHost->ResendUnacknowledged();
+    EXPECT_TRUE(m_link.TakeTypes().empty()) << "acknowledged";
+
+    // The peer's text is acknowledged and listed; a stranger's and the lobby's chat are not.
+    Receive(*pHost, CLIENT_ID, BTTL3D_PackChatMessage(u"Bob: hi"));
+    Receive(*pHost, STRANGER_ID, BTTL3D_PackChatMessage(u"forged"));
+    Receive(*pHost, CLIENT_ID,
+            []
+            {
+                std::vector<BYTE> lobby(DPMSG_CHAT_SIZE_LOBBY, 0);
+                lobby[0] = DPMSG_CHAT;
+                return lobby;
+            }());
+    SStepAt step(0);
+    pHost->MultiplayerChecks(bMayStep);
+    EXPECT_EQ(pHost->TakeReceivedChat(), std::vector<std::u16string>{u"Bob: hi"});
+    EXPECT_TRUE(pHost->TakeReceivedChat().empty());
+    ASSERT_FALSE(m_link.sent.empty());
+    EXPECT_EQ(m_link.sent[0].bytes, (std::vector<BYTE>{DPMSG_ACK, DPMSG_CHAT}));
 }

@@ -7,6 +7,7 @@
 #include "battle/FrameOrderList.h"
 #include "datatree/SharedTreeTest.h"
 #include "foundation/BattleGlobals.h"
+#include "platform/PeerSession.h"
 #include "shell/DPlayMessage.h"
 #include "shell/FilePath.h"
 #include "units/OrderTypes.h"
@@ -81,24 +82,120 @@ private:
     DropRule m_dropRule;
 };
 
-// One side's link: its clock moves PASS_MS a pass.
-class CMemoryLink : public IBattlePeerLink
+// One side's link: it hands the side's lockstep what arrived once a pass; its clock moves PASS_MS
+// a pass.
+class CSideLink : public IBattlePeerLink
+{
+public:
+    DWORD GetTime() override { return m_dwNow; }
+    virtual void Deliver(CBattleLockstep& lockstep) = 0;
+    DWORD m_dwNow = 1000;
+};
+
+class CMemoryLink : public CSideLink
 {
 public:
     CMemoryLink(CMemoryNetwork& network, DPNID id) : m_network(network), m_id(id) { network.Join(id); }
     void Send(DPNID idTo, const std::vector<BYTE>& message) override { m_network.Send(m_id, idTo, message); }
-    DWORD GetTime() override { return m_dwNow; }
-    void Deliver(CBattleLockstep& lockstep)
+    void Deliver(CBattleLockstep& lockstep) override
     {
         for (const CMemoryNetwork::SMessage& message : m_network.Take(m_id))
             lockstep.OnReceive(message.idFrom, message.bytes.data(), static_cast<DWORD>(message.bytes.size()));
     }
-    DWORD m_dwNow = 1000;
 
 private:
     CMemoryNetwork& m_network;
     DPNID m_id;
 };
+
+// A side's link over a real peer session on this machine: TCP to the host's port on 127.0.0.1. The
+// session's messages reach the side's thread when its pass dispatches them.
+class CPeerSessionLink : public CSideLink
+{
+public:
+    explicit CPeerSessionLink(const char16_t* pName)
+    {
+        m_bReady = m_session.Initialize(this, &CPeerSessionLink::Handler) == S_OK;
+        SDPNPlayerInfo info;
+        info.dwInfoFlags = DPNINFO_NAME;
+        info.pwszName = pName;
+        m_bReady = m_bReady && m_session.SetPeerInfo(&info) == S_OK;
+    }
+    ~CPeerSessionLink() override { m_session.Close(); }
+    bool HostSession()
+    {
+        SDPNAppDesc desc;
+        desc.dwFlags = DPNSESSION_MIGRATE_HOST;
+        desc.guidApplication = Application();
+        desc.dwMaxPlayers = 2;
+        desc.sessionName = u"Network battle";
+        return m_bReady && m_session.Host(desc, CPeerAddress()) == S_OK;
+    }
+    bool JoinSession(DWORD nPort)
+    {
+        CPeerAddress host;
+        host.SetHostName("127.0.0.1");
+        host.SetPort(nPort);
+        return m_bReady && m_session.Connect(Application(), host, nullptr, 0, nullptr) == S_OK;
+    }
+    void Send(DPNID idTo, const std::vector<BYTE>& message) override
+    {
+        m_session.SendTo(idTo, message.data(), static_cast<DWORD>(message.size()),
+                         DPNSEND_GUARANTEED | DPNSEND_NOLOOPBACK);
+    }
+    void Deliver(CBattleLockstep& lockstep) override
+    {
+        m_session.DispatchMessages();
+        for (const CMemoryNetwork::SMessage& message : m_received)
+            lockstep.OnReceive(message.idFrom, message.bytes.data(), static_cast<DWORD>(message.bytes.size()));
+        m_received.clear();
+    }
+    int32_t m_nPlayers = 0;
+    bool m_bConnected = false;
+    CPeerSession m_session;
+
+private:
+    static SGuid Application()
+    {
+        SGuid guid;
+        for (int i = 0; i < 16; ++i)
+            guid.bytes[i] = static_cast<BYTE>(0x70 + i);
+        return guid;
+    }
+    static HRESULT Handler(void* pvContext, DWORD dwId, void* pMessage)
+    {
+        auto* pLink = static_cast<CPeerSessionLink*>(pvContext);
+        if (dwId == DPN_MSGID_RECEIVE)
+        {
+            const auto* pReceive = static_cast<const SDPNMsgReceive*>(pMessage);
+            pLink->m_received.push_back(
+                {pReceive->dpnidSender,
+                 std::vector<BYTE>(pReceive->pReceiveData, pReceive->pReceiveData + pReceive->dwReceiveDataSize)});
+        }
+        else if (dwId == DPN_MSGID_CREATE_PLAYER)
+            ++pLink->m_nPlayers;
+        else if (dwId == DPN_MSGID_CONNECT_COMPLETE)
+            pLink->m_bConnected = static_cast<const SDPNMsgConnectComplete*>(pMessage)->hResultCode == S_OK;
+        return S_OK;
+    }
+    bool m_bReady = false;
+    std::vector<CMemoryNetwork::SMessage> m_received;
+};
+
+// Both links' sessions pumped until the condition holds, for at most five seconds.
+bool PumpUntil(CPeerSessionLink& a, CPeerSessionLink& b, const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        a.m_session.DispatchMessages();
+        b.m_session.DispatchMessages();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
 
 // A move of the side's division towards a point, given when the side reaches the step.
 struct SScriptedOrder
@@ -128,6 +225,10 @@ struct SSideOutcome
     CBattleLockstep::EReadyState eReady = CBattleLockstep::READY_WAITING;
     int32_t nSteps = 0;
     uint64_t nHash = 0;
+    // The battle's hash when it first stood at the agreed end step (0: never).
+    uint64_t nEndStepHash = 0;
+    // The side's own army is still on the field when its battle is over.
+    bool bLocalArmyOnField = false;
     int32_t nEndStep = -1;
     int32_t nDesyncs = 0;
     int32_t nMaxStalls = 0;
@@ -148,14 +249,14 @@ struct SSession
     const char* szReplayName = "network_battle_test";
 };
 
-void MakeNetworkSetup(CBattleSetupFixture& fixture, CBattleInfo& setup)
+void MakeNetworkSetup(CBattleSetupFixture& fixture, CBattleInfo& setup, DPNID idHost, DPNID idClient)
 {
     SBattleSetupChoice choice;
     choice.nDivisions = 4;
     choice.nTroops = 30;
     fixture.Make(choice, setup);
     setup.m_nBattleKind = CBattleInfo::KIND_NETWORK;
-    const DPNID ids[2] = {HOST_ID, CLIENT_ID};
+    const DPNID ids[2] = {idHost, idClient};
     for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
     {
         CPlayer& player = setup.m_aArmies[nArmy].m_Player;
@@ -181,12 +282,13 @@ void Wait()
 }
 
 // One side's whole battle on its own thread: handshake, then passes of at most one step each.
-SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
+SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other, CSideLink& link)
 {
     SSideOutcome outcome;
     CRealBattle real;
     CBattleInfo setup;
-    MakeNetworkSetup(real.GetFixture(), setup);
+    const DPNID idHost = side.bHost ? side.id : other.id;
+    MakeNetworkSetup(real.GetFixture(), setup, idHost, side.bHost ? other.id : side.id);
     // After the fixture, which makes its own player the local one.
     g_nLocalPlayerID = static_cast<int32_t>(side.id);
     if (side.bRecord)
@@ -196,8 +298,7 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
     }
     real.Prepare(setup, SEED);
     CBattle& battle = real.GetBattle();
-    CMemoryLink link(session.network, side.id);
-    CBattleLockstep lockstep(battle, link, side.nSlot, side.bHost, HOST_ID);
+    CBattleLockstep lockstep(battle, link, side.nSlot, side.bHost, idHost);
     lockstep.AddRemotePlayer({other.nSlot, other.id, other.nArmy});
     outcome.bStarted = battle.Init();
     bool bDoneNoted = false;
@@ -248,7 +349,11 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
         while (nNextOrder < side.orders.size() && side.orders[nNextOrder].nStep <= g_nFrame)
             battle.SubmitOrder(MakeMove(battle, side.nArmy, side.orders[nNextOrder++]));
         if (side.nEndAtStep >= 0 && g_nFrame >= side.nEndAtStep)
+        {
+            // As the screen does when the player ends the battle: the other player stops his army.
             lockstep.EndBattle();
+            lockstep.SendStopArmyTo(other.nArmy);
+        }
         bool bMayStep = true;
         lockstep.MultiplayerChecks(bMayStep);
         outcome.nMaxStalls = std::max(outcome.nMaxStalls, lockstep.GetStallCount());
@@ -260,6 +365,8 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
         {
             battle.ProcessFrame();
             lockstep.OnStepDone();
+            if (lockstep.HasReachedEndStep() && outcome.nEndStepHash == 0)
+                outcome.nEndStepHash = battle.Hash();
         }
         else
             Wait();
@@ -268,6 +375,7 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other)
     outcome.nSteps = g_nFrame;
     outcome.nHash = battle.Hash();
     outcome.nEndStep = lockstep.GetEndStep();
+    outcome.bLocalArmyOnField = battle.GetLocalArmy() && battle.GetLocalArmy()->m_bInBattle;
     outcome.nDesyncs = lockstep.GetDesyncCount();
     outcome.dwStepInterval = lockstep.GetStepInterval();
     const CArmy* pOther = battle.GetArmy(other.nArmy);
@@ -286,8 +394,10 @@ struct SNetworkBattle
 SNetworkBattle FightOverTheNetwork(SSession& session, const SSide& host, const SSide& client)
 {
     SNetworkBattle result;
-    std::thread hostThread([&] { result.host = RunSide(session, host, client); });
-    std::thread clientThread([&] { result.client = RunSide(session, client, host); });
+    CMemoryLink hostLink(session.network, host.id);
+    CMemoryLink clientLink(session.network, client.id);
+    std::thread hostThread([&] { result.host = RunSide(session, host, client, hostLink); });
+    std::thread clientThread([&] { result.client = RunSide(session, client, host, clientLink); });
     hostThread.join();
     clientThread.join();
     return result;
@@ -315,13 +425,13 @@ SSide MakeClient()
 }
 
 // The recorded battle played back alone on a thread of its own, to the step.
-uint64_t PlayBack(const char* szName, int32_t nSteps)
+uint64_t PlayBack(const char* szName, int32_t nSteps, DPNID idHost = HOST_ID)
 {
     uint64_t nHash = 0;
     std::thread thread(
         [&]
         {
-            g_nLocalPlayerID = static_cast<int32_t>(HOST_ID);
+            g_nLocalPlayerID = static_cast<int32_t>(idHost);
             CBattleInfo setup;
             setup.m_bPlayReplay = 1;
             setup.SetReplayName(szName);
@@ -360,12 +470,17 @@ TEST_F(NetworkBattleTest, BothSidesFightTheSameBattleAsItsReplayAndEndOnTheAgree
     EXPECT_EQ(result.host.nEndStep, 200);
     EXPECT_EQ(result.host.nSteps, 200);
     EXPECT_EQ(result.client.nSteps, 200);
-    EXPECT_EQ(result.host.nHash, result.client.nHash);
+    EXPECT_NE(result.host.nEndStepHash, 0u);
+    EXPECT_EQ(result.host.nEndStepHash, result.client.nEndStepHash);
     EXPECT_EQ(result.host.nDesyncs, 0);
     EXPECT_EQ(result.client.nDesyncs, 0);
+    // The client ended the battle: the host's army left the field, but only at the end step, once
+    // both battles were the same.
+    EXPECT_FALSE(result.host.bLocalArmyOnField);
+    EXPECT_TRUE(result.client.bLocalArmyOnField);
     ASSERT_TRUE(result.host.bReplayWritten);
     const std::string strPath = FILE_GetPath(CReplayBttlData::GetReplayPath(session.szReplayName).c_str());
-    EXPECT_EQ(PlayBack(session.szReplayName, result.host.nSteps), result.host.nHash);
+    EXPECT_EQ(PlayBack(session.szReplayName, result.host.nSteps), result.host.nEndStepHash);
     std::filesystem::remove(strPath);
 }
 
@@ -422,4 +537,40 @@ TEST_F(NetworkBattleTest, WhenAPlayerLeavesTheComputerTakesHisArmyAndTheOtherSid
     EXPECT_EQ(result.host.nSteps, session.nMaxSteps) << "the host fought on alone";
     EXPECT_TRUE(result.host.bOtherArmyComputer);
     EXPECT_LE(result.client.nSteps, 61);
+}
+
+TEST_F(NetworkBattleTest, OverLoopbackTcpThroughThePeerSessionBothSidesFightTheBattleOfItsReplay)
+{
+    CPeerSessionLink hostLink(u"Host");
+    CPeerSessionLink clientLink(u"Guest");
+    ASSERT_TRUE(hostLink.HostSession());
+    ASSERT_TRUE(clientLink.JoinSession(hostLink.m_session.GetSessionPort()));
+    ASSERT_TRUE(
+        PumpUntil(hostLink, clientLink,
+                  [&] { return clientLink.m_bConnected && hostLink.m_nPlayers == 2 && clientLink.m_nPlayers == 2; }));
+    SSide host = MakeHost();
+    host.id = hostLink.m_session.GetLocalPlayerId();
+    host.bRecord = true;
+    SSide client = MakeClient();
+    client.id = clientLink.m_session.GetLocalPlayerId();
+    client.nEndAtStep = 150;
+    SSession session;
+    session.szReplayName = "network_battle_tcp_test";
+    SNetworkBattle result;
+    std::thread hostThread([&] { result.host = RunSide(session, host, client, hostLink); });
+    std::thread clientThread([&] { result.client = RunSide(session, client, host, clientLink); });
+    hostThread.join();
+    clientThread.join();
+    ASSERT_TRUE(result.host.bStarted && result.client.bStarted);
+    EXPECT_EQ(result.host.eReady, CBattleLockstep::READY_DONE);
+    EXPECT_EQ(result.client.eReady, CBattleLockstep::READY_DONE);
+    EXPECT_EQ(result.host.nSteps, 200);
+    EXPECT_EQ(result.client.nSteps, 200);
+    EXPECT_NE(result.host.nEndStepHash, 0u);
+    EXPECT_EQ(result.host.nEndStepHash, result.client.nEndStepHash);
+    EXPECT_EQ(result.host.nDesyncs + result.client.nDesyncs, 0);
+    ASSERT_TRUE(result.host.bReplayWritten);
+    const std::string strPath = FILE_GetPath(CReplayBttlData::GetReplayPath(session.szReplayName).c_str());
+    EXPECT_EQ(PlayBack(session.szReplayName, result.host.nSteps, host.id), result.host.nEndStepHash);
+    std::filesystem::remove(strPath);
 }

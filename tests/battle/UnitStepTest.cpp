@@ -1,10 +1,11 @@
 // What the battle's step does to every unit, seen on whole battles of the data tree: a unit with
 // nothing under it falls to the ground, slopes and water slow the walkers, a burning structure hurts
-// the units beside it, and a routing unit frightens the comrades around it.
+// the units beside it, a routing unit frightens the comrades around it, and a shown emotion runs out.
 #include "RealBattle.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "datatree/SharedTreeTest.h"
+#include "foundation/FlagWords.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +259,49 @@ TEST_F(UnitStepTest, EveryStepTakesTheWaterLevelAfreshFromTheWater)
     field.m_dSharedHeight = pWater->GetTopHeight() + 500.0;
     Step(battle, 30);
     EXPECT_DOUBLE_EQ(field.m_dSharedHeight, pWater->GetTopHeight());
+}
+
+// A shown emotion runs out in the step, whether a screen draws it or not: the editions that clear
+// it at its end clear it, the others keep its kind, and the edition without emotion pictures keeps
+// it whole. An endless one stays everywhere.
+TEST_F(UnitStepTest, AShownEmotionRunsOutInTheStepByTheEditionsRule)
+{
+    struct SCase
+    {
+        DWORD dwEdition;
+        int32_t nKindAfter;
+        int32_t nTimeAfter;
+    };
+    const SCase cases[] = {
+        {EDITION_FLAG_CIRN, 0, 0},
+        {EDITION_FLAG_DOLV, 0, 0},
+        {EDITION_FLAG_YARV, 2, 0},
+        {EDITION_FLAG_BEXA, 2, 0},
+        {0, 2, 5},
+    };
+    const DWORD dwFlags = g_dwEditionFlags;
+    for (const SCase& test : cases)
+    {
+        CRealBattle real;
+        ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+        CBattle& battle = real.GetBattle();
+        Step(battle, 20);
+        CUnit* pCheered = FindTrooper(battle, 0);
+        CUnit* pLured = FindTrooper(battle, 1);
+        ASSERT_TRUE(pCheered && pLured);
+        pCheered->SetEmotion(2, 5);
+        pLured->SetEmotion(3, -1);
+        g_dwEditionFlags = test.dwEdition;
+        // Five steps spend the time; the sixth ends the emotion where the edition ends it.
+        Step(battle, 5);
+        const int32_t nKindAtZero = pCheered->GetEmotionKind();
+        Step(battle, 1);
+        g_dwEditionFlags = dwFlags;
+        SCOPED_TRACE(testing::Message() << "edition flags " << std::hex << test.dwEdition);
+        EXPECT_EQ(nKindAtZero, 2);
+        EXPECT_EQ(pCheered->GetEmotionKind(), test.nKindAfter);
+        EXPECT_EQ(pCheered->GetEmotionTime(), test.nTimeAfter);
+        EXPECT_EQ(pLured->GetEmotionKind(), 3);
+        EXPECT_EQ(pLured->GetEmotionTime(), -1);
+    }
 }

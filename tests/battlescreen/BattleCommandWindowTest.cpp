@@ -17,6 +17,7 @@
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
@@ -435,6 +436,44 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
     const CDDSprite* pSecond = Screen()->GetScrollScene()->GetSprite(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 1);
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pPortrait->GetPosition().y + 15, pSecond->GetPosition().y);
+
+    // Ctrl with the right button on a portrait shows its division's panel; a click closes it.
+    Xdo("mousemove --sync " + Window() + At(pPortrait->GetPosition() + CPoint2i(40, 30)));
+    PassUntil([] { return false; }, 10);
+    // Ctrl goes through the X server's own input (not sent to the window), so that the button's
+    // message carries it; a few passes between, as a player's hands would leave.
+    Xdo("keydown ctrl");
+    PassUntil([] { return false; }, 5);
+    Xdo("click 3");
+    PassUntil([] { return false; }, 5);
+    Xdo("keyup ctrl");
+    ASSERT_TRUE(PassUntil(
+        [] {
+            return Screen()->GetDialog() &&
+                   Screen()->GetDialog()->m_nTextID == CDDModeBattle3D::DIVISION_INFO_DIALOG_ID;
+        }))
+        << "Ctrl with the right button showed no division panel";
+    Shot("command_division_panel");
+    EXPECT_EQ(Input().GetSelectedDivisions(), std::vector<int32_t>{0}) << "the panel changed the selection";
+    ClickAt(CPoint2i(512, 300));
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 50)) << "the click left the panel open";
+
+    // F1 slides the help pages in; once they rest a click closes them.
+    Xdo("key " + Window() + "F1");
+    ASSERT_TRUE(
+        PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nDialogID == DIALOG_TYPE_HELP; }))
+        << "F1 showed no help";
+    ASSERT_TRUE(PassUntil(
+        []
+        {
+            const auto* pHelp = dynamic_cast<const CDlgHelp*>(Screen()->GetDialog());
+            return pHelp && pHelp->m_bReadyToClose;
+        }))
+        << "the help page did not come to rest";
+    Pass();
+    Shot("command_help");
+    ClickAt(CPoint2i(512, 300));
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 50)) << "the click left the help open";
 
     // A general speaks: his talk bubble opens while the battle goes on, and a click on it closes it.
     CDivision* pSpeaker = Battle().GetLocalArmy()->GetDivision(0, false);

@@ -15,6 +15,7 @@
 #include "foundation/SysClock.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
+#include "shell/OptionsInfo.h"
 #include "ui/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -372,4 +373,81 @@ TEST_F(EffectLooksBattleTest, TheFieldReplayRaisesDustWhoseIdsComeBackAndLeavesT
     Run(*pBare, STEPS);
     EXPECT_TRUE(pBare->GetEffectView()->GetLooks().GetLooks().empty());
     EXPECT_EQ(pBare->GetBattle()->Hash(), nHash);
+}
+
+TEST_F(EffectLooksTest, ASwitchTurnedOffEndsItsRunningLooksAndGivesTheirIdsBack)
+{
+    ASSERT_TRUE(m_Looks.CreateDust(CPoint2i(10, 10), 6421, 1.0, 0.93, 1.08, 0.03, 0.1));
+    ASSERT_TRUE(m_Looks.CreateUnitSplash(CPoint2i(20, 10), 0.48, 0.86, true, 0.94, 1.0));
+    ASSERT_TRUE(m_Looks.CreateSmoke(CPoint2i(30, 10), 6433, 0.9, 0.9, 1.07, 0.1, 0.01, 100.0));
+    ASSERT_TRUE(m_Looks.CreateMuzzleSmoke(CPoint2i(40, 10), 20.0));
+    const auto kinds = [this]()
+    {
+        std::vector<int32_t> out;
+        for (const SEffectLook& look : m_Looks.GetLooks())
+            out.push_back(look.nKind);
+        return out;
+    };
+    // Dust off: the dust and the splash leave at once, their ids back; smoke and the muzzle's puff stay.
+    m_Looks.SetSwitches(false, true);
+    ASSERT_EQ(m_Sink.ended.size(), 2u);
+    EXPECT_EQ(m_Sink.ended[0].nKind, WEATHER_KIND_DUST);
+    EXPECT_EQ(m_Sink.ended[1].nKind, WEATHER_KIND_SPLASH);
+    EXPECT_EQ(m_Pools.GetCount(CBattleEffectLooks::DUST_POOL),
+              CEffectBillboardPools::GetSize(CBattleEffectLooks::DUST_POOL));
+    EXPECT_EQ(m_Pools.GetCount(CBattleEffectLooks::SPLASH_POOL),
+              CEffectBillboardPools::GetSize(CBattleEffectLooks::SPLASH_POOL));
+    EXPECT_EQ(kinds(), (std::vector<int32_t>{WEATHER_KIND_SMOKE, WEATHER_KIND_DUST_VARIANT}));
+    // Fire off as well: the smoke goes; the muzzle's puff belongs to no switch.
+    m_Looks.SetSwitches(false, false);
+    EXPECT_EQ(kinds(), (std::vector<int32_t>{WEATHER_KIND_DUST_VARIANT}));
+    EXPECT_EQ(m_Pools.GetCount(CBattleEffectLooks::SMOKE_POOL),
+              CEffectBillboardPools::GetSize(CBattleEffectLooks::SMOKE_POOL));
+    // Back on: nothing comes back by itself, new looks start again.
+    m_Looks.SetSwitches(true, true);
+    EXPECT_EQ(m_Sink.ended.size(), 3u);
+    EXPECT_TRUE(m_Looks.CreateDust(CPoint2i(10, 10), 6421, 1.0, 0.93, 1.08, 0.03, 0.1));
+}
+
+// The player turns the dust off in the Esc menu while a battle raises it: once the menu closes the
+// clouds are gone from the field and no new ones rise; turned on again, the looks make dust again.
+TEST_F(EffectLooksBattleTest, TheEscMenuSwitchesTheRunningDustOffAndOnAgain)
+{
+    // The program's options are put back however the test ends.
+    struct SOptionsBack
+    {
+        COptionsInfo* pSaved = g_pOptionsInfo;
+        ~SOptionsBack() { g_pOptionsInfo = pSaved; }
+    } back;
+    COptionsInfo options;
+    g_pOptionsInfo = &options;
+    std::unique_ptr<CDDModeBattle3D> pScreen = Start("field_battle");
+    ASSERT_NE(pScreen->GetEffectView(), nullptr);
+    const CBattleEffectLooks& looks = pScreen->GetEffectView()->GetLooks();
+    const auto countDust = [&looks]()
+    {
+        return std::count_if(looks.GetLooks().begin(), looks.GetLooks().end(),
+                             [](const SEffectLook& look) { return look.nKind == WEATHER_KIND_DUST; });
+    };
+    int32_t nSteps = 0;
+    while (countDust() == 0 && nSteps < 900 && !pScreen->IsModeChangePending())
+        Run(*pScreen, nSteps += 50);
+    ASSERT_GT(countDust(), 0) << "no dust rose";
+
+    options.m_bDust = 0;
+    pScreen->OpenEscMenu(true, true, 0);
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    pScreen->CloseDialog();
+    EXPECT_EQ(countDust(), 0);
+    EXPECT_EQ(pScreen->GetEffectPools().GetCount(CBattleEffectLooks::DUST_POOL),
+              CEffectBillboardPools::GetSize(CBattleEffectLooks::DUST_POOL));
+    Run(*pScreen, nSteps += 100);
+    EXPECT_EQ(countDust(), 0);
+
+    options.m_bDust = 1;
+    pScreen->OpenEscMenu(true, true, 0);
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    pScreen->CloseDialog();
+    EXPECT_TRUE(looks.IsDustOn());
+    EXPECT_TRUE(looks.IsFireOn());
 }

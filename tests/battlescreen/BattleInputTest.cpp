@@ -9,11 +9,14 @@
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/RealBattle.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
+#include "battlefield/TerrainState.h"
 #include "datatree/SharedTreeTest.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/Rect2iList.h"
 #include "persons/Person.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
@@ -55,8 +58,12 @@ public:
     void SetStepInterval(DWORD dw) override { dwInterval = dw; }
     void PlayBattleSound(int32_t nSoundID) override { sounds.push_back(nSoundID); }
     void SetCursorStyle(int32_t nStyle) override { nCursor = nStyle; }
+    void OpenDivisionInfo(CUnit* pUnit) override { infoUnits.push_back(pUnit); }
+    void OpenHelp() override { ++nHelpOpened; }
 
     CBattle* pBattle = nullptr;
+    std::vector<CUnit*> infoUnits;
+    int32_t nHelpOpened = 0;
     C3DScrollScene* pScene = nullptr;
     CPoint2i mouse{512, 300};
     int32_t nSteps = 1;
@@ -108,6 +115,7 @@ protected:
         SBattleSetupChoice choice;
         choice.nDivisions = 10;
         choice.nLocalArmy = 0;
+        Choose(choice);
         ASSERT_TRUE(m_Battle.Start(choice, SEED)) << m_Battle.GetBattle().GetStartError();
         m_Renderer.CreateDisplay(nullptr, 1024, 768, false);
         m_pScene = std::make_unique<C3DScrollScene>(&m_Renderer);
@@ -120,6 +128,8 @@ protected:
         m_pInput = std::make_unique<CDDModeBattle3DInput>(m_Host, m_Picker);
         m_pInput->Init();
     }
+    // A fixture of another battle changes the set-up here.
+    virtual void Choose(SBattleSetupChoice& /*choice*/) {}
     void TearDown() override
     {
         m_pInput.reset();
@@ -476,6 +486,107 @@ TEST_F(BattleInputTest, ARightDragOrdersTheSelectionToThePointFacingTheDrag)
     EXPECT_FALSE(m_pInput->HandleEscKey()) << "nothing left to cancel: the Esc menu's turn";
 }
 
+namespace
+{
+class BattleInputCastleTest : public BattleInputTest
+{
+protected:
+    void Choose(SBattleSetupChoice& choice) override
+    {
+        choice.szMap = "bttl_data_TerrainData_Cirn_C10";
+        choice.nBattlefieldID = 10;
+        choice.nMapSize = 96 * 64;
+        choice.nDivisions = 2;
+    }
+    // The castles of the data tree are built of straight pieces, whose footprint fills their
+    // bounds. The first piece is shaped into a corner (an L of two rectangles), and a point in the
+    // open corner, which the structure look-up finds on the piece by its bounds, is given.
+    bool ShapeACornerPiece(CPoint2i& ptBeside, CRect2iList& rects)
+    {
+        for (CBattlefieldTerrain* pEntry : Battle().GetBattlefield()->GetTerrainObjects())
+        {
+            auto* pWall = dynamic_cast<CTerrain*>(pEntry);
+            CTerrainState* pState = pWall && pWall->IsWall() ? pWall->GetStateAt(pWall->GetCurrentState()) : nullptr;
+            if (!pState || pState->m_FootprintRects.GetCount() != 1)
+                continue;
+            const CRect2i full = pState->m_FootprintRects.GetBoundingRect();
+            const int32_t nMiddle = (full.top + full.bottom) / 2;
+            pState->m_FootprintRects.RemoveAll();
+            pState->m_FootprintRects.AddTail(CRect2i(full.left, full.top, full.right, nMiddle));
+            pState->m_FootprintRects.AddTail(CRect2i(full.left, nMiddle, full.left + full.Width() / 3, full.bottom));
+            ptBeside = CPoint2i(full.right - 4, full.bottom - 4);
+            rects.RemoveAll();
+            pWall->GetCurrentFootprint(rects);
+            return m_pInput->FindStructureAt(ptBeside) == pWall && !rects.ContainsPoint(ptBeside, true);
+        }
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(BattleInputCastleTest, ARightDragBesideAWallSendsTheSelectionOntoTheWallItself)
+{
+    CPoint2i beside;
+    CRect2iList rects;
+    ASSERT_TRUE(ShapeACornerPiece(beside, rects));
+    const CPoint2i onWall = rects.GetClosestPoint(beside);
+    ASSERT_NE(onWall, beside);
+    ASSERT_TRUE(rects.ContainsPoint(onWall, true));
+    m_Picker.grounds = {{CPoint2i(500, 400), beside}, {CPoint2i(600, 400), CPoint2i(10, 10)}};
+    m_pInput->SelectDivision(0, true, true);
+    Press(WM_RBUTTONDOWN, CPoint2i(500, 400));
+    Send(WM_RBUTTONUP, 0, MAKELPARAM(500, 400));
+    std::vector<SRecord> records = Pending();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].target, onWall);
+    ClearPending();
+    // Open ground keeps the point under the cursor.
+    ASSERT_EQ(m_pInput->FindStructureAt(CPoint2i(10, 10)), nullptr);
+    Press(WM_RBUTTONDOWN, CPoint2i(600, 400));
+    Send(WM_RBUTTONUP, 0, MAKELPARAM(600, 400));
+    records = Pending();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].target, CPoint2i(10, 10));
+}
+
+TEST_F(BattleInputTest, CtrlWithTheRightButtonShowsTheSoldiersOrThePortraitsDivisionAndOrdersNothing)
+{
+    m_pInput->SelectDivision(1, true, true);
+    // At one of the player's soldiers, and at an enemy soldier (whose press began a target drag).
+    for (const int32_t nArmy : {0, 1})
+    {
+        m_Picker.nBillboard = UnitBillboard(nArmy, 2);
+        CUnit* pUnit = m_pInput->FindUnitOfBillboard(m_Picker.nBillboard);
+        ASSERT_NE(pUnit, nullptr);
+        m_Host.infoUnits.clear();
+        Press(WM_RBUTTONDOWN, CPoint2i(500, 400), MK_CONTROL);
+        Send(WM_RBUTTONUP, MK_CONTROL, MAKELPARAM(500, 400));
+        EXPECT_EQ(m_Host.infoUnits, (std::vector<CUnit*>{pUnit})) << nArmy;
+        EXPECT_TRUE(Pending().empty()) << nArmy;
+        EXPECT_FALSE(m_pInput->m_bDestMarkerShown) << nArmy;
+        EXPECT_FALSE(m_pInput->GetOrders().m_DivOrderRequest.m_bDraggingFacing) << nArmy;
+    }
+    // At a portrait or its wounded marker: the division's leader.
+    m_Picker.nBillboard = -1;
+    m_Picker.bSprite = true;
+    for (const int32_t nSprite :
+         {CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST + 3, CDDModeBattle3DInput::WOUNDED_MARKER_FIRST + 3})
+    {
+        m_Picker.sprite.nID = nSprite;
+        m_Host.infoUnits.clear();
+        Press(WM_RBUTTONDOWN, CPoint2i(500, 700), MK_CONTROL);
+        Send(WM_RBUTTONUP, MK_CONTROL, MAKELPARAM(500, 700));
+        ASSERT_EQ(m_Host.infoUnits.size(), 1u) << nSprite;
+        EXPECT_EQ(m_Host.infoUnits[0], Division(3).GetLeaderUnit(false, true, true));
+    }
+    // Without Ctrl the portrait shows nothing.
+    m_Host.infoUnits.clear();
+    Press(WM_RBUTTONDOWN, CPoint2i(500, 700));
+    Send(WM_RBUTTONUP, 0, MAKELPARAM(500, 700));
+    EXPECT_TRUE(m_Host.infoUnits.empty());
+    EXPECT_TRUE(Pending().empty());
+}
+
 TEST_F(BattleInputTest, TheMinimapAndShiftOrderAtOnce)
 {
     m_pInput->SelectDivision(3, true, true);
@@ -663,6 +774,26 @@ TEST_F(BattleInputTest, APlaybackIgnoresEveryOrderInputButNotTheCameraOrTheSpeed
     const CPoint2i before = m_pScene->m_ptCentre;
     m_pInput->ProcessCameraKeys(9000);
     EXPECT_NE(m_pScene->m_ptCentre, before);
+    Battle().m_BattleInfo.m_bPlayReplay = 0;
+}
+
+TEST_F(BattleInputTest, F1AndTheHelpButtonOpenTheHelpAlsoDuringAPlayback)
+{
+    for (const bool bPlayback : {false, true})
+    {
+        Battle().m_BattleInfo.m_bPlayReplay = bPlayback ? 1 : 0;
+        m_Host.nHelpOpened = 0;
+        Key(VK_F1);
+        EXPECT_EQ(m_Host.nHelpOpened, 1) << bPlayback;
+        m_Picker.bSprite = true;
+        m_Picker.sprite.nID = 14;
+        m_Picker.sprite.dwFlags = RENDER_FLAG_OVERLAY;
+        Press(WM_LBUTTONDOWN, CPoint2i(900, 700));
+        Send(WM_LBUTTONUP, 0, MAKELPARAM(900, 700));
+        m_Picker.bSprite = false;
+        EXPECT_EQ(m_Host.nHelpOpened, 2) << bPlayback;
+        EXPECT_TRUE(Pending().empty());
+    }
     Battle().m_BattleInfo.m_bPlayReplay = 0;
 }
 
@@ -1056,6 +1187,25 @@ TEST_F(BattleInputFormationTest, PressesElsewhereCloseThePanelsAndPagesTurn)
     Click(ids.nPrevPageSpriteID);
     EXPECT_EQ(m_pInput->m_DivFormationPanel.m_nFormPage, 1);
     EXPECT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(BattleInputFormationTest, EscClosesAnOpenFormationPanelBeforeTheMenuMayOpen)
+{
+    m_pInput->SelectDivision(1, true, true);
+    Click(131);
+    ASSERT_TRUE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_TRUE(m_pInput->HandleEscKey());
+    EXPECT_FALSE(m_pInput->m_DivFormationPanel.m_bShown);
+    EXPECT_FALSE(Shown(CFormationOrderPanel::DIV_IDS.nBorderSpriteID));
+    EXPECT_FALSE(m_pInput->GetOrders().m_DivOrderRequest.m_bFormationPending);
+    EXPECT_FALSE(m_pInput->HandleEscKey()) << "nothing open any more: the Esc menu's turn";
+    m_pInput->DeselectAllDivisions();
+    Click(CDDModeBattle3DInput::ARMY_FORMATION_BUTTON_ID);
+    ASSERT_TRUE(m_pInput->m_ArmyFormationPanel.m_bShown);
+    EXPECT_TRUE(m_pInput->HandleEscKey());
+    EXPECT_FALSE(m_pInput->m_ArmyFormationPanel.m_bShown);
+    EXPECT_FALSE(Shown(CFormationOrderPanel::ARMY_IDS.nBorderSpriteID));
     EXPECT_TRUE(Pending().empty());
 }
 

@@ -9,8 +9,10 @@
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DDivisionInfo.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
+#include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
@@ -19,9 +21,12 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "engine3d/BillboardType.h"
+#include "engine3d/MeshInst.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
+#include "persons/Person.h"
 #include "platform/File.h"
 #include "shell/DDInterModeData.h"
 #include "shell/Game.h"
@@ -32,6 +37,7 @@
 #include "ui/MyImage.h"
 #include "ui/NullRenderer.h"
 #include "ui/Renderer.h"
+#include "ui/TextBlock.h"
 #include "units/ReplayBttlData.h"
 #include "units/Unit.h"
 
@@ -644,5 +650,262 @@ TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortr
         popup.m_nSquareNumber = c.nSquare;
         screen.HandleDialogClosing(&popup);
         EXPECT_EQ(pReserve->IsVisible(), !c.bHidden) << c.nTextIndex << " " << c.nSquare;
+    }
+}
+
+TEST(DivisionInfoTables, BarsCellsValuesAndPlaces)
+{
+    // Health by the leader's hit points on 20 columns; fatigue on 29 rows.
+    const std::pair<int32_t, int32_t> health[] = {{1000, 0}, {0, 19}, {500, 10}, {1200, 0}, {-5, 19}};
+    for (const auto& [nHitPoints, nColumn] : health)
+        EXPECT_EQ(BTTL3D::GetInfoHealthColumn(true, nHitPoints, 20), nColumn) << nHitPoints;
+    EXPECT_EQ(BTTL3D::GetInfoHealthColumn(false, 1000, 20), 19) << "no leader: empty";
+    const std::pair<int32_t, int32_t> fatigue[] = {{0, 0}, {5000, 14}, {10000, 28}, {20000, 28}, {-1, 0}};
+    for (const auto& [nFatigue, nRow] : fatigue)
+        EXPECT_EQ(BTTL3D::GetFatigueRow(nFatigue, 29), nRow) << nFatigue;
+    const std::pair<int32_t, int32_t> orders[] = {{16, 0}, {1, 1},  {2, 2},   {128, 3},  {512, 4},
+                                                  {4, 4},  {64, 5}, {256, 6}, {65536, 7}};
+    for (const auto& [nType, nPicture] : orders)
+        EXPECT_EQ(BTTL3D::GetOrderPictureIndex(nType), nPicture) << nType;
+    EXPECT_EQ(BTTL3D::GetDivisionInfoPosition(true, CPoint2i(1024, 768)), CPoint2i(235, 191));
+    EXPECT_EQ(BTTL3D::GetDivisionInfoPosition(false, CPoint2i(1280, 1024)), CPoint2i(213, 171));
+}
+
+TEST_F(BattleScreenStartTest, TheDivisionPanelShowsTheSoldiersGeneralBarsAndNumbersAndClosesOnAClick)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    CDivision* pDivision = screen.GetBattle()->GetArmy(1)->GetDivision(1, false);
+    ASSERT_NE(pDivision, nullptr);
+    CUnit* pUnit = pDivision->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pUnit, nullptr);
+    pDivision->m_nFatigue = 5000;
+    // The first pass closes the loading screen.
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    ASSERT_EQ(screen.GetDialog(), nullptr);
+    screen.OpenDivisionInfo(pUnit);
+    auto* pPanel = dynamic_cast<CDlgBttlDivisionInfo*>(screen.GetDialog());
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->GetTopLeft(), BTTL3D::GetDivisionInfoPosition(true, CPoint2i(1024, 768)));
+    EXPECT_FALSE(pPanel->m_bModal) << "the battle goes on under it";
+    // The general with the three bars of the Cirn edition, the order picture of the others absent.
+    const CDDSprite* pPortrait = pPanel->GetSprite(CDlgBttlDivisionInfo::PORTRAIT_ID);
+    ASSERT_NE(pPortrait, nullptr);
+    EXPECT_EQ(pPortrait->GetPosition(), pPanel->GetTopLeft() + CPoint2i(60, 20));
+    const CDDSprite* pFatigue = pPanel->GetSprite(CDlgBttlDivisionInfo::FATIGUE_BAR_ID);
+    const CDDSprite* pHealth = pPanel->GetSprite(CDlgBttlDivisionInfo::HEALTH_BAR_ID);
+    ASSERT_NE(pFatigue, nullptr);
+    ASSERT_NE(pHealth, nullptr);
+    ASSERT_NE(pPanel->GetSprite(CDlgBttlDivisionInfo::STRENGTH_BAR_ID), nullptr);
+    EXPECT_EQ(pPanel->GetSprite(CDlgBttlDivisionInfo::ORDER_ICON_ID), nullptr);
+    EXPECT_EQ(pFatigue->m_nRow, 14);
+    const CUnit* pLeader = pDivision->GetLeaderUnit(true, false, true);
+    EXPECT_EQ(pHealth->m_nColumn,
+              BTTL3D::GetInfoHealthColumn(pLeader != nullptr, pLeader ? pLeader->GetHealth() : 0, 20));
+    // Six labels, each with its number after it.
+    const auto values = BTTL3D::GetDivisionInfoValues(*pDivision);
+    for (int32_t k = 0; k < BTTL3D::DIVISION_INFO_LINES; ++k)
+    {
+        const CTextBlock* pLabel = pPanel->GetTextBlock(CDlgBttlDivisionInfo::LABEL_FIRST_ID + 2 * k);
+        const CTextBlock* pValue = pPanel->GetTextBlock(CDlgBttlDivisionInfo::LABEL_FIRST_ID + 2 * k + 1);
+        ASSERT_NE(pLabel, nullptr) << k;
+        ASSERT_NE(pValue, nullptr) << k;
+        // (The texts need the fonts, which the window test loads.)
+        EXPECT_GT(pValue->m_nX, pLabel->m_nX) << k;
+        EXPECT_EQ(pValue->m_nY, pLabel->m_nY) << k;
+    }
+    EXPECT_EQ(values[3], pDivision->GetUnitCount(false, true));
+    EXPECT_EQ(values[0], pDivision->CalculateMorale() / 30);
+    // A press anywhere closes it; the battle is unchanged by it.
+    screen.HandleMessage(nullptr, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    screen.Action();
+    EXPECT_EQ(screen.GetDialog(), nullptr);
+}
+
+TEST_F(BattleScreenStartTest, TheGeneralsMarkersShowFatigueWoundsAndTheSkillsReadinessOverHisPortrait)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CDivision* pDivision = screen.GetBattle()->GetLocalArmy()->GetDivision(0, false);
+    ASSERT_NE(pDivision, nullptr);
+    CPerson* pGeneral = pDivision->GetGeneral();
+    CUnit* pLeader = pDivision->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pGeneral, nullptr);
+    ASSERT_NE(pLeader, nullptr);
+    // A general with a battle skill that recharges, a tired division, a hurt and threatened leader.
+    pGeneral->m_dwAbilities |= 0x1;
+    pGeneral->m_nSkillTimer4 = 1400;
+    pGeneral->m_nSkillTimer2 = 700;
+    pDivision->m_nFatigue = 5000;
+    pLeader->m_nHealth = 150;
+    pLeader->m_nDamageTaken = 1000;
+    int32_t nSkillLeft = 700;
+    auto pass = [&]
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        // The step itself moves these on; the test holds them.
+        pGeneral->m_nSkillTimer2 = nSkillLeft;
+        pDivision->m_nFatigue = 5000;
+        pLeader->m_nHealth = 150;
+        pLeader->m_nDamageTaken = 1000;
+    };
+    pass();
+    pass();
+    const CDDSprite* pFatigue = scene.GetSprite(BTTL3D::FATIGUE_BAR_BASE);
+    const CDDSprite* pWounded = scene.GetSprite(BTTL3D::WOUNDED_MARKER_BASE);
+    const CDDSprite* pSkill = scene.GetSprite(BTTL3D::SKILL_INDICATOR_BASE);
+    ASSERT_NE(pFatigue, nullptr);
+    ASSERT_NE(pWounded, nullptr);
+    ASSERT_NE(pSkill, nullptr);
+    EXPECT_EQ(pFatigue->m_nRow, 14);
+    EXPECT_TRUE(pWounded->IsVisible());
+    const int32_t nColumn = pWounded->m_nColumn;
+    pass();
+    EXPECT_NE(pWounded->m_nColumn, nColumn) << "the cross pulses";
+    EXPECT_EQ(pSkill->m_nColumn, 7) << "half recharged";
+    // Ready again: the indicator flashes between its two ready cells.
+    nSkillLeft = 0;
+    pGeneral->m_nSkillTimer2 = 0;
+    std::vector<int32_t> columns;
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        pass();
+        columns.push_back(pSkill->m_nColumn);
+    }
+    EXPECT_NE(std::find(columns.begin(), columns.end(), BTTL3D::SKILL_FLASH_COLUMN), columns.end());
+    // Healed, the wounded marker goes; a division with no general's skill gets no indicator.
+    pLeader->m_nDamageTaken = 0;
+    g_dwNow += screen.GetStepInterval();
+    pLeader->m_nHealth = 400;
+    screen.Action();
+    EXPECT_FALSE(pWounded->IsVisible());
+    const CDivision* pOther = screen.GetBattle()->GetLocalArmy()->GetDivision(1, false);
+    if (pOther && pOther->GetGeneral() && (pOther->GetGeneral()->GetAbilityFlags() & BTTL3D::SKILL_INDICATOR_MASK) == 0)
+    {
+        EXPECT_EQ(scene.GetSprite(BTTL3D::SKILL_INDICATOR_BASE + 1), nullptr);
+    }
+}
+
+TEST_F(BattleScreenStartTest, TheHostileGeneralsMediumPortraitsWaitHiddenAtTheTopRight)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 3;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    const CArmy* pHostile = screen.GetBattle()->GetArmy(1);
+    ASSERT_NE(pHostile, nullptr);
+    for (int32_t n = 0; n < 3; ++n)
+    {
+        const CDDSprite* pPortrait = scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + n);
+        ASSERT_NE(pPortrait, nullptr) << n;
+        EXPECT_FALSE(pPortrait->IsVisible()) << n;
+        EXPECT_EQ(pPortrait->GetPosition(), CPoint2i(1024 - pPortrait->GetImageSet()->GetCellWidth() - 25, 25)) << n;
+    }
+    EXPECT_EQ(scene.GetSprite(BTTL3D::HOSTILE_PORTRAIT_BASE + 3), nullptr) << "the hostile army has three divisions";
+}
+
+// The sign of a unit's emotion floats over it while the battle's step keeps the emotion, turns its
+// frames from pass to pass, and goes when the step ends the emotion; an endless one stays. The
+// screen never counts the emotion down itself.
+TEST_F(BattleScreenStartTest, AnEmotionsSignFloatsOverItsUnitUntilTheStepEndsTheEmotion)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    std::vector<CUnit*> units;
+    for (CBattlefieldUnit* pEntry : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pEntry); pUnit && pUnit->IsAlive() && screen.IsUnitOnField(*pUnit))
+            units.push_back(pUnit);
+    ASSERT_GE(units.size(), 2u);
+    CUnit& cheered = *units.front();
+    CUnit& lured = *units.back();
+    CBillboardInst* pCheer = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(cheered));
+    CBillboardInst* pLure = screen.GetScrollScene()->GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(lured));
+    ASSERT_TRUE(pCheer && pLure) << "no emotion billboards";
+    EXPECT_FALSE(pCheer->m_bVisible);
+    const int32_t nTime = 3 * CDDModeBattle3D::MAX_STEPS_PER_PASS;
+    cheered.SetEmotion(2, nTime);
+    lured.SetEmotion(3, -1);
+
+    const int32_t nStart = screen.GetStepCount();
+    int32_t nLastColumn = -1;
+    bool bTurned = false;
+    while (screen.GetStepCount() - nStart < nTime + CDDModeBattle3D::MAX_STEPS_PER_PASS)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        if (!pCheer->m_bVisible)
+            break;
+        ASSERT_NE(pCheer->m_pType, nullptr);
+        EXPECT_EQ(pCheer->m_pType->m_nId, 6565);
+        EXPECT_NEAR(pCheer->m_vPosition.y, cheered.GetAltitude() + 20.0, 0.01);
+        bTurned = bTurned || (nLastColumn >= 0 && pCheer->m_nFrameColumn != nLastColumn);
+        nLastColumn = pCheer->m_nFrameColumn;
+    }
+    EXPECT_TRUE(bTurned) << "the sign's frames stood still";
+    EXPECT_FALSE(pCheer->m_bVisible) << "the sign stayed after its time";
+    EXPECT_EQ(cheered.GetEmotionTime(), 0);
+    // The emotion lasted its time in steps, whatever the passes; the next step ends it.
+    EXPECT_GE(screen.GetStepCount() - nStart, nTime);
+    g_dwNow += screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(cheered.GetEmotionKind(), 0);
+    EXPECT_FALSE(pCheer->m_bVisible);
+    EXPECT_TRUE(pLure->m_bVisible);
+    ASSERT_NE(pLure->m_pType, nullptr);
+    EXPECT_EQ(pLure->m_pType->m_nId, 6566);
+    EXPECT_EQ(lured.GetEmotionTime(), -1);
+}
+
+// In the unit-model mode every soldier stands as a model under his unit number + 90211 instead of a
+// billboard, at his place and turned his way, and follows him from pass to pass.
+TEST_F(BattleScreenStartTest, TheUnitModelModeDrawsEverySoldierAsAModelThatFollowsHim)
+{
+    g_dwEditionFlags |= 0x10000;
+    CDDModeBattle3D& screen = Start();
+    ASSERT_TRUE(screen.AreUnitsModels());
+    screen.Action();
+    std::vector<const CUnit*> units;
+    for (CBattlefieldUnit* pEntry : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pEntry))
+            units.push_back(pUnit);
+    ASSERT_FALSE(units.empty());
+    for (int i = 0; i < 30; ++i)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+    }
+    const C3DScrollScene& scene = *screen.GetScrollScene();
+    for (const CUnit* pUnit : units)
+    {
+        const int32_t nId = CDDModeBattle3D::GetUnitModelId(*pUnit);
+        EXPECT_EQ(nId, BTTL3D::GetUnitBillboardId(pUnit->GetArmyNo(), pUnit->GetDivisionNo(), pUnit->GetBattalionNo(),
+                                                  pUnit->GetUnitNo()) +
+                           90211);
+        EXPECT_EQ(scene.GetBillboardInst(nId - 90211), nullptr) << "a billboard beside the model";
+        const CMeshInst* pModel = scene.GetMeshInst(nId);
+        ASSERT_NE(pModel, nullptr) << nId;
+        if (!screen.IsUnitOnField(*pUnit))
+            continue;
+        EXPECT_TRUE(pModel->m_bVisible);
+        EXPECT_NEAR(pModel->m_vPosition.x, scene.m_rcField.left + pUnit->GetPositionX(), 0.01);
+        EXPECT_NEAR(pModel->m_vPosition.z, scene.m_rcField.top + pUnit->GetPositionY(), 0.01);
+        EXPECT_NEAR(pModel->m_vPosition.y, pUnit->GetAltitude() + 14.0, 0.01);
     }
 }

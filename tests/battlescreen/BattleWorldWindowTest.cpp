@@ -10,6 +10,7 @@
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DEffectView.h"
 #include "battle/DDModeBattle3DInput.h"
+#include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
@@ -17,6 +18,7 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
+#include "engine3d/BillboardType.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
@@ -623,4 +625,57 @@ TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
     EXPECT_GT(Differing(clear, fog), 20000u) << "the fog hides nothing";
     const std::string log = Log();
     EXPECT_EQ(log.find("effect picture"), std::string::npos) << "an effect picture failed to load";
+}
+
+// The signs of the soldiers' emotions: every kind over a division of the player's, above the heads,
+// turning their frames; the picture with them differs from the one without.
+TEST_F(BattleWorldWindowTest, EmotionSignsFloatOverTheSoldiersHeads)
+{
+    CDDInterModeData* pRecord = MakeRecord("field_command");
+    ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+    for (const CArmyInfo& army : dynamic_cast<CBattleInfo*>(pRecord->m_pData)->m_aArmies)
+        if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+            g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+    ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Screen()->GetInput(), nullptr) << "the battle did not start";
+    CBattle& battle = *Screen()->GetBattle();
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    const CDivision* pDivision = battle.GetLocalArmy()->GetDivision(1, false);
+    ASSERT_NE(pDivision, nullptr);
+    scene.SetZoom(static_cast<int32_t>(scene.m_fMinZoom), false);
+    scene.CenterViewOn(pDivision->GetPosition() + scene.m_rcField.GetTopLeft());
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    const std::vector<BYTE> plain = Shot("emotions_none");
+    std::vector<CUnit*> felt;
+    for (CBattlefieldUnit* pFieldUnit : battle.GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit);
+            pUnit && pUnit->GetArmyNo() == 0 && pUnit->GetDivisionNo() == 1 && pUnit->IsAlive())
+        {
+            pUnit->SetEmotion(1 + static_cast<int32_t>(felt.size() % 6), -1);
+            felt.push_back(pUnit);
+        }
+    ASSERT_GT(felt.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    const std::vector<BYTE> signs = Shot("emotions");
+    int32_t nShown = 0;
+    for (const CUnit* pUnit : felt)
+        if (const CBillboardInst* pSign = scene.GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(*pUnit));
+            pSign && pSign->m_bVisible)
+        {
+            ++nShown;
+            EXPECT_EQ(pSign->m_pType->m_nId, BTTL3D::GetEmotionTypeId(pUnit->GetEmotionKind()));
+        }
+    EXPECT_EQ(nShown, static_cast<int32_t>(felt.size()));
+    EXPECT_GT(Differing(plain, signs), 300u) << "the signs change nothing in the picture";
+    for (CUnit* pUnit : felt)
+        pUnit->ClearEmotion();
+    Pass();
+    for (const CUnit* pUnit : felt)
+    {
+        const CBillboardInst* pSign = scene.GetBillboardInst(CDDModeBattle3D::GetUnitEmotionId(*pUnit));
+        EXPECT_TRUE(pSign && !pSign->m_bVisible);
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 
 namespace
@@ -244,6 +246,45 @@ TEST(BattlePortraitIcons, StarsStrengthMoraleAndHealthCells)
     EXPECT_TRUE(BTTL3D::HasBigPortrait(24));
     EXPECT_EQ(BTTL3D::GetPortraitTop(false, 768), 630);
     EXPECT_EQ(BTTL3D::GetPortraitTop(true, 768), 670);
+}
+
+TEST(BattlePortraitIcons, FatigueSkillReadinessAndTheWoundedMarkersSteps)
+{
+    const std::pair<int32_t, int32_t> fatigue[] = {{0, 0}, {5000, 14}, {10000, 28}, {12000, 28}, {-1, 0}};
+    for (const auto& [nFatigue, nRow] : fatigue)
+        EXPECT_EQ(BTTL3D::GetFatigueRow(nFatigue, 29), nRow) << nFatigue;
+    // The indicator fills by fourteenths of the recharge; ready at once below 14 units of time.
+    const std::pair<int32_t, int32_t> skill[] = {{1400, 0}, {700, 7}, {1, 13}, {0, 14}, {-3, 14}};
+    for (const auto& [nLeft, nColumn] : skill)
+        EXPECT_EQ(BTTL3D::GetSkillIndicatorColumn(nLeft, 1400), nColumn) << nLeft;
+    EXPECT_EQ(BTTL3D::GetSkillIndicatorColumn(5, 13), BTTL3D::SKILL_READY_COLUMN);
+    // Ready from column 13: fifteen passes of flashing (every fifth pass steady), then steady.
+    int32_t nFlash = 0;
+    int32_t nShown = 13;
+    std::vector<int32_t> shown;
+    for (int32_t nPass = 0; nPass < 17; ++nPass)
+    {
+        nShown = BTTL3D::StepSkillIndicator(nShown, BTTL3D::SKILL_READY_COLUMN, nFlash);
+        shown.push_back(nShown);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{14, 15, 14, 15, 14, 14, 15, 14, 15, 14, 14, 15, 14, 15, 14, 14, 14}));
+    // Created ready (column 14) it never flashes; used again it fills from 0.
+    nFlash = 0;
+    EXPECT_EQ(BTTL3D::StepSkillIndicator(14, 14, nFlash), 14);
+    EXPECT_EQ(nFlash, 0);
+    EXPECT_EQ(BTTL3D::StepSkillIndicator(14, 0, nFlash), 0);
+    // The grade: the column by the type, the row by the skill's tens from 90 down to below 60.
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(0, 95), CPoint2i(2, 0));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(3, 75), CPoint2i(4, 2));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(4, 59), CPoint2i(3, 4));
+    EXPECT_EQ(BTTL3D::GetGradeIconCell(7, 60), CPoint2i(0, 3));
+    // The wounded marker plays its six cells back and forth.
+    int32_t nDirection = 1;
+    int32_t nColumn = 0;
+    std::vector<int32_t> columns;
+    for (int32_t nPass = 0; nPass < 12; ++nPass)
+        columns.push_back(nColumn = BTTL3D::StepBackAndForth(nColumn, nDirection, 6));
+    EXPECT_EQ(columns, (std::vector<int32_t>{1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2}));
 }
 
 TEST(BattlePopupTable, TextsDisplayTimesAndThePlaceOfTheBubble)

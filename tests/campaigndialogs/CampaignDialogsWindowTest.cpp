@@ -13,93 +13,24 @@
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
-#include "foundation/IntList.h"
-#include "shell/Cursors.h"
+#include "campaigndialogs/DlgHeadsCut.h"
+#include "persons/HistoryRecord.h"
+#include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
-#include "support/Display.h"
-#include "support/GLFrame.h"
-#include "support/PngWriter.h"
-#include "ui/GLRenderer.h"
-
-#include <filesystem>
-#include <map>
+#include "support/GameWindowTest.h"
 
 using namespace cdlg;
 
 namespace
 {
-constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
-
-struct SFrame
+struct CampaignDialogsWindowTest : TGameWindowTest<CampaignDialogsTest>
 {
-    std::vector<BYTE> rgb;
-    // The mean of one channel over a rectangle.
-    double Mean(const CRect2i& r, int nChannel) const
-    {
-        double dSum = 0;
-        int64_t nCount = 0;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
-                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
-        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
-    }
-    // How many distinct colours the rectangle holds: a drawn portrait or text has many.
-    size_t Colours(const CRect2i& r) const
-    {
-        std::map<uint32_t, int> seen;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x)
-            {
-                const size_t i = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3;
-                ++seen[rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]];
-            }
-        return seen.size();
-    }
-};
-
-struct CampaignDialogsWindowTest : CampaignDialogsTest
-{
-    void SetUp() override
-    {
-        TEST_NEED_DISPLAY();
-        CampaignDialogsTest::SetUp();
-        g_pRenderer->Shutdown();
-        delete g_pRenderer;
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_ListDisplayModes();
-        GAME_InitCursors();
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            CampaignDialogsTest::TearDown();
-        GAME_FreeSound();
-    }
-    SFrame Play(int nFrames)
-    {
-        for (int i = 0; i < nFrames; ++i)
-        {
-            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
-            EXPECT_GE(GAME_DrawScene(), 0);
-        }
-        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
-    }
     // Opens the dialog over the menu, plays a second of frames, saves the picture.
-    SFrame Show(CDDDialog* pDialog, const char* pName)
+    STestFrame Show(CDDDialog* pDialog, const char* pName)
     {
         g_pCurrentMode->NewDialog(pDialog);
-        SFrame frame = Play(30);
-        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(screens);
-        const std::string path = (screens / pName).string();
-        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        STestFrame frame = Play(30);
+        TEST_SaveFrame(frame, "screens", pName);
         return frame;
     }
 };
@@ -113,6 +44,23 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     CPerson* pRuler = Ruler();
     ASSERT_NE(pRuler, nullptr);
     pRuler->m_Reward.m_nStars = 3;
+    // The generals he has slain, for his heads-cut list.
+    CPerson* pFirstGeneral = General();
+    ASSERT_NE(pFirstGeneral, nullptr);
+    const char16_t* slain[] = {u"Orvan Tesk", u"Bael Kurr", u"Mira Holt", u"Corr Dann", u"Ysel Marr"};
+    for (int32_t i = 0; i < 5; ++i)
+        for (CPerson* pSlayer : {pRuler, pFirstGeneral})
+        {
+            auto* pRecord = new CHistoryRecord;
+            pRecord->m_nID = i;
+            pRecord->m_Details.m_wstrName.SetText(slain[i]);
+            pRecord->m_Details.m_dateDeath.SetYear(1540 + i);
+            pRecord->m_Details.m_nTitle = 47;
+            pRecord->m_Details.m_nNationFlagID = 1 + i % 5;
+            pRecord->m_Details.m_strNationName.SetText("Belvask");
+            pRecord->m_Details.m_strPortrait.SetText(pFirstGeneral->m_szPortrait);
+            pSlayer->m_lstHistory.AddTail(pRecord);
+        }
 
     // The ruler's card: portrait (with stars and crown), columns of values, the record, the biography.
     CDDDlgPersonnelInfo::SOptions options;
@@ -120,7 +68,7 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     options.bShowFamilyIcon = true;
     auto* pCard = new CDDDlgPersonnelInfo(GAME_GetEditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"),
                                           CPoint2i(213, 171), pRuler, options);
-    SFrame card = Show(pCard, "campaign_person_card.png");
+    STestFrame card = Show(pCard, "campaign_person_card.png");
     const CDDSprite* pPortrait = pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_PORTRAIT);
     ASSERT_NE(pPortrait, nullptr);
     EXPECT_GT(card.Colours(CRect2i(pPortrait->m_nX, pPortrait->m_nY, pPortrait->m_nX + pPortrait->m_nWidth,
@@ -131,6 +79,25 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     EXPECT_GT(card.Colours(CRect2i(213 + 312, 171 + 26, 213 + 590, 171 + 70)), 8u);
     EXPECT_GT(card.Colours(CRect2i(213 + 13, 171 + 240, 213 + 288, 171 + 300)), 8u);
     EXPECT_NE(pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_RULER_ICON), nullptr);
+
+    // His heads-cut list over the card, a row chosen; Return goes back to the card.
+    ClickSprite(pCard->GetSprite(CDDDlgPersonnelInfo::BUTTON_HEADS_CUT));
+    Play(2);
+    auto* pHeads = dynamic_cast<CDlgHeadsCut*>(pCard->m_pSubDialog);
+    ASSERT_NE(pHeads, nullptr);
+    ClickSprite(pHeads->GetSprite(2 + CDlgHeadsCut::ROW_BACKGROUND));
+    STestFrame heads = Play(10);
+    TEST_SaveFrame(heads, "screens", "campaign_heads_cut.png");
+    const CDDSprite* pRowSprite = pHeads->GetSprite(CDlgHeadsCut::ROW_BACKGROUND);
+    ASSERT_NE(pRowSprite, nullptr);
+    EXPECT_GT(heads.Colours(CRect2i(pRowSprite->m_nX, pRowSprite->m_nY, pRowSprite->m_nX + pRowSprite->m_nWidth,
+                                    pRowSprite->m_nY + pRowSprite->m_nHeight)),
+              20u)
+        << "an empty row";
+    EXPECT_NE(pHeads->GetSprite(2 + CDlgHeadsCut::ROW_LARGE_PORTRAIT), nullptr);
+    ClickSprite(pHeads->GetSprite(CDlgHeadsCut::SPRITE_RETURN));
+    Play(2);
+    EXPECT_EQ(pCard->m_pSubDialog, nullptr);
     Click(400, 250);
     Play(2);
     EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "a click on the card closes it";
@@ -211,7 +178,7 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     input.nOtherAfter = 60;
     input.nBackgroundFileID = 10105;
     auto* pReport = new CDDDlgBattleReportJusk(CPoint2i(213, 171), input);
-    SFrame report = Show(pReport, "campaign_battle_report.png");
+    STestFrame report = Show(pReport, "campaign_battle_report.png");
     const CDDSprite* pFlag =
         pReport->GetSprite(CDDDlgBattleReportJusk::GetSummaryID(0, CDDDlgBattleReportJusk::PART_FLAG));
     ASSERT_NE(pFlag, nullptr);
@@ -221,8 +188,20 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
         << "no flag";
     g_pCurrentMode->CloseDialog();
 
-    // The general-info pop-up on each of its pages.
+    // The general-info pop-up on each of its pages, the general with abilities and items.
     pGeneral->SetLevelUpPoints(4);
+    pGeneral->m_dwAbilities = 1 | 16 | 0x10000;
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 1 + i;
+        pItem->m_nCategory = i < 3 ? 17 : (i < 5 ? 15 : 14);
+        pItem->m_pCampaign = m_pCampaign;
+        pItem->m_nNationID = pGeneral->m_nNationID;
+        m_pCampaign->m_SpecialItemList.Add(pItem);
+        if (i == 0 || i == 3)
+            pItem->GiveToPerson(pGeneral, false);
+    }
     CPersonList persons;
     persons.Add(pGeneral);
     persons.Add(pRuler);
@@ -236,11 +215,24 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
             g_pCurrentMode->NewDialog(pInfo);
         else
             ClickSprite(pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRST_CATEGORY + nPage - 1));
-        SFrame page = Play(10);
+        STestFrame page = Play(10);
         EXPECT_EQ(pInfo->GetCategory(), nPage);
-        const std::filesystem::path screens = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
-        const std::string path = (screens / ("campaign_general_info_page" + std::to_string(nPage) + ".png")).string();
-        EXPECT_TRUE(TEST_SavePng(path, page.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
+        TEST_SaveFrame(page, "screens", "campaign_general_info_page" + std::to_string(nPage) + ".png");
+        // The list pages show their rows.
+        const int32_t nFirstRowSprite =
+            nPage == CGeneralInfoPages::PAGE_GENERALS_KILLED ? 1075
+            : nPage == CGeneralInfoPages::PAGE_ABILITIES     ? CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON
+            : nPage == CGeneralInfoPages::PAGE_ITEMS         ? CDDDlgYarvGeneralInfo::SPRITE_FIRST_ITEM_ROW
+                                                             : -1;
+        if (nFirstRowSprite >= 0)
+        {
+            const CDDSprite* pRow = pInfo->GetSprite(nFirstRowSprite);
+            ASSERT_NE(pRow, nullptr);
+            EXPECT_TRUE(pRow->IsVisible());
+            EXPECT_GT(page.Colours(
+                          CRect2i(pRow->m_nX, pRow->m_nY, pRow->m_nX + pRow->m_nWidth, pRow->m_nY + pRow->m_nHeight)),
+                      4u);
+        }
         const CDDSprite* pFace = pInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_PORTRAIT);
         ASSERT_NE(pFace, nullptr);
         EXPECT_GT(page.Colours(

@@ -6,8 +6,12 @@
 
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DialogHelpers.h"
+#include "persons/HistoryRecord.h"
 #include "platform/VirtualKeys.h"
+#include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace cdlg;
@@ -201,4 +205,145 @@ TEST_F(GeneralInfoDialogTest, TheRulerRetiresThroughItsQuestionAndHisGeneralsOff
     const bool bOwn = m_pGeneral->GetNationID() == pRuler->GetNationID();
     EXPECT_EQ(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_EXECUTE)->IsVisible(), bOwn);
     EXPECT_FALSE(general.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
+}
+
+// The fire button of one of the player's generals: Yes ends the ruler's marriage to him, and the
+// nation of his castle dismisses him (or he rebels); the pop-up closes with that one flag. A person
+// the nation cannot dismiss (one away from home) leaves the pop-up open with no flag.
+TEST_F(GeneralInfoDialogTest, TheFireButtonHasTheNationDismissTheGeneralAfterTheRulersMarriageEnds)
+{
+    CPerson* pRuler = Ruler();
+    ASSERT_NE(pRuler, nullptr);
+    m_pCampaign->m_nPlayerNationID = m_pGeneral->GetNationID();
+    CPerson* pOwnRuler = m_pGeneral->GetNation() ? m_pGeneral->GetNation()->GetRuler(false) : nullptr;
+    ASSERT_NE(pOwnRuler, nullptr);
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.bFireButton = true;
+    options.bRetireButton = true;
+    const auto answerYes = [](CDDDlgYarvGeneralInfo& dialog)
+    {
+        ClickOn(dialog, dialog.GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRE));
+        ASSERT_NE(dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog), nullptr);
+        bool bPassOn = false;
+        dialog.HandleMessage(nullptr, WM_CHAR, static_cast<WPARAM>('Y'), 0, bPassOn);
+        dialog.Action();
+        EXPECT_EQ(dialog.m_pSubDialog, nullptr);
+    };
+
+    // Away from home: the nation refuses.
+    const int32_t nAway = m_pGeneral->m_nAwayState;
+    m_pGeneral->m_nAwayState = -1;
+    {
+        auto refused = Open(options);
+        ASSERT_TRUE(refused->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_FIRE)->IsVisible());
+        answerYes(*refused);
+        EXPECT_FALSE(refused->m_bCloseRequested);
+        const SGeneralInfoOutcome& none = refused->GetOutcome();
+        EXPECT_EQ(none.bFired + none.bRebelled + none.bExecuted + none.bSentAway + none.bRetire, 0);
+    }
+    m_pGeneral->m_nAwayState = nAway;
+
+    const int32_t nSpouse = pOwnRuler->m_nSpouseID;
+    pOwnRuler->SetSpouseID(m_pGeneral->GetID());
+    const int32_t nID = m_pGeneral->GetID();
+    auto dialog = Open(options);
+    EXPECT_FALSE(dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE)->IsVisible());
+    answerYes(*dialog);
+    EXPECT_TRUE(dialog->m_bCloseRequested);
+    const SGeneralInfoOutcome& outcome = dialog->GetOutcome();
+    EXPECT_EQ(outcome.bFired + outcome.bRebelled, 1);
+    EXPECT_FALSE(outcome.bExecuted || outcome.bSentAway || outcome.bRetire);
+    EXPECT_EQ(pOwnRuler->m_nSpouseID, -1);
+    if (outcome.bFired)
+    {
+        const CPerson* pFired = m_pCampaign->FindPerson(nID);
+        EXPECT_TRUE(!pFired || !pFired->m_bAlive || pFired->IsVisitor()) << "still in service";
+    }
+    pOwnRuler->SetSpouseID(nSpouse);
+}
+
+// The generals-killed page: a row for each slain general whose nation's flag the campaign knows,
+// five at a time, the counts of heads and flags above them; browsing shows the other person's rows.
+TEST_F(GeneralInfoDialogTest, TheSlainGeneralsPageListsTheShownPersonsRowsFiveAtATime)
+{
+    const CNation* pNation = m_pGeneral->GetNation();
+    ASSERT_NE(pNation, nullptr);
+    m_pGeneral->m_lstHistory.Clear(true);
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        auto* pRecord = new CHistoryRecord;
+        pRecord->m_nID = i == 3 ? -1 : i;
+        pRecord->m_Details.m_wstrName.SetText(u"Slain");
+        // One of an unknown nation's flag gets no row.
+        pRecord->m_Details.m_nNationFlagID = i == 7 ? 999 : pNation->m_nNationFlagID;
+        pRecord->m_Details.m_strPortrait.SetText(m_pGeneral->m_szPortrait);
+        m_pGeneral->m_lstHistory.AddTail(pRecord);
+    }
+    m_pGeneral->m_Reward.m_anCounters[CReward::COUNTER_FLAGS_TAKEN] = 4;
+    auto dialog = Open();
+    dialog->ShowPage(CGeneralInfoPages::PAGE_GENERALS_KILLED);
+    const auto rowShown = [&](int32_t r)
+    {
+        const CDDSprite* pRow = dialog->GetSprite(1075 + r);
+        return pRow && pRow->IsVisible();
+    };
+    for (int32_t r = 0; r < 8; ++r)
+        EXPECT_EQ(rowShown(r), r < 5) << r;
+    EXPECT_EQ(dialog->GetSprite(1075 + 7), nullptr);
+    EXPECT_EQ(Text(*dialog, 50090), u"8");
+    EXPECT_EQ(Text(*dialog, 50091), u"4");
+    const CDDSprite* pFirst = dialog->GetSprite(1075);
+    ASSERT_NE(pFirst->GetLabel(), nullptr) << "the slain general's name";
+    EXPECT_GT(dialog->GetSprite(1201078)->m_nHeight, 4) << "his portrait did not load";
+    EXPECT_GT(dialog->GetSprite(601076)->m_nWidth, 4) << "his flag did not load";
+
+    ClickOn(*dialog, dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_SCROLL_DOWN));
+    for (int32_t i = 0; i < 5; ++i)
+        dialog->Action();
+    EXPECT_FALSE(rowShown(0));
+    EXPECT_TRUE(rowShown(1) && rowShown(5));
+    EXPECT_EQ(dialog->GetSprite(1076)->m_nY, dialog->GetSprite(1075)->m_nY + pFirst->m_nHeight + 2);
+
+    // The ruler, next in the list, slew nobody: no rows.
+    Key(*dialog, VK_RIGHT);
+    for (int32_t r = 0; r < 8; ++r)
+        EXPECT_FALSE(rowShown(r)) << r;
+    m_pGeneral->m_lstHistory.Clear(true);
+}
+
+// The abilities page: an icon, named, for each ability the person holds; healing takes the morale
+// picture; hovering an icon describes it; without abilities the page says so.
+TEST_F(GeneralInfoDialogTest, TheAbilitiesPageShowsTheHeldAbilitiesAndDescribesThemOnHover)
+{
+    m_pGeneral->m_dwAbilities = 0;
+    auto none = Open();
+    none->ShowPage(CGeneralInfoPages::PAGE_ABILITIES);
+    ASSERT_NE(none->GetTextBlock(60), nullptr);
+    EXPECT_TRUE(none->GetTextBlock(60)->IsVisible());
+
+    m_pGeneral->m_dwAbilities = 2 | 0x10000; // fire, heal
+    auto dialog = Open();
+    dialog->ShowPage(CGeneralInfoPages::PAGE_ABILITIES);
+    EXPECT_FALSE(dialog->GetTextBlock(60)->IsVisible());
+    const int32_t nFire = CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + 1;
+    const int32_t nHeal = CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + 9;
+    for (int32_t i = 0; i < CDDDlgYarvGeneralInfo::ABILITY_COUNT; ++i)
+    {
+        const int32_t nID = CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + i;
+        EXPECT_EQ(dialog->GetSprite(nID)->IsVisible(), nID == nFire || nID == nHeal) << i;
+    }
+    // Fire first (the lower bit), healing under it.
+    const CDDSprite* pFire = dialog->GetSprite(nFire);
+    const CDDSprite* pHeal = dialog->GetSprite(nHeal);
+    EXPECT_GT(pHeal->m_nY, pFire->m_nY);
+    EXPECT_EQ(pHeal->m_pImageSet->GetCellWidth(),
+              dialog->GetSprite(CDDDlgYarvGeneralInfo::FIRST_ABILITY_ICON + 3)->m_pImageSet->GetCellWidth());
+    SendTo(*dialog, WM_MOUSEMOVE, pHeal->m_nX + 5, pHeal->m_nY + 5);
+    EXPECT_EQ(pHeal->m_nColumn, 1);
+    const CTextBlock* pHealText = DLG_GetTextTemplate("LOCALTEXT_Yarv_SPECIAL_ABILITIES_DESCRIPTION_HEAL");
+    ASSERT_NE(pHealText, nullptr);
+    std::u16string shown = Text(*dialog, CDDDlgYarvGeneralInfo::TEXT_DESCRIPTION);
+    std::replace(shown.begin(), shown.end(), u'\n', u' ');
+    EXPECT_EQ(shown, pHealText->GetTextString());
+    m_pGeneral->m_dwAbilities = 0;
 }

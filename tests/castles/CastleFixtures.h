@@ -327,6 +327,7 @@ public:
     }
     void CollectNationArmies(int32_t, CWorldArmyList& out) const override { out.AppendAll(m_NationArmies); }
     void MoveNationCapital(int32_t nNationID, int32_t nCastleID) override { Nation(nNationID).nCapitalID = nCastleID; }
+    void NotePersonCaptured(CPerson& person) override { m_Captured.push_back(person.m_nID); }
     int32_t GetPortNodeID(int32_t) const override { return -1; }
     // The new capital the test names for a nation (none by default), made the capital.
     CCastle* ChooseNewCapital(int32_t nNationID, int32_t) override
@@ -387,6 +388,8 @@ public:
     CWorldArmyList m_ArmiesInRange, m_NationArmies;
     std::map<int32_t, CCastle*> m_newCapitals;
     int32_t m_nIntegrityChecks = 0;
+    // The persons the screen was told of as captured, in order.
+    std::vector<int32_t> m_Captured;
     std::map<std::pair<int32_t, int32_t>, int32_t> m_friendliness;
     std::vector<std::pair<int32_t, int32_t>> m_removedNations;
     int32_t m_nCastleAt = -1;

@@ -94,6 +94,47 @@ TEST_F(CastleOwnerChangeTest, AConqueredCastlesOrdinaryPersonsAreLostAndNotables
     // Without luck he cannot flee: he joins, or (one chance in ten) is lost too.
     EXPECT_TRUE(pNotable->m_nNationID == 2 || pNotable->m_nAwayState == -1);
 }
+
+// The screen hears of every person the conqueror takes, captured or won over, and of nobody else:
+// not of those handed over, nor of the lost.
+TEST(CastleCaptureNoticeTest, TheScreenIsToldOfEachPersonTheConquerorTakes)
+{
+    for (const bool bConquest : {false, true})
+        for (const uint32_t nSeed : {3u, 11u, 29u})
+        {
+            CArmyWorld world;
+            CNation conqueror;
+            conqueror.m_nID = 2;
+            CCastle* pCastle = world.AddCastle(11, CPoint2i(300, 300), &world.m_Nation);
+            world.m_CastleCampaign.Nation(2);
+            world.m_CastleCampaign.m_nPlayerNationID = 5;
+            std::vector<CPerson*> persons;
+            for (int32_t nID = 1; nID <= 5; ++nID)
+            {
+                CPerson* pPerson = world.Person(nID);
+                world.m_CastleCampaign.Place(*pPerson, pCastle, CArmyWorld::NATION_ID);
+                pPerson->m_nBaseCityID = 11;
+                pPerson->m_dwJob = PERSON_JOB_GENERAL;
+                pPerson->m_bListed = nID > 1;
+                pPerson->m_nLuck = nID % 2 ? 150 : 0;
+                pCastle->m_PersonList.Add(pPerson);
+                pCastle->m_GeneralList.Add(pPerson);
+                persons.push_back(pPerson);
+            }
+            MATH_SeedRandomStream(0, nSeed);
+            pCastle->ChangeOwnerNation(&conqueror, 0.0, bConquest);
+            std::vector<int32_t> taken;
+            for (const CPerson* p : persons)
+                if (bConquest && p->m_nNationID == 2 && p->m_nAwayState != -1)
+                    taken.push_back(p->m_nID);
+            EXPECT_EQ(world.m_CastleCampaign.m_Captured, taken) << bConquest << " seed " << nSeed;
+            if (bConquest)
+            {
+                EXPECT_FALSE(taken.empty()) << "seed " << nSeed;
+            }
+            EXPECT_EQ(bConquest ? 1 : 2, persons[0]->m_nNationID) << "the first is of no renown";
+        }
+}
 } // namespace
 
 namespace

@@ -50,6 +50,34 @@ TEST_F(BattlefieldMapsTest, EveryMapOfTheTableLoadsWithTheCellSizeOfItsExtent)
     }
 }
 
+// Every map names the ground texture of its ground, and the tree holds it: grass, earth, sand or
+// snow, as the map's line asks.
+TEST_F(BattlefieldMapsTest, EveryMapNamesAGroundTextureOfItsGroundThatTheTreeHolds)
+{
+    ASSERT_TRUE(s_bBuilt);
+    const struct
+    {
+        const char* pMap;
+        const char* pTexture;
+    } cases[] = {
+        {"bttl_data_TerrainData_Cirn_C1", "bttl_tex_Ground_grass.bmp"},
+        {"bttl_data_TerrainData_Cirn_C5", "bttl_tex_Ground_earth.bmp"},
+        {"bttl_data_TerrainData_Cirn_C18", "bttl_tex_Ground_sand.bmp"},
+        {"bttl_data_TerrainData_Cirn_S1", "bttl_tex_Ground_snow.bmp"},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.pMap);
+        auto pField = std::make_unique<CBattlefield>();
+        ASSERT_TRUE(pField->Init(test.pMap));
+        const char* pTexture = pField->GetBattlefieldInfo().m_TextMap.GetText(0);
+        ASSERT_NE(pTexture, nullptr);
+        EXPECT_STREQ(pTexture, test.pTexture);
+        const std::string path = std::string(GAME_GetEditionPath("terrain\\")) + pTexture;
+        EXPECT_TRUE(std::filesystem::exists(PLAT_ResolvePath(path.c_str()))) << path;
+    }
+}
+
 // The maps carry nearest-passable tables: a point on a wall, tower or rock moves to open ground, and
 // a point on open ground stays where it is.
 TEST_F(BattlefieldMapsTest, BlockedPointsMoveToTheNearestPassableGround)

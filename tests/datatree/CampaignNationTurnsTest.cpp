@@ -30,6 +30,8 @@ namespace
 {
 constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t MONTHS = 36;
+// The bits of the situation word that only the diagnosis of a nation's problems sets.
+constexpr DWORD PROBLEM_BITS = 0x7E73D800;
 
 class CampaignNationTurnsTest : public CSharedTreeTest
 {
@@ -62,6 +64,10 @@ struct SRun
     int32_t nPeaces = 0;
     int32_t nTreatiesSigned = 0;
     int32_t nTreatiesEnded = 0;
+    // Nation turns that ended with a problem bit of the diagnosis in the situation word, and
+    // marriages between persons of two nations.
+    int32_t nDiagnosedProblems = 0;
+    int32_t nMarriagesAcross = 0;
     // Months that ended with a one-sided war or treaty, or a pair at war and allied.
     int32_t nUnsound = 0;
     bool bLoaded = false;
@@ -111,6 +117,11 @@ SRun RunCampaign(const std::string& startList)
     for (CNation* pNation : campaign.m_NationList)
         if (CPerson* pRuler = pNation->GetRulerNoCheck())
             pRuler->m_nBoldness = 100;
+    // The persons married at the start, whose marriages are not the nations' doing.
+    std::set<int32_t> spouses;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson->m_nSpouseID != -1)
+            spouses.insert(pPerson->GetID());
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
     {
         const CPairs wars = Pairs(campaign, &CNation::m_setAtWar);
@@ -121,12 +132,22 @@ SRun RunCampaign(const std::string& startList)
         for (CCastle* pCastle : campaign.m_CastleList)
             pCastle->ProcessTurnMilitary(0);
         run.nUnsound += CountUnsound(campaign);
+        for (const CNation* pNation : campaign.m_NationList)
+            run.nDiagnosedProblems += (pNation->m_Intelligence.m_dwSituationFlags & PROBLEM_BITS) != 0 ? 1 : 0;
         const CPairs warsAfter = Pairs(campaign, &CNation::m_setAtWar);
         const CPairs treatiesAfter = Pairs(campaign, &CNation::m_setMilitaryTreaties);
         run.nWarsDeclared += CountNew(wars, warsAfter);
         run.nPeaces += CountNew(warsAfter, wars);
         run.nTreatiesSigned += CountNew(treaties, treatiesAfter);
         run.nTreatiesEnded += CountNew(treatiesAfter, treaties);
+    }
+    for (const CPerson* pPerson : campaign.GetPersonList())
+    {
+        const CPerson* pSpouse = pPerson->m_nSpouseID != -1 ? campaign.FindPerson(pPerson->m_nSpouseID) : nullptr;
+        run.nMarriagesAcross += pSpouse && spouses.count(pPerson->GetID()) == 0 &&
+                                        pSpouse->GetFirstNationID() != pPerson->GetFirstNationID()
+                                    ? 1
+                                    : 0;
     }
     // What a nation knows is rebuilt at each of its turns, and loading clears it: the record to read
     // back is the one without it.
@@ -154,12 +175,16 @@ TEST_F(CampaignNationTurnsTest, TheNationsOfTheFirstStartCampaignSignTreatiesAnd
     EXPECT_GT(first.nWarsDeclared, 0);
     EXPECT_GT(first.nTreatiesSigned, 0);
     EXPECT_EQ(first.nUnsound, 0) << "months with one-sided relations";
+    EXPECT_GT(first.nDiagnosedProblems, 0) << "the nations' turns diagnose their problems";
+    EXPECT_EQ(first.nDiagnosedProblems, second.nDiagnosedProblems);
+    EXPECT_EQ(first.nMarriagesAcross, second.nMarriagesAcross);
     EXPECT_EQ(first.nWarsDeclared, second.nWarsDeclared);
     EXPECT_EQ(first.nTreatiesSigned, second.nTreatiesSigned);
     ASSERT_FALSE(first.record.empty());
     EXPECT_TRUE(first.record == second.record) << "the two threads' campaigns differ";
     std::cout << "wars declared " << first.nWarsDeclared << ", peaces " << first.nPeaces << ", treaties signed "
-              << first.nTreatiesSigned << ", ended " << first.nTreatiesEnded << "\n";
+              << first.nTreatiesSigned << ", ended " << first.nTreatiesEnded << ", problems diagnosed "
+              << first.nDiagnosedProblems << ", marriages across nations " << first.nMarriagesAcross << "\n";
 
     // The record reads back without a repair and writes the same bytes.
     const std::string logPath = std::filesystem::temp_directory_path() / "campaign_nation_turns_log.txt";

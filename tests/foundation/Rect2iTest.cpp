@@ -1,5 +1,6 @@
 #include "foundation/Rect2i.h"
 #include "foundation/FileStream.h"
+#include "foundation/Orientation.h"
 #include "foundation/RecordPacking.h"
 #include "foundation/Rect2f.h"
 #include "foundation/Size2i.h"
@@ -9,6 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+
+// The battle keeps these values in every unit, cell and route: they must stay dense plain values
+// (no table pointer).
+static_assert(sizeof(CPoint2i) == 8 && std::is_trivially_copyable_v<CPoint2i>);
+static_assert(sizeof(CRect2i) == 16 && std::is_trivially_copyable_v<CRect2i>);
+static_assert(sizeof(CSize2i) == 8 && std::is_trivially_copyable_v<CSize2i>);
+static_assert(sizeof(CVector2d) == 16 && std::is_trivially_destructible_v<CVector2d>);
+static_assert(sizeof(COrientation) == 8 && std::is_trivially_destructible_v<COrientation>);
 
 namespace
 {

@@ -7,16 +7,9 @@
 // <build>/tests/screens/ for a person to look at, and deletes the screen.
 #include "FrontendFixture.h"
 
-#include "foundation/IntList.h"
-#include "shell/Cursors.h"
 #include "shell/ModeFactory.h"
-#include "support/Display.h"
-#include "support/GLFrame.h"
-#include "support/PngWriter.h"
+#include "support/GameWindowTest.h"
 #include "ui/DDDialog.h"
-#include "ui/GLRenderer.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,17 +45,10 @@ const SScreenRow SCREENS[] = {
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are
-// in place. A step above the frame limiter's interval, so that every pass does its work.
+// in place.
 constexpr int FRAMES = 60;
-constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
 // A frame holds a picture when its commonest colour covers less than this share of it.
 constexpr double MAX_FLAT_SHARE = 0.9;
-
-// The back buffer of the current context, top row first, as red, green, blue bytes.
-std::vector<BYTE> ReadFrame()
-{
-    return TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-}
 
 // The share of the frame's pixels that have its commonest colour.
 double FlatShare(const std::vector<BYTE>& aFrame)
@@ -77,35 +63,8 @@ double FlatShare(const std::vector<BYTE>& aFrame)
     return static_cast<double>(nMost) / static_cast<double>(aFrame.size() / 3);
 }
 
-struct EveryScreenWindowTest : FrontendTest
+struct EveryScreenWindowTest : TGameWindowTest<FrontendTest>
 {
-    void SetUp() override
-    {
-        TEST_NEED_DISPLAY();
-        FrontendTest::SetUp();
-        // The fixture's null renderer makes way for the program's own, in a window of the game's
-        // size, made as start-up makes it but as a window rather than full screen, so that the
-        // test leaves the display's mode alone.
-        g_pRenderer->Shutdown();
-        delete g_pRenderer;
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_ListDisplayModes();
-        GAME_InitCursors();
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            FrontendTest::TearDown();
-        GAME_FreeSound();
-    }
-
     // In the row's edition: builds the screen as start-up builds the first one (its Init must
     // succeed), plays its frames, and checks and saves the last one. The screen is left current.
     void OpenPlayAndSave(const SScreenRow& row, const std::filesystem::path& screensFolder)
@@ -120,7 +79,7 @@ struct EveryScreenWindowTest : FrontendTest
             ASSERT_GE(Pass(FRAME_STEP_MS), 0);
             ASSERT_GE(GAME_DrawScene(), 0);
         }
-        std::vector<BYTE> aFrame = ReadFrame();
+        std::vector<BYTE> aFrame = TEST_ReadFrame().rgb;
         std::string path = (screensFolder / (std::string(row.pClassName) + ".png")).string();
         EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << "the frame is (nearly) one colour: " << path;
@@ -134,12 +93,7 @@ struct EveryScreenWindowTest : FrontendTest
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;
     }
-    static std::filesystem::path ScreensFolder()
-    {
-        std::filesystem::path folder = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
+    static std::filesystem::path ScreensFolder() { return TEST_PictureFolder("screens"); }
 };
 } // namespace
 
@@ -212,7 +166,7 @@ TEST_F(EveryScreenWindowTest, TheEscMenuOpensOnEachScreenThatHasOne)
             ASSERT_GE(GAME_DrawScene(), 0);
         }
         EXPECT_FALSE(g_pCurrentMode->IsModeChangePending()) << "the open menu changed the screen";
-        std::vector<BYTE> aFrame = ReadFrame();
+        std::vector<BYTE> aFrame = TEST_ReadFrame().rgb;
         const std::string path = (screensFolder / (std::string(row.pClassName) + "_escmenu.png")).string();
         EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
         EXPECT_LT(FlatShare(aFrame), MAX_FLAT_SHARE) << path;

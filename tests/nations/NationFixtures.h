@@ -205,6 +205,39 @@ public:
     int32_t GetMilitaryPowerOf(int32_t nNationID) const override { return Lookup(m_militaryPower, nNationID); }
     CTreatyList& GetPendingNotices() override { return m_notices; }
     int32_t GetSeedValue() const override { return m_nSeedValue; }
+    const CPersonList* GetPersons() const override
+    {
+        m_listedPersons.Clear(false);
+        for (CPerson* pPerson : m_persons)
+            m_listedPersons.Add(pPerson);
+        return &m_listedPersons;
+    }
+    void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const override
+    {
+        auto found = m_figures.find(nNationID);
+        out = found == m_figures.end() ? SNationCastleFigures() : found->second;
+    }
+    int64_t GetArmiesStrength(const CIntList& armyIDs) const override
+    {
+        int64_t nTotal = 0;
+        for (int32_t nArmyID : armyIDs)
+            nTotal += Lookup(m_armyStrengths, nArmyID);
+        return nTotal;
+    }
+    int64_t GetHostileStrengthNear(const CNation&, int32_t, int32_t nMoveTime) const override
+    {
+        m_nAskedThreatRadius = nMoveTime;
+        return m_nHostileStrength;
+    }
+    int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override
+    {
+        return Lookup(m_effectiveStrengths, nCastleID);
+    }
+    CPerson* GetCastleBestLeader(int32_t nCastleID) const override
+    {
+        auto found = m_bestLeaders.find(nCastleID);
+        return found == m_bestLeaders.end() ? nullptr : found->second;
+    }
     // The same move time both ways.
     void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
     {
@@ -248,6 +281,13 @@ public:
     std::map<int32_t, int32_t> m_militaryPower;
     CTreatyList m_notices;
     int32_t m_nSeedValue = 1;
+    mutable CPersonList m_listedPersons;
+    std::map<int32_t, SNationCastleFigures> m_figures;
+    std::map<int32_t, int32_t> m_armyStrengths;
+    int64_t m_nHostileStrength = 0;
+    mutable int32_t m_nAskedThreatRadius = -1;
+    std::map<int32_t, int32_t> m_effectiveStrengths;
+    std::map<int32_t, CPerson*> m_bestLeaders;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

@@ -304,3 +304,47 @@ TEST_F(PersonLifeEventsTest, CharmByCharismaPoliticsAndSex)
         EXPECT_EQ(pB->IsCharmedBy(*pA), c.bCharmed) << c.nCharisma << " " << c.bMale;
     }
 }
+
+// An official reports a problem of his nation now and then (a draw below his rank, then one in
+// twelve), once per problem while the nation remembers it; the messenger editions and the ruler
+// never do.
+TEST_F(PersonLifeEventsTest, ProblemReportsByRankOncePerProblem)
+{
+    CPerson* pMinister = m_campaign.AddPlaced(1, CAPITAL, PERSON_JOB_PRIME_MINISTER);
+    CWorldCampaign::SWorldNation& nation = m_campaign.WorldNation(NATION);
+    nation.dwProblems = 0x800;
+    MATH_SeedRandomStream(0, 9);
+    auto reportsIn = [&](CPerson* pPerson, int32_t nMonths)
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < nMonths; ++i)
+            n += pPerson->CheckForProblemReport() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(reportsIn(pMinister, 400), 0) << "the messenger editions report nothing";
+    CEditionScope jusk(0);
+    EXPECT_EQ(reportsIn(m_pRuler, 400), 0) << "the ruler reports to nobody";
+    EXPECT_EQ(reportsIn(pMinister, 400), 1) << "a problem is reported once";
+    EXPECT_EQ(nation.reportedProblems.GetCount(), 1);
+    EXPECT_TRUE(nation.reportedProblems.Contains(0x800));
+    EXPECT_TRUE(nation.reporters.Contains(1));
+
+    // Each new problem is reported; the seventh report clears the nation's memory of them.
+    int32_t nReports = 1;
+    for (DWORD dwProblem = 0x1000; nReports < 7; dwProblem <<= 1)
+    {
+        nation.dwProblems = dwProblem;
+        while (!pMinister->CheckForProblemReport())
+            ;
+        ++nReports;
+        EXPECT_EQ(nation.reportedProblems.GetCount(), nReports % 7) << nReports;
+        EXPECT_EQ(nation.reporters.GetCount(), nReports % 7) << nReports;
+    }
+    nation.dwProblems = 0;
+    EXPECT_EQ(reportsIn(pMinister, 400), 0) << "no problem, no report";
+
+    // A person without a nation of the campaign reports nothing.
+    pMinister->m_nNationID = 7;
+    nation.dwProblems = 0x800;
+    EXPECT_EQ(reportsIn(pMinister, 400), 0);
+}

@@ -5,6 +5,7 @@
 
 #include "GenerationCampaign.h"
 
+#include "foundation/IntList.h"
 #include "persons/PersonWorld.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ public:
         int32_t nWeakerGovernors = 0;
         // The military-power row of the intelligence table, by relation level.
         int32_t anStrength[7] = {};
+        // What the diagnosis finds, and the problems reported with their reporters.
+        DWORD dwProblems = 0;
+        CIntList reportedProblems;
+        CIntList reporters;
     };
     struct SWorldCastle
     {
@@ -71,6 +76,8 @@ public:
         m_nations[nNationID].castles.push_back(nCastleID);
         m_worldCastles[nCastleID].nNationID = nNationID;
     }
+    // A nation's world values to set; the nation must have been added.
+    SWorldNation& WorldNation(int32_t nNationID) { return m_worldNations.at(nNationID); }
     // A person of the campaign placed in a castle of its nation.
     CPerson* AddPlaced(int32_t nID, int32_t nCastleID, int32_t dwJob = PERSON_JOB_GENERAL)
     {
@@ -187,6 +194,19 @@ public:
     int32_t GetIntelligenceStrength(int32_t nNationID, int32_t nLevel) const override
     {
         return World(nNationID).anStrength[nLevel];
+    }
+    DWORD DiagnoseNationProblems(int32_t nNationID, const CPerson&) const override
+    {
+        return World(nNationID).dwProblems;
+    }
+    bool GetReportedProblems(int32_t nNationID, CIntList*& pProblems, CIntList*& pReporters) override
+    {
+        auto it = m_worldNations.find(nNationID);
+        if (it == m_worldNations.end())
+            return false;
+        pProblems = &it->second.reportedProblems;
+        pReporters = &it->second.reporters;
+        return true;
     }
     int64_t GetCapitalDistanceSquared(int32_t nNationID, int32_t nCastleID) const override
     {

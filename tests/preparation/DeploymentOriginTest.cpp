@@ -1,8 +1,14 @@
-// The start points of the armies: every pair of facing sector and edge code, and the editions'
-// shifts of the northern start line.
+// The start points of the armies: every pair of facing sector and edge code, the editions' shifts
+// of the northern start line, and the castle map's attack direction by its gates.
 #include "preparation/DeploymentOrigin.h"
 
+#include "battlefield/BattlefieldFixtures.h"
+#include "battlefield/Terrain.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -96,5 +102,49 @@ TEST(DeploymentOrigin, TheNorthernLineShiftsByEditionMapKindAndNumber)
         const CPoint2i p = TCTC_GetDeploymentOrigin(Map(c.bFixed, c.nMap), 0, Sector(4), c.bNotSlot1, c.edition);
         EXPECT_EQ(p.y, A + c.nShift) << "edition " << c.edition << " map " << c.nMap << " fixed " << c.bFixed
                                      << " not slot 1 " << c.bNotSlot1;
+    }
+}
+
+// The assailants come at a gate of the castle: the side of its gates (south, west, north, east in
+// that order of preference) gives the holders' side code; walls without a gate, or no walls, none.
+TEST(DeploymentOrigin, TheAttackDirectionIsTheSideOfTheCastlesGate)
+{
+    struct SCase
+    {
+        const char* pName;
+        bool bWalls;
+        std::vector<CPoint2i> gates;
+        int32_t nExpected;
+    };
+    // The walls' corners at (1000, 1000) and (3000, 3000); the top of the map is north.
+    const CPoint2i south(2000, 2990), west(1010, 2000), north(2000, 1010), east(2990, 2000);
+    const CPoint2i corners[] = {CPoint2i(1000, 1000), CPoint2i(3000, 3000)};
+    const SCase cases[] = {
+        {"no walls", false, {south}, -1},
+        {"walls without a gate", true, {}, -1},
+        {"south", true, {south}, 0},
+        {"west", true, {west}, 2},
+        {"north", true, {north}, 4},
+        {"east", true, {east}, 6},
+        {"north and south", true, {north, south}, 0},
+        {"north, east and west", true, {north, east, west}, 2},
+        {"north and east", true, {east, north}, 4},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        CBattlefield field;
+        const auto add = [&field](DWORD dwType, const CPoint2i& at)
+        {
+            auto pObject = std::make_unique<CTestTerrain>(dwType);
+            pObject->m_position = at;
+            field.AddTerrainObject(pObject.release());
+        };
+        if (c.bWalls)
+            for (const CPoint2i& corner : corners)
+                add(TERRAIN_MASK_WALLS & ~(TERRAIN_MASK_WALLS - 1), corner);
+        for (const CPoint2i& gate : c.gates)
+            add(TERRAIN_MASK_GATES & ~(TERRAIN_MASK_GATES - 1), gate);
+        EXPECT_EQ(TCTC_GetAttackDirection(field), c.nExpected);
     }
 }

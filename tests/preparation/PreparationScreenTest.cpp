@@ -553,15 +553,17 @@ TEST_F(PreparationTest, ARewardBadgeShowsAtMostFiveStars)
     }
 }
 
-TEST_F(PreparationTest, AMapWithoutItsOwnPreviewShowsTheDefaultPicture)
+// Every battle map of the tree has its own picture, drawn from the map; a map without one shows
+// the default picture.
+TEST_F(PreparationTest, EachMapShowsItsOwnPictureAndOneWithoutItTheDefault)
 {
     CDDModeTctcBexa* pScreen = Open(MakeRecord());
     ASSERT_NE(pScreen, nullptr);
+    const std::string own = pScreen->GetTerrainPicturePath();
+    EXPECT_NE(own.find(std::string("tctc_") + MAP + ".bmp"), std::string::npos) << own;
+    pScreen->GetTctcInfo().m_strBattleMapName.SetText("bttl_data_TerrainData_Cirn_Nowhere");
     const std::string defaultPath = pScreen->GetTerrainPicturePath();
     EXPECT_NE(defaultPath.find("tctc_bttl_data_TerrainDataDefault.bmp"), std::string::npos) << defaultPath;
-    const std::string own = defaultPath.substr(0, defaultPath.find("tctc_bttl_data")) + "tctc_" + MAP + ".bmp";
-    AddPicture(own, 64, 64);
-    EXPECT_EQ(pScreen->GetTerrainPicturePath(), own);
 }
 
 TEST_F(PreparationTest, TheHandlesTurnReformAndMoveTheirDivision)

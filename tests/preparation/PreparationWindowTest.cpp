@@ -5,98 +5,26 @@
 // prep_battle.png) for a person to look at, and checked for what they must show.
 #include "PreparationFixture.h"
 
-#include "foundation/IntList.h"
-#include "shell/Cursors.h"
-#include "support/Display.h"
-#include "support/GLFrame.h"
-#include "support/PngWriter.h"
+#include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
-#include "ui/GLRenderer.h"
 
-#include <GL/gl.h>
-
-#include <filesystem>
 #include <fstream>
 
 using namespace prep;
 
 namespace
 {
-constexpr DWORD FRAME_STEP_MS = GAME_FRAME_INTERVAL_MS + 1;
-
-struct SFrame
-{
-    std::vector<BYTE> rgb;
-    // The mean of a channel (0 red, 1 green, 2 blue) over a rectangle.
-    double Mean(const CRect2i& r, int nChannel) const
-    {
-        double dSum = 0;
-        int64_t nCount = 0;
-        for (int32_t y = r.top; y < r.bottom; ++y)
-            for (int32_t x = r.left; x < r.right; ++x, ++nCount)
-                dSum += rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3 + nChannel];
-        return nCount ? dSum / static_cast<double>(nCount) : 0.0;
-    }
-    // Pixels of the rectangle whose colour is within the tolerance of (r, g, b).
-    int32_t CountNear(const CRect2i& rect, int r, int g, int b, int nTolerance) const
-    {
-        int32_t n = 0;
-        for (int32_t y = rect.top; y < rect.bottom; ++y)
-            for (int32_t x = rect.left; x < rect.right; ++x)
-            {
-                const BYTE* p = &rgb[(static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3];
-                n += std::abs(p[0] - r) <= nTolerance && std::abs(p[1] - g) <= nTolerance &&
-                     std::abs(p[2] - b) <= nTolerance;
-            }
-        return n;
-    }
-};
-
-struct PreparationWindowTest : PreparationTest
+struct PreparationWindowTest : TGameWindowTest<PreparationTest>
 {
     void SetUp() override
     {
-        TEST_NEED_DISPLAY();
-        PreparationTest::SetUp();
-        // The program's own renderer in a window of the game's size, as start-up makes it.
-        g_pRenderer->Shutdown();
-        delete g_pRenderer;
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_ListDisplayModes();
-        GAME_InitCursors();
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, true);
+        TGameWindowTest<PreparationTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         LOG_Open("result.txt");
         LOG_SetThreshold(0);
     }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            PreparationTest::TearDown();
-        GAME_FreeSound();
-    }
-    // Frames on the set clock, each drawn; the last one read back.
-    SFrame Play(int nFrames)
-    {
-        for (int i = 0; i < nFrames; ++i)
-        {
-            EXPECT_GE(Pass(FRAME_STEP_MS), 0);
-            EXPECT_GE(GAME_DrawScene(), 0);
-        }
-        return {TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)};
-    }
-    static void Save(const SFrame& frame, const char* pName)
-    {
-        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / pName).string();
-        EXPECT_TRUE(TEST_SavePng(path, frame.rgb.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT)) << path;
-    }
+    static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     // The first line of the log that holds the text; empty when none does.
     static std::string LogLine(const char* pText)
     {
@@ -134,7 +62,7 @@ TEST_F(PreparationWindowTest, OpensOnAFixtureDeploysAndHandsTheBattleOver)
     }
     CDDModeTctcBexa* pScreen = Open(pRecord);
     ASSERT_NE(pScreen, nullptr);
-    SFrame opened = Play(20);
+    STestFrame opened = Play(20);
     Save(opened, "prep_open.png");
     const CDDSprite* pPreview = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_MAP_PREVIEW);
     ASSERT_NE(pPreview, nullptr);
@@ -189,7 +117,7 @@ TEST_F(PreparationWindowTest, OpensOnAFixtureDeploysAndHandsTheBattleOver)
 
     // The automatic deployment button fills the rest, then OK.
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
-    SFrame deployed = Play(10);
+    STestFrame deployed = Play(10);
     Save(deployed, "prep_deployed.png");
     EXPECT_EQ(pScreen->CountAssignedGenerals(), std::min(13, pScreen->GetDivisionLimit(0)));
     // Every placed general's small portrait stands on his slot's ring.
@@ -206,7 +134,7 @@ TEST_F(PreparationWindowTest, OpensOnAFixtureDeploysAndHandsTheBattleOver)
     ClickSprite(pScreen->GetScene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
     ASSERT_TRUE(IsPending(MODE_BTTL3D));
     ASSERT_TRUE(PassUntilMode(MODE_BTTL3D));
-    SFrame battle = Play(60);
+    STestFrame battle = Play(60);
     Save(battle, "prep_battle.png");
     const std::string start = LogLine("CDDModeBattle3D: the battle starts");
     ASSERT_FALSE(start.empty()) << "the battle did not start on the set-up";

@@ -9,12 +9,19 @@
 #include "battlefield/BattlefieldTerrain.h"
 #include "battlefield/Terrain.h"
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/DDDlgPersonsList.h"
+#include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
+#include "persons/SpecialItem.h"
+#include "persons/SpecialItemList.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <set>
 
 using namespace prep;
 
@@ -81,7 +88,43 @@ TEST(QuickBattle, AnAllyInThePlayersColourGetsOneNoArmyWears)
     }
 }
 
-TEST_F(PreparationTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyASide)
+namespace
+{
+struct QuickBattleTest : PreparationTest
+{
+    // The preparation screen that the menu's battle-map prompt opens on the typed number, reached
+    // as a player reaches it: Ctrl+L, the digits, Enter.
+    void OpenFromMenu(const std::string& number, CDDModeTctcBexa*& pScreen)
+    {
+        pScreen = nullptr;
+        ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
+        ASSERT_TRUE(PassUntilMode(MODE_MENU));
+        for (int i = 0; i < 40; ++i)
+            Pass();
+        CtrlKey('L');
+        ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
+        for (char c : number)
+            Send(WM_CHAR, static_cast<WPARAM>(c), 0);
+        Send(WM_CHAR, 13, 0);
+        ASSERT_TRUE(PassUntilMode(MODE_TCTC));
+        pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
+        ASSERT_NE(pScreen, nullptr);
+    }
+    // The battle that the screen hands over after the automatic deployment and OK, started.
+    void StartDeployedBattle(CDDModeTctcBexa& screen, std::unique_ptr<CBattle>& pBattle)
+    {
+        screen.AutoDeploy();
+        ASSERT_TRUE(screen.ConfirmDeployment());
+        CBattleInfo* pInfo = HandedOver();
+        ASSERT_NE(pInfo, nullptr);
+        pBattle = std::make_unique<CBattle>(pInfo);
+        pBattle->SetSeed(1);
+        ASSERT_TRUE(pBattle->Init()) << pBattle->GetStartError();
+    }
+};
+} // namespace
+
+TEST_F(QuickBattleTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyASide)
 {
     std::string refusal;
     std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
@@ -137,27 +180,81 @@ TEST_F(PreparationTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyA
     delete pCampaign;
 }
 
-TEST_F(PreparationTest, ANumberWithoutABattleMapIsRefused)
+// A castle map's gate decides the sides whatever the default stream holds; a field map draws them.
+TEST_F(QuickBattleTest, TheCastlesGateDecidesTheSidesAFieldMapDrawsThem)
+{
+    std::set<int32_t> castleEdges, fieldEdges;
+    for (DWORD nSeed = 1; nSeed <= 4; ++nSeed)
+        for (int32_t nMap : {10, 55})
+        {
+            MATH_SeedRandomStream(0, nSeed);
+            std::string refusal;
+            std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(nMap, refusal));
+            ASSERT_NE(pRecord, nullptr) << refusal;
+            (nMap == 10 ? castleEdges : fieldEdges).insert(pRecord->m_aDeploymentEdge[1]);
+            delete pRecord->m_pPreparedBattlefield;
+            delete pRecord->m_pCampaignData;
+        }
+    // C10's first gate is in its south wall: the holders' code is south's.
+    EXPECT_EQ(castleEdges, std::set<int32_t>({0}));
+    EXPECT_EQ(fieldEdges, std::set<int32_t>({0, 4}));
+}
+
+// The items won before the battle go to the lord's nation and show in their list, then the
+// persons offered as recruits in theirs; types and ids the campaign does not hold are left out.
+TEST_F(QuickBattleTest, TheItemsWonThenTheRecruitsOfferedOpenTheirLists)
+{
+    std::string refusal;
+    CTctcInfo* pRecord = QUICK_BuildBattle(55, refusal);
+    ASSERT_NE(pRecord, nullptr) << refusal;
+    CCampaignData& campaign = *pRecord->m_pCampaignData;
+    // An item of the campaign's (which owns it), held by nobody yet.
+    auto* pItem = new CSpecialItem;
+    pItem->m_nType = 40;
+    campaign.m_SpecialItemList.Add(pItem);
+    pRecord->m_lstSpecialItemTypes.Add(pItem->m_nType);
+    pRecord->m_lstSpecialItemTypes.Add(-77);
+    std::snprintf(pRecord->m_szSpecialItemsTitle, sizeof(pRecord->m_szSpecialItemsTitle), "%s",
+                  "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY");
+    // A person of a third nation is offered, and an id nobody has.
+    const CPerson* pRecruit = nullptr;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson && pPerson->m_nNationID == 3 && !pRecruit)
+            pRecruit = pPerson;
+    ASSERT_NE(pRecruit, nullptr);
+    pRecord->m_lstRecruitPersonIDs.Add(pRecruit->m_nID);
+    pRecord->m_lstRecruitPersonIDs.Add(987654);
+    CDDModeTctcBexa* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pItem->m_nNationID, campaign.m_nPlayerNationID);
+    EXPECT_EQ(pItem->m_nOwnerID, -1);
+
+    pScreen->SpecificAction();
+    auto* pItems = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pItems, nullptr) << "the items' list is not the first dialog";
+    EXPECT_EQ(pItems->GetItems().GetCount(), 1);
+    pScreen->CloseDialog();
+    pScreen->SpecificAction();
+    auto* pRecruits = dynamic_cast<CDDDlgPersonsList*>(pScreen->GetDialog());
+    ASSERT_NE(pRecruits, nullptr) << "the recruits' list does not follow";
+    ASSERT_EQ(pRecruits->GetPersons().GetCount(), 1);
+    EXPECT_EQ(pRecruits->GetPersons().FindByID(pRecruit->m_nID), pRecruit);
+    pScreen->CloseDialog();
+    pScreen->SpecificAction();
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+}
+
+TEST_F(QuickBattleTest, ANumberWithoutABattleMapIsRefused)
 {
     std::string refusal;
     EXPECT_EQ(QUICK_BuildBattle(78, refusal), nullptr);
     EXPECT_EQ(refusal, "LOCALTEXT_QUICK_BATTLE_NO_MAP");
 }
 
-TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
+TEST_F(QuickBattleTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
 {
-    ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
-    ASSERT_TRUE(PassUntilMode(MODE_MENU));
-    for (int i = 0; i < 40; ++i)
-        Pass();
-    CtrlKey('L');
-    ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
-    for (char c : std::string("10"))
-        Send(WM_CHAR, static_cast<WPARAM>(c), 0);
-    Send(WM_CHAR, 13, 0);
-    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
-    auto* pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
-    ASSERT_NE(pScreen, nullptr);
+    CDDModeTctcBexa* pScreen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu("10", pScreen));
     EXPECT_EQ(pScreen->m_nOwnArmy, 1);
     EXPECT_GT(pScreen->m_nGeneralCount, 1);
     EXPECT_EQ(pScreen->GetTctcInfo().m_nBattleMapID, 10);
@@ -171,43 +268,28 @@ TEST_F(PreparationTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
             << "lord " << record.m_aLordID[i] << " of slot " << i << ", armies "
             << record.m_pCampaignData->m_WorldArmyList.GetCount();
     // Deployed and confirmed, the battle it hands over has both armies in the field.
-    pScreen->AutoDeploy();
-    ASSERT_TRUE(pScreen->ConfirmDeployment());
-    CBattleInfo* pInfo = HandedOver();
-    ASSERT_NE(pInfo, nullptr);
-    CBattle battle(pInfo);
-    battle.SetSeed(1);
-    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    std::unique_ptr<CBattle> pBattle;
+    ASSERT_NO_FATAL_FAILURE(StartDeployedBattle(*pScreen, pBattle));
     for (int32_t i : {0, 1})
     {
-        const CArmy* pArmy = battle.GetArmy(i);
+        const CArmy* pArmy = pBattle->GetArmy(i);
         ASSERT_NE(pArmy, nullptr) << i;
         EXPECT_GT(pArmy->GetDivisionCount(), 1) << "army " << i;
     }
 }
 
-// The castle's holders (the player, slot 1) start inside its walls, the assailants outside.
-TEST_F(PreparationTest, AQuickCastleBattlePutsTheDefendersInTheCastle)
+// The castle's holders (the player, slot 1) start inside its walls, the assailants outside before
+// its gate.
+TEST_F(QuickBattleTest, AQuickCastleBattlePutsTheDefendersInTheCastle)
 {
-    ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
-    ASSERT_TRUE(PassUntilMode(MODE_MENU));
-    for (int i = 0; i < 40; ++i)
-        Pass();
-    CtrlKey('L');
-    ASSERT_NE(Dialog(), nullptr) << "no battle-map prompt";
-    for (char c : std::string("10"))
-        Send(WM_CHAR, static_cast<WPARAM>(c), 0);
-    Send(WM_CHAR, 13, 0);
-    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
-    auto* pScreen = dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
-    ASSERT_NE(pScreen, nullptr);
-    pScreen->AutoDeploy();
-    ASSERT_TRUE(pScreen->ConfirmDeployment());
-    CBattleInfo* pInfo = HandedOver();
-    ASSERT_NE(pInfo, nullptr);
-    CBattle battle(pInfo);
-    battle.SetSeed(1);
-    ASSERT_TRUE(battle.Init()) << battle.GetStartError();
+    CDDModeTctcBexa* pScreen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu("10", pScreen));
+    // The map's gates decide the sides: the holders' code is south's (0).
+    EXPECT_EQ(pScreen->GetTctcInfo().m_aDeploymentEdge[1], 0);
+    EXPECT_EQ(pScreen->GetTctcInfo().m_aDeploymentEdge[0], 4);
+    std::unique_ptr<CBattle> pBattle;
+    ASSERT_NO_FATAL_FAILURE(StartDeployedBattle(*pScreen, pBattle));
+    CBattle& battle = *pBattle;
     // The box round the walls' pieces.
     CRect2i walls(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
     for (const CBattlefieldTerrain* pObject : battle.GetBattlefield()->GetTerrainObjects())
@@ -232,16 +314,26 @@ TEST_F(PreparationTest, AQuickCastleBattlePutsTheDefendersInTheCastle)
         for (const CDivision* pDivision : pArmy->m_DivList)
             nInside += inside(*pDivision) ? 1 : 0;
         if (nArmy == 0)
+        {
             EXPECT_EQ(nInside, 0) << "assailants start inside the walls";
+            // Their line (the formation's twelve slots; detachments enter at other edges) comes at
+            // the castle's gate in its south wall, below the walls.
+            for (const CDivision* pDivision : pArmy->m_DivList)
+            {
+                const bool bInLine = pDivision->GetDivisionNo() < CArmyFormation::SLOT_COUNT;
+                EXPECT_TRUE(!bInLine || pDivision->GetPosition().y > walls.bottom)
+                    << "division " << pDivision->GetDivisionNo() << " at " << pDivision->GetPosition().x << ", "
+                    << pDivision->GetPosition().y;
+            }
+        }
         else
         {
-            // The headquarters and the middle of the line hold the castle (the castle formations'
-            // lines are wider than the walls: their ends stand before the walls).
+            // Every division of the holders, the headquarters first, starts inside the walls.
             const CDivision* pHeadquarters = pArmy->GetDivision(0, false);
             ASSERT_NE(pHeadquarters, nullptr);
             EXPECT_TRUE(inside(*pHeadquarters))
                 << pHeadquarters->GetPosition().x << ", " << pHeadquarters->GetPosition().y;
-            EXPECT_GE(nInside, 4);
+            EXPECT_EQ(nInside, pArmy->GetDivisionCount());
         }
     }
 }

@@ -93,6 +93,9 @@ CASES = [
     ("platform/Window.cpp", "<SDL.h>", True),
     ("platform/Clock.cpp", "<SDL.h>", False),
     ("platform/Clock.cpp", "<chrono>", True),
+    ("platform/Clock.cpp", "<asio.hpp>", True),
+    ("shell/DDMode.cpp", "<asio.hpp>", False),
+    ("ui/Renderer.cpp", "<sys/socket.h>", False),
     ("sandbox/Thing.cpp", '"foundation/Log.h"', False),
 ]
 

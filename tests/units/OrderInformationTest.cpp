@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
+#include <random>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -284,4 +288,82 @@ TEST(OrderListTest, PopFrontHandsTheFirstOrderOver)
     EXPECT_EQ(g_nDeletedOrders, 1);
     pTaken.reset();
     EXPECT_EQ(g_nDeletedOrders, 2);
+}
+
+// A long mix of pushes at both ends, pops, hand-overs and appends keeps the order of a double-ended
+// queue, whatever room the list reuses after its pops.
+TEST(OrderListTest, MixedPushesAndPopsKeepQueueOrder)
+{
+    COrderList list;
+    COrderList other;
+    std::deque<COrder*> model;
+    std::deque<COrder*> otherModel;
+    std::mt19937 generator(39);
+    auto make = [](int32_t n)
+    { return new COrder(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(n, -n), -1, COrientation()); };
+    for (int32_t n = 0; n < 2000; ++n)
+    {
+        switch (generator() % 6)
+        {
+        case 0:
+        case 1:
+            model.push_back(make(n));
+            list.PushBack(model.back(), __LINE__, __FILE__);
+            break;
+        case 2:
+            model.push_front(make(n));
+            list.PushFront(model.front(), __LINE__, __FILE__);
+            break;
+        case 3:
+            ASSERT_EQ(list.PopFront(), model.empty() ? nullptr : model.front());
+            if (!model.empty())
+            {
+                delete model.front();
+                model.pop_front();
+            }
+            break;
+        case 4:
+            otherModel.push_back(make(n));
+            other.PushBack(otherModel.back(), __LINE__, __FILE__);
+            other.DeleteFirst();
+            otherModel.pop_front();
+            otherModel.push_back(make(n));
+            other.PushBack(otherModel.back(), __LINE__, __FILE__);
+            break;
+        default:
+            list.TakeAll(other);
+            model.insert(model.end(), otherModel.begin(), otherModel.end());
+            otherModel.clear();
+            EXPECT_TRUE(other.IsEmpty());
+            break;
+        }
+        ASSERT_EQ(list.GetCount(), static_cast<int32_t>(model.size()));
+        ASSERT_EQ(list.GetFirst(), model.empty() ? nullptr : model.front());
+        ASSERT_TRUE(std::equal(list.begin(), list.end(), model.begin(), model.end()));
+    }
+}
+
+// Orders made on one thread may be deleted on another, and both threads end cleanly.
+TEST(OrderListTest, OrdersCrossThreads)
+{
+    std::vector<COrder*> made;
+    std::thread maker(
+        [&made]
+        {
+            for (int32_t n = 0; n < 100; ++n)
+                made.push_back(new COrder(__LINE__, __FILE__, ORDER_MOVE, CPoint2i(n, n), -1, COrientation()));
+        });
+    maker.join();
+    std::thread deleter(
+        [&made]
+        {
+            for (COrder* pOrder : made)
+                delete pOrder;
+            // The deleted blocks are made again here, with their values set anew.
+            auto pAgain = std::make_unique<COrder>(__LINE__, __FILE__, ORDER_CHARGE, CPoint2i(3, 4), 7, COrientation());
+            EXPECT_EQ(pAgain->GetTargetPoint(), CPoint2i(3, 4));
+            EXPECT_EQ(pAgain->m_nFormationID, 7);
+            EXPECT_EQ(pAgain->m_nTargetArmy, -1);
+        });
+    deleter.join();
 }

@@ -5,6 +5,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "MapPreviewBuilder.h"
 
 #include "foundation/FileStream.h"
 #include "shell/EditionPaths.h"
@@ -86,7 +87,8 @@ bool WriteMap(CBuildContext& context, const SBattleMapSource& source, const std:
     bool bOk = CBuildContext::WriteBytes(base + ".ted", Bytes([&](CFileStream& out) { pInfo->Write(out); }));
     bOk = CBuildContext::WriteBytes(base + ".tfz", Bytes([&](CFileStream& out) { zones.Write(out); })) && bOk;
     bOk = WriteMiniMap(*pInfo, MiniMapPath(source)) && bOk;
-    context.CountWritten(3);
+    bOk = DT_WriteMapPreview(*pInfo, source, DT_MapPreviewPath(source)) && bOk;
+    context.CountWritten(4);
     if (source.HasTables())
     {
         bOk = CBuildContext::WriteBytes(base + ".tlf",
@@ -126,7 +128,8 @@ void DT_BuildBattleMaps(CBuildContext& context)
     for (const SBattleMapSource& source : sources)
     {
         const std::string base = DT_BattleMapBase(source.suffix);
-        std::vector<std::string> outputs = {base + ".ted", base + ".tfz", MiniMapPath(source)};
+        std::vector<std::string> outputs = {base + ".ted", base + ".tfz", MiniMapPath(source),
+                                            DT_MapPreviewPath(source)};
         if (source.HasTables())
             for (const char* pExtension : {".tlf", ".tnf"})
                 outputs.push_back(base + pExtension);

@@ -1,4 +1,5 @@
 #include "BattleMapGenerator.h"
+#include "BuildContext.h"
 #include "TerrainObjectBuilder.h"
 
 #include "foundation/Date.h"
@@ -594,7 +595,8 @@ void FillRecord(const SBattleMapSource& source, CBattlefieldInfo& info)
 {
     const std::string name = std::string(DT_BATTLE_MAP_PREFIX) + source.suffix;
     info.m_nScenarioID = CBattlefieldInfo::LookUpScenarioID(name.c_str());
-    info.m_TextMap.Set(0, (source.kind + " " + source.suffix).c_str());
+    // The map's ground texture, which the battle screen lays over its ground.
+    info.m_TextMap.Set(0, DT_GroundTextureName(source.ground).c_str());
     const bool bSnow = source.kind == "snow" || source.ground == "snow";
     info.m_nWeatherMode = bSnow ? 8 : source.kind == "desert" ? 1 : 2;
     const int32_t nMonth = bSnow ? 1 : source.kind == "desert" ? 7 : 4 + static_cast<int32_t>(source.nSeed % 5);

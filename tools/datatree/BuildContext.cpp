@@ -96,8 +96,12 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildSampleReplays(context);
     DT_BuildUnitSheets(context);
     DT_BuildHudImages(context);
+    DT_BuildPortraitIconImages(context);
+    DT_BuildHelpImages(context);
     DT_BuildSelectionMarks(context);
     DT_BuildEffectImages(context);
+    DT_BuildEmotionImages(context);
+    DT_BuildUnitModel(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);

@@ -66,6 +66,10 @@ void DT_BuildStructureMeshes(CBuildContext& context);
 void DT_BuildSelectionMarks(CBuildContext& context);
 // The passing looks of the battle: dust, smoke, flames, muzzle smoke, splashes, burn marks.
 void DT_BuildEffectImages(CBuildContext& context);
+// The signs of the soldiers' emotions that float over their heads.
+void DT_BuildEmotionImages(CBuildContext& context);
+// The model that stands for every soldier in the unit-model mode, and its texture.
+void DT_BuildUnitModel(CBuildContext& context);
 // The path of a battle map without its extension: the terrain folder and the map's full name.
 std::string DT_BattleMapBase(const std::string& suffix);
 // Name lists, portraits and banners of persons.
@@ -83,8 +87,13 @@ void DT_BuildSampleReplays(CBuildContext& context);
 void DT_BuildUnitSheets(CBuildContext& context);
 // The battle screen's HUD pictures and its marker meshes.
 void DT_BuildHudImages(CBuildContext& context);
+void DT_BuildPortraitIconImages(CBuildContext& context);
+void DT_BuildHelpImages(CBuildContext& context);
 // The battle screen's ground texture and sky-box faces (top, bottom, north, east, south, west).
 void DT_BuildTerrainTextures(CBuildContext& context);
+// The file name (in the terrain folder) of the ground texture of a kind of ground: grass, earth,
+// sand or snow.
+std::string DT_GroundTextureName(const std::string& ground);
 // A formation's name from the name of its source line: each "%d" becomes the id, every other
 // character is kept as written; cut to what a formation holds.
 std::string DT_FormationName(const std::string& pattern, int id);

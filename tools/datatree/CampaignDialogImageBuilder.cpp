@@ -5,51 +5,29 @@
 // pictures keep their top-left pixel in the key colour.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "Scenery.h"
 
-#include "ui/MyImage.h"
-
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace
 {
-const SColor kKey = DT_Rgb(0xFF00FF);
 constexpr int CELLS = 3;
-const SColor kGold = DT_Rgb(0xB08A44);
+const SColor kGold = DT_DialogGold();
 
 void Build(CBuildContext& context, const std::string& treePath, int width, int height,
            const std::function<void(CCanvas&)>& paint, bool bKeyed)
 {
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
-    paint(canvas);
-    if (bKeyed)
-        canvas.Set(0, 0, kKey);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
+    DT_BuildDialogPicture(context, treePath, width, height, paint, bKeyed);
 }
 
-// Bevelled plates, lighter when highlighted and sunken when pressed.
 void PaintPlates(CCanvas& canvas, uint32_t base)
 {
-    const int w = canvas.Width() / CELLS, h = canvas.Height();
-    for (int i = 0; i < CELLS; ++i)
-    {
-        const float x0 = static_cast<float>(i * w);
-        SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
-        if (i == 1)
-            top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
-        canvas.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 6, kGold);
-        canvas.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 5, i == 2 ? bottom : top,
-                                     i == 2 ? top : bottom);
-        canvas.Bevel(static_cast<int>(x0) + 3, 3, static_cast<int>(x0) + w - 3, h - 3, 2, 0.3f, i == 2);
-    }
+    DT_PaintDialogPlates(canvas, base, CELLS);
 }
 
 // A round option: an empty ring, then a gold dot when chosen (the button's active cell) and when
@@ -114,6 +92,94 @@ void PaintItemIcon(CCanvas& canvas)
         canvas.FillRoundRect(x0 + w * 0.25f, h * 0.35f, x0 + w * 0.75f, h * 0.75f, 3, DT_Rgb(0x8A5A20));
         canvas.FillRoundRect(x0 + w * 0.25f, h * 0.3f, x0 + w * 0.75f, h * 0.45f, 3, DT_Rgb(0xD8A850));
         canvas.FillCircle(x0 + w * 0.5f, h * 0.55f, 2.5f, DT_Rgb(0xF2D88E));
+    }
+}
+// A small flag in the nation's colour, a pale cross on it, for the lists' nation column.
+void PaintMiniFlag(CCanvas& canvas, int nFlag)
+{
+    const uint32_t colours[] = {0x2A4A9A, 0xA02A2A, 0x2A8A3A, 0xC0A030, 0x7A3A9A, 0x2A8A8A,
+                                0xC06020, 0x5A5A5A, 0x9A2A6A, 0x3A6A2A, 0x6A4A2A, 0x2A2A6A};
+    const SColor field = DT_Rgb(colours[static_cast<size_t>(nFlag) % std::size(colours)]);
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    canvas.FillRoundRect(0, 0, w, h, 0, kGold);
+    canvas.FillRoundRect(1, 1, w - 1, h - 1, 0, field);
+    canvas.Line(w / 2, 2, w / 2, h - 2, 2, DT_Rgb(0xF2D88E));
+    canvas.Line(2, h / 2, w - 2, h / 2, 2, DT_Rgb(0xF2D88E));
+}
+
+// The heads-cut list: its background (the list above, the chosen general's portrait and story
+// below), the column headers, the row strip (normal and chosen), Return, the arrows and the nations'
+// small flags.
+void BuildHeadsCutImages(CBuildContext& context)
+{
+    Build(
+        context, "images\\wrld\\wrld_dlg_bkgnd_HeadsCut.bmp", 570, 330,
+        [](CCanvas& c)
+        {
+            DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f);
+            DT_PaintPanel(c, 10, 15, 560, 226, 0.55f);
+            DT_PaintPanel(c, 10, 228, 490, 320, 0.55f);
+        },
+        false);
+    Build(
+        context, "images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp", 598, 340,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
+    const struct
+    {
+        const char* pName;
+        int nWidth;
+    } headers[] = {{"images\\cmn\\cmn_btn_620.bmp", 220},
+                   {"images\\cmn\\cmn_btn_100.bmp", 60},
+                   {"images\\cmn\\cmn_btn_200.bmp", 125}};
+    for (const auto& header : headers)
+        Build(
+            context, DT_EditionPath(header.pName), 2 * header.nWidth, 20,
+            [](CCanvas& c) { DT_PaintDialogPlates(c, 0x5A3A20, 2); }, false);
+    Build(
+        context, DT_EditionPath("images\\wrld\\wrld_dlg_content_HeadsCut.bmp"), 2 * 530, 24,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 530, 24, 0, DT_Rgb(0x241A12));
+            c.FillRoundRect(0, 23, 530, 24, 0, DT_Rgb(0x4A3A24));
+            c.FillRoundRect(530, 0, 1060, 24, 0, DT_Rgb(0x6A4E24));
+        },
+        false);
+    Build(
+        context, DT_EditionPath("images\\cmn\\cmn_btn_Return.bmp"), 2 * 64, 30,
+        [](CCanvas& c)
+        {
+            DT_PaintDialogPlates(c, 0x5A3A20, 2);
+            // A back arrow: a shaft bending up into a head pointing left.
+            for (int i = 0; i < 2; ++i)
+            {
+                const float x0 = i * 64.0f;
+                c.Line(x0 + 22, 17, x0 + 44, 17, 2.5f, DT_Rgb(0xF2D88E));
+                c.Line(x0 + 44, 17, x0 + 44, 9, 2.5f, DT_Rgb(0xF2D88E));
+                c.FillPolygon({{x0 + 14, 17}, {x0 + 24, 11}, {x0 + 24, 23}}, DT_Rgb(0xF2D88E));
+            }
+        },
+        false);
+    for (const bool bUp : {true, false})
+        Build(
+            context, DT_EditionPath(bUp ? "images\\cmn\\cmn_btn_uparrow.bmp" : "images\\cmn\\cmn_btn_dnarrow.bmp"),
+            2 * 26, 22,
+            [bUp](CCanvas& c)
+            {
+                DT_PaintDialogPlates(c, 0x5A3A20, 2);
+                const float d = bUp ? -1.0f : 1.0f;
+                for (int i = 0; i < 2; ++i)
+                {
+                    const float cx = i * 26 + 13.0f, cy = 11.0f;
+                    c.FillPolygon({{cx - 6, cy - d * 4}, {cx + 6, cy - d * 4}, {cx, cy + d * 5}}, DT_Rgb(0xF2D88E));
+                }
+            },
+            true);
+    for (int nFlag = 0; nFlag < 18; ++nFlag)
+    {
+        char name[96];
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp", nFlag);
+        Build(
+            context, DT_EditionPath(name), 24, 16, [nFlag](CCanvas& c) { PaintMiniFlag(c, nFlag); }, false);
     }
 }
 } // namespace
@@ -187,4 +253,15 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         Build(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
     Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,
           true);
+    // The general-info pop-up's items page: the stand-in icon, the empty slot (all key colour) and the
+    // background of its messages.
+    Build(context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
+          PaintItemIcon, true);
+    Build(
+        context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_dummy_invisibleMini.bmp"), CELLS * 58, 58,
+        [](CCanvas&) {}, true);
+    Build(
+        context, DT_EditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), 400, 120,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
+    BuildHeadsCutImages(context);
 }

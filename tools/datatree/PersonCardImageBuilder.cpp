@@ -4,10 +4,9 @@
 // Colour-keyed pictures keep their top-left pixel in the key colour.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <cmath>
 #include <functional>
@@ -15,8 +14,7 @@
 
 namespace
 {
-const SColor kKey = DT_Rgb(0xFF00FF);
-const SColor kGold = DT_Rgb(0xB08A44);
+const SColor kGold = DT_DialogGold();
 const SColor kLight = DT_Rgb(0xF2D88E);
 const SColor kDark = DT_Rgb(0x2E2216);
 constexpr int ICON_W = 40;
@@ -27,17 +25,7 @@ constexpr float PI = 3.14159265f;
 void Build(CBuildContext& context, const std::string& treePath, int width, int height,
            const std::function<void(CCanvas&)>& paint, bool bKeyed)
 {
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
-    paint(canvas);
-    if (bKeyed)
-        canvas.Set(0, 0, kKey);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
+    DT_BuildDialogPicture(context, treePath, width, height, paint, bKeyed);
 }
 
 // The card: a panel with a darker inset behind each column and the biography box.
@@ -165,22 +153,16 @@ Painter TwoCellButton(bool bHead)
     };
 }
 
-// Three cells side by side: normal, highlighted, pressed.
+// Three cells side by side (normal, highlighted, pressed), each with the symbol on its plate.
 Painter ThreeCellPlate(uint32_t base, int nSymbol)
 {
     return [base, nSymbol](CCanvas& c)
     {
+        DT_PaintDialogPlates(c, base, 3);
         const int w = c.Width() / 3, h = c.Height();
         for (int i = 0; i < 3; ++i)
         {
-            const float x0 = static_cast<float>(i * w);
-            SColor top = DT_Rgb(base), bottom = DT_Mix(DT_Rgb(base), DT_Rgb(0x000000), 0.5f);
-            if (i == 1)
-                top = DT_Mix(top, DT_Rgb(0xFFE8A0), 0.35f);
-            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
-            c.FillRoundRectGradient(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, i == 2 ? bottom : top,
-                                    i == 2 ? top : bottom);
-            const float cx = x0 + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
+            const float cx = i * w + w / 2.0f, cy = h / 2.0f, r = h * 0.22f;
             if (nSymbol == 1 || nSymbol == 2) // plus, minus
             {
                 c.Line(cx - r, cy, cx + r, cy, 2.5f, kLight);
@@ -273,6 +255,78 @@ void BuildGeneralInfoImages(CBuildContext& context)
                       {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
     for (const auto& icon : levelIcons)
         Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+    // The slain generals' page: the strip of the counts above the rows, and a row (normal, lit,
+    // chosen) with room for the portrait at its left and the flag at its right.
+    Build(
+        context, path("general_info_popup_kills_spreadsheet.BMP"), 390, 40,
+        [](CCanvas& c) { DT_PaintDialogPlates(c, 0x3A2A18, 1); }, false);
+    Build(
+        context, path("general_info_popup_GeneralKilled.BMP"), 3 * 400, 52,
+        [](CCanvas& c)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                const float x0 = i * 400.0f;
+                c.FillRoundRect(x0, 0, x0 + 400, 52, 0, DT_Rgb(i == 0 ? 0x241A12 : (i == 1 ? 0x4A3620 : 0x6A4E24)));
+                c.FillRoundRect(x0, 51, x0 + 400, 52, 0, kGold);
+            }
+        },
+        false);
+    // The abilities' icons (normal, lit, pressed), each with its own mark.
+    const char* abilities[] = {"wind",       "fire",          "trap", "morale",  "fear",
+                               "god_of_war", "false_command", "lure", "paralyze"};
+    for (int k = 0; k < 9; ++k)
+        Build(
+            context, path(("general_info_popup_specialskill_" + std::string(abilities[k]) + ".bmp").c_str()), 3 * 48,
+            44,
+            [k](CCanvas& c)
+            {
+                DT_PaintDialogPlates(c, 0x2A3A5A, 3);
+                for (int i = 0; i < 3; ++i)
+                {
+                    const float cx = i * 48 + 24.0f, cy = 22.0f;
+                    c.Ring(cx, cy, 11, 2, kLight);
+                    for (int s = 0; s <= k % 5; ++s)
+                        c.FillCircle(cx - 8 + s * 4.0f, cy + (k < 5 ? 0.0f : 5.0f), 1.5f, kLight);
+                }
+            },
+            true);
+    // The items page: a grid row, a dark strip with a gold-edged place for each of its five items,
+    // and the slots' backgrounds, each with its kind's symbol faint in the middle.
+    Build(
+        context, path("general_info_popup_specialItemsframe.bmp"), 380, 70,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, 380, 70, 0, DT_Rgb(0x1E1610));
+            for (int k = 0; k < 5; ++k)
+            {
+                const float x0 = 8.0f + k * 68.0f;
+                c.FillRoundRect(x0, 4, x0 + 62, 66, 4, kGold);
+                c.FillRoundRect(x0 + 2, 6, x0 + 60, 64, 3, kDark);
+            }
+        },
+        false);
+    const struct
+    {
+        const char* pName;
+        const char* pKind;
+    } slots[] = {{"general_info_popup_specialItem_slot_weapon.bmp", "linf"},
+                 {"general_info_popup_specialItem_slot_horse.bmp", "cavalry"},
+                 {"general_info_popup_specialItem_slot_book.bmp", "head"}};
+    for (const auto& slot : slots)
+        Build(
+            context, path(slot.pName), 64, 64,
+            [kind = std::string(slot.pKind)](CCanvas& c)
+            {
+                c.FillRoundRect(0, 0, 64, 64, 4, kGold);
+                c.FillRoundRect(2, 2, 62, 62, 3, kDark);
+                CCanvas icon(ICON_W, ICON_H);
+                Symbol(kind.c_str())(icon);
+                for (int y = 0; y < ICON_H; ++y)
+                    for (int x = 0; x < ICON_W; ++x)
+                        c.Set(12 + x, 17 + y, DT_Mix(kDark, icon.Get(x, y), 0.35f));
+            },
+            false);
 }
 } // namespace
 

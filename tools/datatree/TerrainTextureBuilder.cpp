@@ -1,6 +1,7 @@
-// The battle screen's ground texture and sky-box faces: a tileable grass picture the ground mesh
-// repeats, and six faces of a sky with soft clouds (the top, the ground under the box, four sides
-// lighter towards the horizon). A battle map without names of its own shows these.
+// The battle screen's ground textures and sky-box faces: tileable pictures of grass, bare earth,
+// sand and snow that the ground mesh repeats (each battle map names the one of its ground, grass
+// stands in for a map that names none), and six faces of a sky with soft clouds (the top, the
+// ground under the box, four sides lighter towards the horizon).
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -40,14 +41,33 @@ float Speckle(int x, int y)
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
-CCanvas Grass()
+// The look of a kind of ground: two colours the noise mixes, how coarse its patches are and how
+// much fine speckle (blades, pebbles, sparkle) lies over them.
+struct SGroundLook
+{
+    const char* word;
+    uint32_t dark;
+    uint32_t light;
+    float patches;
+    float speckle;
+    uint32_t seed;
+};
+constexpr SGroundLook GROUND_LOOKS[] = {
+    {"grass", 0x3E6A22, 0x7EA444, 0.35f, 0.25f, 7},
+    {"earth", 0x5A4128, 0x8E7048, 0.40f, 0.30f, 17},
+    {"sand", 0xB89A62, 0xE2CC94, 0.30f, 0.15f, 23},
+    {"snow", 0xB8C4D0, 0xF4F8FC, 0.25f, 0.12f, 31},
+};
+
+CCanvas Ground(const SGroundLook& look)
 {
     CCanvas c(GROUND_SIDE, GROUND_SIDE);
-    const SColor dark = DT_Rgb(0x3E6A22), light = DT_Rgb(0x7EA444);
+    const SColor dark = DT_Rgb(look.dark), light = DT_Rgb(look.light);
     for (int y = 0; y < GROUND_SIDE; ++y)
         for (int x = 0; x < GROUND_SIDE; ++x)
         {
-            const float t = std::clamp(0.5f + 0.35f * TiledNoise(x, y, GROUND_SIDE, 7) + 0.25f * (Speckle(x, y) - 0.5f),
+            const float t = std::clamp(0.5f + look.patches * TiledNoise(x, y, GROUND_SIDE, look.seed) +
+                                           look.speckle * (Speckle(x, y) - 0.5f),
                                        0.0f, 1.0f);
             c.Set(x, y, DT_Mix(dark, light, t));
         }
@@ -107,12 +127,24 @@ const char* const SKY_FACE_NAMES[6] = {"bttl_sky_DefaultTop.bmp",   "bttl_sky_De
                                        "bttl_sky_DefaultSouth.bmp", "bttl_sky_DefaultWest.bmp"};
 } // namespace
 
+std::string DT_GroundTextureName(const std::string& ground)
+{
+    return "bttl_tex_Ground_" + ground + ".bmp";
+}
+
 void DT_BuildTerrainTextures(CBuildContext& context)
 {
     const std::string folder = "terrain\\";
     const std::string grass = DT_EditionPath((folder + "bttl_tex_DefaultGround.bmp").c_str());
-    if (!context.IsUpToDate({grass}, {}) && !Save(context, grass, Grass()))
+    if (!context.IsUpToDate({grass}, {}) && !Save(context, grass, Ground(GROUND_LOOKS[0])))
         return;
+    // The grounds the battle maps name.
+    for (const SGroundLook& look : GROUND_LOOKS)
+    {
+        const std::string path = DT_EditionPath((folder + DT_GroundTextureName(look.word)).c_str());
+        if (!context.IsUpToDate({path}, {}) && !Save(context, path, Ground(look)))
+            return;
+    }
     for (int i = 0; i < 6; ++i)
     {
         const std::string path = DT_EditionPath((folder + SKY_FACE_NAMES[i]).c_str());

@@ -1,0 +1,45 @@
+// The move-cost tables of a campaign that no world-map screen has set up: a campaign run without a
+// screen computes them itself, as the world map's cost builder does, so that castles and nations lie
+// as far apart as the land between them and not all at one point.
+#include "campaign/CampaignData.h"
+
+#include "castles/Castle.h"
+#include "foundation/PathFinder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// The cost bound of the world map's flood, and the bits of a packed value that hold the cost.
+constexpr double MAX_FLOOD_COST = 10000000.0;
+constexpr DWORD COST_BITS = 0x3FFF;
+constexpr int32_t NODE_CAP = 500;
+} // namespace
+
+bool CCampaignData::BuildMoveCostTables()
+{
+    SetUpGrids();
+    std::vector<SWrldCity> cities;
+    for (const CCastle* pCastle : m_CastleList)
+    {
+        SWrldCity city;
+        city.nCastleID = pCastle->m_nCastleID;
+        city.ptMapPoint = pCastle->GetMapPoint();
+        cities.push_back(city);
+    }
+    if (!m_InfluenceMap.Init(&m_PathMapInfo, &m_NationList, cities))
+        return false;
+    CPathFinder finder(NODE_CAP);
+    const CPt2iList excluded;
+    for (size_t nCity = 0; nCity < cities.size(); ++nCity)
+    {
+        CUIntMap costs;
+        finder.ComputeCostTable(cities[nCity].ptMapPoint, MAX_FLOOD_COST, &costs, &m_PathMapInfo, &excluded);
+        for (const auto& [nCell, dwValue] : costs)
+            m_InfluenceMap.SetMoveCostByIndex(static_cast<int32_t>(nCity), static_cast<int32_t>(nCell),
+                                              static_cast<uint16_t>(dwValue & COST_BITS));
+    }
+    m_InfluenceMap.AssignCellOwners();
+    return true;
+}

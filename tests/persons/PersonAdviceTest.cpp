@@ -1,0 +1,154 @@
+// What a person advises in the editions whose advisors give tips: situation advice new to him, tips
+// the player was not shown (kept in the options record), the palace pages' tips and their closing
+// words, and the strategy topics of the campaign's queue.
+#include "WorldCampaign.h"
+
+#include "persons/PersonMemory.h"
+#include "persons/PersonTalkText.h"
+
+#include "foundation/Edition.h"
+#include "foundation/RandStream.h"
+#include "shell/OptionsInfo.h"
+#include "support/EditionScope.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace
+{
+// Each key keeps the number it was first given.
+std::map<std::string, int32_t> g_indices;
+std::map<int32_t, std::string> g_keys;
+
+int32_t StableLookup(const char* pKey)
+{
+    auto [it, bNew] = g_indices.try_emplace(pKey, static_cast<int32_t>(g_indices.size()) + 1);
+    if (bNew)
+        g_keys[it->second] = pKey;
+    return it->second;
+}
+
+constexpr int32_t NATION = 1;
+constexpr int32_t CAPITAL = 10;
+constexpr int32_t RULER = 100;
+constexpr DWORD WORLD_ADVISOR = 0x20000000;
+const std::string GENERIC = "LOCALTEXT_STD_TALK_A_GENERIC";
+const std::string SITUATION = "LOCALTEXT_STD_TALK_A_NATION_SITUATION_";
+
+class CTopicCampaign : public CWorldCampaign
+{
+public:
+    int32_t TakeStrategyTopic() override
+    {
+        if (m_topics.empty())
+            return 0;
+        const int32_t n = m_topics.front();
+        m_topics.pop_front();
+        return n;
+    }
+    std::deque<int32_t> m_topics;
+};
+
+class PersonAdviceTest : public ::testing::Test
+{
+protected:
+    PersonAdviceTest()
+    {
+        PERSON_SetTextIndexLookup(StableLookup);
+        g_pOptionsInfo = &m_options;
+        m_campaign.AddWorldNation(NATION, CAPITAL, RULER);
+        m_campaign.AddPlaced(RULER, CAPITAL, PERSON_JOB_RULER);
+        m_pFirst = m_campaign.AddPlaced(1, CAPITAL);
+        m_pSecond = m_campaign.AddPlaced(2, CAPITAL);
+        MATH_SeedRandomStream(0, 4);
+    }
+    ~PersonAdviceTest() override
+    {
+        PERSON_SetTextIndexLookup(nullptr);
+        g_pOptionsInfo = nullptr;
+    }
+
+    static std::string Key(int32_t nIndex) { return nIndex == 0 ? "<none>" : g_keys.at(nIndex); }
+    std::string Advice(CPerson* pPerson, DWORD dwSubject, DWORD dwMode)
+    {
+        return Key(pPerson->GetAdviceTalkText(dwSubject, dwMode));
+    }
+    void Show(const std::string& key) { m_options.AddShownTip(StableLookup(key.c_str())); }
+    void ShowSituationTips()
+    {
+        for (int32_t i = 1; i <= 13; ++i)
+            Show(SITUATION + (i < 10 ? "TIPS_0" : "TIPS_") + std::to_string(i));
+    }
+
+    CEditionScope m_edition{EDITION_FLAG_CIRN};
+    COptionsInfo m_options;
+    CTopicCampaign m_campaign;
+    CPerson* m_pFirst = nullptr;
+    CPerson* m_pSecond = nullptr;
+};
+} // namespace
+
+TEST_F(PersonAdviceTest, SituationAdviceIsNewToEachPersonOnce)
+{
+    ShowSituationTips();
+    const DWORD dwSubject = 0x800 | 0x2000;
+    EXPECT_EQ(Advice(m_pFirst, dwSubject, WORLD_ADVISOR), SITUATION + "CAPITAL_IN_DANGER");
+    EXPECT_EQ(Advice(m_pFirst, dwSubject, WORLD_ADVISOR), SITUATION + "ARMY_SUPPLY_TOO_LOW");
+    EXPECT_EQ(Advice(m_pSecond, dwSubject, WORLD_ADVISOR), SITUATION + "CAPITAL_IN_DANGER")
+        << "what one advised another may still advise";
+    EXPECT_EQ(m_pFirst->GetMemory().m_lstAdviceGiven.GetCount(), 2);
+    // Nothing new to him, no weakness, an empty queue: the generic advice.
+    EXPECT_EQ(Advice(m_pFirst, dwSubject, WORLD_ADVISOR), GENERIC);
+    // Once the situation advice is a tip the player was shown, nobody gives it again.
+    Show(SITUATION + "RULER_LOW_POPULARITY");
+    EXPECT_EQ(Advice(m_pSecond, 0x200000, WORLD_ADVISOR), GENERIC);
+}
+
+TEST_F(PersonAdviceTest, TheWeakNationsAdviceByItsAllies)
+{
+    ShowSituationTips();
+    const std::string weaker = SITUATION + "MUCH_WEAKER_THAN_ENEMY_AND_";
+    EXPECT_EQ(Advice(m_pFirst, 0x8 | 0x2000000 | 0x20000000, WORLD_ADVISOR), weaker + "HAVE_POTENTIAL_COMMON_ENEMY");
+    EXPECT_EQ(Advice(m_pFirst, 0x8 | 0x2000000, WORLD_ADVISOR), weaker + "HAVE_ALLIES");
+    EXPECT_EQ(Advice(m_pFirst, 0x10, WORLD_ADVISOR), weaker + "HAVE_MARRIAGE_CANDIDATE");
+    EXPECT_EQ(Advice(m_pFirst, 0x10, WORLD_ADVISOR), weaker + "HAVE_ONLY_POTENTIAL_ALLIES");
+    m_campaign.m_topics = {5};
+    EXPECT_EQ(Advice(m_pFirst, 0x10, WORLD_ADVISOR), "LOCALTEXT_CMN_TALK_STRATEGY_BTTL_CHAIN_OF_COMMAND")
+        << "the queue's front topic";
+    EXPECT_TRUE(m_campaign.m_topics.empty());
+}
+
+TEST_F(PersonAdviceTest, TheAdvisorGivesEachSituationTipOnceUntilTheyAreCleared)
+{
+    int32_t nTips = 0;
+    for (int32_t i = 0; i < 200; ++i)
+        nTips += Advice(m_pFirst, 0, WORLD_ADVISOR).find("_TIPS_") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(nTips, 13);
+    EXPECT_TRUE(m_options.WasTipShown(StableLookup((SITUATION + "TIPS_13").c_str())));
+}
+
+TEST_F(PersonAdviceTest, PalacePagesGiveTheirTipsThenCloseAndDiplomacyStartsOver)
+{
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x20000), "LOCALTEXT_STD_TALK_A_TECH_TREE_INTRO");
+    // The closing words: the generic text while it is fresh (it is not marked as shown).
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x20000), GENERIC);
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x20000), GENERIC);
+    Show(GENERIC);
+    m_campaign.m_topics = {14};
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x20000), "LOCALTEXT_CMN_TALK_STRATEGY_RIOTING_USE_ARMY");
+
+    // The diplomacy page in this edition has eleven tips; after them, with the generic text
+    // fresh, every tip is fresh again.
+    m_options.ClearShownTips();
+    int32_t nTips = 0;
+    while (Advice(m_pFirst, 0, 0x2000) != GENERIC)
+        ++nTips;
+    EXPECT_EQ(nTips, 11);
+    EXPECT_FALSE(m_options.WasTipShown(StableLookup("LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY")));
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x2000), "LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY");
+    // A mode word of no page: the fallback.
+    EXPECT_EQ(Advice(m_pFirst, 0, 0x4), GENERIC);
+}

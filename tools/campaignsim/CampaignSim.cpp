@@ -1,0 +1,159 @@
+// The headless campaign's month, hash, save and summary (see CampaignSim.h).
+#include "CampaignSim.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
+
+#include "castles/Castle.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+
+#include "foundation/FlagWords.h"
+#include "foundation/RandStream.h"
+
+#include <vector>
+
+namespace
+{
+constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
+constexpr uint64_t FNV_PRIME = 1099511628211ull;
+constexpr int32_t RANDOM_STREAMS = 3;
+} // namespace
+
+uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes)
+{
+    uint64_t nHash = FNV_OFFSET;
+    for (BYTE b : bytes)
+        nHash = (nHash ^ b) * FNV_PRIME;
+    return nHash;
+}
+
+CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
+
+CCampaignSim::~CCampaignSim() = default;
+
+bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
+                        bool bMoveCosts)
+{
+    g_dwEditionFlags = dwEditionFlags;
+    g_dwFeatureFlags = GAME_FEATURE_FLAGS;
+    for (int32_t nStream = 0; nStream < RANDOM_STREAMS; ++nStream)
+        MATH_SeedRandomStream(nStream, nSeed + static_cast<uint32_t>(nStream));
+    CFileStream stream;
+    if (!stream.OpenMemoryForRead(listBytes.data(), static_cast<DWORD>(listBytes.size())) || !m_pList->Read(stream))
+    {
+        std::fprintf(stderr, "the campaign list does not read\n");
+        return false;
+    }
+    m_pCampaign =
+        nCampaignID == -1 ? (m_pList->GetCount() > 0 ? *m_pList->begin() : nullptr) : m_pList->Find(nCampaignID);
+    if (!m_pCampaign)
+    {
+        std::fprintf(stderr, "the list holds no campaign %d\n", nCampaignID);
+        return false;
+    }
+    m_pCampaign->m_nPlayerNationID = -1;
+    // Without the world map's tables every castle stands at move time 0 from every other.
+    if (bMoveCosts && !m_pCampaign->BuildMoveCostTables())
+        std::fprintf(stderr, "the campaign's move costs could not be computed\n");
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        m_startPersonIDs.insert(pPerson->GetID());
+    return true;
+}
+
+int32_t CCampaignSim::CountBorn() const
+{
+    int32_t nBorn = 0;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        nBorn += m_startPersonIDs.count(pPerson->GetID()) == 0 ? 1 : 0;
+    return nBorn;
+}
+
+int32_t CCampaignSim::CountGone() const
+{
+    int32_t nGone = 0;
+    for (int32_t nID : m_startPersonIDs)
+    {
+        const CPerson* pPerson = m_pCampaign->FindPerson(nID);
+        nGone += !pPerson || !pPerson->m_bAlive ? 1 : 0;
+    }
+    return nGone;
+}
+
+void CCampaignSim::RunMonth()
+{
+    CCampaignData& campaign = *m_pCampaign;
+    campaign.AdvanceMonth();
+    for (const CNation* pNation : campaign.m_NationList)
+        campaign.m_CastleList.ProcessTurn(pNation->GetID(), 1.0);
+    for (CCastle* pCastle : campaign.m_CastleList)
+        pCastle->ProcessTurnMilitary(0);
+}
+
+bool CCampaignSim::WriteRecord(CFileStream& stream)
+{
+    std::vector<CNationalIntelligence> known;
+    for (CNation* pNation : m_pCampaign->m_NationList)
+    {
+        known.push_back(pNation->m_Intelligence);
+        pNation->m_Intelligence.Clear();
+    }
+    const bool bOk = m_pCampaign->Write(stream);
+    size_t i = 0;
+    for (CNation* pNation : m_pCampaign->m_NationList)
+        pNation->m_Intelligence = known[i++];
+    return bOk;
+}
+
+uint64_t CCampaignSim::Hash()
+{
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    return WriteRecord(stream) ? CAMPAIGNSIM_Hash(stream.GetMemory()) : 0;
+}
+
+bool CCampaignSim::Save(const char* pPath)
+{
+    // The list owns its campaign: the campaign is lent for the write and taken back.
+    std::vector<CNationalIntelligence> known;
+    for (CNation* pNation : m_pCampaign->m_NationList)
+    {
+        known.push_back(pNation->m_Intelligence);
+        pNation->m_Intelligence.Clear();
+    }
+    CCampaignDataList list;
+    list.Add(m_pCampaign);
+    const bool bOk = list.WriteFile(pPath);
+    list.Remove(m_pCampaign->GetCampaignID(), false);
+    size_t i = 0;
+    for (CNation* pNation : m_pCampaign->m_NationList)
+        pNation->m_Intelligence = known[i++];
+    return bOk;
+}
+
+void CCampaignSim::PrintSummary(std::FILE* pOut) const
+{
+    const CCampaignData& campaign = *m_pCampaign;
+    int32_t nAlive = 0;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        nAlive += pPerson->m_bAlive ? 1 : 0;
+    std::fprintf(
+        pOut,
+        "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
+        campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
+        campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        int64_t nGold = 0;
+        for (const CCastle* pCastle : campaign.m_CastleList)
+            nGold += pCastle->GetNationID() == pNation->GetID() ? pCastle->m_Resource.m_nGold : 0;
+        int32_t nBordering = 0;
+        for (const CNation* pOther : campaign.m_NationList)
+            nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
+        std::fprintf(pOut, "  nation %2d castles %2d armies %2d gold %8lld borders %d wars %d allies %d ruler %d\n",
+                     pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
+                     campaign.GetNationArmyCount(pNation->GetID()), static_cast<long long>(nGold), nBordering,
+                     static_cast<int32_t>(pNation->m_setAtWar.size()),
+                     static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
+    }
+}

@@ -1,0 +1,65 @@
+// The headless campaign: a campaign of a campaign list (the start list or a saved game) runs month
+// by month with every nation computer-controlled, as the world map would run it without a screen:
+// the date with its births, comings of age and deaths and the nations' turns, then every castle's
+// production and military step. The run prints a summary per year and hashes the campaign's state,
+// and can save the campaign as a campaign list that it (and the game) reads again.
+#pragma once
+
+#include "foundation/FileStream.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+class CCampaignData;
+class CCampaignDataList;
+
+class CCampaignSim
+{
+public:
+    CCampaignSim();
+    ~CCampaignSim();
+    CCampaignSim(const CCampaignSim&) = delete;
+    CCampaignSim& operator=(const CCampaignSim&) = delete;
+
+    // Reads the campaign list from the bytes and keeps the campaign of the id (-1: the first), every
+    // nation computer-controlled. This thread's random streams and flag words start from the seed,
+    // so that two simulations of one seed run alike on two threads. False, with a line on the error
+    // output, when the list does not read or holds no such campaign.
+    // dwEditionFlags selects the edition whose rules run (its persons die of old age or not). With
+    // bMoveCosts the campaign computes its move-cost tables over its land grid, as the world map
+    // would; without, every castle stands at move time 0 from every other.
+    bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
+              bool bMoveCosts = false);
+    // One month of the campaign.
+    void RunMonth();
+    // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is
+    // rebuilt at its turns and is not part of it).
+    uint64_t Hash();
+    // The record as a campaign list of this one campaign; false when a write failed.
+    bool Save(const char* pPath);
+    // The date, the counts of nations, castles, world armies and living persons, the persons born
+    // and gone since the load; then one line per nation: castles, armies, gold of its castles, wars,
+    // military allies and ruler.
+    void PrintSummary(std::FILE* pOut) const;
+
+    CCampaignData* GetCampaign() const { return m_pCampaign; }
+    // The persons of the campaign now that it did not hold when loaded, and those it no longer holds
+    // alive.
+    int32_t CountBorn() const;
+    int32_t CountGone() const;
+
+private:
+    // The record with the intelligence cleared; the campaign keeps what it knows.
+    bool WriteRecord(CFileStream& stream);
+
+    std::unique_ptr<CCampaignDataList> m_pList;
+    CCampaignData* m_pCampaign = nullptr;
+    // The persons of the campaign as it was loaded, to count the born and the gone.
+    std::set<int32_t> m_startPersonIDs;
+};
+
+// The FNV-1a hash of bytes.
+uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes);

@@ -1,0 +1,105 @@
+// The battle's help pages: parchment sheets that list the commands of the battle screen, and the
+// page buttons of every help set.
+#include "BuildContext.h"
+#include "Canvas.h"
+#include "EditionPaths.h"
+#include "GlyphRaster.h"
+#include "JpegWriter.h"
+#include "Scenery.h"
+
+#include "ui/MyImage.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int PAGE_WIDTH = 1024;
+constexpr int PAGE_HEIGHT = 768;
+
+struct SHelpPage
+{
+    const char16_t* pTitle;
+    std::vector<const char16_t*> lines;
+};
+
+const SHelpPage BATTLE_PAGES[] = {
+    {u"Commanding the battle",
+     {u"Left click on a soldier: select his division. Drag a box: select every division in it.",
+      u"Ctrl with a click: add to the selection. Keys 1 to 0, - and =: a division each.",
+      u"Right button on the field: the selection marches there, facing the way you drag.",
+      u"Alt at the release: every division goes to the same point instead of keeping its place.",
+      u"Shift with the right button: charge. Right click on the minimap: march there at once.",
+      u"Ctrl with the right button on a soldier or a portrait: the division's panel."}},
+    {u"Orders, panels and the camera",
+     {u"The buttons at the bottom right order the selected divisions or, with none selected, the army.",
+      u"The formation button opens the formation squares; Esc closes them again.",
+      u"Arrow keys and the screen's edges move the camera; the wheel and + and - zoom.",
+      u"Ctrl with 1 to 8 keeps the view, Shift with the number brings it back, Ctrl with 9 resets.",
+      u"Page Up and Page Down change the pace; P runs more steps a frame, p fewer.",
+      u"Esc: the menu. F1: these pages."}},
+};
+
+STextStyle Style(int size, uint32_t colour)
+{
+    STextStyle style;
+    style.fontFile = DT_FindSystemFont("DejaVuSerif.ttf");
+    style.pixelSize = size;
+    style.color = DT_Rgb(colour);
+    return style;
+}
+
+CCanvas Page(const SHelpPage& page, int nNumber, int nCount)
+{
+    CCanvas c(PAGE_WIDTH, PAGE_HEIGHT, DT_Rgb(0x2A2418));
+    DT_PaintParchment(c, 40, 40, PAGE_WIDTH - 40, PAGE_HEIGHT - 80);
+    c.Bevel(40, 40, PAGE_WIDTH - 40, PAGE_HEIGHT - 80, 4, 0.45f, false);
+    c.DrawTextCentred(page.pTitle, PAGE_WIDTH / 2, 120, Style(34, 0x3A2410));
+    int y = 200;
+    for (const char16_t* pLine : page.lines)
+    {
+        c.DrawText(pLine, 90, y, Style(19, 0x2A1A08));
+        y += 56;
+    }
+    const std::string number = std::to_string(nNumber) + " / " + std::to_string(nCount);
+    c.DrawTextCentred(std::u16string(number.begin(), number.end()), PAGE_WIDTH / 2, PAGE_HEIGHT - 100,
+                      Style(16, 0x5A4020));
+    return c;
+}
+
+// The page buttons: a plain and a lit plate of one row.
+CCanvas PageButtons()
+{
+    constexpr int W = 200, H = 36;
+    CCanvas c(2 * W, H, DT_Rgb(0x000000));
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        c.FillRoundRect(cell * W + 2.0f, 2, cell * W + W - 2.0f, H - 2.0f, 6, DT_Rgb(cell ? 0x7A5A30 : 0x5A4020));
+        c.Bevel(cell * W + 2, 2, cell * W + W - 2, H - 2, 2, 0.45f, false);
+    }
+    return c;
+}
+} // namespace
+
+void DT_BuildHelpImages(CBuildContext& context)
+{
+    const int nCount = static_cast<int>(std::size(BATTLE_PAGES));
+    for (int k = 0; k < nCount; ++k)
+    {
+        const std::string path =
+            DT_EditionPath(("images\\help\\bttl_mode_pg" + std::to_string(k + 1) + ".jpg").c_str());
+        if (context.IsUpToDate({path}, {}))
+            continue;
+        if (!DT_SaveJpeg(Page(BATTLE_PAGES[k], k + 1, nCount), CBuildContext::PrepareOutput(path)))
+            return context.Fail("cannot write " + path);
+        context.CountWritten();
+    }
+    const std::string buttons = DT_EditionPath("images\\menu\\menu_btn_ToCLoad.bmp");
+    if (context.IsUpToDate({buttons}, {}))
+        return;
+    CMyImage image;
+    PageButtons().ToImage(image, false);
+    if (image.Save(CBuildContext::PrepareOutput(buttons).c_str()) != 0)
+        return context.Fail("cannot write " + buttons);
+    context.CountWritten();
+}

@@ -579,12 +579,13 @@ TEST_F(CastleBattleBehaviourTest, ADivisionSentToAWallIsHeldByThatOrderUntilItsH
                              nLastCountdown = pSent ? pSent->m_nBusyCountdown : 0;
                              return true;
                          }
-                         // Followed until its hold runs out, it is gone, the army leaves its castle
-                         // plan or throws everything at the enemy (which frees every division), or
-                         // a new order restarts its countdown (the general's call to arms and the
-                         // attacks on an enemy come through a hold).
+                         // Followed until its hold runs out, it is gone (eliminated, or broken and
+                         // retreating: a beaten division leaves the fight of itself), the army leaves
+                         // its castle plan or throws everything at the enemy (which frees every
+                         // division), or a new order restarts its countdown (the general's call to
+                         // arms and the attacks on an enemy come through a hold).
                          const int32_t nCountdown = pSent->m_nBusyCountdown;
-                         if (nCountdown <= 0 || pSent->m_bEliminated ||
+                         if (nCountdown <= 0 || pSent->m_bEliminated || pSent->GetOrderType() == ORDER_RETREAT ||
                              assailants.m_nAIPlanMode != CArmy::AIPLAN_CASTLE_ATTACK ||
                              (assailants.m_nStance & (CArmy::STANCE_ALL_OUT | CArmy::STANCE_ENGAGE_NEAREST)) ||
                              nCountdown > nLastCountdown || nLastCountdown - nCountdown > MAX_COUNT_IN_A_PASS)

@@ -1,14 +1,14 @@
 // The chat of a network battle on screen ('T' opens the input line, Enter sends it) and the end of
 // the armies when the player ends the battle.
+#include "army/Army.h"
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3D.h"
-#include "army/Army.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/SysClock.h"
 #include "shell/Game.h"
-#include "ui/Renderer.h"
 #include "ui/GameFont.h"
 #include "ui/RenderObjFactory.h"
+#include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 

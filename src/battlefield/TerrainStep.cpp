@@ -352,12 +352,18 @@ void CTerrain::UpdateLadder()
             m_dwTypeFlags &= ~TERRAIN_HOSTILE_NEAR;
         if (IsHostileNear())
         {
-            // The defenders first knock over what stands nearest the ladder's top.
+            // The defenders first knock over what stands nearest the ladder's top, and the ladder
+            // with it. The walls, towers and buildings the ladder leans on stand firm: knocking one
+            // over would move its walkway away, and a ladder that fell every time would leave the
+            // defenders' push below no ladder to push.
             auto* pNearest = dynamic_cast<CTerrain*>(
                 m_pBattlefield->GetTerrainObjects().GetNearestTerrain(m_ptPosition, LADDER_KNOCK_RANGE_SQUARED, 0));
-            if (pNearest && pNearest->m_nStateIndex == 0 && pNearest->m_nState != 3)
+            if (pNearest && pNearest != this && pNearest->m_nStateIndex == 0 && pNearest->m_nState != 3 &&
+                !pNearest->IsStructure() && !pNearest->IsWall() && !pNearest->IsBuilding())
+            {
                 pNearest->KnockOver();
-            DetachUnit();
+                DetachUnit();
+            }
             if (!(m_dwExtraFlags & 0x880000))
             {
                 const int32_t nLimit = (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) ? 450 : 500;

@@ -691,3 +691,33 @@ TEST_F(CastleBattleBehaviourTest, AssailantsMountTheRaisedLaddersAndClimb)
         EXPECT_FALSE(climbers.empty()) << "seed " << dwSeed;
     }
 }
+
+TEST_F(CastleBattleBehaviourTest, DefendersPushOnlySomeLaddersAway)
+{
+    // Defenders near a raised ladder push it away by a draw against their number, so that a ladder
+    // often stands long enough for many assailants to climb it. (Every defended ladder fell at the
+    // defenders' first look, whether or not anything by its top was knocked over.)
+    int32_t nClimbers = 0;
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        std::set<const CUnit*> climbers;
+        battle.Fight(2500,
+                     [&](CBattle& fought)
+                     {
+                         for (const CBattlefieldUnit* pEntry : fought.GetBattlefield()->GetUnitList())
+                         {
+                             const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
+                             if (pUnit && pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
+                                 (pUnit->m_dwState & CUnit::STATE_CLIMBS))
+                                 climbers.insert(pUnit);
+                         }
+                         return true;
+                     });
+        nClimbers += static_cast<int32_t>(climbers.size());
+    }
+    // Some 140 climb over the two battles; when every defended ladder fell at once, under 60 did.
+    EXPECT_GT(nClimbers, 90);
+}

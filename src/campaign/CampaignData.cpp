@@ -70,6 +70,8 @@ void CCampaignData::Reset(bool bDelete)
     m_EventDB.Clear(bDelete);
     m_WorldArmyList.DeleteAll(bDelete);
     m_HistoryList.Clear(bDelete);
+    // The notices waiting for the player (declarations of war) are the campaign's own.
+    m_TreatyList.DeleteAll(bDelete);
     m_DeadPersonList.Clear(false);
     m_strCampaignName = CMyString();
     m_strCampaignDescription = CMyString();

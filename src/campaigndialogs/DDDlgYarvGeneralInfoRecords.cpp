@@ -45,7 +45,9 @@ constexpr int32_t PERSON_STRIDE = 50000;
 constexpr int32_t ROW_SPRITE = 1075;
 constexpr int32_t ROW_FLAG = 601076;
 constexpr int32_t ROW_PORTRAIT = 1201078;
-constexpr int32_t ROW_NAME = 87;
+// The name's text block, in a band of its own as the row's children take theirs: a smaller offset
+// met the page's own texts (the second person's rows reached 50088 and up) and took their place.
+constexpr int32_t ROW_NAME = 1800087;
 
 struct SAbility
 {

@@ -63,15 +63,6 @@ int32_t GetHealthCell(bool bColumns, bool bHasLeader, int32_t nHealth, int32_t n
     return std::clamp((nCells - 1) - (nCells - 1) * nHealth / FULL_HEALTH, 0, nCells - 1);
 }
 
-CPoint2i GetGradeIconCell(int32_t nDivisionType, int32_t nSkill)
-{
-    const int32_t nRow = nSkill < 60 ? 4 : nSkill < 70 ? 3 : nSkill < 80 ? 2 : nSkill < 90 ? 1 : 0;
-    // Types 0, 1, 3 and 4 have their own columns; every other type shares the first.
-    constexpr int32_t COLUMNS[] = {2, 1, 0, 4, 3};
-    const int32_t nColumn = nDivisionType >= 0 && nDivisionType < 5 ? COLUMNS[nDivisionType] : 0;
-    return CPoint2i(nColumn, nRow);
-}
-
 int32_t GetFatigueRow(int32_t nFatigue, int32_t nRows)
 {
     if (nRows <= 0)
@@ -118,5 +109,86 @@ int32_t StepBackAndForth(int32_t nColumn, int32_t& nDirection, int32_t nColumns)
         nNext = nColumn + nDirection;
     }
     return std::clamp(nNext, 0, nColumns - 1);
+}
+int32_t GetOrderPictureIndex(int32_t nOrderType)
+{
+    switch (nOrderType)
+    {
+    case 16:
+        return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 128:
+        return 3;
+    case 64:
+        return 5;
+    case 256:
+        return 6;
+    case 65536:
+        return 7;
+    default:
+        return 4;
+    }
+}
+
+const char* GetOrderLabelTag(int32_t nOrderType)
+{
+    static const char* const TAGS[ORDER_PICTURES] = {
+        "LOCALTEXT_Yarv_BTTL_DIV_ORDER_MOVE",    "LOCALTEXT_Yarv_BTTL_DIV_ORDER_CHARGE",
+        "LOCALTEXT_Yarv_BTTL_DIV_ORDER_ATTACK",  "LOCALTEXT_Yarv_BTTL_DIV_ORDER_STAND_GROUND",
+        "LOCALTEXT_Yarv_BTTL_DIV_ORDER_DEFENSE", "LOCALTEXT_Yarv_BTTL_DIV_ORDER_REGROUP",
+        "LOCALTEXT_Yarv_BTTL_DIV_ORDER_RETREAT", "LOCALTEXT_Yarv_BTTL_DIV_ORDER_FORMATION"};
+    return TAGS[GetOrderPictureIndex(nOrderType)];
+}
+
+int32_t GetEmotionIconSet(bool bHasLeader, int32_t nLeaderEmotionTime, int32_t nLeaderEmotion, int32_t nConfused,
+                          int32_t nHatred, int32_t nParalysed)
+{
+    if (bHasLeader && nLeaderEmotionTime >= 1)
+    {
+        switch (nLeaderEmotion)
+        {
+        case 1:
+            return EMOTION_SET_PANIC;
+        case 2:
+            return EMOTION_SET_HEROIC;
+        case 5:
+            return EMOTION_SET_HEAL;
+        default:
+            return 0;
+        }
+    }
+    if (nConfused >= 1)
+        return EMOTION_SET_CONFUSED;
+    if (nHatred >= 1)
+        return EMOTION_SET_HATRED;
+    if (nParalysed >= 1)
+        return EMOTION_SET_PARALYZE;
+    return 0;
+}
+
+int32_t StepEmotionColumn(int32_t nColumn, int32_t nColumns)
+{
+    const int32_t nNext = nColumn + 1;
+    return nNext >= nColumns - 1 || nNext < 0 ? 0 : nNext;
+}
+
+bool IsRedCrossOn(bool bGeneralAlive, bool bHasLeader, int32_t nLeaderHealth, double dDanger, bool bFriendArmy,
+                  DWORD dwNow)
+{
+    if (!bGeneralAlive)
+        return true;
+    if (!bHasLeader || (dwNow / 1000) % 2 != 0)
+        return false;
+    if (bFriendArmy)
+        return nLeaderHealth < FRIEND_RED_CROSS_HEALTH;
+    return nLeaderHealth < RED_CROSS_HEALTH && dDanger > 0.0;
+}
+
+CPoint2i GetFriendPortraitPosition(int32_t nCount)
+{
+    return CPoint2i(464 + 44 * (nCount % FRIEND_PORTRAITS_PER_ROW), 644 + 49 * (nCount / FRIEND_PORTRAITS_PER_ROW));
 }
 } // namespace BTTL3D

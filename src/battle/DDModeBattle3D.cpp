@@ -625,6 +625,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateWeatherObjects();
     UpdateEffectLooks();
     UpdateInputView();
+    ReportPassCost(dwNow);
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     // The end tests show the end dialog; its answer, or the end button, ends the battle.
     if (m_pBattle->m_bEndDialogShown && !m_bEndDialogOpened && eEnd != CBattle::END_NONE)
@@ -726,6 +727,9 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
     if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
         OpenPauseDialog();
+    // Tab turns the portrait panel between the player's generals and the friendly army's.
+    if (nMessage == WM_KEYDOWN && wParam == VK_TAB && m_bStarted && !IsModeChangePending())
+        SetPortraitPanelArmy(m_nPortraitPanelArmy == 0 ? 1 : 0);
     if (m_p3DScene && !IsModeChangePending() && HandleChatMessage(nMessage, wParam))
         return 0;
     if (m_pInput && m_p3DScene && !IsModeChangePending())

@@ -129,6 +129,9 @@ public:
     // One step of a network battle: false when the lockstep holds it back (a frame is missing, or
     // the agreed end step is reached).
     bool RunLockstepStep();
+    // A network pass's cost (its own time and the last frame's drawing) goes to the lockstep, which
+    // tells the peers, so that the host paces the steps for the slowest side.
+    void ReportPassCost(DWORD dwPassStart);
     // A network battle ends at the step both sides agreed on; another at once.
     bool IsReadyToHandOver() const;
     CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
@@ -347,6 +350,24 @@ public:
                                      bool bRedCross);
     // The markers of the general over his big portrait: dead, wounded, his skill's readiness.
     void RefreshGeneralMarkers(CDDSprite& portrait, int32_t nSquare, CDivision& division);
+    // The friendly army's mini portraits (DDModeBattle3DFriendPortraits.cpp): built once when an
+    // allied computer army fights beside the player's, and brought up to date every pass.
+    void InitFriendPortraits();
+    void UpdateFriendPortraits();
+    // Whether the division's general is shown with the red cross this pass.
+    bool GetRedCrossState(const CDivision& division, bool bFriendArmy) const;
+    // Which army's portraits the panel shows: 0 the player's, 1 the friendly army's.
+    int32_t GetPortraitPanelArmy() const { return m_nPortraitPanelArmy; }
+    void SetPortraitPanelArmy(int32_t nArmy);
+    // The smaller signs over the portraits (DDModeBattle3DPortraitBadges.cpp).
+    void LoadPortraitBadgeSets();
+    void RefreshPortraitBadges(CDDSprite& portrait, int32_t nSquare, bool bBig, CDivision& division, bool bRedCross);
+    void RefreshRedCross(CDDSprite& portrait, int32_t nSquare, bool bBig, bool bRedCross);
+    void RefreshOrderPicture(CDDSprite& portrait, int32_t nSquare, bool bBig, int32_t nOrderType);
+    void RefreshOrderPlate(CDDSprite& portrait, int32_t nSquare, int32_t nOrderType);
+    void MakeSmallFlag(CDDSprite& portrait, int32_t nSquare, const CPerson* pGeneral);
+    void MakeRelationIcon(CDDSprite& portrait, int32_t nSquare, bool bBig, const CPerson* pGeneral);
+    void RefreshEmotionIcon(CDDSprite& portrait, int32_t nSquare, CDivision& division);
 
 protected:
     bool HandleBattleEscKey() override;
@@ -490,6 +511,13 @@ private:
     void LoadPortraitIconSets();
     // The big portraits made, by division number: their top when not raised.
     std::map<int32_t, int32_t> m_PortraitTops;
+    // The friendly army's mini portraits made, by division number.
+    std::vector<int32_t> m_FriendPortraits;
+    int32_t m_nPortraitPanelArmy = 0;
+    // The player's portraits hidden while the panel shows the friendly army's.
+    std::vector<int32_t> m_PortraitsGivenUp;
+    // The portraits whose family sign has been worked out.
+    std::set<int32_t> m_RelationIconsDone;
     void BuildFormationPanel(CFormationOrderPanel& panel, const std::vector<int32_t>& formationIDs, CPoint2i origin,
                              CPoint2i borderSize, bool bArmy);
     bool BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin, bool bLatching);

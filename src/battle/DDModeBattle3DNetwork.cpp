@@ -3,8 +3,11 @@
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DPeerLink.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/Log.h"
+#include "foundation/SysClock.h"
 #include "shell/DPlayManager.h"
+#include "ui/Renderer.h"
 
 #include <mutex>
 
@@ -85,6 +88,19 @@ bool CDDModeBattle3D::RunLockstepStep()
                     m_pLockstep->GetEndStep(), static_cast<unsigned long long>(m_pBattle->Hash()));
     }
     return true;
+}
+
+void CDDModeBattle3D::ReportPassCost(DWORD dwPassStart)
+{
+    if (!m_pLockstep)
+        return;
+    const DWORD dwNow = SYS_GetTime();
+    const DWORD dwElapsed = dwNow - dwPassStart;
+    const DWORD dwDrawing = g_pRenderer ? g_pRenderer->m_dwLast3DRenderTime : 0;
+    LOG_Message(100, "Finished frame %d in an estimated %u ticks (aistuff:%u, rendertime:%u). SYS_GetTime == %u\n",
+                g_nFrame - 1, static_cast<unsigned>(dwElapsed + dwDrawing), static_cast<unsigned>(dwElapsed),
+                static_cast<unsigned>(dwDrawing), static_cast<unsigned>(dwNow));
+    m_pLockstep->SetLastFrameProcessingTime(dwElapsed + dwDrawing);
 }
 
 bool CDDModeBattle3D::IsReadyToHandOver() const

@@ -15,9 +15,11 @@
 #include "engine3d/3DScrollScene.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "foundation/SysClock.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/Game.h"
+#include "shell/GradeIcon.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/Renderer.h"
@@ -112,6 +114,7 @@ void CDDModeBattle3D::InitPortraits()
     if (!pArmy || !m_p3DScene)
         return;
     LoadPortraitIconSets();
+    LoadPortraitBadgeSets();
     const bool bBasic = IsBasic();
     const int32_t nScreenHeight =
         g_pRenderer && g_pRenderer->GetHeight() > 0 ? g_pRenderer->GetHeight() : GAME_SCREEN_HEIGHT;
@@ -144,6 +147,7 @@ void CDDModeBattle3D::InitPortraits()
     }
     if (!bBasic)
         InitHostilePortraits(*pArmy);
+    InitFriendPortraits();
 }
 
 void CDDModeBattle3D::InitHostilePortraits(const CArmy& local)
@@ -201,15 +205,24 @@ void CDDModeBattle3D::UpdatePortraits()
             pPortrait->SetPosition(pPortrait->GetPosition().x, y, false);
         if (!pDivision->m_bEliminated)
             RefreshIconsOnPanelPortrait(pPortrait, n, pDivision->GetGeneral(), true, m_pBattle->m_nLocalArmyIndex,
-                                        false);
+                                        GetRedCrossState(*pDivision, false));
     }
+    UpdateFriendPortraits();
+}
+
+bool CDDModeBattle3D::GetRedCrossState(const CDivision& division, bool bFriendArmy) const
+{
+    const CPerson* pGeneral = division.GetGeneral();
+    const CUnit* pLeader = division.GetLeaderUnit(false, true, false);
+    return BTTL3D::IsRedCrossOn(pGeneral && pGeneral->m_bAlive, pLeader != nullptr, pLeader ? pLeader->GetHealth() : 0,
+                                pLeader ? pLeader->GetDangerValue() : 0.0, bFriendArmy, SYS_GetTime());
 }
 
 void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t nSquare, CPerson* pGeneral, bool bBig,
-                                                  int32_t nArmy, bool /*bRedCross*/)
+                                                  int32_t nArmy, bool bRedCross)
 {
     CArmy* pArmy = m_pBattle->GetArmy(nArmy);
-    if (!pPortrait || !pArmy || !bBig)
+    if (!pPortrait || !pArmy)
         return;
     CDivision* pDivision = nullptr;
     for (CDivision* pCandidate : pArmy->m_DivList)
@@ -220,9 +233,22 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
     C3DScrollScene& scene = *m_p3DScene;
     const int32_t nStarRow = pGeneral ? BTTL3D::GetStarRow(pGeneral->GetRewardStars()) : -1;
     if (nStarRow >= 0)
-        if (CDDSprite* pStars = GetIcon(scene, *pPortrait, BTTL3D::STAR_ICON_BASE + nSquare, BTTL3D::STAR_SET_ID,
-                                        IsBasic() ? CPoint2i(5, 53) : CPoint2i(5, 73), 1))
+        if (CDDSprite* pStars = bBig ? GetIcon(scene, *pPortrait, BTTL3D::STAR_ICON_BASE + nSquare, BTTL3D::STAR_SET_ID,
+                                               IsBasic() ? CPoint2i(5, 53) : CPoint2i(5, 73), 1)
+                                     : GetIcon(scene, *pPortrait, BTTL3D::MINI_STAR_ICON_BASE + nSquare,
+                                               BTTL3D::MINI_STAR_SET_ID, CPoint2i(1, 26), 1))
             pStars->SetCellRow(nStarRow);
+    RefreshPortraitBadges(*pPortrait, nSquare, bBig, *pDivision, bRedCross);
+    if (!bBig)
+        return;
+    if (IsBasic())
+    {
+        // The bars of these editions sit in frames of their own.
+        GetIcon(scene, *pPortrait, BTTL3D::STRENGTH_FRAME_BASE + nSquare, BTTL3D::STRENGTH_FRAME_SET_ID,
+                CPoint2i(0, 79), 1);
+        GetIcon(scene, *pPortrait, BTTL3D::HEALTH_FRAME_BASE + nSquare, BTTL3D::HEALTH_FRAME_SET_ID, CPoint2i(0, 88),
+                1);
+    }
     if (CDDSprite* pBar = GetIcon(scene, *pPortrait, BTTL3D::STRENGTH_BAR_BASE + nSquare, BTTL3D::STRENGTH_BAR_SET_ID,
                                   StrengthBarOffset(pPortrait->m_nHeight), 2))
     {
@@ -255,8 +281,8 @@ void CDDModeBattle3D::RefreshIconsOnPanelPortrait(CDDSprite* pPortrait, int32_t 
         if (CDDSprite* pGrade = GetIcon(scene, *pPortrait, BTTL3D::GRADE_ICON_BASE + nSquare, BTTL3D::GRADE_SET_ID,
                                         GradeIconOffset(), 1))
         {
-            const CPoint2i cell = BTTL3D::GetGradeIconCell(pGeneral->GetUnitType(),
-                                                           pGeneral->GetDivisionTypeSkill(pGeneral->GetUnitType()));
+            const CPoint2i cell =
+                GAME_GetGradeIconCell(pGeneral->GetUnitType(), pGeneral->GetDivisionTypeSkill(pGeneral->GetUnitType()));
             pGrade->SetCellColumn(cell.x);
             pGrade->SetCellRow(cell.y);
         }

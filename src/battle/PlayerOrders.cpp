@@ -25,6 +25,21 @@ CArmy* CPlayerOrders::GetLocalArmy() const
     return m_Battle.GetLocalArmy();
 }
 
+int32_t CPlayerOrders::FindFriendArmyIndex() const
+{
+    const CArmy* pLocal = GetLocalArmy();
+    if (!pLocal)
+        return -1;
+    for (int32_t nIndex = 0; nIndex < CBattle::MAX_ARMIES; ++nIndex)
+    {
+        const CArmy* pArmy = m_Battle.GetArmy(nIndex);
+        if (pArmy && pArmy != pLocal && !pArmy->m_Player.IsHuman() &&
+            pLocal->GetRelation(nIndex) == CPlayer::RELATION_ALLIED)
+            return nIndex;
+    }
+    return -1;
+}
+
 void CPlayerOrders::Submit(int32_t nArmyIndex, int32_t nDivNo, COrder* pOrder)
 {
     auto pRecord = std::make_unique<COrderInformation>();

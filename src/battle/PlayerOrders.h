@@ -67,7 +67,10 @@ public:
     CDivOrderRequest m_DivOrderRequest;
     CArmyOrderRequest m_ArmyOrderRequest;
     CFriendArmyOrderRequest m_FriendArmyOrderRequest;
-    // The friendly army that takes commands: none in this game.
+    // The friendly army: the first computer army allied to the local one (-1: none, and none in a
+    // battle without a local army). It shows its generals beside the player's and takes his
+    // army-wide commands.
+    int32_t FindFriendArmyIndex() const;
     int32_t m_nFriendArmyIndex = -1;
     // The Yarv, Bexa and Cirn rules; without them (Jusk) a kept layout turns with the new facing
     // and a formation change keeps only the type of each division's order.

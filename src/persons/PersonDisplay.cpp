@@ -5,6 +5,7 @@
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
+#include "shell/GradeIcon.h"
 
 #include <algorithm>
 
@@ -93,36 +94,4 @@ int32_t GAME_GetPersonGaugeRow(const CPerson& person, int32_t nRows, int32_t nCu
         if (nPercent > 100 - nStep * (nRow + 1))
             return nRow;
     return nRows - 1;
-}
-
-CPoint2i GAME_GetGradeIconCell(int32_t nKind, int32_t nValue)
-{
-    int32_t nRow = 0;
-    if (nValue < 60)
-        nRow = 4;
-    else if (nValue < 70)
-        nRow = 3;
-    else if (nValue < 80)
-        nRow = 2;
-    else if (nValue < 90)
-        nRow = 1;
-    int32_t nColumn = 0;
-    switch (nKind)
-    {
-    case 0:
-        nColumn = 2;
-        break;
-    case 1:
-        nColumn = 1;
-        break;
-    case 3:
-        nColumn = 4;
-        break;
-    case 4:
-        nColumn = 3;
-        break;
-    default:
-        break;
-    }
-    return CPoint2i(nColumn, nRow);
 }

@@ -47,5 +47,3 @@ int32_t GAME_GetPersonGaugeColumn(const CPerson& person);
 // Row of the gauge picture from the popularity for a picture of 20 or 10 rows; nCurrentRow for a
 // picture of any other number of rows.
 int32_t GAME_GetPersonGaugeRow(const CPerson& person, int32_t nRows, int32_t nCurrentRow);
-// The cell {column, row} of a grade icon: the column by unit kind, the row by the value.
-CPoint2i GAME_GetGradeIconCell(int32_t nKind, int32_t nValue);

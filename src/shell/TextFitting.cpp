@@ -149,31 +149,6 @@ void GAME_SplitTextToPages(const WCHAR* pText, CGameFont* pFont, int32_t nWidth,
     }
 }
 
-CPoint2i GAME_GetGradeIconCell(int32_t nKind, int32_t nValue)
-{
-    int32_t nRow = nValue < 60 ? 4 : nValue < 70 ? 3 : nValue < 80 ? 2 : nValue < 90 ? 1 : 0;
-    int32_t nColumn = 0;
-    switch (nKind)
-    {
-    case 0:
-        nColumn = 2;
-        break;
-    case 1:
-        nColumn = 1;
-        break;
-    case 3:
-        nColumn = 4;
-        break;
-    case 4:
-        nColumn = 3;
-        break;
-    default:
-        nColumn = 0;
-        break;
-    }
-    return CPoint2i(nColumn, nRow);
-}
-
 void GAME_InstallUIShellInterface()
 {
     static CGameUIShellInterface s_interface;

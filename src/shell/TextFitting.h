@@ -23,8 +23,6 @@ void GAME_FitTextToWidth(CTextBlock* pBlock, int32_t nWidth, int32_t nHeight, in
 // (what is left is not paged).
 void GAME_SplitTextToPages(const WCHAR* pText, CGameFont* pFont, int32_t nWidth, int32_t nHeight,
                            CMyWideStringList& pages);
-// The cell {column, row} of a grade icon of a kind at a value.
-CPoint2i GAME_GetGradeIconCell(int32_t nKind, int32_t nValue);
 
 // Gives the user-interface framework the running edition and these text services.
 void GAME_InstallUIShellInterface();

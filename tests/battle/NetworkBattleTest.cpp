@@ -217,6 +217,8 @@ struct SSide
     // At this step the side's player leaves the session (-1: never).
     int32_t nLeaveAtStep = -1;
     bool bRecord = false;
+    // What each of the side's passes costs, as its battle screen reports it (0: none reported).
+    DWORD dwPassCost = 0;
 };
 
 struct SSideOutcome
@@ -233,6 +235,7 @@ struct SSideOutcome
     int32_t nDesyncs = 0;
     int32_t nMaxStalls = 0;
     DWORD dwStepInterval = 0;
+    DWORD dwTargetTicksBetweenFrames = 0;
     bool bOtherArmyComputer = false;
     bool bReplayWritten = false;
 };
@@ -367,6 +370,8 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other, C
             lockstep.OnStepDone();
             if (lockstep.HasReachedEndStep() && outcome.nEndStepHash == 0)
                 outcome.nEndStepHash = battle.Hash();
+            if (side.dwPassCost > 0)
+                lockstep.SetLastFrameProcessingTime(side.dwPassCost);
         }
         else
             Wait();
@@ -378,6 +383,7 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other, C
     outcome.bLocalArmyOnField = battle.GetLocalArmy() && battle.GetLocalArmy()->m_bInBattle;
     outcome.nDesyncs = lockstep.GetDesyncCount();
     outcome.dwStepInterval = lockstep.GetStepInterval();
+    outcome.dwTargetTicksBetweenFrames = lockstep.GetTargetTicksBetweenFrames();
     const CArmy* pOther = battle.GetArmy(other.nArmy);
     outcome.bOtherArmyComputer = pOther && !pOther->m_Player.IsHuman();
     if (side.bRecord)
@@ -500,6 +506,23 @@ TEST_F(NetworkBattleTest, OrdersChangeTheBattleOnBothSides)
         EXPECT_EQ(pBattle->host.nHash, pBattle->client.nHash);
     }
     EXPECT_NE(with.host.nHash, without.host.nHash);
+}
+
+TEST_F(NetworkBattleTest, TheSlowerSidesPassCostPacesBothSides)
+{
+    // The client's screen reports passes of 400 ms, the host's none: the host paces every side's
+    // frames by the slower one, and both battles stay the same.
+    SSession session;
+    SSide client = MakeClient();
+    client.dwPassCost = 400;
+    const SNetworkBattle slow = FightOverTheNetwork(session, MakeHost(), client);
+    EXPECT_EQ(slow.host.dwTargetTicksBetweenFrames, 400u);
+    EXPECT_EQ(slow.client.dwTargetTicksBetweenFrames, 400u);
+    EXPECT_EQ(slow.host.nHash, slow.client.nHash);
+    // Without a report the floor of 100 ms holds.
+    SSession quick;
+    const SNetworkBattle fast = FightOverTheNetwork(quick, MakeHost(), MakeClient());
+    EXPECT_EQ(fast.host.dwTargetTicksBetweenFrames, CBattleLockstep::MIN_FRAME_PROCESSING_TIME);
 }
 
 TEST_F(NetworkBattleTest, ALostFrameIsAskedForAgainAndTheBattleGoesOnTheSame)

@@ -12,6 +12,7 @@
 #include "BattleRun.h"
 #include "BattleSetupFile.h"
 #include "army/Army.h"
+#include "battle/BattlePortraitIcons.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
@@ -44,7 +45,10 @@
 #include "ui/DDDialog.h"
 #include "ui/DDSprite.h"
 #include "ui/GLRenderer.h"
+#include "ui/LocalTextManager.h"
+#include "ui/TextBlock.h"
 #include "units/Player.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,8 @@
 namespace
 {
 constexpr const char* REPLAY_NAME = "window_command";
+// The player's id when he takes an army of the computers.
+constexpr int32_t PLAYER_ID = 4711;
 constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
 DWORD s_dwNow = 1000;
 DWORD TestClock()
@@ -123,13 +129,18 @@ protected:
     }
 
     // The sample set-up as the preparation screen hands it over, recorded under REPLAY_NAME.
-    static CDDInterModeData* MakeRecord()
+    // bCommandArmy0: the player takes army 0 of a set-up fought by computers alone.
+    static CDDInterModeData* MakeRecord(const char* szSetup = "field_command", bool bCommandArmy0 = false)
     {
         CBattleSetupFile file;
-        const std::string path =
-            std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" + CBattleSetupFile::EXTENSION;
+        const std::string path = std::string(CBattleSetupFile::SAMPLE_FOLDER) + szSetup + CBattleSetupFile::EXTENSION;
         if (!file.ReadFile(path.c_str()))
             return nullptr;
+        if (bCommandArmy0)
+        {
+            file.m_Setup.m_aArmies[0].m_Player.m_eType = CPlayer::PLAYER_HUMAN;
+            file.m_Setup.m_aArmies[0].m_Player.m_nPlayerID = PLAYER_ID;
+        }
         for (const CArmyInfo& army : file.m_Setup.m_aArmies)
             if (army.m_nNationID != -1 && army.m_Player.IsHuman())
                 g_nLocalPlayerID = army.m_Player.m_nPlayerID;
@@ -216,9 +227,9 @@ protected:
         return false;
     }
     // The battle of the sample set-up on the screen, our window focused, the mouse over the field.
-    void StartBattle()
+    void StartBattle(const char* szSetup = "field_command", bool bCommandArmy0 = false)
     {
-        CDDInterModeData* pRecord = MakeRecord();
+        CDDInterModeData* pRecord = MakeRecord(szSetup, bCommandArmy0);
         ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
         ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
         ASSERT_NE(Screen(), nullptr);
@@ -531,4 +542,67 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
         << "the end dialog led nowhere";
     EXPECT_TRUE(bConfirmed);
     EXPECT_TRUE(bOver);
+}
+
+TEST_F(BattleCommandWindowTest, TheFriendlyArmysGeneralsAndThePortraitSignsShow)
+{
+    // Four armies, two a side: the player takes army 0, and army 2 of the computer fights beside him.
+    StartBattle("four_armies_reserves", true);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Input().GetOrders().m_nFriendArmyIndex, 2) << "the allied computer army was not found";
+    C3DScrollScene* pScene = Screen()->GetScrollScene();
+    CArmy* pFriend = Battle().GetArmy(2);
+    ASSERT_NE(pFriend, nullptr);
+    std::vector<int32_t> friendDivisions;
+    for (int32_t n = 0; n < 12; ++n)
+        if (pFriend->GetDivision(n, false) && pScene->GetSprite(BTTL3D::FRIEND_PORTRAIT_BASE + n))
+            friendDivisions.push_back(n);
+    ASSERT_FALSE(friendDivisions.empty()) << "the friendly army got no mini portraits";
+
+    // Under every big portrait the plate names its division's order.
+    CArmy* pLocal = Battle().GetLocalArmy();
+    for (int32_t n : {0, 1})
+    {
+        const CDDSprite* pPlate = pScene->GetSprite(BTTL3D::ORDER_LABEL_BASE + n);
+        ASSERT_NE(pPlate, nullptr) << "division " << n << " has no order plate";
+        const auto* pLabel = static_cast<const CTextBlock*>(pPlate->GetLabel());
+        ASSERT_NE(pLabel, nullptr);
+        const CTextBlock* pTag = g_pLocalTextManager->GetTextBlockByTag(
+            BTTL3D::GetOrderLabelTag(pLocal->GetDivision(n, false)->GetOrderType()));
+        ASSERT_NE(pTag, nullptr);
+        EXPECT_EQ(pLabel->GetTextString(), pTag->GetTextString());
+        EXPECT_TRUE(pPlate->IsVisible());
+    }
+    // A panicking leader shows the panic picture over his general's portrait.
+    CUnit* pLeader = pLocal->GetDivision(0, false)->GetLeaderUnit(false, true, false);
+    ASSERT_NE(pLeader, nullptr);
+    pLeader->SetEmotion(1, 400);
+    PassUntil([] { return false; }, 3);
+    const CDDSprite* pFeeling = pScene->GetSprite(BTTL3D::EMOTION_ICON_BASE + 0);
+    ASSERT_NE(pFeeling, nullptr) << "the leader's panic shows no sign";
+    EXPECT_TRUE(pFeeling->IsVisible());
+    EXPECT_EQ(pFeeling->GetImageSet(), pScene->GetImageSet(BTTL3D::EMOTION_SET_PANIC));
+    Shot("command_portrait_signs");
+
+    // The friendly generals wait hidden; Tab turns the panel to them and back.
+    for (int32_t n : friendDivisions)
+        EXPECT_FALSE(pScene->GetSprite(BTTL3D::FRIEND_PORTRAIT_BASE + n)->IsVisible());
+    const CDDSprite* pOwn = pScene->GetSprite(CDDModeBattle3DInput::PORTRAIT_SPRITE_FIRST);
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_TRUE(pOwn->IsVisible());
+    Xdo("key " + Window() + "Tab");
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetPortraitPanelArmy() != 0; })) << "Tab did not turn the panel";
+    PassUntil([] { return false; }, 3);
+    for (int32_t n : friendDivisions)
+        EXPECT_TRUE(pScene->GetSprite(BTTL3D::FRIEND_PORTRAIT_BASE + n)->IsVisible()) << "friendly division " << n;
+    EXPECT_FALSE(pOwn->IsVisible());
+    EXPECT_FALSE(pFeeling->IsVisible()) << "a hidden portrait's sign stayed";
+    Shot("command_friend_portraits");
+    Xdo("key " + Window() + "Tab");
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetPortraitPanelArmy() == 0; }));
+    PassUntil([] { return false; }, 3);
+    EXPECT_TRUE(pOwn->IsVisible());
+    for (int32_t n : friendDivisions)
+        EXPECT_FALSE(pScene->GetSprite(BTTL3D::FRIEND_PORTRAIT_BASE + n)->IsVisible());
 }

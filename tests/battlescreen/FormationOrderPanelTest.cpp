@@ -5,6 +5,7 @@
 #include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
 #include "divisions/FormationSet.h"
+#include "shell/GradeIcon.h"
 #include "ui/MyImage.h"
 
 #include <gtest/gtest.h>
@@ -274,10 +275,10 @@ TEST(BattlePortraitIcons, FatigueSkillReadinessAndTheWoundedMarkersSteps)
     EXPECT_EQ(nFlash, 0);
     EXPECT_EQ(BTTL3D::StepSkillIndicator(14, 0, nFlash), 0);
     // The grade: the column by the type, the row by the skill's tens from 90 down to below 60.
-    EXPECT_EQ(BTTL3D::GetGradeIconCell(0, 95), CPoint2i(2, 0));
-    EXPECT_EQ(BTTL3D::GetGradeIconCell(3, 75), CPoint2i(4, 2));
-    EXPECT_EQ(BTTL3D::GetGradeIconCell(4, 59), CPoint2i(3, 4));
-    EXPECT_EQ(BTTL3D::GetGradeIconCell(7, 60), CPoint2i(0, 3));
+    EXPECT_EQ(GAME_GetGradeIconCell(0, 95), CPoint2i(2, 0));
+    EXPECT_EQ(GAME_GetGradeIconCell(3, 75), CPoint2i(4, 2));
+    EXPECT_EQ(GAME_GetGradeIconCell(4, 59), CPoint2i(3, 4));
+    EXPECT_EQ(GAME_GetGradeIconCell(7, 60), CPoint2i(0, 3));
     // The wounded marker plays its six cells back and forth.
     int32_t nDirection = 1;
     int32_t nColumn = 0;
@@ -285,6 +286,55 @@ TEST(BattlePortraitIcons, FatigueSkillReadinessAndTheWoundedMarkersSteps)
     for (int32_t nPass = 0; nPass < 12; ++nPass)
         columns.push_back(nColumn = BTTL3D::StepBackAndForth(nColumn, nDirection, 6));
     EXPECT_EQ(columns, (std::vector<int32_t>{1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2}));
+}
+
+TEST(BattlePortraitIcons, OrderPicturesPlatesFeelingsAndTheRedCross)
+{
+    // Every order type has its picture and plate; Defense stands for the types without one.
+    const struct
+    {
+        int32_t nType;
+        int32_t nPicture;
+        const char* szTag;
+    } orders[] = {
+        {16, 0, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_MOVE"},     {1, 1, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_CHARGE"},
+        {2, 2, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_ATTACK"},    {128, 3, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_STAND_GROUND"},
+        {512, 4, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_DEFENSE"}, {64, 5, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_REGROUP"},
+        {256, 6, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_RETREAT"}, {65536, 7, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_FORMATION"},
+        {0, 4, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_DEFENSE"},   {32, 4, "LOCALTEXT_Yarv_BTTL_DIV_ORDER_DEFENSE"}};
+    for (const auto& order : orders)
+    {
+        EXPECT_EQ(BTTL3D::GetOrderPictureIndex(order.nType), order.nPicture) << order.nType;
+        EXPECT_STREQ(BTTL3D::GetOrderLabelTag(order.nType), order.szTag) << order.nType;
+    }
+    // The leader's feeling goes first; a kind without a picture shows none even when the division
+    // is confused; then confusion, hatred, paralysis.
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(true, 5, 1, 0, 0, 0), BTTL3D::EMOTION_SET_PANIC);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(true, 5, 2, 9, 0, 0), BTTL3D::EMOTION_SET_HEROIC);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(true, 5, 5, 0, 0, 0), BTTL3D::EMOTION_SET_HEAL);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(true, 5, 3, 9, 0, 0), 0);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(true, 0, 1, 9, 9, 9), BTTL3D::EMOTION_SET_CONFUSED);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(false, 5, 1, 0, 1, 9), BTTL3D::EMOTION_SET_HATRED);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(false, 0, 0, 0, 0, 1), BTTL3D::EMOTION_SET_PARALYZE);
+    EXPECT_EQ(BTTL3D::GetEmotionIconSet(false, 0, 0, 0, 0, 0), 0);
+    // Eight cells, the first seven play in a loop.
+    EXPECT_EQ(BTTL3D::StepEmotionColumn(0, 8), 1);
+    EXPECT_EQ(BTTL3D::StepEmotionColumn(5, 8), 6);
+    EXPECT_EQ(BTTL3D::StepEmotionColumn(6, 8), 0);
+    // The red cross: always without a living general; else in the even seconds only, below 200
+    // and threatened for the player's army, below 70 for the friendly army.
+    EXPECT_TRUE(BTTL3D::IsRedCrossOn(false, false, 0, 0.0, false, 1500));
+    EXPECT_TRUE(BTTL3D::IsRedCrossOn(true, true, 199, 0.5, false, 2100));
+    EXPECT_FALSE(BTTL3D::IsRedCrossOn(true, true, 199, 0.5, false, 3100));
+    EXPECT_FALSE(BTTL3D::IsRedCrossOn(true, true, 199, 0.0, false, 2100));
+    EXPECT_FALSE(BTTL3D::IsRedCrossOn(true, true, 200, 0.5, false, 2100));
+    EXPECT_TRUE(BTTL3D::IsRedCrossOn(true, true, 69, 0.0, true, 2100));
+    EXPECT_FALSE(BTTL3D::IsRedCrossOn(true, true, 70, 0.5, true, 2100));
+    EXPECT_FALSE(BTTL3D::IsRedCrossOn(true, false, 0, 0.5, false, 2100));
+    // The friendly mini portraits stand in rows of six.
+    EXPECT_EQ(BTTL3D::GetFriendPortraitPosition(0), CPoint2i(464, 644));
+    EXPECT_EQ(BTTL3D::GetFriendPortraitPosition(5), CPoint2i(684, 644));
+    EXPECT_EQ(BTTL3D::GetFriendPortraitPosition(6), CPoint2i(464, 693));
 }
 
 TEST(BattlePopupTable, TextsDisplayTimesAndThePlaceOfTheBubble)

@@ -2,6 +2,7 @@
 
 #include "persons/PersonDisplay.h"
 #include "persons/PersonJobText.h"
+#include "shell/GradeIcon.h"
 
 #include "foundation/Edition.h"
 #include "support/EditionScope.h"

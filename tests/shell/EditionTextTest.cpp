@@ -4,6 +4,7 @@
 #include "shell/EditionPaths.h"
 #include "shell/EditionTexts.h"
 #include "shell/GameFlags.h"
+#include "shell/GradeIcon.h"
 #include "shell/TextFitting.h"
 #include "support/EditionScope.h"
 #include "support/TempFolder.h"

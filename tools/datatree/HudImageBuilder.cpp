@@ -262,24 +262,35 @@ CCanvas HealthBar()
     return c;
 }
 
-// The general's reward stars: row r holds r + 1 gold stars on the colour key.
-CCanvas BigRewardStars()
+// The general's reward stars: row r holds r + 1 gold stars of the size on the colour key.
+CCanvas RewardStars(int nSize)
 {
-    constexpr int W = 60, H = 12, ROWS = 5;
-    CCanvas c(W, H * ROWS, DT_Rgb(TRANSPARENT));
+    constexpr int ROWS = 5;
+    const float fHalf = nSize / 2.0f;
+    CCanvas c(nSize * ROWS, nSize * ROWS, DT_Rgb(TRANSPARENT));
     for (int row = 0; row < ROWS; ++row)
         for (int k = 0; k <= row; ++k)
         {
-            const float cx = 6.0f + 12.0f * k, cy = row * H + 6.0f;
+            const float cx = fHalf + nSize * k, cy = row * nSize + fHalf;
             std::vector<SPointF> star;
             for (int p = 0; p < 10; ++p)
             {
-                const float a = -PI / 2 + p * PI / 5, r = p % 2 ? 2.2f : 5.5f;
+                const float a = -PI / 2 + p * PI / 5, r = p % 2 ? fHalf * 0.3667f : fHalf - 0.5f;
                 star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
             }
             c.FillPolygon(star, DT_Rgb(0xF0C030));
         }
     return c;
+}
+
+CCanvas BigRewardStars()
+{
+    return RewardStars(12);
+}
+
+CCanvas MiniRewardStars()
+{
+    return RewardStars(8);
 }
 
 // A mark of the special abilities' range ring: a glowing dot in the colour of the ability's kind
@@ -405,6 +416,7 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "bttl_icon_IfcMoraleStrengthBar.bmp", StrengthBar},
         {interface + "bttl_icon_IfcHealthBar.bmp", HealthBar},
         {"images\\cmn\\cmn_icon_BigGoldRewardStar.bmp", BigRewardStars},
+        {"images\\cmn\\cmn_icon_MiniGoldRewardStar.bmp", MiniRewardStars},
         {interface + "bttl_dlg_popup_talk_bubble.bmp", TalkBubble},
         {interface + "SpecialOrders\\SpecialOrder_Fire.bmp", RingFire},
         {interface + "SpecialOrders\\SpecialOrder_Bravery.bmp", RingBravery},

@@ -20,6 +20,7 @@ const SColor kDark = DT_Rgb(0x2E2216);
 constexpr int ICON_W = 40;
 constexpr int ICON_H = 30;
 constexpr int MARK_SIZE = 22;
+constexpr int MINI_MARK_SIZE = 14;
 constexpr float PI = 3.14159265f;
 
 void Build(CBuildContext& context, const std::string& treePath, int width, int height,
@@ -126,6 +127,28 @@ Painter Mark(int nKind)
         }
         else
             Star(c, s / 2, s / 2, 6, kLight);
+    };
+}
+
+// The same marks for the small portraits, on a plate of MINI_MARK_SIZE.
+Painter MiniMark(int nKind)
+{
+    return [nKind](CCanvas& c)
+    {
+        const float s = MINI_MARK_SIZE;
+        c.FillRoundRect(0, 0, s, s, 0, kDark);
+        c.Bevel(0, 0, MINI_MARK_SIZE, MINI_MARK_SIZE, 1, 0.4f);
+        if (nKind == 0)
+            c.FillPolygon({{3, 10}, {3, 5}, {5, 7}, {7, 3}, {9, 7}, {11, 5}, {11, 10}}, kLight);
+        else if (nKind == 1)
+            c.Ring(s / 2, s / 2, 3.5f, 1.5f, kLight);
+        else if (nKind == 2)
+        {
+            c.FillCircle(s / 2, 5, 2, kLight);
+            c.FillRoundRect(5, 7, 9, 11, 1, kLight);
+        }
+        else
+            Star(c, s / 2, s / 2, 4, kLight);
     };
 }
 
@@ -354,8 +377,14 @@ void DT_BuildPersonCardImages(CBuildContext& context)
         Build(context, DT_EditionPath(icon.pPath), ICON_W, ICON_H, Symbol(icon.pKind), true);
     const char* marks[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp",
                            "Images\\cmn\\cmn_icon_bigChild.bmp", "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
+    const char* miniMarks[] = {"Images\\cmn\\cmn_icon_miniRuler.bmp", "Images\\cmn\\cmn_icon_miniSpouse.bmp",
+                               "Images\\cmn\\cmn_icon_miniChild.bmp",
+                               "Images\\cmn\\cmn_icon_miniOtherRoyalFamilyMember.bmp"};
     for (int i = 0; i < 4; ++i)
+    {
         Build(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
+        Build(context, DT_EditionPath(miniMarks[i]), MINI_MARK_SIZE, MINI_MARK_SIZE, MiniMark(i), true);
+    }
     Build(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30, TwoCellButton(true),
           false);
     Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false), false);

@@ -62,29 +62,6 @@ int32_t GetInfoHealthColumn(bool bHasLeader, int32_t nHitPoints, int32_t nColumn
     return std::clamp((nColumns - 1) - nHitPoints * (nColumns - 1) / HEALTH_FULL, 0, nColumns - 1);
 }
 
-int32_t GetOrderPictureIndex(int32_t nOrderType)
-{
-    switch (nOrderType)
-    {
-    case 16:
-        return 0;
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 128:
-        return 3;
-    case 64:
-        return 5;
-    case 256:
-        return 6;
-    case 65536:
-        return 7;
-    default:
-        return 4;
-    }
-}
-
 std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& division)
 {
     // Readiness: the share of the living soldiers that are able to fight.

@@ -26,9 +26,6 @@ CPoint2i GetDivisionInfoPosition(bool bFlagged, CPoint2i screen);
 // The health bar's column from the leader's hit points (1000 fill it, column 0); the last column
 // without a leader.
 int32_t GetInfoHealthColumn(bool bHasLeader, int32_t nHitPoints, int32_t nColumns);
-// The order picture (0 move, 1 charge, 2 attack, 3 stand ground, 4 defence, 5 regroup, 6 retreat,
-// 7 formation) of an order type; defence for every type not listed.
-int32_t GetOrderPictureIndex(int32_t nOrderType);
 // The six numbers the panel lists, in its order.
 std::array<int32_t, DIVISION_INFO_LINES> GetDivisionInfoValues(CDivision& division);
 } // namespace BTTL3D

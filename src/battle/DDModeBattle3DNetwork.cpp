@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "shell/DPlayManager.h"
+#include "shell/Game.h"
 #include "ui/Renderer.h"
 
 #include <mutex>

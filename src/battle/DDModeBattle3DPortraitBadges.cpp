@@ -229,7 +229,6 @@ void CDDModeBattle3D::MakeRelationIcon(CDDSprite& portrait, int32_t nSquare, boo
     }
     const EPersonFamilyIcon eIcon =
         GAME_GetPersonPortraitMarks(*pGeneral, pNation ? &family : nullptr, pRuler).eFamilyIcon;
-    family.ReleaseAll();
     if (eIcon == PERSON_FAMILY_ICON_NONE)
         return;
     const int32_t k = eIcon - PERSON_FAMILY_ICON_RULER;

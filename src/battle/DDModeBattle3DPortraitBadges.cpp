@@ -61,9 +61,10 @@ void ShowSet(CDDSprite& badge, CDDImageSet& set)
     badge.m_nHeight = set.GetCellHeight();
 }
 
+// Our big portraits are 80 x 100: the plate stands just under the picture, as wide as its name.
 CPoint2i OrderPlateOffset()
 {
-    return (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA)) ? CPoint2i(30, 110) : CPoint2i(1, 109);
+    return CPoint2i(4, 103);
 }
 
 // The small flag's file: the general's own, else that of his nation's colour.
@@ -174,8 +175,8 @@ void CDDModeBattle3D::RefreshOrderPlate(CDDSprite& portrait, int32_t nSquare, in
 {
     C3DScrollScene& scene = *m_p3DScene;
     if (!scene.GetImageSet(BTTL3D::ORDER_LABEL_SET_ID))
-        scene.NewImageSet(EditionFile("images\\options\\options_btn_MenuItem.bmp").c_str(), BTTL3D::ORDER_LABEL_SET_ID,
-                          1, 1, nullptr, true);
+        scene.NewImageSet(EditionFile("images\\bttl\\interface\\bttl_btn_IfcOrderPlate.bmp").c_str(),
+                          BTTL3D::ORDER_LABEL_SET_ID, 1, 1, nullptr, true);
     CDDSprite* pPlate = GetBadge(scene, portrait, BTTL3D::ORDER_LABEL_BASE + nSquare, BTTL3D::ORDER_LABEL_SET_ID,
                                  OrderPlateOffset(), 1);
     if (!pPlate)
@@ -193,7 +194,7 @@ void CDDModeBattle3D::RefreshOrderPlate(CDDSprite& portrait, int32_t nSquare, in
             pLabel->CopyFrom(*pTag);
         pLabel->m_nID = nSquare + BTTL3D::ORDER_LABEL_TEXT_BASE;
         pLabel->m_nX = 0;
-        pLabel->m_nY = 0;
+        pLabel->m_nY = 1;
         pLabel->m_nDepth = pPlate->m_nDepth + 1;
         pPlate->SetLabel(pLabel);
     }

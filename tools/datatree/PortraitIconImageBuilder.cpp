@@ -1,6 +1,6 @@
 // The pictures of the generals' portraits on the battle screen and of the division panel: the
-// panel's background, the big order pictures, the fatigue bar, the wounded-general marker, the
-// special skill's readiness indicator.
+// panel's background, the big order pictures, the order plate, the fatigue bar, the wounded-general
+// marker, the special skill's readiness indicator.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -45,6 +45,16 @@ CCanvas PanelMedium()
     c.FillRoundRect(50, 12, 150, 172, 6, DT_Rgb(0x3A3020, 0.55f));
     c.Bevel(50, 12, 150, 172, 2, 0.4f, true);
     c.Line(160, 18, 160, 168, 1.5f, DT_Rgb(BRASS_DARK, 0.6f));
+    return c;
+}
+
+// The plate under a general's big portrait that names his division's order: a dark bar in a brass
+// rim, as wide as the portrait's name plate.
+CCanvas OrderPlate()
+{
+    CCanvas c(72, 16, DT_Rgb(KEY));
+    c.FillRoundRect(0, 0, 72, 16, 3, DT_Rgb(BRASS_DARK));
+    c.FillRoundRect(2, 2, 70, 14, 2, DT_Rgb(0x2A2418));
     return c;
 }
 
@@ -173,6 +183,8 @@ void DT_BuildPortraitIconImages(CBuildContext& context)
             return;
     if (!Save(context, DT_EditionPath((interface + "bttl_icon_IfcFatigueBar.BMP").c_str()), FatigueBar()) ||
         !Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_hurt.bmp"), GeneralHurt()))
+        return;
+    if (!Save(context, DT_EditionPath((interface + "bttl_btn_IfcOrderPlate.bmp").c_str()), OrderPlate()))
         return;
     Save(context, DT_EditionPath((interface + "bttl_icon_sp_skill_indicator.bmp").c_str()), SkillIndicator());
 }

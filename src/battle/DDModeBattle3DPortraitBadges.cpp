@@ -61,10 +61,17 @@ void ShowSet(CDDSprite& badge, CDDImageSet& set)
     badge.m_nHeight = set.GetCellHeight();
 }
 
-// Our big portraits are 80 x 100: the plate stands just under the picture, as wide as its name.
+// Our big portraits are 80 x 100: the plate stands just under the picture, right of the grade icon.
 CPoint2i OrderPlateOffset()
 {
-    return CPoint2i(4, 103);
+    return CPoint2i(14, 103);
+}
+
+// The feeling sits in the portrait's top right corner (our portraits are too short for a place
+// above them).
+CPoint2i EmotionOffset(const CDDSprite& portrait, const CDDImageSet& set)
+{
+    return CPoint2i(portrait.m_nWidth - set.GetCellWidth() - 2, 2);
 }
 
 // The small flag's file: the general's own, else that of his nation's colour.
@@ -195,6 +202,7 @@ void CDDModeBattle3D::RefreshOrderPlate(CDDSprite& portrait, int32_t nSquare, in
         pLabel->m_nID = nSquare + BTTL3D::ORDER_LABEL_TEXT_BASE;
         pLabel->m_nX = 0;
         pLabel->m_nY = 1;
+        pLabel->m_nWidth = pPlate->m_nWidth;
         pLabel->m_nDepth = pPlate->m_nDepth + 1;
         pPlate->SetLabel(pLabel);
     }
@@ -253,7 +261,7 @@ void CDDModeBattle3D::RefreshEmotionIcon(CDDSprite& portrait, int32_t nSquare, C
         return;
     }
     if (!pIcon)
-        pIcon = GetBadge(*m_p3DScene, portrait, nID, nSetID, CPoint2i(50, portrait.m_nHeight - 160), 2);
+        pIcon = GetBadge(*m_p3DScene, portrait, nID, nSetID, EmotionOffset(portrait, *pSet), 2);
     if (!pIcon)
         return;
     ShowSet(*pIcon, *pSet);

@@ -49,12 +49,12 @@ CCanvas PanelMedium()
 }
 
 // The plate under a general's big portrait that names his division's order: a dark bar in a brass
-// rim, as wide as the portrait's name plate.
+// rim, beside the grade icon under the portrait.
 CCanvas OrderPlate()
 {
-    CCanvas c(72, 16, DT_Rgb(KEY));
-    c.FillRoundRect(0, 0, 72, 16, 3, DT_Rgb(BRASS_DARK));
-    c.FillRoundRect(2, 2, 70, 14, 2, DT_Rgb(0x2A2418));
+    CCanvas c(64, 16, DT_Rgb(KEY));
+    c.FillRoundRect(0, 0, 64, 16, 3, DT_Rgb(BRASS_DARK));
+    c.FillRoundRect(2, 2, 62, 14, 2, DT_Rgb(0x2A2418));
     return c;
 }
 

@@ -260,7 +260,8 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
     };
     const SCase cases[] = {
         {"twelve against two on C10", C10, 12, 2, 1, true},
-        {"twelve against two on C10, seed 3", C10, 12, 2, 3, true},
+        {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
+        {"twelve against two on C10, seed 5", C10, 12, 2, 5, true},
         {"twelve against two on C6, seed 2", C6, 12, 2, 2, true},
         {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},

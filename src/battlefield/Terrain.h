@@ -107,6 +107,11 @@ public:
     void Action();
     void AttachUnit(CTerrainUnit* pUnit, int32_t nState);
     void DetachUnit();
+    // A ladder set against a wall takes the wall's spot until it falls or is pushed away.
+    void LeanOnWall(CTerrain& wall, const CPoint2i& spot);
+    void LeaveWallSpot();
+    const CTerrain* GetLeanedWall() const { return m_pLeanedWall; }
+    const CPoint2i& GetLeanSpot() const { return m_ptLeanSpot; }
     int32_t GetNextFrame() const;
     bool IsStateBlocked() const;
 
@@ -277,6 +282,10 @@ protected:
     void SetBannerFinalState();
 
 private:
+    // The wall a ladder leans on and the spot it takes there (not owned).
+    CTerrain* m_pLeanedWall = nullptr;
+    CPoint2i m_ptLeanSpot;
+
     bool ReadOldRecord(CFileStream& stream);
     bool ReadRecordFields(CFileStream& stream, int32_t nVersion);
     void LoadDatabaseStates(const CTerrainRectRecord& type);

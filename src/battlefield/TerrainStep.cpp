@@ -320,6 +320,8 @@ void CTerrain::DetachUnit()
     if (m_pCarrier && m_pCarrier->GetUsedObject() == this)
         m_pCarrier->SetUsedObject(nullptr);
     m_pCarrier = nullptr;
+    // Whether it was pushed away or let go before it stood, the ladder no longer takes its spot.
+    LeaveWallSpot();
     if (m_nStateIndex == 1 || m_nState == 1)
     {
         const float fHeading = m_Orientation.GetAngle() + static_cast<float>(Draw(-45, 45, __LINE__));

@@ -272,6 +272,8 @@ public:
 
     // --- Altitude (UnitAltitude.cpp) ---
     void UpdateAltitude();
+    // The ladder under a climbing unit; null when it climbs none.
+    const CAttackableObj* GetClimbedLadder() const;
     // The altitude, then the sprites placed at it; true (the battle draws with OpenGL).
     bool UpdateAltitudeAndSprite();
 

@@ -45,10 +45,10 @@ void CUnit::UpdateAltitude()
         return;
     const double dGround = GroundAt(*m_pBattlefield, m_ptPosition, this, false);
     m_fGroundAltitude = m_fAltitude;
-    if ((m_dwState & STATE_CLIMBS) && m_pCarriedObject && (m_pCarriedObject->GetFlagWord() & OBJECT_HELD))
+    if (const CAttackableObj* pLadder = GetClimbedLadder())
     {
         m_dwState &= ~STATE_ON_RAISED;
-        m_fAltitude = m_pCarriedObject->GetHeightAt(m_ptPosition) + CLIMB_LIFT;
+        m_fAltitude = pLadder->GetHeightAt(m_ptPosition) + CLIMB_LIFT;
     }
     else if (m_dwState & STATE_FALLS)
     {
@@ -76,6 +76,18 @@ void CUnit::UpdateAltitude()
     }
     TrackAltitudeChange();
     LOG_Message(LOG_LEVEL_ALTITUDE, "Unit::UpdateAltitude:Leaving\n");
+}
+
+const CAttackableObj* CUnit::GetClimbedLadder() const
+{
+    // The one who raised the ladder climbs the one he carries; the men who follow him up climb the
+    // one their battalion sent them to. Either way the rungs under him give his height.
+    if (!(m_dwState & STATE_CLIMBS))
+        return nullptr;
+    for (const CAttackableObj* pObject : {m_pCarriedObject, m_pClimbedObject})
+        if (pObject && (pObject->GetFlagWord() & OBJECT_HELD))
+            return pObject;
+    return nullptr;
 }
 
 // Walls, gates, raised and standing objects, by the first terrain bit whose query finds one.

@@ -95,7 +95,8 @@ void CUnit::WalkStep()
     ++m_nBlockedFrames;
     if (!bClimbs)
         TurnStep(false);
-    if ((IsFacing(m_DesiredFacing) || bClimbs) && TryMoveTo(next))
+    // A climber is on the rungs above the wall's foot: the wall's body below him does not stop him.
+    if ((IsFacing(m_DesiredFacing) || bClimbs) && TryMoveTo(next, bClimbs))
     {
         PlayActionAnimation();
         AddFatigue(m_Action.m_nStepFatigue);

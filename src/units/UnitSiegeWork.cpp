@@ -48,8 +48,7 @@ void RaiseLadder(CUnit& unit, CTerrain& ladder, CTerrain& wall, const CPoint2i& 
     ladder.SetOrientation(wall.GetOrientation());
     ladder.SetStateFacing(0, wall.GetOrientation().GetAngle());
     ladder.SetStateFacing(1, wall.GetOrientation().GetAngle());
-    if (!wall.m_lstTerrainPointsA.Contains(spot))
-        wall.m_lstTerrainPointsA.AddTail(spot);
+    ladder.LeanOnWall(wall, spot);
 }
 } // namespace
 

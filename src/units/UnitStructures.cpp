@@ -317,7 +317,9 @@ void CUnit::StepOntoWall(CTerrain* pLadder, CTerrain* pWall)
         pLadder->m_dwExtraFlags &= ~LADDER_LEADER_BIT;
     // On the wall level from here: the passable point is looked for there.
     m_dwState |= STATE_STEPPED_ONTO_WALL;
-    CPoint2i entry = GetApproachPoint(pWall);
+    // He steps over the parapet onto the walk where the wall's defenders stand: the wall's outer
+    // face, where the ladder leans, is no place to stand on.
+    CPoint2i entry = pWall ? pWall->GetDefensePoint() : GetApproachPoint(nullptr);
     if (m_pBattlefield)
         entry = m_pBattlefield->GetNearestPassablePoint(entry, this, PASSABLE_SEARCH_LIMIT, 0, true);
     SetPosition(CVector2d(entry), true, false);

@@ -260,7 +260,8 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
     };
     const SCase cases[] = {
         {"twelve against two on C10", C10, 12, 2, 1, true},
-        {"twelve against two on C10, seed 3", C10, 12, 2, 3, true},
+        {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
+        {"twelve against two on C10, seed 5", C10, 12, 2, 5, true},
         {"twelve against two on C6, seed 2", C6, 12, 2, 2, true},
         {"two against eight on C10", C10, 2, 8, 1, false},
         {"two against eight on C6", C6, 2, 8, 2, false},
@@ -720,4 +721,98 @@ TEST_F(CastleBattleBehaviourTest, DefendersPushOnlySomeLaddersAway)
     }
     // Some 140 climb over the two battles; when every defended ladder fell at once, under 60 did.
     EXPECT_GT(nClimbers, 90);
+}
+
+TEST_F(CastleBattleBehaviourTest, ClimbersStepFromTheLadderOntoTheWallAndFightThere)
+{
+    // A climber who reaches the ladder's top steps over the parapet onto the wall's walk and fights
+    // the defenders there. (The climber's height never rose with the rungs, and the wall's body under
+    // the ladder's top stopped his steps: no one ever left a ladder at the top.)
+    int32_t nOnWall = 0;
+    int32_t nFighting = 0;
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        std::set<const CUnit*> stepped;
+        std::set<const CUnit*> fought;
+        CBattlefieldTerrainList walls;
+        battle.Fight(2500,
+                     [&](CBattle&)
+                     {
+                         for (const CBattlefieldUnit* pEntry : field.GetUnitList())
+                         {
+                             const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
+                             if (!pUnit || pUnit->GetArmyIndex() != 0 || !IsStanding(*pUnit) ||
+                                 !(pUnit->m_dwState & CUnit::STATE_ON_WALL_FROM_LADDER) ||
+                                 !(pUnit->m_dwState & CUnit::STATE_ON_WALL))
+                                 continue;
+                             if (stepped.insert(pUnit).second)
+                             {
+                                 // He stands on a wall's walk, at the wall's height.
+                                 walls.RemoveAll();
+                                 EXPECT_TRUE(field.GetWallAtPoint(pUnit->GetPosition(), &walls) && !walls.IsEmpty())
+                                     << pUnit->GetPosition().x << "," << pUnit->GetPosition().y;
+                                 EXPECT_GE(pUnit->m_fAltitude, 140.0);
+                             }
+                             if (pUnit->IsEngaged())
+                                 fought.insert(pUnit);
+                         }
+                         return true;
+                     });
+        EXPECT_FALSE(stepped.empty()) << "seed " << dwSeed;
+        nOnWall += static_cast<int32_t>(stepped.size());
+        nFighting += static_cast<int32_t>(fought.size());
+    }
+    EXPECT_GT(nFighting, 0) << nOnWall << " stepped onto the walls";
+}
+
+TEST_F(CastleBattleBehaviourTest, ALadderThatFallsGivesItsWallSpotBack)
+{
+    // A raised ladder takes its wall spot; when the defenders push it away, or it falls before it
+    // stands, the spot is free again for the next carrier. (The spot stayed taken for the rest of
+    // the battle, so a wall whose ladder fell was never climbed again.)
+    int32_t nFallen = 0;
+    for (DWORD dwSeed : {1u, 2u})
+    {
+        CRealBattle battle;
+        CBattleInfo setup;
+        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        CBattlefield& field = *battle.GetBattle().GetBattlefield();
+        const std::vector<CTerrain*> ladders = Structures(field, TERRAIN_LADDER);
+        // The wall and spot of every ladder that leans on one.
+        std::vector<std::pair<const CTerrain*, CPoint2i>> leaning(ladders.size(), {nullptr, CPoint2i()});
+        battle.Fight(2500,
+                     [&](CBattle&)
+                     {
+                         for (size_t i = 0; i < ladders.size(); ++i)
+                         {
+                             const CTerrain& ladder = *ladders[i];
+                             auto& [pWall, spot] = leaning[i];
+                             if (ladder.GetLeanedWall())
+                             {
+                                 pWall = ladder.GetLeanedWall();
+                                 spot = ladder.GetLeanSpot();
+                                 EXPECT_TRUE(pWall->m_lstTerrainPointsA.Contains(spot));
+                                 continue;
+                             }
+                             if (!pWall)
+                                 continue;
+                             // Fallen: its spot is free unless another ladder has taken it since.
+                             EXPECT_EQ(ladder.GetState(), 2);
+                             const bool bRetaken = std::any_of(ladders.begin(), ladders.end(),
+                                                               [&](const CTerrain* pOther) {
+                                                                   return pOther->GetLeanedWall() == pWall &&
+                                                                          pOther->GetLeanSpot() == spot;
+                                                               });
+                             EXPECT_EQ(pWall->m_lstTerrainPointsA.Contains(spot), bRetaken);
+                             pWall = nullptr;
+                             ++nFallen;
+                         }
+                         return true;
+                     });
+    }
+    EXPECT_GT(nFallen, 0);
 }

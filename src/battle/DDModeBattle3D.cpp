@@ -2,6 +2,7 @@
 
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3DPeerLink.h"
+#include "battle/NetworkBattleStart.h"
 
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3DEffectView.h"
@@ -81,6 +82,8 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
         CDDInterModeDataObj* pData = pRecord->TakeData();
         if (auto* pSetup = dynamic_cast<CBattleInfo*>(pData))
             m_pSetup.reset(pSetup);
+        else if (auto* pNetStart = dynamic_cast<CNetBattleStartInfo*>(pData))
+            m_pNetworkStart = std::make_unique<CNetworkBattleStart>(std::unique_ptr<CNetBattleStartInfo>(pNetStart));
         else
             delete pData;
         delete pRecord;
@@ -135,12 +138,16 @@ void CDDModeBattle3D::FailStart(const char* szWhy)
 {
     LOG_Message(200, "CDDModeBattle3D::Init - the battle cannot start: %s\n", szWhy);
     PLAT_MessageBox(nullptr, szWhy, "Battle", MB_OK | MB_ICONERROR);
+    if (QuitsAfterBattle())
+        PLAT_PostQuitMessage(1);
     SignalModeChange(MODE_MENU);
 }
 
 int32_t CDDModeBattle3D::Init()
 {
     LOG_Message(25, "Entering CDDModeBattle3D::Init()\n");
+    if (m_pNetworkStart && !StartCommandLineNetworkBattle())
+        return 0;
     if (!m_pSetup)
     {
         FailStart("no battle set-up was handed over");
@@ -663,6 +670,8 @@ void CDDModeBattle3D::HandOverAtEnd()
     // The player's formations are kept only when the battle goes on to its results.
     if (nMode == MODE_AFBT)
         m_pBattle->SaveFormations();
+    if (QuitsAfterBattle())
+        PLAT_PostQuitMessage(0);
     SignalModeChange(nMode);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DPeerLink.h"
+#include "battle/NetworkBattleStart.h"
 #include "foundation/Log.h"
 #include "shell/DPlayManager.h"
 
@@ -65,6 +66,7 @@ bool CDDModeBattle3D::IsNetworkReady()
 
 bool CDDModeBattle3D::RunLockstepStep()
 {
+    EndAfterCommandLineSteps();
     // The player's end (the end dialog or the end button) is fixed as the step both sides stop on.
     if (m_pBattle->m_bBattleOver)
         m_pLockstep->EndBattle();
@@ -123,4 +125,34 @@ HRESULT CDDModeBattle3D::HandleDirectPlayMessage(DWORD dwMessageType, void* pMes
     }
     (void)dpnidPlayer;
     return 0;
+}
+
+bool CDDModeBattle3D::StartCommandLineNetworkBattle()
+{
+    std::string strWhy;
+    std::unique_ptr<CBattleInfo> pSetup = m_pNetworkStart->Start(strWhy);
+    if (!pSetup)
+    {
+        FailStart(strWhy.c_str());
+        return false;
+    }
+    m_pSetup = std::move(pSetup);
+    return true;
+}
+
+void CDDModeBattle3D::EndAfterCommandLineSteps()
+{
+    if (!m_pNetworkStart || m_pBattle->m_bBattleOver)
+        return;
+    const int32_t nSteps = m_pNetworkStart->GetInfo().m_nEndAfterSteps;
+    if (nSteps >= 0 && m_nSteps >= nSteps)
+    {
+        LOG_Message(200, "CDDModeBattle3D: the player ends the network battle after %d steps\n", m_nSteps);
+        m_pBattle->m_bBattleOver = true;
+    }
+}
+
+bool CDDModeBattle3D::QuitsAfterBattle() const
+{
+    return m_pNetworkStart && m_pNetworkStart->GetInfo().m_bQuitAfterBattle;
 }

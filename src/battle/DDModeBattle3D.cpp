@@ -662,6 +662,8 @@ int32_t CDDModeBattle3D::GetReachableMode(int32_t nMode)
 
 void CDDModeBattle3D::HandOverAtEnd()
 {
+    if (QuitsAfterBattle() && !IsTimeToQuit())
+        return;
     LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
                 static_cast<unsigned long long>(m_pBattle->Hash()));
     const CBattleInfo& setup = m_pBattle->m_BattleInfo;

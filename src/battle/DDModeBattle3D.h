@@ -139,6 +139,8 @@ public:
     void EndAfterCommandLineSteps();
     // The command line asked the program to end with the battle (its code says how it went).
     bool QuitsAfterBattle() const;
+    // Such a program ends once the other player has left, or after a grace time.
+    bool IsTimeToQuit();
     CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
     // The player ends the battle (the end button or the end dialog): the beaten armies leave the
     // field, and in a network battle the other player is told to stop his, until he acknowledges.

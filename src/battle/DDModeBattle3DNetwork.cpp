@@ -5,6 +5,7 @@
 #include "battle/DDModeBattle3DPeerLink.h"
 #include "battle/NetworkBattleStart.h"
 #include "foundation/Log.h"
+#include "foundation/SysClock.h"
 #include "shell/DPlayManager.h"
 
 #include <mutex>
@@ -155,4 +156,10 @@ void CDDModeBattle3D::EndAfterCommandLineSteps()
 bool CDDModeBattle3D::QuitsAfterBattle() const
 {
     return m_pNetworkStart && m_pNetworkStart->GetInfo().m_bQuitAfterBattle;
+}
+
+bool CDDModeBattle3D::IsTimeToQuit()
+{
+    const bool bAlone = !m_pLockstep || !m_pLockstep->HasRemotePlayers();
+    return m_pNetworkStart->IsTimeToQuit(bAlone, SYS_GetTime());
 }

@@ -91,6 +91,18 @@ bool CNetworkBattleStart::MakeNetworkSetup(CBattleInfo& setup, DPNID idHost, DPN
     return true;
 }
 
+bool CNetworkBattleStart::IsTimeToQuit(bool bOtherPlayersGone, DWORD dwNow)
+{
+    if (!m_bQuitWaitStarted)
+    {
+        m_bQuitWaitStarted = true;
+        m_dwQuitWaitStart = dwNow;
+        LOG_Message(200, "CNetworkBattleStart: the battle is over; the program ends when the other player has left\n");
+    }
+    // The clock wraps: the difference counts.
+    return bOtherPlayersGone || dwNow - m_dwQuitWaitStart >= QUIT_GRACE_MS;
+}
+
 bool CNetworkBattleStart::OpenSession(std::string& strWhy)
 {
     if (!g_pDPlayManager && FAILED(GAME_InitDirectPlay()))

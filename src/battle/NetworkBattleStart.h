@@ -19,6 +19,10 @@ public:
     // How long the host waits for the guest, and the guest tries to reach the host.
     static constexpr DWORD WAIT_FOR_PLAYER_MS = 60000;
     static constexpr DWORD JOIN_RETRY_MS = 500;
+    // After its end a program asked to quit with the battle stays this long in the session, unless
+    // the other player leaves first: he may still be a few steps short of the agreed end, and a
+    // player who left before it would change his battle (the computer takes the leaver's army).
+    static constexpr DWORD QUIT_GRACE_MS = 10000;
     static constexpr int32_t HOST_ARMY = 0;
     static constexpr int32_t GUEST_ARMY = 1;
 
@@ -32,6 +36,10 @@ public:
     std::unique_ptr<CBattleInfo> Start(std::string& strWhy);
 
     const CNetBattleStartInfo& GetInfo() const { return *m_pInfo; }
+
+    // Whether the program may end now, its battle over: the other player has gone, or the grace
+    // time has passed since the first call.
+    bool IsTimeToQuit(bool bOtherPlayersGone, DWORD dwNow);
 
     // The set-up read from the file made into a network battle between the two players; false
     // when it has no army for one of them. Public for the tests.
@@ -49,6 +57,8 @@ private:
     std::unique_ptr<CNetBattleStartInfo> m_pInfo;
     DPNID m_idHost = 0;
     DPNID m_idGuest = 0;
+    bool m_bQuitWaitStarted = false;
+    DWORD m_dwQuitWaitStart = 0;
     // The set-up's player list refers to these; they live as long as the battle screen.
     std::vector<std::unique_ptr<CMultiPlayerInfo>> m_Players;
 };

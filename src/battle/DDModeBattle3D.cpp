@@ -1,8 +1,8 @@
 #include "battle/DDModeBattle3D.h"
 
 #include "battle/BattleLockstep.h"
+#include "battle/DDModeBattle3DNetworkStart.h"
 #include "battle/DDModeBattle3DPeerLink.h"
-#include "battle/NetworkBattleStart.h"
 
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3DEffectView.h"
@@ -83,7 +83,8 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
         if (auto* pSetup = dynamic_cast<CBattleInfo*>(pData))
             m_pSetup.reset(pSetup);
         else if (auto* pNetStart = dynamic_cast<CNetBattleStartInfo*>(pData))
-            m_pNetworkStart = std::make_unique<CNetworkBattleStart>(std::unique_ptr<CNetBattleStartInfo>(pNetStart));
+            m_pNetworkStart =
+                std::make_unique<CDDModeBattle3DNetworkStart>(std::unique_ptr<CNetBattleStartInfo>(pNetStart));
         else
             delete pData;
         delete pRecord;

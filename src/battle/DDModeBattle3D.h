@@ -26,7 +26,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleLockstep;
 class CDDModeBattle3DPeerLink;
-class CNetworkBattleStart;
+class CDDModeBattle3DNetworkStart;
 class CArmy;
 class CBattleSoundView;
 class CBillboardInst;
@@ -431,7 +431,7 @@ private:
     static int32_t GetChatTextWidth(const std::u16string& text);
 
     // First, so that it goes last: the set-up's player list refers to its player records.
-    std::unique_ptr<CNetworkBattleStart> m_pNetworkStart;
+    std::unique_ptr<CDDModeBattle3DNetworkStart> m_pNetworkStart;
     std::unique_ptr<CBattleInfo> m_pSetup;
     std::unique_ptr<CBattle> m_pBattle;
     std::unique_ptr<CDDModeBattle3DPeerLink> m_pPeerLink;

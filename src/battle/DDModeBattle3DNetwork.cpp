@@ -2,8 +2,8 @@
 // session's messages, holding steps back until every side has the same orders.
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DNetworkStart.h"
 #include "battle/DDModeBattle3DPeerLink.h"
-#include "battle/NetworkBattleStart.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "shell/DPlayManager.h"

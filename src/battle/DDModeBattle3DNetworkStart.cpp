@@ -1,4 +1,4 @@
-#include "battle/NetworkBattleStart.h"
+#include "battle/DDModeBattle3DNetworkStart.h"
 
 #include "battle/BattleSetupFile.h"
 #include "foundation/Log.h"
@@ -43,15 +43,16 @@ CMultiPlayerInfo* MakePlayer(DPNID id, int32_t nOrderKey, int32_t nArmy)
 }
 } // namespace
 
-CNetworkBattleStart::CNetworkBattleStart(std::unique_ptr<CNetBattleStartInfo> pInfo) : m_pInfo(std::move(pInfo))
+CDDModeBattle3DNetworkStart::CDDModeBattle3DNetworkStart(std::unique_ptr<CNetBattleStartInfo> pInfo)
+    : m_pInfo(std::move(pInfo))
 {
     if (!m_pInfo)
         m_pInfo = std::make_unique<CNetBattleStartInfo>();
 }
 
-CNetworkBattleStart::~CNetworkBattleStart() = default;
+CDDModeBattle3DNetworkStart::~CDDModeBattle3DNetworkStart() = default;
 
-std::unique_ptr<CBattleInfo> CNetworkBattleStart::Start(std::string& strWhy)
+std::unique_ptr<CBattleInfo> CDDModeBattle3DNetworkStart::Start(std::string& strWhy)
 {
     // The set-up first: a file that does not read should not keep the other player waiting.
     std::unique_ptr<CBattleInfo> pSetup = ReadSetup(strWhy);
@@ -60,14 +61,15 @@ std::unique_ptr<CBattleInfo> CNetworkBattleStart::Start(std::string& strWhy)
     if (!MakeNetworkSetup(*pSetup, m_idHost, m_idGuest, *m_pInfo, m_Players, strWhy))
         return nullptr;
     g_nLocalPlayerID = static_cast<int32_t>(g_pDPlayManager->GetLocalPlayerId());
-    LOG_Message(200, "CNetworkBattleStart: player %u of the battle of \"%s\" (host %u, guest %u)\n",
+    LOG_Message(200, "CDDModeBattle3DNetworkStart: player %u of the battle of \"%s\" (host %u, guest %u)\n",
                 g_pDPlayManager->GetLocalPlayerId(), m_pInfo->m_strSetupFile.c_str(), m_idHost, m_idGuest);
     return pSetup;
 }
 
-bool CNetworkBattleStart::MakeNetworkSetup(CBattleInfo& setup, DPNID idHost, DPNID idGuest,
-                                           const CNetBattleStartInfo& info,
-                                           std::vector<std::unique_ptr<CMultiPlayerInfo>>& players, std::string& strWhy)
+bool CDDModeBattle3DNetworkStart::MakeNetworkSetup(CBattleInfo& setup, DPNID idHost, DPNID idGuest,
+                                                   const CNetBattleStartInfo& info,
+                                                   std::vector<std::unique_ptr<CMultiPlayerInfo>>& players,
+                                                   std::string& strWhy)
 {
     if (setup.m_aArmies[HOST_ARMY].m_nNationID == -1 || setup.m_aArmies[GUEST_ARMY].m_nNationID == -1)
     {
@@ -91,19 +93,20 @@ bool CNetworkBattleStart::MakeNetworkSetup(CBattleInfo& setup, DPNID idHost, DPN
     return true;
 }
 
-bool CNetworkBattleStart::IsTimeToQuit(bool bOtherPlayersGone, DWORD dwNow)
+bool CDDModeBattle3DNetworkStart::IsTimeToQuit(bool bOtherPlayersGone, DWORD dwNow)
 {
     if (!m_bQuitWaitStarted)
     {
         m_bQuitWaitStarted = true;
         m_dwQuitWaitStart = dwNow;
-        LOG_Message(200, "CNetworkBattleStart: the battle is over; the program ends when the other player has left\n");
+        LOG_Message(
+            200, "CDDModeBattle3DNetworkStart: the battle is over; the program ends when the other player has left\n");
     }
     // The clock wraps: the difference counts.
     return bOtherPlayersGone || dwNow - m_dwQuitWaitStart >= QUIT_GRACE_MS;
 }
 
-bool CNetworkBattleStart::OpenSession(std::string& strWhy)
+bool CDDModeBattle3DNetworkStart::OpenSession(std::string& strWhy)
 {
     if (!g_pDPlayManager && FAILED(GAME_InitDirectPlay()))
     {
@@ -113,7 +116,7 @@ bool CNetworkBattleStart::OpenSession(std::string& strWhy)
     return m_pInfo->m_bHost ? HostSession(strWhy) : JoinSession(strWhy);
 }
 
-bool CNetworkBattleStart::HostSession(std::string& strWhy)
+bool CDDModeBattle3DNetworkStart::HostSession(std::string& strWhy)
 {
     g_pDPlayManager->SetDeviceHostName(m_pInfo->m_strAddress);
     const HRESULT hr = g_pDPlayManager->HostSession(g_guidApplication, SESSION_NAME, HOST_NAME, MAX_PLAYERS, nullptr, 0,
@@ -126,11 +129,11 @@ bool CNetworkBattleStart::HostSession(std::string& strWhy)
     }
     g_pDPlayManager->SetHost(true);
     // The other player's program is told the port from here (it may have been a free one).
-    LOG_Message(200, "CNetworkBattleStart: hosting the battle on port %u\n", g_pDPlayManager->GetSessionPort());
+    LOG_Message(200, "CDDModeBattle3DNetworkStart: hosting the battle on port %u\n", g_pDPlayManager->GetSessionPort());
     return WaitForOtherPlayer(strWhy);
 }
 
-bool CNetworkBattleStart::JoinSession(std::string& strWhy)
+bool CDDModeBattle3DNetworkStart::JoinSession(std::string& strWhy)
 {
     CPeerAddress host;
     host.SetHostName(m_pInfo->m_strAddress);
@@ -153,7 +156,7 @@ bool CNetworkBattleStart::JoinSession(std::string& strWhy)
     return WaitForOtherPlayer(strWhy);
 }
 
-bool CNetworkBattleStart::WaitForOtherPlayer(std::string& strWhy)
+bool CDDModeBattle3DNetworkStart::WaitForOtherPlayer(std::string& strWhy)
 {
     const Clock::time_point deadline = DeadlineIn(WAIT_FOR_PLAYER_MS);
     CPeerSession* pPeer = g_pDPlayManager->GetPeer();
@@ -177,7 +180,7 @@ bool CNetworkBattleStart::WaitForOtherPlayer(std::string& strWhy)
     return false;
 }
 
-std::unique_ptr<CBattleInfo> CNetworkBattleStart::ReadSetup(std::string& strWhy)
+std::unique_ptr<CBattleInfo> CDDModeBattle3DNetworkStart::ReadSetup(std::string& strWhy)
 {
     CBattleSetupFile file;
     if (!file.ReadFile(m_pInfo->m_strSetupFile.c_str()))

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class CNetworkBattleStart
+class CDDModeBattle3DNetworkStart
 {
 public:
     // How long the host waits for the guest, and the guest tries to reach the host.
@@ -26,10 +26,10 @@ public:
     static constexpr int32_t HOST_ARMY = 0;
     static constexpr int32_t GUEST_ARMY = 1;
 
-    explicit CNetworkBattleStart(std::unique_ptr<CNetBattleStartInfo> pInfo);
-    ~CNetworkBattleStart();
-    CNetworkBattleStart(const CNetworkBattleStart&) = delete;
-    CNetworkBattleStart& operator=(const CNetworkBattleStart&) = delete;
+    explicit CDDModeBattle3DNetworkStart(std::unique_ptr<CNetBattleStartInfo> pInfo);
+    ~CDDModeBattle3DNetworkStart();
+    CDDModeBattle3DNetworkStart(const CDDModeBattle3DNetworkStart&) = delete;
+    CDDModeBattle3DNetworkStart& operator=(const CDDModeBattle3DNetworkStart&) = delete;
 
     // The session with both players and the set-up of their battle (it holds the campaign data of
     // the set-up's generals); null, with the reason in strWhy, when either cannot be had.

@@ -43,7 +43,7 @@ fail_both() {
     done
     exit 1
 }
-end_hash() { sed -n 's/.*the network battle reaches its end step \([0-9]*\), hash \([0-9a-f]*\).*/\1 \2/p' "$1" | head -1; }
+end_hash() { sed -n 's/.*the network battle reaches its end step \([0-9]*\), hash \([0-9a-f]*\).*/\1 \2/p' "$1" | head -1 || true; }
 # The window of a program, once it has one.
 window_of() { xdotool search --pid "$1" --name '^Cirn$' 2>/dev/null | head -1 || true; }
 # Waits, at most the given seconds, for a program to end; its code in $code.
@@ -68,7 +68,7 @@ until [[ -n "$port" ]]; do
     ((SECONDS < deadline)) || fail_both "the host never said its port"
     kill -0 "$pid" 2>/dev/null || fail_both "the host ended early"
     sleep 0.3
-    port=$(sed -n 's/.*hosting the battle on port \([0-9]*\).*/\1/p' result.txt 2>/dev/null | head -1)
+    port=$(sed -n 's/.*hosting the battle on port \([0-9]*\).*/\1/p' result.txt 2>/dev/null | head -1 || true)
 done
 # The host listens on this machine's loopback address only.
 if command -v ss >/dev/null; then

@@ -4,7 +4,7 @@
 # of the data tree and the same seed; the first hosts on a free port of 127.0.0.1 only (and says in
 # its log which), the second joins it. Both players end the battle after 100 steps; both programs
 # must reach the same agreed end step with the same hash, log no desync, and end by themselves with
-# code 0. A screenshot of each window is taken while the battle runs.
+# code 0. While the battle runs, the screen shows its field (network_battle.png).
 #     network_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -17,7 +17,7 @@ game=$1
 builder=$2
 data=$3
 shots=$4
-need_tools xdotool import
+need_tools import convert
 mkdir -p "$shots"
 open_game_folder
 make_tree "$builder" "$data" "$folder/host"
@@ -44,8 +44,6 @@ fail_both() {
     exit 1
 }
 end_hash() { sed -n 's/.*the network battle reaches its end step \([0-9]*\), hash \([0-9a-f]*\).*/\1 \2/p' "$1" | head -1 || true; }
-# The window of a program, once it has one.
-window_of() { xdotool search --pid "$1" --name '^Cirn$' 2>/dev/null | head -1 || true; }
 # Waits, at most the given seconds, for a program to end; its code in $code.
 wait_exit() {
     local deadline=$((SECONDS + $2))
@@ -80,7 +78,7 @@ cd "$folder/guest"
 GAME_NO_MESSAGE_BOX=1 timeout 300 "$game" -netbattle join "127.0.0.1:$port" "${options[@]}" 2>stderr.txt &
 guest_pid=$!
 
-# While the battle runs, a picture of each window.
+# Both battles stand.
 deadline=$((SECONDS + 180))
 until grep -q "the battle starts" "$folder/host/result.txt" 2>/dev/null &&
     grep -q "the battle starts" "$folder/guest/result.txt" 2>/dev/null; do
@@ -89,12 +87,14 @@ until grep -q "the battle starts" "$folder/host/result.txt" 2>/dev/null &&
     kill -0 "$guest_pid" 2>/dev/null || fail_both "the guest ended before the battle started"
     sleep 0.5
 done
-sleep 2
-for side in host guest; do
-    side_pid=$pid
-    [[ $side == guest ]] && side_pid=$guest_pid
-    window=$(window_of "$side_pid")
-    [[ -n "$window" ]] && import -window "$window" "$shots/network_battle_$side.png" 2>/dev/null || true
+# The window on top (the two overlap) shows the battle: the field's green ground in the middle.
+shot="$shots/network_battle.png"
+deadline=$((SECONDS + 30))
+until import -window root "$shot" 2>/dev/null &&
+    ground=$(convert "$shot" -crop 400x100+300+400 +repage -format '%[fx:mean.g - mean.r]' info:) &&
+    awk -v g="$ground" 'BEGIN { exit !(g > 0.05) }'; do
+    ((SECONDS < deadline)) || fail_both "no battle field was drawn (${ground:-no picture})"
+    sleep 0.3
 done
 
 wait_exit "$pid" 240 || fail_both "the host did not end after the battle"

@@ -7,6 +7,7 @@
 #include "foundation/SysClock.h"
 #include "shell/DDInterModeData.h"
 #include "shell/DPlayManager.h"
+#include "shell/Game.h"
 #include "shell/ModeNumbers.h"
 #include "support/TempFolder.h"
 #include "ui/NullRenderer.h"

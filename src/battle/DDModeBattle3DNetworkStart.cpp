@@ -56,10 +56,14 @@ std::unique_ptr<CBattleInfo> CDDModeBattle3DNetworkStart::Start(std::string& str
 {
     // The set-up first: a file that does not read should not keep the other player waiting.
     std::unique_ptr<CBattleInfo> pSetup = ReadSetup(strWhy);
-    if (!pSetup || !OpenSession(strWhy))
+    if (!pSetup)
         return nullptr;
-    if (!MakeNetworkSetup(*pSetup, m_idHost, m_idGuest, *m_pInfo, m_Players, strWhy))
+    if (!OpenSession(strWhy) || !MakeNetworkSetup(*pSetup, m_idHost, m_idGuest, *m_pInfo, m_Players, strWhy))
+    {
+        // No half-made session stays open behind the menu (a host would go on taking players).
+        GAME_FreeDirectPlay();
         return nullptr;
+    }
     g_nLocalPlayerID = static_cast<int32_t>(g_pDPlayManager->GetLocalPlayerId());
     LOG_Message(200, "CDDModeBattle3DNetworkStart: player %u of the battle of \"%s\" (host %u, guest %u)\n",
                 g_pDPlayManager->GetLocalPlayerId(), m_pInfo->m_strSetupFile.c_str(), m_idHost, m_idGuest);

@@ -1,6 +1,7 @@
 #include "battle/DDModeBattle3D.h"
 
 #include "battle/BattleLockstep.h"
+#include "battle/DDModeBattle3DNetworkStart.h"
 #include "battle/DDModeBattle3DPeerLink.h"
 
 #include "battle/BattleSoundView.h"
@@ -81,6 +82,9 @@ CDDModeBattle3D::CDDModeBattle3D(CDDInterModeData* pRecord)
         CDDInterModeDataObj* pData = pRecord->TakeData();
         if (auto* pSetup = dynamic_cast<CBattleInfo*>(pData))
             m_pSetup.reset(pSetup);
+        else if (auto* pNetStart = dynamic_cast<CNetBattleStartInfo*>(pData))
+            m_pNetworkStart =
+                std::make_unique<CDDModeBattle3DNetworkStart>(std::unique_ptr<CNetBattleStartInfo>(pNetStart));
         else
             delete pData;
         delete pRecord;
@@ -135,12 +139,16 @@ void CDDModeBattle3D::FailStart(const char* szWhy)
 {
     LOG_Message(200, "CDDModeBattle3D::Init - the battle cannot start: %s\n", szWhy);
     PLAT_MessageBox(nullptr, szWhy, "Battle", MB_OK | MB_ICONERROR);
+    if (QuitsAfterBattle())
+        PLAT_PostQuitMessage(1);
     SignalModeChange(MODE_MENU);
 }
 
 int32_t CDDModeBattle3D::Init()
 {
     LOG_Message(25, "Entering CDDModeBattle3D::Init()\n");
+    if (m_pNetworkStart && !StartCommandLineNetworkBattle())
+        return 0;
     if (!m_pSetup)
     {
         FailStart("no battle set-up was handed over");
@@ -656,6 +664,8 @@ int32_t CDDModeBattle3D::GetReachableMode(int32_t nMode)
 
 void CDDModeBattle3D::HandOverAtEnd()
 {
+    if (QuitsAfterBattle() && !IsTimeToQuit())
+        return;
     LOG_Message(200, "CDDModeBattle3D: the battle ends after %d steps, hash %016llx\n", m_nSteps,
                 static_cast<unsigned long long>(m_pBattle->Hash()));
     const CBattleInfo& setup = m_pBattle->m_BattleInfo;
@@ -664,6 +674,8 @@ void CDDModeBattle3D::HandOverAtEnd()
     // The player's formations are kept only when the battle goes on to its results.
     if (nMode == MODE_AFBT)
         m_pBattle->SaveFormations();
+    if (QuitsAfterBattle())
+        PLAT_PostQuitMessage(0);
     SignalModeChange(nMode);
 }
 

@@ -26,6 +26,7 @@ class C3DScrollScene;
 class CBattleInputHost;
 class CBattleLockstep;
 class CDDModeBattle3DPeerLink;
+class CDDModeBattle3DNetworkStart;
 class CArmy;
 class CBattleSoundView;
 class CBillboardInst;
@@ -134,6 +135,15 @@ public:
     void ReportPassCost(DWORD dwPassStart);
     // A network battle ends at the step both sides agreed on; another at once.
     bool IsReadyToHandOver() const;
+    // A network battle given on the command line: the session made and the set-up read (false,
+    // with a message, when either fails).
+    bool StartCommandLineNetworkBattle();
+    // The command line's end: the player ends the battle after the steps it gave.
+    void EndAfterCommandLineSteps();
+    // The command line asked the program to end with the battle (its code says how it went).
+    bool QuitsAfterBattle() const;
+    // Such a program ends once the other player has left, or after a grace time.
+    bool IsTimeToQuit();
     CBattleLockstep* GetLockstep() const { return m_pLockstep.get(); }
     // The player ends the battle (the end button or the end dialog): the beaten armies leave the
     // field, and in a network battle the other player is told to stop his, until he acknowledges.
@@ -441,6 +451,8 @@ private:
     CTextBlock* GetChatBlock(int32_t nID, const char16_t* pText);
     static int32_t GetChatTextWidth(const std::u16string& text);
 
+    // First, so that it goes last: the set-up's player list refers to its player records.
+    std::unique_ptr<CDDModeBattle3DNetworkStart> m_pNetworkStart;
     std::unique_ptr<CBattleInfo> m_pSetup;
     std::unique_ptr<CBattle> m_pBattle;
     std::unique_ptr<CDDModeBattle3DPeerLink> m_pPeerLink;

@@ -2,6 +2,7 @@
 // session's messages, holding steps back until every side has the same orders.
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DNetworkStart.h"
 #include "battle/DDModeBattle3DPeerLink.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Log.h"
@@ -69,6 +70,7 @@ bool CDDModeBattle3D::IsNetworkReady()
 
 bool CDDModeBattle3D::RunLockstepStep()
 {
+    EndAfterCommandLineSteps();
     // The player's end (the end dialog or the end button) is fixed as the step both sides stop on.
     if (m_pBattle->m_bBattleOver)
         m_pLockstep->EndBattle();
@@ -140,4 +142,40 @@ HRESULT CDDModeBattle3D::HandleDirectPlayMessage(DWORD dwMessageType, void* pMes
     }
     (void)dpnidPlayer;
     return 0;
+}
+
+bool CDDModeBattle3D::StartCommandLineNetworkBattle()
+{
+    std::string strWhy;
+    std::unique_ptr<CBattleInfo> pSetup = m_pNetworkStart->Start(strWhy);
+    if (!pSetup)
+    {
+        FailStart(strWhy.c_str());
+        return false;
+    }
+    m_pSetup = std::move(pSetup);
+    return true;
+}
+
+void CDDModeBattle3D::EndAfterCommandLineSteps()
+{
+    if (!m_pNetworkStart || m_pBattle->m_bBattleOver)
+        return;
+    const int32_t nSteps = m_pNetworkStart->GetInfo().m_nEndAfterSteps;
+    if (nSteps >= 0 && m_nSteps >= nSteps)
+    {
+        LOG_Message(200, "CDDModeBattle3D: the player ends the network battle after %d steps\n", m_nSteps);
+        m_pBattle->m_bBattleOver = true;
+    }
+}
+
+bool CDDModeBattle3D::QuitsAfterBattle() const
+{
+    return m_pNetworkStart && m_pNetworkStart->GetInfo().m_bQuitAfterBattle;
+}
+
+bool CDDModeBattle3D::IsTimeToQuit()
+{
+    const bool bAlone = !m_pLockstep || !m_pLockstep->HasRemotePlayers();
+    return m_pNetworkStart->IsTimeToQuit(bAlone, SYS_GetTime());
 }

@@ -32,7 +32,9 @@ public:
     void SetLimits(const SPeerSessionLimits& limits) { m_limits = limits; }
     SPeerSessionStats GetStatistics() const;
 
-    HRESULT StartHost(const SDPNAppDesc& desc, DWORD nPort);
+    // Listens on the port of the named IPv4 address (empty: every address of the machine); an
+    // address that is not a dotted IPv4 number fails with DPNERR_ADDRESSING.
+    HRESULT StartHost(const SDPNAppDesc& desc, DWORD nPort, const std::string& bindAddress);
     HRESULT StartConnect(const CPeerAddress& host, SPeerGreeting greeting, DPNHANDLE* phAsync);
     HRESULT StartEnum(const SGuid& guid, const CPeerAddress& host, DWORD dwRetryMs, DWORD dwTimeOutMs,
                       DPNHANDLE* phAsync);
@@ -133,6 +135,8 @@ private:
     std::map<DPNID, SNetPlayer> m_players;
     DPNID m_nextId = 1;
     DWORD m_nPort = 0;
+    // Where the host listens; a host taken over after migration listens where this one did.
+    asio::ip::address_v4 m_bindAddress = asio::ip::address_v4::any();
 
     std::unique_ptr<asio::ip::tcp::acceptor> m_pAcceptor;
     std::unique_ptr<asio::ip::udp::socket> m_pQuerySocket;

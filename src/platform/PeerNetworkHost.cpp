@@ -31,10 +31,18 @@ SGuid MakeInstanceGuid(const void* pSalt)
 }
 } // namespace
 
-HRESULT CPeerNetwork::StartHost(const SDPNAppDesc& desc, DWORD nPort)
+HRESULT CPeerNetwork::StartHost(const SDPNAppDesc& desc, DWORD nPort, const std::string& bindAddress)
 {
     if (m_eRole != ROLE_NONE)
         return m_eRole == ROLE_CONNECTING ? DPNERR_CONNECTING : DPNERR_ALREADYCONNECTED;
+    m_bindAddress = asio::ip::address_v4::any();
+    if (!bindAddress.empty())
+    {
+        asio::error_code ec;
+        m_bindAddress = asio::ip::make_address_v4(bindAddress, ec);
+        if (ec)
+            return DPNERR_ADDRESSING;
+    }
     if (!OpenListeners(nPort, nPort == 0))
         return DPNERR_ADDRESSING;
     m_desc = desc;
@@ -61,7 +69,7 @@ bool CPeerNetwork::OpenListeners(DWORD nPort, bool bAnyPort)
         if (!ec)
             pAcceptor->set_option(tcp::acceptor::reuse_address(true), ec);
         if (!ec)
-            pAcceptor->bind(tcp::endpoint(tcp::v4(), static_cast<unsigned short>(nPort)), ec);
+            pAcceptor->bind(tcp::endpoint(m_bindAddress, static_cast<unsigned short>(nPort)), ec);
         if (!ec)
             pAcceptor->listen(asio::socket_base::max_listen_connections, ec);
         if (ec)
@@ -70,7 +78,7 @@ bool CPeerNetwork::OpenListeners(DWORD nPort, bool bAnyPort)
         auto pQuery = std::make_unique<udp::socket>(m_io);
         pQuery->open(udp::v4(), ec);
         if (!ec)
-            pQuery->bind(udp::endpoint(udp::v4(), static_cast<unsigned short>(nBound)), ec);
+            pQuery->bind(udp::endpoint(m_bindAddress, static_cast<unsigned short>(nBound)), ec);
         if (ec)
             continue; // the UDP number is taken; another free TCP port may do
         m_pAcceptor = std::move(pAcceptor);

@@ -156,7 +156,7 @@ HRESULT CPeerSession::Host(const SDPNAppDesc& desc, const CPeerAddress& device)
     HRESULT hr = E_FAIL;
     CPeerNetwork* pNet = m_pNet.get();
     DWORD nPort = device.HasPort() ? device.GetPort() : PEER_DEFAULT_PORT;
-    RunOnNetThread([&] { hr = pNet->StartHost(desc, nPort); });
+    RunOnNetThread([&] { hr = pNet->StartHost(desc, nPort, device.GetHostName()); });
     return hr;
 }
 
@@ -241,6 +241,14 @@ HRESULT CPeerSession::TerminateSession()
 bool CPeerSession::IsKnownPlayer(DPNID dpnid) const
 {
     return m_appPlayers.count(dpnid) != 0;
+}
+
+std::vector<DPNID> CPeerSession::GetKnownPlayers() const
+{
+    std::vector<DPNID> ids;
+    for (const auto& [id, player] : m_appPlayers)
+        ids.push_back(id);
+    return ids;
 }
 
 void CPeerSession::Queue(std::unique_ptr<SPeerQueuedMessage> pItem)

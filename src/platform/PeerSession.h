@@ -90,7 +90,8 @@ public:
     // with the name and data stored behind it. Only players the handler has been told about.
     HRESULT GetPeerInfo(DPNID dpnid, SDPNPlayerInfo* pInfo, DWORD* pdwSize, DWORD dwFlags);
 
-    // Hosts on the device address's port (0: a free port, see GetSessionPort).
+    // Hosts on the device address's port (0: a free port, see GetSessionPort), on its host name's
+    // IPv4 address when it has one (127.0.0.1: this machine only), else on every address.
     HRESULT Host(const SDPNAppDesc& desc, const CPeerAddress& device);
     // Queries for sessions of the application at the host address (without a host name: the local
     // network and this machine), every dwRetryIntervalMs until cancelled or dwTimeOutMs passed
@@ -123,6 +124,8 @@ public:
     SPeerSessionStats GetStatistics();
     // A known player of the session as the handler sees it.
     bool IsKnownPlayer(DPNID dpnid) const;
+    // Main thread: the session's players as the handler has been told of them, by id.
+    std::vector<DPNID> GetKnownPlayers() const;
 
 private:
     struct SAppPlayer

@@ -5,6 +5,7 @@
 #include "shell/DDInterModeData.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
+#include "shell/NetBattleStartInfo.h"
 
 #include <cstring>
 #include <string>
@@ -12,6 +13,10 @@
 const char* const GAME_COMMAND_LINE_USAGE =
     "Valid Parameters:\n\t-host [port number to host on]\n\t-playersName \"name\" (quotes required)\n\t-join [ip "
     "address of hosted game(s)][:port number of hosted game(s) (note the colon at the start of the port number)]\n";
+
+const char* const GAME_NETBATTLE_USAGE =
+    "A network battle without the lobby:\n\t-netbattle host [address:]port \"set-up file\"\n\t-netbattle join "
+    "address:port \"set-up file\"\n\tand -battleSeed n, -battleSteps n, -quitAfterBattle\n";
 
 namespace
 {
@@ -102,6 +107,20 @@ CDDInterModeData* MakeJoinRecord(const char* pJoin, const std::string& name)
     SetField(pInfo->m_szPort, FindPortAfterColon(pAfter), MULTI_PORT_CHARS);
     return MakeRecord(pInfo);
 }
+bool ParseNetBattle(const char* pLine, CDDInterModeData** ppRecord, int* pnMode)
+{
+    auto* pInfo = new CNetBattleStartInfo;
+    std::string strWhy;
+    if (!pInfo->ParseCommandLine(pLine, strWhy))
+    {
+        delete pInfo;
+        LOG_Message(200, "The cmd line '%s' is invalid: %s.\n%s", pLine, strWhy.c_str(), GAME_NETBATTLE_USAGE);
+        return false;
+    }
+    *ppRecord = MakeRecord(pInfo);
+    *pnMode = MODE_BTTL3D;
+    return true;
+}
 } // namespace
 
 bool GAME_ParseCommandLine(const char* pCommandLine, CDDInterModeData** ppRecord, int* pnMode)
@@ -116,6 +135,9 @@ bool GAME_ParseCommandLine(const char* pCommandLine, CDDInterModeData** ppRecord
         return true;
     }
     std::string name = FindPlayerName(pLine);
+    // First: its set-up file's path may hold any of the other options' texts.
+    if (strstr(pLine, CNetBattleStartInfo::OPTION))
+        return ParseNetBattle(pLine, ppRecord, pnMode);
     if (const char* pHost = strstr(pLine, OPTION_HOST))
     {
         *ppRecord = MakeHostRecord(pHost, name);

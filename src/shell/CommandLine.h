@@ -1,12 +1,16 @@
 // The command line starts a network game directly: "-host [port]" opens the host screen,
 // "-join [address][:port]" the join screen, and "-playersName "name"" names the player for
-// either. Without options the program starts with the logo.
+// either; "-netbattle ..." goes to a network battle at once. Without options the program starts
+// with the logo.
 #pragma once
 
 class CDDInterModeData;
 
 // The usage text logged with a refused line.
 extern const char* const GAME_COMMAND_LINE_USAGE;
+// The usage text logged with a refused "-netbattle" line (see NetBattleStartInfo.h), which starts
+// the battle screen itself.
+extern const char* const GAME_NETBATTLE_USAGE;
 
 // On true, *pnMode is the first screen's number and *ppRecord a new hand-over record (with the
 // host or join payload) that the first screen takes over. A non-empty line without "-host" or

@@ -34,6 +34,9 @@ public:
     // The TCP transport is always there.
     bool IsServiceProviderValid() const { return true; }
     HRESULT CreateDeviceAddress();
+    // The address hosting listens on ("127.0.0.1": this machine only); without one, every address
+    // of the machine. Kept until the next CreateDeviceAddress.
+    void SetDeviceHostName(const std::string& hostName) { m_deviceAddress.SetHostName(hostName); }
     HRESULT CreateHostAddress();
     HRESULT CreateHostAddress(const WCHAR* pwszHostIPAddr);
     // Port 0 hosts on a free port (GetSessionPort tells which).

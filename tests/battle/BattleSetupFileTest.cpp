@@ -1,7 +1,7 @@
 // The battle set-up file and the data tree's samples: each sample reads back with its armies and
 // their generals found in its campaign data, writes the bytes it was read from, and a file that is
 // not a whole set-up fails the read and leaves the record as it was.
-#include "BattleSetupFile.h"
+#include "battle/BattleSetupFile.h"
 #include "battle/Battle.h"
 #include "datatree/SharedTreeTest.h"
 #include "foundation/FileStream.h"

@@ -10,9 +10,9 @@
 // with a square of the formation panel, chooses a division by its general's portrait, closes a
 // general's talk bubble with a click, and ends with the victory dialog's answer.
 #include "BattleRun.h"
-#include "BattleSetupFile.h"
 #include "army/Army.h"
 #include "battle/BattlePortraitIcons.h"
+#include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"

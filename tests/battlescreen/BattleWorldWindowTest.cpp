@@ -4,8 +4,8 @@
 // in their colours and the attacker's camp. Every structure of
 // the battlefield has its mesh instance, no structure mesh fails to load, and the same frame drawn
 // with the structures hidden differs from the one with them where they stand.
-#include "BattleSetupFile.h"
 #include "army/Army.h"
+#include "battle/BattleSetupFile.h"
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DEffectView.h"

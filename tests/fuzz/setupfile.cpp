@@ -2,8 +2,8 @@
 // The battle runner's set-up file: the set-up record and the campaign data with the generals. The
 // maps the samples name are present, so that their records get past the map check; what reads
 // writes again and reads back to the same bytes.
-#include "BattleSetupFile.h"
 #include "FuzzInput.h"
+#include "battle/BattleSetupFile.h"
 
 #include <filesystem>
 #include <fstream>

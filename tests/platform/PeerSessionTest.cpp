@@ -251,3 +251,27 @@ TEST(PeerSession, JoinFailsWithoutAHostAndGarbageIsDropped)
     CTestPeer client(u"Client");
     Join(host, client);
 }
+
+TEST(PeerSession, AHostListensOnTheAddressItIsGivenAndRefusesOneThatIsNoNumber)
+{
+    CTestPeer host(u"Host");
+    CTestPeer client(u"Joiner");
+    SDPNAppDesc desc;
+    desc.guidApplication = APP;
+    desc.dwMaxPlayers = 2;
+    CPeerAddress device;
+    device.SetPort(0);
+    for (const char* pAddress : {"localhost", "1.2.3", "127.0.0.256"})
+    {
+        device.SetHostName(pAddress);
+        EXPECT_EQ(host.m_session.Host(desc, device), DPNERR_ADDRESSING) << pAddress;
+        EXPECT_FALSE(host.m_session.IsInSession());
+    }
+    device.SetHostName("127.0.0.1");
+    ASSERT_EQ(host.m_session.Host(desc, device), S_OK);
+    Join(host, client);
+    // Both sides know both players, by the ids the session gave them.
+    const std::vector<DPNID> expected = {host.m_session.GetLocalPlayerId(), client.m_session.GetLocalPlayerId()};
+    EXPECT_EQ(host.m_session.GetKnownPlayers(), expected);
+    EXPECT_EQ(client.m_session.GetKnownPlayers(), expected);
+}

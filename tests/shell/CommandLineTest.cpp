@@ -3,6 +3,7 @@
 #include "shell/DDInterModeData.h"
 #include "shell/ModeNumbers.h"
 #include "shell/MultiCreateGameInfo.h"
+#include "shell/NetBattleStartInfo.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -147,3 +148,93 @@ TEST(CommandLine, PayloadsCopyWithinTheirFields)
     EXPECT_EQ(record.m_pData, nullptr);
 }
 } // namespace
+
+namespace
+{
+struct SNetBattleCase
+{
+    const char* pLine;
+    bool bHost;
+    const char* pAddress;
+    DWORD nPort;
+    const char* pSetup;
+    bool bSeedGiven;
+    DWORD dwSeed;
+    int32_t nEndAfterSteps;
+    bool bQuit;
+};
+
+const SNetBattleCase NET_BATTLE_LINES[] = {
+    {"-netbattle host 2400 a.bts", true, "", 2400, "a.bts", false, 0, -1, false},
+    {"-netbattle host 127.0.0.1:0 \"data\\bttl3d\\setups\\field duel.bts\" -battleSeed 5757 -battleSteps 100 "
+     "-quitAfterBattle",
+     true, "127.0.0.1", 0, "data\\bttl3d\\setups\\field duel.bts", true, 5757, 100, true},
+    {"-quitAfterBattle -battleSeed 4294967295 -netbattle join host.example:65535 s.bts", false, "host.example", 65535,
+     "s.bts", true, 4294967295u, -1, true},
+    // The set-up file's path may hold the other options' texts.
+    {"-netbattle join 10.0.0.5:2302 \"-host -join.bts\"", false, "10.0.0.5", 2302, "-host -join.bts", false, 0, -1,
+     false},
+};
+
+// Each line with what makes it wrong.
+const char* const REFUSED_NET_BATTLE_LINES[] = {
+    "-netbattle",
+    "-netbattle host 2400",
+    "-netbattle serve 2400 a.bts",
+    "-netbattle join 2400 a.bts",              // no address
+    "-netbattle join :2400 a.bts",             // empty address
+    "-netbattle join 10.0.0.5:0 a.bts",        // no port to join
+    "-netbattle host 65536 a.bts",             // beyond the ports
+    "-netbattle host 99999999999999 a.bts",    // a number that would overflow
+    "-netbattle host -1 a.bts",                // not digits
+    "-netbattle host localhost:80 a.bts",      // a host listens on a number
+    "-netbattle host 1.2.3.256:80 a.bts",      // not an IPv4 number
+    "-netbattle join a;b:80 a.bts",            // no address has ';'
+    "-netbattle host 80 \"\"",                 // no set-up file
+    "-netbattle host 80 a.bts -battleSeed",    // a seed without its number
+    "-netbattle host 80 a.bts -battleSeed x1", // not a number
+    "-netbattle host 80 a.bts -battleSteps 0", // no steps at all
+    "-netbattle host 80 a.bts -battleSteps 10000001",
+};
+} // namespace
+
+TEST(CommandLine, ANetworkBattleGoesToTheBattleScreenWithItsStartRecord)
+{
+    for (const SNetBattleCase& c : NET_BATTLE_LINES)
+    {
+        SCOPED_TRACE(c.pLine);
+        CDDInterModeData* pRecord = nullptr;
+        int nMode = -1;
+        ASSERT_TRUE(GAME_ParseCommandLine(c.pLine, &pRecord, &nMode));
+        std::unique_ptr<CDDInterModeData> record(pRecord);
+        EXPECT_EQ(nMode, MODE_BTTL3D);
+        auto* pInfo = dynamic_cast<CNetBattleStartInfo*>(pRecord->m_pData);
+        ASSERT_NE(pInfo, nullptr);
+        EXPECT_EQ(pInfo->m_bHost, c.bHost);
+        EXPECT_EQ(pInfo->m_strAddress, c.pAddress);
+        EXPECT_EQ(pInfo->m_nPort, c.nPort);
+        EXPECT_EQ(pInfo->m_strSetupFile, c.pSetup);
+        EXPECT_EQ(pInfo->m_bSeedGiven, c.bSeedGiven);
+        EXPECT_EQ(pInfo->m_dwSeed, c.dwSeed);
+        EXPECT_EQ(pInfo->m_nEndAfterSteps, c.nEndAfterSteps);
+        EXPECT_EQ(pInfo->m_bQuitAfterBattle, c.bQuit);
+    }
+}
+
+TEST(CommandLine, AWrongNetworkBattleLineIsRefusedWithItsReason)
+{
+    CTempFolder folder;
+    for (const char* pLine : REFUSED_NET_BATTLE_LINES)
+    {
+        ASSERT_EQ(LOG_Open("result.txt"), S_OK);
+        CDDInterModeData* pRecord = nullptr;
+        int nMode = 77;
+        EXPECT_FALSE(GAME_ParseCommandLine(pLine, &pRecord, &nMode)) << pLine;
+        EXPECT_EQ(pRecord, nullptr);
+        EXPECT_EQ(nMode, 77);
+        LOG_Close();
+        const std::string log = folder.ReadBytes("result.txt");
+        EXPECT_EQ(log.rfind("The cmd line '" + std::string(pLine) + "' is invalid: ", 0), 0u) << log;
+        EXPECT_NE(log.find(GAME_NETBATTLE_USAGE), std::string::npos);
+    }
+}

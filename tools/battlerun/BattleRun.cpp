@@ -1,6 +1,6 @@
 #include "BattleRun.h"
 
-#include "BattleSetupFile.h"
+#include "battle/BattleSetupFile.h"
 
 #include "army/Army.h"
 #include "battle/BattleOrderFile.h"

@@ -3,8 +3,8 @@
 // so that the main menu's replay picker has battles to show. The armies are the computer's, so a
 // replay holds the set-up and the seed; the battle is fought again when it is played.
 #include "BattleRun.h"
-#include "BattleSetupFile.h"
 #include "BuildContext.h"
+#include "battle/BattleSetupFile.h"
 
 #include "shell/FilePath.h"
 #include "units/ReplayBttlData.h"

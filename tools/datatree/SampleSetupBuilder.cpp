@@ -6,8 +6,8 @@
 // holds the castle in the middle of the map. An army is beaten when it loses a division or its
 // general, the castle's assailants when the castle still stands after 2400 steps, so that the
 // battles end with a victory or a defeat.
-#include "BattleSetupFile.h"
 #include "BuildContext.h"
+#include "battle/BattleSetupFile.h"
 
 #include "foundation/RandStream.h"
 #include "persons/Person.h"

@@ -1,4 +1,4 @@
-#include "BattleSetupFile.h"
+#include "battle/BattleSetupFile.h"
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"

@@ -241,6 +241,7 @@ TEST_F(HeadsCutTest, TheLongestCourtTitleEndsClearOfTheNationsFlag)
     const CDDSprite* pFlag = dialog.GetSprite(nKey + CDlgHeadsCut::ROW_FLAG);
     ASSERT_TRUE(pTitle && pFlag);
     ASSERT_FALSE(pTitle->GetTextString().empty());
+    EXPECT_EQ(pTitle->GetTextString().find(u'\n'), std::u16string::npos) << "the title keeps to its row";
     const int32_t nTitleRight = pTitle->m_nX + GAME_GetTextBlockSize(pTitle, -1).cx;
     EXPECT_LE(nTitleRight + 8, pFlag->m_nX) << "the title runs into the flag column";
 }

@@ -1,5 +1,6 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 
 #include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
@@ -25,6 +26,8 @@
 namespace
 {
 constexpr int32_t FILE_OK_BUTTON = 215;
+// Where every opener places the general-info pop-up.
+const CPoint2i GENERAL_INFO_AT(162, 88);
 const CPoint2i OK_AT(922, 720);
 constexpr int32_t TEXT_OK_LABEL = 1863;
 constexpr int32_t TEXT_STATUS_LINE = 2423;
@@ -260,6 +263,28 @@ int32_t CDDModeAfbtBexa::SpecificAction()
         NewDialog(m_DialogQueue.PopFront());
     ++m_nFrameCounter;
     return CDDModeAfbt::SpecificAction();
+}
+
+void CDDModeAfbtBexa::OpenGeneralInfo(CPerson* pPerson)
+{
+    if (!pPerson)
+        return;
+    const CPersonList* pSide = nullptr;
+    for (const CPersonList* pList :
+         {&m_AfbtInfo.m_OwnPersons, &m_AfbtInfo.m_aEnemyPersons[0], &m_AfbtInfo.m_aAllyPersons[0]})
+        if (!pSide && pList->FindByID(pPerson->GetID()) == pPerson)
+            pSide = pList;
+    if (!pSide)
+        return;
+    using Pages = CGeneralInfoPages;
+    const bool bOwn = pSide == &m_AfbtInfo.m_OwnPersons;
+    const bool bNetwork = m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK;
+    const CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData;
+    CDDDlgYarvGeneralInfo::SOptions options;
+    options.pages = {true, false, !bNetwork, bOwn, true, false};
+    options.pages[Pages::SWITCH_LEVEL_UP] = pCampaign && pPerson->GetNationID() == pCampaign->GetPlayerNationID();
+    options.bMultiPlay = bNetwork;
+    NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, *pSide, m_AfbtInfo.m_pCampaignData, options));
 }
 
 LRESULT CDDModeAfbtBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)

@@ -64,6 +64,9 @@ public:
     CPoint2i GetPanelSpacing() override { return CPoint2i(32, 0); }
     void DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson, bool bShowUnitType,
                                  bool bShowGauge) override;
+    // The general-info pop-up of a general of the own, first enemy or first allied side, paging
+    // through his side's persons; the other sides' generals show less.
+    void OpenGeneralInfo(CPerson* pPerson) override;
 
     void CheckGeneralsLevelUp();
     void CollectCaptiveDecisions();

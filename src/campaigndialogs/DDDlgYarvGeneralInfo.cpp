@@ -1,4 +1,5 @@
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
@@ -10,6 +11,7 @@
 #include "platform/VirtualKeys.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
 #include <string>
@@ -36,6 +38,9 @@ const CPoint2i FIRE_AT(350, 500);
 // The ruler's button takes the place of fire: no person shows both.
 const CPoint2i RETIRE_AT(350, 500);
 const CPoint2i QUESTION_AT(213, 171);
+// The personnel question's portrait on its left, the question beside it.
+const CPoint2i QUESTION_PORTRAIT_AT(36, 65);
+const CPoint2i QUESTION_MESSAGE_AT(150, 40);
 
 constexpr const char* CATEGORY_LABELS[CGeneralInfoPages::PAGE_COUNT] = {
     "LOCALTEXT_Cirn_GENERAL_INFO_CATEGORY_LABEL_BIOGRAPHY",
@@ -408,16 +413,18 @@ void CDDDlgYarvGeneralInfo::Ask(int32_t nButton)
     const char* pTag = nButton == SPRITE_EXECUTE ? "LOCALTEXT_STD_PERSONNEL_EXECUTE_QUESTION"
                        : nButton == SPRITE_FIRE  ? "LOCALTEXT_STD_PERSONNEL_FIRE_QUESTION"
                                                  : "LOCALTEXT_STD_PERSONNEL_RETIRE_QUESTION";
-    SetSubDialog(new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
-                                   FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-                                   FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298),
-                                   CPoint2i(433, 298), pTag, false, CONFIRM_FLAGS_YES_NO, true));
+    // The question shows whom it is about: the player sees the face of the man he sends away.
+    auto* pQuestion = new CDDDlgConfirmWithPortrait(
+        m_pPerson, QUESTION_AT, QUESTION_PORTRAIT_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
+        QUESTION_MESSAGE_AT, CPoint2i(333, 298), CPoint2i(433, 298), pTag, CONFIRM_FLAGS_YES_NO, true, true);
+    pQuestion->m_nTextID = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(pTag) : -1;
+    SetSubDialog(pQuestion);
     SetCell(nButton, CELL_HIGHLIGHTED);
 }
 
 HRESULT CDDDlgYarvGeneralInfo::HandleDialogClosing(CDDDialog* pChild)
 {
-    const auto* pQuestion = dynamic_cast<const CDDDlgConfirm*>(pChild);
+    const auto* pQuestion = dynamic_cast<const CDDDlgConfirmWithPortrait*>(pChild);
     const int32_t nQuestion = m_nQuestion;
     m_nQuestion = -1;
     if (!pQuestion || !pQuestion->m_bYes || !m_pPerson)

@@ -36,6 +36,9 @@ constexpr int32_t YEAR_FONT = 28;
 constexpr int32_t NAME_GAP = 5;
 constexpr int32_t NATION_GAP = 5;
 constexpr int32_t NATION_MARGIN = 10;
+// The nation's flag stands a little into its column, clear of the longest court title, whose
+// italics lean past the width the font gives each letter.
+constexpr int32_t FLAG_INDENT = 8;
 constexpr int32_t CELL_NORMAL = 0;
 constexpr int32_t CELL_PRESSED = 1;
 // The image sets of the fixed pictures; a row's pictures are numbered from its key.
@@ -229,10 +232,11 @@ void CDlgHeadsCut::BuildRow(int32_t nIndex)
             NewTextBlock(nKey + ROW_TITLE, GAME_GetPalaceRankTitle(record.m_Details.m_nTitle), CPoint2i(nTitleX, y)))
     {
         pTitle->m_nDepth = 2;
-        GAME_FitTextToWidth(pTitle, HeaderRight(COLUMN_TITLE) - nTitleX, -1, 1);
+        // One line in the row: a longer title is shortened, not wrapped into the next row.
+        GAME_FitTextToWidth(pTitle, HeaderRight(COLUMN_TITLE) - nTitleX, pRowSet ? pRowSet->GetCellHeight() : -1, 1);
     }
 
-    const int32_t nNationX = HeaderRight(COLUMN_TITLE);
+    const int32_t nNationX = HeaderRight(COLUMN_TITLE) + FLAG_INDENT;
     const int32_t nFlagSet = record.m_Details.m_nNationFlagID + SET_FLAG;
     if (!GetImageSet(nFlagSet))
     {

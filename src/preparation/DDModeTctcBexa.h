@@ -4,6 +4,7 @@
 // dialogs that greet the player, dropping generals into slots under the slot rules, and OK.
 #pragma once
 
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDialogList.h"
 #include "preparation/DDModeTctc.h"
 #include "units/UnitGroupInfo.h"
@@ -97,6 +98,9 @@ public:
     void CreateScene() override;
     void LoadArmySetup() override;
     void OpenPersonalInfo(CPerson* pPerson) override;
+    // The pop-up's pages and edits for a general of the strip: the network game's, or those the
+    // campaign allows (level-ups for the player's own persons, troops at his own castle).
+    CDDDlgYarvGeneralInfo::SOptions GetGeneralInfoOptions(const CPerson& person) const;
     std::u16string GetFormationDescription(int32_t nFormationID) override;
     void UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool bFlag) override;
     CPoint2i ComputeDeploymentPosition(const CPoint2i& ptMouse, bool* pbFlag) override;

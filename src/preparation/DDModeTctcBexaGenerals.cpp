@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
@@ -36,6 +37,8 @@ constexpr int32_t STRIP_DEPTH = 200;
 constexpr int32_t NAME_FONT = 30;
 const CPoint2i NEXT_PAGE_AT(986, 19);
 const CPoint2i PREVIOUS_PAGE_AT(20, 19);
+// Where every opener places the general-info pop-up.
+const CPoint2i GENERAL_INFO_AT(162, 88);
 constexpr int32_t SET_NEXT_PAGE = 2135;
 constexpr int32_t SET_PREVIOUS_PAGE = 2136;
 constexpr float DIM_ALPHA = 0.4f;
@@ -352,5 +355,39 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, 
 
 void CDDModeTctcBexa::OpenPersonalInfo(CPerson* pPerson)
 {
-    LOG_Message(25, "CDDModeTctcBexa: no general-info pop-up yet for %d\n", pPerson ? pPerson->GetID() : -1);
+    if (!pPerson)
+        return;
+    // The pop-up pages through the generals of the records; it holds them, not owns them.
+    CPersonList generals;
+    for (const CGeneralEntry& entry : m_aGeneralEntries)
+        if (entry.m_pPerson)
+            generals.Add(entry.m_pPerson);
+    NewDialog(new CDDDlgYarvGeneralInfo(GENERAL_INFO_AT, pPerson, generals, m_TctcInfo.m_pCampaignData,
+                                        GetGeneralInfoOptions(*pPerson)));
+    generals.Clear(false);
+}
+
+CDDDlgYarvGeneralInfo::SOptions CDDModeTctcBexa::GetGeneralInfoOptions(const CPerson& person) const
+{
+    using Pages = CGeneralInfoPages;
+    CDDDlgYarvGeneralInfo::SOptions options;
+    const CCampaignData* pCampaign = m_TctcInfo.m_pCampaignData;
+    if (m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK)
+    {
+        // The opponent sees nothing of the division's type or the abilities, and moves no troops
+        // from a castle.
+        options.pages = {true, false, false, true, true, true};
+        options.bMultiPlay = true;
+        options.bDivisionEditable = true;
+        return options;
+    }
+    options.pages[Pages::SWITCH_LEVEL_UP] = pCampaign && person.GetNationID() == pCampaign->GetPlayerNationID();
+    // Troops move between a castle and a division only when the player's own army defends his own
+    // castle, where they are.
+    const CCastle* pCastle = pCampaign ? pCampaign->FindCastle(m_TctcInfo.m_nCastleID) : nullptr;
+    const CWorldArmy* pArmy = pCampaign ? pCampaign->FindWorldArmy(m_TctcInfo.m_nEnemyWorldArmyID) : nullptr;
+    options.bDivisionEditable = pCastle && pArmy && pCastle->GetNationID() == pCampaign->GetPlayerNationID() &&
+                                pArmy->GetNationID() == pCampaign->GetPlayerNationID() &&
+                                pArmy->GetBaseCastleID() == m_TctcInfo.m_nCastleID;
+    return options;
 }

@@ -248,6 +248,13 @@ int32_t GAME_LookupNationNameId(const char* pName)
     return UNKNOWN_NATION_NAME_INDEX;
 }
 
+bool GAME_FindPersonNameIndex(const char* pName, int32_t& nIndex)
+{
+    if (g_pLocalTextManager && g_pLocalTextManager->GetPersonNameMap())
+        return g_pLocalTextManager->GetPersonNameMap()->Get(pName ? pName : "", nIndex);
+    return ScanForName(NAME_SECTION_PERSON, pName, nIndex);
+}
+
 CTextBlock* GAME_LookupSpecialItemNameId(const char* pName)
 {
     if (!g_pLocalTextManager)

@@ -47,6 +47,10 @@ void GAME_FreeFontFileMaps();
 int32_t GAME_LookupCityNameId(const CMyString& name);
 // Block index of a nation name, else of a person name; 3177 when it is found nowhere.
 int32_t GAME_LookupNationNameId(const char* pName);
+// Block index of a person's name or name key: through the person-name map once text start-up has
+// installed it, else from the name lookup file, names compared without regard to case. False when
+// it is found nowhere (the caller decides what the player sees then).
+bool GAME_FindPersonNameIndex(const char* pName, int32_t& nIndex);
 // The text block of a special item's name; null when it is found nowhere.
 CTextBlock* GAME_LookupSpecialItemNameId(const char* pName);
 // The text of an event message of one kind (0 to 7); "Unknown" when it is found nowhere.

@@ -8,6 +8,7 @@
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "persons/SpecialItem.h"
 #include "shell/FileCatalogue.h"
 
@@ -540,4 +541,34 @@ TEST_F(AfterBattleTest, RecruitingWritesTypeCountAndGoldBackOnlyOnOK)
         EXPECT_EQ(nGold, bOk ? nBalance : 500000);
         PassFrames(2);
     }
+}
+
+TEST_F(AfterBattleTest, ARightClickOnAGeneralOpensHisGeneralInfoAndOtherSidesShowLess)
+{
+    CDDModeAfbtBexa* pScreen = Open(Record());
+    ASSERT_NE(pScreen, nullptr);
+    const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT);
+    ASSERT_NE(pPortrait, nullptr);
+    const CPoint2i centre(pPortrait->m_nX + pPortrait->m_nWidth / 2, pPortrait->m_nY + pPortrait->m_nHeight / 2);
+    Send(WM_RBUTTONDOWN, 0, At(centre.x, centre.y));
+    auto* pInfo = dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog());
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_NE(pInfo->GetPerson(), nullptr);
+    EXPECT_EQ(pInfo->GetPerson()->GetID(), OWN_LORD);
+    EXPECT_TRUE(pInfo->GetPages().IsPageEnabled(CGeneralInfoPages::PAGE_ITEMS)) << "his own items";
+    EXPECT_FALSE(pInfo->GetPages().IsPageEnabled(CGeneralInfoPages::PAGE_DIVISION));
+
+    // The enemy's lord: no items page; a person of no side opens nothing.
+    CPerson* pEnemy = pScreen->GetAfbtInfo().m_aEnemyPersons[0].FindByID(ENEMY_LORD);
+    ASSERT_NE(pEnemy, nullptr);
+    pScreen->OpenGeneralInfo(pEnemy);
+    pInfo = dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog());
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->GetPerson(), pEnemy);
+    EXPECT_FALSE(pInfo->GetPages().IsPageEnabled(CGeneralInfoPages::PAGE_ITEMS));
+    CPerson stranger(true);
+    stranger.m_nID = 987654;
+    CDDDialog* pBefore = Dialog();
+    pScreen->OpenGeneralInfo(&stranger);
+    EXPECT_EQ(Dialog(), pBefore);
 }

@@ -1,16 +1,20 @@
 // What the campaign dialogs' tests share: a fresh game folder holding the tree the build made, the
 // screens' text start-up and the null renderer (FrontendTest), and the data tree's first start
-// campaign read from its start list, whose nations, castles and persons the dialogs show.
+// campaign read from its start list, whose nations, castles and persons the dialogs show, with the
+// program's lookup of the persons' names installed as its start-up installs it.
 #pragma once
 
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
+#include "campaigndialogs/PersonNameLookup.h"
 #include "castles/Castle.h"
 #include "foundation/FileStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonNameText.h"
+#include "persons/PersonTalkText.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDDialog.h"
@@ -28,6 +32,7 @@ struct CampaignDialogsTest : FrontendTest
     void SetUp() override
     {
         FrontendTest::SetUp();
+        GAME_InstallPersonNameLookup();
         std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
         ASSERT_FALSE(m_bytes.empty());
@@ -36,6 +41,12 @@ struct CampaignDialogsTest : FrontendTest
         ASSERT_TRUE(m_campaigns.Read(stream));
         m_pCampaign = m_campaigns.Find(0);
         ASSERT_NE(m_pCampaign, nullptr);
+    }
+    void TearDown() override
+    {
+        PERSON_SetNameTextLookup(nullptr);
+        PERSON_SetTextIndexLookup(nullptr);
+        FrontendTest::TearDown();
     }
 
     // The first ruler of a nation in the campaign's persons.

@@ -9,6 +9,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
@@ -242,5 +243,24 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     Key(0x0D);
     Play(2);
     EXPECT_EQ(g_pCurrentMode->GetDialog(), nullptr) << "Enter closes the pop-up";
+
+    // The ruler's retirement asks with his face and name.
+    m_pCampaign->m_nPlayerNationID = pRuler->GetNationID();
+    CDDDlgYarvGeneralInfo::SOptions retire;
+    retire.bRetireButton = true;
+    auto* pRulerInfo = new CDDDlgYarvGeneralInfo(CPoint2i(162, 88), pRuler, persons, m_pCampaign, retire);
+    g_pCurrentMode->NewDialog(pRulerInfo);
+    Play(5);
+    ClickSprite(pRulerInfo->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_RETIRE));
+    STestFrame question = Play(10);
+    TEST_SaveFrame(question, "screens", "campaign_personnel_question.png");
+    const CDDSprite* pQuestionFace =
+        pRulerInfo->m_pSubDialog ? pRulerInfo->m_pSubDialog->GetSprite(CDDDlgConfirmWithPortrait::SPRITE_PORTRAIT)
+                                 : nullptr;
+    ASSERT_NE(pQuestionFace, nullptr);
+    EXPECT_GT(question.Colours(CRect2i(pQuestionFace->m_nX, pQuestionFace->m_nY,
+                                       pQuestionFace->m_nX + pQuestionFace->m_nWidth,
+                                       pQuestionFace->m_nY + pQuestionFace->m_nHeight)),
+              50u);
     EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "message boxes shown";
 }

@@ -4,6 +4,7 @@
 // points, browsing wraps and leaves the level-up page for a person without points, and Enter closes.
 #include "CampaignDialogsFixture.h"
 
+#include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
@@ -189,8 +190,14 @@ TEST_F(GeneralInfoDialogTest, TheRulerRetiresThroughItsQuestionAndHisGeneralsOff
     {
         SCOPED_TRACE(bYes);
         ClickOn(dialog, pRetire);
-        auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(dialog.m_pSubDialog);
+        auto* pQuestion = dynamic_cast<CDDDlgConfirmWithPortrait*>(dialog.m_pSubDialog);
         ASSERT_NE(pQuestion, nullptr);
+        // The question shows the ruler's face with his name under it.
+        EXPECT_EQ(pQuestion->m_nDialogID, CDDDlgConfirmWithPortrait::DIALOG_TYPE);
+        EXPECT_EQ(pQuestion->GetPerson(), pRuler);
+        const CDDSprite* pFace = pQuestion->GetSprite(CDDDlgConfirmWithPortrait::SPRITE_PORTRAIT);
+        ASSERT_NE(pFace, nullptr);
+        EXPECT_GT(pFace->m_nWidth, 4) << "the portrait did not load";
         // The answer as the Y or N key gives it, through the pop-up.
         bool bPassOn = false;
         dialog.HandleMessage(nullptr, WM_CHAR, static_cast<WPARAM>(bYes ? 'Y' : 'N'), 0, bPassOn);

@@ -8,6 +8,7 @@
 #include "dialogs/DialogHelpers.h"
 #include "persons/HistoryRecord.h"
 #include "shell/EditionPaths.h"
+#include "shell/TextFitting.h"
 
 #include <memory>
 #include <set>
@@ -228,4 +229,19 @@ TEST_F(HeadsCutTest, RecordsWhoseIdsCannotNumberARowGetFreeNumbers)
     EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_NAME), u"E");
     EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_YEAR), u"1540");
     EXPECT_EQ(Text(dialog, dialog.GetRowKey(e) + CDlgHeadsCut::ROW_NATION), u"X");
+}
+
+TEST_F(HeadsCutTest, TheLongestCourtTitleEndsClearOfTheNationsFlag)
+{
+    constexpr int32_t NO_COURT_RANK = 47;
+    const CHistoryRecord* pRecord = Add(5, u"Orvan", 1540, NO_COURT_RANK, "Belvask");
+    CDlgHeadsCut dialog(m_list);
+    const int32_t nKey = dialog.GetRowKey(pRecord);
+    CTextBlock* pTitle = dialog.GetTextBlock(nKey + CDlgHeadsCut::ROW_TITLE);
+    const CDDSprite* pFlag = dialog.GetSprite(nKey + CDlgHeadsCut::ROW_FLAG);
+    ASSERT_TRUE(pTitle && pFlag);
+    ASSERT_FALSE(pTitle->GetTextString().empty());
+    EXPECT_EQ(pTitle->GetTextString().find(u'\n'), std::u16string::npos) << "the title keeps to its row";
+    const int32_t nTitleRight = pTitle->m_nX + GAME_GetTextBlockSize(pTitle, -1).cx;
+    EXPECT_LE(nTitleRight + 8, pFlag->m_nX) << "the title runs into the flag column";
 }

@@ -662,3 +662,34 @@ TEST_F(PreparationTest, TheChosenBehaviourIsEveryDivisionsFirstOrderInTheRealBat
         GAME_Release();
     }
 }
+
+TEST_F(PreparationTest, ARightClickOnAGeneralOfTheStripOpensHisGeneralInfo)
+{
+    CTctcInfo* pRecord = MakeRecord();
+    for (CPerson* pPerson : pRecord->m_pCampaignData->GetPersonList())
+        pPerson->m_nNationID = pPerson->GetID() < ENEMY_LORD ? 1 : 2;
+    Screen* pScreen = Open(pRecord);
+    ASSERT_NE(pScreen, nullptr);
+    const CPoint2i at = Centre(pScreen->m_aGeneralEntries[2].m_pRosterSprite);
+    Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+    auto* pInfo = dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog());
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->GetPerson(), pScreen->m_aGeneralEntries[2].m_pPerson);
+    EXPECT_EQ(pInfo->m_nDialogID, CDDDlgYarvGeneralInfo::DIALOG_TYPE);
+
+    // The player's own general may spend his points; no castle of his holds the battle, so his
+    // troops stay as they are. In a network game the opponent's eyes see less.
+    const CPerson& general = *pScreen->m_aGeneralEntries[2].m_pPerson;
+    CDDDlgYarvGeneralInfo::SOptions options = pScreen->GetGeneralInfoOptions(general);
+    EXPECT_TRUE(options.pages[CGeneralInfoPages::SWITCH_LEVEL_UP]);
+    EXPECT_TRUE(options.pages[CGeneralInfoPages::SWITCH_DIVISION]);
+    EXPECT_FALSE(options.bDivisionEditable);
+    EXPECT_FALSE(options.bMultiPlay);
+    pScreen->GetTctcInfo().m_nGameType = 2;
+    options = pScreen->GetGeneralInfoOptions(general);
+    EXPECT_TRUE(options.bMultiPlay);
+    EXPECT_FALSE(options.pages[CGeneralInfoPages::SWITCH_DIVISION]);
+    EXPECT_FALSE(options.pages[CGeneralInfoPages::SWITCH_ABILITIES]);
+    EXPECT_TRUE(options.bDivisionEditable);
+    pScreen->GetTctcInfo().m_nGameType = 0;
+}

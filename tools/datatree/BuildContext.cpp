@@ -72,7 +72,6 @@ void CBuildContext::Fail(const std::string& what)
 
 bool DT_BuildTree(CBuildContext& context)
 {
-    DT_BuildTexts(context);
     DT_BuildStartupFiles(context);
     DT_BuildFonts(context);
     DT_BuildImages(context);
@@ -105,5 +104,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);
+    DT_BuildTexts(context);
     return context.GetFailures().empty();
 }

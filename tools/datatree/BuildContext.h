@@ -40,6 +40,8 @@ private:
 };
 
 // The steps, each writing its part of the tree.
+// The texts, their tag index and the name lookup file; the persons' names come from the name lists
+// and the campaign start list, so this step runs after the campaigns.
 void DT_BuildTexts(CBuildContext& context);
 void DT_BuildStartupFiles(CBuildContext& context);
 void DT_BuildFonts(CBuildContext& context);

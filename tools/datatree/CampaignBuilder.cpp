@@ -29,6 +29,9 @@ constexpr int32_t CELL_WIDTH = 60;
 constexpr int32_t CELL_HEIGHT = 40;
 constexpr int32_t GENERALS_PER_CASTLE = 2;
 constexpr DWORD PERSON_SEED = 4801;
+// The persons' name keys leave out the campaign, so each campaign numbers its persons' names in a
+// range of its own.
+constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
 
 struct SCampaignSource
 {
@@ -145,6 +148,7 @@ CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSourc
     pPerson->m_nWorldArmyID = -1;
     pPerson->m_bAlive = true;
     pPerson->m_bListed = true;
+    pPerson->m_nTextID = campaign.GetCampaignID() * TEXT_IDS_PER_CAMPAIGN + pPerson->GetID();
     // The honour he starts with is his honour now, as the person reader would make it.
     pPerson->m_nStartHonour = pPerson->m_nHonour;
     if (pPerson->m_szPortrait[0] == '\0')

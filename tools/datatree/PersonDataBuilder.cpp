@@ -6,13 +6,12 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "JpegWriter.h"
+#include "PersonNameTexts.h"
 
 #include "persons/NameListFile.h"
 #include "persons/PersonCultures.h"
 #include "shell/NationColorName.h"
 #include "ui/MyImage.h"
-
-#include <fstream>
 
 namespace
 {
@@ -25,29 +24,6 @@ constexpr uint32_t NATION_RGB[NUM_NATION_COLORS] = {0xC02020, 0xE07820, 0xE0C820
                                                     0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
                                                     0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
 
-// The source: "# comment" lines, "[Section title]" lines, and a name a line under each section.
-bool ParseNameSource(const std::filesystem::path& source, std::vector<SNameListSection>& sections)
-{
-    std::ifstream in(source);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (line.front() == '[' && line.back() == ']')
-            sections.push_back({line.substr(1, line.size() - 2), {}});
-        else if (sections.empty() || line.size() > NAMELIST_LINE_LIMIT - 1)
-            return false;
-        else
-            sections.back().names.push_back(line);
-    }
-    return !sections.empty();
-}
-
 void BuildNameList(CBuildContext& context, const char* pFileName)
 {
     // "name list torvic.txt" comes from "torvic.txt".
@@ -57,7 +33,7 @@ void BuildNameList(CBuildContext& context, const char* pFileName)
     if (context.IsUpToDate({output}, {source}))
         return;
     std::vector<SNameListSection> sections;
-    if (!ParseNameSource(source, sections))
+    if (!DT_ReadNameSource(source, sections))
         return context.Fail("cannot read the name list " + source.string());
     if (!CNameListFile::Write(CBuildContext::PrepareOutput(output).c_str(), sections))
         return context.Fail("cannot write " + output);

@@ -1,9 +1,12 @@
 // The localised text file (UTF-16) and its text-tag index, both from data/texts/texts.txt, with
-// block numbers that match; and the start-up's name lookup file and input parameters.
+// block numbers that match, and the persons' names in blocks the source leaves free; the start-up's
+// name lookup file, whose person section points at those blocks; and the input parameters.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PersonNameTexts.h"
 
+#include "foundation/CodePage1252.h"
 #include "foundation/FileStream.h"
 #include "shell/FileCatalogue.h"
 
@@ -19,6 +22,8 @@ namespace
 constexpr int MAX_BLOCKS = 5135;
 constexpr size_t MAX_HEADER_UNITS = 1023;
 constexpr size_t MAX_TEXT_UNITS = 4095;
+// The tag of a place the source leaves free between its numbered blocks.
+const std::string UNUSED_TAG = "LOCALTEXT_UNUSED_";
 
 struct STextSource
 {
@@ -130,7 +135,7 @@ bool ReadTextSource(const std::filesystem::path& path, std::vector<STextSource>&
                 return false;
             }
             while (nPinned > static_cast<int>(blocks.size()))
-                blocks.push_back({"LOCALTEXT_UNUSED_" + std::to_string(blocks.size()), 0, 0, "Default", "LEFT", " "});
+                blocks.push_back({UNUSED_TAG + std::to_string(blocks.size()), 0, 0, "Default", "LEFT", " "});
             seen[block.tag] = static_cast<int>(blocks.size());
             blocks.push_back(block);
             pCurrent = &blocks.back();
@@ -201,6 +206,76 @@ bool WriteTagIndex(const std::string& treePath, const std::vector<STextSource>& 
     return stream.Close() != 0 && bOk;
 }
 
+// The UTF-8 form of a narrow (Windows-1252) name, as the blocks hold their texts.
+std::string Utf8FromNarrow(const std::string& narrow)
+{
+    std::string utf8;
+    for (char c : narrow)
+    {
+        const char16_t unit = CP1252_ToWide(static_cast<unsigned char>(c));
+        if (unit < 0x80)
+            utf8 += static_cast<char>(unit);
+        else if (unit < 0x800)
+        {
+            utf8 += static_cast<char>(0xC0 | (unit >> 6));
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+        else
+        {
+            utf8 += static_cast<char>(0xE0 | (unit >> 12));
+            utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// Gives every distinct name text a block: the places the source leaves free first, then new ones
+// after the last; each entry gets the index of its text's block.
+bool PlaceNameTexts(std::vector<STextSource>& blocks, const std::vector<SPersonNameEntry>& names,
+                    std::vector<std::pair<std::string, int>>& placed, std::string& error)
+{
+    std::map<std::string, int> indexOfText;
+    size_t nNextFree = 0;
+    for (const SPersonNameEntry& entry : names)
+    {
+        auto found = indexOfText.find(entry.text);
+        if (found == indexOfText.end())
+        {
+            while (nNextFree < blocks.size() && blocks[nNextFree].tag.rfind(UNUSED_TAG, 0) != 0)
+                ++nNextFree;
+            if (nNextFree == blocks.size())
+            {
+                if (blocks.size() >= static_cast<size_t>(MAX_BLOCKS))
+                {
+                    error = "more person names than the text manager holds";
+                    return false;
+                }
+                blocks.push_back({});
+            }
+            const int nIndex = static_cast<int>(nNextFree++);
+            blocks[static_cast<size_t>(nIndex)] = {
+                "LOCALTEXT_PERSON_NAME_" + std::to_string(nIndex), 0, 0, "Default", "LEFT", Utf8FromNarrow(entry.text)};
+            found = indexOfText.emplace(entry.text, nIndex).first;
+        }
+        placed.emplace_back(entry.name, found->second);
+    }
+    return true;
+}
+
+bool WriteNameLookup(const std::filesystem::path& source, const std::string& treePath,
+                     const std::vector<std::pair<std::string, int>>& placed)
+{
+    std::ifstream in(source, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string written;
+    if (!in.good() && !in.eof())
+        return false;
+    if (!DT_FormatNameLookup(text, placed, written))
+        return false;
+    return CBuildContext::WriteBytes(treePath, std::vector<uint8_t>(written.begin(), written.end()));
+}
+
 void CopySource(CBuildContext& context, const char* pSource, const std::string& treePath)
 {
     std::filesystem::path source = context.Source(pSource);
@@ -218,23 +293,38 @@ void CopySource(CBuildContext& context, const char* pSource, const std::string& 
 
 void DT_BuildTexts(CBuildContext& context)
 {
-    std::string textPath = DT_FilePath(FILEID_LOCAL_TEXT);
-    std::string indexPath = DT_EditionPath("data\\cmn\\cmn_data_EnglishTextDefs.map");
-    std::filesystem::path source = context.Source("texts/texts.txt");
-    if (context.IsUpToDate({textPath, indexPath}, {source}))
+    const std::string textPath = DT_FilePath(FILEID_LOCAL_TEXT);
+    const std::string indexPath = DT_EditionPath("data\\cmn\\cmn_data_EnglishTextDefs.map");
+    const std::string lookupPath = DT_FilePath(FILEID_NAME_LOOKUP);
+    const std::filesystem::path source = context.Source("texts/texts.txt");
+    const std::filesystem::path lookupSource = context.Source("cmn/cmn_data_mgl_lookup.txt");
+    std::error_code ec;
+    const bool bLookup = std::filesystem::exists(lookupSource, ec);
+    std::vector<std::string> outputs = {textPath, indexPath};
+    std::vector<std::filesystem::path> inputs = {source};
+    if (bLookup)
+    {
+        outputs.push_back(lookupPath);
+        inputs.push_back(lookupSource);
+    }
+    std::vector<SPersonNameEntry> names;
+    if (!DT_CollectPersonNames(context, names, inputs) || context.IsUpToDate(outputs, inputs))
         return;
     std::vector<STextSource> blocks;
+    std::vector<std::pair<std::string, int>> placed;
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadTextSource(source, blocks, error) || !EncodeTextFile(blocks, bytes, error))
+    if (!ReadTextSource(source, blocks, error) || !PlaceNameTexts(blocks, names, placed, error) ||
+        !EncodeTextFile(blocks, bytes, error))
         return context.Fail(error);
     if (!CBuildContext::WriteBytes(textPath, bytes) || !WriteTagIndex(indexPath, blocks))
         return context.Fail("cannot write the texts");
-    context.CountWritten(2);
+    if (bLookup && !WriteNameLookup(lookupSource, lookupPath, placed))
+        return context.Fail("cannot write the name lookup file from " + lookupSource.string());
+    context.CountWritten(static_cast<int>(outputs.size()));
 }
 
 void DT_BuildStartupFiles(CBuildContext& context)
 {
-    CopySource(context, "cmn/cmn_data_mgl_lookup.txt", DT_FilePath(FILEID_NAME_LOOKUP));
     CopySource(context, "cmn/cmn_data_InputParams.ini", DT_FilePath(FILEID_INPUT_PARAMS));
 }

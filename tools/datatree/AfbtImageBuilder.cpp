@@ -6,9 +6,8 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <cstdio>
 #include <functional>
@@ -34,20 +33,6 @@ constexpr int QUESTION_HEIGHT = 350;
 // The nations' colours, repeated past the table.
 constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
                                    0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
-
-void Save(CBuildContext& context, const std::string& treePath, int width, int height,
-          const std::function<void(CCanvas&)>& paint)
-{
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height);
-    paint(canvas);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
-}
 
 // The landscape after the battle, darker and redder after a defeat, with the panels the screen
 // fills: the two sides' totals, the division panels and the medals' strip.
@@ -196,26 +181,31 @@ void PaintMarks(CCanvas& canvas, bool bDead)
 
 void DT_BuildAfbtImages(CBuildContext& context)
 {
-    Save(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, true); });
-    Save(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT, [](CCanvas& c) { PaintBackground(c, false); });
-    Save(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE, PaintMedals);
-    Save(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
-    Save(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT, PaintInfoPanel);
+    DT_BuildPicture(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintBackground(c, true); });
+    DT_BuildPicture(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintBackground(c, false); });
+    DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE, PaintMedals);
+    DT_BuildPicture(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
+    DT_BuildPicture(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
+                    PaintInfoPanel);
     for (int nation = 0; nation < NATIONS; ++nation)
     {
         const uint32_t rgb = NATION_RGB[nation % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
-        Save(context, DT_EditionPath(name), 3 * BANNER_WIDTH, BANNER_HEIGHT,
-             [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
+        DT_BuildPicture(context, DT_EditionPath(name), 3 * BANNER_WIDTH, BANNER_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
-        Save(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
-             [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
+        DT_BuildPicture(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
     }
-    Save(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), 5 * ICON_SIZE, 4 * ICON_SIZE, PaintUnitTypes);
-    Save(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT, PaintStars);
-    Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), 6 * MARK_SIZE, MARK_SIZE,
-         [](CCanvas& c) { PaintMarks(c, true); });
-    Save(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"), 6 * MARK_SIZE,
-         MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), 5 * ICON_SIZE, 4 * ICON_SIZE,
+                    PaintUnitTypes);
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT,
+                    PaintStars);
+    DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), 6 * MARK_SIZE,
+                    MARK_SIZE, [](CCanvas& c) { PaintMarks(c, true); });
+    DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
+                    6 * MARK_SIZE, MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
 }

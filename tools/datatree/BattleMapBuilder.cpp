@@ -6,10 +6,10 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "MapPreviewBuilder.h"
+#include "PictureFile.h"
 
 #include "foundation/FileStream.h"
 #include "shell/EditionPaths.h"
-#include "ui/MyImage.h"
 
 #include <algorithm>
 
@@ -63,9 +63,7 @@ bool WriteMiniMap(CBattlefieldInfo& info, const std::string& path)
             c.b = std::min(1.0f, c.b * light);
             canvas.Set(x, y, c);
         }
-    CMyImage image;
-    canvas.ToImage(image, false);
-    return image.Save(CBuildContext::PrepareOutput(path).c_str()) == 0;
+    return DT_WriteBitmap(path, canvas);
 }
 
 std::string MiniMapPath(const SBattleMapSource& source)

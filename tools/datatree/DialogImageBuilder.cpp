@@ -5,40 +5,16 @@
 // dialogs load colour-keyed keep their top-left pixel in the key colour, which the dialog then
 // leaves transparent wherever it appears.
 #include "BuildContext.h"
+#include "DialogPictures.h"
 #include "EditionPaths.h"
 #include "JpegWriter.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <functional>
 #include <string>
 
 namespace
 {
-const SColor kKey = DT_Rgb(0xFF00FF);
-
-void Save(CBuildContext& context, const CCanvas& canvas, const std::string& treePath)
-{
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
-}
-
-void Build(CBuildContext& context, const std::string& treePath, int width, int height,
-           const std::function<void(CCanvas&)>& paint, bool bKeyed)
-{
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height, bKeyed ? kKey : SColor{0, 0, 0, 1});
-    paint(canvas);
-    if (bKeyed)
-        canvas.Set(0, 0, kKey);
-    Save(context, canvas, treePath);
-}
-
 // The options dialog loads its reset-help button as a JPEG, so it has no colour key.
 void BuildJpeg(CBuildContext& context, const std::string& treePath, int width, int height,
                const std::function<void(CCanvas&)>& paint)
@@ -223,30 +199,32 @@ void DT_BuildDialogImages(CBuildContext& context)
     using namespace std::placeholders;
     auto buttons = [](uint32_t base, int cells) { return [=](CCanvas& c) { PaintButtons(c, cells, base); }; };
     // The question box and the text input.
-    Build(context, DT_EditionPath("images\\cmn\\cmn_icon_stamp.bmp"), 64, 64, PaintStamp, true);
-    Build(context, DT_FilePath(215), 3 * 96, 32, buttons(0x3A5A20, 3), true);
-    Build(context, DT_FilePath(216), 3 * 96, 32, buttons(0x5A2A20, 3), true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_stamp.bmp"), 64, 64, PaintStamp, true);
+    DT_BuildDialogPicture(context, DT_FilePath(215), 3 * 96, 32, buttons(0x3A5A20, 3), true);
+    DT_BuildDialogPicture(context, DT_FilePath(216), 3 * 96, 32, buttons(0x5A2A20, 3), true);
     // The file picker.
-    Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_bkgnd.bmp"), 700, 340, PaintPanel, false);
-    Build(
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgFileSel_bkgnd.bmp"), 700, 340, PaintPanel, false);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollUp.bmp"), 3 * 40, 40,
         [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\cmn_btn_short_scrollDn.bmp"), 3 * 40, 40,
         [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_btn_randomReplay.bmp"), 3 * 96, 32, buttons(0x2A3A5A, 3), true);
-    Build(context, DT_EditionPath("Images\\cmn\\dlgFileSel_btn_entrySel.bmp"), 2 * 580, 24, buttons(0x2E2216, 2), true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_btn_randomReplay.bmp"), 3 * 96, 32,
+                          buttons(0x2A3A5A, 3), true);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgFileSel_btn_entrySel.bmp"), 2 * 580, 24,
+                          buttons(0x2E2216, 2), true);
     // The loading screens and the progress cell.
     for (int n = 1; n <= 7; ++n)
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(("images\\load\\load_Bkgnd0" + std::to_string(n) + ".bmp").c_str()), 800, 600,
             [n](CCanvas& c) { PaintLoading(c, n); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\dlgLoading_icon_redSlot.bmp"), 2, 12,
         [](CCanvas& c) { c.VerticalGradient(0, 0, 2, 12, DT_Rgb(0xE04030), DT_Rgb(0x801810)); }, false);
     // The options dialogs. Captions are at most 180 pixels wide so that none covers the box of
     // the next column on its page.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\options_PopUp.bmp"), 1024, 768,
         [](CCanvas& c)
         {
@@ -254,18 +232,20 @@ void DT_BuildDialogImages(CBuildContext& context)
             c.Vignette(0.7f);
         },
         false);
-    Build(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44, buttons(0x5A3A20, 3),
-          false);
-    Build(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28, PaintCaptionFrames, true);
-    Build(
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\options\\options_btn_default.bmp"), 3 * 200, 44,
+                          buttons(0x5A3A20, 3), false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\options\\options_btn_MenuItem.bmp"), 2 * 180, 28,
+                          PaintCaptionFrames, true);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_Horizontal_sliding_bar.bmp"), 181, 10,
         [](CCanvas& c) { c.VerticalGradient(0, 0, 181, 10, DT_Rgb(0x1C140C), DT_Rgb(0x5A4630)); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_Horizontal_Slider.BMP"), 16, 26,
         [](CCanvas& c) { c.FillRoundRectGradient(2, 1, 14, 25, 3, DT_Rgb(0xF2D88E), DT_Rgb(0x8A6A30)); }, true);
-    Build(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgoptions_btn_checkbox.bmp"), 2 * 22, 22, PaintBox,
+                          true);
     // The palette test's chart: the six hues across, light to dark down, and a grey ramp.
-    Build(
+    DT_BuildDialogPicture(
         context, "images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64,
         [](CCanvas& c)
         {
@@ -286,13 +266,14 @@ void DT_BuildDialogImages(CBuildContext& context)
                   for (int i = 0; i < 3; ++i)
                       c.Ring(i * 24 + 12.0f, 12.0f, 5.5f, 1.8f, DT_Rgb(0xF2D88E));
               });
-    Build(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180, PaintOptionsPage, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\options\\options_options_bkgnd.bmp"), 700, 180,
+                          PaintOptionsPage, false);
     // The question box of the battle's retreat and of the Esc menu's way to the main menu.
-    Build(context, DT_FilePath(3457), 554, 340, PaintPanel, false);
+    DT_BuildDialogPicture(context, DT_FilePath(3457), 554, 340, PaintPanel, false);
     // The Esc menus of the Yarv edition and of the edition without a folder of its own.
     for (const std::string root : {"Yarv\\", ""})
     {
-        Build(
+        DT_BuildDialogPicture(
             context, root + "Images\\options\\options_PopUp.bmp", 1024, 768,
             [](CCanvas& c)
             {
@@ -300,38 +281,41 @@ void DT_BuildDialogImages(CBuildContext& context)
                 c.Vignette(0.7f);
             },
             false);
-        Build(context, root + "images\\options\\options_btn_default.bmp", 3 * 200, 44, buttons(0x5A3A20, 3), false);
-        Build(context, root + "images\\options\\options_options_slots.bmp", 3 * 360, 60, PaintMenuSlots, true);
+        DT_BuildDialogPicture(context, root + "images\\options\\options_btn_default.bmp", 3 * 200, 44,
+                              buttons(0x5A3A20, 3), false);
+        DT_BuildDialogPicture(context, root + "images\\options\\options_options_slots.bmp", 3 * 360, 60, PaintMenuSlots,
+                              true);
     }
-    Build(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
-    Build(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
+    DT_BuildDialogPicture(context, "images\\options\\options_btn_MenuItem.bmp", 2 * 180, 28, PaintCaptionFrames, true);
+    DT_BuildDialogPicture(context, "images\\cmn\\cmn_btn_Return.bmp", 2 * 140, 36, buttons(0x5A3A20, 2), true);
     // The battle's command panels.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button.bmp"), 3 * 120, 22,
         [](CCanvas& c) { PaintPanelButtons(c, 0x5A3A20); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_2.bmp"), 3 * 120, 22,
         [](CCanvas& c) { PaintPanelButtons(c, 0x3A4A20); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_3.bmp"), 3 * 120, 22,
         [](CCanvas& c) { PaintPanelButtons(c, 0x2A3A5A); }, true);
     // The battle's end dialogs, their option buttons, the pause sign and the Esc menu's entries.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleVictory.bmp"), 512, 512,
         [](CCanvas& c) { PaintEndDialog(c, true); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleDefeat.bmp"), 512, 512,
         [](CCanvas& c) { PaintEndDialog(c, false); }, false);
-    Build(context, "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP", 2 * 28, 28, PaintRadio, true);
-    Build(context, "Cirn\\images\\bttl\\bttl_icon_paused_multiplay_game.bmp", 48, 48, PaintPause, true);
-    Build(context, DT_EditionPath("images\\options\\options_options_slots.bmp"), 3 * 360, 60, PaintMenuSlots, true);
-    Build(
+    DT_BuildDialogPicture(context, "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP", 2 * 28, 28, PaintRadio, true);
+    DT_BuildDialogPicture(context, "Cirn\\images\\bttl\\bttl_icon_paused_multiplay_game.bmp", 48, 48, PaintPause, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\options\\options_options_slots.bmp"), 3 * 360, 60,
+                          PaintMenuSlots, true);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
         [](CCanvas& c) { PaintArrow(c, 3, true); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_left.BMP"), 3 * 24, 24,
         [](CCanvas& c) { PaintArrow(c, 3, false); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_resolution.BMP"), 170, 24,
         [](CCanvas& c) { c.FillRoundRect(1, 1, 169, 23, 4, DT_Rgb(0x1C140C)); }, true);
 }

@@ -1,8 +1,7 @@
 #include "DialogPictures.h"
 
 #include "BuildContext.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 SColor DT_DialogKeyColour()
 {
@@ -23,11 +22,7 @@ void DT_BuildDialogPicture(CBuildContext& context, const std::string& treePath, 
     paint(canvas);
     if (bKeyed)
         canvas.Set(0, 0, DT_DialogKeyColour());
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
+    DT_SavePicture(context, treePath, canvas);
 }
 
 void DT_PaintDialogPlates(CCanvas& canvas, uint32_t base, int nCells)

@@ -5,8 +5,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,15 +137,7 @@ bool Write(CBuildContext& context, const std::string& path, const std::function<
 {
     if (path.empty() || context.IsUpToDate({path}, {}))
         return true;
-    CMyImage image;
-    draw().ToImage(image, true);
-    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-    {
-        context.Fail("cannot write " + path);
-        return false;
-    }
-    context.CountWritten();
-    return true;
+    return DT_SavePicture(context, path, draw(), true);
 }
 } // namespace
 

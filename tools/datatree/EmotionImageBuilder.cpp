@@ -4,8 +4,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 #include <cmath>
 #include <string>
@@ -142,13 +141,7 @@ void DT_BuildEmotionImages(CBuildContext& context)
             (std::string("images\\bttl\\interface\\UnitEmotions\\UnitEmotion_") + emotion.word + ".bmp").c_str());
         if (context.IsUpToDate({path}, {}))
             continue;
-        CMyImage image;
-        Strip(emotion.draw).ToImage(image, false);
-        if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-        {
-            context.Fail("cannot write " + path);
+        if (!DT_SavePicture(context, path, Strip(emotion.draw)))
             return;
-        }
-        context.CountWritten();
     }
 }

@@ -4,9 +4,9 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "GlyphRaster.h"
+#include "PictureFile.h"
 
 #include "shell/FileCatalogue.h"
-#include "ui/MyImage.h"
 
 #include <algorithm>
 #include <fstream>
@@ -149,9 +149,7 @@ bool BuildFont(const SFontStyle& style, const std::string& picturePath, const st
             }
         canvas.Paste(cell, glyph.x + 1, glyph.y);
     }
-    CMyImage image;
-    canvas.ToImage(image, true);
-    if (image.Save(CBuildContext::PrepareOutput(picturePath).c_str()) != 0)
+    if (!DT_WriteBitmap(picturePath, canvas, true))
         return false;
 
     std::string lookup = "Bitmap font " + style.name + ": code x y width height 0 0\n";

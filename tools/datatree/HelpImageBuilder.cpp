@@ -5,9 +5,8 @@
 #include "EditionPaths.h"
 #include "GlyphRaster.h"
 #include "JpegWriter.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <string>
 #include <vector>
@@ -97,9 +96,5 @@ void DT_BuildHelpImages(CBuildContext& context)
     const std::string buttons = DT_EditionPath("images\\menu\\menu_btn_ToCLoad.bmp");
     if (context.IsUpToDate({buttons}, {}))
         return;
-    CMyImage image;
-    PageButtons().ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(buttons).c_str()) != 0)
-        return context.Fail("cannot write " + buttons);
-    context.CountWritten();
+    DT_SavePicture(context, buttons, PageButtons());
 }

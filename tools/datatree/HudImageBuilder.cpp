@@ -9,8 +9,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 #include <cmath>
 #include <fstream>
@@ -24,19 +23,6 @@ constexpr uint32_t BRASS = 0xC8A048;
 constexpr uint32_t BRASS_DARK = 0x6A5020;
 constexpr uint32_t PANEL = 0x2A2418;
 constexpr uint32_t TRANSPARENT = 0x000000;
-
-bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas)
-{
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-    {
-        context.Fail("cannot write " + path);
-        return false;
-    }
-    context.CountWritten();
-    return true;
-}
 
 // A round brass frame with the four quarters marked, around the arrow's square at its right.
 CCanvas WindFrame()
@@ -426,14 +412,15 @@ void DT_BuildHudImages(CBuildContext& context)
     for (const auto& picture : pictures)
     {
         const std::string path = DT_EditionPath(picture.path.c_str());
-        if (!context.IsUpToDate({path}, {}) && !Save(context, path, picture.draw()))
+        if (!context.IsUpToDate({path}, {}) && !DT_SavePicture(context, path, picture.draw()))
             return;
     }
     const std::string destination = DT_EditionPath("images\\bttl\\destination_marker_texture.bmp");
     const std::string wind = DT_EditionPath("images\\bttl\\wind_marker_texture.bmp");
-    if (!context.IsUpToDate({destination}, {}) && !Save(context, destination, MarkerTexture(0xF0D040, 0xC03020)))
+    if (!context.IsUpToDate({destination}, {}) &&
+        !DT_SavePicture(context, destination, MarkerTexture(0xF0D040, 0xC03020)))
         return;
-    if (!context.IsUpToDate({wind}, {}) && !Save(context, wind, MarkerTexture(0xE0F0F8, 0x4080C0)))
+    if (!context.IsUpToDate({wind}, {}) && !DT_SavePicture(context, wind, MarkerTexture(0xE0F0F8, 0x4080C0)))
         return;
     const std::string top = DT_EditionPath("data\\bttl\\destination_marker_top.obj");
     const std::string bottom = DT_EditionPath("data\\bttl\\destination_marker_bottom.obj");

@@ -3,9 +3,8 @@
 // intro's background, the default dialog background and the entry bar of the one-line prompt.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <functional>
 
@@ -21,23 +20,10 @@ constexpr int MENU_BUTTON_HEIGHT = 52;
 constexpr int DIALOG_WIDTH = 598;
 constexpr int DIALOG_HEIGHT = 426;
 
-void SaveCanvas(CBuildContext& context, const CCanvas& canvas, const std::string& treePath)
-{
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
-}
-
 void Build(CBuildContext& context, const std::string& treePath, const std::function<void(CCanvas&)>& paint,
            int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT)
 {
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height);
-    paint(canvas);
-    SaveCanvas(context, canvas, treePath);
+    DT_BuildPicture(context, treePath, width, height, paint);
 }
 
 void PaintMenuBackground(CCanvas& canvas)

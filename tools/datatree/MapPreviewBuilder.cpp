@@ -7,9 +7,9 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 
 #include "foundation/PathMapInformation.h"
-#include "ui/MyImage.h"
 
 #include <algorithm>
 #include <vector>
@@ -188,7 +188,5 @@ bool DT_WriteMapPreview(CBattlefieldInfo& info, const SBattleMapSource& source, 
             canvas.Set(x, y, LookColour(looks[cell], ground));
         }
     canvas.Grain(0.04f, source.nSeed);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    return image.Save(CBuildContext::PrepareOutput(path).c_str()) == 0;
+    return DT_WriteBitmap(path, canvas);
 }

@@ -6,9 +6,8 @@
 // edition without a flag names. The menus load their sheets without a colour key; the OK button,
 // which the options dialog loads keyed, keeps the key colour around its plates.
 #include "BuildContext.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <functional>
 #include <string>
@@ -42,20 +41,6 @@ constexpr int JUSK_BUTTON_WIDTH = 300;
 constexpr int JUSK_BUTTON_HEIGHT = 46;
 // The parchment the buttons sit on.
 constexpr uint32_t JUSK_PARCHMENT = 0xDCCBA0;
-
-void Build(CBuildContext& context, const std::string& treePath, int width, int height,
-           const std::function<void(CCanvas&)>& paint)
-{
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height);
-    paint(canvas);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
-}
 
 // Cells side by side: plain, lit and (with three cells) pressed plates. Their sheets are loaded
 // whole, so the corners around a plate show its ground: the colour of what the plate sits on, or
@@ -155,24 +140,24 @@ void PaintJuskPanel(CCanvas& canvas)
 void DT_BuildOtherEditionImages(CBuildContext& context)
 {
     // The catalogue of the edition without a flag: 223 and 247.
-    Build(context, "images\\dual\\dual_bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT,
-          [](CCanvas& c) { PaintPlaceholder(c, u"Dual", u"Press any key or click to return to the menu"); });
-    Build(context, "images\\cmenu\\cmenu_bkgnd_main.bmp", SCREEN_WIDTH, SCREEN_HEIGHT,
-          [](CCanvas& c) { PaintPlaceholder(c, u"Campaign", u"Click or type a letter to go on; q quits"); });
-    Build(context, "Yarv\\images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintYarvBackground);
-    Build(context, "Yarv\\Images\\menu\\Menu_button.bmp", 3 * YARV_BUTTON_WIDTH, YARV_BUTTON_HEIGHT,
-          [](CCanvas& c) { PaintPlates(c, 3, 0x3A4A5A, 0x1A222C, 0x0C0A08); });
+    DT_BuildPicture(context, "images\\dual\\dual_bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintPlaceholder(c, u"Dual", u"Press any key or click to return to the menu"); });
+    DT_BuildPicture(context, "images\\cmenu\\cmenu_bkgnd_main.bmp", SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintPlaceholder(c, u"Campaign", u"Click or type a letter to go on; q quits"); });
+    DT_BuildPicture(context, "Yarv\\images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintYarvBackground);
+    DT_BuildPicture(context, "Yarv\\Images\\menu\\Menu_button.bmp", 3 * YARV_BUTTON_WIDTH, YARV_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintPlates(c, 3, 0x3A4A5A, 0x1A222C, 0x0C0A08); });
     for (int nPart = 0; nPart < 4; ++nPart)
     {
         int nRight = nPart < 3 ? YARV_TITLE_LEFT[nPart + 1] : YARV_TITLE_RIGHT;
-        Build(context, "Yarv\\Images\\menu\\menu_game_title_text" + std::to_string(nPart + 1) + ".BMP",
-              YARV_TITLE_FRAMES * (nRight - YARV_TITLE_LEFT[nPart]), YARV_TITLE_HEIGHT,
-              [nPart](CCanvas& c) { PaintYarvTitle(c, nPart); });
+        DT_BuildPicture(context, "Yarv\\Images\\menu\\menu_game_title_text" + std::to_string(nPart + 1) + ".BMP",
+                        YARV_TITLE_FRAMES * (nRight - YARV_TITLE_LEFT[nPart]), YARV_TITLE_HEIGHT,
+                        [nPart](CCanvas& c) { PaintYarvTitle(c, nPart); });
     }
-    Build(context, "images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintJuskBackground);
-    Build(context, "images\\menu\\Menu_Main.bmp", JUSK_PANEL_WIDTH, JUSK_PANEL_HEIGHT, PaintJuskPanel);
-    Build(context, "images\\menu\\Menu_btn_menuItem.bmp", 2 * JUSK_BUTTON_WIDTH, JUSK_BUTTON_HEIGHT,
-          [](CCanvas& c) { PaintPlates(c, 2, 0x6A2A20, 0x3A140E, JUSK_PARCHMENT); });
-    Build(context, "images\\cmn\\cmn_btn_ok.bmp", 2 * 100, 32,
-          [](CCanvas& c) { PaintPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
+    DT_BuildPicture(context, "images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintJuskBackground);
+    DT_BuildPicture(context, "images\\menu\\Menu_Main.bmp", JUSK_PANEL_WIDTH, JUSK_PANEL_HEIGHT, PaintJuskPanel);
+    DT_BuildPicture(context, "images\\menu\\Menu_btn_menuItem.bmp", 2 * JUSK_BUTTON_WIDTH, JUSK_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintPlates(c, 2, 0x6A2A20, 0x3A140E, JUSK_PARCHMENT); });
+    DT_BuildPicture(context, "images\\cmn\\cmn_btn_ok.bmp", 2 * 100, 32,
+                    [](CCanvas& c) { PaintPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
 }

@@ -7,11 +7,11 @@
 #include "EditionPaths.h"
 #include "JpegWriter.h"
 #include "PersonNameTexts.h"
+#include "PictureFile.h"
 
 #include "persons/NameListFile.h"
 #include "persons/PersonCultures.h"
 #include "shell/NationColorName.h"
-#include "ui/MyImage.h"
 
 namespace
 {
@@ -58,16 +58,8 @@ void BuildBanner(CBuildContext& context, const std::string& treePath, int nColor
         return;
     CCanvas canvas(BANNER_WIDTH, BANNER_HEIGHT);
     PaintBanner(canvas, nColor, bBig);
-    const std::string path = CBuildContext::PrepareOutput(treePath);
-    bool bOk = false;
-    if (treePath.ends_with(".jpg"))
-        bOk = DT_SaveJpeg(canvas, path);
-    else
-    {
-        CMyImage image;
-        canvas.ToImage(image, false);
-        bOk = image.Save(path.c_str()) == 0;
-    }
+    const bool bOk = treePath.ends_with(".jpg") ? DT_SaveJpeg(canvas, CBuildContext::PrepareOutput(treePath))
+                                                : DT_WriteBitmap(treePath, canvas);
     if (!bOk)
         return context.Fail("cannot write " + treePath);
     context.CountWritten();

@@ -5,9 +5,9 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 
 #include "persons/PersonCultures.h"
-#include "ui/MyImage.h"
 
 #include <cstdio>
 #include <string>
@@ -149,11 +149,8 @@ void BuildPortrait(CBuildContext& context, const std::string& treePath, const SF
             continue;
         CCanvas canvas(size.nWidth, size.nHeight);
         PaintFace(canvas, face);
-        CMyImage image;
-        canvas.ToImage(image, false);
-        if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-            return context.Fail("cannot write " + path);
-        context.CountWritten();
+        if (!DT_SavePicture(context, path, canvas))
+            return;
     }
 }
 

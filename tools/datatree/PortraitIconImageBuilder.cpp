@@ -4,9 +4,8 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <cmath>
 #include <string>
@@ -23,17 +22,7 @@ constexpr int HURT_SIZE = 80;
 
 bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas)
 {
-    if (context.IsUpToDate({path}, {}))
-        return true;
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-    {
-        context.Fail("cannot write " + path);
-        return false;
-    }
-    context.CountWritten();
-    return true;
+    return context.IsUpToDate({path}, {}) || DT_SavePicture(context, path, canvas);
 }
 
 // The division panel: parchment in a brass rim, a darker well on the left for the portrait.

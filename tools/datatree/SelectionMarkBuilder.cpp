@@ -4,9 +4,9 @@
 // pixel is transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "PictureFile.h"
 
 #include "shell/FileCatalogue.h"
-#include "ui/MyImage.h"
 
 #include <string>
 
@@ -65,10 +65,7 @@ void DT_BuildSelectionMarks(CBuildContext& context)
         const std::string path = FILE_GetCirnFileName(picture.nFileId);
         if (path.empty() || context.IsUpToDate({path}, {}))
             continue;
-        CMyImage image;
-        picture.draw().ToImage(image, true);
-        if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-            return context.Fail("cannot write " + path);
-        context.CountWritten();
+        if (!DT_SavePicture(context, path, picture.draw(), true))
+            return;
     }
 }

@@ -6,9 +6,9 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 
 #include "shell/NationColorName.h"
-#include "ui/MyImage.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -323,18 +323,6 @@ CCanvas Plain(uint32_t rgb, uint32_t seed)
     return c;
 }
 
-bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas)
-{
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-    {
-        context.Fail("cannot write " + path);
-        return false;
-    }
-    context.CountWritten();
-    return true;
-}
 } // namespace
 
 void DT_BuildStructureMeshes(CBuildContext& context)
@@ -380,7 +368,8 @@ void DT_BuildStructureMeshes(CBuildContext& context)
             const std::string name =
                 std::string("MeshTex_FlagBig1_") + GAME_GetNationColorName(nColour) + std::to_string(nFlag) + ".bmp";
             const std::string path = DT_EditionPath((folder + name).c_str());
-            if (!context.IsUpToDate({path}, {}) && !Save(context, path, FlagCloth(FLAG_RGB[nColour], nFlag == 1)))
+            if (!context.IsUpToDate({path}, {}) &&
+                !DT_SavePicture(context, path, FlagCloth(FLAG_RGB[nColour], nFlag == 1)))
                 return;
         }
     const struct
@@ -405,7 +394,7 @@ void DT_BuildStructureMeshes(CBuildContext& context)
     for (const auto& texture : textures)
     {
         const std::string path = DT_EditionPath((folder + texture.szName).c_str());
-        if (!context.IsUpToDate({path}, {}) && !Save(context, path, texture.draw()))
+        if (!context.IsUpToDate({path}, {}) && !DT_SavePicture(context, path, texture.draw()))
             return;
     }
 }

@@ -5,9 +5,8 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "PictureFile.h"
 #include "Scenery.h"
-
-#include "ui/MyImage.h"
 
 #include <functional>
 #include <vector>
@@ -25,20 +24,6 @@ constexpr int DOT_COLOURS = 21;
 // The nation colours of the dots, repeated past the table.
 constexpr uint32_t DOT_RGB[] = {0xC02020, 0x2040C0, 0xD8C020, 0x20A040, 0x8030A0, 0xE07020,
                                 0x20B0C0, 0xE0E0E0, 0x404040, 0xA06030, 0xF080B0, 0x80C040};
-
-void Save(CBuildContext& context, const std::string& treePath, int width, int height,
-          const std::function<void(CCanvas&)>& paint)
-{
-    if (context.IsUpToDate({treePath}, {}))
-        return;
-    CCanvas canvas(width, height);
-    paint(canvas);
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(treePath).c_str()) != 0)
-        return context.Fail("cannot write " + treePath);
-    context.CountWritten();
-}
 
 void PaintBackground(CCanvas& canvas)
 {
@@ -196,125 +181,129 @@ void PaintHandle(CCanvas& canvas, uint32_t rgb)
 
 void DT_BuildTctcImages(CBuildContext& context)
 {
-    Save(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintBackground);
-    Save(context, DT_EditionPath("images\\tctc\\tctc_bttl_data_TerrainDataDefault.bmp"), PREVIEW_SIZE, PREVIEW_SIZE,
-         PaintDefaultPreview);
+    DT_BuildPicture(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintBackground);
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_bttl_data_TerrainDataDefault.bmp"), PREVIEW_SIZE,
+                    PREVIEW_SIZE, PaintDefaultPreview);
     const float h = static_cast<float>(BUTTON_HEIGHT);
     // OK: a tick; leave: a cross; automatic deployment: three dots in a row.
-    Save(context, DT_FilePath(282), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
-         [h](CCanvas& c)
-         {
-             PaintButtons(c, 0x3A7A3A,
-                          [h](CCanvas& cc, float x)
-                          {
-                              cc.Line(x + 38, h * 0.5f, x + 48, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                              cc.Line(x + 48, h * 0.75f, x + 64, h * 0.25f, 4, DT_Rgb(0xF0F0E0));
-                          });
-         });
-    Save(context, DT_FilePath(283), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
-         [h](CCanvas& c)
-         {
-             PaintButtons(c, 0x7A3A3A,
-                          [h](CCanvas& cc, float x)
-                          {
-                              cc.Line(x + 40, h * 0.25f, x + 60, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                              cc.Line(x + 60, h * 0.25f, x + 40, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                          });
-         });
-    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_AutoDeploy.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
-         [h](CCanvas& c)
-         {
-             PaintButtons(c, 0x3A4A7A,
-                          [h](CCanvas& cc, float x)
-                          {
-                              for (int i = 0; i < 3; ++i)
-                                  cc.FillCircle(x + 35 + 15 * static_cast<float>(i), h * 0.5f, 5, DT_Rgb(0xF0F0E0));
-                          });
-         });
-    Save(context, DT_FilePath(322), 24, 24, PaintSlot);
+    DT_BuildPicture(context, DT_FilePath(282), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+                    [h](CCanvas& c)
+                    {
+                        PaintButtons(c, 0x3A7A3A,
+                                     [h](CCanvas& cc, float x)
+                                     {
+                                         cc.Line(x + 38, h * 0.5f, x + 48, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                         cc.Line(x + 48, h * 0.75f, x + 64, h * 0.25f, 4, DT_Rgb(0xF0F0E0));
+                                     });
+                    });
+    DT_BuildPicture(context, DT_FilePath(283), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+                    [h](CCanvas& c)
+                    {
+                        PaintButtons(c, 0x7A3A3A,
+                                     [h](CCanvas& cc, float x)
+                                     {
+                                         cc.Line(x + 40, h * 0.25f, x + 60, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                         cc.Line(x + 60, h * 0.25f, x + 40, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                     });
+                    });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_AutoDeploy.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
+                    [h](CCanvas& c)
+                    {
+                        PaintButtons(c, 0x3A4A7A,
+                                     [h](CCanvas& cc, float x)
+                                     {
+                                         for (int i = 0; i < 3; ++i)
+                                             cc.FillCircle(x + 35 + 15 * static_cast<float>(i), h * 0.5f, 5,
+                                                           DT_Rgb(0xF0F0E0));
+                                     });
+                    });
+    DT_BuildPicture(context, DT_FilePath(322), 24, 24, PaintSlot);
     // File ids 284-287 arrows down, up, left, right; 288-291 their faded forms; 292-295 the delay
     // markers left, right, up, down.
     for (int way = 0; way < 4; ++way)
     {
-        Save(context, DT_FilePath(284 + way), 32, 32, [way](CCanvas& c) { PaintDetachmentArrow(c, way, false); });
-        Save(context, DT_FilePath(288 + way), 32, 32, [way](CCanvas& c) { PaintDetachmentArrow(c, way, true); });
-        Save(context, DT_FilePath(292 + way), 32, 32, [way](CCanvas& c) { PaintDelayMarker(c, way); });
+        DT_BuildPicture(context, DT_FilePath(284 + way), 32, 32,
+                        [way](CCanvas& c) { PaintDetachmentArrow(c, way, false); });
+        DT_BuildPicture(context, DT_FilePath(288 + way), 32, 32,
+                        [way](CCanvas& c) { PaintDetachmentArrow(c, way, true); });
+        DT_BuildPicture(context, DT_FilePath(292 + way), 32, 32, [way](CCanvas& c) { PaintDelayMarker(c, way); });
     }
     const char* const behaviours[] = {"aggressive", "defend", "standground"};
     const uint32_t behaviourRgb[] = {0xE04030, 0x4080E0, 0xF0D060};
     const char* const kinds[] = {"", "reserve_", "HQ_"};
     for (int k = 0; k < 3; ++k)
         for (int b = 0; b < 3; ++b)
-            Save(context,
-                 DT_EditionPath(
-                     ("images\\tctc\\tctc_icon_divslot_" + std::string(kinds[k]) + behaviours[b] + ".bmp").c_str()),
-                 24, 24, [&](CCanvas& c) { PaintBehaviourSlot(c, behaviourRgb[b], k); });
-    Save(context, DT_FilePath(299), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, false); });
-    Save(context, DT_FilePath(300), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, true); });
-    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_Next_General_Arrow.bmp"), 3 * 18, 100,
-         [](CCanvas& c) { PaintPageArrow(c, true); });
-    Save(context, DT_EditionPath("images\\tctc\\tctc_btn_Prev_General_Arrow.bmp"), 3 * 18, 100,
-         [](CCanvas& c) { PaintPageArrow(c, false); });
+            DT_BuildPicture(
+                context,
+                DT_EditionPath(
+                    ("images\\tctc\\tctc_icon_divslot_" + std::string(kinds[k]) + behaviours[b] + ".bmp").c_str()),
+                24, 24, [&](CCanvas& c) { PaintBehaviourSlot(c, behaviourRgb[b], k); });
+    DT_BuildPicture(context, DT_FilePath(299), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, false); });
+    DT_BuildPicture(context, DT_FilePath(300), 3 * 20, 20, [](CCanvas& c) { PaintArrowButton(c, true); });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_Next_General_Arrow.bmp"), 3 * 18, 100,
+                    [](CCanvas& c) { PaintPageArrow(c, true); });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_Prev_General_Arrow.bmp"), 3 * 18, 100,
+                    [](CCanvas& c) { PaintPageArrow(c, false); });
     // The behaviour and time-of-day buttons carry their state in their labels.
     for (const char* pFile :
          {"images\\tctc\\tctc_btn_init_div_behaviour.bmp", "images\\tctc\\tctc_btn_attack_time.BMP"})
-        Save(context, DT_EditionPath(pFile), 3 * 170, BUTTON_HEIGHT,
-             [](CCanvas& c)
-             {
-                 for (int cell = 0; cell < 3; ++cell)
-                 {
-                     const float x0 = static_cast<float>(cell * 170);
-                     c.FillRoundRectGradient(x0 + 1, 1, x0 + 169, BUTTON_HEIGHT - 1, 6,
-                                             DT_Rgb(cell == 1 ? 0x7A6A4A : 0x5A4A32), DT_Rgb(0x201810));
-                     c.Bevel(cell * 170, 0, (cell + 1) * 170, BUTTON_HEIGHT, 2, 0.5f, cell == 2);
-                 }
-             });
+        DT_BuildPicture(context, DT_EditionPath(pFile), 3 * 170, BUTTON_HEIGHT,
+                        [](CCanvas& c)
+                        {
+                            for (int cell = 0; cell < 3; ++cell)
+                            {
+                                const float x0 = static_cast<float>(cell * 170);
+                                c.FillRoundRectGradient(x0 + 1, 1, x0 + 169, BUTTON_HEIGHT - 1, 6,
+                                                        DT_Rgb(cell == 1 ? 0x7A6A4A : 0x5A4A32), DT_Rgb(0x201810));
+                                c.Bevel(cell * 170, 0, (cell + 1) * 170, BUTTON_HEIGHT, 2, 0.5f, cell == 2);
+                            }
+                        });
     // Sort icons: a heart for bravery, a sword for infantry, a horseshoe for cavalry.
-    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_bravery.bmp"), 3 * 60, 24,
-         [](CCanvas& c)
-         {
-             PaintSortIcon(c,
-                           [](CCanvas& cc, float x, float y)
-                           {
-                               cc.FillCircle(x - 4, y - 2, 5, DT_Rgb(0xD04040));
-                               cc.FillCircle(x + 4, y - 2, 5, DT_Rgb(0xD04040));
-                               cc.FillPolygon({{x - 9, y}, {x + 9, y}, {x, y + 9}}, DT_Rgb(0xD04040));
-                           });
-         });
-    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_infantry.bmp"), 3 * 60, 24,
-         [](CCanvas& c)
-         {
-             PaintSortIcon(c,
-                           [](CCanvas& cc, float x, float y)
-                           {
-                               cc.Line(x - 8, y + 8, x + 8, y - 8, 3, DT_Rgb(0xE0E0E0));
-                               cc.Line(x - 6, y + 2, x - 2, y + 6, 3, DT_Rgb(0xC0A040));
-                           });
-         });
-    Save(context, DT_EditionPath("images\\tctc\\tctc_icon_cavalry.bmp"), 3 * 60, 24,
-         [](CCanvas& c)
-         {
-             PaintSortIcon(c,
-                           [](CCanvas& cc, float x, float y)
-                           {
-                               cc.Ring(x, y, 8, 3, DT_Rgb(0xC0C0C0));
-                               cc.FillRoundRect(x - 4, y + 4, x + 4, y + 10, 1, DT_Rgb(0x3A3428));
-                           });
-         });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_icon_bravery.bmp"), 3 * 60, 24,
+                    [](CCanvas& c)
+                    {
+                        PaintSortIcon(c,
+                                      [](CCanvas& cc, float x, float y)
+                                      {
+                                          cc.FillCircle(x - 4, y - 2, 5, DT_Rgb(0xD04040));
+                                          cc.FillCircle(x + 4, y - 2, 5, DT_Rgb(0xD04040));
+                                          cc.FillPolygon({{x - 9, y}, {x + 9, y}, {x, y + 9}}, DT_Rgb(0xD04040));
+                                      });
+                    });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_icon_infantry.bmp"), 3 * 60, 24,
+                    [](CCanvas& c)
+                    {
+                        PaintSortIcon(c,
+                                      [](CCanvas& cc, float x, float y)
+                                      {
+                                          cc.Line(x - 8, y + 8, x + 8, y - 8, 3, DT_Rgb(0xE0E0E0));
+                                          cc.Line(x - 6, y + 2, x - 2, y + 6, 3, DT_Rgb(0xC0A040));
+                                      });
+                    });
+    DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_icon_cavalry.bmp"), 3 * 60, 24,
+                    [](CCanvas& c)
+                    {
+                        PaintSortIcon(c,
+                                      [](CCanvas& cc, float x, float y)
+                                      {
+                                          cc.Ring(x, y, 8, 3, DT_Rgb(0xC0C0C0));
+                                          cc.FillRoundRect(x - 4, y + 4, x + 4, y + 10, 1, DT_Rgb(0x3A3428));
+                                      });
+                    });
     const uint32_t handleRgb[] = {0x40A0E0, 0xE0A040, 0x60C060, 0xC06060};
     for (int i = 0; i < 4; ++i)
-        Save(context, DT_FilePath(323 + i), 10, 10, [&](CCanvas& c) { PaintHandle(c, handleRgb[i]); });
+        DT_BuildPicture(context, DT_FilePath(323 + i), 10, 10, [&](CCanvas& c) { PaintHandle(c, handleRgb[i]); });
     for (int colour = 0; colour < DOT_COLOURS; ++colour)
-        Save(context, DT_FilePath(FIRST_DOT_FILE + colour), 3 * DOT_SIZE, DOT_SIZE,
-             [colour](CCanvas& c)
-             {
-                 const SColor own = DT_Rgb(DOT_RGB[colour % std::size(DOT_RGB)]);
-                 for (int y = 0; y < DOT_SIZE; ++y)
-                     for (int x = 0; x < DOT_SIZE; ++x)
-                     {
-                         c.Set(x, y, DT_Mix(own, DT_Rgb(0x808080), 0.6f));
-                         c.Set(DOT_SIZE + x, y, DT_Mix(own, DT_Rgb(0x808080), 0.3f));
-                         c.Set(2 * DOT_SIZE + x, y, own);
-                     }
-             });
+        DT_BuildPicture(context, DT_FilePath(FIRST_DOT_FILE + colour), 3 * DOT_SIZE, DOT_SIZE,
+                        [colour](CCanvas& c)
+                        {
+                            const SColor own = DT_Rgb(DOT_RGB[colour % std::size(DOT_RGB)]);
+                            for (int y = 0; y < DOT_SIZE; ++y)
+                                for (int x = 0; x < DOT_SIZE; ++x)
+                                {
+                                    c.Set(x, y, DT_Mix(own, DT_Rgb(0x808080), 0.6f));
+                                    c.Set(DOT_SIZE + x, y, DT_Mix(own, DT_Rgb(0x808080), 0.3f));
+                                    c.Set(2 * DOT_SIZE + x, y, own);
+                                }
+                        });
 }

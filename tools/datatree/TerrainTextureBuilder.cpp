@@ -5,8 +5,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,18 +108,6 @@ CCanvas SkyBottom()
     return c;
 }
 
-bool Save(CBuildContext& context, const std::string& path, const CCanvas& canvas)
-{
-    CMyImage image;
-    canvas.ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(path).c_str()) != 0)
-    {
-        context.Fail("cannot write " + path);
-        return false;
-    }
-    context.CountWritten();
-    return true;
-}
 // The names the battle screen gives a sky box that names no faces.
 const char* const SKY_FACE_NAMES[6] = {"bttl_sky_DefaultTop.bmp",   "bttl_sky_DefaultBottom.bmp",
                                        "bttl_sky_DefaultNorth.bmp", "bttl_sky_DefaultEast.bmp",
@@ -136,13 +123,13 @@ void DT_BuildTerrainTextures(CBuildContext& context)
 {
     const std::string folder = "terrain\\";
     const std::string grass = DT_EditionPath((folder + "bttl_tex_DefaultGround.bmp").c_str());
-    if (!context.IsUpToDate({grass}, {}) && !Save(context, grass, Ground(GROUND_LOOKS[0])))
+    if (!context.IsUpToDate({grass}, {}) && !DT_SavePicture(context, grass, Ground(GROUND_LOOKS[0])))
         return;
     // The grounds the battle maps name.
     for (const SGroundLook& look : GROUND_LOOKS)
     {
         const std::string path = DT_EditionPath((folder + DT_GroundTextureName(look.word)).c_str());
-        if (!context.IsUpToDate({path}, {}) && !Save(context, path, Ground(look)))
+        if (!context.IsUpToDate({path}, {}) && !DT_SavePicture(context, path, Ground(look)))
             return;
     }
     for (int i = 0; i < 6; ++i)
@@ -151,7 +138,7 @@ void DT_BuildTerrainTextures(CBuildContext& context)
         if (context.IsUpToDate({path}, {}))
             continue;
         const CCanvas face = i == 0 ? SkyTop() : i == 1 ? SkyBottom() : SkySide(static_cast<uint32_t>(11 + i));
-        if (!Save(context, path, face))
+        if (!DT_SavePicture(context, path, face))
             return;
     }
 }

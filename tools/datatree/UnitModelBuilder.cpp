@@ -4,8 +4,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
-
-#include "ui/MyImage.h"
+#include "PictureFile.h"
 
 #include <array>
 #include <fstream>
@@ -102,12 +101,5 @@ void DT_BuildUnitModel(CBuildContext& context)
     const std::string texture = DT_EditionPath("terrain\\MeshTex_tiger.bmp");
     if (context.IsUpToDate({texture}, {}))
         return;
-    CMyImage image;
-    Hide().ToImage(image, false);
-    if (image.Save(CBuildContext::PrepareOutput(texture).c_str()) != 0)
-    {
-        context.Fail("cannot write " + texture);
-        return;
-    }
-    context.CountWritten();
+    DT_SavePicture(context, texture, Hide());
 }

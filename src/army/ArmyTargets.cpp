@@ -55,6 +55,22 @@ void AppendDivisionsOfRelation(const CArmy& army, CDivList& out, int32_t nRelati
             AppendFiltered(army.m_apArmies[i]->m_DivList, out, bSkipDelayed, bSkipWithoutLiving, bSkipEliminated);
 }
 
+// Calls fn with every enemy division that GetEnemyDivisions(out, true, true, true) would list, in
+// its order, without the list: the AI's searches by rectangle run many times a step, and each list
+// cost a node for every division.
+template <class TFn> void ForEachPresentEnemyDivision(const CArmy& army, TFn&& fn)
+{
+    for (int32_t i = 0; i < CArmy::MAX_ARMIES; ++i)
+    {
+        if (army.m_Player.m_aRelation[i] != CPlayer::RELATION_HOSTILE || !army.m_apArmies[i])
+            continue;
+        for (CDivision* pDivision : army.m_apArmies[i]->m_DivList)
+            if (pDivision && pDivision->m_bHasLivingBattalions && !pDivision->m_bEliminated &&
+                pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT)
+                fn(pDivision);
+    }
+}
+
 bool PassesRectSearch(const CDivision* pDivision, const CRect2i& area, bool bKind2Only, bool bSpareGeneral,
                       const CPoint2i& flag)
 {
@@ -161,50 +177,53 @@ CPoint2i CArmy::GetAttackTargetPoint(const CPoint2i& point) const
 
 CDivision* CArmy::GetStrongestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const
 {
-    CDivList enemies;
-    GetEnemyDivisions(enemies, true, true, true);
     CDivision* pBest = nullptr;
     int32_t nBest = 0;
-    for (CDivision* pDivision : enemies)
-    {
-        const CPoint2i flag = bSpareGeneral ? GetNearestEnemyFlagPos(pDivision->GetPosition()) : CPoint2i();
-        if (!PassesRectSearch(pDivision, area, bKind2Only, bSpareGeneral, flag))
-            continue;
-        const int32_t nStrength = pDivision->GetStrength(true, true);
-        if (!pBest || nStrength > nBest)
-        {
-            pBest = pDivision;
-            nBest = nStrength;
-        }
-    }
+    ForEachPresentEnemyDivision(*this,
+                                [&](CDivision* pDivision)
+                                {
+                                    const CPoint2i flag =
+                                        bSpareGeneral ? GetNearestEnemyFlagPos(pDivision->GetPosition()) : CPoint2i();
+                                    if (!PassesRectSearch(pDivision, area, bKind2Only, bSpareGeneral, flag))
+                                        return;
+                                    const int32_t nStrength = pDivision->GetStrength(true, true);
+                                    if (!pBest || nStrength > nBest)
+                                    {
+                                        pBest = pDivision;
+                                        nBest = nStrength;
+                                    }
+                                });
     return pBest;
 }
 
 CDivision* CArmy::GetNearestEnemyDivInRect(CRect2i area, bool bKind2Only, bool bSpareGeneral) const
 {
-    CDivList passing;
-    GetEnemyDivsInRect(area, passing, bKind2Only, bSpareGeneral);
+    const CPoint2i flag = bSpareGeneral ? GetNearestEnemyFlagPos(CPoint2i(NO_POSITION, NO_POSITION)) : CPoint2i();
     const CPoint2i centre = area.GetCenter();
     CDivision* pBest = nullptr;
     int32_t nBest = 0;
-    for (CDivision* pDivision : passing)
-    {
-        const int32_t nDistance = MATH_RoundedDistance(centre, pDivision->GetPosition());
-        if (!pBest || nDistance < nBest)
-        {
-            pBest = pDivision;
-            nBest = nDistance;
-        }
-    }
+    ForEachPresentEnemyDivision(*this,
+                                [&](CDivision* pDivision)
+                                {
+                                    if (!PassesRectSearch(pDivision, area, bKind2Only, bSpareGeneral, flag))
+                                        return;
+                                    const int32_t nDistance = MATH_RoundedDistance(centre, pDivision->GetPosition());
+                                    if (!pBest || nDistance < nBest)
+                                    {
+                                        pBest = pDivision;
+                                        nBest = nDistance;
+                                    }
+                                });
     return pBest;
 }
 
 void CArmy::GetEnemyDivsInRect(CRect2i area, CDivList& out, bool bKind2Only, bool bSpareGeneral) const
 {
-    CDivList enemies;
-    GetEnemyDivisions(enemies, true, true, true);
     const CPoint2i flag = bSpareGeneral ? GetNearestEnemyFlagPos(CPoint2i(NO_POSITION, NO_POSITION)) : CPoint2i();
-    for (CDivision* pDivision : enemies)
-        if (PassesRectSearch(pDivision, area, bKind2Only, bSpareGeneral, flag))
-            out.Add(pDivision);
+    ForEachPresentEnemyDivision(*this,
+                                [&](CDivision* pDivision)
+                                {
+                                    if (PassesRectSearch(pDivision, area, bKind2Only, bSpareGeneral, flag))
+                                        out.Add(pDivision);
+                                });
 }

@@ -20,6 +20,28 @@ inline bool Overlaps(const CRect2i& a, const CRect2i& b)
            std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
 }
 
+// The armies that stand in the relation to the army. Every unit asks for its enemies in reach every
+// few steps, and a set made for each question was an allocation for each of its armies: the sets of
+// every combination of armies are made once per thread, and the answer is the one of its armies.
+const CIntSet& ArmiesOfRelation(const CBattlefieldArmy& army, int32_t nRelation)
+{
+    constexpr uint32_t COMBINATIONS = 1u << CBattlefield::NUM_ARMIES;
+    static thread_local const std::array<CIntSet, COMBINATIONS> s_sets = []
+    {
+        std::array<CIntSet, COMBINATIONS> sets;
+        for (uint32_t nMask = 0; nMask < COMBINATIONS; ++nMask)
+            for (int32_t k = 0; k < CBattlefield::NUM_ARMIES; ++k)
+                if (nMask & (1u << k))
+                    sets[nMask].insert(k);
+        return sets;
+    }();
+    uint32_t nMask = 0;
+    for (int32_t k = 0; k < CBattlefield::NUM_ARMIES; ++k)
+        if (army.GetRelation(k) == nRelation)
+            nMask |= 1u << k;
+    return s_sets[nMask];
+}
+
 bool IsNowhere(const CRect2i& rc)
 {
     return rc == CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
@@ -202,21 +224,13 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
 void CBattlefield::GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
                                         const CBattlefieldArmy* pArmy) const
 {
-    CIntSet armies;
-    for (int32_t k = 0; k < NUM_ARMIES; ++k)
-        if (pArmy->GetRelation(k) == CBattlefieldArmy::RELATION_ALLIED)
-            armies.insert(k);
-    GetUnitsInRectOfArmies(rc, pOut, armies);
+    GetUnitsInRectOfArmies(rc, pOut, ArmiesOfRelation(*pArmy, CBattlefieldArmy::RELATION_ALLIED));
 }
 
 void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
                                        const CBattlefieldArmy* pArmy) const
 {
-    CIntSet armies;
-    for (int32_t k = 0; k < NUM_ARMIES; ++k)
-        if (pArmy->GetRelation(k) == CBattlefieldArmy::RELATION_HOSTILE)
-            armies.insert(k);
-    GetUnitsInRectOfArmies(rc, pOut, armies);
+    GetUnitsInRectOfArmies(rc, pOut, ArmiesOfRelation(*pArmy, CBattlefieldArmy::RELATION_HOSTILE));
 }
 
 CBattlefieldTerrain* CBattlefield::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const

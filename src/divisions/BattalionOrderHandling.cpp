@@ -29,6 +29,21 @@ constexpr int32_t CHARGE_MORALE_FLOOR = 700;
 constexpr int32_t DIVISION_FORMATION_NONE = -999;
 constexpr int32_t DIVISION_FORMATION_KEEP_FACING = 8;
 
+// The hostile units of a front, gathered for their mean position and dropped at once: a battalion
+// looking for the enemy asks this every step, and a list made each time grew anew from nothing.
+// Kept per thread and per front, emptied at each use.
+enum EFrontScratch : int32_t
+{
+    FAR_FRONT_SCRATCH,
+    NEAR_FRONT_SCRATCH,
+};
+template <int32_t nFront> CUnitList& FrontHostilesScratch()
+{
+    static thread_local CUnitList s_list;
+    s_list.RemoveAll();
+    return s_list;
+}
+
 bool IsDefined(const CPoint2i& pt)
 {
     return pt != CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
@@ -209,7 +224,7 @@ CRect2i CBattalion::GetConcentrationRectAround(const CPoint2i& ptCentre) const
 
 CPoint2i CBattalion::RefreshFarFrontEnemyCentre()
 {
-    CUnitList hostiles;
+    CUnitList& hostiles = FrontHostilesScratch<FAR_FRONT_SCRATCH>();
     AppendFarFrontHostiles(hostiles);
     // The member keeps the last centre seen; the caller sees none while the far front is empty.
     if (hostiles.IsEmpty())
@@ -220,7 +235,7 @@ CPoint2i CBattalion::RefreshFarFrontEnemyCentre()
 
 CPoint2i CBattalion::RefreshNearFrontEnemyCentre()
 {
-    CUnitList hostiles;
+    CUnitList& hostiles = FrontHostilesScratch<NEAR_FRONT_SCRATCH>();
     for (const CUnitList& part : m_aHostileUnits[0])
         hostiles.Append(part);
     m_ptNearFrontEnemyCentre = GetMeanPosition(hostiles, false);

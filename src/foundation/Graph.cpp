@@ -22,6 +22,36 @@ constexpr DWORD EDGE_RECORD_BYTES = 28;  // version, from, to, two doubles
 constexpr DWORD EDGE_LIST_MIN_BYTES = 8; // version, count
 constexpr DWORD INT_LIST_MIN_BYTES = 8;  // version, count
 
+// Edge lists of removed vertices, kept per thread for the next vertex: every route search of a
+// battle adds temporary vertices and removes them again, and each new list and its edges' room
+// were allocations. A list comes back empty.
+std::vector<std::unique_ptr<CGraphEdgeList>>& SpareEdgeLists()
+{
+    static thread_local std::vector<std::unique_ptr<CGraphEdgeList>> s_lists;
+    return s_lists;
+}
+
+constexpr size_t MAX_SPARE_EDGE_LISTS = 16;
+
+std::unique_ptr<CGraphEdgeList> TakeEdgeList()
+{
+    auto& spare = SpareEdgeLists();
+    if (spare.empty())
+        return std::make_unique<CGraphEdgeList>();
+    std::unique_ptr<CGraphEdgeList> pList = std::move(spare.back());
+    spare.pop_back();
+    return pList;
+}
+
+void GiveBackEdgeList(std::unique_ptr<CGraphEdgeList> pList)
+{
+    auto& spare = SpareEdgeLists();
+    if (!pList || spare.size() >= MAX_SPARE_EDGE_LISTS)
+        return;
+    pList->Clear();
+    spare.push_back(std::move(pList));
+}
+
 std::vector<int32_t> ToVector(const CIntList& list)
 {
     return std::vector<int32_t>(list.begin(), list.end());
@@ -265,7 +295,7 @@ void CGraph::AddVertex(int32_t nId, const CPoint2i& position)
     SYS_Assert(!HasVertex(nId), __FILE__, __LINE__);
     m_vertices[nId] = position;
     if (!m_edgeLists[nId])
-        m_edgeLists[nId] = std::make_unique<CGraphEdgeList>();
+        m_edgeLists[nId] = TakeEdgeList();
     Invalidate();
 }
 
@@ -288,7 +318,11 @@ void CGraph::RemoveVertex(int32_t nId)
     for (auto& [nOther, pList] : m_edgeLists)
         if (nOther != nId)
             pList->RemoveTouching(nId);
-    m_edgeLists.erase(nId);
+    if (auto it = m_edgeLists.find(nId); it != m_edgeLists.end())
+    {
+        GiveBackEdgeList(std::move(it->second));
+        m_edgeLists.erase(it);
+    }
     m_vertices.erase(nId);
     Invalidate();
 }

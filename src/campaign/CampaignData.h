@@ -157,6 +157,7 @@ public:
     void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
     bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
     int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    void OfferGovernorship(int32_t nCastleID, CPerson& person) override;
     // The nations' geography (CampaignDataNationGeography.cpp).
     const CNationList& GetNationList() const override { return m_NationList; }
     void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override;
@@ -203,6 +204,10 @@ public:
     // no castle follows him. The fourth value has no effect.
     CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
                               const CMyString& strName, int32_t nRequestedID);
+    // The month's rebellion check (CampaignDataRebellion.cpp): the castles in order, the first
+    // leader who rises takes his castle to the enemy that backs him or founds a nation; at most one
+    // a month, told to the campaign's interface. True when one rose.
+    bool CheckForRebellion();
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;
@@ -491,6 +496,12 @@ public:
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
     void ProcessPersonsTurn();
+    // The steps of the rebellion check: who speaks for a castle this month, the story's holds on
+    // the rooted edition's castles, and the rising itself.
+    CPerson* FindRebellionLeader(const CCastle& castle) const;
+    bool IsQuietInStory(const CCastle& castle) const;
+    bool IsHeldBackByStory(const CCastle& castle, const CPerson& leader) const;
+    void Rebel(CCastle& castle, CPerson& leader);
     // The steps of CreateANewNation: the castles that follow the rebel, the rebel made ruler at the
     // new capital, and one follower going over (or staying, by its distance to the new capital).
     void GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJoinBonus, const CCastleList* pJoining,

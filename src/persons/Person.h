@@ -334,6 +334,9 @@ public:
                                     int32_t nLoyaltyLimit) const;
     // A foreign nation at war with his that might back him; -1 when none.
     int32_t ChooseBackingNation() const;
+    // The nation a rebel takes his castle over to: the foreign nation that would back his rising
+    // (at war with his own and bordering it); -1 when none, and he founds a nation of his own.
+    int32_t ChooseNationToJoin() const;
 
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;

@@ -33,7 +33,8 @@ void CollectGovernorCandidates(const CNation& nation, CNationCampaign& campaign,
     for (CPerson* pPerson : persons)
     {
         if (!pPerson || campaign.GetCastleGovernor(pPerson->m_nBaseCityID) == pPerson || pPerson->IsRuler() ||
-            pPerson->m_dwJob == PERSON_JOB_RULER_SPOUSE || pPerson->m_nPopularity < 0)
+            pPerson == nation.GetRulerNoCheck() || pPerson->m_dwJob == PERSON_JOB_RULER_SPOUSE ||
+            pPerson->m_nPopularity < 0)
             continue;
         pool.Add(pPerson);
     }

@@ -132,6 +132,12 @@ public:
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
     int32_t TakeStrategyTopic() override;
+    // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
+    double GetNationalTax(const CNation& nation) const override;
+    bool IsNationAtWar(const CNation& nation) const override;
+    void CollectMostPopularPersons(const CNation& nation, int32_t nMax, int32_t nPerCastle,
+                                   CPersonList& out) const override;
+    bool NeedsImperialArmies(const CNation& nation, double dKeptFraction) const override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
     // The person's base castle becomes the castle of the id, whose persons present he joins (out of
     // those of the castle he leaves); his job stays.

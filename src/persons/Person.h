@@ -347,6 +347,9 @@ public:
     // What he advises on the subject (PersonAdvice.cpp): a situation advice new to him, a tip the
     // player has not been shown, a strategy topic of the campaign's queue, or the generic text.
     int32_t GetAdviceTalkText(DWORD dwSubject, DWORD dwMode);
+    // The advice of the ninja editions' advisors (PersonNationAdvice.cpp): on the nation's
+    // situation word by his character; 0 without a nation, from a child or from the ruler's spouse.
+    int32_t GetNationAdviceTalkText(DWORD dwSubject, DWORD dwMode) const;
 
     // Skills and levels (PersonLevels.cpp).
     static int32_t GetLevelUpPointsPerLevel();

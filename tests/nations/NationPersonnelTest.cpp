@@ -22,8 +22,8 @@ protected:
         m_pGovernor->m_nBaseCityID = GOVERNED_CASTLE;
         m_pSpouse->m_dwJob = PERSON_JOB_RULER_SPOUSE;
         m_pDespised->m_nPopularity = -1;
-        for (CPerson* pPerson : {m_pRuler.get(), m_pGovernor.get(), m_pSpouse.get(), m_pDespised.get(),
-                                 m_pGeneral.get(), m_pSecond.get()})
+        for (CPerson* pPerson :
+             {m_pRuler.get(), m_pGovernor.get(), m_pSpouse.get(), m_pDespised.get(), m_pGeneral.get(), m_pSecond.get()})
             m_campaign.m_castlePersons.Add(pPerson);
         m_pGeneral->m_nPopularity = 300;
         m_pSecond->m_nPopularity = 100;

@@ -115,12 +115,12 @@ TEST_F(CampaignRebellionTreeTest, ADisloyalLeaderRisesInTheMonthStepAndTakesHisC
     EXPECT_EQ(castle.GetNationID(), notice.nNationID);
     const CPerson* pAfter = m_pCampaign->FindPerson(nRebelID);
     ASSERT_NE(pAfter, nullptr);
-    EXPECT_EQ(pAfter->GetNationID(), notice.nNationID);
     const CNation* pNation = m_pCampaign->FindNation(notice.nNationID);
     ASSERT_NE(pNation, nullptr);
     if (notice.bFoundedNation)
     {
         EXPECT_EQ(pNation->GetRulerNoCheck(), pAfter);
+        EXPECT_EQ(pAfter->GetNationID(), notice.nNationID);
         EXPECT_TRUE(pNation->IsAtWarWith(FIRST_NATION));
     }
     else

@@ -249,7 +249,6 @@ TEST_F(PersonAdviceTest, TheNinjaEditionsAdvisorOnAnUnpopularRuler)
     EXPECT_EQ(Advice(&advisor, 0, 0x4), GENERIC);
 
     // No advice from a child or from the ruler's own spouse.
-    m_campaign.m_nRulerID = RULER;
     advisor.m_nSpouseID = RULER;
     EXPECT_EQ(Advice(&advisor, 0x1000, NATION_ADVICE), "<none>");
     advisor.m_nSpouseID = -1;

@@ -210,9 +210,10 @@ public:
     // no castle follows him. The fourth value has no effect.
     CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
                               const CMyString& strName, int32_t nRequestedID);
-    // The month's rebellion check (CampaignDataRebellion.cpp): the castles in order, the first
-    // leader who rises takes his castle to the enemy that backs him or founds a nation; at most one
-    // a month, told to the campaign's interface. True when one rose.
+    // The rebellion check that ends the world map's monthly event checks
+    // (CampaignDataRebellion.cpp): the castles in order, the first leader who rises takes his
+    // castle to the enemy that backs him or founds a nation; at most one a month, told to the
+    // campaign's interface. True when one rose.
     bool CheckForRebellion();
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.

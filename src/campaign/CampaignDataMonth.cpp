@@ -1,6 +1,6 @@
 // The month step of a campaign: the date moves on, and the persons' yearly events follow it:
 // births of the persons made ahead of time, children coming of age, and deaths of old age; then
-// the persons live their month, every nation takes its turn, and a castle's leader may rise.
+// the persons live their month and every nation takes its turn.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
@@ -60,7 +60,6 @@ void CCampaignData::AdvanceMonth()
     ProcessNaturalDeaths();
     ProcessPersonsTurn();
     ProcessNationTurns();
-    CheckForRebellion();
 }
 
 void CCampaignData::AdvanceMonths(int32_t n)

@@ -1,6 +1,6 @@
 // The campaign's government on the data tree's first start campaign: a computer nation fills a
-// governorship left empty in its month's turn, and a disloyal castle leader rises in the month
-// step, taking his castle out of his nation.
+// governorship left empty in its month's turn, and a disloyal castle leader rises in the month's
+// rebellion check, taking his castle out of his nation.
 #include "StartCampaignTreeTest.h"
 
 #include "campaign/CampaignInterface.h"
@@ -93,7 +93,7 @@ TEST_F(CampaignRebellionTreeTest, AComputerNationFillsAnEmptyGovernorshipInItsTu
     EXPECT_TRUE(m_pListener->m_Notices.empty());
 }
 
-TEST_F(CampaignRebellionTreeTest, ADisloyalLeaderRisesInTheMonthStepAndTakesHisCastleOut)
+TEST_F(CampaignRebellionTreeTest, ADisloyalLeaderRisesAndTakesHisCastleOut)
 {
     MakeEveryoneLoyal();
     CCastle& castle = *m_pCampaign->FindCastle(THIRD_CASTLE);
@@ -103,7 +103,10 @@ TEST_F(CampaignRebellionTreeTest, ADisloyalLeaderRisesInTheMonthStepAndTakesHisC
 
     // A leader weighs a rising one month in four.
     for (int32_t nMonth = 0; nMonth < 48 && m_pListener->m_Notices.empty(); ++nMonth)
+    {
         m_pCampaign->AdvanceMonth();
+        m_pCampaign->CheckForRebellion();
+    }
 
     ASSERT_EQ(m_pListener->m_Notices.size(), 1u);
     const SRebellionNotice& notice = m_pListener->m_Notices[0];

@@ -120,6 +120,18 @@ TEST_F(CampaignRebellionTreeTest, ADisloyalLeaderRisesAndTakesHisCastleOut)
     ASSERT_NE(pAfter, nullptr);
     const CNation* pNation = m_pCampaign->FindNation(notice.nNationID);
     ASSERT_NE(pNation, nullptr);
+    // Every nation's persons stand in the campaign's order, as loading builds them again.
+    for (const CNation* pEach : m_pCampaign->m_NationList)
+    {
+        std::vector<int32_t> expected;
+        for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+            if (pPerson->GetNationID() == pEach->GetID())
+                expected.push_back(pPerson->GetID());
+        std::vector<int32_t> held;
+        for (const CPerson* pPerson : pEach->m_listPersons)
+            held.push_back(pPerson->GetID());
+        EXPECT_EQ(held, expected) << "nation " << pEach->GetID();
+    }
     if (notice.bFoundedNation)
     {
         EXPECT_EQ(pNation->GetRulerNoCheck(), pAfter);

@@ -132,6 +132,12 @@ public:
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
     int32_t TakeStrategyTopic() override;
+    // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
+    double GetNationalTax(const CNation& nation) const override;
+    bool IsNationAtWar(const CNation& nation) const override;
+    void CollectMostPopularPersons(const CNation& nation, int32_t nMax, int32_t nPerCastle,
+                                   CPersonList& out) const override;
+    bool NeedsImperialArmies(const CNation& nation, double dKeptFraction) const override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
     // The person's base castle becomes the castle of the id, whose persons present he joins (out of
     // those of the castle he leaves); his job stays.
@@ -157,6 +163,7 @@ public:
     void SetCastleGold(int32_t nCastleID, int32_t nGold) override;
     bool GetCastleMapPoint(int32_t nCastleID, CPoint2i& point) const override;
     int32_t GetMoveTurnsBetween(int32_t nFromCastleID, int32_t nToCastleID) const override;
+    void OfferGovernorship(int32_t nCastleID, CPerson& person) override;
     // The nations' geography (CampaignDataNationGeography.cpp).
     const CNationList& GetNationList() const override { return m_NationList; }
     void CollectCastleIDsOf(int32_t nNationID, CIntList& out) const override;
@@ -203,6 +210,11 @@ public:
     // no castle follows him. The fourth value has no effect.
     CNation* CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, const CCastleList* pJoining, int32_t nUnused,
                               const CMyString& strName, int32_t nRequestedID);
+    // The rebellion check that ends the world map's monthly event checks
+    // (CampaignDataRebellion.cpp): the castles in order, the first leader who rises takes his
+    // castle to the enemy that backs him or founds a nation; at most one a month, told to the
+    // campaign's interface. True when one rose.
+    bool CheckForRebellion();
     // What the castles and territories ask of their campaign (CampaignDataCastles.cpp): the nations
     // by id, the influence map, the economy's national totals and the person rules.
     bool IsNationComputerControlled(int32_t nNationID) const override;
@@ -491,6 +503,12 @@ public:
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
     void ProcessPersonsTurn();
+    // The steps of the rebellion check: who speaks for a castle this month, the story's holds on
+    // the rooted edition's castles, and the rising itself.
+    CPerson* FindRebellionLeader(const CCastle& castle) const;
+    bool IsQuietInStory(const CCastle& castle) const;
+    bool IsHeldBackByStory(const CCastle& castle, const CPerson& leader) const;
+    void Rebel(CCastle& castle, CPerson& leader);
     // The steps of CreateANewNation: the castles that follow the rebel, the rebel made ruler at the
     // new capital, and one follower going over (or staying, by its distance to the new capital).
     void GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJoinBonus, const CCastleList* pJoining,

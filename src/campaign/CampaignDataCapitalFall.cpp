@@ -91,6 +91,9 @@ CCastle* CCampaignData::ChooseNewCapital(int32_t nNationID, int32_t nConquerorID
         MoveCourtAfterFall(*pNation, *pFallen, *pCapital);
     else
         MoveNationCapital(nNationID, pCapital->m_nCastleID);
+    // The computer fills the governorships the court's move left empty; the player does so himself.
+    if (nNationID != GetPlayerNationID())
+        pNation->AI_Check_GovernmentPersonnel(-1);
     return pCapital;
 }
 

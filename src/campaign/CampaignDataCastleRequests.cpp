@@ -118,13 +118,24 @@ bool CCampaignData::GetCastleInfo(const CCastle& castle, SPersonCastleInfo& info
     return true;
 }
 
-// Kept as the link step builds them on loading, so that a saved campaign reads back as it was.
+// Kept as the link step builds them on loading, in the campaign's order of persons, so that a
+// saved campaign reads back as it was.
 void CCampaignData::OnPersonNationChanged(CPerson& person, int32_t nOldNationID)
 {
     if (CNation* pOld = FindNation(nOldNationID))
         pOld->m_listPersons.Remove(&person, false);
-    if (CNation* pNew = FindNation(person.GetNationID()); pNew && !pNew->m_listPersons.FindByID(person.GetID()))
-        pNew->m_listPersons.Add(&person);
+    CNation* pNew = FindNation(person.GetNationID());
+    if (!pNew || pNew->m_listPersons.FindByID(person.GetID()))
+        return;
+    // He goes after the nation's persons who come before him in the campaign.
+    int32_t nAt = 0;
+    for (const CPerson* pPerson : m_PersonList)
+    {
+        if (pPerson == &person)
+            break;
+        nAt += pPerson && pNew->m_listPersons.FindByID(pPerson->GetID()) == pPerson ? 1 : 0;
+    }
+    pNew->m_listPersons.InsertAt(nAt, &person);
 }
 
 int32_t CCampaignData::GetPortNodeID(int32_t nCastleID) const

@@ -91,6 +91,7 @@ CNation* CCampaignData::CreateANewNation(CPerson* pRebel, int32_t nJoinBonus, co
     for (CCastle* pCastle : CCastleList(followers))
         TakeOverFollower(*pCastle, *pNew, *pRebel, *pCapital, oldCapital);
     pNew->ResetFriendliness();
+    pNew->AI_Check_GovernmentPersonnel(-1);
     pNew->UpdateIntelligence();
     pNew->m_dwPolicyFlags |= NATION_FLAG_FOUNDED;
     // The old nation is gone when every castle it had went over (the rebel sat in its capital).

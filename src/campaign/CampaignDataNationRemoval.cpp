@@ -105,6 +105,7 @@ void CCampaignData::RemoveNation(CNation* pNation, CNation* pConqueror)
         {
             const CCastle* pCastle = FindCastle(pPerson->m_nBaseCityID);
             pPerson->m_nNationID = pCastle ? pCastle->GetNationID() : -1;
+            OnPersonNationChanged(*pPerson, nNationID);
         }
     for (CNation* pOther : m_NationList)
     {

@@ -167,6 +167,12 @@ void CCampaignData::TransferPerson(CPerson& person, int32_t nToCastleID)
         pFrom->TransferPerson(&person, pTo, CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false, false);
 }
 
+void CCampaignData::OfferGovernorship(int32_t nCastleID, CPerson& person)
+{
+    if (CCastle* pCastle = FindCastle(nCastleID))
+        pCastle->ReplaceGovernor(&person, person.GetJob(), PERSON_JOB_GENERAL, pCastle);
+}
+
 void CCampaignData::CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const
 {
     m_TerritoryList.CollectByOwner(nNationID, out);

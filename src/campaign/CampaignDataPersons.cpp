@@ -16,6 +16,33 @@ CNation* CCampaignData::GetNationOfPerson(const CPerson& person) const
     return FindNation(person.GetNationID());
 }
 
+double CCampaignData::GetNationalTax(const CNation& nation) const
+{
+    return nation.m_dNationalTax;
+}
+
+bool CCampaignData::IsNationAtWar(const CNation& nation) const
+{
+    return !nation.m_setAtWar.empty();
+}
+
+void CCampaignData::CollectMostPopularPersons(const CNation& nation, int32_t nMax, int32_t nPerCastle,
+                                              CPersonList& out) const
+{
+    nation.CollectMostPopularPersons(out, nMax, nPerCastle, true, true);
+}
+
+bool CCampaignData::NeedsImperialArmies(const CNation& nation, double dKeptFraction) const
+{
+    // The capital keeps a reserve of its soldiers; the nation's own armies count as weak below
+    // this strength.
+    constexpr int32_t CAPITAL_RESERVE = 700;
+    constexpr int64_t WEAK_ARMIES = 2500;
+    const CCastle* pCapital = FindCastleOfNation(nation.m_nCapitalID, nation.GetID());
+    return pCapital && pCapital->CanRaiseArmy(pCapital->m_nArmyTypeCode, dKeptFraction, CAPITAL_RESERVE) &&
+           GetArmiesStrength(nation.m_listArmies) < WEAK_ARMIES;
+}
+
 int32_t CCampaignData::GetRulerID(const CNation& nation) const
 {
     return nation.GetRulerNoCheck() ? nation.GetRulerNoCheck()->GetID() : -1;

@@ -8,6 +8,17 @@
 class CPerson;
 class CWorldArmy;
 
+// A castle's leader who rose against his nation: the castle went over to another nation, or he
+// founded one of his own (the nation is -1 when that failed).
+struct SRebellionNotice
+{
+    int32_t nRebelID = -1;
+    int32_t nCastleID = -1;
+    int32_t nFormerNationID = -1;
+    int32_t nNationID = -1;
+    bool bFoundedNation = false;
+};
+
 class CCampaignInterface
 {
 public:
@@ -18,6 +29,7 @@ public:
     // The army is still whole: the campaign deletes it after the call.
     virtual void OnWorldArmyRemoved(CWorldArmy* pArmy) = 0;
     virtual void OnPersonCaptured(CPerson* pPerson) = 0;
+    virtual void OnRebellion(const SRebellionNotice& notice) = 0;
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface
@@ -28,4 +40,5 @@ public:
     void OnBabyBorn(CPerson*) override {}
     void OnWorldArmyRemoved(CWorldArmy*) override {}
     void OnPersonCaptured(CPerson*) override {}
+    void OnRebellion(const SRebellionNotice&) override {}
 };

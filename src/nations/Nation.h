@@ -408,6 +408,11 @@ public:
     void AddTechExperience(int32_t nAmount);
     void AI_LearnAbilities();
     void AI_VisitingEmperor();
+    // The computer's government personnel (NationPersonnel.cpp): every castle of the nation (or
+    // the castle of the id alone; -1 every castle) that is not the capital and has no governor is
+    // offered to the most popular or the ablest politician among the loyal persons at home, each
+    // offered one post at most, and either side may refuse; then the ruler bears the ruler's job.
+    void AI_Check_GovernmentPersonnel(int32_t nOnlyCastleID);
     // The capital pays the gold; the visit succeeds by a draw of the campaign's seeded stream
     // against the travel turns from the emperor's castle. False without a capital.
     bool VisitEmperor(int32_t nGold);

@@ -92,6 +92,9 @@ public:
     virtual CPerson* GetCastleGovernor(int32_t nCastleID) const = 0;
     // Sends the person from his castle to another (no map point), as the castles move persons.
     virtual void TransferPerson(CPerson& person, int32_t nToCastleID) = 0;
+    // Offers the person the governorship of the castle, as a castle changes its governor: he may
+    // refuse, and he leaves his former posts when he takes it.
+    virtual void OfferGovernorship(int32_t nCastleID, CPerson& person) = 0;
 
     // Appends the campaign's territories that the nation owns, in the territory list's order.
     virtual void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const = 0;

@@ -164,6 +164,7 @@ void CNation::AI_Main(bool bForce)
     if (m_bComputerControlled || bForce)
     {
         AI_VisitingEmperor();
+        AI_Check_GovernmentPersonnel(-1);
         AI_LearnAbilities();
         AI_SetNationPolicy();
     }

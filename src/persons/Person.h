@@ -334,6 +334,9 @@ public:
                                     int32_t nLoyaltyLimit) const;
     // A foreign nation at war with his that might back him; -1 when none.
     int32_t ChooseBackingNation() const;
+    // The nation a rebel takes his castle over to: the foreign nation that would back his rising
+    // (at war with his own and bordering it); -1 when none, and he founds a nation of his own.
+    int32_t ChooseNationToJoin() const;
 
     // Talk texts (PersonTalk.cpp): text indexes of the local texts, 0 for none.
     DWORD SelectTalkSubject(DWORD dwSubject, DWORD dwMode) const;
@@ -344,6 +347,9 @@ public:
     // What he advises on the subject (PersonAdvice.cpp): a situation advice new to him, a tip the
     // player has not been shown, a strategy topic of the campaign's queue, or the generic text.
     int32_t GetAdviceTalkText(DWORD dwSubject, DWORD dwMode);
+    // The advice of the ninja editions' advisors (PersonNationAdvice.cpp): on the nation's
+    // situation word by his character; 0 without a nation, from a child or from the ruler's spouse.
+    int32_t GetNationAdviceTalkText(DWORD dwSubject, DWORD dwMode) const;
 
     // Skills and levels (PersonLevels.cpp).
     static int32_t GetLevelUpPointsPerLevel();

@@ -189,9 +189,8 @@ private:
 
 int32_t CPerson::GetAdviceTalkText(DWORD dwSubject, DWORD dwMode)
 {
-    // The ninja editions' advisors speak of their castle and nation instead; their rules are not
-    // ours, and they give the generic advice.
+    // The ninja editions' advisors speak of their nation instead.
     if (!PERSON_IsMessengerEdition())
-        return PERSON_GetTextIndex(GENERIC);
+        return GetNationAdviceTalkText(dwSubject, dwMode);
     return CAdvice(*this, m_Memory.m_lstAdviceGiven).Give(dwSubject, dwMode);
 }

@@ -85,6 +85,16 @@ public:
     virtual bool IsCastleOfNation(int32_t, int32_t) const { return false; }
     // Takes the front of the campaign's queue of strategy topics (1..14); 0 when it is empty.
     virtual int32_t TakeStrategyTopic() { return 0; }
+    // What an advisor of the ninja editions weighs of his nation: its national tax rate, whether it
+    // is at war, its most popular persons (at most nMax, nPerCastle of a castle, officials and the
+    // ruler among them), and whether its capital could raise another army, keeping the fraction of
+    // its soldiers, while the nation's own armies are weak.
+    virtual double GetNationalTax(const CNation&) const { return 0.0; }
+    virtual bool IsNationAtWar(const CNation&) const { return false; }
+    virtual void CollectMostPopularPersons(const CNation&, int32_t /*nMax*/, int32_t /*nPerCastle*/, CPersonList&) const
+    {
+    }
+    virtual bool NeedsImperialArmies(const CNation&, double /*dKeptFraction*/) const { return false; }
     // The campaign's special items; null when it has none.
     virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
     // The nations, castles and world armies as the person rules see them; null when the campaign

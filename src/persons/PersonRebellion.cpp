@@ -251,3 +251,9 @@ int32_t CPerson::ChooseBackingNation() const
     }
     return Greatest(candidates, values);
 }
+
+int32_t CPerson::ChooseNationToJoin() const
+{
+    // The enemy that would back his rising takes him in; without one he stands alone.
+    return ChooseBackingNation();
+}

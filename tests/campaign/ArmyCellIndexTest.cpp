@@ -47,6 +47,7 @@ public:
     void OnBabyBorn(CPerson*) override {}
     void OnWorldArmyRemoved(CWorldArmy* pArmy) override { m_removed.push_back(pArmy->m_nArmyID); }
     void OnPersonCaptured(CPerson*) override {}
+    void OnRebellion(const SRebellionNotice&) override {}
     std::vector<int32_t> m_removed;
 };
 } // namespace

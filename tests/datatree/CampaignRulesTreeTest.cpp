@@ -2,7 +2,7 @@
 // conqueror and leaves its joint attack, a fallen capital's nation moves its court to the most
 // populous castle that stays loyal, a ruler without heirs is followed by a new man of his capital,
 // and a castle without a governor appoints one.
-#include "SharedTreeTest.h"
+#include "StartCampaignTreeTest.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
@@ -26,7 +26,6 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
 // The data tree's nations 1 and 2 with their castles: 1 (capital of 1, most populous), 2 (its
 // second most populous) and 3; 4 is the capital of 2.
 constexpr int32_t FIRST_NATION = 1;
@@ -37,22 +36,16 @@ constexpr int32_t CAPITAL = 1;
 constexpr int32_t SECOND_CASTLE = 2;
 constexpr int32_t THIRD_CASTLE = 3;
 
-class CampaignRulesTreeTest : public CSharedTreeTest
+class CampaignRulesTreeTest : public CStartCampaignTreeTest
 {
 protected:
     void SetUp() override
     {
-        std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_FALSE(bytes.empty());
-        CFileStream stream;
-        ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
-        ASSERT_TRUE(m_List.Read(stream));
-        m_pCampaign = m_List.Find(0);
-        ASSERT_NE(m_pCampaign, nullptr);
+        CStartCampaignTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The player's nation follows other rules when it falls; these nations are the computer's.
         m_pCampaign->m_nPlayerNationID = 6;
-        MATH_SeedRandomStream(0, 5);
     }
 
     CNation& Nation(int32_t nID) { return *m_pCampaign->FindNation(nID); }
@@ -64,9 +57,6 @@ protected:
             pPerson->MoveToCastle(nTo, false, true, true);
         ASSERT_EQ(Castle(nFrom).m_PersonList.GetCount(), 0);
     }
-
-    CCampaignDataList m_List;
-    CCampaignData* m_pCampaign = nullptr;
 };
 
 TEST_F(CampaignRulesTreeTest, AConqueredNationLeavesItsJointAttackAndAimsAtTheConqueror)

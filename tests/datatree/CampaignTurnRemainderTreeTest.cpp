@@ -1,7 +1,7 @@
 // The campaign's turn rules on the data tree's first start campaign: the screen hears of each
 // person a conquest takes, and the persons live their month in the campaign's month step, the
 // notable persons of the player's nation asking for a talk when they have a complaint.
-#include "SharedTreeTest.h"
+#include "StartCampaignTreeTest.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t FIRST_NATION = 1;
 constexpr int32_t SECOND_NATION = 2;
 constexpr int32_t THIRD_CASTLE = 3;
@@ -38,25 +37,7 @@ public:
     std::vector<int32_t> m_Captured;
 };
 
-class CampaignTurnRemainderTreeTest : public CSharedTreeTest
-{
-protected:
-    void SetUp() override
-    {
-        std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_FALSE(bytes.empty());
-        CFileStream stream;
-        ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
-        ASSERT_TRUE(m_List.Read(stream));
-        m_pCampaign = m_List.Find(0);
-        ASSERT_NE(m_pCampaign, nullptr);
-        MATH_SeedRandomStream(0, 5);
-    }
-
-    CCampaignDataList m_List;
-    CCampaignData* m_pCampaign = nullptr;
-};
+using CampaignTurnRemainderTreeTest = CStartCampaignTreeTest;
 } // namespace
 
 TEST_F(CampaignTurnRemainderTreeTest, TheScreenHearsOfEveryPersonAConquestTakes)
@@ -196,11 +177,7 @@ TEST_F(CampaignTurnRemainderTreeTest, ARebelInTheCapitalMayTakeHisWholeNation)
     for (uint32_t nSeed = 1; nSeed <= 40 && !bRemoved; ++nSeed)
     {
         CCampaignDataList list;
-        std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        CFileStream stream;
-        ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
-        ASSERT_TRUE(list.Read(stream));
+        ASSERT_TRUE(ReadStartList(list));
         CCampaignData& campaign = *list.Find(0);
         campaign.m_nPlayerNationID = 6;
         CCastleList castles(*campaign.GetNationCastles(FIRST_NATION));

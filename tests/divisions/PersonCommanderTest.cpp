@@ -2,34 +2,13 @@
 // items and the chance that his wounds kill him.
 #include "divisions/PersonCommander.h"
 
-#include "persons/PersonFixtures.h"
-#include "persons/SpecialItem.h"
-#include "persons/SpecialItemList.h"
+#include "persons/ItemCampaign.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr int32_t PERSON_ID = 7;
-
-// A campaign whose item list the test fills; it owns the items.
-class CItemCampaign : public CTestCampaign
-{
-public:
-    ~CItemCampaign() override { m_Items.Clear(true); }
-    CSpecialItemList* GetSpecialItems() const override { return const_cast<CSpecialItemList*>(&m_Items); }
-    void Give(int32_t nType, int32_t nCategory, int32_t nOwner = PERSON_ID)
-    {
-        auto* pItem = new CSpecialItem;
-        pItem->m_nType = nType;
-        pItem->m_nCategory = nCategory;
-        pItem->m_nOwnerID = nOwner;
-        m_Items.Add(pItem);
-    }
-
-private:
-    CSpecialItemList m_Items;
-};
+constexpr int32_t PERSON_ID = CItemCampaign::OWNER_ID;
 } // namespace
 
 TEST(PersonCommanderTest, ItemSumsComeFromTheItemsHeCarries)

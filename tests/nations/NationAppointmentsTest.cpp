@@ -1,6 +1,6 @@
 // The palace's appointments to the ministries and the execution of a person: who takes which
 // office, how far he travels, the unrest in the castles, and the refusals.
-#include "NationFixtures.h"
+#include "NationGovernmentFixture.h"
 
 #include "persons/HistoryRecord.h"
 #include "persons/PersonCauses.h"
@@ -13,32 +13,11 @@
 
 namespace
 {
-constexpr int32_t NATION = 3;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t OTHER_CASTLE = 11;
-
-class NationAppointmentsTest : public ::testing::Test
+// The general serves away from the capital, so that an appointment brings him there.
+class NationAppointmentsTest : public NationGovernmentFixture
 {
 protected:
-    NationAppointmentsTest()
-    {
-        m_pRuler = MakeAdult(100, NATION);
-        m_pRuler->m_dwJob = PERSON_JOB_RULER;
-        m_pGeneral = MakeAdult(101, NATION);
-        m_pGeneral->m_dwJob = PERSON_JOB_GENERAL;
-        m_pGeneral->m_nBaseCityID = OTHER_CASTLE;
-        m_pGeneral->m_nLoyalty = 100;
-        m_campaign.m_persons = {m_pRuler.get(), m_pGeneral.get()};
-        m_campaign.AddCastle(CAPITAL, NATION);
-        m_campaign.AddCastle(OTHER_CASTLE, NATION);
-        m_pNation->m_nCapitalID = CAPITAL;
-        m_pNation->m_pRuler = m_pRuler.get();
-    }
-
-    CNationTestCampaign m_campaign;
-    std::unique_ptr<CNation> m_pNation = MakeNation(NATION, &m_campaign);
-    std::unique_ptr<CPerson> m_pRuler;
-    std::unique_ptr<CPerson> m_pGeneral;
+    NationAppointmentsTest() { m_pGeneral->m_nBaseCityID = OTHER_CASTLE; }
 };
 } // namespace
 

@@ -1,7 +1,7 @@
 // A person dismissed on the ruler's order: the unrest in the castles by his popularity, the loss of
 // a dismissed consort's children, the refusals, and how he leaves (his service ends, or he stays as
 // a visitor who remembers who sent him away and the nation he served).
-#include "NationFixtures.h"
+#include "NationGovernmentFixture.h"
 
 #include "persons/PersonCauses.h"
 #include "persons/PersonMemory.h"
@@ -10,32 +10,7 @@
 
 namespace
 {
-constexpr int32_t NATION = 3;
-constexpr int32_t CAPITAL = 10;
-
-class NationDismissalTest : public ::testing::Test
-{
-protected:
-    NationDismissalTest()
-    {
-        m_pRuler = MakeAdult(100, NATION);
-        m_pRuler->m_dwJob = PERSON_JOB_RULER;
-        m_pGeneral = MakeAdult(101, NATION);
-        m_pGeneral->m_dwJob = PERSON_JOB_GENERAL;
-        m_pGeneral->m_nBaseCityID = CAPITAL;
-        // Loyal enough never to rebel.
-        m_pGeneral->m_nLoyalty = 100;
-        m_campaign.m_persons = {m_pRuler.get(), m_pGeneral.get()};
-        m_campaign.AddCastle(CAPITAL, NATION);
-        m_pNation->m_nCapitalID = CAPITAL;
-        m_pNation->m_pRuler = m_pRuler.get();
-    }
-
-    CNationTestCampaign m_campaign;
-    std::unique_ptr<CNation> m_pNation = MakeNation(NATION, &m_campaign);
-    std::unique_ptr<CPerson> m_pRuler;
-    std::unique_ptr<CPerson> m_pGeneral;
-};
+using NationDismissalTest = NationGovernmentFixture;
 } // namespace
 
 TEST_F(NationDismissalTest, TheCastlesResentItByHisPopularityAndAConsortsChildrenFarWorse)

@@ -125,6 +125,15 @@ public:
         person.m_dwJob = PERSON_JOB_GENERAL;
     }
 
+    // Every offer is taken, as by a person who does not mind the post.
+    void OfferGovernorship(int32_t nCastleID, CPerson& person) override
+    {
+        m_offers.push_back({nCastleID, person.m_nID});
+        m_castles[nCastleID].pGovernor = &person;
+        person.m_nBaseCityID = nCastleID;
+        person.m_dwJob = PERSON_JOB_GOVERNOR;
+    }
+
     void CollectTerritoriesOf(int32_t nNationID, CTerritoryList& out) const override
     {
         m_territories.CollectByOwner(nNationID, out);
@@ -269,6 +278,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_anDrawRanges;
     std::vector<std::pair<int32_t, int32_t>> m_happinessLost;
     std::vector<std::pair<int32_t, int32_t>> m_transfers;
+    // (castle, person) of every governorship offered.
+    std::vector<std::pair<int32_t, int32_t>> m_offers;
     CTerritoryList m_territories;
     // The world armies by id, and the nation whose area holds each.
     std::map<int32_t, std::unique_ptr<CWorldArmy>> m_armies;

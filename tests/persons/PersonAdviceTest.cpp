@@ -49,7 +49,19 @@ public:
         m_topics.pop_front();
         return n;
     }
+    double GetNationalTax(const CNation&) const override { return m_dTax; }
+    bool IsNationAtWar(const CNation&) const override { return m_bAtWar; }
+    void CollectMostPopularPersons(const CNation&, int32_t, int32_t, CPersonList& out) const override
+    {
+        out.Append(&m_popular);
+    }
+    bool NeedsImperialArmies(const CNation&, double) const override { return m_bNeedsArmies; }
+
     std::deque<int32_t> m_topics;
+    double m_dTax = 0.0;
+    bool m_bAtWar = false;
+    CPersonList m_popular;
+    bool m_bNeedsArmies = false;
 };
 
 class PersonAdviceTest : public ::testing::Test
@@ -151,4 +163,95 @@ TEST_F(PersonAdviceTest, PalacePagesGiveTheirTipsThenCloseAndDiplomacyStartsOver
     EXPECT_EQ(Advice(m_pFirst, 0, 0x2000), "LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY");
     // A mode word of no page: the fallback.
     EXPECT_EQ(Advice(m_pFirst, 0, 0x4), GENERIC);
+}
+
+// The ninja editions' advisor speaks of his nation's problem by his own character.
+TEST_F(PersonAdviceTest, TheNinjaEditionsAdvisorAdvisesByTheProblemAndHisCharacter)
+{
+    CEditionScope jusk(0);
+    constexpr DWORD NATION_ADVICE = 0x2;
+    const std::string CMN = "LOCALTEXT_CMN_TALK_A_";
+    CPerson& advisor = *m_pFirst;
+    advisor.m_nIntelligence = 60;
+    advisor.m_nCharisma = 60;
+    advisor.m_nHonour = 60;
+    advisor.m_nAmbition = 60;
+    struct SCase
+    {
+        DWORD dwSubject;
+        const char* pWord;
+    };
+    const SCase cases[] = {
+        {0x800, "CALL_LOCAL_ARMIES_TO_HELP_CAPITAL"},
+        {0x1000, "SEND_ARMIES_TO_STOP_REVOLTING"},
+        {0x4000, "TRY_TO_SATISFY_PERSONNEL_DEMANDS"},
+        {0x8000, "LEAVE_GOLD_FOR_PEOPLE_TO_INVEST"},
+        {0x10000, "ASK_CASTLES_TO_BUILD_MORE_ARMY"},
+        {0x20000, "RAISE_NATIONAL_TAX"},
+        {0x80000, "GENETIC"},
+        {0x100000, "ASK_CASTLES_TO_BUILD_MORE_ARMY"},
+        {0x200000, "GENETIC"},
+        {0x400000, "EXECUTE_UNLOYAL_PALACE_PERSONNEL"},
+        {0, "GENETIC"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(Advice(&advisor, c.dwSubject, NATION_ADVICE), CMN + c.pWord) << std::hex << c.dwSubject;
+
+    // His character and the nation's state turn the same problem to other advice.
+    m_campaign.m_dTax = 0.06;
+    EXPECT_EQ(Advice(&advisor, 0x8000, NATION_ADVICE), CMN + "REDUCE_NATIONAL_TAX");
+    m_campaign.m_bNeedsArmies = true;
+    EXPECT_EQ(Advice(&advisor, 0x20000, NATION_ADVICE), CMN + "BUILD_MORE_IMPERIAL_ARMIES");
+    advisor.m_nHonour = 40;
+    EXPECT_EQ(Advice(&advisor, 0x4000, NATION_ADVICE), CMN + "GIVE_GIFT_FOR_TEMP_LOYALTY");
+    advisor.m_nIntelligence = 20;
+    advisor.m_nCharisma = 20;
+    EXPECT_EQ(Advice(&advisor, 0x4000, NATION_ADVICE), CMN + "EXECUTE_UNLOYAL_PERSONS");
+    EXPECT_EQ(Advice(&advisor, 0x800 | 0x1000, NATION_ADVICE), CMN + "SEND_ARMIES_TO_STOP_REVOLTING")
+        << "a dull advisor does not see the capital's danger";
+    EXPECT_EQ(Advice(&advisor, 0x10000, NATION_ADVICE), CMN + "REDUCE_NATIONAL_TAX");
+    advisor.m_nAmbition = 60;
+    advisor.m_nTrait6 = 70;
+    EXPECT_EQ(Advice(&advisor, 0x100000, NATION_ADVICE), CMN + "CHANGE_TO_A_HAPPIER_PHILOSOPHY");
+    advisor.m_nAmbition = 10;
+    EXPECT_EQ(Advice(&advisor, 0x100000, NATION_ADVICE), CMN + "MAKE_MORE_ARENA");
+}
+
+TEST_F(PersonAdviceTest, TheNinjaEditionsAdvisorOnAnUnpopularRuler)
+{
+    CEditionScope jusk(0);
+    constexpr DWORD NATION_ADVICE = 0x2;
+    const std::string CMN = "LOCALTEXT_CMN_TALK_A_";
+    CPerson& advisor = *m_pFirst;
+    advisor.m_nHonour = 40;
+    advisor.m_nLoyalty = 50;
+    // The least loyal of the popular persons is the last after sorting by loyalty.
+    CPerson& popular = *m_pSecond;
+    popular.m_nLoyalty = 50;
+    popular.m_bMale = 0;
+    CPerson* pLoyal = m_campaign.AddPlaced(3, CAPITAL);
+    pLoyal->m_nLoyalty = 90;
+    m_campaign.m_popular.Add(&popular);
+    m_campaign.m_popular.Add(pLoyal);
+    EXPECT_EQ(Advice(&advisor, 0x200000, NATION_ADVICE), CMN + "KILL_THE_POPULAR_FEMALE");
+    popular.m_bMale = 1;
+    EXPECT_EQ(Advice(&advisor, 0x200000, NATION_ADVICE), CMN + "KILL_THE_POPULAR_GUY");
+    popular.m_nLoyalty = 51;
+    EXPECT_EQ(Advice(&advisor, 0x200000, NATION_ADVICE), CMN + "GENETIC") << "more loyal than he is";
+    m_campaign.m_bAtWar = true;
+    EXPECT_EQ(Advice(&advisor, 0x200000, NATION_ADVICE), CMN + "ASK_RULE_TO_LEAD_AN_ARMY");
+
+    // A minister with nothing pressing speaks of the strategy waiting; the castle advice, which
+    // this campaign does not diagnose, falls back on it too.
+    m_campaign.m_topics = {5, 5};
+    EXPECT_EQ(Advice(&advisor, 0, NATION_ADVICE | 0x40), "LOCALTEXT_CMN_TALK_STRATEGY_BTTL_CHAIN_OF_COMMAND");
+    EXPECT_EQ(Advice(&advisor, 0, 0x4), "LOCALTEXT_CMN_TALK_STRATEGY_BTTL_CHAIN_OF_COMMAND");
+    EXPECT_EQ(Advice(&advisor, 0, 0x4), GENERIC);
+
+    // No advice from a child or from the ruler's own spouse.
+    advisor.m_nSpouseID = RULER;
+    EXPECT_EQ(Advice(&advisor, 0x1000, NATION_ADVICE), "<none>");
+    advisor.m_nSpouseID = -1;
+    advisor.m_nBirthYear = m_campaign.GetCurrentYear() - 5;
+    EXPECT_EQ(Advice(&advisor, 0x1000, NATION_ADVICE), "<none>");
 }

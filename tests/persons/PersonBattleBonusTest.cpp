@@ -1,9 +1,7 @@
 // The four battle sums a person's items give the units he commands, with the pair rule: exactly two
 // items of the paired categories 14 and 17 (counted together) add 5 to the first sum and -500 to
 // the fear sum.
-#include "persons/PersonFixtures.h"
-#include "persons/SpecialItem.h"
-#include "persons/SpecialItemList.h"
+#include "persons/ItemCampaign.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +9,7 @@
 
 namespace
 {
-constexpr int32_t PERSON_ID = 7;
-
-class CItemCampaign : public CTestCampaign
-{
-public:
-    ~CItemCampaign() override { m_Items.Clear(true); }
-    CSpecialItemList* GetSpecialItems() const override { return const_cast<CSpecialItemList*>(&m_Items); }
-    void Give(int32_t nType, int32_t nCategory, int32_t nOwner = PERSON_ID)
-    {
-        auto* pItem = new CSpecialItem;
-        pItem->m_nType = nType;
-        pItem->m_nCategory = nCategory;
-        pItem->m_nOwnerID = nOwner;
-        m_Items.Add(pItem);
-    }
-
-private:
-    CSpecialItemList m_Items;
-};
+constexpr int32_t PERSON_ID = CItemCampaign::OWNER_ID;
 
 struct SItem
 {

@@ -1,5 +1,5 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--move-costs]
-//              [--save file] [--threads 2] [--quiet]
+//              [--rebellions] [--save file] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -7,7 +7,8 @@
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
 // Cirn nobody dies of old age). --move-costs computes the campaign's move-cost tables over its land
-// grid as the world map would (without them every nation borders every other).
+// grid as the world map would (without them every nation borders every other). --rebellions ends
+// each month with the world map's rebellion check: a castle's disloyal leader may rise.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -35,6 +36,7 @@ struct SOptions
     int32_t nThreads = 1;
     bool bQuiet = false;
     bool bMoveCosts = false;
+    bool bRebellions = false;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -76,6 +78,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.nThreads = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--move-costs") == 0)
             options.bMoveCosts = true;
+        else if (std::strcmp(argv[i], "--rebellions") == 0)
+            options.bRebellions = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
             options.bQuiet = true;
         else if (!options.pList && argv[i][0] != '-')
@@ -96,6 +100,8 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
     {
         sim.RunMonth();
+        if (options.bRebellions)
+            sim.GetCampaign()->CheckForRebellion();
         if (bPrint && !options.bQuiet && nMonth % 12 == 0)
             sim.PrintSummary(stdout);
     }
@@ -117,7 +123,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--move-costs] [--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--move-costs] [--rebellions] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

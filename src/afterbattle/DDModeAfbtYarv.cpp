@@ -3,6 +3,7 @@
 
 #include "campaign/CampaignData.h"
 #include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"

@@ -231,7 +231,7 @@ constexpr int YARV_MISSIONS = 30;
 constexpr int YARV_TOURNAMENT_BANNERS = 8;
 // The catalogue's pictures of the results screen that the Yarv edition looks for under its own
 // root: the backgrounds, OK and cancel, the medal and the dialog backgrounds.
-constexpr int YARV_SHARED_FILE_IDS[] = {218, 219, 215, 216, 138, 3457, 3723};
+constexpr int YARV_SHARED_FILE_IDS[] = {218, 219, 215, 216, 138, 3723};
 // The pictures named by path, the same in both roots.
 constexpr const char* YARV_SHARED_PATHS[] = {
     "images\\afbt\\afbt_GeneralInfoPanel.bmp",
@@ -271,7 +271,10 @@ void PaintMissionTab(CCanvas& canvas, int nMission)
 void DT_BuildYarvAfbtImages(CBuildContext& context)
 {
     for (int nFileId : YARV_SHARED_FILE_IDS)
-        Copy(context, FILE_GetCirnFileName(nFileId), FILE_GetYarvFileName(nFileId));
+        if (*FILE_GetYarvFileName(nFileId))
+            Copy(context, FILE_GetCirnFileName(nFileId), FILE_GetYarvFileName(nFileId));
+        else
+            context.Fail("the Yarv catalogue names no file " + std::to_string(nFileId));
     for (const char* pPath : YARV_SHARED_PATHS)
         Copy(context, DT_EditionPath(pPath), std::string("Yarv\\") + pPath);
     char name[96];

@@ -1,5 +1,4 @@
 #include "afterbattle/DDModeAfbtYarv.h"
-#include "campaigndialogs/DDDlgSpecialItemsList.h"
 
 #include "campaign/CampaignData.h"
 #include "foundation/Edition.h"
@@ -44,9 +43,6 @@ const CPoint2i FIRST_PANEL(11, 171);
 constexpr int32_t PANEL_STEP_X = 336;
 constexpr int32_t PANEL_STEP_Y = 132;
 constexpr int32_t SET_INFO_PANEL = 543;
-// The items won: the list dialog of the Yarv frame.
-const CPoint2i ITEMS_LIST_AT(72, 211);
-const CPoint2i ITEMS_TITLE_AT(246, 242);
 // The statistics of a mission: a title, a header, then four captions with their counts.
 constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
@@ -319,13 +315,8 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
 
 void CDDModeAfbtYarv::QueueItemsWon()
 {
-    if (m_lstRewardItems.GetCount() == 0)
-        return;
-    const std::string background = GAME_GetEditionPath("Images\\wrld\\dlg_bkgnd_default.bmp");
-    const std::string upper = GAME_GetEditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp");
-    m_DialogQueue.Add(new CDDDlgSpecialItemsList(ITEMS_LIST_AT, m_lstRewardItems, background.c_str(), upper.c_str(),
-                                                 "LOCALTEXT_Yarv_DIALOG_SPECIALITEMS_LIST_LABEL_FROM_ENEMY",
-                                                 ITEMS_TITLE_AT));
+    // The list in the frame our pictures are drawn for: the Cirn screen's.
+    QueueRewardItemsList();
 }
 
 int32_t CDDModeAfbtYarv::GetNextMode() const

@@ -241,6 +241,7 @@ constexpr const char* YARV_SHARED_PATHS[] = {
     "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
     "Images\\cmn\\dlg_special_items_upper_layer_big.bmp",
     "images\\wrld\\dlg_bkgnd_default.bmp",
+    "images\\wrld\\dlgEngageArmy_bkgnd.bmp",
 };
 
 void Copy(CBuildContext& context, const std::string& fromTreePath, const std::string& toTreePath)
@@ -295,18 +296,18 @@ void DT_BuildYarvAfbtImages(CBuildContext& context)
         std::snprintf(name, sizeof(name), "Yarv\\images\\afbt\\afbt_ClanInfoPanel_mission%denemy.BMP", nMission);
         Save(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT, [nMission](CCanvas& c) { PaintMissionTab(c, nMission); });
     }
-    // The generals' faces: the Yarv edition looks for them under its own root.
-    const std::filesystem::path portraits = PLAT_ResolvePath(DT_EditionPath("images\\cmn\\portraits").c_str());
+    // The common pictures (generals' faces, item icons, the dialogs' stamps and panels): the Yarv
+    // edition looks for them under its own root.
+    const std::filesystem::path common = PLAT_ResolvePath(DT_EditionPath("images\\cmn").c_str());
     std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(portraits, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(common, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file())
         {
-            std::string relative = std::filesystem::relative(it->path(), portraits).string();
+            std::string relative = std::filesystem::relative(it->path(), common).string();
             for (char& c : relative)
                 if (c == '/')
                     c = '\\';
-            Copy(context, DT_EditionPath(("images\\cmn\\portraits\\" + relative).c_str()),
-                 "Yarv\\images\\cmn\\portraits\\" + relative);
+            Copy(context, DT_EditionPath(("images\\cmn\\" + relative).c_str()), "Yarv\\images\\cmn\\" + relative);
         }
 }

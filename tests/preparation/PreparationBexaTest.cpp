@@ -688,7 +688,7 @@ TEST_F(PreparationTest, TheHelpPagesOpenOnTheFirstVisitOnceThenByF1OrTheirButton
     pScreen->CloseDialog();
     const CDDSprite* pButton = pScreen->GetScene()->GetSprite(Screen::SPRITE_HELP);
     ASSERT_NE(pButton, nullptr);
-    EXPECT_EQ(pButton->GetPosition().x, 795);
+    EXPECT_EQ(pButton->GetPosition().x, 605);
     EXPECT_EQ(pButton->GetPosition().y, 705);
     ClickSprite(pButton);
     EXPECT_NE(dynamic_cast<CDlgHelp*>(pScreen->GetDialog()), nullptr);

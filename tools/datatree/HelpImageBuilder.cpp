@@ -42,7 +42,7 @@ const SHelpPage BATTLE_PAGES[] = {
 
 const SHelpPage PREPARATION_PAGES[] = {
     {u"Preparing the battle",
-     {u"Your generals wait in the strip at the bottom; drag one onto a slot of the formation.",
+     {u"Your generals wait in the strip along the top; drag one onto a slot of the formation.",
       u"The headquarters slot needs a general before the battle can start.",
       u"The arrows beside the formation choose another one; Up and Down do the same.",
       u"The sort buttons order the generals; the page arrows show the others.",

@@ -247,7 +247,8 @@ void CDDModeTctcBexa::CreateButtons()
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
     CDDCmdBtn* pHelp = button(SET_BEHAVIOUR_BUTTON, SPRITE_HELP, HELP_AT);
     SetButtonLabel(pHelp, TEXT_HELP_LABEL, "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP", CPoint2i(2, 2));
-    if (CTextBlock* pLabel = pHelp ? m_pScene->GetTextBlock(TEXT_HELP_LABEL) : nullptr)
+    // The label belongs to the button; it is centred on the plate.
+    if (auto* pLabel = pHelp ? dynamic_cast<CTextBlock*>(pHelp->m_pActiveLabel) : nullptr)
     {
         pLabel->m_nWidth = pHelp->m_nWidth - 4;
         pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;

@@ -93,7 +93,7 @@ public:
     int32_t GetHiredCaptiveCount() const { return m_lstHiredCaptives.GetCount(); }
     CPerson* GetRewardedPerson() const { return m_pRewardedPerson; }
 
-private:
+protected:
     // The portraits and panels of one side: its persons, division generals and results, its
     // first portrait id and its sprite list.
     void BuildSidePanels(const CPersonList& persons, const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS],
@@ -104,7 +104,8 @@ private:
     void CreateCaptions();
     void CreateOKButton();
     void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
-    void LeaveScreen();
+    // OK: the screen the game type goes on to.
+    virtual void LeaveScreen();
     int32_t FindCastleAroundOwnArmy() const;
 
     int32_t m_nFrameCounter = 0;

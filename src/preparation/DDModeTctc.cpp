@@ -136,10 +136,6 @@ LRESULT CDDModeTctc::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
     const CPoint2i ptMouse(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
     switch (nMessage)
     {
-    case WM_KEYDOWN:
-        if (wParam == VK_F1)
-            LOG_Message(25, "CDDModeTctc: the help pages are not part of this program yet\n");
-        break;
     case WM_CHAR:
         if (wParam == 'd' && m_TctcInfo.m_nGameType != GAME_TYPE_NETWORK)
             m_bComputerDeploysOwnArmy = !m_bComputerDeploysOwnArmy;

@@ -7,6 +7,7 @@
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/DlgHelp.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
@@ -19,6 +20,8 @@
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
+#include "shell/OptionsInfo.h"
 #include "ui/DDDialog.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
@@ -97,11 +100,27 @@ int32_t CDDModeTctcBexa::Init()
     CreateCastFogButton();
     SelectArmyFormation(ChooseStartFormation());
     ShowGeneralPage(true);
+    ShowFirstVisitHelp();
     QueueGreetingDialogs();
     PopWaitCursor();
     LOG_Message(200, "CDDModeTctcBexa: the preparation screen opens on \"%s\", army %d, %d generals\n",
                 m_TctcInfo.m_strBattleMapName.GetText(), m_nOwnArmy, m_nGeneralCount);
     return 0;
+}
+
+void CDDModeTctcBexa::OpenHelp()
+{
+    NewDialog(new CDlgHelp(CDlgHelp::HELP_PREPARATION, true));
+}
+
+void CDDModeTctcBexa::ShowFirstVisitHelp()
+{
+    if (!g_pOptionsInfo || g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_PREPARATION])
+        return;
+    LOG_Message(200, "CDDModeTctcBexa: the help pages open on the first visit\n");
+    OpenHelp();
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_PREPARATION] = 1;
+    GAME_WriteOptions();
 }
 
 void CDDModeTctcBexa::QueueGreetingDialogs()

@@ -30,6 +30,8 @@ public:
     static constexpr int32_t SPRITE_CAST_FOG = 755395;
     static constexpr int32_t SPRITE_BEHAVIOUR = 755498;
     static constexpr int32_t SPRITE_ATTACK_TIME = 755499;
+    static constexpr int32_t SPRITE_HELP = 755500;
+    static constexpr int32_t TEXT_HELP_LABEL = 25;
     static constexpr int32_t SPRITE_SORT_RIFLE = 755502;
     static constexpr int32_t SPRITE_SORT_BRAVERY = 755503;
     static constexpr int32_t SPRITE_SORT_CAVALRY = 755504;
@@ -149,6 +151,11 @@ public:
     void SelectNeighbourFormation(bool bNext);
     // A message box of the screen with the text of the tag.
     void ShowMessage(const char* pTag);
+    // The screen's help pages, over whatever else is open.
+    void OpenHelp();
+    // On the player's first visit the help pages open by themselves, once; the options file
+    // remembers it.
+    void ShowFirstVisitHelp();
 
     CDDDialogList m_DialogQueue;
     CUnitGroupInfo m_aUnitGroupInfo[CTctcInfo::ARMY_COUNT];

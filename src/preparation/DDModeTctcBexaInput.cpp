@@ -1,6 +1,7 @@
 // Keys and mouse of the preparation screen: the formation and behaviour keys, the buttons, the
-// rules for dropping a general into a slot, and OK, which asks for the battle once the
-// headquarters has its general. The base handles dragging, the handles and the leave button.
+// rules for dropping a general into a slot, the help pages (F1 or the help button), and OK, which
+// asks for the battle once the headquarters has its general. The base handles dragging, the handles and the leave
+// button.
 #include "preparation/DDModeTctcBexa.h"
 
 #include "battlefield/Battlefield.h"
@@ -59,7 +60,9 @@ LRESULT CDDModeTctcBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
 
 void CDDModeTctcBexa::HandleKeyDown(WPARAM wParam)
 {
-    if (wParam == KEY_ENTER && m_TctcInfo.m_nGameType != GAME_TYPE_NETWORK && m_bFormationModified)
+    if (wParam == VK_F1)
+        OpenHelp();
+    else if (wParam == KEY_ENTER && m_TctcInfo.m_nGameType != GAME_TYPE_NETWORK && m_bFormationModified)
     {
         KeepChangedFormation();
         m_bOKPending = true;
@@ -104,6 +107,8 @@ void CDDModeTctcBexa::HandleLeftButtonUpHere(const CPoint2i& ptMouse)
         CycleAttackTime();
     else if (nHit == SPRITE_BEHAVIOUR)
         StepBehaviourMode(true);
+    else if (nHit == SPRITE_HELP)
+        OpenHelp();
     else if (nHit == SPRITE_SORT_BRAVERY || nHit == SPRITE_SORT_CAVALRY || nHit == SPRITE_SORT_INFANTRY ||
              nHit == SPRITE_SORT_RIFLE)
         ClickSortButton(nHit);

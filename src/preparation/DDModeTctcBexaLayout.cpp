@@ -46,6 +46,8 @@ constexpr int32_t SET_BEHAVIOUR_BUTTON = 2156;
 constexpr int32_t SET_ATTACK_TIME = 2157;
 constexpr int32_t SET_CAST_FOG = 2143;
 const CPoint2i OK_AT(895, 705);
+// Help takes a plain plate (the OK picture carries its tick) at the left of the buttons' panel.
+const CPoint2i HELP_AT(605, 705);
 const CPoint2i LEAVE_AT(795, 705);
 const CPoint2i AUTO_DEPLOY_AT(877, 151);
 const CPoint2i NEXT_FORMATION_AT(624, 398);
@@ -243,6 +245,14 @@ void CDDModeTctcBexa::CreateButtons()
     // their pictures.
     m_pOKButton = button(SET_OK, SPRITE_OK, OK_AT);
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
+    CDDCmdBtn* pHelp = button(SET_BEHAVIOUR_BUTTON, SPRITE_HELP, HELP_AT);
+    SetButtonLabel(pHelp, TEXT_HELP_LABEL, "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP", CPoint2i(2, 2));
+    // The label belongs to the button; it is centred on the plate.
+    if (auto* pLabel = pHelp ? dynamic_cast<CTextBlock*>(pHelp->m_pActiveLabel) : nullptr)
+    {
+        pLabel->m_nWidth = pHelp->m_nWidth - 4;
+        pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
+    }
     button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT);
     for (CDDCmdBtn* pFormationButton :
          {static_cast<CDDCmdBtn*>(button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT)),

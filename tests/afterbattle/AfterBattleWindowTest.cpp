@@ -3,18 +3,21 @@
 // battle's own after-battle record is handed to the results screen by the mode change, as the
 // battle screen hands it at its end. The record is played as a campaign engagement whose merit
 // earned three medals, so that the medals show too. The frames read back from the window are saved
-// in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png) for a person to look
-// at, and checked for what they must show.
+// in <build>/tests/screenshots/ (afbt_own.png, afbt_enemy.png, afbt_medal.png; the Yarv screen's
+// afbt_yarv_items.png, afbt_yarv_own.png, afbt_yarv_enemy.png) for a person to look at, and checked
+// for what they must show.
 #include "preparation/PreparationFixture.h"
 
 #include "AfterBattleFixture.h"
 #include "afterbattle/DDModeAfbtBexa.h"
+#include "afterbattle/DDModeAfbtYarv.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "foundation/FlagWords.h"
 #include "persons/SpecialItem.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
@@ -219,4 +222,70 @@ TEST_F(AfterBattleWindowTest, TheItemsWonAndTheCaptiveQuestionInTheWindow)
     Click(400, 400);
     Play(2);
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
+}
+
+TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatistics)
+{
+    UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV);
+    afbt::SRecordChoice choice;
+    choice.nGameType = CDDModeAfbt::GAME_TYPE_MISSION;
+    choice.nMeritScore = 3000;
+    choice.ownDivisions = {0, 1, 2, 3, 4};
+    choice.enemyDivisions = {0, 1, 2};
+    CAfbtInfo* pRecord = afbt::MakeRecord(choice);
+    pRecord->m_pCampaignData->m_nMissionNumber = 8;
+    CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(afbt::ENEMY_LORD + 1);
+    ASSERT_NE(pFallen, nullptr);
+    pFallen->m_bAlive = false;
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        auto* pItem = new CSpecialItem;
+        pItem->m_nType = 40 + i;
+        pItem->m_nOwnerID = pFallen->m_nID;
+        pRecord->m_pCampaignData->m_SpecialItemList.Add(pItem);
+    }
+    auto* pHandOver = new CDDInterModeData;
+    pHandOver->m_nPrevMode = MODE_BTTL3D;
+    pHandOver->m_pData = pRecord;
+    ASSERT_GE(GAME_Init(pHandOver, MODE_AFBT), 0);
+    auto* pScreen = dynamic_cast<CDDModeAfbtYarv*>(g_pCurrentMode);
+    ASSERT_NE(pScreen, nullptr);
+
+    // The items won open first, in the Yarv frame.
+    STestFrame items = Play(5);
+    Save(items, "afbt_yarv_items.png");
+    auto* pList = dynamic_cast<CDDDlgSpecialItemsList*>(pScreen->GetDialog());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->GetEntrySprites().GetCount(), 2);
+    ClickSprite(pList->GetSprite(CDDDlgSpecialItemsList::SPRITE_OK));
+    Play(3);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
+
+    // The own side: five panels, three medals, the mission's statistics along the top.
+    const CDDSprite* pMedal = Sprite(CDDModeAfbt::SPRITE_FIRST_REWARD);
+    ASSERT_NE(pMedal, nullptr);
+    const CPoint2i onMedal = pMedal->GetRect().GetCenter();
+    Send(WM_MOUSEMOVE, 0, At(onMedal.x, onMedal.y));
+    STestFrame own = Play(5);
+    Save(own, "afbt_yarv_own.png");
+    EXPECT_EQ(pScreen->GetRewardCount(), 3);
+    for (int32_t d = 0; d < 5; ++d)
+    {
+        const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d);
+        ASSERT_NE(pPortrait, nullptr) << d;
+        EXPECT_TRUE(pPortrait->IsVisible());
+        // A face, not an empty frame.
+        EXPECT_GT(own.Mean(pPortrait->GetRect(), 0) + own.Mean(pPortrait->GetRect(), 1), 20.0) << d;
+    }
+    EXPECT_NE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC), nullptr);
+
+    ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
+    STestFrame enemy = Play(5);
+    Save(enemy, "afbt_yarv_enemy.png");
+    EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
+    EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 50)->IsVisible());
+
+    // OK: the next mission's briefing.
+    ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));
+    EXPECT_TRUE(IsPending(MODE_MISSION));
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The quick battle in the program itself, played through the X server like a player, the whole road:
 # from the main menu, Ctrl+L, a battle map's number and Enter open the preparation screen on a battle
-# of the player's nation against its neighbour; the automatic deployment and OK start the 3-D battle,
+# of the player's nation against its neighbour; its help pages slide in on the first visit only
+# (a click puts them away; the second run finds them shown already); the automatic deployment and OK start the 3-D battle,
 # which runs faster (Page Up) for some seconds; then the player sends every division of his army from
 # the field (its hot key, the division panel's retreat button, Y to the question), the battle ends
 # when his side has left, the results screen shows the battle's figures, and its OK leads back to
 # the main menu; Alt+X ends the program with code 0. Two runs: a castle map and a field map. The
-# screenshots of each screen stay in the screenshot folder (quick_<map>_menu.png, _preparation.png,
+# screenshots of each screen stay in the screenshot folder (quick_<map>_menu.png, _help.png (first
+# run), _preparation.png,
 # _battle.png, _retreat.png, _results.png, _back.png); the log holds no error.
 #     quick_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
@@ -46,6 +48,16 @@ play() {
     xdotool key --window "$window" Return
     wait_log 120 "the preparation screen opens" || fail "map $map: the preparation screen never opened"
     sleep 2
+    if ((first_visit)); then
+        logged "help pages open on the first visit" || fail "map $map: no help on the first visit"
+        grab "$shots/quick_${map}_help.png"
+        # The pages go away at a click beside their buttons.
+        click_at 512 300
+        sleep 1
+        first_visit=0
+    else
+        logged "help pages open on the first visit" && fail "map $map: the help opened again"
+    fi
     grab "$shots/quick_${map}_preparation.png"
     # The automatic deployment, then OK.
     click_at 927 167
@@ -95,5 +107,6 @@ play() {
     echo "quick_battle_window: map $map played from the menu through the battle and its results back to the menu"
 }
 
+first_visit=1
 play 10
 play 55

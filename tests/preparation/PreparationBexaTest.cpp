@@ -10,7 +10,10 @@
 #include "campaign/WorldArmy.h"
 #include "divisions/Division.h"
 #include "foundation/RandStream.h"
+#include "platform/VirtualKeys.h"
 #include "preparation/ReplayName.h"
+#include "shell/OptionsFile.h"
+#include "shell/OptionsInfo.h"
 #include "ui/DDSprite.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -692,4 +695,41 @@ TEST_F(PreparationTest, ARightClickOnAGeneralOfTheStripOpensHisGeneralInfo)
     EXPECT_FALSE(options.pages[CGeneralInfoPages::SWITCH_ABILITIES]);
     EXPECT_TRUE(options.bDivisionEditable);
     pScreen->GetTctcInfo().m_nGameType = 0;
+}
+
+TEST_F(PreparationTest, TheHelpPagesOpenOnTheFirstVisitOnceThenByF1OrTheirButton)
+{
+    Screen* pScreen = OpenFirstTime(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    auto* pHelp = dynamic_cast<CDlgHelp*>(pScreen->GetDialog());
+    ASSERT_NE(pHelp, nullptr);
+    EXPECT_EQ(pHelp->m_nHelpType, CDlgHelp::HELP_PREPARATION);
+    EXPECT_GT(pHelp->m_nPageCount, 0) << "the data tree holds the screen's pages";
+    // The options file remembers that they were shown: read again, the flag is still set.
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_PREPARATION] = 0;
+    ASSERT_TRUE(GAME_ReadOptions());
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_PREPARATION], 1);
+    pScreen->CloseDialog();
+
+    // F1 and the help button bring them back whenever the player asks.
+    Key(VK_F1);
+    pHelp = dynamic_cast<CDlgHelp*>(pScreen->GetDialog());
+    ASSERT_NE(pHelp, nullptr);
+    EXPECT_EQ(pHelp->m_nHelpType, CDlgHelp::HELP_PREPARATION);
+    pScreen->CloseDialog();
+    const CDDSprite* pButton = pScreen->GetScene()->GetSprite(Screen::SPRITE_HELP);
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_EQ(pButton->GetPosition().x, 605);
+    EXPECT_EQ(pButton->GetPosition().y, 705);
+    ClickSprite(pButton);
+    EXPECT_NE(dynamic_cast<CDlgHelp*>(pScreen->GetDialog()), nullptr);
+    pScreen->CloseDialog();
+
+    // The next visit opens without them.
+    delete g_pCurrentMode->TakeInterModeData();
+    delete g_pCurrentMode;
+    g_pCurrentMode = nullptr;
+    pScreen = OpenFirstTime(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }

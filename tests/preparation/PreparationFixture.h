@@ -9,6 +9,7 @@
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "dialogs/DlgHelp.h"
 #include "divisions/BattleInfo.h"
 #include "persons/Person.h"
 #include "preparation/DDModeTctcBexa.h"
@@ -90,8 +91,17 @@ inline CTctcInfo* MakeRecord(const SArmyChoice& own = {}, const SArmyChoice& ene
 
 struct PreparationTest : FrontendTest
 {
-    // The screen built by the factory on the record (taken over), as from the main menu.
+    // The screen built by the factory on the record (taken over), as from the main menu; its
+    // first-visit help pages put away, as the player does at once.
     CDDModeTctcBexa* Open(CTctcInfo* pRecord)
+    {
+        CDDModeTctcBexa* pScreen = OpenFirstTime(pRecord);
+        if (pScreen && dynamic_cast<CDlgHelp*>(pScreen->GetDialog()))
+            pScreen->CloseDialog();
+        return pScreen;
+    }
+    // The same, with whatever the screen opened at its start still open.
+    CDDModeTctcBexa* OpenFirstTime(CTctcInfo* pRecord)
     {
         auto* pHandOver = new CDDInterModeData;
         pHandOver->m_nPrevMode = MODE_MENU;

@@ -1,4 +1,5 @@
-// The pictures of the after-battle results screen, drawn by code: the victory and defeat
+// The pictures of the after-battle results screen, drawn by code (and, for the Yarv edition's
+// screen, copied under its root with its mission tabs and tournament banners): the victory and defeat
 // backgrounds, the reward medal button (normal, highlighted, pressed), the general-info panel
 // behind each division's text, the nations' banners and flags of the side tabs (normal,
 // highlighted, pressed, one above the other), the unit-type icons, the reward stars and the
@@ -9,8 +10,13 @@
 #include "PictureFile.h"
 #include "Scenery.h"
 
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -208,4 +214,92 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     MARK_SIZE, [](CCanvas& c) { PaintMarks(c, true); });
     DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
                     6 * MARK_SIZE, MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
+}
+
+namespace
+{
+constexpr int YARV_MISSIONS = 30;
+constexpr int YARV_TOURNAMENT_BANNERS = 8;
+// The catalogue's pictures of the results screen that the Yarv edition looks for under its own
+// root: the backgrounds, OK and cancel, the medal and the dialog backgrounds.
+constexpr int YARV_SHARED_FILE_IDS[] = {218, 219, 215, 216, 138, 3723};
+// The pictures named by path, the same in both roots.
+constexpr const char* YARV_SHARED_PATHS[] = {
+    "images\\afbt\\afbt_GeneralInfoPanel.bmp",
+    "images\\cmn\\cmn_unit_types.bmp",
+    "images\\cmn\\cmn_icon_GoldRewardStar.bmp",
+    "Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp",
+    "Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp",
+    "Images\\cmn\\dlg_special_items_upper_layer_big.bmp",
+    "images\\wrld\\dlg_bkgnd_default.bmp",
+    "images\\wrld\\dlgEngageArmy_bkgnd.bmp",
+};
+
+void Copy(CBuildContext& context, const std::string& fromTreePath, const std::string& toTreePath)
+{
+    const std::filesystem::path from = PLAT_ResolvePath(fromTreePath.c_str());
+    if (context.IsUpToDate({toTreePath}, {from}))
+        return;
+    std::error_code ec;
+    std::filesystem::copy_file(from, CBuildContext::PrepareOutput(toTreePath),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        return context.Fail("cannot copy " + fromTreePath + " to " + toTreePath);
+    context.CountWritten();
+}
+
+// A mission's tab: the banner of the house fought, its number on it.
+void PaintMissionTab(CCanvas& canvas, int nMission)
+{
+    const uint32_t rgb = NATION_RGB[nMission % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
+    PaintCloth(canvas, BANNER_WIDTH, BANNER_HEIGHT, rgb, true);
+    const std::string number = std::to_string(nMission);
+    for (int cell = 0; cell < 3; ++cell)
+        canvas.DrawTextCentred(std::u16string(number.begin(), number.end()), cell * BANNER_WIDTH + BANNER_WIDTH / 2,
+                               BANNER_HEIGHT - 34, DT_TitleStyle(18));
+}
+} // namespace
+
+void DT_BuildYarvAfbtImages(CBuildContext& context)
+{
+    for (int nFileId : YARV_SHARED_FILE_IDS)
+        if (*FILE_GetYarvFileName(nFileId))
+            Copy(context, FILE_GetCirnFileName(nFileId), FILE_GetYarvFileName(nFileId));
+        else
+            context.Fail("the Yarv catalogue names no file " + std::to_string(nFileId));
+    for (const char* pPath : YARV_SHARED_PATHS)
+        Copy(context, DT_EditionPath(pPath), std::string("Yarv\\") + pPath);
+    char name[96];
+    for (int nation = 0; nation < NATIONS; ++nation)
+    {
+        std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
+        Copy(context, DT_EditionPath(name), std::string("Yarv\\") + name);
+    }
+    for (int nBanner = 0; nBanner < YARV_TOURNAMENT_BANNERS; ++nBanner)
+    {
+        const uint32_t rgb = NATION_RGB[nBanner];
+        std::snprintf(name, sizeof(name), "Yarv\\images\\cmn\\yarv_cmn_btn_NationBanner%.3d.bmp", nBanner);
+        DT_BuildPicture(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
+    }
+    for (int nMission = 1; nMission <= YARV_MISSIONS; ++nMission)
+    {
+        std::snprintf(name, sizeof(name), "Yarv\\images\\afbt\\afbt_ClanInfoPanel_mission%denemy.BMP", nMission);
+        DT_BuildPicture(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT,
+                        [nMission](CCanvas& c) { PaintMissionTab(c, nMission); });
+    }
+    // The common pictures (generals' faces, item icons, the dialogs' stamps and panels): the Yarv
+    // edition looks for them under its own root.
+    const std::filesystem::path common = PLAT_ResolvePath(DT_EditionPath("images\\cmn").c_str());
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(common, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file())
+        {
+            std::string relative = std::filesystem::relative(it->path(), common).string();
+            for (char& c : relative)
+                if (c == '/')
+                    c = '\\';
+            Copy(context, DT_EditionPath(("images\\cmn\\" + relative).c_str()), "Yarv\\images\\cmn\\" + relative);
+        }
 }

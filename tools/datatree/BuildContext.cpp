@@ -105,5 +105,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);
     DT_BuildTexts(context);
+    DT_BuildYarvAfbtImages(context);
     return context.GetFailures().empty();
 }

@@ -49,6 +49,8 @@ void DT_BuildImages(CBuildContext& context);
 // The battle preparation screen's pictures.
 void DT_BuildTctcImages(CBuildContext& context);
 void DT_BuildAfbtImages(CBuildContext& context);
+// After every picture it copies is built.
+void DT_BuildYarvAfbtImages(CBuildContext& context);
 void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
 // The person card's background, icons and buttons.

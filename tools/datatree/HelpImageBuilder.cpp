@@ -1,5 +1,5 @@
-// The battle's help pages: parchment sheets that list the commands of the battle screen, and the
-// page buttons of every help set.
+// The help pages of the preparation screen and of the battle: parchment sheets that list the
+// screen's commands, and the page buttons of every help set.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -37,6 +37,23 @@ const SHelpPage BATTLE_PAGES[] = {
       u"Ctrl with 1 to 8 keeps the view, Shift with the number brings it back, Ctrl with 9 resets.",
       u"Page Up and Page Down change the pace; P runs more steps a frame, p fewer.",
       u"Esc: the menu. F1: these pages."}},
+};
+
+const SHelpPage PREPARATION_PAGES[] = {
+    {u"Preparing the battle",
+     {u"Your generals wait in the strip along the top; drag one onto a slot of the formation.",
+      u"The headquarters slot needs a general before the battle can start.",
+      u"The arrows beside the formation choose another one; Up and Down do the same.",
+      u"The sort buttons order the generals; the page arrows show the others.",
+      u"The behaviour button, or Left and Right, sets how the divisions open the battle.",
+      u"OK or Enter: to battle. F1: these pages."}},
+    {u"The map and the weather",
+     {u"Drag a division on the map to move it inside your deployment band.",
+      u"Right click on a slot: the handles that move and turn it on the map appear.",
+      u"Right click on a general's portrait: his details.",
+      u"The weather report tells the chances of fog, rain and snow.",
+      u"The time of day changes the weather; fog casting hides your army from the enemy.",
+      u"Auto deploy: the army takes its places by itself."}},
 };
 
 STextStyle Style(int size, uint32_t colour)
@@ -78,21 +95,32 @@ CCanvas PageButtons()
     }
     return c;
 }
+
+// The pages of one set, "images\help\<prefix><n>.jpg" from 1.
+template <size_t N> bool BuildPages(CBuildContext& context, const char* pPrefix, const SHelpPage (&pages)[N])
+{
+    const int nCount = static_cast<int>(N);
+    for (int k = 0; k < nCount; ++k)
+    {
+        const std::string path =
+            DT_EditionPath(("images\\help\\" + std::string(pPrefix) + std::to_string(k + 1) + ".jpg").c_str());
+        if (context.IsUpToDate({path}, {}))
+            continue;
+        if (!DT_SaveJpeg(Page(pages[k], k + 1, nCount), CBuildContext::PrepareOutput(path)))
+        {
+            context.Fail("cannot write " + path);
+            return false;
+        }
+        context.CountWritten();
+    }
+    return true;
+}
 } // namespace
 
 void DT_BuildHelpImages(CBuildContext& context)
 {
-    const int nCount = static_cast<int>(std::size(BATTLE_PAGES));
-    for (int k = 0; k < nCount; ++k)
-    {
-        const std::string path =
-            DT_EditionPath(("images\\help\\bttl_mode_pg" + std::to_string(k + 1) + ".jpg").c_str());
-        if (context.IsUpToDate({path}, {}))
-            continue;
-        if (!DT_SaveJpeg(Page(BATTLE_PAGES[k], k + 1, nCount), CBuildContext::PrepareOutput(path)))
-            return context.Fail("cannot write " + path);
-        context.CountWritten();
-    }
+    if (!BuildPages(context, "tctc_mode_pg", PREPARATION_PAGES) || !BuildPages(context, "bttl_mode_pg", BATTLE_PAGES))
+        return;
     const std::string buttons = DT_EditionPath("images\\menu\\menu_btn_ToCLoad.bmp");
     if (context.IsUpToDate({buttons}, {}))
         return;

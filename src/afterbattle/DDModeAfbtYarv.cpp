@@ -1,0 +1,346 @@
+#include "afterbattle/DDModeAfbtYarv.h"
+
+#include "campaign/CampaignData.h"
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "persons/SpecialItem.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/ModeFactory.h"
+#include "shell/ModeNumbers.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/LocalTextManager.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+constexpr int32_t FILE_OK_BUTTON = 215;
+const CPoint2i OK_AT(922, 720);
+constexpr int32_t OK_DEPTH = 1;
+constexpr int32_t TEXT_OK_LABEL = 1863;
+const CPoint2i TOOLTIP_AT(10, 710);
+constexpr int32_t TOOLTIP_DEPTH = 110;
+constexpr int32_t TOOLTIP_FONT = 0;
+const CPoint2i OWN_TAB_AT(5, 83);
+const CPoint2i ENEMY_TAB_AT(515, 83);
+const CPoint2i ALLY_TAB_AT(5, 178);
+const CPoint2i SECOND_ENEMY_TAB_AT(515, 178);
+constexpr int32_t SET_ALLY_FLAG = 4;
+constexpr int32_t SET_SECOND_ENEMY_FLAG = 5;
+constexpr int32_t TAB_DEPTH = 200;
+const CPoint2i OWN_TOTALS_AT(116, 89);
+const CPoint2i ENEMY_TOTALS_AT(628, 89);
+const CPoint2i REWARDS_AT(12, 712);
+const CPoint2i FIRST_PANEL(11, 171);
+constexpr int32_t PANEL_STEP_X = 336;
+constexpr int32_t PANEL_STEP_Y = 132;
+constexpr int32_t SET_INFO_PANEL = 543;
+// The statistics of a mission: a title, a header, then four captions with their counts.
+constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
+constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
+constexpr int32_t TEXT_FIRST_STATISTICS_CAPTION = 1854;
+constexpr int32_t FIRST_STATISTICS_TEXT = 3429;
+constexpr int32_t STATISTICS_HEADER_TEXT = 3428;
+constexpr int32_t STATISTICS_CAPTION_X[4] = {8, 263, 520, 774};
+constexpr int32_t STATISTICS_ROW = 28;
+constexpr int32_t STATISTICS_VALUE_X = 210;
+
+struct STooltip
+{
+    int32_t nFirstID;
+    int32_t nLastID;
+    const char* pTag;
+};
+const STooltip TOOLTIPS[] = {
+    {CDDModeAfbt::SPRITE_OK, CDDModeAfbt::SPRITE_OK, "LOCALTEXT_Jusk_TOOLTIP_AFBT_OK"},
+    {CDDModeAfbt::TAB_OWN, CDDModeAfbt::TAB_OWN, "LOCALTEXT_Jusk_TOOLTIP_AFBT_MY_NATION_FLAG"},
+    {CDDModeAfbt::TAB_ENEMY, CDDModeAfbt::TAB_ENEMY, "LOCALTEXT_Jusk_TOOLTIP_AFBT_ENEMY_NATION_FLAG"},
+    {CDDModeAfbt::SPRITE_FIRST_REWARD, CDDModeAfbt::SPRITE_FIRST_REWARD + 5,
+     "LOCALTEXT_Yarv_TOOLTIP_AFBT_REWARD_MEDAL"},
+    {CDDModeAfbt::SPRITE_FIRST_PORTRAIT, CDDModeAfbt::SPRITE_LAST_PORTRAIT + 1, "LOCALTEXT_Jusk_TOOLTIP_AFBT_GENERALS"},
+};
+
+int32_t CommanderNationID(const CPersonList& persons, int32_t nCommanderID)
+{
+    const CPerson* pPerson = persons.FindByID(nCommanderID);
+    return pPerson ? pPerson->GetNationID() : -1;
+}
+
+CDDMode* BuildAfbtYarv(CDDInterModeData* pRecord)
+{
+    return new CDDModeAfbtYarv(pRecord);
+}
+const SModeClassRegistration s_registration("CDDModeAfbtYarv", BuildAfbtYarv);
+} // namespace
+
+CDDModeAfbtYarv::CDDModeAfbtYarv(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pRecord)
+{
+    LOG_Message(100, "CDDModeAfbtYarv::CDDModeAfbtYarv()\n");
+}
+
+int32_t CDDModeAfbtYarv::Init()
+{
+    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+    m_bAllyPresent = m_AfbtInfo.m_aAllyCommanderIDs[0] != -1 ? 1 : 0;
+    m_bSecondEnemyPresent = m_AfbtInfo.m_aEnemyCommanderIDs[1] != -1 ? 1 : 0;
+    auto* pScene = new CDDStaticScene;
+    m_pScene = pScene;
+    const int32_t nBackground = m_AfbtInfo.m_bVictory ? FILE_BKGND_VICTORY : FILE_BKGND_DEFEAT;
+    if (!pScene->NewBackground(FILE_GetFileName(nBackground)))
+    {
+        LOG_Message(1, "CDDModeAfbtYarv::Init- the background %d does not load\n", nBackground);
+        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+        return E_FAIL;
+    }
+    ApplyBattleResults();
+    CheckGeneralsLevelUp();
+    CreateControls();
+    CreateTabs();
+    CreateCaptions();
+    ShowOwnArmyTotals(OWN_TOTALS_AT);
+    ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), SET_INFO_PANEL, 1, 1, nullptr,
+                          false);
+    BuildArmyPanels();
+    PlayResultMusic();
+    BuildOwnGeneralsPanel();
+    BuildEnemyGeneralsPanel();
+    if (m_bAllyPresent)
+    {
+        ShowAllyArmyTotals(OWN_TOTALS_AT);
+        ShowAllySideSprites(false);
+    }
+    if (m_bSecondEnemyPresent)
+    {
+        ShowEnemyArmyTotals(1, ENEMY_TOTALS_AT);
+        ShowSecondEnemySideSprites(false);
+    }
+    // Medals are handed out after every battle; items and statistics need the campaign.
+    ComputeRewardCount();
+    BuildPanelButtons(REWARDS_AT);
+    if (m_AfbtInfo.m_pCampaignData)
+    {
+        ChooseRewardItems();
+        if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
+            ShowBattleStatistics();
+    }
+    ShowOwnSideSprites(true);
+    ShowEnemySideSprites(false);
+    ShowEnemySidePanel(false);
+    ShowOwnSidePanel(true);
+    ShowRewardButtons(true);
+    QueueItemsWon();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    LOG_Message(200, "CDDModeAfbtYarv: the results of a %s, %d own and %d enemy divisions, %d medals\n",
+                m_AfbtInfo.m_bVictory ? "victory" : "defeat", m_aSpriteLists[LIST_OWN_SIDE].GetCount(),
+                m_aSpriteLists[LIST_ENEMY_SIDE].GetCount(), m_nRewardCount);
+    return 0;
+}
+
+void CDDModeAfbtYarv::CreateControls()
+{
+    CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
+    m_pOKButton =
+        pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, OK_DEPTH, false, CPoint2i(2, 2)) : nullptr;
+    const char* pLabelTag = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV))
+                                ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
+                                : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
+    if (m_pOKButton && g_pLocalTextManager)
+        if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag(pLabelTag))
+            if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
+            {
+                pText->m_nWidth = m_pOKButton->m_nWidth;
+                pText->m_nAlignment = TEXT_ALIGN_CENTRE;
+                pText->m_nDepth = OK_DEPTH + 1;
+            }
+    if (CTextBlock* pLine = m_pScene->NewTextBlockFromText(TEXT_TOOLTIP_LINE, TOOLTIP_FONT, u"", TOOLTIP_AT))
+        pLine->m_nDepth = TOOLTIP_DEPTH;
+}
+
+int32_t CDDModeAfbtYarv::SideColourIndex(const CPersonList& persons, int32_t nCommanderID) const
+{
+    const int32_t nNationID = CommanderNationID(persons, nCommanderID);
+    const CNation* pNation =
+        m_AfbtInfo.m_pCampaignData && nNationID > 0 ? m_AfbtInfo.m_pCampaignData->FindNation(nNationID) : nullptr;
+    return pNation && pNation->m_nColorIndex >= 0 ? pNation->m_nColorIndex : 0;
+}
+
+std::string CDDModeAfbtYarv::GetTabPicture(int32_t nColourIndex) const
+{
+    char path[128];
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT)
+    {
+        // Eight banners; another colour takes the second.
+        const int32_t nBanner = nColourIndex >= 0 && nColourIndex < TOURNAMENT_BANNERS ? nColourIndex : 1;
+        std::snprintf(path, sizeof(path), "images\\cmn\\yarv_cmn_btn_NationBanner%.3d.bmp", nBanner);
+        return GAME_GetEditionPath(path);
+    }
+    // Both sides show the picture of the mission that was fought.
+    const int32_t nMission = m_AfbtInfo.m_pCampaignData ? m_AfbtInfo.m_pCampaignData->m_nMissionNumber : 0;
+    const int32_t nPicture = nMission >= 1 && nMission <= MISSIONS ? nMission : FALLBACK_MISSION;
+    std::snprintf(path, sizeof(path), "images\\afbt\\afbt_ClanInfoPanel_mission%denemy.BMP", nPicture);
+    return GAME_GetEditionPath(path);
+}
+
+void CDDModeAfbtYarv::CreateTabs()
+{
+    auto tab = [this](const std::string& path, int32_t nSet, int32_t nSprite, const CPoint2i& at)
+    {
+        // Three cells side by side: the states a button shows.
+        CDDImageSet* pSet = m_pScene->NewImageSet(path.c_str(), nSet, 1, 3, nullptr, false);
+        return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
+    };
+    m_apTabButtons[0] = tab(GetTabPicture(SideColourIndex(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID)),
+                            SET_OWN_TAB, TAB_OWN, OWN_TAB_AT);
+    m_apTabButtons[2] =
+        tab(GetTabPicture(SideColourIndex(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0])),
+            SET_ENEMY_TAB, TAB_ENEMY, ENEMY_TAB_AT);
+    auto flag = [](int32_t nColourIndex)
+    {
+        char path[128];
+        std::snprintf(path, sizeof(path), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nColourIndex);
+        return GAME_GetEditionPath(path);
+    };
+    if (m_bAllyPresent)
+        m_apTabButtons[1] = tab(flag(SideColourIndex(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),
+                                SET_ALLY_FLAG, TAB_ALLY, ALLY_TAB_AT);
+    if (m_bSecondEnemyPresent)
+        m_apTabButtons[3] =
+            tab(flag(SideColourIndex(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyCommanderIDs[1])),
+                SET_SECOND_ENEMY_FLAG, TAB_SECOND_ENEMY, SECOND_ENEMY_TAB_AT);
+    m_nCurrentTab = TAB_OWN;
+    m_pCurrentTabButton = m_apTabButtons[0];
+    if (m_pCurrentTabButton)
+        m_pCurrentTabButton->SetActive(true);
+}
+
+CPoint2i CDDModeAfbtYarv::GetYarvPanelPosition(int32_t n)
+{
+    CPoint2i at = FIRST_PANEL;
+    for (int32_t i = 1; i <= n; ++i)
+    {
+        if (i % CAfbtRules::PANELS_PER_ROW == 0)
+        {
+            at.y += PANEL_STEP_Y;
+            at.x = FIRST_PANEL.x;
+        }
+        else
+            at.x += PANEL_STEP_X;
+    }
+    return at;
+}
+
+CPoint2i CDDModeAfbtYarv::GetPanelPosition(int32_t n, int32_t)
+{
+    return GetYarvPanelPosition(n);
+}
+
+LRESULT CDDModeAfbtYarv::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_MOUSEMOVE && m_pScene)
+        UpdateTooltips(CPoint2i(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))));
+    return CDDModeAfbtBexa::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
+}
+
+void CDDModeAfbtYarv::UpdateTooltips(const CPoint2i& point)
+{
+    CTextBlock* pLine = m_pScene->GetTextBlock(TEXT_TOOLTIP_LINE);
+    if (!pLine)
+        return;
+    const CDDSprite* pHit = m_pScene->GetSpriteAtPoint(point, true, nullptr, false, false);
+    const char* pTag = nullptr;
+    for (const STooltip& tip : TOOLTIPS)
+        if (pHit && pHit->m_nID >= tip.nFirstID && pHit->m_nID <= tip.nLastID)
+            pTag = tip.pTag;
+    if (!pTag)
+    {
+        pLine->SetText(std::u16string());
+        return;
+    }
+    // A dimmed sprite, or a tag the text file lacks, leaves the line as it was.
+    const CTextBlock* pText = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag(pTag) : nullptr;
+    if (pText && !pHit->IsTranslucent())
+        pLine->SetText(pText->GetTextString());
+}
+
+void CDDModeAfbtYarv::ChooseRewardItems()
+{
+    m_lstRewardItems.Clear(false);
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK || !m_AfbtInfo.m_pCampaignData)
+        return;
+    // A victory with a division still standing takes the fallen enemies' items, at most five.
+    if (m_AfbtInfo.m_OwnResults.m_bArmyFlag)
+    {
+        CSpecialItemList collection = CollectEnemySideItems();
+        CAfbtRules::ChooseRewardItems(collection, m_lstRewardItems);
+        const int32_t nNationID = CommanderNationID(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID);
+        for (int32_t i = 0; i < m_lstRewardItems.GetCount(); ++i)
+            m_lstRewardItems.GetAt(i)->GiveToNation(nNationID);
+        return;
+    }
+    CSpecialItemList fallen = CollectEnemySideItems();
+    fallen.Append(CollectOwnSideItems());
+    if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION || m_AfbtInfo.m_nGameType == GAME_TYPE_TOURNAMENT)
+        CAfbtRules::LoseItems(fallen);
+    else
+        CAfbtRules::ScatterItems(fallen, FindCastleAroundOwnArmy());
+}
+
+void CDDModeAfbtYarv::ShowBattleStatistics()
+{
+    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == 0)
+        return;
+    AddText(TEXT_STATISTICS_HEADER, STATISTICS_HEADER_TEXT, CPoint2i(STATISTICS_CAPTION_X[0], 5));
+    if (g_pLocalTextManager)
+        if (const CTextBlock* pTitle = g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_Yarv_AFBT_BATTLE_STATISTICS"))
+            m_pScene->NewTextBlock(TEXT_STATISTICS_TITLE, pTitle, CPoint2i(STATISTICS_CAPTION_X[0], 59));
+    const SNationBattleStats& player = m_Statistics.m_Player;
+    const int32_t values[4] = {player.m_nSpecialMeritsAgainst, player.m_nUnitsLost, player.m_nSpecialMerit,
+                               player.m_nUnitsKilled};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        const int32_t x = STATISTICS_CAPTION_X[i];
+        AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
+        AddNumber(TEXT_FIRST_STATISTIC + i, values[i], CPoint2i(x + STATISTICS_VALUE_X, STATISTICS_ROW));
+    }
+}
+
+void CDDModeAfbtYarv::QueueItemsWon()
+{
+    // The list in the frame our pictures are drawn for: the Cirn screen's.
+    QueueRewardItemsList();
+}
+
+int32_t CDDModeAfbtYarv::GetNextMode() const
+{
+    const CCampaignData* pCampaign = m_AfbtInfo.m_pCampaignData;
+    switch (m_AfbtInfo.m_nGameType)
+    {
+    case GAME_TYPE_MISSION:
+        // The missions need their campaign; the last one ends it.
+        if (!pCampaign)
+            return MODE_MENU;
+        return pCampaign->m_nMissionNumber == LAST_MISSION ? MODE_CMPGNEND : MODE_MISSION;
+    case GAME_TYPE_TOURNAMENT:
+        return pCampaign ? MODE_TOURNAMENT : MODE_MENU;
+    case GAME_TYPE_NETWORK:
+        return MODE_MENU;
+    default:
+        // A quick battle returns to the menu and a campaign engagement to the world map, so that
+        // OK never leaves the player on this screen.
+        return CAfbtRules::GetNextMode(m_AfbtInfo.m_nGameType, pCampaign != nullptr, g_dwEditionFlags);
+    }
+}
+
+void CDDModeAfbtYarv::LeaveScreen()
+{
+    SignalModeChange(GetNextMode());
+}

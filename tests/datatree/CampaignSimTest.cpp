@@ -1,7 +1,8 @@
 // Fifty years (600 months) of the data tree's first start campaign in the headless campaign, with
-// every nation computer-controlled, in an edition whose persons die of old age: the same seed gives
-// the same campaign on two threads side by side, nations go to war and rulers follow each other,
-// and the saved campaign reads back to the same hash.
+// every nation computer-controlled, in an edition whose persons die of old age, over the land's
+// costs: the same seed gives the same campaign on two threads side by side, nations go to war,
+// castles change hands and rulers follow each other, and the saved campaign reads back to the same
+// hash.
 #include "SharedTreeTest.h"
 
 #include "CampaignSim.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -40,6 +42,7 @@ struct SRun
     int32_t nNationsAtWar = 0;
     int32_t nRulersChanged = 0;
     int32_t nGone = 0;
+    int32_t nCastlesTaken = 0;
     bool bSaved = false;
 };
 
@@ -54,13 +57,25 @@ SRun Simulate(const std::string& bytes, const std::string& savePath)
     SRun run;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS))
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
         return run;
+    std::map<int32_t, int32_t> owners;
+    for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
+        owners[pCastle->m_nCastleID] = pCastle->GetNationID();
     std::vector<int32_t> rulers;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
         rulers.push_back(pNation->GetRulerID(false));
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    {
         sim.RunMonth();
+        for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
+        {
+            int32_t& nOwner = owners[pCastle->m_nCastleID];
+            run.nCastlesTaken += nOwner != pCastle->GetNationID() ? 1 : 0;
+            nOwner = pCastle->GetNationID();
+        }
+    }
     size_t i = 0;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
     {
@@ -90,6 +105,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nNationsAtWar, 0);
     EXPECT_GT(first.nRulersChanged, 0) << "fifty years without a succession";
     EXPECT_GT(first.nGone, 0);
+    EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
     ASSERT_TRUE(first.bSaved);
 
     CEditionScope edition(DOLV_FLAGS);
@@ -121,4 +137,27 @@ TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApa
     const CNation* pFirst = *campaign.m_NationList.begin();
     for (const CNation* pOther : campaign.m_NationList)
         EXPECT_EQ(pFirst->GetMinMoveTimeTo(pOther) == 0, pOther == pFirst);
+}
+
+TEST_F(CampaignSimTest, OverTheLandsCostsNeighbouringNationsShareAFrontLine)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(GAME_EDITION_FLAGS);
+    CCampaignSim sim;
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, picture.c_str()));
+    // A front-line castle lies within 3600 move time (a cost of 60) of an enemy castle.
+    constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
+    int32_t nBordering = 0;
+    int32_t nNations = 0;
+    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
+    {
+        ++nNations;
+        bool bBorders = false;
+        for (const CNation* pOther : sim.GetCampaign()->m_NationList)
+            bBorders = bBorders || (pOther != pNation && pNation->GetMinMoveTimeTo(pOther) < FRONT_LINE_MOVE_TIME);
+        nBordering += bBorders ? 1 : 0;
+    }
+    EXPECT_EQ(nBordering, nNations) << "a nation that borders no other can never fight";
 }

@@ -1,5 +1,5 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--move-costs]
-//              [--save file] [--threads 2] [--quiet]
+//              [--map picture] [--save file] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -7,7 +7,9 @@
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
 // Cirn nobody dies of old age). --move-costs computes the campaign's move-cost tables over its land
-// grid as the world map would (without them every nation borders every other).
+// grid as the world map would (without them every nation borders every other). --map names the
+// path-map picture that gives the land its costs (by default the data tree's in the working folder:
+// run it from the game folder); without a picture no army can march.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -35,6 +37,7 @@ struct SOptions
     int32_t nThreads = 1;
     bool bQuiet = false;
     bool bMoveCosts = false;
+    const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -74,6 +77,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.pSave = argv[++i];
         else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
             options.nThreads = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--map") == 0 && bHasValue)
+            options.pMap = argv[++i];
         else if (std::strcmp(argv[i], "--move-costs") == 0)
             options.bMoveCosts = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
@@ -90,7 +95,9 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
 uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint)
 {
     CCampaignSim sim;
-    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts))
+    // The picture of the game folder's data tree unless another is named.
+    const std::string map = options.pMap ? options.pMap : CCampaignSim::GetPathPicturePath();
+    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts, map.c_str()))
         return 0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
@@ -117,7 +124,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--move-costs] [--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--move-costs] [--map picture] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

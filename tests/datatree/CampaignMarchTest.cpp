@@ -1,0 +1,100 @@
+// The world armies of the data tree's first start campaign at war, over the land's costs: a
+// front-line castle raises an army, the army plans its path to the enemy castle and walks it a few
+// cells a month, fights there with the castle's garrison, and the castle goes to its nation; the
+// war takes every castle of a beaten nation, which then leaves the campaign.
+#include "SharedTreeTest.h"
+
+#include "CampaignSim.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "nations/Nation.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "support/EditionScope.h"
+
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+#include "foundation/MathHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr int FILEID_START_LIST = 3738;
+constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
+// Quesmir Hold (nation 1) and Mirefield (nation 4) stand some thirty cells apart over plains.
+constexpr int32_t NATION_WEST = 1;
+constexpr int32_t NATION_SOUTH = 4;
+constexpr int32_t MONTHS = 120;
+
+class CampaignMarchTest : public CSharedTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bBuilt);
+        const std::string path = PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST));
+        std::ifstream in(path, std::ios::binary);
+        m_bytes.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(m_bytes.empty());
+    }
+
+    std::string m_bytes;
+};
+
+std::map<int32_t, int32_t> Owners(const CCampaignData& campaign)
+{
+    std::map<int32_t, int32_t> owners;
+    for (const CCastle* pCastle : campaign.m_CastleList)
+        owners[pCastle->m_nCastleID] = pCastle->GetNationID();
+    return owners;
+}
+} // namespace
+
+TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
+{
+    CEditionScope edition(DOLV_FLAGS);
+    CCampaignSim sim;
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    ASSERT_TRUE(sim.Load(m_bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()));
+    CCampaignData& campaign = *sim.GetCampaign();
+    CNation* pWest = campaign.FindNation(NATION_WEST);
+    CNation* pSouth = campaign.FindNation(NATION_SOUTH);
+    ASSERT_TRUE(pWest && pSouth);
+    pWest->DeclareWar(pSouth, 0, 0, nullptr, nullptr);
+    ASSERT_TRUE(pWest->IsAtWarWith(NATION_SOUTH));
+    const std::map<int32_t, int32_t> before = Owners(campaign);
+
+    bool bRaised = false;
+    bool bMarched = false;
+    bool bTaken = false;
+    std::map<int32_t, CPoint2i> starts;
+    for (int32_t nMonth = 0; nMonth < MONTHS && !bTaken; ++nMonth)
+    {
+        sim.RunMonth();
+        for (const CWorldArmy* pArmy : campaign.m_WorldArmyList)
+        {
+            const int32_t nNationID = pArmy->GetNationID();
+            if (nNationID != NATION_WEST && nNationID != NATION_SOUTH)
+                continue;
+            bRaised = true;
+            const auto [it, bNew] = starts.emplace(pArmy->GetID(), pArmy->GetBaseCastle()->m_ptMapPosition);
+            // Three cells of plain at least from the castle it was raised at.
+            bMarched = bMarched || !MATH_IsWithinDistance(it->second, pArmy->m_ptPosition, 150);
+        }
+        for (const auto& [nCastleID, nOwner] : Owners(campaign))
+            bTaken = bTaken || ((nOwner == NATION_WEST || nOwner == NATION_SOUTH) &&
+                                (before.at(nCastleID) == NATION_WEST || before.at(nCastleID) == NATION_SOUTH) &&
+                                nOwner != before.at(nCastleID));
+    }
+    EXPECT_TRUE(bRaised);
+    EXPECT_TRUE(bMarched);
+    EXPECT_TRUE(bTaken);
+}

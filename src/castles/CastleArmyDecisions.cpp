@@ -7,10 +7,10 @@
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "foundation/MathHelpers.h"
 #include "foundation/PathMapInformation.h"
 #include "nations/Nation.h"
 
-#include <climits>
 #include <vector>
 
 namespace
@@ -18,7 +18,8 @@ namespace
 // A castle keeps half its soldiers at home when it raises an army, so that it can still raise a
 // garrison when it is attacked.
 constexpr double KEPT_FRACTION = 0.5;
-constexpr int32_t RELATION_MASK_WAR = 1;
+// The move time of a point the castle's move-cost table does not reach.
+constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
 constexpr int32_t MAX_LAND_ARMIES = 3;
 } // namespace
 
@@ -48,12 +49,28 @@ CCastle* CCastle::FindAttackTarget() const
 {
     if (!m_pNation || !m_pCampaignData || m_pNation->m_setAtWar.empty())
         return nullptr;
-    // The castle the policy named while its nation is still an enemy, else the nearest enemy castle.
+    // The castle the policy named while its nation is still an enemy, else the enemy castle nearest
+    // by move time, the nearer in a straight line among equals; none across the sea.
     if (CCastle* pNamed = m_pCampaignData->GetCastleList().FindByID(m_nTargetID))
         if (pNamed != this && m_pNation->IsAtWarWith(pNamed->GetNationID()))
             return pNamed;
-    return m_pCampaignData->GetCastleList().FindNearestWithin(m_ptMapPosition, GetNationID(), RELATION_MASK_WAR,
-                                                              INT_MAX, false);
+    CCastle* pBest = nullptr;
+    int32_t nBestTime = UNREACHED_MOVE_TIME;
+    uint64_t nBestDistance = 0;
+    for (CCastle* pOther : m_pCampaignData->GetCastleList())
+    {
+        if (pOther == this || !m_pNation->IsAtWarWith(pOther->GetNationID()))
+            continue;
+        const int32_t nTime = pOther->GetMoveTimeFrom(*this);
+        const uint64_t nDistance = MATH_SquaredDistance(m_ptMapPosition, pOther->m_ptMapPosition);
+        if (nTime < nBestTime || (pBest && nTime == nBestTime && nDistance < nBestDistance))
+        {
+            pBest = pOther;
+            nBestTime = nTime;
+            nBestDistance = nDistance;
+        }
+    }
+    return pBest;
 }
 
 void CCastle::DeployArmies()

@@ -29,9 +29,10 @@ namespace
 {
 constexpr int FILEID_START_LIST = 3738;
 constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
-// Quesmir Hold (nation 1) and Mirefield (nation 4) stand some thirty cells apart over plains.
-constexpr int32_t NATION_WEST = 1;
-constexpr int32_t NATION_SOUTH = 4;
+// Belvask Keep (nation 2) and Highcairn (nation 5) stand thirty cells apart over plains and forests,
+// within the front line's reach of each other.
+constexpr int32_t NATION_BELVASK = 2;
+constexpr int32_t NATION_KESSOL = 5;
 constexpr int32_t MONTHS = 120;
 
 class CampaignMarchTest : public CSharedTreeTest
@@ -65,11 +66,11 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
     const std::string picture = CCampaignSim::GetPathPicturePath();
     ASSERT_TRUE(sim.Load(m_bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
-    CNation* pWest = campaign.FindNation(NATION_WEST);
-    CNation* pSouth = campaign.FindNation(NATION_SOUTH);
-    ASSERT_TRUE(pWest && pSouth);
-    pWest->DeclareWar(pSouth, 0, 0, nullptr, nullptr);
-    ASSERT_TRUE(pWest->IsAtWarWith(NATION_SOUTH));
+    CNation* pBelvask = campaign.FindNation(NATION_BELVASK);
+    CNation* pKessol = campaign.FindNation(NATION_KESSOL);
+    ASSERT_TRUE(pBelvask && pKessol);
+    pBelvask->DeclareWar(pKessol, 0, 0, nullptr, nullptr);
+    ASSERT_TRUE(pBelvask->IsAtWarWith(NATION_KESSOL));
     const std::map<int32_t, int32_t> before = Owners(campaign);
 
     bool bRaised = false;
@@ -82,7 +83,7 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
         for (const CWorldArmy* pArmy : campaign.m_WorldArmyList)
         {
             const int32_t nNationID = pArmy->GetNationID();
-            if (nNationID != NATION_WEST && nNationID != NATION_SOUTH)
+            if (nNationID != NATION_BELVASK && nNationID != NATION_KESSOL)
                 continue;
             bRaised = true;
             const auto [it, bNew] = starts.emplace(pArmy->GetID(), pArmy->GetBaseCastle()->m_ptMapPosition);
@@ -90,8 +91,8 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
             bMarched = bMarched || !MATH_IsWithinDistance(it->second, pArmy->m_ptPosition, 150);
         }
         for (const auto& [nCastleID, nOwner] : Owners(campaign))
-            bTaken = bTaken || ((nOwner == NATION_WEST || nOwner == NATION_SOUTH) &&
-                                (before.at(nCastleID) == NATION_WEST || before.at(nCastleID) == NATION_SOUTH) &&
+            bTaken = bTaken || ((nOwner == NATION_BELVASK || nOwner == NATION_KESSOL) &&
+                                (before.at(nCastleID) == NATION_BELVASK || before.at(nCastleID) == NATION_KESSOL) &&
                                 nOwner != before.at(nCastleID));
     }
     EXPECT_TRUE(bRaised);

@@ -8,6 +8,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
@@ -98,4 +99,77 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
     EXPECT_TRUE(bRaised);
     EXPECT_TRUE(bMarched);
     EXPECT_TRUE(bTaken);
+}
+
+namespace
+{
+// An army of Belvask Keep standing beside Highcairn, the two nations at war.
+struct SSiege
+{
+    CCampaignSim sim;
+    CCastle* pBelvask = nullptr;
+    CCastle* pHighcairn = nullptr;
+    CWorldArmy* pArmy = nullptr;
+};
+
+constexpr int32_t BELVASK_KEEP = 4;
+constexpr int32_t HIGHCAIRN = 14;
+
+void SetUpSiege(const std::string& bytes, SSiege& siege)
+{
+    ASSERT_TRUE(siege.sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    CCampaignData& campaign = *siege.sim.GetCampaign();
+    campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
+    siege.pBelvask = campaign.m_CastleList.FindByID(BELVASK_KEEP);
+    siege.pHighcairn = campaign.m_CastleList.FindByID(HIGHCAIRN);
+    ASSERT_TRUE(siege.pBelvask && siege.pHighcairn);
+    CWorldArmyTurn turn(campaign);
+    siege.pArmy = turn.RaiseLandArmy(*siege.pBelvask, siege.pBelvask->m_nArmyTypeCode, 3, 24, 0, false);
+    ASSERT_NE(siege.pArmy, nullptr);
+    ASSERT_GT(siege.pArmy->GetSoldiers(-1), 0);
+    const CPoint2i castle = siege.pHighcairn->m_ptMapPosition;
+    siege.pArmy->SetPosition(CPoint2i(castle.x - 40, castle.y));
+}
+
+int32_t CountGarrisons(const CCampaignData& campaign)
+{
+    int32_t n = 0;
+    for (const CWorldArmy* pArmy : campaign.m_WorldArmyList)
+        n += (pArmy->m_dwUnitFlags & CWorldArmyTurn::UNIT_FLAG_GARRISON) != 0 ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST_F(CampaignMarchTest, ACastleWithoutSoldiersOrDefendersFallsWithoutAFight)
+{
+    CEditionScope edition(DOLV_FLAGS);
+    SSiege siege;
+    SetUpSiege(m_bytes, siege);
+    CCampaignData& campaign = *siege.sim.GetCampaign();
+    siege.pHighcairn->m_Resource.ScaleSoldiers(0.0);
+    const int32_t nSoldiers = siege.pArmy->GetSoldiers(-1);
+    EXPECT_TRUE(CWorldArmyTurn(campaign).CheckCastleEngagement(*siege.pArmy));
+    EXPECT_EQ(siege.pHighcairn->GetNationID(), NATION_BELVASK);
+    ASSERT_NE(campaign.m_WorldArmyList.FindByID(siege.pArmy->GetID()), nullptr);
+    EXPECT_EQ(siege.pArmy->GetSoldiers(-1), nSoldiers) << "no fight, no losses";
+}
+
+TEST_F(CampaignMarchTest, ACastleRaisesItsGarrisonForTheFightAndDisbandsItAfterwards)
+{
+    CEditionScope edition(DOLV_FLAGS);
+    SSiege siege;
+    SetUpSiege(m_bytes, siege);
+    CCampaignData& campaign = *siege.sim.GetCampaign();
+    const int32_t nArmies = campaign.m_WorldArmyList.GetCount();
+    const int32_t nArmyID = siege.pArmy->GetID();
+    EXPECT_TRUE(CWorldArmyTurn(campaign).CheckCastleEngagement(*siege.pArmy));
+    EXPECT_EQ(CountGarrisons(campaign), 0);
+    EXPECT_LE(campaign.m_WorldArmyList.GetCount(), nArmies);
+    // Won, the castle changed hands; lost, the castle held and the army fell back out of its sight
+    // or was disbanded.
+    const CWorldArmy* pArmy = campaign.m_WorldArmyList.FindByID(nArmyID);
+    const bool bWon = siege.pHighcairn->GetNationID() == NATION_BELVASK;
+    EXPECT_TRUE(bWon || !pArmy ||
+                !MATH_IsWithinDistance(pArmy->m_ptPosition, siege.pHighcairn->m_ptMapPosition,
+                                       CWorldArmyTurn::CASTLE_ENGAGEMENT_DISTANCE));
 }

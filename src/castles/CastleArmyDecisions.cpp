@@ -31,8 +31,9 @@ bool CCastle::AI_WantsLandArmy(bool bAtWarOnly, bool /*bUnused*/) const
         return false;
     if (bAtWarOnly && m_pNation->m_setAtWar.empty())
         return false;
-    // Only a castle within reach of an enemy castle sends armies out; the inner cities keep theirs.
-    if (bAtWarOnly && !m_pNation->m_listFrontLineCastles.Contains(m_nCastleID))
+    // Only a castle with an enemy castle to march on by land sends armies out: one across the sea
+    // keeps its soldiers at home.
+    if (bAtWarOnly && !FindAttackTarget())
         return false;
     return CanRaiseArmy(m_nArmyTypeCode, KEPT_FRACTION, 0);
 }

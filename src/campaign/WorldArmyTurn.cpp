@@ -136,7 +136,10 @@ bool CWorldArmyTurn::MoveArmyStep(CWorldArmy& army, CPoint2i& origin)
     const bool bAdjacent = std::abs(fromCell.x - toCell.x) <= 2 && std::abs(fromCell.y - toCell.y) <= 2;
     const double dCost = fromCell == toCell ? 0.0 : (bAdjacent ? map.GetMoveCost(fromCell, toCell) : 1.0e9);
     const double dFree = army.m_dMovePointsLeft - army.m_dWanderReserve;
-    if (dCost > dFree || dFree - dCost < KEPT_POINTS_SHARE * army.m_dMovePoints)
+    // An army keeps a third of its points in hand, but not on its first step of a turn: a step that
+    // costs more than two thirds of its points would otherwise stop it there for good.
+    const bool bFirstStep = army.m_dMovePointsLeft >= army.m_dMovePoints;
+    if (dCost > dFree || (!bFirstStep && dFree - dCost < KEPT_POINTS_SHARE * army.m_dMovePoints))
         return false;
     const CPoint2i here = army.m_ptPosition;
     if (MATH_Round(MATH_Distance(here.x, here.y, next.x, next.y)) < REACH_POINT_DISTANCE)

@@ -1,13 +1,14 @@
-// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--move-costs]
-//              [--map picture] [--save file] [--threads 2] [--quiet]
+// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
+//              [--no-move-costs] [--map picture] [--save file] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
 // campaign_sim and the game read again (with --months 0 it prints the same hash). --threads 2 runs
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
-// Cirn nobody dies of old age). --move-costs computes the campaign's move-cost tables over its land
-// grid as the world map would (without them every nation borders every other). --map names the
+// Cirn nobody dies of old age). The campaign computes its move-cost tables over its land grid as the
+// world map would (a few seconds); --no-move-costs leaves them out, and then every castle stands at
+// move time 0 from every other. --map names the
 // path-map picture that gives the land its costs (by default the data tree's in the working folder:
 // run it from the game folder); without a picture no army can march.
 #include "CampaignSim.h"
@@ -36,7 +37,7 @@ struct SOptions
     const char* pSave = nullptr;
     int32_t nThreads = 1;
     bool bQuiet = false;
-    bool bMoveCosts = false;
+    bool bMoveCosts = true;
     const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
@@ -81,6 +82,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.pMap = argv[++i];
         else if (std::strcmp(argv[i], "--move-costs") == 0)
             options.bMoveCosts = true;
+        else if (std::strcmp(argv[i], "--no-move-costs") == 0)
+            options.bMoveCosts = false;
         else if (std::strcmp(argv[i], "--quiet") == 0)
             options.bQuiet = true;
         else if (!options.pList && argv[i][0] != '-')
@@ -124,7 +127,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--move-costs] [--map picture] [--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--no-move-costs] [--map picture] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

@@ -46,9 +46,12 @@ protected:
         std::ifstream in(path, std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
         ASSERT_FALSE(m_bytes.empty());
+        // The data tree holds the picture under the game's own edition's folder.
+        m_picture = CCampaignSim::GetPathPicturePath();
     }
 
     std::string m_bytes;
+    std::string m_picture;
 };
 
 std::map<int32_t, int32_t> Owners(const CCampaignData& campaign)
@@ -64,8 +67,7 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
 {
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    const std::string picture = CCampaignSim::GetPathPicturePath();
-    ASSERT_TRUE(sim.Load(m_bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()));
+    ASSERT_TRUE(sim.Load(m_bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
     CNation* pBelvask = campaign.FindNation(NATION_BELVASK);
     CNation* pKessol = campaign.FindNation(NATION_KESSOL);
@@ -115,9 +117,9 @@ struct SSiege
 constexpr int32_t BELVASK_KEEP = 4;
 constexpr int32_t HIGHCAIRN = 14;
 
-void SetUpSiege(const std::string& bytes, SSiege& siege)
+void SetUpSiege(const std::string& bytes, const std::string& picture, SSiege& siege)
 {
-    ASSERT_TRUE(siege.sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    ASSERT_TRUE(siege.sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()));
     CCampaignData& campaign = *siege.sim.GetCampaign();
     campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
     siege.pBelvask = campaign.m_CastleList.FindByID(BELVASK_KEEP);
@@ -144,7 +146,7 @@ TEST_F(CampaignMarchTest, ACastleWithoutSoldiersOrDefendersFallsWithoutAFight)
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_bytes, siege);
+    SetUpSiege(m_bytes, m_picture, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     siege.pHighcairn->m_Resource.ScaleSoldiers(0.0);
     const int32_t nSoldiers = siege.pArmy->GetSoldiers(-1);
@@ -158,7 +160,7 @@ TEST_F(CampaignMarchTest, ACastleRaisesItsGarrisonForTheFightAndDisbandsItAfterw
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_bytes, siege);
+    SetUpSiege(m_bytes, m_picture, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     const int32_t nArmies = campaign.m_WorldArmyList.GetCount();
     const int32_t nArmyID = siege.pArmy->GetID();

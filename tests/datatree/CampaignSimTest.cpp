@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,12 +53,11 @@ std::string FileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-SRun Simulate(const std::string& bytes, const std::string& savePath)
+SRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
 {
     SRun run;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
         return run;
     std::map<int32_t, int32_t> owners;
@@ -69,6 +69,11 @@ SRun Simulate(const std::string& bytes, const std::string& savePath)
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
     {
         sim.RunMonth();
+        int32_t nAtWar = 0;
+        for (const CNation* pNation : sim.GetCampaign()->m_NationList)
+            nAtWar += pNation->m_setAtWar.empty() ? 0 : 1;
+        // The most nations at war at once: a war may end with the last castle of the beaten.
+        run.nNationsAtWar = std::max(run.nNationsAtWar, nAtWar);
         for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
         {
             int32_t& nOwner = owners[pCastle->m_nCastleID];
@@ -79,7 +84,6 @@ SRun Simulate(const std::string& bytes, const std::string& savePath)
     size_t i = 0;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
     {
-        run.nNationsAtWar += pNation->m_setAtWar.empty() ? 0 : 1;
         run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
     }
     run.nGone = sim.CountGone();
@@ -94,10 +98,12 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
     const std::string savePath = (std::filesystem::temp_directory_path() / "campaign_sim_test.ste").string();
+    // The data tree holds the picture under the game's own edition's folder.
+    const std::string picture = CCampaignSim::GetPathPicturePath();
     SRun first;
     SRun second;
-    std::thread one([&] { first = Simulate(bytes, savePath); });
-    std::thread two([&] { second = Simulate(bytes, ""); });
+    std::thread one([&] { first = Simulate(bytes, picture, savePath); });
+    std::thread two([&] { second = Simulate(bytes, picture, ""); });
     one.join();
     two.join();
     ASSERT_NE(first.nHash, 0u);
@@ -139,7 +145,7 @@ TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApa
         EXPECT_EQ(pFirst->GetMinMoveTimeTo(pOther) == 0, pOther == pFirst);
 }
 
-TEST_F(CampaignSimTest, OverTheLandsCostsNeighbouringNationsShareAFrontLine)
+TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
@@ -147,17 +153,13 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighbouringNationsShareAFrontLine)
     CCampaignSim sim;
     const std::string picture = CCampaignSim::GetPathPicturePath();
     ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, picture.c_str()));
-    // A front-line castle lies within 3600 move time (a cost of 60) of an enemy castle.
+    const CCampaignData& campaign = *sim.GetCampaign();
+    // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains
+    // and forests; Quesmir Hold and Malvorra Gate stand on two islands, which no land path joins.
     constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
-    int32_t nBordering = 0;
-    int32_t nNations = 0;
-    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
-    {
-        ++nNations;
-        bool bBorders = false;
-        for (const CNation* pOther : sim.GetCampaign()->m_NationList)
-            bBorders = bBorders || (pOther != pNation && pNation->GetMinMoveTimeTo(pOther) < FRONT_LINE_MOVE_TIME);
-        nBordering += bBorders ? 1 : 0;
-    }
-    EXPECT_EQ(nBordering, nNations) << "a nation that borders no other can never fight";
+    constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
+    const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
+    EXPECT_GT(nNeighbours, 0);
+    EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
+    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 7), UNREACHED_MOVE_TIME);
 }

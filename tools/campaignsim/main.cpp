@@ -126,8 +126,9 @@ int main(int argc, char** argv)
     SOptions options;
     if (!ParseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--no-move-costs] [--map picture] [--save file] [--threads 2] [--quiet]\n");
+        std::fprintf(stderr,
+                     "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
+                     "[--edition code] [--no-move-costs] [--map picture] [--save file] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

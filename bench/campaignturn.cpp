@@ -1,5 +1,6 @@
-// The end of a campaign turn (one month: the date with births and deaths, every nation's turn, every
-// castle's production and military step) on the data tree's first start campaign with every nation
+// The end of a campaign turn (one month: every castle's production, military step and raising, the
+// date with births and deaths, every nation's turn with its armies marching and fighting over the
+// land's costs and the castles' move-cost tables) on the data tree's first start campaign with every nation
 // computer-controlled, as the headless campaign runs it. The campaign is read again every ten
 // years, so that the months timed are those of its first decade. Counter: months per second.
 #include "CampaignSim.h"
@@ -46,7 +47,7 @@ void BM_CampaignMonth(benchmark::State& state)
         {
             state.PauseTiming();
             pSim = std::make_unique<CCampaignSim>();
-            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS))
+            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()))
             {
                 state.SkipWithError("the start list does not read");
                 return;

@@ -45,6 +45,7 @@
 #include <memory>
 
 class CCampaignInterface;
+class CMyImage;
 class CCastle;
 class CHistoryRecord;
 class CJob;
@@ -181,14 +182,23 @@ public:
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
     // Computes the move-cost table of every castle over the land grid, as the world map's cost
     // builder does, for a campaign run without the world map (CampaignDataMoveCosts.cpp). False when
-    // the grid has no cells.
-    bool BuildMoveCostTables();
+    // the grid has no cells. With the path-map picture the grids first take their cell costs and the
+    // influence map its terrain from it, as the world map reads them; without it the cells keep the
+    // costs they have.
+    bool BuildMoveCostTables(const CMyImage* pPicture = nullptr);
+    // The land and sea grids' cell costs from the path-map picture; false when it does not fit.
+    bool SetUpPathCosts(const CMyImage& picture);
     // The figures of a nation's diagnosis (CampaignDataNationFigures.cpp).
     void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const override;
     int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
     int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const override;
     int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override;
+    // The nations' turns; after each nation's AI its castles deploy their armies and the nation's
+    // armies walk (CampaignDataNationTurns.cpp).
     void ProcessNationTurns();
+    // The army step that ends a nation's AI turn: each castle of the nation, in list order, sends its
+    // computer-led armies on their way.
+    void DeployNationArmies(int32_t nNationID);
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;
 
@@ -495,6 +505,12 @@ public:
     // of 0 or less).
     void AdvanceMonth();
     void AdvanceMonths(int32_t n);
+    // A whole round as the world map plays it, for a campaign without the screen: the castles'
+    // production and military step, the computer castles raising their armies, then the month with
+    // the persons' and the nations' turns, each nation's armies walking in its place.
+    void PlayRound();
+    // The castles' part of the round: production and economy, the military step, the raising.
+    void ProcessCastlesTurn();
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();

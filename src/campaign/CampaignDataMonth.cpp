@@ -4,11 +4,14 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
+#include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 
@@ -60,6 +63,21 @@ void CCampaignData::AdvanceMonth()
     ProcessNaturalDeaths();
     ProcessPersonsTurn();
     ProcessNationTurns();
+}
+
+void CCampaignData::PlayRound()
+{
+    ProcessCastlesTurn();
+    AdvanceMonth();
+}
+
+void CCampaignData::ProcessCastlesTurn()
+{
+    for (const CNation* pNation : m_NationList)
+        m_CastleList.ProcessTurn(pNation->GetID(), 1.0);
+    for (CCastle* pCastle : m_CastleList)
+        pCastle->ProcessTurnMilitary(0);
+    CWorldArmyTurn(*this).RaiseCastleArmies();
 }
 
 void CCampaignData::AdvanceMonths(int32_t n)

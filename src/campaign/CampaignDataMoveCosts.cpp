@@ -3,7 +3,12 @@
 // as far apart as the land between them and not all at one point.
 #include "campaign/CampaignData.h"
 
+#include "campaign/WrldPathfinderColorMap.h"
+#include "campaign/WrldTerrainColorMap.h"
+
 #include "castles/Castle.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "foundation/PathFinder.h"
 
 #include <algorithm>
@@ -17,9 +22,17 @@ constexpr DWORD COST_BITS = 0x3FFF;
 constexpr int32_t NODE_CAP = 500;
 } // namespace
 
-bool CCampaignData::BuildMoveCostTables()
+bool CCampaignData::SetUpPathCosts(const CMyImage& picture)
 {
     SetUpGrids();
+    return CWrldPathfinderColorMap::ReadColorMap(picture, GAME_GetEdition(), m_PathMapInfo, m_SeaPathMap);
+}
+
+bool CCampaignData::BuildMoveCostTables(const CMyImage* pPicture)
+{
+    SetUpGrids();
+    if (pPicture && !SetUpPathCosts(*pPicture))
+        LOG_Message(75, "CCampaignData::BuildMoveCostTables - the path-map picture does not fit the grids\n");
     std::vector<SWrldCity> cities;
     for (const CCastle* pCastle : m_CastleList)
     {
@@ -30,6 +43,8 @@ bool CCampaignData::BuildMoveCostTables()
     }
     if (!m_InfluenceMap.Init(&m_PathMapInfo, &m_NationList, cities))
         return false;
+    if (pPicture)
+        CWrldTerrainColorMap::ReadColorMap(*pPicture, GAME_GetEdition(), m_InfluenceMap);
     CPathFinder finder(NODE_CAP);
     const CPt2iList excluded;
     for (size_t nCity = 0; nCity < cities.size(); ++nCity)

@@ -318,6 +318,19 @@ public:
     bool IsBesieged() const;
     // Hands the soldiers to the armies the castle supports, while it has more than it keeps back.
     void ReinforceArmies();
+    // A computer castle's army decisions (CastleArmyDecisions.cpp). It wants a land army while it
+    // has fewer than three and can raise one keeping half its soldiers; with bAtWarOnly only while
+    // its nation is at war and an enemy castle can be reached from it by land.
+    bool AI_WantsLandArmy(bool bAtWarOnly, bool bUnused) const;
+    // The soldiers kept back at home when an army of the kind is raised.
+    int32_t GetArmySizeToRaise(int32_t nKind) const;
+    // The enemy castle the castle's armies march on: its named target while that castle's nation is
+    // still at war with its own, else the castle at war with it nearest by move time (the nearer in
+    // a straight line among equals); null in peace or when no enemy castle can be reached by land.
+    CCastle* FindAttackTarget() const;
+    // The castle's army step in its nation's turn: its computer-led land armies march on the target
+    // castle, or choose for themselves without one; in peace those idle at home are disbanded.
+    void DeployArmies();
 
     // Armies of the castle (CastleArmies.cpp). The division types an army-type code raises come in
     // the order 1, 0, 2, 4, 6, 3 (the order of the raising's arguments).

@@ -1,7 +1,8 @@
 // Fifty years (600 months) of the data tree's first start campaign in the headless campaign, with
-// every nation computer-controlled, in an edition whose persons die of old age: the same seed gives
-// the same campaign on two threads side by side, nations go to war and rulers follow each other,
-// and the saved campaign reads back to the same hash.
+// every nation computer-controlled, in an edition whose persons die of old age, over the land's
+// costs: the same seed gives the same campaign on two threads side by side, nations go to war,
+// castles change hands and rulers follow each other, and the saved campaign reads back to the same
+// hash.
 #include "SharedTreeTest.h"
 
 #include "CampaignSim.h"
@@ -18,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -40,6 +43,7 @@ struct SRun
     int32_t nNationsAtWar = 0;
     int32_t nRulersChanged = 0;
     int32_t nGone = 0;
+    int32_t nCastlesTaken = 0;
     bool bSaved = false;
 };
 
@@ -49,22 +53,37 @@ std::string FileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-SRun Simulate(const std::string& bytes, const std::string& savePath)
+SRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
 {
     SRun run;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS))
+    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
         return run;
+    std::map<int32_t, int32_t> owners;
+    for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
+        owners[pCastle->m_nCastleID] = pCastle->GetNationID();
     std::vector<int32_t> rulers;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
         rulers.push_back(pNation->GetRulerID(false));
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    {
         sim.RunMonth();
+        int32_t nAtWar = 0;
+        for (const CNation* pNation : sim.GetCampaign()->m_NationList)
+            nAtWar += pNation->m_setAtWar.empty() ? 0 : 1;
+        // The most nations at war at once: a war may end with the last castle of the beaten.
+        run.nNationsAtWar = std::max(run.nNationsAtWar, nAtWar);
+        for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
+        {
+            int32_t& nOwner = owners[pCastle->m_nCastleID];
+            run.nCastlesTaken += nOwner != pCastle->GetNationID() ? 1 : 0;
+            nOwner = pCastle->GetNationID();
+        }
+    }
     size_t i = 0;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
     {
-        run.nNationsAtWar += pNation->m_setAtWar.empty() ? 0 : 1;
         run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
     }
     run.nGone = sim.CountGone();
@@ -79,10 +98,12 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
     const std::string savePath = (std::filesystem::temp_directory_path() / "campaign_sim_test.ste").string();
+    // The data tree holds the picture under the game's own edition's folder.
+    const std::string picture = CCampaignSim::GetPathPicturePath();
     SRun first;
     SRun second;
-    std::thread one([&] { first = Simulate(bytes, savePath); });
-    std::thread two([&] { second = Simulate(bytes, ""); });
+    std::thread one([&] { first = Simulate(bytes, picture, savePath); });
+    std::thread two([&] { second = Simulate(bytes, picture, ""); });
     one.join();
     two.join();
     ASSERT_NE(first.nHash, 0u);
@@ -90,6 +111,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nNationsAtWar, 0);
     EXPECT_GT(first.nRulersChanged, 0) << "fifty years without a succession";
     EXPECT_GT(first.nGone, 0);
+    EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
     ASSERT_TRUE(first.bSaved);
 
     CEditionScope edition(DOLV_FLAGS);
@@ -121,4 +143,23 @@ TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApa
     const CNation* pFirst = *campaign.m_NationList.begin();
     for (const CNation* pOther : campaign.m_NationList)
         EXPECT_EQ(pFirst->GetMinMoveTimeTo(pOther) == 0, pOther == pFirst);
+}
+
+TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(GAME_EDITION_FLAGS);
+    CCampaignSim sim;
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, picture.c_str()));
+    const CCampaignData& campaign = *sim.GetCampaign();
+    // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains
+    // and forests; Quesmir Hold and Malvorra Gate stand on two islands, which no land path joins.
+    constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
+    constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
+    const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
+    EXPECT_GT(nNeighbours, 0);
+    EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
+    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 7), UNREACHED_MOVE_TIME);
 }

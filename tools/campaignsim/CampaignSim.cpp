@@ -10,6 +10,9 @@
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "ui/MyImage.h"
 
 #include <vector>
 
@@ -18,6 +21,7 @@ namespace
 constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
 constexpr uint64_t FNV_PRIME = 1099511628211ull;
 constexpr int32_t RANDOM_STREAMS = 3;
+constexpr int32_t FILEID_PATH_PICTURE = 2333;
 } // namespace
 
 uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes)
@@ -32,8 +36,13 @@ CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
 
 CCampaignSim::~CCampaignSim() = default;
 
+std::string CCampaignSim::GetPathPicturePath()
+{
+    return PLAT_ResolvePath(FILE_GetFileName(FILEID_PATH_PICTURE));
+}
+
 bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
-                        bool bMoveCosts)
+                        bool bMoveCosts, const char* pPathPicture)
 {
     g_dwEditionFlags = dwEditionFlags;
     g_dwFeatureFlags = GAME_FEATURE_FLAGS;
@@ -53,9 +62,15 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         return false;
     }
     m_pCampaign->m_nPlayerNationID = -1;
+    CMyImage picture;
+    const bool bPicture = pPathPicture && picture.LoadBmp(pPathPicture) == S_OK;
+    if (pPathPicture && !bPicture)
+        std::fprintf(stderr, "the path-map picture %s does not read: no army can march\n", pPathPicture);
     // Without the world map's tables every castle stands at move time 0 from every other.
-    if (bMoveCosts && !m_pCampaign->BuildMoveCostTables())
+    if (bMoveCosts && !m_pCampaign->BuildMoveCostTables(bPicture ? &picture : nullptr))
         std::fprintf(stderr, "the campaign's move costs could not be computed\n");
+    else if (!bMoveCosts && bPicture && !m_pCampaign->SetUpPathCosts(picture))
+        std::fprintf(stderr, "the path-map picture does not fit the campaign's grids\n");
     for (const CPerson* pPerson : m_pCampaign->GetPersonList())
         m_startPersonIDs.insert(pPerson->GetID());
     return true;
@@ -82,12 +97,7 @@ int32_t CCampaignSim::CountGone() const
 
 void CCampaignSim::RunMonth()
 {
-    CCampaignData& campaign = *m_pCampaign;
-    campaign.AdvanceMonth();
-    for (const CNation* pNation : campaign.m_NationList)
-        campaign.m_CastleList.ProcessTurn(pNation->GetID(), 1.0);
-    for (CCastle* pCastle : campaign.m_CastleList)
-        pCastle->ProcessTurnMilitary(0);
+    m_pCampaign->PlayRound();
 }
 
 bool CCampaignSim::WriteRecord(CFileStream& stream)

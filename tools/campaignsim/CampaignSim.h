@@ -1,7 +1,8 @@
 // The headless campaign: a campaign of a campaign list (the start list or a saved game) runs month
 // by month with every nation computer-controlled, as the world map would run it without a screen:
-// the date with its births, comings of age and deaths and the nations' turns, then every castle's
-// production and military step. The run prints a summary per year and hashes the campaign's state,
+// every castle's production and military step and its raising of armies, then the date with its
+// births, comings of age and deaths and the nations' turns, each nation's armies marching and
+// fighting in its place. The run prints a summary per year and hashes the campaign's state,
 // and can save the campaign as a campaign list that it (and the game) reads again.
 #pragma once
 
@@ -30,9 +31,13 @@ public:
     // output, when the list does not read or holds no such campaign.
     // dwEditionFlags selects the edition whose rules run (its persons die of old age or not). With
     // bMoveCosts the campaign computes its move-cost tables over its land grid, as the world map
-    // would; without, every castle stands at move time 0 from every other.
+    // would; without, every castle stands at move time 0 from every other. The path-map picture (a
+    // file; null or unreadable: none) gives the grids their cell costs, without which no army can
+    // take a step.
     bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
-              bool bMoveCosts = false);
+              bool bMoveCosts = false, const char* pPathPicture = nullptr);
+    // The data tree's path-map picture in the working folder, as the game finds it.
+    static std::string GetPathPicturePath();
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is

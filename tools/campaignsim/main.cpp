@@ -1,14 +1,17 @@
-// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code] [--move-costs]
-//              [--rebellions] [--save file] [--threads 2] [--quiet]
+// campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
+//              [--no-move-costs] [--map picture] [--rebellions] [--save file] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
 // campaign_sim and the game read again (with --months 0 it prints the same hash). --threads 2 runs
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
-// Cirn nobody dies of old age). --move-costs computes the campaign's move-cost tables over its land
-// grid as the world map would (without them every nation borders every other). --rebellions ends
-// each month with the world map's rebellion check: a castle's disloyal leader may rise.
+// Cirn nobody dies of old age). The campaign computes its move-cost tables over its land grid as the
+// world map would (a few seconds); --no-move-costs leaves them out, and then every castle stands at
+// move time 0 from every other. --map names the path-map picture that gives the land its costs (by
+// default the data tree's in the working folder: run it from the game folder); without a picture no
+// army can march. --rebellions ends each month with the world map's rebellion check: a castle's
+// disloyal leader may rise.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -35,8 +38,9 @@ struct SOptions
     const char* pSave = nullptr;
     int32_t nThreads = 1;
     bool bQuiet = false;
-    bool bMoveCosts = false;
+    bool bMoveCosts = true;
     bool bRebellions = false;
+    const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -76,8 +80,12 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.pSave = argv[++i];
         else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
             options.nThreads = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--map") == 0 && bHasValue)
+            options.pMap = argv[++i];
         else if (std::strcmp(argv[i], "--move-costs") == 0)
             options.bMoveCosts = true;
+        else if (std::strcmp(argv[i], "--no-move-costs") == 0)
+            options.bMoveCosts = false;
         else if (std::strcmp(argv[i], "--rebellions") == 0)
             options.bRebellions = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
@@ -94,7 +102,9 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
 uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint)
 {
     CCampaignSim sim;
-    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts))
+    // The picture of the game folder's data tree unless another is named.
+    const std::string map = options.pMap ? options.pMap : CCampaignSim::GetPathPicturePath();
+    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts, map.c_str()))
         return 0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
@@ -123,7 +133,8 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--move-costs] [--rebellions] [--save file] [--threads 2] [--quiet]\n");
+                             "[--edition code] [--no-move-costs] [--map picture] [--rebellions] [--save file] "
+                             "[--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

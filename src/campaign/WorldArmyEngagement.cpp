@@ -1,0 +1,322 @@
+// Engagements on the map with nobody commanding them: who meets whom after an army's step, the
+// castle's garrison sortie, the reckoning of the two sides' losses, the retreat or disbanding of
+// the beaten, and the castle that goes to the winner (see WorldArmyTurn.h).
+#include "campaign/WorldArmyTurn.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyList.h"
+
+#include "castles/Castle.h"
+#include "castles/CastleList.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/PathMapInformation.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "shell/AutoBattleResult.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <vector>
+
+namespace
+{
+constexpr int32_t RELATION_MASK_WAR = 1;
+// Every relation but the own nation and a military ally.
+constexpr int32_t RELATION_MASK_NOT_ALLIED = 0x4F;
+constexpr int32_t GARRISON_ARMY_TYPE = 5;
+constexpr double GARRISON_KEPT_FRACTION = 0.99;
+constexpr int32_t GARRISON_MAX_ARMIES = 4;
+constexpr int32_t GARRISON_DIVISIONS = 24;
+constexpr int32_t CAUSE_DISBANDED = 0;
+constexpr int32_t CAUSE_BATTLE = 9;
+constexpr int32_t CAUSE_NO_RETREAT = 10;
+constexpr double RETREAT_LOSS = 0.2;
+constexpr double NO_RETREAT_LOSS = 0.9;
+constexpr double MILITARY_HANDOVER_LOSS = 0.95;
+constexpr double PEACEFUL_HANDOVER_LOSS = 0.25;
+constexpr DWORD REACH_COST_MASK = 0x3FFF;
+
+int32_t Strength(const CWorldArmyList& side)
+{
+    int64_t n = 0;
+    for (const CWorldArmy* pArmy : side)
+        n += pArmy->GetStrength(true, false);
+    return static_cast<int32_t>(std::min<int64_t>(n, INT_MAX));
+}
+
+// The ids of a side: losses and disbanding delete armies, so the clean-up looks each one up again.
+std::vector<int32_t> IDsOf(const CWorldArmyList& side)
+{
+    std::vector<int32_t> ids;
+    for (const CWorldArmy* pArmy : side)
+        ids.push_back(pArmy->GetID());
+    return ids;
+}
+
+CPerson* SupremeCommander(CWorldArmyList& side)
+{
+    if (CPerson* pCommander = side.GetSeniorCommander())
+        return pCommander;
+    for (CWorldArmy* pArmy : side)
+        pArmy->ChooseCommander(-1);
+    return side.GetSeniorCommander();
+}
+
+double LeadershipFactor(const CPerson& commander, double dCastleFactor)
+{
+    return commander.GetLeadership(true) * 0.75 / 100.0 * dCastleFactor + 0.25;
+}
+} // namespace
+
+CCastle* CWorldArmyTurn::FindEnemyCastleNear(const CWorldArmy& army, const CPoint2i& pt, int32_t nDistance) const
+{
+    const int32_t nNationID = army.GetNationID();
+    if (nNationID == -1)
+        return nullptr;
+    return m_Campaign.m_CastleList.FindNearestWithin(pt, nNationID, RELATION_MASK_WAR, nDistance, false);
+}
+
+bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
+{
+    const CNation* pNation = army.GetNation();
+    if (!pNation)
+        return false;
+    const bool bOnWater = army.IsOnWater();
+    CWorldArmyList enemies;
+    for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
+        if (pOther != &army && pOther->IsOnWater() == bOnWater && pNation->IsAtWarWith(pOther->GetNationID()) &&
+            pOther->CanReach(army.m_ptPosition))
+            enemies.Add(pOther);
+    if (enemies.IsEmpty())
+        return false;
+    if (!bOnWater)
+        if (CCastle* pCastle = FindEnemyCastleNear(army, army.m_ptPosition, GARRISON_SORTIE_DISTANCE))
+            RaiseGarrisons(*pCastle, enemies);
+    KeepStrongest(enemies);
+    CWorldArmyList attackers;
+    attackers.Add(&army);
+    HandleEngagement(attackers, enemies, 1.0);
+    return true;
+}
+
+bool CWorldArmyTurn::CheckCastleEngagement(CWorldArmy& army)
+{
+    if (army.IsOnWater())
+        return false;
+    CCastle* pCastle = FindEnemyCastleNear(army, army.m_ptPosition, CASTLE_ENGAGEMENT_DISTANCE);
+    return pCastle && HandleCastleEngagement(army, *pCastle);
+}
+
+bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
+{
+    if (!MATH_IsWithinDistance(castle.m_ptMapPosition, army.m_ptPosition, CASTLE_ENGAGEMENT_DISTANCE))
+        return false;
+    const int32_t nAttackerNationID = army.GetNationID();
+    const CNation* pDefender = castle.m_pNation;
+    CWorldArmyList attackers;
+    attackers.Add(&army);
+    // The castle's nation calls on its own armies that can reach the castle.
+    CWorldArmyList defenders;
+    for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
+        if (pDefender && pOther->GetNation() == pDefender && !pOther->IsOnWater() &&
+            pOther->CanReach(castle.m_ptMapPosition))
+            defenders.Add(pOther);
+    const int32_t nBefore = defenders.GetCount();
+    RaiseGarrisons(castle, defenders);
+    const bool bGarrison = defenders.GetCount() > nBefore;
+    if (defenders.IsEmpty())
+    {
+        ChangeCityClan(castle, nAttackerNationID, true);
+        return true;
+    }
+    KeepStrongest(defenders);
+    const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : 1.0 + castle.m_dCastleFactor / 3.0;
+    const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0));
+    // The attacker won: the castle goes to his nation even when his army did not survive the day.
+    if (bWon && m_Campaign.m_CastleList.FindByID(castle.m_nCastleID))
+        ChangeCityClan(castle, nAttackerNationID, true);
+    return true;
+}
+
+void CWorldArmyTurn::RaiseGarrisons(CCastle& castle, CWorldArmyList& defenders)
+{
+    if (!castle.CanRaiseArmy(GARRISON_ARMY_TYPE, GARRISON_KEPT_FRACTION, 0))
+        return;
+    const int32_t nCode = (castle.m_nArmyTypeCode & ~0xA) | 0x5;
+    for (int32_t nGarrison = 0; nGarrison < 2; ++nGarrison)
+    {
+        CWorldArmy* pGarrison = RaiseLandArmy(castle, nCode, GARRISON_MAX_ARMIES, GARRISON_DIVISIONS, 0, true);
+        if (!pGarrison)
+            return;
+        pGarrison->m_dwUnitFlags |= UNIT_FLAG_GARRISON;
+        if (nGarrison == 0)
+            defenders.AddFront(pGarrison);
+        else
+            defenders.Add(pGarrison);
+    }
+}
+
+void CWorldArmyTurn::KeepStrongest(CWorldArmyList& side)
+{
+    CWorldArmy* pStrongest = nullptr;
+    for (CWorldArmy* pArmy : side)
+        if (!pStrongest || pArmy->GetStrength(true, true) > pStrongest->GetStrength(true, true))
+            pStrongest = pArmy;
+    std::vector<int32_t> dropped;
+    for (const CWorldArmy* pArmy : side)
+        if (pArmy != pStrongest && (pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) != 0)
+            dropped.push_back(pArmy->GetID());
+    side.DeleteAll(false);
+    if (pStrongest)
+        side.Add(pStrongest);
+    for (int32_t nID : dropped)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+            pArmy->Disband(0.0, false, CAUSE_BATTLE, false);
+}
+
+bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor)
+{
+    for (CWorldArmy* pA : attackers)
+        for (CWorldArmy* pD : defenders)
+            if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())
+                pNation->AdjustFriendliness(pD->GetNation(), -1, FRIEND_CAUSE_ATTACK);
+    const int32_t nA0 = Strength(attackers);
+    const int32_t nD0 = Strength(defenders);
+    const CPerson* pCommanderA = SupremeCommander(attackers);
+    const CPerson* pCommanderD = SupremeCommander(defenders);
+    if (!pCommanderA || !pCommanderD)
+        return pCommanderA != nullptr;
+    // A side without strength cannot fight: the other wins without losses.
+    if (nA0 <= 0 || nD0 <= 0)
+    {
+        const bool bWon = nA0 > 0;
+        CleanUpAfterEngagement(attackers, defenders, bWon);
+        return bWon;
+    }
+    const double fA = LeadershipFactor(*pCommanderA, 1.0);
+    const double fD = LeadershipFactor(*pCommanderD, dCastleFactor);
+    int32_t nA1 = 0;
+    int32_t nD1 = 0;
+    double dRatio = 1.0;
+    double dInverse = 1.0;
+    bool bWon = false;
+    GAME_ResolveBattleLosses(nA0, nD0, fA, fD, false, &nA1, &nD1, &dRatio, &dInverse, &bWon);
+    const double dLossA = static_cast<double>(nA0 - nA1) / nA0;
+    const double dLossD = static_cast<double>(nD0 - nD1) / nD0;
+    ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nA0, nD0);
+    for (const auto& [pSide, dLoss] : {std::pair{&attackers, dLossA}, std::pair{&defenders, dLossD}})
+        for (int32_t nID : IDsOf(*pSide))
+            if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+                pArmy->TakeLosses(dLoss, 0);
+    CleanUpAfterEngagement(attackers, defenders, bWon);
+    return bWon;
+}
+
+void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
+                                               double dLossA, double dLossD, double dRatio, double dInverse,
+                                               int32_t nStrengthA, int32_t nStrengthD)
+{
+    const int32_t nLeftA = static_cast<int32_t>(nStrengthA * (1.0 - dLossA));
+    const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
+    for (CWorldArmy* pArmy : attackers)
+    {
+        pArmy->AddMorale(static_cast<int32_t>(bWon ? 2 * dRatio : -10 / dRatio));
+        pArmy->ApplyEngagementFame(nLeftA, nLeftD, dRatio, bWon);
+        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthD) / nStrengthA, 0.2);
+    }
+    for (CWorldArmy* pArmy : defenders)
+    {
+        pArmy->AddMorale(static_cast<int32_t>(!bWon ? 2 * dInverse : -10 / dInverse));
+        pArmy->ApplyEngagementFame(nLeftD, nStrengthD, dInverse, !bWon);
+        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthA) / nStrengthD, 0.2);
+    }
+}
+
+void CWorldArmyTurn::CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon)
+{
+    const std::vector<int32_t> winners = IDsOf(bWon ? attackers : defenders);
+    const std::vector<int32_t> losers = IDsOf(bWon ? defenders : attackers);
+    // The lists hold armies that the steps below may delete: from here on only the ids are used.
+    attackers.DeleteAll(false);
+    defenders.DeleteAll(false);
+    for (const std::vector<int32_t>* pSide : {&winners, &losers})
+        for (int32_t nID : *pSide)
+            if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID); pArmy && pArmy->GetSoldiers(-1) <= 0)
+                pArmy->Disband(1.0, true, CAUSE_BATTLE, false);
+    for (int32_t nID : losers)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+        {
+            if ((pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) == 0 && pArmy->GetSoldiers(-1) >= RETREAT_MIN_SOLDIERS)
+                RetreatArmy(*pArmy);
+            else
+                pArmy->Disband(0.0, false, CAUSE_DISBANDED, false);
+        }
+    for (int32_t nID : winners)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+            if ((pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) != 0)
+                pArmy->Disband(0.0, false, CAUSE_DISBANDED, false);
+}
+
+void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)
+{
+    if (!army.m_pPathMap)
+        return;
+    army.UpdateReachMap(m_PathFinder);
+    const CPathMapInformation& map = *army.m_pPathMap;
+    bool bFound = false;
+    CPoint2i best;
+    DWORD dwBestCost = 0;
+    // The reach map is ordered by cell index: the first of equal cells stays unless a later one is
+    // strictly closer to the army.
+    for (const auto& [nCell, dwValue] : army.m_ReachMap)
+    {
+        const CPoint2i pt = map.CellToWorld(map.IndexToCell(static_cast<int32_t>(nCell)));
+        const DWORD dwCost = dwValue & REACH_COST_MASK;
+        if (bFound && dwCost > dwBestCost)
+            continue;
+        const int32_t nNationID = army.GetNationID();
+        const CCastle* pWatcher = m_Campaign.m_CastleList.FindNearestWithin(pt, nNationID, RELATION_MASK_NOT_ALLIED,
+                                                                            CASTLE_ENGAGEMENT_DISTANCE, false);
+        if (pWatcher)
+            continue;
+        const bool bCloser =
+            MATH_SquaredDistance(pt, army.m_ptPosition) < MATH_SquaredDistance(best, army.m_ptPosition);
+        if (!bFound || dwCost < dwBestCost || bCloser)
+        {
+            best = pt;
+            dwBestCost = dwCost;
+            bFound = true;
+        }
+    }
+    if (!bFound)
+    {
+        army.Disband(NO_RETREAT_LOSS, true, CAUSE_NO_RETREAT, false);
+        return;
+    }
+    const int32_t nArmyID = army.GetID();
+    if (!army.TakeLosses(RETREAT_LOSS, 1))
+        return;
+    if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID))
+    {
+        PlaceArmy(*pArmy, best);
+        pArmy->m_PathPoints.RemoveAll();
+        pArmy->m_dMovePointsLeft = 0.0;
+    }
+}
+
+void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary)
+{
+    CNation* pNation = m_Campaign.FindNation(nNationID);
+    if (!pNation || castle.GetNationID() == nNationID)
+        return;
+    castle.ChangeOwnerNation(pNation, bMilitary ? MILITARY_HANDOVER_LOSS : PEACEFUL_HANDOVER_LOSS, bMilitary);
+    // Armies left without a living officer by the change are taken off the map.
+    std::vector<CWorldArmy*> empty;
+    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+        if (pArmy->m_Officers.GetCount() == 0)
+            empty.push_back(pArmy);
+    for (CWorldArmy* pArmy : empty)
+        m_Campaign.RemoveWorldArmy(pArmy);
+}

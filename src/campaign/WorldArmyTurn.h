@@ -1,0 +1,85 @@
+// The world armies' part of a campaign round, as the world map plays it, run by the campaign itself
+// so that a campaign without a screen plays the same way: at the start of the round the computer
+// castles raise their land armies; in each nation's place in the round its armies get their move
+// points back, plan a path to their destination and walk it step by step, paying each step's cost;
+// an army that comes within reach of an enemy army, or near an enemy castle, ends its walk there and
+// fights. Nobody commands these engagements: each is reckoned on the map at once, the losers retreat
+// or are disbanded, and a castle whose defenders lose goes to the attacker's nation.
+#pragma once
+
+#include "foundation/PathFinder.h"
+#include "foundation/Point2i.h"
+#include "platform/WinTypes.h"
+
+class CCampaignData;
+class CCastle;
+class CWorldArmy;
+class CWorldArmyList;
+
+class CWorldArmyTurn
+{
+public:
+    // The grid search's node budget of a path, and the cell-distance limits of the map's checks.
+    static constexpr int32_t PATH_NODE_LIMIT = 1000;
+    static constexpr int32_t CASTLE_ENGAGEMENT_DISTANCE = 65;
+    static constexpr int32_t GARRISON_SORTIE_DISTANCE = 75;
+    // A beaten army with fewer soldiers than this is disbanded instead of retreating.
+    static constexpr int32_t RETREAT_MIN_SOLDIERS = 480;
+    // Marks a garrison army, raised for one engagement and disbanded after it.
+    static constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
+
+    explicit CWorldArmyTurn(CCampaignData& campaign);
+
+    // The computer castles' raising at the start of a round: each castle, in list order, raises
+    // land armies while it wants one and has fewer than three.
+    void RaiseCastleArmies();
+    // A land army of the castle's army type, the castle keeping back what it keeps at home; it is
+    // computer-led unless the castle is the player's own, and takes food for three turns. Null when
+    // nothing was raised.
+    CWorldArmy* RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
+                              int32_t nKeepBack, bool bUseEveryone);
+
+    // A nation's place in the round: every army of the nation, in list order, starts its turn; a
+    // computer-led one plans its path anew; then each walks its path.
+    void MoveNationArmies(int32_t nNationID);
+    // A path from the army's position to the target: the grid search within the node budget, then
+    // over the whole grid (the world map's highway graph is not built without the screen). False,
+    // the path left empty, when the target cannot be reached.
+    bool PlanArmyPath(CWorldArmy& army, const CPoint2i& target);
+    // Walks the army along its path until its points run out, its path ends or it meets an enemy.
+    void WalkArmy(CWorldArmy& army);
+
+    // The checks after a step: an enemy army whose reach covers the army's position, and an enemy
+    // castle close by. True when an engagement was reckoned (the army may be gone afterwards).
+    bool CheckArmyEngagement(CWorldArmy& army);
+    bool CheckCastleEngagement(CWorldArmy& army);
+    bool HandleCastleEngagement(CWorldArmy& army, CCastle& castle);
+    // Reckons the engagement of the two sides; true when the attackers won. The castle factor
+    // (1..2) strengthens the defenders' commander.
+    bool HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor);
+    // The beaten army falls back to the cheapest cell of its reach that no enemy castle watches; it
+    // is disbanded when there is none.
+    void RetreatArmy(CWorldArmy& army);
+    // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers.
+    void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary);
+
+private:
+    // One step of the walk; false when the walk is over. The origin is the point of the last path
+    // point reached: the step's cost is reckoned from its cell, however the army got near the next.
+    bool MoveArmyStep(CWorldArmy& army, CPoint2i& origin);
+    void PlaceArmy(CWorldArmy& army, const CPoint2i& point);
+    // Two garrison armies raised at the castle for an engagement, when it can raise them.
+    void RaiseGarrisons(CCastle& castle, CWorldArmyList& defenders);
+    // Keeps the strongest army of the side; garrison armies left out are disbanded.
+    void KeepStrongest(CWorldArmyList& side);
+    // Morale, fame and the move points that the engagement costs both sides.
+    void ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
+                                   double dLossD, double dRatio, double dInverse, int32_t nStrengthA,
+                                   int32_t nStrengthD);
+    void CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon);
+    // The nations at war with the army's nation own a castle within the distance of the point.
+    CCastle* FindEnemyCastleNear(const CWorldArmy& army, const CPoint2i& pt, int32_t nDistance) const;
+
+    CCampaignData& m_Campaign;
+    CPathFinder m_PathFinder;
+};

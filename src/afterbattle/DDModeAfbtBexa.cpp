@@ -120,7 +120,7 @@ void CDDModeAfbtBexa::Release()
     CDDModeAfbt::Release();
 }
 
-int32_t CDDModeAfbtBexa::Init()
+bool CDDModeAfbtBexa::OpenResultScene(const char* pScreenName)
 {
     GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
     m_bAllyPresent = m_AfbtInfo.m_aAllyCommanderIDs[0] != -1 ? 1 : 0;
@@ -128,12 +128,33 @@ int32_t CDDModeAfbtBexa::Init()
     auto* pScene = new CDDStaticScene;
     m_pScene = pScene;
     const int32_t nBackground = m_AfbtInfo.m_bVictory ? FILE_BKGND_VICTORY : FILE_BKGND_DEFEAT;
-    if (!pScene->NewBackground(FILE_GetFileName(nBackground)))
-    {
-        LOG_Message(1, "CDDModeAfbtBexa::Init- the background %d does not load\n", nBackground);
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    if (pScene->NewBackground(FILE_GetFileName(nBackground)))
+        return true;
+    LOG_Message(1, "%s::Init- the background %d does not load\n", pScreenName, nBackground);
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    return false;
+}
+
+void CDDModeAfbtBexa::ShowOwnSideFirst()
+{
+    ShowOwnSideSprites(true);
+    ShowEnemySideSprites(false);
+    ShowEnemySidePanel(false);
+    ShowOwnSidePanel(true);
+    ShowRewardButtons(true);
+}
+
+void CDDModeAfbtBexa::LogResultsShown(const char* pScreenName) const
+{
+    LOG_Message(200, "%s: the results of a %s, %d own and %d enemy divisions, %d medals\n", pScreenName,
+                m_AfbtInfo.m_bVictory ? "victory" : "defeat", m_aSpriteLists[LIST_OWN_SIDE].GetCount(),
+                m_aSpriteLists[LIST_ENEMY_SIDE].GetCount(), m_nRewardCount);
+}
+
+int32_t CDDModeAfbtBexa::Init()
+{
+    if (!OpenResultScene("CDDModeAfbtBexa"))
         return E_FAIL;
-    }
     ApplyBattleResults();
     CheckGeneralsLevelUp();
     CreateOKButton();
@@ -167,36 +188,34 @@ int32_t CDDModeAfbtBexa::Init()
         CAfbtRules::AbsorbCapturedTroops(m_AfbtInfo);
         ShowBattleStatistics();
     }
-    ShowOwnSideSprites(true);
-    ShowEnemySideSprites(false);
-    ShowEnemySidePanel(false);
-    ShowOwnSidePanel(true);
-    ShowRewardButtons(true);
+    ShowOwnSideFirst();
     QueueRewardItemsList();
     if ((g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) && m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK &&
         m_AfbtInfo.m_bVictory && m_AfbtInfo.m_pCampaignData)
         AskCapturedPersonnel();
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
-    LOG_Message(200, "CDDModeAfbtBexa: the results of a %s, %d own and %d enemy divisions, %d medals\n",
-                m_AfbtInfo.m_bVictory ? "victory" : "defeat", m_aSpriteLists[LIST_OWN_SIDE].GetCount(),
-                m_aSpriteLists[LIST_ENEMY_SIDE].GetCount(), m_nRewardCount);
+    LogResultsShown("CDDModeAfbtBexa");
     return 0;
 }
 
-void CDDModeAfbtBexa::CreateOKButton()
+void CDDModeAfbtBexa::CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset)
 {
     CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
-    m_pOKButton = pSet
-                      ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, BUTTON_DEPTH, false, CPoint2i(0, 0))
-                      : nullptr;
+    m_pOKButton =
+        pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
     if (m_pOKButton && g_pLocalTextManager)
-        if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"))
+        if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag(pLabelTag))
             if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
             {
                 pText->m_nWidth = m_pOKButton->m_nWidth;
                 pText->m_nAlignment = TEXT_ALIGN_CENTRE;
-                pText->m_nDepth = BUTTON_DEPTH + 1;
+                pText->m_nDepth = nDepth + 1;
             }
+}
+
+void CDDModeAfbtBexa::CreateOKButton()
+{
+    CreateLabelledOKButton("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH, CPoint2i(0, 0));
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 

@@ -103,6 +103,14 @@ protected:
     void CreateTabButtons();
     void CreateCaptions();
     void CreateOKButton();
+    // The OK button with its label at the screen's OK place; a press moves it by pressOffset.
+    void CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset);
+    // The scene on the victory or defeat background, with the cursor waiting while the screen is
+    // built; false (logged with the screen's name) when the background does not load.
+    bool OpenResultScene(const char* pScreenName);
+    // The own side's panels shown first, the enemy's hidden, the reward buttons up.
+    void ShowOwnSideFirst();
+    void LogResultsShown(const char* pScreenName) const;
     void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
     // OK: the screen the game type goes on to.
     virtual void LeaveScreen();

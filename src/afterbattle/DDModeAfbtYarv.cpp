@@ -23,7 +23,6 @@
 namespace
 {
 constexpr int32_t FILE_OK_BUTTON = 215;
-const CPoint2i OK_AT(922, 720);
 constexpr int32_t OK_DEPTH = 1;
 constexpr int32_t TEXT_OK_LABEL = 1863;
 const CPoint2i TOOLTIP_AT(10, 710);
@@ -88,18 +87,8 @@ CDDModeAfbtYarv::CDDModeAfbtYarv(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pR
 
 int32_t CDDModeAfbtYarv::Init()
 {
-    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
-    m_bAllyPresent = m_AfbtInfo.m_aAllyCommanderIDs[0] != -1 ? 1 : 0;
-    m_bSecondEnemyPresent = m_AfbtInfo.m_aEnemyCommanderIDs[1] != -1 ? 1 : 0;
-    auto* pScene = new CDDStaticScene;
-    m_pScene = pScene;
-    const int32_t nBackground = m_AfbtInfo.m_bVictory ? FILE_BKGND_VICTORY : FILE_BKGND_DEFEAT;
-    if (!pScene->NewBackground(FILE_GetFileName(nBackground)))
-    {
-        LOG_Message(1, "CDDModeAfbtYarv::Init- the background %d does not load\n", nBackground);
-        GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    if (!OpenResultScene("CDDModeAfbtYarv"))
         return E_FAIL;
-    }
     ApplyBattleResults();
     CheckGeneralsLevelUp();
     CreateControls();
@@ -132,35 +121,19 @@ int32_t CDDModeAfbtYarv::Init()
         if (m_AfbtInfo.m_nGameType == GAME_TYPE_MISSION)
             ShowBattleStatistics();
     }
-    ShowOwnSideSprites(true);
-    ShowEnemySideSprites(false);
-    ShowEnemySidePanel(false);
-    ShowOwnSidePanel(true);
-    ShowRewardButtons(true);
+    ShowOwnSideFirst();
     QueueItemsWon();
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
-    LOG_Message(200, "CDDModeAfbtYarv: the results of a %s, %d own and %d enemy divisions, %d medals\n",
-                m_AfbtInfo.m_bVictory ? "victory" : "defeat", m_aSpriteLists[LIST_OWN_SIDE].GetCount(),
-                m_aSpriteLists[LIST_ENEMY_SIDE].GetCount(), m_nRewardCount);
+    LogResultsShown("CDDModeAfbtYarv");
     return 0;
 }
 
 void CDDModeAfbtYarv::CreateControls()
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
-    m_pOKButton =
-        pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, OK_DEPTH, false, CPoint2i(2, 2)) : nullptr;
     const char* pLabelTag = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV))
                                 ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
                                 : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
-    if (m_pOKButton && g_pLocalTextManager)
-        if (const CTextBlock* pLabel = g_pLocalTextManager->GetTextBlockByTag(pLabelTag))
-            if (CTextBlock* pText = m_pScene->NewTextBlock(TEXT_OK_LABEL, pLabel, CPoint2i(OK_AT.x, OK_AT.y + 3)))
-            {
-                pText->m_nWidth = m_pOKButton->m_nWidth;
-                pText->m_nAlignment = TEXT_ALIGN_CENTRE;
-                pText->m_nDepth = OK_DEPTH + 1;
-            }
+    CreateLabelledOKButton(pLabelTag, OK_DEPTH, CPoint2i(2, 2));
     if (CTextBlock* pLine = m_pScene->NewTextBlockFromText(TEXT_TOOLTIP_LINE, TOOLTIP_FONT, u"", TOOLTIP_AT))
         pLine->m_nDepth = TOOLTIP_DEPTH;
 }

@@ -2,7 +2,7 @@
 // tables, the colours no table knows, and pictures that do not fit the grids.
 #include "campaign/WrldPathfinderColorMap.h"
 
-#include "ui/MyImage.h"
+#include "PathMapPicture.h"
 
 #include "foundation/PathMapInformation.h"
 
@@ -10,14 +10,6 @@
 
 namespace
 {
-void MakePicture(CMyImage& image, int32_t nWidth, int32_t nHeight, DWORD dwColor)
-{
-    ASSERT_EQ(image.Create(nHeight, nWidth, (nWidth * 3 + 3) & ~3, IMAGE_FORMAT_B8G8R8), S_OK);
-    for (int32_t y = 0; y < nHeight; ++y)
-        for (int32_t x = 0; x < nWidth; ++x)
-            image.SetPixel(x, y, dwColor);
-}
-
 class WrldPathfinderColorMapTest : public ::testing::Test
 {
 protected:
@@ -51,7 +43,7 @@ TEST_F(WrldPathfinderColorMapTest, EachEditionsTableGivesTheLandAndSeaClasses)
     for (const SCase& c : cases)
     {
         CMyImage image;
-        MakePicture(image, 4, 3, c.dwColor);
+        MakePathMapPicture(image, 4, 3, c.dwColor);
         ASSERT_TRUE(CWrldPathfinderColorMap::ReadColorMap(image, c.edition, m_land, m_sea));
         EXPECT_EQ(m_land.GetCellCost(CPoint2i(3, 2)), c.nLand) << std::hex << c.dwColor;
         EXPECT_EQ(m_sea.GetCellCost(CPoint2i(0, 0)), c.nSea) << std::hex << c.dwColor;
@@ -62,7 +54,7 @@ TEST_F(WrldPathfinderColorMapTest, EachEditionsTableGivesTheLandAndSeaClasses)
 TEST_F(WrldPathfinderColorMapTest, AnUnknownColourIsLandOfTheFallbackClassAndNoSea)
 {
     CMyImage image;
-    MakePicture(image, 2, 2, 0x123456);
+    MakePathMapPicture(image, 2, 2, 0x123456);
     BYTE nLand = 0;
     BYTE nSea = 0;
     EXPECT_FALSE(CWrldPathfinderColorMap::GetClasses(EDITION_CIRN, 0x123456, nLand, nSea));
@@ -74,7 +66,7 @@ TEST_F(WrldPathfinderColorMapTest, AnUnknownColourIsLandOfTheFallbackClassAndNoS
 TEST_F(WrldPathfinderColorMapTest, APictureLargerThanTheGridsWritesNothing)
 {
     CMyImage image;
-    MakePicture(image, 5, 3, 0x9CD3A3);
+    MakePathMapPicture(image, 5, 3, 0x9CD3A3);
     const BYTE nBefore = m_land.GetCellCost(CPoint2i(0, 0));
     EXPECT_FALSE(CWrldPathfinderColorMap::ReadColorMap(image, EDITION_CIRN, m_land, m_sea));
     EXPECT_EQ(m_land.GetCellCost(CPoint2i(0, 0)), nBefore);

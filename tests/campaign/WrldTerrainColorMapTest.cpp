@@ -5,7 +5,7 @@
 
 #include "campaign/WrldInfluenceMap.h"
 
-#include "ui/MyImage.h"
+#include "PathMapPicture.h"
 
 #include "foundation/PathMapInformation.h"
 
@@ -13,15 +13,6 @@
 
 namespace
 {
-// A picture of the size filled with one colour.
-void MakePicture(CMyImage& image, int32_t nWidth, int32_t nHeight, DWORD dwColor)
-{
-    ASSERT_EQ(image.Create(nHeight, nWidth, (nWidth * 3 + 3) & ~3, IMAGE_FORMAT_B8G8R8), S_OK);
-    for (int32_t y = 0; y < nHeight; ++y)
-        for (int32_t x = 0; x < nWidth; ++x)
-            image.SetPixel(x, y, dwColor);
-}
-
 class WrldTerrainColorMapTest : public ::testing::Test
 {
 protected:
@@ -39,7 +30,7 @@ protected:
 TEST_F(WrldTerrainColorMapTest, OtherEditionsGiveOneCodePerClimateBand)
 {
     CMyImage image;
-    MakePicture(image, 5, 9, 0x307B19);
+    MakePathMapPicture(image, 5, 9, 0x307B19);
     ASSERT_TRUE(CWrldTerrainColorMap::ReadColorMap(image, EDITION_YARV, m_map));
     EXPECT_EQ(m_map.GetTerrainAt(CPoint2i(0, 2)), 0);
     EXPECT_EQ(m_map.GetTerrainAt(CPoint2i(4, 3)), 1);
@@ -57,7 +48,7 @@ TEST_F(WrldTerrainColorMapTest, OtherEditionsGiveOneCodePerClimateBand)
 TEST_F(WrldTerrainColorMapTest, RoadsAndRiversTakeTheKindOfTheNearestLand)
 {
     CMyImage image;
-    MakePicture(image, 5, 9, 0x804000);
+    MakePathMapPicture(image, 5, 9, 0x804000);
     // A road with forest first in the probe order (the row above), a river with hills beside it.
     image.SetPixel(2, 2, 0x0000FF);
     image.SetPixel(2, 1, 0x307B19);
@@ -80,7 +71,7 @@ TEST_F(WrldTerrainColorMapTest, RoadsAndRiversTakeTheKindOfTheNearestLand)
 TEST_F(WrldTerrainColorMapTest, ARoadWithoutLandKeepsItsCode)
 {
     CMyImage image;
-    MakePicture(image, 5, 9, 0x804000);
+    MakePathMapPicture(image, 5, 9, 0x804000);
     image.SetPixel(1, 1, 0x0000FF);
     ASSERT_TRUE(CWrldTerrainColorMap::ReadColorMap(image, EDITION_CIRN, m_map));
     EXPECT_EQ(m_map.GetTerrainAt(CPoint2i(1, 1)), 20);
@@ -92,7 +83,7 @@ TEST_F(WrldTerrainColorMapTest, APictureLargerThanTheGridIsRefused)
     for (const auto& [nWidth, nHeight] : {std::pair{6, 9}, std::pair{5, 10}})
     {
         CMyImage image;
-        MakePicture(image, nWidth, nHeight, 0x99B2C7);
+        MakePathMapPicture(image, nWidth, nHeight, 0x99B2C7);
         EXPECT_FALSE(CWrldTerrainColorMap::ReadColorMap(image, EDITION_CIRN, m_map)) << nWidth << " x " << nHeight;
         EXPECT_EQ(m_map.GetTerrainAt(CPoint2i(0, 0)), 0) << "nothing written";
     }
@@ -100,6 +91,6 @@ TEST_F(WrldTerrainColorMapTest, APictureLargerThanTheGridIsRefused)
     EXPECT_TRUE(CWrldTerrainColorMap::ReadColorMap(empty, EDITION_CIRN, m_map));
     CWrldInfluenceMap noGrid;
     CMyImage image;
-    MakePicture(image, 1, 1, 0x99B2C7);
+    MakePathMapPicture(image, 1, 1, 0x99B2C7);
     EXPECT_FALSE(CWrldTerrainColorMap::ReadColorMap(image, EDITION_CIRN, noGrid));
 }

@@ -2,7 +2,7 @@
 // front-line castle raises an army, the army plans its path to the enemy castle and walks it a few
 // cells a month, fights there with the castle's garrison, and the castle goes to its nation; the
 // war takes every castle of a beaten nation, which then leaves the campaign.
-#include "SharedTreeTest.h"
+#include "StartCampaignTreeTest.h"
 
 #include "CampaignSim.h"
 
@@ -11,8 +11,6 @@
 #include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
-#include "platform/PathResolver.h"
-#include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
 
 #include "foundation/Edition.h"
@@ -21,14 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
 constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
 // Belvask Keep (nation 2) and Highcairn (nation 5) stand thirty cells apart over plains and forests,
 // within the front line's reach of each other.
@@ -36,21 +31,18 @@ constexpr int32_t NATION_BELVASK = 2;
 constexpr int32_t NATION_KESSOL = 5;
 constexpr int32_t MONTHS = 120;
 
-class CampaignMarchTest : public CSharedTreeTest
+class CampaignMarchTest : public CStartCampaignTreeTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(s_bBuilt);
-        const std::string path = PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST));
-        std::ifstream in(path, std::ios::binary);
-        m_bytes.assign(std::istreambuf_iterator<char>(in), {});
-        ASSERT_FALSE(m_bytes.empty());
+        CStartCampaignTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The data tree holds the picture under the game's own edition's folder.
         m_picture = CCampaignSim::GetPathPicturePath();
     }
 
-    std::string m_bytes;
     std::string m_picture;
 };
 
@@ -67,7 +59,7 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
 {
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
     CNation* pBelvask = campaign.FindNation(NATION_BELVASK);
     CNation* pKessol = campaign.FindNation(NATION_KESSOL);
@@ -146,7 +138,7 @@ TEST_F(CampaignMarchTest, ACastleWithoutSoldiersOrDefendersFallsWithoutAFight)
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_bytes, m_picture, siege);
+    SetUpSiege(m_Bytes, m_picture, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     siege.pHighcairn->m_Resource.ScaleSoldiers(0.0);
     const int32_t nSoldiers = siege.pArmy->GetSoldiers(-1);
@@ -160,7 +152,7 @@ TEST_F(CampaignMarchTest, ACastleRaisesItsGarrisonForTheFightAndDisbandsItAfterw
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_bytes, m_picture, siege);
+    SetUpSiege(m_Bytes, m_picture, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     const int32_t nArmies = campaign.m_WorldArmyList.GetCount();
     const int32_t nArmyID = siege.pArmy->GetID();

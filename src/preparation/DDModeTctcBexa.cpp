@@ -187,6 +187,12 @@ void CDDModeTctcBexa::SignalModeChange(int32_t nMode)
 
 int32_t CDDModeTctcBexa::HandleDialogClosing(CDDDialog* pDialog)
 {
+    // What the player changed in the general-info pop-up (levels, items, rewards) shows on the
+    // strip's portraits at once.
+    if (pDialog && pDialog->m_nDialogID == CDDDlgYarvGeneralInfo::DIALOG_TYPE)
+        for (int32_t nEntry = 0; nEntry < ROSTER_SIZE; ++nEntry)
+            if (CGeneralEntry& entry = m_aGeneralEntries[nEntry]; entry.m_pPerson)
+                UpdatePortraitIcons(entry.m_pRosterSprite, nEntry, entry.m_pPerson, false);
     return CDDModeTctc::HandleDialogClosing(pDialog);
 }
 

@@ -697,6 +697,30 @@ TEST_F(PreparationTest, ARightClickOnAGeneralOfTheStripOpensHisGeneralInfo)
     pScreen->GetTctcInfo().m_nGameType = 0;
 }
 
+TEST_F(PreparationTest, ClosingTheGeneralInfoShowsItsChangesOnTheStripsPortraits)
+{
+    Screen* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    AddPicture("badges.bmp", 5 * 12, 12);
+    ASSERT_NE(pScreen->GetScene()->NewImageSet("badges.bmp", CDDModeTctc::SET_REWARD_BADGE, 1, 5, nullptr, false),
+              nullptr);
+    CPerson* pPerson = pScreen->m_aGeneralEntries[2].m_pPerson;
+    ASSERT_NE(pPerson, nullptr);
+    pPerson->GetReward().m_nStars = 0;
+    pScreen->GetScene()->RemoveSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2, true);
+    const CPoint2i at = Centre(pScreen->m_aGeneralEntries[2].m_pRosterSprite);
+    Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
+    ASSERT_NE(dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog()), nullptr);
+
+    // What the pop-up changed (here his reward stars) shows on his portrait once it closes.
+    pPerson->GetReward().m_nStars = 3;
+    EXPECT_EQ(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2), nullptr);
+    pScreen->CloseDialog();
+    const CDDSprite* pBadge = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2);
+    ASSERT_NE(pBadge, nullptr);
+    EXPECT_EQ(pBadge->m_nColumn, 2);
+}
+
 TEST_F(PreparationTest, TheHelpPagesOpenOnTheFirstVisitOnceThenByF1OrTheirButton)
 {
     Screen* pScreen = OpenFirstTime(MakeRecord());

@@ -790,7 +790,9 @@ TEST_F(CastleBattleBehaviourTest, ALadderThatFallsGivesItsWallSpotBack)
                          for (size_t i = 0; i < ladders.size(); ++i)
                          {
                              const CTerrain& ladder = *ladders[i];
-                             auto& [pWall, spot] = leaning[i];
+                             // Named references, not a structured binding: the check below captures them.
+                             const CTerrain*& pWall = leaning[i].first;
+                             CPoint2i& spot = leaning[i].second;
                              if (ladder.GetLeanedWall())
                              {
                                  pWall = ladder.GetLeanedWall();

@@ -1,5 +1,7 @@
 #include "BuildContext.h"
 
+#include "EditionPaths.h"
+
 #include "platform/PathResolver.h"
 
 #include <cstdio>
@@ -72,6 +74,9 @@ void CBuildContext::Fail(const std::string& what)
 
 bool DT_BuildTree(CBuildContext& context)
 {
+    // The first step to write into a folder fixes its spelling for the whole tree; the edition's
+    // data folder is "data", as most of the game's names spell it, whichever step writes first.
+    CBuildContext::PrepareOutput(DT_EditionPath("data\\folder"));
     DT_BuildStartupFiles(context);
     DT_BuildFonts(context);
     DT_BuildImages(context);

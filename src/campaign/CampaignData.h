@@ -196,9 +196,13 @@ public:
     // The nations' turns; after each nation's AI its castles deploy their armies and the nation's
     // armies walk (CampaignDataNationTurns.cpp).
     void ProcessNationTurns();
-    // The army step that ends a nation's AI turn: each castle of the nation, in list order, sends its
-    // computer-led armies on their way.
-    void DeployNationArmies(int32_t nNationID);
+    // The nation's army commands: a castle's deployment and the raising of the nation's own armies
+    // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
+    void DeployCastleArmies(int32_t nCastleID) override;
+    bool CanCastleRaiseArmy(int32_t nCastleID, int32_t nArmyTypeCode, double dKeptFraction,
+                            int32_t nReserve) const override;
+    CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t nArmyTypeCode, int32_t nMaxArmies,
+                                  int32_t nKeepBack) override;
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;
 

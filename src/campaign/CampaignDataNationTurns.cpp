@@ -1,9 +1,9 @@
 // The nations' turns within the campaign's month: every nation, in the order of the nation list,
 // starts its turn, a computer nation may take a foreign-policy step (about one turn in four), and
 // its AI runs. A declaration of war on the player's nation is made here as the world map would;
-// the offers to the player's nation wait for the world map's dialogs. The nation's turn ends with
-// its armies: its castles send them on their way and they walk, as in the nation's place in the
-// world map's round.
+// the offers to the player's nation wait for the world map's dialogs. The nation's AI ends by
+// sending its armies on their way; then they walk, as in the nation's place in the world map's
+// round.
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmyTurn.h"
@@ -58,18 +58,6 @@ void CCampaignData::ProcessNationTurns()
                 pNation->DeclareWar(m_NationList.FindByID(m_nPlayerNationID), nOut, 0, nullptr, nullptr);
         }
         pNation->AI_Main(false);
-        DeployNationArmies(nNationID);
         CWorldArmyTurn(*this).MoveNationArmies(nNationID);
     }
-}
-
-void CCampaignData::DeployNationArmies(int32_t nNationID)
-{
-    std::vector<int32_t> castles;
-    for (const CCastle* pCastle : m_CastleList)
-        if (pCastle->GetNationID() == nNationID)
-            castles.push_back(pCastle->m_nCastleID);
-    for (int32_t nCastleID : castles)
-        if (CCastle* pCastle = m_CastleList.FindByID(nCastleID))
-            pCastle->DeployArmies();
 }

@@ -355,6 +355,17 @@ public:
     // turns while still at war, else the strongest or the weakest by the policy; the second kept
     // likewise; without one, the enemy capital nearest to the own. Nothing without a capital.
     void AI_SetWarTargets();
+    // The nation's armies (NationArmies.cpp): its own armies get their orders (home guard, regional
+    // or campaign by their distance from the capital) and choose their moves, then every castle
+    // sends its armies on their way. The capital raises an army of the nation's own while the
+    // nation has fewer than three (null when it raised none).
+    void AI_DeployArmies();
+    void AI_CommandArmies();
+    void AI_OrderNationArmies();
+    CWorldArmy* RaiseCapitalArmy(int32_t nArmyTypeCode, int32_t nKeepBack);
+    // A computer nation at war whose own armies are weak beside its castles' raises one more at
+    // the capital, as its officials advise the player's nation to.
+    void AI_RaiseNationArmy();
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();

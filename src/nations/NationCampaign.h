@@ -135,4 +135,16 @@ public:
     virtual int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const = 0;
     virtual int32_t GetCastleEffectiveStrength(int32_t nCastleID) const = 0;
     virtual CPerson* GetCastleBestLeader(int32_t nCastleID) const = 0;
+
+    // What the nation's army commands ask: a world army of the campaign by id (null when absent);
+    // the castle of the id sends its own armies on their way; whether the castle could raise an
+    // army of the type keeping the fraction and the reserve at home; and a national army raised at
+    // the castle (at most nMaxArmies of the nation's, the castle keeping nKeepBack soldiers; null
+    // when it raised none).
+    virtual CWorldArmy* FindWorldArmy(int32_t nArmyID) const = 0;
+    virtual void DeployCastleArmies(int32_t nCastleID) = 0;
+    virtual bool CanCastleRaiseArmy(int32_t nCastleID, int32_t nArmyTypeCode, double dKeptFraction,
+                                    int32_t nReserve) const = 0;
+    virtual CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t nArmyTypeCode, int32_t nMaxArmies,
+                                          int32_t nKeepBack) = 0;
 };

@@ -170,5 +170,8 @@ void CNation::AI_Main(bool bForce)
     }
     m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
     AI_SetWarTargets();
+    if (m_bComputerControlled)
+        AI_RaiseNationArmy();
+    AI_DeployArmies();
     LOG_Message(25, "Leaving CNation::AI_Main\n");
 }

@@ -247,6 +247,24 @@ public:
         auto found = m_bestLeaders.find(nCastleID);
         return found == m_bestLeaders.end() ? nullptr : found->second;
     }
+    CWorldArmy* FindWorldArmy(int32_t nArmyID) const override
+    {
+        auto found = m_armies.find(nArmyID);
+        return found == m_armies.end() ? nullptr : found->second.get();
+    }
+    void DeployCastleArmies(int32_t nCastleID) override { m_deployedCastles.push_back(nCastleID); }
+    bool CanCastleRaiseArmy(int32_t, int32_t, double, int32_t) const override { return m_bCanRaiseArmy; }
+    // A land army at the castle's point, counted against nothing: the nation keeps its own limit.
+    CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t, int32_t, int32_t) override
+    {
+        ++m_nRaisedArmies;
+        const int32_t nArmyID = m_armies.empty() ? 1 : m_armies.rbegin()->first + 1;
+        CWorldArmy& army = *(m_armies[nArmyID] = std::make_unique<CWorldArmy>());
+        army.m_nArmyID = nArmyID;
+        army.m_bNationalArmy = true;
+        army.m_ptPosition = m_castles[nCastleID].point;
+        return &army;
+    }
     // The same move time both ways.
     void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
     {
@@ -284,6 +302,10 @@ public:
     // The world armies by id, and the nation whose area holds each.
     std::map<int32_t, std::unique_ptr<CWorldArmy>> m_armies;
     std::map<int32_t, int32_t> m_armyAreas;
+    // The castles asked to deploy their armies, in order, and the national armies raised.
+    std::vector<int32_t> m_deployedCastles;
+    bool m_bCanRaiseArmy = true;
+    int32_t m_nRaisedArmies = 0;
     CNationList m_nations;
     std::map<std::pair<int32_t, int32_t>, int32_t> m_moveTimes;
     // (nation, castle) pairs with an army of the nation at the castle's gates.

@@ -14,6 +14,7 @@
 #include "shell/FileCatalogue.h"
 #include "ui/MyImage.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -73,6 +74,7 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         std::fprintf(stderr, "the path-map picture does not fit the campaign's grids\n");
     for (const CPerson* pPerson : m_pCampaign->GetPersonList())
         m_startPersonIDs.insert(pPerson->GetID());
+    TallyChanges(false);
     return true;
 }
 
@@ -98,6 +100,32 @@ int32_t CCampaignSim::CountGone() const
 void CCampaignSim::RunMonth()
 {
     m_pCampaign->PlayRound();
+    TallyChanges(true);
+}
+
+void CCampaignSim::TallyChanges(bool bCount)
+{
+    std::set<std::pair<int32_t, int32_t>> wars;
+    for (const CNation* pNation : m_pCampaign->m_NationList)
+        for (int32_t nEnemyID : pNation->m_setAtWar)
+            wars.insert({std::min(pNation->GetID(), nEnemyID), std::max(pNation->GetID(), nEnemyID)});
+    std::map<int32_t, int32_t> owners;
+    for (const CCastle* pCastle : m_pCampaign->m_CastleList)
+        owners[pCastle->m_nCastleID] = pCastle->GetNationID();
+    if (bCount)
+    {
+        for (const auto& pair : wars)
+            m_nWarsDeclared += m_wars.count(pair) == 0 ? 1 : 0;
+        for (const auto& pair : m_wars)
+            m_nWarsEnded += wars.count(pair) == 0 ? 1 : 0;
+        for (const auto& [nCastleID, nOwnerID] : owners)
+        {
+            auto found = m_owners.find(nCastleID);
+            m_nCastlesTaken += found != m_owners.end() && found->second != nOwnerID ? 1 : 0;
+        }
+    }
+    m_wars.swap(wars);
+    m_owners.swap(owners);
 }
 
 bool CCampaignSim::WriteRecord(CFileStream& stream)
@@ -152,6 +180,8 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
         campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
         campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
+    std::fprintf(pOut, "  %d wars declared, %d ended, %d at war now; %d castles changed hands since the start\n",
+                 m_nWarsDeclared, m_nWarsEnded, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
     for (const CNation* pNation : campaign.m_NationList)
     {
         int64_t nGold = 0;
@@ -160,10 +190,11 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         int32_t nBordering = 0;
         for (const CNation* pOther : campaign.m_NationList)
             nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
-        std::fprintf(pOut, "  nation %2d castles %2d armies %2d gold %8lld borders %d wars %d allies %d ruler %d\n",
+        std::fprintf(pOut,
+                     "  nation %2d castles %2d armies %2d (own %d) gold %8lld borders %d wars %d allies %d ruler %d\n",
                      pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
-                     campaign.GetNationArmyCount(pNation->GetID()), static_cast<long long>(nGold), nBordering,
-                     static_cast<int32_t>(pNation->m_setAtWar.size()),
+                     campaign.GetNationArmyCount(pNation->GetID()), pNation->m_listArmies.GetCount(),
+                     static_cast<long long>(nGold), nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
                      static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }
 }

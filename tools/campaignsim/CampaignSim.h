@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,11 @@ public:
     void PrintSummary(std::FILE* pOut) const;
 
     CCampaignData* GetCampaign() const { return m_pCampaign; }
+    // The wars between two nations begun and ended since the load, each pair counted once however
+    // many sides declared it; and the castles that changed owner (counted at the month's end).
+    int32_t GetWarsDeclared() const { return m_nWarsDeclared; }
+    int32_t GetWarsEnded() const { return m_nWarsEnded; }
+    int32_t GetCastlesTaken() const { return m_nCastlesTaken; }
     // The persons of the campaign now that it did not hold when loaded, and those it no longer holds
     // alive.
     int32_t CountBorn() const;
@@ -64,6 +70,14 @@ private:
     CCampaignData* m_pCampaign = nullptr;
     // The persons of the campaign as it was loaded, to count the born and the gone.
     std::set<int32_t> m_startPersonIDs;
+    // The pairs of nations at war (lower id first) and each castle's owner at the last month's end.
+    std::set<std::pair<int32_t, int32_t>> m_wars;
+    std::map<int32_t, int32_t> m_owners;
+    int32_t m_nWarsDeclared = 0;
+    int32_t m_nWarsEnded = 0;
+    int32_t m_nCastlesTaken = 0;
+    // Counts what changed since the last look and remembers what stands now.
+    void TallyChanges(bool bCount);
 };
 
 // The FNV-1a hash of bytes.

@@ -46,6 +46,8 @@ bool CCampaignData::RemoveWorldArmy(CWorldArmy* pArmy)
     // No castle keeps a view of an army that is gone.
     for (CCastle* pCastle : m_CastleList)
         pCastle->m_WorldArmyList.Remove(pArmy, false);
+    // Nor any nation: a later army given the same id must not pass for the nation's own.
+    m_NationList.RemoveArmyFromAll(pArmy->m_nArmyID);
     m_WorldArmyList.Remove(pArmy, true);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "nations/Nation.h"
 
 #include "persons/Person.h"
 
@@ -38,6 +39,18 @@ bool Holds(const CPersonList& list, const CPerson* pPerson)
             return true;
     return false;
 }
+
+// A national army counts against its nation's own armies, not against its castles' armies.
+int32_t CountNationLandArmies(const CCastle& castle)
+{
+    int32_t nCount = 0;
+    for (int32_t nArmyID : castle.m_pNation->m_listArmies)
+    {
+        const CWorldArmy* pArmy = castle.m_pCampaignData->FindWorldArmy(nArmyID);
+        nCount += pArmy && pArmy->m_nKind == CWorldArmy::KIND_LAND ? 1 : 0;
+    }
+    return nCount;
+}
 } // namespace
 
 CWorldArmy* CCastle::RaiseArmyOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
@@ -59,7 +72,7 @@ CWorldArmy* CCastle::RaiseArmy(int32_t nKind, int32_t nMaxArmies, int32_t nMaxDi
 {
     if (!m_pCampaignData)
         return nullptr;
-    if (bNationwide ? m_pNation && m_pCampaignData->GetNationArmyCount(GetNationID()) >= nMaxArmies
+    if (bNationwide ? m_pNation && CountNationLandArmies(*this) >= nMaxArmies
                     : m_WorldArmyList.CountOfKind(CWorldArmy::KIND_LAND) >= nMaxArmies)
         return nullptr;
     CWorldArmy* pArmy = m_pCampaignData->CreateWorldArmy();

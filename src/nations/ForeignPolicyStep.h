@@ -53,6 +53,9 @@ private:
     bool EndWith(int32_t nResult, int32_t nOut);
     bool TowardPlayer(const CNation* pNation) const;
     bool IsAmongFirstThree() const;
+    // Both nations hold castles and none of them is within a border's reach of the other's: a war
+    // between them is never fought, and the weaker side may ask for peace as an outmatched one.
+    bool IsOutOfReach(const CNation& enemy) const;
     int32_t CountWars() const;
     double GetBoldnessThreshold() const;
     void RemoveRecentRefusals(CNationList& list) const;

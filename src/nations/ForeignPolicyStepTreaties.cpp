@@ -52,10 +52,20 @@ bool CForeignPolicyStep::Peace()
         m_self.m_Intelligence.GetStrength(CNationalIntelligence::STRENGTH_MILITARY_POWER, RELATION_AT_WAR);
     const bool bOutmatched =
         (m_self.m_Intelligence.m_dwSituationFlags & SITUATION_FAR_WEAKER) && nEnemyPower / (m_nOwnPower + 1) > 6;
-    if (!m_bDominantEnemy && !bOutmatched)
-        return false;
     CNationList enemies;
     m_campaign.GetNationList().CollectByRelation(enemies, &m_self, MASK_AT_WAR);
+    // A war that no army can carry to the enemy would otherwise last for ever: such an enemy is
+    // asked as if the nation were outmatched.
+    if (!m_bDominantEnemy && !bOutmatched)
+    {
+        CNationList unreachable;
+        for (CNation* pEnemy : enemies)
+            if (pEnemy && IsOutOfReach(*pEnemy))
+                unreachable.Add(pEnemy);
+        if (unreachable.GetCount() == 0)
+            return false;
+        enemies = unreachable;
+    }
     RemoveRecentRefusals(enemies);
     enemies.SortByStrengthDesc();
     CNation* pN1 = m_ranked.GetAt(1);
@@ -273,4 +283,9 @@ bool CForeignPolicyStep::RandomWar()
         return false;
     }
     return false;
+}
+
+bool CForeignPolicyStep::IsOutOfReach(const CNation& enemy) const
+{
+    return m_self.GetCastleCount() > 0 && enemy.GetCastleCount() > 0 && !m_self.IsBordering(&enemy);
 }

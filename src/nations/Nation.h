@@ -363,8 +363,8 @@ public:
     void AI_CommandArmies();
     void AI_OrderNationArmies();
     CWorldArmy* RaiseCapitalArmy(int32_t nArmyTypeCode, int32_t nKeepBack);
-    // A computer nation at war whose own armies are weak beside its castles' raises one more at
-    // the capital, as its officials advise the player's nation to.
+    // A computer nation at war whose own armies are weak raises one more at the capital when the
+    // capital can spare the men, as its officials advise the player's nation to.
     void AI_RaiseNationArmy();
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.

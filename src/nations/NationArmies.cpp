@@ -30,7 +30,6 @@ constexpr int32_t MAX_NATION_ARMIES = 3;
 // speaker's daring share, while the nation's own armies total less than this strength.
 constexpr int32_t WEAK_NATION_ARMIES = 2500;
 constexpr int32_t RAISING_RESERVE = 700;
-constexpr DWORD SITUATION_CENTRAL_ARMY_WEAK = 0x20000;
 
 // The candidate nearest the point (squared map distance, the first of equals), taken out of the list.
 CWorldArmy* TakeNearest(std::vector<CWorldArmy*>& candidates, const CPoint2i& point)
@@ -99,7 +98,8 @@ void CNation::AI_OrderNationArmies()
     {
         nHomeGuards -= (pArmy->m_dwUnitFlags & ORDERS_HOME_GUARD) != 0 ? 1 : 0;
         nRegionals -= (pArmy->m_dwUnitFlags & ORDERS_REGIONAL) != 0 ? 1 : 0;
-        if (pArmy->m_nKind == CWorldArmy::KIND_LAND && (pArmy->m_dwUnitFlags & ORDERS_REASSIGNABLE) != 0)
+        if (pArmy->m_nKind == CWorldArmy::KIND_LAND && (pArmy->m_dwUnitFlags & ORDERS_REASSIGNABLE) != 0 &&
+            (pArmy->m_dwUnitFlags & ORDERS_KEPT) == 0)
             candidates.push_back(pArmy);
     }
     CPoint2i capital;
@@ -125,8 +125,7 @@ CWorldArmy* CNation::RaiseCapitalArmy(int32_t nArmyTypeCode, int32_t nKeepBack)
 
 void CNation::AI_RaiseNationArmy()
 {
-    if (!m_pCampaignData || m_setAtWar.empty() || !HasCapital() ||
-        (m_Intelligence.m_dwSituationFlags & SITUATION_CENTRAL_ARMY_WEAK) == 0)
+    if (!m_pCampaignData || m_setAtWar.empty() || !HasCapital())
         return;
     const CPerson* pInCharge = GetPersonInCharge(true);
     const double dKept = pInCharge ? pInCharge->GetAggressiveness() : 1.0;

@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
+#include "nations/Nation.h"
 
 #include "persons/Person.h"
 
@@ -127,7 +128,14 @@ TEST_F(ArmyCellIndexTest, RemovingAnArmyTellsTheScreenAndLeavesNoTrace)
 
     EXPECT_FALSE(m_campaign.RemoveWorldArmy(pOther)) << "an army with officers stays";
     EXPECT_FALSE(m_campaign.RemoveWorldArmy(nullptr));
+    // The nation that counts the army among its own forgets it too.
+    CNation* pNation = m_campaign.CreateNation(3);
+    ASSERT_NE(pNation, nullptr);
+    pNation->m_listArmies.Add(1);
+    pNation->m_listArmies.Add(2);
     ASSERT_TRUE(m_campaign.RemoveWorldArmy(pArmy));
+    EXPECT_FALSE(pNation->m_listArmies.Contains(1));
+    EXPECT_TRUE(pNation->m_listArmies.Contains(2));
     EXPECT_EQ(screen.m_removed, std::vector<int32_t>({1}));
     EXPECT_EQ(m_campaign.m_WorldArmyList.FindByID(1), nullptr);
     EXPECT_EQ(IdsInCell(22), std::vector<int32_t>({2}));

@@ -105,6 +105,26 @@ TEST_F(CastleRaiseArmyTest, FewerCommandersThanDivisionsShrinkTheCountsTowardTyp
     EXPECT_EQ(2u, m_World.m_CastleCampaign.m_Created.size());
 }
 
+TEST_F(CastleRaiseArmyTest, ANationalArmyCountsAgainstTheNationsOwnArmiesOnly)
+{
+    Base().m_Resource.m_nSoldiers0 = 1000;
+    for (int32_t nID = 1; nID <= 3; ++nID)
+        General(nID);
+    auto raiseNational = [this]
+    {
+        return Base().RaiseArmy(CWorldArmy::KIND_LAND, 1, 1, 1.0, 0, 1, 0, 0, 0, 0, 0, true, 0, false, -1, 0, false,
+                                false, nullptr);
+    };
+    // The castle's own army is no national army: the nation may still raise its one.
+    ASSERT_NE(nullptr, Raise(0, 1, 0, 0));
+    CWorldArmy* pNational = raiseNational();
+    ASSERT_NE(nullptr, pNational);
+    EXPECT_TRUE(pNational->m_bNationalArmy);
+    EXPECT_FALSE(Base().m_WorldArmyList.Contains(pNational)) << "the nation keeps its own armies";
+    m_World.m_Nation.m_listArmies.Add(pNational->GetID());
+    EXPECT_EQ(nullptr, raiseNational()) << "the nation's one army is there";
+}
+
 TEST_F(CastleRaiseArmyTest, TheArmyLimitAndAnArmyWithoutOfficers)
 {
     Base().m_Resource.m_nSoldiers0 = 1000;

@@ -111,12 +111,14 @@ TEST_F(NationArmiesTest, ADullPersonInChargeGivesEveryArmyTheSameOrders)
     }
 }
 
-TEST_F(NationArmiesTest, WithoutACapitalTheArmiesKeepTheirOrders)
+TEST_F(NationArmiesTest, WithoutACapitalNobodyIsInChargeAndEveryArmyGetsTheSameOrders)
 {
     AddArmy(1, CPoint2i(100, 100), CAMPAIGN);
+    AddArmy(2, CPoint2i(900, 900), CAMPAIGN);
     m_pNation->m_nCapitalID = -1;
     m_pNation->AI_OrderNationArmies();
-    EXPECT_EQ(Orders(1), CAMPAIGN) << "nobody at a capital is in charge: the dull rule would give 2";
+    EXPECT_EQ(Orders(1), REGIONAL);
+    EXPECT_EQ(Orders(2), REGIONAL);
 }
 
 TEST_F(NationArmiesTest, TheCapitalRaisesTheNationsArmiesUpToThree)
@@ -133,9 +135,8 @@ TEST_F(NationArmiesTest, TheCapitalRaisesTheNationsArmiesUpToThree)
     EXPECT_EQ(m_pNation->RaiseCapitalArmy(0x6423, 700), nullptr) << "a nation without a capital raises nothing";
 }
 
-TEST_F(NationArmiesTest, ANationAtWarRaisesItsOwnArmyWhenItsOfficialsFindItWeak)
+TEST_F(NationArmiesTest, ANationAtWarRaisesItsOwnArmyWhileItsOwnArmiesAreWeak)
 {
-    m_pNation->m_Intelligence.m_dwSituationFlags = 0x20000;
     m_pNation->AI_RaiseNationArmy();
     EXPECT_EQ(m_campaign.m_nRaisedArmies, 0) << "at peace nobody raises";
     m_pNation->m_setAtWar.insert(2);
@@ -145,7 +146,7 @@ TEST_F(NationArmiesTest, ANationAtWarRaisesItsOwnArmyWhenItsOfficialsFindItWeak)
     m_campaign.m_bCanRaiseArmy = true;
     m_pNation->AI_RaiseNationArmy();
     ASSERT_EQ(m_campaign.m_nRaisedArmies, 1);
-    m_campaign.m_armyStrengths[m_pNation->m_listArmies.GetAt(0)] = 2500;
+    m_campaign.m_armyStrengths[*m_pNation->m_listArmies.begin()] = 2500;
     m_pNation->AI_RaiseNationArmy();
     EXPECT_EQ(m_campaign.m_nRaisedArmies, 1) << "armies of 2500 are strong enough";
 }

@@ -279,6 +279,51 @@ TEST_F(NationDiplomacyTest, PeaceGrantedEndsTheWarOnBothSidesAndRefusedShamesThe
     EXPECT_EQ(N(1).GetChanceToDeclareWar(&N(2)), 0) << "a recent peace holds";
 }
 
+TEST_F(NationDiplomacyTest, AWarThatNoArmyCanCarryToTheEnemyEndsInPeaceAskedForByTheWeaker)
+{
+    // Nation 1 holds one castle, nation 2 three, far from dominating a world of twelve; they are
+    // even enough that neither is outmatched.
+    m_campaign.AddCastle(10, 1);
+    for (int32_t nCastleID : {20, 21, 22})
+        m_campaign.AddCastle(nCastleID, 2);
+    for (int32_t nCastleID = 30; nCastleID < 38; ++nCastleID)
+        m_campaign.AddCastle(nCastleID, nCastleID < 34 ? 3 : 4);
+    Ruler(1).m_nBoldness = 100;
+    Ruler(1).m_nAmbition = 0;
+    Ruler(1).m_nCharisma = 10;
+    Ruler(2).m_nCharisma = 10;
+    m_campaign.m_militaryPower = {{1, 1000}, {2, 3000}};
+    // The peaces made in twenty steps, each from a fresh war and its own seed: the stronger side
+    // grants a quarter of the requests.
+    auto peaces = [this]
+    {
+        int32_t nPeaces = 0;
+        for (uint32_t nSeed = 1; nSeed <= 20; ++nSeed)
+        {
+            War(N(1), N(2));
+            SetFriendliness(N(1), N(2), 50);
+            for (CNation* pNation : {&N(1), &N(2)})
+            {
+                pNation->m_AIData.m_listRecentPeace = CIntList();
+                pNation->m_AIData.m_listRecentRefusals = CIntList();
+            }
+            MATH_SeedRandomStream(0, nSeed);
+            N(1).UpdateIntelligence();
+            N(2).UpdateIntelligence();
+            int32_t nOut = 0;
+            N(1).AI_SetForeignPolicy(false, &nOut);
+            nPeaces += N(1).IsAtWarWithNation(&N(2)) || N(2).IsAtWarWithNation(&N(1)) ? 0 : 1;
+        }
+        return nPeaces;
+    };
+    // Across the border the war goes on: three to one is no reason to ask.
+    m_campaign.SetMoveTime(10, 20, 1000);
+    EXPECT_EQ(peaces(), 0);
+    // Beyond every border nobody can fight it: the weaker side asks, and the stronger grants it.
+    m_campaign.SetMoveTime(10, 20, 5000);
+    EXPECT_GT(peaces(), 0);
+}
+
 TEST_F(NationDiplomacyTest, TheForeignPolicyStepOffersThePlayerWhatItWouldSignWithAComputerNation)
 {
     // Nations 1 and 2 border each other, both open to any ally; 3 and 4 stand far off.

@@ -117,7 +117,15 @@ void CCampaignSim::TallyChanges(bool bCount)
         for (const auto& pair : wars)
             m_nWarsDeclared += m_wars.count(pair) == 0 ? 1 : 0;
         for (const auto& pair : m_wars)
-            m_nWarsEnded += wars.count(pair) == 0 ? 1 : 0;
+            if (wars.count(pair) == 0)
+            {
+                ++m_nWarsEnded;
+                // Both sides still there: the war ended in peace, not with the last castle of one.
+                m_nPeaces +=
+                    m_pCampaign->m_NationList.FindByID(pair.first) && m_pCampaign->m_NationList.FindByID(pair.second)
+                        ? 1
+                        : 0;
+            }
         for (const auto& [nCastleID, nOwnerID] : owners)
         {
             auto found = m_owners.find(nCastleID);
@@ -180,8 +188,10 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
         campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
         campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
-    std::fprintf(pOut, "  %d wars declared, %d ended, %d at war now; %d castles changed hands since the start\n",
-                 m_nWarsDeclared, m_nWarsEnded, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
+    std::fprintf(pOut,
+                 "  %d wars declared, %d ended (%d in peace), %d at war now; %d castles changed hands since the "
+                 "start\n",
+                 m_nWarsDeclared, m_nWarsEnded, m_nPeaces, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
     for (const CNation* pNation : campaign.m_NationList)
     {
         int64_t nGold = 0;

@@ -56,6 +56,7 @@ public:
     // many sides declared it; and the castles that changed owner (counted at the month's end).
     int32_t GetWarsDeclared() const { return m_nWarsDeclared; }
     int32_t GetWarsEnded() const { return m_nWarsEnded; }
+    int32_t GetPeaces() const { return m_nPeaces; }
     int32_t GetCastlesTaken() const { return m_nCastlesTaken; }
     // The persons of the campaign now that it did not hold when loaded, and those it no longer holds
     // alive.
@@ -75,6 +76,7 @@ private:
     std::map<int32_t, int32_t> m_owners;
     int32_t m_nWarsDeclared = 0;
     int32_t m_nWarsEnded = 0;
+    int32_t m_nPeaces = 0;
     int32_t m_nCastlesTaken = 0;
     // Counts what changed since the last look and remembers what stands now.
     void TallyChanges(bool bCount);

@@ -162,7 +162,8 @@ int32_t CDDModeAfbtBexa::Init()
     CreateCaptions();
     ShowOwnArmyTotals(OWN_TOTALS_AT);
     ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), 543, 1, 1, nullptr, false);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
+                          nullptr, false);
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
@@ -382,11 +383,8 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
             continue;
         if (CAfbtRules::CanReceiveMedal(*pPerson))
         {
-            auto* pQuestion = new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND),
-                                                FILE_GetFileName(FILE_OK_BUTTON), FILE_GetFileName(FILE_CANCEL_BUTTON),
-                                                CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
-                                                REWARD_QUESTION, false, QUESTION_STYLE, true);
             m_nRewardQuestionID = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(REWARD_QUESTION) : 0;
+            CDDDialog* pQuestion = NewRewardQuestion();
             pQuestion->m_nDialogID = m_nRewardQuestionID;
             m_pRewardedPerson = pPerson;
             m_pRewardedPortrait = pPortrait;
@@ -394,11 +392,23 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
             return;
         }
         // Five stars, or a medal of this battle already: the player is told, the medal goes back.
-        NewDialog(new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
-                                             CPoint2i(65, 27)));
+        NewDialog(NewRewardRefusal());
         break;
     }
     ReturnDraggedReward();
+}
+
+CDDDialog* CDDModeAfbtBexa::NewRewardQuestion()
+{
+    return new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND), FILE_GetFileName(FILE_OK_BUTTON),
+                             FILE_GetFileName(FILE_CANCEL_BUTTON), CPoint2i(65, 27), CPoint2i(333, 298),
+                             CPoint2i(433, 298), REWARD_QUESTION, false, QUESTION_STYLE, true);
+}
+
+CDDDialog* CDDModeAfbtBexa::NewRewardRefusal()
+{
+    return new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
+                                      CPoint2i(65, 27));
 }
 
 void CDDModeAfbtBexa::ConfirmReward(bool bYes)

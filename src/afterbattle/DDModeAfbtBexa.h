@@ -114,6 +114,14 @@ protected:
     void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
     // OK: the screen the game type goes on to.
     virtual void LeaveScreen();
+    // What an edition adds to a division's panel once its portrait and text panel stand: the
+    // general, his portrait's index (id - 13), the panel number and the side's sprite list.
+    virtual void AddPanelExtras(CPerson*, int32_t, int32_t, int32_t) {}
+    // The pictures the division panels' icons are cut from.
+    virtual void LoadPanelIconSets();
+    // The question whether a general takes a medal, and the word that he can take none.
+    virtual CDDDialog* NewRewardQuestion();
+    virtual CDDDialog* NewRewardRefusal();
     int32_t FindCastleAroundOwnArmy() const;
 
     int32_t m_nFrameCounter = 0;
@@ -126,4 +134,8 @@ protected:
     std::vector<CPerson*> m_CaptivesAsked;
     SAfbtBattleStatistics m_Statistics;
     int32_t m_nRewardQuestionID = -1;
+    // The panel behind each general's text: first sprite id, image set and place beside the portrait.
+    int32_t m_nFirstGeneralPanel = SPRITE_FIRST_INFO_PANEL;
+    int32_t m_nGeneralPanelSet = 543;
+    CPoint2i m_GeneralPanelOffset{80, 0};
 };

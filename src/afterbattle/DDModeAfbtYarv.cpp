@@ -41,7 +41,9 @@ const CPoint2i REWARDS_AT(12, 712);
 const CPoint2i FIRST_PANEL(11, 171);
 constexpr int32_t PANEL_STEP_X = 336;
 constexpr int32_t PANEL_STEP_Y = 132;
-constexpr int32_t SET_INFO_PANEL = 543;
+constexpr int32_t SET_MOVIE_BACKGROUND = 1049;
+constexpr int32_t MOVIE_BACKGROUND_DEPTH = 32667;
+const CPoint2i GENERAL_PANEL_OFFSET(78, 0);
 // The statistics of a mission: a title, a header, then four captions with their counts.
 constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
@@ -83,6 +85,9 @@ const SModeClassRegistration s_registration("CDDModeAfbtYarv", BuildAfbtYarv);
 CDDModeAfbtYarv::CDDModeAfbtYarv(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pRecord)
 {
     LOG_Message(100, "CDDModeAfbtYarv::CDDModeAfbtYarv()\n");
+    m_nFirstGeneralPanel = SPRITE_FIRST_GENERAL_PANEL;
+    m_nGeneralPanelSet = SET_GENERAL_PANEL;
+    m_GeneralPanelOffset = GENERAL_PANEL_OFFSET;
 }
 
 int32_t CDDModeAfbtYarv::Init()
@@ -96,8 +101,9 @@ int32_t CDDModeAfbtYarv::Init()
     CreateCaptions();
     ShowOwnArmyTotals(OWN_TOTALS_AT);
     ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), SET_INFO_PANEL, 1, 1, nullptr,
-                          false);
+    if (!m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
+                               nullptr, false))
+        LOG_Message(1, "CDDModeAfbtYarv: the general-info panel does not load\n");
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
@@ -123,6 +129,13 @@ int32_t CDDModeAfbtYarv::Init()
     }
     ShowOwnSideFirst();
     QueueItemsWon();
+    OfferMissionDefectors();
+    // Kept hidden behind everything, for a film that may play over the screen.
+    if (m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\avi_bkgrnd.bmp"), SET_MOVIE_BACKGROUND, 1, 1, nullptr,
+                              false))
+        if (CDDSprite* pMovie =
+                m_pScene->NewSprite1(SET_MOVIE_BACKGROUND, SPRITE_MOVIE_BACKGROUND, 0, 0, MOVIE_BACKGROUND_DEPTH))
+            pMovie->SetVisible(false);
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtYarv");
     return 0;

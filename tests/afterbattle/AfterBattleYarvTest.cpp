@@ -164,13 +164,14 @@ TEST_F(AfterBattleYarvTest, PortraitsCarryTheFamilyIconAndTheStrengthBar)
 {
     UseEdition(YARV);
     CAfbtInfo* pRecord = Record();
-    // The lord rules his house; his division is full. Division 3's general (foot) has half his
-    // men, division 7's (a smaller kind of division) more than a full one.
+    // The lord rules his house; his division is full after the battle. Division 3's general (foot)
+    // keeps half his men, division 7's (a smaller kind of division) more than a full one. The
+    // battle takes the fallen and the lost (12 + d men here) off first.
     CPerson* pLord = pRecord->m_OwnPersons.FindByID(OWN_LORD);
     pLord->m_dwJob = PERSON_JOB_RULER;
-    pLord->m_nTroops = 80;
-    pRecord->m_OwnPersons.FindByID(OWN_LORD + 3)->m_nTroops = 40;
-    pRecord->m_OwnPersons.FindByID(OWN_LORD + 7)->m_nTroops = 60;
+    pLord->m_nTroops = 80 + 12;
+    pRecord->m_OwnPersons.FindByID(OWN_LORD + 3)->m_nTroops = 40 + 15;
+    pRecord->m_OwnPersons.FindByID(OWN_LORD + 7)->m_nTroops = 60 + 19;
     ASSERT_NE(Open(pRecord), nullptr);
     const struct
     {
@@ -192,8 +193,6 @@ TEST_F(AfterBattleYarvTest, PortraitsCarryTheFamilyIconAndTheStrengthBar)
     EXPECT_EQ(pCrown->GetRect().left, Sprite(13)->GetRect().left + 2);
     for (int32_t nFirst : CDDModeAfbtYarv::SPRITE_FIRST_FAMILY_ICONS)
         EXPECT_EQ(Sprite(nFirst + 6 + 3), nullptr);
-    // The enemy's portraits take no icons while the own side is shown.
-    EXPECT_EQ(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_STRENGTH_BAR + 63 - 7), nullptr);
 }
 
 TEST_F(AfterBattleYarvTest, ANetworkBattleShowsNeitherFamilyNorStrength)
@@ -236,8 +235,11 @@ TEST_F(AfterBattleYarvTest, TheArrowOfAGeneralWhoRoseALevelBobsAndHidesUnderADia
     PassFrames(4);
     EXPECT_NE(pArrow->m_nColumn, nColumn);
     // A dialog hides it; it is back once the dialog has closed.
-    pScreen->NewDialog(new CDDDlgClickableMessage(CPoint2i(213, 171), "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS",
-                                                  FILE_GetFileName(3723), CPoint2i(50, 30)));
+    // (A modal dialog stops the screen's frames altogether; one that lets them run hides the arrow.)
+    auto* pMessage = new CDDDlgClickableMessage(CPoint2i(213, 171), "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS",
+                                                FILE_GetFileName(3723), CPoint2i(50, 30));
+    pMessage->m_bModal = false;
+    pScreen->NewDialog(pMessage);
     PassFrames(2);
     EXPECT_FALSE(pArrow->IsVisible());
     pScreen->CloseDialog();

@@ -199,9 +199,10 @@ int32_t CDDModeAfbtBexa::Init()
     return 0;
 }
 
-void CDDModeAfbtBexa::CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset)
+void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
+                                             const CPoint2i& pressOffset)
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
+    CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, false);
     m_pOKButton =
         pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
     if (m_pOKButton && g_pLocalTextManager)
@@ -216,7 +217,8 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const char* pLabelTag, int32_t nDep
 
 void CDDModeAfbtBexa::CreateOKButton()
 {
-    CreateLabelledOKButton("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH, CPoint2i(0, 0));
+    CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
+                           CPoint2i(0, 0));
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/DDDialogList.h"
 #include "persons/PersonList.h"
 
+#include <string>
 #include <vector>
 
 class CDDModeAfbtBexa : public CDDModeAfbt
@@ -103,8 +104,10 @@ protected:
     void CreateTabButtons();
     void CreateCaptions();
     void CreateOKButton();
-    // The OK button with its label at the screen's OK place; a press moves it by pressOffset.
-    void CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset);
+    // The OK button (three cells of the picture) with its label at the screen's OK place; a press
+    // moves it by pressOffset.
+    void CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
+                                const CPoint2i& pressOffset);
     // The scene on the victory or defeat background, with the cursor waiting while the screen is
     // built; false (logged with the screen's name) when the background does not load.
     bool OpenResultScene(const char* pScreenName);

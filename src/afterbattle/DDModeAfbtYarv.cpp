@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int32_t FILE_OK_BUTTON = 215;
 constexpr int32_t OK_DEPTH = 1;
 constexpr int32_t TEXT_OK_LABEL = 1863;
 const CPoint2i TOOLTIP_AT(10, 710);
@@ -146,7 +145,9 @@ void CDDModeAfbtYarv::CreateControls()
     const char* pLabelTag = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV))
                                 ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
                                 : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
-    CreateLabelledOKButton(pLabelTag, OK_DEPTH, CPoint2i(2, 2));
+    // The edition's dialogs cut the catalogue's OK picture in two; this button takes three cells of
+    // a picture of the screen's own.
+    CreateLabelledOKButton(GAME_GetEditionPath("images\\afbt\\afbt_btn_ok.bmp"), pLabelTag, OK_DEPTH, CPoint2i(2, 2));
     if (CTextBlock* pLine = m_pScene->NewTextBlockFromText(TEXT_TOOLTIP_LINE, TOOLTIP_FONT, u"", TOOLTIP_AT))
         pLine->m_nDepth = TOOLTIP_DEPTH;
 }

@@ -37,8 +37,8 @@ constexpr int MARK_SIZE = 80;
 constexpr int NATIONS = 18;
 constexpr int QUESTION_WIDTH = 598;
 constexpr int QUESTION_HEIGHT = 350;
-constexpr int ARROW_WIDTH = 24;
-constexpr int ARROW_HEIGHT = 32;
+constexpr int ARROW_WIDTH = 20;
+constexpr int ARROW_HEIGHT = 18;
 constexpr int ARROW_CELLS = 8;
 // A cell of the strength bar: the width of a portrait less a margin each side.
 constexpr int STRENGTH_WIDTH = 76;
@@ -215,7 +215,7 @@ void PaintLevelUpArrows(CCanvas& canvas)
         const float x0 = static_cast<float>(cell * ARROW_WIDTH);
         const float c = x0 + ARROW_WIDTH / 2.0f;
         const int phase = cell < ARROW_CELLS / 2 ? cell : ARROW_CELLS - cell;
-        const float top = 4.0f - phase;
+        const float top = 4.0f - phase * 0.75f;
         const float light = 0.8f + 0.07f * phase;
         SColor fill = DT_Rgb(0x50D040);
         fill.r *= light;
@@ -230,7 +230,7 @@ void PaintLevelUpArrows(CCanvas& canvas)
         for (SPointF& p : inner)
         {
             p.x += (c - p.x) * 0.2f;
-            p.y += (top + 14 - p.y) * 0.15f;
+            p.y += (top + 8 - p.y) * 0.2f;
         }
         canvas.FillPolygon(inner, fill);
     }
@@ -304,10 +304,13 @@ namespace
 {
 constexpr int YARV_MISSIONS = 30;
 constexpr int YARV_TOURNAMENT_BANNERS = 8;
-// The catalogue's pictures of the results screen that the Yarv edition looks for under its own
-// root: OK and cancel and the dialog background. Its backgrounds and medal are drawn for its own
-// layout.
-constexpr int YARV_SHARED_FILE_IDS[] = {215, 216, 3723};
+// The Yarv edition's dialogs cut their buttons into two cells (normal, pressed); its results
+// screen's OK, a button of the screen itself, takes three cells from a picture of its own.
+constexpr int YARV_DIALOG_BUTTON_WIDTH = 96;
+constexpr int YARV_DIALOG_BUTTON_HEIGHT = 32;
+// The dialog sheet of the catalogue's default background: the size of the other editions' sheet.
+constexpr int YARV_DIALOG_WIDTH = 598;
+constexpr int YARV_DIALOG_HEIGHT = 426;
 // The medals stand at y 732, so that a cell fits above the screen's foot.
 constexpr int YARV_MEDAL_SIZE = 34;
 // The pictures named by path, the same in both roots.
@@ -335,6 +338,32 @@ void Copy(CBuildContext& context, const std::string& fromTreePath, const std::st
     context.CountWritten();
 }
 
+// A plate normal and pressed, side by side.
+void PaintTwoCellPlates(CCanvas& canvas, uint32_t rgb)
+{
+    const int w = canvas.Width() / 2;
+    const int h = canvas.Height();
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        SColor top = DT_Rgb(rgb);
+        const float light = cell == 0 ? 1.25f : 0.8f;
+        top.r *= light;
+        top.g *= light;
+        top.b *= light;
+        canvas.FillRoundRectGradient(cell * w + 1.0f, 1.0f, cell * w + w - 1.0f, h - 1.0f, 3, top, DT_Rgb(rgb, 1.0f));
+        canvas.Bevel(cell * w + 1, 1, cell * w + w - 1, h - 1, 1, 0.45f, cell == 1);
+    }
+}
+
+// The edition's dialog sheet: parchment with the crest low in a corner, clear of the question and
+// the answers that stand in its upper half.
+void PaintYarvDialog(CCanvas& canvas)
+{
+    DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
+    canvas.Emblem(canvas.Width() - 60.0f, canvas.Height() - 60.0f, 40, DT_Rgb(0x9A7430), DT_Rgb(0x6A1A14));
+    canvas.Grain(0.05f, 43);
+}
+
 // A mission's tab: the banner of the house fought, its number on it.
 void PaintMissionTab(CCanvas& canvas, int nMission)
 {
@@ -349,11 +378,12 @@ void PaintMissionTab(CCanvas& canvas, int nMission)
 
 void DT_BuildYarvAfbtImages(CBuildContext& context)
 {
-    for (int nFileId : YARV_SHARED_FILE_IDS)
-        if (*FILE_GetYarvFileName(nFileId))
-            Copy(context, FILE_GetCirnFileName(nFileId), FILE_GetYarvFileName(nFileId));
-        else
-            context.Fail("the Yarv catalogue names no file " + std::to_string(nFileId));
+    Copy(context, FILE_GetCirnFileName(215), "Yarv\\images\\afbt\\afbt_btn_ok.bmp");
+    DT_BuildPicture(context, FILE_GetYarvFileName(215), 2 * YARV_DIALOG_BUTTON_WIDTH, YARV_DIALOG_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTwoCellPlates(c, 0x3A5A20); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(216), 2 * YARV_DIALOG_BUTTON_WIDTH, YARV_DIALOG_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTwoCellPlates(c, 0x5A2A20); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(3723), YARV_DIALOG_WIDTH, YARV_DIALOG_HEIGHT, PaintYarvDialog);
     DT_BuildPicture(context, FILE_GetYarvFileName(218), SCREEN_WIDTH, SCREEN_HEIGHT,
                     [](CCanvas& c) { PaintBackground(c, true, YARV_LAYOUT); });
     DT_BuildPicture(context, FILE_GetYarvFileName(219), SCREEN_WIDTH, SCREEN_HEIGHT,

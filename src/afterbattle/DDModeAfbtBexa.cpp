@@ -202,7 +202,8 @@ int32_t CDDModeAfbtBexa::Init()
 void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
                                              const CPoint2i& pressOffset)
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, false);
+    // The plate's corners are the key colour, not to be drawn.
+    CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, true);
     m_pOKButton =
         pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
     if (m_pOKButton && g_pLocalTextManager)

@@ -64,6 +64,8 @@ constexpr int32_t FILE_MESSAGE_BACKGROUND = 3723;
 constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
 const CPoint2i DIALOG_AT(213, 171);
 constexpr DWORD QUESTION_STYLE = 0x603;
+// The question starts right of the stamp the dialog puts in its corner.
+const CPoint2i QUESTION_TEXT_AT(104, 27);
 
 std::string BannerPath(const char* pPattern, int32_t nIndex)
 {
@@ -404,7 +406,7 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
 CDDDialog* CDDModeAfbtBexa::NewRewardQuestion()
 {
     return new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND), FILE_GetFileName(FILE_OK_BUTTON),
-                             FILE_GetFileName(FILE_CANCEL_BUTTON), CPoint2i(65, 27), CPoint2i(333, 298),
+                             FILE_GetFileName(FILE_CANCEL_BUTTON), QUESTION_TEXT_AT, CPoint2i(333, 298),
                              CPoint2i(433, 298), REWARD_QUESTION, false, QUESTION_STYLE, true);
 }
 

@@ -64,6 +64,8 @@ constexpr int32_t FILE_MESSAGE_BACKGROUND = 3723;
 constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
 const CPoint2i DIALOG_AT(213, 171);
 constexpr DWORD QUESTION_STYLE = 0x603;
+// The question starts right of the stamp the dialog puts in its corner.
+const CPoint2i QUESTION_TEXT_AT(104, 27);
 
 std::string BannerPath(const char* pPattern, int32_t nIndex)
 {
@@ -162,7 +164,8 @@ int32_t CDDModeAfbtBexa::Init()
     CreateCaptions();
     ShowOwnArmyTotals(OWN_TOTALS_AT);
     ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), 543, 1, 1, nullptr, false);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
+                          nullptr, false);
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
@@ -198,9 +201,11 @@ int32_t CDDModeAfbtBexa::Init()
     return 0;
 }
 
-void CDDModeAfbtBexa::CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset)
+void CDDModeAfbtBexa::CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
+                                             const CPoint2i& pressOffset)
 {
-    CDDImageSet* pSet = m_pScene->NewImageSet(FILE_GetFileName(FILE_OK_BUTTON), FILE_OK_BUTTON, 1, 3, nullptr, false);
+    // The plate's corners are the key colour, not to be drawn.
+    CDDImageSet* pSet = m_pScene->NewImageSet(picture.c_str(), FILE_OK_BUTTON, 1, 3, nullptr, true);
     m_pOKButton =
         pSet ? m_pScene->NewRolloverCmb(pSet, SPRITE_OK, OK_AT.x, OK_AT.y, nDepth, false, pressOffset) : nullptr;
     if (m_pOKButton && g_pLocalTextManager)
@@ -215,7 +220,8 @@ void CDDModeAfbtBexa::CreateLabelledOKButton(const char* pLabelTag, int32_t nDep
 
 void CDDModeAfbtBexa::CreateOKButton()
 {
-    CreateLabelledOKButton("LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH, CPoint2i(0, 0));
+    CreateLabelledOKButton(FILE_GetFileName(FILE_OK_BUTTON), "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK", BUTTON_DEPTH,
+                           CPoint2i(0, 0));
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 
@@ -382,11 +388,8 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
             continue;
         if (CAfbtRules::CanReceiveMedal(*pPerson))
         {
-            auto* pQuestion = new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND),
-                                                FILE_GetFileName(FILE_OK_BUTTON), FILE_GetFileName(FILE_CANCEL_BUTTON),
-                                                CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298),
-                                                REWARD_QUESTION, false, QUESTION_STYLE, true);
             m_nRewardQuestionID = g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex(REWARD_QUESTION) : 0;
+            CDDDialog* pQuestion = NewRewardQuestion();
             pQuestion->m_nDialogID = m_nRewardQuestionID;
             m_pRewardedPerson = pPerson;
             m_pRewardedPortrait = pPortrait;
@@ -394,11 +397,23 @@ void CDDModeAfbtBexa::DropReward(const CPoint2i& point)
             return;
         }
         // Five stars, or a medal of this battle already: the player is told, the medal goes back.
-        NewDialog(new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
-                                             CPoint2i(65, 27)));
+        NewDialog(NewRewardRefusal());
         break;
     }
     ReturnDraggedReward();
+}
+
+CDDDialog* CDDModeAfbtBexa::NewRewardQuestion()
+{
+    return new CDDDlgConfirm(DIALOG_AT, FILE_GetFileName(FILE_QUESTION_BACKGROUND), FILE_GetFileName(FILE_OK_BUTTON),
+                             FILE_GetFileName(FILE_CANCEL_BUTTON), QUESTION_TEXT_AT, CPoint2i(333, 298),
+                             CPoint2i(433, 298), REWARD_QUESTION, false, QUESTION_STYLE, true);
+}
+
+CDDDialog* CDDModeAfbtBexa::NewRewardRefusal()
+{
+    return new CDDDlgClickableMessage(DIALOG_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_MESSAGE_BACKGROUND),
+                                      CPoint2i(65, 27));
 }
 
 void CDDModeAfbtBexa::ConfirmReward(bool bYes)

@@ -9,6 +9,7 @@
 #include "dialogs/DDDialogList.h"
 #include "persons/PersonList.h"
 
+#include <string>
 #include <vector>
 
 class CDDModeAfbtBexa : public CDDModeAfbt
@@ -103,8 +104,10 @@ protected:
     void CreateTabButtons();
     void CreateCaptions();
     void CreateOKButton();
-    // The OK button with its label at the screen's OK place; a press moves it by pressOffset.
-    void CreateLabelledOKButton(const char* pLabelTag, int32_t nDepth, const CPoint2i& pressOffset);
+    // The OK button (three cells of the picture) with its label at the screen's OK place; a press
+    // moves it by pressOffset.
+    void CreateLabelledOKButton(const std::string& picture, const char* pLabelTag, int32_t nDepth,
+                                const CPoint2i& pressOffset);
     // The scene on the victory or defeat background, with the cursor waiting while the screen is
     // built; false (logged with the screen's name) when the background does not load.
     bool OpenResultScene(const char* pScreenName);
@@ -114,6 +117,14 @@ protected:
     void AddDivisionStatistics(bool bOwnSide, const CBattleResultsDiv& result);
     // OK: the screen the game type goes on to.
     virtual void LeaveScreen();
+    // What an edition adds to a division's panel once its portrait and text panel stand: the
+    // general, his portrait's index (id - 13), the panel number and the side's sprite list.
+    virtual void AddPanelExtras(CPerson*, int32_t, int32_t, int32_t) {}
+    // The pictures the division panels' icons are cut from.
+    virtual void LoadPanelIconSets();
+    // The question whether a general takes a medal, and the word that he can take none.
+    virtual CDDDialog* NewRewardQuestion();
+    virtual CDDDialog* NewRewardRefusal();
     int32_t FindCastleAroundOwnArmy() const;
 
     int32_t m_nFrameCounter = 0;
@@ -126,4 +137,8 @@ protected:
     std::vector<CPerson*> m_CaptivesAsked;
     SAfbtBattleStatistics m_Statistics;
     int32_t m_nRewardQuestionID = -1;
+    // The panel behind each general's text: first sprite id, image set and place beside the portrait.
+    int32_t m_nFirstGeneralPanel = SPRITE_FIRST_INFO_PANEL;
+    int32_t m_nGeneralPanelSet = 543;
+    CPoint2i m_GeneralPanelOffset{80, 0};
 };

@@ -37,14 +37,12 @@ constexpr int32_t FILE_REWARD_BUTTON = 138;
 constexpr int32_t SET_REWARD_BUTTON = 530;
 constexpr int32_t SET_UNIT_TYPES = 531;
 constexpr int32_t SET_STARS = 532;
-constexpr int32_t SET_INFO_PANEL = 543;
 constexpr int32_t REWARD_DEPTH = 301;
 constexpr int32_t REWARD_GAP = 5;
 constexpr int32_t PORTRAIT_DEPTH = 1;
 constexpr int32_t INFO_PANEL_DEPTH = 2;
 constexpr int32_t PANEL_TEXT_DEPTH = 3;
 constexpr int32_t ICON_DEPTH = 300;
-const CPoint2i INFO_PANEL_OFFSET(80, 0);
 const CPoint2i PANEL_TEXT_OFFSET(6, 3);
 constexpr int32_t PANEL_VALUE_X = 195;
 constexpr int32_t PANEL_ROW_STEP = 20;
@@ -98,13 +96,7 @@ void CDDModeAfbtBexa::BuildPanelButtons(const CPoint2i& point)
 
 void CDDModeAfbtBexa::BuildArmyPanels()
 {
-    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), SET_DEAD_ICON,
-                          1, 6, nullptr, true);
-    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
-                          SET_HIRED_ICON, 1, 6, nullptr, true);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), SET_UNIT_TYPES, 4, 5, nullptr, true);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, 5, nullptr,
-                          true);
+    LoadPanelIconSets();
     BuildSidePanels(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_aOwnDivGeneralIDs, m_AfbtInfo.m_OwnResults,
                     SPRITE_FIRST_PORTRAIT, LIST_OWN_SIDE);
     if (m_bAllyPresent)
@@ -116,6 +108,17 @@ void CDDModeAfbtBexa::BuildArmyPanels()
         BuildSidePanels(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyDivGeneralIDs[1],
                         m_AfbtInfo.m_aEnemyResults[1], SPRITE_FIRST_PORTRAIT + 3 * PORTRAITS_PER_SIDE,
                         LIST_SECOND_ENEMY_SIDE);
+}
+
+void CDDModeAfbtBexa::LoadPanelIconSets()
+{
+    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), SET_DEAD_ICON,
+                          1, 6, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
+                          SET_HIRED_ICON, 1, 6, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), SET_UNIT_TYPES, 4, 5, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, 5, nullptr,
+                          true);
 }
 
 void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t (&aGeneralIDs)[CAfbtInfo::DIVISIONS],
@@ -146,9 +149,10 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
         m_aSpriteLists[LIST_PORTRAITS].Add(pPortrait);
         DecorateGeneralPortrait(pPortrait, nPortrait - PORTRAIT_SET_OFFSET, pGeneral, true, false);
         if (CDDSprite* pPanel =
-                m_pScene->NewSprite1(SET_INFO_PANEL, SPRITE_FIRST_INFO_PANEL + nIndex, at.x + INFO_PANEL_OFFSET.x,
-                                     at.y + INFO_PANEL_OFFSET.y, INFO_PANEL_DEPTH))
+                m_pScene->NewSprite1(m_nGeneralPanelSet, m_nFirstGeneralPanel + nIndex, at.x + m_GeneralPanelOffset.x,
+                                     at.y + m_GeneralPanelOffset.y, INFO_PANEL_DEPTH))
             m_aSpriteLists[nList].Add(pPanel);
+        AddPanelExtras(pGeneral, nIndex, n - 1, nList);
         if (pResult->m_bCommanderFallen)
             if (CDDSprite* pDead = m_pScene->NewSlaveSprite1(pPortrait, SET_DEAD_ICON, SPRITE_FIRST_DEAD_ICON + nIndex,
                                                              0, 0, ICON_DEPTH))
@@ -175,7 +179,7 @@ void CDDModeAfbtBexa::BuildGeneralsPanel(bool bOwnSide)
     const CPersonList& persons = bOwnSide ? m_AfbtInfo.m_OwnPersons : m_AfbtInfo.m_aEnemyPersons[0];
     const auto& aGeneralIDs = bOwnSide ? m_AfbtInfo.m_aOwnDivGeneralIDs : m_AfbtInfo.m_aEnemyDivGeneralIDs[0];
     const CBattleResultsArmy& results = bOwnSide ? m_AfbtInfo.m_OwnResults : m_AfbtInfo.m_aEnemyResults[0];
-    const int32_t nFirstPanel = SPRITE_FIRST_INFO_PANEL + (bOwnSide ? 0 : 2 * PORTRAITS_PER_SIDE);
+    const int32_t nFirstPanel = m_nFirstGeneralPanel + (bOwnSide ? 0 : 2 * PORTRAITS_PER_SIDE);
     const int32_t nCaptionOffset = bOwnSide ? 0 : ENEMY_CAPTION_OFFSET;
     const int32_t* pValueIDs = bOwnSide ? OWN_VALUE_IDS : ENEMY_VALUE_IDS;
     const char* pLevelTag = (g_dwEditionFlags & EDITION_FLAG_BEXA) ? LEVEL_CAPTION_BEXA : LEVEL_CAPTION;

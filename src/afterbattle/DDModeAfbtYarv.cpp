@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int32_t FILE_OK_BUTTON = 215;
 constexpr int32_t OK_DEPTH = 1;
 constexpr int32_t TEXT_OK_LABEL = 1863;
 const CPoint2i TOOLTIP_AT(10, 710);
@@ -41,7 +40,9 @@ const CPoint2i REWARDS_AT(12, 712);
 const CPoint2i FIRST_PANEL(11, 171);
 constexpr int32_t PANEL_STEP_X = 336;
 constexpr int32_t PANEL_STEP_Y = 132;
-constexpr int32_t SET_INFO_PANEL = 543;
+constexpr int32_t SET_MOVIE_BACKGROUND = 1049;
+constexpr int32_t MOVIE_BACKGROUND_DEPTH = 32667;
+const CPoint2i GENERAL_PANEL_OFFSET(78, 0);
 // The statistics of a mission: a title, a header, then four captions with their counts.
 constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
@@ -83,6 +84,9 @@ const SModeClassRegistration s_registration("CDDModeAfbtYarv", BuildAfbtYarv);
 CDDModeAfbtYarv::CDDModeAfbtYarv(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pRecord)
 {
     LOG_Message(100, "CDDModeAfbtYarv::CDDModeAfbtYarv()\n");
+    m_nFirstGeneralPanel = SPRITE_FIRST_GENERAL_PANEL;
+    m_nGeneralPanelSet = SET_GENERAL_PANEL;
+    m_GeneralPanelOffset = GENERAL_PANEL_OFFSET;
 }
 
 int32_t CDDModeAfbtYarv::Init()
@@ -96,8 +100,9 @@ int32_t CDDModeAfbtYarv::Init()
     CreateCaptions();
     ShowOwnArmyTotals(OWN_TOTALS_AT);
     ShowEnemyArmyTotals(0, ENEMY_TOTALS_AT);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), SET_INFO_PANEL, 1, 1, nullptr,
-                          false);
+    if (!m_pScene->NewImageSet(GAME_GetEditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), m_nGeneralPanelSet, 1, 1,
+                               nullptr, false))
+        LOG_Message(1, "CDDModeAfbtYarv: the general-info panel does not load\n");
     BuildArmyPanels();
     PlayResultMusic();
     BuildOwnGeneralsPanel();
@@ -123,6 +128,13 @@ int32_t CDDModeAfbtYarv::Init()
     }
     ShowOwnSideFirst();
     QueueItemsWon();
+    OfferMissionDefectors();
+    // Kept hidden behind everything, for a film that may play over the screen.
+    if (m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\avi_bkgrnd.bmp"), SET_MOVIE_BACKGROUND, 1, 1, nullptr,
+                              false))
+        if (CDDSprite* pMovie =
+                m_pScene->NewSprite1(SET_MOVIE_BACKGROUND, SPRITE_MOVIE_BACKGROUND, 0, 0, MOVIE_BACKGROUND_DEPTH))
+            pMovie->SetVisible(false);
     GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
     LogResultsShown("CDDModeAfbtYarv");
     return 0;
@@ -133,7 +145,9 @@ void CDDModeAfbtYarv::CreateControls()
     const char* pLabelTag = (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV))
                                 ? "LOCALTEXT_STD_BUTTON_LABEL_CONFIRM_OK"
                                 : "LOCALTEXT_Yarv_BUTTON_LABEL_CONFIRM_OK";
-    CreateLabelledOKButton(pLabelTag, OK_DEPTH, CPoint2i(2, 2));
+    // The edition's dialogs cut the catalogue's OK picture in two; this button takes three cells of
+    // a picture of the screen's own.
+    CreateLabelledOKButton(GAME_GetEditionPath("images\\afbt\\afbt_btn_ok.bmp"), pLabelTag, OK_DEPTH, CPoint2i(2, 2));
     if (CTextBlock* pLine = m_pScene->NewTextBlockFromText(TEXT_TOOLTIP_LINE, TOOLTIP_FONT, u"", TOOLTIP_AT))
         pLine->m_nDepth = TOOLTIP_DEPTH;
 }

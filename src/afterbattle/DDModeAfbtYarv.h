@@ -3,7 +3,10 @@
 // frame: the tabs carry the mission's picture, or the nations' banners in a tournament; a tool-tip
 // line names what lies under the mouse; medals are handed out in every kind of battle; the
 // battle statistics belong to the missions; and OK goes on to the next mission, the tournament or
-// the campaign's end. No captives are asked about.
+// the campaign's end. No captives are asked about. A general's portrait carries his family icon and
+// a bar of how much of his division is left; a general who rose a level (or just took a medal)
+// gets an arrow that bobs beside his panel; after the missions where enemy officers change sides
+// the player is shown who joins him.
 #pragma once
 
 #include "afterbattle/DDModeAfbtBexa.h"
@@ -21,16 +24,34 @@ public:
     static constexpr int32_t FALLBACK_MISSION = 3;
     static constexpr int32_t LAST_MISSION = 30;
     static constexpr int32_t TOURNAMENT_BANNERS = 8;
+    // The panel behind a general's text, and the arrow of a general who rose a level (+ p - 13).
+    static constexpr int32_t SPRITE_FIRST_GENERAL_PANEL = 29663;
+    static constexpr int32_t SPRITE_FIRST_LEVEL_UP_ARROW = 29764;
+    static constexpr int32_t SPRITE_LAST_LEVEL_UP_ARROW = 29863;
+    // Icons on portrait p, each + p - 7: family (ruler, spouse, child, other relative), strength.
+    static constexpr int32_t SPRITE_FIRST_FAMILY_ICONS[4] = {27525, 28034, 28543, 29052};
+    static constexpr int32_t SPRITE_FIRST_STRENGTH_BAR = 29966;
+    static constexpr int32_t SPRITE_MOVIE_BACKGROUND = 30067;
+    static constexpr int32_t SET_GENERAL_PANEL = 542;
+    static constexpr int32_t SET_LEVEL_UP_ARROW = 543;
+    static constexpr int32_t SET_STRENGTH_BAR = 545;
+    static constexpr int32_t SET_FIRST_FAMILY_ICON = 535;
+    static constexpr int32_t STRENGTH_ROWS = 20;
+    // The arrows step to their next picture every this many frames.
+    static constexpr int32_t ARROW_FRAMES = 3;
 
     explicit CDDModeAfbtYarv(CDDInterModeData* pRecord);
 
     // CDDMode
     int32_t Init() override;
+    int32_t SpecificAction() override;
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // CDDModeAfbt
     void ChooseRewardItems() override;
     CPoint2i GetPanelPosition(int32_t n, int32_t nCount) override;
+    void DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIconBase, CPerson* pPerson, bool bShowUnitType,
+                                 bool bShowGauge) override;
 
     // The tool-tip line's text for the sprite under the point.
     virtual void UpdateTooltips(const CPoint2i& point);
@@ -40,16 +61,35 @@ public:
     std::string GetTabPicture(int32_t nColourIndex) const;
     // The screen OK leads to by the game type; -1: the screen stays.
     int32_t GetNextMode() const;
+    // After missions 5, 8 and 12 the enemy officers who join the player, shown after the items.
+    void OfferMissionDefectors();
+    // The arrow of portrait index i (portrait id - 13) at panel n: for a general who rose a level
+    // or the one who just took a medal; null for any other.
+    CDDSprite* NewLevelUpArrow(const CPerson* pGeneral, int32_t nIndex, int32_t n);
+    // The strength bar's row: 0 for a full division, the last row for an empty one.
+    static int32_t GetStrengthRow(int32_t nSoldiers, int32_t nFullStrength, int32_t nRows);
 
     // Where panel n stands: three to a row from (11, 171).
     static CPoint2i GetYarvPanelPosition(int32_t n);
 
 protected:
     void LeaveScreen() override;
+    void AddPanelExtras(CPerson* pGeneral, int32_t nIndex, int32_t n, int32_t nList) override;
+    void LoadPanelIconSets() override;
+    // The question whether a general takes a medal, and the word that he can take none.
+    CDDDialog* NewRewardQuestion() override;
+    CDDDialog* NewRewardRefusal() override;
 
 private:
     void CreateControls();
     void CreateTabs();
     void QueueItemsWon();
+    void AddFamilyIcon(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
+    void AddStrengthBar(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
+    // Every arrow hides while a dialog is open; the visible ones step through their pictures.
+    void AnimateLevelUpArrows();
     int32_t SideColourIndex(const CPersonList& persons, int32_t nCommanderID) const;
+
+    // Arrows that a dialog hid, to be shown again when it closes.
+    bool m_bArrowsHiddenByDialog = false;
 };

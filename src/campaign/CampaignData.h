@@ -548,6 +548,12 @@ public:
     // ids of those sent are appended to pOut.
     void TransferPersonsToCastle(int32_t nCastleID, CIntList& ids, CIntList* pOut);
 
+    // The officers a scripted mission moves (CampaignDataMissionGenerals.cpp). Both lists are
+    // emptied; after missions 5 and 8 (codes 55 and 56) the one enemy officer won over goes to the
+    // player's capital and his id goes into the first list; code 57 moves nobody. The scripts
+    // that set up each mission's castles before its battle are the briefing's and are not kept here.
+    void SetUpMissionGenerals(int32_t nCode, bool bWon, CIntList* pFirst, CIntList* pSecond);
+
     // The tournament between its rounds (CampaignDataTournament.cpp): the nation the battle is
     // fought against, whether a capital is too weak to field a full army, the clearing of a weak
     // capital's soldiers, the capitals' soldiers for a round, and the move of a defeated capital's

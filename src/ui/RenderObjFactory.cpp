@@ -58,7 +58,8 @@ void UI_AttachNameLabel(CDDSprite* pSprite, const WCHAR* pName, int32_t nFontID,
     int32_t nBase = h == 256 ? 236 : h == 128 ? 102 : h - 3;
     CGameFont* pFont = UI_GetFont(nFontID);
     int32_t nFontHeight = pFont ? static_cast<int32_t>(pFont->GetHeight()) : 0;
-    pLabel->m_nWidth = h == 256 ? 216 : h == 128 ? 78 : h;
+    // Any other portrait's name stays within the portrait's own width.
+    pLabel->m_nWidth = h == 256 ? 216 : h == 128 ? 78 : pSprite->m_nWidth;
     pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
     pLabel->m_nX = 0;
     pLabel->m_nY = nBase - nFontHeight;

@@ -230,10 +230,18 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     afbt::SRecordChoice choice;
     choice.nGameType = CDDModeAfbt::GAME_TYPE_MISSION;
     choice.nMeritScore = 3000;
-    choice.ownDivisions = {0, 1, 2, 3, 4};
+    // A full army of twelve divisions: four rows of panels above the medals.
+    choice.ownDivisions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     choice.enemyDivisions = {0, 1, 2};
     CAfbtInfo* pRecord = afbt::MakeRecord(choice);
     pRecord->m_pCampaignData->m_nMissionNumber = 8;
+    // The lord rules his house and rose a level; his second general lost half his men.
+    CPerson* pLord = pRecord->m_OwnPersons.FindByID(afbt::OWN_LORD);
+    pLord->m_dwJob = PERSON_JOB_RULER;
+    for (CPerson* pPerson : pRecord->m_OwnPersons)
+        pPerson->m_nLevel = 99;
+    pLord->m_bLevelUpNotice = true;
+    pRecord->m_OwnPersons.FindByID(afbt::OWN_LORD + 1)->m_nTroops = 40;
     CPerson* pFallen = pRecord->m_aEnemyPersons[0].FindByID(afbt::ENEMY_LORD + 1);
     ASSERT_NE(pFallen, nullptr);
     pFallen->m_bAlive = false;
@@ -269,7 +277,7 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     STestFrame own = Play(5);
     Save(own, "afbt_yarv_own.png");
     EXPECT_EQ(pScreen->GetRewardCount(), 3);
-    for (int32_t d = 0; d < 5; ++d)
+    for (int32_t d = 0; d < 12; ++d)
     {
         const CDDSprite* pPortrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d);
         ASSERT_NE(pPortrait, nullptr) << d;
@@ -277,7 +285,37 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
         // A face, not an empty frame.
         EXPECT_GT(own.Mean(pPortrait->GetRect(), 0) + own.Mean(pPortrait->GetRect(), 1), 20.0) << d;
     }
+    // The fourth row's icons end above the strip of the tool-tip line and the medals, which a gap
+    // of the landscape keeps apart from the panels.
+    for (int32_t d = 9; d < 12; ++d)
+    {
+        const CDDSprite* pType = Sprite(CDDModeAfbtBexa::SPRITE_FIRST_UNIT_TYPE + 6 + d);
+        ASSERT_NE(pType, nullptr) << d;
+        EXPECT_LE(pType->GetRect().bottom, 690) << d;
+    }
+    EXPECT_LE(pMedal->GetRect().bottom, 768);
+    // The lord's arrow bobs beside his panel; the strength bars lie on the portraits.
+    const CDDSprite* pArrow = Sprite(CDDModeAfbtYarv::SPRITE_FIRST_LEVEL_UP_ARROW);
+    ASSERT_NE(pArrow, nullptr);
+    EXPECT_TRUE(pArrow->IsVisible());
+    EXPECT_GT(own.Mean(pArrow->GetRect(), 1), own.Mean(pArrow->GetRect(), 2) + 20.0);
+    EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_FAMILY_ICONS[0] + 6), nullptr);
+    EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_STRENGTH_BAR + 6 + 1), nullptr);
     EXPECT_NE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC), nullptr);
+
+    // A medal dragged onto the second general: the question in the Yarv frame.
+    const CPoint2i from = pMedal->GetRect().GetCenter();
+    const CPoint2i to = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 1)->GetRect().GetCenter();
+    Send(WM_LBUTTONDOWN, 0, At(from.x, from.y));
+    Send(WM_MOUSEMOVE, 0, At(to.x, to.y));
+    Send(WM_LBUTTONUP, 0, At(to.x, to.y));
+    STestFrame question = Play(5);
+    Save(question, "afbt_yarv_medal.png");
+    ASSERT_NE(pScreen->GetDialog(), nullptr);
+    pScreen->ConfirmReward(true);
+    pScreen->CloseDialog();
+    Play(3);
+    ASSERT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_LEVEL_UP_ARROW + 1), nullptr);
 
     ClickSprite(Sprite(CDDModeAfbt::TAB_ENEMY));
     STestFrame enemy = Play(5);

@@ -2,8 +2,9 @@
 // screen, copied under its root with its mission tabs and tournament banners): the victory and defeat
 // backgrounds, the reward medal button (normal, highlighted, pressed), the general-info panel
 // behind each division's text, the nations' banners and flags of the side tabs (normal,
-// highlighted, pressed, one above the other), the unit-type icons, the reward stars and the
-// portraits' dead and captured marks.
+// highlighted, pressed, one above the other), the unit-type icons, the reward stars, the
+// portraits' dead and captured marks, the level-up arrow, the backdrop of a film and the Yarv
+// edition's strength bar.
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
@@ -36,23 +37,43 @@ constexpr int MARK_SIZE = 80;
 constexpr int NATIONS = 18;
 constexpr int QUESTION_WIDTH = 598;
 constexpr int QUESTION_HEIGHT = 350;
+constexpr int ARROW_WIDTH = 20;
+constexpr int ARROW_HEIGHT = 18;
+constexpr int ARROW_CELLS = 8;
+// A cell of the strength bar: the width of a portrait less a margin each side.
+constexpr int STRENGTH_WIDTH = 76;
+constexpr int STRENGTH_HEIGHT = 5;
+constexpr int YARV_STRENGTH_ROWS = 20;
 // The nations' colours, repeated past the table.
 constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
                                    0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
 
+// Where the division panels end and the medals' strip lies.
+struct SBackgroundLayout
+{
+    int nPanelsBottom;
+    int nStripTop;
+    int nStripBottom;
+    int nTitleBaseline;
+};
+// The Cirn screen's medals stand at y 710; the Yarv screen's fourth row of panels reaches y 680
+// and its tool-tip line and medals take y 710 to 766.
+constexpr SBackgroundLayout CIRN_LAYOUT = {680, 690, 762, 740};
+constexpr SBackgroundLayout YARV_LAYOUT = {694, 702, 767, 745};
+
 // The landscape after the battle, darker and redder after a defeat, with the panels the screen
 // fills: the two sides' totals, the division panels and the medals' strip.
-void PaintBackground(CCanvas& canvas, bool bVictory)
+void PaintBackground(CCanvas& canvas, bool bVictory, const SBackgroundLayout& layout)
 {
     DT_PaintLandscape(canvas, bVictory ? 0.75f : 0.4f, bVictory ? 0.35f : 0.05f);
     canvas.Vignette(bVictory ? 0.5f : 0.75f);
     DT_PaintPanel(canvas, 8, 84, 508, 168, 0.75f);
     DT_PaintPanel(canvas, 518, 84, 1016, 168, 0.75f);
-    DT_PaintPanel(canvas, 6, 174, 1018, 680, 0.55f);
-    DT_PaintPanel(canvas, 6, 690, 1018, 762, 0.7f);
+    DT_PaintPanel(canvas, 6, 174, 1018, layout.nPanelsBottom, 0.55f);
+    DT_PaintPanel(canvas, 6, layout.nStripTop, 1018, layout.nStripBottom, 0.7f);
     // The statistics take the top line; the outcome stands in the middle of the medals' strip.
     const STextStyle title = DT_TitleStyle(30);
-    canvas.DrawTextCentred(DT_Utf16(bVictory ? "Victory" : "Defeat"), SCREEN_WIDTH / 2, 740, title);
+    canvas.DrawTextCentred(DT_Utf16(bVictory ? "Victory" : "Defeat"), SCREEN_WIDTH / 2, layout.nTitleBaseline, title);
     canvas.Grain(0.05f, bVictory ? 71 : 72);
 }
 
@@ -62,18 +83,20 @@ void PaintQuestion(CCanvas& canvas)
     DT_PaintPanel(canvas, 0, 0, QUESTION_WIDTH, QUESTION_HEIGHT, 0.95f);
 }
 
-// A gold medal on a red ribbon, brighter when highlighted, sunken when pressed.
-void PaintMedals(CCanvas& canvas)
+// A gold medal on a red ribbon, brighter when highlighted, sunken when pressed; size is a cell's.
+void PaintMedals(CCanvas& canvas, int size)
 {
+    const float k = static_cast<float>(size) / MEDAL_SIZE;
     for (int cell = 0; cell < 3; ++cell)
     {
-        const float x0 = static_cast<float>(cell * MEDAL_SIZE);
-        const float c = x0 + MEDAL_SIZE / 2.0f;
-        canvas.FillPolygon({{c - 8, 0}, {c + 8, 0}, {c + 4, 16}, {c - 4, 16}}, DT_Rgb(0xB02020));
+        const float x0 = static_cast<float>(cell * size);
+        const float c = x0 + size / 2.0f;
+        canvas.FillPolygon({{c - 8 * k, 0}, {c + 8 * k, 0}, {c + 4 * k, 16 * k}, {c - 4 * k, 16 * k}},
+                           DT_Rgb(0xB02020));
         const SColor gold = DT_Rgb(cell == 1 ? 0xFFE070 : cell == 2 ? 0xB89030 : 0xE8C040);
-        canvas.FillCircle(c, 26, 12, gold);
-        canvas.Ring(c, 26, 12, 2, DT_Rgb(0x805810));
-        canvas.Emblem(c, 26, 12, DT_Rgb(0xFFF0B0), gold);
+        canvas.FillCircle(c, 26 * k, 12 * k, gold);
+        canvas.Ring(c, 26 * k, 12 * k, 2, DT_Rgb(0x805810));
+        canvas.Emblem(c, 26 * k, 12 * k, DT_Rgb(0xFFF0B0), gold);
     }
 }
 
@@ -183,15 +206,72 @@ void PaintMarks(CCanvas& canvas, bool bDead)
         }
     }
 }
+// An arrow pointing up, rising and brightening over eight cells and falling back: it bobs beside
+// the panel of a general who rose a level.
+void PaintLevelUpArrows(CCanvas& canvas)
+{
+    for (int cell = 0; cell < ARROW_CELLS; ++cell)
+    {
+        const float x0 = static_cast<float>(cell * ARROW_WIDTH);
+        const float c = x0 + ARROW_WIDTH / 2.0f;
+        const int phase = cell < ARROW_CELLS / 2 ? cell : ARROW_CELLS - cell;
+        const float top = 4.0f - phase * 0.75f;
+        const float light = 0.8f + 0.07f * phase;
+        SColor fill = DT_Rgb(0x50D040);
+        fill.r *= light;
+        fill.g *= light;
+        fill.b *= light;
+        const std::vector<SPointF> arrow = {{c, top},          {x0 + ARROW_WIDTH - 2, top + 12},
+                                            {c + 5, top + 12}, {c + 5, top + 26},
+                                            {c - 5, top + 26}, {c - 5, top + 12},
+                                            {x0 + 2, top + 12}};
+        canvas.FillPolygon(arrow, DT_Rgb(0x183010));
+        std::vector<SPointF> inner = arrow;
+        for (SPointF& p : inner)
+        {
+            p.x += (c - p.x) * 0.2f;
+            p.y += (top + 8 - p.y) * 0.2f;
+        }
+        canvas.FillPolygon(inner, fill);
+    }
+}
+
+// The backdrop of a film played over the screen: plain black with a faint frame.
+void PaintMovieBackground(CCanvas& canvas)
+{
+    DT_PaintPanel(canvas, 0, 0, canvas.Width(), canvas.Height(), 1.0f);
+}
+
+// The strength of a general's division along the foot of his portrait, full (row 0) to empty (the
+// last row); the Yarv edition cuts it into 20 rows of 5 cells and shows the first cell.
+void PaintStrengthBar(CCanvas& canvas, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < 5; ++column)
+        {
+            const int x0 = column * STRENGTH_WIDTH;
+            const int y0 = row * STRENGTH_HEIGHT;
+            canvas.FillRoundRect(static_cast<float>(x0), static_cast<float>(y0),
+                                 static_cast<float>(x0 + STRENGTH_WIDTH), static_cast<float>(y0 + STRENGTH_HEIGHT), 1,
+                                 DT_Rgb(0x201810));
+            const float filled = (STRENGTH_WIDTH - 2.0f) * static_cast<float>(rows - 1 - row) / (rows - 1);
+            if (filled > 0)
+                canvas.FillRoundRect(x0 + 1.0f, y0 + 1.0f, x0 + 1.0f + filled, y0 + STRENGTH_HEIGHT - 1.0f, 1,
+                                     DT_Rgb(row * 3 < rows       ? 0x48C040
+                                            : row * 3 < 2 * rows ? 0xD0B030
+                                                                 : 0xC83020));
+        }
+}
 } // namespace
 
 void DT_BuildAfbtImages(CBuildContext& context)
 {
     DT_BuildPicture(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, true); });
+                    [](CCanvas& c) { PaintBackground(c, true, CIRN_LAYOUT); });
     DT_BuildPicture(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, false); });
-    DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE, PaintMedals);
+                    [](CCanvas& c) { PaintBackground(c, false, CIRN_LAYOUT); });
+    DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE,
+                    [](CCanvas& c) { PaintMedals(c, MEDAL_SIZE); });
     DT_BuildPicture(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
     DT_BuildPicture(context, DT_EditionPath("images\\afbt\\afbt_GeneralInfoPanel.bmp"), PANEL_WIDTH, PANEL_HEIGHT,
                     PaintInfoPanel);
@@ -214,15 +294,25 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     MARK_SIZE, [](CCanvas& c) { PaintMarks(c, true); });
     DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
                     6 * MARK_SIZE, MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"), ARROW_CELLS * ARROW_WIDTH,
+                    ARROW_HEIGHT, PaintLevelUpArrows);
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\avi_bkgrnd.bmp"), SCREEN_WIDTH, SCREEN_HEIGHT,
+                    PaintMovieBackground);
 }
 
 namespace
 {
 constexpr int YARV_MISSIONS = 30;
 constexpr int YARV_TOURNAMENT_BANNERS = 8;
-// The catalogue's pictures of the results screen that the Yarv edition looks for under its own
-// root: the backgrounds, OK and cancel, the medal and the dialog backgrounds.
-constexpr int YARV_SHARED_FILE_IDS[] = {218, 219, 215, 216, 138, 3723};
+// The Yarv edition's dialogs cut their buttons into two cells (normal, pressed); its results
+// screen's OK, a button of the screen itself, takes three cells from a picture of its own.
+constexpr int YARV_DIALOG_BUTTON_WIDTH = 96;
+constexpr int YARV_DIALOG_BUTTON_HEIGHT = 32;
+// The dialog sheet of the catalogue's default background: the size of the other editions' sheet.
+constexpr int YARV_DIALOG_WIDTH = 598;
+constexpr int YARV_DIALOG_HEIGHT = 426;
+// The medals stand at y 732, so that a cell fits above the screen's foot.
+constexpr int YARV_MEDAL_SIZE = 34;
 // The pictures named by path, the same in both roots.
 constexpr const char* YARV_SHARED_PATHS[] = {
     "images\\afbt\\afbt_GeneralInfoPanel.bmp",
@@ -248,6 +338,32 @@ void Copy(CBuildContext& context, const std::string& fromTreePath, const std::st
     context.CountWritten();
 }
 
+// A plate normal and pressed, side by side.
+void PaintTwoCellPlates(CCanvas& canvas, uint32_t rgb)
+{
+    const int w = canvas.Width() / 2;
+    const int h = canvas.Height();
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        SColor top = DT_Rgb(rgb);
+        const float light = cell == 0 ? 1.25f : 0.8f;
+        top.r *= light;
+        top.g *= light;
+        top.b *= light;
+        canvas.FillRoundRectGradient(cell * w + 1.0f, 1.0f, cell * w + w - 1.0f, h - 1.0f, 3, top, DT_Rgb(rgb, 1.0f));
+        canvas.Bevel(cell * w + 1, 1, cell * w + w - 1, h - 1, 1, 0.45f, cell == 1);
+    }
+}
+
+// The edition's dialog sheet: parchment with the crest low in a corner, clear of the question and
+// the answers that stand in its upper half.
+void PaintYarvDialog(CCanvas& canvas)
+{
+    DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
+    canvas.Emblem(canvas.Width() - 60.0f, canvas.Height() - 60.0f, 40, DT_Rgb(0x9A7430), DT_Rgb(0x6A1A14));
+    canvas.Grain(0.05f, 43);
+}
+
 // A mission's tab: the banner of the house fought, its number on it.
 void PaintMissionTab(CCanvas& canvas, int nMission)
 {
@@ -262,11 +378,18 @@ void PaintMissionTab(CCanvas& canvas, int nMission)
 
 void DT_BuildYarvAfbtImages(CBuildContext& context)
 {
-    for (int nFileId : YARV_SHARED_FILE_IDS)
-        if (*FILE_GetYarvFileName(nFileId))
-            Copy(context, FILE_GetCirnFileName(nFileId), FILE_GetYarvFileName(nFileId));
-        else
-            context.Fail("the Yarv catalogue names no file " + std::to_string(nFileId));
+    Copy(context, FILE_GetCirnFileName(215), "Yarv\\images\\afbt\\afbt_btn_ok.bmp");
+    DT_BuildPicture(context, FILE_GetYarvFileName(215), 2 * YARV_DIALOG_BUTTON_WIDTH, YARV_DIALOG_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTwoCellPlates(c, 0x3A5A20); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(216), 2 * YARV_DIALOG_BUTTON_WIDTH, YARV_DIALOG_BUTTON_HEIGHT,
+                    [](CCanvas& c) { PaintTwoCellPlates(c, 0x5A2A20); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(3723), YARV_DIALOG_WIDTH, YARV_DIALOG_HEIGHT, PaintYarvDialog);
+    DT_BuildPicture(context, FILE_GetYarvFileName(218), SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintBackground(c, true, YARV_LAYOUT); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(219), SCREEN_WIDTH, SCREEN_HEIGHT,
+                    [](CCanvas& c) { PaintBackground(c, false, YARV_LAYOUT); });
+    DT_BuildPicture(context, FILE_GetYarvFileName(138), 3 * YARV_MEDAL_SIZE, YARV_MEDAL_SIZE,
+                    [](CCanvas& c) { PaintMedals(c, YARV_MEDAL_SIZE); });
     for (const char* pPath : YARV_SHARED_PATHS)
         Copy(context, DT_EditionPath(pPath), std::string("Yarv\\") + pPath);
     char name[96];
@@ -282,6 +405,8 @@ void DT_BuildYarvAfbtImages(CBuildContext& context)
         DT_BuildPicture(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT,
                         [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
     }
+    DT_BuildPicture(context, "Yarv\\images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp", 5 * STRENGTH_WIDTH,
+                    YARV_STRENGTH_ROWS * STRENGTH_HEIGHT, [](CCanvas& c) { PaintStrengthBar(c, YARV_STRENGTH_ROWS); });
     for (int nMission = 1; nMission <= YARV_MISSIONS; ++nMission)
     {
         std::snprintf(name, sizeof(name), "Yarv\\images\\afbt\\afbt_ClanInfoPanel_mission%denemy.BMP", nMission);

@@ -1,13 +1,15 @@
 // Castle battles of the data tree fought as the battle fights them: army 0 assaults the castle from
 // the north, army 1 holds it from inside the walls. The towers shoot at the assailants in their
 // reach, shots across open ground are not stopped by the castle's structures, an overwhelming
-// assault takes the castle while a strong garrison holds it, and the gates let the holder's men out
-// and keep the assailants' out while they stand closed.
+// assault takes the castle while a strong garrison holds it, the gates let the holder's men out and
+// keep the assailants' out while they stand closed, and the climbers who gain the wall go on into
+// the castle for its flags and its gate.
 #include "CastleBattle.h"
 
 #include "army/Army.h"
 #include "army/ArmyBattle.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Flag.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/TerrainUnit.h"
 #include "divisions/Battalion.h"
@@ -712,4 +714,58 @@ TEST_F(CastleBattleBehaviourTest, ALadderThatFallsGivesItsWallSpotBack)
                      });
     }
     EXPECT_GT(nFallen, 0);
+}
+
+TEST_F(CastleBattleBehaviourTest, ClimbersWhoGainTheWallGoOnDownToTheHoldersFlagsAndHisGateFromInside)
+{
+    // The climbers who reach the wall's walk do not stay there: their division's assault sends them
+    // on for the holder's flags, down into the castle, and those who meet a gate leaf on their way
+    // attack it from inside, for their army outside.
+    int32_t nAtFlags = 0;
+    int32_t nAtGatesFromInside = 0;
+    for (DWORD dwSeed : {1u, 3u})
+    {
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed, 250});
+        ASSERT_NE(pBattle, nullptr);
+        CBattlefield& field = pBattle->Field();
+        const CArmy& holder = *pBattle->GetBattle().GetArmy(1);
+        const CRect2i ring = WallRing(C10);
+        const CRect2i inside(ring.left + 2 * CELL, ring.top + 2 * CELL, ring.right - 2 * CELL, ring.bottom - 2 * CELL);
+        const std::vector<CTerrain*> gates = Structures(field, TERRAIN_MASK_GATES);
+        std::set<const CUnit*> landed;
+        std::set<const CUnit*> downInside;
+        std::set<const CUnit*> atFlags;
+        std::set<const CUnit*> atGates;
+        pBattle->Fight(4100,
+                       [&](CBattle&)
+                       {
+                           ForEachStandingUnit(
+                               field, 0,
+                               [&](const CUnit& unit)
+                               {
+                                   if (unit.m_dwState & CUnit::STATE_ON_WALL_FROM_LADDER)
+                                       landed.insert(&unit);
+                                   if (!landed.count(&unit) || (unit.m_dwState & CUnit::STATE_ON_WALL) ||
+                                       !inside.Contains(unit.GetPosition()))
+                                       return;
+                                   downInside.insert(&unit);
+                                   for (int32_t nFlag = 0; nFlag < CArmy::FLAGS_PER_ARMY; ++nFlag)
+                                       if (const CFlag* pFlag = holder.GetFlag(nFlag);
+                                           pFlag &&
+                                           MATH_IsWithinDistance(unit.GetPosition(), pFlag->GetPosition(), 300))
+                                           atFlags.insert(&unit);
+                                   for (const CTerrain* pGate : gates)
+                                       if (unit.GetActionType() == 16 &&
+                                           MATH_IsWithinDistance(unit.GetPosition(), pGate->GetPosition(), 200))
+                                           atGates.insert(&unit);
+                               });
+                           return true;
+                       });
+        EXPECT_FALSE(landed.empty()) << "seed " << dwSeed;
+        EXPECT_FALSE(downInside.empty()) << "seed " << dwSeed;
+        nAtFlags += static_cast<int32_t>(atFlags.size());
+        nAtGatesFromInside += static_cast<int32_t>(atGates.size());
+    }
+    EXPECT_GT(nAtFlags, 0);
+    EXPECT_GT(nAtGatesFromInside, 0);
 }

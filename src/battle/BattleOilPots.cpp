@@ -71,8 +71,9 @@ void CBattle::PlaceOilPots()
             continue;
         for (const CPoint2i& stored : points)
         {
+            // The map's points are read from its file: one off the field holds no pot.
             const CPoint2i at(stored.x - area.left, stored.y - area.top);
-            if (!m_pBattlefield->GetTerrainAt(at, true, NO_POT_GROUND))
+            if (area.Contains(at) && !m_pBattlefield->GetTerrainAt(at, true, NO_POT_GROUND))
                 PlaceOilPot(*pArmy, at);
         }
     }

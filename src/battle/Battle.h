@@ -35,6 +35,7 @@ class COrder;
 class CPerson;
 class CPersonList;
 class CSoundX;
+class CTerrain;
 
 // The army overview the camera starts from: facing as the local army faces, over its division 0.
 // The screen adds its view corner, its widest zoom and the tilt.
@@ -105,6 +106,22 @@ public:
     void InitFlags();
     // The assailants' climbers of a castle battle take up their ladders (BattleLadders.cpp).
     void HandOutSiegeLadders();
+    // Every army that does not hold the castle pitches its camp behind its first division
+    // (BattleCamps.cpp).
+    void CreateCamps();
+    // The castle holder's pots of boiling oil on the wall flag points, when his nation knows them;
+    // each step a tipped pot pours another flame, up to MAX_OIL_POT_FLAMES (BattleOilPots.cpp).
+    void PlaceOilPots();
+    void CreateOilPotFlames();
+    static constexpr int32_t MAX_OIL_POT_FLAMES = 25;
+    struct SOilPot
+    {
+        CTerrain* pPot = nullptr; // owned by the battlefield
+        int32_t nFlames = 0;
+    };
+    const std::vector<SOilPot>& GetOilPots() const { return m_OilPots; }
+    // Where a camp stands from its army's first division, by the army's facing in 8 directions.
+    static CPoint2i GetCampOffset(int32_t nDirection8);
     // The armies get the sound manager; the weather recordings are drawn (BattleSound.cpp).
     void InitSound();
     // The sound manager the armies and their divisions play through: the screen's, set before
@@ -323,6 +340,11 @@ private:
     void SetUpProjectiles();
     void PlantArmyFlags(CArmy& army);
     void GiveLadder(const CArmy& army, CUnit& carrier, int32_t nID);
+    // The id a new terrain object of the battle takes: one above every id on the field.
+    int32_t GetNextTerrainID() const;
+    bool HasOilPots(const CArmy& army) const;
+    void PlaceOilPot(const CArmy& army, const CPoint2i& at);
+    std::vector<SOilPot> m_OilPots;
     // The division a unit of the battle belongs to; null for another kind of unit.
     const CDivision* FindDivisionOf(const class CBattlefieldUnit& unit) const;
     CPerson* FindOpponentPerson() const;

@@ -76,6 +76,8 @@ bool CBattle::Init()
     m_pBattlefield->FinalizeTerrain();
     m_pBattlefield->CreateEffectPoints();
     InitFlags();
+    CreateCamps();
+    PlaceOilPots();
     InitMisc();
     SettleArmies();
     HandOutSiegeLadders();

@@ -162,6 +162,7 @@ void CBattle::ProcessWeather()
     m_nWeatherDraw = MATH_RandomInRange(1, 100, WEATHER_STREAM, __FILE__, __LINE__);
     weather.DeleteFinishedEffects();
     CreateTerrainObjectFires();
+    CreateOilPotFlames();
 }
 
 void CBattle::ProcessProjectiles()

@@ -221,9 +221,13 @@ void CDDModeBattle3DEffectView::UpdateFires(const CBattlefield& battlefield)
         if (CBillboardInst* pInst = m_Scene.GetBillboardInst(it->nId))
         {
             const double dX = pEffect->m_ptPosition.x, dY = pEffect->m_ptPosition.y;
-            pInst->m_vPosition = CVector3f(static_cast<float>(rcField.left + dX),
-                                           GroundAt(dX, dY) + static_cast<float>(pEffect->m_dHeight),
-                                           static_cast<float>(rcField.top + dY));
+            // A falling flame (a pot's oil) keeps its own height as it falls; a fire stands on the
+            // ground.
+            const float fHeight = pEffect->m_nType == WEATHER_KIND_FALLING_FIRE
+                                      ? static_cast<float>(pEffect->m_dHeight)
+                                      : GroundAt(dX, dY) + static_cast<float>(pEffect->m_dHeight);
+            pInst->m_vPosition =
+                CVector3f(static_cast<float>(rcField.left + dX), fHeight, static_cast<float>(rcField.top + dY));
             // With the fire switch off the flames stand hidden; the fire burns on in the battle.
             if (!m_Looks.IsFireOn())
             {

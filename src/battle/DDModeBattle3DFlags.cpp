@@ -2,8 +2,8 @@
 // mesh in its army's colour that follows its flag every pass: its frame steps on in about a
 // quarter of the passes (drawn on the screen's own generator, never a battle stream), it turns
 // with the step rule toward its state's pose (the wind, or its fall) and a carried banner off the
-// field is parked out of sight. Every army that does not defend a castle shows a camp behind its
-// first division. Drawing only reads the battle.
+// field is parked out of sight. The camps the battle pitched are counted here. Drawing only reads
+// the battle.
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -101,28 +101,11 @@ void CDDModeBattle3D::InitFlags()
 
 void CDDModeBattle3D::CreateCamps()
 {
-    bool bCastle = false;
+    // The camps are the battle's own terrain objects, pitched as it started: they were drawn with
+    // the other structures, their tents by their armies' facings.
+    m_nCamps = 0;
     for (const SStructureView& view : m_StructureViews)
-        bCastle = bCastle || view.look.eLook == BTTL3D::LOOK_WALL || view.look.eLook == BTTL3D::LOOK_GATE;
-    const CRect2i& rcField = m_p3DScene->m_rcField;
-    for (const CArmy* pArmy : m_pBattle->GetArmyList())
-    {
-        const int32_t nArmy = pArmy->GetArmyIndex();
-        const CDivision* pDivision = pArmy->GetDivision(0, false);
-        if ((bCastle && pArmy->IsDefenderSide()) || !pDivision || nArmy < 0 || nArmy >= CBattle::MAX_ARMIES)
-            continue;
-        const int32_t nDirection = pArmy->m_Orientation.GetDirection(8);
-        const CPoint2i at = pDivision->GetPosition() + BTTL3D::GetCampOffset(nDirection);
-        const int32_t nInstId = BTTL3D::CAMP_INST_BASE + nArmy;
-        CMeshInst* pInst = CreateStructureMeshInst(BTTL3D::CAMP_INST_BASE - BTTL3D::STRUCTURE_MESH_BASE + nArmy,
-                                                   nInstId, BTTL3D::GetCampMesh(nDirection), "MeshTex_camp.bmp");
-        if (!pInst)
-            continue;
-        const CPoint2i ptScene(rcField.left + at.x, rcField.top + at.y);
-        pInst->m_vPosition =
-            CVector3f(static_cast<float>(ptScene.x), m_p3DScene->GetHeightAt(ptScene), static_cast<float>(ptScene.y));
-        ++m_nCamps;
-    }
+        m_nCamps += view.look.eLook == BTTL3D::LOOK_CAMP;
 }
 
 void CDDModeBattle3D::UpdateFlagMeshInsts()

@@ -61,15 +61,6 @@ const char* GetCampMesh(int32_t nDirection8)
     return nDirection8 == 4 ? "MeshObjCamp_CampN_00.obj" : "MeshObjCamp_CampS_00.obj";
 }
 
-CPoint2i GetCampOffset(int32_t nDirection8)
-{
-    if (nDirection8 == 0)
-        return CPoint2i(0, 80);
-    if (nDirection8 == 4)
-        return CPoint2i(0, -80);
-    return CPoint2i(0, 0);
-}
-
 std::string GetFlagTexture(const char* szColour, int32_t nFlag)
 {
     return std::string("MeshTex_FlagBig1_") + (szColour ? szColour : "") + (nFlag == 0 ? "1.bmp" : "2.bmp");

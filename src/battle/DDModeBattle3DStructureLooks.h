@@ -54,15 +54,12 @@ struct SStructureLook
 SStructureLook GetStructureLook(DWORD dwTypeFlags);
 // A camp's mesh by its army's facing in 8 directions: the north camp for direction 4, else the south.
 const char* GetCampMesh(int32_t nDirection8);
-// Where a camp stands from its army's division 0, by the army's facing in 8 directions.
-CPoint2i GetCampOffset(int32_t nDirection8);
 // The battle flags: their mesh (five frames, the first of them named), the texture of flag 0 or 1
 // in the army's colour word, and the instances' ids by army and flag.
 constexpr const char* FLAG_MESH = "MeshObjFlag_BigFlag2_00.obj";
 constexpr int32_t FLAG_FRAMES = 5;
 constexpr int32_t FLAG_MESH_ID = 35090;
 constexpr int32_t FLAG_INST_BASE = 95106;
-constexpr int32_t CAMP_INST_BASE = 95206;
 std::string GetFlagTexture(const char* szColour, int32_t nFlag);
 // A flag's frame after nFrame in a pass: held when the draw (1 to 100) is at most 75, else the next
 // of the mesh's frames.

@@ -201,6 +201,9 @@ void CDDModeBattle3D::UpdateTerrainObjMeshInsts()
         const bool bRuin = nState == 3 || nState == 4;
         const CPoint2i pos = pObject->GetPosition();
         PlaceStructureInst(*pInst, pos, pObject->GetOrientation().GetAngle(), bRuin ? view.look.fRuinDrop : 0.0f);
+        // A pot on a wall stands on its top, where the battle set it.
+        if (view.look.eLook == BTTL3D::LOOK_OIL_POT && pObject->GetStoredHeight() > 0.0)
+            pInst->m_vPosition.y = static_cast<float>(pObject->GetStoredHeight());
         // Carried things off the field are parked out of sight.
         if ((view.look.eLook == BTTL3D::LOOK_LADDER || view.look.eLook == BTTL3D::LOOK_OIL_POT) && !world.Contains(pos))
             pInst->m_vPosition.y = PARKED_HEIGHT;

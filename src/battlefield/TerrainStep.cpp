@@ -62,6 +62,36 @@ float TurnAngle(float fCurrent, float fTarget, int32_t nSpeed)
     return fCurrent + static_cast<float>(bUp ? nStep : -nStep);
 }
 
+// What the defenders can tip over by a ladder's top: a standing object that has a fallen state, not
+// a structure (the walls and buildings the ladder leans on stand firm), not a ladder (none has a
+// fallen state) and not a banner (a flag falls only when its army loses it): in the castle, the
+// pots of boiling oil.
+bool CanBeKnockedOver(const CTerrain& object)
+{
+    return object.m_nStateIndex == 0 && object.m_nState != 3 && object.GetStateAt(3) && !object.IsStructure() &&
+           !object.IsWall() && !object.IsBuilding() && !object.IsBanner();
+}
+
+// The nearest such object within reach of the ladder's top; null when there is none.
+CTerrain* FindNearestToKnockOver(const CBattlefield& field, const CPoint2i& at, const CTerrain* pLadder)
+{
+    CTerrain* pBest = nullptr;
+    uint64_t nBest = LADDER_KNOCK_RANGE_SQUARED;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+    {
+        auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+        if (!pObject || pObject == pLadder || !CanBeKnockedOver(*pObject))
+            continue;
+        const uint64_t d = MATH_SquaredDistance(pObject->GetPosition(), at);
+        if (d < nBest)
+        {
+            nBest = d;
+            pBest = pObject;
+        }
+    }
+    return pBest;
+}
+
 bool IsDown(const CTerrainUnit* pUnit)
 {
     return !pUnit->IsAlive() || pUnit->GetHealth() <= 0 || !pUnit->IsActive();
@@ -358,10 +388,7 @@ void CTerrain::UpdateLadder()
             // with it. The walls, towers and buildings the ladder leans on stand firm: knocking one
             // over would move its walkway away, and a ladder that fell every time would leave the
             // defenders' push below no ladder to push.
-            auto* pNearest = dynamic_cast<CTerrain*>(
-                m_pBattlefield->GetTerrainObjects().GetNearestTerrain(m_ptPosition, LADDER_KNOCK_RANGE_SQUARED, 0));
-            if (pNearest && pNearest != this && pNearest->m_nStateIndex == 0 && pNearest->m_nState != 3 &&
-                !pNearest->IsStructure() && !pNearest->IsWall() && !pNearest->IsBuilding())
+            if (CTerrain* pNearest = FindNearestToKnockOver(*m_pBattlefield, m_ptPosition, this))
             {
                 pNearest->KnockOver();
                 DetachUnit();

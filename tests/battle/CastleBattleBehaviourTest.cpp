@@ -1,14 +1,15 @@
 // Castle battles of the data tree fought as the battle fights them: army 0 assaults the castle from
 // the north, army 1 holds it from inside the walls. The towers shoot at the assailants in their
 // reach, shots across open ground are not stopped by the castle's structures, an overwhelming
-// assault takes the castle while a strong garrison holds it, and the gates let the holder's men out
-// and keep the assailants' out while they stand closed.
-#include "RealBattle.h"
-#include "datatree/SharedTreeTest.h"
+// assault takes the castle while a strong garrison holds it, the gates let the holder's men out and
+// keep the assailants' out while they stand closed, and the climbers who gain the wall go on into
+// the castle for its flags and its gate.
+#include "CastleBattle.h"
 
 #include "army/Army.h"
 #include "army/ArmyBattle.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/Flag.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/TerrainUnit.h"
 #include "divisions/Battalion.h"
@@ -28,109 +29,8 @@
 
 namespace
 {
-constexpr int32_t CELL = 64;
-// The army-group condition by which the holder wins once he has held out so many AI ticks with a
-// flag standing, and is beaten once both his flags fall or his last division is gone.
-constexpr DWORD GROUP_HOLD_OUT = 0x2;
-
-struct SCastleMap
+class CastleBattleBehaviourTest : public CCastleBattleTest
 {
-    const char* szMap;
-    int32_t nCells;
-    // The side of the wall ring in cells, centred on the map (the generator's layout).
-    int32_t nWallCells;
-};
-
-const SCastleMap C1 = {"C1", 112, 44};
-const SCastleMap C6 = {"C6", 96, 38};
-const SCastleMap C10 = {"C10", 96, 34};
-
-class CastleBattleBehaviourTest : public CSharedTreeTest
-{
-protected:
-    void TearDown() override
-    {
-        g_nFrame = 0;
-        CSharedTreeTest::TearDown();
-    }
-
-    struct SCastleSetup
-    {
-        SCastleMap map;
-        int32_t nAssailants = 1;
-        int32_t nHolders = 1;
-        DWORD dwSeed = 1;
-        // The holder holds out so many AI ticks (0: no such condition).
-        int32_t nHoldTicks = 0;
-        // The army of the local human player, who gives his orders himself; -1: none.
-        int32_t nLocalArmy = -1;
-        // Where the armies stand: the assailants (army 0) a fifth of the map from its north edge or
-        // by its south edge, the holder (army 1) inside the walls just north of the middle or by
-        // the south edge.
-        bool bAssailantsSouth = false;
-        bool bHolderSouth = false;
-        // The holder stands this far inside the north wall instead (0: as above).
-        int32_t nHolderInsideNorthWall = 0;
-        // The assailants stand this far from the north edge instead (0: as above).
-        int32_t nAssailantsFromNorthEdge = 0;
-    };
-
-    // Each army with its first division slots.
-    static bool StartCastleBattle(CRealBattle& battle, CBattleInfo& setup, const SCastleSetup& c)
-    {
-        static thread_local std::string name;
-        name = std::string("bttl_data_TerrainData_Cirn_") + c.map.szMap;
-        SBattleSetupChoice choice;
-        choice.szMap = name.c_str();
-        choice.nBattlefieldID = std::stoi(c.map.szMap + 1);
-        choice.nMapSize = c.map.nCells * CELL;
-        choice.nDivisions = std::max(c.nAssailants, c.nHolders);
-        choice.nLocalArmy = c.nLocalArmy;
-        battle.GetFixture().Make(choice, setup);
-        const int32_t nSize = choice.nMapSize;
-        const CPoint2i south(nSize / 2, nSize - 300);
-        setup.m_aArmies[1].m_ptPosition = c.bHolderSouth ? south : CPoint2i(nSize / 2, nSize / 2 - 300);
-        if (c.nHolderInsideNorthWall > 0)
-            setup.m_aArmies[1].m_ptPosition.y = WallRing(c.map).top + c.nHolderInsideNorthWall;
-        if (c.nAssailantsFromNorthEdge > 0)
-            setup.m_aArmies[0].m_ptPosition.y = c.nAssailantsFromNorthEdge;
-        if (c.bAssailantsSouth)
-        {
-            setup.m_aArmies[0].m_ptPosition = south;
-            setup.m_aArmies[0].m_Orientation.SetAngle(0.0f);
-        }
-        for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
-            for (int32_t nSlot = nArmy == 0 ? c.nAssailants : c.nHolders; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
-                setup.m_aArmies[nArmy].m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
-        if (c.nHoldTicks > 0)
-        {
-            setup.m_aArmies[1].m_UnitGroupInfo.m_dwFlags = GROUP_HOLD_OUT;
-            setup.m_aArmies[1].m_UnitGroupInfo.m_nFrameLimit = c.nHoldTicks;
-        }
-        return battle.Start(setup, c.dwSeed);
-    }
-
-    static CRect2i WallRing(const SCastleMap& map)
-    {
-        const int32_t nMiddle = map.nCells * CELL / 2;
-        const int32_t nHalf = map.nWallCells * CELL / 2;
-        return CRect2i(nMiddle - nHalf, nMiddle - nHalf, nMiddle + nHalf, nMiddle + nHalf);
-    }
-
-    static std::vector<CTerrain*> Structures(CBattlefield& field, DWORD dwMask)
-    {
-        std::vector<CTerrain*> found;
-        for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
-            if (auto* pObject = dynamic_cast<CTerrain*>(pEntry); pObject && (pObject->m_dwTypeFlags & dwMask))
-                found.push_back(pObject);
-        return found;
-    }
-
-    static bool IsStanding(const CBattlefieldUnit& unit)
-    {
-        const auto* pUnit = dynamic_cast<const CTerrainUnit*>(&unit);
-        return pUnit && pUnit->IsAlive() && pUnit->GetHealth() > 0 && unit.IsActive();
-    }
 };
 } // namespace
 
@@ -139,9 +39,9 @@ TEST_F(CastleBattleBehaviourTest, TowersShootAtTheAssailantsInTheirReach)
     for (const SCastleMap& map : {C10, C6})
         for (DWORD dwSeed : {1u, 2u})
         {
-            CRealBattle battle;
-            CBattleInfo setup;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            SCastleBattle* pBattle = StartCastle({map, 6, 4, dwSeed});
+            ASSERT_NE(pBattle, nullptr);
+            SCastleBattle& battle = *pBattle;
             CBattlefield& field = *battle.GetBattle().GetBattlefield();
             const std::vector<CTerrain*> towers = Structures(field, TERRAIN_TOWER);
             ASSERT_FALSE(towers.empty()) << map.szMap;
@@ -188,12 +88,12 @@ TEST_F(CastleBattleBehaviourTest, TheGarrisonSentToTheWallsSpreadsOverTheirDefen
     for (const SCastleMap& map : {C10, C6})
         for (DWORD dwSeed : {1u, 2u})
         {
-            CRealBattle battle;
-            CBattleInfo setup;
             SCastleSetup c{map, 4, 4, dwSeed};
             c.nHolderInsideNorthWall = 300;
             c.nAssailantsFromNorthEdge = 300;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, c)) << battle.GetBattle().GetStartError();
+            SCastleBattle* pBattle = StartCastle(c);
+            ASSERT_NE(pBattle, nullptr);
+            SCastleBattle& battle = *pBattle;
             CBattlefield& field = *battle.GetBattle().GetBattlefield();
             int32_t nMostOnWalls = 0;
             battle.Fight(1600,
@@ -218,9 +118,9 @@ TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
 {
     for (const SCastleMap& map : {C1, C6, C10})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {map})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({map});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         CBattlefieldProjectileField flight(field);
         const CRect2i ring = WallRing(map);
@@ -271,10 +171,9 @@ TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarr
     constexpr int32_t HOLD_TICKS = 250;
     for (const SCase& c : cases)
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS}))
-            << c.szName;
+        SCastleBattle* pBattle = StartCastle({c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS});
+        ASSERT_NE(pBattle, nullptr) << c.szName;
+        SCastleBattle& battle = *pBattle;
         const SRealBattleEnd end = battle.Fight(4100);
         CBattle& fought = battle.GetBattle();
         ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
@@ -316,10 +215,10 @@ TEST_F(CastleBattleBehaviourTest, AClosedGateKeepsTheAssailantsOut)
     // division leader, who passes gates) gets inside the walls, and they batter the gate.
     for (DWORD dwSeed : {1u, 2u})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
         const int32_t nSize = C10.nCells * CELL;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 2, 1, dwSeed, 0, 0, false, true}));
+        SCastleBattle* pBattle = StartCastle({C10, 2, 1, dwSeed, 0, 0, false, true});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattle& fought = battle.GetBattle();
         CBattlefield& field = *fought.GetBattlefield();
         for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
@@ -360,11 +259,11 @@ TEST_F(CastleBattleBehaviourTest, TheHoldersGateLetsHisMenOutAndStaysOpenWhileTh
 {
     // The holder sends his divisions out of the north gate while the assailants stand far off in the
     // south: the gate opens for them and does not close on them while no assailant is near.
-    CRealBattle battle;
-    CBattleInfo setup;
     const int32_t nSize = C10.nCells * CELL;
     const CRect2i ring = WallRing(C10);
-    ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 1, 2, 1, 0, 1, true, false}));
+    SCastleBattle* pBattle = StartCastle({C10, 1, 2, 1, 0, 1, true, false});
+    ASSERT_NE(pBattle, nullptr);
+    SCastleBattle& battle = *pBattle;
     CBattle& fought = battle.GetBattle();
     CBattlefield& field = *fought.GetBattlefield();
     for (int32_t nDivNo = 0; nDivNo < 2; ++nDivNo)
@@ -418,9 +317,9 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsClimbersBringLaddersAndKeepThemWh
     // on his shoulder; the holder's men carry none. The ladder goes where its carrier goes and stays
     // with him while he stands and waits. (Before, no ladder came to a castle battle at all; and a
     // carrier who stood still let his ladder fall.)
-    CRealBattle battle;
-    CBattleInfo setup;
-    ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 4, 2, 1}));
+    SCastleBattle* pBattle = StartCastle({C10, 4, 2, 1});
+    ASSERT_NE(pBattle, nullptr);
+    SCastleBattle& battle = *pBattle;
     CBattle& fought = battle.GetBattle();
     CBattlefield& field = *fought.GetBattlefield();
     std::vector<std::pair<const CTerrain*, const CUnit*>> carried;
@@ -480,9 +379,9 @@ TEST_F(CastleBattleBehaviourTest, EveryStraightWallPieceOffersALadderSpotBeforeI
     // (Before, no wall had any spot, so a ladder was never raised.)
     for (const SCastleMap& map : {C10, C6})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 1, 1, 1}));
+        SCastleBattle* pBattle = StartCastle({map, 1, 1, 1});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         const CRect2i ring = WallRing(map);
         const CRect2i inside(ring.left + CELL, ring.top + CELL, ring.right - CELL, ring.bottom - CELL);
@@ -528,9 +427,9 @@ TEST_F(CastleBattleBehaviourTest, TheAssaultSendsDivisionsAgainstTheWallsBesideT
     for (const SCastleMap& map : {C10, C6})
         for (DWORD dwSeed : {1u, 2u})
         {
-            CRealBattle battle;
-            CBattleInfo setup;
-            ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+            SCastleBattle* pBattle = StartCastle({map, 6, 4, dwSeed});
+            ASSERT_NE(pBattle, nullptr);
+            SCastleBattle& battle = *pBattle;
             const CArmy& assailants = *battle.GetBattle().GetArmy(0);
             int32_t nSent = 0;
             battle.Fight(1200,
@@ -561,9 +460,9 @@ TEST_F(CastleBattleBehaviourTest, ADivisionSentToAWallIsHeldByThatOrderUntilItsH
         // Plain names: a lambda below reads them.
         const SCastleMap& map = c.map;
         const DWORD dwSeed = c.dwSeed;
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 6, 4, dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({map, 6, 4, dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         const CArmy& assailants = *battle.GetBattle().GetArmy(0);
         const CDivision* pSent = nullptr;
         bool bHeld = true;
@@ -621,9 +520,9 @@ TEST_F(CastleBattleBehaviourTest, TheAssailantsRaiseTheirLaddersAtTheFootOfTheWa
     for (const SCase& c : {SCase{C10, 1}, SCase{C10, 2}, SCase{C10, 3}})
     {
         const SCastleMap& map = c.map;
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {map, 12, 2, c.dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({map, 12, 2, c.dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         const std::vector<CTerrain*> ladders = Structures(field, TERRAIN_LADDER);
         const std::vector<CTerrain*> walls = Structures(field, TERRAIN_TYPE_WALL_A | TERRAIN_TYPE_WALL_C);
@@ -668,25 +567,24 @@ TEST_F(CastleBattleBehaviourTest, AssailantsMountTheRaisedLaddersAndClimb)
     // ever climbed.)
     for (DWORD dwSeed : {1u, 2u})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         std::set<const CUnit*> climbers;
         battle.Fight(2500,
                      [&](CBattle& fought)
                      {
-                         for (const CBattlefieldUnit* pEntry : fought.GetBattlefield()->GetUnitList())
-                         {
-                             const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
-                             if (pUnit && pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
-                                 (pUnit->m_dwState & CUnit::STATE_CLIMBS))
-                             {
-                                 // A climber stands on a ladder that leans on a wall.
-                                 const auto* pLadder = dynamic_cast<const CTerrain*>(pUnit->m_pClimbedObject);
-                                 EXPECT_TRUE(pLadder && (pLadder->m_dwTypeFlags & TERRAIN_LADDER));
-                                 climbers.insert(pUnit);
-                             }
-                         }
+                         ForEachStandingUnit(*fought.GetBattlefield(), 0,
+                                             [&](const CUnit& unit)
+                                             {
+                                                 if (!(unit.m_dwState & CUnit::STATE_CLIMBS))
+                                                     return;
+                                                 // A climber stands on a ladder that leans on a wall.
+                                                 const auto* pLadder =
+                                                     dynamic_cast<const CTerrain*>(unit.m_pClimbedObject);
+                                                 EXPECT_TRUE(pLadder && (pLadder->m_dwTypeFlags & TERRAIN_LADDER));
+                                                 climbers.insert(&unit);
+                                             });
                          return climbers.empty();
                      });
         EXPECT_FALSE(climbers.empty()) << "seed " << dwSeed;
@@ -701,20 +599,19 @@ TEST_F(CastleBattleBehaviourTest, DefendersPushOnlySomeLaddersAway)
     int32_t nClimbers = 0;
     for (DWORD dwSeed : {1u, 2u})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         std::set<const CUnit*> climbers;
         battle.Fight(2500,
                      [&](CBattle& fought)
                      {
-                         for (const CBattlefieldUnit* pEntry : fought.GetBattlefield()->GetUnitList())
-                         {
-                             const auto* pUnit = dynamic_cast<const CUnit*>(pEntry);
-                             if (pUnit && pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) &&
-                                 (pUnit->m_dwState & CUnit::STATE_CLIMBS))
-                                 climbers.insert(pUnit);
-                         }
+                         ForEachStandingUnit(*fought.GetBattlefield(), 0,
+                                             [&](const CUnit& unit)
+                                             {
+                                                 if (unit.m_dwState & CUnit::STATE_CLIMBS)
+                                                     climbers.insert(&unit);
+                                             });
                          return true;
                      });
         nClimbers += static_cast<int32_t>(climbers.size());
@@ -732,9 +629,9 @@ TEST_F(CastleBattleBehaviourTest, ClimbersStepFromTheLadderOntoTheWallAndFightTh
     int32_t nFighting = 0;
     for (DWORD dwSeed : {1u, 2u})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         std::set<const CUnit*> stepped;
         std::set<const CUnit*> fought;
@@ -777,9 +674,9 @@ TEST_F(CastleBattleBehaviourTest, ALadderThatFallsGivesItsWallSpotBack)
     int32_t nFallen = 0;
     for (DWORD dwSeed : {1u, 2u})
     {
-        CRealBattle battle;
-        CBattleInfo setup;
-        ASSERT_TRUE(StartCastleBattle(battle, setup, {C10, 12, 2, dwSeed})) << battle.GetBattle().GetStartError();
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed});
+        ASSERT_NE(pBattle, nullptr);
+        SCastleBattle& battle = *pBattle;
         CBattlefield& field = *battle.GetBattle().GetBattlefield();
         const std::vector<CTerrain*> ladders = Structures(field, TERRAIN_LADDER);
         // The wall and spot of every ladder that leans on one.
@@ -817,4 +714,58 @@ TEST_F(CastleBattleBehaviourTest, ALadderThatFallsGivesItsWallSpotBack)
                      });
     }
     EXPECT_GT(nFallen, 0);
+}
+
+TEST_F(CastleBattleBehaviourTest, ClimbersWhoGainTheWallGoOnDownToTheHoldersFlagsAndHisGateFromInside)
+{
+    // The climbers who reach the wall's walk do not stay there: their division's assault sends them
+    // on for the holder's flags, down into the castle, and those who meet a gate leaf on their way
+    // attack it from inside, for their army outside.
+    int32_t nAtFlags = 0;
+    int32_t nAtGatesFromInside = 0;
+    for (DWORD dwSeed : {1u, 3u})
+    {
+        SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed, 250});
+        ASSERT_NE(pBattle, nullptr);
+        CBattlefield& field = pBattle->Field();
+        const CArmy& holder = *pBattle->GetBattle().GetArmy(1);
+        const CRect2i ring = WallRing(C10);
+        const CRect2i inside(ring.left + 2 * CELL, ring.top + 2 * CELL, ring.right - 2 * CELL, ring.bottom - 2 * CELL);
+        const std::vector<CTerrain*> gates = Structures(field, TERRAIN_MASK_GATES);
+        std::set<const CUnit*> landed;
+        std::set<const CUnit*> downInside;
+        std::set<const CUnit*> atFlags;
+        std::set<const CUnit*> atGates;
+        pBattle->Fight(4100,
+                       [&](CBattle&)
+                       {
+                           ForEachStandingUnit(
+                               field, 0,
+                               [&](const CUnit& unit)
+                               {
+                                   if (unit.m_dwState & CUnit::STATE_ON_WALL_FROM_LADDER)
+                                       landed.insert(&unit);
+                                   if (!landed.count(&unit) || (unit.m_dwState & CUnit::STATE_ON_WALL) ||
+                                       !inside.Contains(unit.GetPosition()))
+                                       return;
+                                   downInside.insert(&unit);
+                                   for (int32_t nFlag = 0; nFlag < CArmy::FLAGS_PER_ARMY; ++nFlag)
+                                       if (const CFlag* pFlag = holder.GetFlag(nFlag);
+                                           pFlag &&
+                                           MATH_IsWithinDistance(unit.GetPosition(), pFlag->GetPosition(), 300))
+                                           atFlags.insert(&unit);
+                                   for (const CTerrain* pGate : gates)
+                                       if (unit.GetActionType() == 16 &&
+                                           MATH_IsWithinDistance(unit.GetPosition(), pGate->GetPosition(), 200))
+                                           atGates.insert(&unit);
+                               });
+                           return true;
+                       });
+        EXPECT_FALSE(landed.empty()) << "seed " << dwSeed;
+        EXPECT_FALSE(downInside.empty()) << "seed " << dwSeed;
+        nAtFlags += static_cast<int32_t>(atFlags.size());
+        nAtGatesFromInside += static_cast<int32_t>(atGates.size());
+    }
+    EXPECT_GT(nAtFlags, 0);
+    EXPECT_GT(nAtGatesFromInside, 0);
 }

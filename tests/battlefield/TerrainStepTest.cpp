@@ -249,6 +249,48 @@ TEST_F(TerrainStepTest, DefendersPushARaisedLadderAway)
     EXPECT_EQ(pLadder->m_nHostileUnitsNear, 30);
 }
 
+TEST_F(TerrainStepTest, DefendersByARaisedLadderTipOverTheOilPotNearestItsTop)
+{
+    // What stands nearer the ladder than the pot is passed over when it cannot be tipped: the ladder
+    // itself, another ladder, a banner (a flag falls only when its army loses it) and a wall piece.
+    // A pot beyond reach (200) stays. (The ladder found itself nearest and tipped nothing over.)
+    struct SCase
+    {
+        const char* szName;
+        DWORD dwNearer;
+        int32_t nPotDistance;
+        bool bTipped;
+    };
+    const SCase cases[] = {
+        {"a ladder beside it", TERRAIN_LADDER, 120, true},
+        {"a banner beside it", TERRAIN_BANNER, 120, true},
+        {"a wall piece beside it", TERRAIN_TYPE_WALL_A, 120, true},
+        {"the pot beyond reach", TERRAIN_LADDER, 210, false},
+    };
+    int32_t nID = 500;
+    int32_t x = 300;
+    for (const SCase& c : cases)
+    {
+        // Each case on a stretch of the field of its own, beyond the reach of the others.
+        x += 400;
+        CTerrain* pLadder = Place(TERRAIN_LADDER, nID++, CPoint2i(x, 1000));
+        pLadder->m_nOwnerArmy = 0;
+        pLadder->m_nStateIndex = 1;
+        pLadder->m_nState = 1;
+        CTerrain* pNearer = Place(c.dwNearer, nID++, CPoint2i(x, 1030));
+        CTerrain* pPot = Place(TERRAIN_OIL_POT, nID++, CPoint2i(x - c.nPotDistance, 1000));
+        AddUnit(1, CPoint2i(x, 1060), 2);
+        // No defender pushes the ladder away by numbers: the draw below one defender never holds.
+        for (int32_t nStep = 0; nStep < 400 && pLadder->GetState() == 1; ++nStep)
+            pLadder->Action();
+        EXPECT_EQ(pPot->GetState() == 3, c.bTipped) << c.szName;
+        EXPECT_EQ((pPot->m_dwObjectKind & CTerrain::OBJECT_KIND_KNOCKED_OUT) != 0, c.bTipped) << c.szName;
+        EXPECT_NE(pNearer->GetState(), 3) << c.szName;
+        // The ladder goes with a tipped pot.
+        EXPECT_EQ(pLadder->GetState(), c.bTipped ? 2 : 1) << c.szName;
+    }
+}
+
 TEST_F(TerrainStepTest, ACarriedBannerFallsWhenItsCarrierDies)
 {
     CTerrain* pBanner = Place(TERRAIN_CARRIED_BANNER, 301, CPoint2i(1000, 1000));

@@ -296,7 +296,27 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     scene.Zoom(8);
     for (int i = 0; i < 60; ++i)
         Pass();
-    Shot("world_gate");
+    const std::vector<BYTE> gate = Shot("world_gate");
+
+    // Flames of boiling oil poured from the wall beside the gate: they fall from the wall's top, not
+    // from above the ground under them.
+    CWeatherParams& weather = field.GetWeather();
+    const float fall[3] = {3.0f, 12.0f, 0.0f};
+    const double dWallTop = field.GetAltitude(pGate->GetPosition(), true, true, nullptr, 1) + 5.0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const CPoint2i at(pGate->GetPosition().x - 100 + 50 * i, pGate->GetPosition().y);
+        CFireObj* pFlame = weather.SpawnFire(-1, at, 10.0, 0.0, 3, 0, 0.95, 1.0, 0.01, fall, WEATHER_KIND_FALLING_FIRE);
+        ASSERT_NE(pFlame, nullptr);
+        pFlame->m_dHeight = dWallTop;
+    }
+    CDDModeBattle3DEffectView* pEffects = Screen()->GetEffectView();
+    ASSERT_NE(pEffects, nullptr);
+    const int32_t nFiresBefore = pEffects->GetFiresShown();
+    Screen()->UpdateEffectLooks();
+    GAME_DrawScene();
+    EXPECT_EQ(pEffects->GetFiresShown(), nFiresBefore + 5);
+    EXPECT_GT(Differing(gate, Shot("world_gate_oil_flames")), 300u) << "the pouring oil is not seen";
 
     // Arrows in flight once the archers shoot.
     int nPasses = 0;

@@ -1,6 +1,7 @@
 // The structures' looks without a window: the mesh and texture of every structure kind, the camp
 // by its army's facing, the texture ids handed out, the default texture, the step rule and the
 // gates' swing through 360.
+#include "battle/Battle.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battlefield/Terrain.h"
 #include "units/Projectile.h"
@@ -63,7 +64,7 @@ TEST(StructureLooks, TheCampStandsBehindTheFirstDivisionByFacing)
 {
     const CPoint2i expected[8] = {{0, 80}, {0, 0}, {0, 0}, {0, 0}, {0, -80}, {0, 0}, {0, 0}, {0, 0}};
     for (int32_t d = 0; d < 8; ++d)
-        EXPECT_EQ(GetCampOffset(d), expected[d]) << d;
+        EXPECT_EQ(CBattle::GetCampOffset(d), expected[d]) << d;
 }
 
 TEST(StructureLooks, FlagsTakeTheirColourAndNumberAndStepAQuarterOfThePasses)

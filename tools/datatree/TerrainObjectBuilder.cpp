@@ -21,6 +21,8 @@ constexpr int32_t KEEP_HALF_WIDTH = 707;
 constexpr int32_t KEEP_HALF_HEIGHT = 604;
 // How far apart the defenders' places on a wall walk lie.
 constexpr int32_t WALK_POINT_SPACING = 21;
+// The wall flag points: one on every this many wall pieces.
+constexpr int32_t WALL_FLAG_SPACING = 4;
 
 struct SStateShape
 {
@@ -265,6 +267,9 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
             const CRect2i rc = World(cell);
             placer.Place(WallType(fFacing), TERRAIN_TYPE_WALL_A, rc.GetCenter(), fFacing, rc);
             AddWalkDefencePoints(rc, bAlongX, info.m_PtList2);
+            // A small flag (or a holder's pot of oil) stands on every few pieces' walk.
+            if ((k - nFirst) % WALL_FLAG_SPACING == WALL_FLAG_SPACING / 2)
+                info.m_PtList5.AddTail(rc.GetCenter());
         }
     }
     for (const CRect2i& gate : layout.gates)

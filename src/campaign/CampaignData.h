@@ -199,6 +199,10 @@ public:
     // The army step that ends a nation's AI turn: each castle of the nation, in list order, sends its
     // computer-led armies on their way.
     void DeployNationArmies(int32_t nNationID);
+    // The end of a nation's turn for its armies' food (CampaignDataEconomy.cpp): its armies eat and
+    // draw on their castles, villages and nearby castles; every army's morale wanes; in the editions
+    // that spoil supplies its castles lose a hundredth.
+    void ProcessNationSupplies(int32_t nNationID);
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;
 
@@ -321,6 +325,10 @@ public:
     int32_t GetCastlePhilosophy(int32_t nCastleID) const override;
     int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t nUnitType) const override;
     CPerson* GetCastleBestLeader(int32_t nCastleID) const override;
+    // The castle policy's view and settings of the castles (CampaignDataCastlePolicy.cpp).
+    void GetCastlePolicyFigures(int32_t nNationID, double dAggressiveness,
+                                std::vector<SCastlePolicyFigures>& out) const override;
+    void ApplyCastlePolicy(const SCastlePolicySetting& setting) override;
     int32_t GetCastleMilitaryPower(int32_t nCastleID) const override;
     bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override;
     void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) override;
@@ -511,6 +519,8 @@ public:
     void PlayRound();
     // The castles' part of the round: production and economy, the military step, the raising.
     void ProcessCastlesTurn();
+    // The castles' harvest, economy step and buildings of a round (CampaignDataEconomy.cpp).
+    void ProcessCastlesEconomy();
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();
@@ -627,12 +637,11 @@ private:
     // The views of each nation's castles that GetNationCastles hands out (run time only).
     std::map<int32_t, std::unique_ptr<CCastleList>> m_mapNationCastles;
     // The economy's national totals of the running turn, by nation id (run time only): the income,
-    // the treasury tally (below 0 until the first income of the turn) and the wealth change.
+    // the treasury tally (below 0 until the first income of the turn).
     struct SNationTurnTotals
     {
         int32_t nIncome = 0;
         int32_t nTreasuryTally = -1;
-        int32_t nWealth = 0;
     };
     std::map<int32_t, SNationTurnTotals> m_mapNationTurnTotals;
     // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).

@@ -60,6 +60,7 @@ void CCampaignData::ProcessNationTurns()
         pNation->AI_Main(false);
         DeployNationArmies(nNationID);
         CWorldArmyTurn(*this).MoveNationArmies(nNationID);
+        ProcessNationSupplies(nNationID);
     }
 }
 

@@ -169,6 +169,6 @@ void CNation::AI_Main(bool bForce)
         AI_SetNationPolicy();
     }
     m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
-    AI_SetWarTargets();
+    AI_SetCastlePolicy(bForce);
     LOG_Message(25, "Leaving CNation::AI_Main\n");
 }

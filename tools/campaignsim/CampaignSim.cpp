@@ -154,15 +154,24 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
     for (const CNation* pNation : campaign.m_NationList)
     {
+        // The treasury is the capital's gold; the castles' stores and the nation's wealth beside it.
         int64_t nGold = 0;
+        int64_t nSupplies = 0;
         for (const CCastle* pCastle : campaign.m_CastleList)
-            nGold += pCastle->GetNationID() == pNation->GetID() ? pCastle->m_Resource.m_nGold : 0;
+            if (pCastle->GetNationID() == pNation->GetID())
+            {
+                nGold += pCastle->m_nCastleID == pNation->m_nCapitalID ? pCastle->m_Resource.m_nGold : 0;
+                nSupplies += pCastle->m_Resource.m_nSupplies;
+            }
         int32_t nBordering = 0;
         for (const CNation* pOther : campaign.m_NationList)
             nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
-        std::fprintf(pOut, "  nation %2d castles %2d armies %2d gold %8lld borders %d wars %d allies %d ruler %d\n",
+        std::fprintf(pOut,
+                     "  nation %2d castles %2d armies %2d gold %6lld supplies %7lld wealth %6d borders %d wars %d "
+                     "allies %d ruler %d\n",
                      pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
-                     campaign.GetNationArmyCount(pNation->GetID()), static_cast<long long>(nGold), nBordering,
+                     campaign.GetNationArmyCount(pNation->GetID()), static_cast<long long>(nGold),
+                     static_cast<long long>(nSupplies), pNation->m_nTechExperience, nBordering,
                      static_cast<int32_t>(pNation->m_setAtWar.size()),
                      static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }

@@ -125,8 +125,10 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
         for (const auto& [nNationID, nGold] : now)
             bSpent = bSpent || (gold.count(nNationID) != 0 && nGold < gold[nNationID]);
         if (nMonth == 0)
+        {
             for (const auto& [nNationID, nGold] : now)
                 EXPECT_GT(nGold, 0) << "nation " << nNationID << " collected no tax";
+        }
         gold = now;
     }
     EXPECT_TRUE(bSpent) << "two years and no treasury paid for anything";

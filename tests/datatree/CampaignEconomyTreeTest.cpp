@@ -50,12 +50,13 @@ int64_t SuppliesOfNationsAtPeace(const CCampaignData& campaign)
     return nTotal;
 }
 
+// The gold of every capital, by its castle id: a nation whose capital falls starts a new entry.
 std::map<int32_t, int32_t> CapitalGold(const CCampaignData& campaign)
 {
     std::map<int32_t, int32_t> gold;
     for (const CNation* pNation : campaign.m_NationList)
         if (const CCastle* pCapital = campaign.m_CastleList.FindByID(pNation->m_nCapitalID))
-            gold[pNation->GetID()] = pCapital->m_Resource.m_nGold;
+            gold[pCapital->m_nCastleID] = pCapital->m_Resource.m_nGold;
     return gold;
 }
 } // namespace
@@ -115,21 +116,22 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
     ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS));
     CCampaignData& campaign = *sim.GetCampaign();
     std::map<int32_t, int32_t> gold = CapitalGold(campaign);
-    for (const auto& [nNationID, nGold] : gold)
-        EXPECT_EQ(nGold, 0) << "nation " << nNationID;
+    for (const auto& [nCapitalID, nGold] : gold)
+        EXPECT_EQ(nGold, 0) << "capital " << nCapitalID;
     bool bSpent = false;
-    for (int32_t nMonth = 0; nMonth < 24; ++nMonth)
+    // A capital above 2000 gold visits the emperor each April for 1000: the third spring at the latest.
+    for (int32_t nMonth = 0; nMonth < 40; ++nMonth)
     {
         sim.RunMonth();
         const std::map<int32_t, int32_t> now = CapitalGold(campaign);
-        for (const auto& [nNationID, nGold] : now)
-            bSpent = bSpent || (gold.count(nNationID) != 0 && nGold < gold[nNationID]);
+        for (const auto& [nCapitalID, nGold] : now)
+            bSpent = bSpent || (gold.count(nCapitalID) != 0 && nGold < gold[nCapitalID]);
         if (nMonth == 0)
         {
-            for (const auto& [nNationID, nGold] : now)
-                EXPECT_GT(nGold, 0) << "nation " << nNationID << " collected no tax";
+            for (const auto& [nCapitalID, nGold] : now)
+                EXPECT_GT(nGold, 0) << "capital " << nCapitalID << " collected no tax";
         }
         gold = now;
     }
-    EXPECT_TRUE(bSpent) << "two years and no treasury paid for anything";
+    EXPECT_TRUE(bSpent) << "three years and no treasury paid for anything";
 }

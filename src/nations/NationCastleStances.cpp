@@ -86,6 +86,7 @@ void CNation::AI_SetCastlePolicy(bool bForce)
     Castles defend;
     AI_SplitCastles(rest, attack, defend, dAggressiveness);
     const int32_t nAtWarCount = m_setAtWar.empty() ? 0 : static_cast<int32_t>(attack.size());
+    const CPerson* pInCharge = GetPersonInCharge(true);
     int32_t i = 0;
     for (const SCastlePolicyFigures& castle : attack)
     {
@@ -95,7 +96,6 @@ void CNation::AI_SetCastlePolicy(bool bForce)
         setting.nStance = STANCE_ATTACK;
         setting.nAttackMark = 1;
         setting.nTargetCastleID = m_nTargetCastleID;
-        const CPerson* pInCharge = GetPersonInCharge(true);
         const CPerson* pSource = castle.bNationManaged && pInCharge ? pInCharge : m_pRuler;
         setting.nArmyTypeCode = Replace(pSource ? pSource->GetPreferredArmyType() : castle.nArmyTypeCode, nArmyType);
         if (m_dwPolicyFlags & POLICY_JOINT_ATTACK)

@@ -136,6 +136,7 @@ public:
     // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
     double GetNationalTax(const CNation& nation) const override;
     bool IsNationAtWar(const CNation& nation) const override;
+    bool GetCastleAdviceFigures(const CPerson& adviser, SCastleAdviceFigures& out) const override;
     void CollectMostPopularPersons(const CNation& nation, int32_t nMax, int32_t nPerCastle,
                                    CPersonList& out) const override;
     bool NeedsImperialArmies(const CNation& nation, double dKeptFraction) const override;

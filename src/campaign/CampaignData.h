@@ -136,6 +136,7 @@ public:
     // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
     double GetNationalTax(const CNation& nation) const override;
     bool IsNationAtWar(const CNation& nation) const override;
+    bool GetCastleAdviceFigures(const CPerson& adviser, SCastleAdviceFigures& out) const override;
     void CollectMostPopularPersons(const CNation& nation, int32_t nMax, int32_t nPerCastle,
                                    CPersonList& out) const override;
     bool NeedsImperialArmies(const CNation& nation, double dKeptFraction) const override;
@@ -203,6 +204,10 @@ public:
                             int32_t nReserve) const override;
     CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t nArmyTypeCode, int32_t nMaxArmies,
                                   int32_t nKeepBack) override;
+    // The end of a nation's turn for its armies' food (CampaignDataEconomy.cpp): its armies eat and
+    // draw on their castles, villages and nearby castles; every army's morale wanes; in the editions
+    // that spoil supplies its castles lose a hundredth.
+    void ProcessNationSupplies(int32_t nNationID);
     // Set once the nations' intelligence was built after loading (not stored: loading clears it).
     bool m_bNationsInformed = false;
 
@@ -325,6 +330,10 @@ public:
     int32_t GetCastlePhilosophy(int32_t nCastleID) const override;
     int32_t GetDivisionFullStrength(int32_t nCastleID, int32_t nUnitType) const override;
     CPerson* GetCastleBestLeader(int32_t nCastleID) const override;
+    // The castle policy's view and settings of the castles (CampaignDataCastlePolicy.cpp).
+    void GetCastlePolicyFigures(int32_t nNationID, double dAggressiveness,
+                                std::vector<SCastlePolicyFigures>& out) const override;
+    void ApplyCastlePolicy(const SCastlePolicySetting& setting) override;
     int32_t GetCastleMilitaryPower(int32_t nCastleID) const override;
     bool IsHomeAtCastle(int32_t nPersonID, int32_t nCastleID) const override;
     void RemovePersonFromCastle(CPerson& person, int32_t nCastleID, bool bDropPosts, bool bLeaveArmies) override;
@@ -515,6 +524,8 @@ public:
     void PlayRound();
     // The castles' part of the round: production and economy, the military step, the raising.
     void ProcessCastlesTurn();
+    // The castles' harvest, economy step and buildings of a round (CampaignDataEconomy.cpp).
+    void ProcessCastlesEconomy();
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();
@@ -637,12 +648,11 @@ private:
     // The views of each nation's castles that GetNationCastles hands out (run time only).
     std::map<int32_t, std::unique_ptr<CCastleList>> m_mapNationCastles;
     // The economy's national totals of the running turn, by nation id (run time only): the income,
-    // the treasury tally (below 0 until the first income of the turn) and the wealth change.
+    // the treasury tally (below 0 until the first income of the turn).
     struct SNationTurnTotals
     {
         int32_t nIncome = 0;
         int32_t nTreasuryTally = -1;
-        int32_t nWealth = 0;
     };
     std::map<int32_t, SNationTurnTotals> m_mapNationTurnTotals;
     // Cell index to the armies in that cell, in cycling order (views; the map owns the lists).

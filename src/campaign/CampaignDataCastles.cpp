@@ -18,7 +18,6 @@
 namespace
 {
 // The nation's wealth stays within these bounds.
-constexpr int32_t NATION_WEALTH_LIMIT = 180000;
 // An intelligence record: the spy bit of its flags, and the kinds of report it may hold.
 constexpr DWORD REPORT_FLAG_SPY = 0x1;
 constexpr DWORD REPORT_KINDS = 0x2 | 0x4 | 0x8;
@@ -178,11 +177,10 @@ void CCampaignData::AddNationIncome(int32_t nNationID, int32_t nAmount, int32_t 
 
 void CCampaignData::AddNationWealth(int32_t nNationID, int32_t nChange)
 {
-    const int32_t nCastles = GetCastleCount(nNationID);
-    if (!FindNation(nNationID) || nCastles <= 0)
-        return;
-    SNationTurnTotals& totals = m_mapNationTurnTotals[nNationID];
-    totals.nWealth = std::clamp(totals.nWealth + nChange / nCastles, 0, NATION_WEALTH_LIMIT);
+    // The nation's wealth is its technology experience (0..180000, shared out over its castles),
+    // kept with the nation so that it buys abilities and survives a save.
+    if (CNation* pNation = FindNation(nNationID))
+        pNation->AddTechExperience(nChange);
 }
 
 void CCampaignData::DeleteTerritory(CTerritory* pTerritory)

@@ -73,8 +73,7 @@ void CCampaignData::PlayRound()
 
 void CCampaignData::ProcessCastlesTurn()
 {
-    for (const CNation* pNation : m_NationList)
-        m_CastleList.ProcessTurn(pNation->GetID(), 1.0);
+    ProcessCastlesEconomy();
     for (CCastle* pCastle : m_CastleList)
         pCastle->ProcessTurnMilitary(0);
     CWorldArmyTurn(*this).RaiseCastleArmies();

@@ -59,5 +59,6 @@ void CCampaignData::ProcessNationTurns()
         }
         pNation->AI_Main(false);
         CWorldArmyTurn(*this).MoveNationArmies(nNationID);
+        ProcessNationSupplies(nNationID);
     }
 }

@@ -69,6 +69,8 @@ public:
     int32_t GetTotalBaseOutputType2(bool bAll) const;
     int32_t GetTotalBaseOutputFoot(bool bAll) const;
     void LowerOrder(int32_t nAmount);
+    // The castles' supply harvest of a turn, for the castles of a nation (-1 all); CastleListTurn.cpp.
+    void ProduceSuppliesAll(int32_t nNationID, double dFactor);
     // The castles' economy step of a turn, for the castles of a nation (-1 all); CastleListTurn.cpp.
     void ProcessTurn(int32_t nNationID, double dFactor);
 

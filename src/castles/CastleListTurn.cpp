@@ -1,9 +1,17 @@
-// The castles' economy step of a campaign turn, in the order each edition runs it.
+// The castles' economy step of a campaign turn, in the order each edition runs it, and the supply
+// harvest that comes before it.
 #include "castles/CastleList.h"
 
 #include "castles/Castle.h"
 
 #include "foundation/FlagWords.h"
+
+void CCastleList::ProduceSuppliesAll(int32_t nNationID, double dFactor)
+{
+    for (CCastle* pCastle : m_lstCastles)
+        if (IsSelected(*pCastle, nNationID))
+            pCastle->ProduceSupplies(dFactor);
+}
 
 void CCastleList::ProcessTurn(int32_t nNationID, double dFactor)
 {

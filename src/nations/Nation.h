@@ -26,6 +26,7 @@
 #include "foundation/UIntMap.h"
 
 #include <map>
+#include <vector>
 
 class CCastle;
 class CNationCampaign;
@@ -33,6 +34,7 @@ class CNationList;
 class CPerson;
 class CTerritoryList;
 class CWorldArmy;
+struct SCastlePolicyFigures;
 struct SNationPersonFilter;
 
 // The colour that stands for "no colour of its own", and the flag shown for a nation without one.
@@ -366,6 +368,12 @@ public:
     // A computer nation at war whose own armies are weak raises one more at the capital when the
     // capital can spare the men, as its officials advise the player's nation to.
     void AI_RaiseNationArmy();
+    // The castle policy (NationCastleStances.cpp): the war targets, then for a computer nation (or
+    // when forced) every castle's stance, attack mark, target, army type and orders; for the
+    // player's nation only the castles he left to the computer or to his person in charge.
+    void AI_SetCastlePolicy(bool bForce);
+    // The army type's low bits for the nation's castles; sets the nation's own army type.
+    int32_t AI_ChooseArmyType();
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();
@@ -540,6 +548,12 @@ private:
     bool GetCapitalGold(int32_t& nGold) const;
     // One group of the tech tree in the learning of the AI.
     void LearnInGroup(int32_t nGroup, const int32_t* anPositions, int32_t nPositions, int32_t nThreshold);
+    // The castle policy's steps (NationCastleStances.cpp): the story's early defensive nations, the
+    // split of the castles into attackers, defenders and the rest, and the player's castles.
+    bool AI_HoldsBackByStory() const;
+    void AI_SplitCastles(std::vector<SCastlePolicyFigures>& rest, std::vector<SCastlePolicyFigures>& attack,
+                         std::vector<SCastlePolicyFigures>& defend, double dAggressiveness);
+    void AI_SetPlayerCastlesPolicy(const std::vector<SCastlePolicyFigures>& castles, int32_t nArmyType);
 
     // NationFile.cpp: the record's parts, by version.
     bool ReadGovernment(CFileStream& stream, int32_t nVersion);

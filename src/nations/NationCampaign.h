@@ -9,6 +9,8 @@
 #include "foundation/Point2i.h"
 #include "platform/WinTypes.h"
 
+#include <vector>
+
 class CCastle;
 class CIntList;
 class CNation;
@@ -50,6 +52,40 @@ struct SNationCastleFigures
     int64_t nPopulation = 0;
     // The sum of population times happiness.
     double dWeightedHappiness = 0.0;
+};
+
+// What the castle policy weighs of one castle of the nation.
+struct SCastlePolicyFigures
+{
+    int32_t nCastleID = -1;
+    int32_t nPopulation = 0;
+    int32_t nMilitaryPower = 0;
+    int32_t nSupplyScore = 0;
+    // The stance bits of the castle's flag word: 1 attack, 2 defend, 4 defend ranging further.
+    DWORD dwStance = 0;
+    int32_t nArmyTypeCode = 0;
+    bool bComputerControlled = false;
+    // The castle is left to the nation's person in charge.
+    bool bNationManaged = false;
+    // The castle is ready for war by the ruler's aggressiveness.
+    bool bReadyToAttack = false;
+};
+
+// What the castle policy sets on one castle; a value of KEEP leaves that part as it is.
+struct SCastlePolicySetting
+{
+    static constexpr int32_t KEEP = -2;
+    int32_t nCastleID = -1;
+    // The stance bits (1, 2 or 4, 0 for none) replace the castle's.
+    int32_t nStance = KEEP;
+    // 1 marks an attack castle, 0 clears the mark.
+    int32_t nAttackMark = KEEP;
+    // The castle its armies march on (-1 none).
+    int32_t nTargetCastleID = KEEP;
+    int32_t nArmyTypeCode = KEEP;
+    // The orders handed to the castle's armies: they replace the castle's orders, or are added.
+    DWORD dwOrders = 0;
+    bool bReplaceOrders = false;
 };
 
 class CNationCampaign
@@ -147,4 +183,10 @@ public:
                                     int32_t nReserve) const = 0;
     virtual CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t nArmyTypeCode, int32_t nMaxArmies,
                                           int32_t nKeepBack) = 0;
+
+    // The castle policy's view of the nation's castles in the campaign's order, and its settings.
+    virtual void GetCastlePolicyFigures(int32_t nNationID, double dAggressiveness,
+                                        std::vector<SCastlePolicyFigures>& out) const = 0;
+    virtual void ApplyCastlePolicy(const SCastlePolicySetting& setting) = 0;
+    virtual DWORD GetStoryEventFlags2() const = 0;
 };

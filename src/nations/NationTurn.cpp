@@ -169,7 +169,7 @@ void CNation::AI_Main(bool bForce)
         AI_SetNationPolicy();
     }
     m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
-    AI_SetWarTargets();
+    AI_SetCastlePolicy(bForce);
     if (m_bComputerControlled)
         AI_RaiseNationArmy();
     AI_DeployArmies();

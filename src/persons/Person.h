@@ -350,6 +350,9 @@ public:
     // The advice of the ninja editions' advisors (PersonNationAdvice.cpp): on the nation's
     // situation word by his character; 0 without a nation, from a child or from the ruler's spouse.
     int32_t GetNationAdviceTalkText(DWORD dwSubject, DWORD dwMode) const;
+    // The advice on the castle where he is (PersonCastleAdvice.cpp): from its diagnosis, its state
+    // and his character; the strategy topics or what everybody says when nothing applies.
+    int32_t GetCastleAdviceTalkText(DWORD dwSubject, DWORD dwMode) const;
 
     // Skills and levels (PersonLevels.cpp).
     static int32_t GetLevelUpPointsPerLevel();

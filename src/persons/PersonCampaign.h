@@ -29,6 +29,33 @@ struct SPersonCastleInfo
     std::string name;
 };
 
+// What an advisor of the ninja editions weighs of the castle where he is: its diagnosis for him,
+// its local tax, food ratio, happiness, gold and stance, whether it is secure, the market, arena and
+// library (lacking, and the budget ratio of a built one), the market's cost, the philosophy factor,
+// and the nation's ruler's economic and cultural factors with the ministers who answer for them.
+struct SCastleAdviceFigures
+{
+    static constexpr int32_t MARKET = 0;
+    static constexpr int32_t ARENA = 1;
+    static constexpr int32_t LIBRARY = 2;
+    DWORD dwProblems = 0;
+    double dLocalTax = 0.0;
+    double dFoodRatio = 0.0;
+    int32_t nHappiness = 0;
+    int32_t nGold = 0;
+    DWORD dwStance = 0;
+    bool bSecure = false;
+    bool abLacking[3] = {};
+    double adBudgetRatio[3] = {1.0, 1.0, 1.0};
+    int32_t nMarketCost = 0;
+    double dPhilosophyFactor = 1.0;
+    double dEconomyFactor = 0.0;
+    double dCultureFactor = 0.0;
+    const CPerson* pPrimeMinister = nullptr;
+    const CPerson* pEconomyMinister = nullptr;
+    const CPerson* pCultureMinister = nullptr;
+};
+
 class CPersonCampaign
 {
 public:
@@ -95,6 +122,11 @@ public:
     {
     }
     virtual bool NeedsImperialArmies(const CNation&, double /*dKeptFraction*/) const { return false; }
+    // The figures of the advisor's castle; false when he is at no castle of a nation.
+    virtual bool GetCastleAdviceFigures(const CPerson& /*adviser*/, SCastleAdviceFigures& /*out*/) const
+    {
+        return false;
+    }
     // The campaign's special items; null when it has none.
     virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
     // The nations, castles and world armies as the person rules see them; null when the campaign

@@ -11,6 +11,7 @@
 namespace
 {
 constexpr DWORD MODE_NATION_ADVICE = 0x2;
+constexpr DWORD MODE_CASTLE_ADVICE = 0x4;
 constexpr DWORD MODE_MINISTER = 0x80 | 0x40 | 0x20;
 constexpr double HIGH_TAX = 0.05;
 // The popular persons he weighs: at most five, at most three of a castle.
@@ -107,7 +108,7 @@ int32_t CPerson::GetNationAdviceTalkText(DWORD dwSubject, DWORD dwMode) const
         return 0;
     if (dwMode & MODE_NATION_ADVICE)
         return NationAdvice(*this, *pNation, dwSubject, dwMode);
-    // Advice on his castle follows the castle's own diagnosis, which this campaign does not make:
-    // he falls back on the strategy topics.
+    if (dwMode & MODE_CASTLE_ADVICE)
+        return GetCastleAdviceTalkText(dwSubject, dwMode);
     return Fallback(*this);
 }

@@ -265,6 +265,15 @@ public:
         army.m_ptPosition = m_castles[nCastleID].point;
         return &army;
     }
+    void GetCastlePolicyFigures(int32_t nNationID, double dAggressiveness,
+                                std::vector<SCastlePolicyFigures>& out) const override
+    {
+        m_dAskedAggressiveness = dAggressiveness;
+        auto found = m_policyFigures.find(nNationID);
+        out = found == m_policyFigures.end() ? std::vector<SCastlePolicyFigures>() : found->second;
+    }
+    void ApplyCastlePolicy(const SCastlePolicySetting& setting) override { m_policySettings.push_back(setting); }
+    DWORD GetStoryEventFlags2() const override { return m_dwStoryFlags2; }
     // The same move time both ways.
     void SetMoveTime(int32_t nCastleA, int32_t nCastleB, int32_t nTime)
     {
@@ -321,6 +330,11 @@ public:
     mutable int32_t m_nAskedThreatRadius = -1;
     std::map<int32_t, int32_t> m_effectiveStrengths;
     std::map<int32_t, CPerson*> m_bestLeaders;
+    // The castle policy's figures by nation, and the settings it made in order.
+    std::map<int32_t, std::vector<SCastlePolicyFigures>> m_policyFigures;
+    std::vector<SCastlePolicySetting> m_policySettings;
+    mutable double m_dAskedAggressiveness = -1.0;
+    DWORD m_dwStoryFlags2 = 0;
 
 private:
     double Mean(int32_t nNationID, double SCastle::*pField) const

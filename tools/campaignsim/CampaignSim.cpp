@@ -194,17 +194,25 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
                  m_nWarsDeclared, m_nWarsEnded, m_nPeaces, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
     for (const CNation* pNation : campaign.m_NationList)
     {
+        // The treasury is the capital's gold; the castles' stores and the nation's wealth beside it.
         int64_t nGold = 0;
+        int64_t nSupplies = 0;
         for (const CCastle* pCastle : campaign.m_CastleList)
-            nGold += pCastle->GetNationID() == pNation->GetID() ? pCastle->m_Resource.m_nGold : 0;
+            if (pCastle->GetNationID() == pNation->GetID())
+            {
+                nGold += pCastle->m_nCastleID == pNation->m_nCapitalID ? pCastle->m_Resource.m_nGold : 0;
+                nSupplies += pCastle->m_Resource.m_nSupplies;
+            }
         int32_t nBordering = 0;
         for (const CNation* pOther : campaign.m_NationList)
             nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
         std::fprintf(pOut,
-                     "  nation %2d castles %2d armies %2d (own %d) gold %8lld borders %d wars %d allies %d ruler %d\n",
+                     "  nation %2d castles %2d armies %2d (own %d) gold %6lld supplies %7lld wealth %6d borders %d "
+                     "wars %d allies %d ruler %d\n",
                      pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
                      campaign.GetNationArmyCount(pNation->GetID()), pNation->m_listArmies.GetCount(),
-                     static_cast<long long>(nGold), nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
+                     static_cast<long long>(nGold), static_cast<long long>(nSupplies), pNation->m_nTechExperience,
+                     nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
                      static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }
 }

@@ -47,8 +47,8 @@ public:
     // The record as a campaign list of this one campaign; false when a write failed.
     bool Save(const char* pPath);
     // The date, the counts of nations, castles, world armies and living persons, the persons born
-    // and gone since the load; then one line per nation: castles, armies, gold of its castles, wars,
-    // military allies and ruler.
+    // and gone since the load; then one line per nation: castles, armies, the gold of its capital
+    // (its treasury), the supplies of its castles, its wealth, wars, military allies and ruler.
     void PrintSummary(std::FILE* pOut) const;
 
     CCampaignData* GetCampaign() const { return m_pCampaign; }

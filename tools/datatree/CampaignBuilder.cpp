@@ -28,6 +28,9 @@ constexpr int32_t MAP_ROWS = 154;
 constexpr int32_t CELL_WIDTH = 60;
 constexpr int32_t CELL_HEIGHT = 40;
 constexpr int32_t GENERALS_PER_CASTLE = 2;
+constexpr int32_t CAPACITY_SOLDIERS_FACTOR = 2;
+constexpr int32_t CAPACITY_SUPPLIES_FACTOR = 3;
+constexpr double OUTPUT_DIVISOR = 20.0;
 constexpr DWORD PERSON_SEED = 4801;
 // The persons' name keys leave out the campaign, so each campaign numbers its persons' names in a
 // range of its own.
@@ -168,10 +171,24 @@ CCastle* MakeCastle(CCampaignData& campaign, const SCastleSource& source, int32_
     pCastle->m_Resource.m_nPopulation = source.nPopulation;
     pCastle->m_Resource.m_nSupplies = source.nSupplies;
     // The soldiers as light and heavy infantry, cavalry and archers.
-    pCastle->m_Resource.m_nSoldiers0 = source.nSoldiers * 4 / 10;
-    pCastle->m_Resource.m_nSoldiers1 = source.nSoldiers * 3 / 10;
-    pCastle->m_Resource.m_nSoldiers2 = source.nSoldiers * 2 / 10;
-    pCastle->m_Resource.m_nSoldiers4 = source.nSoldiers / 10;
+    CCastleResource& resource = pCastle->m_Resource;
+    resource.m_nSoldiers0 = source.nSoldiers * 4 / 10;
+    resource.m_nSoldiers1 = source.nSoldiers * 3 / 10;
+    resource.m_nSoldiers2 = source.nSoldiers * 2 / 10;
+    resource.m_nSoldiers4 = source.nSoldiers / 10;
+    // A castle holds twice the soldiers it starts with and three times its supplies; it trains a
+    // twentieth of its start soldiers a month, and its people harvest a twentieth of their number in
+    // supplies, before the edition's and its leader's factors.
+    resource.m_nCapacity0 = resource.m_nSoldiers0 * CAPACITY_SOLDIERS_FACTOR;
+    resource.m_nCapacity1 = resource.m_nSoldiers1 * CAPACITY_SOLDIERS_FACTOR;
+    resource.m_nCapacity2 = resource.m_nSoldiers2 * CAPACITY_SOLDIERS_FACTOR;
+    resource.m_nCapacity4 = resource.m_nSoldiers4 * CAPACITY_SOLDIERS_FACTOR;
+    resource.m_nSupplyCapacity = source.nSupplies * CAPACITY_SUPPLIES_FACTOR;
+    resource.m_dBaseOutput0 = resource.m_nSoldiers0 / OUTPUT_DIVISOR;
+    resource.m_dBaseOutput1 = resource.m_nSoldiers1 / OUTPUT_DIVISOR;
+    resource.m_dBaseOutput2 = resource.m_nSoldiers2 / OUTPUT_DIVISOR;
+    resource.m_dBaseOutput4 = resource.m_nSoldiers4 / OUTPUT_DIVISOR;
+    resource.m_dBaseSupplyOutput = source.nPopulation / OUTPUT_DIVISOR;
     campaign.AddCastle(pCastle);
     return pCastle;
 }

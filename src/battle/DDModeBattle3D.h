@@ -474,6 +474,7 @@ private:
     std::unique_ptr<CBattleLockstep> m_pLockstep;
     bool m_bNetworkReady = false;
     DWORD m_dwMPMinTickAllowedToProcessNextFrame = 0;
+    bool m_bNetworkPaceLogged = false;
     bool m_bEndStepHashLogged = false;
     CBattleChat m_Chat;
     // The local player's name as the session knows it: the chat's prefix.

@@ -114,6 +114,12 @@ void CDDModeBattle3D::SetNextNetworkPassTime(DWORD dwNow)
     const int64_t nAt = static_cast<int64_t>(dwNow) + m_pLockstep->GetTargetTicksBetweenFrames() +
                         DrawLooksNumber(-NETWORK_PASS_JITTER_MS, NETWORK_PASS_JITTER_MS);
     m_dwMPMinTickAllowedToProcessNextFrame = nAt < 0 ? 0 : static_cast<DWORD>(nAt);
+    if (!m_bNetworkPaceLogged && m_pLockstep->GetTargetTicksBetweenFrames() > 0)
+    {
+        m_bNetworkPaceLogged = true;
+        LOG_Message(200, "CDDModeBattle3D: the network passes wait %u ms between frames from step %d\n",
+                    static_cast<unsigned>(m_pLockstep->GetTargetTicksBetweenFrames()), m_nSteps);
+    }
     LOG_Message(100, "Setting m_dwMPMinTickAllowedToProcessNextFrame = %u ticks, beginning stall (tickcount:%u):\n",
                 static_cast<unsigned>(m_dwMPMinTickAllowedToProcessNextFrame), static_cast<unsigned>(dwNow));
 }

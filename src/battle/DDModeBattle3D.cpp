@@ -191,6 +191,10 @@ int32_t CDDModeBattle3D::Init()
     if (CreateMoraleBalanceBar())
         UpdateMoraleBalanceBar(GetLocalMoraleShare());
     FinishLoading();
+    // A network battle shows them once both sides are ready, so that the peer never waits on a
+    // player reading them before the start.
+    if (!m_pLockstep)
+        ShowFirstBattleHelp();
     m_bStarted = true;
     m_dwLastStepTime = SYS_GetTime();
     // The screens' log keeps level-200 lines only: the start, the hashes and the end are kept.
@@ -584,12 +588,17 @@ void CDDModeBattle3D::SetStepsPerPass(int32_t nSteps)
 bool CDDModeBattle3D::IsPassDue(DWORD dwNow) const
 {
     // The clock wraps: the difference counts.
-    return dwNow - m_dwLastStepTime >= m_dwStepInterval;
+    if (dwNow - m_dwLastStepTime < m_dwStepInterval)
+        return false;
+    if (!m_pLockstep || !m_pLockstep->HasRemotePlayers() || m_dwMPMinTickAllowedToProcessNextFrame == 0)
+        return true;
+    return static_cast<int32_t>(dwNow - m_dwMPMinTickAllowedToProcessNextFrame) >= 0;
 }
 
 void CDDModeBattle3D::RunPass(DWORD dwNow)
 {
     m_dwLastStepTime = dwNow;
+    const int32_t nStepsBefore = m_nSteps;
     for (int32_t i = 0; i < (m_pLockstep ? 1 : m_nStepsPerPass); ++i)
     {
         if (!m_pLockstep)
@@ -633,7 +642,7 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     UpdateWeatherObjects();
     UpdateEffectLooks();
     UpdateInputView();
-    ReportPassCost(dwNow);
+    ReportPassCost(dwNow, m_nSteps != nStepsBefore);
     const bool bPlaybackEnded = m_pBattle->IsPlayback() && m_pBattle->SeePlaybackEnd() != CBattle::END_NONE;
     // The end tests show the end dialog; its answer, or the end button, ends the battle.
     if (m_pBattle->m_bEndDialogShown && !m_bEndDialogOpened && eEnd != CBattle::END_NONE)

@@ -51,6 +51,8 @@ class CDDModeBattle3D : public CDDMode
 {
 public:
     static constexpr int32_t MAX_STEPS_PER_PASS = 10;
+    // A network pass waits the host's time between frames, up to this much more or less.
+    static constexpr int32_t NETWORK_PASS_JITTER_MS = 50;
     // Scene ids of the ground and the sky.
     static constexpr int32_t TERRAIN_MESH_ID = 35100;
     static constexpr int32_t SKY_MESH_ID = 35104;
@@ -113,7 +115,8 @@ public:
     void SetStepsPerPass(int32_t nSteps);
     int32_t GetStepsPerPass() const { return m_nStepsPerPass; }
     DWORD GetStepInterval() const { return m_dwStepInterval; }
-    // Whether a pass is due at the time (the interval has passed since the last one).
+    // Whether a pass is due at the time (the interval has passed since the last one, and in a
+    // network battle with other players the time between frames the host asks for).
     bool IsPassDue(DWORD dwNow) const;
     // Runs one pass now: its steps and the end tests; the units' billboards follow.
     void RunPass(DWORD dwNow);
@@ -131,8 +134,15 @@ public:
     // the agreed end step is reached).
     bool RunLockstepStep();
     // A network pass's cost (its own time and the last frame's drawing) goes to the lockstep, which
-    // tells the peers, so that the host paces the steps for the slowest side.
-    void ReportPassCost(DWORD dwPassStart);
+    // tells the peers, so that the host paces the steps for the slowest side. After a pass that ran
+    // its step, the next may not run before the host's target time between frames has passed.
+    void ReportPassCost(DWORD dwPassStart, bool bStepped);
+    // The earliest time of the next network pass: the time now, the host's target time between
+    // frames and up to 50 ms either way (a draw of the looks' generator, never the battle's), so
+    // that the quicker side waits for the slower one instead of running ahead into stalls.
+    void SetNextNetworkPassTime(DWORD dwNow);
+    // 0 until a network pass has set it.
+    DWORD GetNextNetworkPassTime() const { return m_dwMPMinTickAllowedToProcessNextFrame; }
     // A network battle ends at the step both sides agreed on; another at once.
     bool IsReadyToHandOver() const;
     // A network battle given on the command line: the session made and the set-up read (false,
@@ -326,6 +336,10 @@ public:
     void OpenDivisionInfo(CUnit* pUnit);
     // The battle's help pages, sliding in, opened or queued.
     void OpenHelp();
+    // The help pages of the player's first battle: opened (or queued behind the loading screen)
+    // while the options say they were never shown, then remembered in the options file at once.
+    // Without an options record nothing can be remembered, and the help stays closed.
+    void ShowFirstBattleHelp();
     // The pause: a picture that waits for any key or click while the battle stands still.
     void OpenPauseDialog();
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
@@ -459,6 +473,8 @@ private:
     // Declared after the battle and the link it uses, so that it goes first.
     std::unique_ptr<CBattleLockstep> m_pLockstep;
     bool m_bNetworkReady = false;
+    DWORD m_dwMPMinTickAllowedToProcessNextFrame = 0;
+    bool m_bNetworkPaceLogged = false;
     bool m_bEndStepHashLogged = false;
     CBattleChat m_Chat;
     // The local player's name as the session knows it: the chat's prefix.

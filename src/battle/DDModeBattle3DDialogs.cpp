@@ -24,6 +24,7 @@
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
+#include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/SoundX.h"
 #include "ui/DDCmdBtn.h"
@@ -178,6 +179,16 @@ void CDDModeBattle3D::OpenDivisionInfo(CUnit* pUnit)
 void CDDModeBattle3D::OpenHelp()
 {
     OpenOrQueueDialog(new CDlgHelp(CDlgHelp::HELP_BATTLE, true));
+}
+
+void CDDModeBattle3D::ShowFirstBattleHelp()
+{
+    if (!g_pOptionsInfo || g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE])
+        return;
+    LOG_Message(200, "CDDModeBattle3D: the help pages open at the first battle\n");
+    OpenHelp();
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
+    GAME_WriteOptions();
 }
 
 void CDDModeBattle3D::ConfirmRetreat()

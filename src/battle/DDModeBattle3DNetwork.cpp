@@ -58,6 +58,7 @@ bool CDDModeBattle3D::IsNetworkReady()
     {
     case CBattleLockstep::READY_DONE:
         m_bNetworkReady = true;
+        ShowFirstBattleHelp();
         return true;
     case CBattleLockstep::READY_FAILED:
         FailStart("the other player did not join the battle");
@@ -93,7 +94,7 @@ bool CDDModeBattle3D::RunLockstepStep()
     return true;
 }
 
-void CDDModeBattle3D::ReportPassCost(DWORD dwPassStart)
+void CDDModeBattle3D::ReportPassCost(DWORD dwPassStart, bool bStepped)
 {
     if (!m_pLockstep)
         return;
@@ -104,6 +105,23 @@ void CDDModeBattle3D::ReportPassCost(DWORD dwPassStart)
                 g_nFrame - 1, static_cast<unsigned>(dwElapsed + dwDrawing), static_cast<unsigned>(dwElapsed),
                 static_cast<unsigned>(dwDrawing), static_cast<unsigned>(dwNow));
     m_pLockstep->SetLastFrameProcessingTime(dwElapsed + dwDrawing);
+    if (bStepped && m_pLockstep->HasRemotePlayers())
+        SetNextNetworkPassTime(dwNow);
+}
+
+void CDDModeBattle3D::SetNextNetworkPassTime(DWORD dwNow)
+{
+    const int64_t nAt = static_cast<int64_t>(dwNow) + m_pLockstep->GetTargetTicksBetweenFrames() +
+                        DrawLooksNumber(-NETWORK_PASS_JITTER_MS, NETWORK_PASS_JITTER_MS);
+    m_dwMPMinTickAllowedToProcessNextFrame = nAt < 0 ? 0 : static_cast<DWORD>(nAt);
+    if (!m_bNetworkPaceLogged && m_pLockstep->GetTargetTicksBetweenFrames() > 0)
+    {
+        m_bNetworkPaceLogged = true;
+        LOG_Message(200, "CDDModeBattle3D: the network passes wait %u ms between frames from step %d\n",
+                    static_cast<unsigned>(m_pLockstep->GetTargetTicksBetweenFrames()), m_nSteps);
+    }
+    LOG_Message(100, "Setting m_dwMPMinTickAllowedToProcessNextFrame = %u ticks, beginning stall (tickcount:%u):\n",
+                static_cast<unsigned>(m_dwMPMinTickAllowedToProcessNextFrame), static_cast<unsigned>(dwNow));
 }
 
 bool CDDModeBattle3D::IsReadyToHandOver() const

@@ -6,8 +6,9 @@
 # beside it, the units of two armies in two nation colours, units that moved between them, and the
 # castle's stone walls. The battle's hash at a step the screen logs must equal the battle runner's for
 # the same replay, and the log must hold no error. Esc then opens the Esc menu, whose main-menu entry,
-# confirmed, leads back to the menu.
-#     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder>
+# confirmed, leads back to the menu. The battle is not the player's first: the options say that its
+# help pages were shown.
+#     battle_window.sh <game> <datatree_build> <battle_run> <data folder> <screenshot folder> <options_mark_help>
 set -euo pipefail
 support="$(dirname "$0")/../support"
 source "$support/display.sh"
@@ -20,11 +21,14 @@ builder=$2
 runner=$3
 data=$4
 shots=$5
+mark_help=$6
 need_tools xdotool import convert compare
 mkdir -p "$shots"
 open_game_folder
 make_tree "$builder" "$data" "$folder"
 cd "$folder"
+"$mark_help" "$(find . -ipath './Cirn/data/cmn' -type d | head -1)/cmn_data_option_settings.opt" 4 ||
+    fail "the options file cannot be written"
 log_step() { sed -n "s/.*CDDModeBattle3D: step $1 hash \([0-9a-f]*\).*/\1/p" result.txt 2>/dev/null | head -1; }
 # The share of pixels of the region near a colour (0xRRGGBB), as a count.
 count_near() {

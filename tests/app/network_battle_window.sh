@@ -4,8 +4,10 @@
 # of the data tree and the same seed; the first hosts on a free port of 127.0.0.1 only (and says in
 # its log which), the second joins it. Both players end the battle after 100 steps; both programs
 # must reach the same agreed end step with the same hash, log no desync, and end by themselves with
-# code 0. While the battle runs, the screen shows its field (network_battle.png).
-#     network_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder>
+# code 0, each having paced its steps by the host's time between frames. While the battle runs, the
+# screen shows its field (network_battle.png). Neither player is in his first battle: the options
+# say that its help pages were shown.
+#     network_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder> <options_mark_help>
 set -euo pipefail
 support="$(dirname "$0")/../support"
 source "$support/display.sh"
@@ -17,10 +19,14 @@ game=$1
 builder=$2
 data=$3
 shots=$4
+mark_help=$5
 need_tools import convert
 mkdir -p "$shots"
 open_game_folder
 make_tree "$builder" "$data" "$folder/host"
+(cd "$folder/host" &&
+    "$mark_help" "$(find . -ipath './Cirn/data/cmn' -type d | head -1)/cmn_data_option_settings.opt" 4) ||
+    fail "the options file cannot be written"
 cp -a "$folder/host" "$folder/guest"
 guest_pid=
 # Both programs end with the test, whatever happens.
@@ -112,4 +118,9 @@ read -r guest_step guest_hash <<<"$(end_hash "$folder/guest/result.txt")" || tru
 [[ "$host_step" == "$guest_step" ]] || fail_both "the end steps differ: host $host_step, guest $guest_step"
 [[ "$host_hash" == "$guest_hash" ]] || fail_both "the hashes differ: host $host_hash, guest $guest_hash"
 ! grep -qi "desync" "$folder/host/result.txt" "$folder/guest/result.txt" || fail_both "a desync was logged"
+# Both sides pace their steps by the host's time between frames once the first merged frame came.
+for side in host guest; do
+    grep -q "the network passes wait [1-9][0-9]* ms between frames" "$folder/$side/result.txt" ||
+        fail_both "the $side never waited between frames"
+done
 echo "network_battle_window: port $port, both sides ended at step $host_step with hash $host_hash"

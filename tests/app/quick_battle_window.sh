@@ -3,13 +3,13 @@
 # from the main menu, Ctrl+L, a battle map's number and Enter open the preparation screen on a battle
 # of the player's nation against its neighbour; its help pages slide in on the first visit only
 # (a click puts them away; the second run finds them shown already); the automatic deployment and OK start the 3-D battle,
-# which runs faster (Page Up) for some seconds; then the player sends every division of his army from
+# whose own help pages open the same way at the first battle only, and which runs faster (Page Up) for some seconds; then the player sends every division of his army from
 # the field (its hot key, the division panel's retreat button, Y to the question), the battle ends
 # when his side has left, the results screen shows the battle's figures, and its OK leads back to
 # the main menu; Alt+X ends the program with code 0. Two runs: a castle map and a field map. The
 # screenshots of each screen stay in the screenshot folder (quick_<map>_menu.png, _help.png (first
 # run), _preparation.png,
-# _battle.png, _retreat.png, _results.png, _back.png); the log holds no error.
+# _battle_help.png (first run), _battle.png, _retreat.png, _results.png, _back.png); the log holds no error.
 #     quick_battle_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -64,6 +64,17 @@ play() {
     sleep 0.5
     click_at 945 721
     wait_log 120 "CDDModeBattle3D: the battle starts" || fail "map $map: the battle never started"
+    # The battle's own help pages at the player's first battle only; a click puts them away.
+    if ((first_battle)); then
+        logged "help pages open at the first battle" || fail "map $map: no help at the first battle"
+        sleep 2
+        grab "$shots/quick_${map}_battle_help.png"
+        click_at 512 300
+        sleep 1
+        first_battle=0
+    else
+        logged "help pages open at the first battle" && fail "map $map: the battle's help opened again"
+    fi
     xdotool mousemove --window "$window" 512 300
     for _ in 1 2 3 4; do
         xdotool key --window "$window" Prior
@@ -108,5 +119,6 @@ play() {
 }
 
 first_visit=1
+first_battle=1
 play 10
 play 55

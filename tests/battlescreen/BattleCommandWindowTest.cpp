@@ -16,6 +16,7 @@
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battlefield/Battlefield.h"
+#include "dialogs/DDDlgEscMenu.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
@@ -40,6 +41,7 @@
 #include "shell/TextStartup.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
+#include "support/HelpShownOptions.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/DDDialog.h"
@@ -102,6 +104,8 @@ protected:
         g_dwLastLoopTime = g_dwLastActionTime = 0;
         g_bShuttingDown = 0;
         GAME_SetFlagWords();
+        // Not the player's first battle: the battle's help pages stay closed.
+        ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
         GAME_InstallUIShellInterface();
         GAME_InitFontFileMaps();
         GAME_InitLocalText();
@@ -383,6 +387,22 @@ TEST_F(BattleCommandWindowTest, EscPausesTheBattleThePanelsOrdersAndTheEndDialog
     PassUntil([] { return false; }, 90);
     EXPECT_EQ(Screen()->GetStepCount(), nStepsAtMenu) << "the battle went on under the menu";
     Shot("command_escmenu");
+    // A battle is never saved, and no game is loaded into it: both entries stand translucent and a
+    // click on them leaves the menu as it is.
+    auto* pMenu = dynamic_cast<CDDDlgEscMenuBexa*>(Screen()->GetDialog());
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_FALSE(pMenu->m_bSaveAllowed);
+    EXPECT_FALSE(pMenu->m_bLoadAllowed);
+    for (const int32_t nEntry : {CDDDlgEscMenuBexa::SAVE_ID, CDDDlgEscMenuBexa::LOAD_ID})
+    {
+        const CDDSprite* pEntry = pMenu->GetSprite(nEntry);
+        ASSERT_NE(pEntry, nullptr);
+        ClickAt(pEntry->GetPosition() + CPoint2i(pEntry->m_nWidth / 2, pEntry->m_nHeight / 2));
+        EXPECT_EQ(Screen()->GetDialog(), pMenu) << nEntry;
+        EXPECT_EQ(pMenu->m_nSelection, CDDDlgEscMenu::SELECT_NONE) << nEntry;
+        EXPECT_EQ(pMenu->m_pSubDialog, nullptr) << nEntry;
+    }
+    EXPECT_EQ(Screen()->GetStepCount(), nStepsAtMenu) << "the battle went on under the menu";
     // The return tab at the right edge closes it and the battle goes on.
     ClickAt(CPoint2i(920, 550));
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 200)) << "the menu did not close";

@@ -17,6 +17,7 @@
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
+#include "dialogs/DlgHelp.h"
 #include "divisions/AfbtInfo.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
@@ -29,9 +30,13 @@
 #include "persons/Person.h"
 #include "platform/File.h"
 #include "shell/DDInterModeData.h"
+#include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
 #include "shell/Game.h"
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
+#include "shell/OptionsInfo.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
@@ -44,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -144,6 +150,47 @@ TEST_F(BattleScreenStartTest, TheLoadingScreenShowsTheWholeProgressTheEffectPool
     g_dwNow += screen.GetStepInterval();
     screen.Action();
     EXPECT_EQ(screen.GetStepCount(), 1);
+}
+
+TEST_F(BattleScreenStartTest, TheHelpPagesWaitBehindTheLoadingScreenAtTheFirstBattleOnlyAndTheOptionsFileKeepsIt)
+{
+    COptionsInfo options;
+    COptionsInfo* pSaved = g_pOptionsInfo;
+    g_pOptionsInfo = &options;
+    struct SRestore
+    {
+        COptionsInfo* pSaved;
+        ~SRestore()
+        {
+            g_pOptionsInfo = pSaved;
+            // The shared tree's other tests start without an options file.
+            std::error_code ec;
+            std::filesystem::remove(FILE_GetPath(GAME_GetOptionsFileName()), ec);
+        }
+    } restore{pSaved};
+
+    CDDModeBattle3D& screen = Start();
+    ASSERT_FALSE(screen.IsModeChangePending());
+    EXPECT_NE(dynamic_cast<const CDDDlgLoading*>(screen.GetDialog()), nullptr);
+    // The loading screen closes on the first pass and the help pages follow it.
+    screen.Action();
+    const auto* pHelp = dynamic_cast<const CDlgHelp*>(screen.GetDialog());
+    ASSERT_NE(pHelp, nullptr);
+    EXPECT_EQ(pHelp->m_nHelpType, CDlgHelp::HELP_BATTLE);
+    // The battle waits while the player reads.
+    g_dwNow += 10 * screen.GetStepInterval();
+    screen.Action();
+    EXPECT_EQ(screen.GetStepCount(), 0);
+
+    // Remembered in the file at once: read again, the flag is still set.
+    options.m_abHelpShown[CDlgHelp::HELP_BATTLE] = 0;
+    ASSERT_TRUE(GAME_ReadOptions());
+    EXPECT_EQ(options.m_abHelpShown[CDlgHelp::HELP_BATTLE], 1);
+
+    // The next battle opens without them.
+    Start();
+    m_pScreen->Action();
+    EXPECT_EQ(m_pScreen->GetDialog(), nullptr);
 }
 
 TEST(BattleScreenHandOver, TheNextScreenFollowsThePlaybackTheGameFlowAndTheBattleKind)

@@ -15,6 +15,7 @@
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
 #include "battlefield/WeatherParams.h"
+#include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/BillboardInst.h"
@@ -39,6 +40,7 @@
 #include "shell/TextStartup.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
+#include "support/HelpShownOptions.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/GLRenderer.h"
@@ -94,6 +96,8 @@ protected:
         g_dwLastLoopTime = g_dwLastActionTime = 0;
         g_bShuttingDown = 0;
         GAME_SetFlagWords();
+        // Not the player's first battle: the battle's help pages stay closed.
+        ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
         GAME_InstallUIShellInterface();
         GAME_InitFontFileMaps();
         GAME_InitLocalText();

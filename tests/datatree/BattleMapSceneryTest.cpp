@@ -1,7 +1,7 @@
 // The data tree's maps look like places to fight: a bridge carries the road over every river and
 // one stands in front of every gate of a moat castle, each over open ground between its rails with
 // water either side, found where units walk on it; the mountains' slopes too steep to climb are
-// impassable, and the ground left open is one piece.
+// impassable, and the ground left open is one piece; the minimap shows the water and the woods.
 #include "BattleMapGenerator.h"
 #include "SharedTreeTest.h"
 
@@ -9,11 +9,15 @@
 #include "battlefield/Terrain.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/MathHelpers.h"
+#include "shell/EditionPaths.h"
+#include "shell/FilePath.h"
+#include "ui/MyImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -264,5 +268,93 @@ TEST_F(BattleMapSceneryTest, StairsClimbFromTheGroundInsideToEveryWallWalkWithRo
             }
             EXPECT_GT(dPrevious, 100.0) << "its upper end stands high, level with the walk beside it";
         }
+    }
+}
+
+namespace
+{
+// The cover a minimap pixel shows, as the map's features lie: a bridge over a ford over water over
+// woods; 0 for bare ground.
+enum ECover
+{
+    BARE,
+    WOODS,
+    WATER,
+    OTHER_WATER,
+};
+
+ECover CoverAt(const SMapFeatures& features, const CPoint2i& cell)
+{
+    auto in = [&cell](const std::vector<CRect2i>& rects)
+    {
+        return std::any_of(rects.begin(), rects.end(),
+                           [&cell](const CRect2i& r)
+                           { return cell.x >= r.left && cell.x <= r.right && cell.y >= r.top && cell.y <= r.bottom; });
+    };
+    if (in(features.bridges) || in(features.fords))
+        return OTHER_WATER;
+    if (in(features.water))
+        return WATER;
+    return in(features.woods) ? WOODS : BARE;
+}
+} // namespace
+
+TEST_F(BattleMapSceneryTest, TheMinimapShowsTheMapsWaterBlueAndItsWoodsDarkerThanItsOpenGround)
+{
+    ASSERT_TRUE(s_bBuilt);
+    // A moat castle, a river and a lake, each the first of its kind.
+    std::vector<SBattleMapSource> maps;
+    for (const char* pWater : {"moat", "river", "lake"})
+        for (const SBattleMapSource& source : Maps([](const SBattleMapSource& s) { return s.databases == "none"; }))
+            if (source.water == pWater)
+            {
+                maps.push_back(source);
+                break;
+            }
+    ASSERT_EQ(maps.size(), 3u);
+    for (const SBattleMapSource& source : maps)
+    {
+        SCOPED_TRACE(source.suffix);
+        auto pInfo = std::make_unique<CBattlefieldInfo>();
+        SMapFeatures features;
+        ASSERT_TRUE(DT_GenerateBattleMap(source, *pInfo, features));
+        ASSERT_FALSE(features.water.empty());
+        ASSERT_FALSE(features.woods.empty());
+        const std::string path = GAME_GetEditionPath(
+            ("Images\\bttl\\mapdata\\" + std::string(DT_BATTLE_MAP_PREFIX) + source.suffix + "Minimap.bmp").c_str());
+        CMyImage picture;
+        ASSERT_EQ(picture.LoadBmp(FILE_GetPath(path.c_str()).c_str()), 0) << path;
+        int32_t nWater = 0, nWoods = 0, nBare = 0;
+        double dWoodsLight = 0.0, dBareLight = 0.0;
+        for (int32_t y = 0; y < picture.GetHeight(); ++y)
+            for (int32_t x = 0; x < picture.GetWidth(); ++x)
+            {
+                const CPoint2i cell(x * source.nSize / picture.GetWidth(), y * source.nSize / picture.GetHeight());
+                const DWORD c = picture.GetPixelColor(x, y);
+                const int32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+                switch (CoverAt(features, cell))
+                {
+                case WATER:
+                    ++nWater;
+                    EXPECT_TRUE(b > r && b > g) << "water at " << x << "," << y;
+                    break;
+                case WOODS:
+                    ++nWoods;
+                    EXPECT_TRUE(g > r && g > b) << "woods at " << x << "," << y;
+                    dWoodsLight += r + g + b;
+                    break;
+                case BARE:
+                    ++nBare;
+                    EXPECT_FALSE(b > r && b > g) << "ground at " << x << "," << y;
+                    dBareLight += r + g + b;
+                    break;
+                default:
+                    break;
+                }
+            }
+        ASSERT_GT(nWater, 0);
+        ASSERT_GT(nWoods, 0);
+        ASSERT_GT(nBare, 0);
+        EXPECT_LT(dWoodsLight / nWoods, 0.8 * dBareLight / nBare) << "the woods stand out of the open ground";
     }
 }

@@ -14,6 +14,7 @@
 #include "persons/Person.h"
 #include "preparation/DDModeTctcBexa.h"
 #include "preparation/TctcInfo.h"
+#include "shell/OptionsInfo.h"
 #include "units/Player.h"
 
 #include <memory>
@@ -108,6 +109,8 @@ struct PreparationTest : FrontendTest
         pHandOver->m_pData = pRecord;
         if (GAME_Init(pHandOver, MODE_TCTC) < 0)
             return nullptr;
+        // The battle this screen leads to is not the player's first: its help pages stay closed.
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
         return dynamic_cast<CDDModeTctcBexa*>(g_pCurrentMode);
     }
     // The battle set-up the screen handed over, when it asked for the battle.

@@ -98,6 +98,8 @@ struct QuickBattleTest : PreparationTest
     {
         pScreen = nullptr;
         ASSERT_GE(GAME_Init(nullptr, MODE_MENU), 0);
+        // The battle is not the player's first: its help pages stay closed.
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
         ASSERT_TRUE(PassUntilMode(MODE_MENU));
         for (int i = 0; i < 40; ++i)
             Pass();

@@ -301,6 +301,7 @@ struct SGridPlan
 {
     std::vector<CRect2i> reserved; // where rocks and woods must not go
     std::vector<SBridgePlace> bridges;
+    SMapFeatures features;
 };
 
 // The bridge where an open strip crosses a band of water: the crossing, one cell longer at each
@@ -322,6 +323,7 @@ void AddBridge(const CRect2i& strip, const CRect2i& water, bool bAlongY, SGridPl
         deck.right += 1;
     }
     plan.bridges.push_back({deck, bAlongY});
+    plan.features.bridges.push_back(deck);
 }
 
 void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMapRandom& random, CCostGrid& grid,
@@ -332,11 +334,13 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
     {
         const int32_t y = n / 2 + random.Range(-n / 8, n / 8);
         grid.Fill(CRect2i(0, y, n - 1, y + 3), COST_BLOCKED);
+        plan.features.water.push_back(CRect2i(0, y, n - 1, y + 3));
         for (int32_t nFord : {n / 4, 3 * n / 4})
         {
             const int32_t x = nFord + random.Range(-n / 10, n / 10);
             const CRect2i ford(x, y, x + 5, y + 3);
             grid.Fill(ford, COST_FORD);
+            plan.features.fords.push_back(ford);
             plan.reserved.push_back(Inflated(ford, 6));
         }
         plan.reserved.push_back(CRect2i(0, y - 1, n - 1, y + 4));
@@ -355,6 +359,7 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
         const int32_t y = random.Range(n / 5, n - n / 5 - h);
         const CRect2i lake(x, y, x + w, y + h);
         grid.Fill(lake, COST_BLOCKED);
+        plan.features.water.push_back(lake);
         plan.reserved.push_back(Inflated(lake, 3));
     }
     else if (source.water == "moat" && !layout.walls.empty())
@@ -366,7 +371,10 @@ void PlaceWater(const SBattleMapSource& source, const SCastleLayout& layout, CMa
         const CRect2i sides[] = {CRect2i(l, l, r, l + w), CRect2i(l, r - w, r, r), CRect2i(l, l, l + w, r),
                                  CRect2i(r - w, l, r, r)};
         for (const CRect2i& side : sides)
+        {
             grid.Fill(side, COST_BLOCKED);
+            plan.features.water.push_back(side);
+        }
         // A bridge in front of every gate, across the moat: north and south over the walls along x,
         // east and west over those along y.
         const int32_t nSpan = MOAT_OFFSET + 4;
@@ -466,7 +474,7 @@ void BlockSteepSlopes(CAltitudeMap3D& heights, CCostGrid& grid)
 
 // Rectangles of a cost placed where nothing reserved lies; a few tries each.
 void PlacePatches(int32_t nCount, int32_t nMin, int32_t nMax, BYTE nCost, CMapRandom& random, CCostGrid& grid,
-                  SGridPlan& plan)
+                  SGridPlan& plan, std::vector<CRect2i>* pPlaced = nullptr)
 {
     const int32_t n = grid.Size();
     for (int32_t i = 0; i < nCount; ++i)
@@ -484,13 +492,15 @@ void PlacePatches(int32_t nCount, int32_t nMin, int32_t nMax, BYTE nCost, CMapRa
                 continue;
             grid.Fill(patch, nCost);
             plan.reserved.push_back(patch);
+            if (pPlaced)
+                pPlaced->push_back(patch);
             break;
         }
     }
 }
 
 CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout, CAltitudeMap3D& heights,
-                   std::vector<SBridgePlace>& bridges)
+                   std::vector<SBridgePlace>& bridges, SMapFeatures& features)
 {
     CMapRandom random(source.nSeed);
     CCostGrid grid(source.nSize);
@@ -518,10 +528,12 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout, 
     for (const CRect2i& rect : layout.towers)
         grid.Fill(rect, COST_BLOCKED);
     PlacePatches(source.nRocks, 2, 5, COST_BLOCKED, random, grid, plan);
-    PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan);
+    PlacePatches(source.nWoods, 4, source.kind == "forest" ? 12 : 9, COST_WOODS, random, grid, plan,
+                 &plan.features.woods);
     if (source.kind == "mountains")
         BlockSteepSlopes(heights, grid);
     bridges = plan.bridges;
+    features = plan.features;
     return grid;
 }
 
@@ -708,10 +720,16 @@ SCastleLayout DT_GetCastleLayout(const SBattleMapSource& source)
 
 bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info)
 {
+    SMapFeatures features;
+    return DT_GenerateBattleMap(source, info, features);
+}
+
+bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info, SMapFeatures& features)
+{
     const SCastleLayout layout = DT_GetCastleLayout(source);
     MakeHeights(source, info.m_AltitudeMap);
     std::vector<SBridgePlace> bridges;
-    const CCostGrid grid = MakeGrid(source, layout, info.m_AltitudeMap, bridges);
+    const CCostGrid grid = MakeGrid(source, layout, info.m_AltitudeMap, bridges, features);
     info.m_PtListA = layout.outside;
     info.m_PtListB = layout.inside;
 

@@ -55,6 +55,17 @@ struct SBridgePlace
     bool bAlongY = true;
 };
 
+// What a map shows from above beside its ground, in grid cells (inclusive rectangles): its water
+// (rivers, lakes, moats), the fords through it, the bridges over it and its woods. The minimap
+// picture paints them; the battle knows them from the path grid alone.
+struct SMapFeatures
+{
+    std::vector<CRect2i> water;
+    std::vector<CRect2i> fords;
+    std::vector<CRect2i> bridges;
+    std::vector<CRect2i> woods;
+};
+
 constexpr int32_t DT_BATTLE_MAP_CELL = 64;
 // The steepest ground a unit climbs on the mountain maps: height units per world unit, measured
 // between neighbouring cells of the path grid.
@@ -73,3 +84,5 @@ SCastleLayout DT_GetCastleLayout(const SBattleMapSource& source);
 // too (the caller writes them beside the map). False when the map has more nodes than the
 // databases can number.
 bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info);
+// The same, and what the map shows from above.
+bool DT_GenerateBattleMap(const SBattleMapSource& source, CBattlefieldInfo& info, SMapFeatures& features);

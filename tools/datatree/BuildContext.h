@@ -56,6 +56,10 @@ void DT_BuildCampaignDialogImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
+// The files the other editions' battles and quick battles read: the Cirn files under their roots
+// and the pictures only they show. Not part of the program's own tree (it runs the Cirn edition);
+// the builder's --other-editions and the edition tests add them.
+void DT_BuildOtherEditionBattleFiles(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);

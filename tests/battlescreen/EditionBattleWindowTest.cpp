@@ -26,12 +26,15 @@
 #include "shell/Game.h"
 #include "shell/GameFlags.h"
 #include "shell/ModeNumbers.h"
+#include "shell/TextFitting.h"
 #include "shell/TextStartup.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/DDCmdBtn.h"
+#include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -73,8 +76,9 @@ const SEditionRow EDITIONS[] = {{"cirn", EDITION_FLAG_CIRN},
                                 {"jusk", 0}};
 
 // What the log says when a file the screen asks for is not in the tree.
-const char* const MISSING_FILE_SIGNS[] = {"Could not open", "Unable to load", "Failed to create background",
-                                          "cannot be read", "not in the data"};
+const char* const MISSING_FILE_SIGNS[] = {
+    "Could not open", ") failed:",      "Unable to load", "Failed to create background",
+    "loading image",  "cannot be read", "not in the data"};
 
 class EditionBattleWindowTest : public ::testing::Test
 {
@@ -189,12 +193,27 @@ protected:
         std::stringstream all;
         all << log.rdbuf();
         std::istringstream rest(all.str().substr(std::min(nFrom, all.str().size())));
-        std::string line, found;
+        // Each with the line before it, which often names what was being loaded.
+        std::string line, previous, found;
         while (std::getline(rest, line))
+        {
+            // An id that the edition's catalogue does not name is no file the tree lacks (the Yarv
+            // catalogue has no unit sheets for some peoples of the sample armies).
+            const bool bUnnamed = previous.find("Unknown fileid") != std::string::npos;
             for (const char* pSign : MISSING_FILE_SIGNS)
-                if (line.find(pSign) != std::string::npos)
-                    found += line + "\n";
+                if (line.find(pSign) != std::string::npos && !bUnnamed)
+                    found += previous + "\n  " + line + "\n";
+            previous = line;
+        }
         return found;
+    }
+    static std::string LogTail()
+    {
+        std::ifstream log(PLAT_ResolvePath("result.txt"));
+        std::stringstream all;
+        all << log.rdbuf();
+        const std::string text = all.str();
+        return text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
     }
     static size_t LogLength()
     {
@@ -213,6 +232,9 @@ protected:
         ASSERT_NE(Screen()->GetBattle(), nullptr) << "the battle did not start";
         for (int i = 0; i < PASSES; ++i)
             Pass();
+        ASSERT_NE(Screen(), nullptr) << "the battle screen left for mode "
+                                     << (g_pCurrentMode ? g_pCurrentMode->GetModeType() : -1) << "\n"
+                                     << LogTail();
     }
     static void Close()
     {

@@ -5,15 +5,21 @@
 // Cirn one, linked where the file system allows it so that the tree does not grow; a file the
 // edition already has of its own stays. What only the other editions show is drawn here: the
 // icon buttons of the order panels, the generals' faces and bubbles and the plain pop-up of the
-// edition without a flag, and the small battle portraits of the two editions with the basic panel.
+// edition without a flag, and the small battle portraits and the loading screen of the two editions
+// with the basic panel.
 #include "BuildContext.h"
 #include "PictureFile.h"
+#include "Scenery.h"
 
+#include "foundation/FlagWords.h"
+#include "nations/Nation.h"
 #include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
 #include "ui/MyImage.h"
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,10 +29,25 @@ namespace
 constexpr const char* SOURCE_ROOT = "Cirn";
 // The roots the other editions read their files under ("" the game folder itself).
 constexpr const char* OTHER_ROOTS[] = {"Bexa\\", "Dolv\\", "Yarv\\", ""};
-// The basic panel's editions (Dolv and the edition without a flag) show their generals smaller.
+// The basic panel's editions (Dolv and the edition without a flag) show their generals smaller:
+// beside the portraits under their roots, and under the Cirn root, which the persons of our tree
+// name with their portraits whatever edition reads them.
 constexpr const char* BASIC_ROOTS[] = {"Dolv\\", ""};
+constexpr const char* BASIC_PORTRAIT_ROOTS[] = {"Dolv\\", "", "Cirn\\"};
 constexpr const char* INTERFACE = "images\\bttl\\interface\\";
+// The editions besides Cirn by their flags (none: the edition without a flag), and the catalogue's
+// ids, all below this one.
+constexpr DWORD OTHER_EDITION_FLAGS[] = {EDITION_FLAG_BEXA, EDITION_FLAG_DOLV, EDITION_FLAG_YARV, 0};
+constexpr int LAST_FILE_ID = 10400;
 
+// The program's flag word with another edition's bit in place of its own.
+constexpr DWORD EditionWord(DWORD dwEdition)
+{
+    return (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition;
+}
+
+constexpr int SCREEN_WIDTH = 1024;
+constexpr int SCREEN_HEIGHT = 768;
 constexpr uint32_t BRASS = 0xC8A048;
 constexpr uint32_t BRASS_DARK = 0x6A5020;
 constexpr uint32_t PARCHMENT = 0xF2E6C4;
@@ -60,6 +81,10 @@ struct SIconButton
     EIcon eIcon;
     uint32_t nField;
 };
+constexpr const char* ORDER_WORDS[] = {"Move",    "Charge",  "Attack",  "StandGround",
+                                       "Defense", "Regroup", "Retreat", "Formation"};
+constexpr int32_t NATION_COLOURS = 18;
+constexpr uint32_t FLAG_COLOURS[] = {0xC03020, 0x3050C0, 0xE0C030, 0x30A040, 0x8040A0, 0xE07020};
 constexpr uint32_t ARMY_FIELD = 0x2A3A5A;
 constexpr uint32_t DIVISION_FIELD = 0x5A2A20;
 constexpr SIconButton ICON_BUTTONS[] = {
@@ -222,6 +247,88 @@ CCanvas GenericCaptain(int w, int h)
     return c;
 }
 
+// The loading screen: the landscape in the light given, the panel where the text and the bar stand.
+CCanvas Loading(float fLight)
+{
+    CCanvas c(SCREEN_WIDTH, SCREEN_HEIGHT);
+    DT_PaintLandscape(c, fLight, 0.3f);
+    c.Vignette(0.5f);
+    DT_PaintPanel(c, 312, 330, 712, 470, 0.7f);
+    return c;
+}
+
+// A red cross over a general who has fallen or is in danger, in a square of the size.
+CCanvas RedCross(int size)
+{
+    CCanvas c(size, size, DT_Rgb(0x000000));
+    const float m = size * 0.15f, w = size * 0.14f;
+    c.Line(m, m, size - m, size - m, w, DT_Rgb(0xD02018));
+    c.Line(size - m, m, m, size - m, w, DT_Rgb(0xD02018));
+    return c;
+}
+
+// The brass frame around a bar under a portrait of the basic panel.
+CCanvas BarFrame(int w, int h)
+{
+    CCanvas c(w, h, DT_Rgb(BRASS_DARK));
+    c.FillRoundRect(1, 1, w - 1.0f, h - 1.0f, 1, DT_Rgb(0x141008));
+    c.Bevel(0, 0, w, h, 1, 0.5f);
+    return c;
+}
+
+// The division kinds of the basic panel: five rows (the grades) of five kinds, each a plate of the
+// grade's metal with the kind's mark.
+CCanvas DivisionKinds()
+{
+    constexpr int CELL = 20;
+    CCanvas c(5 * CELL, 5 * CELL, DT_Rgb(0x000000));
+    const uint32_t metals[5] = {0x8A6A40, 0xA0A0A8, 0xC8A048, 0xE8E0C0, 0xD04030};
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+        {
+            const float x0 = static_cast<float>(col * CELL), y0 = static_cast<float>(row * CELL);
+            c.FillRoundRect(x0 + 1, y0 + 1, x0 + CELL - 1, y0 + CELL - 1, 3, DT_Rgb(metals[row]));
+            const SColor ink = DT_Rgb(INK);
+            const float cx = x0 + CELL / 2.0f, cy = y0 + CELL / 2.0f;
+            if (col == 0)
+                c.Line(cx - 5, cy + 5, cx + 5, cy - 5, 2.0f, ink);
+            else if (col == 1)
+                c.Line(cx, cy - 6, cx, cy + 6, 2.0f, ink);
+            else if (col == 2)
+                c.Ring(cx, cy, 5, 1.5f, ink);
+            else if (col == 3)
+                c.FillPolygon({{cx - 6, cy + 5}, {cx, cy - 6}, {cx + 6, cy + 5}}, ink);
+            else
+                c.FillCircle(cx, cy, 4, ink);
+        }
+    return c;
+}
+
+// The morale bar of the Bexa edition: its frame, and the cells of each side and of the share lost.
+constexpr int MORALE_CELLS = 200;
+CCanvas MoraleFrame()
+{
+    const int w = 2 * MORALE_CELLS + 34, h = 22;
+    CCanvas c(w, h, DT_Rgb(BRASS_DARK));
+    c.FillRoundRect(14, 3, w - 14.0f, h - 3.0f, 2, DT_Rgb(0x141008));
+    c.Bevel(0, 0, w, h, 2, 0.5f);
+    return c;
+}
+CCanvas MoraleCell(uint32_t nColour)
+{
+    CCanvas c(2, 12, DT_Rgb(nColour));
+    return c;
+}
+
+// The small flag beside a general's portrait in the Bexa edition, in his nation's colour.
+CCanvas SmallFlag(uint32_t nColour)
+{
+    CCanvas c(20, 16, DT_Rgb(0x000000));
+    c.Line(2, 1, 2, 15, 2.0f, DT_Rgb(0x8A6A40));
+    c.FillPolygon({{3, 2}, {18, 5}, {3, 9}}, DT_Rgb(nColour));
+    return c;
+}
+
 // The resolved file of a tree path, or "" when there is none.
 std::string ExistingFile(const std::string& treePath)
 {
@@ -252,10 +359,10 @@ bool PlaceSharedFile(CBuildContext& context, const std::filesystem::path& source
     return true;
 }
 
-// Every file of the Cirn root under the other roots, where they have none of their own.
-void ShareCirnFiles(CBuildContext& context)
+// Every file of a folder of the tree under another folder, where that has none of its own.
+void ShareFolder(CBuildContext& context, const std::string& sourceFolder, const std::vector<std::string>& targets)
 {
-    const std::string source = PLAT_ResolvePath(SOURCE_ROOT);
+    const std::string source = PLAT_ResolvePath(sourceFolder.c_str());
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(source, ec);
@@ -267,16 +374,55 @@ void ShareCirnFiles(CBuildContext& context)
         context.Fail("cannot list " + source + ": " + ec.message());
         return;
     }
-    for (const char* pRoot : OTHER_ROOTS)
+    for (const std::string& target : targets)
         for (const std::filesystem::path& file : files)
         {
             std::string relative = std::filesystem::relative(file, source, ec).string();
             for (char& ch : relative)
                 if (ch == '/')
                     ch = '\\';
-            if (!PlaceSharedFile(context, file, pRoot + relative))
+            if (!PlaceSharedFile(context, file, target + relative))
                 return;
         }
+}
+
+void ShareCirnFiles(CBuildContext& context)
+{
+    ShareFolder(context, SOURCE_ROOT, std::vector<std::string>(std::begin(OTHER_ROOTS), std::end(OTHER_ROOTS)));
+}
+
+// The persons of our tree name their portraits under the Cirn root, and an edition with a root of
+// its own reads a person's portrait under its root: "Bexa\Cirn\images\cmn\portraits\...".
+void ShareStoredPortraits(CBuildContext& context)
+{
+    const std::string portraits = "Cirn\\images\\cmn\\portraits\\";
+    ShareFolder(context, portraits, {"Bexa\\" + portraits, "Dolv\\" + portraits, "Yarv\\" + portraits});
+}
+
+// The files the code names by id: where another edition's catalogue names a file of its own for
+// an id whose Cirn file the tree holds (the Bexa formation lists, say, which carry the edition's
+// name), that file is the Cirn one.
+void ShareCatalogueFiles(CBuildContext& context)
+{
+    const DWORD dwSaved = g_dwEditionFlags;
+    for (int nId = 0; nId < LAST_FILE_ID; ++nId)
+    {
+        g_dwEditionFlags = EditionWord(EDITION_FLAG_CIRN);
+        const std::string cirn = ExistingFile(FILE_GetFileName(nId));
+        if (cirn.empty())
+            continue;
+        for (DWORD dwFlag : OTHER_EDITION_FLAGS)
+        {
+            g_dwEditionFlags = EditionWord(dwFlag);
+            const std::string other = FILE_GetFileName(nId);
+            if (!other.empty() && !PlaceSharedFile(context, cirn, other))
+            {
+                g_dwEditionFlags = dwSaved;
+                return;
+            }
+        }
+    }
+    g_dwEditionFlags = dwSaved;
 }
 
 void Build(CBuildContext& context, const std::string& treePath, const std::function<CCanvas()>& draw)
@@ -304,7 +450,7 @@ CCanvas Scaled(const CMyImage& image, int w, int h)
 void BuildBasicPortraits(CBuildContext& context)
 {
     constexpr int W = 70, H = 90;
-    for (const char* pRoot : BASIC_ROOTS)
+    for (const char* pRoot : BASIC_PORTRAIT_ROOTS)
     {
         const std::string folder = PLAT_ResolvePath((std::string(pRoot) + "images\\cmn\\portraits").c_str());
         std::error_code ec;
@@ -338,6 +484,7 @@ void BuildBasicPortraits(CBuildContext& context)
 void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
 {
     ShareCirnFiles(context);
+    ShareCatalogueFiles(context);
     // The edition without a flag: its order panels, its generals' faces and its plain pop-up.
     for (const SIconButton& button : ICON_BUTTONS)
         Build(context, std::string(INTERFACE) + button.pName + ".bmp", [&button] { return IconButton(button); });
@@ -356,4 +503,45 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
     Build(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_CaptainMini.bmp",
           [] { return GenericCaptain(40, 50); });
     BuildBasicPortraits(context);
+    ShareStoredPortraits(context);
+    // The badges of the basic panel: order pictures half the size of the big ones, the red crosses,
+    // the bars' frames and the division kinds.
+    for (const char* pRoot : BASIC_ROOTS)
+    {
+        const std::string interface = std::string(pRoot) + INTERFACE;
+        for (const char* pOrder : ORDER_WORDS)
+        {
+            const std::string big = interface + "bttl_btn_IfcDivOrders" + pOrder + "Big.bmp";
+            CMyImage picture;
+            if (FAILED(picture.LoadBmp(PLAT_ResolvePath(big.c_str()).c_str())) || picture.GetWidth() < 2)
+            {
+                context.Fail("cannot read " + big);
+                return;
+            }
+            Build(context, interface + "bttl_btn_IfcDivOrders" + pOrder + "Mini.bmp",
+                  [&picture] { return Scaled(picture, picture.GetWidth() / 2, picture.GetHeight() / 2); });
+        }
+        Build(context, interface + "bttl_icon_IfcLittleRedX.bmp", [] { return RedCross(20); });
+        Build(context, interface + "bttl_icon_IfcBigRedX.bmp", [] { return RedCross(40); });
+        Build(context, interface + "bttl_icon_IfcMoraleStrengthPortraitFrame.bmp", [] { return BarFrame(66, 8); });
+        Build(context, interface + "bttl_icon_IfcHealthPortraitFrame.bmp", [] { return BarFrame(66, 8); });
+        Build(context, std::string(pRoot) + "images\\cmn\\cmn_icon_DivType.bmp", DivisionKinds);
+    }
+    const std::string bexa = std::string("Bexa\\") + INTERFACE;
+    Build(context, bexa + "ki_indicator_bar.BMP", MoraleFrame);
+    Build(context, bexa + "ki_indicator_red.BMP", [] { return MoraleCell(0xC03020); });
+    Build(context, bexa + "ki_indicator_blue.BMP", [] { return MoraleCell(0x3050C0); });
+    Build(context, bexa + "ki_indicator_white.BMP", [] { return MoraleCell(0xD8D8D0); });
+    // The Bexa small flags: one per nation colour, and a plain one for a general without a nation.
+    const std::string flags = "Bexa\\Images\\bttl\\Small Flags\\bttl_Flag_small_Color_";
+    for (int32_t n = 0; n < NATION_COLOURS; ++n)
+        if (const char* pColour = CNation::GetColorName(n))
+            Build(context, flags + pColour + ".bmp", [n] { return SmallFlag(FLAG_COLOURS[n % 6]); });
+    Build(context, flags + ".bmp", [] { return SmallFlag(0xD8D8D0); });
+    // The loading screen of the basic editions: a field at dusk that lights up as the battle loads.
+    for (const char* pRoot : BASIC_ROOTS)
+    {
+        Build(context, std::string(pRoot) + "images\\cmn\\dlgloading_bkgnd.bmp", [] { return Loading(0.35f); });
+        Build(context, std::string(pRoot) + "images\\cmn\\dlgloading_icon_bkgnd.bmp", [] { return Loading(0.9f); });
+    }
 }

@@ -77,8 +77,8 @@ const SEditionRow EDITIONS[] = {{"cirn", EDITION_FLAG_CIRN},
 
 // What the log says when a file the screen asks for is not in the tree.
 const char* const MISSING_FILE_SIGNS[] = {
-    "Could not open", ") failed:",      "Unable to load", "Failed to create background",
-    "loading image",  "cannot be read", "not in the data"};
+    "Could not open", ") failed:",      "Unable to load",  "Failed to create background",
+    "loading image",  "cannot be read", "not in the data", "not found!"};
 
 class EditionBattleWindowTest : public ::testing::Test
 {

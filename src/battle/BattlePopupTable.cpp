@@ -18,6 +18,30 @@ constexpr SPopupText TEXTS[] = {
     {30, 2907}, {31, 2908}, {32, 2909}, {33, 2910}, {34, 2911}, {36, 3128}, {44, 3157}, {45, 3158}, {49, 3673},
     {50, 3674}, {51, 3675}, {60, 3693}, {61, 4925}, {63, 3694}, {64, 4926}, {78, 4194},
 };
+enum EFace : int8_t
+{
+    FACE_NONE,
+    FACE_NORMAL,
+    FACE_SAD,
+    FACE_EXCITE,
+};
+struct SPopupFace
+{
+    int32_t nMessageID;
+    EFace eFace;
+};
+// Messages 52 to 59 (the weather) speak normally; those not listed speak without a face.
+constexpr SPopupFace FACES[] = {
+    {2, FACE_EXCITE},  {4, FACE_SAD},     {5, FACE_EXCITE},  {12, FACE_NORMAL}, {13, FACE_SAD},    {14, FACE_NORMAL},
+    {15, FACE_EXCITE}, {16, FACE_EXCITE}, {17, FACE_NORMAL}, {18, FACE_SAD},    {19, FACE_NORMAL}, {20, FACE_SAD},
+    {21, FACE_EXCITE}, {22, FACE_NORMAL}, {23, FACE_SAD},    {24, FACE_NORMAL}, {25, FACE_NORMAL}, {26, FACE_SAD},
+    {27, FACE_NORMAL}, {28, FACE_NORMAL}, {29, FACE_SAD},    {30, FACE_NORMAL}, {31, FACE_NORMAL}, {34, FACE_NORMAL},
+    {36, FACE_EXCITE}, {44, FACE_EXCITE}, {45, FACE_EXCITE}, {49, FACE_NORMAL}, {50, FACE_SAD},    {51, FACE_SAD},
+    {60, FACE_EXCITE}, {61, FACE_EXCITE}, {63, FACE_SAD},    {64, FACE_SAD},    {78, FACE_EXCITE},
+};
+constexpr const char* FACE_WORDS[] = {"", "Normal", "Sad", "Excite"};
+constexpr int32_t RESERVES_LOST_TEXT = 2903;
+constexpr int32_t LAST_RESERVES_LOST_TEXT = 2906;
 constexpr int32_t WEATHER_FIRST = 52;
 constexpr int32_t WEATHER_LAST = 59;
 constexpr int32_t WEATHER_TEXT_OFFSET = 3624;
@@ -53,6 +77,31 @@ uint32_t GetPopupDisplayTime(int32_t nMessageID)
     if (nMessageID >= 60 && nMessageID <= 75)
         return 4500;
     return 7000;
+}
+
+const char* GetPopupFace(int32_t nMessageID)
+{
+    if (nMessageID >= WEATHER_FIRST && nMessageID <= WEATHER_LAST)
+        return FACE_WORDS[FACE_NORMAL];
+    for (const SPopupFace& entry : FACES)
+        if (entry.nMessageID == nMessageID)
+            return FACE_WORDS[entry.eFace];
+    return FACE_WORDS[FACE_NONE];
+}
+
+SJuskBubbleLayout GetJuskBubbleLayout(int32_t nPortraitX)
+{
+    SJuskBubbleLayout layout;
+    layout.bPointsRight = nPortraitX < JUSK_BUBBLE_TURN_X;
+    layout.ptFace = CPoint2i(nPortraitX - 15, 553);
+    layout.ptBubble = CPoint2i(nPortraitX + (layout.bPointsRight ? 58 : -215), 585);
+    layout.ptText = CPoint2i(nPortraitX + (layout.bPointsRight ? 95 : -198), 610);
+    return layout;
+}
+
+bool KeepsPortraitHidden(int32_t nTextIndex)
+{
+    return nTextIndex == RESERVES_LOST_TEXT || nTextIndex == LAST_RESERVES_LOST_TEXT;
 }
 
 SPopupLayout GetPopupLayout(CPoint2i screen, bool bWidePortraitGap)

@@ -33,4 +33,23 @@ struct SPopupLayout
     CPoint2i ptText;
 };
 SPopupLayout GetPopupLayout(CPoint2i screen, bool bWidePortraitGap);
+
+// The general's face in the edition without a flag: "Normal", "Sad", "Excite", or "" for a message
+// said without one (the plain pictures then).
+const char* GetPopupFace(int32_t nMessageID);
+
+// The edition without a flag lets a general speak from his own portrait on the panel: his face
+// over it and a bubble beside it, pointing right while the portrait stands left of the screen's
+// right part, else left. Screen points, from the portrait's x position.
+constexpr int32_t JUSK_BUBBLE_TURN_X = 670;
+struct SJuskBubbleLayout
+{
+    bool bPointsRight;
+    CPoint2i ptFace;
+    CPoint2i ptBubble;
+    CPoint2i ptText;
+};
+SJuskBubbleLayout GetJuskBubbleLayout(int32_t nPortraitX);
+// The words that the reserves are lost leave the speaker's portrait off the panel.
+bool KeepsPortraitHidden(int32_t nTextIndex);
 } // namespace BTTL3D

@@ -362,6 +362,14 @@ public:
     void CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popup);
     // The division a message's subject names (the division itself or its general); null for none.
     CDivision* FindPopupDivision(const void* pSubject) const;
+    // The talk bubble of the flagged editions and Dolv; the edition without a flag speaks from the
+    // panel's portraits.
+    CDlgBttlArmyPopupMsg* NewTalkBubble(const CDivision* pDivision, int32_t nTextIndex) const;
+    CDlgBttlArmyPopupMsg* NewPanelPopup(const CDivision* pDivision, int32_t nMessageID, int32_t nTextIndex);
+    const CDivision* FindLocalDivisionOf(const CPerson& general) const;
+    // The picture of a general's big portrait on the panel.
+    std::string GetPanelPortraitFile(CPerson& general) const;
+    void ShowPortraitAfterPopup(const CDlgBttlArmyPopupMsg& popup);
     // The special abilities' range ring (DDModeBattle3DAbilityRing.cpp): its pictures and its
     // hidden billboards, which the input places.
     void InitSpecialOrderBillboards();

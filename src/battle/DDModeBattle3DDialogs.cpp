@@ -230,7 +230,10 @@ int32_t CDDModeBattle3D::HandleDialogClosing(CDDDialog* pDialog)
                 pButton->SetActive(false);
     }
     else if (auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(pDialog))
+    {
         CloseLostReserveDivisions(*pPopup);
+        ShowPortraitAfterPopup(*pPopup);
+    }
     return 0;
 }
 

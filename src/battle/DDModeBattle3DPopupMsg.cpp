@@ -5,12 +5,14 @@
 #include "platform/WinWindow.h"
 #include "shell/FilePath.h"
 #include "ui/DDSprite.h"
+#include "ui/ImageSet.h"
 #include "ui/TextBlock.h"
 
 namespace
 {
 constexpr int32_t PORTRAIT_SET_ID = 1;
-}
+constexpr int32_t FIRST_ADDED_SET_ID = 2;
+} // namespace
 
 CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
                                            const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText)
@@ -31,12 +33,25 @@ CDlgBttlArmyPopupMsg::CDlgBttlArmyPopupMsg(const char* pBackground, const char* 
         pText->m_nDepth = BTTL3D::POPUP_TEXT_DEPTH;
 }
 
+bool CDlgBttlArmyPopupMsg::AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen)
+{
+    const CPoint2i offset(ptScreen.x - m_rcDialog.left, ptScreen.y - m_rcDialog.top);
+    CDDSprite* pSprite = NewImageSetSprite(FILE_GetPath(pPath).c_str(), FIRST_ADDED_SET_ID + nSpriteID, nSpriteID, 1, 1,
+                                           offset.x, offset.y, BTTL3D::POPUP_PORTRAIT_DEPTH, false);
+    const CDDImageSet* pSet = pSprite ? pSprite->GetImageSet() : nullptr;
+    if (!pSet || pSet->GetCellWidth() <= 0)
+        return false;
+    // The bubble may stand left of the face it comes from; it takes the clicks as the face does.
+    m_rcAdded = CRect2i(ptScreen.x, ptScreen.y, ptScreen.x + pSet->GetCellWidth(), ptScreen.y + pSet->GetCellHeight());
+    return true;
+}
+
 LRESULT CDlgBttlArmyPopupMsg::SpecificHandleMessage(HWND /*hWnd*/, UINT nMessage, WPARAM /*wParam*/, LPARAM lParam,
                                                     bool& bPassOn)
 {
     const bool bPress = nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN;
     const CPoint2i point(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
-    if (bPress && m_rcDialog.Contains(point))
+    if (bPress && (m_rcDialog.Contains(point) || m_rcAdded.Contains(point)))
     {
         m_bCloseRequested = true;
         bPassOn = false;

@@ -10,12 +10,16 @@ class CDlgBttlArmyPopupMsg : public CDDDialog
 {
 public:
     static constexpr int32_t PORTRAIT_SPRITE_ID = 2;
+    static constexpr int32_t BUBBLE_SPRITE_ID = 3;
 
     // The bubble picture at the position, the portrait picture at its screen point (none for an
     // empty path) and the text of the text index at its point inside the dialog; a text index the
     // text file lacks gives an empty text.
     CDlgBttlArmyPopupMsg(const char* pBackground, const char* pPortrait, const CPoint2i& position,
                          const CPoint2i& ptPortrait, int32_t nTextIndex, const CPoint2i& ptText);
+    // One more picture at its screen point (the speaking general's bubble beside his face): it takes
+    // the clicks as the background does. False when it does not load.
+    bool AddPicture(const char* pPath, int32_t nSpriteID, const CPoint2i& ptScreen);
     HRESULT Init() override { return 0; }
     LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bPassOn) override;
 
@@ -23,4 +27,11 @@ public:
     int32_t m_nTextIndex = -1;
     int32_t m_nSquareNumber = -1;
     DWORD m_dwDisplayTime = 7000;
+    // The panel portrait that the general speaks from, hidden while he speaks (-1 none), and whether
+    // it comes back when the bubble closes.
+    int32_t m_nHiddenPortraitSprite = -1;
+    bool m_bShowPortraitAgain = true;
+
+private:
+    CRect2i m_rcAdded;
 };

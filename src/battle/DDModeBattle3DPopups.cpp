@@ -31,6 +31,15 @@ constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_C
 const char* const TALK_BUBBLE = "Images\\bttl\\interface\\bttl_dlg_popup_talk_bubble.bmp";
 const char* const GENERIC_PORTRAIT = "Images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp";
 constexpr int32_t LAST_DIVISION_NO = 24;
+// The edition without a flag: the general's face and bubbles (followed by the face word), and the
+// plain pop-up in the corner for a speaker without a portrait on the panel.
+const char* const EMOTION_FACE = "images\\bttl\\interface\\bttl_icon_IfcEmotion";
+const char* const RIGHT_BUBBLE = "images\\bttl\\interface\\bttl_icon_IfcEmotionRightTalkBubble";
+const char* const LEFT_BUBBLE = "images\\bttl\\interface\\bttl_icon_IfcEmotionLeftTalkBubble";
+const char* const PLAIN_POPUP = "images\\bttl\\bttl_bkgnd_dlgPopup.bmp";
+const char* const GENERIC_CAPTAIN_PORTRAIT = "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_CaptainMini.bmp";
+const CPoint2i PLAIN_POPUP_POINT(750, 490);
+const CPoint2i PLAIN_POPUP_TEXT(60, 10);
 // The texts that announce the loss of the reserves, and the reserves' division numbers.
 constexpr int32_t LOST_RESERVES_TEXT = 2903;
 constexpr int32_t LAST_RESERVES_TEXT = 2906;
@@ -41,6 +50,12 @@ constexpr int32_t RESERVE_LAST = 17;
 std::string MediumPortrait(const std::string& file)
 {
     return file.size() > 4 ? file.substr(0, file.size() - 4) + "Medium.bmp" : file;
+}
+
+// The "Mini" picture beside a portrait file.
+std::string MiniPortrait(const std::string& file)
+{
+    return file.size() > 4 ? file.substr(0, file.size() - 4) + "Mini.bmp" : file;
 }
 } // namespace
 
@@ -83,8 +98,18 @@ void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
         LOG_Message(100, "CDDModeBattle3D::DisplayPopup - no pop-up for message %d\n", message.m_nMessageID);
         return;
     }
-    // A living general of the field speaks with his face; anyone else with the generic one.
     const CDivision* pDivision = FindPopupDivision(message.m_pSubject);
+    CDlgBttlArmyPopupMsg* pDialog = GAME_GetEdition() == EDITION_JUSK
+                                        ? NewPanelPopup(pDivision, message.m_nMessageID, nTextIndex)
+                                        : NewTalkBubble(pDivision, nTextIndex);
+    pDialog->m_dwDisplayTime = BTTL3D::GetPopupDisplayTime(message.m_nMessageID);
+    pDialog->m_nSquareNumber = pDivision ? pDivision->GetDivisionNo() : -1;
+    OpenOrQueueDialog(pDialog);
+}
+
+CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewTalkBubble(const CDivision* pDivision, int32_t nTextIndex) const
+{
+    // A living general of the field speaks with his face; anyone else with the generic one.
     CPerson* pSpeaker = pDivision ? pDivision->GetGeneral() : nullptr;
     std::string portrait = GAME_GetEditionPath(GENERIC_PORTRAIT);
     if (pSpeaker && pSpeaker->m_bAlive)
@@ -94,12 +119,60 @@ void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
                                 : CPoint2i(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
     const BTTL3D::SPopupLayout layout = BTTL3D::GetPopupLayout(
         screen, (g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV)) != 0);
+    return new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
+                                    layout.ptDialog, layout.ptPortrait, nTextIndex, layout.ptText - layout.ptDialog);
+}
+
+CDlgBttlArmyPopupMsg* CDDModeBattle3D::NewPanelPopup(const CDivision* pDivision, int32_t nMessageID, int32_t nTextIndex)
+{
+    // A living general of the player's own army speaks from his portrait on the panel: his face
+    // takes its place and the bubble stands beside it.
+    CPerson* pSpeaker = pDivision ? pDivision->GetGeneral() : nullptr;
+    const bool bAlive = pSpeaker && pSpeaker->m_bAlive;
+    const CDivision* pOwn = bAlive ? FindLocalDivisionOf(*pSpeaker) : nullptr;
+    const int32_t nSprite = pOwn ? BTTL3D::PORTRAIT_SPRITE_BASE + pOwn->GetDivisionNo() : -1;
+    CDDSprite* pPortrait = pOwn && m_p3DScene ? m_p3DScene->GetSprite(nSprite) : nullptr;
+    if (!pPortrait)
+    {
+        // Anyone else speaks from the plain pop-up in the corner, with his small portrait.
+        const std::string portrait = bAlive ? MiniPortrait(pSpeaker->GetPortraitFileName(true))
+                                            : std::string(GAME_GetEditionPath(GENERIC_CAPTAIN_PORTRAIT));
+        return new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(PLAIN_POPUP)).c_str(), portrait.c_str(),
+                                        PLAIN_POPUP_POINT, PLAIN_POPUP_POINT + BTTL3D::POPUP_PORTRAIT_INSET, nTextIndex,
+                                        PLAIN_POPUP_TEXT);
+    }
+    const std::string face = BTTL3D::GetPopupFace(nMessageID);
+    const BTTL3D::SJuskBubbleLayout layout = BTTL3D::GetJuskBubbleLayout(pPortrait->GetPosition().x);
+    const std::string facePicture = GAME_GetEditionPath((std::string(EMOTION_FACE) + face + ".bmp").c_str());
+    const std::string bubble =
+        GAME_GetEditionPath((std::string(layout.bPointsRight ? RIGHT_BUBBLE : LEFT_BUBBLE) + face + ".bmp").c_str());
     auto* pDialog =
-        new CDlgBttlArmyPopupMsg(std::string(GAME_GetEditionPath(TALK_BUBBLE)).c_str(), portrait.c_str(),
-                                 layout.ptDialog, layout.ptPortrait, nTextIndex, layout.ptText - layout.ptDialog);
-    pDialog->m_dwDisplayTime = BTTL3D::GetPopupDisplayTime(message.m_nMessageID);
-    pDialog->m_nSquareNumber = pDivision ? pDivision->GetDivisionNo() : -1;
-    OpenOrQueueDialog(pDialog);
+        new CDlgBttlArmyPopupMsg(facePicture.c_str(), GetPanelPortraitFile(*pSpeaker).c_str(), layout.ptFace,
+                                 pPortrait->GetPosition(), nTextIndex, layout.ptText - layout.ptFace);
+    pDialog->AddPicture(bubble.c_str(), CDlgBttlArmyPopupMsg::BUBBLE_SPRITE_ID, layout.ptBubble);
+    pPortrait->SetVisible(false);
+    pDialog->m_nHiddenPortraitSprite = nSprite;
+    pDialog->m_bShowPortraitAgain = !BTTL3D::KeepsPortraitHidden(nTextIndex);
+    return pDialog;
+}
+
+const CDivision* CDDModeBattle3D::FindLocalDivisionOf(const CPerson& general) const
+{
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    if (!pLocal)
+        return nullptr;
+    for (const CDivision* pDivision : pLocal->m_DivList)
+        if (pDivision && pDivision->GetGeneral() == &general)
+            return pDivision;
+    return nullptr;
+}
+
+void CDDModeBattle3D::ShowPortraitAfterPopup(const CDlgBttlArmyPopupMsg& popup)
+{
+    if (popup.m_nHiddenPortraitSprite < 0 || !popup.m_bShowPortraitAgain || !m_p3DScene)
+        return;
+    if (CDDSprite* pPortrait = m_p3DScene->GetSprite(popup.m_nHiddenPortraitSprite))
+        pPortrait->SetVisible(true);
 }
 
 void CDDModeBattle3D::ClosePopupAfterItsTime(DWORD dwNow)

@@ -108,6 +108,14 @@ void CDDModeBattle3D::LoadPortraitIconSets()
                             BTTL3D::GRADE_SET_ID, 5, IsBasic() ? 5 : 4, nullptr, true);
 }
 
+std::string CDDModeBattle3D::GetPanelPortraitFile(CPerson& general) const
+{
+    std::string file = general.GetPortraitFileName(true);
+    if (IsBasic() && file.size() > 4)
+        file = file.substr(0, file.size() - 4) + "Bttl.bmp";
+    return file;
+}
+
 void CDDModeBattle3D::InitPortraits()
 {
     CArmy* pArmy = m_pBattle->GetLocalArmy();
@@ -128,9 +136,7 @@ void CDDModeBattle3D::InitPortraits()
             !pDivision->GetGeneral())
             continue;
         CPerson* pGeneral = pDivision->GetGeneral();
-        std::string file = pGeneral->GetPortraitFileName(true);
-        if (bBasic && file.size() > 4)
-            file = file.substr(0, file.size() - 4) + "Bttl.bmp";
+        const std::string file = GetPanelPortraitFile(*pGeneral);
         const int32_t nSetID = GetImageId(file.c_str()) + BTTL3D::PORTRAIT_SET_OFFSET;
         if (!m_p3DScene->GetImageSet(nSetID))
             m_p3DScene->NewImageSet(file.c_str(), nSetID, 1, 1, nullptr, false);

@@ -667,6 +667,38 @@ TEST_F(BattleScreenStartTest, TheGeneralsWordsOpenInTurnAsBubblesWhenDueAndClose
     EXPECT_EQ(pNext->m_nSquareNumber, -1);
 }
 
+// In the edition without a flag a general speaks from his portrait on the panel: the bubble turns
+// at x 670, his face comes from the message, and the words that the reserves are lost leave the
+// portrait off the panel.
+TEST(BattleScreenPopups, ThePanelBubbleTurnsAtItsEdgeAndTheFaceFollowsTheMessage)
+{
+    struct SCase
+    {
+        int32_t x;
+        bool bRight;
+        CPoint2i face, bubble, text;
+    };
+    const SCase cases[] = {{10, true, {-5, 553}, {68, 585}, {105, 610}},
+                           {669, true, {654, 553}, {727, 585}, {764, 610}},
+                           {670, false, {655, 553}, {455, 585}, {472, 610}}};
+    for (const SCase& c : cases)
+    {
+        const BTTL3D::SJuskBubbleLayout layout = BTTL3D::GetJuskBubbleLayout(c.x);
+        EXPECT_EQ(layout.bPointsRight, c.bRight) << c.x;
+        EXPECT_EQ(layout.ptFace, c.face) << c.x;
+        EXPECT_EQ(layout.ptBubble, c.bubble) << c.x;
+        EXPECT_EQ(layout.ptText, c.text) << c.x;
+    }
+    const std::pair<int32_t, const char*> faces[] = {{1, ""},        {2, "Excite"},  {4, "Sad"},     {12, "Normal"},
+                                                     {32, ""},       {52, "Normal"}, {59, "Normal"}, {64, "Sad"},
+                                                     {78, "Excite"}, {35, ""}};
+    for (const auto& [nMessage, pFace] : faces)
+        EXPECT_STREQ(BTTL3D::GetPopupFace(nMessage), pFace) << nMessage;
+    EXPECT_TRUE(BTTL3D::KeepsPortraitHidden(2903));
+    EXPECT_TRUE(BTTL3D::KeepsPortraitHidden(2906));
+    EXPECT_FALSE(BTTL3D::KeepsPortraitHidden(2905));
+}
+
 TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortraitAway)
 {
     SBattleSetupChoice choice;

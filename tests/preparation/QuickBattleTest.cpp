@@ -4,6 +4,8 @@
 // screen (or the message that refuses it), and the castle battle's holders inside the walls.
 #include "PreparationFixture.h"
 
+#include "BuildContext.h"
+
 #include "army/Army.h"
 #include "battle/Battle.h"
 #include "battlefield/BattlefieldTerrain.h"
@@ -180,6 +182,39 @@ TEST_F(QuickBattleTest, AQuickBattleSetsThePlayersNationAgainstNationTwoOneArmyA
     EXPECT_EQ(pRecord->m_aDeploymentEdge[0], QUICK_GetFacings(d).nAttackerSide);
     delete pRecord->m_pPreparedBattlefield;
     delete pCampaign;
+}
+
+// Every edition's quick battle reads the start list under its own root, once the tree has the
+// other editions' files: the editions that name their battle maps build the battle, and the two
+// that name none (Yarv and the edition without a flag) refuse the map, not the campaign.
+TEST_F(QuickBattleTest, EachEditionReadsItsStartListAndThoseWithMapNamesBuildTheBattle)
+{
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildOtherEditionBattleFiles(context);
+    ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+    PLAT_ClearPathCache();
+    const struct
+    {
+        DWORD dwFlag;
+        const char* pRefusal;
+    } editions[] = {{EDITION_FLAG_BEXA, ""},
+                    {EDITION_FLAG_DOLV, ""},
+                    {EDITION_FLAG_YARV, "LOCALTEXT_QUICK_BATTLE_NO_MAP"},
+                    {0, "LOCALTEXT_QUICK_BATTLE_NO_MAP"}};
+    for (const auto& edition : editions)
+    {
+        UseEdition((GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | edition.dwFlag);
+        SCOPED_TRACE(EDITION_GetCode(GAME_GetEdition()));
+        std::string refusal;
+        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(55, refusal));
+        EXPECT_EQ(refusal, edition.pRefusal);
+        if (!pRecord)
+            continue;
+        EXPECT_STREQ(pRecord->m_strBattleMapName.GetText(), "bttl_data_TerrainData_Cirn_F5");
+        EXPECT_EQ(pRecord->m_nNumArmies, 2);
+        delete pRecord->m_pPreparedBattlefield;
+        delete pRecord->m_pCampaignData;
+    }
 }
 
 // A castle map's gate decides the sides whatever the default stream holds; a field map draws them.

@@ -56,6 +56,10 @@ void DT_BuildCampaignDialogImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
+// The files the other editions' battles and quick battles read: the Cirn files under their roots
+// and the pictures only they show. Not part of the program's own tree (it runs the Cirn edition);
+// the builder's --other-editions and the edition tests add them.
+void DT_BuildOtherEditionBattleFiles(CBuildContext& context);
 void DT_BuildSounds(CBuildContext& context);
 void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
@@ -83,6 +87,9 @@ void DT_BuildPortraits(CBuildContext& context);
 void DT_BuildWorldMap(CBuildContext& context);
 // The campaign start list from data/wrld/campaigns.txt (CampaignBuilder.cpp).
 void DT_BuildCampaigns(CBuildContext& context);
+// The start list at the path, the first nation numbered as the given one (the nation an edition's
+// quick battle gives the player).
+void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
 // The sample replays, recorded by the battle runner from the sample set-ups.

@@ -227,6 +227,9 @@ void AddNation(CCampaignData& campaign, const SSource& source, const SNationSour
     }
 }
 
+// The nation the player of the Cirn and Dolv editions rules.
+constexpr int32_t FIRST_NATION_ID = 1;
+
 CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c)
 {
     auto* pCampaign = new CCampaignData(c.nID);
@@ -243,11 +246,16 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c)
 
 void DT_BuildCampaigns(CBuildContext& context)
 {
-    const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
-    const std::filesystem::path mapPath = context.Source("wrld/worldmap.txt");
     const std::string path = DT_FilePath(FILEID_START_LIST);
     if (path.empty())
         return context.Fail("the campaign start list has no file name");
+    DT_BuildStartList(context, path, FIRST_NATION_ID);
+}
+
+void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID)
+{
+    const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
+    const std::filesystem::path mapPath = context.Source("wrld/worldmap.txt");
     if (context.IsUpToDate({path}, {sourcePath, mapPath}))
         return;
     SSource source;
@@ -256,6 +264,13 @@ void DT_BuildCampaigns(CBuildContext& context)
     for (const SCastleSource& castle : source.castles)
         if (!IsLand(source.mapRows, castle.nColumn, castle.nRow))
             return context.Fail("castle " + castle.name + " does not stand on land");
+    // An edition whose player rules another nation number finds the first nation under it.
+    for (SNationSource& nation : source.nations)
+        if (nation.nID == FIRST_NATION_ID)
+            nation.nID = nPlayerNationID;
+    for (SCastleSource& castle : source.castles)
+        if (castle.nNation == FIRST_NATION_ID)
+            castle.nNation = nPlayerNationID;
     MATH_SeedRandomStream(0, PERSON_SEED);
     CCampaignDataList list;
     for (const SCampaignSource& c : source.campaigns)

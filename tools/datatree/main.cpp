@@ -1,5 +1,5 @@
 // Builds the game's data tree into the game folder from the sources in data/:
-//     datatree_build <data folder> <game folder> [--force]
+//     datatree_build <data folder> <game folder> [--force] [--other-editions]
 // Outputs newer than their sources and than this program are kept, so a second run is quick.
 #include "BuildContext.h"
 
@@ -14,13 +14,19 @@ int main(int argc, char** argv)
 {
     if (argc < 3)
     {
-        fprintf(stderr, "usage: %s <data folder> <game folder> [--force]\n", argv[0]);
+        fprintf(stderr, "usage: %s <data folder> <game folder> [--force] [--other-editions]\n", argv[0]);
         return 2;
     }
     std::error_code ec;
     std::filesystem::path dataDir = std::filesystem::absolute(argv[1], ec);
     std::filesystem::path gameDir = std::filesystem::absolute(argv[2], ec);
-    bool bForce = argc > 3 && strcmp(argv[3], "--force") == 0;
+    bool bForce = false, bOtherEditions = false;
+    for (int i = 3; i < argc; ++i)
+    {
+        bForce = bForce || strcmp(argv[i], "--force") == 0;
+        // The files the other editions' battles read, for playing them in tests.
+        bOtherEditions = bOtherEditions || strcmp(argv[i], "--other-editions") == 0;
+    }
     auto builderTime = std::filesystem::last_write_time("/proc/self/exe", ec);
     if (ec)
         builderTime = std::filesystem::file_time_type::max();
@@ -36,6 +42,11 @@ int main(int argc, char** argv)
     LOG_Open("datatree_log.txt");
     CBuildContext context(dataDir, builderTime, bForce);
     bool bOk = DT_BuildTree(context);
+    if (bOk && bOtherEditions)
+    {
+        DT_BuildOtherEditionBattleFiles(context);
+        bOk = context.GetFailures().empty();
+    }
     LOG_Close();
     printf("datatree: %d files written, %d up to date in %s\n", context.GetWritten(), context.GetSkipped(),
            gameDir.string().c_str());

@@ -1,0 +1,300 @@
+// The battle screen in every edition, in the real window: the tree the build made, with the files
+// the other editions' battles read added as the builder adds them (--other-editions), opens the
+// field_command battle in the Cirn, Bexa, Dolv, Yarv and Jusk editions in turn, plays it for a few
+// seconds, and checks that the edition's own order panel stands on the screen and that no picture
+// or file was missing from the log. In the edition without a flag a general then speaks from his
+// portrait on the panel: his face and bubble take the portrait's place until the bubble closes.
+// The screenshots (<build>/tests/screens/edition_*.png) show each edition's screen.
+#include "BuildContext.h"
+#include "army/Army.h"
+#include "battle/BattlePortraitIcons.h"
+#include "battle/BattleSetupFile.h"
+#include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DPopupMsg.h"
+#include "divisions/Division.h"
+#include "engine3d/3DScrollScene.h"
+#include "foundation/FlagWords.h"
+#include "foundation/IntList.h"
+#include "foundation/Log.h"
+#include "foundation/SysClock.h"
+#include "platform/DirectSound.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "platform/PathResolver.h"
+#include "shell/Cursors.h"
+#include "shell/DDInterModeData.h"
+#include "shell/Game.h"
+#include "shell/GameFlags.h"
+#include "shell/ModeNumbers.h"
+#include "shell/TextFitting.h"
+#include "shell/TextStartup.h"
+#include "support/Display.h"
+#include "support/GLFrame.h"
+#include "support/PngWriter.h"
+#include "support/TempFolder.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/DDDialog.h"
+#include "ui/DDSprite.h"
+#include "ui/GLRenderer.h"
+#include "units/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
+// A few seconds of the battle.
+constexpr int PASSES = 150;
+// The army panel's "move forward" button: a labelled roll-over plate, or an icon in Jusk.
+constexpr int32_t ARMY_FORWARD_BUTTON = 5;
+constexpr DWORD MISSING_FILE_LEVEL = 100;
+DWORD s_dwNow = 1000;
+DWORD TestClock()
+{
+    return s_dwNow;
+}
+int QuietBox(const char*, const char*, UINT)
+{
+    return IDOK;
+}
+
+struct SEditionRow
+{
+    const char* pName;
+    DWORD dwFlag;
+};
+const SEditionRow EDITIONS[] = {{"cirn", EDITION_FLAG_CIRN},
+                                {"bexa", EDITION_FLAG_BEXA},
+                                {"dolv", EDITION_FLAG_DOLV},
+                                {"yarv", EDITION_FLAG_YARV},
+                                {"jusk", 0}};
+
+// What the log says when a file the screen asks for is not in the tree.
+const char* const MISSING_FILE_SIGNS[] = {
+    "Could not open", ") failed:",      "Unable to load",  "Failed to create background",
+    "loading image",  "cannot be read", "not in the data", "not found!"};
+
+class EditionBattleWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TEST_NEED_DISPLAY();
+        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
+        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
+        std::error_code ec;
+        std::filesystem::copy(
+            built, m_Folder.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        PLAT_ClearPathCache();
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+        DT_BuildOtherEditionBattleFiles(context);
+        ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
+        PLAT_ClearPathCache();
+        LOG_Close();
+        // The lines that tell of a missing file are written below the screens' usual threshold.
+        LOG_SetThreshold(MISSING_FILE_LEVEL);
+        SYS_SetTimeSource(TestClock);
+        PLAT_SetMessageBoxHook(QuietBox);
+        PLAT_SetSoundOutputEnabled(false);
+        PLAT_ResetMessageQueue();
+        g_dwLastLoopTime = g_dwLastActionTime = 0;
+        g_bShuttingDown = 0;
+        GAME_SetFlagWords();
+        m_dwSavedFlags = g_dwEditionFlags;
+        GAME_InstallUIShellInterface();
+        GAME_InitFontFileMaps();
+        GAME_InitLocalText();
+        g_pRenderer = new CGLRenderer;
+        CIntList depths;
+        for (int32_t nBits : {24, 32, 16})
+            depths.Add(nBits);
+        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
+                  S_OK);
+        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
+        GAME_InitCursors();
+        m_bReady = true;
+    }
+    void TearDown() override
+    {
+        g_dwEditionFlags = m_dwSavedFlags;
+        if (!m_bReady)
+            return;
+        GAME_Release();
+        GAME_FreeSound();
+        PLAT_SetMessageBoxHook(nullptr);
+        PLAT_ResetMessageQueue();
+        SYS_SetTimeSource(nullptr);
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        LOG_Close();
+    }
+
+    // The sample set-up as the preparation screen hands it over.
+    static CDDInterModeData* MakeRecord()
+    {
+        CBattleSetupFile file;
+        const std::string path =
+            std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" + CBattleSetupFile::EXTENSION;
+        if (!file.ReadFile(path.c_str()))
+            return nullptr;
+        for (const CArmyInfo& army : file.m_Setup.m_aArmies)
+            if (army.m_nNationID != -1 && army.m_Player.IsHuman())
+                g_nLocalPlayerID = army.m_Player.m_nPlayerID;
+        auto* pSetup = new CBattleInfo;
+        pSetup->SetEqualTo(file.m_Setup);
+        file.HandOverCampaignData();
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = pSetup;
+        return pRecord;
+    }
+    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
+    static void Pass()
+    {
+        MSG msg;
+        while (PLAT_PeekMessage(&msg, PM_REMOVE))
+        {
+            PLAT_TranslateMessage(&msg);
+            PLAT_DispatchMessage(&msg);
+        }
+        s_dwNow += PASS_MS;
+        g_dwLastLoopTime = s_dwNow;
+        GAME_Action();
+        GAME_DrawScene();
+    }
+    template <class F> static bool PassUntil(F condition, int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Pass();
+            if (condition())
+                return true;
+        }
+        return false;
+    }
+    static void Shot(const std::string& name)
+    {
+        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
+        std::filesystem::create_directories(folder);
+        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
+        EXPECT_TRUE(
+            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
+    }
+    // The log's lines that tell of a missing file, from the given length of the log on.
+    static std::string MissingFileLines(size_t nFrom)
+    {
+        std::ifstream log(PLAT_ResolvePath("result.txt"));
+        std::stringstream all;
+        all << log.rdbuf();
+        std::istringstream rest(all.str().substr(std::min(nFrom, all.str().size())));
+        // Each with the line before it, which often names what was being loaded.
+        std::string line, previous, found;
+        while (std::getline(rest, line))
+        {
+            // An id that the edition's catalogue does not name is no file the tree lacks (the Yarv
+            // catalogue has no unit sheets for some peoples of the sample armies).
+            const bool bUnnamed = previous.find("Unknown fileid") != std::string::npos;
+            for (const char* pSign : MISSING_FILE_SIGNS)
+                if (line.find(pSign) != std::string::npos && !bUnnamed)
+                    found += previous + "\n  " + line + "\n";
+            previous = line;
+        }
+        return found;
+    }
+    static std::string LogTail()
+    {
+        std::ifstream log(PLAT_ResolvePath("result.txt"));
+        std::stringstream all;
+        all << log.rdbuf();
+        const std::string text = all.str();
+        return text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+    }
+    static size_t LogLength()
+    {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(PLAT_ResolvePath("result.txt"), ec);
+        return ec ? 0 : static_cast<size_t>(n);
+    }
+    // The battle opens in the edition and runs for a few seconds.
+    void OpenBattle(const SEditionRow& row)
+    {
+        g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | row.dwFlag;
+        CDDInterModeData* pRecord = MakeRecord();
+        ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
+        ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
+        ASSERT_NE(Screen(), nullptr);
+        ASSERT_NE(Screen()->GetBattle(), nullptr) << "the battle did not start";
+        for (int i = 0; i < PASSES; ++i)
+            Pass();
+        ASSERT_NE(Screen(), nullptr) << "the battle screen left for mode "
+                                     << (g_pCurrentMode ? g_pCurrentMode->GetModeType() : -1) << "\n"
+                                     << LogTail();
+    }
+    static void Close()
+    {
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
+    }
+
+    CTempFolder m_Folder;
+    bool m_bReady = false;
+    DWORD m_dwSavedFlags = GAME_EDITION_FLAGS;
+};
+} // namespace
+
+TEST_F(EditionBattleWindowTest, EachEditionShowsItsOwnPanelsWithoutAMissingFile)
+{
+    for (const SEditionRow& row : EDITIONS)
+    {
+        SCOPED_TRACE(row.pName);
+        const size_t nLogStart = LogLength();
+        OpenBattle(row);
+        if (HasFatalFailure())
+            return;
+        Shot(std::string("edition_") + row.pName);
+        // The edition's own order panel: icon buttons without a flag, labelled plates in the others.
+        CDDSprite* pForward = Screen()->GetScrollScene()->GetSprite(ARMY_FORWARD_BUTTON);
+        ASSERT_NE(pForward, nullptr) << "no army panel";
+        EXPECT_EQ(dynamic_cast<CDDRolloverCmdBtn*>(pForward) != nullptr, row.dwFlag != 0);
+        EXPECT_EQ(MissingFileLines(nLogStart), "");
+        Close();
+    }
+}
+
+TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPortrait)
+{
+    OpenBattle(EDITIONS[4]);
+    if (HasFatalFailure())
+        return;
+    CArmy& army = *Screen()->GetBattle()->GetLocalArmy();
+    CDivision* pSpeaker = army.GetDivision(0, false);
+    ASSERT_NE(pSpeaker, nullptr);
+    CDDSprite* pPortrait = Screen()->GetScrollScene()->GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 0);
+    ASSERT_NE(pPortrait, nullptr);
+    ASSERT_TRUE(pPortrait->IsVisible());
+    const size_t nLogStart = LogLength();
+    army.PostPopupMessage(13, pSpeaker);
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 50))
+        << "no words";
+    auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(Screen()->GetDialog());
+    ASSERT_NE(pPopup, nullptr);
+    // The face stands over the portrait's place, which it hides; the bubble points right from it.
+    EXPECT_EQ(pPopup->m_rcDialog.left, pPortrait->GetPosition().x - 15);
+    EXPECT_EQ(pPopup->m_rcDialog.top, 553);
+    EXPECT_FALSE(pPortrait->IsVisible());
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    Shot("edition_jusk_words");
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
+    // The words close after their time, and the portrait comes back.
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 7500 / PASS_MS + 50));
+    EXPECT_TRUE(pPortrait->IsVisible());
+    Close();
+}

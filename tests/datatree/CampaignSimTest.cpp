@@ -9,6 +9,7 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -44,6 +45,9 @@ struct SRun
     int32_t nRulersChanged = 0;
     int32_t nGone = 0;
     int32_t nCastlesTaken = 0;
+    // Missions sent, and those that achieved what they were sent for.
+    int32_t nMissions = 0;
+    int32_t nMissionsSucceeded = 0;
     bool bSaved = false;
 };
 
@@ -87,6 +91,11 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
         run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
     }
     run.nGone = sim.CountGone();
+    for (const CJob* pJob : sim.GetCampaign()->m_JobList)
+    {
+        ++run.nMissions;
+        run.nMissionsSucceeded += (pJob->GetResultKind() & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
+    }
     run.bSaved = savePath.empty() || sim.Save(savePath.c_str());
     run.nHash = sim.Hash();
     return run;
@@ -112,12 +121,15 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nRulersChanged, 0) << "fifty years without a succession";
     EXPECT_GT(first.nGone, 0);
     EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
+    EXPECT_GT(first.nMissionsSucceeded, 0) << "fifty years of war without a mission that succeeded";
+    EXPECT_GT(first.nMissions, first.nMissionsSucceeded);
     ASSERT_TRUE(first.bSaved);
 
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim reread;
     ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS));
     EXPECT_EQ(reread.Hash(), first.nHash);
+    EXPECT_EQ(reread.GetCampaign()->m_JobList.GetCount(), first.nMissions);
     std::filesystem::remove(savePath);
 }
 

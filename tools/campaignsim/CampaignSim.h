@@ -49,6 +49,8 @@ public:
     // and gone since the load; then one line per nation: castles, armies, gold of its castles, wars,
     // military allies and ruler.
     void PrintSummary(std::FILE* pOut) const;
+    // The missions carried out in the twelve months up to now: their kinds and outcomes.
+    void PrintMissions(std::FILE* pOut) const;
 
     CCampaignData* GetCampaign() const { return m_pCampaign; }
     // The persons of the campaign now that it did not hold when loaded, and those it no longer holds

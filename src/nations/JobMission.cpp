@@ -122,6 +122,8 @@ void CJob::ExecuteMission()
             pDefendersCapital = pNation->GetCapital();
     }
     CollectDefenders(pTargetCastle, pTargetArmy, pDefendersCapital);
+    // Where the agent sets off home from; taken now, as a killing may break up the target army.
+    const CPoint2i ptArmy = pTargetArmy ? pTargetArmy->GetPosition(true) : CPoint2i();
     m_dSuccessValue = DrawSuccessValue(m_listAttackerIDs, m_listDefenderIDs);
     m_dwResultType = ComputeResultType(m_dSuccessValue);
     CallHandler();
@@ -134,9 +136,9 @@ void CJob::ExecuteMission()
 
     CPoint2i ptFrom;
     if (pTargetCastle)
-        ptFrom = FindTargetCastle() ? FindTargetCastle()->GetMapPoint() : pTargetCastle->GetMapPoint();
-    else if (CWorldArmy* pArmy = FindTargetArmy())
-        ptFrom = pArmy->GetPosition(true);
+        ptFrom = pTargetCastle->GetMapPoint();
+    else if (pTargetArmy)
+        ptFrom = ptArmy;
     else
     {
         LOG_Message(100, "m_dwMissionType & NINJA_ACTION_ARMY_MISSION == false && m_dwMissionType & "
@@ -365,6 +367,10 @@ void CJob::SendAgentHome(CPerson* pAgent, const CPoint2i& ptFrom)
     const int32_t nJob = pAgent->m_dwJob;
     pFrom->TransferPerson(pAgent, pDestination, ptFrom, true, false);
     pAgent->m_dwJob = nJob;
+    // The transfer made him a general for the journey; back in his own job he is no general of the
+    // castle (a general list holds generals only, as a saved game reads it back).
+    if (nJob != PERSON_JOB_GENERAL)
+        pDestination->m_GeneralList.Remove(pAgent, false);
     pAgent->MarkChanged();
 }
 

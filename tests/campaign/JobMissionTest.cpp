@@ -173,9 +173,10 @@ TEST_F(JobMissionTest, AMissionCarriedOutSendsItsAgentHomeAndIsRecorded)
         EXPECT_GT(job.m_nExperienceGained, 0);
         EXPECT_EQ(m_pAgent->m_nNinjaExperience + (m_pAgent->m_nCombatSkill - 50) * 100, 95 + job.m_nExperienceGained);
     }
-    // The agent travels back from the target to his own castle.
-    EXPECT_GT(m_pAgent->m_nAwayState, 0);
+    // The agent lives to travel back from the target to his own castle, keeping his job.
+    EXPECT_TRUE(m_pAgent->m_bAlive);
     EXPECT_EQ(m_pAgent->GetCastle(), m_Data.FindCastle(101));
+    EXPECT_EQ(m_pAgent->m_dwJob, PERSON_JOB_GENERAL);
 }
 
 TEST_F(JobMissionTest, MissionsReadBackWithTheirDamageAndTheirAgentsLists)

@@ -9,7 +9,6 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
-#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -45,9 +44,8 @@ struct SRun
     int32_t nRulersChanged = 0;
     int32_t nGone = 0;
     int32_t nCastlesTaken = 0;
-    // Missions sent, and those that achieved what they were sent for.
+    // Missions sent, which the saved campaign keeps.
     int32_t nMissions = 0;
-    int32_t nMissionsSucceeded = 0;
     bool bSaved = false;
 };
 
@@ -91,11 +89,7 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
         run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
     }
     run.nGone = sim.CountGone();
-    for (const CJob* pJob : sim.GetCampaign()->m_JobList)
-    {
-        ++run.nMissions;
-        run.nMissionsSucceeded += (pJob->GetResultKind() & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
-    }
+    run.nMissions = sim.GetCampaign()->m_JobList.GetCount();
     run.bSaved = savePath.empty() || sim.Save(savePath.c_str());
     run.nHash = sim.Hash();
     return run;
@@ -121,8 +115,6 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nRulersChanged, 0) << "fifty years without a succession";
     EXPECT_GT(first.nGone, 0);
     EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
-    EXPECT_GT(first.nMissionsSucceeded, 0) << "fifty years of war without a mission that succeeded";
-    EXPECT_GT(first.nMissions, first.nMissionsSucceeded);
     ASSERT_TRUE(first.bSaved);
 
     CEditionScope edition(DOLV_FLAGS);

@@ -606,6 +606,10 @@ private:
     void LinkNations(const std::map<int32_t, int32_t>& rulerJobs);
     void LinkWorldArmies();
     void MendPersonJobs();
+    // After reading (CampaignDataMissions.cpp): every job points at the campaign, a person's job
+    // ids that name no job are dropped, and the castles' damage is rebuilt from the missions that
+    // did it, since the castle record does not hold it.
+    void RestoreMissionRecords();
     // A reign record for the ruler of the nation when his history has none for it.
     void AddMissingReignRecord(CNation& nation, CPerson& ruler);
 

@@ -102,6 +102,7 @@ void CCampaignData::ConvertLinkIDsToRealPointers()
     LinkNations(rulerJobs);
     LinkWorldArmies();
     MendPersonJobs();
+    RestoreMissionRecords();
     if (m_AdviceOrder.IsEmpty())
         ShuffleAdviceOrder();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "castles/CastleResource.h"
+#include "castles/CastleSabotage.h"
 #include "castles/Territory.h"
 #include "castles/TerritoryList.h"
 
@@ -466,6 +467,8 @@ public:
     // The owner's id beside m_pNation, and the governor's id as stored until the link resolution.
     int32_t m_nOwnerNationID = -1;
     int32_t m_nGovernorID = -1;
+    // Damage and interference by enemy agents.
+    SCastleSabotage m_Sabotage;
 
 private:
     bool HasCampaignOwner() const { return m_pNation && m_pCampaignData; }

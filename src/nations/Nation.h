@@ -29,6 +29,7 @@
 #include <vector>
 
 class CCastle;
+class CJob;
 class CNationCampaign;
 class CNationList;
 class CPerson;
@@ -377,6 +378,13 @@ public:
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();
+    // Mission planning (NationMissions.cpp): agents of the castle (-1: the capital) go against the
+    // castles and armies of the target enemy. The job of a mission against the player's nation,
+    // which ends the planning; null otherwise.
+    CJob* AI_HandleNinjaMissions(int32_t nCastleID);
+    // The turn's planning: once from the capital in the ninja editions, castle by castle in the
+    // messenger editions until a mission against the player's nation; its job in m_pMissionThisTurn.
+    void AI_PlanMissions();
     CPerson* GetPolicyPerson() const;
     // The foreign-policy step (NationForeignPolicy.cpp): 0 done; 1, 4, 7 an offer to the player's
     // nation and 5 a war on it, for the world map to carry out with the out value.
@@ -504,6 +512,8 @@ public:
     DWORD m_dwLearnedAbilities = NATION_ABILITY_NONE_BOUGHT;
     DWORD m_dwActiveAbilities = NATION_ABILITY_NONE_BOUGHT;
     bool m_bVisitedEmperor = false;
+    // The mission of this turn against the player's nation, for the world map; not saved.
+    CJob* m_pMissionThisTurn = nullptr;
     int32_t m_nImperialFavour = 50;
     int32_t m_nTradePoints = 0;
     int32_t m_nTradeCounter = 0;

@@ -167,6 +167,7 @@ void CNation::AI_Main(bool bForce)
         AI_Check_GovernmentPersonnel(-1);
         AI_LearnAbilities();
         AI_SetNationPolicy();
+        AI_PlanMissions();
     }
     m_Intelligence.m_dwSituationFlags = DiagnoseProblems(GetPersonInCharge(true), m_Intelligence.m_dwSituationFlags);
     AI_SetCastlePolicy(bForce);

@@ -44,6 +44,8 @@ struct SRun
     int32_t nRulersChanged = 0;
     int32_t nGone = 0;
     int32_t nCastlesTaken = 0;
+    // Missions sent, which the saved campaign keeps.
+    int32_t nMissions = 0;
     bool bSaved = false;
 };
 
@@ -87,6 +89,7 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
         run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
     }
     run.nGone = sim.CountGone();
+    run.nMissions = sim.GetCampaign()->m_JobList.GetCount();
     run.bSaved = savePath.empty() || sim.Save(savePath.c_str());
     run.nHash = sim.Hash();
     return run;
@@ -118,6 +121,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     CCampaignSim reread;
     ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS));
     EXPECT_EQ(reread.Hash(), first.nHash);
+    EXPECT_EQ(reread.GetCampaign()->m_JobList.GetCount(), first.nMissions);
     std::filesystem::remove(savePath);
 }
 

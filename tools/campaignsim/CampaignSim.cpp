@@ -5,6 +5,7 @@
 #include "campaign/CampaignDataList.h"
 
 #include "castles/Castle.h"
+#include "nations/Job.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 
@@ -192,6 +193,7 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
                  "  %d wars declared, %d ended (%d in peace), %d at war now; %d castles changed hands since the "
                  "start\n",
                  m_nWarsDeclared, m_nWarsEnded, m_nPeaces, static_cast<int32_t>(m_wars.size()), m_nCastlesTaken);
+    PrintMissions(pOut);
     for (const CNation* pNation : campaign.m_NationList)
     {
         // The treasury is the capital's gold; the castles' stores and the nation's wealth beside it.
@@ -215,4 +217,35 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
                      nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
                      static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }
+}
+
+void CCampaignSim::PrintMissions(std::FILE* pOut) const
+{
+    // Missions of the year ending now, by kind, and what they did.
+    const CDate now = m_pCampaign->m_Date;
+    int32_t nCastle = 0, nArmy = 0, nSucceeded = 0, nCaught = 0, nKilled = 0, nAgentsLost = 0, nDamaged = 0;
+    for (const CJob* pJob : m_pCampaign->m_JobList)
+    {
+        if (!pJob || now.GetMonthsSince(pJob->m_dateExecuted) >= 12)
+            continue;
+        const bool bCastle = (pJob->m_dwMissionType & NINJA_ACTION_CASTLE_MISSION) != 0;
+        nCastle += bCastle ? 1 : 0;
+        nArmy += bCastle ? 0 : 1;
+        const int32_t nKind = pJob->GetResultKind();
+        nSucceeded += (nKind & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
+        nCaught += (nKind & JOB_RESULTS_CAUGHT) != 0 ? 1 : 0;
+        nDamaged += (pJob->m_dwDamageFlags != 0) ? 1 : 0;
+        nKilled += pJob->m_nDefendersKilled;
+        if ((pJob->m_dwMissionType & (NINJA_ACTION_CASTLE_ASSASSINATION | NINJA_ACTION_ARMY_ASSASSINATION)) != 0 &&
+            (nKind & JOB_MISSION_SUCCEEDED) != 0)
+            ++nKilled;
+        if (const CPerson* pAgent = m_pCampaign->FindPerson(pJob->m_nAgentID);
+            pAgent && !pAgent->m_bAlive && pAgent->m_nKillCause == 10)
+            ++nAgentsLost;
+    }
+    std::fprintf(pOut,
+                 "  missions this year: %d against castles, %d against armies; %d succeeded, %d caught, %d "
+                 "damaged, %d killed, %d agents lost (all years: %d)\n",
+                 nCastle, nArmy, nSucceeded, nCaught, nDamaged, nKilled, nAgentsLost,
+                 m_pCampaign->m_JobList.GetCount());
 }

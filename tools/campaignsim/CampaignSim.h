@@ -50,6 +50,8 @@ public:
     // and gone since the load; then one line per nation: castles, armies, the gold of its capital
     // (its treasury), the supplies of its castles, its wealth, wars, military allies and ruler.
     void PrintSummary(std::FILE* pOut) const;
+    // The missions carried out in the twelve months up to now: their kinds and outcomes.
+    void PrintMissions(std::FILE* pOut) const;
 
     CCampaignData* GetCampaign() const { return m_pCampaign; }
     // The wars between two nations begun and ended since the load, each pair counted once however

@@ -1,0 +1,93 @@
+// Two years of the data tree's first start campaign under the rules of an edition with agents, once
+// each capital has trained a few of its generals as agents: the nations at war send them against
+// their enemies' castles and armies, some missions succeed, some fail, and the agents who die on
+// their missions leave no one behind who names them but the records of their missions.
+#include "SharedTreeTest.h"
+
+#include "CampaignSim.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "nations/Job.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "support/EditionScope.h"
+
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+constexpr int FILEID_START_LIST = 3738;
+constexpr int32_t MONTHS = 24;
+constexpr int32_t AGENTS_PER_CAPITAL = 4;
+constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+
+class CampaignMissionsTest : public CSharedTreeTest
+{
+};
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The capital's first generals at home become agents trained in sabotage.
+void TrainAgents(CCampaignData& campaign)
+{
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        CCastle* pCapital = pNation->GetCapital();
+        int32_t nTrained = 0;
+        for (CPerson* pPerson : CPersonList(pCapital->m_GeneralList))
+        {
+            if (nTrained == AGENTS_PER_CAPITAL || pPerson->m_nWorldArmyID != -1)
+                continue;
+            pCapital->m_GeneralList.Remove(pPerson, false);
+            pPerson->m_dwJob = PERSON_JOB_NINJA;
+            pPerson->m_dwCategory |= PERSON_CATEGORY_RECRUITED;
+            pPerson->m_dwAbilities |= 0x2000;
+            pPerson->m_nIntelligence = 70;
+            ++nTrained;
+        }
+    }
+}
+} // namespace
+
+TEST_F(CampaignMissionsTest, NationsAtWarSendTheirAgentsAgainstTheirEnemies)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    // The data tree holds the picture under the game's own edition's folder.
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    CEditionScope edition(YARV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, true, picture.c_str()));
+    TrainAgents(*sim.GetCampaign());
+    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+        sim.RunMonth();
+    const CCampaignData& campaign = *sim.GetCampaign();
+    int32_t nSucceeded = 0;
+    int32_t nFailed = 0;
+    for (const CJob* pJob : campaign.m_JobList)
+    {
+        EXPECT_NE(pJob->GetResultKind(), JOB_RESULTS_NOT_SET) << pJob->m_nID;
+        nSucceeded += (pJob->GetResultKind() & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
+        nFailed += (pJob->GetResultKind() & JOB_MISSION_SUCCEEDED) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(nSucceeded, 0);
+    EXPECT_GT(nFailed, 0);
+    // Every living agent's list names missions the campaign holds.
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        for (int32_t nJobID : pPerson->m_lstJobs)
+            EXPECT_NE(campaign.m_JobList.FindByID(nJobID), nullptr) << pPerson->GetID();
+}

@@ -13,10 +13,13 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
+#include "ui/GameFont.h"
 #include "ui/LocalTextManager.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -46,12 +49,19 @@ const CPoint2i GENERAL_PANEL_OFFSET(78, 0);
 // The statistics of a mission: a title, a header, then four captions with their counts.
 constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
-constexpr int32_t TEXT_FIRST_STATISTICS_CAPTION = 1854;
 constexpr int32_t FIRST_STATISTICS_TEXT = 3429;
 constexpr int32_t STATISTICS_HEADER_TEXT = 3428;
 constexpr int32_t STATISTICS_CAPTION_X[4] = {8, 263, 520, 774};
 constexpr int32_t STATISTICS_ROW = 28;
 constexpr int32_t STATISTICS_VALUE_X = 210;
+// The least room between a caption and its count, and between a count and the next caption.
+constexpr int32_t STATISTICS_GAP = 8;
+
+int32_t TextWidth(const CTextBlock& block)
+{
+    CGameFont* pFont = UI_GetFont(block.m_nFontID);
+    return pFont ? pFont->GetTextSize(block.GetText(), 1).cx : 0;
+}
 
 struct STooltip
 {
@@ -292,12 +302,26 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
     const SNationBattleStats& player = m_Statistics.m_Player;
     const int32_t values[4] = {player.m_nSpecialMeritsAgainst, player.m_nUnitsLost, player.m_nSpecialMerit,
                                player.m_nUnitsKilled};
+    // Captions and counts keep their places where they fit; a long caption or count pushes what
+    // follows to the right, so no count runs into the next caption.
+    int32_t nFreeX = 0;
     for (int32_t i = 0; i < 4; ++i)
     {
-        const int32_t x = STATISTICS_CAPTION_X[i];
-        AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
-        AddNumber(TEXT_FIRST_STATISTIC + i, values[i], CPoint2i(x + STATISTICS_VALUE_X, STATISTICS_ROW));
+        const int32_t x = std::max(STATISTICS_CAPTION_X[i], nFreeX);
+        const CTextBlock* pCaption =
+            AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
+        nFreeX = PlaceStatisticsValue(i, pCaption, x, values[i]);
     }
+}
+
+int32_t CDDModeAfbtYarv::PlaceStatisticsValue(int32_t i, const CTextBlock* pCaption, int32_t nCaptionX, int32_t nValue)
+{
+    int32_t x = nCaptionX + STATISTICS_VALUE_X;
+    if (pCaption)
+        x = std::max(x, nCaptionX + TextWidth(*pCaption) + STATISTICS_GAP);
+    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(x, STATISTICS_ROW));
+    const CTextBlock* pValue = m_pScene->GetTextBlock(TEXT_FIRST_STATISTIC + i);
+    return x + (pValue ? TextWidth(*pValue) : 0) + STATISTICS_GAP;
 }
 
 void CDDModeAfbtYarv::QueueItemsWon()

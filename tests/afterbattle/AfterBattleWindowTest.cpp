@@ -21,6 +21,11 @@
 #include "persons/SpecialItem.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
+#include "ui/RenderObjFactory.h"
+#include "ui/TextBlock.h"
+
+#include <vector>
 
 using namespace prep;
 
@@ -30,6 +35,11 @@ struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
 {
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
+    static int32_t TextWidth(const CTextBlock& block)
+    {
+        CGameFont* pFont = UI_GetFont(block.m_nFontID);
+        return pFont ? pFont->GetTextSize(block.GetText(), 1).cx : 0;
+    }
 };
 } // namespace
 
@@ -302,6 +312,31 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_FAMILY_ICONS[0] + 6), nullptr);
     EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_STRENGTH_BAR + 6 + 1), nullptr);
     EXPECT_NE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC), nullptr);
+    // Along the statistics line every caption, then its count, each ends before the next begins.
+    std::vector<const CTextBlock*> line;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        line.push_back(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtYarv::TEXT_FIRST_STATISTICS_CAPTION + i));
+        line.push_back(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC + i));
+    }
+    for (size_t k = 0; k < line.size(); ++k)
+        ASSERT_NE(line[k], nullptr) << k;
+    for (size_t k = 0; k + 1 < line.size(); ++k)
+        EXPECT_LT(line[k]->m_nX + TextWidth(*line[k]), line[k + 1]->m_nX) << k;
+    // Each own portrait stands on its cover; the enemy's covers hide with their portraits.
+    for (int32_t d = 0; d < 12; ++d)
+    {
+        const CDDSprite* pCover = Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER + d);
+        ASSERT_NE(pCover, nullptr) << d;
+        EXPECT_TRUE(pCover->IsVisible()) << d;
+        const CRect2i portrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d)->GetRect();
+        EXPECT_EQ(pCover->GetRect().left, portrait.left + 2) << d;
+        EXPECT_EQ(pCover->GetRect().top, portrait.top + 104) << d;
+    }
+    const CRect2i firstCover = Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER)->GetRect();
+    EXPECT_GT(own.Mean(firstCover, 0), own.Mean(firstCover, 2) + 20.0);
+    ASSERT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER), nullptr);
+    EXPECT_FALSE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER)->IsVisible());
 
     // A medal dragged onto the second general: the question in the Yarv frame.
     const CPoint2i from = pMedal->GetRect().GetCenter();
@@ -322,6 +357,8 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     Save(enemy, "afbt_yarv_enemy.png");
     EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
     EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 50)->IsVisible());
+    EXPECT_TRUE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER)->IsVisible());
+    EXPECT_FALSE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER)->IsVisible());
 
     // OK: the next mission's briefing.
     ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));

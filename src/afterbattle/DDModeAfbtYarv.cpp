@@ -55,12 +55,36 @@ constexpr int32_t STATISTICS_CAPTION_X[4] = {8, 263, 520, 774};
 constexpr int32_t STATISTICS_ROW = 28;
 constexpr int32_t STATISTICS_VALUE_X = 210;
 // The least room between a caption and its count, and between a count and the next caption.
-constexpr int32_t STATISTICS_GAP = 8;
+constexpr int32_t STATISTICS_GAP = 16;
+constexpr int32_t STATISTICS_RIGHT = 1016;
 
-int32_t TextWidth(const CTextBlock& block)
+int32_t TextWidth(const CTextBlock& block, size_t nFirst)
 {
     CGameFont* pFont = UI_GetFont(block.m_nFontID);
-    return pFont ? pFont->GetTextSize(block.GetText(), 1).cx : 0;
+    const std::u16string& text = block.GetTextString();
+    return pFont ? pFont->GetTextSize(text.c_str() + std::min(nFirst, text.size()), 1).cx : 0;
+}
+
+// The width of the block's visible text: a count's leading spaces show nothing.
+int32_t InkWidth(const CTextBlock& block)
+{
+    return TextWidth(block, block.GetTextString().find_first_not_of(u' '));
+}
+
+// Puts the block so that its visible text ends at x, whether it is drawn from the left or from
+// the right of its box; a box too narrow for the text would cut its last digits off.
+void EndTextAt(CTextBlock& block, int32_t x)
+{
+    const int32_t nWidth = TextWidth(block, 0);
+    if (block.m_nAlignment == TEXT_ALIGN_RIGHT && block.m_nWidth > 0)
+    {
+        block.m_nWidth = std::max(block.m_nWidth, nWidth);
+        block.m_nX = x - block.m_nWidth;
+        return;
+    }
+    if (block.m_nWidth > 0)
+        block.m_nWidth = std::max(block.m_nWidth, nWidth);
+    block.m_nX = x - nWidth;
 }
 
 struct STooltip
@@ -302,26 +326,29 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
     const SNationBattleStats& player = m_Statistics.m_Player;
     const int32_t values[4] = {player.m_nSpecialMeritsAgainst, player.m_nUnitsLost, player.m_nSpecialMerit,
                                player.m_nUnitsKilled};
-    // Captions and counts keep their places where they fit; a long caption or count pushes what
-    // follows to the right, so no count runs into the next caption.
+    // Captions keep their places and each count ends a little before the next caption (the last
+    // one before the screen's edge); a caption too wide for its place pushes its count, and what
+    // follows, to the right, so no count ever runs into a caption.
     int32_t nFreeX = 0;
     for (int32_t i = 0; i < 4; ++i)
     {
         const int32_t x = std::max(STATISTICS_CAPTION_X[i], nFreeX);
         const CTextBlock* pCaption =
             AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
-        nFreeX = PlaceStatisticsValue(i, pCaption, x, values[i]);
+        const int32_t nLimit = i < 3 ? STATISTICS_CAPTION_X[i + 1] - STATISTICS_GAP : STATISTICS_RIGHT;
+        nFreeX = PlaceStatisticsValue(i, pCaption ? x + InkWidth(*pCaption) : x, nLimit, values[i]) + STATISTICS_GAP;
     }
 }
 
-int32_t CDDModeAfbtYarv::PlaceStatisticsValue(int32_t i, const CTextBlock* pCaption, int32_t nCaptionX, int32_t nValue)
+int32_t CDDModeAfbtYarv::PlaceStatisticsValue(int32_t i, int32_t nCaptionEnd, int32_t nLimit, int32_t nValue)
 {
-    int32_t x = nCaptionX + STATISTICS_VALUE_X;
-    if (pCaption)
-        x = std::max(x, nCaptionX + TextWidth(*pCaption) + STATISTICS_GAP);
-    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(x, STATISTICS_ROW));
-    const CTextBlock* pValue = m_pScene->GetTextBlock(TEXT_FIRST_STATISTIC + i);
-    return x + (pValue ? TextWidth(*pValue) : 0) + STATISTICS_GAP;
+    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(nCaptionEnd + STATISTICS_VALUE_X, STATISTICS_ROW));
+    CTextBlock* pValue = m_pScene->GetTextBlock(TEXT_FIRST_STATISTIC + i);
+    if (!pValue)
+        return nCaptionEnd;
+    const int32_t nEnd = std::max(nLimit, nCaptionEnd + STATISTICS_GAP + InkWidth(*pValue));
+    EndTextAt(*pValue, nEnd);
+    return nEnd;
 }
 
 void CDDModeAfbtYarv::QueueItemsWon()

@@ -93,9 +93,9 @@ private:
     void AddFamilyIcon(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
     void AddStrengthBar(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
     void AddPortraitCover(int32_t nIndex);
-    // Puts count i right of its caption: at the usual distance, or further when the caption is wider.
-    // Returns the first x after the count where the next caption may start.
-    int32_t PlaceStatisticsValue(int32_t i, const CTextBlock* pCaption, int32_t nCaptionX, int32_t nValue);
+    // Puts count i after its caption so that it ends at the limit, or further right when the caption
+    // leaves it no room; returns where the count ends.
+    int32_t PlaceStatisticsValue(int32_t i, int32_t nCaptionEnd, int32_t nLimit, int32_t nValue);
     // Every arrow hides while a dialog is open; the visible ones step through their pictures.
     void AnimateLevelUpArrows();
     int32_t SideColourIndex(const CPersonList& persons, int32_t nCommanderID) const;

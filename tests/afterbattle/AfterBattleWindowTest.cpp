@@ -25,6 +25,8 @@
 #include "ui/RenderObjFactory.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace prep;
@@ -35,10 +37,22 @@ struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
 {
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
-    static int32_t TextWidth(const CTextBlock& block)
+    // Where the block's visible text begins and ends on screen.
+    static std::pair<int32_t, int32_t> Ink(const CTextBlock& block)
     {
         CGameFont* pFont = UI_GetFont(block.m_nFontID);
-        return pFont ? pFont->GetTextSize(block.GetText(), 1).cx : 0;
+        const std::u16string& text = block.GetTextString();
+        const size_t nFirst = std::min(text.find_first_not_of(u' '), text.size());
+        const int32_t nInk = pFont ? pFont->GetTextSize(text.c_str() + nFirst, 1).cx : 0;
+        const int32_t nAll = pFont ? pFont->GetTextSize(text.c_str(), 1).cx : 0;
+        if (block.m_nAlignment == TEXT_ALIGN_RIGHT && block.m_nWidth > 0)
+            return {block.m_nX + block.m_nWidth - nInk, block.m_nX + block.m_nWidth};
+        // Drawn from the left, the text must fit its box or its end is cut off.
+        if (block.m_nWidth > 0)
+        {
+            EXPECT_GE(block.m_nWidth, nAll);
+        }
+        return {block.m_nX + nAll - nInk, block.m_nX + nAll};
     }
 };
 } // namespace
@@ -322,7 +336,8 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     for (size_t k = 0; k < line.size(); ++k)
         ASSERT_NE(line[k], nullptr) << k;
     for (size_t k = 0; k + 1 < line.size(); ++k)
-        EXPECT_LT(line[k]->m_nX + TextWidth(*line[k]), line[k + 1]->m_nX) << k;
+        EXPECT_LT(Ink(*line[k]).second, Ink(*line[k + 1]).first) << k;
+    EXPECT_LE(Ink(*line.back()).second, 1024);
     // Each own portrait stands on its cover; the enemy's covers hide with their portraits.
     for (int32_t d = 0; d < 12; ++d)
     {

@@ -13,10 +13,13 @@
 #include "shell/ModeFactory.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
+#include "ui/GameFont.h"
 #include "ui/LocalTextManager.h"
+#include "ui/RenderObjFactory.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -46,12 +49,43 @@ const CPoint2i GENERAL_PANEL_OFFSET(78, 0);
 // The statistics of a mission: a title, a header, then four captions with their counts.
 constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
-constexpr int32_t TEXT_FIRST_STATISTICS_CAPTION = 1854;
 constexpr int32_t FIRST_STATISTICS_TEXT = 3429;
 constexpr int32_t STATISTICS_HEADER_TEXT = 3428;
 constexpr int32_t STATISTICS_CAPTION_X[4] = {8, 263, 520, 774};
 constexpr int32_t STATISTICS_ROW = 28;
 constexpr int32_t STATISTICS_VALUE_X = 210;
+// The least room between a caption and its count, and between a count and the next caption.
+constexpr int32_t STATISTICS_GAP = 16;
+constexpr int32_t STATISTICS_RIGHT = 1016;
+
+int32_t TextWidth(const CTextBlock& block, size_t nFirst)
+{
+    CGameFont* pFont = UI_GetFont(block.m_nFontID);
+    const std::u16string& text = block.GetTextString();
+    return pFont ? pFont->GetTextSize(text.c_str() + std::min(nFirst, text.size()), 1).cx : 0;
+}
+
+// The width of the block's visible text: a count's leading spaces show nothing.
+int32_t InkWidth(const CTextBlock& block)
+{
+    return TextWidth(block, block.GetTextString().find_first_not_of(u' '));
+}
+
+// Puts the block so that its visible text ends at x, whether it is drawn from the left or from
+// the right of its box; a box too narrow for the text would cut its last digits off.
+void EndTextAt(CTextBlock& block, int32_t x)
+{
+    const int32_t nWidth = TextWidth(block, 0);
+    if (block.m_nAlignment == TEXT_ALIGN_RIGHT && block.m_nWidth > 0)
+    {
+        block.m_nWidth = std::max(block.m_nWidth, nWidth);
+        block.m_nX = x - block.m_nWidth;
+        return;
+    }
+    if (block.m_nWidth > 0)
+        block.m_nWidth = std::max(block.m_nWidth, nWidth);
+    block.m_nX = x - nWidth;
+}
 
 struct STooltip
 {
@@ -292,12 +326,29 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
     const SNationBattleStats& player = m_Statistics.m_Player;
     const int32_t values[4] = {player.m_nSpecialMeritsAgainst, player.m_nUnitsLost, player.m_nSpecialMerit,
                                player.m_nUnitsKilled};
+    // Captions keep their places and each count ends a little before the next caption (the last
+    // one before the screen's edge); a caption too wide for its place pushes its count, and what
+    // follows, to the right, so no count ever runs into a caption.
+    int32_t nFreeX = 0;
     for (int32_t i = 0; i < 4; ++i)
     {
-        const int32_t x = STATISTICS_CAPTION_X[i];
-        AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
-        AddNumber(TEXT_FIRST_STATISTIC + i, values[i], CPoint2i(x + STATISTICS_VALUE_X, STATISTICS_ROW));
+        const int32_t x = std::max(STATISTICS_CAPTION_X[i], nFreeX);
+        const CTextBlock* pCaption =
+            AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
+        const int32_t nLimit = i < 3 ? STATISTICS_CAPTION_X[i + 1] - STATISTICS_GAP : STATISTICS_RIGHT;
+        nFreeX = PlaceStatisticsValue(i, pCaption ? x + InkWidth(*pCaption) : x, nLimit, values[i]) + STATISTICS_GAP;
     }
+}
+
+int32_t CDDModeAfbtYarv::PlaceStatisticsValue(int32_t i, int32_t nCaptionEnd, int32_t nLimit, int32_t nValue)
+{
+    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(nCaptionEnd + STATISTICS_VALUE_X, STATISTICS_ROW));
+    CTextBlock* pValue = m_pScene->GetTextBlock(TEXT_FIRST_STATISTIC + i);
+    if (!pValue)
+        return nCaptionEnd;
+    const int32_t nEnd = std::max(nLimit, nCaptionEnd + STATISTICS_GAP + InkWidth(*pValue));
+    EndTextAt(*pValue, nEnd);
+    return nEnd;
 }
 
 void CDDModeAfbtYarv::QueueItemsWon()

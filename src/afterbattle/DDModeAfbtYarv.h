@@ -32,6 +32,12 @@ public:
     static constexpr int32_t SPRITE_FIRST_FAMILY_ICONS[4] = {27525, 28034, 28543, 29052};
     static constexpr int32_t SPRITE_FIRST_STRENGTH_BAR = 29966;
     static constexpr int32_t SPRITE_MOVIE_BACKGROUND = 30067;
+    // The cover under the portraits of division d: own side + d, first enemy + d.
+    static constexpr int32_t SPRITE_FIRST_OWN_COVER = 29865;
+    static constexpr int32_t SPRITE_FIRST_ENEMY_COVER = 29890;
+    static constexpr int32_t SET_PORTRAIT_COVER = 544;
+    // The four captions of a mission's statistics line; their counts follow the Cirn screen's ids.
+    static constexpr int32_t TEXT_FIRST_STATISTICS_CAPTION = 1854;
     static constexpr int32_t SET_GENERAL_PANEL = 542;
     static constexpr int32_t SET_LEVEL_UP_ARROW = 543;
     static constexpr int32_t SET_STRENGTH_BAR = 545;
@@ -86,6 +92,10 @@ private:
     void QueueItemsWon();
     void AddFamilyIcon(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
     void AddStrengthBar(CDDSprite& portrait, int32_t nIconBase, const CPerson& person);
+    void AddPortraitCover(int32_t nIndex);
+    // Puts count i after its caption so that it ends at the limit, or further right when the caption
+    // leaves it no room; returns where the count ends.
+    int32_t PlaceStatisticsValue(int32_t i, int32_t nCaptionEnd, int32_t nLimit, int32_t nValue);
     // Every arrow hides while a dialog is open; the visible ones step through their pictures.
     void AnimateLevelUpArrows();
     int32_t SideColourIndex(const CPersonList& persons, int32_t nCommanderID) const;

@@ -34,6 +34,8 @@ constexpr int32_t STRENGTH_BAR_DEPTH = 2;
 const CPoint2i ARROW_OFFSET(305, -11);
 constexpr int32_t ARROW_DEPTH = 4;
 constexpr int32_t ARROW_CELLS = 8;
+// The cover hangs under the portrait, one above the portrait's depth.
+const CPoint2i COVER_OFFSET(2, 104);
 constexpr const char* FAMILY_ICON_PATHS[] = {
     "images\\cmn\\cmn_icon_bigRuler.bmp", "images\\cmn\\cmn_icon_bigSpouse.bmp", "images\\cmn\\cmn_icon_bigChild.bmp",
     "images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
@@ -72,6 +74,9 @@ void CDDModeAfbtYarv::LoadPanelIconSets()
     if (!m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"), SET_LEVEL_UP_ARROW, 1,
                                ARROW_CELLS, nullptr, true))
         LOG_Message(1, "CDDModeAfbtYarv: the level-up arrow does not load\n");
+    if (!m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_portraits_cover.bmp"), SET_PORTRAIT_COVER, 1, 1,
+                               nullptr, true))
+        LOG_Message(1, "CDDModeAfbtYarv: the portraits' cover does not load\n");
 }
 
 int32_t CDDModeAfbtYarv::GetStrengthRow(int32_t nSoldiers, int32_t nFullStrength, int32_t nRows)
@@ -177,6 +182,7 @@ CDDSprite* CDDModeAfbtYarv::NewLevelUpArrow(const CPerson* pGeneral, int32_t nIn
 
 void CDDModeAfbtYarv::AddPanelExtras(CPerson* pGeneral, int32_t nIndex, int32_t n, int32_t nList)
 {
+    AddPortraitCover(nIndex);
     if (CDDSprite* pArrow = NewLevelUpArrow(pGeneral, nIndex, n))
         m_aSpriteLists[nList].Add(pArrow);
 }
@@ -254,4 +260,18 @@ void CDDModeAfbtYarv::OfferMissionDefectors()
     std::snprintf(background, sizeof(background), "%sImages\\wrld\\dlgEngageArmy_bkgnd.bmp", GAME_GetEditionDir());
     m_DialogQueue.Add(
         new CDDDlgPersonsList(DEFECTORS_AT, persons, background, "", DEFECTORS_TITLE, DEFECTORS_TITLE_AT));
+}
+
+void CDDModeAfbtYarv::AddPortraitCover(int32_t nIndex)
+{
+    // Only the own side and the first enemy have covers; the ally's and the second enemy's
+    // portraits stand bare.
+    const int32_t d = nIndex % PORTRAITS_PER_SIDE;
+    const int32_t nSide = nIndex / PORTRAITS_PER_SIDE;
+    const int32_t nID = nSide == 0 ? SPRITE_FIRST_OWN_COVER + d : nSide == 2 ? SPRITE_FIRST_ENEMY_COVER + d : -1;
+    CDDSprite* pPortrait = m_pScene->GetSprite(SPRITE_FIRST_PORTRAIT + nIndex);
+    if (nID < 0 || !pPortrait)
+        return;
+    // A slave of the portrait, so it shows and hides with it; it belongs to no side's list.
+    m_pScene->NewSlaveSprite1(pPortrait, SET_PORTRAIT_COVER, nID, COVER_OFFSET.x, COVER_OFFSET.y, 1);
 }

@@ -21,6 +21,13 @@
 #include "persons/SpecialItem.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
+#include "ui/GameFont.h"
+#include "ui/RenderObjFactory.h"
+#include "ui/TextBlock.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace prep;
 
@@ -30,6 +37,23 @@ struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
 {
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
+    // Where the block's visible text begins and ends on screen.
+    static std::pair<int32_t, int32_t> Ink(const CTextBlock& block)
+    {
+        CGameFont* pFont = UI_GetFont(block.m_nFontID);
+        const std::u16string& text = block.GetTextString();
+        const size_t nFirst = std::min(text.find_first_not_of(u' '), text.size());
+        const int32_t nInk = pFont ? pFont->GetTextSize(text.c_str() + nFirst, 1).cx : 0;
+        const int32_t nAll = pFont ? pFont->GetTextSize(text.c_str(), 1).cx : 0;
+        if (block.m_nAlignment == TEXT_ALIGN_RIGHT && block.m_nWidth > 0)
+            return {block.m_nX + block.m_nWidth - nInk, block.m_nX + block.m_nWidth};
+        // Drawn from the left, the text must fit its box or its end is cut off.
+        if (block.m_nWidth > 0)
+        {
+            EXPECT_GE(block.m_nWidth, nAll);
+        }
+        return {block.m_nX + nAll - nInk, block.m_nX + nAll};
+    }
 };
 } // namespace
 
@@ -302,6 +326,32 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_FAMILY_ICONS[0] + 6), nullptr);
     EXPECT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_STRENGTH_BAR + 6 + 1), nullptr);
     EXPECT_NE(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC), nullptr);
+    // Along the statistics line every caption, then its count, each ends before the next begins.
+    std::vector<const CTextBlock*> line;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        line.push_back(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtYarv::TEXT_FIRST_STATISTICS_CAPTION + i));
+        line.push_back(g_pCurrentMode->GetScene()->GetTextBlock(CDDModeAfbtBexa::TEXT_FIRST_STATISTIC + i));
+    }
+    for (size_t k = 0; k < line.size(); ++k)
+        ASSERT_NE(line[k], nullptr) << k;
+    for (size_t k = 0; k + 1 < line.size(); ++k)
+        EXPECT_LT(Ink(*line[k]).second, Ink(*line[k + 1]).first) << k;
+    EXPECT_LE(Ink(*line.back()).second, 1024);
+    // Each own portrait stands on its cover; the enemy's covers hide with their portraits.
+    for (int32_t d = 0; d < 12; ++d)
+    {
+        const CDDSprite* pCover = Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER + d);
+        ASSERT_NE(pCover, nullptr) << d;
+        EXPECT_TRUE(pCover->IsVisible()) << d;
+        const CRect2i portrait = Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + d)->GetRect();
+        EXPECT_EQ(pCover->GetRect().left, portrait.left + 2) << d;
+        EXPECT_EQ(pCover->GetRect().top, portrait.top + 104) << d;
+    }
+    const CRect2i firstCover = Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER)->GetRect();
+    EXPECT_GT(own.Mean(firstCover, 0), own.Mean(firstCover, 2) + 20.0);
+    ASSERT_NE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER), nullptr);
+    EXPECT_FALSE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER)->IsVisible());
 
     // A medal dragged onto the second general: the question in the Yarv frame.
     const CPoint2i from = pMedal->GetRect().GetCenter();
@@ -322,6 +372,8 @@ TEST_F(AfterBattleWindowTest, TheYarvResultsOfAMissionWithItsItemsTabsAndStatist
     Save(enemy, "afbt_yarv_enemy.png");
     EXPECT_EQ(pScreen->GetCurrentTab(), CDDModeAfbt::TAB_ENEMY);
     EXPECT_TRUE(Sprite(CDDModeAfbt::SPRITE_FIRST_PORTRAIT + 50)->IsVisible());
+    EXPECT_TRUE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_ENEMY_COVER)->IsVisible());
+    EXPECT_FALSE(Sprite(CDDModeAfbtYarv::SPRITE_FIRST_OWN_COVER)->IsVisible());
 
     // OK: the next mission's briefing.
     ClickSprite(Sprite(CDDModeAfbt::SPRITE_OK));

@@ -3,7 +3,7 @@
 // backgrounds, the reward medal button (normal, highlighted, pressed), the general-info panel
 // behind each division's text, the nations' banners and flags of the side tabs (normal,
 // highlighted, pressed, one above the other), the unit-type icons, the reward stars, the
-// portraits' dead and captured marks, the level-up arrow, the backdrop of a film and the Yarv
+// portraits' dead and captured marks and their ledge, the level-up arrow, the backdrop of a film and the Yarv
 // edition's strength bar.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -44,6 +44,9 @@ constexpr int ARROW_CELLS = 8;
 constexpr int STRENGTH_WIDTH = 76;
 constexpr int STRENGTH_HEIGHT = 5;
 constexpr int YARV_STRENGTH_ROWS = 20;
+// The ledge the portraits stand on: as wide as the strength bar, in the gap under the portrait.
+constexpr int COVER_WIDTH = 76;
+constexpr int COVER_HEIGHT = 20;
 // The nations' colours, repeated past the table.
 constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
                                    0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
@@ -242,6 +245,16 @@ void PaintMovieBackground(CCanvas& canvas)
     DT_PaintPanel(canvas, 0, 0, canvas.Width(), canvas.Height(), 1.0f);
 }
 
+// A bronze ledge under a portrait, lit from above, with a groove along its middle.
+void PaintPortraitCover(CCanvas& canvas)
+{
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    canvas.FillRoundRectGradient(0, 0, w, h, 3, DT_Rgb(0xB08A48), DT_Rgb(0x5A4020));
+    canvas.Bevel(0, 0, canvas.Width(), canvas.Height(), 1, 0.5f, false);
+    canvas.FillRoundRect(4, h / 2 - 1, w - 4, h / 2 + 1, 1, DT_Rgb(0x3A2A14));
+}
+
 // The strength of a general's division along the foot of his portrait, full (row 0) to empty (the
 // last row); the Yarv edition cuts it into 20 rows of 5 cells and shows the first cell.
 void PaintStrengthBar(CCanvas& canvas, int rows)
@@ -296,6 +309,8 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     6 * MARK_SIZE, MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"), ARROW_CELLS * ARROW_WIDTH,
                     ARROW_HEIGHT, PaintLevelUpArrows);
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_portraits_cover.bmp"), COVER_WIDTH, COVER_HEIGHT,
+                    PaintPortraitCover);
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\avi_bkgrnd.bmp"), SCREEN_WIDTH, SCREEN_HEIGHT,
                     PaintMovieBackground);
 }

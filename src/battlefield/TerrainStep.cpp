@@ -585,8 +585,13 @@ bool CTerrain::IsStateBlocked() const
         return false;
     for (const CRect2i& rc : pTarget->m_FootprintRects)
     {
-        CBattlefieldUnitList own;
-        CBattlefieldUnitList other;
+        // Kept by the thread and emptied here: asked for every footprint rectangle every step.
+        static thread_local CBattlefieldUnitList t_own;
+        static thread_local CBattlefieldUnitList t_other;
+        CBattlefieldUnitList& own = t_own;
+        CBattlefieldUnitList& other = t_other;
+        own.RemoveAll();
+        other.RemoveAll();
         m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
         if (!own.IsEmpty() || !other.IsEmpty())
             return true;

@@ -17,10 +17,10 @@ constexpr int32_t UNIT_KIND_BY_TYPE[8] = {4, 5, 7, 6, 8, 4, 9, 4};
 constexpr int32_t FALLBACK_UNIT_KIND = 4;
 // The room the unit lists filled every step are given when the battalion is made, so that they do
 // not grow (and allocate) in the middle of the battle as the armies close in: a zone around the
-// battalion holds about as many units as a few battalions, a unit's comrades close around it about
-// two battalions' worth. A list that holds more still grows, rarely.
-constexpr int32_t ZONE_ROOM_PER_UNIT = 3;
-constexpr int32_t NEIGHBOUR_ROOM_PER_UNIT = 2;
+// battalion holds about as many units as four battalions, a unit's comrades close around it about
+// three battalions' worth. A list that holds more still grows, rarely.
+constexpr int32_t ZONE_ROOM_PER_UNIT = 4;
+constexpr int32_t NEIGHBOUR_ROOM_PER_UNIT = 3;
 constexpr int32_t MIN_LIST_ROOM = 16;
 constexpr int32_t MAX_LIST_ROOM = 256;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.

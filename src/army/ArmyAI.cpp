@@ -505,8 +505,13 @@ void CArmy::UpdateTargetForceRatio()
     if (!m_DivList.GetNearestDivision(target, COrientation(), true, false, 10000, -1, CDivList::NO_SECTOR))
         return;
     CRect2i square(target.x - 200, target.y - 200, target.x + 200, target.y + 200);
-    CBattlefieldUnitList own;
-    CBattlefieldUnitList other;
+    // Kept by the thread and emptied here: the question is asked every step.
+    static thread_local CBattlefieldUnitList t_own;
+    static thread_local CBattlefieldUnitList t_other;
+    CBattlefieldUnitList& own = t_own;
+    CBattlefieldUnitList& other = t_other;
+    own.RemoveAll();
+    other.RemoveAll();
     m_pBattlefield->GetUnitsInRectBySide(square, &own, &other, m_nArmyIndex);
     m_dTargetForceRatio = static_cast<double>(SumCombatValues(own)) / (SumCombatValues(other) + 1);
 }

@@ -151,7 +151,10 @@ void CArmy::InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitL
     const CPoint2i position = flag.GetPosition();
     const CRect2i watched(position.x - FLAG_WATCH_HALF_SIDE, position.y - FLAG_WATCH_HALF_SIDE,
                           position.x + FLAG_WATCH_HALF_SIDE, position.y + FLAG_WATCH_HALF_SIDE);
-    CBattlefieldUnitList nearby;
+    // Kept by the thread and emptied here: the question is asked every step.
+    static thread_local CBattlefieldUnitList t_nearby;
+    CBattlefieldUnitList& nearby = t_nearby;
+    nearby.RemoveAll();
     m_pBattlefield->GetEnemyUnitsInRect(watched, &nearby, this);
     if (nearby.IsEmpty())
     {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -151,7 +152,11 @@ int32_t CBattlePathController::AddNode(const CPoint2i& point, bool bWorld, bool 
     if (bTemporary)
         m_TempNodes.AddTail(nId);
     bool bIsolated = true;
-    for (int32_t nOther : m_graph.GetVertexIds())
+    // The ids are taken before the edges change; the list is kept by the thread, as every route
+    // search adds its start and goal here.
+    static thread_local std::vector<int32_t> t_ids;
+    m_graph.CollectVertexIds(t_ids);
+    for (int32_t nOther : t_ids)
     {
         const CPoint2i other = m_graph.GetVertexPosition(nOther);
         if (nOther == nId || other == cell)

@@ -6,7 +6,7 @@ bool CBattlefieldUnitList::AddUnique(CBattlefieldUnit* pUnit)
 {
     if (Contains(pUnit))
         return false;
-    m_units.push_back(pUnit);
+    AddTail(pUnit);
     return true;
 }
 

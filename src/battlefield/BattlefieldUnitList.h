@@ -18,7 +18,13 @@ public:
     const_iterator end() const { return m_units.end(); }
     CBattlefieldUnit* GetAt(int32_t i) const { return m_units[static_cast<std::size_t>(i)]; }
 
-    void AddTail(CBattlefieldUnit* pUnit) { m_units.push_back(pUnit); }
+    void AddTail(CBattlefieldUnit* pUnit)
+    {
+        // A cell's list takes a room of several units at its first unit, not one more each time.
+        if (m_units.capacity() == 0)
+            m_units.reserve(FIRST_ROOM);
+        m_units.push_back(pUnit);
+    }
     // True when the unit was not yet in the list and was added.
     bool AddUnique(CBattlefieldUnit* pUnit);
     // Removes the first occurrence; true when one was found.
@@ -27,5 +33,7 @@ public:
     void RemoveAll() { m_units.clear(); }
 
 private:
+    static constexpr std::size_t FIRST_ROOM = 8;
+
     std::vector<CBattlefieldUnit*> m_units;
 };

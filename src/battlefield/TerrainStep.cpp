@@ -165,8 +165,13 @@ void CTerrain::RunKindStep()
 // Counts the able units of a ground class (any with GROUND_ANY) by side in the rectangle.
 void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKeepLists)
 {
-    CBattlefieldUnitList own;
-    CBattlefieldUnitList other;
+    // Kept by the thread and emptied here: every structure counts the units near it every step.
+    static thread_local CBattlefieldUnitList t_own;
+    static thread_local CBattlefieldUnitList t_other;
+    CBattlefieldUnitList& own = t_own;
+    CBattlefieldUnitList& other = t_other;
+    own.RemoveAll();
+    other.RemoveAll();
     m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
     auto count = [nGroundClass](const CBattlefieldUnitList& units)
     {
@@ -612,8 +617,13 @@ bool CTerrain::IsStateBlocked() const
         return false;
     for (const CRect2i& rc : pTarget->m_FootprintRects)
     {
-        CBattlefieldUnitList own;
-        CBattlefieldUnitList other;
+        // Kept by the thread and emptied here: asked for every footprint rectangle every step.
+        static thread_local CBattlefieldUnitList t_own;
+        static thread_local CBattlefieldUnitList t_other;
+        CBattlefieldUnitList& own = t_own;
+        CBattlefieldUnitList& other = t_other;
+        own.RemoveAll();
+        other.RemoveAll();
         m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
         if (!own.IsEmpty() || !other.IsEmpty())
             return true;

@@ -15,6 +15,14 @@ const CPoint2i NO_TARGET(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 // The kind of units 1 and up by battalion type; types 5 and 7 have no kind of their own.
 constexpr int32_t UNIT_KIND_BY_TYPE[8] = {4, 5, 7, 6, 8, 4, 9, 4};
 constexpr int32_t FALLBACK_UNIT_KIND = 4;
+// The room the unit lists filled every step are given when the battalion is made, so that they do
+// not grow (and allocate) in the middle of the battle as the armies close in: a zone around the
+// battalion holds about as many units as four battalions, a unit's comrades close around it about
+// three battalions' worth. A list that holds more still grows, rarely.
+constexpr int32_t ZONE_ROOM_PER_UNIT = 4;
+constexpr int32_t NEIGHBOUR_ROOM_PER_UNIT = 3;
+constexpr int32_t MIN_LIST_ROOM = 16;
+constexpr int32_t MAX_LIST_ROOM = 256;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.
 constexpr int32_t DIV_TYPE_ALL_KIND_8 = 6;
 constexpr int32_t DIV_TYPE_OWN_LEADERS = 2;
@@ -66,6 +74,22 @@ CBattalion::CBattalion(int32_t nBattalionNo, CBattlefield* pBattlefield, CFormat
         }
         m_Units.AddTail(new CUnit(i, m_pBattlefield, position, facing, i == 0 ? nLeaderKind : nKind, this));
     }
+    ReserveListRoom(nCount);
+}
+
+void CBattalion::ReserveListRoom(int32_t nUnits)
+{
+    const int32_t nZoneRoom = std::clamp(ZONE_ROOM_PER_UNIT * nUnits, MIN_LIST_ROOM, MAX_LIST_ROOM);
+    for (int32_t k = 0; k < PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < PERIMETER_PARTS; ++p)
+        {
+            m_aHostileUnits[k][p].Reserve(nZoneRoom);
+            m_aFriendlyUnits[k][p].Reserve(nZoneRoom);
+        }
+    m_lstNearEnemies.Reserve(nZoneRoom);
+    const int32_t nNeighbourRoom = std::clamp(NEIGHBOUR_ROOM_PER_UNIT * nUnits, MIN_LIST_ROOM, MAX_LIST_ROOM);
+    for (CUnit* pUnit : m_Units)
+        pUnit->ReserveNeighbours(nNeighbourRoom);
 }
 
 CBattalion::~CBattalion()

@@ -355,6 +355,8 @@ private:
     int32_t GetLeashRouteLength() const;
     // Perimeters.
     void ClearPerimeterLists();
+    // Gives the zone lists and the units' neighbour lists their room for a battalion of this size.
+    void ReserveListRoom(int32_t nUnits);
     void SetPerimeter(int32_t k, const CRect2i& rc);
     CRect2i GetPerimeterRect(int32_t k) const;
     static int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k);

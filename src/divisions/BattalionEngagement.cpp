@@ -167,7 +167,10 @@ void CBattalion::EngageAtRear()
 
 void CBattalion::EngageOnOwnGround()
 {
-    CUnitList all;
+    // Kept by the thread and emptied here: every engaged battalion gathers it every step.
+    static thread_local CUnitList t_all;
+    CUnitList& all = t_all;
+    all.RemoveAll();
     for (const CUnitList& list : m_aHostileUnits[PERIMETER_OWN_GROUND])
         all.Append(list);
     const int32_t b = GetBusiestPart(PERIMETER_OWN_GROUND);

@@ -58,7 +58,10 @@ bool IsInPlace(const CUnit& unit)
 // inside the rectangle.
 int32_t CountTerrainFootprintPoints(const CBattlefield& field, const CRect2i& rect)
 {
-    CTerrainList terrain;
+    // Kept by the thread and emptied here: every battalion asks whether it stands on open ground.
+    static thread_local CTerrainList t_terrain;
+    CTerrainList& terrain = t_terrain;
+    terrain.RemoveAll();
     for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
         if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
             terrain.AddTail(pObject);

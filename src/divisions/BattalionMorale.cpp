@@ -240,7 +240,10 @@ void CBattalion::UpdateShooterEnemyShare()
     {
         const CRect2i watch(m_ptPosition.x - SHOOTER_WATCH_HALF_SIZE, m_ptPosition.y - SHOOTER_WATCH_HALF_SIZE,
                             m_ptPosition.x + SHOOTER_WATCH_HALF_SIZE, m_ptPosition.y + SHOOTER_WATCH_HALF_SIZE);
-        CBattlefieldUnitList found;
+        // Kept by the thread and emptied here: every shooter battalion asks it every step.
+        static thread_local CBattlefieldUnitList t_found;
+        CBattlefieldUnitList& found = t_found;
+        found.RemoveAll();
         m_pBattlefield->GetEnemyUnitsInRect(watch, &found, m_pArmy);
         for (int32_t i = 0; i < found.GetCount(); ++i)
             if (CUnit* pUnit = dynamic_cast<CUnit*>(found.GetAt(i)))

@@ -313,7 +313,7 @@ template <class TCoordinate> void CDivList::SortBy(bool bAscending, TCoordinate 
 {
     // Inserting each in front of the first with the same or a greater coordinate is what makes
     // ascending sorting reverse equal ones and descending sorting keep them.
-    std::list<CDivision*> sorted;
+    CDivisions sorted;
     for (CDivision* pDivision : m_divisions)
         sorted.insert(std::find_if(sorted.begin(), sorted.end(),
                                    [&](CDivision* p) { return coordinate(p) >= coordinate(pDivision); }),

@@ -6,6 +6,7 @@
 
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
+#include "foundation/PooledAllocator.h"
 #include "foundation/Rect2i.h"
 
 #include <array>
@@ -100,8 +101,11 @@ public:
     CDivision* PopMaxX();
     CDivision* PopMaxY();
 
-    std::list<CDivision*>::const_iterator begin() const { return m_divisions.begin(); }
-    std::list<CDivision*>::const_iterator end() const { return m_divisions.end(); }
+    // The AI makes and drops short lists of divisions many times a step: their nodes are pooled.
+    using CDivisions = std::list<CDivision*, CPooledAllocator<CDivision*>>;
+
+    CDivisions::const_iterator begin() const { return m_divisions.begin(); }
+    CDivisions::const_iterator end() const { return m_divisions.end(); }
 
 private:
     // Inserts before the first entry for which goesBefore(entry) holds, else appends.
@@ -116,7 +120,7 @@ private:
     // The first entry of each indexed number, made again at the first look-up after a change.
     void BuildIndex() const;
 
-    std::list<CDivision*> m_divisions;
+    CDivisions m_divisions;
     // The army's general is looked up by number on every morale change and rout test: the index
     // spares the walk. A division's number never changes, so only the list's changes stale it.
     mutable std::array<CDivision*, INDEXED_NUMBERS> m_apFirstOfNumber{};

@@ -105,6 +105,23 @@ CDivision::CDivision(int32_t nDivNo, CBattlefield* pBattlefield, CFormationSet* 
     CreateCaptains(pCampaign, m_Captains);
     m_nDivType = m_pGeneral ? m_pGeneral->GetUnitType() : 0;
     CreateBattalions(pFormationSet, m_Captains);
+    ReserveZoneRoom(m_pGeneral ? m_pGeneral->GetTroops() : 0);
+}
+
+void CDivision::ReserveZoneRoom(int32_t nUnits)
+{
+    // A zone around the division holds about as many units as two such divisions; a list that holds
+    // more still grows, rarely.
+    constexpr int32_t ZONE_ROOM_PER_UNIT = 2;
+    constexpr int32_t MIN_ZONE_ROOM = 16;
+    constexpr int32_t MAX_ZONE_ROOM = 256;
+    const int32_t nRoom = std::clamp(ZONE_ROOM_PER_UNIT * nUnits, MIN_ZONE_ROOM, MAX_ZONE_ROOM);
+    for (int32_t k = 0; k < PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < PERIMETER_PARTS; ++p)
+        {
+            m_aHostileUnits[k][p].Reserve(nRoom);
+            m_aFriendlyUnits[k][p].Reserve(nRoom);
+        }
 }
 
 CDivision::~CDivision()

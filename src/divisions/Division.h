@@ -89,6 +89,9 @@ public:
     void CreateCaptains(CPersonCampaign* pCampaign, CPersonList& captains);
     // Splits the general's troops into up to four battalions; the captains left over are deleted.
     void CreateBattalions(CFormationSet* pFormationSet, CPersonList& captains);
+    // Gives the zone lists their room for a division of this many units, so that they do not grow
+    // (and allocate) in the middle of the battle as the armies close in.
+    void ReserveZoneRoom(int32_t nUnits);
     // How far apart the battalions stand: 1.25, or 1.0 for division 0, without an army, and for an
     // army in set-up in the editions with their own features.
     double GetSpacingScale() const;

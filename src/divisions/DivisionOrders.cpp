@@ -29,7 +29,10 @@ const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 
 int32_t CountInRect(const CBattlefield& field, const CRect2i& rc, const CDivisionArmy* pArmy)
 {
-    CBattlefieldUnitList hostiles;
+    // Kept by the thread and emptied here: the question is asked every step.
+    static thread_local CBattlefieldUnitList t_hostiles;
+    CBattlefieldUnitList& hostiles = t_hostiles;
+    hostiles.RemoveAll();
     field.GetEnemyUnitsInRect(rc, &hostiles, pArmy);
     return hostiles.GetCount();
 }
@@ -208,7 +211,13 @@ bool CDivision::FindRegroupPoint(CPoint2i& out, int32_t nDistance) const
         return false;
     const CRect2i around(m_Position.x - REGROUP_SEARCH_HALF_SIZE, m_Position.y - REGROUP_SEARCH_HALF_SIZE,
                          m_Position.x + REGROUP_SEARCH_HALF_SIZE, m_Position.y + REGROUP_SEARCH_HALF_SIZE);
-    CBattlefieldUnitList allied, hostile;
+    // Kept by the thread and emptied here: the question is asked every step.
+    static thread_local CBattlefieldUnitList t_allied;
+    static thread_local CBattlefieldUnitList t_hostile;
+    CBattlefieldUnitList& allied = t_allied;
+    CBattlefieldUnitList& hostile = t_hostile;
+    allied.RemoveAll();
+    hostile.RemoveAll();
     m_pBattlefield->GetUnitsInRectBySide(around, &allied, &hostile, m_nArmyIndex);
     const int32_t h = hostile.GetCount();
     const int32_t f = allied.GetCount();

@@ -344,10 +344,16 @@ int32_t CGraph::FindVertexAt(const CPoint2i& point) const
 std::vector<int32_t> CGraph::GetVertexIds() const
 {
     std::vector<int32_t> ids;
+    CollectVertexIds(ids);
+    return ids;
+}
+
+void CGraph::CollectVertexIds(std::vector<int32_t>& ids) const
+{
+    ids.clear();
     ids.reserve(m_vertices.size());
     for (const auto& entry : m_vertices)
         ids.push_back(entry.first);
-    return ids;
 }
 
 int32_t CGraph::FindNearestVertices(int32_t n, const CPoint2i& point, CIntList* pOut) const
@@ -685,7 +691,10 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
 
 bool CGraph::GetPath(int32_t nFrom, int32_t nTo, CPt2iList* pOut, int32_t nMode) const
 {
-    std::vector<int32_t> route;
+    // Kept by the thread: the battle's units ask for routes many times a step.
+    static thread_local std::vector<int32_t> t_route;
+    std::vector<int32_t>& route = t_route;
+    route.clear();
     const bool bFound =
         nMode == GRAPH_PRECOMPUTED ? FindRoutePreComputed(nFrom, nTo, route) : FindRoute(nFrom, nTo, nMode, route);
     if (!bFound || !pOut)

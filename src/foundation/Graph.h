@@ -6,6 +6,7 @@
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
 #include "foundation/Point2i.h"
+#include "foundation/PooledAllocator.h"
 #include "foundation/Pt2iList.h"
 
 #include <map>
@@ -106,6 +107,8 @@ public:
     int32_t FindNearestVertices(int32_t n, const CPoint2i& point, CIntList* pOut) const;
     // The ids in ascending order.
     std::vector<int32_t> GetVertexIds() const;
+    // The same into a list the caller keeps, so that a search made many times a step reuses its room.
+    void CollectVertexIds(std::vector<int32_t>& ids) const;
 
     void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
     // The edges leaving a vertex; null for an unknown id.
@@ -139,9 +142,15 @@ private:
     bool ReadVertices(CFileStream& stream, int32_t nVersion);
     bool HasDanglingEdges() const;
 
-    std::map<int32_t, std::unique_ptr<CGraphEdgeList>> m_edgeLists;
-    std::map<int32_t, CPoint2i> m_vertices;
-    std::map<int32_t, int32_t> m_reserved;
+    // Every route search adds its start and goal as vertices and takes them out again: the maps' nodes
+    // come from the thread's pool.
+    template <class TValue>
+    using CVertexMap =
+        std::map<int32_t, TValue, std::less<int32_t>, CPooledAllocator<std::pair<const int32_t, TValue>>>;
+
+    CVertexMap<std::unique_ptr<CGraphEdgeList>> m_edgeLists;
+    CVertexMap<CPoint2i> m_vertices;
+    CVertexMap<int32_t> m_reserved;
     CGraphPreComputedPath m_preComputed;
     mutable std::unique_ptr<SSearchIndex> m_pSearchIndex;
 };

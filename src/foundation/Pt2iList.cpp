@@ -35,7 +35,7 @@ void CPt2iList::Append(const CPt2iList& other)
 {
     if (this == &other)
     {
-        std::list<CPoint2i> copy = other.m_lstPoints;
+        CPoints copy = other.m_lstPoints;
         m_lstPoints.splice(m_lstPoints.end(), copy);
         return;
     }
@@ -44,7 +44,7 @@ void CPt2iList::Append(const CPt2iList& other)
 
 void CPt2iList::AppendReversed(const CPt2iList& other)
 {
-    std::list<CPoint2i> copy(other.m_lstPoints.rbegin(), other.m_lstPoints.rend());
+    CPoints copy(other.m_lstPoints.rbegin(), other.m_lstPoints.rend());
     m_lstPoints.splice(m_lstPoints.end(), copy);
 }
 
@@ -184,7 +184,7 @@ void CPt2iList::InsertSortedByDistance(const CPoint2i& point, const CPoint2i& re
 
 void CPt2iList::InsertAllSortedByDistance(const CPt2iList& other, const CPoint2i& reference, int32_t nMaxDistance)
 {
-    std::list<CPoint2i> copy = other.m_lstPoints; // other may be this list
+    CPoints copy = other.m_lstPoints; // other may be this list
     for (const CPoint2i& p : copy)
         InsertSortedByDistance(p, reference, nMaxDistance);
 }
@@ -196,7 +196,7 @@ void CPt2iList::InsertSortedByRefDistance(const CPoint2i& point)
 
 void CPt2iList::InsertAllSortedByRefDistance(const CPt2iList& other)
 {
-    std::list<CPoint2i> copy = other.m_lstPoints;
+    CPoints copy = other.m_lstPoints;
     for (const CPoint2i& p : copy)
         InsertSortedByRefDistance(p);
 }

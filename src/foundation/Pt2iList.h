@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/Point2i.h"
+#include "foundation/PooledAllocator.h"
 
 #include <list>
 
@@ -12,7 +13,9 @@ class CRect2i;
 class CPt2iList
 {
 public:
-    using const_iterator = std::list<CPoint2i>::const_iterator;
+    // The nodes come from the thread's pool: routes are made and dropped many times a step.
+    using CPoints = std::list<CPoint2i, CPooledAllocator<CPoint2i>>;
+    using const_iterator = CPoints::const_iterator;
 
     CPt2iList() = default;
     CPt2iList(const CPt2iList& other) = default;
@@ -76,6 +79,6 @@ public:
 private:
     void InsertByDistance(const CPoint2i& point, const CPoint2i& reference);
 
-    std::list<CPoint2i> m_lstPoints;
+    CPoints m_lstPoints;
     CPoint2i m_ptRef;
 };

@@ -5,6 +5,7 @@
 namespace
 {
 using TSlots = std::vector<COrder*>;
+constexpr size_t FIRST_ROOM = 8;
 
 // Set once this thread's spare rooms are gone, so that a list that goes later keeps its room.
 thread_local constinit bool t_bSpareRoomsClosed = false;
@@ -22,8 +23,15 @@ thread_local SSpareRooms t_SpareRooms;
 // A list without room takes a spare one before its first order.
 void TakeSpareRoom(TSlots& slots)
 {
-    if (slots.capacity() > 0 || t_bSpareRoomsClosed || t_SpareRooms.rooms.empty())
+    if (slots.capacity() > 0)
         return;
+    // Without a spare room the list takes one of several orders at once: a unit's way orders
+    // would otherwise grow it one allocation at a time.
+    if (t_bSpareRoomsClosed || t_SpareRooms.rooms.empty())
+    {
+        slots.reserve(FIRST_ROOM);
+        return;
+    }
     slots.swap(t_SpareRooms.rooms.back());
     t_SpareRooms.rooms.pop_back();
 }

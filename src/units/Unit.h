@@ -386,6 +386,9 @@ public:
     // The living comrades of the unit's own army close around it, from the battlefield's cell grid:
     // whom its steering keeps pace with and whom its rout frightens. Refreshed at every think.
     void UpdateNeighbours();
+    // Room for this many comrades in the neighbour list, given when the unit joins the battle so that
+    // the list does not grow as the armies close in.
+    void ReserveNeighbours(int32_t nCount) { m_lstNeighbours.Reserve(nCount); }
     // The desired movement of a unit that follows a comrade (or its destination), at its speed.
     CVector2d GetFollowVector() const;
     CVector2d GetAheadTerm() const;

@@ -43,6 +43,13 @@ public:
     bool Remove(const CUnit* pUnit);
     // Empties the list without deleting the units.
     void RemoveAll() { m_lstUnits.clear(); }
+    // Makes room for this many units at once: a list that fills as armies close in then grows
+    // (and allocates) in the middle of a battle only when it passes the room given.
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            m_lstUnits.reserve(static_cast<std::size_t>(nCount));
+    }
     // With bDeleteUnits the units are deleted first (only their owner, the battalion, does that).
     void DeleteAll(bool bDeleteUnits);
     bool Contains(const CUnit* pUnit) const;

@@ -39,7 +39,10 @@ bool CUnit::PlanRoute(bool bStraight)
         m_NextOrder.m_nType = GOAL_STAND;
         m_NextOrder.SetTargetPoint(m_ptPosition, __LINE__, __FILE__);
     }
-    COrderList route;
+    // Kept by the thread: the unit's old orders' room comes back into it when the new route is
+    // taken, for the next unit's route.
+    static thread_local COrderList t_route;
+    COrderList& route = t_route;
     if (!BuildWayOrders(start, m_NextOrder, route, bStraight))
     {
         route.DeleteAll(true);

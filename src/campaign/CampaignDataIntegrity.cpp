@@ -57,6 +57,7 @@ void CCampaignData::VerifyNations()
     std::map<int32_t, std::string> claimed;
     for (CNation* pNation : m_NationList)
     {
+        pNation->VacateOfficesOfOtherNations();
         if (IsUncheckedNation(pNation->GetID()))
             continue;
         const int32_t nColor = pNation->m_nColorIndex;

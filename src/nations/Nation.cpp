@@ -213,6 +213,16 @@ void CNation::ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& pe
     }
 }
 
+void CNation::VacateOfficesOfOtherNations()
+{
+    for (int32_t nOffice = 0; nOffice < NATION_OFFICE_COUNT; ++nOffice)
+    {
+        const CPerson* pHolder = OfficeSlot(nOffice);
+        if (pHolder && pHolder->m_nNationID != m_nID)
+            OfficeSlot(nOffice) = nullptr;
+    }
+}
+
 void CNation::SetUpGovernment()
 {
     if (!m_pRuler)

@@ -202,6 +202,9 @@ public:
     // of this nation (else the office is vacated), each with the job of his office, and the list
     // of persons, read as ids, is emptied for the campaign to fill.
     void ConvertLinkIDsToRealPointers(const std::map<int32_t, CPerson*>& persons);
+    // Vacates every office whose holder has gone over to another nation: reading the nation back
+    // would leave it empty, so the nation that goes on does too.
+    void VacateOfficesOfOtherNations();
     // The campaign's set-up of the posts (the world map's, in the edition with an imperial court):
     // a nation with a ruler links its government; the court nation's ruler takes the emperor's
     // post, every other ruler his nation's first post, and the court becomes that nation's court.

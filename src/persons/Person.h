@@ -652,6 +652,7 @@ private:
     bool ReadLaterFields(CFileStream& stream, int32_t nVersion);
     bool ReadNewestFields(CFileStream& stream, int32_t nVersion);
     void CheckAfterReading(int32_t nVersion);
+    void SettleStartHonour();
     bool WriteNames(CFileStream& stream);
     bool WriteCareer(CFileStream& stream);
     bool WriteTraitsAndSkills(CFileStream& stream);

@@ -19,6 +19,7 @@ constexpr int32_t VERSION_KEEPS_TROOPS_POSITIVE = 66;
 bool CPerson::Write(CFileStream& stream)
 {
     m_nVersion = WRITE_VERSION;
+    SettleStartHonour();
     CRecordFieldWriter out(stream);
     out.Values(m_nVersion, m_nID, m_nNationID, m_nValue19, m_nHomeCityID, m_dwPersonalityFlags);
     // Every part is written; a write the stream refused is reported.
@@ -272,10 +273,19 @@ bool CPerson::ReadNewestFields(CFileStream& stream, int32_t nVersion)
     return in.IsOk();
 }
 
+void CPerson::SettleStartHonour()
+{
+    // A person who entered the campaign without a start honour (a newborn, a new general) would read
+    // back with his present honour in its place: he takes it now, so that the campaign that goes on
+    // after a save and the one read back from it are the same.
+    if (m_nStartHonour < 0 || m_nStartHonour > 100)
+        m_nStartHonour = m_nHonour;
+}
+
 void CPerson::CheckAfterReading(int32_t nVersion)
 {
-    if (nVersion >= VERSION_CHECKS_START_HONOUR && (m_nStartHonour < 0 || m_nStartHonour > 100))
-        m_nStartHonour = m_nHonour;
+    if (nVersion >= VERSION_CHECKS_START_HONOUR)
+        SettleStartHonour();
     if (nVersion >= VERSION_KEEPS_TROOPS_POSITIVE)
     {
         m_nTroopsType3 = std::max(m_nTroopsType3, 0);

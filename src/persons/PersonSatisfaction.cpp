@@ -485,8 +485,7 @@ int32_t CPerson::GetBraveryScore() const
 
 int32_t CPerson::GetHonourScore()
 {
-    if (m_nStartHonour < 0 || m_nStartHonour > 100)
-        m_nStartHonour = m_nHonour;
+    SettleStartHonour();
     // A start honour of 0 would divide by zero: any honour gained is then the largest rise.
     if (m_nStartHonour == 0)
         return m_nHonour > 0 ? 99 : 50;

@@ -119,10 +119,15 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
 
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim reread;
-    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS));
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS, true, picture.c_str()));
     EXPECT_EQ(reread.Hash(), first.nHash);
     EXPECT_EQ(reread.GetCampaign()->m_JobList.GetCount(), first.nMissions);
+    // Written again, the campaign read back gives the very bytes it was read from.
+    const std::string againPath = savePath + ".again";
+    ASSERT_TRUE(reread.Save(againPath.c_str()));
+    EXPECT_TRUE(FileBytes(againPath) == FileBytes(savePath)) << "the campaign read back writes other bytes";
     std::filesystem::remove(savePath);
+    std::filesystem::remove(againPath);
 }
 
 TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApart)
@@ -166,4 +171,39 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     EXPECT_GT(nNeighbours, 0);
     EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
     EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 7), UNREACHED_MOVE_TIME);
+}
+
+// A campaign run for some months and saved reads back, in a campaign that shares nothing with the one
+// that saved it, to the same hash, and writes itself again to the same bytes: persons born and
+// generals raised during the run are read back as they were held.
+TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFreshCampaign)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    const auto folder = std::filesystem::temp_directory_path();
+    const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+    for (const DWORD dwFlags : {DOLV_FLAGS, cirnFlags})
+    {
+        SCOPED_TRACE(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn");
+        CEditionScope edition(dwFlags);
+        const std::string savePath = (folder / "campaign_sim_fresh.ste").string();
+        const std::string againPath = (folder / "campaign_sim_fresh_again.ste").string();
+        uint64_t nSavedHash = 0;
+        {
+            CCampaignSim sim;
+            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            for (int32_t nMonth = 0; nMonth < 24; ++nMonth)
+                sim.RunMonth();
+            ASSERT_TRUE(sim.Save(savePath.c_str()));
+            nSavedHash = sim.Hash();
+        }
+        CCampaignSim reread;
+        ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, dwFlags, true, picture.c_str()));
+        EXPECT_EQ(reread.Hash(), nSavedHash);
+        ASSERT_TRUE(reread.Save(againPath.c_str()));
+        EXPECT_TRUE(FileBytes(againPath) == FileBytes(savePath)) << "the campaign read back writes other bytes";
+        std::filesystem::remove(savePath);
+        std::filesystem::remove(againPath);
+    }
 }

@@ -9,6 +9,7 @@
 #include "battle/DDModeBattle3DEffectView.h"
 #include "battlefield/Terrain.h"
 #include "battlefield/WeatherObj.h"
+#include "dialogs/DlgHelp.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -420,6 +421,8 @@ TEST_F(EffectLooksBattleTest, TheEscMenuSwitchesTheRunningDustOffAndOnAgain)
         ~SOptionsBack() { g_pOptionsInfo = pSaved; }
     } back;
     COptionsInfo options;
+    // A player who has seen the battle's help: its pages would hold the steps.
+    options.m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
     g_pOptionsInfo = &options;
     std::unique_ptr<CDDModeBattle3D> pScreen = Start("field_battle");
     ASSERT_NE(pScreen->GetEffectView(), nullptr);

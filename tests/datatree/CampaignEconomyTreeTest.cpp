@@ -113,7 +113,7 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
 {
     CEditionScope edition(YARV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
     std::map<int32_t, int32_t> gold = CapitalGold(campaign);
     for (const auto& [nCapitalID, nGold] : gold)

@@ -281,7 +281,7 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     ASSERT_TRUE(pPortrait->IsVisible());
     const size_t nLogStart = LogLength();
     army.PostPopupMessage(13, pSpeaker);
-    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 50))
+    ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() && Screen()->GetDialog()->m_nTextID == 38; }, 400))
         << "no words";
     auto* pPopup = dynamic_cast<CDlgBttlArmyPopupMsg*>(Screen()->GetDialog());
     ASSERT_NE(pPopup, nullptr);

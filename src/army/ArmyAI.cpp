@@ -13,6 +13,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 
@@ -505,13 +506,9 @@ void CArmy::UpdateTargetForceRatio()
     if (!m_DivList.GetNearestDivision(target, COrientation(), true, false, 10000, -1, CDivList::NO_SECTOR))
         return;
     CRect2i square(target.x - 200, target.y - 200, target.x + 200, target.y + 200);
-    // Kept by the thread and emptied here: the question is asked every step.
-    static thread_local CBattlefieldUnitList t_own;
-    static thread_local CBattlefieldUnitList t_other;
-    CBattlefieldUnitList& own = t_own;
-    CBattlefieldUnitList& other = t_other;
-    own.RemoveAll();
-    other.RemoveAll();
+    // The thread's scratch list: the question is asked every step.
+    CBattlefieldUnitList& own = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_TARGET_OWN>();
+    CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_TARGET_OTHER>();
     m_pBattlefield->GetUnitsInRectBySide(square, &own, &other, m_nArmyIndex);
     m_dTargetForceRatio = static_cast<double>(SumCombatValues(own)) / (SumCombatValues(other) + 1);
 }

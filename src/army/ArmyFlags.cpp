@@ -10,6 +10,7 @@
 #include "divisions/Division.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/OrderTypes.h"
 #include "units/Unit.h"
 #include "units/UnitList.h"
@@ -151,10 +152,8 @@ void CArmy::InterceptEnemiesAtFlag(const CFlag& flag, int32_t nFlagIndex, CUnitL
     const CPoint2i position = flag.GetPosition();
     const CRect2i watched(position.x - FLAG_WATCH_HALF_SIDE, position.y - FLAG_WATCH_HALF_SIDE,
                           position.x + FLAG_WATCH_HALF_SIDE, position.y + FLAG_WATCH_HALF_SIDE);
-    // Kept by the thread and emptied here: the question is asked every step.
-    static thread_local CBattlefieldUnitList t_nearby;
-    CBattlefieldUnitList& nearby = t_nearby;
-    nearby.RemoveAll();
+    // The thread's scratch list: the question is asked every step.
+    CBattlefieldUnitList& nearby = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_FLAG_WATCH>();
     m_pBattlefield->GetEnemyUnitsInRect(watched, &nearby, this);
     if (nearby.IsEmpty())
     {

@@ -11,6 +11,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "foundation/SysHooks.h"
 #include "units/Unit.h"
 
@@ -165,13 +166,9 @@ void CTerrain::RunKindStep()
 // Counts the able units of a ground class (any with GROUND_ANY) by side in the rectangle.
 void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKeepLists)
 {
-    // Kept by the thread and emptied here: every structure counts the units near it every step.
-    static thread_local CBattlefieldUnitList t_own;
-    static thread_local CBattlefieldUnitList t_other;
-    CBattlefieldUnitList& own = t_own;
-    CBattlefieldUnitList& other = t_other;
-    own.RemoveAll();
-    other.RemoveAll();
+    // The thread's scratch lists: every structure counts the units near it every step.
+    CBattlefieldUnitList& own = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OWN>();
+    CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OTHER>();
     m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
     auto count = [nGroundClass](const CBattlefieldUnitList& units)
     {
@@ -617,13 +614,9 @@ bool CTerrain::IsStateBlocked() const
         return false;
     for (const CRect2i& rc : pTarget->m_FootprintRects)
     {
-        // Kept by the thread and emptied here: asked for every footprint rectangle every step.
-        static thread_local CBattlefieldUnitList t_own;
-        static thread_local CBattlefieldUnitList t_other;
-        CBattlefieldUnitList& own = t_own;
-        CBattlefieldUnitList& other = t_other;
-        own.RemoveAll();
-        other.RemoveAll();
+        // The thread's scratch lists: asked for every footprint rectangle every step.
+        CBattlefieldUnitList& own = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_FOOTPRINT_OWN>();
+        CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_FOOTPRINT_OTHER>();
         m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
         if (!own.IsEmpty() || !other.IsEmpty())
             return true;

@@ -5,6 +5,7 @@
 #include "battlefield/Flag.h"
 #include "divisions/BattFormation.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 namespace
@@ -167,10 +168,8 @@ void CBattalion::EngageAtRear()
 
 void CBattalion::EngageOnOwnGround()
 {
-    // Kept by the thread and emptied here: every engaged battalion gathers it every step.
-    static thread_local CUnitList t_all;
-    CUnitList& all = t_all;
-    all.RemoveAll();
+    // The thread's scratch list: every engaged battalion gathers it every step.
+    CUnitList& all = SCRATCH_GetList<CUnitList, SCRATCH_OWN_GROUND_HOSTILES>();
     for (const CUnitList& list : m_aHostileUnits[PERIMETER_OWN_GROUND])
         all.Append(list);
     const int32_t b = GetBusiestPart(PERIMETER_OWN_GROUND);

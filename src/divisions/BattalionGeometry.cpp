@@ -11,6 +11,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "foundation/Vector2d.h"
 #include "units/Unit.h"
 
@@ -58,10 +59,8 @@ bool IsInPlace(const CUnit& unit)
 // inside the rectangle.
 int32_t CountTerrainFootprintPoints(const CBattlefield& field, const CRect2i& rect)
 {
-    // Kept by the thread and emptied here: every battalion asks whether it stands on open ground.
-    static thread_local CTerrainList t_terrain;
-    CTerrainList& terrain = t_terrain;
-    terrain.RemoveAll();
+    // The thread's scratch list: every battalion asks whether it stands on open ground.
+    CTerrainList& terrain = SCRATCH_GetList<CTerrainList, SCRATCH_OPEN_GROUND_TERRAIN>();
     for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
         if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
             terrain.AddTail(pObject);

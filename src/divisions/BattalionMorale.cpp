@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "units/Projectile.h"
 #include "units/Unit.h"
 
@@ -240,10 +241,8 @@ void CBattalion::UpdateShooterEnemyShare()
     {
         const CRect2i watch(m_ptPosition.x - SHOOTER_WATCH_HALF_SIZE, m_ptPosition.y - SHOOTER_WATCH_HALF_SIZE,
                             m_ptPosition.x + SHOOTER_WATCH_HALF_SIZE, m_ptPosition.y + SHOOTER_WATCH_HALF_SIZE);
-        // Kept by the thread and emptied here: every shooter battalion asks it every step.
-        static thread_local CBattlefieldUnitList t_found;
-        CBattlefieldUnitList& found = t_found;
-        found.RemoveAll();
+        // The thread's scratch list: every shooter battalion asks it every step.
+        CBattlefieldUnitList& found = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_SHOOTER_WATCH>();
         m_pBattlefield->GetEnemyUnitsInRect(watch, &found, m_pArmy);
         for (int32_t i = 0; i < found.GetCount(); ++i)
             if (CUnit* pUnit = dynamic_cast<CUnit*>(found.GetAt(i)))

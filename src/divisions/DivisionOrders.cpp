@@ -9,6 +9,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <cassert>
 
@@ -29,10 +30,8 @@ const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 
 int32_t CountInRect(const CBattlefield& field, const CRect2i& rc, const CDivisionArmy* pArmy)
 {
-    // Kept by the thread and emptied here: the question is asked every step.
-    static thread_local CBattlefieldUnitList t_hostiles;
-    CBattlefieldUnitList& hostiles = t_hostiles;
-    hostiles.RemoveAll();
+    // The thread's scratch list: the question is asked every step.
+    CBattlefieldUnitList& hostiles = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_HOSTILES_IN_RECT>();
     field.GetEnemyUnitsInRect(rc, &hostiles, pArmy);
     return hostiles.GetCount();
 }
@@ -211,13 +210,9 @@ bool CDivision::FindRegroupPoint(CPoint2i& out, int32_t nDistance) const
         return false;
     const CRect2i around(m_Position.x - REGROUP_SEARCH_HALF_SIZE, m_Position.y - REGROUP_SEARCH_HALF_SIZE,
                          m_Position.x + REGROUP_SEARCH_HALF_SIZE, m_Position.y + REGROUP_SEARCH_HALF_SIZE);
-    // Kept by the thread and emptied here: the question is asked every step.
-    static thread_local CBattlefieldUnitList t_allied;
-    static thread_local CBattlefieldUnitList t_hostile;
-    CBattlefieldUnitList& allied = t_allied;
-    CBattlefieldUnitList& hostile = t_hostile;
-    allied.RemoveAll();
-    hostile.RemoveAll();
+    // The thread's scratch list: the question is asked every step.
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_REGROUP_ALLIED>();
+    CBattlefieldUnitList& hostile = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_REGROUP_HOSTILE>();
     m_pBattlefield->GetUnitsInRectBySide(around, &allied, &hostile, m_nArmyIndex);
     const int32_t h = hostile.GetCount();
     const int32_t f = allied.GetCount();

@@ -11,6 +11,7 @@
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
+#include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/FlagWords.h"
@@ -30,6 +31,7 @@
 #include "shell/TextStartup.h"
 #include "support/Display.h"
 #include "support/GLFrame.h"
+#include "support/HelpShownOptions.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
 #include "ui/DDCmdBtn.h"
@@ -225,6 +227,8 @@ protected:
     void OpenBattle(const SEditionRow& row)
     {
         g_dwEditionFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | row.dwFlag;
+        // Not the player's first battle: the battle's help pages stay closed.
+        ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
         CDDInterModeData* pRecord = MakeRecord();
         ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
         ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);

@@ -100,6 +100,11 @@ void CCampaignData::RemoveNation(CNation* pNation, CNation* pConqueror)
                 nNext = m_NationList.GetAt(i % m_NationList.GetCount() + 1)->GetID();
         m_nCurrentNationID = nNext;
     }
+    // A nation leaves when it has lost its last castle; one removed while it still holds a castle
+    // leaves that castle to nobody rather than to a nation that is gone.
+    for (CCastle* pCastle : m_CastleList)
+        if (pCastle->GetNation() == pNation || pCastle->GetNationID() == nNationID)
+            pCastle->SetOwner(-1, nullptr);
     for (CPerson* pPerson : m_PersonList)
         if (pPerson && pPerson->m_nNationID == nNationID)
         {

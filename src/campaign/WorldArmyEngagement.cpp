@@ -64,6 +64,17 @@ CPerson* SupremeCommander(CWorldArmyList& side)
     return side.GetSeniorCommander();
 }
 
+// A side's morale after the fight: the winner gains by its force ratio, the loser loses by it; a
+// ratio of nothing (a side that was crushed) costs the loser all its morale.
+int32_t MoraleChange(bool bWon, double dRatio)
+{
+    constexpr int32_t MORALE_RANGE = 100;
+    if (bWon)
+        return static_cast<int32_t>(std::clamp(2 * dRatio, 0.0, static_cast<double>(MORALE_RANGE)));
+    return dRatio > 0.0 ? static_cast<int32_t>(std::max(-10 / dRatio, -static_cast<double>(MORALE_RANGE)))
+                        : -MORALE_RANGE;
+}
+
 double LeadershipFactor(const CPerson& commander, double dCastleFactor)
 {
     return commander.GetLeadership(true) * 0.75 / 100.0 * dCastleFactor + 0.25;
@@ -206,6 +217,9 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     const double dLossA = static_cast<double>(nA0 - nA1) / nA0;
     const double dLossD = static_cast<double>(nD0 - nD1) / nD0;
     ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nA0, nD0);
+    // Honours before the losses: the wounds may take officers, and with them the armies.
+    attackers.DistributeBattleRewards(1.0, nA0 - nA1, nD0 - nD1, bWon, true, 1.0);
+    defenders.DistributeBattleRewards(1.0, nD0 - nD1, nA0 - nA1, !bWon, true, 1.0);
     for (const auto& [pSide, dLoss] : {std::pair{&attackers, dLossA}, std::pair{&defenders, dLossD}})
         for (int32_t nID : IDsOf(*pSide))
             if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
@@ -222,15 +236,15 @@ void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorld
     const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
     for (CWorldArmy* pArmy : attackers)
     {
-        pArmy->AddMorale(static_cast<int32_t>(bWon ? 2 * dRatio : -10 / dRatio));
+        pArmy->AddMorale(MoraleChange(bWon, dRatio));
         pArmy->ApplyEngagementFame(nLeftA, nLeftD, dRatio, bWon);
-        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthD) / nStrengthA, 0.2);
+        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthD) / std::max(nStrengthA, 1), 0.2);
     }
     for (CWorldArmy* pArmy : defenders)
     {
-        pArmy->AddMorale(static_cast<int32_t>(!bWon ? 2 * dInverse : -10 / dInverse));
+        pArmy->AddMorale(MoraleChange(!bWon, dInverse));
         pArmy->ApplyEngagementFame(nLeftD, nStrengthD, dInverse, !bWon);
-        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthA) / nStrengthD, 0.2);
+        pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthA) / std::max(nStrengthD, 1), 0.2);
     }
 }
 

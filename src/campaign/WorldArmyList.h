@@ -57,6 +57,10 @@ public:
     // The commanders in job-rank order: the first, null when no army has one.
     CPerson* GetSeniorCommander() const;
     int32_t GetTotalSupplies() const;
+    // After a fight: stars and merit shared by each army's part of the side's strength. nA is what
+    // the side lost, nB what it took from the enemy; a side without strength still counts the
+    // battle won or lost for every officer, with nothing to share.
+    void DistributeBattleRewards(double dFactor, int32_t nA, int32_t nB, bool bVictory, bool bShare, double dX);
     void AddMovePoints(double dPoints);
     // Appends to pOut the armies of the kind (-1 any) that share a bit of the unit flags.
     void CollectByUnitFlags(CWorldArmyList* pOut, DWORD dwFlags, int32_t nKind) const;

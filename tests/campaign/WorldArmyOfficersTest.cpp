@@ -1,6 +1,7 @@
 // A world army's officers and commander, its strength and morale, its losses, recruits and fame.
 #include "ArmyFixtures.h"
 
+#include "campaign/WorldArmyList.h"
 #include "persons/Person.h"
 
 #include <gtest/gtest.h>
@@ -244,5 +245,62 @@ TEST(WorldArmyRewardsTest, TheCommanderGetsHisStarsAndEveryOfficerCountsTheBattl
     pArmy->GrantBattleRewards(0, 0.0, 0, 0, false, false, 1.0);
     EXPECT_EQ(nLostBefore + 1, pCommander->GetReward().m_nBattlesB);
     EXPECT_EQ(nStars + 1, pCommander->GetRewardStars()) << "no stars, none given";
+}
+} // namespace
+
+namespace
+{
+// Two armies of one side share the side's stars by their part of its strength.
+TEST(WorldArmyRewardsTest, ASidesStarsAreSharedByEachArmysPartOfItsStrength)
+{
+    struct SCase
+    {
+        int32_t nLost;
+        int32_t nTaken;
+        int32_t nTroopsBig;
+        int32_t nTroopsSmall;
+        int32_t nStarsBig;
+        int32_t nStarsSmall;
+    };
+    // 3 x 10000 - 2 x 10000 = 10000: two stars; three fifths of the strength earn trunc(1.2) = 1,
+    // two fifths trunc(0.8) = 0; taking twice what it lost earns eight, 4 and 3. A side that lost more
+    // than it took earns none.
+    const SCase cases[] = {{10000, 10000, 60, 40, 1, 0}, {10000, 20000, 60, 40, 4, 3}, {20000, 10000, 60, 40, 0, 0}};
+    for (const SCase& c : cases)
+    {
+        CArmyWorld world;
+        CWorldArmy* pBig = world.NewArmy();
+        CWorldArmy* pSmall = world.NewArmy();
+        CPerson* pBigCommander = world.Person(1, 0, c.nTroopsBig, 60);
+        CPerson* pSmallCommander = world.Person(2, 0, c.nTroopsSmall, 60);
+        pBigCommander->m_nHonour = 10;
+        pSmallCommander->m_nHonour = 10;
+        pBig->AddOfficer(pBigCommander, true, false);
+        pSmall->AddOfficer(pSmallCommander, true, false);
+        CWorldArmyList side;
+        side.Add(pBig);
+        side.Add(pSmall);
+        MATH_SeedRandomStream(0, 2);
+        side.DistributeBattleRewards(1.0, c.nLost, c.nTaken, true, false, 1.0);
+        EXPECT_EQ(c.nStarsBig, pBigCommander->GetRewardStars()) << c.nLost << " lost, " << c.nTaken << " taken";
+        EXPECT_EQ(c.nStarsSmall, pSmallCommander->GetRewardStars()) << c.nLost << " lost, " << c.nTaken << " taken";
+        EXPECT_EQ(1, pBigCommander->GetReward().m_nBattlesA);
+        EXPECT_EQ(1, pSmallCommander->GetReward().m_nBattlesA);
+    }
+}
+
+TEST(WorldArmyRewardsTest, ASideWithoutStrengthSharesNothingButCountsTheBattle)
+{
+    CArmyWorld world;
+    CWorldArmy* pArmy = world.NewArmy();
+    CPerson* pCommander = world.Person(1, 0, 0, 60);
+    pCommander->m_nHonour = 10;
+    pArmy->AddOfficer(pCommander, true, false);
+    ASSERT_EQ(0, pArmy->GetStrength(false, false));
+    CWorldArmyList side;
+    side.Add(pArmy);
+    side.DistributeBattleRewards(1.0, 0, 50000, false, true, 1.0);
+    EXPECT_EQ(0, pCommander->GetRewardStars());
+    EXPECT_EQ(1, pCommander->GetReward().m_nBattlesB);
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The world armies of the data tree's first start campaign at war, over the land's costs: a
 // front-line castle raises an army, the army plans its path to the enemy castle and walks it a few
 // cells a month, fights there with the castle's garrison, and the castle goes to its nation; the
-// war takes every castle of a beaten nation, which then leaves the campaign.
+// war takes every castle of a beaten nation, which then leaves the campaign. The officers who fought
+// count the battle won or lost.
 #include "StartCampaignTreeTest.h"
 
 #include "CampaignSim.h"
@@ -11,6 +12,7 @@
 #include "campaign/WorldArmyTurn.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "support/EditionScope.h"
 
 #include "foundation/Edition.h"
@@ -45,6 +47,15 @@ protected:
 
     std::string m_picture;
 };
+
+int32_t CountBattlesFought(const CCampaignData& campaign, int32_t nNationID)
+{
+    int32_t n = 0;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        if (pPerson->m_nNationID == nNationID)
+            n += pPerson->GetReward().m_nBattlesA + pPerson->GetReward().m_nBattlesB;
+    return n;
+}
 
 std::map<int32_t, int32_t> Owners(const CCampaignData& campaign)
 {
@@ -93,6 +104,37 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
     EXPECT_TRUE(bRaised);
     EXPECT_TRUE(bMarched);
     EXPECT_TRUE(bTaken);
+}
+
+TEST_F(CampaignMarchTest, ANationWhoseLastCastleFallsToAMarchingArmyLeavesTheCampaign)
+{
+    constexpr int32_t KESSOL_SPIRE = 13;
+    constexpr int32_t HIGHCAIRN_ID = 14;
+    constexpr int32_t EASTREACH = 15;
+    constexpr int32_t NATION_DROVAN = 6;
+    CEditionScope edition(DOLV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
+    sim.StartNewGame();
+    CCampaignData& campaign = *sim.GetCampaign();
+    // Kessol is left with Highcairn alone, the castle nearest Belvask Keep.
+    for (int32_t nCastleID : {KESSOL_SPIRE, EASTREACH})
+        campaign.m_CastleList.FindByID(nCastleID)->ChangeOwnerNation(campaign.FindNation(NATION_DROVAN), 0.0, false);
+    CCastle* pHighcairn = campaign.m_CastleList.FindByID(HIGHCAIRN_ID);
+    ASSERT_EQ(pHighcairn->GetNationID(), NATION_KESSOL);
+    ASSERT_NE(campaign.FindNation(NATION_KESSOL), nullptr);
+    campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
+    const int32_t nBattlesBefore = CountBattlesFought(campaign, NATION_BELVASK);
+
+    for (int32_t nMonth = 0; nMonth < MONTHS && pHighcairn->GetNationID() != NATION_BELVASK; ++nMonth)
+        sim.RunMonth();
+    ASSERT_EQ(pHighcairn->GetNationID(), NATION_BELVASK) << "Highcairn held for " << MONTHS << " months";
+    EXPECT_EQ(campaign.FindNation(NATION_KESSOL), nullptr) << "a nation without castles stays";
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        EXPECT_NE(pPerson->m_nNationID, NATION_KESSOL) << "person " << pPerson->GetID();
+    for (const CNation* pNation : campaign.m_NationList)
+        EXPECT_FALSE(pNation->IsAtWarWith(NATION_KESSOL));
+    EXPECT_GT(CountBattlesFought(campaign, NATION_BELVASK), nBattlesBefore) << "the castle fell without a fight";
 }
 
 namespace

@@ -10,6 +10,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/Person.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
@@ -62,6 +63,7 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
     CCampaignSim sim;
     if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
         return run;
+    sim.StartNewGame();
     std::map<int32_t, int32_t> owners;
     for (const CCastle* pCastle : sim.GetCampaign()->m_CastleList)
         owners[pCastle->m_nCastleID] = pCastle->GetNationID();
@@ -128,6 +130,40 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_TRUE(FileBytes(againPath) == FileBytes(savePath)) << "the campaign read back writes other bytes";
     std::filesystem::remove(savePath);
     std::filesystem::remove(againPath);
+}
+
+TEST_F(CampaignSimTest, TheStartListsCampaignIsPreparedForANewGameAndASavedOneIsNot)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+    constexpr int32_t YARV_START_YEAR = 213;
+    CEditionScope edition(YARV_FLAGS);
+    CCampaignSim loaded;
+    ASSERT_TRUE(loaded.Load(bytes, -1, 2026, YARV_FLAGS, false));
+    CCampaignSim started;
+    ASSERT_TRUE(started.Load(bytes, -1, 2026, YARV_FLAGS, false));
+    started.StartNewGame();
+    EXPECT_EQ(started.GetCampaign()->m_Date.GetYear(), YARV_START_YEAR);
+    // Every person starts as a general of one soldier of the first type, his skills at seven tenths.
+    int32_t nScaled = 0;
+    for (const CPerson* pPerson : started.GetCampaign()->GetPersonList())
+    {
+        const CPerson* pBefore = loaded.GetCampaign()->FindPerson(pPerson->GetID());
+        ASSERT_NE(pBefore, nullptr);
+        EXPECT_EQ(pPerson->m_nUnitType, 0);
+        EXPECT_EQ(pPerson->GetDivisionTypeSkill(0), static_cast<int32_t>(pBefore->GetDivisionTypeSkill(0) * 0.7));
+        nScaled += pPerson->GetDivisionTypeSkill(0) < pBefore->GetDivisionTypeSkill(0) ? 1 : 0;
+    }
+    EXPECT_GT(nScaled, 0);
+
+    // A saved game reads back as it was written: nothing is scaled a second time.
+    const std::string savePath = (std::filesystem::temp_directory_path() / "campaign_sim_start_test.ste").string();
+    ASSERT_TRUE(started.Save(savePath.c_str()));
+    CCampaignSim reread;
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, YARV_FLAGS, false));
+    EXPECT_EQ(reread.Hash(), started.Hash());
+    std::filesystem::remove(savePath);
 }
 
 TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApart)

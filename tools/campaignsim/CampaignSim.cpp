@@ -79,6 +79,13 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
     return true;
 }
 
+void CCampaignSim::StartNewGame()
+{
+    m_pCampaign->PrepareNewGame(true, true);
+    // The persons the preparation moved or changed are the campaign's start, not its changes.
+    TallyChanges(false);
+}
+
 int32_t CCampaignSim::CountBorn() const
 {
     int32_t nBorn = 0;

@@ -37,6 +37,10 @@ public:
     // take a step.
     bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
               bool bMoveCosts = false, const char* pPathPicture = nullptr);
+    // A campaign of the start list begins as the world map begins a new campaign: the edition's
+    // preparation of its persons (and in the Yarv edition its date and starting generals). A saved
+    // game is not prepared again.
+    void StartNewGame();
     // The data tree's path-map picture in the working folder, as the game finds it.
     static std::string GetPathPicturePath();
     // One month of the campaign.

@@ -1,5 +1,6 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
-//              [--no-move-costs] [--map picture] [--rebellions] [--save file] [--threads 2] [--quiet]
+//              [--no-move-costs] [--map picture] [--rebellions] [--save file] [--saved] [--threads 2]
+//              [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -11,7 +12,8 @@
 // move time 0 from every other. --map names the path-map picture that gives the land its costs (by
 // default the data tree's in the working folder: run it from the game folder); without a picture no
 // army can march. --rebellions ends each month with the world map's rebellion check: a castle's
-// disloyal leader may rise.
+// disloyal leader may rise. A campaign of the start list is prepared for a new game first, as the
+// world map begins a campaign; --saved reads a saved game, which goes on where it stopped.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -40,6 +42,7 @@ struct SOptions
     bool bQuiet = false;
     bool bMoveCosts = true;
     bool bRebellions = false;
+    bool bSaved = false;
     const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
@@ -88,6 +91,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.bMoveCosts = false;
         else if (std::strcmp(argv[i], "--rebellions") == 0)
             options.bRebellions = true;
+        else if (std::strcmp(argv[i], "--saved") == 0)
+            options.bSaved = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
             options.bQuiet = true;
         else if (!options.pList && argv[i][0] != '-')
@@ -106,6 +111,8 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
     const std::string map = options.pMap ? options.pMap : CCampaignSim::GetPathPicturePath();
     if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts, map.c_str()))
         return 0;
+    if (!options.bSaved)
+        sim.StartNewGame();
     const auto start = std::chrono::steady_clock::now();
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
     {
@@ -134,7 +141,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
                              "[--edition code] [--no-move-costs] [--map picture] [--rebellions] [--save file] "
-                             "[--threads 2] [--quiet]\n");
+                             "[--saved] [--threads 2] [--quiet]\n");
         return 2;
     }
     std::ifstream in(options.pList, std::ios::binary);

@@ -159,6 +159,12 @@ void CCampaignData::PrepareNewGame(bool bStart, bool bTransfer)
     default:
         return;
     }
+    // Everyone made a general leaves the nation's offices he held: an office kept by a general
+    // would give him his office's job back when the campaign is read again.
+    if (edition == EDITION_BEXA || edition == EDITION_YARV)
+        for (CPerson* pPerson : CPersonList(m_PersonList))
+            if (pPerson && pPerson->m_dwJob == PERSON_JOB_GENERAL)
+                RemoveFromNationPosts(*pPerson, pPerson->m_nNationID);
     m_PersonList.BackupAllTables();
     if (edition == EDITION_YARV)
         for (const SStartingGenerals& generals : YARV_STARTING_GENERALS)

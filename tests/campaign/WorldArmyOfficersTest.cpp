@@ -293,9 +293,11 @@ TEST(WorldArmyRewardsTest, ASideWithoutStrengthSharesNothingButCountsTheBattle)
 {
     CArmyWorld world;
     CWorldArmy* pArmy = world.NewArmy();
-    CPerson* pCommander = world.Person(1, 0, 0, 60);
+    CPerson* pCommander = world.Person(1, 0, 40, 60);
     pCommander->m_nHonour = 10;
     pArmy->AddOfficer(pCommander, true, false);
+    // Fallen in the fight, he adds nothing to the side's strength.
+    pCommander->m_bAlive = false;
     ASSERT_EQ(0, pArmy->GetStrength(false, false));
     CWorldArmyList side;
     side.Add(pArmy);

@@ -136,3 +136,31 @@ TEST_F(NationAppointmentsTest, SomeCannotBeExecutedAndAgentsAreSentAway)
     EXPECT_EQ(pAgent->m_nKillCause, KILL_CAUSE_NONE);
     EXPECT_TRUE(pAgent->m_bAlive);
 }
+
+TEST_F(NationAppointmentsTest, APrimeMinisterWhoRefusesCostsTheCastlesMoreThanOneWhoAccepts)
+{
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(nullptr, 0, 0, 0), 0);
+    EXPECT_TRUE(m_campaign.m_happinessLost.empty());
+
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(m_pGeneral.get(), PERSON_JOB_GENERAL, 0, 0), 1);
+    EXPECT_EQ(m_campaign.m_transfers, (std::vector<std::pair<int32_t, int32_t>>{{101, CAPITAL}}));
+    EXPECT_EQ(m_pGeneral->m_dwJob, PERSON_JOB_PRIME_MINISTER);
+    EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
+    EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 5}}));
+
+    // A disloyal, simple governor of the other castle will not be moved: he stays where he is.
+    CEditionScope edition{EDITION_FLAG_CIRN};
+    CWorldCampaign world;
+    world.AddWorldNation(NATION, CAPITAL, -1);
+    world.AddWorldCastle(OTHER_CASTLE, NATION);
+    CPerson* pGovernor = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_GOVERNOR);
+    pGovernor->m_nLoyalty = 20;
+    pGovernor->m_nHonour = 50;
+    pGovernor->m_nIntelligence = 10;
+    m_campaign.m_persons.push_back(pGovernor);
+    m_campaign.m_happinessLost.clear();
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(pGovernor, PERSON_JOB_GOVERNOR, 0, 0), 4);
+    EXPECT_EQ(pGovernor->m_dwJob, PERSON_JOB_GOVERNOR);
+    EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
+    EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 15}}));
+}

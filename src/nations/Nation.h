@@ -317,6 +317,9 @@ public:
     void DeclareWar(CNation* pTarget, int32_t nReason, int32_t nUnused, bool* pChanged, CNation* pDeclarer);
     // The other nation asks this one for peace; both sides end the war when it is granted.
     bool SignPeace(CNation* pOther, int32_t nReason, CPerson* pEnvoy, double dChance, double dExtra);
+    // Every piece of the set of three special items lies unowned in a castle of this nation, and
+    // at least one piece exists (NationSpecialItems.cpp): whoever holds them is granted peace.
+    bool HoldsSpecialItemSet() const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
     bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,

@@ -17,6 +17,7 @@ class CNation;
 class CNationList;
 class CPerson;
 class CPersonList;
+class CSpecialItemList;
 class CTerritoryList;
 class CTreatyList;
 class CWorldArmy;
@@ -195,6 +196,8 @@ public:
     // campaign's world armies in its order (null: the campaign has none to show), and the armies
     // based in the castles that the nation of an id owns, castle by castle.
     virtual const CWorldArmyList* GetWorldArmies() const { return nullptr; }
+    // The campaign's special items (null: none).
+    virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
     virtual void CollectCastleArmies(int32_t nNationID, CWorldArmyList& out) const
     {
         (void)nNationID;

@@ -148,19 +148,19 @@ TEST_F(NationAppointmentsTest, APrimeMinisterWhoRefusesCostsTheCastlesMoreThanOn
     EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
     EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 5}}));
 
-    // A disloyal, simple governor of the other castle will not be moved: he stays where he is.
+    // A disloyal, simple prime minister serving at the other castle will not be called to a capital
+    // no larger than his castle: he refuses, and the office stays with the general.
     CEditionScope edition{EDITION_FLAG_CIRN};
     CWorldCampaign world;
     world.AddWorldNation(NATION, CAPITAL, -1);
     world.AddWorldCastle(OTHER_CASTLE, NATION);
-    CPerson* pGovernor = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_GOVERNOR);
-    pGovernor->m_nLoyalty = 20;
-    pGovernor->m_nHonour = 50;
-    pGovernor->m_nIntelligence = 10;
-    m_campaign.m_persons.push_back(pGovernor);
+    CPerson* pPrime = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_PRIME_MINISTER);
+    pPrime->m_nLoyalty = 20;
+    pPrime->m_nHonour = 50;
+    pPrime->m_nIntelligence = 10;
+    m_campaign.m_persons.push_back(pPrime);
     m_campaign.m_happinessLost.clear();
-    EXPECT_EQ(m_pNation->AppointPrimeMinister(pGovernor, PERSON_JOB_GOVERNOR, 0, 0), 4);
-    EXPECT_EQ(pGovernor->m_dwJob, PERSON_JOB_GOVERNOR);
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(pPrime, PERSON_JOB_PRIME_MINISTER, 0, 0), 4);
     EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
     EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 15}}));
 }

@@ -94,6 +94,17 @@ void RunMonths(benchmark::State& state, bool bGrown)
         pSim->RunMonth();
         ++nMonths;
     }
+    // What the campaign held at the end: persons and owned castles, to show how far it was grown.
+    int32_t nPersons = 0;
+    int32_t nOwned = 0;
+    for (const CCastle* pCastle : pSim->GetCampaign()->GetCastleList())
+    {
+        nPersons += pCastle->m_PersonList.GetCount();
+        nOwned += pCastle->GetNation() ? 1 : 0;
+    }
+    state.counters["persons"] = nPersons;
+    state.counters["owned castles"] = nOwned;
+    state.counters["castles"] = pSim->GetCampaign()->GetCastleList().GetCount();
     state.counters["months/s"] = benchmark::Counter(static_cast<double>(nMonths), benchmark::Counter::kIsRate);
 }
 

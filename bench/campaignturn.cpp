@@ -3,7 +3,17 @@
 // land's costs and the castles' move-cost tables) on the data tree's first start campaign with every nation
 // computer-controlled, as the headless campaign runs it. The campaign is read again every ten
 // years, so that the months timed are those of its first decade. Counter: months per second.
+// The same campaign grown to its limits: every castle owned (a castle of no nation goes to the
+// nation of the nearest owned castle) and every castle's person list full (as many persons as a
+// castle raises generals of its own).
 #include "CampaignSim.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+
+#include "foundation/MathHelpers.h"
 
 #include "support/BuiltTree.h"
 
@@ -21,6 +31,8 @@ namespace
 // Under the edition's root folder.
 constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t MONTHS_PER_LOAD = 120;
+// The most generals a castle makes of its own: its person list is full with this many.
+constexpr int32_t FULL_PERSON_LIST = 48;
 
 std::string StartListBytes()
 {
@@ -31,7 +43,30 @@ std::string StartListBytes()
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void BM_CampaignMonth(benchmark::State& state)
+const CCastle* FindNearestOwned(const CCampaignData& campaign, const CCastle& castle)
+{
+    const CCastle* pNearest = nullptr;
+    for (const CCastle* pOther : campaign.GetCastleList())
+        if (pOther->GetNation() &&
+            (!pNearest || MATH_SquaredDistance(pOther->GetMapPoint(), castle.GetMapPoint()) <
+                              MATH_SquaredDistance(pNearest->GetMapPoint(), castle.GetMapPoint())))
+            pNearest = pOther;
+    return pNearest;
+}
+
+void GrowToLimits(CCampaignData& campaign)
+{
+    for (CCastle* pCastle : campaign.GetCastleList())
+        if (!pCastle->GetNation())
+            if (const CCastle* pNearest = FindNearestOwned(campaign, *pCastle))
+                pCastle->SetOwner(pNearest->GetNationID(), pNearest->GetNation());
+    for (CCastle* pCastle : campaign.GetCastleList())
+        while (pCastle->m_PersonList.GetCount() < FULL_PERSON_LIST)
+            if (!pCastle->CreatePerson(-1, PERSON_JOB_GENERAL, 0.0))
+                break;
+}
+
+void RunMonths(benchmark::State& state, bool bGrown)
 {
     static const std::string bytes = StartListBytes();
     if (bytes.empty())
@@ -52,12 +87,36 @@ void BM_CampaignMonth(benchmark::State& state)
                 state.SkipWithError("the start list does not read");
                 return;
             }
+            if (bGrown)
+                GrowToLimits(*pSim->GetCampaign());
             state.ResumeTiming();
         }
         pSim->RunMonth();
         ++nMonths;
     }
+    // What the campaign held at the end: persons and owned castles, to show how far it was grown.
+    int32_t nPersons = 0;
+    int32_t nOwned = 0;
+    for (const CCastle* pCastle : pSim->GetCampaign()->GetCastleList())
+    {
+        nPersons += pCastle->m_PersonList.GetCount();
+        nOwned += pCastle->GetNation() ? 1 : 0;
+    }
+    state.counters["persons"] = nPersons;
+    state.counters["owned castles"] = nOwned;
+    state.counters["castles"] = pSim->GetCampaign()->GetCastleList().GetCount();
     state.counters["months/s"] = benchmark::Counter(static_cast<double>(nMonths), benchmark::Counter::kIsRate);
 }
+
+void BM_CampaignMonth(benchmark::State& state)
+{
+    RunMonths(state, false);
+}
+
+void BM_CampaignMonthGrown(benchmark::State& state)
+{
+    RunMonths(state, true);
+}
 BENCHMARK(BM_CampaignMonth)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_CampaignMonthGrown)->Unit(benchmark::kMillisecond)->Iterations(240);
 } // namespace

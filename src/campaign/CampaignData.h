@@ -204,6 +204,10 @@ public:
                             int32_t nReserve) const override;
     CWorldArmy* RaiseNationalArmy(int32_t nCastleID, int32_t nArmyTypeCode, int32_t nMaxArmies,
                                   int32_t nKeepBack) override;
+    // The world armies a nation asks about: all of them, and those of its castles
+    // (CampaignDataNationArmyQueries.cpp).
+    const CWorldArmyList* GetWorldArmies() const override;
+    void CollectCastleArmies(int32_t nNationID, CWorldArmyList& out) const override;
     // The end of a nation's turn for its armies' food (CampaignDataEconomy.cpp): its armies eat and
     // draw on their castles, villages and nearby castles; every army's morale wanes; in the editions
     // that spoil supplies its castles lose a hundredth.

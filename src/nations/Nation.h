@@ -23,6 +23,7 @@
 #include "foundation/IntList.h"
 #include "foundation/IntSet.h"
 #include "foundation/MyString.h"
+#include "foundation/Point2i.h"
 #include "foundation/UIntMap.h"
 
 #include <map>
@@ -35,6 +36,7 @@ class CNationList;
 class CPerson;
 class CTerritoryList;
 class CWorldArmy;
+class CWorldArmyList;
 struct SCastlePolicyFigures;
 struct SNationPersonFilter;
 
@@ -193,6 +195,9 @@ public:
     int32_t AppointMinister2(CPerson* pPerson, int32_t dwPreviousJob);
     int32_t AppointMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_t dwNewJob, int32_t nUnused1,
                             int32_t nUnused2);
+    // The palace's appointment of the prime minister: 1 done, 4 he refused (the castles lose more
+    // happiness than for a minister), 0 for no person.
+    int32_t AppointPrimeMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_t nUnused1, int32_t nUnused2);
     // Puts a person to death: -1 he cannot be, 2 he rebelled, 1 an agent sent away, 0 executed.
     int32_t ExecutePerson(CPerson* pPerson, int32_t nUnused);
     // Dismisses a person on the order of another (the ruler; null: nobody): -1 he cannot be
@@ -312,6 +317,9 @@ public:
     void DeclareWar(CNation* pTarget, int32_t nReason, int32_t nUnused, bool* pChanged, CNation* pDeclarer);
     // The other nation asks this one for peace; both sides end the war when it is granted.
     bool SignPeace(CNation* pOther, int32_t nReason, CPerson* pEnvoy, double dChance, double dExtra);
+    // Every piece of the set of three special items lies unowned in a castle of this nation, and
+    // at least one piece exists (NationSpecialItems.cpp): whoever holds them is granted peace.
+    bool HoldsSpecialItemSet() const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
     bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
@@ -372,6 +380,26 @@ public:
     // A computer nation at war whose own armies are weak raises one more at the capital when the
     // capital can spare the men, as its officials advise the player's nation to.
     void AI_RaiseNationArmy();
+    // What the nation sees of the world armies (NationArmyQueries.cpp). An army is near when it
+    // stands in the nation's territory, within the distance of one of its castles, or of one of
+    // its armies (the nation's own, then those of its castles), each test only when asked.
+    bool IsArmyNear(const CWorldArmy* pArmy, int32_t nDistance, bool bNearCastles, bool bInTerritory,
+                    bool bNearArmies) const;
+    // Nearer than the distance (rounded straight line) to a front-line or an inner city.
+    bool IsArmyNearFrontOrInnerCities(const CWorldArmy* pArmy, int32_t nDistance) const;
+    // The armies of the nation's castles that have the army as their target.
+    int32_t CountArmiesTargeting(const CWorldArmy* pArmy) const;
+    // The soldiers of every category in the campaign's armies of this nation.
+    int32_t GetWorldArmyTroops() const;
+    // Appends the armies on the same ground (water or land) of the nations at war with this one
+    // that can reach the point or, with a distance other than -1, stand within it; true when the
+    // list holds any army afterwards.
+    bool CollectEnemyArmiesNear(const CPoint2i& point, CWorldArmyList* pOut, bool bOnWater, int32_t nDistance) const;
+    // Appends the armies on that ground of this nation and of its military allies at war with
+    // every attacker that can stand within the first distance, reach the point, or stand within
+    // the second distance (-1: no such distance); true when the list holds any army afterwards.
+    bool CollectDefendingArmies(const CPoint2i& point, CWorldArmyList* pOut, bool bOnWater,
+                                const CNationList* pAttackers, int32_t nDistance1, int32_t nDistance2) const;
     // The castle policy (NationCastleStances.cpp): the war targets, then for a computer nation (or
     // when forced) every castle's stance, attack mark, target, army type and orders; for the
     // player's nation only the castles he left to the computer or to his person in charge.
@@ -553,6 +581,11 @@ private:
     // The id the record stores for an office: the holder's, or the id read while not yet linked.
     int32_t GetStoredOfficeID(int32_t nOffice) const;
     CPerson* FindCampaignPerson(int32_t nPersonID) const;
+    // The intelligence's army lists (all, enemies', allies'), by id in the campaign's order; the
+    // result is the strength of the armies, whoever's, near the front-line and inner cities
+    // (NationArmyQueries.cpp).
+    int64_t GatherArmyIntelligence();
+    void AddNearArmyStrength(int64_t nNearStrength, const CNation* pOther);
     // Brings an appointed person to the capital with his job kept; he leaves his other posts.
     void BringToOffice(CPerson& person, int32_t dwPreviousJob, int32_t dwNewJob);
     // Every castle of the nation loses happiness (the campaign's castle rule).

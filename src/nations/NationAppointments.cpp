@@ -15,6 +15,7 @@ namespace
 constexpr int32_t APPOINTED = 1;
 constexpr int32_t MINISTER2_REBELLED = 64;
 constexpr int32_t MINISTER_REBELLED = 8;
+constexpr int32_t PRIME_MINISTER_REFUSED = 4;
 // The loyalty limit of a person weighing a rebellion against an appointment or an execution.
 constexpr int32_t LOYALTY_LIMIT = 100;
 // The reign statistic of the persons put to death.
@@ -52,6 +53,23 @@ int32_t CNation::AppointMinister2(CPerson* pPerson, int32_t dwPreviousJob)
     }
     BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_MINISTER_OF_OFFICE2);
     SetMinister2ByID(pPerson->m_nID);
+    LowerHappiness(5);
+    return APPOINTED;
+}
+
+int32_t CNation::AppointPrimeMinister(CPerson* pPerson, int32_t dwPreviousJob, int32_t, int32_t)
+{
+    if (!pPerson)
+        return 0;
+    // The highest office after the ruler's: a refusal shakes the nation more than a minister's.
+    if (pPerson->DecideToRebelOverJobChange(PERSON_JOB_PRIME_MINISTER, dwPreviousJob, m_nCapitalID, false,
+                                            LOYALTY_LIMIT))
+    {
+        LowerHappiness(15);
+        return PRIME_MINISTER_REFUSED;
+    }
+    BringToOffice(*pPerson, dwPreviousJob, PERSON_JOB_PRIME_MINISTER);
+    SetPrimeMinister(pPerson);
     LowerHappiness(5);
     return APPOINTED;
 }

@@ -17,9 +17,11 @@ class CNation;
 class CNationList;
 class CPerson;
 class CPersonList;
+class CSpecialItemList;
 class CTerritoryList;
 class CTreatyList;
 class CWorldArmy;
+class CWorldArmyList;
 
 // The filters of the persons of a nation's castles, as the castles collect them.
 struct SNationPersonFilter
@@ -189,4 +191,16 @@ public:
                                         std::vector<SCastlePolicyFigures>& out) const = 0;
     virtual void ApplyCastlePolicy(const SCastlePolicySetting& setting) = 0;
     virtual DWORD GetStoryEventFlags2() const = 0;
+
+    // The army questions that the world map, the castles and the world armies ask of a nation: the
+    // campaign's world armies in its order (null: the campaign has none to show), and the armies
+    // based in the castles that the nation of an id owns, castle by castle.
+    virtual const CWorldArmyList* GetWorldArmies() const { return nullptr; }
+    // The campaign's special items (null: none).
+    virtual CSpecialItemList* GetSpecialItems() const { return nullptr; }
+    virtual void CollectCastleArmies(int32_t nNationID, CWorldArmyList& out) const
+    {
+        (void)nNationID;
+        (void)out;
+    }
 };

@@ -16,6 +16,8 @@ constexpr int32_t TREATY_TYPE_PEACE = 4;
 constexpr int32_t REASON_PEACE_RETURNED = 8;
 constexpr int32_t PEACE_FRIENDLINESS = 25;
 constexpr int32_t PEACE_POPULARITY = 3;
+// Both sides warm to each other this much when the holder of the set of three grants peace.
+constexpr int32_t SET_HOLDER_FRIENDLINESS = 100;
 
 void Reward(CPerson* pPerson)
 {
@@ -39,7 +41,14 @@ bool CNation::SignPeace(CNation* pOther, int32_t /*nReason*/, CPerson* pEnvoy, d
 {
     if (!pOther || pOther == this)
         return false;
-    if (dChance < 0.0)
+    if (HoldsSpecialItemSet())
+    {
+        // The holder of the set grants peace at once, and both sides warm to each other.
+        AdjustFriendliness(pOther, SET_HOLDER_FRIENDLINESS, FRIEND_CAUSE_DIPLOMACY);
+        pOther->AdjustFriendliness(this, SET_HOLDER_FRIENDLINESS, FRIEND_CAUSE_DIPLOMACY);
+        dChance = 1.0;
+    }
+    else if (dChance < 0.0)
         dChance = GetChanceOfSigningTreatySuccessfully(pOther, TREATY_TYPE_PEACE, pEnvoy, dExtra, nullptr);
     if (dChance * 100.0 < MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__))
     {

@@ -75,6 +75,7 @@ void CNation::UpdateIntelligence()
     m_Intelligence.Reset();
     if (!m_pCampaignData)
         return;
+    const int64_t nNearStrength = GatherArmyIntelligence();
     auto& anPower = m_Intelligence.m_anStrength[CNationalIntelligence::STRENGTH_MILITARY_POWER];
     anPower[RELATION_SELF] = m_pCampaignData->GetMilitaryPowerOf(m_nID);
     for (const CNation* pOther : m_pCampaignData->GetNationList())
@@ -94,6 +95,7 @@ void CNation::UpdateIntelligence()
         }
         const int64_t nSum = int64_t{anPower[GetRelationLevel(pOther)]} + nPower;
         anPower[GetRelationLevel(pOther)] = nSum > 2147483647 ? 2147483647 : static_cast<int32_t>(nSum);
+        AddNearArmyStrength(nNearStrength, pOther);
     }
     // The castles' defence and leader ratings are not summed: the blend weighs the power alone.
     m_Intelligence.Blend(1.5, 1.0, 0.5);

@@ -136,3 +136,31 @@ TEST_F(NationAppointmentsTest, SomeCannotBeExecutedAndAgentsAreSentAway)
     EXPECT_EQ(pAgent->m_nKillCause, KILL_CAUSE_NONE);
     EXPECT_TRUE(pAgent->m_bAlive);
 }
+
+TEST_F(NationAppointmentsTest, APrimeMinisterWhoRefusesCostsTheCastlesMoreThanOneWhoAccepts)
+{
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(nullptr, 0, 0, 0), 0);
+    EXPECT_TRUE(m_campaign.m_happinessLost.empty());
+
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(m_pGeneral.get(), PERSON_JOB_GENERAL, 0, 0), 1);
+    EXPECT_EQ(m_campaign.m_transfers, (std::vector<std::pair<int32_t, int32_t>>{{101, CAPITAL}}));
+    EXPECT_EQ(m_pGeneral->m_dwJob, PERSON_JOB_PRIME_MINISTER);
+    EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
+    EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 5}}));
+
+    // A disloyal, simple prime minister serving at the other castle will not be called to a capital
+    // no larger than his castle: he refuses, and the office stays with the general.
+    CEditionScope edition{EDITION_FLAG_CIRN};
+    CWorldCampaign world;
+    world.AddWorldNation(NATION, CAPITAL, -1);
+    world.AddWorldCastle(OTHER_CASTLE, NATION);
+    CPerson* pPrime = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_PRIME_MINISTER);
+    pPrime->m_nLoyalty = 20;
+    pPrime->m_nHonour = 50;
+    pPrime->m_nIntelligence = 10;
+    m_campaign.m_persons.push_back(pPrime);
+    m_campaign.m_happinessLost.clear();
+    EXPECT_EQ(m_pNation->AppointPrimeMinister(pPrime, PERSON_JOB_PRIME_MINISTER, 0, 0), 4);
+    EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());
+    EXPECT_EQ(m_campaign.m_happinessLost, (std::vector<std::pair<int32_t, int32_t>>{{NATION, 15}}));
+}

@@ -18,7 +18,10 @@ cd "$folder/game"
 cat "$folder/out.txt"
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
-[[ -s "$folder/err.txt" ]] && { fail "the log is not empty:"; cat "$folder/err.txt"; }
+# What the log holds besides the lines that open and close it and the list reader's note of each
+# campaign it takes through the index.
+findings() { grep -v -e '^\*\+ Log file' -e '^[[:space:]]*$' -e '^Loading campaignid' -e '^Loaded campaignid' "$1" || true; }
+[[ -n "$(findings "$folder/err.txt")" ]] && { fail "the log is not empty:"; cat "$folder/err.txt"; }
 grep -q ": 4 campaigns$" "$folder/out.txt" || fail "not four campaigns"
 for id in 0 1 2 3; do
     grep -q "^campaign $id " "$folder/out.txt" || fail "campaign $id missing"
@@ -29,5 +32,5 @@ grep -E "^  nation .*(\(missing\)|\(none\)|\(nowhere\)|not at the capital)" "$fo
 grep -E "^  castle .* owner -1 " "$folder/out.txt" && fail "a castle of no nation"
 "$dump" "$list" 2 >"$folder/one.txt" 2>"$folder/err.txt" || fail "the filtered dump failed"
 grep -q ": 1 campaigns$" "$folder/one.txt" && grep -q "^campaign 2 " "$folder/one.txt" || fail "the filtered dump"
-[[ -s "$folder/err.txt" ]] && fail "the filtered dump logged"
+[[ -n "$(findings "$folder/err.txt")" ]] && fail "the filtered dump logged"
 exit $failed

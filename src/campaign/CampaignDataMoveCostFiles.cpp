@@ -46,9 +46,8 @@ bool CCampaignData::MoveCostsFitCastles() const
 
 bool CCampaignData::CityMoveCostsFitCastle(int32_t nCity) const
 {
-    const CCastle* pCastle = m_CastleList.GetAt(nCity);
-    return pCastle &&
-           m_InfluenceMap.GetMoveCost(pCastle->m_nCastleID, m_PathMapInfo.WorldToCell(pCastle->GetMapPoint())) == 0;
+    const SWrldCity* pCity = m_InfluenceMap.GetCity(nCity);
+    return pCity && m_InfluenceMap.GetMoveCost(pCity->nCastleID, m_PathMapInfo.WorldToCell(pCity->ptMapPoint)) == 0;
 }
 
 bool CCampaignData::ReadOrComputeCityMoveCosts(CPathFinder& finder, int32_t nCity)

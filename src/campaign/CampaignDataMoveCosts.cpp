@@ -49,12 +49,12 @@ bool CCampaignData::PrepareInfluenceMap(const CMyImage* pPicture)
 
 void CCampaignData::ComputeCityMoveCosts(CPathFinder& finder, int32_t nCity)
 {
-    const CCastle* pCastle = m_CastleList.GetAt(nCity);
-    if (!pCastle)
+    const SWrldCity* pCity = m_InfluenceMap.GetCity(nCity);
+    if (!pCity)
         return;
     CUIntMap costs;
     const CPt2iList excluded;
-    finder.ComputeCostTable(pCastle->GetMapPoint(), MAX_FLOOD_COST, &costs, &m_PathMapInfo, &excluded);
+    finder.ComputeCostTable(pCity->ptMapPoint, MAX_FLOOD_COST, &costs, &m_PathMapInfo, &excluded);
     for (const auto& [nCell, dwValue] : costs)
         m_InfluenceMap.SetMoveCostByIndex(nCity, static_cast<int32_t>(nCell),
                                           static_cast<uint16_t>(dwValue & COST_BITS));

@@ -118,7 +118,7 @@ TEST_F(CampaignMoveCostFilesTest, TablesThatDoNotFitTheCastlesAreComputedAgainAn
     // own file cut short. The whole table is put aside, castle 0 and castle 1 are flooded again,
     // the others read from their files, and every file is written right again.
     CWrldInfluenceMap& map = pFirst->Find(0)->m_InfluenceMap;
-    const CCastle* pCastle = pFirst->Find(0)->m_CastleList.GetAt(0);
+    const CCastle* pCastle = pFirst->Find(0)->m_CastleList.GetAt(1);
     const CPoint2i own = pFirst->Find(0)->m_PathMapInfo.WorldToCell(pCastle->GetMapPoint());
     map.SetMoveCost(pCastle->m_nCastleID, own, 7);
     ASSERT_TRUE(map.WriteMoveCostTableFile(TableFile(0).c_str()));

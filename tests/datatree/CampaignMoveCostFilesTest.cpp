@@ -157,3 +157,19 @@ TEST_F(CampaignMoveCostFilesTest, ACampaignPlaysAlikeOnComputedAndOnReadTables)
     EXPECT_NE(nComputed, 0u);
     EXPECT_EQ(nRead, nComputed);
 }
+
+TEST_F(CampaignMoveCostFilesTest, TablesThatCannotBeWrittenAreLoggedAndTheCostsKept)
+{
+    CEditionScope edition(DOLV_FLAGS);
+    auto pComputed = Fresh();
+    ASSERT_TRUE(pComputed->Find(0)->BuildMoveCostTables(&m_Picture));
+    CTempFolder folder;
+    // A file where the tables' folder would be: no table can be written.
+    folder.WriteBytes("Dolv", "not a folder");
+    PLAT_ClearPathCache();
+    auto pCampaign = Fresh();
+    ASSERT_TRUE(pCampaign->Find(0)->LoadMoveCostTables(m_Picture));
+    EXPECT_EQ(AllCosts(*pCampaign->Find(0)), AllCosts(*pComputed->Find(0)));
+    EXPECT_FALSE(std::filesystem::exists(TableFile(0)));
+    EXPECT_EQ(folder.ReadBytes("Dolv"), "not a folder");
+}

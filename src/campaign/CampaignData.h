@@ -46,6 +46,7 @@
 
 class CCampaignInterface;
 class CMyImage;
+class CPathFinder;
 class CCastle;
 class CHistoryRecord;
 class CJob;
@@ -73,6 +74,8 @@ public:
     static constexpr int32_t WORLD_HEIGHT = 6160;
     static constexpr int32_t CELL_WIDTH = 60;
     static constexpr int32_t CELL_HEIGHT = 40;
+    // The node cap of the path finder that floods the land from each castle.
+    static constexpr int32_t MOVE_COST_NODE_CAP = 500;
     // A bit of the state flags, which a battle sets while it is fought (not stored).
     static constexpr DWORD STATE_IN_BATTLE = 0x2;
     // A bit of m_dwCampaignFlags: the player's ruler does not die of old age.
@@ -187,6 +190,11 @@ public:
     // influence map its terrain from it, as the world map reads them; without it the cells keep the
     // costs they have.
     bool BuildMoveCostTables(const CMyImage* pPicture = nullptr);
+    // The world map's cost builder on the world's path-map picture: the move-cost tables read from
+    // the table files of the working folder when they fit the castles, else computed castle by
+    // castle (each castle's own file read when it fits) and written (CampaignDataMoveCostFiles.cpp).
+    // False when the grid has no cells; a file that cannot be written is logged, the costs are kept.
+    bool LoadMoveCostTables(const CMyImage& picture);
     // The land and sea grids' cell costs from the path-map picture; false when it does not fit.
     bool SetUpPathCosts(const CMyImage& picture);
     // The figures of a nation's diagnosis (CampaignDataNationFigures.cpp).
@@ -613,7 +621,15 @@ private:
     // After reading (CampaignDataMissions.cpp): every job points at the campaign, a person's job
     // ids that name no job are dropped, and the castles' damage is rebuilt from the missions that
     // did it, since the castle record does not hold it.
-    void RestoreMissionRecords();
+    void RestoreMissionRecords(const std::map<int32_t, CJob*>& jobs);
+    // The influence map laid over the land grid with a city per castle and, with the picture, the
+    // grids' costs and the terrain; then one castle's flood of the land.
+    bool PrepareInfluenceMap(const CMyImage* pPicture);
+    void ComputeCityMoveCosts(CPathFinder& finder, int32_t nCity);
+    bool ReadOrComputeCityMoveCosts(CPathFinder& finder, int32_t nCity);
+    // Each castle's table gives its own cell cost 0 (a table of castles elsewhere does not).
+    bool MoveCostsFitCastles() const;
+    bool CityMoveCostsFitCastle(int32_t nCity) const;
     // A reign record for the ruler of the nation when his history has none for it.
     void AddMissingReignRecord(CNation& nation, CPerson& ruler);
 

@@ -63,12 +63,14 @@ void CCampaignData::ConvertLinkIDsToRealPointers()
     std::map<int32_t, CHistoryRecord*> history;
     std::map<int32_t, CNation*> nations;
     std::map<int32_t, CTerritory*> territories;
+    std::map<int32_t, CJob*> jobs;
     BuildWorldArmyIDMap(armies);
     BuildPersonIDMap(persons);
     BuildCastleIDMap(castles);
     BuildHistoryIDMap(history);
     BuildNationIDMap(nations);
     BuildTerritoryIDMap(territories);
+    BuildJobIDMap(jobs);
     for (CPerson* pPerson : m_PersonList)
     {
         const auto it = castles.find(pPerson->m_nBaseCityID);
@@ -102,7 +104,7 @@ void CCampaignData::ConvertLinkIDsToRealPointers()
     LinkNations(rulerJobs);
     LinkWorldArmies();
     MendPersonJobs();
-    RestoreMissionRecords();
+    RestoreMissionRecords(jobs);
     if (m_AdviceOrder.IsEmpty())
         ShuffleAdviceOrder();
 }

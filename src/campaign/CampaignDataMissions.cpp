@@ -41,7 +41,7 @@ void ApplyDamage(CCastle& castle, const CJob& job)
 }
 } // namespace
 
-void CCampaignData::RestoreMissionRecords()
+void CCampaignData::RestoreMissionRecords(const std::map<int32_t, CJob*>& jobs)
 {
     for (CJob* pJob : m_JobList)
         if (pJob)
@@ -50,7 +50,7 @@ void CCampaignData::RestoreMissionRecords()
     {
         std::vector<int32_t> unknown;
         for (int32_t nJobID : pPerson->m_lstJobs)
-            if (!m_JobList.FindByID(nJobID))
+            if (jobs.count(nJobID) == 0)
                 unknown.push_back(nJobID);
         for (int32_t nJobID : unknown)
         {

@@ -19,7 +19,6 @@ namespace
 // The cost bound of the world map's flood, and the bits of a packed value that hold the cost.
 constexpr double MAX_FLOOD_COST = 10000000.0;
 constexpr DWORD COST_BITS = 0x3FFF;
-constexpr int32_t NODE_CAP = 500;
 } // namespace
 
 bool CCampaignData::SetUpPathCosts(const CMyImage& picture)
@@ -28,7 +27,7 @@ bool CCampaignData::SetUpPathCosts(const CMyImage& picture)
     return CWrldPathfinderColorMap::ReadColorMap(picture, GAME_GetEdition(), m_PathMapInfo, m_SeaPathMap);
 }
 
-bool CCampaignData::BuildMoveCostTables(const CMyImage* pPicture)
+bool CCampaignData::PrepareInfluenceMap(const CMyImage* pPicture)
 {
     SetUpGrids();
     if (pPicture && !SetUpPathCosts(*pPicture))
@@ -45,16 +44,29 @@ bool CCampaignData::BuildMoveCostTables(const CMyImage* pPicture)
         return false;
     if (pPicture)
         CWrldTerrainColorMap::ReadColorMap(*pPicture, GAME_GetEdition(), m_InfluenceMap);
-    CPathFinder finder(NODE_CAP);
+    return true;
+}
+
+void CCampaignData::ComputeCityMoveCosts(CPathFinder& finder, int32_t nCity)
+{
+    const SWrldCity* pCity = m_InfluenceMap.GetCity(nCity);
+    if (!pCity)
+        return;
+    CUIntMap costs;
     const CPt2iList excluded;
-    for (size_t nCity = 0; nCity < cities.size(); ++nCity)
-    {
-        CUIntMap costs;
-        finder.ComputeCostTable(cities[nCity].ptMapPoint, MAX_FLOOD_COST, &costs, &m_PathMapInfo, &excluded);
-        for (const auto& [nCell, dwValue] : costs)
-            m_InfluenceMap.SetMoveCostByIndex(static_cast<int32_t>(nCity), static_cast<int32_t>(nCell),
-                                              static_cast<uint16_t>(dwValue & COST_BITS));
-    }
+    finder.ComputeCostTable(pCity->ptMapPoint, MAX_FLOOD_COST, &costs, &m_PathMapInfo, &excluded);
+    for (const auto& [nCell, dwValue] : costs)
+        m_InfluenceMap.SetMoveCostByIndex(nCity, static_cast<int32_t>(nCell),
+                                          static_cast<uint16_t>(dwValue & COST_BITS));
+}
+
+bool CCampaignData::BuildMoveCostTables(const CMyImage* pPicture)
+{
+    if (!PrepareInfluenceMap(pPicture))
+        return false;
+    CPathFinder finder(MOVE_COST_NODE_CAP);
+    for (int32_t nCity = 0; nCity < m_InfluenceMap.GetCityCount(); ++nCity)
+        ComputeCityMoveCosts(finder, nCity);
     m_InfluenceMap.AssignCellOwners();
     return true;
 }

@@ -72,6 +72,14 @@ void CWrldInfluenceMap::ClearCostsAndRoutes()
     m_aRoutes.assign(static_cast<size_t>(m_nCityCount), std::vector<SRoute>(static_cast<size_t>(m_nCityCount)));
 }
 
+void CWrldInfluenceMap::ClearCity(int32_t nCity)
+{
+    if (!IsCity(nCity))
+        return;
+    m_aMoveCost[static_cast<size_t>(nCity)].assign(static_cast<size_t>(GetCellCount()), COST_UNREACHED);
+    m_aRoutes[static_cast<size_t>(nCity)].assign(static_cast<size_t>(m_nCityCount), SRoute());
+}
+
 int32_t CWrldInfluenceMap::GetCityIndex(int32_t nCastleID) const
 {
     DWORD nIndex = 0;

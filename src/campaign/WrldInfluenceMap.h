@@ -109,6 +109,10 @@ public:
     bool ReadRoutes(CFileStream& stream, int32_t nCity);
     bool WriteRoutes(CFileStream& stream, int32_t nCity);
 
+    // City k's costs unreached and its routes empty, as Init leaves them (a table that did not fit
+    // its castle is put aside before the city's costs are computed).
+    void ClearCity(int32_t nCity);
+
     // "data\wrld\CampaignLong\wrld_data_MoveCostTable<n>.tbl", the path under the game folder of
     // table file n (0 the whole table, k + 1 city k's blocks).
     static std::string GetMoveCostTableFileName(int32_t n);

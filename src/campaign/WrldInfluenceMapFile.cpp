@@ -235,7 +235,7 @@ bool CWrldInfluenceMap::ReadMoveCostTableFile(const char* pPath)
 
 bool CWrldInfluenceMap::WriteMoveCostTableFile(const char* pPath)
 {
-    return STREAM_WriteFileSafely(pPath, [this](CFileStream& stream) { return WriteMoveCostTables(stream); });
+    return STREAM_WriteSharedFileSafely(pPath, [this](CFileStream& stream) { return WriteMoveCostTables(stream); });
 }
 
 bool CWrldInfluenceMap::ReadCityMoveCostFile(const char* pPath, int32_t nCity)
@@ -254,8 +254,8 @@ bool CWrldInfluenceMap::WriteCityMoveCostFile(const char* pPath, int32_t nCity)
 {
     if (!IsCity(nCity))
         return false;
-    return STREAM_WriteFileSafely(pPath, [this, nCity](CFileStream& stream)
-                                  { return WriteMoveCostArray(stream, nCity) && WriteRoutes(stream, nCity); });
+    return STREAM_WriteSharedFileSafely(pPath, [this, nCity](CFileStream& stream)
+                                        { return WriteMoveCostArray(stream, nCity) && WriteRoutes(stream, nCity); });
 }
 
 bool CWrldInfluenceMap::SaveMoveCostImage(const char* pFile, int32_t nCity, int32_t nMaxCost) const

@@ -15,3 +15,9 @@ std::string STREAM_GetTemporaryName(const char* pPath);
 // write (writeRecord returning false), the flush, the close or the rename fails; the temporary file
 // is then removed.
 bool STREAM_WriteFileSafely(const char* pPath, const std::function<bool(CFileStream&)>& writeRecord);
+
+// The same for a cache that several writers may make at once (move-cost tables computed by two
+// campaigns started side by side): each writer's temporary name is its own (the process and a
+// count of the process's writes), so that no writer renames another's half-written bytes. Every
+// writer writes the same bytes; the last rename wins.
+bool STREAM_WriteSharedFileSafely(const char* pPath, const std::function<bool(CFileStream&)>& writeRecord);

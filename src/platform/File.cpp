@@ -159,6 +159,11 @@ bool PLAT_RenameFile(const char* pFrom, const char* pTo)
     return rename(PLAT_ResolvePath(pFrom).c_str(), PLAT_ResolvePath(pTo).c_str()) == 0;
 }
 
+uint32_t PLAT_GetProcessID()
+{
+    return static_cast<uint32_t>(getpid());
+}
+
 bool PLAT_FileExists(const char* pPath)
 {
     struct stat st;

@@ -36,3 +36,5 @@ bool PLAT_DeleteFile(const char* pPath);
 // Replaces the target by the source in one step (the way saves are made safe).
 bool PLAT_RenameFile(const char* pFrom, const char* pTo);
 bool PLAT_FileExists(const char* pPath);
+// This process's id: names of temporary files that another process must not share.
+uint32_t PLAT_GetProcessID();

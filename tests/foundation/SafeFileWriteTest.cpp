@@ -50,3 +50,31 @@ TEST(SafeFileWrite, ATemporaryFileThatCannotReachTheDiskFailsTheSave)
     ASSERT_TRUE(stream.OpenMemoryForWrite());
     EXPECT_FALSE(stream.Flush()) << "a record in memory has no disk";
 }
+
+TEST(SafeFileWrite, WritersOfASharedFileEachUseTheirOwnTemporaryName)
+{
+    // Two writers of the same cache at once: the second opens its temporary file while the first
+    // still writes, and each renames only its own whole file over the cache.
+    CTempFolder folder;
+    folder.WriteBytes("Cache/table.tbl", "old");
+    bool bInner = false;
+    auto writeOuter = [&bInner](CFileStream& stream)
+    {
+        bInner = STREAM_WriteSharedFileSafely("Cache/table.tbl",
+                                              [](CFileStream& inner) { return inner.WriteString("same"); });
+        return stream.WriteString("same");
+    };
+    EXPECT_TRUE(STREAM_WriteSharedFileSafely("Cache/table.tbl", writeOuter));
+    EXPECT_TRUE(bInner);
+    EXPECT_EQ(folder.ReadBytes("Cache/table.tbl"), std::string("same", 5));
+    auto failHalfway = [](CFileStream& stream)
+    {
+        stream.WriteString("half");
+        return false;
+    };
+    EXPECT_FALSE(STREAM_WriteSharedFileSafely("Cache/table.tbl", failHalfway));
+    EXPECT_FALSE(STREAM_WriteSharedFileSafely("", failHalfway));
+    EXPECT_EQ(folder.ReadBytes("Cache/table.tbl"), std::string("same", 5));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Cache"))
+        EXPECT_EQ(entry.path().filename(), "table.tbl") << "no temporary file is left";
+}

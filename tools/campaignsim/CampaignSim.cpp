@@ -68,8 +68,12 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
     const bool bPicture = pPathPicture && picture.LoadBmp(pPathPicture) == S_OK;
     if (pPathPicture && !bPicture)
         std::fprintf(stderr, "the path-map picture %s does not read: no army can march\n", pPathPicture);
-    // Without the world map's tables every castle stands at move time 0 from every other.
-    if (bMoveCosts && !m_pCampaign->BuildMoveCostTables(bPicture ? &picture : nullptr))
+    // Without the world map's tables every castle stands at move time 0 from every other. On the
+    // world's picture the tables come from the working folder's table files as the world map takes
+    // them, computed and written there by the first start.
+    const bool bCosts =
+        bMoveCosts && (bPicture ? m_pCampaign->LoadMoveCostTables(picture) : m_pCampaign->BuildMoveCostTables(nullptr));
+    if (bMoveCosts && !bCosts)
         std::fprintf(stderr, "the campaign's move costs could not be computed\n");
     else if (!bMoveCosts && bPicture && !m_pCampaign->SetUpPathCosts(picture))
         std::fprintf(stderr, "the path-map picture does not fit the campaign's grids\n");

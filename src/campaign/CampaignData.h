@@ -366,6 +366,13 @@ public:
     bool RecordDeadPlayerRuler(CPerson& person) override;
     void ClearRulerEventFlags() override;
     void DeletePerson(CPerson& person) override;
+    // A person's mission, the castles a visitor may wander to and the offices that place a person,
+    // as the persons ask for them (CampaignDataPersonMissions.cpp).
+    bool GetMission(int32_t nJobID, SPersonMission& out) const override;
+    void CollectCastlesWithinMoveTime(int32_t nCastleID, int32_t nMoveTime, std::vector<int32_t>& out) const override;
+    bool IsNationOfficeHolder(int32_t nNationID, int32_t nPersonID) const override;
+    // Logs every person who is not where his job places him (after a load and before a save).
+    void CheckPersonsJobPlaces() const;
 
     // What a person born or living at a castle needs of it: its nation, culture and special unit
     // (CampaignDataCastleRequests.cpp).

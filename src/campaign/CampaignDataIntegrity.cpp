@@ -48,6 +48,7 @@ bool CCampaignData::VerifyIntegrity()
     VerifyNations();
     VerifyCastles();
     VerifyPersons();
+    CheckPersonsJobPlaces();
     VerifySpecialItems();
     return true;
 }

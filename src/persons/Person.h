@@ -33,6 +33,7 @@ class CPersonList;
 class CPersonWorld;
 class CWorldArmy;
 class CSpecialItemList;
+struct SPersonMission;
 
 // The largest popularity.
 constexpr int32_t MAX_POPULARITY = 5000;
@@ -458,6 +459,20 @@ public:
     BYTE GetSelectionBlockers(int32_t nYear = CURRENT_YEAR) const;
     bool IsFreeForPost() const;
 
+    // His missions (PersonMissions.cpp), as the campaign keeps them.
+    int32_t GetMissionCount() const;
+    int32_t GetSuccessfulMissionCount() const;
+    // The mission carried out last (of equal dates the earlier in his list); false when none.
+    bool GetLatestMission(SPersonMission& out) const;
+    // A visitor moves on to one of the castles within reach of his own, or stays.
+    void WanderToRandomCastle();
+    // Whether he is found where his job places him; logged when not.
+    bool IsJobFlagValid() const;
+    // The governor's request to raise his castle's stock limit of a category (0..5): the raise,
+    // and its cost in gold (the amount does not change the cost).
+    int32_t GetInventoryRaise(int32_t nCategory) const;
+    int32_t GetInventoryRaiseCost(int32_t nAmount, int32_t nCategory) const;
+
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
     template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }
     static void CopyText(char* pBuffer, size_t nSize, const char* pText);
@@ -639,6 +654,12 @@ private:
     void LeaveItemsAtCastle();
     // The personal small talk (PersonTalk.cpp).
     int32_t GetPersonalTalkText() const;
+    // His castle's value and capacity of a stock category; false without castle or category
+    // (PersonQueries.cpp).
+    bool GetStockFigures(int32_t nCategory, int32_t& nValue, int32_t& nCapacity) const;
+    // Whether the capital of his nation places him: ruler, office holder, ruler's spouse, or an
+    // officer of the nation's armies (PersonQueries.cpp).
+    bool IsPlacedByCapital(int32_t nCastleID) const;
     // The edition's special person and the age from which he is grown up, or -1 when none applies.
     int32_t GetSpecialAdultAge() const;
 

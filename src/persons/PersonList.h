@@ -176,6 +176,10 @@ public:
     void SortByHeadCountDesc();
     void SortByBackgroundAsc();
     void SortByBackgroundDesc();
+    void SortByMissionSuccessAsc();
+    void SortByMissionSuccessDesc();
+    void SortByCurrentMissionAsc();
+    void SortByCurrentMissionDesc();
     void SortBySpouseNameAsc();
     void SortBySpouseNameDesc();
     void SortByOverallRatingAsc();
@@ -232,6 +236,7 @@ private:
     // Insertion before the first member of the second group: the first group in order, the second
     // reversed.
     template <class TTest> void SortFirstGroupBy(TTest inFirstGroup);
+    void SortByCurrentMission(bool bDescending);
 
     std::vector<CPerson*> m_entries;
     std::vector<int32_t> m_ids;

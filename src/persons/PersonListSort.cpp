@@ -5,6 +5,7 @@
 #include "persons/PersonCampaign.h"
 #include "persons/PersonEditions.h"
 #include "persons/PersonList.h"
+#include "persons/PersonMission.h"
 #include "persons/PersonWorld.h"
 
 #include <algorithm>
@@ -47,6 +48,23 @@ int32_t StatusGroup(const CPerson& person)
         return 2;
     const CPersonWorld* pWorld = person.GetWorld();
     return pWorld && pWorld->IsWorldArmyOfficer(person.m_nID) ? 1 : 0;
+}
+
+// The share of his missions that went well, as the list shows it; none counts as 0.
+float MissionSuccessKey(const CPerson& person)
+{
+    const int32_t nCount = person.GetMissionCount();
+    return nCount > 0 ? static_cast<float>(static_cast<double>(person.GetSuccessfulMissionCount()) / nCount) : 0.0f;
+}
+
+// The kind of the mission an away person is on; false for a person at home or without one.
+bool CurrentMissionKey(const CPerson& person, DWORD& dwType)
+{
+    SPersonMission mission;
+    if (person.m_nAwayState <= 0 || !person.GetLatestMission(mission))
+        return false;
+    dwType = mission.dwMissionType;
+    return true;
 }
 
 int32_t TroopsType2Key(const CPerson& person)
@@ -236,6 +254,22 @@ void CPersonList::SortByMeritDesc()
 {
     SortByKey([](const CPerson& p) { return p.GetMeritPoints(); }, true);
 }
+void CPersonList::SortByMissionSuccessAsc()
+{
+    SortByKey(MissionSuccessKey, false);
+}
+void CPersonList::SortByMissionSuccessDesc()
+{
+    SortByKey(MissionSuccessKey, true);
+}
+void CPersonList::SortByCurrentMissionAsc()
+{
+    SortByCurrentMission(false);
+}
+void CPersonList::SortByCurrentMissionDesc()
+{
+    SortByCurrentMission(true);
+}
 void CPersonList::SortByIDDesc()
 {
     SortByKey([](const CPerson& p) { return p.m_nID; }, true);
@@ -345,6 +379,31 @@ void CPersonList::SortByLocationDesc(bool bGroupByPost)
                 InsertByKey(pPerson, CastleName, true);
         });
     m_entries.insert(m_entries.end(), unposted.begin(), unposted.end());
+}
+
+// Persons at home go to the front (ascending) or the back (descending); an away person goes before
+// the first away entry on a mission of a later kind (ascending) or an earlier one (descending),
+// passing over those at home and those without a mission, and to the back when there is none.
+void CPersonList::SortByCurrentMission(bool bDescending)
+{
+    Resort(
+        [&](CPerson* pPerson)
+        {
+            DWORD dwType = 0;
+            if (pPerson->m_nAwayState <= 0 && !bDescending)
+                return void(m_entries.insert(m_entries.begin(), pPerson));
+            if (!CurrentMissionKey(*pPerson, dwType))
+                return m_entries.push_back(pPerson);
+            auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                   [&](const CPerson* pEntry)
+                                   {
+                                       DWORD dwEntry = 0;
+                                       if (!CurrentMissionKey(*pEntry, dwEntry))
+                                           return false;
+                                       return bDescending ? dwEntry < dwType : dwEntry > dwType;
+                                   });
+            m_entries.insert(it, pPerson);
+        });
 }
 
 void CPersonList::SortByStatusHomeFirst()

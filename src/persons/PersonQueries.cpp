@@ -1,13 +1,24 @@
-// What screens and the campaign ask of a person: his close relatives, and whether he may be picked
-// or posted.
+// What screens and the campaign ask of a person: his close relatives, whether he may be picked or
+// posted, a visitor's wandering, whether he is where his job places him, and his governor's
+// request to raise a stock limit.
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
 #include "persons/PersonWorld.h"
 
+#include "foundation/Log.h"
+#include "foundation/RandStream.h"
+
+#include <cmath>
+#include <vector>
+
 namespace
 {
 constexpr int32_t ADULT_AGE = 15;
+// A visitor looks no further than this move time for a castle to go to, and stays most months:
+// with n castles in reach he moves with the chance n / (n + 26).
+constexpr int32_t WANDER_MOVE_TIME = 800;
+constexpr int32_t WANDER_STAYS = 26;
 } // namespace
 
 void CPerson::CollectCloseRelatives(CPersonList* pOut, bool bIncludeSpouse, bool bIncludeSelf, bool bAnyNation,
@@ -50,4 +61,124 @@ bool CPerson::IsFreeForPost() const
     const CPersonWorld* pWorld = GetWorld();
     return IsAliveAdult() && m_nAwayState == 0 && m_dwJob != PERSON_JOB_VISITOR && m_dwJob != PERSON_JOB_NINJA &&
            m_dwJob != PERSON_JOB_RULER && !(pWorld && pWorld->IsWorldArmyOfficer(m_nID));
+}
+
+namespace
+{
+constexpr int32_t STOCK_CATEGORIES = 6;
+constexpr int32_t SUPPLIES = 5;
+
+// The gold a raise of the stock limit costs before the governor's politics, by category.
+int32_t BaseRaiseCost(int32_t nCategory, int32_t nNationID, int32_t nFootRoom)
+{
+    switch (nCategory)
+    {
+    case 0:
+        return nNationID == 22 ? 800 : 1600;
+    case 1:
+        return nFootRoom >= 1 ? nFootRoom * 10 : 1000;
+    case 2:
+        return nNationID == 12 ? 1100 : 2200;
+    case 3:
+        return 1400;
+    case 4:
+        return nNationID == 9 ? 1500 : 3000;
+    case SUPPLIES:
+        return 1000;
+    default:
+        return 0;
+    }
+}
+
+// A shrewd governor bargains the cost down.
+int32_t BargainedCost(int32_t nCost, int32_t nPoliticalSkill)
+{
+    if (nPoliticalSkill >= 80 && nPoliticalSkill <= 89)
+        return static_cast<int32_t>(nCost * 0.9);
+    if (nPoliticalSkill >= 90 && nPoliticalSkill <= 98)
+        return static_cast<int32_t>(nCost * 0.8);
+    if (nPoliticalSkill == 99)
+        return static_cast<int32_t>(nCost * 0.65);
+    return nCost;
+}
+} // namespace
+
+bool CPerson::GetStockFigures(int32_t nCategory, int32_t& nValue, int32_t& nCapacity) const
+{
+    const CPersonWorld* pWorld = GetWorld();
+    if (!pWorld || nCategory < 0 || nCategory >= STOCK_CATEGORIES || m_nBaseCityID == -1)
+        return false;
+    nValue = pWorld->GetCastleResourceValue(m_nBaseCityID, nCategory);
+    nCapacity = pWorld->GetCastleResourceCapacity(m_nBaseCityID, nCategory);
+    return true;
+}
+
+int32_t CPerson::GetInventoryRaise(int32_t nCategory) const
+{
+    int32_t v = 0;
+    int32_t nCapacity = 0;
+    if (!GetStockFigures(nCategory, v, nCapacity))
+        return 0;
+    const int32_t d = nCapacity - v;
+    const auto nTenth = static_cast<int32_t>(v * 0.1);
+    if (d >= 1)
+        return static_cast<int32_t>(std::floor(10.0f / static_cast<float>(d) + 1.0f)) * nTenth - nCapacity;
+    return -nCapacity + static_cast<int32_t>(0.2 * v);
+}
+
+int32_t CPerson::GetInventoryRaiseCost(int32_t /*nAmount*/, int32_t nCategory) const
+{
+    int32_t nFootRoom = 0;
+    int32_t v = 0;
+    int32_t nCapacity = 0;
+    if (nCategory == 1 && GetStockFigures(1, v, nCapacity))
+        nFootRoom = nCapacity - v;
+    return BargainedCost(BaseRaiseCost(nCategory, m_nNationID, nFootRoom), m_nPoliticalSkill);
+}
+
+void CPerson::WanderToRandomCastle()
+{
+    const CPersonWorld* pWorld = GetWorld();
+    if (!pWorld || m_dwJob != PERSON_JOB_VISITOR || m_nBaseCityID == -1)
+        return;
+    std::vector<int32_t> inReach;
+    pWorld->CollectCastlesWithinMoveTime(m_nBaseCityID, WANDER_MOVE_TIME, inReach);
+    const auto nCount = static_cast<int32_t>(inReach.size());
+    const int32_t nDraw = MATH_RandomInRange(1, nCount + WANDER_STAYS, 0, __FILE__, __LINE__);
+    if (nDraw <= nCount)
+        MoveToCastle(inReach[static_cast<size_t>(nDraw - 1)], false, false, true);
+}
+
+bool CPerson::IsPlacedByCapital(int32_t nCastleID) const
+{
+    const CPersonWorld* pWorld = GetWorld();
+    const int32_t nCastleNationID = pWorld->GetCastleNationID(nCastleID);
+    if (nCastleNationID == -1 || pWorld->GetCapitalID(nCastleNationID) != nCastleID)
+        return false;
+    const CPerson* pRuler = pWorld->GetRuler(m_nNationID, false);
+    return (pRuler && (pRuler == this || pRuler->m_nSpouseID == m_nID)) ||
+           pWorld->IsNationOfficeHolder(m_nNationID, m_nID) || pWorld->FindArmyOfNation(m_nNationID, m_nID, false);
+}
+
+bool CPerson::IsJobFlagValid() const
+{
+    const CPersonWorld* pWorld = GetWorld();
+    const int32_t nCastleID = pWorld && m_pBaseCity ? m_nBaseCityID : -1;
+    bool bValid = m_dwJob == PERSON_JOB_VISITOR || m_dwJob == PERSON_JOB_NINJA ||
+                  (IsChild(true) && m_dwJob == PERSON_JOB_RULER_SPOUSE);
+    if (!bValid && nCastleID != -1)
+    {
+        // The castle's head: the ruler at a capital, the governor elsewhere.
+        const int32_t nCastleNationID = pWorld->GetCastleNationID(nCastleID);
+        const bool bCapital = nCastleNationID != -1 && pWorld->GetCapitalID(nCastleNationID) == nCastleID;
+        const CPerson* pRuler = bCapital ? pWorld->GetRuler(nCastleNationID, false) : nullptr;
+        CPersonList present;
+        m_pCampaign->CollectCastlePersons(*this, present);
+        bValid = (bCapital ? pRuler == this : pWorld->GetCastleGovernorID(nCastleID) == m_nID) ||
+                 present.FindByID(m_nID) || pWorld->FindArmyAtCastle(nCastleID, m_nID, false) ||
+                 IsPlacedByCapital(nCastleID);
+    }
+    if (!bValid)
+        LOG_Message(100, "Person's job flag not valid:(name:%s, id:%d, job:%d)\n", m_szName, m_nID, m_dwJob);
+    return bValid;
 }

@@ -13,6 +13,7 @@ class CIntList;
 class CPerson;
 class CPersonList;
 class CWorldArmy;
+struct SPersonMission;
 
 class CPersonWorld
 {
@@ -118,4 +119,14 @@ public:
     virtual void ClearRulerEventFlags() = 0;
     // Takes the person out of the changed persons and the person list, which deletes him.
     virtual void DeletePerson(CPerson& person) = 0;
+    // The castles whose move time from the castle is at most the given time, the castle itself
+    // among them, in the campaign's order.
+    virtual void CollectCastlesWithinMoveTime(int32_t /*nCastleID*/, int32_t /*nMoveTime*/,
+                                              std::vector<int32_t>& /*out*/) const
+    {
+    }
+    // Whether the person holds an office of the nation (the ruler's or a minister's).
+    virtual bool IsNationOfficeHolder(int32_t /*nNationID*/, int32_t /*nPersonID*/) const { return false; }
+    // One of the campaign's missions, by id; false when it keeps none of that id.
+    virtual bool GetMission(int32_t /*nJobID*/, SPersonMission& /*out*/) const { return false; }
 };

@@ -3,6 +3,7 @@
 #include "WorldCampaign.h"
 
 #include "foundation/Edition.h"
+#include "persons/PersonMission.h"
 #include "support/EditionScope.h"
 
 #include <functional>
@@ -304,4 +305,149 @@ TEST_F(PersonListSortTest, OwnUnitStrengthComparesTheTruncatedKey)
     EXPECT_EQ(Order(), (std::vector<int32_t>{2, 1}));
     m_list.SortByOwnUnitStrength(false);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2}));
+}
+
+namespace
+{
+class PersonListMoreOrdersTest : public PersonListSortTest
+{
+protected:
+    // Every order below re-sorts the persons 1..n as they were first listed.
+    std::vector<int32_t> Sorted(const std::function<void(CPersonList&)>& sort, int32_t nCount)
+    {
+        m_list.Clear(false);
+        for (int32_t nID = 1; nID <= nCount; ++nID)
+            m_list.Add(&P(nID));
+        sort(m_list);
+        return Order();
+    }
+    void GiveMission(int32_t nPersonID, int32_t nJobID, DWORD dwType, DWORD dwResult, int32_t nMonth)
+    {
+        m_campaign.m_missions[nJobID] = {dwType, dwResult, CDate(1600, nMonth, 1, 0, 0)};
+        P(nPersonID).m_lstJobs.Add(nJobID);
+    }
+};
+constexpr DWORD MISSION_DONE = 0x2;
+constexpr DWORD MISSION_FAILED = 0x10;
+} // namespace
+
+TEST_F(PersonListMoreOrdersTest, GroupOrdersBothWays)
+{
+    MakePersons(4);
+    // Special traits: A one, B two, C three, D none. Abilities and sex: A and C.
+    P(1).m_dwTraits = 0x8;
+    P(2).m_dwTraits = 0x80 | 0x100;
+    P(3).m_dwTraits = 0x8 | 0x80 | 0x4000000;
+    for (int32_t nID : {1, 3})
+    {
+        P(nID).m_dwAbilities = 0x40;
+        P(nID).m_bMale = 1;
+    }
+    for (int32_t nID : {2, 4})
+        P(nID).m_bMale = 0;
+    using L = CPersonList;
+    struct SCase
+    {
+        const char* pName;
+        std::function<void(CPersonList&)> sort;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {"trait holders first", &L::SortTraitHoldersFirst, {3, 2, 1, 4}},
+        {"trait holders last", &L::SortTraitHoldersLast, {4, 1, 2, 3}},
+        {"two traits first", &L::SortTwoTraitsFirst, {2, 1, 3, 4}},
+        {"two traits last", &L::SortTwoTraitsLast, {4, 3, 1, 2}},
+        {"three traits first", &L::SortThreeTraitsFirst, {3, 1, 2, 4}},
+        {"three traits last", &L::SortThreeTraitsLast, {4, 2, 1, 3}},
+        {"ability first", [](L& l) { l.SortAbilityHoldersFirst(0x40); }, {1, 3, 4, 2}},
+        {"ability last", [](L& l) { l.SortAbilityHoldersLast(0x40); }, {2, 4, 3, 1}},
+        {"males first", &L::SortBySexMalesFirst, {1, 3, 4, 2}},
+        {"females first", &L::SortBySexFemalesFirst, {2, 4, 3, 1}},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(Sorted(c.sort, 4), c.expected) << c.pName;
+}
+
+TEST_F(PersonListMoreOrdersTest, LocationsByCastleNameWithThePostedApart)
+{
+    MakePersons(4);
+    const char* names[] = {"", "Bay", "Ash", "Cove"};
+    for (int32_t nCastle = 1; nCastle <= 3; ++nCastle)
+    {
+        SPersonCastleInfo info;
+        info.nID = nCastle;
+        info.name = names[nCastle];
+        m_campaign.AddCastle(info);
+    }
+    const int32_t castles[] = {1, 2, 3, 2};
+    for (int32_t nID = 1; nID <= 4; ++nID)
+        m_campaign.Place(P(nID), castles[nID - 1], -1);
+    // A rules, C governs his castle: only they are posted.
+    P(1).m_dwJob = PERSON_JOB_RULER;
+    m_campaign.m_governors[3] = 3;
+    EXPECT_EQ(Sorted([](CPersonList& l) { l.SortByLocationAsc(false); }, 4), (std::vector<int32_t>{2, 4, 1, 3}));
+    EXPECT_EQ(Sorted([](CPersonList& l) { l.SortByLocationDesc(false); }, 4), (std::vector<int32_t>{3, 1, 2, 4}));
+    // The unposted come first reversed (ascending) or last in order (descending).
+    EXPECT_EQ(Sorted([](CPersonList& l) { l.SortByLocationAsc(true); }, 4), (std::vector<int32_t>{4, 2, 1, 3}));
+    EXPECT_EQ(Sorted([](CPersonList& l) { l.SortByLocationDesc(true); }, 4), (std::vector<int32_t>{3, 1, 2, 4}));
+}
+
+TEST_F(PersonListMoreOrdersTest, TroopOrdersOfAUnitType)
+{
+    MakePersons(4);
+    using L = CPersonList;
+    CheckKeyOrder(
+        "troops of type 2",
+        [](CPerson& p, int32_t k)
+        {
+            p.m_nUnitType = 2;
+            p.m_nTroops = k;
+        },
+        nullptr, &L::SortByTroopsType2Desc);
+    CheckKeyOrder(
+        "strength of type 0",
+        [](CPerson& p, int32_t k)
+        {
+            p.m_nUnitType = 0;
+            p.m_nTroops = k * 10;
+            p.m_tblSkills.SetDefaults(false);
+        },
+        nullptr, [](L& l) { l.SortByUnitTypeStrengthDesc(0); });
+    // Another unit type is weighed with each person's own troops all the same.
+    EXPECT_EQ(Sorted([](L& l) { l.SortByUnitTypeStrengthDesc(3); }, 4), (std::vector<int32_t>{4, 1, 3, 2}));
+}
+
+TEST_F(PersonListMoreOrdersTest, MissionsCountTheSuccessesAndTheLatestOfEqualDatesIsTheFirst)
+{
+    MakePersons(2);
+    GiveMission(1, 11, 0x20, MISSION_DONE, 1);
+    GiveMission(1, 12, 0x8, MISSION_FAILED, 3);
+    GiveMission(1, 13, 0x4, 0x8, 3);
+    // A mission the campaign no longer keeps is counted but never the latest.
+    P(1).m_lstJobs.Add(99);
+    EXPECT_EQ(P(1).GetMissionCount(), 4);
+    EXPECT_EQ(P(1).GetSuccessfulMissionCount(), 2);
+    SPersonMission latest;
+    ASSERT_TRUE(P(1).GetLatestMission(latest));
+    EXPECT_EQ(latest.dwMissionType, 0x8u);
+    EXPECT_FALSE(P(2).GetLatestMission(latest));
+    EXPECT_EQ(P(2).GetSuccessfulMissionCount(), 0);
+}
+
+TEST_F(PersonListMoreOrdersTest, MissionOrders)
+{
+    MakePersons(5);
+    // Shares of success: A 1/2, B none, C 1/1, D 1/2.
+    GiveMission(1, 11, 0x20, MISSION_DONE, 1);
+    GiveMission(1, 12, 0x8, MISSION_FAILED, 3);
+    GiveMission(3, 31, 0x10, MISSION_DONE, 2);
+    GiveMission(4, 41, 0x2, MISSION_DONE, 2);
+    GiveMission(4, 42, 0x2, MISSION_FAILED, 4);
+    EXPECT_EQ(Sorted(&CPersonList::SortByMissionSuccessAsc, 4), (std::vector<int32_t>{2, 1, 4, 3}));
+    EXPECT_EQ(Sorted(&CPersonList::SortByMissionSuccessDesc, 4), (std::vector<int32_t>{3, 1, 4, 2}));
+    // A away on a mission of kind 0x8, C on one of 0x10, E away without one; B and D at home.
+    for (int32_t nID : {1, 3, 5})
+        P(nID).m_nAwayState = 4;
+    EXPECT_EQ(Sorted(&CPersonList::SortByCurrentMissionAsc, 5), (std::vector<int32_t>{4, 2, 1, 3, 5}));
+    EXPECT_EQ(Sorted(&CPersonList::SortByCurrentMissionDesc, 5), (std::vector<int32_t>{3, 1, 2, 4, 5}));
 }

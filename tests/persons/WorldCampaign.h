@@ -6,6 +6,7 @@
 #include "GenerationCampaign.h"
 
 #include "foundation/IntList.h"
+#include "persons/PersonMission.h"
 #include "persons/PersonWorld.h"
 
 #include <algorithm>
@@ -359,6 +360,24 @@ public:
         m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), person.m_nID), m_changed.end());
         m_persons.Remove(&person, true);
     }
+    void CollectCastlesWithinMoveTime(int32_t nCastleID, int32_t, std::vector<int32_t>& out) const override
+    {
+        const auto it = m_inReach.find(nCastleID);
+        if (it != m_inReach.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    bool IsNationOfficeHolder(int32_t nNationID, int32_t nPersonID) const override
+    {
+        return World(nNationID).nPrimeMinisterID == nPersonID || World(nNationID).nMinister2ID == nPersonID;
+    }
+    bool GetMission(int32_t nJobID, SPersonMission& out) const override
+    {
+        const auto it = m_missions.find(nJobID);
+        if (it == m_missions.end())
+            return false;
+        out = it->second;
+        return true;
+    }
 
     std::map<std::pair<int32_t, int32_t>, int32_t> m_relationFlags;
     std::set<std::pair<int32_t, int32_t>> m_borders;
@@ -369,6 +388,9 @@ public:
     std::vector<int32_t> m_replacedGovernors;
     std::set<std::pair<int32_t, int32_t>> m_generals;
     std::map<int32_t, SWorldNation> m_worldNations;
+    std::map<int32_t, SPersonMission> m_missions;
+    // The castles within a visitor's reach of each castle.
+    std::map<int32_t, std::vector<int32_t>> m_inReach;
     std::map<int32_t, SWorldCastle> m_worldCastles;
     std::vector<SArmy> m_armies;
     int32_t m_nNationCount = -1;

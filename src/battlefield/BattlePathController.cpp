@@ -176,12 +176,7 @@ int32_t CBattlePathController::AddNode(const CPoint2i& point, bool bWorld, bool 
 void CBattlePathController::RemoveTemporaryNodes()
 {
     while (!m_TempNodes.IsEmpty())
-    {
-        int32_t nId = 0;
-        m_TempNodes.GetAt(1, nId);
-        m_TempNodes.Remove(nId);
-        m_graph.RemoveVertex(nId);
-    }
+        m_graph.RemoveVertex(m_TempNodes.TakeFirst());
 }
 
 bool CBattlePathController::GetNodePositions(const CPoint2i& point, CPt2iList* pOut) const

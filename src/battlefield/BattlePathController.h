@@ -7,6 +7,7 @@
 // from 1; 511 and -1 both mean no node.
 #pragma once
 
+#include "battlefield/NodeIdList.h"
 #include "battlefield/NodeRunTable.h"
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
@@ -87,7 +88,7 @@ public:
     void BuildNodeFindingDB();
 
     int32_t m_nNodeDBMode = 0;
-    CIntList m_TempNodes;
+    CNodeIdList m_TempNodes;
     CIntList m_LinkNodesA;
     CIntList m_LinkNodesB;
     CPt2iList m_EntryPoints;

@@ -288,7 +288,9 @@ float CBattlefield::GetCombatBalanceInRect(int32_t nArmyIndex, const CRect2i& rc
                                            int32_t* pOther1, int32_t* pOther2) const
 {
     *pAllied1 = *pAllied2 = *pOther1 = *pOther2 = 0;
-    CBattlefieldUnitList allied, other;
+    // The thread's scratch lists: every army weighs each of its sectors every step.
+    CBattlefieldUnitList& allied = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_BALANCE_ALLIED>();
+    CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_BALANCE_OTHER>();
     GetUnitsInRectBySide(rc, &allied, &other, nArmyIndex);
     for (const CBattlefieldUnit* pUnit : allied)
     {

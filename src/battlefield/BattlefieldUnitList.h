@@ -33,7 +33,7 @@ public:
     void RemoveAll() { m_units.clear(); }
 
 private:
-    static constexpr std::size_t FIRST_ROOM = 8;
+    static constexpr std::size_t FIRST_ROOM = 16;
 
     std::vector<CBattlefieldUnit*> m_units;
 };

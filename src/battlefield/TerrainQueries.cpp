@@ -16,6 +16,21 @@
 
 namespace
 {
+// The state whose footprint list the footprint of a mode (1 walking, 2 the open state) is read from;
+// null for another mode or a state that is missing.
+const CTerrainState* FootprintStateOf(const CTerrain& terrain, int32_t nStateIndex, int32_t nMode)
+{
+    if (nMode == 2)
+        return terrain.GetStateAt(1);
+    if (nMode != 1)
+        return nullptr;
+    const int32_t nIndex = nStateIndex == -1 ? terrain.GetCurrentState() : nStateIndex;
+    const CTerrainState* pState = terrain.GetStateAt(terrain.IsGateRoof() ? 0 : nIndex);
+    if (!pState)
+        SYS_Assert(false, __FILE__, __LINE__);
+    return pState;
+}
+
 constexpr double DEG_TO_RAD = 0.017453292519943295;
 constexpr double WALL_TOP = 148.0;
 // The firing table of the object's own shots: the row of shot speed 90.
@@ -67,22 +82,10 @@ bool InRect(const CPoint2i& p, int32_t l, int32_t t, int32_t r, int32_t b)
 void CTerrain::GetFootprintRects(CRect2iList& out, int32_t nStateIndex, int32_t nMode) const
 {
     out.RemoveAll();
-    const int32_t nIndex = nStateIndex == -1 ? m_nStateIndex : nStateIndex;
-    if (nMode == 2)
-    {
-        if (const CTerrainState* pOpen = GetStateAt(1))
-            out = pOpen->m_FootprintRects;
-        return;
-    }
-    if (nMode != 1)
-        return;
-    const CTerrainState* pState = GetStateAt(IsGateRoof() ? 0 : nIndex);
+    const CTerrainState* pState = FootprintStateOf(*this, nStateIndex, nMode);
     if (!pState)
-    {
-        SYS_Assert(false, __FILE__, __LINE__);
         return;
-    }
-    if (IsBuilding() && !(m_dwTypeFlags & 0x320000) && !pState->m_FootprintRects.IsEmpty())
+    if (nMode == 1 && IsBuilding() && !(m_dwTypeFlags & 0x320000) && !pState->m_FootprintRects.IsEmpty())
     {
         out.AddTail(pState->m_FootprintRects.GetBoundingRect());
         return;
@@ -138,12 +141,11 @@ void CTerrain::GetCurrentFootprint(CRect2iList& out) const
 
 CRect2i CTerrain::GetFootprintBounds(bool bFixed, int32_t nMode) const
 {
-    CRect2iList rects;
-    if (bFixed)
-        GetFootprintRects(rects, IsBuilding() ? 0 : -1, 1);
-    else
-        GetFootprintRects(rects, -1, nMode);
-    return rects.GetBoundingRect();
+    // The bounds of what GetFootprintRects gives, read from the state's own list without a copy (the
+    // walls and towers ask every step): a building's one bounding rectangle has the same bounds.
+    const CTerrainState* pState =
+        bFixed ? FootprintStateOf(*this, IsBuilding() ? 0 : -1, 1) : FootprintStateOf(*this, -1, nMode);
+    return pState ? pState->m_FootprintRects.GetBoundingRect() : CRect2i();
 }
 
 bool CTerrain::AddFootprintRect(const CRect2i& rect, int32_t nStateIndex)

@@ -22,6 +22,8 @@ constexpr int32_t FALLBACK_UNIT_KIND = 4;
 constexpr int32_t ZONE_ROOM_PER_UNIT = 4;
 constexpr int32_t NEIGHBOUR_ROOM_PER_UNIT = 3;
 constexpr int32_t MIN_LIST_ROOM = 16;
+// The enemies that strike at or shoot at one unit at a time: a few, once the armies have met.
+constexpr int32_t ATTACKER_ROOM = 8;
 constexpr int32_t MAX_LIST_ROOM = 256;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.
 constexpr int32_t DIV_TYPE_ALL_KIND_8 = 6;
@@ -89,7 +91,11 @@ void CBattalion::ReserveListRoom(int32_t nUnits)
     m_lstNearEnemies.Reserve(nZoneRoom);
     const int32_t nNeighbourRoom = std::clamp(NEIGHBOUR_ROOM_PER_UNIT * nUnits, MIN_LIST_ROOM, MAX_LIST_ROOM);
     for (CUnit* pUnit : m_Units)
+    {
         pUnit->ReserveNeighbours(nNeighbourRoom);
+        pUnit->m_lstCloseAttackers.Reserve(ATTACKER_ROOM);
+        pUnit->m_lstFarAttackers.Reserve(ATTACKER_ROOM);
+    }
 }
 
 CBattalion::~CBattalion()

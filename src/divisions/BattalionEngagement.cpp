@@ -348,7 +348,8 @@ bool CBattalion::AttackEnemyLeaders()
     if (IsShooterType() || !m_pArmy || !ActionAllowsLeaderAttack() || !MayEngageUnderDivisionOrder() ||
         m_StandingOrder.m_nType == 0x800)
         return false;
-    CUnitList leaders;
+    // The thread's scratch lists: every engaging battalion looks for leaders every step.
+    CUnitList& leaders = SCRATCH_GetList<CUnitList, SCRATCH_ENEMY_LEADERS>();
     m_pArmy->CollectEnemyLeaderUnitsWithinRadius(m_ptPosition, LEADER_SEARCH_RADIUS, leaders);
     int32_t nSent = 0;
     for (CUnit* pLeader : leaders)
@@ -359,7 +360,7 @@ bool CBattalion::AttackEnemyLeaders()
             LEADER_ATTACKERS - pLeader->m_lstCloseAttackers.GetCount(false, false, CUnitList::GROUND_ANY);
         if (nRoom <= 0)
             continue;
-        CUnitList attackers;
+        CUnitList& attackers = SCRATCH_GetList<CUnitList, SCRATCH_LEADER_ATTACKERS>();
         CollectLeaderAttackers(*pLeader, nRoom, false, true, attackers);
         OrderAttackOnLeader(attackers, *pLeader);
         nSent += attackers.GetCount();

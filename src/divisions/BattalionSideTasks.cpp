@@ -9,6 +9,7 @@
 #include "foundation/IntSet.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 #include <array>
@@ -86,7 +87,8 @@ void CBattalion::FocusAttacks()
     const int32_t nDivisionOrder = DivisionOrderType();
     if (nDivisionOrder == ORDER_REGROUP || nDivisionOrder == ORDER_STAND_GUARD || nDivisionOrder == ORDER_RETREAT)
         return;
-    CUnitList targets;
+    // The thread's scratch list: every fighting battalion asks this every step.
+    CUnitList& targets = SCRATCH_GetList<CUnitList, SCRATCH_FOCUS_TARGETS>();
     if (GetTargetShare(targets) < 0.3 || targets.IsEmpty())
         return;
     const float fScale = static_cast<float>(GetFormationScale());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/Point2i.h"
+#include "foundation/PooledAllocator.h"
 
 class CUnitBattalion;
 class CBattlefieldTerrain;
@@ -35,6 +36,22 @@ public:
     virtual ~CProjectile() = default;
     CProjectile(const CProjectile&) = delete;
     CProjectile& operator=(const CProjectile&) = delete;
+
+    // Shots come from the thread's store of spent ones: the archers loose hundreds a second and
+    // each lands within a few seconds. (Under the address sanitizer each is the heap's own.)
+    static void* operator new(size_t nBytes)
+    {
+        if (PooledAllocation::POOLING && nBytes == sizeof(CProjectile))
+            return PooledAllocation::CFreeNodes<PooledAllocation::RoundedSize(sizeof(CProjectile))>::Take();
+        return ::operator new(nBytes);
+    }
+    static void operator delete(void* p, size_t nBytes) noexcept
+    {
+        if (PooledAllocation::POOLING && p && nBytes == sizeof(CProjectile))
+            PooledAllocation::CFreeNodes<PooledAllocation::RoundedSize(sizeof(CProjectile))>::Give(p);
+        else
+            ::operator delete(p);
+    }
 
     // One simulation step: the hit test, then the move; false once the flight has ended.
     bool Step(CProjectileField& field);

@@ -55,10 +55,11 @@ class StepAllocationTest : public CSharedTreeTest
 // The armies of the default set-up have closed in and fight after these steps.
 constexpr int32_t WARM_UP_STEPS = 600;
 constexpr int32_t COUNTED_STEPS = 200;
-// What the steps may still ask of the heap, a step on average (about 12 now, of some 1,400 units):
-// the projectiles shot, a unit's first route, the temporary vertices' id list of the route graph,
-// the cells' lists that pass their first room. The lists built anew each step before were hundreds.
-constexpr double MAX_ALLOCATIONS_PER_STEP = 16.0;
+// What the steps may still ask of the heap, a step on average (about 5 now, of some 1,400 units):
+// the cells' lists that pass their first room, the neighbour and attacker lists that pass theirs,
+// the AI's division lists when the thread's free nodes run dry. The shots, the route graph's
+// temporary ids and the lists built anew each step before were hundreds.
+constexpr double MAX_ALLOCATIONS_PER_STEP = 8.0;
 
 TEST_F(StepAllocationTest, TheStepsOfARunningBattleHardlyAllocate)
 {

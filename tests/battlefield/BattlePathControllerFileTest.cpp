@@ -156,6 +156,26 @@ TEST(NodeSectionTest, RepeatedLinksGoAndTheSecondListIsCutToTheFirst)
     EXPECT_EQ(nSecond, 4);
 }
 
+TEST(NodeSectionTest, TemporaryNodesOnFileComeBackAndGoWithTheirVerticesOnce)
+{
+    CBattlePathController written;
+    MakeWallGrid64(written);
+    written.m_nNodeDBMode = 2;
+    const int32_t nVertices = written.GetGraph().GetVertexCount();
+    const int32_t nTemporary = written.AddNode(CPoint2i(20, 30), false, true, nullptr);
+    // A section may name a temporary node twice; its vertex goes once.
+    written.m_TempNodes.AddTail(nTemporary);
+    const std::vector<BYTE> bytes = WrittenSection(written);
+    CBattlePathController read;
+    ASSERT_TRUE(ReadSection(read, bytes));
+    EXPECT_EQ(read.m_TempNodes.GetCount(), 2);
+    EXPECT_EQ(WrittenSection(read), bytes);
+    EXPECT_EQ(read.GetGraph().GetVertexCount(), nVertices + 1);
+    read.RemoveTemporaryNodes();
+    EXPECT_TRUE(read.m_TempNodes.IsEmpty());
+    EXPECT_EQ(read.GetGraph().GetVertexCount(), nVertices);
+}
+
 TEST(NodeSectionTest, EveryCutShortSectionIsRefusedAndLeavesNothing)
 {
     CBattlePathController written;

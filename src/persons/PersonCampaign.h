@@ -109,7 +109,7 @@ public:
     // The capital of a nation of the campaign; -1 when absent.
     virtual int32_t GetNationCapitalID(int32_t) const { return -1; }
     // Whether a nation of the campaign holds the castle; false for a nation that is absent.
-    virtual bool IsCastleOfNation(int32_t, int32_t) const { return false; }
+    virtual bool IsCastleOfNation(int32_t /*nCastleID*/, int32_t /*nNationID*/) const { return false; }
     // Takes the front of the campaign's queue of strategy topics (1..14); 0 when it is empty.
     virtual int32_t TakeStrategyTopic() { return 0; }
     // What an advisor of the ninja editions weighs of his nation: its national tax rate, whether it

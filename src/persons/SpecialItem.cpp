@@ -271,5 +271,5 @@ bool CSpecialItem::IsInNation(int32_t nNationID) const
     // Every nation tried in turn comes to the one the item names.
     if (nNationID != -1 && m_nNationID != nNationID)
         return false;
-    return m_nNationID != -1 && m_pCampaign->IsCastleOfNation(m_nNationID, m_nCastleID);
+    return m_nNationID != -1 && m_pCampaign->IsCastleOfNation(m_nCastleID, m_nNationID);
 }

@@ -20,6 +20,7 @@ protected:
             pItem->m_nType = nType;
             pItem->m_nCastleID = 101;
             pItem->m_nNationID = 1;
+            pItem->m_pCampaign = &m_campaign;
             m_campaign.m_SpecialItemList.Add(pItem);
         }
         N(1).m_setAtWar.insert(2);
@@ -37,6 +38,9 @@ TEST_F(CampaignSpecialItemSetTest, TheHolderOfTheWholeSetGrantsPeaceWhateverItsC
 {
     ASSERT_TRUE(N(1).HoldsSpecialItemSet());
     EXPECT_FALSE(N(2).HoldsSpecialItemSet());
+    // The pieces lie in the nation's castle as the campaign itself knows it.
+    EXPECT_TRUE(Piece(0).IsInNation(1));
+    EXPECT_FALSE(Piece(0).IsInNation(2));
     ASSERT_TRUE(N(1).SignPeace(&N(2), 7, nullptr, 0.0, 0.0)) << "a chance of nothing gives way to the set";
     EXPECT_FALSE(N(1).IsAtWarWithNation(&N(2)));
     EXPECT_FALSE(N(2).IsAtWarWithNation(&N(1)));

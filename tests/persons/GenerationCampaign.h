@@ -118,7 +118,7 @@ public:
         auto it = m_nations.find(nNationID);
         return it == m_nations.end() ? -1 : it->second.nCapitalID;
     }
-    bool IsCastleOfNation(int32_t nNationID, int32_t nCastleID) const override
+    bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override
     {
         auto it = m_nations.find(nNationID);
         if (it == m_nations.end())

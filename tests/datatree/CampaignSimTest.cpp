@@ -2,7 +2,8 @@
 // every nation computer-controlled, in an edition whose persons die of old age, over the land's
 // costs: the same seed gives the same campaign on two threads side by side, nations go to war,
 // castles change hands and rulers follow each other, and the saved campaign reads back to the same
-// hash.
+// hash. Under the sanitizers the campaign runs until those outcomes have been seen (see
+// EveryOutcomeSeen).
 #include "SharedTreeTest.h"
 
 #include "CampaignSim.h"
@@ -13,6 +14,7 @@
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
+#include "support/Sanitizers.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -26,6 +28,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -55,6 +58,24 @@ std::string FileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+int32_t CountRulersChanged(const CCampaignSim& sim, const std::vector<int32_t>& rulers)
+{
+    int32_t nChanged = 0;
+    size_t i = 0;
+    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
+        nChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
+    return nChanged;
+}
+
+// Under the sanitizers, many times slower, the campaign ends once every outcome the test looks for
+// has been seen (wars, a castle taken, a ruler followed, persons gone): the same rules have run by
+// then. Both threads stop in the same month, as their campaigns are the same. The main build plays
+// all fifty years.
+bool EveryOutcomeSeen(const CCampaignSim& sim, const std::vector<int32_t>& rulers, const SRun& run)
+{
+    return run.nNationsAtWar > 0 && run.nCastlesTaken > 0 && CountRulersChanged(sim, rulers) > 0 && sim.CountGone() > 0;
+}
+
 SRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
 {
     SRun run;
@@ -82,12 +103,10 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
             run.nCastlesTaken += nOwner != pCastle->GetNationID() ? 1 : 0;
             nOwner = pCastle->GetNationID();
         }
+        if (TEST_UNDER_SANITIZER && EveryOutcomeSeen(sim, rulers, run))
+            break;
     }
-    size_t i = 0;
-    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
-    {
-        run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
-    }
+    run.nRulersChanged = CountRulersChanged(sim, rulers);
     run.nGone = sim.CountGone();
     run.nMissions = sim.GetCampaign()->m_JobList.GetCount();
     run.bSaved = savePath.empty() || sim.Save(savePath.c_str());
@@ -100,7 +119,9 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    const std::string savePath = (std::filesystem::temp_directory_path() / "campaign_sim_test.ste").string();
+    // Named by the process: the main and the sanitizer builds may run this test at the same time.
+    const std::string savePath =
+        (std::filesystem::temp_directory_path() / ("campaign_sim_test_" + std::to_string(getpid()) + ".ste")).string();
     // The data tree holds the picture under the game's own edition's folder.
     const std::string picture = CCampaignSim::GetPathPicturePath();
     SRun first;

@@ -208,8 +208,9 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
     {
         SCOPED_TRACE(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn");
         CEditionScope edition(dwFlags);
-        const std::string savePath = (folder / "campaign_sim_fresh.ste").string();
-        const std::string againPath = (folder / "campaign_sim_fresh_again.ste").string();
+        const std::string name = "campaign_sim_fresh_" + std::to_string(getpid());
+        const std::string savePath = (folder / (name + ".ste")).string();
+        const std::string againPath = (folder / (name + "_again.ste")).string();
         uint64_t nSavedHash = 0;
         {
             CCampaignSim sim;

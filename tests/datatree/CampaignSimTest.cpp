@@ -50,6 +50,8 @@ struct SRun
     // Missions sent, which the saved campaign keeps.
     int32_t nMissions = 0;
     bool bSaved = false;
+    // The month by whose end every outcome had been seen (-1: never).
+    int32_t nOutcomesMonth = -1;
 };
 
 std::string FileBytes(const std::string& path)
@@ -103,7 +105,9 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
             run.nCastlesTaken += nOwner != pCastle->GetNationID() ? 1 : 0;
             nOwner = pCastle->GetNationID();
         }
-        if (TEST_UNDER_SANITIZER && EveryOutcomeSeen(sim, rulers, run))
+        if (run.nOutcomesMonth < 0 && EveryOutcomeSeen(sim, rulers, run))
+            run.nOutcomesMonth = nMonth;
+        if (TEST_UNDER_SANITIZER && run.nOutcomesMonth >= 0)
             break;
     }
     run.nRulersChanged = CountRulersChanged(sim, rulers);
@@ -137,6 +141,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nGone, 0);
     EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
     ASSERT_TRUE(first.bSaved);
+    RecordProperty("months_until_every_outcome", first.nOutcomesMonth + 1);
 
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim reread;

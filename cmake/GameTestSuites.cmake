@@ -2,9 +2,11 @@
 # and writes CTEST_FILE, one ctest test per suite that runs the suite's tests in one process.
 #     -D TEST_EXECUTABLE=<program> -D TEST_WORKING_DIR=<folder> -D TEST_ENVIRONMENT=<list>
 #     -D CTEST_FILE=<file written> [-D LONG_SUITES=<suite>,...: these start first]
-#     [-D SERIAL_SUITES=<suite>,...: these run alone]
+#     [-D OWN_DISPLAY_SUITES=<suite>,...: these run on an X server of their own, through
+#      DISPLAY_LAUNCHER=<script>]
 #     [-D SPLIT_SUITES=<suite>,...: these run test by test, as their tests hang on what the others
-#      of the suite leave behind]
+#      of the suite leave behind, or to spread a long suite over the cores]
+#     [-D FIXTURE=<name>: every test requires the ctest fixture, which a setup test provides]
 # A test is named <program>/<suite> without the program's "test_" (models/ArmyOrders): two programs
 # may hold suites of the same name.
 # A process per suite instead of one per test: the program start (its libraries, the sanitizers'
@@ -41,7 +43,7 @@ endforeach()
 list(REMOVE_DUPLICATES suites)
 string(REGEX REPLACE "^test_" "" short "${program}")
 string(REPLACE "," ";" long "${LONG_SUITES}")
-string(REPLACE "," ";" serial "${SERIAL_SUITES}")
+string(REPLACE "," ";" own_display "${OWN_DISPLAY_SUITES}")
 set(entries)
 foreach(suite IN LISTS suites)
     if(suite IN_LIST split)
@@ -56,14 +58,18 @@ foreach(entry IN LISTS entries)
     string(REGEX REPLACE "\\|.*" "" suite "${entry}")
     string(REGEX REPLACE ".*\\|" "" filter "${entry}")
     string(REGEX REPLACE "\\.\\*$" "" name "${short}/${filter}")
+    set(launcher)
+    if(suite IN_LIST own_display)
+        set(launcher "[==[${DISPLAY_LAUNCHER}]==] ")
+    endif()
     string(APPEND content
-        "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+        "add_test([==[${name}]==] ${launcher}[==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     if(suite IN_LIST long)
         string(APPEND content " COST 1000")
     endif()
-    if(suite IN_LIST serial)
-        string(APPEND content " RUN_SERIAL TRUE")
+    if(FIXTURE)
+        string(APPEND content " FIXTURES_REQUIRED [==[${FIXTURE}]==]")
     endif()
     if(TEST_ENVIRONMENT)
         string(APPEND content " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")

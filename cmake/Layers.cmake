@@ -85,7 +85,7 @@ endfunction()
 
 # One test program per folder of tests/, made of every .cpp file in it, or of the FOLDERS given.
 function(game_add_tests name)
-    cmake_parse_arguments(T "" "" "LIBS;FOLDERS" ${ARGN})
+    cmake_parse_arguments(T "" "FIXTURE" "LIBS;FOLDERS" ${ARGN})
     if(NOT T_FOLDERS)
         set(T_FOLDERS ${name})
     endif()
@@ -105,7 +105,7 @@ function(game_add_tests name)
         set(environment PROPERTIES ENVIRONMENT "${GAME_TEST_ENVIRONMENT}")
     endif()
     if(GAME_TESTS_PER_SUITE)
-        game_discover_suites_(test_${name} "${CMAKE_CURRENT_BINARY_DIR}" "${GAME_TEST_ENVIRONMENT}")
+        game_discover_suites_(test_${name} "${CMAKE_CURRENT_BINARY_DIR}" "${GAME_TEST_ENVIRONMENT}" "${T_FIXTURE}")
     else()
         gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                              DISCOVERY_TIMEOUT 60 ${environment})
@@ -114,10 +114,11 @@ endfunction()
 
 # One ctest test per GoogleTest suite of the program (see cmake/GameTestSuites.cmake), listed after
 # each link like gtest_discover_tests does per test.
-function(game_discover_suites_ target folder environment)
-    # GAME_LONG_SUITES (of the caller) start first; GAME_SERIAL_SUITES run alone.
+function(game_discover_suites_ target folder environment fixture)
+    # GAME_LONG_SUITES (of the caller) start first; GAME_OWN_DISPLAY_SUITES run on an X server of
+    # their own each.
     list(JOIN GAME_LONG_SUITES "," long)
-    list(JOIN GAME_SERIAL_SUITES "," serial)
+    list(JOIN GAME_OWN_DISPLAY_SUITES "," own_display)
     # GAME_SPLIT_SUITES run test by test.
     list(JOIN GAME_SPLIT_SUITES "," split)
     set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
@@ -125,7 +126,8 @@ function(game_discover_suites_ target folder environment)
         BYPRODUCTS "${tests_file}"
         COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>" -D "TEST_WORKING_DIR=${folder}"
                 -D "TEST_ENVIRONMENT=${environment}" -D "CTEST_FILE=${tests_file}" -D "LONG_SUITES=${long}"
-                -D "SERIAL_SUITES=${serial}" -D "SPLIT_SUITES=${split}"
+                -D "OWN_DISPLAY_SUITES=${own_display}" -D "DISPLAY_LAUNCHER=${GAME_DISPLAY_LAUNCHER}"
+                -D "SPLIT_SUITES=${split}" -D "FIXTURE=${fixture}"
                 -P "${CMAKE_SOURCE_DIR}/cmake/GameTestSuites.cmake"
         VERBATIM)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")

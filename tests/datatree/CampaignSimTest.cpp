@@ -2,7 +2,8 @@
 // every nation computer-controlled, in an edition whose persons die of old age, over the land's
 // costs: the same seed gives the same campaign on two threads side by side, nations go to war,
 // castles change hands and rulers follow each other, and the saved campaign reads back to the same
-// hash.
+// hash. Under the sanitizers the campaign runs until those outcomes have been seen (see
+// EveryOutcomeSeen).
 #include "SharedTreeTest.h"
 
 #include "CampaignSim.h"
@@ -14,6 +15,7 @@
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
+#include "support/Sanitizers.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -27,6 +29,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -48,12 +51,32 @@ struct SRun
     // Missions sent, which the saved campaign keeps.
     int32_t nMissions = 0;
     bool bSaved = false;
+    // The month by whose end every outcome had been seen (-1: never).
+    int32_t nOutcomesMonth = -1;
 };
 
 std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int32_t CountRulersChanged(const CCampaignSim& sim, const std::vector<int32_t>& rulers)
+{
+    int32_t nChanged = 0;
+    size_t i = 0;
+    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
+        nChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
+    return nChanged;
+}
+
+// Under the sanitizers, many times slower, the campaign ends once every outcome the test looks for
+// has been seen (wars, a castle taken, a ruler followed, persons gone): the same rules have run by
+// then. Both threads stop in the same month, as their campaigns are the same. The main build plays
+// all fifty years.
+bool EveryOutcomeSeen(const CCampaignSim& sim, const std::vector<int32_t>& rulers, const SRun& run)
+{
+    return run.nNationsAtWar > 0 && run.nCastlesTaken > 0 && CountRulersChanged(sim, rulers) > 0 && sim.CountGone() > 0;
 }
 
 SRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
@@ -84,12 +107,12 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
             run.nCastlesTaken += nOwner != pCastle->GetNationID() ? 1 : 0;
             nOwner = pCastle->GetNationID();
         }
+        if (run.nOutcomesMonth < 0 && EveryOutcomeSeen(sim, rulers, run))
+            run.nOutcomesMonth = nMonth;
+        if (TEST_UNDER_SANITIZER && run.nOutcomesMonth >= 0)
+            break;
     }
-    size_t i = 0;
-    for (const CNation* pNation : sim.GetCampaign()->m_NationList)
-    {
-        run.nRulersChanged += i < rulers.size() && rulers[i++] != pNation->GetRulerID(false) ? 1 : 0;
-    }
+    run.nRulersChanged = CountRulersChanged(sim, rulers);
     run.nGone = sim.CountGone();
     run.nMissions = sim.GetCampaign()->m_JobList.GetCount();
     run.bSaved = savePath.empty() || sim.Save(savePath.c_str());
@@ -102,7 +125,9 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    const std::string savePath = (std::filesystem::temp_directory_path() / "campaign_sim_test.ste").string();
+    // Named by the process: the main and the sanitizer builds may run this test at the same time.
+    const std::string savePath =
+        (std::filesystem::temp_directory_path() / ("campaign_sim_test_" + std::to_string(getpid()) + ".ste")).string();
     // The data tree holds the picture under the game's own edition's folder.
     const std::string picture = CCampaignSim::GetPathPicturePath();
     SRun first;
@@ -118,6 +143,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     EXPECT_GT(first.nGone, 0);
     EXPECT_GT(first.nCastlesTaken, 0) << "fifty years without a castle changing hands";
     ASSERT_TRUE(first.bSaved);
+    RecordProperty("months_until_every_outcome", first.nOutcomesMonth + 1);
 
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim reread;
@@ -223,8 +249,9 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
     {
         SCOPED_TRACE(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn");
         CEditionScope edition(dwFlags);
-        const std::string savePath = (folder / "campaign_sim_fresh.ste").string();
-        const std::string againPath = (folder / "campaign_sim_fresh_again.ste").string();
+        const std::string name = "campaign_sim_fresh_" + std::to_string(getpid());
+        const std::string savePath = (folder / (name + ".ste")).string();
+        const std::string againPath = (folder / (name + "_again.ste")).string();
         uint64_t nSavedHash = 0;
         {
             CCampaignSim sim;

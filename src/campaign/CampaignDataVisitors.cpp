@@ -159,8 +159,10 @@ void CCampaignData::OfferServiceToNation(CCastle& castle, CCastle& capital, CPer
         return;
     visitor.m_dwJob = PERSON_JOB_NINJA;
     castle.TransferPerson(&visitor, &capital, noPoint, true, false);
-    // Sent off with his posts dropped, he arrives as the agent he was hired to be.
+    // Sent off with his posts dropped he would arrive as a general: he arrives as the agent he was
+    // hired to be, and no general of the capital.
     visitor.m_dwJob = PERSON_JOB_NINJA;
+    capital.m_GeneralList.Remove(&visitor, false);
     visitor.MarkChanged();
     capital.m_Resource.m_nGold -= AGENT_WAGE;
 }

@@ -134,3 +134,31 @@ TEST_F(CampaignVisitorsTest, AWanderingGuestTakesTheNationOfTheCastleHeComesTo)
     EXPECT_NE(m_Data.FindCastle(COMPUTER_CAPITAL)->m_PersonList.FindByID(pGuest->GetID()), nullptr);
     EXPECT_EQ(m_Data.FindCastle(PLAYER_CAPITAL)->m_PersonList.FindByID(pGuest->GetID()), nullptr);
 }
+
+TEST_F(CampaignVisitorsTest, AGuestHiredAwayFromTheCapitalGoesThereAsItsAgentAndNoGeneral)
+{
+    auto* pCastle = new CCastle();
+    pCastle->m_nCastleID = 103;
+    pCastle->m_strName = "Brenn Watch";
+    pCastle->m_nOwnerNationID = 2;
+    pCastle->m_ptMapPosition = CPoint2i(1500, 800);
+    m_Data.AddCastle(pCastle);
+    pCastle->m_pNation = m_Data.FindNation(2);
+    FillWithGuests(103);
+    CCastle& capital = *m_Data.FindCastle(COMPUTER_CAPITAL);
+    capital.m_Resource.m_nGold = 1000;
+    int32_t nPass = 0;
+    for (; nPass < PASSES && CCampaignData::CountCapitalAgents(capital) == 0; ++nPass)
+        m_Data.ProcessCastleVisitors(*pCastle);
+    ASSERT_LT(nPass, PASSES);
+    const CPerson* pAgent = nullptr;
+    for (const CPerson* pPerson : capital.m_PersonList)
+        if (pPerson->GetJob() == PERSON_JOB_NINJA)
+            pAgent = pPerson;
+    ASSERT_NE(pAgent, nullptr);
+    EXPECT_EQ(pAgent->m_nBaseCityID, COMPUTER_CAPITAL);
+    EXPECT_EQ(capital.m_GeneralList.FindByID(pAgent->GetID()), nullptr);
+    EXPECT_EQ(pCastle->m_PersonList.FindByID(pAgent->GetID()), nullptr);
+    // One pass may hire several guests: each is paid for.
+    EXPECT_EQ(capital.m_Resource.m_nGold, 1000 - 250 * CCampaignData::CountCapitalAgents(capital));
+}

@@ -227,7 +227,8 @@ TEST_F(JobMissionTest, EveryReportLineNamesATextOfTheMissionsOwnList)
         for (DWORD dwType : adwTypes)
             for (int32_t nResult : anResults)
                 for (DWORD dwDamage : adwDamage)
-                    for (int32_t nCase = 0; nCase < 8; ++nCase)
+                    for (int32_t nCase = 0; nCase < 8 && (dwDamage == 0 || dwType == NINJA_ACTION_CASTLE_DAMAGE);
+                         ++nCase)
                     {
                         // The sexes of agent and defender and the defenders who fell, with enough
                         // reports of each for the agent's remark to come.

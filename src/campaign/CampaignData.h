@@ -541,7 +541,8 @@ public:
     // production and military step, the computer castles raising their armies, then the month with
     // the persons' and the nations' turns, each nation's armies walking in its place.
     void PlayRound();
-    // The castles' part of the round: production and economy, the military step, the raising.
+    // The castles' part of the round: production and economy, the visitors, the military step,
+    // the raising.
     void ProcessCastlesTurn();
     // The castles' harvest, economy step and buildings of a round (CampaignDataEconomy.cpp).
     void ProcessCastlesEconomy();
@@ -553,6 +554,17 @@ public:
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
     // talk with the player when they have a problem to report or a complaint.
     void ProcessPersonsTurn();
+    // The visitors of the round (CampaignDataVisitors.cpp): guests wander to nearby castles, new
+    // guests arrive at the castles of the agent editions, and guests of the computer nations take
+    // service: as agents sent to the capital, which pays their wage, or in the messenger editions
+    // as generals.
+    void ProcessVisitors();
+    void WanderVisitors();
+    void WanderTo(CPerson& visitor, int32_t nCastleID);
+    void ProcessCastleVisitors(CCastle& castle);
+    void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);
+    // The living agents the capital keeps: persons of the agent's job recruited by a castle.
+    static int32_t CountCapitalAgents(const CCastle& capital);
     // The steps of the rebellion check: who speaks for a castle this month, the story's holds on
     // the rooted edition's castles, and the rising itself.
     CPerson* FindRebellionLeader(const CCastle& castle) const;

@@ -74,6 +74,7 @@ void CCampaignData::PlayRound()
 void CCampaignData::ProcessCastlesTurn()
 {
     ProcessCastlesEconomy();
+    ProcessVisitors();
     for (CCastle* pCastle : m_CastleList)
         pCastle->ProcessTurnMilitary(0);
     CWorldArmyTurn(*this).RaiseCastleArmies();

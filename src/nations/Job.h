@@ -22,6 +22,9 @@
 #include "foundation/Point2i.h"
 #include "persons/PersonList.h"
 
+#include <string>
+#include <vector>
+
 class CCampaignData;
 class CCastle;
 class CPerson;
@@ -100,6 +103,8 @@ public:
     int32_t ComputeExperienceGained() const;
     void KillDefendingNinjas();
     void BuildListOfDialogues();
+    // The text keys of every line a mission report can show, in both kinds of editions.
+    static std::vector<std::string> GetDialogueTextKeys();
     void HandleCastleMissionSpy(int32_t nResult);
     void HandleCastleMissionDamage(int32_t nResult);
     void HandleCastleMissionRumour(int32_t nResult);

@@ -12,11 +12,76 @@
 #include "foundation/RandStream.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
 constexpr int32_t KILL_CAUSE_DEFENDING_AGENT = 3;
 constexpr int32_t COMMENT_CHANCE = 25;
+constexpr const char* MESSENGER_PREFIX = "LOCALTEXT_MESSENGER_MISSION_RESULT_";
+constexpr const char* AGENT_PREFIX = "LOCALTEXT_Jusk_NINJA_MISSION_RESULT_";
+
+// Every ending a report line can have; the lines of each kind of edition are some of them.
+constexpr const char* MESSENGER_ENDINGS[] = {"CASTLE_SPY_SUCCESS",
+                                             "CASTLE_SPY_FAILURE",
+                                             "CASTLE_DAMAGE_ONE_GATE",
+                                             "CASTLE_DAMAGE_MULTIPLE_GATES",
+                                             "CASTLE_DAMAGE_FAILURE",
+                                             "CASTLE_RUMOUR_GREAT_SUCCESS",
+                                             "CASTLE_RUMOUR_SUCCESS",
+                                             "CASTLE_RUMOUR_FAILURE",
+                                             "ARMY_ARMY_DELAY_SUCCESS",
+                                             "ARMY_ARMY_DELAY_FAILURE",
+                                             "ARMY_RUMOUR_GREAT_SUCCESS",
+                                             "ARMY_RUMOUR_SUCCESS",
+                                             "ARMY_RUMOUR_FAILURE",
+                                             "ARMY_BURN_SUPPLIES_GREAT_SUCCESS",
+                                             "ARMY_BURN_SUPPLIES_SUCCESS",
+                                             "ARMY_BURN_SUPPLIES_FAILURE",
+                                             "ARMY_ASSASSINATION_KILLED_MARSHALL",
+                                             "ARMY_ASSASSINATION_FAILURE",
+                                             "CASTLE_ASSASSINATION_KILLED_RULER",
+                                             "CASTLE_ASSASSINATION_KILLED_GOVERNOR",
+                                             "CASTLE_ASSASSINATION_KILLED_GENERAL",
+                                             "CASTLE_ASSASSINATION_FAILURE",
+                                             "CASTLE_CORRUPTION_RULER",
+                                             "CASTLE_CORRUPTION_GOVERNOR"};
+constexpr const char* AGENT_ENDINGS[] = {"CASTLE_SPY_SUCCESS",
+                                         "CASTLE_SPY_FAILURE",
+                                         "CASTLE_DAMAGE_INVENTORY_SUPPLIES",
+                                         "CASTLE_DAMAGE_INVENTORY_KSAM",
+                                         "CASTLE_DAMAGE_INVENTORY_ASHI",
+                                         "CASTLE_DAMAGE_INVENTORY_ARCHERS",
+                                         "CASTLE_DAMAGE_INVENTORY_CAVALRY",
+                                         "CASTLE_DAMAGE_INVENTORY_RIFLEMEN",
+                                         "CASTLE_DAMAGE_FAILURE",
+                                         "CASTLE_RUMOUR_GREAT_SUCCESS",
+                                         "CASTLE_RUMOUR_SUCCESS",
+                                         "CASTLE_RUMOUR_FAILURE",
+                                         "ARMY_ARMY_DELAY_SUCCESS",
+                                         "ARMY_ARMY_DELAY_FAILURE",
+                                         "ARMY_RUMOUR_GREAT_SUCCESS",
+                                         "ARMY_RUMOUR_SUCCESS",
+                                         "ARMY_RUMOUR_FAILURE",
+                                         "ARMY_BURN_SUPPLIES_GREAT_SUCCESS",
+                                         "ARMY_BURN_SUPPLIES_SUCCESS",
+                                         "ARMY_BURN_SUPPLIES_FAILURE",
+                                         "ARMY_ASSASSINATION_KILLED_MARSHALL",
+                                         "ARMY_ASSASSINATION_FAILURE",
+                                         "CASTLE_ASSASSINATION_KILLED_RULER",
+                                         "CASTLE_ASSASSINATION_KILLED_GOVERNOR",
+                                         "CASTLE_ASSASSINATION_KILLED_GENERAL",
+                                         "CASTLE_ASSASSINATION_FAILURE",
+                                         "DEFENDING_NINJA_KILLED_ONE",
+                                         "DEFENDING_NINJA_KILLED_MULTIPLE",
+                                         "ATTACKER_MALE_CAUGHT_AFTER_COMPLETION_OF_MISSION",
+                                         "ATTACKER_FEMALE_CAUGHT_AFTER_COMPLETION_OF_MISSION",
+                                         "ATTACKER_MALE_CAUGHT_BEFORE_COMPLETION_OF_MISSION",
+                                         "ATTACKER_FEMALE_CAUGHT_BEFORE_COMPLETION_OF_MISSION",
+                                         "ATTACKER_MALE_DEFENDER_FEMALE_SUCCESS",
+                                         "ATTACKER_MALE_DEFENDER_FEMALE_FAILURE",
+                                         "ATTACKER_FEMALE_DEFENDER_MALE_SUCCESS",
+                                         "ATTACKER_FEMALE_DEFENDER_MALE_FAILURE"};
 
 const char* MessengerLine(DWORD dwType, int32_t nResult, DWORD dwDamage)
 {
@@ -135,8 +200,7 @@ void CJob::BuildListOfDialogues()
         pLine = bMessenger ? MessengerLine(m_dwMissionType, nResult, m_dwDamageFlags) : nullptr;
     else
         pLine = CommonLine(m_dwMissionType, nResult);
-    const std::string prefix =
-        bMessenger ? "LOCALTEXT_MESSENGER_MISSION_RESULT_" : "LOCALTEXT_Jusk_NINJA_MISSION_RESULT_";
+    const std::string prefix = bMessenger ? MESSENGER_PREFIX : AGENT_PREFIX;
     if (pLine)
         m_listDialogueTextIDs.Add(PERSON_GetTextIndex((prefix + pLine).c_str()));
     if (bMessenger)
@@ -162,4 +226,14 @@ void CJob::BuildListOfDialogues()
         m_listDialogueTextIDs.Add(PERSON_GetTextIndex((prefix + "ATTACKER_MALE_DEFENDER_FEMALE_" + pEnding).c_str()));
     else if (!bFemaleDefender && !pAgent->m_bMale)
         m_listDialogueTextIDs.Add(PERSON_GetTextIndex((prefix + "ATTACKER_FEMALE_DEFENDER_MALE_" + pEnding).c_str()));
+}
+
+std::vector<std::string> CJob::GetDialogueTextKeys()
+{
+    std::vector<std::string> keys;
+    for (const char* pEnding : MESSENGER_ENDINGS)
+        keys.push_back(std::string(MESSENGER_PREFIX) + pEnding);
+    for (const char* pEnding : AGENT_ENDINGS)
+        keys.push_back(std::string(AGENT_PREFIX) + pEnding);
+    return keys;
 }

@@ -208,6 +208,16 @@ private:
     const CNation& m_Enemy;
 };
 
+// The castle's living agents: persons of the agent's job whom a castle recruited, whatever
+// skills they have learned.
+void CollectLivingAgents(const CCastle& home, CPersonList& out)
+{
+    for (CPerson* pPerson : home.m_PersonList)
+        if (pPerson && pPerson->m_bAlive && pPerson->GetJob() == PERSON_JOB_NINJA &&
+            (pPerson->m_dwCategory & NINJA_CATEGORY) != 0)
+            out.Add(pPerson);
+}
+
 // The persons of the castle who go: in the messenger editions clever persons, and the best
 // fighters only when the castle has three strong ones to spare; in the others its agents.
 std::deque<int32_t> ChooseAgents(CCastle& home)
@@ -217,7 +227,7 @@ std::deque<int32_t> ChooseAgents(CCastle& home)
     if (bMessenger)
         home.SelectGeneralsForArmy(&candidates, true, -1, false, false, 0, nullptr);
     else
-        home.CollectNinjas(candidates, NINJA_CATEGORY);
+        CollectLivingAgents(home, candidates);
     int32_t nStrong = 0;
     for (const CPerson* pPerson : candidates)
         if (pPerson && pPerson->m_nAwayState == 0 && pPerson->GetCombatSkill(true) > STRONG_FIGHTER)

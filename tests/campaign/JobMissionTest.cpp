@@ -5,9 +5,14 @@
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "persons/PersonTalkText.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -185,6 +190,66 @@ TEST_F(JobMissionTest, AMissionCarriedOutSendsItsAgentHomeAndIsRecorded)
     EXPECT_TRUE(m_pAgent->m_bAlive);
     EXPECT_EQ(m_pAgent->GetCastle(), m_Data.FindCastle(101));
     EXPECT_EQ(m_pAgent->m_dwJob, PERSON_JOB_GENERAL);
+}
+
+namespace
+{
+std::set<std::string>* g_pAskedKeys = nullptr;
+
+int32_t RecordKey(const char* pKey)
+{
+    g_pAskedKeys->insert(pKey);
+    return 1;
+}
+} // namespace
+
+TEST_F(JobMissionTest, EveryReportLineNamesATextOfTheMissionsOwnList)
+{
+    std::set<std::string> asked;
+    g_pAskedKeys = &asked;
+    PERSON_SetTextIndexLookup(RecordKey);
+    CPerson* pDefender = AddFixturePerson(m_Data, 10020, 2, 102, PERSON_JOB_NINJA);
+    const DWORD adwEditions[] = {EDITION_FLAG_CIRN, EDITION_FLAG_YARV};
+    const DWORD adwTypes[] = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000};
+    const int32_t anResults[] = {2, 2 | JOB_RESULTS_RULER_KILLED, 4, 8, 16, 32};
+    const DWORD adwDamage[] = {0,
+                               DAMAGE_GATE_2,
+                               DAMAGE_TOWER_1,
+                               DAMAGE_INVENTORY_SUPPLIES,
+                               DAMAGE_INVENTORY_HEAVY_INFANTRY,
+                               DAMAGE_INVENTORY_LIGHT_INFANTRY,
+                               DAMAGE_INVENTORY_ARCHERS,
+                               DAMAGE_INVENTORY_CAVALRY,
+                               DAMAGE_INVENTORY_RIFLEMEN};
+    for (DWORD dwEdition : adwEditions)
+    {
+        g_dwEditionFlags = dwEdition | (m_dwSavedFlags & ~EDITION_MASK_ROOTED);
+        for (DWORD dwType : adwTypes)
+            for (int32_t nResult : anResults)
+                for (DWORD dwDamage : adwDamage)
+                    for (int32_t nCase = 0; nCase < 8 && (dwDamage == 0 || dwType == NINJA_ACTION_CASTLE_DAMAGE);
+                         ++nCase)
+                    {
+                        // The sexes of agent and defender and the defenders who fell, with enough
+                        // reports of each for the agent's remark to come.
+                        m_pAgent->m_bMale = (nCase & 1) != 0;
+                        pDefender->m_bMale = (nCase & 2) != 0;
+                        CJob& job = MakeJob(dwType, 102, 0.5);
+                        job.m_dwResultType = nResult;
+                        job.m_dwDamageFlags = dwDamage;
+                        job.m_nDefendersKilled = nCase / 4 + (nCase & 1);
+                        job.m_listDefenderIDs.Add(pDefender->GetID());
+                        for (int32_t nTry = 0; nTry < 4; ++nTry)
+                            job.BuildListOfDialogues();
+                    }
+    }
+    PERSON_SetTextIndexLookup(nullptr);
+    g_pAskedKeys = nullptr;
+    const std::vector<std::string> listed = CJob::GetDialogueTextKeys();
+    const std::set<std::string> own(listed.begin(), listed.end());
+    EXPECT_EQ(own.size(), listed.size());
+    // The list is exact: every key asked for is in it, and every key in it is asked for.
+    EXPECT_EQ(asked, own);
 }
 
 TEST_F(JobMissionTest, MissionsReadBackWithTheirDamageAndTheirAgentsLists)

@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace
@@ -90,4 +91,62 @@ TEST_F(CampaignMissionsTest, NationsAtWarSendTheirAgentsAgainstTheirEnemies)
     for (const CPerson* pPerson : campaign.GetPersonList())
         for (int32_t nJobID : pPerson->m_lstJobs)
             EXPECT_NE(campaign.m_JobList.FindByID(nJobID), nullptr) << pPerson->GetID();
+}
+
+namespace
+{
+constexpr int32_t MONTHS_OF_HIRING = 120;
+
+bool IsHiredGuest(const CPerson& person, const std::set<int32_t>& startIDs)
+{
+    return !startIDs.contains(person.GetID()) && (person.m_dwCategory & PERSON_CATEGORY_RECRUITED) != 0;
+}
+} // namespace
+
+// Without any help from the test: the guests of the castles take service as agents at their
+// nations' capitals, the agents go on missions, and the campaign with its agents, their missions and
+// the nations' office holders reads back from a saved game.
+TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMissions)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    CEditionScope edition(YARV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, true, picture.c_str()));
+    CCampaignData& campaign = *sim.GetCampaign();
+    std::set<int32_t> startIDs;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        startIDs.insert(pPerson->GetID());
+    int32_t nHired = 0;
+    for (int32_t nMonth = 0; nMonth < MONTHS_OF_HIRING && campaign.m_JobList.GetCount() == 0; ++nMonth)
+        sim.RunMonth();
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        nHired += pPerson->GetJob() == PERSON_JOB_NINJA && IsHiredGuest(*pPerson, startIDs) ? 1 : 0;
+    EXPECT_GT(nHired, 0) << "no capital hired a guest as its agent";
+    ASSERT_GT(campaign.m_JobList.GetCount(), 0) << "the hired agents went on no mission";
+    for (const CJob* pJob : campaign.m_JobList)
+    {
+        EXPECT_NE(pJob->GetResultKind(), JOB_RESULTS_NOT_SET);
+        EXPECT_FALSE(startIDs.contains(pJob->m_nAgentID)) << "the start list holds no agents";
+    }
+
+    const std::string savePath = ::testing::TempDir() + "campaign_missions_test.ste";
+    ASSERT_TRUE(sim.Save(savePath.c_str()));
+    CCampaignSim reread;
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, YARV_FLAGS));
+    const CCampaignData& read = *reread.GetCampaign();
+    EXPECT_EQ(read.m_JobList.GetCount(), campaign.m_JobList.GetCount());
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        const CNation* pRead = read.FindNation(pNation->GetID());
+        ASSERT_NE(pRead, nullptr);
+        for (int32_t nOffice = 0; nOffice < NATION_OFFICE_COUNT; ++nOffice)
+        {
+            const CPerson* pHolder = pNation->GetOfficeHolder(nOffice, false);
+            const CPerson* pReadHolder = pRead->GetOfficeHolder(nOffice, false);
+            EXPECT_EQ(pHolder ? pHolder->GetID() : -1, pReadHolder ? pReadHolder->GetID() : -1)
+                << "nation " << pNation->GetID() << ", office " << nOffice;
+        }
+    }
 }

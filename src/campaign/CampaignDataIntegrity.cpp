@@ -185,9 +185,11 @@ void CCampaignData::VerifyPersonArmy(CPerson& person)
     CCastle* pCastle = person.m_pBaseCity;
     if (!pCastle || pArmy->m_nBaseCastleID == pCastle->m_nCastleID)
         return;
-    // Serving an army of another castle: back to his own castle, his job kept.
+    // Serving an army of another castle: back to his own castle, his job kept. He leaves as any
+    // officer leaves, so that the army he commanded names a commander it still has (or none when
+    // it is left empty): a commander outside the officers would come back with a saved game.
     const int32_t dwJob = person.GetJob();
-    pArmy->m_Officers.Remove(&person, false);
+    pArmy->RemoveOfficer(&person, false);
     person.m_nWorldArmyID = -1;
     TransferPerson(person, *pCastle, false);
     person.m_dwJob = dwJob;

@@ -368,6 +368,49 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pItem->m_nCastleID, 101);
 }
 
+// An officer staying at another castle than his army's leaves the army before a save: the army
+// then names a commander it still holds (none when it is left empty), and the saved campaign reads
+// back to the same bytes instead of collecting the departed commander again.
+TEST(CampaignDataTest, AnOfficerSentHomeBeforeASaveLeavesACampaignThatReadsBackTheSame)
+{
+    struct SCase
+    {
+        const char* pName;
+        bool bSecondOfficer;
+        int32_t nCommanderAfter;
+        int32_t nOfficersAfter;
+    };
+    const SCase cases[] = {
+        {"the army's only officer", false, -1, 0},
+        {"the commander beside an officer at the army's castle", true, 10021, 1},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        CCampaignData data(4);
+        FillFixtureCampaign(data);
+        CWorldArmy* pArmy = data.m_WorldArmyList.GetAt(1);
+        ASSERT_EQ(pArmy->m_nBaseCastleID, 102);
+        // The commander stays at castle 101 while his army belongs to castle 102.
+        pArmy->AddOfficer(AddFixturePerson(data, 10020, 2, 101, PERSON_JOB_GENERAL), true, false);
+        if (c.bSecondOfficer)
+            pArmy->AddOfficer(AddFixturePerson(data, 10021, 2, 102, PERSON_JOB_GENERAL), false, false);
+        data.SetOwnerPointers();
+        data.ConvertLinkIDsToRealPointers();
+
+        const std::string bytes = Written(data);
+        EXPECT_EQ(pArmy->m_nCommanderID, c.nCommanderAfter);
+        EXPECT_EQ(pArmy->m_Officers.GetCount(), c.nOfficersAfter);
+        EXPECT_EQ(data.FindPerson(10020)->m_nWorldArmyID, -1);
+        CCampaignData read;
+        ASSERT_TRUE(ReadBytes(read, bytes));
+        const CWorldArmy* pRead = read.m_WorldArmyList.GetAt(1);
+        EXPECT_EQ(pRead->m_nCommanderID, c.nCommanderAfter);
+        EXPECT_EQ(pRead->m_Officers.FindByID(10020), nullptr);
+        EXPECT_EQ(Written(read), bytes);
+    }
+}
+
 TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)
 {
     CCampaignData data(2);

@@ -13,6 +13,7 @@
 #include "platform/PathResolver.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/TextStartup.h"
 #include "shell/WavReader.h"
 #include "support/TempFolder.h"
 #include "ui/FontManager.h"
@@ -80,26 +81,6 @@ std::string ReadText(const std::string& treePath)
     return all.str();
 }
 
-// The text-tag index as start-up reads it: count, then {tag, index}.
-bool ReadTagIndex(const std::string& treePath, CStrToIntMap& map)
-{
-    CFileStream stream;
-    if (!stream.Open(Resolved(treePath).c_str(), "rb"))
-        return false;
-    int32_t nCount = 0;
-    if (!stream.ReadValue(nCount))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        std::string tag;
-        int32_t nIndex = 0;
-        if (!stream.ReadString(tag) || !stream.ReadValue(nIndex))
-            return false;
-        map.Set(tag.c_str(), nIndex);
-    }
-    return true;
-}
-
 std::u16string U16(const char* p)
 {
     std::u16string s;
@@ -116,7 +97,7 @@ class DataTreeTest : public CSharedTreeTest
 TEST_F(DataTreeTest, TextsLoadThroughTheTextManagerWithMatchingIndexes)
 {
     CStrToIntMap index;
-    ASSERT_TRUE(ReadTagIndex("Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map", index));
+    ASSERT_TRUE(GAME_ReadTextDefinitions(index, "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map"));
     CLocalTextManager manager(5135);
     manager.SetTextDefinitionMap(&index);
     for (int32_t i = 0; i < 31; ++i)
@@ -351,7 +332,7 @@ TEST_F(DataTreeTest, SecondBuildWritesNothingAndAChangedSourceRebuildsItsOutputs
     ASSERT_TRUE(own.GetFailures().empty());
     EXPECT_EQ(own.GetWritten(), 2);
     CStrToIntMap index;
-    ASSERT_TRUE(ReadTagIndex("Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map", index));
+    ASSERT_TRUE(GAME_ReadTextDefinitions(index, "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map"));
     CLocalTextManager manager(5135);
     manager.SetTextDefinitionMap(&index);
     manager.Read(Resolved(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);

@@ -2,11 +2,11 @@
 // its own block with words in it, in both kinds of editions.
 #include "SharedTreeTest.h"
 
-#include "foundation/FileStream.h"
 #include "foundation/TextMaps.h"
 #include "nations/Job.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
+#include "shell/TextStartup.h"
 #include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
@@ -22,31 +22,12 @@ class MissionTextsTest : public CSharedTreeTest
 {
 };
 
-// The text-tag index as start-up reads it: count, then {tag, index}.
-bool ReadTagIndex(const std::string& treePath, CStrToIntMap& map)
-{
-    CFileStream stream;
-    if (!stream.Open(PLAT_ResolvePath(treePath.c_str()).c_str(), "rb"))
-        return false;
-    int32_t nCount = 0;
-    if (!stream.ReadValue(nCount))
-        return false;
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        std::string tag;
-        int32_t nIndex = 0;
-        if (!stream.ReadString(tag) || !stream.ReadValue(nIndex))
-            return false;
-        map.Set(tag.c_str(), nIndex);
-    }
-    return true;
-}
 } // namespace
 
 TEST_F(MissionTextsTest, EveryReportLineHasItsText)
 {
     CStrToIntMap index;
-    ASSERT_TRUE(ReadTagIndex("Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map", index));
+    ASSERT_TRUE(GAME_ReadTextDefinitions(index, "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map"));
     CLocalTextManager manager(TEXT_BLOCKS);
     manager.SetTextDefinitionMap(&index);
     manager.Read(PLAT_ResolvePath(FILE_GetFileName(FILEID_LOCAL_TEXT)).c_str(), 0);

@@ -560,7 +560,6 @@ public:
     // as generals.
     void ProcessVisitors();
     void WanderVisitors();
-    void WanderTo(CPerson& visitor, int32_t nCastleID);
     void ProcessCastleVisitors(CCastle& castle);
     void OfferServiceToNation(CCastle& castle, CCastle& capital, CPerson& visitor);
     // The living agents the capital keeps: persons of the agent's job recruited by a castle.

@@ -87,23 +87,8 @@ void CCampaignData::WanderVisitors()
                 near.push_back(pCastle->m_nCastleID);
         const int32_t nDraw = Draw(1, static_cast<int32_t>(near.size()) + WANDER_STAY_CHANCES);
         if (nDraw <= static_cast<int32_t>(near.size()) && near[static_cast<size_t>(nDraw - 1)] != pHere->m_nCastleID)
-            WanderTo(*pVisitor, near[static_cast<size_t>(nDraw - 1)]);
+            pVisitor->MoveToCastle(near[static_cast<size_t>(nDraw - 1)], false, false, false);
     }
-}
-
-void CCampaignData::WanderTo(CPerson& visitor, int32_t nCastleID)
-{
-    // A castle takes in a newcomer as one of its generals: a wandering guest stays a guest, of the
-    // castle's nation, or every castle would seem empty of guests and draw new ones each month.
-    if (!visitor.MoveToCastle(nCastleID, false, false, false))
-        return;
-    CCastle* pCastle = FindCastle(nCastleID);
-    if (!pCastle)
-        return;
-    visitor.m_dwJob = PERSON_JOB_VISITOR;
-    pCastle->m_GeneralList.Remove(&visitor, false);
-    visitor.m_nNationID = pCastle->GetNationID();
-    visitor.MarkChanged();
 }
 
 void CCampaignData::ProcessCastleVisitors(CCastle& castle)

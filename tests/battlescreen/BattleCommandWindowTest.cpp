@@ -10,6 +10,7 @@
 // with a square of the formation panel, chooses a division by its general's portrait, closes a
 // general's talk bubble with a click, and ends with the victory dialog's answer.
 #include "BattleRun.h"
+#include "BattleWindowTest.h"
 #include "army/Army.h"
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetupFile.h"
@@ -69,18 +70,7 @@ namespace
 constexpr const char* REPLAY_NAME = "window_command";
 // The player's id when he takes an army of the computers.
 constexpr int32_t PLAYER_ID = 4711;
-constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
-DWORD s_dwNow = 1000;
-DWORD TestClock()
-{
-    return s_dwNow;
-}
-int QuietBox(const char*, const char*, UINT)
-{
-    return IDOK;
-}
-
-class BattleCommandWindowTest : public ::testing::Test
+class BattleCommandWindowTest : public CBattleWindowTest
 {
 protected:
     void SetUp() override
@@ -88,48 +78,8 @@ protected:
         TEST_NEED_DISPLAY();
         if (system("command -v xdotool >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "xdotool is missing (scripts/packages.txt lists it)";
-        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
-        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
-        std::error_code ec;
-        std::filesystem::copy(
-            built, m_Folder.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << ec.message();
-        PLAT_ClearPathCache();
-        LOG_Close();
-        SYS_SetTimeSource(TestClock);
-        PLAT_SetMessageBoxHook(QuietBox);
-        PLAT_SetSoundOutputEnabled(false);
-        PLAT_ResetMessageQueue();
-        g_dwLastLoopTime = g_dwLastActionTime = 0;
-        g_bShuttingDown = 0;
-        GAME_SetFlagWords();
-        // Not the player's first battle: the battle's help pages stay closed.
-        ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
-        GAME_InstallUIShellInterface();
-        GAME_InitFontFileMaps();
-        GAME_InitLocalText();
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_InitCursors();
-        m_bReady = true;
-    }
-    void TearDown() override
-    {
-        if (!m_bReady)
-            return;
-        GAME_Release();
-        GAME_FreeSound();
-        PLAT_SetMessageBoxHook(nullptr);
-        PLAT_ResetMessageQueue();
-        SYS_SetTimeSource(nullptr);
-        PLAT_SetKeyStateSource(nullptr);
-        LOG_Close();
+        ASSERT_NO_FATAL_FAILURE(CopyBuiltTree());
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow(true));
     }
 
     // The sample set-up as the preparation screen hands it over, recorded under REPLAY_NAME.
@@ -137,47 +87,26 @@ protected:
     static CDDInterModeData* MakeRecord(const char* szSetup = "field_command", bool bCommandArmy0 = false)
     {
         CBattleSetupFile file;
-        const std::string path = std::string(CBattleSetupFile::SAMPLE_FOLDER) + szSetup + CBattleSetupFile::EXTENSION;
-        if (!file.ReadFile(path.c_str()))
+        if (!ReadSample(file, szSetup))
             return nullptr;
         if (bCommandArmy0)
         {
             file.m_Setup.m_aArmies[0].m_Player.m_eType = CPlayer::PLAYER_HUMAN;
             file.m_Setup.m_aArmies[0].m_Player.m_nPlayerID = PLAYER_ID;
         }
-        for (const CArmyInfo& army : file.m_Setup.m_aArmies)
-            if (army.m_nNationID != -1 && army.m_Player.IsHuman())
-                g_nLocalPlayerID = army.m_Player.m_nPlayerID;
-        auto* pSetup = new CBattleInfo;
-        pSetup->SetEqualTo(file.m_Setup);
-        file.HandOverCampaignData();
+        TakeHumanPlayer(file);
+        CDDInterModeData* pRecord = HandOver(file);
+        auto* pSetup = static_cast<CBattleInfo*>(pRecord->m_pData);
         pSetup->SetReplayName(REPLAY_NAME);
         pSetup->m_bRecordReplay = 1;
         std::error_code ec;
         std::filesystem::create_directories(
             std::filesystem::path(PLAT_ResolvePath(CReplayBttlData::GetReplayPath(REPLAY_NAME).c_str())).parent_path(),
             ec);
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = pSetup;
         return pRecord;
     }
-    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
     static CDDModeBattle3DInput& Input() { return *Screen()->GetInput(); }
     static CBattle& Battle() { return *Screen()->GetBattle(); }
-    // One pass of the program: the window's messages, the logic a pass later, the frame.
-    static void Pass()
-    {
-        MSG msg;
-        while (PLAT_PeekMessage(&msg, PM_REMOVE))
-        {
-            PLAT_TranslateMessage(&msg);
-            PLAT_DispatchMessage(&msg);
-        }
-        s_dwNow += PASS_MS;
-        g_dwLastLoopTime = s_dwNow;
-        GAME_Action();
-        GAME_DrawScene();
-    }
     // Passes, with a little real time for the X server, until the condition holds (at most n).
     template <class F> static bool PassUntil(F condition, int n = 150)
     {
@@ -196,15 +125,7 @@ protected:
         EXPECT_EQ(system(command.c_str()), 0) << command;
     }
     std::string Window() const { return "--window " + m_strWindow + " "; }
-    static void Shot(const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
-        std::filesystem::create_directories(folder);
-        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-        EXPECT_TRUE(
-            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
-        s_frames[name] = frame;
-    }
+    static void Shot(const std::string& name) { s_frames[name] = CBattleWindowTest::Shot(name); }
     static size_t Differing(const std::string& a, const std::string& b)
     {
         size_t n = 0;
@@ -265,8 +186,6 @@ protected:
     }
     static std::string At(CPoint2i point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
 
-    CTempFolder m_Folder;
-    bool m_bReady = false;
     std::string m_strWindow;
     static inline std::map<std::string, std::vector<BYTE>> s_frames;
 };

@@ -4,6 +4,7 @@
 // in their colours and the attacker's camp. Every structure of
 // the battlefield has its mesh instance, no structure mesh fails to load, and the same frame drawn
 // with the structures hidden differs from the one with them where they stand.
+#include "BattleWindowTest.h"
 #include "army/Army.h"
 #include "battle/BattleSetupFile.h"
 #include "battle/BattleSoundView.h"
@@ -63,64 +64,14 @@
 
 namespace
 {
-constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
-DWORD s_dwNow = 1000;
-DWORD TestClock()
-{
-    return s_dwNow;
-}
-int QuietBox(const char*, const char*, UINT)
-{
-    return IDOK;
-}
-
-class BattleWorldWindowTest : public ::testing::Test
+class BattleWorldWindowTest : public CBattleWindowTest
 {
 protected:
     void SetUp() override
     {
         TEST_NEED_DISPLAY();
-        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
-        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
-        std::error_code ec;
-        std::filesystem::copy(
-            built, m_Folder.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << ec.message();
-        PLAT_ClearPathCache();
-        LOG_Close();
-        SYS_SetTimeSource(TestClock);
-        PLAT_SetMessageBoxHook(QuietBox);
-        PLAT_SetSoundOutputEnabled(false);
-        PLAT_ResetMessageQueue();
-        g_dwLastLoopTime = g_dwLastActionTime = 0;
-        g_bShuttingDown = 0;
-        GAME_SetFlagWords();
-        // Not the player's first battle: the battle's help pages stay closed.
-        ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
-        GAME_InstallUIShellInterface();
-        GAME_InitFontFileMaps();
-        GAME_InitLocalText();
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_InitCursors();
-        m_bReady = true;
-    }
-    void TearDown() override
-    {
-        if (!m_bReady)
-            return;
-        GAME_Release();
-        GAME_FreeSound();
-        PLAT_SetMessageBoxHook(nullptr);
-        PLAT_ResetMessageQueue();
-        SYS_SetTimeSource(nullptr);
-        LOG_Close();
+        ASSERT_NO_FATAL_FAILURE(CopyBuiltTree());
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow(true));
     }
 
     // The soldiers that have no billboard with a sheet, by army.
@@ -137,41 +88,11 @@ protected:
             }
         return undrawn;
     }
+    // The sample set-up as the preparation screen hands it over.
     static CDDInterModeData* MakeRecord(const char* szSample)
     {
         CBattleSetupFile file;
-        const std::string path = std::string(CBattleSetupFile::SAMPLE_FOLDER) + szSample + CBattleSetupFile::EXTENSION;
-        if (!file.ReadFile(path.c_str()))
-            return nullptr;
-        auto* pSetup = new CBattleInfo;
-        pSetup->SetEqualTo(file.m_Setup);
-        file.HandOverCampaignData();
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = pSetup;
-        return pRecord;
-    }
-    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
-    static void Pass()
-    {
-        MSG msg;
-        while (PLAT_PeekMessage(&msg, PM_REMOVE))
-        {
-            PLAT_TranslateMessage(&msg);
-            PLAT_DispatchMessage(&msg);
-        }
-        s_dwNow += PASS_MS;
-        g_dwLastLoopTime = s_dwNow;
-        GAME_Action();
-        GAME_DrawScene();
-    }
-    static std::vector<BYTE> Shot(const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
-        std::filesystem::create_directories(folder);
-        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-        EXPECT_TRUE(
-            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
-        return frame;
+        return ReadSample(file, szSample) ? HandOver(file) : nullptr;
     }
     static size_t Differing(const std::vector<BYTE>& a, const std::vector<BYTE>& b)
     {
@@ -212,9 +133,6 @@ protected:
     }
 
     void CheckCivilizationsDrawn(const std::vector<int32_t>& civilizations);
-
-    CTempFolder m_Folder;
-    bool m_bReady = false;
 };
 } // namespace
 

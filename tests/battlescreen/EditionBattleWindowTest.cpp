@@ -5,6 +5,7 @@
 // or file was missing from the log. In the edition without a flag a general then speaks from his
 // portrait on the panel: his face and bubble take the portrait's place until the bubble closes.
 // The screenshots (<build>/tests/screens/edition_*.png) show each edition's screen.
+#include "BattleWindowTest.h"
 #include "BuildContext.h"
 #include "army/Army.h"
 #include "battle/BattlePortraitIcons.h"
@@ -50,21 +51,11 @@
 
 namespace
 {
-constexpr DWORD PASS_MS = GAME_FRAME_INTERVAL_MS + 1;
 // A few seconds of the battle.
 constexpr int PASSES = 150;
 // The army panel's "move forward" button: a labelled roll-over plate, or an icon in Jusk.
 constexpr int32_t ARMY_FORWARD_BUTTON = 5;
 constexpr DWORD MISSING_FILE_LEVEL = 100;
-DWORD s_dwNow = 1000;
-DWORD TestClock()
-{
-    return s_dwNow;
-}
-int QuietBox(const char*, const char*, UINT)
-{
-    return IDOK;
-}
 
 struct SEditionRow
 {
@@ -82,20 +73,13 @@ const char* const MISSING_FILE_SIGNS[] = {
     "Could not open", ") failed:",      "Unable to load",  "Failed to create background",
     "loading image",  "cannot be read", "not in the data", "not found!"};
 
-class EditionBattleWindowTest : public ::testing::Test
+class EditionBattleWindowTest : public CBattleWindowTest
 {
 protected:
     void SetUp() override
     {
         TEST_NEED_DISPLAY();
-        const std::filesystem::path built = GAME_BUILT_TREE_DIR;
-        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
-        std::error_code ec;
-        std::filesystem::copy(
-            built, m_Folder.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << ec.message();
-        PLAT_ClearPathCache();
+        ASSERT_NO_FATAL_FAILURE(CopyBuiltTree());
         CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
         DT_BuildOtherEditionBattleFiles(context);
         ASSERT_TRUE(context.GetFailures().empty()) << context.GetFailures().front();
@@ -103,72 +87,24 @@ protected:
         LOG_Close();
         // The lines that tell of a missing file are written below the screens' usual threshold.
         LOG_SetThreshold(MISSING_FILE_LEVEL);
-        SYS_SetTimeSource(TestClock);
-        PLAT_SetMessageBoxHook(QuietBox);
-        PLAT_SetSoundOutputEnabled(false);
-        PLAT_ResetMessageQueue();
-        g_dwLastLoopTime = g_dwLastActionTime = 0;
-        g_bShuttingDown = 0;
-        GAME_SetFlagWords();
         m_dwSavedFlags = g_dwEditionFlags;
-        GAME_InstallUIShellInterface();
-        GAME_InitFontFileMaps();
-        GAME_InitLocalText();
-        g_pRenderer = new CGLRenderer;
-        CIntList depths;
-        for (int32_t nBits : {24, 32, 16})
-            depths.Add(nBits);
-        ASSERT_EQ(g_pRenderer->CreateAppWindow(nullptr, SW_SHOWNORMAL, GAME_WndProc, GAME_GetWindowTitle(), false),
-                  S_OK);
-        ASSERT_EQ(g_pRenderer->CreateDisplay(&depths, GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT, false), S_OK);
-        GAME_InitCursors();
-        m_bReady = true;
+        // Each edition's battle writes its own options when it opens.
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow(false));
     }
     void TearDown() override
     {
         g_dwEditionFlags = m_dwSavedFlags;
-        if (!m_bReady)
-            return;
-        GAME_Release();
-        GAME_FreeSound();
-        PLAT_SetMessageBoxHook(nullptr);
-        PLAT_ResetMessageQueue();
-        SYS_SetTimeSource(nullptr);
-        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
-        LOG_Close();
+        CBattleWindowTest::TearDown();
     }
 
     // The sample set-up as the preparation screen hands it over.
     static CDDInterModeData* MakeRecord()
     {
         CBattleSetupFile file;
-        const std::string path =
-            std::string(CBattleSetupFile::SAMPLE_FOLDER) + "field_command" + CBattleSetupFile::EXTENSION;
-        if (!file.ReadFile(path.c_str()))
+        if (!ReadSample(file, "field_command"))
             return nullptr;
-        for (const CArmyInfo& army : file.m_Setup.m_aArmies)
-            if (army.m_nNationID != -1 && army.m_Player.IsHuman())
-                g_nLocalPlayerID = army.m_Player.m_nPlayerID;
-        auto* pSetup = new CBattleInfo;
-        pSetup->SetEqualTo(file.m_Setup);
-        file.HandOverCampaignData();
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = pSetup;
-        return pRecord;
-    }
-    static CDDModeBattle3D* Screen() { return dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode); }
-    static void Pass()
-    {
-        MSG msg;
-        while (PLAT_PeekMessage(&msg, PM_REMOVE))
-        {
-            PLAT_TranslateMessage(&msg);
-            PLAT_DispatchMessage(&msg);
-        }
-        s_dwNow += PASS_MS;
-        g_dwLastLoopTime = s_dwNow;
-        GAME_Action();
-        GAME_DrawScene();
+        TakeHumanPlayer(file);
+        return HandOver(file);
     }
     template <class F> static bool PassUntil(F condition, int n)
     {
@@ -179,14 +115,6 @@ protected:
                 return true;
         }
         return false;
-    }
-    static void Shot(const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::path(GAME_TEST_SCREENS_DIR);
-        std::filesystem::create_directories(folder);
-        std::vector<BYTE> frame = TEST_ReadBackBufferRgb(GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT);
-        EXPECT_TRUE(
-            TEST_SavePng((folder / (name + ".png")).string(), frame.data(), GAME_SCREEN_WIDTH, GAME_SCREEN_HEIGHT));
     }
     // The log's lines that tell of a missing file, from the given length of the log on.
     static std::string MissingFileLines(size_t nFrom)
@@ -247,8 +175,6 @@ protected:
         g_pCurrentMode = nullptr;
     }
 
-    CTempFolder m_Folder;
-    bool m_bReady = false;
     DWORD m_dwSavedFlags = GAME_EDITION_FLAGS;
 };
 } // namespace

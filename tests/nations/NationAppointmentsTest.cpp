@@ -18,6 +18,19 @@ class NationAppointmentsTest : public NationGovernmentFixture
 {
 protected:
     NationAppointmentsTest() { m_pGeneral->m_nBaseCityID = OTHER_CASTLE; }
+
+    // The prime minister of a nation of two castles, away from the capital, disloyal and simple.
+    CPerson* PlaceDisloyalPrimeMinister(CWorldCampaign& world)
+    {
+        world.AddWorldNation(NATION, CAPITAL, -1);
+        world.AddWorldCastle(OTHER_CASTLE, NATION);
+        CPerson* pPrime = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_PRIME_MINISTER);
+        pPrime->m_nLoyalty = 20;
+        pPrime->m_nHonour = 50;
+        pPrime->m_nIntelligence = 10;
+        m_campaign.m_persons.push_back(pPrime);
+        return pPrime;
+    }
 };
 } // namespace
 
@@ -60,15 +73,8 @@ TEST_F(NationAppointmentsTest, AnAppointeeComesToTheCapitalAndTakesTheOffice)
 TEST_F(NationAppointmentsTest, ADemotedPrimeMinisterMayRebelInstead)
 {
     CEditionScope edition{EDITION_FLAG_CIRN};
-    // The prime minister of a nation of two castles, away from the capital, disloyal and simple.
     CWorldCampaign world;
-    world.AddWorldNation(NATION, CAPITAL, -1);
-    world.AddWorldCastle(OTHER_CASTLE, NATION);
-    CPerson* pPrime = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_PRIME_MINISTER);
-    pPrime->m_nLoyalty = 20;
-    pPrime->m_nHonour = 50;
-    pPrime->m_nIntelligence = 10;
-    m_campaign.m_persons.push_back(pPrime);
+    CPerson* pPrime = PlaceDisloyalPrimeMinister(world);
     EXPECT_EQ(m_pNation->AppointMinister2(pPrime, PERSON_JOB_PRIME_MINISTER), 64);
     EXPECT_EQ(pPrime->m_dwJob, PERSON_JOB_PRIME_MINISTER);
     EXPECT_EQ(m_pNation->GetMinister2(false), nullptr);
@@ -152,13 +158,7 @@ TEST_F(NationAppointmentsTest, APrimeMinisterWhoRefusesCostsTheCastlesMoreThanOn
     // no larger than his castle: he refuses, and the office stays with the general.
     CEditionScope edition{EDITION_FLAG_CIRN};
     CWorldCampaign world;
-    world.AddWorldNation(NATION, CAPITAL, -1);
-    world.AddWorldCastle(OTHER_CASTLE, NATION);
-    CPerson* pPrime = world.AddPlaced(102, OTHER_CASTLE, PERSON_JOB_PRIME_MINISTER);
-    pPrime->m_nLoyalty = 20;
-    pPrime->m_nHonour = 50;
-    pPrime->m_nIntelligence = 10;
-    m_campaign.m_persons.push_back(pPrime);
+    CPerson* pPrime = PlaceDisloyalPrimeMinister(world);
     m_campaign.m_happinessLost.clear();
     EXPECT_EQ(m_pNation->AppointPrimeMinister(pPrime, PERSON_JOB_PRIME_MINISTER, 0, 0), 4);
     EXPECT_EQ(m_pNation->GetPrimeMinister(false), m_pGeneral.get());

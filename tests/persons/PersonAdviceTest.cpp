@@ -1,6 +1,7 @@
 // What a person advises in the editions whose advisors give tips: situation advice new to him, tips
 // the player was not shown (kept in the options record), the palace pages' tips and their closing
 // words, and the strategy topics of the campaign's queue.
+#include "StableTextKeys.h"
 #include "WorldCampaign.h"
 
 #include "persons/PersonMemory.h"
@@ -19,18 +20,6 @@
 
 namespace
 {
-// Each key keeps the number it was first given.
-std::map<std::string, int32_t> g_indices;
-std::map<int32_t, std::string> g_keys;
-
-int32_t StableLookup(const char* pKey)
-{
-    auto [it, bNew] = g_indices.try_emplace(pKey, static_cast<int32_t>(g_indices.size()) + 1);
-    if (bNew)
-        g_keys[it->second] = pKey;
-    return it->second;
-}
-
 constexpr int32_t NATION = 1;
 constexpr int32_t CAPITAL = 10;
 constexpr int32_t RULER = 100;
@@ -69,7 +58,7 @@ class PersonAdviceTest : public ::testing::Test
 protected:
     PersonAdviceTest()
     {
-        PERSON_SetTextIndexLookup(StableLookup);
+        PERSON_SetTextIndexLookup(CStableTextKeys::Lookup);
         g_pOptionsInfo = &m_options;
         m_campaign.AddWorldNation(NATION, CAPITAL, RULER);
         m_campaign.AddPlaced(RULER, CAPITAL, PERSON_JOB_RULER);
@@ -83,12 +72,12 @@ protected:
         g_pOptionsInfo = nullptr;
     }
 
-    static std::string Key(int32_t nIndex) { return nIndex == 0 ? "<none>" : g_keys.at(nIndex); }
+    static std::string Key(int32_t nIndex) { return CStableTextKeys::KeyOf(nIndex); }
     std::string Advice(CPerson* pPerson, DWORD dwSubject, DWORD dwMode)
     {
         return Key(pPerson->GetAdviceTalkText(dwSubject, dwMode));
     }
-    void Show(const std::string& key) { m_options.AddShownTip(StableLookup(key.c_str())); }
+    void Show(const std::string& key) { m_options.AddShownTip(CStableTextKeys::Lookup(key.c_str())); }
     void ShowSituationTips()
     {
         for (int32_t i = 1; i <= 13; ++i)
@@ -139,7 +128,7 @@ TEST_F(PersonAdviceTest, TheAdvisorGivesEachSituationTipOnceUntilTheyAreCleared)
     for (int32_t i = 0; i < 200; ++i)
         nTips += Advice(m_pFirst, 0, WORLD_ADVISOR).find("_TIPS_") != std::string::npos ? 1 : 0;
     EXPECT_EQ(nTips, 13);
-    EXPECT_TRUE(m_options.WasTipShown(StableLookup((SITUATION + "TIPS_13").c_str())));
+    EXPECT_TRUE(m_options.WasTipShown(CStableTextKeys::Lookup((SITUATION + "TIPS_13").c_str())));
 }
 
 TEST_F(PersonAdviceTest, PalacePagesGiveTheirTipsThenCloseAndDiplomacyStartsOver)
@@ -159,7 +148,7 @@ TEST_F(PersonAdviceTest, PalacePagesGiveTheirTipsThenCloseAndDiplomacyStartsOver
     while (Advice(m_pFirst, 0, 0x2000) != GENERIC)
         ++nTips;
     EXPECT_EQ(nTips, 11);
-    EXPECT_FALSE(m_options.WasTipShown(StableLookup("LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY")));
+    EXPECT_FALSE(m_options.WasTipShown(CStableTextKeys::Lookup("LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY")));
     EXPECT_EQ(Advice(m_pFirst, 0, 0x2000), "LOCALTEXT_STD_TALK_A_DIPLOMACY_MESSENGER_DELAY_ARMY");
     // A mode word of no page: the fallback.
     EXPECT_EQ(Advice(m_pFirst, 0, 0x4), GENERIC);

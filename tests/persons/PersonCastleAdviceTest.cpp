@@ -2,6 +2,7 @@
 // picks the problem unless he is asked about one, the castle's state and his character pick the
 // advice, a problem with nothing to be done passes on to the next, and without a castle he turns to
 // the strategy topics or says what everybody says.
+#include "StableTextKeys.h"
 #include "WorldCampaign.h"
 
 #include "persons/PersonTalkText.h"
@@ -17,17 +18,6 @@
 
 namespace
 {
-std::map<std::string, int32_t> g_indices;
-std::map<int32_t, std::string> g_keys;
-
-int32_t StableLookup(const char* pKey)
-{
-    auto [it, bNew] = g_indices.try_emplace(pKey, static_cast<int32_t>(g_indices.size()) + 1);
-    if (bNew)
-        g_keys[it->second] = pKey;
-    return it->second;
-}
-
 constexpr int32_t NATION = 1;
 constexpr int32_t CAPITAL = 10;
 constexpr int32_t RULER = 100;
@@ -54,7 +44,7 @@ class PersonCastleAdviceTest : public ::testing::Test
 protected:
     PersonCastleAdviceTest()
     {
-        PERSON_SetTextIndexLookup(StableLookup);
+        PERSON_SetTextIndexLookup(CStableTextKeys::Lookup);
         m_campaign.AddWorldNation(NATION, CAPITAL, RULER);
         m_campaign.AddPlaced(RULER, CAPITAL, PERSON_JOB_RULER);
         m_pAdviser = m_campaign.AddPlaced(1, CAPITAL);
@@ -65,7 +55,7 @@ protected:
     std::string Advice(DWORD dwSubject)
     {
         const int32_t nIndex = m_pAdviser->GetNationAdviceTalkText(dwSubject, CASTLE_ADVICE);
-        return nIndex == 0 ? "<none>" : g_keys.at(nIndex);
+        return CStableTextKeys::KeyOf(nIndex);
     }
 
     CEditionScope m_edition{EDITION_FLAG_YARV};

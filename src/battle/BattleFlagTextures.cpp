@@ -18,12 +18,10 @@ constexpr int32_t YARV_CLAN_TABLE_SIZE = 8;
 // The clans' camp flags of nations 1 to 13: the Cirn base names (".jpg" follows), the Bexa and
 // Dolv files and the Yarv files (nations 1 to 8).
 constexpr const char* CIRN_CLAN_FLAGS[CLAN_TABLE_SIZE] = {
-    "MeshTex_clan_Vrass_Tembrel_campFlag", "MeshTex_clan_Drath_Drath_campFlag",
-    "MeshTex_clan_Horsk_Vemm_campFlag",    "MeshTex_clan_Olbrek_Temmar_campFlag",
-    "MeshTex_clan_Gurrek_Pauv_campFlag",   "MeshTex_clan_Vrass_Kolmin_campFlag",
-    "MeshTex_clan_Fesk_Borvil_campFlag",   "MeshTex_clan_Vrass_Orbek_campFlag",
-    "MeshTex_clan_Gurrek_Bromm_campFlag",  "MeshTex_clan_HennOrvic_campFlag",
-    "MeshTex_clan_Irrin_Venk_campFlag",    "MeshTex_clan_Ostrel_Druv_campFlag",
+    "MeshTex_clan_Vrass_Tembrel_campFlag", "MeshTex_clan_Drath_Drath_campFlag", "MeshTex_clan_Horsk_Vemm_campFlag",
+    "MeshTex_clan_Olbrek_Temmar_campFlag", "MeshTex_clan_Gurrek_Pauv_campFlag", "MeshTex_clan_Vrass_Kolmin_campFlag",
+    "MeshTex_clan_Fesk_Borvil_campFlag",   "MeshTex_clan_Vrass_Orbek_campFlag", "MeshTex_clan_Gurrek_Bromm_campFlag",
+    "MeshTex_clan_HennOrvic_campFlag",     "MeshTex_clan_Irrin_Venk_campFlag",  "MeshTex_clan_Ostrel_Druv_campFlag",
     "MeshTex_clan_Harth_Kestil_campFlag"};
 constexpr const char* BEXA_CLAN_FLAGS[CLAN_TABLE_SIZE] = {
     "MeshTex_clan_Vrass_Tembrel_campFlag.JPG", "MeshTex_clan_Drath_Drath_campFlag.JPG",
@@ -34,10 +32,10 @@ constexpr const char* BEXA_CLAN_FLAGS[CLAN_TABLE_SIZE] = {
     "MeshTex_clan_Irrin_Venk_campFlag.JPG",    "MeshTex_clan_Ostrel_Druv_campFlag.JPG",
     "MeshTex_clan_Harth_Kestil_campFlag.JPG"};
 constexpr const char* YARV_CLAN_FLAGS[YARV_CLAN_TABLE_SIZE] = {
-    "MeshTex_clan_Vrass_Tembrel_campflag.bmp",  "MeshTex_clan_Gurrek_Pauv_campFlag.bmp",
-    "MeshTex_clan_Horsk_Vemm_campFlag.BMP",     "MeshTex_clan_Grurek_Bromm_campFlag.BMP",
-    "MeshTex_clan_Olbrek_Umbrin_campFlag.BMP",  "MeshTex_clan_Vrass_Orbek_campFlag.BMP",
-    "MeshTex_clan_Ossrel_Bandit_campflag.BMP",  "MeshTex_clan_Drahth_Drahth_campFlag.BMP"};
+    "MeshTex_clan_Vrass_Tembrel_campflag.bmp", "MeshTex_clan_Gurrek_Pauv_campFlag.bmp",
+    "MeshTex_clan_Horsk_Vemm_campFlag.BMP",    "MeshTex_clan_Grurek_Bromm_campFlag.BMP",
+    "MeshTex_clan_Olbrek_Umbrin_campFlag.BMP", "MeshTex_clan_Vrass_Orbek_campFlag.BMP",
+    "MeshTex_clan_Ossrel_Bandit_campflag.BMP", "MeshTex_clan_Drahth_Drahth_campFlag.BMP"};
 
 constexpr const char* CIRN_EXTENSION = ".jpg";
 constexpr const char* TERRAIN_FOLDER = "Terrain\\";
@@ -148,7 +146,8 @@ std::string GetArmyFlagTexture(const SFlagSetup& setup, const SArmyFlagFacts& fa
     case EDITION_DOLV:
         return GetClanCampFlagTexture(setup, facts.nNationID);
     case EDITION_BEXA:
-        if (nFlag == 0 && facts.nArmyNationID == OWN_BANNER_NATION && (facts.dwCampaignFlags & CAMPAIGN_FLAG_OWN_BANNER))
+        if (nFlag == 0 && facts.nArmyNationID == OWN_BANNER_NATION &&
+            (facts.dwCampaignFlags & CAMPAIGN_FLAG_OWN_BANNER))
             return OWN_BANNER_FLAG;
         return FamilyFlag(facts.strFamily, nFlag);
     case EDITION_YARV:

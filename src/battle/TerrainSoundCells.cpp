@@ -12,7 +12,8 @@ std::vector<STerrainSoundCell> GetTerrainSoundCells(int32_t nWidth, int32_t nHei
         {
             STerrainSoundCell cell;
             cell.nNumber = static_cast<int32_t>(cells.size());
-            cell.rect = CRect2i(SOUND_CELL * c, SOUND_CELL * r, SOUND_CELL * c + SOUND_CELL, SOUND_CELL * r + SOUND_CELL);
+            cell.rect =
+                CRect2i(SOUND_CELL * c, SOUND_CELL * r, SOUND_CELL * c + SOUND_CELL, SOUND_CELL * r + SOUND_CELL);
             float fSum = 0.0f;
             int32_t nSamples = 0;
             for (int32_t y = cell.rect.top; y < cell.rect.bottom; y += SOUND_CELL_SAMPLE)

@@ -66,14 +66,13 @@ std::string Jpg(const std::string& base)
 
 TEST(BattleFlagTextures, TheCirnClansOfTheTableHaveTheirOwnCampFlagsWhenTheFilesAreThere)
 {
-    const char* const BASES[13] = {
-        "MeshTex_clan_Vrass_Tembrel_campFlag", "MeshTex_clan_Drath_Drath_campFlag",
-        "MeshTex_clan_Horsk_Vemm_campFlag",    "MeshTex_clan_Olbrek_Temmar_campFlag",
-        "MeshTex_clan_Gurrek_Pauv_campFlag",   "MeshTex_clan_Vrass_Kolmin_campFlag",
-        "MeshTex_clan_Fesk_Borvil_campFlag",   "MeshTex_clan_Vrass_Orbek_campFlag",
-        "MeshTex_clan_Gurrek_Bromm_campFlag",  "MeshTex_clan_HennOrvic_campFlag",
-        "MeshTex_clan_Irrin_Venk_campFlag",    "MeshTex_clan_Ostrel_Druv_campFlag",
-        "MeshTex_clan_Harth_Kestil_campFlag"};
+    const char* const BASES[13] = {"MeshTex_clan_Vrass_Tembrel_campFlag", "MeshTex_clan_Drath_Drath_campFlag",
+                                   "MeshTex_clan_Horsk_Vemm_campFlag",    "MeshTex_clan_Olbrek_Temmar_campFlag",
+                                   "MeshTex_clan_Gurrek_Pauv_campFlag",   "MeshTex_clan_Vrass_Kolmin_campFlag",
+                                   "MeshTex_clan_Fesk_Borvil_campFlag",   "MeshTex_clan_Vrass_Orbek_campFlag",
+                                   "MeshTex_clan_Gurrek_Bromm_campFlag",  "MeshTex_clan_HennOrvic_campFlag",
+                                   "MeshTex_clan_Irrin_Venk_campFlag",    "MeshTex_clan_Ostrel_Druv_campFlag",
+                                   "MeshTex_clan_Harth_Kestil_campFlag"};
     SFakeTree tree;
     for (const char* pBase : BASES)
         tree.files.insert(Jpg(pBase));
@@ -101,11 +100,18 @@ TEST(BattleFlagTextures, ACirnClanOutsideTheTableIsNamedAfterItsNationsFlagNumbe
         int32_t nNation;
         const char* szBase;
     } cases[] = {
-        {20, "MeshTex_clan_007_campFlag"}, {21, "MeshTex_clan_042_campFlag"}, {22, "MeshTex_clan_123_campFlag"},
-        {23, "MeshTex_clan_000_campFlag"}, {24, "MeshTex_clan_009_campFlag"}, {25, "MeshTex_clan_010_campFlag"},
-        {26, "MeshTex_clan_099_campFlag"}, {27, "MeshTex_clan_100_campFlag"},
+        {20, "MeshTex_clan_007_campFlag"},
+        {21, "MeshTex_clan_042_campFlag"},
+        {22, "MeshTex_clan_123_campFlag"},
+        {23, "MeshTex_clan_000_campFlag"},
+        {24, "MeshTex_clan_009_campFlag"},
+        {25, "MeshTex_clan_010_campFlag"},
+        {26, "MeshTex_clan_099_campFlag"},
+        {27, "MeshTex_clan_100_campFlag"},
         // A nation the campaign does not hold, and the ids next to the table.
-        {30, "MeshTex_clan_-1_campFlag"},  {0, "MeshTex_clan_-1_campFlag"},  {14, "MeshTex_clan_-1_campFlag"},
+        {30, "MeshTex_clan_-1_campFlag"},
+        {0, "MeshTex_clan_-1_campFlag"},
+        {14, "MeshTex_clan_-1_campFlag"},
     };
     for (const auto& c : cases)
     {
@@ -134,7 +140,8 @@ TEST(BattleFlagTextures, AMissingCirnClanFlagFallsBackToItsSlotsColourThenToTheL
     setup.slots[1] = {20, 1};
     setup.slots[3] = {20, 4};
     EXPECT_EQ(GetClanCampFlagTexture(setup, 20), "MeshTex_clan_Blue_campFlag.jpg");
-    EXPECT_EQ(tree.asked, (std::vector<std::string>{Jpg("MeshTex_clan_007_campFlag"), Jpg("MeshTex_clan_Blue_campFlag")}));
+    EXPECT_EQ(tree.asked,
+              (std::vector<std::string>{Jpg("MeshTex_clan_007_campFlag"), Jpg("MeshTex_clan_Blue_campFlag")}));
     // A clan of the table whose file is missing falls back the same way (slot 0: pink, not there).
     EXPECT_EQ(GetClanCampFlagTexture(setup, 2), "MeshTex_clan_Ossrel_campFlag.jpg");
     // No slot holds the nation: red.

@@ -163,7 +163,8 @@ void DT_BuildOtherEditionFlags(CBuildContext& context)
     BuildFlag(context, yarv + MISSION_FRIENDS_FLAG, COLOUR_RGB[0], 2);
     for (int nMission = FIRST_MISSION; nMission <= LAST_MISSION; ++nMission)
         BuildFlag(context,
-                  yarv + "MeshTex_mission" + std::to_string(nMission) + (nMission == 2 ? "_campFlag.bmp" : "_campFlag.BMP"),
+                  yarv + "MeshTex_mission" + std::to_string(nMission) +
+                      (nMission == 2 ? "_campFlag.bmp" : "_campFlag.BMP"),
                   COLOUR_RGB[(nMission * 7) % NUM_NATION_COLORS], nMission);
     for (const char* pRoot : {"Bexa\\", ""})
     {

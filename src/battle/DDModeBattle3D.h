@@ -10,6 +10,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleChat.h"
 #include "battle/BattleCommandPanels.h"
+#include "battle/BattleFlagTextures.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battle/EffectBillboardPools.h"
@@ -299,6 +300,11 @@ public:
     float GetGateAngle(int32_t nIndex) const;
     // The flags' meshes and the camps (DDModeBattle3DFlags.cpp).
     int32_t GetFlagViewCount() const { return static_cast<int32_t>(m_FlagViews.size()); }
+    // What the flags' textures are chosen by in the running edition, and the texture of an army's
+    // flag 0 or 1: the edition's choice when its file is in the tree, else the army's colour flag.
+    BTTL3D::SFlagSetup GetFlagSetup() const;
+    BTTL3D::SArmyFlagFacts GetArmyFlagFacts(const CArmy& army) const;
+    std::string GetArmyFlagTexture(const CArmy& army, int32_t nFlag) const;
     int32_t GetCampCount() const { return m_nCamps; }
     // The projectiles shown in the last pass (DDModeBattle3DProjectiles.cpp).
     int32_t GetProjectilesShown() const { return m_nProjectilesShown; }

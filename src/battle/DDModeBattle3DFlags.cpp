@@ -1,5 +1,7 @@
 // The armies' flags and camps on the battle screen. Every flag the battle planted gets a waving
-// mesh in its army's colour that follows its flag every pass: its frame steps on in about a
+// mesh dressed as its edition dresses armies (a clan's camp flag, a ruling family's flag or a
+// mission enemy's flag; the army's colour flag when that picture is not in the tree) that follows
+// its flag every pass: its frame steps on in about a
 // quarter of the passes (drawn on the screen's own generator, never a battle stream), it turns
 // with the step rule toward its state's pose (the wind, or its fall) and a carried banner off the
 // field is parked out of sight. The camps the battle pitched are counted here. Drawing only reads
@@ -10,14 +12,18 @@
 #include "army/Army.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Flag.h"
+#include "campaign/CampaignData.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/Matrix3f.h"
 #include "foundation/Quaternion.h"
 #include "foundation/SysClock.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/NationColorName.h"
@@ -58,6 +64,60 @@ CMesh* CDDModeBattle3D::GetFlagMesh()
     return pMesh;
 }
 
+BTTL3D::SFlagSetup CDDModeBattle3D::GetFlagSetup() const
+{
+    const CBattleInfo& info = m_pBattle->m_BattleInfo;
+    BTTL3D::SFlagSetup setup;
+    setup.eEdition = GAME_GetEdition();
+    setup.pNations = info.m_pCampaignData ? &info.m_pCampaignData->GetNationList() : nullptr;
+    for (int32_t nSlot = 0; nSlot < CBattleInfo::ARMY_COUNT; ++nSlot)
+    {
+        setup.slots[nSlot].nNationID = info.m_aArmies[nSlot].m_nNationID;
+        setup.slots[nSlot].nColour = info.m_aArmies[nSlot].m_nNationColor;
+    }
+    return setup;
+}
+
+BTTL3D::SArmyFlagFacts CDDModeBattle3D::GetArmyFlagFacts(const CArmy& army) const
+{
+    const CBattleInfo& info = m_pBattle->m_BattleInfo;
+    const int32_t nArmy = army.GetArmyIndex();
+    const int32_t nSetupNation = nArmy >= 0 && nArmy < CBattleInfo::ARMY_COUNT ? info.m_aArmies[nArmy].m_nNationID : -1;
+    const CPerson* pCommander = army.GetGeneral();
+    const CNation* pNation = pCommander ? pCommander->GetNation() : nullptr;
+    const CPerson* pRuler = pNation ? pNation->GetRuler(false) : nullptr;
+    BTTL3D::SArmyFlagFacts facts;
+    // A commander outside the campaign's nations (a quick battle's) shows the flag of his army's.
+    facts.nNationID = pNation ? pNation->GetID() : army.m_nNationID;
+    facts.nArmyNationID = army.m_nNationID;
+    facts.strFamily = BTTL3D::GetFlagFamily(pRuler ? pRuler->GetFamilyName() : nullptr, pNation != nullptr,
+                                            m_pBattle->IsNetworkBattle(), nSetupNation);
+    if (const CCampaignData* pCampaign = info.m_pCampaignData)
+    {
+        facts.dwCampaignFlags = pCampaign->m_dwCampaignFlags;
+        facts.nMission = pCampaign->m_nMissionNumber;
+    }
+    facts.bMissionBattle = info.m_nBattleKind == BTTL3D::MISSION_BATTLE_KIND;
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    facts.bPlayersEnemy = pLocal && pLocal->GetRelation(nArmy) == CPlayer::RELATION_HOSTILE;
+    return facts;
+}
+
+std::string CDDModeBattle3D::GetArmyFlagTexture(const CArmy& army, int32_t nFlag) const
+{
+    const std::string texture = BTTL3D::GetArmyFlagTexture(GetFlagSetup(), GetArmyFlagFacts(army), nFlag);
+    if (!texture.empty() && BTTL3D::EditionFileExists(std::string(BTTL3D::STRUCTURE_FOLDER) + texture))
+        return texture;
+    // Never a flag without a cloth: the army's colour stands in, and the log names what was missing.
+    const int32_t nArmy = army.GetArmyIndex();
+    const int32_t nColour =
+        nArmy >= 0 && nArmy < CBattleInfo::ARMY_COUNT ? m_pBattle->m_BattleInfo.m_aArmies[nArmy].m_nNationColor : -1;
+    const std::string colour = BTTL3D::GetFlagTexture(GAME_GetNationColorName(nColour), nFlag);
+    LOG_Message(200, "CDDModeBattle3D: the flag texture \"%s\" is not in the data, the colour flag %s stands in\n",
+                texture.c_str(), colour.c_str());
+    return colour;
+}
+
 void CDDModeBattle3D::InitFlags()
 {
     const CBattlefieldTerrainList& objects = m_pBattle->GetBattlefield()->GetTerrainObjects();
@@ -66,7 +126,6 @@ void CDDModeBattle3D::InitFlags()
         const int32_t nArmy = pArmy->GetArmyIndex();
         if (nArmy < 0 || nArmy >= CBattle::MAX_ARMIES)
             continue;
-        const char* szColour = GAME_GetNationColorName(m_pBattle->m_BattleInfo.m_aArmies[nArmy].m_nNationColor);
         for (int32_t nFlag = 0; nFlag < CArmy::FLAGS_PER_ARMY; ++nFlag)
         {
             const CFlag* pFlag = pArmy->GetFlag(nFlag);
@@ -80,7 +139,7 @@ void CDDModeBattle3D::InitFlags()
             if (!pInst)
                 continue;
             CMaterial& material = pInst->m_material;
-            material.m_nTextureId = GetMeshTextureId(BTTL3D::GetFlagTexture(szColour, nFlag));
+            material.m_nTextureId = GetMeshTextureId(GetArmyFlagTexture(*pArmy, nFlag));
             for (int k = 0; k < 3; ++k)
             {
                 material.m_afAmbient[k] = 0.6f;

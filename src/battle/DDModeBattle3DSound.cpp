@@ -6,6 +6,7 @@
 // manager nothing of this runs; without a device the manager stays silent.
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/TerrainSoundCells.h"
 
 #include "army/Army.h"
 #include "battlefield/Battlefield.h"
@@ -34,8 +35,6 @@ constexpr SBattleSound FIXED_SOUNDS[] = {
     {26, 7055}, {27, 7056}, {28, 7057}, {29, 7058}, {30, 7059}, {31, 7060},
 };
 constexpr int32_t FIRST_WEATHER_SOUND = 32;
-constexpr int32_t SOUND_CELL = 500;
-constexpr int32_t SOUND_CELL_SAMPLE = 16;
 constexpr int32_t MUSIC_TRACKS = 9;
 constexpr int32_t MUSIC_KEY_OFFSET = 52;
 constexpr int32_t MUSIC_POOL = 0;
@@ -68,25 +67,14 @@ void CDDModeBattle3D::InitSound()
 void CDDModeBattle3D::InitTerrainSoundCells()
 {
     CBattlefield& field = *m_pBattle->GetBattlefield();
-    const int32_t nColumns = field.GetWidth() / SOUND_CELL, nRows = field.GetHeight() / SOUND_CELL;
-    int32_t k = 0;
-    for (int32_t r = 0; r < nRows; ++r)
-        for (int32_t c = 0; c < nColumns; ++c)
-        {
-            const CRect2i rect(SOUND_CELL * c, SOUND_CELL * r, SOUND_CELL * c + SOUND_CELL,
-                               SOUND_CELL * r + SOUND_CELL);
-            float fSum = 0.0f;
-            int32_t nSamples = 0;
-            for (int32_t y = rect.top; y < rect.bottom; y += SOUND_CELL_SAMPLE)
-                for (int32_t x = rect.left; x < rect.right; x += SOUND_CELL_SAMPLE)
-                {
-                    fSum += static_cast<float>(field.GetAltitude(CPoint2i(x, y), true, false, nullptr, 1));
-                    ++nSamples;
-                }
-            g_pSoundManager->SetRegion(k, rect);
-            g_pSoundManager->SetRegionHeight(k, fSum / static_cast<float>(nSamples));
-            ++k;
-        }
+    const auto altitude = [&field](const CPoint2i& pt)
+    { return static_cast<float>(field.GetAltitude(pt, true, false, nullptr, 1)); };
+    for (const BTTL3D::STerrainSoundCell& cell :
+         BTTL3D::GetTerrainSoundCells(field.GetWidth(), field.GetHeight(), altitude))
+    {
+        g_pSoundManager->SetRegion(cell.nNumber, cell.rect);
+        g_pSoundManager->SetRegionHeight(cell.nNumber, cell.fMeanHeight);
+    }
 }
 
 int32_t CDDModeBattle3D::GetWeatherSoundId() const

@@ -14,6 +14,7 @@
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "battle/DDModeBattle3DTables.h"
 #include "battlefield/Battlefield.h"
+#include "battlefield/WeatherParams.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgLoading.h"
 #include "dialogs/DDDlgMessageWithOptions.h"
@@ -43,6 +44,7 @@
 #include "ui/NullRenderer.h"
 #include "ui/Renderer.h"
 #include "ui/TextBlock.h"
+#include "units/PopupMsgDataSet.h"
 #include "units/ReplayBttlData.h"
 #include "units/Unit.h"
 
@@ -52,6 +54,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -987,4 +990,88 @@ TEST_F(BattleScreenStartTest, TheUnitModelModeDrawsEverySoldierAsAModelThatFollo
         EXPECT_NEAR(pModel->m_vPosition.z, scene.m_rcField.top + pUnit->GetPositionY(), 0.01);
         EXPECT_NEAR(pModel->m_vPosition.y, pUnit->GetAltitude() + 14.0, 0.01);
     }
+}
+
+// The armies' flags in the running edition wear their clans' camp flags; an edition whose cloth is
+// not in the tree shows the army's colour flag instead, never a flag without one.
+TEST_F(BattleScreenStartTest, EachArmysFlagsWearItsClansCampFlagOrItsColourWhenTheEditionsFileIsMissing)
+{
+    CDDModeBattle3D& screen = Start();
+    const CArmyList& armies = screen.GetBattle()->GetArmyList();
+    ASSERT_GE(armies.GetCount(), 2);
+    // The Cirn tree holds the clans' camp flags of nations 1 and 2, which the set-up's armies are.
+    const char* const CLAN_FLAGS[] = {"MeshTex_clan_Vrass_Tembrel_campFlag.jpg",
+                                      "MeshTex_clan_Drath_Drath_campFlag.jpg"};
+    for (const CArmy* pArmy : armies)
+    {
+        const int32_t nArmy = pArmy->GetArmyIndex();
+        ASSERT_TRUE(nArmy == 0 || nArmy == 1);
+        for (int32_t nFlag = 0; nFlag < 2; ++nFlag)
+            EXPECT_EQ(screen.GetArmyFlagTexture(*pArmy, nFlag), CLAN_FLAGS[nArmy]) << nArmy << " " << nFlag;
+        EXPECT_NE(screen.GetMeshTextureIDs().count(CLAN_FLAGS[nArmy]), 0u) << "the flags wear another texture";
+    }
+    EXPECT_GT(screen.GetFlagViewCount(), 0);
+    // The tree has no Bexa family flags: the armies' colour flags stand in (red and orange).
+    g_dwEditionFlags = (g_dwEditionFlags & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
+    for (const CArmy* pArmy : armies)
+    {
+        const std::string colour = pArmy->GetArmyIndex() == 0 ? "red" : "orange";
+        EXPECT_EQ(screen.GetArmyFlagTexture(*pArmy, 0), "MeshTex_FlagBig1_" + colour + "1.bmp");
+        EXPECT_EQ(screen.GetArmyFlagTexture(*pArmy, 1), "MeshTex_FlagBig1_" + colour + "2.bmp");
+    }
+}
+
+// The weather heard and announced, on the battle's own weather: rain or snow above a hundredth
+// plays its recording, else fog above 0.00001 the wind's; heavy rain, then heavy snow, is told once
+// each, the end of the rain first.
+TEST_F(BattleScreenStartTest, TheWeatherIsHeardByItsKindAndHeavyWeatherIsAnnouncedWithTheEndOfTheLast)
+{
+    CDDModeBattle3D& screen = Start();
+    CWeatherParams& weather = screen.GetBattle()->GetBattlefield()->GetWeather();
+    const struct
+    {
+        int32_t nType;
+        float fPrecipitation;
+        float fFog;
+        int32_t nSound;
+    } sounds[] = {
+        {2, 0.01f, 0.0f, -1},    {2, 0.02f, 0.0f, 33},    {1, 0.02f, 0.0f, 34},    {1, 0.01f, 0.0f, -1},
+        {0, 0.9f, 0.0f, -1},     {0, 0.0f, 0.00001f, -1}, {0, 0.0f, 0.00007f, 32}, {2, 0.01f, 0.00007f, 32},
+        {2, 0.5f, 0.00007f, 33}, {1, 0.5f, 0.002f, 34},
+    };
+    for (const auto& c : sounds)
+    {
+        weather.m_nPrecipitationType = c.nType;
+        weather.m_Current.m_fPrecipitation = c.fPrecipitation;
+        weather.m_Current.m_fFogDensity = c.fFog;
+        EXPECT_EQ(screen.GetWeatherSoundId(), c.nSound) << c.nType << " " << c.fPrecipitation << " " << c.fFog;
+    }
+
+    CPopupMsgList& posted = screen.GetBattle()->m_PopupMsgList;
+    auto postedIds = [&posted]
+    {
+        std::vector<int32_t> ids;
+        for (const CPopupMsgDataSet* pRecord : posted)
+            ids.push_back(pRecord->m_nMessageID);
+        return ids;
+    };
+    posted.DeleteAll(true);
+    weather.m_Current.m_fFogDensity = 0.0f;
+    weather.m_nPrecipitationType = 2;
+    weather.m_Current.m_fPrecipitation = 0.9f;
+    screen.AnnounceWeather();
+    screen.AnnounceWeather();
+    EXPECT_EQ(postedIds(), std::vector<int32_t>{BTTL3D::ANNOUNCE_HEAVY_RAIN}) << "told twice";
+    weather.m_nPrecipitationType = 1;
+    screen.AnnounceWeather();
+    EXPECT_EQ(postedIds(), (std::vector<int32_t>{54, 55, 56}));
+    EXPECT_EQ(screen.GetWeatherMessage(), BTTL3D::ANNOUNCE_HEAVY_SNOW);
+    // Light snow by day calls for nothing: the last announcement stands.
+    weather.m_Current.m_fPrecipitation = 0.1f;
+    if (weather.GetLightLevel() >= BTTL3D::NIGHT_LIGHT_LEVEL)
+    {
+        screen.AnnounceWeather();
+        EXPECT_EQ(posted.GetCount(), 3);
+    }
+    posted.DeleteAll(true);
 }

@@ -177,7 +177,7 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     // The stone and the gates' wood share their textures, each loaded once from the first id.
     EXPECT_EQ(Screen()->GetMeshTextureIDs().at("MeshTex_stone.bmp") >= BTTL3D::FIRST_MESH_TEXTURE_ID, true);
 
-    // Both flags of every army wave in its colour; the attacker camps outside.
+    // Both flags of every army wave in its clan's camp flag; the attacker camps outside.
     int32_t nFlags = 0;
     for (const CArmy* pArmy : Screen()->GetBattle()->GetArmyList())
         for (int32_t n = 0; n < CArmy::FLAGS_PER_ARMY; ++n)
@@ -185,7 +185,8 @@ TEST_F(BattleWorldWindowTest, TheCastleAssaultShowsWallsGatesTowersAndTheKeep)
     EXPECT_GT(nFlags, 0);
     EXPECT_EQ(Screen()->GetFlagViewCount(), nFlags);
     EXPECT_GE(Screen()->GetCampCount(), 1);
-    EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_FlagBig1_red1.bmp"), 0u);
+    EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Vrass_Tembrel_campFlag.jpg"), 0u);
+    EXPECT_NE(Screen()->GetMeshTextureIDs().count("MeshTex_clan_Drath_Drath_campFlag.jpg"), 0u);
 
     for (int i = 0; i < 20; ++i)
         Pass();

@@ -94,6 +94,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildUnitTypes(context);
     DT_BuildTerrainObjectDB(context);
     DT_BuildStructureMeshes(context);
+    DT_BuildCampFlags(context);
     DT_BuildBattleMaps(context);
     DT_BuildPersonData(context);
     DT_BuildSampleSetups(context);

@@ -70,6 +70,10 @@ void DT_BuildBattleMaps(CBuildContext& context);
 void DT_BuildTerrainObjectDB(CBuildContext& context);
 // The meshes and textures of the battlefield's structures and camps.
 void DT_BuildStructureMeshes(CBuildContext& context);
+// The armies' camp flags of the running edition (CampFlagBuilder.cpp), and those of the other
+// editions, which their battle files add.
+void DT_BuildCampFlags(CBuildContext& context);
+void DT_BuildOtherEditionFlags(CBuildContext& context);
 // The rings under selected soldiers and the selected divisions' markers.
 void DT_BuildSelectionMarks(CBuildContext& context);
 // The passing looks of the battle: dust, smoke, flames, muzzle smoke, splashes, burn marks.

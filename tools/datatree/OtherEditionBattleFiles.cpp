@@ -510,6 +510,8 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
           [] { return GenericCaptain(40, 50); });
     BuildBasicPortraits(context);
     ShareStoredPortraits(context);
+    // The armies' flags as each edition names them.
+    DT_BuildOtherEditionFlags(context);
     // The badges of the basic panel: order pictures half the size of the big ones, the red crosses,
     // the bars' frames and the division kinds.
     for (const char* pRoot : BASIC_ROOTS)

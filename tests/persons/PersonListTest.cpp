@@ -313,7 +313,7 @@ TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
     CEditionScope edition{EDITION_FLAG_YARV};
     CTestCampaign campaign;
     SOwnedPersons owned;
-    struct SSpec
+    struct SGeneral
     {
         int32_t nID;
         bool bAlive;
@@ -323,19 +323,19 @@ TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
     };
     // A and B are generals of foot and horse, C a captain of foot, D a dead general of foot, E a
     // general without troops.
-    const SSpec specs[] = {
+    const SGeneral generals[] = {
         {1, true, 250, 0, 50},  {2, true, 250, 2, 30}, {3, true, 150, 0, 40},
         {4, false, 250, 0, 60}, {5, true, 250, 0, 0},
     };
-    for (const SSpec& spec : specs)
+    for (const SGeneral& general : generals)
     {
-        CPerson* pPerson = owned.Add(spec.nID);
+        CPerson* pPerson = owned.Add(general.nID);
         campaign.Attach(*pPerson);
-        pPerson->m_bAlive = spec.bAlive;
+        pPerson->m_bAlive = general.bAlive;
         pPerson->m_nBirthYear = campaign.m_nYear - 40;
-        pPerson->m_nRankPoints = spec.nRankPoints;
-        pPerson->m_nUnitType = spec.nUnitType;
-        pPerson->m_nTroops = spec.nTroops;
+        pPerson->m_nRankPoints = general.nRankPoints;
+        pPerson->m_nUnitType = general.nUnitType;
+        pPerson->m_nTroops = general.nTroops;
         // The same skills for all, so that the troops alone order their strength.
         pPerson->m_tblSkills.m_nBaseValue2 = 60;
         pPerson->m_tblSkills.m_nBaseValue3 = 60;
@@ -385,15 +385,15 @@ TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
 
     // Every person takes the unit type he is strongest in, as each would alone.
     std::vector<int32_t> chosen;
-    for (const SSpec& spec : specs)
+    for (const SGeneral& general : generals)
     {
-        CPerson* pPerson = list.GetAt(spec.nID);
+        CPerson* pPerson = list.GetAt(general.nID);
         const int32_t nKept = pPerson->m_nUnitType;
         pPerson->ChooseBestUnitType();
         chosen.push_back(pPerson->m_nUnitType);
         pPerson->m_nUnitType = nKept;
     }
     list.ChooseBestUnitTypeAll();
-    for (const SSpec& spec : specs)
-        EXPECT_EQ(list.GetAt(spec.nID)->m_nUnitType, chosen[static_cast<size_t>(spec.nID - 1)]) << spec.nID;
+    for (const SGeneral& general : generals)
+        EXPECT_EQ(list.GetAt(general.nID)->m_nUnitType, chosen[static_cast<size_t>(general.nID - 1)]) << general.nID;
 }

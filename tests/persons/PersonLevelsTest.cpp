@@ -201,14 +201,21 @@ TEST_F(PersonLevelsTest, TheLevelUpNoticeStaysUntilAScreenClearsIt)
 
 TEST_F(PersonLevelsTest, UnitValuesByTypeFollowTheSkillTablesKinds)
 {
-    // Varied tables, so that the kinds give different values.
-    m_pPerson->m_tblSkills.m_nBaseValue2 = 90;
-    m_pPerson->m_tblSkills.m_nBaseValue3 = 70;
-    m_pPerson->m_tblSkills.m_nExperience = 80;
-    m_pPerson->m_tblSkills.m_nTraining = 60;
+    // A skill of its own for every kind, so that each kind gives its own value.
+    CTable& skills = m_pPerson->m_tblSkills;
+    skills.m_nBaseValue2 = 90;
+    skills.m_nBaseValue3 = 70;
+    skills.m_nExperience = 80;
+    skills.m_nTraining = 60;
+    int8_t nSkill = 10;
+    for (int8_t* pSkill :
+         {&skills.m_nSkillHeavyInfantry, &skills.m_nSkillLightInfantry, &skills.m_nSkillCavalry, &skills.m_nSkillArcher,
+          &skills.m_nSkillKind4, &skills.m_nSkillKind5, &skills.m_nSkillRifle, &skills.m_nSkillKind7})
+        *pSkill = nSkill += 10;
     const std::pair<int32_t, int32_t> kinds[] = {{0, 0}, {1, 1}, {2, 2}, {3, 6}, {4, 3}, {6, 4}, {8, 5}};
     for (const auto& [nType, nKind] : kinds)
-        EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), m_pPerson->m_tblSkills.GetUnitValue(nKind)) << nType;
+        EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), skills.GetUnitValue(nKind)) << nType;
+    EXPECT_NE(skills.GetUnitValue(4), skills.GetUnitValue(6)) << "type 6 must not read its own number as a kind";
     for (int32_t nType : {-1, 5, 7, 9})
         EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), 0) << nType;
 }

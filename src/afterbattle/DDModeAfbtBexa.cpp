@@ -102,7 +102,7 @@ CDDModeAfbtBexa::~CDDModeAfbtBexa()
             if (results.m_apDivisionResults[d])
                 if (CPerson* pGeneral = persons.FindByID(aIDs[d]))
                 {
-                    pGeneral->m_bLevelUpNotice = false;
+                    pGeneral->SetLevelUpNotice(false);
                     pGeneral->GetReward().SetBattleStars(0);
                 }
     };

@@ -166,7 +166,7 @@ void CDDModeAfbtYarv::AddStrengthBar(CDDSprite& portrait, int32_t nIconBase, con
 
 CDDSprite* CDDModeAfbtYarv::NewLevelUpArrow(const CPerson* pGeneral, int32_t nIndex, int32_t n)
 {
-    if (!pGeneral || (!pGeneral->m_bLevelUpNotice && pGeneral != m_pRewardedPerson))
+    if (!pGeneral || (!pGeneral->GetLevelUpNotice() && pGeneral != m_pRewardedPerson))
         return nullptr;
     const int32_t nID = SPRITE_FIRST_LEVEL_UP_ARROW + nIndex;
     CDDSprite* pArrow = m_pScene->GetSprite(nID);

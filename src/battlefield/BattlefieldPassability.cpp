@@ -130,14 +130,14 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
     CPoint2i result;
     if (bInside && GetNearestPassableFromTable(nTable, ptTarget, tc, &result))
         return result;
-    // Only the searches below read the radius: the table answers most calls (every unit's every
-    // move) without it.
+    if (controller.IsPassableEx(tc, bStrict))
+        return ptTarget;
+    // Only the searches below read the radius: the table and the target's own cell answer most
+    // calls (every unit's every move, beyond the map's edge too) without it.
     if (pUnit && nRadius == UNBOUNDED_RADIUS &&
         controller.IsPassableEx(controller.WorldToCell(pUnit->GetPosition()), bStrict))
         nRadius = MATH_RoundedDistance(pUnit->GetPosition(), ptTarget);
     const int32_t nRings = nRadius / cellSize.cx + 1;
-    if (controller.IsPassableEx(tc, bStrict))
-        return ptTarget;
     if (!bInside)
     {
         const int32_t nRight = m_nWidth / cellSize.cx - 1;

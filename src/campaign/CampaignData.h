@@ -361,6 +361,9 @@ public:
     bool IsCastleGeneral(int32_t nCastleID, int32_t nPersonID) const override;
     int32_t GetCastleResourceValue(int32_t nCastleID, int32_t nCategory) const override;
     int32_t GetCastleResourceCapacity(int32_t nCastleID, int32_t nCategory) const override;
+    int32_t GetCastleBaseSupplyCapacity(int32_t nCastleID) const override;
+    int32_t GetNationWorldArmyTroops(int32_t nNationID) const override;
+    void AdjustCapitalGold(int32_t nNationID, int32_t nAmount) override;
     int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const override;
     void OnPersonDeath(CPerson& person, int32_t nCause) override;
     bool RecordDeadPlayerRuler(CPerson& person) override;

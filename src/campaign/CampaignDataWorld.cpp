@@ -542,6 +542,27 @@ int32_t CCampaignData::GetCastleResourceCapacity(int32_t nCastleID, int32_t nCat
     return pCastle ? pCastle->GetResourceCapacity(nCategory, true) : 0;
 }
 
+int32_t CCampaignData::GetCastleBaseSupplyCapacity(int32_t nCastleID) const
+{
+    const CCastle* pCastle = FindCastle(nCastleID);
+    return pCastle ? pCastle->m_Resource.m_nSupplyCapacity : 0;
+}
+
+int32_t CCampaignData::GetNationWorldArmyTroops(int32_t nNationID) const
+{
+    const CNation* pNation = FindNation(nNationID);
+    return pNation ? pNation->GetWorldArmyTroops() : 0;
+}
+
+void CCampaignData::AdjustCapitalGold(int32_t nNationID, int32_t nAmount)
+{
+    CCastle* pCapital = FindCastle(GetNationCapitalID(nNationID));
+    if (!pCapital)
+        return;
+    const int64_t nGold = int64_t{pCapital->m_Resource.m_nGold} + nAmount;
+    pCapital->m_Resource.m_nGold = static_cast<int32_t>(std::clamp<int64_t>(nGold, INT32_MIN, INT32_MAX));
+}
+
 int32_t CCampaignData::GetMoveCostToCapital(int32_t nCastleID, int32_t nNationID) const
 {
     const CCastle* pCapital = FindCastle(GetNationCapitalID(nNationID));

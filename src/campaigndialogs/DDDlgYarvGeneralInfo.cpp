@@ -27,6 +27,12 @@ constexpr int32_t BUTTON_DEPTH = 6;
 constexpr int32_t LABEL_DEPTH = 20;
 const CPoint2i FIRST_CATEGORY_AT(232, 18);
 constexpr int32_t CATEGORY_STEP = 76;
+// The level-up arrow's eight pictures, where it stands (over the right end of the level-up button)
+// and its depth.
+constexpr int32_t ARROW_CELLS = 8;
+const CPoint2i LEVEL_UP_ARROW_AT(FIRST_CATEGORY_AT.x + (CGeneralInfoPages::PAGE_LEVEL_UP - 1) * CATEGORY_STEP + 52,
+                                 FIRST_CATEGORY_AT.y - 18);
+constexpr int32_t ARROW_DEPTH = 8;
 const CPoint2i OK_AT(590, 500);
 const CPoint2i PREVIOUS_AT(20, 500);
 const CPoint2i NEXT_AT(110, 500);
@@ -151,6 +157,11 @@ void CDDDlgYarvGeneralInfo::BuildFrame()
         pBox->m_nHeight = 57;
         pBox->m_nDepth = LABEL_DEPTH;
     }
+    // Shown for a person who rose a level since it was last shown (ShowPerson).
+    if (CDDSprite* pArrow = NewImageSetSprite(GAME_GetEditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"),
+                                              SET_LEVEL_UP_ARROW, SPRITE_LEVEL_UP_ARROW, 1, ARROW_CELLS,
+                                              LEVEL_UP_ARROW_AT.x, LEVEL_UP_ARROW_AT.y, ARROW_DEPTH, true))
+        pArrow->SetVisible(false);
 }
 
 bool CDDDlgYarvGeneralInfo::IsOpaque(int32_t nSpriteID) const
@@ -457,6 +468,10 @@ HRESULT CDDDlgYarvGeneralInfo::UpdateRollover()
         else if (IsListPage(m_nCategory))
             PlaceListRows(m_nGlide);
     }
+    // The level-up arrow bobs through its pictures.
+    if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW);
+        pArrow && pArrow->IsVisible() && m_nFrameCount % ARROW_FRAMES == 0)
+        pArrow->SetCellColumn((pArrow->m_nColumn + 1) % ARROW_CELLS);
     ++m_nFrameCount;
     return CDDDialog::UpdateRollover();
 }

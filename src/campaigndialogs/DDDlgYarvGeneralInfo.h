@@ -39,6 +39,11 @@ public:
     static constexpr int32_t SPRITE_EXECUTE = 35;
     static constexpr int32_t SPRITE_FIRE = 36;
     static constexpr int32_t SPRITE_RETIRE = 37;
+    // The arrow of a level gained and not yet shown, over the level-up button; its picture set.
+    static constexpr int32_t SPRITE_LEVEL_UP_ARROW = 1801080;
+    static constexpr int32_t SET_LEVEL_UP_ARROW = 51048;
+    // The arrow steps to its next picture every this many frames.
+    static constexpr int32_t ARROW_FRAMES = 3;
     // The division page.
     static constexpr int32_t SPRITE_FIRST_TYPE_BUTTON = 38;
     static constexpr int32_t SPRITE_TROOPS_PLUS = 55;

@@ -238,6 +238,8 @@ void CDDDlgYarvGeneralInfo::ShowPerson()
     FillDivisionValues();
     UpdateItemSlots();
     FillLevelUpValues();
+    if (CDDSprite* pArrow = GetSprite(SPRITE_LEVEL_UP_ARROW))
+        pArrow->SetVisible(m_pPerson->GetLevelUpNotice());
     ShowActionButtons();
     UpdateCategoryButtons();
 }

@@ -60,6 +60,12 @@ int32_t RoundedDirection16(int32_t d)
 // GetDirection(16) without its dispatch: the facing tests compare two sixteenths at a time.
 int32_t RoundedDirection16Of(float fAngle)
 {
+    // A normalised angle rounds to a whole degree of the table by truncation, as MATH_RoundFloat
+    // rounds any y = angle + 0.5 from 0 up to the table's end (the facing tests of every unit ask
+    // this twice a test); the rest takes the whole way.
+    const float y = fAngle + 0.5f;
+    if (y >= 0.0f && y < 361.0f)
+        return DIRECTION_16_OF_DEGREE[static_cast<size_t>(static_cast<int32_t>(y))];
     return RoundedDirection16(MATH_RoundFloat(fAngle));
 }
 

@@ -29,6 +29,26 @@ bool IsOpenGroundCost(BYTE nCost)
 {
     return std::find(std::begin(OPEN_GROUND_COSTS), std::end(OPEN_GROUND_COSTS), nCost) != std::end(OPEN_GROUND_COSTS);
 }
+
+int32_t ClampInto(int32_t v, int32_t nLow, int32_t nHigh)
+{
+    if (v < nLow)
+        return nLow;
+    return v > nHigh ? nHigh : v;
+}
+
+// The byte of a cell clamped into the valid rectangle (edges included) and then onto the grid, as
+// ClampToValidCells and ReadStoredCost read it, without their calls: the units marching in beyond
+// the valid cells ask it for every cell they cover on every move.
+inline BYTE ReadClampedCost(const std::vector<BYTE>& aCost, const CSize2i& grid, const CRect2i& valid,
+                            const CPoint2i& cell)
+{
+    if (aCost.empty())
+        return CPathMapInformation::COST_IMPASSABLE;
+    const int32_t x = std::clamp(ClampInto(cell.x, valid.left, valid.right), 0, grid.cx - 1);
+    const int32_t y = std::clamp(ClampInto(cell.y, valid.top, valid.bottom), 0, grid.cy - 1);
+    return aCost[static_cast<size_t>(x) * grid.cy + y];
+}
 } // namespace
 
 CPathMapInformation::CPathMapInformation() : m_cellSize(0, 0), m_gridSize(0, 0), m_validCells(0, 0, 0, 0) {}
@@ -114,14 +134,12 @@ CPoint2i CPathMapInformation::ClampToValidCells(const CPoint2i& cell) const
     return m_validCells.ClampPoint(cell);
 }
 
+// A cell inside the valid rectangle reads its own byte: the clamp leaves it as it is.
 bool CPathMapInformation::IsPassableOutside(const CPoint2i& cell) const
 {
-    if (IsInsideValidCells(cell))
-        return IsPassableCost(ReadStoredCost(cell.x, cell.y));
-    if (m_bStrictBounds)
+    if (m_bStrictBounds && !IsInsideValidCells(cell))
         return false;
-    const CPoint2i clamped = ClampToValidCells(cell);
-    return IsPassableCost(ReadStoredCost(clamped.x, clamped.y));
+    return IsPassableCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
 }
 
 bool CPathMapInformation::IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
@@ -131,12 +149,9 @@ bool CPathMapInformation::IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnl
 
 bool CPathMapInformation::IsOpenGround(const CPoint2i& cell) const
 {
-    if (IsInsideValidCells(cell))
-        return IsOpenGroundCost(ReadStoredCost(cell.x, cell.y));
-    if (m_bStrictBounds)
+    if (m_bStrictBounds && !IsInsideValidCells(cell))
         return false;
-    const CPoint2i clamped = ClampToValidCells(cell);
-    return IsOpenGroundCost(ReadStoredCost(clamped.x, clamped.y));
+    return IsOpenGroundCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
 }
 
 BYTE CPathMapInformation::GetCellCost(const CPoint2i& cell) const
@@ -250,10 +265,15 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
                       });
         return bClear;
     }
+    // A line reaching beyond the valid cells (the reserves march in from beyond the map's edge)
+    // reads each cell as IsPassable does, through the clamp, without a call per cell.
+    const bool bStrict = m_bStrictBounds != 0;
     MATH_WalkLine(a.x, a.y, b.x, b.y,
                   [&](int32_t x, int32_t y)
                   {
-                      bClear = IsPassable(CPoint2i(x, y));
+                      const CPoint2i cell(x, y);
+                      bClear = (!bStrict || IsInsideValidCells(cell)) &&
+                               IsPassableCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
                       return bClear;
                   });
     return bClear;

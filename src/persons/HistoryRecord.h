@@ -43,6 +43,7 @@ public:
     enum EReignValue : int32_t
     {
         REIGN_EXECUTED = 0,
+        REIGN_ASSASSINATIONS = 1,
         REIGN_POPULATION_AT_START = 3,
         REIGN_CASTLE_VALUE_AT_START = 5,
         REIGN_CASTLE_VALUE_AT_END = 6,

@@ -29,6 +29,7 @@
 class CCastle;
 class CNation;
 class CPersonCampaign;
+class CPersonBattleSides;
 class CPersonList;
 class CPersonWorld;
 class CWorldArmy;
@@ -214,6 +215,9 @@ public:
     CPersonWorld* GetWorld() const;
     int32_t GetLevel() const { return m_nLevel; }
     int32_t GetLevelUpPoints() const { return m_nLevelUpPoints; }
+    // A level gained and not yet shown: set by CheckLevelUp, cleared by the screens that show it.
+    bool GetLevelUpNotice() const { return m_bLevelUpNotice; }
+    void SetLevelUpNotice(bool bNotice) { m_bLevelUpNotice = bNotice; }
     bool IsRecruitedLocal() const { return (m_dwCategory & PERSON_CATEGORY_RECRUITED) != 0; }
     const char* GetFamilyName() const { return m_szFamilyName; }
     const char* GetPersonalName() const { return m_szPersonalName; }
@@ -280,6 +284,12 @@ public:
     // The recharge left moves by the amount, never below 0.
     void AddToSkillTimer2(int32_t nAmount);
     bool IsSkillReady() const { return m_nSkillTimer2 <= 0; }
+    // The text of a battle skill's message (0 use, 1 success, 2 failure, 3 end) about a person
+    // (null: nobody in particular), worded by whether the sides say he commands a division of an
+    // army of relation 3 to the player; -1 when the skill or its message has no text. Whoever used
+    // the skill, the words are the same: the battle may ask it knowing only the division concerned.
+    static int32_t GetSkillMessageText(int32_t nSkillBit, int32_t nMessage, const CPersonBattleSides* pSides,
+                                       const CPerson* pAbout);
 
     // The campaign's special items that he carries (PersonItems.cpp).
     void GetSpecialItems(CSpecialItemList* pList) const;
@@ -320,6 +330,9 @@ public:
     int32_t GetBraveryScore() const;
     int32_t GetHonourScore();
     int32_t GetAchievementScore() const;
+    // The ruler's score at the campaign's end: his latest reign over his nation, his battles, the
+    // three scores with his popularity, his special items and his nation's world-army troops.
+    int32_t GetTotalScore();
 
     // Rebellion (PersonRebellion.cpp).
     bool IsSafeFromRebellion(int32_t nLoyaltyLimit, bool bOfficialsOnly) const;
@@ -378,6 +391,11 @@ public:
     int32_t GetIntelligence(bool bWithItems) const;
     int8_t GetLeadership(bool bWithItems) const;
     int32_t GetLuck(bool bWithItems) const;
+    int32_t GetCombatSkillPlain() const { return m_nCombatSkill; }
+    // So lucky that wounds never kill him.
+    bool HasLuckAtLeast100() const { return m_nLuck >= 100; }
+    // His skill with a unit type, from the unit kind the type draws on; 0 for a type without one.
+    int32_t GetUnitValueOfType(int32_t nUnitType) const;
     // The battle values his items give the units he commands: the attack sum (n != 0: the health
     // sum), the healing, the fear and the fatigue sums. A pair of items of the paired categories
     // adds to the first and deepens the fear.
@@ -472,6 +490,9 @@ public:
     // and its cost in gold (the amount does not change the cost).
     int32_t GetInventoryRaise(int32_t nCategory) const;
     int32_t GetInventoryRaiseCost(int32_t nAmount, int32_t nCategory) const;
+    // A generous lord (trait 0x80) at a castle spends the amount of his capital's gold on his
+    // castle's standing, and is not asked again for ten months.
+    void ApplyGenerosity(int32_t nAmount);
 
     // Copies a text into a fixed buffer, cut to what the buffer holds less its terminator.
     template <size_t N> static void SetText(char (&buffer)[N], const char* pText) { CopyText(buffer, N, pText); }

@@ -209,7 +209,7 @@ bool CPerson::TakeDamage(double dFraction, bool bKillNow)
 
 bool CPerson::RollDeathFromWounds() const
 {
-    if (m_nLuck >= 100)
+    if (HasLuckAtLeast100())
         return false;
     const int32_t d = Draw(-200, 100);
     if (m_dwTraits & 0x08)

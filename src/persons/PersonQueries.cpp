@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr int32_t ADULT_AGE = 15;
 // with n castles in reach he moves with the chance n / (n + 26).
 constexpr int32_t WANDER_MOVE_TIME = 800;
 constexpr int32_t WANDER_STAYS = 26;
+// The trait of a lord who spends his nation's gold on his castle, and the months he then waits.
+constexpr int32_t GENEROUS_TRAIT = 0x80;
+constexpr int32_t GENEROSITY_COOLDOWN = 10;
 } // namespace
 
 void CPerson::CollectCloseRelatives(CPersonList* pOut, bool bIncludeSpouse, bool bIncludeSelf, bool bAnyNation,
@@ -119,11 +123,16 @@ int32_t CPerson::GetInventoryRaise(int32_t nCategory) const
     int32_t nCapacity = 0;
     if (!GetStockFigures(nCategory, v, nCapacity))
         return 0;
-    const int32_t d = nCapacity - v;
-    const auto nTenth = static_cast<int32_t>(v * 0.1);
+    // The soldiers' room is measured against the capacity with its bonuses; the supplies' against
+    // the stored base of their capacity, though the raise is still reckoned from the full capacity.
+    const int64_t nRoomCapacity =
+        nCategory == SUPPLIES ? GetWorld()->GetCastleBaseSupplyCapacity(m_nBaseCityID) : nCapacity;
+    const int64_t d = nRoomCapacity - v;
+    const auto nTenth = static_cast<int64_t>(v * 0.1);
+    int64_t nRaise = -int64_t{nCapacity} + static_cast<int64_t>(0.2 * v);
     if (d >= 1)
-        return static_cast<int32_t>(std::floor(10.0f / static_cast<float>(d) + 1.0f)) * nTenth - nCapacity;
-    return -nCapacity + static_cast<int32_t>(0.2 * v);
+        nRaise = static_cast<int64_t>(std::floor(10.0f / static_cast<float>(d) + 1.0f)) * nTenth - nCapacity;
+    return static_cast<int32_t>(std::clamp<int64_t>(nRaise, INT32_MIN, INT32_MAX));
 }
 
 int32_t CPerson::GetInventoryRaiseCost(int32_t /*nAmount*/, int32_t nCategory) const
@@ -181,4 +190,15 @@ bool CPerson::IsJobFlagValid() const
     if (!bValid)
         LOG_Message(100, "Person's job flag not valid:(name:%s, id:%d, job:%d)\n", m_szName, m_nID, m_dwJob);
     return bValid;
+}
+
+void CPerson::ApplyGenerosity(int32_t nAmount)
+{
+    CPersonWorld* pWorld = GetWorld();
+    if ((m_dwTraits & GENEROUS_TRAIT) == 0 || !pWorld || m_nBaseCityID == -1)
+        return;
+    // A generous lord is not asked again for a while.
+    m_nEventCooldown += GENEROSITY_COOLDOWN;
+    pWorld->AdjustCapitalGold(m_nNationID, -nAmount);
+    pWorld->RaiseCastleStanding(m_nBaseCityID);
 }

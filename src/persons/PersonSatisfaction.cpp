@@ -497,3 +497,23 @@ int32_t CPerson::GetAchievementScore() const
 {
     return std::clamp(MATH_Round(GetPopularity() / 5000.0 * 100), 0, 100);
 }
+
+int32_t CPerson::GetTotalScore()
+{
+    // Counts read from a saved game may be anything: the sum is taken wide and kept in range.
+    int64_t nTotal = 0;
+    // Without a reign over his nation there are no reign deeds to count.
+    if (const CHistoryRecord* pReign = m_lstHistoryRefs.FindLatestForNation(m_nNationID))
+    {
+        auto r = [pReign](int32_t i) { return int64_t{pReign->m_anReign[i]}; };
+        nTotal = r(CHistoryRecord::REIGN_ENGAGEMENTS_WON) - r(CHistoryRecord::REIGN_ENGAGEMENTS_LOST) +
+                 5 * r(CHistoryRecord::REIGN_NATIONS_ELIMINATED) + 2 * r(CHistoryRecord::REIGN_CASTLES_GAINED) +
+                 3 * r(CHistoryRecord::REIGN_CASTLES_GAINED2) - 3 * r(CHistoryRecord::REIGN_ASSASSINATIONS);
+    }
+    const int64_t nScores =
+        (int64_t{GetAchievementScore()} + GetHonourScore() + GetPopularity() + GetBraveryScore()) / 4;
+    const CPersonWorld* pWorld = GetWorld();
+    nTotal += 2 * int64_t{m_Reward.m_nBattlesA} + nScores + GetSpecialItemCount();
+    nTotal += pWorld ? pWorld->GetNationWorldArmyTroops(m_nNationID) : 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(nTotal, INT32_MIN, INT32_MAX));
+}

@@ -29,7 +29,40 @@ int32_t UnitKindOfType(int32_t nUnitType)
         return nUnitType;
     }
 }
+
+// The unit kind of a type as the skill tables hold it; -1 for a type without one.
+int32_t TableKindOfType(int32_t nUnitType)
+{
+    switch (nUnitType)
+    {
+    case 0:
+    case 1:
+    case 2:
+        return nUnitType;
+    case 3:
+        return 6;
+    case 4:
+        return 3;
+    case 6:
+        return 4;
+    case 8:
+        return 5;
+    default:
+        return -1;
+    }
+}
 } // namespace
+
+int32_t CPerson::GetUnitValueOfType(int32_t nUnitType) const
+{
+    const int32_t nKind = TableKindOfType(nUnitType);
+    if (nKind < 0)
+        return 0;
+    // The value passes through single precision, which rounds large values; the largest would
+    // round past the int range.
+    const float fValue = static_cast<float>(m_tblSkills.GetUnitValue(nKind));
+    return fValue >= 2147483648.0f ? INT32_MAX : static_cast<int32_t>(fValue);
+}
 
 float CPerson::SkillToFactor(int32_t nSkill)
 {

@@ -129,4 +129,14 @@ public:
     virtual bool IsNationOfficeHolder(int32_t /*nNationID*/, int32_t /*nPersonID*/) const { return false; }
     // One of the campaign's missions, by id; false when it keeps none of that id.
     virtual bool GetMission(int32_t /*nJobID*/, SPersonMission& /*out*/) const { return false; }
+    // The soldiers of the nation's world armies.
+    virtual int32_t GetNationWorldArmyTroops(int32_t /*nNationID*/) const { return 0; }
+    // The gold of the nation's capital moves by the amount.
+    virtual void AdjustCapitalGold(int32_t /*nNationID*/, int32_t /*nAmount*/) {}
+    // The castle's standing, the value behind its stock capacities and its defence, rises by a
+    // tenth of itself, rounded.
+    virtual void RaiseCastleStanding(int32_t /*nCastleID*/) {}
+    // The stored base of the castle's supply capacity, without the nation's and the developments'
+    // bonuses.
+    virtual int32_t GetCastleBaseSupplyCapacity(int32_t /*nCastleID*/) const { return 0; }
 };

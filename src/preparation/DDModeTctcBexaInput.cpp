@@ -226,7 +226,7 @@ bool CDDModeTctcBexa::ConfirmDeployment()
     if (m_TctcInfo.m_pCampaignData)
         for (CPerson* pPerson : m_TctcInfo.m_pCampaignData->GetPersonList())
             if (pPerson)
-                pPerson->m_bLevelUpNotice = false;
+                pPerson->SetLevelUpNotice(false);
     SignalModeChange(MODE_BTTL3D);
     return true;
 }

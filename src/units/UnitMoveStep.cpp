@@ -96,7 +96,8 @@ void CUnit::WalkStep()
     if (!bClimbs)
         TurnStep(false);
     // A climber is on the rungs above the wall's foot: the wall's body below him does not stop him.
-    if ((IsFacing(m_DesiredFacing) || bClimbs) && TryMoveTo(next, bClimbs))
+    if ((bClimbs || m_Facing.GetAngle() == m_DesiredFacing.GetAngle() || IsFacing(m_DesiredFacing)) &&
+        TryMoveTo(next, bClimbs))
     {
         PlayActionAnimation();
         AddFatigue(m_Action.m_nStepFatigue);
@@ -189,9 +190,11 @@ void CUnit::TakeHoldOfObjectAtTarget()
     m_dwState |= STATE_CARRIES;
 }
 
+// A facing that holds the very angle wanted (a walk straight on, a turn that reached it) is within
+// a sixteenth of it without rounding either: the walk asks this twice a step for every unit.
 void CUnit::TurnStep(bool bAllowNudge)
 {
-    if (IsFacing(m_DesiredFacing))
+    if (m_Facing.GetAngle() == m_DesiredFacing.GetAngle() || IsFacing(m_DesiredFacing))
     {
         m_InitialFacing = m_Facing;
         m_Facing.SetAngle(m_DesiredFacing.GetAngle());

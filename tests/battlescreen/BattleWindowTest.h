@@ -65,7 +65,9 @@ protected:
         GAME_SetFlagWords();
         // Not the player's first battle: the battle's help pages stay closed.
         if (bHelpShown)
+        {
             ASSERT_TRUE(TEST_WriteOptionsWithHelpShown(CDlgHelp::HELP_BATTLE));
+        }
         GAME_InstallUIShellInterface();
         GAME_InitFontFileMaps();
         GAME_InitLocalText();

@@ -354,3 +354,33 @@ TEST_F(GeneralInfoDialogTest, TheAbilitiesPageShowsTheHeldAbilitiesAndDescribesT
     EXPECT_EQ(shown, pHealText->GetTextString());
     m_pGeneral->m_dwAbilities = 0;
 }
+
+TEST_F(GeneralInfoDialogTest, TheLevelUpArrowStandsOverAPersonWhoRoseALevelAndBobs)
+{
+    m_pGeneral->SetLevelUpNotice(true);
+    Ruler()->SetLevelUpNotice(false);
+    auto dialog = Open();
+    const CDDSprite* pArrow = dialog->GetSprite(CDDDlgYarvGeneralInfo::SPRITE_LEVEL_UP_ARROW);
+    ASSERT_NE(pArrow, nullptr);
+    EXPECT_TRUE(pArrow->IsVisible());
+    // A step to the next picture on every third frame, from the first.
+    std::vector<int32_t> columns;
+    for (int i = 0; i < 7; ++i)
+    {
+        dialog->Action();
+        columns.push_back(pArrow->m_nColumn);
+    }
+    EXPECT_EQ(columns, (std::vector<int32_t>{1, 1, 1, 2, 2, 2, 3}));
+    // Shown is not seen: the notice stays for the screens that clear it.
+    EXPECT_TRUE(m_pGeneral->GetLevelUpNotice());
+
+    // The next person has no notice: the arrow goes, and stands still while hidden.
+    dialog->Browse(Ruler());
+    EXPECT_FALSE(pArrow->IsVisible());
+    const int32_t nColumn = pArrow->m_nColumn;
+    for (int i = 0; i < 3; ++i)
+        dialog->Action();
+    EXPECT_EQ(pArrow->m_nColumn, nColumn);
+    dialog->Browse(m_pGeneral);
+    EXPECT_TRUE(pArrow->IsVisible());
+}

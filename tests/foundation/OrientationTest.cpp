@@ -156,6 +156,23 @@ TEST(Orientation, DifferencesAndDeltas)
     EXPECT_EQ(Facing(135.0f).GetMathAngle(), 315.0);
 }
 
+// The facing tests compare rounded sixteenths: every angle a facing may hold, whole, half and
+// between, normalised or as a record leaves it, gives the same sixteenth there as GetDirection(16).
+TEST(Orientation, FacingTestsRoundAsTheDirectionDoes)
+{
+    const COrientation north = g_aCompassFacings[0];
+    for (int32_t q = -2 * 1440 - 3; q <= 2 * 1440 + 3; ++q)
+    {
+        for (const float fAngle : {static_cast<float>(q) * 0.25f, std::nextafter(static_cast<float>(q) * 0.25f, 0.0f)})
+        {
+            const COrientation facing = RawFacing(fAngle);
+            const int32_t nDirection = facing.GetDirection(16);
+            EXPECT_EQ(north.GetDirectionDelta16(facing), nDirection) << fAngle;
+            EXPECT_EQ(facing.GetDirectionDistance16(north), std::min(nDirection, 16 - nDirection)) << fAngle;
+        }
+    }
+}
+
 TEST(Orientation, RecordVersions)
 {
     COrientation facing = Facing(123.25f);

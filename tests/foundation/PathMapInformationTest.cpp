@@ -115,6 +115,41 @@ TEST(PathMapInformation, PassabilityOfTheCostBytes)
     }
 }
 
+// Off the valid cells a cell reads the nearest edge cell's byte, unless the bounds are strict:
+// each corner and side of the grid has a cost of its own, and cells far beyond and beside each
+// read it (the units marching in from beyond the map's edge ask this for every cell they cover).
+TEST(PathMapInformation, CellsOffTheValidCellsReadTheNearestEdge)
+{
+    for (const bool bStrict : {true, false})
+    {
+        auto pMap = MakeWorldGrid(6, 5, bStrict);
+        for (int32_t x = 0; x < 6; ++x)
+            for (int32_t y = 0; y < 5; ++y)
+                pMap->SetCellCost(CPoint2i(x, y), 2);
+        pMap->SetCellCost(CPoint2i(0, 0), 1);                                 // open ground
+        pMap->SetCellCost(CPoint2i(5, 4), CPathMapInformation::COST_BLOCKED); // the far corner
+        pMap->SetCellCost(CPoint2i(0, 3), 250);                               // open ground
+        pMap->SetCellCost(CPoint2i(3, 0), CPathMapInformation::COST_IMPASSABLE);
+        struct SCase
+        {
+            CPoint2i cell;
+            bool bPassable, bOpenGround; // without strict bounds
+        };
+        const SCase cases[] = {
+            {{-1, -1}, true, true},       {{-1000, -7}, true, true},     {{9, 8}, false, false},
+            {{5, 4}, false, false},       {{5, 100}, false, false},      {{-3, 3}, true, true},
+            {{3, -1}, false, false},      {{3, -50000}, false, false},   {{6, 2}, true, false},
+            {{INT32_MIN, 3}, true, true}, {{2, INT32_MAX}, true, false},
+        };
+        for (const SCase& c : cases)
+        {
+            // The last column and row are outside the valid cells: a strict map refuses them too.
+            EXPECT_EQ(pMap->IsPassable(c.cell), !bStrict && c.bPassable) << c.cell.x << "," << c.cell.y;
+            EXPECT_EQ(pMap->IsOpenGround(c.cell), !bStrict && c.bOpenGround) << c.cell.x << "," << c.cell.y;
+        }
+    }
+}
+
 TEST(PathMapInformation, MoveCosts)
 {
     auto pUniform = MakeWorldGrid(4, 4, true, 1);

@@ -183,3 +183,54 @@ TEST_F(PersonLevelsTest, CommanderChoice)
     EXPECT_EQ(list.PickCommanderForUnitType(0, 5, true), persons[1].get());
     EXPECT_FALSE(persons[1]->m_bAssigned);
 }
+
+TEST_F(PersonLevelsTest, TheLevelUpNoticeStaysUntilAScreenClearsIt)
+{
+    EXPECT_FALSE(m_pPerson->GetLevelUpNotice());
+    m_pPerson->GetReward().m_nBonusPoints = 300;
+    EXPECT_TRUE(m_pPerson->CheckLevelUp());
+    EXPECT_TRUE(m_pPerson->GetLevelUpNotice());
+    // A check that gains nothing leaves the notice as it was.
+    EXPECT_FALSE(m_pPerson->CheckLevelUp());
+    EXPECT_TRUE(m_pPerson->GetLevelUpNotice());
+    m_pPerson->SetLevelUpNotice(false);
+    EXPECT_FALSE(m_pPerson->GetLevelUpNotice());
+    EXPECT_FALSE(m_pPerson->CheckLevelUp());
+    EXPECT_FALSE(m_pPerson->GetLevelUpNotice());
+}
+
+TEST_F(PersonLevelsTest, UnitValuesByTypeFollowTheSkillTablesKinds)
+{
+    // A skill of its own for every kind, so that each kind gives its own value.
+    CTable& skills = m_pPerson->m_tblSkills;
+    skills.m_nBaseValue2 = 90;
+    skills.m_nBaseValue3 = 70;
+    skills.m_nExperience = 80;
+    skills.m_nTraining = 60;
+    int8_t nSkill = 10;
+    for (int8_t* pSkill :
+         {&skills.m_nSkillHeavyInfantry, &skills.m_nSkillLightInfantry, &skills.m_nSkillCavalry, &skills.m_nSkillArcher,
+          &skills.m_nSkillKind4, &skills.m_nSkillKind5, &skills.m_nSkillRifle, &skills.m_nSkillKind7})
+        *pSkill = nSkill += 10;
+    const std::pair<int32_t, int32_t> kinds[] = {{0, 0}, {1, 1}, {2, 2}, {3, 6}, {4, 3}, {6, 4}, {8, 5}};
+    for (const auto& [nType, nKind] : kinds)
+        EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), skills.GetUnitValue(nKind)) << nType;
+    EXPECT_NE(skills.GetUnitValue(4), skills.GetUnitValue(6)) << "type 6 must not read its own number as a kind";
+    for (int32_t nType : {-1, 5, 7, 9})
+        EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), 0) << nType;
+}
+
+TEST_F(PersonLevelsTest, ThePlainCombatSkillAndFullLuck)
+{
+    m_pPerson->m_nCombatSkill = 40;
+    EXPECT_EQ(m_pPerson->GetCombatSkillPlain(), 40);
+    for (const auto& [nLuck, bFull] : {std::pair{99, false}, std::pair{100, true}, std::pair{130, true}})
+    {
+        m_pPerson->m_nLuck = nLuck;
+        EXPECT_EQ(m_pPerson->HasLuckAtLeast100(), bFull) << nLuck;
+    }
+    // So lucky that no wound kills him, whatever the draw.
+    m_pPerson->m_nLuck = 100;
+    for (int32_t i = 0; i < 50; ++i)
+        EXPECT_FALSE(m_pPerson->RollDeathFromWounds());
+}

@@ -1,5 +1,7 @@
 #include "PersonFixtures.h"
 
+#include "foundation/Edition.h"
+#include "support/EditionScope.h"
 #include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 
@@ -304,4 +306,94 @@ TEST(PersonListTest, TotalsAndPassesOverEveryPerson)
     pGeneral->m_bAssigned = true;
     owned.list.ClearAssignedMarks();
     EXPECT_FALSE(pGeneral->m_bAssigned);
+}
+
+TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
+{
+    CEditionScope edition{EDITION_FLAG_YARV};
+    CTestCampaign campaign;
+    SOwnedPersons owned;
+    struct SGeneral
+    {
+        int32_t nID;
+        bool bAlive;
+        int32_t nRankPoints;
+        int32_t nUnitType;
+        int32_t nTroops;
+    };
+    // A and B are generals of foot and horse, C a captain of foot, D a dead general of foot, E a
+    // general without troops.
+    const SGeneral generals[] = {
+        {1, true, 250, 0, 50},  {2, true, 250, 2, 30}, {3, true, 150, 0, 40},
+        {4, false, 250, 0, 60}, {5, true, 250, 0, 0},
+    };
+    for (const SGeneral& general : generals)
+    {
+        CPerson* pPerson = owned.Add(general.nID);
+        campaign.Attach(*pPerson);
+        pPerson->m_bAlive = general.bAlive;
+        pPerson->m_nBirthYear = campaign.m_nYear - 40;
+        pPerson->m_nRankPoints = general.nRankPoints;
+        pPerson->m_nUnitType = general.nUnitType;
+        pPerson->m_nTroops = general.nTroops;
+        // The same skills for all, so that the troops alone order their strength.
+        pPerson->m_tblSkills.m_nBaseValue2 = 60;
+        pPerson->m_tblSkills.m_nBaseValue3 = 60;
+        pPerson->m_tblSkills.m_nExperience = 50;
+        pPerson->m_tblSkills.m_nTraining = 50;
+    }
+    CPersonList& list = owned.list;
+
+    // Troops of a type: living generals only, each with his troops of his own type.
+    EXPECT_EQ(list.GetTotalTroopsOfType(0, false), 50);
+    EXPECT_EQ(list.GetTotalTroopsOfType(2, false), 30);
+    EXPECT_EQ(list.GetTotalTroopsOfType(4, false), 0);
+    list.GetAt(1)->m_nAwayState = 1;
+    EXPECT_EQ(list.GetTotalTroopsOfType(0, true), 0) << "the general away does not count";
+    EXPECT_EQ(list.GetTotalTroopsOfType(0, false), 50);
+    list.GetAt(1)->m_nAwayState = 0;
+
+    // Leading foot: his own type always; the horse general when the castle's soldiers reach more
+    // than 0.7 of his 30 troops (21) or all of them; never the dead.
+    struct SLeadCase
+    {
+        int32_t nSoldiers;
+        int32_t nAble;
+    };
+    for (const SLeadCase& c : {SLeadCase{22, 4}, SLeadCase{21, 3}, SLeadCase{30, 4}, SLeadCase{0, 3}})
+    {
+        campaign.m_nSoldiers = c.nSoldiers;
+        EXPECT_EQ(list.CountAbleToLead(0, true), c.nAble) << c.nSoldiers << " soldiers";
+    }
+
+    // Military power: the five main types of every entry, the dead included, each strength truncated
+    // on its own; a person without troops gives the floor of 1 for each type.
+    int32_t nExpected = 0;
+    for (const CPerson* pPerson : list)
+        for (int32_t nType : {1, 0, 2, 4, 3})
+            nExpected += static_cast<int32_t>(pPerson->GetUnitTypeStrength(nType, -1));
+    EXPECT_EQ(list.GetMilitaryPower(), nExpected);
+    CPersonList noTroops;
+    noTroops.Add(list.GetAt(5));
+    EXPECT_EQ(noTroops.GetMilitaryPower(), 5);
+
+    // Foot by strength, strongest first: the dead general's 60, then 50, 40 and none.
+    CPersonList foot;
+    list.CollectOfUnitTypeByStrength(&foot, 0);
+    EXPECT_EQ(Ids(foot), (std::vector<int32_t>{4, 1, 3, 5}));
+    list.CollectOfUnitTypeByStrength(nullptr, 0);
+
+    // Every person takes the unit type he is strongest in, as each would alone.
+    std::vector<int32_t> chosen;
+    for (const SGeneral& general : generals)
+    {
+        CPerson* pPerson = list.GetAt(general.nID);
+        const int32_t nKept = pPerson->m_nUnitType;
+        pPerson->ChooseBestUnitType();
+        chosen.push_back(pPerson->m_nUnitType);
+        pPerson->m_nUnitType = nKept;
+    }
+    list.ChooseBestUnitTypeAll();
+    for (const SGeneral& general : generals)
+        EXPECT_EQ(list.GetAt(general.nID)->m_nUnitType, chosen[static_cast<size_t>(general.nID - 1)]) << general.nID;
 }

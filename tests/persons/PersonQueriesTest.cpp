@@ -112,6 +112,29 @@ TEST_F(PersonQueriesTest, TheStockLimitRaiseAndItsCost)
     EXPECT_EQ(pGovernor->GetInventoryRaise(5), 100 - 500);
     EXPECT_EQ(pGovernor->GetInventoryRaise(6), 0);
 
+    // Supplies measure their room against the stored base of their capacity, not the capacity
+    // with the markets' and the nation's bonuses, which still sets the raise.
+    struct SSupplyCase
+    {
+        int32_t nBase;
+        int32_t nValue;
+        int32_t nExpected;
+    };
+    castle.anCapacity[5] = 900;
+    const SSupplyCase supplies[] = {
+        {400, 396, 3 * 39 - 900},  // room of 4 below the base
+        {400, 390, 2 * 39 - 900},  // room of 10: floor(10 / 10 + 1) = 2
+        {400, 399, 11 * 39 - 900}, // room of 1
+        {400, 400, 80 - 900},      // the base is full though the capacity is not
+        {300, 396, 79 - 900},      // above the base
+    };
+    for (const SSupplyCase& c : supplies)
+    {
+        castle.nBaseSupplyCapacity = c.nBase;
+        castle.anValue[5] = c.nValue;
+        EXPECT_EQ(pGovernor->GetInventoryRaise(5), c.nExpected) << "base " << c.nBase << ", supplies " << c.nValue;
+    }
+
     struct SCase
     {
         int32_t nCategory;
@@ -137,4 +160,34 @@ TEST_F(PersonQueriesTest, TheStockLimitRaiseAndItsCost)
     castle.anValue[1] = 100;
     pGovernor->m_nPoliticalSkill = 50;
     EXPECT_EQ(pGovernor->GetInventoryRaiseCost(0, 1), 1000);
+}
+
+TEST_F(PersonQueriesTest, OnlyAGenerousLordAtACastleSpendsHisCapitalsGold)
+{
+    CPerson* pGovernor = m_campaign.AddPlaced(1, CASTLE, PERSON_JOB_GOVERNOR);
+    auto& capital = m_campaign.m_worldCastles[CAPITAL];
+    auto& castle = m_campaign.m_worldCastles[CASTLE];
+    capital.nGold = 1000;
+    pGovernor->m_nEventCooldown = 3;
+    pGovernor->m_dwTraits = 0x7f;
+    pGovernor->ApplyGenerosity(300);
+    EXPECT_EQ(capital.nGold, 1000) << "without the generous trait";
+    EXPECT_EQ(castle.nStandingRaises, 0);
+    EXPECT_EQ(pGovernor->m_nEventCooldown, 3);
+
+    pGovernor->m_dwTraits = 0x80;
+    pGovernor->ApplyGenerosity(300);
+    EXPECT_EQ(capital.nGold, 700);
+    EXPECT_EQ(castle.nStandingRaises, 1);
+    EXPECT_EQ(pGovernor->m_nEventCooldown, 13);
+
+    // Without a castle, or outside a campaign, nothing is spent.
+    pGovernor->m_nBaseCityID = -1;
+    pGovernor->ApplyGenerosity(300);
+    CPerson loose;
+    loose.m_dwTraits = 0x80;
+    loose.ApplyGenerosity(300);
+    EXPECT_EQ(capital.nGold, 700);
+    EXPECT_EQ(pGovernor->m_nEventCooldown, 13);
+    EXPECT_EQ(loose.m_nEventCooldown, 0);
 }

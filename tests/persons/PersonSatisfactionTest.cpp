@@ -294,6 +294,48 @@ TEST_F(PersonSatisfactionTest, ScoresAtTheEnd)
     EXPECT_EQ(m_pPerson->GetAchievementScore(), 0);
 }
 
+TEST_F(PersonSatisfactionTest, TheTotalScoreCountsTheLatestReignOverHisNation)
+{
+    // The three scores with his popularity: achievement 20, honour 75, popularity 1000, bravery 1.
+    m_pRuler->m_nPopularity = 1000;
+    m_pRuler->m_nStartHonour = 50;
+    m_pRuler->m_nHonour = 75;
+    m_pRuler->GetReward().m_nBattlesA = 3;
+    m_campaign.m_worldNations[NATION].nWorldArmyTroops = 500;
+    const int32_t nWithoutReign = (20 + 75 + 1000 + 1) / 4 + 2 * 3 + 500;
+    EXPECT_EQ(m_pRuler->GetTotalScore(), nWithoutReign);
+
+    auto reign = [](int32_t nNationID, int32_t nYear, int32_t nScale)
+    {
+        CHistoryRecord record;
+        record.m_nNationID = nNationID;
+        record.m_dateStart = CDate(nYear, 0, 1, 0, 0);
+        for (int32_t& nValue : record.m_anReign)
+            nValue = nScale;
+        return record;
+    };
+    CHistoryRecord earlier = reign(NATION, 1550, 100);
+    CHistoryRecord latest = reign(NATION, 1555, 0);
+    CHistoryRecord foreign = reign(OTHER_NATION, 1560, 1000);
+    latest.m_anReign[CHistoryRecord::REIGN_ENGAGEMENTS_WON] = 10;
+    latest.m_anReign[CHistoryRecord::REIGN_ENGAGEMENTS_LOST] = 4;
+    latest.m_anReign[CHistoryRecord::REIGN_NATIONS_ELIMINATED] = 1;
+    latest.m_anReign[CHistoryRecord::REIGN_CASTLES_GAINED] = 2;
+    latest.m_anReign[CHistoryRecord::REIGN_CASTLES_GAINED2] = 1;
+    latest.m_anReign[CHistoryRecord::REIGN_ASSASSINATIONS] = 2;
+    // Counters the score does not read.
+    latest.m_anReign[CHistoryRecord::REIGN_EXECUTED] = 50;
+    latest.m_anReign[CHistoryRecord::REIGN_MILITARY_TREATIES_SIGNED] = 50;
+    for (CHistoryRecord* pRecord : {&earlier, &latest, &foreign})
+        m_pRuler->m_lstHistoryRefs.AddTail(pRecord);
+    EXPECT_EQ(m_pRuler->GetTotalScore(), nWithoutReign + 10 - 4 + 5 * 1 + 2 * 2 + 3 * 1 - 3 * 2);
+
+    // Counts out of any sensible range stay within the int range.
+    latest.m_anReign[CHistoryRecord::REIGN_NATIONS_ELIMINATED] = INT32_MAX;
+    EXPECT_EQ(m_pRuler->GetTotalScore(), INT32_MAX);
+    m_pRuler->m_lstHistoryRefs.Clear(false);
+}
+
 TEST_F(PersonSatisfactionTest, RewardStarsByEdition)
 {
     m_pPerson->AdjustRewardStars(2);

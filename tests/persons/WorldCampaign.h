@@ -22,6 +22,7 @@ public:
         int32_t nMinister2ID = -1;
         int32_t nFavour = 0;
         bool bPlayer = false;
+        int32_t nWorldArmyTroops = 0;
         bool bRulerAway = false;
         int32_t nWeakerGovernors = 0;
         // The military-power row of the intelligence table, by relation level.
@@ -45,6 +46,10 @@ public:
         int64_t nX = 0, nY = 0;
         int32_t anValue[6] = {};
         int32_t anCapacity[6] = {};
+        int32_t nBaseSupplyCapacity = 0;
+        // Gold, and how often its standing rose.
+        int32_t nGold = 0;
+        int32_t nStandingRaises = 0;
     };
     struct SArmy
     {
@@ -341,6 +346,18 @@ public:
     {
         return Castle(nCastleID).anCapacity[nCategory];
     }
+    int32_t GetCastleBaseSupplyCapacity(int32_t nCastleID) const override
+    {
+        return Castle(nCastleID).nBaseSupplyCapacity;
+    }
+    int32_t GetNationWorldArmyTroops(int32_t nNationID) const override { return World(nNationID).nWorldArmyTroops; }
+    void AdjustCapitalGold(int32_t nNationID, int32_t nAmount) override
+    {
+        const int32_t nCapitalID = GetCapitalID(nNationID);
+        if (m_worldCastles.count(nCapitalID) != 0)
+            m_worldCastles[nCapitalID].nGold += nAmount;
+    }
+    void RaiseCastleStanding(int32_t nCastleID) override { ++m_worldCastles[nCastleID].nStandingRaises; }
     int32_t GetMoveCostToCapital(int32_t nCastleID, int32_t) const override
     {
         return Castle(nCastleID).nMoveCostToCapital;

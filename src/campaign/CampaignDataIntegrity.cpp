@@ -71,7 +71,8 @@ void CCampaignData::VerifyNations()
             else
                 claimed[nColor] = pNation->m_strName.GetStdString();
         }
-        pNation->m_listPersons.Add(nullptr);
+        // Entries of persons deleted elsewhere leave the list.
+        pNation->m_listPersons.Remove(nullptr, false);
     }
 }
 

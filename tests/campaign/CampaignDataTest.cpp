@@ -411,6 +411,53 @@ TEST(CampaignDataTest, AnOfficerSentHomeBeforeASaveLeavesACampaignThatReadsBackT
     }
 }
 
+// An officer who lives at another castle than his army's is sent on by the army's castle when the
+// army disbands or moves: he leaves his own castle's lists as well, so that no castle keeps him
+// beside the one he went to, and the check before a save finds nothing more to mend a second time.
+TEST(CampaignDataTest, AnOfficerOfAnArmyOfAnotherCastleEndsListedAtOneCastle)
+{
+    struct SCase
+    {
+        const char* pName;
+        bool bMove;
+        int32_t nCastleAfter;
+    };
+    const SCase cases[] = {
+        {"the army disbands at its castle", false, 102},
+        {"the army moves to another castle", true, 101},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        CCampaignData data(4);
+        FillFixtureCampaign(data);
+        auto* pHome = new CCastle();
+        pHome->m_nCastleID = 103;
+        pHome->m_nOwnerNationID = 2;
+        data.AddCastle(pHome);
+        CWorldArmy* pArmy = data.m_WorldArmyList.GetAt(1);
+        CPerson* pOfficer = AddFixturePerson(data, 10020, 2, 103, PERSON_JOB_GENERAL);
+        pOfficer->m_nTroops = 100;
+        pArmy->AddOfficer(pOfficer, true, false);
+        data.SetOwnerPointers();
+        data.ConvertLinkIDsToRealPointers();
+        ASSERT_NE(data.FindCastle(103)->m_PersonList.FindByID(10020), nullptr);
+
+        if (c.bMove)
+            data.FindCastle(102)->MoveWorldArmyTo(data.FindCastle(101), pArmy, nullptr);
+        else
+            pArmy->Disband(0.0, false, 0, false);
+        std::vector<int32_t> listedAt;
+        for (const CCastle* pCastle : data.m_CastleList)
+            if (pCastle->m_PersonList.FindByID(10020) || pCastle->m_GeneralList.FindByID(10020))
+                listedAt.push_back(pCastle->m_nCastleID);
+        EXPECT_EQ(listedAt, std::vector<int32_t>{c.nCastleAfter});
+        EXPECT_EQ(pOfficer->m_nBaseCityID, c.nCastleAfter);
+        const std::string bytes = Written(data);
+        EXPECT_EQ(Written(data), bytes);
+    }
+}
+
 TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)
 {
     CCampaignData data(2);

@@ -347,6 +347,11 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     data.m_SpecialItemList.Add(pItem);
     data.SetOwnerPointers();
     data.ConvertLinkIDsToRealPointers();
+    // A general who became a visitor and stayed in his castle's general list, which a read drops him from.
+    CPerson* pVisitor = AddFixturePerson(data, 10016, 1, 101, PERSON_JOB_VISITOR);
+    pVisitor->SetBaseCity(data.FindCastle(101));
+    data.FindCastle(101)->m_PersonList.Add(pVisitor);
+    data.FindCastle(101)->m_GeneralList.Add(pVisitor);
 
     const std::string log = LoggedBy([&] { EXPECT_TRUE(data.VerifyIntegrity()); });
     EXPECT_NE(log.find("Both nations Aldmar and Brenn in campaign 2 have been assigned color 3\n"), std::string::npos)
@@ -357,6 +362,8 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pSpouseless->m_nSpouseID, -1);
     EXPECT_EQ(pGrown->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_NE(data.FindCastle(101)->m_GeneralList.FindByID(10011), nullptr);
+    EXPECT_EQ(data.FindCastle(101)->m_GeneralList.FindByID(10016), nullptr);
+    EXPECT_NE(data.FindCastle(101)->m_PersonList.FindByID(10016), nullptr) << "he stays at the castle";
     EXPECT_EQ(data.FindPerson(10012), nullptr);
     EXPECT_EQ(pNoThrone->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_EQ(data.FindCastle(102)->m_PersonList.FindByID(10012), nullptr);

@@ -122,6 +122,9 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         TransferPerson(pChild, pDestination, ptFrom, false, false);
         pChild->m_dwJob = nJob;
         pChild->MarkChanged();
+        // A child made a general for the move of nation only is none at the destination.
+        if (nJob != PERSON_JOB_GENERAL)
+            pDestination->m_GeneralList.Remove(pChild, false);
     }
     if (bAtDestination && pDestination == this)
         return;

@@ -465,6 +465,26 @@ TEST(CampaignDataTest, AnOfficerOfAnArmyOfAnotherCastleEndsListedAtOneCastle)
     }
 }
 
+// A child of another job word than a child's follows his father to a castle of another nation and
+// keeps his job there: he is none of its generals.
+TEST(CampaignDataTest, AChildWhoFollowsHisFatherAbroadIsNoneOfTheCastlesGenerals)
+{
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    CPerson* pChild = AddFixturePerson(data, 10030, 1, 101, PERSON_JOB_VISITOR);
+    pChild->m_nFatherID = 10003;
+    pChild->m_nBirthYear = data.m_Date.GetYear() - 5;
+    data.SetOwnerPointers();
+    data.ConvertLinkIDsToRealPointers();
+    ASSERT_TRUE(pChild->IsChild(true));
+
+    data.FindCastle(101)->TransferPerson(data.FindPerson(10003), data.FindCastle(102),
+                                         CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false, true);
+    EXPECT_EQ(pChild->GetCastle(), data.FindCastle(102));
+    EXPECT_EQ(pChild->GetJob(), PERSON_JOB_VISITOR);
+    EXPECT_EQ(data.FindCastle(102)->m_GeneralList.FindByID(10030), nullptr);
+}
+
 TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)
 {
     CCampaignData data(2);

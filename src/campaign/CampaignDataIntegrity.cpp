@@ -1,7 +1,8 @@
 // The integrity check that runs after every load and before every save: it logs what the data should
-// never show and mends what it can mend alone: persons missing from their castle's lists, stale army
-// references, governors away from their castle, grown-up children still marked as children, special
-// items whose owner is gone. Four passes: nations, castles, persons, special items.
+// never show and mends what it can mend alone: persons missing from their castle's lists, persons of
+// another job in a castle's general list, stale army references, governors away from their castle,
+// grown-up children still marked as children, special items whose owner is gone. Four passes:
+// nations, castles, persons, special items.
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmy.h"
@@ -81,6 +82,11 @@ void CCampaignData::VerifyCastles()
     for (CCastle* pCastle : m_CastleList)
     {
         pCastle->m_Resource.m_nSupplies = std::max(pCastle->m_Resource.m_nSupplies, 0);
+        // A person who took another job than general (and governor) leaves the general list, as
+        // a read of the saved campaign would drop him from it.
+        for (CPerson* pPerson : CPersonList(pCastle->m_GeneralList))
+            if (pPerson && pPerson->GetJob() != PERSON_JOB_GENERAL && (pPerson->GetJob() & PERSON_JOB_GOVERNOR) == 0)
+                pCastle->m_GeneralList.Remove(pPerson, false);
         for (CPerson* pPerson : pCastle->m_PersonList)
             if (pPerson && pPerson->GetJob() == PERSON_JOB_GENERAL &&
                 !pCastle->m_GeneralList.FindByID(pPerson->GetID()) && !IsArmyOfficer(*pPerson, nullptr))

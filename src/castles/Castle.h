@@ -365,7 +365,8 @@ public:
     static constexpr int32_t NO_POINT = -1000;
     // Sends a person of this castle to the destination: he is on the road for the move turns from
     // the point (or this castle) unless bInstant, his children go along, and he leaves this
-    // castle's lists (his posts too with bDropJob) for the destination's.
+    // castle's lists (his posts too with bDropJob) for the destination's. An officer of this
+    // castle's army who lives at another castle leaves that castle's lists as well.
     void TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoint2i& ptFrom, bool bDropJob, bool bInstant);
 
     // The court gathers at its nation's capital (CastleCourt.cpp) of a computer nation: the ruler

@@ -190,7 +190,9 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
             {
                 const int32_t nJob = pPerson->m_dwJob;
                 TransferPerson(pPerson, pRefuge, CPoint2i(NO_POINT, NO_POINT), true, false);
+                // He keeps his own job at the refuge and is none of its generals.
                 pPerson->m_dwJob = nJob;
+                pRefuge->m_GeneralList.Remove(pPerson, false);
             }
             continue;
         }

@@ -20,6 +20,20 @@ bool Holds(const CPersonList& list, const CPerson* pPerson)
             return true;
     return false;
 }
+
+// A person leaves the lists of the castle he is in when another castle sends him on: an officer
+// of an army of another castle goes where that army's castle sends him, and staying listed at home
+// as well would keep him in two castles at once.
+void LeaveHomeCastle(CPerson& person, const CCastle& sender, const CCastle& destination)
+{
+    CCastle* pHome = person.GetCastle();
+    if (!pHome || pHome == &sender || pHome == &destination)
+        return;
+    pHome->m_GeneralList.Remove(&person, false);
+    pHome->m_PersonList.Remove(&person, false);
+    if (pHome->GetGovernor() == &person)
+        pHome->SetGovernor(-1);
+}
 } // namespace
 
 void CCastle::AssignGeneral(CPerson* pPerson)
@@ -108,9 +122,13 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         TransferPerson(pChild, pDestination, ptFrom, false, false);
         pChild->m_dwJob = nJob;
         pChild->MarkChanged();
+        // A child made a general for the move of nation only is none at the destination.
+        if (nJob != PERSON_JOB_GENERAL)
+            pDestination->m_GeneralList.Remove(pChild, false);
     }
     if (bAtDestination && pDestination == this)
         return;
+    LeaveHomeCastle(*pPerson, *this, *pDestination);
     m_PersonList.Remove(pPerson, false);
     m_GeneralList.Remove(pPerson, false);
     if (m_pGovernor == pPerson)
@@ -150,7 +168,9 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
             pOfficer->m_dwJob = nJob;
             continue;
         }
-        // He leaves this castle's lists for the destination's, keeping his job word and his army.
+        // He leaves this castle's lists (or his own castle's) for the destination's, keeping his job
+        // word and his army.
+        LeaveHomeCastle(*pOfficer, *this, *pDestination);
         m_PersonList.Remove(pOfficer, false);
         m_GeneralList.Remove(pOfficer, false);
         pOfficer->m_nBaseCityID = pDestination->m_nCastleID;

@@ -347,6 +347,11 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     data.m_SpecialItemList.Add(pItem);
     data.SetOwnerPointers();
     data.ConvertLinkIDsToRealPointers();
+    // A general who became a visitor and stayed in his castle's general list, which a read drops him from.
+    CPerson* pVisitor = AddFixturePerson(data, 10016, 1, 101, PERSON_JOB_VISITOR);
+    pVisitor->SetBaseCity(data.FindCastle(101));
+    data.FindCastle(101)->m_PersonList.Add(pVisitor);
+    data.FindCastle(101)->m_GeneralList.Add(pVisitor);
 
     const std::string log = LoggedBy([&] { EXPECT_TRUE(data.VerifyIntegrity()); });
     EXPECT_NE(log.find("Both nations Aldmar and Brenn in campaign 2 have been assigned color 3\n"), std::string::npos)
@@ -357,6 +362,8 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pSpouseless->m_nSpouseID, -1);
     EXPECT_EQ(pGrown->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_NE(data.FindCastle(101)->m_GeneralList.FindByID(10011), nullptr);
+    EXPECT_EQ(data.FindCastle(101)->m_GeneralList.FindByID(10016), nullptr);
+    EXPECT_NE(data.FindCastle(101)->m_PersonList.FindByID(10016), nullptr) << "he stays at the castle";
     EXPECT_EQ(data.FindPerson(10012), nullptr);
     EXPECT_EQ(pNoThrone->GetJob(), PERSON_JOB_GENERAL);
     EXPECT_EQ(data.FindCastle(102)->m_PersonList.FindByID(10012), nullptr);
@@ -409,6 +416,73 @@ TEST(CampaignDataTest, AnOfficerSentHomeBeforeASaveLeavesACampaignThatReadsBackT
         EXPECT_EQ(pRead->m_Officers.FindByID(10020), nullptr);
         EXPECT_EQ(Written(read), bytes);
     }
+}
+
+// An officer who lives at another castle than his army's is sent on by the army's castle when the
+// army disbands or moves: he leaves his own castle's lists as well, so that no castle keeps him
+// beside the one he went to, and the check before a save finds nothing more to mend a second time.
+TEST(CampaignDataTest, AnOfficerOfAnArmyOfAnotherCastleEndsListedAtOneCastle)
+{
+    struct SCase
+    {
+        const char* pName;
+        bool bMove;
+        int32_t nCastleAfter;
+    };
+    const SCase cases[] = {
+        {"the army disbands at its castle", false, 102},
+        {"the army moves to another castle", true, 101},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        CCampaignData data(4);
+        FillFixtureCampaign(data);
+        auto* pHome = new CCastle();
+        pHome->m_nCastleID = 103;
+        pHome->m_nOwnerNationID = 2;
+        data.AddCastle(pHome);
+        CWorldArmy* pArmy = data.m_WorldArmyList.GetAt(1);
+        CPerson* pOfficer = AddFixturePerson(data, 10020, 2, 103, PERSON_JOB_GENERAL);
+        pOfficer->m_nTroops = 100;
+        pArmy->AddOfficer(pOfficer, true, false);
+        data.SetOwnerPointers();
+        data.ConvertLinkIDsToRealPointers();
+        ASSERT_NE(data.FindCastle(103)->m_PersonList.FindByID(10020), nullptr);
+
+        if (c.bMove)
+            data.FindCastle(102)->MoveWorldArmyTo(data.FindCastle(101), pArmy, nullptr);
+        else
+            pArmy->Disband(0.0, false, 0, false);
+        std::vector<int32_t> listedAt;
+        for (const CCastle* pCastle : data.m_CastleList)
+            if (pCastle->m_PersonList.FindByID(10020) || pCastle->m_GeneralList.FindByID(10020))
+                listedAt.push_back(pCastle->m_nCastleID);
+        EXPECT_EQ(listedAt, std::vector<int32_t>{c.nCastleAfter});
+        EXPECT_EQ(pOfficer->m_nBaseCityID, c.nCastleAfter);
+        const std::string bytes = Written(data);
+        EXPECT_EQ(Written(data), bytes);
+    }
+}
+
+// A child of another job word than a child's follows his father to a castle of another nation and
+// keeps his job there: he is none of its generals.
+TEST(CampaignDataTest, AChildWhoFollowsHisFatherAbroadIsNoneOfTheCastlesGenerals)
+{
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    CPerson* pChild = AddFixturePerson(data, 10030, 1, 101, PERSON_JOB_VISITOR);
+    pChild->m_nFatherID = 10003;
+    pChild->m_nBirthYear = data.m_Date.GetYear() - 5;
+    data.SetOwnerPointers();
+    data.ConvertLinkIDsToRealPointers();
+    ASSERT_TRUE(pChild->IsChild(true));
+
+    data.FindCastle(101)->TransferPerson(data.FindPerson(10003), data.FindCastle(102),
+                                         CPoint2i(CCastle::NO_POINT, CCastle::NO_POINT), false, true);
+    EXPECT_EQ(pChild->GetCastle(), data.FindCastle(102));
+    EXPECT_EQ(pChild->GetJob(), PERSON_JOB_VISITOR);
+    EXPECT_EQ(data.FindCastle(102)->m_GeneralList.FindByID(10030), nullptr);
 }
 
 TEST(CampaignDataTest, PersonsMoveBetweenTheCampaignsCastles)

@@ -31,6 +31,7 @@ constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t MONTHS = 24;
 constexpr int32_t AGENTS_PER_CAPITAL = 4;
 constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
+constexpr DWORD JUSK_FLAGS = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
 
 class CampaignMissionsTest : public CSharedTreeTest
 {
@@ -105,7 +106,7 @@ bool IsHiredGuest(const CPerson& person, const std::set<int32_t>& startIDs)
 
 // Without any help from the test: the guests of the castles take service as agents at their
 // nations' capitals, the agents go on missions, and the campaign with its agents, their missions and
-// the nations' office holders reads back from a saved game.
+// the nations' office holders reads back from a saved game to the same state.
 TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMissions)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
@@ -133,8 +134,10 @@ TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMission
 
     const std::string savePath = ::testing::TempDir() + "campaign_missions_test.ste";
     ASSERT_TRUE(sim.Save(savePath.c_str()));
+    const uint64_t nHash = sim.Hash();
     CCampaignSim reread;
     ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, YARV_FLAGS));
+    EXPECT_EQ(reread.Hash(), nHash);
     const CCampaignData& read = *reread.GetCampaign();
     EXPECT_EQ(read.m_JobList.GetCount(), campaign.m_JobList.GetCount());
     for (const CNation* pNation : campaign.m_NationList)
@@ -149,4 +152,28 @@ TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMission
                 << "nation " << pNation->GetID() << ", office " << nOffice;
         }
     }
+}
+
+// The other edition with agents: two years into the missions of the agents its capitals trained,
+// its campaign reads back from a saved game to the same state. The armies march on the picture's
+// own costs, without move-cost tables, which this edition would first compute in a folder of its own.
+TEST_F(CampaignMissionsTest, AJuskCampaignWithItsAgentsOnMissionsReadsBackToTheSameState)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    CEditionScope edition(JUSK_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, JUSK_FLAGS, false, picture.c_str()));
+    TrainAgents(*sim.GetCampaign());
+    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+        sim.RunMonth();
+    ASSERT_GT(sim.GetCampaign()->m_JobList.GetCount(), 0) << "the agents went on no mission";
+
+    const std::string savePath = ::testing::TempDir() + "campaign_missions_jusk_test.ste";
+    ASSERT_TRUE(sim.Save(savePath.c_str()));
+    const uint64_t nHash = sim.Hash();
+    CCampaignSim reread;
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, JUSK_FLAGS));
+    EXPECT_EQ(reread.Hash(), nHash);
 }

@@ -296,8 +296,7 @@ CBattlefieldTerrain* CBattlefield::GetGateRoofAt(const CPoint2i& pt, bool bDetai
             // gate's axis by the margin, must all miss the square.
             const int32_t nDirection = pTerrain->GetFacing().GetDirection4();
             CRect2iList scratch;
-            for (CRect2i rect :
-                 TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, 1, &scratch))
+            for (CRect2i rect : TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, 1, &scratch))
             {
                 if (nDirection == 0 || nDirection == 2)
                     rect.Deflate(nMargin, 0);

@@ -90,32 +90,32 @@ TEST(CellRoomStore, AListPastItsRoomKeepsItsUnitsInOrder)
 TEST(CellRoomStore, TheCellsListsLendTheirRoomsAsTheUnitsWalk)
 {
     // A thread of its own starts with an empty store.
-    std::thread([]
-                {
-                    CBattlefield field;
-                    field.CreateCellGrid(FIELD_CELL * 4, FIELD_CELL * 4, FIELD_CELL);
-                    CCellRoomStore& store = *CCellRoomStore::ForThread();
-                    std::vector<CTestUnit> units(CCellRoomStore::FIRST_ROOM + 8,
-                                                 CTestUnit(&field, 1, CellCentre(0, 0)));
-                    for (CTestUnit& unit : units)
-                        unit.Enter();
-                    std::vector<CBattlefieldUnit*> expected;
-                    for (CTestUnit& unit : units)
-                        expected.push_back(&unit);
-                    EXPECT_EQ(UnitsOf(field.GetCell(0, 0)->GetUnitList(1)), expected);
-                    for (CTestUnit& unit : units)
-                        unit.SetPosition(CellCentre(2, 2), true);
-                    EXPECT_EQ(field.GetCell(0, 0)->GetUnitList(1).GetRoom(), 0U) << "the emptied cell kept its room";
-                    EXPECT_EQ(UnitsOf(field.GetCell(2, 2)->GetUnitList(1)), expected);
-                    // From now on the walks trade the rooms there are: no new one is made.
-                    const std::size_t nSpare = store.GetSpareCount();
-                    for (const auto& [x, y] : {std::pair{3, 3}, std::pair{1, 2}, std::pair{0, 0}})
-                    {
-                        for (CTestUnit& unit : units)
-                            unit.SetPosition(CellCentre(x, y), true);
-                        EXPECT_EQ(UnitsOf(field.GetCell(x, y)->GetUnitList(1)), expected);
-                        EXPECT_EQ(store.GetSpareCount(), nSpare);
-                    }
-                })
+    std::thread(
+        []
+        {
+            CBattlefield field;
+            field.CreateCellGrid(FIELD_CELL * 4, FIELD_CELL * 4, FIELD_CELL);
+            CCellRoomStore& store = *CCellRoomStore::ForThread();
+            std::vector<CTestUnit> units(CCellRoomStore::FIRST_ROOM + 8, CTestUnit(&field, 1, CellCentre(0, 0)));
+            for (CTestUnit& unit : units)
+                unit.Enter();
+            std::vector<CBattlefieldUnit*> expected;
+            for (CTestUnit& unit : units)
+                expected.push_back(&unit);
+            EXPECT_EQ(UnitsOf(field.GetCell(0, 0)->GetUnitList(1)), expected);
+            for (CTestUnit& unit : units)
+                unit.SetPosition(CellCentre(2, 2), true);
+            EXPECT_EQ(field.GetCell(0, 0)->GetUnitList(1).GetRoom(), 0U) << "the emptied cell kept its room";
+            EXPECT_EQ(UnitsOf(field.GetCell(2, 2)->GetUnitList(1)), expected);
+            // From now on the walks trade the rooms there are: no new one is made.
+            const std::size_t nSpare = store.GetSpareCount();
+            for (const auto& [x, y] : {std::pair{3, 3}, std::pair{1, 2}, std::pair{0, 0}})
+            {
+                for (CTestUnit& unit : units)
+                    unit.SetPosition(CellCentre(x, y), true);
+                EXPECT_EQ(UnitsOf(field.GetCell(x, y)->GetUnitList(1)), expected);
+                EXPECT_EQ(store.GetSpareCount(), nSpare);
+            }
+        })
         .join();
 }

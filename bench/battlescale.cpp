@@ -8,6 +8,10 @@
 // The last row (units marked c) is an assault of about 4000 units on a castle map.
 //
 //   bench_battlescale [--steps N] [--sizes 1000,4000,castle] the table (default 600 steps)
+//                     [--warm N]                            N steps first, neither timed nor counted
+//                     [--census FILE]                       every counted allocation's call stack
+//                                                           to FILE.<size> (scripts/alloc-census.py
+//                                                           names the callers)
 //   bench_battlescale --record FILE [--steps N]             the hash after every step of the fixed
 //   bench_battlescale --verify FILE                         battles, written or compared: a speed-up
 //                                                           must leave every hash as it was
@@ -18,10 +22,13 @@
 #include "foundation/FlagWords.h"
 #include "support/BuiltTree.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -40,22 +47,70 @@ namespace
 {
 // Counted by the replaced operator new below; read before and after the steps.
 size_t g_nAllocations = 0;
+
+// The census: while it is on, every allocation's call stack is counted in a fixed table (no
+// allocation of its own), so that the callers that still allocate can be named afterwards.
+constexpr int CENSUS_DEPTH = 28;
+constexpr size_t CENSUS_SLOTS = 1U << 14;
+struct SCensusStack
+{
+    uint64_t nHash;
+    uint64_t nCount;
+    uint64_t nBytes;
+    int nFrames;
+    void* frames[CENSUS_DEPTH];
+};
+SCensusStack g_census[CENSUS_SLOTS];
+bool g_bCensus = false;
+bool g_bInCensus = false;
+
+[[gnu::noinline]] void CountStack(size_t nAllocBytes)
+{
+    g_bInCensus = true;
+    void* frames[CENSUS_DEPTH];
+    const int nFrames = backtrace(frames, CENSUS_DEPTH);
+    uint64_t nHash = 1469598103934665603ULL;
+    for (int i = 0; i < nFrames; ++i)
+        nHash = (nHash ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ULL;
+    nHash |= 1;
+    for (size_t nSlot = nHash % CENSUS_SLOTS;; nSlot = (nSlot + 1) % CENSUS_SLOTS)
+    {
+        SCensusStack& entry = g_census[nSlot];
+        if (entry.nHash == 0)
+        {
+            entry.nHash = nHash;
+            entry.nFrames = nFrames;
+            for (int i = 0; i < nFrames; ++i)
+                entry.frames[i] = frames[i];
+        }
+        if (entry.nHash == nHash)
+        {
+            ++entry.nCount;
+            entry.nBytes += nAllocBytes;
+            break;
+        }
+    }
+    g_bInCensus = false;
+}
 } // namespace
 
 void* operator new(size_t nBytes)
 {
     ++g_nAllocations;
+    if (g_bCensus && !g_bInCensus)
+        CountStack(nBytes);
     if (void* p = std::malloc(nBytes ? nBytes : 1))
         return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept
+// Not inlined, so that the compiler does not pair the heap's free with this new.
+[[gnu::noinline]] void operator delete(void* p) noexcept
 {
     std::free(p);
 }
 
-void operator delete(void* p, size_t) noexcept
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept
 {
     std::free(p);
 }
@@ -128,8 +183,40 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One size, in this process: builds the battle, runs the steps, prints one row.
-int RunSize(int32_t nNominal, int32_t nSteps)
+// Writes the census's stacks, most allocations first: a line of counts, then a line per frame
+// with its object file and the address within it (for addr2line).
+void WriteCensus(const std::string& strFile)
+{
+    static const SCensusStack* s_stacks[CENSUS_SLOTS];
+    size_t nStacks = 0;
+    for (const SCensusStack& entry : g_census)
+        if (entry.nCount)
+            s_stacks[nStacks++] = &entry;
+    std::sort(s_stacks, s_stacks + nStacks,
+              [](const SCensusStack* a, const SCensusStack* b) { return a->nCount > b->nCount; });
+    FILE* pFile = fopen(strFile.c_str(), "w");
+    if (!pFile)
+        return;
+    for (size_t nStack = 0; nStack < nStacks; ++nStack)
+    {
+        const SCensusStack* pStack = s_stacks[nStack];
+        fprintf(pFile, "stack %" PRIu64 " %" PRIu64 "\n", pStack->nCount, pStack->nBytes);
+        for (int i = 0; i < pStack->nFrames; ++i)
+        {
+            Dl_info info{};
+            if (dladdr(pStack->frames[i], &info) && info.dli_fname)
+                fprintf(
+                    pFile, "  %s 0x%zx\n", info.dli_fname,
+                    static_cast<size_t>(static_cast<char*>(pStack->frames[i]) - static_cast<char*>(info.dli_fbase)) -
+                        1);
+        }
+    }
+    fclose(pFile);
+}
+
+// One size, in this process: builds the battle, runs the warm-up steps untimed and then the
+// counted steps, prints one row.
+int RunSize(int32_t nNominal, int32_t nWarm, int32_t nSteps, const std::string& strCensus)
 {
     const SSize* pSize = nullptr;
     for (const SSize& size : SIZES)
@@ -144,12 +231,21 @@ int RunSize(int32_t nNominal, int32_t nSteps)
         fprintf(stderr, "battlescale: the battle of %d units could not be set up\n", nNominal);
         return 1;
     }
+    for (int32_t i = 0; i < nWarm; ++i)
+        battle.Step();
     const size_t nUnits = battle.GetUnits().GetCount();
+    if (!strCensus.empty())
+    {
+        void* frames[4];
+        backtrace(frames, 4); // loads the unwinder before the count
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     const double dCpuStart = ProcessSeconds();
     const size_t nAllocationsStart = g_nAllocations;
+    g_bCensus = !strCensus.empty();
     for (int32_t i = 0; i < nSteps; ++i)
         battle.Step();
+    g_bCensus = false;
     const double dCpu = ProcessSeconds() - dCpuStart;
     const size_t nAllocations = g_nAllocations - nAllocationsStart;
     const double dWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -159,20 +255,24 @@ int RunSize(int32_t nNominal, int32_t nSteps)
            1e6 * dCpu / (static_cast<double>(nSteps) * static_cast<double>(nUnits)), PeakMegabytes(),
            static_cast<double>(nAllocations) / nSteps);
     fflush(stdout);
+    if (!strCensus.empty())
+        WriteCensus(strCensus + "." + std::to_string(nNominal));
     return 0;
 }
 
 // Runs this program again for one size and waits for it.
-bool RunChild(const char* pProgram, int32_t nNominal, int32_t nSteps)
+bool RunChild(const char* pProgram, int32_t nNominal, int32_t nWarm, int32_t nSteps, const std::string& strCensus)
 {
     const std::string strSize = std::to_string(nNominal);
+    const std::string strWarm = std::to_string(nWarm);
     const std::string strSteps = std::to_string(nSteps);
     const pid_t pid = fork();
     if (pid < 0)
         return false;
     if (pid == 0)
     {
-        execl(pProgram, pProgram, "--one", strSize.c_str(), "--steps", strSteps.c_str(), static_cast<char*>(nullptr));
+        execl(pProgram, pProgram, "--one", strSize.c_str(), "--warm", strWarm.c_str(), "--steps", strSteps.c_str(),
+              "--census", strCensus.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int nStatus = 0;
@@ -294,8 +394,9 @@ int RecordOrVerify(const std::string& strFile, bool bRecord, int32_t nSteps)
 int main(int argc, char** argv)
 {
     int32_t nSteps = -1;
+    int32_t nWarm = 0;
     int32_t nOne = 0;
-    std::string strRecord, strVerify;
+    std::string strRecord, strVerify, strCensus;
     std::vector<int32_t> sizes;
     for (int i = 1; i + 1 < argc; i += 2)
     {
@@ -303,6 +404,10 @@ int main(int argc, char** argv)
         const char* pValue = argv[i + 1];
         if (strArg == "--steps")
             nSteps = std::max(1, atoi(pValue));
+        else if (strArg == "--warm")
+            nWarm = std::max(0, atoi(pValue));
+        else if (strArg == "--census")
+            strCensus = *pValue ? std::filesystem::absolute(pValue).string() : std::string();
         else if (strArg == "--one")
             nOne = atoi(pValue);
         else if (strArg == "--record")
@@ -323,7 +428,7 @@ int main(int argc, char** argv)
         }
     }
     if (nOne > 0)
-        return RunSize(nOne, nSteps > 0 ? nSteps : DEFAULT_STEPS);
+        return RunSize(nOne, nWarm, nSteps > 0 ? nSteps : DEFAULT_STEPS, strCensus);
     if (!strRecord.empty() || !strVerify.empty())
         return RecordOrVerify(strRecord.empty() ? strVerify : strRecord, !strRecord.empty(),
                               nSteps > 0 ? nSteps : DEFAULT_HASH_STEPS);
@@ -337,6 +442,6 @@ int main(int argc, char** argv)
     fflush(stdout);
     bool bOk = true;
     for (int32_t nSize : sizes)
-        bOk = RunChild("/proc/self/exe", nSize, nSteps > 0 ? nSteps : DEFAULT_STEPS) && bOk;
+        bOk = RunChild("/proc/self/exe", nSize, nWarm, nSteps > 0 ? nSteps : DEFAULT_STEPS, strCensus) && bOk;
     return bOk ? 0 : 1;
 }

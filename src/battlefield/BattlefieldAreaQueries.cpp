@@ -39,7 +39,16 @@ double CBattlefield::GetAltitude(const CPoint2i& pt, bool bCentred, bool bWithOb
             h = pStanding->GetHeightAt(pt) - pStanding->GetObjectHeight();
             bFound = true;
         }
-        CBattlefieldTerrainList under;
+        // The thread's list, kept between calls: every shot in flight asks for the ground under it
+        // each step. A call made while another reads it (an object's height may ask for the
+        // ground) takes a list of its own.
+        static thread_local CBattlefieldTerrainList t_under;
+        static thread_local bool t_bUnderInUse = false;
+        CBattlefieldTerrainList own;
+        CBattlefieldTerrainList& under = t_bUnderInUse ? own : t_under;
+        const bool bThreadList = &under == &t_under;
+        t_bUnderInUse = true;
+        under.RemoveAll();
         CollectUnderPointTerrain(pt, &under, false, false, nMode);
         for (const CBattlefieldTerrain* pTerrain : under)
         {
@@ -50,6 +59,8 @@ double CBattlefield::GetAltitude(const CPoint2i& pt, bool bCentred, bool bWithOb
                 bFound = true;
             }
         }
+        if (bThreadList)
+            t_bUnderInUse = false;
     }
     CAltitudeMap3D& altitudes = m_BattlefieldInfo.m_AltitudeMap;
     if (!bCentred)

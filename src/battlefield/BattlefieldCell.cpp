@@ -1,6 +1,7 @@
 #include "battlefield/BattlefieldCell.h"
 
 #include "battlefield/BattlefieldArmy.h"
+#include "battlefield/CellRoomStore.h"
 #include "battlefield/TerrainFootprints.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -86,14 +87,24 @@ void CBattlefieldCell::Clear()
 
 void CBattlefieldCell::AddUnit(CBattlefieldUnit* pUnit)
 {
-    if (IsValidArmyIndex(pUnit->GetArmyIndex()))
-        m_aUnitList[pUnit->GetArmyIndex()].AddTail(pUnit);
+    if (!IsValidArmyIndex(pUnit->GetArmyIndex()))
+        return;
+    CBattlefieldUnitList& list = m_aUnitList[pUnit->GetArmyIndex()];
+    // The room comes from the thread's spare rooms of lists that emptied (see CCellRoomStore).
+    if (static_cast<std::size_t>(list.GetCount()) == list.GetRoom())
+        if (CCellRoomStore* pStore = CCellRoomStore::ForThread())
+            pStore->MakeRoomForOne(list);
+    list.AddTail(pUnit);
 }
 
 void CBattlefieldCell::RemoveUnit(CBattlefieldUnit* pUnit)
 {
-    if (IsValidArmyIndex(pUnit->GetArmyIndex()))
-        m_aUnitList[pUnit->GetArmyIndex()].Remove(pUnit);
+    if (!IsValidArmyIndex(pUnit->GetArmyIndex()))
+        return;
+    CBattlefieldUnitList& list = m_aUnitList[pUnit->GetArmyIndex()];
+    if (list.Remove(pUnit) && list.IsEmpty())
+        if (CCellRoomStore* pStore = CCellRoomStore::ForThread())
+            pStore->TakeBack(list);
 }
 
 bool CBattlefieldCell::IsOfKind(const CBattlefieldUnit& unit, int32_t nKind)

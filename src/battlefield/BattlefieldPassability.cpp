@@ -1,6 +1,7 @@
 // Occupancy and passability: whether an area is free, where the nearest passable point is,
 // whether a line can be walked, where a gate roof is, and where a defence point can stand.
 #include "battlefield/Battlefield.h"
+#include "battlefield/TerrainFootprints.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -294,9 +295,8 @@ CBattlefieldTerrain* CBattlefield::GetGateRoofAt(const CPoint2i& pt, bool bDetai
             // On the roof means between its side walls: the foot footprints, narrowed across the
             // gate's axis by the margin, must all miss the square.
             const int32_t nDirection = pTerrain->GetFacing().GetDirection4();
-            CRect2iList rects;
-            pTerrain->GetFootprintRects(&rects, CBattlefieldTerrain::STATE_BASE, 1);
-            for (CRect2i rect : rects)
+            CRect2iList scratch;
+            for (CRect2i rect : TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, 1, &scratch))
             {
                 if (nDirection == 0 || nDirection == 2)
                     rect.Deflate(nMargin, 0);

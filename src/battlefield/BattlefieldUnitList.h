@@ -31,6 +31,15 @@ public:
     bool Remove(CBattlefieldUnit* pUnit);
     bool Contains(const CBattlefieldUnit* pUnit) const;
     void RemoveAll() { m_units.clear(); }
+    // The units the list holds without asking the heap for more room.
+    std::size_t GetRoom() const { return m_units.capacity(); }
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            m_units.reserve(static_cast<std::size_t>(nCount));
+    }
+    // Trades rooms, units and all, with the other list.
+    void SwapRoom(CBattlefieldUnitList& other) noexcept { m_units.swap(other.m_units); }
 
 private:
     static constexpr std::size_t FIRST_ROOM = 16;

@@ -5,6 +5,7 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/BattlefieldView.h"
 #include "battlefield/Terrain.h"
+#include "battlefield/TerrainFootprints.h"
 #include "battlefield/TerrainUnit.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/BattleGlobals.h"
@@ -582,11 +583,12 @@ void CTerrain::AnimateState()
         return;
     if (m_pBattlefield)
     {
-        CRect2iList oldRects;
-        CRect2iList newRects;
-        GetFootprintRects(oldRects, m_nStateIndex, 1);
-        GetFootprintRects(newRects, m_nState, 1);
-        m_pBattlefield->MoveTerrainInCells(oldRects, newRects, this);
+        // The states' own lists where they keep them, not copies: a gate or ladder of a castle
+        // changes state many times a battle.
+        CRect2iList oldScratch;
+        CRect2iList newScratch;
+        m_pBattlefield->MoveTerrainInCells(TERRAIN_ReadFootprintRects(*this, m_nStateIndex, 1, &oldScratch),
+                                           TERRAIN_ReadFootprintRects(*this, m_nState, 1, &newScratch), this);
     }
     m_nStateIndex = m_nState;
     m_nFrame = n;

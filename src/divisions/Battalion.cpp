@@ -24,6 +24,9 @@ constexpr int32_t NEIGHBOUR_ROOM_PER_UNIT = 3;
 constexpr int32_t MIN_LIST_ROOM = 16;
 // The enemies that strike at or shoot at one unit at a time: a few, once the armies have met.
 constexpr int32_t ATTACKER_ROOM = 8;
+// A unit's way orders: its first route in battle trades rooms with the thread's route list, which
+// would otherwise be left without one.
+constexpr size_t ORDER_ROOM = 8;
 constexpr int32_t MAX_LIST_ROOM = 256;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.
 constexpr int32_t DIV_TYPE_ALL_KIND_8 = 6;
@@ -95,6 +98,7 @@ void CBattalion::ReserveListRoom(int32_t nUnits)
         pUnit->ReserveNeighbours(nNeighbourRoom);
         pUnit->m_lstCloseAttackers.Reserve(ATTACKER_ROOM);
         pUnit->m_lstFarAttackers.Reserve(ATTACKER_ROOM);
+        pUnit->m_lstOrders.Reserve(ORDER_ROOM);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "divisions/BattAction.h"
 #include "divisions/BattalionOwners.h"
+#include "divisions/BattalionTrail.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
@@ -49,7 +50,7 @@ public:
     static constexpr DWORD STATUS_WALL = 0x10;
     static constexpr DWORD STATUS_ON_FOLLOW_TERRAIN = 0x20;
     // The most points the trail keeps, and how far the battalion moves before a point is added.
-    static constexpr int32_t TRAIL_LENGTH = 20;
+    static constexpr int32_t TRAIL_LENGTH = CBattalionTrail::LENGTH;
     static constexpr int32_t TRAIL_SPACING = 200;
     static constexpr int32_t DEFAULT_SOUND_VOLUME = 8000;
     // The counters of m_Reward that the results pass writes (units lost, units killed) and the loss
@@ -457,7 +458,7 @@ public:
     // Units not yet lost.
     int32_t m_nUnitCount = 0;
     // Positions passed, at most TRAIL_LENGTH, oldest first.
-    CPt2iList m_Trail;
+    CBattalionTrail m_Trail;
     // Views: units of non-allied and of allied armies in each part of each perimeter.
     CUnitList m_aHostileUnits[PERIMETER_COUNT][PERIMETER_PARTS];
     CUnitList m_aFriendlyUnits[PERIMETER_COUNT][PERIMETER_PARTS];

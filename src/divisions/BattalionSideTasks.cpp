@@ -197,7 +197,8 @@ bool CBattalion::AttackGates()
     if (!m_pBattlefield || IsArmyInSetUp() ||
         (m_nBattalionType != 0 && m_nBattalionType != 1 && m_nBattalionType != 3) || DivisionGroundClass() < 2)
         return false;
-    CUnitList assault;
+    // The thread's scratch lists: every battalion at a wall asks this every step.
+    CUnitList& assault = SCRATCH_GetList<CUnitList, SCRATCH_GATE_ASSAULT>();
     for (CUnit* pUnit : m_Units)
     {
         const bool bHoldsLadder =
@@ -224,7 +225,7 @@ bool CBattalion::AttackGates()
                 nearest = it;
         auto [pObject, nRoom] = *nearest;
         open.erase(nearest);
-        CUnitList near;
+        CUnitList& near = SCRATCH_GetList<CUnitList, SCRATCH_GATE_NEAR>();
         assault.CollectWithinRadius(pObject->GetPosition(), GATE_REACH, near);
         for (int32_t i = 0; i < near.GetCount() && nLeft > 0 && nRoom > 0; ++i)
         {

@@ -117,9 +117,7 @@ void CBattalion::UpdateTrail()
     const CPoint2i ptLast = m_Trail.GetLast();
     const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, ptLast.x, ptLast.y);
     if (MATH_Round(dDistance) > TRAIL_SPACING)
-        m_Trail.AddTail(m_ptPosition);
-    while (m_Trail.GetCount() > TRAIL_LENGTH)
-        m_Trail.PopFront();
+        m_Trail.Add(m_ptPosition);
 }
 
 void CBattalion::UpdateStatusBits()

@@ -35,6 +35,9 @@ public:
     // Moves the other list's orders to the end of this one, which owns them from now on; the other
     // list is left empty, its room kept.
     void TakeAll(COrderList& other);
+    // Makes room for this many orders at once (a unit's list gets it when its battalion is made,
+    // so that its first route in battle takes no room from the heap).
+    void Reserve(size_t nCount) { m_lstOrders.reserve(nCount); }
 
     // (-1000, -1000) when empty.
     CPoint2i GetFirstTargetPoint() const;

@@ -1,8 +1,9 @@
 // A battle in its stride asks the heap for little: the unit lists were given their room
-// when the battle was built, the route points and division lists take their nodes from the
-// thread's pool, and the searches keep their answer lists. The program's own operator new counts
-// the allocations of the steps after the armies have met. Under the address sanitizer the pools
-// hand every node to the heap (so that it sees misuse) and the test is skipped.
+// when the battle was built, the cells' lists lend their rooms to each other, the route points
+// and division lists take their nodes from the thread's pool, and the searches keep their answer
+// lists. The program's own operator new counts the allocations of the steps after the armies
+// have met. Under the address sanitizer the pools hand every node to the heap (so that it sees
+// misuse) and the test is skipped.
 #include "RealBattle.h"
 #include "datatree/SharedTreeTest.h"
 
@@ -55,11 +56,12 @@ class StepAllocationTest : public CSharedTreeTest
 // The armies of the default set-up have closed in and fight after these steps.
 constexpr int32_t WARM_UP_STEPS = 600;
 constexpr int32_t COUNTED_STEPS = 200;
-// What the steps may still ask of the heap, a step on average (about 5 now, of some 1,400 units):
-// the cells' lists that pass their first room, the neighbour and attacker lists that pass theirs,
-// the AI's division lists when the thread's free nodes run dry. The shots, the route graph's
-// temporary ids and the lists built anew each step before were hundreds.
-constexpr double MAX_ALLOCATIONS_PER_STEP = 8.0;
+// What the steps may still ask of the heap, a step on average (about 1.1 now, of some 1,400
+// units): lists that reach a new most, as the shots in flight, a unit's neighbours and attackers,
+// an army's zones and the cells in use at once grow while the armies close in and spread. The
+// cells' first rooms and a battalion's trail points were several a step before. The count is the
+// same in every run of a build; the margin is for another compiler's library.
+constexpr double MAX_ALLOCATIONS_PER_STEP = 2.5;
 
 TEST_F(StepAllocationTest, TheStepsOfARunningBattleHardlyAllocate)
 {

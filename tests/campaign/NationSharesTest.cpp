@@ -198,4 +198,18 @@ TEST_F(NationSharesTest, TheOtherChoiceCostsOutputAndShareTwoAndPleasesThePeople
     EXPECT_DOUBLE_EQ(m_pCapital->m_Resource.m_dBaseOutput3, 960.4);
     EXPECT_EQ(pRuler->m_nPopularity, 502);
 }
+
+// The round's economy ends with every capital collecting its nation's tax; in this edition the
+// harvest pays none, so the treasury grows by the tax alone.
+TEST_F(NationSharesTest, TheRoundsEconomyFillsTheTreasuryWithTheNationalTax)
+{
+    m_pCapital->m_Resource.m_nPopulation = 400000;
+    m_pSecond->m_Resource.m_nPopulation = 900000;
+    m_pNation->m_dNationalTax = 0.25;
+    m_pCapital->m_Resource.m_nGold = 700;
+    m_data.ProcessCastlesEconomy();
+    const int32_t nTax = m_pNation->GetNationalTaxIncome(false, 1.0);
+    ASSERT_GT(nTax, 0);
+    EXPECT_EQ(m_pCapital->m_Resource.m_nGold, 700 + nTax);
+}
 } // namespace

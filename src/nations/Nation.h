@@ -35,6 +35,7 @@ class CJob;
 class CNationCampaign;
 class CNationList;
 class CPerson;
+class CSpecialItemList;
 class CTerritoryList;
 class CWorldArmy;
 class CWorldArmyList;
@@ -321,6 +322,12 @@ public:
     // Every piece of the set of three special items lies unowned in a castle of this nation, and
     // at least one piece exists (NationSpecialItems.cpp): whoever holds them is granted peace.
     bool HoldsSpecialItemSet() const;
+    // The campaign's special items, in its order, that lie unowned in the nation's castles or are
+    // carried by its persons; those that lie unowned in its castles; and those of neither owner nor
+    // nation that can be found in one of its castles.
+    void CollectSpecialItems(CSpecialItemList& out) const;
+    void CollectItemsInCastles(CSpecialItemList& out) const;
+    void CollectUnassignedItems(CSpecialItemList& out) const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
     bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
@@ -356,6 +363,10 @@ public:
     void CollectMostPopularPersons(CPersonList& out, int32_t nMax, int32_t nPerCastle, bool bIncludeOfficials,
                                    bool bIncludeRuler) const;
     DWORD DiagnoseProblems(const CPerson* pInCharge, DWORD dwPrevious) const;
+    // The mean loyalty of the persons of the nation's castles other than visitors and agents, only
+    // adults when asked, rulers only when asked; 0 when nobody counts. The third flag would admit
+    // the agents, whom the castles' persons already leave out.
+    double GetAverageLoyalty(bool bAdultsOnly, bool bIncludeRulers, bool bUnused) const;
 
     // The nation's turn (NationTurn.cpp): the intelligence rebuilt, friendliness drifting, the
     // officials' honour following the ruler's; then the AI's passes.

@@ -207,4 +207,30 @@ TEST_F(NationCourtEventsTest, WithoutAListTheGovernorsAndTheCourtAreRewarded)
     m_pNation->CollectOfficeHolders(true, court);
     EXPECT_EQ(court.GetCount(), 0) << "no capital, no court";
 }
+TEST_F(NationCourtEventsTest, TheAverageLoyaltyLeavesOutVisitorsAndAsAskedRulersAndChildren)
+{
+    m_pRuler->m_nLoyalty = 30;
+    AddPerson(20004, CAPITAL, PERSON_JOB_VISITOR, 50)->m_nLoyalty = 0;
+    CPerson* pChild = AddPerson(20005, CAPITAL, PERSON_JOB_RULER_SPOUSE, 50);
+    pChild->m_nLoyalty = 10;
+    pChild->m_nBirthYear = m_data.GetCurrentDate().GetYear() - 4;
+    m_data.SetOwnerPointers();
+    m_data.ConvertLinkIDsToRealPointers();
+    struct SCase
+    {
+        bool bAdultsOnly;
+        bool bIncludeRulers;
+        double dAverage;
+    };
+    const SCase cases[] = {
+        {true, false, 90.0},
+        {true, true, (30.0 + 3 * 90.0) / 4},
+        {false, false, (10.0 + 3 * 90.0) / 4},
+        {false, true, (10.0 + 30.0 + 3 * 90.0) / 5},
+    };
+    for (const SCase& c : cases)
+        EXPECT_DOUBLE_EQ(m_pNation->GetAverageLoyalty(c.bAdultsOnly, c.bIncludeRulers, false), c.dAverage)
+            << c.bAdultsOnly << c.bIncludeRulers;
+    EXPECT_DOUBLE_EQ(m_data.CreateNation(40)->GetAverageLoyalty(false, true, false), 0.0) << "no castles, nobody";
+}
 } // namespace

@@ -547,8 +547,10 @@ public:
     // The castles' part of the round: production and economy, the visitors, the military step,
     // the raising.
     void ProcessCastlesTurn();
-    // The castles' harvest, economy step and buildings of a round (CampaignDataEconomy.cpp).
+    // The castles' harvest, economy step and buildings of a round, then every capital's income of
+    // the national tax (CampaignDataEconomy.cpp).
     void ProcessCastlesEconomy();
+    void CollectNationalTaxes();
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();

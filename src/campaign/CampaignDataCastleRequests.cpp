@@ -87,13 +87,16 @@ void CCampaignData::RemoveNation(int32_t nNationID, int32_t nConquerorID)
         RemoveNation(pNation, FindNation(nConquerorID));
 }
 
-// The capital moves and the ruler, when he is elsewhere, goes there at once.
+// The capital moves with its court; the ruler, when he is still elsewhere (a capital already
+// named, or none to leave), goes there at once.
 void CCampaignData::MoveNationCapital(int32_t nNationID, int32_t nCastleID)
 {
     CNation* pNation = FindNation(nNationID);
-    if (!pNation || !FindCastle(nCastleID))
+    CCastle* pCastle = FindCastle(nCastleID);
+    if (!pNation || !pCastle)
         return;
-    pNation->m_nCapitalID = nCastleID;
+    if (!pNation->MoveCapitalTo(pCastle))
+        pNation->m_nCapitalID = nCastleID;
     if (CPerson* pRuler = pNation->GetRulerNoCheck(); pRuler && pRuler->m_nBaseCityID != nCastleID)
         pRuler->MoveToCastle(nCastleID, false, false, true);
 }

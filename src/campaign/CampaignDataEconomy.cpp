@@ -1,7 +1,8 @@
 // The campaign's economy as the world map runs it each round: first every castle harvests its
 // supplies (and, where the edition taxes the harvest, fills the treasuries), then every castle
-// takes its economy step (wealth, soldiers) and its buildings go on; and at the end of each
-// nation's turn its armies eat, draw food from their castles and the land, and lose heart.
+// takes its economy step (wealth, soldiers) and its buildings go on, and every capital collects
+// its nation's tax into the treasury; and at the end of each nation's turn its armies eat, draw
+// food from their castles and the land, and lose heart.
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmy.h"
@@ -9,6 +10,7 @@
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
+#include "nations/Nation.h"
 
 #include <vector>
 
@@ -32,6 +34,20 @@ void CCampaignData::ProcessCastlesEconomy()
     m_CastleList.ProcessTurn(-1, PRODUCTION_FACTOR);
     for (CCastle* pCastle : m_CastleList)
         pCastle->UpdateDevelopments();
+    CollectNationalTaxes();
+}
+
+void CCampaignData::CollectNationalTaxes()
+{
+    for (CNation* pNation : m_NationList)
+    {
+        const CCastle* pCapital = pNation ? pNation->GetCapital() : nullptr;
+        if (!pCapital)
+            continue;
+        const int32_t nBefore = pCapital->m_Resource.m_nGold;
+        pNation->CollectNationalTax();
+        AddNationIncome(pNation->m_nID, pCapital->m_Resource.m_nGold - nBefore, nBefore);
+    }
 }
 
 void CCampaignData::ProcessNationSupplies(int32_t nNationID)

@@ -119,6 +119,11 @@ public:
     double GetTaxRelief() const;
     double GetPhilosophyFactor(int32_t, int32_t, bool) const { return 1.0; }
     void AdjustPhilosophyShare(int32_t nIndex, double dChange);
+    // The allocation share of the index (0..2) grows by the amount times itself and is kept within
+    // 0..1; the other two make room for it in their proportion, or split the room evenly when both
+    // are 0, so that the three still sum to 1. Unlike the drift of the philosophies above, a large
+    // change never drives a share below 0.
+    void AdjustShare(int32_t nIndex, double dAmount);
     // Move times (a move cost times 60) and move turns from a castle to a point.
     int32_t GetMoveTimeTo(const CCastle& from, const CPoint2i& pt) const;
     int32_t GetMoveTimeFrom(const CCastle& from) const;

@@ -169,6 +169,27 @@ void CCastle::AdjustPhilosophyShare(int32_t nIndex, double dChange)
     m_adPhilosophyShares[nIndex] = std::clamp(dNew, 0.0, 1.0);
 }
 
+void CCastle::AdjustShare(int32_t nIndex, double dAmount)
+{
+    if (nIndex < 0 || nIndex > 2)
+        return;
+    const double dNew = std::clamp(m_adPhilosophyShares[nIndex] * (1.0 + dAmount), 0.0, 1.0);
+    m_adPhilosophyShares[nIndex] = dNew;
+    const int32_t a = (nIndex + 1) % 3;
+    const int32_t b = (nIndex + 2) % 3;
+    const double dOthers = m_adPhilosophyShares[a] + m_adPhilosophyShares[b];
+    if (dOthers > 0.0)
+    {
+        m_adPhilosophyShares[a] *= (1.0 - dNew) / dOthers;
+        m_adPhilosophyShares[b] *= (1.0 - dNew) / dOthers;
+    }
+    else
+    {
+        m_adPhilosophyShares[a] = (1.0 - dNew) / 2.0;
+        m_adPhilosophyShares[b] = (1.0 - dNew) / 2.0;
+    }
+}
+
 int32_t CCastle::GetMoveCost(int32_t nCastleID, const CPoint2i& pt) const
 {
     return m_pCampaignData ? m_pCampaignData->GetMoveCost(nCastleID, pt) : 0;

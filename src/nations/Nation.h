@@ -30,10 +30,12 @@
 #include <vector>
 
 class CCastle;
+class CCastleList;
 class CJob;
 class CNationCampaign;
 class CNationList;
 class CPerson;
+class CSpecialItemList;
 class CTerritoryList;
 class CWorldArmy;
 class CWorldArmyList;
@@ -320,6 +322,12 @@ public:
     // Every piece of the set of three special items lies unowned in a castle of this nation, and
     // at least one piece exists (NationSpecialItems.cpp): whoever holds them is granted peace.
     bool HoldsSpecialItemSet() const;
+    // The campaign's special items, in its order, that lie unowned in the nation's castles or are
+    // carried by its persons; those that lie unowned in its castles; and those of neither owner nor
+    // nation that can be found in one of its castles.
+    void CollectSpecialItems(CSpecialItemList& out) const;
+    void CollectItemsInCastles(CSpecialItemList& out) const;
+    void CollectUnassignedItems(CSpecialItemList& out) const;
     // The man and the woman of the two ruling families marry; the marriage ends a war between the
     // nations, deepens their alliance or makes them allies. False, nothing changed, without both.
     bool SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMessenger, CPerson* pMan, CPerson* pWoman,
@@ -355,6 +363,10 @@ public:
     void CollectMostPopularPersons(CPersonList& out, int32_t nMax, int32_t nPerCastle, bool bIncludeOfficials,
                                    bool bIncludeRuler) const;
     DWORD DiagnoseProblems(const CPerson* pInCharge, DWORD dwPrevious) const;
+    // The mean loyalty of the persons of the nation's castles other than visitors and agents, only
+    // adults when asked, rulers only when asked; 0 when nobody counts. The third flag would admit
+    // the agents, whom the castles' persons already leave out.
+    double GetAverageLoyalty(bool bAdultsOnly, bool bIncludeRulers, bool bUnused) const;
 
     // The nation's turn (NationTurn.cpp): the intelligence rebuilt, friendliness drifting, the
     // officials' honour following the ruler's; then the AI's passes.
@@ -362,6 +374,30 @@ public:
     void StartTurn();
     void DriftOfficialsHonour();
     void AI_Main(bool bForce);
+    // The governors of the nation's castles, put at the front of the list (so in reverse castle
+    // order before what it held), and the office holders (the ruler first when asked, then offices
+    // 1 to 5 that are filled); no office holders without a capital (NationRewards.cpp).
+    void CollectGovernors(CPersonList& out) const;
+    void CollectOfficeHolders(bool bIncludeRuler, CPersonList& out) const;
+    // The reward points, 100 a reward, go to at most 16 of the less loyal among the persons of the
+    // list (the governors and office holders when it is empty), the most loyal and popular first,
+    // then to at most 16 of the others; exactly 100 points reward nobody.
+    void DistributeRewards(CPersonList persons);
+    // The outcomes of the court's events (NationEventOutcomes.cpp) on the persons of the nation's
+    // castles other than visitors and agents. A missing ruler gains and loses no honour.
+    // The generals of high honour are paid 1000 gold from the treasury, or refused.
+    void DecideGeneralsReward(bool bPay);
+    // The person is executed or spared: those of less honour resent an execution, those of as much
+    // honour or more a pardon, whose army is given supplies.
+    void JudgePerson(CPerson* pPerson, bool bExecute);
+    // With true the governors are slighted and lose satisfaction; false changes nothing.
+    void LowerGovernorSatisfaction(bool bSlight);
+    // Every living person's fifth base value is halved (set to the value in the Bexa edition),
+    // kept within 1..98.
+    void HalveMembersAttribute(double dValue);
+    // The castle of the nation becomes its capital and the court moves there from the old one
+    // (NationCapitalMove.cpp): false when the castle is missing or not the nation's.
+    bool MoveCapitalTo(CCastle* pCastle);
     // The castles within reach of an enemy castle form the front line, the others the inner cities
     // (NationCastlePolicy.cpp); the third list is only emptied.
     void AI_DefineFrontLineAndInnerCities();
@@ -409,6 +445,24 @@ public:
     // The policy word and the national tax rate of this turn (NationPolicy.cpp), from the person
     // in charge: the ruler at home, else the prime minister at home, else the ruler.
     void AI_SetNationPolicy();
+    // The national tax and the castles' allocation shares (NationShares.cpp). The national tax
+    // is what the national rate takes of each castle's income per head beside the castle's own
+    // share, summed over the castles for the capital to collect.
+    int32_t GetNationalTaxIncome(bool bUnused, double dFactor) const;
+    // The castles whose allocation share of the index (0..2) is at least the minimum; nothing for
+    // another index.
+    void CollectCastlesByShare(CCastleList* pOut, int32_t nIndex, int32_t nMinimum) const;
+    // The population-weighted average of a share over the castles: 0 without population, -1 for
+    // an index outside 0..2.
+    double GetAverageShare(int32_t nIndex) const;
+    // The share 0..2 with the largest average above 0, the lower on ties; -1 when none is above 0.
+    int32_t GetLargestShareIndex() const;
+    // The event's outcome on every castle and on the ruler's popularity: the first choice raises
+    // shares 1 and 2 at the people's cost, the other lowers share 2 and the castles' category-4
+    // output for the people's favour.
+    void ApplyShareDecision(bool bFirst);
+    // The capital collects the national tax of the turn into the treasury; nothing without one.
+    void CollectNationalTax();
     // Mission planning (NationMissions.cpp): agents of the castle (-1: the capital) go against the
     // castles and armies of the target enemy. The job of a mission against the player's nation,
     // which ends the planning; null otherwise.
@@ -575,6 +629,12 @@ public:
     int32_t m_nVersion = WRITE_VERSION;
 
 private:
+    // The capital's move (NationCapitalMove.cpp): who of the old capital follows the court, and the
+    // generals of the new capital found neither in reserve nor in an army.
+    void GatherCourt(CCastle& oldCapital, CCastle& newCapital, std::vector<CPerson*>& court) const;
+    void LogGeneralsWithoutPlace(const CCastle& capital) const;
+    // The nation's castles in the campaign's order (NationShares.cpp).
+    std::vector<CCastle*> GetOwnCastles() const;
     CPerson* const& OfficeSlot(int32_t nOffice) const;
     CPerson*& OfficeSlot(int32_t nOffice);
     void SetOfficeHolder(int32_t nOffice, CPerson* pPerson);

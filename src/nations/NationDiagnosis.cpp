@@ -313,3 +313,21 @@ DWORD CNation::DiagnoseProblems(const CPerson* pInCharge, DWORD dwPrevious) cons
     LOG_Message(25, "Leaving CNation::DiagnoseProblems() (2)\n");
     return dwWord;
 }
+
+double CNation::GetAverageLoyalty(bool bAdultsOnly, bool bIncludeRulers, bool) const
+{
+    SNationPersonFilter filter;
+    filter.bAdultsOnly = bAdultsOnly;
+    CPersonList persons;
+    CollectCastlePersons(persons, filter);
+    int64_t nTotal = 0;
+    int32_t nCount = 0;
+    for (const CPerson* pPerson : persons)
+    {
+        if (!pPerson || (!bIncludeRulers && pPerson->IsRuler()))
+            continue;
+        nTotal += pPerson->m_nLoyalty;
+        ++nCount;
+    }
+    return nCount > 0 ? static_cast<double>(nTotal) / nCount : 0.0;
+}

@@ -232,6 +232,31 @@ TEST_F(CastleControlTest, PhilosophyShareAdjustmentKeepsTheSum)
     EXPECT_EQ(m_pCastle->m_adPhilosophyShares[1], 0.0);
 }
 
+TEST_F(CastleControlTest, AnAllocationShareIsKeptWithinItsRangeAndTheThreeStillSumToOne)
+{
+    struct SCase
+    {
+        int32_t nIndex;
+        double dAmount;
+        double adBefore[3];
+        double adAfter[3];
+    };
+    const SCase cases[] = {
+        {1, 10.0, {0.2, 0.3, 0.5}, {0.0, 1.0, 0.0}},      {2, -10.0, {0.2, 0.3, 0.5}, {0.4, 0.6, 0.0}},
+        {0, 0.5, {0.2, 0.5, 0.3}, {0.3, 0.4375, 0.2625}}, {0, -0.5, {1.0, 0.0, 0.0}, {0.5, 0.25, 0.25}},
+        {3, 1.0, {0.2, 0.3, 0.5}, {0.2, 0.3, 0.5}},
+    };
+    for (const SCase& c : cases)
+    {
+        for (int32_t i = 0; i < 3; ++i)
+            m_pCastle->m_adPhilosophyShares[i] = c.adBefore[i];
+        m_pCastle->AdjustShare(c.nIndex, c.dAmount);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(m_pCastle->m_adPhilosophyShares[i], c.adAfter[i], 1e-12)
+                << "share " << c.nIndex << " by " << c.dAmount << ", entry " << i;
+    }
+}
+
 TEST_F(CastleControlTest, MoveTimesAndTurns)
 {
     auto pOther = MakeCastle(6);

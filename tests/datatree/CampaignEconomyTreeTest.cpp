@@ -1,6 +1,7 @@
 // The economy of the data tree's first start campaign as the headless campaign plays it: the
 // castles harvest their supplies each round, the nations grow rich, the armies at war eat from
-// their castles, and in the editions that tax the harvest the treasuries fill and are spent. The
+// their castles, the capitals collect the national tax, and in the editions that tax the harvest
+// as well the treasuries fill faster and are spent. The
 // nations' castle policy sets every computer castle's stance, and the attackers march on the
 // enemy's capital.
 #include "StartCampaignTreeTest.h"
@@ -134,4 +135,19 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
         gold = now;
     }
     EXPECT_TRUE(bSpent) << "three years and no treasury paid for anything";
+}
+
+TEST_F(CampaignEconomyTreeTest, WhereTheHarvestIsNotTaxedTheNationalTaxFillsTheTreasuries)
+{
+    CEditionScope edition(DOLV_FLAGS);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    CCampaignData& campaign = *sim.GetCampaign();
+    for (const auto& [nCapitalID, nGold] : CapitalGold(campaign))
+        EXPECT_EQ(nGold, 0) << "capital " << nCapitalID;
+    // Each month's tax is added to what the last left: a year of it fills every treasury.
+    for (int32_t nMonth = 0; nMonth < 12; ++nMonth)
+        sim.RunMonth();
+    for (const auto& [nCapitalID, nGold] : CapitalGold(campaign))
+        EXPECT_GT(nGold, 0) << "capital " << nCapitalID << " collected no tax";
 }

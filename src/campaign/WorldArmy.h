@@ -29,6 +29,7 @@ class CPathMapInformation;
 class CPerson;
 class CTerritory;
 class CWorldArmyCampaign;
+class CWorldArmyList;
 
 class CWorldArmy
 {
@@ -240,6 +241,9 @@ private:
     // The cells of the land grid where the armies of the army's own nation and its military allies
     // stand, its own cell left out.
     void CollectFriendlyCells(CPt2iList& cells) const;
+    // The monks of the castle (q: their strength away from home) against the armies near it.
+    void FightMonks(CCastle& castle, const CWorldArmyList& near, double q, int32_t* pnSoldiersLost,
+                    double* pdLossFraction, double* pdStrengthFactor, bool* pbWon);
     // The fields after the version word, as that version holds them.
     bool ReadFields(CFileStream& stream, int32_t nVersion);
     bool ReadMovement(CFileStream& stream, int32_t nVersion);

@@ -4,6 +4,7 @@
 #include "campaign/WorldArmyTurn.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
 
@@ -75,6 +76,8 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     const CNation* pNation = army.GetNation();
     if (!pNation)
         return false;
+    if (HandleMonkAttack(army))
+        return true;
     const bool bOnWater = army.IsOnWater();
     CWorldArmyList enemies;
     for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
@@ -90,6 +93,26 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     CWorldArmyList attackers;
     attackers.Add(&army);
     HandleEngagement(attackers, enemies, 1.0);
+    return true;
+}
+
+bool CWorldArmyTurn::HandleMonkAttack(CWorldArmy& army)
+{
+    const int32_t nSoldiersBefore = army.GetSoldiers(-1);
+    int32_t nLost = 0;
+    double dLoss = 0.0;
+    double dRatio = 1.0;
+    bool bWon = false;
+    if (!army.CheckMonkAttack(&nLost, &dLoss, &dRatio, &bWon))
+        return false;
+    CWorldArmyList attackers;
+    attackers.Add(&army);
+    CWorldArmyList monks;
+    attackers.TakeLossesAll(dLoss, 0);
+    ApplyBattleResultToArmies(attackers, monks, bWon, dLoss, 0.0, dRatio, 0.0, nSoldiersBefore, 0);
+    if (CWorldArmy* pArmy = attackers.GetFirst())
+        m_Campaign.GetCampaignInterface()->OnArmyAttackedByMonks(pArmy, nLost);
+    CleanUpAfterEngagement(attackers, monks, bWon);
     return true;
 }
 

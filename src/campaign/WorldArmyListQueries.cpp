@@ -15,8 +15,7 @@ bool CWorldArmyList::ContainsNation(int32_t nNationID) const
                        [nNationID](const CWorldArmy* pArmy) { return pArmy->GetNationID() == nNationID; });
 }
 
-void CWorldArmyList::CollectByRelation(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation,
-                                       int32_t nKind) const
+void CWorldArmyList::CollectByRelation(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation, int32_t nKind) const
 {
     if (!pOut || !pNation)
         return;

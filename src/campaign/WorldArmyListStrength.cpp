@@ -80,8 +80,9 @@ void CWorldArmyList::InsertSortedByStrength(CWorldArmy* pArmy)
     if (!pArmy)
         return;
     const int32_t nStrength = pArmy->GetStrength(true, true);
-    const auto weaker = std::find_if(m_armies.begin(), m_armies.end(), [nStrength](const CWorldArmy* pListed)
-                                     { return pListed->GetStrength(true, true) < nStrength; });
+    const auto weaker =
+        std::find_if(m_armies.begin(), m_armies.end(),
+                     [nStrength](const CWorldArmy* pListed) { return pListed->GetStrength(true, true) < nStrength; });
     m_armies.insert(weaker, pArmy);
 }
 

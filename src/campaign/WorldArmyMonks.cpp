@@ -43,8 +43,7 @@ bool IsMonkEdition()
 }
 } // namespace
 
-bool CWorldArmy::CheckMonkAttack(int32_t* pnSoldiersLost, double* pdLossFraction, double* pdStrengthFactor,
-                                 bool* pbWon)
+bool CWorldArmy::CheckMonkAttack(int32_t* pnSoldiersLost, double* pdLossFraction, double* pdStrengthFactor, bool* pbWon)
 {
     if (!IsMonkEdition())
         return false;

@@ -79,12 +79,9 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     if (HandleMonkAttack(army))
         return true;
     const bool bOnWater = army.IsOnWater();
+    // The armies of the nations at war with this one, on the same ground, whose reach covers it.
     CWorldArmyList enemies;
-    for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
-        if (pOther != &army && pOther->IsOnWater() == bOnWater && pNation->IsAtWarWith(pOther->GetNationID()) &&
-            pOther->CanReach(army.m_ptPosition))
-            enemies.Add(pOther);
-    if (enemies.IsEmpty())
+    if (!pNation->CollectEnemyArmiesNear(army.m_ptPosition, &enemies, bOnWater, -1))
         return false;
     if (!bOnWater)
         if (CCastle* pCastle = FindEnemyCastleNear(army, army.m_ptPosition, GARRISON_SORTIE_DISTANCE))

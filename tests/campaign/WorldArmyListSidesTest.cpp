@@ -240,21 +240,21 @@ TEST_F(WorldArmyListSidesTest, AnArmyEntersPassableCellsWhereNoFriendStands)
     m_Data.m_PathMapInfo.SetCellCost(CPoint2i(11, 11), CPathMapInformation::COST_IMPASSABLE);
     struct SCase
     {
+        const char* pName;
         CPoint2i cell;
         bool bIgnoreFriends;
         bool bExpected;
     };
     const SCase cases[] = {
-        {CPoint2i(10, 10), false, true},  // its own cell
-        {CPoint2i(12, 10), false, false}, // a friend's
-        {CPoint2i(12, 10), true, true},
-        {CPoint2i(14, 10), false, true}, // an enemy's: a fight, not a wall
-        {CPoint2i(11, 11), true, false}, // impassable
-        {CPoint2i(11, 10), false, true},
+        {"its own cell", CPoint2i(10, 10), false, true},
+        {"a friend's cell", CPoint2i(12, 10), false, false},
+        {"a friend's cell, friends ignored", CPoint2i(12, 10), true, true},
+        {"an enemy's cell: a fight, not a wall", CPoint2i(14, 10), false, true},
+        {"an impassable cell", CPoint2i(11, 11), true, false},
+        {"an empty cell", CPoint2i(11, 10), false, true},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(pArmy->CanEnterCell(c.cell, c.bIgnoreFriends), c.bExpected)
-            << c.cell.x << "," << c.cell.y << (c.bIgnoreFriends ? " ignoring friends" : "");
+        EXPECT_EQ(pArmy->CanEnterCell(c.cell, c.bIgnoreFriends), c.bExpected) << c.pName;
 }
 
 TEST_F(WorldArmyListSidesTest, ArmiesAreCheckedAgainstTheirBaseCastles)

@@ -17,7 +17,6 @@
 #include "shell/AutoBattleResult.h"
 
 #include <algorithm>
-#include <climits>
 #include <set>
 #include <vector>
 

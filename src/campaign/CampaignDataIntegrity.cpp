@@ -2,7 +2,8 @@
 // never show and mends what it can mend alone: persons missing from their castle's lists, persons of
 // another job in a castle's general list, stale army references, governors away from their castle,
 // grown-up children still marked as children, special items whose owner is gone. Four passes:
-// nations, castles, persons, special items.
+// nations, castles, persons, special items; then the world armies are checked against their base
+// castles.
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmy.h"
@@ -51,6 +52,9 @@ bool CCampaignData::VerifyIntegrity()
     VerifyPersons();
     CheckPersonsJobPlaces();
     VerifySpecialItems();
+    // What the passes leave should hold: every army stands with its officers at its base castle.
+    if (!m_WorldArmyList.VerifyBaseCastles())
+        LOG_Message(100, "cmpgn:%d: the world armies do not match their base castles\n", m_nCampaignID);
     return true;
 }
 

@@ -9,14 +9,6 @@
 namespace
 {
 constexpr int32_t SHORT_OF_GOLD = 500;
-
-int64_t TotalStrength(const CWorldArmyList& armies)
-{
-    int64_t nTotal = 0;
-    for (const CWorldArmy* pArmy : armies)
-        nTotal += pArmy->GetStrength(true, true);
-    return nTotal;
-}
 } // namespace
 
 void CCampaignData::GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const
@@ -32,7 +24,7 @@ void CCampaignData::GetCastleFigures(int32_t nNationID, SNationCastleFigures& ou
         const bool bShort =
             pCastle->GetTaxIncome(false, 1.0) < pCastle->GetPayroll() && pCastle->m_Resource.m_nGold < SHORT_OF_GOLD;
         out.nShortOfGold += bShort ? 1 : 0;
-        out.nCastleArmyStrength += TotalStrength(pCastle->m_WorldArmyList);
+        out.nCastleArmyStrength += pCastle->m_WorldArmyList.GetTotalStrength(true, true);
         out.nPopulation += pCastle->GetPopulation();
         out.dWeightedHappiness += static_cast<double>(pCastle->GetPopulation()) * pCastle->m_nOrder;
     }

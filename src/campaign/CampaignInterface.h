@@ -30,6 +30,9 @@ public:
     virtual void OnWorldArmyRemoved(CWorldArmy* pArmy) = 0;
     virtual void OnPersonCaptured(CPerson* pPerson) = 0;
     virtual void OnRebellion(const SRebellionNotice& notice) = 0;
+    // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
+    // losses and is still whole. The world map tells the player when the army is his.
+    virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface

@@ -29,6 +29,7 @@ class CPathMapInformation;
 class CPerson;
 class CTerritory;
 class CWorldArmyCampaign;
+class CWorldArmyList;
 
 class CWorldArmy
 {
@@ -77,6 +78,10 @@ public:
     // The base castle's nation and its id (-1 without one).
     CNation* GetNation() const;
     int32_t GetNationID() const;
+    // Whether the other nation's relation level toward the army's nation is among the mask's bits
+    // (1 << level); pnBits, when given, gets the bit found or 0. False, pnBits untouched, for an
+    // army of no nation.
+    bool MatchesRelation(const CNation* pOther, int32_t nMask, int32_t* pnBits) const;
 
     // Officers (WorldArmyOfficers.cpp). The commander stays first in m_Officers; every other
     // officer's superior is the commander.
@@ -102,6 +107,11 @@ public:
 
     // Battles and events (WorldArmyBattles.cpp).
     bool TakeLosses(double dFraction, int32_t nArg);
+    // The warrior monks of nation 2 fall on the army near a castle of strong faith (Yarv and Jusk
+    // editions; WorldArmyMonks.cpp). True when they did: the soldiers lost, the army's loss
+    // fraction, the fight's strength factor and whether the army won are given back; the castle's
+    // faith pays for the monks who fell. The army's losses are the caller's to apply.
+    bool CheckMonkAttack(int32_t* pnSoldiersLost, double* pdLossFraction, double* pdStrengthFactor, bool* pbWon);
     void ApplyEngagementFame(int32_t nOwn, int32_t nOther, double dFactor, bool bWon);
     void AddRecruits(int32_t nType, int32_t nCount, int32_t nPercent);
     // Stars and merit for the commander, a share of the battle's points for the notable officers,
@@ -127,6 +137,9 @@ public:
     void SetPosition(const CPoint2i& pt) { m_ptPosition = pt; }
     // Refills the reach map: the cells reached this turn, friendly armies' cells not entered.
     void UpdateReachMap(CPathFinder& finder);
+    // Whether the army may step into the cell of its grid: a passable cell where no army of its own
+    // nation or of a military ally stands (unless bIgnoreFriends); its own cell counts as free.
+    bool CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const;
     // The cost of the planned path m_PathPoints: steps threatened by an enemy cost four times,
     // steps outside the nation's land twice.
     double GetPathCost() const;
@@ -225,6 +238,12 @@ public:
     int32_t m_nRecruitMarker = 0;
 
 private:
+    // The cells of the land grid where the armies of the army's own nation and its military allies
+    // stand, its own cell left out.
+    void CollectFriendlyCells(CPt2iList& cells) const;
+    // The monks of the castle (q: their strength away from home) against the armies near it.
+    void FightMonks(CCastle& castle, const CWorldArmyList& near, double q, int32_t* pnSoldiersLost,
+                    double* pdLossFraction, double* pdStrengthFactor, bool* pbWon);
     // The fields after the version word, as that version holds them.
     bool ReadFields(CFileStream& stream, int32_t nVersion);
     bool ReadMovement(CFileStream& stream, int32_t nVersion);

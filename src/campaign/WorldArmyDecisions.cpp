@@ -27,7 +27,9 @@ constexpr int32_t WEAK_CASTLE_SEARCH_TIME = 1800;
 constexpr int32_t RELATION_MASK_WAR = 1;
 constexpr int32_t RELATION_MASK_WAR_OR_OWN = 33;
 constexpr int32_t RELATION_OWN = 5;
+constexpr int32_t RELATION_MASK_OWN = 1 << RELATION_OWN;
 constexpr int32_t RELATION_MILITARY_TREATY = 4;
+constexpr int32_t RELATION_MASK_MILITARY_TREATY = 1 << RELATION_MILITARY_TREATY;
 constexpr DWORD TERRITORY_ANY_KIND = 0xFFFFFFFF;
 
 int32_t Draw(int32_t nHigh)
@@ -69,23 +71,13 @@ void CWorldArmy::AI_ChooseAction()
     {
         // The first found of: an enemy fleet, an enemy army on water, an own army on water, an
         // ally's army on water; each the nearest in a straight line.
-        CWorldArmy* pTarget = nullptr;
-        for (const auto& [nKind, nLevel] :
-             {std::pair{KIND_FLEET, 0}, std::pair{KIND_LAND, 0}, std::pair{KIND_LAND, RELATION_OWN},
-              std::pair{KIND_LAND, RELATION_MILITARY_TREATY}})
-        {
-            uint64_t nBest = 0;
-            for (CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
-                if (pOther && pOther != this && pOther->m_nKind == nKind &&
-                    (nKind == KIND_FLEET || pOther->IsOnWater()) && GetRelationLevelOf(pOther->GetNationID()) == nLevel)
-                {
-                    const uint64_t nDistance = MATH_SquaredDistance(m_ptPosition, pOther->m_ptPosition);
-                    if (!pTarget || nDistance < nBest)
-                        pTarget = pOther, nBest = nDistance;
-                }
-            if (pTarget)
-                break;
-        }
+        const CWorldArmyList& armies = m_pCampaignData->m_WorldArmyList;
+        CWorldArmyList onWater;
+        armies.CollectOnWater(&onWater);
+        CWorldArmy* pTarget = armies.FindNearestTo(this, RELATION_MASK_WAR, KIND_FLEET);
+        for (const int32_t nMask : {RELATION_MASK_WAR, RELATION_MASK_OWN, RELATION_MASK_MILITARY_TREATY})
+            if (!pTarget)
+                pTarget = onWater.FindNearestTo(this, nMask, KIND_LAND);
         const CPoint2i pt = pTarget ? pTarget->m_ptPosition : pBase->m_ptMapPosition;
         if (pTarget)
         {

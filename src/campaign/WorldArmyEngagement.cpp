@@ -4,6 +4,7 @@
 #include "campaign/WorldArmyTurn.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
 
@@ -16,7 +17,6 @@
 #include "shell/AutoBattleResult.h"
 
 #include <algorithm>
-#include <climits>
 #include <set>
 #include <vector>
 
@@ -38,14 +38,6 @@ constexpr double MILITARY_HANDOVER_LOSS = 0.95;
 constexpr double PEACEFUL_HANDOVER_LOSS = 0.25;
 constexpr DWORD REACH_COST_MASK = 0x3FFF;
 
-int32_t Strength(const CWorldArmyList& side)
-{
-    int64_t n = 0;
-    for (const CWorldArmy* pArmy : side)
-        n += pArmy->GetStrength(true, false);
-    return static_cast<int32_t>(std::min<int64_t>(n, INT_MAX));
-}
-
 // The ids of a side: losses and disbanding delete armies, so the clean-up looks each one up again.
 std::vector<int32_t> IDsOf(const CWorldArmyList& side)
 {
@@ -62,17 +54,6 @@ CPerson* SupremeCommander(CWorldArmyList& side)
     for (CWorldArmy* pArmy : side)
         pArmy->ChooseCommander(-1);
     return side.GetSeniorCommander();
-}
-
-// A side's morale after the fight: the winner gains by its force ratio, the loser loses by it; a
-// ratio of nothing (a side that was crushed) costs the loser all its morale.
-int32_t MoraleChange(bool bWon, double dRatio)
-{
-    constexpr int32_t MORALE_RANGE = 100;
-    if (bWon)
-        return static_cast<int32_t>(std::clamp(2 * dRatio, 0.0, static_cast<double>(MORALE_RANGE)));
-    return dRatio > 0.0 ? static_cast<int32_t>(std::max(-10 / dRatio, -static_cast<double>(MORALE_RANGE)))
-                        : -MORALE_RANGE;
 }
 
 double LeadershipFactor(const CPerson& commander, double dCastleFactor)
@@ -94,13 +75,12 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     const CNation* pNation = army.GetNation();
     if (!pNation)
         return false;
+    if (HandleMonkAttack(army))
+        return true;
     const bool bOnWater = army.IsOnWater();
+    // The armies of the nations at war with this one, on the same ground, whose reach covers it.
     CWorldArmyList enemies;
-    for (CWorldArmy* pOther : m_Campaign.m_WorldArmyList)
-        if (pOther != &army && pOther->IsOnWater() == bOnWater && pNation->IsAtWarWith(pOther->GetNationID()) &&
-            pOther->CanReach(army.m_ptPosition))
-            enemies.Add(pOther);
-    if (enemies.IsEmpty())
+    if (!pNation->CollectEnemyArmiesNear(army.m_ptPosition, &enemies, bOnWater, -1))
         return false;
     if (!bOnWater)
         if (CCastle* pCastle = FindEnemyCastleNear(army, army.m_ptPosition, GARRISON_SORTIE_DISTANCE))
@@ -109,6 +89,26 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     CWorldArmyList attackers;
     attackers.Add(&army);
     HandleEngagement(attackers, enemies, 1.0);
+    return true;
+}
+
+bool CWorldArmyTurn::HandleMonkAttack(CWorldArmy& army)
+{
+    const int32_t nSoldiersBefore = army.GetSoldiers(-1);
+    int32_t nLost = 0;
+    double dLoss = 0.0;
+    double dRatio = 1.0;
+    bool bWon = false;
+    if (!army.CheckMonkAttack(&nLost, &dLoss, &dRatio, &bWon))
+        return false;
+    CWorldArmyList attackers;
+    attackers.Add(&army);
+    CWorldArmyList monks;
+    attackers.TakeLossesAll(dLoss, 0);
+    ApplyBattleResultToArmies(attackers, monks, bWon, dLoss, 0.0, dRatio, 0.0, nSoldiersBefore, 0);
+    if (CWorldArmy* pArmy = attackers.GetFirst())
+        m_Campaign.GetCampaignInterface()->OnArmyAttackedByMonks(pArmy, nLost);
+    CleanUpAfterEngagement(attackers, monks, bWon);
     return true;
 }
 
@@ -171,10 +171,9 @@ void CWorldArmyTurn::RaiseGarrisons(CCastle& castle, CWorldArmyList& defenders)
 
 void CWorldArmyTurn::KeepStrongest(CWorldArmyList& side)
 {
-    CWorldArmy* pStrongest = nullptr;
-    for (CWorldArmy* pArmy : side)
-        if (!pStrongest || pArmy->GetStrength(true, true) > pStrongest->GetStrength(true, true))
-            pStrongest = pArmy;
+    CWorldArmyList sorted(side);
+    sorted.SortByStrength();
+    CWorldArmy* pStrongest = sorted.GetFirst();
     std::vector<int32_t> dropped;
     for (const CWorldArmy* pArmy : side)
         if (pArmy != pStrongest && (pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) != 0)
@@ -193,8 +192,8 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
         for (CWorldArmy* pD : defenders)
             if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())
                 pNation->AdjustFriendliness(pD->GetNation(), -1, FRIEND_CAUSE_ATTACK);
-    const int32_t nA0 = Strength(attackers);
-    const int32_t nD0 = Strength(defenders);
+    const int32_t nA0 = attackers.GetTotalStrength(true, false);
+    const int32_t nD0 = defenders.GetTotalStrength(true, false);
     const CPerson* pCommanderA = SupremeCommander(attackers);
     const CPerson* pCommanderD = SupremeCommander(defenders);
     if (!pCommanderA || !pCommanderD)
@@ -220,10 +219,8 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     // Honours before the losses: the wounds may take officers, and with them the armies.
     attackers.DistributeBattleRewards(1.0, nA0 - nA1, nD0 - nD1, bWon, true, 1.0);
     defenders.DistributeBattleRewards(1.0, nD0 - nD1, nA0 - nA1, !bWon, true, 1.0);
-    for (const auto& [pSide, dLoss] : {std::pair{&attackers, dLossA}, std::pair{&defenders, dLossD}})
-        for (int32_t nID : IDsOf(*pSide))
-            if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
-                pArmy->TakeLosses(dLoss, 0);
+    attackers.TakeLossesAll(dLossA, 0);
+    defenders.TakeLossesAll(dLossD, 0);
     CleanUpAfterEngagement(attackers, defenders, bWon);
     return bWon;
 }
@@ -234,15 +231,15 @@ void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorld
 {
     const int32_t nLeftA = static_cast<int32_t>(nStrengthA * (1.0 - dLossA));
     const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
+    attackers.AdjustMoraleAfterBattle(dRatio, bWon);
+    defenders.AdjustMoraleAfterBattle(dInverse, !bWon);
     for (CWorldArmy* pArmy : attackers)
     {
-        pArmy->AddMorale(MoraleChange(bWon, dRatio));
         pArmy->ApplyEngagementFame(nLeftA, nLeftD, dRatio, bWon);
         pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthD) / std::max(nStrengthA, 1), 0.2);
     }
     for (CWorldArmy* pArmy : defenders)
     {
-        pArmy->AddMorale(MoraleChange(!bWon, dInverse));
         pArmy->ApplyEngagementFame(nLeftD, nStrengthD, dInverse, !bWon);
         pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthA) / std::max(nStrengthD, 1), 0.2);
     }

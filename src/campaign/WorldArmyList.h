@@ -6,11 +6,14 @@
 #pragma once
 
 #include "foundation/FileStream.h"
+#include "foundation/Point2i.h"
 
 #include <map>
 #include <vector>
 
+class CNation;
 class CPerson;
+class CPt2iList;
 class CWorldArmy;
 
 class CWorldArmyList
@@ -45,6 +48,8 @@ public:
     void RotateFirstToEnd();
 
     bool Contains(const CWorldArmy* pArmy) const;
+    // Whether an army of the list belongs to the nation.
+    bool ContainsNation(int32_t nNationID) const;
     // The first army of the id, of the commander, or with the person among its officers.
     CWorldArmy* FindByID(int32_t nArmyID) const;
     CWorldArmy* FindByCommander(int32_t nPersonID) const;
@@ -57,6 +62,21 @@ public:
     // The commanders in job-rank order: the first, null when no army has one.
     CPerson* GetSeniorCommander() const;
     int32_t GetTotalSupplies() const;
+
+    // Sums and changes of a whole side (WorldArmyListStrength.cpp). The strengths' sum stops at the
+    // largest int.
+    int32_t GetTotalStrength(bool bMorale, bool bLeader) const;
+    int32_t GetTotalMarchSupplyNeed() const;
+    // Every army takes its losses; true when any officer was hit, false for an empty list. A wound
+    // that kills may take an army off the map: the armies gone leave the list.
+    bool TakeLossesAll(double dFraction, int32_t nArg);
+    // The winners gain twice the force ratio in morale, the losers lose ten over it (all of it
+    // when the ratio is nothing).
+    void AdjustMoraleAfterBattle(double dRatio, bool bWon);
+    // Before the first army of strictly lower strength (morale and leader counted), else at the end.
+    void InsertSortedByStrength(CWorldArmy* pArmy);
+    // Strongest first; armies of equal strength keep their order.
+    void SortByStrength();
     // After a fight: stars and merit shared by each army's part of the side's strength. nA is what
     // the side lost, nB what it took from the enemy; a side without strength still counts the
     // battle won or lost for every officer, with nothing to share.
@@ -64,6 +84,25 @@ public:
     void AddMovePoints(double dPoints);
     // Appends to pOut the armies of the kind (-1 any) that share a bit of the unit flags.
     void CollectByUnitFlags(CWorldArmyList* pOut, DWORD dwFlags, int32_t nKind) const;
+
+    // Filters and searches (WorldArmyListQueries.cpp); each filter appends to pOut. A relation mask
+    // has a bit per relation level of the nation toward the army's nation (1 at war, 16 military
+    // treaty, 32 itself); an army of no nation never matches, and no nation matches nothing.
+    void CollectByRelation(CWorldArmyList* pOut, int32_t nMask, const CNation* pNation, int32_t nKind) const;
+    void CollectOnWater(CWorldArmyList* pOut) const;
+    // Every army's position (bRaw: its world point, else its cell on the land grid), then the
+    // repeated points of the whole output dropped.
+    void CollectPositions(CPt2iList* pOut, bool bRaw) const;
+    // Of the armies CollectByRelation gives, the nearest to the point in a straight line; the first
+    // of equals. Null without a nation or a match.
+    CWorldArmy* FindNearestByRelation(const CPoint2i& pt, int32_t nMask, const CNation* pNation, int32_t nKind) const;
+    // The same around the army, toward its nation; the army itself counts when it matches.
+    CWorldArmy* FindNearestTo(const CWorldArmy* pArmy, int32_t nMask, int32_t nKind) const;
+    // Whether every army stands where its base castle says (WorldArmyListCheck.cpp): a sane id,
+    // soldiers, a commander among its officers, and officers who are persons of the base castle.
+    // The first fault ends the check with false; an officer of another castle is logged.
+    bool VerifyBaseCastles() const;
+
     // Keeps the first entry of each army; null entries are dropped.
     void RemoveDuplicates();
     // Keeps the first army of each id.

@@ -120,29 +120,50 @@ CPoint2i CWorldArmy::GetPosition(bool bRaw) const
     return m_pCampaignData->m_PathMapInfo.WorldToCell(m_ptPosition);
 }
 
+bool CWorldArmy::MatchesRelation(const CNation* pOther, int32_t nMask, int32_t* pnBits) const
+{
+    const CNation* pOwn = GetNation();
+    if (!pOwn)
+        return false;
+    const int32_t nLevel = pOther ? pOther->GetRelationLevel(pOwn) : RELATION_NONE;
+    const int32_t nBits = (1 << nLevel) & nMask;
+    if (pnBits)
+        *pnBits = nBits;
+    return nBits != 0;
+}
+
+void CWorldArmy::CollectFriendlyCells(CPt2iList& cells) const
+{
+    if (!m_pCampaignData)
+        return;
+    CWorldArmyList friends;
+    m_pCampaignData->m_WorldArmyList.CollectByRelation(&friends, RELATION_MASK_OWN_OR_ALLY, GetNation(), KIND_LAND);
+    friends.CollectPositions(&cells, false);
+    cells.Remove(GetPosition(false));
+}
+
 void CWorldArmy::UpdateReachMap(CPathFinder& finder)
 {
     if (!m_pPathMap)
         return;
     CPt2iList excluded;
-    const CPoint2i ownCell = GetPosition(false);
-    if (m_pCampaignData)
-        for (const CWorldArmy* pOther : m_pCampaignData->m_WorldArmyList)
-        {
-            if (!pOther || pOther->m_nKind != KIND_LAND)
-                continue;
-            const int32_t nLevel = RelationOf(*this, *pOther);
-            if (nLevel < 0 || ((1 << nLevel) & RELATION_MASK_OWN_OR_ALLY) == 0)
-                continue;
-            const CPoint2i cell = pOther->GetPosition(false);
-            bool bListed = cell == ownCell;
-            for (const CPoint2i& listed : excluded)
-                bListed = bListed || listed == cell;
-            if (!bListed)
-                excluded.AddTail(cell);
-        }
+    CollectFriendlyCells(excluded);
     m_ReachMap.Clear();
     finder.ComputeCostTable(m_ptPosition, m_dMovePoints, &m_ReachMap, m_pPathMap, &excluded);
+}
+
+bool CWorldArmy::CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const
+{
+    if (!m_pPathMap)
+        return false;
+    if (!bIgnoreFriends)
+    {
+        CPt2iList friendly;
+        CollectFriendlyCells(friendly);
+        if (friendly.Contains(cell))
+            return false;
+    }
+    return m_pPathMap->IsPassable(cell);
 }
 
 bool CWorldArmy::IsPointThreatened(const CPoint2i& pt) const

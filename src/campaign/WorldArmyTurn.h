@@ -52,6 +52,9 @@ public:
     // The checks after a step: an enemy army whose reach covers the army's position, and an enemy
     // castle close by. True when an engagement was reckoned (the army may be gone afterwards).
     bool CheckArmyEngagement(CWorldArmy& army);
+    // The warrior monks' attack on the army (Yarv and Jusk editions): its losses, morale and fame
+    // as after a fight, and the retreat or end of a beaten army. True when the monks came out.
+    bool HandleMonkAttack(CWorldArmy& army);
     bool CheckCastleEngagement(CWorldArmy& army);
     bool HandleCastleEngagement(CWorldArmy& army, CCastle& castle);
     // Reckons the engagement of the two sides; true when the attackers won. The castle factor

@@ -16,20 +16,6 @@ constexpr int32_t SPECIAL_UNIT_TYPE = 8;
 // The most troops of the general's own kind in a raised army; the rest are of a second kind.
 constexpr int32_t MAIN_KIND_SHARE = 59;
 
-// The unit kind whose skill a unit type draws on (rifles are kind 6, archers kind 3).
-int32_t UnitKindOfType(int32_t nUnitType)
-{
-    switch (nUnitType)
-    {
-    case 3:
-        return 6;
-    case 4:
-        return 3;
-    default:
-        return nUnitType;
-    }
-}
-
 // The unit kind of a type as the skill tables hold it; -1 for a type without one.
 int32_t TableKindOfType(int32_t nUnitType)
 {
@@ -88,8 +74,13 @@ double CPerson::GetUnitTypeStrength(int32_t nUnitType, int32_t nTroops) const
     if (m_pCampaign && m_pBaseCity && m_pCampaign->GetCastleInfo(*m_pBaseCity, info))
         fCastleFactor = UNIT_GetKindBonusFactor(nUnitType, info.nCulture);
     const int32_t e = MATH_RoundFloat(static_cast<float>(UNIT_GetTypeFactor(nUnitType) * fCastleFactor * nTroops));
-    const int32_t s =
-        nUnitType == SPECIAL_UNIT_TYPE ? m_nSpecialUnitSkill : m_tblSkills.GetUnitValue(UnitKindOfType(nUnitType));
+    // A type without a kind of the skill tables fights with no skill at all.
+    const int32_t nKind = TableKindOfType(nUnitType);
+    int32_t s = 0;
+    if (nUnitType == SPECIAL_UNIT_TYPE)
+        s = m_nSpecialUnitSkill;
+    else if (nKind >= 0)
+        s = m_tblSkills.GetUnitValue(nKind);
     const double dStrength = SkillToFactor(s) * e * 3 * 0.85 + e * 0.15;
     return std::max(dStrength, 1.0);
 }

@@ -37,6 +37,27 @@ int32_t TableKindOfType(int32_t nUnitType)
         return -1;
     }
 }
+
+// The division type of the castle stock whose soldiers decide whether a person can lead a unit
+// type; -1 for a type that no stock stands for. Light foot are judged by the cavalry stock, as the
+// cavalry are.
+int32_t LeadStockTypeOf(int32_t nUnitType)
+{
+    switch (nUnitType)
+    {
+    case 0:
+    case 2:
+        return 2;
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+        return nUnitType;
+    default:
+        return -1;
+    }
+}
 } // namespace
 
 int32_t CPerson::GetUnitValueOfType(int32_t nUnitType) const
@@ -148,8 +169,11 @@ bool CPerson::CanLeadUnitType(int32_t nUnitType, double dFraction, int32_t nMini
     const double x = std::max(1.0, t * dFraction);
     if (t < nMinimum || nMinimum > x)
         return false;
-    // The castle's soldiers of the type decide; the castle model answers through its soldier count.
-    const int32_t nSoldiers = m_pCampaign->GetCastleSoldierCount(*this);
+    // The castle's soldiers of the type decide, not its soldiers of all types.
+    const int32_t nStockType = LeadStockTypeOf(nUnitType);
+    if (nStockType < 0)
+        return false;
+    const int32_t nSoldiers = m_pCampaign->GetCastleSoldiersOfType(*this, nStockType);
     return nSoldiers >= t || nSoldiers > x;
 }
 

@@ -267,6 +267,46 @@ TEST_F(PersonLevelsTest, EachUnitTypesStrengthDrawsOnTheSkillOfItsOwnKind)
         EXPECT_DOUBLE_EQ(m_pPerson->GetUnitTypeStrength(nType, TROOPS), 142.5) << nType;
 }
 
+TEST_F(PersonLevelsTest, TheCastlesSoldiersOfTheTypeDecideWhoCanLeadIt)
+{
+    // 30 troops and a share of 0.7: the stock must hold more than 21 or all 30.
+    m_pPerson->m_nUnitType = -1;
+    m_pPerson->m_nTroops = 30;
+    constexpr int32_t NONE = -1;
+    // The castle stock (a division type) that decides for each unit type: foot of type 0 are
+    // judged by the cavalry, as the cavalry are; types 5, 7 and those outside the table by none.
+    const std::pair<int32_t, int32_t> decidedBy[] = {{0, 2},    {1, 1}, {2, 2},    {3, 3}, {4, 4},
+                                                     {5, NONE}, {6, 6}, {7, NONE}, {8, 8}, {9, NONE}};
+    auto fillStocks = [&](int32_t nSoldiers)
+    {
+        for (int32_t nType = 0; nType <= 8; ++nType)
+            m_campaign.m_soldiersOfType[nType] = nSoldiers;
+    };
+    for (const auto& [nType, nStock] : decidedBy)
+    {
+        // Every other stock full, so that only the deciding one counts.
+        fillStocks(1000);
+        if (nStock == NONE)
+        {
+            EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+            continue;
+        }
+        m_campaign.m_soldiersOfType[nStock] = 21;
+        EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+        m_campaign.m_soldiersOfType[nStock] = 22;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+        // A share above all: his whole troops in the stock are enough.
+        m_campaign.m_soldiersOfType[nStock] = 30;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 2.0, 1)) << nType;
+        // His own type and too few troops of his own are decided before the castle is asked.
+        fillStocks(0);
+        EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 31)) << nType;
+        m_pPerson->m_nUnitType = nType;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 0.7, 31)) << nType;
+        m_pPerson->m_nUnitType = -1;
+    }
+}
+
 TEST_F(PersonLevelsTest, ThePlainCombatSkillAndFullLuck)
 {
     m_pPerson->m_nCombatSkill = 40;

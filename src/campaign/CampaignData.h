@@ -124,6 +124,7 @@ public:
     bool IsCastleGovernor(const CPerson& person) const override;
     void CollectCastlePersons(const CPerson& person, CPersonList& out) const override;
     int32_t GetCastleSoldierCount(const CPerson& person) const override;
+    int32_t GetCastleSoldiersOfType(const CPerson& person, int32_t nDivisionType) const override;
     int32_t GetCastleSpecialUnitID(const CPerson& person) const override;
     bool HasArmyCommandedBy(const CCastleList& castles, const CPerson& person) const override;
     const CPersonList* GetPersons() const override { return &m_PersonList; }

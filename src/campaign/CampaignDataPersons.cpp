@@ -65,6 +65,11 @@ int32_t CCampaignData::GetCastleSoldierCount(const CPerson& person) const
     return person.m_pBaseCity ? person.m_pBaseCity->GetTotalSoldiers() : 0;
 }
 
+int32_t CCampaignData::GetCastleSoldiersOfType(const CPerson& person, int32_t nDivisionType) const
+{
+    return person.m_pBaseCity ? person.m_pBaseCity->GetSoldiersOfDivType(nDivisionType) : 0;
+}
+
 int32_t CCampaignData::GetCastleSpecialUnitID(const CPerson& person) const
 {
     return person.m_pBaseCity ? person.m_pBaseCity->m_nSpecialUnitID : -1;

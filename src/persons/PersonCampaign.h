@@ -97,6 +97,8 @@ public:
     virtual CPerson* GetCastleGovernor(int32_t) const { return nullptr; }
     // Moves the person to a castle with a full move (his base castle and its pointer).
     virtual void MovePersonToCastle(CPerson&, int32_t) {}
+    // The soldiers of one division type in the stock of the person's castle; 0 when he has none.
+    virtual int32_t GetCastleSoldiersOfType(const CPerson&, int32_t /*nDivisionType*/) const { return 0; }
     // Adds a person to a castle's present persons when absent, or takes him out of its generals.
     virtual void AddToCastlePresent(CPerson&, int32_t) {}
     virtual void RemoveFromCastleGenerals(CPerson&, int32_t) {}

@@ -16,20 +16,6 @@ constexpr int32_t SPECIAL_UNIT_TYPE = 8;
 // The most troops of the general's own kind in a raised army; the rest are of a second kind.
 constexpr int32_t MAIN_KIND_SHARE = 59;
 
-// The unit kind whose skill a unit type draws on (rifles are kind 6, archers kind 3).
-int32_t UnitKindOfType(int32_t nUnitType)
-{
-    switch (nUnitType)
-    {
-    case 3:
-        return 6;
-    case 4:
-        return 3;
-    default:
-        return nUnitType;
-    }
-}
-
 // The unit kind of a type as the skill tables hold it; -1 for a type without one.
 int32_t TableKindOfType(int32_t nUnitType)
 {
@@ -47,6 +33,27 @@ int32_t TableKindOfType(int32_t nUnitType)
         return 4;
     case 8:
         return 5;
+    default:
+        return -1;
+    }
+}
+
+// The division type of the castle stock whose soldiers decide whether a person can lead a unit
+// type; -1 for a type that no stock stands for. Light foot are judged by the cavalry stock, as the
+// cavalry are.
+int32_t LeadStockTypeOf(int32_t nUnitType)
+{
+    switch (nUnitType)
+    {
+    case 0:
+    case 2:
+        return 2;
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+        return nUnitType;
     default:
         return -1;
     }
@@ -88,8 +95,13 @@ double CPerson::GetUnitTypeStrength(int32_t nUnitType, int32_t nTroops) const
     if (m_pCampaign && m_pBaseCity && m_pCampaign->GetCastleInfo(*m_pBaseCity, info))
         fCastleFactor = UNIT_GetKindBonusFactor(nUnitType, info.nCulture);
     const int32_t e = MATH_RoundFloat(static_cast<float>(UNIT_GetTypeFactor(nUnitType) * fCastleFactor * nTroops));
-    const int32_t s =
-        nUnitType == SPECIAL_UNIT_TYPE ? m_nSpecialUnitSkill : m_tblSkills.GetUnitValue(UnitKindOfType(nUnitType));
+    // A type without a kind of the skill tables fights with no skill at all.
+    const int32_t nKind = TableKindOfType(nUnitType);
+    int32_t s = 0;
+    if (nUnitType == SPECIAL_UNIT_TYPE)
+        s = m_nSpecialUnitSkill;
+    else if (nKind >= 0)
+        s = m_tblSkills.GetUnitValue(nKind);
     const double dStrength = SkillToFactor(s) * e * 3 * 0.85 + e * 0.15;
     return std::max(dStrength, 1.0);
 }
@@ -157,8 +169,11 @@ bool CPerson::CanLeadUnitType(int32_t nUnitType, double dFraction, int32_t nMini
     const double x = std::max(1.0, t * dFraction);
     if (t < nMinimum || nMinimum > x)
         return false;
-    // The castle's soldiers of the type decide; the castle model answers through its soldier count.
-    const int32_t nSoldiers = m_pCampaign->GetCastleSoldierCount(*this);
+    // The castle's soldiers of the type decide, not its soldiers of all types.
+    const int32_t nStockType = LeadStockTypeOf(nUnitType);
+    if (nStockType < 0)
+        return false;
+    const int32_t nSoldiers = m_pCampaign->GetCastleSoldiersOfType(*this, nStockType);
     return nSoldiers >= t || nSoldiers > x;
 }
 

@@ -83,7 +83,18 @@ public:
             if (m_persons.GetAt(i)->m_nBaseCityID == person.m_nBaseCityID)
                 out.Add(m_persons.GetAt(i));
     }
-    int32_t GetCastleSoldierCount(const CPerson&) const override { return 0; }
+    int32_t GetCastleSoldierCount(const CPerson&) const override
+    {
+        int32_t nTotal = 0;
+        for (const auto& [nType, nSoldiers] : m_soldiersOfType)
+            nTotal += nSoldiers;
+        return nTotal;
+    }
+    int32_t GetCastleSoldiersOfType(const CPerson&, int32_t nDivisionType) const override
+    {
+        auto it = m_soldiersOfType.find(nDivisionType);
+        return it == m_soldiersOfType.end() ? 0 : it->second;
+    }
     int32_t GetCastleSpecialUnitID(const CPerson&) const override { return -1; }
     bool HasArmyCommandedBy(const CCastleList&, const CPerson&) const override { return false; }
 
@@ -136,6 +147,8 @@ public:
     std::map<int32_t, SPersonCastleInfo> m_castles;
     std::map<int32_t, SNation> m_nations;
     std::map<int32_t, int32_t> m_governors;
+    // The soldiers of each division type in the stock of every castle.
+    std::map<int32_t, int32_t> m_soldiersOfType;
     mutable std::map<int32_t, int32_t> m_castleTokens;
     mutable std::map<int32_t, int32_t> m_nationTokens;
 };

@@ -21,6 +21,10 @@ public:
     bool IsCastleGovernor(const CPerson& person) const override { return person.m_nID == m_nGovernorID; }
     void CollectCastlePersons(const CPerson&, CPersonList& out) const override { out.Append(&m_castlePersons); }
     int32_t GetCastleSoldierCount(const CPerson&) const override { return m_nSoldiers; }
+    int32_t GetCastleSoldiersOfType(const CPerson&, int32_t nDivisionType) const override
+    {
+        return nDivisionType >= 0 && nDivisionType < 9 ? m_anSoldiersOfType[nDivisionType] : 0;
+    }
     int32_t GetCastleSpecialUnitID(const CPerson&) const override { return m_nSpecialUnitID; }
     bool HasArmyCommandedBy(const CCastleList&, const CPerson& person) const override
     {
@@ -39,6 +43,7 @@ public:
     int32_t m_nRulerID = -1;
     int32_t m_nGovernorID = -1;
     int32_t m_nSoldiers = 0;
+    int32_t m_anSoldiersOfType[9] = {};
     int32_t m_nSpecialUnitID = 0;
     int32_t m_nArmyCommanderID = -1;
     CPersonList m_castlePersons;

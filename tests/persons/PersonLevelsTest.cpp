@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 constexpr int32_t NATION = 1;
@@ -218,6 +220,91 @@ TEST_F(PersonLevelsTest, UnitValuesByTypeFollowTheSkillTablesKinds)
     EXPECT_NE(skills.GetUnitValue(4), skills.GetUnitValue(6)) << "type 6 must not read its own number as a kind";
     for (int32_t nType : {-1, 5, 7, 9})
         EXPECT_EQ(m_pPerson->GetUnitValueOfType(nType), 0) << nType;
+}
+
+TEST_F(PersonLevelsTest, EachUnitTypesStrengthDrawsOnTheSkillOfItsOwnKind)
+{
+    CTable& skills = m_pPerson->m_tblSkills;
+    skills.m_nBaseValue2 = 90;
+    skills.m_nBaseValue3 = 70;
+    skills.m_nExperience = 80;
+    skills.m_nTraining = 60;
+    // The skills of the eight kinds, then the special-unit skill as a ninth source.
+    int8_t* const apKinds[] = {&skills.m_nSkillHeavyInfantry, &skills.m_nSkillLightInfantry, &skills.m_nSkillCavalry,
+                               &skills.m_nSkillArcher,        &skills.m_nSkillKind4,         &skills.m_nSkillKind5,
+                               &skills.m_nSkillRifle,         &skills.m_nSkillKind7};
+    constexpr int32_t SPECIAL = 8;
+    constexpr int32_t NONE = -1;
+    auto setSource = [&](int32_t nSource, int32_t nSkill)
+    {
+        if (nSource == SPECIAL)
+            m_pPerson->m_nSpecialUnitSkill = nSkill;
+        else
+            *apKinds[nSource] = static_cast<int8_t>(nSkill);
+    };
+    // Rifles (3) draw on kind 6, archers (4) on kind 3, elephants (6) on kind 4; types 5 and 7 and
+    // those outside the table draw on none.
+    const std::pair<int32_t, int32_t> drawsOn[] = {{-1, NONE}, {0, 0}, {1, 1},    {2, 2},       {3, 6},   {4, 3},
+                                                   {5, NONE},  {6, 4}, {7, NONE}, {8, SPECIAL}, {9, NONE}};
+    constexpr int32_t TROOPS = 100;
+    for (int32_t nSource = 0; nSource <= SPECIAL; ++nSource)
+    {
+        for (int32_t n = 0; n <= SPECIAL; ++n)
+            setSource(n, 20);
+        std::vector<double> before;
+        for (const auto& [nType, nDrawn] : drawsOn)
+            before.push_back(m_pPerson->GetUnitTypeStrength(nType, TROOPS));
+        setSource(nSource, 90);
+        for (size_t i = 0; i < std::size(drawsOn); ++i)
+        {
+            const auto& [nType, nDrawn] = drawsOn[i];
+            EXPECT_EQ(m_pPerson->GetUnitTypeStrength(nType, TROOPS) != before[i], nDrawn == nSource)
+                << "type " << nType << ", skill source " << nSource;
+        }
+    }
+    // Without a skill the factor is 0.5: 0.5 x 100 x 3 x 0.85 + 100 x 0.15.
+    for (int32_t nType : {-1, 5, 7, 9})
+        EXPECT_DOUBLE_EQ(m_pPerson->GetUnitTypeStrength(nType, TROOPS), 142.5) << nType;
+}
+
+TEST_F(PersonLevelsTest, TheCastlesSoldiersOfTheTypeDecideWhoCanLeadIt)
+{
+    // 30 troops and a share of 0.7: the stock must hold more than 21 or all 30.
+    m_pPerson->m_nUnitType = -1;
+    m_pPerson->m_nTroops = 30;
+    constexpr int32_t NONE = -1;
+    // The castle stock (a division type) that decides for each unit type: foot of type 0 are
+    // judged by the cavalry, as the cavalry are; types 5, 7 and those outside the table by none.
+    const std::pair<int32_t, int32_t> decidedBy[] = {{0, 2},    {1, 1}, {2, 2},    {3, 3}, {4, 4},
+                                                     {5, NONE}, {6, 6}, {7, NONE}, {8, 8}, {9, NONE}};
+    auto fillStocks = [&](int32_t nSoldiers)
+    {
+        for (int32_t nType = 0; nType <= 8; ++nType)
+            m_campaign.m_soldiersOfType[nType] = nSoldiers;
+    };
+    for (const auto& [nType, nStock] : decidedBy)
+    {
+        // Every other stock full, so that only the deciding one counts.
+        fillStocks(1000);
+        if (nStock == NONE)
+        {
+            EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+            continue;
+        }
+        m_campaign.m_soldiersOfType[nStock] = 21;
+        EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+        m_campaign.m_soldiersOfType[nStock] = 22;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 0.7, 1)) << nType;
+        // A share above all: his whole troops in the stock are enough.
+        m_campaign.m_soldiersOfType[nStock] = 30;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 2.0, 1)) << nType;
+        // His own type and too few troops of his own are decided before the castle is asked.
+        fillStocks(0);
+        EXPECT_FALSE(m_pPerson->CanLeadUnitType(nType, 0.7, 31)) << nType;
+        m_pPerson->m_nUnitType = nType;
+        EXPECT_TRUE(m_pPerson->CanLeadUnitType(nType, 0.7, 31)) << nType;
+        m_pPerson->m_nUnitType = -1;
+    }
 }
 
 TEST_F(PersonLevelsTest, ThePlainCombatSkillAndFullLuck)

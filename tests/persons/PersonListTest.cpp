@@ -353,8 +353,8 @@ TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
     EXPECT_EQ(list.GetTotalTroopsOfType(0, false), 50);
     list.GetAt(1)->m_nAwayState = 0;
 
-    // Leading foot: his own type always; the horse general when the castle's soldiers reach more
-    // than 0.7 of his 30 troops (21) or all of them; never the dead.
+    // Leading foot: his own type always; the horse general when the castle's stock that decides for
+    // foot (its cavalry) holds more than 0.7 of his 30 troops (21) or all of them; never the dead.
     struct SLeadCase
     {
         int32_t nSoldiers;
@@ -362,7 +362,7 @@ TEST(PersonListTest, TheTroopTotalsAndUnitTypePassesOfAList)
     };
     for (const SLeadCase& c : {SLeadCase{22, 4}, SLeadCase{21, 3}, SLeadCase{30, 4}, SLeadCase{0, 3}})
     {
-        campaign.m_nSoldiers = c.nSoldiers;
+        campaign.m_anSoldiersOfType[2] = c.nSoldiers;
         EXPECT_EQ(list.CountAbleToLead(0, true), c.nAble) << c.nSoldiers << " soldiers";
     }
 

@@ -495,6 +495,8 @@ private:
     bool LoseCapital(int32_t nOldID, int32_t nNewID, CCastle*& pNewCapital);
     void HandOverTerritories(int32_t nOldID, int32_t nNewID);
     void SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapital);
+    // A person fleeing the conquered castle leaves the army he served when it stays behind.
+    void LeaveArmyStayingBehind(CPerson& person, const CCastle& refuge);
     // The steps of RaiseArmy (CastleArmyRaise.cpp): the persons who will lead its divisions, the
     // type of the next division (-1 none), and the divisions made one commander after the other.
     void ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool bNationwide, bool bUseEveryone,

@@ -115,6 +115,18 @@ void CCastle::SettleConquest(int32_t nOldID, int32_t nNewID, CCastle* pNewCapita
             sendArmies(*pCastle);
 }
 
+// An officer fleeing to a refuge his army does not go to leaves it: an army's officers stay at its
+// base. His army, left without officers, is gone.
+void CCastle::LeaveArmyStayingBehind(CPerson& person, const CCastle& refuge)
+{
+    if (!m_pCampaignData || person.m_nWorldArmyID == -1)
+        return;
+    CWorldArmy* pArmy = m_pCampaignData->FindWorldArmy(person.m_nWorldArmyID);
+    if (!pArmy || pArmy->m_nBaseCastleID == refuge.m_nCastleID)
+        return;
+    pArmy->RemoveOfficer(&person, true);
+}
+
 CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bConquest)
 {
     if (!pNewNation)
@@ -182,6 +194,7 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
         const bool bFlees = nLuck > Draw() && (Draw() < 90 || nLuck >= 100);
         if (bFlees && pRefuge)
         {
+            LeaveArmyStayingBehind(*pPerson, *pRefuge);
             if (pPerson->m_dwJob & JOB_GENERAL_OR_GOVERNOR)
                 pRefuge->AssignGeneral(pPerson);
             else if (pPerson->m_dwJob & JOB_RULER_OR_OFFICE)

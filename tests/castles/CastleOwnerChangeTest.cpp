@@ -192,6 +192,64 @@ TEST_F(CastleConquestStepsTest, TheGarrisonEndsWithTheCastle)
     m_pCastle->m_PersonList.Clear(false);
 }
 
+// An officer who flees to the old owner's capital while his army stays in the conquered castle (no
+// castle of the old owner near enough to take it)
+// leaves the army: an army's officers live at its base. Alone he takes the army with him; with
+// another officer the army stays, led by the one who stayed.
+TEST(CastleConquestFlightTest, AnOfficerFleeingWithoutHisArmyLeavesIt)
+{
+    for (const bool bAlone : {true, false})
+    {
+        CArmyWorld world;
+        CNation conqueror;
+        conqueror.m_nID = 2;
+        CCastle* pCastle = world.AddCastle(11, CPoint2i(300, 300), &world.m_Nation);
+        world.m_CastleCampaign.Nation(2);
+        world.m_CastleCampaign.Nation(CArmyWorld::NATION_ID).nCapitalID = CArmyWorld::BASE_CASTLE_ID;
+        // The capital is too far to take the castle's army in.
+        world.m_CastleCampaign.m_moveCost = [](int32_t, const CPoint2i&) { return 100000; };
+        CWorldArmy* pArmy = world.NewArmy();
+        pArmy->m_nBaseCastleID = 11;
+        pCastle->m_WorldArmyList.Add(pArmy);
+        std::vector<CPerson*> officers;
+        for (int32_t nID = 1; nID <= (bAlone ? 1 : 2); ++nID)
+        {
+            CPerson* pOfficer = world.Person(nID);
+            world.m_CastleCampaign.Place(*pOfficer, pCastle, CArmyWorld::NATION_ID);
+            pOfficer->m_nBaseCityID = 11;
+            pOfficer->m_dwJob = PERSON_JOB_GENERAL;
+            pOfficer->m_bListed = true;
+            // Luck of 100 and more always flees; none never does.
+            pOfficer->m_nLuck = nID == 1 ? 150 : 0;
+            pCastle->m_PersonList.Add(pOfficer);
+            pArmy->AddOfficer(pOfficer, nID == 1, false);
+            officers.push_back(pOfficer);
+        }
+        const int32_t nArmyID = pArmy->m_nArmyID;
+        MATH_SeedRandomStream(0, 7);
+        pCastle->ChangeOwnerNation(&conqueror, 0.0, true);
+
+        CPerson& fled = *officers[0];
+        EXPECT_EQ(world.m_pBase, fled.GetCastle()) << bAlone;
+        EXPECT_EQ(-1, fled.m_nWorldArmyID) << bAlone;
+        CWorldArmy* pLeft = world.m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+        EXPECT_EQ(bAlone, pLeft == nullptr) << "an army without officers is gone";
+        if (pLeft)
+        {
+            EXPECT_EQ(11, pLeft->GetBaseCastleID());
+            EXPECT_EQ(nullptr, pLeft->m_Officers.FindByID(fled.m_nID));
+            if (!bAlone && officers[1]->m_bAlive)
+            {
+                EXPECT_EQ(officers[1]->m_nID, pLeft->m_nCommanderID);
+            }
+        }
+        EXPECT_TRUE(world.m_Campaign.m_WorldArmyList.VerifyBaseCastles()) << bAlone;
+        pCastle->m_PersonList.Clear(false);
+        world.m_pBase->m_PersonList.Clear(false);
+        world.m_pBase->m_GeneralList.Clear(false);
+    }
+}
+
 TEST_F(CastleConquestStepsTest, ThePlayersLastCapitalFallingKillsHisRulerAndChangesNothingElse)
 {
     Campaign().m_nPlayerNationID = CArmyWorld::NATION_ID;

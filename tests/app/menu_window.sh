@@ -19,7 +19,7 @@ builder=$2
 options_print=$3
 data=$4
 shots=$5
-need_tools xdotool import compare identify
+need_tools xdotool import compare identify convert
 mkdir -p "$shots"
 open_game_folder
 # This test paints its own tree, the builder's whole work included.
@@ -67,7 +67,11 @@ music_volume() { "$options_print" "$options_file" | sed -n 's/^music_volume=//p'
 
 start_game 180
 
-wait_for 60 logo_shown || fail "the logo never showed"
+# The logo's movie plays four seconds by the clock: every picture of the window is kept until
+# checked, so a busy machine cannot step over it between two looks.
+start_recording
+wait_recorded 60 logo_shown || fail "the logo never showed"
+stop_recording
 cp now.png "$shots/logo.png"
 wait_for 90 menu_at_rest || fail "the menu's buttons never came to rest"
 
@@ -104,7 +108,9 @@ volume=$(music_volume)
 # Exit: its screen, then a click ends the program.
 click_at $(button_centre 5)
 wait_for 60 backdrop_shown || fail "the exit screen never showed"
-click_at 512 384
+# The program may end on the press, and xdotool then fails on the window gone before the release:
+# whether the program ended, and how, is checked next.
+click_at 512 384 || true
 wait_end 60 || fail "the exit screen did not end the program"
 collect_exit_code
 ((game_code == 0)) || fail "exit code $game_code"

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,53 +148,71 @@ TEST_F(CastleBattleBehaviourTest, ShotsAcrossOpenGroundAreNotStoppedByTheCastle)
     }
 }
 
-TEST_F(CastleBattleBehaviourTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarrisonHoldsIt)
+namespace
 {
-    struct SCase
-    {
-        const char* szName;
-        SCastleMap map;
-        int32_t nAssailants;
-        int32_t nHolders;
-        DWORD dwSeed;
-        bool bTaken;
-    };
-    const SCase cases[] = {
-        {"twelve against two on C10", C10, 12, 2, 1, true},
-        {"twelve against two on C10, seed 4", C10, 12, 2, 4, true},
-        {"twelve against two on C10, seed 5", C10, 12, 2, 5, true},
-        {"twelve against two on C6, seed 2", C6, 12, 2, 2, true},
-        {"two against eight on C10", C10, 2, 8, 1, false},
-        {"two against eight on C6", C6, 2, 8, 2, false},
-    };
+struct SAssaultCase
+{
+    const char* szName;
+    // The case's name in the test's name.
+    const char* szTestName;
+    SCastleMap map;
+    int32_t nAssailants;
+    int32_t nHolders;
+    DWORD dwSeed;
+    bool bTaken;
+};
+
+void PrintTo(const SAssaultCase& c, std::ostream* pOut)
+{
+    *pOut << c.szName;
+}
+
+const SAssaultCase ASSAULT_CASES[] = {
+    {"twelve against two on C10", "TwelveAgainstTwoOnC10", C10, 12, 2, 1, true},
+    {"twelve against two on C10, seed 4", "TwelveAgainstTwoOnC10Seed4", C10, 12, 2, 4, true},
+    {"twelve against two on C10, seed 5", "TwelveAgainstTwoOnC10Seed5", C10, 12, 2, 5, true},
+    {"twelve against two on C6, seed 2", "TwelveAgainstTwoOnC6Seed2", C6, 12, 2, 2, true},
+    {"two against eight on C10", "TwoAgainstEightOnC10", C10, 2, 8, 1, false},
+    {"two against eight on C6", "TwoAgainstEightOnC6", C6, 2, 8, 2, false},
+};
+
+// Each case is a long battle of its own: as tests of their own they spread over the cores.
+class CastleAssaultOutcomeTest : public CCastleBattleTest, public ::testing::WithParamInterface<SAssaultCase>
+{
+};
+} // namespace
+
+TEST_P(CastleAssaultOutcomeTest, AnOverwhelmingAssaultTakesTheCastleAStrongGarrisonHoldsIt)
+{
+    const SAssaultCase& c = GetParam();
     // The garrison holds when it stands 250 AI ticks (4000 steps) with a flag: the assailants climb
     // the walls beside the gates, each division held at its wall 500 steps.
     constexpr int32_t HOLD_TICKS = 250;
-    for (const SCase& c : cases)
-    {
-        SCastleBattle* pBattle = StartCastle({c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS});
-        ASSERT_NE(pBattle, nullptr) << c.szName;
-        SCastleBattle& battle = *pBattle;
-        const SRealBattleEnd end = battle.Fight(4100);
-        CBattle& fought = battle.GetBattle();
-        ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
-        EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
-        EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
-        // A beaten assault is defeated at the hold-out, or leaves the field before it.
-        const bool bAssailantsBeaten =
-            fought.GetArmy(0)->m_bDefeated || (end.eEnd == CBattle::END_SIDE_GONE && end.winners[0] == 1);
-        EXPECT_EQ(bAssailantsBeaten, !c.bTaken) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
-        if (!c.bTaken)
-            continue;
-        // The assailants stand inside the walls at the end.
-        const CRect2i ring = WallRing(c.map);
-        int32_t nInside = 0;
-        for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
-            if (pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) && ring.Contains(pUnit->GetPosition()))
-                ++nInside;
-        EXPECT_GT(nInside, 0) << c.szName;
-    }
+    SCastleBattle* pBattle = StartCastle({c.map, c.nAssailants, c.nHolders, c.dwSeed, HOLD_TICKS});
+    ASSERT_NE(pBattle, nullptr) << c.szName;
+    SCastleBattle& battle = *pBattle;
+    const SRealBattleEnd end = battle.Fight(4100);
+    CBattle& fought = battle.GetBattle();
+    ASSERT_EQ(end.winners.size(), 1u) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
+    EXPECT_EQ(end.winners[0], c.bTaken ? 0 : 1) << c.szName;
+    EXPECT_EQ(fought.GetArmy(1)->m_bDefeated, c.bTaken) << c.szName;
+    // A beaten assault is defeated at the hold-out, or leaves the field before it.
+    const bool bAssailantsBeaten =
+        fought.GetArmy(0)->m_bDefeated || (end.eEnd == CBattle::END_SIDE_GONE && end.winners[0] == 1);
+    EXPECT_EQ(bAssailantsBeaten, !c.bTaken) << c.szName << " ends " << end.eEnd << " at " << end.nSteps;
+    if (!c.bTaken)
+        return;
+    // The assailants stand inside the walls at the end.
+    const CRect2i ring = WallRing(c.map);
+    int32_t nInside = 0;
+    for (const CBattlefieldUnit* pUnit : fought.GetBattlefield()->GetUnitList())
+        if (pUnit->GetArmyIndex() == 0 && IsStanding(*pUnit) && ring.Contains(pUnit->GetPosition()))
+            ++nInside;
+    EXPECT_GT(nInside, 0) << c.szName;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CastleAssaultOutcomeTest, ::testing::ValuesIn(ASSAULT_CASES),
+                         [](const ::testing::TestParamInfo<SAssaultCase>& test) { return test.param.szTestName; });
 
 namespace
 {

@@ -20,6 +20,7 @@ open_game_folder() {
     trap close_game_folder EXIT
 }
 close_game_folder() {
+    stop_recording
     [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
     rm -rf "$folder"
 }
@@ -51,6 +52,56 @@ wait_for() {
         sleep 0.2
     done
     return 1
+}
+
+# Something that the program shows for a few seconds by the clock (the logo's movie) can fall
+# between two rounds of wait_for on a loaded machine, where a grab and the checks on it take a good
+# part of a second each. start_recording grabs the window in the background into numbered pictures,
+# one after another with nothing between them; wait_recorded then checks every picture in order, so
+# that a sight that was on screen at any grab is found, however far the checks lag behind.
+start_recording() {
+    frames=$(mktemp -d)
+    (
+        trap 'exit 0' TERM
+        n=0
+        while :; do
+            # At most 100 pictures (2.3 MB each) wait for their check.
+            while [[ -f "$frames/$((n - 100)).ppm" ]]; do sleep 0.1; done
+            # Written whole under a working name, then given its number: the checks never read half a picture.
+            if import -window "$window" "$frames/grab.ppm" 2>/dev/null; then
+                mv "$frames/grab.ppm" "$frames/$n.ppm"
+                n=$((n + 1))
+            else
+                sleep 0.2 # the window is not there (yet, or any more)
+            fi
+        done
+    ) &
+    recorder=$!
+    checked=0
+}
+stop_recording() {
+    [[ -n "${recorder:-}" ]] || return 0
+    kill "$recorder" 2>/dev/null
+    wait "$recorder" 2>/dev/null || true
+    recorder=
+    rm -rf "$frames"
+}
+# Runs the named check on the recorded pictures, in order, until one holds (then it is now.png);
+# false when none recorded in the given seconds holds.
+wait_recorded() {
+    local seconds=$1 check=$2
+    local deadline=$((SECONDS + seconds))
+    while :; do
+        if [[ -f "$frames/$checked.ppm" ]]; then
+            mv "$frames/$checked.ppm" now.ppm
+            checked=$((checked + 1))
+            "$check" now.ppm && convert now.ppm now.png && rm -f now.ppm && return 0
+            continue
+        fi
+        ((SECONDS < deadline)) || return 1
+        kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.1
+    done
 }
 
 # The program's log holds the text.

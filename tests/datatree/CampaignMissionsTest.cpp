@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,15 +34,37 @@ constexpr int32_t AGENTS_PER_CAPITAL = 4;
 constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
 constexpr DWORD JUSK_FLAGS = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
 
-class CampaignMissionsTest : public CSharedTreeTest
-{
-};
-
 std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+class CampaignMissionsTest : public CSharedTreeTest
+{
+protected:
+    // The data tree's first start campaign under an edition's rules, which hold for the rest of the
+    // test. The list and the path-map picture are found under the game's own edition's folder first.
+    void LoadStart(CCampaignSim& sim, DWORD dwFlags, bool bMoveCostTables)
+    {
+        const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+        ASSERT_FALSE(bytes.empty());
+        const std::string picture = CCampaignSim::GetPathPicturePath();
+        m_edition.emplace(dwFlags);
+        ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, bMoveCostTables, picture.c_str()));
+    }
+    // The campaign saved and read into a fresh one comes back with the same hash.
+    static void ExpectReadsBack(CCampaignSim& sim, const char* szFile, DWORD dwFlags, CCampaignSim& reread)
+    {
+        const std::string savePath = ::testing::TempDir() + szFile;
+        ASSERT_TRUE(sim.Save(savePath.c_str()));
+        const uint64_t nHash = sim.Hash();
+        ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, dwFlags));
+        EXPECT_EQ(reread.Hash(), nHash);
+    }
+
+    std::optional<CEditionScope> m_edition;
+};
 
 // The capital's first generals at home become agents trained in sabotage.
 void TrainAgents(CCampaignData& campaign)
@@ -67,13 +90,8 @@ void TrainAgents(CCampaignData& campaign)
 
 TEST_F(CampaignMissionsTest, NationsAtWarSendTheirAgentsAgainstTheirEnemies)
 {
-    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
-    ASSERT_FALSE(bytes.empty());
-    // The data tree holds the picture under the game's own edition's folder.
-    const std::string picture = CCampaignSim::GetPathPicturePath();
-    CEditionScope edition(YARV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, true, picture.c_str()));
+    ASSERT_NO_FATAL_FAILURE(LoadStart(sim, YARV_FLAGS, true));
     TrainAgents(*sim.GetCampaign());
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
         sim.RunMonth();
@@ -109,12 +127,8 @@ bool IsHiredGuest(const CPerson& person, const std::set<int32_t>& startIDs)
 // the nations' office holders reads back from a saved game to the same state.
 TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMissions)
 {
-    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
-    ASSERT_FALSE(bytes.empty());
-    const std::string picture = CCampaignSim::GetPathPicturePath();
-    CEditionScope edition(YARV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(bytes, -1, 2026, YARV_FLAGS, true, picture.c_str()));
+    ASSERT_NO_FATAL_FAILURE(LoadStart(sim, YARV_FLAGS, true));
     CCampaignData& campaign = *sim.GetCampaign();
     std::set<int32_t> startIDs;
     for (const CPerson* pPerson : campaign.GetPersonList())
@@ -132,12 +146,8 @@ TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMission
         EXPECT_FALSE(startIDs.contains(pJob->m_nAgentID)) << "the start list holds no agents";
     }
 
-    const std::string savePath = ::testing::TempDir() + "campaign_missions_test.ste";
-    ASSERT_TRUE(sim.Save(savePath.c_str()));
-    const uint64_t nHash = sim.Hash();
     CCampaignSim reread;
-    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, YARV_FLAGS));
-    EXPECT_EQ(reread.Hash(), nHash);
+    ASSERT_NO_FATAL_FAILURE(ExpectReadsBack(sim, "campaign_missions_test.ste", YARV_FLAGS, reread));
     const CCampaignData& read = *reread.GetCampaign();
     EXPECT_EQ(read.m_JobList.GetCount(), campaign.m_JobList.GetCount());
     for (const CNation* pNation : campaign.m_NationList)
@@ -159,21 +169,13 @@ TEST_F(CampaignMissionsTest, CapitalsHireTheirGuestsAsAgentsAndSendThemOnMission
 // own costs, without move-cost tables, which this edition would first compute in a folder of its own.
 TEST_F(CampaignMissionsTest, AJuskCampaignWithItsAgentsOnMissionsReadsBackToTheSameState)
 {
-    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
-    ASSERT_FALSE(bytes.empty());
-    const std::string picture = CCampaignSim::GetPathPicturePath();
-    CEditionScope edition(JUSK_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(bytes, -1, 2026, JUSK_FLAGS, false, picture.c_str()));
+    ASSERT_NO_FATAL_FAILURE(LoadStart(sim, JUSK_FLAGS, false));
     TrainAgents(*sim.GetCampaign());
     for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
         sim.RunMonth();
     ASSERT_GT(sim.GetCampaign()->m_JobList.GetCount(), 0) << "the agents went on no mission";
 
-    const std::string savePath = ::testing::TempDir() + "campaign_missions_jusk_test.ste";
-    ASSERT_TRUE(sim.Save(savePath.c_str()));
-    const uint64_t nHash = sim.Hash();
     CCampaignSim reread;
-    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, JUSK_FLAGS));
-    EXPECT_EQ(reread.Hash(), nHash);
+    ASSERT_NO_FATAL_FAILURE(ExpectReadsBack(sim, "campaign_missions_jusk_test.ste", JUSK_FLAGS, reread));
 }

@@ -36,51 +36,10 @@ bool IsFallen(const CFlag* pFlag)
     return pFlag && !pFlag->IsStill();
 }
 
-// The half-open rectangle holding every point one of the zones holds; an empty zone holds none and
-// widens nothing (the bounds start empty: left >= right).
-CRect2i IncludeZone(const CRect2i& bounds, const CRect2i& zone)
-{
-    if (zone.left >= zone.right || zone.top >= zone.bottom)
-        return bounds;
-    if (bounds.left >= bounds.right || bounds.top >= bounds.bottom)
-        return zone;
-    return CRect2i(std::min(bounds.left, zone.left), std::min(bounds.top, zone.top), std::max(bounds.right, zone.right),
-                   std::max(bounds.bottom, zone.bottom));
-}
-
-// CRect2i::Contains, inline: the sorting below runs it for every zone of every unit near a division.
+// CRect2i::Contains, inline: the pass runs it for every unit of the field.
 bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
 {
     return bounds.left <= point.x && point.x < bounds.right && bounds.top <= point.y && point.y < bounds.bottom;
-}
-
-// The bounds of a battalion's zones.
-CRect2i GetBattalionZoneBounds(const CBattalion& battalion)
-{
-    CRect2i bounds;
-    for (const auto& zones : battalion.m_aPerimeters)
-        for (const CRect2i& zone : zones)
-            bounds = IncludeZone(bounds, zone);
-    return bounds;
-}
-
-// The bounds of the zones the intelligence pass sorts units into for the division: its own and
-// those of its battalions still in the battle; empty for an eliminated division.
-CRect2i GetZoneBounds(const CDivision& division)
-{
-    CRect2i bounds;
-    if (division.m_bEliminated)
-        return bounds;
-    for (const auto& zones : division.m_aPerimeters)
-        for (const CRect2i& zone : zones)
-            bounds = IncludeZone(bounds, zone);
-    for (const CBattalion* pBattalion : division.m_BattList)
-    {
-        if (pBattalion->m_bEliminated)
-            continue;
-        bounds = IncludeZone(bounds, GetBattalionZoneBounds(*pBattalion));
-    }
-    return bounds;
 }
 } // namespace
 
@@ -306,17 +265,13 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     }
     if (!m_pBattlefield)
         return;
-    // A unit outside every zone of a division is sorted into none of them: one test against the
-    // bounds of the zones spares the many (this runs over every unit of the field every step).
-    std::array<CRect2i, MAX_DIVISIONS> aBounds{};
-    CRect2i allBounds;
+    // A unit outside every zone is sorted into none: one test against the zones' bounds spares
+    // the rest for most units (this runs over every unit of the field every step).
     CIntelligenceZones& zones = SCRATCH_GetList<CIntelligenceZones, SCRATCH_INTELLIGENCE_ZONES>();
-    for (size_t i = 0; i < covered.size(); ++i)
-    {
-        aBounds[i] = GetZoneBounds(*covered[i]);
-        allBounds = IncludeZone(allBounds, aBounds[i]);
-        zones.AddDivision(*covered[i]);
-    }
+    for (CDivision* pDivision : covered)
+        zones.AddDivision(*pDivision);
+    zones.Index();
+    const CRect2i allBounds = zones.GetBounds();
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
@@ -331,8 +286,6 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
         const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
-        for (size_t i = 0; i < covered.size(); ++i)
-            if (IsInZone(aBounds[i], centre))
-                zones.SortUnitIntoZones(i, pUnit, centre, bAllied);
+        zones.SortUnitIntoZones(pUnit, centre, bAllied);
     }
 }

@@ -1,8 +1,8 @@
 // The zones an army's intelligence pass sorts the units of the field into, gathered once per pass
-// for the divisions it covers: the pass walks every unit of the field, and each unit near a
-// division was tested against every zone of the division and of its battalions. Here the zones
-// that hold no point are left out, a battalion's zones follow the bounds that hold them all, and
-// each zone carries the two lists it fills, so that a unit meets only compact arrays.
+// for the divisions it covers. Each unit near a division was tested against every zone of the
+// division and of its battalions (some ninety); here the zones that hold no point are left out,
+// each zone carries the two lists it fills, and a coarse grid of buckets over the zones' bounds
+// names the few zones that reach each bucket, so that a unit is tested against those alone.
 #pragma once
 
 #include "foundation/Point2i.h"
@@ -19,15 +19,23 @@ class CUnitList;
 class CIntelligenceZones
 {
 public:
+    // The most buckets along either side of the grid.
+    static constexpr uint32_t MAX_GRID_SIDE = 16;
+
     // Empties the table, keeping its room (the scratch lists' protocol).
     void RemoveAll();
     // Appends the zones of a division (none when it is eliminated): its own, then those of each
-    // battalion still in the battle in list order, each in perimeter and part order. Returns the
-    // division's index for SortUnitIntoZones.
-    size_t AddDivision(CDivision& division);
-    // Appends the unit to the friendly or hostile list of every zone of the division that holds
-    // the point, in the order AddDivision gathered them.
-    void SortUnitIntoZones(size_t nDivision, CUnit* pUnit, const CPoint2i& centre, bool bAllied) const;
+    // battalion still in the battle.
+    void AddDivision(CDivision& division);
+    // Lays the bucket grid over the zones gathered; after the last AddDivision, before sorting.
+    void Index();
+    // The half-open rectangle that holds every point a zone holds; empty (left >= right) when no
+    // zone holds any.
+    const CRect2i& GetBounds() const { return m_bounds; }
+    // Appends the unit to the friendly or hostile list of every zone that holds the point, which
+    // must lie inside GetBounds(). A unit goes to each list at most once, so the order in which its
+    // zones are met leaves every list as a walk of all the zones would.
+    void SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const;
 
 private:
     // A rectangle that holds a point, half-open as a perimeter zone; never empty. The point is
@@ -40,11 +48,11 @@ private:
         uint32_t nWidth = 0;
         uint32_t nHeight = 0;
 
-        static SBox Of(int32_t nLeftEdge, int32_t nTopEdge, int32_t nRightEdge, int32_t nBottomEdge)
+        static SBox Of(const CRect2i& rc)
         {
-            return SBox{static_cast<uint32_t>(nLeftEdge), static_cast<uint32_t>(nTopEdge),
-                        static_cast<uint32_t>(nRightEdge) - static_cast<uint32_t>(nLeftEdge),
-                        static_cast<uint32_t>(nBottomEdge) - static_cast<uint32_t>(nTopEdge)};
+            return SBox{static_cast<uint32_t>(rc.left), static_cast<uint32_t>(rc.top),
+                        static_cast<uint32_t>(rc.right) - static_cast<uint32_t>(rc.left),
+                        static_cast<uint32_t>(rc.bottom) - static_cast<uint32_t>(rc.top)};
         }
         bool Holds(const CPoint2i& pt) const
         {
@@ -57,23 +65,25 @@ private:
         CUnitList* pFriendly = nullptr;
         CUnitList* pHostile = nullptr;
     };
-    // The zones of one division or battalion; a point outside their bounds is in none of them.
-    struct SGroup
-    {
-        SBox bounds;
-        size_t nFirstZone = 0;
-        size_t nEndZone = 0;
-    };
-    struct SDivisionGroups
-    {
-        size_t nFirstGroup = 0;
-        size_t nEndGroup = 0;
-    };
 
     static bool IsEmpty(const CRect2i& rc) { return rc.left >= rc.right || rc.top >= rc.bottom; }
-    template <class TOwner> void AddGroup(TOwner& owner);
+    // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE buckets.
+    static uint32_t ShiftFor(uint32_t nExtent);
+    template <class TOwner> void AddZones(TOwner& owner);
+    size_t BucketAt(const CPoint2i& pt) const
+    {
+        const uint32_t x = (static_cast<uint32_t>(pt.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
+        const uint32_t y = (static_cast<uint32_t>(pt.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
+        return static_cast<size_t>(y) * m_nColumns + x;
+    }
 
     std::vector<SZone> m_zones;
-    std::vector<SGroup> m_groups;
-    std::vector<SDivisionGroups> m_divisions;
+    CRect2i m_bounds;
+    uint32_t m_nShiftX = 0;
+    uint32_t m_nShiftY = 0;
+    uint32_t m_nColumns = 0;
+    // Bucket b's zones are m_bucketZones[m_bucketStart[b]] up to m_bucketStart[b + 1], in the
+    // order the zones were gathered.
+    std::vector<uint32_t> m_bucketStart;
+    std::vector<uint32_t> m_bucketZones;
 };

@@ -272,6 +272,10 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         zones.AddDivision(*pDivision);
     zones.Index();
     const CRect2i allBounds = zones.GetBounds();
+    // The units of an army stand together in the field's list: the relation of the last unit's
+    // army is asked again only when the army changes.
+    const CBattlefieldArmy* pLastArmy = nullptr;
+    bool bLastAllied = false;
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
@@ -285,7 +289,11 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
-        const bool bAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
-        zones.SortUnitIntoZones(pUnit, centre, bAllied);
+        if (pUnitArmy != pLastArmy || !pLastArmy)
+        {
+            pLastArmy = pUnitArmy;
+            bLastAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
+        }
+        zones.SortUnitIntoZones(pUnit, centre, bLastAllied);
     }
 }

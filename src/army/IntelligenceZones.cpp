@@ -10,8 +10,7 @@ void CIntelligenceZones::RemoveAll()
 {
     m_zones.clear();
     m_bounds = CRect2i();
-    m_bucketStart.clear();
-    m_bucketZones.clear();
+    m_nWords = 0;
 }
 
 template <class TOwner> void CIntelligenceZones::AddZones(TOwner& owner)
@@ -48,50 +47,45 @@ uint32_t CIntelligenceZones::ShiftFor(uint32_t nExtent)
     return nShift;
 }
 
+void CIntelligenceZones::MarkZone(std::vector<uint64_t>& sets, uint32_t nZone, uint32_t nFrom, uint32_t nExtent,
+                                  uint32_t nShift) const
+{
+    const uint32_t nFirst = nFrom >> nShift;
+    const uint32_t nLast = (nFrom + nExtent - 1) >> nShift;
+    const uint64_t nBit = uint64_t{1} << (nZone & 63);
+    for (uint32_t c = nFirst; c <= nLast; ++c)
+        sets[c * m_nWords + (nZone >> 6)] |= nBit;
+}
+
 void CIntelligenceZones::Index()
 {
-    m_bucketStart.clear();
-    m_bucketZones.clear();
     if (m_zones.empty())
         return;
     const SBox bounds = SBox::Of(m_bounds);
     m_nShiftX = ShiftFor(bounds.nWidth);
     m_nShiftY = ShiftFor(bounds.nHeight);
-    m_nColumns = ((bounds.nWidth - 1) >> m_nShiftX) + 1;
-    const uint32_t nRows = ((bounds.nHeight - 1) >> m_nShiftY) + 1;
-    // Counted first, then filled: each bucket's zones in one run of a single array.
-    m_bucketStart.assign(static_cast<size_t>(m_nColumns) * nRows + 1, 0);
-    const auto forEachBucket = [&](const SBox& box, auto visit)
-    {
-        const uint32_t x0 = (box.nLeft - bounds.nLeft) >> m_nShiftX;
-        const uint32_t x1 = (box.nLeft + box.nWidth - 1 - bounds.nLeft) >> m_nShiftX;
-        const uint32_t y0 = (box.nTop - bounds.nTop) >> m_nShiftY;
-        const uint32_t y1 = (box.nTop + box.nHeight - 1 - bounds.nTop) >> m_nShiftY;
-        for (uint32_t y = y0; y <= y1; ++y)
-            for (uint32_t x = x0; x <= x1; ++x)
-                visit(static_cast<size_t>(y) * m_nColumns + x);
-    };
-    for (const SZone& zone : m_zones)
-        forEachBucket(zone.box, [&](size_t b) { ++m_bucketStart[b + 1]; });
-    for (size_t b = 1; b < m_bucketStart.size(); ++b)
-        m_bucketStart[b] += m_bucketStart[b - 1];
-    m_bucketZones.resize(m_bucketStart.back());
-    // Each bucket's start moves on as its zones go in, and ends on the start of the next bucket.
+    m_nWords = (m_zones.size() + 63) / 64;
+    m_columnZones.assign((((bounds.nWidth - 1) >> m_nShiftX) + 1) * m_nWords, 0);
+    m_rowZones.assign((((bounds.nHeight - 1) >> m_nShiftY) + 1) * m_nWords, 0);
     for (uint32_t z = 0; z < m_zones.size(); ++z)
-        forEachBucket(m_zones[z].box, [&](size_t b) { m_bucketZones[m_bucketStart[b]++] = z; });
-    // Filling moved every start onto the next bucket's: shift them back.
-    for (size_t b = m_bucketStart.size() - 1; b > 0; --b)
-        m_bucketStart[b] = m_bucketStart[b - 1];
-    m_bucketStart[0] = 0;
+    {
+        const SBox& box = m_zones[z].box;
+        MarkZone(m_columnZones, z, box.nLeft - bounds.nLeft, box.nWidth, m_nShiftX);
+        MarkZone(m_rowZones, z, box.nTop - bounds.nTop, box.nHeight, m_nShiftY);
+    }
 }
 
 void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const
 {
-    const size_t b = BucketAt(centre);
-    for (uint32_t i = m_bucketStart[b], nEnd = m_bucketStart[b + 1]; i < nEnd; ++i)
-    {
-        const SZone& zone = m_zones[m_bucketZones[i]];
-        if (zone.box.Holds(centre))
-            (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
-    }
+    const size_t nColumn = (static_cast<uint32_t>(centre.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
+    const size_t nRow = (static_cast<uint32_t>(centre.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
+    const uint64_t* pColumn = &m_columnZones[nColumn * m_nWords];
+    const uint64_t* pRow = &m_rowZones[nRow * m_nWords];
+    for (size_t w = 0; w < m_nWords; ++w)
+        for (uint64_t nSet = pColumn[w] & pRow[w]; nSet != 0; nSet &= nSet - 1)
+        {
+            const SZone& zone = m_zones[w * 64 + static_cast<size_t>(__builtin_ctzll(nSet))];
+            if (zone.box.Holds(centre))
+                (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
+        }
 }

@@ -1,8 +1,9 @@
 // The zones an army's intelligence pass sorts the units of the field into, gathered once per pass
 // for the divisions it covers. Each unit near a division was tested against every zone of the
 // division and of its battalions (some ninety); here the zones that hold no point are left out,
-// each zone carries the two lists it fills, and a coarse grid of buckets over the zones' bounds
-// names the few zones that reach each bucket, so that a unit is tested against those alone.
+// each zone carries the two lists it fills, and the zones' bounds are cut into columns and rows,
+// each with the set of zones that reach into it: the zones that reach both a unit's column and
+// its row are the few it is tested against.
 #pragma once
 
 #include "foundation/Point2i.h"
@@ -19,15 +20,16 @@ class CUnitList;
 class CIntelligenceZones
 {
 public:
-    // The most buckets along either side of the grid.
-    static constexpr uint32_t MAX_GRID_SIDE = 16;
+    // The most columns (and rows) the bounds are cut into.
+    static constexpr uint32_t MAX_GRID_SIDE = 64;
 
     // Empties the table, keeping its room (the scratch lists' protocol).
     void RemoveAll();
     // Appends the zones of a division (none when it is eliminated): its own, then those of each
     // battalion still in the battle.
     void AddDivision(CDivision& division);
-    // Lays the bucket grid over the zones gathered; after the last AddDivision, before sorting.
+    // Cuts the bounds of the zones gathered into columns and rows; after the last AddDivision,
+    // before sorting.
     void Index();
     // The half-open rectangle that holds every point a zone holds; empty (left >= right) when no
     // zone holds any.
@@ -67,23 +69,19 @@ private:
     };
 
     static bool IsEmpty(const CRect2i& rc) { return rc.left >= rc.right || rc.top >= rc.bottom; }
-    // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE buckets.
+    // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE columns.
     static uint32_t ShiftFor(uint32_t nExtent);
     template <class TOwner> void AddZones(TOwner& owner);
-    size_t BucketAt(const CPoint2i& pt) const
-    {
-        const uint32_t x = (static_cast<uint32_t>(pt.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
-        const uint32_t y = (static_cast<uint32_t>(pt.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
-        return static_cast<size_t>(y) * m_nColumns + x;
-    }
+    // Sets the zone's bit in the sets of the columns (or rows) its offsets [nFrom, nFrom + nExtent)
+    // from the bounds reach.
+    void MarkZone(std::vector<uint64_t>& sets, uint32_t nZone, uint32_t nFrom, uint32_t nExtent, uint32_t nShift) const;
 
     std::vector<SZone> m_zones;
     CRect2i m_bounds;
     uint32_t m_nShiftX = 0;
     uint32_t m_nShiftY = 0;
-    uint32_t m_nColumns = 0;
-    // Bucket b's zones are m_bucketZones[m_bucketStart[b]] up to m_bucketStart[b + 1], in the
-    // order the zones were gathered.
-    std::vector<uint32_t> m_bucketStart;
-    std::vector<uint32_t> m_bucketZones;
+    // The zone sets of the columns and of the rows, m_nWords words each: bit z of a set is zone z.
+    size_t m_nWords = 0;
+    std::vector<uint64_t> m_columnZones;
+    std::vector<uint64_t> m_rowZones;
 };

@@ -1113,6 +1113,12 @@ private:
         double B = 0.2;
     };
     void ResetSectorTallies();
+    // Gives every zone list of the army's divisions and battalions the room of the units that crowd
+    // into a zone in a large battle, so that the intelligence pass does not grow them mid-battle;
+    // at the start of the battle, once the field holds every unit.
+    void ReserveZoneListRoom();
+    // Leaves the thread the free nodes the AI's division lists take in a step (after m_apArmies is set).
+    void ReserveDivisionListNodes() const;
     int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
     void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);

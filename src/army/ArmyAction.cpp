@@ -36,6 +36,22 @@ bool IsFallen(const CFlag* pFlag)
     return pFlag && !pFlag->IsStill();
 }
 
+// The room of a zone list: a zone in a crowded battle of 8000 units holds a few hundred of them.
+constexpr int32_t ZONE_LIST_ROOM = 256;
+
+// How many lists of every division of the battle the AI may hold at once.
+constexpr int32_t DIVISION_LIST_ROUNDS = 4;
+
+template <class TOwner> void ReserveListsOf(TOwner& owner, int32_t nRoom)
+{
+    for (int32_t k = 0; k < TOwner::PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < TOwner::PERIMETER_PARTS; ++p)
+        {
+            owner.m_aFriendlyUnits[k][p].Reserve(nRoom);
+            owner.m_aHostileUnits[k][p].Reserve(nRoom);
+        }
+}
+
 // CRect2i::Contains, inline: the pass runs it for every unit of the field.
 bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
 {
@@ -232,6 +248,32 @@ bool CArmy::IsCommandIntact() const
         return false;
     const CBattalion* pFront = pGeneral->m_BattList.GetBattalion(0, true, true);
     return pFront && pFront->GetFirstUnit(false, true, false);
+}
+
+void CArmy::ReserveZoneListRoom()
+{
+    // No list holds more than the units of the field.
+    const int32_t nRoom =
+        m_pBattlefield ? std::min(ZONE_LIST_ROOM, m_pBattlefield->GetUnitList().GetCount()) : ZONE_LIST_ROOM;
+    for (CDivision* pDivision : m_DivList)
+    {
+        ReserveListsOf(*pDivision, nRoom);
+        for (CBattalion* pBattalion : pDivision->m_BattList)
+            ReserveListsOf(*pBattalion, nRoom);
+    }
+}
+
+void CArmy::ReserveDivisionListNodes() const
+{
+    // The AI's division lists take their nodes from the thread's free nodes, and ask the heap only
+    // when more are alive at once than ever before: a list of every division of the battle, a few
+    // times over, made and dropped now leaves the free nodes those lists need later.
+    CDivList nodes;
+    for (int32_t nRound = 0; nRound < DIVISION_LIST_ROUNDS; ++nRound)
+        for (const CArmy* pArmy : m_apArmies)
+            if (pArmy)
+                for (CDivision* pDivision : pArmy->m_DivList)
+                    nodes.Add(pDivision);
 }
 
 void CArmy::UpdateIntelligence(int32_t nDivNo)

@@ -289,6 +289,8 @@ void CArmy::InitCombatParameters(double dScale)
     for (CDivision* pDivision : m_DivList)
         m_nStartStrength += pDivision->StoreInitialStrength();
     m_nStartMorale = GetAverageMorale();
+    ReserveZoneListRoom();
+    ReserveDivisionListNodes();
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

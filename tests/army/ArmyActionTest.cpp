@@ -2,10 +2,13 @@
 
 #include "army/ArmyList.h"
 #include "battlefield/Flag.h"
+#include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/RandStream.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -22,6 +25,43 @@ void AimDivision(CDivision* pDivision, CPoint2i position, CPoint2i target)
 {
     pDivision->m_Position = position;
     pDivision->m_Order.m_ptTarget = target;
+}
+
+// The units a zone list of the owner should hold after the army's intelligence pass: every living
+// unit of the field not eliminated whose centre lies in the zone, of the side, in the field's order.
+template <class TOwner>
+std::vector<const CUnit*> ExpectedZoneUnits(const CArmy& army, const TOwner& owner, int32_t k, int32_t p, bool bAllied)
+{
+    std::vector<const CUnit*> units;
+    const CRect2i& zone = owner.m_aPerimeters[k][p];
+    for (const CBattlefieldUnit* pFieldUnit : army.m_pBattlefield->GetUnitList())
+    {
+        const CUnit* pUnit = CUnit::From(pFieldUnit);
+        if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
+            continue;
+        const CPoint2i centre = pUnit->GetOccupiedRect().GetCenter();
+        if (zone.left >= zone.right || zone.top >= zone.bottom || !zone.Contains(centre))
+            continue;
+        const bool bUnitAllied =
+            pUnit->GetArmy() && pUnit->GetArmy()->GetRelation(army.m_nArmyIndex) == CBattlefieldArmy::RELATION_ALLIED;
+        if (bUnitAllied == bAllied)
+            units.push_back(pUnit);
+    }
+    return units;
+}
+
+template <class TOwner> void ExpectZoneListsAsWalked(const CArmy& army, const TOwner& owner)
+{
+    for (int32_t k = 0; k < TOwner::PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < TOwner::PERIMETER_PARTS; ++p)
+        {
+            const std::vector<const CUnit*> friendly(owner.m_aFriendlyUnits[k][p].begin(),
+                                                     owner.m_aFriendlyUnits[k][p].end());
+            const std::vector<const CUnit*> hostile(owner.m_aHostileUnits[k][p].begin(),
+                                                    owner.m_aHostileUnits[k][p].end());
+            EXPECT_EQ(friendly, ExpectedZoneUnits(army, owner, k, p, true)) << "zone " << k << "." << p;
+            EXPECT_EQ(hostile, ExpectedZoneUnits(army, owner, k, p, false)) << "zone " << k << "." << p;
+        }
 }
 
 // Restores the battle step counter a test moves.
@@ -318,6 +358,39 @@ TEST(ArmyAction, UpdateIntelligenceSortsTheUnitsAroundIntoTheZonesBySide)
         }
     EXPECT_GT(nHostile, 0);
     EXPECT_GT(nFriendly, 0);
+}
+
+// The pass looks each unit's zones up through the columns and rows of the zones' bounds: every list
+// must still hold what a test of every unit against every zone gives, in the field's order, for one
+// division and for all of them, with the divisions and their zones overlapping.
+TEST(ArmyAction, UpdateIntelligenceFillsEveryZoneListAsATestOfEveryUnitAgainstEveryZone)
+{
+    SArmyOnField setup;
+    setup.AddGenerals({0, 1, 2});
+    SArmyOnField::SetRelations(setup.info, 0, {});
+    CArmy* pOwn = setup.BuildOnField(0);
+    setup.info.m_ptPosition = CPoint2i(3000, 2600);
+    SArmyOnField::SetRelations(setup.info, 1, {});
+    CArmy* pEnemy = setup.BuildOnField(1);
+    ASSERT_NE(pEnemy, nullptr);
+    for (const int32_t nDivNo : {1, -1})
+    {
+        pOwn->UpdateIntelligence(nDivNo);
+        int32_t nSorted = 0;
+        for (const CDivision* pDivision : pOwn->m_DivList)
+        {
+            if (nDivNo != -1 && pDivision->m_nDivNo != nDivNo)
+                continue;
+            ExpectZoneListsAsWalked(*pOwn, *pDivision);
+            for (const CBattalion* pBattalion : pDivision->m_BattList)
+                ExpectZoneListsAsWalked(*pOwn, *pBattalion);
+            for (int32_t k = 0; k < CDivision::PERIMETER_COUNT; ++k)
+                for (int32_t p = 0; p < CDivision::PERIMETER_PARTS; ++p)
+                    nSorted +=
+                        pDivision->m_aHostileUnits[k][p].GetCount() + pDivision->m_aFriendlyUnits[k][p].GetCount();
+        }
+        EXPECT_GT(nSorted, 0) << "division " << nDivNo;
+    }
 }
 
 TEST(ArmyAction, TheMoraleBonusIsCappedAt3000AndDecaysWhenCommandIsLost)

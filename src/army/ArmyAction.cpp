@@ -51,12 +51,6 @@ template <class TOwner> void ReserveListsOf(TOwner& owner, int32_t nRoom)
             owner.m_aHostileUnits[k][p].Reserve(nRoom);
         }
 }
-
-// CRect2i::Contains, inline: the pass runs it for every unit of the field.
-bool IsInZone(const CRect2i& bounds, const CPoint2i& point)
-{
-    return bounds.left <= point.x && point.x < bounds.right && bounds.top <= point.y && point.y < bounds.bottom;
-}
 } // namespace
 
 bool CArmy::Action()
@@ -318,6 +312,12 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     // army is asked again only when the army changes.
     const CBattlefieldArmy* pLastArmy = nullptr;
     bool bLastAllied = false;
+    // A centre is inside the bounds when its offsets from their left and top edge, taken unsigned,
+    // are below their width and height: two tests instead of four (all-zero bounds hold nothing).
+    const auto nLeft = static_cast<uint32_t>(allBounds.left);
+    const auto nTop = static_cast<uint32_t>(allBounds.top);
+    const uint32_t nWidth = static_cast<uint32_t>(allBounds.right) - nLeft;
+    const uint32_t nHeight = static_cast<uint32_t>(allBounds.bottom) - nTop;
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
@@ -325,7 +325,7 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         // CRect2i::GetCenter, inline.
         const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
         const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
-        if (!IsInZone(allBounds, centre))
+        if ((static_cast<uint32_t>(centre.x) - nLeft >= nWidth) | (static_cast<uint32_t>(centre.y) - nTop >= nHeight))
             continue;
         auto* pUnit = CUnit::From(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())

@@ -10,6 +10,16 @@ namespace
 {
 constexpr int32_t KILLED_HEALTH = -10;
 
+// The lines of a unit that its step reads first: the bases' table and field pointer, then the
+// position, kinds, flags, timers and motion that the data of CUnit groups after the bases.
+void PrefetchStepFields(const CUnit* pUnit)
+{
+    __builtin_prefetch(pUnit);
+    const char* pEnd = reinterpret_cast<const char*>(&pUnit->m_Facing);
+    for (const char* p = reinterpret_cast<const char*>(&pUnit->m_ptPosition); p < pEnd; p += 64)
+        __builtin_prefetch(p);
+}
+
 bool PassesGround(const CUnit& unit, int32_t nGroundFilter)
 {
     const bool bOnWall = (unit.m_dwState & CUnit::STATE_ON_WALL) != 0;
@@ -207,6 +217,8 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
 
 int32_t CUnitList::GetCount(bool bAbleOnly, bool bAliveOnly, int32_t nGroundFilter) const
 {
+    if (!bAbleOnly && !bAliveOnly && nGroundFilter == GROUND_ANY)
+        return GetCount();
     int32_t n = 0;
     for (const CUnit* pUnit : m_lstUnits)
     {
@@ -390,8 +402,15 @@ void CUnitList::ResetClimbMarks()
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.
-    for (std::size_t i = 0; i < m_lstUnits.size(); ++i)
+    const std::size_t n = m_lstUnits.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        // The step waits for memory when the field is large: the next unit's per-step fields are
+        // fetched while this one works.
+        if (i + 1 < n)
+            PrefetchStepFields(m_lstUnits[i + 1]);
         m_lstUnits[i]->Action();
+    }
 }
 
 // --- Building other lists ---

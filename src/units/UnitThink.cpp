@@ -51,7 +51,8 @@ int32_t CUnit::Action()
     // what the screen shows.
     UpdateSighting();
     m_bThinkFrame = IsThinkTick();
-    if (RunsBehaviourNow())
+    // The tick is known: the other reasons are asked only off it.
+    if (m_bThinkFrame || RunsBehaviourNow())
     {
         m_bThinkRequested = false;
         if (m_nHealth < 1)

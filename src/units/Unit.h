@@ -510,22 +510,22 @@ public:
     // Ordered by when the step reads them, not by topic: the passes over the whole field and the
     // step of a unit that stands touch only the first groups, which follow the bases' position and
     // occupied rectangle in a few cache lines. The order changes no result.
-    // Kind, side and state: what the cell grid's collision and neighbour tests read of every unit
-    // of a cell, in the cache line of the bases' position and occupied rectangle.
+    // Kind and life, in the cache line of the bases' position and occupied rectangle: the
+    // battalions' and divisions' counts and centres, the zone sort's and the neighbour search's
+    // filters and the collision test's kind read nothing else of most units.
     int32_t m_nUnitType = 4;
-    int32_t m_nArmyNo = -1;
-    DWORD m_dwState = 0;
-    // Life, cadence, owners and the flags every step reads: the battalions' counts, the zone sort
-    // and the close-to-enemies pass read nothing else of a unit.
+    int32_t m_nRegroupDelay = 0;
     bool m_bActive = true;
     bool m_bAlive = true;
     bool m_bEliminated = false;
     bool m_bCloseToEnemies = false;
+    // Side, state, cadence, owners and the counters every step reads.
+    int32_t m_nArmyNo = -1;
+    DWORD m_dwState = 0;
     bool m_bThinkRequested = false;
     bool m_bThinkFrame = true;
     bool m_bHeld = true;
     bool m_bHalted = false;
-    int32_t m_nRegroupDelay = 0;
     int32_t m_nHealth = 200;
     int32_t m_nCombatLock = 0;
     int32_t m_nUnitNo = -1;

@@ -536,11 +536,12 @@ public:
     DWORD m_dwPending = 0;
     int32_t m_nDamageTaken = 0;
     int32_t m_nMomentum = 0;
-    // The position and the step's motion, written by every unit's step.
+    // The position, the last step and the facings, written by every unit's step.
     CVector2d m_vPosition;
     CVector2d m_vPrevPosition;
     CVector2d m_vLastStep;
-    CVector2d m_vVelocity;
+    COrientation m_Facing;
+    COrientation m_DesiredFacing;
     CUnitAction m_Action;
     // The timers every step counts down, and how well the enemies see the unit.
     int32_t m_nTurnCooldown = 0;
@@ -554,16 +555,16 @@ public:
     float m_fSighting = 1.0f;
     double m_fArmourMax = 0.0;
     double m_fArmour = 0.0;
-    // What a walking unit's step reads: facing, speed, rectangles, blocking and animation.
-    COrientation m_Facing;
-    COrientation m_DesiredFacing;
+    int32_t m_nFatigue = 0;
+    int32_t m_nArriveRadius = 0;
+    // What a walking unit's step reads: motion, speed, rectangles, blocking and animation.
+    CVector2d m_vVelocity;
     double m_fSpeed = 0.0;
     double m_fMaxSpeed = 0.0;
     CRect2i m_rcFootprint;
     CRect2i m_rcReach;
     int32_t m_nBlockedFrames = 0;
     int32_t m_nBlockedCount = 0;
-    int32_t m_nArriveRadius = 0;
     int32_t m_nLastTurnFrame = -1;
     DWORD m_dwPrevTerrainFlags = 0;
     int32_t m_nAnimFrame = 0;
@@ -618,7 +619,6 @@ public:
     int32_t m_nBlock = 0;
     int32_t m_nCondition = 0;
     int32_t m_nBaseChance = 0;
-    int32_t m_nFatigue = 0;
     double m_fSpeedScale = 0.0;
     int8_t m_nAltitudeState = 0;
     double m_fVerticalSpeed = 0.0;

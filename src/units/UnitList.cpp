@@ -10,16 +10,6 @@ namespace
 {
 constexpr int32_t KILLED_HEALTH = -10;
 
-// The lines of a unit that its step reads first: the bases' table and field pointer, then the
-// position, kinds, flags, timers and motion that the data of CUnit groups after the bases.
-void PrefetchStepFields(const CUnit* pUnit)
-{
-    __builtin_prefetch(pUnit);
-    const char* pEnd = reinterpret_cast<const char*>(&pUnit->m_Facing);
-    for (const char* p = reinterpret_cast<const char*>(&pUnit->m_ptPosition); p < pEnd; p += 64)
-        __builtin_prefetch(p);
-}
-
 bool PassesGround(const CUnit& unit, int32_t nGroundFilter)
 {
     const bool bOnWall = (unit.m_dwState & CUnit::STATE_ON_WALL) != 0;
@@ -402,15 +392,8 @@ void CUnitList::ResetClimbMarks()
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.
-    const std::size_t n = m_lstUnits.size();
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        // The step waits for memory when the field is large: the next unit's per-step fields are
-        // fetched while this one works.
-        if (i + 1 < n)
-            PrefetchStepFields(m_lstUnits[i + 1]);
+    for (std::size_t i = 0; i < m_lstUnits.size(); ++i)
         m_lstUnits[i]->Action();
-    }
 }
 
 // --- Building other lists ---

@@ -30,11 +30,6 @@ void CountDown(int32_t& n)
 
 // --- Identity and kind ---
 
-DWORD CUnit::GetUnitFlags() const
-{
-    return IsMountedKind() ? UNIT_FLAG_MOUNTED : 0;
-}
-
 bool CUnit::IsGeneral() const
 {
     return m_nUnitNo2 == 0 && m_nDivisionNo == 0 && m_nBattalionNo == 0;
@@ -53,11 +48,6 @@ bool CUnit::IsBattalionLeader() const
 bool CUnit::WantsToFollow() const
 {
     return !IsLeaderUnit() && (m_dwState & STATE_FOLLOWS) != 0;
-}
-
-bool CUnit::IsMountedKind() const
-{
-    return m_nUnitType == 0 || m_nUnitType == 1 || m_nUnitType == 2 || m_nUnitType == 7;
 }
 
 bool CUnit::IsAntiChargeKind() const
@@ -119,11 +109,6 @@ CPoint2i CUnit::GetBattalionPosition() const
 
 // --- State tests ---
 
-bool CUnit::IsDying() const
-{
-    return m_nHealth <= 0 && (m_bActive || !m_bEliminated);
-}
-
 bool CUnit::IsFree() const
 {
     return !m_bEliminated && m_nHealth > 0 && (m_dwState & STATE_NOT_FREE) == 0;
@@ -154,11 +139,6 @@ bool CUnit::IsBusy() const
     if (nQueued == 12 || (nQueued == ACTION_HOLD && !m_bHeld) || nQueued == 2 || nQueued == 19)
         return true;
     return (m_dwState & (STATE_CLIMBS | STATE_FALLS)) != 0;
-}
-
-bool CUnit::IsNearEnemy() const
-{
-    return m_bCloseToEnemies || (m_dwTerrainFlags & ENGAGEMENT_TERRAIN_MASK) != 0;
 }
 
 bool CUnit::IsAnimFrameInRange(int8_t nFirst, int8_t nLast) const

@@ -32,7 +32,10 @@ class CProjectile;
 class CProjectileList;
 class CUnitType;
 
-class CUnit : public CAttackableObj, public CTerrainUnit
+// Final: the passes over every unit call the field unit's interface on units they know to be of
+// this class, and the calls then need no table. Aligned to the cache line so that the per-step
+// fields below fall into the same few lines of every unit (see the data's order).
+class alignas(64) CUnit final : public CAttackableObj, public CTerrainUnit
 {
 public:
     // State bits of m_dwState.
@@ -64,6 +67,9 @@ public:
     // The fixed reference of the division's special-ability choice.
     static constexpr int32_t MORALE_REFERENCE = 6000;
     static constexpr int32_t NUM_ANIM_RANGES = 12;
+    // The neighbour list's room: the most comrades a unit met around it in the crowds of a battle of
+    // 8000 was 113; with this room the list never grows in a battle (1.5 KB a unit).
+    static constexpr int32_t NEIGHBOUR_ROOM = 192;
 
     // --- Construction and identity (UnitCreate.cpp) ---
     CUnit(int32_t nUnitNo, CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing,
@@ -99,7 +105,7 @@ public:
     int32_t GetArmyIndex() const override { return m_nArmyNo; }
     CBattlefieldArmy* GetArmy() const override { return m_pArmy; }
     bool IsActive() const override { return m_bActive; }
-    DWORD GetUnitFlags() const override;
+    DWORD GetUnitFlags() const override { return IsMountedKind() ? UNIT_FLAG_MOUNTED : 0; }
     DWORD GetStateFlags() const override { return m_dwState; }
     int32_t GetKindClass() const override { return m_nUnitType; }
     bool IsGeneral() const override;
@@ -188,7 +194,7 @@ public:
     bool IsBattalionLeader() const;
     bool IsLeaderUnit() const { return m_nUnitNo2 == 0; }
     bool WantsToFollow() const;
-    bool IsMountedKind() const;
+    bool IsMountedKind() const { return m_nUnitType == 0 || m_nUnitType == 1 || m_nUnitType == 2 || m_nUnitType == 7; }
     bool IsShooterKind() const { return m_nUnitType == 6 || m_nUnitType == 9; }
     bool IsLastKind() const { return m_nUnitType == 9; }
     bool IsGunner() const { return m_nUnitType == 9; }
@@ -207,10 +213,10 @@ public:
     int32_t GetCivilization() const;
 
     // --- State tests ---
-    bool IsDying() const;
+    bool IsDying() const { return m_nHealth <= 0 && (m_bActive || !m_bEliminated); }
     bool IsFree() const;
     bool IsBusy() const;
-    bool IsNearEnemy() const;
+    bool IsNearEnemy() const { return m_bCloseToEnemies || (m_dwTerrainFlags & ENGAGEMENT_TERRAIN_MASK) != 0; }
     bool CanAct() const { return m_bAlive && !m_bEliminated && m_nRegroupDelay == 0; }
     bool IsAnimFrameInRange(int8_t nFirst, int8_t nLast) const;
     bool IsDivisionMovingOrRegrouping() const;
@@ -362,8 +368,6 @@ public:
     bool IsAlly(const CUnit* pOther) const;
     void OnProjectileHit(int32_t nStrength, CProjectile* pProjectile);
     int32_t GetProjectileHits() const { return m_nProjectileHits; }
-    int32_t m_nProjectileHits = 0;
-    int32_t m_nLastHitStrength = 0;
 
     // --- Movement and steering (UnitMovement.cpp, UnitSteering.cpp, UnitRoute.cpp, UnitMoveStep.cpp) ---
     // Stores the position; with bUpdateCells the unit moves itself in the cell grid with its footprint
@@ -386,9 +390,12 @@ public:
     // The living comrades of the unit's own army close around it, from the battlefield's cell grid:
     // whom its steering keeps pace with and whom its rout frightens. Refreshed at every think.
     void UpdateNeighbours();
-    // Room for this many comrades in the neighbour list, given when the unit joins the battle so that
-    // the list does not grow as the armies close in.
-    void ReserveNeighbours(int32_t nCount) { m_lstNeighbours.Reserve(nCount); }
+    // Room for this many comrades in the neighbour list (at least NEIGHBOUR_ROOM), given when the
+    // unit joins the battle so that the list does not grow as the armies close in.
+    void ReserveNeighbours(int32_t nCount)
+    {
+        m_lstNeighbours.Reserve(nCount > NEIGHBOUR_ROOM ? nCount : NEIGHBOUR_ROOM);
+    }
     // The desired movement of a unit that follows a comrade (or its destination), at its speed.
     CVector2d GetFollowVector() const;
     CVector2d GetAheadTerm() const;
@@ -500,73 +507,108 @@ public:
     void ShootAlongLineOfFire();
 
     // --- Data ---
-    bool m_bMarkerShown = false;
-    double m_fShock = 0.0001;
-    int32_t m_nScreenTag = 0;
-    int32_t m_nTurnCooldown = 0;
-    std::vector<BYTE>* m_pOwnedBuffer = nullptr; // owned
-    bool m_bThinkRequested = false;
-    int32_t m_nLastTurnFrame = -1;
-    int32_t m_dwScreenFlags = -1000;
-    bool m_bReplanRoute = true;
-    bool m_bCloseToEnemies = false;
+    // Ordered by when the step reads them, not by topic: the passes over the whole field and the
+    // step of a unit that stands touch only the first groups, which follow the bases' position and
+    // occupied rectangle in a few cache lines. The order changes no result.
+    // Kind and life, in the cache line of the bases' position and occupied rectangle: the
+    // battalions' and divisions' counts and centres, the zone sort's and the neighbour search's
+    // filters and the collision test's kind read nothing else of most units.
     int32_t m_nUnitType = 4;
-    int32_t m_nSortKey = 0;
-    bool m_bRunning = false;
+    int32_t m_nRegroupDelay = 0;
+    bool m_bActive = true;
     bool m_bAlive = true;
     bool m_bEliminated = false;
-    bool m_bDeathCounted = false;
-    CUnitList m_lstFollowers;
-    CUnitList m_lstNeighbours;
+    bool m_bCloseToEnemies = false;
+    // Side, state, cadence, owners and the counters every step reads.
+    int32_t m_nArmyNo = -1;
+    DWORD m_dwState = 0;
+    bool m_bThinkRequested = false;
+    bool m_bThinkFrame = true;
+    bool m_bHeld = true;
+    bool m_bHalted = false;
+    int32_t m_nHealth = 200;
     int32_t m_nCombatLock = 0;
-    bool m_bAIMark = false;
-    bool m_bInWater = false;
-    int32_t m_nDisplayCounter = 0;
-    int32_t m_nRoutePlanCount = 0;
+    int32_t m_nUnitNo = -1;
+    CUnitBattalion* m_pBattalion = nullptr;
+    CUnitDivision* m_pDivision = nullptr;
+    CUnitArmy* m_pArmy = nullptr;
+    DWORD m_dwTerrainFlags = 0;
+    DWORD m_dwPending = 0;
     int32_t m_nDamageTaken = 0;
-    CRect2i m_rcFootprint;
-    double m_fConditionFactor = 0.0;
-    int32_t m_nBusyFrames = 0;
-    CVector2d m_vVelocity;
+    int32_t m_nMomentum = 0;
+    // The position, the last step and the facings, written by every unit's step.
     CVector2d m_vPosition;
     CVector2d m_vPrevPosition;
     CVector2d m_vLastStep;
-    COrder m_NextOrder;
-    int32_t m_nLastTerrainFrame = 0;
-    int32_t m_nArriveRadius = 0;
+    COrientation m_Facing;
+    COrientation m_DesiredFacing;
+    CUnitAction m_Action;
+    // The timers every step counts down, and how well the enemies see the unit.
+    int32_t m_nTurnCooldown = 0;
+    int32_t m_nRetryFrames = 0;
+    int32_t m_nBusyFrames = 0;
+    int32_t m_nBurnFrames = -1;
+    int32_t m_nRestFrames = 0;
+    // How well the unit's enemies see it, 0..1: the step computes it from the light and the enemies
+    // near, the same on every peer. Target choice and shooting read it, never m_fVisibility, which
+    // is only what the local screen shows.
+    float m_fSighting = 1.0f;
     double m_fArmourMax = 0.0;
     double m_fArmour = 0.0;
+    int32_t m_nFatigue = 0;
+    int32_t m_nArriveRadius = 0;
+    // What a walking unit's step reads: motion, speed, rectangles, blocking and animation.
+    CVector2d m_vVelocity;
+    double m_fSpeed = 0.0;
+    double m_fMaxSpeed = 0.0;
+    CRect2i m_rcFootprint;
+    CRect2i m_rcReach;
+    int32_t m_nBlockedFrames = 0;
+    int32_t m_nBlockedCount = 0;
+    int32_t m_nLastTurnFrame = -1;
+    DWORD m_dwPrevTerrainFlags = 0;
+    int32_t m_nAnimFrame = 0;
+    int32_t m_nAnimHold = 0;
+    int32_t m_nLastTerrainFrame = 0;
+    int8_t m_nStuckCount = 0;
+    int8_t m_nReach = 0;
+    bool m_bRunning = false;
+    bool m_bInWater = false;
+    bool m_bAnimFlag = false;
+    int32_t m_nAnimFramesPerDir = 8;
+    double m_fSlope = 0.0;
+    double m_fAltitude = 0.0;
+    int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
+    // The rest: read at the unit's think, by its behaviours, its fights and the screen.
+    int32_t m_nProjectileHits = 0;
+    int32_t m_nLastHitStrength = 0;
+    bool m_bMarkerShown = false;
+    double m_fShock = 0.0001;
+    int32_t m_nScreenTag = 0;
+    std::vector<BYTE>* m_pOwnedBuffer = nullptr; // owned
+    int32_t m_dwScreenFlags = -1000;
+    bool m_bReplanRoute = true;
+    int32_t m_nSortKey = 0;
+    bool m_bDeathCounted = false;
+    CUnitList m_lstFollowers;
+    CUnitList m_lstNeighbours;
+    bool m_bAIMark = false;
+    int32_t m_nDisplayCounter = 0;
+    int32_t m_nRoutePlanCount = 0;
+    double m_fConditionFactor = 0.0;
+    COrder m_NextOrder;
     bool m_bLeader = false;
     int32_t m_nDistToDivTarget = -1;
     double m_fScreenValue = -1.0;
-    int32_t m_nRegroupDelay = 0;
     COrderList m_lstOrders;
-    CUnitAction m_Action;
-    int32_t m_nBlockedCount = 0;
-    int32_t m_nBlockedFrames = 0;
     CPoint2i m_ptAnchor2 = CPoint2i(0, 0);
-    COrientation m_DesiredFacing;
-    int32_t m_nAnimFrame = 0;
-    int32_t m_nAnimHold = 0;
-    bool m_bHalted = false;
     uint8_t m_nTimesTargeted = 0;
     bool m_bClimbMark = false;
-    DWORD m_dwPrevTerrainFlags = 0;
-    DWORD m_dwTerrainFlags = 0;
-    DWORD m_dwState = 0;
-    DWORD m_dwPending = 0;
     // The unit's projectile in flight: a handle into the battlefield's projectile list, which owns
     // it; the step clears it when the projectile ends.
     CProjectile* m_pProjectile = nullptr;
-    int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
-    int32_t m_nAnimFramesPerDir = 8;
-    bool m_bAnimFlag = false;
     CUnitSprite* m_pOverlaySprite = nullptr; // not owned
     CUnitSprite* m_pSprite = nullptr;        // not owned
-    bool m_bHeld = true;
-    int32_t m_nMomentum = 0;
-    int8_t m_nStuckCount = 0;
-    int8_t m_nReach = 0;
     double m_fFrontDivisor = 0.0;
     double m_fRearDivisor = 0.0;
     double m_fFlankDivisor = 0.0;
@@ -576,16 +618,9 @@ public:
     int32_t m_nShotSpeed = 0;
     int32_t m_nBlock = 0;
     int32_t m_nCondition = 0;
-    int32_t m_nHealth = 200;
     int32_t m_nBaseChance = 0;
-    int32_t m_nFatigue = 0;
     double m_fSpeedScale = 0.0;
-    double m_fMaxSpeed = 0.0;
-    CRect2i m_rcReach;
-    double m_fSlope = 0.0;
     int8_t m_nAltitudeState = 0;
-    bool m_bActive = true;
-    double m_fSpeed = 0.0;
     double m_fVerticalSpeed = 0.0;
     float m_fVisibility = 1.0f;
     CAttackableObj* m_pCarriedObject = nullptr; // not owned
@@ -595,42 +630,25 @@ public:
     int32_t m_nClimbFrames = 0;
     CPt2iList m_lstPath;
     int32_t m_nMaxHealth = 200;
-    int32_t m_nRetryFrames = 0;
     void* m_pSoundSource = nullptr; // not owned
-    CUnitBattalion* m_pBattalion = nullptr;
-    CUnitDivision* m_pDivision = nullptr;
-    CUnitArmy* m_pArmy = nullptr;
-    int32_t m_nUnitNo = -1;
     int32_t m_nBattalionNo = -1;
     int32_t m_nDivisionNo = -1;
-    int32_t m_nArmyNo = -1;
     int32_t m_nUnitNo2 = -1;
     COrientation m_InitialFacing;
-    COrientation m_Facing;
     double m_fMorale = 0.0;
     double m_fGroundAltitude = ALTITUDE_UNSET;
-    double m_fAltitude = 0.0;
-    int32_t m_nRestFrames = 0;
     double m_fCombatFactor = 0.0;
     CUnitSprite* m_pExtraSprite = nullptr; // not owned
-    int32_t m_nBurnFrames = -1;
     int32_t m_nEmotionTime = 0;
     int32_t m_nEmotion = 0;
     bool m_bOnStructure = false;
     CPt2iList m_lstPoints2;
     CUnit* m_pFollowUnit = nullptr; // not owned
-    bool m_bThinkFrame = true;
     std::vector<BYTE> m_aBuffer;
     // Kept for the battle screen: the selection, the facing before the last turn and the walk speed.
     bool m_bSelected = false;
     COrientation m_PrevFacing;
     double m_fWalkSpeed = 4.0;
-
-    // --- Sighting, flight and structures (UnitTargets.cpp, UnitBehaviours.cpp) ---
-    // How well the unit's enemies see it, 0..1: the step computes it from the light and the enemies
-    // near, the same on every peer. Target choice and shooting read it, never m_fVisibility, which
-    // is only what the local screen shows.
-    float m_fSighting = 1.0f;
 
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;

@@ -207,6 +207,8 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
 
 int32_t CUnitList::GetCount(bool bAbleOnly, bool bAliveOnly, int32_t nGroundFilter) const
 {
+    if (!bAbleOnly && !bAliveOnly && nGroundFilter == GROUND_ANY)
+        return GetCount();
     int32_t n = 0;
     for (const CUnit* pUnit : m_lstUnits)
     {

@@ -42,7 +42,9 @@ constexpr int32_t STUCK_REPLAN = 15;
 
 int32_t CUnit::Action()
 {
-    LOG_Message(LOG_LEVEL_ACTION, "Unit::Action:Entering\n");
+    // The threshold first: the trace call with its format costs about twenty instructions a unit-step.
+    if (LOG_GetThreshold() <= LOG_LEVEL_ACTION)
+        LOG_Message(LOG_LEVEL_ACTION, "Unit::Action:Entering\n");
     // A reinforcement still on its way does nothing yet.
     if (!m_bActive || (m_pDivision && m_pDivision->GetArrivalFrame() != -1))
         return 0;
@@ -51,7 +53,8 @@ int32_t CUnit::Action()
     // what the screen shows.
     UpdateSighting();
     m_bThinkFrame = IsThinkTick();
-    if (RunsBehaviourNow())
+    // The tick is known: the other reasons are asked only off it.
+    if (m_bThinkFrame || RunsBehaviourNow())
     {
         m_bThinkRequested = false;
         if (m_nHealth < 1)

@@ -120,6 +120,39 @@ TEST_F(UnitThinkTest, TheStepThinksOnTheTickAndClearsTheRequest)
     EXPECT_FALSE(pUnit->m_bThinkRequested);
 }
 
+TEST_F(UnitThinkTest, TheNeighboursAreTheLivingComradesAroundAndACrowdFitsTheirRoom)
+{
+    CUnit* pUnit = AddUnit(0, 4, CPoint2i(300, 300));
+    pUnit->ReserveNeighbours(0);
+    AddUnit(1, 4, CPoint2i(310, 300));
+    pUnit->UpdateNeighbours();
+    ASSERT_EQ(pUnit->m_lstNeighbours.GetCount(), 1);
+    const CUnit* const* pStorage = &*pUnit->m_lstNeighbours.begin();
+    // A crowd of 13 x 13 places 14 apart around the unit, one of them dead, and one comrade beyond
+    // the reach of 100.
+    int32_t nExpected = 1;
+    CUnit* pDead = nullptr;
+    for (int32_t i = 0; i < 13; ++i)
+        for (int32_t j = 0; j < 13; ++j)
+        {
+            const CPoint2i pt(216 + 14 * i, 216 + 14 * j);
+            if (pt == CPoint2i(300, 300))
+                continue;
+            pDead = AddUnit(2 + (i * 13 + j) % 18, 4, pt);
+            ++nExpected;
+        }
+    pDead->m_bAlive = false;
+    --nExpected;
+    AddUnit(3, 4, CPoint2i(420, 300));
+    ASSERT_LE(nExpected, CUnit::NEIGHBOUR_ROOM);
+    pUnit->UpdateNeighbours();
+    EXPECT_EQ(pUnit->m_lstNeighbours.GetCount(), nExpected);
+    EXPECT_FALSE(pUnit->m_lstNeighbours.Contains(pUnit));
+    EXPECT_FALSE(pUnit->m_lstNeighbours.Contains(pDead));
+    // The list filled within the room it was given: it did not move in the middle of the battle.
+    EXPECT_EQ(&*pUnit->m_lstNeighbours.begin(), pStorage);
+}
+
 TEST_F(UnitThinkTest, AnInactiveUnitOrOneStillToArriveChangesNothing)
 {
     CUnit* pUnit = AddUnit(7, 1);

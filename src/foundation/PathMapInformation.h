@@ -4,6 +4,7 @@
 // zones in which every straight line is clear, cell links and the hexagon geometry.
 #pragma once
 
+#include "foundation/CellClearance.h"
 #include "foundation/FileStream.h"
 #include "foundation/Graph.h"
 #include "foundation/Hexagon2i.h"
@@ -134,6 +135,8 @@ protected:
     // IsPassable for the cells its inline test leaves: outside the valid rectangle or the grid.
     bool IsPassableOutside(const CPoint2i& cell) const;
     CPoint2i ClampToValidCells(const CPoint2i& cell) const;
+    // The clearances of the cost grid, made again first when it changed.
+    const CCellClearance& GetClearance() const;
 
     bool ReadGridSection(CFileStream& stream, int32_t nVersion);
     bool ReadPairGrid(CFileStream& stream, int32_t nGrid);
@@ -165,4 +168,6 @@ protected:
     int32_t m_nMapParam = 0;
     CHexagon2i m_hexagon;
     CRect2i m_validCells;
+    // Made from the cost grid at the first line test after any change of it.
+    mutable CCellClearance m_clearance;
 };

@@ -49,24 +49,25 @@ int32_t CUnit::GetMoraleValue() const
 void CUnit::ChangeMorale(double dDelta)
 {
     const double c = m_pBattalion ? m_pBattalion->GetCommandFactor() : 0.0;
+    if (dDelta >= 0.0)
+    {
+        // A gain owes nothing to the leaders' damping: their command factor is not looked up.
+        m_fMorale = std::min(MORALE_MAX, std::max(0.0, m_fMorale + dDelta * (c + 0.5)));
+        return;
+    }
     const double w = HasEditionFlags(EDITIONS_OWN) ? 0.3 : 0.7;
     const double h = 0.5 * GetCommandFactor(w, -1);
     double dChange;
-    if (dDelta >= 0.0)
-        dChange = dDelta * (c + 0.5);
-    else if (dDelta >= -200.0)
+    if (dDelta >= -200.0)
     {
         const double t = 0.45 * dDelta * (1.0 - c) + 0.45 * dDelta * (2.2 - m_fConditionFactor) + 0.1 * dDelta;
         dChange = (1.25 - h) * t;
     }
     else
         dChange = 0.2 * dDelta * (1.0 - c) + 0.3 * dDelta * (2.2 - m_fConditionFactor) + 0.5 * dDelta;
-    if (dDelta < 0.0)
-    {
-        const double dLight = GetLightFactor();
-        if (dLight < POOR_LIGHT)
-            dChange = dChange * (1.25 - h) * (1.75 - dLight);
-    }
+    const double dLight = GetLightFactor();
+    if (dLight < POOR_LIGHT)
+        dChange = dChange * (1.25 - h) * (1.75 - dLight);
     m_fMorale = std::min(MORALE_MAX, std::max(0.0, m_fMorale + dChange));
 }
 

@@ -15,7 +15,8 @@
 namespace
 {
 constexpr int32_t PATHMAP_VERSION = 5;
-constexpr BYTE OPEN_GROUND_COSTS[] = {1, 250, 251};
+constexpr BYTE OPEN_GROUND_COSTS[] = {CPathMapInformation::COST_OPEN, CPathMapInformation::COST_OPEN_ROAD,
+                                      CPathMapInformation::COST_OPEN_BRIDGE};
 // Rows of open ground beyond this many make a free zone at the top or bottom of the map.
 constexpr int32_t FREE_ZONE_MIN_ROWS = 10;
 constexpr const char* HIGH_TRAFFIC_PROGRESS_FILE = "HighTrafficProgressData.txt";
@@ -143,12 +144,7 @@ bool CPathMapInformation::IsPassableOutside(const CPoint2i& cell) const
     return IsPassableCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
 }
 
-bool CPathMapInformation::IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
-{
-    return bOpenGroundOnly ? IsOpenGround(cell) : IsPassable(cell);
-}
-
-bool CPathMapInformation::IsOpenGround(const CPoint2i& cell) const
+bool CPathMapInformation::IsOpenGroundOutside(const CPoint2i& cell) const
 {
     if (m_bStrictBounds && !IsInsideValidCells(cell))
         return false;
@@ -300,13 +296,6 @@ const CCellClearance& CPathMapInformation::GetClearance() const
     return m_clearance;
 }
 
-bool CPathMapInformation::IsOnCostGrid(const CPoint2i& cell) const
-{
-    // As IsPassable's inline test reads a cell's byte.
-    return IsInsideValidCells(cell) && static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_gridSize.cx) &&
-           static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_gridSize.cy) && !m_aCellCost.empty();
-}
-
 bool CPathMapInformation::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorldPoints) const
 {
     if (bWorldPoints)
@@ -389,19 +378,6 @@ int32_t CPathMapInformation::GetHighTrafficList(int32_t x, int32_t y, int32_t k,
     if (ppValues)
         *ppValues = m_highTraffic.values.data() + nFrom;
     return static_cast<int32_t>(nTo - nFrom);
-}
-
-bool CPathMapInformation::GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const
-{
-    if (nGrid < 0 || nGrid > 1 || m_aCellPairs[nGrid].empty() || cell.x < 0 || cell.y < 0 || cell.x >= m_gridSize.cx ||
-        cell.y >= m_gridSize.cy)
-        return false;
-    const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
-    if (pFirst)
-        *pFirst = m_aCellPairs[nGrid][nAt];
-    if (pSecond)
-        *pSecond = m_aCellPairs[nGrid][nAt + 1];
-    return true;
 }
 
 void CPathMapInformation::SetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t nFirst, int16_t nSecond)

@@ -4,6 +4,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/UnitSeenSet.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
@@ -296,8 +297,7 @@ void CBattalion::UpdateEngagedEnemyShare()
     }
     const int32_t h = CountHostilesOnOwnGround();
     m_lstNearEnemies.RemoveAll();
-    for (const CUnitList& list : m_aHostileUnits[PERIMETER_OWN_GROUND])
-        m_lstNearEnemies.AppendUnique(list);
+    BATT_AppendUniqueUnits(m_lstNearEnemies, m_aHostileUnits[PERIMETER_OWN_GROUND], PERIMETER_PARTS);
     const int32_t c = m_Units.GetCount(true, false, CUnitList::GROUND_ANY);
     // Nobody able and nobody hostile: no enemy share.
     m_fEnemyShare = c + h == 0 ? 0.0 : 1.0 - static_cast<double>(c) / (c + h);

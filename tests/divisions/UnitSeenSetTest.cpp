@@ -42,11 +42,11 @@ TEST(UnitSeenSet, MergeMatchesAppendingEachListWithoutRepeats)
     };
     const SCase cases[] = {
         {{}, {{{}, {}, {}}}},
-        {{}, {{{0, 1, 2}, {3, 4}, {5}}}},                 // parts apart
-        {{}, {{{0, 1, 2}, {2, 3, 1}, {3, 4, 0}}}},        // where the parts overlap
-        {{}, {{{0, 0, 1}, {1, 1}, {2, 2, 2}}}},           // repeats inside a part
-        {{4, 1, 4}, {{{0, 1, 2}, {4, 5}, {6, 1}}}},       // a list filled before, with a repeat
-        {{}, {{{-1, 0, -1}, {1, -1}, {}}}},               // null entries
+        {{}, {{{0, 1, 2}, {3, 4}, {5}}}},           // parts apart
+        {{}, {{{0, 1, 2}, {2, 3, 1}, {3, 4, 0}}}},  // where the parts overlap
+        {{}, {{{0, 0, 1}, {1, 1}, {2, 2, 2}}}},     // repeats inside a part
+        {{4, 1, 4}, {{{0, 1, 2}, {4, 5}, {6, 1}}}}, // a list filled before, with a repeat
+        {{}, {{{-1, 0, -1}, {1, -1}, {}}}},         // null entries
         {{-1}, {{{-1}, {0}, {-1, 0}}}},
     };
     SHandles units(16);

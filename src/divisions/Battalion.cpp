@@ -28,6 +28,8 @@ constexpr int32_t ATTACKER_ROOM = 8;
 // would otherwise be left without one.
 constexpr size_t ORDER_ROOM = 8;
 constexpr int32_t MAX_LIST_ROOM = 256;
+// A shooter battalion watches a square of 2000 around it for enemies.
+constexpr int32_t SHOOTER_WATCH_ROOM = 1024;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.
 constexpr int32_t DIV_TYPE_ALL_KIND_8 = 6;
 constexpr int32_t DIV_TYPE_OWN_LEADERS = 2;
@@ -91,7 +93,9 @@ void CBattalion::ReserveListRoom(int32_t nUnits)
             m_aHostileUnits[k][p].Reserve(nZoneRoom);
             m_aFriendlyUnits[k][p].Reserve(nZoneRoom);
         }
-    m_lstNearEnemies.Reserve(nZoneRoom);
+    // A shooter battalion's near enemies are every enemy unit in its watch square, many more than
+    // a zone of its own size holds once the armies close.
+    m_lstNearEnemies.Reserve(IsShooterType() ? SHOOTER_WATCH_ROOM : nZoneRoom);
     const int32_t nNeighbourRoom = std::clamp(NEIGHBOUR_ROOM_PER_UNIT * nUnits, MIN_LIST_ROOM, MAX_LIST_ROOM);
     for (CUnit* pUnit : m_Units)
     {

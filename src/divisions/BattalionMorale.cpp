@@ -4,9 +4,11 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/UnitSeenSet.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/MoraleChange.h"
 #include "units/Projectile.h"
 #include "units/Unit.h"
 
@@ -47,9 +49,35 @@ int32_t Trunc(double d)
 
 void CBattalion::AdjustMorale(int32_t nDelta)
 {
+    if (nDelta >= 0)
+    {
+        for (CUnit* pUnit : m_Units)
+            if (pUnit->m_bActive)
+                pUnit->ChangeMorale(nDelta);
+        return;
+    }
+    // A loss is damped by the command factor of each unit's leaders, which depends only on its army
+    // and division: looked up once for the units that share them (all of them, as a rule).
+    const double dWeight = MORALE_GeneralWeight();
+    const CUnitArmy* pArmy = nullptr;
+    const CUnitDivision* pDivision = nullptr;
+    bool bLookedUp = false;
+    double dCommand = 0.0;
     for (CUnit* pUnit : m_Units)
-        if (pUnit->m_bActive)
-            pUnit->ChangeMorale(nDelta);
+    {
+        if (!pUnit->m_bActive)
+            continue;
+        if (!bLookedUp || pUnit->m_pArmy != pArmy || pUnit->m_pDivision != pDivision)
+        {
+            bLookedUp = true;
+            dCommand = pUnit->GetCommandFactor(dWeight, -1);
+            pArmy = pUnit->m_pArmy;
+            pDivision = pUnit->m_pDivision;
+        }
+        const double c = pUnit->m_pBattalion ? pUnit->m_pBattalion->GetCommandFactor() : 0.0;
+        pUnit->m_fMorale = MORALE_AfterLoss(pUnit->m_fMorale, nDelta, c, 0.5 * dCommand, pUnit->m_fConditionFactor,
+                                            pUnit->GetLightFactor());
+    }
 }
 
 void CBattalion::UpdateMoraleFromSurroundings()
@@ -269,8 +297,7 @@ void CBattalion::UpdateEngagedEnemyShare()
     }
     const int32_t h = CountHostilesOnOwnGround();
     m_lstNearEnemies.RemoveAll();
-    for (const CUnitList& list : m_aHostileUnits[PERIMETER_OWN_GROUND])
-        m_lstNearEnemies.AppendUnique(list);
+    BATT_AppendUniqueUnits(m_lstNearEnemies, m_aHostileUnits[PERIMETER_OWN_GROUND], PERIMETER_PARTS);
     const int32_t c = m_Units.GetCount(true, false, CUnitList::GROUND_ANY);
     // Nobody able and nobody hostile: no enemy share.
     m_fEnemyShare = c + h == 0 ? 0.0 : 1.0 - static_cast<double>(c) / (c + h);

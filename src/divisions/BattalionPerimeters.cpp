@@ -3,6 +3,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/UnitSeenSet.h"
 #include "units/Unit.h"
 
 #include <cstdlib>
@@ -396,6 +397,5 @@ int32_t CBattalion::CountHostilesOnOwnGround() const
 
 void CBattalion::AppendFarFrontHostiles(CUnitList& out) const
 {
-    for (const CUnitList& list : m_aHostileUnits[PERIMETER_FAR_FRONT])
-        out.AppendUnique(list);
+    BATT_AppendUniqueUnits(out, m_aHostileUnits[PERIMETER_FAR_FRONT], PERIMETER_PARTS);
 }

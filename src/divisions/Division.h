@@ -339,8 +339,17 @@ private:
 
 public:
     // --- The persons who command the division and its battalions (DivisionCommanders.cpp) ---
-    // The general as his units see him; null without a general.
-    const CUnitCommander* GetCommander() const override { return GetCommanderFor(m_pGeneral); }
+    // The general as his units see him; null without a general. Every morale loss of a unit asks
+    // for it: the answer is kept for the general it was made for.
+    const CUnitCommander* GetCommander() const override
+    {
+        if (!m_pGeneralCommander || m_pCommandingGeneral != m_pGeneral)
+        {
+            m_pGeneralCommander = GetCommanderFor(m_pGeneral);
+            m_pCommandingGeneral = m_pGeneral;
+        }
+        return m_pGeneralCommander;
+    }
     // The general or a captain of the division, or the army's general; null for anybody else.
     const CUnitCommander* GetCommanderFor(const CPerson* pPerson) const override;
     // The values of the general, a captain or the army's general that a battalion of the type takes from him.
@@ -351,8 +360,11 @@ public:
     static SCommanderValues ReadCommanderValues(const CPerson& person, int32_t nBattalionType);
 
 private:
-    // Made when first asked for and kept with the division.
+    // Made when first asked for and kept with the division (never removed, so that the general's
+    // below stays valid).
     mutable std::vector<std::unique_ptr<CPersonCommander>> m_Commanders;
+    mutable const CPerson* m_pCommandingGeneral = nullptr;
+    mutable const CUnitCommander* m_pGeneralCommander = nullptr;
 
 public:
     // --- Step, arrival and selection (DivisionStep.cpp) ---

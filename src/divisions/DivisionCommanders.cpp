@@ -19,9 +19,15 @@ const CUnitCommander* CDivision::GetCommanderFor(const CPerson* pPerson) const
 {
     // The army's general leads every division: his leadership and his share of the command
     // factor reach them all, not only the division he stands with.
-    const CPerson* pArmyGeneral = m_pArmy ? m_pArmy->GetGeneral() : nullptr;
-    if (!pPerson || (pPerson != m_pGeneral && pPerson != pArmyGeneral && !LeadsABattalion(m_BattList, pPerson)))
+    if (!pPerson)
         return nullptr;
+    // The division's own general, asked for on every morale loss, passes without the other tests.
+    if (pPerson != m_pGeneral)
+    {
+        const CPerson* pArmyGeneral = m_pArmy ? m_pArmy->GetGeneral() : nullptr;
+        if (pPerson != pArmyGeneral && !LeadsABattalion(m_BattList, pPerson))
+            return nullptr;
+    }
     for (const std::unique_ptr<CPersonCommander>& pCommander : m_Commanders)
         if (&pCommander->GetPerson() == pPerson)
             return pCommander.get();

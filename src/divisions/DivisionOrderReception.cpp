@@ -413,20 +413,32 @@ CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, const CB
     if (!pTarget || !m_pBattlefield)
         return out;
     const int32_t h = WALL_PIECE_SEARCH / 2;
-    CBattlefieldTerrainList found;
+    // The thread's lists: an assault asks for the pieces for every battalion it places.
+    static thread_local CBattlefieldTerrainList t_found;
+    static thread_local std::vector<CBattlefieldTerrain*> t_nearest;
+    CBattlefieldTerrainList& found = t_found;
+    std::vector<CBattlefieldTerrain*>& nearest = t_nearest;
+    found.RemoveAll();
+    nearest.clear();
     m_pBattlefield->GetTerrainInRect(CRect2i(ptTarget.x - h, ptTarget.y - h, ptTarget.x + h, ptTarget.y + h), &found,
                                      WALL_PIECE_MASK);
-    std::vector<CBattlefieldTerrain*> nearest;
     for (CBattlefieldTerrain* pObject : found)
         if (std::find(nearest.begin(), nearest.end(), pObject) == nearest.end())
             nearest.push_back(pObject);
     if (nearest.empty())
         return out;
-    // Nearest first; objects at the same distance keep the order the battlefield gave them.
-    std::stable_sort(
-        nearest.begin(), nearest.end(),
-        [&](const CBattlefieldTerrain* a, const CBattlefieldTerrain* b)
-        { return SquaredDistance(a->GetPosition(), ptTarget) < SquaredDistance(b->GetPosition(), ptTarget); });
+    // Nearest first; objects at the same distance keep the order the battlefield gave them. An
+    // insertion sort of the few pieces: stable, and without the buffer a stable sort asks for.
+    auto isNearer = [&](const CBattlefieldTerrain* a, const CBattlefieldTerrain* b)
+    { return SquaredDistance(a->GetPosition(), ptTarget) < SquaredDistance(b->GetPosition(), ptTarget); };
+    for (size_t i = 1; i < nearest.size(); ++i)
+    {
+        CBattlefieldTerrain* pPiece = nearest[i];
+        size_t j = i;
+        for (; j > 0 && isNearer(pPiece, nearest[j - 1]); --j)
+            nearest[j] = nearest[j - 1];
+        nearest[j] = pPiece;
+    }
     CBattlefieldTerrain* x = nearest[0];
     CBattlefieldTerrain* y = nearest.size() > 1 ? nearest[1] : x;
     CBattlefieldTerrain* z = nearest.size() > 2 ? nearest[2] : x;

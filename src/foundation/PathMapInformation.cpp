@@ -15,7 +15,8 @@
 namespace
 {
 constexpr int32_t PATHMAP_VERSION = 5;
-constexpr BYTE OPEN_GROUND_COSTS[] = {1, 250, 251};
+constexpr BYTE OPEN_GROUND_COSTS[] = {CPathMapInformation::COST_OPEN, CPathMapInformation::COST_OPEN_ROAD,
+                                      CPathMapInformation::COST_OPEN_BRIDGE};
 // Rows of open ground beyond this many make a free zone at the top or bottom of the map.
 constexpr int32_t FREE_ZONE_MIN_ROWS = 10;
 constexpr const char* HIGH_TRAFFIC_PROGRESS_FILE = "HighTrafficProgressData.txt";
@@ -88,6 +89,7 @@ void CPathMapInformation::Init(int32_t nMapWidth, int32_t nMapHeight, int32_t nC
 
 void CPathMapInformation::FreeGrids()
 {
+    m_clearance.Invalidate();
     m_aCellCost.clear();
     m_aCellCost.shrink_to_fit();
     for (auto& pairs : m_aCellPairs)
@@ -142,12 +144,7 @@ bool CPathMapInformation::IsPassableOutside(const CPoint2i& cell) const
     return IsPassableCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
 }
 
-bool CPathMapInformation::IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
-{
-    return bOpenGroundOnly ? IsOpenGround(cell) : IsPassable(cell);
-}
-
-bool CPathMapInformation::IsOpenGround(const CPoint2i& cell) const
+bool CPathMapInformation::IsOpenGroundOutside(const CPoint2i& cell) const
 {
     if (m_bStrictBounds && !IsInsideValidCells(cell))
         return false;
@@ -171,6 +168,7 @@ void CPathMapInformation::SetCellCost(const CPoint2i& cell, BYTE nCost)
         target = ClampToValidCells(cell);
     }
     m_aCellCost[static_cast<size_t>(target.x) * m_gridSize.cy + target.y] = nCost;
+    m_clearance.Invalidate();
 }
 
 double CPathMapInformation::GetMoveCost(const CPoint2i& a, const CPoint2i& b) const
@@ -248,25 +246,37 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
     for (const CRect2i& zone : m_freeZones)
         if (zone.ContainsInclusive(a) && zone.ContainsInclusive(b))
             return true;
-    // The cells are tested as the line reaches them: the walk stops at the first one blocked.
-    bool bClear = true;
     if (IsOnCostGrid(a) && IsOnCostGrid(b))
     {
         // Every cell of the line lies in the rectangle of its ends, so every one is on the grid
-        // too, and IsPassable comes down to reading its byte (lines are tested many times a step).
-        const BYTE* pCost = m_aCellCost.data();
-        const size_t nRows = static_cast<size_t>(m_gridSize.cy);
-        MATH_WalkLine(a.x, a.y, b.x, b.y,
-                      [&](int32_t x, int32_t y)
-                      {
-                          const BYTE nCost = pCost[static_cast<size_t>(x) * nRows + static_cast<size_t>(y)];
-                          bClear = nCost != COST_BLOCKED && nCost != COST_IMPASSABLE;
-                          return bClear;
-                      });
-        return bClear;
+        // too, and IsPassable comes down to its byte: the clearances let the test leap over open
+        // ground (lines are tested many times a step).
+        const CCellClearance& clearance = GetClearance();
+        return clearance.IsLineOpen(a.x, a.y, b.x, b.y,
+                                    [&clearance](int32_t x, int32_t y) { return clearance.IndexOf(x, y); });
     }
     // A line reaching beyond the valid cells (the reserves march in from beyond the map's edge)
-    // reads each cell as IsPassable does, through the clamp, without a call per cell.
+    // reads each cell as IsPassable does, through the clamp. On strict bounds the first cell
+    // outside fails it, and there is one exactly when an end is outside.
+    if (m_bStrictBounds && (!IsInsideValidCells(a) || !IsInsideValidCells(b)))
+        return false;
+    if (m_aCellCost.empty())
+        return false;
+    if (m_validCells.left <= m_validCells.right && m_validCells.top <= m_validCells.bottom)
+    {
+        // The clamp moves the cell read by at most a column and a row a step, as the line does.
+        const CCellClearance& clearance = GetClearance();
+        return clearance.IsLineOpen(a.x, a.y, b.x, b.y,
+                                    [this, &clearance](int32_t x, int32_t y)
+                                    {
+                                        const int32_t cx = ClampInto(x, m_validCells.left, m_validCells.right);
+                                        const int32_t cy = ClampInto(y, m_validCells.top, m_validCells.bottom);
+                                        return clearance.IndexOf(std::clamp(cx, 0, m_gridSize.cx - 1),
+                                                                 std::clamp(cy, 0, m_gridSize.cy - 1));
+                                    });
+    }
+    // The cells one by one; the walk stops at the first one blocked.
+    bool bClear = true;
     const bool bStrict = m_bStrictBounds != 0;
     MATH_WalkLine(a.x, a.y, b.x, b.y,
                   [&](int32_t x, int32_t y)
@@ -279,11 +289,11 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
     return bClear;
 }
 
-bool CPathMapInformation::IsOnCostGrid(const CPoint2i& cell) const
+const CCellClearance& CPathMapInformation::GetClearance() const
 {
-    // As IsPassable's inline test reads a cell's byte.
-    return IsInsideValidCells(cell) && static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_gridSize.cx) &&
-           static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_gridSize.cy) && !m_aCellCost.empty();
+    if (!m_clearance.IsValid())
+        m_clearance.Build(m_aCellCost, m_gridSize.cx, m_gridSize.cy, COST_BLOCKED, COST_IMPASSABLE);
+    return m_clearance;
 }
 
 bool CPathMapInformation::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorldPoints) const
@@ -368,19 +378,6 @@ int32_t CPathMapInformation::GetHighTrafficList(int32_t x, int32_t y, int32_t k,
     if (ppValues)
         *ppValues = m_highTraffic.values.data() + nFrom;
     return static_cast<int32_t>(nTo - nFrom);
-}
-
-bool CPathMapInformation::GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const
-{
-    if (nGrid < 0 || nGrid > 1 || m_aCellPairs[nGrid].empty() || cell.x < 0 || cell.y < 0 || cell.x >= m_gridSize.cx ||
-        cell.y >= m_gridSize.cy)
-        return false;
-    const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
-    if (pFirst)
-        *pFirst = m_aCellPairs[nGrid][nAt];
-    if (pSecond)
-        *pSecond = m_aCellPairs[nGrid][nAt + 1];
-    return true;
 }
 
 void CPathMapInformation::SetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t nFirst, int16_t nSecond)

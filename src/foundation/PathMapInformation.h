@@ -4,6 +4,7 @@
 // zones in which every straight line is clear, cell links and the hexagon geometry.
 #pragma once
 
+#include "foundation/CellClearance.h"
 #include "foundation/FileStream.h"
 #include "foundation/Graph.h"
 #include "foundation/Hexagon2i.h"
@@ -27,6 +28,10 @@ public:
     static constexpr BYTE COST_IMPASSABLE = 255;
     // What Init fills the grid with.
     static constexpr BYTE COST_UNSET = 253;
+    // The costs of open ground: plain, road and bridge.
+    static constexpr BYTE COST_OPEN = 1;
+    static constexpr BYTE COST_OPEN_ROAD = 250;
+    static constexpr BYTE COST_OPEN_BRIDGE = 251;
     // Step costs taken from the grid (any other mode than the uniform one).
     static constexpr BYTE COST_MODE_UNIFORM = 1;
 
@@ -68,8 +73,19 @@ public:
         return nCost != COST_BLOCKED && nCost != COST_IMPASSABLE;
     }
     bool IsPassableWorld(const CPoint2i& world) const { return IsPassable(WorldToCell(world)); }
-    bool IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const;
-    bool IsOpenGround(const CPoint2i& cell) const;
+    bool IsPassableEx(const CPoint2i& cell, bool bOpenGroundOnly) const
+    {
+        return bOpenGroundOnly ? IsOpenGround(cell) : IsPassable(cell);
+    }
+    // Inline for a cell on the cost grid, as IsPassable: the nearest passable point asks it for
+    // every cell it tries.
+    bool IsOpenGround(const CPoint2i& cell) const
+    {
+        if (!IsOnCostGrid(cell))
+            return IsOpenGroundOutside(cell);
+        const BYTE nCost = m_aCellCost[static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y];
+        return nCost == COST_OPEN || nCost == COST_OPEN_ROAD || nCost == COST_OPEN_BRIDGE;
+    }
     // The cell's byte; cells off the grid read the nearest edge cell, and a map without a cost
     // grid reads as impassable.
     BYTE GetCellCost(const CPoint2i& cell) const;
@@ -95,8 +111,23 @@ public:
     // table or the cell has none.
     int32_t GetHighTrafficList(int32_t x, int32_t y, int32_t k, const int16_t** ppValues) const;
     bool HasHighTrafficTable() const { return !m_highTraffic.cellLists.empty(); }
-    // Pair grid 0 or 1 of cell (x, y); false when that grid is absent or the cell is off it.
-    bool GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const;
+    // Pair grid 0 or 1 of cell (x, y); false when that grid is absent or the cell is off it. Inline:
+    // the nearest passable point reads its table here for every unit's move.
+    bool GetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t* pFirst, int16_t* pSecond) const
+    {
+        if (nGrid < 0 || nGrid > 1)
+            return false;
+        const std::vector<int16_t>& pairs = m_aCellPairs[nGrid];
+        if (pairs.empty() || static_cast<uint32_t>(cell.x) >= static_cast<uint32_t>(m_gridSize.cx) ||
+            static_cast<uint32_t>(cell.y) >= static_cast<uint32_t>(m_gridSize.cy))
+            return false;
+        const size_t nAt = 2 * (static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y);
+        if (pFirst)
+            *pFirst = pairs[nAt];
+        if (pSecond)
+            *pSecond = pairs[nAt + 1];
+        return true;
+    }
     // Sets the pair of a cell of grid 0 or 1; nothing for an absent grid or a cell off it.
     void SetCellPair(int32_t nGrid, const CPoint2i& cell, int16_t nFirst, int16_t nSecond);
     // Drops pair grid 0 or 1: the map then has no such table.
@@ -130,10 +161,18 @@ protected:
                cell.y < m_validCells.bottom;
     }
     // Whether IsPassable reads the cell's own byte: inside the valid rectangle and the grid.
-    bool IsOnCostGrid(const CPoint2i& cell) const;
-    // IsPassable for the cells its inline test leaves: outside the valid rectangle or the grid.
+    bool IsOnCostGrid(const CPoint2i& cell) const
+    {
+        return IsInsideValidCells(cell) && static_cast<uint32_t>(cell.x) < static_cast<uint32_t>(m_gridSize.cx) &&
+               static_cast<uint32_t>(cell.y) < static_cast<uint32_t>(m_gridSize.cy) && !m_aCellCost.empty();
+    }
+    // IsPassable and IsOpenGround for the cells their inline tests leave: outside the valid
+    // rectangle or the grid.
     bool IsPassableOutside(const CPoint2i& cell) const;
+    bool IsOpenGroundOutside(const CPoint2i& cell) const;
     CPoint2i ClampToValidCells(const CPoint2i& cell) const;
+    // The clearances of the cost grid, made again first when it changed.
+    const CCellClearance& GetClearance() const;
 
     bool ReadGridSection(CFileStream& stream, int32_t nVersion);
     bool ReadPairGrid(CFileStream& stream, int32_t nGrid);
@@ -165,4 +204,6 @@ protected:
     int32_t m_nMapParam = 0;
     CHexagon2i m_hexagon;
     CRect2i m_validCells;
+    // Made from the cost grid at the first line test after any change of it.
+    mutable CCellClearance m_clearance;
 };

@@ -2,9 +2,28 @@
 
 #include "units/Unit.h"
 
+namespace
+{
+// Shots come from the thread's store of spent ones, which would otherwise fill only as the first
+// volleys land: the battle's first thousands of shots would each ask the heap. The store is given
+// its room at once: blocks taken (the store's own first) and handed back.
+void FillShotStore(size_t nShots)
+{
+    if (!PooledAllocation::POOLING)
+        return;
+    using CShotNodes = PooledAllocation::CFreeNodes<PooledAllocation::RoundedSize(sizeof(CProjectile))>;
+    std::vector<void*> blocks(nShots);
+    for (void*& pBlock : blocks)
+        pBlock = CShotNodes::Take();
+    for (void* pBlock : blocks)
+        CShotNodes::Give(pBlock);
+}
+} // namespace
+
 CProjectileList::CProjectileList()
 {
     m_aProjectiles.reserve(INITIAL_CAPACITY);
+    FillShotStore(INITIAL_CAPACITY);
 }
 
 CProjectileList::~CProjectileList()

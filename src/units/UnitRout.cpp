@@ -2,6 +2,7 @@
 #include "units/Unit.h"
 
 #include "foundation/FlagWords.h"
+#include "units/MoraleChange.h"
 #include "units/Order.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 namespace
 {
 constexpr int32_t ACTION_FLEE = 5;
-// The Yarv, Bexa and Cirn editions weigh the general less in the rout threshold.
-constexpr DWORD EDITIONS_OWN = 0x700000;
-constexpr double GENERAL_WEIGHT_OWN = 0.3;
-constexpr double GENERAL_WEIGHT = 0.7;
 // A division down to this many units wears its units' morale down.
 constexpr int32_t REMNANT_UNITS = 3;
 constexpr int32_t REMNANT_MORALE = 500;
@@ -75,8 +72,16 @@ void CUnit::CheckRout()
         return;
     const double dBonus = m_pArmy ? m_pArmy->GetMoraleBonus() : 0.0;
     const int32_t M = GetMoraleValue();
-    const double dWeight = (g_dwEditionFlags & EDITIONS_OWN) ? GENERAL_WEIGHT_OWN : GENERAL_WEIGHT;
-    const int32_t T = static_cast<int32_t>((1.5 - GetCommandFactor(dWeight, -1)) * 1000.0);
+    // Nothing below changes the unit's leaders, so their command factor (under the general's
+    // weight of the rout threshold and of a loss alike) is looked up once for the threshold and the
+    // losses.
+    const double dCommand = GetCommandFactor(MORALE_GeneralWeight(), -1);
+    const int32_t T = static_cast<int32_t>((1.5 - dCommand) * 1000.0);
+    auto lose = [this, dCommand](double dDelta)
+    {
+        const double c = m_pBattalion ? m_pBattalion->GetCommandFactor() : 0.0;
+        m_fMorale = MORALE_AfterLoss(m_fMorale, dDelta, c, 0.5 * dCommand, m_fConditionFactor, GetLightFactor());
+    };
     if (m_pDivision)
     {
         if (m_pDivision->GetUnitCount(true, true) <= REMNANT_UNITS)
@@ -88,7 +93,7 @@ void CUnit::CheckRout()
                 m_fMorale = std::max(0.0, m_fMorale - REMNANT_LOSS_WITHOUT_BONUS);
         }
         if (!m_pDivision->FindLeaderUnit())
-            ChangeMorale(LEADERLESS_LOSS);
+            lose(LEADERLESS_LOSS);
     }
     const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
     const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
@@ -98,13 +103,13 @@ void CUnit::CheckRout()
         ChangeMorale(HEARTENING_GAIN);
     const double f = m_nFatigue / FATIGUE_SCALE;
     if (f > FATIGUE_FELT && M > T)
-        ChangeMorale(FATIGUE_LOSS * f * f);
+        lose(FATIGUE_LOSS * f * f);
     if (M > T && m_nHealth > 1)
     {
         if (!(m_pArmy && m_pArmy->HasMoraleDriftFlag(0)) && m_fMorale > DRIFT_HIGH_MORALE)
-            ChangeMorale(DRIFT_LOSS_HIGH);
+            lose(DRIFT_LOSS_HIGH);
         else if (!(m_pArmy && m_pArmy->HasMoraleDriftFlag(1)))
-            ChangeMorale(DRIFT_LOSS);
+            lose(DRIFT_LOSS);
         return;
     }
     if (m_nEmotion == EMOTION_DRUMMED && m_nHealth > 1)

@@ -7,21 +7,19 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "units/MoraleChange.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double MORALE_MAX = 3000.0;
 constexpr int32_t FATIGUE_MAX = 10000;
 constexpr int32_t FATIGUE_FLOOR = 800;
-constexpr double POOR_LIGHT = 0.35;
 // The weather kind of rain.
 constexpr int32_t WEATHER_RAIN = 1;
-// Edition groups: the rooted editions (Yarv, Bexa, Cirn, Dolv) and the three with their own rules.
+// The rooted editions (Yarv, Bexa, Cirn, Dolv).
 constexpr DWORD EDITIONS_ROOTED = 0x2700000;
-constexpr DWORD EDITIONS_OWN = 0x700000;
 // Computer armies lean on their leaders (4) or fight under them (8).
 constexpr DWORD EDITION_FLAG_AI_LEADERSHIP = 0x4;
 constexpr DWORD EDITION_FLAG_AI_WEAKER = 0x8;
@@ -49,25 +47,12 @@ int32_t CUnit::GetMoraleValue() const
 void CUnit::ChangeMorale(double dDelta)
 {
     const double c = m_pBattalion ? m_pBattalion->GetCommandFactor() : 0.0;
-    const double w = HasEditionFlags(EDITIONS_OWN) ? 0.3 : 0.7;
-    const double h = 0.5 * GetCommandFactor(w, -1);
-    double dChange;
+    // A gain owes nothing to the leaders' damping: their command factor is not looked up.
     if (dDelta >= 0.0)
-        dChange = dDelta * (c + 0.5);
-    else if (dDelta >= -200.0)
-    {
-        const double t = 0.45 * dDelta * (1.0 - c) + 0.45 * dDelta * (2.2 - m_fConditionFactor) + 0.1 * dDelta;
-        dChange = (1.25 - h) * t;
-    }
+        m_fMorale = MORALE_AfterGain(m_fMorale, dDelta, c);
     else
-        dChange = 0.2 * dDelta * (1.0 - c) + 0.3 * dDelta * (2.2 - m_fConditionFactor) + 0.5 * dDelta;
-    if (dDelta < 0.0)
-    {
-        const double dLight = GetLightFactor();
-        if (dLight < POOR_LIGHT)
-            dChange = dChange * (1.25 - h) * (1.75 - dLight);
-    }
-    m_fMorale = std::min(MORALE_MAX, std::max(0.0, m_fMorale + dChange));
+        m_fMorale = MORALE_AfterLoss(m_fMorale, dDelta, c, 0.5 * GetCommandFactor(MORALE_GeneralWeight(), -1),
+                                     m_fConditionFactor, GetLightFactor());
 }
 
 void CUnit::UpdateCombatFactor()

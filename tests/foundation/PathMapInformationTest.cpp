@@ -248,6 +248,86 @@ TEST(PathMapInformation, LineTestMatchesTheCellsOfTheLine)
     }
 }
 
+// Long lines leap over open ground by the cells' distance to the nearest blocked cell: on wide
+// grids of open ground, scattered blocked cells, blocks and a wall with one gap (the distances run
+// past their cap of 255 on the widest), strict and not, every line gives the answer of its cells
+// one by one, those with ends on the grid and those reaching beyond it (cells there read the
+// nearest edge cell's byte); a cell blocked or opened after a test changes the next answer.
+TEST(PathMapInformation, LongLineTestsMatchTheCellsOfTheLine)
+{
+    struct SCase
+    {
+        int32_t cx, cy;
+        int32_t nScattered; // blocked cells strewn over the grid
+        bool bWallWithGap;
+    };
+    const SCase cases[] = {
+        {600, 40, 0, false}, {600, 40, 3, false}, {300, 120, 60, false}, {200, 200, 400, true}, {300, 120, 0, true}};
+    uint32_t nSeed = 12345;
+    auto next = [&nSeed](int32_t nRange)
+    {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return static_cast<int32_t>((nSeed >> 8) % static_cast<uint32_t>(nRange));
+    };
+    for (const SCase& c : cases)
+    {
+        for (const bool bStrict : {true, false})
+        {
+            auto pMap = std::make_unique<CPathMapInformation>();
+            pMap->Init(c.cx * 10, c.cy * 10, 10, 10, 1, bStrict ? 1 : 0, 0, "", 0.0, 0.0);
+            for (int32_t i = 0; i < c.nScattered; ++i)
+            {
+                // Half single cells, half blocks of 3 x 3.
+                const CPoint2i corner(next(c.cx), next(c.cy));
+                const int32_t nSide = i % 2 ? 3 : 1;
+                for (int32_t x = 0; x < nSide; ++x)
+                    for (int32_t y = 0; y < nSide; ++y)
+                        pMap->SetCellCost(CPoint2i(corner.x + x, corner.y + y), CPathMapInformation::COST_BLOCKED);
+            }
+            if (c.bWallWithGap)
+                for (int32_t y = 0; y < c.cy; ++y)
+                    if (y != c.cy / 2)
+                        pMap->SetCellCost(CPoint2i(c.cx / 2, y), CPathMapInformation::COST_IMPASSABLE);
+            constexpr int32_t BEYOND = 30;
+            std::vector<CPoint2i> cells(static_cast<size_t>(c.cx + c.cy + 4 * BEYOND));
+            auto expected = [&](const CPoint2i& a, const CPoint2i& b)
+            {
+                const int32_t nCells =
+                    MATH_BresenhamLine(a.x, a.y, b.x, b.y, cells.data(), static_cast<int32_t>(cells.size()));
+                for (int32_t i = 0; i < nCells; ++i)
+                    if (!pMap->IsPassable(cells[static_cast<size_t>(i)]))
+                        return false;
+                return true;
+            };
+            for (int32_t n = 0; n < 3000; ++n)
+            {
+                // The last column and row lie outside the valid cells; every other line reaches past
+                // the grid's edges.
+                const int32_t nBeyond = n % 2 ? BEYOND : 0;
+                auto end = [&]()
+                { return CPoint2i(next(c.cx - 1 + 2 * nBeyond) - nBeyond, next(c.cy - 1 + 2 * nBeyond) - nBeyond); };
+                const CPoint2i a = end();
+                const CPoint2i b = end();
+                ASSERT_EQ(pMap->IsLineClear(a, b), expected(a, b))
+                    << (bStrict ? "strict " : "") << a.x << "," << a.y << " to " << b.x << "," << b.y;
+            }
+            // A change of the grid after a test is seen by the next one.
+            const CPoint2i a(0, 1);
+            const CPoint2i b(c.cx - 2, c.cy - 3);
+            const bool bBefore = pMap->IsLineClear(a, b);
+            std::vector<CPoint2i> line(cells.begin(),
+                                       cells.begin() + MATH_BresenhamLine(a.x, a.y, b.x, b.y, cells.data(),
+                                                                          static_cast<int32_t>(cells.size())));
+            const CPoint2i onLine = line[line.size() / 2];
+            const BYTE nOld = pMap->GetCellCost(onLine);
+            pMap->SetCellCost(onLine, CPathMapInformation::COST_BLOCKED);
+            EXPECT_FALSE(pMap->IsLineClear(a, b));
+            pMap->SetCellCost(onLine, nOld);
+            EXPECT_EQ(pMap->IsLineClear(a, b), bBefore);
+        }
+    }
+}
+
 TEST(PathMapInformation, FreeZonesFromOpenRows)
 {
     struct SCase

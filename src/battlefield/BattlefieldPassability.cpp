@@ -201,8 +201,16 @@ bool CBattlefield::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUn
 DWORD CBattlefield::GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const
 {
     DWORD w = 0;
-    ForEachCell(rc, [&](const CBattlefieldCell& cell) { w |= cell.GetCollisionFlags(rc, rc, pUnit); });
-    const bool bMayBeOnGrid = !pUnit || pUnit->IsMounted() || !(w & FLAG_ON_GATE_ROOF);
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    // A unit beyond the field's edge covers no cell and is asked nothing.
+    if (x0 <= x1 && y0 <= y1 && x0 < m_nColumns && y0 < m_nRows)
+    {
+        const CBattlefieldCell::SMover mover = CBattlefieldCell::MakeMover(pUnit);
+        ForEachCellInRange(x0, x1, y0, y1,
+                           [&](const CBattlefieldCell& cell) { w |= cell.GetCollisionFlags(rc, mover); });
+    }
+    const bool bMayBeOnGrid = !pUnit || !(w & FLAG_ON_GATE_ROOF) || pUnit->IsMounted();
     if (bMayBeOnGrid && !(w & (FLAG_BLOCKED_SPACE | FLAG_ENEMY_IN_A)) && IsRectBlocked(rc))
         w |= FLAG_GRID_BLOCKED;
     return w;

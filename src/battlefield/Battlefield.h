@@ -250,11 +250,6 @@ private:
     // Each cell of an inclusive cell range that lies on the grid, column by column.
     template <class TVisit> void ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit) const;
     template <class TVisit> void ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit);
-    // The cell range of the rectangle with the rectangle and this grid's number.
-    CBattlefieldUnit::SCellSpan GetCellSpanOf(const CRect2i& rc) const;
-    // The cell range the unit's occupied rectangle covers: the unit's remembered one while its
-    // rectangle and the grid are those it was worked out for.
-    CBattlefieldUnit::SCellSpan GetRegisteredSpan(const CBattlefieldUnit& unit) const;
     // A number no other grid made in this process has had.
     static uint32_t NewGridNumber();
     void FreeCellGrid();
@@ -324,7 +319,7 @@ private:
 // Inline: every move and every collision test of a unit asks for a cell range.
 inline void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
 {
-    if ((rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0) || m_nCellSize <= 0)
+    if ((rc.left | rc.top | rc.right | rc.bottom) == 0 || m_nCellSize <= 0)
     {
         *pX0 = 0;
         *pX1 = -1;

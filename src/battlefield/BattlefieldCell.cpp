@@ -244,7 +244,8 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& m
         for (const CBattlefieldUnit* pOther : list)
         {
             // The rectangle first: most units of a cell are beside the moving one.
-            if (!Overlaps(pOther->GetOccupiedRect(), rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
+            const CRect2i& rcOther = pOther->GetOccupiedRect();
+            if (!Overlaps(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
                 continue;
             // The tested rectangle is the one the unit would take, so a unit it meets is in it.
             if (IsFriendOf(*pOther, unit))

@@ -54,11 +54,6 @@ bool IsNowhere(const CRect2i& rc)
         rc, CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE));
 }
 
-bool SameRange(const CBattlefieldUnit::SCellSpan& a, const CBattlefieldUnit::SCellSpan& b)
-{
-    return a.x0 == b.x0 && a.x1 == b.x1 && a.y0 == b.y0 && a.y1 == b.y1;
-}
-
 // The numbers of the grids and of the queries that collect each unit once. Shared by every thread's
 // battlefields, so that no two grids or queries anywhere take the same one.
 std::atomic<uint32_t> s_nLastGridNumber{0};
@@ -127,41 +122,29 @@ void CBattlefield::SetCellDivisor(int32_t nCellSize)
     m_nCellMagic = (nPower + static_cast<uint64_t>(nCellSize) - 1) / static_cast<uint64_t>(nCellSize);
 }
 
-CBattlefieldUnit::SCellSpan CBattlefield::GetCellSpanOf(const CRect2i& rc) const
-{
-    CBattlefieldUnit::SCellSpan span;
-    span.rcFor = rc;
-    GetCellRange(rc, &span.x0, &span.x1, &span.y0, &span.y1);
-    span.nGrid = m_nGridNumber;
-    return span;
-}
-
-CBattlefieldUnit::SCellSpan CBattlefield::GetRegisteredSpan(const CBattlefieldUnit& unit) const
-{
-    const CBattlefieldUnit::SCellSpan& span = unit.GetCellSpan();
-    if (span.nGrid == m_nGridNumber && SameRect(span.rcFor, unit.GetOccupiedRect()))
-        return span;
-    return GetCellSpanOf(unit.GetOccupiedRect());
-}
-
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)
 {
-    // Every move of every unit comes here, and most stay in their cells: the range of the place
-    // left is the one remembered at the last move.
-    const CBattlefieldUnit::SCellSpan old = GetRegisteredSpan(*pUnit);
+    // Every move of every unit comes here, and most stay in their cells: the range of the place left
+    // is the one remembered at the last move while the rectangle and the grid are those it was for.
+    CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
+    const CRect2i& rcOld = pUnit->GetOccupiedRect();
+    int32_t x0 = span.x0, x1 = span.x1, y0 = span.y0, y1 = span.y1;
+    if (span.nGrid != m_nGridNumber || !SameRect(span.rcFor, rcOld))
+        GetCellRange(rcOld, &x0, &x1, &y0, &y1);
     if (IsNowhere(rcNew))
     {
-        ForEachCellInRange(old.x0, old.x1, old.y0, old.y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+        ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
         // Off the grid the unit holds no place, so that its next registration adds it again.
         pUnit->SetOccupiedRect(CRect2i());
         return;
     }
-    const CBattlefieldUnit::SCellSpan span = GetCellSpanOf(rcNew);
+    GetCellRange(rcNew, &span.x0, &span.x1, &span.y0, &span.y1);
+    span.rcFor = rcNew;
+    span.nGrid = m_nGridNumber;
     pUnit->SetOccupiedRect(rcNew);
-    pUnit->SetCellSpan(span);
-    if (SameRange(old, span))
+    if (x0 == span.x0 && x1 == span.x1 && y0 == span.y0 && y1 == span.y1)
         return;
-    ForEachCellInRange(old.x0, old.x1, old.y0, old.y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+    ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
     ForEachCellInRange(span.x0, span.x1, span.y0, span.y1, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
 }
 
@@ -224,8 +207,8 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
                     {
                         // The rectangle first, inline: most units of a cell lie outside the
                         // rectangle, and the activity is a virtual call.
-                        if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
-                            !pUnit->IsActive())
+                        const CRect2i& rcUnit = pUnit->GetOccupiedRect();
+                        if (!Overlaps(rcUnit, rc) || pUnit->GetQueryStamp() == nStamp || !pUnit->IsActive())
                             continue;
                         pUnit->SetQueryStamp(nStamp);
                         pOut->AddTail(pUnit);

@@ -35,7 +35,7 @@ public:
     void SetOccupiedRect(const CRect2i& rc) { m_rcOccupied = rc; }
 
     // The inclusive cell range the grid last registered the unit in, with the occupied rectangle
-    // and the grid's epoch it was worked out for: while both are unchanged it is the range the
+    // and the grid's number it was worked out for: while both are unchanged it is the range the
     // rectangle covers, and a move need not work the old one out again. Only the grid writes it.
     struct SCellSpan
     {
@@ -48,7 +48,6 @@ public:
         uint32_t nGrid = 0;
     };
     const SCellSpan& GetCellSpan() const { return m_CellSpan; }
-    void SetCellSpan(const SCellSpan& span) { m_CellSpan = span; }
     // The last query of the cell grid that collected the unit: a query that meets the unit in
     // several cells collects it once (see CBattlefield::GetArmyUnitsInRect).
     uint64_t GetQueryStamp() const { return m_nQueryStamp; }
@@ -89,6 +88,8 @@ protected:
     CRect2i m_rcOccupied;
 
 private:
+    friend class CBattlefield;
+
     mutable uint64_t m_nQueryStamp = 0;
     SCellSpan m_CellSpan;
 };

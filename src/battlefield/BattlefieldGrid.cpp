@@ -2,6 +2,7 @@
 // cells they touch, and the collecting queries that walk the cells of a rectangle.
 #include "battlefield/Battlefield.h"
 
+#include "battlefield/CellRoomStore.h"
 #include "foundation/IntSet.h"
 
 #include <algorithm>
@@ -52,6 +53,15 @@ bool IsNowhere(const CRect2i& rc)
 {
     return SameRect(
         rc, CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE));
+}
+
+// The cells' lists take their rooms from the thread's store (see CCellRoomStore): about one list in
+// five units is in use at the most crowded, and the store is stocked for one in two of the battle's
+// units as they take the field.
+void StockCellRooms(int32_t nUnits)
+{
+    if (CCellRoomStore* pStore = CCellRoomStore::ForThread())
+        pStore->Stock(static_cast<std::size_t>(std::max(nUnits, 0)) / 2);
 }
 
 // The numbers of the grids and of the queries that collect each unit once. Shared by every thread's
@@ -127,6 +137,9 @@ void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit
     // Every move of every unit comes here, and most stay in their cells: the range of the place left
     // is the one remembered at the last move while the rectangle and the grid are those it was for.
     CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
+    // A unit new to the grid: the battle is taking the field.
+    if (span.nGrid != m_nGridNumber)
+        StockCellRooms(m_UnitList.GetCount());
     const CRect2i& rcOld = pUnit->GetOccupiedRect();
     int32_t x0 = span.x0, x1 = span.x1, y0 = span.y0, y1 = span.y1;
     if (span.nGrid != m_nGridNumber || !SameRect(span.rcFor, rcOld))

@@ -330,3 +330,29 @@ TEST(BattlefieldGrid, ResetClearsTheCellsButKeepsTheGrid)
     EXPECT_TRUE(field.GetCell(0, 0)->GetTerrainList().IsEmpty());
     EXPECT_TRUE(field.GetTerrainObjects().IsEmpty());
 }
+
+// A rectangle whose edges are out of order meets nothing, as the query or as a unit's place.
+TEST(BattlefieldGrid, RectanglesWithEdgesOutOfOrderMeetNoUnit)
+{
+    CBattlefield field;
+    MakeOpenField(field, 20, 20);
+    CTestUnit upright(&field, 1, CPoint2i(50, 50));
+    upright.Enter();
+    CTestUnit swapped(&field, 1, CPoint2i(54, 50));
+    swapped.m_rcRelative = CRect2i(2, -2, -2, 2);
+    swapped.Enter();
+    CTestUnit mover(&field, 2, CPoint2i(150, 150));
+    mover.Enter();
+
+    CBattlefieldUnitList found;
+    field.GetArmyUnitsInRect(CRect2i(40, 40, 60, 60), 1, &found);
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(found.GetAt(0), &upright);
+    found.RemoveAll();
+    field.GetArmyUnitsInRect(CRect2i(60, 40, 40, 60), 1, &found);
+    EXPECT_TRUE(found.IsEmpty());
+
+    EXPECT_EQ(field.GetRectBlockFlags(CRect2i(53, 48, 55, 52), &mover), 0u) << "the swapped unit is met";
+    EXPECT_EQ(field.GetRectBlockFlags(CRect2i(52, 48, 48, 52), &mover), 0u) << "a swapped rectangle meets";
+    EXPECT_NE(field.GetRectBlockFlags(CRect2i(48, 48, 52, 52), &mover), 0u);
+}

@@ -20,16 +20,6 @@ inline bool Overlaps(const CRect2i& a, const CRect2i& b)
            std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
 }
 
-// Overlaps for a rectangle b whose edges are in order (left <= right, top <= bottom): with them,
-// max(a.left, b.left) <= min(a.right, b.right) holds just when a.left <= b.right, b.left <= a.right
-// and a.left <= a.right, and so for the rows. Each comparison rules out on its own, and most units
-// of a cell fail the first two.
-inline bool OverlapsOrdered(const CRect2i& a, const CRect2i& b)
-{
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom && a.left <= a.right &&
-           a.top <= a.bottom;
-}
-
 // Collision bits (see GetCollisionFlags).
 constexpr DWORD HIT_FOOTPRINT = 0x01;
 constexpr DWORD HIT_FRIEND = 0x02;
@@ -248,9 +238,6 @@ CBattlefieldCell::SMover CBattlefieldCell::MakeMover(const CBattlefieldUnit* pUn
 DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
 {
     DWORD w = 0;
-    // A rectangle with its edges out of order meets nothing.
-    if (rc.left > rc.right || rc.top > rc.bottom)
-        return w;
     const CBattlefieldUnit& unit = *mover.pUnit;
     for (const CBattlefieldUnitList& list : m_aUnitList)
     {
@@ -258,7 +245,7 @@ DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& m
         {
             // The rectangle first: most units of a cell are beside the moving one.
             const CRect2i& rcOther = pOther->GetOccupiedRect();
-            if (!OverlapsOrdered(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
+            if (!Overlaps(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
                 continue;
             // The tested rectangle is the one the unit would take, so a unit it meets is in it.
             if (IsFriendOf(*pOther, unit))

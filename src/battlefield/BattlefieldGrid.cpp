@@ -22,14 +22,6 @@ inline bool Overlaps(const CRect2i& a, const CRect2i& b)
            std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
 }
 
-// Overlaps for a rectangle b whose edges are in order (see BattlefieldCell.cpp): each comparison
-// rules out on its own.
-inline bool OverlapsOrdered(const CRect2i& a, const CRect2i& b)
-{
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom && a.left <= a.right &&
-           a.top <= a.bottom;
-}
-
 // The armies that stand in the relation to the army. Every unit asks for its enemies in reach every
 // few steps, and a set made for each question was an allocation for each of its armies: the sets of
 // every combination of armies are made once per thread, and the answer is the one of its armies.
@@ -214,8 +206,7 @@ void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitLis
 
 void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBattlefieldUnitList* pOut) const
 {
-    // A rectangle with its edges out of order meets nothing.
-    if (nArmyIndex < 0 || nArmyIndex >= NUM_ARMIES || rc.left > rc.right || rc.top > rc.bottom)
+    if (nArmyIndex < 0 || nArmyIndex >= NUM_ARMIES)
         return;
     // A unit that stands in several cells of the rectangle is collected at its first: each unit the
     // query takes bears its stamp, those already in the answer as well.
@@ -230,7 +221,7 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
                         // The rectangle first, inline: most units of a cell lie outside the
                         // rectangle, and the activity is a virtual call.
                         const CRect2i& rcUnit = pUnit->GetOccupiedRect();
-                        if (!OverlapsOrdered(rcUnit, rc) || pUnit->GetQueryStamp() == nStamp || !pUnit->IsActive())
+                        if (!Overlaps(rcUnit, rc) || pUnit->GetQueryStamp() == nStamp || !pUnit->IsActive())
                             continue;
                         pUnit->SetQueryStamp(nStamp);
                         pOut->AddTail(pUnit);

@@ -247,6 +247,11 @@ public:
 private:
     template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit) const;
     template <class TVisit> void ForEachCell(const CRect2i& rc, TVisit visit);
+    // Each cell of an inclusive cell range that lies on the grid, column by column.
+    template <class TVisit> void ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit) const;
+    template <class TVisit> void ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit);
+    // A number no other grid made in this process has had.
+    static uint32_t NewGridNumber();
     void FreeCellGrid();
     void SetCellDivisor(int32_t nCellSize);
     void ReadCompanionFiles(const char* szMapName, const char* szMapPath);
@@ -302,6 +307,9 @@ private:
     // instead of dividing.
     uint64_t m_nCellMagic = 0;
     int32_t m_nCellMagicShift = 0;
+    // Changes whenever the grid's size or cell side does: a unit's remembered cell range holds only
+    // for the grid number it was worked out with.
+    uint32_t m_nGridNumber = NewGridNumber();
     int32_t m_nColumns = 0;
     int32_t m_nRows = 0;
     // Column-major: cell (i, j) at i x rows + j.
@@ -311,7 +319,7 @@ private:
 // Inline: every move and every collision test of a unit asks for a cell range.
 inline void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t* pX1, int32_t* pY0, int32_t* pY1) const
 {
-    if ((rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0) || m_nCellSize <= 0)
+    if ((rc.left | rc.top | rc.right | rc.bottom) == 0 || m_nCellSize <= 0)
     {
         *pX0 = 0;
         *pX1 = -1;
@@ -327,22 +335,34 @@ inline void CBattlefield::GetCellRange(const CRect2i& rc, int32_t* pX0, int32_t*
     *pY1 = GetCellOf(std::min(rc.bottom, m_nHeight - 1));
 }
 
-template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit) const
+template <class TVisit>
+inline void CBattlefield::ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit) const
 {
-    int32_t x0, x1, y0, y1;
-    GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
             if (x < m_nColumns && y < m_nRows)
                 visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
 }
 
-template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit)
+template <class TVisit>
+inline void CBattlefield::ForEachCellInRange(int32_t x0, int32_t x1, int32_t y0, int32_t y1, TVisit visit)
 {
-    int32_t x0, x1, y0, y1;
-    GetCellRange(rc, &x0, &x1, &y0, &y1);
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t y = y0; y <= y1; ++y)
             if (x < m_nColumns && y < m_nRows)
                 visit(m_Cells[static_cast<size_t>(x) * m_nRows + y]);
+}
+
+template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit) const
+{
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    ForEachCellInRange(x0, x1, y0, y1, visit);
+}
+
+template <class TVisit> inline void CBattlefield::ForEachCell(const CRect2i& rc, TVisit visit)
+{
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    ForEachCellInRange(x0, x1, y0, y1, visit);
 }

@@ -227,47 +227,44 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
     return m_BlockedSpaces.AnyOverlaps(rc);
 }
 
-DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i& rcB,
-                                              const CBattlefieldUnit& unit) const
+CBattlefieldCell::SMover CBattlefieldCell::MakeMover(const CBattlefieldUnit* pUnit)
+{
+    SMover mover;
+    mover.pUnit = pUnit;
+    mover.nKind = pUnit ? pUnit->GetMoveKind() : 1;
+    return mover;
+}
+
+DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
 {
     DWORD w = 0;
-    // Asked for every cell a moving unit covers, every step: the unit's kind is read once.
-    const int32_t nKind = unit.GetMoveKind();
+    const CBattlefieldUnit& unit = *mover.pUnit;
     for (const CBattlefieldUnitList& list : m_aUnitList)
     {
-        bool bFriendFound = false;
         for (const CBattlefieldUnit* pOther : list)
         {
-            if (pOther == &unit)
-                continue;
-            // The rectangles first: most units of a cell are beside the moving one.
+            // The rectangle first: most units of a cell are beside the moving one.
             const CRect2i& rcOther = pOther->GetOccupiedRect();
-            if (!Overlaps(rcOther, rcB) || pOther->GetMoveKind() != nKind)
+            if (!Overlaps(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
                 continue;
-            const bool bInA = Overlaps(rcOther, rcA);
-            if (bFriendFound || IsFriendOf(*pOther, unit))
+            // The tested rectangle is the one the unit would take, so a unit it meets is in it.
+            if (IsFriendOf(*pOther, unit))
             {
-                bFriendFound = true;
-                w |= HIT_FRIEND;
-                if ((pOther->GetStateFlags() & CBattlefieldUnit::STATE_ON_GATE_ROOF) || bInA)
-                    w |= HIT_FRIEND_CLOSE;
-                if ((w & (HIT_FRIEND | HIT_FRIEND_CLOSE)) == (HIT_FRIEND | HIT_FRIEND_CLOSE))
-                    break;
-                continue;
+                // Every unit of a list is of one army: the rest of the list are friends too, and a
+                // friend met adds all a friend can.
+                w |= HIT_FRIEND | HIT_FRIEND_CLOSE;
+                break;
             }
-            w |= GetEnemyKindBits(*pOther);
-            if (bInA)
-                w |= HIT_ENEMY_IN_A;
+            w |= GetEnemyKindBits(*pOther) | HIT_ENEMY_IN_A;
         }
     }
     return w;
 }
 
-DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit,
-                                                 DWORD w) const
+DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rc, const SMover& mover, DWORD w) const
 {
-    const int32_t nKind = pUnit ? pUnit->GetMoveKind() : 1;
-    const bool bExempt = pUnit && pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption();
+    const CBattlefieldUnit* pUnit = mover.pUnit;
+    const int32_t nKind = mover.nKind;
     for (const CBattlefieldTerrain* pTerrain : m_TerrainList)
     {
         const bool bSiege = pTerrain->IsSiegeStructure();
@@ -275,20 +272,20 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
         const CRect2iList& rects =
             TERRAIN_ReadFootprintRects(*pTerrain, CBattlefieldTerrain::STATE_BASE, bSiege ? nKind : 1, &scratch);
         const CRect2i footprintBounds = rects.GetBoundingRect();
-        if (bSiege && nKind == 1 && pTerrain->IsGateRoof() && footprintBounds.ContainsInclusive(rcA.GetCenter()))
+        if (bSiege && nKind == 1 && pTerrain->IsGateRoof() && footprintBounds.ContainsInclusive(rc.GetCenter()))
             w |= HIT_ON_GATE_ROOF;
         const DWORD dwType = pTerrain->GetTypeBits();
         for (const CRect2i& rect : rects)
         {
-            if (!rect.Intersects(rcB))
+            if (!rect.Intersects(rc))
                 continue;
             w |= HIT_FOOTPRINT;
             if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && nKind == 1)
                 w |= HIT_SPECIAL_OBJECT;
             // A closed gate stops riders as it stops men on foot: the gate's passage is open ground
             // on the path grid, and nothing else would keep a horseman out of a shut castle.
-            if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && rect.Intersects(rcA) && pTerrain->IsClosedGate() &&
-                pUnit && !bExempt)
+            if ((dwType & CBattlefieldTerrain::TYPE_SPECIAL) && pTerrain->IsClosedGate() && pUnit &&
+                !(pUnit->IsDivisionLeader() && pUnit->HasLeaderExemption()))
                 w |= HIT_CLOSED_GATE;
             if (pTerrain->IsGateRoof() && (w & HIT_ON_GATE_ROOF))
                 w |= HIT_GATE_ROOF_TOUCHED;
@@ -301,7 +298,7 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
             if (dwType & CBattlefieldTerrain::TYPE_MAP_OBJECT)
                 w |= HIT_MAP_OBJECT;
         }
-        if (footprintBounds.GetUnion(pTerrain->GetWalkwayRects().GetBoundingRect()).Intersects(rcB))
+        if (footprintBounds.GetUnion(pTerrain->GetWalkwayRects().GetBoundingRect()).Intersects(rc))
         {
             if (dwType & CBattlefieldTerrain::TYPE_BRIDGE_OR_GATE_ROOF)
                 w |= HIT_BRIDGE_BOUNDS;
@@ -316,15 +313,16 @@ DWORD CBattlefieldCell::GetTerrainCollisionFlags(const CRect2i& rcA, const CRect
     return w;
 }
 
-DWORD CBattlefieldCell::GetCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit) const
+DWORD CBattlefieldCell::GetCollisionFlags(const CRect2i& rc, const SMover& mover) const
 {
-    DWORD w = pUnit ? GetUnitCollisionFlags(rcA, rcB, *pUnit) : 0;
-    w = GetTerrainCollisionFlags(rcA, rcB, pUnit, w);
+    DWORD w = mover.pUnit ? GetUnitCollisionFlags(rc, mover) : 0;
+    if (!m_TerrainList.IsEmpty())
+        w = GetTerrainCollisionFlags(rc, mover, w);
     if (!(g_dwEditionFlags & EDITION_MASK_OWN_FEATURES))
         w &= ~HIT_ON_GATE_ROOF;
     if (w & HIT_ON_GATE_ROOF)
         return w;
-    if (m_BlockedSpaces.AnyOverlaps(rcA))
+    if (m_BlockedSpaces.GetCount() > 0 && m_BlockedSpaces.AnyOverlaps(rc))
         w |= HIT_BLOCKED_SPACE;
     return w;
 }

@@ -38,8 +38,17 @@ public:
                                       bool bFootprintOnly) const;
     void CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState, DWORD dwTypeMask,
                           bool bFootprintOnly) const;
+    // What the collision test asks of the moving unit, asked once for all the cells it covers.
+    struct SMover
+    {
+        // Null for a test without a unit.
+        const CBattlefieldUnit* pUnit = nullptr;
+        // The unit's move kind; 1 without a unit.
+        int32_t nKind = 1;
+    };
+    static SMover MakeMover(const CBattlefieldUnit* pUnit);
     // The collision flag word of a rectangle for a unit (or for no unit).
-    DWORD GetCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit) const;
+    DWORD GetCollisionFlags(const CRect2i& rc, const SMover& mover) const;
 
     // Whether the rectangle meets another unit, a footprint for the unit's kind or a blocked space.
     bool IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
@@ -54,9 +63,8 @@ private:
     static bool FootprintOverlaps(const CBattlefieldTerrain& terrain, const CRect2i& rc, int32_t nKind);
     // The bounds a point test uses: the footprint's bounding rectangle, grown by the walkways'.
     static CRect2i GetPointTestBounds(const CBattlefieldTerrain& terrain, bool bCurrentState, bool bFootprintOnly);
-    DWORD GetUnitCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit& unit) const;
-    DWORD GetTerrainCollisionFlags(const CRect2i& rcA, const CRect2i& rcB, const CBattlefieldUnit* pUnit,
-                                   DWORD dwSoFar) const;
+    DWORD GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const;
+    DWORD GetTerrainCollisionFlags(const CRect2i& rc, const SMover& mover, DWORD dwSoFar) const;
 
     CBattlefieldTerrainList m_TerrainList;
     CBattlefieldUnitList m_aUnitList[NUM_ARMIES];

@@ -2,10 +2,12 @@
 // cells they touch, and the collecting queries that walk the cells of a rectangle.
 #include "battlefield/Battlefield.h"
 
+#include "battlefield/CellRoomStore.h"
 #include "foundation/IntSet.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace
@@ -42,45 +44,31 @@ const CIntSet& ArmiesOfRelation(const CBattlefieldArmy& army, int32_t nRelation)
     return s_sets[nMask];
 }
 
-bool IsNowhere(const CRect2i& rc)
+bool SameRect(const CRect2i& a, const CRect2i& b)
 {
-    return rc == CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE);
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// The units an answer already holds, for the query that collects each unit once although it stands
-// in several cells: every unit asks for its neighbours every few steps, and searching the answer
-// for each entry grows with its square. An open-addressed set on the stack; once it is too full,
-// the answer is searched as before.
-class CAnsweredUnits
+bool IsNowhere(const CRect2i& rc)
 {
-public:
-    // True when the unit was not in the set; false when it was.
-    bool Insert(const CBattlefieldUnit* pUnit)
-    {
-        const auto nHash = reinterpret_cast<uintptr_t>(pUnit);
-        for (size_t i = (nHash >> 4) * HASH_FACTOR >> (64 - SLOT_BITS);; i = (i + 1) & (SLOTS - 1))
-        {
-            if (m_apSlots[i] == pUnit)
-                return false;
-            if (!m_apSlots[i])
-            {
-                m_apSlots[i] = pUnit;
-                ++m_nCount;
-                return true;
-            }
-        }
-    }
-    bool IsFull() const { return m_nCount >= MAX_COUNT; }
+    return SameRect(
+        rc, CRect2i(CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE, CBattlefield::NOWHERE));
+}
 
-private:
-    static constexpr int32_t SLOT_BITS = 9;
-    static constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
-    static constexpr size_t MAX_COUNT = SLOTS * 3 / 4;
-    static constexpr uint64_t HASH_FACTOR = 0x9E3779B97F4A7C15ULL;
+// The cells' lists take their rooms from the thread's store (see CCellRoomStore): about one list in
+// five units is in use at the most crowded, and the store is stocked for one in two of the battle's
+// units as they take the field.
+void StockCellRooms(int32_t nUnits)
+{
+    if (CCellRoomStore* pStore = CCellRoomStore::ForThread())
+        pStore->Stock(static_cast<std::size_t>(std::max(nUnits, 0)) / 2);
+}
 
-    std::array<const CBattlefieldUnit*, SLOTS> m_apSlots{};
-    size_t m_nCount = 0;
-};
+// The numbers of the grids and of the queries that collect each unit once. Shared by every thread's
+// battlefields, so that no two grids or queries anywhere take the same one.
+std::atomic<uint32_t> s_nLastGridNumber{0};
+std::atomic<uint64_t> s_nLastQueryStamp{0};
+
 } // namespace
 
 void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCellSize)
@@ -117,8 +105,19 @@ const CBattlefieldCell* CBattlefield::GetCell(int32_t i, int32_t j) const
     return const_cast<CBattlefield*>(this)->GetCell(i, j);
 }
 
+uint32_t CBattlefield::NewGridNumber()
+{
+    // 0 is no grid's: a unit that never had a range remembers it.
+    uint32_t nNumber = s_nLastGridNumber.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (nNumber == 0)
+        nNumber = s_nLastGridNumber.fetch_add(1, std::memory_order_relaxed) + 1;
+    return nNumber;
+}
+
 void CBattlefield::SetCellDivisor(int32_t nCellSize)
 {
+    // The ranges units remember were worked out on the former grid.
+    m_nGridNumber = NewGridNumber();
     // For a divisor d of at most 2^l and any x below 2^31: with p = 31 + l and m = ceil(2^p / d),
     // (x * m) >> p is x / d (m d - 2^p is below d, so at most 2^(p - 31)); x m stays below 2^64.
     m_nCellMagic = 0;
@@ -135,22 +134,31 @@ void CBattlefield::SetCellDivisor(int32_t nCellSize)
 
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)
 {
-    const CRect2i rcOld = pUnit->GetOccupiedRect();
+    // Every move of every unit comes here, and most stay in their cells: the range of the place left
+    // is the one remembered at the last move while the rectangle and the grid are those it was for.
+    CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
+    // A unit new to the grid: the battle is taking the field.
+    if (span.nGrid != m_nGridNumber)
+        StockCellRooms(m_UnitList.GetCount());
+    const CRect2i& rcOld = pUnit->GetOccupiedRect();
+    int32_t x0 = span.x0, x1 = span.x1, y0 = span.y0, y1 = span.y1;
+    if (span.nGrid != m_nGridNumber || !SameRect(span.rcFor, rcOld))
+        GetCellRange(rcOld, &x0, &x1, &y0, &y1);
     if (IsNowhere(rcNew))
     {
-        ForEachCell(rcOld, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+        ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
         // Off the grid the unit holds no place, so that its next registration adds it again.
         pUnit->SetOccupiedRect(CRect2i());
         return;
     }
-    int32_t aOld[4], aNew[4];
-    GetCellRange(rcOld, &aOld[0], &aOld[1], &aOld[2], &aOld[3]);
-    GetCellRange(rcNew, &aNew[0], &aNew[1], &aNew[2], &aNew[3]);
+    GetCellRange(rcNew, &span.x0, &span.x1, &span.y0, &span.y1);
+    span.rcFor = rcNew;
+    span.nGrid = m_nGridNumber;
     pUnit->SetOccupiedRect(rcNew);
-    if (std::equal(aOld, aOld + 4, aNew))
+    if (x0 == span.x0 && x1 == span.x1 && y0 == span.y0 && y1 == span.y1)
         return;
-    ForEachCell(rcOld, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
-    ForEachCell(rcNew, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
+    ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+    ForEachCellInRange(span.x0, span.x1, span.y0, span.y1, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
 }
 
 int32_t CBattlefield::AddTerrainToCells(CBattlefieldTerrain* pTerrain)
@@ -200,10 +208,11 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
 {
     if (nArmyIndex < 0 || nArmyIndex >= NUM_ARMIES)
         return;
-    CAnsweredUnits answered;
+    // A unit that stands in several cells of the rectangle is collected at its first: each unit the
+    // query takes bears its stamp, those already in the answer as well.
+    const uint64_t nStamp = s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     for (const CBattlefieldUnit* pUnit : *pOut)
-        if (!answered.IsFull())
-            answered.Insert(pUnit);
+        pUnit->SetQueryStamp(nStamp);
     ForEachCell(rc,
                 [&](const CBattlefieldCell& cell)
                 {
@@ -211,12 +220,11 @@ void CBattlefield::GetArmyUnitsInRect(const CRect2i& rc, int32_t nArmyIndex, CBa
                     {
                         // The rectangle first, inline: most units of a cell lie outside the
                         // rectangle, and the activity is a virtual call.
-                        if (!Overlaps(pUnit->GetOccupiedRect(), rc) || !pUnit->IsActive())
+                        const CRect2i& rcUnit = pUnit->GetOccupiedRect();
+                        if (!Overlaps(rcUnit, rc) || pUnit->GetQueryStamp() == nStamp || !pUnit->IsActive())
                             continue;
-                        if (answered.IsFull())
-                            pOut->AddUnique(pUnit);
-                        else if (answered.Insert(pUnit))
-                            pOut->AddTail(pUnit);
+                        pUnit->SetQueryStamp(nStamp);
+                        pOut->AddTail(pUnit);
                     }
                 });
 }

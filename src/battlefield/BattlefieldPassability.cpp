@@ -122,14 +122,15 @@ CPoint2i CBattlefield::GetNearestPassablePoint(const CPoint2i& ptTarget, const C
     const CSize2i& cellSize = controller.GetCellSize();
     if (cellSize.cx <= 0 || cellSize.cy <= 0)
         return ptTarget;
-    const int32_t nTable = (pUnit && pUnit->IsMounted()) ? 1 : 0;
     CPoint2i tc = controller.WorldToCell(ptTarget);
     // Inside the last whole column and row, tested without dividing: for a width w of at least 0,
     // x <= w / cx - 1 holds just when (x + 1) cx <= w. Every unit's every move asks this.
     const bool bInside = tc.x >= 0 && tc.y >= 0 && (int64_t{tc.x} + 1) * cellSize.cx <= m_nWidth &&
                          (int64_t{tc.y} + 1) * cellSize.cy <= m_nHeight;
     CPoint2i result;
-    if (bInside && GetNearestPassableFromTable(nTable, ptTarget, tc, &result))
+    // The mounted units' table is asked only inside the field: a unit beyond its edge (a column
+    // marching on) is asked nothing of its kind.
+    if (bInside && GetNearestPassableFromTable((pUnit && pUnit->IsMounted()) ? 1 : 0, ptTarget, tc, &result))
         return result;
     if (controller.IsPassableEx(tc, bStrict))
         return ptTarget;
@@ -201,8 +202,16 @@ bool CBattlefield::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUn
 DWORD CBattlefield::GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const
 {
     DWORD w = 0;
-    ForEachCell(rc, [&](const CBattlefieldCell& cell) { w |= cell.GetCollisionFlags(rc, rc, pUnit); });
-    const bool bMayBeOnGrid = !pUnit || pUnit->IsMounted() || !(w & FLAG_ON_GATE_ROOF);
+    int32_t x0, x1, y0, y1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    // A unit beyond the field's edge covers no cell and is asked nothing.
+    if (x0 <= x1 && y0 <= y1 && x0 < m_nColumns && y0 < m_nRows)
+    {
+        const CBattlefieldCell::SMover mover = CBattlefieldCell::MakeMover(pUnit);
+        ForEachCellInRange(x0, x1, y0, y1,
+                           [&](const CBattlefieldCell& cell) { w |= cell.GetCollisionFlags(rc, mover); });
+    }
+    const bool bMayBeOnGrid = !pUnit || !(w & FLAG_ON_GATE_ROOF) || pUnit->IsMounted();
     if (bMayBeOnGrid && !(w & (FLAG_BLOCKED_SPACE | FLAG_ENEMY_IN_A)) && IsRectBlocked(rc))
         w |= FLAG_GRID_BLOCKED;
     return w;

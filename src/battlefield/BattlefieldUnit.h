@@ -33,6 +33,25 @@ public:
     // cell a moving unit covers, every step.
     const CRect2i& GetOccupiedRect() const { return m_rcOccupied; }
     void SetOccupiedRect(const CRect2i& rc) { m_rcOccupied = rc; }
+
+    // The inclusive cell range the grid last registered the unit in, with the occupied rectangle
+    // and the grid's number it was worked out for: while both are unchanged it is the range the
+    // rectangle covers, and a move need not work the old one out again. Only the grid writes it.
+    struct SCellSpan
+    {
+        CRect2i rcFor;
+        int32_t x0 = 0;
+        int32_t x1 = -1;
+        int32_t y0 = 0;
+        int32_t y1 = -1;
+        // The number of the grid it was worked out on (0: none).
+        uint32_t nGrid = 0;
+    };
+    const SCellSpan& GetCellSpan() const { return m_CellSpan; }
+    // The last query of the cell grid that collected the unit: a query that meets the unit in
+    // several cells collects it once (see CBattlefield::GetArmyUnitsInRect).
+    uint64_t GetQueryStamp() const { return m_nQueryStamp; }
+    void SetQueryStamp(uint64_t nStamp) const { m_nQueryStamp = nStamp; }
     // The occupied rectangle around the unit's own position (placement moves it to a point).
     virtual CRect2i GetRelativeRect() const = 0;
 
@@ -67,4 +86,10 @@ public:
 protected:
     EUnitClass m_eUnitClass = CLASS_FIELD_UNIT;
     CRect2i m_rcOccupied;
+
+private:
+    friend class CBattlefield;
+
+    mutable uint64_t m_nQueryStamp = 0;
+    SCellSpan m_CellSpan;
 };

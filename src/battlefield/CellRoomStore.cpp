@@ -1,5 +1,6 @@
 #include "battlefield/CellRoomStore.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -18,6 +19,28 @@ thread_local SThreadStore t_Store;
 CCellRoomStore* CCellRoomStore::ForThread()
 {
     return t_bStoreClosed ? nullptr : &t_Store.store;
+}
+
+void CCellRoomStore::Stock(std::size_t nRooms)
+{
+    nRooms = std::min(nRooms, MAX_SPARE_ROOMS);
+    if (m_Small.size() + m_Large.size() >= nRooms)
+        return;
+    // The stacks keep room for every spare room they may hold: a room given back in the step must
+    // not make them grow.
+    m_Small.reserve(MAX_SPARE_ROOMS);
+    m_Large.reserve(MAX_SPARE_ROOMS);
+    const std::size_t nLarge = nRooms / LARGE_SHARE;
+    while (m_Large.size() < nLarge)
+    {
+        m_Large.emplace_back();
+        m_Large.back().Reserve(FIRST_ROOM * 2);
+    }
+    while (m_Small.size() + m_Large.size() < nRooms)
+    {
+        m_Small.emplace_back();
+        m_Small.back().Reserve(FIRST_ROOM);
+    }
 }
 
 void CCellRoomStore::MakeRoomForOne(CBattlefieldUnitList& list)

@@ -25,6 +25,13 @@ public:
     // by later destructors keep their room.
     static CCellRoomStore* ForThread();
 
+    // Makes spare rooms until the store holds those of this many lists (at most MAX_SPARE_ROOMS),
+    // one in LARGE_SHARE of them twice the first room: a battle stocks its thread's store as its
+    // units take the field, so that the rooms the lists need as the armies crowd and mingle are
+    // there, and the step asks the heap for none.
+    void Stock(std::size_t nRooms);
+    static constexpr std::size_t LARGE_SHARE = 16;
+
     // Gives the list room for one more unit: a spare room if it has none, a larger one if it is full.
     void MakeRoomForOne(CBattlefieldUnitList& list);
     // Takes the room of a list that holds no unit.

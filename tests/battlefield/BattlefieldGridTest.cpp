@@ -116,6 +116,32 @@ TEST(BattlefieldGrid, UnitsFollowTheirRectanglesThroughTheCells)
     EXPECT_EQ(field.GetCell(1, 1)->GetUnitList(1).GetCount(), 0);
 }
 
+// A move leaves the cells of the rectangle the unit holds now: neither a grid made again with another
+// side nor a rectangle set without the grid may leave it registered where it no longer stands.
+TEST(BattlefieldGrid, AMoveLeavesTheCellsOfTheRectangleTheUnitHoldsNow)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestUnit unit(&field, 1, CPoint2i(27, 27));
+    unit.Enter();
+    ASSERT_TRUE(IsRegisteredExactly(field, &unit));
+
+    // On a grid of side 10 the rectangle (25, 25, 29, 29) covers cell 2, and the next place cell 1:
+    // the range of the first grid (cell 1) must not pass for the place the unit leaves.
+    field.CreateCellGrid(200, 200, 10);
+    unit.SetPosition(CPoint2i(17, 17), true);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 1);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+
+    // The registration moved by hand with the rectangle, behind the grid's back.
+    field.GetCell(1, 1)->RemoveUnit(&unit);
+    field.GetCell(5, 5)->AddUnit(&unit);
+    unit.SetOccupiedRect(CRect2i(52, 52, 56, 56));
+    unit.SetPosition(CPoint2i(87, 87), true);
+    EXPECT_EQ(CountUnitEntries(field, &unit), 1);
+    EXPECT_TRUE(IsRegisteredExactly(field, &unit));
+}
+
 TEST(BattlefieldGrid, TakingAUnitOffTheGridClearsItsPlaceSoThatItCanComeBack)
 {
     CBattlefield field;
@@ -191,8 +217,9 @@ TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
 }
 
 // An army's units in a rectangle come once each, in the order of the cells, however many cells a
-// unit covers and however many units there are (the answer keeps a set of the units it holds up to
-// a size, and searches itself beyond it); units the list already held are not added again.
+// unit covers and however many units there are; units the list already held are not added again,
+// and a query asked again gives the same answer (what marks the units one query has taken must
+// not hide them from the next).
 TEST(BattlefieldGrid, ArmyUnitsInARectComeOnceEachInCellOrder)
 {
     for (const int32_t nUnits : {40, 1000})
@@ -216,16 +243,25 @@ TEST(BattlefieldGrid, ArmyUnitsInARectComeOnceEachInCellOrder)
         CBattlefieldUnitList expected;
         expected.AddTail(units[1].get());
         expected.AddTail(units[2].get());
+        CBattlefieldUnitList expectedAgain;
         const SRange r = RangeOf(field, rc);
         for (int32_t x = r.x0; x <= r.x1; ++x)
             for (int32_t y = r.y0; y <= r.y1; ++y)
                 for (CBattlefieldUnit* pUnit : field.GetCell(x, y)->GetUnitList(1))
                     if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                    {
                         expected.AddUnique(pUnit);
+                        expectedAgain.AddUnique(pUnit);
+                    }
         field.GetArmyUnitsInRect(rc, 1, &found);
         ASSERT_EQ(found.GetCount(), expected.GetCount()) << nUnits << " units";
         for (int32_t i = 0; i < expected.GetCount(); ++i)
             EXPECT_EQ(found.GetAt(i), expected.GetAt(i)) << nUnits << " units, entry " << i;
+        CBattlefieldUnitList again;
+        field.GetArmyUnitsInRect(rc, 1, &again);
+        ASSERT_EQ(again.GetCount(), expectedAgain.GetCount()) << nUnits << " units, asked again";
+        for (int32_t i = 0; i < again.GetCount(); ++i)
+            EXPECT_EQ(again.GetAt(i), expectedAgain.GetAt(i)) << nUnits << " units, asked again, entry " << i;
         // Some units stand in more than one cell of the rectangle, or the test proves nothing.
         int32_t nEntries = 0;
         for (int32_t x = r.x0; x <= r.x1; ++x)
@@ -293,4 +329,30 @@ TEST(BattlefieldGrid, ResetClearsTheCellsButKeepsTheGrid)
     EXPECT_EQ(CountUnitEntries(field, &unit), 0);
     EXPECT_TRUE(field.GetCell(0, 0)->GetTerrainList().IsEmpty());
     EXPECT_TRUE(field.GetTerrainObjects().IsEmpty());
+}
+
+// A rectangle whose edges are out of order meets nothing, as the query or as a unit's place.
+TEST(BattlefieldGrid, RectanglesWithEdgesOutOfOrderMeetNoUnit)
+{
+    CBattlefield field;
+    MakeOpenField(field, 20, 20);
+    CTestUnit upright(&field, 1, CPoint2i(50, 50));
+    upright.Enter();
+    CTestUnit swapped(&field, 1, CPoint2i(54, 50));
+    swapped.m_rcRelative = CRect2i(2, -2, -2, 2);
+    swapped.Enter();
+    CTestUnit mover(&field, 2, CPoint2i(150, 150));
+    mover.Enter();
+
+    CBattlefieldUnitList found;
+    field.GetArmyUnitsInRect(CRect2i(40, 40, 60, 60), 1, &found);
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(found.GetAt(0), &upright);
+    found.RemoveAll();
+    field.GetArmyUnitsInRect(CRect2i(60, 40, 40, 60), 1, &found);
+    EXPECT_TRUE(found.IsEmpty());
+
+    EXPECT_EQ(field.GetRectBlockFlags(CRect2i(53, 48, 55, 52), &mover), 0u) << "the swapped unit is met";
+    EXPECT_EQ(field.GetRectBlockFlags(CRect2i(52, 48, 48, 52), &mover), 0u) << "a swapped rectangle meets";
+    EXPECT_NE(field.GetRectBlockFlags(CRect2i(48, 48, 52, 52), &mover), 0u);
 }

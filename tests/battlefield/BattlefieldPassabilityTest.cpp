@@ -110,6 +110,56 @@ TEST(BattlefieldPassability, BlockedCellsUnderARectangleAreCounted)
     EXPECT_EQ(field.CountBlockedCells(CRect2i(0, 0, 59, 59)), 4) << "both blocked bytes count";
 }
 
+// The unit bits of the flag word by who stands in the rectangle: any friend adds the two friend
+// bits, each enemy its kind's bits and the enemy-inside bit, units of the other move kind nothing.
+// The others stand on both sides of a cell edge, so that each is met in two cells.
+TEST(BattlefieldPassability, BlockFlagsOfTheUnitsMetByTheirSideAndKind)
+{
+    struct SOther
+    {
+        int32_t nArmy;
+        int32_t nKindClass;
+        bool bGeneral;
+        bool bMounted;
+    };
+    struct SCase
+    {
+        const char* szWhat;
+        std::vector<SOther> others;
+        DWORD dwExpected;
+    } cases[] = {
+        {"nobody", {}, 0u},
+        {"a friend", {{0, 3, false, false}}, 0x42u},
+        {"two friends", {{0, 3, false, false}, {0, 6, false, false}}, 0x42u},
+        {"an ally of another army", {{2, 3, false, false}}, 0x42u},
+        {"a rider of the other kind", {{1, 0, false, true}}, 0u},
+        {"an enemy general", {{1, 8, true, false}}, 0x1000u | 0x04u | 0x10u},
+        {"two enemies of one army", {{1, 3, false, false}, {1, 6, false, false}}, 0x100u | 0x400u | 0x10u},
+        {"enemies of two armies and a friend",
+         {{1, 9, false, false}, {3, 3, false, false}, {0, 5, false, false}},
+         0x200u | 0x100u | 0x10u | 0x42u},
+    };
+    for (const SCase& c : cases)
+    {
+        CBattlefield field;
+        MakeOpenField(field, 10, 10);
+        CTestArmy armies[] = {CTestArmy(0), CTestArmy(1), CTestArmy(2), CTestArmy(3)};
+        armies[0].m_anRelation[2] = CBattlefieldArmy::RELATION_ALLIED;
+        armies[2].m_anRelation[0] = CBattlefieldArmy::RELATION_ALLIED;
+        CTestUnit* pSelf = armies[0].AddUnit(&field, CPoint2i(40, 50));
+        pSelf->Enter();
+        for (const SOther& other : c.others)
+        {
+            CTestUnit* pOther = armies[other.nArmy].AddUnit(&field, CPoint2i(40, 50));
+            pOther->m_nKindClass = other.nKindClass;
+            pOther->m_bGeneral = other.bGeneral;
+            pOther->m_dwUnitFlags = other.bMounted ? CBattlefieldUnit::UNIT_FLAG_MOUNTED : 0;
+            pOther->Enter();
+        }
+        EXPECT_EQ(field.GetRectBlockFlags(CRect2i(37, 47, 41, 51), pSelf), c.dwExpected) << c.szWhat;
+    }
+}
+
 TEST(BattlefieldPassability, BlockFlagsNameWhatTheRectangleMeets)
 {
     CBattlefield field;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -116,6 +117,49 @@ TEST(CellRoomStore, TheCellsListsLendTheirRoomsAsTheUnitsWalk)
                 EXPECT_EQ(UnitsOf(field.GetCell(x, y)->GetUnitList(1)), expected);
                 EXPECT_EQ(store.GetSpareCount(), nSpare);
             }
+        })
+        .join();
+}
+
+// A stocked store lends rooms without making any: a sixteenth of them large, and never more than it
+// keeps spare.
+TEST(CellRoomStore, AStockedStoreHoldsTheRoomsItWasAskedFor)
+{
+    CCellRoomStore store;
+    store.Stock(64);
+    EXPECT_EQ(store.GetSpareCount(), 64U);
+    store.Stock(10);
+    EXPECT_EQ(store.GetSpareCount(), 64U) << "a smaller stock takes nothing away";
+    std::vector<std::size_t> rooms;
+    for (int32_t i = 0; i < 64; ++i)
+    {
+        CBattlefieldUnitList list;
+        store.MakeRoomForOne(list);
+        rooms.push_back(list.GetRoom());
+    }
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), static_cast<std::size_t>(CCellRoomStore::FIRST_ROOM)), 60);
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), static_cast<std::size_t>(CCellRoomStore::FIRST_ROOM * 2)), 4);
+    EXPECT_EQ(store.GetSpareCount(), 0U);
+
+    CCellRoomStore capped;
+    capped.Stock(CCellRoomStore::MAX_SPARE_ROOMS * 2);
+    EXPECT_EQ(capped.GetSpareCount(), CCellRoomStore::MAX_SPARE_ROOMS);
+}
+
+// The units of the armies a battle adds stock the thread's store for one list in two units.
+TEST(CellRoomStore, TheArmiesTakingTheFieldStockTheStore)
+{
+    std::thread(
+        []
+        {
+            CBattlefield field;
+            MakeOpenField(field, 20, 20);
+            auto* pArmy = new CTestArmy(0);
+            for (int32_t i = 0; i < 40; ++i)
+                pArmy->AddUnit(&field, CellCentre(i % 20, i / 20 * 10));
+            field.AddArmy(pArmy);
+            CCellRoomStore& store = *CCellRoomStore::ForThread();
+            EXPECT_GE(store.GetSpareCount(), 20U);
         })
         .join();
 }

@@ -113,11 +113,6 @@ COrientation::COrientation(const CPoint2i& from, const CPoint2i& to)
     SetFromPoints(from, to);
 }
 
-COrientation::COrientation(const COrientation& other)
-{
-    SetAngle(other.m_fAngle);
-}
-
 COrientation& COrientation::operator=(const COrientation& other)
 {
     CopyFrom(other);
@@ -132,7 +127,7 @@ bool COrientation::CopyFrom(const COrientation& other)
     return bValid;
 }
 
-bool COrientation::SetAngle(float fDegrees)
+bool COrientation::SetAngleOutside(float fDegrees)
 {
     const float r = static_cast<float>(1.0 / 360.0);
     double dAngle = fDegrees;

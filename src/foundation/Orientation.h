@@ -25,7 +25,7 @@ public:
     }
     COrientation(const CPoint2i& from, const CPoint2i& to);
     // Normalises the copied angle.
-    COrientation(const COrientation& other);
+    COrientation(const COrientation& other) { SetAngle(other.m_fAngle); }
     // Copies the angle as it is (CopyFrom).
     COrientation& operator=(const COrientation& other);
 
@@ -46,7 +46,17 @@ public:
     // The angle as it is, not normalised; true when above -1000.
     bool CopyFrom(const COrientation& other);
     // Keeps the angle in [0, 360), except that a negative whole multiple of 360 becomes 360.
-    bool SetAngle(float fDegrees);
+    // Inline for an angle already there, which the normalisation gives back unchanged: nearly
+    // every facing set in the step is one.
+    bool SetAngle(float fDegrees)
+    {
+        if (fDegrees >= 0.0f && fDegrees < 360.0f)
+        {
+            m_fAngle = fDegrees;
+            return true;
+        }
+        return SetAngleOutside(fDegrees);
+    }
     bool SetDirection4(int32_t k);
     bool SetDirection8(int32_t k);
     void Rotate(float fDegrees);
@@ -86,6 +96,8 @@ public:
 
 private:
     void SetFromDirectionCount(int32_t n, int32_t k);
+    // SetAngle for an angle outside [0, 360) or of no number.
+    bool SetAngleOutside(float fDegrees);
 
     int32_t m_nReserved = 0;
     float m_fAngle = 0.0f;

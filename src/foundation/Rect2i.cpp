@@ -40,11 +40,6 @@ void CRect2i::CenterOn(const CPoint2i& point)
     bottom += dy;
 }
 
-CRect2i CRect2i::GetOffsetBy(const CPoint2i& offset) const
-{
-    return CRect2i(left + offset.x, top + offset.y, right + offset.x, bottom + offset.y);
-}
-
 bool CRect2i::Contains(const CPoint2i& point) const
 {
     return left <= point.x && point.x < right && top <= point.y && point.y < bottom;

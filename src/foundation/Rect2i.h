@@ -51,7 +51,11 @@ public:
     // Arithmetic shift: halves round toward minus infinity.
     CPoint2i GetCenter() const;
     void CenterOn(const CPoint2i& point);
-    CRect2i GetOffsetBy(const CPoint2i& offset) const;
+    // Inline: every move of every unit offsets its rectangle to the new place.
+    CRect2i GetOffsetBy(const CPoint2i& offset) const
+    {
+        return CRect2i(left + offset.x, top + offset.y, right + offset.x, bottom + offset.y);
+    }
 
     // Right and bottom edges outside.
     bool Contains(const CPoint2i& point) const;

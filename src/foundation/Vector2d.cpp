@@ -193,8 +193,11 @@ void CVector2d::Rotate(double dAngle, bool bRadians)
         }
         dAngle = dAngle * VECTOR_PI / 180.0;
     }
-    double dCos = std::cos(dAngle);
-    double dSin = std::sin(dAngle);
+    // cos(+-0) is 1 and sin(+-0) is +-0 in every maths library: a unit steering straight at its
+    // goal rotates by zero, and the sums below stay as they were.
+    const bool bZero = dAngle == 0.0;
+    double dCos = bZero ? 1.0 : std::cos(dAngle);
+    double dSin = bZero ? dAngle : std::sin(dAngle);
     double dX = x * dCos - y * dSin;
     double dY = x * dSin + y * dCos;
     x = dX;

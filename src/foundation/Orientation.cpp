@@ -113,18 +113,9 @@ COrientation::COrientation(const CPoint2i& from, const CPoint2i& to)
     SetFromPoints(from, to);
 }
 
-COrientation& COrientation::operator=(const COrientation& other)
+void COrientation::ReportInvalidAngle()
 {
-    CopyFrom(other);
-    return *this;
-}
-
-bool COrientation::CopyFrom(const COrientation& other)
-{
-    m_fAngle = other.m_fAngle;
-    bool bValid = m_fAngle > -1000.0f;
-    SYS_Assert(bValid, __FILE__, __LINE__);
-    return bValid;
+    SYS_Assert(false, __FILE__, __LINE__);
 }
 
 bool COrientation::SetAngleOutside(float fDegrees)

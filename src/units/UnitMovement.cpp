@@ -291,9 +291,9 @@ void CUnit::UpdatePathMapStanding(const CPoint2i& pt)
     // A unit pushed deep into ground the path map cannot enter takes no room, so that it can
     // leave it; once it stands on free ground again it takes its room back.
     const CPoint2i cell = m_pBattlefield->GetPathController().WorldToCell(pt);
-    const bool bMounted = IsMounted();
+    // The search reads the table of the unit's kind, mounted or not: the type decides it.
     const bool bOwnCell =
-        m_pOwnStandingField == m_pBattlefield && m_ptOwnStandingCell == cell && m_bOwnStandingMounted == bMounted;
+        m_pOwnStandingField == m_pBattlefield && m_ptOwnStandingCell == cell && m_nOwnStandingType == m_nUnitType;
     // In the remembered cell the nearest passable point is the point itself, at no distance.
     if (!bOwnCell)
     {
@@ -308,7 +308,7 @@ void CUnit::UpdatePathMapStanding(const CPoint2i& pt)
         {
             m_pOwnStandingField = m_pBattlefield;
             m_ptOwnStandingCell = cell;
-            m_bOwnStandingMounted = bMounted;
+            m_nOwnStandingType = m_nUnitType;
         }
     }
     if ((m_dwPrevTerrainFlags & TB_OFF_PATH_MAP) && m_pBattlefield->GetPathController().IsPassableWorld(pt))

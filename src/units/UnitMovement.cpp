@@ -65,10 +65,11 @@ bool IsInsideGateRoof(const CBattlefieldTerrain& roof, const CPoint2i& pt)
     }
 }
 // The nearest passable point takes one way for every point of a cell (the cell, the unit's kind
-// and the path map decide it): the point itself, a table entry, or a search that ends in a point
-// of another cell or in one coordinate of such a point and the other of the point asked. Two
-// points of the cell that differ in both coordinates and each get themselves back (pt has) have
-// taken a way that gives every point of the cell itself.
+// and the path map decide it, not the point within the cell). Each way gives either the point
+// asked; or one point for the whole cell (a table entry, a cell found by the ring search, the
+// unit's own place); or, along the field's edge, one coordinate of the point asked and the other
+// of a cell found. Two points of the cell that differ in both coordinates and each get themselves
+// back (pt has) have therefore taken the first way, which gives every point of the cell itself.
 bool IsOwnStandingCell(const CBattlefield& field, const CUnit& unit, const CPoint2i& pt, const CPoint2i& cell)
 {
     // A point of a damaged file at the end of the int range has no neighbour to test.

@@ -117,15 +117,6 @@ bool MATH_IsWithinDistance(const CPoint2i& a, const CPoint2i& b, int32_t nDistan
     return MATH_IsWithinDistanceXY(a.x, a.y, b.x, b.y, nDistance);
 }
 
-bool MATH_IsWithinDistanceXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t nDistance)
-{
-    // 64 bits: battlefield coordinates squared pass 2^31.
-    int64_t dx = static_cast<int64_t>(x2) - x1;
-    int64_t dy = static_cast<int64_t>(y2) - y1;
-    int64_t d = nDistance;
-    return dx * dx + dy * dy < d * d;
-}
-
 int32_t MATH_ApproxDistance(int32_t dx, int32_t dy)
 {
     int32_t a = std::abs(dx);

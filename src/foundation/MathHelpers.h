@@ -51,7 +51,15 @@ uint64_t MATH_SquaredDistance(const CPoint2i& a, const CPoint2i& b);
 int32_t MATH_RoundedDistance(const CPoint2i& a, const CPoint2i& b);
 // Strictly closer than nDistance (compared squared).
 bool MATH_IsWithinDistance(const CPoint2i& a, const CPoint2i& b, int32_t nDistance);
-bool MATH_IsWithinDistanceXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t nDistance);
+// Inline: every unit's arrival test asks it every step.
+inline bool MATH_IsWithinDistanceXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t nDistance)
+{
+    // 64 bits: battlefield coordinates squared pass 2^31.
+    int64_t dx = static_cast<int64_t>(x2) - x1;
+    int64_t dy = static_cast<int64_t>(y2) - y1;
+    int64_t d = nDistance;
+    return dx * dx + dy * dy < d * d;
+}
 // A cheap distance estimate without a square root (within a few per cent).
 int32_t MATH_ApproxDistance(int32_t dx, int32_t dy);
 bool MATH_IsInRange(int32_t nValue, int32_t nLow, int32_t nHigh);

@@ -113,26 +113,12 @@ COrientation::COrientation(const CPoint2i& from, const CPoint2i& to)
     SetFromPoints(from, to);
 }
 
-COrientation::COrientation(const COrientation& other)
+void COrientation::ReportInvalidAngle()
 {
-    SetAngle(other.m_fAngle);
+    SYS_Assert(false, __FILE__, __LINE__);
 }
 
-COrientation& COrientation::operator=(const COrientation& other)
-{
-    CopyFrom(other);
-    return *this;
-}
-
-bool COrientation::CopyFrom(const COrientation& other)
-{
-    m_fAngle = other.m_fAngle;
-    bool bValid = m_fAngle > -1000.0f;
-    SYS_Assert(bValid, __FILE__, __LINE__);
-    return bValid;
-}
-
-bool COrientation::SetAngle(float fDegrees)
+bool COrientation::SetAngleOutside(float fDegrees)
 {
     const float r = static_cast<float>(1.0 / 360.0);
     double dAngle = fDegrees;

@@ -25,9 +25,13 @@ public:
     }
     COrientation(const CPoint2i& from, const CPoint2i& to);
     // Normalises the copied angle.
-    COrientation(const COrientation& other);
-    // Copies the angle as it is (CopyFrom).
-    COrientation& operator=(const COrientation& other);
+    COrientation(const COrientation& other) { SetAngle(other.m_fAngle); }
+    // Copies the angle as it is (CopyFrom). Inline: the walk copies facings every step.
+    COrientation& operator=(const COrientation& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
 
     static COrientation COrientationFromDirection(int32_t n, int32_t k) { return COrientation(n, k); }
     static COrientation COrientationFromPoints(const CPoint2i& from, const CPoint2i& to)
@@ -44,9 +48,26 @@ public:
     }
     int32_t GetReserved() const { return m_nReserved; }
     // The angle as it is, not normalised; true when above -1000.
-    bool CopyFrom(const COrientation& other);
+    bool CopyFrom(const COrientation& other)
+    {
+        m_fAngle = other.m_fAngle;
+        if (m_fAngle > -1000.0f)
+            return true;
+        ReportInvalidAngle();
+        return false;
+    }
     // Keeps the angle in [0, 360), except that a negative whole multiple of 360 becomes 360.
-    bool SetAngle(float fDegrees);
+    // Inline for an angle already there, which the normalisation gives back unchanged: nearly
+    // every facing set in the step is one.
+    bool SetAngle(float fDegrees)
+    {
+        if (fDegrees >= 0.0f && fDegrees < 360.0f)
+        {
+            m_fAngle = fDegrees;
+            return true;
+        }
+        return SetAngleOutside(fDegrees);
+    }
     bool SetDirection4(int32_t k);
     bool SetDirection8(int32_t k);
     void Rotate(float fDegrees);
@@ -86,6 +107,10 @@ public:
 
 private:
     void SetFromDirectionCount(int32_t n, int32_t k);
+    // SetAngle for an angle outside [0, 360) or of no number.
+    bool SetAngleOutside(float fDegrees);
+    // Tells the assertion hook of a copied angle at or below -1000 or of no number.
+    static void ReportInvalidAngle();
 
     int32_t m_nReserved = 0;
     float m_fAngle = 0.0f;

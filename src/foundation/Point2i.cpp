@@ -20,11 +20,6 @@ int32_t Negated(int32_t n)
 }
 } // namespace
 
-CPoint2i CPoint2i::CPoint2iFromVector(const CVector2d& v)
-{
-    return CPoint2i(MATH_Round(v.x), MATH_Round(v.y));
-}
-
 CPoint2i CPoint2i::CPoint2iWithLength(const CPoint2i& point, double dLength)
 {
     CPoint2i result;

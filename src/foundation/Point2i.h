@@ -3,12 +3,13 @@
 // virtual members, so that the battle's arrays of points stay dense.
 #pragma once
 
+#include "foundation/MathHelpers.h"
+#include "foundation/Vector2d.h"
 #include "platform/WinTypes.h"
 
 class CFileStream;
 class COrientation;
 class CRect2i;
-class CVector2d;
 
 class CPoint2i
 {
@@ -23,8 +24,8 @@ public:
     constexpr CPoint2i& operator=(const CPoint2i& other) = default;
 
     static constexpr CPoint2i CPoint2iFromXY(int32_t nX, int32_t nY) { return CPoint2i(nX, nY); }
-    // Each component rounded half up.
-    static CPoint2i CPoint2iFromVector(const CVector2d& v);
+    // Each component rounded half up. Inline: every unit rounds its position on every move.
+    static CPoint2i CPoint2iFromVector(const CVector2d& v) { return CPoint2i(MATH_Round(v.x), MATH_Round(v.y)); }
     // The point taken as a vector and rescaled to the length (components rounded half up; a zero
     // vector stays zero, a negative length reverses it).
     static CPoint2i CPoint2iWithLength(const CPoint2i& point, double dLength);

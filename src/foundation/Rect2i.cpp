@@ -19,11 +19,6 @@ bool IsSinglePoint(const CRect2i& rect)
 }
 } // namespace
 
-bool CRect2i::operator==(const CRect2i& other) const
-{
-    return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
-}
-
 CPoint2i CRect2i::GetCenter() const
 {
     return CPoint2i((left + right) >> 1, (top + bottom) >> 1);
@@ -38,21 +33,6 @@ void CRect2i::CenterOn(const CPoint2i& point)
     right += dx;
     top += dy;
     bottom += dy;
-}
-
-CRect2i CRect2i::GetOffsetBy(const CPoint2i& offset) const
-{
-    return CRect2i(left + offset.x, top + offset.y, right + offset.x, bottom + offset.y);
-}
-
-bool CRect2i::Contains(const CPoint2i& point) const
-{
-    return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
-}
-
-bool CRect2i::ContainsInclusive(const CPoint2i& point) const
-{
-    return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
 }
 
 void CRect2i::Normalize()

@@ -41,7 +41,10 @@ public:
     void SetFromCorners(const CPoint2i& topLeft, const CPoint2i& bottomRight) { *this = CRect2i(topLeft, bottomRight); }
 
     // All four edges equal.
-    bool operator==(const CRect2i& other) const;
+    bool operator==(const CRect2i& other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
     bool operator!=(const CRect2i& other) const { return !(*this == other); }
 
     int32_t Width() const { return right - left; }
@@ -51,12 +54,23 @@ public:
     // Arithmetic shift: halves round toward minus infinity.
     CPoint2i GetCenter() const;
     void CenterOn(const CPoint2i& point);
-    CRect2i GetOffsetBy(const CPoint2i& offset) const;
+    // Inline: every move of every unit offsets its rectangle to the new place.
+    CRect2i GetOffsetBy(const CPoint2i& offset) const
+    {
+        return CRect2i(left + offset.x, top + offset.y, right + offset.x, bottom + offset.y);
+    }
 
-    // Right and bottom edges outside.
-    bool Contains(const CPoint2i& point) const;
+    // Right and bottom edges outside. Inline, as the two below: the step tests points and
+    // rectangles of every unit.
+    bool Contains(const CPoint2i& point) const
+    {
+        return left <= point.x && point.x < right && top <= point.y && point.y < bottom;
+    }
     // All four edges inside.
-    bool ContainsInclusive(const CPoint2i& point) const;
+    bool ContainsInclusive(const CPoint2i& point) const
+    {
+        return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
+    }
 
     void Normalize();
     void Inflate(int32_t dx, int32_t dy);

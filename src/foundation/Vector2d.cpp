@@ -142,34 +142,14 @@ int32_t SectorIndex4(double dA, double dX, double c)
 }
 } // namespace
 
-CVector2d::CVector2d(double dX, double dY) : x(dX), y(dY)
-{
-    CheckRange();
-}
-
 CVector2d::CVector2d(const CPoint2i& point) : x(point.x), y(point.y)
 {
     CheckRange();
 }
 
-CVector2d::CVector2d(const CVector2d& other) : x(other.x), y(other.y)
+void CVector2d::ReportOutOfRange()
 {
-    CheckRange();
-}
-
-void CVector2d::CheckRange() const
-{
-    SYS_Assert(IsWithin(-RANGE_LIMIT, RANGE_LIMIT), __FILE__, __LINE__);
-}
-
-CVector2d CVector2d::operator+(const CVector2d& other) const
-{
-    return CVector2d(x + other.x, y + other.y);
-}
-
-CVector2d CVector2d::operator-(const CVector2d& other) const
-{
-    return CVector2d(x - other.x, y - other.y);
+    SYS_Assert(false, __FILE__, __LINE__);
 }
 
 CVector2d CVector2d::operator*(double dFactor) const
@@ -179,25 +159,9 @@ CVector2d CVector2d::operator*(double dFactor) const
     return result;
 }
 
-void CVector2d::Scale(double dFactor)
-{
-    x *= dFactor;
-    y *= dFactor;
-}
-
 bool CVector2d::IsNearlyEqual(const CVector2d& other) const
 {
     return std::fabs(x - other.x) < 0.00001 && std::fabs(y - other.y) < 0.00001;
-}
-
-bool CVector2d::IsWithin(double dMin, double dMax) const
-{
-    return dMin <= x && x <= dMax && dMin <= y && y <= dMax;
-}
-
-double CVector2d::GetLength() const
-{
-    return std::sqrt(x * x + y * y);
 }
 
 void CVector2d::SetLength(double dLength)
@@ -229,8 +193,11 @@ void CVector2d::Rotate(double dAngle, bool bRadians)
         }
         dAngle = dAngle * VECTOR_PI / 180.0;
     }
-    double dCos = std::cos(dAngle);
-    double dSin = std::sin(dAngle);
+    // cos(+-0) is 1 and sin(+-0) is +-0 in every maths library: a unit steering straight at its
+    // goal rotates by zero, and the sums below stay as they were.
+    const bool bZero = dAngle == 0.0;
+    double dCos = bZero ? 1.0 : std::cos(dAngle);
+    double dSin = bZero ? dAngle : std::sin(dAngle);
     double dX = x * dCos - y * dSin;
     double dY = x * dSin + y * dCos;
     x = dX;

@@ -5,6 +5,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <cmath>
+
 class COrientation;
 class CPoint2i;
 
@@ -14,24 +16,29 @@ public:
     static constexpr double RANGE_LIMIT = 100000.0;
 
     CVector2d() = default;
-    CVector2d(double dX, double dY);
+    // Inline with the range test: every unit's walk makes and adds vectors many times a step.
+    CVector2d(double dX, double dY) : x(dX), y(dY) { CheckRange(); }
     explicit CVector2d(const CPoint2i& point);
-    CVector2d(const CVector2d& other);
+    CVector2d(const CVector2d& other) : x(other.x), y(other.y) { CheckRange(); }
     CVector2d& operator=(const CVector2d& other) = default;
 
     static CVector2d CVector2dFromXY(double dX, double dY) { return CVector2d(dX, dY); }
     static CVector2d CVector2dFromPoint(const CPoint2i& point) { return CVector2d(point); }
     static CVector2d CVector2dCopy(const CVector2d& other) { return CVector2d(other); }
 
-    CVector2d operator+(const CVector2d& other) const;
-    CVector2d operator-(const CVector2d& other) const;
+    CVector2d operator+(const CVector2d& other) const { return CVector2d(x + other.x, y + other.y); }
+    CVector2d operator-(const CVector2d& other) const { return CVector2d(x - other.x, y - other.y); }
     CVector2d operator*(double dFactor) const;
-    void Scale(double dFactor);
+    void Scale(double dFactor)
+    {
+        x *= dFactor;
+        y *= dFactor;
+    }
 
     // Both components differ by less than 0.00001.
     bool IsNearlyEqual(const CVector2d& other) const;
-    bool IsWithin(double dMin, double dMax) const;
-    double GetLength() const;
+    bool IsWithin(double dMin, double dMax) const { return dMin <= x && x <= dMax && dMin <= y && y <= dMax; }
+    double GetLength() const { return std::sqrt(x * x + y * y); }
     // A zero vector stays zero.
     void SetLength(double dLength);
     // atan2(y, x) in [0, 2 pi); bFlipY negates y first.
@@ -46,5 +53,11 @@ public:
     double y = 0.0;
 
 private:
-    void CheckRange() const;
+    // The assertion hook is told only of a component out of range.
+    void CheckRange() const
+    {
+        if (!IsWithin(-RANGE_LIMIT, RANGE_LIMIT))
+            ReportOutOfRange();
+    }
+    static void ReportOutOfRange();
 };

@@ -650,6 +650,20 @@ public:
     COrientation m_PrevFacing;
     double m_fWalkSpeed = 4.0;
 
+    // --- Remembered by the walk (UnitMovement.cpp, UnitMoveStep.cpp); derived, never saved ---
+    // The path-map cell in which every point is its own nearest passable point, the field and the
+    // unit type (which decides whether it is mounted) it was found for; no field: nothing
+    // remembered. While the unit moves inside that cell its standing on the path map needs no
+    // search (the path map is fixed for the battle).
+    const CBattlefield* m_pOwnStandingField = nullptr;
+    CPoint2i m_ptOwnStandingCell;
+    int32_t m_nOwnStandingType = 0;
+    // The velocity whose facing the walk took last, in how many sectors (0: none yet), and the
+    // facing: the velocity changes only when the unit steers, every ninth step or so.
+    int32_t m_nFacedSectors = 0;
+    CVector2d m_vFacedVelocity;
+    COrientation m_VelocityFacing;
+
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;
     // --- Behaviour helpers (UnitBehaviours.cpp, UnitStructures.cpp) ---

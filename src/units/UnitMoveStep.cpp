@@ -87,7 +87,14 @@ void CUnit::WalkStep()
     // a zero vector has no facing.
     if (m_vVelocity.x != 0.0 || m_vVelocity.y != 0.0)
     {
-        COrientation moveFacing = m_vVelocity.GetOrientation(nSectors);
+        // The velocity changes only when the unit steers: its facing is taken again only then.
+        if (m_nFacedSectors != nSectors || m_vFacedVelocity.x != m_vVelocity.x || m_vFacedVelocity.y != m_vVelocity.y)
+        {
+            m_VelocityFacing = m_vVelocity.GetOrientation(nSectors);
+            m_vFacedVelocity = m_vVelocity;
+            m_nFacedSectors = nSectors;
+        }
+        COrientation moveFacing = m_VelocityFacing;
         if (m_Action.m_bMoveFlag)
             moveFacing = moveFacing.GetOpposite();
         SetDesiredFacing(moveFacing);

@@ -64,20 +64,46 @@ bool IsInsideGateRoof(const CBattlefieldTerrain& roof, const CPoint2i& pt)
         return pt.x >= at.x;
     }
 }
+// The nearest passable point takes one way for every point of a cell (the cell, the unit's kind
+// and the path map decide it, not the point within the cell). Each way gives either the point
+// asked; or one point for the whole cell (a table entry, a cell found by the ring search, the
+// unit's own place); or, along the field's edge, one coordinate of the point asked and the other
+// of a cell found. Two points of the cell that differ in both coordinates and each get themselves
+// back (pt has) have therefore taken the first way, which gives every point of the cell itself.
+bool IsOwnStandingCell(const CBattlefield& field, const CUnit& unit, const CPoint2i& pt, const CPoint2i& cell)
+{
+    // A point of a damaged file at the end of the int range has no neighbour to test.
+    if (pt.x <= INT32_MIN + 1 || pt.x >= INT32_MAX - 1 || pt.y <= INT32_MIN + 1 || pt.y >= INT32_MAX - 1)
+        return false;
+    const CBattlePathController& controller = field.GetPathController();
+    for (const CPoint2i& step : {CPoint2i(1, 1), CPoint2i(-1, -1), CPoint2i(1, -1), CPoint2i(-1, 1)})
+    {
+        const CPoint2i other = pt + step;
+        if (controller.WorldToCell(other) == cell)
+            return field.GetNearestPassablePoint(other, &unit, NEAREST_SEARCH_LIMIT, 0, true) == other;
+    }
+    return false;
+}
+
+// The move itself, with the position already rounded: the move test rounds it once for both.
+void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint)
+{
+    if (bUpdateCells && pt != unit.m_ptPosition && unit.m_pBattlefield)
+        unit.m_pBattlefield->UpdateUnitCells((bUseFootprint ? unit.m_rcFootprint : unit.m_rcReach).GetOffsetBy(pt),
+                                             &unit);
+    if (unit.m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
+    {
+        unit.m_ptPrevPosition = unit.m_ptPosition;
+        unit.m_vPrevPosition = unit.m_vPosition;
+    }
+    unit.m_ptPosition = pt;
+    unit.m_vPosition = position;
+}
 } // namespace
 
 void CUnit::SetPosition(const CVector2d& position, bool bUpdateCells, bool bUseFootprint)
 {
-    const CPoint2i pt = CPoint2i::CPoint2iFromVector(position);
-    if (bUpdateCells && pt != m_ptPosition && m_pBattlefield)
-        m_pBattlefield->UpdateUnitCells((bUseFootprint ? m_rcFootprint : m_rcReach).GetOffsetBy(pt), this);
-    if (m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
-    {
-        m_ptPrevPosition = m_ptPosition;
-        m_vPrevPosition = m_vPosition;
-    }
-    m_ptPosition = pt;
-    m_vPosition = position;
+    PlaceAt(*this, position, CPoint2i::CPoint2iFromVector(position), bUpdateCells, bUseFootprint);
 }
 
 bool CUnit::Place(CBattlefield* pBattlefield, const CPoint2i& position, const COrientation& facing)
@@ -265,13 +291,28 @@ void CUnit::UpdatePathMapStanding(const CPoint2i& pt)
 {
     // A unit pushed deep into ground the path map cannot enter takes no room, so that it can
     // leave it; once it stands on free ground again it takes its room back.
-    const CPoint2i snapped = m_pBattlefield->GetNearestPassablePoint(pt, this, NEAREST_SEARCH_LIMIT, 0, true);
-    if (MATH_SquaredDistance(snapped, pt) > OFF_PATH_MAP_DISTANCE2)
+    const CPoint2i cell = m_pBattlefield->GetPathController().WorldToCell(pt);
+    // The search reads the table of the unit's kind, mounted or not: the type decides it.
+    const bool bOwnCell =
+        m_pOwnStandingField == m_pBattlefield && m_ptOwnStandingCell == cell && m_nOwnStandingType == m_nUnitType;
+    // In the remembered cell the nearest passable point is the point itself, at no distance.
+    if (!bOwnCell)
     {
-        m_dwTerrainFlags |= TB_OFF_PATH_MAP;
-        m_rcReach = CRect2i(0, 0, 0, 0);
+        const CPoint2i snapped = m_pBattlefield->GetNearestPassablePoint(pt, this, NEAREST_SEARCH_LIMIT, 0, true);
+        if (MATH_SquaredDistance(snapped, pt) > OFF_PATH_MAP_DISTANCE2)
+        {
+            m_dwTerrainFlags |= TB_OFF_PATH_MAP;
+            m_rcReach = CRect2i(0, 0, 0, 0);
+            return;
+        }
+        if (snapped == pt && IsOwnStandingCell(*m_pBattlefield, *this, pt, cell))
+        {
+            m_pOwnStandingField = m_pBattlefield;
+            m_ptOwnStandingCell = cell;
+            m_nOwnStandingType = m_nUnitType;
+        }
     }
-    else if ((m_dwPrevTerrainFlags & TB_OFF_PATH_MAP) && m_pBattlefield->GetPathController().IsPassableWorld(pt))
+    if ((m_dwPrevTerrainFlags & TB_OFF_PATH_MAP) && m_pBattlefield->GetPathController().IsPassableWorld(pt))
         m_rcReach = CRect2i(-3, -3, 3, 3);
 }
 
@@ -318,7 +359,7 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         // The handling may change the action, and with it the rectangle the unit takes.
         bFootprint = UsesFootprintRect();
     }
-    SetPosition(position, true, bFootprint);
+    PlaceAt(*this, position, pt, true, bFootprint);
     m_nBlockedCount = 0;
     m_nLastTerrainFrame = g_nFrame;
     return true;

@@ -372,3 +372,88 @@ TEST(UnitMovement, HoldChance)
         EXPECT_EQ(pUnit->GetHoldChance(pTarget), c.nExpected) << c.what;
     }
 }
+
+namespace
+{
+constexpr DWORD TB_OFF_PATH_MAP = 0x8000000;
+
+// A path map of 32-unit cells with its two pair tables, drawn as rows ('#' impassable), and a
+// table entry for some cells: the nearest passable point the table gives there.
+struct SStandingField
+{
+    SStandingField(const std::vector<std::string>& rows, const std::vector<std::pair<CPoint2i, CPoint2i>>& entries)
+    {
+        constexpr int32_t CELL = 32;
+        const int32_t cx = static_cast<int32_t>(rows[0].size());
+        const int32_t cy = static_cast<int32_t>(rows.size());
+        CBattlePathController& controller = field.GetPathController();
+        controller.Init(cx * CELL, cy * CELL, CELL, CELL, 1, 0, 0, "", 0.0, 0.0);
+        for (int32_t y = 0; y < cy; ++y)
+            for (int32_t x = 0; x < cx; ++x)
+                controller.SetCellCost(CPoint2i(x, y), FieldCost(rows[y][x]));
+        for (int32_t nTable = 0; nTable < 2; ++nTable)
+            for (const auto& [cell, answer] : entries)
+                controller.SetCellPair(nTable, cell, static_cast<int16_t>(answer.x), static_cast<int16_t>(answer.y));
+        field.CreateCellGrid(cy * CELL, cx * CELL, 20);
+        // -10000 on both: the table has no answer, the point is its own.
+        for (int32_t nTable = 0; nTable < 2; ++nTable)
+            for (int32_t y = 0; y < cy; ++y)
+                for (int32_t x = 0; x < cx; ++x)
+                {
+                    int16_t a = 0, b = 0;
+                    controller.GetCellPair(nTable, CPoint2i(x, y), &a, &b);
+                    if (a == -1 && b == -1 && rows[y][x] == '.')
+                        controller.SetCellPair(nTable, CPoint2i(x, y), -10000, -10000);
+                }
+    }
+    CBattlefield field;
+};
+} // namespace
+
+// The standing a unit remembers for its cell must be what a fresh search gives at every point: a
+// unit that remembers and one that forgets before every point walk the same points, over open
+// cells, impassable ones, table answers and the ground beyond the map's edges, on foot and mounted.
+TEST(UnitMovement, RememberedStandingOnThePathMapAgreesWithAFreshSearch)
+{
+    // Cell (2, 2) is open but its table entry points at its own corner (64, 64): only that one
+    // point of the cell is its own nearest; the far corner lies 44 units from it, off the map.
+    const std::vector<std::string> rows = {"........", "..####..", "..#.##..", "..####..", "........", "........"};
+    const std::vector<std::pair<CPoint2i, CPoint2i>> entries = {
+        {CPoint2i(2, 2), CPoint2i(64, 64)}, {CPoint2i(3, 1), CPoint2i(100, 10)}, {CPoint2i(4, 2), CPoint2i(160, 150)}};
+    for (const int32_t nType : {4, 0})
+    {
+        SStandingField remembering(rows, entries);
+        SStandingField forgetting(rows, entries);
+        CUnitBattalion* pNone = nullptr;
+        CUnit a(1, &remembering.field, CPoint2i(0, 0), COrientation(), nType, pNone);
+        CUnit b(1, &forgetting.field, CPoint2i(0, 0), COrientation(), nType, pNone);
+        int32_t nRemembered = 0;
+        int32_t nOff = 0;
+        auto check = [&](const CPoint2i& pt)
+        {
+            for (CUnit* pUnit : {&a, &b})
+            {
+                pUnit->m_dwTerrainFlags = 0;
+                pUnit->m_dwPrevTerrainFlags = TB_OFF_PATH_MAP;
+                pUnit->m_rcReach = CRect2i(-1, -2, 3, 4);
+            }
+            b.m_pOwnStandingField = nullptr;
+            const bool bHeld = a.m_pOwnStandingField != nullptr;
+            a.UpdatePathMapStanding(pt);
+            b.UpdatePathMapStanding(pt);
+            nRemembered += bHeld && a.m_pOwnStandingField != nullptr ? 1 : 0;
+            nOff += (b.m_dwTerrainFlags & TB_OFF_PATH_MAP) ? 1 : 0;
+            ASSERT_EQ(a.m_dwTerrainFlags, b.m_dwTerrainFlags) << pt.x << "," << pt.y << " type " << nType;
+            ASSERT_EQ(a.m_rcReach, b.m_rcReach) << pt.x << "," << pt.y << " type " << nType;
+        };
+        // Rows walked left to right and back, in steps of 3, from beyond the map's top-left corner
+        // to beyond its bottom-right one; then the cell with its own corner, corner first.
+        for (int32_t y = -40; y < 6 * 32 + 40; y += 7)
+            for (int32_t k = 0; k < 110; ++k)
+                check(CPoint2i((y / 7) % 2 == 0 ? -40 + 3 * k : 290 - 3 * k, y));
+        for (const CPoint2i& pt : {CPoint2i(64, 64), CPoint2i(65, 65), CPoint2i(95, 95), CPoint2i(64, 64)})
+            check(pt);
+        EXPECT_GT(nRemembered, 1000) << "the open cells are remembered";
+        EXPECT_GT(nOff, 10) << "the walk crosses ground off the path map";
+    }
+}

@@ -7,7 +7,7 @@
 // allocations per step (operator new calls during the steps, counted by this program's own new).
 // The last row (units marked c) is an assault of about 4000 units on a castle map.
 //
-//   bench_battlescale [--steps N] [--sizes 1000,4000,castle] the table (default 600 steps)
+//   bench_battlescale [--steps N] [--sizes 1000,4000,castle] the table (default 600 steps; castle or 4000c)
 //                     [--warm N]                            N steps first, neither timed nor counted
 //                     [--census FILE]                       every counted allocation's call stack
 //                                                           to FILE.<size> (scripts/alloc-census.py
@@ -156,6 +156,14 @@ SArmyBattleSetup FieldSetup(const SSize& size)
     setup.nReserveDivisions = size.nReserves;
     setup.nTroops = TROOPS;
     return setup;
+}
+
+// A size as the table prints it or the options name it: "castle" and "4000c" are the castle assault.
+int32_t ParseSize(const std::string& strSize)
+{
+    if (strSize == "castle" || (!strSize.empty() && strSize.back() == 'c'))
+        return CASTLE_NOMINAL;
+    return atoi(strSize.c_str());
 }
 
 // The castle assault of the recorded hashes, at the size of a field row.
@@ -409,7 +417,7 @@ int main(int argc, char** argv)
         else if (strArg == "--census")
             strCensus = *pValue ? std::filesystem::absolute(pValue).string() : std::string();
         else if (strArg == "--one")
-            nOne = atoi(pValue);
+            nOne = ParseSize(pValue);
         else if (strArg == "--record")
             strRecord = pValue;
         else if (strArg == "--verify")
@@ -419,7 +427,7 @@ int main(int argc, char** argv)
             std::stringstream list(pValue);
             std::string strSize;
             while (std::getline(list, strSize, ','))
-                sizes.push_back(strSize == "castle" ? CASTLE_NOMINAL : atoi(strSize.c_str()));
+                sizes.push_back(ParseSize(strSize));
         }
         else
         {

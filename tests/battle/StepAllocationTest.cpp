@@ -56,12 +56,12 @@ class StepAllocationTest : public CSharedTreeTest
 // The armies of the default set-up have closed in and fight after these steps.
 constexpr int32_t WARM_UP_STEPS = 600;
 constexpr int32_t COUNTED_STEPS = 200;
-// What the steps may still ask of the heap, a step on average (about 1.1 now, of some 1,400
-// units): lists that reach a new most, as the shots in flight, a unit's neighbours and attackers,
-// an army's zones and the cells in use at once grow while the armies close in and spread. The
-// cells' first rooms and a battalion's trail points were several a step before. The count is the
-// same in every run of a build; the margin is for another compiler's library.
-constexpr double MAX_ALLOCATIONS_PER_STEP = 2.5;
+// What the steps may still ask of the heap, a step on average (about 0.2 now, of some 1,400
+// units): the rare list that outgrows the room it got when the battle started. The cells' rooms,
+// the shots' store, the neighbour and zone lists and the AI's division nodes are all given their
+// room then, and a battalion's trail is a ring. The count is the same in every run of a build;
+// the margin is for another compiler's library.
+constexpr double MAX_ALLOCATIONS_PER_STEP = 0.5;
 
 TEST_F(StepAllocationTest, TheStepsOfARunningBattleHardlyAllocate)
 {

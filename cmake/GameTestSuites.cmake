@@ -1,7 +1,8 @@
 # Run by the build after a test program is linked (cmake -P): lists the program's GoogleTest suites
 # and writes CTEST_FILE, one ctest test per suite that runs the suite's tests in one process.
 #     -D TEST_EXECUTABLE=<program> -D TEST_WORKING_DIR=<folder> -D TEST_ENVIRONMENT=<list>
-#     -D CTEST_FILE=<file written> [-D LONG_SUITES=<suite>,...: these start first]
+#     -D CTEST_FILE=<file written> [-D LONG_SUITES=<suite>:<cost>,...: these start first, the
+#      highest COST first (about their seconds under the sanitizers)]
 #     [-D OWN_DISPLAY_SUITES=<suite>,...: these run on an X server of their own, through
 #      DISPLAY_LAUNCHER=<script>]
 #     [-D SPLIT_SUITES=<suite>,...: these run test by test, as their tests hang on what the others
@@ -42,7 +43,19 @@ foreach(line IN LISTS lines)
 endforeach()
 list(REMOVE_DUPLICATES suites)
 string(REGEX REPLACE "^test_" "" short "${program}")
-string(REPLACE "," ";" long "${LONG_SUITES}")
+string(REPLACE "," ";" long_entries "${LONG_SUITES}")
+set(long)
+foreach(entry IN LISTS long_entries)
+    if(entry MATCHES "^(.+):([0-9]+)$")
+        set(suite "${CMAKE_MATCH_1}")
+        set(cost "${CMAKE_MATCH_2}")
+    else()
+        set(suite "${entry}")
+        set(cost 100)
+    endif()
+    list(APPEND long "${suite}")
+    set(cost_of_${suite} ${cost})
+endforeach()
 string(REPLACE "," ";" own_display "${OWN_DISPLAY_SUITES}")
 set(entries)
 foreach(suite IN LISTS suites)
@@ -66,7 +79,7 @@ foreach(entry IN LISTS entries)
         "add_test([==[${name}]==] ${launcher}[==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     if(suite IN_LIST long)
-        string(APPEND content " COST 1000")
+        string(APPEND content " COST ${cost_of_${suite}}")
     endif()
     if(FIXTURE)
         string(APPEND content " FIXTURES_REQUIRED [==[${FIXTURE}]==]")

@@ -7,6 +7,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/check-format.sh"
 "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
+# The sanitizer build compiles beside the tests of this build, at the lowest priority: it takes the
+# cores that the tests leave idle (their tail of single long tests) and gives them back at once
+# when a test wants one. Its output goes to a log, shown when it fails; it stops when a test fails.
+sanitizer_log="$build/sanitizer-build.log"
+setsid nice -n 19 "$top/scripts/sanitizer-build.sh" >"$sanitizer_log" 2>&1 &
+sanitizer_build=$!
+trap 'kill -- -$sanitizer_build 2>/dev/null || true' EXIT
 # Window tests draw with Mesa's software OpenGL; without a display they get a virtual one, and
 # here a window test that still finds none fails rather than skips.
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -16,6 +23,12 @@ if [[ -z "${DISPLAY:-}" ]]; then
     run=(xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}")
 fi
 "${run[@]}"
+if ! wait "$sanitizer_build"; then
+    cat "$sanitizer_log"
+    echo "test.sh: the sanitizer build failed (its log: $sanitizer_log)"
+    exit 1
+fi
+trap - EXIT
 # The same tests again in the clang build with the address and undefined-behaviour sanitizers, then
 # the readers' fuzz targets, briefly, in that build.
 "$top/scripts/sanitizer-test.sh"

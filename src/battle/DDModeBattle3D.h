@@ -331,6 +331,8 @@ public:
     void OpenOrQueueDialog(CDDDialog* pDialog);
     // Per pass: the next waiting dialog opens once none is open.
     void ServiceDialogQueue();
+    // Opens the dialog now (none is open).
+    void ShowDialog(CDDDialog* pDialog);
     int32_t GetQueuedDialogCount() const { return static_cast<int32_t>(m_DialogQueue.size()); }
     DWORD GetDialogOpenedTime() const { return m_dwDialogOpenedTime; }
     // The victory or defeat dialog, opened once when the battle's end tests show it.

@@ -80,8 +80,7 @@ void CDDModeBattle3D::OpenOrQueueDialog(CDDDialog* pDialog)
         m_DialogQueue.emplace_back(pDialog);
         return;
     }
-    NewDialog(pDialog);
-    m_dwDialogOpenedTime = SYS_GetTime();
+    ShowDialog(pDialog);
 }
 
 void CDDModeBattle3D::ServiceDialogQueue()
@@ -90,7 +89,16 @@ void CDDModeBattle3D::ServiceDialogQueue()
         return;
     CDDDialog* pNext = m_DialogQueue.front().release();
     m_DialogQueue.pop_front();
-    NewDialog(pNext);
+    ShowDialog(pNext);
+}
+
+void CDDModeBattle3D::ShowDialog(CDDDialog* pDialog)
+{
+    // The retreat question is noted when it is on screen (not while it waits behind another
+    // dialog): the window test answers it only then.
+    if (pDialog->m_nTextID == RETREAT_DIALOG_ID)
+        LOG_Message(200, "CDDModeBattle3D: the retreat question opens\n");
+    NewDialog(pDialog);
     m_dwDialogOpenedTime = SYS_GetTime();
 }
 
@@ -159,6 +167,7 @@ bool CDDModeBattle3D::OpenRetreatConfirmation()
                           FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298),
                           CPoint2i(433, 298), RETREAT_QUESTION_TAG, false, CONFIRM_FLAGS_YES_NO, true);
     pDialog->m_nTextID = RETREAT_DIALOG_ID;
+    LOG_Message(200, "CDDModeBattle3D: the retreat question is asked%s\n", m_pDialog ? " (after the open dialog)" : "");
     OpenOrQueueDialog(pDialog);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/FlagWords.h"
+#include "foundation/Log.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Cursors.h"
@@ -203,9 +204,14 @@ void CDDModeBattle3DInput::SelectHotKey(int32_t k)
         return;
     CArmy* pArmy = GetBattle().GetLocalArmy();
     CDivision* pDivision = pArmy ? pArmy->GetDivision(m_anDivHotKeys[static_cast<size_t>(k)], false) : nullptr;
-    // A division that is gone (or no longer on its panel) has no hot key.
+    // A division that is gone (or no longer on its panel) has no hot key. Each press is logged:
+    // the window test waits for it before it gives the order.
     if (!pDivision || pDivision->m_bEliminated)
+    {
+        LOG_Message(200, "CDDModeBattle3D: hot key %d selects no division\n", k + 1);
         return;
+    }
+    LOG_Message(200, "CDDModeBattle3D: hot key %d selects division %d\n", k + 1, pDivision->GetDivisionNo());
     if (!m_bCtrlDown)
         CentreOnField(pDivision->GetPosition());
     SelectDivision(pDivision->GetDivisionNo(), true, !m_bCtrlDown);

@@ -11,6 +11,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "foundation/Log.h"
 #include "foundation/Rect2iList.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
@@ -475,6 +476,7 @@ void CDDModeBattle3DInput::IssueConfirmedRetreat()
     div.m_bAwaitingTarget = div.m_bDraggingFacing = 0;
     div.m_bPerDivisionTarget = 1;
     div.m_nOrderType = ORDER_RETREAT;
+    LOG_Message(200, "CDDModeBattle3D: %d divisions ordered to retreat\n", m_Selection.GetCount());
     IssueDivisionOrders(true);
 }
 

@@ -74,7 +74,7 @@ float TowardsSign(float fValue, int32_t nSign)
 void CBattlefield::UpdateTerrainObjects()
 {
     for (CBattlefieldTerrain* pObject : m_TerrainObjects)
-        if (auto* pTerrain = dynamic_cast<CTerrain*>(pObject))
+        if (CTerrain* pTerrain = CTerrain::From(pObject))
             pTerrain->Action();
 }
 

@@ -194,8 +194,13 @@ void CBattlefield::GetBlockingTerrainInRect(const CRect2i& rc, CBattlefieldTerra
 void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
                                         int32_t nArmyIndex) const
 {
+    // Into empty lists (every step's searches) a unit that stands in several cells of the rectangle
+    // is kept once by the query's stamp; a list that already holds units is searched instead, so
+    // that a unit held on the other side is still added to its own.
+    const uint64_t nStamp =
+        pAllied->IsEmpty() && pOther->IsEmpty() ? s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1 : 0;
     ForEachCell(rc, [&](const CBattlefieldCell& cell)
-                { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND); });
+                { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND, nStamp); });
 }
 
 void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const

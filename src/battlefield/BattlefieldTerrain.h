@@ -3,6 +3,8 @@
 // terrain object class implements it; the battlefield owns the objects of its main list.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
@@ -25,6 +27,14 @@ public:
     static constexpr DWORD TYPE_STRUCTURES = 0x1E000004;
     // Footprint state meaning the object's base footprint; kinds 1 (foot) and 2 (mounted, gate roofs).
     static constexpr int32_t STATE_BASE = -1;
+
+    // What the object is beyond this interface, set by the constructors of the classes that
+    // implement it: the passes over every object of the field test it instead of casting each one.
+    enum ETerrainClass : uint8_t
+    {
+        CLASS_FIELD_TERRAIN,
+        CLASS_TERRAIN_OBJECT,
+    };
 
     virtual ~CBattlefieldTerrain() = default;
 
@@ -58,4 +68,8 @@ public:
     bool HasType(DWORD dwMask) const { return (GetTypeBits() & dwMask) != 0; }
     // The bounding rectangle of a state's footprint for a kind.
     CRect2i GetFootprintBounds(int32_t nState, int32_t nKind) const;
+    ETerrainClass GetTerrainClass() const { return m_eTerrainClass; }
+
+protected:
+    ETerrainClass m_eTerrainClass = CLASS_FIELD_TERRAIN;
 };

@@ -34,6 +34,7 @@ bool TERRAIN_IsCastleEdition()
 
 CTerrain::CTerrain()
 {
+    m_eTerrainClass = CLASS_TERRAIN_OBJECT;
     ResetDynamic();
     ResetStatic();
     m_nTypeID = 0;

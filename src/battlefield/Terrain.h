@@ -76,6 +76,16 @@ public:
     ~CTerrain() override;
     CTerrain(const CTerrain&) = delete;
     CTerrain& operator=(const CTerrain&) = delete;
+    // The object as a terrain object, or null (what a cast would give, without the cast's cost).
+    static CTerrain* From(CBattlefieldTerrain* pObject)
+    {
+        return pObject && pObject->GetTerrainClass() == CLASS_TERRAIN_OBJECT ? static_cast<CTerrain*>(pObject)
+                                                                             : nullptr;
+    }
+    static const CTerrain* From(const CBattlefieldTerrain* pObject)
+    {
+        return From(const_cast<CBattlefieldTerrain*>(pObject));
+    }
 
     // --- The six virtual operations ---
     // 0 when knocked out (state word 3 or 4), else 50.

@@ -113,7 +113,7 @@ const CRect2iList& TERRAIN_ReadFootprintRects(const CBattlefieldTerrain& terrain
                                               CRect2iList* pScratch)
 {
     // The choices of GetFootprintRects above; where it copies a state's list, that list itself.
-    if (const auto* pTerrain = dynamic_cast<const CTerrain*>(&terrain))
+    if (const CTerrain* pTerrain = CTerrain::From(&terrain))
     {
         if (nKind == 2)
         {
@@ -175,7 +175,7 @@ bool CTerrain::FootprintsOverlapWith(const CTerrain& other) const
 
 bool CTerrain::FootprintsOverlap(const CBattlefieldTerrain& other) const
 {
-    if (const auto* pOther = dynamic_cast<const CTerrain*>(&other))
+    if (const CTerrain* pOther = CTerrain::From(&other))
         return FootprintsOverlapWith(*pOther);
     CRect2i overlap;
     return overlap.SetIntersection(GetFootprintBounds(true, 1), other.GetFootprintBounds(STATE_BASE, 1));

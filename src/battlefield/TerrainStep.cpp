@@ -81,7 +81,7 @@ CTerrain* FindNearestToKnockOver(const CBattlefield& field, const CPoint2i& at, 
     uint64_t nBest = LADDER_KNOCK_RANGE_SQUARED;
     for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
     {
-        auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+        CTerrain* pObject = CTerrain::From(pEntry);
         if (!pObject || pObject == pLadder || !CanBeKnockedOver(*pObject))
             continue;
         const uint64_t d = MATH_SquaredDistance(pObject->GetPosition(), at);
@@ -167,32 +167,35 @@ void CTerrain::RunKindStep()
 // Counts the able units of a ground class (any with GROUND_ANY) by side in the rectangle.
 void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKeepLists)
 {
-    // The thread's scratch lists: every structure counts the units near it every step.
-    CBattlefieldUnitList& own = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OWN>();
-    CBattlefieldUnitList& other = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OTHER>();
-    m_pBattlefield->GetUnitsInRectBySide(rc, &own, &other, m_nOwnerArmy);
+    // The kept lists are filled in place; else the thread's scratch lists: every structure counts
+    // the units near it every step.
+    CBattlefieldUnitList* pOwn = &m_OwnUnitsNear;
+    CBattlefieldUnitList* pOther = &m_HostileUnitsNear;
+    if (bKeepLists)
+    {
+        pOwn->RemoveAll();
+        pOther->RemoveAll();
+    }
+    else
+    {
+        pOwn = &SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OWN>();
+        pOther = &SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_STRUCTURE_OTHER>();
+    }
+    m_pBattlefield->GetUnitsInRectBySide(rc, pOwn, pOther, m_nOwnerArmy);
     auto count = [nGroundClass](const CBattlefieldUnitList& units)
     {
         int32_t n = 0;
         for (CBattlefieldUnit* pUnit : units)
         {
-            const auto* pTerrainUnit = dynamic_cast<const CTerrainUnit*>(pUnit);
+            const CTerrainUnit* pTerrainUnit = CTerrainUnit::From(pUnit);
             if (pTerrainUnit && pTerrainUnit->IsAble() &&
                 (nGroundClass == GROUND_ANY || pUnit->GetGroundClass() == nGroundClass))
                 ++n;
         }
         return n;
     };
-    m_nOwnUnitsNear = count(own);
-    m_nHostileUnitsNear = count(other);
-    if (!bKeepLists)
-        return;
-    m_OwnUnitsNear.RemoveAll();
-    m_HostileUnitsNear.RemoveAll();
-    for (CBattlefieldUnit* pUnit : own)
-        m_OwnUnitsNear.AddTail(pUnit);
-    for (CBattlefieldUnit* pUnit : other)
-        m_HostileUnitsNear.AddTail(pUnit);
+    m_nOwnUnitsNear = count(*pOwn);
+    m_nHostileUnitsNear = count(*pOther);
 }
 
 void CTerrain::ApplyCrowdingRule()

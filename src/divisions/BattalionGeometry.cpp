@@ -62,7 +62,7 @@ int32_t CountTerrainFootprintPoints(const CBattlefield& field, const CRect2i& re
     // The thread's scratch list: every battalion asks whether it stands on open ground.
     CTerrainList& terrain = SCRATCH_GetList<CTerrainList, SCRATCH_OPEN_GROUND_TERRAIN>();
     for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
-        if (auto* pObject = dynamic_cast<CTerrain*>(pEntry))
+        if (CTerrain* pObject = CTerrain::From(pEntry))
             terrain.AddTail(pObject);
     return terrain.CountFootprintPointsInRect(rect);
 }

@@ -146,10 +146,10 @@ bool CBattalion::ManPlacesOfObjects(DWORD dwTypeMask)
     bool bGiven = false;
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())
     {
-        // The type first: the cast is dear, and few objects have places to man.
+        // The type first: few objects have places to man.
         if (!pObject || !pObject->HasType(dwTypeMask))
             continue;
-        auto* pTerrain = dynamic_cast<CTerrain*>(pObject);
+        CTerrain* pTerrain = CTerrain::From(pObject);
         if (!pTerrain || !pTerrain->IsStill() || pTerrain->m_nOccupation == 1)
             continue;
         if (!MATH_IsWithinDistance(pTerrain->GetPosition(), m_ptPosition, 800))

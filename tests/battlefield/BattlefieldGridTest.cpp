@@ -216,6 +216,66 @@ TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)
     EXPECT_EQ(friends.GetAt(0), pFriend);
 }
 
+// Lists handed in with units already in them: a unit already on its side is not added again, one
+// held on the other list is still added to its own, and the new ones follow in the cells' order.
+TEST(BattlefieldGrid, UnitsBySideJoinListsThatAlreadyHoldUnits)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestArmy army0(0), army1(1);
+    std::vector<CTestUnit*> own, enemy;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        // Across the edge of two cells.
+        own.push_back(army0.AddUnit(&field, CPoint2i(40 + 20 * i, 50)));
+        enemy.push_back(army1.AddUnit(&field, CPoint2i(50, 40 + 20 * i)));
+    }
+    for (CTestUnit* p : own)
+        p->Enter();
+    for (CTestUnit* p : enemy)
+        p->Enter();
+    const CRect2i rc(30, 30, 130, 130);
+    struct SCase
+    {
+        const char* szWhat;
+        std::vector<CBattlefieldUnit*> alliedBefore;
+        std::vector<CBattlefieldUnit*> otherBefore;
+    };
+    const SCase cases[] = {
+        {"empty lists", {}, {}},
+        {"an own unit on its side", {own[2]}, {}},
+        {"an own unit on the other side", {}, {own[1]}},
+        {"an enemy on each side", {enemy[0]}, {enemy[3]}},
+    };
+    for (const SCase& c : cases)
+    {
+        CBattlefieldUnitList allied, other, expectedAllied, expectedOther;
+        for (CBattlefieldUnit* p : c.alliedBefore)
+        {
+            allied.AddTail(p);
+            expectedAllied.AddTail(p);
+        }
+        for (CBattlefieldUnit* p : c.otherBefore)
+        {
+            other.AddTail(p);
+            expectedOther.AddTail(p);
+        }
+        const SRange r = RangeOf(field, rc);
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            for (int32_t y = r.y0; y <= r.y1; ++y)
+                for (int32_t k = 0; k < 2; ++k)
+                    for (CBattlefieldUnit* pUnit : field.GetCell(x, y)->GetUnitList(k))
+                        (k == 0 ? expectedAllied : expectedOther).AddUnique(pUnit);
+        field.GetUnitsInRectBySide(rc, &allied, &other, 0);
+        ASSERT_EQ(allied.GetCount(), expectedAllied.GetCount()) << c.szWhat;
+        for (int32_t i = 0; i < allied.GetCount(); ++i)
+            EXPECT_EQ(allied.GetAt(i), expectedAllied.GetAt(i)) << c.szWhat << ", allied " << i;
+        ASSERT_EQ(other.GetCount(), expectedOther.GetCount()) << c.szWhat;
+        for (int32_t i = 0; i < other.GetCount(); ++i)
+            EXPECT_EQ(other.GetAt(i), expectedOther.GetAt(i)) << c.szWhat << ", other " << i;
+    }
+}
+
 // An army's units in a rectangle come once each, in the order of the cells, however many cells a
 // unit covers and however many units there are; units the list already held are not added again,
 // and a query asked again gives the same answer (what marks the units one query has taken must

@@ -49,9 +49,56 @@ protected:
     }
 
     CBattlefield m_field;
-    CTerrainTestArmy m_armies[2] = {CTerrainTestArmy(0), CTerrainTestArmy(1)};
+    CTerrainTestArmy m_armies[3] = {CTerrainTestArmy(0), CTerrainTestArmy(1), CTerrainTestArmy(2)};
     std::vector<std::unique_ptr<CTerrainTestUnit>> m_units;
 };
+
+// The units near a structure as the cells hold them, the plain way: cell by cell (columns, then
+// rows), each army's list in turn, a unit kept at its first cell by a search of the list, on its
+// owner's side when allied with it; the counts take the able terrain units of the ground class
+// (0: any).
+struct SSidesNear
+{
+    CBattlefieldUnitList own;
+    CBattlefieldUnitList other;
+    int32_t nOwn = 0;
+    int32_t nOther = 0;
+    int32_t nCellEntries = 0;
+};
+
+SSidesNear ListCellByCell(const CBattlefield& field, const CRect2i& rc, int32_t nOwner, int32_t nGround)
+{
+    SSidesNear sides;
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    field.GetCellRange(rc, &x0, &x1, &y0, &y1);
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+        {
+            const CBattlefieldCell* pCell = field.GetCell(x, y);
+            for (int32_t k = 0; pCell && k < CBattlefield::NUM_ARMIES; ++k)
+                for (CBattlefieldUnit* pUnit : pCell->GetUnitList(k))
+                {
+                    if (!pUnit->GetOccupiedRect().Intersects(rc) || !pUnit->IsActive())
+                        continue;
+                    ++sides.nCellEntries;
+                    const CBattlefieldArmy* pArmy = pUnit->GetArmy();
+                    const bool bOwn = pArmy && pArmy->IsAlliedWith(nOwner);
+                    if (!(bOwn ? sides.own : sides.other).AddUnique(pUnit))
+                        continue;
+                    const auto* pTerrainUnit = dynamic_cast<const CTerrainUnit*>(pUnit);
+                    if (pTerrainUnit && pTerrainUnit->IsAble() && (nGround == 0 || pUnit->GetGroundClass() == nGround))
+                        ++(bOwn ? sides.nOwn : sides.nOther);
+                }
+        }
+    return sides;
+}
+
+void ExpectSameUnits(const CBattlefieldUnitList& got, const CBattlefieldUnitList& expected, const char* szWhat)
+{
+    ASSERT_EQ(got.GetCount(), expected.GetCount()) << szWhat;
+    for (int32_t i = 0; i < expected.GetCount(); ++i)
+        EXPECT_EQ(got.GetAt(i), expected.GetAt(i)) << szWhat << ", entry " << i;
+}
 } // namespace
 
 TEST_F(TerrainStepTest, WallsCountOnTheirTenthStepsAndMarkCrowding)
@@ -388,4 +435,67 @@ TEST_F(TerrainStepTest, AStructureIsMarkedByItsGeneralsNation)
     m_field.AddArmy(pArmy);
     pWall->MarkByGeneralNation();
     EXPECT_EQ(pWall->m_dwExtraFlags, 0x80000u);
+}
+
+// A tower amid a castle's crowd lists and counts the units near it as the cells hold them: each
+// unit once however many cells it stands across, in the cells' order, its allies on its side, the
+// units of no army and the enemy on the other; only able terrain units count. A wall's count (kept
+// in no list) agrees, and a step asked again gives the same answer.
+TEST_F(TerrainStepTest, AStructureCountsTheCrowdAroundItAsTheCellsHoldIt)
+{
+    m_armies[0].m_nAlly = 2;
+    m_armies[2].m_nAlly = 0;
+    const CPoint2i at(1000, 1000);
+    CTerrain* pTower = Place(TERRAIN_TOWER, 7, at);
+    CTerrain* pWall = Place(TERRAIN_TYPE_WALL_A, 13, at);
+    pTower->m_nOwnerArmy = 0;
+    pWall->m_nOwnerArmy = 0;
+    uint32_t nSeed = 12345;
+    auto draw = [&nSeed](int32_t n)
+    {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return static_cast<int32_t>((nSeed >> 16) % static_cast<uint32_t>(n));
+    };
+    for (int32_t i = 0; i < 1500; ++i)
+    {
+        // On the cells' edges (every 20), so that many stand across two cells or four.
+        const CPoint2i pt(380 + 20 * draw(63) + draw(5) - 2, 380 + 20 * draw(63) + draw(5) - 2);
+        CTerrainTestUnit* pUnit = AddUnit(i % 3, pt, 1 + draw(2));
+        pUnit->m_bActive = draw(9) != 0;
+        pUnit->m_bAlive = draw(9) != 0;
+        pUnit->m_nHealth = draw(9) == 0 ? 0 : 100;
+        if (draw(20) == 0)
+            pUnit->m_pArmy = nullptr;
+    }
+    // Units the terrain step does not count, over several cells each.
+    std::vector<std::unique_ptr<CTestUnit>> fieldUnits;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        fieldUnits.push_back(std::make_unique<CTestUnit>(&m_field, i % 2, CPoint2i(500 + 25 * i, 700 + 15 * i)));
+        fieldUnits.back()->m_rcRelative = CRect2i(-15, -15, 15, 15);
+        fieldUnits.back()->m_pArmy = &m_armies[i % 2];
+        fieldUnits.back()->Enter();
+    }
+    CRect2i towerArea = pTower->GetFootprintBounds(false, 1);
+    towerArea.InflateSides(500, 500, 500, 500);
+    const SSidesNear expected = ListCellByCell(m_field, towerArea, 0, 0);
+    // A crowd on every side, and units met in more than one cell, or the test proves nothing.
+    ASSERT_GT(expected.nOwn, 300);
+    ASSERT_GT(expected.nOther, 150);
+    ASSERT_GT(expected.nCellEntries, expected.own.GetCount() + expected.other.GetCount() + 100);
+    for (const char* szWhat : {"first step", "asked again"})
+    {
+        pTower->Action();
+        ExpectSameUnits(pTower->m_OwnUnitsNear, expected.own, szWhat);
+        ExpectSameUnits(pTower->m_HostileUnitsNear, expected.other, szWhat);
+        EXPECT_EQ(pTower->m_nOwnUnitsNear, expected.nOwn) << szWhat;
+        EXPECT_EQ(pTower->m_nHostileUnitsNear, expected.nOther) << szWhat;
+    }
+    // The wall of id 13 counts on steps ending in 3, those on it only.
+    g_nFrame = 3;
+    pWall->Action();
+    const SSidesNear onWall = ListCellByCell(m_field, pWall->GetFootprintBounds(false, 1), 0, 2);
+    ASSERT_GT(onWall.nOwn + onWall.nOther, 0);
+    EXPECT_EQ(pWall->m_nOwnUnitsNear, onWall.nOwn);
+    EXPECT_EQ(pWall->m_nHostileUnitsNear, onWall.nOther);
 }

@@ -155,25 +155,18 @@ void CBattlefieldCell::CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTer
 }
 
 void CBattlefieldCell::CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied,
-                                          CBattlefieldUnitList* pOther, int32_t nArmyIndex, int32_t nKind,
-                                          uint64_t nStamp) const
+                                          CBattlefieldUnitList* pOther, int32_t nArmyIndex, int32_t nKind) const
 {
     for (const CBattlefieldUnitList& list : m_aUnitList)
         for (CBattlefieldUnit* pUnit : list)
         {
-            // The stamp before the activity: a unit met again in a later cell costs no virtual call.
-            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || (nStamp != 0 && pUnit->GetQueryStamp() == nStamp) ||
-                !pUnit->IsActive() || !IsOfKind(*pUnit, nKind))
+            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || !pUnit->IsActive() || !IsOfKind(*pUnit, nKind))
                 continue;
             const CBattlefieldArmy* pArmy = pUnit->GetArmy();
-            CBattlefieldUnitList* pSide = pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther;
-            if (nStamp == 0)
-                pSide->AddUnique(pUnit);
+            if (pArmy && pArmy->IsAlliedWith(nArmyIndex))
+                pAllied->AddUnique(pUnit);
             else
-            {
-                pUnit->SetQueryStamp(nStamp);
-                pSide->AddTail(pUnit);
-            }
+                pOther->AddUnique(pUnit);
         }
 }
 

@@ -30,10 +30,8 @@ public:
     CBattlefieldUnit* GetUnitAt(const CPoint2i& pt) const;
     void CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
     void CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTerrainList* pOut) const;
-    // Each unit once: with a query stamp a unit that bears it is already in the answer and one
-    // taken gets it; without (0) the lists are searched.
     void CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
-                            int32_t nArmyIndex, int32_t nKind, uint64_t nStamp) const;
+                            int32_t nArmyIndex, int32_t nKind) const;
     void CollectUnitsOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies,
                               int32_t nKind) const;
     CBattlefieldTerrain* GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask,

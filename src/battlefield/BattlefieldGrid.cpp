@@ -2,6 +2,7 @@
 // cells they touch, and the collecting queries that walk the cells of a rectangle.
 #include "battlefield/Battlefield.h"
 
+#include "battlefield/BattlefieldArmy.h"
 #include "battlefield/CellRoomStore.h"
 #include "foundation/IntSet.h"
 
@@ -194,13 +195,32 @@ void CBattlefield::GetBlockingTerrainInRect(const CRect2i& rc, CBattlefieldTerra
 void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,
                                         int32_t nArmyIndex) const
 {
-    // Into empty lists (every step's searches) a unit that stands in several cells of the rectangle
-    // is kept once by the query's stamp; a list that already holds units is searched instead, so
-    // that a unit held on the other side is still added to its own.
-    const uint64_t nStamp =
-        pAllied->IsEmpty() && pOther->IsEmpty() ? s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1 : 0;
-    ForEachCell(rc, [&](const CBattlefieldCell& cell)
-                { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND, nStamp); });
+    // A list that already holds units is searched before each addition, so that a unit held on the
+    // other side is still added to its own.
+    if (!pAllied->IsEmpty() || !pOther->IsEmpty())
+    {
+        ForEachCell(rc, [&](const CBattlefieldCell& cell)
+                    { cell.CollectUnitsBySide(rc, pAllied, pOther, nArmyIndex, CBattlefieldCell::ANY_KIND); });
+        return;
+    }
+    // Into empty lists (every step's searches, a structure's over a wide square of mostly empty
+    // cells) a unit that stands in several cells of the rectangle is kept at its first by the
+    // query's stamp, and the cells are walked inline.
+    const uint64_t nStamp = s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+    ForEachCell(rc,
+                [&](const CBattlefieldCell& cell)
+                {
+                    for (int32_t k = 0; k < NUM_ARMIES; ++k)
+                        for (CBattlefieldUnit* pUnit : cell.GetUnitList(k))
+                        {
+                            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
+                                !pUnit->IsActive())
+                                continue;
+                            pUnit->SetQueryStamp(nStamp);
+                            const CBattlefieldArmy* pArmy = pUnit->GetArmy();
+                            (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
+                        }
+                });
 }
 
 void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const

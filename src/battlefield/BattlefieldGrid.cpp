@@ -205,22 +205,28 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
     }
     // Into empty lists (every step's searches, a structure's over a wide square of mostly empty
     // cells) a unit that stands in several cells of the rectangle is kept at its first by the
-    // query's stamp, and the cells are walked inline.
+    // query's stamp, and the cells are walked inline, in ForEachCell's order, over the range cut
+    // to the grid once rather than tested cell by cell.
     const uint64_t nStamp = s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1;
-    ForEachCell(rc,
-                [&](const CBattlefieldCell& cell)
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    x1 = std::min(x1, m_nColumns - 1);
+    y1 = std::min(y1, m_nRows - 1);
+    for (int32_t x = x0; x <= x1; ++x)
+    {
+        const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t k = 0; k < NUM_ARMIES; ++k)
+                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
                 {
-                    for (int32_t k = 0; k < NUM_ARMIES; ++k)
-                        for (CBattlefieldUnit* pUnit : cell.GetUnitList(k))
-                        {
-                            if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
-                                !pUnit->IsActive())
-                                continue;
-                            pUnit->SetQueryStamp(nStamp);
-                            const CBattlefieldArmy* pArmy = pUnit->GetArmy();
-                            (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
-                        }
-                });
+                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
+                        !pUnit->IsActive())
+                        continue;
+                    pUnit->SetQueryStamp(nStamp);
+                    const CBattlefieldArmy* pArmy = pUnit->GetArmy();
+                    (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
+                }
+    }
 }
 
 void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const

@@ -293,9 +293,15 @@ CBattlefieldTerrain* CBattlefield::GetGateRoofAt(const CPoint2i& pt, bool bDetai
     if (!IsGateRoofEdition())
         return nullptr;
     const CRect2i q(pt.x - nMargin, pt.y - nMargin, pt.x + nMargin, pt.y + nMargin);
+    // CRect2i::Intersects, inline (edges touching count): every line test of a foot unit asks.
+    auto meetsSquare = [&q](const CRect2i& rc)
+    {
+        return std::max(rc.left, q.left) <= std::min(rc.right, q.right) &&
+               std::max(rc.top, q.top) <= std::min(rc.bottom, q.bottom);
+    };
     for (CBattlefieldTerrain* pTerrain : m_aTerrainViews[3])
     {
-        if (!pTerrain->IsGateRoof() || !pTerrain->GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, 2).Intersects(q))
+        if (!pTerrain->IsGateRoof() || !meetsSquare(pTerrain->GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, 2)))
             continue;
         if (!bDetailed)
             return pTerrain;

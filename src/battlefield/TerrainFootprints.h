@@ -15,3 +15,6 @@ class CBattlefieldTerrain;
 // object changes.
 const CRect2iList& TERRAIN_ReadFootprintRects(const CBattlefieldTerrain& terrain, int32_t nState, int32_t nKind,
                                               CRect2iList* pScratch);
+// The list a terrain object of the map keeps for the state and kind, when it hands one out as it
+// is; null when the rectangles must be made (TERRAIN_ReadFootprintRects then fills its scratch).
+const CRect2iList* TERRAIN_FindStateFootprintRects(const CBattlefieldTerrain& terrain, int32_t nState, int32_t nKind);

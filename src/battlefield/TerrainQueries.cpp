@@ -109,26 +109,33 @@ void CTerrain::GetFootprintRects(CRect2iList* pOut, int32_t nState, int32_t nKin
     pOut->Append(rects);
 }
 
+const CRect2iList* TERRAIN_FindStateFootprintRects(const CBattlefieldTerrain& terrain, int32_t nState, int32_t nKind)
+{
+    // The choices of GetFootprintRects above; where it copies a state's list, that list itself.
+    const CTerrain* pTerrain = CTerrain::From(&terrain);
+    if (!pTerrain)
+        return nullptr;
+    if (nKind == 2)
+    {
+        if (const CTerrainState* pOpen = pTerrain->GetStateAt(1))
+            return &pOpen->m_FootprintRects;
+    }
+    else if (nKind == 1)
+    {
+        const int32_t nIndex = nState == -1 ? pTerrain->GetCurrentState() : nState;
+        const CTerrainState* pState = pTerrain->GetStateAt(pTerrain->IsGateRoof() ? 0 : nIndex);
+        const bool bBoundsOnly = pTerrain->IsBuilding() && !(pTerrain->GetTypeBits() & 0x320000);
+        if (pState && (!bBoundsOnly || pState->m_FootprintRects.IsEmpty()))
+            return &pState->m_FootprintRects;
+    }
+    return nullptr;
+}
+
 const CRect2iList& TERRAIN_ReadFootprintRects(const CBattlefieldTerrain& terrain, int32_t nState, int32_t nKind,
                                               CRect2iList* pScratch)
 {
-    // The choices of GetFootprintRects above; where it copies a state's list, that list itself.
-    if (const CTerrain* pTerrain = CTerrain::From(&terrain))
-    {
-        if (nKind == 2)
-        {
-            if (const CTerrainState* pOpen = pTerrain->GetStateAt(1))
-                return pOpen->m_FootprintRects;
-        }
-        else if (nKind == 1)
-        {
-            const int32_t nIndex = nState == -1 ? pTerrain->GetCurrentState() : nState;
-            const CTerrainState* pState = pTerrain->GetStateAt(pTerrain->IsGateRoof() ? 0 : nIndex);
-            const bool bBoundsOnly = pTerrain->IsBuilding() && !(pTerrain->GetTypeBits() & 0x320000);
-            if (pState && (!bBoundsOnly || pState->m_FootprintRects.IsEmpty()))
-                return pState->m_FootprintRects;
-        }
-    }
+    if (const CRect2iList* pRects = TERRAIN_FindStateFootprintRects(terrain, nState, nKind))
+        return *pRects;
     pScratch->RemoveAll();
     terrain.GetFootprintRects(pScratch, nState, nKind);
     return *pScratch;

@@ -457,6 +457,14 @@ bool CBattlePathController::FindRouteThroughDatabases(int32_t nS, int32_t nG, co
 
 bool CBattlePathController::FindRouteLastResort(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute)
 {
+    // Found so, both temporary nodes saw a vertex: neither was isolated.
+    if (FindRouteLastResortBySight(s, g, pRoute))
+        return true;
+    return FindRouteLastResortInGraph(s, g, pRoute);
+}
+
+bool CBattlePathController::FindRouteLastResortInGraph(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute)
+{
     bool bStartIsolated = false;
     bool bGoalIsolated = false;
     const int32_t u1 = AddNode(s, false, true, &bStartIsolated);

@@ -335,10 +335,22 @@ CPoint2i CGraph::GetVertexPosition(int32_t nId) const
 
 int32_t CGraph::FindVertexAt(const CPoint2i& point) const
 {
-    for (const auto& [nId, position] : m_vertices)
-        if (position == point)
-            return nId;
+    // The kept positions in ascending id: the first match is the smallest id, as in the map.
+    const SSearchIndex& index = GetSearchIndex();
+    for (size_t k = 0; k < index.positions.size(); ++k)
+        if (index.positions[k] == point)
+            return index.ids[k];
     return -1;
+}
+
+const std::vector<int32_t>& CGraph::GetSortedIds() const
+{
+    return GetSearchIndex().ids;
+}
+
+const std::vector<CPoint2i>& CGraph::GetSortedPositions() const
+{
+    return GetSearchIndex().positions;
 }
 
 std::vector<int32_t> CGraph::GetVertexIds() const

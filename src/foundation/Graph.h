@@ -109,6 +109,10 @@ public:
     std::vector<int32_t> GetVertexIds() const;
     // The same into a list the caller keeps, so that a search made many times a step reuses its room.
     void CollectVertexIds(std::vector<int32_t>& ids) const;
+    // The ids in ascending order and their positions, index for index, kept until the graph
+    // changes: the route searches read every vertex many times a step.
+    const std::vector<int32_t>& GetSortedIds() const;
+    const std::vector<CPoint2i>& GetSortedPositions() const;
 
     void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
     // The edges leaving a vertex; null for an unknown id.

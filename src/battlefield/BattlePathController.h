@@ -9,6 +9,7 @@
 
 #include "battlefield/NodeIdList.h"
 #include "battlefield/NodeRunTable.h"
+#include "battlefield/NodeSightCache.h"
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
 #include "foundation/PathMapInformation.h"
@@ -152,4 +153,6 @@ private:
     int32_t m_nTableNodes = -1;
     int32_t m_nTableColumns = 0;
     int32_t m_nTableRows = 0;
+    // The vertices the last resort's cells see.
+    mutable CNodeSightCache m_sightCache;
 };

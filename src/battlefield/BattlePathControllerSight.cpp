@@ -15,11 +15,21 @@ void CBattlePathController::CollectSightEdges(const CPoint2i& cell, std::vector<
     edges.clear();
     const std::vector<int32_t>& ids = m_graph.GetSortedIds();
     const std::vector<CPoint2i>& positions = m_graph.GetSortedPositions();
+    m_sightCache.Refresh(m_clearance.GetChangeCount(), m_graph.GetChangeCount(), m_freeZones.GetCount(), ids.size());
+    const uint64_t* pRow = m_sightCache.Find(cell);
+    if (!pRow)
+    {
+        uint64_t* pNewRow = m_sightCache.Store(cell);
+        for (size_t k = 0; k < ids.size(); ++k)
+            if (positions[k] != cell && IsLineClear(cell, positions[k]))
+                CNodeSightCache::Set(pNewRow, k);
+        pRow = pNewRow;
+    }
     for (size_t k = 0; k < ids.size(); ++k)
     {
-        const CPoint2i& other = positions[k];
-        if (other == cell || !IsLineClear(cell, other))
+        if (!CNodeSightCache::IsSet(pRow, k))
             continue;
+        const CPoint2i& other = positions[k];
         edges.push_back({ids[k], static_cast<double>(MATH_Round(MATH_Distance(cell.x, cell.y, other.x, other.y)))});
     }
 }

@@ -280,6 +280,7 @@ CGraph::~CGraph()
 void CGraph::Invalidate()
 {
     m_pSearchIndex.reset();
+    ++m_nChanges;
 }
 
 void CGraph::Clear()

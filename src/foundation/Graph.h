@@ -113,6 +113,9 @@ public:
     // changes: the route searches read every vertex many times a step.
     const std::vector<int32_t>& GetSortedIds() const;
     const std::vector<CPoint2i>& GetSortedPositions() const;
+    // How many times the vertices or edges changed: what a caller keeps about them holds while this
+    // stays.
+    uint32_t GetChangeCount() const { return m_nChanges; }
 
     void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
     // The edges leaving a vertex; null for an unknown id.
@@ -157,4 +160,5 @@ private:
     CVertexMap<int32_t> m_reserved;
     CGraphPreComputedPath m_preComputed;
     mutable std::unique_ptr<SSearchIndex> m_pSearchIndex;
+    uint32_t m_nChanges = 0;
 };

@@ -358,22 +358,33 @@ std::vector<CPoint2i> LastResortCells(const CBattlePathController& controller, i
 }
 
 // Every pair of cells: the last resort answers as the search in the graph does, route and result,
-// and leaves the graph as it was.
+// twice over (the second time from the cells' kept sight), and leaves the graph as it was.
 void ExpectLastResortAsInGraph(CBattlePathController& controller, int32_t nCells, int32_t nStep)
 {
     const std::vector<int32_t> shape = GraphShape(controller);
     const std::vector<CPoint2i> cells = LastResortCells(controller, nCells, nStep);
+    std::vector<std::pair<bool, std::vector<CPoint2i>>> expected;
     for (const CPoint2i& s : cells)
         for (const CPoint2i& g : cells)
         {
-            CPt2iList expected;
             CPt2iList route;
-            route.AddTail(CPoint2i(-7, -7)); // emptied first
-            const bool bExpected = controller.FindRouteLastResortInGraph(s, g, &expected);
-            ASSERT_EQ(controller.FindRouteLastResort(s, g, &route), bExpected)
-                << s.x << "," << s.y << " to " << g.x << "," << g.y;
-            ASSERT_EQ(Points(route), Points(expected)) << s.x << "," << s.y << " to " << g.x << "," << g.y;
+            const bool bFound = controller.FindRouteLastResortInGraph(s, g, &route);
+            expected.emplace_back(bFound, Points(route));
         }
+    for (int32_t nPass = 0; nPass < 2; ++nPass)
+    {
+        size_t k = 0;
+        for (const CPoint2i& s : cells)
+            for (const CPoint2i& g : cells)
+            {
+                CPt2iList route;
+                route.AddTail(CPoint2i(-7, -7)); // emptied first
+                ASSERT_EQ(controller.FindRouteLastResort(s, g, &route), expected[k].first)
+                    << s.x << "," << s.y << " to " << g.x << "," << g.y;
+                ASSERT_EQ(Points(route), expected[k].second) << s.x << "," << s.y << " to " << g.x << "," << g.y;
+                ++k;
+            }
+    }
     EXPECT_EQ(GraphShape(controller), shape);
     EXPECT_TRUE(controller.m_TempNodes.IsEmpty());
 }
@@ -413,4 +424,26 @@ TEST(BattlePathControllerTest, LastResortAnswersAsTheSearchInTheGraph)
         controller.BuildPreComputedPaths();
         ExpectLastResortAsInGraph(controller, 40, 4);
     }
+}
+
+// A cell's kept sight is forgotten when the ground changes: a wall raised across the start's line
+// to the nearer wall end turns the route to the other end, as the search in the graph does.
+TEST(BattlePathControllerTest, LastResortForgetsWhatACellSawWhenTheGroundChanges)
+{
+    CBattlePathController controller;
+    MakeWallGrid64(controller);
+    controller.BuildPreComputedPaths();
+    const CPoint2i s(20, 30);
+    const CPoint2i g(44, 30);
+    CPt2iList before;
+    ASSERT_TRUE(controller.FindRouteLastResort(s, g, &before));
+    ASSERT_TRUE(before.Contains(CPoint2i(30, 6)) || before.Contains(CPoint2i(33, 6)));
+    for (int32_t x = 10; x <= 31; ++x)
+        controller.SetCellCost(CPoint2i(x, 25), CPathMapInformation::COST_IMPASSABLE);
+    CPt2iList after;
+    const bool bFound = controller.FindRouteLastResort(s, g, &after);
+    CPt2iList expected;
+    EXPECT_EQ(bFound, controller.FindRouteLastResortInGraph(s, g, &expected));
+    EXPECT_EQ(Points(after), Points(expected));
+    EXPECT_NE(Points(after), Points(before));
 }

@@ -15,6 +15,8 @@ void CBattlePathController::CollectSightEdges(const CPoint2i& cell, std::vector<
     edges.clear();
     const std::vector<int32_t>& ids = m_graph.GetSortedIds();
     const std::vector<CPoint2i>& positions = m_graph.GetSortedPositions();
+    // Room for every vertex and the other temporary node at once, kept by the caller's thread.
+    edges.reserve(ids.size() + 1);
     m_sightCache.Refresh(m_clearance.GetChangeCount(), m_graph.GetChangeCount(), m_freeZones.GetCount(), ids.size());
     const uint64_t* pRow = m_sightCache.Find(cell);
     if (!pRow)

@@ -160,5 +160,6 @@ private:
     CVertexMap<int32_t> m_reserved;
     CGraphPreComputedPath m_preComputed;
     mutable std::unique_ptr<SSearchIndex> m_pSearchIndex;
+    mutable bool m_bSearchIndexValid = false;
     uint32_t m_nChanges = 0;
 };

@@ -135,11 +135,10 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
 
 bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorld) const
 {
-    int32_t nFrom = -1;
-    int32_t nTo = -1;
+    // CanGoStraight without node ids looks nothing up in the line-is-free table: the direct test.
     if (bWorld)
-        return !CanGoStraight(WorldToCell(a), WorldToCell(b), &nFrom, &nTo);
-    return !CanGoStraight(a, b, &nFrom, &nTo);
+        return !IsLineClear(WorldToCell(a), WorldToCell(b));
+    return !IsLineClear(a, b);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,6 +455,14 @@ bool CBattlePathController::FindRouteThroughDatabases(int32_t nS, int32_t nG, co
 }
 
 bool CBattlePathController::FindRouteLastResort(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute)
+{
+    // Found so, both temporary nodes saw a vertex: neither was isolated.
+    if (FindRouteLastResortBySight(s, g, pRoute))
+        return true;
+    return FindRouteLastResortInGraph(s, g, pRoute);
+}
+
+bool CBattlePathController::FindRouteLastResortInGraph(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute)
 {
     bool bStartIsolated = false;
     bool bGoalIsolated = false;

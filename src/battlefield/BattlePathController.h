@@ -9,6 +9,7 @@
 
 #include "battlefield/NodeIdList.h"
 #include "battlefield/NodeRunTable.h"
+#include "battlefield/NodeSightCache.h"
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
 #include "foundation/PathMapInformation.h"
@@ -17,6 +18,7 @@
 #include "foundation/Rect2i.h"
 
 #include <memory>
+#include <vector>
 
 class CBattlePathController : public CPathMapInformation
 {
@@ -76,6 +78,13 @@ public:
     // Whether GetUnitPath would answer with the two world points alone (no search, no entry point),
     // told without building any list: the leash asks this of every battalion every step.
     bool IsUnitPathStraight(const CPoint2i& from, const CPoint2i& to) const;
+    // The route search of last resort, into pRoute (emptied first), between two cells: temporary
+    // nodes at both, then the precomputed search between them, then the linked node pairs. False
+    // when either node sees no vertex. It answers without changing the graph where it can;
+    // FindRouteLastResortInGraph always adds the nodes and takes them out again (the tests hold
+    // the two to the same answers).
+    bool FindRouteLastResort(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute);
+    bool FindRouteLastResortInGraph(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute);
 
     void BuildNodeGraph(bool bBuildDBs, const CPt2iList* pA, const CPt2iList* pB);
     void BuildLineIsFreeDB();
@@ -113,7 +122,24 @@ private:
     bool FindUnitRoute(const CPoint2i& s, const CPoint2i& g, int32_t nMode, CPt2iList* pRoute);
     bool FindRouteThroughDatabases(int32_t nS, int32_t nG, const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute,
                                    bool* pbFound);
-    bool FindRouteLastResort(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute);
+    // An edge a temporary node would get: the vertex it sees and the edge's cost.
+    struct SSightEdge
+    {
+        int32_t nTo;
+        double dCost;
+    };
+    // The last resort's answer worked out without adding the two temporary nodes to the graph:
+    // their edges are those AddNode would give them, in its order, and the route the one the
+    // precomputed search would choose between them. False, with nothing written, when that search
+    // would fall back to a search over the whole graph (a node sees nothing, or no pair of its
+    // vertices has a stored route): the caller then searches in the graph itself.
+    bool FindRouteLastResortBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const;
+    // The edges AddNode would give a temporary node at the cell, before any other temporary node.
+    void CollectSightEdges(const CPoint2i& cell, std::vector<SSightEdge>& edges) const;
+    // The precomputed search between two temporary nodes u1 and u2 of those edges (u1's own edge to
+    // u2 last when they see each other); false where it would search the whole graph instead.
+    bool ChooseRouteBySight(int32_t u1, int32_t u2, const std::vector<SSightEdge>& out,
+                            const std::vector<SSightEdge>& in, std::vector<int32_t>& route) const;
     bool FindLinkedRoute(int32_t u1, int32_t u2, const CIntList& first, const CIntList& second, CPt2iList* pRoute);
     ETableRead ReadTableSection(CFileStream& stream, bool bOwnFile, bool bWithVersion, int32_t nRunBytes,
                                 int32_t nLists, int32_t nCover, CNodeRunTable& table, const char* pWhat);
@@ -127,4 +153,6 @@ private:
     int32_t m_nTableNodes = -1;
     int32_t m_nTableColumns = 0;
     int32_t m_nTableRows = 0;
+    // The vertices the last resort's cells see.
+    mutable CNodeSightCache m_sightCache;
 };

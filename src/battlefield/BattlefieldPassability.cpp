@@ -258,9 +258,10 @@ bool CBattlefield::TryPlaceUnit(const CRect2i& rcRelative, const CPoint2i& pt, C
 
 bool CBattlefield::IsLineBlocked(const CPoint2i& ptFrom, const CPoint2i& ptTo, int32_t nKind, bool bWorld) const
 {
-    if (nKind == 1 && GetGateRoofAt(ptFrom, false, 2, 16))
+    // The line first: it is the cheaper test, and a blocked line needs no look at the gate roofs.
+    if (GetPathController().IsLineBlocked(ptFrom, ptTo, bWorld))
         return true;
-    return GetPathController().IsLineBlocked(ptFrom, ptTo, bWorld);
+    return nKind == 1 && GetGateRoofAt(ptFrom, false, 2, 16);
 }
 
 bool CBattlefield::IsSegmentBlockedByTerrain(const CPoint2i& ptFrom, const CPoint2i& ptTo) const

@@ -17,7 +17,13 @@ public:
     static constexpr BYTE MAX_CLEARANCE = 255;
 
     // The grid changed: the clearances are made again before the next line test reads them.
-    void Invalidate() { m_bValid = false; }
+    void Invalidate()
+    {
+        m_bValid = false;
+        ++m_nChanges;
+    }
+    // How many times the grid changed: what a caller keeps from line tests holds while this stays.
+    uint32_t GetChangeCount() const { return m_nChanges; }
     bool IsValid() const { return m_bValid; }
     // From a grid of cx columns of cy cost bytes; blocked are the two bytes given.
     void Build(const std::vector<BYTE>& costs, int32_t cx, int32_t cy, BYTE nBlocked, BYTE nImpassable);
@@ -35,6 +41,7 @@ private:
     std::vector<BYTE> m_aClearance; // cx columns of cy bytes, as the costs
     int32_t m_nRows = 0;
     bool m_bValid = false;
+    uint32_t m_nChanges = 0;
 };
 
 template <class TCellOf>

@@ -268,6 +268,15 @@ struct CGraph::SSearchIndex
         return it != ids.end() && *it == nId ? static_cast<int32_t>(it - ids.begin()) : -1;
     }
     int32_t Count() const { return static_cast<int32_t>(ids.size()); }
+    void Clear()
+    {
+        ids.clear();
+        positions.clear();
+        firstEdge.clear();
+        edgeTo.clear();
+        edgeCost.clear();
+        edgeExtra.clear();
+    }
 };
 
 CGraph::CGraph() = default;
@@ -279,7 +288,10 @@ CGraph::~CGraph()
 
 void CGraph::Invalidate()
 {
-    m_pSearchIndex.reset();
+    // The index keeps its room: the route searches change the graph and read it again many times a
+    // step.
+    m_bSearchIndexValid = false;
+    ++m_nChanges;
 }
 
 void CGraph::Clear()
@@ -335,10 +347,22 @@ CPoint2i CGraph::GetVertexPosition(int32_t nId) const
 
 int32_t CGraph::FindVertexAt(const CPoint2i& point) const
 {
-    for (const auto& [nId, position] : m_vertices)
-        if (position == point)
-            return nId;
+    // The kept positions in ascending id: the first match is the smallest id, as in the map.
+    const SSearchIndex& index = GetSearchIndex();
+    for (size_t k = 0; k < index.positions.size(); ++k)
+        if (index.positions[k] == point)
+            return index.ids[k];
     return -1;
+}
+
+const std::vector<int32_t>& CGraph::GetSortedIds() const
+{
+    return GetSearchIndex().ids;
+}
+
+const std::vector<CPoint2i>& CGraph::GetSortedPositions() const
+{
+    return GetSearchIndex().positions;
 }
 
 std::vector<int32_t> CGraph::GetVertexIds() const
@@ -448,32 +472,45 @@ double CGraph::GetPathCost(const CIntList& path) const
 
 const CGraph::SSearchIndex& CGraph::GetSearchIndex() const
 {
-    if (m_pSearchIndex)
+    if (m_pSearchIndex && m_bSearchIndexValid)
         return *m_pSearchIndex;
-    auto pIndex = std::make_unique<SSearchIndex>();
+    if (!m_pSearchIndex)
+        m_pSearchIndex = std::make_unique<SSearchIndex>();
+    SSearchIndex& index = *m_pSearchIndex;
+    index.Clear();
+    // Room for all at once: the first index of a battle is made during its steps.
+    size_t nEdges = 0;
+    for (const auto& entry : m_edgeLists)
+        nEdges += static_cast<size_t>(entry.second->GetCount());
+    index.ids.reserve(m_vertices.size());
+    index.positions.reserve(m_vertices.size());
+    index.firstEdge.reserve(m_vertices.size() + 1);
+    index.edgeTo.reserve(nEdges);
+    index.edgeCost.reserve(nEdges);
+    index.edgeExtra.reserve(nEdges);
     for (const auto& [nId, position] : m_vertices)
     {
-        pIndex->ids.push_back(nId);
-        pIndex->positions.push_back(position);
+        index.ids.push_back(nId);
+        index.positions.push_back(position);
     }
-    for (int32_t nId : pIndex->ids)
+    for (int32_t nId : index.ids)
     {
-        pIndex->firstEdge.push_back(static_cast<int32_t>(pIndex->edgeTo.size()));
+        index.firstEdge.push_back(static_cast<int32_t>(index.edgeTo.size()));
         const CGraphEdgeList* pList = GetEdgeList(nId);
         for (int32_t e = 0; pList && e < pList->GetCount(); ++e)
         {
             const CGraphEdge& edge = (*pList)[e];
-            const int32_t nTo = pIndex->Find(edge.m_nTo);
+            const int32_t nTo = index.Find(edge.m_nTo);
             if (nTo < 0)
                 continue; // an edge to a vertex that is gone leads nowhere
-            pIndex->edgeTo.push_back(nTo);
-            pIndex->edgeCost.push_back(edge.m_dCost);
-            pIndex->edgeExtra.push_back(edge.m_dExtraCost);
+            index.edgeTo.push_back(nTo);
+            index.edgeCost.push_back(edge.m_dCost);
+            index.edgeExtra.push_back(edge.m_dExtraCost);
         }
     }
-    pIndex->firstEdge.push_back(static_cast<int32_t>(pIndex->edgeTo.size()));
-    m_pSearchIndex = std::move(pIndex);
-    return *m_pSearchIndex;
+    index.firstEdge.push_back(static_cast<int32_t>(index.edgeTo.size()));
+    m_bSearchIndexValid = true;
+    return index;
 }
 
 namespace

@@ -109,6 +109,13 @@ public:
     std::vector<int32_t> GetVertexIds() const;
     // The same into a list the caller keeps, so that a search made many times a step reuses its room.
     void CollectVertexIds(std::vector<int32_t>& ids) const;
+    // The ids in ascending order and their positions, index for index, kept until the graph
+    // changes: the route searches read every vertex many times a step.
+    const std::vector<int32_t>& GetSortedIds() const;
+    const std::vector<CPoint2i>& GetSortedPositions() const;
+    // How many times the vertices or edges changed: what a caller keeps about them holds while this
+    // stays.
+    uint32_t GetChangeCount() const { return m_nChanges; }
 
     void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
     // The edges leaving a vertex; null for an unknown id.
@@ -153,4 +160,6 @@ private:
     CVertexMap<int32_t> m_reserved;
     CGraphPreComputedPath m_preComputed;
     mutable std::unique_ptr<SSearchIndex> m_pSearchIndex;
+    mutable bool m_bSearchIndexValid = false;
+    uint32_t m_nChanges = 0;
 };

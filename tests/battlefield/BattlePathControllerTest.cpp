@@ -342,3 +342,108 @@ TEST(BattlePathControllerTest, GetPathTakesTheCheapestNeighbourWhenNoneSeesTheTa
         ExpectWalkable(controller, route);
     }
 }
+
+namespace
+{
+// The cells of a lattice over the grid and a little beyond it, and every node's own cell.
+std::vector<CPoint2i> LastResortCells(const CBattlePathController& controller, int32_t nCells, int32_t nStep)
+{
+    std::vector<CPoint2i> cells;
+    for (int32_t x = -2; x < nCells + 2; x += nStep)
+        for (int32_t y = -1; y < nCells + 3; y += nStep)
+            cells.emplace_back(x, y);
+    for (const CPoint2i& node : controller.GetGraph().GetSortedPositions())
+        cells.push_back(node);
+    return cells;
+}
+
+// Every pair of cells: the last resort answers as the search in the graph does, route and result,
+// twice over (the second time from the cells' kept sight), and leaves the graph as it was.
+void ExpectLastResortAsInGraph(CBattlePathController& controller, int32_t nCells, int32_t nStep)
+{
+    const std::vector<int32_t> shape = GraphShape(controller);
+    const std::vector<CPoint2i> cells = LastResortCells(controller, nCells, nStep);
+    std::vector<std::pair<bool, std::vector<CPoint2i>>> expected;
+    for (const CPoint2i& s : cells)
+        for (const CPoint2i& g : cells)
+        {
+            CPt2iList route;
+            const bool bFound = controller.FindRouteLastResortInGraph(s, g, &route);
+            expected.emplace_back(bFound, Points(route));
+        }
+    for (int32_t nPass = 0; nPass < 2; ++nPass)
+    {
+        size_t k = 0;
+        for (const CPoint2i& s : cells)
+            for (const CPoint2i& g : cells)
+            {
+                CPt2iList route;
+                route.AddTail(CPoint2i(-7, -7)); // emptied first
+                ASSERT_EQ(controller.FindRouteLastResort(s, g, &route), expected[k].first)
+                    << s.x << "," << s.y << " to " << g.x << "," << g.y;
+                ASSERT_EQ(Points(route), expected[k].second) << s.x << "," << s.y << " to " << g.x << "," << g.y;
+                ++k;
+            }
+    }
+    EXPECT_EQ(GraphShape(controller), shape);
+    EXPECT_TRUE(controller.m_TempNodes.IsEmpty());
+}
+} // namespace
+
+// The last resort without temporary nodes in the graph gives the very route the search in the
+// graph gives: with and without the precomputed table, around walls, in a walled-in yard whose
+// cells see no node outside, with linked node pairs, and from cells beyond the grid.
+TEST(BattlePathControllerTest, LastResortAnswersAsTheSearchInTheGraph)
+{
+    {
+        CBattlePathController controller;
+        MakeWallGrid64(controller);
+        ExpectLastResortAsInGraph(controller, 64, 5);
+        controller.BuildPreComputedPaths();
+        ExpectLastResortAsInGraph(controller, 64, 5);
+    }
+    {
+        // Two walls and a closed yard; the yard's corner nodes see only each other.
+        CBattlePathController controller;
+        MakeWalledGrid(controller, 48,
+                       {CRect2i(10, 0, 10, 30), CRect2i(20, 18, 20, 47), CRect2i(30, 5, 42, 5), CRect2i(30, 15, 42, 15),
+                        CRect2i(30, 5, 30, 15), CRect2i(42, 5, 42, 15)});
+        controller.BuildPreComputedPaths();
+        ExpectLastResortAsInGraph(controller, 48, 4);
+    }
+    {
+        // Linked pairs across a wall with no way round: the route takes the link.
+        CBattlePathController controller;
+        MakeWalledGrid(controller, 40, {CRect2i(20, 0, 20, 39)}, false);
+        CPt2iList a;
+        CPt2iList b;
+        a.AddTail(CPoint2i(185, 200));
+        b.AddTail(CPoint2i(215, 200));
+        controller.BuildNodeGraph(false, &a, &b);
+        ExpectLastResortAsInGraph(controller, 40, 4);
+        controller.BuildPreComputedPaths();
+        ExpectLastResortAsInGraph(controller, 40, 4);
+    }
+}
+
+// A cell's kept sight is forgotten when the ground changes: a wall raised across the start's line
+// to the nearer wall end turns the route to the other end, as the search in the graph does.
+TEST(BattlePathControllerTest, LastResortForgetsWhatACellSawWhenTheGroundChanges)
+{
+    CBattlePathController controller;
+    MakeWallGrid64(controller);
+    controller.BuildPreComputedPaths();
+    const CPoint2i s(20, 30);
+    const CPoint2i g(44, 30);
+    CPt2iList before;
+    ASSERT_TRUE(controller.FindRouteLastResort(s, g, &before));
+    ASSERT_TRUE(before.Contains(CPoint2i(30, 6)) || before.Contains(CPoint2i(33, 6)));
+    for (int32_t x = 10; x <= 31; ++x)
+        controller.SetCellCost(CPoint2i(x, 25), CPathMapInformation::COST_IMPASSABLE);
+    CPt2iList after;
+    const bool bFound = controller.FindRouteLastResort(s, g, &after);
+    CPt2iList expected;
+    EXPECT_EQ(bFound, controller.FindRouteLastResortInGraph(s, g, &expected));
+    EXPECT_EQ(Points(after), Points(expected));
+    EXPECT_NE(Points(after), Points(before));
+}

@@ -1,0 +1,119 @@
+// The last resort of a unit route without changing the graph: every such search used to add a
+// temporary node at its start and its goal, with an edge to every vertex each sees, and take them
+// out again, many times a step on a castle map. The same edges are collected into lists the thread
+// keeps, and the same choice is made over them.
+#include "battlefield/BattlePathController.h"
+
+#include "foundation/MathHelpers.h"
+
+#include <cfloat>
+
+void CBattlePathController::CollectSightEdges(const CPoint2i& cell, std::vector<SSightEdge>& edges) const
+{
+    // As AddNode adds them: the vertices in ascending id, none at the cell itself. AddNode's line
+    // test is the direct one, as it gives CanGoStraight no node ids.
+    edges.clear();
+    const std::vector<int32_t>& ids = m_graph.GetSortedIds();
+    const std::vector<CPoint2i>& positions = m_graph.GetSortedPositions();
+    // Room for every vertex and the other temporary node at once, kept by the caller's thread.
+    edges.reserve(ids.size() + 1);
+    m_sightCache.Refresh(m_clearance.GetChangeCount(), m_graph.GetChangeCount(), m_freeZones.GetCount(), ids.size());
+    const uint64_t* pRow = m_sightCache.Find(cell);
+    if (!pRow)
+    {
+        uint64_t* pNewRow = m_sightCache.Store(cell);
+        for (size_t k = 0; k < ids.size(); ++k)
+            if (positions[k] != cell && IsLineClear(cell, positions[k]))
+                CNodeSightCache::Set(pNewRow, k);
+        pRow = pNewRow;
+    }
+    for (size_t k = 0; k < ids.size(); ++k)
+    {
+        if (!CNodeSightCache::IsSet(pRow, k))
+            continue;
+        const CPoint2i& other = positions[k];
+        edges.push_back({ids[k], static_cast<double>(MATH_Round(MATH_Distance(cell.x, cell.y, other.x, other.y)))});
+    }
+}
+
+bool CBattlePathController::ChooseRouteBySight(int32_t u1, int32_t u2, const std::vector<SSightEdge>& out,
+                                               const std::vector<SSightEdge>& in, std::vector<int32_t>& route) const
+{
+    // CGraph's precomputed search over u1's and u2's edges, choice for choice (the edges' extra
+    // costs are 0).
+    const CGraphPreComputedPath& table = m_graph.GetPreComputed();
+    const int32_t n = table.IsAllocated() ? table.GetCount() : 0;
+    double dBest = DBL_MAX;
+    bool bChosen = false;
+    bool bDirect = false;
+    int32_t nBestI = -1;
+    int32_t nBestJ = -1;
+    for (const SSightEdge& first : out)
+    {
+        const int32_t i = first.nTo;
+        if (i == u2)
+        {
+            route = {u1, u2};
+            return true;
+        }
+        for (const SSightEdge& last : in)
+        {
+            const int32_t j = last.nTo;
+            if (j == u1)
+            {
+                bChosen = true;
+                bDirect = true;
+                break;
+            }
+            if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
+                continue;
+            const double h = last.dCost + table.GetCost(i - 1, j - 1) + first.dCost;
+            if (h < dBest)
+            {
+                dBest = h;
+                bChosen = true;
+                bDirect = false;
+                nBestI = i;
+                nBestJ = j;
+            }
+        }
+    }
+    if (!bChosen)
+        return false;
+    route = {u1};
+    if (!bDirect)
+        for (int32_t v : table.GetPath(nBestI - 1, nBestJ - 1))
+            route.push_back(v);
+    route.push_back(u2);
+    return true;
+}
+
+bool CBattlePathController::FindRouteLastResortBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const
+{
+    if (!m_TempNodes.IsEmpty())
+        return false;
+    static thread_local std::vector<SSightEdge> t_out;
+    static thread_local std::vector<SSightEdge> t_in;
+    static thread_local std::vector<int32_t> t_route;
+    // The ids AddNode would give the start and the goal.
+    const int32_t u1 = m_graph.GetMaxVertexId() + 1;
+    const int32_t u2 = u1 + 1;
+    CollectSightEdges(s, t_out);
+    if (t_out.empty())
+        return false;
+    CollectSightEdges(g, t_in);
+    // The goal's node sees the start's last, the largest id then; the start's node gets the same
+    // edge back at the end of its list.
+    if (g != s && IsLineClear(g, s))
+    {
+        const double dCost = MATH_Round(MATH_Distance(g.x, g.y, s.x, s.y));
+        t_in.push_back({u1, dCost});
+        t_out.push_back({u2, dCost});
+    }
+    if (t_in.empty() || !ChooseRouteBySight(u1, u2, t_out, t_in, t_route))
+        return false;
+    pRoute->RemoveAll();
+    for (int32_t nId : t_route)
+        pRoute->AddTail(nId == u1 ? s : nId == u2 ? g : m_graph.GetVertexPosition(nId));
+    return true;
+}

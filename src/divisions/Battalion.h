@@ -137,7 +137,17 @@ public:
     CPoint2i GetMeanUnitPosition(bool bIncludeEliminated) const;
     // The nearest passable point to the mean of the units in place and not eliminated.
     CPoint2i GetUnitsCentre() const;
+    // What the battalion's own step asks of its units, gathered in one walk of them.
+    struct SStepTally
+    {
+        int32_t nAble = 0;    // alive, in place and not eliminated
+        int32_t nAlive = 0;   // alive
+        int32_t nRunning = 0; // alive and running
+    };
+    // GetUnitsCentre, and the tally of the same walk.
+    CPoint2i GetUnitsCentre(SStepTally& tally) const;
     CRect2i GetBattalionOccupiedRect() const;
+    void LogEmptyOccupiedRect(const CRect2i& rect) const;
     CRect2i GetBattalionConcentrationRect() const;
     COrientation GetExpectedFacing() const;
     CPoint2i GetPointTowardsRect(const CRect2i& rect, double fFraction) const;
@@ -184,6 +194,8 @@ public:
     // The summary of the units: living and running, the threat threshold, the trail, the leash and
     // the centres of the enemies ahead.
     void UpdateSituation();
+    // The same with the living and running units already counted.
+    void UpdateSituation(int32_t nAlive, int32_t nRunning);
     // Chooses how to answer what the perimeters show.
     void CheckSituation();
     // Once most units have arrived: keeps up with the followed battalion, or starts the next work.

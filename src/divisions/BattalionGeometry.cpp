@@ -55,7 +55,7 @@ bool IsInPlace(const CUnit& unit)
     return unit.m_nRegroupDelay == 0 && !unit.m_bEliminated;
 }
 
-void ExtendBounds(CRect2i& rect, const CPoint2i& point)
+inline void ExtendBounds(CRect2i& rect, const CPoint2i& point)
 {
     rect.left = std::min(rect.left, point.x);
     rect.top = std::min(rect.top, point.y);

@@ -7,6 +7,7 @@
 #include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
+#include "divisions/PositionMean.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -27,28 +28,6 @@ constexpr double FORMATION_SCALE_BY_TYPE[8] = {1.25, 1.25, 2.4, 1.0, 5.0, 1.0, 1
 constexpr DWORD EDITION_MASK_ROUTE_MARGIN = 0x700000;
 // Order types that use the near margin when the army's set-up flag is set.
 constexpr int32_t ORDER_TYPES_NEAR_MARGIN = 0x280;
-
-// Sums positions and divides with truncation toward zero, as integer division does.
-class CPositionMean
-{
-public:
-    void Add(const CPoint2i& point)
-    {
-        m_nSumX += point.x;
-        m_nSumY += point.y;
-        ++m_nCount;
-    }
-    bool IsEmpty() const { return m_nCount == 0; }
-    CPoint2i Get() const
-    {
-        return CPoint2i(static_cast<int32_t>(m_nSumX / m_nCount), static_cast<int32_t>(m_nSumY / m_nCount));
-    }
-
-private:
-    int64_t m_nSumX = 0;
-    int64_t m_nSumY = 0;
-    int64_t m_nCount = 0;
-};
 
 bool IsInPlace(const CUnit& unit)
 {
@@ -96,10 +75,10 @@ CPoint2i CBattalion::GetMeanPosition(const CUnitList& list, bool bIncludeElimina
     CPositionMean mean;
     for (const CUnit* pUnit : list)
     {
-        if (pUnit->m_nRegroupDelay == 0 && pUnit->m_bActive && (bIncludeEliminated || !pUnit->m_bEliminated))
+        if (CPositionMean::Counts(*pUnit, bIncludeEliminated))
             mean.Add(pUnit->GetPosition());
     }
-    return mean.IsEmpty() ? NO_POINT : mean.Get();
+    return mean.GetOrNone();
 }
 
 CPoint2i CBattalion::GetMeanUnitPosition(bool bIncludeEliminated) const
@@ -177,7 +156,7 @@ CRect2i CBattalion::GetBattalionConcentrationRect() const
         mean.Add(pUnit->GetPosition());
         ExtendBounds(occupied, pUnit->GetPosition());
     }
-    CPoint2i centre = m_nUnitCount > 3 ? (mean.IsEmpty() ? NO_POINT : mean.Get()) : GetLeaderPosition();
+    CPoint2i centre = m_nUnitCount > 3 ? mean.GetOrNone() : GetLeaderPosition();
     if (nAble == 0)
     {
         LOG_Message(75, "Battalion has no units left, but still in the battlefield. Army %d Div %d Batt %d\n",

@@ -19,6 +19,7 @@
 #include "persons/Reward.h"
 #include "units/Order.h"
 #include "units/OrderList.h"
+#include "units/Unit.h"
 #include "units/UnitList.h"
 #include "units/UnitOwners.h"
 
@@ -512,3 +513,15 @@ private:
     bool IsFitToCharge() const;
     CPoint2i GetEnemyConcentrationPoint();
 };
+
+// Inline: every unit asks for its division's leader, and the army for its general, at every step.
+inline CUnit* CBattalion::GetFirstUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const
+{
+    if (m_Units.IsEmpty())
+        return nullptr;
+    CUnit* pFirst = m_Units.GetAt(0);
+    if ((!bAllowDead && !pFirst->m_bAlive) || (bActiveOnly && !pFirst->m_bActive) ||
+        (!bAllowEliminated && pFirst->m_bEliminated))
+        return nullptr;
+    return pFirst;
+}

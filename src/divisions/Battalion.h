@@ -148,7 +148,6 @@ public:
     // GetUnitsCentre, and the tally of the same walk.
     CPoint2i GetUnitsCentre(SStepTally& tally) const;
     CRect2i GetBattalionOccupiedRect() const;
-    void LogEmptyOccupiedRect(const CRect2i& rect) const;
     CRect2i GetBattalionConcentrationRect() const;
     COrientation GetExpectedFacing() const;
     CPoint2i GetPointTowardsRect(const CRect2i& rect, double fFraction) const;
@@ -364,6 +363,8 @@ public:
                                                    const SCommanderValues& armyGeneral, bool bOwnCommandEdition);
 
 private:
+    // Logs an occupied rectangle left empty (no active unit in place).
+    void LogEmptyOccupiedRect(const CRect2i& rect) const;
     // The route length from the battalion to its order target, measured once a step (see the
     // members that remember it).
     int32_t GetLeashRouteLength() const;

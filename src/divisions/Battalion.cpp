@@ -28,6 +28,7 @@ constexpr int32_t ATTACKER_ROOM = 8;
 // would otherwise be left without one.
 constexpr size_t ORDER_ROOM = 8;
 constexpr int32_t MAX_LIST_ROOM = 256;
+constexpr size_t ROUTE_LEG_ROOM = 16;
 // A shooter battalion watches a square of 2000 around it for enemies.
 constexpr int32_t SHOOTER_WATCH_ROOM = 1024;
 // The division type whose battalions are all of kind 8, and the one with leaders of its own kinds.
@@ -96,6 +97,10 @@ void CBattalion::ReserveListRoom(int32_t nUnits)
     // A shooter battalion's near enemies are every enemy unit in its watch square, many more than
     // a zone of its own size holds once the armies close.
     m_lstNearEnemies.Reserve(IsShooterType() ? SHOOTER_WATCH_ROOM : nZoneRoom);
+    // The battalion's own orders and the legs of its route: room for a march's worth, so that the
+    // first orders in battle do not grow them.
+    m_PendingOrders.Reserve(ORDER_ROOM);
+    m_RouteLegs.Reserve(ROUTE_LEG_ROOM);
     const int32_t nNeighbourRoom = std::clamp(NEIGHBOUR_ROOM_PER_UNIT * nUnits, MIN_LIST_ROOM, MAX_LIST_ROOM);
     for (CUnit* pUnit : m_Units)
     {

@@ -19,6 +19,7 @@
 #include "persons/Reward.h"
 #include "units/Order.h"
 #include "units/OrderList.h"
+#include "units/Unit.h"
 #include "units/UnitList.h"
 #include "units/UnitOwners.h"
 
@@ -137,6 +138,15 @@ public:
     CPoint2i GetMeanUnitPosition(bool bIncludeEliminated) const;
     // The nearest passable point to the mean of the units in place and not eliminated.
     CPoint2i GetUnitsCentre() const;
+    // What the battalion's own step asks of its units, gathered in one walk of them.
+    struct SStepTally
+    {
+        int32_t nAble = 0;    // alive, in place and not eliminated
+        int32_t nAlive = 0;   // alive
+        int32_t nRunning = 0; // alive and running
+    };
+    // GetUnitsCentre, and the tally of the same walk.
+    CPoint2i GetUnitsCentre(SStepTally& tally) const;
     CRect2i GetBattalionOccupiedRect() const;
     CRect2i GetBattalionConcentrationRect() const;
     COrientation GetExpectedFacing() const;
@@ -184,6 +194,8 @@ public:
     // The summary of the units: living and running, the threat threshold, the trail, the leash and
     // the centres of the enemies ahead.
     void UpdateSituation();
+    // The same with the living and running units already counted.
+    void UpdateSituation(int32_t nAlive, int32_t nRunning);
     // Chooses how to answer what the perimeters show.
     void CheckSituation();
     // Once most units have arrived: keeps up with the followed battalion, or starts the next work.
@@ -351,6 +363,8 @@ public:
                                                    const SCommanderValues& armyGeneral, bool bOwnCommandEdition);
 
 private:
+    // Logs an occupied rectangle left empty (no active unit in place).
+    void LogEmptyOccupiedRect(const CRect2i& rect) const;
     // The route length from the battalion to its order target, measured once a step (see the
     // members that remember it).
     int32_t GetLeashRouteLength() const;
@@ -500,3 +514,15 @@ private:
     bool IsFitToCharge() const;
     CPoint2i GetEnemyConcentrationPoint();
 };
+
+// Inline: every unit asks for its division's leader, and the army for its general, at every step.
+inline CUnit* CBattalion::GetFirstUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const
+{
+    if (m_Units.IsEmpty())
+        return nullptr;
+    CUnit* pFirst = m_Units.GetAt(0);
+    if ((!bAllowDead && !pFirst->m_bAlive) || (bActiveOnly && !pFirst->m_bActive) ||
+        (!bAllowEliminated && pFirst->m_bEliminated))
+        return nullptr;
+    return pFirst;
+}

@@ -7,6 +7,7 @@
 #include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
+#include "divisions/PositionMean.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -28,31 +29,26 @@ constexpr DWORD EDITION_MASK_ROUTE_MARGIN = 0x700000;
 // Order types that use the near margin when the army's set-up flag is set.
 constexpr int32_t ORDER_TYPES_NEAR_MARGIN = 0x280;
 
-// Sums positions and divides with truncation toward zero, as integer division does.
-class CPositionMean
-{
-public:
-    void Add(const CPoint2i& point)
-    {
-        m_nSumX += point.x;
-        m_nSumY += point.y;
-        ++m_nCount;
-    }
-    bool IsEmpty() const { return m_nCount == 0; }
-    CPoint2i Get() const
-    {
-        return CPoint2i(static_cast<int32_t>(m_nSumX / m_nCount), static_cast<int32_t>(m_nSumY / m_nCount));
-    }
-
-private:
-    int64_t m_nSumX = 0;
-    int64_t m_nSumY = 0;
-    int64_t m_nCount = 0;
-};
-
 bool IsInPlace(const CUnit& unit)
 {
     return unit.m_nRegroupDelay == 0 && !unit.m_bEliminated;
+}
+
+inline void ExtendBounds(CRect2i& rect, const CPoint2i& point)
+{
+    rect.left = std::min(rect.left, point.x);
+    rect.top = std::min(rect.top, point.y);
+    rect.right = std::max(rect.right, point.x);
+    rect.bottom = std::max(rect.bottom, point.y);
+}
+
+// The nearest passable point to the mean, or to the last centre when nobody is in place.
+CPoint2i PassableCentre(const CBattlefield* pField, const CPositionMean& mean, const CPoint2i& last)
+{
+    const CPoint2i centre = mean.IsEmpty() ? last : mean.Get();
+    if (!pField)
+        return centre;
+    return pField->GetNearestPassablePoint(centre, nullptr, 10000, 0, false);
 }
 
 // The footprint points of the battlefield's terrain objects (the structures of the map among them)
@@ -79,10 +75,10 @@ CPoint2i CBattalion::GetMeanPosition(const CUnitList& list, bool bIncludeElimina
     CPositionMean mean;
     for (const CUnit* pUnit : list)
     {
-        if (pUnit->m_nRegroupDelay == 0 && pUnit->m_bActive && (bIncludeEliminated || !pUnit->m_bEliminated))
+        if (CPositionMean::Counts(*pUnit, bIncludeEliminated))
             mean.Add(pUnit->GetPosition());
     }
-    return mean.IsEmpty() ? NO_POINT : mean.Get();
+    return mean.GetOrNone();
 }
 
 CPoint2i CBattalion::GetMeanUnitPosition(bool bIncludeEliminated) const
@@ -98,10 +94,27 @@ CPoint2i CBattalion::GetUnitsCentre() const
         if (IsInPlace(*pUnit))
             mean.Add(pUnit->GetPosition());
     }
-    CPoint2i centre = mean.IsEmpty() ? m_ptPosition : mean.Get();
-    if (!m_pBattlefield)
-        return centre;
-    return m_pBattlefield->GetNearestPassablePoint(centre, nullptr, 10000, 0, false);
+    return PassableCentre(m_pBattlefield, mean, m_ptPosition);
+}
+
+CPoint2i CBattalion::GetUnitsCentre(SStepTally& tally) const
+{
+    CPositionMean mean;
+    int32_t nAble = 0, nAlive = 0, nRunning = 0;
+    for (const CUnit* pUnit : m_Units)
+    {
+        const bool bAlive = pUnit->m_bAlive;
+        nAlive += bAlive;
+        nRunning += bAlive && pUnit->m_bRunning;
+        if (!IsInPlace(*pUnit))
+            continue;
+        mean.Add(pUnit->GetPosition());
+        nAble += bAlive;
+    }
+    tally.nAble = nAble;
+    tally.nAlive = nAlive;
+    tally.nRunning = nRunning;
+    return PassableCentre(m_pBattlefield, mean, m_ptPosition);
 }
 
 CRect2i CBattalion::GetBattalionOccupiedRect() const
@@ -111,33 +124,49 @@ CRect2i CBattalion::GetBattalionOccupiedRect() const
     {
         if (!pUnit->m_bActive || !IsInPlace(*pUnit))
             continue;
-        CPoint2i point = pUnit->GetPosition();
-        rect.left = std::min(rect.left, point.x);
-        rect.top = std::min(rect.top, point.y);
-        rect.right = std::max(rect.right, point.x);
-        rect.bottom = std::max(rect.bottom, point.y);
+        ExtendBounds(rect, pUnit->GetPosition());
     }
+    LogEmptyOccupiedRect(rect);
+    return rect;
+}
+
+void CBattalion::LogEmptyOccupiedRect(const CRect2i& rect) const
+{
     if (rect == CRect2i(0, 0, 0, 0))
         LOG_Message(75, "GetBattalionOccupiedRect retruns null. Army %d, Div %d, Batt %d\n", m_nArmyIndex,
                     m_nDivisionNo, m_nBattalionNo);
-    return rect;
 }
 
 CRect2i CBattalion::GetBattalionConcentrationRect() const
 {
     if (m_bEliminated)
         return CRect2i(0, 0, 0, 0);
-    CPoint2i centre = m_nUnitCount > 3 ? GetMeanPosition(m_Units, false) : GetLeaderPosition();
-    int32_t nAble = m_Units.GetCount(true, false, CUnitList::GROUND_ANY);
+    // One walk for the mean, the able count and the occupied rectangle: the active units in place
+    // give the mean and the rectangle, the living ones in place the count.
+    CPositionMean mean;
+    CRect2i occupied(INT_MAX, INT_MAX, 0, 0);
+    int32_t nAble = 0;
+    for (const CUnit* pUnit : m_Units)
+    {
+        if (!IsInPlace(*pUnit))
+            continue;
+        nAble += pUnit->m_bAlive;
+        if (!pUnit->m_bActive)
+            continue;
+        mean.Add(pUnit->GetPosition());
+        ExtendBounds(occupied, pUnit->GetPosition());
+    }
+    CPoint2i centre = m_nUnitCount > 3 ? mean.GetOrNone() : GetLeaderPosition();
     if (nAble == 0)
     {
         LOG_Message(75, "Battalion has no units left, but still in the battlefield. Army %d Div %d Batt %d\n",
                     m_nArmyIndex, m_nDivisionNo, m_nBattalionNo);
         return CRect2i(0, 0, 0, 0);
     }
+    LogEmptyOccupiedRect(occupied);
     int32_t nHalf = nAble * (m_nBattalionType == 2 ? 20 : 15);
     CRect2i square(centre.x - nHalf, centre.y - nHalf, centre.x + nHalf, centre.y + nHalf);
-    CRect2i rect = square.GetIntersection(GetBattalionOccupiedRect());
+    CRect2i rect = square.GetIntersection(occupied);
     if (rect == CRect2i(0, 0, 0, 0))
     {
         LOG_Message(75,

@@ -7,6 +7,8 @@
 #include "battlefield/Battlefield.h"
 #include "divisions/BattActionTypes.h"
 #include "divisions/BattFormation.h"
+#include "divisions/PositionMean.h"
+#include "divisions/UnitSeenSet.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 
@@ -28,21 +30,6 @@ constexpr int32_t CHARGE_MORALE_FLOOR = 700;
 // Division formation ids whose facing the enemy search keeps.
 constexpr int32_t DIVISION_FORMATION_NONE = -999;
 constexpr int32_t DIVISION_FORMATION_KEEP_FACING = 8;
-
-// The hostile units of a front, gathered for their mean position and dropped at once: a battalion
-// looking for the enemy asks this every step, and a list made each time grew anew from nothing.
-// Kept per thread and per front, emptied at each use.
-enum EFrontScratch : int32_t
-{
-    FAR_FRONT_SCRATCH,
-    NEAR_FRONT_SCRATCH,
-};
-template <int32_t nFront> CUnitList& FrontHostilesScratch()
-{
-    static thread_local CUnitList s_list;
-    s_list.RemoveAll();
-    return s_list;
-}
 
 bool IsDefined(const CPoint2i& pt)
 {
@@ -224,21 +211,35 @@ CRect2i CBattalion::GetConcentrationRectAround(const CPoint2i& ptCentre) const
 
 CPoint2i CBattalion::RefreshFarFrontEnemyCentre()
 {
-    CUnitList& hostiles = FrontHostilesScratch<FAR_FRONT_SCRATCH>();
-    AppendFarFrontHostiles(hostiles);
+    const CUnitList* pParts = m_aHostileUnits[PERIMETER_FAR_FRONT];
+    size_t nUnits = 0;
+    for (int32_t p = 0; p < PERIMETER_PARTS; ++p)
+        nUnits += static_cast<size_t>(pParts[p].GetCount());
     // The member keeps the last centre seen; the caller sees none while the far front is empty.
-    if (hostiles.IsEmpty())
+    if (nUnits == 0)
         return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
-    m_ptFarFrontEnemyCentre = GetMeanPosition(hostiles, false);
+    // The parts overlap: a unit where two meet counts once. The mean is taken as the units are
+    // met, without a merged list.
+    static thread_local CUnitSeenSet t_seen;
+    t_seen.Reset(nUnits);
+    CPositionMean mean;
+    for (int32_t p = 0; p < PERIMETER_PARTS; ++p)
+        for (const CUnit* pUnit : pParts[p])
+            if (t_seen.Insert(pUnit) && CPositionMean::Counts(*pUnit, false))
+                mean.Add(pUnit->GetPosition());
+    m_ptFarFrontEnemyCentre = mean.GetOrNone();
     return m_ptFarFrontEnemyCentre;
 }
 
 CPoint2i CBattalion::RefreshNearFrontEnemyCentre()
 {
-    CUnitList& hostiles = FrontHostilesScratch<NEAR_FRONT_SCRATCH>();
+    // Every part's units count, a unit where two parts meet once for each.
+    CPositionMean mean;
     for (const CUnitList& part : m_aHostileUnits[0])
-        hostiles.Append(part);
-    m_ptNearFrontEnemyCentre = GetMeanPosition(hostiles, false);
+        for (const CUnit* pUnit : part)
+            if (CPositionMean::Counts(*pUnit, false))
+                mean.Add(pUnit->GetPosition());
+    m_ptNearFrontEnemyCentre = mean.GetOrNone();
     return m_ptNearFrontEnemyCentre;
 }
 

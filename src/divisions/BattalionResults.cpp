@@ -90,17 +90,6 @@ bool CBattalion::HasType013() const
     return m_nBattalionType == 0 || m_nBattalionType == 1 || m_nBattalionType == 3;
 }
 
-CUnit* CBattalion::GetFirstUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const
-{
-    if (m_Units.IsEmpty())
-        return nullptr;
-    CUnit* pFirst = m_Units.GetAt(0);
-    if ((!bAllowDead && !pFirst->m_bAlive) || (bActiveOnly && !pFirst->m_bActive) ||
-        (!bAllowEliminated && pFirst->m_bEliminated))
-        return nullptr;
-    return pFirst;
-}
-
 CUnit* CBattalion::FindCarrier() const
 {
     for (CUnit* pUnit : m_Units)

@@ -59,17 +59,22 @@ bool IsInBattalionTypes(int32_t nType, std::initializer_list<int32_t> types)
 
 bool CBattalion::Action()
 {
-    m_ptPosition = GetUnitsCentre();
     if (g_nFrame % STEP_SLOTS != m_nBattalionNo)
+    {
+        m_ptPosition = GetUnitsCentre();
         return true;
+    }
+    // On its own step the battalion counts its units in the same walk that finds its centre.
+    SStepTally tally;
+    m_ptPosition = GetUnitsCentre(tally);
     if ((m_pDivision && m_pDivision->GetArrivalFrame() != -1) || m_bEliminated || !m_bIsStillInTheBattlefield)
         return false;
-    if (m_Units.GetCount(true, false, CUnitList::GROUND_ANY) <= 0)
+    if (tally.nAble <= 0)
     {
         LOG_Message(75, "[CBattalion::Action] m_bIsStillInTheBattlefield is true, but GetCount(true) is zero\n");
         return false;
     }
-    UpdateSituation();
+    UpdateSituation(tally.nAlive, tally.nRunning);
     if (m_nHoldCounter > 0)
     {
         --m_nHoldCounter;
@@ -103,6 +108,11 @@ void CBattalion::UpdateSituation()
             if (pUnit->m_bRunning)
                 ++nRunning;
         }
+    UpdateSituation(nAlive, nRunning);
+}
+
+void CBattalion::UpdateSituation(int32_t nAlive, int32_t nRunning)
+{
     m_bHasLivingUnits = nAlive > 0;
     m_bUnitsRunning = nAlive > 0 && static_cast<double>(nRunning) / nAlive >= RUNNING_SHARE;
     m_nHostileThreshold = std::max(1, m_nUnitCount / 3);

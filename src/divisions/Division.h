@@ -552,6 +552,10 @@ public:
 
 private:
     int32_t WeightedMean(int32_t (CBattalion::*pAverage)() const) const;
+    // The mean weighted by the battalions' unit counts over the given count of able units.
+    int32_t WeightedMean(int32_t (CBattalion::*pAverage)() const, int32_t nUnits) const;
+    // The living units in place of the battalions not eliminated.
+    int32_t CountAbleAliveInBattalions() const;
     int32_t CountPerimeterUnits(const CUnitList (&lists)[PERIMETER_COUNT][PERIMETER_PARTS], int32_t k) const;
     static bool IsOutnumbered(int32_t nHostiles, int32_t nFriends);
     // Lowers an ability timer; at its end the army posts the ability's end and the units calm down.

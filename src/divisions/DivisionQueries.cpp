@@ -330,8 +330,12 @@ CUnit* CDivision::GetLeaderUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEl
 
 CUnit* CDivision::FindLeaderUnit(bool bAllowDead, bool bActiveOnly, bool bAllowEliminated) const
 {
-    const CBattalion* pFront = m_BattList.GetBattalion(0, false, true);
-    return pFront ? pFront->GetFirstUnit(bAllowDead, bActiveOnly, bAllowEliminated) : nullptr;
+    // The first battalion numbered 0, as the list's look-up by number finds it (eliminated or
+    // holding ones included), walked here without a call: every unit asks at every step.
+    for (const CBattalion* pBattalion : m_BattList)
+        if (pBattalion->m_nBattalionNo == 0)
+            return pBattalion->GetFirstUnit(bAllowDead, bActiveOnly, bAllowEliminated);
+    return nullptr;
 }
 
 CUnit* CDivision::FindLeaderUnit() const

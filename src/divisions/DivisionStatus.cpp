@@ -134,14 +134,26 @@ float CDivision::GetCommandAggressiveness() const
 
 int32_t CDivision::WeightedMean(int32_t (CBattalion::*pAverage)() const) const
 {
-    int64_t nSum = 0;
+    return WeightedMean(pAverage, CountAbleAliveInBattalions());
+}
+
+int32_t CDivision::CountAbleAliveInBattalions() const
+{
     int32_t nUnits = 0;
+    for (const CBattalion* pBattalion : m_BattList)
+        if (!pBattalion->m_bEliminated)
+            nUnits += CountAbleAlive(*pBattalion);
+    return nUnits;
+}
+
+int32_t CDivision::WeightedMean(int32_t (CBattalion::*pAverage)() const, int32_t nUnits) const
+{
+    int64_t nSum = 0;
     for (const CBattalion* pBattalion : m_BattList)
     {
         if (pBattalion->m_bEliminated)
             continue;
         nSum += static_cast<int64_t>((pBattalion->*pAverage)()) * pBattalion->m_nUnitCount;
-        nUnits += CountAbleAlive(*pBattalion);
     }
     return nUnits > 0 ? static_cast<int32_t>(nSum / nUnits) : 0;
 }
@@ -232,9 +244,12 @@ void CDivision::UpdateStatus()
     else
         --m_nStatusCountdown;
 
-    m_nReadiness = CalculateHealth();
+    // The health and fatigue means share one count of the able units (the morale is asked of
+    // whatever division this is).
+    const int32_t nAble = CountAbleAliveInBattalions();
+    m_nReadiness = WeightedMean(&CBattalion::GetAverageHealth, nAble);
     m_nMorale = CalculateMorale();
-    m_nFatigue = CalculateFatigue();
+    m_nFatigue = WeightedMean(&CBattalion::GetAverageFatigue, nAble);
     m_dMeanCombatFactor = GetAverageCombatFactor();
 
     const CBattalion* pFront = m_BattList.GetBattalion(0, false, true);

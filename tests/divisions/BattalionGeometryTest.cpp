@@ -100,6 +100,20 @@ TEST(BattalionGeometryTest, ConcentrationCentreIsTheLeaderUpToThreeUnitsAndTheMe
     EXPECT_EQ(pFour->GetBattalionConcentrationRect(), CRect2i(440, 440, 560, 560));
 }
 
+// The units in place count: the active ones for the centre and the bounds, the living ones for the
+// square's size; a unit waiting to regroup counts for nothing.
+TEST(BattalionGeometryTest, ConcentrationTakesItsCentreFromActiveUnitsAndItsSizeFromLivingOnes)
+{
+    SBattalionOwners owners;
+    auto pBattalion = MakeAt(owners, 0, {{0, 0}, {300, 0}, {0, 300}, {300, 300}, {5000, 5000}, {-5000, -5000}});
+    CUnitList& units = pBattalion->m_Units;
+    units.GetAt(3)->m_bAlive = false;  // in the centre, not in the size
+    units.GetAt(4)->m_bActive = false; // in the size, not in the centre
+    units.GetAt(5)->m_nRegroupDelay = 2;
+    // Centre (150, 150), four living units in place: half-size 60.
+    EXPECT_EQ(pBattalion->GetBattalionConcentrationRect(), CRect2i(90, 90, 210, 210));
+}
+
 TEST(BattalionGeometryTest, ConcentrationWithoutIntersectionGivesTheWholeSquare)
 {
     SBattalionOwners owners;

@@ -145,6 +145,36 @@ TEST_F(BattalionStepTest, TheBattalionRunsWhenAFifthOfItsLivingUnitsRun)
     }
 }
 
+// The battalion's own step counts its living and running units as the summary does, those waiting
+// to regroup included.
+TEST_F(BattalionStepTest, TheStepCountsRunningUnitsAsTheSummaryDoes)
+{
+    struct SCase
+    {
+        bool bFirstAlive;
+        int32_t nFirstRegroupDelay;
+        bool bRunning;
+    };
+    for (const SCase& c : {SCase{true, 3, true}, SCase{false, 0, false}, SCase{true, 0, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "alive " << c.bFirstAlive << ", delay " << c.nFirstRegroupDelay);
+        auto pStepped = owners.Make(0, 0, 5);
+        auto pSummed = owners.Make(0, 0, 5);
+        for (CBattalion* pBattalion : {pStepped.get(), pSummed.get()})
+        {
+            CUnit* pFirst = pBattalion->m_Units.GetAt(0);
+            pFirst->m_bRunning = true;
+            pFirst->m_bAlive = c.bFirstAlive;
+            pFirst->m_nRegroupDelay = c.nFirstRegroupDelay;
+        }
+        RunSteps(*pStepped, 0, 1);
+        pSummed->UpdateSituation();
+        EXPECT_EQ(pStepped->m_bUnitsRunning, c.bRunning);
+        EXPECT_EQ(pSummed->m_bUnitsRunning, c.bRunning);
+        EXPECT_TRUE(pStepped->m_bHasLivingUnits);
+    }
+}
+
 TEST_F(BattalionStepTest, TheHostileThresholdIsAThirdOfTheUnitsAndAtLeastOne)
 {
     for (const auto& [nUnits, nThreshold] : {std::pair{1, 1}, {2, 1}, {5, 1}, {6, 2}, {20, 6}})

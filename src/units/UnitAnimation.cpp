@@ -23,15 +23,15 @@ void CUnit::SetAnimationRanges()
 
 void CUnit::PlayAnimation(int32_t nFirst, int32_t nLast)
 {
-    CAnimRangeSet::Fall fall;
-    const bool bFalling = (m_dwState & STATE_FALLS) != 0;
-    if (bFalling)
+    if ((m_dwState & STATE_FALLS) == 0)
     {
-        fall.m_dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(m_ptPosition, true, true, this, 1) : 0.0;
-        fall.m_dAltitude = m_fAltitude;
+        CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, nullptr, g_dwEditionFlags, &m_nAnimFrame, &m_nAnimHold);
+        return;
     }
-    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, bFalling ? &fall : nullptr, g_dwEditionFlags, &m_nAnimFrame,
-                             &m_nAnimHold);
+    CAnimRangeSet::Fall fall;
+    fall.m_dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(m_ptPosition, true, true, this, 1) : 0.0;
+    fall.m_dAltitude = m_fAltitude;
+    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, &fall, g_dwEditionFlags, &m_nAnimFrame, &m_nAnimHold);
 }
 
 void CUnit::ShowSprite(bool bSelected)

@@ -290,6 +290,8 @@ public:
     bool IsThinkTick() const;
     // The unit runs its behaviour (and on its tick its thinking) at this step.
     bool RunsBehaviourNow() const;
+    // The reasons besides the tick for running the behaviour at this step.
+    bool RunsBehaviourOffTick() const;
     // The work of the unit's 20-step tick.
     void Think();
     // Runs the behaviour of the current action type.

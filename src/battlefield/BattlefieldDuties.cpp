@@ -10,6 +10,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/Vector2d.h"
+#include "units/Unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +104,13 @@ void CBattlefield::RunEditionDuties()
 void CBattlefield::UpdateUnitCloseToEnemiesFlags()
 {
     for (CBattlefieldUnit* pUnit : m_UnitList)
-        if (auto* pTerrainUnit = CTerrainUnit::From(pUnit))
+    {
+        // The battle's units without the interface's three calls each: the class is final.
+        if (CUnit* pBattleUnit = CUnit::From(pUnit))
+            pBattleUnit->SetCloseToEnemies(pBattleUnit->IsEngaged() || pBattleUnit->GetBattalionThreat() > 0.01f);
+        else if (auto* pTerrainUnit = CTerrainUnit::From(pUnit))
             pTerrainUnit->SetCloseToEnemies(pTerrainUnit->IsEngaged() || pTerrainUnit->GetBattalionThreat() > 0.01f);
+    }
 }
 
 void CBattlefield::UpdateFires()

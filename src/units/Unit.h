@@ -184,8 +184,9 @@ public:
     void SetUsedObject(CTerrain* pObject) override;
     void AddBurnLevel(int32_t nAmount) override { AddBurnFrames(nAmount); }
     void OnFire(const CFireObj& fire) override;
-    bool IsEngaged() const override;
-    float GetBattalionThreat() const override;
+    // In melee: the unit struck or was struck within the last steps.
+    bool IsEngaged() const override { return m_nCombatLock > 0; }
+    float GetBattalionThreat() const override { return m_pBattalion ? m_pBattalion->GetThreatLevel() : 0.0f; }
     void SetCloseToEnemies(bool bClose) override { m_bCloseToEnemies = bClose; }
     bool HasDivision() const override { return m_pDivision != nullptr; }
     void CreditFlagCapture(int32_t nMorale) override;

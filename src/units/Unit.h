@@ -391,7 +391,8 @@ public:
     bool IsActionAheadOnOrder() const;
     void FindFollowUnit();
     // The living comrades of the unit's own army close around it, from the battlefield's cell grid:
-    // whom its steering keeps pace with and whom its rout frightens. Refreshed at every think.
+    // whom its steering keeps pace with and whom its rout frightens. Refreshed at the think of a unit
+    // that follows a comrade, and at the rout of any (see Think).
     void UpdateNeighbours();
     // Room for this many comrades in the neighbour list (at least NEIGHBOUR_ROOM), given when the
     // unit joins the battle so that the list does not grow as the armies close in.
@@ -595,6 +596,9 @@ public:
     bool m_bDeathCounted = false;
     CUnitList m_lstFollowers;
     CUnitList m_lstNeighbours;
+    // During the think of a unit that follows no comrade: its neighbours are not gathered yet, and a
+    // rout gathers them.
+    bool m_bNeighboursDue = false;
     bool m_bAIMark = false;
     int32_t m_nDisplayCounter = 0;
     int32_t m_nRoutePlanCount = 0;

@@ -124,6 +124,8 @@ void CUnit::CheckRout()
     }
     if (RandomInRange(0, ROUT_DRAW_MAX, __LINE__) < nChance)
     {
+        if (m_bNeighboursDue)
+            UpdateNeighbours();
         m_lstNeighbours.ChangeMorale(ROUT_PANIC);
         StartFlight();
     }

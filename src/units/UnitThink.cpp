@@ -118,16 +118,26 @@ void CUnit::UpdateMomentum(bool bMoved)
 
 void CUnit::Think()
 {
-    UpdateNeighbours();
     if (!m_bHeld)
     {
         UpdateArriveRadius();
         if (WantsToFollow())
             FindFollowUnit();
     }
+    // Until the next think only a follower's steering reads the comrades around the unit (the follow
+    // unit is chosen only above), and a rout at this think: the others' list is gathered only when
+    // they rout, before anything has moved. Choosing the follow unit moves nothing either.
+    if (m_pFollowUnit)
+        UpdateNeighbours();
+    else
+    {
+        m_lstNeighbours.RemoveAll();
+        m_bNeighboursDue = true;
+    }
     UpdateCombatFactor();
     UpdateArmourMax();
     CheckMoraleAndCohesion();
+    m_bNeighboursDue = false;
     UpdateEmotion();
     CheckTerrainPickups();
     if (m_pDivision)

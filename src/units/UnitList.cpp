@@ -38,6 +38,24 @@ bool InHalfOpenRect(const CRect2i& rc, const CPoint2i& pt)
 {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
+
+// The battalions and divisions count their able units several times a step: the filters are
+// decided once, and the loop adds the tests' results without a branch a unit.
+int32_t CountAble(const std::vector<CUnit*>& units)
+{
+    int32_t n = 0;
+    for (const CUnit* pUnit : units)
+        n += static_cast<int32_t>(pUnit->m_bAlive & (pUnit->m_nRegroupDelay == 0) & !pUnit->m_bEliminated);
+    return n;
+}
+
+int32_t CountAlive(const std::vector<CUnit*>& units)
+{
+    int32_t n = 0;
+    for (const CUnit* pUnit : units)
+        n += static_cast<int32_t>(pUnit->m_bAlive);
+    return n;
+}
 } // namespace
 
 CUnitList::CUnitList() = default;
@@ -209,6 +227,8 @@ int32_t CUnitList::GetCount(bool bAbleOnly, bool bAliveOnly, int32_t nGroundFilt
 {
     if (!bAbleOnly && !bAliveOnly && nGroundFilter == GROUND_ANY)
         return GetCount();
+    if (nGroundFilter == GROUND_ANY)
+        return bAbleOnly ? CountAble(m_lstUnits) : CountAlive(m_lstUnits);
     int32_t n = 0;
     for (const CUnit* pUnit : m_lstUnits)
     {

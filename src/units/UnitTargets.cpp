@@ -41,12 +41,6 @@ bool IsCrowded(const CUnit& candidate)
            candidate.m_lstFarAttackers.GetCount() > MAX_FAR_ATTACKERS;
 }
 
-// The range test of CUnit::CanShootAt alone.
-bool IsWithinShotBound(const CUnit& shooter, const CPoint2i& target, int32_t nBound)
-{
-    return MATH_Round(MATH_Distance(shooter.m_ptPosition.x, shooter.m_ptPosition.y, target.x, target.y)) <= nBound;
-}
-
 void RaiseTargetedCount(CUnit& unit)
 {
     // A byte: it stays at its top rather than wrap back to "never chosen".
@@ -70,13 +64,10 @@ CUnit* CUnit::FindShotTarget(const CUnitList* pCandidates)
             continue;
         if (!pCandidate->m_bAlive || !pCandidate->m_bActive)
             continue;
-        if (IsCrowded(*pCandidate))
+        if (IsCrowded(*pCandidate) || !CanSee(pCandidate))
             continue;
-        // Every test here is a pure question, so their order changes no choice: the distance to
-        // the predicted place first, as the bound shrinks most candidates fail it, and the line of
-        // sight, the dearest, only for a candidate within the bound.
         const CPoint2i predicted = pCandidate->PredictPosition(GetFlightTime(pCandidate->m_ptPosition));
-        if (!IsWithinShotBound(*this, predicted, nBound) || !CanSee(pCandidate) || !CanShootAt(predicted, nBound, pCandidate))
+        if (!CanShootAt(predicted, nBound, pCandidate))
             continue;
         pResult = pCandidate;
         nBound = MATH_RoundedDistance(m_ptPosition, pCandidate->m_ptPosition);

@@ -82,6 +82,8 @@ void CUnit::CheckRout()
         const double c = m_pBattalion ? m_pBattalion->GetCommandFactor() : 0.0;
         m_fMorale = MORALE_AfterLoss(m_fMorale, dDelta, c, 0.5 * dCommand, m_fConditionFactor, GetLightFactor());
     };
+    // The leader and the general are looked up once: the morale losses below change neither.
+    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
     if (m_pDivision)
     {
         if (m_pDivision->GetUnitCount(true, true) <= REMNANT_UNITS)
@@ -92,12 +94,11 @@ void CUnit::CheckRout()
             if (dBonus < 1.0)
                 m_fMorale = std::max(0.0, m_fMorale - REMNANT_LOSS_WITHOUT_BONUS);
         }
-        if (!m_pDivision->FindLeaderUnit())
+        if (!pLeader)
             lose(LEADERLESS_LOSS);
     }
     const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
-    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
-    if (pGeneral && pGeneral->m_nHealth > 1 && Heartens(GetGeneralCommander()))
+    if (pGeneral && pGeneral->m_nHealth > 1 && Heartens(pGeneral->GetDivisionCommander()))
         ChangeMorale(HEARTENING_GAIN);
     else if (pLeader && pLeader->m_nHealth > 1 && Heartens(m_pDivision->GetCommander()))
         ChangeMorale(HEARTENING_GAIN);

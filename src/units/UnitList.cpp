@@ -201,6 +201,13 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
             nLimit = nMaxAttackers * 2;
         if (pUnit->m_lstCloseAttackers.GetCount() >= nLimit)
             continue;
+        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
+            continue;
+        // Every test is a pure question, so their order changes no choice: the line of sight, the
+        // dearest, only for a unit nearer than the best so far.
+        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
+        if (d2 > nRadius2 || d2 > nBest2)
+            continue;
         if (bNeedFreeLine)
         {
             if (pUnit->m_fSighting <= 0.0f)
@@ -209,14 +216,8 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
             if (pUnit->m_pBattlefield && pUnit->m_pBattlefield->IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))
                 continue;
         }
-        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
-            continue;
-        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
-        if (d2 <= nRadius2 && d2 <= nBest2)
-        {
-            pBest = pUnit;
-            nBest2 = d2;
-        }
+        pBest = pUnit;
+        nBest2 = d2;
     }
     return pBest;
 }

@@ -256,6 +256,9 @@ public:
     void ApplyBoost(double dX);
     void UpdateArmourMax();
     double GetCommandFactor(double dGeneralWeight, int32_t nDivisionType) const;
+    // The same with the army's general unit and the division's leader unit already looked up.
+    double GetCommandFactor(double dGeneralWeight, int32_t nDivisionType, const CUnit* pGeneralUnit,
+                            const CUnit* pLeaderUnit) const;
     double GetLightFactor() const;
     int32_t GetMissileEvasion() const;
     int32_t GetActionDefenceChance() const;

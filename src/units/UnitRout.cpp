@@ -72,18 +72,18 @@ void CUnit::CheckRout()
         return;
     const double dBonus = m_pArmy ? m_pArmy->GetMoraleBonus() : 0.0;
     const int32_t M = GetMoraleValue();
-    // Nothing below changes the unit's leaders, so their command factor (under the general's
-    // weight of the rout threshold and of a loss alike) is looked up once for the threshold and the
-    // losses.
-    const double dCommand = GetCommandFactor(MORALE_GeneralWeight(), -1);
+    // Nothing below changes the unit's leaders, so they and their command factor (under the
+    // general's weight of the rout threshold and of a loss alike) are looked up once for the
+    // threshold, the losses and the heartening.
+    const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
+    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
+    const double dCommand = GetCommandFactor(MORALE_GeneralWeight(), -1, pGeneral, pLeader);
     const int32_t T = static_cast<int32_t>((1.5 - dCommand) * 1000.0);
     auto lose = [this, dCommand](double dDelta)
     {
         const double c = m_pBattalion ? m_pBattalion->GetCommandFactor() : 0.0;
         m_fMorale = MORALE_AfterLoss(m_fMorale, dDelta, c, 0.5 * dCommand, m_fConditionFactor, GetLightFactor());
     };
-    // The leader and the general are looked up once: the morale losses below change neither.
-    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
     if (m_pDivision)
     {
         if (m_pDivision->GetUnitCount(true, true) <= REMNANT_UNITS)
@@ -97,7 +97,6 @@ void CUnit::CheckRout()
         if (!pLeader)
             lose(LEADERLESS_LOSS);
     }
-    const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
     if (pGeneral && pGeneral->m_nHealth > 1 && Heartens(pGeneral->GetDivisionCommander()))
         ChangeMorale(HEARTENING_GAIN);
     else if (pLeader && pLeader->m_nHealth > 1 && Heartens(m_pDivision->GetCommander()))

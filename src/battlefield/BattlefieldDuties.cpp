@@ -10,6 +10,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/Vector2d.h"
+#include "units/Unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,32 @@ void CBattlefield::RunEditionDuties()
 
 void CBattlefield::UpdateUnitCloseToEnemiesFlags()
 {
+    // The list holds a battalion's units one after another, and nothing here changes a threat: a
+    // battalion's threat is asked once for its run of units.
+    const CUnitBattalion* pLastBattalion = nullptr;
+    bool bLastThreatened = false;
     for (CBattlefieldUnit* pUnit : m_UnitList)
-        if (auto* pTerrainUnit = CTerrainUnit::From(pUnit))
+    {
+        // The battle's units without the interface's three calls each: the class is final.
+        if (CUnit* pBattleUnit = CUnit::From(pUnit))
+        {
+            // A unit without a battalion has no threat.
+            bool bClose = pBattleUnit->IsEngaged();
+            const CUnitBattalion* pBattalion = pBattleUnit->GetBattalion();
+            if (!bClose && pBattalion)
+            {
+                if (pBattalion != pLastBattalion)
+                {
+                    pLastBattalion = pBattalion;
+                    bLastThreatened = pBattalion->GetThreatLevel() > 0.01f;
+                }
+                bClose = bLastThreatened;
+            }
+            pBattleUnit->SetCloseToEnemies(bClose);
+        }
+        else if (auto* pTerrainUnit = CTerrainUnit::From(pUnit))
             pTerrainUnit->SetCloseToEnemies(pTerrainUnit->IsEngaged() || pTerrainUnit->GetBattalionThreat() > 0.01f);
+    }
 }
 
 void CBattlefield::UpdateFires()

@@ -2,8 +2,6 @@
 
 #include "foundation/RandStream.h"
 
-#include <algorithm>
-
 namespace
 {
 // The sets, one row of twelve (first, last) pairs each.
@@ -130,16 +128,9 @@ const CAnimRangeSet* CAnimRangeSet::Choose(int32_t nUnitType, int32_t nCivilizat
     }
 }
 
-void CAnimRangeSet::PlayFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall,
-                              DWORD dwEditionFlags, int32_t* pFrame, int32_t* pHold)
+void CAnimRangeSet::PlayDrawnFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall,
+                                   DWORD dwEditionFlags, int32_t* pFrame, int32_t* pHold)
 {
-    if (*pFrame < nFirst || *pFrame > nLast)
-        *pFrame = std::min(nFirst, nLast);
-    if (*pHold > 0)
-    {
-        --*pHold;
-        return;
-    }
     const bool bRandomHolds = (dwEditionFlags & EDITIONS_WITHOUT_HOLDS) == 0;
     const int32_t nRandom = bRandomHolds ? MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) : 0;
     if (pFall)
@@ -178,11 +169,4 @@ bool CAnimRangeSet::TakeRandomHold(const Ranges& aRanges, int32_t nRandom, int32
         return true;
     }
     return false;
-}
-
-int32_t CAnimRangeSet::AdvanceFrame(int32_t nFrame, int32_t nFirst, int32_t nLast)
-{
-    if (nFirst <= nLast)
-        return nFrame >= nLast || nFrame < nFirst ? nFirst : nFrame + 1;
-    return nLast < nFrame && nFrame <= nFirst ? nFrame - 1 : nLast;
 }

@@ -45,14 +45,38 @@ public:
 
     // One animation step of the frame within first..last. pFall is null unless the unit falls.
     // Draws one number of the default stream per step that is not held, in the editions with
-    // random pauses.
+    // random pauses. Inline: every walking unit plays a frame every step, and most of those steps
+    // only advance the frame; the draws and the fall are out of line.
     static void PlayFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall, DWORD dwEditionFlags,
-                          int32_t* pFrame, int32_t* pHold);
+                          int32_t* pFrame, int32_t* pHold)
+    {
+        if (*pFrame < nFirst || *pFrame > nLast)
+            *pFrame = nFirst < nLast ? nFirst : nLast;
+        if (*pHold > 0)
+        {
+            --*pHold;
+            return;
+        }
+        if (pFall || (dwEditionFlags & EDITIONS_WITHOUT_HOLDS) == 0)
+        {
+            PlayDrawnFrame(aRanges, nFirst, nLast, pFall, dwEditionFlags, pFrame, pHold);
+            return;
+        }
+        *pFrame = AdvanceFrame(*pFrame, nFirst, nLast);
+    }
 
 private:
+    // The frame step past a hold that draws a number or falls: the rest of PlayFrame.
+    static void PlayDrawnFrame(const Ranges& aRanges, int32_t nFirst, int32_t nLast, const Fall* pFall,
+                               DWORD dwEditionFlags, int32_t* pFrame, int32_t* pHold);
     // The frame of a falling unit: the fall range while in the air, its last frames near the ground.
     static void PlayFallFrame(const Ranges& aRanges, const Fall& fall, int32_t* pFrame);
     // The random pauses: true when the frame is held this step.
     static bool TakeRandomHold(const Ranges& aRanges, int32_t nRandom, int32_t nFrame, int32_t* pHold);
-    static int32_t AdvanceFrame(int32_t nFrame, int32_t nFirst, int32_t nLast);
+    static int32_t AdvanceFrame(int32_t nFrame, int32_t nFirst, int32_t nLast)
+    {
+        if (nFirst <= nLast)
+            return nFrame >= nLast || nFrame < nFirst ? nFirst : nFrame + 1;
+        return nLast < nFrame && nFrame <= nFirst ? nFrame - 1 : nLast;
+    }
 };

@@ -269,18 +269,24 @@ void CUnit::SetActionType(int32_t nCode)
 
 void CUnit::UpdateTimers()
 {
-    if (m_nCombatLock > 0)
-        m_nCombatLock -= COMBAT_LOCK_DECAY;
-    CountDown(m_nTurnCooldown);
-    CountDown(m_nRetryFrames);
-    CountDown(m_nBusyFrames);
+    // Most units most steps have every one of these at zero, where none of them changes: one test
+    // of them all. (The burn timer rests at -1, and is counted down on its own.)
+    if ((m_nCombatLock | m_nTurnCooldown | m_nRetryFrames | m_nBusyFrames | m_nRestFrames | m_nRegroupDelay |
+         m_nDamageTaken) != 0)
+    {
+        if (m_nCombatLock > 0)
+            m_nCombatLock -= COMBAT_LOCK_DECAY;
+        CountDown(m_nTurnCooldown);
+        CountDown(m_nRetryFrames);
+        CountDown(m_nBusyFrames);
+        CountDown(m_nRestFrames);
+        CountDown(m_nRegroupDelay);
+        if (m_nDamageTaken > 0)
+            m_nDamageTaken -= DAMAGE_TAKEN_DECAY;
+        if (m_nDamageTaken < 0)
+            m_nDamageTaken = 0;
+    }
     CountDown(m_nBurnFrames);
-    CountDown(m_nRestFrames);
-    CountDown(m_nRegroupDelay);
-    if (m_nDamageTaken > 0)
-        m_nDamageTaken -= DAMAGE_TAKEN_DECAY;
-    if (m_nDamageTaken < 0)
-        m_nDamageTaken = 0;
     if (m_fArmourMax > m_fArmour)
     {
         m_fArmour += m_fArmourMax * 0.5;

@@ -184,8 +184,9 @@ public:
     void SetUsedObject(CTerrain* pObject) override;
     void AddBurnLevel(int32_t nAmount) override { AddBurnFrames(nAmount); }
     void OnFire(const CFireObj& fire) override;
-    bool IsEngaged() const override;
-    float GetBattalionThreat() const override;
+    // In melee: the unit struck or was struck within the last steps.
+    bool IsEngaged() const override { return m_nCombatLock > 0; }
+    float GetBattalionThreat() const override { return m_pBattalion ? m_pBattalion->GetThreatLevel() : 0.0f; }
     void SetCloseToEnemies(bool bClose) override { m_bCloseToEnemies = bClose; }
     bool HasDivision() const override { return m_pDivision != nullptr; }
     void CreditFlagCapture(int32_t nMorale) override;
@@ -255,6 +256,9 @@ public:
     void ApplyBoost(double dX);
     void UpdateArmourMax();
     double GetCommandFactor(double dGeneralWeight, int32_t nDivisionType) const;
+    // The same with the army's general unit and the division's leader unit already looked up.
+    double GetCommandFactor(double dGeneralWeight, int32_t nDivisionType, const CUnit* pGeneralUnit,
+                            const CUnit* pLeaderUnit) const;
     double GetLightFactor() const;
     int32_t GetMissileEvasion() const;
     int32_t GetActionDefenceChance() const;
@@ -290,6 +294,8 @@ public:
     bool IsThinkTick() const;
     // The unit runs its behaviour (and on its tick its thinking) at this step.
     bool RunsBehaviourNow() const;
+    // The reasons besides the tick for running the behaviour at this step.
+    bool RunsBehaviourOffTick() const;
     // The work of the unit's 20-step tick.
     void Think();
     // Runs the behaviour of the current action type.
@@ -388,7 +394,8 @@ public:
     bool IsActionAheadOnOrder() const;
     void FindFollowUnit();
     // The living comrades of the unit's own army close around it, from the battlefield's cell grid:
-    // whom its steering keeps pace with and whom its rout frightens. Refreshed at every think.
+    // whom its steering keeps pace with and whom its rout frightens. Refreshed at the think of a unit
+    // that follows a comrade, and at the rout of any (see Think).
     void UpdateNeighbours();
     // Room for this many comrades in the neighbour list (at least NEIGHBOUR_ROOM), given when the
     // unit joins the battle so that the list does not grow as the armies close in.
@@ -592,6 +599,9 @@ public:
     bool m_bDeathCounted = false;
     CUnitList m_lstFollowers;
     CUnitList m_lstNeighbours;
+    // During the think of a unit that follows no comrade: its neighbours are not gathered yet, and a
+    // rout gathers them.
+    bool m_bNeighboursDue = false;
     bool m_bAIMark = false;
     int32_t m_nDisplayCounter = 0;
     int32_t m_nRoutePlanCount = 0;

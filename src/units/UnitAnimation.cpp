@@ -21,17 +21,29 @@ void CUnit::SetAnimationRanges()
     m_bAnimFlag = pSet->m_bFlag;
 }
 
-void CUnit::PlayAnimation(int32_t nFirst, int32_t nLast)
+namespace
+{
+// Out of line: the frame of a falling unit asks the ground's altitude, and with it in the step's
+// path every walking unit's frame would pay for the saved registers of that call.
+[[gnu::noinline]] void PlayFallingFrame(CUnit& unit, int32_t nFirst, int32_t nLast)
 {
     CAnimRangeSet::Fall fall;
-    const bool bFalling = (m_dwState & STATE_FALLS) != 0;
-    if (bFalling)
+    fall.m_dGround =
+        unit.m_pBattlefield ? unit.m_pBattlefield->GetAltitude(unit.m_ptPosition, true, true, &unit, 1) : 0.0;
+    fall.m_dAltitude = unit.m_fAltitude;
+    CAnimRangeSet::PlayFrame(unit.m_aAnimRanges, nFirst, nLast, &fall, g_dwEditionFlags, &unit.m_nAnimFrame,
+                             &unit.m_nAnimHold);
+}
+} // namespace
+
+void CUnit::PlayAnimation(int32_t nFirst, int32_t nLast)
+{
+    if ((m_dwState & STATE_FALLS) != 0)
     {
-        fall.m_dGround = m_pBattlefield ? m_pBattlefield->GetAltitude(m_ptPosition, true, true, this, 1) : 0.0;
-        fall.m_dAltitude = m_fAltitude;
+        PlayFallingFrame(*this, nFirst, nLast);
+        return;
     }
-    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, bFalling ? &fall : nullptr, g_dwEditionFlags, &m_nAnimFrame,
-                             &m_nAnimHold);
+    CAnimRangeSet::PlayFrame(m_aAnimRanges, nFirst, nLast, nullptr, g_dwEditionFlags, &m_nAnimFrame, &m_nAnimHold);
 }
 
 void CUnit::ShowSprite(bool bSelected)

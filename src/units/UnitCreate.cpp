@@ -163,6 +163,7 @@ void CUnit::Init()
     m_nEmotion = 0;
     m_bOnStructure = false;
     m_pFollowUnit = nullptr;
+    m_bNeighboursDue = false;
     m_bThinkFrame = true;
 }
 

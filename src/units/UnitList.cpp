@@ -38,6 +38,24 @@ bool InHalfOpenRect(const CRect2i& rc, const CPoint2i& pt)
 {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
+
+// The battalions and divisions count their able units several times a step: the filters are
+// decided once, and the loop adds the tests' results without a branch a unit.
+int32_t CountAble(const std::vector<CUnit*>& units)
+{
+    int32_t n = 0;
+    for (const CUnit* pUnit : units)
+        n += static_cast<int32_t>(pUnit->m_bAlive & (pUnit->m_nRegroupDelay == 0) & !pUnit->m_bEliminated);
+    return n;
+}
+
+int32_t CountAlive(const std::vector<CUnit*>& units)
+{
+    int32_t n = 0;
+    for (const CUnit* pUnit : units)
+        n += static_cast<int32_t>(pUnit->m_bAlive);
+    return n;
+}
 } // namespace
 
 CUnitList::CUnitList() = default;
@@ -183,6 +201,13 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
             nLimit = nMaxAttackers * 2;
         if (pUnit->m_lstCloseAttackers.GetCount() >= nLimit)
             continue;
+        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
+            continue;
+        // Every test is a pure question, so their order changes no choice: the line of sight, the
+        // dearest, only for a unit nearer than the best so far.
+        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
+        if (d2 > nRadius2 || d2 > nBest2)
+            continue;
         if (bNeedFreeLine)
         {
             if (pUnit->m_fSighting <= 0.0f)
@@ -191,14 +216,8 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
             if (pUnit->m_pBattlefield && pUnit->m_pBattlefield->IsLineBlocked(pt, pUnit->m_ptPosition, nGround, true))
                 continue;
         }
-        if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
-            continue;
-        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
-        if (d2 <= nRadius2 && d2 <= nBest2)
-        {
-            pBest = pUnit;
-            nBest2 = d2;
-        }
+        pBest = pUnit;
+        nBest2 = d2;
     }
     return pBest;
 }
@@ -209,6 +228,8 @@ int32_t CUnitList::GetCount(bool bAbleOnly, bool bAliveOnly, int32_t nGroundFilt
 {
     if (!bAbleOnly && !bAliveOnly && nGroundFilter == GROUND_ANY)
         return GetCount();
+    if (nGroundFilter == GROUND_ANY)
+        return bAbleOnly ? CountAble(m_lstUnits) : CountAlive(m_lstUnits);
     int32_t n = 0;
     for (const CUnit* pUnit : m_lstUnits)
     {

@@ -72,10 +72,12 @@ void CUnit::CheckRout()
         return;
     const double dBonus = m_pArmy ? m_pArmy->GetMoraleBonus() : 0.0;
     const int32_t M = GetMoraleValue();
-    // Nothing below changes the unit's leaders, so their command factor (under the general's
-    // weight of the rout threshold and of a loss alike) is looked up once for the threshold and the
-    // losses.
-    const double dCommand = GetCommandFactor(MORALE_GeneralWeight(), -1);
+    // Nothing below changes the unit's leaders, so they and their command factor (under the
+    // general's weight of the rout threshold and of a loss alike) are looked up once for the
+    // threshold, the losses and the heartening.
+    const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
+    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
+    const double dCommand = GetCommandFactor(MORALE_GeneralWeight(), -1, pGeneral, pLeader);
     const int32_t T = static_cast<int32_t>((1.5 - dCommand) * 1000.0);
     auto lose = [this, dCommand](double dDelta)
     {
@@ -92,12 +94,10 @@ void CUnit::CheckRout()
             if (dBonus < 1.0)
                 m_fMorale = std::max(0.0, m_fMorale - REMNANT_LOSS_WITHOUT_BONUS);
         }
-        if (!m_pDivision->FindLeaderUnit())
+        if (!pLeader)
             lose(LEADERLESS_LOSS);
     }
-    const CUnit* pGeneral = m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr;
-    const CUnit* pLeader = m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr;
-    if (pGeneral && pGeneral->m_nHealth > 1 && Heartens(GetGeneralCommander()))
+    if (pGeneral && pGeneral->m_nHealth > 1 && Heartens(pGeneral->GetDivisionCommander()))
         ChangeMorale(HEARTENING_GAIN);
     else if (pLeader && pLeader->m_nHealth > 1 && Heartens(m_pDivision->GetCommander()))
         ChangeMorale(HEARTENING_GAIN);
@@ -124,6 +124,8 @@ void CUnit::CheckRout()
     }
     if (RandomInRange(0, ROUT_DRAW_MAX, __LINE__) < nChance)
     {
+        if (m_bNeighboursDue)
+            UpdateNeighbours();
         m_lstNeighbours.ChangeMorale(ROUT_PANIC);
         StartFlight();
     }

@@ -95,6 +95,7 @@ bool IsAcceptedProbe(DWORD f, bool bPassThrough)
 
 void CUnit::UpdateNeighbours()
 {
+    m_bNeighboursDue = false;
     m_lstNeighbours.RemoveAll();
     if (!m_pBattlefield)
         return;

@@ -41,6 +41,36 @@ bool IsCrowded(const CUnit& candidate)
            candidate.m_lstFarAttackers.GetCount() > MAX_FAR_ATTACKERS;
 }
 
+// CUnit::CanSee for one viewer that looks at many units from where it stands. The field's line
+// test on open ground first asks whether a gate's roof stands over the line's start, a search of
+// the field's gates the same for every line from the viewer: it is asked once here, on the first
+// line that needs it, and the rest of the field's test is the path map's line test.
+class CSightFromPlace
+{
+public:
+    explicit CSightFromPlace(const CUnit& viewer) : m_Viewer(viewer) {}
+
+    bool CanSee(const CUnit& other)
+    {
+        if (other.m_fSighting <= 0.0f)
+            return false;
+        if ((m_Viewer.m_dwState & CUnit::STATE_ON_WALL) || (other.m_dwState & CUnit::STATE_ON_WALL))
+            return true;
+        const CBattlefield* pField = m_Viewer.m_pBattlefield;
+        if (!pField)
+            return true;
+        if (m_nUnderRoof < 0)
+            m_nUnderRoof = pField->GetGateRoofAt(m_Viewer.m_ptPosition, false, 2, 16) ? 1 : 0;
+        return m_nUnderRoof == 0 &&
+               !pField->GetPathController().IsLineBlocked(m_Viewer.m_ptPosition, other.m_ptPosition, true);
+    }
+
+private:
+    const CUnit& m_Viewer;
+    // -1 until asked, then whether a gate's roof stands over the viewer.
+    int32_t m_nUnderRoof = -1;
+};
+
 void RaiseTargetedCount(CUnit& unit)
 {
     // A byte: it stays at its top rather than wrap back to "never chosen".
@@ -58,13 +88,14 @@ CUnit* CUnit::FindShotTarget(const CUnitList* pCandidates)
     }
     int32_t nBound = SHOT_SEARCH_BOUND;
     CUnit* pResult = nullptr;
+    CSightFromPlace sight(*this);
     for (CUnit* pCandidate : *pCandidates)
     {
         if (!pCandidate || pCandidate->m_fSighting <= 0.0f)
             continue;
         if (!pCandidate->m_bAlive || !pCandidate->m_bActive)
             continue;
-        if (IsCrowded(*pCandidate) || !CanSee(pCandidate))
+        if (IsCrowded(*pCandidate) || !sight.CanSee(*pCandidate))
             continue;
         const CPoint2i predicted = pCandidate->PredictPosition(GetFlightTime(pCandidate->m_ptPosition));
         if (!CanShootAt(predicted, nBound, pCandidate))

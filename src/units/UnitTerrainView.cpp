@@ -32,17 +32,6 @@ void CUnit::OnFire(const CFireObj& fire)
     TakeBlastHit(fire);
 }
 
-bool CUnit::IsEngaged() const
-{
-    // In melee: the unit struck or was struck within the last steps.
-    return m_nCombatLock > 0;
-}
-
-float CUnit::GetBattalionThreat() const
-{
-    return m_pBattalion ? m_pBattalion->GetThreatLevel() : 0.0f;
-}
-
 void CUnit::CreditFlagCapture(int32_t nMorale)
 {
     if (!m_pBattalion)

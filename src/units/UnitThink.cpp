@@ -54,7 +54,7 @@ int32_t CUnit::Action()
     UpdateSighting();
     m_bThinkFrame = IsThinkTick();
     // The tick is known: the other reasons are asked only off it.
-    if (m_bThinkFrame || RunsBehaviourNow())
+    if (m_bThinkFrame || RunsBehaviourOffTick())
     {
         m_bThinkRequested = false;
         if (m_nHealth < 1)
@@ -91,8 +91,14 @@ bool CUnit::IsThinkTick() const
 
 bool CUnit::RunsBehaviourNow() const
 {
-    const bool bNearEnemyTurn = IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE;
-    return IsThinkTick() || m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE || bNearEnemyTurn;
+    return IsThinkTick() || RunsBehaviourOffTick();
+}
+
+bool CUnit::RunsBehaviourOffTick() const
+{
+    // The cheap tests first; the near-enemy turn's two remainders last (none of them has an effect).
+    return m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE ||
+           (IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE);
 }
 
 void CUnit::UpdateMomentum(bool bMoved)
@@ -112,16 +118,26 @@ void CUnit::UpdateMomentum(bool bMoved)
 
 void CUnit::Think()
 {
-    UpdateNeighbours();
     if (!m_bHeld)
     {
         UpdateArriveRadius();
         if (WantsToFollow())
             FindFollowUnit();
     }
+    // Until the next think only a follower's steering reads the comrades around the unit (the follow
+    // unit is chosen only above), and a rout at this think: the others' list is gathered only when
+    // they rout, before anything has moved. Choosing the follow unit moves nothing either.
+    if (m_pFollowUnit)
+        UpdateNeighbours();
+    else
+    {
+        m_lstNeighbours.RemoveAll();
+        m_bNeighboursDue = true;
+    }
     UpdateCombatFactor();
     UpdateArmourMax();
     CheckMoraleAndCohesion();
+    m_bNeighboursDue = false;
     UpdateEmotion();
     CheckTerrainPickups();
     if (m_pDivision)

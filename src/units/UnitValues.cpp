@@ -88,12 +88,18 @@ const CUnitCommander* CUnit::GetGeneralCommander() const
 
 double CUnit::GetCommandFactor(double dGeneralWeight, int32_t nDivisionType) const
 {
+    return GetCommandFactor(dGeneralWeight, nDivisionType, m_pArmy ? m_pArmy->GetGeneralUnit() : nullptr,
+                            m_pDivision ? m_pDivision->FindLeaderUnit() : nullptr);
+}
+
+double CUnit::GetCommandFactor(double dGeneralWeight, int32_t nDivisionType, const CUnit* pGeneralUnit,
+                               const CUnit* pLeaderUnit) const
+{
     const double w = std::clamp(dGeneralWeight, 0.0, 1.0);
-    const CUnitCommander* pGeneral = GetGeneralCommander();
+    const CUnitCommander* pGeneral = pGeneralUnit ? pGeneralUnit->GetDivisionCommander() : nullptr;
     const double g = pGeneral ? pGeneral->GetLeadership() / 100.0 : 0.0;
     double d = 0.0;
-    const CUnitCommander* pCommander =
-        (m_pDivision && m_pDivision->FindLeaderUnit()) ? GetDivisionCommander() : nullptr;
+    const CUnitCommander* pCommander = pLeaderUnit ? GetDivisionCommander() : nullptr;
     if (pCommander)
         d = (nDivisionType == -1 ? pCommander->GetLeadership() : pCommander->GetDivisionTypeSkill(nDivisionType)) /
             100.0;

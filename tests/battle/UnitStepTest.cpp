@@ -216,15 +216,6 @@ TEST_F(UnitStepTest, ARoutingUnitFrightensTheComradesAroundIt)
     Step(battle, 20);
     CUnit* pCoward = FindTrooper(battle, 0);
     ASSERT_NE(pCoward, nullptr);
-    // Every think gathers the comrades of the unit's own army close around it from the grid.
-    ASSERT_FALSE(pCoward->m_lstNeighbours.IsEmpty());
-    for (const CUnit* pOther : pCoward->m_lstNeighbours)
-    {
-        EXPECT_NE(pOther, pCoward);
-        EXPECT_EQ(pOther->GetArmyNo(), pCoward->GetArmyNo());
-        EXPECT_LE(std::abs(pOther->GetPosition().x - pCoward->GetPosition().x), 150);
-        EXPECT_LE(std::abs(pOther->GetPosition().y - pCoward->GetPosition().y), 150);
-    }
     // At one hit point a unit runs at every other think.
     pCoward->m_nHealth = 1;
     std::map<const CUnit*, double> moraleBefore;
@@ -237,6 +228,15 @@ TEST_F(UnitStepTest, ARoutingUnitFrightensTheComradesAroundIt)
         bFled = pCoward->GetActionType() == ACTION_FLEE;
     }
     ASSERT_TRUE(bFled);
+    // The rout gathered the comrades of the unit's own army close around it from the grid.
+    ASSERT_FALSE(pCoward->m_lstNeighbours.IsEmpty());
+    for (const CUnit* pOther : pCoward->m_lstNeighbours)
+    {
+        EXPECT_NE(pOther, pCoward);
+        EXPECT_EQ(pOther->GetArmyNo(), pCoward->GetArmyNo());
+        EXPECT_LE(std::abs(pOther->GetPosition().x - pCoward->GetPosition().x), 150);
+        EXPECT_LE(std::abs(pOther->GetPosition().y - pCoward->GetPosition().y), 150);
+    }
     int32_t nFrightened = 0;
     for (const CUnit* pUnit : GetUnits(battle))
         if (pUnit != pCoward && moraleBefore[pUnit] - pUnit->m_fMorale >= 250.0)

@@ -271,6 +271,36 @@ TEST(UnitSight, BlockedGroundHidesUnitsExceptFromAndOnWalls)
     EXPECT_TRUE(pLeft->CanSee(pRight.get()));
 }
 
+TEST(UnitSight, TheNearestUnitInSightIsTheNearestOfThoseSeenInAnyOrder)
+{
+    CBattlefield field;
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    for (std::string& row : rows)
+        row[10] = '#';
+    MakeField(field, rows);
+    SUnitOwners owners;
+    const CPoint2i from = CellCentre(5, 5);
+    auto pHiddenNear = owners.MakeUnit(1, 4, CellCentre(12, 5), &field);
+    auto pSeenFar = owners.MakeUnit(2, 4, CellCentre(5, 15), &field);
+    auto pSeenNear = owners.MakeUnit(3, 4, CellCentre(5, 9), &field);
+    auto pHiddenFar = owners.MakeUnit(4, 4, CellCentre(15, 15), &field);
+    const CRect2i none(0, 0, 0, 0);
+    CUnitList list;
+    list.AddTail(pHiddenNear.get());
+    list.AddTail(pSeenFar.get());
+    EXPECT_EQ(list.GetNearestUnit(from, 1000, 5, true, none), pSeenFar.get());
+    EXPECT_EQ(list.GetNearestUnit(from, 1000, 5, false, none), pHiddenNear.get());
+    list.RemoveAll();
+    list.AddTail(pSeenFar.get());
+    list.AddTail(pHiddenNear.get());
+    EXPECT_EQ(list.GetNearestUnit(from, 1000, 5, true, none), pSeenFar.get());
+    list.AddTail(pSeenNear.get());
+    list.AddTail(pHiddenFar.get());
+    EXPECT_EQ(list.GetNearestUnit(from, 1000, 5, true, none), pSeenNear.get());
+    // Beyond the radius nothing counts, seen or not.
+    EXPECT_EQ(list.GetNearestUnit(from, 30, 5, true, none), nullptr);
+}
+
 TEST(UnitSight, TheSightingFollowsTheLightAndTheEnemiesNear)
 {
     CBattlefield field;

@@ -420,3 +420,49 @@ TEST_F(UnitThinkTest, HeavyRainCoolsATiredUnit)
         EXPECT_EQ(pUnit->m_nFatigue, c.nExpected) << c.nKind << " " << c.fPrecipitation << " " << c.nFatigue;
     }
 }
+
+TEST_F(UnitThinkTest, ARoutAtTheThinkFrightensTheComradesAroundTheUnitAndOnlyThem)
+{
+    owners.division.m_pLeader = AddUnit(0, 4, CPoint2i(100, 100));
+    CUnit* pNear = AddUnit(4, 4, CPoint2i(560, 540));
+    CUnit* pFar = AddUnit(5, 4, CPoint2i(800, 800));
+    bool bRouted = false;
+    // A unit at health one routs on about half the draws: a few tries see a rout.
+    for (int32_t i = 0; i < 20 && !bRouted; ++i)
+    {
+        CUnit* pUnit = AddUnit(3, 4, CPoint2i(500, 500));
+        pUnit->m_nHealth = 1;
+        pUnit->m_fMorale = 3000.0;
+        pUnit->m_bReplanRoute = false;
+        pNear->m_fMorale = 2000.0;
+        pFar->m_fMorale = 2000.0;
+        pUnit->Think();
+        bRouted = pUnit->GetActionType() == ACTION_FLEE;
+        if (!bRouted)
+        {
+            EXPECT_EQ(pNear->m_fMorale, 2000.0);
+            EXPECT_TRUE(pUnit->m_lstNeighbours.IsEmpty()) << "a unit that follows no one keeps no neighbours";
+        }
+        field.UpdateUnitCells(CRect2i(-1000, -1000, -1000, -1000), pUnit);
+    }
+    ASSERT_TRUE(bRouted);
+    EXPECT_LT(pNear->m_fMorale, 2000.0);
+    EXPECT_EQ(pFar->m_fMorale, 2000.0);
+}
+
+TEST_F(UnitThinkTest, AFollowerKeepsTheComradesAroundItFromItsThink)
+{
+    owners.division.m_pLeader = AddUnit(0, 4, CPoint2i(100, 100));
+    CUnit* pNear = AddUnit(4, 4, CPoint2i(560, 540));
+    AddUnit(5, 4, CPoint2i(800, 800));
+    CUnit* pUnit = AddUnit(3, 4, CPoint2i(500, 500));
+    pUnit->m_bReplanRoute = false;
+    pUnit->Think();
+    EXPECT_TRUE(pUnit->m_lstNeighbours.IsEmpty());
+    // A held unit keeps the follow unit it has; its steering reads the neighbours until its next think.
+    pUnit->m_bHeld = true;
+    pUnit->m_pFollowUnit = pNear;
+    pUnit->Think();
+    ASSERT_EQ(pUnit->m_lstNeighbours.GetCount(), 1);
+    EXPECT_EQ(pUnit->m_lstNeighbours.GetAt(0), pNear);
+}

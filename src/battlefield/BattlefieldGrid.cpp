@@ -269,7 +269,41 @@ void CBattlefield::GetAlliedUnitsInRect(const CRect2i& rc, CBattlefieldUnitList*
 void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* pOut,
                                        const CBattlefieldArmy* pArmy) const
 {
-    GetUnitsInRectOfArmies(rc, pOut, ArmiesOfRelation(*pArmy, CBattlefieldArmy::RELATION_HOSTILE));
+    // A shooter battalion's wide square is mostly empty cells: they are walked inline over the range
+    // cut to the grid once, the hostile armies kept as bits rather than walked as a set, in the order
+    // of the cells and then of the armies. A unit already in the answer or met in an earlier cell
+    // bears the query's stamp and is not added again.
+    uint32_t nHostile = 0;
+    for (int32_t k = 0; k < NUM_ARMIES; ++k)
+        if (pArmy->GetRelation(k) == CBattlefieldArmy::RELATION_HOSTILE)
+            nHostile |= 1u << k;
+    if (nHostile == 0)
+        return;
+    const uint64_t nStamp = s_nLastQueryStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+    for (const CBattlefieldUnit* pUnit : *pOut)
+        pUnit->SetQueryStamp(nStamp);
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    x1 = std::min(x1, m_nColumns - 1);
+    y1 = std::min(y1, m_nRows - 1);
+    for (int32_t x = x0; x <= x1; ++x)
+    {
+        const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t k = 0; k < NUM_ARMIES; ++k)
+            {
+                if (!(nHostile & (1u << k)))
+                    continue;
+                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
+                {
+                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
+                        !pUnit->IsActive())
+                        continue;
+                    pUnit->SetQueryStamp(nStamp);
+                    pOut->AddTail(pUnit);
+                }
+            }
+    }
 }
 
 CBattlefieldTerrain* CBattlefield::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const

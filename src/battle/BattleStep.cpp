@@ -64,14 +64,25 @@ int32_t DrawBattle(int32_t nLow, int32_t nHigh, int32_t nLine)
     return MATH_RandomInRange(nLow, nHigh, BATTLE_STREAM, __FILE__, nLine);
 }
 
-int32_t CountLivingOfType(const CBattlefieldUnitList& units, int32_t nType)
+// The living archers and gunners of the list, each count capped at a tower's shooters of a kind; one
+// walk for both, as every manned tower asks every step.
+void CountLivingShooters(const CBattlefieldUnitList& units, int32_t* pArchers, int32_t* pGunners)
 {
-    int32_t n = 0;
+    int32_t nArchers = 0;
+    int32_t nGunners = 0;
     for (CBattlefieldUnit* pUnit : units)
-        if (const auto* pShooter = dynamic_cast<const CTerrainUnit*>(pUnit);
-            pShooter && pShooter->GetKindClass() == nType && pShooter->IsAlive())
-            ++n;
-    return std::min(n, TOWER_SHOOTERS_PER_KIND);
+    {
+        const CTerrainUnit* pShooter = CTerrainUnit::From(pUnit);
+        if (!pShooter)
+            continue;
+        const int32_t nKind = pShooter->GetKindClass();
+        if (nKind == UNIT_TYPE_ARCHER && pShooter->IsAlive())
+            ++nArchers;
+        else if (nKind == UNIT_TYPE_GUNNER && pShooter->IsAlive())
+            ++nGunners;
+    }
+    *pArchers = std::min(nArchers, TOWER_SHOOTERS_PER_KIND);
+    *pGunners = std::min(nGunners, TOWER_SHOOTERS_PER_KIND);
 }
 
 bool CanTowerShoot(const CTerrain& tower)
@@ -174,7 +185,7 @@ void CBattle::ProcessProjectiles()
     if (!m_pProjectileField)
         m_pProjectileField = std::make_unique<CBattlefieldProjectileField>(*m_pBattlefield);
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())
-        if (auto* pTower = dynamic_cast<CTerrain*>(pObject); pTower && CanTowerShoot(*pTower))
+        if (CTerrain* pTower = CTerrain::From(pObject); pTower && CanTowerShoot(*pTower))
             FireTowerVolley(*pTower);
     // A projectile flies whether or not the view shows it.
     m_Projectiles.StepAll(*m_pProjectileField);
@@ -183,8 +194,9 @@ void CBattle::ProcessProjectiles()
 
 void CBattle::FireTowerVolley(CTerrain& tower)
 {
-    int32_t nArchers = CountLivingOfType(tower.m_OwnUnitsNear, UNIT_TYPE_ARCHER);
-    int32_t nGunners = CountLivingOfType(tower.m_OwnUnitsNear, UNIT_TYPE_GUNNER);
+    int32_t nArchers = 0;
+    int32_t nGunners = 0;
+    CountLivingShooters(tower.m_OwnUnitsNear, &nArchers, &nGunners);
     int32_t nShots = nArchers + nGunners;
     const int32_t nPeriod = DrawBattle(TOWER_PERIOD_MIN, TOWER_PERIOD_SPAN - nShots, __LINE__);
     if (nShots <= 0 || nPeriod <= 0 || g_nFrame % nPeriod != 0)

@@ -68,12 +68,11 @@ void CBattle::CreateTerrainObjectFires()
     if (g_dwEditionFlags & EDITIONS_YARV_CIRN)
     {
         for (CBattlefieldTerrain* pEntry : m_pBattlefield->GetTerrainView(VIEW_MAP_OBJECTS))
-            if (auto* pObject = dynamic_cast<CTerrain*>(pEntry);
-                pObject && pObject->CanBurn() && IsBurningHard(*pObject))
+            if (auto* pObject = CTerrain::From(pEntry); pObject && pObject->CanBurn() && IsBurningHard(*pObject))
                 LightFires(*pObject, 0.05 * DrawWeather(1, 3, __LINE__), false);
         for (CBattlefieldTerrain* pEntry : m_pBattlefield->GetTerrainView(VIEW_STRUCTURES))
         {
-            auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+            auto* pObject = CTerrain::From(pEntry);
             if (!pObject || !pObject->CanBurn() || (pObject->m_dwTypeFlags & TERRAIN_MASK_GATES))
                 continue;
             // A battle decision: the shared stream.
@@ -85,7 +84,7 @@ void CBattle::CreateTerrainObjectFires()
     }
     for (CBattlefieldTerrain* pEntry : m_pBattlefield->GetTerrainView(VIEW_STRUCTURES))
     {
-        auto* pObject = dynamic_cast<CTerrain*>(pEntry);
+        auto* pObject = CTerrain::From(pEntry);
         if (!pObject || !pObject->CanBurn() || pObject->m_nPointCountB <= 0)
             continue;
         const CArmy* pOwner = GetArmy(pObject->m_nOwnerArmy);

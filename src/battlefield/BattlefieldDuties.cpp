@@ -41,7 +41,7 @@ void BurnUnitsIn(const CBattlefield& battlefield, const CFireObj& fire, const CR
     battlefield.GetUnitsInRectOfArmies(rc, &units, AllArmies());
     for (CBattlefieldUnit* pUnit : units)
     {
-        auto* pTerrainUnit = dynamic_cast<CTerrainUnit*>(pUnit);
+        auto* pTerrainUnit = CTerrainUnit::From(pUnit);
         if (!pTerrainUnit || (bSpareFireproof && (pUnit->GetUnitFlags() & CTerrainUnit::UNIT_FLAGS_FIREPROOF)))
             continue;
         pTerrainUnit->AddBurnLevel(static_cast<int32_t>(pTerrainUnit->GetHealth() * 0.02));
@@ -154,7 +154,7 @@ void CBattlefield::UpdateFires()
         bool bFed = false;
         for (CBattlefieldTerrain* pObject : near)
         {
-            auto* o = dynamic_cast<CTerrain*>(pObject);
+            auto* o = CTerrain::From(pObject);
             if (!o)
                 continue;
             if (o->m_nHitPoints > 0 && !o->IsBurning())
@@ -181,7 +181,7 @@ void CBattlefield::UpdateFires()
         GetTerrainInRect(downwind, &downwindObjects, TERRAIN_MASK_BURNABLE);
         for (CBattlefieldTerrain* pObject : downwindObjects)
         {
-            auto* o = dynamic_cast<CTerrain*>(pObject);
+            auto* o = CTerrain::From(pObject);
             if (!o || o->m_nHitPoints < 1 || o->IsBurning())
                 continue;
             o->AddFireLevel(static_cast<int32_t>(o->m_nHitPoints * 0.02));
@@ -231,7 +231,7 @@ void CBattlefield::SwayMapObjects()
     const CPoint2i d = m_WeatherParams.GetSwayDirection();
     for (CBattlefieldTerrain* pObject : m_aTerrainViews[VIEW_MAP_OBJECTS])
     {
-        auto* pTerrain = dynamic_cast<CTerrain*>(pObject);
+        auto* pTerrain = CTerrain::From(pObject);
         if (!pTerrain || !pTerrain->IsMapObject())
             continue;
         if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= 75)
@@ -358,7 +358,7 @@ void CBattlefield::MoveWave(CWaterWaveObj& w, const CWaterWaveList& path, const 
 int32_t CBattlefield::MoveWaterWaves()
 {
     const CBattlefieldTerrainList& platforms = m_aTerrainViews[VIEW_PLATFORMS];
-    const auto* pFirst = platforms.IsEmpty() ? nullptr : dynamic_cast<const CTerrain*>(platforms.GetFirst());
+    const auto* pFirst = platforms.IsEmpty() ? nullptr : CTerrain::From(platforms.GetFirst());
     if (!pFirst)
         return 0;
     const CWaterWaveList path(pFirst->m_WaveList3);
@@ -410,7 +410,7 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
         const CBattlefieldCell* pCell = GetCell(x0, y0);
         if (!pCell)
             continue;
-        if (auto* pTerrain = dynamic_cast<CTerrain*>(pCell->GetTerrainAt(p, true, 0xFFFFFFFF, false)))
+        if (auto* pTerrain = CTerrain::From(pCell->GetTerrainAt(p, true, 0xFFFFFFFF, false)))
         {
             bool bMet = nMode == 2 ||
                         std::fabs(GetAltitude(pTerrain->GetPosition(), true, false, nullptr, 1) - dHeight) < 150.0;
@@ -432,7 +432,7 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
         CBattlefieldUnit* pUnit = pCell->GetUnitAt(p);
         if (pUnit && pUnit != pShooter)
         {
-            const auto* pTerrainUnit = dynamic_cast<const CTerrainUnit*>(pUnit);
+            const auto* pTerrainUnit = CTerrainUnit::From(pUnit);
             const double dUnitHeight =
                 pTerrainUnit ? pTerrainUnit->GetAltitude() : GetAltitude(pUnit->GetPosition(), true, false, nullptr, 1);
             if (nMode == 2 || std::fabs(dUnitHeight - dHeight) < 300.0)

@@ -45,6 +45,15 @@ const CIntSet& ArmiesOfRelation(const CBattlefieldArmy& army, int32_t nRelation)
     return s_sets[nMask];
 }
 
+// Whether a cell holds no unit of any army: the wide searches meet mostly empty cells, and the four
+// counts taken together cost one test rather than four.
+inline bool HasNoUnits(const CBattlefieldCell& cell)
+{
+    static_assert(CBattlefieldCell::NUM_ARMIES == 4, "the test reads the four army lists");
+    return (cell.GetUnitList(0).GetCount() | cell.GetUnitList(1).GetCount() | cell.GetUnitList(2).GetCount() |
+            cell.GetUnitList(3).GetCount()) == 0;
+}
+
 bool SameRect(const CRect2i& a, const CRect2i& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -216,6 +225,9 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
     {
         const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
         for (int32_t y = y0; y <= y1; ++y)
+        {
+            if (HasNoUnits(pColumn[y]))
+                continue;
             for (int32_t k = 0; k < NUM_ARMIES; ++k)
                 for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
                 {
@@ -226,6 +238,7 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
                     const CBattlefieldArmy* pArmy = pUnit->GetArmy();
                     (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
                 }
+        }
     }
 }
 
@@ -290,6 +303,9 @@ void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* 
     {
         const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
         for (int32_t y = y0; y <= y1; ++y)
+        {
+            if (HasNoUnits(pColumn[y]))
+                continue;
             for (int32_t k = 0; k < NUM_ARMIES; ++k)
             {
                 if (!(nHostile & (1u << k)))
@@ -303,6 +319,7 @@ void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* 
                     pOut->AddTail(pUnit);
                 }
             }
+        }
     }
 }
 

@@ -273,7 +273,7 @@ void CBattalion::UpdateShooterEnemyShare()
         CBattlefieldUnitList& found = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_SHOOTER_WATCH>();
         m_pBattlefield->GetEnemyUnitsInRect(watch, &found, m_pArmy);
         for (int32_t i = 0; i < found.GetCount(); ++i)
-            if (CUnit* pUnit = dynamic_cast<CUnit*>(found.GetAt(i)))
+            if (CUnit* pUnit = CUnit::From(found.GetAt(i)))
                 m_lstNearEnemies.AddTail(pUnit);
     }
     const int32_t n = m_lstNearEnemies.GetCount(true, true, CUnitList::GROUND_ANY);

@@ -169,11 +169,7 @@ bool CBattlefield::IsRectBlocked(const CRect2i& rc) const
     const CBattlePathController& controller = GetPathController();
     const CPoint2i from = controller.WorldToCell(rc.GetTopLeft());
     const CPoint2i to = controller.WorldToCell(rc.GetBottomRight());
-    for (int32_t x = from.x; x <= to.x; ++x)
-        for (int32_t y = from.y; y <= to.y; ++y)
-            if (!controller.IsPassable(CPoint2i(x, y)))
-                return true;
-    return false;
+    return controller.IsAnyCellBlocked(from.x, from.y, to.x, to.y);
 }
 
 int32_t CBattlefield::CountBlockedCells(const CRect2i& rc) const

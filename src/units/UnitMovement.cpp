@@ -85,12 +85,31 @@ bool IsOwnStandingCell(const CBattlefield& field, const CUnit& unit, const CPoin
     return false;
 }
 
-// The move itself, with the position already rounded: the move test rounds it once for both.
-void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint)
+bool SameRect(const CRect2i& a, const CRect2i& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// What the move test worked out for the rectangle it tested.
+struct STested
+{
+    CRect2i rc;
+    CBattlefield::SCellRange range;
+};
+
+// The move itself, with the position already rounded: the move test rounds it once for both, and
+// gives the cell range of the rectangle it tested (null: none), which the unit most often takes.
+void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint,
+             const STested* pTested = nullptr)
 {
     if (bUpdateCells && pt != unit.m_ptPosition && unit.m_pBattlefield)
-        unit.m_pBattlefield->UpdateUnitCells((bUseFootprint ? unit.m_rcFootprint : unit.m_rcReach).GetOffsetBy(pt),
-                                             &unit);
+    {
+        const CRect2i rc = (bUseFootprint ? unit.m_rcFootprint : unit.m_rcReach).GetOffsetBy(pt);
+        if (pTested && SameRect(rc, pTested->rc))
+            unit.m_pBattlefield->UpdateUnitCellsInRange(rc, pTested->range, &unit);
+        else
+            unit.m_pBattlefield->UpdateUnitCells(rc, &unit);
+    }
     if (unit.m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
     {
         unit.m_ptPrevPosition = unit.m_ptPosition;
@@ -326,7 +345,9 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
     bool bFootprint = UsesFootprintRect();
     const CRect2i rc = bOwnRect ? (bFootprint ? m_rcFootprint : m_rcReach).GetOffsetBy(pt) : PointRect(pt);
     m_dwPrevTerrainFlags = m_dwTerrainFlags;
-    m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this);
+    STested tested;
+    tested.rc = rc;
+    m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this, &tested.range);
     if (HasOwnFeatures())
     {
         if ((m_dwPrevTerrainFlags & TB_GATE_ROOF) && !(m_dwTerrainFlags & TB_GATE_ROOF))
@@ -359,7 +380,7 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         // The handling may change the action, and with it the rectangle the unit takes.
         bFootprint = UsesFootprintRect();
     }
-    PlaceAt(*this, position, pt, true, bFootprint);
+    PlaceAt(*this, position, pt, true, bFootprint, &tested);
     m_nBlockedCount = 0;
     m_nLastTerrainFrame = g_nFrame;
     return true;

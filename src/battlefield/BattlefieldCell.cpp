@@ -227,14 +227,6 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
     return m_BlockedSpaces.AnyOverlaps(rc);
 }
 
-CBattlefieldCell::SMover CBattlefieldCell::MakeMover(const CBattlefieldUnit* pUnit)
-{
-    SMover mover;
-    mover.pUnit = pUnit;
-    mover.nKind = pUnit ? pUnit->GetMoveKind() : 1;
-    return mover;
-}
-
 DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
 {
     DWORD w = 0;

@@ -247,21 +247,13 @@ bool CUnit::UsesFootprintRect() const
 {
     if (m_nStuckCount > 6)
         return false;
-    switch (m_Action.GetType())
-    {
-    case 1:
-    case 2:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
+    // Actions 1, 2, 4, 6, 7, 8 and 10 take the footprint, and 5 on foot: every move asks this.
+    constexpr uint32_t FOOTPRINT_ACTIONS =
+        (1u << 1) | (1u << 2) | (1u << 4) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 10);
+    const int32_t nAction = m_Action.GetType();
+    if (static_cast<uint32_t>(nAction) < 32 && ((FOOTPRINT_ACTIONS >> nAction) & 1u))
         return true;
-    case 5:
-        return !IsMountedKind();
-    default:
-        return false;
-    }
+    return nAction == 5 && !IsMountedKind();
 }
 
 void CUnit::ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
@@ -353,7 +345,11 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         if ((m_dwPrevTerrainFlags & TB_GATE_ROOF) && !(m_dwTerrainFlags & TB_GATE_ROOF))
             UpdateGateRoofSide(rc);
     }
-    UpdatePathMapStanding(pt);
+    // In the remembered cell, and with the unit on the path map before, the standing stays as it is.
+    const CPoint2i cell = m_pBattlefield->GetPathController().WorldToCell(pt);
+    if (m_pOwnStandingField != m_pBattlefield || m_ptOwnStandingCell != cell || m_nOwnStandingType != m_nUnitType ||
+        (m_dwPrevTerrainFlags & TB_OFF_PATH_MAP))
+        UpdatePathMapStanding(pt);
     if (!HasOwnFeatures())
     {
         bAllowObjects = false;

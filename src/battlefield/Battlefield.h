@@ -119,6 +119,8 @@ public:
     // UpdateUnitCells with the cell range of rcNew already worked out: the move test works it out
     // for the rectangle it tests, which is most often the one the unit then takes.
     void UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
+    // UpdateUnitCellsInRange for a unit that does not stay within the cells of its remembered range.
+    void MoveUnitInCells(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
     int32_t AddTerrainToCells(CBattlefieldTerrain* pTerrain);
     void MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects, CBattlefieldTerrain* pTerrain);
     int32_t GetTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;

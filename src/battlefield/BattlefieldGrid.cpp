@@ -146,6 +146,19 @@ void CBattlefield::UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange
     // Every move of every unit comes here, and most stay in their cells: the range of the place left
     // is the one remembered at the last move while the rectangle and the grid are those it was for.
     CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
+    if (span.nGrid == m_nGridNumber && span.x0 == rangeNew.x0 && span.x1 == rangeNew.x1 && span.y0 == rangeNew.y0 &&
+        span.y1 == rangeNew.y1 && SameRect(span.rcFor, pUnit->GetOccupiedRect()) && !IsNowhere(rcNew))
+    {
+        span.rcFor = rcNew;
+        pUnit->SetOccupiedRect(rcNew);
+        return;
+    }
+    MoveUnitInCells(rcNew, rangeNew, pUnit);
+}
+
+void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit)
+{
+    CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
     // A unit new to the grid: the battle is taking the field.
     if (span.nGrid != m_nGridNumber)
         StockCellRooms(m_UnitList.GetCount());

@@ -97,11 +97,21 @@ void CUnit::WalkStep()
         COrientation moveFacing = m_VelocityFacing;
         if (m_Action.m_bMoveFlag)
             moveFacing = moveFacing.GetOpposite();
-        SetDesiredFacing(moveFacing);
+        m_DesiredFacing.SetAngle(moveFacing.GetAngle());
     }
     ++m_nBlockedFrames;
     if (!bClimbs)
-        TurnStep(false);
+    {
+        // Walking straight on, the unit holds the very angle it wants: the turn keeps it (see
+        // TurnStep), asked here for every walking unit without a call.
+        if (m_Facing.GetAngle() == m_DesiredFacing.GetAngle())
+        {
+            m_InitialFacing = m_Facing;
+            m_Facing.SetAngle(m_DesiredFacing.GetAngle());
+        }
+        else
+            TurnStep(false);
+    }
     // A climber is on the rungs above the wall's foot: the wall's body below him does not stop him.
     if ((bClimbs || m_Facing.GetAngle() == m_DesiredFacing.GetAngle() || IsFacing(m_DesiredFacing)) &&
         TryMoveTo(next, bClimbs))

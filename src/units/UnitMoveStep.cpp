@@ -46,7 +46,10 @@ void CUnit::MoveStep()
         return;
     const bool bClimbs = (m_dwState & STATE_CLIMBS) != 0;
     const bool bIgnoreHeight = !(bClimbs && (g_dwEditionFlags & EDITION_CLIMB_HEIGHTS));
-    const bool bArrived = IsAtDestination(bIgnoreHeight, false);
+    // Most walking units are far from their destination: that is told here without the call.
+    const bool bNear = m_ptPosition == dest ||
+                       MATH_IsWithinDistanceXY(m_ptPosition.x, m_ptPosition.y, dest.x, dest.y, m_nArriveRadius);
+    const bool bArrived = bNear && IsAtDestination(bIgnoreHeight, false);
     if (m_dwState & STATE_PICK_UP_AT_TARGET)
     {
         m_dwState &= ~STATE_PICK_UP_AT_TARGET;

@@ -108,6 +108,19 @@ public:
                       : x / m_nCellSize;
     }
     void UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit);
+    // An inclusive cell range, as GetCellRange gives it.
+    struct SCellRange
+    {
+        int32_t x0 = 0;
+        int32_t x1 = -1;
+        int32_t y0 = 0;
+        int32_t y1 = -1;
+    };
+    // UpdateUnitCells with the cell range of rcNew already worked out: the move test works it out
+    // for the rectangle it tests, which is most often the one the unit then takes.
+    void UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
+    // UpdateUnitCellsInRange for a unit that does not stay within the cells of its remembered range.
+    void MoveUnitInCells(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
     int32_t AddTerrainToCells(CBattlefieldTerrain* pTerrain);
     void MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects, CBattlefieldTerrain* pTerrain);
     int32_t GetTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
@@ -134,6 +147,8 @@ public:
     int32_t CountBlockedCells(const CRect2i& rc) const;
     bool IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
     DWORD GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const;
+    // The same, giving the rectangle's cell range as well.
+    DWORD GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit, SCellRange* pRange) const;
     CPoint2i FindFreeSpotNear(const CPoint2i& pt) const;
     bool TryPlaceUnit(const CRect2i& rcRelative, const CPoint2i& pt, CBattlefieldUnit* pUnit);
     bool IsLineBlocked(const CPoint2i& ptFrom, const CPoint2i& ptTo, int32_t nKind, bool bWorld) const;

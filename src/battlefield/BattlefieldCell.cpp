@@ -227,15 +227,8 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
     return m_BlockedSpaces.AnyOverlaps(rc);
 }
 
-CBattlefieldCell::SMover CBattlefieldCell::MakeMover(const CBattlefieldUnit* pUnit)
-{
-    SMover mover;
-    mover.pUnit = pUnit;
-    mover.nKind = pUnit ? pUnit->GetMoveKind() : 1;
-    return mover;
-}
-
-DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
+// Inline: its one caller asks it for every cell of every move.
+inline DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
 {
     DWORD w = 0;
     const CBattlefieldUnit& unit = *mover.pUnit;

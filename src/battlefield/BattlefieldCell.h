@@ -46,7 +46,13 @@ public:
         // The unit's move kind; 1 without a unit.
         int32_t nKind = 1;
     };
-    static SMover MakeMover(const CBattlefieldUnit* pUnit);
+    static SMover MakeMover(const CBattlefieldUnit* pUnit)
+    {
+        SMover mover;
+        mover.pUnit = pUnit;
+        mover.nKind = pUnit ? pUnit->GetMoveKind() : 1;
+        return mover;
+    }
     // The collision flag word of a rectangle for a unit (or for no unit).
     DWORD GetCollisionFlags(const CRect2i& rc, const SMover& mover) const;
 

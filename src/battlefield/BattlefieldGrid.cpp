@@ -144,8 +144,30 @@ void CBattlefield::SetCellDivisor(int32_t nCellSize)
 
 void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit)
 {
+    // A unit leaving the grid takes no range.
+    SCellRange rangeNew;
+    if (!IsNowhere(rcNew))
+        GetCellRange(rcNew, &rangeNew.x0, &rangeNew.x1, &rangeNew.y0, &rangeNew.y1);
+    UpdateUnitCellsInRange(rcNew, rangeNew, pUnit);
+}
+
+void CBattlefield::UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit)
+{
     // Every move of every unit comes here, and most stay in their cells: the range of the place left
     // is the one remembered at the last move while the rectangle and the grid are those it was for.
+    CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
+    if (span.nGrid == m_nGridNumber && span.x0 == rangeNew.x0 && span.x1 == rangeNew.x1 && span.y0 == rangeNew.y0 &&
+        span.y1 == rangeNew.y1 && SameRect(span.rcFor, pUnit->GetOccupiedRect()) && !IsNowhere(rcNew))
+    {
+        span.rcFor = rcNew;
+        pUnit->SetOccupiedRect(rcNew);
+        return;
+    }
+    MoveUnitInCells(rcNew, rangeNew, pUnit);
+}
+
+void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit)
+{
     CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
     // A unit new to the grid: the battle is taking the field.
     if (span.nGrid != m_nGridNumber)
@@ -161,7 +183,10 @@ void CBattlefield::UpdateUnitCells(const CRect2i& rcNew, CBattlefieldUnit* pUnit
         pUnit->SetOccupiedRect(CRect2i());
         return;
     }
-    GetCellRange(rcNew, &span.x0, &span.x1, &span.y0, &span.y1);
+    span.x0 = rangeNew.x0;
+    span.x1 = rangeNew.x1;
+    span.y0 = rangeNew.y0;
+    span.y1 = rangeNew.y1;
     span.rcFor = rcNew;
     span.nGrid = m_nGridNumber;
     pUnit->SetOccupiedRect(rcNew);

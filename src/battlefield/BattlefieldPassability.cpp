@@ -169,11 +169,7 @@ bool CBattlefield::IsRectBlocked(const CRect2i& rc) const
     const CBattlePathController& controller = GetPathController();
     const CPoint2i from = controller.WorldToCell(rc.GetTopLeft());
     const CPoint2i to = controller.WorldToCell(rc.GetBottomRight());
-    for (int32_t x = from.x; x <= to.x; ++x)
-        for (int32_t y = from.y; y <= to.y; ++y)
-            if (!controller.IsPassable(CPoint2i(x, y)))
-                return true;
-    return false;
+    return controller.IsAnyCellBlocked(from.x, from.y, to.x, to.y);
 }
 
 int32_t CBattlefield::CountBlockedCells(const CRect2i& rc) const
@@ -201,9 +197,15 @@ bool CBattlefield::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit* pUn
 
 DWORD CBattlefield::GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit) const
 {
+    SCellRange range;
+    return GetRectBlockFlags(rc, pUnit, &range);
+}
+
+DWORD CBattlefield::GetRectBlockFlags(const CRect2i& rc, const CBattlefieldUnit* pUnit, SCellRange* pRange) const
+{
     DWORD w = 0;
-    int32_t x0, x1, y0, y1;
-    GetCellRange(rc, &x0, &x1, &y0, &y1);
+    GetCellRange(rc, &pRange->x0, &pRange->x1, &pRange->y0, &pRange->y1);
+    const int32_t x0 = pRange->x0, x1 = pRange->x1, y0 = pRange->y0, y1 = pRange->y1;
     // A unit beyond the field's edge covers no cell and is asked nothing.
     if (x0 <= x1 && y0 <= y1 && x0 < m_nColumns && y0 < m_nRows)
     {

@@ -85,11 +85,13 @@ void CPathMapInformation::Init(int32_t nMapWidth, int32_t nMapHeight, int32_t nC
     m_aCellCost.assign(nCells, COST_UNSET);
     for (auto& pairs : m_aCellPairs)
         pairs.assign(2 * nCells, -1);
+    m_blockedCells.Invalidate();
 }
 
 void CPathMapInformation::FreeGrids()
 {
     m_clearance.Invalidate();
+    m_blockedCells.Invalidate();
     m_aCellCost.clear();
     m_aCellCost.shrink_to_fit();
     for (auto& pairs : m_aCellPairs)
@@ -144,6 +146,31 @@ bool CPathMapInformation::IsPassableOutside(const CPoint2i& cell) const
     return IsPassableCost(ReadClampedCost(m_aCellCost, m_gridSize, m_validCells, cell));
 }
 
+bool CPathMapInformation::IsAnyCellBlockedUnready(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const
+{
+    if (!m_blockedCells.IsValid())
+        BuildBlockedCells();
+    if (m_blockedCells.IsReady())
+        return m_blockedCells.IsAnyBlocked(x0, y0, x1, y1);
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+            if (!IsPassable(CPoint2i(x, y)))
+                return true;
+    return false;
+}
+
+// A cell's answer depends on its column only through the tests against the valid rectangle's
+// left and right edges (the strict bounds, the clamp into it and then onto the grid), so beyond
+// the rectangle and one cell on either side no column differs from the nearest of these; the
+// same for the rows. With edges that cross, the ring lies around both.
+void CPathMapInformation::BuildBlockedCells() const
+{
+    const CRect2i& valid = m_validCells;
+    m_blockedCells.Build(int64_t{std::min(valid.left, valid.right)} - 1, int64_t{std::min(valid.top, valid.bottom)} - 1,
+                         int64_t{std::max(valid.left, valid.right)} + 1, int64_t{std::max(valid.top, valid.bottom)} + 1,
+                         [this](int32_t x, int32_t y) { return !IsPassable(CPoint2i(x, y)); });
+}
+
 bool CPathMapInformation::IsOpenGroundOutside(const CPoint2i& cell) const
 {
     if (m_bStrictBounds && !IsInsideValidCells(cell))
@@ -169,6 +196,14 @@ void CPathMapInformation::SetCellCost(const CPoint2i& cell, BYTE nCost)
     }
     m_aCellCost[static_cast<size_t>(target.x) * m_gridSize.cy + target.y] = nCost;
     m_clearance.Invalidate();
+    // The blocked cells that read this cell's byte are the cell and, on the valid rectangle's
+    // edge, the ring's cells beside it: while the rectangle lies on the grid, no others.
+    if (m_validCells.left >= 0 && m_validCells.top >= 0 && m_validCells.right < m_gridSize.cx &&
+        m_validCells.bottom < m_gridSize.cy)
+        m_blockedCells.UpdateAround(target.x, target.y,
+                                    [this](int32_t x, int32_t y) { return !IsPassable(CPoint2i(x, y)); });
+    else
+        m_blockedCells.Invalidate();
 }
 
 double CPathMapInformation::GetMoveCost(const CPoint2i& a, const CPoint2i& b) const

@@ -4,6 +4,7 @@
 // zones in which every straight line is clear, cell links and the hexagon geometry.
 #pragma once
 
+#include "foundation/BlockedCellGrid.h"
 #include "foundation/CellClearance.h"
 #include "foundation/FileStream.h"
 #include "foundation/Graph.h"
@@ -85,6 +86,17 @@ public:
             return IsOpenGroundOutside(cell);
         const BYTE nCost = m_aCellCost[static_cast<size_t>(cell.x) * m_gridSize.cy + cell.y];
         return nCost == COST_OPEN || nCost == COST_OPEN_ROAD || nCost == COST_OPEN_BRIDGE;
+    }
+    // Whether any cell of the inclusive range (x0, y0) to (x1, y1) cannot be entered: the answer
+    // IsPassable gives cell by cell, read from the blocked-cell grid made from the costs.
+    // Inline: every move of every unit asks it for the one to four cells of its rectangle.
+    bool IsAnyCellBlocked(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const
+    {
+        if (x0 > x1 || y0 > y1)
+            return false;
+        if (m_blockedCells.IsReady())
+            return m_blockedCells.IsAnyBlocked(x0, y0, x1, y1);
+        return IsAnyCellBlockedUnready(x0, y0, x1, y1);
     }
     // The cell's byte; cells off the grid read the nearest edge cell, and a map without a cost
     // grid reads as impassable.
@@ -170,6 +182,11 @@ protected:
     // rectangle or the grid.
     bool IsPassableOutside(const CPoint2i& cell) const;
     bool IsOpenGroundOutside(const CPoint2i& cell) const;
+    // IsAnyCellBlocked before the blocked-cell grid is made (it is made first), or for a map too
+    // large for one (every cell asked).
+    bool IsAnyCellBlockedUnready(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+    // The blocked-cell grid over the valid rectangle and one cell around it, from IsPassable.
+    void BuildBlockedCells() const;
     CPoint2i ClampToValidCells(const CPoint2i& cell) const;
     // The clearances of the cost grid, made again first when it changed.
     const CCellClearance& GetClearance() const;
@@ -206,4 +223,7 @@ protected:
     CRect2i m_validCells;
     // Made from the cost grid at the first line test after any change of it.
     mutable CCellClearance m_clearance;
+    // Made from the costs at the first rectangle test after the map is made or read; a cell's
+    // change of cost updates it.
+    mutable CBlockedCellGrid m_blockedCells;
 };

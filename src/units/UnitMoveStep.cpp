@@ -46,7 +46,10 @@ void CUnit::MoveStep()
         return;
     const bool bClimbs = (m_dwState & STATE_CLIMBS) != 0;
     const bool bIgnoreHeight = !(bClimbs && (g_dwEditionFlags & EDITION_CLIMB_HEIGHTS));
-    const bool bArrived = IsAtDestination(bIgnoreHeight, false);
+    // Most walking units are far from their destination: that is told here without the call.
+    const bool bNear = m_ptPosition == dest ||
+                       MATH_IsWithinDistanceXY(m_ptPosition.x, m_ptPosition.y, dest.x, dest.y, m_nArriveRadius);
+    const bool bArrived = bNear && IsAtDestination(bIgnoreHeight, false);
     if (m_dwState & STATE_PICK_UP_AT_TARGET)
     {
         m_dwState &= ~STATE_PICK_UP_AT_TARGET;
@@ -97,11 +100,21 @@ void CUnit::WalkStep()
         COrientation moveFacing = m_VelocityFacing;
         if (m_Action.m_bMoveFlag)
             moveFacing = moveFacing.GetOpposite();
-        SetDesiredFacing(moveFacing);
+        m_DesiredFacing.SetAngle(moveFacing.GetAngle());
     }
     ++m_nBlockedFrames;
     if (!bClimbs)
-        TurnStep(false);
+    {
+        // Walking straight on, the unit holds the very angle it wants: the turn keeps it (see
+        // TurnStep), asked here for every walking unit without a call.
+        if (m_Facing.GetAngle() == m_DesiredFacing.GetAngle())
+        {
+            m_InitialFacing = m_Facing;
+            m_Facing.SetAngle(m_DesiredFacing.GetAngle());
+        }
+        else
+            TurnStep(false);
+    }
     // A climber is on the rungs above the wall's foot: the wall's body below him does not stop him.
     if ((bClimbs || m_Facing.GetAngle() == m_DesiredFacing.GetAngle() || IsFacing(m_DesiredFacing)) &&
         TryMoveTo(next, bClimbs))

@@ -85,12 +85,31 @@ bool IsOwnStandingCell(const CBattlefield& field, const CUnit& unit, const CPoin
     return false;
 }
 
-// The move itself, with the position already rounded: the move test rounds it once for both.
-void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint)
+bool SameRect(const CRect2i& a, const CRect2i& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// What the move test worked out for the rectangle it tested.
+struct STested
+{
+    CRect2i rc;
+    CBattlefield::SCellRange range;
+};
+
+// The move itself, with the position already rounded: the move test rounds it once for both, and
+// gives the cell range of the rectangle it tested (null: none), which the unit most often takes.
+void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint,
+             const STested* pTested = nullptr)
 {
     if (bUpdateCells && pt != unit.m_ptPosition && unit.m_pBattlefield)
-        unit.m_pBattlefield->UpdateUnitCells((bUseFootprint ? unit.m_rcFootprint : unit.m_rcReach).GetOffsetBy(pt),
-                                             &unit);
+    {
+        const CRect2i rc = (bUseFootprint ? unit.m_rcFootprint : unit.m_rcReach).GetOffsetBy(pt);
+        if (pTested && SameRect(rc, pTested->rc))
+            unit.m_pBattlefield->UpdateUnitCellsInRange(rc, pTested->range, &unit);
+        else
+            unit.m_pBattlefield->UpdateUnitCells(rc, &unit);
+    }
     if (unit.m_ptPrevPosition == CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT))
     {
         unit.m_ptPrevPosition = unit.m_ptPosition;
@@ -228,21 +247,13 @@ bool CUnit::UsesFootprintRect() const
 {
     if (m_nStuckCount > 6)
         return false;
-    switch (m_Action.GetType())
-    {
-    case 1:
-    case 2:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
+    // Actions 1, 2, 4, 6, 7, 8 and 10 take the footprint, and 5 on foot: every move asks this.
+    constexpr uint32_t FOOTPRINT_ACTIONS =
+        (1u << 1) | (1u << 2) | (1u << 4) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 10);
+    const int32_t nAction = m_Action.GetType();
+    if (static_cast<uint32_t>(nAction) < 32 && ((FOOTPRINT_ACTIONS >> nAction) & 1u))
         return true;
-    case 5:
-        return !IsMountedKind();
-    default:
-        return false;
-    }
+    return nAction == 5 && !IsMountedKind();
 }
 
 void CUnit::ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength, CVector2d* pStep,
@@ -326,13 +337,19 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
     bool bFootprint = UsesFootprintRect();
     const CRect2i rc = bOwnRect ? (bFootprint ? m_rcFootprint : m_rcReach).GetOffsetBy(pt) : PointRect(pt);
     m_dwPrevTerrainFlags = m_dwTerrainFlags;
-    m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this);
+    STested tested;
+    tested.rc = rc;
+    m_dwTerrainFlags = m_pBattlefield->GetRectBlockFlags(rc, this, &tested.range);
     if (HasOwnFeatures())
     {
         if ((m_dwPrevTerrainFlags & TB_GATE_ROOF) && !(m_dwTerrainFlags & TB_GATE_ROOF))
             UpdateGateRoofSide(rc);
     }
-    UpdatePathMapStanding(pt);
+    // In the remembered cell, and with the unit on the path map before, the standing stays as it is.
+    const CPoint2i cell = m_pBattlefield->GetPathController().WorldToCell(pt);
+    if (m_pOwnStandingField != m_pBattlefield || m_ptOwnStandingCell != cell || m_nOwnStandingType != m_nUnitType ||
+        (m_dwPrevTerrainFlags & TB_OFF_PATH_MAP))
+        UpdatePathMapStanding(pt);
     if (!HasOwnFeatures())
     {
         bAllowObjects = false;
@@ -359,7 +376,7 @@ bool CUnit::TryMoveTo(const CVector2d& position, bool bAllowObjects)
         // The handling may change the action, and with it the rectangle the unit takes.
         bFootprint = UsesFootprintRect();
     }
-    PlaceAt(*this, position, pt, true, bFootprint);
+    PlaceAt(*this, position, pt, true, bFootprint, &tested);
     m_nBlockedCount = 0;
     m_nLastTerrainFrame = g_nFrame;
     return true;

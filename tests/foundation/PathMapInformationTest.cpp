@@ -150,6 +150,122 @@ TEST(PathMapInformation, CellsOffTheValidCellsReadTheNearestEdge)
     }
 }
 
+// The rectangle test reads a grid of blocked cells made from the costs: every range of cells must
+// get the answer of the cells asked one by one, on and around the valid cells, far beyond them,
+// with strict bounds or without, after costs change (on the edges too) and after the map is made
+// again.
+namespace
+{
+// Sets the valid cells as a damaged or hand-made map could have them.
+class CValidCellsMap : public CPathMapInformation
+{
+public:
+    void SetValidCells(const CRect2i& valid)
+    {
+        m_validCells = valid;
+        m_blockedCells.Invalidate();
+    }
+};
+
+bool IsAnyCellBlockedOneByOne(const CPathMapInformation& map, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t y = y0; y <= y1; ++y)
+            if (!map.IsPassable(CPoint2i(x, y)))
+                return true;
+    return false;
+}
+
+// Every range with ends from two cells before the grid to two past it, and ranges reaching far
+// beyond it; the count of ranges that differ.
+int32_t CountRangesThatDiffer(const CPathMapInformation& map)
+{
+    const CSize2i grid = map.GetGridSize();
+    int32_t nDiffer = 0;
+    for (int32_t x0 = -2; x0 <= grid.cx + 2; ++x0)
+        for (int32_t x1 = x0 - 1; x1 <= grid.cx + 2; ++x1)
+            for (int32_t y0 = -2; y0 <= grid.cy + 2; ++y0)
+                for (int32_t y1 = y0 - 1; y1 <= grid.cy + 2; ++y1)
+                    nDiffer += map.IsAnyCellBlocked(x0, y0, x1, y1) != IsAnyCellBlockedOneByOne(map, x0, y0, x1, y1);
+    for (const int32_t nFar : {-1000000, 1000000})
+        for (int32_t k = -2; k <= grid.cx + 2; ++k)
+        {
+            // A column of cells beyond the top or bottom edge, a row beyond the left or right one.
+            nDiffer +=
+                map.IsAnyCellBlocked(k, nFar, k, nFar + 3) != IsAnyCellBlockedOneByOne(map, k, nFar, k, nFar + 3);
+            nDiffer +=
+                map.IsAnyCellBlocked(nFar, k, nFar + 3, k) != IsAnyCellBlockedOneByOne(map, nFar, k, nFar + 3, k);
+        }
+    const bool bAll = map.IsAnyCellBlocked(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    nDiffer += bAll != IsAnyCellBlockedOneByOne(map, -5, -5, grid.cx + 5, grid.cy + 5);
+    return nDiffer;
+}
+} // namespace
+
+TEST(PathMapInformation, RectangleTestMatchesTheCellsOneByOne)
+{
+    for (const bool bStrict : {true, false})
+    {
+        auto pMap = MakePathMap({"#.....", "..x...", ".....#", "......", "x....."}, 2, bStrict);
+        EXPECT_EQ(CountRangesThatDiffer(*pMap), 0) << bStrict;
+        // Costs change after the grid is made: inside, on every edge and corner, and (without
+        // strict bounds) written from beyond the edge onto it.
+        struct SChange
+        {
+            CPoint2i cell;
+            BYTE nCost;
+        };
+        const SChange changes[] = {
+            {{0, 0}, 1},
+            {{5, 4}, CPathMapInformation::COST_IMPASSABLE},
+            {{3, 0}, CPathMapInformation::COST_BLOCKED},
+            {{2, 1}, 7},
+            {{0, 2}, CPathMapInformation::COST_BLOCKED},
+            {{5, 2}, 1},
+            {{9, 1}, CPathMapInformation::COST_IMPASSABLE},
+            {{-4, -4}, CPathMapInformation::COST_BLOCKED},
+        };
+        for (const SChange& c : changes)
+        {
+            pMap->SetCellCost(c.cell, c.nCost);
+            EXPECT_EQ(CountRangesThatDiffer(*pMap), 0) << bStrict << " " << c.cell.x << "," << c.cell.y;
+        }
+        // Made again, smaller: the grid of the former map is not read.
+        pMap->Init(4 * FIXTURE_CELL, 3 * FIXTURE_CELL, FIXTURE_CELL, FIXTURE_CELL, 2, bStrict ? 1 : 0, 36, "", 0.0,
+                   0.0);
+        EXPECT_EQ(CountRangesThatDiffer(*pMap), 0) << bStrict;
+        pMap->SetCellCost(CPoint2i(3, 2), CPathMapInformation::COST_BLOCKED);
+        EXPECT_EQ(CountRangesThatDiffer(*pMap), 0) << bStrict;
+        pMap->FreeGrids();
+        EXPECT_EQ(CountRangesThatDiffer(*pMap), 0) << bStrict;
+    }
+}
+
+TEST(PathMapInformation, RectangleTestOnOddValidCells)
+{
+    const CRect2i valids[] = {
+        CRect2i(1, 1, 3, 2),   // inside the grid
+        CRect2i(2, 0, 2, 4),   // one column
+        CRect2i(-2, -1, 8, 7), // beyond the grid
+        CRect2i(4, 3, 1, 1),   // edges that cross
+        CRect2i(0, 0, 0, 0),
+    };
+    for (const bool bStrict : {true, false})
+        for (const CRect2i& valid : valids)
+        {
+            CValidCellsMap map;
+            map.Init(6 * FIXTURE_CELL, 5 * FIXTURE_CELL, FIXTURE_CELL, FIXTURE_CELL, 2, bStrict ? 1 : 0, 36, "", 0.0,
+                     0.0);
+            const std::vector<std::string> rows = {"#.....", "..x...", ".....#", "...#..", "x....."};
+            for (int32_t y = 0; y < 5; ++y)
+                for (int32_t x = 0; x < 6; ++x)
+                    map.SetCellCost(CPoint2i(x, y), FixtureCost(rows[y][x]));
+            map.SetValidCells(valid);
+            EXPECT_EQ(CountRangesThatDiffer(map), 0)
+                << bStrict << " " << valid.left << "," << valid.top << "," << valid.right << "," << valid.bottom;
+        }
+}
+
 TEST(PathMapInformation, MoveCosts)
 {
     auto pUniform = MakeWorldGrid(4, 4, true, 1);

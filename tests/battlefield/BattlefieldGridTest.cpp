@@ -331,6 +331,51 @@ TEST(BattlefieldGrid, ArmyUnitsInARectComeOnceEachInCellOrder)
     }
 }
 
+// The enemies in a rectangle come in the cells' order, in each cell army by army, each once though
+// it stands in several cells; the units already in the answer are kept and not added again, and
+// neither the own army nor an ally is searched.
+TEST(BattlefieldGrid, EnemyUnitsInARectComeOnceEachInCellOrderArmyByArmy)
+{
+    CBattlefield field;
+    field.CreateCellGrid(200, 200, 20);
+    CTestArmy army0(0);
+    army0.m_anRelation[2] = CBattlefieldArmy::RELATION_ALLIED;
+    std::vector<std::unique_ptr<CTestUnit>> units;
+    for (int32_t i = 0; i < 400; ++i)
+    {
+        const CPoint2i pt(5 + (i * 37) % 190, 5 + (i * 53) % 190);
+        units.push_back(std::make_unique<CTestUnit>(&field, i % 4, pt));
+        units.back()->m_rcRelative = CRect2i(-3, -3, 3, 3);
+        units.back()->m_bActive = i % 7 != 0;
+        units.back()->Enter();
+    }
+    const CRect2i rc(30, 25, 170, 160);
+    CBattlefieldUnitList found;
+    CBattlefieldUnitList expected;
+    for (CBattlefieldUnitList* pList : {&found, &expected})
+    {
+        pList->AddTail(units[1].get());
+        pList->AddTail(units[3].get());
+    }
+    const SRange r = RangeOf(field, rc);
+    for (int32_t x = r.x0; x <= r.x1; ++x)
+        for (int32_t y = r.y0; y <= r.y1; ++y)
+            for (const int32_t nArmy : {1, 3})
+                for (CBattlefieldUnit* pUnit : field.GetCell(x, y)->GetUnitList(nArmy))
+                    if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                        expected.AddUnique(pUnit);
+    field.GetEnemyUnitsInRect(rc, &found, &army0);
+    ASSERT_EQ(found.GetCount(), expected.GetCount());
+    for (int32_t i = 0; i < expected.GetCount(); ++i)
+        EXPECT_EQ(found.GetAt(i), expected.GetAt(i)) << "entry " << i;
+
+    // An army at peace with every other finds nobody and leaves the answer as it was.
+    for (int32_t& nRelation : army0.m_anRelation)
+        nRelation = CBattlefieldArmy::RELATION_ALLIED;
+    field.GetEnemyUnitsInRect(rc, &found, &army0);
+    EXPECT_EQ(found.GetCount(), expected.GetCount());
+}
+
 TEST(BattlefieldGrid, TerrainIsRegisteredOverItsSnappedBoundsAndFoundByItsFootprint)
 {
     CBattlefield field;

@@ -38,6 +38,13 @@ constexpr int32_t MOMENTUM_CAP_CHARGE = 60;
 constexpr int32_t MOMENTUM_CAP = 10;
 // Blocked steps after which a unit plans its route again.
 constexpr int32_t STUCK_REPLAN = 15;
+// Sighting: below this light level the enemies see a unit only within the sight range, which grows
+// with the light; the value fades by these steps.
+constexpr int32_t DARK_LIGHT_LEVEL = 35;
+constexpr int32_t SIGHT_RANGE_PER_LIGHT = 30;
+constexpr int32_t SIGHT_RANGE_BASE = 500;
+constexpr float SIGHTING_NIGHT_STEP = 0.1f;
+constexpr float SIGHTING_DAWN_STEP = 0.05f;
 // What a step takes off the combat lock and off the damage taken.
 constexpr int32_t COMBAT_LOCK_DECAY = 2;
 constexpr int32_t DAMAGE_TAKEN_DECAY = 3;
@@ -102,6 +109,25 @@ inline void StepMomentum(CUnit& unit, bool bMoved)
     unit.m_nMomentum = std::min(static_cast<int32_t>(unit.m_nMomentum + unit.m_vVelocity.GetLength()), nCap);
 }
 
+inline void StepSighting(CUnit& unit)
+{
+    const int32_t nLight = unit.m_pBattlefield ? unit.m_pBattlefield->GetWeather().GetLightLevel() : 100;
+    if (nLight >= DARK_LIGHT_LEVEL)
+    {
+        unit.m_fSighting = std::min(1.0f, unit.m_fSighting + SIGHTING_DAWN_STEP);
+        return;
+    }
+    if (!unit.m_bActive || !unit.m_pBattlefield->GetWorldRect().Contains(unit.m_ptPosition))
+        return;
+    // The first steps of a battle settle the sighting at once.
+    const float fStep = g_nFrame <= 1 ? 1.0f : SIGHTING_NIGHT_STEP;
+    const int32_t nRange = SIGHT_RANGE_PER_LIGHT * nLight + SIGHT_RANGE_BASE;
+    if (unit.FindNearestEnemyUnit(nRange))
+        unit.m_fSighting = std::min(1.0f, unit.m_fSighting + fStep);
+    else
+        unit.m_fSighting = std::max(0.0f, unit.m_fSighting - fStep);
+}
+
 inline bool RunsOffTick(const CUnit& unit)
 {
     // The cheap tests first; the near-enemy turn's two remainders last (none of them has an effect).
@@ -121,7 +147,7 @@ int32_t CUnit::Action()
     StepTimers(*this);
     // What the unit can make out of the enemy, the same on every peer: its choices read this, never
     // what the screen shows.
-    UpdateSighting();
+    StepSighting(*this);
     m_bThinkFrame = IsThinkTick();
     // The tick is known: the other reasons are asked only off it.
     if (m_bThinkFrame || RunsOffTick(*this))
@@ -156,6 +182,11 @@ int32_t CUnit::Action()
 void CUnit::UpdateTimers()
 {
     StepTimers(*this);
+}
+
+void CUnit::UpdateSighting()
+{
+    StepSighting(*this);
 }
 
 bool CUnit::IsThinkTick() const

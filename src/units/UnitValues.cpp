@@ -193,12 +193,14 @@ bool CUnit::IsAwayFromBattalion(int32_t nDistance) const
     if (!m_pBattalion)
         return false;
     const CPoint2i centre = m_pBattalion->GetPosition();
+    // Away means outside both the reach and the battalion's own ground: the reach, a few
+    // instructions, spares most units the ground's rectangle.
+    if (MATH_IsWithinDistanceXY(m_ptPosition.x, m_ptPosition.y, centre.x, centre.y, nDistance))
+        return false;
     CRect2i rc = m_pBattalion->GetOwnGroundPerimeterRect();
     const CPoint2i rcCentre = rc.GetCenter();
     rc = rc.GetOffsetBy(CPoint2i(centre.x - rcCentre.x, centre.y - rcCentre.y));
-    if (rc.ContainsInclusive(m_ptPosition))
-        return false;
-    return !MATH_IsWithinDistance(m_ptPosition, centre, nDistance);
+    return !rc.ContainsInclusive(m_ptPosition);
 }
 
 bool CUnit::IsAwayFromDivision(int32_t nDistance) const

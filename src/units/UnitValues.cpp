@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int32_t FATIGUE_MAX = 10000;
-constexpr int32_t FATIGUE_FLOOR = 800;
 // The weather kind of rain.
 constexpr int32_t WEATHER_RAIN = 1;
 // The rooted editions (Yarv, Bexa, Cirn, Dolv).
@@ -235,13 +233,6 @@ void CUnit::SpareLeader()
     const bool bLeaderLoss = m_pArmy && m_pArmy->HasLeaderLoss();
     if (!bLeaderLoss || IsGeneral())
         m_nHealth = 1;
-}
-
-void CUnit::AddFatigue(int32_t nAmount)
-{
-    // Fatigue that has reached the floor never falls below it again: rest only takes off the rest.
-    const int32_t nFloor = m_nFatigue >= FATIGUE_FLOOR ? FATIGUE_FLOOR : 0;
-    m_nFatigue = std::min(std::max(nFloor, m_nFatigue + nAmount), FATIGUE_MAX);
 }
 
 void CUnit::UpdateFatigue()

@@ -4,8 +4,6 @@
 
 namespace
 {
-constexpr int32_t COMBAT_LOCK_DECAY = 2;
-constexpr int32_t DAMAGE_TAKEN_DECAY = 3;
 // The walk of a unit on the ground, and on or at a structure (climbing, falling, on a wall or a
 // raised object), in the editions whose billboards switch sheets for it.
 constexpr double WALK_SPEED_GROUND = 7.2;
@@ -21,11 +19,6 @@ constexpr int32_t ACTION_CLIMB = 19;
 // An emotion time that never runs out.
 constexpr int32_t EMOTION_ENDLESS = -1;
 
-void CountDown(int32_t& n)
-{
-    if (n > 0)
-        --n;
-}
 } // namespace
 
 // --- Identity and kind ---
@@ -265,36 +258,6 @@ void CUnit::SetActionType(int32_t nCode)
     if (IsShooterKind() && (nCode == 1 || nCode == 3 || nCode == 7 || nCode == 13))
         nCode = ACTION_SHOOT;
     m_Action.SetType(nCode);
-}
-
-void CUnit::UpdateTimers()
-{
-    // Most units most steps have every one of these at zero, where none of them changes: one test
-    // of them all. (The burn timer rests at -1, and is counted down on its own.)
-    if ((m_nCombatLock | m_nTurnCooldown | m_nRetryFrames | m_nBusyFrames | m_nRestFrames | m_nRegroupDelay |
-         m_nDamageTaken) != 0)
-    {
-        if (m_nCombatLock > 0)
-            m_nCombatLock -= COMBAT_LOCK_DECAY;
-        CountDown(m_nTurnCooldown);
-        CountDown(m_nRetryFrames);
-        CountDown(m_nBusyFrames);
-        CountDown(m_nRestFrames);
-        CountDown(m_nRegroupDelay);
-        if (m_nDamageTaken > 0)
-            m_nDamageTaken -= DAMAGE_TAKEN_DECAY;
-        if (m_nDamageTaken < 0)
-            m_nDamageTaken = 0;
-    }
-    CountDown(m_nBurnFrames);
-    if (m_fArmourMax > m_fArmour)
-    {
-        m_fArmour += m_fArmourMax * 0.5;
-        if (m_fArmour > m_fArmourMax)
-            m_fArmour = m_fArmourMax;
-        if (m_fArmour < 0.0)
-            m_fArmour = 0.0;
-    }
 }
 
 bool CUnit::SetEmotion(int32_t nKind, int32_t nTime)

@@ -272,7 +272,17 @@ public:
     bool IsAwayFromDivision(int32_t nDistance) const;
     void SpareLeader();
     void UpdateFatigue();
-    void AddFatigue(int32_t nAmount);
+    // Fatigue that has reached the floor never falls below it again: rest only takes off the rest.
+    // Inline: every walking step adds its fatigue.
+    void AddFatigue(int32_t nAmount)
+    {
+        const int32_t nFloor = m_nFatigue >= FATIGUE_FLOOR ? FATIGUE_FLOOR : 0;
+        const int32_t nRaised = m_nFatigue + nAmount;
+        const int32_t nKept = nRaised > nFloor ? nRaised : nFloor;
+        m_nFatigue = nKept < FATIGUE_MAX ? nKept : FATIGUE_MAX;
+    }
+    static constexpr int32_t FATIGUE_MAX = 10000;
+    static constexpr int32_t FATIGUE_FLOOR = 800;
     void CountAsLost();
     static int32_t GetMoraleReference() { return MORALE_REFERENCE; }
 

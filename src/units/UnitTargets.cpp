@@ -26,13 +26,6 @@ constexpr int32_t LEADER_MAX_ATTACKERS = 10;
 constexpr int32_t LEADER_TARGET_LIMIT = 7;
 constexpr int32_t OTHER_MAX_ATTACKERS = 5;
 constexpr int32_t OTHER_TARGET_LIMIT = 4;
-// Sighting: below this light level the enemies see a unit only within the sight range, which grows
-// with the light; the value fades by these steps.
-constexpr int32_t DARK_LIGHT_LEVEL = 35;
-constexpr int32_t SIGHT_RANGE_PER_LIGHT = 30;
-constexpr int32_t SIGHT_RANGE_BASE = 500;
-constexpr float SIGHTING_NIGHT_STEP = 0.1f;
-constexpr float SIGHTING_DAWN_STEP = 0.05f;
 
 // Whether the candidate is crowded by attackers already (every listed unit counts).
 bool IsCrowded(const CUnit& candidate)
@@ -216,23 +209,4 @@ bool CUnit::HasFreeLineTo(const CAttackableObj* pOther) const
         return false;
     return !m_pBattlefield ||
            !m_pBattlefield->IsLineBlocked(m_ptPosition, pOther->m_ptPosition, GetGroundClass(), true);
-}
-
-void CUnit::UpdateSighting()
-{
-    const int32_t nLight = m_pBattlefield ? m_pBattlefield->GetWeather().GetLightLevel() : 100;
-    if (nLight >= DARK_LIGHT_LEVEL)
-    {
-        m_fSighting = std::min(1.0f, m_fSighting + SIGHTING_DAWN_STEP);
-        return;
-    }
-    if (!m_bActive || !m_pBattlefield->GetWorldRect().Contains(m_ptPosition))
-        return;
-    // The first steps of a battle settle the sighting at once.
-    const float fStep = g_nFrame <= 1 ? 1.0f : SIGHTING_NIGHT_STEP;
-    const int32_t nRange = SIGHT_RANGE_PER_LIGHT * nLight + SIGHT_RANGE_BASE;
-    if (FindNearestEnemyUnit(nRange))
-        m_fSighting = std::min(1.0f, m_fSighting + fStep);
-    else
-        m_fSighting = std::max(0.0f, m_fSighting - fStep);
 }

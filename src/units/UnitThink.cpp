@@ -38,6 +38,102 @@ constexpr int32_t MOMENTUM_CAP_CHARGE = 60;
 constexpr int32_t MOMENTUM_CAP = 10;
 // Blocked steps after which a unit plans its route again.
 constexpr int32_t STUCK_REPLAN = 15;
+// Sighting: below this light level the enemies see a unit only within the sight range, which grows
+// with the light; the value fades by these steps.
+constexpr int32_t DARK_LIGHT_LEVEL = 35;
+constexpr int32_t SIGHT_RANGE_PER_LIGHT = 30;
+constexpr int32_t SIGHT_RANGE_BASE = 500;
+constexpr float SIGHTING_NIGHT_STEP = 0.1f;
+constexpr float SIGHTING_DAWN_STEP = 0.05f;
+// What a step takes off the combat lock and off the damage taken.
+constexpr int32_t COMBAT_LOCK_DECAY = 2;
+constexpr int32_t DAMAGE_TAKEN_DECAY = 3;
+
+void CountDown(int32_t& n)
+{
+    if (n > 0)
+        --n;
+}
+
+// The unit's step helpers are written here once, for its action to take them in line and for the
+// members that run them alone.
+inline void StepTimers(CUnit& unit)
+{
+    // Most units most steps have every one of these at zero, where none of them changes: one test
+    // of them all. (The burn timer rests at -1, and is counted down on its own.)
+    if ((unit.m_nCombatLock | unit.m_nTurnCooldown | unit.m_nRetryFrames | unit.m_nBusyFrames | unit.m_nRestFrames |
+         unit.m_nRegroupDelay | unit.m_nDamageTaken) != 0)
+    {
+        if (unit.m_nCombatLock > 0)
+            unit.m_nCombatLock -= COMBAT_LOCK_DECAY;
+        CountDown(unit.m_nTurnCooldown);
+        CountDown(unit.m_nRetryFrames);
+        CountDown(unit.m_nBusyFrames);
+        CountDown(unit.m_nRestFrames);
+        CountDown(unit.m_nRegroupDelay);
+        if (unit.m_nDamageTaken > 0)
+            unit.m_nDamageTaken -= DAMAGE_TAKEN_DECAY;
+        if (unit.m_nDamageTaken < 0)
+            unit.m_nDamageTaken = 0;
+    }
+    CountDown(unit.m_nBurnFrames);
+    if (unit.m_fArmourMax > unit.m_fArmour)
+    {
+        unit.m_fArmour += unit.m_fArmourMax * 0.5;
+        if (unit.m_fArmour > unit.m_fArmourMax)
+            unit.m_fArmour = unit.m_fArmourMax;
+        if (unit.m_fArmour < 0.0)
+            unit.m_fArmour = 0.0;
+    }
+}
+
+inline void StepMomentum(CUnit& unit, bool bMoved)
+{
+    if (unit.m_nMomentum > MOMENTUM_FLOOR)
+        unit.m_nMomentum -= MOMENTUM_DECAY;
+    if (!bMoved)
+    {
+        unit.m_nMomentum = static_cast<int32_t>(unit.m_nMomentum * MOMENTUM_KEPT_STANDING);
+        return;
+    }
+    int32_t nCap = MOMENTUM_CAP;
+    if (unit.GetActionType() == ACTION_CHARGE)
+        nCap = unit.IsMountedKind() ? MOMENTUM_CAP_MOUNTED_CHARGE : MOMENTUM_CAP_CHARGE;
+    // A length is never negative: at the cap already, the sum truncates to the cap or above, so
+    // most walkers skip the square root.
+    if (unit.m_nMomentum >= nCap)
+    {
+        unit.m_nMomentum = nCap;
+        return;
+    }
+    unit.m_nMomentum = std::min(static_cast<int32_t>(unit.m_nMomentum + unit.m_vVelocity.GetLength()), nCap);
+}
+
+inline void StepSighting(CUnit& unit)
+{
+    const int32_t nLight = unit.m_pBattlefield ? unit.m_pBattlefield->GetWeather().GetLightLevel() : 100;
+    if (nLight >= DARK_LIGHT_LEVEL)
+    {
+        unit.m_fSighting = std::min(1.0f, unit.m_fSighting + SIGHTING_DAWN_STEP);
+        return;
+    }
+    if (!unit.m_bActive || !unit.m_pBattlefield->GetWorldRect().Contains(unit.m_ptPosition))
+        return;
+    // The first steps of a battle settle the sighting at once.
+    const float fStep = g_nFrame <= 1 ? 1.0f : SIGHTING_NIGHT_STEP;
+    const int32_t nRange = SIGHT_RANGE_PER_LIGHT * nLight + SIGHT_RANGE_BASE;
+    if (unit.FindNearestEnemyUnit(nRange))
+        unit.m_fSighting = std::min(1.0f, unit.m_fSighting + fStep);
+    else
+        unit.m_fSighting = std::max(0.0f, unit.m_fSighting - fStep);
+}
+
+inline bool RunsOffTick(const CUnit& unit)
+{
+    // The cheap tests first; the near-enemy turn's two remainders last (none of them has an effect).
+    return unit.m_bThinkRequested || unit.IsDying() || unit.GetActionType() == ACTION_FLEE ||
+           (unit.IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == unit.m_nUnitNo % NEAR_ENEMY_CADENCE);
+}
 } // namespace
 
 int32_t CUnit::Action()
@@ -48,13 +144,13 @@ int32_t CUnit::Action()
     // A reinforcement still on its way does nothing yet.
     if (!m_bActive || (m_pDivision && m_pDivision->GetArrivalFrame() != -1))
         return 0;
-    UpdateTimers();
+    StepTimers(*this);
     // What the unit can make out of the enemy, the same on every peer: its choices read this, never
     // what the screen shows.
-    UpdateSighting();
+    StepSighting(*this);
     m_bThinkFrame = IsThinkTick();
     // The tick is known: the other reasons are asked only off it.
-    if (m_bThinkFrame || RunsBehaviourOffTick())
+    if (m_bThinkFrame || RunsOffTick(*this))
     {
         m_bThinkRequested = false;
         if (m_nHealth < 1)
@@ -78,9 +174,19 @@ int32_t CUnit::Action()
         m_dwPending &= ~PENDING_SNAP;
     }
     MoveStep();
-    UpdateMomentum(m_ptPosition != m_ptPrevPosition);
+    StepMomentum(*this, m_ptPosition != m_ptPrevPosition);
     m_vLastStep = m_vPosition - m_vPrevPosition;
     return 0;
+}
+
+void CUnit::UpdateTimers()
+{
+    StepTimers(*this);
+}
+
+void CUnit::UpdateSighting()
+{
+    StepSighting(*this);
 }
 
 bool CUnit::IsThinkTick() const
@@ -96,24 +202,12 @@ bool CUnit::RunsBehaviourNow() const
 
 bool CUnit::RunsBehaviourOffTick() const
 {
-    // The cheap tests first; the near-enemy turn's two remainders last (none of them has an effect).
-    return m_bThinkRequested || IsDying() || GetActionType() == ACTION_FLEE ||
-           (IsNearEnemy() && g_nFrame % NEAR_ENEMY_CADENCE == m_nUnitNo % NEAR_ENEMY_CADENCE);
+    return RunsOffTick(*this);
 }
 
 void CUnit::UpdateMomentum(bool bMoved)
 {
-    if (m_nMomentum > MOMENTUM_FLOOR)
-        m_nMomentum -= MOMENTUM_DECAY;
-    if (!bMoved)
-    {
-        m_nMomentum = static_cast<int32_t>(m_nMomentum * MOMENTUM_KEPT_STANDING);
-        return;
-    }
-    int32_t nCap = MOMENTUM_CAP;
-    if (GetActionType() == ACTION_CHARGE)
-        nCap = IsMountedKind() ? MOMENTUM_CAP_MOUNTED_CHARGE : MOMENTUM_CAP_CHARGE;
-    m_nMomentum = std::min(static_cast<int32_t>(m_nMomentum + m_vVelocity.GetLength()), nCap);
+    StepMomentum(*this, bMoved);
 }
 
 void CUnit::Think()

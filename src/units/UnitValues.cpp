@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int32_t FATIGUE_MAX = 10000;
-constexpr int32_t FATIGUE_FLOOR = 800;
 // The weather kind of rain.
 constexpr int32_t WEATHER_RAIN = 1;
 // The rooted editions (Yarv, Bexa, Cirn, Dolv).
@@ -193,12 +191,14 @@ bool CUnit::IsAwayFromBattalion(int32_t nDistance) const
     if (!m_pBattalion)
         return false;
     const CPoint2i centre = m_pBattalion->GetPosition();
+    // Away means outside both the reach and the battalion's own ground: the reach, a few
+    // instructions, spares most units the ground's rectangle.
+    if (MATH_IsWithinDistanceXY(m_ptPosition.x, m_ptPosition.y, centre.x, centre.y, nDistance))
+        return false;
     CRect2i rc = m_pBattalion->GetOwnGroundPerimeterRect();
     const CPoint2i rcCentre = rc.GetCenter();
     rc = rc.GetOffsetBy(CPoint2i(centre.x - rcCentre.x, centre.y - rcCentre.y));
-    if (rc.ContainsInclusive(m_ptPosition))
-        return false;
-    return !MATH_IsWithinDistance(m_ptPosition, centre, nDistance);
+    return !rc.ContainsInclusive(m_ptPosition);
 }
 
 bool CUnit::IsAwayFromDivision(int32_t nDistance) const
@@ -233,13 +233,6 @@ void CUnit::SpareLeader()
     const bool bLeaderLoss = m_pArmy && m_pArmy->HasLeaderLoss();
     if (!bLeaderLoss || IsGeneral())
         m_nHealth = 1;
-}
-
-void CUnit::AddFatigue(int32_t nAmount)
-{
-    // Fatigue that has reached the floor never falls below it again: rest only takes off the rest.
-    const int32_t nFloor = m_nFatigue >= FATIGUE_FLOOR ? FATIGUE_FLOOR : 0;
-    m_nFatigue = std::min(std::max(nFloor, m_nFatigue + nAmount), FATIGUE_MAX);
 }
 
 void CUnit::UpdateFatigue()

@@ -323,3 +323,38 @@ TEST(BattalionPerimeters, FarFrontHostilesAreAppendedOnce)
     pBattalion->AppendFarFrontHostiles(out);
     EXPECT_EQ(out.GetCount(), 4);
 }
+
+TEST(BattalionPerimeters, AUnitIsAwayOnlyBeyondBothItsReachAndItsOwnGroundCentredOnTheBattalion)
+{
+    SBattleSide side;
+    auto pBattalion = side.MakeBattalion(0, 1, CPoint2i(1000, 1000));
+    ASSERT_EQ(pBattalion->GetPosition(), CPoint2i(1000, 1000));
+    // The own ground's parts span 700..1500 by 950..1050; moved onto the battalion's centre they
+    // span 600..1400.
+    CRect2i(&parts)[CBattalion::PERIMETER_PARTS] = pBattalion->m_aPerimeters[CBattalion::PERIMETER_OWN_GROUND];
+    parts[0] = CRect2i(700, 950, 900, 1050);
+    parts[1] = CRect2i(900, 950, 1300, 1050);
+    parts[2] = CRect2i(1300, 950, 1500, 1050);
+    CUnit& unit = *pBattalion->m_Units.GetAt(0);
+    struct SCase
+    {
+        CPoint2i pt;
+        bool bAway;
+    };
+    const SCase cases[] = {
+        {{1000, 1050}, false}, // within the reach and on the ground
+        {{1000, 1099}, false}, // within the reach only
+        {{1000, 1100}, true},  // the reach is strict: at 100 the unit is beyond it
+        {{650, 1000}, false},  // on the moved ground only (the unmoved one ends at 700)
+        {{1400, 1050}, false}, // the moved ground's corner counts
+        {{1450, 1000}, true},  // beyond both (the unmoved ground would hold it)
+        {{1000, 1300}, true},
+    };
+    for (const SCase& c : cases)
+    {
+        unit.SetPosition(c.pt, false);
+        EXPECT_EQ(unit.IsAwayFromBattalion(100), c.bAway) << c.pt.x << "," << c.pt.y;
+    }
+    unit.m_pBattalion = nullptr;
+    EXPECT_FALSE(unit.IsAwayFromBattalion(100));
+}

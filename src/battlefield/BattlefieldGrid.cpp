@@ -54,6 +54,38 @@ inline bool HasNoUnits(const CBattlefieldCell& cell)
             cell.GetUnitList(3).GetCount()) == 0;
 }
 
+// Walks the cells of a column-major range already cut to the grid, column by column, skipping the
+// empty cells at one test; in each cell the lists of the armies in the mask, in army order. A
+// unit whose rectangle meets rc, that does not bear the query's stamp yet and is active takes the
+// stamp and is handed to take: a unit in several cells comes once, at its first.
+template <class Take>
+void TakeNewUnitsInCells(const CBattlefieldCell* pCells, int32_t nRows, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+                         const CRect2i& rc, uint32_t nArmies, uint64_t nStamp, Take take)
+{
+    for (int32_t x = x0; x <= x1; ++x)
+    {
+        const CBattlefieldCell* pColumn = &pCells[static_cast<size_t>(x) * nRows];
+        for (int32_t y = y0; y <= y1; ++y)
+        {
+            if (HasNoUnits(pColumn[y]))
+                continue;
+            for (int32_t k = 0; k < CBattlefieldCell::NUM_ARMIES; ++k)
+            {
+                if (!(nArmies & (1u << k)))
+                    continue;
+                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
+                {
+                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
+                        !pUnit->IsActive())
+                        continue;
+                    pUnit->SetQueryStamp(nStamp);
+                    take(pUnit);
+                }
+            }
+        }
+    }
+}
+
 bool SameRect(const CRect2i& a, const CRect2i& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -246,25 +278,12 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     x1 = std::min(x1, m_nColumns - 1);
     y1 = std::min(y1, m_nRows - 1);
-    for (int32_t x = x0; x <= x1; ++x)
-    {
-        const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
-        for (int32_t y = y0; y <= y1; ++y)
-        {
-            if (HasNoUnits(pColumn[y]))
-                continue;
-            for (int32_t k = 0; k < NUM_ARMIES; ++k)
-                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
-                {
-                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
-                        !pUnit->IsActive())
-                        continue;
-                    pUnit->SetQueryStamp(nStamp);
-                    const CBattlefieldArmy* pArmy = pUnit->GetArmy();
-                    (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
-                }
-        }
-    }
+    TakeNewUnitsInCells(m_Cells.data(), m_nRows, x0, x1, y0, y1, rc, (1u << NUM_ARMIES) - 1, nStamp,
+                        [&](CBattlefieldUnit* pUnit)
+                        {
+                            const CBattlefieldArmy* pArmy = pUnit->GetArmy();
+                            (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
+                        });
 }
 
 void CBattlefield::GetUnitsInRectOfArmies(const CRect2i& rc, CBattlefieldUnitList* pOut, const CIntSet& armies) const
@@ -324,28 +343,8 @@ void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* 
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     x1 = std::min(x1, m_nColumns - 1);
     y1 = std::min(y1, m_nRows - 1);
-    for (int32_t x = x0; x <= x1; ++x)
-    {
-        const CBattlefieldCell* pColumn = &m_Cells[static_cast<size_t>(x) * m_nRows];
-        for (int32_t y = y0; y <= y1; ++y)
-        {
-            if (HasNoUnits(pColumn[y]))
-                continue;
-            for (int32_t k = 0; k < NUM_ARMIES; ++k)
-            {
-                if (!(nHostile & (1u << k)))
-                    continue;
-                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
-                {
-                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
-                        !pUnit->IsActive())
-                        continue;
-                    pUnit->SetQueryStamp(nStamp);
-                    pOut->AddTail(pUnit);
-                }
-            }
-        }
-    }
+    TakeNewUnitsInCells(m_Cells.data(), m_nRows, x0, x1, y0, y1, rc, nHostile, nStamp,
+                        [pOut](CBattlefieldUnit* pUnit) { pOut->AddTail(pUnit); });
 }
 
 CBattlefieldTerrain* CBattlefield::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const

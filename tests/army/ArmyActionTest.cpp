@@ -72,6 +72,19 @@ struct SFrameScope
     ~SFrameScope() { g_nFrame = m_nSaved; }
     int32_t m_nSaved;
 };
+// Two armies of three generals each on the field, the enemy's at (3000, 2600); false when either
+// could not take the field.
+bool BuildOwnAndEnemyArmies(SArmyOnField& setup, CArmy** ppOwn, CArmy** ppEnemy)
+{
+    setup.AddGenerals({0, 1, 2});
+    SArmyOnField::SetRelations(setup.info, 0, {});
+    *ppOwn = setup.BuildOnField(0);
+    setup.info.m_ptPosition = CPoint2i(3000, 2600);
+    SArmyOnField::SetRelations(setup.info, 1, {});
+    *ppEnemy = setup.BuildOnField(1);
+    return *ppOwn && *ppEnemy;
+}
+
 } // namespace
 
 TEST(ArmyAction, EachArmyRunsItsAIOnTheStepsWhoseNumberModulo16IsItsIndex)
@@ -367,13 +380,9 @@ TEST(ArmyAction, UpdateIntelligenceSortsTheUnitsAroundIntoTheZonesBySide)
 TEST(ArmyAction, UpdateIntelligenceFillsEveryZoneListAsATestOfEveryUnitAgainstEveryZone)
 {
     SArmyOnField setup;
-    setup.AddGenerals({0, 1, 2});
-    SArmyOnField::SetRelations(setup.info, 0, {});
-    CArmy* pOwn = setup.BuildOnField(0);
-    setup.info.m_ptPosition = CPoint2i(3000, 2600);
-    SArmyOnField::SetRelations(setup.info, 1, {});
-    CArmy* pEnemy = setup.BuildOnField(1);
-    ASSERT_NE(pEnemy, nullptr);
+    CArmy* pOwn = nullptr;
+    CArmy* pEnemy = nullptr;
+    ASSERT_TRUE(BuildOwnAndEnemyArmies(setup, &pOwn, &pEnemy));
     for (const int32_t nDivNo : {1, -1})
     {
         pOwn->UpdateIntelligence(nDivNo);
@@ -400,13 +409,9 @@ TEST(ArmyAction, UpdateIntelligenceFillsEveryZoneListAsATestOfEveryUnitAgainstEv
 TEST(ArmyAction, ALaterArmysPassInTheTurnFillsItsListsAsAWalkFromTheRecordedCentres)
 {
     SArmyOnField setup;
-    setup.AddGenerals({0, 1, 2});
-    SArmyOnField::SetRelations(setup.info, 0, {});
-    CArmy* pOwn = setup.BuildOnField(0);
-    setup.info.m_ptPosition = CPoint2i(3000, 2600);
-    SArmyOnField::SetRelations(setup.info, 1, {});
-    CArmy* pEnemy = setup.BuildOnField(1);
-    ASSERT_NE(pEnemy, nullptr);
+    CArmy* pOwn = nullptr;
+    CArmy* pEnemy = nullptr;
+    ASSERT_TRUE(BuildOwnAndEnemyArmies(setup, &pOwn, &pEnemy));
     const CBattlefieldUnitList& units = pOwn->m_pBattlefield->GetUnitList();
     auto expectAsWalked = [&]
     {

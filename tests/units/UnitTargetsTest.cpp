@@ -66,6 +66,15 @@ protected:
     std::vector<std::unique_ptr<CUnit>> m_Extras;
     std::vector<std::unique_ptr<CUnit>> m_Units;
 };
+// A field of 20 x 20 cells split by a wall down column 10.
+void MakeWalledField(CBattlefield& field)
+{
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    for (std::string& row : rows)
+        row[10] = '#';
+    MakeField(field, rows);
+}
+
 } // namespace
 
 TEST_F(UnitTargetsTest, AShooterTakesTheNearestCandidateItSeesAndCanReach)
@@ -249,10 +258,7 @@ TEST_F(UnitTargetsTest, AnEnemyLockedInMeleeCountsAsAheadOnlyWhenAsked)
 TEST(UnitSight, BlockedGroundHidesUnitsExceptFromAndOnWalls)
 {
     CBattlefield field;
-    std::vector<std::string> rows(20, std::string(20, '.'));
-    for (std::string& row : rows)
-        row[10] = '#';
-    MakeField(field, rows);
+    MakeWalledField(field);
     SUnitOwners owners;
     auto pLeft = owners.MakeUnit(1, 6, CellCentre(5, 5), &field);
     auto pRight = owners.MakeUnit(2, 4, CellCentre(15, 5), &field);
@@ -274,10 +280,7 @@ TEST(UnitSight, BlockedGroundHidesUnitsExceptFromAndOnWalls)
 TEST(UnitSight, TheNearestUnitInSightIsTheNearestOfThoseSeenInAnyOrder)
 {
     CBattlefield field;
-    std::vector<std::string> rows(20, std::string(20, '.'));
-    for (std::string& row : rows)
-        row[10] = '#';
-    MakeField(field, rows);
+    MakeWalledField(field);
     SUnitOwners owners;
     const CPoint2i from = CellCentre(5, 5);
     auto pHiddenNear = owners.MakeUnit(1, 4, CellCentre(12, 5), &field);

@@ -41,51 +41,10 @@ bool CBattlePathController::ChooseRouteBySight(int32_t u1, int32_t u2, const std
 {
     // CGraph's precomputed search over u1's and u2's edges, choice for choice (the edges' extra
     // costs are 0).
-    const CGraphPreComputedPath& table = m_graph.GetPreComputed();
-    const int32_t n = table.IsAllocated() ? table.GetCount() : 0;
-    double dBest = DBL_MAX;
-    bool bChosen = false;
-    bool bDirect = false;
-    int32_t nBestI = -1;
-    int32_t nBestJ = -1;
-    for (const SSightEdge& first : out)
-    {
-        const int32_t i = first.nTo;
-        if (i == u2)
-        {
-            route = {u1, u2};
-            return true;
-        }
-        for (const SSightEdge& last : in)
-        {
-            const int32_t j = last.nTo;
-            if (j == u1)
-            {
-                bChosen = true;
-                bDirect = true;
-                break;
-            }
-            if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
-                continue;
-            const double h = last.dCost + table.GetCost(i - 1, j - 1) + first.dCost;
-            if (h < dBest)
-            {
-                dBest = h;
-                bChosen = true;
-                bDirect = false;
-                nBestI = i;
-                nBestJ = j;
-            }
-        }
-    }
-    if (!bChosen)
-        return false;
-    route = {u1};
-    if (!bDirect)
-        for (int32_t v : table.GetPath(nBestI - 1, nBestJ - 1))
-            route.push_back(v);
-    route.push_back(u2);
-    return true;
+    auto end = [](const SSightEdge& edge) { return edge.nTo; };
+    auto cost = [](const SSightEdge& first, const SSightEdge& last, double dStored)
+    { return last.dCost + dStored + first.dCost; };
+    return m_graph.GetPreComputed().ChooseRoute(u1, u2, out, out.size(), in, in.size(), end, cost, route);
 }
 
 bool CBattlePathController::FindRouteLastResortBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const

@@ -677,53 +677,13 @@ bool CGraph::FindRoutePreComputed(int32_t nFrom, int32_t nTo, std::vector<int32_
     if (!pFromList || !pToList || pFromList->IsEmpty() || pToList->IsEmpty())
         return FindRouteBestFirst(nFrom, nTo, true, route);
 
-    const int32_t n = m_preComputed.IsAllocated() ? m_preComputed.GetCount() : 0;
-    double dBest = DBL_MAX;
-    bool bChosen = false;
-    bool bDirect = false;
-    int32_t nBestI = -1;
-    int32_t nBestJ = -1;
-    for (int32_t a = 0; a < pFromList->GetCount(); ++a)
-    {
-        const CGraphEdge& out = (*pFromList)[a];
-        const int32_t i = out.m_nTo;
-        if (i == nTo)
-        {
-            route = {nFrom, nTo};
-            return true;
-        }
-        for (int32_t b = 0; b < pToList->GetCount(); ++b)
-        {
-            const CGraphEdge& in = (*pToList)[b];
-            const int32_t j = in.m_nTo;
-            if (j == nFrom)
-            {
-                bChosen = true;
-                bDirect = true;
-                break;
-            }
-            if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
-                continue;
-            const double h =
-                in.m_dCost + in.m_dExtraCost + m_preComputed.GetCost(i - 1, j - 1) + out.m_dCost + out.m_dExtraCost;
-            if (h < dBest)
-            {
-                dBest = h;
-                bChosen = true;
-                bDirect = false;
-                nBestI = i;
-                nBestJ = j;
-            }
-        }
-    }
-    if (!bChosen)
-        return FindRouteBestFirst(nFrom, nTo, true, route);
-    route = {nFrom};
-    if (!bDirect)
-        for (int32_t v : m_preComputed.GetPath(nBestI - 1, nBestJ - 1))
-            route.push_back(v);
-    route.push_back(nTo);
-    return true;
+    auto end = [](const CGraphEdge& edge) { return edge.m_nTo; };
+    auto cost = [](const CGraphEdge& out, const CGraphEdge& in, double dStored)
+    { return in.m_dCost + in.m_dExtraCost + dStored + out.m_dCost + out.m_dExtraCost; };
+    if (m_preComputed.ChooseRoute(nFrom, nTo, *pFromList, static_cast<size_t>(pFromList->GetCount()), *pToList,
+                                  static_cast<size_t>(pToList->GetCount()), end, cost, route))
+        return true;
+    return FindRouteBestFirst(nFrom, nTo, true, route);
 }
 
 bool CGraph::GetPath(int32_t nFrom, int32_t nTo, CPt2iList* pOut, int32_t nMode) const

@@ -9,6 +9,7 @@
 #include "foundation/PooledAllocator.h"
 #include "foundation/Pt2iList.h"
 
+#include <cfloat>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,6 +66,60 @@ public:
     void SetCost(int32_t i, int32_t j, double dCost) { m_adCost[Slot(i, j)] = dCost; }
     const CIntList& GetPath(int32_t i, int32_t j) const { return m_aPaths[Slot(i, j)]; }
     CIntList& GetPath(int32_t i, int32_t j) { return m_aPaths[Slot(i, j)]; }
+
+    // A route from nFrom to nTo through the table: one of the nOut edges out of nFrom, a stored
+    // route, one of the nIn edges into nTo, the cheapest by cost(out edge, in edge, stored cost),
+    // the first of equal costs. An edge out of nFrom that reaches nTo is the route at once, and an
+    // edge into nTo from nFrom makes it direct. False, the route untouched, when no pair is stored.
+    template <class OutEdges, class InEdges, class EdgeEnd, class RouteCost>
+    bool ChooseRoute(int32_t nFrom, int32_t nTo, const OutEdges& out, size_t nOut, const InEdges& in, size_t nIn,
+                     EdgeEnd end, RouteCost cost, std::vector<int32_t>& route) const
+    {
+        const int32_t n = IsAllocated() ? m_nCount : 0;
+        double dBest = DBL_MAX;
+        bool bChosen = false;
+        bool bDirect = false;
+        int32_t nBestI = -1;
+        int32_t nBestJ = -1;
+        for (size_t a = 0; a < nOut; ++a)
+        {
+            const int32_t i = end(out[a]);
+            if (i == nTo)
+            {
+                route = {nFrom, nTo};
+                return true;
+            }
+            for (size_t b = 0; b < nIn; ++b)
+            {
+                const int32_t j = end(in[b]);
+                if (j == nFrom)
+                {
+                    bChosen = true;
+                    bDirect = true;
+                    break;
+                }
+                if (i - 1 < 0 || i - 1 >= n || j - 1 < 0 || j - 1 >= n)
+                    continue;
+                const double h = cost(out[a], in[b], GetCost(i - 1, j - 1));
+                if (h < dBest)
+                {
+                    dBest = h;
+                    bChosen = true;
+                    bDirect = false;
+                    nBestI = i;
+                    nBestJ = j;
+                }
+            }
+        }
+        if (!bChosen)
+            return false;
+        route = {nFrom};
+        if (!bDirect)
+            for (int32_t v : GetPath(nBestI - 1, nBestJ - 1))
+                route.push_back(v);
+        route.push_back(nTo);
+        return true;
+    }
 
 private:
     size_t Slot(int32_t i, int32_t j) const { return static_cast<size_t>(i) * m_nCount + j; }

@@ -235,6 +235,9 @@ public:
     // The view the battlefield plays its sounds through (a do-nothing one without a screen).
     CBattlefieldView& GetView() const { return m_pView ? *m_pView : m_NullView; }
     void SetView(CBattlefieldView* pView) { m_pView = pView; }
+    // Whether a screen's view is set: without one every sound goes to the do-nothing view, so a
+    // caller on the hot path may skip building and sending it.
+    bool HasView() const { return m_pView != nullptr; }
     // Runs every terrain object's step, in list order.
     void UpdateTerrainObjects();
     void UpdateUnitCloseToEnemiesFlags();

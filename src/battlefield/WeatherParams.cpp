@@ -381,10 +381,8 @@ void CWeatherParams::Update(bool bAlways)
     UpdateEffects();
 }
 
-int32_t CWeatherParams::GetLightLevel()
+int32_t CWeatherParams::ComputeLightLevel()
 {
-    if (m_nLightCacheStep == g_nFrame)
-        return m_nLightCacheValue;
     int32_t v = static_cast<int32_t>(100.0f * m_Current.m_fLight);
     const DWORD c = m_Current.m_dwColourA;
     const DWORD r = c & 0xFF;

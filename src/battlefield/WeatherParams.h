@@ -7,6 +7,7 @@
 
 #include "battlefield/WeatherObj.h"
 #include "engine3d/Material.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/Date.h"
 
 #include <array>
@@ -84,7 +85,9 @@ public:
     // One battle step: the weather's transition, the wind, the particles, fog and effects.
     void Update(bool bAlways);
 
-    int32_t GetLightLevel();
+    // Every unit's sighting asks this each step: the step's cached value is read inline, the
+    // level worked out once per step.
+    int32_t GetLightLevel() { return m_nLightCacheStep == g_nFrame ? m_nLightCacheValue : ComputeLightLevel(); }
     double GetRainIntensity() const;
     int32_t GetWidth() const;
     int32_t GetHeight() const;
@@ -128,6 +131,8 @@ public:
     int32_t m_nTotalObjs = 0;
     int32_t m_nFogObjs = 0;
     CRect2i m_rcBattlefield;
+    // The light level worked out for the current step and cached for it.
+    int32_t ComputeLightLevel();
     int32_t m_nLightCacheStep = -1;
     int32_t m_nLightCacheValue = -1;
     CWeatherStateList m_UpcomingStates;

@@ -10,7 +10,6 @@
 namespace
 {
 FILE* g_pLogFile = nullptr;
-DWORD g_nThreshold = LOG_DEFAULT_THRESHOLD;
 bool g_bCloseRegistered = false;
 // Battles on two threads of one test log side by side: the file is opened, written and closed
 // under this lock (recursive: opening writes the first lines), and each thread formats its lines
@@ -52,7 +51,7 @@ HRESULT LOG_Open(const char* pFileName)
 
 HRESULT LOG_Message(DWORD nLevel, const char* pFormat, ...)
 {
-    if (nLevel < g_nThreshold)
+    if (nLevel < LogDetail::g_nThreshold)
         return S_OK;
     if (!pFormat)
         return E_FAIL;
@@ -101,10 +100,5 @@ const char* LOG_GetDumpFileName()
 
 void LOG_SetThreshold(DWORD nLevel)
 {
-    g_nThreshold = nLevel;
-}
-
-DWORD LOG_GetThreshold()
-{
-    return g_nThreshold;
+    LogDetail::g_nThreshold = nLevel;
 }

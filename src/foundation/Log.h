@@ -15,5 +15,14 @@ void LOG_Close();
 void LOG_SetDumpFileName(const char* pFileName);
 const char* LOG_GetDumpFileName();
 
+namespace LogDetail
+{
+// Lines below this level are dropped; read inline because every unit asks before its trace line.
+inline DWORD g_nThreshold = LOG_DEFAULT_THRESHOLD;
+} // namespace LogDetail
+
 void LOG_SetThreshold(DWORD nLevel);
-DWORD LOG_GetThreshold();
+inline DWORD LOG_GetThreshold()
+{
+    return LogDetail::g_nThreshold;
+}

@@ -186,7 +186,8 @@ void CUnit::PlayActionAnimation()
 
 void CUnit::PlayStepSound()
 {
-    if (!m_pBattlefield)
+    // Every walking unit comes here every step; a headless battle has no view to hear it.
+    if (!m_pBattlefield || !m_pBattlefield->HasView())
         return;
     int32_t nSound = SOUND_STEPS;
     if (IsMountedKind() && !(m_dwState & STATE_ON_STRUCTURE))

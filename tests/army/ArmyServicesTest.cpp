@@ -20,7 +20,9 @@ public:
     {
         m_Sounds.push_back(nSoundID);
     }
+    void PlaySoundAt(int32_t nSoundID, const CPoint2i&) override { m_SoundsAt.push_back(nSoundID); }
     std::vector<int32_t> m_Sounds;
+    std::vector<int32_t> m_SoundsAt;
 };
 
 std::vector<std::pair<int32_t, const void*>> Messages(const CArmy& army)
@@ -80,6 +82,34 @@ TEST_F(CArmyAITest, TheDrumSoundsThroughTheFieldOnlyOnceTheBattleHasASoundManage
     army.BeatMoraleDrum();
     EXPECT_EQ(view.m_Sounds.size(), 1u);
     army.m_pBattlefield->SetView(nullptr);
+}
+
+TEST_F(CArmyAITest, AWalkingUnitsStepSoundReachesTheScreensViewByItsKind)
+{
+    // Foot soldiers step, riders' hooves sound, a wheeled piece rolls (the field's sound numbers).
+    struct SCase
+    {
+        int32_t nUnitType;
+        int32_t nSound;
+    };
+    const SCase cases[] = {{4, 14}, {0, 13}, {7, 13}, {5, 12}};
+    CArmy& army = Build(0, {0, 1});
+    CUnit* pUnit = Division(army, 1)->m_BattList.GetBattalion(0, false, false)->m_Units.GetAt(0);
+    pUnit->m_pBattlefield = army.m_pBattlefield;
+    CSoundRecordingView view;
+    army.m_pBattlefield->SetView(&view);
+    std::vector<int32_t> expected;
+    for (const SCase& c : cases)
+    {
+        pUnit->m_nUnitType = c.nUnitType;
+        pUnit->PlayStepSound();
+        expected.push_back(c.nSound);
+    }
+    EXPECT_EQ(view.m_SoundsAt, expected);
+    // Without a screen's view the step plays nothing and the recording view hears no more.
+    army.m_pBattlefield->SetView(nullptr);
+    pUnit->PlayStepSound();
+    EXPECT_EQ(view.m_SoundsAt.size(), expected.size());
 }
 
 TEST_F(CArmyAITest, PreparedDivisionsStandOnPassableGroundAndOnesOutsideTheFieldWait)

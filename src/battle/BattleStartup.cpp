@@ -14,6 +14,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
+#include "foundation/SysClock.h"
 #include "persons/Person.h"
 #include "shell/FileCatalogue.h"
 #include "shell/FilePath.h"
@@ -21,7 +22,6 @@
 #include "units/Unit.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace
 {
@@ -104,7 +104,7 @@ DWORD CBattle::ChooseSeed() const
         return m_dwRandomSeed;
     if (IsNetworkBattle())
         return static_cast<DWORD>(m_BattleInfo.m_anSeeds[0]);
-    return static_cast<DWORD>(time(nullptr));
+    return SYS_GetCalendarSeconds();
 }
 
 bool CBattle::InitReplayOrSeed()

@@ -3,11 +3,13 @@
 #include "platform/Clock.h"
 
 #include <atomic>
+#include <ctime>
 
 namespace
 {
 std::atomic<SysTimeSource> g_pTimeSource{nullptr};
-}
+std::atomic<SysTimeSource> g_pCalendarSource{nullptr};
+} // namespace
 
 DWORD SYS_GetTime()
 {
@@ -18,4 +20,15 @@ DWORD SYS_GetTime()
 void SYS_SetTimeSource(SysTimeSource pSource)
 {
     g_pTimeSource.store(pSource, std::memory_order_relaxed);
+}
+
+DWORD SYS_GetCalendarSeconds()
+{
+    SysTimeSource pSource = g_pCalendarSource.load(std::memory_order_relaxed);
+    return pSource ? pSource() : static_cast<DWORD>(time(nullptr));
+}
+
+void SYS_SetCalendarSource(SysTimeSource pSource)
+{
+    g_pCalendarSource.store(pSource, std::memory_order_relaxed);
 }

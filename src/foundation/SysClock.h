@@ -1,4 +1,5 @@
-// The millisecond clock that all game timing reads.
+// The millisecond clock that all game timing reads, and the calendar clock that seeds what should
+// differ from one run to the next.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -9,3 +10,10 @@ DWORD SYS_GetTime();
 // Tests and tools replace the clock; null puts the platform clock back.
 using SysTimeSource = DWORD (*)();
 void SYS_SetTimeSource(SysTimeSource pSource);
+
+// Seconds since 1970 (the calendar's time): a battle fought without a given seed draws its seed
+// from it, so each battle differs from the last.
+DWORD SYS_GetCalendarSeconds();
+
+// Tests replace the calendar clock to fight the same battle on every run; null puts it back.
+void SYS_SetCalendarSource(SysTimeSource pSource);

@@ -12,6 +12,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
+#include "foundation/SysClock.h"
 #include "shell/FilePath.h"
 #include "units/Unit.h"
 
@@ -127,6 +128,7 @@ TEST_F(BattleStartupTest, TheStartMakesItsFieldCurrentCollectsTheMapNodesAndLook
 
 TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
 {
+    // A seed of 0 gives none: the battle then draws it from the calendar clock.
     auto start = [](DWORD dwSeed, std::vector<CPoint2i>& positions, int32_t& nWeather)
     {
         CBattleSetupFixture fixture;
@@ -134,14 +136,15 @@ TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
         fixture.Make(SBattleSetupChoice(), setup);
         setup.m_nSetupValueA = CBattle::WEATHER_RANDOM;
         CBattle battle(&setup);
-        battle.SetSeed(dwSeed);
+        if (dwSeed != 0)
+            battle.SetSeed(dwSeed);
         ASSERT_TRUE(battle.Init()) << battle.GetStartError();
         for (CBattlefieldUnit* pUnit : battle.GetBattlefield()->GetUnitList())
             positions.push_back(pUnit->GetPosition());
         nWeather = battle.GetWeatherKind();
     };
-    std::vector<CPoint2i> first, second;
-    int32_t nFirstWeather = -1, nSecondWeather = -1;
+    std::vector<CPoint2i> first, second, byCalendar;
+    int32_t nFirstWeather = -1, nSecondWeather = -1, nCalendarWeather = -1;
     start(SEED, first, nFirstWeather);
     start(SEED, second, nSecondWeather);
     EXPECT_FALSE(first.empty());
@@ -149,6 +152,11 @@ TEST_F(BattleStartupTest, TheSameSeedStartsTheSameBattle)
     // Without campaign data there are no weather chances: a random weather is clear.
     EXPECT_EQ(nFirstWeather, CBattle::WEATHER_CLEAR);
     EXPECT_EQ(nSecondWeather, CBattle::WEATHER_CLEAR);
+
+    SYS_SetCalendarSource([]() -> DWORD { return SEED; });
+    start(0, byCalendar, nCalendarWeather);
+    SYS_SetCalendarSource(nullptr);
+    EXPECT_EQ(byCalendar, first) << "a battle without a seed is not seeded by the calendar clock";
 }
 
 TEST_F(BattleStartupTest, TheSetUpHandsTheCampaignDataAndThePrebuiltBattlefieldOver)

@@ -57,6 +57,7 @@ protected:
     void OpenGameWindow(bool bHelpShown)
     {
         SYS_SetTimeSource(TestClock);
+        SYS_SetCalendarSource(TestCalendar);
         PLAT_SetMessageBoxHook(QuietBox);
         PLAT_SetSoundOutputEnabled(false);
         PLAT_ResetMessageQueue();
@@ -90,6 +91,7 @@ protected:
         PLAT_SetMessageBoxHook(nullptr);
         PLAT_ResetMessageQueue();
         SYS_SetTimeSource(nullptr);
+        SYS_SetCalendarSource(nullptr);
         PLAT_SetKeyStateSource(nullptr);
         LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
         LOG_Close();
@@ -152,5 +154,7 @@ protected:
 
 private:
     static DWORD TestClock() { return s_dwNow; }
+    // The same day on every run: the battle's seed, and so its pictures, are the same each time.
+    static DWORD TestCalendar() { return 1765843200; }
     static int QuietBox(const char*, const char*, UINT) { return IDOK; }
 };

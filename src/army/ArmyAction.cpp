@@ -1,6 +1,5 @@
 #include "army/Army.h"
 
-#include "army/FieldCentres.h"
 #include "army/IntelligenceZones.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Flag.h"
@@ -64,13 +63,9 @@ bool CArmy::Action()
     m_dLightFactor = m_pBattlefield ? m_pBattlefield->GetWeather().GetLightLevel() / 100.0 : 1.0;
     if (IsAIStep(g_nFrame))
     {
-        // The AI's orders may move units: the field's centres recorded before, or during, its
-        // turn are not trusted after it.
-        CFieldCentres::ForThread().Forget();
         ++m_nAITick;
         AIMain();
         UpdateMoraleBonus();
-        CFieldCentres::ForThread().Forget();
     }
     DoDivisionThinking();
     CheckForEnd();
@@ -260,8 +255,6 @@ void CArmy::ReserveZoneListRoom()
         for (CBattalion* pBattalion : pDivision->m_BattList)
             ReserveListsOf(*pBattalion, nRoom);
     }
-    if (m_pBattlefield)
-        CFieldCentres::ForThread().Reserve(m_pBattlefield->GetUnitList().GetCount());
 }
 
 void CArmy::ReserveDivisionListNodes() const
@@ -325,17 +318,18 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     const auto nTop = static_cast<uint32_t>(allBounds.top);
     const uint32_t nWidth = static_cast<uint32_t>(allBounds.right) - nLeft;
     const uint32_t nHeight = static_cast<uint32_t>(allBounds.bottom) - nTop;
-    // The bounds are copied into the test, so that the walks keep them in registers.
-    const auto isInBounds = [nLeft, nTop, nWidth, nHeight](const CPoint2i& centre)
+    for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
-        return !((static_cast<uint32_t>(centre.x) - nLeft >= nWidth) |
-                 (static_cast<uint32_t>(centre.y) - nTop >= nHeight));
-    };
-    const auto sortUnit = [&](CBattlefieldUnit* pFieldUnit, const CPoint2i& centre)
-    {
+        // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
+        // the test is cheaper than the cast.
+        // CRect2i::GetCenter, inline.
+        const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
+        const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
+        if ((static_cast<uint32_t>(centre.x) - nLeft >= nWidth) | (static_cast<uint32_t>(centre.y) - nTop >= nHeight))
+            continue;
         auto* pUnit = CUnit::From(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
-            return;
+            continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();
         if (pUnitArmy != pLastArmy || !pLastArmy)
         {
@@ -343,39 +337,5 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
             bLastAllied = pUnitArmy && pUnitArmy->GetRelation(m_nArmyIndex) == RELATION_ALLIED;
         }
         zones.SortUnitIntoZones(pUnit, centre, bLastAllied);
-    };
-    // An earlier army's pass of this step may have left the centres of every unit in a row.
-    const CBattlefieldUnitList& fieldUnits = m_pBattlefield->GetUnitList();
-    const int32_t nUnits = fieldUnits.GetCount();
-    CFieldCentres& fieldCentres = CFieldCentres::ForThread();
-    if (const CPoint2i* pCentres = fieldCentres.GetCentres(fieldUnits))
-    {
-        for (int32_t i = 0; i < nUnits; ++i)
-            if (isInBounds(pCentres[i]))
-                sortUnit(fieldUnits.GetAt(i), pCentres[i]);
-        return;
     }
-    // A unit's occupied rectangle is its bounding one; most units are outside every zone, and the
-    // test is cheaper than the cast. CRect2i::GetCenter, inline.
-    const auto centreOf = [](const CBattlefieldUnit* pFieldUnit)
-    {
-        const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
-        return CPoint2i((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
-    };
-    CPoint2i* pRecord = fieldCentres.BeginRecording(fieldUnits);
-    if (!pRecord)
-    {
-        for (CBattlefieldUnit* pFieldUnit : fieldUnits)
-            if (const CPoint2i centre = centreOf(pFieldUnit); isInBounds(centre))
-                sortUnit(pFieldUnit, centre);
-        return;
-    }
-    for (int32_t i = 0; i < nUnits; ++i)
-    {
-        CBattlefieldUnit* pFieldUnit = fieldUnits.GetAt(i);
-        pRecord[i] = centreOf(pFieldUnit);
-        if (isInBounds(pRecord[i]))
-            sortUnit(pFieldUnit, pRecord[i]);
-    }
-    fieldCentres.EndRecording(fieldUnits);
 }

@@ -1,7 +1,6 @@
 #include "army/ArmyList.h"
 
 #include "army/Army.h"
-#include "army/FieldCentres.h"
 
 void CArmyList::Add(CArmy* pArmy)
 {
@@ -22,12 +21,8 @@ void CArmyList::Clear(bool bDeleteArmies)
 
 void CArmyList::Action()
 {
-    // The armies' intelligence passes share the field's centres while only they act.
-    CFieldCentres& centres = CFieldCentres::ForThread();
-    centres.OpenTurn();
     for (CArmy* pArmy : m_Armies)
         pArmy->Action();
-    centres.CloseTurn();
 }
 
 CArmy* CArmyList::GetArmy(int32_t nArmyIndex) const

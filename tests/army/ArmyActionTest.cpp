@@ -1,7 +1,6 @@
 #include "ArmyFixtures.h"
 
 #include "army/ArmyList.h"
-#include "army/FieldCentres.h"
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
@@ -401,50 +400,6 @@ TEST(ArmyAction, UpdateIntelligenceFillsEveryZoneListAsATestOfEveryUnitAgainstEv
         }
         EXPECT_GT(nSorted, 0) << "division " << nDivNo;
     }
-}
-
-// In the armies' turn of a step the first pass records the centres of the field's units and a later
-// army's pass reads them: its lists must be those a walk of the units gives. The AI's turn forgets
-// the record (its orders may move units), and outside the armies' turn nothing is recorded.
-TEST(ArmyAction, ALaterArmysPassInTheTurnFillsItsListsAsAWalkFromTheRecordedCentres)
-{
-    SArmyOnField setup;
-    CArmy* pOwn = nullptr;
-    CArmy* pEnemy = nullptr;
-    ASSERT_TRUE(BuildOwnAndEnemyArmies(setup, &pOwn, &pEnemy));
-    const CBattlefieldUnitList& units = pOwn->m_pBattlefield->GetUnitList();
-    auto expectAsWalked = [&]
-    {
-        for (const CDivision* pDivision : pEnemy->m_DivList)
-        {
-            ExpectZoneListsAsWalked(*pEnemy, *pDivision);
-            for (const CBattalion* pBattalion : pDivision->m_BattList)
-                ExpectZoneListsAsWalked(*pEnemy, *pBattalion);
-        }
-    };
-    CFieldCentres& centres = CFieldCentres::ForThread();
-    pOwn->UpdateIntelligence(-1);
-    EXPECT_EQ(centres.GetCentres(units), nullptr) << "recorded outside the armies' turn";
-
-    centres.OpenTurn();
-    pOwn->UpdateIntelligence(-1);
-    ASSERT_NE(centres.GetCentres(units), nullptr);
-    pEnemy->UpdateIntelligence(-1);
-    expectAsWalked();
-
-    // An own unit moved into the enemy's ranks, as an order might: once the record is forgotten
-    // the next pass walks the units and records them again.
-    CUnit* pMoved = CUnit::From(units.GetAt(0));
-    ASSERT_NE(pMoved, nullptr);
-    pMoved->SetPosition(pEnemy->m_DivList.GetDivision(0, false, false)->GetPosition(), true);
-    centres.Forget();
-    EXPECT_EQ(centres.GetCentres(units), nullptr);
-    pEnemy->UpdateIntelligence(-1);
-    expectAsWalked();
-    EXPECT_NE(centres.GetCentres(units), nullptr);
-
-    centres.CloseTurn();
-    EXPECT_EQ(centres.GetCentres(units), nullptr);
 }
 
 TEST(ArmyAction, TheMoraleBonusIsCappedAt3000AndDecaysWhenCommandIsLost)

@@ -55,8 +55,22 @@ COrderList::~COrderList()
     GiveRoomBack(m_lstOrders);
 }
 
+void COrderList::MoveOnlyToVector()
+{
+    TakeSpareRoom(m_lstOrders);
+    m_lstOrders.push_back(m_pOnly);
+    m_pOnly = nullptr;
+}
+
 void COrderList::PushFront(COrder* pOrder, int32_t /*nLine*/, const char* /*pFile*/)
 {
+    if (pOrder && IsEmpty())
+    {
+        m_pOnly = pOrder;
+        return;
+    }
+    if (m_pOnly)
+        MoveOnlyToVector();
     // A slot freed by a pop in front takes it without moving the rest.
     if (m_nFirst > 0)
         m_lstOrders[--m_nFirst] = pOrder;
@@ -69,12 +83,24 @@ void COrderList::PushFront(COrder* pOrder, int32_t /*nLine*/, const char* /*pFil
 
 void COrderList::PushBack(COrder* pOrder, int32_t /*nLine*/, const char* /*pFile*/)
 {
+    if (pOrder && IsEmpty())
+    {
+        m_pOnly = pOrder;
+        return;
+    }
+    if (m_pOnly)
+        MoveOnlyToVector();
     TakeSpareRoom(m_lstOrders);
     m_lstOrders.push_back(pOrder);
 }
 
 COrder* COrderList::UnlinkFirst()
 {
+    if (COrder* pOnly = m_pOnly)
+    {
+        m_pOnly = nullptr;
+        return pOnly;
+    }
     COrder* pOrder = m_lstOrders[m_nFirst++];
     if (m_nFirst == m_lstOrders.size())
     {
@@ -103,6 +129,7 @@ void COrderList::DeleteAll(bool bDelete)
     if (bDelete)
         for (const_iterator it = begin(); it != end(); ++it)
             delete *it;
+    m_pOnly = nullptr;
     m_lstOrders.clear();
     m_nFirst = 0;
 }
@@ -111,6 +138,13 @@ void COrderList::AppendList(const COrderList& other)
 {
     if (&other == this || other.IsEmpty())
         return;
+    if (IsEmpty() && other.m_pOnly)
+    {
+        m_pOnly = other.m_pOnly;
+        return;
+    }
+    if (m_pOnly)
+        MoveOnlyToVector();
     TakeSpareRoom(m_lstOrders);
     m_lstOrders.insert(m_lstOrders.end(), other.begin(), other.end());
 }
@@ -119,18 +153,26 @@ void COrderList::TakeAll(COrderList& other)
 {
     if (&other == this || other.IsEmpty())
         return;
+    // A lone order changes hands without either list's room.
+    if (IsEmpty() && other.m_pOnly)
+    {
+        m_pOnly = other.m_pOnly;
+        other.m_pOnly = nullptr;
+        return;
+    }
     // An empty list takes the other's room whole, orders and all.
-    if (IsEmpty() && other.m_nFirst == 0)
+    if (IsEmpty() && other.m_nFirst == 0 && !other.m_pOnly)
     {
         m_lstOrders.swap(other.m_lstOrders);
         m_nFirst = 0;
         other.m_lstOrders.clear();
         return;
     }
+    if (m_pOnly)
+        MoveOnlyToVector();
     TakeSpareRoom(m_lstOrders);
     m_lstOrders.insert(m_lstOrders.end(), other.begin(), other.end());
-    other.m_lstOrders.clear();
-    other.m_nFirst = 0;
+    other.DeleteAll(false);
 }
 
 CPoint2i COrderList::GetFirstTargetPoint() const

@@ -1,8 +1,9 @@
 // The owning list of orders that a division, a battalion or a unit keeps: queued orders and the way
 // points of a route. Its destructor deletes the orders it still holds; a second list may share the
-// pointers (AppendList), and only the owner of record deletes them. The pointers lie in a vector
-// read from a first index, so that the routes' way points, queued and popped every step, reuse
-// its room instead of making a node each.
+// pointers (AppendList), and only the owner of record deletes them. Most lists hold one order at a
+// time (a unit's straight route, a division's next leg), which lies in the list itself; two or more
+// lie in a vector read from a first index, so that the routes' way points, queued and popped every
+// step, reuse its room instead of making a node each.
 #pragma once
 
 #include "foundation/Orientation.h"
@@ -15,12 +16,12 @@
 class COrderList
 {
 public:
-    using const_iterator = std::vector<COrder*>::const_iterator;
+    using const_iterator = COrder* const*;
 
     COrderList();
     COrderList(const COrderList& other) = delete;
     COrderList& operator=(const COrderList& other) = delete;
-    virtual ~COrderList();
+    ~COrderList();
 
     void PushFront(COrder* pOrder, int32_t nLine, const char* pFile);
     void PushBack(COrder* pOrder, int32_t nLine, const char* pFile);
@@ -43,17 +44,27 @@ public:
     CPoint2i GetFirstTargetPoint() const;
     // The first compass facing (0 degrees) when empty.
     COrientation GetFirstFacing() const;
-    COrder* GetFirst() const { return IsEmpty() ? nullptr : m_lstOrders[m_nFirst]; }
-    int32_t GetCount() const { return static_cast<int32_t>(m_lstOrders.size() - m_nFirst); }
-    bool IsEmpty() const { return m_nFirst == m_lstOrders.size(); }
-    const_iterator begin() const { return m_lstOrders.begin() + static_cast<std::ptrdiff_t>(m_nFirst); }
-    const_iterator end() const { return m_lstOrders.end(); }
+    COrder* GetFirst() const
+    {
+        if (m_pOnly)
+            return m_pOnly;
+        return m_nFirst < m_lstOrders.size() ? m_lstOrders[m_nFirst] : nullptr;
+    }
+    int32_t GetCount() const { return m_pOnly ? 1 : static_cast<int32_t>(m_lstOrders.size() - m_nFirst); }
+    bool IsEmpty() const { return !m_pOnly && m_nFirst == m_lstOrders.size(); }
+    const_iterator begin() const { return m_pOnly ? &m_pOnly : m_lstOrders.data() + m_nFirst; }
+    const_iterator end() const { return m_pOnly ? &m_pOnly + 1 : m_lstOrders.data() + m_lstOrders.size(); }
 
 private:
-    // Unlinks the first order; the vector is emptied (its room kept) when none is left.
+    // Unlinks the first order of a list that is not empty; the vector is emptied (its room kept)
+    // when none is left in it.
     COrder* UnlinkFirst();
+    // Moves the order held in the list itself into the vector, ahead of the ones that follow.
+    void MoveOnlyToVector();
 
-    // The orders are m_lstOrders[m_nFirst..]; the slots before m_nFirst are free.
+    // An order pushed into an empty list lies here, and the vector part is then empty; otherwise
+    // this is null and the orders are m_lstOrders[m_nFirst..], the slots before m_nFirst free.
+    COrder* m_pOnly = nullptr;
     std::vector<COrder*> m_lstOrders;
     size_t m_nFirst = 0;
 };

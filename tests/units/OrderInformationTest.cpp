@@ -343,6 +343,60 @@ TEST(OrderListTest, MixedPushesAndPopsKeepQueueOrder)
     }
 }
 
+// A list keeps a lone order in itself and more in its vector: taking all of another list gives the
+// same orders in the same order, and the same deletions, whatever each list holds and however it
+// came to hold it (pushed, or left after a pop in front).
+TEST(OrderListTest, TakeAllBetweenEveryHoldingCount)
+{
+    for (int32_t nOwn = 0; nOwn <= 3; ++nOwn)
+        for (int32_t nOther = 0; nOther <= 3; ++nOther)
+            for (bool bOtherPopped : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << nOwn << " taking " << nOther << (bOtherPopped ? " popped" : ""));
+                g_nDeletedOrders = 0;
+                std::vector<COrder*> expected;
+                {
+                    COrderList list;
+                    COrderList other;
+                    for (int32_t i = 0; i < nOwn; ++i)
+                    {
+                        expected.push_back(new CCountedOrder);
+                        list.PushBack(expected.back(), __LINE__, __FILE__);
+                    }
+                    if (bOtherPopped)
+                    {
+                        other.PushBack(new CCountedOrder, __LINE__, __FILE__);
+                        other.PushBack(new CCountedOrder, __LINE__, __FILE__);
+                        other.DeleteFirst();
+                        other.DeleteFirst();
+                        other.PushBack(new CCountedOrder, __LINE__, __FILE__);
+                        other.PushBack(new CCountedOrder, __LINE__, __FILE__);
+                        other.DeleteFirst();
+                        other.DeleteFirst();
+                    }
+                    for (int32_t i = 0; i < nOther; ++i)
+                    {
+                        expected.push_back(new CCountedOrder);
+                        other.PushBack(expected.back(), __LINE__, __FILE__);
+                    }
+                    const int32_t nPopped = g_nDeletedOrders;
+                    list.TakeAll(other);
+                    EXPECT_TRUE(other.IsEmpty());
+                    EXPECT_EQ(other.GetCount(), 0);
+                    EXPECT_EQ(other.begin(), other.end());
+                    EXPECT_EQ(list.GetCount(), nOwn + nOther);
+                    EXPECT_EQ(list.GetFirst(), expected.empty() ? nullptr : expected.front());
+                    EXPECT_TRUE(std::equal(list.begin(), list.end(), expected.begin(), expected.end()));
+                    EXPECT_EQ(g_nDeletedOrders, nPopped) << "nothing is deleted in the hand-over";
+                    // Both lists go on working after the hand-over.
+                    other.PushFront(new CCountedOrder, __LINE__, __FILE__);
+                    EXPECT_EQ(other.GetCount(), 1);
+                    g_nDeletedOrders = 0;
+                }
+                EXPECT_EQ(g_nDeletedOrders, nOwn + nOther + 1) << "each order is deleted once, by its owner";
+            }
+}
+
 // Orders made on one thread may be deleted on another, and both threads end cleanly.
 TEST(OrderListTest, OrdersCrossThreads)
 {

@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 constexpr int32_t SLOT_SPACING = 30;
 constexpr DWORD MIN_BATT_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CBattFormation::SLOT_COUNT * 16 + 8;
 
@@ -60,9 +59,14 @@ CPoint2i CBattFormation::GetSlotOffset(int32_t nSlot, const COrientation& facing
 {
     if (nSlot < 0 || nSlot >= SLOT_COUNT)
         return CPoint2i(0, 0);
-    CPoint2i point = m_aptSlot[nSlot];
-    point.Rotate(facing.GetAngle() * DEGREES_TO_RADIANS, false);
-    return point.GetScaled(fScale);
+    return GetSlotOffset(nSlot, CSlotTurn(facing), fScale);
+}
+
+CPoint2i CBattFormation::GetSlotOffset(int32_t nSlot, const CSlotTurn& turn, float fScale) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT)
+        return CPoint2i(0, 0);
+    return turn.Turn(m_aptSlot[nSlot]).GetScaled(fScale);
 }
 
 COrientation CBattFormation::GetSlotFacing(int32_t nSlot, const COrientation& facing) const

@@ -12,6 +12,7 @@
 #include "divisions/BattAction.h"
 #include "divisions/BattalionOwners.h"
 #include "divisions/BattalionTrail.h"
+#include "divisions/SlotTurn.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
@@ -487,6 +488,12 @@ private:
     // The formation a battalion gets when its formation id is not in the list: all slots on the
     // battalion's position.
     std::unique_ptr<CBattFormation> m_pFallbackFormation;
+    // The turn of the formation's slots to m_Orientation, kept until the battalion turns: units are
+    // sent back to their slots one by one, several in a step.
+    mutable CSlotTurn m_OwnSlotTurn;
+    // The offset of a unit's slot in the battalion's formation (m_pFormation, which is set), turned
+    // to the battalion's facing.
+    CPoint2i GetOwnSlotOffset(int32_t nUnitNo, float fScale) const;
     // --- Step and order handling helpers (BattalionStep.cpp, BattalionOrderHandling.cpp) ---
     void UpdateTrail();
     void UpdateStatusBits();

@@ -201,8 +201,7 @@ void CBattalion::ReturnToSlot(CUnit* pUnit)
 {
     if (!m_pFormation)
         return;
-    const CPoint2i slot = m_ptPosition + m_pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Orientation,
-                                                                     static_cast<float>(GetFormationScale()));
+    const CPoint2i slot = m_ptPosition + GetOwnSlotOffset(pUnit->m_nUnitNo, static_cast<float>(GetFormationScale()));
     if (MATH_IsWithinDistance(pUnit->GetPosition(), slot, static_cast<int32_t>(pUnit->m_fSpeed)))
         return;
     GiveUnitOrder(pUnit, MakeUnitOrder(UNIT_ORDER_TAKE_SLOT, slot, m_Orientation), true, false, SLOT_BUSY_FRAMES);

@@ -326,6 +326,8 @@ bool CBattalion::MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const C
     const CBattFormation* pMarching =
         m_pFormationList ? m_pFormationList->GetFormation(MARCHING_FORMATION_ID) : nullptr;
     const float fScale = static_cast<float>(GetFormationScale());
+    // One turn for every slot; it follows the action's facing should an order given change it.
+    CSlotTurn turn(m_Action.m_Facing);
     bool bAllPlaced = true;
     int32_t nSlot = 1;
     int32_t nSkipNow = 0;
@@ -359,7 +361,7 @@ bool CBattalion::MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const C
             bAllPlaced = false;
             continue;
         }
-        const CPoint2i slot = target + pMarching->GetSlotOffset(nSlot, m_Action.m_Facing, fScale);
+        const CPoint2i slot = target + pMarching->GetSlotOffset(nSlot, turn.Follow(m_Action.m_Facing), fScale);
         const COrientation slotFacing = pMarching->GetSlotFacing(nSlot, m_Action.m_Facing);
         GiveUnitOrder(pUnit, new COrder(__LINE__, __FILE__, nMode, slot, -1, slotFacing), true, true, 10);
         ++nSlot;

@@ -114,7 +114,7 @@ void CBattalion::FocusAttacks()
         {
             if (!m_pFormation)
                 continue;
-            const CPoint2i slot = m_ptPosition + m_pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Orientation, fScale);
+            const CPoint2i slot = m_ptPosition + GetOwnSlotOffset(pUnit->m_nUnitNo, fScale);
             if (!MATH_IsWithinDistance(position, slot, static_cast<int32_t>(pUnit->m_fSpeed)))
                 GiveUnitOrder(pUnit, new COrder(__LINE__, __FILE__, UNIT_ORDER_TAKE_SLOT, slot, -1, m_Orientation),
                               true, false, 10);

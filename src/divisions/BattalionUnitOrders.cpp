@@ -111,11 +111,14 @@ bool CBattalion::OrderUnitsToFormation(int32_t nOrderType, const CPoint2i& point
     if (!pFormation)
         return false;
     const float fScale = static_cast<float>(GetFormationScale());
+    // One turn for every slot; it follows the action's facing should an order given change it.
+    CSlotTurn turn(m_Action.m_Facing);
     for (CUnit* pUnit : m_Units)
     {
         if (pUnit->m_bEliminated)
             continue;
-        const CPoint2i target = point + pFormation->GetSlotOffset(pUnit->m_nUnitNo, m_Action.m_Facing, fScale);
+        const CPoint2i target =
+            point + pFormation->GetSlotOffset(pUnit->m_nUnitNo, turn.Follow(m_Action.m_Facing), fScale);
         const COrientation facing = pFormation->GetSlotFacing(pUnit->m_nUnitNo, m_Action.m_Facing);
         GiveUnitOrder(pUnit, new COrder(__LINE__, __FILE__, nOrderType, target, -1, facing), true, true, 10);
     }

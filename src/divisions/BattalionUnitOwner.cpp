@@ -22,7 +22,12 @@ CPoint2i CBattalion::GetUnitSlotPosition(int32_t nUnitNo) const
         m_nBattalionType == GATHERING_TYPE_A || m_nBattalionType == GATHERING_TYPE_B || m_nUnitCount < 2;
     if (bGathers || !m_pFormation)
         return m_ptPosition;
-    return m_ptPosition + m_pFormation->GetSlotOffset(nUnitNo, m_Orientation, static_cast<float>(GetFormationScale()));
+    return m_ptPosition + GetOwnSlotOffset(nUnitNo, static_cast<float>(GetFormationScale()));
+}
+
+CPoint2i CBattalion::GetOwnSlotOffset(int32_t nUnitNo, float fScale) const
+{
+    return m_pFormation->GetSlotOffset(nUnitNo, m_OwnSlotTurn.Follow(m_Orientation), fScale);
 }
 
 void CBattalion::SetUnderGateRoof(bool bInside)

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 // Base record, version, and four points, facings and values.
 constexpr DWORD MIN_DIV_FORMATION_BYTES = FORMATION_MIN_RECORD_BYTES + 4 + CDivFormation::SLOT_COUNT * (8 + 8 + 4);
 } // namespace
@@ -68,11 +67,16 @@ CPoint2i CDivFormation::GetSlotOffset(int32_t nSlot, const COrientation& facing,
 {
     if (nSlot < 0 || nSlot >= SLOT_COUNT)
         return CPoint2i(0, 0);
+    return GetSlotOffset(nSlot, CSlotTurn(facing), fScale);
+}
+
+CPoint2i CDivFormation::GetSlotOffset(int32_t nSlot, const CSlotTurn& turn, float fScale) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT)
+        return CPoint2i(0, 0);
     if (m_nID != SCALED_FORMATION_ID)
         fScale = 1.0f;
-    CPoint2i point = m_aptSlot[nSlot];
-    point.Rotate(facing.GetAngle() * DEGREES_TO_RADIANS, false);
-    return point.GetScaled(fScale);
+    return turn.Turn(m_aptSlot[nSlot]).GetScaled(fScale);
 }
 
 COrientation CDivFormation::GetSlotFacing(int32_t nSlot, const COrientation& facing) const

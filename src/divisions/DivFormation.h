@@ -23,6 +23,8 @@ public:
 
     // The slot's offset turned to the facing; (0, 0) for a slot outside 0..3.
     CPoint2i GetSlotOffset(int32_t nSlot, const COrientation& facing, float fScale) const;
+    // The same, by a turn made once for every slot laid out to one facing.
+    CPoint2i GetSlotOffset(int32_t nSlot, const CSlotTurn& turn, float fScale) const;
     // The slot's own facing added to the given one; the given facing for a slot outside 0..3.
     COrientation GetSlotFacing(int32_t nSlot, const COrientation& facing) const;
     // The first child id, 0 without children.

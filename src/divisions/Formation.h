@@ -4,6 +4,7 @@
 #pragma once
 
 #include "divisions/BattleConditionFormation.h"
+#include "divisions/SlotTurn.h"
 #include "foundation/FileStream.h"
 #include "foundation/IntList.h"
 

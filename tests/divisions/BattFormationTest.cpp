@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -109,4 +110,44 @@ TEST(BattFormationTest, ListStopsAtARecordOfAnotherVersion)
     CBattFormationList read;
     EXPECT_FALSE(ReadFromBytes(read, bytes));
     EXPECT_EQ(read.GetCount(), 1); // the broken record is kept, the one after it is not read
+}
+
+// A turn made once for a facing, or kept and made to follow one facing after another, puts every
+// slot of both formation kinds where turning the slot point alone puts it.
+TEST(BattFormationTest, ATurnMadeOnceGivesEverySlotItsOwnOffset)
+{
+    CBattFormation batt(1);
+    CDivFormation div(CDivFormation::SCALED_FORMATION_ID);
+    for (int32_t i = 0; i < CBattFormation::SLOT_COUNT; ++i)
+        batt.m_aptSlot[i] = CPoint2i((i % 2 ? -37 : 41) * i + 3, (i % 3 - 1) * 29 * i - 7);
+    div.m_aptSlot[3] = CPoint2i(-1234567, 7654321);
+    std::vector<float> angles = {0.0f, -0.0f, 1e-7f, 12.345f, 89.99999f, 180.0f, 270.5f, 359.99f, 12.345f};
+    for (int32_t nDegrees = 0; nDegrees < 360; nDegrees += 7)
+        angles.push_back(static_cast<float>(nDegrees));
+    CSlotTurn kept;
+    for (float fAngle : angles)
+    {
+        COrientation facing;
+        facing.SetAngle(fAngle);
+        const CSlotTurn once(facing);
+        kept.Follow(facing);
+        for (float fScale : {1.0f, 1.25f, 0.9f})
+        {
+            for (int32_t i = 0; i < CBattFormation::SLOT_COUNT; ++i)
+            {
+                CPoint2i turned = batt.m_aptSlot[i];
+                turned.Rotate(facing.GetAngle() * 0.017453292519943295, false);
+                ASSERT_EQ(batt.GetSlotOffset(i, facing, fScale), turned.GetScaled(fScale)) << fAngle << " " << i;
+                ASSERT_EQ(batt.GetSlotOffset(i, once, fScale), turned.GetScaled(fScale)) << fAngle << " " << i;
+                ASSERT_EQ(batt.GetSlotOffset(i, kept, fScale), turned.GetScaled(fScale)) << fAngle << " " << i;
+            }
+            for (int32_t i = 0; i < CDivFormation::SLOT_COUNT; ++i)
+            {
+                CPoint2i turned = div.m_aptSlot[i];
+                turned.Rotate(facing.GetAngle() * 0.017453292519943295, false);
+                ASSERT_EQ(div.GetSlotOffset(i, kept, fScale), turned.GetScaled(fScale)) << fAngle << " " << i;
+            }
+        }
+    }
+    EXPECT_EQ(batt.GetSlotOffset(CBattFormation::SLOT_COUNT, kept, 1.0f), CPoint2i(0, 0));
 }

@@ -131,21 +131,30 @@ void CBattalion::SetSoundVolume(int32_t nVolume)
 
 bool CBattalion::HasMostlyArrived()
 {
+    // The units held are counted first: without one the battalion has not arrived, and with half
+    // of them held it has, so that the distances to the targets are measured only in between.
     int32_t nInFight = 0;
     int32_t nHeld = 0;
-    int32_t nArrived = 0;
     for (const CUnit* pUnit : m_Units)
     {
         if (pUnit->m_bEliminated)
             continue;
         ++nInFight;
-        if (pUnit->m_bHeld)
-            ++nHeld;
-        else if (IsAtOrderTarget(*pUnit) || pUnit->WantsToFollow())
-            ++nArrived;
+        nHeld += pUnit->m_bHeld;
     }
     m_bNoUnitsLeft = nInFight == 0;
-    return nHeld > 0 && nHeld + nArrived >= nInFight / 2;
+    if (nHeld == 0)
+        return false;
+    const int32_t nNeeded = nInFight / 2;
+    int32_t nArrived = nHeld;
+    for (const CUnit* pUnit : m_Units)
+    {
+        if (nArrived >= nNeeded)
+            return true;
+        if (!pUnit->m_bEliminated && !pUnit->m_bHeld && (IsAtOrderTarget(*pUnit) || pUnit->WantsToFollow()))
+            ++nArrived;
+    }
+    return nArrived >= nNeeded;
 }
 
 double CBattalion::GetFightingShare() const

@@ -311,6 +311,9 @@ public:
     // rectangle for a degenerate one). An eliminated battalion keeps both.
     void SetPerimeters(CRect2i base);
     CRect2i GetProjectedRect(const COrientation& relative, double dScale, bool bAlone, CRect2i base) const;
+    // The same about the expected facing given (SetPerimeters works it out once for its five).
+    CRect2i GetProjectedRect(const COrientation& relative, const COrientation& expected, double dScale, bool bAlone,
+                             CRect2i base) const;
     CRect2i GetOwnGroundRect(CRect2i base) const;
     // The union of the three parts of perimeter 0, 1 and 3.
     CRect2i GetFrontPerimeterRect() const;

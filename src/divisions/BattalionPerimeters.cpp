@@ -201,12 +201,14 @@ void CBattalion::SetPerimeters(CRect2i base)
 
     // Directions relative to the expected facing, in eighths of a turn.
     const COrientation ahead(8, 0), right(8, 2), behind(8, 4), left(8, 6);
-    SetPerimeter(PERIMETER_FAR_FRONT, GetProjectedRect(ahead, scales.m_dFarFront, scales.m_bFarFrontAlone, base));
-    SetPerimeter(PERIMETER_FRONT, GetProjectedRect(ahead, scales.m_dFront, false, base));
+    const COrientation expected = GetExpectedFacing();
+    SetPerimeter(PERIMETER_FAR_FRONT,
+                 GetProjectedRect(ahead, expected, scales.m_dFarFront, scales.m_bFarFrontAlone, base));
+    SetPerimeter(PERIMETER_FRONT, GetProjectedRect(ahead, expected, scales.m_dFront, false, base));
     SetPerimeter(PERIMETER_OWN_GROUND, GetOwnGroundRect(base));
-    SetPerimeter(PERIMETER_REAR, GetProjectedRect(behind, scales.m_dRear, false, base));
-    SetPerimeter(PERIMETER_LEFT, GetProjectedRect(left, scales.m_dLeft, false, base));
-    SetPerimeter(PERIMETER_RIGHT, GetProjectedRect(right, scales.m_dRight, false, base));
+    SetPerimeter(PERIMETER_REAR, GetProjectedRect(behind, expected, scales.m_dRear, false, base));
+    SetPerimeter(PERIMETER_LEFT, GetProjectedRect(left, expected, scales.m_dLeft, false, base));
+    SetPerimeter(PERIMETER_RIGHT, GetProjectedRect(right, expected, scales.m_dRight, false, base));
 }
 
 void CBattalion::SetPerimeter(int32_t k, const CRect2i& rc)
@@ -219,8 +221,14 @@ void CBattalion::SetPerimeter(int32_t k, const CRect2i& rc)
 
 CRect2i CBattalion::GetProjectedRect(const COrientation& relative, double dScale, bool bAlone, CRect2i base) const
 {
+    return GetProjectedRect(relative, GetExpectedFacing(), dScale, bAlone, base);
+}
+
+CRect2i CBattalion::GetProjectedRect(const COrientation& relative, const COrientation& expected, double dScale,
+                                     bool bAlone, CRect2i base) const
+{
     COrientation direction;
-    direction.SetAngle(relative.GetAngle() + GetExpectedFacing().GetAngle());
+    direction.SetAngle(relative.GetAngle() + expected.GetAngle());
     if (IsAllZero(base))
         base = GetBattalionConcentrationRect();
     if (std::abs(base.right - base.left) < MIN_PROJECTED_SIDE)

@@ -42,8 +42,10 @@ inline void ExtendBounds(CRect2i& rect, const CPoint2i& point)
     rect.bottom = std::max(rect.bottom, point.y);
 }
 
-// The nearest passable point to the mean, or to the last centre when nobody is in place.
-CPoint2i PassableCentre(const CBattlefield* pField, const CPositionMean& mean, const CPoint2i& last)
+// The nearest passable point to the mean, or to the last centre when nobody is in place. The mean
+// is taken by value: a walk's own sums are then never seen from outside it, and stay in registers
+// over the units instead of going to memory at every unit.
+CPoint2i PassableCentre(const CBattlefield* pField, CPositionMean mean, const CPoint2i& last)
 {
     const CPoint2i centre = mean.IsEmpty() ? last : mean.Get();
     if (!pField)
@@ -143,8 +145,10 @@ CRect2i CBattalion::GetBattalionConcentrationRect() const
         return CRect2i(0, 0, 0, 0);
     // One walk for the mean, the able count and the occupied rectangle: the active units in place
     // give the mean and the rectangle, the living ones in place the count.
+    // The rectangle's edges are gathered in plain values: the rectangle itself is handed on by
+    // reference below, and would otherwise be kept in memory at every unit.
     CPositionMean mean;
-    CRect2i occupied(INT_MAX, INT_MAX, 0, 0);
+    int32_t nLeft = INT_MAX, nTop = INT_MAX, nRight = 0, nBottom = 0;
     int32_t nAble = 0;
     for (const CUnit* pUnit : m_Units)
     {
@@ -153,9 +157,14 @@ CRect2i CBattalion::GetBattalionConcentrationRect() const
         nAble += pUnit->m_bAlive;
         if (!pUnit->m_bActive)
             continue;
-        mean.Add(pUnit->GetPosition());
-        ExtendBounds(occupied, pUnit->GetPosition());
+        const CPoint2i position = pUnit->GetPosition();
+        mean.Add(position);
+        nLeft = std::min(nLeft, position.x);
+        nTop = std::min(nTop, position.y);
+        nRight = std::max(nRight, position.x);
+        nBottom = std::max(nBottom, position.y);
     }
+    const CRect2i occupied(nLeft, nTop, nRight, nBottom);
     CPoint2i centre = m_nUnitCount > 3 ? mean.GetOrNone() : GetLeaderPosition();
     if (nAble == 0)
     {

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -86,9 +89,34 @@ void TakeNewUnitsInCells(const CBattlefieldCell* pCells, int32_t nRows, int32_t 
     }
 }
 
-bool SameRect(const CRect2i& a, const CRect2i& b)
+// Whether 16 bytes hold the same four ints, compared as two 64-bit words: every move of every unit
+// compares a cell range and a rectangle, and edge by edge that was eight comparisons.
+inline bool SameFourInts(const void* a, const void* b)
 {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, sizeof(a0));
+    std::memcpy(&a1, static_cast<const char*>(a) + sizeof(a0), sizeof(a1));
+    std::memcpy(&b0, b, sizeof(b0));
+    std::memcpy(&b1, static_cast<const char*>(b) + sizeof(b0), sizeof(b1));
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+inline bool SameRect(const CRect2i& a, const CRect2i& b)
+{
+    static_assert(sizeof(CRect2i) == 4 * sizeof(int32_t) && std::is_trivially_copyable_v<CRect2i>,
+                  "a rectangle is its four edges");
+    return SameFourInts(&a, &b);
+}
+
+// The remembered range and the asked one: x0, x1, y0 and y1 in a row in both.
+inline bool SameRange(const CBattlefieldUnit::SCellSpan& span, const CBattlefield::SCellRange& range)
+{
+    using TSpan = CBattlefieldUnit::SCellSpan;
+    using TRange = CBattlefield::SCellRange;
+    static_assert(offsetof(TSpan, y1) - offsetof(TSpan, x0) == 3 * sizeof(int32_t) &&
+                      offsetof(TRange, y1) == 3 * sizeof(int32_t) && sizeof(TRange) == 4 * sizeof(int32_t),
+                  "the ranges are their four bounds in a row");
+    return SameFourInts(reinterpret_cast<const char*>(&span) + offsetof(TSpan, x0), &range);
 }
 
 bool IsNowhere(const CRect2i& rc)
@@ -188,8 +216,8 @@ void CBattlefield::UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange
     // Every move of every unit comes here, and most stay in their cells: the range of the place left
     // is the one remembered at the last move while the rectangle and the grid are those it was for.
     CBattlefieldUnit::SCellSpan& span = pUnit->m_CellSpan;
-    if (span.nGrid == m_nGridNumber && span.x0 == rangeNew.x0 && span.x1 == rangeNew.x1 && span.y0 == rangeNew.y0 &&
-        span.y1 == rangeNew.y1 && SameRect(span.rcFor, pUnit->GetOccupiedRect()) && !IsNowhere(rcNew))
+    if (span.nGrid == m_nGridNumber && SameRange(span, rangeNew) && SameRect(span.rcFor, pUnit->GetOccupiedRect()) &&
+        !IsNowhere(rcNew))
     {
         span.rcFor = rcNew;
         pUnit->SetOccupiedRect(rcNew);

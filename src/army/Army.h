@@ -379,6 +379,9 @@ public:
     static constexpr int32_t CASTLE_VIEW_STRUCTURES = 2;
     static constexpr int32_t CASTLE_VIEW_WALLS = 8;
     CTerrainList GetCastleTerrain(int32_t nView) const;
+    // The same into a list the caller keeps (emptied first), so that a plan run every AI step does
+    // not make a list each time.
+    void GetCastleTerrain(int32_t nView, CTerrainList& out) const;
     // The point kept inside the battlefield, edges included.
     CPoint2i ClampToBattlefield(CPoint2i point) const;
     // One order at a castle object through IssueDivisionOrder, then the AI's marks: the hold bit

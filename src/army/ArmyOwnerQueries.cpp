@@ -183,8 +183,35 @@ void CArmy::PostDivisionPopupMessage(CDivision* pDivision, DWORD dwAbilityBit, i
         PostPopupMessage(nMessageIndex, static_cast<void*>(pDivision));
         return;
     }
-    m_PopupMsgList.Add(new CPopupMsgDataSet(MESSAGE_ABOUT_DIVISION, pDivision, 0, CPopupMsgDataSet::SHOW_AT_ONCE,
-                                            static_cast<int32_t>(dwAbilityBit), nMessageIndex, CPoint2i(), CPoint2i()));
+    QueuePopup(MESSAGE_ABOUT_DIVISION, pDivision, CPopupMsgDataSet::SHOW_AT_ONCE, static_cast<int32_t>(dwAbilityBit),
+               nMessageIndex);
+}
+
+void CArmy::QueuePopup(int32_t nMessageID, void* pSubject, int32_t nShowFrame, int32_t nParam1, int32_t nParam2)
+{
+    CPopupMsgDataSet* pRecord = m_PopupMsgList.MoveFirstFrom(m_PopupStock);
+    if (!pRecord && m_PopupMsgList.GetCount() >= MAX_QUEUED_POPUPS)
+        pRecord = m_PopupMsgList.MoveFirstFrom(m_PopupMsgList);
+    if (!pRecord)
+    {
+        m_PopupMsgList.Add(
+            new CPopupMsgDataSet(nMessageID, pSubject, 0, nShowFrame, nParam1, nParam2, CPoint2i(), CPoint2i()));
+        return;
+    }
+    pRecord->m_pSubject = pSubject;
+    pRecord->m_nMessageID = nMessageID;
+    pRecord->m_nShowFrame = nShowFrame;
+    pRecord->m_nParam0 = 0;
+    pRecord->m_nParam1 = nParam1;
+    pRecord->m_nParam2 = nParam2;
+    pRecord->m_ptParam0 = CPoint2i();
+    pRecord->m_ptParam1 = CPoint2i();
+}
+
+void CArmy::StockPopupRecords()
+{
+    for (int32_t i = m_PopupStock.GetCount() + m_PopupMsgList.GetCount(); i < MAX_QUEUED_POPUPS; ++i)
+        m_PopupStock.Add(new CPopupMsgDataSet(0, nullptr, 0, -1, -1, -1, CPoint2i(), CPoint2i()));
 }
 
 double CArmy::GetMoraleRatio() const

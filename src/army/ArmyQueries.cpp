@@ -291,6 +291,7 @@ void CArmy::InitCombatParameters(double dScale)
     m_nStartMorale = GetAverageMorale();
     ReserveZoneListRoom();
     ReserveDivisionListNodes();
+    StockPopupRecords();
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

@@ -40,7 +40,7 @@ bool IsFallen(const CFlag* pFlag)
 constexpr int32_t ZONE_LIST_ROOM = 256;
 
 // How many lists of every division of the battle the AI may hold at once.
-constexpr int32_t DIVISION_LIST_ROUNDS = 4;
+constexpr int32_t DIVISION_LIST_ROUNDS = 6;
 
 template <class TOwner> void ReserveListsOf(TOwner& owner, int32_t nRoom)
 {

@@ -30,6 +30,11 @@ template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
     return s_scratch.list;
 }
 
+// Makes the thread's unit lists of the searches, with their room, when a battle's armies take the
+// field: a search first met late in the battle then finds its list made. (Defined with the lists'
+// types, in army/ArmyOwnerQueries.cpp.)
+void SCRATCH_StockUnitLists();
+
 // The slots, one per search.
 enum EScratchSlot : int32_t
 {
@@ -84,4 +89,6 @@ enum EScratchSlot : int32_t
     SCRATCH_ASSAULT_WALLS,
     SCRATCH_ASSAULT_WALL_CHOICES,
     SCRATCH_GATE_ROOFS,
+    SCRATCH_SHOT_CANDIDATES,
+    SCRATCH_ENEMY_IN_REACH,
 };

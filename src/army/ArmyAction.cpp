@@ -253,7 +253,14 @@ void CArmy::ReserveZoneListRoom()
     {
         ReserveListsOf(*pDivision, nRoom);
         for (CBattalion* pBattalion : pDivision->m_BattList)
+        {
             ReserveListsOf(*pBattalion, nRoom);
+            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
+            {
+                pBattalion->m_aFriendlyUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
+                pBattalion->m_aHostileUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
+            }
+        }
     }
 }
 

@@ -323,7 +323,13 @@ public:
     static constexpr int32_t EMOTION_CHEER = 2;
     static constexpr int32_t EMOTION_RALLY = 5;
     // One pop-up of the army's list: the id, what it is about, then 0, -1, -1, -1 and no points.
+    // Only a battle screen empties the list: it keeps at most MAX_QUEUED_POPUPS, the oldest going
+    // first, so that a battle fought without a screen does not grow it for as long as it lasts.
     void PostPopupMessage(int32_t nMessageID, void* pObject);
+    static constexpr int32_t MAX_QUEUED_POPUPS = 64;
+    // Gives the army the records its pop-ups are written into until a screen takes them, so that
+    // the messages of a battle asks the heap for nothing; at the start of the battle.
+    void StockPopupRecords();
     // Message 46 about the division, the value in its last number (the ability messages of the
     // division's general keep their own poster).
     void PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue);
@@ -379,6 +385,9 @@ public:
     static constexpr int32_t CASTLE_VIEW_STRUCTURES = 2;
     static constexpr int32_t CASTLE_VIEW_WALLS = 8;
     CTerrainList GetCastleTerrain(int32_t nView) const;
+    // The same into a list the caller keeps (emptied first), so that a plan run every AI step does
+    // not make a list each time.
+    void GetCastleTerrain(int32_t nView, CTerrainList& out) const;
     // The point kept inside the battlefield, edges included.
     CPoint2i ClampToBattlefield(CPoint2i point) const;
     // One order at a castle object through IssueDivisionOrder, then the AI's marks: the hold bit
@@ -1004,6 +1013,8 @@ public:
     CReward m_Reward;
     bool m_bRetreating = false;
     CMoraleDrum m_MoraleDrum;
+    // The records stocked for the pop-ups to come; owns them.
+    CPopupMsgList m_PopupStock;
     // Owns its messages.
     CPopupMsgList m_PopupMsgList;
     int32_t m_nStartStrength = 0;
@@ -1119,6 +1130,8 @@ private:
     void ReserveZoneListRoom();
     // Leaves the thread the free nodes the AI's division lists take in a step (after m_apArmies is set).
     void ReserveDivisionListNodes() const;
+    // Appends a pop-up record of the values (0 and no points for the rest) to the army's list.
+    void QueuePopup(int32_t nMessageID, void* pSubject, int32_t nShowFrame, int32_t nParam1, int32_t nParam2);
     int32_t CountUnitsOfRelation(int32_t nRelation, bool bAbleOnly, bool bAliveOnly) const;
     void ChooseArmyFormation(CArmyInfo& info);
     void CreateDivisions(CFormationSet* pFormationSet, CArmyInfo& info, CPersonCampaign* pPassThrough);

@@ -209,12 +209,12 @@ void CArmy::RunPlanOfMode()
 
 void CArmy::PostPopupMessage(int32_t nMessageID, void* pObject)
 {
-    m_PopupMsgList.Add(new CPopupMsgDataSet(nMessageID, pObject, 0, -1, -1, -1, CPoint2i(), CPoint2i()));
+    QueuePopup(nMessageID, pObject, -1, -1, -1);
 }
 
 void CArmy::PostDivisionPopupMessage(CDivision* pDivision, int32_t nValue)
 {
-    m_PopupMsgList.Add(new CPopupMsgDataSet(MESSAGE_DIVISION, pDivision, 0, -1, -1, nValue, CPoint2i(), CPoint2i()));
+    QueuePopup(MESSAGE_DIVISION, pDivision, -1, -1, nValue);
 }
 
 void CArmy::PostBattleClockMessage()

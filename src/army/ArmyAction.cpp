@@ -40,7 +40,7 @@ bool IsFallen(const CFlag* pFlag)
 constexpr int32_t ZONE_LIST_ROOM = 256;
 
 // How many lists of every division of the battle the AI may hold at once.
-constexpr int32_t DIVISION_LIST_ROUNDS = 4;
+constexpr int32_t DIVISION_LIST_ROUNDS = 6;
 
 template <class TOwner> void ReserveListsOf(TOwner& owner, int32_t nRoom)
 {
@@ -253,7 +253,14 @@ void CArmy::ReserveZoneListRoom()
     {
         ReserveListsOf(*pDivision, nRoom);
         for (CBattalion* pBattalion : pDivision->m_BattList)
+        {
             ReserveListsOf(*pBattalion, nRoom);
+            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
+            {
+                pBattalion->m_aFriendlyUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
+                pBattalion->m_aHostileUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
+            }
+        }
     }
 }
 

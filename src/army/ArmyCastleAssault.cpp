@@ -6,6 +6,7 @@
 // rest toward the attack point. What lasts lives in the divisions: their hold marks and the object
 // and wall they were sent against.
 #include "army/Army.h"
+#include "army/DivisionSnapshot.h"
 
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
@@ -14,12 +15,12 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/OrderTypes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace
 {
@@ -103,11 +104,6 @@ CDivision* NearestCandidate(const CDivList& candidates, const CPoint2i& point)
     return candidates.GetNearestDivision(point, COrientation(), true, true, CANDIDATE_REACH, -1, CDivList::NO_SECTOR);
 }
 
-std::vector<CDivision*> Snapshot(const CDivList& list)
-{
-    return std::vector<CDivision*>(list.begin(), list.end());
-}
-
 // The division's distance to the approach point of the nearest structure of the list within the
 // reach, or the value for none.
 void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach, int32_t nNone)
@@ -116,13 +112,14 @@ void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t
     division.m_nObjectDistance = pObject ? Distance(pObject->GetDefensePoint(), division.GetPosition()) : nNone;
 }
 
-// The special structures sorted for one run of an assault.
+// The special structures sorted for one run of an assault, in the thread's scratch lists: the
+// assault plan sorts them every AI step.
 struct SAssaultObjects
 {
-    CTerrainList standing;
-    CTerrainList garrisoned;
-    CTerrainList ungarrisoned;
-    CTerrainList fallen;
+    CTerrainList& standing = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_STANDING>();
+    CTerrainList& garrisoned = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_GARRISONED>();
+    CTerrainList& ungarrisoned = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_UNGARRISONED>();
+    CTerrainList& fallen = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_FALLEN>();
 
     void AddStanding(CTerrain* pObject)
     {
@@ -131,19 +128,16 @@ struct SAssaultObjects
     }
 };
 
-SAssaultObjects SortAllStructures(const CTerrainList& specials)
+void SortAllStructures(const CTerrainList& specials, SAssaultObjects& objects)
 {
-    SAssaultObjects objects;
     for (CTerrain* pObject : specials)
         if (!IsFallen(*pObject))
             objects.AddStanding(pObject);
-    return objects;
 }
 
 // Gates of type bit 0x200000 alone that do not face the way the army faces.
-SAssaultObjects SortFacingGates(const CTerrainList& specials, const COrientation& armyFacing)
+void SortFacingGates(const CTerrainList& specials, const COrientation& armyFacing, SAssaultObjects& objects)
 {
-    SAssaultObjects objects;
     for (CTerrain* pObject : specials)
     {
         const float fDifference = std::fabs(pObject->GetOrientation().GetAngle() - armyFacing.GetAngle());
@@ -155,7 +149,6 @@ SAssaultObjects SortFacingGates(const CTerrainList& specials, const COrientation
         else
             objects.AddStanding(pObject);
     }
-    return objects;
 }
 
 // The first ticks' draw, then the eliminated and weakened divisions left out.
@@ -251,7 +244,7 @@ void AttackStrongestEnemy(CArmy& army, const CDivList& candidates)
         return;
     const SEnemyReach reach(army, *pEnemy);
     int32_t nSent = 0;
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (IsEnoughSent(reach.dAggressiveness, nSent, reach.nStrength) || !reach.IsInReach(*pDivision))
             continue;
@@ -285,7 +278,7 @@ void AttackStrongestEnemyYarvCirn(CArmy& army, CDivList& candidates)
     const SEnemyReach reach(army, *pEnemy);
     int32_t nSent = 0;
     int32_t nDivisionsSent = 0;
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (IsEnoughSent(reach.dAggressiveness, nSent, reach.nStrength) || nDivisionsSent >= YARV_CIRN_MAX_SENT)
             break;
@@ -362,7 +355,7 @@ void OrderToAttackPoint(CArmy& army, CDivision* pDivision, int32_t nHoldSteps)
 // those whose object stands renew their assault, the free become candidates.
 void CollectYarvCirnCandidates(CArmy& army, const SAssaultObjects& objects, CDivList& candidates, SAssaultQuota& quota)
 {
-    for (CDivision* pDivision : Snapshot(army.m_DivList))
+    for (CDivision* pDivision : CDivisionSnapshot(army.m_DivList))
     {
         const DWORD dwFlags = pDivision->m_dwStatusFlags;
         if (dwFlags & FLAG_GENERAL_OR_GUARD)
@@ -391,7 +384,7 @@ void CollectYarvCirnCandidates(CArmy& army, const SAssaultObjects& objects, CDiv
 // No breach yet: every free candidate climbs a wall near the structure nearest to it.
 void AssaultWallsNearStructures(CArmy& army, const CTerrainList& standing, CDivList& candidates)
 {
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (pDivision->m_pTargetTerrain)
             continue;
@@ -447,7 +440,10 @@ void CArmy::DoStanceBehaviour()
 
 void CArmy::DoCastleAssault()
 {
-    const SAssaultObjects objects = SortAllStructures(GetCastleTerrain(CASTLE_VIEW_SPECIAL));
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
+    SAssaultObjects objects;
+    SortAllStructures(specials, objects);
     CDivList candidates;
     for (CDivision* pDivision : m_DivList)
     {
@@ -462,7 +458,7 @@ void CArmy::DoCastleAssault()
     AssaultNearObjects(*this, objects.standing, candidates, quota, false);
     AssaultMainObject(*this, candidates, quota, false);
     AssaultUngarrisoned(*this, objects.ungarrisoned, candidates, quota);
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
         OrderToAttackPoint(*this, pDivision, 500);
 }
 
@@ -473,7 +469,10 @@ void CArmy::DoCastleAssaultYarvCirn()
         SwitchToStancePlan();
         return;
     }
-    const SAssaultObjects objects = SortFacingGates(GetCastleTerrain(CASTLE_VIEW_SPECIAL), m_Orientation);
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
+    SAssaultObjects objects;
+    SortFacingGates(specials, m_Orientation, objects);
     SAssaultQuota quota = GetYarvCirnAssaultQuota(*this, objects.standing);
     CDivList candidates;
     CollectYarvCirnCandidates(*this, objects, candidates, quota);
@@ -483,7 +482,7 @@ void CArmy::DoCastleAssaultYarvCirn()
         AssaultNearObjects(*this, objects.standing, candidates, quota, true);
     AssaultMainObject(*this, candidates, quota, true);
     AssaultUngarrisoned(*this, objects.ungarrisoned, candidates, quota);
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         const CPoint2i point = GetAttackTargetPoint(pDivision->GetPosition());
         if (Distance(pDivision->GetPosition(), point) < NEAR_ATTACK_POINT)
@@ -496,7 +495,7 @@ void CArmy::DoCastleAssaultYarvCirn()
         AssaultWallsNearStructures(*this, objects.standing, candidates);
     else
         PourThroughBreaches(*this, objects.fallen, candidates);
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
         if (!pDivision->m_pTargetTerrain)
             OrderToAttackPoint(*this, pDivision, 100);
 }
@@ -508,8 +507,9 @@ void CArmy::AssaultTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_
     if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) && pDivision->m_nDivType != 2)
     {
         // A crowded structure is taken over the walls beside it.
-        const CTerrain* pNear = GetCastleTerrain(CASTLE_VIEW_SPECIAL)
-                                    .GetNearestTerrain(pDivision->GetPosition(), NEAR_STRUCTURE_SQUARED, 0);
+        CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_NEAREST_SPECIALS>();
+        GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
+        const CTerrain* pNear = specials.GetNearestTerrain(pDivision->GetPosition(), NEAR_STRUCTURE_SQUARED, 0);
         const CTerrain* pStructure = pNear ? pNear : pObject;
         if (pStructure->m_nOwnUnitsNear > CROWDED_STRUCTURE)
             if (CTerrain* pWall = ChooseWallToAssault(pStructure->GetPosition(), WALL_SEARCH_NEAR_STRUCTURE, pDivision))
@@ -539,19 +539,21 @@ CTerrain* CArmy::ChooseWallToAssault(CPoint2i centre, int32_t nSize, CDivision* 
     if (!pDivision || !m_pBattlefield)
         return nullptr;
     const CPoint2i position = pDivision->GetPosition();
-    const CTerrain* pStructure =
-        GetCastleTerrain(CASTLE_VIEW_SPECIAL).GetNearestTerrain(position, NEAR_STRUCTURE_SQUARED, 0);
+    // The thread's scratch lists: every assault on a crowded structure chooses a wall.
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_NEAREST_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
+    const CTerrain* pStructure = specials.GetNearestTerrain(position, NEAR_STRUCTURE_SQUARED, 0);
     CRect2i square(0, 0, nSize, nSize);
     square.CenterOn(centre);
-    CBattlefieldTerrainList found;
+    CBattlefieldTerrainList& found = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_ASSAULT_WALLS_FOUND>();
     m_pBattlefield->GetTerrainInRect(square, &found, ASSAULT_WALL_TYPES);
-    CTerrainList walls;
+    CTerrainList& walls = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_WALLS>();
     for (CBattlefieldTerrain* pObject : found)
         if (auto* pWall = dynamic_cast<CTerrain*>(pObject))
             walls.AddTail(pWall);
     if (walls.IsEmpty())
         return nullptr;
-    CTerrainList choices;
+    CTerrainList& choices = SCRATCH_GetList<CTerrainList, SCRATCH_ASSAULT_WALL_CHOICES>();
     for (CTerrain* pWall : walls)
         if (!(pWall->GetTypeBits() & WALL_CROWDED))
             choices.AddTail(pWall);
@@ -584,12 +586,18 @@ CTerrain* CArmy::ChooseWallToAssault(CPoint2i centre, int32_t nSize, CDivision* 
 CTerrainList CArmy::GetCastleTerrain(int32_t nView) const
 {
     CTerrainList out;
+    GetCastleTerrain(nView, out);
+    return out;
+}
+
+void CArmy::GetCastleTerrain(int32_t nView, CTerrainList& out) const
+{
+    out.RemoveAll();
     if (!m_pBattlefield || nView < 0 || nView >= CBattlefield::NUM_TERRAIN_VIEWS)
-        return out;
+        return;
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainView(nView))
         if (auto* pTerrain = dynamic_cast<CTerrain*>(pObject))
             out.AddTail(pTerrain);
-    return out;
 }
 
 CPoint2i CArmy::ClampToBattlefield(CPoint2i point) const

@@ -5,6 +5,7 @@
 // a division to. Yarv and Cirn have their own behaviour: before the battle is joined the divisions
 // on the walls turn toward the approaching enemy; after, they strike at the fled and the others.
 #include "army/Army.h"
+#include "army/DivisionSnapshot.h"
 
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
@@ -12,9 +13,8 @@
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/OrderTypes.h"
-
-#include <vector>
 
 namespace
 {
@@ -83,27 +83,21 @@ bool IsOnWall(const CDivision& division)
     return division.GetGroundClass() == 2;
 }
 
-std::vector<CDivision*> Snapshot(const CDivList& list)
-{
-    return std::vector<CDivision*>(list.begin(), list.end());
-}
-
-// The structures counted in one call: contested (enemy units at them) and quiet.
+// The structures counted in one call: contested (enemy units at them) and quiet. The lists are the
+// thread's scratch lists: the defence plan sorts its structures every AI step.
 struct SDefenceObjects
 {
-    CTerrainList contested;
-    CTerrainList quiet;
+    CTerrainList& contested = SCRATCH_GetList<CTerrainList, SCRATCH_DEFENCE_CONTESTED>();
+    CTerrainList& quiet = SCRATCH_GetList<CTerrainList, SCRATCH_DEFENCE_QUIET>();
 
     int32_t GetTotal() const { return contested.GetCount() + quiet.GetCount(); }
 };
 
-SDefenceObjects SortDefenceObjects(const CTerrainList& specials)
+void SortDefenceObjects(const CTerrainList& specials, SDefenceObjects& objects)
 {
-    SDefenceObjects objects;
     for (CTerrain* pObject : specials)
         if (pObject->IsStill() || pObject->m_nKnockedOutSteps >= FALLEN_STEPS_COUNTED)
             (pObject->m_nHostileUnitsNear > 0 ? objects.contested : objects.quiet).AddTail(pObject);
-    return objects;
 }
 
 void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach)
@@ -132,7 +126,7 @@ void ManNearestStructures(CArmy& army, const CTerrainList& objects, CDivList& ca
                           bool bSkipOnWall)
 {
     constexpr uint64_t NEAR_SQUARED = static_cast<uint64_t>(MAN_NEAR) * MAN_NEAR;
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (m >= nBound)
             break;
@@ -153,7 +147,7 @@ void ManNearestStructures(CArmy& army, const CTerrainList& objects, CDivList& ca
 void ManStructuresInReach(CArmy& army, const CTerrainList& objects, CDivList& candidates, int32_t& m, int32_t nBound,
                           int32_t nReach, bool bSkipOnWall)
 {
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (m >= nBound)
             break;
@@ -179,7 +173,8 @@ void ManStructuresInReach(CArmy& army, const CTerrainList& objects, CDivList& ca
 // assault comes (the walls' walks are open from inside).
 void WatchFromWalls(CArmy& army, const CDivList& candidates, CDivList& enemies)
 {
-    const CTerrainList walls = army.GetCastleTerrain(CArmy::CASTLE_VIEW_WALLS);
+    CTerrainList& walls = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_WALLS>();
+    army.GetCastleTerrain(CArmy::CASTLE_VIEW_WALLS, walls);
     for (CTerrain* pWall : walls)
         pWall->m_dwTypeFlags &= ~STRUCTURE_MARK;
     for (CDivision* pDivision : candidates)
@@ -224,7 +219,7 @@ int32_t GetStrikeChance(int32_t nKind)
 void StrikeAtFled(CDivList& candidates, CDivList& fled, const CDivList& fledAtStart)
 {
     int32_t c = fledAtStart.GetCount();
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         CDivision* pNear = pDivision->GetNearestEnemyDivision(ENEMY_CLOSE, -1, CDivList::NO_SECTOR);
         if (CDivision* pFled = fled.GetNearestDivisionTo(pDivision, ENEMY_SEARCH, -1, CDivList::NO_SECTOR))
@@ -249,7 +244,7 @@ void StrikeAtFled(CDivList& candidates, CDivList& fled, const CDivList& fledAtSt
 
 void StrikeAtOthers(CDivList& candidates, CDivList& others)
 {
-    for (CDivision* pDivision : Snapshot(candidates))
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) > GetStrikeChance(pDivision->m_nDivType))
             continue;
@@ -267,8 +262,9 @@ void StrikeAtOthers(CDivList& candidates, CDivList& others)
 // Divisions standing at a structure that is no building take their place at it, one to each.
 void TakePlacesAtStructures(CArmy& army, CDivList& candidates)
 {
-    const CTerrainList structures = army.GetCastleTerrain(CArmy::CASTLE_VIEW_STRUCTURES);
-    for (CDivision* pDivision : Snapshot(candidates))
+    CTerrainList& structures = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_STRUCTURES>();
+    army.GetCastleTerrain(CArmy::CASTLE_VIEW_STRUCTURES, structures);
+    for (CDivision* pDivision : CDivisionSnapshot(candidates))
     {
         CTerrain* pPlace = structures.GetNearestTerrain(pDivision->GetPosition(), PLACE_SQUARED, NOT_A_PLACE);
         if (!pPlace)
@@ -317,9 +313,11 @@ void EngageWithTheRest(CArmy& army, const CDivList& candidates)
 
 void CArmy::DoCastleDefenceYarvCirn()
 {
-    CTerrainList specials = GetCastleTerrain(CASTLE_VIEW_SPECIAL);
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
     specials.ClearMarks();
-    const SDefenceObjects objects = SortDefenceObjects(specials);
+    SDefenceObjects objects;
+    SortDefenceObjects(specials, objects);
     CDivList candidates;
     CollectDefenders(*this, objects, true, CONTESTED_REACH_YARV_CIRN, candidates);
     CDivList enemies;
@@ -332,7 +330,7 @@ void CArmy::DoCastleDefenceYarvCirn()
     if (IsStrongerInFarRows(SALLY_RATIO_YARV_CIRN, 0))
     {
         const CPoint2i target = GetAttackTargetPoint(CPoint2i(NO_POSITION, NO_POSITION));
-        for (CDivision* pDivision : Snapshot(candidates))
+        for (CDivision* pDivision : CDivisionSnapshot(candidates))
             if (pDivision->m_nDivNo >= FIRST_SALLY_DIVISION)
             {
                 OrderDivisionToPoint(pDivision, ORDER_ATTACK, target, FLAG_AI_HOLD, FACING_EIGHTH_LEFT, false,
@@ -363,11 +361,15 @@ void CArmy::DoCastleDefence()
 {
     if (!m_bEngaged)
         return;
-    CTerrainList specials = GetCastleTerrain(CASTLE_VIEW_SPECIAL);
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
     specials.ClearMarks();
     // The places taken at the other structures last call are free again.
-    GetCastleTerrain(CASTLE_VIEW_STRUCTURES).ClearMarks();
-    const SDefenceObjects objects = SortDefenceObjects(specials);
+    CTerrainList& structures = SCRATCH_GetList<CTerrainList, SCRATCH_CASTLE_STRUCTURES>();
+    GetCastleTerrain(CASTLE_VIEW_STRUCTURES, structures);
+    structures.ClearMarks();
+    SDefenceObjects objects;
+    SortDefenceObjects(specials, objects);
     CDivList candidates;
     CollectDefenders(*this, objects, false, CONTESTED_REACH, candidates);
     int32_t m = 0;
@@ -394,7 +396,8 @@ void CArmy::DefendTerrainObject(CDivision* pDivision, CTerrain* pObject, int32_t
 
 CDivision* CArmy::FindStrongestEnemyAtStructure(bool bKind2Only, bool bSpareGeneral) const
 {
-    const CTerrainList specials = GetCastleTerrain(CASTLE_VIEW_SPECIAL);
+    CTerrainList& specials = SCRATCH_GetList<CTerrainList, SCRATCH_STRONGEST_SPECIALS>();
+    GetCastleTerrain(CASTLE_VIEW_SPECIAL, specials);
     CDivList enemies;
     GetEnemyDivisions(enemies, true, true, true);
     CDivision* pBest = nullptr;

@@ -5,7 +5,10 @@
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "divisions/LeaderReach.h"
+#include "foundation/ScratchList.h"
 #include "persons/Person.h"
+
+#include <utility>
 
 namespace
 {
@@ -183,8 +186,60 @@ void CArmy::PostDivisionPopupMessage(CDivision* pDivision, DWORD dwAbilityBit, i
         PostPopupMessage(nMessageIndex, static_cast<void*>(pDivision));
         return;
     }
-    m_PopupMsgList.Add(new CPopupMsgDataSet(MESSAGE_ABOUT_DIVISION, pDivision, 0, CPopupMsgDataSet::SHOW_AT_ONCE,
-                                            static_cast<int32_t>(dwAbilityBit), nMessageIndex, CPoint2i(), CPoint2i()));
+    QueuePopup(MESSAGE_ABOUT_DIVISION, pDivision, CPopupMsgDataSet::SHOW_AT_ONCE, static_cast<int32_t>(dwAbilityBit),
+               nMessageIndex);
+}
+
+void CArmy::QueuePopup(int32_t nMessageID, void* pSubject, int32_t nShowFrame, int32_t nParam1, int32_t nParam2)
+{
+    CPopupMsgDataSet* pRecord = m_PopupMsgList.MoveFirstFrom(m_PopupStock);
+    if (!pRecord && m_PopupMsgList.GetCount() >= MAX_QUEUED_POPUPS)
+        pRecord = m_PopupMsgList.MoveFirstFrom(m_PopupMsgList);
+    if (!pRecord)
+    {
+        m_PopupMsgList.Add(
+            new CPopupMsgDataSet(nMessageID, pSubject, 0, nShowFrame, nParam1, nParam2, CPoint2i(), CPoint2i()));
+        return;
+    }
+    pRecord->m_pSubject = pSubject;
+    pRecord->m_nMessageID = nMessageID;
+    pRecord->m_nShowFrame = nShowFrame;
+    pRecord->m_nParam0 = 0;
+    pRecord->m_nParam1 = nParam1;
+    pRecord->m_nParam2 = nParam2;
+    pRecord->m_ptParam0 = CPoint2i();
+    pRecord->m_ptParam1 = CPoint2i();
+}
+
+namespace
+{
+template <class TList, int32_t... nSlots> void StockScratchLists(std::integer_sequence<int32_t, nSlots...> /*slots*/)
+{
+    (static_cast<void>(SCRATCH_GetList<TList, nSlots>()), ...);
+}
+} // namespace
+
+void SCRATCH_StockUnitLists()
+{
+    // Every slot that holds a list of units, by the list's type.
+    StockScratchLists<CBattlefieldUnitList>(
+        std::integer_sequence<int32_t, SCRATCH_BALANCE_ALLIED, SCRATCH_BALANCE_OTHER, SCRATCH_ENEMY_AHEAD,
+                              SCRATCH_ENEMY_IN_REACH, SCRATCH_EVASION_ALLIED, SCRATCH_EVASION_OTHERS,
+                              SCRATCH_FLAG_WATCH, SCRATCH_FOOTPRINT_OTHER, SCRATCH_FOOTPRINT_OWN, SCRATCH_FRONT_ALLIED,
+                              SCRATCH_GIVE_WAY_ALLIED, SCRATCH_GIVE_WAY_OTHERS, SCRATCH_HOSTILES_IN_RECT,
+                              SCRATCH_NEAR_ALLIED, SCRATCH_NEAR_OTHER, SCRATCH_REGROUP_ALLIED, SCRATCH_REGROUP_HOSTILE,
+                              SCRATCH_SHOOTER_WATCH, SCRATCH_STRUCTURE_OTHER, SCRATCH_STRUCTURE_OWN,
+                              SCRATCH_TARGET_OTHER, SCRATCH_TARGET_OWN, SCRATCH_WALK_BACK_BOX>{});
+    StockScratchLists<CUnitList>(
+        std::integer_sequence<int32_t, SCRATCH_CHARGERS, SCRATCH_ENEMY_LEADERS, SCRATCH_FOCUS_TARGETS, SCRATCH_FOLLOW,
+                              SCRATCH_GATE_ASSAULT, SCRATCH_GATE_NEAR, SCRATCH_LEADER_ATTACKERS,
+                              SCRATCH_OWN_GROUND_HOSTILES, SCRATCH_SHOT_CANDIDATES, SCRATCH_WALK_BACK_UNITS>{});
+}
+
+void CArmy::StockPopupRecords()
+{
+    for (int32_t i = m_PopupStock.GetCount() + m_PopupMsgList.GetCount(); i < MAX_QUEUED_POPUPS; ++i)
+        m_PopupStock.Add(new CPopupMsgDataSet(0, nullptr, 0, -1, -1, -1, CPoint2i(), CPoint2i()));
 }
 
 double CArmy::GetMoraleRatio() const

@@ -15,7 +15,9 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/Rect2iList.h"
+#include "foundation/ScratchList.h"
 #include "persons/Person.h"
+#include "units/OrderStore.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -25,6 +27,10 @@
 
 namespace
 {
+// The orders the thread's store holds when the armies take the field, a unit of the battle: the
+// way orders of a crowded march to the enemy and the divisions' route legs.
+constexpr int32_t ORDERS_STOCKED_PER_UNIT = 2;
+
 // Flag states of a fallen flag.
 bool HasFallen(const CFlag& flag)
 {
@@ -291,6 +297,10 @@ void CArmy::InitCombatParameters(double dScale)
     m_nStartMorale = GetAverageMorale();
     ReserveZoneListRoom();
     ReserveDivisionListNodes();
+    StockPopupRecords();
+    SCRATCH_StockUnitLists();
+    if (m_pBattlefield)
+        ORDER_StockStore(ORDERS_STOCKED_PER_UNIT * m_pBattlefield->GetUnitList().GetCount());
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

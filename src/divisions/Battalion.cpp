@@ -96,7 +96,8 @@ void CBattalion::ReserveListRoom(int32_t nUnits)
         }
     // A shooter battalion's near enemies are every enemy unit in its watch square, many more than
     // a zone of its own size holds once the armies close.
-    m_lstNearEnemies.Reserve(IsShooterType() ? SHOOTER_WATCH_ROOM : nZoneRoom);
+    // Another's near enemies are those of all the parts of its own ground together.
+    m_lstNearEnemies.Reserve(IsShooterType() ? SHOOTER_WATCH_ROOM : PERIMETER_PARTS * nZoneRoom);
     // The battalion's own orders and the legs of its route: room for a march's worth, so that the
     // first orders in battle do not grow them.
     m_PendingOrders.Reserve(ORDER_ROOM);

@@ -2,17 +2,38 @@
 // between calls, emptied at each, so that a search run for every unit at every step does not
 // allocate its list anew. Each search names its own slot, so that a search never empties a list
 // that another search, still walking it, was handed. The list holds no state of the battle
-// between two calls.
+// between two calls. A list that can be given room gets SCRATCH_ROOM entries when the thread first
+// asks for it, so that the crowds of a large battle's melee, met only after the armies close, do
+// not grow it in the middle of the battle.
 #pragma once
 
 #include <cstdint>
 
+// The entries a scratch list holds before it grows: more than the units of any search's rectangle
+// in a battle of 8000 units (some 8 KB a list and thread).
+constexpr int32_t SCRATCH_ROOM = 1024;
+
+template <class TList> struct SScratchList
+{
+    SScratchList()
+    {
+        if constexpr (requires { list.Reserve(SCRATCH_ROOM); })
+            list.Reserve(SCRATCH_ROOM);
+    }
+    TList list;
+};
+
 template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
 {
-    static thread_local TList s_list;
-    s_list.RemoveAll();
-    return s_list;
+    static thread_local SScratchList<TList> s_scratch;
+    s_scratch.list.RemoveAll();
+    return s_scratch.list;
 }
+
+// Makes the thread's unit lists of the searches, with their room, when a battle's armies take the
+// field: a search first met late in the battle then finds its list made. (Defined with the lists'
+// types, in army/ArmyOwnerQueries.cpp.)
+void SCRATCH_StockUnitLists();
 
 // The slots, one per search.
 enum EScratchSlot : int32_t
@@ -53,4 +74,21 @@ enum EScratchSlot : int32_t
     SCRATCH_LEADER_ATTACKERS,
     SCRATCH_GATE_ASSAULT,
     SCRATCH_GATE_NEAR,
+    SCRATCH_CASTLE_SPECIALS,
+    SCRATCH_CASTLE_STRUCTURES,
+    SCRATCH_CASTLE_WALLS,
+    SCRATCH_STRONGEST_SPECIALS,
+    SCRATCH_NEAREST_SPECIALS,
+    SCRATCH_DEFENCE_CONTESTED,
+    SCRATCH_DEFENCE_QUIET,
+    SCRATCH_ASSAULT_STANDING,
+    SCRATCH_ASSAULT_GARRISONED,
+    SCRATCH_ASSAULT_UNGARRISONED,
+    SCRATCH_ASSAULT_FALLEN,
+    SCRATCH_ASSAULT_WALLS_FOUND,
+    SCRATCH_ASSAULT_WALLS,
+    SCRATCH_ASSAULT_WALL_CHOICES,
+    SCRATCH_GATE_ROOFS,
+    SCRATCH_SHOT_CANDIDATES,
+    SCRATCH_ENEMY_IN_REACH,
 };

@@ -1,4 +1,5 @@
 #include "units/Order.h"
+#include "units/OrderStore.h"
 
 #include "foundation/Log.h"
 #include "foundation/SysHooks.h"
@@ -89,6 +90,26 @@ void COrder::operator delete(void* p, size_t nBytes) noexcept
     }
 #endif
     ::operator delete(p);
+}
+
+void ORDER_StockStore(int32_t nOrders)
+{
+#ifndef ORDER_STORE_OFF
+    if (t_OrderStore.bClosed)
+        return;
+    t_OrderStoreDrain.bArmed = true;
+    int32_t nStocked = 0;
+    for (const SFreeOrder* pBlock = t_OrderStore.pFirst; pBlock && nStocked < nOrders; pBlock = pBlock->pNext)
+        ++nStocked;
+    for (int32_t i = nStocked; i < nOrders; ++i)
+    {
+        auto* pBlock = static_cast<SFreeOrder*>(::operator new(sizeof(COrder)));
+        pBlock->pNext = t_OrderStore.pFirst;
+        t_OrderStore.pFirst = pBlock;
+    }
+#else
+    static_cast<void>(nOrders);
+#endif
 }
 
 COrder::COrder(int32_t nLine, const char* pFile, int32_t nType, const CPoint2i& ptTarget, int32_t nFormationID,

@@ -40,6 +40,14 @@ void CPopupMsgList::DeleteAll(bool bDelete)
     m_lstRecords.clear();
 }
 
+CPopupMsgDataSet* CPopupMsgList::MoveFirstFrom(CPopupMsgList& other)
+{
+    if (other.m_lstRecords.empty())
+        return nullptr;
+    m_lstRecords.splice(m_lstRecords.end(), other.m_lstRecords, other.m_lstRecords.begin());
+    return m_lstRecords.back();
+}
+
 CPopupMsgDataSet* CPopupMsgList::TakeFirstDue(int32_t nFrame)
 {
     auto it = std::find_if(m_lstRecords.begin(), m_lstRecords.end(),

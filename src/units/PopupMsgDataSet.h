@@ -50,6 +50,9 @@ public:
     void AppendAll(const CPopupMsgList& other);
     // Empties the list, deleting the records when asked.
     void DeleteAll(bool bDelete);
+    // Moves the first record of the other list (which may be this one) to this list's end without
+    // asking the heap, and returns it; null when the other list is empty.
+    CPopupMsgDataSet* MoveFirstFrom(CPopupMsgList& other);
     // The first record due at the step, unlinked and handed to the caller; null when none is due.
     CPopupMsgDataSet* TakeFirstDue(int32_t nFrame);
 

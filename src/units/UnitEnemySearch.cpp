@@ -3,6 +3,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <cmath>
 
@@ -14,9 +15,7 @@ constexpr double MELEE_HEIGHT_GAP = 100.0;
 // The candidates of one search; kept between searches so that a step does not allocate.
 CBattlefieldUnitList& ScratchList()
 {
-    static thread_local CBattlefieldUnitList s_list;
-    s_list.RemoveAll();
-    return s_list;
+    return SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_ENEMY_IN_REACH>();
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 namespace
 {
@@ -448,15 +449,15 @@ void CUnit::HoldAndChooseShot()
         SetActionType(ACTION_MOVE);
         return;
     }
-    static thread_local CUnitList s_candidates;
-    s_candidates.RemoveAll();
+    // The thread's scratch list: every shooter holding its ground chooses a shot every step.
+    CUnitList& candidates = SCRATCH_GetList<CUnitList, SCRATCH_SHOT_CANDIDATES>();
     if (m_pBattalion)
     {
-        m_pBattalion->AppendFarFrontHostiles(s_candidates);
+        m_pBattalion->AppendFarFrontHostiles(candidates);
         if (const CUnitList* pNear = m_pBattalion->GetNearEnemies())
-            s_candidates.AppendUnique(*pNear);
+            candidates.AppendUnique(*pNear);
     }
-    if (CUnit* pTarget = FindShotTarget(&s_candidates))
+    if (CUnit* pTarget = FindShotTarget(&candidates))
     {
         const int32_t d = DistanceTo(*this, pTarget->m_ptPosition);
         if (d <= m_nReach)

@@ -280,7 +280,8 @@ void CUnit::ProbeStep(const CVector2d& direction, int32_t nAngle, double dLength
 
 void CUnit::UpdateGateRoofSide(const CRect2i& rc)
 {
-    CBattlefieldTerrainList roofs;
+    // The thread's scratch list: every move of a unit near a gate asks this.
+    CBattlefieldTerrainList& roofs = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_GATE_ROOFS>();
     CRect2i around = rc;
     around.Inflate(32, 32);
     m_pBattlefield->GetTerrainInRect(around, &roofs, GATE_ROOF_KINDS);

@@ -199,6 +199,26 @@ TEST_F(CArmyAITest, TheDrumIsUsedTwiceOnOneTickAtItsThirdUseWhenMoraleIsLow)
     EXPECT_EQ(10, (*std::next(army.m_PopupMsgList.begin()))->m_nMessageID);
 }
 
+// Without a screen nothing empties the army's pop-ups: it keeps the newest MAX_QUEUED_POPUPS, in
+// the order they came, whether written into stocked records, new ones or the oldest ones again.
+TEST_F(CArmyAITest, AnArmyKeepsItsNewestPopupsForAScreen)
+{
+    CArmy& army = Build(0, {0, 1, 2}, true);
+    army.StockPopupRecords();
+    constexpr int32_t POSTED = CArmy::MAX_QUEUED_POPUPS + 6;
+    for (int32_t nMessage = 0; nMessage < POSTED; ++nMessage)
+        army.PostPopupMessage(nMessage, static_cast<void*>(nullptr));
+    ASSERT_EQ(CArmy::MAX_QUEUED_POPUPS, army.m_PopupMsgList.GetCount());
+    int32_t nExpected = POSTED - CArmy::MAX_QUEUED_POPUPS;
+    for (const CPopupMsgDataSet* pRecord : army.m_PopupMsgList)
+    {
+        EXPECT_EQ(nExpected++, pRecord->m_nMessageID);
+        EXPECT_EQ(-1, pRecord->m_nParam2);
+    }
+    army.PostDivisionPopupMessage(nullptr, 7);
+    EXPECT_EQ(7, (*std::prev(army.m_PopupMsgList.end()))->m_nParam2) << "a rewritten record takes every value";
+}
+
 TEST_F(CArmyAITest, TheDrumWaitsForEngagementAndLowMorale)
 {
     CArmy& army = Build(0, {0, 1, 2});

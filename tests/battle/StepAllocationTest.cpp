@@ -1,4 +1,4 @@
-// A battle in its stride asks the heap for little: the unit lists were given their room
+// A battle in its stride asks the heap for nothing: the unit lists were given their room
 // when the battle was built, the cells' lists lend their rooms to each other, the route points
 // and division lists take their nodes from the thread's pool, and the searches keep their answer
 // lists. The program's own operator new counts the allocations of the steps after the armies
@@ -56,28 +56,32 @@ class StepAllocationTest : public CSharedTreeTest
 // The armies of the default set-up have closed in and fight after these steps.
 constexpr int32_t WARM_UP_STEPS = 600;
 constexpr int32_t COUNTED_STEPS = 200;
-// What the steps may still ask of the heap, a step on average (about 0.2 now, of some 1,400
-// units): the rare list that outgrows the room it got when the battle started. The cells' rooms,
-// the shots' store, the neighbour and zone lists and the AI's division nodes are all given their
-// room then, and a battalion's trail is a ring. The count is the same in every run of a build;
-// the margin is for another compiler's library.
-constexpr double MAX_ALLOCATIONS_PER_STEP = 0.5;
 
-TEST_F(StepAllocationTest, TheStepsOfARunningBattleHardlyAllocate)
+// Once the armies fight, a step asks the heap for nothing, with two armies or four: the lists every
+// search fills were made with their room when the armies took the field or keep the room of the
+// steps before, the orders and division lists come from the thread's stores stocked then, and the
+// pop-ups are written into records given to the armies then. The count is the same in every run
+// of a build.
+TEST_F(StepAllocationTest, TheStepsOfARunningBattleDoNotAllocate)
 {
 #ifdef STEP_ALLOCATION_COUNT_OFF
     GTEST_SKIP() << "the sanitizer's heap is not counted";
 #else
-    CRealBattle battle;
-    ASSERT_TRUE(battle.Start(SBattleSetupChoice(), 7)) << battle.GetBattle().GetStartError();
-    const SRealBattleEnd warmUp = battle.Fight(WARM_UP_STEPS);
-    ASSERT_EQ(warmUp.nSteps, WARM_UP_STEPS) << "the battle ended before the count";
-    const size_t nBefore = g_nAllocations.load();
-    const SRealBattleEnd counted = battle.Fight(COUNTED_STEPS);
-    const size_t nAllocations = g_nAllocations.load() - nBefore;
-    ASSERT_EQ(counted.nSteps, COUNTED_STEPS) << "the battle ended during the count";
-    const double dPerStep = static_cast<double>(nAllocations) / COUNTED_STEPS;
-    EXPECT_LE(dPerStep, MAX_ALLOCATIONS_PER_STEP) << nAllocations << " allocations in " << COUNTED_STEPS << " steps";
+    for (const int32_t nArmies : {2, 4})
+    {
+        SCOPED_TRACE(nArmies);
+        SBattleSetupChoice choice;
+        choice.nArmies = nArmies;
+        CRealBattle battle;
+        ASSERT_TRUE(battle.Start(choice, 7)) << battle.GetBattle().GetStartError();
+        const SRealBattleEnd warmUp = battle.Fight(WARM_UP_STEPS);
+        ASSERT_EQ(warmUp.nSteps, WARM_UP_STEPS) << "the battle ended before the count";
+        const size_t nBefore = g_nAllocations.load();
+        const SRealBattleEnd counted = battle.Fight(COUNTED_STEPS);
+        const size_t nAllocations = g_nAllocations.load() - nBefore;
+        ASSERT_EQ(counted.nSteps, COUNTED_STEPS) << "the battle ended during the count";
+        EXPECT_EQ(nAllocations, 0U) << "allocations in " << COUNTED_STEPS << " steps of " << nArmies << " armies";
+    }
 #endif
 }
 } // namespace

@@ -77,15 +77,23 @@ void CIntelligenceZones::Index()
 
 void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const
 {
-    const size_t nColumn = (static_cast<uint32_t>(centre.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
-    const size_t nRow = (static_cast<uint32_t>(centre.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
-    const uint64_t* pColumn = &m_columnZones[nColumn * m_nWords];
-    const uint64_t* pRow = &m_rowZones[nRow * m_nWords];
-    for (size_t w = 0; w < m_nWords; ++w)
+    // The centre and the zones are read into locals: a list's append may, for all the compiler
+    // knows, write them, and they would be read again for every zone met.
+    const CPoint2i pt = centre;
+    const SZone* const pZones = m_zones.data();
+    const size_t nWords = m_nWords;
+    const size_t nColumn = (static_cast<uint32_t>(pt.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
+    const size_t nRow = (static_cast<uint32_t>(pt.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
+    const uint64_t* pColumn = &m_columnZones[nColumn * nWords];
+    const uint64_t* pRow = &m_rowZones[nRow * nWords];
+    for (size_t w = 0; w < nWords; ++w)
+    {
+        const SZone* const pWordZones = pZones + w * 64;
         for (uint64_t nSet = pColumn[w] & pRow[w]; nSet != 0; nSet &= nSet - 1)
         {
-            const SZone& zone = m_zones[w * 64 + static_cast<size_t>(__builtin_ctzll(nSet))];
-            if (zone.box.Holds(centre))
+            const SZone& zone = pWordZones[__builtin_ctzll(nSet)];
+            if (zone.box.Holds(pt))
                 (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
         }
+    }
 }

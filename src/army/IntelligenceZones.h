@@ -72,9 +72,13 @@ private:
     // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE columns.
     static uint32_t ShiftFor(uint32_t nExtent);
     template <class TOwner> void AddZones(TOwner& owner);
-    // Sets the zone's bit in the sets of the columns (or rows) its offsets [nFrom, nFrom + nExtent)
-    // from the bounds reach.
+    // Flips the zone's bit in the set of the first column (or row) its offsets [nFrom, nFrom +
+    // nExtent) from the bounds reach and in that of the column after the last: once every zone is
+    // marked, AccumulateSets turns the flips into the sets of the columns each zone reaches, at a
+    // cost per column rather than per column a zone reaches.
     void MarkZone(std::vector<uint64_t>& sets, uint32_t nZone, uint32_t nFrom, uint32_t nExtent, uint32_t nShift) const;
+    // Each set of the first nCount becomes the exclusive or of itself and all the sets before it.
+    void AccumulateSets(std::vector<uint64_t>& sets, size_t nCount) const;
 
     std::vector<SZone> m_zones;
     CRect2i m_bounds;

@@ -326,9 +326,13 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
         // the test is cheaper than the cast.
         const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
+        // Across first, on its own: it turns away most of the units, which are then spared the
+        // reading of their top and bottom edges (testing down first costs more).
         const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
+        if (nSumX - nLeft2 >= nWidth2)
+            continue;
         const uint32_t nSumY = static_cast<uint32_t>(rcUnit.top) + static_cast<uint32_t>(rcUnit.bottom);
-        if ((nSumX - nLeft2 >= nWidth2) | (nSumY - nTop2 >= nHeight2))
+        if (nSumY - nTop2 >= nHeight2)
             continue;
         // CRect2i::GetCenter, inline.
         const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);

@@ -86,26 +86,3 @@ void CIntelligenceZones::Index()
     AccumulateSets(m_columnZones, nColumns);
     AccumulateSets(m_rowZones, nRows);
 }
-
-void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const
-{
-    // The centre and the zones are read into locals: a list's append may, for all the compiler
-    // knows, write them, and they would be read again for every zone met.
-    const CPoint2i pt = centre;
-    const SZone* const pZones = m_zones.data();
-    const size_t nWords = m_nWords;
-    const size_t nColumn = (static_cast<uint32_t>(pt.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
-    const size_t nRow = (static_cast<uint32_t>(pt.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
-    const uint64_t* pColumn = &m_columnZones[nColumn * nWords];
-    const uint64_t* pRow = &m_rowZones[nRow * nWords];
-    for (size_t w = 0; w < nWords; ++w)
-    {
-        const SZone* const pWordZones = pZones + w * 64;
-        for (uint64_t nSet = pColumn[w] & pRow[w]; nSet != 0; nSet &= nSet - 1)
-        {
-            const SZone& zone = pWordZones[__builtin_ctzll(nSet)];
-            if (zone.box.Holds(pt))
-                (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
-        }
-    }
-}

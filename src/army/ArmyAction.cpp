@@ -321,19 +321,28 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     bool bLastAllied = false;
     // A centre is inside the bounds when its offsets from their left and top edge, taken unsigned,
     // are below their width and height: two tests instead of four (all-zero bounds hold nothing).
-    const auto nLeft = static_cast<uint32_t>(allBounds.left);
-    const auto nTop = static_cast<uint32_t>(allBounds.top);
-    const uint32_t nWidth = static_cast<uint32_t>(allBounds.right) - nLeft;
-    const uint32_t nHeight = static_cast<uint32_t>(allBounds.bottom) - nTop;
+    // The centre is the halved sum of two edges, rounded down, and a halved sum lies in [a, a + n)
+    // exactly when the sum lies in [2a, 2a + 2n): the sums are tested, and the centre is worked
+    // out only for the units inside (the field's coordinates are far from the int's limits).
+    const uint32_t nLeft2 = 2 * static_cast<uint32_t>(allBounds.left);
+    const uint32_t nTop2 = 2 * static_cast<uint32_t>(allBounds.top);
+    const uint32_t nWidth2 = 2 * (static_cast<uint32_t>(allBounds.right) - static_cast<uint32_t>(allBounds.left));
+    const uint32_t nHeight2 = 2 * (static_cast<uint32_t>(allBounds.bottom) - static_cast<uint32_t>(allBounds.top));
     for (CBattlefieldUnit* pFieldUnit : m_pBattlefield->GetUnitList())
     {
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
         // the test is cheaper than the cast.
-        // CRect2i::GetCenter, inline.
         const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
-        const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
-        if ((static_cast<uint32_t>(centre.x) - nLeft >= nWidth) | (static_cast<uint32_t>(centre.y) - nTop >= nHeight))
+        // Across first, on its own: it turns away most of the units, which are then spared the
+        // reading of their top and bottom edges (testing down first costs more).
+        const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
+        if (nSumX - nLeft2 >= nWidth2)
             continue;
+        const uint32_t nSumY = static_cast<uint32_t>(rcUnit.top) + static_cast<uint32_t>(rcUnit.bottom);
+        if (nSumY - nTop2 >= nHeight2)
+            continue;
+        // CRect2i::GetCenter, inline.
+        const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
         auto* pUnit = CUnit::From(pFieldUnit);
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;

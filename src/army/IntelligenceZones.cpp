@@ -50,11 +50,18 @@ uint32_t CIntelligenceZones::ShiftFor(uint32_t nExtent)
 void CIntelligenceZones::MarkZone(std::vector<uint64_t>& sets, uint32_t nZone, uint32_t nFrom, uint32_t nExtent,
                                   uint32_t nShift) const
 {
-    const uint32_t nFirst = nFrom >> nShift;
-    const uint32_t nLast = (nFrom + nExtent - 1) >> nShift;
+    const size_t nFirst = nFrom >> nShift;
+    const size_t nAfterLast = ((nFrom + nExtent - 1) >> nShift) + 1;
+    const size_t nWord = nZone >> 6;
     const uint64_t nBit = uint64_t{1} << (nZone & 63);
-    for (uint32_t c = nFirst; c <= nLast; ++c)
-        sets[c * m_nWords + (nZone >> 6)] |= nBit;
+    sets[nFirst * m_nWords + nWord] ^= nBit;
+    sets[nAfterLast * m_nWords + nWord] ^= nBit;
+}
+
+void CIntelligenceZones::AccumulateSets(std::vector<uint64_t>& sets, size_t nCount) const
+{
+    for (size_t i = m_nWords; i < nCount * m_nWords; ++i)
+        sets[i] ^= sets[i - m_nWords];
 }
 
 void CIntelligenceZones::Index()
@@ -65,27 +72,17 @@ void CIntelligenceZones::Index()
     m_nShiftX = ShiftFor(bounds.nWidth);
     m_nShiftY = ShiftFor(bounds.nHeight);
     m_nWords = (m_zones.size() + 63) / 64;
-    m_columnZones.assign((((bounds.nWidth - 1) >> m_nShiftX) + 1) * m_nWords, 0);
-    m_rowZones.assign((((bounds.nHeight - 1) >> m_nShiftY) + 1) * m_nWords, 0);
+    const size_t nColumns = ((bounds.nWidth - 1) >> m_nShiftX) + 1;
+    const size_t nRows = ((bounds.nHeight - 1) >> m_nShiftY) + 1;
+    // One set more than the columns (and rows): the flip after a zone that reaches the last one.
+    m_columnZones.assign((nColumns + 1) * m_nWords, 0);
+    m_rowZones.assign((nRows + 1) * m_nWords, 0);
     for (uint32_t z = 0; z < m_zones.size(); ++z)
     {
         const SBox& box = m_zones[z].box;
         MarkZone(m_columnZones, z, box.nLeft - bounds.nLeft, box.nWidth, m_nShiftX);
         MarkZone(m_rowZones, z, box.nTop - bounds.nTop, box.nHeight, m_nShiftY);
     }
-}
-
-void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const
-{
-    const size_t nColumn = (static_cast<uint32_t>(centre.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
-    const size_t nRow = (static_cast<uint32_t>(centre.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
-    const uint64_t* pColumn = &m_columnZones[nColumn * m_nWords];
-    const uint64_t* pRow = &m_rowZones[nRow * m_nWords];
-    for (size_t w = 0; w < m_nWords; ++w)
-        for (uint64_t nSet = pColumn[w] & pRow[w]; nSet != 0; nSet &= nSet - 1)
-        {
-            const SZone& zone = m_zones[w * 64 + static_cast<size_t>(__builtin_ctzll(nSet))];
-            if (zone.box.Holds(centre))
-                (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
-        }
+    AccumulateSets(m_columnZones, nColumns);
+    AccumulateSets(m_rowZones, nRows);
 }

@@ -8,6 +8,7 @@
 
 #include "foundation/Point2i.h"
 #include "foundation/Rect2i.h"
+#include "units/UnitList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 class CDivision;
 class CUnit;
-class CUnitList;
 
 class CIntelligenceZones
 {
@@ -37,7 +37,9 @@ public:
     // Appends the unit to the friendly or hostile list of every zone that holds the point, which
     // must lie inside GetBounds(). A unit goes to each list at most once, so the order in which its
     // zones are met leaves every list as a walk of all the zones would.
-    void SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const;
+    // Inline: the pass calls it for every unit near the zones, and the call's own cost was a
+    // tenth of the sort's.
+    inline void SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const;
 
 private:
     // A rectangle that holds a point, half-open as a perimeter zone; never empty. The point is
@@ -72,9 +74,13 @@ private:
     // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE columns.
     static uint32_t ShiftFor(uint32_t nExtent);
     template <class TOwner> void AddZones(TOwner& owner);
-    // Sets the zone's bit in the sets of the columns (or rows) its offsets [nFrom, nFrom + nExtent)
-    // from the bounds reach.
+    // Flips the zone's bit in the set of the first column (or row) its offsets [nFrom, nFrom +
+    // nExtent) from the bounds reach and in that of the column after the last: once every zone is
+    // marked, AccumulateSets turns the flips into the sets of the columns each zone reaches, at a
+    // cost per column rather than per column a zone reaches.
     void MarkZone(std::vector<uint64_t>& sets, uint32_t nZone, uint32_t nFrom, uint32_t nExtent, uint32_t nShift) const;
+    // Each set of the first nCount becomes the exclusive or of itself and all the sets before it.
+    void AccumulateSets(std::vector<uint64_t>& sets, size_t nCount) const;
 
     std::vector<SZone> m_zones;
     CRect2i m_bounds;
@@ -85,3 +91,26 @@ private:
     std::vector<uint64_t> m_columnZones;
     std::vector<uint64_t> m_rowZones;
 };
+
+inline void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const
+{
+    // The centre and the zones are read into locals: a list's append may, for all the compiler
+    // knows, write them, and they would be read again for every zone met.
+    const CPoint2i pt = centre;
+    const SZone* const pZones = m_zones.data();
+    const size_t nWords = m_nWords;
+    const size_t nColumn = (static_cast<uint32_t>(pt.x) - static_cast<uint32_t>(m_bounds.left)) >> m_nShiftX;
+    const size_t nRow = (static_cast<uint32_t>(pt.y) - static_cast<uint32_t>(m_bounds.top)) >> m_nShiftY;
+    const uint64_t* pColumn = &m_columnZones[nColumn * nWords];
+    const uint64_t* pRow = &m_rowZones[nRow * nWords];
+    for (size_t w = 0; w < nWords; ++w)
+    {
+        const SZone* const pWordZones = pZones + w * 64;
+        for (uint64_t nSet = pColumn[w] & pRow[w]; nSet != 0; nSet &= nSet - 1)
+        {
+            const SZone& zone = pWordZones[__builtin_ctzll(nSet)];
+            if (zone.box.Holds(pt))
+                (bAllied ? zone.pFriendly : zone.pHostile)->AddTail(pUnit);
+        }
+    }
+}

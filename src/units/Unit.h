@@ -596,6 +596,22 @@ public:
     double m_fSlope = 0.0;
     double m_fAltitude = 0.0;
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
+    // The facing before the last turn, which every walking step sets.
+    COrientation m_InitialFacing;
+    // Remembered by the walk (UnitMovement.cpp, UnitMoveStep.cpp), derived and never saved; with the
+    // walk's other fields, so that a walking step reads no line of the unit beyond them.
+    // The path-map cell in which every point is its own nearest passable point, the field and the
+    // unit type (which decides whether it is mounted) it was found for; no field: nothing
+    // remembered. While the unit moves inside that cell its standing on the path map needs no
+    // search (the path map is fixed for the battle).
+    const CBattlefield* m_pOwnStandingField = nullptr;
+    CPoint2i m_ptOwnStandingCell;
+    int32_t m_nOwnStandingType = 0;
+    // The velocity whose facing the walk took last, in how many sectors (0: none yet), and the
+    // facing: the velocity changes only when the unit steers, every ninth step or so.
+    int32_t m_nFacedSectors = 0;
+    CVector2d m_vFacedVelocity;
+    COrientation m_VelocityFacing;
     // The rest: read at the unit's think, by its behaviours, its fights and the screen.
     int32_t m_nProjectileHits = 0;
     int32_t m_nLastHitStrength = 0;
@@ -654,7 +670,6 @@ public:
     int32_t m_nBattalionNo = -1;
     int32_t m_nDivisionNo = -1;
     int32_t m_nUnitNo2 = -1;
-    COrientation m_InitialFacing;
     double m_fMorale = 0.0;
     double m_fGroundAltitude = ALTITUDE_UNSET;
     double m_fCombatFactor = 0.0;
@@ -669,20 +684,6 @@ public:
     bool m_bSelected = false;
     COrientation m_PrevFacing;
     double m_fWalkSpeed = 4.0;
-
-    // --- Remembered by the walk (UnitMovement.cpp, UnitMoveStep.cpp); derived, never saved ---
-    // The path-map cell in which every point is its own nearest passable point, the field and the
-    // unit type (which decides whether it is mounted) it was found for; no field: nothing
-    // remembered. While the unit moves inside that cell its standing on the path map needs no
-    // search (the path map is fixed for the battle).
-    const CBattlefield* m_pOwnStandingField = nullptr;
-    CPoint2i m_ptOwnStandingCell;
-    int32_t m_nOwnStandingType = 0;
-    // The velocity whose facing the walk took last, in how many sectors (0: none yet), and the
-    // facing: the velocity changes only when the unit steers, every ninth step or so.
-    int32_t m_nFacedSectors = 0;
-    CVector2d m_vFacedVelocity;
-    COrientation m_VelocityFacing;
 
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;

@@ -122,7 +122,9 @@ void CUnit::WalkStep()
         PlayActionAnimation();
         AddFatigue(m_Action.m_nStepFatigue);
     }
-    PlayStepSound();
+    // Asked here, not only in the call: a headless battle has no view, and every walker comes here.
+    if (m_pBattlefield && m_pBattlefield->HasView())
+        PlayStepSound();
 }
 
 void CUnit::StandStep()

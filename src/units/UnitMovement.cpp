@@ -99,8 +99,9 @@ struct STested
 
 // The move itself, with the position already rounded: the move test rounds it once for both, and
 // gives the cell range of the rectangle it tested (null: none), which the unit most often takes.
-void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt, bool bUpdateCells, bool bUseFootprint,
-             const STested* pTested = nullptr)
+// In line: nearly every unit makes one move test a step, and the call cost as much as the move.
+[[gnu::always_inline]] inline void PlaceAt(CUnit& unit, const CVector2d& position, const CPoint2i& pt,
+                                           bool bUpdateCells, bool bUseFootprint, const STested* pTested = nullptr)
 {
     if (bUpdateCells && pt != unit.m_ptPosition && unit.m_pBattlefield)
     {

@@ -162,7 +162,9 @@ int32_t CUnit::Action()
             DoBehaviour();
         }
     }
-    if (GetActionType() == ACTION_MELEE && m_pBattlefield)
+    // Like the step sound: a headless battle has no view to hear the clash, and the do-nothing view
+    // would cost a call for every fighting unit.
+    if (GetActionType() == ACTION_MELEE && m_pBattlefield && m_pBattlefield->HasView())
         m_pBattlefield->GetView().PlaySoundAt(m_nUnitNo <= MELEE_FRONT_UNITS ? SOUND_MELEE_FRONT : SOUND_MELEE_REAR,
                                               m_ptPosition);
     m_ptPrevPosition = m_ptPosition;

@@ -14,6 +14,7 @@ namespace
 constexpr int32_t ACTION_NONE = 9;
 constexpr int32_t ACTION_CHARGE = 2;
 constexpr int32_t ACTION_FLEE = 5;
+constexpr int32_t ACTION_MELEE = 7;
 
 class UnitThinkTest : public ::testing::Test
 {
@@ -465,4 +466,50 @@ TEST_F(UnitThinkTest, AFollowerKeepsTheComradesAroundItFromItsThink)
     pUnit->Think();
     ASSERT_EQ(pUnit->m_lstNeighbours.GetCount(), 1);
     EXPECT_EQ(pUnit->m_lstNeighbours.GetAt(0), pNear);
+}
+
+TEST_F(UnitThinkTest, TheStepSendsTheClashAndTheStepSoundsToAViewWhenOneIsSet)
+{
+    class CRecordingView : public CBattlefieldView
+    {
+    public:
+        void PlaySoundAt(int32_t nSoundID, const CPoint2i&) override { m_Sounds.push_back(nSoundID); }
+        std::vector<int32_t> m_Sounds;
+    };
+    struct SCase
+    {
+        int32_t nUnitNo;
+        int32_t nKind;
+        int32_t nAction;
+        bool bWalks;
+        std::vector<int32_t> expected;
+    };
+    // The front units of a battalion clash with one sound, the others with another; a walker's step
+    // sounds by its kind (a charging rider's hooves apart).
+    const SCase cases[] = {
+        {3, 4, ACTION_MELEE, false, {9}},
+        {4, 4, ACTION_MELEE, false, {10}},
+        {7, 4, 0, true, {14}},
+        {7, 1, ACTION_CHARGE, true, {11}},
+        {7, 1, 0, true, {13}},
+        {7, 5, 0, true, {12}},
+        {7, 4, ACTION_NONE, false, {}},
+    };
+    CRecordingView view;
+    for (const SCase& c : cases)
+    {
+        CUnit* pUnit = AddUnit(c.nUnitNo, c.nKind, CPoint2i(300, 300));
+        pUnit->m_Action.SetType(c.nAction);
+        pUnit->m_Action.m_bMove = c.bWalks;
+        pUnit->m_Action.m_ptDestination = CPoint2i(300, 900);
+        // A step off the unit's tick and far from the enemy: its behaviour does not run.
+        g_nFrame = 11;
+        field.SetView(&view);
+        view.m_Sounds.clear();
+        pUnit->Action();
+        field.SetView(nullptr);
+        EXPECT_EQ(view.m_Sounds, c.expected) << c.nUnitNo << " kind " << c.nKind << " action " << c.nAction;
+        field.UpdateUnitCells(CRect2i(-1000, -1000, -1000, -1000), pUnit);
+        units.pop_back();
+    }
 }

@@ -39,7 +39,10 @@ differing() {
     { compare -metric AE -fuzz 6% "$1[$2]" "$3[$4]" null: 2>&1 || true; } |
         awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) print int($1); else print 1000000000 }'
 }
-grab() { import -window "$window" "$1" 2>/dev/null; }
+# A grab is given a time-out: import can wait for ever on a window whose program was killed in the
+# middle of it, and the test would then hang in its clean-up instead of failing.
+GRAB_SECONDS=20
+grab() { timeout "$GRAB_SECONDS" import -window "$window" "$1" 2>/dev/null; }
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Runs the named check on fresh screenshots until it holds; false after the time-out.
@@ -68,7 +71,7 @@ start_recording() {
             # At most 100 pictures (2.3 MB each) wait for their check.
             while [[ -f "$frames/$((n - 100)).ppm" ]]; do sleep 0.1; done
             # Written whole under a working name, then given its number: the checks never read half a picture.
-            if import -window "$window" "$frames/grab.ppm" 2>/dev/null; then
+            if timeout "$GRAB_SECONDS" import -window "$window" "$frames/grab.ppm" 2>/dev/null; then
                 mv "$frames/grab.ppm" "$frames/$n.ppm"
                 n=$((n + 1))
             else

@@ -161,7 +161,7 @@ void COrderList::TakeAll(COrderList& other)
         return;
     }
     // An empty list takes the other's room whole, orders and all.
-    if (IsEmpty() && other.m_nFirst == 0 && !other.m_pOnly)
+    if (IsEmpty() && other.m_nFirst == 0)
     {
         m_lstOrders.swap(other.m_lstOrders);
         m_nFirst = 0;

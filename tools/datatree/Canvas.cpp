@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace
 {
@@ -36,18 +37,60 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
     return std::sqrt(qx * qx + qy * qy);
 }
 
-bool InsidePolygon(const std::vector<SPointF>& points, float x, float y)
+// Whether points lie inside a polygon, by the even-odd rule: a point is inside when an odd number
+// of the edges that cross its height lie to its right. A fill asks for a whole row of points at
+// one height, then for the few heights of an edge pixel's samples, so the edges' crossings of the
+// last few heights asked are kept: a point then costs a walk of its height's crossings (two to a
+// few) instead of one of every edge. Each crossing is worked out by the same expression as for a
+// single point, so the answers are the same.
+class CPolygonRows
 {
-    bool inside = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+public:
+    explicit CPolygonRows(const std::vector<SPointF>& points) : m_points(points) {}
+
+    bool Inside(float x, float y)
     {
-        const SPointF& a = points[i];
-        const SPointF& b = points[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+        const std::vector<float>& crossings = CrossingsAt(y);
+        bool inside = false;
+        for (float fCrossing : crossings)
+            if (x < fCrossing)
+                inside = !inside;
+        return inside;
     }
-    return inside;
-}
+
+private:
+    static constexpr size_t KEPT_ROWS = 8;
+    struct SRow
+    {
+        float y = 0.0f;
+        bool bSet = false;
+        std::vector<float> crossings;
+    };
+
+    const std::vector<float>& CrossingsAt(float y)
+    {
+        for (const SRow& row : m_rows)
+            if (row.bSet && row.y == y)
+                return row.crossings;
+        SRow& row = m_rows[m_nNext];
+        m_nNext = (m_nNext + 1) % KEPT_ROWS;
+        row.y = y;
+        row.bSet = true;
+        row.crossings.clear();
+        for (size_t i = 0, j = m_points.size() - 1; i < m_points.size(); j = i++)
+        {
+            const SPointF& a = m_points[i];
+            const SPointF& b = m_points[j];
+            if ((a.y > y) != (b.y > y))
+                row.crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+        }
+        return row.crossings;
+    }
+
+    const std::vector<SPointF>& m_points;
+    SRow m_rows[KEPT_ROWS];
+    size_t m_nNext = 0;
+};
 
 bool InsideRoundRect(float x0, float y0, float x1, float y1, float r, float x, float y)
 {
@@ -168,12 +211,29 @@ void CCanvas::FillShape(float x0, float y0, float x1, float y1, TInside inside, 
     int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
     int ix1 = std::min(m_width, static_cast<int>(std::ceil(x1)) + 1);
     int iy1 = std::min(m_height, static_cast<int>(std::ceil(y1)) + 1);
+    if (ix0 >= ix1 || iy0 >= iy1)
+        return;
+    // Whole pixels inside or outside at their four corners are decided at once. A corner is
+    // shared by four pixels: each is tested once, a row of corners at a time, the lower row of one
+    // row of pixels being the upper row of the next (the corners lie on whole numbers, which the
+    // floats hold exactly, so a shared corner is the same point for every pixel that has it).
+    const size_t nCorners = static_cast<size_t>(ix1 - ix0) + 1;
+    std::vector<uint8_t> upper(nCorners);
+    std::vector<uint8_t> lower(nCorners);
+    auto testRow = [&](std::vector<uint8_t>& row, int y)
+    {
+        for (size_t i = 0; i < nCorners; ++i)
+            row[i] = inside(static_cast<float>(ix0 + static_cast<int>(i)), static_cast<float>(y)) ? 1 : 0;
+    };
+    testRow(upper, iy0);
     for (int y = iy0; y < iy1; ++y)
+    {
+        testRow(lower, y + 1);
         for (int x = ix0; x < ix1; ++x)
         {
-            // Whole pixels inside or outside at their four corners are decided at once.
-            bool c00 = inside(x + 0.0f, y + 0.0f), c11 = inside(x + 1.0f, y + 1.0f);
-            bool c01 = inside(x + 0.0f, y + 1.0f), c10 = inside(x + 1.0f, y + 0.0f);
+            const size_t i = static_cast<size_t>(x - ix0);
+            bool c00 = upper[i] != 0, c11 = lower[i + 1] != 0;
+            bool c01 = lower[i] != 0, c10 = upper[i + 1] != 0;
             float coverage = 0.0f;
             if (c00 && c11 && c01 && c10)
                 coverage = 1.0f;
@@ -188,6 +248,8 @@ void CCanvas::FillShape(float x0, float y0, float x1, float y1, TInside inside, 
             if (coverage > 0.0f)
                 Blend(x, y, c, coverage);
         }
+        upper.swap(lower);
+    }
 }
 
 void CCanvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, const SColor& c)
@@ -245,8 +307,9 @@ void CCanvas::FillPolygon(const std::vector<SPointF>& points, const SColor& c)
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
+    CPolygonRows polygon(points);
     FillShape(
-        x0, y0, x1, y1, [&](float x, float y) { return InsidePolygon(points, x, y); }, c);
+        x0, y0, x1, y1, [&](float x, float y) { return polygon.Inside(x, y); }, c);
 }
 
 void CCanvas::Line(float x0, float y0, float x1, float y1, float width, const SColor& c)

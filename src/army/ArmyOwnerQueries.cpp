@@ -219,7 +219,7 @@ template <class TList, int32_t... nSlots> void StockScratchLists(std::integer_se
 }
 } // namespace
 
-void SCRATCH_StockUnitLists()
+void SCRATCH_StockLists()
 {
     // Every slot that holds a list of units, by the list's type.
     StockScratchLists<CBattlefieldUnitList>(
@@ -234,6 +234,12 @@ void SCRATCH_StockUnitLists()
         std::integer_sequence<int32_t, SCRATCH_CHARGERS, SCRATCH_ENEMY_LEADERS, SCRATCH_FOCUS_TARGETS, SCRATCH_FOLLOW,
                               SCRATCH_GATE_ASSAULT, SCRATCH_GATE_NEAR, SCRATCH_LEADER_ATTACKERS,
                               SCRATCH_OWN_GROUND_HOSTILES, SCRATCH_SHOT_CANDIDATES, SCRATCH_WALK_BACK_UNITS>{});
+    // Every slot that holds a list of the battlefield's terrain objects.
+    StockScratchLists<CBattlefieldTerrainList>(
+        std::integer_sequence<int32_t, SCRATCH_ASSAULT_WALLS_FOUND, SCRATCH_FREE_GROUND_OBJECTS, SCRATCH_GATE_ROOFS,
+                              SCRATCH_PLAN_WALLS, SCRATCH_SPREAD_OBJECTS, SCRATCH_SPREAD_WALLS, SCRATCH_TERRAIN_MET,
+                              SCRATCH_WALL_PIECES_FOUND, SCRATCH_WALL_PIECES_ORDERED, SCRATCH_WALL_PIECES_PLANNED,
+                              SCRATCH_WALL_TARGET_WALLS>{});
 }
 
 void CArmy::StockPopupRecords()

@@ -30,10 +30,10 @@ template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
     return s_scratch.list;
 }
 
-// Makes the thread's unit lists of the searches, with their room, when a battle's armies take the
-// field: a search first met late in the battle then finds its list made. (Defined with the lists'
-// types, in army/ArmyOwnerQueries.cpp.)
-void SCRATCH_StockUnitLists();
+// Makes the thread's lists of the searches that can be given room (of units and of terrain
+// objects), with their room, when a battle's armies take the field: a search first met late in the
+// battle then finds its list made. (Defined with the lists' types, in army/ArmyOwnerQueries.cpp.)
+void SCRATCH_StockLists();
 
 // The slots, one per search.
 enum EScratchSlot : int32_t
@@ -91,4 +91,12 @@ enum EScratchSlot : int32_t
     SCRATCH_GATE_ROOFS,
     SCRATCH_SHOT_CANDIDATES,
     SCRATCH_ENEMY_IN_REACH,
+    SCRATCH_SPREAD_OBJECTS,
+    SCRATCH_SPREAD_WALLS,
+    SCRATCH_FREE_GROUND_OBJECTS,
+    SCRATCH_WALL_PIECES_FOUND,
+    SCRATCH_WALL_PIECES_ORDERED,
+    SCRATCH_WALL_PIECES_PLANNED,
+    SCRATCH_WALL_TARGET_WALLS,
+    SCRATCH_PLAN_WALLS,
 };

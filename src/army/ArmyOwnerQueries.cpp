@@ -6,6 +6,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "divisions/LeaderReach.h"
+#include "foundation/Pt2iList.h"
 #include "foundation/ScratchList.h"
 #include "persons/Person.h"
 
@@ -15,6 +16,9 @@ namespace
 {
 // The message of the army's list about a division (the general's ability messages among them).
 constexpr int32_t MESSAGE_ABOUT_DIVISION = 46;
+// The points the thread's pool holds free once the armies take the field: the places a battalion
+// spreads over on a castle's walks, copied until every unit has one, come to some hundreds.
+constexpr int32_t POINT_NODES_STOCKED = 4096;
 } // namespace
 
 int32_t CArmy::GetRelation(int32_t nArmyIndex) const
@@ -224,13 +228,14 @@ void SCRATCH_StockLists()
 {
     // Every slot that holds a list of units, by the list's type.
     StockScratchLists<CBattlefieldUnitList>(
-        std::integer_sequence<
-            int32_t, SCRATCH_BALANCE_ALLIED, SCRATCH_BALANCE_OTHER, SCRATCH_ENEMY_AHEAD, SCRATCH_ENEMY_IN_REACH,
-            SCRATCH_EVASION_ALLIED, SCRATCH_EVASION_OTHERS, SCRATCH_FLAG_WATCH, SCRATCH_FOOTPRINT_OTHER,
-            SCRATCH_FOOTPRINT_OWN, SCRATCH_FRONT_ALLIED, SCRATCH_GIVE_WAY_ALLIED, SCRATCH_GIVE_WAY_OTHERS,
-            SCRATCH_HOSTILES_IN_RECT, SCRATCH_NEAR_ALLIED, SCRATCH_NEAR_OTHER, SCRATCH_NEIGHBOURS,
-            SCRATCH_REGROUP_ALLIED, SCRATCH_REGROUP_HOSTILE, SCRATCH_SHOOTER_WATCH, SCRATCH_STRUCTURE_OTHER,
-            SCRATCH_STRUCTURE_OWN, SCRATCH_TARGET_OTHER, SCRATCH_TARGET_OWN, SCRATCH_WALK_BACK_BOX>{});
+        std::integer_sequence<int32_t, SCRATCH_BALANCE_ALLIED, SCRATCH_BALANCE_OTHER, SCRATCH_ENEMY_AHEAD,
+                              SCRATCH_ENEMY_IN_REACH, SCRATCH_EVASION_ALLIED, SCRATCH_EVASION_OTHERS,
+                              SCRATCH_FLAG_WATCH, SCRATCH_FOOTPRINT_OTHER, SCRATCH_FOOTPRINT_OWN, SCRATCH_FRONT_ALLIED,
+                              SCRATCH_GIVE_WAY_ALLIED, SCRATCH_GIVE_WAY_OTHERS, SCRATCH_HOSTILES_IN_RECT,
+                              SCRATCH_LADDER_GATHERED, SCRATCH_NEAR_ALLIED, SCRATCH_NEAR_OTHER, SCRATCH_NEIGHBOURS,
+                              SCRATCH_REGROUP_ALLIED, SCRATCH_REGROUP_HOSTILE, SCRATCH_SHOOTER_WATCH,
+                              SCRATCH_STRUCTURE_OTHER, SCRATCH_STRUCTURE_OWN, SCRATCH_TARGET_OTHER, SCRATCH_TARGET_OWN,
+                              SCRATCH_WALK_BACK_BOX>{});
     StockScratchLists<CUnitList>(
         std::integer_sequence<int32_t, SCRATCH_CHARGERS, SCRATCH_ENEMY_LEADERS, SCRATCH_FOCUS_TARGETS, SCRATCH_FOLLOW,
                               SCRATCH_GENERAL_ATTACKERS, SCRATCH_GATE_ASSAULT, SCRATCH_GATE_NEAR,
@@ -242,7 +247,17 @@ void SCRATCH_StockLists()
                               SCRATCH_GROUND_UNDER, SCRATCH_PLAN_WALLS, SCRATCH_SPREAD_OBJECTS, SCRATCH_SPREAD_WALLS,
                               SCRATCH_TERRAIN_MET, SCRATCH_WALL_PIECES_FOUND, SCRATCH_WALL_PIECES_ORDERED,
                               SCRATCH_WALL_PIECES_PLANNED, SCRATCH_WALL_TARGET_WALLS, SCRATCH_WALLS_AT_POINT,
-                              SCRATCH_CLIMB_WALLS>{});
+                              SCRATCH_CLIMB_WALLS, SCRATCH_LADDER_WALLS>{});
+    // A list of points made and dropped leaves its nodes on the thread's free stack, for the lists
+    // of places and routes.
+    {
+        CPt2iList points;
+        for (int32_t i = 0; i < POINT_NODES_STOCKED; ++i)
+            points.AddTail(CPoint2i());
+    }
+    // The raised ladders a battalion at a wall weighs, with the attackers each still takes.
+    StockScratchLists<SScratchVector<std::pair<CTerrain*, int32_t>>>(
+        std::integer_sequence<int32_t, SCRATCH_ASSAULTED_OBJECTS>{});
     StockScratchLists<CTerrainList>(
         std::integer_sequence<int32_t, SCRATCH_ASSAULT_FALLEN, SCRATCH_ASSAULT_GARRISONED, SCRATCH_ASSAULT_STANDING,
                               SCRATCH_ASSAULT_UNGARRISONED, SCRATCH_ASSAULT_WALL_CHOICES, SCRATCH_ASSAULT_WALLS,

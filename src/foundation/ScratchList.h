@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The entries a scratch list holds before it grows: more than the units of any search's rectangle
 // in a battle of 8000 units (some 8 KB a list and thread).
@@ -21,6 +22,17 @@ template <class TList> struct SScratchList
             list.Reserve(SCRATCH_ROOM);
     }
     TList list;
+};
+
+// A scratch list of plain entries, for a search whose answer is not a list of the game's own.
+template <class TEntry> struct SScratchVector : std::vector<TEntry>
+{
+    void RemoveAll() { this->clear(); }
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            this->reserve(static_cast<std::size_t>(nCount));
+    }
 };
 
 template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
@@ -107,4 +119,7 @@ enum EScratchSlot : int32_t
     SCRATCH_CLIMB_WALLS,
     SCRATCH_CLIMB_WALL_VIEW,
     SCRATCH_NEIGHBOURS,
+    SCRATCH_LADDER_WALLS,
+    SCRATCH_LADDER_GATHERED,
+    SCRATCH_ASSAULTED_OBJECTS,
 };

@@ -4,6 +4,7 @@
 // searches keep their answer lists. The program's own operator new counts the allocations of the steps after the armies
 // have met. Under the address sanitizer the pools hand every node to the heap (so that it sees
 // misuse) and the test is skipped.
+#include "CastleBattle.h"
 #include "RealBattle.h"
 #include "army/ArmyBattle.h"
 #include "datatree/SharedTreeTest.h"
@@ -56,7 +57,7 @@ void operator delete(void* p, size_t /*nBytes*/) noexcept
 
 namespace
 {
-class StepAllocationTest : public CSharedTreeTest
+class StepAllocationTest : public CCastleBattleTest
 {
 };
 
@@ -92,11 +93,27 @@ TEST_F(StepAllocationTest, TheStepsOfARunningBattleDoNotAllocate)
 #endif
 }
 
-// The same once an assault on a castle is under way: the battalions spreading over the walks, the
+// The same once an assault on a castle is under way, in the battle screen's step: the ladders'
+// walls, the raised ladders' attackers, the walks the units stand on and the structures they
+// attack are looked for in the thread's lists.
+TEST_F(StepAllocationTest, TheStepsOfACastleAssaultOfTheBattleScreenDoNotAllocate)
+{
+#ifdef STEP_ALLOCATION_COUNT_OFF
+    GTEST_SKIP() << "the sanitizer's heap is not counted";
+#else
+    SCastleBattle* pBattle = StartCastle({C10, 12, 6, 1});
+    ASSERT_NE(pBattle, nullptr);
+    ASSERT_EQ(pBattle->Fight(WARM_UP_STEPS).nSteps, WARM_UP_STEPS) << "the assault ended before the count";
+    const size_t nBefore = g_nAllocations.load();
+    ASSERT_EQ(pBattle->Fight(COUNTED_STEPS).nSteps, COUNTED_STEPS) << "the assault ended during the count";
+    EXPECT_EQ(g_nAllocations.load() - nBefore, 0U) << "allocations in " << COUNTED_STEPS << " steps of the assault";
+#endif
+}
+
+// The same in the armies' own step: the battalions spreading over the walks, the
 // divisions spreading over cramped ground and placed at a wall's pieces, the towers counting the
 // units near them and the shots asking for the ground under them fill lists made with their room
-// when the armies took the field. (The armies' own step, without the battle screen's: a castle
-// assault of eight divisions a side.)
+// when the armies took the field. (A castle assault of eight divisions a side.)
 TEST_F(StepAllocationTest, TheStepsOfACastleAssaultUnderWayDoNotAllocate)
 {
 #ifdef STEP_ALLOCATION_COUNT_OFF

@@ -2,9 +2,11 @@
 #include "army/Army.h"
 
 #include "battlefield/Battlefield.h"
+#include "battlefield/TerrainList.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "divisions/LeaderReach.h"
+#include "foundation/Pt2iList.h"
 #include "foundation/ScratchList.h"
 #include "persons/Person.h"
 
@@ -14,6 +16,9 @@ namespace
 {
 // The message of the army's list about a division (the general's ability messages among them).
 constexpr int32_t MESSAGE_ABOUT_DIVISION = 46;
+// The points the thread's pool holds free once the armies take the field: the places a battalion
+// spreads over on a castle's walks, copied until every unit has one, come to some hundreds.
+constexpr int32_t POINT_NODES_STOCKED = 4096;
 } // namespace
 
 int32_t CArmy::GetRelation(int32_t nArmyIndex) const
@@ -219,7 +224,7 @@ template <class TList, int32_t... nSlots> void StockScratchLists(std::integer_se
 }
 } // namespace
 
-void SCRATCH_StockUnitLists()
+void SCRATCH_StockLists()
 {
     // Every slot that holds a list of units, by the list's type.
     StockScratchLists<CBattlefieldUnitList>(
@@ -227,13 +232,40 @@ void SCRATCH_StockUnitLists()
                               SCRATCH_ENEMY_IN_REACH, SCRATCH_EVASION_ALLIED, SCRATCH_EVASION_OTHERS,
                               SCRATCH_FLAG_WATCH, SCRATCH_FOOTPRINT_OTHER, SCRATCH_FOOTPRINT_OWN, SCRATCH_FRONT_ALLIED,
                               SCRATCH_GIVE_WAY_ALLIED, SCRATCH_GIVE_WAY_OTHERS, SCRATCH_HOSTILES_IN_RECT,
-                              SCRATCH_NEAR_ALLIED, SCRATCH_NEAR_OTHER, SCRATCH_REGROUP_ALLIED, SCRATCH_REGROUP_HOSTILE,
-                              SCRATCH_SHOOTER_WATCH, SCRATCH_STRUCTURE_OTHER, SCRATCH_STRUCTURE_OWN,
-                              SCRATCH_TARGET_OTHER, SCRATCH_TARGET_OWN, SCRATCH_WALK_BACK_BOX>{});
+                              SCRATCH_LADDER_GATHERED, SCRATCH_NEAR_ALLIED, SCRATCH_NEAR_OTHER, SCRATCH_NEIGHBOURS,
+                              SCRATCH_REGROUP_ALLIED, SCRATCH_REGROUP_HOSTILE, SCRATCH_SHOOTER_WATCH,
+                              SCRATCH_STRUCTURE_OTHER, SCRATCH_STRUCTURE_OWN, SCRATCH_TARGET_OTHER, SCRATCH_TARGET_OWN,
+                              SCRATCH_WALK_BACK_BOX>{});
     StockScratchLists<CUnitList>(
         std::integer_sequence<int32_t, SCRATCH_CHARGERS, SCRATCH_ENEMY_LEADERS, SCRATCH_FOCUS_TARGETS, SCRATCH_FOLLOW,
-                              SCRATCH_GATE_ASSAULT, SCRATCH_GATE_NEAR, SCRATCH_LEADER_ATTACKERS,
-                              SCRATCH_OWN_GROUND_HOSTILES, SCRATCH_SHOT_CANDIDATES, SCRATCH_WALK_BACK_UNITS>{});
+                              SCRATCH_GENERAL_ATTACKERS, SCRATCH_GATE_ASSAULT, SCRATCH_GATE_NEAR,
+                              SCRATCH_LEADER_ATTACKERS, SCRATCH_OWN_GROUND_HOSTILES, SCRATCH_SHOT_CANDIDATES,
+                              SCRATCH_WALK_BACK_UNITS>{});
+    // Every slot that holds a list of the battlefield's terrain objects.
+    StockScratchLists<CBattlefieldTerrainList>(
+        std::integer_sequence<int32_t, SCRATCH_ASSAULT_WALLS_FOUND, SCRATCH_FREE_GROUND_OBJECTS, SCRATCH_GATE_ROOFS,
+                              SCRATCH_GROUND_UNDER, SCRATCH_PLAN_WALLS, SCRATCH_SPREAD_OBJECTS, SCRATCH_SPREAD_WALLS,
+                              SCRATCH_TERRAIN_MET, SCRATCH_WALL_PIECES_FOUND, SCRATCH_WALL_PIECES_ORDERED,
+                              SCRATCH_WALL_PIECES_PLANNED, SCRATCH_WALL_TARGET_WALLS, SCRATCH_WALLS_AT_POINT,
+                              SCRATCH_CLIMB_WALLS, SCRATCH_LADDER_WALLS>{});
+    // A list of points made and dropped leaves its nodes on the thread's free stack, for the lists
+    // of places and routes.
+    {
+        CPt2iList points;
+        for (int32_t i = 0; i < POINT_NODES_STOCKED; ++i)
+            points.AddTail(CPoint2i());
+    }
+    // The raised ladders a battalion at a wall weighs, with the attackers each still takes.
+    StockScratchLists<SScratchVector<std::pair<CTerrain*, int32_t>>>(
+        std::integer_sequence<int32_t, SCRATCH_ASSAULTED_OBJECTS>{});
+    StockScratchLists<CTerrainList>(
+        std::integer_sequence<int32_t, SCRATCH_ASSAULT_FALLEN, SCRATCH_ASSAULT_GARRISONED, SCRATCH_ASSAULT_STANDING,
+                              SCRATCH_ASSAULT_UNGARRISONED, SCRATCH_ASSAULT_WALL_CHOICES, SCRATCH_ASSAULT_WALLS,
+                              SCRATCH_CASTLE_SPECIALS, SCRATCH_CASTLE_STRUCTURES, SCRATCH_CASTLE_WALLS,
+                              SCRATCH_CLIMB_WALL_VIEW, SCRATCH_DEFENCE_CONTESTED, SCRATCH_DEFENCE_QUIET,
+                              SCRATCH_NEAREST_SPECIALS, SCRATCH_OPEN_GROUND_TERRAIN, SCRATCH_STRONGEST_SPECIALS,
+                              SCRATCH_TERRAIN_AHEAD, SCRATCH_TERRAIN_NEAREST, SCRATCH_TERRAIN_TARGET_NEAR,
+                              SCRATCH_TERRAIN_TARGET_VIEW>{});
 }
 
 void CArmy::StockPopupRecords()

@@ -298,7 +298,7 @@ void CArmy::InitCombatParameters(double dScale)
     ReserveZoneListRoom();
     ReserveDivisionListNodes();
     StockPopupRecords();
-    SCRATCH_StockUnitLists();
+    SCRATCH_StockLists();
     if (m_pBattlefield)
         ORDER_StockStore(ORDERS_STOCKED_PER_UNIT * m_pBattlefield->GetUnitList().GetCount());
 }

@@ -9,9 +9,9 @@
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
 
+#include <array>
 #include <climits>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -122,13 +122,15 @@ void CArmy::UpdateStance()
     // gate or structure keeps its word (a division is held 500 steps on its way up a wall): a role
     // would free it on its way, or make it a reserve that others move, and the next run of the
     // castle behaviour would send it elsewhere.
-    std::vector<std::pair<CDivision*, DWORD>> held;
+    // (A table of the army's divisions on the stack: the stance is weighed during the fight.)
+    std::array<std::pair<CDivision*, DWORD>, MAX_DIVISIONS> aHeld{};
+    size_t nHeld = 0;
     for (CDivision* pDivision : m_DivList)
-        if (IsHeldByCastleOrder(*pDivision))
-            held.emplace_back(pDivision, pDivision->m_dwStatusFlags);
+        if (nHeld < aHeld.size() && IsHeldByCastleOrder(*pDivision))
+            aHeld[nHeld++] = {pDivision, pDivision->m_dwStatusFlags};
     ApplyStance(nStance);
-    for (const auto& [pDivision, dwWord] : held)
-        pDivision->m_dwStatusFlags = dwWord;
+    for (size_t i = 0; i < nHeld; ++i)
+        aHeld[i].first->m_dwStatusFlags = aHeld[i].second;
     m_nStance = nStance;
     m_nFormationMask = NewFormationMask(nStance, m_nFormationMask);
 }

@@ -39,14 +39,14 @@ double CBattlefield::GetAltitude(const CPoint2i& pt, bool bCentred, bool bWithOb
             h = pStanding->GetHeightAt(pt) - pStanding->GetObjectHeight();
             bFound = true;
         }
-        // The thread's list, kept between calls: every shot in flight asks for the ground under it
-        // each step. A call made while another reads it (an object's height may ask for the
-        // ground) takes a list of its own.
-        static thread_local CBattlefieldTerrainList t_under;
+        // The thread's list, given its room when the armies take the field: every shot in flight
+        // asks for the ground under it each step. A call made while another reads it (an object's
+        // height may ask for the ground) takes a list of its own.
         static thread_local bool t_bUnderInUse = false;
         CBattlefieldTerrainList own;
-        CBattlefieldTerrainList& under = t_bUnderInUse ? own : t_under;
-        const bool bThreadList = &under == &t_under;
+        const bool bThreadList = !t_bUnderInUse;
+        CBattlefieldTerrainList& under =
+            bThreadList ? SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_GROUND_UNDER>() : own;
         t_bUnderInUse = true;
         under.RemoveAll();
         CollectUnderPointTerrain(pt, &under, false, false, nMode);
@@ -126,7 +126,8 @@ bool CBattlefield::GetWallAtPoint(const CPoint2i& pt, CBattlefieldTerrainList* p
 {
     if (!IsWallEdition())
         return false;
-    CBattlefieldTerrainList walls;
+    // The thread's list: a unit on a wall asks for its walk every step.
+    CBattlefieldTerrainList& walls = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_WALLS_AT_POINT>();
     CollectTerrainAt(pt, &walls, false, CBattlefieldTerrain::TYPE_WALLS);
     for (CBattlefieldTerrain* pWall : walls)
         if (pWall->GetWalkwayRects().ContainsPoint(pt, true))

@@ -27,6 +27,11 @@ public:
     bool Contains(const CBattlefieldTerrain* pObject) const;
     void Append(const CBattlefieldTerrainList& other);
     void RemoveAll() { m_objects.clear(); }
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            m_objects.reserve(static_cast<std::size_t>(nCount));
+    }
     // The nearest object (by squared distance of positions) strictly closer than the squared
     // maximum whose type bits share nothing with the excluded ones; null when none.
     CBattlefieldTerrain* GetNearestTerrain(const CPoint2i& pt, uint64_t nMaxSquaredDistance, DWORD dwExcluded) const;

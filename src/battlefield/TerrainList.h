@@ -40,6 +40,11 @@ public:
     // Removes every node holding the object, then deletes it when asked.
     void Remove(CTerrain* pObject, bool bDelete);
     void RemoveAll() { m_objects.clear(); }
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            m_objects.reserve(static_cast<std::size_t>(nCount));
+    }
     void DeleteAll();
 
     int32_t GetHighestNumber() const;

@@ -175,6 +175,10 @@ void CTerrain::CountUnitsNear(const CRect2i& rc, int32_t nGroundClass, bool bKee
     {
         pOwn->RemoveAll();
         pOther->RemoveAll();
+        // At the first count the kept lists take the scratch lists' room: a crowd that reaches a
+        // tower late in the battle then does not grow them.
+        pOwn->Reserve(SCRATCH_ROOM);
+        pOther->Reserve(SCRATCH_ROOM);
     }
     else
     {

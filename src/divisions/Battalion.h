@@ -278,7 +278,8 @@ public:
                            int32_t& nScatter);
     bool ManPlacesOfObjects(DWORD dwTypeMask);
     bool ManPlaces(CTerrain& object);
-    std::vector<std::pair<CTerrain*, int32_t>> FindAssaultedObjects() const;
+    // Appends the raised ladders within reach with the attackers each still takes.
+    void FindAssaultedObjects(std::vector<std::pair<CTerrain*, int32_t>>& open) const;
     // What the unit orders read of the division and the army; neutral without them.
     bool IsArmyInSetUp() const;
     int32_t DivisionOrderType() const;

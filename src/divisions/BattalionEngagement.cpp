@@ -336,7 +336,8 @@ bool CBattalion::AttackEnemyGeneral()
         return false;
     const int32_t nRoom =
         pGeneral->GetKindRating() - pGeneral->m_lstCloseAttackers.GetCount(false, false, CUnitList::GROUND_ANY);
-    CUnitList attackers;
+    // The thread's scratch list: a battalion near the enemy general looks for attackers every step.
+    CUnitList& attackers = SCRATCH_GetList<CUnitList, SCRATCH_GENERAL_ATTACKERS>();
     CollectLeaderAttackers(*pGeneral, nRoom, true, false, attackers);
     OrderAttackOnLeader(attackers, *pGeneral);
     return true;

@@ -9,6 +9,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -270,9 +271,9 @@ void CBattalion::SpreadOverObjects(const CPoint2i& target, CBattlefieldTerrainLi
     const int32_t r = nGround == 2 ? m_nLeashDistance * 3 : m_nLeashDistance;
     const CRect2i area(target.x - r / 2, target.y - r / 2, target.x - r / 2 + r, target.y - r / 2 + r);
     DWORD dwMask = SPREAD_OBJECTS;
-    CBattlefieldTerrainList walls;
     if ((g_dwEditionFlags & EDITION_MASK_CASTLES) &&
-        (m_pBattlefield->GetWallAtPoint(target, &walls) || m_pBattlefield->GetGateRoofAt(target, true, nGround, 0)))
+        (m_pBattlefield->GetWallAtPoint(target, &SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_SPREAD_WALLS>()) ||
+         m_pBattlefield->GetGateRoofAt(target, true, nGround, 0)))
     {
         dwMask = SPREAD_WALLS;
         nScatter = 0;
@@ -303,7 +304,8 @@ bool CBattalion::MoveUnitsToPoint(int32_t nMode, const CPoint2i& target, const C
         return false;
     // How far units may scatter behind their places.
     int32_t nScatter = 20;
-    CBattlefieldTerrainList objects;
+    // The thread's list: a battalion bound for a castle's walks spreads over them at every order.
+    CBattlefieldTerrainList& objects = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_SPREAD_OBJECTS>();
     CPt2iList places;
     if (ShouldSpreadOverObjects(target))
         SpreadOverObjects(target, objects, places, nScatter);

@@ -6,7 +6,6 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "divisions/BattFormation.h"
-#include "foundation/IntSet.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/ScratchList.h"
@@ -212,7 +211,9 @@ bool CBattalion::AttackGates()
     }
     if (assault.IsEmpty())
         return false;
-    std::vector<std::pair<CTerrain*, int32_t>> open = FindAssaultedObjects();
+    std::vector<std::pair<CTerrain*, int32_t>>& open =
+        SCRATCH_GetList<SScratchVector<std::pair<CTerrain*, int32_t>>, SCRATCH_ASSAULTED_OBJECTS>();
+    FindAssaultedObjects(open);
     if (open.empty())
         return false;
     const int32_t nUnits = assault.GetCount();
@@ -246,9 +247,8 @@ bool CBattalion::AttackGates()
     return bGiven;
 }
 
-std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() const
+void CBattalion::FindAssaultedObjects(std::vector<std::pair<CTerrain*, int32_t>>& open) const
 {
-    std::vector<std::pair<CTerrain*, int32_t>> open;
     for (CBattlefieldTerrain* pObject : m_pBattlefield->GetTerrainObjects())
     {
         auto* pTerrain = dynamic_cast<CTerrain*>(pObject);
@@ -260,10 +260,8 @@ std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() co
         // Every unit of the army already at the object and bound to it takes one attacker's room.
         const CPoint2i at = pTerrain->GetPosition();
         const CRect2i around(at.x - 400, at.y - 400, at.x + 400, at.y + 400);
-        CIntSet army;
-        army.insert(m_nArmyIndex);
-        CBattlefieldUnitList gathered;
-        m_pBattlefield->GetUnitsInRectOfArmies(around, &gathered, army);
+        CBattlefieldUnitList& gathered = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_LADDER_GATHERED>();
+        m_pBattlefield->GetArmyUnitsInRect(around, m_nArmyIndex, &gathered);
         int32_t nRoom = GATE_ROOM;
         for (CBattlefieldUnit* pGathered : gathered)
         {
@@ -275,14 +273,13 @@ std::vector<std::pair<CTerrain*, int32_t>> CBattalion::FindAssaultedObjects() co
         if (nRoom > 0)
             open.emplace_back(pTerrain, nRoom);
     }
-    return open;
 }
 
 bool CBattalion::FindLadderSpotNear(const CPoint2i& centre, CPoint2i& spot) const
 {
     const CRect2i area(centre.x - GATE_REACH / 2, centre.y - GATE_REACH / 2, centre.x + GATE_REACH / 2,
                        centre.y + GATE_REACH / 2);
-    CBattlefieldTerrainList walls;
+    CBattlefieldTerrainList& walls = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_LADDER_WALLS>();
     m_pBattlefield->GetTerrainInRect(area, &walls, TERRAIN_CLIMBED);
     auto* pWall = dynamic_cast<CTerrain*>(
         walls.GetNearestTerrain(centre, uint64_t(GATE_REACH) * GATE_REACH, TERRAIN_NOT_CLIMBED));

@@ -9,11 +9,11 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace
 {
@@ -290,7 +290,7 @@ void CDivision::DistributeOrder(COrder& order)
     SWallPlacement wall{order, FindWallTarget(order.m_ptTarget), {}};
     if (wall.m_pObject)
     {
-        CBattlefieldTerrainList pieces;
+        CBattlefieldTerrainList& pieces = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_WALL_PIECES_ORDERED>();
         CPoint2i ptFirst;
         GetWallAssaultPoints(ptFirst, 0, wall.m_pObject, order.m_ptTarget, pieces);
         if (pieces.GetCount() == WALL_PIECE_COUNT)
@@ -336,7 +336,7 @@ const CBattlefieldTerrain* CDivision::FindWallTarget(const CPoint2i& ptTarget)
         m_dwFlags |= FLAG_UNDER_GATE_ROOF;
     else
     {
-        CBattlefieldTerrainList walls;
+        CBattlefieldTerrainList& walls = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_WALL_TARGET_WALLS>();
         if (m_pBattlefield->GetWallAtPoint(ptTarget, &walls))
         {
             pObject = walls.GetFirst();
@@ -413,35 +413,35 @@ CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, const CB
     if (!pTarget || !m_pBattlefield)
         return out;
     const int32_t h = WALL_PIECE_SEARCH / 2;
-    // The thread's lists: an assault asks for the pieces for every battalion it places.
-    static thread_local CBattlefieldTerrainList t_found;
-    static thread_local std::vector<CBattlefieldTerrain*> t_nearest;
-    CBattlefieldTerrainList& found = t_found;
-    std::vector<CBattlefieldTerrain*>& nearest = t_nearest;
-    found.RemoveAll();
-    nearest.clear();
+    // The thread's list: an assault asks for the pieces for every battalion it places.
+    CBattlefieldTerrainList& found = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_WALL_PIECES_FOUND>();
     m_pBattlefield->GetTerrainInRect(CRect2i(ptTarget.x - h, ptTarget.y - h, ptTarget.x + h, ptTarget.y + h), &found,
                                      WALL_PIECE_MASK);
-    for (CBattlefieldTerrain* pObject : found)
-        if (std::find(nearest.begin(), nearest.end(), pObject) == nearest.end())
-            nearest.push_back(pObject);
-    if (nearest.empty())
+    if (found.IsEmpty())
         return out;
-    // Nearest first; objects at the same distance keep the order the battlefield gave them. An
-    // insertion sort of the few pieces: stable, and without the buffer a stable sort asks for.
-    auto isNearer = [&](const CBattlefieldTerrain* a, const CBattlefieldTerrain* b)
-    { return SquaredDistance(a->GetPosition(), ptTarget) < SquaredDistance(b->GetPosition(), ptTarget); };
-    for (size_t i = 1; i < nearest.size(); ++i)
+    // The three nearest distinct pieces, nearest first; pieces at the same distance keep the order
+    // the battlefield gave them. Each is the first strictly nearest of the pieces not yet taken:
+    // the head of a stable sort, without sorting or copying the list.
+    auto nearestBut = [&](const CBattlefieldTerrain* pTaken1, const CBattlefieldTerrain* pTaken2)
     {
-        CBattlefieldTerrain* pPiece = nearest[i];
-        size_t j = i;
-        for (; j > 0 && isNearer(pPiece, nearest[j - 1]); --j)
-            nearest[j] = nearest[j - 1];
-        nearest[j] = pPiece;
-    }
-    CBattlefieldTerrain* x = nearest[0];
-    CBattlefieldTerrain* y = nearest.size() > 1 ? nearest[1] : x;
-    CBattlefieldTerrain* z = nearest.size() > 2 ? nearest[2] : x;
+        CBattlefieldTerrain* pBest = nullptr;
+        for (CBattlefieldTerrain* pObject : found)
+        {
+            if (pObject == pTaken1 || pObject == pTaken2)
+                continue;
+            if (!pBest ||
+                SquaredDistance(pObject->GetPosition(), ptTarget) < SquaredDistance(pBest->GetPosition(), ptTarget))
+                pBest = pObject;
+        }
+        return pBest;
+    };
+    CBattlefieldTerrain* x = nearestBut(nullptr, nullptr);
+    CBattlefieldTerrain* y = nearestBut(x, nullptr);
+    CBattlefieldTerrain* z = y ? nearestBut(x, y) : nullptr;
+    if (!y)
+        y = x;
+    if (!z)
+        z = x;
     for (CBattlefieldTerrain* pPiece : {x, y, z, x})
         pieces.AddTail(pPiece);
     out = (nSlot == 1 ? y : nSlot == 2 ? z : x)->GetPosition();

@@ -8,6 +8,7 @@
 #include "divisions/Division.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -176,18 +177,25 @@ void CDivision::PlanAction(bool bLastLeg)
                                   ? m_pBattlefield->GetPassablePoint(m_Action.m_ptTarget, this, PASSABLE_RADIUS)
                                   : m_Action.m_ptTarget;
     const CBattlefieldTerrain* pObject = nullptr;
-    CBattlefieldTerrainList pieces;
+    // The pieces are copied out of the thread's list at once: the battalions' places are worked
+    // out below with calls that may search again.
+    const CBattlefieldTerrain* apPieces[WALL_PIECE_COUNT] = {};
+    bool bOnPieces = false;
     if (m_pBattlefield)
     {
         pObject = m_pBattlefield->GetGateRoofAt(ptTarget, true, 2, 0);
-        CBattlefieldTerrainList walls;
+        CBattlefieldTerrainList& walls = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_PLAN_WALLS>();
         if (!pObject && m_pBattlefield->GetWallAtPoint(ptTarget, &walls))
             pObject = walls.GetFirst();
         CPoint2i ptFirstPiece;
+        CBattlefieldTerrainList& pieces = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_WALL_PIECES_PLANNED>();
         if (pObject)
             GetWallAssaultPoints(ptFirstPiece, 0, pObject, ptTarget, pieces);
+        bOnPieces = pieces.GetCount() == WALL_PIECE_COUNT;
+        if (bOnPieces)
+            for (int32_t k = 0; k < WALL_PIECE_COUNT; ++k)
+                apPieces[k] = pieces.GetAt(k);
     }
-    const bool bOnPieces = pieces.GetCount() == WALL_PIECE_COUNT;
     m_bRouteFlag = false;
     const COrder* pFirstLeg = m_SubOrders.GetFirst();
 
@@ -208,7 +216,7 @@ void CDivision::PlanAction(bool bLastLeg)
             spread.GetAt(1 + (nOrdinal * nShare) % spread.GetCount(), apt[i]);
         else if (bOnPieces)
         {
-            apt[i] = pieces.GetAt(i)->GetPosition();
+            apt[i] = apPieces[i]->GetPosition();
             m_bRouteFlag = true;
         }
         else
@@ -242,7 +250,7 @@ int32_t CDivision::SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTa
     if (m_pBattlefield->CountBlockedCells(ground) <= (bOwnFeatures ? CRAMPED_CELLS_OWN_FEATURES : CRAMPED_CELLS))
         return 0;
     const DWORD dwMask = bOwnFeatures && bWallAtTarget ? SPREAD_WALLS : SPREAD_OBJECTS;
-    CBattlefieldTerrainList objects;
+    CBattlefieldTerrainList& objects = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_FREE_GROUND_OBJECTS>();
     m_pBattlefield->GetTerrainInRect(ground, &objects, dwMask);
     int32_t nRadius = std::max(std::abs(ground.Width()), std::abs(ground.Height())) / 2 + SPREAD_MARGIN;
     if (m_nDivType == OPEN_ORDER_DIV_TYPE && (m_Order.m_nType & OPEN_ORDER_TYPES) != 0)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The entries a scratch list holds before it grows: more than the units of any search's rectangle
 // in a battle of 8000 units (some 8 KB a list and thread).
@@ -23,6 +24,17 @@ template <class TList> struct SScratchList
     TList list;
 };
 
+// A scratch list of plain entries, for a search whose answer is not a list of the game's own.
+template <class TEntry> struct SScratchVector : std::vector<TEntry>
+{
+    void RemoveAll() { this->clear(); }
+    void Reserve(int32_t nCount)
+    {
+        if (nCount > 0)
+            this->reserve(static_cast<std::size_t>(nCount));
+    }
+};
+
 template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
 {
     static thread_local SScratchList<TList> s_scratch;
@@ -30,10 +42,10 @@ template <class TList, int32_t nSlot> TList& SCRATCH_GetList()
     return s_scratch.list;
 }
 
-// Makes the thread's unit lists of the searches, with their room, when a battle's armies take the
-// field: a search first met late in the battle then finds its list made. (Defined with the lists'
-// types, in army/ArmyOwnerQueries.cpp.)
-void SCRATCH_StockUnitLists();
+// Makes the thread's lists of the searches that can be given room (of units and of terrain
+// objects), with their room, when a battle's armies take the field: a search first met late in the
+// battle then finds its list made. (Defined with the lists' types, in army/ArmyOwnerQueries.cpp.)
+void SCRATCH_StockLists();
 
 // The slots, one per search.
 enum EScratchSlot : int32_t
@@ -91,4 +103,23 @@ enum EScratchSlot : int32_t
     SCRATCH_GATE_ROOFS,
     SCRATCH_SHOT_CANDIDATES,
     SCRATCH_ENEMY_IN_REACH,
+    SCRATCH_SPREAD_OBJECTS,
+    SCRATCH_SPREAD_WALLS,
+    SCRATCH_FREE_GROUND_OBJECTS,
+    SCRATCH_WALL_PIECES_FOUND,
+    SCRATCH_WALL_PIECES_ORDERED,
+    SCRATCH_WALL_PIECES_PLANNED,
+    SCRATCH_WALL_TARGET_WALLS,
+    SCRATCH_PLAN_WALLS,
+    SCRATCH_GROUND_UNDER,
+    SCRATCH_WALLS_AT_POINT,
+    SCRATCH_GENERAL_ATTACKERS,
+    SCRATCH_TERRAIN_TARGET_VIEW,
+    SCRATCH_TERRAIN_TARGET_NEAR,
+    SCRATCH_CLIMB_WALLS,
+    SCRATCH_CLIMB_WALL_VIEW,
+    SCRATCH_NEIGHBOURS,
+    SCRATCH_LADDER_WALLS,
+    SCRATCH_LADDER_GATHERED,
+    SCRATCH_ASSAULTED_OBJECTS,
 };

@@ -23,10 +23,6 @@ constexpr double MIN_SPEED = 0.6666;
 // formation.
 constexpr int32_t NEIGHBOUR_REACH = 100;
 
-// The grid's answer before it is sorted into the unit's list, kept between calls so that the think
-// does not allocate; emptied before every use.
-thread_local CBattlefieldUnitList t_NearUnits;
-
 // Terrain bits a probe reads.
 constexpr DWORD TB_FRIEND = 0x2;
 constexpr DWORD TB_TERRAIN_AHEAD = 0x4000;
@@ -101,12 +97,13 @@ void CUnit::UpdateNeighbours()
         return;
     const CRect2i around(m_ptPosition.x - NEIGHBOUR_REACH, m_ptPosition.y - NEIGHBOUR_REACH,
                          m_ptPosition.x + NEIGHBOUR_REACH, m_ptPosition.y + NEIGHBOUR_REACH);
-    t_NearUnits.RemoveAll();
-    m_pBattlefield->GetArmyUnitsInRect(around, m_nArmyNo, &t_NearUnits);
-    for (CBattlefieldUnit* pEntry : t_NearUnits)
+    // The thread's list, made with its room when the armies take the field: a unit first asks for
+    // its neighbours when it checks for a rout, late in the battle.
+    CBattlefieldUnitList& near = SCRATCH_GetList<CBattlefieldUnitList, SCRATCH_NEIGHBOURS>();
+    m_pBattlefield->GetArmyUnitsInRect(around, m_nArmyNo, &near);
+    for (CBattlefieldUnit* pEntry : near)
         if (auto* pOther = CUnit::From(pEntry); pOther && pOther != this && pOther->m_bAlive)
             m_lstNeighbours.AddTail(pOther);
-    t_NearUnits.RemoveAll();
 }
 
 void CUnit::FindFollowUnit()

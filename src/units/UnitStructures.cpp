@@ -7,6 +7,7 @@
 #include "battlefield/TerrainList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,9 +64,10 @@ constexpr int32_t WALL_AREA_HALF_SIDE = 10;
 constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
 constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
-CTerrainList ViewAsTerrainList(const CBattlefieldTerrainList& objects)
+// Fills the list (one of the thread's scratch lists: a unit at a ladder or a structure asks every
+// step) with the objects that are the battle's terrain objects.
+CTerrainList& ViewAsTerrainList(const CBattlefieldTerrainList& objects, CTerrainList& out)
 {
-    CTerrainList out;
     for (CBattlefieldTerrain* pObject : objects)
         if (auto* pTerrain = dynamic_cast<CTerrain*>(pObject))
             out.AddTail(pTerrain);
@@ -121,9 +123,10 @@ CTerrain* CUnit::ChooseTerrainTarget(bool bFlag)
 {
     if (!m_pBattlefield)
         return nullptr;
-    const CTerrainList objects =
-        ViewAsTerrainList(m_pBattlefield->GetTerrainView(bFlag ? SPECIAL_VIEW : STRUCTURE_VIEW));
-    CTerrainList near;
+    const CTerrainList& objects =
+        ViewAsTerrainList(m_pBattlefield->GetTerrainView(bFlag ? SPECIAL_VIEW : STRUCTURE_VIEW),
+                          SCRATCH_GetList<CTerrainList, SCRATCH_TERRAIN_TARGET_VIEW>());
+    CTerrainList& near = SCRATCH_GetList<CTerrainList, SCRATCH_TERRAIN_TARGET_NEAR>();
     objects.GetTerrainNear(bFlag ? FLAG_MASK : STRUCTURE_MASK, &near, TARGET_SEARCH_SQUARED, m_ptPosition);
     while (!near.IsEmpty())
     {
@@ -240,9 +243,10 @@ void CUnit::BHVR_Climb()
     {
         CRect2i box(0, 0, WALL_SEARCH_SIDE, WALL_SEARCH_SIDE);
         box.CenterOn(pLadder->GetPosition());
-        CBattlefieldTerrainList walls;
+        CBattlefieldTerrainList& walls = SCRATCH_GetList<CBattlefieldTerrainList, SCRATCH_CLIMB_WALLS>();
         m_pBattlefield->GetTerrainInRect(box, &walls, WALL_MASK);
-        pWall = ViewAsTerrainList(walls).GetNearestTerrain(pLadder->GetPosition(), WALL_SEARCH_SQUARED, 0);
+        pWall = ViewAsTerrainList(walls, SCRATCH_GetList<CTerrainList, SCRATCH_CLIMB_WALL_VIEW>())
+                    .GetNearestTerrain(pLadder->GetPosition(), WALL_SEARCH_SQUARED, 0);
     }
     const double dTilt = pLadder->m_fTilt * DEGREES_TO_RADIANS;
     const CPoint2i foot = pLadder->GetPosition();

@@ -1,11 +1,14 @@
-// A battle in its stride asks the heap for nothing: the unit lists were given their room
-// when the battle was built, the cells' lists lend their rooms to each other, the route points
-// and division lists take their nodes from the thread's pool, and the searches keep their answer
-// lists. The program's own operator new counts the allocations of the steps after the armies
+// A battle in its stride asks the heap for nothing, on the field or at a castle: the unit lists
+// were given their room when the battle was built, the cells' lists lend their rooms to each
+// other, the route points and division lists take their nodes from the thread's pool, and the
+// searches keep their answer lists. The program's own operator new counts the allocations of the steps after the armies
 // have met. Under the address sanitizer the pools hand every node to the heap (so that it sees
 // misuse) and the test is skipped.
+#include "CastleBattle.h"
 #include "RealBattle.h"
+#include "army/ArmyBattle.h"
 #include "datatree/SharedTreeTest.h"
+#include "foundation/FlagWords.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,10 @@ void* operator new(size_t nBytes)
     throw std::bad_alloc();
 }
 
+// The armies' battle is built in this file, and GCC, seeing its objects made by operator new and
+// handed to this free, takes the pair for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -45,11 +52,12 @@ void operator delete(void* p, size_t /*nBytes*/) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 #endif
 
 namespace
 {
-class StepAllocationTest : public CSharedTreeTest
+class StepAllocationTest : public CCastleBattleTest
 {
 };
 
@@ -82,6 +90,55 @@ TEST_F(StepAllocationTest, TheStepsOfARunningBattleDoNotAllocate)
         ASSERT_EQ(counted.nSteps, COUNTED_STEPS) << "the battle ended during the count";
         EXPECT_EQ(nAllocations, 0U) << "allocations in " << COUNTED_STEPS << " steps of " << nArmies << " armies";
     }
+#endif
+}
+
+// The same once an assault on a castle is under way, in the battle screen's step: the ladders'
+// walls, the raised ladders' attackers, the walks the units stand on and the structures they
+// attack are looked for in the thread's lists.
+TEST_F(StepAllocationTest, TheStepsOfACastleAssaultOfTheBattleScreenDoNotAllocate)
+{
+#ifdef STEP_ALLOCATION_COUNT_OFF
+    GTEST_SKIP() << "the sanitizer's heap is not counted";
+#else
+    SCastleBattle* pBattle = StartCastle({C10, 12, 6, 1});
+    ASSERT_NE(pBattle, nullptr);
+    ASSERT_EQ(pBattle->Fight(WARM_UP_STEPS).nSteps, WARM_UP_STEPS) << "the assault ended before the count";
+    const size_t nBefore = g_nAllocations.load();
+    ASSERT_EQ(pBattle->Fight(COUNTED_STEPS).nSteps, COUNTED_STEPS) << "the assault ended during the count";
+    EXPECT_EQ(g_nAllocations.load() - nBefore, 0U) << "allocations in " << COUNTED_STEPS << " steps of the assault";
+#endif
+}
+
+// The same in the armies' own step: the battalions spreading over the walks, the
+// divisions spreading over cramped ground and placed at a wall's pieces, the towers counting the
+// units near them and the shots asking for the ground under them fill lists made with their room
+// when the armies took the field. (A castle assault of eight divisions a side.)
+TEST_F(StepAllocationTest, TheStepsOfACastleAssaultUnderWayDoNotAllocate)
+{
+#ifdef STEP_ALLOCATION_COUNT_OFF
+    GTEST_SKIP() << "the sanitizer's heap is not counted";
+#else
+    const DWORD dwSavedEdition = g_dwEditionFlags;
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    {
+        SArmyBattleSetup castle;
+        castle.dwSeed = 2024;
+        castle.strMap = "bttl_data_TerrainData_Cirn_C10";
+        castle.bCastle = true;
+        castle.nFormationID = 2;
+        castle.nSide1FormationID = 8;
+        castle.nDivisions = 8;
+        castle.nTroops = 40;
+        CArmyBattle battle(castle);
+        ASSERT_TRUE(battle.IsReady());
+        ASSERT_EQ(battle.Run(WARM_UP_STEPS), CArmyBattle::NO_WINNER) << "the assault ended before the count";
+        const size_t nBefore = g_nAllocations.load();
+        ASSERT_EQ(battle.Run(WARM_UP_STEPS + COUNTED_STEPS), CArmyBattle::NO_WINNER)
+            << "the assault ended during the count";
+        EXPECT_EQ(g_nAllocations.load() - nBefore, 0U) << "allocations in " << COUNTED_STEPS << " steps of the assault";
+    }
+    g_dwEditionFlags = dwSavedEdition;
 #endif
 }
 } // namespace

@@ -410,11 +410,39 @@ void CUnitList::ResetClimbMarks()
         pUnit->m_bClimbMark = false;
 }
 
+namespace
+{
+// How many places ahead of the acting unit its list asks for a unit's lines.
+constexpr std::size_t STEP_PREFETCH_AHEAD = 4;
+
+// Asks the processor for the lines of a unit that its step reads first: a battle of several
+// thousand units outgrows the cache, and each of them would otherwise be a wait for memory. Always
+// inline: the compiler takes a function of prefetches alone for one without effect and drops its calls.
+[[gnu::always_inline]] inline void PrefetchStepLines(const CUnit& unit)
+{
+    __builtin_prefetch(&unit.m_pBattlefield);
+    __builtin_prefetch(&unit.m_ptPosition);
+    __builtin_prefetch(&unit.m_nUnitType);
+    __builtin_prefetch(&unit.m_pDivision);
+    __builtin_prefetch(&unit.m_vPrevPosition);
+    __builtin_prefetch(&unit.m_Action);
+    __builtin_prefetch(&unit.m_nTurnCooldown);
+    __builtin_prefetch(&unit.m_fSpeed);
+    __builtin_prefetch(&unit.m_nAnimFrame);
+    __builtin_prefetch(&unit.m_InitialFacing);
+}
+} // namespace
+
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.
-    for (std::size_t i = 0; i < m_lstUnits.size(); ++i)
+    const std::size_t nCount = m_lstUnits.size();
+    for (std::size_t i = 0; i < nCount; ++i)
+    {
+        if (i + STEP_PREFETCH_AHEAD < nCount)
+            PrefetchStepLines(*m_lstUnits[i + STEP_PREFETCH_AHEAD]);
         m_lstUnits[i]->Action();
+    }
 }
 
 // --- Building other lists ---

@@ -415,9 +415,11 @@ namespace
 // How many places ahead of the acting unit its list asks for a unit's lines.
 constexpr std::size_t STEP_PREFETCH_AHEAD = 4;
 
-// Asks the processor for the lines of a unit that its step reads first: a battle of several
-// thousand units outgrows the cache, and each of them would otherwise be a wait for memory. Always
-// inline: the compiler takes a function of prefetches alone for one without effect and drops its calls.
+// Asks the processor for the lines of a unit that its step reads: a battle of several thousand
+// units outgrows the cache, and each of them would otherwise be a wait for memory. They are the
+// line of the battlefield pointer and those from the position to the end of the walk's fields
+// (see the order of the unit's data), a member of each. Always inline: the compiler takes a
+// function of prefetches alone for one without effect and drops its calls.
 [[gnu::always_inline]] inline void PrefetchStepLines(const CUnit& unit)
 {
     __builtin_prefetch(&unit.m_pBattlefield);
@@ -425,11 +427,12 @@ constexpr std::size_t STEP_PREFETCH_AHEAD = 4;
     __builtin_prefetch(&unit.m_nUnitType);
     __builtin_prefetch(&unit.m_pDivision);
     __builtin_prefetch(&unit.m_vPrevPosition);
-    __builtin_prefetch(&unit.m_Action);
+    // The action's last byte: the action fills a line of its own.
+    __builtin_prefetch(reinterpret_cast<const char*>(&unit.m_Action + 1) - 1);
     __builtin_prefetch(&unit.m_nTurnCooldown);
     __builtin_prefetch(&unit.m_fSpeed);
     __builtin_prefetch(&unit.m_nAnimFrame);
-    __builtin_prefetch(&unit.m_InitialFacing);
+    __builtin_prefetch(&unit.m_VelocityFacing);
 }
 } // namespace
 

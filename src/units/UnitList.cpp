@@ -412,15 +412,10 @@ void CUnitList::ResetClimbMarks()
 
 namespace
 {
-// How many places ahead of the acting unit its list asks for a unit's lines.
-constexpr std::size_t STEP_PREFETCH_AHEAD = 4;
-
-// Asks the processor for the lines of a unit that its step reads: a battle of several thousand
-// units outgrows the cache, and each of them would otherwise be a wait for memory. They are the
-// line of the battlefield pointer and those from the position to the end of the walk's fields
-// (see the order of the unit's data), a member of each. Always inline: the compiler takes a
+// The lines are those of the battlefield pointer and from the position to the end of the walk's
+// fields (see the order of the unit's data), a member of each. Always inline: the compiler takes a
 // function of prefetches alone for one without effect and drops its calls.
-[[gnu::always_inline]] inline void PrefetchStepLines(const CUnit& unit)
+[[gnu::always_inline]] inline void PrefetchLines(const CUnit& unit)
 {
     __builtin_prefetch(&unit.m_pBattlefield);
     __builtin_prefetch(&unit.m_ptPosition);
@@ -436,14 +431,20 @@ constexpr std::size_t STEP_PREFETCH_AHEAD = 4;
 }
 } // namespace
 
+void CUnitList::PrefetchStepLines(const CUnit& unit)
+{
+    PrefetchLines(unit);
+}
+
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.
+    constexpr auto AHEAD = static_cast<std::size_t>(STEP_PREFETCH_AHEAD);
     const std::size_t nCount = m_lstUnits.size();
     for (std::size_t i = 0; i < nCount; ++i)
     {
-        if (i + STEP_PREFETCH_AHEAD < nCount)
-            PrefetchStepLines(*m_lstUnits[i + STEP_PREFETCH_AHEAD]);
+        if (i + AHEAD < nCount)
+            PrefetchLines(*m_lstUnits[i + AHEAD]);
         m_lstUnits[i]->Action();
     }
 }

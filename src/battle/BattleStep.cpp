@@ -129,9 +129,15 @@ void CBattle::RunAIPasses()
         battalions[i]->Action();
     m_pBattlefield->UpdateUnitCloseToEnemiesFlags();
     const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
+    constexpr int32_t AHEAD = CUnitList::STEP_PREFETCH_AHEAD;
     for (int32_t i = 0; i < units.GetCount(); ++i)
         if (auto* pUnit = CUnit::From(units.GetAt(i)))
+        {
+            if (i + AHEAD < units.GetCount())
+                if (const CUnit* pNext = CUnit::From(units.GetAt(i + AHEAD)))
+                    CUnitList::PrefetchStepLines(*pNext);
             pUnit->Action();
+        }
 }
 
 void CBattle::UpdateUnitAltitudes()

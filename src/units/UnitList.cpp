@@ -410,11 +410,43 @@ void CUnitList::ResetClimbMarks()
         pUnit->m_bClimbMark = false;
 }
 
+namespace
+{
+// The lines are those of the battlefield pointer and from the position to the end of the walk's
+// fields (see the order of the unit's data), a member of each. Always inline: the compiler takes a
+// function of prefetches alone for one without effect and drops its calls.
+[[gnu::always_inline]] inline void PrefetchLines(const CUnit& unit)
+{
+    __builtin_prefetch(&unit.m_pBattlefield);
+    __builtin_prefetch(&unit.m_ptPosition);
+    __builtin_prefetch(&unit.m_nUnitType);
+    __builtin_prefetch(&unit.m_pDivision);
+    __builtin_prefetch(&unit.m_vPrevPosition);
+    // The action's last byte: the action fills a line of its own.
+    __builtin_prefetch(reinterpret_cast<const char*>(&unit.m_Action + 1) - 1);
+    __builtin_prefetch(&unit.m_nTurnCooldown);
+    __builtin_prefetch(&unit.m_fSpeed);
+    __builtin_prefetch(&unit.m_nAnimFrame);
+    __builtin_prefetch(&unit.m_VelocityFacing);
+}
+} // namespace
+
+void CUnitList::PrefetchStepLines(const CUnit& unit)
+{
+    PrefetchLines(unit);
+}
+
 void CUnitList::ActionAll()
 {
     // By index: a unit's step never adds to or removes from the list it runs from.
-    for (std::size_t i = 0; i < m_lstUnits.size(); ++i)
+    constexpr auto AHEAD = static_cast<std::size_t>(STEP_PREFETCH_AHEAD);
+    const std::size_t nCount = m_lstUnits.size();
+    for (std::size_t i = 0; i < nCount; ++i)
+    {
+        if (i + AHEAD < nCount)
+            PrefetchLines(*m_lstUnits[i + AHEAD]);
         m_lstUnits[i]->Action();
+    }
 }
 
 // --- Building other lists ---

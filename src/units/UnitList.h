@@ -99,6 +99,10 @@ public:
     void ResetClimbMarks();
     // One simulation step of every unit, in list order.
     void ActionAll();
+    // Asks the processor for the lines of the unit that its step reads. A battle of several thousand
+    // units outgrows the cache: the walks of the units' steps ask for them this many units ahead.
+    static void PrefetchStepLines(const CUnit& unit);
+    static constexpr int32_t STEP_PREFETCH_AHEAD = 4;
 
     // --- Building other lists ---
     void CollectFiltered(CUnitList& out, int32_t nGroundFilter, bool bActiveOnly, int32_t nFlagsAny, int32_t nFlagsNone,

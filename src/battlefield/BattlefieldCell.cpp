@@ -228,17 +228,22 @@ bool CBattlefieldCell::IsRectOccupied(const CRect2i& rc, const CBattlefieldUnit*
 }
 
 // Inline: its one caller asks it for every cell of every move.
-inline DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rc, const SMover& mover) const
+inline DWORD CBattlefieldCell::GetUnitCollisionFlags(const CRect2i& rcTested, const SMover& mover) const
 {
-    DWORD w = 0;
+    // Copies: a unit met is asked through virtual calls, which for all the compiler knows could
+    // change what the references point at, and it would read the edges, the unit and the kind again
+    // for every unit of the cell.
+    const CRect2i rc = rcTested;
     const CBattlefieldUnit& unit = *mover.pUnit;
+    const int32_t nKind = mover.nKind;
+    DWORD w = 0;
     for (const CBattlefieldUnitList& list : m_aUnitList)
     {
         for (const CBattlefieldUnit* pOther : list)
         {
             // The rectangle first: most units of a cell are beside the moving one.
             const CRect2i& rcOther = pOther->GetOccupiedRect();
-            if (!Overlaps(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != mover.nKind)
+            if (!Overlaps(rcOther, rc) || pOther == &unit || pOther->GetMoveKind() != nKind)
                 continue;
             // The tested rectangle is the one the unit would take, so a unit it meets is in it.
             if (IsFriendOf(*pOther, unit))

@@ -38,9 +38,6 @@ bool IsFallen(const CFlag* pFlag)
 
 // The room of a zone list: a zone in a crowded battle of 8000 units holds a few hundred of them.
 constexpr int32_t ZONE_LIST_ROOM = 256;
-// How many places ahead of the unit at hand the intelligence's walk of the field asks for a
-// unit's rectangle (the walk spends a few instructions on most units).
-constexpr int32_t RECT_PREFETCH_AHEAD = 16;
 
 // How many lists of every division of the battle the AI may hold at once.
 constexpr int32_t DIVISION_LIST_ROUNDS = 6;
@@ -331,19 +328,18 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     const uint32_t nTop2 = 2 * static_cast<uint32_t>(allBounds.top);
     const uint32_t nWidth2 = 2 * (static_cast<uint32_t>(allBounds.right) - static_cast<uint32_t>(allBounds.left));
     const uint32_t nHeight2 = 2 * (static_cast<uint32_t>(allBounds.bottom) - static_cast<uint32_t>(allBounds.top));
-    // By index, asking for the rectangle of the unit a few places ahead: a battle of several
-    // thousand units outgrows the cache, and the walk, which does little with most units, would
-    // otherwise wait for memory at each of them.
+    // The units' rectangles are read from the battlefield's copy beside its list, a few contiguous
+    // bytes a unit: a battle of several thousand units outgrows the cache, and this walk, which
+    // turns most units away in a few instructions, would otherwise wait for memory at each of them
+    // (four armies walk the field every step). The unit itself is read only when it is near a zone.
     const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
+    const CRect2i* const pRects = m_pBattlefield->GetUnitRects().data();
     const int32_t nUnits = units.GetCount();
     for (int32_t i = 0; i < nUnits; ++i)
     {
-        if (i + RECT_PREFETCH_AHEAD < nUnits)
-            __builtin_prefetch(&units.GetAt(i + RECT_PREFETCH_AHEAD)->GetOccupiedRect());
-        CBattlefieldUnit* pFieldUnit = units.GetAt(i);
         // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
         // the test is cheaper than the cast.
-        const CRect2i& rcUnit = pFieldUnit->GetOccupiedRect();
+        const CRect2i& rcUnit = pRects[i];
         // Across first, on its own: it turns away most of the units, which are then spared the
         // reading of their top and bottom edges (testing down first costs more).
         const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
@@ -354,7 +350,7 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
             continue;
         // CRect2i::GetCenter, inline.
         const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
-        auto* pUnit = CUnit::From(pFieldUnit);
+        auto* pUnit = CUnit::From(units.GetAt(i));
         if (!pUnit || !pUnit->IsAlive() || pUnit->IsEliminated())
             continue;
         const CBattlefieldArmy* pUnitArmy = pUnit->GetArmy();

@@ -68,6 +68,7 @@ int32_t CBattlefield::Reset()
     m_BattList.clear();
     m_DivList.clear();
     m_UnitList.RemoveAll();
+    m_UnitRects.clear();
     m_BattlefieldInfo.Reset();
     m_TerrainObjects.RemoveAll();
     m_OwnedTerrain.clear();

@@ -121,6 +121,8 @@ public:
     void UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
     // UpdateUnitCellsInRange for a unit that does not stay within the cells of its remembered range.
     void MoveUnitInCells(const CRect2i& rcNew, const SCellRange& rangeNew, CBattlefieldUnit* pUnit);
+    // Stores the unit's occupied rectangle, in the unit and in GetUnitRects() when it is in the list.
+    void SetUnitRect(CBattlefieldUnit* pUnit, const CRect2i& rc);
     int32_t AddTerrainToCells(CBattlefieldTerrain* pTerrain);
     void MoveTerrainInCells(const CRect2iList& oldRects, const CRect2iList& newRects, CBattlefieldTerrain* pTerrain);
     int32_t GetTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
@@ -206,6 +208,11 @@ public:
     const std::vector<CDivision*>& GetDivList() const { return m_DivList; }
     const std::vector<CBattalion*>& GetBattList() const { return m_BattList; }
     const CBattlefieldUnitList& GetUnitList() const { return m_UnitList; }
+    // The occupied rectangle of each unit of GetUnitList(), at the same index, kept by the grid as it
+    // moves the units: the passes over every unit of the field that look at where each stands read
+    // these few contiguous bytes instead of a line of each unit (a battle of several thousand units
+    // outgrows the cache, and each army walks the field every step).
+    const std::vector<CRect2i>& GetUnitRects() const { return m_UnitRects; }
     CBattlefieldUnitList& GetFiringUnits() { return m_FiringUnits; }
 
     // --- Heights, under-point and area queries ---
@@ -308,6 +315,7 @@ private:
     std::vector<CDivision*> m_DivList;
     std::vector<CBattalion*> m_BattList;
     CBattlefieldUnitList m_UnitList;
+    std::vector<CRect2i> m_UnitRects;
     // Every terrain object in order, and the objects themselves (owned).
     CBattlefieldTerrainList m_TerrainObjects;
     std::vector<std::unique_ptr<CBattlefieldTerrain>> m_OwnedTerrain;

@@ -220,7 +220,7 @@ void CBattlefield::UpdateUnitCellsInRange(const CRect2i& rcNew, const SCellRange
         !IsNowhere(rcNew))
     {
         span.rcFor = rcNew;
-        pUnit->SetOccupiedRect(rcNew);
+        SetUnitRect(pUnit, rcNew);
         return;
     }
     MoveUnitInCells(rcNew, rangeNew, pUnit);
@@ -240,7 +240,7 @@ void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& range
     {
         ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
         // Off the grid the unit holds no place, so that its next registration adds it again.
-        pUnit->SetOccupiedRect(CRect2i());
+        SetUnitRect(pUnit, CRect2i());
         return;
     }
     span.x0 = rangeNew.x0;
@@ -249,11 +249,21 @@ void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& range
     span.y1 = rangeNew.y1;
     span.rcFor = rcNew;
     span.nGrid = m_nGridNumber;
-    pUnit->SetOccupiedRect(rcNew);
+    SetUnitRect(pUnit, rcNew);
     if (x0 == span.x0 && x1 == span.x1 && y0 == span.y0 && y1 == span.y1)
         return;
     ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
     ForEachCellInRange(span.x0, span.x1, span.y0, span.y1, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
+}
+
+void CBattlefield::SetUnitRect(CBattlefieldUnit* pUnit, const CRect2i& rc)
+{
+    pUnit->SetOccupiedRect(rc);
+    // A unit of another battlefield's list (or of this one's before a reset) holds an index that
+    // is not its place here.
+    const auto nIndex = static_cast<size_t>(pUnit->m_nFieldIndex);
+    if (nIndex < m_UnitRects.size() && m_UnitList.GetAt(pUnit->m_nFieldIndex) == pUnit)
+        m_UnitRects[nIndex] = rc;
 }
 
 int32_t CBattlefield::AddTerrainToCells(CBattlefieldTerrain* pTerrain)

@@ -353,7 +353,11 @@ void CBattlefield::AddArmy(CBattlefieldArmy* pArmy)
     std::vector<CBattlefieldUnit*> units;
     pArmy->CollectMembers(m_DivList, m_BattList, units);
     for (CBattlefieldUnit* pUnit : units)
+    {
+        pUnit->m_nFieldIndex = m_UnitList.GetCount();
         m_UnitList.AddTail(pUnit);
+        m_UnitRects.push_back(pUnit->GetOccupiedRect());
+    }
     for (CBattlefieldUnit* pUnit : units)
         PlaceArmyUnit(pUnit);
 }

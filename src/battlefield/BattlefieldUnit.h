@@ -90,6 +90,11 @@ protected:
 private:
     friend class CBattlefield;
 
+    // The unit's place in its battlefield's list of units (-1: none), where the battlefield keeps a
+    // copy of its occupied rectangle (CBattlefield::GetUnitRects). In the padding after the
+    // rectangle: the unit's size is unchanged.
+    int32_t m_nFieldIndex = -1;
+
     mutable uint64_t m_nQueryStamp = 0;
     SCellSpan m_CellSpan;
 };

@@ -122,6 +122,27 @@ TEST_F(ArmyBattleTest, FourArmiesTwoAlliedASideFightToAWinner)
         EXPECT_TRUE(abOrdered[nArmy]) << "army " << nArmy << " gave no order";
 }
 
+// The battlefield's copy of every unit's occupied rectangle, which the armies' walks of the field
+// read, stays the unit's own through a battle: units march, fight, fall and leave the grid.
+TEST_F(ArmyBattleTest, TheFieldsCopyOfEachUnitsRectangleIsTheUnitsOwn)
+{
+    SArmyBattleSetup setup = SeededSetup(SEED);
+    setup.nArmies = 4;
+    setup.nDivisions = 6;
+    CArmyBattle battle(setup);
+    ASSERT_TRUE(battle.IsReady());
+    const CBattlefield& field = battle.GetField();
+    for (int32_t nCheck = 0; nCheck < 4; ++nCheck)
+    {
+        battle.Run(150 * (nCheck + 1));
+        const CBattlefieldUnitList& units = field.GetUnitList();
+        ASSERT_EQ(field.GetUnitRects().size(), static_cast<size_t>(units.GetCount()));
+        for (int32_t i = 0; i < units.GetCount(); ++i)
+            ASSERT_TRUE(field.GetUnitRects()[static_cast<size_t>(i)] == units.GetAt(i)->GetOccupiedRect())
+                << "unit " << i << " after " << battle.GetSteps() << " steps";
+    }
+}
+
 namespace
 {
 // The benchmark's big battles: reserve divisions beyond an army's twelve are built with their

@@ -58,7 +58,7 @@ TEST(CanvasTest, PolygonFillsColourEachPixelAsATestOfEveryEdge)
 {
     const std::vector<std::vector<SPointF>> shapes = {
         Star(20.3f, 18.7f, 17.5f, 6.25f, 5),
-        Star(24.0f, 24.0f, 30.0f, 22.0f, 40),                      // many edges, beyond the canvas
+        Star(24.0f, 24.0f, 30.0f, 22.0f, 40),                                         // many edges, beyond the canvas
         {{2.0f, 2.0f}, {30.0f, 2.0f}, {30.0f, 30.0f}, {16.0f, 10.0f}, {2.0f, 30.0f}}, // whole corners
         {{5.5f, 3.25f}, {40.75f, 20.5f}, {5.5f, 37.75f}},
     };

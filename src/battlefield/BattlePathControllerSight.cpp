@@ -41,10 +41,50 @@ bool CBattlePathController::ChooseRouteBySight(int32_t u1, int32_t u2, const std
 {
     // CGraph's precomputed search over u1's and u2's edges, choice for choice (the edges' extra
     // costs are 0).
-    auto end = [](const SSightEdge& edge) { return edge.nTo; };
-    auto cost = [](const SSightEdge& first, const SSightEdge& last, double dStored)
-    { return last.dCost + dStored + first.dCost; };
-    return m_graph.GetPreComputed().ChooseRoute(u1, u2, out, out.size(), in, in.size(), end, cost, route);
+    const CGraphPreComputedPath& table = m_graph.GetPreComputed();
+    // An edge between u1 and u2 ends the search as soon as it is met: that search itself.
+    if ((!in.empty() && in.back().nTo == u1) || (!out.empty() && out.back().nTo == u2))
+    {
+        auto end = [](const SSightEdge& edge) { return edge.nTo; };
+        auto cost = [](const SSightEdge& first, const SSightEdge& last, double dStored)
+        { return last.dCost + dStored + first.dCost; };
+        return table.ChooseRoute(u1, u2, out, out.size(), in, in.size(), end, cost, route);
+    }
+    // Else every edge ends at a vertex, and the search is a walk over every pair of edges whose
+    // vertices have a stored route, the first of the cheapest kept: the same walk with the vertex
+    // tests made once per edge instead of once per pair.
+    const int32_t n = table.IsAllocated() ? table.GetCount() : 0;
+    static thread_local std::vector<SSightEdge> t_inStored;
+    t_inStored.clear();
+    for (const SSightEdge& edge : in)
+        if (edge.nTo - 1 >= 0 && edge.nTo - 1 < n)
+            t_inStored.push_back({edge.nTo - 1, edge.dCost});
+    double dBest = DBL_MAX;
+    int32_t nBestI = -1;
+    int32_t nBestJ = -1;
+    for (const SSightEdge& first : out)
+    {
+        const int32_t i = first.nTo - 1;
+        if (i < 0 || i >= n)
+            continue;
+        for (const SSightEdge& last : t_inStored)
+        {
+            const double h = last.dCost + table.GetCost(i, last.nTo) + first.dCost;
+            if (h < dBest)
+            {
+                dBest = h;
+                nBestI = i;
+                nBestJ = last.nTo;
+            }
+        }
+    }
+    if (nBestI < 0)
+        return false;
+    route = {u1};
+    for (int32_t v : table.GetPath(nBestI, nBestJ))
+        route.push_back(v);
+    route.push_back(u2);
+    return true;
 }
 
 bool CBattlePathController::FindRouteLastResortBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const

@@ -2,6 +2,7 @@
 
 #include "foundation/MathHelpers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 #include <vector>
@@ -137,8 +138,39 @@ bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, 
 {
     // CanGoStraight without node ids looks nothing up in the line-is-free table: the direct test.
     if (bWorld)
-        return !IsLineClear(WorldToCell(a), WorldToCell(b));
-    return !IsLineClear(a, b);
+        return !IsLineClearKept(WorldToCell(a), WorldToCell(b));
+    return !IsLineClearKept(a, b);
+}
+
+bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const
+{
+    constexpr int32_t END_LIMIT = 1 << 15;
+    auto fits = [](const CPoint2i& p) { return p.x >= 0 && p.y >= 0 && p.x < END_LIMIT && p.y < END_LIMIT; };
+    if (!fits(a) || !fits(b))
+        return IsLineClear(a, b);
+    const uint32_t nMapChanges = m_clearance.GetChangeCount();
+    const int32_t nFreeZones = m_freeZones.GetCount();
+    if (m_nLineGeneration == 0 || nMapChanges != m_nLineMapChanges || nFreeZones != m_nLineFreeZones)
+    {
+        m_nLineMapChanges = nMapChanges;
+        m_nLineFreeZones = nFreeZones;
+        m_lineAnswers.resize(size_t{1} << LINE_ANSWER_BITS);
+        if (++m_nLineGeneration == 0)
+        {
+            std::fill(m_lineAnswers.begin(), m_lineAnswers.end(), SLineAnswer());
+            m_nLineGeneration = 1;
+        }
+    }
+    const uint64_t nEnds = static_cast<uint64_t>(a.x) | static_cast<uint64_t>(a.y) << 15 |
+                           static_cast<uint64_t>(b.x) << 30 | static_cast<uint64_t>(b.y) << 45;
+    SLineAnswer& entry = m_lineAnswers[(nEnds * 0x9E3779B97F4A7C15ULL) >> (64 - LINE_ANSWER_BITS)];
+    if (entry.nGeneration == m_nLineGeneration && entry.nEnds == nEnds)
+        return entry.bClear != 0;
+    const bool bClear = IsLineClear(a, b);
+    entry.nEnds = nEnds;
+    entry.nGeneration = m_nLineGeneration;
+    entry.bClear = bClear ? 1 : 0;
+    return bClear;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -155,4 +155,23 @@ private:
     int32_t m_nTableRows = 0;
     // The vertices the last resort's cells see.
     mutable CNodeSightCache m_sightCache;
+
+    // IsLineClear for IsLineBlocked, kept for the lines asked lately: a shooter holding its ground
+    // tests its line to every hostile near it every step, and the units of the castle's yard stand
+    // behind walls that stop most of those lines after a long walk. An entry holds a line's end
+    // cells (15 bits each, on the grid) and its answer, for the path map and free zones of its
+    // generation; a line lands at the entry its ends hash to, over the one there before.
+    bool IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const;
+    struct SLineAnswer
+    {
+        uint64_t nEnds = 0;
+        uint32_t nGeneration = 0;
+        uint32_t bClear = 0;
+    };
+    static constexpr int32_t LINE_ANSWER_BITS = 13;
+    mutable std::vector<SLineAnswer> m_lineAnswers;
+    // Generation 0 is never current: an entry still at 0 holds nothing.
+    mutable uint32_t m_nLineGeneration = 0;
+    mutable uint32_t m_nLineMapChanges = 0;
+    mutable int32_t m_nLineFreeZones = -1;
 };

@@ -109,14 +109,14 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
     int32_t& nTo = pnTo ? *pnTo : nToSlot;
     const bool bTableAllowed = std::abs(to.x - from.x) > SHORT_LINE_CELLS && std::abs(to.y - from.y) > SHORT_LINE_CELLS;
     if (!IsOnGrid(from) || !IsOnGrid(to))
-        return IsLineClear(from, to);
+        return IsLineClearKept(from, to);
     if (nFrom != -1 && nTo != -1)
     {
         nFrom = m_graph.FindVertexAt(from);
         nTo = m_graph.FindVertexAt(to);
     }
     if (!bTableAllowed)
-        return IsLineClear(from, to);
+        return IsLineClearKept(from, to);
     if (nFrom == NO_NODE)
         nFrom = -1;
     if (nTo == NO_NODE)
@@ -131,7 +131,7 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
         if (hasTableRow(nTo))
             return IsLineFreeFromNode(nTo, from);
     }
-    return IsLineClear(from, to);
+    return IsLineClearKept(from, to);
 }
 
 bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorld) const
@@ -144,8 +144,11 @@ bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, 
 
 bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const
 {
-    constexpr int32_t END_LIMIT = 1 << 15;
-    auto fits = [](const CPoint2i& p) { return p.x >= 0 && p.y >= 0 && p.x < END_LIMIT && p.y < END_LIMIT; };
+    // Ends beyond the grid too (the reserves march in from beyond the map's edge): each
+    // coordinate is kept shifted by END_SHIFT in 15 bits.
+    constexpr int32_t END_SHIFT = 1 << 14;
+    auto fits = [](const CPoint2i& p)
+    { return p.x >= -END_SHIFT && p.y >= -END_SHIFT && p.x < END_SHIFT && p.y < END_SHIFT; };
     if (!fits(a) || !fits(b))
         return IsLineClear(a, b);
     const uint32_t nMapChanges = m_clearance.GetChangeCount();
@@ -161,8 +164,8 @@ bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b
             m_nLineGeneration = 1;
         }
     }
-    const uint64_t nEnds = static_cast<uint64_t>(a.x) | static_cast<uint64_t>(a.y) << 15 |
-                           static_cast<uint64_t>(b.x) << 30 | static_cast<uint64_t>(b.y) << 45;
+    auto shifted = [](int32_t v) { return static_cast<uint64_t>(v + END_SHIFT); };
+    const uint64_t nEnds = shifted(a.x) | shifted(a.y) << 15 | shifted(b.x) << 30 | shifted(b.y) << 45;
     SLineAnswer& entry = m_lineAnswers[(nEnds * 0x9E3779B97F4A7C15ULL) >> (64 - LINE_ANSWER_BITS)];
     if (entry.nGeneration == m_nLineGeneration && entry.nEnds == nEnds)
         return entry.bClear != 0;

@@ -156,10 +156,10 @@ private:
     // The vertices the last resort's cells see.
     mutable CNodeSightCache m_sightCache;
 
-    // IsLineClear for IsLineBlocked, kept for the lines asked lately: a shooter holding its ground
-    // tests its line to every hostile near it every step, and the units of the castle's yard stand
-    // behind walls that stop most of those lines after a long walk. An entry holds a line's end
-    // cells (15 bits each, on the grid) and its answer, for the path map and free zones of its
+    // IsLineClear for IsLineBlocked and CanGoStraight, kept for the lines asked lately: a shooter
+    // holding its ground tests its line to every hostile near it every step, and the units of the
+    // castle's yard stand behind walls that stop most of those lines after a long walk. An entry
+    // holds a line's end cells (15 bits each) and its answer, for the path map and free zones of its
     // generation; a line lands at the entry its ends hash to, over the one there before.
     bool IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const;
     struct SLineAnswer

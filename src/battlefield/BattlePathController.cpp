@@ -145,11 +145,13 @@ bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, 
 bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const
 {
     // Ends beyond the grid too (the reserves march in from beyond the map's edge): each
-    // coordinate is kept shifted by END_SHIFT in 15 bits.
-    constexpr int32_t END_SHIFT = 1 << 14;
-    auto fits = [](const CPoint2i& p)
-    { return p.x >= -END_SHIFT && p.y >= -END_SHIFT && p.x < END_SHIFT && p.y < END_SHIFT; };
-    if (!fits(a) || !fits(b))
+    // coordinate is kept shifted by END_SHIFT in 15 bits, and one that does not fit is not kept.
+    constexpr uint32_t END_SHIFT = 1U << 14;
+    const uint32_t ax = static_cast<uint32_t>(a.x) + END_SHIFT;
+    const uint32_t ay = static_cast<uint32_t>(a.y) + END_SHIFT;
+    const uint32_t bx = static_cast<uint32_t>(b.x) + END_SHIFT;
+    const uint32_t by = static_cast<uint32_t>(b.y) + END_SHIFT;
+    if ((ax | ay | bx | by) >= 2 * END_SHIFT)
         return IsLineClear(a, b);
     const uint32_t nMapChanges = m_clearance.GetChangeCount();
     const int32_t nFreeZones = m_freeZones.GetCount();
@@ -164,8 +166,7 @@ bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b
             m_nLineGeneration = 1;
         }
     }
-    auto shifted = [](int32_t v) { return static_cast<uint64_t>(v + END_SHIFT); };
-    const uint64_t nEnds = shifted(a.x) | shifted(a.y) << 15 | shifted(b.x) << 30 | shifted(b.y) << 45;
+    const uint64_t nEnds = uint64_t{ax} | uint64_t{ay} << 15 | uint64_t{bx} << 30 | uint64_t{by} << 45;
     SLineAnswer& entry = m_lineAnswers[(nEnds * 0x9E3779B97F4A7C15ULL) >> (64 - LINE_ANSWER_BITS)];
     if (entry.nGeneration == m_nLineGeneration && entry.nEnds == nEnds)
         return entry.bClear != 0;

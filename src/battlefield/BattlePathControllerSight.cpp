@@ -91,6 +91,58 @@ bool CBattlePathController::FindRouteLastResortBySight(const CPoint2i& s, const 
 {
     if (!m_TempNodes.IsEmpty())
         return false;
+    const uint32_t nMapChanges = m_clearance.GetChangeCount();
+    const uint32_t nGraphChanges = m_graph.GetChangeCount();
+    const int32_t nFreeZones = m_freeZones.GetCount();
+    if (m_nRouteGeneration == 0 || nMapChanges != m_nRouteMapChanges || nGraphChanges != m_nRouteGraphChanges ||
+        m_nPreComputedBuilds != m_nRouteTableBuilds || nFreeZones != m_nRouteFreeZones)
+    {
+        m_nRouteMapChanges = nMapChanges;
+        m_nRouteGraphChanges = nGraphChanges;
+        m_nRouteTableBuilds = m_nPreComputedBuilds;
+        m_nRouteFreeZones = nFreeZones;
+        // Made once: a battle that has begun allocates nothing for the routes it keeps.
+        m_routeAnswers.resize(size_t{1} << ROUTE_ANSWER_BITS);
+        m_routePoints.resize(m_routeAnswers.size() * ROUTE_ROOM);
+        if (++m_nRouteGeneration == 0)
+        {
+            for (SRouteAnswer& answer : m_routeAnswers)
+                answer.nGeneration = 0;
+            m_nRouteGeneration = 1;
+        }
+    }
+    const uint64_t nEnds = static_cast<uint64_t>(static_cast<uint32_t>(s.x)) ^
+                           static_cast<uint64_t>(static_cast<uint32_t>(s.y)) << 16 ^
+                           static_cast<uint64_t>(static_cast<uint32_t>(g.x)) << 32 ^
+                           static_cast<uint64_t>(static_cast<uint32_t>(g.y)) << 48;
+    const size_t nSlot = (nEnds * 0x9E3779B97F4A7C15ULL) >> (64 - ROUTE_ANSWER_BITS);
+    SRouteAnswer& entry = m_routeAnswers[nSlot];
+    CPoint2i* pPoints = m_routePoints.data() + nSlot * ROUTE_ROOM;
+    if (entry.nGeneration == m_nRouteGeneration && entry.s == s && entry.g == g)
+    {
+        if (!entry.bFound)
+            return false;
+        pRoute->RemoveAll();
+        for (uint32_t k = 0; k < entry.nPoints; ++k)
+            pRoute->AddTail(pPoints[k]);
+        return true;
+    }
+    const bool bFound = WorkOutRouteBySight(s, g, pRoute);
+    if (bFound && static_cast<size_t>(pRoute->GetCount()) > ROUTE_ROOM)
+        return true;
+    entry.s = s;
+    entry.g = g;
+    entry.nGeneration = m_nRouteGeneration;
+    entry.bFound = bFound;
+    entry.nPoints = 0;
+    if (bFound)
+        for (const CPoint2i& point : *pRoute)
+            pPoints[entry.nPoints++] = point;
+    return bFound;
+}
+
+bool CBattlePathController::WorkOutRouteBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const
+{
     static thread_local std::vector<SSightEdge> t_out;
     static thread_local std::vector<SSightEdge> t_in;
     static thread_local std::vector<int32_t> t_route;

@@ -2,6 +2,7 @@
 
 #include "foundation/MathHelpers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 #include <vector>
@@ -108,14 +109,14 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
     int32_t& nTo = pnTo ? *pnTo : nToSlot;
     const bool bTableAllowed = std::abs(to.x - from.x) > SHORT_LINE_CELLS && std::abs(to.y - from.y) > SHORT_LINE_CELLS;
     if (!IsOnGrid(from) || !IsOnGrid(to))
-        return IsLineClear(from, to);
+        return IsLineClearKept(from, to);
     if (nFrom != -1 && nTo != -1)
     {
         nFrom = m_graph.FindVertexAt(from);
         nTo = m_graph.FindVertexAt(to);
     }
     if (!bTableAllowed)
-        return IsLineClear(from, to);
+        return IsLineClearKept(from, to);
     if (nFrom == NO_NODE)
         nFrom = -1;
     if (nTo == NO_NODE)
@@ -130,15 +131,50 @@ bool CBattlePathController::CanGoStraight(const CPoint2i& from, const CPoint2i& 
         if (hasTableRow(nTo))
             return IsLineFreeFromNode(nTo, from);
     }
-    return IsLineClear(from, to);
+    return IsLineClearKept(from, to);
 }
 
 bool CBattlePathController::IsLineBlocked(const CPoint2i& a, const CPoint2i& b, bool bWorld) const
 {
     // CanGoStraight without node ids looks nothing up in the line-is-free table: the direct test.
     if (bWorld)
-        return !IsLineClear(WorldToCell(a), WorldToCell(b));
-    return !IsLineClear(a, b);
+        return !IsLineClearKept(WorldToCell(a), WorldToCell(b));
+    return !IsLineClearKept(a, b);
+}
+
+bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const
+{
+    // Ends beyond the grid too (the reserves march in from beyond the map's edge): each
+    // coordinate is kept shifted by END_SHIFT in 15 bits, and one that does not fit is not kept.
+    constexpr uint32_t END_SHIFT = 1U << 14;
+    const uint32_t ax = static_cast<uint32_t>(a.x) + END_SHIFT;
+    const uint32_t ay = static_cast<uint32_t>(a.y) + END_SHIFT;
+    const uint32_t bx = static_cast<uint32_t>(b.x) + END_SHIFT;
+    const uint32_t by = static_cast<uint32_t>(b.y) + END_SHIFT;
+    if ((ax | ay | bx | by) >= 2 * END_SHIFT)
+        return IsLineClear(a, b);
+    const uint32_t nMapChanges = m_clearance.GetChangeCount();
+    const int32_t nFreeZones = m_freeZones.GetCount();
+    if (m_nLineGeneration == 0 || nMapChanges != m_nLineMapChanges || nFreeZones != m_nLineFreeZones)
+    {
+        m_nLineMapChanges = nMapChanges;
+        m_nLineFreeZones = nFreeZones;
+        m_lineAnswers.resize(size_t{1} << LINE_ANSWER_BITS);
+        if (++m_nLineGeneration == 0)
+        {
+            std::fill(m_lineAnswers.begin(), m_lineAnswers.end(), SLineAnswer());
+            m_nLineGeneration = 1;
+        }
+    }
+    const uint64_t nEnds = uint64_t{ax} | uint64_t{ay} << 15 | uint64_t{bx} << 30 | uint64_t{by} << 45;
+    SLineAnswer& entry = m_lineAnswers[(nEnds * 0x9E3779B97F4A7C15ULL) >> (64 - LINE_ANSWER_BITS)];
+    if (entry.nGeneration == m_nLineGeneration && entry.nEnds == nEnds)
+        return entry.bClear != 0;
+    const bool bClear = IsLineClear(a, b);
+    entry.nEnds = nEnds;
+    entry.nGeneration = m_nLineGeneration;
+    entry.bClear = bClear ? 1 : 0;
+    return bClear;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ private:
     // would fall back to a search over the whole graph (a node sees nothing, or no pair of its
     // vertices has a stored route): the caller then searches in the graph itself.
     bool FindRouteLastResortBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const;
+    // FindRouteLastResortBySight worked out afresh, without the kept answers.
+    bool WorkOutRouteBySight(const CPoint2i& s, const CPoint2i& g, CPt2iList* pRoute) const;
     // The edges AddNode would give a temporary node at the cell, before any other temporary node.
     void CollectSightEdges(const CPoint2i& cell, std::vector<SSightEdge>& edges) const;
     // The precomputed search between two temporary nodes u1 and u2 of those edges (u1's own edge to
@@ -155,4 +157,45 @@ private:
     int32_t m_nTableRows = 0;
     // The vertices the last resort's cells see.
     mutable CNodeSightCache m_sightCache;
+
+    // IsLineClear for IsLineBlocked and CanGoStraight, kept for the lines asked lately: a shooter
+    // holding its ground tests its line to every hostile near it every step, and the units of the
+    // castle's yard stand behind walls that stop most of those lines after a long walk. An entry
+    // holds a line's end cells (15 bits each) and its answer, for the path map and free zones of its
+    // generation; a line lands at the entry its ends hash to, over the one there before.
+    bool IsLineClearKept(const CPoint2i& a, const CPoint2i& b) const;
+    struct SLineAnswer
+    {
+        uint64_t nEnds = 0;
+        uint32_t nGeneration = 0;
+        uint32_t bClear = 0;
+    };
+    static constexpr int32_t LINE_ANSWER_BITS = 13;
+    // The last resort's answers by sight, kept for the start and goal cells asked lately, as the
+    // line answers are (a route also goes through the graph and its table): the units of a
+    // battalion ask for the same route again and again. Entry k's points are ROUTE_ROOM points of
+    // m_routePoints from k ROUTE_ROOM, all made at once; a longer route is not kept.
+    struct SRouteAnswer
+    {
+        CPoint2i s;
+        CPoint2i g;
+        uint32_t nGeneration = 0;
+        bool bFound = false;
+        uint32_t nPoints = 0;
+    };
+    static constexpr int32_t ROUTE_ANSWER_BITS = 9;
+    static constexpr size_t ROUTE_ROOM = 32;
+    mutable std::vector<SRouteAnswer> m_routeAnswers;
+    mutable std::vector<CPoint2i> m_routePoints;
+    mutable uint32_t m_nRouteGeneration = 0;
+    mutable uint32_t m_nRouteMapChanges = 0;
+    mutable uint32_t m_nRouteGraphChanges = 0;
+    mutable uint32_t m_nRouteTableBuilds = 0;
+    mutable int32_t m_nRouteFreeZones = -1;
+    uint32_t m_nPreComputedBuilds = 0;
+    mutable std::vector<SLineAnswer> m_lineAnswers;
+    // Generation 0 is never current: an entry still at 0 holds nothing.
+    mutable uint32_t m_nLineGeneration = 0;
+    mutable uint32_t m_nLineMapChanges = 0;
+    mutable int32_t m_nLineFreeZones = -1;
 };

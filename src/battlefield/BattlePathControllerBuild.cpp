@@ -165,6 +165,8 @@ void CBattlePathController::BuildPreComputedPaths()
     const std::vector<int32_t> ids = m_graph.GetVertexIds();
     const int32_t n = m_graph.GetMaxVertexId();
     CGraphPreComputedPath& table = m_graph.GetPreComputed();
+    // The last resort's kept routes went through the former table.
+    ++m_nPreComputedBuilds;
     table.Allocate(n);
     for (int32_t i : ids)
     {

@@ -1,6 +1,7 @@
 // Occupancy and passability: whether an area is free, where the nearest passable point is,
 // whether a line can be walked, where a gate roof is, and where a defence point can stand.
 #include "battlefield/Battlefield.h"
+#include "battlefield/Terrain.h"
 #include "battlefield/TerrainFootprints.h"
 
 #include "foundation/Edition.h"
@@ -302,9 +303,15 @@ CBattlefieldTerrain* CBattlefield::GetGateRoofAt(const CPoint2i& pt, bool bDetai
         return std::max(rc.left, q.left) <= std::min(rc.right, q.right) &&
                std::max(rc.top, q.top) <= std::min(rc.bottom, q.bottom);
     };
+    // A terrain object of the map keeps the bounds; any other object works them out.
+    auto boundsOf = [](const CBattlefieldTerrain& terrain)
+    {
+        const CTerrain* pObject = CTerrain::From(&terrain);
+        return pObject ? pObject->GetGateRoofBounds() : terrain.GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, 2);
+    };
     for (CBattlefieldTerrain* pTerrain : m_aTerrainViews[3])
     {
-        if (!pTerrain->IsGateRoof() || !meetsSquare(pTerrain->GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, 2)))
+        if (!pTerrain->IsGateRoof() || !meetsSquare(boundsOf(*pTerrain)))
             continue;
         if (!bDetailed)
             return pTerrain;

@@ -108,6 +108,7 @@ void CTerrain::ResetStatic()
     m_Orientation.SetAngle(0.0f);
     for (auto& pState : m_apState)
         pState.reset();
+    m_bGateRoofBoundsKnown = false;
     m_nIgnitionCount = 0;
     m_WalkwayRects.RemoveAll();
     m_OwnUnitsNear.RemoveAll();
@@ -342,6 +343,7 @@ void CTerrain::SetPosition(const CPoint2i& pt)
     m_ptPosition = pt;
     if (CTerrainState* pState = GetStateAt(m_nStateIndex))
         pState->m_FootprintRects.Offset(shift);
+    m_bGateRoofBoundsKnown = false;
 }
 
 bool CTerrain::IsGateRoof() const

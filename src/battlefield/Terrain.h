@@ -176,6 +176,9 @@ public:
     using CBattlefieldTerrain::GetFootprintBounds;
     CRect2i GetFootprintBounds(bool bFixed, int32_t nMode) const;
     bool AddFootprintRect(const CRect2i& rect, int32_t nStateIndex);
+    // GetFootprintBounds(STATE_BASE, 2), the bounds the gate-roof search tests, kept: every line a
+    // foot unit tests asks for them. Forgotten whenever a state or its footprint changes.
+    const CRect2i& GetGateRoofBounds() const;
     bool FootprintsOverlapWith(const CTerrain& other) const;
     void AddPointsInRect(const CPt2iList& points, const CRect2i& rect);
     void AddDefensePointsInRect(const CPt2iList& points, const CRect2i& rect);
@@ -244,6 +247,8 @@ public:
     int32_t m_nStateIndex = 0;
     int32_t m_nState = 0;
     std::unique_ptr<CTerrainState> m_apState[STATE_COUNT];
+    mutable CRect2i m_GateRoofBounds;
+    mutable bool m_bGateRoofBoundsKnown = false;
     int32_t m_nFireLevel = -1;
     BYTE m_bBurning = 0;
     CPt2iList m_PointListA;

@@ -155,8 +155,19 @@ CRect2i CTerrain::GetFootprintBounds(bool bFixed, int32_t nMode) const
     return pState ? pState->m_FootprintRects.GetBoundingRect() : CRect2i();
 }
 
+const CRect2i& CTerrain::GetGateRoofBounds() const
+{
+    if (!m_bGateRoofBoundsKnown)
+    {
+        m_GateRoofBounds = GetFootprintBounds(STATE_BASE, 2);
+        m_bGateRoofBoundsKnown = true;
+    }
+    return m_GateRoofBounds;
+}
+
 bool CTerrain::AddFootprintRect(const CRect2i& rect, int32_t nStateIndex)
 {
+    m_bGateRoofBoundsKnown = false;
     if (nStateIndex == -1)
     {
         for (auto& pState : m_apState)

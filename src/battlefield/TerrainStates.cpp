@@ -71,6 +71,7 @@ int32_t GateHitPoints()
 void CTerrain::LoadStates(const CTerrainRectRecord* pType, CBattlefield* pBattlefield)
 {
     m_pBattlefield = pBattlefield;
+    m_bGateRoofBoundsKnown = false;
     const CTerrainRectRecord empty;
     const CTerrainRectRecord& type = pType ? *pType : empty;
     if (m_nTypeID != TERRAIN_BUILT_IN_TYPE)

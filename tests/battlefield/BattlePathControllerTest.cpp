@@ -447,3 +447,36 @@ TEST(BattlePathControllerTest, LastResortForgetsWhatACellSawWhenTheGroundChanges
     EXPECT_EQ(Points(after), Points(expected));
     EXPECT_NE(Points(after), Points(before));
 }
+
+// The line answers kept for IsLineBlocked follow the ground: a wall raised across a line that was
+// clear blocks it, the free zones made after it clear it again, and every answer is the direct
+// test's, in cells and in world points, asked twice.
+TEST(BattlePathControllerTest, KeptLineAnswersFollowTheGroundAndTheFreeZones)
+{
+    CBattlePathController controller;
+    MakeWallGrid64(controller);
+    auto expectAsTheDirectTest = [&controller]
+    {
+        for (int32_t nPass = 0; nPass < 2; ++nPass)
+            for (const CPoint2i& a : {CPoint2i(5, 5), CPoint2i(20, 30), CPoint2i(60, 2), CPoint2i(-3, 10)})
+                for (const CPoint2i& b : {CPoint2i(44, 30), CPoint2i(5, 60), CPoint2i(63, 63), CPoint2i(70, 10)})
+                {
+                    ASSERT_EQ(controller.IsLineBlocked(a, b, false), !controller.IsLineClear(a, b));
+                    const CPoint2i wa = controller.CellToWorld(a);
+                    const CPoint2i wb = controller.CellToWorld(b);
+                    ASSERT_EQ(controller.IsLineBlocked(wa, wb, true),
+                              !controller.IsLineClear(controller.WorldToCell(wa), controller.WorldToCell(wb)));
+                }
+    };
+    const CPoint2i a(5, 5);
+    const CPoint2i b(5, 60);
+    expectAsTheDirectTest();
+    ASSERT_FALSE(controller.IsLineBlocked(a, b, false));
+    for (int32_t x = 0; x <= 10; ++x)
+        controller.SetCellCost(CPoint2i(x, 40), CPathMapInformation::COST_IMPASSABLE);
+    EXPECT_TRUE(controller.IsLineBlocked(a, b, false));
+    expectAsTheDirectTest();
+    controller.GetFreeZones().AddTail(CRect2i(0, 0, 63, 63));
+    EXPECT_FALSE(controller.IsLineBlocked(a, b, false));
+    expectAsTheDirectTest();
+}

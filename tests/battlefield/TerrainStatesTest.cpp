@@ -210,6 +210,27 @@ TEST(TerrainStates, SetPositionMovesOnlyTheCurrentFootprint)
     EXPECT_EQ(*object.GetStateAt(1)->m_FootprintRects.begin(), CRect2i(95, 95, 105, 105));
 }
 
+// The gate-roof bounds are kept: a move in the open state and an added rectangle are seen.
+TEST(TerrainStates, KeptGateRoofBoundsFollowTheOpenFootprint)
+{
+    CTerrainRectRecord type;
+    for (int32_t i : {0, 1})
+    {
+        type.m_aStates[i].m_byStateFlagC = 1;
+        type.m_aStates[i].m_aFootprint[0] = CRect2i(-5, -5, 5, 5);
+    }
+    CTerrain object(3, 100, COrientation(), CPoint2i(100, 100), CPoint2i(-1000, -1000));
+    object.LoadStates(&type, nullptr);
+    EXPECT_EQ(object.GetGateRoofBounds(), CRect2i(95, 95, 105, 105));
+    object.m_nStateIndex = 1;
+    object.SetPosition(CPoint2i(110, 100));
+    EXPECT_EQ(object.GetGateRoofBounds(), CRect2i(105, 95, 115, 105));
+    object.AddFootprintRect(CRect2i(0, 0, 10, 10), 1);
+    EXPECT_EQ(object.GetGateRoofBounds(), CRect2i(0, 0, 115, 105));
+    object.LoadStates(&type, nullptr);
+    EXPECT_EQ(object.GetGateRoofBounds(), object.GetFootprintBounds(CBattlefieldTerrain::STATE_BASE, 2));
+}
+
 // The collision test reads the footprints without copying them: it must read exactly what the
 // copy gives, for every kind of object, state and kind of mover.
 TEST(TerrainStates, FootprintsReadWithoutACopyAreTheCopysRectangles)

@@ -34,6 +34,18 @@ struct SEditionScope
     ~SEditionScope() { g_dwEditionFlags = m_dwSaved; }
     DWORD m_dwSaved;
 };
+
+// A type of two states, each with one footprint of 10 x 10 around the object's position.
+CTerrainRectRecord TwoStatesOfOneFootprint()
+{
+    CTerrainRectRecord type;
+    for (int32_t i : {0, 1})
+    {
+        type.m_aStates[i].m_byStateFlagC = 1;
+        type.m_aStates[i].m_aFootprint[0] = CRect2i(-5, -5, 5, 5);
+    }
+    return type;
+}
 } // namespace
 
 TEST(TerrainDamage, EqualDamageKnocksOutAndLessLeavesTheRest)
@@ -197,12 +209,7 @@ TEST(TerrainStates, DatabaseTypesPlaceTheirFootprintAndMapObjectsTakeFixedValues
 
 TEST(TerrainStates, SetPositionMovesOnlyTheCurrentFootprint)
 {
-    CTerrainRectRecord type;
-    for (int32_t i : {0, 1})
-    {
-        type.m_aStates[i].m_byStateFlagC = 1;
-        type.m_aStates[i].m_aFootprint[0] = CRect2i(-5, -5, 5, 5);
-    }
+    CTerrainRectRecord type = TwoStatesOfOneFootprint();
     CTerrain object(3, 100, COrientation(), CPoint2i(100, 100), CPoint2i(-1000, -1000));
     object.LoadStates(&type, nullptr);
     object.SetPosition(CPoint2i(110, 100));
@@ -213,12 +220,7 @@ TEST(TerrainStates, SetPositionMovesOnlyTheCurrentFootprint)
 // The gate-roof bounds are kept: a move in the open state and an added rectangle are seen.
 TEST(TerrainStates, KeptGateRoofBoundsFollowTheOpenFootprint)
 {
-    CTerrainRectRecord type;
-    for (int32_t i : {0, 1})
-    {
-        type.m_aStates[i].m_byStateFlagC = 1;
-        type.m_aStates[i].m_aFootprint[0] = CRect2i(-5, -5, 5, 5);
-    }
+    CTerrainRectRecord type = TwoStatesOfOneFootprint();
     CTerrain object(3, 100, COrientation(), CPoint2i(100, 100), CPoint2i(-1000, -1000));
     object.LoadStates(&type, nullptr);
     EXPECT_EQ(object.GetGateRoofBounds(), CRect2i(95, 95, 105, 105));

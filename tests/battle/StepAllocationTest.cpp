@@ -1,14 +1,15 @@
 // A battle in its stride asks the heap for nothing, on the field or at a castle: the unit lists
 // were given their room when the battle was built, the cells' lists lend their rooms to each
 // other, the route points and division lists take their nodes from the thread's pool, and the
-// searches keep their answer lists. The program's own operator new counts the allocations of the steps after the armies
-// have met. Under the address sanitizer the pools hand every node to the heap (so that it sees
+// searches keep their answer lists. The program's own operator new counts the allocations of the
+// steps after the armies have met. Under the address sanitizer the pools hand every node to the heap (so that it sees
 // misuse) and the test is skipped.
 #include "CastleBattle.h"
 #include "RealBattle.h"
 #include "army/ArmyBattle.h"
 #include "datatree/SharedTreeTest.h"
 #include "foundation/FlagWords.h"
+#include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +120,7 @@ TEST_F(StepAllocationTest, TheStepsOfACastleAssaultUnderWayDoNotAllocate)
 #ifdef STEP_ALLOCATION_COUNT_OFF
     GTEST_SKIP() << "the sanitizer's heap is not counted";
 #else
-    const DWORD dwSavedEdition = g_dwEditionFlags;
-    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    const CEditionScope edition(GAME_EDITION_FLAGS);
     {
         SArmyBattleSetup castle;
         castle.dwSeed = 2024;
@@ -138,7 +138,6 @@ TEST_F(StepAllocationTest, TheStepsOfACastleAssaultUnderWayDoNotAllocate)
             << "the assault ended during the count";
         EXPECT_EQ(g_nAllocations.load() - nBefore, 0U) << "allocations in " << COUNTED_STEPS << " steps of the assault";
     }
-    g_dwEditionFlags = dwSavedEdition;
 #endif
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "divisions/BattleResults.h"
 #include "divisions/Division.h"
 #include "divisions/PersonCommander.h"
+#include "divisions/UnitSeenSet.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -300,7 +301,10 @@ void CArmy::InitCombatParameters(double dScale)
     StockPopupRecords();
     SCRATCH_StockLists();
     if (m_pBattlefield)
+    {
         ORDER_StockStore(ORDERS_STOCKED_PER_UNIT * m_pBattlefield->GetUnitList().GetCount());
+        BATT_StockUnitSeenSet(static_cast<size_t>(m_pBattlefield->GetUnitList().GetCount()));
+    }
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

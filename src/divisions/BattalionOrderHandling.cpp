@@ -220,7 +220,7 @@ CPoint2i CBattalion::RefreshFarFrontEnemyCentre()
         return CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
     // The parts overlap: a unit where two meet counts once. The mean is taken as the units are
     // met, without a merged list.
-    static thread_local CUnitSeenSet t_seen;
+    CUnitSeenSet& t_seen = CUnitSeenSet::ForThread();
     t_seen.Reset(nUnits);
     CPositionMean mean;
     for (int32_t p = 0; p < PERIMETER_PARTS; ++p)

@@ -13,17 +13,37 @@ constexpr size_t MIN_SLOTS = 16;
 constexpr uint32_t MIN_SLOT_BITS = 4;
 constexpr size_t FIRST_ROOM = 1024;
 constexpr uint64_t HASH_FACTOR = 0x9E3779B97F4A7C15ULL;
-} // namespace
 
-void CUnitSeenSet::Reset(size_t nUnits)
+// The slots for a set of this many units, a power of two, and its bits.
+size_t SlotsFor(size_t nUnits, uint32_t& nBits)
 {
     size_t nSlots = MIN_SLOTS;
-    uint32_t nBits = MIN_SLOT_BITS;
+    nBits = MIN_SLOT_BITS;
     while (nSlots < 2 * nUnits)
     {
         nSlots *= 2;
         ++nBits;
     }
+    return nSlots;
+}
+} // namespace
+
+CUnitSeenSet& CUnitSeenSet::ForThread()
+{
+    static thread_local CUnitSeenSet t_seen;
+    return t_seen;
+}
+
+void CUnitSeenSet::Reserve(size_t nUnits)
+{
+    uint32_t nBits = 0;
+    m_aSlots.reserve(std::max(FIRST_ROOM, SlotsFor(nUnits, nBits)));
+}
+
+void CUnitSeenSet::Reset(size_t nUnits)
+{
+    uint32_t nBits = 0;
+    const size_t nSlots = SlotsFor(nUnits, nBits);
     if (m_aSlots.capacity() < FIRST_ROOM)
         m_aSlots.reserve(FIRST_ROOM);
     if (m_aSlots.size() < nSlots)
@@ -54,9 +74,14 @@ bool CUnitSeenSet::Insert(const CUnit* pUnit)
     return true;
 }
 
+void BATT_StockUnitSeenSet(size_t nBattleUnits)
+{
+    CUnitSeenSet::ForThread().Reserve(nBattleUnits);
+}
+
 void BATT_AppendUniqueUnits(CUnitList& out, const CUnitList* pLists, size_t nLists)
 {
-    static thread_local CUnitSeenSet t_seen;
+    CUnitSeenSet& t_seen = CUnitSeenSet::ForThread();
     size_t nUnits = static_cast<size_t>(out.GetCount());
     for (size_t k = 0; k < nLists; ++k)
         nUnits += static_cast<size_t>(pLists[k].GetCount());

@@ -429,7 +429,8 @@ public:
     bool FindWallDetour(const CPoint2i& ptTarget, CPoint2i& ptDetour);
     // Appends the legs from the point and facing toward the final order, which is the last of
     // them; both are moved along. Out of legs, the order itself (bOrderItself) ends the way, and a
-    // way point is deleted (false).
+    // way point is deleted (false). A march has at most this many legs.
+    static constexpr int32_t MAX_LEGS = 1001;
     bool AppendLegsToward(COrder* pFinal, bool bOrderItself, CPoint2i& ptFrom, COrientation& facing);
 
     // --- Data, in the division's order ---

@@ -21,7 +21,6 @@ constexpr int32_t PASSABLE_RADIUS = 10000;
 constexpr int32_t PATH_BUDGET = 5000;
 // The division's own route is searched straight on the path map, without the gate-roof routing of units.
 constexpr int32_t DIVISION_ROUTE_MODE = 3000;
-constexpr int32_t MAX_LEGS = 1001;
 constexpr int32_t NEAR_LEG = 600;
 constexpr int32_t FAR_LEG = 1200;
 constexpr int32_t LEG_STEP = 200;

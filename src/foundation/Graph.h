@@ -113,6 +113,9 @@ public:
         }
         if (!bChosen)
             return false;
+        // A stored route passes each vertex once: room for the longest, kept by a caller that
+        // keeps its list, so that a longer route than any before does not grow it.
+        route.reserve(static_cast<size_t>(n) + 2);
         route = {nFrom};
         if (!bDirect)
             for (int32_t v : GetPath(nBestI - 1, nBestJ - 1))

@@ -409,6 +409,13 @@ private:
         for (CBattlefieldUnit* pUnit : m_pField->GetUnitList())
             if (auto* p = dynamic_cast<CUnit*>(pUnit))
                 m_Units.AddTail(p);
+        // Room for the orders of two thousand steps or so (a division is handed about a dozen a
+        // thousand steps), so that the counts of a running battle's allocations see the battle's own.
+        constexpr size_t TRACE_ROOM_PER_DIVISION = 32;
+        size_t nDivisions = 0;
+        for (CArmy* pArmy : m_ArmyList)
+            nDivisions += static_cast<size_t>(pArmy->m_DivList.GetCount());
+        m_Trace.reserve(TRACE_ROOM_PER_DIVISION * nDivisions);
     }
 
     SArmyBattleSetup m_Setup;

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -114,29 +115,46 @@ TEST_F(StepAllocationTest, TheStepsOfACastleAssaultOfTheBattleScreenDoNotAllocat
 // The same in the armies' own step: the battalions spreading over the walks, the
 // divisions spreading over cramped ground and placed at a wall's pieces, the towers counting the
 // units near them and the shots asking for the ground under them fill lists made with their room
-// when the armies took the field. (A castle assault of eight divisions a side.)
-TEST_F(StepAllocationTest, TheStepsOfACastleAssaultUnderWayDoNotAllocate)
+// when the armies took the field (a castle assault of eight divisions a side); so does the set of
+// units seen with which the battalions count their far fronts, first once the armies meet (two
+// armies of six divisions of 80 on the field). Each battle is fought on a thread of its own, so
+// that no battle fought before has grown the lists the thread keeps.
+TEST_F(StepAllocationTest, TheStepsOfArmiesUnderWayDoNotAllocate)
 {
 #ifdef STEP_ALLOCATION_COUNT_OFF
     GTEST_SKIP() << "the sanitizer's heap is not counted";
 #else
     const CEditionScope edition(GAME_EDITION_FLAGS);
+    SArmyBattleSetup castle;
+    castle.dwSeed = 2024;
+    castle.strMap = "bttl_data_TerrainData_Cirn_C10";
+    castle.bCastle = true;
+    castle.nFormationID = 2;
+    castle.nSide1FormationID = 8;
+    castle.nDivisions = 8;
+    castle.nTroops = 40;
+    SArmyBattleSetup field;
+    field.dwSeed = 2024;
+    field.nDivisions = 6;
+    field.nTroops = 80;
+    for (const SArmyBattleSetup& setup : {castle, field})
     {
-        SArmyBattleSetup castle;
-        castle.dwSeed = 2024;
-        castle.strMap = "bttl_data_TerrainData_Cirn_C10";
-        castle.bCastle = true;
-        castle.nFormationID = 2;
-        castle.nSide1FormationID = 8;
-        castle.nDivisions = 8;
-        castle.nTroops = 40;
-        CArmyBattle battle(castle);
-        ASSERT_TRUE(battle.IsReady());
-        ASSERT_EQ(battle.Run(WARM_UP_STEPS), CArmyBattle::NO_WINNER) << "the assault ended before the count";
-        const size_t nBefore = g_nAllocations.load();
-        ASSERT_EQ(battle.Run(WARM_UP_STEPS + COUNTED_STEPS), CArmyBattle::NO_WINNER)
-            << "the assault ended during the count";
-        EXPECT_EQ(g_nAllocations.load() - nBefore, 0U) << "allocations in " << COUNTED_STEPS << " steps of the assault";
+        SCOPED_TRACE(setup.strMap);
+        int32_t nWinner = 0;
+        size_t nAllocations = 0;
+        std::thread fight(
+            [&]
+            {
+                CArmyBattle battle(setup);
+                if (!battle.IsReady() || battle.Run(WARM_UP_STEPS) != CArmyBattle::NO_WINNER)
+                    return;
+                const size_t nBefore = g_nAllocations.load();
+                nWinner = battle.Run(WARM_UP_STEPS + COUNTED_STEPS);
+                nAllocations = g_nAllocations.load() - nBefore;
+            });
+        fight.join();
+        ASSERT_EQ(nWinner, CArmyBattle::NO_WINNER) << "the battle was not fought to the end of the count";
+        EXPECT_EQ(nAllocations, 0U) << "allocations in " << COUNTED_STEPS << " steps";
     }
 #endif
 }

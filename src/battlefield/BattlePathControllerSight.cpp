@@ -80,8 +80,7 @@ bool CBattlePathController::ChooseRouteBySight(int32_t u1, int32_t u2, const std
     }
     if (nBestI < 0)
         return false;
-    // Room for the longest route, which passes each vertex once (see ChooseRoute).
-    route.reserve(static_cast<size_t>(n) + 2);
+    table.MakeRouteRoom(route);
     route = {u1};
     for (int32_t v : table.GetPath(nBestI, nBestJ))
         route.push_back(v);

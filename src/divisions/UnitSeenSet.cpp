@@ -28,12 +28,6 @@ size_t SlotsFor(size_t nUnits, uint32_t& nBits)
 }
 } // namespace
 
-CUnitSeenSet& CUnitSeenSet::ForThread()
-{
-    static thread_local CUnitSeenSet t_seen;
-    return t_seen;
-}
-
 void CUnitSeenSet::Reserve(size_t nUnits)
 {
     uint32_t nBits = 0;

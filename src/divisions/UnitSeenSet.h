@@ -18,7 +18,11 @@ class CUnitSeenSet
 public:
     // The thread's set, shared by the merges and the battalions' counts of their far front (neither
     // runs inside the other).
-    static CUnitSeenSet& ForThread();
+    static CUnitSeenSet& ForThread()
+    {
+        static thread_local CUnitSeenSet t_seen;
+        return t_seen;
+    }
 
     // Empties the set, with room for this many units.
     void Reset(size_t nUnits);

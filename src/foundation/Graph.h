@@ -67,6 +67,15 @@ public:
     const CIntList& GetPath(int32_t i, int32_t j) const { return m_aPaths[Slot(i, j)]; }
     CIntList& GetPath(int32_t i, int32_t j) { return m_aPaths[Slot(i, j)]; }
 
+    // Gives a route list room for the longest route through the table, which passes each vertex
+    // once, so that a list its caller keeps does not grow with a route longer than any before.
+    void MakeRouteRoom(std::vector<int32_t>& route) const
+    {
+        const size_t nRoom = static_cast<size_t>(m_nCount) + 2;
+        if (route.capacity() < nRoom) [[unlikely]]
+            route.reserve(nRoom);
+    }
+
     // A route from nFrom to nTo through the table: one of the nOut edges out of nFrom, a stored
     // route, one of the nIn edges into nTo, the cheapest by cost(out edge, in edge, stored cost),
     // the first of equal costs. An edge out of nFrom that reaches nTo is the route at once, and an
@@ -113,9 +122,7 @@ public:
         }
         if (!bChosen)
             return false;
-        // A stored route passes each vertex once: room for the longest, kept by a caller that
-        // keeps its list, so that a longer route than any before does not grow it.
-        route.reserve(static_cast<size_t>(n) + 2);
+        MakeRouteRoom(route);
         route = {nFrom};
         if (!bDirect)
             for (int32_t v : GetPath(nBestI - 1, nBestJ - 1))

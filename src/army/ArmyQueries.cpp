@@ -305,6 +305,8 @@ void CArmy::InitCombatParameters(double dScale)
         ORDER_StockStore(ORDERS_STOCKED_PER_UNIT * m_pBattlefield->GetUnitList().GetCount());
         BATT_StockUnitSeenSet(static_cast<size_t>(m_pBattlefield->GetUnitList().GetCount()));
     }
+    for (CDivision* pDivision : m_DivList)
+        pDivision->ReserveMarchLegs();
 }
 
 void CArmy::InitDivisionParameters(double dFactor, double dSecondFactor)

@@ -122,12 +122,12 @@ void CDivision::ReserveZoneRoom(int32_t nUnits)
             m_aHostileUnits[k][p].Reserve(nRoom);
             m_aFriendlyUnits[k][p].Reserve(nRoom);
         }
-    // The queue of orders and the legs of a march: room for a march's worth of orders, and for the
-    // legs of the longest march (8 KB), so that no order in battle grows them: a long march
-    // across the field may come late, to a reserve sent in.
+    // The queue of orders and the legs of a march: room for a march's worth, so that the first
+    // orders in battle do not grow them.
     constexpr size_t ORDER_ROOM = 8;
+    constexpr size_t LEG_ROOM = 16;
     m_OrderQueue.Reserve(ORDER_ROOM);
-    m_SubOrders.Reserve(MAX_LEGS);
+    m_SubOrders.Reserve(LEG_ROOM);
 }
 
 CDivision::~CDivision()

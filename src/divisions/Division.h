@@ -92,6 +92,9 @@ public:
     // Gives the zone lists their room for a division of this many units, so that they do not grow
     // (and allocate) in the middle of the battle as the armies close in.
     void ReserveZoneRoom(int32_t nUnits);
+    // Gives the legs of a march room for the longest (8 KB), when the armies take the field: a
+    // long march across the field may come late in the battle, to a reserve sent in.
+    void ReserveMarchLegs();
     // How far apart the battalions stand: 1.25, or 1.0 for division 0, without an army, and for an
     // army in set-up in the editions with their own features.
     double GetSpacingScale() const;

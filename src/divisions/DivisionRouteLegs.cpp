@@ -366,6 +366,11 @@ bool CDivision::MoveAlongRoute(COrder* pOrder)
     return true;
 }
 
+void CDivision::ReserveMarchLegs()
+{
+    m_SubOrders.Reserve(MAX_LEGS);
+}
+
 bool CDivision::AppendLegsToward(COrder* pFinal, bool bOrderItself, CPoint2i& ptFrom, COrientation& facing)
 {
     CPt2iList route;

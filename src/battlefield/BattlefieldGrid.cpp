@@ -363,10 +363,18 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
     y1 = std::min(y1, m_nRows - 1);
     TakeNewUnitsInCells(m_Cells.data(), m_nRows, m_CellsWithUnits.data(), m_nRowWords, x0, x1, y0, y1, rc,
                         (1u << NUM_ARMIES) - 1, nStamp,
-                        [&](CBattlefieldUnit* pUnit)
+                        [&, pLastArmy = static_cast<const CBattlefieldArmy*>(nullptr),
+                         bLastAllied = false](CBattlefieldUnit* pUnit) mutable
                         {
+                            // A crowd is mostly of one or two armies: the relation is asked once
+                            // for each run of units of the same army.
                             const CBattlefieldArmy* pArmy = pUnit->GetArmy();
-                            (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
+                            if (pArmy != pLastArmy)
+                            {
+                                pLastArmy = pArmy;
+                                bLastAllied = pArmy && pArmy->IsAlliedWith(nArmyIndex);
+                            }
+                            (bLastAllied ? pAllied : pOther)->AddTail(pUnit);
                         });
 }
 

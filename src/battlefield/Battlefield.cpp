@@ -52,6 +52,8 @@ CBattlefield::~CBattlefield()
 void CBattlefield::FreeCellGrid()
 {
     m_Cells.clear();
+    m_CellsWithUnits.clear();
+    m_nRowWords = 0;
     m_nColumns = 0;
     m_nRows = 0;
     m_nWidth = 0;
@@ -76,6 +78,7 @@ int32_t CBattlefield::Reset()
     m_FiringUnits.RemoveAll();
     for (CBattlefieldCell& cell : m_Cells)
         cell.Clear();
+    std::fill(m_CellsWithUnits.begin(), m_CellsWithUnits.end(), uint64_t{0});
     m_pPlayerArmy = nullptr;
     m_BoundingRect = CRect2i();
     m_dSharedHeight = 0.0;

@@ -278,6 +278,10 @@ private:
     // A number no other grid made in this process has had.
     static uint32_t NewGridNumber();
     void FreeCellGrid();
+    // Takes the unit out of, or into, the cells of an inclusive range on the grid, keeping the
+    // marks of the cells that hold units.
+    void RemoveUnitFromCells(int32_t x0, int32_t x1, int32_t y0, int32_t y1, CBattlefieldUnit* pUnit);
+    void AddUnitToCells(int32_t x0, int32_t x1, int32_t y0, int32_t y1, CBattlefieldUnit* pUnit);
     void SetCellDivisor(int32_t nCellSize);
     void ReadCompanionFiles(const char* szMapName, const char* szMapPath);
     // The extent of the map's path grid and the side of the cells over it; false for a map whose
@@ -340,6 +344,11 @@ private:
     int32_t m_nRows = 0;
     // Column-major: cell (i, j) at i x rows + j.
     std::vector<CBattlefieldCell> m_Cells;
+    // A bit for each cell, the rows of a column in m_nRowWords words from i x m_nRowWords, bit j % 64
+    // of word j / 64: clear only for a cell that holds no unit. The wide searches of structures and
+    // shooters meet mostly empty cells, and skip them a word at a time.
+    std::vector<uint64_t> m_CellsWithUnits;
+    int32_t m_nRowWords = 0;
 };
 
 // Inline: every move and every collision test of a unit asks for a cell range.

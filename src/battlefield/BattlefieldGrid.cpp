@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -57,32 +58,49 @@ inline bool HasNoUnits(const CBattlefieldCell& cell)
             cell.GetUnitList(3).GetCount()) == 0;
 }
 
-// Walks the cells of a column-major range already cut to the grid, column by column, skipping the
-// empty cells at one test; in each cell the lists of the armies in the mask, in army order. A
-// unit whose rectangle meets rc, that does not bear the query's stamp yet and is active takes the
-// stamp and is handed to take: a unit in several cells comes once, at its first.
+// Walks the cells of a column-major range already cut to the grid, column by column, and in each
+// column only the cells whose bit is set in its words of marks (see m_CellsWithUnits), in row order;
+// in each cell the lists of the armies in the mask, in army order. A unit whose rectangle meets rc,
+// that does not bear the query's stamp yet and is active takes the stamp and is handed to take: a
+// unit in several cells comes once, at its first.
 template <class Take>
-void TakeNewUnitsInCells(const CBattlefieldCell* pCells, int32_t nRows, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
-                         const CRect2i& rc, uint32_t nArmies, uint64_t nStamp, Take take)
+void TakeNewUnitsInCells(const CBattlefieldCell* pCells, int32_t nRows, const uint64_t* pMarks, int32_t nRowWords,
+                         int32_t x0, int32_t x1, int32_t y0, int32_t y1, const CRect2i& rc, uint32_t nArmies,
+                         uint64_t nStamp, Take take)
 {
+    if (y0 > y1)
+        return;
+    const int32_t w0 = y0 >> 6;
+    const int32_t w1 = y1 >> 6;
+    const uint64_t nFirstMask = ~uint64_t{0} << (y0 & 63);
+    const uint64_t nLastMask = ~uint64_t{0} >> (63 - (y1 & 63));
     for (int32_t x = x0; x <= x1; ++x)
     {
         const CBattlefieldCell* pColumn = &pCells[static_cast<size_t>(x) * nRows];
-        for (int32_t y = y0; y <= y1; ++y)
+        const uint64_t* pColumnMarks = &pMarks[static_cast<size_t>(x) * nRowWords];
+        for (int32_t w = w0; w <= w1; ++w)
         {
-            if (HasNoUnits(pColumn[y]))
-                continue;
-            for (int32_t k = 0; k < CBattlefieldCell::NUM_ARMIES; ++k)
+            uint64_t nMarks = pColumnMarks[w];
+            if (w == w0)
+                nMarks &= nFirstMask;
+            if (w == w1)
+                nMarks &= nLastMask;
+            while (nMarks != 0)
             {
-                if (!(nArmies & (1u << k)))
-                    continue;
-                for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
+                const int32_t y = (w << 6) + std::countr_zero(nMarks);
+                nMarks &= nMarks - 1;
+                for (int32_t k = 0; k < CBattlefieldCell::NUM_ARMIES; ++k)
                 {
-                    if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
-                        !pUnit->IsActive())
+                    if (!(nArmies & (1u << k)))
                         continue;
-                    pUnit->SetQueryStamp(nStamp);
-                    take(pUnit);
+                    for (CBattlefieldUnit* pUnit : pColumn[y].GetUnitList(k))
+                    {
+                        if (!Overlaps(pUnit->GetOccupiedRect(), rc) || pUnit->GetQueryStamp() == nStamp ||
+                            !pUnit->IsActive())
+                            continue;
+                        pUnit->SetQueryStamp(nStamp);
+                        take(pUnit);
+                    }
                 }
             }
         }
@@ -144,6 +162,8 @@ std::atomic<uint64_t> s_nLastQueryStamp{0};
 void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCellSize)
 {
     m_Cells.clear();
+    m_CellsWithUnits.clear();
+    m_nRowWords = 0;
     m_nHeight = nHeight;
     m_nWidth = nWidth;
     m_nCellSize = nCellSize;
@@ -161,6 +181,31 @@ void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCell
     m_nColumns = static_cast<int32_t>((int64_t{nWidth} + nCellSize - 1) / nCellSize);
     m_nRows = static_cast<int32_t>((int64_t{nHeight} + nCellSize - 1) / nCellSize);
     m_Cells = std::vector<CBattlefieldCell>(static_cast<size_t>(m_nColumns) * m_nRows);
+    m_nRowWords = (m_nRows + 63) / 64;
+    m_CellsWithUnits.assign(static_cast<size_t>(m_nColumns) * m_nRowWords, 0);
+}
+
+void CBattlefield::RemoveUnitFromCells(int32_t x0, int32_t x1, int32_t y0, int32_t y1, CBattlefieldUnit* pUnit)
+{
+    // The cells of ForEachCellInRange, in its order.
+    for (int32_t x = x0; x <= x1 && x < m_nColumns; ++x)
+        for (int32_t y = y0; y <= y1 && y < m_nRows; ++y)
+        {
+            CBattlefieldCell& cell = m_Cells[static_cast<size_t>(x) * m_nRows + y];
+            cell.RemoveUnit(pUnit);
+            if (HasNoUnits(cell))
+                m_CellsWithUnits[static_cast<size_t>(x) * m_nRowWords + (y >> 6)] &= ~(uint64_t{1} << (y & 63));
+        }
+}
+
+void CBattlefield::AddUnitToCells(int32_t x0, int32_t x1, int32_t y0, int32_t y1, CBattlefieldUnit* pUnit)
+{
+    for (int32_t x = x0; x <= x1 && x < m_nColumns; ++x)
+        for (int32_t y = y0; y <= y1 && y < m_nRows; ++y)
+        {
+            m_Cells[static_cast<size_t>(x) * m_nRows + y].AddUnit(pUnit);
+            m_CellsWithUnits[static_cast<size_t>(x) * m_nRowWords + (y >> 6)] |= uint64_t{1} << (y & 63);
+        }
 }
 
 CBattlefieldCell* CBattlefield::GetCell(int32_t i, int32_t j)
@@ -238,7 +283,7 @@ void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& range
         GetCellRange(rcOld, &x0, &x1, &y0, &y1);
     if (IsNowhere(rcNew))
     {
-        ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
+        RemoveUnitFromCells(x0, x1, y0, y1, pUnit);
         // Off the grid the unit holds no place, so that its next registration adds it again.
         SetUnitRect(pUnit, CRect2i());
         return;
@@ -252,8 +297,8 @@ void CBattlefield::MoveUnitInCells(const CRect2i& rcNew, const SCellRange& range
     SetUnitRect(pUnit, rcNew);
     if (x0 == span.x0 && x1 == span.x1 && y0 == span.y0 && y1 == span.y1)
         return;
-    ForEachCellInRange(x0, x1, y0, y1, [pUnit](CBattlefieldCell& cell) { cell.RemoveUnit(pUnit); });
-    ForEachCellInRange(span.x0, span.x1, span.y0, span.y1, [pUnit](CBattlefieldCell& cell) { cell.AddUnit(pUnit); });
+    RemoveUnitFromCells(x0, x1, y0, y1, pUnit);
+    AddUnitToCells(span.x0, span.x1, span.y0, span.y1, pUnit);
 }
 
 void CBattlefield::SetUnitRect(CBattlefieldUnit* pUnit, const CRect2i& rc)
@@ -316,11 +361,20 @@ void CBattlefield::GetUnitsInRectBySide(const CRect2i& rc, CBattlefieldUnitList*
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     x1 = std::min(x1, m_nColumns - 1);
     y1 = std::min(y1, m_nRows - 1);
-    TakeNewUnitsInCells(m_Cells.data(), m_nRows, x0, x1, y0, y1, rc, (1u << NUM_ARMIES) - 1, nStamp,
-                        [&](CBattlefieldUnit* pUnit)
+    TakeNewUnitsInCells(m_Cells.data(), m_nRows, m_CellsWithUnits.data(), m_nRowWords, x0, x1, y0, y1, rc,
+                        (1u << NUM_ARMIES) - 1, nStamp,
+                        [&, pLastArmy = static_cast<const CBattlefieldArmy*>(nullptr),
+                         bLastAllied = false](CBattlefieldUnit* pUnit) mutable
                         {
+                            // A crowd is mostly of one or two armies: the relation is asked once
+                            // for each run of units of the same army.
                             const CBattlefieldArmy* pArmy = pUnit->GetArmy();
-                            (pArmy && pArmy->IsAlliedWith(nArmyIndex) ? pAllied : pOther)->AddTail(pUnit);
+                            if (pArmy != pLastArmy)
+                            {
+                                pLastArmy = pArmy;
+                                bLastAllied = pArmy && pArmy->IsAlliedWith(nArmyIndex);
+                            }
+                            (bLastAllied ? pAllied : pOther)->AddTail(pUnit);
                         });
 }
 
@@ -381,8 +435,8 @@ void CBattlefield::GetEnemyUnitsInRect(const CRect2i& rc, CBattlefieldUnitList* 
     GetCellRange(rc, &x0, &x1, &y0, &y1);
     x1 = std::min(x1, m_nColumns - 1);
     y1 = std::min(y1, m_nRows - 1);
-    TakeNewUnitsInCells(m_Cells.data(), m_nRows, x0, x1, y0, y1, rc, nHostile, nStamp,
-                        [pOut](CBattlefieldUnit* pUnit) { pOut->AddTail(pUnit); });
+    TakeNewUnitsInCells(m_Cells.data(), m_nRows, m_CellsWithUnits.data(), m_nRowWords, x0, x1, y0, y1, rc, nHostile,
+                        nStamp, [pOut](CBattlefieldUnit* pUnit) { pOut->AddTail(pUnit); });
 }
 
 CBattlefieldTerrain* CBattlefield::GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const

@@ -34,6 +34,9 @@ public:
     // one column and one row when the point does (the grid's own cell, or one clamped onto the
     // grid), so that the leaps land only past open cells.
     template <class TCellOf> bool IsLineOpen(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TCellOf cellOf) const;
+    // IsLineOpen for a line whose ends both lie on the grid, where every cell of the line does: the
+    // walk keeps the index of its cell and moves it by a column or a row a step.
+    bool IsLineOpenOnGrid(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
     // The index of a cell on the grid.
     size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(x) * m_nRows + static_cast<size_t>(y); }
 
@@ -84,5 +87,52 @@ bool CCellClearance::IsLineOpen(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
         i += d;
         c = (2 * nMinor * i + nMajor) / (2 * nMajor);
         nError = 2 * nMinor - nMajor + 2 * nMinor * i - 2 * nMajor * c;
+    }
+}
+
+inline bool CCellClearance::IsLineOpenOnGrid(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+{
+    // IsLineOpen's walk, step for step, with the index of (x, y) at x * rows + y.
+    const int64_t dx = static_cast<int64_t>(x2) - x1;
+    const int64_t dy = static_cast<int64_t>(y2) - y1;
+    const int64_t nRows = m_nRows;
+    const bool bMajorX = (dy < 0 ? -dy : dy) < (dx < 0 ? -dx : dx);
+    const int64_t nMajor = bMajorX ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+    const int64_t nMinor = bMajorX ? (dy < 0 ? -dy : dy) : (dx < 0 ? -dx : dx);
+    const int64_t nStepX = dx < 0 ? -nRows : nRows;
+    const int64_t nStepY = dy < 0 ? -1 : 1;
+    const int64_t nMajorStep = bMajorX ? nStepX : nStepY;
+    const int64_t nMinorStep = bMajorX ? nStepY : nStepX;
+    const int64_t nStart = static_cast<int64_t>(x1) * nRows + y1;
+    const BYTE* pClearance = m_aClearance.data();
+    int64_t i = 0;
+    int64_t c = 0;
+    int64_t nIndex = nStart;
+    int64_t nError = 2 * nMinor - nMajor;
+    for (;;)
+    {
+        const BYTE d = pClearance[nIndex];
+        if (d == 0)
+            return false;
+        if (i + d > nMajor)
+            return true;
+        if (d == 1)
+        {
+            if (nError >= 0)
+            {
+                ++c;
+                nIndex += nMinorStep;
+                nError += 2 * nMinor - 2 * nMajor;
+            }
+            else
+                nError += 2 * nMinor;
+            ++i;
+            nIndex += nMajorStep;
+            continue;
+        }
+        i += d;
+        c = (2 * nMinor * i + nMajor) / (2 * nMajor);
+        nError = 2 * nMinor - nMajor + 2 * nMinor * i - 2 * nMajor * c;
+        nIndex = nStart + i * nMajorStep + c * nMinorStep;
     }
 }

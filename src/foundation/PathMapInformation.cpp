@@ -286,9 +286,7 @@ bool CPathMapInformation::IsLineClear(const CPoint2i& a, const CPoint2i& b, bool
         // Every cell of the line lies in the rectangle of its ends, so every one is on the grid
         // too, and IsPassable comes down to its byte: the clearances let the test leap over open
         // ground (lines are tested many times a step).
-        const CCellClearance& clearance = GetClearance();
-        return clearance.IsLineOpen(a.x, a.y, b.x, b.y,
-                                    [&clearance](int32_t x, int32_t y) { return clearance.IndexOf(x, y); });
+        return GetClearance().IsLineOpenOnGrid(a.x, a.y, b.x, b.y);
     }
     // A line reaching beyond the valid cells (the reserves march in from beyond the map's edge)
     // reads each cell as IsPassable does, through the clamp. On strict bounds the first cell

@@ -376,6 +376,79 @@ TEST(BattlefieldGrid, EnemyUnitsInARectComeOnceEachInCellOrderArmyByArmy)
     EXPECT_EQ(found.GetCount(), expected.GetCount());
 }
 
+// The wide searches skip the cells marked empty: after units have entered, moved, left the grid and
+// been cleared away by a reset, the searches still find in a column of several words of marks what a
+// walk of every cell finds, in the same order, whatever word the rectangle starts and ends in.
+TEST(BattlefieldGrid, WideSearchesSkippingEmptyCellsFindWhatEveryCellHolds)
+{
+    CBattlefield field;
+    // 140 rows: three words of marks a column.
+    field.CreateCellGrid(1400, 100, 10);
+    CTestArmy armies[4] = {CTestArmy(0), CTestArmy(1), CTestArmy(2), CTestArmy(3)};
+    armies[0].m_anRelation[2] = CBattlefieldArmy::RELATION_ALLIED;
+    armies[2].m_anRelation[0] = CBattlefieldArmy::RELATION_ALLIED;
+    std::vector<std::unique_ptr<CTestUnit>> units;
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        units.push_back(std::make_unique<CTestUnit>(&field, i % 4, CPoint2i(3 + (i * 37) % 95, 3 + (i * 53) % 1395)));
+        units.back()->m_pArmy = &armies[i % 4];
+        units.back()->m_rcRelative = CRect2i(-3, -3, 3, 3);
+        units.back()->m_bActive = i % 7 != 0;
+        units.back()->Enter();
+    }
+    const CRect2i rects[] = {{0, 0, 99, 1399},    {10, 630, 80, 640}, {0, 640, 99, 1279}, {20, 635, 60, 1285},
+                             {5, 1275, 95, 1290}, {0, 0, 99, 9},      {30, 700, 40, 705}};
+    auto check = [&](const char* szWhen)
+    {
+        for (const CRect2i& rc : rects)
+        {
+            CBattlefieldUnitList expectedAllied, expectedOther, expectedEnemies;
+            const SRange r = RangeOf(field, rc);
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                for (int32_t y = r.y0; y <= r.y1; ++y)
+                    for (int32_t k = 0; k < 4; ++k)
+                        for (CBattlefieldUnit* pUnit : field.GetCell(x, y)->GetUnitList(k))
+                            if (pUnit->IsActive() && pUnit->GetOccupiedRect().Intersects(rc))
+                            {
+                                (k == 0 || k == 2 ? expectedAllied : expectedOther).AddUnique(pUnit);
+                                if (k == 1 || k == 3)
+                                    expectedEnemies.AddUnique(pUnit);
+                            }
+            CBattlefieldUnitList allied, other, enemies;
+            field.GetUnitsInRectBySide(rc, &allied, &other, 0);
+            field.GetEnemyUnitsInRect(rc, &enemies, &armies[0]);
+            const std::pair<const CBattlefieldUnitList*, const CBattlefieldUnitList*> pairs[] = {
+                {&allied, &expectedAllied}, {&other, &expectedOther}, {&enemies, &expectedEnemies}};
+            for (const auto& [pFound, pExpected] : pairs)
+            {
+                ASSERT_EQ(pFound->GetCount(), pExpected->GetCount()) << szWhen << ", " << rc.top << "-" << rc.bottom;
+                for (int32_t i = 0; i < pFound->GetCount(); ++i)
+                    EXPECT_EQ(pFound->GetAt(i), pExpected->GetAt(i)) << szWhen << ", entry " << i;
+            }
+        }
+    };
+    check("entered");
+    EXPECT_GT(CountUnitEntries(field, units[0].get()), 0);
+    for (int32_t nRound = 1; nRound <= 3; ++nRound)
+    {
+        for (size_t i = 0; i < units.size(); ++i)
+        {
+            if ((i + nRound) % 5 == 0)
+                field.UpdateUnitCells(NOWHERE_RECT, units[i].get());
+            else
+                units[i]->SetPosition(CPoint2i(3 + (static_cast<int32_t>(i) * 17 + nRound * 29) % 95,
+                                               3 + (static_cast<int32_t>(i) * 71 + nRound * 641) % 1395),
+                                      true);
+        }
+        check("moved");
+    }
+    field.Reset();
+    for (size_t i = 0; i < units.size(); i += 3)
+        units[i]->SetPosition(
+            CPoint2i(3 + (static_cast<int32_t>(i) * 29) % 95, 3 + (static_cast<int32_t>(i) * 43) % 1395), true);
+    check("placed after a reset");
+}
+
 TEST(BattlefieldGrid, TerrainIsRegisteredOverItsSnappedBoundsAndFoundByItsFootprint)
 {
     CBattlefield field;

@@ -18,6 +18,7 @@
 #include "units/OrderList.h"
 #include "units/UnitList.h"
 #include "units/UnitOwners.h"
+#include "units/UnitStore.h"
 
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
         return pUnit && pUnit->GetUnitClass() == CLASS_BATTLE_UNIT ? static_cast<const CUnit*>(pUnit) : nullptr;
     }
     CUnit& operator=(const CUnit&) = delete;
+    // Units live in the unit store, a battle's side by side in the order they are made (see
+    // UnitStore.h): the passes over every unit then walk a few large pages.
+    static void* operator new(std::size_t nBytes) { return UnitStore::Take(nBytes); }
+    static void operator delete(void* pUnit) noexcept { UnitStore::Give(pUnit); }
 
     // Every member to its default.
     void Init();

@@ -40,13 +40,20 @@ struct SStore
 constinit std::mutex s_Lock;
 constinit SStore s_Store;
 
+// Whole cache lines, an odd number of them: the passes read the same few lines of every unit, and
+// with an even stride (a unit is 24 lines) those lines of consecutive units would fall into a
+// fraction of the cache's sets and push each other out; an odd stride spreads them over all sets.
 std::size_t PlaceBytes(std::size_t nBytes)
 {
     const std::size_t nAtLeast = nBytes < sizeof(SFreePlace) ? sizeof(SFreePlace) : nBytes;
-    return (nAtLeast + PLACE_ALIGN - 1) / PLACE_ALIGN * PLACE_ALIGN;
+    const std::size_t nLines = (nAtLeast + PLACE_ALIGN - 1) / PLACE_ALIGN;
+    return (nLines | 1) * PLACE_ALIGN;
 }
 
-std::size_t PlacesPerBlock(std::size_t nPlaceBytes) { return (BLOCK_BYTES - HEAD_BYTES) / nPlaceBytes; }
+std::size_t PlacesPerBlock(std::size_t nPlaceBytes)
+{
+    return (BLOCK_BYTES - HEAD_BYTES) / nPlaceBytes;
+}
 
 // A block on a large-page boundary, asked to be backed by a large page: twice the size is mapped
 // and the ends beyond the boundaries are given back.
@@ -96,9 +103,15 @@ void ReleaseBlocks(SStore& store)
     store = SStore();
 }
 
-void* HeapTake(std::size_t nBytes) { return ::operator new(nBytes, std::align_val_t{PLACE_ALIGN}); }
+void* HeapTake(std::size_t nBytes)
+{
+    return ::operator new (nBytes, std::align_val_t{PLACE_ALIGN});
+}
 
-void HeapGive(void* pObject) noexcept { ::operator delete(pObject, std::align_val_t{PLACE_ALIGN}); }
+void HeapGive(void* pObject) noexcept
+{
+    ::operator delete (pObject, std::align_val_t{PLACE_ALIGN});
+}
 } // namespace
 
 void* Take(std::size_t nBytes)

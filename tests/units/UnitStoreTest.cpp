@@ -30,11 +30,16 @@ TEST(UnitStore, UnitsMadeInARowLieSideBySideAndTheLastFreedGoesBackToTheSystem)
         GTEST_SKIP() << "every unit is the heap's own under the address sanitizer";
     const UnitStore::SCounts before = UnitStore::GetCounts();
     std::vector<void*> places = TakeMany(MANY);
+    // Whole lines apart, an odd number of them, so that the same member of consecutive units does
+    // not fall into the same few sets of the cache.
+    const std::ptrdiff_t nStride = static_cast<char*>(places[1]) - static_cast<char*>(places[0]);
+    EXPECT_GE(nStride, static_cast<std::ptrdiff_t>(UNIT_BYTES));
+    EXPECT_EQ(nStride / static_cast<std::ptrdiff_t>(UnitStore::PLACE_ALIGN) % 2, 1);
     int32_t nAdjacent = 0;
     for (std::size_t i = 0; i < places.size(); ++i)
     {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(places[i]) % UnitStore::PLACE_ALIGN, 0U);
-        if (i > 0 && static_cast<char*>(places[i]) == static_cast<char*>(places[i - 1]) + UNIT_BYTES)
+        if (i > 0 && static_cast<char*>(places[i]) == static_cast<char*>(places[i - 1]) + nStride)
             ++nAdjacent;
     }
     // Only the step into the new block leaves a gap.
@@ -61,7 +66,7 @@ TEST(UnitStore, AUnitIsMadeInTheStoreAndAnObjectOfAnotherSizeOnTheHeap)
     const UnitStore::SCounts before = UnitStore::GetCounts();
     SUnitOwners owners;
     std::unique_ptr<CUnit> pUnit = owners.MakeUnit(0, 4);
-    void* pOther = UnitStore::Take(UNIT_BYTES + UnitStore::PLACE_ALIGN);
+    void* pOther = UnitStore::Take(UNIT_BYTES + 4 * UnitStore::PLACE_ALIGN);
     EXPECT_EQ(UnitStore::GetCounts().nLive, before.nLive + (UnitStore::PACKED ? 1 : 0));
     UnitStore::Give(pOther);
     pUnit.reset();

@@ -155,9 +155,7 @@ void Give(void* pObject) noexcept
         SStore& store = s_Store;
         if (HoldsPlace(store, pObject))
         {
-            auto* pPlace = static_cast<SFreePlace*>(pObject);
-            pPlace->pNext = store.pFree;
-            store.pFree = pPlace;
+            store.pFree = new (pObject) SFreePlace{store.pFree};
             if (--store.nLive == 0)
                 ReleaseBlocks(store);
             return;

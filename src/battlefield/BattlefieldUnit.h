@@ -83,18 +83,19 @@ public:
     int32_t GetMoveKind() const { return IsMounted() ? 2 : 1; }
     EUnitClass GetUnitClass() const { return m_eUnitClass; }
 
-protected:
-    EUnitClass m_eUnitClass = CLASS_FIELD_UNIT;
-    CRect2i m_rcOccupied;
-
+    // The data is ordered for the battle's units, whose own fields that the passes over the whole
+    // field read follow it: the occupied rectangle and the class end it, and share a cache line
+    // with them (see CUnit's data). The grid's own records come first.
 private:
     friend class CBattlefield;
 
-    // The unit's place in its battlefield's list of units (-1: none), where the battlefield keeps a
-    // copy of its occupied rectangle (CBattlefield::GetUnitRects). In the padding after the
-    // rectangle: the unit's size is unchanged.
-    int32_t m_nFieldIndex = -1;
-
-    mutable uint64_t m_nQueryStamp = 0;
     SCellSpan m_CellSpan;
+    // The unit's place in its battlefield's list of units (-1: none), where the battlefield keeps a
+    // copy of its occupied rectangle (CBattlefield::GetUnitRects).
+    int32_t m_nFieldIndex = -1;
+    mutable uint64_t m_nQueryStamp = 0;
+
+protected:
+    CRect2i m_rcOccupied;
+    EUnitClass m_eUnitClass = CLASS_FIELD_UNIT;
 };

@@ -16,6 +16,9 @@ class CAttackableObj
 public:
     static constexpr DWORD KIND_UNIT = 0x1;
     static constexpr DWORD KIND_TERRAIN = 0x2;
+    // The room that places the position at the start of a cache line of a unit (checked by the
+    // unit's tests).
+    static constexpr int32_t LINE_ROOM = 48;
 
     CAttackableObj();
     CAttackableObj(const CAttackableObj& other) = delete;
@@ -53,7 +56,10 @@ public:
     bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
     bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }
 
-    CBattlefield* m_pBattlefield = nullptr; // not owned
+    // Ordered for the battle's units, which derive from this first: the position ends the object,
+    // where the battlefield-unit part and the unit's own fields that every pass over the field reads
+    // follow it (see CUnit's data). The room before the position puts it at the start of a cache
+    // line, and the hot ends of the two parts in the next one.
     CUnitList m_lstCloseAttackers;
     CUnitList m_lstFarAttackers;
     CPt2iList m_lstAttackPoints;
@@ -62,7 +68,13 @@ public:
     CPt2iList m_lstTerrainPointsB;
     CPt2iList m_lstTerrainPointsC;
     CPt2iList m_lstFreeSpots;
-    CPoint2i m_ptPosition;
-    CPoint2i m_ptPrevPosition;
     DWORD m_dwObjectKind = 0;
+    CBattlefield* m_pBattlefield = nullptr; // not owned
+    CPoint2i m_ptPrevPosition;
+
+private:
+    char m_aLineRoom[LINE_ROOM] = {};
+
+public:
+    CPoint2i m_ptPosition;
 };

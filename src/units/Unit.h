@@ -18,6 +18,7 @@
 #include "units/OrderList.h"
 #include "units/UnitList.h"
 #include "units/UnitOwners.h"
+#include "units/UnitStore.h"
 
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
         return pUnit && pUnit->GetUnitClass() == CLASS_BATTLE_UNIT ? static_cast<const CUnit*>(pUnit) : nullptr;
     }
     CUnit& operator=(const CUnit&) = delete;
+    // Units live in the unit store, a battle's side by side in the order they are made (see
+    // UnitStore.h): the passes over every unit then walk a few large pages.
+    static void* operator new(std::size_t nBytes) { return UnitStore::Take(nBytes); }
+    static void operator delete(void* pUnit) noexcept { UnitStore::Give(pUnit); }
 
     // Every member to its default.
     void Init();
@@ -525,37 +530,38 @@ public:
 
     // --- Data ---
     // Ordered by when the step reads them, not by topic: the passes over the whole field and the
-    // step of a unit that stands touch only the first groups, which follow the bases' position and
-    // occupied rectangle in a few cache lines. The order changes no result.
-    // Kind and life, in the cache line of the bases' position and occupied rectangle: the
-    // battalions' and divisions' counts and centres, the zone sort's and the neighbour search's
-    // filters and the collision test's kind read nothing else of most units.
-    int32_t m_nUnitType = 4;
-    int32_t m_nRegroupDelay = 0;
+    // step of a unit that stands touch only the first groups. The order changes no result.
+    // Kind, life, side and owners, in one cache line with the bases' occupied rectangle and class
+    // (the line after the one that starts with the position): the battalions' and divisions' counts
+    // and centres, the zone sort's, the neighbour search's and the near-enemy pass's filters and
+    // the collision test's kind and side read nothing else of most units. Filled to the line's end.
     bool m_bActive = true;
     bool m_bAlive = true;
     bool m_bEliminated = false;
     bool m_bCloseToEnemies = false;
-    // Side, state, cadence, owners and the counters every step reads.
+    bool m_bRunning = false;
+    bool m_bThinkRequested = false;
+    bool m_bHeld = true;
+    int32_t m_nRegroupDelay = 0;
+    int32_t m_nCombatLock = 0;
+    int32_t m_nUnitType = 4;
     int32_t m_nArmyNo = -1;
     DWORD m_dwState = 0;
-    bool m_bThinkRequested = false;
-    bool m_bThinkFrame = true;
-    bool m_bHeld = true;
-    bool m_bHalted = false;
     int32_t m_nHealth = 200;
-    int32_t m_nCombatLock = 0;
-    int32_t m_nUnitNo = -1;
     CUnitBattalion* m_pBattalion = nullptr;
-    CUnitDivision* m_pDivision = nullptr;
     CUnitArmy* m_pArmy = nullptr;
+    // The step's start: the division, the position and the counters every step reads.
+    CUnitDivision* m_pDivision = nullptr;
+    CVector2d m_vPosition;
+    CVector2d m_vPrevPosition;
     DWORD m_dwTerrainFlags = 0;
     DWORD m_dwPending = 0;
     int32_t m_nDamageTaken = 0;
     int32_t m_nMomentum = 0;
-    // The position, the last step and the facings, written by every unit's step.
-    CVector2d m_vPosition;
-    CVector2d m_vPrevPosition;
+    int32_t m_nUnitNo = -1;
+    bool m_bThinkFrame = true;
+    bool m_bHalted = false;
+    // The last step and the facings, written by every unit's step, and the action.
     CVector2d m_vLastStep;
     COrientation m_Facing;
     COrientation m_DesiredFacing;
@@ -589,7 +595,6 @@ public:
     int32_t m_nLastTerrainFrame = 0;
     int8_t m_nStuckCount = 0;
     int8_t m_nReach = 0;
-    bool m_bRunning = false;
     bool m_bInWater = false;
     bool m_bAnimFlag = false;
     int32_t m_nAnimFramesPerDir = 8;
@@ -612,34 +617,16 @@ public:
     int32_t m_nFacedSectors = 0;
     CVector2d m_vFacedVelocity;
     COrientation m_VelocityFacing;
-    // The rest: read at the unit's think, by its behaviours, its fights and the screen.
-    int32_t m_nProjectileHits = 0;
-    int32_t m_nLastHitStrength = 0;
-    bool m_bMarkerShown = false;
+    // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest
+    // first, so that nothing between them is padding and the unit keeps its size.
     double m_fShock = 0.0001;
-    int32_t m_nScreenTag = 0;
     std::vector<BYTE>* m_pOwnedBuffer = nullptr; // owned
-    int32_t m_dwScreenFlags = -1000;
-    bool m_bReplanRoute = true;
-    int32_t m_nSortKey = 0;
-    bool m_bDeathCounted = false;
+    double m_fScreenValue = -1.0;
     CUnitList m_lstFollowers;
     CUnitList m_lstNeighbours;
-    // During the think of a unit that follows no comrade: its neighbours are not gathered yet, and a
-    // rout gathers them.
-    bool m_bNeighboursDue = false;
-    bool m_bAIMark = false;
-    int32_t m_nDisplayCounter = 0;
-    int32_t m_nRoutePlanCount = 0;
-    double m_fConditionFactor = 0.0;
     COrder m_NextOrder;
-    bool m_bLeader = false;
-    int32_t m_nDistToDivTarget = -1;
-    double m_fScreenValue = -1.0;
     COrderList m_lstOrders;
     CPoint2i m_ptAnchor2 = CPoint2i(0, 0);
-    uint8_t m_nTimesTargeted = 0;
-    bool m_bClimbMark = false;
     // The unit's projectile in flight: a handle into the battlefield's projectile list, which owns
     // it; the step clears it when the projectile ends.
     CProjectile* m_pProjectile = nullptr;
@@ -648,42 +635,64 @@ public:
     double m_fFrontDivisor = 0.0;
     double m_fRearDivisor = 0.0;
     double m_fFlankDivisor = 0.0;
-    int32_t m_nAttack = 0;
-    int32_t m_nShotAttack = 0;
-    int32_t m_nDisplayLimit = 0;
-    int32_t m_nShotSpeed = 0;
-    int32_t m_nBlock = 0;
-    int32_t m_nCondition = 0;
-    int32_t m_nBaseChance = 0;
     double m_fSpeedScale = 0.0;
-    int8_t m_nAltitudeState = 0;
     double m_fVerticalSpeed = 0.0;
-    float m_fVisibility = 1.0f;
     CAttackableObj* m_pCarriedObject = nullptr; // not owned
     CAttackableObj* m_pClimbedObject = nullptr; // not owned
     CPoint2i m_ptMark;
-    int32_t m_nClimbStep = 0;
-    int32_t m_nClimbFrames = 0;
     CPt2iList m_lstPath;
-    int32_t m_nMaxHealth = 200;
     void* m_pSoundSource = nullptr; // not owned
-    int32_t m_nBattalionNo = -1;
-    int32_t m_nDivisionNo = -1;
-    int32_t m_nUnitNo2 = -1;
-    double m_fMorale = 0.0;
     double m_fGroundAltitude = ALTITUDE_UNSET;
-    double m_fCombatFactor = 0.0;
     CUnitSprite* m_pExtraSprite = nullptr; // not owned
-    int32_t m_nEmotionTime = 0;
-    int32_t m_nEmotion = 0;
-    bool m_bOnStructure = false;
     CPt2iList m_lstPoints2;
     CUnit* m_pFollowUnit = nullptr; // not owned
     std::vector<BYTE> m_aBuffer;
+    int32_t m_nProjectileHits = 0;
+    int32_t m_nLastHitStrength = 0;
+    int32_t m_nScreenTag = 0;
+    int32_t m_dwScreenFlags = -1000;
+    int32_t m_nSortKey = 0;
+    int32_t m_nDisplayCounter = 0;
+    int32_t m_nRoutePlanCount = 0;
+    int32_t m_nDistToDivTarget = -1;
+    int32_t m_nDisplayLimit = 0;
+    int32_t m_nShotSpeed = 0;
+    float m_fVisibility = 1.0f;
+    int32_t m_nClimbStep = 0;
+    int32_t m_nClimbFrames = 0;
+    int32_t m_nEmotionTime = 0;
+    int32_t m_nEmotion = 0;
+    bool m_bMarkerShown = false;
+    bool m_bReplanRoute = true;
+    bool m_bDeathCounted = false;
+    // During the think of a unit that follows no comrade: its neighbours are not gathered yet, and a
+    // rout gathers them.
+    bool m_bNeighboursDue = false;
+    bool m_bAIMark = false;
+    int8_t m_nAltitudeState = 0;
     // Kept for the battle screen: the selection, the facing before the last turn and the walk speed.
     bool m_bSelected = false;
     COrientation m_PrevFacing;
     double m_fWalkSpeed = 4.0;
+    // The values that the battalions' and divisions' passes over their units read (morale, combat
+    // strength, leaders), and the morale that a comrade's rout changes: in one cache line of their
+    // own, the unit's last.
+    alignas(64) double m_fMorale = 0.0;
+    double m_fConditionFactor = 0.0;
+    double m_fCombatFactor = 0.0;
+    int32_t m_nAttack = 0;
+    int32_t m_nShotAttack = 0;
+    int32_t m_nBlock = 0;
+    int32_t m_nCondition = 0;
+    int32_t m_nBaseChance = 0;
+    int32_t m_nMaxHealth = 200;
+    int32_t m_nUnitNo2 = -1;
+    int32_t m_nBattalionNo = -1;
+    int32_t m_nDivisionNo = -1;
+    bool m_bLeader = false;
+    bool m_bOnStructure = false;
+    uint8_t m_nTimesTargeted = 0;
+    bool m_bClimbMark = false;
 
 private:
     double GetHitChanceBase(const CUnit* pTarget) const;

@@ -417,16 +417,17 @@ namespace
 // function of prefetches alone for one without effect and drops its calls.
 [[gnu::always_inline]] inline void PrefetchLines(const CUnit& unit)
 {
+    // The step reads the unit's data from the bases' battlefield and previous position to the
+    // walk's facing: ten lines in a row (see the order of CUnit's data), one member of each.
     __builtin_prefetch(&unit.m_pBattlefield);
     __builtin_prefetch(&unit.m_ptPosition);
-    __builtin_prefetch(&unit.m_nUnitType);
+    __builtin_prefetch(&unit.m_bActive);
     __builtin_prefetch(&unit.m_pDivision);
-    __builtin_prefetch(&unit.m_vPrevPosition);
-    // The action's last byte: the action fills a line of its own.
-    __builtin_prefetch(reinterpret_cast<const char*>(&unit.m_Action + 1) - 1);
+    __builtin_prefetch(&unit.m_vLastStep);
     __builtin_prefetch(&unit.m_nTurnCooldown);
-    __builtin_prefetch(&unit.m_fSpeed);
-    __builtin_prefetch(&unit.m_nAnimFrame);
+    __builtin_prefetch(&unit.m_nRestFrames);
+    __builtin_prefetch(&unit.m_rcFootprint);
+    __builtin_prefetch(&unit.m_fSlope);
     __builtin_prefetch(&unit.m_VelocityFacing);
 }
 } // namespace

@@ -1,0 +1,43 @@
+#include "units/Unit.h"
+
+#include "units/UnitFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+constexpr std::uintptr_t LINE = 64;
+
+template <class T> std::uintptr_t FirstLine(const T& member)
+{
+    return reinterpret_cast<std::uintptr_t>(&member) / LINE;
+}
+template <class T> std::uintptr_t LastLine(const T& member)
+{
+    return (reinterpret_cast<std::uintptr_t>(&member) + sizeof(T) - 1) / LINE;
+}
+} // namespace
+
+// The passes over the whole field read a few fields of every unit: a member added in the wrong place
+// pushes them onto more cache lines without changing any result, so the places are checked here.
+TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
+{
+    SUnitOwners owners;
+    const std::unique_ptr<CUnit> pUnit = owners.MakeUnit(0, 4);
+    const CUnit& unit = *pUnit;
+    EXPECT_LE(sizeof(CUnit), 1536U);
+
+    // The position starts a line; the occupied rectangle, the class and the unit's kind, life,
+    // side and owners fill the next one.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit.m_ptPosition) % LINE, 0U);
+    const std::uintptr_t nHot = FirstLine(unit.m_ptPosition) + 1;
+    EXPECT_EQ(FirstLine(unit.GetOccupiedRect()), nHot);
+    EXPECT_EQ(LastLine(unit.m_pArmy), nHot);
+
+    // The step's start follows; the values the battalions' passes read have a line of their own.
+    EXPECT_EQ(FirstLine(unit.m_pDivision), nHot + 1);
+    EXPECT_EQ(FirstLine(unit.m_fMorale), LastLine(unit.m_bClimbMark));
+}

@@ -39,6 +39,11 @@ bool IsFallen(const CFlag* pFlag)
 // The room of a zone list: a zone in a crowded battle of 8000 units holds a few hundred of them.
 constexpr int32_t ZONE_LIST_ROOM = 256;
 
+// One entry of room in the lists of a front zone for this many units of the field.
+constexpr int32_t FIELD_UNITS_PER_FRONT_ENTRY = 16;
+// The division's front zones, as the battalion's PERIMETER_FRONT.
+constexpr int32_t DIVISION_PERIMETER_FRONT = 0;
+
 // How many lists of every division of the battle the AI may hold at once.
 constexpr int32_t DIVISION_LIST_ROUNDS = 6;
 
@@ -61,6 +66,14 @@ template <class TOwner> [[gnu::always_inline]] inline void PrefetchListsOf(const
             owner.m_aFriendlyUnits[k][p].PrefetchForRefill();
             owner.m_aHostileUnits[k][p].PrefetchForRefill();
         }
+}
+template <class TOwner> void ReservePerimeterOf(TOwner& owner, int32_t k, int32_t nRoom)
+{
+    for (int32_t p = 0; p < TOwner::PERIMETER_PARTS; ++p)
+    {
+        owner.m_aFriendlyUnits[k][p].Reserve(nRoom);
+        owner.m_aHostileUnits[k][p].Reserve(nRoom);
+    }
 }
 } // namespace
 
@@ -258,19 +271,21 @@ bool CArmy::IsCommandIntact() const
 void CArmy::ReserveZoneListRoom()
 {
     // No list holds more than the units of the field.
-    const int32_t nRoom =
-        m_pBattlefield ? std::min(ZONE_LIST_ROOM, m_pBattlefield->GetUnitList().GetCount()) : ZONE_LIST_ROOM;
+    const int32_t nFieldUnits = m_pBattlefield ? m_pBattlefield->GetUnitList().GetCount() : ZONE_LIST_ROOM;
+    const int32_t nRoom = std::min(ZONE_LIST_ROOM, nFieldUnits);
+    // The front zones, of the division and of its battalions, fill most where the armies meet: in a
+    // battle of some thousands of units, more than the other zones hold (the lists of the front
+    // that held more grew in the middle of a battle of 8000).
+    const int32_t nFrontRoom = std::clamp(nFieldUnits / FIELD_UNITS_PER_FRONT_ENTRY, nRoom, 2 * nRoom);
     for (CDivision* pDivision : m_DivList)
     {
         ReserveListsOf(*pDivision, nRoom);
+        ReservePerimeterOf(*pDivision, DIVISION_PERIMETER_FRONT, nFrontRoom);
         for (CBattalion* pBattalion : pDivision->m_BattList)
         {
             ReserveListsOf(*pBattalion, nRoom);
-            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
-            {
-                pBattalion->m_aFriendlyUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
-                pBattalion->m_aHostileUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
-            }
+            ReservePerimeterOf(*pBattalion, CBattalion::PERIMETER_FRONT, nFrontRoom);
+            ReservePerimeterOf(*pBattalion, CBattalion::PERIMETER_FAR_FRONT, 2 * nRoom);
         }
     }
 }

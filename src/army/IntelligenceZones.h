@@ -21,8 +21,10 @@ class CUnit;
 class CIntelligenceZones
 {
 public:
-    // The most columns (and rows) the bounds are cut into.
-    static constexpr uint32_t MAX_GRID_SIDE = 64;
+    // The most columns (and rows) the bounds are cut into: a battalion's zone spans few columns of a
+    // division's bounds, and a unit in a column it only partly covers is tested in vain (at 64,
+    // four tests in ten; at 128, fewer, for a table still of a few kilobytes).
+    static constexpr uint32_t MAX_GRID_SIDE = 128;
 
     // Empties the table, keeping its room (the scratch lists' protocol).
     void RemoveAll();

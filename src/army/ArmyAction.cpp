@@ -364,8 +364,9 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     const CBattlefieldArmy* pLastArmy = nullptr;
     bool bLastAllied = false;
     // A unit near the zones is read in three places, far in memory in a large battle: its class,
-    // its life and its army. The walk asks for the line of the class some units ahead, and for the
-    // others of a battle unit once its class is known (by then, in the cache).
+    // its life and its army. The walk asks some units ahead for the line the battlefield unit
+    // starts with, which holds its class, and for the others of a battle unit once its class is
+    // known (by then, in the cache).
     constexpr size_t CLASS_AHEAD = 8;
     constexpr size_t LIFE_AHEAD = 4;
     const size_t nNear = nearUnits.size();

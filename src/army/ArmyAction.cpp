@@ -39,6 +39,11 @@ bool IsFallen(const CFlag* pFlag)
 // The room of a zone list: a zone in a crowded battle of 8000 units holds a few hundred of them.
 constexpr int32_t ZONE_LIST_ROOM = 256;
 
+// One entry of room in the lists of a front zone for this many units of the field.
+constexpr int32_t FIELD_UNITS_PER_FRONT_ENTRY = 16;
+// The division's front zones, as the battalion's PERIMETER_FRONT.
+constexpr int32_t DIVISION_PERIMETER_FRONT = 0;
+
 // How many lists of every division of the battle the AI may hold at once.
 constexpr int32_t DIVISION_LIST_ROUNDS = 6;
 
@@ -50,6 +55,25 @@ template <class TOwner> void ReserveListsOf(TOwner& owner, int32_t nRoom)
             owner.m_aFriendlyUnits[k][p].Reserve(nRoom);
             owner.m_aHostileUnits[k][p].Reserve(nRoom);
         }
+}
+// Always inline: the compiler takes a function of prefetches alone for one without effect and drops
+// its calls.
+template <class TOwner> [[gnu::always_inline]] inline void PrefetchListsOf(const TOwner& owner)
+{
+    for (int32_t k = 0; k < TOwner::PERIMETER_COUNT; ++k)
+        for (int32_t p = 0; p < TOwner::PERIMETER_PARTS; ++p)
+        {
+            owner.m_aFriendlyUnits[k][p].PrefetchForRefill();
+            owner.m_aHostileUnits[k][p].PrefetchForRefill();
+        }
+}
+template <class TOwner> void ReservePerimeterOf(TOwner& owner, int32_t k, int32_t nRoom)
+{
+    for (int32_t p = 0; p < TOwner::PERIMETER_PARTS; ++p)
+    {
+        owner.m_aFriendlyUnits[k][p].Reserve(nRoom);
+        owner.m_aHostileUnits[k][p].Reserve(nRoom);
+    }
 }
 } // namespace
 
@@ -247,19 +271,21 @@ bool CArmy::IsCommandIntact() const
 void CArmy::ReserveZoneListRoom()
 {
     // No list holds more than the units of the field.
-    const int32_t nRoom =
-        m_pBattlefield ? std::min(ZONE_LIST_ROOM, m_pBattlefield->GetUnitList().GetCount()) : ZONE_LIST_ROOM;
+    const int32_t nFieldUnits = m_pBattlefield ? m_pBattlefield->GetUnitList().GetCount() : ZONE_LIST_ROOM;
+    const int32_t nRoom = std::min(ZONE_LIST_ROOM, nFieldUnits);
+    // The front zones, of the division and of its battalions, fill most where the armies meet: in a
+    // battle of some thousands of units, more than the other zones hold (the lists of the front
+    // that held more grew in the middle of a battle of 8000).
+    const int32_t nFrontRoom = std::clamp(nFieldUnits / FIELD_UNITS_PER_FRONT_ENTRY, nRoom, 2 * nRoom);
     for (CDivision* pDivision : m_DivList)
     {
         ReserveListsOf(*pDivision, nRoom);
+        ReservePerimeterOf(*pDivision, DIVISION_PERIMETER_FRONT, nFrontRoom);
         for (CBattalion* pBattalion : pDivision->m_BattList)
         {
             ReserveListsOf(*pBattalion, nRoom);
-            for (int32_t p = 0; p < CBattalion::PERIMETER_PARTS; ++p)
-            {
-                pBattalion->m_aFriendlyUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
-                pBattalion->m_aHostileUnits[CBattalion::PERIMETER_FAR_FRONT][p].Reserve(2 * nRoom);
-            }
+            ReservePerimeterOf(*pBattalion, CBattalion::PERIMETER_FRONT, nFrontRoom);
+            ReservePerimeterOf(*pBattalion, CBattalion::PERIMETER_FAR_FRONT, 2 * nRoom);
         }
     }
 }
@@ -296,6 +322,18 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
         LOG_Message(75, "[CArmy::UpdateIntelligence] got invalid nDivID:%d\n", nDivNo);
         return;
     }
+    // Each list is filled again with about as many units as at the last pass, some twenty-five
+    // steps ago in a large battle: its room is asked for now, while the zones are laid and the
+    // units near them gathered, not met cold at each unit sorted in.
+    for (const CDivision* pDivision : covered)
+    {
+        if (pDivision->m_bEliminated)
+            continue;
+        PrefetchListsOf(*pDivision);
+        for (const CBattalion* pBattalion : pDivision->m_BattList)
+            if (!pBattalion->m_bEliminated)
+                PrefetchListsOf(*pBattalion);
+    }
     for (CDivision* pDivision : covered)
     {
         if (!pDivision->m_bEliminated)
@@ -314,40 +352,36 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     for (CDivision* pDivision : covered)
         zones.AddDivision(*pDivision);
     zones.Index();
-    const CRect2i allBounds = zones.GetBounds();
+    // The units' rectangles are read from the battlefield's copy beside its list, a few contiguous
+    // bytes a unit: a battle of several thousand units outgrows the cache, and the walk over them,
+    // which turns most units away in a few instructions, would otherwise wait for memory at each
+    // (four armies walk the field every step). The units near the zones are gathered first.
+    const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
+    const CRect2i* const pRects = m_pBattlefield->GetUnitRects().data();
+    const std::span<const int32_t> nearUnits = zones.GatherNearUnits(pRects, units.GetCount());
     // The units of an army stand together in the field's list: the relation of the last unit's
     // army is asked again only when the army changes.
     const CBattlefieldArmy* pLastArmy = nullptr;
     bool bLastAllied = false;
-    // A centre is inside the bounds when its offsets from their left and top edge, taken unsigned,
-    // are below their width and height: two tests instead of four (all-zero bounds hold nothing).
-    // The centre is the halved sum of two edges, rounded down, and a halved sum lies in [a, a + n)
-    // exactly when the sum lies in [2a, 2a + 2n): the sums are tested, and the centre is worked
-    // out only for the units inside (the field's coordinates are far from the int's limits).
-    const uint32_t nLeft2 = 2 * static_cast<uint32_t>(allBounds.left);
-    const uint32_t nTop2 = 2 * static_cast<uint32_t>(allBounds.top);
-    const uint32_t nWidth2 = 2 * (static_cast<uint32_t>(allBounds.right) - static_cast<uint32_t>(allBounds.left));
-    const uint32_t nHeight2 = 2 * (static_cast<uint32_t>(allBounds.bottom) - static_cast<uint32_t>(allBounds.top));
-    // The units' rectangles are read from the battlefield's copy beside its list, a few contiguous
-    // bytes a unit: a battle of several thousand units outgrows the cache, and this walk, which
-    // turns most units away in a few instructions, would otherwise wait for memory at each of them
-    // (four armies walk the field every step). The unit itself is read only when it is near a zone.
-    const CBattlefieldUnitList& units = m_pBattlefield->GetUnitList();
-    const CRect2i* const pRects = m_pBattlefield->GetUnitRects().data();
-    const int32_t nUnits = units.GetCount();
-    for (int32_t i = 0; i < nUnits; ++i)
+    // A unit near the zones is read in three places, far in memory in a large battle: its class,
+    // its life and its army. The walk asks some units ahead for the line the battlefield unit
+    // starts with, which holds its class, and for the others of a battle unit once its class is
+    // known (by then, in the cache).
+    constexpr size_t CLASS_AHEAD = 8;
+    constexpr size_t LIFE_AHEAD = 4;
+    const size_t nNear = nearUnits.size();
+    for (size_t j = 0; j < nNear; ++j)
     {
-        // A unit's occupied rectangle is its bounding one; most units are outside every zone, and
-        // the test is cheaper than the cast.
+        if (j + CLASS_AHEAD < nNear)
+            __builtin_prefetch(units.GetAt(nearUnits[j + CLASS_AHEAD]));
+        if (j + LIFE_AHEAD < nNear)
+            if (const CUnit* pAhead = CUnit::From(units.GetAt(nearUnits[j + LIFE_AHEAD])))
+            {
+                __builtin_prefetch(&pAhead->m_bAlive);
+                __builtin_prefetch(&pAhead->m_pArmy);
+            }
+        const int32_t i = nearUnits[j];
         const CRect2i& rcUnit = pRects[i];
-        // Across first, on its own: it turns away most of the units, which are then spared the
-        // reading of their top and bottom edges (testing down first costs more).
-        const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
-        if (nSumX - nLeft2 >= nWidth2)
-            continue;
-        const uint32_t nSumY = static_cast<uint32_t>(rcUnit.top) + static_cast<uint32_t>(rcUnit.bottom);
-        if (nSumY - nTop2 >= nHeight2)
-            continue;
         // CRect2i::GetCenter, inline.
         const CPoint2i centre((rcUnit.left + rcUnit.right) >> 1, (rcUnit.top + rcUnit.bottom) >> 1);
         auto* pUnit = CUnit::From(units.GetAt(i));

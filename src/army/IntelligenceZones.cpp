@@ -86,3 +86,37 @@ void CIntelligenceZones::Index()
     AccumulateSets(m_columnZones, nColumns);
     AccumulateSets(m_rowZones, nRows);
 }
+
+std::span<const int32_t> CIntelligenceZones::GatherNearUnits(const CRect2i* pRects, int32_t nUnits)
+{
+    if (IsEmpty(m_bounds) || nUnits <= 0)
+        return {};
+    // Room for the whole field, made once: the walk below writes without asking for more.
+    if (m_nearUnits.size() < static_cast<size_t>(nUnits))
+        m_nearUnits.resize(static_cast<size_t>(nUnits));
+    int32_t* const pNear = m_nearUnits.data();
+    size_t nNear = 0;
+    // A centre is inside the bounds when its offsets from their left and top edge, taken unsigned,
+    // are below their width and height: two tests instead of four.
+    // The centre is the halved sum of two edges, rounded down, and a halved sum lies in [a, a + n)
+    // exactly when the sum lies in [2a, 2a + 2n): the sums are tested (the field's coordinates are
+    // far from the int's limits).
+    const uint32_t nLeft2 = 2 * static_cast<uint32_t>(m_bounds.left);
+    const uint32_t nTop2 = 2 * static_cast<uint32_t>(m_bounds.top);
+    const uint32_t nWidth2 = 2 * (static_cast<uint32_t>(m_bounds.right) - static_cast<uint32_t>(m_bounds.left));
+    const uint32_t nHeight2 = 2 * (static_cast<uint32_t>(m_bounds.bottom) - static_cast<uint32_t>(m_bounds.top));
+    for (int32_t i = 0; i < nUnits; ++i)
+    {
+        const CRect2i& rcUnit = pRects[i];
+        // Across first, on its own: it turns away most of the units, which are then spared the
+        // reading of their top and bottom edges (testing down first costs more).
+        const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
+        if (nSumX - nLeft2 >= nWidth2)
+            continue;
+        const uint32_t nSumY = static_cast<uint32_t>(rcUnit.top) + static_cast<uint32_t>(rcUnit.bottom);
+        if (nSumY - nTop2 >= nHeight2)
+            continue;
+        pNear[nNear++] = i;
+    }
+    return {pNear, nNear};
+}

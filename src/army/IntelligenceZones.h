@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class CDivision;
@@ -20,8 +21,10 @@ class CUnit;
 class CIntelligenceZones
 {
 public:
-    // The most columns (and rows) the bounds are cut into.
-    static constexpr uint32_t MAX_GRID_SIDE = 64;
+    // The most columns (and rows) the bounds are cut into: a battalion's zone spans few columns of a
+    // division's bounds, and a unit in a column it only partly covers is tested in vain (at 64,
+    // four tests in ten; at 128, fewer, for a table still of a few kilobytes).
+    static constexpr uint32_t MAX_GRID_SIDE = 128;
 
     // Empties the table, keeping its room (the scratch lists' protocol).
     void RemoveAll();
@@ -34,6 +37,10 @@ public:
     // The half-open rectangle that holds every point a zone holds; empty (left >= right) when no
     // zone holds any.
     const CRect2i& GetBounds() const { return m_bounds; }
+    // The places in the field's list, in its order, of the units whose centre lies inside
+    // GetBounds(), given the copy of their occupied rectangles beside that list; valid until the
+    // next call or RemoveAll. The units themselves are not read.
+    std::span<const int32_t> GatherNearUnits(const CRect2i* pRects, int32_t nUnits);
     // Appends the unit to the friendly or hostile list of every zone that holds the point, which
     // must lie inside GetBounds(). A unit goes to each list at most once, so the order in which its
     // zones are met leaves every list as a walk of all the zones would.
@@ -90,6 +97,8 @@ private:
     size_t m_nWords = 0;
     std::vector<uint64_t> m_columnZones;
     std::vector<uint64_t> m_rowZones;
+    // GatherNearUnits' answer, with room for every unit of the field (kept from call to call).
+    std::vector<int32_t> m_nearUnits;
 };
 
 inline void CIntelligenceZones::SortUnitIntoZones(CUnit* pUnit, const CPoint2i& centre, bool bAllied) const

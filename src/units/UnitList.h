@@ -50,6 +50,18 @@ public:
         if (nCount > 0)
             m_lstUnits.reserve(static_cast<std::size_t>(nCount));
     }
+    // Asks the processor for the list's own fields and for its room, to be written, as far as the
+    // list is filled now (at least a line): a list about to be emptied and filled again with about
+    // as many units, long after its last use, has them far in memory.
+    [[gnu::always_inline]] void PrefetchForRefill() const
+    {
+        constexpr std::size_t LINE = 64;
+        __builtin_prefetch(&m_lstUnits, 1);
+        const char* const pRoom = reinterpret_cast<const char*>(m_lstUnits.data());
+        const std::size_t nBytes = m_lstUnits.size() * sizeof(CUnit*);
+        for (std::size_t i = 0; i == 0 || i < nBytes; i += LINE)
+            __builtin_prefetch(pRoom + i, 1);
+    }
     // With bDeleteUnits the units are deleted first (only their owner, the battalion, does that).
     void DeleteAll(bool bDeleteUnits);
     bool Contains(const CUnit* pUnit) const;

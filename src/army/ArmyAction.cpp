@@ -363,23 +363,14 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     // army is asked again only when the army changes.
     const CBattlefieldArmy* pLastArmy = nullptr;
     bool bLastAllied = false;
-    // A unit near the zones is read in three places, far in memory in a large battle: its class,
-    // its life and its army. The walk asks some units ahead for the line the battlefield unit
-    // starts with, which holds its class, and for the others of a battle unit once its class is
-    // known (by then, in the cache).
-    constexpr size_t CLASS_AHEAD = 8;
-    constexpr size_t LIFE_AHEAD = 4;
+    // A unit near the zones is read for its class, its life and its army, which share the line of
+    // its occupied rectangle: the walk asks for that line some units ahead.
+    constexpr size_t UNIT_AHEAD = 8;
     const size_t nNear = nearUnits.size();
     for (size_t j = 0; j < nNear; ++j)
     {
-        if (j + CLASS_AHEAD < nNear)
-            __builtin_prefetch(units.GetAt(nearUnits[j + CLASS_AHEAD]));
-        if (j + LIFE_AHEAD < nNear)
-            if (const CUnit* pAhead = CUnit::From(units.GetAt(nearUnits[j + LIFE_AHEAD])))
-            {
-                __builtin_prefetch(&pAhead->m_bAlive);
-                __builtin_prefetch(&pAhead->m_pArmy);
-            }
+        if (j + UNIT_AHEAD < nNear)
+            __builtin_prefetch(&units.GetAt(nearUnits[j + UNIT_AHEAD])->GetOccupiedRect());
         const int32_t i = nearUnits[j];
         const CRect2i& rcUnit = pRects[i];
         // CRect2i::GetCenter, inline.

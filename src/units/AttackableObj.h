@@ -3,8 +3,10 @@
 // action), the points from which it is approached and what kind of object it is.
 #pragma once
 
+#include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
 #include "foundation/Pt2iList.h"
+#include "foundation/Vector2d.h"
 #include "units/UnitList.h"
 
 #include <climits>
@@ -16,10 +18,6 @@ class CAttackableObj
 public:
     static constexpr DWORD KIND_UNIT = 0x1;
     static constexpr DWORD KIND_TERRAIN = 0x2;
-    // The room that places the position at the start of a cache line of a unit (checked by the
-    // unit's tests).
-    static constexpr int32_t LINE_ROOM = 48;
-
     CAttackableObj();
     CAttackableObj(const CAttackableObj& other) = delete;
     CAttackableObj& operator=(const CAttackableObj& other) = delete;
@@ -71,10 +69,22 @@ public:
     DWORD m_dwObjectKind = 0;
     CBattlefield* m_pBattlefield = nullptr; // not owned
     CPoint2i m_ptPrevPosition;
-
-private:
-    char m_aLineRoom[LINE_ROOM] = {};
-
-public:
+    // What a battle unit's walk remembers from step to step (UnitMovement.cpp, UnitMoveStep.cpp),
+    // derived and never saved; a terrain object leaves it unset. Kept here rather than in the unit:
+    // it fills the line of the battlefield pointer, which every step of a unit reads, up to the
+    // position, which starts the next line (checked by the unit's tests), and the unit's own walk
+    // fields then need one line fewer.
+    // The path-map cell in which every point is its own nearest passable point, the field and the
+    // unit type (which decides whether it is mounted) it was found for; no field: nothing
+    // remembered. While the unit moves inside that cell its standing on the path map needs no
+    // search (the path map is fixed for the battle).
+    const CBattlefield* m_pOwnStandingField = nullptr;
+    CPoint2i m_ptOwnStandingCell;
+    int32_t m_nOwnStandingType = 0;
+    // The velocity whose facing the walk took last, in how many sectors (0: none yet), and the
+    // facing: the velocity changes only when the unit steers, every ninth step or so.
+    int32_t m_nFacedSectors = 0;
+    CVector2d m_vFacedVelocity;
+    COrientation m_VelocityFacing;
     CPoint2i m_ptPosition;
 };

@@ -603,20 +603,8 @@ public:
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
     // The facing before the last turn, which every walking step sets.
     COrientation m_InitialFacing;
-    // Remembered by the walk (UnitMovement.cpp, UnitMoveStep.cpp), derived and never saved; with the
-    // walk's other fields, so that a walking step reads no line of the unit beyond them.
-    // The path-map cell in which every point is its own nearest passable point, the field and the
-    // unit type (which decides whether it is mounted) it was found for; no field: nothing
-    // remembered. While the unit moves inside that cell its standing on the path map needs no
-    // search (the path map is fixed for the battle).
-    const CBattlefield* m_pOwnStandingField = nullptr;
-    CPoint2i m_ptOwnStandingCell;
-    int32_t m_nOwnStandingType = 0;
-    // The velocity whose facing the walk took last, in how many sectors (0: none yet), and the
-    // facing: the velocity changes only when the unit steers, every ninth step or so.
-    int32_t m_nFacedSectors = 0;
-    CVector2d m_vFacedVelocity;
-    COrientation m_VelocityFacing;
+    // What the walk remembers from step to step is kept in the bases (see CAttackableObj), in the
+    // line of the battlefield pointer that every step reads.
     // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest
     // first, so that nothing between them is padding and the unit keeps its size.
     double m_fShock = 0.0001;

@@ -417,8 +417,8 @@ namespace
 // function of prefetches alone for one without effect and drops its calls.
 [[gnu::always_inline]] inline void PrefetchLines(const CUnit& unit)
 {
-    // The step reads the unit's data from the bases' battlefield and previous position to the
-    // walk's facing: ten lines in a row (see the order of CUnit's data), one member of each.
+    // The step reads the unit's data from the bases' battlefield pointer and walk memory to the
+    // walk's fields: nine lines in a row (see the order of CUnit's data), one member of each.
     __builtin_prefetch(&unit.m_pBattlefield);
     __builtin_prefetch(&unit.m_ptPosition);
     __builtin_prefetch(&unit.m_bActive);
@@ -428,7 +428,6 @@ namespace
     __builtin_prefetch(&unit.m_nRestFrames);
     __builtin_prefetch(&unit.m_rcFootprint);
     __builtin_prefetch(&unit.m_fSlope);
-    __builtin_prefetch(&unit.m_VelocityFacing);
 }
 } // namespace
 

@@ -28,11 +28,15 @@ TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
     SUnitOwners owners;
     const std::unique_ptr<CUnit> pUnit = owners.MakeUnit(0, 4);
     const CUnit& unit = *pUnit;
-    EXPECT_LE(sizeof(CUnit), 1536U);
+    EXPECT_LE(sizeof(CUnit), 1472U);
 
-    // The position starts a line; the occupied rectangle, the class and the unit's kind, life,
-    // side and owners fill the next one.
+    // The battlefield pointer, the previous position and the walk's memory share the line before
+    // the position, which starts a line; the occupied rectangle, the class and the unit's kind,
+    // life, side and owners fill the next one.
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit.m_ptPosition) % LINE, 0U);
+    EXPECT_EQ(FirstLine(unit.m_pBattlefield), FirstLine(unit.m_ptPosition) - 1);
+    EXPECT_EQ(FirstLine(unit.m_pOwnStandingField), FirstLine(unit.m_ptPosition) - 1);
+    EXPECT_EQ(LastLine(unit.m_VelocityFacing), FirstLine(unit.m_ptPosition) - 1);
     const std::uintptr_t nHot = FirstLine(unit.m_ptPosition) + 1;
     EXPECT_EQ(FirstLine(unit.GetOccupiedRect()), nHot);
     EXPECT_EQ(LastLine(unit.m_pArmy), nHot);

@@ -603,6 +603,9 @@ public:
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
     // The facing before the last turn, which every walking step sets.
     COrientation m_InitialFacing;
+    // Read by a shooter's every aim, and by the step's count-down of the emotions.
+    int32_t m_nShotSpeed = 0;
+    int32_t m_nEmotionTime = 0;
     // What the walk remembers from step to step is kept in the bases (see CAttackableObj), in the
     // line of the battlefield pointer that every step reads.
     // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest
@@ -644,11 +647,9 @@ public:
     int32_t m_nRoutePlanCount = 0;
     int32_t m_nDistToDivTarget = -1;
     int32_t m_nDisplayLimit = 0;
-    int32_t m_nShotSpeed = 0;
     float m_fVisibility = 1.0f;
     int32_t m_nClimbStep = 0;
     int32_t m_nClimbFrames = 0;
-    int32_t m_nEmotionTime = 0;
     int32_t m_nEmotion = 0;
     bool m_bMarkerShown = false;
     bool m_bReplanRoute = true;

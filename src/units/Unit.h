@@ -580,32 +580,35 @@ public:
     double m_fArmour = 0.0;
     int32_t m_nFatigue = 0;
     int32_t m_nArriveRadius = 0;
-    // What a walking unit's step reads: motion, speed, rectangles, blocking and animation.
+    // What a walking unit's step reads: motion, rectangles, blocking and animation.
     CVector2d m_vVelocity;
-    double m_fSpeed = 0.0;
-    double m_fMaxSpeed = 0.0;
-    CRect2i m_rcFootprint;
     CRect2i m_rcReach;
     int32_t m_nBlockedFrames = 0;
     int32_t m_nBlockedCount = 0;
-    int32_t m_nLastTurnFrame = -1;
     DWORD m_dwPrevTerrainFlags = 0;
     int32_t m_nAnimFrame = 0;
     int32_t m_nAnimHold = 0;
     int32_t m_nLastTerrainFrame = 0;
-    int8_t m_nStuckCount = 0;
-    int8_t m_nReach = 0;
-    bool m_bInWater = false;
-    bool m_bAnimFlag = false;
     int32_t m_nAnimFramesPerDir = 8;
-    double m_fSlope = 0.0;
+    int8_t m_nStuckCount = 0;
+    bool m_bAnimFlag = false;
     double m_fAltitude = 0.0;
-    int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
     // The facing before the last turn, which every walking step sets.
     COrientation m_InitialFacing;
-    // Read by a shooter's every aim, and by the step's count-down of the emotions.
+    // What some units' steps read: the speeds of a unit that works out its gait, the animation
+    // ranges of one that starts an animation, the footprint, slope and water of one that moves on
+    // structures or in water, a shooter's shot speed and the count-down of an emotion. After the
+    // lines every step reads, so that a step that needs none of them reads one line fewer.
+    double m_fSpeed = 0.0;
+    double m_fMaxSpeed = 0.0;
+    CRect2i m_rcFootprint;
+    double m_fSlope = 0.0;
+    int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
+    int32_t m_nLastTurnFrame = -1;
     int32_t m_nShotSpeed = 0;
     int32_t m_nEmotionTime = 0;
+    int8_t m_nReach = 0;
+    bool m_bInWater = false;
     // What the walk remembers from step to step is kept in the bases (see CAttackableObj), in the
     // line of the battlefield pointer that every step reads.
     // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest

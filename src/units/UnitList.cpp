@@ -418,7 +418,7 @@ namespace
 [[gnu::always_inline]] inline void PrefetchLines(const CUnit& unit)
 {
     // The step reads the unit's data from the bases' battlefield pointer and walk memory to the
-    // walk's fields: nine lines in a row (see the order of CUnit's data), one member of each.
+    // walk's fields: eight lines in a row (see the order of CUnit's data), one member of each.
     __builtin_prefetch(&unit.m_pBattlefield);
     __builtin_prefetch(&unit.m_ptPosition);
     __builtin_prefetch(&unit.m_bActive);
@@ -426,8 +426,7 @@ namespace
     __builtin_prefetch(&unit.m_vLastStep);
     __builtin_prefetch(&unit.m_nTurnCooldown);
     __builtin_prefetch(&unit.m_nRestFrames);
-    __builtin_prefetch(&unit.m_rcFootprint);
-    __builtin_prefetch(&unit.m_fSlope);
+    __builtin_prefetch(&unit.m_nBlockedFrames);
 }
 } // namespace
 

@@ -41,6 +41,11 @@ TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
     EXPECT_EQ(FirstLine(unit.GetOccupiedRect()), nHot);
     EXPECT_EQ(LastLine(unit.m_pArmy), nHot);
 
+    // Every unit's step reads eight lines in a row, from the battlefield pointer to the facing
+    // before the last turn; what only some steps read comes after them.
+    EXPECT_EQ(LastLine(unit.m_InitialFacing) - FirstLine(unit.m_pBattlefield) + 1, 8U);
+    EXPECT_GT(FirstLine(unit.m_aAnimRanges), LastLine(unit.m_InitialFacing));
+
     // The step's start follows; the values the battalions' passes read have a line of their own.
     EXPECT_EQ(FirstLine(unit.m_pDivision), nHot + 1);
     EXPECT_EQ(FirstLine(unit.m_fMorale), LastLine(unit.m_bClimbMark));

@@ -580,7 +580,9 @@ public:
     double m_fArmour = 0.0;
     int32_t m_nFatigue = 0;
     int32_t m_nArriveRadius = 0;
-    // What a walking unit's step reads: motion, rectangles, blocking and animation.
+    // What a walking unit's step reads: motion, rectangles, blocking and animation. What the walk
+    // remembers from step to step is kept in the bases (see CAttackableObj), in the line of the
+    // battlefield pointer.
     CVector2d m_vVelocity;
     CRect2i m_rcReach;
     int32_t m_nBlockedFrames = 0;
@@ -609,8 +611,6 @@ public:
     int32_t m_nEmotionTime = 0;
     int8_t m_nReach = 0;
     bool m_bInWater = false;
-    // What the walk remembers from step to step is kept in the bases (see CAttackableObj), in the
-    // line of the battlefield pointer that every step reads.
     // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest
     // first, so that nothing between them is padding and the unit keeps its size.
     double m_fShock = 0.0001;

@@ -598,19 +598,24 @@ public:
     // The facing before the last turn, which every walking step sets.
     COrientation m_InitialFacing;
     // What some units' steps read: the speeds of a unit that works out its gait, the animation
-    // ranges of one that starts an animation, the footprint, slope and water of one that moves on
-    // structures or in water, a shooter's shot speed and the count-down of an emotion. After the
-    // lines every step reads, so that a step that needs none of them reads one line fewer.
+    // ranges of one that starts an animation, the slope and water of one that moves on structures
+    // or in water, a shooter's shot speed. After the lines every step reads, so that a step that
+    // needs none of them reads one line fewer. With them, what the battle's passes after the
+    // units' steps read of every unit: the ground under it and whether it stands on a structure
+    // (the altitude pass), the walk speed the screen shows, and the emotion and its count-down.
     double m_fSpeed = 0.0;
     double m_fMaxSpeed = 0.0;
-    CRect2i m_rcFootprint;
     double m_fSlope = 0.0;
+    double m_fGroundAltitude = ALTITUDE_UNSET;
+    double m_fWalkSpeed = 4.0;
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
-    int32_t m_nLastTurnFrame = -1;
     int32_t m_nShotSpeed = 0;
     int32_t m_nEmotionTime = 0;
     int8_t m_nReach = 0;
     bool m_bInWater = false;
+    bool m_bOnStructure = false;
+    int8_t m_nAltitudeState = 0;
+    int32_t m_nEmotion = 0;
     // The rest: read at the unit's think, by its behaviours, its fights and the screen. Largest
     // first, so that nothing between them is padding and the unit keeps its size.
     double m_fShock = 0.0001;
@@ -635,8 +640,7 @@ public:
     CAttackableObj* m_pClimbedObject = nullptr; // not owned
     CPoint2i m_ptMark;
     CPt2iList m_lstPath;
-    void* m_pSoundSource = nullptr; // not owned
-    double m_fGroundAltitude = ALTITUDE_UNSET;
+    void* m_pSoundSource = nullptr;        // not owned
     CUnitSprite* m_pExtraSprite = nullptr; // not owned
     CPt2iList m_lstPoints2;
     CUnit* m_pFollowUnit = nullptr; // not owned
@@ -653,7 +657,8 @@ public:
     float m_fVisibility = 1.0f;
     int32_t m_nClimbStep = 0;
     int32_t m_nClimbFrames = 0;
-    int32_t m_nEmotion = 0;
+    CRect2i m_rcFootprint;
+    int32_t m_nLastTurnFrame = -1;
     bool m_bMarkerShown = false;
     bool m_bReplanRoute = true;
     bool m_bDeathCounted = false;
@@ -661,11 +666,9 @@ public:
     // rout gathers them.
     bool m_bNeighboursDue = false;
     bool m_bAIMark = false;
-    int8_t m_nAltitudeState = 0;
-    // Kept for the battle screen: the selection, the facing before the last turn and the walk speed.
+    // Kept for the battle screen: the selection and the facing before the last turn.
     bool m_bSelected = false;
     COrientation m_PrevFacing;
-    double m_fWalkSpeed = 4.0;
     // The values that the battalions' and divisions' passes over their units read (morale, combat
     // strength, leaders), and the morale that a comrade's rout changes: in one cache line of their
     // own, the unit's last.
@@ -682,7 +685,6 @@ public:
     int32_t m_nBattalionNo = -1;
     int32_t m_nDivisionNo = -1;
     bool m_bLeader = false;
-    bool m_bOnStructure = false;
     uint8_t m_nTimesTargeted = 0;
     bool m_bClimbMark = false;
 

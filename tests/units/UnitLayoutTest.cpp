@@ -45,6 +45,13 @@ TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
     // before the last turn; what only some steps read comes after them.
     EXPECT_EQ(LastLine(unit.m_InitialFacing) - FirstLine(unit.m_pBattlefield) + 1, 8U);
     EXPECT_GT(FirstLine(unit.m_aAnimRanges), LastLine(unit.m_InitialFacing));
+    // The passes after the units' steps (altitude, walk speed, emotions) read one line of each unit
+    // beyond the position's and the next.
+    const std::uintptr_t nLate = FirstLine(unit.m_fGroundAltitude);
+    for (const std::uintptr_t nLine :
+         {FirstLine(unit.m_fWalkSpeed), FirstLine(unit.m_bOnStructure), FirstLine(unit.m_nAltitudeState),
+          FirstLine(unit.m_nEmotionTime), LastLine(unit.m_nEmotion)})
+        EXPECT_EQ(nLine, nLate);
 
     // The step's start follows; the values the battalions' passes read have a line of their own.
     EXPECT_EQ(FirstLine(unit.m_pDivision), nHot + 1);

@@ -41,7 +41,7 @@ constinit std::mutex s_Lock;
 constinit SStore s_Store;
 
 // Whole cache lines, an odd number of them: the passes read the same few lines of every unit, and
-// with an even stride (a unit is 24 lines) those lines of consecutive units would fall into a
+// with an even stride (24 lines, say) those lines of consecutive units would fall into a
 // fraction of the cache's sets and push each other out; an odd stride spreads them over all sets.
 std::size_t PlaceBytes(std::size_t nBytes)
 {

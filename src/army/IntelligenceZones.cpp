@@ -5,6 +5,12 @@
 #include "units/UnitList.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void CIntelligenceZones::RemoveAll()
 {
@@ -95,28 +101,66 @@ std::span<const int32_t> CIntelligenceZones::GatherNearUnits(const CRect2i* pRec
     if (m_nearUnits.size() < static_cast<size_t>(nUnits))
         m_nearUnits.resize(static_cast<size_t>(nUnits));
     int32_t* const pNear = m_nearUnits.data();
-    size_t nNear = 0;
     // A centre is inside the bounds when its offsets from their left and top edge, taken unsigned,
     // are below their width and height: two tests instead of four.
     // The centre is the halved sum of two edges, rounded down, and a halved sum lies in [a, a + n)
     // exactly when the sum lies in [2a, 2a + 2n): the sums are tested (the field's coordinates are
     // far from the int's limits).
-    const uint32_t nLeft2 = 2 * static_cast<uint32_t>(m_bounds.left);
-    const uint32_t nTop2 = 2 * static_cast<uint32_t>(m_bounds.top);
-    const uint32_t nWidth2 = 2 * (static_cast<uint32_t>(m_bounds.right) - static_cast<uint32_t>(m_bounds.left));
-    const uint32_t nHeight2 = 2 * (static_cast<uint32_t>(m_bounds.bottom) - static_cast<uint32_t>(m_bounds.top));
-    for (int32_t i = 0; i < nUnits; ++i)
-    {
-        const CRect2i& rcUnit = pRects[i];
-        // Across first, on its own: it turns away most of the units, which are then spared the
-        // reading of their top and bottom edges (testing down first costs more).
-        const uint32_t nSumX = static_cast<uint32_t>(rcUnit.left) + static_cast<uint32_t>(rcUnit.right);
-        if (nSumX - nLeft2 >= nWidth2)
-            continue;
-        const uint32_t nSumY = static_cast<uint32_t>(rcUnit.top) + static_cast<uint32_t>(rcUnit.bottom);
-        if (nSumY - nTop2 >= nHeight2)
-            continue;
-        pNear[nNear++] = i;
-    }
+    const SBox sums{2 * static_cast<uint32_t>(m_bounds.left), 2 * static_cast<uint32_t>(m_bounds.top),
+                    2 * (static_cast<uint32_t>(m_bounds.right) - static_cast<uint32_t>(m_bounds.left)),
+                    2 * (static_cast<uint32_t>(m_bounds.bottom) - static_cast<uint32_t>(m_bounds.top))};
+    size_t nNear = 0;
+    int32_t i = GatherFourAtATime(pRects, nUnits, sums, pNear, &nNear);
+    for (; i < nUnits; ++i)
+        if (HoldsCentre(sums, pRects[i]))
+            pNear[nNear++] = i;
     return {pNear, nNear};
 }
+
+#if defined(__SSE2__)
+int32_t CIntelligenceZones::GatherFourAtATime(const CRect2i* pRects, int32_t nUnits, const SBox& sums, int32_t* pNear,
+                                              size_t* pnNear)
+{
+    // Four rectangles a round, without a branch for each: most units are far from the zones, and
+    // the walk runs over the whole field once for each army every step. The lanes hold the sums
+    // down and across of two rectangles; the unsigned comparison is the signed one of the values
+    // with their top bit flipped.
+    static_assert(sizeof(CRect2i) == 16 && offsetof(CRect2i, bottom) == 0 && offsetof(CRect2i, top) == 4 &&
+                  offsetof(CRect2i, right) == 8 && offsetof(CRect2i, left) == 12);
+    const __m128i flip = _mm_set1_epi32(INT32_MIN);
+    const __m128i from = _mm_setr_epi32(static_cast<int32_t>(sums.nTop), static_cast<int32_t>(sums.nLeft),
+                                        static_cast<int32_t>(sums.nTop), static_cast<int32_t>(sums.nLeft));
+    const __m128i below =
+        _mm_xor_si128(_mm_setr_epi32(static_cast<int32_t>(sums.nHeight), static_cast<int32_t>(sums.nWidth),
+                                     static_cast<int32_t>(sums.nHeight), static_cast<int32_t>(sums.nWidth)),
+                      flip);
+    // Bits 0 and 1 of the mask of a pair: the first rectangle's sums down and across inside;
+    // bits 2 and 3, the second's.
+    const auto pairMask = [&](const CRect2i* pPair)
+    {
+        const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pPair)));
+        const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pPair + 1)));
+        const __m128i bottomsAndRights = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i topsAndLefts = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i offsets = _mm_sub_epi32(_mm_add_epi32(bottomsAndRights, topsAndLefts), from);
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(_mm_xor_si128(offsets, flip), below)));
+    };
+    size_t nNear = *pnNear;
+    int32_t i = 0;
+    for (; i + 4 <= nUnits; i += 4)
+    {
+        const int nMask = pairMask(pRects + i) | (pairMask(pRects + i + 2) << 4);
+        // Bit 2k: rectangle k holds its centre in both directions.
+        int nInside = nMask & (nMask >> 1) & 0x55;
+        for (; nInside != 0; nInside &= nInside - 1)
+            pNear[nNear++] = i + __builtin_ctz(static_cast<unsigned>(nInside)) / 2;
+    }
+    *pnNear = nNear;
+    return i;
+}
+#else
+int32_t CIntelligenceZones::GatherFourAtATime(const CRect2i*, int32_t, const SBox&, int32_t*, size_t*)
+{
+    return 0;
+}
+#endif

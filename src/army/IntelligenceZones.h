@@ -78,6 +78,18 @@ private:
     };
 
     static bool IsEmpty(const CRect2i& rc) { return rc.left >= rc.right || rc.top >= rc.bottom; }
+    // Whether the box, of the doubled bounds, holds the sums of the rectangle's edges across and
+    // down (twice its centre, rounded down).
+    static bool HoldsCentre(const SBox& sums, const CRect2i& rc)
+    {
+        const uint32_t nSumX = static_cast<uint32_t>(rc.left) + static_cast<uint32_t>(rc.right);
+        const uint32_t nSumY = static_cast<uint32_t>(rc.top) + static_cast<uint32_t>(rc.bottom);
+        return (nSumX - sums.nLeft < sums.nWidth) & (nSumY - sums.nTop < sums.nHeight);
+    }
+    // GatherNearUnits over the first rectangles, four at a time where the processor can, the places
+    // appended from *pnNear on; gives the number of rectangles walked (0 where it cannot).
+    static int32_t GatherFourAtATime(const CRect2i* pRects, int32_t nUnits, const SBox& sums, int32_t* pNear,
+                                     size_t* pnNear);
     // The smallest shift that maps offsets below the extent onto at most MAX_GRID_SIDE columns.
     static uint32_t ShiftFor(uint32_t nExtent);
     template <class TOwner> void AddZones(TOwner& owner);

@@ -324,6 +324,10 @@ private:
     CBattlefieldTerrainList m_TerrainObjects;
     std::vector<std::unique_ptr<CBattlefieldTerrain>> m_OwnedTerrain;
     CBattlefieldUnitList m_FiringUnits;
+    // The units of one cell a shot's line may meet (TraceProjectile), kept with its room from shot
+    // to shot; more than a crowded cell holds.
+    static constexpr size_t TRACE_UNITS_ROOM = 256;
+    CBattlefieldCell::SUnitsNear m_TraceUnits;
     CPathFinder m_PathFinder;
     int32_t m_nMapID = -1;
     int32_t m_nHeight = 0;

@@ -9,6 +9,7 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
+#include <span>
 
 namespace
 {
@@ -121,17 +122,59 @@ bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, con
     return false;
 }
 
-CBattlefieldUnit* CBattlefieldCell::GetUnitAt(const CPoint2i& pt) const
+namespace
+{
+// The search of GetUnitAt over the units of each army index, as armyUnits(index) gives them.
+template <class TArmyUnits> CBattlefieldUnit* FindUnitAt(const CPoint2i& pt, int32_t nArmies, TArmyUnits armyUnits)
 {
     const bool bForward = MATH_RandomInRange(0, 1, 0, "BattlefieldCell.cpp", 40) == 1;
-    for (int32_t n = 0; n < NUM_ARMIES; ++n)
+    for (int32_t n = 0; n < nArmies; ++n)
     {
-        const int32_t nArmy = bForward ? n : NUM_ARMIES - 1 - n;
-        for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
+        const int32_t nArmy = bForward ? n : nArmies - 1 - n;
+        for (CBattlefieldUnit* pUnit : armyUnits(nArmy))
             if (pUnit->GetOccupiedRect().Contains(pt))
                 return pUnit;
     }
     return nullptr;
+}
+} // namespace
+
+CBattlefieldUnit* CBattlefieldCell::GetUnitAt(const CPoint2i& pt) const
+{
+    return FindUnitAt(pt, NUM_ARMIES,
+                      [this](int32_t nArmy) -> const CBattlefieldUnitList& { return m_aUnitList[nArmy]; });
+}
+
+void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const
+{
+    pOut->units.clear();
+    size_t nUnits = 0;
+    for (const CBattlefieldUnitList& list : m_aUnitList)
+        nUnits += static_cast<size_t>(list.GetCount());
+    pOut->units.reserve(nUnits);
+    for (int32_t nArmy = 0; nArmy < NUM_ARMIES; ++nArmy)
+    {
+        pOut->aFirst[static_cast<size_t>(nArmy)] = static_cast<uint32_t>(pOut->units.size());
+        for (CBattlefieldUnit* pUnit : m_aUnitList[nArmy])
+        {
+            // Edges included: a rectangle that holds a point of the box meets it so.
+            const CRect2i& rc = pUnit->GetOccupiedRect();
+            if (rc.left <= box.right && rc.right >= box.left && rc.top <= box.bottom && rc.bottom >= box.top)
+                pOut->units.push_back(pUnit);
+        }
+    }
+    pOut->aFirst[NUM_ARMIES] = static_cast<uint32_t>(pOut->units.size());
+}
+
+CBattlefieldUnit* CBattlefieldCell::GetUnitAtAmong(const SUnitsNear& near, const CPoint2i& pt)
+{
+    return FindUnitAt(pt, NUM_ARMIES,
+                      [&near](int32_t nArmy)
+                      {
+                          const auto a = static_cast<size_t>(nArmy);
+                          return std::span<CBattlefieldUnit* const>(near.units.data() + near.aFirst[a],
+                                                                    near.units.data() + near.aFirst[a + 1]);
+                      });
 }
 
 void CBattlefieldCell::CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const

@@ -6,6 +6,9 @@
 #include "battlefield/BattlefieldUnitList.h"
 #include "battlefield/BlockedSpaceList.h"
 
+#include <array>
+#include <vector>
+
 class CIntSet;
 
 class CBattlefieldCell
@@ -28,6 +31,20 @@ public:
     // A unit whose occupied rectangle contains the point; one draw of the default stream picks
     // the order in which the army lists are searched.
     CBattlefieldUnit* GetUnitAt(const CPoint2i& pt) const;
+    // The units of the cell whose occupied rectangle meets a box (edges included), army by army
+    // in the cell's order. A shot's flight asks for the unit at many points of one short line:
+    // each unit's rectangle is read once for the line instead of once a point, and the units of
+    // another part of the field (of a battle of thousands, far away in memory) are not met again.
+    struct SUnitsNear
+    {
+        std::vector<CBattlefieldUnit*> units;
+        // The units of army index a are units[aFirst[a]] up to units[aFirst[a + 1]], excluded.
+        std::array<uint32_t, NUM_ARMIES + 1> aFirst{};
+    };
+    void CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const;
+    // GetUnitAt of the cell the units were collected from, for a point of their box: the same
+    // draw and the same unit.
+    static CBattlefieldUnit* GetUnitAtAmong(const SUnitsNear& near, const CPoint2i& pt);
     void CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
     void CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTerrainList* pOut) const;
     void CollectUnitsBySide(const CRect2i& rc, CBattlefieldUnitList* pAllied, CBattlefieldUnitList* pOther,

@@ -398,11 +398,16 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
     const double dy = ptTo.y - ptFrom.y;
     const double dDistance = std::sqrt(dx * dx + dy * dy);
     const int32_t n = static_cast<int32_t>(std::floor(dDistance / m_nHitDivisor));
+    // Every point lies between the two ends (a margin spares the proof of the rounding): the units
+    // of a cell that may stand at one are gathered when the line enters the cell.
+    const CRect2i box(std::min(ptFrom.x, ptTo.x) - 1, std::min(ptFrom.y, ptTo.y) - 1, std::max(ptFrom.x, ptTo.x) + 1,
+                      std::max(ptFrom.y, ptTo.y) + 1);
+    const CBattlefieldCell* pGatheredCell = nullptr;
     for (int32_t i = 1; i <= n; ++i)
     {
         const double t = (i - 1) * static_cast<double>(m_nHitDivisor) / dDistance;
-        const CPoint2i p(static_cast<int32_t>(std::floor(ptFrom.x + dx * t + 0.5)),
-                         static_cast<int32_t>(std::floor(ptFrom.y + dy * t + 0.5)));
+        // MATH_Round is floor(x + 0.5), the library's floor inline.
+        const CPoint2i p(MATH_Round(ptFrom.x + dx * t), MATH_Round(ptFrom.y + dy * t));
         if (!m_WorldRect.Contains(p))
             continue;
         int32_t x0, x1, y0, y1;
@@ -429,7 +434,12 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
                     *pbPassedObject = 1;
             }
         }
-        CBattlefieldUnit* pUnit = pCell->GetUnitAt(p);
+        if (pCell != pGatheredCell)
+        {
+            pCell->CollectUnitsNear(box, &m_TraceUnits);
+            pGatheredCell = pCell;
+        }
+        CBattlefieldUnit* pUnit = CBattlefieldCell::GetUnitAtAmong(m_TraceUnits, p);
         if (pUnit && pUnit != pShooter)
         {
             const auto* pTerrainUnit = CTerrainUnit::From(pUnit);

@@ -36,7 +36,10 @@ bool CFiringTable::Build(const CIntSet& shotSpeeds)
             continue;
         auto pRow = std::make_unique<Row>();
         BuildRow(nSpeed, *pRow);
+        auto pReach = std::make_unique<Reach>();
+        FillReach(*pRow, *pReach);
         m_aRows[static_cast<size_t>(nSpeed - MIN_SPEED)] = std::move(pRow);
+        m_aReaches[static_cast<size_t>(nSpeed - MIN_SPEED)] = std::move(pReach);
     }
     m_bBuilt = true;
     return true;
@@ -70,12 +73,26 @@ void CFiringTable::BuildRow(int32_t nShotSpeed, Row& row) const
     }
 }
 
+void CFiringTable::FillReach(const Row& row, Reach& reach)
+{
+    reach.fill(false);
+    for (int32_t nSlope = 0; nSlope < SLOPE_COUNT; ++nSlope)
+    {
+        const int8_t* pEntries = row.data() + static_cast<size_t>(nSlope) * DISTANCE_COUNT;
+        for (int32_t nDistance = 0; nDistance < DISTANCE_COUNT; ++nDistance)
+            if (pEntries[nDistance] != static_cast<int8_t>(NO_SHOT))
+                reach[static_cast<size_t>(nDistance)] = true;
+    }
+}
+
 bool CFiringTable::Free()
 {
     if (!m_bBuilt)
         return false;
     for (auto& pRow : m_aRows)
         pRow.reset();
+    for (auto& pReach : m_aReaches)
+        pReach.reset();
     m_bBuilt = false;
     return true;
 }
@@ -97,6 +114,16 @@ int32_t CFiringTable::GetAngle(int32_t nShotSpeed, double dDistance, double dSlo
 {
     return GetEntry(nShotSpeed - MIN_SPEED, MATH_Round(dSlopeDegrees) - MIN_SLOPE,
                     MATH_Round(dDistance) - MIN_DISTANCE);
+}
+
+bool CFiringTable::HasShotAt(int32_t nShotSpeed, double dDistance) const
+{
+    const int32_t nSpeedIndex = nShotSpeed - MIN_SPEED;
+    const int32_t nDistanceIndex = MATH_Round(dDistance) - MIN_DISTANCE;
+    if (!IsInIndexRange(nSpeedIndex, SPEED_COUNT) || !IsInIndexRange(nDistanceIndex, DISTANCE_COUNT))
+        return false;
+    const Reach* pReach = m_aReaches[static_cast<size_t>(nSpeedIndex)].get();
+    return pReach && (*pReach)[static_cast<size_t>(nDistanceIndex)];
 }
 
 int32_t CFiringTable::GetFlightTime(double dDistance, int32_t nShotSpeed)

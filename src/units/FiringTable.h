@@ -50,6 +50,9 @@ public:
     // The launch angle for a shot speed, a distance and the slope of the line to the target in
     // degrees, or NO_SHOT when any of them lies outside the table.
     int32_t GetAngle(int32_t nShotSpeed, double dDistance, double dSlopeDegrees) const;
+    // False when GetAngle gives NO_SHOT for the speed and distance whatever the slope: most units a
+    // shooter weighs as targets stand beyond its reach, and their slope need not be worked out.
+    bool HasShotAt(int32_t nShotSpeed, double dDistance) const;
 
     // Simulation steps a shot of the speed needs over the distance (about 1.8 x distance / speed).
     static int32_t GetFlightTime(double dDistance, int32_t nShotSpeed);
@@ -58,7 +61,12 @@ private:
     using Row = std::array<int8_t, static_cast<size_t>(SLOPE_COUNT) * DISTANCE_COUNT>;
     void BuildRow(int32_t nShotSpeed, Row& row) const;
 
-    // One row per speed, allocated only for the registered speeds.
+    // Whether any slope of a row has a shot at each distance.
+    using Reach = std::array<bool, DISTANCE_COUNT>;
+    static void FillReach(const Row& row, Reach& reach);
+
+    // One row per speed, allocated only for the registered speeds, with its reach.
     std::array<std::unique_ptr<Row>, SPEED_COUNT> m_aRows;
+    std::array<std::unique_ptr<Reach>, SPEED_COUNT> m_aReaches;
     bool m_bBuilt = false;
 };

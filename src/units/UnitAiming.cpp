@@ -44,6 +44,12 @@ int32_t CUnit::GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) 
     const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y);
     if (dDistance < 1.0)
         return CFiringTable::NO_SHOT;
+    // A target on a wall is aimed at by its slope alone; any other only within the table's reach,
+    // and beyond it the height and the slope are not worked out.
+    const bool bOnWall = pTargetUnit && (pTargetUnit->m_dwState & STATE_ON_WALL) != 0;
+    const CFiringTable& table = CFiringTable::GetBattleTable();
+    if (!bOnWall && !table.HasShotAt(m_nShotSpeed, dDistance))
+        return CFiringTable::NO_SHOT;
     double dTargetHeight = 0.0;
     if (pTargetUnit)
         dTargetHeight = pTargetUnit->m_fAltitude;
@@ -51,10 +57,10 @@ int32_t CUnit::GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) 
         dTargetHeight =
             m_pBattlefield->GetAltitude(target, true, (g_dwEditionFlags & EDITION_STRUCTURE_HEIGHTS) != 0, nullptr, 1);
     const double dSlope = std::atan((dTargetHeight - m_fAltitude) / dDistance) * RAD_TO_DEG;
-    if (pTargetUnit && (pTargetUnit->m_dwState & STATE_ON_WALL) != 0)
+    if (bOnWall)
         return static_cast<int32_t>(
             std::trunc(std::min(WALL_SLOPE_FACTOR * static_cast<float>(dSlope), WALL_MAX_ANGLE)));
-    return CFiringTable::GetBattleTable().GetAngle(m_nShotSpeed, dDistance, dSlope);
+    return table.GetAngle(m_nShotSpeed, dDistance, dSlope);
 }
 
 int32_t CUnit::GetFlightTime(const CPoint2i& target) const

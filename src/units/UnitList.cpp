@@ -192,6 +192,13 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
     CUnit* pBest = nullptr;
     for (CUnit* pUnit : m_lstUnits)
     {
+        // Every test is a pure question, so their order changes no choice. The distance comes
+        // first: it turns away most units of a long list, and reads only the position's line of
+        // the unit, where the others read three more (its number, its attackers, its life). The
+        // line of sight, the dearest, is asked only of a unit nearer than the best so far.
+        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
+        if (d2 > nRadius2 || d2 > nBest2)
+            continue;
         if (!pUnit->m_bActive)
             continue;
         int32_t nLimit = nMaxAttackers;
@@ -202,11 +209,6 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
         if (pUnit->m_lstCloseAttackers.GetCount() >= nLimit)
             continue;
         if (bBounded && !InHalfOpenRect(bounds, pUnit->m_ptPosition))
-            continue;
-        // Every test is a pure question, so their order changes no choice: the line of sight, the
-        // dearest, only for a unit nearer than the best so far.
-        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
-        if (d2 > nRadius2 || d2 > nBest2)
             continue;
         if (bNeedFreeLine)
         {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -178,6 +179,38 @@ TEST(BattlefieldGrid, GetUnitAtDrawsTheOrderOfTheArmies)
     // The far edges of a unit's rectangle are outside it.
     MATH_SeedRandomStream(0, 1);
     EXPECT_EQ(pCell->GetUnitAt(CPoint2i(12, 10)), nullptr);
+}
+
+// A shot's line gathers a cell's units near it once and asks for the unit at each of its points:
+// the same draw and the same unit as the cell's own search, with the units away from the line left
+// out.
+TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheCellDoes)
+{
+    CBattlefield field;
+    field.CreateCellGrid(100, 100, 20);
+    // Rectangles (8, 8)-(12, 12) for army 0 and army 2 (overlapping), (12, 8)-(16, 12) for army 1,
+    // and (1, 14)-(5, 18) for army 3, which the line's box does not meet.
+    CTestUnit a(&field, 0, CPoint2i(10, 10));
+    CTestUnit b(&field, 2, CPoint2i(10, 10));
+    CTestUnit c(&field, 1, CPoint2i(14, 10));
+    CTestUnit d(&field, 3, CPoint2i(3, 16));
+    for (CTestUnit* pUnit : {&a, &b, &c, &d})
+        pUnit->Enter();
+    const CBattlefieldCell* pCell = field.GetCell(0, 0);
+    CBattlefieldCell::SUnitsNear near;
+    pCell->CollectUnitsNear(CRect2i(7, 9, 17, 11), &near);
+    EXPECT_EQ(near.units, (std::vector<CBattlefieldUnit*>{&a, &c, &b}));
+    EXPECT_EQ(near.aFirst, (std::array<uint32_t, 5>{0, 1, 2, 3, 3}));
+    for (DWORD nSeed = 1; nSeed < 7; ++nSeed)
+        for (const CPoint2i pt :
+             {CPoint2i(7, 10), CPoint2i(8, 10), CPoint2i(11, 10), CPoint2i(12, 10), CPoint2i(15, 11), CPoint2i(16, 10)})
+        {
+            MATH_SeedRandomStream(0, nSeed);
+            CBattlefieldUnit* pExpected = pCell->GetUnitAt(pt);
+            MATH_SeedRandomStream(0, nSeed);
+            EXPECT_EQ(CBattlefieldCell::GetUnitAtAmong(near, pt), pExpected) << nSeed << " " << pt.x;
+            EXPECT_EQ(MATH_GetRandomStream(0).GetDraws(), 1);
+        }
 }
 
 TEST(BattlefieldGrid, UnitQueriesSplitBySideAndSkipInactiveUnits)

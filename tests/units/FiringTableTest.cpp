@@ -140,6 +140,29 @@ TEST_F(FiringTableTest, OnlyRegisteredSpeedsHaveShotsAndOutOfRangeQueriesHaveNon
     EXPECT_EQ(m_Table.GetEntry(0, 0, 990), CFiringTable::NO_SHOT);
 }
 
+// The reach answers for every slope at once: a shot at some slope exactly where it says so, for
+// distances on both sides of the table's span, halves rounding either way, and speeds without a row.
+TEST_F(FiringTableTest, ReachSaysWhetherAnySlopeHasAShot)
+{
+    ASSERT_TRUE(m_Table.Build(SpeedSet({90, 250})));
+    int32_t nWithShot = 0;
+    for (int32_t nSpeed : {89, 90, 250, 251})
+        for (int32_t nTenths = 0; nTenths <= 10200; nTenths += 5)
+        {
+            const double dDistance = nTenths / 10.0;
+            bool bAnySlope = false;
+            for (int32_t nSlope = -46; nSlope <= 45 && !bAnySlope; ++nSlope)
+                bAnySlope = m_Table.GetAngle(nSpeed, dDistance, nSlope) != CFiringTable::NO_SHOT;
+            EXPECT_EQ(m_Table.HasShotAt(nSpeed, dDistance), bAnySlope) << nSpeed << " " << dDistance;
+            nWithShot += bAnySlope;
+        }
+    // Both rows shoot over the table's whole span (some slope reaches every distance), and nothing
+    // beyond it.
+    EXPECT_EQ(nWithShot, 2 * 1980);
+    EXPECT_TRUE(m_Table.Free());
+    EXPECT_FALSE(m_Table.HasShotAt(90, 300.0));
+}
+
 TEST_F(FiringTableTest, BuildOnceUntilFreedAndRefuseAnEmptySet)
 {
     EXPECT_FALSE(m_Table.Free());

@@ -363,14 +363,19 @@ void CArmy::UpdateIntelligence(int32_t nDivNo)
     // army is asked again only when the army changes.
     const CBattlefieldArmy* pLastArmy = nullptr;
     bool bLastAllied = false;
-    // A unit near the zones is read for its class, its life and its army, which share the line of
-    // its occupied rectangle: the walk asks for that line some units ahead.
+    // A unit near the zones is read for its class and its army, which share the line of its
+    // occupied rectangle, and its life, in the line before (where the battlefield's part of the
+    // unit starts): the walk asks for both some units ahead.
     constexpr size_t UNIT_AHEAD = 8;
     const size_t nNear = nearUnits.size();
     for (size_t j = 0; j < nNear; ++j)
     {
         if (j + UNIT_AHEAD < nNear)
-            __builtin_prefetch(&units.GetAt(nearUnits[j + UNIT_AHEAD])->GetOccupiedRect());
+        {
+            const CBattlefieldUnit* pAhead = units.GetAt(nearUnits[j + UNIT_AHEAD]);
+            __builtin_prefetch(pAhead);
+            __builtin_prefetch(&pAhead->GetOccupiedRect());
+        }
         const int32_t i = nearUnits[j];
         const CRect2i& rcUnit = pRects[i];
         // CRect2i::GetCenter, inline.

@@ -87,4 +87,15 @@ public:
     CVector2d m_vFacedVelocity;
     COrientation m_VelocityFacing;
     CPoint2i m_ptPosition;
+    // A battle unit's life (CUnit): taking part in the battle, alive, eliminated (fled or dead and
+    // gone), running, and the steps it waits before it rejoins its formation. Kept here rather than
+    // in the unit, beside the position: the divisions' and battalions' walks over their units every
+    // step read these and the position and nothing else of most units, so one line of each unit
+    // instead of two, and at several thousand units the second pass over them still finds those
+    // lines in the cache. A terrain object leaves them as they start.
+    bool m_bActive = true;
+    bool m_bAlive = true;
+    bool m_bEliminated = false;
+    bool m_bRunning = false;
+    int32_t m_nRegroupDelay = 0;
 };

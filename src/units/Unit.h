@@ -531,18 +531,14 @@ public:
     // --- Data ---
     // Ordered by when the step reads them, not by topic: the passes over the whole field and the
     // step of a unit that stands touch only the first groups. The order changes no result.
-    // Kind, life, side and owners, in one cache line with the bases' occupied rectangle and class
-    // (the line after the one that starts with the position): the battalions' and divisions' counts
-    // and centres, the zone sort's, the neighbour search's and the near-enemy pass's filters and
-    // the collision test's kind and side read nothing else of most units. Filled to the line's end.
-    bool m_bActive = true;
-    bool m_bAlive = true;
-    bool m_bEliminated = false;
+    // (The unit's life, active, alive, eliminated, running and its regrouping, is in the base, in
+    // the position's line.) Kind, side and owners, in one cache line with the bases' occupied
+    // rectangle and class (the line after the one that starts with the position): the zone sort's,
+    // the neighbour search's and the near-enemy pass's filters and the collision test's kind and
+    // side read nothing else of most units beyond the position's line. Filled to the line's end.
     bool m_bCloseToEnemies = false;
-    bool m_bRunning = false;
     bool m_bThinkRequested = false;
     bool m_bHeld = true;
-    int32_t m_nRegroupDelay = 0;
     int32_t m_nCombatLock = 0;
     int32_t m_nUnitType = 4;
     int32_t m_nArmyNo = -1;

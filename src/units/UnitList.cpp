@@ -423,7 +423,7 @@ namespace
     // walk's fields: eight lines in a row (see the order of CUnit's data), one member of each.
     __builtin_prefetch(&unit.m_pBattlefield);
     __builtin_prefetch(&unit.m_ptPosition);
-    __builtin_prefetch(&unit.m_bActive);
+    __builtin_prefetch(&unit.m_pArmy);
     __builtin_prefetch(&unit.m_pDivision);
     __builtin_prefetch(&unit.m_vLastStep);
     __builtin_prefetch(&unit.m_nTurnCooldown);

@@ -31,12 +31,17 @@ TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
     EXPECT_LE(sizeof(CUnit), 1472U);
 
     // The battlefield pointer, the previous position and the walk's memory share the line before
-    // the position, which starts a line; the occupied rectangle, the class and the unit's kind,
-    // life, side and owners fill the next one.
+    // the position, which starts a line; the unit's life follows the position in its line (all the
+    // divisions' and battalions' walks read of most units); the occupied rectangle, the class and
+    // the unit's kind, side and owners fill the next one.
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit.m_ptPosition) % LINE, 0U);
     EXPECT_EQ(FirstLine(unit.m_pBattlefield), FirstLine(unit.m_ptPosition) - 1);
     EXPECT_EQ(FirstLine(unit.m_pOwnStandingField), FirstLine(unit.m_ptPosition) - 1);
     EXPECT_EQ(LastLine(unit.m_VelocityFacing), FirstLine(unit.m_ptPosition) - 1);
+    for (const std::uintptr_t nLine :
+         {FirstLine(unit.m_bActive), FirstLine(unit.m_bAlive), FirstLine(unit.m_bEliminated),
+          FirstLine(unit.m_bRunning), LastLine(unit.m_nRegroupDelay)})
+        EXPECT_EQ(nLine, FirstLine(unit.m_ptPosition));
     const std::uintptr_t nHot = FirstLine(unit.m_ptPosition) + 1;
     EXPECT_EQ(FirstLine(unit.GetOccupiedRect()), nHot);
     EXPECT_EQ(LastLine(unit.m_pArmy), nHot);

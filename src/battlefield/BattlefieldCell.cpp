@@ -125,8 +125,9 @@ bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, con
 namespace
 {
 // The search of GetUnitAt over the units of each army index, as armyUnits(index) gives them.
-template <class TArmyUnits> CBattlefieldUnit* FindUnitAt(const CPoint2i& pt, int32_t nArmies, TArmyUnits armyUnits)
+template <class TArmyUnits> CBattlefieldUnit* FindUnitAt(const CPoint2i& pt, TArmyUnits armyUnits)
 {
+    constexpr int32_t nArmies = CBattlefieldCell::NUM_ARMIES;
     const bool bForward = MATH_RandomInRange(0, 1, 0, "BattlefieldCell.cpp", 40) == 1;
     for (int32_t n = 0; n < nArmies; ++n)
     {
@@ -141,8 +142,7 @@ template <class TArmyUnits> CBattlefieldUnit* FindUnitAt(const CPoint2i& pt, int
 
 CBattlefieldUnit* CBattlefieldCell::GetUnitAt(const CPoint2i& pt) const
 {
-    return FindUnitAt(pt, NUM_ARMIES,
-                      [this](int32_t nArmy) -> const CBattlefieldUnitList& { return m_aUnitList[nArmy]; });
+    return FindUnitAt(pt, [this](int32_t nArmy) -> const CBattlefieldUnitList& { return m_aUnitList[nArmy]; });
 }
 
 void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const
@@ -168,7 +168,7 @@ void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) co
 
 CBattlefieldUnit* CBattlefieldCell::GetUnitAtAmong(const SUnitsNear& near, const CPoint2i& pt)
 {
-    return FindUnitAt(pt, NUM_ARMIES,
+    return FindUnitAt(pt,
                       [&near](int32_t nArmy)
                       {
                           const auto a = static_cast<size_t>(nArmy);

@@ -194,8 +194,9 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
     {
         // Every test is a pure question, so their order changes no choice. The distance comes
         // first: it turns away most units of a long list, and reads only the position's line of
-        // the unit, where the others read three more (its number, its attackers, its life). The
-        // line of sight, the dearest, is asked only of a unit nearer than the best so far.
+        // the unit, where the leader test and the attacker count read two more (its numbers, at
+        // the unit's end, and its attackers, at its start). The line of sight, the dearest, is
+        // asked only of a unit nearer than the best so far.
         const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
         if (d2 > nRadius2 || d2 > nBest2)
             continue;

@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -193,8 +192,8 @@ private:
     CBenchCommander m_Commander;
 };
 
-// The flat field as projectiles see it: the battlefield's ground, a trace over its cell grid, full
-// daylight.
+// The flat field as projectiles see it: the battlefield's ground, its trace over the cell grid,
+// full daylight.
 class CBenchProjectileField : public CProjectileField
 {
 public:
@@ -203,24 +202,10 @@ public:
     CProjectileMeet TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CUnit* pShooter, double dHeight,
                                     int32_t nMode) override
     {
+        // The battle's own trace over the grid; the field has no terrain objects to meet.
+        const CProjectileHit hit = m_Field.TraceProjectile(ptFrom, ptTo, pShooter, dHeight, nullptr, nMode);
         CProjectileMeet meet;
-        const double dx = ptTo.x - ptFrom.x;
-        const double dy = ptTo.y - ptFrom.y;
-        const double dLength = std::sqrt(dx * dx + dy * dy);
-        const int32_t nSamples = static_cast<int32_t>(dLength / m_Field.GetHitDivisor());
-        for (int32_t i = 0; i < nSamples; ++i)
-        {
-            const double t = i * m_Field.GetHitDivisor() / dLength;
-            const CPoint2i pt(static_cast<int32_t>(ptFrom.x + dx * t), static_cast<int32_t>(ptFrom.y + dy * t));
-            const CBattlefieldCell* pCell = m_Field.GetCell(pt.x / m_Field.GetCellSize(), pt.y / m_Field.GetCellSize());
-            CBattlefieldUnit* pUnit = pCell ? pCell->GetUnitAt(pt) : nullptr;
-            auto* pMet = static_cast<CUnit*>(pUnit);
-            if (pMet && pMet != pShooter && (nMode == 2 || std::fabs(pMet->GetAltitude() - dHeight) < 300.0))
-            {
-                meet.m_pUnit = pMet;
-                break;
-            }
-        }
+        meet.m_pUnit = CUnit::From(hit.m_pUnit);
         return meet;
     }
     int32_t GetLightLevel() override { return 100; }

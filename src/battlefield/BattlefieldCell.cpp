@@ -9,7 +9,6 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
-#include <span>
 
 namespace
 {
@@ -122,29 +121,6 @@ bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, con
     return false;
 }
 
-namespace
-{
-// The search of GetUnitAt over the units of each army index, as armyUnits(index) gives them.
-template <class TArmyUnits> CBattlefieldUnit* FindUnitAt(const CPoint2i& pt, TArmyUnits armyUnits)
-{
-    constexpr int32_t nArmies = CBattlefieldCell::NUM_ARMIES;
-    const bool bForward = MATH_RandomInRange(0, 1, 0, "BattlefieldCell.cpp", 40) == 1;
-    for (int32_t n = 0; n < nArmies; ++n)
-    {
-        const int32_t nArmy = bForward ? n : nArmies - 1 - n;
-        for (CBattlefieldUnit* pUnit : armyUnits(nArmy))
-            if (pUnit->GetOccupiedRect().Contains(pt))
-                return pUnit;
-    }
-    return nullptr;
-}
-} // namespace
-
-CBattlefieldUnit* CBattlefieldCell::GetUnitAt(const CPoint2i& pt) const
-{
-    return FindUnitAt(pt, [this](int32_t nArmy) -> const CBattlefieldUnitList& { return m_aUnitList[nArmy]; });
-}
-
 void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const
 {
     pOut->units.clear();
@@ -168,13 +144,15 @@ void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) co
 
 CBattlefieldUnit* CBattlefieldCell::GetUnitAtAmong(const SUnitsNear& near, const CPoint2i& pt)
 {
-    return FindUnitAt(pt,
-                      [&near](int32_t nArmy)
-                      {
-                          const auto a = static_cast<size_t>(nArmy);
-                          return std::span<CBattlefieldUnit* const>(near.units.data() + near.aFirst[a],
-                                                                    near.units.data() + near.aFirst[a + 1]);
-                      });
+    const bool bForward = MATH_RandomInRange(0, 1, 0, "BattlefieldCell.cpp", 40) == 1;
+    for (int32_t n = 0; n < NUM_ARMIES; ++n)
+    {
+        const auto nArmy = static_cast<size_t>(bForward ? n : NUM_ARMIES - 1 - n);
+        for (uint32_t i = near.aFirst[nArmy]; i < near.aFirst[nArmy + 1]; ++i)
+            if (near.units[i]->GetOccupiedRect().Contains(pt))
+                return near.units[i];
+    }
+    return nullptr;
 }
 
 void CBattlefieldCell::CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const

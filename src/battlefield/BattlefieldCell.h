@@ -28,9 +28,6 @@ public:
     void AddUnit(CBattlefieldUnit* pUnit);
     void RemoveUnit(CBattlefieldUnit* pUnit);
 
-    // A unit whose occupied rectangle contains the point; one draw of the default stream picks
-    // the order in which the army lists are searched.
-    CBattlefieldUnit* GetUnitAt(const CPoint2i& pt) const;
     // The units of the cell whose occupied rectangle meets a box (edges included), army by army
     // in the cell's order. A shot's flight asks for the unit at many points of one short line:
     // each unit's rectangle is read once for the line instead of once a point, and the units of
@@ -42,8 +39,8 @@ public:
         std::array<uint32_t, NUM_ARMIES + 1> aFirst{};
     };
     void CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const;
-    // GetUnitAt of the cell the units were collected from, for a point of their box: the same
-    // draw and the same unit.
+    // A unit of those collected (for a box that holds the point) whose occupied rectangle contains
+    // the point; one draw of the default stream picks the order in which the armies are searched.
     static CBattlefieldUnit* GetUnitAtAmong(const SUnitsNear& near, const CPoint2i& pt);
     void CollectTerrainInRect(const CRect2i& rc, CBattlefieldTerrainList* pOut, DWORD dwTypeMask) const;
     void CollectBlockingTerrain(const CRect2i& rc, CBattlefieldTerrainList* pOut) const;

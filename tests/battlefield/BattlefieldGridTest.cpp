@@ -159,7 +159,7 @@ TEST(BattlefieldGrid, TakingAUnitOffTheGridClearsItsPlaceSoThatItCanComeBack)
     EXPECT_TRUE(IsRegisteredExactly(field, &unit));
 }
 
-TEST(BattlefieldGrid, GetUnitAtDrawsTheOrderOfTheArmies)
+TEST(BattlefieldGrid, TheUnitAtAPointDrawsTheOrderOfTheArmies)
 {
     CBattlefield field;
     field.CreateCellGrid(100, 100, 20);
@@ -167,24 +167,25 @@ TEST(BattlefieldGrid, GetUnitAtDrawsTheOrderOfTheArmies)
     CTestUnit last(&field, 3, CPoint2i(10, 10));
     first.Enter();
     last.Enter();
-    const CBattlefieldCell* pCell = field.GetCell(0, 0);
+    CBattlefieldCell::SUnitsNear near;
+    field.GetCell(0, 0)->CollectUnitsNear(CRect2i(10, 10, 12, 10), &near);
     for (DWORD nSeed = 1; nSeed < 6; ++nSeed)
     {
         MATH_SeedRandomStream(0, nSeed);
         const bool bForward = MATH_RandomInRange(0, 1, 0, "", 0) == 1;
         MATH_SeedRandomStream(0, nSeed);
-        EXPECT_EQ(pCell->GetUnitAt(CPoint2i(10, 10)), bForward ? &first : &last);
+        EXPECT_EQ(CBattlefieldCell::GetUnitAtAmong(near, CPoint2i(10, 10)), bForward ? &first : &last);
         EXPECT_EQ(MATH_GetRandomStream(0).GetDraws(), 1);
     }
     // The far edges of a unit's rectangle are outside it.
     MATH_SeedRandomStream(0, 1);
-    EXPECT_EQ(pCell->GetUnitAt(CPoint2i(12, 10)), nullptr);
+    EXPECT_EQ(CBattlefieldCell::GetUnitAtAmong(near, CPoint2i(12, 10)), nullptr);
 }
 
 // A shot's line gathers a cell's units near it once and asks for the unit at each of its points:
-// the same draw and the same unit as the cell's own search, with the units away from the line left
-// out.
-TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheCellDoes)
+// the same draw and the same unit as a search of every unit of the cell, with the units away from
+// the line left out.
+TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheWholeCellDoes)
 {
     CBattlefield field;
     field.CreateCellGrid(100, 100, 20);
@@ -197,6 +198,16 @@ TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheCellDoes)
     for (CTestUnit* pUnit : {&a, &b, &c, &d})
         pUnit->Enter();
     const CBattlefieldCell* pCell = field.GetCell(0, 0);
+    // Every unit of the cell, searched in the order the draw picks.
+    const auto wholeCellAt = [pCell](const CPoint2i& pt) -> CBattlefieldUnit*
+    {
+        const bool bForward = MATH_RandomInRange(0, 1, 0, "", 0) == 1;
+        for (int32_t n = 0; n < CBattlefieldCell::NUM_ARMIES; ++n)
+            for (CBattlefieldUnit* pUnit : pCell->GetUnitList(bForward ? n : CBattlefieldCell::NUM_ARMIES - 1 - n))
+                if (pUnit->GetOccupiedRect().Contains(pt))
+                    return pUnit;
+        return nullptr;
+    };
     CBattlefieldCell::SUnitsNear near;
     pCell->CollectUnitsNear(CRect2i(7, 9, 17, 11), &near);
     EXPECT_EQ(near.units, (std::vector<CBattlefieldUnit*>{&a, &c, &b}));
@@ -206,7 +217,7 @@ TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheCellDoes)
              {CPoint2i(7, 10), CPoint2i(8, 10), CPoint2i(11, 10), CPoint2i(12, 10), CPoint2i(15, 11), CPoint2i(16, 10)})
         {
             MATH_SeedRandomStream(0, nSeed);
-            CBattlefieldUnit* pExpected = pCell->GetUnitAt(pt);
+            CBattlefieldUnit* pExpected = wholeCellAt(pt);
             MATH_SeedRandomStream(0, nSeed);
             EXPECT_EQ(CBattlefieldCell::GetUnitAtAmong(near, pt), pExpected) << nSeed << " " << pt.x;
             EXPECT_EQ(MATH_GetRandomStream(0).GetDraws(), 1);

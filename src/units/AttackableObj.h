@@ -54,10 +54,10 @@ public:
     bool IsUnit() const { return (m_dwObjectKind & KIND_UNIT) != 0; }
     bool IsTerrain() const { return (m_dwObjectKind & KIND_TERRAIN) != 0; }
 
-    // Ordered for the battle's units, which derive from this first: the position ends the object,
-    // where the battlefield-unit part and the unit's own fields that every pass over the field reads
-    // follow it (see CUnit's data). The room before the position puts it at the start of a cache
-    // line, and the hot ends of the two parts in the next one.
+    // Ordered for the battle's units, which derive from this first: the position and the unit's life
+    // end the object, where the battlefield-unit part and the unit's own fields that every pass over
+    // the field reads follow them (see CUnit's data). The room before the position puts it at the
+    // start of a cache line, and the hot ends of the two parts in the next one.
     CUnitList m_lstCloseAttackers;
     CUnitList m_lstFarAttackers;
     CPt2iList m_lstAttackPoints;

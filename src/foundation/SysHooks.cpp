@@ -2,8 +2,6 @@
 
 #include "foundation/SysTimer.h"
 
-void SYS_Assert(bool, const char*, int) {}
-
 int Sys_StartTimer(const char*, int)
 {
     return 0;

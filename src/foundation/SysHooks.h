@@ -4,7 +4,9 @@
 
 class CSysTimer;
 
-void SYS_Assert(bool bCondition, const char* pSourceFile, int nLine);
+// Inline: the random draws and other steps of the battle ask it many times a step, and a call to
+// a function that does nothing still costs the call.
+inline void SYS_Assert(bool /*bCondition*/, const char* /*pSourceFile*/, int /*nLine*/) {}
 int Sys_StartTimer(const char* pSectionName, int nFlag);
 void Sys_StopTimer(const char* pSectionName);
 // The registry's timer of that name; null while there is no registry (always, in this build).

@@ -90,13 +90,6 @@ float MATH_CosTable(int32_t nDegrees)
     return s_afCosTable[TableIndex(nDegrees)];
 }
 
-double MATH_Distance(double x1, double y1, double x2, double y2)
-{
-    double dx = x2 - x1;
-    double dy = y2 - y1;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 uint64_t MATH_SquaredDistance(const CPoint2i& a, const CPoint2i& b)
 {
     auto absDifference = [](int32_t u, int32_t v)

@@ -5,6 +5,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <cmath>
+
 class CPoint2i;
 class CRect2i;
 class CPt2iList;
@@ -44,7 +46,13 @@ bool MATH_AreTrigTablesReady();
 float MATH_SinTable(int32_t nDegrees);
 float MATH_CosTable(int32_t nDegrees);
 
-double MATH_Distance(double x1, double y1, double x2, double y2);
+// Inline: a shooter weighing its targets asks it several times for each.
+inline double MATH_Distance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
 // Exact for any two points but the farthest apart of the int range, which give the largest value
 // rather than wrap: squared distances of points read from a file pass 64 signed bits.
 uint64_t MATH_SquaredDistance(const CPoint2i& a, const CPoint2i& b);

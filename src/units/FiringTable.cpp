@@ -5,19 +5,6 @@
 
 #include <climits>
 
-namespace
-{
-// The flight-time factors, 1/350 and 1/90 as single-precision values.
-constexpr float FLIGHT_DISTANCE_FACTOR = 0.0028571428f;
-constexpr float FLIGHT_SPEED_FACTOR = 0.011111111f;
-constexpr double FLIGHT_STEPS_PER_UNIT = 7.0;
-
-bool IsInIndexRange(int32_t nIndex, int32_t nCount)
-{
-    return nIndex >= 0 && nIndex < nCount;
-}
-} // namespace
-
 CFiringTable& CFiringTable::GetBattleTable()
 {
     // One battle per thread: two battles on two threads of a test keep their own tables.
@@ -114,21 +101,4 @@ int32_t CFiringTable::GetAngle(int32_t nShotSpeed, double dDistance, double dSlo
 {
     return GetEntry(nShotSpeed - MIN_SPEED, MATH_Round(dSlopeDegrees) - MIN_SLOPE,
                     MATH_Round(dDistance) - MIN_DISTANCE);
-}
-
-bool CFiringTable::HasShotAt(int32_t nShotSpeed, double dDistance) const
-{
-    const int32_t nSpeedIndex = nShotSpeed - MIN_SPEED;
-    const int32_t nDistanceIndex = MATH_Round(dDistance) - MIN_DISTANCE;
-    if (!IsInIndexRange(nSpeedIndex, SPEED_COUNT) || !IsInIndexRange(nDistanceIndex, DISTANCE_COUNT))
-        return false;
-    const Reach* pReach = m_aReaches[static_cast<size_t>(nSpeedIndex)].get();
-    return pReach && (*pReach)[static_cast<size_t>(nDistanceIndex)];
-}
-
-int32_t CFiringTable::GetFlightTime(double dDistance, int32_t nShotSpeed)
-{
-    const double dSteps = dDistance * static_cast<double>(FLIGHT_DISTANCE_FACTOR) * FLIGHT_STEPS_PER_UNIT /
-                          (nShotSpeed * static_cast<double>(FLIGHT_SPEED_FACTOR));
-    return MATH_Round(dSteps);
 }

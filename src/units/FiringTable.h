@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/IntSet.h"
+#include "foundation/MathHelpers.h"
 #include "platform/WinTypes.h"
 
 #include <array>
@@ -52,12 +53,33 @@ public:
     int32_t GetAngle(int32_t nShotSpeed, double dDistance, double dSlopeDegrees) const;
     // False when GetAngle gives NO_SHOT for the speed and distance whatever the slope: most units a
     // shooter weighs as targets stand beyond its reach, and their slope need not be worked out.
-    bool HasShotAt(int32_t nShotSpeed, double dDistance) const;
+    // Inline, as GetFlightTime: a shooter weighs every enemy near its battalion each step.
+    bool HasShotAt(int32_t nShotSpeed, double dDistance) const
+    {
+        const int32_t nSpeedIndex = nShotSpeed - MIN_SPEED;
+        const int32_t nDistanceIndex = MATH_Round(dDistance) - MIN_DISTANCE;
+        if (!IsInIndexRange(nSpeedIndex, SPEED_COUNT) || !IsInIndexRange(nDistanceIndex, DISTANCE_COUNT))
+            return false;
+        const Reach* pReach = m_aReaches[static_cast<size_t>(nSpeedIndex)].get();
+        return pReach && (*pReach)[static_cast<size_t>(nDistanceIndex)];
+    }
 
     // Simulation steps a shot of the speed needs over the distance (about 1.8 x distance / speed).
-    static int32_t GetFlightTime(double dDistance, int32_t nShotSpeed);
+    static int32_t GetFlightTime(double dDistance, int32_t nShotSpeed)
+    {
+        const double dSteps = dDistance * static_cast<double>(FLIGHT_DISTANCE_FACTOR) * FLIGHT_STEPS_PER_UNIT /
+                              (nShotSpeed * static_cast<double>(FLIGHT_SPEED_FACTOR));
+        return MATH_Round(dSteps);
+    }
 
 private:
+    // The flight-time factors, 1/350 and 1/90 as single-precision values.
+    static constexpr float FLIGHT_DISTANCE_FACTOR = 0.0028571428f;
+    static constexpr float FLIGHT_SPEED_FACTOR = 0.011111111f;
+    static constexpr double FLIGHT_STEPS_PER_UNIT = 7.0;
+
+    static bool IsInIndexRange(int32_t nIndex, int32_t nCount) { return nIndex >= 0 && nIndex < nCount; }
+
     using Row = std::array<int8_t, static_cast<size_t>(SLOPE_COUNT) * DISTANCE_COUNT>;
     void BuildRow(int32_t nShotSpeed, Row& row) const;
 

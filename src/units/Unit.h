@@ -368,6 +368,8 @@ public:
     // Where the unit will be after the steps if it keeps its last step.
     CPoint2i PredictPosition(int32_t nSteps) const;
     bool CanShootAt(const CPoint2i& target, int32_t nRange, const CUnit* pTargetUnit) const;
+    // GetFiringAngle with the distance to the point already worked out (CanShootAt has it).
+    int32_t GetFiringAngleAt(const CPoint2i& target, double dDistance, const CUnit* pTargetUnit) const;
     // The unit code's draw on the default stream, tagged with the caller's line.
     static int32_t RandomInRange(int32_t nLow, int32_t nHigh, int32_t nLine);
     // The animation ranges of the unit's type and army; part of the unit's state, set at creation.

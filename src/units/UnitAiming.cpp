@@ -41,7 +41,11 @@ int32_t CUnit::GetFiringTableEntry(int32_t nSpeedIndex, int32_t nSlopeIndex, int
 
 int32_t CUnit::GetFiringAngle(const CPoint2i& target, const CUnit* pTargetUnit) const
 {
-    const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y);
+    return GetFiringAngleAt(target, MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y), pTargetUnit);
+}
+
+int32_t CUnit::GetFiringAngleAt(const CPoint2i& target, double dDistance, const CUnit* pTargetUnit) const
+{
     if (dDistance < 1.0)
         return CFiringTable::NO_SHOT;
     // A target on a wall is aimed at by its slope alone; any other only within the table's reach,
@@ -76,11 +80,13 @@ CPoint2i CUnit::PredictPosition(int32_t nSteps) const
 
 bool CUnit::CanShootAt(const CPoint2i& target, int32_t nRange, const CUnit* pTargetUnit) const
 {
-    if (MATH_Round(MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y)) > nRange)
+    // The range test's distance is the angle's: a shooter weighs every enemy near its battalion.
+    const double dDistance = MATH_Distance(m_ptPosition.x, m_ptPosition.y, target.x, target.y);
+    if (MATH_Round(dDistance) > nRange)
         return false;
     if (!IsShooterKind())
         return false;
-    return GetFiringAngle(target, pTargetUnit) != CFiringTable::NO_SHOT;
+    return GetFiringAngleAt(target, dDistance, pTargetUnit) != CFiringTable::NO_SHOT;
 }
 
 int32_t CUnit::RandomInRange(int32_t nLow, int32_t nHigh, int32_t nLine)

@@ -124,10 +124,12 @@ bool CBattlefieldCell::FootprintOverlaps(const CBattlefieldTerrain& terrain, con
 void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) const
 {
     pOut->units.clear();
+    pOut->rects.clear();
     size_t nUnits = 0;
     for (const CBattlefieldUnitList& list : m_aUnitList)
         nUnits += static_cast<size_t>(list.GetCount());
     pOut->units.reserve(nUnits);
+    pOut->rects.reserve(nUnits);
     for (int32_t nArmy = 0; nArmy < NUM_ARMIES; ++nArmy)
     {
         pOut->aFirst[static_cast<size_t>(nArmy)] = static_cast<uint32_t>(pOut->units.size());
@@ -136,7 +138,10 @@ void CBattlefieldCell::CollectUnitsNear(const CRect2i& box, SUnitsNear* pOut) co
             // Edges included: a rectangle that holds a point of the box meets it so.
             const CRect2i& rc = pUnit->GetOccupiedRect();
             if (rc.left <= box.right && rc.right >= box.left && rc.top <= box.bottom && rc.bottom >= box.top)
+            {
                 pOut->units.push_back(pUnit);
+                pOut->rects.push_back(rc);
+            }
         }
     }
     pOut->aFirst[NUM_ARMIES] = static_cast<uint32_t>(pOut->units.size());
@@ -149,7 +154,7 @@ CBattlefieldUnit* CBattlefieldCell::GetUnitAtAmong(const SUnitsNear& near, const
     {
         const auto nArmy = static_cast<size_t>(bForward ? n : NUM_ARMIES - 1 - n);
         for (uint32_t i = near.aFirst[nArmy]; i < near.aFirst[nArmy + 1]; ++i)
-            if (near.units[i]->GetOccupiedRect().Contains(pt))
+            if (near.rects[i].Contains(pt))
                 return near.units[i];
     }
     return nullptr;

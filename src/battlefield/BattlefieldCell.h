@@ -35,6 +35,9 @@ public:
     struct SUnitsNear
     {
         std::vector<CBattlefieldUnit*> units;
+        // Their occupied rectangles, in the same order: the search at each point of the line reads
+        // these few bytes instead of a line of each unit.
+        std::vector<CRect2i> rects;
         // The units of army index a are units[aFirst[a]] up to units[aFirst[a + 1]], excluded.
         std::array<uint32_t, NUM_ARMIES + 1> aFirst{};
     };

@@ -172,6 +172,7 @@ void CBattlefield::CreateCellGrid(int32_t nHeight, int32_t nWidth, int32_t nCell
     // The first shots of a battle come when its armies meet, after its start: the units a shot's
     // line may meet in one cell have their room before it.
     m_TraceUnits.units.reserve(TRACE_UNITS_ROOM);
+    m_TraceUnits.rects.reserve(TRACE_UNITS_ROOM);
     if (nHeight <= 0 || nWidth <= 0 || nCellSize <= 0)
     {
         // No cells: no point lies in the field.

@@ -212,6 +212,9 @@ TEST(BattlefieldGrid, UnitsGatheredNearALineAnswerAsTheWholeCellDoes)
     pCell->CollectUnitsNear(CRect2i(7, 9, 17, 11), &near);
     EXPECT_EQ(near.units, (std::vector<CBattlefieldUnit*>{&a, &c, &b}));
     EXPECT_EQ(near.aFirst, (std::array<uint32_t, 5>{0, 1, 2, 3, 3}));
+    ASSERT_EQ(near.rects.size(), near.units.size());
+    for (size_t i = 0; i < near.units.size(); ++i)
+        EXPECT_TRUE(near.rects[i] == near.units[i]->GetOccupiedRect()) << "the rectangle gathered with unit " << i;
     for (DWORD nSeed = 1; nSeed < 7; ++nSeed)
         for (const CPoint2i pt :
              {CPoint2i(7, 10), CPoint2i(8, 10), CPoint2i(11, 10), CPoint2i(12, 10), CPoint2i(15, 11), CPoint2i(16, 10)})

@@ -415,7 +415,11 @@ CProjectileHit CBattlefield::TraceProjectile(const CPoint2i& ptFrom, const CPoin
         const CBattlefieldCell* pCell = GetCell(x0, y0);
         if (!pCell)
             continue;
-        if (auto* pTerrain = CTerrain::From(pCell->GetTerrainAt(p, true, 0xFFFFFFFF, false)))
+        // Most cells a shot crosses hold no terrain object, and their search is not called.
+        auto* pTerrain = pCell->GetTerrainList().IsEmpty()
+                             ? nullptr
+                             : CTerrain::From(pCell->GetTerrainAt(p, true, 0xFFFFFFFF, false));
+        if (pTerrain)
         {
             bool bMet = nMode == 2 ||
                         std::fabs(GetAltitude(pTerrain->GetPosition(), true, false, nullptr, 1) - dHeight) < 150.0;

@@ -100,6 +100,22 @@ function(game_add_tests name)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+    # GoogleTest and the standard headers most test files include, parsed once per test program
+    # instead of once per file: a fifth of a test file's compile time.
+    if(GAME_TEST_PRECOMPILED_HEADERS)
+        target_precompile_headers(test_${name} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <cstring>
+                                  <filesystem> <functional> <map> <memory> <set> <string> <vector>)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            # With the standard strings parsed first, GCC 12 inlines their copies into the tests
+            # differently and reports overreads and bounds that cannot be crossed in them (known
+            # false warnings of its string copies); the sanitizer build checks the tests' accesses.
+            target_compile_options(test_${name} PRIVATE -Wno-stringop-overread -Wno-array-bounds
+                                   -Wno-stringop-overflow)
+        elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            # No time stamp in the header's file, so that the compiler cache can reuse its users.
+            target_compile_options(test_${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+        endif()
+    endif()
     set(environment)
     if(GAME_TEST_ENVIRONMENT)
         set(environment PROPERTIES ENVIRONMENT "${GAME_TEST_ENVIRONMENT}")

@@ -9,6 +9,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-${BUILD_DIR:-$top/build}-fuzz}
 seconds=${FUZZ_SECONDS:-10}
 "$top/scripts/sanitizer-build.sh" --target fuzz_targets
+# Every library the targets link must carry libFuzzer's coverage counters (tests/fuzz/CMakeLists.txt).
+while IFS= read -r library; do
+    [[ -n "$library" ]] || continue
+    if ! nm "$library" 2>/dev/null | grep -q __sanitizer_cov_; then
+        echo "fuzz.sh: $library has no coverage instrumentation"
+        exit 1
+    fi
+done <"$build/fuzz-instrumented-libraries.txt"
 pids=()
 names=()
 for target in "$build"/tests/fuzz/fuzz_*; do

@@ -12,7 +12,8 @@ seconds=${FUZZ_SECONDS:-10}
 # Every library the targets link must carry libFuzzer's coverage counters (tests/fuzz/CMakeLists.txt).
 while IFS= read -r library; do
     [[ -n "$library" ]] || continue
-    if ! nm "$library" 2>/dev/null | grep -q __sanitizer_cov_; then
+    # Counted rather than grep -q, which would stop nm early and fail the pipe.
+    if [[ $(nm "$library" 2>/dev/null | grep -c __sanitizer_cov_) -eq 0 ]]; then
         echo "fuzz.sh: $library has no coverage instrumentation"
         exit 1
     fi

@@ -1,5 +1,6 @@
 #include "afterbattle/AfbtRules.h"
 
+#include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "divisions/AfbtInfo.h"
@@ -23,8 +24,6 @@ constexpr int32_t DIVISOR_OWN_FEATURES = 1000;
 constexpr int32_t DIVISOR_OWN_FEATURES_CHOICE = 500;
 constexpr int32_t DIVISOR_OTHERS = 5000;
 const CPoint2i FIRST_PANEL(12, 180);
-constexpr int32_t PANEL_STEP_X = 336;
-constexpr int32_t PANEL_STEP_Y = 132;
 // Captured soldiers join the winner's army as soldiers of this unit type, in portions of this
 // share (per cent) of a full division.
 constexpr int32_t CAPTIVE_UNIT_TYPE = 0;

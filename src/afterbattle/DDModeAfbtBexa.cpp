@@ -2,6 +2,7 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 
+#include "afterbattle/AfbtScreenLayout.h"
 #include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
@@ -29,7 +30,6 @@ constexpr int32_t FILE_OK_BUTTON = 215;
 // Where every opener places the general-info pop-up.
 const CPoint2i GENERAL_INFO_AT(162, 88);
 const CPoint2i OK_AT(922, 720);
-constexpr int32_t TEXT_OK_LABEL = 1863;
 constexpr int32_t TEXT_STATUS_LINE = 2423;
 const CPoint2i STATUS_LINE_AT(24, 740);
 constexpr int32_t BUTTON_DEPTH = 100;
@@ -42,10 +42,6 @@ const CPoint2i OWN_TAB_AT(20, 90);
 const CPoint2i ENEMY_TAB_AT(530, 90);
 const CPoint2i ALLY_TAB_AT(20, 185);
 const CPoint2i SECOND_ENEMY_TAB_AT(530, 185);
-constexpr int32_t TAB_DEPTH = 200;
-// The totals' columns of the own and the enemy side.
-const CPoint2i OWN_TOTALS_AT(116, 89);
-const CPoint2i ENEMY_TOTALS_AT(628, 89);
 constexpr int32_t CAPTION_X = 10;
 constexpr int32_t ROW_STEP = 15;
 const CPoint2i REWARDS_AT(12, 690);
@@ -57,13 +53,10 @@ constexpr int32_t CAPTION_UNHURT = 4239;
 constexpr int32_t CAPTION_MERIT = 4233;
 constexpr int32_t ENEMY_CAPTIONS = 22;
 constexpr int32_t OWN_CAPTIONS = 2;
-constexpr const char* REWARD_QUESTION = "LOCALTEXT_Jusk_AFBT_CONFIRM_REWARD";
 constexpr int32_t FILE_QUESTION_BACKGROUND = 3457;
 constexpr int32_t FILE_CANCEL_BUTTON = 216;
 constexpr int32_t FILE_MESSAGE_BACKGROUND = 3723;
-constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
 const CPoint2i DIALOG_AT(213, 171);
-constexpr DWORD QUESTION_STYLE = 0x603;
 // The question starts right of the stamp the dialog puts in its corner.
 const CPoint2i QUESTION_TEXT_AT(104, 27);
 
@@ -84,7 +77,7 @@ CDDMode* BuildAfbtBexa(CDDInterModeData* pRecord)
 {
     return new CDDModeAfbtBexa(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeAfbtBexa", BuildAfbtBexa);
+const SModeClassRegistration s_afbtBexaRegistration("CDDModeAfbtBexa", BuildAfbtBexa);
 } // namespace
 
 CDDModeAfbtBexa::CDDModeAfbtBexa(CDDInterModeData* pRecord) : CDDModeAfbt(pRecord)

@@ -4,6 +4,7 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 
+#include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -54,11 +55,7 @@ constexpr int32_t ROW_CAPTIONS[4] = {4233, 4235, 4236, 4238};
 constexpr const char* LEVEL_CAPTION = "LOCALTEXT_STD_AFBT_GENERAL_INFO_CURRENT_DIV_GENERALS_LEVEL";
 constexpr const char* LEVEL_CAPTION_BEXA = "LOCALTEXT_Bexa_GENERAL_INFO_CURRENT_DIV_GENERALS_LEVEL";
 // The statistics line: a title, four captions and four numbers.
-constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
-constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
 constexpr int32_t TEXT_FIRST_STATISTICS_CAPTION = 1854;
-constexpr int32_t FIRST_STATISTICS_TEXT = 3429;
-constexpr int32_t STATISTICS_HEADER_TEXT = 3428;
 const CPoint2i STATISTICS_AT(202, 0);
 // Four columns across the screen, the captions and numbers in the row below the titles.
 constexpr int32_t STATISTICS_COLUMNS[4] = {0, 252, 505, 758};

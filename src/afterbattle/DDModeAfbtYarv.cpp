@@ -1,5 +1,6 @@
 #include "afterbattle/DDModeAfbtYarv.h"
 
+#include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -26,33 +27,23 @@
 namespace
 {
 constexpr int32_t OK_DEPTH = 1;
-constexpr int32_t TEXT_OK_LABEL = 1863;
 const CPoint2i TOOLTIP_AT(10, 710);
 constexpr int32_t TOOLTIP_DEPTH = 110;
 constexpr int32_t TOOLTIP_FONT = 0;
-const CPoint2i OWN_TAB_AT(5, 83);
-const CPoint2i ENEMY_TAB_AT(515, 83);
-const CPoint2i ALLY_TAB_AT(5, 178);
-const CPoint2i SECOND_ENEMY_TAB_AT(515, 178);
-constexpr int32_t SET_ALLY_FLAG = 4;
-constexpr int32_t SET_SECOND_ENEMY_FLAG = 5;
-constexpr int32_t TAB_DEPTH = 200;
-const CPoint2i OWN_TOTALS_AT(116, 89);
-const CPoint2i ENEMY_TOTALS_AT(628, 89);
-const CPoint2i REWARDS_AT(12, 712);
-const CPoint2i FIRST_PANEL(11, 171);
-constexpr int32_t PANEL_STEP_X = 336;
-constexpr int32_t PANEL_STEP_Y = 132;
+const CPoint2i YARV_OWN_TAB_AT(5, 83);
+const CPoint2i YARV_ENEMY_TAB_AT(515, 83);
+const CPoint2i YARV_ALLY_TAB_AT(5, 178);
+const CPoint2i YARV_SECOND_ENEMY_TAB_AT(515, 178);
+constexpr int32_t SET_YARV_ALLY_FLAG = 4;
+constexpr int32_t SET_YARV_SECOND_ENEMY_FLAG = 5;
+const CPoint2i YARV_REWARDS_AT(12, 712);
+const CPoint2i YARV_FIRST_PANEL(11, 171);
 constexpr int32_t SET_MOVIE_BACKGROUND = 1049;
 constexpr int32_t MOVIE_BACKGROUND_DEPTH = 32667;
 const CPoint2i GENERAL_PANEL_OFFSET(78, 0);
 // The statistics of a mission: a title, a header, then four captions with their counts.
-constexpr int32_t TEXT_STATISTICS_HEADER = 1853;
-constexpr int32_t TEXT_STATISTICS_TITLE = 2422;
-constexpr int32_t FIRST_STATISTICS_TEXT = 3429;
-constexpr int32_t STATISTICS_HEADER_TEXT = 3428;
 constexpr int32_t STATISTICS_CAPTION_X[4] = {8, 263, 520, 774};
-constexpr int32_t STATISTICS_ROW = 28;
+constexpr int32_t YARV_STATISTICS_ROW = 28;
 constexpr int32_t STATISTICS_VALUE_X = 210;
 // The least room between a caption and its count, and between a count and the next caption.
 constexpr int32_t STATISTICS_GAP = 16;
@@ -112,7 +103,7 @@ CDDMode* BuildAfbtYarv(CDDInterModeData* pRecord)
 {
     return new CDDModeAfbtYarv(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeAfbtYarv", BuildAfbtYarv);
+const SModeClassRegistration s_afbtYarvRegistration("CDDModeAfbtYarv", BuildAfbtYarv);
 } // namespace
 
 CDDModeAfbtYarv::CDDModeAfbtYarv(CDDInterModeData* pRecord) : CDDModeAfbtBexa(pRecord)
@@ -153,7 +144,7 @@ int32_t CDDModeAfbtYarv::Init()
     }
     // Medals are handed out after every battle; items and statistics need the campaign.
     ComputeRewardCount();
-    BuildPanelButtons(REWARDS_AT);
+    BuildPanelButtons(YARV_REWARDS_AT);
     if (m_AfbtInfo.m_pCampaignData)
     {
         ChooseRewardItems();
@@ -220,10 +211,10 @@ void CDDModeAfbtYarv::CreateTabs()
         return pSet ? m_pScene->NewCmb1(pSet, nSprite, at.x, at.y, TAB_DEPTH) : nullptr;
     };
     m_apTabButtons[0] = tab(GetTabPicture(SideColourIndex(m_AfbtInfo.m_OwnPersons, m_AfbtInfo.m_nOwnCommanderID)),
-                            SET_OWN_TAB, TAB_OWN, OWN_TAB_AT);
+                            SET_OWN_TAB, TAB_OWN, YARV_OWN_TAB_AT);
     m_apTabButtons[2] =
         tab(GetTabPicture(SideColourIndex(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0])),
-            SET_ENEMY_TAB, TAB_ENEMY, ENEMY_TAB_AT);
+            SET_ENEMY_TAB, TAB_ENEMY, YARV_ENEMY_TAB_AT);
     auto flag = [](int32_t nColourIndex)
     {
         char path[128];
@@ -232,11 +223,11 @@ void CDDModeAfbtYarv::CreateTabs()
     };
     if (m_bAllyPresent)
         m_apTabButtons[1] = tab(flag(SideColourIndex(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),
-                                SET_ALLY_FLAG, TAB_ALLY, ALLY_TAB_AT);
+                                SET_YARV_ALLY_FLAG, TAB_ALLY, YARV_ALLY_TAB_AT);
     if (m_bSecondEnemyPresent)
         m_apTabButtons[3] =
             tab(flag(SideColourIndex(m_AfbtInfo.m_aEnemyPersons[1], m_AfbtInfo.m_aEnemyCommanderIDs[1])),
-                SET_SECOND_ENEMY_FLAG, TAB_SECOND_ENEMY, SECOND_ENEMY_TAB_AT);
+                SET_YARV_SECOND_ENEMY_FLAG, TAB_SECOND_ENEMY, YARV_SECOND_ENEMY_TAB_AT);
     m_nCurrentTab = TAB_OWN;
     m_pCurrentTabButton = m_apTabButtons[0];
     if (m_pCurrentTabButton)
@@ -245,13 +236,13 @@ void CDDModeAfbtYarv::CreateTabs()
 
 CPoint2i CDDModeAfbtYarv::GetYarvPanelPosition(int32_t n)
 {
-    CPoint2i at = FIRST_PANEL;
+    CPoint2i at = YARV_FIRST_PANEL;
     for (int32_t i = 1; i <= n; ++i)
     {
         if (i % CAfbtRules::PANELS_PER_ROW == 0)
         {
             at.y += PANEL_STEP_Y;
-            at.x = FIRST_PANEL.x;
+            at.x = YARV_FIRST_PANEL.x;
         }
         else
             at.x += PANEL_STEP_X;
@@ -334,7 +325,7 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
     {
         const int32_t x = std::max(STATISTICS_CAPTION_X[i], nFreeX);
         const CTextBlock* pCaption =
-            AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, STATISTICS_ROW));
+            AddText(TEXT_FIRST_STATISTICS_CAPTION + i, FIRST_STATISTICS_TEXT + i, CPoint2i(x, YARV_STATISTICS_ROW));
         const int32_t nLimit = i < 3 ? STATISTICS_CAPTION_X[i + 1] - STATISTICS_GAP : STATISTICS_RIGHT;
         nFreeX = PlaceStatisticsValue(i, pCaption ? x + InkWidth(*pCaption) : x, nLimit, values[i]) + STATISTICS_GAP;
     }
@@ -342,7 +333,7 @@ void CDDModeAfbtYarv::ShowBattleStatistics()
 
 int32_t CDDModeAfbtYarv::PlaceStatisticsValue(int32_t i, int32_t nCaptionEnd, int32_t nLimit, int32_t nValue)
 {
-    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(nCaptionEnd + STATISTICS_VALUE_X, STATISTICS_ROW));
+    AddNumber(TEXT_FIRST_STATISTIC + i, nValue, CPoint2i(nCaptionEnd + STATISTICS_VALUE_X, YARV_STATISTICS_ROW));
     CTextBlock* pValue = m_pScene->GetTextBlock(TEXT_FIRST_STATISTIC + i);
     if (!pValue)
         return nCaptionEnd;

@@ -4,6 +4,7 @@
 #include "afterbattle/DDModeAfbtYarv.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 
+#include "afterbattle/AfbtScreenLayout.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DDDlgClickableMessage.h"
@@ -44,12 +45,9 @@ constexpr int32_t FILE_QUESTION_FRAME = 3723;
 constexpr int32_t FILE_YES_BUTTON = 215;
 constexpr int32_t FILE_NO_BUTTON = 216;
 const CPoint2i QUESTION_AT(213, 171);
-const CPoint2i QUESTION_TEXT_AT(50, 30);
+const CPoint2i YARV_QUESTION_TEXT_AT(50, 30);
 const CPoint2i YES_AT(330, 100);
 const CPoint2i NO_AT(440, 100);
-constexpr DWORD QUESTION_STYLE = 0x603;
-constexpr const char* REWARD_QUESTION = "LOCALTEXT_Jusk_AFBT_CONFIRM_REWARD";
-constexpr const char* NO_MORE_MEDALS = "LOCALTEXT_STD_AFBT_NO_MORE_MEDALS";
 // The missions after which enemy officers come over, and the campaign's code for each.
 struct SDefectorMission
 {
@@ -226,14 +224,14 @@ int32_t CDDModeAfbtYarv::SpecificAction()
 CDDDialog* CDDModeAfbtYarv::NewRewardQuestion()
 {
     return new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILE_QUESTION_FRAME), FILE_GetFileName(FILE_YES_BUTTON),
-                             FILE_GetFileName(FILE_NO_BUTTON), QUESTION_TEXT_AT, YES_AT, NO_AT, REWARD_QUESTION, false,
-                             QUESTION_STYLE, true);
+                             FILE_GetFileName(FILE_NO_BUTTON), YARV_QUESTION_TEXT_AT, YES_AT, NO_AT, REWARD_QUESTION,
+                             false, QUESTION_STYLE, true);
 }
 
 CDDDialog* CDDModeAfbtYarv::NewRewardRefusal()
 {
     return new CDDDlgClickableMessage(QUESTION_AT, NO_MORE_MEDALS, FILE_GetFileName(FILE_QUESTION_FRAME),
-                                      QUESTION_TEXT_AT);
+                                      YARV_QUESTION_TEXT_AT);
 }
 
 void CDDModeAfbtYarv::OfferMissionDefectors()

@@ -1,6 +1,7 @@
 // The point the army holds on to: its nearest standing flag while it has one, else its general;
 // and how deep the front lines stand from it.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
@@ -12,11 +13,6 @@
 
 namespace
 {
-constexpr int32_t LAST_BAND = CArmy::SECTOR_BANDS - 1;
-// The quarter directions of a facing that run along x.
-constexpr int32_t DIR4_RIGHT = 1;
-constexpr int32_t DIR4_LEFT = 3;
-
 // The coordinate that runs along the army's facing: x when it faces east or west, y else.
 int32_t DepthCoordinate(const CArmy& army, const CPoint2i& point)
 {

@@ -3,6 +3,7 @@
 // of the far edge and overall, the army's share of the strength of both sides, and the situation
 // record against which the battle conditions of the formation in force are tested.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
@@ -13,9 +14,6 @@
 
 namespace
 {
-constexpr int32_t LAST_BAND = CArmy::SECTOR_BANDS - 1;
-constexpr int32_t LAST_ROW = CArmy::SECTOR_ROWS - 1;
-
 // The class codes of the situation code and where each goes.
 constexpr int32_t CLASS_STRONG = 1;
 constexpr int32_t CLASS_LOSING = 2;
@@ -30,12 +28,6 @@ constexpr int32_t SHIFT_OWN_EDGE = 9;
 constexpr int32_t SHIFT_SHARE = 15;
 constexpr int32_t SHIFT_FAR_EDGE = 18;
 constexpr int32_t SITUATION_ALWAYS = 0x2000;
-
-// The 4-direction indexes of the army's facing.
-constexpr int32_t DIR4_UP = 0;
-constexpr int32_t DIR4_RIGHT = 1;
-constexpr int32_t DIR4_DOWN = 2;
-constexpr int32_t DIR4_LEFT = 3;
 
 // The aggression factor of an army whose commander cannot lead it.
 constexpr float NO_COMMANDER_AGGRESSION = 0.5f;

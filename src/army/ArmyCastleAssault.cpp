@@ -6,6 +6,8 @@
 // rest toward the attack point. What lasts lives in the divisions: their hold marks and the object
 // and wall they were sent against.
 #include "army/Army.h"
+#include "army/ArmyCastleCommon.h"
+#include "army/ArmyGeometry.h"
 #include "army/DivisionSnapshot.h"
 
 #include "battlefield/Battlefield.h"
@@ -29,16 +31,9 @@ constexpr int32_t CASTLE_TICK_PERIOD = 4;
 // In its first ticks the army commits only a few divisions at a time.
 constexpr int32_t EARLY_TICKS = 10;
 constexpr int32_t EARLY_TAKE_CHANCE = 15;
-// Divisions weaker than this share of their starting strength stay out of the assault.
-constexpr double MIN_STRENGTH_RATIO = 0.35;
 // Flag-word bits the assault reads: the general's division, divisions 7 and 11, the AI hold.
 constexpr DWORD FLAG_GENERAL_OR_GUARD = 0x101;
 constexpr DWORD FLAG_HOLD_GENERAL_OR_GUARD = 0x4101;
-constexpr DWORD FLAG_AI_HOLD = 0x4000;
-// The situation bit of a division whose units mostly fled once.
-constexpr DWORD SITUATION_FLED = 0x100;
-// The facing code of the army's own facing.
-constexpr int32_t FACING_ARMY = 0;
 // The assault formation and the hold countdowns of a terrain assault and a wall assault.
 constexpr int32_t ASSAULT_FORMATION_ID = 17;
 constexpr int32_t TERRAIN_HOLD = 20;
@@ -56,7 +51,7 @@ constexpr DWORD WALL_CROWDED = 0x8000;
 constexpr DWORD TYPE_GATE_A = 0x100000;
 // Reaches of the assault's searches.
 constexpr int32_t GARRISON_SEARCH = 3000;
-constexpr int32_t NO_OBJECT_DISTANCE = 20000;
+constexpr int32_t ASSAULT_NO_OBJECT_DISTANCE = 20000;
 constexpr int32_t CANDIDATE_REACH = 10000;
 constexpr int32_t ASSIGN_REACH = 2000;
 constexpr int32_t MAIN_OBJECT_SEARCH = 20000;
@@ -70,18 +65,13 @@ constexpr int32_t NEAR_ENEMY_FALLBACK = 2800;
 constexpr double STRENGTH_SENT_LIMIT = 2.0;
 constexpr double AGGRESSIVENESS_BASE = 0.5;
 constexpr int32_t CLOSE_ENEMY = 1200;
-constexpr int32_t CHARGE_FROM = 500;
+constexpr int32_t ASSAULT_CHARGE_FROM = 500;
 constexpr int32_t YARV_CIRN_MAX_SENT = 2;
 // An object facing within this of the army's own facing is the castle's far side.
 constexpr float SAME_FACING = 11.25f;
 constexpr float FULL_TURN = 360.0f;
 // The passes of the wall choice that may pass the nearest wall by.
 constexpr int32_t WALL_PASS_THRESHOLDS[] = {60, 70, 80, 90, 100};
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return MATH_RoundedDistance(a, b);
-}
 
 int32_t Draw(int32_t nLow, int32_t nHigh)
 {
@@ -166,7 +156,7 @@ bool HasStandingAssaultObject(const CDivision& division)
 
 void AddCandidate(CDivList& candidates, CDivision* pDivision, const SAssaultObjects& objects)
 {
-    SetObjectDistance(*pDivision, objects.garrisoned, GARRISON_SEARCH, NO_OBJECT_DISTANCE);
+    SetObjectDistance(*pDivision, objects.garrisoned, GARRISON_SEARCH, ASSAULT_NO_OBJECT_DISTANCE);
     candidates.Add(pDivision);
 }
 
@@ -251,8 +241,8 @@ void AttackStrongestEnemy(CArmy& army, const CDivList& candidates)
         nSent += pDivision->GetStrength(true, true);
         const int32_t e = Distance(pDivision->GetPosition(), pEnemy->GetPosition());
         if (e < CLOSE_ENEMY)
-            army.OrderDivisionToDivision(pDivision, pEnemy,
-                                         pDivision->CanCharge() && e > CHARGE_FROM ? ORDER_CHARGE : ORDER_ATTACK);
+            army.OrderDivisionToDivision(
+                pDivision, pEnemy, pDivision->CanCharge() && e > ASSAULT_CHARGE_FROM ? ORDER_CHARGE : ORDER_ATTACK);
         else
             army.OrderDivisionToPoint(pDivision, ORDER_STAND_GUARD, pEnemy->GetPosition(), FLAG_AI_HOLD,
                                       CArmy::FACING_CODE_FROM_TARGET, false, 300, 50, -1, -1);

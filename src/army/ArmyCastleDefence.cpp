@@ -5,6 +5,8 @@
 // a division to. Yarv and Cirn have their own behaviour: before the battle is joined the divisions
 // on the walls turn toward the approaching enemy; after, they strike at the fled and the others.
 #include "army/Army.h"
+#include "army/ArmyCastleCommon.h"
+#include "army/ArmyGeometry.h"
 #include "army/DivisionSnapshot.h"
 
 #include "battlefield/Battlefield.h"
@@ -20,19 +22,13 @@ namespace
 {
 // A fallen gate is manned again once it has been down this long.
 constexpr int32_t FALLEN_STEPS_COUNTED = 50;
-// Divisions weaker than this share of their starting strength are left out.
-constexpr double MIN_STRENGTH_RATIO = 0.35;
 constexpr DWORD FLAG_GENERAL = 0x100;
-constexpr DWORD FLAG_AI_HOLD = 0x4000;
-// The situation bit of a division whose units mostly fled once.
-constexpr DWORD SITUATION_FLED = 0x100;
 // The assignment mark of a structure and the state bit of one its own side crowds.
 constexpr DWORD STRUCTURE_MARK = CTerrainList::TYPE_MARK;
 constexpr DWORD STRUCTURE_CROWDED = 0x8000;
 // Buildings and marked objects are not places for a division.
 constexpr DWORD NOT_A_PLACE = 0x2004;
-// Facing codes: the army's own facing, and an eighth of a turn to its left.
-constexpr int32_t FACING_ARMY = 0;
+// The facing code of an eighth of a turn to the left of the army's own facing.
 constexpr int32_t FACING_EIGHTH_LEFT = -1;
 // The defence formation, its hold countdown and how far past a gate's approach point it stands.
 constexpr int32_t DEFENCE_FORMATION_ID = 15;
@@ -43,7 +39,7 @@ constexpr double PLACE_STAND_OFF = 30.0;
 constexpr int32_t CONTESTED_REACH_YARV_CIRN = 2000;
 constexpr int32_t CONTESTED_REACH = 700;
 constexpr int32_t QUIET_REACH = 700;
-constexpr int32_t NO_OBJECT_DISTANCE = 5000;
+constexpr int32_t DEFENCE_NO_OBJECT_DISTANCE = 5000;
 constexpr int32_t MAN_NEAR = 250;
 constexpr int32_t MAN_CONTESTED_FROM = 1500;
 constexpr int32_t MAN_QUIET_FROM = 500;
@@ -60,13 +56,8 @@ constexpr double SALLY_RATIO_YARV_CIRN = 0.6;
 constexpr double SALLY_AGGRESSIVENESS_BASE = 3.0;
 // The attack on the strongest enemy at a gate: how near it is taken on, and from how far charged.
 constexpr int32_t ENGAGE_ENEMY = 450;
-constexpr int32_t CHARGE_FROM = 200;
+constexpr int32_t DEFENCE_CHARGE_FROM = 200;
 constexpr int32_t ADVANCE_DEPTH = -300;
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return MATH_RoundedDistance(a, b);
-}
 
 bool IsMarked(const CTerrain& object)
 {
@@ -104,7 +95,7 @@ void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t
 {
     const CTerrain* pObject = objects.GetNearestSpecialTerrain(division.GetPosition(), nReach, 0);
     division.m_nObjectDistance =
-        pObject ? Distance(pObject->GetDefensePoint(), division.GetPosition()) : NO_OBJECT_DISTANCE;
+        pObject ? Distance(pObject->GetDefensePoint(), division.GetPosition()) : DEFENCE_NO_OBJECT_DISTANCE;
 }
 
 void CollectDefenders(const CArmy& army, const SDefenceObjects& objects, bool bSkipDelayed, int32_t nReach,
@@ -302,8 +293,8 @@ void EngageWithTheRest(CArmy& army, const CDivList& candidates)
         }
         const int32_t e = Distance(pDivision->GetPosition(), pEnemy->GetPosition());
         if (e < ENGAGE_ENEMY)
-            army.OrderDivisionToDivision(pDivision, pEnemy,
-                                         pDivision->CanCharge() && e > CHARGE_FROM ? ORDER_CHARGE : ORDER_ATTACK);
+            army.OrderDivisionToDivision(
+                pDivision, pEnemy, pDivision->CanCharge() && e > DEFENCE_CHARGE_FROM ? ORDER_CHARGE : ORDER_ATTACK);
         else
             army.OrderDivisionToPoint(pDivision, ORDER_STAND_GUARD, pEnemy->GetPosition(), FLAG_AI_HOLD,
                                       CArmy::FACING_CODE_FROM_TARGET, false, 100, 50, -1, -1);

@@ -2,6 +2,7 @@
 // to the formation's slots, chosen by the stance; the one that is left is used more boldly, as the
 // plan variant says.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
@@ -24,7 +25,6 @@ constexpr int32_t GENERAL_TARGET_LAST_ROW = 4;
 // The remaining division charges a target nearer than this, and attacks one farther away.
 constexpr int32_t CHARGE_DISTANCE = 1000;
 constexpr int32_t INTERCEPT_STAND_OFF = 800;
-constexpr int32_t LAST_BAND = CArmy::SECTOR_BANDS - 1;
 
 // The stance sets: the right wing is tested before the left, which shares bits with it.
 enum class EStanceSet

@@ -2,6 +2,7 @@
 // (thrown in or pulled back when few divisions remain, kept at its flag, calling for help when
 // pressed there) and the one or two guard divisions around the army's anchor.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "battlefield/Flag.h"
 #include "divisions/ArmyFormation.h"
@@ -28,11 +29,6 @@ constexpr int32_t SEARCH_ALL = 10000;
 CPoint2i NoPoint()
 {
     return CPoint2i(CArmy::NO_POSITION, CArmy::NO_POSITION);
-}
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return MATH_RoundedDistance(a, b);
 }
 
 // A point from the anchor along the line to a threat, nLength long (negative: away from it), the

@@ -4,6 +4,7 @@
 // formation moves leave it alone for a while. The plans, the stance behaviours and the maneuver
 // routine all move their divisions through these.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "battlefield/Battlefield.h"
 #include "divisions/DivFormation.h"
@@ -41,11 +42,6 @@ constexpr DWORD ROLE_DONE = 8;
 CPoint2i StepToward(const CPoint2i& from, const CPoint2i& to, int32_t nLength)
 {
     return from + CPoint2i::CPoint2iScaledInt(to - from, nLength);
-}
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return MATH_RoundedDistance(a, b);
 }
 
 bool IsForcedActionRunning(const CDivision& division)

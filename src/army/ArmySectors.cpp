@@ -2,6 +2,7 @@
 // battlefield and the army's facing, the zones derived from it, the strength tallies the battle AI
 // refreshes on its ticks, and the comparisons and front queries that read them.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "battlefield/Battlefield.h"
 #include "foundation/Log.h"
@@ -14,8 +15,6 @@ namespace
 {
 constexpr int32_t NUM_BANDS = CArmy::SECTOR_BANDS;
 constexpr int32_t NUM_ROWS = CArmy::SECTOR_ROWS;
-constexpr int32_t LAST_BAND = NUM_BANDS - 1;
-constexpr int32_t LAST_ROW = NUM_ROWS - 1;
 
 // A field at least this high gets a centre of two fixed-width bands.
 constexpr int32_t WIDE_FIELD_HEIGHT = 3000;
@@ -54,12 +53,6 @@ constexpr int32_t DIR8_UP = 0;    // toward decreasing y
 constexpr int32_t DIR8_RIGHT = 2; // toward increasing x
 constexpr int32_t DIR8_DOWN = 4;  // toward increasing y
 constexpr int32_t DIR8_LEFT = 6;  // toward decreasing x
-
-// The 4-direction indexes.
-constexpr int32_t DIR4_UP = 0;
-constexpr int32_t DIR4_RIGHT = 1;
-constexpr int32_t DIR4_DOWN = 2;
-constexpr int32_t DIR4_LEFT = 3;
 
 int32_t SectorIndex(int32_t nBand, int32_t nRow)
 {

@@ -3,6 +3,7 @@
 // reinforcements once they have entered the field. Each reads the battle afresh on every call; what lasts between calls
 // is only the marks left on the divisions.
 #include "army/Army.h"
+#include "army/ArmyGeometry.h"
 
 #include "battlefield/Battlefield.h"
 #include "battlefield/Flag.h"
@@ -36,11 +37,6 @@ constexpr int32_t FIRST_WAVE_FIRST = 12;
 constexpr int32_t FIRST_WAVE_LAST = 17;
 constexpr int32_t SECOND_WAVE_FIRST = 20;
 constexpr int32_t SECOND_WAVE_LAST = 24;
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return MATH_RoundedDistance(a, b);
-}
 
 // Each division of the wave that is on the field goes for its target, unless a sub-plan holds it.
 void SendReinforcementWave(CArmy& army, const CDivList& wave, int32_t nFirst, int32_t nLast)

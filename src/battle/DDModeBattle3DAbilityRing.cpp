@@ -35,12 +35,11 @@ constexpr SRingPicture RING_PICTURES[] = {
 };
 constexpr int32_t RING_BASE_TYPE = 6408;
 const CPoint2i RING_ANCHOR(0, -10);
-constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
 } // namespace
 
 void CDDModeBattle3D::InitSpecialOrderBillboards()
 {
-    if (!m_p3DScene || !g_pRenderer || (g_dwEditionFlags & FLAGGED) == 0)
+    if (!m_p3DScene || !g_pRenderer || (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == 0)
         return;
     for (const SRingPicture& picture : RING_PICTURES)
     {

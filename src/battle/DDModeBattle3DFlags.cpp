@@ -6,6 +6,7 @@
 // with the step rule toward its state's pose (the wind, or its fall) and a carried banner off the
 // field is parked out of sight. The camps the battle pitched are counted here. Drawing only reads
 // the battle.
+#include "battle/BattleScreenAngles.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -30,7 +31,6 @@
 
 namespace
 {
-constexpr float DEGREES_TO_RADIANS = 0.0174533f;
 constexpr float PARKED_HEIGHT = -50000.0f;
 } // namespace
 
@@ -204,8 +204,8 @@ void CDDModeBattle3D::UpdateFlagMeshInsts()
             view.fY = BTTL3D::StepAngle(view.fY, pTarget ? pTarget->m_fHeading : -1.0f, fHeading, fHeading);
         }
         CMatrix3f rotation;
-        MATH_EulerToMatrix(rotation, view.fX * DEGREES_TO_RADIANS, (360.0f - view.fY) * DEGREES_TO_RADIANS,
-                           view.fZ * DEGREES_TO_RADIANS);
+        MATH_EulerToMatrix(rotation, view.fX * SCREEN_DEGREES_TO_RADIANS,
+                           (360.0f - view.fY) * SCREEN_DEGREES_TO_RADIANS, view.fZ * SCREEN_DEGREES_TO_RADIANS);
         pInst->m_qRotation.SetFromMatrix(rotation);
     }
 }

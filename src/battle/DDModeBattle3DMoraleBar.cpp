@@ -34,7 +34,7 @@ constexpr int32_t HOSTILE_CREST_X = 560;
 constexpr int32_t CREST_Y = 5;
 constexpr int32_t DEFAULT_DEPTH = -1;
 
-std::string InterfacePath(const char* szFile)
+std::string MoraleBarInterfacePath(const char* szFile)
 {
     return GAME_GetEditionPath((std::string("images\\bttl\\interface\\") + szFile).c_str());
 }
@@ -58,8 +58,8 @@ bool CDDModeBattle3D::CreateMoraleBalanceBar()
 {
     if (!(g_dwEditionFlags & EDITION_FLAG_BEXA) || !m_p3DScene)
         return false;
-    m_p3DScene->NewImageSetSprite(InterfacePath("ki_indicator_bar.BMP").c_str(), FRAME_SET, MORALE_FRAME_SPRITE_ID, 1,
-                                  1, FRAME_X, FRAME_Y, SHOWN_DEPTH, true);
+    m_p3DScene->NewImageSetSprite(MoraleBarInterfacePath("ki_indicator_bar.BMP").c_str(), FRAME_SET,
+                                  MORALE_FRAME_SPRITE_ID, 1, 1, FRAME_X, FRAME_Y, SHOWN_DEPTH, true);
     // The crests: the player's nation and the last hostile army's.
     const CArmy* pLocal = m_pBattle->GetLocalArmy();
     int32_t nHostileNation = -1;
@@ -93,7 +93,7 @@ bool CDDModeBattle3D::CreateMoraleBalanceBar()
                      {"ki_indicator_red.BMP", LOCAL_SET, MORALE_LOCAL_SPRITE_BASE + k},
                      {"ki_indicator_white.BMP", DARK_SET, MORALE_DARK_SPRITE_BASE + k}};
         for (const auto& cell : cells)
-            if (CDDSprite* pCell = m_p3DScene->NewImageSetSprite(InterfacePath(cell.szFile).c_str(), cell.nSet,
+            if (CDDSprite* pCell = m_p3DScene->NewImageSetSprite(MoraleBarInterfacePath(cell.szFile).c_str(), cell.nSet,
                                                                  cell.nSprite, 1, 1, x, CELLS_Y, SHOWN_DEPTH, false))
                 pCell->SetVisible(false);
     }

@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
 const char* const TALK_BUBBLE = "Images\\bttl\\interface\\bttl_dlg_popup_talk_bubble.bmp";
 const char* const GENERIC_PORTRAIT = "Images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp";
 constexpr int32_t LAST_DIVISION_NO = 24;
@@ -92,7 +91,7 @@ bool CDDModeBattle3D::ShowNextPopup()
 void CDDModeBattle3D::DisplayPopup(const CPopupMsgDataSet& message)
 {
     int32_t nTextIndex = -1;
-    const bool bFlagged = (g_dwEditionFlags & FLAGGED) != 0;
+    const bool bFlagged = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
     if (!BTTL3D::GetPopupTextIndex(message.m_nMessageID, bFlagged, nTextIndex))
     {
         LOG_Message(100, "CDDModeBattle3D::DisplayPopup - no pop-up for message %d\n", message.m_nMessageID);

@@ -28,13 +28,12 @@
 
 namespace
 {
-constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
 const char* const ORDER_WORDS[BTTL3D::ORDER_PICTURES] = {"Move",    "Charge",  "Attack",  "StandGround",
                                                          "Defense", "Regroup", "Retreat", "Formation"};
 
 bool HasOrderPlate()
 {
-    return (g_dwEditionFlags & FLAGGED) != 0;
+    return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
 }
 
 std::string EditionFile(const std::string& relative)
@@ -141,7 +140,7 @@ void CDDModeBattle3D::RefreshPortraitBadges(CDDSprite& portrait, int32_t nSquare
     }
     else if (bBig)
         RefreshOrderPlate(portrait, nSquare, division.GetOrderType());
-    if (bBig && (g_dwEditionFlags & FLAGGED) == EDITION_FLAG_BEXA)
+    if (bBig && (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == EDITION_FLAG_BEXA)
         MakeSmallFlag(portrait, nSquare, division.GetGeneral());
     if (!m_pBattle->IsNetworkBattle())
         MakeRelationIcon(portrait, nSquare, bBig, division.GetGeneral());

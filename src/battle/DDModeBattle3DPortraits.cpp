@@ -30,12 +30,11 @@
 
 namespace
 {
-constexpr DWORD FLAGGED = EDITION_FLAG_YARV | EDITION_FLAG_BEXA | EDITION_FLAG_CIRN;
 constexpr DWORD BY_MORALE = EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV;
 
 bool IsBasic()
 {
-    return (g_dwEditionFlags & FLAGGED) == 0;
+    return (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == 0;
 }
 
 // The icon of the id over the portrait: made on first use from the set, afterwards the same.
@@ -78,7 +77,7 @@ CPoint2i HealthBarOffset()
 void CDDModeBattle3D::LoadPortraitIconSets()
 {
     const bool bColumns = (g_dwEditionFlags & BY_MORALE) != 0;
-    const int32_t nStrengthRows = (g_dwEditionFlags & FLAGGED) == EDITION_FLAG_YARV ? 20 : 30;
+    const int32_t nStrengthRows = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) == EDITION_FLAG_YARV ? 20 : 30;
     m_p3DScene->NewImageSet(
         std::string(GAME_GetEditionPath("images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp")).c_str(),
         BTTL3D::STRENGTH_BAR_SET_ID, nStrengthRows, 5, nullptr, false);

@@ -3,6 +3,7 @@
 // flies; the instances that no projectile takes are hidden, so an ended flight's look returns to
 // the pool at once. When the pool is full a projectile flies without a look. Drawing only reads
 // the battle.
+#include "battle/BattleScreenAngles.h"
 #include "battle/BattleSoundView.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
@@ -16,11 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-constexpr float DEGREES_TO_RADIANS = 0.0174533f;
-} // namespace
 
 CMeshInst* CDDModeBattle3D::GetProjectileInst(int32_t nInstId, bool bBullet)
 {
@@ -73,7 +69,7 @@ void CDDModeBattle3D::UpdateProjectileBillboards()
         const float fPitch =
             static_cast<float>(std::atan2(pProjectile->m_fVSpeed, std::max(1.0, pProjectile->m_fHSpeed)));
         CMatrix3f rotation;
-        MATH_EulerToMatrix(rotation, fPitch, -fFacing * DEGREES_TO_RADIANS, 0.0f);
+        MATH_EulerToMatrix(rotation, fPitch, -fFacing * SCREEN_DEGREES_TO_RADIANS, 0.0f);
         pInst->m_qRotation.SetFromMatrix(rotation);
         pInst->m_bVisible = 1;
         ++m_nProjectilesShown;

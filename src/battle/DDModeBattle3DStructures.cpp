@@ -3,6 +3,7 @@
 // battle starts, and follows its object every pass: a gate's two leaves swing with its state, a
 // fallen structure sinks as a ruin, a carried ladder and an oil pot follow their places. Drawing
 // only reads the battle; the gates' swing is the screen's own.
+#include "battle/BattleScreenAngles.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -23,7 +24,6 @@
 
 namespace
 {
-constexpr float DEGREES_TO_RADIANS = 0.0174533f;
 // A parked instance stands this far below the field.
 constexpr float PARKED_HEIGHT = -50000.0f;
 // A gate leaf swings this far inward when the gate stands open.
@@ -33,7 +33,7 @@ constexpr float GATE_SWING = 85.0f;
 CQuaternion FacingRotation(float fDegrees)
 {
     CQuaternion q;
-    q.SetFromAxisAngle(-fDegrees * DEGREES_TO_RADIANS, CVector3f(0.0f, 1.0f, 0.0f));
+    q.SetFromAxisAngle(-fDegrees * SCREEN_DEGREES_TO_RADIANS, CVector3f(0.0f, 1.0f, 0.0f));
     return q;
 }
 
@@ -160,7 +160,7 @@ void CDDModeBattle3D::UpdateGateLeaves(SStructureView& view, const CTerrain& gat
     float fOpen = std::fabs(BTTL3D::NormaliseAngle(view.fGateAngle - StateHeading(gate, 0) + 180.0f) - 180.0f);
     fOpen = std::min(fOpen, GATE_SWING);
     const float f = gate.GetOrientation().GetAngle();
-    const float fRadians = f * DEGREES_TO_RADIANS;
+    const float fRadians = f * SCREEN_DEGREES_TO_RADIANS;
     const CPoint2i along(static_cast<int32_t>(std::lround(std::cos(fRadians) * BTTL3D::GATE_LEAF_HINGE)),
                          static_cast<int32_t>(std::lround(std::sin(fRadians) * BTTL3D::GATE_LEAF_HINGE)));
     const bool bBroken = gate.GetCurrentState() == 4;

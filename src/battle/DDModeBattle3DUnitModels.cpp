@@ -19,7 +19,7 @@ constexpr const char* UNIT_MODEL_MESH = "Tiger.obj";
 constexpr const char* UNIT_MODEL_TEXTURE = "MeshTex_tiger.bmp";
 // The model stands this far above the unit's feet (the billboard's lift and ten more).
 constexpr float UNIT_MODEL_LIFT = 14.0f;
-constexpr float DEGREES_TO_RADIANS = 0.0174532925f;
+constexpr float UNIT_MODEL_DEGREES_TO_RADIANS = 0.0174532925f;
 } // namespace
 
 bool CDDModeBattle3D::IsUnitModelMode()
@@ -50,7 +50,7 @@ CMeshInst* CDDModeBattle3D::CreateUnitModel(const CUnit& unit)
 void CDDModeBattle3D::TurnUnitModel(const CUnit& unit, CMeshInst& model)
 {
     CMatrix3f rotation;
-    MATH_EulerToMatrix(rotation, 0.0f, (360.0f - unit.GetFacing().GetAngle()) * DEGREES_TO_RADIANS, 0.0f);
+    MATH_EulerToMatrix(rotation, 0.0f, (360.0f - unit.GetFacing().GetAngle()) * UNIT_MODEL_DEGREES_TO_RADIANS, 0.0f);
     model.m_qRotation.SetFromMatrix(rotation);
 }
 

@@ -1,5 +1,6 @@
 #include "battlefield/BattlefieldInfo.h"
 
+#include "battlefield/PointRecords.h"
 #include "foundation/Log.h"
 
 #include <cstring>
@@ -143,12 +144,7 @@ bool Fail(const char* pWhat)
     return false;
 }
 
-bool ReadPoint(CFileStream& stream, CPoint2i& point)
-{
-    return stream.ReadValue(point.x) && stream.ReadValue(point.y);
-}
-
-void WritePoint(CFileStream& stream, const CPoint2i& point)
+void WritePointUnchecked(CFileStream& stream, const CPoint2i& point)
 {
     stream.WriteValue(point.x);
     stream.WriteValue(point.y);
@@ -497,10 +493,10 @@ void CBattlefieldInfo::WriteField(CFileStream& stream, int32_t nField)
         m_PtList7.Write(stream);
         break;
     case FIELD_PT0:
-        WritePoint(stream, m_Point0);
+        WritePointUnchecked(stream, m_Point0);
         break;
     case FIELD_PT1:
-        WritePoint(stream, m_Point1);
+        WritePointUnchecked(stream, m_Point1);
         break;
     case FIELD_FOG9:
         WriteFog(stream);
@@ -592,7 +588,7 @@ void CBattlefieldInfo::WriteCameraViews(CFileStream& stream, int32_t nForm) cons
         stream.WriteValue(view.m_nZoom);
         stream.WriteValue(view.m_nDistance);
         stream.WriteValue(static_cast<int32_t>(0));
-        WritePoint(stream, view.m_LookAt);
+        WritePointUnchecked(stream, view.m_LookAt);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battlefield/Terrain.h"
 
 #include "battlefield/Battlefield.h"
+#include "battlefield/PointRecords.h"
 #include "battlefield/TerrainArmy.h"
 #include "battlefield/TerrainUnit.h"
 #include "foundation/FlagWords.h"
@@ -15,16 +16,6 @@ constexpr int32_t GATE_MORALE_LOSS = -100;
 constexpr int32_t GATE_MORALE_AREA = 300;
 constexpr DWORD NATION_ABILITY_MARKS_STRUCTURES = 0x100;
 constexpr DWORD EXTRA_NATION_MARK = 0x80000;
-
-bool ReadPoint(CFileStream& stream, CPoint2i& point)
-{
-    return stream.ReadValue(point.x) && stream.ReadValue(point.y);
-}
-
-bool WritePoint(CFileStream& stream, const CPoint2i& point)
-{
-    return stream.WriteValue(point.x) && stream.WriteValue(point.y);
-}
 } // namespace
 
 bool TERRAIN_IsCastleEdition()

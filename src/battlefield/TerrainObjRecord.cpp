@@ -1,5 +1,6 @@
 #include "battlefield/TerrainObjRecord.h"
 
+#include "battlefield/PointRecords.h"
 #include "foundation/StreamLimits.h"
 
 #include <algorithm>
@@ -28,11 +29,6 @@ bool ReadText(CFileStream& stream, std::string& text)
 bool WriteText(CFileStream& stream, const std::string& text)
 {
     return stream.Write(text.c_str(), static_cast<DWORD>(text.size() + 1));
-}
-
-bool ReadPoint(CFileStream& stream, CPoint2i& point)
-{
-    return stream.ReadValue(point.x) && stream.ReadValue(point.y);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "battlefield/TerrainRectDB.h"
 
+#include "battlefield/PointRecords.h"
 #include "battlefield/TerrainState.h"
 #include "foundation/Log.h"
 #include "foundation/Pt2iList.h"
@@ -18,16 +19,6 @@ bool WriteRect(CFileStream& stream, const CRect2i& rect)
 {
     return stream.WriteValue(rect.left) && stream.WriteValue(rect.top) && stream.WriteValue(rect.right) &&
            stream.WriteValue(rect.bottom);
-}
-
-bool ReadPoint(CFileStream& stream, CPoint2i& point)
-{
-    return stream.ReadValue(point.x) && stream.ReadValue(point.y);
-}
-
-bool WritePoint(CFileStream& stream, const CPoint2i& point)
-{
-    return stream.WriteValue(point.x) && stream.WriteValue(point.y);
 }
 } // namespace
 

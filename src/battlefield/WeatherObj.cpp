@@ -16,7 +16,7 @@ constexpr int32_t SNOW_FALL = 5;
 constexpr int32_t FOG_MARGIN = 350;
 constexpr int32_t FOG_PAUSE = 10;
 
-int32_t Draw(int32_t nLow, int32_t nHigh, int32_t nLine)
+int32_t DrawWeatherEffect(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
     return MATH_RandomInRange(nLow, nHigh, WEATHER_STREAM, __FILE__, nLine);
 }
@@ -57,8 +57,8 @@ void CWeatherFadeObj::Update()
     m_dSize *= m_dGrowth;
     if (m_nType == WEATHER_KIND_SMOKE)
     {
-        const int32_t dx = MATH_Round(g_nWindX / 7.0) + Draw(-1, 1, __LINE__);
-        const int32_t dy = MATH_Round(g_nWindY / 7.0) + Draw(-1, 1, __LINE__);
+        const int32_t dx = MATH_Round(g_nWindX / 7.0) + DrawWeatherEffect(-1, 1, __LINE__);
+        const int32_t dy = MATH_Round(g_nWindY / 7.0) + DrawWeatherEffect(-1, 1, __LINE__);
         m_dHeight += m_vVelocity[1];
         m_ptPosition = m_ptPosition +
                        CPoint2i(static_cast<int32_t>(m_vVelocity[0]) + dx, static_cast<int32_t>(m_vVelocity[2]) + dy);
@@ -108,7 +108,7 @@ void CRainObj::Update()
 CSnowObj::CSnowObj(int32_t nID, const CPoint2i& pt)
 {
     m_nID = nID;
-    m_nHeight = Draw(0, 500, __LINE__);
+    m_nHeight = DrawWeatherEffect(0, 500, __LINE__);
     PlaceAt(pt);
     m_nType = WEATHER_KIND_SNOW;
 }
@@ -123,8 +123,8 @@ void CSnowObj::Update()
     }
     if (m_nID % 25 == g_nFrame % 20)
     {
-        const int32_t dx = Draw(-3, 3, __LINE__);
-        const int32_t dy = Draw(-3, 3, __LINE__);
+        const int32_t dx = DrawWeatherEffect(-3, 3, __LINE__);
+        const int32_t dy = DrawWeatherEffect(-3, 3, __LINE__);
         m_ptPosition = m_ptPosition + CPoint2i(dx, dy);
     }
 }
@@ -211,7 +211,7 @@ CPoint2i CFogObj::GetRandomEntryPoint() const
     int32_t w = 0;
     int32_t h = 0;
     GetArea(&w, &h);
-    const int32_t nSide = Draw(0, 3, __LINE__);
+    const int32_t nSide = DrawWeatherEffect(0, 3, __LINE__);
     CRect2i box;
     switch (nSide)
     {

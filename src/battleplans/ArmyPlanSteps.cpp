@@ -4,6 +4,7 @@
 #include "army/Army.h"
 
 #include "battlefield/Battlefield.h"
+#include "battleplans/PlanStances.h"
 #include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr int32_t STANCE_DEFEND_WIDE = 0x800;
 constexpr DWORD AI_HOLD = CArmy::DIV_STATUS_AI_HOLD;
 constexpr int32_t ANY_DIRECTION = CDivList::NO_SECTOR;
 constexpr int32_t ANY_KIND = -1;

@@ -3,6 +3,7 @@
 // the two wings and the centre. Nothing here draws or keeps state.
 #include "army/Army.h"
 
+#include "battleplans/PlanStances.h"
 #include "divisions/Division.h"
 
 #include <cmath>
@@ -32,8 +33,6 @@ constexpr ETargetGroup PICKS_FLANK45[] = {C, W0, W4, C, W0, C, W0, C, W4, C, W4,
 constexpr ETargetGroup PICKS_STRONG_FLANK01[] = {C, W4, C, C, W4, W0, C, W4, W0, C, W4, W0, W0};
 constexpr ETargetGroup PICKS_STRONG_FLANK45[] = {C, W0, C, C, W0, W4, C, W0, W4, C, W0, W4, W4};
 constexpr ETargetGroup PICKS_DEFEND[] = {C, W4, W0, C, W4, W0, C, W4, W0, C, W4, C, W4, W0};
-// The stance that the defend stance shares its picks with.
-constexpr int32_t STANCE_DEFEND_WIDE = 0x800;
 
 std::span<const ETargetGroup> GetPicksOfStance(int32_t nStance)
 {

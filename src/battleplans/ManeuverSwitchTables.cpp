@@ -10,7 +10,7 @@ namespace
 using namespace maneuver_rows;
 using SOrder = SManeuverOrder;
 
-constexpr SOrder WING_BANDS_4_AND_5[] = {
+constexpr SOrder SWITCH_WING_BANDS_4_AND_5[] = {
     Row(-999, 3, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 6, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 10, 0, 600, P(1, 300, 0, 2, 1)),
@@ -73,7 +73,7 @@ constexpr SOrder WING_BANDS_4_AND_5[] = {
     Row(102, 3, 0, 800, P(0, 300, 7, 2, 0)),
 };
 
-constexpr SOrder WING_BANDS_0_AND_1[] = {
+constexpr SOrder SWITCH_WING_BANDS_0_AND_1[] = {
     Row(-999, 2, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 5, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 9, 0, 600, P(1, 300, 0, 2, 1)),
@@ -137,7 +137,7 @@ constexpr SOrder WING_BANDS_0_AND_1[] = {
 };
 
 // Types -998, -997 and -992 give the centre no orders.
-constexpr SOrder CENTRE[] = {
+constexpr SOrder SWITCH_CENTRE[] = {
     Row(-999, 1, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 4, 0, 600, P(1, 300, 0, 2, 1)),
     Row(-999, 8, 0, 600, P(1, 300, 0, 2, 1)),
@@ -212,7 +212,8 @@ constexpr SOrder TYPE_103_ADVANCE_BANDS_0_AND_1[] = {
     Row(103, 8, 0, -200, A(1, 200, 500, 500, 0, 2, 0)),
 };
 
-const CArmy::SManeuverTable SWITCH_TABLES[] = {{WING_BANDS_0_AND_1}, {CENTRE}, {WING_BANDS_4_AND_5}};
+const CArmy::SManeuverTable SWITCH_TABLES[] = {
+    {SWITCH_WING_BANDS_0_AND_1}, {SWITCH_CENTRE}, {SWITCH_WING_BANDS_4_AND_5}};
 const CArmy::SManeuverTable ADVANCE_TABLES[] = {{TYPE_103_ADVANCE_BANDS_0_AND_1}, {}, {TYPE_103_ADVANCE_BANDS_4_AND_5}};
 } // namespace
 

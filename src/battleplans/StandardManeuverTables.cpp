@@ -11,7 +11,7 @@ using namespace maneuver_rows;
 using SOrder = SManeuverOrder;
 using enum EManeuverWhen;
 
-constexpr SOrder WING_BANDS_0_AND_1[] = {
+constexpr SOrder STANDARD_WING_BANDS_0_AND_1[] = {
     Row(-999, 2, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 5, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 9, 0, -300, P(1, 300, 0, 128, 0)),
@@ -87,7 +87,7 @@ constexpr SOrder WING_BANDS_0_AND_1[] = {
     Row(102, 2, 0, 0, P(0, 300, 0, 512, 0)),
 };
 
-constexpr SOrder WING_BANDS_4_AND_5[] = {
+constexpr SOrder STANDARD_WING_BANDS_4_AND_5[] = {
     Row(-999, 3, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 6, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 10, 0, -300, P(1, 300, 0, 128, 0)),
@@ -162,7 +162,7 @@ constexpr SOrder WING_BANDS_4_AND_5[] = {
     Row(102, 10, 0, 0, P(2, 300, 0, 512, 0)),
 };
 
-constexpr SOrder CENTRE[] = {
+constexpr SOrder STANDARD_CENTRE[] = {
     Row(-999, 1, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 4, 0, -300, P(1, 300, 0, 128, 0)),
     Row(-999, 8, 0, -300, P(1, 300, 0, 128, 0)),
@@ -247,7 +247,8 @@ constexpr SOrder CENTRE[] = {
     Row(103, 8, 0, -200, A(1, 200, 500, 500, 0, 2, 0)),
 };
 
-const CArmy::SManeuverTable TABLES[] = {{WING_BANDS_0_AND_1}, {CENTRE}, {WING_BANDS_4_AND_5}};
+const CArmy::SManeuverTable TABLES[] = {
+    {STANDARD_WING_BANDS_0_AND_1}, {STANDARD_CENTRE}, {STANDARD_WING_BANDS_4_AND_5}};
 } // namespace
 
 const CArmy::SManeuverTable& GetStandardManeuverTable(CArmy::EManeuverPart part)

@@ -4,6 +4,7 @@
 // cultural standing with the ministers who answer for them.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignDataCodes.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr int32_t DEVELOPMENT_MARKET = 3;
 constexpr int32_t DEVELOPMENT_ARENA = 5;
 constexpr int32_t DEVELOPMENT_LIBRARY = 6;
 constexpr int32_t FINISHED = 100;

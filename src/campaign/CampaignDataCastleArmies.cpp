@@ -3,6 +3,7 @@
 // unless said otherwise.
 #include "campaign/CampaignData.h"
 
+#include "campaign/IntClamp.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -21,11 +22,6 @@ constexpr int64_t MOVE_TIME_PER_TURN = 900;
 constexpr int32_t FRIENDLY_START_LIMIT = 65;
 constexpr int32_t RELATION_FLAG_HOSTILE = 0x1;
 constexpr int32_t RELATION_FLAG_OWN_SIDE = 0x20;
-
-int32_t ClampToInt(int64_t n)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
-}
 
 bool IsOfCastle(const CWorldArmy& army, const CCastle& castle)
 {

@@ -2,6 +2,8 @@
 // move costs and routes, the economy's national totals, and the person rules a castle applies.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignDataCodes.h"
+#include "campaign/IntClamp.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -21,13 +23,6 @@ namespace
 // An intelligence record: the spy bit of its flags, and the kinds of report it may hold.
 constexpr DWORD REPORT_FLAG_SPY = 0x1;
 constexpr DWORD REPORT_KINDS = 0x2 | 0x4 | 0x8;
-// The development whose level adds to a castle's tax.
-constexpr int32_t DEVELOPMENT_MARKET = 3;
-
-int32_t ClampToInt(int64_t n)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
-}
 } // namespace
 
 bool CCampaignData::IsNationComputerControlled(int32_t nNationID) const

@@ -6,6 +6,7 @@
 // castles.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignDataCodes.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -22,7 +23,6 @@
 
 namespace
 {
-constexpr int32_t JOB_CHILD = 0x80;
 // The nation each edition leaves out of the nation pass.
 constexpr int32_t UNCHECKED_NATION = 14;
 constexpr int32_t UNCHECKED_NATION_BEXA = 8;

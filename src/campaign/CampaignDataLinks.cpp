@@ -3,6 +3,7 @@
 // castle's persons present, the armies' officers, rulers' reign records, the cell index).
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignDataCodes.h"
 #include "campaign/State.h"
 #include "campaign/WorldArmy.h"
 
@@ -27,9 +28,8 @@ constexpr int32_t GRID_STRICT_BOUNDS = 1;
 constexpr int32_t GRID_MAP_PARAM = 36;
 constexpr double GRID_EXTRA_COST = 60.0;
 
-// The job flags a person may hold, one at a time, and the job of a child.
+// The job flags a person may hold, one at a time.
 constexpr int32_t KNOWN_JOBS = 0x47FF;
-constexpr int32_t JOB_CHILD = 0x80;
 
 bool IsJobConsistent(const CPerson& person)
 {

@@ -3,6 +3,7 @@
 // the persons live their month and every nation takes its turn.
 #include "campaign/CampaignData.h"
 
+#include "campaign/CampaignDataCodes.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmyTurn.h"
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr int32_t JOB_CHILD = PERSON_JOB_RULER_SPOUSE;
 constexpr int32_t COMING_OF_AGE = 15;
 // The person who becomes an agent when he comes of age, and the one whom old age takes early.
 constexpr int32_t PERSON_BECOMES_AGENT = 623;

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyCampaign.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -17,7 +18,6 @@ namespace
 {
 constexpr int32_t TURN_MOVE_TIME = 900;
 constexpr int32_t FEEDING_DISTANCE = 65;
-constexpr int32_t RELATION_MASK_WAR = 1;
 constexpr int32_t RELATION_MASK_OWN_OR_ALLY = 48;
 constexpr double SAFE_TERRITORY_RATIO = 1.25;
 constexpr double REFUGE_CASTLE_RATIO = 2.5;

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyCampaign.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -24,10 +25,8 @@ constexpr int32_t NEAR_CASTLE_TIME = 810;
 constexpr int32_t REINFORCE_ENCAMP_TIME = 40;
 constexpr int32_t RETREAT_HOME_TIME = 450;
 constexpr int32_t WEAK_CASTLE_SEARCH_TIME = 1800;
-constexpr int32_t RELATION_MASK_WAR = 1;
 constexpr int32_t RELATION_MASK_WAR_OR_OWN = 33;
 constexpr int32_t RELATION_OWN = 5;
-constexpr int32_t RELATION_MASK_OWN = 1 << RELATION_OWN;
 constexpr int32_t RELATION_MILITARY_TREATY = 4;
 constexpr int32_t RELATION_MASK_MILITARY_TREATY = 1 << RELATION_MILITARY_TREATY;
 constexpr DWORD TERRITORY_ANY_KIND = 0xFFFFFFFF;

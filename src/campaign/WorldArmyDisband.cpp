@@ -3,6 +3,7 @@
 #include "campaign/WorldArmy.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -15,7 +16,6 @@
 namespace
 {
 constexpr int32_t DISBAND_NEAREST_TIME = 65;
-constexpr int32_t RELATION_MASK_OWN = 32;
 
 // Hands all but one of the officer's soldiers to the castle's pool of his division type.
 void ReturnSoldiers(CPerson& officer, CCastle& castle)

@@ -7,6 +7,7 @@
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
@@ -22,7 +23,6 @@
 
 namespace
 {
-constexpr int32_t RELATION_MASK_WAR = 1;
 // Every relation but the own nation and a military ally.
 constexpr int32_t RELATION_MASK_NOT_ALLIED = 0x4F;
 constexpr int32_t GARRISON_ARMY_TYPE = 5;

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyList.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "foundation/FlagWords.h"
@@ -25,7 +26,6 @@ constexpr DWORD TRAIT_MONKS_FRIEND = 0x4000000;
 // The philosophy share whose faithful take up arms.
 constexpr int32_t FAITH_SHARE = 1;
 constexpr int32_t MONK_REACH_MOVE_TIME = 1125;
-constexpr int32_t RELATION_MASK_WAR = 1;
 constexpr double MONKS_PER_PERSON = 1.5;
 constexpr double FAITH_LOST_PER_LOSS = 0.25;
 

@@ -1,6 +1,7 @@
 #include "campaigndialogs/DDDlgBattleReport.h"
 
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -20,7 +21,6 @@
 namespace
 {
 constexpr WPARAM KEY_ESCAPE = 0x1B;
-constexpr int32_t NUMBER_FONT = 28;
 constexpr int32_t TOP_DEPTH = 32767;
 constexpr int32_t FLAG_BACK_DEPTH = 32666;
 constexpr int32_t FLAG_DEPTH = 32667;
@@ -45,7 +45,7 @@ const char* Tag(const char* pName)
     return tag.c_str();
 }
 
-std::u16string Widen(const char* pText)
+std::u16string WidenReportText(const char* pText)
 {
     WCHAR buffer[256] = {};
     STR_NarrowToWide(buffer, pText ? pText : "", 255);
@@ -166,7 +166,7 @@ void CDDDlgBattleReportJusk::AddLabel(int32_t nID, const char* pTag, const CPoin
 
 void CDDDlgBattleReportJusk::AddNumber(int32_t nID, int32_t nValue, const CPoint2i& point)
 {
-    const std::u16string text = Widen(std::to_string(nValue).c_str());
+    const std::u16string text = WidenReportText(std::to_string(nValue).c_str());
     if (CTextBlock* pBlock = NewTextBlockFromText(nID, NUMBER_FONT, text.c_str(), point))
         pBlock->m_nDepth = TOP_DEPTH;
 }
@@ -220,7 +220,7 @@ void CDDDlgBattleReportJusk::AddArmySummary(CWorldArmy* pArmy, const CPoint2i& p
     AddLabel(GetSummaryID(n, PART_NATION_LABEL), "LOCALTEXT_STD_WRLD_BATTLE_RESULT_NATION_NAME_LABEL", nameRow);
     if (pNation)
     {
-        const std::u16string name = Widen(pNation->GetName().GetText());
+        const std::u16string name = WidenReportText(pNation->GetName().GetText());
         if (CTextBlock* pName = NewTextBlockFromText(GetSummaryID(n, PART_NATION_NAME), 0, name.c_str(),
                                                      CPoint2i(nameRow.x + NAME_DX, nameRow.y)))
             pName->m_nDepth = TOP_DEPTH;

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -14,7 +15,6 @@ const CPoint2i QUESTION_MEDIUM_AT(65, 30);
 const CPoint2i QUESTION_SMALL_AT(164, 40);
 const CPoint2i MEDIUM_PORTRAIT_AT(36, 65);
 const CPoint2i SMALL_PORTRAIT_AT(57, 30);
-constexpr int32_t NAME_FONT = 30;
 constexpr int32_t PANEL_DEPTH = 10;
 constexpr int32_t QUESTION_DEPTH = 0x7fff;
 constexpr size_t EXTENSION_LENGTH = 4;

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
@@ -9,8 +10,7 @@
 
 namespace
 {
-constexpr int32_t NAME_FONT = 30;
-constexpr int32_t PORTRAIT_DEPTH = 2;
+constexpr int32_t CONFIRM_PORTRAIT_DEPTH = 2;
 } // namespace
 
 CDDDlgConfirmWithPortrait::CDDDlgConfirmWithPortrait(CPerson* pPerson, const CPoint2i& position,
@@ -38,5 +38,5 @@ void CDDDlgConfirmWithPortrait::AddPortrait(const CPoint2i& ptPortrait, bool bMe
     // its copy at once.
     const WCHAR* pName = bMediumPortrait ? m_pPerson->GetLocalizedName() : m_pPerson->GetName();
     NewLabeledImageSprite(portrait.c_str(), pName, SPRITE_PORTRAIT, SPRITE_PORTRAIT, NAME_FONT, 1, 1, ptPortrait.x,
-                          ptPortrait.y, PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
+                          ptPortrait.y, CONFIRM_PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
 }

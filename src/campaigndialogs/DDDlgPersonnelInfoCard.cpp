@@ -2,6 +2,7 @@
 // column of labelled values, the skills, the battle record with its icons, the two buttons and the
 // biography box.
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "castles/Castle.h"
@@ -25,11 +26,10 @@
 namespace
 {
 const CPoint2i PORTRAIT_AT(14, 26);
-constexpr int32_t PORTRAIT_DEPTH = 5;
-constexpr int32_t NAME_FONT = 30;
+constexpr int32_t CARD_PORTRAIT_DEPTH = 5;
 constexpr int32_t VALUE_FONT = 28;
 constexpr int32_t ROW_STEP = 15;
-constexpr int32_t VALUE_DX = 125;
+constexpr int32_t CARD_VALUE_DX = 125;
 constexpr int32_t SECOND_LABEL_X = 312;
 constexpr int32_t SECOND_VALUE_X = 437;
 constexpr int32_t SKILL_Y = 164;
@@ -75,7 +75,7 @@ constexpr const char* FAMILY_ICONS[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "I
                                         "Images\\cmn\\cmn_icon_bigChild.bmp",
                                         "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
 
-std::u16string Widen(const char* pText)
+std::u16string WidenPersonText(const char* pText)
 {
     WCHAR buffer[CPerson::TEXT_SIZE] = {};
     STR_NarrowToWide(buffer, pText ? pText : "", CPerson::TEXT_SIZE - 1);
@@ -122,9 +122,9 @@ void CDDDlgPersonnelInfo::AddPortrait()
     // The medium portrait: the base one is so tall that the first column's last row would run into
     // the biography box.
     const std::string portrait = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium");
-    CDDSprite* pPortrait =
-        NewLabeledImageSprite(portrait.c_str(), m_pPerson->GetName(), SET_PORTRAIT, SPRITE_PORTRAIT, NAME_FONT, 1, 1,
-                              PORTRAIT_AT.x, PORTRAIT_AT.y, m_nContext + PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
+    CDDSprite* pPortrait = NewLabeledImageSprite(portrait.c_str(), m_pPerson->GetName(), SET_PORTRAIT, SPRITE_PORTRAIT,
+                                                 NAME_FONT, 1, 1, PORTRAIT_AT.x, PORTRAIT_AT.y,
+                                                 m_nContext + CARD_PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
     if (!pPortrait)
         return;
     // The star picture holds one to five stars side by side.
@@ -183,7 +183,7 @@ void CDDDlgPersonnelInfo::AddValue(int32_t nID, const std::u16string& text, cons
 
 void CDDDlgPersonnelInfo::AddNumber(int32_t nID, int32_t nValue, const CPoint2i& at)
 {
-    AddValue(nID, Widen(std::to_string(nValue).c_str()), at);
+    AddValue(nID, WidenPersonText(std::to_string(nValue).c_str()), at);
 }
 
 void CDDDlgPersonnelInfo::AddNameRow(int32_t nLabelID, const char* pLabelTag, int32_t nValueID, const char* pKey,
@@ -193,14 +193,14 @@ void CDDDlgPersonnelInfo::AddNameRow(int32_t nLabelID, const char* pLabelTag, in
     std::u16string name = LookUpName(pKey, *m_pPerson);
     if (bDisplayName && name != u"--" && (g_dwEditionFlags & EDITION_FLAG_TEXT_VARIANTS) != 0)
         name = m_pPerson->GetName();
-    if (CTextBlock* pValue = NewTextBlock(nValueID, DLG_GetTextTemplate(pLabelTag), at + CPoint2i(VALUE_DX, 0)))
+    if (CTextBlock* pValue = NewTextBlock(nValueID, DLG_GetTextTemplate(pLabelTag), at + CPoint2i(CARD_VALUE_DX, 0)))
         pValue->SetText(name);
 }
 
 void CDDDlgPersonnelInfo::AddFirstColumn(int32_t nTop)
 {
     CPoint2i at(PORTRAIT_AT.x, nTop);
-    const CPoint2i value(VALUE_DX, 0);
+    const CPoint2i value(CARD_VALUE_DX, 0);
     const CPoint2i step(0, ROW_STEP);
     const bool bKeyed = DLG_IsYarvBexaCirn();
     const std::string nameKey = bKeyed ? m_pPerson->GetNameTextKey() : m_pPerson->GetFullName();
@@ -238,7 +238,7 @@ void CDDDlgPersonnelInfo::AddFirstColumn(int32_t nTop)
 void CDDDlgPersonnelInfo::AddBaseCityRow(const CPoint2i& at)
 {
     AddLabel(TEXT_BASE_CITY_LABEL, "LOCALTEXT_Jusk_PERSONNEL_INFO_BASE_CITY", at);
-    const CPoint2i valueAt = at + CPoint2i(VALUE_DX, 0);
+    const CPoint2i valueAt = at + CPoint2i(CARD_VALUE_DX, 0);
     if (const CCastle* pCastle = m_pCampaign->GetCastleList().FindByID(m_pPerson->m_nBaseCityID))
     {
         NewTextBlock(TEXT_BASE_CITY, DLG_GetTextTemplate(GAME_LookupCityNameId(CMyString(pCastle->GetName()))),
@@ -271,7 +271,7 @@ void CDDDlgPersonnelInfo::AddIconsAndRecord()
         const SIcon& icon = ICONS[i];
         CDDSprite* pIcon =
             NewImageSetSprite(GAME_GetEditionPath(icon.pImage), FIRST_ICON_SET + i, FIRST_ICON_SPRITE + i, 1, 1, icon.x,
-                              icon.y, m_nContext + PORTRAIT_DEPTH, true);
+                              icon.y, m_nContext + CARD_PORTRAIT_DEPTH, true);
         AddToolTip(*this, pIcon, icon.pToolTip);
     }
     AddLabel(127, "LOCALTEXT_Jusk_PERSONNEL_INFO_BTTL_PERFORMANCE", CPoint2i(SECOND_LABEL_X, 225));

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgPersonsList.h"
 
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 
@@ -8,8 +9,7 @@
 
 namespace
 {
-constexpr int32_t NAME_FONT = 30;
-constexpr int32_t PORTRAIT_DEPTH = 1;
+constexpr int32_t LIST_PORTRAIT_DEPTH = 1;
 const CPoint2i NAME_OFFSET(3, 80);
 
 const SEntryStripLayout& PersonsLayout()
@@ -57,8 +57,8 @@ int32_t CDDDlgPersonsList::BuildEntries()
             continue;
         const int32_t nID = AllocateEntryID();
         CDDImageSet* pSet = NewImageSet(pPerson->GetPortraitFileName(true), nID, 1, 1, false);
-        if (CDDSprite* pSprite =
-                NewLabeledSprite(pSet, nID, pPerson->GetName(), NAME_FONT, 0, 0, PORTRAIT_DEPTH, NAME_OFFSET, true))
+        if (CDDSprite* pSprite = NewLabeledSprite(pSet, nID, pPerson->GetName(), NAME_FONT, 0, 0, LIST_PORTRAIT_DEPTH,
+                                                  NAME_OFFSET, true))
             m_lstEntrySprites.Add(pSprite);
     }
     return PITCH;

@@ -1,12 +1,13 @@
 #include "campaigndialogs/DDDlgRecruitment.h"
 
 #include "campaign/WorldArmy.h"
+#include "campaigndialogs/CampaignDialogFonts.h"
+#include "campaigndialogs/ShortWideText.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
-#include "foundation/StringConversion.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
@@ -38,15 +39,7 @@ constexpr int32_t KNOB_SET = 9;
 constexpr int32_t BAR_DEPTH = 15;
 constexpr int32_t KNOB_DEPTH = 16;
 constexpr int32_t BUTTON_DEPTH = 20;
-constexpr int32_t NUMBER_FONT = 28;
 constexpr int32_t BUTTON_GAP = 20;
-
-std::u16string Widen(const std::string& text)
-{
-    WCHAR buffer[64] = {};
-    STR_NarrowToWide(buffer, text.c_str(), 63);
-    return buffer;
-}
 } // namespace
 
 CDDDlgRecruitment::CDDDlgRecruitment(const char* pBackground, const CPoint2i& position, const CPoint2i& ptOk,

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "campaigndialogs/DDDlgConfirmWithPortrait.h"
+#include "campaigndialogs/YarvGeneralInfoLayout.h"
 
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
@@ -24,7 +25,6 @@ constexpr int32_t CELL_HIGHLIGHTED = 1;
 constexpr int32_t CELL_PRESSED = 2;
 constexpr float GREYED = 0.5f;
 constexpr int32_t BUTTON_DEPTH = 6;
-constexpr int32_t LABEL_DEPTH = 20;
 const CPoint2i FIRST_CATEGORY_AT(232, 18);
 constexpr int32_t CATEGORY_STEP = 76;
 // The level-up arrow's eight pictures, where it stands (over the right end of the level-up button)

@@ -3,6 +3,7 @@
 // equipping, swapping and taking off items by dragging them between the grid and the slots.
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "campaigndialogs/YarvGeneralInfoLayout.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-const CPoint2i LIST_AT(240, 76);
 const CPoint2i FIRST_ICON_IN_ROW(10, 6);
 const CPoint2i SLOTS_AT(250, 300);
 const CPoint2i SLOT_INSET(3, 3);

@@ -1,12 +1,14 @@
 // The general-info pop-up's card and pages: the portrait and name, the stats panel with its bars,
 // the biography, the division page and the level-up page.
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/CampaignDialogFonts.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "campaigndialogs/GeneralInfoStats.h"
+#include "campaigndialogs/ShortWideText.h"
+#include "campaigndialogs/YarvGeneralInfoLayout.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
-#include "foundation/StringConversion.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
@@ -17,9 +19,6 @@ namespace
 {
 constexpr int32_t VALUE_FONT = 28;
 constexpr int32_t BONUS_FONT = 25;
-constexpr int32_t NAME_FONT = 30;
-constexpr int32_t LABEL_DEPTH = 20;
-constexpr int32_t PAGE_DEPTH = 7;
 constexpr int32_t CONTROL_DEPTH = 8;
 const CPoint2i PORTRAIT_AT(62, 20);
 const CPoint2i NAME_AT(10, 104);
@@ -32,7 +31,6 @@ constexpr int32_t STATS_BONUS_X = 182;
 constexpr int32_t BARS_TOP = 262;
 constexpr int32_t BARS_STEP = 26;
 constexpr int32_t BAR_X = 100;
-const CPoint2i LIST_AT(240, 76);
 constexpr int32_t TYPE_ROW_STEP = 2;
 constexpr int32_t LEVEL_ROW_STEP = 44;
 
@@ -90,13 +88,6 @@ void OnTop(CTextBlock* pText)
 {
     if (pText)
         pText->m_nDepth = LABEL_DEPTH;
-}
-
-std::u16string Widen(const std::string& text)
-{
-    WCHAR buffer[64] = {};
-    STR_NarrowToWide(buffer, text.c_str(), 63);
-    return buffer;
 }
 
 const char* ImagePath(const char* pImage)

@@ -3,6 +3,7 @@
 // took) and his special abilities (an icon each, named, described on hover).
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "campaigndialogs/YarvGeneralInfoLayout.h"
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
@@ -27,9 +28,7 @@ const CPoint2i HEADS_VALUE_AT(350, 93);
 const CPoint2i FLAGS_LABEL_AT(420, 93);
 const CPoint2i FLAGS_VALUE_AT(526, 93);
 const CPoint2i NONE_AT(244, 140);
-constexpr int32_t PAGE_DEPTH = 7;
-constexpr int32_t LABEL_DEPTH = 20;
-constexpr int32_t NAME_FONT = 0;
+constexpr int32_t RECORDS_TEXT_FONT = 0;
 constexpr int32_t ROW_PITCH_GAP = 2;
 constexpr int32_t SET_SPREADSHEET = 50528;
 constexpr int32_t SET_KILLED_ROW = 50026;
@@ -80,7 +79,7 @@ const char* CmnPath(const char* pName)
     return GAME_GetEditionPath(path.c_str());
 }
 
-std::u16string Widen(const std::string& text)
+std::u16string WidenBytes(const std::string& text)
 {
     std::u16string wide;
     for (unsigned char c : text)
@@ -112,8 +111,8 @@ void CDDDlgYarvGeneralInfo::BuildKilledPage()
     for (CTextBlock* pText :
          {NewTextBlock(TEXT_HEADS_LABEL, DLG_GetTextTemplate("LOCALTEXT_STD_CMN_HEADS_CUT"), HEADS_LABEL_AT),
           NewTextBlock(TEXT_FLAGS_LABEL, DLG_GetTextTemplate("LOCALTEXT_STD_CMN_FLAGS_CUT"), FLAGS_LABEL_AT),
-          NewTextBlockFromText(TEXT_HEADS, NAME_FONT, u"", HEADS_VALUE_AT),
-          NewTextBlockFromText(TEXT_FLAGS, NAME_FONT, u"", FLAGS_VALUE_AT)})
+          NewTextBlockFromText(TEXT_HEADS, RECORDS_TEXT_FONT, u"", HEADS_VALUE_AT),
+          NewTextBlockFromText(TEXT_FLAGS, RECORDS_TEXT_FONT, u"", FLAGS_VALUE_AT)})
         if (pText)
         {
             pText->m_nDepth = LABEL_DEPTH;
@@ -151,7 +150,7 @@ void CDDDlgYarvGeneralInfo::BuildKilledRow(int32_t nRowID, const CHistoryRecord&
     NewSlaveSprite2(pRow, NewImageSet(MiniPortraitPath(record).c_str(), nPortrait, 1, 1, false), nPortrait,
                     PORTRAIT_IN_ROW.x, PORTRAIT_IN_ROW.y, 1);
     // The name travels with the row as its label.
-    if (CTextBlock* pName = NewTextBlockFromText(nRowID - ROW_SPRITE + ROW_NAME, NAME_FONT,
+    if (CTextBlock* pName = NewTextBlockFromText(nRowID - ROW_SPRITE + ROW_NAME, RECORDS_TEXT_FONT,
                                                  record.m_Details.m_wstrName.GetText(), NAME_IN_ROW))
     {
         m_TextBlocks.Remove(pName->m_nID);
@@ -174,9 +173,9 @@ void CDDDlgYarvGeneralInfo::ShowKilledPage(bool bShow)
     if (!m_pPerson)
         return;
     if (CTextBlock* pHeads = GetTextBlock(TEXT_HEADS))
-        pHeads->SetText(Widen(std::to_string(m_pPerson->m_lstHistory.GetCount())));
+        pHeads->SetText(WidenBytes(std::to_string(m_pPerson->m_lstHistory.GetCount())));
     if (CTextBlock* pFlags = GetTextBlock(TEXT_FLAGS))
-        pFlags->SetText(Widen(std::to_string(m_pPerson->GetReward().m_anCounters[CReward::COUNTER_FLAGS_TAKEN])));
+        pFlags->SetText(WidenBytes(std::to_string(m_pPerson->GetReward().m_anCounters[CReward::COUNTER_FLAGS_TAKEN])));
     if (!bShow)
         return;
     m_lstRows.clear();

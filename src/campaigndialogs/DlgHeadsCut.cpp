@@ -24,14 +24,14 @@ const CPoint2i RETURN_AT(496, 289);
 const CPoint2i UP_AT(500, 232);
 const CPoint2i DOWN_AT(500, 257);
 const CPoint2i MORE_AT(447, 291);
-const CPoint2i DESCRIPTION_AT(110, 232);
+const CPoint2i ROW_DESCRIPTION_AT(110, 232);
 const CPoint2i LARGE_PORTRAIT_AT(25, 232);
 const CPoint2i FULL_DESCRIPTION_AT(213, 171);
 const CPoint2i FULL_DESCRIPTION_TEXT_AT(25, 25);
 constexpr int32_t FULL_DESCRIPTION_WIDTH = 550;
 constexpr int32_t TOOLTIP_FONT = 28;
 constexpr int32_t MORE_TOOLTIP_WIDTH = 744;
-constexpr int32_t NAME_FONT = 0;
+constexpr int32_t ROW_TEXT_FONT = 0;
 constexpr int32_t YEAR_FONT = 28;
 constexpr int32_t NAME_GAP = 5;
 constexpr int32_t NATION_GAP = 5;
@@ -39,13 +39,13 @@ constexpr int32_t NATION_MARGIN = 10;
 // The nation's flag stands a little into its column, clear of the longest court title, whose
 // italics lean past the width the font gives each letter.
 constexpr int32_t FLAG_INDENT = 8;
-constexpr int32_t CELL_NORMAL = 0;
-constexpr int32_t CELL_PRESSED = 1;
+constexpr int32_t HEADS_CUT_CELL_NORMAL = 0;
+constexpr int32_t HEADS_CUT_CELL_PRESSED = 1;
 // The image sets of the fixed pictures; a row's pictures are numbered from its key.
 constexpr int32_t SET_BUTTON_100 = 0;
 constexpr int32_t SET_BUTTON_200 = 1;
 constexpr int32_t SET_BUTTON_620 = 2;
-constexpr int32_t SET_ROW = 3;
+constexpr int32_t SET_RECORD_ROW = 3;
 constexpr int32_t SET_RETURN = 4;
 constexpr int32_t SET_UP = 5;
 constexpr int32_t SET_DOWN = 6;
@@ -67,7 +67,7 @@ constexpr SHeader HEADERS[CDlgHeadsCut::COLUMN_COUNT] = {
     {SET_BUTTON_200, "LOCALTEXT_JUSK_HEADSCUT_COL_HEADER_NATION"},
 };
 
-std::u16string Widen(const std::string& text)
+std::u16string WidenWhole(const std::string& text)
 {
     // The count includes the terminator.
     std::u16string wide(text.size() + 1, u'\0');
@@ -193,7 +193,7 @@ void CDlgHeadsCut::BuildHeaders()
             pLabel->m_nDepth = 2;
         x += pHeader ? pHeader->m_nWidth : 0;
     }
-    NewImageSet(GAME_GetEditionPath("images\\wrld\\wrld_dlg_content_HeadsCut.bmp"), SET_ROW, 1, 2, false);
+    NewImageSet(GAME_GetEditionPath("images\\wrld\\wrld_dlg_content_HeadsCut.bmp"), SET_RECORD_ROW, 1, 2, false);
 }
 
 // The header's x and right edge, relative to the dialog.
@@ -207,23 +207,23 @@ void CDlgHeadsCut::BuildRow(int32_t nIndex)
 {
     const CHistoryRecord& record = *m_Records.GetAt(nIndex + 1);
     const int32_t nKey = GetRowKey(&record);
-    const CDDImageSet* pRowSet = GetImageSet(SET_ROW);
+    const CDDImageSet* pRowSet = GetImageSet(SET_RECORD_ROW);
     const CDDSprite* pNameHeader = GetSprite(SPRITE_FIRST_HEADER + COLUMN_NAME);
     const int32_t nHeaderHeight = pNameHeader ? pNameHeader->m_nHeight : 0;
     const int32_t y = HEADERS_AT.y + nHeaderHeight + nIndex * (pRowSet ? pRowSet->GetCellHeight() : 0);
-    NewSprite2(GetImageSet(SET_ROW), nKey + ROW_BACKGROUND, HEADERS_AT.x, y, 1);
+    NewSprite2(GetImageSet(SET_RECORD_ROW), nKey + ROW_BACKGROUND, HEADERS_AT.x, y, 1);
 
     const int32_t nTinySet = nKey + SET_TINY_PORTRAIT;
     if (!GetImageSet(nTinySet))
         NewImageSet(TinyPortraitPath(record).c_str(), nTinySet, 1, 1, false);
     const CDDSprite* pTiny = NewSprite2(GetImageSet(nTinySet), nKey + ROW_TINY_PORTRAIT, HEADERS_AT.x + 3, y, 2);
     const int32_t nNameX = HEADERS_AT.x + 3 + (pTiny ? pTiny->m_nWidth : 0) + NAME_GAP;
-    if (CTextBlock* pName = NewTextBlockFromText(nKey + ROW_NAME, NAME_FONT, record.m_Details.m_wstrName.GetText(),
+    if (CTextBlock* pName = NewTextBlockFromText(nKey + ROW_NAME, ROW_TEXT_FONT, record.m_Details.m_wstrName.GetText(),
                                                  CPoint2i(nNameX, y)))
         pName->m_nDepth = 2;
 
     const int32_t nYearX = HeaderRight(COLUMN_NAME);
-    const std::u16string year = Widen(std::to_string(record.m_Details.m_dateDeath.GetYear()));
+    const std::u16string year = WidenWhole(std::to_string(record.m_Details.m_dateDeath.GetYear()));
     if (CTextBlock* pYear = NewTextBlockFromText(nKey + ROW_YEAR, YEAR_FONT, year.c_str(), CPoint2i(nYearX, y)))
         pYear->m_nDepth = 2;
 
@@ -248,8 +248,8 @@ void CDlgHeadsCut::BuildRow(int32_t nIndex)
     const CDDSprite* pFlag = NewSprite2(GetImageSet(nFlagSet), nKey + ROW_FLAG, nNationX, y, 2);
     // The nation's name beside its flag, cut to what is left of the header.
     const int32_t nFlagWidth = pFlag ? pFlag->m_nWidth : 0;
-    const std::u16string nation = Widen(record.m_Details.m_strNationName.GetStdString());
-    if (CTextBlock* pNation = NewTextBlockFromText(nKey + ROW_NATION, NAME_FONT, nation.c_str(),
+    const std::u16string nation = WidenWhole(record.m_Details.m_strNationName.GetStdString());
+    if (CTextBlock* pNation = NewTextBlockFromText(nKey + ROW_NATION, ROW_TEXT_FONT, nation.c_str(),
                                                    CPoint2i(nNationX + nFlagWidth + NATION_GAP, y)))
     {
         pNation->m_nDepth = 2;
@@ -262,7 +262,7 @@ void CDlgHeadsCut::PlaceRows()
     const int32_t nCount = m_Records.GetCount();
     m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, nCount - VISIBLE_ROWS));
     const CDDImageSet* pHeaderSet = GetImageSet(SET_BUTTON_200);
-    const CDDImageSet* pRowSet = GetImageSet(SET_ROW);
+    const CDDImageSet* pRowSet = GetImageSet(SET_RECORD_ROW);
     const int32_t nTop = GetTopLeft().y + HEADERS_AT.y + (pHeaderSet ? pHeaderSet->GetCellHeight() : 0);
     const int32_t nPitch = pRowSet ? pRowSet->GetCellHeight() : 0;
     for (int32_t i = 0; i < nCount; ++i)
@@ -337,9 +337,9 @@ void CDlgHeadsCut::Select(int32_t nKey)
         return;
     for (int32_t n = 1; n <= m_Records.GetCount(); ++n)
         if (CDDSprite* pRow = GetSprite(GetRowKey(m_Records.GetAt(n)) + ROW_BACKGROUND))
-            pRow->SetCellColumn(CELL_NORMAL);
+            pRow->SetCellColumn(HEADS_CUT_CELL_NORMAL);
     if (CDDSprite* pRow = GetSprite(nKey + ROW_BACKGROUND))
-        pRow->SetCellColumn(CELL_PRESSED);
+        pRow->SetCellColumn(HEADS_CUT_CELL_PRESSED);
     ShowDescription(*pRecord, nKey);
     ShowLargePortrait(*pRecord, nKey);
     m_nSelectedID = nKey;
@@ -354,7 +354,7 @@ void CDlgHeadsCut::ShowDescription(const CHistoryRecord& record, int32_t nKey)
     if (!pText)
     {
         const std::string key = DescriptionKey(record);
-        pText = NewTextBlock(nKey + ROW_DESCRIPTION, DLG_GetTextTemplate(key.c_str()), DESCRIPTION_AT);
+        pText = NewTextBlock(nKey + ROW_DESCRIPTION, DLG_GetTextTemplate(key.c_str()), ROW_DESCRIPTION_AT);
         if (!pText)
             return;
         const CSize2i size = GAME_GetTextBlockSize(pText, DESCRIPTION_WIDTH);
@@ -378,7 +378,7 @@ void CDlgHeadsCut::ShowLargePortrait(const CHistoryRecord& record, int32_t nKey)
     if (!pPortrait)
         pPortrait =
             NewLabeledImageSprite(record.m_Details.m_strPortrait.GetText(), record.m_Details.m_wstrName.GetText(),
-                                  nKey + SET_LARGE_PORTRAIT, nKey + ROW_LARGE_PORTRAIT, NAME_FONT, 1, 1,
+                                  nKey + SET_LARGE_PORTRAIT, nKey + ROW_LARGE_PORTRAIT, ROW_TEXT_FONT, 1, 1,
                                   LARGE_PORTRAIT_AT.x, LARGE_PORTRAIT_AT.y, 1, false, CPoint2i(-1, -1), true);
     if (pPortrait)
         pPortrait->SetVisible(true);
@@ -430,7 +430,7 @@ void CDlgHeadsCut::OnLButtonDown(const CPoint2i& point)
     const bool bHeader = nID >= SPRITE_FIRST_HEADER && nID < SPRITE_FIRST_HEADER + COLUMN_COUNT;
     if (bHeader || nID == SPRITE_UP || nID == SPRITE_DOWN || nID == SPRITE_MORE)
     {
-        pSprite->SetCellColumn(CELL_PRESSED);
+        pSprite->SetCellColumn(HEADS_CUT_CELL_PRESSED);
         return;
     }
     if (const int32_t nKey = RowKeyOfSprite(nID); nKey >= 0)
@@ -441,12 +441,13 @@ void CDlgHeadsCut::OnLButtonUp(const CPoint2i& point)
 {
     const CDDSprite* pSprite = GetSpriteAtPoint(point, false, false, false);
     const int32_t nID = pSprite ? pSprite->m_nID : -1;
-    if (nID >= SPRITE_FIRST_HEADER && nID < SPRITE_FIRST_HEADER + COLUMN_COUNT && pSprite->m_nColumn == CELL_PRESSED)
+    if (nID >= SPRITE_FIRST_HEADER && nID < SPRITE_FIRST_HEADER + COLUMN_COUNT &&
+        pSprite->m_nColumn == HEADS_CUT_CELL_PRESSED)
         SortBy(nID - SPRITE_FIRST_HEADER);
     for (int32_t nButton : {SPRITE_FIRST_HEADER, SPRITE_FIRST_HEADER + 1, SPRITE_FIRST_HEADER + 2,
                             SPRITE_FIRST_HEADER + 3, SPRITE_UP, SPRITE_DOWN, SPRITE_MORE})
         if (CDDSprite* pButton = GetSprite(nButton))
-            pButton->SetCellColumn(CELL_NORMAL);
+            pButton->SetCellColumn(HEADS_CUT_CELL_NORMAL);
     if (nID == SPRITE_UP)
         ScrollBy(-1);
     else if (nID == SPRITE_DOWN)

@@ -4,6 +4,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDivisionTypes.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
@@ -20,7 +21,6 @@ constexpr int32_t COUNT_OF_TYPE3 = 5;
 // The order in which the cap takes divisions away, as indexes of the counts (types 6, 4, 0, 1, 2, 3).
 constexpr int32_t CAP_ORDER[CCastle::ARMY_DIVISION_TYPE_COUNT] = {4, 3, 1, 0, 2, 5};
 constexpr int32_t DIVISIONS_PER_ARMY = 24;
-constexpr int32_t DIVISION_TYPE_COUNT = 9;
 constexpr int32_t SUMMER_SEASON = 2;
 
 // Civilization weights of types 0 to 6 (type 5 weighs nothing, type 7 is not listed).
@@ -67,14 +67,6 @@ void WeightsFor(int32_t nCivilization, DWORD dwCode, int32_t (&anWeights)[7])
     if (dwCode & 0x100)
         anWeights[3] *= 3;
 }
-
-int32_t Sum(const int32_t (&anCounts)[CCastle::ARMY_DIVISION_TYPE_COUNT])
-{
-    int32_t nSum = 0;
-    for (int32_t n : anCounts)
-        nSum += n;
-    return nSum;
-}
 } // namespace
 
 int32_t CCastle::GetDivisionShare(int32_t nDivisionType, int32_t nCode) const
@@ -111,13 +103,13 @@ void CCastle::GetArmyTypeDivisions(int32_t nCode, int32_t nMaxDivisions, bool bU
     if (bSummerLevy)
         anCounts[COUNT_OF_TYPE3] = nMaxDivisions;
     const int32_t nTarget = static_cast<int32_t>(nMaxDivisions * f);
-    if (Sum(anCounts) < nTarget)
-        anCounts[COUNT_OF_TYPE3] += nTarget - Sum(anCounts);
+    if (CASTLE_SumCounts(anCounts) < nTarget)
+        anCounts[COUNT_OF_TYPE3] += nTarget - CASTLE_SumCounts(anCounts);
 }
 
 int32_t CCastle::CapArmyDivisions(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT], int32_t nMaxDivisions)
 {
-    int32_t nSum = Sum(anCounts);
+    int32_t nSum = CASTLE_SumCounts(anCounts);
     while (nSum > std::max(nMaxDivisions, 0))
     {
         for (int32_t i : CAP_ORDER)
@@ -126,7 +118,7 @@ int32_t CCastle::CapArmyDivisions(int32_t (&anCounts)[ARMY_DIVISION_TYPE_COUNT],
                 --anCounts[i];
                 break;
             }
-        nSum = Sum(anCounts);
+        nSum = CASTLE_SumCounts(anCounts);
     }
     return nSum;
 }

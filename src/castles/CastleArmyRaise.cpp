@@ -5,6 +5,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDivisionTypes.h"
 #include "nations/Nation.h"
 
 #include "persons/Person.h"
@@ -17,20 +18,11 @@ namespace
 constexpr int32_t IX1 = 0, IX0 = 1, IX2 = 2, IX4 = 3, IX6 = 4, IX3 = 5;
 constexpr int32_t COUNT_TYPES[CCastle::ARMY_DIVISION_TYPE_COUNT] = {1, 0, 2, 4, 6, 3};
 constexpr int32_t KEPT_TYPES[] = {0, 1, 2, 3, 4, 6};
-constexpr int32_t DIVISION_TYPE_COUNT = 9;
 constexpr double SHARE_STEP = 0.75;
 constexpr double SHARE_FLOOR = 0.05;
 constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
 
 using CCounts = int32_t[CCastle::ARMY_DIVISION_TYPE_COUNT];
-
-int32_t Sum(const CCounts& anCounts)
-{
-    int32_t nSum = 0;
-    for (int32_t n : anCounts)
-        nSum += n;
-    return nSum;
-}
 
 bool Holds(const CPersonList& list, const CPerson* pPerson)
 {
@@ -97,7 +89,7 @@ CWorldArmy* CCastle::RaiseArmy(int32_t nKind, int32_t nMaxArmies, int32_t nMaxDi
         {
             for (int32_t& nCount : anCounts)
                 nCount = static_cast<int32_t>(static_cast<int64_t>(nChosen) * nCount / nLeft);
-            while (Sum(anCounts) < nChosen)
+            while (CASTLE_SumCounts(anCounts) < nChosen)
                 ++anCounts[IX2];
         }
         if (bOwnUnitTypes)

@@ -3,6 +3,7 @@
 #include "castles/Castle.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDevelopmentTypes.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -12,9 +13,6 @@
 
 namespace
 {
-constexpr int32_t FINISHED = 100;
-constexpr int32_t DEVELOPMENT_MARKET = 3;
-
 // The types whose finished developments the resource block counts.
 bool HasBuiltCounter(int32_t nType)
 {
@@ -88,7 +86,7 @@ double CCastle::GetDevelopmentFactor(int32_t)
         return 1.0;
     const EEdition edition = GAME_GetEdition();
     if (edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV)
-        return pFirst->m_nProgress < FINISHED ? 0.0 : 1.0;
+        return pFirst->m_nProgress < DEVELOPMENT_FINISHED ? 0.0 : 1.0;
     pFirst->m_nValue2 = std::min(pFirst->m_nValue2, pFirst->m_nValue2Limit);
     return 1.0;
 }
@@ -128,11 +126,11 @@ void CCastle::UpdateDevelopments()
         if (!IsDevelopment(pDevelopment) || !pDevelopment->m_bUnderConstruction)
             continue;
         // A build time of 0 or less (a damaged record) counts as finished at once.
-        if (pDevelopment->m_nProgress < FINISHED)
+        if (pDevelopment->m_nProgress < DEVELOPMENT_FINISHED)
             pDevelopment->m_nProgress = pDevelopment->m_nBuildMonths > 0 ? now.GetMonthsSince(pDevelopment->m_Date) *
                                                                                100 / pDevelopment->m_nBuildMonths
-                                                                         : FINISHED;
-        if (pDevelopment->m_nProgress < FINISHED)
+                                                                         : DEVELOPMENT_FINISHED;
+        if (pDevelopment->m_nProgress < DEVELOPMENT_FINISHED)
             continue;
         const int32_t nType = pDevelopment->m_nDevelopmentType;
         if (HasBuiltCounter(nType))
@@ -193,6 +191,6 @@ void CCastle::RestoreDevelopmentProgress()
         const int32_t nBuilt = nType == DEVELOPMENT_MARKET ? m_Resource.m_nMarketCount : m_Resource.m_anBuilt[nType];
         CTerritory* pDevelopment = FindDevelopment(nType);
         if (nBuilt > 0 && pDevelopment)
-            pDevelopment->m_nProgress = FINISHED;
+            pDevelopment->m_nProgress = DEVELOPMENT_FINISHED;
     }
 }

@@ -5,6 +5,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDevelopmentTypes.h"
 #include "castles/CastleList.h"
 
 #include "foundation/FlagWords.h"
@@ -16,14 +17,10 @@
 
 namespace
 {
-constexpr int32_t DEVELOPMENT_BARRACK = 1;
-constexpr int32_t DEVELOPMENT_MARKET = 3;
 constexpr int32_t DEVELOPMENT_STABLE = 4;
-constexpr int32_t DEVELOPMENT_FARM = 8;
 constexpr int32_t DEVELOPMENT_BLACKSMITH = 9;
 constexpr int32_t DEVELOPMENT_HOTEL = 13;
 constexpr int32_t DEVELOPMENT_LUMBERMILL = 14;
-constexpr int32_t FINISHED = 100;
 // The capital's share of every other castle's output, and the one it gains per castle.
 constexpr double CAPITAL_SHARE = 0.05;
 
@@ -55,9 +52,9 @@ int32_t CCastle::GetResourceCapacity(int32_t nCategory, bool bWithDevelopments) 
         n = m_Resource.m_nCapacity1 + 100 * s;
         break;
     case 1:
-        n = m_Resource.m_nCapacity0 + 100 * s + 100 * s * CountDevelopments(DEVELOPMENT_FARM, FINISHED);
+        n = m_Resource.m_nCapacity0 + 100 * s + 100 * s * CountDevelopments(DEVELOPMENT_FARM, DEVELOPMENT_FINISHED);
         if (bWithDevelopments)
-            n += 200 * CountDevelopments(DEVELOPMENT_HOTEL, FINISHED);
+            n += 200 * CountDevelopments(DEVELOPMENT_HOTEL, DEVELOPMENT_FINISHED);
         break;
     case 2:
         n = m_Resource.m_nCapacity2 + 100 * s;
@@ -71,7 +68,7 @@ int32_t CCastle::GetResourceCapacity(int32_t nCategory, bool bWithDevelopments) 
     case CASTLE_CATEGORY_SUPPLIES:
         n = m_Resource.m_nSupplyCapacity + 1000 * s;
         if (bWithDevelopments)
-            n += 500 * CountDevelopments(DEVELOPMENT_MARKET, FINISHED);
+            n += 500 * CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED);
         break;
     case CASTLE_CATEGORY_SOLDIERS:
         for (int32_t nPart : {1, 0, 3, 2, 4})
@@ -132,15 +129,16 @@ int32_t CCastle::GetDevelopmentBonus(int32_t nCategory) const
     {
     case 0:
     case 4:
-        return 100 * CountDevelopments(DEVELOPMENT_BLACKSMITH, FINISHED);
+        return 100 * CountDevelopments(DEVELOPMENT_BLACKSMITH, DEVELOPMENT_FINISHED);
     case 1:
-        return 200 * CountDevelopments(DEVELOPMENT_BARRACK, FINISHED);
+        return 200 * CountDevelopments(DEVELOPMENT_BARRACK, DEVELOPMENT_FINISHED);
     case 2:
-        return 50 * CountDevelopments(DEVELOPMENT_STABLE, FINISHED);
+        return 50 * CountDevelopments(DEVELOPMENT_STABLE, DEVELOPMENT_FINISHED);
     case 3:
-        return 200 * CountDevelopments(DEVELOPMENT_LUMBERMILL, FINISHED);
+        return 200 * CountDevelopments(DEVELOPMENT_LUMBERMILL, DEVELOPMENT_FINISHED);
     case CASTLE_CATEGORY_SUPPLIES:
-        return CountDevelopments(DEVELOPMENT_FARM, FINISHED) * (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
+        return CountDevelopments(DEVELOPMENT_FARM, DEVELOPMENT_FINISHED) *
+               (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
     default:
         LOG_Message(100, "GetDevelopmentBonus: no category %d.", nCategory);
         return 0;

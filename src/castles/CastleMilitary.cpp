@@ -5,6 +5,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleSuppression.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -23,7 +24,6 @@ constexpr DWORD AI_FLAG_SMALL_RESERVE = 0x10000;
 constexpr int32_t MIN_RESERVE = 768;
 constexpr int32_t MIN_SUPPLY_SOLDIERS = 250;
 constexpr int32_t SUPPLY_RESERVE_TURNS = 6;
-constexpr int32_t RELATION_SUPPRESSING = 48;
 constexpr int32_t REVOLT_RANGE = 65;
 
 int32_t Truncate(double d)

@@ -6,6 +6,7 @@
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "castles/CastleSuppression.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -23,7 +24,6 @@ constexpr DWORD FLAG_SLOW_UNREST = 0x80000;
 constexpr int32_t UNREST_RANGE = 5400;
 constexpr int32_t SUPPRESSION_RANGE = 65;
 constexpr int32_t RELATION_OWN_SIDE = 32;
-constexpr int32_t RELATION_SUPPRESSING = 48;
 constexpr int32_t REVOLT_UNREST = 51;
 
 // Weights of tax relief, administration and government in the order score, by population.

@@ -10,6 +10,7 @@
 #include "nations/Nation.h"
 #include "persons/HistoryRecord.h"
 #include "persons/Person.h"
+#include "persons/PersonCauses.h"
 
 #include <vector>
 
@@ -20,10 +21,6 @@ constexpr int32_t JOB_GENERAL_OR_GOVERNOR = PERSON_JOB_GENERAL | PERSON_JOB_GOVE
 constexpr int32_t JOB_RULER_OR_OFFICE = 0x4750;
 constexpr DWORD FLAGS_CLEARED_ON_CHANGE = 0x1 | 0x2 | 0x80000 | 0x100000;
 constexpr DWORD FLAG_NOT_PLAYERS = 0x2;
-constexpr int32_t KILL_CAUSE_NONE = 0;
-constexpr int32_t KILL_CAUSE_TAKEOVER = 11;
-constexpr int32_t KILL_CAUSE_CAPTIVE = 10;
-constexpr int32_t KILL_CAUSE_BATTLE = 9;
 constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
 // A refuge takes armies up to three; the castles of the old owner within this move time are refuges.
 constexpr int32_t ARMIES_PER_REFUGE = 3;

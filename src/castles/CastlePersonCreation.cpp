@@ -20,7 +20,7 @@ constexpr int32_t SOLDIERS_PER_GENERAL = 80;
 constexpr int32_t MAX_LOCAL_GENERALS = 48;
 constexpr int32_t MAX_LOCAL_GENERALS_BEXA = 12;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForNewPerson(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -46,7 +46,7 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     CPerson* pPerson = m_pCampaignData->CreateCampaignPerson(-1);
     if (!pPerson)
         return nullptr;
-    pPerson->m_dwJob = IsCapital() && nAgentChance >= Draw(1, 100) ? PERSON_JOB_NINJA : PERSON_JOB_VISITOR;
+    pPerson->m_dwJob = IsCapital() && nAgentChance >= DrawForNewPerson(1, 100) ? PERSON_JOB_NINJA : PERSON_JOB_VISITOR;
     if (!pPerson->InitRandom(pPerson->m_nID, pData, this, pPerson->GetCampaign(), -1, true, pPortraitKey, -1, -1,
                              nullptr))
     {
@@ -58,12 +58,12 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     pPerson->m_nNationID = GetNationID();
     if (!m_PersonList.FindByID(pPerson->m_nID))
         m_PersonList.Add(pPerson);
-    pPerson->m_bFlag1 = Draw(1, 100) > 25;
+    pPerson->m_bFlag1 = DrawForNewPerson(1, 100) > 25;
     const int32_t dwJob = pPerson->m_dwJob;
     pPerson->RemoveFromPosts(true);
     pPerson->m_dwJob = dwJob;
     pPerson->m_dwCategory = PERSON_CATEGORY_RECRUITED;
-    pPerson->m_nCombatSkill = std::clamp(Draw(65, 90), 1, 99);
+    pPerson->m_nCombatSkill = std::clamp(DrawForNewPerson(65, 90), 1, 99);
     if (!pPerson->HasValidCategory())
         pPerson->ClearCategory();
     AddPerson(pPerson);

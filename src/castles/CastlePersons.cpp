@@ -8,12 +8,10 @@
 
 namespace
 {
-constexpr int32_t JOB_AGENT = 8;
-
 // A person who can lead the castle: at home, alive, adult and no agent.
 bool CanLead(const CPerson* pPerson)
 {
-    return pPerson && pPerson->IsActiveAdult() && (pPerson->GetJob() & JOB_AGENT) == 0;
+    return pPerson && pPerson->IsActiveAdult() && (pPerson->GetJob() & PERSON_JOB_NINJA) == 0;
 }
 
 // Whether p takes the lead from the candidate b.
@@ -72,7 +70,7 @@ void CCastle::CollectPersonsByJob(CPersonList& list, int32_t nJobMask) const
 void CCastle::CollectNinjas(CPersonList& list, int32_t dwAbilityMask) const
 {
     for (CPerson* pPerson : m_PersonList)
-        if (pPerson && pPerson->GetJob() == JOB_AGENT && pPerson->IsNinja() &&
+        if (pPerson && pPerson->GetJob() == PERSON_JOB_NINJA && pPerson->IsNinja() &&
             (pPerson->GetAbilityFlags() & dwAbilityMask) != 0)
             list.Add(pPerson);
 }
@@ -99,7 +97,7 @@ void CCastle::CollectPersons(CPersonList& list, bool bActiveOnly, bool bWithVisi
     {
         if (!pPerson || (bActiveOnly && !pPerson->IsActiveAdult()) || pPerson->m_nLoyalty <= nMinLoyalty)
             continue;
-        if (!bWithVisitors && (pPerson->IsVisitor() || pPerson->GetJob() == JOB_AGENT))
+        if (!bWithVisitors && (pPerson->IsVisitor() || pPerson->GetJob() == PERSON_JOB_NINJA))
             continue;
         // Of those who could take another post, the outstanding and the ordinary are asked for apart.
         if (pPerson->CanBeReassigned(false) && !(pPerson->HasStatAbove(90) ? bWithOutstanding : bWithOrdinary))

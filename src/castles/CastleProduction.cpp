@@ -4,6 +4,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDevelopmentTypes.h"
 #include "castles/CastleList.h"
 
 #include "foundation/FlagWords.h"
@@ -17,11 +18,7 @@
 
 namespace
 {
-constexpr int32_t DEVELOPMENT_BARRACK = 1;
-constexpr int32_t DEVELOPMENT_MARKET = 3;
-constexpr int32_t DEVELOPMENT_FARM = 8;
 constexpr int32_t DEVELOPMENT_RESEARCH = 12;
-constexpr int32_t FINISHED = 100;
 constexpr double TAX_SHARE = 0.1;
 constexpr int32_t TREASURY_LIMIT = 99999;
 constexpr int32_t WEALTH_LIMIT = 5000000;
@@ -81,8 +78,8 @@ void CCastle::ProduceResources()
     // Category 1 is filled directly, up to the room its world armies leave.
     const int64_t nRoom1 =
         std::max<int64_t>(0, int64_t{GetResourceCapacity(1, true)} - GetResourceTotal(1, true, false, false, false));
-    const int64_t nAmount1 =
-        int64_t{bCBD ? 200 * CountDevelopments(DEVELOPMENT_BARRACK, FINISHED) : 0} + LeaderOutput(*this, pLeader, 1);
+    const int64_t nAmount1 = int64_t{bCBD ? 200 * CountDevelopments(DEVELOPMENT_BARRACK, DEVELOPMENT_FINISHED) : 0} +
+                             LeaderOutput(*this, pLeader, 1);
     CASTLE_AddTo(m_Resource.m_nSoldiers0, std::clamp<int64_t>(nAmount1, 0, nRoom1));
 
     for (int32_t nCategory : {3, 0, 2})
@@ -109,9 +106,10 @@ void CCastle::ProduceSupplies(double dFactor)
     if (m_bInRevolt || (m_dwStateFlags & CASTLE_STATE_BESIEGED) != 0)
         return;
     m_dLocalTaxRate = TAX_SHARE;
-    const int64_t nProduced =
-        int64_t{GetOutput(CASTLE_CATEGORY_SUPPLIES)} + GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES) +
-        int64_t{CountDevelopments(DEVELOPMENT_FARM, FINISHED)} * (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
+    const int64_t nProduced = int64_t{GetOutput(CASTLE_CATEGORY_SUPPLIES)} +
+                              GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES) +
+                              int64_t{CountDevelopments(DEVELOPMENT_FARM, DEVELOPMENT_FINISHED)} *
+                                  (HasNationAbility(NATION_ABILITY_STORES) ? 300 : 200);
     CASTLE_AddTo(m_Resource.m_nSupplies, nProduced);
     m_Resource.m_nSupplies =
         std::clamp(m_Resource.m_nSupplies, 0, std::max(0, GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true)));
@@ -157,8 +155,8 @@ void CCastle::UpdateWealth(double dFactor)
         return;
     }
     const double d = GetDevelopmentFactor(DEVELOPMENT_RESEARCH);
-    const int64_t nGrowth =
-        Truncate(200.0 * CountDevelopments(DEVELOPMENT_RESEARCH, FINISHED) + s * g * d * 0.001 * dFactor * nPopulation);
+    const int64_t nGrowth = Truncate(200.0 * CountDevelopments(DEVELOPMENT_RESEARCH, DEVELOPMENT_FINISHED) +
+                                     s * g * d * 0.001 * dFactor * nPopulation);
     // A negative population (a damaged record) would make the divisor 0 at -500000: it stays 1.
     const int64_t nDivisor = std::max<int64_t>(1, nPopulation / 500000 + 1);
     const int64_t nDelta = nGrowth * 4 / nDivisor;
@@ -269,12 +267,12 @@ int32_t CCastle::GetTradeIncome(CCastle& other)
 
 int32_t CCastle::GetTotalTradeIncome()
 {
-    if (!m_pCampaignData || CountDevelopments(DEVELOPMENT_MARKET, FINISHED) == 0)
+    if (!m_pCampaignData || CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED) == 0)
         return 0;
     int64_t nSum = 0;
     for (CCastle* pOther : m_pCampaignData->GetCastleList())
     {
-        if (!pOther || pOther == this || pOther->CountDevelopments(DEVELOPMENT_MARKET, FINISHED) == 0)
+        if (!pOther || pOther == this || pOther->CountDevelopments(DEVELOPMENT_MARKET, DEVELOPMENT_FINISHED) == 0)
             continue;
         const int32_t nOtherNation = pOther->GetNationID();
         const bool bPartner = nOtherNation != -1 &&

@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr int32_t JOB_AGENT = 8;
 constexpr int32_t RULER_BRAVERY = 2000;
 
 // The division types shared out, in this order, and where a person keeps each.
@@ -73,7 +72,7 @@ void CCastle::DistributeSoldiersToGenerals(CPersonList* pList)
     std::vector<CPerson*> persons;
     for (CPerson* pPerson : pList ? *pList : m_PersonList)
         if (pPerson && (pList || (pPerson->IsActiveAdult() && pPerson->GetLoyalty() >= 0 && !pPerson->IsVisitor() &&
-                                  (pPerson->GetJob() & JOB_AGENT) == 0)))
+                                  (pPerson->GetJob() & PERSON_JOB_NINJA) == 0)))
             persons.push_back(pPerson);
     int32_t* apStocks[3] = {&m_Resource.m_nSoldiers2, &m_Resource.m_nSoldiers3, &m_Resource.m_nSoldiers0};
     for (int32_t* pStock : apStocks)

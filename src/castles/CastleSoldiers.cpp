@@ -4,6 +4,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleDivisionTypes.h"
 #include "castles/CastleList.h"
 
 #include "foundation/FlagWords.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr int32_t DIVISION_TYPE_COUNT = 9;
-
 // Cost of one soldier by civilization 1..9 and division type 0..8, in supplies.
 constexpr int32_t SOLDIER_COSTS[9][DIVISION_TYPE_COUNT] = {
     {1, 2, 10, 6, 1, 25, 50, 60, 180},  // 1

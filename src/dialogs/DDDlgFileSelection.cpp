@@ -1,6 +1,7 @@
 #include "dialogs/DDDlgFileSelection.h"
 
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/EditionFile.h"
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "foundation/StringConversion.h"
@@ -20,11 +21,6 @@ constexpr int32_t kEntryLabelDepth = 3;
 constexpr int32_t kFirstRowX = 34;
 constexpr int32_t kFirstRowY = 54;
 constexpr int32_t kRowHeight = 25;
-
-std::string EditionFile(const char* pRelative)
-{
-    return FILE_GetPath(GAME_GetEditionPath(pRelative));
-}
 
 bool EndsWithNoCase(const std::string& name, const std::string& tail)
 {

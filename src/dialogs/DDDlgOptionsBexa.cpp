@@ -2,6 +2,8 @@
 
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/EditionFile.h"
+#include "dialogs/OptionsPopupParts.h"
 #include "dialogs/OptionsSliders.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
@@ -21,12 +23,6 @@
 namespace
 {
 // Image sets.
-constexpr int32_t kSetPopup = 0;
-constexpr int32_t kSetReturn = 1;
-constexpr int32_t kSetMenuItem = 2;
-constexpr int32_t kSetTrack = 3;
-constexpr int32_t kSetHandle = 4;
-constexpr int32_t kSetCheckbox = 7;
 constexpr int32_t kSetResetHelp = 8;
 constexpr int32_t kSetPage = 10;
 constexpr int32_t kSetArrowRight = 11;
@@ -35,7 +31,6 @@ constexpr int32_t kSetResolution = 13;
 
 // Depths: the frame at the bottom, pages above it, each page's controls and captions above the
 // page, handles above their tracks, the return button on top.
-constexpr int32_t kPopupDepth = 1;
 constexpr int32_t kPageDepth = 10;
 constexpr int32_t kReturnDepth = 30;
 
@@ -45,11 +40,6 @@ const CPoint2i kReturnLabel(50, 12);
 const CPoint2i kReturnLabelPressed(52, 14);
 const CPoint2i kCaptionOffset(31, 4);
 const CPoint2i kTitleOffset(-50, 14);
-
-std::string EditionFile(const char* pRelative)
-{
-    return FILE_GetPath(GAME_GetEditionPath(pRelative));
-}
 
 using O = COptionsInfo;
 } // namespace

@@ -1,6 +1,8 @@
 #include "dialogs/DDDlgOptionsJusk.h"
 
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/EditionFile.h"
+#include "dialogs/OptionsPopupParts.h"
 #include "dialogs/OptionsSliders.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
@@ -16,24 +18,12 @@
 
 namespace
 {
-constexpr int32_t kSetPopup = 0;
-constexpr int32_t kSetReturn = 1;
-constexpr int32_t kSetMenuItem = 2;
-constexpr int32_t kSetTrack = 3;
-constexpr int32_t kSetHandle = 4;
 constexpr int32_t kSetOk = 5;
 constexpr int32_t kSetCancel = 6;
-constexpr int32_t kSetCheckbox = 7;
 constexpr int32_t kIdPopup = 4;
 constexpr int32_t kIdReturn = 5;
-constexpr int32_t kPopupDepth = 1;
 constexpr int32_t kControlDepth = 10;
 constexpr int32_t kMenuButtonGap = 80;
-
-std::string EditionFile(const char* pRelative)
-{
-    return FILE_GetPath(GAME_GetEditionPath(pRelative));
-}
 } // namespace
 
 CDDDlgOptionsJusk::CDDDlgOptionsJusk()

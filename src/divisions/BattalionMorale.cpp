@@ -4,6 +4,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/Truncation.h"
 #include "divisions/UnitSeenSet.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -40,11 +41,6 @@ constexpr double MIN_MORALE = 1500.0;
 constexpr double MAX_MORALE = 3000.0;
 constexpr int32_t MAX_START_FATIGUE = 5000;
 constexpr double MIN_COMMAND_FACTOR = 0.001;
-
-int32_t Trunc(double d)
-{
-    return static_cast<int32_t>(d);
-}
 } // namespace
 
 void CBattalion::AdjustMorale(int32_t nDelta)

@@ -3,6 +3,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/Truncation.h"
 #include "divisions/UnitSeenSet.h"
 #include "units/Unit.h"
 
@@ -28,11 +29,6 @@ constexpr int32_t FRIENDS_PER_HOSTILE = 3;
 bool IsAllZero(const CRect2i& rc)
 {
     return rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0;
-}
-
-int32_t Trunc(double d)
-{
-    return static_cast<int32_t>(d);
 }
 
 // Order-type classes of the perimeter table.

@@ -8,6 +8,7 @@
 #include "battlefield/BattlefieldUnitList.h"
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 
@@ -23,8 +24,9 @@ constexpr int32_t REGROUP_SEARCH_HALF_SIZE = 200;
 constexpr int32_t REGROUP_FIELD_MARGIN = 100;
 constexpr int32_t ORDER_HOLD_STEPS = 80;
 constexpr int32_t REGROUP_TIMER_STEPS = 200;
+// The debug check's bound on the coordinates of a point the division attacks.
+[[maybe_unused]] constexpr int32_t COORDINATE_BOUND = 9999;
 constexpr int32_t ARMY_ZONE_REAR = 0;
-constexpr int32_t ARMY_ZONE_4 = 4;
 
 const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 

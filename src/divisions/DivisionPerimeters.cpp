@@ -3,14 +3,13 @@
 #include "divisions/Division.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/Log.h"
 
 namespace
 {
 using SLayout = CDivision::SPerimeterLayout;
 
-// Missile divisions hold back under this order: a short view ahead and far-reaching flanks.
-constexpr int32_t ORDER_TYPE_SKIRMISH = 2048;
 // The perimeters nearer the division lean on those computed before them, so the far view comes first.
 constexpr int32_t PERIMETER_ORDER[CDivision::PERIMETER_COUNT] = {3, 0, 1, 2, 4, 5};
 

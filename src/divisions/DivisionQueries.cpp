@@ -7,6 +7,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/DivList.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
@@ -19,7 +20,6 @@ constexpr int32_t PASSABLE_SEARCH_RADIUS = 10000;
 constexpr int32_t FACING_TARGET_RADIUS = 50;
 constexpr int32_t MAX_CONCENTRATION_SIZE = 500;
 constexpr int32_t WELL_INSIDE_MARGIN = 300;
-constexpr int32_t ARMY_ZONE_4 = 4;
 constexpr int32_t MIN_PERIMETER_SIZE_SEVERAL = 600;
 constexpr int32_t MIN_PERIMETER_SIZE_ALONE = 250;
 constexpr double PERIMETER_PUSH = 1.1;

@@ -24,6 +24,8 @@ constexpr int32_t DIVISION_ROUTE_MODE = 3000;
 constexpr int32_t NEAR_LEG = 600;
 constexpr int32_t FAR_LEG = 1200;
 constexpr int32_t LEG_STEP = 200;
+// The debug check's bound on the x coordinate a route starts from.
+[[maybe_unused]] constexpr int32_t COORDINATE_LIMIT = 99999;
 // A wall target may be better reached from this far in front of the wall.
 constexpr int32_t WALL_DETOUR = 250;
 // Half the side of the square around each route point that is searched for a gate.

@@ -4,6 +4,7 @@
 #include "divisions/Division.h"
 
 #include "divisions/Battalion.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -21,7 +22,6 @@ constexpr DWORD EDITION_MASK_STEADINESS_BREAK = 0x700000;
 constexpr int32_t ORDER_TYPE_RETREAT = 256;
 constexpr int32_t ORDER_TYPE_DEFEND = 512;
 constexpr int32_t ORDER_TYPE_HOLD = 1024;
-constexpr int32_t ORDER_TYPE_SKIRMISH = 2048;
 constexpr int32_t ORDER_TYPE_MOVE = 8;
 constexpr int32_t ORDER_TYPE_STAND = 128;
 // Orders under which a division never wavers.
@@ -63,7 +63,7 @@ int32_t DrawDefault(int32_t nLow, int32_t nHigh)
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
 
-int32_t RoundedDistance(const CPoint2i& a, const CPoint2i& b)
+int32_t RoundedHypotDistance(const CPoint2i& a, const CPoint2i& b)
 {
     return MATH_Round(std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)));
 }
@@ -92,7 +92,7 @@ bool CDivision::CheckSituation()
         m_nEngageCounter = 0;
     if (m_Order.m_nType == ORDER_TYPE_RETREAT)
         return false;
-    m_nDistanceToTarget = RoundedDistance(m_Order.m_ptTarget, m_Position);
+    m_nDistanceToTarget = RoundedHypotDistance(m_Order.m_ptTarget, m_Position);
 
     const double dStrength = GetStrengthRatio(false);
     const double dAggressiveness = GetCommandAggressiveness();
@@ -181,7 +181,7 @@ bool CDivision::CheckSituation()
         const CPoint2i attackPoint = m_pArmy->GetAttackTargetPoint(CPoint2i(CPoint2i::NO_POINT, CPoint2i::NO_POINT));
         if (attackPoint.x != CPoint2i::NO_POINT)
         {
-            const int32_t nDistance = RoundedDistance(m_Position, attackPoint);
+            const int32_t nDistance = RoundedHypotDistance(m_Position, attackPoint);
             if (nDistance < NEAR_ENEMY)
                 AdjustMorale((NEAR_ENEMY - nDistance) / 50);
         }

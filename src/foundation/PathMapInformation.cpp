@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr int32_t PATHMAP_VERSION = 5;
 constexpr BYTE OPEN_GROUND_COSTS[] = {CPathMapInformation::COST_OPEN, CPathMapInformation::COST_OPEN_ROAD,
                                       CPathMapInformation::COST_OPEN_BRIDGE};
 // Rows of open ground beyond this many make a free zone at the top or bottom of the map.

@@ -34,5 +34,5 @@ CDDMode* BuildCredits(CDDInterModeData* pRecord)
 {
     return new CDDModeCredits(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeCredits", BuildCredits);
+const SModeClassRegistration s_creditsRegistration("CDDModeCredits", BuildCredits);
 } // namespace

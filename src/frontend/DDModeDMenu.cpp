@@ -22,5 +22,5 @@ CDDMode* BuildDMenu(CDDInterModeData* pRecord)
 {
     return new CDDModeDMenu(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeDMenu", BuildDMenu);
+const SModeClassRegistration s_dMenuRegistration("CDDModeDMenu", BuildDMenu);
 } // namespace

@@ -16,5 +16,5 @@ CDDMode* BuildDual(CDDInterModeData* pRecord)
 {
     return new CDDModeDual(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeDual", BuildDual);
+const SModeClassRegistration s_dualRegistration("CDDModeDual", BuildDual);
 } // namespace

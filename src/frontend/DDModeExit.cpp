@@ -16,5 +16,5 @@ CDDMode* BuildExit(CDDInterModeData* pRecord)
 {
     return new CDDModeExit(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeExit", BuildExit);
+const SModeClassRegistration s_exitRegistration("CDDModeExit", BuildExit);
 } // namespace

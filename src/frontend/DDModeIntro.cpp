@@ -126,5 +126,5 @@ CDDMode* BuildIntro(CDDInterModeData* pRecord)
 {
     return new CDDModeIntro(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeIntro", BuildIntro);
+const SModeClassRegistration s_introRegistration("CDDModeIntro", BuildIntro);
 } // namespace

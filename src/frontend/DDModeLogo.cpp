@@ -27,5 +27,5 @@ CDDMode* BuildLogo(CDDInterModeData* pRecord)
 {
     return new CDDModeLogo(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeLogo", BuildLogo);
+const SModeClassRegistration s_logoRegistration("CDDModeLogo", BuildLogo);
 } // namespace

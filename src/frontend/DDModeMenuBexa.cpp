@@ -123,5 +123,5 @@ CDDMode* BuildMenuBexa(CDDInterModeData* pRecord)
 {
     return new CDDModeMenuBexa(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeMenuBexa", BuildMenuBexa);
+const SModeClassRegistration s_menuBexaRegistration("CDDModeMenuBexa", BuildMenuBexa);
 } // namespace

@@ -148,5 +148,5 @@ CDDMode* BuildMenuJusk(CDDInterModeData* pRecord)
 {
     return new CDDModeMenuJusk(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeMenuJusk", BuildMenuJusk);
+const SModeClassRegistration s_menuJuskRegistration("CDDModeMenuJusk", BuildMenuJusk);
 } // namespace

@@ -18,7 +18,7 @@ constexpr int32_t TITLE_FIRST_IMAGE_SET = 6;
 constexpr int32_t TITLE_COLUMNS = 20;
 const CPoint2i TITLE_PLACES[MENU_YARV_TITLE_PARTS] = {{179, 145}, {370, 145}, {552, 145}, {752, 145}};
 
-const SStackedMenuLayout s_layout = []
+const SStackedMenuLayout s_yarvLayout = []
 {
     SStackedMenuLayout l;
     l.nButtonX = 284;
@@ -40,17 +40,17 @@ const SStackedMenuLayout s_layout = []
     return l;
 }();
 
-int32_t s_nTitleFrameIndex = 0;
+int32_t s_nYarvTitleFrameIndex = 0;
 } // namespace
 
 CDDModeMenuYarv::CDDModeMenuYarv(CDDInterModeData* pRecord) : CDDModeMenu(pRecord)
 {
-    m_pStack = &s_layout;
+    m_pStack = &s_yarvLayout;
 }
 
 int32_t CDDModeMenuYarv::GetTitleFrameIndex()
 {
-    return s_nTitleFrameIndex;
+    return s_nYarvTitleFrameIndex;
 }
 
 int32_t CDDModeMenuYarv::Init()
@@ -108,12 +108,12 @@ void CDDModeMenuYarv::AnimateTitle()
 {
     if (m_nTitleFrameCount <= 0 || !m_pScene)
         return;
-    if (s_nTitleFrameIndex < 0 || s_nTitleFrameIndex >= m_nTitleFrameCount)
-        s_nTitleFrameIndex = 0;
-    int32_t nFrame = m_aTitleFrames[s_nTitleFrameIndex];
+    if (s_nYarvTitleFrameIndex < 0 || s_nYarvTitleFrameIndex >= m_nTitleFrameCount)
+        s_nYarvTitleFrameIndex = 0;
+    int32_t nFrame = m_aTitleFrames[s_nYarvTitleFrameIndex];
     for (int32_t i = 0; i < MENU_YARV_TITLE_PARTS; ++i)
         ShowTitleFrame(m_pScene->GetSprite(MENU_YARV_TITLE_FIRST_SPRITE + i), nFrame);
-    StepTitle(s_nTitleFrameIndex);
+    StepTitle(s_nYarvTitleFrameIndex);
 }
 
 namespace
@@ -122,5 +122,5 @@ CDDMode* BuildMenuYarv(CDDInterModeData* pRecord)
 {
     return new CDDModeMenuYarv(pRecord);
 }
-const SModeClassRegistration s_registration("CDDModeMenuYarv", BuildMenuYarv);
+const SModeClassRegistration s_menuYarvRegistration("CDDModeMenuYarv", BuildMenuYarv);
 } // namespace

@@ -33,8 +33,6 @@ constexpr int32_t KIND_2 = 2;
 constexpr int32_t FAR_PLAN_DRAW = 2;
 // The free division joining a thin step group is looked for this far from the step target.
 constexpr int32_t JOIN_RANGE = 10000;
-// A stance value the stance choice can compute; the maneuver handles it like defend.
-constexpr int32_t STANCE_DEFEND_LIKE = 0x800;
 // The steps whose main switch has nothing to move.
 constexpr int32_t QUIET_STEPS = CArmy::STANCE_NONE | CArmy::STANCE_ALL_OUT | CArmy::STANCE_ENGAGE_NEAREST;
 const CPoint2i NO_POINT(CArmy::NO_POSITION, CArmy::NO_POSITION);

@@ -4,6 +4,7 @@
 #include "army/Army.h"
 
 #include "divisions/Division.h"
+#include "maneuver/ManeuverConfig.h"
 
 #include <span>
 
@@ -11,20 +12,24 @@ namespace
 {
 enum EBandPair : int32_t
 {
-    B01,
-    B23,
-    B45,
+    PAIR_01,
+    PAIR_23,
+    PAIR_45,
     BAND_PAIRS,
 };
 
-constexpr EBandPair DRAWS_CENTRE[] = {B45, B01, B45, B01, B45, B01, B23, B45, B01, B45, B01, B45, B01, B23};
-constexpr EBandPair DRAWS_FLANK01[] = {B23, B45, B01, B23, B45, B23, B45, B23, B45, B23, B01, B45};
-constexpr EBandPair DRAWS_FLANK45[] = {B23, B01, B45, B23, B01, B23, B01, B23, B45, B23, B45, B01};
-constexpr EBandPair DRAWS_STRONG01[] = {B23, B45, B23, B23, B45, B01, B23, B45, B01, B23, B45, B01, B01};
-constexpr EBandPair DRAWS_STRONG45[] = {B23, B01, B23, B23, B01, B45, B23, B01, B45, B23, B01, B45, B45};
-constexpr EBandPair DRAWS_DEFEND[] = {B23, B45, B01, B23, B45, B01, B23, B45, B01, B23, B45, B01, B23, B45, B01};
-// A stance value the stance choice can compute; split like defend.
-constexpr int32_t STANCE_DEFEND_LIKE = 0x800;
+constexpr EBandPair DRAWS_CENTRE[] = {PAIR_45, PAIR_01, PAIR_45, PAIR_01, PAIR_45, PAIR_01, PAIR_23,
+                                      PAIR_45, PAIR_01, PAIR_45, PAIR_01, PAIR_45, PAIR_01, PAIR_23};
+constexpr EBandPair DRAWS_FLANK01[] = {PAIR_23, PAIR_45, PAIR_01, PAIR_23, PAIR_45, PAIR_23,
+                                       PAIR_45, PAIR_23, PAIR_45, PAIR_23, PAIR_01, PAIR_45};
+constexpr EBandPair DRAWS_FLANK45[] = {PAIR_23, PAIR_01, PAIR_45, PAIR_23, PAIR_01, PAIR_23,
+                                       PAIR_01, PAIR_23, PAIR_45, PAIR_23, PAIR_45, PAIR_01};
+constexpr EBandPair DRAWS_STRONG01[] = {PAIR_23, PAIR_45, PAIR_23, PAIR_23, PAIR_45, PAIR_01, PAIR_23,
+                                        PAIR_45, PAIR_01, PAIR_23, PAIR_45, PAIR_01, PAIR_01};
+constexpr EBandPair DRAWS_STRONG45[] = {PAIR_23, PAIR_01, PAIR_23, PAIR_23, PAIR_01, PAIR_45, PAIR_23,
+                                        PAIR_01, PAIR_45, PAIR_23, PAIR_01, PAIR_45, PAIR_45};
+constexpr EBandPair DRAWS_DEFEND[] = {PAIR_23, PAIR_45, PAIR_01, PAIR_23, PAIR_45, PAIR_01, PAIR_23, PAIR_45,
+                                      PAIR_01, PAIR_23, PAIR_45, PAIR_01, PAIR_23, PAIR_45, PAIR_01};
 
 std::span<const EBandPair> GetDrawsOfStep(int32_t nStep)
 {

@@ -12,8 +12,6 @@ constexpr int32_t NONE = SManeuverMove::NO_MOVE;
 constexpr int32_t STAND = ORDER_STAND_GUARD;
 constexpr int32_t DEFEND = ORDER_DEFEND;
 constexpr int32_t ATTACK = ORDER_ATTACK;
-// A stance value the stance choice can compute; the maneuver handles it like defend.
-constexpr int32_t STANCE_DEFEND_LIKE = 0x800;
 constexpr int32_t DEFEND_STEPS = CArmy::STANCE_DEFEND | STANCE_DEFEND_LIKE;
 
 // --- The maneuver of the army formations ---

@@ -7,6 +7,9 @@
 
 #include <span>
 
+// A stance value the stance choice can compute; the maneuver handles it like defend.
+inline constexpr int32_t STANCE_DEFEND_LIKE = 0x800;
+
 // The lists of one maneuver run: the step group (the assault group of the stance assault plan)
 // and the groups of the hostile divisions of sector bands 0-1, 2-3 (the centre) and 4-5.
 enum class EManeuverList

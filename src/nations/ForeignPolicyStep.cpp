@@ -2,8 +2,10 @@
 // expansion and for allies in trouble.
 #include "nations/ForeignPolicyStep.h"
 
+#include "nations/ForeignPolicyCodes.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
 
@@ -15,17 +17,12 @@
 
 namespace
 {
-constexpr int32_t MASK_AT_WAR = 0x1;
 constexpr int32_t MASK_FRIEND_OF_ENEMY = 0x2;
 constexpr int32_t MASK_NEUTRAL = 0x4;
-constexpr int32_t MASK_OPEN = 0x6;
 constexpr int32_t MASK_ALLY = 0x10;
 constexpr int32_t MASK_NOT_SELF = 0x5f;
-constexpr int32_t MASK_ALL = 0x7f;
 constexpr int32_t JOB_RULER = 0x10;
-constexpr int32_t TREATY_TYPE_JOINT_ATTACK = 6;
 constexpr int32_t REASON_ALLY_CALL = 29;
-constexpr int32_t REASON_CHOOSE_BETWEEN_ALLIES = 30;
 constexpr int32_t REASON_AGAINST_BIGGEST_NATION = 33;
 constexpr int32_t REASON_ALLY_CALLS_JOINT_ATTACK = 35;
 constexpr int32_t REASON_YOU_ARE_WEAK = 37;

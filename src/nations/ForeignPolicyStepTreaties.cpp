@@ -2,8 +2,10 @@
 // treaties with willing, chosen and near nations, wars for allies and a war at random.
 #include "nations/ForeignPolicyStep.h"
 
+#include "nations/ForeignPolicyCodes.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
 #include "persons/PersonList.h"
@@ -14,10 +16,7 @@
 
 namespace
 {
-constexpr int32_t MASK_AT_WAR = 0x1;
-constexpr int32_t MASK_OPEN = 0x6;
 constexpr int32_t MASK_CANDIDATES = 0x4e;
-constexpr int32_t MASK_ALL = 0x7f;
 constexpr int32_t CANDIDATE_LIMIT = 2500;
 constexpr DWORD SITUATION_FAR_WEAKER = 0x10;
 constexpr int32_t EMPEROR_NATION_ID = 4;
@@ -28,17 +27,14 @@ constexpr DWORD POLICY_THREATS = 0x8;
 constexpr DWORD POLICY_BY_ALLIED_POWER = 0x10;
 constexpr DWORD POLICY_BY_STRENGTH = 0x20;
 constexpr DWORD POLICY_WARLIKE = 0x100;
-constexpr int32_t TREATY_TYPE_MILITARY = 1;
-constexpr int32_t TREATY_TYPE_PEACE = 4;
 constexpr int32_t CAUSE_TREATY_OFFERED = 2;
 constexpr int32_t CAUSE_PEACE_WITH_DOMINANT = 6;
 constexpr int32_t CAUSE_PEACE = 7;
-constexpr int32_t REASON_CHOOSE_BETWEEN_ALLIES = 30;
 constexpr int32_t REASON_HELP_ALLY = 31;
 constexpr int32_t REASON_I_DONT_LIKE_YOU = 32;
 constexpr int32_t REASON_YOU_ARE_A_WEAK_ALLY = 38;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForTreaties(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -74,7 +70,7 @@ bool CForeignPolicyStep::Peace()
     {
         CNation* pEnemy = enemies.GetAt(i);
         if ((m_bDominantEnemy && pEnemy == pN1) || pEnemy == &m_self || !pEnemy->m_setAtWar.Contains(m_self.m_nID) ||
-            Draw(6 - m, 25) >= m_self.GetFriendliness(pEnemy))
+            DrawForTreaties(6 - m, 25) >= m_self.GetFriendliness(pEnemy))
             continue;
         if (m_bDominantEnemy && pN1 && !pEnemy->HasMilitaryTreatyWith(pN1))
             pEnemy->AdjustFriendliness(&m_self, 25, FRIEND_CAUSE_AI_POLICY);
@@ -220,7 +216,7 @@ bool CForeignPolicyStep::WarsForAllies(bool& bGoOn)
         return false;
     bGoOn = true;
     CNation* pAlly = FindNearestCapital(m_allies);
-    if (!pAlly || m_self.GetFriendliness(pAlly) <= 90 || Draw(1, 100) >= 25)
+    if (!pAlly || m_self.GetFriendliness(pAlly) <= 90 || DrawForTreaties(1, 100) >= 25)
         return false;
     CNationList enemies;
     CollectEnemiesOfAlly(*pAlly, enemies);
@@ -249,7 +245,7 @@ bool CForeignPolicyStep::RandomWar()
     int32_t nChance = (m_self.m_dwPolicyFlags & POLICY_WARLIKE) ? 50 : 25;
     if (m_self.m_dwPolicyFlags & POLICY_BY_ALLIED_POWER)
         nChance += 25;
-    if (Draw(1, 100) >= nChance || !m_self.m_setAtWar.empty())
+    if (DrawForTreaties(1, 100) >= nChance || !m_self.m_setAtWar.empty())
         return false;
     CNationList candidates;
     m_neighbours.CollectByRelation(candidates, &m_self, MASK_OPEN);
@@ -278,7 +274,8 @@ bool CForeignPolicyStep::RandomWar()
         if (m_self.GetFriendliness(pNation) > 75 || m_self.m_AIData.m_listRecentPeace.Contains(pNation->m_nID))
             continue;
         const int32_t nAggression = static_cast<int32_t>(std::trunc(m_self.GetRulerAggressiveness() * 100.0));
-        if (Draw(1, 100) < nAggression && !m_self.IsAtWarWithNation(pNation) && !pNation->IsAtWarWithNation(&m_self))
+        if (DrawForTreaties(1, 100) < nAggression && !m_self.IsAtWarWithNation(pNation) &&
+            !pNation->IsAtWarWithNation(&m_self))
             return War(pNation, nReason);
         return false;
     }

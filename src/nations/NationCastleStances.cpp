@@ -4,6 +4,7 @@
 // only sets the castles he left to the computer or to his person in charge.
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationPolicyBits.h"
 
 #include "persons/Person.h"
 
@@ -21,7 +22,6 @@ constexpr DWORD POLICY_ARMY_TYPE_A = 0x400;
 constexpr DWORD POLICY_ARMY_TYPE_B = 0x800;
 constexpr DWORD POLICY_ARMY_TYPE_C = 0x1000;
 constexpr DWORD POLICY_WIDE_PATROLS = 0x2000;
-constexpr DWORD POLICY_JOINT_ATTACK = 0x80000;
 constexpr DWORD STORY_FLAG_HELD_BACK = 0x10;
 
 constexpr int32_t STANCE_ATTACK = 1;

@@ -2,6 +2,7 @@
 // wits, popularity and the sender's standing; with a treaty in hand, by the treaty's chance, his
 // charm and how often this nation refused the other lately.
 #include "nations/Nation.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
 
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr int32_t TREATY_TYPE_MILITARY = 1;
-
 int32_t Draw(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);

@@ -30,7 +30,7 @@ constexpr int32_t STRONG_FIGHTERS_TO_SPARE = 3;
 constexpr DWORD POLICY_BOLD_MISSIONS = 0x100 | 0x80000;
 constexpr int32_t NINJA_CATEGORY = 0x2000;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForMission(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -53,12 +53,12 @@ public:
 
     SMissionChoice Choose()
     {
-        const int32_t r = Draw(1, 100);
+        const int32_t r = DrawForMission(1, 100);
         if (r <= 32)
             return ChooseArmyMission();
         if (r <= 65)
             return ChooseCastleNearOurArmies();
-        const int32_t r5 = Draw(1, 100);
+        const int32_t r5 = DrawForMission(1, 100);
         if (r5 < 70)
             return {};
         if (r5 < 90)
@@ -90,7 +90,7 @@ private:
     SMissionChoice ChooseArmyMission()
     {
         CWorldArmy* pTarget = nullptr;
-        if (Draw(1, 100) <= 50)
+        if (DrawForMission(1, 100) <= 50)
         {
             // The enemy armies before our castles that are too weak to face them.
             const CPerson* pRuler = m_Nation.GetRulerNoCheck();
@@ -108,7 +108,7 @@ private:
             }
             if (candidates.empty())
                 return {0, -1, true};
-            pTarget = candidates[static_cast<size_t>(Draw(1, static_cast<int32_t>(candidates.size())) - 1)];
+            pTarget = candidates[static_cast<size_t>(DrawForMission(1, static_cast<int32_t>(candidates.size())) - 1)];
         }
         else
         {
@@ -133,7 +133,7 @@ private:
 
     DWORD ChooseArmyMissionType(const CWorldArmy& army) const
     {
-        const int32_t r = Draw(1, 100);
+        const int32_t r = DrawForMission(1, 100);
         if (PERSON_IsMessengerEdition())
             return r <= 45   ? NINJA_ACTION_ARMY_DELAY
                    : r <= 70 ? NINJA_ACTION_ARMY_FALSE_NEWS
@@ -165,8 +165,8 @@ private:
         }
         if (entries.empty())
             return {0, -1, true};
-        CCastle* pCastle = entries[static_cast<size_t>(Draw(1, static_cast<int32_t>(entries.size())) - 1)];
-        const int32_t r = Draw(1, 100);
+        CCastle* pCastle = entries[static_cast<size_t>(DrawForMission(1, static_cast<int32_t>(entries.size())) - 1)];
+        const int32_t r = DrawForMission(1, 100);
         DWORD dwType = NINJA_ACTION_CASTLE_RUMOUR;
         if (PERSON_IsMessengerEdition())
             dwType = r <= 50 ? NINJA_ACTION_CASTLE_DAMAGE : NINJA_ACTION_CASTLE_RUMOUR;
@@ -199,7 +199,8 @@ private:
                 castles.push_back(pCastle);
         if (castles.empty())
             return {0, -1, true};
-        const CCastle* pCastle = castles[static_cast<size_t>(Draw(1, static_cast<int32_t>(castles.size())) - 1)];
+        const CCastle* pCastle =
+            castles[static_cast<size_t>(DrawForMission(1, static_cast<int32_t>(castles.size())) - 1)];
         return {NINJA_ACTION_CASTLE_ASSASSINATION, pCastle->m_nCastleID, false};
     }
 

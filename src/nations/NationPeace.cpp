@@ -3,6 +3,7 @@
 // asking ruler and his envoy lose face.
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
 #include "persons/PersonCauses.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr int32_t TREATY_TYPE_PEACE = 4;
 constexpr int32_t REASON_PEACE_RETURNED = 8;
 constexpr int32_t PEACE_FRIENDLINESS = 25;
 constexpr int32_t PEACE_POPULARITY = 3;

@@ -4,6 +4,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "nations/NationPolicyBits.h"
 
 #include "persons/Person.h"
 
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr DWORD POLICY_JOINT_ATTACK = 0x80000;
 constexpr DWORD POLICY_JOINT_ATTACK_SET = 0x90510;
 constexpr DWORD POLICY_TAX_HIGH = 0x1000000;
 constexpr DWORD POLICY_TAX_LOW = 0x2000000;

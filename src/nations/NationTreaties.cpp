@@ -4,6 +4,8 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "nations/NationPolicyBits.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/HistoryList.h"
 #include "persons/HistoryRecord.h"
@@ -17,7 +19,6 @@
 
 namespace
 {
-constexpr DWORD POLICY_JOINT_ATTACK = 0x80000;
 constexpr int32_t JOINT_ATTACK_MONTHS = 12;
 constexpr int32_t JOINT_ATTACK_MEMBERS = 3;
 constexpr int32_t REASON_RULER_CALLS_JOINT_ATTACK = 34;
@@ -27,7 +28,6 @@ constexpr int32_t CAUSE_ALLY_OF_ALLY = 12;
 constexpr int32_t REASON_PEACE_FOR_ALLY = 4;
 constexpr int32_t REASON_PEACE_BY_MARRIAGE = 3;
 constexpr int32_t CAUSE_MARRIAGE_ALLIANCE = 11;
-constexpr int32_t TREATY_TYPE_MARRIAGE = 7;
 
 // What sets one kind of treaty apart from the others.
 struct STreatyKind

@@ -4,6 +4,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "nations/NationPolicyBits.h"
 
 #include "persons/HistoryList.h"
 #include "persons/HistoryRecord.h"
@@ -11,9 +12,6 @@
 
 namespace
 {
-// A joint attack under way, in the policy word.
-constexpr DWORD POLICY_JOINT_ATTACK = 0x80000;
-
 // What sets one kind of treaty break apart from the others.
 struct STreatyBreakKind
 {

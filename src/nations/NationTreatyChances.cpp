@@ -4,6 +4,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
+#include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
 
@@ -15,17 +16,6 @@
 
 namespace
 {
-enum ETreatyType : int32_t
-{
-    TREATY_TYPE_NONE = 0,
-    TREATY_TYPE_MILITARY = 1,
-    TREATY_TYPE_POLITICAL = 2,
-    TREATY_TYPE_TRADE = 3,
-    TREATY_TYPE_PEACE = 4,
-    TREATY_TYPE_UNUSED = 5,
-    TREATY_TYPE_JOINT_ATTACK = 6,
-    TREATY_TYPE_MARRIAGE = 7,
-};
 constexpr int32_t OVERWHELM_LIMIT = 2500;
 constexpr double DROPPED_ALLY_PENALTY = 0.85;
 

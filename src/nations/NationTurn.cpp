@@ -18,7 +18,7 @@ namespace
 {
 constexpr int32_t POPULATION_HISTORY = 12;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForTurn(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -41,31 +41,31 @@ void DriftToward(CNation& self, CNation& other)
     const int32_t nTies = self.CountMarriageTies(&other);
     if (!self.IsAtWarWithNation(&other))
     {
-        if (self.GetRelationLevel(&other) == RELATION_FRIEND_OF_ENEMY && Draw(1, 100) < 50)
+        if (self.GetRelationLevel(&other) == RELATION_FRIEND_OF_ENEMY && DrawForTurn(1, 100) < 50)
             self.AdjustFriendliness(&other, -5, FRIEND_CAUSE_HOSTILE_ACT);
-        if (Draw(1, 100) < 50)
+        if (DrawForTurn(1, 100) < 50)
             DriftStep(self, other);
         if (nTies > 0)
             self.AdjustFriendliness(&other, 5 * nTies, FRIEND_CAUSE_MARRIAGE);
     }
     else if (nTies > 0)
         self.AdjustFriendliness(&other, -10 * nTies, FRIEND_CAUSE_MARRIAGE);
-    if (Draw(1, 100) < 50)
+    if (DrawForTurn(1, 100) < 50)
         DriftStep(self, other);
     // Without a ruler no charisma speaks for the nation.
     const CPerson* pRuler = self.GetRulerNoCheck();
-    if (pRuler && Draw(1, 100) < pRuler->m_nCharisma)
+    if (pRuler && DrawForTurn(1, 100) < pRuler->m_nCharisma)
         self.AdjustFriendliness(&other, 1, FRIEND_CAUSE_RULER_CHARISMA);
     if (self.HasMilitaryTreatyWith(&other))
     {
         if (!IsJuskOrYarv())
             self.AdjustFriendliness(&other, 1, FRIEND_CAUSE_ALLIANCE);
-        else if (Draw(-25, 100) < self.GetFriendliness(&other))
+        else if (DrawForTurn(-25, 100) < self.GetFriendliness(&other))
             self.AdjustFriendliness(&other, 3, FRIEND_CAUSE_ALLIANCE);
     }
-    if (self.HasPoliticalTreatyWith(&other) && Draw(-35, 100) < self.GetFriendliness(&other))
+    if (self.HasPoliticalTreatyWith(&other) && DrawForTurn(-35, 100) < self.GetFriendliness(&other))
         self.AdjustFriendliness(&other, 2, FRIEND_CAUSE_POLITICAL_TIES);
-    if (self.HasTradeTreatyWith(&other) && Draw(-45, 100) < self.GetFriendliness(&other))
+    if (self.HasTradeTreatyWith(&other) && DrawForTurn(-45, 100) < self.GetFriendliness(&other))
         self.AdjustFriendliness(&other, 1, FRIEND_CAUSE_TRADE_TIES);
 }
 } // namespace
@@ -146,10 +146,10 @@ void CNation::DriftOfficialsHonour()
     const int32_t x = m_pRuler->m_nHonour - 50;
     for (CPerson* pPerson : persons)
     {
-        if (pPerson == m_pRuler || Draw(1, 500) > std::abs(x))
+        if (pPerson == m_pRuler || DrawForTurn(1, 500) > std::abs(x))
             continue;
         const int32_t h = pPerson->m_nHonour;
-        if (h <= 10 || h >= 90 || Draw(1, 8100) <= (50 - h) * (50 - h))
+        if (h <= 10 || h >= 90 || DrawForTurn(1, 8100) <= (50 - h) * (50 - h))
             continue;
         pPerson->AdjustHonour(x > 0 ? 1 : -1);
     }

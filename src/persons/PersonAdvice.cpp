@@ -1,6 +1,7 @@
 // What a person advises in the editions whose advisors give tips: a situation advice he has not
 // given yet, a tip the player has not been shown, a strategy topic, or the generic text. The tips
 // shown are kept in the player's options record across campaigns; the advice he gave in his memory.
+#include "persons/AdviceTexts.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonEditions.h"
@@ -20,7 +21,6 @@ namespace
 constexpr DWORD MODE_WORLD_ADVISOR = 0x20000000;
 constexpr DWORD MODE_PAGE_DIPLOMACY = 0x2000;
 constexpr int32_t SITUATION_TIPS = 13;
-const char* const GENERIC = "LOCALTEXT_STD_TALK_A_GENERIC";
 const std::string SITUATION = "LOCALTEXT_STD_TALK_A_NATION_SITUATION_";
 const std::string WEAKER = SITUATION + "MUCH_WEAKER_THAN_ENEMY_AND_";
 

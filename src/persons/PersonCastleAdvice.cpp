@@ -2,6 +2,7 @@
 // diagnosis picks the problem (unless one is asked about), and the castle's taxes, food, happiness,
 // buildings and the ministers who answer for them pick what to do about it. A problem with nothing
 // to be done passes on to the next; with none left he turns to the campaign's strategy topics.
+#include "persons/AdviceTexts.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonTalkText.h"
@@ -21,7 +22,6 @@ constexpr int32_t MASTER_POLITICIAN = 90;
 constexpr DWORD STANCE_ATTACK = 1;
 constexpr DWORD STANCE_DEFEND_RANGING = 4;
 const std::string CASTLE_ADVICE = "LOCALTEXT_CMN_TALK_A_CASTLE_";
-const char* const GENERIC = "LOCALTEXT_STD_TALK_A_GENERIC";
 
 using SFigures = SCastleAdviceFigures;
 

@@ -25,7 +25,7 @@ constexpr int32_t MARRIAGE_MAX_AGE_GAP = 25;
 constexpr int32_t NO_TITLE = 47;
 constexpr int32_t GUARD_CAUSE = 0x200000;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForLifeEvent(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -154,11 +154,11 @@ void CPerson::LearnFromSpouse()
     }
     if (pSpouse->m_nNationID != m_nNationID)
         return;
-    if (m_nIntelligence < 0.75 * pSpouse->m_nIntelligence && Draw(1, 100) < 5)
+    if (m_nIntelligence < 0.75 * pSpouse->m_nIntelligence && DrawForLifeEvent(1, 100) < 5)
         m_nIntelligence = std::clamp(m_nIntelligence + 1, 1, 99);
-    if (m_nCombatSkill < 0.75 * pSpouse->m_nCombatSkill && Draw(1, 100) < 5)
+    if (m_nCombatSkill < 0.75 * pSpouse->m_nCombatSkill && DrawForLifeEvent(1, 100) < 5)
         m_nCombatSkill = std::clamp(m_nCombatSkill + 1, 1, 99);
-    if (m_nLeadership < 0.75 * pSpouse->m_nLeadership && Draw(1, 100) < 5)
+    if (m_nLeadership < 0.75 * pSpouse->m_nLeadership && DrawForLifeEvent(1, 100) < 5)
         AdjustLeadership(1);
 }
 
@@ -190,7 +190,7 @@ bool CPerson::TakeDamage(double dFraction, bool bKillNow)
     CPersonWorld* pWorld = GetWorld();
     if (pWorld && m_pBaseCity && pWorld->GetDivisionFullStrength(m_nBaseCityID, m_nUnitType) > 1)
         m_nTroops = std::max(MATH_Round(m_nTroops * (1.0 - dFraction)), 0);
-    else if (dFraction * 100 > Draw(1, 100))
+    else if (dFraction * 100 > DrawForLifeEvent(1, 100))
         m_nTroops = std::max(m_nTroops - 1, 0);
     m_bAlive = m_nTroops > 0;
     if (!m_bAlive && !RollDeathFromWounds())
@@ -211,7 +211,7 @@ bool CPerson::RollDeathFromWounds() const
 {
     if (HasLuckAtLeast100())
         return false;
-    const int32_t d = Draw(-200, 100);
+    const int32_t d = DrawForLifeEvent(-200, 100);
     if (m_dwTraits & 0x08)
         return d > 100;
     return d > GetLuck(true);
@@ -343,13 +343,13 @@ int32_t CPerson::TryToAssassinateThisPerson(CPerson* pTarget, std::map<int32_t, 
         const CPerson* pGuard = nGuardID != -1 && pWorld->IsHomeAtCastle(nGuardID, pTarget->m_nBaseCityID)
                                     ? m_pCampaign->FindPerson(nGuardID)
                                     : nullptr;
-        if (pGuard && Draw(1, 100) > (m_nCombatSkill - pGuard->m_nCombatSkill) / 2 + 50)
+        if (pGuard && DrawForLifeEvent(1, 100) > (m_nCombatSkill - pGuard->m_nCombatSkill) / 2 + 50)
         {
             (*pOutcome)[m_nID] = KILL_CAUSE_ASSASSIN_CAUGHT;
             return dwResult | ASSASSINATION_GUARDS | ASSASSINATION_CAUGHT;
         }
     }
-    if (Draw(1, 100) <= (pTarget->m_nCombatSkill - m_nCombatSkill) / 2 + 50)
+    if (DrawForLifeEvent(1, 100) <= (pTarget->m_nCombatSkill - m_nCombatSkill) / 2 + 50)
     {
         (*pOutcome)[m_nID] = KILL_CAUSE_ASSASSIN_CAUGHT;
         return dwResult | ASSASSINATION_CAUGHT;
@@ -419,7 +419,7 @@ bool CPerson::CheckForProblemReport()
     constexpr int32_t REPORTS_KEPT = 7;
     if (PERSON_IsMessengerEdition() || GetJobRank() > RULER_RANK)
         return false;
-    if (Draw(1, 999) >= GetJobRank() || Draw(1, 12) != 1)
+    if (DrawForLifeEvent(1, 999) >= GetJobRank() || DrawForLifeEvent(1, 12) != 1)
         return false;
     CPersonWorld* pWorld = GetWorld();
     CIntList* pProblems = nullptr;

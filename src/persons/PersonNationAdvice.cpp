@@ -1,6 +1,7 @@
 // The advice of the ninja editions' advisors: on his nation's situation he speaks plainly, from
 // the problem in front of him and his own character; on anything else he turns to the campaign's
 // strategy topics or says what everybody says.
+#include "persons/AdviceTexts.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
@@ -17,7 +18,6 @@ constexpr double HIGH_TAX = 0.05;
 // The popular persons he weighs: at most five, at most three of a castle.
 constexpr int32_t POPULAR_WEIGHED = 5;
 constexpr int32_t POPULAR_PER_CASTLE = 3;
-const char* const GENERIC = "LOCALTEXT_STD_TALK_A_GENERIC";
 const std::string NATION_ADVICE = "LOCALTEXT_CMN_TALK_A_";
 
 int32_t Nation(const char* pWord)

@@ -20,7 +20,7 @@ namespace
 constexpr int32_t LOYALTY_CAP_BY_GAIN = 75;
 constexpr int32_t LOYALTY_DEVOTED = 100;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForSatisfaction(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -280,7 +280,7 @@ DWORD CPerson::ReviewSatisfaction()
         return ReviewSatisfactionByJob(dwFlags);
     if (m_nLoyalty < 49)
     {
-        if (Draw(1, 12) < 3)
+        if (DrawForSatisfaction(1, 12) < 3)
             AdjustSatisfaction((100 - m_nAmbition) / 33 + 1, SATISFACTION_CAUSE_MONTHLY);
         if (m_nLoyalty < 49)
             dwFlags |= WEAK_RULER;
@@ -352,12 +352,12 @@ DWORD CPerson::CompareWithRuler()
     if (!pRuler)
         return 0;
     const int32_t nDiff = pRuler->GetPopularity() - GetPopularity();
-    if (Draw(1, 5000) < nDiff / 5)
+    if (DrawForSatisfaction(1, 5000) < nDiff / 5)
         AdjustSatisfaction(1, SATISFACTION_CAUSE_EVENT);
     const bool bRivalsRuler = nDiff < -500 && m_nAmbition > 60 && GetPopularity() >= 5000 / m_nAmbition &&
                               pRuler != this && m_nHonour < 80 && GetYearsOfService() > 2 && GetAge() > 20 &&
                               !m_pCampaign->IsCastleGovernor(*this);
-    if (!bRivalsRuler || Draw(1, 100) >= 25)
+    if (!bRivalsRuler || DrawForSatisfaction(1, 100) >= 25)
         return 0;
     AdjustSatisfaction(-(m_nAmbition / 33), SATISFACTION_CAUSE_EVENT);
     return m_nAmbition / 33 > 0 ? 0x800 : 0;
@@ -370,7 +370,7 @@ void CPerson::ApplyRivalry()
     CPerson* pRival = m_pCampaign->FindPerson(m_nPersonRef);
     if (!pRival || !pRival->IsAliveAdult())
         return;
-    if (Draw(1, 500) <= pRival->GetIntelligence(true))
+    if (DrawForSatisfaction(1, 500) <= pRival->GetIntelligence(true))
     {
         ScalePopularity(-0.5, POPULARITY_CAUSE_INTRIGUE, __FILE__, __LINE__);
         pRival->m_Memory.m_dwRivalFlags |= 1;

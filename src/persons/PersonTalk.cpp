@@ -118,7 +118,7 @@ const char* const CULTURE_KEYS[] = {
 const char* const GOOD_DAY = "LOCALTEXT_CMN_TALK_Q_PERSONAL_GOOD_DAY";
 const char* const GENETIC = "LOCALTEXT_CMN_TALK_A_GENETIC";
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForTalk(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -181,7 +181,7 @@ int32_t CPerson::GetSmallTalkText(DWORD dwSubject, DWORD dwMode) const
     const CPersonWorld* pWorld = GetWorld();
     const CPerson* pRuler = pWorld ? pWorld->GetRuler(m_nNationID, false) : nullptr;
     if (pRuler && m_nSpouseID == pRuler->m_nID)
-        return PERSON_GetTextIndex(("LOCALTEXT_CMN_TALK_SPOUSE_" + std::to_string(Draw(1, 5))).c_str());
+        return PERSON_GetTextIndex(("LOCALTEXT_CMN_TALK_SPOUSE_" + std::to_string(DrawForTalk(1, 5))).c_str());
     if (dwMode & MODE_NATION)
     {
         if (dwMode & MODE_MILITARY)
@@ -228,7 +228,7 @@ int32_t CPerson::GetPersonalTalkText() const
         "LOCALTEXT_CMN_TALK_Q_PERSONAL_POWERFUL",
         "LOCALTEXT_CMN_TALK_Q_PERSONAL_NOTHING_NEW",
     };
-    const int32_t r = Draw(1, 12);
+    const int32_t r = DrawForTalk(1, 12);
     if (r <= 9)
         return PERSON_GetTextIndex(KEYS[r - 1]);
     if (r == 10)

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int32_t OLDEST_VERSION = 2;
+constexpr int32_t TABLE_OLDEST_VERSION = 2;
 
 // A normal draw of the default stream, clamped and truncated toward zero.
 int8_t DrawSkill(double dMean, double dSigma, double dMin, double dMax)
@@ -175,7 +175,7 @@ bool CTable::Write(CFileStream& stream)
 bool CTable::Read(CFileStream& stream)
 {
     int32_t nVersion = 0;
-    if (!stream.ReadValue(nVersion) || nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION)
+    if (!stream.ReadValue(nVersion) || nVersion < TABLE_OLDEST_VERSION || nVersion > WRITE_VERSION)
         return false;
     m_nVersion = nVersion;
     // Fields up to the cavalry skill are common to every version.

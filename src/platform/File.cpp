@@ -1,5 +1,6 @@
 #include "platform/File.h"
 
+#include "platform/FileTimes.h"
 #include "platform/PathResolver.h"
 
 #include <cerrno>
@@ -15,19 +16,6 @@ struct SPlatFile
 
 namespace
 {
-// 100-ns intervals between 1601-01-01 and 1970-01-01.
-constexpr uint64_t FILETIME_UNIX_EPOCH = 116444736000000000ull;
-
-FILETIME ToFileTime(const timespec& ts)
-{
-    uint64_t t =
-        FILETIME_UNIX_EPOCH + static_cast<uint64_t>(ts.tv_sec) * 10000000ull + static_cast<uint64_t>(ts.tv_nsec) / 100u;
-    FILETIME ft;
-    ft.dwLowDateTime = static_cast<DWORD>(t);
-    ft.dwHighDateTime = static_cast<DWORD>(t >> 32);
-    return ft;
-}
-
 bool IsOpen(HANDLE hFile)
 {
     return hFile && hFile != INVALID_HANDLE_VALUE && hFile->fd >= 0;

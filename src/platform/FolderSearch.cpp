@@ -1,5 +1,6 @@
 #include "platform/FolderSearch.h"
 
+#include "platform/FileTimes.h"
 #include "platform/PathResolver.h"
 
 #include <sys/stat.h>
@@ -52,18 +53,6 @@ bool Match(const char* pName, const char* pPattern)
     while (*pPattern == '*')
         ++pPattern;
     return *pPattern == '\0';
-}
-
-// 100-nanosecond intervals since 1601 of a time in seconds and nanoseconds since 1970.
-FILETIME ToFileTime(const struct timespec& ts)
-{
-    constexpr uint64_t kEpochDifference = 116444736000000000ull;
-    uint64_t n =
-        kEpochDifference + static_cast<uint64_t>(ts.tv_sec) * 10000000ull + static_cast<uint64_t>(ts.tv_nsec) / 100;
-    FILETIME ft;
-    ft.dwLowDateTime = static_cast<DWORD>(n);
-    ft.dwHighDateTime = static_cast<DWORD>(n >> 32);
-    return ft;
 }
 
 void Fill(const SPlatFind& find, const std::string& name, WIN32_FIND_DATAA* pData)

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
@@ -25,7 +26,6 @@ bool KeepsTacticsAutosave()
 
 // A tournament allows this many divisions on a map the screen loads itself.
 constexpr int32_t TOURNAMENT_DIVISION_LIMIT = 12;
-constexpr int32_t GAME_TYPE_NETWORK = 2;
 constexpr int32_t GAME_TYPE_TOURNAMENT = 4;
 } // namespace
 

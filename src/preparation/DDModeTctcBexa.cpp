@@ -14,6 +14,7 @@
 #include "persons/PersonList.h"
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -31,8 +32,6 @@
 
 namespace
 {
-constexpr int32_t GAME_TYPE_NETWORK = 2;
-constexpr int32_t TIME_MORNING = 1;
 const CPoint2i MESSAGE_AT(213, 171);
 const CPoint2i MESSAGE_TEXT_AT(65, 27);
 // The list dialogs of the items won before the battle and of the persons offered as recruits.

@@ -11,6 +11,7 @@
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDCmdBtn.h"
@@ -23,7 +24,6 @@
 
 namespace
 {
-constexpr int32_t GAME_TYPE_NETWORK = 2;
 // The image sets of the portraits: the big one of the strip and the small one that is dragged and
 // marks the general's slot on the map, per general record.
 constexpr int32_t SET_FIRST_BIG_PORTRAIT = 5000;
@@ -41,7 +41,6 @@ const CPoint2i PREVIOUS_PAGE_AT(20, 19);
 const CPoint2i GENERAL_INFO_AT(162, 88);
 constexpr int32_t SET_NEXT_PAGE = 2135;
 constexpr int32_t SET_PREVIOUS_PAGE = 2136;
-constexpr float DIM_ALPHA = 0.4f;
 constexpr int32_t CAVALRY_TYPE = 2;
 // A sort button's label is a little wider than the button, centred under it.
 constexpr int32_t SORT_LABEL_OVERHANG = 10;

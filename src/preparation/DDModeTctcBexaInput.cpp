@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "platform/VirtualKeys.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/ModeNumbers.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr int32_t GAME_TYPE_NETWORK = 2;
 constexpr int32_t CUSTOM_FORMATION_ID_STEP = 501;
 constexpr WPARAM KEY_ENTER = 13;
 constexpr WPARAM KEY_LEFT = 37;

@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
 #include "ui/DDCmdBtn.h"
@@ -44,7 +45,6 @@ constexpr int32_t SET_PREVIEW = 21;
 constexpr int32_t SET_DOTS = 74;
 constexpr int32_t SET_BEHAVIOUR_BUTTON = 2156;
 constexpr int32_t SET_ATTACK_TIME = 2157;
-constexpr int32_t SET_CAST_FOG = 2143;
 const CPoint2i OK_AT(895, 705);
 // Help takes a plain plate (the OK picture carries its tick) at the left of the buttons' panel.
 const CPoint2i HELP_AT(605, 705);
@@ -58,15 +58,11 @@ const CPoint2i ATTACK_TIME_AT(815, 505);
 const CPoint2i DESCRIPTION_AT(643, 212);
 constexpr int32_t BUTTON_DEPTH = 1000;
 constexpr int32_t HANDLE_DEPTH = 32667;
-constexpr float DIM_ALPHA = 0.4f;
 constexpr int32_t DESCRIPTION_FONT = 0;
 
 const char* const BEHAVIOUR_TAGS[] = {
     "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_PREDEFINED", "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_AGGRESSIVE",
     "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_DEFENSIVE", "LOCALTEXT_Yarv_TCTC_INIT_DIV_BEHAVIOUR_STAND_GROUND"};
-const char* const ATTACK_TIME_TAGS[] = {"LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_DAWN",
-                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_MORNING",
-                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_AFTER_NOON"};
 // The nine slot icons in the order of their image sets (2146 on): standard, reserve and
 // headquarters, each aggressive, defend, stand ground.
 const char* const SLOT_ICON_FILES[] = {

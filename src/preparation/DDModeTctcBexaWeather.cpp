@@ -9,6 +9,7 @@
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "preparation/TctcScreenConstants.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -17,10 +18,6 @@
 
 namespace
 {
-constexpr int32_t GAME_TYPE_NETWORK = 2;
-constexpr int32_t TIME_DAWN = 0;
-constexpr int32_t TIME_MORNING = 1;
-constexpr int32_t TIME_AFTERNOON = 3;
 constexpr int32_t AFTERNOON_HOUR = 13;
 constexpr int32_t PERCENTAGE_FONT = 28;
 const CPoint2i REPORT_AT(655, 430);
@@ -28,13 +25,8 @@ constexpr int32_t PERCENTAGE_DX = 150;
 constexpr int32_t FOG_ROW_DY = 30;
 constexpr int32_t TEXT_CAST_FOG = 34;
 const CPoint2i CAST_FOG_AT(635, 505);
-constexpr int32_t SET_CAST_FOG = 2143;
 constexpr int32_t TROOPS_TYPE3_FOR_MIST = 160;
 constexpr int32_t TROOPS_TYPE2_FOR_RAIN = 120;
-
-const char* const ATTACK_TIME_TAGS[] = {"LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_DAWN",
-                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_MORNING",
-                                        "LOCALTEXT_Bexa_TCTC_BUTTON_LABEL_ATTACK_TIME_AFTER_NOON"};
 
 // The label index of a time of day: dawn 0, morning 1, afternoon 2.
 int32_t TimeLabel(int32_t nTime)

@@ -11,6 +11,7 @@
 #include "foundation/SafeFileWrite.h"
 #include "foundation/SysHooks.h"
 #include "persons/Person.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -40,7 +41,6 @@ constexpr int32_t ICON_DEPTH_OVER_Y = 1000;
 constexpr int32_t DRAG_DEPTH = 5000;
 constexpr int32_t DRAG_BELOW_MOUSE = 12;
 constexpr int32_t HOVER_DEPTH = 32667;
-constexpr float DIM_ALPHA = 0.4f;
 // The dot states of a slot: free and taken by a general.
 constexpr int32_t DOT_FREE = 0;
 constexpr int32_t DOT_OCCUPIED = 2;

@@ -11,6 +11,7 @@
 #include "foundation/SysHooks.h"
 #include "persons/Person.h"
 #include "preparation/ReplayName.h"
+#include "preparation/TctcScreenConstants.h"
 #include "shell/FileCatalogue.h"
 #include "shell/ModeNumbers.h"
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr int32_t GAME_TYPE_NETWORK = 2;
 // The battle's log keeps only lines above this level once the battle is asked for.
 constexpr DWORD BATTLE_LOG_THRESHOLD = 101;
 // The civilization the battle builds the units of, by edition (0: the record's).

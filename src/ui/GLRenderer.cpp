@@ -6,6 +6,7 @@
 #include "platform/GLContext.h"
 #include "platform/Window.h"
 #include "ui/DDDialog.h"
+#include "ui/GLTextureSide.h"
 #include "ui/MyImage.h"
 #include "ui/Scene.h"
 
@@ -38,15 +39,6 @@ void FillPixelFormat(BYTE nColourBits)
     s_PixelFormat.cColorBits = nColourBits;
     s_PixelFormat.cDepthBits = 24;
     s_PixelFormat.iLayerType = PFD_MAIN_PLANE;
-}
-
-// Texture sides are powers of two from 2 up.
-int32_t TextureSide(int32_t n)
-{
-    int32_t nSide = 2;
-    while (nSide < n)
-        nSide *= 2;
-    return nSide;
 }
 
 struct SModeChoice

@@ -8,6 +8,7 @@
 #include "ui/DDBkgnd.h"
 #include "ui/DDDialog.h"
 #include "ui/DDSprite.h"
+#include "ui/GLTextureSide.h"
 #include "ui/GameFont.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
@@ -22,14 +23,6 @@
 
 namespace
 {
-int32_t TextureSide(int32_t n)
-{
-    int32_t nSide = 2;
-    while (nSide < n)
-        nSide *= 2;
-    return nSide;
-}
-
 void SetColour(DWORD dwColour)
 {
     glColor4f((dwColour & 0xFF) / 255.0f, ((dwColour >> 8) & 0xFF) / 255.0f, ((dwColour >> 16) & 0xFF) / 255.0f, 1.0f);

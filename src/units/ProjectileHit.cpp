@@ -7,14 +7,13 @@
 #include "foundation/RandStream.h"
 #include "units/ProjectileField.h"
 #include "units/Unit.h"
+#include "units/UnitActionCodes.h"
 
 namespace
 {
 // The editions in which shots set burnable objects alight, and the kinds that burn.
 constexpr DWORD EDITIONS_BURNING_SHOTS = 0x700000;
 constexpr DWORD BURNABLE_KINDS = 0xb000c2;
-// The melee action of a unit: only then are friends in the line of fire hit.
-constexpr int32_t ACTION_MELEE = 7;
 constexpr int32_t TRACE_OTHER = 0;
 constexpr int32_t TRACE_ARROW = 1;
 constexpr int32_t TRACE_BULLET = 2;
@@ -64,6 +63,7 @@ bool CProjectile::TestUnitHit(CProjectileField& field, CUnit* pUnit, int32_t nLi
         return false;
     if (IsFriendOf(field, pUnit, bCheckFriends))
     {
+        // Only a friend in melee is hit by a shot through the line of fire.
         if (pUnit->GetActionType() != ACTION_MELEE || pUnit->IsLeaderUnit() || pUnit->IsShooterKind())
             return false;
         if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < nLight / 2 + 10)

@@ -1,6 +1,7 @@
 #include "units/Unit.h"
 
 #include "foundation/FlagWords.h"
+#include "units/UnitActionCodes.h"
 
 namespace
 {
@@ -10,11 +11,6 @@ constexpr double WALK_SPEED_GROUND = 7.2;
 constexpr double WALK_SPEED_STRUCTURE = 4.0;
 constexpr DWORD STATE_SHEET_BITS = 0x3a;
 constexpr DWORD WALK_SHEET_EDITIONS = EDITION_FLAG_CIRN | EDITION_FLAG_DOLV | EDITION_FLAG_YARV;
-
-// Action codes.
-constexpr int32_t ACTION_HOLD = 1;
-constexpr int32_t ACTION_SHOOT = 11;
-constexpr int32_t ACTION_CLIMB = 19;
 
 // An emotion time that never runs out.
 constexpr int32_t EMOTION_ENDLESS = -1;
@@ -113,7 +109,7 @@ bool CUnit::IsBusy() const
         m_nRegroupDelay != 0)
         return true;
     const int32_t nCode = m_Action.GetType();
-    if (nCode == 12 || (nCode == ACTION_HOLD && !m_bHeld))
+    if (nCode == 12 || (nCode == ACTION_WALK_TO && !m_bHeld))
         return true;
     switch (nCode)
     {
@@ -129,7 +125,7 @@ bool CUnit::IsBusy() const
         break;
     }
     const int32_t nQueued = m_NextOrder.m_nType;
-    if (nQueued == 12 || (nQueued == ACTION_HOLD && !m_bHeld) || nQueued == 2 || nQueued == 19)
+    if (nQueued == 12 || (nQueued == ACTION_WALK_TO && !m_bHeld) || nQueued == 2 || nQueued == 19)
         return true;
     return (m_dwState & (STATE_CLIMBS | STATE_FALLS)) != 0;
 }
@@ -209,7 +205,7 @@ void CUnit::SetActionType(int32_t nCode)
             m_dwState &= ~STATE_CLIMBS;
         return;
     }
-    if ((m_dwState & STATE_CARRIES) && nCode != ACTION_HOLD)
+    if ((m_dwState & STATE_CARRIES) && nCode != ACTION_WALK_TO)
     {
         m_dwState &= ~STATE_CARRIES;
         if (m_pCarriedObject)
@@ -256,7 +252,7 @@ void CUnit::SetActionType(int32_t nCode)
         break;
     }
     if (IsShooterKind() && (nCode == 1 || nCode == 3 || nCode == 7 || nCode == 13))
-        nCode = ACTION_SHOOT;
+        nCode = ACTION_SHOOT_AT_WILL;
     m_Action.SetType(nCode);
 }
 

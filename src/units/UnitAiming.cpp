@@ -7,6 +7,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "units/FiringTable.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@
 namespace
 {
 constexpr double RAD_TO_DEG = 57.29577951308232;
-// Edition switch: heights of structures count for the ground under a target point.
-constexpr DWORD EDITION_STRUCTURE_HEIGHTS = 0x8000;
 // A target on a wall is shot at four times the slope of the line to it, at most 45 degrees.
 constexpr float WALL_SLOPE_FACTOR = 4.0f;
 constexpr float WALL_MAX_ANGLE = 45.0f;

@@ -7,19 +7,14 @@
 #include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/AnimRangeSet.h"
+#include "units/UnitActionCodes.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int32_t ACTION_ATTACK = 1;
-constexpr int32_t ACTION_FLEE = 5;
-constexpr int32_t ACTION_SHOOT = 8;
 constexpr int32_t ORDER_TYPE_HOLD_GROUND = 128;
-// Animation ranges: march, walk, run.
-constexpr int32_t RANGE_MARCH = 0;
-constexpr int32_t RANGE_WALK = 1;
-constexpr int32_t RANGE_RUN = 4;
 // Gaits as factors of the unit's top speed.
 constexpr double GAIT_MARCH = 0.825;
 constexpr double GAIT_HURRY = 0.75;
@@ -96,7 +91,7 @@ void CUnit::BHVR_Move()
     if ((!m_bCloseToEnemies && !(m_dwTerrainFlags & ENGAGEMENT_TERRAIN_MASK)) || m_nUnitType == 8)
     {
         SetSpeedFactor(GAIT_MARCH);
-        MoveToPoint(RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
+        MoveToPoint(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
         return;
     }
     MoveInOrderNearEnemy();
@@ -146,7 +141,7 @@ void CUnit::MoveInOrderAsShooter()
             return;
         }
     }
-    MoveToPoint(RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
+    MoveToPoint(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
 }
 
 void CUnit::MoveInOrderNearEnemy()
@@ -159,7 +154,7 @@ void CUnit::MoveInOrderNearEnemy()
         return;
     }
     SetSpeedFactor(GAIT_HURRY);
-    MoveToPoint(RANGE_WALK, 1, m_Action.GetTargetPoint(), ShouldWalkBackwards());
+    MoveToPoint(CAnimRangeSet::RANGE_WALK, 1, m_Action.GetTargetPoint(), ShouldWalkBackwards());
 }
 
 bool CUnit::ShouldWalkBackwards()
@@ -219,7 +214,7 @@ void CUnit::BHVR_Run()
     if (IsAtActionTarget(true))
         NextAction();
     else
-        MoveToPoint(RANGE_RUN, 4, m_Action.GetTargetPoint(), false);
+        MoveToPoint(CAnimRangeSet::RANGE_RUN, 4, m_Action.GetTargetPoint(), false);
 }
 
 void CUnit::BHVR_Walk()
@@ -231,7 +226,7 @@ void CUnit::BHVR_Walk()
     if (IsAtActionTarget(true))
         NextAction();
     else
-        MoveToPoint(RANGE_WALK, 1, m_Action.GetTargetPoint(), true);
+        MoveToPoint(CAnimRangeSet::RANGE_WALK, 1, m_Action.GetTargetPoint(), true);
 }
 
 void CUnit::BHVR_March()
@@ -241,7 +236,7 @@ void CUnit::BHVR_March()
     if (IsAtActionTarget(true))
         NextAction();
     else
-        MoveToPoint(RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
+        MoveToPoint(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint(), false);
 }
 
 void CUnit::BHVR_Flee()
@@ -273,7 +268,7 @@ void CUnit::BHVR_Flee()
     if (IsAtActionTarget(true))
         NextAction();
     else
-        MoveToPoint(RANGE_RUN, 4, m_Action.GetTargetPoint(), false);
+        MoveToPoint(CAnimRangeSet::RANGE_RUN, 4, m_Action.GetTargetPoint(), false);
 }
 
 void CUnit::StartFlight()

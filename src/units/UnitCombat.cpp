@@ -5,6 +5,8 @@
 #include "battlefield/WeatherObj.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/AnimRangeSet.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +14,6 @@
 namespace
 {
 constexpr DWORD STATE_CLIMBS_OR_FALLS = CUnit::STATE_CLIMBS | CUnit::STATE_FALLS;
-constexpr int32_t ACTION_ATTACK = 1;
-constexpr int32_t ACTION_CHARGE = 2;
-// Animation ranges: the walk and the three attacks.
-constexpr int32_t RANGE_WALK = 1;
-constexpr int32_t RANGE_ATTACK_A = 5;
-constexpr int32_t RANGE_ATTACK_B = 6;
-constexpr int32_t RANGE_ATTACK_C = 7;
 constexpr int32_t COMBAT_LOCK_FRAMES = 16;
 constexpr double MAX_STRIKE_DAMAGE = 127.0;
 constexpr int32_t HIT_FATIGUE = 4;
@@ -51,10 +46,10 @@ void PlayAttackRange(CUnit& unit, int32_t nRange)
 // The attack range that holds the current frame, else one drawn.
 int32_t ChooseAttackRange(const CUnit& unit)
 {
-    for (int32_t nRange = RANGE_ATTACK_A; nRange <= RANGE_ATTACK_C; ++nRange)
+    for (int32_t nRange = CAnimRangeSet::RANGE_ATTACK_1; nRange <= CAnimRangeSet::RANGE_ATTACK_3; ++nRange)
         if (unit.IsAnimFrameInRange(unit.m_aAnimRanges[nRange][0], unit.m_aAnimRanges[nRange][1]))
             return nRange;
-    return RANGE_ATTACK_A - 1 + CUnit::RandomInRange(1, 3, __LINE__);
+    return CAnimRangeSet::RANGE_ATTACK_1 - 1 + CUnit::RandomInRange(1, 3, __LINE__);
 }
 
 bool FacesMainDirection(const COrientation& facing)
@@ -81,9 +76,9 @@ bool CUnit::Fight()
     {
         const int32_t nHalfDelta = m_Facing.GetHalfDirectionDelta(pTarget->m_Facing);
         if (nHalfDelta == 0 || nHalfDelta == 2)
-            PlayAttackRange(*this, RANGE_ATTACK_A);
+            PlayAttackRange(*this, CAnimRangeSet::RANGE_ATTACK_1);
         else if (nHalfDelta == 6)
-            PlayAttackRange(*this, RANGE_ATTACK_B);
+            PlayAttackRange(*this, CAnimRangeSet::RANGE_ATTACK_2);
         else
         {
             TurnStep(false);
@@ -94,16 +89,16 @@ bool CUnit::Fight()
     {
         AddFatigue(HIT_FATIGUE);
         if (IsFacing(toward))
-            PlayAttackRange(*this, RANGE_ATTACK_C);
+            PlayAttackRange(*this, CAnimRangeSet::RANGE_ATTACK_3);
         else
-            ShowFrame(*this, m_aAnimRanges[RANGE_ATTACK_C][0]);
+            ShowFrame(*this, m_aAnimRanges[CAnimRangeSet::RANGE_ATTACK_3][0]);
     }
     else
     {
         AddFatigue(HIT_FATIGUE);
         if (!IsFacing(toward) && !pTarget->IsShooterKind())
         {
-            ShowFrame(*this, m_aAnimRanges[RANGE_WALK][0]);
+            ShowFrame(*this, m_aAnimRanges[CAnimRangeSet::RANGE_WALK][0]);
             return true;
         }
         PlayAttackRange(*this, ChooseAttackRange(*this));

@@ -8,21 +8,14 @@
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/AnimRangeSet.h"
+#include "units/UnitActionCodes.h"
 
 namespace
 {
 constexpr int32_t ACTION_MOVE = 0;
-constexpr int32_t ACTION_ATTACK = 1;
-constexpr int32_t ACTION_CHARGE = 2;
 constexpr int32_t ACTION_RUN = 4;
-constexpr int32_t ACTION_MELEE = 7;
-constexpr int32_t ACTION_SHOOT = 8;
-constexpr int32_t ACTION_HOLD = 11;
 constexpr int32_t ACTION_RELOCATE = 12;
-// Animation ranges: march, walk and charge.
-constexpr int32_t RANGE_MARCH = 0;
-constexpr int32_t RANGE_WALK = 1;
-constexpr int32_t RANGE_CHARGE = 3;
 constexpr double BACK_OFF_DISTANCE = 33.6;
 constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
 constexpr int32_t FREE_POINT_DRAWS = 500;
@@ -58,7 +51,7 @@ int32_t DistanceTo(const CUnit& unit, const CPoint2i& pt)
 
 int32_t GaitRange(const CUnit& unit)
 {
-    return unit.IsNearEnemy() ? RANGE_WALK : RANGE_MARCH;
+    return unit.IsNearEnemy() ? CAnimRangeSet::RANGE_WALK : CAnimRangeSet::RANGE_MARCH;
 }
 
 void SwitchRunning(CUnit& unit, int32_t nCode)
@@ -194,7 +187,7 @@ void CUnit::BHVR_Charge()
     if (HasArrivedAtAction())
         NextAction();
     else
-        MoveWithRange(RANGE_CHARGE, IsMountedKind() ? 14 : 12, m_Action.GetTargetPoint());
+        MoveWithRange(CAnimRangeSet::RANGE_CHARGE, IsMountedKind() ? 14 : 12, m_Action.GetTargetPoint());
 }
 
 bool CUnit::ChargeImpact(CUnit& victim, bool bAhead)
@@ -278,7 +271,7 @@ void CUnit::BHVR_Attack()
         if (CUnit* pEnemy = FindNearestEnemy(m_ptPosition, 150, true))
         {
             m_Action.SetTargetObject(this, pEnemy, true, false);
-            MoveWithRange(RANGE_WALK, 1, pEnemy->FindEvasionPoint(50, m_ptPosition, 50));
+            MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, pEnemy->FindEvasionPoint(50, m_ptPosition, 50));
             if (DistanceTo(*this, pEnemy->m_ptPosition) <= m_nReach)
             {
                 SwitchRunning(*this, ACTION_MELEE);
@@ -289,13 +282,13 @@ void CUnit::BHVR_Attack()
         if (HasArrivedAtAction())
             NextAction();
         else
-            MoveWithRange(RANGE_WALK, 1, m_Action.GetTargetPoint());
+            MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, m_Action.GetTargetPoint());
         return;
     }
     if (HasArrivedAtAction())
         NextAction();
     else
-        MoveWithRange(RANGE_MARCH, 0, m_Action.GetTargetPoint());
+        MoveWithRange(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint());
 }
 
 void CUnit::ApproachTarget(CAttackableObj& target, int32_t d)
@@ -311,7 +304,7 @@ void CUnit::ApproachTarget(CAttackableObj& target, int32_t d)
     }
     if (!target.IsUnit())
     {
-        MoveWithRange(RANGE_WALK, 1, ptTarget);
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, ptTarget);
         return;
     }
     if (IsMountedKind() && d > 100)
@@ -327,12 +320,12 @@ void CUnit::ApproachTarget(CAttackableObj& target, int32_t d)
         spot = FindEvasionPoint(2 * m_nReach, ptTarget, 2 * m_nReach);
     if (spot != ptTarget)
     {
-        MoveWithRange(RANGE_WALK, 1, spot);
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, spot);
         return;
     }
     // No spot: the unit marks time where it stands.
-    int8_t nFirst = m_aAnimRanges[RANGE_WALK][0];
-    const int8_t nLast = m_aAnimRanges[RANGE_WALK][1];
+    int8_t nFirst = m_aAnimRanges[CAnimRangeSet::RANGE_WALK][0];
+    const int8_t nLast = m_aAnimRanges[CAnimRangeSet::RANGE_WALK][1];
     if (g_nFrame % 2 == 0 && nLast > nFirst)
         ++nFirst;
     SetMoveTarget(nFirst, nLast, 1, m_ptPosition, false);
@@ -391,7 +384,7 @@ void CUnit::BHVR_Advance()
         if (HasArrivedAtAction())
             NextAction();
         else
-            MoveWithRange(RANGE_MARCH, 0, m_Action.GetTargetPoint());
+            MoveWithRange(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint());
         return;
     }
     CPoint2i destination = m_Action.GetTargetPoint();
@@ -413,7 +406,7 @@ void CUnit::BHVR_Advance()
     if (HasArrivedAtAction())
         NextAction();
     else
-        MoveWithRange(RANGE_WALK, 1, destination);
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, destination);
 }
 
 void CUnit::BHVR_Hold()
@@ -437,9 +430,9 @@ void CUnit::BHVR_Hold()
     if (HasArrivedAtAction())
         NextAction();
     else if (IsNearEnemy())
-        MoveWithRange(RANGE_WALK, 1, m_Action.GetTargetPoint());
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, m_Action.GetTargetPoint());
     else
-        MoveWithRange(RANGE_MARCH, 0, m_Action.GetTargetPoint());
+        MoveWithRange(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint());
 }
 
 void CUnit::HoldAndChooseShot()
@@ -478,7 +471,7 @@ void CUnit::HoldAndChooseShot()
     if (HasArrivedAtAction())
         NextAction();
     else
-        MoveWithRange(RANGE_MARCH, 0, m_Action.GetTargetPoint());
+        MoveWithRange(CAnimRangeSet::RANGE_MARCH, 0, m_Action.GetTargetPoint());
 }
 
 // --- Melee ---
@@ -500,11 +493,11 @@ void CUnit::BHVR_Melee()
     else if (Fight())
         return;
     if (m_Action.IsTargetAtTargetPoint())
-        MoveWithRange(RANGE_WALK, 1, m_Action.m_pTargetObject->GetPosition());
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 1, m_Action.m_pTargetObject->GetPosition());
     else
     {
         NextAction();
-        m_Action.m_nAnimFirst = m_aAnimRanges[RANGE_WALK][0];
-        m_Action.m_nAnimLast = m_aAnimRanges[RANGE_WALK][0];
+        m_Action.m_nAnimFirst = m_aAnimRanges[CAnimRangeSet::RANGE_WALK][0];
+        m_Action.m_nAnimLast = m_aAnimRanges[CAnimRangeSet::RANGE_WALK][0];
     }
 }

@@ -3,14 +3,12 @@
 #include "units/Unit.h"
 
 #include "foundation/MathHelpers.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int32_t ACTION_CHARGE = 2;
-constexpr int32_t ACTION_FLEE = 5;
-constexpr int32_t ACTION_MELEE = 7;
 // A charging unit faster than this (velocity times speed scale) cannot be pushed.
 constexpr double UNPUSHABLE_CHARGE_SPEED = 400.0;
 

@@ -2,6 +2,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "foundation/RandStream.h"
+#include "units/HalfOpenRect.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -32,11 +33,6 @@ int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
     const int64_t dx = static_cast<int64_t>(a.x) - b.x;
     const int64_t dy = static_cast<int64_t>(a.y) - b.y;
     return dx * dx + dy * dy;
-}
-
-bool InHalfOpenRect(const CRect2i& rc, const CPoint2i& pt)
-{
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 // The battalions and divisions count their able units several times a step: the filters are

@@ -4,6 +4,7 @@
 #include "units/UnitList.h"
 
 #include "battlefield/Battlefield.h"
+#include "units/HalfOpenRect.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -43,11 +44,6 @@ template <class TVisit> void ForEachUnitNear(const CBattlefield& field, const CR
                         visit(pUnit);
                 }
         }
-}
-
-bool InHalfOpenRect(const CRect2i& rc, const CPoint2i& pt)
-{
-    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 auto RankOf(const CUnit& unit)

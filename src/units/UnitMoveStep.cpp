@@ -6,6 +6,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <cmath>
 
@@ -15,8 +16,6 @@ namespace
 constexpr DWORD EDITION_WHOLE_DEGREE_TURNS = 0x10000;
 // A climbing unit must match the height of its destination.
 constexpr DWORD EDITION_CLIMB_HEIGHTS = 0x8000;
-constexpr DWORD TB_GATE_ROOF = 0x4000000;
-constexpr DWORD TB_WALLS_OR_OBJECTS = 0xc000;
 constexpr DWORD STATE_ON_STRUCTURE = 0x30;
 constexpr int32_t STEER_AFTER_FRAMES = 8;
 constexpr double NUDGE_LENGTH = 2.0;

@@ -7,6 +7,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,12 @@ namespace
 {
 // The editions with walls, gates and gate roofs of their own.
 constexpr DWORD EDITIONS_OWN = 0x700000;
-// Heights of structures count in the ground height of a destination.
-constexpr DWORD EDITION_STRUCTURE_HEIGHTS = 0x8000;
 
-// Terrain bits of a rectangle that the movement tests.
-constexpr DWORD TB_FRIEND = 0x2;
+// Terrain bits of a rectangle that the movement tests, besides those of units/UnitTerrainConstants.h.
 constexpr DWORD TB_ENEMY = 0x10;
 constexpr DWORD TB_MOUNTED_BLOCK = 0x80;
-constexpr DWORD TB_TERRAIN_AHEAD = 0x4000;
 constexpr DWORD TB_BLOCKED = 0x8000;
 constexpr DWORD TB_SLOW_GROUND = 0x20000;
-constexpr DWORD TB_GATE_ROOF = 0x4000000;
-constexpr DWORD TB_OFF_PATH_MAP = 0x8000000;
 
 // The kinds of a gate roof object.
 constexpr DWORD GATE_ROOF_KINDS = 0x20004;
@@ -34,7 +29,6 @@ constexpr DWORD GATE_ROOF_KINDS = 0x20004;
 constexpr DWORD STATE_INSIDE_GATE_ROOF = 0x100;
 // A unit farther than this from the path map's free ground stands off it (squared).
 constexpr uint64_t OFF_PATH_MAP_DISTANCE2 = 399;
-constexpr int32_t NEAREST_SEARCH_LIMIT = 10000;
 // Steps inside one block of this side never ask the battlefield for terrain bits.
 constexpr int32_t PROBE_BLOCK = 16;
 

@@ -7,6 +7,8 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/UnitActionCodes.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <cmath>
 
@@ -15,11 +17,6 @@ namespace
 constexpr int32_t TURN_COOLDOWN = 8;
 constexpr double MAX_STEP_HEIGHT = 50.0;
 constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
-constexpr DWORD EDITION_STRUCTURE_HEIGHTS = 0x8000;
-constexpr int32_t ACTION_BACK_AWAY = 6;
-constexpr int32_t ACTION_WALK_TO = 1;
-constexpr int32_t ACTION_MELEE = 7;
-constexpr int32_t ACTION_SHOOT_AT_WILL = 11;
 constexpr int32_t ANIM_READY = 1;
 constexpr int32_t STEP_BACK = 5;
 constexpr int32_t SHOOTER_STEP_BACK = 2;

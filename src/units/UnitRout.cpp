@@ -4,12 +4,12 @@
 #include "foundation/FlagWords.h"
 #include "units/MoraleChange.h"
 #include "units/Order.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int32_t ACTION_FLEE = 5;
 // A division down to this many units wears its units' morale down.
 constexpr int32_t REMNANT_UNITS = 3;
 constexpr int32_t REMNANT_MORALE = 500;

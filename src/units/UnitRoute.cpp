@@ -5,23 +5,20 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "units/UnitActionCodes.h"
+#include "units/UnitTerrainConstants.h"
 
 namespace
 {
 // Only battalion leaders search paths; the others steer after them.
 constexpr DWORD EDITION_LEADERS_SEARCH_PATHS = 0x20000;
 constexpr DWORD STATES_THAT_SEARCH = 0xf;
-constexpr DWORD TB_GATE_ROOF = 0x4000000;
-constexpr int32_t NEAREST_SEARCH_LIMIT = 10000;
 constexpr int32_t PATH_BUDGET = 5000;
 
 constexpr int32_t GOAL_CHARGE = 2;
 constexpr int32_t GOAL_STAND = 3;
 constexpr int32_t GOAL_FLEE = 5;
 constexpr int32_t GOAL_CLIMB = 19;
-constexpr int32_t ACTION_WALK_TO = 1;
-constexpr int32_t ACTION_BACK_AWAY = 6;
-constexpr int32_t ACTION_SHOOT_AT_WILL = 11;
 
 bool IsMovingOrRegrouping(int32_t nDivisionOrder)
 {

@@ -4,13 +4,10 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
+#include "units/AnimRangeSet.h"
 
 namespace
 {
-constexpr int32_t RANGE_MARCH = 0;
-constexpr int32_t RANGE_WALK = 1;
-constexpr int32_t RANGE_ATTACK_A = 5;
-constexpr int32_t RANGE_ATTACK_C = 7;
 constexpr int32_t STRIKE_DISTANCE = 50;
 constexpr int32_t STRIKE_FATIGUE = 4;
 constexpr double HIGH_MORALE = 1000.0;
@@ -71,13 +68,13 @@ void CUnit::BHVR_AttackObject()
     SetSpeedFactor(0.75);
     if (d > STRIKE_DISTANCE)
     {
-        MoveWithRange(RANGE_WALK, 0, pObject->GetPosition());
+        MoveWithRange(CAnimRangeSet::RANGE_WALK, 0, pObject->GetPosition());
         return;
     }
     const COrientation toward(m_ptPosition, pObject->GetPosition());
     m_Action.m_Facing = toward;
     SetDesiredFacing(toward);
-    const int32_t nRange = IsShooterKind() ? RANGE_ATTACK_C : RANGE_ATTACK_A;
+    const int32_t nRange = IsShooterKind() ? CAnimRangeSet::RANGE_ATTACK_3 : CAnimRangeSet::RANGE_ATTACK_1;
     if (!IsFacing(toward))
         return;
     m_Action.m_nAnimFirst = m_aAnimRanges[nRange][0];
@@ -117,7 +114,7 @@ void CUnit::BHVR_PlaceCarriedObject()
     const bool bNear = IsNearEnemy();
     SetSpeedFactor(bNear ? 0.75 : 0.825);
     if (d > PLACE_DISTANCE)
-        MoveWithRange(bNear ? RANGE_WALK : RANGE_MARCH, 0, spot);
+        MoveWithRange(bNear ? CAnimRangeSet::RANGE_WALK : CAnimRangeSet::RANGE_MARCH, 0, spot);
     else if (pLadder && pLadder->m_nStateIndex == LADDER_CARRIED && !(m_dwState & STATE_CARRIES))
         RaiseLadder(*this, *pLadder, *pWall, spot);
 }

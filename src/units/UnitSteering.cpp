@@ -5,6 +5,7 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,8 @@ constexpr double MIN_SPEED = 0.6666;
 // formation.
 constexpr int32_t NEIGHBOUR_REACH = 100;
 
-// Terrain bits a probe reads.
-constexpr DWORD TB_FRIEND = 0x2;
-constexpr DWORD TB_TERRAIN_AHEAD = 0x4000;
+// Terrain bits a probe reads, besides those of units/UnitTerrainConstants.h.
 constexpr DWORD TB_BLOCKING = 0x8010;
-constexpr DWORD TB_GATE_ROOF = 0x4000000;
-constexpr DWORD TB_OFF_PATH_MAP = 0x8000000;
-constexpr DWORD TB_WALLS_OR_OBJECTS = 0xc000;
 
 double NormaliseRelative(double d)
 {

@@ -8,14 +8,13 @@
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int32_t ACTION_ATTACK = 1;
-constexpr int32_t ACTION_HOLD = 11;
 constexpr int32_t ORDER_TYPE_CLIMB = 19;
 // The flag and structure attacks: the objects looked for, how far, and the reach of a blow.
 constexpr DWORD FLAG_MASK = 0x300000;

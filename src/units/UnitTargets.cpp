@@ -7,6 +7,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "foundation/SysHooks.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@ namespace
 {
 // A shooter's search starts with this bound on the distance.
 constexpr int32_t SHOT_SEARCH_BOUND = 10000;
-constexpr int32_t ACTION_MELEE = 7;
 // A candidate already crowded by this many attackers is left to others.
 constexpr int32_t MAX_CLOSE_ATTACKERS = 4;
 constexpr int32_t MAX_FAR_ATTACKERS = 7;

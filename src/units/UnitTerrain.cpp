@@ -8,6 +8,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "foundation/SysHooks.h"
+#include "units/UnitActionCodes.h"
 #include "units/UnitSprite.h"
 
 #include <algorithm>
@@ -25,8 +26,6 @@ constexpr int32_t LOCKED_GATE_OPEN_STEPS = 15;
 constexpr BYTE GATE_LOCKED = 0x1;
 // The blow a fleeing unit or a shooter gives a gate in its way.
 constexpr int32_t GATE_BLOW = 3;
-constexpr int32_t ACTION_FLEE = 5;
-constexpr int32_t ACTION_SHOOT = 8;
 constexpr int32_t ACTION_ATTACK_FLAG = 16;
 // Objects farther than this (squared) are not the nearest of a search.
 constexpr uint64_t NEAREST_TERRAIN_LIMIT_SQUARED = 1000000;

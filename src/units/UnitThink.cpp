@@ -6,6 +6,7 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
+#include "units/UnitActionCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,6 @@ constexpr DWORD LOG_LEVEL_ACTION = 25;
 // number; near the enemy its behaviour also runs once in every NEAR_ENEMY_CADENCE steps.
 constexpr int32_t THINK_CADENCE = 20;
 constexpr int32_t NEAR_ENEMY_CADENCE = 5;
-// The unit action codes this file tells apart.
-constexpr int32_t ACTION_CHARGE = 2;
-constexpr int32_t ACTION_FLEE = 5;
-constexpr int32_t ACTION_MELEE = 7;
-constexpr int32_t ACTION_SHOOT = 8;
-constexpr int32_t ACTION_CLIMB = 19;
 // The clash of weapons of a melee: the first four units of a battalion and the others.
 constexpr int32_t SOUND_MELEE_FRONT = 9;
 constexpr int32_t SOUND_MELEE_REAR = 10;

@@ -16,18 +16,16 @@
 
 #include <memory>
 
-using namespace prep;
-
 namespace
 {
-struct AfterBattleRealBattleTest : PreparationTest
+struct AfterBattleRealBattleTest : prep::PreparationTest
 {
     // Deploys, fights a while and ends the battle as its end tests leave it; the screen's next pass
     // hands over at the end. Without bKeepCampaign the campaign is taken out of the battle before
     // the end and deleted as soon as the record is built, persons and all.
     CDDModeAfbtBexa* FightToTheResults(bool bKeepCampaign)
     {
-        CDDModeTctcBexa* pPreparation = Open(MakeRecord(SArmyChoice{4, -1}, SArmyChoice{6, -1}));
+        CDDModeTctcBexa* pPreparation = Open(prep::MakeRecord(prep::SArmyChoice{4, -1}, prep::SArmyChoice{6, -1}));
         if (!pPreparation)
             return nullptr;
         ClickSprite(pPreparation->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
@@ -57,8 +55,8 @@ struct AfterBattleRealBattleTest : PreparationTest
     static void ExpectBothSides(const CDDModeAfbtBexa& screen)
     {
         const CAfbtInfo& info = screen.GetAfbtInfo();
-        EXPECT_EQ(info.m_nOwnCommanderID, OWN_LORD);
-        EXPECT_EQ(info.m_aEnemyCommanderIDs[0], ENEMY_LORD);
+        EXPECT_EQ(info.m_nOwnCommanderID, prep::OWN_LORD);
+        EXPECT_EQ(info.m_aEnemyCommanderIDs[0], prep::ENEMY_LORD);
         // Each side's divisions: a result, a general of the side's list and a portrait on its tab.
         struct SSide
         {
@@ -102,7 +100,7 @@ TEST_F(AfterBattleRealBattleTest, ARealBattlesRecordFillsTheResultsScreen)
     // The persons are the campaign's own.
     const CAfbtInfo& info = pScreen->GetAfbtInfo();
     ASSERT_NE(info.m_pCampaignData, nullptr);
-    EXPECT_EQ(info.m_lstOwnedPersons.FindByID(OWN_LORD), nullptr);
+    EXPECT_EQ(info.m_lstOwnedPersons.FindByID(prep::OWN_LORD), nullptr);
     for (const CPerson* pPerson : info.m_OwnPersons)
         EXPECT_EQ(pPerson, info.m_pCampaignData->FindPerson(pPerson->m_nID)) << pPerson->m_nID;
     // A quick battle earns no medals and leaves for the main menu.

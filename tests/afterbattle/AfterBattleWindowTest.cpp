@@ -29,11 +29,9 @@
 #include <utility>
 #include <vector>
 
-using namespace prep;
-
 namespace
 {
-struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
+struct AfterBattleWindowTest : TGameWindowTest<prep::PreparationTest>
 {
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
     static CDDSprite* Sprite(int32_t nID) { return g_pCurrentMode->GetScene()->GetSprite(nID); }
@@ -59,7 +57,7 @@ struct AfterBattleWindowTest : TGameWindowTest<PreparationTest>
 
 TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
 {
-    CTctcInfo* pRecord = MakeRecord(SArmyChoice{5, -1}, SArmyChoice{5, -1});
+    CTctcInfo* pRecord = prep::MakeRecord(prep::SArmyChoice{5, -1}, prep::SArmyChoice{5, -1});
     pRecord->m_aDeploymentEdge[0] = 0;
     pRecord->m_aArmyFacing[0].SetAngle(90.0f);
     pRecord->m_aDeploymentEdge[1] = 1;
@@ -90,8 +88,8 @@ TEST_F(AfterBattleWindowTest, ShowsBothSidesOfARealBattleAndGivesAMedal)
     ASSERT_NE(pScreen, nullptr);
     const CAfbtInfo& info = pScreen->GetAfbtInfo();
     // Both sides' divisions stand in the record in the battle's order: the own army, then enemy slot 0.
-    EXPECT_EQ(info.m_nOwnCommanderID, OWN_LORD);
-    EXPECT_EQ(info.m_aEnemyCommanderIDs[0], ENEMY_LORD);
+    EXPECT_EQ(info.m_nOwnCommanderID, prep::OWN_LORD);
+    EXPECT_EQ(info.m_aEnemyCommanderIDs[0], prep::ENEMY_LORD);
     EXPECT_EQ(info.m_aAllyCommanderIDs[0], -1);
     EXPECT_EQ(info.m_aEnemyCommanderIDs[1], -1);
     EXPECT_GT(nOwnDivisions, 0);

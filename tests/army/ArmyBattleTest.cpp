@@ -3,6 +3,7 @@
 // the same steps, the same state after every step, the same winner) and another seed another one;
 // four armies, two allied on each side, fight to a winner too.
 #include "army/ArmyBattle.h"
+#include "army/ArmyBattleRuns.h"
 #include "datatree/SharedTreeTest.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@ namespace
 // Steps a battle may take before the test gives up on a winner; the battles of these set-ups end
 // within a few thousand.
 constexpr int32_t STEP_CAP = 30000;
-constexpr DWORD SEED = 20261214;
 constexpr DWORD OTHER_SEED = 77;
 
 class ArmyBattleTest : public CSharedTreeTest
@@ -56,16 +56,6 @@ std::string Describe(const SBattleRun& run)
          << " steps: winner " << run.nWinner << ", units still fighting " << run.anFighting[0] << " against "
          << run.anFighting[1] << ", " << run.trace.size() << " orders handed to divisions";
     return text.str();
-}
-
-// The first step whose hashes differ, or -1.
-int32_t FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return static_cast<int32_t>(i) + 1;
-    return a.size() == b.size() ? -1 : static_cast<int32_t>(n) + 1;
 }
 
 SArmyBattleSetup SeededSetup(DWORD dwSeed)

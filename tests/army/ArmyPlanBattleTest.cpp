@@ -4,6 +4,7 @@
 // castle held by another on a castle map until the castle is taken or the assault is given up.
 // Each battle, fought again with the same seed, passes through the same states step by step.
 #include "army/ArmyBattle.h"
+#include "army/ArmyBattleRuns.h"
 #include "datatree/SharedTreeTest.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr DWORD SEED = 20261214;
 // Short battles: the armies start near enough to meet within them.
 constexpr int32_t PLAN_BATTLE_STEPS = 600;
 constexpr int32_t PLAN_SIDE_DISTANCE = 2600;
@@ -155,16 +155,6 @@ std::string Describe(const SPlanRun& run)
          << run.anEndPlanMode[0] << " and " << run.anEndPlanMode[1] << ", formations " << run.anEndFormation[0]
          << " and " << run.anEndFormation[1];
     return text.str();
-}
-
-// The first step whose hashes differ, or -1.
-int32_t FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return static_cast<int32_t>(i) + 1;
-    return a.size() == b.size() ? -1 : static_cast<int32_t>(n) + 1;
 }
 
 class ArmyPlanBattleTest : public CSharedTreeTest, public testing::WithParamInterface<SPlanCase>

@@ -34,7 +34,7 @@ constexpr int32_t FORMATION_FILE_ID = CBattle::DEFAULT_FORMATION_FILE_ID;
 
 // The armies of a set-up built the way the start-up builds them, on the set-up's map, without a
 // step run: the hand-over sees them as they stand.
-class CHandBuiltBattle
+class CHandOverBattle
 {
 public:
     bool Build(const SBattleSetupChoice& choice, const std::function<void(CBattleInfo&)>& adjust = {})
@@ -211,7 +211,7 @@ TEST_F(BattleHandOverTest, TheRecordsSlotsFollowTheArmiesRelationsAndIndexes)
     {
         SCOPED_TRACE(c.szName);
         CCampaignData* pCampaignData = c.bCampaign ? new CCampaignData : nullptr;
-        CHandBuiltBattle built;
+        CHandOverBattle built;
         ASSERT_TRUE(built.Build(SpecOf(c), AdjustFor(c, pCampaignData)));
         CBattle& battle = built.Battle();
         battle.GetLocalArmy()->m_bInBattle = c.bLocalOnField;
@@ -225,7 +225,7 @@ TEST_F(BattleHandOverTest, TheCopyTakesOverTheDivisionResultsAndTheCampaignData)
 {
     const SSlotCase& c = SLOT_CASES[1];
     auto* pCampaignData = new CCampaignData;
-    CHandBuiltBattle built;
+    CHandOverBattle built;
     ASSERT_TRUE(built.Build(SpecOf(c), AdjustFor(c, pCampaignData)));
     CBattle& battle = built.Battle();
     battle.GetLocalArmy()->m_bInBattle = c.bLocalOnField;
@@ -255,7 +255,7 @@ TEST_F(BattleHandOverTest, BattalionCommandersGoTheGeneralsStay)
 {
     SBattleSetupChoice choice;
     choice.nDivisions = 3;
-    CHandBuiltBattle built;
+    CHandOverBattle built;
     ASSERT_TRUE(built.Build(choice));
     CBattle& battle = built.Battle();
     int32_t nCaptainsLeading = 0;

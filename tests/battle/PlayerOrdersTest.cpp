@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr DWORD SEED = 4242;
+constexpr DWORD ORDERS_BATTLE_SEED = 4242;
 
 struct SRecordView
 {
@@ -53,7 +53,7 @@ protected:
         SBattleSetupChoice choice;
         choice.nDivisions = 4;
         choice.nLocalArmy = 0;
-        ASSERT_TRUE(m_Battle.Start(choice, SEED)) << m_Battle.GetBattle().GetStartError();
+        ASSERT_TRUE(m_Battle.Start(choice, ORDERS_BATTLE_SEED)) << m_Battle.GetBattle().GetStartError();
         ASSERT_EQ(Battle().m_nLocalArmyIndex, 0);
         m_pOrders = std::make_unique<CPlayerOrders>(Battle());
     }
@@ -305,7 +305,7 @@ TEST_F(PlayerOrdersTest, APlayersMoveOrderMovesTheDivisionInTheRealBattle)
     SBattleSetupChoice choice;
     choice.nDivisions = 4;
     choice.nLocalArmy = 0;
-    ASSERT_TRUE(unordered.Start(choice, SEED));
+    ASSERT_TRUE(unordered.Start(choice, ORDERS_BATTLE_SEED));
     unordered.Fight(430);
     const CPoint2i idle = unordered.GetBattle().GetLocalArmy()->GetDivision(1, false)->GetPosition();
     const auto distance = [&](CPoint2i p) { return std::hypot(double(p.x - target.x), double(p.y - target.y)); };

@@ -150,8 +150,9 @@ public:
     DWORD m_dwNationAbilities2 = 0;
 };
 
-// The bytes a writer produces.
-template <class TWrite> std::vector<BYTE> WrittenBytes(TWrite write)
+// The bytes a writer produces. Its name differs from WrittenBytes of support/RecordBytes.h (the bytes
+// of a record) because test files that use either are compiled together.
+template <class TWrite> std::vector<BYTE> BytesWrittenBy(TWrite write)
 {
     CFileStream out;
     out.OpenMemoryForWrite();

@@ -59,7 +59,7 @@ SBytes CommonFields(int32_t nVersion, int32_t nStateIndex = 0, int32_t nState = 
 TEST(TerrainRecord, Version17RoundTripsEveryStoredMember)
 {
     const auto pOriginal = FullObject();
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { EXPECT_TRUE(pOriginal->Write(out)); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { EXPECT_TRUE(pOriginal->Write(out)); });
     CFileStream in;
     OpenBytes(in, bytes);
     CTerrain copy;
@@ -79,7 +79,7 @@ TEST(TerrainRecord, Version17RoundTripsEveryStoredMember)
     EXPECT_EQ(copy.m_nMapIndex, 42);
     EXPECT_EQ(copy.m_dwExtraFlags, 0x80020u);
     EXPECT_EQ(copy.m_nValue17, 17017);
-    EXPECT_EQ(WrittenBytes([&](CFileStream& out) { copy.Write(out); }), bytes);
+    EXPECT_EQ(BytesWrittenBy([&](CFileStream& out) { copy.Write(out); }), bytes);
 }
 
 TEST(TerrainRecord, Version9SetsOnlyTypeIdPositionAndFacing)
@@ -107,7 +107,7 @@ TEST(TerrainRecord, Version10FillsThePointListAndLeavesTheLaterMembers)
     SBytes b = CommonFields(10);
     CPt2iList points;
     points.AddTail(CPoint2i(1, 2));
-    const std::vector<BYTE> list = WrittenBytes([&](CFileStream& out) { points.Write(out); });
+    const std::vector<BYTE> list = BytesWrittenBy([&](CFileStream& out) { points.Write(out); });
     b.data.insert(b.data.end(), list.begin(), list.end());
     CFileStream in;
     OpenBytes(in, b.data);
@@ -152,7 +152,7 @@ TEST(TerrainRecord, UnknownVersionsAreRefusedAfterTheVersionWord)
 
 TEST(TerrainRecord, EveryCutOfARecordFailsCleanly)
 {
-    const std::vector<BYTE> bytes = WrittenBytes([](CFileStream& out) { FullObject()->Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([](CFileStream& out) { FullObject()->Write(out); });
     for (size_t n = 0; n < bytes.size(); ++n)
     {
         const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
@@ -167,7 +167,7 @@ TEST(TerrainRecord, EveryCutOfARecordFailsCleanly)
 TEST(TerrainRecord, AVersion10StateOutsideTheFiveIsRefused)
 {
     CPt2iList points;
-    const std::vector<BYTE> list = WrittenBytes([&](CFileStream& out) { points.Write(out); });
+    const std::vector<BYTE> list = BytesWrittenBy([&](CFileStream& out) { points.Write(out); });
     for (auto [nStateIndex, nState, bRead] :
          {std::tuple{0, 4, true}, {4, 0, true}, {0, 5, false}, {5, 0, false}, {0, -1, false}, {-1, 0, false}})
     {
@@ -184,7 +184,7 @@ TEST(TerrainRecord, AStateOutsideTheFiveIsRefused)
 {
     auto pObject = FullObject();
     pObject->m_nState = 9;
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { pObject->Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { pObject->Write(out); });
     CFileStream in;
     OpenBytes(in, bytes);
     CTerrain copy;
@@ -198,13 +198,13 @@ TEST(TerrainList, RoundTripsAndRefusesCountsBeyondTheStream)
     auto pB = FullObject();
     list.AddTail(pA.get());
     list.AddTail(pB.get());
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { list.Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { list.Write(out); });
     CTerrainList copy;
     CFileStream in;
     OpenBytes(in, bytes);
     ASSERT_TRUE(copy.Read(in));
     EXPECT_EQ(copy.GetCount(), 2);
-    EXPECT_EQ(WrittenBytes([&](CFileStream& out) { copy.Write(out); }), bytes);
+    EXPECT_EQ(BytesWrittenBy([&](CFileStream& out) { copy.Write(out); }), bytes);
     copy.DeleteAll();
 
     const SBytes huge = SBytes().I(1).I(0x7FFFFFFF);
@@ -248,7 +248,7 @@ TEST(TerrainRectDB, RoundTripsAndRefusesUnknownVersions)
     r.m_nValue3 = 3000;
     r.m_aStates[1].m_byStateFlagC = 1;
     r.m_aStates[1].m_aFootprint[0] = CRect2i(-10, -10, 10, 10);
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { EXPECT_TRUE(db.Write(out, 5)); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { EXPECT_TRUE(db.Write(out, 5)); });
     CTerrainRectDB copy;
     CFileStream in;
     OpenBytes(in, bytes);
@@ -257,7 +257,7 @@ TEST(TerrainRectDB, RoundTripsAndRefusesUnknownVersions)
     EXPECT_STREQ(copy.GetRecord(3)->m_szName, "gate");
     EXPECT_EQ(copy.GetRecord(3)->m_aStates[1].m_aFootprint[0], CRect2i(-10, -10, 10, 10));
     EXPECT_EQ(copy.GetRecord(999)->m_aStates[0].m_byStateFlagC, 1) << "state 0 of every record is present";
-    EXPECT_EQ(WrittenBytes([&](CFileStream& out) { copy.Write(out, 5); }), bytes);
+    EXPECT_EQ(BytesWrittenBy([&](CFileStream& out) { copy.Write(out, 5); }), bytes);
 
     std::vector<BYTE> version5 = bytes;
     version5[0] = 5;
@@ -288,7 +288,7 @@ TEST(TerrainObjRecord, RoundTripsAndRenumbersDuplicates)
         p->m_pExtra->m_strTextA = "a";
         list.AddTail(std::move(p));
     }
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { list.Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { list.Write(out); });
     CTerrainObjRecordList copy;
     CFileStream in;
     OpenBytes(in, bytes);
@@ -330,7 +330,7 @@ TEST(TerrainObjExtra, Version4HoldsValueATwiceThenValueB)
     extra.m_bExtraFlag = 0;
     extra.m_nExtraValueA = 0x11;
     extra.m_nExtraValueB = 0x22;
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { extra.Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { extra.Write(out); });
     const SBytes expected = SBytes().I(4).B('x').B(0).B(0).B(0).I(0x11).I(0x11).I(0x22);
     EXPECT_EQ(bytes, expected.data);
     // The second A is the one that counts.
@@ -357,12 +357,12 @@ TEST(WaterWave, ListsRoundTripAndWalkTheirPoints)
     EXPECT_EQ(list.GetPrevious(list.GetAt(0)), nullptr);
     EXPECT_EQ(list.GetMaxExtent(false), CPoint2i(20, 3));
     EXPECT_EQ(list.GetMinExtent(true), CPoint2i(20, 3));
-    const std::vector<BYTE> bytes = WrittenBytes([&](CFileStream& out) { list.Write(out); });
+    const std::vector<BYTE> bytes = BytesWrittenBy([&](CFileStream& out) { list.Write(out); });
     CWaterWaveList copy;
     CFileStream in;
     OpenBytes(in, bytes);
     ASSERT_TRUE(copy.Read(in));
-    EXPECT_EQ(WrittenBytes([&](CFileStream& out) { copy.Write(out); }), bytes);
+    EXPECT_EQ(BytesWrittenBy([&](CFileStream& out) { copy.Write(out); }), bytes);
     const SBytes version2 = SBytes().I(1).I(1).I(2);
     CWaterWaveList other;
     CFileStream in2;

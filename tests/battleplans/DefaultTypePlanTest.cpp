@@ -1,15 +1,11 @@
 // The formation-type plans of root formations: which types draw the default plan's distance, and the
 // default plan's order of tests and draws.
 #include "FormationPlanFixtures.h"
+#include "PlanRootFormation.h"
 
 namespace
 {
 constexpr DWORD SEED = 77;
-
-void UseRootFormation(SPlanField& f, int32_t nID)
-{
-    f.Own().m_pArmyFormation = f.AddFormation(nID, -1, 0);
-}
 
 // Every readiness test answers no and counts itself in the army's call count.
 void MakeUnreadyCounting(SPlanField& f)

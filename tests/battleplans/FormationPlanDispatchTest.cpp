@@ -1,8 +1,10 @@
 // The battle plan's dispatch: when it gives up to the stance plan, how a derived formation reaches the
 // decision operation of its type, and which plan a root formation runs in each edition.
 #include "FormationPlanFixtures.h"
+#include "PlanRootFormation.h"
 
 #include "foundation/FlagWords.h"
+#include "support/EditionScope.h"
 
 namespace
 {
@@ -16,26 +18,6 @@ CArmyFormation* UseDerivedFormation(SPlanField& f, int32_t nType, int32_t nSizeC
     f.Own().m_pArmyFormation = pFormation;
     return pFormation;
 }
-
-CArmyFormation* UseRootFormation(SPlanField& f, int32_t nID)
-{
-    CArmyFormation* pFormation = f.AddFormation(nID, -1, 0);
-    f.Own().m_pArmyFormation = pFormation;
-    return pFormation;
-}
-
-// The program's edition for one test.
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-    CEditionScope(const CEditionScope&) = delete;
-    CEditionScope& operator=(const CEditionScope&) = delete;
-
-private:
-    DWORD m_dwSaved;
-};
 
 // Far apart, so that the default plan of a root formation neither attacks nor pulls back.
 void KeepFrontsApart(CArmy& army)

@@ -1,3 +1,4 @@
+#include "TypePlansScatter.h"
 #include "TypePlansStanceFixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@ std::vector<int32_t> OrderedOfType(const SStanceField& f, size_t nFirst, size_t 
         if (f.armies[0]->m_Issued[i].m_nType == nType)
             numbers.push_back(f.armies[0]->m_Issued[i].m_pDivision->m_nDivNo);
     return numbers;
-}
-
-// The scatter of the next point order drawn from the seeded default stream.
-CPoint2i Scattered(SAIPlansField::SStreamPeek& peek, const CPoint2i& point)
-{
-    const int32_t dx = peek.Next(-50, 50);
-    const int32_t dy = peek.Next(-50, 50);
-    return point + CPoint2i(dx, dy);
 }
 } // namespace
 

@@ -1,18 +1,9 @@
+#include "TypePlansScatter.h"
 #include "TypePlansStanceFixtures.h"
 
 #include <gtest/gtest.h>
 
 using Words = std::vector<std::string>;
-
-namespace
-{
-CPoint2i Scattered(SAIPlansField::SStreamPeek& peek, const CPoint2i& point)
-{
-    const int32_t dx = peek.Next(-50, 50);
-    const int32_t dy = peek.Next(-50, 50);
-    return point + CPoint2i(dx, dy);
-}
-} // namespace
 
 TEST(TypePlans3, TheCentreStanceSendsTheCentreColumnAndBringsUpBothWings)
 {

@@ -4,6 +4,7 @@
 // runs exactly as it runs without them.
 #include "battle/BattleEffectLooks.h"
 #include "../datatree/SharedTreeTest.h"
+#include "TestClock.h"
 #include "battle/BattleSetups.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DEffectView.h"
@@ -277,12 +278,6 @@ TEST(EffectViewTest, TheHazeFollowsTheFogAndTheFlamesCycleTheirFrames)
 
 namespace
 {
-DWORD g_dwNow = 0;
-DWORD TestClock()
-{
-    return g_dwNow;
-}
-
 class EffectLooksBattleTest : public CSharedTreeTest
 {
 protected:

@@ -3,6 +3,7 @@
 // the end: the next screen by the rules, the results record, the main menu where the program has
 // no screen yet, and the looping playback that starts another replay of the folder.
 #include "../datatree/SharedTreeTest.h"
+#include "TestClock.h"
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
 #include "battle/BattlePopupTable.h"
@@ -58,12 +59,6 @@
 
 namespace
 {
-DWORD g_dwNow = 0;
-DWORD TestClock()
-{
-    return g_dwNow;
-}
-
 CDDMode* BuildStandIn(CDDInterModeData* pRecord)
 {
     delete pRecord;

@@ -2,6 +2,7 @@
 // cell the army stood in, the castle that supported it, and the castle a removed nation still held.
 // The sanitizer build runs these to show that nothing is left pointing at what was deleted.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "campaign/WorldArmyList.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-constexpr int32_t ALDMAR = 1;
-constexpr int32_t BRENN = 2;
-constexpr int32_t ALDMAR_KEEP = 101;
-constexpr int32_t BRENN_KEEP = 102;
-constexpr int32_t GENERAL = 10003;
 constexpr int32_t KILL_CAUSE_OLD_AGE = 7;
 
 class CampaignCascadeTest : public ::testing::Test
@@ -43,12 +39,12 @@ protected:
 
 TEST_F(CampaignCascadeTest, AnOfficerWhoDiesTakesTheArmyHeAloneHeldFromEveryList)
 {
-    CWorldArmy* pArmy = RaiseArmy({GENERAL});
+    CWorldArmy* pArmy = RaiseArmy({ALDMAR_GENERAL});
     const int32_t nArmyID = pArmy->GetID();
     const int32_t nCell = m_Campaign.GetArmyCellIndex(pArmy);
-    m_Campaign.FindPerson(GENERAL)->Kill(KILL_CAUSE_OLD_AGE, -1, true);
+    m_Campaign.FindPerson(ALDMAR_GENERAL)->Kill(KILL_CAUSE_OLD_AGE, -1, true);
 
-    EXPECT_EQ(m_Campaign.FindPerson(GENERAL), nullptr);
+    EXPECT_EQ(m_Campaign.FindPerson(ALDMAR_GENERAL), nullptr);
     EXPECT_EQ(m_Campaign.m_WorldArmyList.FindByID(nArmyID), nullptr);
     EXPECT_EQ(m_Campaign.FindCastle(ALDMAR_KEEP)->m_WorldArmyList.GetCount(), 0);
     CWorldArmyList inCell;
@@ -60,9 +56,9 @@ TEST_F(CampaignCascadeTest, AnOfficerWhoDiesTakesTheArmyHeAloneHeldFromEveryList
 TEST_F(CampaignCascadeTest, AnOfficerWhoDiesLeavesTheArmyToTheOthers)
 {
     CPerson* pSecond = AddFixturePerson(m_Campaign, 10011, ALDMAR, ALDMAR_KEEP, PERSON_JOB_GENERAL);
-    CWorldArmy* pArmy = RaiseArmy({GENERAL, pSecond->GetID()});
+    CWorldArmy* pArmy = RaiseArmy({ALDMAR_GENERAL, pSecond->GetID()});
     const int32_t nArmyID = pArmy->GetID();
-    m_Campaign.FindPerson(GENERAL)->Kill(KILL_CAUSE_OLD_AGE, -1, true);
+    m_Campaign.FindPerson(ALDMAR_GENERAL)->Kill(KILL_CAUSE_OLD_AGE, -1, true);
 
     ASSERT_EQ(m_Campaign.m_WorldArmyList.FindByID(nArmyID), pArmy);
     EXPECT_EQ(pArmy->m_Officers.GetCount(), 1);

@@ -2,6 +2,7 @@
 // officer who dies empties his army and the army is gone; no list of the campaign keeps either.
 // Run under the sanitizer build, a dangling entry anywhere is a use after free.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "campaign/WorldArmy.h"
 #include "foundation/RandStream.h"
@@ -12,9 +13,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 101;
-constexpr int32_t RULER = 10001;
 constexpr int32_t CONSORT = 10004;
 constexpr int32_t HEIR = 10005;
 constexpr int32_t OFFICER = 10006;
@@ -26,15 +24,15 @@ class CampaignPersonDeathTest : public ::testing::Test
 protected:
     CampaignPersonDeathTest()
     {
-        AddFixtureNation(m_Campaign, NATION, "Aldmar", 0, CAPITAL, RULER);
+        AddFixtureNation(m_Campaign, ALDMAR, "Aldmar", 0, ALDMAR_KEEP, ALDMAR_RULER);
         AddFixtureNation(m_Campaign, 2, "Brenn", 1, 102, 10002);
-        m_pRuler = m_Campaign.FindPerson(RULER);
+        m_pRuler = m_Campaign.FindPerson(ALDMAR_RULER);
         m_pRuler->m_bMale = 1;
     }
 
     CPerson* Add(int32_t nID, int32_t nJob, bool bMale)
     {
-        CPerson* pPerson = AddFixturePerson(m_Campaign, nID, NATION, CAPITAL, nJob);
+        CPerson* pPerson = AddFixturePerson(m_Campaign, nID, ALDMAR, ALDMAR_KEEP, nJob);
         pPerson->m_bMale = bMale ? 1 : 0;
         return pPerson;
     }
@@ -80,30 +78,30 @@ protected:
 TEST_F(CampaignPersonDeathTest, ARulerDiesWithHisConsortAndHisSonSucceeds)
 {
     CPerson* pConsort = Add(CONSORT, PERSON_JOB_RULER_SPOUSE, false);
-    pConsort->m_nSpouseID = RULER;
+    pConsort->m_nSpouseID = ALDMAR_RULER;
     m_pRuler->m_nSpouseID = CONSORT;
     CPerson* pHeir = Add(HEIR, PERSON_JOB_GENERAL, true);
-    pHeir->m_nFatherID = RULER;
+    pHeir->m_nFatherID = ALDMAR_RULER;
     pHeir->m_nMotherID = CONSORT;
     auto* pItem = new CSpecialItem();
-    pItem->m_nOwnerID = RULER;
+    pItem->m_nOwnerID = ALDMAR_RULER;
     m_Campaign.m_SpecialItemList.Add(pItem);
     Link();
 
     m_pRuler->Kill(KILL_CAUSE_NATURAL, -1, true);
 
-    EXPECT_EQ(m_Campaign.FindPerson(RULER), nullptr);
+    EXPECT_EQ(m_Campaign.FindPerson(ALDMAR_RULER), nullptr);
     EXPECT_EQ(m_Campaign.FindPerson(CONSORT), nullptr);
-    const CNation* pNation = m_Campaign.FindNation(NATION);
+    const CNation* pNation = m_Campaign.FindNation(ALDMAR);
     ASSERT_NE(pNation->GetRulerNoCheck(), nullptr);
     EXPECT_EQ(pNation->GetRulerNoCheck()->GetID(), HEIR);
     EXPECT_EQ(pItem->m_nOwnerID, -1);
-    EXPECT_EQ(pItem->m_nCastleID, CAPITAL);
-    ExpectNoListHolds({RULER, CONSORT});
+    EXPECT_EQ(pItem->m_nCastleID, ALDMAR_KEEP);
+    ExpectNoListHolds({ALDMAR_RULER, CONSORT});
     // The heir, now ruler, dies in his turn and the lists stay sound.
     m_Campaign.FindPerson(HEIR)->Kill(KILL_CAUSE_BATTLE, -1, true);
     EXPECT_EQ(m_Campaign.FindPerson(HEIR), nullptr);
-    ExpectNoListHolds({RULER, CONSORT, HEIR});
+    ExpectNoListHolds({ALDMAR_RULER, CONSORT, HEIR});
 }
 
 TEST_F(CampaignPersonDeathTest, AnOfficerWhoDiesAloneTakesHisArmyAway)
@@ -113,14 +111,14 @@ TEST_F(CampaignPersonDeathTest, AnOfficerWhoDiesAloneTakesHisArmyAway)
     pOfficer->m_nSpouseID = pWidow->GetID();
     pWidow->m_nSpouseID = OFFICER;
     CWorldArmy* pArmy = m_Campaign.CreateWorldArmy(-1);
-    pArmy->m_nBaseCastleID = CAPITAL;
+    pArmy->m_nBaseCastleID = ALDMAR_KEEP;
     pArmy->m_ptPosition = CPoint2i(600, 400);
     const int32_t nArmyID = pArmy->GetID();
     Link();
-    CCastle* pCapital = m_Campaign.FindCastle(CAPITAL);
+    CCastle* pCapital = m_Campaign.FindCastle(ALDMAR_KEEP);
     pCapital->m_GeneralList.Add(pOfficer);
     pCapital->AddPersonToWorldArmy(pArmy, pOfficer, true);
-    m_Campaign.FindNation(NATION)->m_listArmies.Add(nArmyID);
+    m_Campaign.FindNation(ALDMAR)->m_listArmies.Add(nArmyID);
     ASSERT_EQ(pArmy->m_Officers.GetCount(), 1);
 
     pOfficer->Kill(KILL_CAUSE_BATTLE, -1, true);
@@ -128,7 +126,7 @@ TEST_F(CampaignPersonDeathTest, AnOfficerWhoDiesAloneTakesHisArmyAway)
     EXPECT_EQ(m_Campaign.FindPerson(OFFICER), nullptr);
     EXPECT_EQ(m_Campaign.m_WorldArmyList.FindByID(nArmyID), nullptr);
     EXPECT_FALSE(pCapital->m_WorldArmyList.FindByID(nArmyID));
-    EXPECT_FALSE(m_Campaign.FindNation(NATION)->m_listArmies.Contains(nArmyID));
+    EXPECT_FALSE(m_Campaign.FindNation(ALDMAR)->m_listArmies.Contains(nArmyID));
     EXPECT_EQ(pWidow->m_nSpouseID, -1);
     EXPECT_TRUE(pWidow->m_bAlive);
     ExpectNoListHolds({OFFICER});

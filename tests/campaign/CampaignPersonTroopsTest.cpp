@@ -1,5 +1,6 @@
 // The campaign answers a person's troop questions from the castle where he is.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "support/EditionScope.h"
 
@@ -7,16 +8,13 @@
 
 namespace
 {
-constexpr int32_t CAPITAL = 101;
-constexpr int32_t GENERAL = 10003;
-
 TEST(CampaignPersonTroopsTest, WhetherAPersonCanLeadAUnitTypeIsDecidedByHisCastlesStockOfThatType)
 {
     CEditionScope edition(EDITION_FLAG_CIRN);
     CCampaignData campaign;
     FillFixtureCampaign(campaign);
-    CPerson* pGeneral = campaign.FindPerson(GENERAL);
-    CCastle* pCastle = campaign.FindCastle(CAPITAL);
+    CPerson* pGeneral = campaign.FindPerson(ALDMAR_GENERAL);
+    CCastle* pCastle = campaign.FindCastle(ALDMAR_KEEP);
     ASSERT_NE(pGeneral, nullptr);
     ASSERT_EQ(pGeneral->m_pBaseCity, pCastle);
     pGeneral->m_nUnitType = 1;

@@ -2,6 +2,7 @@
 // his consort and the officers of the nation's armies) follows, a plain general stays, the
 // nation's armies take the new base and the treasury goes along.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "foundation/RandStream.h"
 #include "support/EditionScope.h"
@@ -10,10 +11,8 @@
 
 namespace
 {
-constexpr int32_t NATION = 2;
 constexpr int32_t OLD_CAPITAL = 102;
 constexpr int32_t NEW_CAPITAL = 103;
-constexpr int32_t RULER = 10002;
 constexpr int32_t MINISTER = 20001;
 constexpr int32_t SON = 20002;
 constexpr int32_t INFANT = 20003;
@@ -29,17 +28,17 @@ protected:
         FillFixtureCampaign(m_data);
         auto* pCastle = new CCastle();
         pCastle->m_nCastleID = NEW_CAPITAL;
-        pCastle->m_nOwnerNationID = NATION;
+        pCastle->m_nOwnerNationID = BRENN;
         m_data.AddCastle(pCastle);
-        AddFixturePerson(m_data, MINISTER, NATION, OLD_CAPITAL, PERSON_JOB_GENERAL);
-        CPerson* pSon = AddFixturePerson(m_data, SON, NATION, OLD_CAPITAL, PERSON_JOB_GOVERNOR);
-        pSon->m_nFatherID = RULER;
-        CPerson* pInfant = AddFixturePerson(m_data, INFANT, NATION, OLD_CAPITAL, PERSON_JOB_RULER_SPOUSE);
-        pInfant->m_nFatherID = RULER;
+        AddFixturePerson(m_data, MINISTER, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
+        CPerson* pSon = AddFixturePerson(m_data, SON, BRENN, OLD_CAPITAL, PERSON_JOB_GOVERNOR);
+        pSon->m_nFatherID = BRENN_RULER;
+        CPerson* pInfant = AddFixturePerson(m_data, INFANT, BRENN, OLD_CAPITAL, PERSON_JOB_RULER_SPOUSE);
+        pInfant->m_nFatherID = BRENN_RULER;
         pInfant->m_nBirthYear = m_data.GetCurrentDate().GetYear() - 3;
-        AddFixturePerson(m_data, SPOUSE, NATION, OLD_CAPITAL, PERSON_JOB_GENERAL)->m_nSpouseID = RULER;
-        CPerson* pOfficer = AddFixturePerson(m_data, OFFICER, NATION, OLD_CAPITAL, PERSON_JOB_GENERAL);
-        AddFixturePerson(m_data, PLAIN, NATION, OLD_CAPITAL, PERSON_JOB_GENERAL);
+        AddFixturePerson(m_data, SPOUSE, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL)->m_nSpouseID = BRENN_RULER;
+        CPerson* pOfficer = AddFixturePerson(m_data, OFFICER, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
+        AddFixturePerson(m_data, PLAIN, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
         m_pArmy = m_data.CreateWorldArmy(-1);
         m_pArmy->m_nBaseCastleID = OLD_CAPITAL;
         m_pArmy->m_PathPoints.AddTail(CPoint2i(10, 10));
@@ -47,7 +46,7 @@ protected:
         pOfficer->m_nWorldArmyID = m_pArmy->GetID();
         m_data.SetOwnerPointers();
         m_data.ConvertLinkIDsToRealPointers();
-        m_pNation = m_data.FindNation(NATION);
+        m_pNation = m_data.FindNation(BRENN);
         m_pNation->m_listArmies.Add(m_pArmy->GetID());
         m_pNation->SetPrimeMinister(m_data.FindPerson(MINISTER));
         m_pNation->GetRulerNoCheck()->m_nSpouseID = SPOUSE;
@@ -71,7 +70,7 @@ TEST_F(NationCapitalMoveTest, TheCourtFollowsTheCapitalAndAPlainGeneralStays)
     EXPECT_TRUE(m_pNation->MoveCapitalTo(pNew));
 
     EXPECT_EQ(m_pNation->m_nCapitalID, NEW_CAPITAL);
-    for (int32_t nID : {RULER, MINISTER, SON, INFANT, SPOUSE, OFFICER})
+    for (int32_t nID : {BRENN_RULER, MINISTER, SON, INFANT, SPOUSE, OFFICER})
         EXPECT_EQ(CastleOf(nID), NEW_CAPITAL) << "person " << nID;
     EXPECT_EQ(CastleOf(PLAIN), OLD_CAPITAL);
     // The grown son leaves his governorship for the head of the new capital's reserve.
@@ -80,7 +79,7 @@ TEST_F(NationCapitalMoveTest, TheCourtFollowsTheCapitalAndAPlainGeneralStays)
     EXPECT_EQ(pNew->m_GeneralList.GetAt(1)->GetID(), SON);
     EXPECT_EQ(m_data.FindPerson(INFANT)->GetJob(), PERSON_JOB_RULER_SPOUSE) << "a child keeps his place";
     EXPECT_EQ(m_data.FindPerson(SPOUSE)->GetJob(), PERSON_JOB_RULER_SPOUSE);
-    EXPECT_EQ(m_pNation->GetRulerNoCheck()->GetID(), RULER);
+    EXPECT_EQ(m_pNation->GetRulerNoCheck()->GetID(), BRENN_RULER);
     // The officer stays with the nation's army, which now has the new capital as its base.
     EXPECT_NE(m_pArmy->m_Officers.FindByID(OFFICER), nullptr);
     EXPECT_EQ(m_pArmy->m_nBaseCastleID, NEW_CAPITAL);
@@ -93,7 +92,7 @@ TEST_F(NationCapitalMoveTest, InTheCirnEditionTheConsortStaysBehind)
     CEditionScope edition(EDITION_FLAG_CIRN);
     EXPECT_TRUE(m_pNation->MoveCapitalTo(m_data.FindCastle(NEW_CAPITAL)));
     EXPECT_EQ(CastleOf(SPOUSE), OLD_CAPITAL);
-    EXPECT_EQ(CastleOf(RULER), NEW_CAPITAL);
+    EXPECT_EQ(CastleOf(BRENN_RULER), NEW_CAPITAL);
 }
 
 TEST_F(NationCapitalMoveTest, OnlyACastleOfTheNationBecomesItsCapital)
@@ -101,7 +100,7 @@ TEST_F(NationCapitalMoveTest, OnlyACastleOfTheNationBecomesItsCapital)
     EXPECT_FALSE(m_pNation->MoveCapitalTo(nullptr));
     EXPECT_FALSE(m_pNation->MoveCapitalTo(m_data.FindCastle(101))) << "another nation's castle";
     EXPECT_EQ(m_pNation->m_nCapitalID, OLD_CAPITAL);
-    EXPECT_EQ(CastleOf(RULER), OLD_CAPITAL);
+    EXPECT_EQ(CastleOf(BRENN_RULER), OLD_CAPITAL);
 }
 
 TEST_F(NationCapitalMoveTest, ANationWithoutACapitalTakesOneAndItsRulerGoesThere)
@@ -109,7 +108,7 @@ TEST_F(NationCapitalMoveTest, ANationWithoutACapitalTakesOneAndItsRulerGoesThere
     m_pNation->m_nCapitalID = -1;
     EXPECT_TRUE(m_pNation->MoveCapitalTo(m_data.FindCastle(NEW_CAPITAL)));
     EXPECT_EQ(m_pNation->m_nCapitalID, NEW_CAPITAL);
-    EXPECT_EQ(CastleOf(RULER), NEW_CAPITAL);
+    EXPECT_EQ(CastleOf(BRENN_RULER), NEW_CAPITAL);
     EXPECT_EQ(CastleOf(MINISTER), OLD_CAPITAL) << "no court to move from";
     EXPECT_EQ(m_data.FindCastle(NEW_CAPITAL)->m_Resource.m_nGold, 300) << "no treasury to take";
 }

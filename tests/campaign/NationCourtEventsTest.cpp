@@ -1,6 +1,7 @@
 // The outcomes of the court's events and the spending of the reward points, on the computer nation
 // of the fixture campaign: a ruler, two generals of high and of low honour, and a governor.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "foundation/RandStream.h"
 #include "persons/PersonCauses.h"
@@ -10,10 +11,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 2;
-constexpr int32_t CAPITAL = 102;
-constexpr int32_t SECOND = 103;
-
 class NationCourtEventsTest : public ::testing::Test
 {
 protected:
@@ -21,23 +18,23 @@ protected:
     {
         FillFixtureCampaign(m_data);
         auto* pCastle = new CCastle();
-        pCastle->m_nCastleID = SECOND;
-        pCastle->m_nOwnerNationID = NATION;
+        pCastle->m_nCastleID = BRENN_SECOND_CASTLE;
+        pCastle->m_nOwnerNationID = BRENN;
         m_data.AddCastle(pCastle);
-        m_pHigh = AddPerson(20001, CAPITAL, PERSON_JOB_GENERAL, 80);
-        m_pLow = AddPerson(20002, CAPITAL, PERSON_JOB_GENERAL, 40);
-        m_pGovernor = AddPerson(20003, SECOND, PERSON_JOB_GOVERNOR, 60);
+        m_pHigh = AddPerson(20001, BRENN_KEEP, PERSON_JOB_GENERAL, 80);
+        m_pLow = AddPerson(20002, BRENN_KEEP, PERSON_JOB_GENERAL, 40);
+        m_pGovernor = AddPerson(20003, BRENN_SECOND_CASTLE, PERSON_JOB_GOVERNOR, 60);
         m_data.SetOwnerPointers();
         m_data.ConvertLinkIDsToRealPointers();
-        m_data.FindCastle(SECOND)->SetGovernor(20003);
-        m_pNation = m_data.FindNation(NATION);
+        m_data.FindCastle(BRENN_SECOND_CASTLE)->SetGovernor(20003);
+        m_pNation = m_data.FindNation(BRENN);
         m_pRuler = m_pNation->GetRulerNoCheck();
         m_pRuler->m_nHonour = 50;
     }
 
     CPerson* AddPerson(int32_t nID, int32_t nCastleID, int32_t dwJob, int32_t nHonour)
     {
-        CPerson* pPerson = AddFixturePerson(m_data, nID, NATION, nCastleID, dwJob);
+        CPerson* pPerson = AddFixturePerson(m_data, nID, BRENN, nCastleID, dwJob);
         pPerson->m_nHonour = nHonour;
         pPerson->m_nLoyalty = 90;
         pPerson->m_nSatisfaction = 50;
@@ -59,9 +56,9 @@ protected:
 
 TEST_F(NationCourtEventsTest, PayingTheGeneralsCostsTheTreasuryAndPleasesTheHonourableOnes)
 {
-    m_data.FindCastle(CAPITAL)->m_Resource.m_nGold = 1500;
+    m_data.FindCastle(BRENN_KEEP)->m_Resource.m_nGold = 1500;
     m_pNation->DecideGeneralsReward(true);
-    EXPECT_EQ(m_data.FindCastle(CAPITAL)->m_Resource.m_nGold, 500);
+    EXPECT_EQ(m_data.FindCastle(BRENN_KEEP)->m_Resource.m_nGold, 500);
     EXPECT_EQ(m_pRuler->m_nHonour, 52);
     EXPECT_EQ(Recorded(m_pHigh, SATISFACTION_CAUSE_GENERALS_REWARDED), 1);
     EXPECT_EQ(Recorded(m_pLow, SATISFACTION_CAUSE_GENERALS_REWARDED), 0) << "honour below 75";
@@ -70,9 +67,9 @@ TEST_F(NationCourtEventsTest, PayingTheGeneralsCostsTheTreasuryAndPleasesTheHono
 
 TEST_F(NationCourtEventsTest, RefusingTheGeneralsCostsTheRulerHonourAndTheirGoodWill)
 {
-    m_data.FindCastle(CAPITAL)->m_Resource.m_nGold = 1500;
+    m_data.FindCastle(BRENN_KEEP)->m_Resource.m_nGold = 1500;
     m_pNation->DecideGeneralsReward(false);
-    EXPECT_EQ(m_data.FindCastle(CAPITAL)->m_Resource.m_nGold, 1500);
+    EXPECT_EQ(m_data.FindCastle(BRENN_KEEP)->m_Resource.m_nGold, 1500);
     EXPECT_EQ(m_pRuler->m_nHonour, 49);
     EXPECT_EQ(Recorded(m_pHigh, SATISFACTION_CAUSE_REWARD_REFUSED), -1);
     EXPECT_EQ(Recorded(m_pLow, SATISFACTION_CAUSE_REWARD_REFUSED), 0);
@@ -81,13 +78,13 @@ TEST_F(NationCourtEventsTest, RefusingTheGeneralsCostsTheRulerHonourAndTheirGood
     m_pNation->m_pRuler = nullptr;
     m_pNation->m_nCapitalID = -1;
     m_pNation->DecideGeneralsReward(true);
-    EXPECT_EQ(m_data.FindCastle(CAPITAL)->m_Resource.m_nGold, 1500);
+    EXPECT_EQ(m_data.FindCastle(BRENN_KEEP)->m_Resource.m_nGold, 1500);
     EXPECT_EQ(Recorded(m_pHigh, SATISFACTION_CAUSE_GENERALS_REWARDED), 1);
 }
 
 TEST_F(NationCourtEventsTest, AnExecutionFrightensThoseOfLessHonour)
 {
-    CPerson* pJudged = AddPerson(20004, CAPITAL, PERSON_JOB_GENERAL, 60);
+    CPerson* pJudged = AddPerson(20004, BRENN_KEEP, PERSON_JOB_GENERAL, 60);
     m_data.SetOwnerPointers();
     m_data.ConvertLinkIDsToRealPointers();
     m_pNation->JudgePerson(pJudged, true);
@@ -100,7 +97,7 @@ TEST_F(NationCourtEventsTest, AnExecutionFrightensThoseOfLessHonour)
 
 TEST_F(NationCourtEventsTest, APardonSuppliesTheArmyAndOffendsThoseOfAsMuchHonour)
 {
-    CPerson* pJudged = AddPerson(20004, CAPITAL, PERSON_JOB_GENERAL, 60);
+    CPerson* pJudged = AddPerson(20004, BRENN_KEEP, PERSON_JOB_GENERAL, 60);
     CWorldArmy* pArmy = m_data.CreateWorldArmy(-1);
     pArmy->m_nSupplies = 1000;
     pJudged->m_nWorldArmyID = pArmy->GetID();
@@ -210,8 +207,8 @@ TEST_F(NationCourtEventsTest, WithoutAListTheGovernorsAndTheCourtAreRewarded)
 TEST_F(NationCourtEventsTest, TheAverageLoyaltyLeavesOutVisitorsAndAsAskedRulersAndChildren)
 {
     m_pRuler->m_nLoyalty = 30;
-    AddPerson(20004, CAPITAL, PERSON_JOB_VISITOR, 50)->m_nLoyalty = 0;
-    CPerson* pChild = AddPerson(20005, CAPITAL, PERSON_JOB_RULER_SPOUSE, 50);
+    AddPerson(20004, BRENN_KEEP, PERSON_JOB_VISITOR, 50)->m_nLoyalty = 0;
+    CPerson* pChild = AddPerson(20005, BRENN_KEEP, PERSON_JOB_RULER_SPOUSE, 50);
     pChild->m_nLoyalty = 10;
     pChild->m_nBirthYear = m_data.GetCurrentDate().GetYear() - 4;
     m_data.SetOwnerPointers();

@@ -1,6 +1,7 @@
 // The national tax that a capital collects and the nation's view of its castles' allocation
 // shares, on a nation of two castles of the fixture campaign.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "castles/CastleList.h"
 #include "foundation/MathHelpers.h"
@@ -12,10 +13,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 2;
-constexpr int32_t CAPITAL = 102;
-constexpr int32_t SECOND = 103;
-
 class NationSharesTest : public ::testing::Test
 {
 protected:
@@ -23,14 +20,14 @@ protected:
     {
         FillFixtureCampaign(m_data);
         auto* pCastle = new CCastle();
-        pCastle->m_nCastleID = SECOND;
-        pCastle->m_nOwnerNationID = NATION;
+        pCastle->m_nCastleID = BRENN_SECOND_CASTLE;
+        pCastle->m_nOwnerNationID = BRENN;
         m_data.AddCastle(pCastle);
         m_data.SetOwnerPointers();
         m_data.ConvertLinkIDsToRealPointers();
-        m_pNation = m_data.FindNation(NATION);
-        m_pCapital = m_data.FindCastle(CAPITAL);
-        m_pSecond = m_data.FindCastle(SECOND);
+        m_pNation = m_data.FindNation(BRENN);
+        m_pCapital = m_data.FindCastle(BRENN_KEEP);
+        m_pSecond = m_data.FindCastle(BRENN_SECOND_CASTLE);
         SetCastle(*m_pCapital, 1000, {0.2, 0.3, 0.5});
         SetCastle(*m_pSecond, 3000, {0.6, 0.1, 0.3});
     }
@@ -90,7 +87,7 @@ TEST_F(NationSharesTest, ANationWithoutCastlesOrPeopleCollectsNothing)
     m_pCapital->m_Resource.m_nPopulation = 0;
     m_pSecond->m_Resource.m_nPopulation = 0;
     EXPECT_EQ(m_pNation->GetNationalTaxIncome(false, 1.0), 0);
-    EXPECT_EQ(m_data.FindNation(NATION + 10), nullptr);
+    EXPECT_EQ(m_data.FindNation(BRENN + 10), nullptr);
     m_pCapital->m_nOwnerNationID = 1;
     m_pSecond->m_nOwnerNationID = 1;
     m_data.SetOwnerPointers();
@@ -153,7 +150,7 @@ TEST_F(NationSharesTest, CastlesAreCollectedByAShareOfAtLeastTheMinimum)
     }
     CCastleList out;
     m_pNation->CollectCastlesByShare(&out, 1, 1);
-    EXPECT_EQ(out.FindByID(SECOND), m_pSecond);
+    EXPECT_EQ(out.FindByID(BRENN_SECOND_CASTLE), m_pSecond);
     m_pNation->CollectCastlesByShare(nullptr, 0, 0);
 }
 

@@ -1,22 +1,12 @@
 // The animated objects of the world map: their record in both versions and their list.
 #include "campaign/WrldAnimatedObj.h"
 
+#include "WrldRecordF32.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
-
-namespace
-{
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-} // namespace
 
 TEST(WrldAnimatedObjTest, AVersion1RecordHasADroppedWordInPlaceOfTheImageFile)
 {

@@ -7,22 +7,15 @@
 
 #include "foundation/PathMapInformation.h"
 
+#include "WrldRecordF32.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace
 {
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-
 std::string U16(std::initializer_list<uint16_t> values)
 {
     std::string s;

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int32_t NATION = CArmyWorld::NATION_ID;
+constexpr int32_t ARMY_WORLD_NATION = CArmyWorld::NATION_ID;
 
 class CastlePersonCreationTest : public ::testing::Test
 {
@@ -80,7 +80,7 @@ TEST_F(CastlePersonCreationTest, TheSoldiersCallForGeneralsBeyondTheLoyalOfficia
         {
             EXPECT_EQ(PERSON_JOB_GENERAL, pGeneral->m_dwJob);
             EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, pGeneral->m_nBaseCityID);
-            EXPECT_EQ(NATION, pGeneral->m_nNationID);
+            EXPECT_EQ(ARMY_WORLD_NATION, pGeneral->m_nNationID);
             EXPECT_EQ(pGeneral, world.m_CastleCampaign.FindPerson(pGeneral->GetID()));
         }
         castle.m_PersonList.Clear(false);
@@ -92,8 +92,8 @@ TEST_F(CastlePersonCreationTest, ATitledPersonAnswersToHisSuperiorAndTakesHisTro
 {
     CPerson* pRuler = Resident(1, PERSON_JOB_RULER);
     CPerson* pGovernor = Resident(2, PERSON_JOB_GOVERNOR);
-    Campaign().Nation(NATION).pRuler = pRuler;
-    Campaign().Nation(NATION).nPrimeMinisterID = 3;
+    Campaign().Nation(ARMY_WORLD_NATION).pRuler = pRuler;
+    Campaign().Nation(ARMY_WORLD_NATION).nPrimeMinisterID = 3;
     Base().SetGovernor(pGovernor->GetID());
     const std::pair<int32_t, int32_t> cases[] = {{PERSON_JOB_RULER, -1},
                                                  {PERSON_JOB_PRIME_MINISTER, 1},
@@ -175,12 +175,12 @@ TEST_F(CastlePersonCreationTest, ReplacingTheGovernor)
 
     // The ruler taking the castle makes it his capital and leaves it without a governor.
     CPerson* pRuler = Resident(3, PERSON_JOB_RULER, pOther);
-    Campaign().Nation(NATION).pRuler = pRuler;
-    Campaign().Nation(NATION).nCapitalID = 20;
+    Campaign().Nation(ARMY_WORLD_NATION).pRuler = pRuler;
+    Campaign().Nation(ARMY_WORLD_NATION).nCapitalID = 20;
     EXPECT_EQ(CCastle::GOVERNOR_REPLACED,
               Base().ReplaceGovernor(pRuler, PERSON_JOB_RULER, PERSON_JOB_GENERAL, &Base()));
     EXPECT_EQ(nullptr, Base().GetGovernor());
-    EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, Campaign().Nation(NATION).nCapitalID);
+    EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, Campaign().Nation(ARMY_WORLD_NATION).nCapitalID);
     EXPECT_EQ(PERSON_JOB_RULER, pRuler->m_dwJob);
     EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, pRuler->m_nBaseCityID);
     for (CCastle* pCastle : {&Base(), pOther})
@@ -195,12 +195,12 @@ TEST_F(CastlePersonCreationTest, DismissedOfficialsAreUpsetAndTheRulerTakesTheCa
     CPerson* pRuler = Resident(1, PERSON_JOB_RULER);
     CPerson* pMinister = Resident(2, PERSON_JOB_PRIME_MINISTER);
     CPerson* pVisitor = Resident(3, PERSON_JOB_VISITOR);
-    Campaign().Nation(NATION).pRuler = pRuler;
-    Campaign().Nation(NATION).nCapitalID = 99;
+    Campaign().Nation(ARMY_WORLD_NATION).pRuler = pRuler;
+    Campaign().Nation(ARMY_WORLD_NATION).nCapitalID = 99;
     for (CPerson* pPerson : {pMinister, pVisitor})
         pPerson->m_nSatisfaction = 50;
     Base().DismissOfficials();
-    EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, Campaign().Nation(NATION).nCapitalID);
+    EXPECT_EQ(CArmyWorld::BASE_CASTLE_ID, Campaign().Nation(ARMY_WORLD_NATION).nCapitalID);
     EXPECT_LT(pMinister->m_nSatisfaction, pVisitor->m_nSatisfaction);
     EXPECT_LT(pVisitor->m_nSatisfaction, 50);
     Base().m_PersonList.Clear(false);

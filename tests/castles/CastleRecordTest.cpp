@@ -1,26 +1,13 @@
 #include "castles/Castle.h"
 
 #include "CastleFixtures.h"
+#include "CastleRecordF64.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace
 {
-std::string F64(std::initializer_list<double> values)
-{
-    std::string s;
-    for (double d : values)
-    {
-        char bytes[8];
-        std::memcpy(bytes, &d, 8);
-        s.append(bytes, 8);
-    }
-    return s;
-}
-
 std::string Bytes(std::initializer_list<int> values)
 {
     std::string s;

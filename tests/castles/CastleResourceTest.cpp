@@ -1,25 +1,12 @@
 #include "castles/CastleResource.h"
 
+#include "CastleRecordF64.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace
 {
-std::string F64(std::initializer_list<double> values)
-{
-    std::string s;
-    for (double d : values)
-    {
-        char bytes[8];
-        std::memcpy(bytes, &d, 8);
-        s.append(bytes, 8);
-    }
-    return s;
-}
-
 // A resource record of the version with distinct values, the dropped values of old layouts as -5.
 std::string ResourceRecord(int32_t nVersion)
 {

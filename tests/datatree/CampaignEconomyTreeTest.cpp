@@ -6,6 +6,8 @@
 // enemy's capital.
 #include "StartCampaignTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -26,21 +28,11 @@
 
 namespace
 {
-constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
-constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
-constexpr int32_t NATION_BELVASK = 2;
-constexpr int32_t NATION_KESSOL = 5;
 constexpr DWORD CASTLE_FLAG2_ATTACK_MARK = 0x10000;
 
 class CampaignEconomyTreeTest : public CStartCampaignTreeTest
 {
 };
-
-std::string FileBytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int64_t SuppliesOfNationsAtPeace(const CCampaignData& campaign)
 {
@@ -104,7 +96,7 @@ TEST_F(CampaignEconomyTreeTest, TheCastlesHarvestTheNationsGrowRichAndTheArmiesA
     ASSERT_TRUE(sim.Save(savePath.c_str()));
     const uint64_t nHash = sim.Hash();
     CCampaignSim reread;
-    ASSERT_TRUE(reread.Load(FileBytesOf(savePath), -1, 2026, DOLV_FLAGS));
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS));
     EXPECT_EQ(reread.Hash(), nHash);
     for (const CNation* pNation : reread.GetCampaign()->m_NationList)
         EXPECT_EQ(pNation->m_nTechExperience, campaign.FindNation(pNation->GetID())->m_nTechExperience);

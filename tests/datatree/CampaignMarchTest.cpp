@@ -5,6 +5,8 @@
 // count the battle won or lost.
 #include "StartCampaignTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -26,12 +28,7 @@
 
 namespace
 {
-constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
-// Belvask Keep (nation 2) and Highcairn (nation 5) stand thirty cells apart over plains and forests,
-// within the front line's reach of each other.
-constexpr int32_t NATION_BELVASK = 2;
-constexpr int32_t NATION_KESSOL = 5;
-constexpr int32_t MONTHS = 120;
+constexpr int32_t MARCH_MONTHS = 120;
 
 class CampaignMarchTest : public CStartCampaignTreeTest
 {
@@ -83,7 +80,7 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
     bool bMarched = false;
     bool bTaken = false;
     std::map<int32_t, CPoint2i> starts;
-    for (int32_t nMonth = 0; nMonth < MONTHS && !bTaken; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < MARCH_MONTHS && !bTaken; ++nMonth)
     {
         sim.RunMonth();
         for (const CWorldArmy* pArmy : campaign.m_WorldArmyList)
@@ -126,9 +123,9 @@ TEST_F(CampaignMarchTest, ANationWhoseLastCastleFallsToAMarchingArmyLeavesTheCam
     campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
     const int32_t nBattlesBefore = CountBattlesFought(campaign, NATION_BELVASK);
 
-    for (int32_t nMonth = 0; nMonth < MONTHS && pHighcairn->GetNationID() != NATION_BELVASK; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < MARCH_MONTHS && pHighcairn->GetNationID() != NATION_BELVASK; ++nMonth)
         sim.RunMonth();
-    ASSERT_EQ(pHighcairn->GetNationID(), NATION_BELVASK) << "Highcairn held for " << MONTHS << " months";
+    ASSERT_EQ(pHighcairn->GetNationID(), NATION_BELVASK) << "Highcairn held for " << MARCH_MONTHS << " months";
     EXPECT_EQ(campaign.FindNation(NATION_KESSOL), nullptr) << "a nation without castles stays";
     for (const CPerson* pPerson : campaign.GetPersonList())
         EXPECT_NE(pPerson->m_nNationID, NATION_KESSOL) << "person " << pPerson->GetID();

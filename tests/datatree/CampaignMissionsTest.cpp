@@ -4,6 +4,9 @@
 // their missions leave no one behind who names them but the records of their missions.
 #include "SharedTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+#include "CampaignTreeFiles.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -28,17 +31,9 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
-constexpr int32_t MONTHS = 24;
+constexpr int32_t MONTHS_OF_MISSIONS = 24;
 constexpr int32_t AGENTS_PER_CAPITAL = 4;
-constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
 constexpr DWORD JUSK_FLAGS = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class CampaignMissionsTest : public CSharedTreeTest
 {
@@ -93,7 +88,7 @@ TEST_F(CampaignMissionsTest, NationsAtWarSendTheirAgentsAgainstTheirEnemies)
     CCampaignSim sim;
     ASSERT_NO_FATAL_FAILURE(LoadStart(sim, YARV_FLAGS, true));
     TrainAgents(*sim.GetCampaign());
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < MONTHS_OF_MISSIONS; ++nMonth)
         sim.RunMonth();
     const CCampaignData& campaign = *sim.GetCampaign();
     int32_t nSucceeded = 0;
@@ -172,7 +167,7 @@ TEST_F(CampaignMissionsTest, AJuskCampaignWithItsAgentsOnMissionsReadsBackToTheS
     CCampaignSim sim;
     ASSERT_NO_FATAL_FAILURE(LoadStart(sim, JUSK_FLAGS, false));
     TrainAgents(*sim.GetCampaign());
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < MONTHS_OF_MISSIONS; ++nMonth)
         sim.RunMonth();
     ASSERT_GT(sim.GetCampaign()->m_JobList.GetCount(), 0) << "the agents went on no mission";
 

@@ -3,6 +3,9 @@
 // the armies near them. The campaign tells its listener of every such attack.
 #include "SharedTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+#include "CampaignTreeFiles.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -24,21 +27,12 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t MAX_MONTHS = 120;
 constexpr int32_t MONK_NATION_ID = 2;
-constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
-constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
 
 class CampaignMonksTest : public CSharedTreeTest
 {
 };
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Counts the monks' attacks and checks each as it is told.
 class CMonkWatch : public CEmptyCampaignInterface

@@ -5,6 +5,8 @@
 // costs are the same whichever way they came, and so is the campaign played on them.
 #include "StartCampaignTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/WrldInfluenceMap.h"
@@ -24,8 +26,7 @@
 
 namespace
 {
-constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
-constexpr int32_t MONTHS = 12;
+constexpr int32_t PLAYED_MONTHS = 12;
 
 class CampaignMoveCostFilesTest : public CStartCampaignTreeTest
 {
@@ -72,7 +73,7 @@ uint64_t PlayedHash(const std::string& bytes, const std::string& picture)
     CCampaignSim sim;
     if (!sim.Load(bytes, 0, 2026, DOLV_FLAGS, true, picture.c_str()))
         return 0;
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < PLAYED_MONTHS; ++nMonth)
         sim.RunMonth();
     return sim.Hash();
 }

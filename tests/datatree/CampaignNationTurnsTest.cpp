@@ -5,6 +5,8 @@
 // record reads back without a repair of the integrity check.
 #include "SharedTreeTest.h"
 
+#include "CampaignTreeFiles.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 
@@ -28,8 +30,7 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
-constexpr int32_t MONTHS = 36;
+constexpr int32_t NATION_TURN_MONTHS = 36;
 // The bits of the situation word that only the diagnosis of a nation's problems sets.
 constexpr DWORD PROBLEM_BITS = 0x7E73D800;
 
@@ -58,7 +59,7 @@ int32_t CountNew(const CPairs& before, const CPairs& after)
 }
 
 // What the diplomacy did over the run, and the record at its end.
-struct SRun
+struct SDiplomacyRun
 {
     int32_t nWarsDeclared = 0;
     int32_t nPeaces = 0;
@@ -90,15 +91,9 @@ int32_t CountUnsound(const CCampaignData& campaign)
     return 0;
 }
 
-std::string FileBytes(const std::string& path)
+SDiplomacyRun RunCampaign(const std::string& startList)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-SRun RunCampaign(const std::string& startList)
-{
-    SRun run;
+    SDiplomacyRun run;
     // The streams and flag words are this thread's: each run starts from the same state.
     g_dwEditionFlags = GAME_EDITION_FLAGS;
     g_dwFeatureFlags = GAME_FEATURE_FLAGS;
@@ -122,7 +117,7 @@ SRun RunCampaign(const std::string& startList)
     for (const CPerson* pPerson : campaign.GetPersonList())
         if (pPerson->m_nSpouseID != -1)
             spouses.insert(pPerson->GetID());
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < NATION_TURN_MONTHS; ++nMonth)
     {
         const CPairs wars = Pairs(campaign, &CNation::m_setAtWar);
         const CPairs treaties = Pairs(campaign, &CNation::m_setMilitaryTreaties);
@@ -165,8 +160,8 @@ TEST_F(CampaignNationTurnsTest, TheNationsOfTheFirstStartCampaignSignTreatiesAnd
 {
     const std::string startList = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(startList.empty());
-    SRun first;
-    SRun second;
+    SDiplomacyRun first;
+    SDiplomacyRun second;
     std::thread one([&] { first = RunCampaign(startList); });
     std::thread two([&] { second = RunCampaign(startList); });
     one.join();

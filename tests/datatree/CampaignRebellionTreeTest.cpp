@@ -14,9 +14,6 @@
 
 namespace
 {
-constexpr int32_t FIRST_NATION = 1;
-constexpr int32_t THIRD_CASTLE = 3;
-
 // Records the risings the campaign tells its screen of.
 class CRebellionListener : public CEmptyCampaignInterface
 {

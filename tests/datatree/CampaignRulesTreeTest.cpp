@@ -26,15 +26,10 @@
 
 namespace
 {
-// The data tree's nations 1 and 2 with their castles: 1 (capital of 1, most populous), 2 (its
-// second most populous) and 3; 4 is the capital of 2.
-constexpr int32_t FIRST_NATION = 1;
-constexpr int32_t SECOND_NATION = 2;
+// The data tree's nations 3 and 4 (nations 1 and 2 and the castles of 1 are the start campaign's,
+// shared by its tests); castle 4 is the capital of nation 2.
 constexpr int32_t THIRD_NATION = 3;
 constexpr int32_t FOURTH_NATION = 4;
-constexpr int32_t CAPITAL = 1;
-constexpr int32_t SECOND_CASTLE = 2;
-constexpr int32_t THIRD_CASTLE = 3;
 
 class CampaignRulesTreeTest : public CStartCampaignTreeTest
 {

@@ -6,6 +6,9 @@
 // EveryOutcomeSeen).
 #include "SharedTreeTest.h"
 
+#include "CampaignEditionFlags.h"
+#include "CampaignTreeFiles.h"
+
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -33,15 +36,13 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
-constexpr int32_t MONTHS = 600;
-constexpr DWORD DOLV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_DOLV;
+constexpr int32_t SIM_MONTHS = 600;
 
 class CampaignSimTest : public CSharedTreeTest
 {
 };
 
-struct SRun
+struct SCampaignRun
 {
     uint64_t nHash = 0;
     int32_t nNationsAtWar = 0;
@@ -54,12 +55,6 @@ struct SRun
     // The month by whose end every outcome had been seen (-1: never).
     int32_t nOutcomesMonth = -1;
 };
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int32_t CountRulersChanged(const CCampaignSim& sim, const std::vector<int32_t>& rulers)
 {
@@ -74,14 +69,14 @@ int32_t CountRulersChanged(const CCampaignSim& sim, const std::vector<int32_t>& 
 // has been seen (wars, a castle taken, a ruler followed, persons gone): the same rules have run by
 // then. Both threads stop in the same month, as their campaigns are the same. The main build plays
 // all fifty years.
-bool EveryOutcomeSeen(const CCampaignSim& sim, const std::vector<int32_t>& rulers, const SRun& run)
+bool EveryOutcomeSeen(const CCampaignSim& sim, const std::vector<int32_t>& rulers, const SCampaignRun& run)
 {
     return run.nNationsAtWar > 0 && run.nCastlesTaken > 0 && CountRulersChanged(sim, rulers) > 0 && sim.CountGone() > 0;
 }
 
-SRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
+SCampaignRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
 {
-    SRun run;
+    SCampaignRun run;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
     if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
@@ -93,7 +88,7 @@ SRun Simulate(const std::string& bytes, const std::string& picture, const std::s
     std::vector<int32_t> rulers;
     for (const CNation* pNation : sim.GetCampaign()->m_NationList)
         rulers.push_back(pNation->GetRulerID(false));
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < SIM_MONTHS; ++nMonth)
     {
         sim.RunMonth();
         int32_t nAtWar = 0;
@@ -130,8 +125,8 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
         (std::filesystem::temp_directory_path() / ("campaign_sim_test_" + std::to_string(getpid()) + ".ste")).string();
     // The data tree holds the picture under the game's own edition's folder.
     const std::string picture = CCampaignSim::GetPathPicturePath();
-    SRun first;
-    SRun second;
+    SCampaignRun first;
+    SCampaignRun second;
     std::thread one([&] { first = Simulate(bytes, picture, savePath); });
     std::thread two([&] { second = Simulate(bytes, picture, ""); });
     one.join();
@@ -162,7 +157,6 @@ TEST_F(CampaignSimTest, TheStartListsCampaignIsPreparedForANewGameAndASavedOneIs
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    constexpr DWORD YARV_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_YARV;
     constexpr int32_t YARV_START_YEAR = 213;
     CEditionScope edition(YARV_FLAGS);
     CCampaignSim loaded;

@@ -4,6 +4,8 @@
 // and the list is written again byte for byte.
 #include "SharedTreeTest.h"
 
+#include "CampaignTreeFiles.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/WrldInfluenceMap.h"
@@ -28,19 +30,11 @@
 
 namespace
 {
-// The file id of the campaign start list.
-constexpr int FILEID_START_LIST = 3738;
 constexpr int32_t SEA = 64;
 
 class CampaignTreeTest : public CSharedTreeTest
 {
 };
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 } // namespace
 
 TEST_F(CampaignTreeTest, TheStartListHoldsFourCampaignsWithRulersAtTheirCapitals)

@@ -25,10 +25,6 @@
 
 namespace
 {
-constexpr int32_t FIRST_NATION = 1;
-constexpr int32_t SECOND_NATION = 2;
-constexpr int32_t THIRD_CASTLE = 3;
-
 // Records what the campaign tells the screen of captured persons.
 class CCaptureListener : public CEmptyCampaignInterface
 {
@@ -104,12 +100,6 @@ TEST_F(CampaignTurnRemainderTreeTest, ThePersonsLiveTheirMonthAndTheDiscontented
     }
     EXPECT_GT(nAsking, 0);
 }
-
-namespace
-{
-constexpr int32_t CAPITAL = 1;
-constexpr int32_t SECOND_CASTLE = 2;
-} // namespace
 
 TEST_F(CampaignTurnRemainderTreeTest, ARebelFoundsANationAtWarWithTheOneHeLeft)
 {

@@ -5,6 +5,8 @@
 // gets a successor at the capital.
 #include "SharedTreeTest.h"
 
+#include "CampaignTreeFiles.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 #include "campaign/WorldArmy.h"
@@ -26,8 +28,6 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
-
 class CampaignWorldTreeTest : public CSharedTreeTest
 {
 protected:

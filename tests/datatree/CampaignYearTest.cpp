@@ -5,6 +5,8 @@
 // its integrity check finds nothing to repair.
 #include "SharedTreeTest.h"
 
+#include "CampaignTreeFiles.h"
+
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
 
@@ -24,18 +26,11 @@
 
 namespace
 {
-constexpr int FILEID_START_LIST = 3738;
-constexpr int32_t MONTHS = 12;
+constexpr int32_t YEAR_MONTHS = 12;
 
 class CampaignYearTest : public CSharedTreeTest
 {
 };
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Every person a castle holds is located there, once; its generals and governor are among them.
 void ExpectCastlesConsistent(const CCampaignData& campaign)
@@ -77,7 +72,7 @@ TEST_F(CampaignYearTest, TheFirstStartCampaignRunsTwelveMonths)
     const int32_t nPersons = campaign.GetPersonList().GetCount();
     ExpectCastlesConsistent(campaign);
 
-    for (int32_t nMonth = 0; nMonth < MONTHS; ++nMonth)
+    for (int32_t nMonth = 0; nMonth < YEAR_MONTHS; ++nMonth)
     {
         campaign.AdvanceMonth();
         for (const CNation* pNation : campaign.m_NationList)
@@ -86,7 +81,7 @@ TEST_F(CampaignYearTest, TheFirstStartCampaignRunsTwelveMonths)
             pCastle->ProcessTurnMilitary(0);
         ASSERT_NO_FATAL_FAILURE(ExpectCastlesConsistent(campaign)) << "month " << nMonth + 1;
     }
-    EXPECT_EQ(campaign.m_Date.GetMonthsSince(start), MONTHS);
+    EXPECT_EQ(campaign.m_Date.GetMonthsSince(start), YEAR_MONTHS);
     EXPECT_GT(campaign.GetPersonList().GetCount(), nPersons / 2) << "a year does not take half the persons";
     for (const CCastle* pCastle : campaign.m_CastleList)
     {
@@ -119,5 +114,5 @@ TEST_F(CampaignYearTest, TheFirstStartCampaignRunsTwelveMonths)
     again.OpenMemoryForWrite();
     ASSERT_TRUE(reread.Write(again));
     EXPECT_TRUE(std::string(again.GetMemory().begin(), again.GetMemory().end()) == written);
-    EXPECT_EQ(reread.m_Date.GetMonthsSince(start), MONTHS);
+    EXPECT_EQ(reread.m_Date.GetMonthsSince(start), YEAR_MONTHS);
 }

@@ -2,6 +2,7 @@
 // the tree, its campaign 0, and the default stream seeded the same way for each test.
 #pragma once
 
+#include "CampaignTreeFiles.h"
 #include "SharedTreeTest.h"
 
 #include "campaign/CampaignData.h"
@@ -15,11 +16,22 @@
 #include <iterator>
 #include <string>
 
+// Nations and castles of the first start campaign that several of these tests play on, shared
+// because the test program's files are compiled together. The nations 1 and 2, and the castles of
+// the first: 1 (its capital, most populous), 2 (its second most populous) and 3.
+inline constexpr int32_t FIRST_NATION = 1;
+inline constexpr int32_t SECOND_NATION = 2;
+inline constexpr int32_t CAPITAL = 1;
+inline constexpr int32_t SECOND_CASTLE = 2;
+inline constexpr int32_t THIRD_CASTLE = 3;
+// Belvask Keep (nation 2) and Highcairn (nation 5) stand thirty cells apart over plains and forests,
+// within the front line's reach of each other.
+inline constexpr int32_t NATION_BELVASK = 2;
+inline constexpr int32_t NATION_KESSOL = 5;
+
 class CStartCampaignTreeTest : public CSharedTreeTest
 {
 protected:
-    static constexpr int FILEID_START_LIST = 3738;
-
     void SetUp() override
     {
         CSharedTreeTest::SetUp();

@@ -13,7 +13,7 @@
 
 namespace
 {
-const char* const kBackground = "Cirn\\images\\bttl\\end.bmp";
+const char* const kBattleEndBackground = "Cirn\\images\\bttl\\end.bmp";
 const char* const kRadio = "Cirn\\Images\\wrld\\wrld_btn_selection_button.BMP";
 
 struct MessageWithOptionsTest : DialogTestBase
@@ -21,7 +21,7 @@ struct MessageWithOptionsTest : DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        AddImage(kBackground, 512, 512);
+        AddImage(kBattleEndBackground, 512, 512);
         AddImage(kRadio, 56, 28); // two cells of 28 x 28
         AddImage(FILE_GetFileName(215), 180, 30);
         AddImage(FILE_GetFileName(216), 180, 30);
@@ -40,8 +40,8 @@ struct MessageWithOptionsTest : DialogTestBase
         for (int32_t i = 0; i < nOptions; ++i)
             options.Add(m_nFirst + i);
         return std::make_unique<CDDDlgMessageWithOptions>(
-            CPoint2i(100, 50), pTag, &options, kBackground, CPoint2i(202, 400), 10, pDisabled, 1, CPoint2i(153, 400),
-            CPoint2i(300, 400), true, true, 125, CPoint2i(-1, -1), nOptionFlags, 0x1800);
+            CPoint2i(100, 50), pTag, &options, kBattleEndBackground, CPoint2i(202, 400), 10, pDisabled, 1,
+            CPoint2i(153, 400), CPoint2i(300, 400), true, true, 125, CPoint2i(-1, -1), nOptionFlags, 0x1800);
     }
     // Screen points of option n (from 1), of OK and of Cancel.
     static CPoint2i Option(int32_t n) { return CPoint2i(100 + 102 + 125 * (n - 1) + 10, 50 + 350 + 10); }

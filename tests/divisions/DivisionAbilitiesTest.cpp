@@ -7,6 +7,7 @@
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "persons/SpecialItem.h"
+#include "support/EditionScope.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +37,6 @@ public:
 private:
     std::vector<int32_t> m_Values;
     size_t m_nUsed = 0;
-};
-
-// Sets the edition flags for a test and puts them back.
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-
-private:
-    DWORD m_dwSaved;
 };
 
 struct SResistCase

@@ -1,6 +1,7 @@
 // The division's think cadence, arrival, crowding level, order reception and refusal, the hand-out
 // of battalion orders and the stance a division settles into.
 #include "DivisionFixtures.h"
+#include "DivisionFrameGuard.h"
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
@@ -13,11 +14,6 @@
 
 namespace
 {
-struct SFrameGuard
-{
-    ~SFrameGuard() { g_nFrame = 0; }
-};
-
 COrder* MakeOrder(int32_t nType, CPoint2i pt = CPoint2i(6000, 6000))
 {
     return new COrder(__LINE__, __FILE__, nType, pt, SDivisionOwners::FORMATION_ID, COrientation());

@@ -2,6 +2,7 @@
 // arrives only to leave, its situation check and a computer general's abilities; the player's
 // ability order; and the persons who command the division as its units and battalions see them.
 #include "DivisionFixtures.h"
+#include "DivisionFrameGuard.h"
 
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
@@ -14,11 +15,6 @@
 
 namespace
 {
-struct SFrameGuard
-{
-    ~SFrameGuard() { g_nFrame = 0; }
-};
-
 struct SEditionScope
 {
     DWORD dwSaved = g_dwEditionFlags;

@@ -30,7 +30,7 @@ void ExpectMoment(const CDate& date, const SMoment& m)
     EXPECT_EQ(date.GetMinute(), m.nMinute);
 }
 
-std::vector<BYTE> Bytes(std::initializer_list<int32_t> values)
+std::vector<BYTE> Int32Bytes(std::initializer_list<int32_t> values)
 {
     std::vector<BYTE> bytes(values.size() * 4);
     memcpy(bytes.data(), std::data(values), bytes.size());
@@ -212,7 +212,7 @@ TEST(Date, WriteReadWriteGivesTheSameBytes)
 {
     CDate date(-44, 2, 15, 11, 59);
     std::vector<BYTE> first = WrittenBytes<std::vector<BYTE>>(date);
-    EXPECT_EQ(first, Bytes({2, -44, 2, 15, 11, 59}));
+    EXPECT_EQ(first, Int32Bytes({2, -44, 2, 15, 11, 59}));
 
     CFileStream in;
     ASSERT_TRUE(in.OpenMemoryForRead(first.data(), static_cast<DWORD>(first.size())));
@@ -227,7 +227,7 @@ TEST(Date, WriteReadWriteGivesTheSameBytes)
 TEST(Date, ReadsVersionOneAndRejectsOthers)
 {
     CTempFolder folder; // for the log
-    std::vector<BYTE> v1 = Bytes({1, 1560, 7, 99});
+    std::vector<BYTE> v1 = Int32Bytes({1, 1560, 7, 99});
     CFileStream in;
     ASSERT_TRUE(in.OpenMemoryForRead(v1.data(), static_cast<DWORD>(v1.size())));
     CDate date;
@@ -238,7 +238,7 @@ TEST(Date, ReadsVersionOneAndRejectsOthers)
 
     for (int32_t nVersion : {0, 3, -1})
     {
-        std::vector<BYTE> bad = Bytes({nVersion, 1560, 7, 3, 4, 5});
+        std::vector<BYTE> bad = Int32Bytes({nVersion, 1560, 7, 3, 4, 5});
         CFileStream badIn;
         ASSERT_TRUE(badIn.OpenMemoryForRead(bad.data(), static_cast<DWORD>(bad.size())));
         CDate rejected;
@@ -250,7 +250,7 @@ TEST(Date, ReadsVersionOneAndRejectsOthers)
 TEST(Date, ShortRecordsFailCleanly)
 {
     CTempFolder folder; // for the log
-    std::vector<BYTE> whole = Bytes({2, 1570, 4, 12, 9, 30});
+    std::vector<BYTE> whole = Int32Bytes({2, 1570, 4, 12, 9, 30});
     for (size_t nSize : {0u, 3u, 4u, 12u, 23u})
     {
         CFileStream in;
@@ -258,7 +258,7 @@ TEST(Date, ShortRecordsFailCleanly)
         CDate date;
         EXPECT_FALSE(date.Read(in)) << nSize << " bytes";
     }
-    std::vector<BYTE> shortV1 = Bytes({1, 1570});
+    std::vector<BYTE> shortV1 = Int32Bytes({1, 1570});
     CFileStream in;
     ASSERT_TRUE(in.OpenMemoryForRead(shortV1.data(), static_cast<DWORD>(shortV1.size())));
     CDate date;
@@ -270,7 +270,7 @@ TEST(Date, DatesOfADamagedRecordNeverWrap)
     // A record may hold any year and month: the months between two dates stay in the int range,
     // and stepping past the last or first year a record can hold stays there.
     CTempFolder folder; // for the log
-    std::vector<BYTE> far = Bytes({1, 620757503, 0});
+    std::vector<BYTE> far = Int32Bytes({1, 620757503, 0});
     CFileStream in;
     ASSERT_TRUE(in.OpenMemoryForRead(far.data(), static_cast<DWORD>(far.size())));
     CDate read;

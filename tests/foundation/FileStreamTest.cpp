@@ -8,7 +8,7 @@
 
 namespace
 {
-std::string Bytes(std::initializer_list<int> values)
+std::string ByteString(std::initializer_list<int> values)
 {
     std::string s;
     for (int v : values)
@@ -91,14 +91,14 @@ TEST(FileStream, ReadStringStopsJustPastTheTerminator)
     {
         SCOPED_TRACE(bMemory ? "memory" : "file");
         CTempFolder folder;
-        std::string bytes = Bytes({'a', 'b', 0, 'c', 0, 0});
+        std::string bytes = ByteString({'a', 'b', 0, 'c', 0, 0});
         folder.WriteBytes("s.bin", bytes);
         CFileStream stream;
         ASSERT_TRUE(bMemory ? stream.OpenMemoryForRead(bytes.data(), 6) : stream.Open("s.bin", "rb"));
         char buffer[16];
         memset(buffer, 'x', sizeof(buffer));
         ASSERT_TRUE(stream.ReadString(buffer, sizeof(buffer)));
-        EXPECT_EQ(std::string(buffer, 3), Bytes({'a', 'b', 0}));
+        EXPECT_EQ(std::string(buffer, 3), ByteString({'a', 'b', 0}));
         EXPECT_EQ(stream.GetPosition(), 3u);
         BYTE next = 0;
         ASSERT_TRUE(stream.ReadValue(next));
@@ -130,7 +130,7 @@ TEST(FileStream, ReadStringAcrossChunksAndBounds)
 
 TEST(FileStream, WideStrings)
 {
-    std::string bytes = Bytes({0x41, 0, 0, 0, 0x42, 0});
+    std::string bytes = ByteString({0x41, 0, 0, 0, 0x42, 0});
     CFileStream stream;
     ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
     WCHAR buffer[4];
@@ -150,7 +150,7 @@ TEST(FileStream, FormattedWritesAddTheirTerminator)
     ASSERT_TRUE(stream.WriteWF(u"%s", u"hi"));
     EXPECT_EQ(stream.GetMemory().size(), 9u);
     EXPECT_EQ(std::string(stream.GetMemory().begin(), stream.GetMemory().end()),
-              Bytes({'4', '2', 0, 'h', 0, 'i', 0, 0, 0}));
+              ByteString({'4', '2', 0, 'h', 0, 'i', 0, 0, 0}));
 
     // Longer than the historic 1024-byte buffer: written whole, never cut or overrun.
     std::string longText(3000, 'z');

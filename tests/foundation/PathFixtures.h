@@ -2,6 +2,7 @@
 // other blocked byte (252), a digit is that cost byte and '.' costs 1. Cells are 10 x 10 world units.
 #pragma once
 
+#include "Pt2iListPoints.h"
 #include "foundation/PathMapInformation.h"
 
 #include <memory>
@@ -43,11 +44,6 @@ inline std::unique_ptr<CPathMapInformation> MakePathMap(const std::vector<std::s
 inline CPoint2i Centre(int32_t x, int32_t y)
 {
     return CPoint2i(x * FIXTURE_CELL + FIXTURE_CELL / 2, y * FIXTURE_CELL + FIXTURE_CELL / 2);
-}
-
-inline std::vector<CPoint2i> Points(const CPt2iList& list)
-{
-    return std::vector<CPoint2i>(list.begin(), list.end());
 }
 
 // A small generator of our own for random fixtures (tests only; game code draws from its streams).

@@ -1,3 +1,4 @@
+#include "Pt2iListPoints.h"
 #include "foundation/FileStream.h"
 #include "foundation/Orientation.h"
 #include "foundation/Point2i.h"
@@ -22,11 +23,6 @@ CPt2iList MakeList(std::initializer_list<CPoint2i> points)
     for (const CPoint2i& p : points)
         list.AddTail(p);
     return list;
-}
-
-std::vector<CPoint2i> Points(const CPt2iList& list)
-{
-    return std::vector<CPoint2i>(list.begin(), list.end());
 }
 
 void AppendInt(std::vector<BYTE>& bytes, int32_t value)

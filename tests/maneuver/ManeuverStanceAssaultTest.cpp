@@ -1,3 +1,4 @@
+#include "ManeuverEnemyBands.h"
 #include "ManeuverFixtures.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,6 @@
 
 namespace
 {
-// A hostile division in the enemy's rear rows of the band area of the zone.
-CDivision* AddEnemyInBands(SManeuverField& f, int32_t nDivNo, int32_t nZone)
-{
-    const CRect2i& band = f.Own().m_aZoneRects[nZone];
-    const CRect2i& rear = f.Own().m_aZoneRects[CArmy::ZONE_ENEMY_REAR];
-    return f.AddDivision(f.Enemy(), nDivNo, band.GetIntersection(rear).GetCenter());
-}
-
 const CRecordingArmy::SIssued* FindOrderOf(const CRecordingArmy& army, const CDivision* pDivision)
 {
     auto it = std::ranges::find(army.m_Issued, pDivision, &CRecordingArmy::SIssued::m_pDivision);

@@ -3,6 +3,7 @@
 // words, and the strategy topics of the campaign's queue.
 #include "StableTextKeys.h"
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonMemory.h"
 #include "persons/PersonTalkText.h"
@@ -20,9 +21,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t RULER = 100;
 constexpr DWORD WORLD_ADVISOR = 0x20000000;
 const std::string GENERIC = "LOCALTEXT_STD_TALK_A_GENERIC";
 const std::string SITUATION = "LOCALTEXT_STD_TALK_A_NATION_SITUATION_";

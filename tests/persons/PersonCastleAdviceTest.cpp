@@ -4,6 +4,7 @@
 // the strategy topics or says what everybody says.
 #include "StableTextKeys.h"
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonTalkText.h"
 
@@ -18,11 +19,8 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t RULER = 100;
 constexpr DWORD CASTLE_ADVICE = 0x4;
-const std::string CASTLE = "LOCALTEXT_CMN_TALK_A_CASTLE_";
+const std::string CASTLE_TALK = "LOCALTEXT_CMN_TALK_A_CASTLE_";
 
 class CCastleAdviceCampaign : public CWorldCampaign
 {
@@ -129,7 +127,7 @@ TEST_F(PersonCastleAdviceTest, EachProblemHasItsAdviceByTheCastlesState)
     {
         m_campaign.m_figures = SCastleAdviceFigures();
         c.setUp(m_campaign.m_figures, *m_pAdviser);
-        EXPECT_EQ(Advice(c.dwSubject), CASTLE + c.word) << c.pName;
+        EXPECT_EQ(Advice(c.dwSubject), CASTLE_TALK + c.word) << c.pName;
     }
 }
 
@@ -138,7 +136,7 @@ TEST_F(PersonCastleAdviceTest, TheCastlesDiagnosisPicksTheProblemAndWithoutACast
     // Unasked, the castle's diagnosis speaks: supplies short and salaries unpaid, salaries first.
     m_campaign.m_figures.dwProblems = 0x10 | 0x100;
     m_campaign.m_figures.dFoodRatio = 0.95;
-    EXPECT_EQ(Advice(0), CASTLE + "INCREASE_LOCAL_TAX");
+    EXPECT_EQ(Advice(0), CASTLE_TALK + "INCREASE_LOCAL_TAX");
     m_campaign.m_bAtCastle = false;
     EXPECT_EQ(Advice(0x10), "LOCALTEXT_STD_TALK_A_GENERIC");
 }

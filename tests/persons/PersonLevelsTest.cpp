@@ -1,5 +1,6 @@
 // Levels and the points spent on them, skills, abilities, troops, and the list passes over them.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonCauses.h"
 
@@ -12,10 +13,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t RULER = 100;
-
 class PersonLevelsTest : public ::testing::Test
 {
 protected:

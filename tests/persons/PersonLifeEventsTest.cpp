@@ -1,6 +1,7 @@
 // Marriage, wounds, assassination, titles and death of the persons of a campaign, and what each
 // does to the family, the castle and the nation.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonCauses.h"
 #include "persons/SpecialItem.h"
@@ -13,13 +14,7 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t OTHER_NATION = 2;
-constexpr int32_t CAPITAL = 10;
 constexpr int32_t CASTLE = 11;
-constexpr int32_t OTHER_CAPITAL = 20;
-constexpr int32_t RULER = 100;
-constexpr int32_t OTHER_RULER = 200;
 
 class PersonLifeEventsTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // A person's governorship and how well he governs, those he leads, and the world army he serves in
 // or commands, on a campaign of one nation.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "foundation/Edition.h"
 #include "foundation/RandStream.h"
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
 constexpr int32_t TOWN = 11;
 
 class PersonPostsTest : public ::testing::Test

@@ -2,6 +2,7 @@
 // posted, a visitor's wandering, whether he is where his job places him, and the governor's
 // request to raise a stock limit.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "foundation/Edition.h"
 #include "foundation/RandStream.h"
@@ -11,11 +12,8 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
 constexpr int32_t CASTLE = 11;
 constexpr int32_t FAR_CASTLE = 12;
-constexpr int32_t RULER = 100;
 
 class PersonQueriesTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // The decisions to rebel, the foreign nation that backs a rebel, and a person's moves and posts, on a
 // campaign of a few nations.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "foundation/Edition.h"
 #include "foundation/RandStream.h"
@@ -10,11 +11,8 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
 constexpr int32_t HOME = 11;
 constexpr int32_t BACKER = 12;
-constexpr int32_t RULER = 100;
 constexpr int32_t LEADER = 101;
 
 class PersonRebellionTest : public ::testing::Test

@@ -1,5 +1,6 @@
 // The loyalty, satisfaction and popularity rules of a person on a campaign of two nations.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonCauses.h"
 #include "persons/SpecialItem.h"
@@ -11,13 +12,7 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t OTHER_NATION = 2;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t OTHER_CAPITAL = 20;
-constexpr int32_t RULER = 100;
 constexpr int32_t PRIME_MINISTER = 101;
-constexpr int32_t OTHER_RULER = 200;
 
 class PersonSatisfactionTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // What persons say: the subject they pick, their small talk drawn from a seeded stream, complaints
 // and strategy topics. The test's lookup numbers the keys in the order they are first asked for.
 #include "WorldCampaign.h"
+#include "WorldCampaignIds.h"
 
 #include "persons/PersonTalkText.h"
 
@@ -21,10 +22,6 @@ int32_t RecordingLookup(const char* pKey)
     g_keys.push_back(pKey);
     return static_cast<int32_t>(g_keys.size());
 }
-
-constexpr int32_t NATION = 1;
-constexpr int32_t CAPITAL = 10;
-constexpr int32_t RULER = 100;
 
 class PersonTalkTest : public ::testing::Test
 {

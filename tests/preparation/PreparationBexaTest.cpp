@@ -3,6 +3,7 @@
 // counts, sort orders and pages, the slot icons that carry the divisions' behaviours, the band the
 // army deploys in, the slot rules through window messages, and OK.
 #include "PreparationFixture.h"
+#include "SpriteCentre.h"
 
 #include "army/Army.h"
 #include "army/ArmyInfo.h"
@@ -28,11 +29,6 @@ using namespace prep;
 namespace
 {
 using Screen = CDDModeTctcBexa;
-
-CPoint2i Centre(const CDDSprite* pSprite)
-{
-    return pSprite->GetRect().GetCenter();
-}
 
 // The campaign's date of the record: spring of an even year (rain 35 / 70 / 10, light fog 45 / 11 / 5,
 // dense fog 60 / 10 / 5 at dawn, morning and afternoon; no snow), or winter.

@@ -3,6 +3,7 @@
 // drawn on the map preview, deleting a formation, the computer's deployment by its dice, and the
 // hand-over of the battle set-up.
 #include "PreparationFixture.h"
+#include "SpriteCentre.h"
 
 #include "army/Army.h"
 #include "battle/Battle.h"
@@ -19,11 +20,6 @@ using namespace prep;
 
 namespace
 {
-CPoint2i Centre(const CDDSprite* pSprite)
-{
-    return pSprite->GetRect().GetCenter();
-}
-
 // A point where the hit test finds the sprite (slot markers may cover parts of a portrait).
 CPoint2i PointOn(const CDDModeTctc& screen, const CDDSprite* pSprite)
 {

@@ -2,6 +2,7 @@
 // for numbers without a screen, the frame limiter, the mode change and its hand-over record, the
 // quit request, the window procedure, the global keys and the Esc menu, drawing a frame, and
 // shutdown.
+#include "TestClock.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
@@ -34,12 +35,6 @@
 
 namespace
 {
-DWORD s_nNow = 0;
-DWORD TestClock()
-{
-    return s_nNow;
-}
-
 std::vector<std::string> s_aBoxes;
 int RecordBox(const char* pText, const char*, UINT)
 {

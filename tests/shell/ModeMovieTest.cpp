@@ -2,6 +2,7 @@
 // it once; a missing movie ends at once; Esc and clicks stop it as allowed; the display depth is
 // switched for the movie and back.
 #include "shell/ModeMovie.h"
+#include "TestClock.h"
 #include "foundation/SysClock.h"
 #include "platform/MovieWriter.h"
 #include "platform/SystemCursor.h"
@@ -20,12 +21,6 @@
 
 namespace
 {
-DWORD s_nNow = 0;
-DWORD TestClock()
-{
-    return s_nNow;
-}
-
 class CTestRenderer : public CNullRenderer
 {
 public:

@@ -2,6 +2,7 @@
 // sound of the sound manager, exactly as written, and the picture shown follows the sound played
 // (the program's clock standing still meanwhile). Without a device that plays the mix the movie
 // plays silently on the program's clock.
+#include "TestClock.h"
 #include "foundation/SysClock.h"
 #include "platform/MovieWriter.h"
 #include "shell/FileCatalogue.h"
@@ -19,18 +20,12 @@
 
 namespace
 {
-DWORD s_nNow = 0;
-DWORD TestClock()
-{
-    return s_nNow;
-}
-
 constexpr int32_t WIDTH = 64;
 constexpr int32_t HEIGHT = 48;
 constexpr int FPS = 10;
 constexpr int PICTURES = 8; // 800 ms
-constexpr int RATE = 22050;
-constexpr int SOUND_PER_PICTURE = RATE / FPS;
+constexpr int MOVIE_SOUND_RATE = 22050;
+constexpr int SOUND_PER_PICTURE = MOVIE_SOUND_RATE / FPS;
 constexpr int SOUND_FRAMES = PICTURES * SOUND_PER_PICTURE;
 
 // Picture i is grey-blue with a green of its own.
@@ -48,7 +43,7 @@ void WriteMovieWithSound(const char* pPath)
 {
     std::filesystem::create_directories("Cirn/data/avi");
     CMovieWriter writer;
-    ASSERT_TRUE(writer.Open(pPath, WIDTH, HEIGHT, FPS, 1, RATE));
+    ASSERT_TRUE(writer.Open(pPath, WIDTH, HEIGHT, FPS, 1, MOVIE_SOUND_RATE));
     std::vector<BYTE> aPixels(static_cast<size_t>(WIDTH) * HEIGHT * 4);
     std::vector<int16_t> aSound(SOUND_PER_PICTURE);
     for (int n = 0; n < PICTURES; ++n)
@@ -111,7 +106,7 @@ TEST_F(MovieSoundTest, TheSoundReachesTheMixerAndThePictureFollowsIt)
 
     std::vector<int16_t> heard;
     std::vector<int16_t> slice;
-    constexpr int STEP = RATE / 50; // 20 ms of sound between frames
+    constexpr int STEP = MOVIE_SOUND_RATE / 50; // 20 ms of sound between frames
     for (int nStep = 1; nStep <= SOUND_FRAMES / STEP; ++nStep)
     {
         slice.assign(STEP * 2, 0);
@@ -157,7 +152,7 @@ TEST_F(MovieSoundTest, AfterAShortSoundTrackThePictureGoesOnAtTheProgramsPace)
     std::filesystem::remove("Cirn/data/avi/Intro.avi");
     {
         CMovieWriter writer;
-        ASSERT_TRUE(writer.Open("Cirn/data/avi/Intro.avi", WIDTH, HEIGHT, FPS, 1, RATE));
+        ASSERT_TRUE(writer.Open("Cirn/data/avi/Intro.avi", WIDTH, HEIGHT, FPS, 1, MOVIE_SOUND_RATE));
         std::vector<BYTE> aPixels(static_cast<size_t>(WIDTH) * HEIGHT * 4, 0);
         std::vector<int16_t> aSound(SOUND_PER_PICTURE, 500);
         for (int n = 0; n < PICTURES; ++n)
@@ -176,12 +171,12 @@ TEST_F(MovieSoundTest, AfterAShortSoundTrackThePictureGoesOnAtTheProgramsPace)
     CMovieWindow window;
     ASSERT_TRUE(window.Play(FILEID_MOVIE_INTRO));
     ASSERT_TRUE(window.IsOnSoundClock());
-    std::vector<int16_t> slice(RATE / 50 * 2);
+    std::vector<int16_t> slice(MOVIE_SOUND_RATE / 50 * 2);
     bool bFinished = false;
     // Mix well past the sound's end: the sound stops, then the picture holds until the clock moves.
     for (int n = 0; n < 60 && !bFinished; ++n)
     {
-        m_sound.GetDirectSound()->Mix(slice.data(), RATE / 50);
+        m_sound.GetDirectSound()->Mix(slice.data(), MOVIE_SOUND_RATE / 50);
         bFinished = window.IsFinished();
     }
     EXPECT_FALSE(bFinished) << "the sound ended before the pictures";

@@ -1,6 +1,7 @@
 // A small dialog with a button and a text block over a scene, drawn in the real window by the
 // OpenGL renderer (the test command gives a virtual display with software OpenGL): the frame on
 // the screen has the same pixels as the same scene composed headless by the null renderer.
+#include "TestWndProc.h"
 #include "UiFixtures.h"
 #include "foundation/IntList.h"
 #include "platform/MessageQueue.h"
@@ -26,11 +27,6 @@ namespace
 constexpr int32_t FONT_ID = 11;
 constexpr int32_t WIDTH = 1024;
 constexpr int32_t HEIGHT = 768;
-
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
 
 class CSmallDialog : public CDDDialog
 {

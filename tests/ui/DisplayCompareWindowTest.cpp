@@ -3,6 +3,7 @@
 // reach the screen pixel for pixel the same; the same untextured, lit, fogged and tweened meshes,
 // handed to both as the same plain draw data, must look the same within a small tolerance. Both
 // frames are saved as PNG pictures in the test folder for a person to look at.
+#include "TestWndProc.h"
 #include "UiFixtures.h"
 #include "foundation/IntList.h"
 #include "foundation/Pt2iList.h"
@@ -27,24 +28,19 @@
 
 namespace
 {
-constexpr int32_t WIDTH = 1024;
-constexpr int32_t HEIGHT = 768;
-
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
+constexpr int32_t SCREEN_WIDTH = 1024;
+constexpr int32_t SCREEN_HEIGHT = 768;
 
 // The current context's back buffer, top row first, as red, green, blue bytes.
 std::vector<BYTE> ReadFrame()
 {
-    return TEST_ReadBackBufferRgb(WIDTH, HEIGHT);
+    return TEST_ReadBackBufferRgb(SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 void SaveFrame(const std::vector<BYTE>& aFrame, const char* pName)
 {
     std::string path = (std::filesystem::current_path() / pName).string();
-    EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), WIDTH, HEIGHT));
+    EXPECT_TRUE(TEST_SavePng(path, aFrame.data(), SCREEN_WIDTH, SCREEN_HEIGHT));
     printf("saved %s\n", path.c_str());
 }
 
@@ -60,10 +56,10 @@ protected:
         depths.Add(24);
         m_pGL = std::make_unique<CGLRenderer>();
         ASSERT_EQ(m_pGL->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn OpenGL", false), S_OK);
-        ASSERT_EQ(m_pGL->CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+        ASSERT_EQ(m_pGL->CreateDisplay(&depths, SCREEN_WIDTH, SCREEN_HEIGHT, false), S_OK);
         m_pDX = std::make_unique<CDisplay>();
         ASSERT_EQ(m_pDX->CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn DirectX", false), S_OK);
-        ASSERT_EQ(m_pDX->CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+        ASSERT_EQ(m_pDX->CreateDisplay(&depths, SCREEN_WIDTH, SCREEN_HEIGHT, false), S_OK);
     }
     void TearDown() override
     {
@@ -258,7 +254,7 @@ TEST_F(DisplayCompareTest, TwoDimensionalFramesArePixelForPixelTheSame)
     SaveFrame(aDX, "display_2d_directdraw.png");
 
     ASSERT_EQ(memcmp(m_pGL->GetImageBuffer()->GetPixels(), m_pDX->GetImageBuffer()->GetPixels(),
-                     static_cast<size_t>(HEIGHT) * m_pGL->GetImageBuffer()->GetPitch()),
+                     static_cast<size_t>(SCREEN_HEIGHT) * m_pGL->GetImageBuffer()->GetPitch()),
               0)
         << "both compose the same picture";
     size_t nDiffering = 0, nFirst = aGL.size();
@@ -268,7 +264,7 @@ TEST_F(DisplayCompareTest, TwoDimensionalFramesArePixelForPixelTheSame)
             ++nDiffering;
             nFirst = std::min(nFirst, i);
         }
-    EXPECT_EQ(nDiffering, 0u) << "first at pixel " << nFirst / 3 % WIDTH << "," << nFirst / 3 / WIDTH;
+    EXPECT_EQ(nDiffering, 0u) << "first at pixel " << nFirst / 3 % SCREEN_WIDTH << "," << nFirst / 3 / SCREEN_WIDTH;
     // The frame is the scene, not an empty screen.
     size_t nLit = 0;
     for (BYTE b : aDX)

@@ -5,6 +5,7 @@
 // program-wide tweening, textures and text.
 #include "ui/Display.h"
 
+#include "TestWndProc.h"
 #include "foundation/IntList.h"
 #include "foundation/ViewProjection.h"
 #include "platform/DisplayModes.h"
@@ -28,11 +29,6 @@ namespace
 {
 constexpr int32_t WIDTH = 160;
 constexpr int32_t HEIGHT = 120;
-
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
 
 class DisplayTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 // OpenGL): a composed 2-D frame is presented and read back from the screen unchanged.
 #include "ui/GLRenderer.h"
 
+#include "TestWndProc.h"
 #include "foundation/IntList.h"
 #include "platform/DisplayModes.h"
 #include "platform/MessageQueue.h"
@@ -21,11 +22,6 @@
 
 namespace
 {
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
-
 DEVMODEA Mode(DWORD nBits, DWORD nHertz, DWORD nWidth = 1024, DWORD nHeight = 768)
 {
     DEVMODEA mode;

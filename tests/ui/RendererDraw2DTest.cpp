@@ -2,6 +2,7 @@
 // scene's fade, clipping, and the display-mode list.
 #include "ui/NullRenderer.h"
 
+#include "BufferPixels.h"
 #include "foundation/IntList.h"
 #include "foundation/Pt2iList.h"
 #include "platform/DisplayModes.h"
@@ -22,9 +23,6 @@
 
 namespace
 {
-constexpr DWORD RED = 0x0000FF;
-constexpr DWORD GREEN = 0x00FF00;
-constexpr DWORD BLUE = 0xFF0000;
 constexpr DWORD WHITE = 0xFFFFFF;
 
 using CPixelMap = std::map<std::pair<int, int>, DWORD>;
@@ -37,13 +35,6 @@ public:
     HRESULT Init() override { return 0; }
     void BuildRenderList() override {}
 };
-
-// The colour 0x00BBGGRR of a pixel of a 24-bit buffer.
-DWORD PixelAt(const CMyImage& image, int x, int y)
-{
-    const BYTE* p = image.GetPixels() + y * image.GetPitch() + x * 3;
-    return p[2] | (p[1] << 8) | (p[0] << 16);
-}
 
 // Every pixel of the buffer: the listed ones in their colours, all others black.
 void ExpectPixels(const CMyImage& image, const CPixelMap& expected)

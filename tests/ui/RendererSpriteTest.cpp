@@ -1,6 +1,7 @@
 // Sprites, labels, backgrounds and the cursor stack of the software path.
 #include "ui/NullRenderer.h"
 
+#include "BufferPixels.h"
 #include "platform/SystemCursor.h"
 #include "ui/DDBkgnd.h"
 #include "ui/DDScrollScene.h"
@@ -14,16 +15,7 @@
 
 namespace
 {
-constexpr DWORD RED = 0x0000FF;
-constexpr DWORD GREEN = 0x00FF00;
-constexpr DWORD BLUE = 0xFF0000;
 constexpr DWORD GREY = 0x404040;
-
-DWORD PixelAt(const CMyImage& image, int x, int y)
-{
-    const BYTE* p = image.GetPixels() + y * image.GetPitch() + x * 3;
-    return p[2] | (p[1] << 8) | (p[0] << 16);
-}
 
 void Paint(CMyImage& image, int x, int y, DWORD c)
 {

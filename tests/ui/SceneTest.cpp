@@ -1,6 +1,7 @@
 // Scenes built in memory and composed into the null renderer's image buffer: the draw order
 // decides both what is seen and what the hit test finds.
 #include "ui/Scene.h"
+#include "BufferPixels.h"
 #include "UiFixtures.h"
 #include "foundation/IntList.h"
 #include "support/TempFolder.h"
@@ -12,16 +13,7 @@
 
 namespace
 {
-constexpr DWORD RED = 0x0000FF;
-constexpr DWORD GREEN = 0x00FF00;
-constexpr DWORD BLUE = 0xFF0000;
 constexpr int32_t FONT_ID = 7;
-
-DWORD PixelAt(const CMyImage& image, int x, int y)
-{
-    const BYTE* p = image.GetPixels() + y * image.GetPitch() + x * 3;
-    return p[2] | (p[1] << 8) | (p[0] << 16);
-}
 
 struct SceneTest : ::testing::Test
 {

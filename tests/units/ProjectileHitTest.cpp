@@ -7,6 +7,7 @@
 #include "battlefield/BattlefieldTerrain.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +45,6 @@ private:
     DWORD m_dwType;
     CRect2iList m_Walkways;
     CPt2iList m_Points;
-};
-
-// The edition flags of the test, restored afterwards.
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-
-private:
-    DWORD m_dwSaved;
 };
 
 class ProjectileHitTest : public ::testing::Test

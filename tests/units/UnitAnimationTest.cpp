@@ -6,6 +6,7 @@
 
 #include "battlefield/Battlefield.h"
 #include "foundation/FlagWords.h"
+#include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ public:
     CPoint2i m_Position = CPoint2i(0, 0);
     bool m_bOnField = false;
     float m_fAlpha = -1.0f;
-};
-
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-
-private:
-    DWORD m_dwSaved;
 };
 } // namespace
 

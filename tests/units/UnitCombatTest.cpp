@@ -8,6 +8,7 @@
 #include "battlefield/Terrain.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "support/EditionScope.h"
 #include "units/Projectile.h"
 
 #include <gtest/gtest.h>
@@ -51,18 +52,6 @@ SDraw DrawEqual(int32_t nLow, int32_t nHigh, int32_t nValue)
 {
     return {nLow, nHigh, [nValue](int32_t n) { return n == nValue; }};
 }
-
-class CEditionScope
-{
-public:
-    explicit CEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~CEditionScope() { g_dwEditionFlags = m_dwSaved; }
-    CEditionScope(const CEditionScope&) = delete;
-    CEditionScope& operator=(const CEditionScope&) = delete;
-
-private:
-    DWORD m_dwSaved;
-};
 
 class CPopularCommander : public CTestCommander
 {

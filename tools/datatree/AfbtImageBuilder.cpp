@@ -7,6 +7,7 @@
 // edition's strength bar.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 #include "Scenery.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 constexpr int MEDAL_SIZE = 40;
 constexpr int PANEL_WIDTH = 250;
 constexpr int PANEL_HEIGHT = 106;

@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int FLAG_WIDTH = 64;
-constexpr int FLAG_HEIGHT = 32;
+constexpr int CAMP_FLAG_WIDTH = 64;
+constexpr int CAMP_FLAG_HEIGHT = 32;
 constexpr int POLE_WIDTH = 6;
 
 // The nation colours as the flags show them.
@@ -70,16 +70,16 @@ constexpr int EXTRA_CLAN_ID = 61;
 // tells one clan of a colour from another; the second flag of a family adds a pale band.
 CCanvas CampFlag(uint32_t rgb, int nSign, bool bBand)
 {
-    CCanvas c(FLAG_WIDTH, FLAG_HEIGHT, DT_Rgb(rgb));
+    CCanvas c(CAMP_FLAG_WIDTH, CAMP_FLAG_HEIGHT, DT_Rgb(rgb));
     const SColor field = DT_Rgb(rgb);
     const SColor light = DT_Mix(field, DT_Rgb(0xF8F0D8), 0.6f);
-    c.VerticalGradient(POLE_WIDTH, 0, FLAG_WIDTH, FLAG_HEIGHT, field, DT_Mix(field, DT_Rgb(0x000000), 0.3f));
+    c.VerticalGradient(POLE_WIDTH, 0, CAMP_FLAG_WIDTH, CAMP_FLAG_HEIGHT, field, DT_Mix(field, DT_Rgb(0x000000), 0.3f));
     if (bBand)
         for (int y = 2; y < 6; ++y)
-            for (int x = POLE_WIDTH; x < FLAG_WIDTH; ++x)
+            for (int x = POLE_WIDTH; x < CAMP_FLAG_WIDTH; ++x)
                 c.Set(x, y, light);
-    const float cx = (POLE_WIDTH + FLAG_WIDTH) * 0.5f, cy = FLAG_HEIGHT * 0.5f;
-    c.Emblem(cx, cy, FLAG_HEIGHT * 0.7f, DT_Rgb(0xE8D090), DT_Mix(field, DT_Rgb(0xFFFFFF), 0.25f));
+    const float cx = (POLE_WIDTH + CAMP_FLAG_WIDTH) * 0.5f, cy = CAMP_FLAG_HEIGHT * 0.5f;
+    c.Emblem(cx, cy, CAMP_FLAG_HEIGHT * 0.7f, DT_Rgb(0xE8D090), DT_Mix(field, DT_Rgb(0xFFFFFF), 0.25f));
     const SColor mark = DT_Mix(field, DT_Rgb(0x000000), 0.5f);
     switch (nSign % 4)
     {
@@ -96,7 +96,7 @@ CCanvas CampFlag(uint32_t rgb, int nSign, bool bBand)
         c.FillPolygon({{cx, cy - 6.0f}, {cx + 4.0f, cy - 1.0f}, {cx, cy + 4.0f}, {cx - 4.0f, cy - 1.0f}}, mark);
         break;
     }
-    for (int y = 0; y < FLAG_HEIGHT; ++y)
+    for (int y = 0; y < CAMP_FLAG_HEIGHT; ++y)
         for (int x = 0; x < POLE_WIDTH; ++x)
             c.Set(x, y, DT_Rgb(0x5A3E20));
     c.Grain(0.05f, static_cast<uint32_t>(rgb ^ static_cast<uint32_t>(nSign)));

@@ -14,7 +14,7 @@ namespace
 {
 constexpr int CURSOR_SIZE = 32;
 constexpr int CURSOR_COUNT = 15;
-const SColor INK = DT_Rgb(0x1A1008);
+const SColor CURSOR_INK = DT_Rgb(0x1A1008);
 const SColor GILT = DT_Rgb(0xE8C872);
 const SColor STEEL = DT_Rgb(0xD8DCE4);
 
@@ -35,25 +35,25 @@ void PaintPointer(CCanvas& c, const SColor& fill)
     std::vector<SPointF> outline = {{1, 1}, {1, 24}, {7, 18}, {12, 29}, {16, 27}, {11, 17}, {19, 17}};
     std::vector<SPointF> inner = {{2.5f, 4}, {2.5f, 20.5f}, {7.5f, 15.5f}, {12.8f, 26.5f},
                                   {14, 26},  {8.8f, 15.5f}, {15.5f, 15.5f}};
-    c.FillPolygon(outline, INK);
+    c.FillPolygon(outline, CURSOR_INK);
     c.FillPolygon(inner, fill);
 }
 
 void PaintSword(CCanvas& c, const SColor& blade)
 {
-    c.Line(2, 2, 22, 22, 5.0f, INK);
+    c.Line(2, 2, 22, 22, 5.0f, CURSOR_INK);
     c.Line(2, 2, 21, 21, 2.5f, blade);
-    c.Line(16, 26, 26, 16, 5.0f, INK); // cross guard
+    c.Line(16, 26, 26, 16, 5.0f, CURSOR_INK); // cross guard
     c.Line(17, 25, 25, 17, 2.5f, GILT);
-    c.Line(22, 22, 29, 29, 4.0f, INK); // grip
+    c.Line(22, 22, 29, 29, 4.0f, CURSOR_INK); // grip
     c.Line(22, 22, 28, 28, 2.0f, DT_Rgb(0x6A4420));
 }
 
 void PaintTarget(CCanvas& c, const SColor& ring)
 {
-    c.Ring(15.5f, 15.5f, 13, 4, INK);
+    c.Ring(15.5f, 15.5f, 13, 4, CURSOR_INK);
     c.Ring(15.5f, 15.5f, 12, 2, ring);
-    c.FillCircle(15.5f, 15.5f, 3.5f, INK);
+    c.FillCircle(15.5f, 15.5f, 3.5f, CURSOR_INK);
     c.FillCircle(15.5f, 15.5f, 2, ring);
 }
 
@@ -66,7 +66,7 @@ void PaintScrollArrow(CCanvas& c, float dx, float dy)
     float tipX = 15.5f + dx * 14.0f, tipY = 15.5f + dy * 14.0f;
     float baseX = 15.5f - dx * 2.0f, baseY = 15.5f - dy * 2.0f;
     float px = -dy, py = dx;
-    c.FillPolygon({{tipX, tipY}, {baseX + px * 11, baseY + py * 11}, {baseX - px * 11, baseY - py * 11}}, INK);
+    c.FillPolygon({{tipX, tipY}, {baseX + px * 11, baseY + py * 11}, {baseX - px * 11, baseY - py * 11}}, CURSOR_INK);
     c.FillPolygon({{tipX - dx * 2.5f, tipY - dy * 2.5f},
                    {baseX + px * 8 + dx, baseY + py * 8 + dy},
                    {baseX - px * 8 + dx, baseY - py * 8 + dy}},
@@ -75,9 +75,9 @@ void PaintScrollArrow(CCanvas& c, float dx, float dy)
 
 void PaintHourglass(CCanvas& c, float sand)
 {
-    c.FillRoundRect(7, 2, 25, 6, 1.5f, INK);
-    c.FillRoundRect(7, 26, 25, 30, 1.5f, INK);
-    c.FillPolygon({{9, 6}, {23, 6}, {17.5f, 16}, {23, 26}, {9, 26}, {14.5f, 16}}, INK);
+    c.FillRoundRect(7, 2, 25, 6, 1.5f, CURSOR_INK);
+    c.FillRoundRect(7, 26, 25, 30, 1.5f, CURSOR_INK);
+    c.FillPolygon({{9, 6}, {23, 6}, {17.5f, 16}, {23, 26}, {9, 26}, {14.5f, 16}}, CURSOR_INK);
     c.FillPolygon({{11, 7.5f}, {21, 7.5f}, {16.5f, 16}, {21, 24.5f}, {11, 24.5f}, {15.5f, 16}}, DT_Rgb(0xEEE6D0, 0.7f));
     // Sand runs from the top bulb to the bottom one.
     float top = 8 + 7 * sand, bottom = 24.5f - 7 * (1.0f - sand);

@@ -4,6 +4,7 @@
 // overlapping blobs whose opacity falls to nothing at their edges.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 
@@ -21,7 +22,6 @@ constexpr int FLAME_HEIGHT = 64;
 constexpr int FLAME_FRAMES = 10;
 constexpr int SPLASH_SIDE = 32;
 constexpr int SPLASH_FRAMES = 4;
-constexpr float PI = 3.14159265f;
 constexpr const char* BURN_MARK_PATH = "images\\bttl\\effects\\bttl_decal_Burnmark.bmp"; // under the edition's root
 
 // A small generator of its own, so that every picture comes out the same on every build.

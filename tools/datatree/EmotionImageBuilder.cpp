@@ -3,6 +3,7 @@
 // in which the sign pulses and bobs, so that the eye finds it among the soldiers.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 
@@ -14,9 +15,8 @@ namespace
 {
 constexpr int CELL = 24;
 constexpr int FRAMES = 8;
-constexpr float PI = 3.14159265f;
 // Dark strokes stay off pure black, which the key makes transparent.
-constexpr uint32_t INK = 0x181818;
+constexpr uint32_t EMOTION_INK = 0x181818;
 constexpr uint32_t WHITE = 0xF8F8F0;
 
 // Where a frame's sign stands and how large it is: it rises and falls and swells a little.
@@ -47,9 +47,9 @@ void Panic(CCanvas& c, const SFrame& f)
     const float s = f.scale;
     c.FillCircle(f.cx - 3.5f * s, f.cy - 2.5f * s, 2.2f * s, DT_Rgb(WHITE));
     c.FillCircle(f.cx + 3.5f * s, f.cy - 2.5f * s, 2.2f * s, DT_Rgb(WHITE));
-    c.FillCircle(f.cx - 3.5f * s, f.cy - 2.5f * s, 0.9f * s, DT_Rgb(INK));
-    c.FillCircle(f.cx + 3.5f * s, f.cy - 2.5f * s, 0.9f * s, DT_Rgb(INK));
-    c.FillCircle(f.cx, f.cy + 4.0f * s, 2.6f * s, DT_Rgb(INK));
+    c.FillCircle(f.cx - 3.5f * s, f.cy - 2.5f * s, 0.9f * s, DT_Rgb(EMOTION_INK));
+    c.FillCircle(f.cx + 3.5f * s, f.cy - 2.5f * s, 0.9f * s, DT_Rgb(EMOTION_INK));
+    c.FillCircle(f.cx, f.cy + 4.0f * s, 2.6f * s, DT_Rgb(EMOTION_INK));
 }
 
 // Heroism: a golden star.

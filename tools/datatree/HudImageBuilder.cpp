@@ -8,6 +8,7 @@
 // sprites are the colour key: they stay transparent.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr float PI = 3.14159265f;
-constexpr uint32_t BRASS = 0xC8A048;
-constexpr uint32_t BRASS_DARK = 0x6A5020;
 constexpr uint32_t PANEL = 0x2A2418;
 constexpr uint32_t TRANSPARENT = 0x000000;
 

@@ -2,6 +2,7 @@
 // main menu's background and buttons, the credits (also the exit screen's background), the
 // intro's background, the default dialog background and the entry bar of the one-line prompt.
 #include "BuildContext.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 #include "Scenery.h"
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 // One cell of the menu's button sheet; the menu centres it at x = 290 and stacks the six at
 // 419 + i x height, all inside the screen.
 constexpr int MENU_BUTTON_WIDTH = 444;

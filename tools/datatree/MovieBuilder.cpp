@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -20,7 +21,6 @@ constexpr int FRAMES_PER_SECOND = 25;
 constexpr int FRAME_COUNT = 4 * FRAMES_PER_SECOND;
 constexpr int SOUND_RATE = 22050; // the sound device's rate
 constexpr int SOUND_FRAMES_PER_PICTURE = SOUND_RATE / FRAMES_PER_SECOND;
-constexpr double PI = 3.14159265358979323846;
 
 float SmoothStep(float t)
 {
@@ -44,7 +44,8 @@ std::vector<int16_t> IntroSound()
         double left = 0.0, right = 0.0;
         for (size_t k = 0; k < std::size(chord); ++k)
         {
-            double v = std::sin(2 * PI * chord[k] * t) * (0.5 + 0.5 * std::sin(2 * PI * 0.3 * t + k));
+            double v = std::sin(2 * std::numbers::pi * chord[k] * t) *
+                       (0.5 + 0.5 * std::sin(2 * std::numbers::pi * 0.3 * t + k));
             (k % 2 ? right : left) += v * 0.6;
             (k % 2 ? left : right) += v * 0.4;
         }
@@ -55,7 +56,7 @@ std::vector<int16_t> IntroSound()
         {
             double ring = 0.0;
             for (size_t k = 0; k < std::size(bell); ++k)
-                ring += std::sin(2 * PI * 440.0 * bell[k] * tb) * std::exp(-tb * (1.5 + k)) / (k + 1);
+                ring += std::sin(2 * std::numbers::pi * 440.0 * bell[k] * tb) * std::exp(-tb * (1.5 + k)) / (k + 1);
             left += ring * 0.22;
             right += ring * 0.22;
         }

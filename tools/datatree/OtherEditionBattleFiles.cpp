@@ -8,6 +8,7 @@
 // edition without a flag, and the small battle portraits and the loading screen of the two editions
 // with the basic panel.
 #include "BuildContext.h"
+#include "DrawingConstants.h"
 #include "PictureFile.h"
 #include "Scenery.h"
 
@@ -46,10 +47,6 @@ constexpr DWORD EditionWord(DWORD dwEdition)
     return (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | dwEdition;
 }
 
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
-constexpr uint32_t BRASS = 0xC8A048;
-constexpr uint32_t BRASS_DARK = 0x6A5020;
 constexpr uint32_t PARCHMENT = 0xF2E6C4;
 constexpr uint32_t PARCHMENT_DARK = 0xD8C89C;
 constexpr uint32_t INK = 0x2A2014;

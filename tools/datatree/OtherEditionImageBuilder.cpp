@@ -6,6 +6,7 @@
 // edition without a flag names. The menus load their sheets without a colour key; the OK button,
 // which the options dialog loads keyed, keeps the key colour around its plates.
 #include "BuildContext.h"
+#include "DrawingConstants.h"
 #include "PictureFile.h"
 #include "Scenery.h"
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 
 // Yarv: buttons at x = 284 from y = 369, each 3 pixels into the one above; their labels are 384
 // wide at (50, 12), so a cell is 484 wide.

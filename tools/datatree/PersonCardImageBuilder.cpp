@@ -5,6 +5,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "DialogPictures.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "Scenery.h"
 
@@ -21,7 +22,6 @@ constexpr int ICON_W = 40;
 constexpr int ICON_H = 30;
 constexpr int MARK_SIZE = 22;
 constexpr int MINI_MARK_SIZE = 14;
-constexpr float PI = 3.14159265f;
 
 void Build(CBuildContext& context, const std::string& treePath, int width, int height,
            const std::function<void(CCanvas&)>& paint, bool bKeyed)

@@ -39,7 +39,7 @@ enum EFaceKind
 };
 
 // What one portrait shows.
-struct SFace
+struct SPortraitFace
 {
     int nCulture = 1; // 0 for the defaults, which belong to no culture
     bool bMale = true;
@@ -65,7 +65,7 @@ SColor Shade(uint32_t rgb, float f)
     return {c.r * f, c.g * f, c.b * f, 1.0f};
 }
 
-void PaintBackground(CCanvas& canvas, const SFace& face)
+void PaintBackground(CCanvas& canvas, const SPortraitFace& face)
 {
     uint32_t top = 0x8AA8C8, bottom = 0x3A5070; // happy: a clear sky
     if (face.kind == FACE_RULER_CHILD)
@@ -77,7 +77,7 @@ void PaintBackground(CCanvas& canvas, const SFace& face)
     canvas.VerticalGradient(0, 0, canvas.Width(), canvas.Height(), DT_Rgb(top), DT_Rgb(bottom));
 }
 
-void PaintHair(CCanvas& canvas, const SFace& face, float cx, float cy, float r, const SColor& hair)
+void PaintHair(CCanvas& canvas, const SPortraitFace& face, float cx, float cy, float r, const SColor& hair)
 {
     if (!face.bMale) // long hair falling past the shoulders, behind the face
         canvas.FillRoundRect(cx - r * 1.25f, cy - r * 1.1f, cx + r * 1.25f, cy + r * 1.9f, r * 0.8f, hair);
@@ -85,7 +85,7 @@ void PaintHair(CCanvas& canvas, const SFace& face, float cx, float cy, float r, 
         canvas.FillCircle(cx, cy - r * 0.25f, r * 1.08f, hair);
 }
 
-void PaintFace(CCanvas& canvas, const SFace& face)
+void PaintFace(CCanvas& canvas, const SPortraitFace& face)
 {
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
     const SCultureLook& look = CULTURE_LOOKS[face.nCulture];
@@ -139,7 +139,7 @@ void PaintFace(CCanvas& canvas, const SFace& face)
 }
 
 // The base bitmap and its sizes; treePath ends in ".bmp".
-void BuildPortrait(CBuildContext& context, const std::string& treePath, const SFace& face)
+void BuildPortrait(CBuildContext& context, const std::string& treePath, const SPortraitFace& face)
 {
     const std::string stem = treePath.substr(0, treePath.size() - 4);
     for (const SSize& size : SIZES)
@@ -154,7 +154,7 @@ void BuildPortrait(CBuildContext& context, const std::string& treePath, const SF
     }
 }
 
-void BuildFolder(CBuildContext& context, const std::string& folder, SFace face)
+void BuildFolder(CBuildContext& context, const std::string& folder, SPortraitFace face)
 {
     for (int i = 1; i <= PORTRAITS_PER_FOLDER; ++i)
     {

@@ -3,6 +3,7 @@
 // marker, the special skill's readiness indicator.
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 #include "Scenery.h"
@@ -13,10 +14,7 @@
 
 namespace
 {
-constexpr float PI = 3.14159265f;
 constexpr uint32_t KEY = 0x000000;
-constexpr uint32_t BRASS = 0xC8A048;
-constexpr uint32_t BRASS_DARK = 0x6A5020;
 constexpr int ORDER_SIZE = 48;
 constexpr int HURT_SIZE = 80;
 

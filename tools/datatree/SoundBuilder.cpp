@@ -11,13 +11,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace
 {
 constexpr int SAMPLE_RATE = 22050;
-constexpr double PI = 3.14159265358979323846;
 
 struct SStereo
 {
@@ -46,8 +46,9 @@ void Pluck(SStereo& out, double start, double length, int note, float volume, fl
     {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double envelope = std::min(1.0, t * 200.0) * std::exp(-3.2 * t / length);
-        double v = std::sin(2 * PI * f * t) + 0.45 * std::sin(4 * PI * f * t) * std::exp(-4.0 * t) +
-                   0.2 * std::sin(6 * PI * f * t) * std::exp(-7.0 * t);
+        double v = std::sin(2 * std::numbers::pi * f * t) +
+                   0.45 * std::sin(4 * std::numbers::pi * f * t) * std::exp(-4.0 * t) +
+                   0.2 * std::sin(6 * std::numbers::pi * f * t) * std::exp(-7.0 * t);
         float s = static_cast<float>(v * envelope * volume);
         out.left[first + i] += s * (1.0f - pan) * 0.5f;
         out.right[first + i] += s * (1.0f + pan) * 0.5f;
@@ -62,13 +63,13 @@ void Pad(SStereo& out, double start, double length, std::initializer_list<int> n
     for (size_t i = 0; i < count && first + i < out.Size(); ++i)
     {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double envelope = std::sin(PI * t / length);
+        double envelope = std::sin(std::numbers::pi * t / length);
         double v = 0.0;
         int k = 0;
         for (int note : notes)
         {
             double f = NoteFrequency(note);
-            v += std::sin(2 * PI * f * t + k) + 0.3 * std::sin(2 * PI * f * 1.003 * t);
+            v += std::sin(2 * std::numbers::pi * f * t + k) + 0.3 * std::sin(2 * std::numbers::pi * f * 1.003 * t);
             ++k;
         }
         float s = static_cast<float>(v * envelope * volume / notes.size());
@@ -87,7 +88,7 @@ void Drum(SStereo& out, double start, float volume)
         double t = static_cast<double>(i) / SAMPLE_RATE;
         noise = noise * 1664525u + 1013904223u;
         double n = (static_cast<double>(noise >> 8) / 16777216.0 - 0.5) * std::exp(-40.0 * t);
-        double v = std::sin(2 * PI * (90.0 - 60.0 * t) * t) * std::exp(-9.0 * t) + 0.3 * n;
+        double v = std::sin(2 * std::numbers::pi * (90.0 - 60.0 * t) * t) * std::exp(-9.0 * t) + 0.3 * n;
         out.left[first + i] += static_cast<float>(v * volume);
         out.right[first + i] += static_cast<float>(v * volume);
     }
@@ -229,7 +230,8 @@ void Shot(SStereo& out, double start, float volume, uint32_t seed)
 // An arrow's whistle: a band of noise that rises and fades.
 void Whoosh(SStereo& out, double start, float volume, uint32_t seed)
 {
-    AddNoise(out, start, 0.7, 0.35f, volume, seed, [](double t) { return std::sin(PI * std::min(1.0, t / 0.7)); });
+    AddNoise(out, start, 0.7, 0.35f, volume, seed,
+             [](double t) { return std::sin(std::numbers::pi * std::min(1.0, t / 0.7)); });
 }
 
 // Steel on steel: a few inharmonic ringing partials.
@@ -239,9 +241,10 @@ void Clang(SStereo& out, double start, float volume, double pitch)
     for (size_t i = 0; i < static_cast<size_t>(0.4 * SAMPLE_RATE) && first + i < out.Size(); ++i)
     {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
-        const double v = (std::sin(2 * PI * pitch * t) + 0.6 * std::sin(2 * PI * pitch * 2.76 * t) +
-                          0.4 * std::sin(2 * PI * pitch * 5.4 * t)) *
-                         std::exp(-12.0 * t);
+        const double v =
+            (std::sin(2 * std::numbers::pi * pitch * t) + 0.6 * std::sin(2 * std::numbers::pi * pitch * 2.76 * t) +
+             0.4 * std::sin(2 * std::numbers::pi * pitch * 5.4 * t)) *
+            std::exp(-12.0 * t);
         out.left[first + i] += static_cast<float>(v * volume);
         out.right[first + i] += static_cast<float>(v * volume * 0.8);
     }
@@ -261,7 +264,7 @@ void Horn(SStereo& out, double start, const std::vector<int>& notes, double leng
             const double envelope = std::min(1.0, t * 20.0) * std::min(1.0, (length - t) * 8.0);
             double v = 0.0;
             for (int h = 1; h <= 6; ++h)
-                v += std::sin(2 * PI * f * h * t) / h;
+                v += std::sin(2 * std::numbers::pi * f * h * t) / h;
             out.left[first + i] += static_cast<float>(v * envelope * volume);
             out.right[first + i] += static_cast<float>(v * envelope * volume);
         }
@@ -329,11 +332,12 @@ SStereo Scream(double pitch, uint32_t seed)
     {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         const double f = pitch * (1.0 - 0.35 * t);
-        const double v = (std::sin(2 * PI * f * t) + 0.5 * std::sin(4 * PI * f * t)) * std::sin(PI * t / 0.9);
+        const double v = (std::sin(2 * std::numbers::pi * f * t) + 0.5 * std::sin(4 * std::numbers::pi * f * t)) *
+                         std::sin(std::numbers::pi * t / 0.9);
         sound.left[i] += static_cast<float>(v * 0.5);
         sound.right[i] += static_cast<float>(v * 0.5);
     }
-    AddNoise(sound, 0.0, 0.9, 0.3f, 0.2f, seed, [](double t) { return std::sin(PI * t / 0.9); });
+    AddNoise(sound, 0.0, 0.9, 0.3f, 0.2f, seed, [](double t) { return std::sin(std::numbers::pi * t / 0.9); });
     return sound;
 }
 
@@ -343,7 +347,7 @@ SStereo Weather(int kind, uint32_t seed)
     SStereo sound(4.0);
     if (kind == 0)
         AddNoise(sound, 0.0, 4.0, 0.02f, 3.0f, seed,
-                 [seed](double t) { return 0.55 + 0.45 * std::sin(2 * PI * t / 4.0 + seed); });
+                 [seed](double t) { return 0.55 + 0.45 * std::sin(2 * std::numbers::pi * t / 4.0 + seed); });
     else if (kind == 1)
     {
         AddNoise(sound, 0.0, 4.0, 0.7f, 0.4f, seed, [](double) { return 1.0; });
@@ -376,8 +380,9 @@ SStereo Gate(int kind)
         for (size_t i = 0; i < sound.Size(); ++i)
         {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
-            const double f = 90.0 + 30.0 * std::sin(2 * PI * 0.7 * t);
-            const double v = std::sin(2 * PI * f * t + 3.0 * std::sin(2 * PI * 13.0 * t)) * std::sin(PI * t / 2.5);
+            const double f = 90.0 + 30.0 * std::sin(2 * std::numbers::pi * 0.7 * t);
+            const double v = std::sin(2 * std::numbers::pi * f * t + 3.0 * std::sin(2 * std::numbers::pi * 13.0 * t)) *
+                             std::sin(std::numbers::pi * t / 2.5);
             sound.left[i] += static_cast<float>(v * 0.4);
             sound.right[i] += static_cast<float>(v * 0.4);
         }

@@ -4,6 +4,7 @@
 // (three cells: free, unused, taken by a general).
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 #include "Scenery.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
 constexpr int BUTTON_WIDTH = 100;
 constexpr int BUTTON_HEIGHT = 32;
 constexpr int PREVIEW_SIZE = 512;

@@ -4,6 +4,7 @@
 // ground under the box, four sides lighter towards the horizon).
 #include "BuildContext.h"
 #include "Canvas.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "PictureFile.h"
 
@@ -16,7 +17,6 @@ namespace
 {
 constexpr int GROUND_SIDE = 256;
 constexpr int SKY_SIDE = 256;
-constexpr float PI = 3.14159265f;
 
 // Smooth noise that repeats every period pixels: a sum of sines of whole wave counts.
 float TiledNoise(int x, int y, int period, uint32_t seed)

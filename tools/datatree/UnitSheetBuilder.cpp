@@ -10,6 +10,7 @@
 // Pixels are exact colours without smoothing, so that every purple pixel is one of the three shades
 // the table converts; outside the figure a pixel is fully transparent.
 #include "BuildContext.h"
+#include "DrawingConstants.h"
 #include "EditionPaths.h"
 
 #include "battle/DDModeBattle3DTables.h"
@@ -31,7 +32,6 @@
 namespace
 {
 constexpr int CELL = 48;
-constexpr float PI = 3.14159265f;
 // The dress shades, as 0xRRGGBB.
 constexpr uint32_t PURPLE_LIGHT = 0xB040D0;
 constexpr uint32_t PURPLE_MID = 0x8020A8;

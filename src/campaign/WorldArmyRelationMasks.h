@@ -1,0 +1,8 @@
+// The masks of relation levels that the world armies' searches for castles and armies share: the
+// nations at war with the army's, and its own nation.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int32_t RELATION_MASK_WAR = 1;
+inline constexpr int32_t RELATION_MASK_OWN = 32;

@@ -3,6 +3,7 @@
 // rally, and the army's pop-up posters.
 #include "army/Army.h"
 
+#include "army/ArmyPlanTests.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/BattlefieldUnitList.h"
 #include "battlefield/Flag.h"
@@ -25,10 +26,6 @@ constexpr int32_t ARMY_ORDER_PERIOD = 8;
 constexpr int32_t STANCE_PERIOD = 16;
 
 constexpr int32_t ARMY_ORDER_ADVANCE = 13;
-// Formation types that hold the line until engaged.
-constexpr int32_t FORMATION_TYPE_HOLD_A = 133;
-constexpr int32_t FORMATION_TYPE_HOLD_B = 134;
-
 constexpr int32_t MESSAGE_BATTLE_CLOCK = 51;
 constexpr int32_t MESSAGE_DIVISION = 46;
 constexpr int32_t MESSAGE_RULER_RALLY = 78;
@@ -48,16 +45,6 @@ constexpr int32_t DIV_FLAG_ARMY_ORDER = 0x8000;
 // The commander of this id, in the edition of its own, leaves with his last division.
 constexpr int32_t LAST_STAND_COMMANDER_ID = 10282;
 constexpr DWORD NATION_TRAIT_RULER_RALLY = 0x20000;
-
-bool IsHoldingFormationType(int32_t nType)
-{
-    return nType == FORMATION_TYPE_HOLD_A || nType == FORMATION_TYPE_HOLD_B;
-}
-
-bool IsFlagFallen(const CFlag* pFlag)
-{
-    return pFlag && !pFlag->IsStill();
-}
 
 // The morale drum's pop-up for a beat result.
 int32_t GetDrumMessageID(int32_t nResult)

@@ -1,5 +1,6 @@
 #include "army/Army.h"
 
+#include "army/ArmyPlanTests.h"
 #include "army/IntelligenceZones.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/Flag.h"
@@ -29,11 +30,6 @@ constexpr double BONUS_DECAY = 0.95;
 bool IsOnField(const CDivision* pDivision)
 {
     return pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT;
-}
-
-bool IsFallen(const CFlag* pFlag)
-{
-    return pFlag && !pFlag->IsStill();
 }
 
 // The room of a zone list: a zone in a crowded battle of 8000 units holds a few hundred of them.
@@ -259,7 +255,7 @@ int32_t CArmy::CountHostileUnits(bool bAbleOnly, bool bAliveOnly) const
 bool CArmy::IsCommandIntact() const
 {
     // An army without flags (a battle that raised none) has none to lose.
-    if (IsFallen(m_apFlags[0]) || IsFallen(m_apFlags[1]))
+    if (IsFlagFallen(m_apFlags[0]) || IsFlagFallen(m_apFlags[1]))
         return false;
     const CDivision* pGeneral = m_DivList.GetDivision(0, false, false);
     if (!pGeneral)

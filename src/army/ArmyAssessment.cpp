@@ -4,6 +4,7 @@
 // record against which the battle conditions of the formation in force are tested.
 #include "army/Army.h"
 #include "army/ArmyGeometry.h"
+#include "army/ArmyPlanTests.h"
 
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
@@ -50,12 +51,6 @@ constexpr CPairRows FAR_EDGE_ROWS = {10, 11};
 float Quotient(int64_t nNumerator, int64_t nDenominator)
 {
     return static_cast<float>(static_cast<double>(nNumerator) / static_cast<double>(nDenominator));
-}
-
-// The commander leads when he is with the army, alive, adult and not away.
-bool IsCommanderLeading(const CPerson* pCommander)
-{
-    return pCommander && pCommander->m_bAlive && pCommander->IsAliveAdult() && pCommander->m_nAwayState == 0;
 }
 
 int32_t ClassOfShare(float fShare)

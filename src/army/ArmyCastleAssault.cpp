@@ -78,7 +78,7 @@ int32_t Draw(int32_t nLow, int32_t nHigh)
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
 
-bool IsFallen(const CTerrain& object)
+bool IsObjectFallen(const CTerrain& object)
 {
     return !object.IsStill();
 }
@@ -96,7 +96,7 @@ CDivision* NearestCandidate(const CDivList& candidates, const CPoint2i& point)
 
 // The division's distance to the approach point of the nearest structure of the list within the
 // reach, or the value for none.
-void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach, int32_t nNone)
+void SetAssaultObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach, int32_t nNone)
 {
     const CTerrain* pObject = objects.GetNearestSpecialTerrain(division.GetPosition(), nReach, 0);
     division.m_nObjectDistance = pObject ? Distance(pObject->GetDefensePoint(), division.GetPosition()) : nNone;
@@ -121,7 +121,7 @@ struct SAssaultObjects
 void SortAllStructures(const CTerrainList& specials, SAssaultObjects& objects)
 {
     for (CTerrain* pObject : specials)
-        if (!IsFallen(*pObject))
+        if (!IsObjectFallen(*pObject))
             objects.AddStanding(pObject);
 }
 
@@ -134,7 +134,7 @@ void SortFacingGates(const CTerrainList& specials, const COrientation& armyFacin
         if (fDifference <= SAME_FACING || fDifference >= FULL_TURN - SAME_FACING ||
             (pObject->GetTypeBits() & TYPE_GATE_A))
             continue;
-        if (IsFallen(*pObject))
+        if (IsObjectFallen(*pObject))
             objects.fallen.AddTail(pObject);
         else
             objects.AddStanding(pObject);
@@ -151,12 +151,12 @@ bool PassesCandidateTests(const CArmy& army, const CDivision& division)
 
 bool HasStandingAssaultObject(const CDivision& division)
 {
-    return division.m_pSecondTargetTerrain && !IsFallen(*division.m_pSecondTargetTerrain);
+    return division.m_pSecondTargetTerrain && !IsObjectFallen(*division.m_pSecondTargetTerrain);
 }
 
 void AddCandidate(CDivList& candidates, CDivision* pDivision, const SAssaultObjects& objects)
 {
-    SetObjectDistance(*pDivision, objects.garrisoned, GARRISON_SEARCH, ASSAULT_NO_OBJECT_DISTANCE);
+    SetAssaultObjectDistance(*pDivision, objects.garrisoned, GARRISON_SEARCH, ASSAULT_NO_OBJECT_DISTANCE);
     candidates.Add(pDivision);
 }
 
@@ -307,7 +307,7 @@ void AssaultNearObjects(CArmy& army, const CTerrainList& objects, CDivList& cand
 // The main assault object's count of divisions; bSpendQuota: each also spends the terrain quota.
 void AssaultMainObject(CArmy& army, CDivList& candidates, SAssaultQuota& quota, bool bSpendQuota)
 {
-    while (army.m_pAssaultObject && !IsFallen(*army.m_pAssaultObject) && quota.n > 0)
+    while (army.m_pAssaultObject && !IsObjectFallen(*army.m_pAssaultObject) && quota.n > 0)
     {
         CDivision* pDivision = NearestCandidate(candidates, army.m_pAssaultObject->GetPosition());
         if (!pDivision)

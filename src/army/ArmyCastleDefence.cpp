@@ -91,7 +91,7 @@ void SortDefenceObjects(const CTerrainList& specials, SDefenceObjects& objects)
             (pObject->m_nHostileUnitsNear > 0 ? objects.contested : objects.quiet).AddTail(pObject);
 }
 
-void SetObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach)
+void SetDefenceObjectDistance(CDivision& division, const CTerrainList& objects, int32_t nReach)
 {
     const CTerrain* pObject = objects.GetNearestSpecialTerrain(division.GetPosition(), nReach, 0);
     division.m_nObjectDistance =
@@ -106,7 +106,7 @@ void CollectDefenders(const CArmy& army, const SDefenceObjects& objects, bool bS
         if (pDivision->m_bEliminated || (bSkipDelayed && pDivision->m_nArrivalFrame != CDivision::ARRIVAL_PRESENT) ||
             pDivision->GetStrengthRatio(false) < MIN_STRENGTH_RATIO || (pDivision->m_dwStatusFlags & FLAG_GENERAL))
             continue;
-        SetObjectDistance(*pDivision, objects.contested, nReach);
+        SetDefenceObjectDistance(*pDivision, objects.contested, nReach);
         candidates.Add(pDivision);
     }
 }
@@ -367,7 +367,7 @@ void CArmy::DoCastleDefence()
     ManNearestStructures(*this, objects.contested, candidates, m, objects.contested.GetCount(), false);
     ManStructuresInReach(*this, objects.contested, candidates, m, objects.GetTotal(), MAN_CONTESTED_FROM, false);
     for (CDivision* pDivision : candidates)
-        SetObjectDistance(*pDivision, objects.quiet, QUIET_REACH);
+        SetDefenceObjectDistance(*pDivision, objects.quiet, QUIET_REACH);
     ManNearestStructures(*this, objects.quiet, candidates, m, objects.quiet.GetCount(), false);
     ManStructuresInReach(*this, objects.quiet, candidates, m, objects.GetTotal(), MAN_QUIET_FROM, false);
     TakePlacesAtStructures(*this, candidates);

@@ -23,7 +23,7 @@ constexpr int32_t MAX_FRONT_GAP = 1500;
 // The hostile general counts as a kind-2 target only in the rows of the grid near the army.
 constexpr int32_t GENERAL_TARGET_LAST_ROW = 4;
 // The remaining division charges a target nearer than this, and attacks one farther away.
-constexpr int32_t CHARGE_DISTANCE = 1000;
+constexpr int32_t REMAINING_DIVISION_CHARGE_DISTANCE = 1000;
 constexpr int32_t INTERCEPT_STAND_OFF = 800;
 
 // The stance sets: the right wing is tested before the left, which shares bits with it.
@@ -160,7 +160,8 @@ void PursueWithLastDivision(CArmy& army, CDivision* pDivision, EStanceSet set)
     pDivision->m_dwStatusFlags &= CArmy::DIV_STATUS_AI_HOLD;
     if (set != EStanceSet::None)
     {
-        const bool bNear = MATH_IsWithinDistance(pDivision->GetPosition(), pTarget->GetPosition(), CHARGE_DISTANCE);
+        const bool bNear =
+            MATH_IsWithinDistance(pDivision->GetPosition(), pTarget->GetPosition(), REMAINING_DIVISION_CHARGE_DISTANCE);
         army.OrderDivisionToDivision(pDivision, pTarget, bNear ? ORDER_CHARGE : ORDER_ATTACK);
         return;
     }

@@ -44,11 +44,6 @@ CPoint2i StepTowardRoundedDown(const CPoint2i& anchor, const CPoint2i& threat, i
                     anchor.y + static_cast<int32_t>(std::floor(dy * nLength / dNorm)));
 }
 
-CPoint2i StepToward(const CPoint2i& anchor, const CPoint2i& threat, int32_t nLength)
-{
-    return anchor + CPoint2i::CPoint2iScaledInt(threat - anchor, nLength);
-}
-
 CPoint2i StepAlong(const CPoint2i& anchor, const COrientation& facing, int32_t nLength)
 {
     CPoint2i offset;

@@ -18,7 +18,7 @@ namespace
 // not repeated.
 constexpr int32_t IN_PLACE_DISTANCE = 100;
 // A charge from farther than this becomes an attack.
-constexpr int32_t CHARGE_DISTANCE = 1200;
+constexpr int32_t MAX_CHARGE_DISTANCE = 1200;
 // How near the battlefield's edge an order may aim, and where one beyond it is put.
 constexpr int32_t EDGE_MARGIN = 200;
 // The positioning primitives keep their targets this far inside the battlefield.
@@ -38,11 +38,6 @@ constexpr DWORD ROLE_BANDS_0_1 = 32;
 constexpr DWORD ROLE_BANDS_2_3 = 128;
 constexpr DWORD ROLE_BANDS_4_5 = 64;
 constexpr DWORD ROLE_DONE = 8;
-
-CPoint2i StepToward(const CPoint2i& from, const CPoint2i& to, int32_t nLength)
-{
-    return from + CPoint2i::CPoint2iScaledInt(to - from, nLength);
-}
 
 bool IsForcedActionRunning(const CDivision& division)
 {
@@ -253,7 +248,7 @@ void CArmy::OrderDivisionToPoint(CDivision* pDivision, int32_t nOrderType, CPoin
     target = ClampOrderTarget(m_pBattlefield, target);
     const CPoint2i position = pDivision->GetPosition();
     if (nOrderType == ORDER_CHARGE &&
-        !(pDivision->CanCharge() && MATH_IsWithinDistance(position, target, CHARGE_DISTANCE)))
+        !(pDivision->CanCharge() && MATH_IsWithinDistance(position, target, MAX_CHARGE_DISTANCE)))
         nOrderType = ORDER_ATTACK;
     // A division in contact holds its ground where it stands.
     if (nOrderType == ORDER_STAND_GUARD && (pDivision->IsEngagedNear() || pDivision->IsEngagedAround()))

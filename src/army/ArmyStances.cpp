@@ -2,6 +2,7 @@
 // commander's aggressiveness and its plan mode, and the role word that each division gets for it.
 #include "army/Army.h"
 
+#include "army/ArmyPlanTests.h"
 #include "divisions/Division.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
@@ -33,19 +34,7 @@ constexpr DWORD ARMY_FLAG_NO_RESERVES = 0x4;
 
 constexpr int32_t ATTACK_STANCES = 0x3fe;
 constexpr double MIN_GROUP_STRENGTH = 0.35;
-constexpr int32_t FORMATION_TYPE_HOLD_A = 133;
-constexpr int32_t FORMATION_TYPE_HOLD_B = 134;
 constexpr int32_t NATION_ALL_OUT = 7;
-
-bool IsHoldingFormationType(int32_t nType)
-{
-    return nType == FORMATION_TYPE_HOLD_A || nType == FORMATION_TYPE_HOLD_B;
-}
-
-bool IsCommanderLeading(const CPerson* pCommander)
-{
-    return pCommander && pCommander->m_bAlive && pCommander->IsActiveAdult();
-}
 
 // The chance in the reserve draw that the army gives up its reserves, by the commander's rating.
 int32_t GetReserveGiveUpChance(int32_t nRating)

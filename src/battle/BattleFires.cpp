@@ -55,7 +55,7 @@ bool HasFireNear(const CBattlefield& field, const CPoint2i& point)
     return !fires.IsEmpty();
 }
 
-int32_t DrawWeather(int32_t nLow, int32_t nHigh, int32_t nLine)
+int32_t DrawFireWeather(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
     return MATH_RandomInRange(nLow, nHigh, WEATHER_STREAM, __FILE__, nLine);
 }
@@ -69,7 +69,7 @@ void CBattle::CreateTerrainObjectFires()
     {
         for (CBattlefieldTerrain* pEntry : m_pBattlefield->GetTerrainView(VIEW_MAP_OBJECTS))
             if (auto* pObject = CTerrain::From(pEntry); pObject && pObject->CanBurn() && IsBurningHard(*pObject))
-                LightFires(*pObject, 0.05 * DrawWeather(1, 3, __LINE__), false);
+                LightFires(*pObject, 0.05 * DrawFireWeather(1, 3, __LINE__), false);
         for (CBattlefieldTerrain* pEntry : m_pBattlefield->GetTerrainView(VIEW_STRUCTURES))
         {
             auto* pObject = CTerrain::From(pEntry);
@@ -105,7 +105,7 @@ void CBattle::LightFires(CTerrain& object, double dScale, bool bRetryFound)
         if (!object.m_PointListB.GetAt(n, point))
             break;
         if (HasFireNear(*m_pBattlefield, point) &&
-            (!bRetryFound || DrawWeather(1, 100, __LINE__) >= FIRE_FOUND_RETRY_DRAW))
+            (!bRetryFound || DrawFireWeather(1, 100, __LINE__) >= FIRE_FOUND_RETRY_DRAW))
         {
             if (bRetryFound)
                 --object.m_nPointCountB;

@@ -46,7 +46,7 @@ CPoint2i Outward(int32_t nDirection4, int32_t nLength)
     }
 }
 
-int32_t DrawWeather(int32_t nLow, int32_t nHigh, int32_t nLine)
+int32_t DrawOilPotWeather(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
     return MATH_RandomInRange(nLow, nHigh, WEATHER_STREAM, __FILE__, nLine);
 }
@@ -119,13 +119,13 @@ void CBattle::CreateOilPotFlames()
         float fOut = 0.0f;
         if (k == 0 || k == 2)
         {
-            fAcross = static_cast<float>(FLAME_DRIFT * DrawWeather(-2, 2, __LINE__));
-            fOut = static_cast<float>(FLAME_DRIFT * DrawWeather(1, 5, __LINE__));
+            fAcross = static_cast<float>(FLAME_DRIFT * DrawOilPotWeather(-2, 2, __LINE__));
+            fOut = static_cast<float>(FLAME_DRIFT * DrawOilPotWeather(1, 5, __LINE__));
         }
         else
         {
-            fOut = static_cast<float>(FLAME_DRIFT * DrawWeather(1, 5, __LINE__));
-            fAcross = static_cast<float>(FLAME_DRIFT * DrawWeather(-2, 2, __LINE__));
+            fOut = static_cast<float>(FLAME_DRIFT * DrawOilPotWeather(1, 5, __LINE__));
+            fAcross = static_cast<float>(FLAME_DRIFT * DrawOilPotWeather(-2, 2, __LINE__));
         }
         float velocity[3] = {0.0f, FLAME_FALL, 0.0f};
         switch (k)
@@ -147,9 +147,9 @@ void CBattle::CreateOilPotFlames()
             velocity[2] = fAcross;
             break;
         }
-        const double dScale = 0.5 * DrawWeather(1, 2, __LINE__);
+        const double dScale = 0.5 * DrawOilPotWeather(1, 2, __LINE__);
         // The flame's picture: the view's to choose, but the draw is the battle's.
-        DrawWeather(6445, 6447, __LINE__);
+        DrawOilPotWeather(6445, 6447, __LINE__);
         CFireObj* pFire =
             weather.SpawnFire(-1, at, 10.0, 0.0, 3, 0, 0.95, dScale, 0.01, velocity, WEATHER_KIND_FALLING_FIRE);
         if (pFire)

@@ -7,6 +7,7 @@
 // field is parked out of sight. The camps the battle pitched are counted here. Drawing only reads
 // the battle.
 #include "battle/BattleScreenAngles.h"
+#include "battle/BattleScreenConstants.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -28,11 +29,6 @@
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
 #include "shell/NationColorName.h"
-
-namespace
-{
-constexpr float PARKED_HEIGHT = -50000.0f;
-} // namespace
 
 int32_t CDDModeBattle3D::DrawLooksNumber(int32_t nLow, int32_t nHigh)
 {

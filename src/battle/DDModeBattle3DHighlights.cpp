@@ -3,6 +3,7 @@
 // markers per selected division, one where it stands and one where its order sends it. They are
 // made hidden once the scene stands and follow the selection every pass; drawing only reads the
 // battle (the selection is the screen's own).
+#include "battle/BattleScreenConstants.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 
@@ -25,8 +26,6 @@ constexpr float MARKER_LIFT = 4.0f;
 // Drawn at the soldiers' scale, the markers larger, so that they show from the camera's height.
 constexpr float RING_SCALE = 1.5f;
 constexpr float MARKER_SCALE = 2.5f;
-// The last division number of an army.
-constexpr int32_t LAST_DIVISION_NO = 24;
 
 void PrepareFlatBillboard(CBillboardInst& inst, float fScale)
 {

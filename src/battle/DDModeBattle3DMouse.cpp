@@ -5,6 +5,7 @@
 
 #include "army/Army.h"
 #include "battle/Battle.h"
+#include "battle/BattleScreenConstants.h"
 #include "battlefield/Battlefield.h"
 #include "battlefield/BattlefieldTerrainList.h"
 #include "battlefield/Terrain.h"
@@ -38,7 +39,6 @@ constexpr int32_t ARMY_BUTTON_FIRST = 5;
 constexpr int32_t ARMY_BUTTON_LAST = 11;
 constexpr int32_t ARMY_BUTTON_TO_TYPE = CPlayerOrders::ARMY_ORDER_FORWARD - ARMY_BUTTON_FIRST;
 // The division order buttons 123 to 132: their order types and battle cries (-1: none).
-constexpr int32_t DIVISION_BUTTON_FIRST = 123;
 struct SDivisionButton
 {
     int32_t nType;

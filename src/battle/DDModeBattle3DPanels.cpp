@@ -5,6 +5,7 @@
 #include "battle/DDModeBattle3DInput.h"
 
 #include "battle/Battle.h"
+#include "battle/BattleScreenConstants.h"
 #include "engine3d/3DScrollScene.h"
 #include "ui/DDSprite.h"
 
@@ -15,7 +16,6 @@ constexpr int32_t ARMY_BUTTONS[] = {5, 6, 7, 8, 9, 10, 11, 12};
 constexpr int32_t ARMY_RETREAT_BUTTON = 10;
 constexpr int32_t HELP_BUTTON = 14;
 constexpr int32_t MENU_BUTTON = 15;
-constexpr int32_t DIVISION_BUTTON_FIRST = 123;
 constexpr int32_t DIVISION_BUTTON_LAST = 131;
 constexpr int32_t ATTACK_BUTTON = 125;
 constexpr int32_t DEFEND_BUTTON = 127;

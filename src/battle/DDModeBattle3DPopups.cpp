@@ -5,6 +5,7 @@
 // the divisions of the field, never by reading it.
 #include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
+#include "battle/BattleScreenConstants.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
@@ -29,7 +30,6 @@ namespace
 {
 const char* const TALK_BUBBLE = "Images\\bttl\\interface\\bttl_dlg_popup_talk_bubble.bmp";
 const char* const GENERIC_PORTRAIT = "Images\\cmn\\portraits\\cmn_icon_Portrait0Medium.bmp";
-constexpr int32_t LAST_DIVISION_NO = 24;
 // The edition without a flag: the general's face and bubbles (followed by the face word), and the
 // plain pop-up in the corner for a speaker without a portrait on the panel.
 const char* const EMOTION_FACE = "images\\bttl\\interface\\bttl_icon_IfcEmotion";

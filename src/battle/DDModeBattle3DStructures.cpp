@@ -4,6 +4,7 @@
 // fallen structure sinks as a ruin, a carried ladder and an oil pot follow their places. Drawing
 // only reads the battle; the gates' swing is the screen's own.
 #include "battle/BattleScreenAngles.h"
+#include "battle/BattleScreenConstants.h"
 #include "battle/DDModeBattle3D.h"
 #include "battle/DDModeBattle3DStructureLooks.h"
 
@@ -24,8 +25,6 @@
 
 namespace
 {
-// A parked instance stands this far below the field.
-constexpr float PARKED_HEIGHT = -50000.0f;
 // A gate leaf swings this far inward when the gate stands open.
 constexpr float GATE_SWING = 85.0f;
 

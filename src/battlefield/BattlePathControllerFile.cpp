@@ -15,7 +15,7 @@ constexpr int32_t VICINITY_RUN_BYTES = 4;
 // Modes 3 and 4 keep only the id word of a vicinity run.
 constexpr int32_t VICINITY_SHORT_RUN_BYTES = 2;
 
-bool Fail(const char* pWhat, const char* pWhy)
+bool PathFileFail(const char* pWhat, const char* pWhy)
 {
     LOG_Message(200, "CBattlePathController - %s: %s\n", pWhat, pWhy);
     return false;
@@ -23,7 +23,7 @@ bool Fail(const char* pWhat, const char* pWhy)
 
 CBattlePathController::ETableRead TableFailed(const char* pWhat, const char* pWhy)
 {
-    Fail(pWhat, pWhy);
+    PathFileFail(pWhat, pWhy);
     return CBattlePathController::TABLE_FAILED;
 }
 
@@ -67,20 +67,20 @@ bool ReadRow(CFileStream& stream, int32_t nRow, int32_t nRunBytes, int32_t nCove
     {
         int16_t nCount = 0;
         if (!stream.ReadValue(nCount))
-            return Fail(pWhat, "a run count is cut short");
+            return PathFileFail(pWhat, "a run count is cut short");
         if (nCount < 0 || static_cast<DWORD>(nCount) * nRunBytes > STREAM_GetBytesLeft(stream))
-            return Fail(pWhat, "a run list does not fit the file");
+            return PathFileFail(pWhat, "a run list does not fit the file");
         int64_t nCovered = 0;
         for (int16_t r = 0; r < nCount; ++r)
         {
             uint32_t nRun = 0;
             if (!ReadRun(stream, nRunBytes, nRun))
-                return Fail(pWhat, "a run is cut short");
+                return PathFileFail(pWhat, "a run is cut short");
             table.AppendRun(nRow, k, nRun);
             nCovered += table.GetRunLength(nRun);
         }
         if (nCover > 0 && nCovered != nCover)
-            return Fail(pWhat, "the runs of a list do not cover its column");
+            return PathFileFail(pWhat, "the runs of a list do not cover its column");
     }
     return true;
 }
@@ -244,23 +244,23 @@ bool CBattlePathController::ReadNodeSection(CFileStream& stream)
     FreeNodeTables();
     int32_t nMode = 0;
     if (!stream.ReadValue(nMode))
-        return Fail("node section", "the mode is cut short");
+        return PathFileFail("node section", "the mode is cut short");
     m_nNodeDBMode = nMode;
     const int32_t nLayout = GetLayout(nMode);
     bool bOk = CPathMapInformation::Read(stream);
     if (!bOk)
-        Fail("node section", "the grid cannot be read");
-    bOk = bOk && (m_graph.Read(stream) || Fail("node section", "the graph cannot be read"));
+        PathFileFail("node section", "the grid cannot be read");
+    bOk = bOk && (m_graph.Read(stream) || PathFileFail("node section", "the graph cannot be read"));
     // Nodes are cells of the grid; a line test from one far off it would walk every cell between.
-    bOk = bOk && (AreNodesOnGrid() || Fail("node section", "a node lies off the grid"));
-    bOk = bOk && (m_TempNodes.Read(stream) || Fail("node section", "the temporary nodes cannot be read"));
+    bOk = bOk && (AreNodesOnGrid() || PathFileFail("node section", "a node lies off the grid"));
+    bOk = bOk && (m_TempNodes.Read(stream) || PathFileFail("node section", "the temporary nodes cannot be read"));
     if (bOk && nLayout != 1)
         bOk = (m_LinkNodesA.Read(stream) && m_LinkNodesB.Read(stream)) ||
-              Fail("node section", "the linked nodes cannot be read");
+              PathFileFail("node section", "the linked nodes cannot be read");
     if (bOk && nLayout == 0)
         bOk = ReadLineIsFreeDB(stream, false);
     if (bOk && nLayout == 6)
-        bOk = m_EntryPoints.Read(stream) || Fail("node section", "the entry points cannot be read");
+        bOk = m_EntryPoints.Read(stream) || PathFileFail("node section", "the entry points cannot be read");
     if (bOk && nLayout >= 3)
         bOk = ReadNodeFindingDB(stream, false) && ReadLineIsFreeDB(stream, false) && ReadVicinityDB(stream, false);
     if (!bOk)

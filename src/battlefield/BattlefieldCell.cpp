@@ -2,6 +2,7 @@
 
 #include "battlefield/BattlefieldArmy.h"
 #include "battlefield/CellRoomStore.h"
+#include "battlefield/RectOverlap.h"
 #include "battlefield/TerrainFootprints.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -12,14 +13,6 @@
 
 namespace
 {
-// CRect2i::Intersects, inline (edges touching count): the collision tests run it for every unit of
-// every cell a moving unit covers.
-inline bool Overlaps(const CRect2i& a, const CRect2i& b)
-{
-    return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
-           std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
-}
-
 // Collision bits (see GetCollisionFlags).
 constexpr DWORD HIT_FOOTPRINT = 0x01;
 constexpr DWORD HIT_FRIEND = 0x02;

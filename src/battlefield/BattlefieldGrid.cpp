@@ -4,6 +4,7 @@
 
 #include "battlefield/BattlefieldArmy.h"
 #include "battlefield/CellRoomStore.h"
+#include "battlefield/RectOverlap.h"
 #include "foundation/IntSet.h"
 
 #include <algorithm>
@@ -19,13 +20,6 @@ namespace
 {
 // Terrain footprints are registered in cells snapped outwards to this step.
 constexpr int32_t TERRAIN_SNAP = 16;
-
-// CRect2i::Intersects, inline (edges touching count).
-inline bool Overlaps(const CRect2i& a, const CRect2i& b)
-{
-    return std::max(a.left, b.left) <= std::min(a.right, b.right) &&
-           std::max(a.top, b.top) <= std::min(a.bottom, b.bottom);
-}
 
 // The armies that stand in the relation to the army. Every unit asks for its enemies in reach every
 // few steps, and a set made for each question was an allocation for each of its armies: the sets of

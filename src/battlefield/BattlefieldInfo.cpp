@@ -138,7 +138,7 @@ std::vector<int32_t> GetFieldList(int32_t nVersion)
     return fields;
 }
 
-bool Fail(const char* pWhat)
+bool InfoLoadFail(const char* pWhat)
 {
     LOG_Message(100, "Error loading battlefieldinfo: %s\n", pWhat);
     return false;
@@ -280,7 +280,7 @@ bool CBattlefieldInfo::ReadField(CFileStream& stream, int32_t nField)
     switch (nField)
     {
     case FIELD_TOR:
-        return m_TerrainObjRecordList.Load(stream) || Fail("the terrain-object records");
+        return m_TerrainObjRecordList.Load(stream) || InfoLoadFail("the terrain-object records");
     case FIELD_DTX:
         return m_DetailTextureObjList.Read(stream);
     case FIELD_WBX:
@@ -337,7 +337,7 @@ bool CBattlefieldInfo::ReadField(CFileStream& stream, int32_t nField)
     case FIELD_VIEWS_RECORD:
         return ReadCameraViews(stream, FACING_RECORD);
     case FIELD_TL:
-        return m_TerrainList.Read(stream) || Fail("the terrain objects");
+        return m_TerrainList.Read(stream) || InfoLoadFail("the terrain objects");
     case FIELD_SID:
         return stream.ReadValue(m_nScenarioID);
     case FIELD_RL0:
@@ -375,7 +375,7 @@ bool CBattlefieldInfo::ReadFog(CFileStream& stream)
     if (!stream.ReadValue(m_dwFogColor) || !stream.ReadValue(m_fFogDensity) || !stream.ReadValue(m_dwLightColor) ||
         !stream.ReadValue(fX) || !stream.ReadValue(fY) || !stream.ReadValue(fZ) || !stream.ReadValue(m_fFogEnd) ||
         !stream.ReadValue(m_fFogStart) || !stream.ReadValue(m_nFogMode))
-        return Fail("the fog block is cut short");
+        return InfoLoadFail("the fog block is cut short");
     m_vLightDirection.Set(fX, fY, fZ);
     return true;
 }
@@ -385,7 +385,7 @@ bool CBattlefieldInfo::ReadCameraViews(CFileStream& stream, int32_t nForm)
     for (CBattleCameraView& view : m_aCameraView)
     {
         if (!stream.ReadValue(view.m_fAngle))
-            return Fail("a camera view is cut short");
+            return InfoLoadFail("a camera view is cut short");
         bool bFacing = false;
         if (nForm == FACING_RAW)
         {
@@ -406,7 +406,7 @@ bool CBattlefieldInfo::ReadCameraViews(CFileStream& stream, int32_t nForm)
         int32_t nSkipped = 0;
         if (!bFacing || !stream.ReadValue(view.m_nZoom) || !stream.ReadValue(view.m_nDistance) ||
             !stream.ReadValue(nSkipped) || !ReadPoint(stream, view.m_LookAt))
-            return Fail("a camera view is cut short");
+            return InfoLoadFail("a camera view is cut short");
     }
     return true;
 }
@@ -415,7 +415,7 @@ bool CBattlefieldInfo::ReadSideOptions(CFileStream& stream)
 {
     for (CBattleSideOptions& side : m_aSideOptions)
         if (!stream.Read(side.m_abFlag, sizeof(side.m_abFlag)) || !stream.ReadValue(side.m_nCount))
-            return Fail("the side options are cut short");
+            return InfoLoadFail("the side options are cut short");
     return true;
 }
 
@@ -423,7 +423,7 @@ bool CBattlefieldInfo::ReadMaterials(CFileStream& stream, int32_t nCount)
 {
     for (int32_t i = 0; i < nCount; ++i)
         if (!m_aMaterial[i].Read(stream))
-            return Fail("a material cannot be read");
+            return InfoLoadFail("a material cannot be read");
     return true;
 }
 

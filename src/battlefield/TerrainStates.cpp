@@ -42,7 +42,7 @@ void SetSpeeds(CTerrainState& state, int32_t nTilt, int32_t nHeading, int32_t nR
     state.m_nRollSpeed = nRoll;
 }
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawStateRandom(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -178,8 +178,8 @@ void CTerrain::LoadBuiltInStates()
         SetSpeeds(rest, 3, 5, 4);
         for (int32_t i : {1, 3})
         {
-            Draw(0, 1);
-            Draw(0, 1);
+            DrawStateRandom(0, 1);
+            DrawStateRandom(0, 1);
             CTerrainState& state = put(i, MakeState(i, 1, 1, 1000, 1, f8));
             SetFrames(state, 0, 3);
             state.m_fTilt = 45.0f;
@@ -188,9 +188,9 @@ void CTerrain::LoadBuiltInStates()
         CTerrainState& fallen = put(4, MakeState(4, 0, 1, 1000, 1, f8));
         SetFrames(fallen, 1, 1);
         SetSpeeds(fallen, 3, 5, 4);
-        fallen.m_fTilt = static_cast<float>(Draw(91, 179));
-        Draw(1, 360);
-        fallen.m_fRoll = Draw(0, 1) == 1 ? 85.0f : 275.0f;
+        fallen.m_fTilt = static_cast<float>(DrawStateRandom(91, 179));
+        DrawStateRandom(1, 360);
+        fallen.m_fRoll = DrawStateRandom(0, 1) == 1 ? 85.0f : 275.0f;
         kindValues(250, 500);
     }
     else if (t & TERRAIN_CAMP)
@@ -220,8 +220,8 @@ void CTerrain::LoadBuiltInStates()
         SetSpeeds(rest, 3, 5, 4);
         CTerrainState& fall = put(3, MakeState(3, 1, 0, 1000, 1, f8));
         SetFrames(fall, 0, 3);
-        fall.m_fTilt = static_cast<float>(Draw(91, 179));
-        fall.m_fRoll = Draw(0, 1) == 1 ? 85.0f : 275.0f;
+        fall.m_fTilt = static_cast<float>(DrawStateRandom(91, 179));
+        fall.m_fRoll = DrawStateRandom(0, 1) == 1 ? 85.0f : 275.0f;
         CTerrainState& fallen = put(4, MakeState(4, 0, 1, 1000, 1, f8));
         SetFrames(fallen, 1, 1);
         fallen.m_fTilt = fall.m_fTilt;

@@ -35,7 +35,7 @@ constexpr int32_t TOWER_MARGIN = 500;
 // kinds and both banner kinds.
 constexpr DWORD MESH_WAITING_KINDS = TERRAIN_GATE_A | TERRAIN_GATE_B | TERRAIN_MASK_BANNERS;
 
-int32_t Draw(int32_t nLow, int32_t nHigh, int32_t nLine)
+int32_t DrawStepRandom(int32_t nLow, int32_t nHigh, int32_t nLine)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, nLine);
 }
@@ -140,7 +140,7 @@ void CTerrain::TurnBannerWithWind()
         return;
     const CPoint2i wind = m_pBattlefield->GetWeather().GetWindVector();
     const float fWind = wind.GetOrientation(true).GetAngle();
-    pTarget->m_fHeading = fWind - 180.0f + static_cast<float>(Draw(-3, 3, __LINE__));
+    pTarget->m_fHeading = fWind - 180.0f + static_cast<float>(DrawStepRandom(-3, 3, __LINE__));
 }
 
 void CTerrain::RunKindStep()
@@ -364,7 +364,7 @@ void CTerrain::DetachUnit()
     LeaveWallSpot();
     if (m_nStateIndex == 1 || m_nState == 1)
     {
-        const float fHeading = m_Orientation.GetAngle() + static_cast<float>(Draw(-45, 45, __LINE__));
+        const float fHeading = m_Orientation.GetAngle() + static_cast<float>(DrawStepRandom(-45, 45, __LINE__));
         for (int32_t i : {2, 0})
             if (CTerrainState* pState = GetStateAt(i))
                 pState->m_fHeading = fHeading;
@@ -383,7 +383,7 @@ void CTerrain::UpdateLadder()
     if (CTerrainState* pReleased = GetStateAt(2))
         pReleased->m_fHeading = GetStateAt(0) ? GetStateAt(0)->m_fHeading : -1.0f;
     const bool bRaised = m_nStateIndex == 1 && m_nState == 1;
-    if (bRaised && m_pBattlefield && Draw(1, 100, __LINE__) < 10)
+    if (bRaised && m_pBattlefield && DrawStepRandom(1, 100, __LINE__) < 10)
     {
         CRect2i area(0, 0, LADDER_AREA, LADDER_AREA);
         area.CenterOn(m_ptPosition);
@@ -406,7 +406,7 @@ void CTerrain::UpdateLadder()
             if (!(m_dwExtraFlags & 0x880000))
             {
                 const int32_t nLimit = (g_dwEditionFlags & EDITION_MASK_BEXA_FAMILY) ? 450 : 500;
-                if (Draw(2, nLimit, __LINE__) < m_nHostileUnitsNear)
+                if (DrawStepRandom(2, nLimit, __LINE__) < m_nHostileUnitsNear)
                     DetachUnit();
             }
         }
@@ -418,7 +418,7 @@ void CTerrain::UpdateLadder()
             m_pCarrier = nullptr;
             return;
         }
-        const int32_t h = Draw(-10, 15, __LINE__) + 60;
+        const int32_t h = DrawStepRandom(-10, 15, __LINE__) + 60;
         if (m_pBattlefield &&
             m_pBattlefield->GetAltitude(m_ptPosition, true, false, nullptr, 1) + h < m_pCarrier->GetAltitude())
             m_pCarrier = nullptr;

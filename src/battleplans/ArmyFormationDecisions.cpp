@@ -203,7 +203,7 @@ constexpr SNotEngagedRow NOT_ENGAGED_ROWS[] = {
 };
 
 // The front gaps of the not-engaged columns.
-constexpr int32_t FAR_GAP = 1200;
+constexpr int32_t FORMATION_FAR_GAP = 1200;
 constexpr int32_t CLOSE_GAP = 200;
 constexpr float SHARE_FOR_996 = 0.6f;
 // Engaged: above this level, and with the centre above the ratio, the centre pushes into the rear.
@@ -488,7 +488,7 @@ void CArmy::RunNotEngagedDecision(int32_t nType)
         if (nType == TYPE_CLEARS_WAIT_TIMERS)
             m_DivList.ResetAICountdowns();
         const int32_t nGap = GetFrontGap();
-        if (nGap <= FAR_GAP)
+        if (nGap <= FORMATION_FAR_GAP)
         {
             act(pRow->near);
             return;
@@ -518,11 +518,11 @@ void CArmy::RunNotEngagedDecision(int32_t nType)
         PlanSwitchFormation(-985);
         return;
     case ECalm::FarSwitchHoldWhenClose:
-        if (GetFrontGap() > FAR_GAP)
+        if (GetFrontGap() > FORMATION_FAR_GAP)
             PlanSwitchFormation(-985);
         break;
     case ECalm::FarCentreHoldWhenClose:
-        if (GetFrontGap() > FAR_GAP && IsStrongerInBands2And3(WING_RATIO))
+        if (GetFrontGap() > FORMATION_FAR_GAP && IsStrongerInBands2And3(WING_RATIO))
             PlanSwitchFormation(-985);
         break;
     case ECalm::Nothing:

@@ -31,7 +31,7 @@ constexpr int32_t WIDE_SEARCH = 10000;
 // The whole army advances by this much while the fronts are apart.
 constexpr int32_t PLAN_ADVANCE = 500;
 // Types 11 and 12 advance while the front gap is above this, and act only once the fronts overlap.
-constexpr int32_t FAR_GAP = 800;
+constexpr int32_t TYPE11_12_FAR_GAP = 800;
 // The status word a division heading for the attack target is left with.
 constexpr DWORD STATUS_HEADING_FOR_TARGET = 8;
 // Shares above this count as a strong wing or centre; above the second as an overwhelming one. The
@@ -308,7 +308,7 @@ void CArmy::DoAttackPlanType10()
 void CArmy::DoAttackPlanType11()
 {
     const SPlanSituation s = ReadSituation(*this);
-    if (s.nFrontGap > FAR_GAP)
+    if (s.nFrontGap > TYPE11_12_FAR_GAP)
     {
         PlanAdvanceIfReady(PLAN_ADVANCE);
         return;
@@ -340,7 +340,7 @@ void CArmy::DoAttackPlanType11()
 void CArmy::DoAttackPlanType12()
 {
     const SPlanSituation s = ReadSituation(*this);
-    if (s.nFrontGap > FAR_GAP)
+    if (s.nFrontGap > TYPE11_12_FAR_GAP)
     {
         PlanAdvanceIfReady(PLAN_ADVANCE);
         return;

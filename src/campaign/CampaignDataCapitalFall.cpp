@@ -22,7 +22,7 @@ constexpr float GOVERNOR_PULL = 0.5f;
 constexpr float LEADER_PULL = 0.0f;
 constexpr int32_t JOIN_ARGUMENT = 50;
 
-int32_t Draw()
+int32_t DrawCapitalFall()
 {
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
 }
@@ -38,9 +38,9 @@ bool SpouseStaysBehind()
 bool CCampaignData::IsDoubtfulAfterFall(const CCastle& castle, const CPerson* pConquerorRuler) const
 {
     if (const CPerson* pGovernor = castle.GetGovernor())
-        return pGovernor->GetChancesToJoinRebel(pConquerorRuler, JOIN_ARGUMENT, GOVERNOR_PULL) >= Draw();
+        return pGovernor->GetChancesToJoinRebel(pConquerorRuler, JOIN_ARGUMENT, GOVERNOR_PULL) >= DrawCapitalFall();
     if (const CPerson* pLeader = castle.FindBestLeader())
-        return pLeader->GetChancesToJoinRebel(pConquerorRuler, JOIN_ARGUMENT, LEADER_PULL) >= Draw();
+        return pLeader->GetChancesToJoinRebel(pConquerorRuler, JOIN_ARGUMENT, LEADER_PULL) >= DrawCapitalFall();
     return true;
 }
 

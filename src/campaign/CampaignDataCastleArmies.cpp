@@ -4,6 +4,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/IntClamp.h"
+#include "campaign/MoveTimes.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
@@ -15,8 +16,7 @@
 
 namespace
 {
-// A move cost of one cell is 60 units of move time; a turn of movement is 900.
-constexpr int64_t MOVE_TIME_PER_COST = 60;
+// A turn of movement takes this much move time.
 constexpr int64_t MOVE_TIME_PER_TURN = 900;
 // A friendly army counts as near only when its last move started close by.
 constexpr int32_t FRIENDLY_START_LIMIT = 65;

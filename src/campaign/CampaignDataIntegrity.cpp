@@ -39,7 +39,7 @@ bool IsUncheckedNation(int32_t nNationID)
     return edition == EDITION_BEXA && nNationID == UNCHECKED_NATION_BEXA;
 }
 
-int32_t RulerIDOf(const CNation* pNation)
+int32_t RulerIDOfNation(const CNation* pNation)
 {
     return pNation && pNation->GetRulerNoCheck() ? pNation->GetRulerNoCheck()->GetID() : -1;
 }
@@ -133,7 +133,7 @@ void CCampaignData::VerifyPersons()
 void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
 {
     const CNation* pNation = FindNation(person.GetNationID());
-    const int32_t nRulerID = RulerIDOf(pNation);
+    const int32_t nRulerID = RulerIDOfNation(pNation);
     const char* pName = person.GetFullName();
     if (person.GetJob() == PERSON_JOB_RULER && nRulerID != person.GetID())
         LOG_Message(100,

@@ -32,14 +32,14 @@ constexpr int32_t KILL_CAUSE_REMOVED = 0;
 constexpr int32_t KILL_CAUSE_OLD_AGE = 7;
 
 // The ruler id of the person's nation; -1 when he has none.
-int32_t RulerIDOf(const CPerson& person)
+int32_t RulerIDOfPersonsNation(const CPerson& person)
 {
     CPersonCampaign* pCampaign = person.GetCampaign();
     const CNation* pNation = pCampaign ? pCampaign->GetNationOfPerson(person) : nullptr;
     return pNation ? pCampaign->GetRulerID(*pNation) : -1;
 }
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawMonthly(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -100,7 +100,7 @@ void CCampaignData::ProcessBirths()
         const CPerson* pParent = pNewborn->m_nFatherID != -1 ? FindPerson(pNewborn->m_nFatherID) : nullptr;
         if (!pParent && pNewborn->m_nMotherID != -1)
             pParent = FindPerson(pNewborn->m_nMotherID);
-        const int32_t nRulerID = RulerIDOf(*pNewborn);
+        const int32_t nRulerID = RulerIDOfPersonsNation(*pNewborn);
         const bool bRulersChild = pNewborn->IsChildOf(nRulerID);
         if (bRulersChild || (pParent && pParent->IsChildOf(nRulerID)))
         {
@@ -136,7 +136,7 @@ void CCampaignData::ProcessComingOfAge()
     {
         // Only a spouse who is the ruler keeps a grown child at court: no spouse and no ruler (both
         // -1) are no match.
-        const bool bWedToRuler = pPerson->m_nSpouseID != -1 && pPerson->m_nSpouseID == RulerIDOf(*pPerson);
+        const bool bWedToRuler = pPerson->m_nSpouseID != -1 && pPerson->m_nSpouseID == RulerIDOfPersonsNation(*pPerson);
         if (!pPerson->IsAdult() || pPerson->m_dwJob != JOB_CHILD || bWedToRuler)
             continue;
         const int32_t nAge = nYear - pPerson->m_nBirthYear;
@@ -171,13 +171,14 @@ void CCampaignData::ProcessNaturalDeaths()
         if (!pPerson->m_bAlive)
             continue;
         const int32_t nAge = nYear - pPerson->m_nBirthYear;
-        if (pPerson->m_nID == PERSON_DIES_EARLY && nAge > DIES_EARLY_AFTER_AGE && Draw(1, 100) < DIES_EARLY_CHANCE)
+        if (pPerson->m_nID == PERSON_DIES_EARLY && nAge > DIES_EARLY_AFTER_AGE &&
+            DrawMonthly(1, 100) < DIES_EARLY_CHANCE)
         {
             dying.insert(dying.begin(), pPerson->m_nID);
             continue;
         }
         if ((m_dwCampaignFlags & CAMPAIGN_FLAG_PLAYER_RULER_SPARED) != 0 && m_nPlayerNationID != -1 &&
-            pPerson->m_nNationID == m_nPlayerNationID && RulerIDOf(*pPerson) == pPerson->m_nID)
+            pPerson->m_nNationID == m_nPlayerNationID && RulerIDOfPersonsNation(*pPerson) == pPerson->m_nID)
             continue;
         if (bCirn)
             continue;
@@ -186,7 +187,7 @@ void CCampaignData::ProcessNaturalDeaths()
             continue;
         const int64_t q = d * d * 10000 / 1600;
         const int64_t t = q * q / 10000;
-        if (Draw(1, 10000) <= t)
+        if (DrawMonthly(1, 10000) <= t)
             dying.insert(dying.begin(), pPerson->m_nID);
     }
     for (int32_t nID : dying)

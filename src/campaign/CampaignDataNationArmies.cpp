@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmy.h"
+#include "campaign/WorldArmySupplies.h"
 
 #include "castles/Castle.h"
 
@@ -11,8 +12,6 @@
 namespace
 {
 constexpr int32_t NATIONAL_ARMY_DIVISIONS = 24;
-// A new army takes food for three turns from its castle, as the castles' own armies do.
-constexpr double SUPPLY_TURNS_TAKEN = 3.0;
 } // namespace
 
 void CCampaignData::DeployCastleArmies(int32_t nCastleID)

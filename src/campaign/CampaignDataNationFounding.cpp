@@ -27,7 +27,7 @@ constexpr double GO_OVER_FALL = 40.0;
 constexpr float GOVERNOR_POPULARITY_MARGIN = 1.25f;
 constexpr DWORD NATION_FLAG_FOUNDED = 0x1;
 
-int32_t Draw()
+int32_t DrawFounding()
 {
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
 }
@@ -117,7 +117,8 @@ void CCampaignData::GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJo
         if (pCastle == pOldCapital)
             continue;
         const CPerson* pLeader = pCastle == pRebelCastle ? nullptr : LeaderOf(*pCastle);
-        if (pCastle == pRebelCastle || !pLeader || pLeader->GetChancesToJoinRebel(&rebel, nJoinBonus, 0.0f) >= Draw())
+        if (pCastle == pRebelCastle || !pLeader ||
+            pLeader->GetChancesToJoinRebel(&rebel, nJoinBonus, 0.0f) >= DrawFounding())
             candidates.Add(pCastle);
     }
     if (candidates.GetCount() == 0)
@@ -184,7 +185,7 @@ void CCampaignData::TakeOverFollower(CCastle& castle, CNation& nation, const CPe
         nFall = MATH_Round((static_cast<double>(nToNew) / nToOld - 1.0) * GO_OVER_FALL);
     else if (nToNew > 0)
         nFall = GO_OVER_CHANCE;
-    if (Draw() > GO_OVER_CHANCE - nFall)
+    if (DrawFounding() > GO_OVER_CHANCE - nFall)
         return;
     if (&castle != &capital)
         castle.AppointGovernorIfNone();

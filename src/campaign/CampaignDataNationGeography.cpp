@@ -2,18 +2,13 @@
 // move time from one castle to another, which the nations' border and neighbour tests read.
 #include "campaign/CampaignData.h"
 
+#include "campaign/MoveTimes.h"
 #include "campaign/WorldArmy.h"
 
 #include "castles/Castle.h"
 
 #include <algorithm>
 #include <climits>
-
-namespace
-{
-// A unit of move cost takes this much move time.
-constexpr int64_t MOVE_TIME_PER_COST = 60;
-} // namespace
 
 void CCampaignData::CollectCastleIDsOf(int32_t nNationID, CIntList& out) const
 {

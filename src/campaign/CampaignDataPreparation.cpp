@@ -3,6 +3,8 @@
 // computer's persons between tournament rounds.
 #include "campaign/CampaignData.h"
 
+#include "campaign/AbilityCap.h"
+
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
@@ -16,7 +18,6 @@
 
 namespace
 {
-constexpr int32_t MAX_ABILITY = 99;
 constexpr int32_t MAX_LUCK = 95;
 constexpr int32_t YARV_START_YEAR = 213;
 constexpr int32_t TRAINING_BRAVERY = 300;
@@ -34,7 +35,7 @@ const SStartingGenerals YARV_STARTING_GENERALS[] = {
     {8, {10129, 10146, 10268, 10321, 10318, 10319}},
 };
 
-int32_t Draw(int32_t nHigh)
+int32_t DrawPreparation(int32_t nHigh)
 {
     return MATH_RandomInRange(1, nHigh, 0, __FILE__, __LINE__);
 }
@@ -178,7 +179,7 @@ void CCampaignData::PrepareNewGame(bool bStart, bool bTransfer)
 
 void CCampaignData::TrainPersonAbilities(CPerson* pPerson, int32_t, int32_t nThreshold, int32_t nType)
 {
-    if (!pPerson || Draw(100) > nThreshold)
+    if (!pPerson || DrawPreparation(100) > nThreshold)
         return;
     if (nType == -1)
         for (int32_t nEach : {0, 1, 2, 4})
@@ -189,7 +190,7 @@ void CCampaignData::TrainPersonAbilities(CPerson* pPerson, int32_t, int32_t nThr
 
 void CCampaignData::TrainPersonAbilitiesRandomly(CPerson* pPerson, int32_t, int32_t nThreshold)
 {
-    if (!pPerson || Draw(100) > nThreshold)
+    if (!pPerson || DrawPreparation(100) > nThreshold)
         return;
     pPerson->m_nRankPoints += TRAINING_BRAVERY;
     pPerson->m_nLevel = std::clamp(pPerson->m_nLevel + 1, 1, MAX_ABILITY);
@@ -204,7 +205,7 @@ void CCampaignData::TrainPersonAbilitiesRandomly(CPerson* pPerson, int32_t, int3
             candidates.push_back(2);
         if (candidates.empty())
             return;
-        switch (candidates[static_cast<size_t>(Draw(static_cast<int32_t>(candidates.size())) - 1)])
+        switch (candidates[static_cast<size_t>(DrawPreparation(static_cast<int32_t>(candidates.size())) - 1)])
         {
         case 0:
             ++pPerson->m_nCombatSkill;

@@ -31,7 +31,7 @@ constexpr int32_t JUSK_RIVAL_NATION_ID = 22;
 constexpr int32_t JUSK_RIVAL_FATHER_ID = 495;
 constexpr DWORD STORY_FLAG_RIVAL_SONS_RISE = 0x400;
 
-int32_t Draw()
+int32_t DrawRebellion()
 {
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
 }
@@ -45,7 +45,7 @@ bool IsJusk()
 CPerson* CCampaignData::FindRebellionLeader(const CCastle& castle) const
 {
     CPerson* pLeader = castle.FindBestLeader();
-    if (pLeader && castle.GetGovernor() != pLeader && Draw() > NON_GOVERNOR_LEADS)
+    if (pLeader && castle.GetGovernor() != pLeader && DrawRebellion() > NON_GOVERNOR_LEADS)
         pLeader = nullptr;
     return pLeader;
 }
@@ -78,7 +78,8 @@ bool CCampaignData::CheckForRebellion()
         // A ruler never rises against himself.
         if (pLeader && pLeader->IsRuler())
             continue;
-        if (!pLeader || IsQuietInStory(*pCastle) || Draw() <= LEADER_PASSES || IsHeldBackByStory(*pCastle, *pLeader))
+        if (!pLeader || IsQuietInStory(*pCastle) || DrawRebellion() <= LEADER_PASSES ||
+            IsHeldBackByStory(*pCastle, *pLeader))
             continue;
         if (!pLeader->DecideToRebel(nullptr, REBEL_LOYALTY_LIMIT, false, false))
             continue;

@@ -34,7 +34,7 @@ constexpr int32_t AGENT_WAGE = 250;
 // Guests of these kinds are the world map's own visitor events: they never take service here.
 constexpr int32_t GUEST_KINDS_NEVER_HIRED = 0x1 | 0x8 | 0x40;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawVisitor(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -85,7 +85,7 @@ void CCampaignData::WanderVisitors()
         for (const CCastle* pCastle : m_CastleList)
             if (pCastle && MATH_IsWithinDistance(pCastle->GetMapPoint(), pHere->GetMapPoint(), WANDER_DISTANCE))
                 near.push_back(pCastle->m_nCastleID);
-        const int32_t nDraw = Draw(1, static_cast<int32_t>(near.size()) + WANDER_STAY_CHANCES);
+        const int32_t nDraw = DrawVisitor(1, static_cast<int32_t>(near.size()) + WANDER_STAY_CHANCES);
         if (nDraw <= static_cast<int32_t>(near.size()) && near[static_cast<size_t>(nDraw - 1)] != pHere->m_nCastleID)
             pVisitor->MoveToCastle(near[static_cast<size_t>(nDraw - 1)], false, false, false);
     }
@@ -101,7 +101,7 @@ void CCampaignData::ProcessCastleVisitors(CCastle& castle)
         PERSON_IsMessengerEdition()
             ? 0
             : std::max(0, NEW_VISITOR_CHANCE - NEW_VISITOR_CHANCE_PER_VISITOR * static_cast<int32_t>(visitors.size()));
-    if (Draw(1, 100) <= nArrivalChance)
+    if (DrawVisitor(1, 100) <= nArrivalChance)
         if (const CPerson* pNew = castle.CreateRandomPerson(0, nullptr, VISITOR_NAME_FOLDER))
             visitors.insert(visitors.begin(), pNew->GetID());
     CNation* pNation = castle.GetNation();
@@ -115,7 +115,7 @@ void CCampaignData::ProcessCastleVisitors(CCastle& castle)
         CPerson* pVisitor = FindPerson(nID);
         if (!pVisitor || !pVisitor->IsAliveAdult() || (pVisitor->m_dwCategory & GUEST_KINDS_NEVER_HIRED) != 0)
             continue;
-        if (Draw(1, 1000) > nServiceChance)
+        if (DrawVisitor(1, 1000) > nServiceChance)
             continue;
         // The player hires his own guests himself.
         if (m_nPlayerNationID != -1 && pVisitor->m_nNationID == m_nPlayerNationID)
@@ -136,11 +136,11 @@ void CCampaignData::OfferServiceToNation(CCastle& castle, CCastle& capital, CPer
         if (edition == EDITION_CIRN)
         {
             nAffinity = visitor.GetRulerAffinity(castle.GetNationID(), castle.m_nCastleID);
-            nDraw = Draw(1, 100);
+            nDraw = DrawVisitor(1, 100);
         }
         else
         {
-            nDraw = Draw(1, 100);
+            nDraw = DrawVisitor(1, 100);
             nAffinity = visitor.GetRulerAffinity(castle.GetNationID(), castle.m_nCastleID);
         }
         if (nDraw >= nAffinity)
@@ -155,7 +155,7 @@ void CCampaignData::OfferServiceToNation(CCastle& castle, CCastle& capital, CPer
         return;
     const CPerson* pGovernor = castle.GetGovernor();
     const int32_t nHiringSkill = pGovernor ? pGovernor->m_nPoliticalSkill : HIRING_SKILL_WITHOUT_GOVERNOR;
-    if (Draw(1, 100) >= nHiringSkill || capital.m_Resource.m_nGold < AGENT_WAGE)
+    if (DrawVisitor(1, 100) >= nHiringSkill || capital.m_Resource.m_nGold < AGENT_WAGE)
         return;
     visitor.m_dwJob = PERSON_JOB_NINJA;
     castle.TransferPerson(&visitor, &capital, noPoint, true, false);

@@ -2,8 +2,10 @@
 // and the nation's leaders, recruits joining its divisions, and a territory founded where it stands.
 #include "campaign/WorldArmy.h"
 
+#include "campaign/AbilityCap.h"
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyCampaign.h"
+#include "campaign/WorldArmySupplies.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -21,12 +23,9 @@ namespace
 {
 constexpr int32_t POPULARITY_CAUSE_BATTLE = 1;
 constexpr int32_t RECRUIT_MARKER_TURNS = 2;
-// Food an army may carry: turns of its nominal consumption.
-constexpr int32_t MAX_SUPPLY_TURNS = 6;
 
 constexpr int32_t REWARD_COUNTER_MERIT = 5;
 constexpr int32_t REWARD_COUNTER_DEMERIT = 6;
-constexpr int32_t MAX_ABILITY = 99;
 constexpr int32_t MAX_STARS = 5;
 constexpr int32_t MAX_LEVEL_UP_ROUNDS = 10;
 

@@ -3,8 +3,10 @@
 #include "campaign/WorldArmy.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/MoveTimes.h"
 #include "campaign/WorldArmyCampaign.h"
 #include "campaign/WorldArmyRelationMasks.h"
+#include "campaign/WorldArmySupplies.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -16,9 +18,6 @@
 
 namespace
 {
-constexpr int32_t TURN_MOVE_TIME = 900;
-constexpr int32_t FEEDING_DISTANCE = 65;
-constexpr int32_t RELATION_MASK_OWN_OR_ALLY = 48;
 constexpr double SAFE_TERRITORY_RATIO = 1.25;
 constexpr double REFUGE_CASTLE_RATIO = 2.5;
 constexpr int32_t CASTLE_ROLE_DEFENCE = 2;

@@ -3,6 +3,7 @@
 #include "campaign/WorldArmy.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/MoveTimes.h"
 #include "campaign/WorldArmyCampaign.h"
 #include "campaign/WorldArmyRelationMasks.h"
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr int32_t TURN_MOVE_TIME = 900;
 constexpr int32_t NEAR_ENEMY_TIME = 1350;
 constexpr int32_t NEAR_CASTLE_TIME = 810;
 constexpr int32_t REINFORCE_ENCAMP_TIME = 40;
@@ -31,7 +31,7 @@ constexpr int32_t RELATION_MILITARY_TREATY = 4;
 constexpr int32_t RELATION_MASK_MILITARY_TREATY = 1 << RELATION_MILITARY_TREATY;
 constexpr DWORD TERRITORY_ANY_KIND = 0xFFFFFFFF;
 
-int32_t Draw(int32_t nHigh)
+int32_t DrawDecision(int32_t nHigh)
 {
     return MATH_RandomInRange(1, nHigh, 0, __FILE__, __LINE__);
 }
@@ -99,7 +99,7 @@ void CWorldArmy::AI_ChooseAction()
             MoveToBaseCastle();
         return;
     }
-    if (Draw(100) > 50)
+    if (DrawDecision(100) > 50)
     {
         const int32_t t = pBase->GetMoveTimeTo(*pBase, m_ptPosition);
         if (ConsiderReinforcing(pBase, std::min(t / TURN_MOVE_TIME + 1, 2), 1.0))
@@ -131,7 +131,7 @@ void CWorldArmy::AI_ChooseAction()
     for (const SRole& role : roles)
         if (role.bHolds)
         {
-            if (Draw(100) > role.nDraw)
+            if (DrawDecision(100) > role.nDraw)
                 m_dWanderReserve = (1.0 - a) * m_dMovePoints * role.dFactor;
             (this->*role.pRoutine)();
             return;
@@ -196,7 +196,7 @@ bool CWorldArmy::ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime)
             weigh(pEnemy->m_ptPosition, pEnemy, dOwn, dEnemy);
             if (DaringFactor(*pCommander, 75.0) > dOwn / (dEnemy + 1) && !IsOnWater())
             {
-                Draw(100);
+                DrawDecision(100);
                 return false;
             }
         }
@@ -216,19 +216,19 @@ bool CWorldArmy::ChooseAttackTarget(CCastleList* pCastles, int32_t nMaxTime)
         double f = DaringFactor(*pCommander, 70.0);
         if (GetSupplyTurns() < 0.5)
             f *= 0.5;
-        if (!IsOnWater() && Draw(100) > 5)
+        if (!IsOnWater() && DrawDecision(100) > 5)
         {
             // A castle without strength of its own is weighed by the armies around it alone.
             const int32_t nCastleStrength = pCastle->GetEffectiveStrength(0);
             const bool bTooWeak = (nCastleStrength > 0 && f > dOwn / nCastleStrength) || f > dOwn / (dEnemy + 1);
             if (bTooWeak)
             {
-                if (Draw(100) > 30)
+                if (DrawDecision(100) > 30)
                 {
-                    const DWORD dwKind = Draw(100) < 31 ? TERRITORY_KIND_DEVELOPMENT : TERRITORY_KIND_VILLAGE;
+                    const DWORD dwKind = DrawDecision(100) < 31 ? TERRITORY_KIND_DEVELOPMENT : TERRITORY_KIND_VILLAGE;
                     CTerritoryList kind;
                     pCastle->m_lstDevelopments.CollectByKind(kind, dwKind, -1, 0);
-                    CTerritory* pTerritory = Draw(100) < 31
+                    CTerritory* pTerritory = DrawDecision(100) < 31
                                                  ? kind.GetRandom()
                                                  : kind.FindNearest(m_ptPosition, TERRITORY_ANY_KIND, INT_MAX, -1, 0);
                     if (pTerritory)
@@ -263,7 +263,7 @@ bool CWorldArmy::ConsiderReinforcing(CCastle* pCastle, int32_t nTurns, double dT
     const double r = pCastle->GetStrengthRatio(nTurns, nullptr, &nOwn);
     if (r < dWorking && nOwn < 10000)
     {
-        const int32_t d = Draw(static_cast<int32_t>(std::min(dThreshold * 5, 100.0)));
+        const int32_t d = DrawDecision(static_cast<int32_t>(std::min(dThreshold * 5, 100.0)));
         // A castle with no ratio at all is in the greatest need.
         const bool bGo = r <= 0.0 || pCommander->GetAggressiveness() * 100 / r > d;
         if (bGo)

@@ -7,6 +7,7 @@
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
+#include "campaign/WorldArmyReachMap.h"
 #include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
@@ -36,7 +37,6 @@ constexpr double RETREAT_LOSS = 0.2;
 constexpr double NO_RETREAT_LOSS = 0.9;
 constexpr double MILITARY_HANDOVER_LOSS = 0.95;
 constexpr double PEACEFUL_HANDOVER_LOSS = 0.25;
-constexpr DWORD REACH_COST_MASK = 0x3FFF;
 
 // The ids of a side: losses and disbanding delete armies, so the clean-up looks each one up again.
 std::vector<int32_t> IDsOf(const CWorldArmyList& side)

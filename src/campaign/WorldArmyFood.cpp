@@ -3,6 +3,8 @@
 #include "campaign/WorldArmy.h"
 
 #include "campaign/WorldArmyCampaign.h"
+#include "campaign/WorldArmyRelationMasks.h"
+#include "campaign/WorldArmySupplies.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -15,15 +17,11 @@
 
 namespace
 {
-// Turns of nominal consumption an army may carry, and the most its turn's reserve counts.
-constexpr int32_t MAX_SUPPLY_TURNS = 6;
+// The most turns of nominal consumption the army's reserve counts.
 constexpr double MAX_SUPPLY_TURNS_REAL = 6.0;
-// The distance within which a castle or village feeds the army.
-constexpr int32_t FEEDING_DISTANCE = 65;
 constexpr int32_t SUPPLY_SEARCH_DISTANCE = 195;
 constexpr int32_t SEEK_SUPPLIES_MAX = 100;
 constexpr int32_t RESUPPLIED_MARKER_TURNS = 2;
-constexpr int32_t RELATION_MASK_OWN_OR_ALLY = 48;
 // The nation ability that makes its armies eat a fifth less.
 constexpr DWORD NATION_ABILITY_FRUGAL = 0x40;
 constexpr int32_t MORALE_RECOVERY_BELOW = 74;

@@ -29,7 +29,7 @@ constexpr int32_t MONK_REACH_MOVE_TIME = 1125;
 constexpr double MONKS_PER_PERSON = 1.5;
 constexpr double FAITH_LOST_PER_LOSS = 0.25;
 
-double LeaderFactor(const CPerson* pLeader, double dCastleFactor)
+double MonkFightLeaderFactor(const CPerson* pLeader, double dCastleFactor)
 {
     if (!pLeader)
         return 0.25;
@@ -81,11 +81,11 @@ void CWorldArmy::FightMonks(CCastle& castle, const CWorldArmyList& near, double 
     const auto b = static_cast<int32_t>(castle.GetPopulation() * MONKS_PER_PERSON * q * h);
     CWorldArmyList own;
     own.Add(this);
-    const double dAttacker = LeaderFactor(own.GetSeniorCommander(), 1.0);
+    const double dAttacker = MonkFightLeaderFactor(own.GetSeniorCommander(), 1.0);
     const CPerson* pDefender = castle.GetGovernor();
     if (!pDefender && castle.m_pNation)
         pDefender = castle.m_pNation->GetRulerNoCheck();
-    const double dDefender = LeaderFactor(pDefender, castle.m_dCastleFactor);
+    const double dDefender = MonkFightLeaderFactor(pDefender, castle.m_dCastleFactor);
     int32_t nLeftA = 0;
     int32_t nLeftB = 0;
     double dFactor = 1.0;

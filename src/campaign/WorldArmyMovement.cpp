@@ -4,6 +4,8 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmyCampaign.h"
+#include "campaign/WorldArmyReachMap.h"
+#include "campaign/WorldArmyRelationMasks.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleCampaign.h"
@@ -23,8 +25,6 @@ constexpr double FAST_MARCH_FACTOR = 1.2;
 // Reach-map costs below which a point counts as reachable, encamped and not.
 constexpr double REACH_ENCAMPED = 6.2;
 constexpr double REACH_MARCHING = 3.8;
-constexpr DWORD REACH_COST_MASK = 0x3FFF;
-constexpr int32_t RELATION_MASK_OWN_OR_ALLY = 48;
 constexpr DWORD UNIT_FLAG_TO_CASTLE = 0x4;
 constexpr DWORD UNIT_FLAG_TO_TERRITORY = 0x8;
 

@@ -15,7 +15,7 @@ constexpr int32_t MORALE_DECAY_FLOOR = 75;
 constexpr int32_t MORALE_DECAY_WITHOUT_COMMANDER = 20;
 
 // The leader's factor: leadership / 100 + 0.5, in single precision; 0 without a commander.
-float LeaderFactor(const CPerson* pCommander)
+float StrengthLeaderFactor(const CPerson* pCommander)
 {
     return pCommander ? static_cast<float>(pCommander->GetLeadership(false)) * 0.01f + 0.5f : 0.0f;
 }
@@ -34,7 +34,7 @@ int32_t CWorldArmy::GetStrength(bool bMorale, bool bLeader) const
     if (bMorale)
         nStrength = Scale(nStrength, static_cast<float>(m_nMorale) * 0.01f + 0.5f);
     if (bLeader)
-        nStrength = Scale(nStrength, LeaderFactor(GetCommander()));
+        nStrength = Scale(nStrength, StrengthLeaderFactor(GetCommander()));
     return nStrength;
 }
 
@@ -51,7 +51,7 @@ int32_t CWorldArmy::GetFullStrength(bool bExtra, bool bLeader) const
     if (bExtra)
         nStrength = static_cast<int32_t>(nStrength * 1.5);
     if (bLeader)
-        nStrength = Scale(nStrength, LeaderFactor(GetCommander()));
+        nStrength = Scale(nStrength, StrengthLeaderFactor(GetCommander()));
     return nStrength;
 }
 

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
+#include "campaign/WorldArmySupplies.h"
 
 #include "castles/Castle.h"
 #include "foundation/MathHelpers.h"
@@ -17,7 +18,6 @@ namespace
 {
 constexpr int32_t MAX_LAND_ARMIES = 3;
 constexpr int32_t MAX_DIVISIONS = 24;
-constexpr double SUPPLY_TURNS_TAKEN = 3.0;
 // A path point this close is reached in one move; a farther one is approached in moves of this
 // many map units on each axis, which cost nothing until the point is reached.
 constexpr int32_t REACH_POINT_DISTANCE = 23;

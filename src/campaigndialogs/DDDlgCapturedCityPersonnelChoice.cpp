@@ -1,6 +1,7 @@
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 
 #include "campaigndialogs/CampaignDialogFonts.h"
+#include "campaigndialogs/PicturePaths.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
@@ -17,7 +18,6 @@ const CPoint2i MEDIUM_PORTRAIT_AT(36, 65);
 const CPoint2i SMALL_PORTRAIT_AT(57, 30);
 constexpr int32_t PANEL_DEPTH = 10;
 constexpr int32_t QUESTION_DEPTH = 0x7fff;
-constexpr size_t EXTENSION_LENGTH = 4;
 
 constexpr int32_t ROW_GAP = 10;
 constexpr int32_t OPTIONS_PER_COLUMN = 5;

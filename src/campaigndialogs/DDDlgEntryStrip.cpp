@@ -1,11 +1,12 @@
 #include "campaigndialogs/DDDlgEntryStrip.h"
 
+#include "campaigndialogs/ButtonCells.h"
+#include "campaigndialogs/PicturePaths.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
 #include "shell/EditionPaths.h"
 #include "ui/TextBlock.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,6 @@ namespace
 {
 constexpr WPARAM KEY_LEFT = 0x25;
 constexpr WPARAM KEY_RIGHT = 0x27;
-constexpr int32_t CELL_NORMAL = 0;
-constexpr int32_t CELL_PRESSED = 2;
-
-std::string EditionFormatted(const char* pFormat)
-{
-    char path[512];
-    std::snprintf(path, sizeof(path), pFormat, GAME_GetEditionDir());
-    return path;
-}
 } // namespace
 
 CDDDlgEntryStrip::CDDDlgEntryStrip(const CPoint2i& position, const SEntryStripLayout& layout)

@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DlgHeadsCut.h"
+#include "campaigndialogs/FullDescriptionLayout.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
@@ -18,9 +19,6 @@ namespace
 const CPoint2i RECRUITMENT_AT(213, 455);
 const CPoint2i RECRUITMENT_OK_AT(550, 195);
 const CPoint2i RECRUITMENT_CANCEL_AT(610, 195);
-const CPoint2i FULL_DESCRIPTION_AT(213, 171);
-const CPoint2i FULL_DESCRIPTION_TEXT_AT(25, 25);
-constexpr int32_t FULL_DESCRIPTION_WIDTH = 550;
 constexpr const char* FICTIONAL_DESCRIPTION = "LOCALTEXT_Jusk_PERSON_FICTIONAL_DESC";
 } // namespace
 

@@ -25,9 +25,9 @@
 
 namespace
 {
-const CPoint2i PORTRAIT_AT(14, 26);
+const CPoint2i CARD_PORTRAIT_AT(14, 26);
 constexpr int32_t CARD_PORTRAIT_DEPTH = 5;
-constexpr int32_t VALUE_FONT = 28;
+constexpr int32_t CARD_VALUE_FONT = 28;
 constexpr int32_t ROW_STEP = 15;
 constexpr int32_t CARD_VALUE_DX = 125;
 constexpr int32_t SECOND_LABEL_X = 312;
@@ -40,13 +40,13 @@ constexpr int32_t NAME_BUFFER = 770;
 constexpr int32_t RULER_JOB = 16;
 // Bravery is shown in hundreds of points.
 constexpr int32_t BRAVERY_UNIT = 100;
-const CPoint2i DESCRIPTION_AT(13, 240);
+const CPoint2i CARD_DESCRIPTION_AT(13, 240);
 const CPoint2i HEADS_CUT_AT(515, 243);
-const CPoint2i MORE_AT(260, 300);
+const CPoint2i CARD_MORE_AT(260, 300);
 constexpr int32_t SET_PORTRAIT = 7;
 constexpr int32_t SET_STARS = 21;
 constexpr int32_t SET_HEADS_CUT = 40;
-constexpr int32_t SET_MORE = 41;
+constexpr int32_t SET_CARD_MORE = 41;
 constexpr int32_t FIRST_ICON_SET = 31;
 
 struct SIcon
@@ -83,7 +83,7 @@ std::u16string WidenPersonText(const char* pText)
 }
 
 // The name text of a key; "--" when the lookup knows no such person.
-std::u16string LookUpName(const char* pKey, const CPerson& person)
+std::u16string NameTextOrDashes(const char* pKey, const CPerson& person)
 {
     WCHAR buffer[NAME_BUFFER] = {};
     PERSON_GetNameText(pKey, &person, buffer, NAME_BUFFER);
@@ -98,7 +98,7 @@ void AddToolTip(CDDDialog& dialog, CDDSprite* pSprite, const char* pTag)
         return;
     CTextBlock tip;
     tip.CopyFrom(*pTemplate);
-    tip.m_nFontID = VALUE_FONT;
+    tip.m_nFontID = CARD_VALUE_FONT;
     tip.m_nWidth = TOOLTIP_WIDTH;
     dialog.NewToolTip(pSprite, &tip, 0, 0);
 }
@@ -111,7 +111,7 @@ void CDDDlgPersonnelInfo::BuildCard(const char* pBackground)
         return;
     AddPortrait();
     const CDDSprite* pPortrait = GetSprite(SPRITE_PORTRAIT);
-    AddFirstColumn(PORTRAIT_AT.y + (pPortrait ? pPortrait->m_nHeight : 0) + 1);
+    AddFirstColumn(CARD_PORTRAIT_AT.y + (pPortrait ? pPortrait->m_nHeight : 0) + 1);
     AddSecondColumn();
     AddIconsAndRecord();
     AddButtonsAndDescription();
@@ -123,7 +123,7 @@ void CDDDlgPersonnelInfo::AddPortrait()
     // the biography box.
     const std::string portrait = CDDDlgCapturedCityPersonnelChoice::GetSizedPortraitPath(*m_pPerson, "Medium");
     CDDSprite* pPortrait = NewLabeledImageSprite(portrait.c_str(), m_pPerson->GetName(), SET_PORTRAIT, SPRITE_PORTRAIT,
-                                                 NAME_FONT, 1, 1, PORTRAIT_AT.x, PORTRAIT_AT.y,
+                                                 NAME_FONT, 1, 1, CARD_PORTRAIT_AT.x, CARD_PORTRAIT_AT.y,
                                                  m_nContext + CARD_PORTRAIT_DEPTH, false, CPoint2i(-1, -1), true);
     if (!pPortrait)
         return;
@@ -178,7 +178,7 @@ void CDDDlgPersonnelInfo::AddLabel(int32_t nID, const char* pTag, const CPoint2i
 
 void CDDDlgPersonnelInfo::AddValue(int32_t nID, const std::u16string& text, const CPoint2i& at)
 {
-    NewTextBlockFromText(nID, VALUE_FONT, text.c_str(), at);
+    NewTextBlockFromText(nID, CARD_VALUE_FONT, text.c_str(), at);
 }
 
 void CDDDlgPersonnelInfo::AddNumber(int32_t nID, int32_t nValue, const CPoint2i& at)
@@ -190,7 +190,7 @@ void CDDDlgPersonnelInfo::AddNameRow(int32_t nLabelID, const char* pLabelTag, in
                                      bool bDisplayName, const CPoint2i& at)
 {
     AddLabel(nLabelID, pLabelTag, at);
-    std::u16string name = LookUpName(pKey, *m_pPerson);
+    std::u16string name = NameTextOrDashes(pKey, *m_pPerson);
     if (bDisplayName && name != u"--" && (g_dwEditionFlags & EDITION_FLAG_TEXT_VARIANTS) != 0)
         name = m_pPerson->GetName();
     if (CTextBlock* pValue = NewTextBlock(nValueID, DLG_GetTextTemplate(pLabelTag), at + CPoint2i(CARD_VALUE_DX, 0)))
@@ -199,7 +199,7 @@ void CDDDlgPersonnelInfo::AddNameRow(int32_t nLabelID, const char* pLabelTag, in
 
 void CDDDlgPersonnelInfo::AddFirstColumn(int32_t nTop)
 {
-    CPoint2i at(PORTRAIT_AT.x, nTop);
+    CPoint2i at(CARD_PORTRAIT_AT.x, nTop);
     const CPoint2i value(CARD_VALUE_DX, 0);
     const CPoint2i step(0, ROW_STEP);
     const bool bKeyed = DLG_IsYarvBexaCirn();
@@ -246,7 +246,7 @@ void CDDDlgPersonnelInfo::AddBaseCityRow(const CPoint2i& at)
         return;
     }
     const CTextBlock* pAgeLabel = GetTextBlock(16);
-    NewTextBlockFromText(TEXT_BASE_CITY, pAgeLabel ? pAgeLabel->m_nFontID : VALUE_FONT, u"?", valueAt);
+    NewTextBlockFromText(TEXT_BASE_CITY, pAgeLabel ? pAgeLabel->m_nFontID : CARD_VALUE_FONT, u"?", valueAt);
 }
 
 void CDDDlgPersonnelInfo::AddSecondColumn()
@@ -290,8 +290,9 @@ void CDDDlgPersonnelInfo::AddButtonsAndDescription()
     AddToolTip(*this, pHeads, "LOCALTEXT_Jusk_TOOLTIP_PERSONNEL_INFO_SEE_HEADS_CUT_DETAILS");
     if (pHeads)
         pHeads->SetVisible(!m_bMultiplayer && m_pPerson->m_lstHistory.GetCount() > 0);
-    CDDImageSet* pMoreSet = NewButtonImageSet(GAME_GetEditionPath("Images\\cmn\\cmn_btn_more.bmp"), SET_MORE, 2, false);
-    CDDCmdBtn* pMore = NewCmb1(pMoreSet, BUTTON_MORE, MORE_AT.x, MORE_AT.y, 1);
+    CDDImageSet* pMoreSet =
+        NewButtonImageSet(GAME_GetEditionPath("Images\\cmn\\cmn_btn_more.bmp"), SET_CARD_MORE, 2, false);
+    CDDCmdBtn* pMore = NewCmb1(pMoreSet, BUTTON_MORE, CARD_MORE_AT.x, CARD_MORE_AT.y, 1);
     AddToolTip(*this, pMore, "LOCALTEXT_Jusk_TOOLTIP_PERSONNEL_INFO_SEE_ENTIRE_DESCRIPTION");
     if (pMore)
         pMore->SetVisible(false);
@@ -301,7 +302,7 @@ void CDDDlgPersonnelInfo::AddButtonsAndDescription()
 void CDDDlgPersonnelInfo::ShowDescription()
 {
     const std::string key = GetDescriptionKey();
-    CTextBlock* pText = NewTextBlock(TEXT_DESCRIPTION, DLG_GetTextTemplate(key.c_str()), DESCRIPTION_AT);
+    CTextBlock* pText = NewTextBlock(TEXT_DESCRIPTION, DLG_GetTextTemplate(key.c_str()), CARD_DESCRIPTION_AT);
     if (!pText)
         return;
     pText->m_nWidth = DESCRIPTION_WIDTH;

@@ -38,7 +38,7 @@ constexpr int32_t BAR_SET = 10;
 constexpr int32_t KNOB_SET = 9;
 constexpr int32_t BAR_DEPTH = 15;
 constexpr int32_t KNOB_DEPTH = 16;
-constexpr int32_t BUTTON_DEPTH = 20;
+constexpr int32_t RECRUIT_BUTTON_DEPTH = 20;
 constexpr int32_t BUTTON_GAP = 20;
 } // namespace
 
@@ -78,10 +78,10 @@ int32_t CDDDlgRecruitment::GetDivTypeOfButton(int32_t nID)
 void CDDDlgRecruitment::BuildDialog(const char* pBackground, const CPoint2i& ptOk, const CPoint2i& ptCancel)
 {
     NewBackground(pBackground);
-    NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_Ok.bmp"), 0, ID_OK, ptOk.x, ptOk.y, BUTTON_DEPTH, true,
-                    false, CPoint2i(2, 2));
+    NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_Ok.bmp"), 0, ID_OK, ptOk.x, ptOk.y, RECRUIT_BUTTON_DEPTH,
+                    true, false, CPoint2i(2, 2));
     NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp"), 1, ID_CANCEL, ptCancel.x, ptCancel.y,
-                    BUTTON_DEPTH, true, false, CPoint2i(2, 2));
+                    RECRUIT_BUTTON_DEPTH, true, false, CPoint2i(2, 2));
     CDDImageSet* pBar =
         NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), BAR_SET, 1, 1, false);
     CDDImageSet* pKnob =
@@ -105,7 +105,7 @@ void CDDDlgRecruitment::BuildTypeButtons()
     for (int32_t i = 0; i < TYPE_BUTTONS; ++i)
     {
         CDDCmdBtn* pButton = NewCmb3(GAME_GetEditionPath(TYPE_BUTTON_TABLE[i].pImage), FIRST_TYPE_BUTTON + i,
-                                     FIRST_TYPE_BUTTON + i, 0, 40, BUTTON_DEPTH, false);
+                                     FIRST_TYPE_BUTTON + i, 0, 40, RECRUIT_BUTTON_DEPTH, false);
         if (!pButton)
             continue;
         const int32_t x = 100 + i * (pButton->m_nWidth + BUTTON_GAP);

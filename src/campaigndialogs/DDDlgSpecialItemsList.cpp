@@ -1,5 +1,6 @@
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
 
+#include "campaigndialogs/PicturePaths.h"
 #include "dialogs/DialogHelpers.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
@@ -11,7 +12,6 @@ namespace
 {
 constexpr int32_t ICON_DEPTH = 2;
 constexpr int32_t DECORATION_DEPTH = 1;
-constexpr size_t EXTENSION_LENGTH = 4;
 
 const SEntryStripLayout& ItemsLayout()
 {

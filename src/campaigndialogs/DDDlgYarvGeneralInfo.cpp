@@ -2,6 +2,7 @@
 #include "campaigndialogs/DDDlgConfirmWithPortrait.h"
 #include "campaigndialogs/YarvGeneralInfoLayout.h"
 
+#include "campaigndialogs/ButtonCells.h"
 #include "dialogs/DDDlgConfirm.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
@@ -20,9 +21,6 @@
 
 namespace
 {
-constexpr int32_t CELL_NORMAL = 0;
-constexpr int32_t CELL_HIGHLIGHTED = 1;
-constexpr int32_t CELL_PRESSED = 2;
 constexpr float GREYED = 0.5f;
 constexpr int32_t BUTTON_DEPTH = 6;
 const CPoint2i FIRST_CATEGORY_AT(232, 18);

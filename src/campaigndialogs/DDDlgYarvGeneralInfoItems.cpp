@@ -3,6 +3,7 @@
 // equipping, swapping and taking off items by dragging them between the grid and the slots.
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
+#include "campaigndialogs/PicturePaths.h"
 #include "campaigndialogs/YarvGeneralInfoLayout.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
@@ -17,7 +18,6 @@
 #include "ui/TextBlock.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace
@@ -25,8 +25,8 @@ namespace
 const CPoint2i FIRST_ICON_IN_ROW(10, 6);
 const CPoint2i SLOTS_AT(250, 300);
 const CPoint2i SLOT_INSET(3, 3);
-const CPoint2i MESSAGE_AT(212, 290);
-const CPoint2i MESSAGE_TEXT_AT(30, 30);
+const CPoint2i ITEMS_MESSAGE_AT(212, 290);
+const CPoint2i ITEMS_MESSAGE_TEXT_AT(30, 30);
 constexpr int32_t ICON_GAP = 10;
 constexpr int32_t SLOT_GAP = 10;
 constexpr int32_t ROW_DEPTH = 4;
@@ -44,13 +44,6 @@ constexpr int32_t SLOT_BACKGROUND_SET[CGeneralInfoItems::SLOT_COUNT] = {0, 0, 1,
 constexpr const char* SLOT_BACKGROUNDS[] = {"general_info_popup_specialItem_slot_weapon.bmp",
                                             "general_info_popup_specialItem_slot_horse.bmp",
                                             "general_info_popup_specialItem_slot_book.bmp"};
-
-std::string EditionFormatted(const char* pFormat)
-{
-    char path[512];
-    std::snprintf(path, sizeof(path), pFormat, GAME_GetEditionDir());
-    return path;
-}
 
 // The item's small icon: its own picture's "Mini" size, or the stand-in item's.
 std::string MiniIconPath(CSpecialItem& item)
@@ -264,7 +257,7 @@ void CDDDlgYarvGeneralInfo::MoveDrag(const CPoint2i& point)
 void CDDDlgYarvGeneralInfo::ShowItemMessage(const char* pTag)
 {
     SetSubDialog(new CDDDlgClickableMessage(
-        MESSAGE_AT, pTag, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), MESSAGE_TEXT_AT));
+        ITEMS_MESSAGE_AT, pTag, GAME_GetEditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), ITEMS_MESSAGE_TEXT_AT));
 }
 
 void CDDDlgYarvGeneralInfo::DropOnSlots(const CPoint2i& point, CSpecialItem& item)

@@ -1,5 +1,6 @@
 #include "campaigndialogs/DlgHeadsCut.h"
 
+#include "campaigndialogs/FullDescriptionLayout.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/Log.h"
@@ -18,7 +19,7 @@
 
 namespace
 {
-const CPoint2i DIALOG_AT(213, 171);
+const CPoint2i HEADS_CUT_DIALOG_AT(213, 171);
 const CPoint2i HEADERS_AT(15, 20);
 const CPoint2i RETURN_AT(496, 289);
 const CPoint2i UP_AT(500, 232);
@@ -26,9 +27,6 @@ const CPoint2i DOWN_AT(500, 257);
 const CPoint2i MORE_AT(447, 291);
 const CPoint2i ROW_DESCRIPTION_AT(110, 232);
 const CPoint2i LARGE_PORTRAIT_AT(25, 232);
-const CPoint2i FULL_DESCRIPTION_AT(213, 171);
-const CPoint2i FULL_DESCRIPTION_TEXT_AT(25, 25);
-constexpr int32_t FULL_DESCRIPTION_WIDTH = 550;
 constexpr int32_t TOOLTIP_FONT = 28;
 constexpr int32_t MORE_TOOLTIP_WIDTH = 744;
 constexpr int32_t ROW_TEXT_FONT = 0;
@@ -53,7 +51,7 @@ constexpr int32_t SET_MORE = 7;
 constexpr int32_t SET_LARGE_PORTRAIT = 8;
 constexpr int32_t SET_FLAG = 100010;
 constexpr int32_t SET_TINY_PORTRAIT = 50009;
-constexpr const char* FICTIONAL_DESCRIPTION = "LOCALTEXT_JUSK_PERSON_FICTIONAL_DESC";
+constexpr const char* FICTIONAL_RECORD_DESCRIPTION = "LOCALTEXT_JUSK_PERSON_FICTIONAL_DESC";
 
 struct SHeader
 {
@@ -79,7 +77,7 @@ std::u16string WidenWhole(const std::string& text)
 std::string DescriptionKey(const CHistoryRecord& record)
 {
     const std::string& tag = record.m_Details.m_strExtraText.GetStdString();
-    return tag.empty() ? FICTIONAL_DESCRIPTION : tag;
+    return tag.empty() ? FICTIONAL_RECORD_DESCRIPTION : tag;
 }
 
 // The portrait's "Tiny" size: the path without its last four bytes (its extension) and "Tiny.bmp".
@@ -92,7 +90,7 @@ std::string TinyPortraitPath(const CHistoryRecord& record)
 } // namespace
 
 CDlgHeadsCut::CDlgHeadsCut(const CHistoryList& records)
-    : CDDDialog("images\\wrld\\wrld_dlg_bkgnd_HeadsCut.bmp", DIALOG_AT, 0, DIALOG_TYPE, false)
+    : CDDDialog("images\\wrld\\wrld_dlg_bkgnd_HeadsCut.bmp", HEADS_CUT_DIALOG_AT, 0, DIALOG_TYPE, false)
 {
     // Each row's elements take their numbers from its key: a record whose id lies outside the
     // numbers a row may use, or repeats another's, gets the next free one.

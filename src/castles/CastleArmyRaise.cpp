@@ -6,6 +6,9 @@
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleDivisionTypes.h"
+#include "castles/CastleFlagBits.h"
+#include "castles/CastlePersonLists.h"
+#include "castles/CastleRaiseShares.h"
 #include "nations/Nation.h"
 
 #include "persons/Person.h"
@@ -18,19 +21,8 @@ namespace
 constexpr int32_t IX1 = 0, IX0 = 1, IX2 = 2, IX4 = 3, IX6 = 4, IX3 = 5;
 constexpr int32_t COUNT_TYPES[CCastle::ARMY_DIVISION_TYPE_COUNT] = {1, 0, 2, 4, 6, 3};
 constexpr int32_t KEPT_TYPES[] = {0, 1, 2, 3, 4, 6};
-constexpr double SHARE_STEP = 0.75;
-constexpr double SHARE_FLOOR = 0.05;
-constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
 
 using CCounts = int32_t[CCastle::ARMY_DIVISION_TYPE_COUNT];
-
-bool Holds(const CPersonList& list, const CPerson* pPerson)
-{
-    for (const CPerson* pEntry : list)
-        if (pEntry == pPerson)
-            return true;
-    return false;
-}
 
 // A national army counts against its nation's own armies, not against its castles' armies.
 int32_t CountNationLandArmies(const CCastle& castle)
@@ -134,13 +126,13 @@ void CCastle::ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool b
         if (pPerson && (pPerson->GetJob() & PERSON_JOB_NINJA) != 0)
             chosen.Remove(pPerson, false);
     for (CPerson* pLeader : leaders)
-        if (!Holds(chosen, pLeader))
+        if (!CASTLE_ListHolds(chosen, pLeader))
             chosen.Add(pLeader);
     CPerson* pLeader = nLeaderID != -1 ? m_PersonList.FindByID(nLeaderID) : nullptr;
     if (!pLeader || (pLeader->GetJob() & PERSON_JOB_NINJA) != 0 || pLeader->GetJobRank() < 1 ||
         !pLeader->IsActiveAdult())
         return;
-    if (!Holds(chosen, pLeader))
+    if (!CASTLE_ListHolds(chosen, pLeader))
     {
         if (chosen.GetCount() >= n && chosen.GetCount() > 0)
             chosen.Remove(chosen.GetAt(1), false);
@@ -149,7 +141,7 @@ void CCastle::ChooseArmyOfficers(CPersonList& chosen, int32_t nDivisions, bool b
     if (pLeader->IsRuler() || !m_pCampaignData)
         return;
     CPerson* pRuler = m_pCampaignData->GetNationRuler(GetNationID(), false);
-    if (pRuler && Holds(chosen, pRuler))
+    if (pRuler && CASTLE_ListHolds(chosen, pRuler))
     {
         chosen.Remove(pRuler, false);
         if (chosen.GetCount() < n)

@@ -4,6 +4,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleFlagBits.h"
 #include "castles/CastleList.h"
 
 #include "foundation/MathHelpers.h"
@@ -13,14 +14,7 @@
 
 namespace
 {
-constexpr DWORD FLAG_DEFENSIVE = 1;
-constexpr DWORD FLAG2_NO_RESERVE = 0x400;
 constexpr int32_t DEVELOPMENT_HARBOUR = 7;
-
-double Ratio(int64_t nAmount, int32_t nCapacity)
-{
-    return nCapacity != 0 ? static_cast<double>(nAmount) / nCapacity : 0.0;
-}
 
 // The share a leader keeps back: his aggressiveness / 1.5, a quarter without a leader.
 double KeepShare(const CPerson* pLeader)
@@ -38,8 +32,8 @@ bool CCastle::ShouldRaiseArmy(bool bWithReserve, bool bNationLeader) const
     if (bNationLeader && HasCampaignOwner())
         pLeader = m_pCampaignData->GetPersonInCharge(m_nOwnerNationID);
     const double k = KeepShare(pLeader);
-    const double r1 = Ratio(GetResourceTotal(1, false, true, true, true), GetResourceCapacity(1, true));
-    const double r2 = Ratio(GetResourceTotal(2, false, true, true, true), GetResourceCapacity(2, true));
+    const double r1 = CASTLE_Ratio(GetResourceTotal(1, false, true, true, true), GetResourceCapacity(1, true));
+    const double r2 = CASTLE_Ratio(GetResourceTotal(2, false, true, true, true), GetResourceCapacity(2, true));
     const double u = GetFillRatio(CASTLE_CATEGORY_SUPPLIES, false, true);
     const double dOut = GetOutput(CASTLE_CATEGORY_SUPPLIES);
     const int32_t nOut = MATH_Round(dOut + dOut * GetLeaderFactor(m_pGovernor, CASTLE_CATEGORY_SUPPLIES));

@@ -5,6 +5,7 @@
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "castles/CastleMoveTime.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -17,7 +18,6 @@ namespace
 // The game-type bits of the edition flag word that the campaign's difficulty sets.
 constexpr DWORD GAME_TYPE_FLAG_4 = 0x4;
 constexpr DWORD GAME_TYPE_FLAG_8 = 0x8;
-constexpr int32_t MOVE_TIME_PER_COST = 60;
 constexpr double MOVE_COST_PER_TURN = 15.0;
 } // namespace
 

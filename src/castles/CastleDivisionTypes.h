@@ -1,8 +1,9 @@
 // What several files of the castle code share about the division types a castle raises: how many
-// there are, and the total of an army's counts by raised type.
+// there are, the total of an army's counts by raised type, and the troops of a type a person leads.
 #pragma once
 
 #include "castles/Castle.h"
+#include "persons/Person.h"
 
 #include <cstdint>
 
@@ -16,4 +17,10 @@ inline int32_t CASTLE_SumCounts(const int32_t (&anCounts)[CCastle::ARMY_DIVISION
     for (int32_t n : anCounts)
         nSum += n;
     return nSum;
+}
+
+// The troops of a division type that a person leads.
+inline int32_t CASTLE_TroopsOfType(const CPerson* pPerson, int32_t nDivisionType)
+{
+    return pPerson && pPerson->GetUnitType() == nDivisionType ? pPerson->GetTroops() : 0;
 }

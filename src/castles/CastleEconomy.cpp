@@ -6,6 +6,7 @@
 
 #include "castles/CastleCampaign.h"
 #include "castles/CastleDevelopmentTypes.h"
+#include "castles/CastleDivisionTypes.h"
 #include "castles/CastleList.h"
 
 #include "foundation/FlagWords.h"
@@ -29,11 +30,6 @@ bool HasCategory4()
 {
     const EEdition edition = GAME_GetEdition();
     return edition != EDITION_BEXA && edition != EDITION_CIRN && edition != EDITION_DOLV;
-}
-
-int32_t TroopsOfType(const CPerson* pPerson, int32_t nDivisionType)
-{
-    return pPerson && pPerson->GetUnitType() == nDivisionType ? pPerson->GetTroops() : 0;
 }
 } // namespace
 
@@ -161,8 +157,8 @@ double CCastle::GetFillRatio(int32_t nCategory, bool bWithArmies, bool bWithPers
         nAmount = GetResourceTotal(nCategory, bWithArmies, bWithPersons, false, false);
         // The capital's ruler and the governor count in any case.
         if (IsCapital())
-            nAmount += TroopsOfType(m_pCampaignData->GetNationRuler(m_nOwnerNationID, false), nType);
-        nAmount += TroopsOfType(m_pGovernor, nType);
+            nAmount += CASTLE_TroopsOfType(m_pCampaignData->GetNationRuler(m_nOwnerNationID, false), nType);
+        nAmount += CASTLE_TroopsOfType(m_pGovernor, nType);
     }
     // An empty capacity (category 4 where the edition has none) holds nothing: a ratio of 0, not a
     // division by zero.

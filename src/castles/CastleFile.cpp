@@ -17,6 +17,7 @@
 // active word and ends with two points and (56) value C.
 #include "castles/Castle.h"
 
+#include "castles/CastleRecordIO.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
 
@@ -24,16 +25,6 @@
 
 namespace
 {
-template <class... T> bool ReadAll(CFileStream& stream, T&... values)
-{
-    return (stream.ReadValue(values) && ...);
-}
-
-template <class... T> bool WriteAll(CFileStream& stream, const T&... values)
-{
-    return (stream.WriteValue(values) && ...);
-}
-
 template <class T, size_t N> bool ReadArray(CFileStream& stream, T (&values)[N], size_t nFirst = 0)
 {
     for (size_t i = nFirst; i < N; ++i)

@@ -4,6 +4,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "castles/CastleRaiseShares.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 
@@ -12,9 +13,6 @@ namespace
 constexpr int32_t SPECIAL_UNIT_TYPE = 8;
 // A fleet's divisions per unit of the army-type code's share.
 constexpr double FLEET_DIVISIONS = 24.0;
-// A general who cannot be given the share tries smaller ones, down to this.
-constexpr double SHARE_FLOOR = 0.05;
-constexpr double SHARE_STEP = 0.75;
 } // namespace
 
 CWorldArmy* CCastle::RaiseFleetOfType(int32_t nKind, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t,

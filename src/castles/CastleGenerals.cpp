@@ -3,13 +3,14 @@
 #include "castles/Castle.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleFlagBits.h"
 #include "castles/CastleList.h"
+#include "castles/CastlePersonLists.h"
 
 #include "persons/Person.h"
 
 namespace
 {
-constexpr DWORD FLAG_DEFENSIVE = 1;
 constexpr int32_t OFFICE_MILITARY = 4;
 constexpr int32_t OFFICE_COUNT = 5;
 
@@ -21,14 +22,6 @@ bool IsBest(const CPerson& person)
 bool IsGood(const CPerson& person)
 {
     return person.GetLeadership(true) > 60 || person.GetIntelligence(true) > 60;
-}
-
-bool InList(const CPersonList& list, const CPerson* pPerson)
-{
-    for (const CPerson* pEntry : list)
-        if (pEntry == pPerson)
-            return true;
-    return false;
 }
 
 // How many of the best and of the good generals stay at home.
@@ -94,7 +87,7 @@ void CCastle::SelectArmyLeader(CPersonList* pOut, int32_t nCount, bool bUseNatio
     candidates.Add(m_pGovernor);
     for (CPerson* pPerson : candidates)
         if (bFree(pPerson) && (bAnyAbility || pPerson->GetLeadership(true) >= 60) && pPerson->IsActiveAdult() &&
-            !InList(*pOut, pPerson))
+            !CASTLE_ListHolds(*pOut, pPerson))
             pOut->Add(pPerson);
     while (pOut->GetCount() > nCount && pOut->GetCount() > 0)
         pOut->Remove(pOut->GetAt(1), false);
@@ -140,7 +133,7 @@ void CCastle::SelectGeneralsForArmy(CPersonList* pOut, bool bActiveOnly, int32_t
             continue;
         if (bKeepBest && bKeeping && kept.Any() && kept.Keeps(*pPerson))
             continue;
-        if (InList(*pOut, pPerson) || (nMaxCount != -1 && pOut->GetCount() >= nMaxCount))
+        if (CASTLE_ListHolds(*pOut, pPerson) || (nMaxCount != -1 && pOut->GetCount() >= nMaxCount))
             continue;
         pOut->Add(pPerson);
         bKeeping |= pPerson->GetLeadership(true) >= 80;

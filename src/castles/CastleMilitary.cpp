@@ -5,6 +5,7 @@
 #include "castles/CastleArithmetic.h"
 
 #include "castles/CastleCampaign.h"
+#include "castles/CastleFlagBits.h"
 #include "castles/CastleSuppression.h"
 
 #include "foundation/FlagWords.h"
@@ -18,18 +19,11 @@
 
 namespace
 {
-constexpr DWORD FLAG_DEFENSIVE = 1;
-constexpr DWORD FLAG2_NO_RESERVE = 0x400;
 constexpr DWORD AI_FLAG_SMALL_RESERVE = 0x10000;
 constexpr int32_t MIN_RESERVE = 768;
 constexpr int32_t MIN_SUPPLY_SOLDIERS = 250;
 constexpr int32_t SUPPLY_RESERVE_TURNS = 6;
 constexpr int32_t REVOLT_RANGE = 65;
-
-int32_t Truncate(double d)
-{
-    return CASTLE_ClampToInt(static_cast<int64_t>(std::clamp(std::trunc(d), -9.0e18, 9.0e18)));
-}
 
 // A person's troops of a division type; the Bexa layout keeps types 2 and 3 apart.
 int32_t OwnTroops(const CPerson& person, int32_t nType)
@@ -45,11 +39,6 @@ int32_t OwnTroops(const CPerson& person, int32_t nType)
     }
     return person.GetUnitType() == nType ? person.GetTroops() : 0;
 }
-
-double Ratio(int64_t nAmount, int32_t nCapacity)
-{
-    return nCapacity != 0 ? static_cast<double>(nAmount) / nCapacity : 0.0;
-}
 } // namespace
 
 int32_t CCastle::GetEffectiveStrength(int32_t nKind) const
@@ -57,7 +46,7 @@ int32_t CCastle::GetEffectiveStrength(int32_t nKind) const
     const CPerson* pLeader = FindBestLeader();
     if (nKind == 1)
         return pLeader && m_pCampaignData
-                   ? Truncate(m_pCampaignData->GetTroopStrength(*pLeader, 5, m_Resource.m_nSoldiers8))
+                   ? CASTLE_TruncateToInt(m_pCampaignData->GetTroopStrength(*pLeader, 5, m_Resource.m_nSoldiers8))
                    : m_Resource.m_nSoldiers8;
     if (nKind != 0)
         return 0;
@@ -66,8 +55,9 @@ int32_t CCastle::GetEffectiveStrength(int32_t nKind) const
     {
         const int32_t nType = GetCategoryDivisionType(nCategory);
         const int32_t nStock = m_Resource.GetSoldiersOf(nType);
-        nSum += pLeader && m_pCampaignData ? Truncate(m_pCampaignData->GetUnitTypeStrength(*pLeader, nType, nStock))
-                                           : nStock;
+        nSum += pLeader && m_pCampaignData
+                    ? CASTLE_TruncateToInt(m_pCampaignData->GetUnitTypeStrength(*pLeader, nType, nStock))
+                    : nStock;
     }
     return CASTLE_ClampToInt(nSum);
 }
@@ -80,7 +70,8 @@ int32_t CCastle::GetMilitaryPower() const
         for (const CPerson* pPerson : m_PersonList)
             if (pPerson && m_pCampaignData)
                 for (int32_t nType : {1, 0, 2, 4, 3})
-                    nSum += Truncate(m_pCampaignData->GetUnitTypeStrength(*pPerson, nType, OwnTroops(*pPerson, nType)));
+                    nSum += CASTLE_TruncateToInt(
+                        m_pCampaignData->GetUnitTypeStrength(*pPerson, nType, OwnTroops(*pPerson, nType)));
         return CASTLE_ClampToInt(nSum);
     }
     const double f = std::clamp(GetSupplyRatio(), 0.5, 1.0);
@@ -160,7 +151,8 @@ int32_t CCastle::GetReserveSoldiers(int32_t nKind) const
     if ((m_dwFlags2 & FLAG2_NO_RESERVE) != 0 || nKind != 0)
         return 0;
     const double q = (m_dwAIFlags & AI_FLAG_SMALL_RESERVE) != 0 ? 0.1 : 0.25;
-    const int32_t nBase = std::max(MIN_RESERVE, Truncate(GetResourceCapacity(CASTLE_CATEGORY_SOLDIERS, true) * q));
+    const int32_t nBase =
+        std::max(MIN_RESERVE, CASTLE_TruncateToInt(GetResourceCapacity(CASTLE_CATEGORY_SOLDIERS, true) * q));
     if (IsCapital() && m_pCampaignData->GetNationArmyCount(m_nOwnerNationID) > 0)
         return nBase;
     const CPerson* pLeader = FindBestLeader();
@@ -197,10 +189,10 @@ double CCastle::GetStrengthRatio(int32_t nRange, int32_t* pHostile, int32_t* pOw
 bool CCastle::IsReadyForWar(double dAggression) const
 {
     const double g = std::max(0.1, 1.0 - dAggression);
-    const double l = Ratio(GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true),
-                           GetResourceCapacity(CASTLE_CATEGORY_SOLDIERS, true));
-    const double e = Ratio(GetResourceTotal(0, true, true, true, true), GetResourceCapacity(0, true));
-    const double r = Ratio(GetResourceTotal(1, true, true, true, true), GetResourceCapacity(1, true));
+    const double l = CASTLE_Ratio(GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true),
+                                  GetResourceCapacity(CASTLE_CATEGORY_SOLDIERS, true));
+    const double e = CASTLE_Ratio(GetResourceTotal(0, true, true, true, true), GetResourceCapacity(0, true));
+    const double r = CASTLE_Ratio(GetResourceTotal(1, true, true, true, true), GetResourceCapacity(1, true));
     const double c = GetFillRatio(2, true, true);
     const double d = GetFillRatio(3, true, true);
     const double s = GetFillRatio(CASTLE_CATEGORY_SUPPLIES, true, true);

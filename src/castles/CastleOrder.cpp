@@ -38,7 +38,7 @@ constexpr SOrderWeights ORDER_WEIGHTS[] = {
     {250000, 0.37, 0.315, 0.315},
 };
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawOrderRandom(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -140,12 +140,12 @@ void CCastle::UpdateUnrest()
         u = nRebels < 1 || nPopulation <= 0 ? 0 : std::clamp<int64_t>(nRebels * 100 / nPopulation, 0, 100);
     }
     m_nUnrest = static_cast<int32_t>(u);
-    if (m_nUnrest >= REVOLT_UNREST && !m_bInRevolt && Draw(0, 20000) <= m_nUnrest * m_nUnrest)
+    if (m_nUnrest >= REVOLT_UNREST && !m_bInRevolt && DrawOrderRandom(0, 20000) <= m_nUnrest * m_nUnrest)
         m_bInRevolt = true;
     if (!m_bInRevolt)
         return;
     // The revolt's loss goes to the resource block, which takes nothing from it; the draw is kept.
-    Draw(1, std::max(1, nUnrestOnEntry));
+    DrawOrderRandom(1, std::max(1, nUnrestOnEntry));
     if (HasCampaignOwner())
     {
         if (CPerson* pRuler = m_pCampaignData->GetNationRuler(m_nOwnerNationID, false))
@@ -155,7 +155,7 @@ void CCastle::UpdateUnrest()
         if (m_pGovernor)
             m_pCampaignData->AdjustPopularity(*m_pGovernor, -1, CAUSE_CASTLE);
     }
-    if (m_nUnrest < 30 && Draw(1, 50) > m_nUnrest)
+    if (m_nUnrest < 30 && DrawOrderRandom(1, 50) > m_nUnrest)
     {
         m_nUnrest -= m_nUnrest / 2;
         m_bInRevolt = false;
@@ -174,7 +174,7 @@ void CCastle::DriftGeneralsHonour()
             pPerson->m_nHonour < 10 || pPerson->m_nHonour > 90)
             continue;
         const int32_t nDistance = 50 - pPerson->m_nHonour;
-        if (Draw(1, 500) <= std::abs(a) && nDistance * nDistance < Draw(1, 8100))
+        if (DrawOrderRandom(1, 500) <= std::abs(a) && nDistance * nDistance < DrawOrderRandom(1, 8100))
             m_pCampaignData->AdjustHonour(*pPerson, a > 0 ? 1 : -1);
     }
 }
@@ -186,10 +186,10 @@ void CCastle::TrainPersons()
     // An empty castle trains whenever it has any prestige.
     const double dChance =
         nPopulation > 0 ? std::min(1.0, static_cast<double>(nPrestige) / nPopulation) : (nPrestige > 0 ? 1.0 : 0.0);
-    if (Draw(1, 100) >= dChance * 100.0)
+    if (DrawOrderRandom(1, 100) >= dChance * 100.0)
         return;
     for (CPerson* pPerson : m_PersonList)
-        if (pPerson && pPerson->GetJobRank() > Draw(1, 5000))
+        if (pPerson && pPerson->GetJobRank() > DrawOrderRandom(1, 5000))
             pPerson->m_nPoliticalSkill =
                 std::clamp(std::min(pPerson->m_nPoliticalSkill + 1, pPerson->m_nIntelligence), 1, 99);
 }

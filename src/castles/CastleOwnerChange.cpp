@@ -4,6 +4,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "castles/CastleFlagBits.h"
 #include "castles/CastleList.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
@@ -21,13 +22,12 @@ constexpr int32_t JOB_GENERAL_OR_GOVERNOR = PERSON_JOB_GENERAL | PERSON_JOB_GOVE
 constexpr int32_t JOB_RULER_OR_OFFICE = 0x4750;
 constexpr DWORD FLAGS_CLEARED_ON_CHANGE = 0x1 | 0x2 | 0x80000 | 0x100000;
 constexpr DWORD FLAG_NOT_PLAYERS = 0x2;
-constexpr DWORD UNIT_FLAG_GARRISON = 0x10000;
 // A refuge takes armies up to three; the castles of the old owner within this move time are refuges.
 constexpr int32_t ARMIES_PER_REFUGE = 3;
 constexpr int32_t REFUGE_MOVE_TIME = 2700;
 constexpr int32_t RELATION_OWN_NATION = 32;
 
-int32_t Draw()
+int32_t DrawOwnerChangePercent()
 {
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
 }
@@ -188,7 +188,7 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
             continue;
         }
         const int32_t nLuck = pPerson->GetLuck(true);
-        const bool bFlees = nLuck > Draw() && (Draw() < 90 || nLuck >= 100);
+        const bool bFlees = nLuck > DrawOwnerChangePercent() && (DrawOwnerChangePercent() < 90 || nLuck >= 100);
         if (bFlees && pRefuge)
         {
             LeaveArmyStayingBehind(*pPerson, *pRefuge);
@@ -212,7 +212,7 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
             join(*pPerson);
             if (nNewRulerID != -1)
                 pPerson->GetMemory().m_lstEnemyIDs.Add(nNewRulerID);
-            if (IsKeepingPostsEdition() && pPerson->GetRulerAffinity(nNewID, -1) <= Draw())
+            if (IsKeepingPostsEdition() && pPerson->GetRulerAffinity(nNewID, -1) <= DrawOwnerChangePercent())
                 leavePosts(*pPerson);
             if (pPerson->m_dwJob & PERSON_JOB_RULER)
             {
@@ -221,7 +221,7 @@ CCastle* CCastle::ChangeOwnerNation(CNation* pNewNation, double dLoss, bool bCon
             }
             continue;
         }
-        if (pPerson->GetRulerAffinity(nNewID, -1) > Draw() || Draw() > 10)
+        if (pPerson->GetRulerAffinity(nNewID, -1) > DrawOwnerChangePercent() || DrawOwnerChangePercent() > 10)
             join(*pPerson);
         else
             dying.push_back(pPerson->m_nID);

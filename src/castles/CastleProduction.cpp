@@ -6,6 +6,7 @@
 #include "castles/CastleCampaign.h"
 #include "castles/CastleDevelopmentTypes.h"
 #include "castles/CastleList.h"
+#include "castles/CastleMoveTime.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -25,7 +26,6 @@ constexpr int32_t WEALTH_LIMIT = 5000000;
 constexpr double TRADE_DISTANCE_SCALE = 200.0;
 constexpr double TRADE_SHARE_LIMIT = 0.066;
 constexpr double WAR_STEP_FACTOR = 1000000.0;
-constexpr int32_t MOVE_TIME_PER_COST = 60;
 
 // The Bexa, Cirn and Dolv editions share their production rules.
 bool IsCBD()
@@ -34,16 +34,11 @@ bool IsCBD()
     return edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
 }
 
-int32_t Truncate(double d)
-{
-    return CASTLE_ClampToInt(static_cast<int64_t>(std::clamp(std::trunc(d), -9.0e18, 9.0e18)));
-}
-
 // Output of a category with the leader's part, truncated.
 int32_t LeaderOutput(const CCastle& castle, const CPerson* pLeader, int32_t nCategory)
 {
     const double dOut = castle.GetOutput(nCategory);
-    return Truncate(dOut + dOut * CCastle::GetLeaderFactor(pLeader, nCategory));
+    return CASTLE_TruncateToInt(dOut + dOut * CCastle::GetLeaderFactor(pLeader, nCategory));
 }
 
 // The output rate of category 4 recovers toward the value it returns to.
@@ -155,8 +150,8 @@ void CCastle::UpdateWealth(double dFactor)
         return;
     }
     const double d = GetDevelopmentFactor(DEVELOPMENT_RESEARCH);
-    const int64_t nGrowth = Truncate(200.0 * CountDevelopments(DEVELOPMENT_RESEARCH, DEVELOPMENT_FINISHED) +
-                                     s * g * d * 0.001 * dFactor * nPopulation);
+    const int64_t nGrowth = CASTLE_TruncateToInt(200.0 * CountDevelopments(DEVELOPMENT_RESEARCH, DEVELOPMENT_FINISHED) +
+                                                 s * g * d * 0.001 * dFactor * nPopulation);
     // A negative population (a damaged record) would make the divisor 0 at -500000: it stays 1.
     const int64_t nDivisor = std::max<int64_t>(1, nPopulation / 500000 + 1);
     const int64_t nDelta = nGrowth * 4 / nDivisor;

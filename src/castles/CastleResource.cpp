@@ -11,6 +11,7 @@
 #include "castles/CastleResource.h"
 
 #include "castles/CastleArithmetic.h"
+#include "castles/CastleRecordIO.h"
 
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
@@ -18,17 +19,7 @@
 
 namespace
 {
-template <class... T> bool ReadAll(CFileStream& stream, T&... values)
-{
-    return (stream.ReadValue(values) && ...);
-}
-
-template <class... T> bool WriteAll(CFileStream& stream, const T&... values)
-{
-    return (stream.WriteValue(values) && ...);
-}
-
-bool ReadArray(CFileStream& stream, int32_t* pValues, int32_t nFirst, int32_t nLast)
+bool ReadValueRange(CFileStream& stream, int32_t* pValues, int32_t nFirst, int32_t nLast)
 {
     for (int32_t i = nFirst; i <= nLast; ++i)
         if (!stream.ReadValue(pValues[i]))
@@ -36,7 +27,7 @@ bool ReadArray(CFileStream& stream, int32_t* pValues, int32_t nFirst, int32_t nL
     return true;
 }
 
-bool WriteArray(CFileStream& stream, const int32_t* pValues, int32_t nFirst, int32_t nLast)
+bool WriteValueRange(CFileStream& stream, const int32_t* pValues, int32_t nFirst, int32_t nLast)
 {
     for (int32_t i = nFirst; i <= nLast; ++i)
         if (!stream.WriteValue(pValues[i]))
@@ -90,20 +81,20 @@ bool CCastleResource::ReadFirstFields(CFileStream& stream)
 {
     return stream.ReadValue(m_dValue1) && stream.Read(m_abFlags, FLAG_COUNT) &&
            ReadAll(stream, m_nSoldiers3, m_nCapacity3, m_dBaseOutput3, m_nSoldiers4, m_nCapacity4, m_dBaseOutput4) &&
-           ReadArray(stream, m_anBuilt, 1, 2) &&
+           ReadValueRange(stream, m_anBuilt, 1, 2) &&
            ReadAll(stream, m_nSoldiers2, m_nCapacity2, m_dBaseOutput2, m_nSoldiers5, m_nCapacity5, m_dBaseOutput5,
                    m_nCapacity7, m_nSoldiers7, m_nSoldiers6, m_nCapacity6, m_nGold, m_dIncomePerHead, m_nSoldiers1,
                    m_nCapacity1) &&
-           ReadArray(stream, m_anBuilt, 0, 0) &&
+           ReadValueRange(stream, m_anBuilt, 0, 0) &&
            ReadAll(stream, m_nSoldiers0, m_nCapacity0, m_nMarketCount, m_nPopulation, m_nValue5) &&
-           ReadArray(stream, m_anBuilt, 3, 6);
+           ReadValueRange(stream, m_anBuilt, 3, 6);
 }
 
 bool CCastleResource::ReadMiddleFields(CFileStream& stream, int32_t nVersion)
 {
     if (IsIn(nVersion, 2, 9) && !Skip(stream, 1, 4))
         return false;
-    if (nVersion >= 2 && !ReadArray(stream, m_anBuilt, 7, 7))
+    if (nVersion >= 2 && !ReadValueRange(stream, m_anBuilt, 7, 7))
         return false;
     if (nVersion >= 3 && !stream.ReadValue(m_nSoldiers8))
         return false;
@@ -117,7 +108,7 @@ bool CCastleResource::ReadMiddleFields(CFileStream& stream, int32_t nVersion)
         return false;
     if (IsIn(nVersion, 5, 11) && !Skip(stream, 1, 4))
         return false;
-    if (nVersion >= 6 && !ReadArray(stream, m_anBuilt, 8, 8))
+    if (nVersion >= 6 && !ReadValueRange(stream, m_anBuilt, 8, 8))
         return false;
     if (nVersion >= 8 && !stream.ReadValue(m_nExtraSoldiers2))
         return false;
@@ -136,11 +127,11 @@ bool CCastleResource::ReadLateFields(CFileStream& stream, int32_t nVersion)
     if (nVersion >= 16 &&
         !ReadAll(stream, m_nReserve3, m_nReserve4, m_nReserve2, m_nReserve1, m_nReserve0, m_nSupplyReserve))
         return false;
-    if (nVersion >= 17 && !ReadArray(stream, m_anBuilt, 9, 13))
+    if (nVersion >= 17 && !ReadValueRange(stream, m_anBuilt, 9, 13))
         return false;
-    if (nVersion >= 18 && !ReadArray(stream, m_anBuilt, 14, 14))
+    if (nVersion >= 18 && !ReadValueRange(stream, m_anBuilt, 14, 14))
         return false;
-    return nVersion < 19 || ReadArray(stream, m_anPending, 0, SLOT_COUNT - 1);
+    return nVersion < 19 || ReadValueRange(stream, m_anPending, 0, SLOT_COUNT - 1);
 }
 
 bool CCastleResource::Write(CFileStream& stream)
@@ -148,19 +139,20 @@ bool CCastleResource::Write(CFileStream& stream)
     m_nVersion = WRITE_VERSION;
     return WriteAll(stream, WRITE_VERSION, m_dValue1) && stream.Write(m_abFlags, FLAG_COUNT) &&
            WriteAll(stream, m_nSoldiers3, m_nCapacity3, m_dBaseOutput3, m_nSoldiers4, m_nCapacity4, m_dBaseOutput4) &&
-           WriteArray(stream, m_anBuilt, 1, 2) &&
+           WriteValueRange(stream, m_anBuilt, 1, 2) &&
            WriteAll(stream, m_nSoldiers2, m_nCapacity2, m_dBaseOutput2, m_nSoldiers5, m_nCapacity5, m_dBaseOutput5,
                     m_nCapacity7, m_nSoldiers7, m_nSoldiers6, m_nCapacity6, m_nGold, m_dIncomePerHead, m_nSoldiers1,
                     m_nCapacity1) &&
-           WriteArray(stream, m_anBuilt, 0, 0) &&
+           WriteValueRange(stream, m_anBuilt, 0, 0) &&
            WriteAll(stream, m_nSoldiers0, m_nCapacity0, m_nMarketCount, m_nPopulation, m_nValue5) &&
-           WriteArray(stream, m_anBuilt, 3, 7) && WriteAll(stream, m_nSoldiers8, m_dValue3, m_dValue2, m_nCapacity8) &&
-           WriteArray(stream, m_anBuilt, 8, 8) &&
+           WriteValueRange(stream, m_anBuilt, 3, 7) &&
+           WriteAll(stream, m_nSoldiers8, m_dValue3, m_dValue2, m_nCapacity8) &&
+           WriteValueRange(stream, m_anBuilt, 8, 8) &&
            WriteAll(stream, m_nExtraSoldiers2, m_nSupplies, m_nSupplyCapacity, m_dBaseSupplyOutput, m_dMultiplier3,
                     m_dMultiplier4, m_dMultiplier2, m_dMultiplier1, m_dMultiplier0, m_dSupplyMultiplier, m_dBaseOutput1,
                     m_dBaseOutput0, m_nReserve3, m_nReserve4, m_nReserve2, m_nReserve1, m_nReserve0,
                     m_nSupplyReserve) &&
-           WriteArray(stream, m_anBuilt, 9, 14) && WriteArray(stream, m_anPending, 0, SLOT_COUNT - 1);
+           WriteValueRange(stream, m_anBuilt, 9, 14) && WriteValueRange(stream, m_anPending, 0, SLOT_COUNT - 1);
 }
 
 int32_t* CCastleResource::GetSoldierCount(int32_t nDivisionType)

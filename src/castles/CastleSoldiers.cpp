@@ -50,12 +50,6 @@ bool IsValidCivilization(int32_t nCivilization)
 {
     return nCivilization >= 1 && nCivilization <= 9;
 }
-
-// The troops of a division type that a person leads.
-int32_t TroopsOfType(const CPerson* pPerson, int32_t nDivisionType)
-{
-    return pPerson && pPerson->GetUnitType() == nDivisionType ? pPerson->GetTroops() : 0;
-}
 } // namespace
 
 int32_t CCastle::GetSoldierCost(int32_t nDivisionType, int32_t nCivilization)
@@ -205,11 +199,11 @@ int32_t CCastle::GetResourceTotal(int32_t nCategory, bool bWithArmies, bool bWit
         nTotal += m_pCampaignData->GetArmySoldiers(*this, ARMY_SOLDIER_KINDS[nCategory]);
     if (bWithGenerals)
         for (const CPerson* pGeneral : m_GeneralList)
-            nTotal += TroopsOfType(pGeneral, nType);
+            nTotal += CASTLE_TroopsOfType(pGeneral, nType);
     if (bWithRuler && IsCapital())
-        nTotal += TroopsOfType(m_pCampaignData->GetNationRuler(m_nOwnerNationID, false), nType);
+        nTotal += CASTLE_TroopsOfType(m_pCampaignData->GetNationRuler(m_nOwnerNationID, false), nType);
     if (bWithGovernor)
-        nTotal += TroopsOfType(m_pGovernor, nType);
+        nTotal += CASTLE_TroopsOfType(m_pGovernor, nType);
     return CASTLE_ClampToInt(nTotal);
 }
 

@@ -4,6 +4,7 @@
 
 #include "campaign/WorldArmy.h"
 #include "castles/CastleCampaign.h"
+#include "castles/CastlePersonLists.h"
 
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
@@ -13,14 +14,6 @@
 
 namespace
 {
-bool Holds(const CPersonList& list, const CPerson* pPerson)
-{
-    for (const CPerson* pEntry : list)
-        if (pEntry == pPerson)
-            return true;
-    return false;
-}
-
 // A person leaves the lists of the castle he is in when another castle sends him on: an officer
 // of an army of another castle goes where that army's castle sends him, and staying listed at home
 // as well would keep him in two castles at once.
@@ -38,7 +31,7 @@ void LeaveHomeCastle(CPerson& person, const CCastle& sender, const CCastle& dest
 
 void CCastle::AssignGeneral(CPerson* pPerson)
 {
-    if (!pPerson || Holds(m_GeneralList, pPerson))
+    if (!pPerson || CASTLE_ListHolds(m_GeneralList, pPerson))
         return;
     // A person of another castle leaves its lists first: a person is present in one castle only.
     CCastle* pFrom = pPerson->GetCastle();
@@ -55,7 +48,7 @@ void CCastle::AssignGeneral(CPerson* pPerson)
     pPerson->SetBaseCity(this);
     pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->MarkChanged();
-    if (!Holds(m_PersonList, pPerson))
+    if (!CASTLE_ListHolds(m_PersonList, pPerson))
         m_PersonList.Add(pPerson);
     m_GeneralList.Add(pPerson);
 }
@@ -137,9 +130,9 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->m_nBaseCityID = pDestination->m_nCastleID;
     pPerson->SetBaseCity(pDestination);
-    if (!Holds(pDestination->m_PersonList, pPerson))
+    if (!CASTLE_ListHolds(pDestination->m_PersonList, pPerson))
         pDestination->m_PersonList.Add(pPerson);
-    if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !Holds(pDestination->m_GeneralList, pPerson))
+    if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !CASTLE_ListHolds(pDestination->m_GeneralList, pPerson))
         pDestination->m_GeneralList.Add(pPerson);
 }
 
@@ -175,7 +168,7 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
         m_GeneralList.Remove(pOfficer, false);
         pOfficer->m_nBaseCityID = pDestination->m_nCastleID;
         pOfficer->SetBaseCity(pDestination);
-        if (!Holds(pDestination->m_PersonList, pOfficer))
+        if (!CASTLE_ListHolds(pDestination->m_PersonList, pOfficer))
             pDestination->m_PersonList.Add(pOfficer);
     }
 }

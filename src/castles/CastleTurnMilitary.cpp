@@ -6,13 +6,13 @@
 #include "castles/CastleCampaign.h"
 
 #include "foundation/FlagWords.h"
+#include "nations/NationalIntelligence.h"
 
 namespace
 {
 constexpr int32_t HOSTILE_RELATION_MASK = 1;
 constexpr int32_t SIEGE_MOVE_TIME = 195;
 constexpr int32_t SIEGE_CELL_DISTANCE = 2;
-constexpr int32_t RELATION_AT_WAR = 0;
 constexpr int32_t PERCENT_ENCAMPED = 50;
 constexpr int32_t PERCENT_MARCHING = 25;
 constexpr double CAPITAL_MARGIN = 1.1;

@@ -4,6 +4,7 @@
 #include "castles/CastleArithmetic.h"
 #include "castles/CastleCampaign.h"
 #include "castles/CastleList.h"
+#include "castles/CastleRecordIO.h"
 #include "castles/TerritoryList.h"
 
 #include "foundation/FlagWords.h"
@@ -16,16 +17,6 @@
 
 namespace
 {
-template <class... T> bool ReadAll(CFileStream& stream, T&... values)
-{
-    return (stream.ReadValue(values) && ...);
-}
-
-template <class... T> bool WriteAll(CFileStream& stream, const T&... values)
-{
-    return (stream.WriteValue(values) && ...);
-}
-
 // The stored form of the two plain points: a word that carries nothing, then x and y.
 bool ReadRawPoint(CFileStream& stream, CPoint2i& point)
 {

@@ -29,13 +29,13 @@ const CPoint2i ENTRY_LABEL_PRESSED(186, 13);
 constexpr int32_t PANEL_SET = 0;
 constexpr int32_t TAB_SET = 1;
 constexpr int32_t ENTRY_SET = 3;
-CDDCmdBtn* AsButton(CDDSprite* pSprite)
+CDDCmdBtn* AsFlaggedButton(CDDSprite* pSprite)
 {
     return pSprite && (pSprite->m_dwFlags & RENDER_FLAG_BUTTON) ? static_cast<CDDCmdBtn*>(pSprite) : nullptr;
 }
 void PlaceLabel(CDDSprite* pSprite, const CPoint2i& offset)
 {
-    if (CDDCmdBtn* pButton = AsButton(pSprite))
+    if (CDDCmdBtn* pButton = AsFlaggedButton(pSprite))
         for (CRenderObj* pLabel : {pButton->m_pActiveLabel, pButton->m_pInactiveLabel})
             if (pLabel)
             {
@@ -244,11 +244,11 @@ LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     bPassOn = false;
     const CPoint2i point = DLG_PointOf(lParam);
     CDDSprite* pHit = GetSpriteAtPoint(point, false, false, false);
-    CDDCmdBtn* pTab = AsButton(GetSprite(TAB_ID));
+    CDDCmdBtn* pTab = AsFlaggedButton(GetSprite(TAB_ID));
     if (nMessage == WM_MOUSEMOVE)
     {
         for (int32_t nID = TAB_ID; nID <= MAIN_MENU_ID; ++nID)
-            if (CDDCmdBtn* pButton = AsButton(GetSprite(nID)); pButton && pButton->m_nColumn != 2)
+            if (CDDCmdBtn* pButton = AsFlaggedButton(GetSprite(nID)); pButton && pButton->m_nColumn != 2)
             {
                 const bool bOver = pButton == pHit && IsEntryAllowed(nID);
                 pButton->SetHighlight(bOver);
@@ -258,7 +258,7 @@ LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     }
     else if (nMessage == WM_LBUTTONDOWN && pHit)
     {
-        if (CDDCmdBtn* pButton = AsButton(pHit);
+        if (CDDCmdBtn* pButton = AsFlaggedButton(pHit);
             pButton && pHit->m_nID >= TAB_ID && pHit->m_nID <= MAIN_MENU_ID && IsEntryAllowed(pHit->m_nID))
         {
             pButton->SetCellColumn(2);
@@ -288,7 +288,7 @@ LRESULT CDDDlgEscMenuBexa::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
         else if (nID == MAIN_MENU_ID)
             AskMainMenu();
         for (int32_t nEntry = SAVE_ID; nEntry <= MAIN_MENU_ID; ++nEntry)
-            if (CDDCmdBtn* pButton = AsButton(GetSprite(nEntry)))
+            if (CDDCmdBtn* pButton = AsFlaggedButton(GetSprite(nEntry)))
             {
                 pButton->SetCellColumn(0);
                 PlaceLabel(pButton, ENTRY_LABEL);
@@ -511,7 +511,7 @@ LRESULT CDDDlgEscMenuJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARA
     if (nMessage == WM_MOUSEMOVE)
     {
         for (int32_t nID = SAVE_ID; nID <= MAIN_MENU_ID; ++nID)
-            if (CDDCmdBtn* pEntry = AsButton(GetSprite(nID)); pEntry && IsEntryAllowed(nID))
+            if (CDDCmdBtn* pEntry = AsFlaggedButton(GetSprite(nID)); pEntry && IsEntryAllowed(nID))
                 pEntry->SetActive(pEntry == pHit);
     }
     else if (nMessage == WM_LBUTTONDOWN)

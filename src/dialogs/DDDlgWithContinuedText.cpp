@@ -12,8 +12,8 @@
 namespace
 {
 constexpr int32_t kAnimationDepth = 3;
-constexpr int32_t kPictureDepth = 1;
-constexpr int32_t kTextDepth = 2;
+constexpr int32_t kContinuedPictureDepth = 1;
+constexpr int32_t kContinuedTextDepth = 2;
 
 // Paths and tags longer than the buffers are cut rather than overrun them.
 void CopyInto(char (&buffer)[MAX_PATH], const char* pText)
@@ -51,7 +51,7 @@ HRESULT CDDDlgWithContinuedText::Init()
     if (m_szPictureImage[0] != '\0' || !m_ptPicture.IsUndefined())
         if (CDDImageSet* pSet =
                 NewImageSet(m_szPictureImage, CONTINUED_TEXT_ID_PICTURE, m_nPictureRows, m_nPictureColumns, true))
-            NewSprite2(pSet, CONTINUED_TEXT_ID_PICTURE, m_ptPicture.x, m_ptPicture.y, kPictureDepth);
+            NewSprite2(pSet, CONTINUED_TEXT_ID_PICTURE, m_ptPicture.x, m_ptPicture.y, kContinuedPictureDepth);
 
     const CTextBlock* pTemplate = DLG_GetTextTemplate(m_szTextTag);
     int32_t nWidth = std::abs(m_rcText.right - m_rcText.left);
@@ -60,7 +60,7 @@ HRESULT CDDDlgWithContinuedText::Init()
     m_pText = NewTextBlockFromText(CONTINUED_TEXT_ID_TEXT, nFontID, u"", m_rcText.GetTopLeft() - GetTopLeft());
     if (m_pText)
     {
-        m_pText->m_nDepth = kTextDepth;
+        m_pText->m_nDepth = kContinuedTextDepth;
         m_pText->m_nWidth = nWidth;
         m_pText->m_nHeight = nHeight;
         if (pTemplate)

@@ -4,16 +4,16 @@
 
 #include "battlefield/Flag.h"
 #include "divisions/BattFormation.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "units/Unit.h"
 
 namespace
 {
-// Unit order types the engagement gives: attack a unit or point, take a formation slot, go at a
+// Unit order types the engagement gives (besides taking a formation slot): attack a unit or point, go at a
 // terrain object.
 constexpr int32_t UNIT_ORDER_ATTACK = 1;
-constexpr int32_t UNIT_ORDER_TAKE_SLOT = 11;
 constexpr int32_t UNIT_ORDER_GO_AT_OBJECT = 14;
 // A part must hold this many times the hostiles of the part chosen so far to become the busiest.
 constexpr double BUSIEST_PART_MARGIN = 1.3;
@@ -40,7 +40,7 @@ constexpr int32_t LEADER_ATTACKERS = 5;
 // With fewer able units than this left over the battalion counts itself used up by the leaders.
 constexpr int32_t LEADER_FREE_UNITS = 5;
 
-int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+int64_t SquaredUnitDistance(const CPoint2i& a, const CPoint2i& b)
 {
     const int64_t dx = static_cast<int64_t>(a.x) - b.x;
     const int64_t dy = static_cast<int64_t>(a.y) - b.y;
@@ -250,7 +250,7 @@ bool CBattalion::SendUnitsAtFlag(CFlag* pFlag)
         }
         if (pUnit->m_bEliminated || pUnit->m_bRunning)
             continue;
-        const int64_t d2 = SquaredDistance(pUnit->GetPosition(), at);
+        const int64_t d2 = SquaredUnitDistance(pUnit->GetPosition(), at);
         if (d2 >= FLAG_CANDIDATE_LIMIT_D2 || d2 >= aD2[FLAG_UNITS - 1])
             continue;
         int32_t i = FLAG_UNITS - 1;
@@ -307,9 +307,9 @@ void CBattalion::CollectLeaderAttackers(const CUnit& leader, int32_t nRoom, bool
         }
         if (bSkipBusy && pUnit->IsBusy())
             continue;
-        const int64_t d2 = SquaredDistance(pUnit->GetPosition(), leader.GetPosition());
+        const int64_t d2 = SquaredUnitDistance(pUnit->GetPosition(), leader.GetPosition());
         if (d2 < GENERAL_ATTACKER_D2 &&
-            SquaredDistance(pUnit->m_NextOrder.GetTargetPoint(), leader.GetPosition()) < GENERAL_ATTACKER_D2)
+            SquaredUnitDistance(pUnit->m_NextOrder.GetTargetPoint(), leader.GetPosition()) < GENERAL_ATTACKER_D2)
         {
             pUnit->m_nSortKey = static_cast<int32_t>(d2);
             out.InsertSorted(pUnit);

@@ -7,6 +7,7 @@
 #include "battlefield/TerrainList.h"
 #include "divisions/DivAction.h"
 #include "divisions/DivFormation.h"
+#include "divisions/DivisionGeometry.h"
 #include "divisions/PositionMean.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 // The formation spacing factor of each battalion type.
 constexpr double FORMATION_SCALE_BY_TYPE[8] = {1.25, 1.25, 2.4, 1.0, 5.0, 1.0, 1.0, 3.0};
 // The editions whose far-from-target test looks at the division's route and hold.

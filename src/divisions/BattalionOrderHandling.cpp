@@ -7,6 +7,7 @@
 #include "battlefield/Battlefield.h"
 #include "divisions/BattActionTypes.h"
 #include "divisions/BattFormation.h"
+#include "divisions/DivisionCodes.h"
 #include "divisions/PositionMean.h"
 #include "divisions/UnitSeenSet.h"
 #include "foundation/Log.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-// How far the battlefield looks for a passable point near an order's target.
-constexpr int32_t PASSABLE_SEARCH_RADIUS = 10000;
 // A repeated order: same type, target closer than this, facing in the same sixteenth of a turn.
 constexpr int32_t REPEAT_TARGET_RADIUS = 200;
 // Hold counts of the reaction orders, in battalion steps.

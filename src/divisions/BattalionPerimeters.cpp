@@ -3,6 +3,7 @@
 #include "divisions/Battalion.h"
 
 #include "battlefield/Battlefield.h"
+#include "divisions/DivisionGeometry.h"
 #include "divisions/Truncation.h"
 #include "divisions/UnitSeenSet.h"
 #include "units/Unit.h"
@@ -25,11 +26,6 @@ constexpr int32_t FORMATION_SHRINK_FLANKS = 19;
 // ratio below which it is.
 constexpr int32_t MAX_FRIENDS_FOR_THREAT = 20;
 constexpr int32_t FRIENDS_PER_HOSTILE = 3;
-
-bool IsAllZero(const CRect2i& rc)
-{
-    return rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0;
-}
 
 // Order-type classes of the perimeter table.
 enum EOrderClass

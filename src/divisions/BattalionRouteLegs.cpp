@@ -6,6 +6,8 @@
 
 #include "battlefield/Battlefield.h"
 #include "divisions/BattFormation.h"
+#include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
@@ -22,7 +24,6 @@ constexpr int32_t ORDER_BATT_RETREAT = 0x1000;
 constexpr int32_t ORDER_BATT_ADVANCE = 0x20000;
 // The type of the legs that only walk the battalion along its route.
 constexpr int32_t ORDER_LEG_MOVE = 256;
-constexpr int32_t MARCHING_FORMATION_ID = 16;
 constexpr int32_t MAX_ROUTE_LEGS = 1000;
 constexpr int32_t PATH_SEARCH_LIMIT = 5000;
 constexpr int32_t PASSABLE_SEARCH = 10000;
@@ -30,15 +31,13 @@ constexpr int32_t PASSABLE_SEARCH = 10000;
 constexpr int32_t LEG_LENGTH = 200;
 // How far from its target the command division's shooters spread over terrain places.
 constexpr int32_t COMMAND_SHOOTER_SPREAD = 375;
-constexpr int32_t NEAR_LEG = 300;
-constexpr int32_t FAR_LEG = 600;
+constexpr int32_t BATTALION_NEAR_LEG = 300;
+constexpr int32_t BATTALION_FAR_LEG = 600;
 // A leg that would not move the battalion is pushed toward the order's target in steps of this.
 constexpr int32_t PUSH_STEP = 25;
 constexpr int32_t PUSH_CLOSE = 50;
 // Unit spreading over places: the edition flags that have walls and gate roofs.
 constexpr DWORD EDITION_MASK_CASTLES = 0x700000;
-constexpr DWORD SPREAD_OBJECTS = 0x300008;
-constexpr DWORD SPREAD_WALLS = 0x1c000004;
 // The objects whose places the units take: below, shooters those of walls, gates and buildings,
 // the others those of walls and marked places; above the ground those of gates and marked places,
 // or, bound for a wall walk or a gate roof, the walks' own.
@@ -50,14 +49,9 @@ CPoint2i PointToward(const CPoint2i& from, const CPoint2i& to, int32_t nLength)
     return from + CPoint2i::CPoint2iWithLength(to - from, nLength);
 }
 
-bool IsAboutFace(const COrientation& difference)
-{
-    return difference.IsNearlyEqual(g_aCompassFacings[8]);
-}
-
 // The facing turned by half the difference, in whole sixteenths of a turn (an about-face gives 90
 // degrees clockwise).
-COrientation HalfTurn(const COrientation& facing, const COrientation& difference)
+COrientation HalfTurnByDifference(const COrientation& facing, const COrientation& difference)
 {
     COrientation turned(facing);
     turned.TurnBySixteenths(difference.GetDirection(16) / 2);
@@ -179,7 +173,7 @@ COrder* CBattalion::GetNextLeg(const CPoint2i& start, const COrientation& facing
     const CPoint2i target = pOrder->GetTargetPoint();
     if (pOrder->m_nType == ORDER_BATT_ADVANCE)
     {
-        if (MATH_IsWithinDistance(start, target, NEAR_LEG))
+        if (MATH_IsWithinDistance(start, target, BATTALION_NEAR_LEG))
             return pOrder;
         const CPoint2i p = PointToward(target, start, LEG_LENGTH);
         return new COrder(__LINE__, __FILE__, ORDER_LEG_MOVE, p, pOrder->m_nFormationID, COrientation(start, p));
@@ -208,24 +202,26 @@ COrder* CBattalion::MakeLeg(const CPoint2i& start, const COrientation& facing, c
 {
     const int32_t d = MATH_RoundedDistance(start, q);
     const COrientation turn = order.m_Facing - facing;
-    if (d < NEAR_LEG)
+    if (d < BATTALION_NEAR_LEG)
     {
         if (!IsAboutFace(turn))
             return nullptr;
-        return new COrder(__LINE__, __FILE__, order.m_nType, q, order.m_nFormationID, HalfTurn(facing, turn));
+        return new COrder(__LINE__, __FILE__, order.m_nType, q, order.m_nFormationID,
+                          HalfTurnByDifference(facing, turn));
     }
-    if (d < FAR_LEG || (DivisionStoresOrders() && !m_bHolding))
+    if (d < BATTALION_FAR_LEG || (DivisionStoresOrders() && !m_bHolding))
     {
         const CPoint2i p =
             m_pBattlefield->GetPassablePoint(PointToward(start, q, LEG_LENGTH), nullptr, PASSABLE_SEARCH);
         return new COrder(__LINE__, __FILE__, order.m_nType, p, order.m_nFormationID,
-                          IsAboutFace(turn) ? HalfTurn(facing, turn) : order.m_Facing);
+                          IsAboutFace(turn) ? HalfTurnByDifference(facing, turn) : order.m_Facing);
     }
     const COrientation toward(start, q);
     const COrientation bend = toward - facing;
     // Facing away from the way on: the battalion first turns where it stands.
     if (IsAboutFace(bend))
-        return new COrder(__LINE__, __FILE__, ORDER_LEG_MOVE, start, order.m_nFormationID, HalfTurn(facing, bend));
+        return new COrder(__LINE__, __FILE__, ORDER_LEG_MOVE, start, order.m_nFormationID,
+                          HalfTurnByDifference(facing, bend));
     return new COrder(__LINE__, __FILE__, ORDER_LEG_MOVE, PointToward(start, q, LEG_LENGTH), order.m_nFormationID,
                       toward);
 }

@@ -6,6 +6,7 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "divisions/BattFormation.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "foundation/ScratchList.h"
@@ -17,7 +18,6 @@
 namespace
 {
 constexpr int32_t UNIT_ORDER_ATTACK_UNIT = 1;
-constexpr int32_t UNIT_ORDER_TAKE_SLOT = 11;
 constexpr int32_t UNIT_ORDER_MAN_PLACE = 16;
 constexpr int32_t UNIT_ORDER_CLIMB_WALL = 18;
 constexpr int32_t UNIT_ORDER_ATTACK_OBJECT = 19;

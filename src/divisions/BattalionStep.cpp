@@ -8,6 +8,7 @@
 #include "battlefield/Battlefield.h"
 #include "divisions/BattActionTypes.h"
 #include "divisions/BattFormation.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -24,7 +25,6 @@ constexpr int32_t STEP_SLOTS = 8;
 constexpr int8_t SLOW_UPDATE_TICKS = 4;
 // At least this share of the living units running makes the battalion count as running.
 constexpr double RUNNING_SHARE = 0.2;
-constexpr int32_t PASSABLE_SEARCH_RADIUS = 10000;
 // The concentration of the units counts as at the target within this.
 constexpr int32_t ARRIVAL_RADIUS = 100;
 // Units terrain bit that sets the battalion's status bit 0x20.
@@ -49,7 +49,6 @@ constexpr int32_t FIELD_SIDE_MARGIN = 350;
 constexpr int32_t FOLLOW_DISTANCE_LARGE = 200;
 constexpr int32_t FOLLOW_DISTANCE_SMALL = 100;
 constexpr int32_t FOLLOW_LARGE_UNIT_COUNT = 10;
-constexpr int32_t MARCHING_FORMATION_ID = 16;
 
 bool IsInBattalionTypes(int32_t nType, std::initializer_list<int32_t> types)
 {

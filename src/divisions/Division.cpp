@@ -22,9 +22,8 @@ constexpr int32_t UNIT_TYPE_SINGLE = 6;
 constexpr int32_t UNITS_PER_BATTALION = 20;
 constexpr int32_t BASE_SIZE = 20;
 constexpr int32_t SMALL_BASE_SIZE = 5;
-// The edition flag of small battalions, and the editions with their own features.
+// The edition flag of small battalions.
 constexpr DWORD EDITION_FLAG_SMALL_BATTALIONS = 0x10000;
-constexpr DWORD EDITION_MASK_OWN_FEATURES_ALL = 0x700000;
 // The unit type led with the special unit skill; a skill's factor; the least strength of a troop.
 constexpr int32_t SPECIAL_UNIT_TYPE = 8;
 constexpr float SKILL_FACTOR_STEP = 0.01f;
@@ -267,7 +266,7 @@ double CDivision::GetSpacingScale() const
 {
     if (m_nDivNo == 0 || !m_pArmy)
         return 1.0;
-    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES_ALL) && m_pArmy->HasSetupFlag())
+    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) && m_pArmy->HasSetupFlag())
         return 1.0;
     return 1.25;
 }

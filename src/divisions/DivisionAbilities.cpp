@@ -6,6 +6,8 @@
 
 #include "battlefield/Battlefield.h"
 #include "divisions/Battalion.h"
+#include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "divisions/PersonCommander.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -59,10 +61,7 @@ constexpr int32_t EMOTION_FOREVER = -1;
 constexpr int32_t NIGHT_BELOW_LIGHT = 35;
 // Special items of this kind let their bearer see through a deception.
 constexpr int32_t SIGHT_ITEM_KIND = 30;
-constexpr int32_t REGROUP_DISTANCE = 1200;
-// Asks the division's regroup to find its own point.
-const CPoint2i REGROUP_ANYWHERE(-1000, -1000);
-constexpr int32_t ORDER_TYPE_STAND = 128;
+constexpr int32_t FALSE_COMMAND_REGROUP_DISTANCE = 1200;
 
 // The computer's choice: draws above (or below) these take the ability; morale and health below
 // these call for morale and heal.
@@ -75,7 +74,7 @@ constexpr int32_t AI_HEAL_FROM = 61;
 constexpr int32_t AI_LOW_MORALE = 2400;
 constexpr int32_t AI_LOW_HEALTH = 150;
 
-int32_t DrawDefault(int32_t nLow, int32_t nHigh)
+int32_t DrawAbilityDefault(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -328,7 +327,7 @@ void CDivision::UseFire(CPoint2i point)
     }
     use.Post(this, MESSAGE_USED);
     const int32_t nWetness = static_cast<int32_t>(m_pArmy->GetGroundWetness() * 100.0);
-    const bool bLit = DrawDefault(1, 100) > nWetness;
+    const bool bLit = DrawAbilityDefault(1, 100) > nWetness;
     if (bLit)
         m_pArmy->SetFireNear(point, nReach, GetLeaderUnit(false, true, false));
     use.Recharge(bLit);
@@ -431,8 +430,8 @@ void CDivision::UseFear(CPoint2i point)
     CDivision* pTarget = DivisionOf(enemies.FindDivisionLeader(false, true, false));
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
-    if (pEnemyGeneral &&
-        ResistsFear(CombatSkillWithItems(*pEnemyGeneral) - CombatSkillWithItems(*m_pGeneral), AbilityDraw(DrawDefault)))
+    if (pEnemyGeneral && ResistsFear(CombatSkillWithItems(*pEnemyGeneral) - CombatSkillWithItems(*m_pGeneral),
+                                     AbilityDraw(DrawAbilityDefault)))
     {
         use.Recharge(false);
         use.Post(pTarget, MESSAGE_RESISTED);
@@ -462,7 +461,7 @@ void CDivision::UseFalseCommand(CPoint2i point)
         if (pLeader->IsGeneral())
             nLead *= 3;
         if (ResistsCommand(nLead, HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT,
-                           AbilityDraw(DrawDefault)))
+                           AbilityDraw(DrawAbilityDefault)))
         {
             use.Recharge(false);
             use.Post(pTarget, MESSAGE_RESISTED);
@@ -473,7 +472,7 @@ void CDivision::UseFalseCommand(CPoint2i point)
     {
         pTarget->m_bShaken = false;
         pTarget->m_nBusyCountdown = 0;
-        pTarget->Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
+        pTarget->Regroup(FALSE_COMMAND_REGROUP_DISTANCE, REGROUP_ANYWHERE);
         StartHoldTimer(*pTarget, &CDivision::m_nFalseCommandTimer);
         SetEmotionOfAllUnits(*pTarget, EMOTION_CONFUSED);
     }
@@ -493,7 +492,7 @@ void CDivision::UseLureOut(CPoint2i point)
     use.Post(this, MESSAGE_USED);
     // A division without a general has nobody to fall for the lure.
     if (!pEnemyGeneral || ResistsLure(IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral),
-                                      HasSightItem(*pEnemyGeneral), AbilityDraw(DrawDefault)))
+                                      HasSightItem(*pEnemyGeneral), AbilityDraw(DrawAbilityDefault)))
     {
         use.Recharge(false);
         use.Post(pEnemyGeneral ? pTarget : nullptr, MESSAGE_RESISTED);
@@ -516,9 +515,9 @@ void CDivision::UseParalyze(CPoint2i point)
     CDivision* pTarget = DivisionOf(pLeader);
     CPerson* pEnemyGeneral = pTarget ? pTarget->m_pGeneral : nullptr;
     use.Post(this, MESSAGE_USED);
-    if (pEnemyGeneral &&
-        ResistsCommand(IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral),
-                       HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT, AbilityDraw(DrawDefault)))
+    if (pEnemyGeneral && ResistsCommand(IntelligenceWithItems(*pEnemyGeneral) - IntelligenceWithItems(*m_pGeneral),
+                                        HasSightItem(*pEnemyGeneral), use.GetLightLevel() < NIGHT_BELOW_LIGHT,
+                                        AbilityDraw(DrawAbilityDefault)))
     {
         use.Recharge(false);
         use.Post(pTarget, MESSAGE_RESISTED);
@@ -549,7 +548,7 @@ void CDivision::UseSpecialAbilityAI()
     if (dwAbilities == 0 || (m_pArmy && !m_pArmy->IsSkillReady(m_pGeneral)))
         return;
     const CPoint2i point = pLeader->GetPosition();
-    const int32_t nDraw = DrawDefault(1, 100);
+    const int32_t nDraw = DrawAbilityDefault(1, 100);
     // Morale, fear and heal look at who stands within the morale ability's reach.
     const CAbilityUse moraleReach(*this, ABILITY_MORALE);
     if ((dwAbilities & ABILITY_MORALE) && nDraw > AI_MORALE_ABOVE)

@@ -8,12 +8,12 @@
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/DivList.h"
+#include "divisions/DivisionCodes.h"
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
 
 namespace
 {
-constexpr int32_t PASSABLE_SEARCH_RADIUS = 10000;
 constexpr double SMALL_BATTALION_STEP = 0.125;
 constexpr int32_t SMALL_BATTALION_UNITS = 5;
 constexpr double ENGAGED_SHARE = 0.3;

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr DWORD OWN_FEATURE_EDITIONS = 0x700000;
 // Past the opening frames, an order counts as given during the battle.
 constexpr int32_t OPENING_FRAMES = 100;
 // Orders that always pass the general's ability timers.
@@ -45,7 +44,7 @@ int32_t CountLivingUnits(const CBattalion& battalion)
     return n;
 }
 
-int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+int64_t SquaredPieceDistance(const CPoint2i& a, const CPoint2i& b)
 {
     const int64_t dx = a.x - b.x;
     const int64_t dy = a.y - b.y;
@@ -197,7 +196,7 @@ bool CDivision::ReceiveOrder(COrder* pOrder, bool bFlushSubOrders, bool bStoreFl
 int32_t CDivision::GetSettleStance()
 {
     const int32_t nType = m_Order.m_nType;
-    if (g_dwEditionFlags & OWN_FEATURE_EDITIONS)
+    if (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES)
     {
         if (m_Order.m_nActionType == ORDER_NONE)
             m_Order.m_nActionType = GetDefaultActionType(nType);
@@ -429,8 +428,8 @@ CPoint2i& CDivision::GetWallAssaultPoints(CPoint2i& out, int32_t nSlot, const CB
         {
             if (pObject == pTaken1 || pObject == pTaken2)
                 continue;
-            if (!pBest ||
-                SquaredDistance(pObject->GetPosition(), ptTarget) < SquaredDistance(pBest->GetPosition(), ptTarget))
+            if (!pBest || SquaredPieceDistance(pObject->GetPosition(), ptTarget) <
+                              SquaredPieceDistance(pBest->GetPosition(), ptTarget))
                 pBest = pObject;
         }
         return pBest;

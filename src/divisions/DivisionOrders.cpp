@@ -9,6 +9,7 @@
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 
@@ -27,8 +28,6 @@ constexpr int32_t REGROUP_TIMER_STEPS = 200;
 // The debug check's bound on the coordinates of a point the division attacks.
 [[maybe_unused]] constexpr int32_t COORDINATE_BOUND = 9999;
 constexpr int32_t ARMY_ZONE_REAR = 0;
-
-const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 
 int32_t CountInRect(const CBattlefield& field, const CRect2i& rc, const CDivisionArmy* pArmy)
 {

@@ -8,6 +8,7 @@
 #include "divisions/DivFormation.h"
 #include "divisions/DivList.h"
 #include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "units/Unit.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr int32_t PASSABLE_SEARCH_RADIUS = 10000;
 constexpr int32_t FACING_TARGET_RADIUS = 50;
 constexpr int32_t MAX_CONCENTRATION_SIZE = 500;
 constexpr int32_t WELL_INSIDE_MARGIN = 300;
@@ -31,17 +31,11 @@ constexpr int32_t APPROACH_STEP = 7;
 constexpr int32_t APPROACH_MAX_COUNT = 20;
 constexpr int32_t FORMATION_ROOM_MARGIN = 300;
 constexpr int32_t FORMATION_MIN_UNITS = 6;
-constexpr DWORD EDITION_MASK_OWN_FEATURES_ALL = 0x700000;
 constexpr DWORD WALL_TERRAIN_MASK = 0x1c000004;
 // Formations a type 2 division takes as formation 26 in the editions with their own features.
 constexpr int32_t CASTLE_FORMATION_A = 17;
 constexpr int32_t CASTLE_FORMATION_B = 9;
 constexpr int32_t CASTLE_FORMATION_REPLACEMENT = 26;
-
-bool IsAllZero(const CRect2i& rc)
-{
-    return rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0;
-}
 
 // Narrows the extent to the largest size about its centre.
 void Narrow(int32_t& nLow, int32_t& nHigh, int32_t nMax)
@@ -277,7 +271,7 @@ CDivFormation* CDivision::GetFormationVariant(bool bUseParent, int32_t nFormatio
     if (m_nDivType == 4 && !bKeep)
         bUseParent = true;
     CDivFormation* pBase = nullptr;
-    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES_ALL) && m_nDivType == 2 &&
+    if ((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) && m_nDivType == 2 &&
         (nFormationID == CASTLE_FORMATION_A || nFormationID == CASTLE_FORMATION_B))
         pBase = m_pDivFormationList ? m_pDivFormationList->GetFormation(CASTLE_FORMATION_REPLACEMENT) : nullptr;
     else if (nFormationID == -1)

@@ -6,6 +6,8 @@
 #include "divisions/Battalion.h"
 #include "divisions/DivFormation.h"
 #include "divisions/Division.h"
+#include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
@@ -21,8 +23,8 @@ constexpr int32_t PASSABLE_RADIUS = 10000;
 constexpr int32_t PATH_BUDGET = 5000;
 // The division's own route is searched straight on the path map, without the gate-roof routing of units.
 constexpr int32_t DIVISION_ROUTE_MODE = 3000;
-constexpr int32_t NEAR_LEG = 600;
-constexpr int32_t FAR_LEG = 1200;
+constexpr int32_t DIVISION_NEAR_LEG = 600;
+constexpr int32_t DIVISION_FAR_LEG = 1200;
 constexpr int32_t LEG_STEP = 200;
 // The debug check's bound on the x coordinate a route starts from.
 [[maybe_unused]] constexpr int32_t COORDINATE_LIMIT = 99999;
@@ -33,9 +35,6 @@ constexpr int32_t GATE_SEARCH_HALF = 16;
 // A holding division spreads out once its ground holds more blocked cells than this.
 constexpr int32_t CRAMPED_CELLS = 5;
 constexpr int32_t CRAMPED_CELLS_OWN_FEATURES = 1;
-constexpr DWORD OWN_FEATURE_EDITIONS = 0x700000;
-constexpr DWORD SPREAD_WALLS = 0x1c000004;
-constexpr DWORD SPREAD_OBJECTS = 0x300008;
 // How far around the target places are taken: the division's ground widened by this on each side.
 constexpr int32_t SPREAD_MARGIN = 300;
 // Missile divisions (type 4) holding ground under these orders stand in open order: twice as wide.
@@ -48,13 +47,8 @@ int32_t RoundedDistance(const CPoint2i& a, const CPoint2i& b)
     return static_cast<int32_t>(std::lround(MATH_Distance(a.x, a.y, b.x, b.y)));
 }
 
-bool IsAboutFace(const COrientation& difference)
-{
-    return difference.IsNearlyEqual(g_aCompassFacings[8]);
-}
-
 // The present facing turned by half the way to the other one, in sixteenths.
-COrientation HalfTurn(const COrientation& present, const COrientation& toward)
+COrientation HalfTurnToward(const COrientation& present, const COrientation& toward)
 {
     COrientation turned(present);
     turned.TurnBySixteenths(present.GetHalfDirectionDelta(toward));
@@ -246,7 +240,7 @@ int32_t CDivision::SpreadOverFreeGround(const CPoint2i& ptTarget, bool bWallAtTa
 {
     if (!m_pBattlefield || m_nBattalionCount <= 0)
         return 0;
-    const bool bOwnFeatures = (g_dwEditionFlags & OWN_FEATURE_EDITIONS) != 0;
+    const bool bOwnFeatures = (g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0;
     const CRect2i ground = GetConcentrationRect();
     if (m_pBattlefield->CountBlockedCells(ground) <= (bOwnFeatures ? CRAMPED_CELLS_OWN_FEATURES : CRAMPED_CELLS))
         return 0;
@@ -426,18 +420,19 @@ COrder* CDivision::OrderBattalionAlongRoute(CPoint2i ptFrom, COrientation facing
     const CPoint2i ptWay = route.IsEmpty() ? pFinal->m_ptTarget : route.PopFront();
     const int32_t d = RoundedDistance(ptFrom, ptWay);
     const bool bFinalAboutFace = IsAboutFace(pFinal->m_Facing - facing);
-    if (d < NEAR_LEG)
+    if (d < DIVISION_NEAR_LEG)
     {
         if (!bFinalAboutFace)
             return pFinal;
         return new COrder(__LINE__, __FILE__, pFinal->m_nType, ptWay, pFinal->m_nFormationID,
-                          HalfTurn(facing, pFinal->m_Facing));
+                          HalfTurnToward(facing, pFinal->m_Facing));
     }
-    if (d < FAR_LEG || m_bStoreOrderFlag)
+    if (d < DIVISION_FAR_LEG || m_bStoreOrderFlag)
         return new COrder(__LINE__, __FILE__, pFinal->m_nType, StepToward(ptFrom, ptWay), pFinal->m_nFormationID,
-                          bFinalAboutFace ? HalfTurn(facing, pFinal->m_Facing) : pFinal->m_Facing);
+                          bFinalAboutFace ? HalfTurnToward(facing, pFinal->m_Facing) : pFinal->m_Facing);
     const COrientation toward(ptFrom, ptWay);
     if (IsAboutFace(toward - facing))
-        return new COrder(__LINE__, __FILE__, ORDER_MOVE, ptFrom, pFinal->m_nFormationID, HalfTurn(facing, toward));
+        return new COrder(__LINE__, __FILE__, ORDER_MOVE, ptFrom, pFinal->m_nFormationID,
+                          HalfTurnToward(facing, toward));
     return new COrder(__LINE__, __FILE__, ORDER_MOVE, StepToward(ptFrom, ptWay), pFinal->m_nFormationID, toward);
 }

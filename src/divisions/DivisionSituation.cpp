@@ -5,6 +5,7 @@
 
 #include "divisions/Battalion.h"
 #include "divisions/DivisionCodes.h"
+#include "divisions/DivisionGeometry.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
@@ -23,7 +24,6 @@ constexpr int32_t ORDER_TYPE_RETREAT = 256;
 constexpr int32_t ORDER_TYPE_DEFEND = 512;
 constexpr int32_t ORDER_TYPE_HOLD = 1024;
 constexpr int32_t ORDER_TYPE_MOVE = 8;
-constexpr int32_t ORDER_TYPE_STAND = 128;
 // Orders under which a division never wavers.
 constexpr int32_t NO_WAVER_ORDERS[] = {1, 64, 128};
 // Orders whose divisions rearrange once half their battalions hold, and once arrived.
@@ -39,8 +39,7 @@ constexpr int32_t BREAK_LIMIT_WITHOUT_LEADER = 1200;
 constexpr int32_t SMALL_DIVISION_UNITS = 5;
 constexpr DWORD SKILL_RALLY = 0x10;
 constexpr int32_t RALLY_PER_LEADERSHIP = 20;
-constexpr int32_t REGROUP_DISTANCE = 600;
-const CPoint2i REGROUP_ANYWHERE(-1000, -1000);
+constexpr int32_t WAVER_REGROUP_DISTANCE = 600;
 constexpr double COLLAPSE_STRENGTH = 0.7;
 constexpr double LOW_ARMY_MORALE = 0.25;
 constexpr int32_t COLLAPSE_MORALE_LOSS = -700;
@@ -58,7 +57,7 @@ constexpr int32_t STORY_WAVERER_ID = 10273;
 constexpr int32_t STORY_WAVERER_STATE = 2;
 constexpr int32_t STORY_WAVER_UNITS = 10;
 
-int32_t DrawDefault(int32_t nLow, int32_t nHigh)
+int32_t DrawSituationDefault(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -87,7 +86,7 @@ bool CDivision::CheckSituation()
     if (!m_bHasLivingBattalions || m_bEliminated || m_bShaken)
         return false;
     const auto Draw = [this](int32_t nLow, int32_t nHigh)
-    { return m_SituationDraw ? m_SituationDraw(nLow, nHigh) : DrawDefault(nLow, nHigh); };
+    { return m_SituationDraw ? m_SituationDraw(nLow, nHigh) : DrawSituationDefault(nLow, nHigh); };
     if (m_nEngageCounter < 0 && --m_nAICountdown < 0)
         m_nEngageCounter = 0;
     if (m_Order.m_nType == ORDER_TYPE_RETREAT)
@@ -136,13 +135,13 @@ bool CDivision::CheckSituation()
         m_nMorale + 500 < Draw(0, 1500))
     {
         m_nBusyCountdown = 0;
-        Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
+        Regroup(WAVER_REGROUP_DISTANCE, REGROUP_ANYWHERE);
         return true;
     }
     if (IsStoryWaverer() && GetCurrentUnitCount() < STORY_WAVER_UNITS && temper.m_nCourage < Draw(0, 1000))
     {
         m_nBusyCountdown = 0;
-        Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
+        Regroup(WAVER_REGROUP_DISTANCE, REGROUP_ANYWHERE);
         return true;
     }
 
@@ -170,7 +169,7 @@ bool CDivision::CheckSituation()
             m_pArmy->SpendEvent(CDivisionArmy::EVENT_FALL_BACK);
             AdjustMorale(COLLAPSE_MORALE_LOSS);
             m_nBusyCountdown = 0;
-            Regroup(REGROUP_DISTANCE, REGROUP_ANYWHERE);
+            Regroup(WAVER_REGROUP_DISTANCE, REGROUP_ANYWHERE);
             return true;
         }
     }

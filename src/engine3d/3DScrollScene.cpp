@@ -1,5 +1,6 @@
 #include "engine3d/3DScrollScene.h"
 
+#include "engine3d/RoundHalfUp.h"
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/Matrix3f.h"
@@ -21,11 +22,6 @@ constexpr float CENTER_STEP = 20.0f;
 constexpr float CENTER_CLOSE_ENOUGH = 25.0f;
 constexpr float CENTER_GIVE_UP = 20000.0f;
 constexpr float CENTER_HARD_END = 1000000.0f;
-
-int32_t RoundHalfUp(double v)
-{
-    return static_cast<int32_t>(std::floor(v + 0.5));
-}
 } // namespace
 
 C3DScrollScene::C3DScrollScene(CRenderer* pRenderer) : m_pRenderer(pRenderer)

@@ -4,6 +4,7 @@
 
 #include "engine3d/Mesh.h"
 #include "engine3d/MeshInst.h"
+#include "engine3d/RoundHalfUp.h"
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
 #include "foundation/Vector2f.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-int32_t RoundHalfUp(float v)
-{
-    return static_cast<int32_t>(std::floor(static_cast<double>(v) + 0.5));
-}
-
 bool EndsWith(const char* pText, const char* pTail)
 {
     size_t nText = strlen(pText);

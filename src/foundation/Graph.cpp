@@ -17,7 +17,7 @@ namespace
 constexpr int32_t EDGE_VERSION = 1;
 constexpr int32_t EDGE_LIST_VERSION = 1;
 constexpr int32_t GRAPH_VERSION = 3;
-constexpr int32_t TABLE_VERSION = 2;
+constexpr int32_t PRECOMPUTED_PATH_VERSION = 2;
 constexpr DWORD EDGE_RECORD_BYTES = 28;  // version, from, to, two doubles
 constexpr DWORD EDGE_LIST_MIN_BYTES = 8; // version, count
 constexpr DWORD INT_LIST_MIN_BYTES = 8;  // version, count
@@ -216,11 +216,11 @@ bool CGraphPreComputedPath::Read(CFileStream& stream)
     Free();
     int32_t nVersion = 0;
     int32_t n = 0;
-    if (!stream.ReadValue(nVersion) || (nVersion != 1 && nVersion != TABLE_VERSION))
+    if (!stream.ReadValue(nVersion) || (nVersion != 1 && nVersion != PRECOMPUTED_PATH_VERSION))
         return false;
     if (!stream.ReadValue(n) || n < 0)
         return false;
-    if (nVersion == TABLE_VERSION)
+    if (nVersion == PRECOMPUTED_PATH_VERSION)
     {
         bool bPresent = false;
         if (!stream.ReadValue(bPresent))
@@ -233,7 +233,7 @@ bool CGraphPreComputedPath::Read(CFileStream& stream)
 
 bool CGraphPreComputedPath::Write(CFileStream& stream) const
 {
-    stream.WriteValue(TABLE_VERSION);
+    stream.WriteValue(PRECOMPUTED_PATH_VERSION);
     stream.WriteValue(m_nCount);
     const bool bPresent = IsAllocated();
     stream.WriteValue(bPresent);

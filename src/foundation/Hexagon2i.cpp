@@ -5,7 +5,7 @@
 namespace
 {
 constexpr double HEXAGON_ACTIVE_ANGLE = 60.0;
-constexpr double PI = 3.141592653589793;
+constexpr double HEXAGON_PI = 3.141592653589793;
 
 // Cell centres of one block as fractions of the width and height, in the order they are tried.
 constexpr double CENTRE_X[8] = {0.75, 1.5, 2.25, 1.0, 1.75, 0.5, 1.25, 2.0};
@@ -23,7 +23,7 @@ void CHexagon2i::Init(double dCornerAngle, double dWidth)
         return;
     m_dCornerAngle = dCornerAngle;
     m_dWidth = dWidth;
-    m_dHeight = 2.0 * (dWidth * 0.5) * std::tan(dCornerAngle * 0.5 * PI / 180.0);
+    m_dHeight = 2.0 * (dWidth * 0.5) * std::tan(dCornerAngle * 0.5 * HEXAGON_PI / 180.0);
 }
 
 bool CHexagon2i::IsActive() const
@@ -60,7 +60,7 @@ bool CHexagon2i::Contains(const CPoint2i& c, const CPoint2i& p) const
             return false;
         d = Trunc((c.x + dHalfW) - p.x);
     }
-    const double dSlope = std::tan(static_cast<double>(Trunc(m_dCornerAngle * 0.5)) * PI / 180.0);
+    const double dSlope = std::tan(static_cast<double>(Trunc(m_dCornerAngle * 0.5)) * HEXAGON_PI / 180.0);
     const int32_t e = Trunc(d * dSlope);
     if (p.y < c.y)
         return p.y >= c.y - e - 1;

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int32_t TABLE_VERSION = 2;
+constexpr int32_t NEARBY_TABLE_VERSION = 2;
 
 // 0 for a grid of more cells than a table can count.
 int32_t CellCount(const CPathMapInformation& map)
@@ -52,9 +52,9 @@ void CNearbyVertexTable::SetEntry(int32_t nIndex, int16_t nVertex)
 bool CNearbyVertexTable::Read(CFileStream& stream)
 {
     int32_t nVersion = 0;
-    if (!stream.ReadValue(nVersion) || (nVersion != 1 && nVersion != TABLE_VERSION))
+    if (!stream.ReadValue(nVersion) || (nVersion != 1 && nVersion != NEARBY_TABLE_VERSION))
         return false;
-    if (nVersion == TABLE_VERSION)
+    if (nVersion == NEARBY_TABLE_VERSION)
     {
         bool bPresent = false;
         if (!stream.ReadValue(bPresent) || !bPresent)
@@ -87,7 +87,7 @@ bool CNearbyVertexTable::Read(CFileStream& stream)
 
 bool CNearbyVertexTable::Write(CFileStream& stream) const
 {
-    stream.WriteValue(TABLE_VERSION);
+    stream.WriteValue(NEARBY_TABLE_VERSION);
     stream.WriteValue(IsBound());
     if (!IsBound())
         return true;

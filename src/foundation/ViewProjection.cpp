@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr double PI = 3.14159265358979323846;
+constexpr double PROJECTION_PI = 3.14159265358979323846;
 
 struct SVec3d
 {
@@ -80,7 +80,7 @@ CViewProjection::CViewProjection(double dFieldOfView, int32_t nWidth, int32_t nH
 
 CMatrix4d CViewProjection::Perspective(double dFieldOfView, double dAspect, double dNear, double dFar)
 {
-    double f = 1.0 / std::tan(dFieldOfView * PI / 360.0);
+    double f = 1.0 / std::tan(dFieldOfView * PROJECTION_PI / 360.0);
     CMatrix4d p;
     p.At(0, 0) = f / dAspect;
     p.At(1, 1) = f;

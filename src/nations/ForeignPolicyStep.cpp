@@ -6,6 +6,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/TreatyTypes.h"
+#include "nations/WarReasons.h"
 
 #include "persons/Person.h"
 
@@ -24,10 +25,9 @@ constexpr int32_t MASK_NOT_SELF = 0x5f;
 constexpr int32_t JOB_RULER = 0x10;
 constexpr int32_t REASON_ALLY_CALL = 29;
 constexpr int32_t REASON_AGAINST_BIGGEST_NATION = 33;
-constexpr int32_t REASON_ALLY_CALLS_JOINT_ATTACK = 35;
 constexpr int32_t REASON_YOU_ARE_WEAK = 37;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForForeignPolicy(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -165,7 +165,7 @@ bool CForeignPolicyStep::Expansion()
         {
             const int32_t y = std::min(2 * pN1->GetCastleCount(), 90);
             const int32_t f = m_self.GetFriendliness(pN1);
-            if (f < y && Draw(0, y) > f && War(pN1, REASON_AGAINST_BIGGEST_NATION))
+            if (f < y && DrawForForeignPolicy(0, y) > f && War(pN1, REASON_AGAINST_BIGGEST_NATION))
                 return true;
         }
     }
@@ -209,7 +209,7 @@ bool CForeignPolicyStep::WalkForExpansion(const CNationList& list, bool& bDeclar
         if (f > nAggression || m_self.m_AIData.m_listRecentPeace.Contains(pNation->m_nID) ||
             m_self.IsAtWarWithNation(pNation) || pNation->IsAtWarWithNation(&m_self))
             continue;
-        if (Draw(-10, f * f) < m_nExpansionLimit)
+        if (DrawForForeignPolicy(-10, f * f) < m_nExpansionLimit)
         {
             bDeclared = true;
             return War(pNation, REASON_YOU_ARE_WEAK);

@@ -5,6 +5,7 @@
 #include "nations/ForeignPolicyCodes.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationPolicyBits.h"
 #include "nations/TreatyTypes.h"
 
 #include "persons/Person.h"
@@ -26,7 +27,6 @@ constexpr DWORD POLICY_OVERWHELMABLE = 0x4;
 constexpr DWORD POLICY_THREATS = 0x8;
 constexpr DWORD POLICY_BY_ALLIED_POWER = 0x10;
 constexpr DWORD POLICY_BY_STRENGTH = 0x20;
-constexpr DWORD POLICY_WARLIKE = 0x100;
 constexpr int32_t CAUSE_TREATY_OFFERED = 2;
 constexpr int32_t CAUSE_PEACE_WITH_DOMINANT = 6;
 constexpr int32_t CAUSE_PEACE = 7;

@@ -27,7 +27,7 @@ constexpr int32_t POPULARITY_CAUSE_CORRUPTION = 3;
 constexpr int32_t HANDLER_NO_TARGET = 48;
 constexpr int32_t RUMOUR_RANK_POINTS = 200;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForMissionHandler(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -111,7 +111,7 @@ void CJob::HandleCastleMissionDamage(int32_t nResult)
         SCastleSabotage& sabotage = pCastle->m_Sabotage;
         if (edition == EDITION_CIRN || (edition == EDITION_DOLV && !bGreat))
         {
-            Draw(1, 5);
+            DrawForMissionHandler(1, 5);
             const DWORD dwGate =
                 FirstStandingPart(sabotage.m_dwDamageFlags, {DAMAGE_GATE_1, DAMAGE_GATE_2, DAMAGE_GATE_3});
             if (dwGate == 0)
@@ -125,7 +125,7 @@ void CJob::HandleCastleMissionDamage(int32_t nResult)
         else if (edition == EDITION_BEXA || edition == EDITION_DOLV)
         {
             const DWORD dwPart =
-                Draw(1, 5) <= 3
+                DrawForMissionHandler(1, 5) <= 3
                     ? FirstStandingPart(sabotage.m_dwDamageFlags, {DAMAGE_GATE_1, DAMAGE_GATE_2, DAMAGE_GATE_3,
                                                                    DAMAGE_TOWER_1, DAMAGE_TOWER_2, DAMAGE_TOWER_3})
                     : FirstStandingPart(sabotage.m_dwDamageFlags, {DAMAGE_TOWER_1, DAMAGE_TOWER_2, DAMAGE_TOWER_3,
@@ -137,7 +137,7 @@ void CJob::HandleCastleMissionDamage(int32_t nResult)
         }
         else if (bGreat)
         {
-            if (Draw(1, 4) <= 2)
+            if (DrawForMissionHandler(1, 4) <= 2)
             {
                 m_dwDamageFlags = DAMAGE_INVENTORY_RIFLEMEN;
                 LowerStock(pCastle->m_Resource.GetSoldierCount(6), ShareOfSuccess(m_dSuccessValue, 0.5));
@@ -154,7 +154,7 @@ void CJob::HandleCastleMissionDamage(int32_t nResult)
             constexpr DWORD adwParts[4] = {DAMAGE_INVENTORY_SUPPLIES, DAMAGE_INVENTORY_HEAVY_INFANTRY,
                                            DAMAGE_INVENTORY_LIGHT_INFANTRY, DAMAGE_INVENTORY_ARCHERS};
             constexpr int32_t anDivisionTypes[4] = {-1, 1, 0, 3};
-            const int32_t n = Draw(1, 4) - 1;
+            const int32_t n = DrawForMissionHandler(1, 4) - 1;
             m_dwDamageFlags = adwParts[n];
             int32_t* pStock =
                 n == 0 ? &pCastle->m_Resource.m_nSupplies : pCastle->m_Resource.GetSoldierCount(anDivisionTypes[n]);
@@ -199,10 +199,10 @@ void CJob::HandleCastleMissionInterfere(int32_t nResult)
         return;
     }
     if (nResult == JOB_RESULTS_GREAT_SUCCESS)
-        pCastle->m_Sabotage.m_nInterferenceLevel = Draw(1, 3);
+        pCastle->m_Sabotage.m_nInterferenceLevel = DrawForMissionHandler(1, 3);
     else if (nResult == JOB_RESULTS_SUCCESS || nResult == JOB_RESULTS_SUCCESS_CAUGHT)
     {
-        const int32_t r = Draw(1, 6);
+        const int32_t r = DrawForMissionHandler(1, 6);
         pCastle->m_Sabotage.m_nInterferenceLevel = r <= 3 ? 1 : r <= 5 ? 2 : 3;
     }
 }
@@ -240,7 +240,7 @@ void CJob::HandleCastleMissionCorruption(int32_t nResult)
             CPerson* pGovernor = pOther->GetGovernor();
             if (pGovernor && pGovernor->m_nHonour < 95)
             {
-                pGovernor->AdjustSatisfaction(-Draw(55, 99), SATISFACTION_CAUSE_CORRUPTION);
+                pGovernor->AdjustSatisfaction(-DrawForMissionHandler(55, 99), SATISFACTION_CAUSE_CORRUPTION);
                 pGovernor->AdjustLoyalty(-75);
             }
         }
@@ -250,7 +250,7 @@ void CJob::HandleCastleMissionCorruption(int32_t nResult)
         pTarget->AdjustSatisfaction(-99, SATISFACTION_CAUSE_CORRUPTION);
         pTarget->AdjustLoyalty(-95);
     }
-    if (Draw(1, 100) > 10)
+    if (DrawForMissionHandler(1, 100) > 10)
         m_bAttackingNinjaKilled = true;
 }
 
@@ -282,7 +282,8 @@ void CJob::HandleCastleMissionAssassination(int32_t nResult)
         {
             if (candidates.empty())
                 return nullptr;
-            return m_pCampaignData->FindPerson(candidates[Draw(1, static_cast<int32_t>(candidates.size())) - 1]);
+            return m_pCampaignData->FindPerson(
+                candidates[DrawForMissionHandler(1, static_cast<int32_t>(candidates.size())) - 1]);
         };
         CPerson* pVictim = nullptr;
         if (nResult == JOB_RESULTS_GREAT_SUCCESS)

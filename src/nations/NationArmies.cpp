@@ -2,6 +2,7 @@
 // take their orders from the person in charge: the ones nearest the capital guard it or its
 // region, the rest go on campaign; a dull person in charge gives them all the same orders. Then
 // each chooses its move, and every castle sends its own armies on their way.
+#include "nations/ArmyOrderBits.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 
@@ -16,7 +17,6 @@ namespace
 {
 constexpr DWORD ORDERS_HOME_GUARD = 0x1;
 constexpr DWORD ORDERS_REGIONAL = 0x2;
-constexpr DWORD ORDERS_CAMPAIGN = 0x4;
 constexpr DWORD ORDERS_KEPT = 0x10000;
 // The orders that a nation may hand out again: every kind of target it gives.
 constexpr DWORD ORDERS_REASSIGNABLE = 0xC00F;

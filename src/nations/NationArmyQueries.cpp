@@ -5,23 +5,17 @@
 #include "nations/NationCampaign.h"
 #include "nations/NationList.h"
 
+#include "campaign/IntClamp.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
 
 #include "foundation/MathHelpers.h"
-
-#include <algorithm>
 
 namespace
 {
 // Armies this close to a city of the nation weigh on its picture of the world.
 constexpr int32_t NEAR_CITY_DISTANCE = 500;
 constexpr int32_t ALL_CATEGORIES = -1;
-
-int32_t ClampToInt(int64_t nValue)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(nValue, INT32_MIN, INT32_MAX));
-}
 
 // Within the distance, or no distance asked for (-1).
 bool StandsWithin(const CWorldArmy& army, const CPoint2i& point, int32_t nDistance)

@@ -2,6 +2,7 @@
 // into attackers and defenders by the weight its ruler gives attack (an offensive weighs it most),
 // picks the army type its castles raise and the orders they hand their armies. The player's nation
 // only sets the castles he left to the computer or to his person in charge.
+#include "nations/ArmyOrderBits.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 #include "nations/NationPolicyBits.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr DWORD POLICY_WARLIKE = 0x100;
 constexpr DWORD POLICY_WEAK_ATTACK_DEFENDS = 0x200;
 constexpr DWORD POLICY_ARMY_TYPE_A = 0x400;
 constexpr DWORD POLICY_ARMY_TYPE_B = 0x800;
@@ -29,7 +29,6 @@ constexpr int32_t STANCE_DEFEND = 2;
 constexpr int32_t STANCE_DEFEND_RANGING = 4;
 
 constexpr DWORD ORDERS_CLOSE = 2;
-constexpr DWORD ORDERS_CAMPAIGN = 4;
 constexpr DWORD ORDERS_JOINT_ATTACK = 0x400;
 constexpr DWORD ORDERS_WIDE = 0x4000;
 

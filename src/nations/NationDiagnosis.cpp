@@ -4,6 +4,7 @@
 // limits) leaves it as it was, so that a problem is not reported and forgotten by turns.
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationEditions.h"
 #include "nations/NationList.h"
 
 #include "persons/Person.h"
@@ -50,12 +51,6 @@ void Grade(DWORD& dwWord, DWORD dwBit, bool bRaise, bool bWithdraw)
         dwWord |= dwBit;
     else if (bWithdraw)
         dwWord &= ~dwBit;
-}
-
-bool IsJuskOrYarv()
-{
-    const EEdition edition = GAME_GetEdition();
-    return edition == EDITION_JUSK || edition == EDITION_YARV;
 }
 
 // Keeps the list at most nMax long, most popular first.

@@ -12,7 +12,7 @@
 
 namespace
 {
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForMessenger(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -32,12 +32,12 @@ bool CNation::TestMessengerSuccess(const CNation* pSender, const CPerson* pMesse
     const double f = pSender->m_mapFriendliness.Get(static_cast<DWORD>(m_nID), nStored) ? nStored : 0.0;
     const CPerson* pInCharge = GetPolicyPerson();
     if (!pInCharge)
-        return Draw(1, 100) < f + 50;
+        return DrawForMessenger(1, 100) < f + 50;
     const double x = (100 - pInCharge->m_nCharisma) / 100.0 *
                      (pInCharge->m_nIntelligence / AtLeastOne(pMessenger->m_nIntelligence)) *
                      (pInCharge->GetPopularity() / AtLeastOne(pMessenger->GetPopularity())) * f *
                      (pInCharge->m_nAmbition / AtLeastOne(100 - pMessenger->m_nIntelligence));
-    return Draw(1, 100) < static_cast<int64_t>(std::trunc(x)) + 10;
+    return DrawForMessenger(1, 100) < static_cast<int64_t>(std::trunc(x)) + 10;
 }
 
 double CNation::GetMessengerTreatyChance(const CPerson* pMessenger, const CNation* pOther) const
@@ -56,6 +56,6 @@ bool CNation::TestMessengerTreaty(const CNation* pOther, const CPerson* pMesseng
 {
     if (pOther == this)
         return true;
-    const int32_t d = Draw(0, 100);
+    const int32_t d = DrawForMessenger(0, 100);
     return static_cast<int64_t>(std::trunc(GetMessengerTreatyChance(pMessenger, pOther))) >= d;
 }

@@ -19,7 +19,7 @@ constexpr int32_t PEACE_POPULARITY = 3;
 // Both sides warm to each other this much when the holder of the set of three grants peace.
 constexpr int32_t SET_HOLDER_FRIENDLINESS = 100;
 
-void Reward(CPerson* pPerson)
+void RewardForPeace(CPerson* pPerson)
 {
     if (!pPerson)
         return;
@@ -28,7 +28,7 @@ void Reward(CPerson* pPerson)
     pPerson->AdjustBoldness(1);
 }
 
-void Shame(CPerson* pPerson, double dFactor)
+void ShameForRefusedPeace(CPerson* pPerson, double dFactor)
 {
     if (!pPerson)
         return;
@@ -52,8 +52,8 @@ bool CNation::SignPeace(CNation* pOther, int32_t /*nReason*/, CPerson* pEnvoy, d
         dChance = GetChanceOfSigningTreatySuccessfully(pOther, TREATY_TYPE_PEACE, pEnvoy, dExtra, nullptr);
     if (dChance * 100.0 < MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__))
     {
-        Shame(pOther->GetRulerNoCheck(), -0.05);
-        Shame(pEnvoy, -0.01);
+        ShameForRefusedPeace(pOther->GetRulerNoCheck(), -0.05);
+        ShameForRefusedPeace(pEnvoy, -0.01);
         return false;
     }
     m_setAtWar.erase(pOther->m_nID);
@@ -64,8 +64,8 @@ bool CNation::SignPeace(CNation* pOther, int32_t /*nReason*/, CPerson* pEnvoy, d
     if (CPerson* pRuler = pOther->GetRulerNoCheck())
     {
         LOG_Message(100, "Adjusting popularity of ruler %s by %d\n", pRuler->m_szName, PEACE_POPULARITY);
-        Reward(pRuler);
+        RewardForPeace(pRuler);
     }
-    Reward(pEnvoy);
+    RewardForPeace(pEnvoy);
     return true;
 }

@@ -15,7 +15,7 @@ constexpr int32_t GOVERNOR_MIN_LOYALTY = 70;
 // A draw up to this picks the most popular candidate; above it the ablest politician.
 constexpr int32_t PICK_BY_POPULARITY = 50;
 
-int32_t Draw()
+int32_t DrawForPersonnel()
 {
     return MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__);
 }
@@ -57,7 +57,7 @@ void CNation::AI_Check_GovernmentPersonnel(int32_t nOnlyCastleID)
         if (nCastleID == m_nCapitalID || !m_pCampaignData->FindCastleOfNation(nCastleID, m_nID) ||
             m_pCampaignData->GetCastleGovernor(nCastleID))
             continue;
-        if (Draw() <= PICK_BY_POPULARITY)
+        if (DrawForPersonnel() <= PICK_BY_POPULARITY)
             pool.SortByPopularityDesc();
         else
             pool.SortByPoliticalSkillDesc3();

@@ -19,7 +19,6 @@ constexpr DWORD POLICY_FAR_STRONGER = 0x198;
 constexpr DWORD POLICY_FAR_STRONGER_ADDED = 0x8010500;
 constexpr DWORD POLICY_FAR_WEAKER = 0x21A;
 constexpr DWORD POLICY_FAR_WEAKER_ADDED = 0x8004800;
-constexpr DWORD POLICY_WARLIKE = 0x100;
 constexpr double MIN_TAX = 0.05;
 constexpr double MAX_TAX = 0.5;
 

@@ -5,3 +5,4 @@
 
 // A joint attack under way.
 inline constexpr DWORD POLICY_JOINT_ATTACK = 0x80000;
+inline constexpr DWORD POLICY_WARLIKE = 0x100;

@@ -3,6 +3,7 @@
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
 
+#include "campaign/IntClamp.h"
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
 #include "foundation/IntList.h"
@@ -10,7 +11,6 @@
 #include "persons/Person.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace
@@ -28,11 +28,6 @@ constexpr int32_t OTHER_POPULARITY_GAIN = 2;
 bool IsShareIndex(int32_t nIndex)
 {
     return nIndex >= 0 && nIndex < SHARE_COUNT;
-}
-
-int32_t ClampToInt(int64_t n)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(n, INT_MIN, INT_MAX));
 }
 } // namespace
 

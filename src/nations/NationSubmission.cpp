@@ -23,10 +23,10 @@ constexpr int32_t SMALL_NATION_CASTLES = 3;
 // A capital farther than this from the other's nearest castle is out of its reach.
 constexpr int32_t MAX_CAPITAL_DISTANCE = 1000;
 // At war, an army of the other must stand closer than this to the capital.
-constexpr int32_t ARMY_AT_GATES_MOVE_TIME = 50;
+constexpr int32_t SUBMISSION_ARMY_AT_GATES_MOVE_TIME = 50;
 const CDate MONTH_RULE_START(-50000, 0, 1, 0, 0);
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForSubmission(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -42,7 +42,7 @@ bool IsStoryHandOver(const CNation& self, const CNation& other, const CNationCam
         return false;
     if (campaign.GetCastleCount(self.m_nID) != 1 || campaign.GetCastleCount(other.m_nID) < 2)
         return false;
-    return Draw(60, 80) < self.GetFriendliness(&other);
+    return DrawForSubmission(60, 80) < self.GetFriendliness(&other);
 }
 
 bool IsDominant(const CNation& self, const CNation& other, const CNationCampaign& campaign)
@@ -76,7 +76,7 @@ bool IsBoundOrBeaten(const CNation& self, const CNation& other)
     const bool bAtWar = self.IsAtWarWithNation(&other);
     if (!self.HasMilitaryTreatyWith(&other))
         return bAtWar;
-    return Draw(75, 100) < self.GetFriendliness(&other) || bAtWar;
+    return DrawForSubmission(75, 100) < self.GetFriendliness(&other) || bAtWar;
 }
 
 bool IsOverpowered(const CNation& self, const CNation& other, const CNationCampaign& campaign, int32_t nCapitalID,
@@ -93,7 +93,8 @@ bool IsOverpowered(const CNation& self, const CNation& other, const CNationCampa
     const int32_t nOtherFame = pOtherRuler->GetPopularity() / 100;
     if (!(nOtherFame > (pRuler->GetPopularity() / 100) * std::max(2.0, k)) || nOtherFame <= 5)
         return false;
-    return !self.IsAtWarWithNation(&other) || campaign.HasArmyNear(other.m_nID, nCapitalID, ARMY_AT_GATES_MOVE_TIME);
+    return !self.IsAtWarWithNation(&other) ||
+           campaign.HasArmyNear(other.m_nID, nCapitalID, SUBMISSION_ARMY_AT_GATES_MOVE_TIME);
 }
 
 bool IsWithinReach(const CNation& self, const CNation& other, const CNationCampaign& campaign)

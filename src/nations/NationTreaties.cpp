@@ -6,6 +6,7 @@
 #include "nations/NationList.h"
 #include "nations/NationPolicyBits.h"
 #include "nations/TreatyTypes.h"
+#include "nations/WarReasons.h"
 
 #include "persons/HistoryList.h"
 #include "persons/HistoryRecord.h"
@@ -22,7 +23,6 @@ namespace
 constexpr int32_t JOINT_ATTACK_MONTHS = 12;
 constexpr int32_t JOINT_ATTACK_MEMBERS = 3;
 constexpr int32_t REASON_RULER_CALLS_JOINT_ATTACK = 34;
-constexpr int32_t REASON_ALLY_CALLS_JOINT_ATTACK = 35;
 constexpr int32_t BREAK_FOR_NEW_ALLY = 16;
 constexpr int32_t CAUSE_ALLY_OF_ALLY = 12;
 constexpr int32_t REASON_PEACE_FOR_ALLY = 4;
@@ -75,7 +75,7 @@ const STreatyKind TRADE_TREATY = {3,
                                   -0.01,
                                   -0.003};
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawForTreaty(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -85,7 +85,7 @@ CDate Today(const CNation& nation)
     return nation.GetCampaign() ? nation.GetCampaign()->GetCurrentDate() : CDate(1, 0, 1, 0, 0);
 }
 
-void Reward(CPerson* pPerson, int32_t nPopularity, int32_t nBoldness)
+void RewardForTreaty(CPerson* pPerson, int32_t nPopularity, int32_t nBoldness)
 {
     if (!pPerson)
         return;
@@ -95,12 +95,12 @@ void Reward(CPerson* pPerson, int32_t nPopularity, int32_t nBoldness)
 }
 
 // A failed offer shames the person; a bold one may lose some of his boldness.
-void Shame(CPerson* pPerson, double dFactor, int32_t nBoldnessDraw)
+void ShameForRefusedTreaty(CPerson* pPerson, double dFactor, int32_t nBoldnessDraw)
 {
     if (!pPerson)
         return;
     pPerson->ScalePopularity(dFactor, POPULARITY_CAUSE_DIPLOMACY, __FILE__, __LINE__);
-    if (Draw(1, nBoldnessDraw) < pPerson->m_nBoldness && pPerson->m_nBoldness > 35)
+    if (DrawForTreaty(1, nBoldnessDraw) < pPerson->m_nBoldness && pPerson->m_nBoldness > 35)
         pPerson->AdjustBoldness(-1);
 }
 
@@ -115,7 +115,7 @@ void CountInReign(const CNation& nation, int32_t nReignValue)
 
 bool Succeeds(double dChance)
 {
-    return Draw(1, 100) <= static_cast<int32_t>(std::trunc(dChance * 100.0));
+    return DrawForTreaty(1, 100) <= static_cast<int32_t>(std::trunc(dChance * 100.0));
 }
 } // namespace
 
@@ -140,8 +140,8 @@ static bool SignTreaty(CNation& self, CNation& other, const STreatyKind& kind, d
     {
         self.AdjustFriendliness(&other, kind.nPenalty, FRIEND_CAUSE_DIPLOMACY);
         const double dFactor = self.IsComputerControlled() ? kind.dComputerFactor : kind.dPlayerFactor;
-        Shame(self.GetRulerNoCheck(), dFactor, 500);
-        Shame(pMessenger, dFactor, 500);
+        ShameForRefusedTreaty(self.GetRulerNoCheck(), dFactor, 500);
+        ShameForRefusedTreaty(pMessenger, dFactor, 500);
         dropped.Clear(false);
         return false;
     }
@@ -154,8 +154,8 @@ static bool SignTreaty(CNation& self, CNation& other, const STreatyKind& kind, d
 static void RewardSigning(CNation& self, const STreatyKind& kind, CPerson* pMessenger)
 {
     CountInReign(self, kind.nReignValue);
-    Reward(self.GetRulerNoCheck(), kind.nPopularity, kind.nBoldness);
-    Reward(pMessenger, kind.nPopularity, kind.nBoldness);
+    RewardForTreaty(self.GetRulerNoCheck(), kind.nPopularity, kind.nBoldness);
+    RewardForTreaty(pMessenger, kind.nPopularity, kind.nBoldness);
 }
 
 bool CNation::SignMilitaryTreaty(CNation* pOther, int32_t nCause, double dChance, CPerson* pMessenger, double dBonus,
@@ -225,16 +225,16 @@ bool CNation::SignJointAttack(CNation* pPartner, double dChance, CPerson* pMesse
     {
         AdjustFriendliness(pPartner, -5, FRIEND_CAUSE_DIPLOMACY);
         const double dFactor = IsComputerControlled() ? -0.01 : -0.05;
-        Shame(m_pRuler, dFactor, 100);
-        Shame(pMessenger, dFactor, 500);
+        ShameForRefusedTreaty(m_pRuler, dFactor, 100);
+        ShameForRefusedTreaty(pMessenger, dFactor, 500);
         LOG_Message(25, "Leaving CNation::SignJointAttack(), return false\n");
         return false;
     }
     m_setTradeTreaties.insert(pPartner->m_nID);
     m_mapTradeTreatyDates[pPartner->m_nID] = Today(*this);
     AdjustFriendliness(pPartner, 10, FRIEND_CAUSE_DIPLOMACY);
-    Reward(m_pRuler, 30, 1);
-    Reward(pMessenger, 30, 1);
+    RewardForTreaty(m_pRuler, 30, 1);
+    RewardForTreaty(pMessenger, 30, 1);
     m_JointAttack.m_dateSigned = Today(*this);
     m_JointAttack.m_nOrganizerID = m_nID;
     m_JointAttack.m_nTargetID = pTarget->m_nID;
@@ -279,8 +279,8 @@ bool CNation::SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMe
     {
         AdjustFriendliness(pOther, MILITARY_TREATY.nPenalty, FRIEND_CAUSE_DIPLOMACY);
         const double dFactor = IsComputerControlled() ? MILITARY_TREATY.dComputerFactor : MILITARY_TREATY.dPlayerFactor;
-        Shame(m_pRuler, dFactor, 500);
-        Shame(pMessenger, dFactor, 500);
+        ShameForRefusedTreaty(m_pRuler, dFactor, 500);
+        ShameForRefusedTreaty(pMessenger, dFactor, 500);
         return false;
     }
     pMan->Marry(pWoman);
@@ -291,7 +291,7 @@ bool CNation::SignMarriageAlliance(CNation* pOther, double dChance, CPerson* pMe
         pOther->SignPeace(this, REASON_PEACE_BY_MARRIAGE, nullptr, 1.0, 0.0);
     else
         pOther->SignMilitaryTreaty(this, CAUSE_MARRIAGE_ALLIANCE, 1.0, nullptr, 0.0, false);
-    Reward(m_pRuler, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
-    Reward(pMessenger, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
+    RewardForTreaty(m_pRuler, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
+    RewardForTreaty(pMessenger, MILITARY_TREATY.nPopularity, MILITARY_TREATY.nBoldness);
     return true;
 }

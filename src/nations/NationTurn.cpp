@@ -3,6 +3,7 @@
 // treaties and the ruler's charisma; then the AI's passes run in their fixed order.
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
+#include "nations/NationEditions.h"
 #include "nations/NationList.h"
 
 #include "persons/Person.h"
@@ -21,12 +22,6 @@ constexpr int32_t POPULATION_HISTORY = 12;
 int32_t DrawForTurn(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
-}
-
-bool IsJuskOrYarv()
-{
-    const EEdition edition = GAME_GetEdition();
-    return edition == EDITION_JUSK || edition == EDITION_YARV;
 }
 
 // Friendliness moves a step toward the middle.

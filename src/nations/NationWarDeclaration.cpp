@@ -17,7 +17,7 @@
 namespace
 {
 constexpr int32_t BREAK_FOR_WAR = 20;
-constexpr int32_t ARMY_AT_GATES_MOVE_TIME = 98;
+constexpr int32_t DECLARATION_ARMY_AT_GATES_MOVE_TIME = 98;
 constexpr int32_t NEIGHBOUR_MASK = 0x5f;
 
 // The friendliness third nations lose toward a declarer who breaks faith.
@@ -30,7 +30,7 @@ int32_t GetBreachPenalty(const CNation& self, const CNation& target, bool bAllie
     CIntList castles;
     pCampaign->CollectCastleIDsOf(target.m_nID, castles);
     for (int32_t nCastleID : castles)
-        if (pCampaign->HasArmyNear(self.m_nID, nCastleID, ARMY_AT_GATES_MOVE_TIME))
+        if (pCampaign->HasArmyNear(self.m_nID, nCastleID, DECLARATION_ARMY_AT_GATES_MOVE_TIME))
             return nPen - 25;
     return nPen;
 }

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int32_t OLDEST_VERSION = 2;
+constexpr int32_t HISTORY_OLDEST_VERSION = 2;
 // Version 3 kept the counters of castles 0 to 35 only.
 constexpr int32_t VERSION3_CASTLES = 36;
 } // namespace
@@ -68,7 +68,7 @@ bool CHistoryRecord::Write(CFileStream& stream)
 bool CHistoryRecord::Read(CFileStream& stream)
 {
     int32_t nVersion = 0;
-    if (!stream.ReadValue(nVersion) || nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION)
+    if (!stream.ReadValue(nVersion) || nVersion < HISTORY_OLDEST_VERSION || nVersion > WRITE_VERSION)
         return false;
     if (!stream.ReadValue(m_nID) || !stream.ReadValue(m_nPersonID) || !stream.ReadValue(m_nNationID) ||
         !m_dateStart.Read(stream) || !m_dateEnd.Read(stream))

@@ -1,6 +1,7 @@
 #include "persons/Person.h"
 
 #include "persons/PersonCampaign.h"
+#include "persons/PersonThresholds.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -11,8 +12,6 @@ namespace
 {
 // A ninja is known by his category flag alone while this bit of the edition flag word is set.
 constexpr DWORD FEATURE_NINJA_BY_CATEGORY = 0x1000000;
-constexpr int32_t ADULT_AGE = 15;
-constexpr int32_t MAX_OVERALL_RATING = 9999;
 // Thresholds of the trust rules.
 constexpr int32_t TRUSTED_HONOUR = 70;
 constexpr int32_t TRUSTING_AMBITION = 75;

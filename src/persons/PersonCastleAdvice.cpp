@@ -3,6 +3,7 @@
 // buildings and the ministers who answer for them pick what to do about it. A problem with nothing
 // to be done passes on to the next; with none left he turns to the campaign's strategy topics.
 #include "persons/AdviceTexts.h"
+#include "persons/CastleStanceBits.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonTalkText.h"
@@ -12,15 +13,13 @@
 
 namespace
 {
-constexpr double HIGH_TAX = 0.15;
+constexpr double CASTLE_ADVICE_HIGH_TAX = 0.15;
 constexpr double WELL_FED = 0.9;
 constexpr int32_t CONTENT = 50;
 constexpr double FULL_BUDGET = 0.9;
 constexpr double PHILOSOPHY_GOOD = 1.25;
 constexpr double WEAK_MINISTRY = 0.5;
 constexpr int32_t MASTER_POLITICIAN = 90;
-constexpr DWORD STANCE_ATTACK = 1;
-constexpr DWORD STANCE_DEFEND_RANGING = 4;
 const std::string CASTLE_ADVICE = "LOCALTEXT_CMN_TALK_A_CASTLE_";
 
 using SFigures = SCastleAdviceFigures;
@@ -45,9 +44,9 @@ std::string ReplaceMinister(const CPerson& adviser, const CPerson* pFirst, const
 
 std::string FoodAdvice(const SFigures& f, double dNationalTax)
 {
-    if (f.dLocalTax > HIGH_TAX && f.dLocalTax > dNationalTax)
+    if (f.dLocalTax > CASTLE_ADVICE_HIGH_TAX && f.dLocalTax > dNationalTax)
         return Castle("REDUCE_LOCAL_TAX");
-    if (dNationalTax > HIGH_TAX)
+    if (dNationalTax > CASTLE_ADVICE_HIGH_TAX)
         return Castle("REDUCE_NATIONAL_TAX");
     if (!f.bSecure)
         return Castle("INCREASE_SECURITY_ARMY");
@@ -77,8 +76,7 @@ std::string EntertainmentAdvice(const CPerson& adviser, const SFigures& f)
         return Castle("BUILD_ARENA");
     if (f.adBudgetRatio[SFigures::ARENA] < FULL_BUDGET)
         return Castle("INCREASE_ARENA_BUDGET");
-    if ((adviser.m_nCharisma > CONTENT || (f.dwStance & STANCE_DEFEND_RANGING)) &&
-        f.dPhilosophyFactor < PHILOSOPHY_GOOD)
+    if ((adviser.m_nCharisma > CONTENT || (f.dwStance & STANCE_FAR_DEFENCE)) && f.dPhilosophyFactor < PHILOSOPHY_GOOD)
         return Castle(f.abLacking[SFigures::LIBRARY] ? "BUILD_LIBRARY_FOR_SPIRITUAL"
                                                      : "CHANGE_PHILOSOPHY_FOR_SPIRITUAL");
     return f.nHappiness < CONTENT ? Castle("INCREASE_SECURITY_ARMY") : std::string();

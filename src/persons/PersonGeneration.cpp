@@ -6,6 +6,7 @@
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
+#include "persons/PersonThresholds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@ namespace
 {
 constexpr int32_t NUM_PERSON_TYPES = 14;
 constexpr int32_t NUM_TYPE_TRAITS = 6;
-constexpr int32_t ADULT_AGE = 15;
 
 struct SRange
 {
@@ -57,7 +57,7 @@ constexpr uint32_t TRAIT6_HIGH_BITS = 0x21;
 constexpr uint32_t FIRST_CHOICE_BITS[4] = {0x400, 0x800, 0x1000, 0x2000};
 constexpr uint32_t SECOND_CHOICE_BITS[5] = {0x4000, 0x8000, 0x10000, 0x20000, 0x40000};
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawGeneration(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -76,7 +76,7 @@ int32_t GaussianInt(double dMean, double dSigma, double dMin, double dMax)
 // A draw in [1, 100] divided by 100 below a threshold.
 bool Chance(double dThreshold)
 {
-    return Draw(1, 100) / 100.0 < dThreshold;
+    return DrawGeneration(1, 100) / 100.0 < dThreshold;
 }
 
 int32_t TraitBand(int32_t nValue)
@@ -96,7 +96,7 @@ int32_t ClampTrunc(double dValue, int32_t nLow, int32_t nHigh)
 // M x p / 100 x factor with its own p in [85, 105], truncated and clamped.
 int32_t Scaled(int32_t nModel, double dFactor, int32_t nLow, int32_t nHigh)
 {
-    int32_t p = Draw(85, 105);
+    int32_t p = DrawGeneration(85, 105);
     return ClampTrunc(nModel * p / 100.0 * dFactor, nLow, nHigh);
 }
 
@@ -122,17 +122,17 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
     const CDate today = pCampaign ? pCampaign->GetCurrentDate() : CDate(FREE_STANDING_YEAR, 0, 1, 0, 0);
     m_nCreatedYear = pCampaign ? pCampaign->GetCurrentYear() : FREE_STANDING_YEAR;
     if (nAge == -1)
-        nAge = ADULT_AGE + Draw(0, 17);
+        nAge = ADULT_AGE + DrawGeneration(0, 17);
     m_nCreatedMonth = 1;
     m_nBirthYear = m_nCreatedYear - nAge;
-    m_nBirthMonth = Draw(0, 3);
-    m_nValue17 = Draw(50, 70);
+    m_nBirthMonth = DrawGeneration(0, 3);
+    m_nValue17 = DrawGeneration(50, 70);
 
     if (nSex == -1)
     {
         // Ninjas and visitors are men seven times in ten; everybody else always.
         int32_t nThreshold = (m_dwJob == PERSON_JOB_NINJA || m_dwJob == PERSON_JOB_VISITOR) ? 70 : 100;
-        m_bMale = Draw(1, 100) <= nThreshold ? 1 : 0;
+        m_bMale = DrawGeneration(1, 100) <= nThreshold ? 1 : 0;
     }
     else
         m_bMale = nSex == 0 ? 1 : 0;
@@ -173,7 +173,7 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
         pGovernor = pCampaign ? pCampaign->GetCastleGovernor(m_nBaseCityID) : nullptr;
     }
 
-    m_bRareFlag = Draw(1, 100) < 5;
+    m_bRareFlag = DrawGeneration(1, 100) < 5;
     if (pCampaign)
         snprintf(m_szNotes, sizeof(m_szNotes),
                  "This character was randomly generated (year:%d, month:%d, basecityid:%d).\n", today.GetYear(),
@@ -182,11 +182,11 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
         snprintf(m_szNotes, sizeof(m_szNotes),
                  "This character was randomly generated (year:?, month:?, basecityid:%d).\n", m_nBaseCityID);
 
-    m_nPersonType = Draw(0, NUM_PERSON_TYPES - 1);
+    m_nPersonType = DrawGeneration(0, NUM_PERSON_TYPES - 1);
     const SPersonType& type = PERSON_TYPES[m_nPersonType];
     int32_t* apTraits[NUM_TYPE_TRAITS] = {&m_nAmbition, &m_nBoldness, &m_nCharisma, &m_nTrait6, &m_nVirtue, &m_nTrait7};
     for (int32_t i = 0; i < NUM_TYPE_TRAITS; ++i)
-        *apTraits[i] = Draw(type.aTraits[i].nLow, type.aTraits[i].nHigh);
+        *apTraits[i] = DrawGeneration(type.aTraits[i].nLow, type.aTraits[i].nHigh);
     std::fill(std::begin(m_anTypeValues), std::end(m_anTypeValues), type.nCode);
     m_dwTypeTraits = 0;
     for (int32_t i = 0; i < NUM_TYPE_TRAITS; ++i)
@@ -194,21 +194,21 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
             m_dwTypeTraits |= 1 << i;
 
     for (int32_t& nValue : m_anRandomValues)
-        nValue = Draw(1, 100);
+        nValue = DrawGeneration(1, 100);
 
     if (bCastle && pRuler && pGovernor)
     {
         int32_t nBase = (pGovernor->m_nPopularity + pRuler->m_nPopularity) / 50 / 6 + 47;
-        m_nLoyalty = std::clamp(nBase + Draw(-5, 5), 1, 85);
+        m_nLoyalty = std::clamp(nBase + DrawGeneration(-5, 5), 1, 85);
     }
     else
-        m_nLoyalty = Draw(50, 70);
-    m_nSatisfaction = std::clamp(m_nLoyalty + Draw(-5, 5), 1, 99);
+        m_nLoyalty = DrawGeneration(50, 70);
+    m_nSatisfaction = std::clamp(m_nLoyalty + DrawGeneration(-5, 5), 1, 99);
 
     if (IsWorldMapEdition())
         m_nPopularity = 1;
-    else if (Draw(1, 1000) == 1)
-        m_nPopularity = Draw(1, 2500);
+    else if (DrawGeneration(1, 1000) == 1)
+        m_nPopularity = DrawGeneration(1, 2500);
     else
         m_nPopularity = GaussianInt(65, 15, 1, MAX_POPULARITY);
     m_nStartPopularity = static_cast<int32_t>(m_nPopularity * Gaussian(1, 0.05, 0.05, 1.95));
@@ -233,10 +233,10 @@ bool CPerson::InitRandom(int32_t nID, const char* pDataFolder, CCastle* pCastle,
     m_tblAttributes.m_nExperience = m_nCharisma;
     m_nValue8 = static_cast<int32_t>(m_nIntelligence * 1.4);
 
-    m_nPhilosophy = Draw(0, 2);
+    m_nPhilosophy = DrawGeneration(0, 2);
     if (bCastle)
         for (int32_t i = 0; i < 3; ++i)
-            if (Draw(1, 100) <= castle.adPhilosophyShares[i] * 100)
+            if (DrawGeneration(1, 100) <= castle.adPhilosophyShares[i] * 100)
             {
                 m_nPhilosophy = i;
                 break;
@@ -269,8 +269,8 @@ void CPerson::InitPersonalityFlags()
                        CHARISMA_BITS[TraitBand(m_nCharisma)];
     if (m_nTrait6 > 75)
         dwFlags |= TRAIT6_HIGH_BITS;
-    dwFlags |= FIRST_CHOICE_BITS[Draw(1, 4) - 1];
-    dwFlags |= SECOND_CHOICE_BITS[Draw(1, 5) - 1];
+    dwFlags |= FIRST_CHOICE_BITS[DrawGeneration(1, 4) - 1];
+    dwFlags |= SECOND_CHOICE_BITS[DrawGeneration(1, 5) - 1];
     m_dwPersonalityFlags = static_cast<int32_t>(dwFlags);
     m_dwPersonalityFlagsInit = m_dwPersonalityFlags;
 }
@@ -283,7 +283,7 @@ void CPerson::PickRandomGivenName(CMyString name)
         return SetText(m_szOtherName, name.GetText());
     if (m_nID == 312 || m_nID == 495)
         return ApplyNewPersonalName();
-    SetText(m_szOtherName, RELIGIOUS_NAMES[Draw(1, 8) - 1]);
+    SetText(m_szOtherName, RELIGIOUS_NAMES[DrawGeneration(1, 8) - 1]);
 }
 
 void CPerson::GenerateRandomAttributes(const CPerson* pModel, double dFactor)
@@ -301,16 +301,16 @@ void CPerson::GenerateRandomAttributes(const CPerson* pModel, double dFactor)
     for (size_t i = 0; i < std::size(apSkills); ++i)
         *apSkills[i] = AsByte(Scaled(anModelSkills[i], dFactor, 25, 100));
     a.m_nBaseValue5 = 1;
-    a.m_nExperience = ma.m_nExperience * Draw(85, 105) / 100;
-    a.m_nBaseValue1 = AsByte(ma.m_nBaseValue1 * Draw(85, 105) / 100);
-    a.m_nSkillExtra4 = AsByte(ma.m_nSkillExtra4 * Draw(85, 105) / 100);
+    a.m_nExperience = ma.m_nExperience * DrawGeneration(85, 105) / 100;
+    a.m_nBaseValue1 = AsByte(ma.m_nBaseValue1 * DrawGeneration(85, 105) / 100);
+    a.m_nSkillExtra4 = AsByte(ma.m_nSkillExtra4 * DrawGeneration(85, 105) / 100);
     a.m_nBaseValue6 = 100;
     a.m_nBattleValue = AsByte(Scaled(ma.m_nBattleValue, dFactor, 35, 99));
     a.m_nBaseValue2 = AsByte(Scaled(ma.m_nBaseValue2, dFactor, 35, 99));
     a.m_nBaseValue3 = AsByte(Scaled(ma.m_nBaseValue3, dFactor, 35, 99));
     a.m_nTraining = AsByte(Scaled(ma.m_nTraining, dFactor, 35, 99));
     a.m_nBaseValue4 = AsByte(Scaled(ma.m_nBaseValue4, 1.0, 1, 99));
-    int32_t q = Draw(70, 105);
+    int32_t q = DrawGeneration(70, 105);
     a.m_nBaseValue7 = AsByte(static_cast<int32_t>(dFactor * (q * ma.m_nBaseValue7 / 100)));
 
     const CTable& ms = pModel->m_tblSkills;
@@ -373,7 +373,7 @@ bool CPerson::CheckForNewChild()
         }
     }
     double p = woman.GetAge() <= 35 ? 0.4 : 0.2;
-    return p * 100000 > Draw(1, 100000);
+    return p * 100000 > DrawGeneration(1, 100000);
 }
 
 CPerson* CPerson::CreateChild(int32_t nAge)
@@ -388,7 +388,7 @@ CPerson* CPerson::CreateChild(int32_t nAge)
     CPerson* pChild = m_pCampaign->CreatePerson(-1);
     if (!pChild)
         return nullptr;
-    int32_t nSex = Draw(0, 1);
+    int32_t nSex = DrawGeneration(0, 1);
     // The child is kept whatever the naming gave.
     pChild->InitRandom(pChild->m_nID, "data\\cmn", m_pBaseCity, m_pCampaign, -1, true, nullptr, nSex, nAge, pFather);
     LOG_Message(100, "Creating child.  Id:%d\n", pChild->m_nID);

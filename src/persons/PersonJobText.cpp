@@ -2,11 +2,10 @@
 
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
+#include "persons/PersonThresholds.h"
 
 namespace
 {
-// The persons whose job the screens name: the others are shown by their status.
-constexpr int32_t NOTABLE_THRESHOLD = 90;
 
 bool CommandsArmyOfHisCastle(const CPerson& person, const CCastleList* pCastles)
 {

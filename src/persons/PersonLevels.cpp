@@ -2,6 +2,7 @@
 // and the values that his special items raise.
 #include "persons/Person.h"
 #include "persons/PersonEditions.h"
+#include "persons/PersonThresholds.h"
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 
@@ -11,7 +12,6 @@ namespace
 {
 constexpr int32_t MAX_LEVEL = 99;
 constexpr int32_t POINTS_PER_LEVEL_SCORE = 300;
-constexpr int32_t MAX_OVERALL_RATING = 9999;
 constexpr int32_t SPECIAL_TRAIT_BITS[] = {0x8, 0x80, 0x100, 0x4000000, 0x20000000, 0x40000000};
 
 template <class TBonus> int32_t SumItemBonus(const CPerson& person, TBonus bonus)

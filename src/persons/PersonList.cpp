@@ -1,6 +1,7 @@
 #include "persons/PersonList.h"
 
 #include "persons/Person.h"
+#include "persons/PersonThresholds.h"
 
 #include "foundation/IntSet.h"
 #include "foundation/Log.h"
@@ -19,8 +20,6 @@ constexpr int32_t COMMANDER_JOBS = PERSON_JOB_GENERAL | PERSON_JOB_RULER | PERSO
 constexpr int32_t COMMANDER_AGE = 15;
 // The id a person without one carries.
 constexpr int32_t NO_ID = -1;
-// Persons who pass this test go first among equals of their job rank.
-constexpr int32_t NOTABLE_THRESHOLD = 90;
 } // namespace
 
 CPersonList::CPersonList() = default;

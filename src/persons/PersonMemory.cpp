@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr int32_t OLDEST_VERSION = 1;
+constexpr int32_t MEMORY_OLDEST_VERSION = 1;
 // Causes of satisfaction whose turn slots the editions without messengers keep.
 constexpr int32_t OTHER_EDITIONS_SATISFACTION_CAUSES = 9;
 // Below this popularity the ratio against the starting popularity counts as full.
@@ -110,7 +110,7 @@ bool CPersonMemory::Write(CFileStream& stream)
 bool CPersonMemory::Read(CFileStream& stream)
 {
     int32_t nVersion = 0;
-    if (!stream.ReadValue(nVersion) || nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION)
+    if (!stream.ReadValue(nVersion) || nVersion < MEMORY_OLDEST_VERSION || nVersion > WRITE_VERSION)
         return false;
     if (!stream.ReadValue(m_nReserved) ||
         !ReadLists(stream, {&m_lstJobHistory, &m_lstPopularityHistory, &m_lstFriendIDs, &m_lstEnemyIDs,

@@ -6,7 +6,7 @@
 
 namespace
 {
-void HeadlessLookup(const char* pKey, const CPerson*, WCHAR* pOut, size_t nOutChars)
+void HeadlessNameLookup(const char* pKey, const CPerson*, WCHAR* pOut, size_t nOutChars)
 {
     if (nOutChars == 0)
         return;
@@ -20,12 +20,12 @@ void HeadlessLookup(const char* pKey, const CPerson*, WCHAR* pOut, size_t nOutCh
     pOut[n] = 0;
 }
 
-PFN_PERSON_NAME_TEXT g_pfnLookup = HeadlessLookup;
+PFN_PERSON_NAME_TEXT g_pfnLookup = HeadlessNameLookup;
 } // namespace
 
 void PERSON_SetNameTextLookup(PFN_PERSON_NAME_TEXT pfnLookup)
 {
-    g_pfnLookup = pfnLookup ? pfnLookup : HeadlessLookup;
+    g_pfnLookup = pfnLookup ? pfnLookup : HeadlessNameLookup;
 }
 
 void PERSON_GetNameText(const char* pKey, const CPerson* pPerson, WCHAR* pOut, size_t nOutChars)

@@ -14,7 +14,7 @@ namespace
 constexpr DWORD MODE_NATION_ADVICE = 0x2;
 constexpr DWORD MODE_CASTLE_ADVICE = 0x4;
 constexpr DWORD MODE_MINISTER = 0x80 | 0x40 | 0x20;
-constexpr double HIGH_TAX = 0.05;
+constexpr double NATION_ADVICE_HIGH_TAX = 0.05;
 // The popular persons he weighs: at most five, at most three of a castle.
 constexpr int32_t POPULAR_WEIGHED = 5;
 constexpr int32_t POPULAR_PER_CASTLE = 3;
@@ -69,12 +69,12 @@ int32_t NationAdvice(const CPerson& person, const CNation& nation, DWORD dwSubje
     {
         if (person.m_nIntelligence < 30)
             return Nation("INCREASE_BUDGET_IN_MARKET");
-        return Nation(person.m_nCharisma > 50 && dTax > HIGH_TAX ? "REDUCE_NATIONAL_TAX"
-                                                                 : "LEAVE_GOLD_FOR_PEOPLE_TO_INVEST");
+        return Nation(person.m_nCharisma > 50 && dTax > NATION_ADVICE_HIGH_TAX ? "REDUCE_NATIONAL_TAX"
+                                                                               : "LEAVE_GOLD_FOR_PEOPLE_TO_INVEST");
     }
     if (dwSubject & 0x10000)
-        return Nation(person.m_nIntelligence < 50 && dTax > HIGH_TAX ? "REDUCE_NATIONAL_TAX"
-                                                                     : "ASK_CASTLES_TO_BUILD_MORE_ARMY");
+        return Nation(person.m_nIntelligence < 50 && dTax > NATION_ADVICE_HIGH_TAX ? "REDUCE_NATIONAL_TAX"
+                                                                                   : "ASK_CASTLES_TO_BUILD_MORE_ARMY");
     if (dwSubject & 0x20000)
     {
         const bool bBuild = person.m_pCampaign->NeedsImperialArmies(nation, person.GetAggressiveness());

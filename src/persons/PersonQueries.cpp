@@ -4,6 +4,7 @@
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonList.h"
+#include "persons/PersonThresholds.h"
 #include "persons/PersonWorld.h"
 
 #include "foundation/Log.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr int32_t ADULT_AGE = 15;
 // A visitor looks no further than this move time for a castle to go to, and stays most months:
 // with n castles in reach he moves with the chance n / (n + 26).
 constexpr int32_t WANDER_MOVE_TIME = 800;

@@ -23,7 +23,7 @@ constexpr int32_t STRENGTH_OWN = 5;
 // Nations border each other when castles of both lie this close.
 constexpr int32_t BORDER_DISTANCE = 3600;
 
-int32_t Draw(int32_t nLow, int32_t nHigh)
+int32_t DrawRebellion(int32_t nLow, int32_t nHigh)
 {
     return MATH_RandomInRange(nLow, nHigh, 0, __FILE__, __LINE__);
 }
@@ -231,7 +231,7 @@ int32_t CPerson::ChooseBackingNation() const
             std::find(candidates.begin(), candidates.end(), 22) != candidates.end())
             return 22;
     }
-    const int32_t nDraw = Draw(1, 100);
+    const int32_t nDraw = DrawRebellion(1, 100);
     if (nDraw >= 95)
         return -1;
     std::vector<int64_t> values;

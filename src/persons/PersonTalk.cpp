@@ -1,6 +1,7 @@
 // What a person says: the subject he picks from his nation's or castle's problems, his small talk,
 // his complaints and the strategy topics. Every text is a key of the local texts, looked up through
 // the installed lookup.
+#include "persons/CastleStanceBits.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
 #include "persons/PersonTalkText.h"
@@ -15,12 +16,12 @@
 
 namespace
 {
-int32_t HeadlessLookup(const char*)
+int32_t HeadlessTextIndex(const char*)
 {
     return 0;
 }
 
-PFN_PERSON_TEXT_INDEX g_pfnTextIndex = HeadlessLookup;
+PFN_PERSON_TEXT_INDEX g_pfnTextIndex = HeadlessTextIndex;
 
 constexpr DWORD MODE_NATION = 0x2;
 constexpr DWORD MODE_CASTLE = 0x4;
@@ -30,10 +31,6 @@ constexpr DWORD MODE_MILITARY = 0x80;
 constexpr DWORD MODE_ECONOMY = 0x40;
 constexpr DWORD MODE_CULTURE = 0x20;
 constexpr DWORD MODE_OFFICE2 = 0x800;
-// The castle's stance bits in its state flag word.
-constexpr DWORD STANCE_ATTACK = 1;
-constexpr DWORD STANCE_DEFENCE = 2;
-constexpr DWORD STANCE_FAR_DEFENCE = 4;
 
 struct STalkKey
 {
@@ -143,7 +140,7 @@ DWORD FirstHeld(DWORD dwSubject, std::initializer_list<DWORD> bits)
 
 void PERSON_SetTextIndexLookup(PFN_PERSON_TEXT_INDEX pfnLookup)
 {
-    g_pfnTextIndex = pfnLookup ? pfnLookup : HeadlessLookup;
+    g_pfnTextIndex = pfnLookup ? pfnLookup : HeadlessTextIndex;
 }
 
 int32_t PERSON_GetTextIndex(const char* pKey)

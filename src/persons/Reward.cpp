@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int32_t OLDEST_VERSION = 1;
+constexpr int32_t REWARD_OLDEST_VERSION = 1;
 } // namespace
 
 CReward::CReward() = default;
@@ -33,7 +33,7 @@ bool CReward::Read(CFileStream& stream)
     int32_t nVersion = 0;
     if (!stream.ReadValue(nVersion))
         return false;
-    if (nVersion < OLDEST_VERSION || nVersion > WRITE_VERSION)
+    if (nVersion < REWARD_OLDEST_VERSION || nVersion > WRITE_VERSION)
     {
         LOG_Message(75, "CReward::Read - Error:  Invalid version of reward file used.\n");
         return false;

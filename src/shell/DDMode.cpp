@@ -18,11 +18,6 @@
 
 #include <cstdio>
 
-namespace
-{
-constexpr BYTE KEY_ESCAPE = 27;
-} // namespace
-
 CDDMode::CDDMode() : m_Movie(*this), m_pInterModeData(new CDDInterModeData)
 {
     m_Movie.m_nColourDepth = g_pRenderer ? g_pRenderer->GetBitDepth() : 0;
@@ -227,7 +222,7 @@ LRESULT CDDMode::HandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM l
     switch (nMessage)
     {
     case WM_KEYDOWN:
-        if (LOBYTE(static_cast<DWORD>(wParam)) == KEY_ESCAPE)
+        if (LOBYTE(static_cast<DWORD>(wParam)) == VK_ESCAPE)
         {
             if (m_nModeType != MODE_BTTL3D || !HandleBattleEscKey())
                 HandleEscKey();

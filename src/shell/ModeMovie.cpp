@@ -1,12 +1,8 @@
 #include "shell/ModeMovie.h"
 
+#include "platform/VirtualKeys.h"
 #include "shell/MovieWindow.h"
 #include "ui/Renderer.h"
-
-namespace
-{
-constexpr BYTE KEY_ESCAPE = 27;
-}
 
 CModeMovie::CModeMovie(CMovieHost& host) : m_host(host) {}
 
@@ -87,7 +83,7 @@ bool CModeMovie::HandleMessage(UINT nMessage, WPARAM wParam, LPARAM)
     switch (nMessage)
     {
     case WM_KEYDOWN:
-        if ((wParam & 0xFF) != KEY_ESCAPE)
+        if ((wParam & 0xFF) != VK_ESCAPE)
             return false;
         StopMovie();
         return true;

@@ -4,6 +4,7 @@
 #include "ui/Display.h"
 
 #include "foundation/SysClock.h"
+#include "ui/IndexRange.h"
 #include "ui/Scene.h"
 
 #include <cstring>
@@ -22,11 +23,6 @@ D3DXVECTOR3 ToD3DX(const CVector3f& v)
 D3DCOLORVALUE Colour(const float af[4])
 {
     return D3DCOLORVALUE{af[0], af[1], af[2], af[3]};
-}
-
-bool IsInside(int32_t n, int32_t nCount)
-{
-    return n >= 0 && n < nCount;
 }
 
 // One corner of a mesh face as the device's streams hold it.

@@ -7,6 +7,7 @@
 #include "foundation/SysClock.h"
 #include "foundation/ViewProjection.h"
 #include "ui/GLRenderer.h"
+#include "ui/IndexRange.h"
 #include "ui/MyImage.h"
 #include "ui/Scene.h"
 
@@ -57,11 +58,6 @@ int32_t CellSide(int32_t n)
     while (nSide < n)
         nSide *= 2;
     return nSide;
-}
-
-bool IsInside(int32_t n, int32_t nCount)
-{
-    return n >= 0 && n < nCount;
 }
 
 CVector3f Blend(const CVector3f& a, const CVector3f& b, float t)

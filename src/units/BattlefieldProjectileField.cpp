@@ -4,12 +4,12 @@
 #include "battlefield/BattlefieldArmy.h"
 #include "battlefield/Terrain.h"
 #include "units/Unit.h"
+#include "units/UnitArmySlots.h"
 
 namespace
 {
 // The under-point mode of the ground height: every object standing there counts.
 constexpr int32_t GROUND_MODE = 1;
-constexpr int32_t ARMY_SLOTS = 4;
 } // namespace
 
 double CBattlefieldProjectileField::GetGroundHeight(const CPoint2i& pt)

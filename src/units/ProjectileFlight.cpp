@@ -3,12 +3,12 @@
 
 #include "foundation/MathHelpers.h"
 #include "units/ProjectileField.h"
+#include "units/UnitAngles.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double DEG_TO_RAD = 0.017453292519943295;
 constexpr float DEG_TO_RAD_F = 0.017453292519943295f;
 // The level band of the flight phase, as a share of the horizontal speed.
 constexpr double LEVEL_SHARE = 0.33;
@@ -29,7 +29,7 @@ CProjectile::CProjectile(int32_t nKind, double dStartHeight, double dSpeed, int3
     : m_nStrength(nStrength), m_fHeight(dStartHeight), m_eKind(nKind), m_ptPos(startPos), m_pShooter(pShooter),
       m_pShooterTerrain(pShooterTerrain)
 {
-    const double dElevation = NormaliseDegrees(nElevation) * DEG_TO_RAD;
+    const double dElevation = NormaliseDegrees(nElevation) * RADIANS_PER_DEGREE;
     m_fVSpeed = std::sin(dElevation) * dSpeed * STEP_TIME;
     m_fHSpeed = std::cos(dElevation) * dSpeed * STEP_TIME;
     m_ptStep = CPoint2i::CPoint2iWithLength(direction, SUB_STEPS * m_fHSpeed);

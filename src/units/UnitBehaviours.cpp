@@ -9,27 +9,25 @@
 #include "foundation/ScratchList.h"
 #include "units/AnimRangeSet.h"
 #include "units/UnitActionCodes.h"
+#include "units/UnitMoveRates.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr int32_t ORDER_TYPE_HOLD_GROUND = 128;
-// Gaits as factors of the unit's top speed.
-constexpr double GAIT_MARCH = 0.825;
-constexpr double GAIT_HURRY = 0.75;
+// Gaits as factors of the unit's top speed (the march and the hurry are in units/UnitMoveRates.h).
 constexpr double GAIT_RUN = 1.05;
 constexpr double GAIT_ARCHER_RUN = 0.42;
 constexpr double GAIT_WALK_BACK = 0.64;
-// Morale below these values recovers a little while the unit moves in order or works.
+// Morale below this value recovers a little (MORALE_PER_THINK) while the unit moves in order.
 constexpr int32_t MOVE_MORALE_FLOOR = 350;
-constexpr double MORALE_PER_THINK = 2.0;
 constexpr double FEAR_PER_THINK = -5.0;
 // A shooter keeps at least this far from an enemy on a wall, and shoots up at most this steeply
 // (distance over height).
 constexpr int32_t WALL_SHOT_MIN_DISTANCE = 76;
 constexpr double WALL_SHOT_MAX_RATIO = 4.0;
-constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
 // Walking backwards: the box behind the unit, the nearest-unit radius, and the pause before the
 // unit turns round again.
 constexpr int32_t BOX_MOUNTED = 35;
@@ -284,7 +282,7 @@ void CUnit::StartFlight()
         CPoint2i step;
         step.SetFromOrientation(back, FLIGHT_DISTANCE, true);
         const CPoint2i pt(m_ptPosition.x + step.x, m_ptPosition.y + step.y);
-        return m_pBattlefield ? m_pBattlefield->GetNearestPassablePoint(pt, this, PASSABLE_SEARCH_LIMIT, 0, true) : pt;
+        return m_pBattlefield ? m_pBattlefield->GetNearestPassablePoint(pt, this, NEAREST_SEARCH_LIMIT, 0, true) : pt;
     };
     const auto isPassable = [&](const CPoint2i& pt)
     { return !m_pBattlefield || m_pBattlefield->GetPathController().IsPassableWorld(pt); };

@@ -7,19 +7,19 @@
 #include "foundation/ScratchList.h"
 #include "units/AnimRangeSet.h"
 #include "units/UnitActionCodes.h"
+#include "units/UnitStateMasks.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr DWORD STATE_CLIMBS_OR_FALLS = CUnit::STATE_CLIMBS | CUnit::STATE_FALLS;
 constexpr int32_t COMBAT_LOCK_FRAMES = 16;
 constexpr double MAX_STRIKE_DAMAGE = 127.0;
 constexpr int32_t HIT_FATIGUE = 4;
 constexpr uint64_t CHARGER_RANGE = 100;
 // Health at which a wounded unit's morale drops once.
-constexpr int32_t WOUNDED_HEALTH = 25;
+constexpr int32_t TAKE_HIT_WOUNDED_HEALTH = 25;
 
 bool IsDrawFailed(const CUnit& unit, const CUnit* pAttacker)
 {
@@ -212,7 +212,8 @@ int32_t CUnit::TakeHit(double dDamage, CUnit* pAttacker, bool bNoBlock, bool bRa
         ChangeMorale(-10.0);
         LoseHealth(n);
     }
-    if (!CreditKill(pAttacker, false) && nHealthBefore > WOUNDED_HEALTH && m_nHealth <= WOUNDED_HEALTH)
+    if (!CreditKill(pAttacker, false) && nHealthBefore > TAKE_HIT_WOUNDED_HEALTH &&
+        m_nHealth <= TAKE_HIT_WOUNDED_HEALTH)
         ChangeMorale(-30.0);
     if (!(m_dwState & STATE_CLIMBS_OR_FALLS) && pAttacker)
         ReactToAttacker(pAttacker);

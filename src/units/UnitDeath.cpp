@@ -5,6 +5,9 @@
 #include "battlefield/Battlefield.h"
 #include "battlefield/Terrain.h"
 #include "foundation/FlagWords.h"
+#include "units/UnitAngles.h"
+#include "units/UnitPopupMessages.h"
+#include "units/UnitStateMasks.h"
 
 #include <cmath>
 
@@ -14,15 +17,12 @@ constexpr int32_t RANGE_DEATH = 9;
 constexpr int32_t RANGE_DEATH_FALL = 10;
 constexpr DWORD WALL_LIKE_TERRAIN = 0x1E020000;
 constexpr int32_t WALL_SEARCH_MARGIN = 50;
-constexpr DWORD STATE_ON_STRUCTURE = CUnit::STATE_ON_WALL | CUnit::STATE_ON_RAISED;
 constexpr int32_t PUSH_OFF_EDGE = 29;
 constexpr double FALL_HEIGHT = 35.0;
 constexpr int32_t SOUND_SCREAM_FIRST = 14;
 constexpr int32_t SOUND_SCREAM_LAST = 16;
 constexpr int32_t SCREAM_VOLUME = 9300;
 constexpr int32_t SCREAM_PAN = 10000;
-constexpr int32_t POPUP_DIVISION_LEADER_KILLED = 44;
-constexpr double DEG_TO_RAD = 0.017453292519943295;
 
 int32_t Sign(double d)
 {
@@ -80,7 +80,8 @@ void FallFromLadder(CUnit& unit)
     if (const auto* pCarried = dynamic_cast<const CTerrain*>(unit.m_pCarriedObject))
         dAngle += pCarried->GetOrientation().GetAngle();
     const double dSpeed = unit.m_fMaxSpeed * 0.5;
-    unit.m_vVelocity = CVector2d(std::sin(dAngle * DEG_TO_RAD) * dSpeed, std::cos(dAngle * DEG_TO_RAD) * dSpeed);
+    unit.m_vVelocity =
+        CVector2d(std::sin(dAngle * RADIANS_PER_DEGREE) * dSpeed, std::cos(dAngle * RADIANS_PER_DEGREE) * dSpeed);
     Scream(unit, 95);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/ScratchList.h"
 #include "units/AnimRangeSet.h"
 #include "units/UnitActionCodes.h"
+#include "units/UnitTerrainConstants.h"
 
 namespace
 {
@@ -17,7 +18,6 @@ constexpr int32_t ACTION_MOVE = 0;
 constexpr int32_t ACTION_RUN = 4;
 constexpr int32_t ACTION_RELOCATE = 12;
 constexpr double BACK_OFF_DISTANCE = 33.6;
-constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
 constexpr int32_t FREE_POINT_DRAWS = 500;
 constexpr int32_t FREE_POINT_OFFSET = 20;
 // Division order types (besides the named ones) under which a charger looks ahead for its victim.
@@ -118,7 +118,7 @@ void CUnit::BackOffFrom(const CUnit& enemy)
     CPoint2i destination =
         m_ptPosition + CPoint2i::CPoint2iScaled(m_ptPosition - enemy.m_ptPosition, BACK_OFF_DISTANCE);
     if (m_pBattlefield)
-        destination = m_pBattlefield->GetNearestPassablePoint(destination, this, PASSABLE_SEARCH_LIMIT, 0, false);
+        destination = m_pBattlefield->GetNearestPassablePoint(destination, this, NEAREST_SEARCH_LIMIT, 0, false);
     m_Action.SetTargetPoint(destination);
     m_bThinkRequested = true;
 }

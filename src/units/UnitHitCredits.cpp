@@ -5,20 +5,19 @@
 #include "battlefield/Terrain.h"
 #include "foundation/FlagWords.h"
 #include "units/Projectile.h"
+#include "units/UnitArmySlots.h"
+#include "units/UnitPopupMessages.h"
+#include "units/UnitStateMasks.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr DWORD STATE_CLIMBS_OR_FALLS = CUnit::STATE_CLIMBS | CUnit::STATE_FALLS;
 // The editions in which a unit's arrows and bullets do triple damage.
 constexpr DWORD EDITIONS_HARD_SHOTS = 0x700000;
-constexpr int32_t ARMY_SLOTS = 4;
 // Health below which a unit hit by a projectile loses heart once.
-constexpr int32_t WOUNDED_HEALTH = 26;
-constexpr int32_t POPUP_DIVISION_LEADER_KILLED = 44;
-constexpr int32_t POPUP_GENERAL_KILLED = 45;
+constexpr int32_t PROJECTILE_WOUNDED_HEALTH = 26;
 constexpr int32_t MAX_ATTACK = 127;
 
 // The chance that a projectile of the shooter reaches the unit, before the unit's own evasion.
@@ -164,7 +163,7 @@ void CUnit::OnProjectileHit(int32_t nDamage, CProjectile* pProjectile)
     const int32_t nHealthBefore = m_nHealth;
     LoseHealth(nHit);
     CreditKill(pShooter, true);
-    if (nHealthBefore >= WOUNDED_HEALTH && m_nHealth < WOUNDED_HEALTH)
+    if (nHealthBefore >= PROJECTILE_WOUNDED_HEALTH && m_nHealth < PROJECTILE_WOUNDED_HEALTH)
         ChangeMorale(-30.0);
     if (!pShooter)
         return;

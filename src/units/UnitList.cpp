@@ -28,7 +28,7 @@ bool IsAccepted(const CUnit& unit, bool bAny, bool bActiveOnly)
     return unit.m_bAlive && !bActiveOnly;
 }
 
-int64_t SquaredDistance(const CPoint2i& a, const CPoint2i& b)
+int64_t SquaredPointDistance(const CPoint2i& a, const CPoint2i& b)
 {
     const int64_t dx = static_cast<int64_t>(a.x) - b.x;
     const int64_t dy = static_cast<int64_t>(a.y) - b.y;
@@ -193,7 +193,7 @@ CUnit* CUnitList::GetNearestUnit(const CPoint2i& pt, int32_t nRadius, int32_t nM
         // the unit, where the leader test and the attacker count read two more (its numbers, at
         // the unit's end, and its attackers, at its start). The line of sight, the dearest, is
         // asked only of a unit nearer than the best so far.
-        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
+        const int64_t d2 = SquaredPointDistance(pt, pUnit->m_ptPosition);
         if (d2 > nRadius2 || d2 > nBest2)
             continue;
         if (!pUnit->m_bActive)
@@ -478,7 +478,7 @@ void CUnitList::CollectWithinRadius(const CPoint2i& pt, int32_t nRadius, CUnitLi
     {
         if (pUnit->m_bEliminated)
             continue;
-        const int64_t d2 = SquaredDistance(pt, pUnit->m_ptPosition);
+        const int64_t d2 = SquaredPointDistance(pt, pUnit->m_ptPosition);
         if (d2 <= nRadius2)
         {
             pUnit->m_nSortKey = static_cast<int32_t>(std::min<int64_t>(d2, INT32_MAX));

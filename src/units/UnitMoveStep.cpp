@@ -6,6 +6,8 @@
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
 #include "foundation/MathHelpers.h"
+#include "units/UnitAnimReady.h"
+#include "units/UnitStateMasks.h"
 #include "units/UnitTerrainConstants.h"
 
 #include <cmath>
@@ -16,10 +18,8 @@ namespace
 constexpr DWORD EDITION_WHOLE_DEGREE_TURNS = 0x10000;
 // A climbing unit must match the height of its destination.
 constexpr DWORD EDITION_CLIMB_HEIGHTS = 0x8000;
-constexpr DWORD STATE_ON_STRUCTURE = 0x30;
 constexpr int32_t STEER_AFTER_FRAMES = 8;
 constexpr double NUDGE_LENGTH = 2.0;
-constexpr int32_t ANIM_READY = 1;
 constexpr int32_t ANIM_STILL = 8;
 
 constexpr int32_t SOUND_CHARGE_HOOVES = 11;

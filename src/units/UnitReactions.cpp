@@ -8,6 +8,8 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "units/UnitActionCodes.h"
+#include "units/UnitAngles.h"
+#include "units/UnitAnimReady.h"
 #include "units/UnitTerrainConstants.h"
 
 #include <cmath>
@@ -16,8 +18,6 @@ namespace
 {
 constexpr int32_t TURN_COOLDOWN = 8;
 constexpr double MAX_STEP_HEIGHT = 50.0;
-constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
-constexpr int32_t ANIM_READY = 1;
 constexpr int32_t STEP_BACK = 5;
 constexpr int32_t SHOOTER_STEP_BACK = 2;
 

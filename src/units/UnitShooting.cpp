@@ -7,6 +7,7 @@
 #include "units/FiringTable.h"
 #include "units/Projectile.h"
 #include "units/ProjectileList.h"
+#include "units/UnitStateMasks.h"
 
 #include <memory>
 
@@ -14,7 +15,6 @@ namespace
 {
 thread_local CProjectileList* t_pBattleProjectiles = nullptr;
 
-constexpr DWORD STATE_CLIMBS_OR_FALLS = CUnit::STATE_CLIMBS | CUnit::STATE_FALLS;
 constexpr int32_t RANGE_SHOOT = 5;
 constexpr int32_t SHOOT_FATIGUE = 4;
 constexpr int32_t NEAR_ENEMY_MARGIN = 15;

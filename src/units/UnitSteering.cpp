@@ -5,6 +5,7 @@
 #include "battlefield/Battlefield.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
+#include "units/UnitAngles.h"
 #include "units/UnitTerrainConstants.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 namespace
 {
 constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
-constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
 constexpr int32_t AHEAD_RANGE = 800;
 constexpr int32_t ALIGN_RANGE = 500;
 constexpr int32_t NEAREST_RANGE = 500;
@@ -70,7 +70,7 @@ CVector2d GetTermDirection(double dMathAngle)
     return CVector2d(pt.x / 10000.0, pt.y / 10000.0);
 }
 
-double SquaredDistance(const CVector2d& a, const CVector2d& b)
+double SquaredVectorDistance(const CVector2d& a, const CVector2d& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -145,7 +145,7 @@ CVector2d CUnit::GetAheadTerm() const
         const double dBearing = GetBearing(m_vPosition, pOther->m_vPosition, false);
         if (std::fabs(NormaliseRelative(dBearing - dOwn)) > 20.0)
             continue;
-        const double d2 = SquaredDistance(m_vPosition, pOther->m_vPosition);
+        const double d2 = SquaredVectorDistance(m_vPosition, pOther->m_vPosition);
         if (!pBest || d2 < dBest)
         {
             pBest = pOther;
@@ -190,7 +190,7 @@ CVector2d CUnit::GetNearestTerm() const
     {
         if (pOther == this || !MATH_IsWithinDistance(m_ptPosition, pOther->m_ptPosition, NEAREST_RANGE))
             continue;
-        const double d2 = SquaredDistance(m_vPosition, pOther->m_vPosition);
+        const double d2 = SquaredVectorDistance(m_vPosition, pOther->m_vPosition);
         if (!pBest || d2 < dBest)
         {
             pBest = pOther;

@@ -9,6 +9,9 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "units/UnitActionCodes.h"
+#include "units/UnitAngles.h"
+#include "units/UnitMoveRates.h"
+#include "units/UnitTerrainConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +30,7 @@ constexpr int32_t REACH = 100;
 constexpr int32_t FLAG_REACH_WIDE = 150;
 constexpr DWORD EDITION_WIDE_FLAG_REACH = 0x200000;
 constexpr int32_t HURRY_DISTANCE = 500;
-constexpr double GAIT_MARCH = 0.825;
-constexpr double GAIT_HURRY = 0.75;
 constexpr int32_t MORALE_FLOOR = 800;
-constexpr double MORALE_PER_THINK = 2.0;
 constexpr double ATTACK_MORALE = 3.0;
 // Animation ranges: the first attack, the shooters' work, climbing.
 constexpr int32_t RANGE_ATTACK = 5;
@@ -60,8 +60,6 @@ constexpr DWORD STATE_STEPPED_ONTO_WALL = 0x110;
 constexpr int32_t CLIMB_BUSY_FRAMES = 50;
 constexpr int32_t ATTACK_BUSY_FRAMES = 10;
 constexpr int32_t WALL_AREA_HALF_SIDE = 10;
-constexpr int32_t PASSABLE_SEARCH_LIMIT = 10000;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
 // Fills the list (one of the thread's scratch lists: a unit at a ladder or a structure asks every
 // step) with the objects that are the battle's terrain objects.
@@ -247,7 +245,7 @@ void CUnit::BHVR_Climb()
         pWall = ViewAsTerrainList(walls, SCRATCH_GetList<CTerrainList, SCRATCH_CLIMB_WALL_VIEW>())
                     .GetNearestTerrain(pLadder->GetPosition(), WALL_SEARCH_SQUARED, 0);
     }
-    const double dTilt = pLadder->m_fTilt * DEGREES_TO_RADIANS;
+    const double dTilt = pLadder->m_fTilt * RADIANS_PER_DEGREE;
     const CPoint2i foot = pLadder->GetPosition();
     // The top leans away from the ladder's facing, toward the wall.
     CPoint2i lean;
@@ -324,7 +322,7 @@ void CUnit::StepOntoWall(CTerrain* pLadder, CTerrain* pWall)
     // face, where the ladder leans, is no place to stand on.
     CPoint2i entry = pWall ? pWall->GetDefensePoint() : GetApproachPoint(nullptr);
     if (m_pBattlefield)
-        entry = m_pBattlefield->GetNearestPassablePoint(entry, this, PASSABLE_SEARCH_LIMIT, 0, true);
+        entry = m_pBattlefield->GetNearestPassablePoint(entry, this, NEAREST_SEARCH_LIMIT, 0, true);
     SetPosition(CVector2d(entry), true, false);
     SetActionType(ACTION_ATTACK);
     m_bThinkRequested = true;

@@ -13,7 +13,8 @@
 
 namespace
 {
-constexpr DWORD EDITION_JUSK = 0;
+// Jusk's edition word: none of the edition bits.
+constexpr DWORD EDITION_FLAGS_JUSK = 0;
 
 // --- Dispatch ---
 
@@ -76,7 +77,7 @@ TEST(ArmyCastleAssault, StanceAndEditionChooseTheBehaviour)
     const SCase cases[] = {
         // The all-out and engage-nearest stances attack whatever the plan mode and edition.
         {EDITION_FLAG_CIRN, CArmy::STANCE_ALL_OUT, CArmy::AIPLAN_CASTLE_DEFEND, EBehaviour::AttackAll},
-        {EDITION_JUSK, CArmy::STANCE_ALL_OUT, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AttackAll},
+        {EDITION_FLAGS_JUSK, CArmy::STANCE_ALL_OUT, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AttackAll},
         {EDITION_FLAG_YARV, CArmy::STANCE_ENGAGE_NEAREST, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AttackAll},
         // Yarv and Cirn: the assault hands over to the stance plan once the enemy's flags are down;
         // the defence, before the battle is joined, turns the divisions on the walls.
@@ -86,9 +87,9 @@ TEST(ArmyCastleAssault, StanceAndEditionChooseTheBehaviour)
         {EDITION_FLAG_YARV, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_DEFEND, EBehaviour::WallWatch},
         // The other editions: the assault sends the free division to the attack point; the defence
         // waits for the battle to be joined.
-        {EDITION_JUSK, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AssaultToAttackPoint},
+        {EDITION_FLAGS_JUSK, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AssaultToAttackPoint},
         {EDITION_FLAG_BEXA, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_ATTACK, EBehaviour::AssaultToAttackPoint},
-        {EDITION_JUSK, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_DEFEND, EBehaviour::Nothing},
+        {EDITION_FLAGS_JUSK, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_DEFEND, EBehaviour::Nothing},
         {EDITION_FLAG_BEXA, CArmy::STANCE_NONE, CArmy::AIPLAN_CASTLE_DEFEND, EBehaviour::Nothing},
     };
     for (const SCase& c : cases)
@@ -146,9 +147,9 @@ TEST(ArmyCastleAssault, PlanVariantSetsTheQuotasOfGatesAndMainObject)
     };
     const SCase cases[] = {
         // Seven gates, then three tenths of the eleven candidates at the main object.
-        {EDITION_JUSK, 3, 10, 3},
-        {EDITION_JUSK, 4, 10, 3},
-        {EDITION_JUSK, 2, 5, 0},
+        {EDITION_FLAGS_JUSK, 3, 10, 3},
+        {EDITION_FLAGS_JUSK, 4, 10, 3},
+        {EDITION_FLAGS_JUSK, 2, 5, 0},
         // Yarv and Cirn, variant 3: four gates in list order, then three at the main object.
         {EDITION_FLAG_YARV, 3, 7, 3},
         // Variant 4: three at the main object spend three of the four assignments.
@@ -170,7 +171,7 @@ TEST(ArmyCastleAssault, PlanVariantSetsTheQuotasOfGatesAndMainObject)
     for (DWORD nSeed : {1u, 2u, 3u, 4u})
     {
         SAIPlansField::SStreamPeek peek(nSeed);
-        EXPECT_EQ(RunQuota(EDITION_JUSK, 1, nSeed).nAtObjects, peek.Next(4, 6)) << nSeed;
+        EXPECT_EQ(RunQuota(EDITION_FLAGS_JUSK, 1, nSeed).nAtObjects, peek.Next(4, 6)) << nSeed;
         SAIPlansField::SStreamPeek peekYarv(nSeed);
         EXPECT_EQ(RunQuota(EDITION_FLAG_YARV, 1, nSeed).nAtObjects, peekYarv.Next(2, 6)) << nSeed;
     }
@@ -228,7 +229,7 @@ TEST(ArmyCastleAssault, CrowdedGateIsTakenOverTheWallInTheCastleEditions)
     };
     const SCase cases[] = {
         {EDITION_FLAG_CIRN, 0, 11, true},  {EDITION_FLAG_BEXA, 0, 11, true},  {EDITION_FLAG_YARV, 1, 11, true},
-        {EDITION_FLAG_CIRN, 0, 10, false}, {EDITION_FLAG_CIRN, 2, 11, false}, {EDITION_JUSK, 0, 11, false},
+        {EDITION_FLAG_CIRN, 0, 10, false}, {EDITION_FLAG_CIRN, 2, 11, false}, {EDITION_FLAGS_JUSK, 0, 11, false},
     };
     for (const SCase& c : cases)
     {

@@ -12,7 +12,7 @@ namespace
 {
 constexpr int32_t SEARCH = 1500;
 constexpr int32_t ENGAGE = 800;
-constexpr int32_t NEAR = 400;
+constexpr int32_t NEAR_DISTANCE = 400;
 // Eighths of a turn from the army's facing: a quarter turn to the right.
 constexpr int32_t HEADING_RIGHT = 2;
 
@@ -48,7 +48,7 @@ TEST(ArmyFallBack, TheMoveFollowsTheBandOfTheNearestEnemyOnTheTestedSide)
         CDivision* pDivision = f.AddDivision(f.Own(), 1, CPoint2i(4000, 5000));
         if (c.enemy)
             f.AddDivision(f.Enemy(), 1, *c.enemy);
-        f.Own().PositionDivisionOrFallBack(pDivision, c.nSideMode, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR,
+        f.Own().PositionDivisionOrFallBack(pDivision, c.nSideMode, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR_DISTANCE,
                                            HEADING_RIGHT, ORDER_MOVE, false);
         ASSERT_EQ(f.Own().m_Issued.size(), 1u);
         EXPECT_EQ(f.Own().m_Issued[0].m_Target, c.expected) << (c.enemy ? c.enemy->x : -1);
@@ -81,7 +81,7 @@ TEST(ArmyFallBack, TheSideTestOfArmiesFacingEastOrWest)
         f.Own().m_Orientation.SetAngle(c.fArmyFacing);
         CDivision* pDivision = f.AddDivision(f.Own(), 1, CPoint2i(1000, 1000));
         f.AddDivision(f.Enemy(), 1, *c.enemy);
-        f.Own().PositionDivisionOrFallBack(pDivision, c.nSideMode, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR,
+        f.Own().PositionDivisionOrFallBack(pDivision, c.nSideMode, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR_DISTANCE,
                                            HEADING_RIGHT, ORDER_MOVE, false);
         ASSERT_EQ(f.Own().m_Issued.size(), 1u);
         EXPECT_EQ(f.Own().m_Issued[0].m_Target, c.expected)
@@ -94,7 +94,7 @@ TEST(ArmyFallBack, NothingOffTheFourthTick)
     SAIPlansField f;
     CDivision* pDivision = f.AddDivision(f.Own(), 1, CPoint2i(4000, 5000));
     f.Own().m_nAITick = 5;
-    f.Own().PositionDivisionOrFallBack(pDivision, 0, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR, HEADING_RIGHT,
+    f.Own().PositionDivisionOrFallBack(pDivision, 0, CPoint2i(4000, 3000), SEARCH, ENGAGE, NEAR_DISTANCE, HEADING_RIGHT,
                                        ORDER_MOVE, false);
     EXPECT_TRUE(f.Own().m_Issued.empty());
 }

@@ -1,4 +1,5 @@
 #include "army/ArmyFixtures.h"
+#include "army/ArmyNoPosition.h"
 #include "army/ArmySectorsFixtures.h"
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-const CPoint2i NO_POINT(CArmy::NO_POSITION, CArmy::NO_POSITION);
-
 CUnit* GeneralUnitOf(const CArmy& army)
 {
     const CDivision* pDivision = army.m_DivList.GetDivision(0, false, false);
@@ -24,7 +23,7 @@ CUnit* GeneralUnitOf(const CArmy& army)
     return pBattalion ? pBattalion->m_Units.GetUnit(0, false, true) : nullptr;
 }
 
-std::vector<CUnit*> UnitsOf(const CDivision& division)
+std::vector<CUnit*> UnitsOfDivision(const CDivision& division)
 {
     std::vector<CUnit*> units;
     for (const CBattalion* pBattalion : division.m_BattList)
@@ -43,7 +42,7 @@ CPoint2i HeadingOf(const CUnit& unit)
 std::vector<CPoint2i> HeadingsOf(const CDivision& division)
 {
     std::vector<CPoint2i> headings;
-    for (const CUnit* pUnit : UnitsOf(division))
+    for (const CUnit* pUnit : UnitsOfDivision(division))
         headings.push_back(HeadingOf(*pUnit));
     return headings;
 }
@@ -130,7 +129,7 @@ TEST(ArmyFlags, AFlagPlantedWithoutAPointStandsBehindTheGeneralOnItsSide)
         CArmy* pArmy = setup.BuildOnField(c.nArmyIndex);
         const CUnit* pGeneral = GeneralUnitOf(*pArmy);
         ASSERT_NE(pGeneral, nullptr);
-        std::unique_ptr<CFlag> pFlag(pArmy->CreateFlag(17, c.nFlagIndex, NO_POINT));
+        std::unique_ptr<CFlag> pFlag(pArmy->CreateFlag(17, c.nFlagIndex, NO_ARMY_POSITION));
         ASSERT_NE(pFlag, nullptr);
         EXPECT_EQ(pFlag->m_nID, c.nID) << "army " << c.nArmyIndex << " flag " << c.nFlagIndex;
         EXPECT_EQ(pFlag->m_nTypeID, 17);
@@ -145,7 +144,7 @@ TEST(ArmyFlags, WithoutAGeneralTheFlagStandsByTheArmysPositionAndAGivenPointIsKe
     SArmyOnField setup;
     setup.AddGenerals({1});
     CArmy* pArmy = setup.BuildOnField(0);
-    std::unique_ptr<CFlag> pFirst(pArmy->CreateFlag(0, 0, NO_POINT));
+    std::unique_ptr<CFlag> pFirst(pArmy->CreateFlag(0, 0, NO_ARMY_POSITION));
     EXPECT_EQ(pFirst->GetPosition(), CPoint2i(3000 + 157, 3000 + 65));
 
     // A given point is neither moved nor searched around: no draw.
@@ -157,7 +156,7 @@ TEST(ArmyFlags, WithoutAGeneralTheFlagStandsByTheArmysPositionAndAGivenPointIsKe
     // A new flag replaces the one remembered; the army never deletes its flags.
     std::unique_ptr<CFlag> pThird(pArmy->CreateFlag(0, 1, CPoint2i(2600, 2400)));
     EXPECT_EQ(pArmy->m_apFlags[1], pThird.get());
-    EXPECT_EQ(pArmy->CreateFlag(0, 2, NO_POINT), nullptr);
+    EXPECT_EQ(pArmy->CreateFlag(0, 2, NO_ARMY_POSITION), nullptr);
     pArmy->m_apFlags[0] = pArmy->m_apFlags[1] = nullptr;
 }
 
@@ -210,7 +209,7 @@ TEST(ArmyFlags, IdleUnitsAreGatheredFromTheNearestDivisionOnly)
     // However many are asked for, only the nearest division gives them.
     out.RemoveAll();
     f.pOwn->GatherIdleUnitsNear(1000, point, &out, 500);
-    const std::vector<CUnit*> units = UnitsOf(first);
+    const std::vector<CUnit*> units = UnitsOfDivision(first);
     EXPECT_EQ(out.GetCount(), static_cast<int32_t>(units.size()) - 1);
     for (CUnit* pUnit : out)
         EXPECT_EQ(pUnit->GetDivisionNo(), 1);
@@ -311,7 +310,7 @@ TEST(ArmyFlags, EnemiesMakingForAQuietFlagAreMetOneDefenderEach)
     EXPECT_EQ(HeadingsOf(f.OwnDivision(1)), before);
 
     // Three enemy units inside the square around the flag, two of them making for it.
-    const std::vector<CUnit*> enemies = UnitsOf(*f.pEnemy->m_DivList.GetDivision(1, false, false));
+    const std::vector<CUnit*> enemies = UnitsOfDivision(*f.pEnemy->m_DivList.GetDivision(1, false, false));
     ASSERT_GE(enemies.size(), 3u);
     const CPoint2i places[3] = {point + CPoint2i(-60, 40), point + CPoint2i(60, 40), point + CPoint2i(0, -60)};
     for (int32_t i = 0; i < 3; ++i)

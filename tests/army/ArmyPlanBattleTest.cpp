@@ -120,7 +120,7 @@ int32_t FormationTypeOf(const CArmy& army)
     return army.m_pArmyFormationList ? army.m_pArmyFormationList->GetFormationType(army.m_pArmyFormation) : -1;
 }
 
-SPlanRun Fight(const SArmyBattleSetup& setup, DWORD dwEdition, int32_t nSteps)
+SPlanRun FightPlanBattle(const SArmyBattleSetup& setup, DWORD dwEdition, int32_t nSteps)
 {
     SPlanRun run;
     CArmyBattle battle(setup);
@@ -148,7 +148,7 @@ SPlanRun Fight(const SArmyBattleSetup& setup, DWORD dwEdition, int32_t nSteps)
     return run;
 }
 
-std::string Describe(const SPlanRun& run)
+std::string DescribePlanRun(const SPlanRun& run)
 {
     std::ostringstream text;
     text << "after " << run.nSteps << " steps: winner " << run.nWinner << ", " << run.nOrders << " orders; plan modes "
@@ -178,18 +178,18 @@ TEST_P(ArmyPlanBattleTest, ArmiesFightInThePlansOfTheirFormationTypesAndTheSameS
     setup.nDivisions = PLAN_DIVISIONS;
     setup.nTroops = PLAN_TROOPS;
 
-    const SPlanRun first = Fight(setup, c.dwEdition, PLAN_BATTLE_STEPS);
+    const SPlanRun first = FightPlanBattle(setup, c.dwEdition, PLAN_BATTLE_STEPS);
     ASSERT_TRUE(first.bReady) << "the map, the formation set or an army could not be built";
     for (int32_t nArmy = 0; nArmy < 2; ++nArmy)
     {
         EXPECT_EQ(first.anStartType[nArmy], c.aSides[nArmy].nType) << "army " << nArmy;
         EXPECT_EQ(first.anStartPlanMode[nArmy], CArmy::AIPLAN_FORMATION) << "army " << nArmy;
     }
-    EXPECT_GT(first.nOrders, 0u) << Describe(first);
+    EXPECT_GT(first.nOrders, 0u) << DescribePlanRun(first);
 
-    const SPlanRun second = Fight(setup, c.dwEdition, PLAN_BATTLE_STEPS);
+    const SPlanRun second = FightPlanBattle(setup, c.dwEdition, PLAN_BATTLE_STEPS);
     EXPECT_EQ(FirstDifference(second.hashes, first.hashes), -1) << "the first step whose state differs";
-    EXPECT_EQ(second.nOrders, first.nOrders) << Describe(second) << "; " << Describe(first);
+    EXPECT_EQ(second.nOrders, first.nOrders) << DescribePlanRun(second) << "; " << DescribePlanRun(first);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormationTypesOfTheTree, ArmyPlanBattleTest, testing::ValuesIn(PlanCases()), CaseName);
@@ -205,15 +205,15 @@ TEST_F(ArmyCastleBattleTest, AnAssaultOnACastleEndsWithTheCastleTakenOrHeldAndTh
     setup.nDivisions = CASTLE_DIVISIONS;
     setup.nTroops = PLAN_TROOPS;
 
-    const SPlanRun first = Fight(setup, GAME_EDITION_FLAGS, CASTLE_STEPS);
+    const SPlanRun first = FightPlanBattle(setup, GAME_EDITION_FLAGS, CASTLE_STEPS);
     ASSERT_TRUE(first.bReady) << "the castle map, the formation set or an army could not be built";
     EXPECT_EQ(first.anStartPlanMode[0], CArmy::AIPLAN_CASTLE_ATTACK);
     EXPECT_EQ(first.anStartPlanMode[1], CArmy::AIPLAN_CASTLE_DEFEND);
     // Taken: the assaulting side won. Held: the defenders are still in the battle at the end.
     const bool bTaken = first.nWinner == 0;
-    EXPECT_TRUE(bTaken || first.bDefenderHolds) << Describe(first);
+    EXPECT_TRUE(bTaken || first.bDefenderHolds) << DescribePlanRun(first);
 
-    const SPlanRun second = Fight(setup, GAME_EDITION_FLAGS, CASTLE_STEPS);
-    EXPECT_EQ(second.nWinner, first.nWinner) << Describe(second);
+    const SPlanRun second = FightPlanBattle(setup, GAME_EDITION_FLAGS, CASTLE_STEPS);
+    EXPECT_EQ(second.nWinner, first.nWinner) << DescribePlanRun(second);
     EXPECT_EQ(FirstDifference(second.hashes, first.hashes), -1) << "the first step whose state differs";
 }

@@ -5,6 +5,7 @@
 #include "battlefield/Flag.h"
 #include "divisions/Battalion.h"
 #include "foundation/FlagWords.h"
+#include "support/EditionScope.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ CUnit* FirstUnit(const CDivision* pDivision)
 }
 
 // Every unit of the army at the morale.
-void SetMorale(const CArmy& army, double dMorale)
+void SetArmyMorale(const CArmy& army, double dMorale)
 {
     for (const CDivision* pDivision : army.m_DivList)
         for (const CBattalion* pBattalion : pDivision->m_BattList)
@@ -38,19 +39,11 @@ struct STwoArmies
         {
             pArmy->m_apArmies[0] = own.army.get();
             pArmy->m_apArmies[1] = enemy.army.get();
-            SetMorale(*pArmy, 1000.0);
+            SetArmyMorale(*pArmy, 1000.0);
         }
     }
     SArmyForOrders own;
     SArmyForOrders enemy;
-};
-
-// Sets the edition word for the test's life.
-struct SEditionWord
-{
-    explicit SEditionWord(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~SEditionWord() { g_dwEditionFlags = m_dwSaved; }
-    DWORD m_dwSaved;
 };
 } // namespace
 
@@ -145,7 +138,7 @@ TEST(ArmyQueries, AnEliminatedDivisionCostsItsSideMoraleAndHeartensTheOtherOnce)
 TEST(ArmyQueries, MoraleReachesDelayedDivisionsOnlyWhenAsked)
 {
     SArmyForOrders setup({0, 1});
-    SetMorale(*setup.army, 1000.0);
+    SetArmyMorale(*setup.army, 1000.0);
     setup.Division(1)->m_nArrivalFrame = 3000;
     CUnit* pDelayed = FirstUnit(setup.Division(1));
     CUnit* pPresent = FirstUnit(setup.Division(0));
@@ -160,10 +153,10 @@ TEST(ArmyQueries, TheAlliedMoraleShareIsABexaMeasure)
 {
     STwoArmies armies;
     {
-        SEditionWord edition(GAME_EDITION_FLAGS & ~EDITION_FLAG_BEXA);
+        CEditionScope edition(GAME_EDITION_FLAGS & ~EDITION_FLAG_BEXA);
         EXPECT_DOUBLE_EQ(0.0, armies.own.army->GetAlliedMoraleShare());
     }
-    SEditionWord edition(EDITION_FLAG_BEXA);
+    CEditionScope edition(EDITION_FLAG_BEXA);
     const double dAllied = armies.own.army->GetTotalMorale();
     const double dHostile = armies.enemy.army->GetTotalMorale();
     ASSERT_GT(dHostile, 1.0);

@@ -1,6 +1,7 @@
 // The lockstep's messages one by one, on a battle object that is not started and a link that
 // keeps what is sent: the frames' bytes, what is dropped, answered, resent and reset.
 #include "battle/BattleLockstep.h"
+#include "NetworkPeerIds.h"
 #include "battle/Battle.h"
 #include "battle/BattleChat.h"
 #include "battle/FrameOrderList.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr DPNID HOST_ID = 1;
-constexpr DPNID CLIENT_ID = 2;
 constexpr DPNID STRANGER_ID = 9;
 
 class CKeepingLink : public IBattlePeerLink

@@ -21,7 +21,7 @@ struct SRecordValues
     int32_t nFormation, nTargetArmy, nTargetDivNo, nActionType;
 };
 
-COrderInformation* MakeRecord(const SRecordValues& v)
+COrderInformation* MakeRecordFromValues(const SRecordValues& v)
 {
     auto* pRecord = new COrderInformation;
     pRecord->m_nExecFrame = v.nStep;
@@ -77,7 +77,7 @@ TEST(BattleOrderFileTest, WhatIsWrittenReadsBackIntoTheSameRecordsAndBytes)
 {
     COrderInfoList list;
     for (const SRecordValues& v : RECORDS)
-        list.PushBack(MakeRecord(v));
+        list.PushBack(MakeRecordFromValues(v));
     std::string first;
     ASSERT_TRUE(CBattleOrderFile::Format(list, first));
     COrderInfoList read;
@@ -156,7 +156,7 @@ TEST(BattleOrderFileTest, AFieldOutOfItsRangeFailsTheReadWithItsLineNumber)
         const std::string line(szBad);
         ASSERT_EQ(LOG_Open("result.txt"), S_OK);
         COrderInfoList list;
-        list.PushBack(MakeRecord(RECORDS[0]));
+        list.PushBack(MakeRecordFromValues(RECORDS[0]));
         const std::string text = "# header\n1 0 1 16 0 0 0 -1\n" + line + "\n2 0 1 16 0 0 0 -1\n";
         EXPECT_FALSE(CBattleOrderFile::Parse(text, list)) << line;
         EXPECT_EQ(list.GetCount(), 1) << line;
@@ -206,8 +206,8 @@ TEST(BattleOrderFileTest, TheWriterRefusesWhatTheReaderWouldRefuse)
     for (const SCase& c : cases)
     {
         COrderInfoList list;
-        list.PushBack(MakeRecord(RECORDS[0]));
-        COrderInformation* pRecord = MakeRecord(c.values);
+        list.PushBack(MakeRecordFromValues(RECORDS[0]));
+        COrderInformation* pRecord = MakeRecordFromValues(c.values);
         if (c.bFlipArmyOrderFlag)
             pRecord->GetOrder()->m_bArmyOrder = !pRecord->GetOrder()->m_bArmyOrder;
         list.PushBack(pRecord);
@@ -217,7 +217,7 @@ TEST(BattleOrderFileTest, TheWriterRefusesWhatTheReaderWouldRefuse)
     }
     // A facing out of range, and a record without an order.
     COrderInfoList list;
-    COrderInformation* pRecord = MakeRecord(RECORDS[0]);
+    COrderInformation* pRecord = MakeRecordFromValues(RECORDS[0]);
     pRecord->GetOrder()->m_Facing.SetStored(0, std::nanf(""));
     list.PushBack(pRecord);
     std::string text;

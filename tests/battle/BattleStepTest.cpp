@@ -61,10 +61,10 @@ private:
 };
 
 // A battle built the way the start-up builds it; the set-up's persons outlive it.
-class CHandBuiltBattle
+class COrderNotingBattle
 {
 public:
-    CHandBuiltBattle(const SBattleSetupChoice& choice, DWORD dwSeed)
+    COrderNotingBattle(const SBattleSetupChoice& choice, DWORD dwSeed)
     {
         BATTLE_ResetGlobals();
         for (int32_t nStream = 0; nStream < 3; ++nStream)
@@ -78,14 +78,14 @@ public:
         BuildArmies(choice.nArmies);
         CUnit::BuildFiringTables();
     }
-    ~CHandBuiltBattle()
+    ~COrderNotingBattle()
     {
         m_pBattle.reset();
         CUnit::FreeFiringTables();
         g_nFrame = 0;
     }
-    CHandBuiltBattle(const CHandBuiltBattle&) = delete;
-    CHandBuiltBattle& operator=(const CHandBuiltBattle&) = delete;
+    COrderNotingBattle(const COrderNotingBattle&) = delete;
+    COrderNotingBattle& operator=(const COrderNotingBattle&) = delete;
 
     bool IsReady() const { return m_bReady; }
     CBattle& Get() { return *m_pBattle; }
@@ -191,7 +191,7 @@ TEST_F(BattleStepTest, EndTestsFollowTheObserversRelations)
         {"ally turned hostile", 0, {}, {1, 3}, true, false, false, false, CBattle::END_NONE},
         {"ally turned hostile and gone", 0, {1, 3}, {}, true, false, false, false, CBattle::END_NONE},
     };
-    CHandBuiltBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     for (const SCase& c : cases)
@@ -235,7 +235,7 @@ TEST_F(BattleStepTest, EndDialogOpensOnlyOnceTheDelayHasPassed)
         {"suspended defeat opens", false, true, 5000, {20001}, {true}},
         {"across the clock's wrap", true, false, 0xFFFFF000u, {0xFFFFFFFFu, 10000, 11000}, {false, false, true}},
     };
-    CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     for (const SCase& c : cases)
@@ -259,7 +259,7 @@ TEST_F(BattleStepTest, EndDialogOpensOnlyOnceTheDelayHasPassed)
 
 TEST_F(BattleStepTest, SunsetWarnsOnceHoldsTheEndAndSendsArmiesZeroAndTwoHome)
 {
-    CHandBuiltBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     const int32_t nSunset = built.Clock().GetSunsetHour();
@@ -298,7 +298,7 @@ TEST_F(BattleStepTest, SunsetWarnsOnceHoldsTheEndAndSendsArmiesZeroAndTwoHome)
 // sends one division home, and the step draws once for each division that may retreat.
 TEST_F(BattleStepTest, TheSunsetRetreatTakesTheDivisionsWhoseDrawIsNinetyFive)
 {
-    CHandBuiltBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     built.Clock().SetHour(built.Clock().GetSunsetHour());
@@ -337,7 +337,7 @@ TEST_F(BattleStepTest, TheSunsetRetreatTakesTheDivisionsWhoseDrawIsNinetyFive)
 
 TEST_F(BattleStepTest, StrongestArmyHasTheMostUnitsOnTheFieldAndKeepsItsPlaceOnATie)
 {
-    CHandBuiltBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(4, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     // Every army has as many units: the first in the list, and the current one on a tie.
@@ -425,7 +425,7 @@ private:
 
 TEST_F(BattleStepTest, RecordFormationsDropsBrokenRecordingsKeepsTheCapAndCountsTheResult)
 {
-    CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     CArmy& local = *battle.GetLocalArmy();
@@ -483,7 +483,7 @@ TEST_F(BattleStepTest, RecordFormationsDropsBrokenRecordingsKeepsTheCapAndCounts
 
 TEST_F(BattleStepTest, RecordFormationsWithoutADatabaseFailsAndWritesNothing)
 {
-    CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CDatabaseFolder folder;
     EXPECT_FALSE(built.Get().RecordFormations());
@@ -507,7 +507,7 @@ TEST_F(BattleStepTest, TheFormationsOfTheEndAreWrittenThroughATemporaryName)
          {SCase{"the local set", dwFlags & ~CBattle::FORMATION_RECORDER_FLAG, CBattle::LOCAL_FORMATION_FILE_ID},
           {"the recorder's database", dwFlags | CBattle::FORMATION_RECORDER_FLAG, CBattle::RECORDER_FORMATION_FILE_ID}})
     {
-        CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+        COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
         ASSERT_TRUE(built.IsReady());
         CBattle& battle = built.Get();
         for (int32_t nID : {8001, 8002})
@@ -547,7 +547,7 @@ TEST_F(BattleStepTest, HashFollowsTheStateAndTwoAlikeBattlesStepAlike)
         SBattleSetupChoice choice;
         choice.nDivisions = 6;
         choice.nTroops = 40;
-        CHandBuiltBattle built(choice, STEP_BATTLE_SEED);
+        COrderNotingBattle built(choice, STEP_BATTLE_SEED);
         if (!built.IsReady())
             return false;
         CBattle& battle = built.Get();
@@ -580,7 +580,7 @@ TEST_F(BattleStepTest, HashFollowsTheStateAndTwoAlikeBattlesStepAlike)
 
 TEST_F(BattleStepTest, AStructureBurningHardLightsOneFireAtEachFirePoint)
 {
-    CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     CBattlefield& field = *battle.GetBattlefield();
@@ -622,7 +622,7 @@ TEST_F(BattleStepTest, AStructureBurningHardLightsOneFireAtEachFirePoint)
 
 TEST_F(BattleStepTest, RoamingModelWalksTowardsTheNearestDivisionUntilItCatchesUnits)
 {
-    CHandBuiltBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
+    COrderNotingBattle built(SmallSpec(2, 0), STEP_BATTLE_SEED);
     ASSERT_TRUE(built.IsReady());
     CBattle& battle = built.Get();
     battle.m_bRoamingModel = true;

@@ -1,6 +1,7 @@
 // The network battle's lockstep: two battles of the data tree on two threads, one the host and one
 // the client, talking through a network in memory; each commands its own army with scripted
 // orders. Both must fight the same battle step for step, and the same battle as its replay.
+#include "NetworkPeerIds.h"
 #include "RealBattle.h"
 #include "army/Army.h"
 #include "battle/BattleLockstep.h"
@@ -24,9 +25,7 @@
 
 namespace
 {
-constexpr DPNID HOST_ID = 1;
-constexpr DPNID CLIENT_ID = 2;
-constexpr DWORD SEED = 4242;
+constexpr DWORD NETWORK_BATTLE_SEED = 4242;
 constexpr DWORD PASS_MS = 20;
 // No test battle needs more passes than this; a side that hangs ends the test instead.
 constexpr int32_t MAX_PASSES = 100000;
@@ -299,7 +298,7 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other, C
         setup.m_bRecordReplay = 1;
         setup.SetReplayName(session.szReplayName);
     }
-    real.Prepare(setup, SEED);
+    real.Prepare(setup, NETWORK_BATTLE_SEED);
     CBattle& battle = real.GetBattle();
     CBattleLockstep lockstep(battle, link, side.nSlot, side.bHost, idHost);
     lockstep.AddRemotePlayer({other.nSlot, other.id, other.nArmy});

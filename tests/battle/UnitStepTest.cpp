@@ -18,7 +18,7 @@
 namespace
 {
 constexpr int32_t ACTION_FLEE = 5;
-constexpr DWORD SEED = 7;
+constexpr DWORD UNIT_STEP_SEED = 7;
 
 class UnitStepTest : public CSharedTreeTest
 {
@@ -98,7 +98,7 @@ protected:
 TEST_F(UnitStepTest, AUnitWithNothingUnderItFallsToTheGround)
 {
     CRealBattle real;
-    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
     Step(battle, 1);
     CUnit* pUnit = FindTrooper(battle, 0);
@@ -123,7 +123,7 @@ TEST_F(UnitStepTest, WalkersAreSlowerUphillThanDownhill)
     choice.nMapSize = 104 * 64;
     choice.nDivisions = 6;
     CRealBattle real;
-    ASSERT_TRUE(real.Start(choice, SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(choice, UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     // The length of a step as a share of the walker's top speed, uphill and downhill.
     double adSum[2] = {0.0, 0.0};
     int32_t anCount[2] = {0, 0};
@@ -151,7 +151,7 @@ TEST_F(UnitStepTest, WalkersAreSlowerUphillThanDownhill)
 TEST_F(UnitStepTest, WalkersAreSlowerInWaterThanOnFlatLand)
 {
     CRealBattle real;
-    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
     const CTerrain* pWater = AddLake(battle);
     // The length of a step as a share of the walker's top speed, in water and on flat dry land.
@@ -183,7 +183,7 @@ TEST_F(UnitStepTest, WalkersAreSlowerInWaterThanOnFlatLand)
 TEST_F(UnitStepTest, BurningStructureHurtsTheUnitsBesideItAndNoOthers)
 {
     CRealBattle real;
-    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
     CUnit* pVictim = FindTrooper(battle, 0);
     ASSERT_NE(pVictim, nullptr);
@@ -211,7 +211,7 @@ TEST_F(UnitStepTest, BurningStructureHurtsTheUnitsBesideItAndNoOthers)
 TEST_F(UnitStepTest, ARoutingUnitFrightensTheComradesAroundIt)
 {
     CRealBattle real;
-    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
     Step(battle, 20);
     CUnit* pCoward = FindTrooper(battle, 0);
@@ -251,7 +251,7 @@ TEST_F(UnitStepTest, ARoutingUnitFrightensTheComradesAroundIt)
 TEST_F(UnitStepTest, EveryStepTakesTheWaterLevelAfreshFromTheWater)
 {
     CRealBattle real;
-    ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+    ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
     CBattle& battle = real.GetBattle();
     const CTerrain* pWater = AddLake(battle);
     CBattlefield& field = *battle.GetBattlefield();
@@ -283,7 +283,7 @@ TEST_F(UnitStepTest, AShownEmotionRunsOutInTheStepByTheEditionsRule)
     for (const SCase& test : cases)
     {
         CRealBattle real;
-        ASSERT_TRUE(real.Start(SBattleSetupChoice(), SEED)) << real.GetBattle().GetStartError();
+        ASSERT_TRUE(real.Start(SBattleSetupChoice(), UNIT_STEP_SEED)) << real.GetBattle().GetStartError();
         CBattle& battle = real.GetBattle();
         Step(battle, 20);
         CUnit* pCheered = FindTrooper(battle, 0);

@@ -57,7 +57,7 @@ void FillMap(CBattlefieldInfo& info)
     info.m_Date = CDate(1570, 5, 12, 9, 0);
 }
 
-std::vector<BYTE> Written(CBattlefieldInfo& info, int32_t nVersion)
+std::vector<BYTE> WrittenInfo(CBattlefieldInfo& info, int32_t nVersion)
 {
     CFileStream out;
     out.OpenMemoryForWrite();
@@ -78,7 +78,7 @@ std::unique_ptr<CBattlefieldInfo> ReadVersion(int32_t nVersion)
     CBattlefieldInfo written;
     FillMap(written);
     auto pRead = std::make_unique<CBattlefieldInfo>();
-    EXPECT_TRUE(ReadAll(*pRead, Written(written, nVersion))) << nVersion;
+    EXPECT_TRUE(ReadAll(*pRead, WrittenInfo(written, nVersion))) << nVersion;
     return pRead;
 }
 
@@ -156,7 +156,7 @@ TEST(BattlefieldInfoTest, RawFacingsKeepTheirValuesUnnormalised)
     CBattlefieldInfo written;
     FillMap(written);
     written.m_aCameraView[1].m_Facing.SetStored(12, 725.0f);
-    std::vector<BYTE> bytes = Written(written, 20);
+    std::vector<BYTE> bytes = WrittenInfo(written, 20);
     CBattlefieldInfo read;
     ASSERT_TRUE(ReadAll(read, bytes));
     EXPECT_EQ(read.m_aCameraView[1].m_Facing.GetReserved(), 12);
@@ -172,10 +172,10 @@ TEST(BattlefieldInfoTest, ThirtyThreeAndThirtyFourHoldTheSameMapInAnotherOrder)
     EXPECT_EQ(p34->m_aMaterial[5].m_fShininess, 7.0f);
     EXPECT_EQ(p33->m_aMaterial[5].m_fShininess, 7.0f);
     // Both written again in one layout are the same bytes.
-    EXPECT_EQ(Written(*p33, 36), Written(*p34, 36));
+    EXPECT_EQ(WrittenInfo(*p33, 36), WrittenInfo(*p34, 36));
     CBattlefieldInfo written;
     FillMap(written);
-    EXPECT_NE(Written(written, 33), Written(written, 34));
+    EXPECT_NE(WrittenInfo(written, 33), WrittenInfo(written, 34));
 }
 
 TEST(BattlefieldInfoTest, VersionThirtyTwoReadsFourMaterials)
@@ -209,7 +209,7 @@ TEST(BattlefieldInfoTest, UnknownVersionsAreRefusedAndLeaveTheRecordReset)
     {
         CBattlefieldInfo written;
         FillMap(written);
-        std::vector<BYTE> bytes = Written(written, 36);
+        std::vector<BYTE> bytes = WrittenInfo(written, 36);
         std::memcpy(bytes.data(), &nVersion, sizeof(nVersion));
         CBattlefieldInfo read;
         FillMap(read);
@@ -231,7 +231,7 @@ TEST(BattlefieldInfoTest, AFileCutShortAnywhereIsRefused)
     {
         CBattlefieldInfo written;
         FillMap(written);
-        const std::vector<BYTE> bytes = Written(written, nVersion);
+        const std::vector<BYTE> bytes = WrittenInfo(written, nVersion);
         for (size_t nCut : {size_t(2), size_t(7), bytes.size() / 4, bytes.size() / 2, bytes.size() - 1})
         {
             CBattlefieldInfo read;
@@ -246,7 +246,7 @@ TEST(BattlefieldInfoTest, MapsWithTerrainObjectRecordsAreRefused)
 {
     CBattlefieldInfo written;
     FillMap(written);
-    std::vector<BYTE> bytes = Written(written, 33);
+    std::vector<BYTE> bytes = WrittenInfo(written, 33);
     // Version 33 starts with the record list: its version, then its count.
     const int32_t nCount = 1;
     std::memcpy(bytes.data() + 8, &nCount, sizeof(nCount));

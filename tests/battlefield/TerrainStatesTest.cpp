@@ -7,6 +7,7 @@
 #include "engine3d/ObjLoader.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,6 @@ std::unique_ptr<CTerrain> BuiltIn(DWORD dwType, float fFacing = 0.0f, CPoint2i p
     p->LoadStates(nullptr, nullptr);
     return p;
 }
-
-// Keeps the edition flag word of the test and restores it.
-struct SEditionScope
-{
-    explicit SEditionScope(DWORD dwFlags) : m_dwSaved(g_dwEditionFlags) { g_dwEditionFlags = dwFlags; }
-    ~SEditionScope() { g_dwEditionFlags = m_dwSaved; }
-    DWORD m_dwSaved;
-};
 
 // A type of two states, each with one footprint of 10 x 10 around the object's position.
 CTerrainRectRecord TwoStatesOfOneFootprint()
@@ -104,7 +97,7 @@ TEST(TerrainStates, BuiltInKindsTakeTheirRowOfTheTable)
         int32_t nCover0;
         float fTilt0;
     };
-    const SEditionScope cirn(GAME_EDITION_FLAGS);
+    const CEditionScope cirn(GAME_EDITION_FLAGS);
     // Only the kinds of 0x13010C2 are destructible: towers and camps keep their strength.
     const std::vector<SCase> cases = {
         {TERRAIN_TYPE_KEEP, {0, 3, 4}, 250, true, 22, 0.0f},   {TERRAIN_GATE_A, {0, 1, 3, 4}, 3000, true, 7, 0.0f},
@@ -171,7 +164,7 @@ TEST(TerrainStates, GateHeadingsFollowTheFacingAndTheLeafKind)
     };
     for (const SCase& c : cases)
     {
-        const SEditionScope edition(c.dwEdition);
+        const CEditionScope edition(c.dwEdition);
         auto p = BuiltIn(c.dwKind, c.fFacing);
         EXPECT_EQ(p->GetStateAt(0)->m_fHeading, c.fClosed) << c.fFacing;
         for (int32_t i : {1, 3, 4})
@@ -284,7 +277,7 @@ TEST(TerrainStates, OpenFractionOfTwoStatesOfOneHeadingIsWhole)
 
 TEST(TerrainHeights, StairsLaddersBridgesKeepsAndWalls)
 {
-    const SEditionScope cirn(GAME_EDITION_FLAGS);
+    const CEditionScope cirn(GAME_EDITION_FLAGS);
     struct SCase
     {
         const char* pWhat;
@@ -367,7 +360,7 @@ CRect2i N(int32_t l, int32_t t, int32_t r, int32_t b)
 
 TEST(TerrainWalkways, EachNameFamilyAndFacingReadsItsBands)
 {
-    const SEditionScope cirn(GAME_EDITION_FLAGS);
+    const CEditionScope cirn(GAME_EDITION_FLAGS);
     auto pMesh = BoxMesh(47, 15);
     CMeshInst inst;
     inst.m_pMesh = pMesh.get();
@@ -455,7 +448,7 @@ TEST(TerrainWalkways, EachNameFamilyAndFacingReadsItsBands)
 
 TEST(TerrainWalkways, TheKeepCrossPiecesGatesAndTheOffset)
 {
-    const SEditionScope cirn(GAME_EDITION_FLAGS);
+    const CEditionScope cirn(GAME_EDITION_FLAGS);
     auto pMesh = BoxMesh(47, 15);
     CMeshInst inst;
     inst.m_pMesh = pMesh.get();

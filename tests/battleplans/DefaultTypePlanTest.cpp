@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr DWORD SEED = 77;
+constexpr DWORD PLAN_SEED = 77;
 
 // Every readiness test answers no and counts itself in the army's call count.
 void MakeUnreadyCounting(SPlanField& f)
@@ -29,8 +29,8 @@ TEST(DefaultTypePlan, StanceTypePlansDrawTheDistanceWhateverTheType)
         UseRootFormation(f, nType);
         f.Own().m_Situation.m_nMaxValueG = 5000;
         f.Own().m_nPlanVariant = 1;
-        MATH_SeedRandomStream(0, SEED);
-        const int32_t nDistance = SPlanField::SStreamPeek(SEED).Next(2, 8) * 100;
+        MATH_SeedRandomStream(0, PLAN_SEED);
+        const int32_t nDistance = SPlanField::SStreamPeek(PLAN_SEED).Next(2, 8) * 100;
         f.Own().DoFormationTypePlanJusk();
         EXPECT_EQ(f.TakeCalls(), "Advance " + std::to_string(nDistance)) << "type " << nType;
     }
@@ -50,9 +50,9 @@ TEST(DefaultTypePlan, TypesOfTheTableRunTheirPlanAndOthersTheDefaultPlan)
     UseRootFormation(f, 2);
     f.Own().m_Situation.m_nMaxValueG = 5000;
     f.Own().m_nPlanCooldown = 5;
-    MATH_SeedRandomStream(0, SEED);
+    MATH_SeedRandomStream(0, PLAN_SEED);
     f.Own().DoFormationTypePlan();
-    SPlanField::SStreamPeek peek(SEED);
+    SPlanField::SStreamPeek peek(PLAN_SEED);
     peek.Next(2, 8);
     EXPECT_EQ(MATH_RandomInRange(0, 1000, 0, __FILE__, __LINE__), peek.Next(0, 1000));
     EXPECT_EQ(f.TakeCalls(), "");
@@ -98,8 +98,8 @@ TEST(DefaultTypePlan, DecisionsByGapVariantAndCooldown)
         army.m_nPlanCooldown = c.nCooldown;
         army.m_nStance = c.nStance;
         army.m_nLastAdvanceDistance = c.nLastAdvance;
-        MATH_SeedRandomStream(0, SEED);
-        SPlanField::SStreamPeek peek(SEED);
+        MATH_SeedRandomStream(0, PLAN_SEED);
+        SPlanField::SStreamPeek peek(PLAN_SEED);
         const int32_t nDistance = peek.Next(2, 8) * 100;
         army.DoFormationTypePlan();
         std::string expected = c.szCalls;

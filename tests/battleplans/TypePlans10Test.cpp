@@ -5,12 +5,10 @@
 
 #include <set>
 
-using Words = std::vector<std::string>;
-
 namespace
 {
 // The divisions that got an order of the type, in the order of the words given.
-std::vector<int32_t> OrderedOfType(const SStanceField& f, size_t nFirst, size_t nCount, int32_t nType)
+std::vector<int32_t> OrderedOfTypeAmong(const SStanceField& f, size_t nFirst, size_t nCount, int32_t nType)
 {
     std::vector<int32_t> numbers;
     for (size_t i = nFirst; i < nFirst + nCount && i < f.armies[0]->m_Issued.size(); ++i)
@@ -30,7 +28,7 @@ TEST(TypePlans10, TheAssaultGroupGoesForTheTargetAndTheWingOfBands4And5ComesUp)
     // All five are 1000 or more from the target: each is sent to its aim point. The centre column
     // (4 and 8) gets nothing; of the other wing the western division takes slot 6, the other 10.
     ASSERT_EQ(f.Own().m_Issued.size(), 7u);
-    const std::vector<int32_t> assault = OrderedOfType(f, 0, 5, ORDER_STAND_GUARD);
+    const std::vector<int32_t> assault = OrderedOfTypeAmong(f, 0, 5, ORDER_STAND_GUARD);
     EXPECT_EQ(std::set<int32_t>(assault.begin(), assault.end()), (std::set<int32_t>{1, 2, 3, 5, 9}));
     const Words words = f.StanceOrders();
     EXPECT_EQ(Words(words.begin() + 5, words.end()),
@@ -46,7 +44,7 @@ TEST(TypePlans10, AShortAssaultGroupTakesTwoDivisionsFromTheColumns)
     f.Own().m_nStance = 0x80;
     f.Own().DoFormationType10Plan();
     ASSERT_EQ(f.Own().m_Issued.size(), 5u);
-    const std::vector<int32_t> assault = OrderedOfType(f, 0, 3, ORDER_STAND_GUARD);
+    const std::vector<int32_t> assault = OrderedOfTypeAmong(f, 0, 3, ORDER_STAND_GUARD);
     EXPECT_EQ(std::set<int32_t>(assault.begin(), assault.end()), (std::set<int32_t>{3, 5, 8}));
     const Words words = f.StanceOrders();
     EXPECT_EQ(Words(words.begin() + 3, words.end()), (Words{SStanceField::Move(2, 128, f.Slot(2, -150, -150), 800),

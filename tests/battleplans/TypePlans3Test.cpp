@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using Words = std::vector<std::string>;
-
 TEST(TypePlans3, TheCentreStanceSendsTheCentreColumnAndBringsUpBothWings)
 {
     SStanceField f;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using Words = std::vector<std::string>;
-
 namespace
 {
 constexpr int32_t ORDER_OF_DIVISIONS[9] = {1, 4, 8, 2, 5, 9, 3, 6, 10};

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using Words = std::vector<std::string>;
-
 namespace
 {
 // A step of a plan with the shares given: the orders with one hostile division in every strip, and

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// A step's orders as Orders() reads them back, as the tests' tables give them.
+using Words = std::vector<std::string>;
+
 struct STypePlansField : SAIPlansField
 {
     static constexpr int32_t STRIP_01_END = 2700;

@@ -40,7 +40,7 @@ protected:
     CCampaignData m_campaign;
 };
 
-class CRecordingInterface : public CCampaignInterface
+class CRemovedArmiesInterface : public CCampaignInterface
 {
 public:
     void OnPersonDeath(CPerson*, int32_t) override {}
@@ -118,7 +118,7 @@ TEST_F(ArmyCellIndexTest, ArmiesGetFreshIdsAndAnIdIsNotGivenTwice)
 
 TEST_F(ArmyCellIndexTest, RemovingAnArmyTellsTheScreenAndLeavesNoTrace)
 {
-    CRecordingInterface screen;
+    CRemovedArmiesInterface screen;
     m_campaign.SetCampaignInterface(&screen, false);
     CWorldArmy* pArmy = ArmyAt(CPoint2i(130, 90));
     CWorldArmy* pOther = ArmyAt(CPoint2i(130, 90));

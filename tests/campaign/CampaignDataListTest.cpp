@@ -48,7 +48,7 @@ std::vector<std::string> NamesRead(const std::string& bytes, const CIntSet* pWan
     return names;
 }
 
-CIntSet Set(std::initializer_list<int32_t> ids)
+CIntSet IdSet(std::initializer_list<int32_t> ids)
 {
     CIntSet set;
     for (int32_t nID : ids)
@@ -76,10 +76,10 @@ TEST(CampaignDataListTest, TheIndexNamesEachCampaignsOffsetAndAFilteredReadTakes
     EXPECT_EQ(At(bytes, 16), 2);
     EXPECT_EQ(At(bytes, 24), 9);
     EXPECT_EQ(At(bytes, At(bytes, 20) + 4), 2) << "the offset of campaign 2 finds its record";
-    const CIntSet wanted = Set({9, 2});
+    const CIntSet wanted = IdSet({9, 2});
     EXPECT_EQ(NamesRead(bytes, &wanted), (std::vector<std::string>{"two", "nine"})) << "ascending ids";
     EXPECT_EQ(NamesRead(bytes, nullptr), (std::vector<std::string>{"five", "two", "nine"})) << "file order";
-    const CIntSet missing = Set({4});
+    const CIntSet missing = IdSet({4});
     EXPECT_TRUE(NamesRead(bytes, &missing).empty());
     // The list written after 13 other bytes reads from there.
     EXPECT_EQ(NamesRead(WrittenList(list, 13), &wanted, 13), (std::vector<std::string>{"two", "nine"}));
@@ -97,7 +97,7 @@ TEST(CampaignDataListTest, SameIdsShareTheLaterOffsetAndVersion200HasNoIndex)
     list.Add(SmallCampaign(2, "second"));
     const std::string bytes = WrittenList(list);
     EXPECT_EQ(At(bytes, 12), At(bytes, 20));
-    const CIntSet two = Set({2});
+    const CIntSet two = IdSet({2});
     EXPECT_EQ(NamesRead(bytes, &two), std::vector<std::string>{"second"});
     // Version 200: the records one after another; a filter keeps only its campaigns.
     CCampaignDataList unindexed;
@@ -124,7 +124,7 @@ TEST(CampaignDataListTest, DamagedListsAreRefusedAndLeaveTheListEmpty)
     version.replace(0, 4, Le32({202}));
     std::string count = good;
     count.replace(4, 4, Le32({1000000}));
-    const CIntSet wanted = Set({2, 5});
+    const CIntSet wanted = IdSet({2, 5});
     for (const std::string& bytes :
          {beyond, intoIndex, negative, version, count, good.substr(0, good.size() - 1), good.substr(0, 20)})
         for (const CIntSet* pWanted : {static_cast<const CIntSet*>(nullptr), &wanted})

@@ -2,6 +2,7 @@
 // the one won over rides from his castle to the house's capital and is reported; after mission 12
 // nobody comes, and other editions move nobody.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "foundation/Edition.h"
 #include "support/EditionScope.h"
@@ -10,7 +11,6 @@
 
 namespace
 {
-constexpr int32_t PLAYER_CAPITAL = 101;
 constexpr int32_t ENEMY_CASTLE = 102;
 
 struct SJoinCase

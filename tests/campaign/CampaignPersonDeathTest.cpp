@@ -15,7 +15,7 @@ namespace
 {
 constexpr int32_t CONSORT = 10004;
 constexpr int32_t HEIR = 10005;
-constexpr int32_t OFFICER = 10006;
+constexpr int32_t ALDMAR_OFFICER = 10006;
 constexpr int32_t KILL_CAUSE_NATURAL = 7;
 constexpr int32_t KILL_CAUSE_BATTLE = 9;
 
@@ -106,10 +106,10 @@ TEST_F(CampaignPersonDeathTest, ARulerDiesWithHisConsortAndHisSonSucceeds)
 
 TEST_F(CampaignPersonDeathTest, AnOfficerWhoDiesAloneTakesHisArmyAway)
 {
-    CPerson* pOfficer = Add(OFFICER, PERSON_JOB_GENERAL, true);
-    CPerson* pWidow = Add(OFFICER + 1, PERSON_JOB_GENERAL, false);
+    CPerson* pOfficer = Add(ALDMAR_OFFICER, PERSON_JOB_GENERAL, true);
+    CPerson* pWidow = Add(ALDMAR_OFFICER + 1, PERSON_JOB_GENERAL, false);
     pOfficer->m_nSpouseID = pWidow->GetID();
-    pWidow->m_nSpouseID = OFFICER;
+    pWidow->m_nSpouseID = ALDMAR_OFFICER;
     CWorldArmy* pArmy = m_Campaign.CreateWorldArmy(-1);
     pArmy->m_nBaseCastleID = ALDMAR_KEEP;
     pArmy->m_ptPosition = CPoint2i(600, 400);
@@ -123,12 +123,12 @@ TEST_F(CampaignPersonDeathTest, AnOfficerWhoDiesAloneTakesHisArmyAway)
 
     pOfficer->Kill(KILL_CAUSE_BATTLE, -1, true);
 
-    EXPECT_EQ(m_Campaign.FindPerson(OFFICER), nullptr);
+    EXPECT_EQ(m_Campaign.FindPerson(ALDMAR_OFFICER), nullptr);
     EXPECT_EQ(m_Campaign.m_WorldArmyList.FindByID(nArmyID), nullptr);
     EXPECT_FALSE(pCapital->m_WorldArmyList.FindByID(nArmyID));
     EXPECT_FALSE(m_Campaign.FindNation(ALDMAR)->m_listArmies.Contains(nArmyID));
     EXPECT_EQ(pWidow->m_nSpouseID, -1);
     EXPECT_TRUE(pWidow->m_bAlive);
-    ExpectNoListHolds({OFFICER});
+    ExpectNoListHolds({ALDMAR_OFFICER});
 }
 } // namespace

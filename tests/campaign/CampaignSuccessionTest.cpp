@@ -9,9 +9,9 @@
 
 namespace
 {
-constexpr int32_t NATION = 7;
-constexpr int32_t CAPITAL = 71;
-constexpr int32_t RULER = 10070;
+constexpr int32_t SEVENTH_NATION = 7;
+constexpr int32_t SEVENTH_CAPITAL = 71;
+constexpr int32_t SEVENTH_RULER = 10070;
 
 TEST(CampaignSuccessionTest, TheStoryHeirsOfNationSevenAreWeighedByPopularityInTheBexaEdition)
 {
@@ -26,20 +26,20 @@ TEST(CampaignSuccessionTest, TheStoryHeirsOfNationSevenAreWeighedByPopularityInT
     {
         CEditionScope edition(c.dwEdition);
         CCampaignData campaign;
-        AddFixtureNation(campaign, NATION, "Seventh", 0, CAPITAL, RULER);
-        CPerson* pMan = AddFixturePerson(campaign, 10107, NATION, CAPITAL, PERSON_JOB_GENERAL);
+        AddFixtureNation(campaign, SEVENTH_NATION, "Seventh", 0, SEVENTH_CAPITAL, SEVENTH_RULER);
+        CPerson* pMan = AddFixturePerson(campaign, 10107, SEVENTH_NATION, SEVENTH_CAPITAL, PERSON_JOB_GENERAL);
         pMan->m_bMale = 1;
         pMan->m_nPopularity = 100;
-        CPerson* pWoman = AddFixturePerson(campaign, 10109, NATION, CAPITAL, PERSON_JOB_GENERAL);
+        CPerson* pWoman = AddFixturePerson(campaign, 10109, SEVENTH_NATION, SEVENTH_CAPITAL, PERSON_JOB_GENERAL);
         pWoman->m_bMale = 0;
         pWoman->m_nPopularity = 900;
         campaign.SetOwnerPointers();
         campaign.ConvertLinkIDsToRealPointers();
         MATH_SeedRandomStream(0, 3);
 
-        campaign.FindPerson(RULER)->Kill(0, -1, true);
+        campaign.FindPerson(SEVENTH_RULER)->Kill(0, -1, true);
 
-        const CPerson* pHeir = campaign.FindNation(NATION)->GetRulerNoCheck();
+        const CPerson* pHeir = campaign.FindNation(SEVENTH_NATION)->GetRulerNoCheck();
         ASSERT_NE(pHeir, nullptr) << "edition " << c.dwEdition;
         EXPECT_EQ(pHeir->GetID(), c.nExpectedHeir) << "edition " << c.dwEdition;
     }

@@ -2,6 +2,7 @@
 // a computer nation's capital hires the recruits among them as agents while its treasury pays the
 // wage and it does not keep too many agents already; the player's guests wait for the player.
 #include "CampaignFixture.h"
+#include "CampaignFixtureIds.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
@@ -11,7 +12,6 @@
 namespace
 {
 constexpr int32_t COMPUTER_CAPITAL = 102;
-constexpr int32_t PLAYER_CAPITAL = 101;
 constexpr int32_t GUESTS = 10;
 constexpr int32_t PASSES = 300;
 

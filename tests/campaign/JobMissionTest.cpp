@@ -196,7 +196,7 @@ namespace
 {
 std::set<std::string>* g_pAskedKeys = nullptr;
 
-int32_t RecordKey(const char* pKey)
+int32_t RecordAskedKey(const char* pKey)
 {
     g_pAskedKeys->insert(pKey);
     return 1;
@@ -207,7 +207,7 @@ TEST_F(JobMissionTest, EveryReportLineNamesATextOfTheMissionsOwnList)
 {
     std::set<std::string> asked;
     g_pAskedKeys = &asked;
-    PERSON_SetTextIndexLookup(RecordKey);
+    PERSON_SetTextIndexLookup(RecordAskedKey);
     CPerson* pDefender = AddFixturePerson(m_Data, 10020, 2, 102, PERSON_JOB_NINJA);
     const DWORD adwEditions[] = {EDITION_FLAG_CIRN, EDITION_FLAG_YARV};
     const DWORD adwTypes[] = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000};

@@ -17,7 +17,7 @@ constexpr int32_t MINISTER = 20001;
 constexpr int32_t SON = 20002;
 constexpr int32_t INFANT = 20003;
 constexpr int32_t SPOUSE = 20004;
-constexpr int32_t OFFICER = 20005;
+constexpr int32_t BRENN_OFFICER = 20005;
 constexpr int32_t PLAIN = 20006;
 
 class NationCapitalMoveTest : public ::testing::Test
@@ -37,7 +37,7 @@ protected:
         pInfant->m_nFatherID = BRENN_RULER;
         pInfant->m_nBirthYear = m_data.GetCurrentDate().GetYear() - 3;
         AddFixturePerson(m_data, SPOUSE, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL)->m_nSpouseID = BRENN_RULER;
-        CPerson* pOfficer = AddFixturePerson(m_data, OFFICER, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
+        CPerson* pOfficer = AddFixturePerson(m_data, BRENN_OFFICER, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
         AddFixturePerson(m_data, PLAIN, BRENN, OLD_CAPITAL, PERSON_JOB_GENERAL);
         m_pArmy = m_data.CreateWorldArmy(-1);
         m_pArmy->m_nBaseCastleID = OLD_CAPITAL;
@@ -70,7 +70,7 @@ TEST_F(NationCapitalMoveTest, TheCourtFollowsTheCapitalAndAPlainGeneralStays)
     EXPECT_TRUE(m_pNation->MoveCapitalTo(pNew));
 
     EXPECT_EQ(m_pNation->m_nCapitalID, NEW_CAPITAL);
-    for (int32_t nID : {BRENN_RULER, MINISTER, SON, INFANT, SPOUSE, OFFICER})
+    for (int32_t nID : {BRENN_RULER, MINISTER, SON, INFANT, SPOUSE, BRENN_OFFICER})
         EXPECT_EQ(CastleOf(nID), NEW_CAPITAL) << "person " << nID;
     EXPECT_EQ(CastleOf(PLAIN), OLD_CAPITAL);
     // The grown son leaves his governorship for the head of the new capital's reserve.
@@ -81,7 +81,7 @@ TEST_F(NationCapitalMoveTest, TheCourtFollowsTheCapitalAndAPlainGeneralStays)
     EXPECT_EQ(m_data.FindPerson(SPOUSE)->GetJob(), PERSON_JOB_RULER_SPOUSE);
     EXPECT_EQ(m_pNation->GetRulerNoCheck()->GetID(), BRENN_RULER);
     // The officer stays with the nation's army, which now has the new capital as its base.
-    EXPECT_NE(m_pArmy->m_Officers.FindByID(OFFICER), nullptr);
+    EXPECT_NE(m_pArmy->m_Officers.FindByID(BRENN_OFFICER), nullptr);
     EXPECT_EQ(m_pArmy->m_nBaseCastleID, NEW_CAPITAL);
     EXPECT_TRUE(m_pArmy->m_PathPoints.IsEmpty());
     EXPECT_EQ(pNew->m_Resource.m_nGold, 5000);

@@ -9,7 +9,7 @@
 
 namespace
 {
-struct SItem
+struct SPlacedItem
 {
     int32_t nCastleID;
     int32_t nNationID;
@@ -22,7 +22,7 @@ TEST(NationSpecialItemsTest, ANationCountsTheItemsInItsCastlesAndInItsPersonsHan
     CCampaignData campaign;
     FillFixtureCampaign(campaign);
     // Castle 101 and person 10003 are nation 1's, castle 102 nation 2's.
-    const SItem items[] = {
+    const SPlacedItem items[] = {
         {101, 1, -1, false},    // 0: lies in a castle of nation 1
         {102, 2, 10003, false}, // 1: carried by a person of nation 1
         {102, 2, -1, false},    // 2: lies in nation 2's castle
@@ -30,7 +30,7 @@ TEST(NationSpecialItemsTest, ANationCountsTheItemsInItsCastlesAndInItsPersonsHan
         {101, -1, -1, false},   // 4: not findable
         {102, -1, -1, true},    // 5: findable in nation 2's castle
     };
-    for (const SItem& item : items)
+    for (const SPlacedItem& item : items)
     {
         auto* pItem = new CSpecialItem();
         pItem->m_nCastleID = item.nCastleID;

@@ -35,7 +35,7 @@ protected:
     CCastle* m_pOther = nullptr;
 };
 
-const CPoint2i NO_POINT(CCastle::NO_POINT, CCastle::NO_POINT);
+const CPoint2i NO_CASTLE_POINT(CCastle::NO_POINT, CCastle::NO_POINT);
 
 TEST_F(WorldArmyDisbandTest, ATransferredPersonTravelsAndChangesLists)
 {
@@ -44,7 +44,7 @@ TEST_F(WorldArmyDisbandTest, ATransferredPersonTravelsAndChangesLists)
     CPerson* pChild = At(pBase, 2, PERSON_JOB_RULER_SPOUSE);
     pChild->m_nFatherID = 1;
     pChild->m_nBirthYear = 1595;
-    pBase->TransferPerson(pFather, m_pOther, NO_POINT, false, false);
+    pBase->TransferPerson(pFather, m_pOther, NO_CASTLE_POINT, false, false);
     EXPECT_EQ(2, pFather->m_nAwayState);
     EXPECT_EQ(10, pFather->m_nOriginCityID);
     EXPECT_EQ(m_pOther, pFather->GetCastle());
@@ -55,12 +55,12 @@ TEST_F(WorldArmyDisbandTest, ATransferredPersonTravelsAndChangesLists)
     EXPECT_EQ(0, pBase->m_PersonList.GetCount());
 
     // Already there, no point and no army: nothing at all.
-    m_pOther->TransferPerson(pFather, m_pOther, NO_POINT, false, false);
+    m_pOther->TransferPerson(pFather, m_pOther, NO_CASTLE_POINT, false, false);
     EXPECT_EQ(2, pFather->m_nAwayState);
     // Instantly, to a castle of another nation: present at once, and a general there.
     CCastle* pForeign = m_World.AddCastle(12, CPoint2i(900, 100), nullptr);
     pFather->m_dwJob = PERSON_JOB_GOVERNOR;
-    m_pOther->TransferPerson(pFather, pForeign, NO_POINT, false, true);
+    m_pOther->TransferPerson(pFather, pForeign, NO_CASTLE_POINT, false, true);
     EXPECT_EQ(0, pFather->m_nAwayState);
     EXPECT_EQ(PERSON_JOB_GENERAL, pFather->m_dwJob);
 }

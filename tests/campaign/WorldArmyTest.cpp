@@ -7,21 +7,14 @@
 #include "persons/Person.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace
 {
-std::string F64(double d)
-{
-    std::string s(8, '\0');
-    memcpy(s.data(), &d, 8);
-    return s;
-}
-
 std::string B(bool b)
 {
     return std::string(1, b ? '\1' : '\0');

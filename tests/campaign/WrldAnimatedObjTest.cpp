@@ -1,8 +1,8 @@
 // The animated objects of the world map: their record in both versions and their list.
 #include "campaign/WrldAnimatedObj.h"
 
-#include "WrldRecordF32.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "foundation/PathMapInformation.h"
 
-#include "WrldRecordF32.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 

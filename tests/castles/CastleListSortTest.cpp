@@ -76,7 +76,7 @@ TSetKey BaseOutput(double CCastleResource::*pMember)
 #NAME "Desc", SETTER, &CCastleList::SortBy##NAME##Desc, &CCastleList::InsertSortedBy##NAME##Desc, true         \
     }
 
-std::vector<SOrder> Orders()
+std::vector<SOrder> SortOrders()
 {
     const TSetKey name = [](CCastle& c, CTestCastleCampaign&, int32_t k)
     { c.m_strName.SetText(("N" + std::to_string(k)).c_str()); };
@@ -120,7 +120,7 @@ TEST_F(CastleListSortTest, EveryOrderIsStableInBothDirections)
 {
     CEditionScope yarv(EDITION_FLAG_YARV);
     const int32_t anKeys[4] = {2, 5, 2, 1};
-    for (const SOrder& order : Orders())
+    for (const SOrder& order : SortOrders())
     {
         SCOPED_TRACE(order.pName);
         for (int32_t i = 0; i < 4; ++i)

@@ -13,16 +13,16 @@
 
 namespace
 {
-constexpr int32_t NATION = 1;
-constexpr int32_t CASTLE = 5;
+constexpr int32_t CASTLE_NATION = 1;
+constexpr int32_t CASTLE_ID = 5;
 
 class CastlePersonsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_campaign.Nation(NATION);
-        m_campaign.AddCastle(*m_pCastle, NATION);
+        m_campaign.Nation(CASTLE_NATION);
+        m_campaign.AddCastle(*m_pCastle, CASTLE_NATION);
     }
     void TearDown() override
     {
@@ -35,8 +35,8 @@ protected:
     {
         m_persons.push_back(MakeCastlePerson(nID, nJob));
         CPerson* pPerson = m_persons.back().get();
-        m_campaign.Place(*pPerson, m_pCastle.get(), NATION);
-        pPerson->m_nBaseCityID = CASTLE;
+        m_campaign.Place(*pPerson, m_pCastle.get(), CASTLE_NATION);
+        pPerson->m_nBaseCityID = CASTLE_ID;
         pPerson->m_nLoyalty = 50;
         pPerson->m_nPoliticalSkill = pPerson->m_nCombatSkill = pPerson->m_nIntelligence = 50;
         pPerson->m_nLeadership = 50;
@@ -54,7 +54,7 @@ protected:
     }
 
     CTestCastleCampaign m_campaign;
-    std::unique_ptr<CCastle> m_pCastle = MakeCastle(CASTLE);
+    std::unique_ptr<CCastle> m_pCastle = MakeCastle(CASTLE_ID);
     std::vector<std::unique_ptr<CPerson>> m_persons;
 };
 } // namespace
@@ -119,7 +119,7 @@ TEST_F(CastlePersonsTest, ComingAndGoing)
     m_pCastle->AddPerson(pGeneral);
     EXPECT_EQ(IDs(m_pCastle->m_PersonList), "1");
     EXPECT_EQ(IDs(m_pCastle->m_GeneralList), "1");
-    EXPECT_EQ(pGeneral->m_nNationID, NATION);
+    EXPECT_EQ(pGeneral->m_nNationID, CASTLE_NATION);
     // A later general goes to the front; an officer of a world army and a visitor are no generals here.
     CPerson* pLater = Add(2);
     CPerson* pOfficer = Add(3);
@@ -134,12 +134,12 @@ TEST_F(CastlePersonsTest, ComingAndGoing)
     CPerson* pRuler = Add(5, PERSON_JOB_RULER);
     EXPECT_EQ(m_pCastle->RemovePerson(pRuler, false, true), 0);
     EXPECT_EQ(pRuler->m_dwJob, PERSON_JOB_RULER);
-    EXPECT_EQ(m_campaign.Nation(NATION).pRuler, pRuler);
-    m_campaign.Nation(NATION).pRuler = nullptr;
+    EXPECT_EQ(m_campaign.Nation(CASTLE_NATION).pRuler, pRuler);
+    m_campaign.Nation(CASTLE_NATION).pRuler = nullptr;
     m_pCastle->m_PersonList.Add(pRuler);
     m_pCastle->RemovePerson(pRuler, true, true);
     EXPECT_EQ(pRuler->m_dwJob, PERSON_JOB_VISITOR);
-    EXPECT_EQ(m_campaign.Nation(NATION).pRuler, nullptr);
+    EXPECT_EQ(m_campaign.Nation(CASTLE_NATION).pRuler, nullptr);
     EXPECT_EQ(IDs(m_pCastle->m_PersonList), "1 2 3 4");
     // One located elsewhere only leaves the list.
     pLater->SetBaseCity(nullptr);
@@ -243,13 +243,13 @@ TEST_F(CastlePersonsTest, GeneralsForAnArmyByRequirementAndFilters)
 
 TEST_F(CastlePersonsTest, TheArmysCommander)
 {
-    m_campaign.Nation(NATION).nCapitalID = CASTLE;
+    m_campaign.Nation(CASTLE_NATION).nCapitalID = CASTLE_ID;
     CPerson* pRuler = Add(1, PERSON_JOB_RULER);
-    m_campaign.Nation(NATION).pRuler = pRuler;
+    m_campaign.Nation(CASTLE_NATION).pRuler = pRuler;
     CPerson* pMilitary = Add(2, PERSON_JOB_MILITARY_MINISTER);
     CPerson* pPrime = Add(3, PERSON_JOB_PRIME_MINISTER);
-    m_campaign.m_offices[{NATION, 4}] = pMilitary;
-    m_campaign.m_offices[{NATION, 1}] = pPrime;
+    m_campaign.m_offices[{CASTLE_NATION, 4}] = pMilitary;
+    m_campaign.m_offices[{CASTLE_NATION, 1}] = pPrime;
     pRuler->m_nLeadership = 85;
     pMilitary->m_nLeadership = 80;
     pPrime->m_nLeadership = 65;
@@ -285,7 +285,7 @@ TEST_F(CastlePersonsTest, TheArmysCommander)
         EXPECT_EQ(IDs(out), c.pExpected) << c.pWhat;
     }
     // Away from the capital the governor leads, when able and in no army.
-    m_campaign.Nation(NATION).nCapitalID = 99;
+    m_campaign.Nation(CASTLE_NATION).nCapitalID = 99;
     CPerson* pGovernor = Add(4, PERSON_JOB_GOVERNOR);
     m_pCastle->SetGovernor(4);
     pGovernor->m_nLeadership = 76;

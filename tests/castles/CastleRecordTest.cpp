@@ -1,21 +1,13 @@
 #include "castles/Castle.h"
 
 #include "CastleFixtures.h"
-#include "CastleRecordF64.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
-
 // A facility slot of the version's layout; its level and value come from the slot number.
 std::string FacilitySlot(int32_t nVersion, int32_t nSlot, int32_t nActive, int32_t nValue, int32_t nMax)
 {
@@ -89,7 +81,7 @@ std::string CastleRecord(int32_t nVersion, int32_t nTerritoryVersion = 11, int32
     return s;
 }
 
-void ReadWhole(CCastle& castle, const std::string& bytes)
+void ReadWholeCastle(CCastle& castle, const std::string& bytes)
 {
     CFileStream stream;
     stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
@@ -103,7 +95,7 @@ TEST(CastleRecordTest, EveryVersionReadsItsFieldsWhole)
     {
         SCOPED_TRACE(nVersion);
         auto pCastle = MakeCastle(0);
-        ReadWhole(*pCastle, CastleRecord(nVersion));
+        ReadWholeCastle(*pCastle, CastleRecord(nVersion));
         EXPECT_EQ(pCastle->m_nVersion, nVersion);
         EXPECT_EQ(pCastle->m_nCastleID, 1);
         EXPECT_EQ(pCastle->m_ptMapPosition, CPoint2i(500, 300));
@@ -133,7 +125,7 @@ TEST(CastleRecordTest, VersionFortyFiveAndFiftyKeepTheTerritoryPartsDefaults)
     for (int32_t nVersion : {45, 50})
     {
         auto pCastle = MakeCastle(0);
-        ReadWhole(*pCastle, CastleRecord(nVersion));
+        ReadWholeCastle(*pCastle, CastleRecord(nVersion));
         EXPECT_STREQ(pCastle->CTerritory::m_strName.GetText(), "Unknown Territory");
         EXPECT_EQ(pCastle->CTerritory::m_nTerritoryID, 0);
         // The old layout's seven slots: slot 6 has level 7, slot 7 was not in the record.
@@ -141,24 +133,24 @@ TEST(CastleRecordTest, VersionFortyFiveAndFiftyKeepTheTerritoryPartsDefaults)
         EXPECT_TRUE(pCastle->IsFacilitySlotFree(7));
     }
     auto pFifty = MakeCastle(0);
-    ReadWhole(*pFifty, CastleRecord(50));
+    ReadWholeCastle(*pFifty, CastleRecord(50));
     EXPECT_EQ(pFifty->m_lstDevelopments.GetUnresolvedIDs(), (std::vector<int32_t>{31, 32}));
 }
 
 TEST(CastleRecordTest, FacilitySlotsByVersion)
 {
     auto pFiftyFour = MakeCastle(0);
-    ReadWhole(*pFiftyFour, CastleRecord(54));
+    ReadWholeCastle(*pFiftyFour, CastleRecord(54));
     EXPECT_EQ(pFiftyFour->m_aFacilities[9].m_nLevel, 10) << "ten slots kept, the eleventh dropped";
     auto pFiftySeven = MakeCastle(0);
-    ReadWhole(*pFiftySeven, CastleRecord(57));
+    ReadWholeCastle(*pFiftySeven, CastleRecord(57));
     for (int32_t nSlot = 0; nSlot < CCastle::FACILITY_SLOT_COUNT; ++nSlot)
         EXPECT_TRUE(pFiftySeven->IsFacilitySlotFree(nSlot)) << nSlot;
     // An active slot of a new layout is mended: value and maximum within 1,000,000, copies equal.
     for (int32_t nVersion : {55, 56})
     {
         auto pCastle = MakeCastle(0);
-        ReadWhole(*pCastle, CastleRecord(nVersion));
+        ReadWholeCastle(*pCastle, CastleRecord(nVersion));
         const SFacilitySlot& slot = pCastle->m_aFacilities[0];
         EXPECT_EQ(slot.m_nValue, 1000000);
         EXPECT_EQ(slot.m_nMaxValue, 1000000);
@@ -173,7 +165,7 @@ TEST(CastleRecordTest, FacilitySlotsByVersion)
 TEST(CastleRecordTest, RatiosAreClampedAfterReading)
 {
     auto pCastle = MakeCastle(0);
-    ReadWhole(*pCastle, CastleRecord(58));
+    ReadWholeCastle(*pCastle, CastleRecord(58));
     EXPECT_EQ(pCastle->m_dRatio1, 0.5);
     EXPECT_EQ(pCastle->m_dRatio2, 1.0);
     EXPECT_EQ(pCastle->m_dRatio3, 0.1);
@@ -188,7 +180,7 @@ TEST(CastleRecordTest, CurrentVersionRoundTripsByteForByte)
     bytes = bytes.replace(bytes.find(F64({0.5, 1.7, 0.1, -0.2})), 32, F64({0.5, 1.0, 0.1, 0.0}));
     // Value 14 is stored twice and written from the one member: both copies equal.
     bytes = bytes.replace(bytes.find(Le32({3, 4000, -1, 5})), 16, Le32({3, 4000, 314, 5}));
-    ReadWhole(*pCastle, bytes);
+    ReadWholeCastle(*pCastle, bytes);
     EXPECT_EQ(WrittenBytes(*pCastle), bytes);
     ExpectEveryPrefixFails(bytes, [] { return MakeCastle(0); });
 }
@@ -198,7 +190,7 @@ TEST(CastleRecordTest, AFreshCastleReadsBackItsSharesPhilosophyNameAndPosition)
     auto pCastle = MakeCastle(4, "Eyrie", 11);
     const std::string bytes = WrittenBytes(*pCastle);
     auto pCopy = MakeCastle(0, "Other", 12);
-    ReadWhole(*pCopy, bytes);
+    ReadWholeCastle(*pCopy, bytes);
     EXPECT_EQ(pCopy->m_nPhilosophy, pCastle->m_nPhilosophy);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(pCopy->m_adPhilosophyShares[i], pCastle->m_adPhilosophyShares[i]);
@@ -286,7 +278,7 @@ protected:
         m_pCastle = MakeCastle(0);
         m_pOther = MakeCastle(2);
         m_pCastle->SetCampaignData(&m_campaign);
-        ReadWhole(*m_pCastle, CastleRecord(58));
+        ReadWholeCastle(*m_pCastle, CastleRecord(58));
     }
 
     CPerson* AddPerson(int32_t nID, int32_t nJob, CCastle* pAt, int32_t nNationID)
@@ -332,7 +324,7 @@ TEST_F(CastleLinkTest, OwnerGovernorGeneralsAndDevelopmentsResolve)
     // Written again, the links are written as the ids found.
     const std::string bytes = WrittenBytes(*m_pCastle);
     auto pCopy = MakeCastle(0);
-    ReadWhole(*pCopy, bytes);
+    ReadWholeCastle(*pCopy, bytes);
     EXPECT_EQ(pCopy->m_GeneralList.GetIDs(), (std::vector<int32_t>{601, 602}));
     EXPECT_EQ(pCopy->m_lstDevelopments.GetUnresolvedIDs(), (std::vector<int32_t>{31}));
 }

@@ -1,7 +1,7 @@
 #include "castles/CastleResource.h"
 
-#include "CastleRecordF64.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ std::string ResourceRecord(int32_t nVersion)
 }
 
 // Reads the whole record; the reader must take every byte.
-void ReadWhole(CCastleResource& resource, const std::string& bytes)
+void ReadWholeResource(CCastleResource& resource, const std::string& bytes)
 {
     CFileStream stream;
     stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size()));
@@ -71,7 +71,7 @@ void ReadWhole(CCastleResource& resource, const std::string& bytes)
 TEST(CastleResourceTest, VersionOneKeepsTheLaterDefaults)
 {
     CCastleResource resource;
-    ReadWhole(resource, ResourceRecord(1));
+    ReadWholeResource(resource, ResourceRecord(1));
     EXPECT_EQ(resource.m_nVersion, 1);
     EXPECT_EQ(resource.m_nSupplies, 70);
     EXPECT_EQ(resource.m_nSoldiers8, 0);
@@ -90,7 +90,7 @@ TEST(CastleResourceTest, VersionOneKeepsTheLaterDefaults)
 TEST(CastleResourceTest, DroppedValuesOfOldLayoutsLeaveTheFieldsAroundThemInPlace)
 {
     CCastleResource six;
-    ReadWhole(six, ResourceRecord(6));
+    ReadWholeResource(six, ResourceRecord(6));
     EXPECT_EQ(six.m_anBuilt[7], 107);
     EXPECT_EQ(six.m_nSoldiers8, 81);
     EXPECT_EQ(six.m_dValue3, 0.3);
@@ -101,7 +101,7 @@ TEST(CastleResourceTest, DroppedValuesOfOldLayoutsLeaveTheFieldsAroundThemInPlac
     EXPECT_EQ(six.m_nSupplies, 70);
 
     CCastleResource ten;
-    ReadWhole(ten, ResourceRecord(10));
+    ReadWholeResource(ten, ResourceRecord(10));
     EXPECT_EQ(ten.m_dValue3, 0.3);
     EXPECT_EQ(ten.m_nCapacity8, 82);
     EXPECT_EQ(ten.m_anBuilt[8], 108);
@@ -117,7 +117,7 @@ TEST(CastleResourceTest, EveryVersionReadsWhole)
     {
         SCOPED_TRACE(nVersion);
         CCastleResource resource;
-        ReadWhole(resource, ResourceRecord(nVersion));
+        ReadWholeResource(resource, ResourceRecord(nVersion));
         EXPECT_EQ(resource.m_nGold, 900);
     }
 }
@@ -126,7 +126,7 @@ TEST(CastleResourceTest, CurrentVersionRoundTripsByteForByte)
 {
     const std::string bytes = ResourceRecord(19);
     CCastleResource resource;
-    ReadWhole(resource, bytes);
+    ReadWholeResource(resource, bytes);
     EXPECT_EQ(resource.m_nReserve0, 165);
     EXPECT_EQ(resource.m_nSupplyReserve, 166);
     EXPECT_EQ(resource.m_dMultiplier0, 1.5);

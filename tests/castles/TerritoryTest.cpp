@@ -4,16 +4,12 @@
 #include "CastleFixtures.h"
 #include "support/EditionScope.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::string Byte(int n)
-{
-    return std::string(1, static_cast<char>(n));
-}
-
 // A territory record of a version up to 11 with distinct values in every field it holds.
 std::string TerritoryRecord(int32_t nVersion)
 {

@@ -3,6 +3,7 @@
 // water either side, found where units walk on it; the mountains' slopes too steep to climb are
 // impassable, and the ground left open is one piece; the minimap shows the water and the woods.
 #include "BattleMapGenerator.h"
+#include "GridNeighbourSteps.h"
 #include "SharedTreeTest.h"
 
 #include "battlefield/Battlefield.h"
@@ -25,7 +26,6 @@ namespace
 {
 // A moat castle's bridge lies this near the gate it serves (and farther from every other one).
 constexpr int32_t GATE_TO_BRIDGE = 1000;
-constexpr int32_t STEPS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 class BattleMapSceneryTest : public CSharedTreeTest
 {
@@ -182,7 +182,7 @@ TEST_F(BattleMapSceneryTest, TheMountainsSlopesTooSteepToClimbAreImpassable)
             {
                 nOpen += controller.IsPassable(CPoint2i(x, y));
                 double dRise = 0.0;
-                for (const auto& d : STEPS)
+                for (const auto& d : NEIGHBOUR_STEPS)
                     if (const CPoint2i n(x + d[0], y + d[1]); n.x >= 0 && n.y >= 0 && n.x < size.cx && n.y < size.cy)
                         dRise = std::max(dRise, std::fabs(height(n.x, n.y) - height(x, y)));
                 // A little above the limit, so that the test does not hang on the rounding of the
@@ -204,7 +204,7 @@ TEST_F(BattleMapSceneryTest, TheMountainsSlopesTooSteepToClimbAreImpassable)
                 reached[static_cast<size_t>(k)] = 1;
             }
         for (size_t i = 0; i < queue.size(); ++i)
-            for (const auto& d : STEPS)
+            for (const auto& d : NEIGHBOUR_STEPS)
             {
                 const CPoint2i n(queue[i].x + d[0], queue[i].y + d[1]);
                 if (n.x < 0 || n.y < 0 || n.x >= size.cx || n.y >= size.cy || !controller.IsPassable(n))

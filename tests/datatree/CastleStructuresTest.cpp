@@ -4,6 +4,7 @@
 // passage and open ones free it; every gate roof is found at its place; and every route between two
 // access points crosses passable cells only.
 #include "BattleMapGenerator.h"
+#include "GridNeighbourSteps.h"
 #include "SharedTreeTest.h"
 
 #include "battlefield/Battlefield.h"
@@ -181,8 +182,7 @@ std::vector<bool> ReachableCells(const CBattlePathController& controller, const 
     for (size_t i = 0; i < queue.size(); ++i)
     {
         const CPoint2i c = queue[i];
-        static const int32_t STEPS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& d : STEPS)
+        for (const auto& d : NEIGHBOUR_STEPS)
         {
             const CPoint2i n(c.x + d[0], c.y + d[1]);
             if (n.x < 0 || n.y < 0 || n.x >= size.cx || n.y >= size.cy)

@@ -2,22 +2,12 @@
 #include "divisions/BattFormation.h"
 #include "divisions/DivFormation.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
-
-namespace
-{
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-} // namespace
 
 TEST(BattFormationTest, RecordIsTheBaseThenTwentySlotPairsWidthAndDepth)
 {

@@ -11,7 +11,7 @@ namespace
 {
 // 4000 world units each way.
 constexpr int32_t FIELD_CELLS = 4000 / FIELD_CELL;
-constexpr uint32_t SEED = 20261214;
+constexpr uint32_t BATTALION_BATTLE_SEED = 20261214;
 
 bool AllUnitsWithin(const CBattalion& battalion, const CPoint2i& point, int32_t nRadius)
 {
@@ -55,7 +55,7 @@ bool IsBroken(const CBattalion& battalion)
 
 TEST(BattalionBattleTest, ABattalionMarchesToAPointInLegsPlacesItsUnitsAndReportsOnce)
 {
-    CBattalionBattle battle(FIELD_CELLS, SEED);
+    CBattalionBattle battle(FIELD_CELLS, BATTALION_BATTLE_SEED);
     CBattalion& battalion = battle.AddBattalion(0, 0, 8, CPoint2i(1000, 1000), COrientation(16, 0));
     battle.Deploy();
     const CPoint2i target(1000, 1700);
@@ -89,7 +89,7 @@ TEST(BattalionBattleTest, ABattalionMarchesToAPointInLegsPlacesItsUnitsAndReport
 
 TEST(BattalionBattleTest, AReactionHoldRunsOutAndTheStandingOrderResumes)
 {
-    CBattalionBattle battle(FIELD_CELLS, SEED);
+    CBattalionBattle battle(FIELD_CELLS, BATTALION_BATTLE_SEED);
     CBattalion& battalion = battle.AddBattalion(0, 0, 8, CPoint2i(1000, 1000), COrientation(16, 0));
     battle.Deploy();
     const CPoint2i home(1000, 1500);
@@ -113,7 +113,7 @@ TEST(BattalionBattleTest, AReactionHoldRunsOutAndTheStandingOrderResumes)
 
 TEST(BattalionBattleTest, TwoBattalionsOrderedAgainstEachOtherEngageAndOneBreaks)
 {
-    CBattalionBattle battle(FIELD_CELLS, SEED);
+    CBattalionBattle battle(FIELD_CELLS, BATTALION_BATTLE_SEED);
     CBattalion* pNorth = nullptr;
     CBattalion* pSouth = nullptr;
     SetUpMeeting(battle, &pNorth, &pSouth);
@@ -147,8 +147,8 @@ TEST(BattalionBattleTest, TheSameSeedGivesTheSameBattleStepByStep)
         }
         return hashes;
     };
-    const std::vector<uint64_t> first = run(SEED);
-    const std::vector<uint64_t> second = run(SEED);
+    const std::vector<uint64_t> first = run(BATTALION_BATTLE_SEED);
+    const std::vector<uint64_t> second = run(BATTALION_BATTLE_SEED);
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i)
         ASSERT_EQ(first[i], second[i]) << "step " << i;

@@ -12,7 +12,7 @@
 
 namespace
 {
-const CPoint2i NO_POINT(-1000, -1000);
+const CPoint2i UNSET_POINT(-1000, -1000);
 
 // A battalion of the given type whose units stand at the points.
 std::unique_ptr<CBattalion> MakeAt(SBattalionOwners& owners, int32_t nType, std::initializer_list<CPoint2i> points)
@@ -56,7 +56,7 @@ TEST(BattalionGeometryTest, MeanPositionSkipsUnitsOutOfPlace)
     EXPECT_EQ(pBattalion->GetMeanUnitPosition(true), CPoint2i(150, 150));
     units.GetAt(0)->m_bActive = false;
     units.GetAt(1)->m_bActive = false;
-    EXPECT_EQ(pBattalion->GetMeanUnitPosition(true), NO_POINT);
+    EXPECT_EQ(pBattalion->GetMeanUnitPosition(true), UNSET_POINT);
 }
 
 TEST(BattalionGeometryTest, OccupiedRectBoundsTheUnitsInPlace)
@@ -190,13 +190,13 @@ TEST(BattalionGeometryTest, ExpectedFacingKeepsSmallTurnsAndTakesLargeOnes)
         owners.division.m_Action.m_pFormation = &divFormation;
         auto pBattalion = owners.MakeBattalion(1, 0, 1, CPoint2i(0, 0), 0.0f);
         pBattalion->m_bArrivalReported = false;
-        CPoint2i target = NO_POINT;
+        CPoint2i target = UNSET_POINT;
         for (const CPoint2i& candidate : candidates)
         {
             if (COrientation(CPoint2i(0, 0), candidate).GetDirection(8, false) == nSteps)
                 target = candidate;
         }
-        ASSERT_NE(target, NO_POINT);
+        ASSERT_NE(target, UNSET_POINT);
         pBattalion->m_StandingOrder.m_ptTarget = target;
         COrientation direction(CPoint2i(0, 0), target);
         bool bKeeps = nSteps < 2 || nSteps == 7;
@@ -217,7 +217,7 @@ TEST(BattalionGeometryTest, ExpectedFacingShortCuts)
     EXPECT_FLOAT_EQ(pBattalion->GetExpectedFacing().GetAngle(), 90.0f);
     pBattalion->m_bArrivalReported = false;
     EXPECT_FLOAT_EQ(pBattalion->GetExpectedFacing().GetAngle(), 200.0f);
-    pBattalion->m_StandingOrder.m_ptTarget = NO_POINT;
+    pBattalion->m_StandingOrder.m_ptTarget = UNSET_POINT;
     EXPECT_FLOAT_EQ(pBattalion->GetExpectedFacing().GetAngle(), 90.0f);
     pBattalion->m_StandingOrder.m_ptTarget = CPoint2i(0, 5000);
     EXPECT_FLOAT_EQ(pBattalion->GetExpectedFacing().GetAngle(), 90.0f);

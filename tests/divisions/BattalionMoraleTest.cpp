@@ -207,8 +207,8 @@ TEST(BattalionMorale, FatigueNeverFallsBackBelowItsFloor)
 
 namespace
 {
-SCommanderValues MakeCommander(int32_t nLeadership, int32_t nCombat, int32_t nTypeSkill, double dAffinity,
-                               int32_t nEntries, int32_t nRating)
+SCommanderValues MakeCommanderValues(int32_t nLeadership, int32_t nCombat, int32_t nTypeSkill, double dAffinity,
+                                     int32_t nEntries, int32_t nRating)
 {
     SCommanderValues v;
     v.m_nLeadershipWithItems = nLeadership;
@@ -235,9 +235,9 @@ struct SEditionFlags
 
 TEST(BattalionMorale, CommanderValuesOfTheThreePersons)
 {
-    const SCommanderValues g = MakeCommander(80, 60, 40, 1.2, 50, 70);
-    const SCommanderValues k = MakeCommander(50, 30, 20, 0.8, 20, 40);
-    const SCommanderValues a = MakeCommander(90, 70, 10, 1.0, 10, 99);
+    const SCommanderValues g = MakeCommanderValues(80, 60, 40, 1.2, 50, 70);
+    const SCommanderValues k = MakeCommanderValues(50, 30, 20, 0.8, 20, 40);
+    const SCommanderValues a = MakeCommanderValues(90, 70, 10, 1.0, 10, 99);
     for (const bool bOwn : {true, false})
     {
         const double D = bOwn ? 0.1 : 0.5, E = bOwn ? 0.9 : 0.5;
@@ -259,8 +259,8 @@ TEST(BattalionMorale, CommandersSetTheUnitsFightingValues)
     CPerson* pGeneral = reinterpret_cast<CPerson*>(0x1000);
     CPerson* pLeader = reinterpret_cast<CPerson*>(0x2000);
     side.division.m_pGeneral = pGeneral;
-    side.division.m_Commanders[pGeneral] = MakeCommander(80, 60, 40, 1.2, 50, 70);
-    side.division.m_Commanders[pLeader] = MakeCommander(50, 30, 20, 0.8, 20, 40);
+    side.division.m_Commanders[pGeneral] = MakeCommanderValues(80, 60, 40, 1.2, 50, 70);
+    side.division.m_Commanders[pLeader] = MakeCommanderValues(50, 30, 20, 0.8, 20, 40);
     auto pBattalion = side.MakeBattalion(0, 3);
     pBattalion->m_pLeader = pLeader;
     struct SCase
@@ -326,8 +326,8 @@ TEST(BattalionMorale, CommandFactorIsKeptWithinItsBounds)
     const SCase cases[] = {{0, 0, 0.001}, {99, 250, 1.0}, {40, 60, (0.05 * 40 + 0.95 * 0.5 * 50) / 100}};
     for (const SCase& c : cases)
     {
-        side.division.m_Commanders[pLeader] = MakeCommander(0, 0, 0, 1.0, 0, c.nRating);
-        side.division.m_Commanders[pArmyGeneral] = MakeCommander(c.nArmyLeadership, 0, 0, 1.0, 0, 0);
+        side.division.m_Commanders[pLeader] = MakeCommanderValues(0, 0, 0, 1.0, 0, c.nRating);
+        side.division.m_Commanders[pArmyGeneral] = MakeCommanderValues(c.nArmyLeadership, 0, 0, 1.0, 0, 0);
         pBattalion->ApplyCommanders(1.0, 1.0);
         EXPECT_DOUBLE_EQ(pBattalion->m_fCommandFactor, c.dExpected) << c.nRating << " " << c.nArmyLeadership;
     }
@@ -337,7 +337,7 @@ TEST(BattalionMorale, CommandersChangeNothingWithoutALeaderOrInEditionsWithoutTh
 {
     SBattleSide side;
     CPerson* pLeader = reinterpret_cast<CPerson*>(0x2000);
-    side.division.m_Commanders[pLeader] = MakeCommander(50, 30, 20, 0.8, 20, 40);
+    side.division.m_Commanders[pLeader] = MakeCommanderValues(50, 30, 20, 0.8, 20, 40);
     auto pBattalion = side.MakeBattalion(0, 2);
     SetMorale(*pBattalion, 100.0);
     pBattalion->ApplyCommanders(1.0, 1.0); // no leader
@@ -381,7 +381,7 @@ TEST(BattalionMorale, SurroundingsGiveAndTakeMorale)
         SBattleSide side;
         CPerson* pGeneral = reinterpret_cast<CPerson*>(0x1000);
         side.army.m_pGeneral = pGeneral;
-        side.division.m_Commanders[pGeneral] = MakeCommander(90, 0, 0, 1.0, 0, 0);
+        side.division.m_Commanders[pGeneral] = MakeCommanderValues(90, 0, 0, 1.0, 0, 0);
         side.division.m_Position = c.division;
         auto pBattalion = side.MakeBattalion(0, 1, CPoint2i(1000, 1000));
         CUnit generalUnit(0, nullptr, c.generalUnit, COrientation(), 0, pBattalion.get());

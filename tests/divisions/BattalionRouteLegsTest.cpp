@@ -18,7 +18,7 @@ COrientation Facing(float fDegrees)
     return facing;
 }
 
-std::unique_ptr<COrder> MakeOrder(int32_t nType, CPoint2i target, float fFacing = 0.0f)
+std::unique_ptr<COrder> MakeRouteOrder(int32_t nType, CPoint2i target, float fFacing = 0.0f)
 {
     return std::make_unique<COrder>(__LINE__, __FILE__, nType, target, 3, Facing(fFacing));
 }
@@ -47,7 +47,7 @@ TEST(BattalionRouteLegsTest, OrdersThatAreNeverCutAreTheirOwnSingleLeg)
     for (const SCase& c : cases)
     {
         SBattalionOnField f;
-        auto* pOrder = MakeOrder(c.nType, c.target).release();
+        auto* pOrder = MakeRouteOrder(c.nType, c.target).release();
         ASSERT_TRUE(f.battalion->PlanRouteLegs(pOrder)) << c.szName;
         ASSERT_EQ(f.battalion->m_RouteLegs.GetCount(), 1) << c.szName;
         EXPECT_EQ(f.battalion->m_RouteLegs.GetFirst(), pOrder) << c.szName;
@@ -58,7 +58,7 @@ TEST(BattalionRouteLegsTest, AFarSpecialAdvanceFirstMovesTo200ShortOfItsTarget)
 {
     SBattalionOnField f;
     const CPoint2i target(1500, 500);
-    auto* pOrder = MakeOrder(0x20000, target, 0.0f).release();
+    auto* pOrder = MakeRouteOrder(0x20000, target, 0.0f).release();
     const CPoint2i start = f.field.GetPassablePointEx(f.battalion->GetUnitsCentre(), f.battalion.get(), 10000, 0);
     ASSERT_TRUE(f.battalion->PlanRouteLegs(pOrder));
     const std::vector<const COrder*> legs = Legs(*f.battalion);
@@ -108,7 +108,7 @@ TEST(BattalionRouteLegsTest, TheNextPathPointDecidesTheLeg)
         SBattalionOnField f;
         f.division.m_bStoreOrders = c.bStoreOrders;
         f.battalion->m_bHolding = c.bHolding;
-        auto order = MakeOrder(16, T, c.fOrderFacing);
+        auto order = MakeRouteOrder(16, T, c.fOrderFacing);
         CPt2iList path;
         path.AddTail(c.pathPoint);
         path.AddTail(T);
@@ -139,7 +139,7 @@ TEST(BattalionRouteLegsTest, ARouteAroundAWallIsCutIntoStepsOf200AndEndsWithTheO
     SBattalionOnField f(0, 5, CPoint2i(1500, 1500));
     MakeField(f.field, rows, 100);
     f.field.GetPathController().BuildNodeGraph(false, nullptr, nullptr);
-    auto* pOrder = MakeOrder(16, CPoint2i(1500, 300)).release();
+    auto* pOrder = MakeRouteOrder(16, CPoint2i(1500, 300)).release();
     ASSERT_TRUE(f.battalion->PlanRouteLegs(pOrder));
     const std::vector<const COrder*> legs = Legs(*f.battalion);
     ASSERT_GT(legs.size(), 5u);
@@ -163,7 +163,7 @@ TEST(BattalionRouteLegsTest, NoOrderOrNoBattlefieldPlansNoLegs)
     EXPECT_FALSE(f.battalion->PlanRouteLegs(nullptr));
     SBattalionOwners owners;
     std::unique_ptr<CBattalion> pLoose = owners.MakeBattalion(0, 0, 3);
-    EXPECT_FALSE(pLoose->PlanRouteLegs(MakeOrder(16, CPoint2i(100, 100)).release())) << "and the order is deleted";
+    EXPECT_FALSE(pLoose->PlanRouteLegs(MakeRouteOrder(16, CPoint2i(100, 100)).release())) << "and the order is deleted";
     EXPECT_TRUE(pLoose->m_RouteLegs.IsEmpty());
 }
 

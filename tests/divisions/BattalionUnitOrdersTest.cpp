@@ -6,7 +6,7 @@
 
 namespace
 {
-COrder* NewOrder(int32_t nType, CPoint2i target, float fFacing = 0.0f)
+COrder* NewBattalionOrder(int32_t nType, CPoint2i target, float fFacing = 0.0f)
 {
     COrientation facing;
     facing.SetAngle(fFacing);
@@ -40,7 +40,7 @@ TEST(BattalionUnitOrdersTest, OnlyTheUnconditionalOrderReachesAUnitThatCarriesPl
             pUnit->m_bThinkRequested = false;
             const bool bFree = c.dwState == 0 && c.nAction == 0 && c.nRegroupDelay == 0;
             const bool bExpected = bFree || nType == 5;
-            EXPECT_EQ(f.battalion->GiveUnitOrder(pUnit, NewOrder(nType, CPoint2i(1600, 1400)), true, true, 10),
+            EXPECT_EQ(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(nType, CPoint2i(1600, 1400)), true, true, 10),
                       bExpected)
                 << c.szName << " type " << nType;
             EXPECT_EQ(pUnit->m_bThinkRequested, bExpected) << c.szName << " type " << nType;
@@ -53,7 +53,7 @@ TEST(BattalionUnitOrdersTest, AnImmediateOrderSetsTheGoalTheBusyFramesAndFreesTh
     CUnit* pUnit = f.Unit(2);
     pUnit->m_bHeld = true;
     pUnit->m_bReplanRoute = false;
-    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewOrder(11, CPoint2i(1700, 1300), 90.0f), true, true, 33));
+    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(11, CPoint2i(1700, 1300), 90.0f), true, true, 33));
     EXPECT_EQ(pUnit->m_NextOrder.m_nType, 11);
     EXPECT_EQ(pUnit->m_NextOrder.GetTargetPoint(), CPoint2i(1700, 1300)) << "open ground is reachable as it is";
     EXPECT_EQ(pUnit->m_nBusyFrames, 33);
@@ -69,7 +69,7 @@ TEST(BattalionUnitOrdersTest, AUnitNearTheEnemyKeepsFightingAndReplansAtItsNextT
     pUnit->m_bCloseToEnemies = true;
     pUnit->m_bReplanRoute = false;
     const int32_t nAction = pUnit->GetActionType();
-    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewOrder(11, CPoint2i(1700, 1300)), true, true, 12));
+    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(11, CPoint2i(1700, 1300)), true, true, 12));
     EXPECT_TRUE(pUnit->m_bReplanRoute);
     EXPECT_EQ(pUnit->GetActionType(), nAction) << "no new action this step";
     EXPECT_EQ(pUnit->m_NextOrder.m_nType, 11);
@@ -83,7 +83,7 @@ TEST(BattalionUnitOrdersTest, ALaterOrderKeepsTheUnitsNextOrderAndItsBusyFrames)
     pUnit->m_NextOrder.Set(__LINE__, __FILE__, 11, CPoint2i(1400, 1400), -1, COrientation(), ORDER_NONE, -1, -1);
     pUnit->m_nBusyFrames = 7;
     pUnit->m_bHeld = true;
-    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewOrder(13, CPoint2i(1700, 1300)), true, false, 50));
+    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(13, CPoint2i(1700, 1300)), true, false, 50));
     EXPECT_EQ(pUnit->m_NextOrder.m_nType, 11);
     EXPECT_EQ(pUnit->m_NextOrder.GetTargetPoint(), CPoint2i(1400, 1400));
     EXPECT_EQ(pUnit->m_nBusyFrames, 7);
@@ -96,19 +96,20 @@ TEST(BattalionUnitOrdersTest, AnEliminatedUnitTakesNothingButTheUnconditionalOrd
     CUnit* pUnit = f.Unit(3);
     pUnit->m_bEliminated = true;
     pUnit->m_bThinkRequested = false;
-    EXPECT_FALSE(f.battalion->GiveUnitOrder(pUnit, NewOrder(11, CPoint2i(1700, 1300)), true, true, 10));
+    EXPECT_FALSE(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(11, CPoint2i(1700, 1300)), true, true, 10));
     EXPECT_NE(pUnit->m_NextOrder.m_nType, 11);
     EXPECT_TRUE(pUnit->m_bThinkRequested);
-    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewOrder(5, CPoint2i(1700, 1300)), true, true, 10));
+    EXPECT_TRUE(f.battalion->GiveUnitOrder(pUnit, NewBattalionOrder(5, CPoint2i(1700, 1300)), true, true, 10));
     EXPECT_EQ(pUnit->m_NextOrder.m_nType, 5);
 }
 
 TEST(BattalionUnitOrdersTest, AnOrderToAMissingUnitNumberIsDropped)
 {
     SBattalionOnField f;
-    EXPECT_FALSE(f.battalion->GiveOrderToUnitNumber(17, NewOrder(11, CPoint2i(1700, 1300)), true, true, 10, 0));
-    EXPECT_FALSE(f.battalion->GiveUnitOrder(nullptr, NewOrder(11, CPoint2i(1700, 1300)), true, true, 10));
-    EXPECT_TRUE(f.battalion->GiveOrderToUnitNumber(4, NewOrder(11, CPoint2i(1700, 1300)), true, true, 10, 0));
+    EXPECT_FALSE(
+        f.battalion->GiveOrderToUnitNumber(17, NewBattalionOrder(11, CPoint2i(1700, 1300)), true, true, 10, 0));
+    EXPECT_FALSE(f.battalion->GiveUnitOrder(nullptr, NewBattalionOrder(11, CPoint2i(1700, 1300)), true, true, 10));
+    EXPECT_TRUE(f.battalion->GiveOrderToUnitNumber(4, NewBattalionOrder(11, CPoint2i(1700, 1300)), true, true, 10, 0));
     EXPECT_EQ(f.Unit(4)->m_NextOrder.m_nType, 11);
 }
 

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr uint32_t SEED = 20261214;
+constexpr uint32_t DIVISION_BATTLE_SEED = 20261214;
 constexpr int32_t MAX_STEPS = 12000;
 
 struct SOutcome
@@ -37,7 +37,7 @@ SOutcome Fight(uint32_t nSeed, int32_t nMaxSteps)
 
 TEST(DivisionBattleTest, TwoDivisionsCloseAndFightUntilOneBreaks)
 {
-    CDivisionBattle battle(SEED);
+    CDivisionBattle battle(DIVISION_BATTLE_SEED);
     ASSERT_GE(battle.GetDivision(0).m_nBattalionCount, 2);
     ASSERT_GE(battle.GetDivision(1).m_nBattalionCount, 2);
     battle.OrderAttacks();
@@ -70,7 +70,7 @@ TEST(DivisionBattleTest, TwoDivisionsCloseAndFightUntilOneBreaks)
 // units take the enemy on: blood is shed before a division breaks.
 TEST(DivisionBattleTest, UnitsComeToBlowsBeforeADivisionBreaks)
 {
-    CDivisionBattle battle(SEED);
+    CDivisionBattle battle(DIVISION_BATTLE_SEED);
     battle.OrderAttacks();
     bool bStruck = false;
     for (int32_t nSteps = 0; nSteps < MAX_STEPS && battle.GetBrokenArmy() < 0 && !bStruck; ++nSteps)
@@ -84,13 +84,13 @@ TEST(DivisionBattleTest, UnitsComeToBlowsBeforeADivisionBreaks)
 
 TEST(DivisionBattleTest, SameSeedSameHashesEveryStep)
 {
-    const SOutcome first = Fight(SEED, MAX_STEPS);
-    const SOutcome second = Fight(SEED, MAX_STEPS);
+    const SOutcome first = Fight(DIVISION_BATTLE_SEED, MAX_STEPS);
+    const SOutcome second = Fight(DIVISION_BATTLE_SEED, MAX_STEPS);
     ASSERT_EQ(first.hashes.size(), second.hashes.size());
     for (size_t i = 0; i < first.hashes.size(); ++i)
         ASSERT_EQ(first.hashes[i], second.hashes[i]) << "step " << i;
     EXPECT_EQ(first.nBrokenArmy, second.nBrokenArmy);
     // Another seed gives another battle.
-    const SOutcome other = Fight(SEED + 1, static_cast<int32_t>(first.hashes.size()));
+    const SOutcome other = Fight(DIVISION_BATTLE_SEED + 1, static_cast<int32_t>(first.hashes.size()));
     EXPECT_NE(other.hashes, first.hashes);
 }

@@ -16,15 +16,27 @@
 #include "divisions/DivisionOwners.h"
 #include "divisions/FormationSet.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
 #include "support/TempFolder.h"
 #include "units/Unit.h"
 #include "units/UnitList.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Facings of the field's divisions and orders, in sixteenths of a turn.
+inline constexpr int32_t NORTH = 0;
+inline constexpr int32_t EAST = 4;
+
+// The distance between two points, rounded to a whole number.
+inline int32_t Distance(const CPoint2i& a, const CPoint2i& b)
+{
+    return static_cast<int32_t>(std::lround(MATH_Distance(a.x, a.y, b.x, b.y)));
+}
 
 // 400 x 400 path cells of 10: a wall from x 2000 to 2050 running down from y 1500 to the bottom
 // edge, so that the way east along y 2000 turns round its top end.

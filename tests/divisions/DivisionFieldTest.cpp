@@ -4,32 +4,9 @@
 // cadence, and a reinforcement arrives on its step.
 #include "DivisionFieldFixtures.h"
 #include "DivisionFixtures.h"
-#include "foundation/FlagWords.h"
-
-#include "foundation/MathHelpers.h"
+#include "EditionWithoutOwnFeatures.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-
-namespace
-{
-constexpr int32_t NORTH = 0;
-constexpr int32_t EAST = 4;
-
-// The stance tables of the editions without their own features (flags 0x700000).
-struct SEditionWithoutOwnFeatures
-{
-    DWORD dwSaved = g_dwEditionFlags;
-    SEditionWithoutOwnFeatures() { g_dwEditionFlags &= ~static_cast<DWORD>(0x700000); }
-    ~SEditionWithoutOwnFeatures() { g_dwEditionFlags = dwSaved; }
-};
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return static_cast<int32_t>(std::lround(MATH_Distance(a.x, a.y, b.x, b.y)));
-}
-} // namespace
 
 TEST(DivisionField, AnOrderReachesBattalionsAndUnitsAndTheDivisionSettles)
 {

@@ -6,7 +6,7 @@
 
 namespace
 {
-const CPoint2i NO_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
+const CPoint2i NO_REGROUP_POINT(CPoint2i::NO_POINT, CPoint2i::NO_POINT);
 } // namespace
 
 TEST(DivisionOrders, AttackDivisionWaitsOutTheLureUnlessForced)
@@ -126,7 +126,7 @@ TEST(DivisionOrders, FallBackKeepsClearOfTheArmysRearEdge)
 TEST(DivisionOrders, RegroupOnceThenShakenAndBusy)
 {
     SDivisionOnField ours(CPoint2i(1500, 1000));
-    ours.division->Regroup(200, NO_POINT);
+    ours.division->Regroup(200, NO_REGROUP_POINT);
     ASSERT_EQ(ours.army.m_Issued.size(), 1u);
     EXPECT_EQ(ours.army.m_Issued[0].m_nType, ORDER_REGROUP);
     EXPECT_EQ(ours.army.m_Issued[0].m_ptTarget, CPoint2i(1500, 1400));
@@ -134,11 +134,11 @@ TEST(DivisionOrders, RegroupOnceThenShakenAndBusy)
     EXPECT_EQ(ours.division->m_nBusyCountdown, 300);
 
     ours.division->m_bShaken = false;
-    ours.division->Regroup(200, NO_POINT);
+    ours.division->Regroup(200, NO_REGROUP_POINT);
     EXPECT_EQ(ours.army.m_Issued.size(), 1u) << "the busy countdown still runs";
     ours.division->m_nBusyCountdown = 0;
     ours.division->m_bShaken = true;
-    ours.division->Regroup(200, NO_POINT);
+    ours.division->Regroup(200, NO_REGROUP_POINT);
     EXPECT_EQ(ours.army.m_Issued.size(), 1u) << "still shaken";
 }
 
@@ -146,7 +146,7 @@ TEST(DivisionOrders, NoRegroupInsideTheArmysZones)
 {
     SDivisionOnField ours(CPoint2i(1500, 1000));
     ours.army.m_aZones[4] = CRect2i(1000, 500, 2000, 1500);
-    ours.division->Regroup(200, NO_POINT);
+    ours.division->Regroup(200, NO_REGROUP_POINT);
     EXPECT_TRUE(ours.army.m_Issued.empty());
 }
 

@@ -4,25 +4,13 @@
 #include "DivisionFieldFixtures.h"
 #include "battlefield/Terrain.h"
 
-#include "foundation/MathHelpers.h"
-
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace
 {
-constexpr int32_t EAST = 4;
-constexpr int32_t NORTH_FACING = 0;
-
-std::vector<const COrder*> Legs(const CDivision& division)
+std::vector<const COrder*> DivisionLegs(const CDivision& division)
 {
     return std::vector<const COrder*>(division.m_SubOrders.begin(), division.m_SubOrders.end());
-}
-
-int32_t Distance(const CPoint2i& a, const CPoint2i& b)
-{
-    return static_cast<int32_t>(std::lround(MATH_Distance(a.x, a.y, b.x, b.y)));
 }
 } // namespace
 
@@ -47,7 +35,7 @@ TEST(DivisionRouteLegs, ABentWayGivesMoveLegsOfTwoHundredUntilTheBendIsNear)
     auto* pOrder =
         new COrder(__LINE__, __FILE__, ORDER_ATTACK, target, SDivisionField::FORMATION_ID, COrientation(16, EAST));
     ours.division->MoveAlongRoute(pOrder);
-    const std::vector<const COrder*> legs = Legs(*ours.division);
+    const std::vector<const COrder*> legs = DivisionLegs(*ours.division);
     ASSERT_GE(legs.size(), 4u);
     EXPECT_EQ(legs.back(), pOrder) << "the order itself is the last leg";
     // The way turns at the wall's top end, about 1580 ahead: move legs of 200 while it is 1200 or
@@ -229,7 +217,7 @@ TEST(DivisionRouteLegs, AWallTargetWithAShorterWayRoundIsReachedByTheDetourFirst
     for (size_t y = 100; y < 105; ++y)
         for (size_t x = 0; x < 150; ++x)
             rows[y][x] = '#';
-    SDivisionField ours(0, CPoint2i(1000, 1500), NORTH_FACING, rows);
+    SDivisionField ours(0, CPoint2i(1000, 1500), NORTH, rows);
     ours.AddBattalions({8, 8});
     ours.division->m_bStoreOrderFlag = false;
     // A wall facing south: its front is toward the division.
@@ -239,7 +227,7 @@ TEST(DivisionRouteLegs, AWallTargetWithAShorterWayRoundIsReachedByTheDetourFirst
     auto* pOrder =
         new COrder(__LINE__, __FILE__, ORDER_ATTACK, CPoint2i(1000, 990), SDivisionField::FORMATION_ID, COrientation());
     ours.division->MoveAlongRoute(pOrder);
-    const std::vector<const COrder*> legs = Legs(*ours.division);
+    const std::vector<const COrder*> legs = DivisionLegs(*ours.division);
     ASSERT_GE(legs.size(), 2u);
     EXPECT_EQ(legs.front()->m_nType, ORDER_MOVE);
     EXPECT_EQ(legs.front()->m_ptTarget, CPoint2i(1000, 1240));

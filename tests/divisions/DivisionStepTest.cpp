@@ -2,6 +2,7 @@
 // of battalion orders and the stance a division settles into.
 #include "DivisionFixtures.h"
 #include "DivisionFrameGuard.h"
+#include "EditionWithoutOwnFeatures.h"
 #include "divisions/Battalion.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/FlagWords.h"
@@ -178,14 +179,6 @@ TEST(DivisionOrderReception, LoneBattalionStandsOffThePointWithTwoDraws)
     EXPECT_EQ(pBattalion->m_StandingOrder.m_ptTarget, CPoint2i(5980, 5980));
     EXPECT_EQ(pBattalion->m_StandingOrder.m_nType, 256);
 }
-
-// The stance tables of the editions without their own features (flags 0x700000).
-struct SEditionWithoutOwnFeatures
-{
-    DWORD dwSaved = g_dwEditionFlags;
-    SEditionWithoutOwnFeatures() { g_dwEditionFlags &= ~static_cast<DWORD>(0x700000); }
-    ~SEditionWithoutOwnFeatures() { g_dwEditionFlags = dwSaved; }
-};
 
 TEST(DivisionOrderReception, SettlesIntoTheStanceOfItsOrder)
 {

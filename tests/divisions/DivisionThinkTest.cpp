@@ -9,19 +9,13 @@
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
+#include "support/EditionScope.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct SEditionScope
-{
-    DWORD dwSaved = g_dwEditionFlags;
-    explicit SEditionScope(DWORD dwFlags) { g_dwEditionFlags = dwFlags; }
-    ~SEditionScope() { g_dwEditionFlags = dwSaved; }
-};
-
 // Records the orders the division gives itself and how often its general's recharge is asked.
 class CThinkArmy : public CTestDivisionArmy
 {
@@ -73,7 +67,7 @@ TEST(DivisionThink, ADivisionThatArrivesToLeaveOrdersItsRetreatOnEveryThink)
 TEST(DivisionThink, ChecksItsSituationAndAComputerGeneralLooksForAnAbility)
 {
     SFrameGuard guard;
-    SEditionScope edition(0x100000);
+    CEditionScope edition(0x100000);
     for (const bool bHuman : {false, true})
     {
         // The situation check draws (a division may waver first): each case from the same stream.
@@ -172,7 +166,7 @@ TEST(DivisionThink, AbilityOrderKeepsBitPointAndWindDirectionThroughItsRecord)
 
 TEST(DivisionThink, AbilityOrderIsUsedAtOnceAndLeavesTheOrdersAsTheyAre)
 {
-    SEditionScope edition(0x100000);
+    CEditionScope edition(0x100000);
     SDivisionOwners owners;
     CThinkArmy army;
     army.m_bPassOn = true;

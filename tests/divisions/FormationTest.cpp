@@ -2,6 +2,7 @@
 
 #include "foundation/RandStream.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 
 namespace
 {
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-
 // A base formation record of the version, id 7, name "Line", parent -1, flag mask 0x30.
 std::string BaseRecord(int32_t nVersion)
 {

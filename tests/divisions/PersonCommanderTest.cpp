@@ -6,21 +6,16 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-constexpr int32_t PERSON_ID = CItemCampaign::OWNER_ID;
-} // namespace
-
 TEST(PersonCommanderTest, ItemSumsComeFromTheItemsHeCarries)
 {
     CItemCampaign campaign;
-    auto pPerson = MakePerson(PERSON_ID);
+    auto pPerson = MakePerson(CItemCampaign::OWNER_ID);
     campaign.Attach(*pPerson);
-    campaign.Give(16, 3);                // attack 1, fear -200
-    campaign.Give(7, 14);                // health 300
-    campaign.Give(23, 17);               // healing 1000
-    campaign.Give(4, 5);                 // fatigue -100
-    campaign.Give(23, 5, PERSON_ID + 1); // somebody else's
+    campaign.Give(16, 3);                              // attack 1, fear -200
+    campaign.Give(7, 14);                              // health 300
+    campaign.Give(23, 17);                             // healing 1000
+    campaign.Give(4, 5);                               // fatigue -100
+    campaign.Give(23, 5, CItemCampaign::OWNER_ID + 1); // somebody else's
     const CPersonCommander commander(*pPerson);
     // Two items of the paired categories 14 and 17 add 5 to the attack and health sums, -500 to fear.
     EXPECT_EQ(commander.GetItemBonusSum(0, 0), 1 + 5);
@@ -31,7 +26,7 @@ TEST(PersonCommanderTest, ItemSumsComeFromTheItemsHeCarries)
     EXPECT_DOUBLE_EQ(commander.GetHealingAmount(), 1000.0);
     EXPECT_EQ(commander.GetFatigueBonus(), -100);
 
-    const auto pPlainPerson = MakePerson(PERSON_ID + 2);
+    const auto pPlainPerson = MakePerson(CItemCampaign::OWNER_ID + 2);
     const CPersonCommander plain(*pPlainPerson);
     EXPECT_EQ(plain.GetItemBonusSum(0, 0), 0);
     EXPECT_EQ(plain.GetItemBonusSum(1, 0), 0);
@@ -40,7 +35,7 @@ TEST(PersonCommanderTest, ItemSumsComeFromTheItemsHeCarries)
 
 TEST(PersonCommanderTest, WoundsKillByLuckUnlessHeIsSpared)
 {
-    auto pPerson = MakePerson(PERSON_ID);
+    auto pPerson = MakePerson(CItemCampaign::OWNER_ID);
     const CPersonCommander commander(*pPerson);
     MATH_SeedRandomStream(0, 3);
     auto countDeaths = [&](int32_t nLuck, int32_t nTraits)

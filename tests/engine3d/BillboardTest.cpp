@@ -25,7 +25,7 @@ void WriteBmp(CTempFolder& folder, const char* pName, int32_t nWidth, int32_t nH
     folder.WriteBytes(pName, MakeBmp(bmp));
 }
 
-std::vector<int32_t> Ids(CBillboardInst* const* ap, int32_t n)
+std::vector<int32_t> BillboardIds(CBillboardInst* const* ap, int32_t n)
 {
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < n; ++i)
@@ -254,9 +254,9 @@ TEST(BillboardCull, KeepsVisibleInstancesInsideTheViewInIdOrder)
     std::vector<CPlane> frustum = BoxFrustum();
     std::vector<CBillboardInst*> visible(8, nullptr);
     int32_t n = BILLBOARD_Cull(map, frustum.data(), visible.data(), 8);
-    EXPECT_EQ(Ids(visible.data(), n), (std::vector<int32_t>{3, 7, 9}));
+    EXPECT_EQ(BillboardIds(visible.data(), n), (std::vector<int32_t>{3, 7, 9}));
     n = BILLBOARD_Cull(map, nullptr, visible.data(), 8);
-    EXPECT_EQ(Ids(visible.data(), n), (std::vector<int32_t>{3, 5, 7, 9}));
+    EXPECT_EQ(BillboardIds(visible.data(), n), (std::vector<int32_t>{3, 5, 7, 9}));
     // A full array stops culling without writing past its end.
     std::vector<CBillboardInst*> small(3, nullptr);
     small.push_back(reinterpret_cast<CBillboardInst*>(0x1));
@@ -293,15 +293,15 @@ TEST(BillboardSort, ByViewAndForRendering)
 
     float fSin = 0, fCos = 0;
     BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
-    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 3, 2, 5, 6, 1}));
+    EXPECT_EQ(BillboardIds(visible.data(), 6), (std::vector<int32_t>{4, 3, 2, 5, 6, 1}));
     EXPECT_FLOAT_EQ(fCos, 1.0f);
     // Looking the other way (180 degrees) turns the key round; the bias still pulls 4 in front.
     BILLBOARD_SortByView(visible.data(), 6, 180.0f, fSin, fCos);
-    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 2, 5, 6, 3, 1}));
+    EXPECT_EQ(BillboardIds(visible.data(), 6), (std::vector<int32_t>{4, 2, 5, 6, 3, 1}));
     // Render order: layer, bias, texture, key, id.
     BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);
     BILLBOARD_SortRenderList(visible.data(), 6, fSin, fCos);
-    EXPECT_EQ(Ids(visible.data(), 6), (std::vector<int32_t>{4, 5, 3, 2, 6, 1}));
+    EXPECT_EQ(BillboardIds(visible.data(), 6), (std::vector<int32_t>{4, 5, 3, 2, 6, 1}));
     // A position that is not a number sorts as key 0 instead of breaking the sort.
     insts[2]->m_vPosition.z = std::nanf("");
     BILLBOARD_SortByView(visible.data(), 6, 0.0f, fSin, fCos);

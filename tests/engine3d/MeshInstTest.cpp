@@ -35,7 +35,7 @@ std::vector<CRect2i> Rects(const CRect2iList& list)
     return std::vector<CRect2i>(list.begin(), list.end());
 }
 
-std::vector<int32_t> Ids(const CMeshInstList& list)
+std::vector<int32_t> MeshInstIds(const CMeshInstList& list)
 {
     std::vector<int32_t> ids;
     for (CMeshInst* pInst : list)
@@ -91,7 +91,7 @@ TEST(MeshInstList, SortsByPriorityTextureThenIdAndKeepsTies)
         list.Append(insts.back().get());
     }
     list.Sort();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{0, 2, 2, 3, 4, 1}));
+    EXPECT_EQ(MeshInstIds(list), (std::vector<int32_t>{0, 2, 2, 3, 4, 1}));
     // Equal keys keep their order: the first id-2 instance stays first.
     auto it = std::next(list.begin());
     EXPECT_EQ(*it, insts[3].get());
@@ -100,7 +100,7 @@ TEST(MeshInstList, SortsByPriorityTextureThenIdAndKeepsTies)
 
     EXPECT_EQ(list.Find(3), insts[1].get());
     EXPECT_TRUE(list.Remove(2, false));
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{0, 2, 3, 4, 1})) << "only the first instance with the id";
+    EXPECT_EQ(MeshInstIds(list), (std::vector<int32_t>{0, 2, 3, 4, 1})) << "only the first instance with the id";
     EXPECT_FALSE(list.Remove(77, false));
     CMeshInstList copy;
     copy.Assign(list);

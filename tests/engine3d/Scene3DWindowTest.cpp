@@ -266,7 +266,7 @@ std::string SaveFrame(const std::vector<BYTE>& frame, const char* pName,
     return path;
 }
 // The screen point of a world point in the scene's view (y downwards).
-CPoint2i Project(const C3DScene& scene, const CVector3f& p)
+CPoint2i ProjectInWindow(const C3DScene& scene, const CVector3f& p)
 {
     CViewProjection view(45.0, WIDTH, HEIGHT);
     view.SetCamera(scene.m_camera.m_vEye, scene.m_camera.m_vLookAt, scene.m_camera.m_vUp);
@@ -320,7 +320,7 @@ CPoint2i ProjectOnBillboard(const C3DScrollScene& scene, const CBillboardInst& i
 {
     float a = -scene.m_orientation.GetAngle() * 3.14159265f / 180.0f;
     CVector3f p = inst.m_vPosition + CVector3f(x * std::cos(a), y, -x * std::sin(a));
-    return Project(scene, p);
+    return ProjectInWindow(scene, p);
 }
 
 // A mini-map picture: magenta with a yellow band along its top, so that its turn shows.

@@ -33,7 +33,7 @@ void MakeGround(CMesh& mesh, float fHalf, float fHeight)
 }
 
 // The screen point of a world point in the scene's own view maths (y downwards).
-CPoint2i Project(const C3DScrollScene& scene, const CVector3f& p, double* pX = nullptr, double* pY = nullptr)
+CPoint2i ProjectInSceneView(const C3DScrollScene& scene, const CVector3f& p, double* pX = nullptr, double* pY = nullptr)
 {
     CViewProjection view(45.0, 1024, 768);
     view.SetCamera(scene.m_camera.m_vEye, scene.m_camera.m_vLookAt, scene.m_camera.m_vUp);
@@ -288,7 +288,7 @@ TEST_F(ScrollSceneTest, CenterViewOnSearchesAlongTheView)
     EXPECT_LT(fLookAtZ, 0.0f);
     EXPECT_GT(fLookAtZ, -100.0f);
     // Centring on the screen point under the looked-at ground moves the view by that much again.
-    scene.CenterViewOnScreenPoint(Project(scene, scene.m_camera.m_vLookAt));
+    scene.CenterViewOnScreenPoint(ProjectInSceneView(scene, scene.m_camera.m_vLookAt));
     EXPECT_NEAR(scene.m_ptCentre.y, centre.y + fLookAtZ, 5);
 }
 
@@ -301,7 +301,7 @@ TEST_F(ScrollSceneTest, ScreenToFieldRoundTrips)
         SCOPED_TRACE(testing::Message() << screen.x << ", " << screen.y);
         CPoint2i field = scene.ScreenToField(screen, true, false, 0);
         double x = 0, y = 0;
-        Project(scene, CVector3f(static_cast<float>(field.x), 0, static_cast<float>(field.y)), &x, &y);
+        ProjectInSceneView(scene, CVector3f(static_cast<float>(field.x), 0, static_cast<float>(field.y)), &x, &y);
         EXPECT_NEAR(x, screen.x, 0.5);
         EXPECT_NEAR(y, screen.y, 0.5);
     }
@@ -309,7 +309,8 @@ TEST_F(ScrollSceneTest, ScreenToFieldRoundTrips)
     const CPoint2i fields[] = {CPoint2i(300, -200), CPoint2i(-500, -1500), CPoint2i(1200, 400)};
     for (const CPoint2i& field : fields)
     {
-        CPoint2i screen = Project(scene, CVector3f(static_cast<float>(field.x), 0, static_cast<float>(field.y)));
+        CPoint2i screen =
+            ProjectInSceneView(scene, CVector3f(static_cast<float>(field.x), 0, static_cast<float>(field.y)));
         CPoint2i back = scene.ScreenToField(screen, false, false, 0);
         EXPECT_NEAR(back.x, field.x, 20);
         EXPECT_NEAR(back.y, field.y, 40);
@@ -358,7 +359,7 @@ TEST_F(ScrollSceneTest, PicksTheFirstBillboardUnderTheCursor)
     CBillboardInst* pNear = scene.NewBillboardInst(4, 1, false);
     pFar->m_vPosition = CVector3f(0, 0, -100);
     pNear->m_vPosition = CVector3f(0, 0, 100);
-    CPoint2i screen = Project(scene, CVector3f(0, 50, 0));
+    CPoint2i screen = ProjectInSceneView(scene, CVector3f(0, 50, 0));
     EXPECT_EQ(scene.PickBillboardInst(screen), pNear) << "ascending id, not distance";
     pNear->m_bVisible = 0;
     EXPECT_EQ(scene.PickBillboardInst(screen), pFar);

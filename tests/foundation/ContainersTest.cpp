@@ -11,7 +11,7 @@
 
 namespace
 {
-CIntList MakeList(std::initializer_list<int32_t> values)
+CIntList MakeIntList(std::initializer_list<int32_t> values)
 {
     CIntList list;
     for (int32_t n : values)
@@ -27,7 +27,7 @@ std::vector<int32_t> Values(const CIntList& list)
 
 TEST(IntList, GetAtCountsFromOne)
 {
-    CIntList list = MakeList({7, 8, 9});
+    CIntList list = MakeIntList({7, 8, 9});
     struct SCase
     {
         int32_t n;
@@ -56,7 +56,7 @@ TEST(IntList, FindFirstUnused)
           SCase{{11, 10, 10}, 10, 12}, SCase{{-3, -2}, -3, -1}, SCase{{INT32_MAX}, INT32_MAX, INT32_MIN}})
     {
         // The last case: start + count wraps as 32-bit arithmetic does; nothing reads outside the flags.
-        EXPECT_EQ(MakeList(c.values).FindFirstUnused(c.nStart), c.nExpected) << c.nStart;
+        EXPECT_EQ(MakeIntList(c.values).FindFirstUnused(c.nStart), c.nExpected) << c.nStart;
     }
 }
 
@@ -71,12 +71,12 @@ TEST(IntList, RemoveDuplicatesSortAndRemove)
     for (const SCase& c : {SCase{{3, 1, 3, 2, 1}, true, {3, 1, 2}}, SCase{{1, 2}, false, {1, 2}}, SCase{{}, false, {}},
                            SCase{{4, 4, 4}, true, {4}}})
     {
-        CIntList list = MakeList(c.values);
+        CIntList list = MakeIntList(c.values);
         EXPECT_EQ(list.RemoveDuplicates(), c.bChanged);
         EXPECT_EQ(Values(list), c.after);
     }
 
-    CIntList list = MakeList({5, -2, 9, -2, 0});
+    CIntList list = MakeIntList({5, -2, 9, -2, 0});
     list.Sort();
     EXPECT_EQ(Values(list), (std::vector<int32_t>{-2, -2, 0, 5, 9}));
     LIST_Remove(list, -2);
@@ -87,7 +87,7 @@ TEST(IntList, RemoveDuplicatesSortAndRemove)
 
 TEST(IntList, NextAfterAppendAndAssignment)
 {
-    CIntList list = MakeList({4, 6, 4, 8});
+    CIntList list = MakeIntList({4, 6, 4, 8});
     EXPECT_EQ(list.GetNextAfter(4), 6) << "after the first occurrence";
     EXPECT_EQ(list.GetNextAfter(6), 4);
     EXPECT_EQ(list.GetNextAfter(5), -1) << "absent";
@@ -95,7 +95,7 @@ TEST(IntList, NextAfterAppendAndAssignment)
     EXPECT_TRUE(list.Contains(8));
     EXPECT_FALSE(list.Contains(5));
 
-    CIntList other = MakeList({1, 2});
+    CIntList other = MakeIntList({1, 2});
     other.Append(list);
     EXPECT_EQ(Values(other), (std::vector<int32_t>{1, 2, 4, 6, 4, 8}));
     other.Append(other);
@@ -110,7 +110,7 @@ TEST(IntList, NextAfterAppendAndAssignment)
 
 TEST(IntList, GetRandomDrawsAnIndexFromTheDefaultStream)
 {
-    CIntList list = MakeList({10, 20, 30, 40, 50, 60});
+    CIntList list = MakeIntList({10, 20, 30, 40, 50, 60});
     MATH_SeedRandomStream(0, 1);
     // Raw values 15504, 28070, 10545 give the indexes 2, 5, 1 in 0..5.
     EXPECT_EQ(list.GetRandom(), 30);
@@ -125,7 +125,7 @@ TEST(IntList, GetRandomDrawsAnIndexFromTheDefaultStream)
 
 TEST(IntList, RecordPackingAndReadFaults)
 {
-    CIntList list = MakeList({1, -1, 0x7FFFFFFF});
+    CIntList list = MakeIntList({1, -1, 0x7FFFFFFF});
     std::string bytes = Le32({1, 3, 1, -1, 0x7FFFFFFF});
     EXPECT_EQ(WrittenBytes(list), bytes);
     ExpectFileRoundTrip(list);
@@ -139,7 +139,7 @@ TEST(IntList, RecordPackingAndReadFaults)
     list.WriteToBuffer(part.data(), 8);
     EXPECT_EQ(std::string(part.begin(), part.end()), bytes.substr(0, 8) + "##");
 
-    CIntList received = MakeList({5});
+    CIntList received = MakeIntList({5});
     ASSERT_TRUE(received.ReadFromBuffer(packed.data(), 20));
     EXPECT_EQ(Values(received), (std::vector<int32_t>{5, 1, -1, 0x7FFFFFFF})) << "unpacking appends";
     EXPECT_FALSE(received.ReadFromBuffer(packed.data(), 12)) << "short bytes";
@@ -154,7 +154,7 @@ TEST(IntList, RecordPackingAndReadFaults)
                            SCase{"count beyond the bytes", Le32({1, 3, 5, 6})}, SCase{"negative count", Le32({1, -1})},
                            SCase{"no count", Le32({1})}, SCase{"nothing", ""}})
     {
-        CIntList read = MakeList({9});
+        CIntList read = MakeIntList({9});
         EXPECT_FALSE(ReadFromBytes(read, c.bytes)) << c.pWhat;
         EXPECT_EQ(Values(read), (std::vector<int32_t>{9})) << c.pWhat << ": nothing appended";
     }

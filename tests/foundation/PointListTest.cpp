@@ -17,7 +17,7 @@
 
 namespace
 {
-CPt2iList MakeList(std::initializer_list<CPoint2i> points)
+CPt2iList MakePointList(std::initializer_list<CPoint2i> points)
 {
     CPt2iList list;
     for (const CPoint2i& p : points)
@@ -101,16 +101,16 @@ TEST(Point2i, RecordHasNoVersion)
 
 TEST(Pt2iList, AverageTruncatesTowardZero)
 {
-    EXPECT_EQ(MakeList({{1, 1}, {2, 2}}).GetAverage(), CPoint2i(1, 1));
-    EXPECT_EQ(MakeList({{-1, -1}, {-2, -2}}).GetAverage(), CPoint2i(-1, -1));
+    EXPECT_EQ(MakePointList({{1, 1}, {2, 2}}).GetAverage(), CPoint2i(1, 1));
+    EXPECT_EQ(MakePointList({{-1, -1}, {-2, -2}}).GetAverage(), CPoint2i(-1, -1));
     EXPECT_EQ(CPt2iList().GetAverage(), CPoint2i(0, 0));
 }
 
 TEST(Pt2iList, OrderingAndEditing)
 {
-    CPt2iList list = MakeList({{1, 1}, {2, 2}});
+    CPt2iList list = MakePointList({{1, 1}, {2, 2}});
     list.AddHead(CPoint2i(0, 0));
-    list.AppendReversed(MakeList({{5, 5}, {6, 6}}));
+    list.AppendReversed(MakePointList({{5, 5}, {6, 6}}));
     EXPECT_EQ(Points(list), (std::vector<CPoint2i>{{0, 0}, {1, 1}, {2, 2}, {6, 6}, {5, 5}}));
     list.Reverse();
     EXPECT_EQ(list.GetFirst(), CPoint2i(5, 5));
@@ -140,7 +140,7 @@ TEST(Pt2iList, OrderingAndEditing)
 
 TEST(Pt2iList, SearchesAndDistances)
 {
-    CPt2iList list = MakeList({{0, 0}, {3, 4}, {0, 0}, {-6, 8}, {10, 0}});
+    CPt2iList list = MakePointList({{0, 0}, {3, 4}, {0, 0}, {-6, 8}, {10, 0}});
     EXPECT_EQ(list.SumDistancesFromFirst(), 5 + 10 + 10);
     EXPECT_EQ(list.GetClosestPoint(CPoint2i(5, 2)), CPoint2i(3, 4));
     EXPECT_EQ(list.GetClosestPoint(CPoint2i(5, -1)), CPoint2i(0, 0)); // a tie with (10, 0): the first wins
@@ -153,7 +153,7 @@ TEST(Pt2iList, PointsAtTheEndsOfTheIntRangeCompareWithoutWrapping)
     // Points of a damaged file may lie at the ends of the int range: their squared distances pass
     // 64 signed bits and must not wrap into small ones.
     const CPoint2i low(INT32_MIN, INT32_MIN), high(INT32_MAX, INT32_MAX);
-    CPt2iList list = MakeList({{low.x, low.y}, {high.x, high.y}, {0, 0}});
+    CPt2iList list = MakePointList({{low.x, low.y}, {high.x, high.y}, {0, 0}});
     EXPECT_EQ(list.GetClosestPoint(CPoint2i(INT32_MAX, INT32_MAX - 1)), high);
     EXPECT_EQ(list.GetClosestPoint(CPoint2i(INT32_MIN + 3, INT32_MIN)), low);
     EXPECT_EQ(list.SumDistancesFromFirst(), INT32_MAX);
@@ -180,18 +180,18 @@ TEST(Pt2iList, InsertSortedByDistancePutsEqualDistancesFirst)
 
     CPt2iList byRef;
     byRef.SetRefPoint(CPoint2i(10, 10));
-    byRef.InsertAllSortedByRefDistance(MakeList({{0, 0}, {10, 11}, {100, 100}, {12, 10}}));
+    byRef.InsertAllSortedByRefDistance(MakePointList({{0, 0}, {10, 11}, {100, 100}, {12, 10}}));
     EXPECT_EQ(Points(byRef), (std::vector<CPoint2i>{{10, 11}, {12, 10}, {0, 0}, {100, 100}}));
 }
 
 TEST(Pt2iList, RecordRoundTripAppendsAndChecksTheCount)
 {
-    CPt2iList list = MakeList({{1, 2}, {-3, 4}});
+    CPt2iList list = MakePointList({{1, 2}, {-3, 4}});
     list.SetRefPoint(CPoint2i(7, 8));
     std::vector<BYTE> bytes = WrittenBytes<std::vector<BYTE>>(list);
     ASSERT_EQ(bytes.size(), 4u + 8 + 4 + 2 * 8);
 
-    CPt2iList copy = MakeList({{0, 0}});
+    CPt2iList copy = MakePointList({{0, 0}});
     EXPECT_TRUE(STREAM_UnpackFromBuffer(copy, bytes.data(), static_cast<DWORD>(bytes.size())));
     EXPECT_EQ(Points(copy), (std::vector<CPoint2i>{{0, 0}, {1, 2}, {-3, 4}}));
     EXPECT_EQ(copy.GetRefPoint(), CPoint2i(7, 8));
@@ -323,7 +323,7 @@ TEST(Polygon, CopyKeepsAbsolutePoints)
     EXPECT_EQ(empty.GetOrigin(), CPoint2i(-1000, -1000));
 
     CPolygon polygon;
-    polygon.SetFromList(MakeList({{10, 10}, {20, 10}, {15, 21}}));
+    polygon.SetFromList(MakePointList({{10, 10}, {20, 10}, {15, 21}}));
     EXPECT_EQ(polygon.GetOrigin(), CPoint2i(15, 13));
     CPolygon copy(polygon);
     ASSERT_EQ(copy.GetCount(), 3);

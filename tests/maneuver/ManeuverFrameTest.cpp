@@ -11,9 +11,9 @@ namespace
 const CPoint2i FLAG(4000, 1500);
 const CPoint2i ENEMY(1000, 1000);
 
-struct SFlagField : SManeuverField
+struct SHostileFlagField : SManeuverField
 {
-    SFlagField()
+    SHostileFlagField()
     {
         PlantFlag(Enemy(), 0, FLAG);
         pEnemy = AddDivision(Enemy(), 1, ENEMY);
@@ -50,7 +50,7 @@ TEST(ManeuverFrame, TheStepGroupChargesOnlyWithinTheConfiguredDistanceOfTheHosti
     };
     for (const auto& c : cases)
     {
-        SFlagField f;
+        SHostileFlagField f;
         f.AddFlankGroup(c.nDistance);
         f.Own().DoFormationManeuver(*c.pConfig);
         const auto& issued = f.Own().m_Issued;
@@ -84,7 +84,7 @@ TEST(ManeuverFrame, TheStanceAssaultPlansExtentFollowsTheArmysFacing)
     } cases[] = {{0.0f, false}, {90.0f, true}, {180.0f, false}, {270.0f, true}};
     for (const auto& c : cases)
     {
-        SFlagField f;
+        SHostileFlagField f;
         f.Own().m_Orientation.SetAngle(c.fFacing);
         f.AddDivision(f.Own(), 2, FLAG + CPoint2i(-1000, 900));
         f.AddDivision(f.Own(), 5, FLAG + CPoint2i(200, 800));

@@ -1,27 +1,12 @@
 #include "NationFixtures.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace
 {
-std::string F64(double d)
-{
-    std::string s(8, '\0');
-    memcpy(s.data(), &d, 8);
-    return s;
-}
-
-std::string Date(int64_t nYear, int64_t nMonth)
-{
-    return Le32({2, nYear, nMonth, 1, 0, 0});
-}
-
-const std::string EMPTY_LIST = Le32({1, 0});
-
 std::string Intelligence()
 {
     std::string s = Le32({2});
@@ -107,7 +92,7 @@ std::string NationBytes(int32_t nVersion)
 }
 
 // Reads the bytes and checks that the reader took all of them.
-void ReadWhole(CNation& nation, const std::string& bytes)
+void ReadWholeNation(CNation& nation, const std::string& bytes)
 {
     CFileStream stream;
     ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
@@ -120,7 +105,7 @@ TEST(NationFileTest, TheCurrentVersionRoundTripsByteForByteWithEveryStoredMember
 {
     const std::string bytes = NationBytes(35);
     CNation nation;
-    ReadWhole(nation, bytes);
+    ReadWholeNation(nation, bytes);
     const std::string written = WrittenBytes(nation);
     EXPECT_EQ(written, bytes) << "first difference at "
                               << std::mismatch(written.begin(), written.end(), bytes.begin()).first - written.begin();
@@ -143,7 +128,7 @@ TEST(NationFileTest, TheCurrentVersionRoundTripsByteForByteWithEveryStoredMember
     ASSERT_NE(nAt, std::string::npos);
     pairs.replace(nAt, 16, Le32({12, 88, 11, 77}));
     CNation lastPair;
-    ReadWhole(lastPair, pairs);
+    ReadWholeNation(lastPair, pairs);
     EXPECT_EQ(lastPair.m_nAltColorIndex, 13);
     EXPECT_EQ(lastPair.m_nCapitalID, 99);
     EXPECT_EQ(nation.m_Intelligence.m_nTargetEnemyID, 9);
@@ -183,7 +168,7 @@ TEST(NationFileTest, ANationBuiltInPlayRoundTripsWithItsHoldersAsIDs)
     const std::string bytes = WrittenBytes(*pNation);
     EXPECT_EQ(bytes.substr(4 * 2 + 8 * 2, 4), Le32({100}));
     CNation copy;
-    ReadWhole(copy, bytes);
+    ReadWholeNation(copy, bytes);
     EXPECT_EQ(WrittenBytes(copy), bytes);
     EXPECT_STREQ(copy.m_strName.GetText(), "%s%n%d");
     EXPECT_EQ(copy.GetRulerNoCheck(), nullptr) << "ids until the campaign links them";
@@ -204,7 +189,7 @@ TEST(NationFileTest, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
     {
         SCOPED_TRACE(nVersion);
         CNation nation;
-        ReadWhole(nation, NationBytes(nVersion));
+        ReadWholeNation(nation, NationBytes(nVersion));
         EXPECT_EQ(nation.m_nVersion, nVersion);
         // Offices 2 and 1 around the int that versions up to 21 hold between them.
         EXPECT_EQ(nation.m_anOfficeLinkIDs[NATION_OFFICE_MINISTER2], 102);

@@ -6,31 +6,31 @@
 
 namespace
 {
-constexpr int32_t NATION = 4;
-constexpr int32_t CAPITAL = 20;
+constexpr int32_t HOME_NATION = 4;
+constexpr int32_t HOME_CAPITAL = 20;
 
 class NationPersonInChargeTest : public ::testing::Test
 {
 protected:
     NationPersonInChargeTest()
     {
-        m_campaign.AddCastle(CAPITAL, NATION);
-        m_pNation->m_nCapitalID = CAPITAL;
+        m_campaign.AddCastle(HOME_CAPITAL, HOME_NATION);
+        m_pNation->m_nCapitalID = HOME_CAPITAL;
     }
 
     CPerson* AddAtCapital(int32_t nID, int32_t dwJob, int32_t nPopularity)
     {
-        m_persons.push_back(MakeAdult(nID, NATION));
+        m_persons.push_back(MakeAdult(nID, HOME_NATION));
         CPerson* pPerson = m_persons.back().get();
         pPerson->m_dwJob = dwJob;
-        pPerson->m_nBaseCityID = CAPITAL;
+        pPerson->m_nBaseCityID = HOME_CAPITAL;
         pPerson->m_nPopularity = nPopularity;
         m_campaign.m_castlePersons.Add(pPerson);
         return pPerson;
     }
 
     CNationTestCampaign m_campaign;
-    std::unique_ptr<CNation> m_pNation = MakeNation(NATION, &m_campaign);
+    std::unique_ptr<CNation> m_pNation = MakeNation(HOME_NATION, &m_campaign);
     std::vector<std::unique_ptr<CPerson>> m_persons;
 };
 } // namespace

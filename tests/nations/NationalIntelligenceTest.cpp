@@ -2,6 +2,7 @@
 #include "nations/NationAIData.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@ std::string IntelligenceFields()
         s += Le32({100 + i});
     return s;
 }
-
-const std::string EMPTY_LIST = Le32({1, 0});
 
 CNationalIntelligence Filled()
 {

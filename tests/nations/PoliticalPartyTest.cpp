@@ -1,20 +1,12 @@
 #include "nations/PoliticalParty.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace
 {
-std::string F64(double d)
-{
-    std::string s(8, '\0');
-    memcpy(s.data(), &d, 8);
-    return s;
-}
-
 // How many bytes a reader took of the bytes, and what it answered.
 template <class TRecord> DWORD Consumed(TRecord& record, const std::string& bytes, bool& bRead)
 {

@@ -1,6 +1,7 @@
 #include "nations/Treaty.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-std::string Date(int64_t nYear, int64_t nMonth)
-{
-    return Le32({2, nYear, nMonth, 1, 0, 0});
-}
-
 // A notice of a version with its fields as the version holds them.
 std::string TreatyBytes(int32_t nVersion)
 {
@@ -25,7 +21,7 @@ std::string TreatyBytes(int32_t nVersion)
     return s;
 }
 
-std::string ListBytes(std::initializer_list<std::string> treaties)
+std::string TreatyListBytes(std::initializer_list<std::string> treaties)
 {
     std::string s = Le32({1, static_cast<int64_t>(treaties.size())});
     for (const std::string& treaty : treaties)
@@ -43,7 +39,7 @@ public:
 
 TEST(TreatyTest, CurrentVersionRoundTripsByteForByte)
 {
-    const std::string bytes = ListBytes({TreatyBytes(3), TreatyBytes(3)});
+    const std::string bytes = TreatyListBytes({TreatyBytes(3), TreatyBytes(3)});
     COwnedTreatyList read;
     ASSERT_TRUE(ReadFromBytes(read, bytes));
     ASSERT_EQ(read.GetCount(), 2);
@@ -91,10 +87,10 @@ TEST(TreatyTest, UnknownVersionsAreRefusedAndTheListKeepsWhatItHeld)
     EXPECT_FALSE(ReadFromBytes(treaty, Le32({0}) + TreatyBytes(3).substr(4)));
 
     COwnedTreatyList held;
-    ASSERT_TRUE(ReadFromBytes(held, ListBytes({TreatyBytes(3)})));
+    ASSERT_TRUE(ReadFromBytes(held, TreatyListBytes({TreatyBytes(3)})));
     // A list of version 2, and a list whose second notice has an unknown version.
     EXPECT_FALSE(ReadFromBytes(held, Le32({2, 1}) + TreatyBytes(3)));
-    EXPECT_FALSE(ReadFromBytes(held, ListBytes({TreatyBytes(3), Le32({9}) + TreatyBytes(3).substr(4)})));
+    EXPECT_FALSE(ReadFromBytes(held, TreatyListBytes({TreatyBytes(3), Le32({9}) + TreatyBytes(3).substr(4)})));
     // A count larger than the bytes can hold.
     EXPECT_FALSE(ReadFromBytes(held, Le32({1, 1000}) + TreatyBytes(3)));
     EXPECT_EQ(held.GetCount(), 1);

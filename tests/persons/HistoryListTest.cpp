@@ -1,6 +1,7 @@
 #include "persons/HistoryList.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +9,11 @@
 
 namespace
 {
-std::string Date2(int64_t nYear, int64_t nMonth)
-{
-    return Le32({2, nYear, nMonth, 1, 0, 0});
-}
-
-std::string Wide(const std::u16string& text)
-{
-    std::string s;
-    for (char16_t c : text)
-        s += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
-    return s + std::string(2, '\0');
-}
-
 // A record of the version: id 4, person 5, nation 6, reign values 1..22, castle counters 1000 + i,
 // and details named "Kor" of nation "Vask".
 std::string HistoryRecordBytes(int32_t nVersion)
 {
-    std::string s = Le32({nVersion, 4, 5, 6}) + Date2(1550, 2) + Date2(1560, 3);
+    std::string s = Le32({nVersion, 4, 5, 6}) + Date(1550, 2) + Date(1560, 3);
     for (int i = 1; i <= 22; ++i)
         s += Le32({i});
     const int nCounters = nVersion == 2 ? 0 : (nVersion == 3 ? 108 : 111);
@@ -34,7 +22,7 @@ std::string HistoryRecordBytes(int32_t nVersion)
     if (nVersion == 5)
         s += std::string(224, '\x5A');
     if (nVersion >= 6)
-        s += Date2(1555, 7) + Le32({3, 12, 30}) + Sz("Vask") + Sz("extra") + Sz("p.bmp") + Wide(u"Kor");
+        s += Date(1555, 7) + Le32({3, 12, 30}) + Sz("Vask") + Sz("extra") + Sz("p.bmp") + Wide(u"Kor");
     if (nVersion >= 7)
         s += Wide(u"Kor Text") + Le32({8, 9});
     return s;
@@ -60,7 +48,7 @@ CHistoryRecord* MakeHead(int32_t nID, const char16_t* pName, int32_t nYear, int3
     return pRecord;
 }
 
-std::vector<int32_t> Ids(const CHistoryList& list)
+std::vector<int32_t> RecordIds(const CHistoryList& list)
 {
     std::vector<int32_t> ids;
     for (int32_t n = 1; n <= list.GetCount(); ++n)
@@ -141,7 +129,7 @@ TEST(HistoryListTest, WholeAndIdFormsRoundTrip)
     CFileStream in;
     in.OpenMemoryForRead(wholeBytes.data(), static_cast<DWORD>(wholeBytes.size()));
     ASSERT_TRUE(copy.list.Read(in, false));
-    EXPECT_EQ(Ids(copy.list), (std::vector<int32_t>{8, 3}));
+    EXPECT_EQ(RecordIds(copy.list), (std::vector<int32_t>{8, 3}));
     EXPECT_EQ(copy.list.GetHighestID(), 8);
 
     // Ids: 0 is an entry like any other; an id the map lacks becomes a null entry.
@@ -210,19 +198,19 @@ TEST(HistoryListTest, TheHeadsCutOrders)
     owned.list.AddTail(MakeHead(4, u"Ado", 1549, 9, "Ami"));
     CHistoryList& list = owned.list;
     list.SortByNameAsc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{2, 4, 1, 3}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 4, 1, 3}));
     list.SortByNameDesc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{3, 1, 2, 4}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 2, 4}));
     list.SortByDateAsc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{4, 3, 1, 2})) << "equal dates keep their order";
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2})) << "equal dates keep their order";
     list.SortByDateDesc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{2, 3, 1, 4}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
     list.SortByTitleAsc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{2, 3, 1, 4}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{2, 3, 1, 4}));
     list.SortByTitleDesc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{4, 3, 1, 2}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 3, 1, 2}));
     list.SortByNationAsc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{4, 2, 1, 3})) << "bytes compare unsigned";
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{4, 2, 1, 3})) << "bytes compare unsigned";
     list.SortByNationDesc();
-    EXPECT_EQ(Ids(list), (std::vector<int32_t>{3, 1, 4, 2}));
+    EXPECT_EQ(RecordIds(list), (std::vector<int32_t>{3, 1, 4, 2}));
 }

@@ -17,7 +17,7 @@ int32_t PeekDraw(int32_t nLow, int32_t nHigh)
     return MATH_ScaleRandomValue(copy.Next(), nLow, nHigh);
 }
 
-std::string Text(const std::vector<SNameListSection>& sections)
+std::string NameListText(const std::vector<SNameListSection>& sections)
 {
     return CNameListFile::Format(sections);
 }
@@ -27,7 +27,7 @@ TEST(NameListFileTest, DrawTakesTheNameTheStreamPicks)
 {
     MATH_SeedRandomStream(0, 77);
     CNameListFile file;
-    file.OpenText(Text({{"Personal Name Male", {"Aldo", "Brun", "Cato", "Dirk"}}}));
+    file.OpenText(NameListText({{"Personal Name Male", {"Aldo", "Brun", "Cato", "Dirk"}}}));
     int32_t nExpected = PeekDraw(1, 4);
     std::string name;
     ASSERT_EQ(file.Draw(NAMELIST_PERSONAL_MALE, false, name), CNameListFile::DRAW_NAME);
@@ -40,7 +40,7 @@ TEST(NameListFileTest, SectionsAreFoundOnlyInTheFilesOrder)
     // The family section comes before the personal one: once the personal name is drawn the
     // search for the family header goes on from there and finds none.
     CNameListFile file;
-    file.OpenText(Text({{"Family Name Male", {"Stone"}}, {"Personal Name Male", {"Aldo"}}}));
+    file.OpenText(NameListText({{"Family Name Male", {"Stone"}}, {"Personal Name Male", {"Aldo"}}}));
     std::string personal, family = "kept";
     EXPECT_EQ(file.Draw(NAMELIST_PERSONAL_MALE, false, personal), CNameListFile::DRAW_NAME);
     EXPECT_EQ(personal, "Aldo");
@@ -84,12 +84,12 @@ TEST(NameListFileTest, CountBeyondTheFileIsMissingNotAnEndlessRead)
 TEST(NameListFileTest, RejectedLieutenantSearchesTheNextSection)
 {
     CNameListFile file;
-    file.OpenText(Text({{"Personal Name Male", {"Lieutenant"}}, {"Personal Name Male", {"Osric"}}}));
+    file.OpenText(NameListText({{"Personal Name Male", {"Lieutenant"}}, {"Personal Name Male", {"Osric"}}}));
     std::string name;
     ASSERT_EQ(file.Draw(NAMELIST_PERSONAL_MALE, true, name), CNameListFile::DRAW_NAME);
     EXPECT_EQ(name, "Osric");
     CNameListFile again;
-    again.OpenText(Text({{"Personal Name Male", {"Lieutenant"}}}));
+    again.OpenText(NameListText({{"Personal Name Male", {"Lieutenant"}}}));
     EXPECT_EQ(again.Draw(NAMELIST_PERSONAL_MALE, false, name), CNameListFile::DRAW_NAME);
     EXPECT_EQ(name, "Lieutenant");
 }

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int32_t PERSON_ID = CItemCampaign::OWNER_ID;
-
 struct SItem
 {
     int32_t nType;
@@ -37,11 +35,11 @@ TEST(PersonBattleBonusTest, TheSumsOfHisItemsWithThePairRule)
     for (const SBonusCase& c : cases)
     {
         CItemCampaign campaign;
-        auto pPerson = MakePerson(PERSON_ID);
+        auto pPerson = MakePerson(CItemCampaign::OWNER_ID);
         campaign.Attach(*pPerson);
         for (const SItem& item : c.items)
             campaign.Give(item.nType, item.nCategory);
-        campaign.Give(23, 14, PERSON_ID + 1); // another's item counts for nobody here
+        campaign.Give(23, 14, CItemCampaign::OWNER_ID + 1); // another's item counts for nobody here
         EXPECT_EQ(pPerson->GetBattleBonus1(0), c.nAttack) << c.pWhat;
         EXPECT_EQ(pPerson->GetBattleBonus1(1), c.nHealth) << c.pWhat;
         EXPECT_EQ(pPerson->GetBattleBonus2(), c.nHealing) << c.pWhat;
@@ -52,7 +50,7 @@ TEST(PersonBattleBonusTest, TheSumsOfHisItemsWithThePairRule)
 
 TEST(PersonBattleBonusTest, APersonWithoutCampaignCarriesNothing)
 {
-    auto pPerson = MakePerson(PERSON_ID);
+    auto pPerson = MakePerson(CItemCampaign::OWNER_ID);
     EXPECT_EQ(pPerson->GetBattleBonus1(1), 0);
     EXPECT_EQ(pPerson->GetBattleBonus3(), 0);
 }

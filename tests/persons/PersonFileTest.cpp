@@ -1,6 +1,8 @@
+#include "IntListValues.h"
 #include "PersonFixtures.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +10,9 @@
 
 namespace
 {
-std::string Byte(int n)
-{
-    return std::string(1, static_cast<char>(n));
-}
-
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-
 std::string IdList(std::initializer_list<int64_t> ids)
 {
     return Le32({1, static_cast<int64_t>(ids.size())}) + Le32(ids);
-}
-
-std::string Date(int64_t nYear, int64_t nMonth)
-{
-    return Le32({2, nYear, nMonth, 1, 0, 0});
-}
-
-std::string Wide(const std::u16string& text)
-{
-    std::string s;
-    for (char16_t c : text)
-        s += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
-    return s + std::string(2, '\0');
 }
 
 // Nested records are written by their own writers, tested on their own.
@@ -203,11 +180,6 @@ std::unique_ptr<CPerson> ReadPerson(const std::string& bytes, bool bExpectOk = t
         EXPECT_EQ(stream.GetPosition(), bytes.size()) << "the reader takes the whole record";
     }
     return pPerson;
-}
-
-std::vector<int32_t> Values(const CIntList& list)
-{
-    return std::vector<int32_t>(list.begin(), list.end());
 }
 } // namespace
 

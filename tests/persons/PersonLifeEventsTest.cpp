@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int32_t CASTLE = 11;
-
 class PersonLifeEventsTest : public ::testing::Test
 {
 protected:

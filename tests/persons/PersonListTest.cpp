@@ -35,7 +35,7 @@ std::vector<int32_t> Ids(const CPersonList& list)
     return ids;
 }
 
-std::string Written(CPersonList& list, bool bIDsOnly)
+std::string WrittenPersonList(CPersonList& list, bool bIDsOnly)
 {
     CFileStream stream;
     stream.OpenMemoryForWrite();
@@ -159,7 +159,7 @@ TEST(PersonListTest, TheIdFormKeepsIdsUntilLinked)
     CPersonList list;
     ASSERT_TRUE(ReadInto(list, Le32({1, 3, 5, 0, 7}), true));
     EXPECT_EQ(list.GetIDs(), (std::vector<int32_t>{5, 7})) << "an id of 0 names nobody";
-    EXPECT_EQ(Written(list, true), Le32({1, 2, 5, 7}));
+    EXPECT_EQ(WrittenPersonList(list, true), Le32({1, 2, 5, 7}));
     CFileStream whole;
     whole.OpenMemoryForWrite();
     EXPECT_FALSE(list.Write(whole, false)) << "unresolved ids have no whole records";
@@ -171,7 +171,7 @@ TEST(PersonListTest, TheIdFormKeepsIdsUntilLinked)
     list.ConvertLinkIDsToRealPointers({{5, pFive}, {9, pNine}});
     EXPECT_EQ(Ids(list), (std::vector<int32_t>{5, 9}));
     EXPECT_FALSE(list.IsIDForm());
-    EXPECT_EQ(Written(list, true), Le32({1, 2, 5, 9}));
+    EXPECT_EQ(WrittenPersonList(list, true), Le32({1, 2, 5, 9}));
 }
 
 TEST(PersonListTest, WholeRecordsRoundTripAndBadListsAreRefused)
@@ -179,12 +179,12 @@ TEST(PersonListTest, WholeRecordsRoundTripAndBadListsAreRefused)
     SOwnedPersons owned;
     owned.Add(3);
     CPerson::SetText(owned.Add(8)->m_szName, "100% sure");
-    const std::string bytes = Written(owned.list, false);
+    const std::string bytes = WrittenPersonList(owned.list, false);
     SOwnedPersons copy;
     ASSERT_TRUE(ReadInto(copy.list, bytes, false));
     EXPECT_EQ(Ids(copy.list), (std::vector<int32_t>{3, 8}));
     EXPECT_STREQ(copy.list.GetAt(2)->m_szName, "100% sure");
-    EXPECT_EQ(Written(copy.list, false), bytes);
+    EXPECT_EQ(WrittenPersonList(copy.list, false), bytes);
 
     SOwnedPersons empty;
     EXPECT_TRUE(ReadInto(empty.list, Le32({1, 0}), false));

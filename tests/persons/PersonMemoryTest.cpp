@@ -1,9 +1,11 @@
+#include "IntListValues.h"
 #include "PersonFixtures.h"
 
 #include "persons/PersonMemory.h"
 
 #include "support/EditionScope.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +13,10 @@
 
 namespace
 {
-std::vector<int32_t> Values(const CIntList& list)
-{
-    return std::vector<int32_t>(list.begin(), list.end());
-}
-
 std::string List(std::initializer_list<int64_t> values)
 {
     return Le32({1, static_cast<int64_t>(values.size())}) + Le32(values);
 }
-
-const std::string EMPTY_LIST = List({});
 
 // A memory record of the version: items 1 to 18 with the friend list {7, 8} and the enemy list {9},
 // then what the version adds, each list holding one value that names its place.

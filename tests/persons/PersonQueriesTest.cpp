@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr int32_t CASTLE = 11;
 constexpr int32_t FAR_CASTLE = 12;
 
 class PersonQueriesTest : public ::testing::Test

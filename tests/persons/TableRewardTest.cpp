@@ -3,6 +3,7 @@
 
 #include "foundation/RandStream.h"
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,6 @@
 
 namespace
 {
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
-
 // A table of the version: fields 2 to 13 (base values, training, experience, archers 21, cavalry 22),
 // then what the version holds after them.
 std::string TableRecord(int32_t nVersion)

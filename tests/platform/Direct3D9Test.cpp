@@ -4,6 +4,7 @@
 #include "platform/Direct3D9.h"
 #include "platform/Window.h"
 #include "support/Display.h"
+#include "ui/TestWndProc.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 
 namespace
 {
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
-
 class Direct3D9Test : public ::testing::Test
 {
 protected:

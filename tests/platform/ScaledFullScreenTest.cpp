@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "platform/WindowGL.h"
 #include "support/Display.h"
+#include "ui/TestWndProc.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -21,11 +22,6 @@
 namespace
 {
 constexpr int32_t AREA = 800;
-
-LRESULT TestWndProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
-}
 
 class ScaledFullScreenTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 // asks to quit after a few steps, and shutdown in its order; a refused command line takes the
 // failure exit; without a window or display the program ends with a failure code, a written log
 // line and a message.
+#include "QuietBox.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "platform/MessageBox.h"
@@ -24,18 +25,14 @@
 
 namespace
 {
-DWORD s_nNow = 0;
+DWORD s_nSteppingNow = 0;
 DWORD SteppingClock()
 {
-    return s_nNow += 10;
+    return s_nSteppingNow += 10;
 }
 
 int s_nActions = 0;
 int s_nDraws = 0;
-int QuietBox(const char*, const char*, UINT)
-{
-    return IDOK;
-}
 
 class CQuittingLogo : public CDDMode
 {
@@ -125,7 +122,7 @@ struct GameMainTest : ::testing::Test
 
     void SetUp() override
     {
-        s_nNow = 0;
+        s_nSteppingNow = 0;
         s_nActions = 0;
         s_nDraws = 0;
         LOG_Close(); // a log left open by an earlier test lies in a folder that is gone

@@ -1,6 +1,7 @@
 // The program in a real window on the virtual display: start-up writes the log and the list of
 // resolutions, the window is titled with the edition, and Alt+X pressed on the keyboard (through
 // xdotool) closes the program with exit code 0.
+#include "QuietBox.h"
 #include "foundation/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -20,15 +21,10 @@
 
 namespace
 {
-int s_nActions = 0;
+int s_nAltXActions = 0;
 bool s_bFilesWritten = false;
 bool s_bWindowFound = false;
 bool s_bTimedOut = false;
-
-int QuietBox(const char*, const char*, UINT)
-{
-    return IDOK;
-}
 
 // A first screen that presses Alt+X on its window once the program runs, and gives up after a
 // while so that a lost key cannot hang the test.
@@ -45,9 +41,9 @@ public:
     void Release() override {}
     int32_t SpecificAction() override
     {
-        ++s_nActions;
+        ++s_nAltXActions;
         // A loaded X server may map the window some passes late: look for it until it is there.
-        if (s_nActions >= 3 && !s_bWindowFound && s_nActions % 3 == 0)
+        if (s_nAltXActions >= 3 && !s_bWindowFound && s_nAltXActions % 3 == 0)
         {
             s_bFilesWritten =
                 std::filesystem::exists("result.txt") && std::filesystem::exists("Available resolutions.xls");
@@ -58,7 +54,7 @@ public:
             if (s_bWindowFound)
                 (void)!system((search + " windowfocus --sync key alt+x >/dev/null 2>&1").c_str());
         }
-        if (s_nActions == 600)
+        if (s_nAltXActions == 600)
         {
             s_bTimedOut = true;
             SignalModeChange(MODE_QUIT);
@@ -67,7 +63,7 @@ public:
     }
 };
 
-CDDMode* BuildLogo(CDDInterModeData* pRecord)
+CDDMode* BuildAltXLogo(CDDInterModeData* pRecord)
 {
     return new CAltXLogo(pRecord);
 }
@@ -83,7 +79,7 @@ TEST(GameWindow, StartsTitledAndQuitsOnAltX)
     PLAT_SetMessageBoxHook(QuietBox);
     PLAT_ResetMessageQueue();
     GAME_ClearModeClasses();
-    GAME_RegisterModeClass("CDDModeLogo", BuildLogo);
+    GAME_RegisterModeClass("CDDModeLogo", BuildAltXLogo);
     g_dwLastLoopTime = 0;
     g_dwLastActionTime = 0;
 
@@ -95,7 +91,7 @@ TEST(GameWindow, StartsTitledAndQuitsOnAltX)
     g_bShuttingDown = 0;
     g_bAppActive = 0;
     EXPECT_EQ(nExit, 0);
-    EXPECT_GE(s_nActions, 3);
+    EXPECT_GE(s_nAltXActions, 3);
     EXPECT_TRUE(s_bFilesWritten);
     EXPECT_TRUE(s_bWindowFound);
     EXPECT_FALSE(s_bTimedOut) << "Alt+X did not close the program";

@@ -27,8 +27,8 @@
 
 namespace
 {
-constexpr int32_t WIDTH = 160;
-constexpr int32_t HEIGHT = 120;
+constexpr int32_t DISPLAY_WIDTH = 160;
+constexpr int32_t DISPLAY_HEIGHT = 120;
 
 class DisplayTest : public ::testing::Test
 {
@@ -56,13 +56,13 @@ protected:
     {
         CIntList depths;
         depths.Add(nDepth);
-        ASSERT_EQ(m_pDisplay->CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+        ASSERT_EQ(m_pDisplay->CreateDisplay(&depths, DISPLAY_WIDTH, DISPLAY_HEIGHT, false), S_OK);
     }
     // The window's back buffer, top row first, as 0x00RRGGBB.
     std::vector<DWORD> ReadFrame()
     {
-        std::vector<BYTE> aBytes = TEST_ReadBackBufferRgb(WIDTH, HEIGHT);
-        std::vector<DWORD> aFrame(static_cast<size_t>(WIDTH) * HEIGHT);
+        std::vector<BYTE> aBytes = TEST_ReadBackBufferRgb(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+        std::vector<DWORD> aFrame(static_cast<size_t>(DISPLAY_WIDTH) * DISPLAY_HEIGHT);
         for (size_t i = 0; i < aFrame.size(); ++i)
             aFrame[i] = (DWORD(aBytes[i * 3]) << 16) | (DWORD(aBytes[i * 3 + 1]) << 8) | aBytes[i * 3 + 2];
         return aFrame;
@@ -117,8 +117,8 @@ TEST_F(DisplayTest, PaletteFadesFromTheSourceToTheFadeColourOnScreen)
     ASSERT_EQ(m_pDisplay->SetPalette(aSource.data(), true), S_OK);
     // The image buffer shows every index along its rows.
     CMyImage* pBuffer = m_pDisplay->GetImageBuffer();
-    for (int32_t y = 0; y < HEIGHT; ++y)
-        for (int32_t x = 0; x < WIDTH; ++x)
+    for (int32_t y = 0; y < DISPLAY_HEIGHT; ++y)
+        for (int32_t x = 0; x < DISPLAY_WIDTH; ++x)
             pBuffer->GetPixels()[y * pBuffer->GetPitch() + x] = static_cast<BYTE>(x + y);
     m_pDisplay->m_bPresentImageBuffer = true;
 
@@ -143,12 +143,13 @@ TEST_F(DisplayTest, PaletteFadesFromTheSourceToTheFadeColourOnScreen)
         ASSERT_EQ(m_pDisplay->DrawImageBuffer(), S_OK);
         ASSERT_EQ(m_pDisplay->Present(), DD_OK);
         std::vector<DWORD> aFrame = ReadFrame();
-        for (int32_t y : {0, 57, HEIGHT - 1})
-            for (int32_t x : {0, 99, WIDTH - 1})
+        for (int32_t y : {0, 57, DISPLAY_HEIGHT - 1})
+            for (int32_t x : {0, 99, DISPLAY_WIDTH - 1})
             {
                 DWORD e = c.bFadeColour ? dwFade : aSource[static_cast<BYTE>(x + y)];
                 DWORD dwShown = ((e & 0xFF) << 16) | (e & 0xFF00) | ((e >> 16) & 0xFF);
-                EXPECT_EQ(aFrame[static_cast<size_t>(y) * WIDTH + x], dwShown) << c.fAmount << " at " << x << "," << y;
+                EXPECT_EQ(aFrame[static_cast<size_t>(y) * DISPLAY_WIDTH + x], dwShown)
+                    << c.fAmount << " at " << x << "," << y;
             }
     }
 }
@@ -159,8 +160,8 @@ TEST_F(DisplayTest, EveryWayOfShowingAFrameReachesThePrimarySurface)
     auto Mode = [](DWORD dwBits)
     {
         DEVMODEA mode;
-        mode.dmPelsWidth = WIDTH;
-        mode.dmPelsHeight = HEIGHT;
+        mode.dmPelsWidth = DISPLAY_WIDTH;
+        mode.dmPelsHeight = DISPLAY_HEIGHT;
         mode.dmBitsPerPel = dwBits;
         mode.dmDisplayFrequency = 60;
         return mode;
@@ -175,8 +176,9 @@ TEST_F(DisplayTest, EveryWayOfShowingAFrameReachesThePrimarySurface)
     for (const SCase& c : {SCase{false, true}, SCase{false, false}, SCase{true, true}, SCase{true, false}})
     {
         HWND hWnd = m_pDisplay->GetWindow();
-        HRESULT hr = c.bFullScreen ? m_pDisplay->CreateFullScreenDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32)
-                                   : m_pDisplay->CreateWindowedDisplay(hWnd, WIDTH, HEIGHT, c.bImageBuffer, 32);
+        HRESULT hr = c.bFullScreen
+                         ? m_pDisplay->CreateFullScreenDisplay(hWnd, DISPLAY_WIDTH, DISPLAY_HEIGHT, c.bImageBuffer, 32)
+                         : m_pDisplay->CreateWindowedDisplay(hWnd, DISPLAY_WIDTH, DISPLAY_HEIGHT, c.bImageBuffer, 32);
         ASSERT_EQ(hr, S_OK) << c.bFullScreen << c.bImageBuffer;
         // Whatever the way, the display has its 3-D device.
         EXPECT_NE(m_pDisplay->m_pDevice, nullptr);
@@ -196,7 +198,7 @@ TEST_F(DisplayTest, EveryWayOfShowingAFrameReachesThePrimarySurface)
     CIntList depths;
     depths.Add(24);
     depths.Add(16);
-    ASSERT_EQ(m_pDisplay->CreateDisplay(&depths, WIDTH, HEIGHT, true), S_OK);
+    ASSERT_EQ(m_pDisplay->CreateDisplay(&depths, DISPLAY_WIDTH, DISPLAY_HEIGHT, true), S_OK);
     EXPECT_EQ(m_pDisplay->GetBitDepth(), 16);
     EXPECT_EQ(m_pDisplay->m_nDisplayFormat, static_cast<int32_t>(IMAGE_FORMAT_R5G6B5));
 }
@@ -262,7 +264,8 @@ TEST_F(DisplayTest, ImageBufferCopyRestoresALostSurfaceAndRefusesAnotherShape)
     EXPECT_EQ(m_pDisplay->DrawImageBuffer(), DDERR_SURFACELOST);
 
     // A buffer of another pitch or size is not copied, and the surface is left unlocked.
-    const int32_t aShapes[][3] = {{HEIGHT, WIDTH, WIDTH * 4 + 4}, {HEIGHT + 1, WIDTH, WIDTH * 4}};
+    const int32_t aShapes[][3] = {{DISPLAY_HEIGHT, DISPLAY_WIDTH, DISPLAY_WIDTH * 4 + 4},
+                                  {DISPLAY_HEIGHT + 1, DISPLAY_WIDTH, DISPLAY_WIDTH * 4}};
     for (const auto& shape : aShapes)
     {
         delete m_pDisplay->m_pImageBuffer;
@@ -282,8 +285,8 @@ TEST_F(DisplayTest, ColourDepthChangesKeepTheResolution)
     ASSERT_EQ(m_pDisplay->ChangeColourDepthDisplayMode(16, false), DD_OK);
     EXPECT_EQ(m_pDisplay->GetBitDepth(), 16);
     ASSERT_EQ(m_pDisplay->m_pDD->GetDisplayMode(&mode), DD_OK);
-    EXPECT_EQ(mode.dwWidth, static_cast<DWORD>(WIDTH));
-    EXPECT_EQ(mode.dwHeight, static_cast<DWORD>(HEIGHT));
+    EXPECT_EQ(mode.dwWidth, static_cast<DWORD>(DISPLAY_WIDTH));
+    EXPECT_EQ(mode.dwHeight, static_cast<DWORD>(DISPLAY_HEIGHT));
     // Only the depth changed: the image buffer keeps its format until the display is made again.
     EXPECT_EQ(m_pDisplay->m_nDisplayFormat, static_cast<int32_t>(IMAGE_FORMAT_B8G8R8));
 
@@ -291,8 +294,8 @@ TEST_F(DisplayTest, ColourDepthChangesKeepTheResolution)
     EXPECT_EQ(m_pDisplay->GetBitDepth(), 32);
     EXPECT_EQ(m_pDisplay->m_nDisplayFormat, static_cast<int32_t>(IMAGE_FORMAT_B8G8R8A8));
     ASSERT_NE(m_pDisplay->GetImageBuffer(), nullptr);
-    EXPECT_EQ(m_pDisplay->GetImageBuffer()->GetWidth(), WIDTH);
-    EXPECT_EQ(m_pDisplay->GetImageBuffer()->GetHeight(), HEIGHT);
+    EXPECT_EQ(m_pDisplay->GetImageBuffer()->GetWidth(), DISPLAY_WIDTH);
+    EXPECT_EQ(m_pDisplay->GetImageBuffer()->GetHeight(), DISPLAY_HEIGHT);
     EXPECT_NE(m_pDisplay->m_pDevice, nullptr);
 }
 
@@ -328,7 +331,7 @@ TEST_F(DisplayTest, ViewVolumeAndScreenToWorldMatchTheGamesViewMaths)
     m_pDisplay->SetCameraLookAt(eye, target, up);
     CPlane aPlanes[6];
     m_pDisplay->ExtractFrustumPlanes(aPlanes);
-    CViewProjection game(45.0, WIDTH, HEIGHT);
+    CViewProjection game(45.0, DISPLAY_WIDTH, DISPLAY_HEIGHT);
     game.SetCamera(eye, target, up);
     CPlane aExpected[6];
     game.ExtractFrustumPlanes(aExpected);
@@ -439,8 +442,8 @@ TEST_F(DisplayTest, TextGoesOntoTheClearedFrame)
     DDSURFACEDESC2 desc;
     ASSERT_EQ(ImageSurface()->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
     int nWhite = 0, nOutside = 0;
-    for (int32_t y = 0; y < HEIGHT; ++y)
-        for (int32_t x = 0; x < WIDTH; ++x)
+    for (int32_t y = 0; y < DISPLAY_HEIGHT; ++y)
+        for (int32_t x = 0; x < DISPLAY_WIDTH; ++x)
         {
             const BYTE* p = static_cast<const BYTE*>(desc.lpSurface) + y * desc.lPitch + x * 3;
             bool bInk = p[0] | p[1] | p[2];

@@ -23,7 +23,7 @@ CMyImage* NewImage(int32_t nWidth, int32_t nHeight, DWORD nFormat)
     return pImage;
 }
 
-std::string ReadLog()
+std::string ReadCurrentLog()
 {
     std::ifstream in("result.txt");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -50,7 +50,7 @@ TEST(ImageSetTest, KeyFromTopLeftPixelAndAlphaWinsOverKey)
     LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
     EXPECT_EQ(both.GetFlags(), IMAGESET_HAS_IMAGE | IMAGESET_ALPHA);
     EXPECT_FALSE(pBoth->m_bColorKeyEnabled);
-    EXPECT_NE(ReadLog().find("can't turn on both transparency AND alpha"), std::string::npos);
+    EXPECT_NE(ReadCurrentLog().find("can't turn on both transparency AND alpha"), std::string::npos);
 }
 
 TEST(ImageSetTest, CellRectanglesAndTheirLimits)

@@ -13,14 +13,14 @@
 
 namespace
 {
-constexpr int32_t FONT_ID = 7;
+constexpr int32_t SCENE_FONT_ID = 7;
 
 struct SceneTest : ::testing::Test
 {
     void SetUp() override
     {
         ASSERT_EQ(renderer.CreateDisplay(nullptr, 64, 48, false), S_OK);
-        InstallTestFont(folder, FONT_ID);
+        InstallTestFont(folder, SCENE_FONT_ID);
     }
     // Builds the draw list and composes the scene.
     void Compose()
@@ -176,7 +176,7 @@ TEST_F(SceneTest, RadioGroupsAndButtonPresses)
 TEST_F(SceneTest, TextBlocksAreWrappedAndDrawn)
 {
     CTextBlock pattern;
-    pattern.m_nFontID = FONT_ID;
+    pattern.m_nFontID = SCENE_FONT_ID;
     pattern.m_nWidth = 16;
     pattern.SetText(u"AB CD");
     pattern.m_nDepth = 3;
@@ -187,7 +187,7 @@ TEST_F(SceneTest, TextBlocksAreWrappedAndDrawn)
     orphan.m_nFontID = 29;
     orphan.SetText(u"lost");
     EXPECT_EQ(scene.NewTextBlock(6, &orphan, CPoint2i(0, 0))->GetTextLength(), 0) << "no font, no text";
-    EXPECT_EQ(scene.NewTextBlockFromText(7, FONT_ID, u"i", CPoint2i(40, 40))->m_nAlignment, TEXT_ALIGN_LEFT);
+    EXPECT_EQ(scene.NewTextBlockFromText(7, SCENE_FONT_ID, u"i", CPoint2i(40, 40))->m_nAlignment, TEXT_ALIGN_LEFT);
 
     Compose();
     EXPECT_EQ(At(2, 3), 0xFFFFFFu) << "A";
@@ -212,7 +212,7 @@ TEST_F(SceneTest, LabelsToolTipsAndPortraits)
     CDDSprite* pSprite = scene.NewSprite2(pSet, 1, 0, 0, -1);
     CTextBlock text;
     text.SetText(u"tip");
-    text.m_nFontID = FONT_ID;
+    text.m_nFontID = SCENE_FONT_ID;
     scene.NewToolTip(pSprite, &text, 100, 200);
     CDDSprite* pTip = pSprite->GetOverlay();
     ASSERT_NE(pTip, nullptr);
@@ -247,7 +247,8 @@ TEST_F(SceneTest, LabelsToolTipsAndPortraits)
     CDDImageSet* pPortraits = scene.m_ImageSets.GetImageSet(1);
     CDDImageSet* pTall = MakeSolidSet(2, 1, 1, 100, 128);
     scene.m_ImageSets.AddTail(pTall);
-    CDDSprite* pPortrait = scene.NewPortraitSprite(pTall, 2, u"A long name", FONT_ID, 0, 0, 5, CPoint2i(-1, -1), true);
+    CDDSprite* pPortrait =
+        scene.NewPortraitSprite(pTall, 2, u"A long name", SCENE_FONT_ID, 0, 0, 5, CPoint2i(-1, -1), true);
     UI_SetShellInterface(nullptr);
     auto* pLabel = static_cast<CTextBlock*>(pPortrait->GetLabel());
     EXPECT_EQ(pLabel->m_nWidth, 78);
@@ -257,7 +258,7 @@ TEST_F(SceneTest, LabelsToolTipsAndPortraits)
     EXPECT_EQ(recorder.nFitWidth, 78);
     EXPECT_EQ(recorder.nFitHeight, TEST_FONT_HEIGHT);
     EXPECT_EQ(std::u16string(pLabel->GetText()), u"fit");
-    CDDSprite* pPlaced = scene.NewPortraitSprite(pPortraits, 3, u"N", FONT_ID, 0, 0, 5, CPoint2i(4, 83), true);
+    CDDSprite* pPlaced = scene.NewPortraitSprite(pPortraits, 3, u"N", SCENE_FONT_ID, 0, 0, 5, CPoint2i(4, 83), true);
     EXPECT_EQ(pPlaced->GetLabel()->m_nX, 4);
     EXPECT_EQ(pPlaced->GetLabel()->m_nY, 83);
 }

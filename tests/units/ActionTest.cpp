@@ -22,7 +22,7 @@ private:
 };
 
 // The attackers are only pointers to the lists; distinct addresses stand for distinct units.
-struct SAttackers
+struct SAttackerAddresses
 {
     std::vector<char> aStorage = std::vector<char>(64);
     CUnit* Get(int i) { return reinterpret_cast<CUnit*>(&aStorage[static_cast<size_t>(i)]); }
@@ -61,7 +61,7 @@ TEST(ActionTest, CloseListCapacityIsTheTargetsKindRating)
     for (const SCase& c : {SCase{5, true, 5}, SCase{50, true, 50}, SCase{5, false, 60}})
     {
         CTargetOfCapacity target(c.nCapacity);
-        SAttackers units;
+        SAttackerAddresses units;
         std::vector<CUnitAction> actions(60);
         int32_t nAccepted = 0;
         for (int i = 0; i < 60; ++i)
@@ -77,7 +77,7 @@ TEST(ActionTest, CloseListCapacityIsTheTargetsKindRating)
 TEST(ActionTest, SameTargetAgainOnlyRenewsTheStep)
 {
     CTargetOfCapacity target(5);
-    SAttackers units;
+    SAttackerAddresses units;
     CUnitAction action;
     g_nFrame = 10;
     ASSERT_TRUE(action.SetTargetObject(units.Get(0), &target, false, true));
@@ -104,7 +104,7 @@ TEST(ActionTest, SameTargetAgainOnlyRenewsTheStep)
 TEST(ActionTest, ClearingWithoutATargetSucceeds)
 {
     CUnitAction action;
-    SAttackers units;
+    SAttackerAddresses units;
     action.m_nTargetSetFrame = 99;
     EXPECT_TRUE(action.SetTargetObject(units.Get(0), nullptr, true, true));
     EXPECT_EQ(action.m_nTargetSetFrame, -1000);
@@ -114,7 +114,7 @@ TEST(ActionTest, ClearingWithoutATargetSucceeds)
 TEST(ActionTest, TargetAtTargetPointWithinTheTolerance)
 {
     CTargetOfCapacity target(5);
-    SAttackers units;
+    SAttackerAddresses units;
     CUnitAction action;
     action.SetTargetPoint(CPoint2i(100, 100));
     action.SetTargetObject(units.Get(0), &target, true, true);

@@ -8,7 +8,7 @@ namespace
 {
 constexpr DWORD NO_HOLD_EDITION = 0x100000;
 
-const CAnimRangeSet& Set(int32_t nType, int32_t nCivilization, DWORD dwEditions = 0)
+const CAnimRangeSet& RangeSet(int32_t nType, int32_t nCivilization, DWORD dwEditions = 0)
 {
     const CAnimRangeSet* pSet = CAnimRangeSet::Choose(nType, nCivilization, dwEditions);
     EXPECT_NE(pSet, nullptr);
@@ -53,7 +53,7 @@ TEST(AnimRangeSetTest, SetByUnitTypeAndCivilization)
     };
     for (const Case& c : aCases)
     {
-        const CAnimRangeSet& set = Set(c.nType, c.nCivilization, c.dwEditions);
+        const CAnimRangeSet& set = RangeSet(c.nType, c.nCivilization, c.dwEditions);
         EXPECT_EQ(set.m_aRanges[c.nRange][0], c.nFirst) << c.nType << " " << c.nCivilization;
         EXPECT_EQ(set.m_aRanges[c.nRange][1], c.nLast) << c.nType << " " << c.nCivilization;
         EXPECT_EQ(set.m_nFramesPerDir, c.nFramesPerDir) << c.nType;
@@ -65,7 +65,7 @@ TEST(AnimRangeSetTest, SetByUnitTypeAndCivilization)
 
 TEST(AnimRangeSetTest, WalkingLoopsThroughItsRangeWithoutHoldsInTheEditionsWithoutThem)
 {
-    const CAnimRangeSet& set = Set(0, 1);
+    const CAnimRangeSet& set = RangeSet(0, 1);
     EXPECT_EQ(Play(set, 10, 1, 10, NO_HOLD_EDITION), 1);
     EXPECT_EQ(Play(set, 5, 1, 10, NO_HOLD_EDITION), 6);
     // A frame outside the range is pulled to its lower end, then steps.
@@ -83,7 +83,7 @@ TEST(AnimRangeSetTest, WalkingLoopsThroughItsRangeWithoutHoldsInTheEditionsWitho
 
 TEST(AnimRangeSetTest, AHoldKeepsThePulledFrameForTheStep)
 {
-    const CAnimRangeSet& set = Set(0, 1);
+    const CAnimRangeSet& set = RangeSet(0, 1);
     int32_t nHold = 1;
     EXPECT_EQ(Play(set, 25, 11, 20, 0, &nHold), 11);
     EXPECT_EQ(nHold, 0);
@@ -93,7 +93,7 @@ TEST(AnimRangeSetTest, RandomHoldsPauseTheFrameNowAndThen)
 {
     // Over many steps of a walk some draws fall below 3 and hold one step; a dying unit mid-fall
     // holds two steps on draws below 20.
-    const CAnimRangeSet& set = Set(0, 1);
+    const CAnimRangeSet& set = RangeSet(0, 1);
     MATH_SeedRandomStream(0, 12345);
     int32_t nFrame = 1, nHold = 0, nHeldSteps = 0;
     for (int32_t i = 0; i < 1000; ++i)
@@ -124,7 +124,7 @@ TEST(AnimRangeSetTest, RandomHoldsPauseTheFrameNowAndThen)
 
 TEST(AnimRangeSetTest, AFallingUnitPlaysTheFallRangeInTheAirAndItsLastFramesAtTheGround)
 {
-    const CAnimRangeSet& set = Set(0, 1);
+    const CAnimRangeSet& set = RangeSet(0, 1);
     const CAnimRangeSet::Fall high{0.0, 10.0};
     int32_t nFrame = 31;
     for (int32_t i = 0; i < 12; ++i)

@@ -1,23 +1,16 @@
 #include "units/Order.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace
 {
-std::string F32(float f)
-{
-    std::string s(4, '\0');
-    memcpy(s.data(), &f, 4);
-    return s;
-}
-
 std::unique_ptr<COrder> SampleOrder()
 {
     auto pOrder =

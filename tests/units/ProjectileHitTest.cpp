@@ -8,13 +8,12 @@
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
 #include "support/EditionScope.h"
+#include "units/UnitActionCodes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr int32_t ACTION_MELEE = 7;
-
 // A terrain object of the given type bits; nothing else of it is read here.
 class CBurnableTerrain : public CBattlefieldTerrain
 {

@@ -14,7 +14,7 @@
 
 namespace
 {
-std::unique_ptr<CTerrain> BuiltIn(DWORD dwType, CPoint2i pt = CPoint2i(500, 500))
+std::unique_ptr<CTerrain> BuiltInTarget(DWORD dwType, CPoint2i pt = CPoint2i(500, 500))
 {
     auto p = std::make_unique<CTerrain>(TERRAIN_BUILT_IN_TYPE, 1, COrientation(), pt, CPoint2i(-1000, -1000));
     p->m_dwTypeFlags = dwType;
@@ -43,7 +43,7 @@ struct SAttackers
 
 TEST(TerrainAttackableTest, UnitsSeeATerrainObjectThroughTheAttackableBase)
 {
-    auto pLadder = BuiltIn(TERRAIN_LADDER | TERRAIN_STRUCTURE);
+    auto pLadder = BuiltInTarget(TERRAIN_LADDER | TERRAIN_STRUCTURE);
     CAttackableObj& object = *pLadder;
     EXPECT_TRUE(object.IsTerrain());
     EXPECT_FALSE(object.IsUnit());
@@ -55,12 +55,12 @@ TEST(TerrainAttackableTest, UnitsSeeATerrainObjectThroughTheAttackableBase)
               static_cast<CBattlefieldTerrain&>(*pLadder).GetHeightAt(CPoint2i(500, 500)));
     pLadder->SetState(3);
     EXPECT_EQ(object.GetStateRating(), 0);
-    EXPECT_EQ(BuiltIn(TERRAIN_STRUCTURE)->GetFlagWord() & CUnit::OBJECT_HELD, 0u);
+    EXPECT_EQ(BuiltInTarget(TERRAIN_STRUCTURE)->GetFlagWord() & CUnit::OBJECT_HELD, 0u);
 }
 
 TEST(TerrainAttackableTest, AUnitLettingGoOfTheObjectClearsItsCarrier)
 {
-    auto pLadder = BuiltIn(TERRAIN_LADDER);
+    auto pLadder = BuiltInTarget(TERRAIN_LADDER);
     CTerrainTestUnit carrier(nullptr, 0, CPoint2i(500, 500));
     pLadder->AttachUnit(&carrier, 0);
     ASSERT_EQ(pLadder->m_pCarrier, &carrier);
@@ -74,7 +74,7 @@ TEST(TerrainAttackableTest, AUnitTakingUpALadderCarriesIt)
 {
     SUnitOwners owners;
     auto pUnit = owners.MakeUnit(1, 4);
-    auto pLadder = BuiltIn(TERRAIN_LADDER);
+    auto pLadder = BuiltInTarget(TERRAIN_LADDER);
     pLadder->SetState(2);
     ASSERT_NE(pLadder->GetObjectHeight(), 20);
     static_cast<CAttackableObj&>(*pLadder).SetCarrier(pUnit.get());
@@ -82,7 +82,7 @@ TEST(TerrainAttackableTest, AUnitTakingUpALadderCarriesIt)
     EXPECT_EQ(pLadder->m_nState, 0);
     EXPECT_EQ(pLadder->GetObjectHeight(), 20);
 
-    auto pTower = BuiltIn(TERRAIN_TOWER);
+    auto pTower = BuiltInTarget(TERRAIN_TOWER);
     static_cast<CAttackableObj&>(*pTower).SetCarrier(pUnit.get());
     EXPECT_EQ(pTower->m_pCarrier, static_cast<CTerrainUnit*>(pUnit.get()));
     EXPECT_NE(pTower->GetObjectHeight(), 20);
@@ -90,7 +90,7 @@ TEST(TerrainAttackableTest, AUnitTakingUpALadderCarriesIt)
 
 TEST(TerrainAttackableTest, AnObjectReleasesItsAttackersOnlyWhenItFalls)
 {
-    auto pWall = BuiltIn(TERRAIN_TYPE_WALL_A);
+    auto pWall = BuiltInTarget(TERRAIN_TYPE_WALL_A);
     pWall->m_bDestructible = 1;
     pWall->m_nHitPoints = 10;
     SAttackers attackers(pWall.get());
@@ -126,7 +126,7 @@ TEST(TerrainAttackableTest, ACapturedFlagReleasesItsAttackers)
 
 TEST(TerrainAttackableTest, ADeletedObjectLeavesNoUnitTargetingIt)
 {
-    auto pTower = BuiltIn(TERRAIN_TOWER);
+    auto pTower = BuiltInTarget(TERRAIN_TOWER);
     SAttackers attackers(pTower.get());
     pTower.reset();
     EXPECT_TRUE(attackers.AreReleased());
@@ -144,7 +144,7 @@ protected:
         speeds.insert(70);
         speeds.insert(90);
         ASSERT_TRUE(CFiringTable::GetBattleTable().Build(speeds));
-        m_pTower = BuiltIn(TERRAIN_TOWER, CPoint2i(100, 100));
+        m_pTower = BuiltInTarget(TERRAIN_TOWER, CPoint2i(100, 100));
         m_dOwnHeight = m_pTower->GetHeightAt(CPoint2i(100, 100));
     }
     void TearDown() override { CUnit::FreeFiringTables(); }

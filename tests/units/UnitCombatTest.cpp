@@ -27,7 +27,7 @@ struct SDraw
 };
 
 // Seeds the default stream so that its next draws are accepted, in order.
-void SeedForDraws(const std::vector<SDraw>& draws)
+void SeedForCombatDraws(const std::vector<SDraw>& draws)
 {
     for (DWORD nSeed = 1; nSeed < 2000000; ++nSeed)
     {
@@ -202,21 +202,21 @@ TEST_F(UnitCombatTest, AFrontalHitCanBeBlockedByArmourAndAHitFromBehindCannot)
     // Front, draw 1: blocked; armour 3 x divisor 2 absorbs the 5 left of 10, and wears by 5.
     pVictim->m_fArmour = 3.0;
     pAttacker->SetFacing(COrientation(16, 8));
-    SeedForDraws({DrawEqual(1, 100, 1)});
+    SeedForCombatDraws({DrawEqual(1, 100, 1)});
     pVictim->TakeHit(10.0, pAttacker.get(), false, false);
     EXPECT_EQ(100, pVictim->m_nHealth);
     EXPECT_DOUBLE_EQ(0.0, pVictim->m_fArmour);
 
     // Front, the same draw but too little armour: the rest gets through.
     pVictim->m_fArmour = 1.0;
-    SeedForDraws({DrawEqual(1, 100, 1)});
+    SeedForCombatDraws({DrawEqual(1, 100, 1)});
     pVictim->TakeHit(10.0, pAttacker.get(), false, false);
     EXPECT_EQ(97, pVictim->m_nHealth);
 
     // From behind: no block chance, so the same draw blocks nothing and armour is untouched.
     pVictim->m_fArmour = 100.0;
     pAttacker->SetFacing(COrientation(16, 0));
-    SeedForDraws({DrawEqual(1, 100, 1)});
+    SeedForCombatDraws({DrawEqual(1, 100, 1)});
     pVictim->TakeHit(10.0, pAttacker.get(), false, false);
     EXPECT_EQ(77, pVictim->m_nHealth);
     EXPECT_DOUBLE_EQ(100.0, pVictim->m_fArmour);
@@ -302,7 +302,7 @@ TEST_F(UnitCombatTest, AStrikeThatMissesStillLetsTheTargetAnswer)
     PrepareVictim(*pTarget, 1.0, 1.0, 1.0);
     const int32_t nChance = pUnit->GetHitChance(pTarget.get());
     ASSERT_LT(nChance, 100);
-    SeedForDraws({{1, 100, [nChance](int32_t n) { return n > nChance; }}});
+    SeedForCombatDraws({{1, 100, [nChance](int32_t n) { return n > nChance; }}});
     EXPECT_FALSE(pUnit->Strike(pTarget.get()));
     EXPECT_EQ(100, pTarget->m_nHealth);
     EXPECT_EQ(16, pTarget->m_nCombatLock);
@@ -310,7 +310,7 @@ TEST_F(UnitCombatTest, AStrikeThatMissesStillLetsTheTargetAnswer)
     EXPECT_TRUE(pUnit->m_bThinkRequested);
     if (nChance >= 1)
     {
-        SeedForDraws({DrawEqual(1, 100, 1)});
+        SeedForCombatDraws({DrawEqual(1, 100, 1)});
         EXPECT_TRUE(pUnit->Strike(pTarget.get()));
         EXPECT_LT(pTarget->m_nHealth, 100);
     }
@@ -465,7 +465,7 @@ TEST_F(UnitCombatTest, FriendlyFireHitsByTheTargetsPlaceInTheShootersArmy)
         pTarget->m_dwState = CUnit::STATE_FALLS;
         CProjectile shot(CProjectile::KIND_ARROW, 0.0, 50.0, 10, 7, CPoint2i(1, 0), CPoint2i(0, 0), pShooter.get(),
                          nullptr);
-        SeedForDraws({DrawEqual(0, 100, c.nDraw)});
+        SeedForCombatDraws({DrawEqual(0, 100, c.nDraw)});
         const int32_t nHealth = pTarget->m_nHealth;
         pTarget->OnProjectileHit(7, &shot);
         EXPECT_EQ(c.bHit ? nHealth - 7 : nHealth, pTarget->m_nHealth) << "place " << c.ePlace << " draw " << c.nDraw;
@@ -485,7 +485,7 @@ TEST_F(UnitCombatTest, FriendlyFireSparesLeadersAndShooters)
         pTarget->m_dwState = CUnit::STATE_FALLS;
         CProjectile shot(CProjectile::KIND_BULLET, 0.0, 50.0, 10, 7, CPoint2i(1, 0), CPoint2i(0, 0), pShooter.get(),
                          nullptr);
-        SeedForDraws({DrawEqual(0, 100, 0)});
+        SeedForCombatDraws({DrawEqual(0, 100, 0)});
         const int32_t nHealth = pTarget->m_nHealth;
         pTarget->OnProjectileHit(7, &shot);
         EXPECT_EQ(nHealth, pTarget->m_nHealth) << "type " << nType;
@@ -505,7 +505,7 @@ TEST_F(UnitCombatTest, ArrowsAndBulletsOfUnitsHitThreeTimesHarderInTheOwnEdition
         pTarget->m_dwState = CUnit::STATE_FALLS;
         CProjectile shot(CProjectile::KIND_ARROW, 0.0, 50.0, 10, 7, CPoint2i(1, 0), CPoint2i(0, 0), pShooter.get(),
                          nullptr);
-        SeedForDraws({DrawEqual(0, 100, 0)});
+        SeedForCombatDraws({DrawEqual(0, 100, 0)});
         const int32_t nHealth = pTarget->m_nHealth;
         pTarget->OnProjectileHit(7, &shot);
         EXPECT_EQ(dwEdition ? 21 : 7, nHealth - pTarget->m_nHealth);
@@ -526,7 +526,7 @@ TEST_F(UnitCombatTest, AKillByAProjectileCreditsTheShooter)
     pGeneral->m_nHealth = 3;
     CProjectile shot(CProjectile::KIND_BULLET, 0.0, 50.0, 10, 7, CPoint2i(1, 0), CPoint2i(0, 0), pShooter.get(),
                      nullptr);
-    SeedForDraws({DrawEqual(0, 100, 0)});
+    SeedForCombatDraws({DrawEqual(0, 100, 0)});
     pGeneral->OnProjectileHit(7, &shot);
     EXPECT_TRUE(pGeneral->m_bDeathCounted);
     EXPECT_EQ(1, shooters.battalion.m_nKills);
@@ -548,7 +548,7 @@ TEST_F(UnitCombatTest, AKillByATowerGivesNoMoraleAndNoCount)
     pComrade->m_fMorale = 100.0;
     CTowerTerrain tower;
     CProjectile shot(CProjectile::KIND_ARROW, 0.0, 50.0, 10, 7, CPoint2i(1, 0), CPoint2i(0, 0), nullptr, &tower);
-    SeedForDraws({DrawEqual(0, 100, 0)});
+    SeedForCombatDraws({DrawEqual(0, 100, 0)});
     pTarget->OnProjectileHit(7, &shot);
     EXPECT_LE(pTarget->m_nHealth, 0);
     EXPECT_FALSE(pTarget->m_bDeathCounted);
@@ -574,7 +574,7 @@ TEST_F(UnitCombatTest, AChargeEndsByFatigueOnlyWhenTheDrawFallsBelowIt)
         auto pUnit = own.MakeUnit(3, 9);
         pUnit->m_nFatigue = c.nFatigue;
         pUnit->m_Action.SetType(2);
-        SeedForDraws({DrawEqual(7000, 10000, c.nDraw)});
+        SeedForCombatDraws({DrawEqual(7000, 10000, c.nDraw)});
         pUnit->BHVR_Charge();
         EXPECT_EQ(c.bEnds, pUnit->m_bThinkRequested) << c.nFatigue << " " << c.nDraw;
         EXPECT_EQ(c.bEnds ? 0 : 2, pUnit->m_nMomentum);
@@ -609,14 +609,14 @@ TEST_F(UnitCombatTest, AChargerThatStrikesLosesAQuarterOfItsMomentum)
     int32_t nDamage = 0;
     ASSERT_GT(pCharger->GetChargeImpactChance(pVictim.get(), &nDamage), 0);
     // A hit (0 is below any chance), then a draw that lets the charge go on.
-    SeedForDraws({DrawEqual(0, 100, 0), DrawEqual(0, 100, 80)});
+    SeedForCombatDraws({DrawEqual(0, 100, 0), DrawEqual(0, 100, 80)});
     EXPECT_FALSE(pCharger->ChargeImpact(*pVictim, false));
     EXPECT_EQ(300, pCharger->m_nMomentum);
     EXPECT_DOUBLE_EQ(9.5, pCharger->m_fSpeed);
     EXPECT_EQ(100 - nDamage, pVictim->m_nHealth);
     // Out of reach: no strike, only the stop draw (below 45 ends the charge).
     pVictim->m_ptPosition = CPoint2i(150, 100);
-    SeedForDraws({DrawEqual(0, 100, 44)});
+    SeedForCombatDraws({DrawEqual(0, 100, 44)});
     EXPECT_TRUE(pCharger->ChargeImpact(*pVictim, false));
     EXPECT_EQ(300, pCharger->m_nMomentum);
 }
@@ -737,7 +737,7 @@ TEST_F(UnitCombatTest, ADivisionLeaderWithoutAKillerCreditsTheNearestEnemyDivisi
     own.army.m_pNearestEnemyDivision = &nearest;
     auto pLeader = own.MakeUnit(0, 4);
     pLeader->m_nHealth = 0;
-    SeedForDraws({});
+    SeedForCombatDraws({});
     pLeader->BHVR_Die();
     EXPECT_FALSE(pLeader->m_bAlive);
     EXPECT_TRUE(pLeader->m_bDeathCounted);

@@ -4,6 +4,7 @@
 #include "units/Unit.h"
 
 #include "UnitBattleHarness.h"
+#include "units/UnitActionCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@ namespace
 constexpr int32_t KIND_FOOT = 4;
 constexpr int32_t KIND_ARCHER = 6;
 constexpr int32_t ACTION_RUN = 4;
-constexpr int32_t ACTION_SHOOT = 8;
 const COrientation FACING_SOUTH(360, 180);
 const COrientation FACING_NORTH(360, 0);
 

@@ -4,6 +4,7 @@
 
 #include "battlefield/BattlefieldFixtures.h"
 #include "battlefield/Terrain.h"
+#include "foundation/Edition.h"
 #include "support/EditionScope.h"
 #include "units/CampaignLink.h"
 #include "units/UnitFixtures.h"
@@ -12,10 +13,9 @@
 
 namespace
 {
-constexpr DWORD EDITION_YARV = 0x100000;
 constexpr DWORD MARKER_BIT = 0x200;
 
-class CTestCampaign : public CCampaignLink
+class CPickupCampaign : public CCampaignLink
 {
 public:
     int32_t GetMissionNumber() const override { return 14; }
@@ -38,7 +38,7 @@ public:
 class UnitPickupsTest : public ::testing::Test
 {
 protected:
-    UnitPickupsTest() : owners(9, 2, 0), edition(EDITION_YARV)
+    UnitPickupsTest() : owners(9, 2, 0), edition(EDITION_FLAG_YARV)
     {
         MakeOpenField(field, 120, 120);
         owners.army.m_GroupInfo.m_dwFlags = CBattlefieldArmy::UNIT_GROUP_CHECKPOINT;
@@ -128,7 +128,7 @@ TEST_F(UnitPickupsTest, AnOrdinaryUnitOrAStandingOneLeavesMarkersInPlace)
 
 TEST_F(UnitPickupsTest, ACheckpointInACampaignRaisesItsMissionEvent)
 {
-    CTestCampaign campaign;
+    CPickupCampaign campaign;
     commander.m_pCampaign = &campaign;
     AddMarker("M1Chkpnt01_obj", CPoint2i(200, 200));
     auto pLeader = MakeWalker(0, CPoint2i(200, 205));
@@ -154,7 +154,7 @@ TEST_F(UnitPickupsTest, SpecialItemsGoToTheNationOnlyInACampaignAndOnlyForAHuman
     EXPECT_FALSE(pLeader->CheckTerrainPickups());
     EXPECT_FALSE(field.GetMarkers().Contains(pItem));
 
-    CTestCampaign campaign;
+    CPickupCampaign campaign;
     commander.m_pCampaign = &campaign;
     CTerrain* pSecond = AddMarker("M1SpItem01_obj", CPoint2i(600, 600));
     StepTo(*pLeader, CPoint2i(600, 605));
@@ -173,7 +173,7 @@ TEST_F(UnitPickupsTest, AnItemTakenByAnArmyThatMarchesToCheckpointsClearsTheNext
     AddMarker("M1SpItem00_obj", CPoint2i(200, 200));
     owners.army.m_Checkpoint = CPoint2i(5, 5);
     auto pLeader = MakeWalker(0, CPoint2i(200, 205));
-    CTestCampaign campaign;
+    CPickupCampaign campaign;
     commander.m_pCampaign = &campaign;
     EXPECT_TRUE(pLeader->CheckTerrainPickups());
     EXPECT_EQ(owners.army.m_Checkpoint, CPoint2i());

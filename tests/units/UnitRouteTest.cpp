@@ -23,7 +23,7 @@ std::vector<std::string> WallRows()
     return rows;
 }
 
-std::vector<const COrder*> Orders(const COrderList& list)
+std::vector<const COrder*> OrdersOf(const COrderList& list)
 {
     return std::vector<const COrder*>(list.begin(), list.end());
 }
@@ -79,7 +79,7 @@ TEST(UnitRoute, ABlockedLineFollowsThePathAndOnlyTheGoalCharges)
     COrder goal(__LINE__, __FILE__, 2, CPoint2i(250, 200), -1, COrientation(16, 6));
     COrderList out;
     ASSERT_TRUE(pUnit->BuildWayOrders(pUnit->GetPosition(), goal, out, false));
-    const std::vector<const COrder*> orders = Orders(out);
+    const std::vector<const COrder*> orders = OrdersOf(out);
     ASSERT_GE(orders.size(), 3u);
     CPoint2i previous = pUnit->GetPosition();
     COrientation previousFacing = pUnit->GetOrientation();

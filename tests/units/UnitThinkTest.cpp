@@ -5,6 +5,7 @@
 #include "battlefield/BattlefieldFixtures.h"
 #include "foundation/BattleGlobals.h"
 #include "foundation/RandStream.h"
+#include "units/UnitActionCodes.h"
 #include "units/UnitFixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 namespace
 {
 constexpr int32_t ACTION_NONE = 9;
-constexpr int32_t ACTION_CHARGE = 2;
-constexpr int32_t ACTION_FLEE = 5;
-constexpr int32_t ACTION_MELEE = 7;
 
 class UnitThinkTest : public ::testing::Test
 {

@@ -2,21 +2,14 @@
 #include "units/UnitTypeValues.h"
 
 #include "support/RecordBytes.h"
+#include "support/RecordFieldBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 
 namespace
 {
-std::string F64(double d)
-{
-    std::string s(8, '\0');
-    memcpy(s.data(), &d, 8);
-    return s;
-}
-
 CUnitType SampleType(int32_t nID)
 {
     CUnitType type;

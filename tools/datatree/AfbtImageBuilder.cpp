@@ -25,14 +25,14 @@ namespace
 constexpr int MEDAL_SIZE = 40;
 constexpr int PANEL_WIDTH = 250;
 constexpr int PANEL_HEIGHT = 106;
-constexpr int BANNER_WIDTH = 88;
-constexpr int BANNER_HEIGHT = 64;
+constexpr int AFBT_BANNER_WIDTH = 88;
+constexpr int AFBT_BANNER_HEIGHT = 64;
 constexpr int FLAG_WIDTH = 64;
 constexpr int FLAG_HEIGHT = 44;
 constexpr int ICON_SIZE = 20;
 constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;
-constexpr int MARK_SIZE = 80;
+constexpr int DEAD_MARK_SIZE = 80;
 constexpr int NATIONS = 18;
 constexpr int QUESTION_WIDTH = 598;
 constexpr int QUESTION_HEIGHT = 350;
@@ -47,8 +47,8 @@ constexpr int YARV_STRENGTH_ROWS = 20;
 constexpr int COVER_WIDTH = 76;
 constexpr int COVER_HEIGHT = 20;
 // The nations' colours, repeated past the table.
-constexpr uint32_t NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
-                                   0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
+constexpr uint32_t AFBT_NATION_RGB[] = {0xB02828, 0x2848B0, 0xC8A820, 0x289048, 0x7830A0, 0xD06818,
+                                        0x20A0B0, 0xD8D8D8, 0x383838, 0x985828, 0xE07098, 0x70B038};
 
 // Where the division panels end and the medals' strip lies.
 struct SBackgroundLayout
@@ -65,7 +65,7 @@ constexpr SBackgroundLayout YARV_LAYOUT = {694, 702, 767, 745};
 
 // The landscape after the battle, darker and redder after a defeat, with the panels the screen
 // fills: the two sides' totals, the division panels and the medals' strip.
-void PaintBackground(CCanvas& canvas, bool bVictory, const SBackgroundLayout& layout)
+void PaintAfbtBackground(CCanvas& canvas, bool bVictory, const SBackgroundLayout& layout)
 {
     DT_PaintLandscape(canvas, bVictory ? 0.75f : 0.4f, bVictory ? 0.35f : 0.05f);
     canvas.Vignette(bVictory ? 0.5f : 0.75f);
@@ -192,10 +192,10 @@ void PaintMarks(CCanvas& canvas, bool bDead)
 {
     for (int cell = 0; cell < 6; ++cell)
     {
-        const float x0 = static_cast<float>(cell * MARK_SIZE);
-        const float s = MARK_SIZE * (0.4f + 0.1f * cell) / 2.0f;
-        const float c = x0 + MARK_SIZE / 2.0f;
-        const float m = MARK_SIZE / 2.0f;
+        const float x0 = static_cast<float>(cell * DEAD_MARK_SIZE);
+        const float s = DEAD_MARK_SIZE * (0.4f + 0.1f * cell) / 2.0f;
+        const float c = x0 + DEAD_MARK_SIZE / 2.0f;
+        const float m = DEAD_MARK_SIZE / 2.0f;
         if (bDead)
         {
             canvas.Line(c - s, m - s, c + s, m + s, 7, DT_Rgb(0xC01818, 0.9f));
@@ -279,9 +279,9 @@ void PaintStrengthBar(CCanvas& canvas, int rows)
 void DT_BuildAfbtImages(CBuildContext& context)
 {
     DT_BuildPicture(context, DT_FilePath(218), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, true, CIRN_LAYOUT); });
+                    [](CCanvas& c) { PaintAfbtBackground(c, true, CIRN_LAYOUT); });
     DT_BuildPicture(context, DT_FilePath(219), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, false, CIRN_LAYOUT); });
+                    [](CCanvas& c) { PaintAfbtBackground(c, false, CIRN_LAYOUT); });
     DT_BuildPicture(context, DT_FilePath(138), 3 * MEDAL_SIZE, MEDAL_SIZE,
                     [](CCanvas& c) { PaintMedals(c, MEDAL_SIZE); });
     DT_BuildPicture(context, DT_FilePath(3457), QUESTION_WIDTH, QUESTION_HEIGHT, PaintQuestion);
@@ -289,11 +289,11 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     PaintInfoPanel);
     for (int nation = 0; nation < NATIONS; ++nation)
     {
-        const uint32_t rgb = NATION_RGB[nation % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
+        const uint32_t rgb = AFBT_NATION_RGB[nation % (sizeof(AFBT_NATION_RGB) / sizeof(AFBT_NATION_RGB[0]))];
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp", nation);
-        DT_BuildPicture(context, DT_EditionPath(name), 3 * BANNER_WIDTH, BANNER_HEIGHT,
-                        [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
+        DT_BuildPicture(context, DT_EditionPath(name), 3 * AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT, rgb, true); });
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", nation);
         DT_BuildPicture(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
                         [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
@@ -302,10 +302,10 @@ void DT_BuildAfbtImages(CBuildContext& context)
                     PaintUnitTypes);
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT,
                     PaintStars);
-    DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"), 6 * MARK_SIZE,
-                    MARK_SIZE, [](CCanvas& c) { PaintMarks(c, true); });
+    DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"),
+                    6 * DEAD_MARK_SIZE, DEAD_MARK_SIZE, [](CCanvas& c) { PaintMarks(c, true); });
     DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
-                    6 * MARK_SIZE, MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
+                    6 * DEAD_MARK_SIZE, DEAD_MARK_SIZE, [](CCanvas& c) { PaintMarks(c, false); });
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\general_info_lvlUpArrow.bmp"), ARROW_CELLS * ARROW_WIDTH,
                     ARROW_HEIGHT, PaintLevelUpArrows);
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_portraits_cover.bmp"), COVER_WIDTH, COVER_HEIGHT,
@@ -381,12 +381,13 @@ void PaintYarvDialog(CCanvas& canvas)
 // A mission's tab: the banner of the house fought, its number on it.
 void PaintMissionTab(CCanvas& canvas, int nMission)
 {
-    const uint32_t rgb = NATION_RGB[nMission % (sizeof(NATION_RGB) / sizeof(NATION_RGB[0]))];
-    PaintCloth(canvas, BANNER_WIDTH, BANNER_HEIGHT, rgb, true);
+    const uint32_t rgb = AFBT_NATION_RGB[nMission % (sizeof(AFBT_NATION_RGB) / sizeof(AFBT_NATION_RGB[0]))];
+    PaintCloth(canvas, AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT, rgb, true);
     const std::string number = std::to_string(nMission);
     for (int cell = 0; cell < 3; ++cell)
-        canvas.DrawTextCentred(std::u16string(number.begin(), number.end()), cell * BANNER_WIDTH + BANNER_WIDTH / 2,
-                               BANNER_HEIGHT - 34, DT_TitleStyle(18));
+        canvas.DrawTextCentred(std::u16string(number.begin(), number.end()),
+                               cell * AFBT_BANNER_WIDTH + AFBT_BANNER_WIDTH / 2, AFBT_BANNER_HEIGHT - 34,
+                               DT_TitleStyle(18));
 }
 } // namespace
 
@@ -399,9 +400,9 @@ void DT_BuildYarvAfbtImages(CBuildContext& context)
                     [](CCanvas& c) { PaintTwoCellPlates(c, 0x5A2A20); });
     DT_BuildPicture(context, FILE_GetYarvFileName(3723), YARV_DIALOG_WIDTH, YARV_DIALOG_HEIGHT, PaintYarvDialog);
     DT_BuildPicture(context, FILE_GetYarvFileName(218), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, true, YARV_LAYOUT); });
+                    [](CCanvas& c) { PaintAfbtBackground(c, true, YARV_LAYOUT); });
     DT_BuildPicture(context, FILE_GetYarvFileName(219), SCREEN_WIDTH, SCREEN_HEIGHT,
-                    [](CCanvas& c) { PaintBackground(c, false, YARV_LAYOUT); });
+                    [](CCanvas& c) { PaintAfbtBackground(c, false, YARV_LAYOUT); });
     DT_BuildPicture(context, FILE_GetYarvFileName(138), 3 * YARV_MEDAL_SIZE, YARV_MEDAL_SIZE,
                     [](CCanvas& c) { PaintMedals(c, YARV_MEDAL_SIZE); });
     for (const char* pPath : YARV_SHARED_PATHS)
@@ -414,17 +415,17 @@ void DT_BuildYarvAfbtImages(CBuildContext& context)
     }
     for (int nBanner = 0; nBanner < YARV_TOURNAMENT_BANNERS; ++nBanner)
     {
-        const uint32_t rgb = NATION_RGB[nBanner];
+        const uint32_t rgb = AFBT_NATION_RGB[nBanner];
         std::snprintf(name, sizeof(name), "Yarv\\images\\cmn\\yarv_cmn_btn_NationBanner%.3d.bmp", nBanner);
-        DT_BuildPicture(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT,
-                        [rgb](CCanvas& c) { PaintCloth(c, BANNER_WIDTH, BANNER_HEIGHT, rgb, true); });
+        DT_BuildPicture(context, name, 3 * AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT,
+                        [rgb](CCanvas& c) { PaintCloth(c, AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT, rgb, true); });
     }
     DT_BuildPicture(context, "Yarv\\images\\bttl\\interface\\bttl_icon_IfcMoraleStrengthBar.bmp", 5 * STRENGTH_WIDTH,
                     YARV_STRENGTH_ROWS * STRENGTH_HEIGHT, [](CCanvas& c) { PaintStrengthBar(c, YARV_STRENGTH_ROWS); });
     for (int nMission = 1; nMission <= YARV_MISSIONS; ++nMission)
     {
         std::snprintf(name, sizeof(name), "Yarv\\images\\afbt\\afbt_ClanInfoPanel_mission%denemy.BMP", nMission);
-        DT_BuildPicture(context, name, 3 * BANNER_WIDTH, BANNER_HEIGHT,
+        DT_BuildPicture(context, name, 3 * AFBT_BANNER_WIDTH, AFBT_BANNER_HEIGHT,
                         [nMission](CCanvas& c) { PaintMissionTab(c, nMission); });
     }
     // The common pictures (generals' faces, item icons, the dialogs' stamps and panels): the Yarv

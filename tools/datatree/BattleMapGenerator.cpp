@@ -1,5 +1,6 @@
 #include "BattleMapGenerator.h"
 #include "BuildContext.h"
+#include "GeneratedPathCosts.h"
 #include "TerrainObjectBuilder.h"
 
 #include "foundation/Date.h"
@@ -13,9 +14,6 @@
 namespace
 {
 constexpr BYTE COST_OPEN = 1;
-constexpr BYTE COST_SLOW_GROUND = 2;
-constexpr BYTE COST_FORD = 3;
-constexpr BYTE COST_WOODS = 4;
 constexpr BYTE COST_BLOCKED = CPathMapInformation::COST_IMPASSABLE;
 constexpr int32_t GATE_WIDTH = 4;
 constexpr int32_t WALL_THICKNESS = 2;

@@ -4,6 +4,8 @@
 // campaign list's own writer (version 201), so the game reads exactly what it writes.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "StartListFileId.h"
+#include "WorldMapGrid.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
@@ -20,18 +22,14 @@
 
 namespace
 {
-// The file id of the campaign start list.
-constexpr int FILEID_START_LIST = 3738;
 constexpr const char* NAME_FOLDER = "data\\cmn";
-constexpr int32_t MAP_COLUMNS = 216;
-constexpr int32_t MAP_ROWS = 154;
 constexpr int32_t CELL_WIDTH = 60;
 constexpr int32_t CELL_HEIGHT = 40;
 constexpr int32_t GENERALS_PER_CASTLE = 2;
 constexpr int32_t CAPACITY_SOLDIERS_FACTOR = 2;
 constexpr int32_t CAPACITY_SUPPLIES_FACTOR = 3;
 constexpr double OUTPUT_DIVISOR = 20.0;
-constexpr DWORD PERSON_SEED = 4801;
+constexpr DWORD CAMPAIGN_PERSON_SEED = 4801;
 // The persons' name keys leave out the campaign, so each campaign numbers its persons' names in a
 // range of its own.
 constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
@@ -75,7 +73,7 @@ std::string RestOfLine(std::istringstream& in)
     return rest;
 }
 
-bool ReadSource(const std::filesystem::path& path, SSource& source)
+bool ReadCampaignSource(const std::filesystem::path& path, SSource& source)
 {
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);)
@@ -235,7 +233,7 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c)
     auto* pCampaign = new CCampaignData(c.nID);
     pCampaign->m_strCampaignName = c.name.c_str();
     pCampaign->m_Date = CDate(c.nYear, 0, 1, 0, 0);
-    pCampaign->m_nRandomSeed = static_cast<int32_t>(PERSON_SEED) + c.nID;
+    pCampaign->m_nRandomSeed = static_cast<int32_t>(CAMPAIGN_PERSON_SEED) + c.nID;
     for (const SNationSource& nation : source.nations)
         AddNation(*pCampaign, source, nation);
     pCampaign->SetOwnerPointers();
@@ -259,7 +257,7 @@ void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t 
     if (context.IsUpToDate({path}, {sourcePath, mapPath}))
         return;
     SSource source;
-    if (!ReadSource(sourcePath, source) || !ReadMapRows(mapPath, source.mapRows))
+    if (!ReadCampaignSource(sourcePath, source) || !ReadMapRows(mapPath, source.mapRows))
         return context.Fail("cannot read " + sourcePath.string());
     for (const SCastleSource& castle : source.castles)
         if (!IsLand(source.mapRows, castle.nColumn, castle.nRow))
@@ -271,7 +269,7 @@ void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t 
     for (SCastleSource& castle : source.castles)
         if (castle.nNation == FIRST_NATION_ID)
             castle.nNation = nPlayerNationID;
-    MATH_SeedRandomStream(0, PERSON_SEED);
+    MATH_SeedRandomStream(0, CAMPAIGN_PERSON_SEED);
     CCampaignDataList list;
     for (const SCampaignSource& c : source.campaigns)
         list.Add(MakeCampaign(source, c));

@@ -17,13 +17,6 @@
 namespace
 {
 constexpr int CELLS = 3;
-const SColor kGold = DT_DialogGold();
-
-void Build(CBuildContext& context, const std::string& treePath, int width, int height,
-           const std::function<void(CCanvas&)>& paint, bool bKeyed)
-{
-    DT_BuildDialogPicture(context, treePath, width, height, paint, bKeyed);
-}
 
 void PaintPlates(CCanvas& canvas, uint32_t base)
 {
@@ -40,7 +33,7 @@ void PaintOptions(CCanvas& canvas)
     {
         const float cx = i * w + r;
         canvas.FillCircle(cx, r, r - 1, DT_Rgb(i == 1 ? 0x5A4A30 : 0x2E2216));
-        canvas.Ring(cx, r, r - 2, 2, kGold);
+        canvas.Ring(cx, r, r - 2, 2, DT_DialogGold());
         if (i > 0)
             canvas.FillCircle(cx, r, r * 0.45f, DT_Rgb(0xF2D88E));
     }
@@ -77,7 +70,7 @@ void PaintFrame(CCanvas& canvas, int x0, int y0, int x1, int y1)
             const bool bOpening = x >= x0 && x < x1 && y >= y0 && y < y1;
             const bool bBorder = !bOpening && x >= x0 - 4 && x < x1 + 4 && y >= y0 - 4 && y < y1 + 4;
             if (bBorder)
-                canvas.Set(x, y, kGold);
+                canvas.Set(x, y, DT_DialogGold());
         }
 }
 
@@ -101,7 +94,7 @@ void PaintMiniFlag(CCanvas& canvas, int nFlag)
                                 0xC06020, 0x5A5A5A, 0x9A2A6A, 0x3A6A2A, 0x6A4A2A, 0x2A2A6A};
     const SColor field = DT_Rgb(colours[static_cast<size_t>(nFlag) % std::size(colours)]);
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
-    canvas.FillRoundRect(0, 0, w, h, 0, kGold);
+    canvas.FillRoundRect(0, 0, w, h, 0, DT_DialogGold());
     canvas.FillRoundRect(1, 1, w - 1, h - 1, 0, field);
     canvas.Line(w / 2, 2, w / 2, h - 2, 2, DT_Rgb(0xF2D88E));
     canvas.Line(2, h / 2, w - 2, h / 2, 2, DT_Rgb(0xF2D88E));
@@ -112,7 +105,7 @@ void PaintMiniFlag(CCanvas& canvas, int nFlag)
 // small flags.
 void BuildHeadsCutImages(CBuildContext& context)
 {
-    Build(
+    DT_BuildDialogPicture(
         context, "images\\wrld\\wrld_dlg_bkgnd_HeadsCut.bmp", 570, 330,
         [](CCanvas& c)
         {
@@ -121,7 +114,7 @@ void BuildHeadsCutImages(CBuildContext& context)
             DT_PaintPanel(c, 10, 228, 490, 320, 0.55f);
         },
         false);
-    Build(
+    DT_BuildDialogPicture(
         context, "images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp", 598, 340,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
     const struct
@@ -132,10 +125,10 @@ void BuildHeadsCutImages(CBuildContext& context)
                    {"images\\cmn\\cmn_btn_100.bmp", 60},
                    {"images\\cmn\\cmn_btn_200.bmp", 125}};
     for (const auto& header : headers)
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(header.pName), 2 * header.nWidth, 20,
             [](CCanvas& c) { DT_PaintDialogPlates(c, 0x5A3A20, 2); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\wrld_dlg_content_HeadsCut.bmp"), 2 * 530, 24,
         [](CCanvas& c)
         {
@@ -144,7 +137,7 @@ void BuildHeadsCutImages(CBuildContext& context)
             c.FillRoundRect(530, 0, 1060, 24, 0, DT_Rgb(0x6A4E24));
         },
         false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_btn_Return.bmp"), 2 * 64, 30,
         [](CCanvas& c)
         {
@@ -160,7 +153,7 @@ void BuildHeadsCutImages(CBuildContext& context)
         },
         false);
     for (const bool bUp : {true, false})
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(bUp ? "images\\cmn\\cmn_btn_uparrow.bmp" : "images\\cmn\\cmn_btn_dnarrow.bmp"),
             2 * 26, 22,
             [bUp](CCanvas& c)
@@ -178,7 +171,7 @@ void BuildHeadsCutImages(CBuildContext& context)
     {
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dMini.bmp", nFlag);
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(name), 24, 16, [nFlag](CCanvas& c) { PaintMiniFlag(c, nFlag); }, false);
     }
 }
@@ -187,45 +180,46 @@ void BuildHeadsCutImages(CBuildContext& context)
 void DT_BuildCampaignDialogImages(CBuildContext& context)
 {
     // The captured-person question.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_bkgndEliminationPersonnel.bmp"), 598, 350,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 350, 0.95f); }, false);
-    Build(context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170, PaintSolidPanel,
-          true);
-    Build(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240, PaintSolidPanel,
-          true);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_btn_option.bmp"), CELLS * 24, 24, PaintOptions, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgKill_ExileEnemyCityGenerals_panel.BMP"), 300, 170,
+                          PaintSolidPanel, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\dlgEventWithOptions_DialogRight.bmp"), 140, 240,
+                          PaintSolidPanel, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_btn_option.bmp"), CELLS * 24, 24, PaintOptions,
+                          true);
     // The paged lists.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\cmn_btn_ok.bmp"), CELLS * 96, 32,
         [](CCanvas& c) { PaintPlates(c, 0x3A5A20); }, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"), 800, 240,
         [](CCanvas& c) { PaintFrame(c, 323, 46, 765, 167); }, true);
     for (const char* pPath :
          {"Images\\tctc\\tctc_btn_Next_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP"})
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(pPath), CELLS * 40, 40, [](CCanvas& c) { PaintArrows(c, true); }, true);
     for (const char* pPath :
          {"Images\\tctc\\tctc_btn_Prev_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_previous.BMP"})
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(pPath), CELLS * 40, 40, [](CCanvas& c) { PaintArrows(c, false); }, true);
-    Build(context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110, PaintSolidPanel,
-          true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\dlgSpecialIemList_SP_Item_Box_Panel.BMP"), 440, 110,
+                          PaintSolidPanel, true);
     // 58 pixels and the gap of 23 make a pitch of 81: five icons fill the 400-pixel strip and the
     // sixth starts past its edge.
     // Recruitment: the background, Cancel, the five type buttons (normal, chosen), the slider's bar
     // and knob.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"), 700, 250,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 700, 250, 0.95f); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_btn_cancel.bmp"), CELLS * 96, 32,
         [](CCanvas& c) { PaintPlates(c, 0x5A2A20); }, true);
     for (const char* pPath : {"images\\multi\\dlgRecruit_btn_HInf.bmp", "images\\multi\\dlgRecruit_btn_LInf.bmp",
                               "images\\multi\\dlgRecruit_btn_Arc.bmp", "images\\multi\\dlgRecruit_btn_Cav.bmp",
                               "images\\multi\\dlgRecruit_btn_ACav.bmp"})
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(pPath), 2 * 64, 48,
             [](CCanvas& c)
             {
@@ -233,10 +227,10 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
                 c.FillRoundRect(65, 1, 127, 47, 6, DT_Rgb(0x8A6A30));
             },
             false);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), 316, 10,
-        [](CCanvas& c) { c.FillRoundRect(0, 2, 316, 8, 3, kGold); }, false);
-    Build(
+        [](CCanvas& c) { c.FillRoundRect(0, 2, 316, 8, 3, DT_DialogGold()); }, false);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\multi\\cmn_Horizontal_Slider.BMP"), 12, 30,
         [](CCanvas& c) { c.FillRoundRect(0, 0, 12, 30, 3, DT_Rgb(0xF2D88E)); }, false);
     // The battle report: four backgrounds (won or lost, at a castle or in the field) and the result
@@ -245,22 +239,22 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
                               "images\\wrld\\dlgBattleReport_HumanWon_LandlBttl_bkgnd.BMP",
                               "images\\wrld\\dlgBattleReport_HumanLose_CastlelBttl_bkgnd.BMP",
                               "images\\wrld\\dlgBattleReport_HumanLose_LandlBttl_bkgnd.BMP"})
-        Build(
+        DT_BuildDialogPicture(
             context, DT_EditionPath(pPath), 598, 300, [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 598, 300, 0.95f); },
             false);
     for (const char* pPath : {"images\\wrld\\dlgBattleReport_BattleResults_Info_Winner_Panel.BMP",
                               "images\\wrld\\dlgBattleReport_BattleResults_Info_Lose_Left_Panel.BMP"})
-        Build(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
-    Build(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58, PaintItemIcon,
-          true);
+        DT_BuildDialogPicture(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
+                          PaintItemIcon, true);
     // The general-info pop-up's items page: the stand-in icon, the empty slot (all key colour) and the
     // background of its messages.
-    Build(context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
-          PaintItemIcon, true);
-    Build(
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_Dummy001Mini.bmp"),
+                          CELLS * 58, 58, PaintItemIcon, true);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_dummy_invisibleMini.bmp"), CELLS * 58, 58,
         [](CCanvas&) {}, true);
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), 400, 120,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
     BuildHeadsCutImages(context);

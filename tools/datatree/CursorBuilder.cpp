@@ -16,7 +16,7 @@ constexpr int CURSOR_SIZE = 32;
 constexpr int CURSOR_COUNT = 15;
 const SColor CURSOR_INK = DT_Rgb(0x1A1008);
 const SColor GILT = DT_Rgb(0xE8C872);
-const SColor STEEL = DT_Rgb(0xD8DCE4);
+const SColor CURSOR_STEEL = DT_Rgb(0xD8DCE4);
 
 SAniFrame ToFrame(const CCanvas& canvas, int hotX, int hotY)
 {
@@ -117,7 +117,7 @@ CAniCursor MakeCursor(int style)
     switch (style)
     {
     case 0:
-        return MakeStill([](CCanvas& c) { PaintSword(c, STEEL); }, 2, 2);
+        return MakeStill([](CCanvas& c) { PaintSword(c, CURSOR_STEEL); }, 2, 2);
     case 1:
         return MakeStill([](CCanvas& c) { PaintSword(c, DT_Rgb(0xF06050)); }, 2, 2);
     case 2:
@@ -125,7 +125,7 @@ CAniCursor MakeCursor(int style)
     case 3:
         return MakeStill([](CCanvas& c) { PaintPointer(c, GILT); }, 1, 1);
     case 4:
-        return MakeStill([](CCanvas& c) { PaintPointer(c, STEEL); }, 1, 1);
+        return MakeStill([](CCanvas& c) { PaintPointer(c, CURSOR_STEEL); }, 1, 1);
     case 5:
         return MakeStill([](CCanvas& c) { PaintTarget(c, GILT); }, 15, 15);
     case 6:

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int CELL = 24;
+constexpr int EMOTION_CELL = 24;
 constexpr int FRAMES = 8;
 // Dark strokes stay off pure black, which the key makes transparent.
 constexpr uint32_t EMOTION_INK = 0x181818;
@@ -30,7 +30,8 @@ struct SFrame
 SFrame FrameAt(int frame)
 {
     const float phase = 2.0f * PI * static_cast<float>(frame) / FRAMES;
-    return {frame * CELL + CELL / 2.0f, CELL / 2.0f - 1.5f * std::sin(phase), 1.0f + 0.08f * std::cos(phase)};
+    return {frame * EMOTION_CELL + EMOTION_CELL / 2.0f, EMOTION_CELL / 2.0f - 1.5f * std::sin(phase),
+            1.0f + 0.08f * std::cos(phase)};
 }
 
 // The badge under every sign: a disc of the emotion's colour with a light rim.
@@ -118,7 +119,7 @@ void Paralyze(CCanvas& c, const SFrame& f)
 
 CCanvas Strip(void (*draw)(CCanvas&, const SFrame&))
 {
-    CCanvas c(CELL * FRAMES, CELL, DT_Rgb(0x000000));
+    CCanvas c(EMOTION_CELL * FRAMES, EMOTION_CELL, DT_Rgb(0x000000));
     for (int frame = 0; frame < FRAMES; ++frame)
         draw(c, FrameAt(frame));
     return c;

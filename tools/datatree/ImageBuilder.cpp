@@ -19,8 +19,8 @@ constexpr int MENU_BUTTON_HEIGHT = 52;
 constexpr int DIALOG_WIDTH = 598;
 constexpr int DIALOG_HEIGHT = 426;
 
-void Build(CBuildContext& context, const std::string& treePath, const std::function<void(CCanvas&)>& paint,
-           int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT)
+void BuildScreenPicture(CBuildContext& context, const std::string& treePath, const std::function<void(CCanvas&)>& paint,
+                        int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT)
 {
     DT_BuildPicture(context, treePath, width, height, paint);
 }
@@ -138,11 +138,11 @@ void PaintEntryBar(CCanvas& canvas)
 
 void DT_BuildImages(CBuildContext& context)
 {
-    Build(context, DT_EditionPath("images\\menu\\Menu_Bkgnd.bmp"), PaintMenuBackground);
-    Build(context, DT_EditionPath("Images\\menu\\Menu_button.bmp"), PaintMenuButtons, 3 * MENU_BUTTON_WIDTH,
-          MENU_BUTTON_HEIGHT);
-    Build(context, DT_FilePath(221), PaintCredits);
-    Build(context, "images\\intro\\intro_bkgnd.bmp", PaintIntro);
-    Build(context, DT_FilePath(3723), PaintDialog, DIALOG_WIDTH, DIALOG_HEIGHT);
-    Build(context, DT_EditionPath("images\\cmn\\dlgUserInput_EntryBar.bmp"), PaintEntryBar, 240, 30);
+    BuildScreenPicture(context, DT_EditionPath("images\\menu\\Menu_Bkgnd.bmp"), PaintMenuBackground);
+    BuildScreenPicture(context, DT_EditionPath("Images\\menu\\Menu_button.bmp"), PaintMenuButtons,
+                       3 * MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
+    BuildScreenPicture(context, DT_FilePath(221), PaintCredits);
+    BuildScreenPicture(context, "images\\intro\\intro_bkgnd.bmp", PaintIntro);
+    BuildScreenPicture(context, DT_FilePath(3723), PaintDialog, DIALOG_WIDTH, DIALOG_HEIGHT);
+    BuildScreenPicture(context, DT_EditionPath("images\\cmn\\dlgUserInput_EntryBar.bmp"), PaintEntryBar, 240, 30);
 }

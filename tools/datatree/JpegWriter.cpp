@@ -8,7 +8,7 @@
 
 namespace
 {
-unsigned char ToByte(float v)
+unsigned char ToJpegByte(float v)
 {
     float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
     return static_cast<unsigned char>(clamped * 255.0f + 0.5f);
@@ -41,9 +41,9 @@ bool DT_SaveJpeg(const CCanvas& canvas, const std::string& path, int quality)
         for (int x = 0; x < canvas.Width(); ++x)
         {
             SColor c = canvas.Get(x, y);
-            row[x * 3 + 0] = ToByte(c.r);
-            row[x * 3 + 1] = ToByte(c.g);
-            row[x * 3 + 2] = ToByte(c.b);
+            row[x * 3 + 0] = ToJpegByte(c.r);
+            row[x * 3 + 1] = ToJpegByte(c.g);
+            row[x * 3 + 2] = ToJpegByte(c.b);
         }
         JSAMPROW pRow = row.data();
         jpeg_write_scanlines(&info, &pRow, 1);

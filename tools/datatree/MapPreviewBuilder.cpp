@@ -7,6 +7,7 @@
 #include "BuildContext.h"
 #include "Canvas.h"
 #include "EditionPaths.h"
+#include "GeneratedPathCosts.h"
 #include "PictureFile.h"
 
 #include "foundation/PathMapInformation.h"
@@ -17,10 +18,6 @@
 namespace
 {
 constexpr int PREVIEW_SIDE = 512;
-// Cost bytes of the generated path grid.
-constexpr BYTE COST_SLOW_GROUND = 2;
-constexpr BYTE COST_FORD = 3;
-constexpr BYTE COST_WOODS = 4;
 // A blocked stretch of more cells than this is water; rocks are at most 5 x 5.
 constexpr size_t LARGEST_ROCKS = 30;
 

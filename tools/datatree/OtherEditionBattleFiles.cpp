@@ -16,6 +16,7 @@
 #include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
+#include "shell/NationColorName.h"
 #include "ui/MyImage.h"
 
 #include <filesystem>
@@ -80,7 +81,6 @@ struct SIconButton
 };
 constexpr const char* ORDER_WORDS[] = {"Move",    "Charge",  "Attack",  "StandGround",
                                        "Defense", "Regroup", "Retreat", "Formation"};
-constexpr int32_t NATION_COLOURS = 18;
 constexpr uint32_t FLAG_COLOURS[] = {0xC03020, 0x3050C0, 0xE0C030, 0x30A040, 0x8040A0, 0xE07020};
 constexpr uint32_t ARMY_FIELD = 0x2A3A5A;
 constexpr uint32_t DIVISION_FIELD = 0x5A2A20;
@@ -422,7 +422,7 @@ void ShareCatalogueFiles(CBuildContext& context)
     g_dwEditionFlags = dwSaved;
 }
 
-void Build(CBuildContext& context, const std::string& treePath, const std::function<CCanvas()>& draw)
+void BuildDrawnPicture(CBuildContext& context, const std::string& treePath, const std::function<CCanvas()>& draw)
 {
     if (!context.IsUpToDate({treePath}, {}))
         DT_SavePicture(context, treePath, draw());
@@ -490,21 +490,23 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
     ShareCatalogueFiles(context);
     // The edition without a flag: its order panels, its generals' faces and its plain pop-up.
     for (const SIconButton& button : ICON_BUTTONS)
-        Build(context, std::string(INTERFACE) + button.pName + ".bmp", [&button] { return IconButton(button); });
+        BuildDrawnPicture(context, std::string(INTERFACE) + button.pName + ".bmp",
+                          [&button] { return IconButton(button); });
     for (const SFace& face : FACES)
     {
         const std::string word = face.pWord;
-        Build(context, std::string(INTERFACE) + "bttl_icon_IfcEmotion" + word + ".bmp", [&face] { return Face(face); });
-        Build(context, std::string(INTERFACE) + "bttl_icon_IfcEmotionRightTalkBubble" + word + ".bmp",
-              [] { return Bubble(true); });
-        Build(context, std::string(INTERFACE) + "bttl_icon_IfcEmotionLeftTalkBubble" + word + ".bmp",
-              [] { return Bubble(false); });
+        BuildDrawnPicture(context, std::string(INTERFACE) + "bttl_icon_IfcEmotion" + word + ".bmp",
+                          [&face] { return Face(face); });
+        BuildDrawnPicture(context, std::string(INTERFACE) + "bttl_icon_IfcEmotionRightTalkBubble" + word + ".bmp",
+                          [] { return Bubble(true); });
+        BuildDrawnPicture(context, std::string(INTERFACE) + "bttl_icon_IfcEmotionLeftTalkBubble" + word + ".bmp",
+                          [] { return Bubble(false); });
     }
-    Build(context, "images\\bttl\\bttl_bkgnd_dlgPopup.bmp", PlainPopup);
-    Build(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp",
-          [] { return GenericCaptain(80, 100); });
-    Build(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_CaptainMini.bmp",
-          [] { return GenericCaptain(40, 50); });
+    BuildDrawnPicture(context, "images\\bttl\\bttl_bkgnd_dlgPopup.bmp", PlainPopup);
+    BuildDrawnPicture(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_Captain.bmp",
+                      [] { return GenericCaptain(80, 100); });
+    BuildDrawnPicture(context, "images\\cmn\\portraits\\cmn_icon_Portrait_Generic_CaptainMini.bmp",
+                      [] { return GenericCaptain(40, 50); });
     BuildBasicPortraits(context);
     ShareStoredPortraits(context);
     // The armies' flags as each edition names them.
@@ -523,30 +525,33 @@ void DT_BuildOtherEditionBattleFiles(CBuildContext& context)
                 context.Fail("cannot read " + big);
                 return;
             }
-            Build(context, interface + "bttl_btn_IfcDivOrders" + pOrder + "Mini.bmp",
-                  [&picture] { return Scaled(picture, picture.GetWidth() / 2, picture.GetHeight() / 2); });
+            BuildDrawnPicture(context, interface + "bttl_btn_IfcDivOrders" + pOrder + "Mini.bmp",
+                              [&picture] { return Scaled(picture, picture.GetWidth() / 2, picture.GetHeight() / 2); });
         }
-        Build(context, interface + "bttl_icon_IfcLittleRedX.bmp", [] { return RedCross(20); });
-        Build(context, interface + "bttl_icon_IfcBigRedX.bmp", [] { return RedCross(40); });
-        Build(context, interface + "bttl_icon_IfcMoraleStrengthPortraitFrame.bmp", [] { return BarFrame(66, 8); });
-        Build(context, interface + "bttl_icon_IfcHealthPortraitFrame.bmp", [] { return BarFrame(66, 8); });
-        Build(context, std::string(pRoot) + "images\\cmn\\cmn_icon_DivType.bmp", DivisionKinds);
+        BuildDrawnPicture(context, interface + "bttl_icon_IfcLittleRedX.bmp", [] { return RedCross(20); });
+        BuildDrawnPicture(context, interface + "bttl_icon_IfcBigRedX.bmp", [] { return RedCross(40); });
+        BuildDrawnPicture(context, interface + "bttl_icon_IfcMoraleStrengthPortraitFrame.bmp",
+                          [] { return BarFrame(66, 8); });
+        BuildDrawnPicture(context, interface + "bttl_icon_IfcHealthPortraitFrame.bmp", [] { return BarFrame(66, 8); });
+        BuildDrawnPicture(context, std::string(pRoot) + "images\\cmn\\cmn_icon_DivType.bmp", DivisionKinds);
     }
     const std::string bexa = std::string("Bexa\\") + INTERFACE;
-    Build(context, bexa + "ki_indicator_bar.BMP", MoraleFrame);
-    Build(context, bexa + "ki_indicator_red.BMP", [] { return MoraleCell(0xC03020); });
-    Build(context, bexa + "ki_indicator_blue.BMP", [] { return MoraleCell(0x3050C0); });
-    Build(context, bexa + "ki_indicator_white.BMP", [] { return MoraleCell(0xD8D8D0); });
+    BuildDrawnPicture(context, bexa + "ki_indicator_bar.BMP", MoraleFrame);
+    BuildDrawnPicture(context, bexa + "ki_indicator_red.BMP", [] { return MoraleCell(0xC03020); });
+    BuildDrawnPicture(context, bexa + "ki_indicator_blue.BMP", [] { return MoraleCell(0x3050C0); });
+    BuildDrawnPicture(context, bexa + "ki_indicator_white.BMP", [] { return MoraleCell(0xD8D8D0); });
     // The Bexa small flags: one per nation colour, and a plain one for a general without a nation.
     const std::string flags = "Bexa\\Images\\bttl\\Small Flags\\bttl_Flag_small_Color_";
-    for (int32_t n = 0; n < NATION_COLOURS; ++n)
+    for (int32_t n = 0; n < NUM_NATION_COLORS; ++n)
         if (const char* pColour = CNation::GetColorName(n))
-            Build(context, flags + pColour + ".bmp", [n] { return SmallFlag(FLAG_COLOURS[n % 6]); });
-    Build(context, flags + ".bmp", [] { return SmallFlag(0xD8D8D0); });
+            BuildDrawnPicture(context, flags + pColour + ".bmp", [n] { return SmallFlag(FLAG_COLOURS[n % 6]); });
+    BuildDrawnPicture(context, flags + ".bmp", [] { return SmallFlag(0xD8D8D0); });
     // The loading screen of the basic editions: a field at dusk that lights up as the battle loads.
     for (const char* pRoot : BASIC_ROOTS)
     {
-        Build(context, std::string(pRoot) + "images\\cmn\\dlgloading_bkgnd.bmp", [] { return Loading(0.35f); });
-        Build(context, std::string(pRoot) + "images\\cmn\\dlgloading_icon_bkgnd.bmp", [] { return Loading(0.9f); });
+        BuildDrawnPicture(context, std::string(pRoot) + "images\\cmn\\dlgloading_bkgnd.bmp",
+                          [] { return Loading(0.35f); });
+        BuildDrawnPicture(context, std::string(pRoot) + "images\\cmn\\dlgloading_icon_bkgnd.bmp",
+                          [] { return Loading(0.9f); });
     }
 }

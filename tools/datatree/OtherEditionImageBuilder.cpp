@@ -44,7 +44,7 @@ constexpr uint32_t JUSK_PARCHMENT = 0xDCCBA0;
 // Cells side by side: plain, lit and (with three cells) pressed plates. Their sheets are loaded
 // whole, so the corners around a plate show its ground: the colour of what the plate sits on, or
 // the colour key for a sheet that a dialog loads keyed.
-void PaintPlates(CCanvas& canvas, int cells, uint32_t top, uint32_t bottom, uint32_t ground)
+void PaintGroundedPlates(CCanvas& canvas, int cells, uint32_t top, uint32_t bottom, uint32_t ground)
 {
     int w = canvas.Width() / cells, h = canvas.Height();
     canvas.VerticalGradient(0, 0, canvas.Width(), h, DT_Rgb(ground), DT_Rgb(ground));
@@ -145,7 +145,7 @@ void DT_BuildOtherEditionImages(CBuildContext& context)
                     [](CCanvas& c) { PaintPlaceholder(c, u"Campaign", u"Click or type a letter to go on; q quits"); });
     DT_BuildPicture(context, "Yarv\\images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintYarvBackground);
     DT_BuildPicture(context, "Yarv\\Images\\menu\\Menu_button.bmp", 3 * YARV_BUTTON_WIDTH, YARV_BUTTON_HEIGHT,
-                    [](CCanvas& c) { PaintPlates(c, 3, 0x3A4A5A, 0x1A222C, 0x0C0A08); });
+                    [](CCanvas& c) { PaintGroundedPlates(c, 3, 0x3A4A5A, 0x1A222C, 0x0C0A08); });
     for (int nPart = 0; nPart < 4; ++nPart)
     {
         int nRight = nPart < 3 ? YARV_TITLE_LEFT[nPart + 1] : YARV_TITLE_RIGHT;
@@ -156,7 +156,7 @@ void DT_BuildOtherEditionImages(CBuildContext& context)
     DT_BuildPicture(context, "images\\menu\\Menu_Bkgnd.bmp", SCREEN_WIDTH, SCREEN_HEIGHT, PaintJuskBackground);
     DT_BuildPicture(context, "images\\menu\\Menu_Main.bmp", JUSK_PANEL_WIDTH, JUSK_PANEL_HEIGHT, PaintJuskPanel);
     DT_BuildPicture(context, "images\\menu\\Menu_btn_menuItem.bmp", 2 * JUSK_BUTTON_WIDTH, JUSK_BUTTON_HEIGHT,
-                    [](CCanvas& c) { PaintPlates(c, 2, 0x6A2A20, 0x3A140E, JUSK_PARCHMENT); });
+                    [](CCanvas& c) { PaintGroundedPlates(c, 2, 0x6A2A20, 0x3A140E, JUSK_PARCHMENT); });
     DT_BuildPicture(context, "images\\cmn\\cmn_btn_ok.bmp", 2 * 100, 32,
-                    [](CCanvas& c) { PaintPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
+                    [](CCanvas& c) { PaintGroundedPlates(c, 2, 0x3A5A20, 0x1C2E10, 0xFF00FF); });
 }

@@ -15,19 +15,12 @@
 
 namespace
 {
-const SColor kGold = DT_DialogGold();
 const SColor kLight = DT_Rgb(0xF2D88E);
 const SColor kDark = DT_Rgb(0x2E2216);
 constexpr int ICON_W = 40;
 constexpr int ICON_H = 30;
 constexpr int MARK_SIZE = 22;
 constexpr int MINI_MARK_SIZE = 14;
-
-void Build(CBuildContext& context, const std::string& treePath, int width, int height,
-           const std::function<void(CCanvas&)>& paint, bool bKeyed)
-{
-    DT_BuildDialogPicture(context, treePath, width, height, paint, bKeyed);
-}
 
 // The card: a panel with a darker inset behind each column and the biography box.
 void PaintCard(CCanvas& c)
@@ -41,7 +34,7 @@ void PaintCard(CCanvas& c)
 
 // A plate on which each icon draws its symbol.
 // It fills the whole picture: the key colour would fringe a rounded edge.
-void Badge(CCanvas& c)
+void PaintIconPlate(CCanvas& c)
 {
     c.FillRoundRect(0, 0, ICON_W, ICON_H, 0, kDark);
     c.Bevel(0, 0, ICON_W, ICON_H, 2, 0.3f);
@@ -66,7 +59,7 @@ Painter Symbol(const char* pKind)
     const std::string kind = pKind;
     return [kind](CCanvas& c)
     {
-        Badge(c);
+        PaintIconPlate(c);
         const float cx = ICON_W / 2.0f, cy = ICON_H / 2.0f;
         if (kind == "cavalry")
         {
@@ -161,7 +154,7 @@ Painter TwoCellButton(bool bHead)
         for (int i = 0; i < 2; ++i)
         {
             const float x0 = static_cast<float>(i * w);
-            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, kGold);
+            c.FillRoundRect(x0 + 1, 1, x0 + w - 1, static_cast<float>(h - 1), 5, DT_DialogGold());
             c.FillRoundRect(x0 + 3, 3, x0 + w - 3, static_cast<float>(h - 3), 4, DT_Rgb(i ? 0x2A1C10 : 0x5A3A20));
             const float cx = x0 + w / 2.0f, cy = h / 2.0f;
             if (bHead)
@@ -243,7 +236,7 @@ Painter Bars(uint32_t rgb)
 void BuildGeneralInfoImages(CBuildContext& context)
 {
     const auto path = [](const char* pName) { return DT_EditionPath((std::string("images\\cmn\\") + pName).c_str()); };
-    Build(
+    DT_BuildDialogPicture(
         context, path("general_info_popup_bkgnd.bmp"), 700, 560,
         [](CCanvas& c)
         {
@@ -254,20 +247,27 @@ void BuildGeneralInfoImages(CBuildContext& context)
             DT_PaintPanel(c, 226, 436, 690, 496, 0.55f);
         },
         false);
-    Build(context, path("general_info_btn_scrollUp.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 3), false);
-    Build(context, path("general_info_btn_scrollDn.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 4), false);
-    Build(context, path("general_info_btn_category.bmp"), 3 * 74, 32, ThreeCellPlate(0x5A3A20, 0), false);
-    Build(context, path("general_info_btn_ok.bmp"), 3 * 96, 32, ThreeCellPlate(0x3A5A20, 0), false);
-    Build(context, path("general_info_btn_next.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 5), false);
-    Build(context, path("general_info_btn_prev.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 6), false);
-    Build(context, path("cmn_btn_plus.bmp"), 3 * 24, 22, ThreeCellPlate(0x3A5A20, 1), false);
-    Build(context, path("cmn_btn_minus.bmp"), 3 * 24, 22, ThreeCellPlate(0x5A2A20, 2), false);
-    Build(context, path("general_info_popup_unitTypeSpear_panel.bmp"), 3 * 280, 52, TypePanel("linf"), false);
-    Build(context, path("general_info_popup_unitTypeSword_panel.bmp"), 3 * 280, 52, TypePanel("hinf"), false);
-    Build(context, path("general_info_popup_unitTypeArcher_panel.bmp"), 3 * 280, 52, TypePanel("archer"), false);
-    Build(context, path("general_info_popup_unitTypeCavalry_panel.bmp"), 3 * 280, 52, TypePanel("cavalry"), false);
-    Build(context, path("general_info_popup_bar_yellow.bmp"), 100, 20 * 10, Bars(0xE8C040), true);
-    Build(context, path("general_info_popup_bar_red.bmp"), 100, 20 * 10, Bars(0xC04030), true);
+    DT_BuildDialogPicture(context, path("general_info_btn_scrollUp.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 3),
+                          false);
+    DT_BuildDialogPicture(context, path("general_info_btn_scrollDn.bmp"), 3 * 32, 28, ThreeCellPlate(0x5A3A20, 4),
+                          false);
+    DT_BuildDialogPicture(context, path("general_info_btn_category.bmp"), 3 * 74, 32, ThreeCellPlate(0x5A3A20, 0),
+                          false);
+    DT_BuildDialogPicture(context, path("general_info_btn_ok.bmp"), 3 * 96, 32, ThreeCellPlate(0x3A5A20, 0), false);
+    DT_BuildDialogPicture(context, path("general_info_btn_next.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 5), false);
+    DT_BuildDialogPicture(context, path("general_info_btn_prev.bmp"), 3 * 60, 32, ThreeCellPlate(0x5A3A20, 6), false);
+    DT_BuildDialogPicture(context, path("cmn_btn_plus.bmp"), 3 * 24, 22, ThreeCellPlate(0x3A5A20, 1), false);
+    DT_BuildDialogPicture(context, path("cmn_btn_minus.bmp"), 3 * 24, 22, ThreeCellPlate(0x5A2A20, 2), false);
+    DT_BuildDialogPicture(context, path("general_info_popup_unitTypeSpear_panel.bmp"), 3 * 280, 52, TypePanel("linf"),
+                          false);
+    DT_BuildDialogPicture(context, path("general_info_popup_unitTypeSword_panel.bmp"), 3 * 280, 52, TypePanel("hinf"),
+                          false);
+    DT_BuildDialogPicture(context, path("general_info_popup_unitTypeArcher_panel.bmp"), 3 * 280, 52,
+                          TypePanel("archer"), false);
+    DT_BuildDialogPicture(context, path("general_info_popup_unitTypeCavalry_panel.bmp"), 3 * 280, 52,
+                          TypePanel("cavalry"), false);
+    DT_BuildDialogPicture(context, path("general_info_popup_bar_yellow.bmp"), 100, 20 * 10, Bars(0xE8C040), true);
+    DT_BuildDialogPicture(context, path("general_info_popup_bar_red.bmp"), 100, 20 * 10, Bars(0xC04030), true);
     const struct
     {
         const char* pName;
@@ -277,13 +277,13 @@ void BuildGeneralInfoImages(CBuildContext& context)
                       {"general_info_popUp_levelUp_intelligence.bmp", "head"},
                       {"general_info_popUp_levelUp_leadership.bmp", "flag"}};
     for (const auto& icon : levelIcons)
-        Build(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
+        DT_BuildDialogPicture(context, path(icon.pName), ICON_W, ICON_H, Symbol(icon.pKind), true);
     // The slain generals' page: the strip of the counts above the rows, and a row (normal, lit,
     // chosen) with room for the portrait at its left and the flag at its right.
-    Build(
+    DT_BuildDialogPicture(
         context, path("general_info_popup_kills_spreadsheet.BMP"), 390, 40,
         [](CCanvas& c) { DT_PaintDialogPlates(c, 0x3A2A18, 1); }, false);
-    Build(
+    DT_BuildDialogPicture(
         context, path("general_info_popup_GeneralKilled.BMP"), 3 * 400, 52,
         [](CCanvas& c)
         {
@@ -291,7 +291,7 @@ void BuildGeneralInfoImages(CBuildContext& context)
             {
                 const float x0 = i * 400.0f;
                 c.FillRoundRect(x0, 0, x0 + 400, 52, 0, DT_Rgb(i == 0 ? 0x241A12 : (i == 1 ? 0x4A3620 : 0x6A4E24)));
-                c.FillRoundRect(x0, 51, x0 + 400, 52, 0, kGold);
+                c.FillRoundRect(x0, 51, x0 + 400, 52, 0, DT_DialogGold());
             }
         },
         false);
@@ -299,7 +299,7 @@ void BuildGeneralInfoImages(CBuildContext& context)
     const char* abilities[] = {"wind",       "fire",          "trap", "morale",  "fear",
                                "god_of_war", "false_command", "lure", "paralyze"};
     for (int k = 0; k < 9; ++k)
-        Build(
+        DT_BuildDialogPicture(
             context, path(("general_info_popup_specialskill_" + std::string(abilities[k]) + ".bmp").c_str()), 3 * 48,
             44,
             [k](CCanvas& c)
@@ -316,7 +316,7 @@ void BuildGeneralInfoImages(CBuildContext& context)
             true);
     // The items page: a grid row, a dark strip with a gold-edged place for each of its five items,
     // and the slots' backgrounds, each with its kind's symbol faint in the middle.
-    Build(
+    DT_BuildDialogPicture(
         context, path("general_info_popup_specialItemsframe.bmp"), 380, 70,
         [](CCanvas& c)
         {
@@ -324,7 +324,7 @@ void BuildGeneralInfoImages(CBuildContext& context)
             for (int k = 0; k < 5; ++k)
             {
                 const float x0 = 8.0f + k * 68.0f;
-                c.FillRoundRect(x0, 4, x0 + 62, 66, 4, kGold);
+                c.FillRoundRect(x0, 4, x0 + 62, 66, 4, DT_DialogGold());
                 c.FillRoundRect(x0 + 2, 6, x0 + 60, 64, 3, kDark);
             }
         },
@@ -337,11 +337,11 @@ void BuildGeneralInfoImages(CBuildContext& context)
                  {"general_info_popup_specialItem_slot_horse.bmp", "cavalry"},
                  {"general_info_popup_specialItem_slot_book.bmp", "head"}};
     for (const auto& slot : slots)
-        Build(
+        DT_BuildDialogPicture(
             context, path(slot.pName), 64, 64,
             [kind = std::string(slot.pKind)](CCanvas& c)
             {
-                c.FillRoundRect(0, 0, 64, 64, 4, kGold);
+                c.FillRoundRect(0, 0, 64, 64, 4, DT_DialogGold());
                 c.FillRoundRect(2, 2, 62, 62, 3, kDark);
                 CCanvas icon(ICON_W, ICON_H);
                 Symbol(kind.c_str())(icon);
@@ -356,8 +356,9 @@ void BuildGeneralInfoImages(CBuildContext& context)
 void DT_BuildPersonCardImages(CBuildContext& context)
 {
     BuildGeneralInfoImages(context);
-    Build(context, DT_EditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), 598, 340, PaintCard, false);
-    Build(
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\dlgPersonalInfo_bkgnd.bmp"), 598, 340, PaintCard,
+                          false);
+    DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_bkgnd_blank.bmp"), 598, 340,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
     const struct
@@ -374,7 +375,7 @@ void DT_BuildPersonCardImages(CBuildContext& context)
                  {"Images\\wrld\\wrld_icon_symbol_flag.BMP", "flag"},
                  {"Images\\wrld\\wrld_icon_symbol_head.BMP", "head"}};
     for (const auto& icon : icons)
-        Build(context, DT_EditionPath(icon.pPath), ICON_W, ICON_H, Symbol(icon.pKind), true);
+        DT_BuildDialogPicture(context, DT_EditionPath(icon.pPath), ICON_W, ICON_H, Symbol(icon.pKind), true);
     const char* marks[] = {"Images\\cmn\\cmn_icon_bigRuler.bmp", "Images\\cmn\\cmn_icon_bigSpouse.bmp",
                            "Images\\cmn\\cmn_icon_bigChild.bmp", "Images\\cmn\\cmn_icon_bigOtherRoyalFamilyMember.bmp"};
     const char* miniMarks[] = {"Images\\cmn\\cmn_icon_miniRuler.bmp", "Images\\cmn\\cmn_icon_miniSpouse.bmp",
@@ -382,14 +383,15 @@ void DT_BuildPersonCardImages(CBuildContext& context)
                                "Images\\cmn\\cmn_icon_miniOtherRoyalFamilyMember.bmp"};
     for (int i = 0; i < 4; ++i)
     {
-        Build(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
-        Build(context, DT_EditionPath(miniMarks[i]), MINI_MARK_SIZE, MINI_MARK_SIZE, MiniMark(i), true);
+        DT_BuildDialogPicture(context, DT_EditionPath(marks[i]), MARK_SIZE, MARK_SIZE, Mark(i), true);
+        DT_BuildDialogPicture(context, DT_EditionPath(miniMarks[i]), MINI_MARK_SIZE, MINI_MARK_SIZE, MiniMark(i), true);
     }
-    Build(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30, TwoCellButton(true),
-          false);
-    Build(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false), false);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlgPersonalInfo_heads_cut_btn.bmp"), 2 * 44, 30,
+                          TwoCellButton(true), false);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false),
+                          false);
     // The flag of a nation without one of its own, in the three cells of the nations' flags.
-    Build(
+    DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * 64, 44,
         [](CCanvas& c)
         {

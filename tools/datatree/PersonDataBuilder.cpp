@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "EditionPaths.h"
 #include "JpegWriter.h"
+#include "NationFlagColours.h"
 #include "PersonNameTexts.h"
 #include "PictureFile.h"
 
@@ -18,11 +19,6 @@ namespace
 constexpr const char* NAME_LIST_FOLDER = "data\\cmn\\";
 constexpr int BANNER_WIDTH = 128;
 constexpr int BANNER_HEIGHT = 64;
-
-// The colours of the nation colour indexes, as the flags show them.
-constexpr uint32_t NATION_RGB[NUM_NATION_COLORS] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
-                                                    0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
-                                                    0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
 
 void BuildNameList(CBuildContext& context, const char* pFileName)
 {

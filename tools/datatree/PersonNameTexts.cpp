@@ -1,6 +1,7 @@
 #include "PersonNameTexts.h"
 
 #include "EditionPaths.h"
+#include "StartListFileId.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-// The file id of the campaign start list.
-constexpr int FILEID_START_LIST = 3738;
 constexpr const char* PERSON_SECTION_BEGINS = "---- PERSON NAME SECTION BEGINS ----";
 
 void CollectNameLists(CBuildContext& context, std::vector<SPersonNameEntry>& entries,

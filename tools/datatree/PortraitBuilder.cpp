@@ -65,7 +65,7 @@ SColor Shade(uint32_t rgb, float f)
     return {c.r * f, c.g * f, c.b * f, 1.0f};
 }
 
-void PaintBackground(CCanvas& canvas, const SPortraitFace& face)
+void PaintPortraitBackground(CCanvas& canvas, const SPortraitFace& face)
 {
     uint32_t top = 0x8AA8C8, bottom = 0x3A5070; // happy: a clear sky
     if (face.kind == FACE_RULER_CHILD)
@@ -94,7 +94,7 @@ void PaintFace(CCanvas& canvas, const SPortraitFace& face)
     const SColor skin = DT_Rgb(look.skin), hair = Shade(look.hair, fVariant), cloth = Shade(look.cloth, fVariant);
     const float cx = w * 0.5f, cy = h * (bChild ? 0.5f : 0.42f), r = w * (bChild ? 0.24f : 0.27f);
 
-    PaintBackground(canvas, face);
+    PaintPortraitBackground(canvas, face);
     PaintHair(canvas, face, cx, cy, r, hair);
     // Shoulders and clothes, with a trim at the collar.
     canvas.FillRoundRect(w * 0.12f, cy + r * 1.05f, w * 0.88f, h * 1.2f, w * 0.2f, cloth);

@@ -46,7 +46,7 @@ CCanvas OrderPlate()
 }
 
 // One arrow along the x axis from x0 to x1 at height y (a head at x1).
-void Arrow(CCanvas& c, float x0, float x1, float y, const SColor& colour)
+void PaintAxisArrow(CCanvas& c, float x0, float x1, float y, const SColor& colour)
 {
     const float dir = x1 > x0 ? 1.0f : -1.0f;
     c.Line(x0, y, x1 - dir * 8, y, 5, colour);
@@ -65,7 +65,7 @@ CCanvas OrderPicture(int nOrder)
     switch (nOrder)
     {
     case 0:
-        Arrow(c, 10, 38, M, sign);
+        PaintAxisArrow(c, 10, 38, M, sign);
         break;
     case 1:
         for (float x : {14.0f, 26.0f})
@@ -93,7 +93,7 @@ CCanvas OrderPicture(int nOrder)
         c.FillCircle(M, M, 3.5f, sign);
         break;
     case 6:
-        Arrow(c, 38, 10, M, sign);
+        PaintAxisArrow(c, 38, 10, M, sign);
         break;
     default:
         for (int y = 0; y < 3; ++y)

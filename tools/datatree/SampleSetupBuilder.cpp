@@ -23,10 +23,10 @@ constexpr int32_t PERSON_ID_BASE = 1000;
 constexpr int32_t LOCAL_PLAYER_ID = 100;
 constexpr int32_t CIVILIZATION = 9;
 // The armies' nation colours (red, blue, yellow, green), so that the sides tell apart at a glance.
-constexpr int32_t NATION_COLOURS[4] = {0, 4, 2, 11};
+constexpr int32_t ARMY_NATION_COLOURS[4] = {0, 4, 2, 11};
 constexpr int32_t CELL_SIZE = 64;
 // The persons' generation draws on stream 0: every sample starts from the same state.
-constexpr DWORD PERSON_SEED = 20261214;
+constexpr DWORD SAMPLE_PERSON_SEED = 20261214;
 // Division kinds by slot (0 lancers with pikemen, 1 knights, 2 light horse, 3 archers, 4 pikemen).
 constexpr int32_t DIVISION_TYPES[12] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
 // A summer morning: the battle ends long before sunset.
@@ -109,7 +109,7 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
     info.m_nArmyFormationID = sample.anFormation[GetSide(nArmy)];
     info.m_eCivilization = CIVILIZATION;
     info.m_nNationID = 1 + nArmy;
-    info.m_nNationColor = NATION_COLOURS[nArmy];
+    info.m_nNationColor = ARMY_NATION_COLOURS[nArmy];
     info.m_nLordID = PERSON_ID_BASE * (nArmy + 1);
     const bool bLocal = nArmy == sample.nLocalArmy;
     info.m_Player.m_nSlot = nArmy;
@@ -144,7 +144,7 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
 
 bool WriteSample(const SSample& sample, const std::string& output)
 {
-    MATH_SeedRandomStream(0, PERSON_SEED);
+    MATH_SeedRandomStream(0, SAMPLE_PERSON_SEED);
     CBattleSetupFile file;
     CBattleInfo& setup = file.m_Setup;
     setup.m_strTerrainName = (std::string("bttl_data_TerrainData_Cirn_") + sample.szMap).c_str();

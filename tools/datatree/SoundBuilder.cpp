@@ -182,7 +182,7 @@ SStereo Chime(std::initializer_list<int> notes, double spacing, double length)
     return sound;
 }
 
-void Build(CBuildContext& context, const std::string& treePath, SStereo (*make)())
+void BuildSound(CBuildContext& context, const std::string& treePath, SStereo (*make)())
 {
     if (context.IsUpToDate({treePath}, {}))
         return;
@@ -480,22 +480,22 @@ void DT_BuildBattleSounds(CBuildContext& context)
 
 void DT_BuildSounds(CBuildContext& context)
 {
-    Build(context, DT_EditionPath("Sound\\menu\\music\\menu_bkgnd_track1.wav"), MenuMusic);
-    Build(context, "Sound\\intro\\music\\track1.wav", IntroMusic);
-    Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav"),
-          [] {
-              return Chime({3, 7, 10, 15}, 0.18, 1.2);
-          });
-    Build(context, "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav", [] { return Chime({12, 7, 3, 0}, 0.2, 1.2); });
-    Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"),
-          [] { return Chime({15}, 0.0, 0.15); });
-    Build(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
-          [] {
-              return Chime({-5, 0}, 0.06, 0.3);
-          });
+    BuildSound(context, DT_EditionPath("Sound\\menu\\music\\menu_bkgnd_track1.wav"), MenuMusic);
+    BuildSound(context, "Sound\\intro\\music\\track1.wav", IntroMusic);
+    BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_Credit.wav"),
+               [] {
+                   return Chime({3, 7, 10, 15}, 0.18, 1.2);
+               });
+    BuildSound(context, "sound\\cmn\\effects\\cmnl_sfx_ExitGame.wav", [] { return Chime({12, 7, 3, 0}, 0.2, 1.2); });
+    BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_ClickInMainMenu.wav"),
+               [] { return Chime({15}, 0.0, 0.15); });
+    BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
+               [] {
+                   return Chime({-5, 0}, 0.06, 0.3);
+               });
     // The options dialogs load it from the root folder.
-    Build(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav",
-          [] {
-              return Chime({-5, 0}, 0.06, 0.3);
-          });
+    BuildSound(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav",
+               [] {
+                   return Chime({-5, 0}, 0.06, 0.3);
+               });
 }

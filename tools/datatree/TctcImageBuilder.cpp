@@ -24,7 +24,7 @@ constexpr int DOT_COLOURS = 21;
 constexpr uint32_t DOT_RGB[] = {0xC02020, 0x2040C0, 0xD8C020, 0x20A040, 0x8030A0, 0xE07020,
                                 0x20B0C0, 0xE0E0E0, 0x404040, 0xA06030, 0xF080B0, 0x80C040};
 
-void PaintBackground(CCanvas& canvas)
+void PaintTctcBackground(CCanvas& canvas)
 {
     DT_PaintLandscape(canvas, 0.7f, 0.2f);
     canvas.Vignette(0.6f);
@@ -51,7 +51,7 @@ void PaintDefaultPreview(CCanvas& canvas)
 }
 
 // Normal, highlighted and pressed, side by side, with a mark that tells the buttons apart.
-void PaintButtons(CCanvas& canvas, uint32_t face, const std::function<void(CCanvas&, float)>& mark)
+void PaintTctcButtons(CCanvas& canvas, uint32_t face, const std::function<void(CCanvas&, float)>& mark)
 {
     for (int cell = 0; cell < 3; ++cell)
     {
@@ -180,7 +180,7 @@ void PaintHandle(CCanvas& canvas, uint32_t rgb)
 
 void DT_BuildTctcImages(CBuildContext& context)
 {
-    DT_BuildPicture(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintBackground);
+    DT_BuildPicture(context, DT_FilePath(280), SCREEN_WIDTH, SCREEN_HEIGHT, PaintTctcBackground);
     DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_bttl_data_TerrainDataDefault.bmp"), PREVIEW_SIZE,
                     PREVIEW_SIZE, PaintDefaultPreview);
     const float h = static_cast<float>(BUTTON_HEIGHT);
@@ -188,33 +188,33 @@ void DT_BuildTctcImages(CBuildContext& context)
     DT_BuildPicture(context, DT_FilePath(282), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
                     [h](CCanvas& c)
                     {
-                        PaintButtons(c, 0x3A7A3A,
-                                     [h](CCanvas& cc, float x)
-                                     {
-                                         cc.Line(x + 38, h * 0.5f, x + 48, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                                         cc.Line(x + 48, h * 0.75f, x + 64, h * 0.25f, 4, DT_Rgb(0xF0F0E0));
-                                     });
+                        PaintTctcButtons(c, 0x3A7A3A,
+                                         [h](CCanvas& cc, float x)
+                                         {
+                                             cc.Line(x + 38, h * 0.5f, x + 48, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                             cc.Line(x + 48, h * 0.75f, x + 64, h * 0.25f, 4, DT_Rgb(0xF0F0E0));
+                                         });
                     });
     DT_BuildPicture(context, DT_FilePath(283), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
                     [h](CCanvas& c)
                     {
-                        PaintButtons(c, 0x7A3A3A,
-                                     [h](CCanvas& cc, float x)
-                                     {
-                                         cc.Line(x + 40, h * 0.25f, x + 60, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                                         cc.Line(x + 60, h * 0.25f, x + 40, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
-                                     });
+                        PaintTctcButtons(c, 0x7A3A3A,
+                                         [h](CCanvas& cc, float x)
+                                         {
+                                             cc.Line(x + 40, h * 0.25f, x + 60, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                             cc.Line(x + 60, h * 0.25f, x + 40, h * 0.75f, 4, DT_Rgb(0xF0F0E0));
+                                         });
                     });
     DT_BuildPicture(context, DT_EditionPath("images\\tctc\\tctc_btn_AutoDeploy.bmp"), 3 * BUTTON_WIDTH, BUTTON_HEIGHT,
                     [h](CCanvas& c)
                     {
-                        PaintButtons(c, 0x3A4A7A,
-                                     [h](CCanvas& cc, float x)
-                                     {
-                                         for (int i = 0; i < 3; ++i)
-                                             cc.FillCircle(x + 35 + 15 * static_cast<float>(i), h * 0.5f, 5,
-                                                           DT_Rgb(0xF0F0E0));
-                                     });
+                        PaintTctcButtons(c, 0x3A4A7A,
+                                         [h](CCanvas& cc, float x)
+                                         {
+                                             for (int i = 0; i < 3; ++i)
+                                                 cc.FillCircle(x + 35 + 15 * static_cast<float>(i), h * 0.5f, 5,
+                                                               DT_Rgb(0xF0F0E0));
+                                         });
                     });
     DT_BuildPicture(context, DT_FilePath(322), 24, 24, PaintSlot);
     // File ids 284-287 arrows down, up, left, right; 288-291 their faded forms; 292-295 the delay

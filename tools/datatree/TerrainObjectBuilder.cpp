@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr int32_t CELL = DT_BATTLE_MAP_CELL;
+constexpr int32_t MAP_CELL = DT_BATTLE_MAP_CELL;
 // The keep's floors and ramps reach this far from its middle (facing 0).
 constexpr int32_t KEEP_HALF_WIDTH = 707;
 constexpr int32_t KEEP_HALF_HEIGHT = 604;
@@ -67,9 +67,9 @@ std::vector<SStateShape> Solid(const CRect2i& rc, int32_t nCover)
 // stops them (state 1).
 std::vector<SStateShape> Wall(int32_t nOutX, int32_t nOutY)
 {
-    const int32_t h = CELL / 2;
+    const int32_t h = MAP_CELL / 2;
     const CRect2i walk = Box(h, h);
-    const CRect2i parapet = walk.GetOffsetBy(CPoint2i(nOutX * CELL, nOutY * CELL));
+    const CRect2i parapet = walk.GetOffsetBy(CPoint2i(nOutX * MAP_CELL, nOutY * MAP_CELL));
     const CRect2i both = walk.GetUnion(parapet);
     return {{0, {both}, 0, 15}, {1, {parapet}, 0, 15}, {3, {both}, 0, 15}, {4, {both}, 0, 15}};
 }
@@ -92,11 +92,12 @@ int32_t WallType(float fFacing)
 
 // One leaf of a gate, two cells wide across the passage and two deep: closed over its half of the
 // passage, open folded against the post it hangs on (nPost -1: the post at its smaller x or y).
-std::vector<SStateShape> GateLeaf(bool bAlongX, int32_t nPost)
+std::vector<SStateShape> GateLeafShapes(bool bAlongX, int32_t nPost)
 {
-    const CRect2i closed = Box(CELL, CELL);
-    const int32_t nNear = nPost < 0 ? -CELL : CELL - 16;
-    const CRect2i folded = bAlongX ? CRect2i(nNear, -CELL, nNear + 16, CELL) : CRect2i(-CELL, nNear, CELL, nNear + 16);
+    const CRect2i closed = Box(MAP_CELL, MAP_CELL);
+    const int32_t nNear = nPost < 0 ? -MAP_CELL : MAP_CELL - 16;
+    const CRect2i folded =
+        bAlongX ? CRect2i(nNear, -MAP_CELL, nNear + 16, MAP_CELL) : CRect2i(-MAP_CELL, nNear, MAP_CELL, nNear + 16);
     return {{0, {closed}, 1, 7}, {1, {folded}, 1, 1}, {3, {closed}, 1, 1}, {4, {folded}, 0, 1}};
 }
 
@@ -124,22 +125,26 @@ std::array<SGateLeaf, 2> GateLeaves(bool bAlongX, float fFacing)
 // The roof of a gate house stands on the two posts beside the passage (state 0, what blocks units
 // below it); state 1 is the whole roof, the bounds by which the battlefield finds a roof at a
 // point and registers it in its cells.
-std::vector<SStateShape> GateRoof(bool bAlongX)
+std::vector<SStateShape> GateRoofShapes(bool bAlongX)
 {
-    const CRect2i roof = bAlongX ? Box(2 * CELL, CELL) : Box(CELL, 2 * CELL);
+    const CRect2i roof = bAlongX ? Box(2 * MAP_CELL, MAP_CELL) : Box(MAP_CELL, 2 * MAP_CELL);
     if (bAlongX)
-        return {{0, {CRect2i(-2 * CELL, -CELL, -2 * CELL + 16, CELL), CRect2i(2 * CELL - 16, -CELL, 2 * CELL, CELL)}},
+        return {{0,
+                 {CRect2i(-2 * MAP_CELL, -MAP_CELL, -2 * MAP_CELL + 16, MAP_CELL),
+                  CRect2i(2 * MAP_CELL - 16, -MAP_CELL, 2 * MAP_CELL, MAP_CELL)}},
                 {1, {roof}}};
-    return {{0, {CRect2i(-CELL, -2 * CELL, CELL, -2 * CELL + 16), CRect2i(-CELL, 2 * CELL - 16, CELL, 2 * CELL)}},
+    return {{0,
+             {CRect2i(-MAP_CELL, -2 * MAP_CELL, MAP_CELL, -2 * MAP_CELL + 16),
+              CRect2i(-MAP_CELL, 2 * MAP_CELL - 16, MAP_CELL, 2 * MAP_CELL)}},
             {1, {roof}}};
 }
 
 // A bridge of nWide cells across and nLong along its length (along y, or along x): a rail on each
 // side, inside the outer cells of its deck; the deck between the rails is open.
-std::vector<SStateShape> Bridge(int32_t nWide, int32_t nLong, bool bAlongY)
+std::vector<SStateShape> BridgeShapes(int32_t nWide, int32_t nLong, bool bAlongY)
 {
-    const int32_t w = nWide * CELL / 2;
-    const int32_t l = nLong * CELL / 2;
+    const int32_t w = nWide * MAP_CELL / 2;
+    const int32_t l = nLong * MAP_CELL / 2;
     constexpr int32_t RAIL = 16;
     if (bAlongY)
         return {{0, {CRect2i(-w + RAIL, -l, -w + 2 * RAIL, l), CRect2i(w - 2 * RAIL, -l, w - RAIL, l)}, 0, 3}};
@@ -159,7 +164,8 @@ float SideFacing(const CRect2i& cells, const CPoint2i& centre, bool bAlongX, boo
 // World rectangle of inclusive cells.
 CRect2i World(const CRect2i& cells)
 {
-    return CRect2i(cells.left * CELL, cells.top * CELL, (cells.right + 1) * CELL, (cells.bottom + 1) * CELL);
+    return CRect2i(cells.left * MAP_CELL, cells.top * MAP_CELL, (cells.right + 1) * MAP_CELL,
+                   (cells.bottom + 1) * MAP_CELL);
 }
 
 bool IsUnderTower(const SCastleLayout& layout, const CPoint2i& cell)
@@ -216,21 +222,21 @@ int32_t DT_MakeTerrainObjectDB(CTerrainRectDB& db)
     SetType(db, DT_TYPE_WALL_WEST, "wall piece facing west", true, 1500, 1000, Wall(-1, 0));
     SetType(db, DT_TYPE_WALL_SOUTH, "wall piece facing south", true, 1500, 1000, Wall(0, 1));
     SetType(db, DT_TYPE_WALL_EAST, "wall piece facing east", true, 1500, 1000, Wall(1, 0));
-    SetType(db, DT_TYPE_GATE_LEAF_WEST, "gate leaf on the west post", true, 3000, 100, GateLeaf(true, -1));
-    SetType(db, DT_TYPE_GATE_LEAF_EAST, "gate leaf on the east post", true, 3000, 100, GateLeaf(true, 1));
-    SetType(db, DT_TYPE_GATE_LEAF_NORTH, "gate leaf on the north post", true, 3000, 100, GateLeaf(false, -1));
-    SetType(db, DT_TYPE_GATE_LEAF_SOUTH, "gate leaf on the south post", true, 3000, 100, GateLeaf(false, 1));
-    SetType(db, DT_TYPE_GATE_ROOF_ALONG_X, "gate roof along x", false, 9999, 0, GateRoof(true));
-    SetType(db, DT_TYPE_GATE_ROOF_ALONG_Y, "gate roof along y", false, 9999, 0, GateRoof(false));
-    SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * CELL, 2 * CELL), 15));
+    SetType(db, DT_TYPE_GATE_LEAF_WEST, "gate leaf on the west post", true, 3000, 100, GateLeafShapes(true, -1));
+    SetType(db, DT_TYPE_GATE_LEAF_EAST, "gate leaf on the east post", true, 3000, 100, GateLeafShapes(true, 1));
+    SetType(db, DT_TYPE_GATE_LEAF_NORTH, "gate leaf on the north post", true, 3000, 100, GateLeafShapes(false, -1));
+    SetType(db, DT_TYPE_GATE_LEAF_SOUTH, "gate leaf on the south post", true, 3000, 100, GateLeafShapes(false, 1));
+    SetType(db, DT_TYPE_GATE_ROOF_ALONG_X, "gate roof along x", false, 9999, 0, GateRoofShapes(true));
+    SetType(db, DT_TYPE_GATE_ROOF_ALONG_Y, "gate roof along y", false, 9999, 0, GateRoofShapes(false));
+    SetType(db, DT_TYPE_TOWER, "tower", true, 250, 100, Solid(Box(2 * MAP_CELL, 2 * MAP_CELL), 15));
     SetType(db, DT_TYPE_KEEP, "keep", true, 250, 1000, Solid(Box(581, 482), 22));
     SetType(db, DT_TYPE_STAIRS, "stairs", false, 9999, 0, {{0, {Box(180, 40)}, 0, 4}});
     SetType(db, DT_TYPE_STAIRS_ALONG_Y, "stairs along y", false, 9999, 0, {{0, {Box(40, 180)}, 0, 4}});
     SetType(db, DT_TYPE_LADDER, "ladder", false, 9999, 0,
             {{0, {Box(10, 80)}, 0, 1}, {1, {Box(10, 30)}, 0, 1}, {2, {Box(10, 80)}, 0, 1}});
-    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, Bridge(3, 6, true));
-    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_Y, "moat bridge along y", false, 9999, 0, Bridge(7, 4, true));
-    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_X, "moat bridge along x", false, 9999, 0, Bridge(7, 4, false));
+    SetType(db, DT_TYPE_BRIDGE, "bridge", false, 9999, 0, BridgeShapes(3, 6, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_Y, "moat bridge along y", false, 9999, 0, BridgeShapes(7, 4, true));
+    SetType(db, DT_TYPE_MOAT_BRIDGE_ALONG_X, "moat bridge along x", false, 9999, 0, BridgeShapes(7, 4, false));
     SetType(db, DT_TYPE_OIL_POT, "oil pot", true, 50, 0, Solid(Box(16, 16), 22));
     SetType(db, DT_TYPE_CAMP, "camp", true, 1, 1, Solid(Box(100, 100), 1));
     for (int32_t n = DT_TYPE_FIRST_FLAG; n <= DT_TYPE_LAST_FLAG; ++n)
@@ -280,7 +286,7 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
         // Each leaf stands in the middle of its half of the passage.
         for (const SGateLeaf& leaf : GateLeaves(bAlongX, fFacing))
         {
-            const CPoint2i half = bAlongX ? CPoint2i(leaf.nPost * CELL, 0) : CPoint2i(0, leaf.nPost * CELL);
+            const CPoint2i half = bAlongX ? CPoint2i(leaf.nPost * MAP_CELL, 0) : CPoint2i(0, leaf.nPost * MAP_CELL);
             placer.Place(leaf.nType, leaf.dwKind, rc.GetCenter() + half, fFacing, CRect2i());
         }
         placer.Place(bAlongX ? DT_TYPE_GATE_ROOF_ALONG_X : DT_TYPE_GATE_ROOF_ALONG_Y,

@@ -12,6 +12,7 @@
 #include "BuildContext.h"
 #include "DrawingConstants.h"
 #include "EditionPaths.h"
+#include "NationFlagColours.h"
 
 #include "battle/DDModeBattle3DTables.h"
 #include "foundation/ColorConversionDB.h"
@@ -31,7 +32,7 @@
 
 namespace
 {
-constexpr int CELL = 48;
+constexpr int SHEET_CELL = 48;
 // The dress shades, as 0xRRGGBB.
 constexpr uint32_t PURPLE_LIGHT = 0xB040D0;
 constexpr uint32_t PURPLE_MID = 0x8020A8;
@@ -42,11 +43,7 @@ constexpr uint32_t WOOD = 0x7A5020;
 constexpr uint32_t LEATHER = 0x4A3018;
 constexpr uint32_t HORSE = 0x6A4828;
 constexpr uint32_t HORSE_DARK = 0x3E2A16;
-constexpr uint32_t GOLD = 0xE8C040;
-// The colours of the nation colour indexes (the banners' colours).
-constexpr uint32_t NATION_RGB[NUM_NATION_COLORS] = {0xC02020, 0xE07820, 0xE0C820, 0x20A890, 0x2040C0, 0x7030A0,
-                                                    0xE070B0, 0x7A4A20, 0x20C8E0, 0x202020, 0xF0F0F0, 0x30A030,
-                                                    0x4A5A2A, 0x30C0B0, 0x9A3A20, 0x7A9A6A, 0xD8C8A0, 0xA0C0E0};
+constexpr uint32_t CAPE_GOLD = 0xE8C040;
 
 enum EWeapon
 {
@@ -111,15 +108,15 @@ public:
         const int x0 = int(std::floor(std::min(ax, bx) - r)), x1 = int(std::ceil(std::max(ax, bx) + r));
         const int y0 = int(std::floor(std::min(ay, by) - r)), y1 = int(std::ceil(std::max(ay, by) + r));
         const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-        for (int y = std::max(y0, 0); y <= std::min(y1, CELL - 1); ++y)
-            for (int x = std::max(x0, 0); x <= std::min(x1, CELL - 1); ++x)
+        for (int y = std::max(y0, 0); y <= std::min(y1, SHEET_CELL - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, SHEET_CELL - 1); ++x)
             {
                 const float px = float(x) + 0.5f, py = float(y) + 0.5f;
                 float t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0f;
                 t = std::clamp(t, 0.0f, 1.0f);
                 const float ex = ax + t * dx - px, ey = ay + t * dy - py;
                 if (ex * ex + ey * ey <= r * r)
-                    m_pixels[size_t(nCellY + CELL - 1 - y) * m_nWidth + size_t(nCellX + x)] = 0xFF000000u | rgb;
+                    m_pixels[size_t(nCellY + SHEET_CELL - 1 - y) * m_nWidth + size_t(nCellX + x)] = 0xFF000000u | rgb;
             }
     }
 
@@ -184,7 +181,7 @@ std::vector<SRod> BuildFigure(const SKind& kind, float fPhase, uint32_t dress, u
         rods.push_back({{0, shoulder, -2.5f}, {0, hip - 2, -4.5f}, 3.8f, dressDark});
     rods.push_back({{0, shoulder + 4, 0}, {0, shoulder + 4, 0}, 3.2f, SKIN});
     if (kind.bHelmet)
-        rods.push_back({{0, shoulder + 6, -0.5f}, {0, shoulder + 6, -0.5f}, 3.0f, kind.bCape ? GOLD : STEEL});
+        rods.push_back({{0, shoulder + 6, -0.5f}, {0, shoulder + 6, -0.5f}, 3.0f, kind.bCape ? CAPE_GOLD : STEEL});
     else
         rods.push_back({{0, shoulder + 6.5f, -0.5f}, {0, shoulder + 6.5f, -0.5f}, 2.2f, dressDark});
     // Arms and the weapon in the right hand.
@@ -240,7 +237,7 @@ void DrawFigure(CSheet& sheet, int nCellX, int nCellY, const std::vector<SRod>& 
     auto project = [&](const SVec& v, float& px, float& py, float& depth)
     {
         const float x = v.x * c + v.z * s, z = -v.x * s + v.z * c;
-        px = CELL / 2.0f + x;
+        px = SHEET_CELL / 2.0f + x;
         py = 3.0f + v.y * ct - z * st * 0.5f;
         depth = z * ct + v.y * st;
     };
@@ -296,7 +293,7 @@ bool WriteSheet(CBuildContext& context, const std::string& path, const SKind& ki
 {
     if (context.IsUpToDate({path, path.substr(0, path.size() - 4) + "_High.bmp"}, {}))
         return true;
-    CSheet sheet(CELL * kind.nColumns, CELL * kind.nRows);
+    CSheet sheet(SHEET_CELL * kind.nColumns, SHEET_CELL * kind.nRows);
     const uint32_t light = dress == PURPLE_MID ? PURPLE_LIGHT : Scale(dress, 1.3f);
     const uint32_t dark = dress == PURPLE_MID ? PURPLE_DARK : Scale(dress, 0.65f);
     // Five rows hold five of eight facings, nine rows nine of sixteen; the rest are mirrored.
@@ -307,7 +304,8 @@ bool WriteSheet(CBuildContext& context, const std::string& path, const SKind& ki
             // Row 0 shows the back (the unit faces the way the camera looks); the rows turn on.
             const float fTurn = PI + 2.0f * PI * float(row) / float(nFacings);
             const float fPhase = 2.0f * PI * float(column % 8) / 8.0f;
-            DrawFigure(sheet, column * CELL, row * CELL, BuildFigure(kind, fPhase, dress, light, dark), fTurn);
+            DrawFigure(sheet, column * SHEET_CELL, row * SHEET_CELL, BuildFigure(kind, fPhase, dress, light, dark),
+                       fTurn);
         }
     CMyImage image;
     sheet.ToImage(image);

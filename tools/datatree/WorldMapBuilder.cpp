@@ -4,6 +4,7 @@
 // covers every cell.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "WorldMapGrid.h"
 
 #include "campaign/WrldTerrainColorMap.h"
 
@@ -18,9 +19,6 @@
 namespace
 {
 constexpr int FILEID_PATH_MAP = 2333;
-// The world map's grid: a world of 12960 x 6160 units in cells of 60 x 40.
-constexpr int MAP_COLUMNS = 216;
-constexpr int MAP_ROWS = 154;
 
 struct SWorldMapSource
 {
@@ -45,7 +43,7 @@ bool ReadColourLine(const std::string& line, SWorldMapSource& source, std::strin
     return true;
 }
 
-bool ReadSource(const std::filesystem::path& path, SWorldMapSource& source, std::string& error)
+bool ReadWorldMapSource(const std::filesystem::path& path, SWorldMapSource& source, std::string& error)
 {
     std::ifstream in(path);
     if (!in)
@@ -89,7 +87,7 @@ void DT_BuildWorldMap(CBuildContext& context)
         return;
     SWorldMapSource source;
     std::string error;
-    if (!ReadSource(sourcePath, source, error))
+    if (!ReadWorldMapSource(sourcePath, source, error))
         return context.Fail(error);
     CMyImage image;
     if (FAILED(

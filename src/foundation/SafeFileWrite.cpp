@@ -5,10 +5,11 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace
 {
-bool Fail(const char* pPath, const std::string& temporary, const char* pWhat)
+bool FailSave(const char* pPath, const std::string& temporary, const char* pWhat)
 {
     PLAT_DeleteFile(temporary.c_str());
     LOG_Message(200, "Could not save '%s': %s.\n", pPath, pWhat);
@@ -28,19 +29,24 @@ bool WriteThroughTemporary(const char* pPath, const std::string& temporary,
 {
     CFileStream stream;
     if (!stream.Open(temporary.c_str(), "wb"))
-        return Fail(pPath, temporary, "the temporary file cannot be created");
-    bool bWritten = writeRecord && writeRecord(stream);
+        return FailSave(pPath, temporary, "the temporary file cannot be created");
+    // The record is made in memory and goes to the file in one write: written value by value it
+    // cost a call to the system per value (a campaign's save made tens of thousands of them).
+    CFileStream record;
+    bool bWritten = record.OpenMemoryForWrite() && writeRecord && writeRecord(record);
+    const std::vector<BYTE>& bytes = record.GetMemory();
+    bWritten = bWritten && stream.Write(bytes.data(), static_cast<DWORD>(bytes.size()));
     // On the disk before the rename: a power cut then leaves the old file or the whole new one.
     bool bFlushed = bWritten && stream.Flush();
     bool bClosed = stream.Close() != 0;
     if (!bWritten)
-        return Fail(pPath, temporary, "writing failed");
+        return FailSave(pPath, temporary, "writing failed");
     if (!bFlushed)
-        return Fail(pPath, temporary, "the file cannot be flushed to the disk");
+        return FailSave(pPath, temporary, "the file cannot be flushed to the disk");
     if (!bClosed)
-        return Fail(pPath, temporary, "closing failed");
+        return FailSave(pPath, temporary, "closing failed");
     if (!PLAT_RenameFile(temporary.c_str(), pPath))
-        return Fail(pPath, temporary, "the file cannot be replaced");
+        return FailSave(pPath, temporary, "the file cannot be replaced");
     return true;
 }
 

@@ -21,6 +21,12 @@ TEST(SafeFileWrite, ReplacesTheFileOnlyWhenEverythingWasWritten)
     EXPECT_EQ(folder.ReadBytes("Saves/slot.ste"), std::string("new", 4));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Saves/slot.ste.tmp"));
 
+    // A writer that goes back to fill in a value it could not know at first.
+    auto patchBack = [](CFileStream& stream)
+    { return stream.WriteString("abc") && stream.Seek(1) == 1 && stream.WriteValue<BYTE>('X'); };
+    EXPECT_TRUE(STREAM_WriteFileSafely("Saves/slot.ste", patchBack));
+    EXPECT_EQ(folder.ReadBytes("Saves/slot.ste"), std::string("aXc", 4));
+
     EXPECT_FALSE(STREAM_WriteFileSafely("Missing/slot.ste", writeNew));
     EXPECT_FALSE(STREAM_WriteFileSafely("", writeNew));
     EXPECT_FALSE(STREAM_WriteFileSafely(nullptr, writeNew));

@@ -1,4 +1,4 @@
-// fuzz-libs: divisions
+// fuzz-libs: models
 // Formation sets (".fed" files, replays, the network peer's tactics) under each edition (the first
 // byte): a set that reads walks its formation families, measures its slots and writes again.
 #include "FuzzInput.h"

@@ -1,4 +1,4 @@
-// fuzz-libs: units
+// fuzz-libs: models
 // Orders as the network frames and replays carry them: the first byte chooses one order record, one
 // pending-order record or a pending-order list. What reads is kept sorted, copied and written again
 // unchanged, and its orders leave the list the way the battle takes them.

@@ -1,4 +1,4 @@
-// fuzz-libs: units
+// fuzz-libs: models
 // The player record inside an army's set-up, from a file or the network peer: its name stays inside
 // its field, and a player that reads is copied and written again unchanged.
 #include "units/Player.h"

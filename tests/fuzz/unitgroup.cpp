@@ -1,4 +1,4 @@
-// fuzz-libs: units
+// fuzz-libs: models
 // The unit-group record of an army's set-up and of a campaign army: a record that reads is copied
 // and written again unchanged.
 #include "FuzzInput.h"

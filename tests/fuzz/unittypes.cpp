@@ -1,4 +1,4 @@
-// fuzz-libs: units
+// fuzz-libs: models
 // The unit-type file and its records: the first byte chooses the whole table or one record. What
 // reads is looked up by civilization and unit type and written again unchanged.
 #include "FuzzInput.h"

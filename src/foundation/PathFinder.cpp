@@ -1,14 +1,14 @@
 #include "foundation/PathFinder.h"
 
 #include "foundation/Log.h"
+#include "foundation/OpenCellSet.h"
 #include "foundation/SysClock.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
-#include <queue>
+#include <memory>
 
 namespace
 {
@@ -25,6 +25,8 @@ constexpr uint32_t MAX_PACKED_PREDECESSOR = 262143;
 constexpr uint32_t MAX_PACKED_COST = 16383;
 // A cheaper way must win by more than this to replace a cost already found.
 constexpr double COST_IMPROVEMENT = 0.001;
+// A step cost no step has: the neighbour cannot be entered.
+constexpr double NO_STEP = -1.0;
 
 // The eight directions as indices 0..7 of the offset table; a step's direction is what the route
 // writer compares to find the turns.
@@ -368,6 +370,20 @@ bool CPathFinder::FindRegionPath(const CPoint2i& from, const CPoint2i& to, bool 
 // ---------------------------------------------------------------------------------------------
 // Cost flood
 
+void CPathFinder::WorkOutStepCosts(int32_t nCell, int32_t nWidth, const CRect2i& valid,
+                                   const std::vector<uint8_t>& excluded, double* pSteps) const
+{
+    const CPoint2i cell(nCell % nWidth, nCell / nWidth);
+    for (int32_t d = 0; d < 8; ++d)
+    {
+        const CPoint2i n(cell.x + DIRECTION_OFFSETS[d][0], cell.y + DIRECTION_OFFSETS[d][1]);
+        pSteps[d] = NO_STEP;
+        if (!valid.Contains(n) || !m_pPathMap->IsPassable(n) || excluded[static_cast<size_t>(n.y) * nWidth + n.x])
+            continue;
+        pSteps[d] = m_pPathMap->GetMoveCost(n, cell);
+    }
+}
+
 void CPathFinder::ComputeCostTable(const CPoint2i& source, double dMaxCost, CUIntMap* pOut, CPathMapInformation* pMap,
                                    const CPt2iList* pExcluded)
 {
@@ -400,27 +416,32 @@ void CPathFinder::ComputeCostTable(const CPoint2i& source, double dMaxCost, CUIn
                 excluded[static_cast<size_t>(cell.y) * cx + cell.x] = 1;
 
     // The open records are taken by smallest cell index, not by smallest cost.
-    std::priority_queue<int32_t, std::vector<int32_t>, std::greater<int32_t>> open;
+    COpenCellSet open(nCells);
     const int32_t nSource = sourceCell.y * cx + sourceCell.x;
     state[nSource] = FLOOD_OPEN;
     predecessor[nSource] = nSource;
-    open.push(nSource);
+    open.Add(nSource);
     const CRect2i& valid = pMap->GetValidCells();
-    while (!open.empty())
+    // A cell is opened again each time a cheaper way reaches it (hundreds of times, on a world
+    // map): the costs of its eight steps are worked out when it is first taken, and kept.
+    std::vector<uint8_t> stepsKnown(nCells, 0);
+    const std::unique_ptr<double[]> stepCosts(new double[nCells * 8]);
+    while (!open.IsEmpty())
     {
-        const int32_t i = open.top();
-        open.pop();
+        const int32_t i = open.TakeSmallest();
         state[i] = FLOOD_CLOSED;
-        const CPoint2i cell(i % cx, i / cx);
+        double* const steps = &stepCosts[static_cast<size_t>(i) * 8];
+        if (!stepsKnown[i])
+        {
+            WorkOutStepCosts(i, cx, valid, excluded, steps);
+            stepsKnown[i] = 1;
+        }
         for (int32_t d = 0; d < 8; ++d)
         {
-            const CPoint2i n(cell.x + DIRECTION_OFFSETS[d][0], cell.y + DIRECTION_OFFSETS[d][1]);
-            if (!valid.Contains(n) || !pMap->IsPassable(n))
+            if (steps[d] == NO_STEP)
                 continue;
-            const int32_t j = n.y * cx + n.x;
-            if (excluded[j])
-                continue;
-            const double c = pMap->GetMoveCost(n, cell) + cost[i];
+            const int32_t j = i + DIRECTION_OFFSETS[d][1] * cx + DIRECTION_OFFSETS[d][0];
+            const double c = steps[d] + cost[i];
             if (c > dMaxCost)
                 continue;
             if (state[j] == FLOOD_NONE)
@@ -428,7 +449,7 @@ void CPathFinder::ComputeCostTable(const CPoint2i& source, double dMaxCost, CUIn
                 state[j] = FLOOD_OPEN;
                 cost[j] = c;
                 predecessor[j] = i;
-                open.push(j);
+                open.Add(j);
             }
             else if (c + COST_IMPROVEMENT < cost[j])
             {
@@ -441,7 +462,7 @@ void CPathFinder::ComputeCostTable(const CPoint2i& source, double dMaxCost, CUIn
                 if (state[j] == FLOOD_CLOSED)
                 {
                     state[j] = FLOOD_OPEN;
-                    open.push(j);
+                    open.Add(j);
                 }
             }
         }

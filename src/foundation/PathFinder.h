@@ -76,6 +76,10 @@ private:
     void PropagateDown(CPathNode* pNode);
     void ImproveChildren(CPathNode* pNode);
     void FreeNodes();
+    // The cost of each of the eight steps out of a cell of the flood, NO_STEP where the neighbour
+    // cannot be entered.
+    void WorkOutStepCosts(int32_t nCell, int32_t nWidth, const CRect2i& valid, const std::vector<uint8_t>& excluded,
+                          double* pSteps) const;
     void WriteRoute(const CPathNode* pGoal, const CPoint2i& start, const CPoint2i& to, bool bTurnsOnly,
                     CPt2iList* pOut) const;
 

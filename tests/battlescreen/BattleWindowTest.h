@@ -25,6 +25,7 @@
 #include "support/HelpShownOptions.h"
 #include "support/PngWriter.h"
 #include "support/TempFolder.h"
+#include "support/TreeCopy.h"
 #include "ui/GLRenderer.h"
 #include "units/Player.h"
 
@@ -44,11 +45,10 @@ protected:
     void CopyBuiltTree()
     {
         const std::filesystem::path built = GAME_BUILT_TREE_DIR;
-        ASSERT_TRUE(std::filesystem::exists(built.string() + ".stamp")) << "no data tree in " << built;
+        const std::filesystem::path stamp = built.string() + ".stamp";
+        ASSERT_TRUE(std::filesystem::exists(stamp)) << "no data tree in " << built;
         std::error_code ec;
-        std::filesystem::copy(
-            built, m_Folder.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        TEST_CopyTreeSharingMedia(built, m_Folder.Path(), ec, std::filesystem::last_write_time(stamp, ec));
         ASSERT_FALSE(ec) << ec.message();
         PLAT_ClearPathCache();
         LOG_Close();

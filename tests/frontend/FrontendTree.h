@@ -1,11 +1,13 @@
 // The data tree the screens load: built once beside the test program from data/ (the first test
 // process builds it, the others wait on the lock; later runs find it up to date) and copied into
-// each test's fresh folder, where the screens may rewrite their files freely. A program compiled
+// each test's fresh folder, where the screens may rewrite their files freely (its pictures, sounds
+// and movies are links: a test replaces one, never writes into it; see TreeCopy.h). A program compiled
 // with GAME_BUILT_TREE_DIR copies the tree the build made instead.
 #pragma once
 
 #include "BuildContext.h"
 #include "platform/PathResolver.h"
+#include "support/TreeCopy.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -20,7 +22,8 @@ inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
     // The tree the build made for the tests (target built_tree) is the same tree, already made: the
     // stamp beside it says it is whole.
     const std::filesystem::path built = GAME_BUILT_TREE_DIR;
-    if (std::filesystem::exists(built.string() + ".stamp"))
+    const std::filesystem::path stamp = built.string() + ".stamp";
+    if (std::filesystem::exists(stamp))
     {
         // Tests running inside the shared tree write into it (replays, logs) while this copies it: a
         // file that comes or goes mid-copy fails the copy, which is then made again.
@@ -29,11 +32,11 @@ inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
             if (nAttempt > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
             std::error_code copied;
-            std::filesystem::copy(
-                built, target,
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, copied);
+            TEST_CopyTreeSharingMedia(built, target, copied, std::filesystem::last_write_time(stamp, copied));
             if (!copied)
                 return true;
+            if (::testing::Test::HasFailure())
+                return false; // the tree itself is spoilt: no second copy mends it
         }
         return false;
     }
@@ -55,9 +58,7 @@ inline bool FRONTEND_CopyTreeInto(const std::filesystem::path& target)
     std::filesystem::current_path(previous, ec);
     PLAT_ClearPathCache();
     if (bBuilt)
-        std::filesystem::copy(
-            tree, target, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-            ec);
+        TEST_CopyTreeSharingMedia(tree, target, ec);
     flock(lock, LOCK_UN);
     close(lock);
     return bBuilt && !ec;

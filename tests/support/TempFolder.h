@@ -45,6 +45,9 @@ inline CTempFolder::~CTempFolder()
 inline void CTempFolder::WriteBytes(const std::string& name, const std::string& bytes) const
 {
     std::filesystem::create_directories((m_path / name).parent_path());
+    // A new file, not the old one rewritten: the old may be a link shared with other tests' folders.
+    std::error_code ec;
+    std::filesystem::remove(m_path / name, ec);
     std::ofstream out(m_path / name, std::ios::binary);
     out << bytes;
 }

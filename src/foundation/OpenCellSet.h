@@ -31,7 +31,8 @@ public:
     {
         while (m_words[m_nFirstWords] == 0)
             ++m_nFirstWords;
-        const std::size_t nWord = m_nFirstWords * 64 + static_cast<std::size_t>(__builtin_ctzll(m_words[m_nFirstWords]));
+        const std::size_t nWord =
+            m_nFirstWords * 64 + static_cast<std::size_t>(__builtin_ctzll(m_words[m_nFirstWords]));
         uint64_t& cells = m_cells[nWord];
         const std::size_t nCell = nWord * 64 + static_cast<std::size_t>(__builtin_ctzll(cells));
         cells &= cells - 1;

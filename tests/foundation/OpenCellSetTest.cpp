@@ -20,7 +20,8 @@ TEST(OpenCellSetTest, TakesTheSmallestOpenCellAsTheFloodAddsAndTakes)
         // A few cells in, anywhere (the grid's ends included), then one or two out.
         for (int32_t k = static_cast<int32_t>(next() % 4); k > 0; --k)
         {
-            const int32_t nCell = nRound % 97 == 0 ? (nRound % 2 ? 0 : CELLS - 1) : static_cast<int32_t>(next() % CELLS);
+            const int32_t nCell =
+                nRound % 97 == 0 ? (nRound % 2 ? 0 : CELLS - 1) : static_cast<int32_t>(next() % CELLS);
             if (expected.insert(nCell).second)
                 open.Add(nCell);
         }

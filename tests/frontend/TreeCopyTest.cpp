@@ -1,7 +1,7 @@
 // The tests' copies of the data tree share its pictures, sounds and movies; a test that replaces
 // one in its copy must leave the built tree, and every other test's copy, as they were.
-#include "support/TempFolder.h"
 #include "support/TreeCopy.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -28,9 +28,9 @@ inline bool TEST_IsSharedMediaFile(const std::filesystem::path& file)
 
 // Fills target (which may exist) from source; ec holds the first failure. A file that cannot be
 // linked (another file system) is copied.
-inline void TEST_CopyTreeSharingMedia(const std::filesystem::path& source, const std::filesystem::path& target,
-                                      std::error_code& ec,
-                                      std::filesystem::file_time_type sharedUpTo = std::filesystem::file_time_type::max())
+inline void
+TEST_CopyTreeSharingMedia(const std::filesystem::path& source, const std::filesystem::path& target, std::error_code& ec,
+                          std::filesystem::file_time_type sharedUpTo = std::filesystem::file_time_type::max())
 {
     namespace fs = std::filesystem;
     ec.clear();

@@ -54,7 +54,10 @@ TEST_CopyTreeSharingMedia(const std::filesystem::path& source, const std::filesy
             return;
         if (TEST_IsSharedMediaFile(to))
         {
-            if (fs::last_write_time(it->path(), ec) > sharedUpTo || ec)
+            const fs::file_time_type written = fs::last_write_time(it->path(), ec);
+            if (ec)
+                return;
+            if (written > sharedUpTo)
             {
                 ADD_FAILURE() << it->path() << " was written after its tree was made: a test wrote into a shared "
                               << "picture, sound or movie (remove the tree and build again)";

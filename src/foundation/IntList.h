@@ -19,6 +19,14 @@ public:
     void Add(int32_t nValue) { m_values.push_back(nValue); }
     void AddTail(int32_t nValue) { m_values.push_back(nValue); }
     void AddHead(int32_t nValue) { m_values.push_front(nValue); }
+    // Adds the amount to the last value; the list must not be empty.
+    void AddToTail(int32_t nAmount) { m_values.back() += nAmount; }
+    // Drops the first value, if any.
+    void RemoveHead()
+    {
+        if (!m_values.empty())
+            m_values.pop_front();
+    }
     // Appends copies of all values of another list, in order.
     void Append(const CIntList& other);
     void Clear() { m_values.clear(); }

@@ -20,27 +20,20 @@ constexpr int32_t OTHER_EDITIONS_SATISFACTION_CAUSES = 9;
 // Below this popularity the ratio against the starting popularity counts as full.
 constexpr int32_t RATIO_POPULARITY_THRESHOLD = 250;
 
-// Drops the oldest entries while the list holds more than n.
+// Drops the oldest entries while the list holds more than n (every person's histories, each turn:
+// in place, not made again).
 void KeepNewest(CIntList& list, int32_t n)
 {
-    if (list.GetCount() <= n)
-        return;
-    std::vector<int32_t> values(list.begin(), list.end());
-    list.Clear();
-    for (size_t i = values.size() - static_cast<size_t>(std::max(n, 0)); i < values.size(); ++i)
-        list.AddTail(values[i]);
+    while (list.GetCount() > std::max(n, 0))
+        list.RemoveHead();
 }
 
 // The running turn slot is the last entry; an empty list gets its first slot.
 void AddToTurnSlot(CIntList& list, int32_t nAmount)
 {
-    std::vector<int32_t> values(list.begin(), list.end());
-    if (values.empty())
-        values.push_back(0);
-    values.back() += nAmount;
-    list.Clear();
-    for (int32_t v : values)
-        list.AddTail(v);
+    if (list.IsEmpty())
+        list.AddTail(0);
+    list.AddToTail(nAmount);
 }
 
 void AppendToHistory(CIntList& list, int32_t nValue)

@@ -1,7 +1,7 @@
 // A test's own copy of a built data tree. The tree is some 400 MB, nearly all of it pictures, sounds
 // and movies that the game only reads: those files are hard links to the built tree's, the rest
 // (tables, maps, records, logs, which screens and tests rewrite) are copies. Copying the whole tree
-// for every screen test cost about a second of kernel time each, and far more beside a build.
+// for every screen test cost most of a second of kernel time each, and far more beside a build.
 // A test that replaces a linked picture must write a new file in its place (CTempFolder::WriteBytes
 // does), never into the linked one, which is every other test's too, and the built tree's: a shared
 // file written after the tree was made fails every later copy (sharedUpTo, the time the tree was

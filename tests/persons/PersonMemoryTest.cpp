@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -142,6 +143,13 @@ TEST(PersonMemoryTest, TheTurnStepKeepsTwelveTurns)
     EXPECT_EQ(Values(memory.m_lstComplaintHistory).front(), 2);
     EXPECT_TRUE(memory.m_lstAdviceGiven.IsEmpty()) << "shortened with the complaint history";
     EXPECT_TRUE(memory.m_lstTroopHistory.IsEmpty()) << "not a governor";
+    // A change in a later turn adds to that turn's slot, the last, and leaves the older turns alone.
+    const std::vector<int32_t> before = Values(memory.m_alstSatisfactionByCause[2]);
+    memory.AddSatisfactionForCause(2, 7);
+    const std::vector<int32_t> after = Values(memory.m_alstSatisfactionByCause[2]);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.back(), before.back() + 7);
+    EXPECT_TRUE(std::equal(before.begin(), before.end() - 1, after.begin()));
 }
 
 TEST(PersonMemoryTest, TheTurnStepOfOtherEditionsAndGovernors)

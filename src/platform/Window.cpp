@@ -49,19 +49,34 @@ bool HasLiveWindowOfClass(const std::string& name)
     return std::any_of(s_aWindows.begin(), s_aWindows.end(),
                        [&](const auto& p) { return !p->bDestroyed && p->className == name; });
 }
+
+// Starts SDL's video on a driver that shows windows; false, with SDL's error, when there is none.
+bool StartVideoOnScreen()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (HasScreen())
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display to show windows on: no X server answers at DISPLAY");
+    return false;
+}
 } // namespace
 
+// An X server named by DISPLAY has once answered no connection for a moment, beside a full build,
+// and the next window, made moments later in the same process, opened: it gets a few more tries
+// before the game takes it for missing. Without DISPLAY there is nothing to wait for.
 bool PLAT_InitVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    if (!HasScreen())
+    const char* pDisplay = getenv("DISPLAY");
+    const int nTries = pDisplay && *pDisplay ? 5 : 1;
+    for (int nTry = 1; !StartVideoOnScreen(); ++nTry)
     {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("no display to show windows on: no X server answers at DISPLAY");
-        return false;
+        if (nTry == nTries)
+            return false;
+        SDL_Delay(100);
     }
     // One OpenGL visual for every window: 24-bit colour, 24-bit depth, double buffered.
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -20,7 +20,7 @@ protected:
         TEST_NEED_DISPLAY();
         ASSERT_TRUE(PLAT_RegisterClass("Device test", TestWndProc, nullptr, 0));
         m_hWnd = PLAT_CreateWindow(0, "Device test", "Device test", WS_BORDER, 0, 0, 64, 48, nullptr);
-        ASSERT_NE(m_hWnd, nullptr);
+        ASSERT_NE(m_hWnd, nullptr) << PLAT_GetVideoError();
         m_pD3D = Direct3DCreate9(D3D_SDK_VERSION);
         ASSERT_NE(m_pD3D, nullptr);
         m_Parameters.Windowed = TRUE;

@@ -8,6 +8,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/ScratchList.h"
 #include "units/AnimRangeSet.h"
+#include "units/OrderTypes.h"
 #include "units/UnitActionCodes.h"
 #include "units/UnitMoveRates.h"
 #include "units/UnitTerrainConstants.h"
@@ -110,7 +111,12 @@ void CUnit::MoveInOrderAsShooter()
         bool bMayEngage = nOrderType != ORDER_MOVE && nOrderType != ORDER_REGROUP && m_pBattalion->Engages();
         if (bMayEngage && m_pArmy && m_pArmy->FightsOnWalls() && m_pBattalion->GetGroundClass() != GetGroundClass())
             bMayEngage = false;
-        if (bMayEngage && m_pDivision && m_pDivision->GetOrderActionType() == ORDER_TYPE_HOLD_GROUND &&
+        // A division that keeps its ground holds its fire on the march, but not when its order is to
+        // attack or charge: then its shooters loose at the enemy ahead on the way in. (The stance
+        // stays the one the division settles into; an attack under it would otherwise send the
+        // shooters into the enemy's ranks without a shot.)
+        const bool bAttacks = nOrderType == ORDER_ATTACK || nOrderType == ORDER_CHARGE;
+        if (bMayEngage && !bAttacks && m_pDivision && m_pDivision->GetOrderActionType() == ORDER_TYPE_HOLD_GROUND &&
             !m_pBattalion->HoldsTerrain())
             bMayEngage = false;
         CUnit* pTarget =

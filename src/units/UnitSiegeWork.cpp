@@ -2,6 +2,7 @@
 #include "units/Unit.h"
 
 #include "battlefield/Battlefield.h"
+#include "battlefield/Flag.h"
 #include "battlefield/Terrain.h"
 #include "foundation/MathHelpers.h"
 #include "units/AnimRangeSet.h"
@@ -18,6 +19,8 @@ constexpr int32_t WALL_SEARCH_HALF_SIZE = 600;
 constexpr uint64_t WALL_DISTANCE_SQUARED = 1440000;
 constexpr int32_t SPOT_DISTANCE_SQUARED = 250000;
 constexpr int32_t PLACE_DISTANCE = 100;
+// An army's flag counts as standing at a point this near its foot.
+constexpr uint64_t FLAG_PLACE_RADIUS = 16;
 // The ladder's state index: 0 while carried, 1 once it stands against a wall.
 constexpr int32_t LADDER_CARRIED = 0;
 constexpr int32_t LADDER_RAISED = 1;
@@ -38,6 +41,28 @@ CTerrain* FindLadderSpot(CUnit& unit, const CPoint2i& centre, CPoint2i* pSpot)
     return pWall->GetNearestFreeSpot(centre, pSpot, SPOT_DISTANCE_SQUARED, LADDER_WALLS) ? pWall : nullptr;
 }
 
+// The object a unit sent to strike at the point finds there: the one whose ground holds the point,
+// or else an army's flag planted at it. (A flag stands on no ground of its own: a point lookup by
+// footprint never meets it, and the men sent at a flag turned away from it without a blow.)
+CTerrain* FindObjectToStrike(const CBattlefield& field, const CPoint2i& at)
+{
+    if (auto* pObject = dynamic_cast<CTerrain*>(field.GetTerrainAt(at, true, 0xFFFFFFFF)))
+        return pObject;
+    CTerrain* pFlag = nullptr;
+    uint64_t nBest = FLAG_PLACE_RADIUS * FLAG_PLACE_RADIUS + 1;
+    for (CBattlefieldTerrain* pEntry : field.GetTerrainObjects())
+        if (auto* pCandidate = dynamic_cast<CFlag*>(pEntry))
+        {
+            const uint64_t d = MATH_SquaredDistance(pCandidate->GetPosition(), at);
+            if (d < nBest)
+            {
+                nBest = d;
+                pFlag = pCandidate;
+            }
+        }
+    return pFlag;
+}
+
 void RaiseLadder(CUnit& unit, CTerrain& ladder, CTerrain& wall, const CPoint2i& spot)
 {
     unit.m_dwState |= CUnit::STATE_CARRIES;
@@ -55,10 +80,7 @@ void CUnit::BHVR_AttackObject()
     const double dBonus = m_pArmy ? m_pArmy->GetMoraleBonus() : 0.0;
     if (dBonus + m_fMorale < HIGH_MORALE)
         ChangeMorale(2.0);
-    auto* pObject =
-        m_pBattlefield
-            ? dynamic_cast<CTerrain*>(m_pBattlefield->GetTerrainAt(m_Action.GetTargetPoint(), true, 0xFFFFFFFF))
-            : nullptr;
+    CTerrain* pObject = m_pBattlefield ? FindObjectToStrike(*m_pBattlefield, m_Action.GetTargetPoint()) : nullptr;
     if (!pObject || !pObject->IsStill())
     {
         NextAction();

@@ -4,6 +4,8 @@
 // over the land's costs in every edition's table, of different strengths, friends and foes.
 #include "SharedTreeTest.h"
 
+#include "BuildContext.h"
+
 #include "CampaignEditionFlags.h"
 #include "CampaignSim.h"
 #include "CampaignTreeFiles.h"
@@ -18,6 +20,7 @@
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +273,36 @@ TEST_F(CampaignSamplesTreeTest, NationsDifferInStrengthAndStandAsFriendsAndFoes)
         EXPECT_EQ(nWars > 0, pCampaign->GetCampaignID() > 0);
         EXPECT_GE(nStrongest, nWeakest * 3 / 2) << "the nations are of one strength";
     }
+}
+
+// The editions whose player rules another nation number get the same campaigns with the first nation
+// under that number: its castles, its persons and its relations follow it.
+TEST(CampaignSamplesBuilderTest, AnEditionsStartListRenumbersThePlayersNationWithItsRelations)
+{
+    constexpr int32_t BEXA_PLAYER_NATION = 12;
+    constexpr int32_t QUESMIR_HOLD = 1;
+    constexpr int32_t MALVORRA = 3;
+    CTempFolder folder;
+    const std::string path = "Bexa\\data\\wrld\\wrld_data_CampaignStartMasterList.ste";
+    CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
+    DT_BuildStartList(context, path, BEXA_PLAYER_NATION);
+    ASSERT_TRUE(context.GetFailures().empty());
+    const std::string bytes = FileBytes(PLAT_ResolvePath(path.c_str()));
+    CCampaignDataList list;
+    CFileStream stream;
+    ASSERT_TRUE(stream.OpenMemoryForRead(bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_TRUE(list.Read(stream));
+    ASSERT_EQ(list.GetCount(), CAMPAIGNS);
+    const CCampaignData& campaign = *list.Find(0);
+    EXPECT_EQ(campaign.FindNation(1), nullptr);
+    const CNation* pPlayer = campaign.FindNation(BEXA_PLAYER_NATION);
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->m_nCapitalID, QUESMIR_HOLD);
+    EXPECT_EQ(campaign.FindCastle(QUESMIR_HOLD)->GetNationID(), BEXA_PLAYER_NATION);
+    ASSERT_NE(pPlayer->GetRulerNoCheck(), nullptr);
+    EXPECT_EQ(pPlayer->GetRulerNoCheck()->GetNationID(), BEXA_PLAYER_NATION);
+    const CNation* pAlly = campaign.FindNation(MALVORRA);
+    ASSERT_NE(pAlly, nullptr);
+    EXPECT_TRUE(pPlayer->HasMilitaryTreatyWith(pAlly));
+    EXPECT_TRUE(pAlly->HasMilitaryTreatyWith(pPlayer));
 }

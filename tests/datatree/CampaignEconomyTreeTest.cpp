@@ -43,6 +43,13 @@ int64_t SuppliesOfNationsAtPeace(const CCampaignData& campaign)
     return nTotal;
 }
 
+// The sample campaigns begin with full treasuries: emptied, what the capitals then hold is the tax.
+void EmptyTreasuries(CCampaignData& campaign)
+{
+    for (CCastle* pCastle : campaign.m_CastleList)
+        pCastle->m_Resource.m_nGold = 0;
+}
+
 // The gold of every capital, by its castle id: a nation whose capital falls starts a new entry.
 std::map<int32_t, int32_t> CapitalGold(const CCampaignData& campaign)
 {
@@ -108,9 +115,8 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
     CCampaignSim sim;
     ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
+    EmptyTreasuries(campaign);
     std::map<int32_t, int32_t> gold = CapitalGold(campaign);
-    for (const auto& [nCapitalID, nGold] : gold)
-        EXPECT_EQ(nGold, 0) << "capital " << nCapitalID;
     bool bSpent = false;
     // A capital above 2000 gold visits the emperor each April for 1000: the third spring at the latest.
     for (int32_t nMonth = 0; nMonth < 40; ++nMonth)
@@ -135,8 +141,7 @@ TEST_F(CampaignEconomyTreeTest, WhereTheHarvestIsNotTaxedTheNationalTaxFillsTheT
     CCampaignSim sim;
     ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
     CCampaignData& campaign = *sim.GetCampaign();
-    for (const auto& [nCapitalID, nGold] : CapitalGold(campaign))
-        EXPECT_EQ(nGold, 0) << "capital " << nCapitalID;
+    EmptyTreasuries(campaign);
     // Each month's tax is added to what the last left: a year of it fills every treasury.
     for (int32_t nMonth = 0; nMonth < 12; ++nMonth)
         sim.RunMonth();

@@ -158,7 +158,10 @@ TEST_F(CampaignRulesTreeTest, ARulerWithoutHeirsIsFollowedByANewManOfHisCapital)
 TEST_F(CampaignRulesTreeTest, ACastleWithoutGovernorAppointsItsBestLeaderButTheCapitalDoesNot)
 {
     CCastle& third = Castle(THIRD_CASTLE);
-    third.SetGovernor(-1);
+    // The governor dies: an official who stayed on might refuse the post again, a general takes it.
+    CPerson* pGovernor = third.GetGovernor();
+    ASSERT_NE(pGovernor, nullptr);
+    pGovernor->Kill(0, -1, true);
     ASSERT_EQ(third.GetGovernor(), nullptr);
     third.AppointGovernorIfNone();
     ASSERT_NE(third.GetGovernor(), nullptr);

@@ -219,14 +219,15 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     const std::string picture = CCampaignSim::GetPathPicturePath();
     ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, picture.c_str()));
     const CCampaignData& campaign = *sim.GetCampaign();
-    // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains
-    // and forests; Quesmir Hold and Malvorra Gate stand on two islands, which no land path joins.
+    // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains,
+    // forests and a road; Quesmir Hold and Belvask Keep stand on the western lands and the north-eastern
+    // island, which no land path joins.
     constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
     constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
     const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
     EXPECT_GT(nNeighbours, 0);
     EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
-    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 7), UNREACHED_MOVE_TIME);
+    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 4), UNREACHED_MOVE_TIME);
 }
 
 // A campaign run for some months and saved reads back, in a campaign that shares nothing with the one

@@ -1,7 +1,10 @@
 // The world map's path-map picture of the data tree: it has the world map's size, every pixel is a
 // colour the world map knows, and read into the influence map it gives sea, plains, roads and
-// rivers.
+// rivers. A new picture takes the move-cost tables computed from the old one away with it.
 #include "SharedTreeTest.h"
+
+#include "BuildContext.h"
+#include "support/TempFolder.h"
 
 #include "campaign/WrldInfluenceMap.h"
 #include "campaign/WrldTerrainColorMap.h"
@@ -53,4 +56,32 @@ TEST_F(WorldMapTreeTest, ThePathMapPictureCoversTheWorldMapWithKnownTerrain)
     for (int32_t nCode = 19; nCode <= 46; ++nCode)
         nRoadsAndRivers += counts[nCode];
     EXPECT_GT(nRoadsAndRivers, 50);
+}
+
+// The game computed its move-cost tables from the old land and keeps them beside the picture (and
+// under another edition's root); a picture made again removes them all, a picture kept keeps them.
+TEST(WorldMapBuilderTest, ANewPictureRemovesTheMoveCostTablesOfTheOldLand)
+{
+    CTempFolder folder;
+    const std::string tables[] = {"Cirn/data/wrld/CampaignLong/wrld_data_MoveCostTable0.tbl",
+                                  "Cirn/data/wrld/CampaignLong/wrld_data_MoveCostTable12.tbl",
+                                  "Yarv/data/wrld/CampaignLong/WRLD_DATA_MoveCostTable3.tbl"};
+    for (const std::string& table : tables)
+        folder.WriteBytes(table, "old land");
+    folder.WriteBytes("Cirn/data/wrld/CampaignLong/notes.tbl", "kept");
+    {
+        CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
+        DT_BuildWorldMap(context);
+        EXPECT_TRUE(context.GetFailures().empty());
+    }
+    EXPECT_TRUE(std::filesystem::exists(PLAT_ResolvePath(FILE_GetFileName(2333))));
+    for (const std::string& table : tables)
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / table)) << table;
+    EXPECT_EQ(folder.ReadBytes("Cirn/data/wrld/CampaignLong/notes.tbl"), "kept");
+
+    // The tables computed from the new picture stay while it is up to date.
+    folder.WriteBytes(tables[0], "new land");
+    CBuildContext again(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
+    DT_BuildWorldMap(again);
+    EXPECT_EQ(folder.ReadBytes(tables[0]), "new land");
 }

@@ -1,11 +1,14 @@
-// The campaign start list from data/wrld/campaigns.txt: campaigns 0 to 3, each with the nations and
-// castles of the source on land cells of the world map, a ruler at every capital, a prime minister,
-// and generals of the nation's culture in every castle, named from the name lists. Written with the
+// The campaign start list from data/wrld/campaigns.txt and data/wrld/offices.txt: campaigns 0 to 3,
+// each with the nations and castles of the source on land cells of the world map, with the castles'
+// population, public order, wealth, treasury, soldiers and finished developments, the relations each
+// campaign starts with, and the persons of every office (a ruler and a prime minister at every
+// capital, a governor in every other castle, generals and the generals the nation sends on its
+// missions) with the skills of their office and culture, named from the name lists. Written with the
 // campaign list's own writer (version 201), so the game reads exactly what it writes.
 #include "BuildContext.h"
+#include "CampaignSource.h"
 #include "EditionPaths.h"
 #include "StartListFileId.h"
-#include "WorldMapGrid.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignDataList.h"
@@ -16,8 +19,7 @@
 
 #include "foundation/RandStream.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -25,7 +27,6 @@ namespace
 constexpr const char* NAME_FOLDER = "data\\cmn";
 constexpr int32_t CELL_WIDTH = 60;
 constexpr int32_t CELL_HEIGHT = 40;
-constexpr int32_t GENERALS_PER_CASTLE = 2;
 constexpr int32_t CAPACITY_SOLDIERS_FACTOR = 2;
 constexpr int32_t CAPACITY_SUPPLIES_FACTOR = 3;
 constexpr double OUTPUT_DIVISOR = 20.0;
@@ -33,107 +34,34 @@ constexpr DWORD CAMPAIGN_PERSON_SEED = 4801;
 // The persons' name keys leave out the campaign, so each campaign numbers its persons' names in a
 // range of its own.
 constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
+// A development stands finished when the campaign begins: it was ordered its build time earlier.
+constexpr int32_t DEVELOPMENT_BUILD_MONTHS = 6;
 
-struct SCampaignSource
+int32_t Draw(const SSkillRange& range)
 {
-    int32_t nID = 0;
-    int32_t nYear = 0;
-    std::string name;
-};
-struct SNationSource
-{
-    int32_t nID = 0;
-    int32_t nColor = 0;
-    int32_t nCulture = 0;
-    std::string name;
-};
-struct SCastleSource
-{
-    int32_t nID = 0;
-    int32_t nNation = 0;
-    int32_t nColumn = 0;
-    int32_t nRow = 0;
-    int32_t nPopulation = 0;
-    int32_t nSoldiers = 0;
-    int32_t nSupplies = 0;
-    std::string name;
-};
-struct SSource
-{
-    std::vector<SCampaignSource> campaigns;
-    std::vector<SNationSource> nations;
-    std::vector<SCastleSource> castles;
-    std::vector<std::string> mapRows;
-};
-
-std::string RestOfLine(std::istringstream& in)
-{
-    std::string rest;
-    std::getline(in >> std::ws, rest);
-    return rest;
+    return MATH_RandomInRange(range.nMin, range.nMax, 0, __FILE__, __LINE__);
 }
 
-bool ReadCampaignSource(const std::filesystem::path& path, SSource& source)
+// The skills of an office, drawn in the ranges of the office and the nation's culture over what the
+// person's generation drew.
+void GiveOfficeSkills(CPerson& person, const SOfficeSource& offices, EOffice office, int32_t nCulture)
 {
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-    {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "campaign")
-        {
-            SCampaignSource c;
-            words >> c.nID >> c.nYear;
-            c.name = RestOfLine(words);
-            source.campaigns.push_back(c);
-        }
-        else if (kind == "nation")
-        {
-            SNationSource n;
-            words >> n.nID >> n.nColor >> n.nCulture;
-            n.name = RestOfLine(words);
-            source.nations.push_back(n);
-        }
-        else if (kind == "castle")
-        {
-            SCastleSource c;
-            words >> c.nID >> c.nNation >> c.nColumn >> c.nRow >> c.nPopulation >> c.nSoldiers >> c.nSupplies;
-            c.name = RestOfLine(words);
-            source.castles.push_back(c);
-        }
-        if (!kind.empty() && kind[0] != '#' && words.fail())
-            return false;
-    }
-    return !source.campaigns.empty() && !source.nations.empty() && !source.castles.empty();
+    const auto draw = [&](ESkill skill) { return Draw(offices.GetRange(office, nCulture, skill)); };
+    person.m_nPoliticalSkill = draw(SKILL_POLITICAL);
+    person.m_nIntelligence = draw(SKILL_INTELLIGENCE);
+    person.m_nLeadership = static_cast<int8_t>(draw(SKILL_LEADERSHIP));
+    person.m_nCombatSkill = draw(SKILL_COMBAT);
+    person.m_nLoyalty = draw(SKILL_LOYALTY);
+    person.m_nHonour = draw(SKILL_HONOUR);
+    // What generation derives from these follows them.
+    person.m_nSatisfaction = person.m_nLoyalty;
+    person.m_nValue8 = static_cast<int32_t>(person.m_nIntelligence * 1.4);
 }
 
-// The rows of cells of the world-map source, to keep castles off the sea.
-bool ReadMapRows(const std::filesystem::path& path, std::vector<std::string>& rows)
+CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, const SOfficeSource& offices,
+                    EOffice office, int32_t dwJob)
 {
-    std::ifstream in(path);
-    bool bInMap = false;
-    for (std::string line; std::getline(in, line);)
-    {
-        if (bInMap)
-            rows.push_back(line);
-        else if (line.rfind("map ", 0) == 0)
-            bInMap = true;
-    }
-    return static_cast<int32_t>(rows.size()) >= MAP_ROWS;
-}
-
-bool IsLand(const std::vector<std::string>& rows, int32_t nColumn, int32_t nRow)
-{
-    if (nRow < 0 || nRow >= MAP_ROWS || nColumn < 0 || nColumn >= MAP_COLUMNS ||
-        static_cast<int32_t>(rows[static_cast<size_t>(nRow)].size()) <= nColumn)
-        return false;
-    const char c = rows[static_cast<size_t>(nRow)][static_cast<size_t>(nColumn)];
-    return c != '~' && c != '#';
-}
-
-CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, int32_t dwJob, int32_t nAge)
-{
+    const int32_t nAge = Draw(offices.GetRange(office, nation.nCulture, SKILL_AGE));
     CPerson* pPerson = campaign.CreatePerson(-1);
     if (!pPerson->InitRandom(pPerson->GetID(), NAME_FOLDER, &castle, &campaign, nation.nCulture, false, nullptr, 0,
                              nAge, nullptr))
@@ -141,6 +69,7 @@ CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSourc
     // The cultures whose full name is "<name> of <birth castle>".
     if (pPerson->m_szName[0] == '\0')
         CPerson::SetText(pPerson->m_szName, (std::string(pPerson->m_szCommonName) + " of " + castle.GetName()).c_str());
+    GiveOfficeSkills(*pPerson, offices, office, nation.nCulture);
     pPerson->m_nNationID = nation.nID;
     pPerson->m_nBaseCityID = castle.m_nCastleID;
     pPerson->m_nHomeCityID = castle.m_nCastleID;
@@ -166,10 +95,13 @@ CCastle* MakeCastle(CCampaignData& campaign, const SCastleSource& source, int32_
     pCastle->m_nCivilization = nCulture;
     pCastle->m_ptMapPosition =
         CPoint2i(source.nColumn * CELL_WIDTH + CELL_WIDTH / 2, source.nRow * CELL_HEIGHT + CELL_HEIGHT / 2);
-    pCastle->m_Resource.m_nPopulation = source.nPopulation;
-    pCastle->m_Resource.m_nSupplies = source.nSupplies;
-    // The soldiers as light and heavy infantry, cavalry and archers.
+    pCastle->m_nOrder = source.nOrder;
+    pCastle->m_nWealth = source.nWealth;
     CCastleResource& resource = pCastle->m_Resource;
+    resource.m_nPopulation = source.nPopulation;
+    resource.m_nSupplies = source.nSupplies;
+    resource.m_nGold = source.nGold;
+    // The soldiers as light and heavy infantry, cavalry and archers.
     resource.m_nSoldiers0 = source.nSoldiers * 4 / 10;
     resource.m_nSoldiers1 = source.nSoldiers * 3 / 10;
     resource.m_nSoldiers2 = source.nSoldiers * 2 / 10;
@@ -191,14 +123,25 @@ CCastle* MakeCastle(CCampaignData& campaign, const SCastleSource& source, int32_
     return pCastle;
 }
 
+void MakeStaff(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, const SOfficeSource& offices,
+               int32_t nGenerals, int32_t nAgents)
+{
+    for (int32_t i = 0; i < nGenerals; ++i)
+        MakePerson(campaign, castle, nation, offices, OFFICE_GENERAL, PERSON_JOB_GENERAL);
+    for (int32_t i = 0; i < nAgents; ++i)
+        MakePerson(campaign, castle, nation, offices, OFFICE_AGENT, PERSON_JOB_GENERAL);
+}
+
 void AddNation(CCampaignData& campaign, const SSource& source, const SNationSource& nation)
 {
+    const SOfficeSource& offices = source.offices;
     CNation* pNation = campaign.CreateNation(nation.nID);
     pNation->m_strName = nation.name.c_str();
     pNation->m_strPeopleName = (nation.name + "i").c_str();
     pNation->m_strAdjective = nation.name.c_str();
     pNation->m_nColorIndex = nation.nColor;
     pNation->m_nNationFlagID = nation.nID;
+    pNation->m_dNationalTax = nation.nTaxPercent / 100.0;
     for (const SCastleSource& castleSource : source.castles)
     {
         if (castleSource.nNation != nation.nID)
@@ -208,27 +151,94 @@ void AddNation(CCampaignData& campaign, const SSource& source, const SNationSour
         {
             pNation->m_nCapitalID = castleSource.nID;
             pNation->m_anOfficeLinkIDs[NATION_OFFICE_RULER] =
-                MakePerson(campaign, *pCastle, nation, PERSON_JOB_RULER, 45)->GetID();
+                MakePerson(campaign, *pCastle, nation, offices, OFFICE_RULER, PERSON_JOB_RULER)->GetID();
             pNation->m_anOfficeLinkIDs[NATION_OFFICE_PRIME_MINISTER] =
-                MakePerson(campaign, *pCastle, nation, PERSON_JOB_PRIME_MINISTER, 50)->GetID();
+                MakePerson(campaign, *pCastle, nation, offices, OFFICE_PRIME_MINISTER, PERSON_JOB_PRIME_MINISTER)
+                    ->GetID();
+            MakeStaff(campaign, *pCastle, nation, offices, offices.nCapitalGenerals, offices.nCapitalAgents);
+            continue;
         }
-        for (int32_t i = 0; i < GENERALS_PER_CASTLE; ++i)
+        pCastle->m_nGovernorID =
+            MakePerson(campaign, *pCastle, nation, offices, OFFICE_GOVERNOR, PERSON_JOB_GOVERNOR)->GetID();
+        MakeStaff(campaign, *pCastle, nation, offices, offices.nCastleGenerals, offices.nCastleAgents);
+    }
+}
+
+// The castles' developments, ordered a build time before the campaign begins and finished by the
+// castle's own turn, so that they stand in their slots with their counts as a played game leaves them.
+bool AddDevelopments(CCampaignData& campaign, const SSource& source, std::string& error)
+{
+    CDate ordered = campaign.m_Date;
+    for (int32_t i = 0; i < DEVELOPMENT_BUILD_MONTHS; ++i)
+        ordered.DecrementMonth();
+    for (const SCastleSource& castleSource : source.castles)
+    {
+        CCastle* pCastle = campaign.FindCastle(castleSource.nID);
+        for (const int32_t nType : castleSource.developments)
         {
-            CPerson* pGeneral = MakePerson(campaign, *pCastle, nation, PERSON_JOB_GENERAL, 28 + 6 * i);
-            // The first general of a castle other than the capital governs it.
-            if (i == 0 && pNation->m_nCapitalID != castleSource.nID)
+            const int32_t nSlot = pCastle ? pCastle->GetFreeDevelopmentSlot() : -1;
+            if (nSlot < 0 || !pCastle->StartDevelopment(nType, ordered, 0, nSlot))
             {
-                pGeneral->m_dwJob = PERSON_JOB_GOVERNOR;
-                pCastle->m_nGovernorID = pGeneral->GetID();
+                error = "castle " + castleSource.name + " has no free development slot";
+                return false;
             }
         }
+        if (pCastle)
+            pCastle->UpdateDevelopments();
     }
+    return true;
+}
+
+void SetRelation(CNation& nation, CNation& other, const SRelationSource& relation, const CDate& date)
+{
+    const int32_t nOther = other.GetID();
+    switch (relation.kind)
+    {
+    case ERelationKind::WAR:
+        nation.m_setAtWar.insert(nOther);
+        break;
+    case ERelationKind::ALLIANCE:
+        nation.m_setMilitaryTreaties.insert(nOther);
+        nation.m_mapMilitaryTreatyDates[nOther] = date;
+        break;
+    case ERelationKind::PACT:
+        nation.m_setPoliticalTreaties.insert(nOther);
+        nation.m_mapPoliticalTreatyDates[nOther] = date;
+        break;
+    case ERelationKind::TRADE:
+        nation.m_setTradeTreaties.insert(nOther);
+        nation.m_mapTradeTreatyDates[nOther] = date;
+        break;
+    case ERelationKind::NONE:
+        break;
+    }
+    nation.m_mapFriendliness.Set(static_cast<DWORD>(nOther), static_cast<DWORD>(relation.nFriendliness));
+}
+
+// The relations a campaign begins with, the same from either side.
+bool AddRelations(CCampaignData& campaign, const SSource& source, std::string& error)
+{
+    for (const SRelationSource& relation : source.relations)
+    {
+        if (relation.nCampaign != campaign.GetCampaignID())
+            continue;
+        CNation* pNation = campaign.FindNation(relation.nNation);
+        CNation* pOther = campaign.FindNation(relation.nOther);
+        if (!pNation || !pOther)
+        {
+            error = "a relation of campaign " + std::to_string(relation.nCampaign) + " names no nation";
+            return false;
+        }
+        SetRelation(*pNation, *pOther, relation, campaign.m_Date);
+        SetRelation(*pOther, *pNation, relation, campaign.m_Date);
+    }
+    return true;
 }
 
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
-CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c)
+CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, std::string& error)
 {
     auto* pCampaign = new CCampaignData(c.nID);
     pCampaign->m_strCampaignName = c.name.c_str();
@@ -238,7 +248,31 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c)
         AddNation(*pCampaign, source, nation);
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
+    if (!AddDevelopments(*pCampaign, source, error) || !AddRelations(*pCampaign, source, error))
+    {
+        delete pCampaign;
+        return nullptr;
+    }
     return pCampaign;
+}
+
+// An edition whose player rules another nation number finds the first nation under it.
+void RenumberPlayerNation(SSource& source, int32_t nPlayerNationID)
+{
+    const auto renumber = [nPlayerNationID](int32_t& nID)
+    {
+        if (nID == FIRST_NATION_ID)
+            nID = nPlayerNationID;
+    };
+    for (SNationSource& nation : source.nations)
+        renumber(nation.nID);
+    for (SCastleSource& castle : source.castles)
+        renumber(castle.nNation);
+    for (SRelationSource& relation : source.relations)
+    {
+        renumber(relation.nNation);
+        renumber(relation.nOther);
+    }
 }
 } // namespace
 
@@ -253,26 +287,29 @@ void DT_BuildCampaigns(CBuildContext& context)
 void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID)
 {
     const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
+    const std::filesystem::path officePath = context.Source("wrld/offices.txt");
     const std::filesystem::path mapPath = context.Source("wrld/worldmap.txt");
-    if (context.IsUpToDate({path}, {sourcePath, mapPath}))
+    if (context.IsUpToDate({path}, {sourcePath, officePath, mapPath}))
         return;
     SSource source;
-    if (!ReadCampaignSource(sourcePath, source) || !ReadMapRows(mapPath, source.mapRows))
-        return context.Fail("cannot read " + sourcePath.string());
+    std::string error;
+    if (!DT_ReadCampaignSource(sourcePath, source, error) || !DT_ReadOfficeSource(officePath, source.offices, error))
+        return context.Fail(error);
+    if (!DT_ReadMapRows(mapPath, source.mapRows))
+        return context.Fail("cannot read " + mapPath.string());
     for (const SCastleSource& castle : source.castles)
-        if (!IsLand(source.mapRows, castle.nColumn, castle.nRow))
+        if (!DT_IsLand(source.mapRows, castle.nColumn, castle.nRow))
             return context.Fail("castle " + castle.name + " does not stand on land");
-    // An edition whose player rules another nation number finds the first nation under it.
-    for (SNationSource& nation : source.nations)
-        if (nation.nID == FIRST_NATION_ID)
-            nation.nID = nPlayerNationID;
-    for (SCastleSource& castle : source.castles)
-        if (castle.nNation == FIRST_NATION_ID)
-            castle.nNation = nPlayerNationID;
+    RenumberPlayerNation(source, nPlayerNationID);
     MATH_SeedRandomStream(0, CAMPAIGN_PERSON_SEED);
     CCampaignDataList list;
     for (const SCampaignSource& c : source.campaigns)
-        list.Add(MakeCampaign(source, c));
+    {
+        CCampaignData* pCampaign = MakeCampaign(source, c, error);
+        if (!pCampaign)
+            return context.Fail(error);
+        list.Add(pCampaign);
+    }
     CFileStream stream;
     if (!stream.OpenMemoryForWrite() || !list.Write(stream))
         return context.Fail("cannot write the campaign start list");

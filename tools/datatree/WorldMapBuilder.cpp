@@ -1,7 +1,8 @@
 // The world map's path-map picture from data/wrld/worldmap.txt: a legend that gives each character
 // the colour of a terrain, then one row of characters per row of cells. Every colour must be one the
 // world map knows, and the picture must have the world map's size, so that the terrain read from it
-// covers every cell.
+// covers every cell. A new picture makes the move-cost tables that the game computed from the old one
+// and keeps in the game folder stale: they are removed with it, to be computed again.
 #include "BuildContext.h"
 #include "EditionPaths.h"
 #include "WorldMapGrid.h"
@@ -10,7 +11,10 @@
 
 #include "ui/MyImage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -75,6 +79,32 @@ bool ReadWorldMapSource(const std::filesystem::path& path, SWorldMapSource& sour
             }
     return true;
 }
+bool IsMoveCostTable(const std::filesystem::path& file)
+{
+    std::string name = file.filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string prefix = "wrld_data_movecosttable";
+    const std::string suffix = ".tbl";
+    return name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every edition's tables in the game folder (the working folder), which each edition computes from
+// this picture or a copy of it; the castles' own places alone do not tell a table of the old land.
+void RemoveMoveCostTables(CBuildContext& context)
+{
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             ".", std::filesystem::directory_options::skip_permission_denied, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && IsMoveCostTable(it->path()))
+            stale.push_back(it->path());
+    for (const std::filesystem::path& file : stale)
+        if (!std::filesystem::remove(file, ec))
+            context.Fail("cannot remove the stale move-cost table " + file.string());
+}
 } // namespace
 
 void DT_BuildWorldMap(CBuildContext& context)
@@ -98,5 +128,6 @@ void DT_BuildWorldMap(CBuildContext& context)
             image.SetPixel(x, y, source.colours[source.rows[static_cast<size_t>(y)][static_cast<size_t>(x)]]);
     if (FAILED(image.Save(CBuildContext::PrepareOutput(path).c_str())))
         return context.Fail("cannot write " + path);
+    RemoveMoveCostTables(context);
     context.CountWritten();
 }

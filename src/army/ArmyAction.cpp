@@ -133,8 +133,8 @@ void CArmy::CheckForEnd()
     {
         if (!IsOnField(pDivision))
             continue;
-        // The unit's alive flag alone does not do: a dead unit that has left the battle has it set
-        // again. An army whose leaders are all out of the fight has lost.
+        // The unit's alive flag alone does not do: a leader who ran off the field lives on. An
+        // army whose leaders are all out of the fight has lost.
         const CUnit* pLeader = pDivision->FindLeaderUnit(true, false, true);
         if (pLeader && pLeader->IsAble())
             return;

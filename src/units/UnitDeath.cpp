@@ -182,7 +182,9 @@ bool CUnit::BHVR_Die()
             m_nAnimFrame = m_aAnimRanges[RANGE_DEATH][1];
         }
     }
-    if (m_nHealth > 0 || (!m_bActive && m_bEliminated))
+    // A unit brought back to health lives again; a unit whose death is final stays dead, so that
+    // the battle's results count it among the slain and its general does not get it back.
+    if (m_nHealth > 0)
         m_bAlive = true;
     return true;
 }

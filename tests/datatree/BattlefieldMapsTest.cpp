@@ -107,3 +107,40 @@ TEST_F(BattlefieldMapsTest, BlockedPointsMoveToTheNearestPassableGround)
         EXPECT_GT(nBlocked, 0);
     }
 }
+
+// Every ground is open ground, sand and snow too: most of every map is open, and so is some of each
+// edge, so that divisions find room to form up and routed men a way off the field.
+TEST_F(BattlefieldMapsTest, EveryMapIsMostlyOpenGroundUpToEachOfItsEdges)
+{
+    ASSERT_TRUE(s_bBuilt);
+    std::set<std::string> names;
+    for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
+        if (*GAME_GetBattleTerrainName(nIndex))
+            names.insert(GAME_GetBattleTerrainName(nIndex));
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        auto pField = std::make_unique<CBattlefield>();
+        ASSERT_TRUE(pField->Init(name.c_str()));
+        const CBattlePathController& controller = pField->GetPathController();
+        const CSize2i size = controller.GetGridSize();
+        int32_t nOpen = 0;
+        // Open cells of the north, south, west and east edges.
+        int32_t anEdgeOpen[4] = {0, 0, 0, 0};
+        for (int32_t y = 0; y < size.cy; ++y)
+            for (int32_t x = 0; x < size.cx; ++x)
+            {
+                if (!controller.IsOpenGround(CPoint2i(x, y)))
+                    continue;
+                ++nOpen;
+                anEdgeOpen[0] += y == 0 ? 1 : 0;
+                anEdgeOpen[1] += y == size.cy - 1 ? 1 : 0;
+                anEdgeOpen[2] += x == 0 ? 1 : 0;
+                anEdgeOpen[3] += x == size.cx - 1 ? 1 : 0;
+            }
+        EXPECT_GT(nOpen * 2, size.cx * size.cy);
+        for (int32_t nEdge = 0; nEdge < 4; ++nEdge)
+            EXPECT_GT(anEdgeOpen[nEdge], 0) << "edge " << nEdge;
+    }
+}

@@ -706,6 +706,26 @@ TEST_F(UnitCombatTest, TheFinalDeathCostsMoraleByRank)
     }
 }
 
+// The dead stay dead once their death is final (the battle's results count them among the slain);
+// a unit brought back to health lives again.
+TEST_F(UnitCombatTest, AUnitWhoseDeathIsFinalStaysDead)
+{
+    SSide own(0, 1, 1);
+    auto pUnit = own.MakeUnit(3, 4);
+    pUnit->m_aAnimRanges[9][0] = 40;
+    pUnit->m_aAnimRanges[9][1] = 47;
+    pUnit->m_nAnimFrame = 47;
+    pUnit->m_nHealth = 0;
+    pUnit->m_bAlive = false;
+    pUnit->m_bActive = false;
+    pUnit->m_bEliminated = true;
+    pUnit->BHVR_Die();
+    EXPECT_FALSE(pUnit->m_bAlive);
+    pUnit->m_nHealth = 5;
+    pUnit->BHVR_Die();
+    EXPECT_TRUE(pUnit->m_bAlive);
+}
+
 TEST_F(UnitCombatTest, ADeathAnimationNotYetBegunJumpsToItsLastFrame)
 {
     SSide own(0, 1, 1);

@@ -502,8 +502,9 @@ CCostGrid MakeGrid(const SBattleMapSource& source, const SCastleLayout& layout, 
 {
     CMapRandom random(source.nSeed);
     CCostGrid grid(source.nSize);
-    const BYTE nGround = IsOneOf(source.ground, {"sand", "snow"}) ? COST_SLOW_GROUND : COST_OPEN;
-    grid.Fill(CRect2i(0, 0, source.nSize - 1, source.nSize - 1), nGround);
+    // Every ground, sand and snow too, is open ground: the battle's open-ground tests (where a
+    // division forms up, where routed men run off the field) know no other kind of free ground.
+    grid.Fill(CRect2i(0, 0, source.nSize - 1, source.nSize - 1), COST_OPEN);
     SGridPlan plan;
     for (const auto* pList : {&layout.walls, &layout.towers})
         for (const CRect2i& rect : *pList)

@@ -1,7 +1,7 @@
 // The preparation screen's picture of a battle map, one per map, drawn from the generated map itself
-// so that every map shows its own ground: the heights shaded from the north-west, the woods, fords
-// and slow ground of the path grid, water and rocks (the blocked ground that is no structure: large
-// stretches are water, small patches rocks), and a castle's walls, towers and gates.
+// so that every map shows its own ground: the heights shaded from the north-west, the woods and fords
+// of the path grid, water and rocks (the blocked ground that is no structure: large stretches are
+// water, small patches rocks), and a castle's walls, towers and gates.
 #include "MapPreviewBuilder.h"
 
 #include "BuildContext.h"
@@ -24,7 +24,6 @@ constexpr size_t LARGEST_ROCKS = 30;
 enum ECellLook : uint8_t
 {
     LOOK_GROUND,
-    LOOK_SLOW,
     LOOK_WOODS,
     LOOK_FORD,
     LOOK_WATER,
@@ -100,8 +99,6 @@ std::vector<ECellLook> CellLooks(const CBattlefieldInfo& info, const SBattleMapS
                 looks[i] = LOOK_WOODS;
             else if (nCost == COST_FORD)
                 looks[i] = LOOK_FORD;
-            else if (nCost == COST_SLOW_GROUND)
-                looks[i] = LOOK_SLOW;
             else
                 blocked[i] = nCost == CPathMapInformation::COST_IMPASSABLE;
         }
@@ -112,9 +109,9 @@ std::vector<ECellLook> CellLooks(const CBattlefieldInfo& info, const SBattleMapS
 // The ground's colour by its height share t (0 lowest, 1 highest) and the light on its slope.
 SColor GroundColour(const SBattleMapSource& source, float t, float light)
 {
-    const bool bSnow = source.ground == "snow", bEarth = source.ground == "earth";
-    const SColor low = DT_Rgb(bSnow ? 0xC8CCD0 : bEarth ? 0x8A7048 : 0x4E7E30);
-    const SColor high = DT_Rgb(bSnow ? 0xF4F6F8 : bEarth ? 0xC0A878 : 0xB0BC70);
+    const bool bSnow = source.ground == "snow", bEarth = source.ground == "earth", bSand = source.ground == "sand";
+    const SColor low = DT_Rgb(bSnow ? 0xC8CCD0 : bEarth ? 0x8A7048 : bSand ? 0xB89A62 : 0x4E7E30);
+    const SColor high = DT_Rgb(bSnow ? 0xF4F6F8 : bEarth ? 0xC0A878 : bSand ? 0xE2CC94 : 0xB0BC70);
     SColor c = DT_Mix(low, high, t);
     c.r = std::min(1.0f, c.r * light);
     c.g = std::min(1.0f, c.g * light);
@@ -126,8 +123,6 @@ SColor LookColour(ECellLook look, const SColor& ground)
 {
     switch (look)
     {
-    case LOOK_SLOW:
-        return DT_Mix(ground, DT_Rgb(0x8A7A4A), 0.5f);
     case LOOK_WOODS:
         return DT_Mix(ground, DT_Rgb(0x1E4A18), 0.75f);
     case LOOK_FORD:

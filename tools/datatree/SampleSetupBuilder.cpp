@@ -3,9 +3,11 @@
 // for the battle from the tree's person data, the generals kept whole in the set-up's campaign data.
 // Side 0 holds the even army slots and stands in the north facing south, side 1 the odd slots in
 // the south facing north; two armies of a side stand beside each other. In the castle assault side 1
-// holds the castle in the middle of the map. An army is beaten when it loses a division or its
-// general, the castle's assailants when the castle still stands after 2400 steps, so that the
-// battles end with a victory or a defeat.
+// holds the castle in the middle of the map. An army is beaten when both its flags have fallen or its
+// last division is lost, the castle's assailants when the castle still stands after 4800 steps: no
+// loss before the lines meet (a general struck by an early arrow, a reserve division lost off the
+// map) ends a battle that has not been fought, and every battle still ends with a victory or a
+// defeat.
 #include "BuildContext.h"
 #include "battle/BattleSetupFile.h"
 
@@ -33,12 +35,13 @@ constexpr int32_t DIVISION_TYPES[12] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
 const CDate BATTLE_DATE(2006, 5, 10, 9, 0);
 // The defenders of the castle stand this far north of the middle, inside the walls.
 constexpr int32_t CASTLE_SETUP_SHIFT = 300;
-// The armies' defeat conditions (the unit-group flags of the army set-up): beaten once the general of
-// a named division (here: any) falls or his division is lost; or, for the castle's assailants, beaten
-// once the castle still stands after so many AI ticks (an army thinks every 16th step).
-constexpr DWORD GROUP_COMMANDER = 0x40;
+// The armies' defeat conditions (the unit-group flags of the army set-up): beaten once both flags
+// have fallen or the last division is lost (without a time to hold out, no victory by it); or, for
+// the castle's assailants, beaten once the castle still stands after so many AI ticks (an army thinks
+// every 16th step).
+constexpr DWORD GROUP_FLAGS_OR_DIVISIONS = 0x2;
 constexpr DWORD GROUP_TIME_LIMIT = 0x4;
-constexpr int32_t ASSAULT_AI_TICKS = 150;
+constexpr int32_t ASSAULT_AI_TICKS = 300;
 
 struct SSample
 {
@@ -124,7 +127,10 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
         info.m_UnitGroupInfo.m_nFrameLimit = ASSAULT_AI_TICKS;
     }
     else
-        info.m_UnitGroupInfo.m_dwFlags = GROUP_COMMANDER;
+    {
+        info.m_UnitGroupInfo.m_dwFlags = GROUP_FLAGS_OR_DIVISIONS;
+        info.m_UnitGroupInfo.m_nFrameLimit = -1;
+    }
     for (int32_t nSlot = 0; nSlot < CArmyInfo::DIVISION_SLOTS; ++nSlot)
     {
         info.m_nGeneralIDs[nSlot] = CArmyInfo::NO_PERSON;
@@ -137,8 +143,6 @@ void MakeArmy(const SSample& sample, int32_t nArmy, CArmyInfo& info, CCampaignDa
         campaign.AddPerson(pGeneral);
         info.m_nGeneralIDs[nSlot] = nID;
         info.AddPerson(pGeneral);
-        if (info.m_UnitGroupInfo.m_dwFlags == GROUP_COMMANDER)
-            info.m_UnitGroupInfo.m_lstValues.Add(nID);
     }
 }
 

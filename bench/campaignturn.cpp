@@ -6,6 +6,9 @@
 // The same campaign grown to its limits: every castle owned (a castle of no nation goes to the
 // nation of the nearest owned castle) and every castle's person list full (as many persons as a
 // castle raises generals of its own).
+// Fifty years of each edition's rules (BM_CampaignFiftyYears/<edition>): one campaign prepared for a
+// new game and played for 600 months, each month timed; the counters give the slowest month and the
+// living persons at the end and at most, which the campaign keeps bounded.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -21,6 +24,9 @@
 #include "foundation/FlagWords.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <fstream>
 #include <iterator>
@@ -117,6 +123,51 @@ void BM_CampaignMonthGrown(benchmark::State& state)
 {
     RunMonths(state, true);
 }
+int32_t CountLiving(const CCampaignData& campaign)
+{
+    int32_t nAlive = 0;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+        nAlive += pPerson->m_bAlive ? 1 : 0;
+    return nAlive;
+}
+
+void BM_CampaignFiftyYears(benchmark::State& state)
+{
+    static const std::string bytes = StartListBytes();
+    const auto edition = static_cast<EEdition>(state.range(0));
+    state.SetLabel(EDITION_GetCode(edition));
+    const DWORD dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);
+    // The picture of the data tree's own edition, whichever edition the last run left in the flags.
+    g_dwEditionFlags = GAME_EDITION_FLAGS;
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    CCampaignSim sim;
+    if (bytes.empty() || !sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()))
+    {
+        state.SkipWithError("the start list does not read");
+        return;
+    }
+    sim.StartNewGame();
+    double dSlowest = 0.0;
+    int32_t nMostAlive = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        sim.RunMonth();
+        dSlowest = std::max(
+            dSlowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        nMostAlive = std::max(nMostAlive, sim.CountAlive());
+        state.ResumeTiming();
+    }
+    state.counters["slowest month ms"] = dSlowest;
+    state.counters["alive at the end"] = CountLiving(*sim.GetCampaign());
+    state.counters["most alive"] = nMostAlive;
+}
+
 BENCHMARK(BM_CampaignMonth)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_CampaignFiftyYears)
+    ->DenseRange(EDITION_CIRN, EDITION_JUSK)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 BENCHMARK(BM_CampaignMonthGrown)->Unit(benchmark::kMillisecond)->Iterations(240);
 } // namespace

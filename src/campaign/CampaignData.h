@@ -536,18 +536,30 @@ public:
     int32_t m_nWorld2Value4 = 0, m_nWorld2Value5 = 0; // stored 145
     CTerritoryList m_TerritoryList2;                  // stored 146
 
-    // The month step (CampaignDataMonth.cpp): the date moves a month on, the persons born this year
-    // are born, children come of age and the old may die. AdvanceMonths does it n times (none for n
-    // of 0 or less).
+    // The month step (CampaignDataMonth.cpp), between two integrity checks: the date moves a month
+    // on, the persons born this year are born, children come of age and the old may die.
+    // AdvanceMonths does it n times (none for n of 0 or less).
     void AdvanceMonth();
     void AdvanceMonths(int32_t n);
-    // A whole round as the world map plays it, for a campaign without the screen: the castles'
-    // production and military step, the computer castles raising their armies, then the month with
-    // the persons' and the nations' turns, each nation's armies walking in its place.
+    // The campaign's whole month, as the world map's end of turn plays it and the headless campaign
+    // with it: the month's random draws seeded from the campaign's seed value (which moves on), the
+    // production and spending pass, every nation's turn with its armies, the month step, the event
+    // cooldowns, and the rebellion check.
     void PlayRound();
-    // The castles' part of the round: production and economy, the visitors, the military step,
-    // the raising.
+    // The pass at the start of a month: the persons on the road come a month nearer, the castles'
+    // economy, the visitors, the persons' month, the castles' decisions.
+    void ProcessProductionAndSpending();
+    // The castles' decisions: the military step, the computer castles raising their armies and
+    // starting their buildings.
     void ProcessCastlesTurn();
+    // A computer castle starts buildings while it has the supplies to spare, a free building slot
+    // and the price of the building it chose (CampaignDataCastleDevelopments.cpp).
+    void StartCastleDevelopments(CCastle& castle);
+    // One month off every person's months away and off every event cooldown (never below 0).
+    void CountDownAbsences();
+    void CountDownEventCooldowns();
+    // The seed value moves a step on and seeds the month's random streams.
+    void SeedMonthStreams();
     // The castles' harvest, economy step and buildings of a round, then every capital's income of
     // the national tax (CampaignDataEconomy.cpp).
     void ProcessCastlesEconomy();
@@ -555,6 +567,10 @@ public:
     void ProcessBirths();
     void ProcessComingOfAge();
     void ProcessNaturalDeaths();
+    // The officials of a city taken by force (CampaignDataCapturedPersonnel.cpp): a computer
+    // conqueror chooses their fate, executing them (the others lose heart) or leaving the personnel
+    // in place with a smaller loss; the player's choice is the world map's question.
+    void SettleCapturedPersonnel(CCastle& castle);
     // The persons' month (CampaignDataPersonsTurn.cpp): every grown person of a castle gains his
     // popularity, learns from his spouse, reviews his satisfaction, feels his rival, drifts in
     // loyalty and remembers the month; the notable persons of the player's nation then ask for a
@@ -575,7 +591,10 @@ public:
     CPerson* FindRebellionLeader(const CCastle& castle) const;
     bool IsQuietInStory(const CCastle& castle) const;
     bool IsHeldBackByStory(const CCastle& castle, const CPerson& leader) const;
-    void Rebel(CCastle& castle, CPerson& leader);
+    // The leader rises: over to the nation that backs him, or, with none, founding his own.
+    void Rebel(CCastle& castle, CPerson& leader, CNation* pJoined);
+    // Whether the person once ruled a nation that is no more.
+    bool HasLostOwnNation(const CPerson& person) const;
     // The steps of CreateANewNation: the castles that follow the rebel, the rebel made ruler at the
     // new capital, and one follower going over (or staying, by its distance to the new capital).
     void GatherRebelCastles(CPerson& rebel, CNation& old, int32_t nJoinBonus, const CCastleList* pJoining,

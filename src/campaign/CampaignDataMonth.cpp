@@ -1,6 +1,9 @@
-// The month step of a campaign: the date moves on, and the persons' yearly events follow it:
-// births of the persons made ahead of time, children coming of age, and deaths of old age; then
-// the persons live their month and every nation takes its turn.
+// The campaign's month, as the world map's end of turn plays it and the headless campaign with it:
+// the persons on the road come a month nearer, the castles produce and spend, guests wander and
+// take service, the persons live their month, the castles decide (armies, buildings), every nation
+// takes its turn with its armies; then the date moves on with the persons' yearly events (births of
+// the persons made ahead of time, children coming of age, deaths of old age) between two integrity
+// checks, the persons' event cooldowns run down and one disloyal leader may rise.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignDataCodes.h"
@@ -30,6 +33,11 @@ constexpr int32_t OLD_AGE_FROM = 55;
 constexpr DWORD CAMPAIGN_FLAG_PLAYER_RULER_SPARED = 0x100;
 constexpr int32_t KILL_CAUSE_REMOVED = 0;
 constexpr int32_t KILL_CAUSE_OLD_AGE = 7;
+// The campaign's streams: the game's draws, the looks', the seeded draws.
+constexpr int32_t MONTH_RANDOM_STREAMS = 3;
+// The step of the seed value from month to month.
+constexpr uint32_t SEED_MULTIPLIER = 1103515245u;
+constexpr uint32_t SEED_INCREMENT = 12345u;
 
 // The ruler id of the person's nation; -1 when he has none.
 int32_t RulerIDOfPersonsNation(const CPerson& person)
@@ -57,27 +65,67 @@ std::vector<CPerson*> Snapshot(const CPersonList& list)
 
 void CCampaignData::AdvanceMonth()
 {
+    // The month begins and ends on a campaign as a load would leave it, so that a campaign saved at
+    // any month's end goes on as the one never saved.
+    VerifyIntegrity();
     m_Date.IncrementMonth();
     ProcessBirths();
     ProcessComingOfAge();
     ProcessNaturalDeaths();
-    ProcessPersonsTurn();
-    ProcessNationTurns();
+    VerifyIntegrity();
 }
 
 void CCampaignData::PlayRound()
 {
+    SeedMonthStreams();
+    ProcessProductionAndSpending();
+    ProcessNationTurns();
+    AdvanceMonths(1);
+    CountDownEventCooldowns();
+    CheckForRebellion();
+}
+
+void CCampaignData::ProcessProductionAndSpending()
+{
+    CountDownAbsences();
+    ProcessCastlesEconomy();
+    ProcessVisitors();
+    ProcessPersonsTurn();
     ProcessCastlesTurn();
-    AdvanceMonth();
 }
 
 void CCampaignData::ProcessCastlesTurn()
 {
-    ProcessCastlesEconomy();
-    ProcessVisitors();
     for (CCastle* pCastle : m_CastleList)
         pCastle->ProcessTurnMilitary(0);
     CWorldArmyTurn(*this).RaiseCastleArmies();
+    for (CCastle* pCastle : m_CastleList)
+        StartCastleDevelopments(*pCastle);
+}
+
+void CCampaignData::CountDownAbsences()
+{
+    for (CPerson* pPerson : m_PersonList)
+        if (pPerson && pPerson->m_nAwayState > 0)
+            --pPerson->m_nAwayState;
+}
+
+void CCampaignData::CountDownEventCooldowns()
+{
+    for (CPerson* pPerson : m_PersonList)
+        if (pPerson && pPerson->m_nEventCooldown > 0)
+            --pPerson->m_nEventCooldown;
+}
+
+void CCampaignData::SeedMonthStreams()
+{
+    // The seed value moves on once a month, as the world map moves it on with its frames, and the
+    // month's draws follow from it alone: a campaign read from its save draws what it would have
+    // drawn had it never been saved.
+    const uint32_t nSeed = static_cast<uint32_t>(m_nRandomSeed) * SEED_MULTIPLIER + SEED_INCREMENT;
+    m_nRandomSeed = static_cast<int32_t>(nSeed);
+    for (int32_t nStream = 0; nStream < MONTH_RANDOM_STREAMS; ++nStream)
+        MATH_SeedRandomStream(nStream, nSeed + static_cast<uint32_t>(nStream));
 }
 
 void CCampaignData::AdvanceMonths(int32_t n)

@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 
 namespace
@@ -83,13 +84,30 @@ bool CCampaignData::CheckForRebellion()
             continue;
         if (!pLeader->DecideToRebel(nullptr, REBEL_LOYALTY_LIMIT, false, false))
             continue;
-        Rebel(*pCastle, *pLeader);
+        CNation* pJoined = FindNation(pLeader->ChooseNationToJoin());
+        // A rebel whose own nation fell once stood alone and lost: from the castle taken back from
+        // him he may go over to an enemy, but he founds no nation again.
+        if (!pJoined && HasLostOwnNation(*pLeader))
+            continue;
+        Rebel(*pCastle, *pLeader, pJoined);
         return true;
     }
     return false;
 }
 
-void CCampaignData::Rebel(CCastle& castle, CPerson& leader)
+bool CCampaignData::HasLostOwnNation(const CPerson& person) const
+{
+    for (int32_t n = 1; n <= person.m_lstHistoryRefs.GetCount(); ++n)
+    {
+        const CHistoryRecord* pReign = person.m_lstHistoryRefs.GetAt(n);
+        if (pReign && pReign->m_nPersonID == person.GetID() && pReign->m_nNationID != -1 &&
+            !FindNation(pReign->m_nNationID))
+            return true;
+    }
+    return false;
+}
+
+void CCampaignData::Rebel(CCastle& castle, CPerson& leader, CNation* pJoined)
 {
     SRebellionNotice notice;
     notice.nRebelID = leader.GetID();
@@ -101,7 +119,7 @@ void CCampaignData::Rebel(CCastle& castle, CPerson& leader)
                            leader.m_nFatherID == JUSK_RIVAL_FATHER_ID;
     LOG_Message(100, "Person %d rises against nation %d at castle %d\n", notice.nRebelID, notice.nFormerNationID,
                 notice.nCastleID);
-    if (CNation* pJoined = FindNation(leader.ChooseNationToJoin()))
+    if (pJoined)
     {
         notice.nNationID = pJoined->GetID();
         castle.ChangeOwnerNation(pJoined, 0.0, false);

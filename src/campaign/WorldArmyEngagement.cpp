@@ -330,4 +330,6 @@ void CWorldArmyTurn::ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMi
             empty.push_back(pArmy);
     for (CWorldArmy* pArmy : empty)
         m_Campaign.RemoveWorldArmy(pArmy);
+    if (bMilitary && castle.GetNationID() == nNationID)
+        m_Campaign.SettleCapturedPersonnel(castle);
 }

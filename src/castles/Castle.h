@@ -163,6 +163,13 @@ public:
     static int32_t GetDevelopmentPrice(int32_t nType);
     static void SetDevelopmentBuildMonths(CTerritory& development);
     int32_t ChooseDevelopmentType() const;
+    // The computer castle's building choice (CastleDevelopmentChoice.cpp): whether it has supplies
+    // to spare for a building, how many buildings it can hold (its slots), the slot of its next
+    // building (-1 none free) and the kind it builds there.
+    bool AI_WantsToDevelop() const;
+    int32_t GetMaxDevelopments() const;
+    int32_t AI_ChooseDevelopment() const;
+    int32_t PickBuildingSlot() const;
     bool HasNoDevelopments() const { return m_lstDevelopments.IsEmpty(); }
     // Developments of a type (-1 any) with at least the progress.
     int32_t CountDevelopments(int32_t nType, int32_t nMinProgress) const;
@@ -272,6 +279,10 @@ public:
     CPerson* CreatePerson(int32_t nPersonID, int32_t nJob, double dTroopShare);
     // Creates as many titled generals as the castle's soldiers call for beyond its loyal officials.
     void AdjustGeneralCount(int32_t nMinLoyalty);
+    // The leaders (generals, officials, the ruler) among the castle's persons whose loyalty is above
+    // the minimum; the castle makes no generals of its own beyond MAX_LOCAL_GENERALS of them.
+    int32_t CountLeadersPresent(int32_t nMinLoyalty) const;
+    static constexpr int32_t MAX_LOCAL_GENERALS = 48;
     // Result codes of ReplaceGovernor.
     static constexpr int32_t GOVERNOR_UNCHANGED = 0;
     static constexpr int32_t GOVERNOR_REPLACED = 1;

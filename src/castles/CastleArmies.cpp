@@ -175,7 +175,20 @@ void CCastle::ReinforceArmyOfficers(CWorldArmy* pArmy, int32_t nPercent, bool bF
 
 void CCastle::FillUpArmy(CWorldArmy& army)
 {
-    for (int32_t n = ARMY_MAX_OFFICERS - army.m_Officers.GetCount(); n > 0; --n)
+    // The castle's own generals at home take the places first; new ones are made only for the
+    // places left and only while the castle holds fewer leaders than it makes of its own, so that
+    // armies raised and disbanded month after month do not fill the castle with generals.
+    CPersonList atHome;
+    SelectGeneralsForArmy(&atHome, true, -1, false, false, 0, nullptr);
+    for (CPerson* pGeneral : atHome)
+    {
+        if (army.m_Officers.GetCount() >= ARMY_MAX_OFFICERS)
+            break;
+        if (pGeneral && pGeneral->m_nWorldArmyID == -1)
+            AddPersonToWorldArmy(&army, pGeneral, false);
+    }
+    for (int32_t n = ARMY_MAX_OFFICERS - army.m_Officers.GetCount();
+         n > 0 && CountLeadersPresent(0) < MAX_LOCAL_GENERALS; --n)
     {
         CPerson* pGeneral = CreatePerson(-1, PERSON_JOB_GENERAL, 0.0);
         if (!pGeneral)

@@ -17,7 +17,6 @@ constexpr const char* TITLED_DATA_FOLDER = "data\\cmn";
 // The officials and generals who count against the generals a castle's soldiers call for.
 constexpr int32_t JOB_MASK_LEADERS = 0x4771;
 constexpr int32_t SOLDIERS_PER_GENERAL = 80;
-constexpr int32_t MAX_LOCAL_GENERALS = 48;
 constexpr int32_t MAX_LOCAL_GENERALS_BEXA = 12;
 
 int32_t DrawForNewPerson(int32_t nLow, int32_t nHigh)
@@ -46,13 +45,18 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     CPerson* pPerson = m_pCampaignData->CreateCampaignPerson(-1);
     if (!pPerson)
         return nullptr;
-    pPerson->m_dwJob = IsCapital() && nAgentChance >= DrawForNewPerson(1, 100) ? PERSON_JOB_NINJA : PERSON_JOB_VISITOR;
+    const int32_t dwChosenJob =
+        IsCapital() && nAgentChance >= DrawForNewPerson(1, 100) ? PERSON_JOB_NINJA : PERSON_JOB_VISITOR;
+    pPerson->m_dwJob = dwChosenJob;
     if (!pPerson->InitRandom(pPerson->m_nID, pData, this, pPerson->GetCampaign(), -1, true, pPortraitKey, -1, -1,
                              nullptr))
     {
         m_pCampaignData->DeleteCampaignPerson(*pPerson);
         return nullptr;
     }
+    // The random filling makes everybody a general: a guest stays the guest (or agent) he came as,
+    // and so counts among the castle's guests, who keep new ones away once there are ten.
+    pPerson->m_dwJob = dwChosenJob;
     pPerson->m_nBaseCityID = m_nCastleID;
     pPerson->SetBaseCity(this);
     pPerson->m_nNationID = GetNationID();
@@ -113,19 +117,25 @@ CPerson* CCastle::CreatePerson(int32_t nPersonID, int32_t nJob, double dTroopSha
     return pPerson;
 }
 
-void CCastle::AdjustGeneralCount(int32_t nMinLoyalty)
+int32_t CCastle::CountLeadersPresent(int32_t nMinLoyalty) const
 {
     int32_t nCount = 0;
-    if (GAME_GetEdition() == EDITION_BEXA)
-        nCount = std::min(MAX_LOCAL_GENERALS_BEXA, m_Resource.m_nSoldiers0 / SOLDIERS_PER_GENERAL);
-    else
-    {
-        nCount = std::min(MAX_LOCAL_GENERALS,
-                          GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true) / SOLDIERS_PER_GENERAL);
-        for (const CPerson* pPerson : m_PersonList)
-            if (pPerson && (pPerson->GetJob() & JOB_MASK_LEADERS) != 0 && pPerson->m_nLoyalty > nMinLoyalty)
-                --nCount;
-    }
+    for (const CPerson* pPerson : m_PersonList)
+        if (pPerson && (pPerson->GetJob() & JOB_MASK_LEADERS) != 0 && pPerson->m_nLoyalty > nMinLoyalty)
+            ++nCount;
+    return nCount;
+}
+
+void CCastle::AdjustGeneralCount(int32_t nMinLoyalty)
+{
+    // The generals a castle's soldiers call for, less the loyal leaders it has: in every edition,
+    // so that a castle tops its generals up and never adds the same number again month after month.
+    int32_t nCount =
+        GAME_GetEdition() == EDITION_BEXA
+            ? std::min(MAX_LOCAL_GENERALS_BEXA, m_Resource.m_nSoldiers0 / SOLDIERS_PER_GENERAL)
+            : std::min(MAX_LOCAL_GENERALS,
+                       GetResourceTotal(CASTLE_CATEGORY_SOLDIERS, true, true, true, true) / SOLDIERS_PER_GENERAL);
+    nCount -= CountLeadersPresent(nMinLoyalty);
     for (int32_t i = 0; i < nCount; ++i)
         if (!CreatePerson(-1, PERSON_JOB_GENERAL, 0.0))
             break;

@@ -111,6 +111,9 @@ public:
     void HandleCastleMissionInterfere(int32_t nResult);
     void HandleCastleMissionCorruption(int32_t nResult);
     void HandleCastleMissionAssassination(int32_t nResult);
+    // A great success against a capital brings the agent before the ruler: his attempt decides
+    // whether the ruler dies and whether the agent is caught.
+    void AttemptOnRuler(CPerson& ruler);
     void HandleArmyMissionDelay(int32_t nResult);
     void HandleArmyMissionFalseNews(int32_t nResult);
     void HandleArmyMissionBurnSupplies(int32_t nResult);

@@ -8,6 +8,7 @@
 #include "castles/Castle.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonCauses.h"
 #include "persons/PersonEditions.h"
 
 #include "foundation/Edition.h"
@@ -17,11 +18,11 @@
 #include "foundation/RandStream.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
 {
-constexpr int32_t KILL_CAUSE_ASSASSINATED = 2;
 constexpr int32_t SATISFACTION_CAUSE_CORRUPTION = 8;
 constexpr int32_t POPULARITY_CAUSE_CORRUPTION = 3;
 constexpr int32_t HANDLER_NO_TARGET = 48;
@@ -306,10 +307,35 @@ void CJob::HandleCastleMissionAssassination(int32_t nResult)
             pVictim = DrawCandidate();
         if (!pVictim || !pVictim->m_bAlive)
             m_dwResultType = JOB_RESULTS_FAILURE;
+        else if (pVictim->IsRuler())
+            AttemptOnRuler(*pVictim);
         else
             pVictim->Kill(KILL_CAUSE_ASSASSINATED, -1, true);
     }
     ApplyCaughtRule(nResult);
+}
+
+void CJob::AttemptOnRuler(CPerson& ruler)
+{
+    // The agent who reached the ruler still has to get past his guards and the ruler himself.
+    CPerson* pAgent = FindAgent();
+    if (!pAgent)
+    {
+        m_dwResultType = JOB_RESULTS_FAILURE;
+        return;
+    }
+    std::map<int32_t, int32_t> outcome;
+    const int32_t nAttempt = pAgent->TryToAssassinateThisPerson(&ruler, &outcome);
+    // The mission's end deals with its own agent: a caught agent is marked, not killed here.
+    if (outcome.count(pAgent->GetID()) != 0)
+        m_bAttackingNinjaKilled = true;
+    if ((nAttempt & ASSASSINATION_TARGET_KILLED) == 0)
+    {
+        m_dwResultType = outcome.count(pAgent->GetID()) != 0 ? JOB_RESULTS_FAILURE_CAUGHT : JOB_RESULTS_FAILURE;
+        return;
+    }
+    const auto found = outcome.find(ruler.GetID());
+    ruler.Kill(found != outcome.end() ? found->second : KILL_CAUSE_ASSASSINATED, -1, true);
 }
 
 void CJob::HandleArmyMissionDelay(int32_t nResult)

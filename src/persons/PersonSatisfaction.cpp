@@ -121,6 +121,10 @@ void CPerson::AdjustSatisfaction(int32_t nAmount, int32_t nCause)
     LOG_Message(100, "CPerson::AdjustSatisfaction(id:%d, name:%s, amount:%d, cause:%d)\n", m_nID, m_szName, nAmount,
                 nCause);
     m_nSatisfaction = std::clamp(m_nSatisfaction + nAmount, 1, 100);
+    // Loyalty is owed to a ruler: a person of no nation, or of a nation without one, only feels.
+    const CPersonWorld* pWorld = GetWorld();
+    if (!pWorld || !pWorld->GetRuler(m_nNationID, false))
+        return;
     ShareSatisfactionWithRulers(nAmount, nCause);
     ApplySatisfactionToLoyalty(nAmount);
 }

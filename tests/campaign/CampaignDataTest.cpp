@@ -112,11 +112,15 @@ TEST(CampaignDataTest, RecordRoundTripsByteForByteWithItsLinks)
 {
     CCampaignData data(3);
     FillFixtureCampaign(data);
+    // A difficulty other than the default, to tell a value read from one left alone.
+    data.m_nDifficulty = 2;
     const std::string bytes = Written(data);
     CCampaignData read;
     ASSERT_TRUE(ReadBytes(read, bytes));
     EXPECT_EQ(Written(read), bytes);
     EXPECT_EQ(read.GetCampaignID(), 3);
+    EXPECT_EQ(read.m_nDifficulty, 2);
+    EXPECT_EQ(read.m_nRandomSeed, 77);
     EXPECT_STREQ(read.m_strCampaignName.GetText(), "Fixture");
     EXPECT_STREQ(read.m_aCampaignTexts[3][2].GetText(), "third entry, third text");
     EXPECT_EQ(read.m_NationList.GetCount(), 2);

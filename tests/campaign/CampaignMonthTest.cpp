@@ -119,7 +119,8 @@ TEST_F(CampaignMonthTest, ARulersChildIsPutOffAYearWhenTheRulerHasNoChildNow)
 
 TEST_F(CampaignMonthTest, ChildrenComeOfAgeAsGeneralsUnlessWedToTheRuler)
 {
-    m_Campaign.m_Date = CDate(1600, 5, 1, 0, 0);
+    // The last month of 1599: the new year makes them grown.
+    m_Campaign.m_Date = CDate(1599, 11, 1, 0, 0);
     Add(1, 1560, PERSON_JOB_RULER);
     m_PersonCampaign.m_nRulerID = 1;
     CPerson* pYouth = Add(2, 1585, JOB_CHILD_FOR_TEST);
@@ -129,7 +130,8 @@ TEST_F(CampaignMonthTest, ChildrenComeOfAgeAsGeneralsUnlessWedToTheRuler)
     pConsort->m_nSpouseID = 1;
     CPerson* pChild = Add(5, 1590, JOB_CHILD_FOR_TEST);
     m_Campaign.AdvanceMonth();
-    EXPECT_EQ((std::vector<int32_t>{2, 3}), m_Interface.m_ComingOfAge);
+    // The one grown a year ago is mended by the check that opens the month, without a notice.
+    EXPECT_EQ((std::vector<int32_t>{2}), m_Interface.m_ComingOfAge);
     EXPECT_EQ(PERSON_JOB_GENERAL, pYouth->m_dwJob);
     EXPECT_EQ(0, pYouth->m_nUnitType);
     EXPECT_EQ(PERSON_JOB_GENERAL, pLate->m_dwJob);
@@ -175,5 +177,38 @@ TEST_F(CampaignMonthTest, OldAgeTakesTheOldByTheEditionsRule)
     m_PersonCampaign.m_nRulerID = 5;
     m_Campaign.AdvanceMonth();
     EXPECT_TRUE(pRuler->m_bAlive);
+}
+
+TEST_F(CampaignMonthTest, OldAgeTakesAShareOfEachAgeByTheFourthPowerOfTheYearsPast55)
+{
+    // A thousand persons of each age and one month: the monthly chance is t / 10000 with
+    // q = d x d x 10000 / 1600 and t = q x q / 10000 (d the years past 55): 625 at 75 (6.25 %),
+    // 3164 at 85 (31.6 %), 5861 at 90 (58.6 %). The bounds lie four deviations either side.
+    CEditionScope edition(0);
+    m_Campaign.m_Date = CDate(1600, 5, 1, 0, 0);
+    struct SCase
+    {
+        int32_t nAge, nLow, nHigh;
+    };
+    const SCase cases[] = {{75, 32, 93}, {85, 257, 375}, {90, 523, 649}};
+    constexpr int32_t PER_AGE = 1000;
+    int32_t nID = 1;
+    for (const SCase& c : cases)
+        for (int32_t i = 0; i < PER_AGE; ++i)
+            Add(nID++, 1600 - c.nAge);
+    MATH_SeedRandomStream(0, 11);
+    m_Campaign.AdvanceMonth();
+    nID = 1;
+    for (const SCase& c : cases)
+    {
+        int32_t nDead = 0;
+        for (int32_t i = 0; i < PER_AGE; ++i)
+        {
+            const CPerson* pPerson = m_Campaign.FindPerson(nID++);
+            nDead += !pPerson || !pPerson->m_bAlive ? 1 : 0;
+        }
+        EXPECT_GE(nDead, c.nLow) << "age " << c.nAge;
+        EXPECT_LE(nDead, c.nHigh) << "age " << c.nAge;
+    }
 }
 } // namespace

@@ -49,10 +49,16 @@ TEST_F(CastlePersonCreationTest, TheSoldiersCallForGeneralsBeyondTheLoyalOfficia
         int32_t nCreated;
     };
     // 4,000 soldiers call for 50 generals, at most 48; 20 loyal officials leave 28. In the Bexa
-    // edition the type-0 stock alone counts, for at most 12, and the officials do not.
-    const SCase cases[] = {{GAME_EDITION_FLAGS, 4000, 20, 28}, {GAME_EDITION_FLAGS, 40000, 20, 28},
-                           {GAME_EDITION_FLAGS, 800, 3, 7},    {GAME_EDITION_FLAGS, 800, 12, 0},
-                           {GAME_EDITION_FLAGS, 79, 0, 0},     {0x200000, 4000, 20, 12}};
+    // edition the type-0 stock alone counts, for at most 12, less the loyal officials present too:
+    // a castle that has its generals adds none.
+    const SCase cases[] = {{GAME_EDITION_FLAGS, 4000, 20, 28},
+                           {GAME_EDITION_FLAGS, 40000, 20, 28},
+                           {GAME_EDITION_FLAGS, 800, 3, 7},
+                           {GAME_EDITION_FLAGS, 800, 12, 0},
+                           {GAME_EDITION_FLAGS, 79, 0, 0},
+                           {0x200000, 4000, 20, 0},
+                           {0x200000, 4000, 5, 7},
+                           {0x200000, 400, 2, 3}};
     int32_t nNextID = 100;
     for (const SCase& c : cases)
     {

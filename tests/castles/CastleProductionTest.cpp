@@ -162,6 +162,29 @@ TEST_F(CastleProductionTest, WealthGrowsTheNationInOneEditionAndTheCastleInAnoth
     }
 }
 
+TEST_F(CastleProductionTest, TaxIsTheIncomePerHeadOfThePopulationAtTheLocalRate)
+{
+    // Without a governor (c = 0.1) the government factor is 0.15 d + 0.015 + 0.07 d for the ruler's
+    // political factor d, and a head brings 0.07 of it: 0.00875 for d = 0.5, 0.01645 for d = 1.
+    // Of 123,456 heads (times the factor given) the whole gold pieces are taxed at 0.3.
+    CEditionScope cirn(EDITION_FLAG_CIRN);
+    m_pCastle->m_Resource.m_nPopulation = 123456;
+    struct SCase
+    {
+        double dPolitical, dFactor, dPerHead;
+        int32_t nTax;
+    };
+    const SCase cases[] = {{0.5, 1.0, 0.00875, 324},  // 1080.24 -> 1080, x 0.3 = 324
+                           {1.0, 1.0, 0.01645, 609},  // 2030.85 -> 2030, x 0.3 = 609
+                           {0.5, 0.5, 0.00875, 162}}; // 540.12 -> 540, x 0.3 = 162
+    for (const SCase& c : cases)
+    {
+        m_campaign.Nation(1).dPoliticalFactor = c.dPolitical;
+        EXPECT_EQ(m_pCastle->GetTaxIncome(false, c.dFactor), c.nTax) << c.dPolitical << " " << c.dFactor;
+        EXPECT_NEAR(m_pCastle->m_Resource.m_dIncomePerHead, c.dPerHead, 1e-12) << c.dPolitical;
+    }
+}
+
 TEST_F(CastleProductionTest, TaxAndTradeIncome)
 {
     CEditionScope cirn(EDITION_FLAG_CIRN);
@@ -186,8 +209,10 @@ TEST_F(CastleProductionTest, TaxAndTradeIncome)
     EXPECT_EQ(m_pCastle->GetTotalTradeIncome(), 0);
     m_campaign.m_TradeTreaties.insert({1, 2});
     const int32_t nTrade = m_pCastle->GetTotalTradeIncome();
-    // The smaller of the two incomes per head times population, times the share limit 0.066.
-    EXPECT_EQ(nTrade, MATH_Round(m_pCastle->m_Resource.m_dIncomePerHead * 200000 * 0.066));
+    // The smaller of the two incomes per head times population, times the share limit 0.066: both
+    // castles take 0.00875 a head (a ruler's political factor of 0.5, no governor), 1,750 for
+    // 200,000 heads, 115.5 of it traded, rounded 116.
+    EXPECT_EQ(nTrade, 116);
     EXPECT_GT(nTrade, 0);
     EXPECT_EQ(m_pCastle->GetTradeIncome(*m_pCastle), 0);
 
@@ -200,8 +225,8 @@ TEST_F(CastleProductionTest, TaxAndTradeIncome)
     m_campaign.m_Relations[{1, 2}] = 0;
     EXPECT_EQ(m_pCastle->GetTradeRouteCost(*pOther), 600000000.0);
     // A costly route lowers the share below its limit: 200 / 600000000 x 0.7.
-    EXPECT_EQ(m_pCastle->GetTradeIncome(*pOther),
-              MATH_Round(m_pCastle->m_Resource.m_dIncomePerHead * 200000 * (200.0 / 600000000.0 * 0.7)));
+    // 1,750 x 200 / 600000000 x 0.7 is far below a gold piece.
+    EXPECT_EQ(m_pCastle->GetTradeIncome(*pOther), 0);
     pOther->m_lstDevelopments.DeleteAll(false);
 }
 

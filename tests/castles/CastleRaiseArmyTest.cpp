@@ -197,6 +197,48 @@ TEST_F(CastleRaiseArmyTest, AMilitaryStepReinforcesUnlessHostileArmiesBesiegeThe
 
 namespace
 {
+TEST_F(CastleRaiseArmyTest, FillingUpTakesTheGeneralsAtHomeFirstAndMakesNoneBeyondTheCastlesLeaders)
+{
+    struct SCase
+    {
+        const char* pWhat;
+        int32_t nAtHome;
+        int32_t nOfficers, nCreated;
+    };
+    // The commander and the generals at home go first; new generals make up the rest only while
+    // the castle holds fewer than 48 leaders.
+    const SCase cases[] = {{"five at home", 5, 24, 18}, {"a full castle", 47, 24, 0}, {"more than full", 60, 24, 0}};
+    int32_t nNextID = 1;
+    for (const SCase& c : cases)
+    {
+        const size_t nCreatedBefore = m_World.m_CastleCampaign.m_Created.size();
+        CWorldArmy* pArmy = m_World.NewArmy();
+        pArmy->m_nSupplies = 10;
+        CPerson* pCommander = General(nNextID++);
+        Base().AddOfficerToArmy(pArmy, pCommander);
+        std::vector<CPerson*> atHome;
+        for (int32_t i = 0; i < c.nAtHome; ++i)
+        {
+            atHome.push_back(General(nNextID++));
+            atHome.back()->m_nLoyalty = 60;
+        }
+        pCommander->m_nLoyalty = 60;
+        Base().ReinforceArmyOfficers(pArmy, 25, true, nullptr);
+        EXPECT_EQ(pArmy->m_Officers.GetCount(), c.nOfficers) << c.pWhat;
+        EXPECT_EQ(m_World.m_CastleCampaign.m_Created.size() - nCreatedBefore, static_cast<size_t>(c.nCreated))
+            << c.pWhat;
+        int32_t nTaken = 0;
+        for (const CPerson* pGeneral : atHome)
+            nTaken += pArmy->m_Officers.FindByID(pGeneral->GetID()) ? 1 : 0;
+        EXPECT_EQ(nTaken, std::min(c.nAtHome, 23)) << c.pWhat;
+        EXPECT_LE(Base().CountLeadersPresent(0), std::max(CCastle::MAX_LOCAL_GENERALS, c.nAtHome + 1)) << c.pWhat;
+        for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
+            pArmy->RemoveOfficer(pOfficer, false);
+        Base().m_PersonList.Clear(false);
+        Base().m_GeneralList.Clear(false);
+    }
+}
+
 TEST_F(CastleRaiseArmyTest, FillingUpBringsAnArmyToTwentyFourOfficersAndSendsTheWeakestHome)
 {
     CWorldArmy* pArmy = m_World.NewArmy();

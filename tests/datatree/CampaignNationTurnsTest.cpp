@@ -121,11 +121,7 @@ SDiplomacyRun RunCampaign(const std::string& startList)
     {
         const CPairs wars = Pairs(campaign, &CNation::m_setAtWar);
         const CPairs treaties = Pairs(campaign, &CNation::m_setMilitaryTreaties);
-        campaign.AdvanceMonth();
-        for (const CNation* pNation : campaign.m_NationList)
-            campaign.m_CastleList.ProcessTurn(pNation->GetID(), 1.0);
-        for (CCastle* pCastle : campaign.m_CastleList)
-            pCastle->ProcessTurnMilitary(0);
+        campaign.PlayRound();
         run.nUnsound += CountUnsound(campaign);
         for (const CNation* pNation : campaign.m_NationList)
             run.nDiagnosedProblems += (pNation->m_Intelligence.m_dwSituationFlags & PROBLEM_BITS) != 0 ? 1 : 0;

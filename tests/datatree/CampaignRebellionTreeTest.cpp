@@ -6,6 +6,7 @@
 #include "campaign/CampaignInterface.h"
 #include "castles/Castle.h"
 #include "nations/Nation.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,31 @@ protected:
         return pLeader;
     }
 
+    // The castle's rebel, with no enemy to back him (every war ended), risen or not within four
+    // years of rebellion checks; with bLostNation he once ruled a nation that is no more.
+    std::vector<SRebellionNotice> RiseAlone(bool bLostNation)
+    {
+        MakeEveryoneLoyal();
+        for (CNation* pNation : m_pCampaign->m_NationList)
+            pNation->m_setAtWar.clear();
+        CPerson* pRebel = MakeRebelOf(*m_pCampaign->FindCastle(THIRD_CASTLE));
+        if (!pRebel)
+            return {};
+        if (bLostNation)
+        {
+            auto* pReign = new CHistoryRecord();
+            pReign->m_nPersonID = pRebel->GetID();
+            pReign->m_nNationID = FALLEN_NATION;
+            m_pCampaign->m_HistoryList.AddTail(pReign);
+            pRebel->m_lstHistoryRefs.AddTail(pReign);
+        }
+        for (int32_t nMonth = 0; nMonth < 48 && m_pListener->m_Notices.empty(); ++nMonth)
+            m_pCampaign->CheckForRebellion();
+        return m_pListener->m_Notices;
+    }
+
+    // A nation id the campaign does not hold.
+    static constexpr int32_t FALLEN_NATION = 97;
     CRebellionListener* m_pListener = nullptr;
 };
 } // namespace
@@ -80,7 +106,7 @@ TEST_F(CampaignRebellionTreeTest, AComputerNationFillsAnEmptyGovernorshipInItsTu
     }
     ASSERT_EQ(castle.GetGovernor(), nullptr);
 
-    m_pCampaign->AdvanceMonth();
+    m_pCampaign->PlayRound();
 
     const CPerson* pGovernor = castle.GetGovernor();
     ASSERT_NE(pGovernor, nullptr);
@@ -145,4 +171,17 @@ TEST_F(CampaignRebellionTreeTest, NobodyRisesWhileEveryoneIsLoyal)
     for (int32_t nTry = 0; nTry < 40; ++nTry)
         EXPECT_FALSE(m_pCampaign->CheckForRebellion());
     EXPECT_TRUE(m_pListener->m_Notices.empty());
+}
+
+TEST_F(CampaignRebellionTreeTest, ARebelWithNoBackerFoundsANation)
+{
+    const std::vector<SRebellionNotice> notices = RiseAlone(false);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].bFoundedNation);
+}
+
+TEST_F(CampaignRebellionTreeTest, ARebelWhoseOwnNationFellFoundsNoNationAgain)
+{
+    ASSERT_EQ(m_pCampaign->FindNation(FALLEN_NATION), nullptr);
+    EXPECT_TRUE(RiseAlone(true).empty());
 }

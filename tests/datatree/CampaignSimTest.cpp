@@ -265,3 +265,48 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
         std::filesystem::remove(againPath);
     }
 }
+
+// Saving a campaign and going on from the save gives the campaign that was never saved: the month
+// draws from the campaign's own seed value, which the save keeps, and begins and ends on a campaign
+// the integrity check has mended, as a load leaves it. The saved game is read with another seed,
+// which a saved game does not take.
+TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    const std::string picture = CCampaignSim::GetPathPicturePath();
+    const auto folder = std::filesystem::temp_directory_path();
+    const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+    constexpr int32_t MONTHS_BEFORE = 18;
+    constexpr int32_t MONTHS_AFTER = 18;
+    for (const DWORD dwFlags : {DOLV_FLAGS, cirnFlags})
+    {
+        SCOPED_TRACE(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn");
+        CEditionScope edition(dwFlags);
+        const std::string savePath =
+            (folder / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste")).string();
+        uint64_t nNeverSaved = 0;
+        {
+            CCampaignSim sim;
+            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            sim.StartNewGame();
+            for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE + MONTHS_AFTER; ++nMonth)
+                sim.RunMonth();
+            nNeverSaved = sim.Hash();
+        }
+        {
+            CCampaignSim saving;
+            ASSERT_TRUE(saving.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            saving.StartNewGame();
+            for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE; ++nMonth)
+                saving.RunMonth();
+            ASSERT_TRUE(saving.Save(savePath.c_str()));
+        }
+        CCampaignSim continued;
+        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true, picture.c_str()));
+        for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
+            continued.RunMonth();
+        EXPECT_EQ(continued.Hash(), nNeverSaved);
+        std::filesystem::remove(savePath);
+    }
+}

@@ -81,7 +81,7 @@ TEST_F(CampaignTurnRemainderTreeTest, ThePersonsLiveTheirMonthAndTheDiscontented
         }
     ASSERT_FALSE(notables.empty());
 
-    m_pCampaign->AdvanceMonth();
+    m_pCampaign->PlayRound();
 
     int32_t nRemembering = 0;
     for (const auto& [nID, nTurns] : turnsRemembered)

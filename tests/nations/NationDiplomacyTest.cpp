@@ -449,3 +449,51 @@ TEST_F(NationDiplomacyTest, AMessengerIsMeasuredAgainstThePersonInChargeAndATrea
     EXPECT_TRUE(r.TestMessengerTreaty(&N(3), pMessenger.get())) << "a chance above 100 always holds";
 }
 } // namespace
+
+namespace
+{
+TEST_F(NationDiplomacyTest, ANationWithNothingElseToDoPicksAWarOnAQuarterHalfOrThreeQuartersOfItsSteps)
+{
+    // Two bordering nations at peace that dislike each other, the first ruled by the most
+    // aggressive of rulers (his second draw always goes to war): with nothing else to weigh the step
+    // ends in a war of choice with a chance of 25 in 100, 50 for a warlike nation, 25 more for one
+    // that weighs its allies' power. Two hundred steps from their own seeds each; the bounds lie
+    // about four deviations either side.
+    m_campaign.AddCastle(10, 1);
+    m_campaign.AddCastle(20, 2);
+    m_campaign.SetMoveTime(10, 20, 1000);
+    Ruler(1).m_nBoldness = 100;
+    Ruler(1).m_nAmbition = 100;
+    Ruler(1).m_nCharisma = 0;
+    struct SCase
+    {
+        const char* pWhat;
+        DWORD dwPolicy;
+        int32_t nLow, nHigh;
+    };
+    const SCase cases[] = {{"plain", 0x0, 25, 75},
+                           {"warlike", 0x100, 72, 128},
+                           {"weighing its allies' power", 0x10, 72, 128},
+                           {"both", 0x110, 123, 174}};
+    for (const SCase& c : cases)
+    {
+        int32_t nWars = 0;
+        for (uint32_t nSeed = 1; nSeed <= 200; ++nSeed)
+        {
+            N(1).m_setAtWar.clear();
+            N(2).m_setAtWar.clear();
+            N(1).m_dwPolicyFlags = c.dwPolicy;
+            SetFriendliness(N(1), N(2), 30);
+            N(1).m_AIData.m_listRecentPeace = CIntList();
+            MATH_SeedRandomStream(0, nSeed);
+            N(1).UpdateIntelligence();
+            N(2).UpdateIntelligence();
+            int32_t nOut = 0;
+            N(1).AI_SetForeignPolicy(false, &nOut);
+            nWars += N(1).IsAtWarWithNation(&N(2)) ? 1 : 0;
+        }
+        EXPECT_GE(nWars, c.nLow) << c.pWhat;
+        EXPECT_LE(nWars, c.nHigh) << c.pWhat;
+    }
+}
+} // namespace

@@ -101,6 +101,33 @@ TEST_F(PersonRebellionTest, TheCastlesThatBackHimDecide)
     }
 }
 
+TEST_F(PersonRebellionTest, ACastlesLeaderBacksTheRebelByHisChanceAndTheRebelsBoldness)
+{
+    // With the rebel far more popular than the ruler and the leader's castle at move cost 3 from
+    // the capital, the leader's chance of following is 90 less his loyalty. He backs a rebel of
+    // boldness above 85 from a chance above 40, above 65 from 50, above 50 from 60, any from 70;
+    // the castle he holds is all the support there is, so the rebel rises exactly when it backs him.
+    struct SCase
+    {
+        int32_t nBoldness, nLeaderLoyalty;
+        bool bRises;
+    };
+    const SCase cases[] = {{86, 49, true},  {86, 50, false}, {85, 49, false}, {66, 39, true},
+                           {66, 40, false}, {65, 39, false}, {51, 29, true},  {51, 30, false},
+                           {50, 29, false}, {50, 19, true},  {0, 19, true},   {50, 20, false}};
+    SetPowers(100, 0);
+    m_campaign.m_worldCastles[BACKER].nMoveCostToCapital = 3;
+    for (const SCase& c : cases)
+    {
+        m_pRebel->m_nBoldness = c.nBoldness;
+        m_campaign.FindPerson(LEADER)->m_nLoyalty = c.nLeaderLoyalty;
+        int32_t nChance = -1;
+        MATH_SeedRandomStream(0, 7);
+        EXPECT_EQ(m_pRebel->DecideToRebel(&nChance, 89, false, true), c.bRises)
+            << "boldness " << c.nBoldness << ", leader's loyalty " << c.nLeaderLoyalty;
+    }
+}
+
 TEST_F(PersonRebellionTest, WithoutBackingCastlesNobodyRebels)
 {
     SetPowers(1000, 0);

@@ -55,6 +55,10 @@ TEST_F(PersonSatisfactionTest, SatisfactionMovesLoyaltyByHonour)
         {80, 89, 1, 80},   // loyal but not devoted: unchanged
         {50, 5, -5, 20},   // six times the fall
         {50, 65, -10, 43}, // round(-7.5) = -7
+        {50, 70, -10, 44}, // round(-6.0): six tenths from honour 70
+        {50, 79, -3, 48},  // round(-1.8) = -2
+        {50, 80, -10, 46}, // round(-4.0): four tenths from honour 80
+        {50, 89, -3, 49},  // round(-1.2) = -1
         {50, 94, -10, 49}, // round(-1.5) = -1
         {50, 95, -10, 50}, // from honour 95 on loyalty stays
         {3, 5, -5, 1},     // clamped at 1
@@ -68,6 +72,32 @@ TEST_F(PersonSatisfactionTest, SatisfactionMovesLoyaltyByHonour)
         EXPECT_EQ(m_pPerson->m_nLoyalty, c.nExpectedLoyalty)
             << "loyalty " << c.nLoyalty << " honour " << c.nHonour << " amount " << c.nAmount;
     }
+}
+
+TEST_F(PersonSatisfactionTest, WithoutANationOrItsRulerSatisfactionMovesAndLoyaltyStays)
+{
+    // Loyalty is owed to a ruler: a person of no nation, or of a nation without a ruler, is only
+    // more or less content.
+    const int32_t cases[] = {-1, NATION};
+    for (int32_t nNationID : cases)
+    {
+        m_pPerson->m_nNationID = nNationID;
+        m_campaign.m_nations[NATION].nRulerID = -1;
+        for (int32_t nAmount : {-10, 10})
+        {
+            m_pPerson->m_nLoyalty = 50;
+            m_pPerson->m_nHonour = 30;
+            m_pPerson->m_nSatisfaction = 50;
+            m_pPerson->AdjustSatisfaction(nAmount, SATISFACTION_CAUSE_EVENT);
+            EXPECT_EQ(m_pPerson->m_nSatisfaction, 50 + nAmount) << nNationID << " " << nAmount;
+            EXPECT_EQ(m_pPerson->m_nLoyalty, 50) << nNationID << " " << nAmount;
+        }
+    }
+    // With the ruler back the same change moves loyalty (three times the fall at honour 30).
+    m_campaign.m_nations[NATION].nRulerID = RULER;
+    m_pPerson->m_nNationID = NATION;
+    m_pPerson->AdjustSatisfaction(-10, SATISFACTION_CAUSE_EVENT);
+    EXPECT_EQ(m_pPerson->m_nLoyalty, 20);
 }
 
 TEST_F(PersonSatisfactionTest, SatisfactionIsClampedAndRecordedByCause)

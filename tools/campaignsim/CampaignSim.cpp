@@ -46,6 +46,7 @@ std::string CCampaignSim::GetPathPicturePath()
 bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
                         bool bMoveCosts, const char* pPathPicture)
 {
+    m_nSeed = nSeed;
     g_dwEditionFlags = dwEditionFlags;
     g_dwFeatureFlags = GAME_FEATURE_FLAGS;
     for (int32_t nStream = 0; nStream < RANDOM_STREAMS; ++nStream)
@@ -77,8 +78,6 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         std::fprintf(stderr, "the campaign's move costs could not be computed\n");
     else if (!bMoveCosts && bPicture && !m_pCampaign->SetUpPathCosts(picture))
         std::fprintf(stderr, "the path-map picture does not fit the campaign's grids\n");
-    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
-        m_startPersonIDs.insert(pPerson->GetID());
     TallyChanges(false);
     return true;
 }
@@ -86,27 +85,17 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
 void CCampaignSim::StartNewGame()
 {
     m_pCampaign->PrepareNewGame(true, true);
+    m_pCampaign->m_nRandomSeed = static_cast<int32_t>(m_nSeed);
     // The persons the preparation moved or changed are the campaign's start, not its changes.
     TallyChanges(false);
 }
 
-int32_t CCampaignSim::CountBorn() const
+int32_t CCampaignSim::CountAlive() const
 {
-    int32_t nBorn = 0;
+    int32_t nAlive = 0;
     for (const CPerson* pPerson : m_pCampaign->GetPersonList())
-        nBorn += m_startPersonIDs.count(pPerson->GetID()) == 0 ? 1 : 0;
-    return nBorn;
-}
-
-int32_t CCampaignSim::CountGone() const
-{
-    int32_t nGone = 0;
-    for (int32_t nID : m_startPersonIDs)
-    {
-        const CPerson* pPerson = m_pCampaign->FindPerson(nID);
-        nGone += !pPerson || !pPerson->m_bAlive ? 1 : 0;
-    }
-    return nGone;
+        nAlive += pPerson->m_bAlive ? 1 : 0;
+    return nAlive;
 }
 
 void CCampaignSim::RunMonth()
@@ -124,8 +113,16 @@ void CCampaignSim::TallyChanges(bool bCount)
     std::map<int32_t, int32_t> owners;
     for (const CCastle* pCastle : m_pCampaign->m_CastleList)
         owners[pCastle->m_nCastleID] = pCastle->GetNationID();
+    std::set<int32_t> living;
+    for (const CPerson* pPerson : m_pCampaign->GetPersonList())
+        if (pPerson->m_bAlive)
+            living.insert(pPerson->GetID());
     if (bCount)
     {
+        for (int32_t nID : living)
+            m_nBorn += m_livingPersonIDs.count(nID) == 0 ? 1 : 0;
+        for (int32_t nID : m_livingPersonIDs)
+            m_nGone += living.count(nID) == 0 ? 1 : 0;
         for (const auto& pair : wars)
             m_nWarsDeclared += m_wars.count(pair) == 0 ? 1 : 0;
         for (const auto& pair : m_wars)
@@ -146,6 +143,7 @@ void CCampaignSim::TallyChanges(bool bCount)
     }
     m_wars.swap(wars);
     m_owners.swap(owners);
+    m_livingPersonIDs.swap(living);
 }
 
 bool CCampaignSim::WriteRecord(CFileStream& stream)
@@ -192,14 +190,12 @@ bool CCampaignSim::Save(const char* pPath)
 void CCampaignSim::PrintSummary(std::FILE* pOut) const
 {
     const CCampaignData& campaign = *m_pCampaign;
-    int32_t nAlive = 0;
-    for (const CPerson* pPerson : campaign.GetPersonList())
-        nAlive += pPerson->m_bAlive ? 1 : 0;
-    std::fprintf(
-        pOut,
-        "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d new and %d gone since the start\n",
-        campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
-        campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), nAlive, CountBorn(), CountGone());
+    std::fprintf(pOut,
+                 "%d-%02d: %d nations, %d castles, %d world armies, %d persons alive, %d come and %d gone since "
+                 "the start\n",
+                 campaign.m_Date.GetYear(), campaign.m_Date.GetMonth() + 1, campaign.m_NationList.GetCount(),
+                 campaign.m_CastleList.GetCount(), campaign.m_WorldArmyList.GetCount(), CountAlive(), CountBorn(),
+                 CountGone());
     std::fprintf(pOut,
                  "  %d wars declared, %d ended (%d in peace), %d at war now; %d castles changed hands since the "
                  "start\n",
@@ -207,7 +203,8 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
     PrintMissions(pOut);
     for (const CNation* pNation : campaign.m_NationList)
     {
-        // The treasury is the capital's gold; the castles' stores and the nation's wealth beside it.
+        // The treasury is the capital's gold; the castles' stores and the nation's technology
+        // experience beside it.
         int64_t nGold = 0;
         int64_t nSupplies = 0;
         for (const CCastle* pCastle : campaign.m_CastleList)
@@ -219,14 +216,14 @@ void CCampaignSim::PrintSummary(std::FILE* pOut) const
         int32_t nBordering = 0;
         for (const CNation* pOther : campaign.m_NationList)
             nBordering += pOther != pNation && pNation->IsBordering(pOther) ? 1 : 0;
-        std::fprintf(pOut,
-                     "  nation %2d castles %2d armies %2d (own %d) gold %6lld supplies %7lld wealth %6d borders %d "
-                     "wars %d allies %d ruler %d\n",
-                     pNation->GetID(), campaign.GetCastleCount(pNation->GetID()),
-                     campaign.GetNationArmyCount(pNation->GetID()), pNation->m_listArmies.GetCount(),
-                     static_cast<long long>(nGold), static_cast<long long>(nSupplies), pNation->m_nTechExperience,
-                     nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
-                     static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
+        std::fprintf(
+            pOut,
+            "  nation %2d castles %2d armies %2d (own %d) gold %6lld supplies %7lld tech experience %6d borders %d "
+            "wars %d allies %d ruler %d\n",
+            pNation->GetID(), campaign.GetCastleCount(pNation->GetID()), campaign.GetNationArmyCount(pNation->GetID()),
+            pNation->m_listArmies.GetCount(), static_cast<long long>(nGold), static_cast<long long>(nSupplies),
+            pNation->m_nTechExperience, nBordering, static_cast<int32_t>(pNation->m_setAtWar.size()),
+            static_cast<int32_t>(pNation->m_setMilitaryTreaties.size()), pNation->GetRulerID(false));
     }
 }
 

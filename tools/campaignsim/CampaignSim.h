@@ -38,8 +38,9 @@ public:
     bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
               bool bMoveCosts = false, const char* pPathPicture = nullptr);
     // A campaign of the start list begins as the world map begins a new campaign: the edition's
-    // preparation of its persons (and in the Yarv edition its date and starting generals). A saved
-    // game is not prepared again.
+    // preparation of its persons (and in the Yarv edition its date and starting generals), and the
+    // load's seed becomes the campaign's seed value, from which its months draw. A saved game is
+    // not prepared again and goes on with its own seed value.
     void StartNewGame();
     // The data tree's path-map picture in the working folder, as the game finds it.
     static std::string GetPathPicturePath();
@@ -50,9 +51,10 @@ public:
     uint64_t Hash();
     // The record as a campaign list of this one campaign; false when a write failed.
     bool Save(const char* pPath);
-    // The date, the counts of nations, castles, world armies and living persons, the persons born
+    // The date, the counts of nations, castles, world armies and living persons, the persons come
     // and gone since the load; then one line per nation: castles, armies, the gold of its capital
-    // (its treasury), the supplies of its castles, its wealth, wars, military allies and ruler.
+    // (its treasury), the supplies of its castles, its technology experience, bordering nations,
+    // wars, military allies and ruler.
     void PrintSummary(std::FILE* pOut) const;
     // The missions carried out in the twelve months up to now: their kinds and outcomes.
     void PrintMissions(std::FILE* pOut) const;
@@ -64,10 +66,12 @@ public:
     int32_t GetWarsEnded() const { return m_nWarsEnded; }
     int32_t GetPeaces() const { return m_nPeaces; }
     int32_t GetCastlesTaken() const { return m_nCastlesTaken; }
-    // The persons of the campaign now that it did not hold when loaded, and those it no longer holds
-    // alive.
-    int32_t CountBorn() const;
-    int32_t CountGone() const;
+    // The persons who came into the campaign since the load (born, or arrived as guests or new
+    // generals), and every person who left it since (died, or was taken out), counted at each
+    // month's end.
+    int32_t CountBorn() const { return m_nBorn; }
+    int32_t CountGone() const { return m_nGone; }
+    int32_t CountAlive() const;
 
 private:
     // The record with the intelligence cleared; the campaign keeps what it knows.
@@ -75,8 +79,11 @@ private:
 
     std::unique_ptr<CCampaignDataList> m_pList;
     CCampaignData* m_pCampaign = nullptr;
-    // The persons of the campaign as it was loaded, to count the born and the gone.
-    std::set<int32_t> m_startPersonIDs;
+    // The living persons at the last month's end, to count the come and the gone.
+    std::set<int32_t> m_livingPersonIDs;
+    int32_t m_nBorn = 0;
+    int32_t m_nGone = 0;
+    uint32_t m_nSeed = 0;
     // The pairs of nations at war (lower id first) and each castle's owner at the last month's end.
     std::set<std::pair<int32_t, int32_t>> m_wars;
     std::map<int32_t, int32_t> m_owners;

@@ -1,6 +1,5 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
-//              [--no-move-costs] [--map picture] [--rebellions] [--save file] [--saved] [--threads 2]
-//              [--quiet]
+//              [--no-move-costs] [--map picture] [--save file] [--saved] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
@@ -11,9 +10,10 @@
 // world map would (a few seconds); --no-move-costs leaves them out, and then every castle stands at
 // move time 0 from every other. --map names the path-map picture that gives the land its costs (by
 // default the data tree's in the working folder: run it from the game folder); without a picture no
-// army can march. --rebellions ends each month with the world map's rebellion check: a castle's
-// disloyal leader may rise. A campaign of the start list is prepared for a new game first, as the
-// world map begins a campaign; --saved reads a saved game, which goes on where it stopped.
+// army can march. Each month is the campaign's whole month, its rebellion check included. A
+// campaign of the start list is prepared for a new game first, as the world map begins a campaign,
+// and --seed becomes its seed value; --saved reads a saved game, which goes on where it stopped with
+// the seed value it was saved with.
 #include "CampaignSim.h"
 
 #include "campaign/CampaignData.h"
@@ -41,7 +41,6 @@ struct SOptions
     int32_t nThreads = 1;
     bool bQuiet = false;
     bool bMoveCosts = true;
-    bool bRebellions = false;
     bool bSaved = false;
     const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
@@ -89,8 +88,6 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.bMoveCosts = true;
         else if (std::strcmp(argv[i], "--no-move-costs") == 0)
             options.bMoveCosts = false;
-        else if (std::strcmp(argv[i], "--rebellions") == 0)
-            options.bRebellions = true;
         else if (std::strcmp(argv[i], "--saved") == 0)
             options.bSaved = true;
         else if (std::strcmp(argv[i], "--quiet") == 0)
@@ -117,8 +114,6 @@ uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint
     for (int32_t nMonth = 1; nMonth <= options.nMonths; ++nMonth)
     {
         sim.RunMonth();
-        if (options.bRebellions)
-            sim.GetCampaign()->CheckForRebellion();
         if (bPrint && !options.bQuiet && nMonth % 12 == 0)
             sim.PrintSummary(stdout);
     }
@@ -140,7 +135,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--no-move-costs] [--map picture] [--rebellions] [--save file] "
+                             "[--edition code] [--no-move-costs] [--map picture] [--save file] "
                              "[--saved] [--threads 2] [--quiet]\n");
         return 2;
     }

@@ -131,8 +131,9 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
                                      bBexaFamily ? CPoint2i(-4, 104) : CPoint2i(54, 92), ICON_DEPTH))
         {
             const CPoint2i cell = GAME_GetGradeIconCell(nType, pPerson->GetDivisionTypeSkill(nType));
-            pGrade->SetCellColumn(cell.x);
-            pGrade->SetCellRow(cell.y);
+            // The tree's picture has four grades: the lowest shows the last row it has.
+            pGrade->SetCellColumn(std::min(cell.x, pGrade->GetImageSet()->GetColumns() - 1));
+            pGrade->SetCellRow(std::min(cell.y, pGrade->GetImageSet()->GetRows() - 1));
         }
 }
 

@@ -1,6 +1,7 @@
 #include "afterbattle/DDModeAfbt.h"
 
 #include "campaign/CampaignData.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
 #include "persons/Person.h"
@@ -32,6 +33,10 @@ constexpr int32_t TEXT_OWN_TOTALS = 7;
 constexpr int32_t TEXT_ALLY_TOTALS = 17;
 constexpr int32_t TEXT_ENEMY_TOTALS = 32;
 constexpr int32_t STATUS_ICON_DEPTH = 300;
+// The person card opened on a general of the results.
+const char* const CARD_BACKGROUND = "images\\cmn\\dlgPersonalInfo_bkgnd.bmp";
+const CPoint2i CARD_AT(213, 171);
+constexpr int32_t CARD_CIVILIZATION = 1;
 
 void EmptyList(CDDSpriteList& list)
 {
@@ -107,9 +112,17 @@ void CDDModeAfbt::Release()
 
 void CDDModeAfbt::HandleKey(HWND, UINT, WPARAM, LPARAM) {}
 
-void CDDModeAfbt::OpenGeneralInfo(CPerson*)
+void CDDModeAfbt::OpenGeneralInfo(CPerson* pPerson)
 {
-    // The person card of the campaign dialogs is not part of this screen's build yet.
+    // The opponent's persons are not the player's to look at in a network game.
+    if (!pPerson || m_AfbtInfo.m_nGameType == GAME_TYPE_NETWORK)
+        return;
+    // The card only shows: nothing is recruited from the field of battle.
+    CDDDlgPersonnelInfo::SOptions options;
+    options.pCampaign = m_AfbtInfo.m_pCampaignData;
+    options.nCivilization = CARD_CIVILIZATION;
+    options.bShowFamilyIcon = true;
+    NewDialog(new CDDDlgPersonnelInfo(GAME_GetEditionPath(CARD_BACKGROUND), CARD_AT, pPerson, options));
 }
 
 void CDDModeAfbt::ComputeRewardCount()

@@ -7,6 +7,7 @@
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DialogHelpers.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -218,6 +219,13 @@ void CDDModeAfbtBexa::CreateOKButton()
     m_pScene->NewTextBlockFromText(TEXT_STATUS_LINE, FONT_NUMBERS, u"", STATUS_LINE_AT);
 }
 
+void CDDModeAfbtBexa::AddToolTip(CDDSprite* pSprite, const char* pTag)
+{
+    // The tip shows on the status line along the bottom; a tag the text file lacks gives none.
+    if (const CTextBlock* pTip = pSprite ? DLG_GetTextTemplate(pTag) : nullptr)
+        m_pScene->NewToolTip(pSprite, pTip, STATUS_LINE_AT.x, STATUS_LINE_AT.y);
+}
+
 void CDDModeAfbtBexa::CreateTabButtons()
 {
     const char* pBanner = "images\\cmn\\nationflags\\cirn_cmn_btn_NationBanner%.3d.bmp";
@@ -232,6 +240,8 @@ void CDDModeAfbtBexa::CreateTabButtons()
     const int32_t nEnemyNation = NationOf(m_AfbtInfo.m_aEnemyPersons[0], m_AfbtInfo.m_aEnemyCommanderIDs[0]);
     m_apTabButtons[0] = tab(BannerPath(pBanner, nOwnNation), SET_OWN_BANNER, TAB_OWN, OWN_TAB_AT);
     m_apTabButtons[2] = tab(BannerPath(pBanner, nEnemyNation), SET_ENEMY_BANNER, TAB_ENEMY, ENEMY_TAB_AT);
+    AddToolTip(m_apTabButtons[0], "LOCALTEXT_STD_AFBT_TOOLTIP_OWN_SIDE");
+    AddToolTip(m_apTabButtons[2], "LOCALTEXT_STD_AFBT_TOOLTIP_ENEMY_SIDE");
     if (m_bAllyPresent)
         m_apTabButtons[1] =
             tab(BannerPath(pFlag, NationOf(m_AfbtInfo.m_aAllyPersons[0], m_AfbtInfo.m_aAllyCommanderIDs[0])),

@@ -70,6 +70,8 @@ public:
     void OpenGeneralInfo(CPerson* pPerson) override;
 
     void CheckGeneralsLevelUp();
+    // The tip of the tag on the status line while the mouse is over the sprite.
+    void AddToolTip(CDDSprite* pSprite, const char* pTag);
     void CollectCaptiveDecisions();
     // The enemy persons the player is asked about after a victory (the question's queue).
     void AskCapturedPersonnel();

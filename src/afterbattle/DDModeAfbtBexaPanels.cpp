@@ -142,6 +142,7 @@ void CDDModeAfbtBexa::BuildSidePanels(const CPersonList& persons, const int32_t 
         if (!pPortrait)
             continue;
         pPortrait->m_nUserData1 = pGeneral->m_nID;
+        AddToolTip(pPortrait, "LOCALTEXT_STD_AFBT_TOOLTIP_PORTRAIT");
         m_aSpriteLists[nList].Add(pPortrait);
         m_aSpriteLists[LIST_PORTRAITS].Add(pPortrait);
         DecorateGeneralPortrait(pPortrait, nPortrait - PORTRAIT_SET_OFFSET, pGeneral, true, false);

@@ -2,6 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "foundation/SafeFileWrite.h"
 #include "shell/FilePath.h"
 
 #include <charconv>
@@ -282,8 +283,9 @@ bool CBattleOrderFile::Write(const char* szPath, const COrderInfoList& list)
     std::string text;
     if (!Format(list, text))
         return false;
-    CFileStream stream;
-    if (!szPath || !stream.Open(szPath, "wb") || !stream.Write(text.data(), static_cast<DWORD>(text.size())))
+    // Through a temporary name: a failed write leaves the old orders whole.
+    if (!szPath || !STREAM_WriteFileSafely(szPath, [&text](CFileStream& stream)
+                                           { return stream.Write(text.data(), static_cast<DWORD>(text.size())); }))
     {
         LOG_Message(200, "CBattleOrderFile - cannot write the order file %s\n", szPath ? szPath : "(none)");
         return false;

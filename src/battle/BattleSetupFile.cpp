@@ -2,6 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "foundation/SafeFileWrite.h"
 #include "units/ReplayBttlData.h"
 
 CBattleSetupFile::CBattleSetupFile() : m_pCampaignData(std::make_unique<CCampaignData>())
@@ -48,13 +49,13 @@ bool CBattleSetupFile::Read(CFileStream& stream)
 
 bool CBattleSetupFile::WriteFile(const char* szPath)
 {
-    CFileStream stream;
-    if (!stream.Open(szPath, "wb") || !Write(stream))
+    // Through a temporary name: a failed write leaves the old set-up whole.
+    if (!STREAM_WriteFileSafely(szPath, [this](CFileStream& stream) { return Write(stream); }))
     {
-        LOG_Message(100, "CBattleSetupFile::WriteFile - cannot write %s\n", szPath);
+        LOG_Message(100, "CBattleSetupFile::WriteFile - cannot write %s\n", szPath ? szPath : "(none)");
         return false;
     }
-    return stream.Close() != 0;
+    return true;
 }
 
 bool CBattleSetupFile::ReadFile(const char* szPath)

@@ -10,8 +10,10 @@
 #include "foundation/Log.h"
 #include "persons/Person.h"
 #include "shell/EditionPaths.h"
+#include "ui/DDBkgnd.h"
 #include "ui/TextBlock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +32,8 @@ constexpr STypeButton TYPE_BUTTON_TABLE[] = {{"images\\multi\\dlgRecruit_btn_HIn
                                              {"images\\multi\\dlgRecruit_btn_ACav.bmp", 3}};
 const CPoint2i STOCK_SLIDER_AT(110, 130);
 constexpr int32_t GOLD_BUTTON_DX = 15;
+// The least room between OK and Cancel, and between Cancel and the sheet's edge.
+constexpr int32_t ANSWER_GAP = 8;
 constexpr int32_t GOLD_BUTTON_Y = 40;
 constexpr int32_t STOCK_BUTTON_DX = 20;
 constexpr int32_t STOCK_BUTTON_Y = 30;
@@ -78,10 +82,15 @@ int32_t CDDDlgRecruitment::GetDivTypeOfButton(int32_t nID)
 void CDDDlgRecruitment::BuildDialog(const char* pBackground, const CPoint2i& ptOk, const CPoint2i& ptCancel)
 {
     NewBackground(pBackground);
-    NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_Ok.bmp"), 0, ID_OK, ptOk.x, ptOk.y, RECRUIT_BUTTON_DEPTH,
-                    true, false, CPoint2i(2, 2));
-    NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp"), 1, ID_CANCEL, ptCancel.x, ptCancel.y,
-                    RECRUIT_BUTTON_DEPTH, true, false, CPoint2i(2, 2));
+    CDDRolloverCmdBtn* pOk = NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_Ok.bmp"), 0, ID_OK, ptOk.x,
+                                             ptOk.y, RECRUIT_BUTTON_DEPTH, true, false, CPoint2i(2, 2));
+    CDDRolloverCmdBtn* pCancel =
+        NewRolloverCmb3(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp"), 1, ID_CANCEL, ptCancel.x, ptCancel.y,
+                        RECRUIT_BUTTON_DEPTH, true, false, CPoint2i(2, 2));
+    // The sprites stand where the dialog's factory put them: the given place plus the dialog's
+    // origin, if it adds one.
+    if (pOk && m_pBackground)
+        SeparateAnswerButtons(pOk, pCancel, pOk->m_nX - ptOk.x + m_pBackground->GetWidth());
     CDDImageSet* pBar =
         NewImageSet(GAME_GetEditionPath("images\\multi\\cmn_Horizontal_sliding_bar.bmp"), BAR_SET, 1, 1, false);
     CDDImageSet* pKnob =
@@ -94,6 +103,17 @@ void CDDDlgRecruitment::BuildDialog(const char* pBackground, const CPoint2i& ptO
     HighlightDivTypeButton();
     if (m_Stock)
         EnableStockButtons();
+}
+
+void CDDDlgRecruitment::SeparateAnswerButtons(CDDSprite* pOk, CDDSprite* pCancel, int32_t nSheetRight)
+{
+    if (!pOk || !pCancel || pOk->GetRect().right + ANSWER_GAP <= pCancel->GetRect().left)
+        return;
+    // Buttons wider than the places given for them: Cancel keeps inside the sheet's right edge and
+    // OK stands left of it, so that neither covers the other.
+    const int32_t nCancelX = std::min(pCancel->m_nX, nSheetRight - pCancel->m_nWidth - ANSWER_GAP);
+    pCancel->SetPosition(nCancelX, pCancel->m_nY, false);
+    pOk->SetPosition(std::min(pOk->m_nX, nCancelX - pOk->m_nWidth - ANSWER_GAP), pOk->m_nY, false);
 }
 
 void CDDDlgRecruitment::BuildTypeButtons()

@@ -52,6 +52,8 @@ public:
 private:
     void BuildDialog(const char* pBackground, const CPoint2i& ptOk, const CPoint2i& ptCancel);
     void BuildTypeButtons();
+    // Moves the answer buttons apart when their pictures are wider than their places allow.
+    static void SeparateAnswerButtons(CDDSprite* pOk, CDDSprite* pCancel, int32_t nSheetRight);
     // Stock mode: a type button is usable when the castle allows the type and keeps soldiers of
     // it, and none while the general's army is on the move.
     void EnableStockButtons();

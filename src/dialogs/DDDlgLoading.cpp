@@ -36,14 +36,12 @@ CDDDlgLoading::CDDDlgLoading(const CPoint2i& /*position*/, int32_t nRows, const 
 
 CDDDlgLoading::~CDDDlgLoading() = default;
 
-const char* CDDDlgLoading::GetRandomBackgroundPath()
+std::string CDDDlgLoading::GetRandomBackgroundPath()
 {
-    static char s_szPath[260];
     char szName[64];
     snprintf(szName, sizeof(szName), "images\\load\\load_Bkgnd%02d.bmp",
              MATH_RandomInRange(1, LOADING_PICTURE_COUNT, 0, __FILE__, __LINE__));
-    snprintf(s_szPath, sizeof(s_szPath), "%s%s", GAME_GetEditionDir(), szName);
-    return s_szPath;
+    return std::string(GAME_GetEditionDir()) + szName;
 }
 
 void CDDDlgLoading::Build(int32_t nRows, const WCHAR* pText, CPoint2i ptText)
@@ -52,7 +50,7 @@ void CDDDlgLoading::Build(int32_t nRows, const WCHAR* pText, CPoint2i ptText)
     m_nRows = nRows;
     if (DLG_IsYarvBexaCirn())
     {
-        std::string path = FILE_GetPath(GetRandomBackgroundPath());
+        std::string path = FILE_GetPath(GetRandomBackgroundPath().c_str());
         CDDImageSet* pSet = NewImageSet(path.c_str(), LOADING_IMAGESET_PICTURE, 1, 1, false);
         if (pSet)
         {

@@ -6,6 +6,8 @@
 
 #include "ui/DDDialog.h"
 
+#include <string>
+
 constexpr int32_t LOADING_ID_PICTURE = 507;
 constexpr int32_t LOADING_ID_FIRST_CELL = 6;
 constexpr int32_t LOADING_CELLS_PER_ROW = 100;
@@ -31,7 +33,7 @@ public:
     void ShowProgress(int32_t nRow, int32_t nPercent);
     // "images\load\load_BkgndNN.bmp" under the edition folder, NN drawn from 1 to 7 on the
     // default random stream.
-    static const char* GetRandomBackgroundPath();
+    static std::string GetRandomBackgroundPath();
 
     CPoint2i m_ptPictureOrigin;
     int32_t m_nRows = 0;

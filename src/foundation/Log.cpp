@@ -10,6 +10,8 @@
 namespace
 {
 FILE* g_pLogFile = nullptr;
+// The process's own output stream, when the log goes there: written to, never closed here.
+bool g_bBorrowedStream = false;
 bool g_bCloseRegistered = false;
 // Battles on two threads of one test log side by side: the file is opened, written and closed
 // under this lock (recursive: opening writes the first lines), and each thread formats its lines
@@ -28,17 +30,10 @@ void FormatLocalTime(char* pOut, size_t nOut, const char* pFormat)
     if (strftime(pOut, nOut, pFormat, &local) == 0)
         pOut[0] = '\0';
 }
-} // namespace
 
-HRESULT LOG_Open(const char* pFileName)
+// The lines that open every log, and the close at the program's end.
+HRESULT LogOpened()
 {
-    std::lock_guard<std::recursive_mutex> lock(g_logLock);
-    LOG_Close();
-    if (!pFileName)
-        return E_FAIL;
-    g_pLogFile = fopen(pFileName, "w");
-    if (!g_pLogFile)
-        return E_FAIL;
     if (!g_bCloseRegistered)
     {
         atexit(LOG_Close);
@@ -47,6 +42,24 @@ HRESULT LOG_Open(const char* pFileName)
     LOG_Message(100, "*** Log File Opened ***\n");
     LOG_WriteTime(100);
     return S_OK;
+}
+} // namespace
+
+HRESULT LOG_Open(const char* pFileName)
+{
+    std::lock_guard<std::recursive_mutex> lock(g_logLock);
+    LOG_Close();
+    if (!pFileName)
+        return E_FAIL;
+    // The process's own error or standard output is written as it stands: opened anew for writing
+    // it would empty the file the caller sends it to, even one he appends to ("2>>file").
+    const bool bErrorOutput = strcmp(pFileName, "/dev/stderr") == 0;
+    const bool bStandardOutput = strcmp(pFileName, "/dev/stdout") == 0;
+    g_bBorrowedStream = bErrorOutput || bStandardOutput;
+    g_pLogFile = bErrorOutput ? stderr : bStandardOutput ? stdout : fopen(pFileName, "w");
+    if (!g_pLogFile)
+        return E_FAIL;
+    return LogOpened();
 }
 
 HRESULT LOG_Message(DWORD nLevel, const char* pFormat, ...)
@@ -82,8 +95,12 @@ void LOG_Close()
     char szLine[128];
     FormatLocalTime(szLine, sizeof(szLine), "\n\n****************** Log file closed %c %p\n\n");
     LOG_Message(100, "%s", szLine);
-    fclose(g_pLogFile);
+    if (g_bBorrowedStream)
+        fflush(g_pLogFile);
+    else
+        fclose(g_pLogFile);
     g_pLogFile = nullptr;
+    g_bBorrowedStream = false;
 }
 
 void LOG_SetDumpFileName(const char* pFileName)

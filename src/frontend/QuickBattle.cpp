@@ -24,42 +24,25 @@ constexpr int32_t OPPONENT_NATION_ID = 2;
 constexpr int32_t START_CAMPAIGN_ID = 0;
 constexpr int32_t LAST_CASTLE_MAP = 30;
 constexpr int32_t COLOUR_COUNT = 18;
-// The officers of an army raised at a capital, its leader included.
-constexpr int32_t ARMY_OFFICERS = 24;
+// The most divisions an army of the quick battle takes, and the most armies its capital may
+// already have: the battle is the one army raised for it.
+constexpr int32_t ARMY_DIVISIONS = 24;
+constexpr int32_t CAPITAL_ARMIES = 4;
+// The weather code that leaves the draw to the preparation screen (by the campaign date's chances).
+constexpr int32_t WEATHER_DRAWN_LATER = 5;
 const char* const START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 
-// The capital's leader and its generals form the army of a nation, based at the capital.
-CWorldArmy* RaiseCapitalArmy(CCampaignData& campaign, CCastle& capital)
+// The capital raises the nation's army the castle's own way: the divisions its army type asks for,
+// each led by the general best at its unit type, with the capital's soldiers of that type. A
+// capital with fewer generals than a full army has first names new titled ones, as a castle does
+// when an army asks for more generals than it keeps: the battle is fought by a whole army.
+CWorldArmy* RaiseCapitalArmy(CCastle& capital)
 {
-    CPersonList leaders, generals;
-    capital.SelectArmyLeader(&leaders, 1, true, true);
-    capital.SelectGeneralsForArmy(&generals, true, ARMY_OFFICERS - 1, true, false, 0, nullptr);
-    // The castle's chosen leader, else the nation's ruler, else its best general leads.
-    CPerson* pLeader = leaders.GetCount() > 0 ? *leaders.begin() : nullptr;
-    if (!pLeader && capital.GetNation())
-        pLeader = capital.GetNation()->GetRuler(true);
-    if (!pLeader && generals.GetCount() > 0)
-        pLeader = *generals.begin();
-    leaders.Clear(false);
-    if (!pLeader)
-    {
-        generals.Clear(false);
-        return nullptr;
-    }
-    CWorldArmy* pArmy = campaign.CreateWorldArmy(-1);
-    if (!pArmy)
-        return nullptr;
-    pArmy->m_nBaseCastleID = capital.m_nCastleID;
-    pArmy->AddOfficer(pLeader, true, false);
-    for (CPerson* pGeneral : generals)
-        if (pGeneral && pGeneral != pLeader)
-            pArmy->AddOfficer(pGeneral, false, true);
-    generals.Clear(false);
-    // The officers fill their divisions from the capital's soldiers.
-    for (CPerson* pOfficer : pArmy->m_Officers)
-        if (pOfficer)
-            capital.GiveTroopsToGeneral(pOfficer, 1.0, -1, true);
-    return pArmy;
+    CPersonList ranks;
+    capital.SelectGeneralsForArmy(&ranks, true, ARMY_DIVISIONS, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return capital.RaiseArmyOfType(CWorldArmy::KIND_LAND, capital.m_nArmyTypeCode, CAPITAL_ARMIES, ARMY_DIVISIONS,
+                                   false, 0, true, -1, 0, false, false, nullptr);
 }
 
 void FillSlot(CTctcInfo& record, const CCampaignData& campaign, int32_t i, CWorldArmy& army, bool bPlayer,
@@ -148,6 +131,8 @@ void QUICK_FillRecord(CTctcInfo& record, CCampaignData& campaign, CWorldArmy& op
     record.m_nGameType = 0;
     record.m_nPersonListFileID = -1;
     record.m_nBattleMapID = nMapNumber;
+    // The maps hold a climate, not a day's weather: the preparation screen draws it from the date.
+    record.m_nWeather = WEATHER_DRAWN_LATER;
     record.m_strBattleMapName.SetText(GAME_GetBattleTerrainName(nMapNumber));
     record.m_nCastleBattleFlags = QUICK_IsCastleBattle(nMapNumber) ? 1 : 0;
     record.m_nCastleBattleValue = -1;
@@ -192,8 +177,8 @@ CTctcInfo* QUICK_BuildBattle(int32_t nTypedNumber, std::string& refusal)
     CNation* pPlayer = pCampaign->FindNation(pCampaign->m_nPlayerNationID);
     CCastle* pOpponentCapital = pOpponent ? pOpponent->GetCapital() : nullptr;
     CCastle* pPlayerCapital = pPlayer ? pPlayer->GetCapital() : nullptr;
-    CWorldArmy* pPlayerArmy = pPlayerCapital ? RaiseCapitalArmy(*pCampaign, *pPlayerCapital) : nullptr;
-    CWorldArmy* pOpponentArmy = pOpponentCapital ? RaiseCapitalArmy(*pCampaign, *pOpponentCapital) : nullptr;
+    CWorldArmy* pPlayerArmy = pPlayerCapital ? RaiseCapitalArmy(*pPlayerCapital) : nullptr;
+    CWorldArmy* pOpponentArmy = pOpponentCapital ? RaiseCapitalArmy(*pOpponentCapital) : nullptr;
     if (!pPlayerArmy || !pOpponentArmy)
     {
         LOG_Message(100, "QUICK_BuildBattle: no army for nation %d or nation %d\n", pCampaign->m_nPlayerNationID,

@@ -32,7 +32,8 @@ SQuickFacings QUICK_GetFacings(int32_t nAttackDirection);
 int32_t QUICK_GetPlayerNationID();
 
 // The record of a battle between the two armies of the campaign (the opponent attacks from slot
-// 0, the player defends in slot 1) on the map; the caller's campaign becomes the record's.
+// 0, the player defends in slot 1) on the map, its weather left to the preparation screen to draw;
+// the caller's campaign becomes the record's.
 void QUICK_FillRecord(CTctcInfo& record, CCampaignData& campaign, CWorldArmy& opponent, CWorldArmy& player,
                       int32_t nMapNumber, int32_t nAttackDirection);
 

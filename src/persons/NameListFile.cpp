@@ -2,6 +2,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/RandStream.h"
+#include "foundation/SafeFileWrite.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -108,10 +109,8 @@ std::string CNameListFile::Format(const std::vector<SNameListSection>& sections)
 
 bool CNameListFile::Write(const char* pPath, const std::vector<SNameListSection>& sections)
 {
-    std::string text = Format(sections);
-    CFileStream stream;
-    if (!stream.Open(pPath, "wb"))
-        return false;
-    bool bOk = stream.Write(text.data(), static_cast<DWORD>(text.size()));
-    return stream.Close() != 0 && bOk;
+    const std::string text = Format(sections);
+    // Through a temporary name: a failed write leaves the old list whole.
+    return STREAM_WriteFileSafely(pPath, [&text](CFileStream& stream)
+                                  { return stream.Write(text.data(), static_cast<DWORD>(text.size())); });
 }

@@ -37,6 +37,8 @@ public:
     static constexpr int32_t SPRITE_SORT_CAVALRY = 755504;
     static constexpr int32_t SPRITE_SORT_INFANTRY = 755505;
     // The battle map's picture.
+    // The bar along the bottom of the screen where the tips show.
+    static inline const CPoint2i TOOLTIP_AT = CPoint2i(40, 732);
     static constexpr int32_t PREVIEW_X = 34;
     static constexpr int32_t PREVIEW_Y = 168;
     // Text blocks of the weather report and the buttons' labels (their ids tell their state).
@@ -179,6 +181,11 @@ private:
     int32_t ChooseStartFormation() const;
     void LoadPortraitImages(int32_t nEntry);
     void CreateRosterEntry(int32_t nEntry);
+    // The pictures of the portraits' status icons, and the royal-family mark of one portrait.
+    void LoadPortraitIconSets();
+    void AddFamilyIcon(CDDSprite& portrait, const CPerson& person);
+    // The tip of the tag shown in the screen's tip bar while the mouse is over the sprite.
+    void AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at = TOOLTIP_AT);
     void CreatePageAndSortButtons();
     void CreateDetachmentSlots();
     void CreateButtons();

@@ -55,6 +55,7 @@ struct SSortButton
     int32_t nTextID;
     const char* pTag;
     int32_t nOrder;
+    const char* pTip;
 };
 const SSortButton SORT_BUTTONS[] = {
     {CDDModeTctcBexa::SPRITE_SORT_BRAVERY,
@@ -63,21 +64,24 @@ const SSortButton SORT_BUTTONS[] = {
      {606, 150},
      37,
      "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_BRAVERY",
-     2},
+     2,
+     "LOCALTEXT_STD_TOOLTIP_TCTC_SORTING_BTN_BRAVERY"},
     {CDDModeTctcBexa::SPRITE_SORT_CAVALRY,
      2161,
      "images\\tctc\\tctc_icon_cavalry.bmp",
      {740, 150},
      36,
      "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_CAVALRY",
-     0},
+     0,
+     "LOCALTEXT_STD_TOOLTIP_TCTC_SORTING_BTN_CAVALRY"},
     {CDDModeTctcBexa::SPRITE_SORT_INFANTRY,
      2162,
      "images\\tctc\\tctc_icon_infantry.bmp",
      {673, 150},
      38,
      "LOCALTEXT_STD_TCTC_BUTTON_LABEL_SORT_BY_INFANTRY",
-     3},
+     3,
+     "LOCALTEXT_STD_TOOLTIP_TCTC_SORTING_BTN_INFANTRY"},
 };
 
 // The picture beside the portrait with that size word ("<base>Tiny.bmp").
@@ -207,6 +211,7 @@ void CDDModeTctcBexa::CreateRosterEntry(int32_t nEntry)
     if (entry.m_pRosterSprite)
     {
         entry.m_pRosterSprite->m_nUserData1 = entry.m_pPerson->GetID();
+        AddToolTip(entry.m_pRosterSprite, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_PORTRAIT");
         entry.m_pRosterSprite->SetVisible(nEntry < ROSTER_PAGE);
     }
     UpdatePortraitIcons(entry.m_pRosterSprite, nEntry, entry.m_pPerson, false);
@@ -215,6 +220,8 @@ void CDDModeTctcBexa::CreateRosterEntry(int32_t nEntry)
     {
         entry.m_pDragSprite->SetVisible(false);
         entry.m_pDragSprite->m_nUserData1 = entry.m_pPerson->GetID();
+        SetRewardBadge(entry.m_pDragSprite, nEntry, entry.m_pPerson);
+        AddToolTip(entry.m_pDragSprite, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_MINIPORTRAIT");
     }
 }
 
@@ -229,19 +236,21 @@ CPoint2i CDDModeTctcBexa::GetGeneralEntryPosition(int32_t nEntry)
 void CDDModeTctcBexa::CreatePageAndSortButtons()
 {
     const bool bOnePage = m_nGeneralCount <= ROSTER_PAGE;
-    auto pageButton = [this, bOnePage](int32_t nSet, int32_t nSprite, const CPoint2i& at)
+    auto pageButton = [this, bOnePage](int32_t nSet, int32_t nSprite, const CPoint2i& at, const char* pTip)
     {
         CDDImageSet* pSet = m_pScene->GetImageSet(nSet);
         CDDRolloverCmdBtn* pButton =
             pSet ? m_pScene->NewRolloverCmb(pSet, nSprite, at.x, at.y, STRIP_DEPTH, false, CPoint2i(0, 0)) : nullptr;
+        AddToolTip(pButton, pTip);
         if (pButton && bOnePage)
         {
             pButton->SetTranslucent(true, true);
             pButton->SetAlpha(DIM_ALPHA);
         }
     };
-    pageButton(SET_NEXT_PAGE, SPRITE_NEXT_PAGE, NEXT_PAGE_AT);
-    pageButton(SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, PREVIOUS_PAGE_AT);
+    pageButton(SET_NEXT_PAGE, SPRITE_NEXT_PAGE, NEXT_PAGE_AT, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXT_GENERAL_ARROW");
+    pageButton(SET_PREVIOUS_PAGE, SPRITE_PREVIOUS_PAGE, PREVIOUS_PAGE_AT,
+               "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_PREV_GENERAL_ARROW");
     for (const SSortButton& sort : SORT_BUTTONS)
     {
         CDDImageSet* pSet = m_pScene->NewImageSet(GAME_GetEditionPath(sort.pFile), sort.nImageSet, 1, 3, nullptr, true);
@@ -251,6 +260,7 @@ void CDDModeTctcBexa::CreatePageAndSortButtons()
             continue;
         pSprite->SetCellColumn(sort.nSprite == m_nSelectedSort ? BUTTON_COLUMN_PRESSED : BUTTON_COLUMN_NORMAL);
         pSprite->m_nUserData1 = sort.nOrder;
+        AddToolTip(pSprite, sort.pTip);
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate(sort.pTag))
             if (CTextBlock* pLabel = m_pScene->NewTextBlock(
                     sort.nTextID, pTemplate,
@@ -342,14 +352,6 @@ void CDDModeTctcBexa::ShowPreviousPage()
     ShowGeneralPage(false);
     m_nRosterFirst -= ROSTER_PAGE;
     ShowGeneralPage(true);
-}
-
-void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t nEntry, CPerson* pPerson, bool)
-{
-    // The reward stars; the other status icons (job, family, bars, unit type) have no pictures in
-    // the data tree yet.
-    if (pPortrait && pPortrait->IsVisible())
-        SetRewardBadge(pPortrait, nEntry, pPerson);
 }
 
 void CDDModeTctcBexa::OpenPersonalInfo(CPerson* pPerson)

@@ -143,6 +143,7 @@ void CDDModeTctcBexa::CreateInterface()
             GAME_GetEditionPath((std::string("images\\tctc\\") + SLOT_ICON_FILES[i] + ".bmp").c_str()),
             SET_STANDARD_AGGRESSIVE + i, 1, 1, nullptr, true);
     const int32_t nColour = m_TctcInfo.m_aNationColor[m_nOwnArmy];
+    LoadPortraitIconSets();
     const int32_t nDotFile = FILE_FIRST_UNIT_DOT + (nColour >= 0 && nColour < UNIT_DOT_COLOURS ? nColour : 0);
     m_pScene->NewImageSet(FILE_GetFileName(nDotFile), SET_DOTS, 1, 3, nullptr, false);
 }
@@ -162,14 +163,28 @@ void CDDModeTctcBexa::CreateDivisionSlots()
             for (int32_t d = 0; d < DOTS_PER_SLOT; ++d)
                 m_aUnitDots[s][d] =
                     m_pScene->NewSprite2(pDots, SPRITE_FIRST_DOT + s * DOTS_PER_SLOT + d, -1000, -1000, -1);
-    const int32_t handles[][2] = {{FILE_ROTATE_HANDLE, SPRITE_ROTATE_HANDLE},
-                                  {FILE_MOVE_HANDLE, SPRITE_MOVE_HANDLE},
-                                  {FILE_PREVIOUS_HANDLE, SPRITE_PREVIOUS_HANDLE},
-                                  {FILE_NEXT_HANDLE, SPRITE_NEXT_HANDLE}};
+    const struct
+    {
+        int32_t nFile, nSprite;
+        const char* pTip;
+    } handles[] = {{FILE_ROTATE_HANDLE, SPRITE_ROTATE_HANDLE, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_DIVSLOTROTATE"},
+                   {FILE_MOVE_HANDLE, SPRITE_MOVE_HANDLE, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_DIVSLOTMOVE"},
+                   {FILE_PREVIOUS_HANDLE, SPRITE_PREVIOUS_HANDLE, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_DIVSLOTPREVFORM"},
+                   {FILE_NEXT_HANDLE, SPRITE_NEXT_HANDLE, "LOCALTEXT_STD_TOOLTIP_TCTC_ICON_DIVSLOTNEXTFORM"}};
     for (const auto& handle : handles)
-        if (CDDSprite* pHandle = m_pScene->NewImageSetSprite(FILE_GetFileName(handle[0]), handle[1] + 2000, handle[1],
-                                                             1, 1, -1, -1, HANDLE_DEPTH, true))
+        if (CDDSprite* pHandle = m_pScene->NewImageSetSprite(FILE_GetFileName(handle.nFile), handle.nSprite + 2000,
+                                                             handle.nSprite, 1, 1, -1, -1, HANDLE_DEPTH, true))
+        {
             pHandle->SetVisible(false);
+            AddToolTip(pHandle, handle.pTip);
+        }
+}
+
+void CDDModeTctcBexa::AddToolTip(CDDSprite* pSprite, const char* pTag, const CPoint2i& at)
+{
+    // A tag the text file lacks leaves the sprite without a tip.
+    if (const CTextBlock* pTip = pSprite && m_pScene ? DLG_GetTextTemplate(pTag) : nullptr)
+        m_pScene->NewToolTip(pSprite, pTip, at.x, at.y);
 }
 
 void CDDModeTctcBexa::CreateDetachmentSlots()
@@ -211,6 +226,8 @@ void CDDModeTctcBexa::CreateDetachmentSlots()
             continue;
         slot.m_pIconSprite->MoveTo(place, true);
         slot.m_pIconSprite->m_nUserData1 = k <= 5 ? DETACHMENT_KIND_STRIKE : DETACHMENT_KIND_DELAY;
+        AddToolTip(slot.m_pIconSprite,
+                   k <= 5 ? "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT_STRIKE" : "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT_DELAY");
         slot.m_Rect = slot.m_pIconSprite->GetRect();
         slot.m_pIconSprite->SetVisible(abAllowed[nRule]);
     }
@@ -240,30 +257,42 @@ void CDDModeTctcBexa::CreateButtons()
     // OK, leave and the automatic deployment carry their marks (a tick, a cross, three dots) in
     // their pictures.
     m_pOKButton = button(SET_OK, SPRITE_OK, OK_AT);
+    AddToolTip(m_pOKButton, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_OK");
     m_pLeaveButton = button(SET_LEAVE, SPRITE_LEAVE, LEAVE_AT);
     CDDCmdBtn* pHelp = button(SET_BEHAVIOUR_BUTTON, SPRITE_HELP, HELP_AT);
     SetButtonLabel(pHelp, TEXT_HELP_LABEL, "LOCALTEXT_Bexa_BTTL_BUTTON_LABEL_HELP", CPoint2i(2, 2));
+    AddToolTip(pHelp, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_HELP");
     // The label belongs to the button; it is centred on the plate.
     if (auto* pLabel = pHelp ? dynamic_cast<CTextBlock*>(pHelp->m_pActiveLabel) : nullptr)
     {
         pLabel->m_nWidth = pHelp->m_nWidth - 4;
         pLabel->m_nAlignment = TEXT_ALIGN_CENTRE;
     }
-    button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT);
-    for (CDDCmdBtn* pFormationButton :
-         {static_cast<CDDCmdBtn*>(button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT)),
-          static_cast<CDDCmdBtn*>(button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, PREVIOUS_FORMATION_AT))})
+    AddToolTip(button(SET_AUTO_DEPLOY, SPRITE_AUTO_DEPLOY, AUTO_DEPLOY_AT),
+               "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_AUTODEPLOY");
+    CDDCmdBtn* pNext = button(SET_NEXT_FORMATION, SPRITE_NEXT_FORMATION, NEXT_FORMATION_AT);
+    CDDCmdBtn* pPrevious = button(SET_PREVIOUS_FORMATION, SPRITE_PREVIOUS_FORMATION, PREVIOUS_FORMATION_AT);
+    AddToolTip(pNext, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_NEXTFORMATION");
+    AddToolTip(pPrevious, "LOCALTEXT_STD_TOOLTIP_TCTC_BTN_PREVFORMATION");
+    for (CDDCmdBtn* pFormationButton : {pNext, pPrevious})
         if (pFormationButton && IsFormationLocked())
             pFormationButton->SetTranslucentAlpha(true, DIM_ALPHA);
     if (m_nInitBehaviourMode < 0 || m_nInitBehaviourMode > 3)
         m_nInitBehaviourMode = 0;
-    SetButtonLabel(button(SET_BEHAVIOUR_BUTTON, SPRITE_BEHAVIOUR, BEHAVIOUR_AT),
-                   TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode], CPoint2i(2, 2));
+    CDDCmdBtn* pBehaviour = button(SET_BEHAVIOUR_BUTTON, SPRITE_BEHAVIOUR, BEHAVIOUR_AT);
+    SetButtonLabel(pBehaviour, TEXT_FIRST_BEHAVIOUR + m_nInitBehaviourMode, BEHAVIOUR_TAGS[m_nInitBehaviourMode],
+                   CPoint2i(2, 2));
+    AddToolTip(pBehaviour, "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_BEHAVIOUR_BUTTON");
     if (m_nAttackTimeChoice != 0 && m_nAttackTimeChoice != 1)
         m_nAttackTimeChoice = 3;
     const int32_t nTimeLabel = m_nAttackTimeChoice == 3 ? 2 : m_nAttackTimeChoice;
     CDDCmdBtn* pTime = button(SET_ATTACK_TIME, SPRITE_ATTACK_TIME, ATTACK_TIME_AT);
     SetButtonLabel(pTime, TEXT_FIRST_ATTACK_TIME + nTimeLabel, ATTACK_TIME_TAGS[nTimeLabel], CPoint2i(2, 2));
+    // The tip says why the hour cannot be chosen when it cannot.
+    AddToolTip(pTime, m_TctcInfo.m_nGameType == GAME_TYPE_NETWORK
+                          ? "LOCALTEXT_STD_TOOLTIP_TCTC_ATTACK_TIME_BUTTON_MULTIPLAY"
+                      : m_bAttackTimeByEnemy ? "LOCALTEXT_STD_TOOLTIP_TCTC_ATTACK_TIME_BUTTON_DIMMED"
+                                             : "LOCALTEXT_STD_TOOLTIP_TCTC_ATTACK_TIME_BUTTON");
     if (pTime && (m_TctcInfo.m_nGameType == 2 || m_bAttackTimeByEnemy))
         pTime->SetTranslucentAlpha(true, 0.5f);
 }
@@ -281,8 +310,11 @@ void CDDModeTctcBexa::CreateSlotIcons()
         const int32_t nPicture = PictureOfBehaviour(BEHAVIOUR_STAND_GROUND, s);
         CDDImageSet* pSet = m_pScene->GetImageSet(nPicture);
         slot.m_pIconSprite = pSet ? m_pScene->NewSprite2(pSet, SPRITE_FIRST_SLOT_ICON + s, -1000, -1000, -1) : nullptr;
-        if (slot.m_pIconSprite)
-            slot.m_pIconSprite->m_nUserData1 = SlotKind(s);
+        if (!slot.m_pIconSprite)
+            continue;
+        slot.m_pIconSprite->m_nUserData1 = SlotKind(s);
+        AddToolTip(slot.m_pIconSprite,
+                   s == 0 ? "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT_HQ" : "LOCALTEXT_STD_TOOLTIP_TCTC_DIV_SLOT");
     }
 }
 

@@ -466,7 +466,8 @@ void CDDModeTctc::SetRewardBadge(CDDSprite* pPortrait, int32_t nEntry, const CPe
         pBadge = m_pScene->NewSlaveSprite1(pPortrait, SET_REWARD_BADGE, SPRITE_FIRST_REWARD_BADGE + nEntry, 1, 26, 1);
     if (!pBadge)
         return;
-    pBadge->SetCellColumn(std::min(nStars, 5) - 1);
+    // The small stars stand one count a row.
+    pBadge->SetCellRow(std::min(nStars, 5) - 1);
     pBadge->m_bIndependent = true;
     pBadge->SetVisible(false);
 }

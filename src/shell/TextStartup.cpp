@@ -102,11 +102,9 @@ std::u16string Widen(const char* pText)
 }
 } // namespace
 
-const char* GAME_GetTextDefinitionsPath()
+std::string GAME_GetTextDefinitionsPath()
 {
-    static char s_szPath[FILE_PATH_BUFFER_SIZE];
-    snprintf(s_szPath, sizeof(s_szPath), "%sdata\\cmn\\cmn_data_EnglishTextDefs.map", GAME_GetEditionDir());
-    return s_szPath;
+    return std::string(GAME_GetEditionDir()) + "data\\cmn\\cmn_data_EnglishTextDefs.map";
 }
 
 bool GAME_ReadTextDefinitions(CStrToIntMap& map, const char* pPath)
@@ -133,7 +131,7 @@ bool GAME_ReadTextDefinitions(CStrToIntMap& map, const char* pPath)
 
 void GAME_LoadTextDefinitions(CStrToIntMap& map)
 {
-    GAME_ReadTextDefinitions(map, GAME_GetTextDefinitionsPath());
+    GAME_ReadTextDefinitions(map, GAME_GetTextDefinitionsPath().c_str());
 }
 
 void GAME_LoadCityNames(CStrToIntMap& map)

@@ -6,6 +6,8 @@
 #include "foundation/MyString.h"
 #include "foundation/TextMaps.h"
 
+#include <string>
+
 class CTextBlock;
 
 constexpr int32_t LOCAL_TEXT_CAPACITY = 5135;
@@ -26,7 +28,7 @@ void GAME_LoadTextDefinitions(CStrToIntMap& map);
 // as it is; a count the file cannot hold, or an entry cut short, ends the read with a log line
 // and keeps the entries before it. False in both cases.
 bool GAME_ReadTextDefinitions(CStrToIntMap& map, const char* pPath);
-const char* GAME_GetTextDefinitionsPath();
+std::string GAME_GetTextDefinitionsPath();
 
 // The four name maps from the name lookup file (file id 5).
 void GAME_LoadCityNames(CStrToIntMap& map);

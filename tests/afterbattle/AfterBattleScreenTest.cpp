@@ -5,6 +5,7 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
+#include "campaigndialogs/DDDlgPersonnelInfo.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
@@ -571,4 +572,39 @@ TEST_F(AfterBattleTest, ARightClickOnAGeneralOpensHisGeneralInfoAndOtherSidesSho
     CDDDialog* pBefore = Dialog();
     pScreen->OpenGeneralInfo(&stranger);
     EXPECT_EQ(Dialog(), pBefore);
+}
+
+// The results' own way to a general, which the screen of the edition without flags keeps: the
+// person card of the campaign on him, which only shows him; a network game shows none.
+TEST_F(AfterBattleTest, TheResultsOpenThePersonCardOfAGeneral)
+{
+    for (const bool bNetwork : {false, true})
+    {
+        SCOPED_TRACE(bNetwork ? "network game" : "campaign");
+        CAfbtInfo* pRecord = Record();
+        if (bNetwork)
+            pRecord->m_nGameType = CDDModeAfbt::GAME_TYPE_NETWORK;
+        CDDModeAfbtBexa* pScreen = Open(pRecord);
+        ASSERT_NE(pScreen, nullptr);
+        while (Dialog())
+            pScreen->CloseDialog();
+        CPerson* pEnemy = pScreen->GetAfbtInfo().m_aEnemyPersons[0].FindByID(ENEMY_LORD);
+        ASSERT_NE(pEnemy, nullptr);
+        pScreen->CDDModeAfbt::OpenGeneralInfo(pEnemy);
+        auto* pCard = dynamic_cast<CDDDlgPersonnelInfo*>(Dialog());
+        if (bNetwork)
+        {
+            EXPECT_EQ(pCard, nullptr);
+            continue;
+        }
+        ASSERT_NE(pCard, nullptr);
+        EXPECT_EQ(pCard->GetPerson(), pEnemy);
+        EXPECT_NE(pCard->GetSprite(CDDDlgPersonnelInfo::SPRITE_PORTRAIT), nullptr);
+        PassFrames(2);
+        ASSERT_EQ(Dialog(), pCard);
+        // A click outside its buttons closes it.
+        Send(WM_LBUTTONDOWN, 0, At(213 + 5, 171 + 5));
+        PassFrames(1);
+        EXPECT_EQ(Dialog(), nullptr);
+    }
 }

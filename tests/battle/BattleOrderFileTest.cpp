@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -98,6 +99,15 @@ TEST(BattleOrderFileTest, WhatIsWrittenReadsBackIntoTheSameRecordsAndBytes)
     EXPECT_TRUE(ValuesOf(fromFile) == RECORDS);
     EXPECT_FALSE(CBattleOrderFile::Read(folder.File("missing.txt").c_str(), fromFile));
     EXPECT_EQ(fromFile.GetCount(), static_cast<int32_t>(RECORDS.size()));
+
+    // Written over an old file, it replaces the file whole: another name of the old file keeps
+    // the old bytes, and no half-written file is left beside it.
+    folder.WriteBytes("old.txt", "old orders\n");
+    std::filesystem::create_hard_link(folder.File("old.txt"), folder.File("kept.txt"));
+    ASSERT_TRUE(CBattleOrderFile::Write(folder.File("old.txt").c_str(), list));
+    EXPECT_EQ(folder.ReadBytes("old.txt"), first);
+    EXPECT_EQ(folder.ReadBytes("kept.txt"), "old orders\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("old.txt.tmp")));
 }
 
 TEST(BattleOrderFileTest, CommentsBlankLinesAndLineEndsAreSkipped)

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,32 @@ TEST_F(BattleSetupFileTest, WritesTheBytesItWasReadFrom)
     CBattleSetupFile again;
     ASSERT_TRUE(ReadBytes(again, bytes));
     EXPECT_EQ(Bytes(again), bytes);
+}
+
+// Written over an old file, a set-up replaces the file whole: another name of the old file keeps
+// the old bytes, and no half-written file is left beside it.
+TEST_F(BattleSetupFileTest, ASetupWrittenOverAnOldFileReplacesItWhole)
+{
+    namespace fs = std::filesystem;
+    CBattleSetupFile sample;
+    ASSERT_TRUE(sample.ReadFile(SamplePath("four_armies_reserves").c_str()));
+    const fs::path folder = fs::path(testing::TempDir()) / "setup replaced";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path path = folder / "battle.bts";
+    std::ofstream(path, std::ios::binary) << "old set-up";
+    fs::create_hard_link(path, folder / "kept.bts");
+    ASSERT_TRUE(sample.WriteFile(path.string().c_str()));
+    const auto read = [](const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(path), Bytes(sample));
+    const std::string old = "old set-up";
+    EXPECT_EQ(read(folder / "kept.bts"), std::vector<BYTE>(old.begin(), old.end()));
+    EXPECT_FALSE(fs::exists(folder / "battle.bts.tmp"));
+    fs::remove_all(folder);
 }
 
 TEST_F(BattleSetupFileTest, AFileThatIsNotAWholeSetupFailsAndLeavesTheRecordAsItWas)

@@ -15,10 +15,14 @@
 #include "campaigndialogs/DDDlgRecruitment.h"
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 #include "campaigndialogs/DlgHeadsCut.h"
+#include "dialogs/DialogHelpers.h"
 #include "persons/HistoryRecord.h"
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
 #include "support/GameWindowTest.h"
+#include "ui/DDBkgnd.h"
+#include "ui/DDCmdBtn.h"
+#include "ui/LocalTextManager.h"
 
 using namespace cdlg;
 
@@ -124,24 +128,55 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
                                          CPoint2i(550, 195), CPoint2i(610, 195), pGeneral, pCastle);
     Show(pStock, "campaign_recruitment_stock.png");
     EXPECT_NE(pStock->GetStock(), nullptr);
+    // OK and Cancel side by side, neither over the other, both on the sheet.
+    const CDDSprite* pOk = pStock->GetSprite(CDDDlgRecruitment::ID_OK);
+    const CDDSprite* pCancel = pStock->GetSprite(CDDDlgRecruitment::ID_CANCEL);
+    ASSERT_TRUE(pOk && pCancel);
+    EXPECT_LT(pOk->GetRect().right, pCancel->GetRect().left);
+    EXPECT_EQ(pOk->GetRect().top, pCancel->GetRect().top);
+    ASSERT_NE(pStock->m_pBackground, nullptr);
+    EXPECT_LE(pCancel->GetRect().right - pOk->GetRect().left, pStock->m_pBackground->GetWidth());
     g_pCurrentMode->CloseDialog();
 
-    // The persons of the general's castle, paged.
-    auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), pCastle->m_PersonList, "", "",
+    // The persons of the general's castle, paged, on the sheet the recruits' list of the
+    // preparation screen shows them on.
+    auto* pList = new CDDDlgPersonsList(CPoint2i(72, 211), pCastle->m_PersonList,
+                                        GAME_GetEditionPath("Images\\wrld\\dlg_bkgnd_default.bmp"),
+                                        GAME_GetEditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"),
                                         "LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_RECRUIT", CPoint2i(246, 242));
-    Show(pList, "campaign_persons_list.png");
+    STestFrame list = Show(pList, "campaign_persons_list.png");
     EXPECT_EQ(pList->GetEntrySprites().GetCount(), pCastle->m_PersonList.GetCount());
     EXPECT_GT(pList->GetEntrySprites().GetCount(), 1);
+    ASSERT_NE(pList->m_pBackground, nullptr) << "the list has no sheet";
+    // The sheet is drawn round the entries: the parchment's light colours at its left edge.
+    EXPECT_GT(list.Mean(CRect2i(72 + 4, 211 + 120, 72 + 20, 211 + 200), 0), 120.0);
     g_pCurrentMode->CloseDialog();
 
-    // What to do with a captured general.
+    // What to do with a captured general, asked as the results screen asks it: kill, hire or release.
     CIntList choices;
-    for (int32_t n : {1, 2, 3})
-        choices.Add(n);
-    auto* pQuestion =
-        new CDDDlgCapturedCityPersonnelChoice("LOCALTEXT_Yarv_DIALOG_PERSON_LIST_LABEL_ENEMY_JOIN_US", pGeneral,
-                                              &choices, true, CPoint2i(300, 110), CPoint2i(470, 290), true, 2);
-    Show(pQuestion, "campaign_captured_question.png");
+    const char* optionTags[] = {"LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_KILL",
+                                "LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_HIRE",
+                                "LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_OPTION_RELEASE"};
+    for (const char* pTag : optionTags)
+        choices.Add(g_pLocalTextManager->GetTextIndex(pTag));
+    auto* pQuestion = new CDDDlgCapturedCityPersonnelChoice("LOCALTEXT_STD_AFBT_CAPTURED_PERSONNEL_QUESTION", pGeneral,
+                                                            &choices, false, CPoint2i(515, 255), CPoint2i(488, 290),
+                                                            true, CDDDlgCapturedCityPersonnelChoice::STYLE_STAMP);
+    STestFrame captive = Show(pQuestion, "campaign_captured_question.png");
+    for (int32_t k = 1; k <= 3; ++k)
+    {
+        const auto* pOption = dynamic_cast<const CDDCmdBtn*>(
+            pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::FIRST_OPTION_SPRITE + k - 1));
+        ASSERT_NE(pOption, nullptr) << k;
+        const auto* pCaption = dynamic_cast<const CTextBlock*>(pOption->m_pInactiveLabel);
+        const CTextBlock* pExpected = DLG_GetTextTemplate(optionTags[k - 1]);
+        ASSERT_TRUE(pCaption && pExpected) << k;
+        EXPECT_EQ(std::u16string(pCaption->GetText()), std::u16string(pExpected->GetText())) << k;
+        EXPECT_GT(captive.Colours(pOption->GetRect()), 4u) << "option " << k << " shows nothing";
+    }
+    const CDDSprite* pCaptive = pQuestion->GetSprite(CDDDlgCapturedCityPersonnelChoice::SPRITE_PORTRAIT);
+    ASSERT_NE(pCaptive, nullptr);
+    EXPECT_GT(captive.Colours(pCaptive->GetRect()), 50u) << "no portrait of the captive";
     g_pCurrentMode->CloseDialog();
 
     // The report of a battle between armies of two nations, each under its flag.
@@ -187,6 +222,24 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
                   CRect2i(pFlag->m_nX, pFlag->m_nY, pFlag->m_nX + pFlag->m_nWidth, pFlag->m_nY + pFlag->m_nHeight)),
               4u)
         << "no flag";
+    // The summary's labels start right of the flag or below it, never on it.
+    for (const int32_t n : {0, 1})
+    {
+        const CDDSprite* pSummaryFlag =
+            pReport->GetSprite(CDDDlgBattleReportJusk::GetSummaryID(n, CDDDlgBattleReportJusk::PART_FLAG));
+        ASSERT_NE(pSummaryFlag, nullptr) << n;
+        const CRect2i flag = pSummaryFlag->GetRect();
+        for (const CDDDlgBattleReportJusk::ESummaryPart nPart :
+             {CDDDlgBattleReportJusk::PART_NATION_LABEL, CDDDlgBattleReportJusk::PART_MARSHAL_LABEL,
+              CDDDlgBattleReportJusk::PART_TOTAL_LABEL, CDDDlgBattleReportJusk::PART_KILLED_LABEL})
+        {
+            const CTextBlock* pLabel = pReport->GetTextBlock(CDDDlgBattleReportJusk::GetSummaryID(n, nPart));
+            ASSERT_NE(pLabel, nullptr) << n << " " << nPart;
+            EXPECT_TRUE(pLabel->m_nX >= flag.right || pLabel->m_nY >= flag.bottom)
+                << "summary " << n << " label " << nPart << " at " << pLabel->m_nX << ", " << pLabel->m_nY
+                << " crosses the flag " << flag.left << ".." << flag.right << ", " << flag.top << ".." << flag.bottom;
+        }
+    }
     g_pCurrentMode->CloseDialog();
 
     // The general-info pop-up on each of its pages, the general with abilities and items.

@@ -6,6 +6,10 @@
 #include "persons/Region.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace
@@ -206,4 +210,30 @@ TEST(RegionTest, EveryCulturesHomeRegionNamesFromTheCulturesOwnList)
     }
     EXPECT_EQ(CRegion::GetHomeRegionOfCulture(0), -1);
     EXPECT_EQ(CRegion::GetHomeRegionOfCulture(10), -1);
+}
+
+// A list written over an old one replaces the file whole: another name of the old file keeps the
+// old names, and no half-written file is left beside it.
+TEST(NameListFileTest, AListWrittenOverAnOldOneReplacesItWhole)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "name list replaced";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path path = folder / "names.txt";
+    const std::vector<SNameListSection> old = {{"Personal Name Male", {"Old"}}};
+    ASSERT_TRUE(CNameListFile::Write(path.string().c_str(), old));
+    fs::create_hard_link(path, folder / "kept.txt");
+    ASSERT_TRUE(CNameListFile::Write(path.string().c_str(), {{"Personal Name Male", {"New"}}}));
+    const auto read = [](const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(read(folder / "kept.txt"), CNameListFile::Format(old));
+    EXPECT_NE(read(path).find("New"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "names.txt.tmp"));
+    fs::remove_all(folder);
 }

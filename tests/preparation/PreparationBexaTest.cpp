@@ -697,24 +697,24 @@ TEST_F(PreparationTest, ClosingTheGeneralInfoShowsItsChangesOnTheStripsPortraits
 {
     Screen* pScreen = Open(MakeRecord());
     ASSERT_NE(pScreen, nullptr);
-    AddPicture("badges.bmp", 5 * 12, 12);
-    ASSERT_NE(pScreen->GetScene()->NewImageSet("badges.bmp", CDDModeTctc::SET_REWARD_BADGE, 1, 5, nullptr, false),
-              nullptr);
     CPerson* pPerson = pScreen->m_aGeneralEntries[2].m_pPerson;
     ASSERT_NE(pPerson, nullptr);
     pPerson->GetReward().m_nStars = 0;
-    pScreen->GetScene()->RemoveSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2, true);
+    // The stars on a portrait are its child, under the person's id.
+    const int32_t nStarsID = pPerson->GetID() + 154192;
+    pScreen->GetScene()->RemoveSprite(nStarsID, true);
     const CPoint2i at = Centre(pScreen->m_aGeneralEntries[2].m_pRosterSprite);
     Send(WM_RBUTTONDOWN, 0, At(at.x, at.y));
     ASSERT_NE(dynamic_cast<CDDDlgYarvGeneralInfo*>(Dialog()), nullptr);
 
     // What the pop-up changed (here his reward stars) shows on his portrait once it closes.
     pPerson->GetReward().m_nStars = 3;
-    EXPECT_EQ(pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2), nullptr);
+    EXPECT_EQ(pScreen->GetScene()->GetSprite(nStarsID), nullptr);
     pScreen->CloseDialog();
-    const CDDSprite* pBadge = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2);
-    ASSERT_NE(pBadge, nullptr);
-    EXPECT_EQ(pBadge->m_nColumn, 2);
+    const CDDSprite* pStars = pScreen->GetScene()->GetSprite(nStarsID);
+    ASSERT_NE(pStars, nullptr);
+    EXPECT_EQ(pStars->m_nColumn, 2);
+    EXPECT_TRUE(pStars->IsDescendantOf(pScreen->m_aGeneralEntries[2].m_pRosterSprite));
 }
 
 TEST_F(PreparationTest, TheHelpPagesOpenOnTheFirstVisitOnceThenByF1OrTheirButton)

@@ -112,6 +112,22 @@ TEST_F(PreparationTest, AutomaticDeploymentFillsFreeSlotsUpToTheMapsLimit)
         EXPECT_EQ(pScreen->m_aGeneralEntries[j].m_nState, CDDModeTctc::STATE_ROSTER) << j;
 }
 
+// Generals placed by hand up to the map's limit leave the automatic deployment nothing to place,
+// though the first entries of the strip still wait.
+TEST_F(PreparationTest, AutomaticDeploymentPlacesNobodyOnceTheMapsLimitIsReached)
+{
+    CDDModeTctcBexa* pScreen = Open(MakeRecord());
+    ASSERT_NE(pScreen, nullptr);
+    OwnSide(*pScreen).m_nCount = 3;
+    for (int32_t j : {5, 6, 7})
+        pScreen->AssignGeneralToSlot(j, j - 5);
+    ASSERT_EQ(pScreen->CountAssignedGenerals(), 3);
+    pScreen->AutoDeploy();
+    EXPECT_EQ(pScreen->CountAssignedGenerals(), 3);
+    for (int32_t j = 0; j < 5; ++j)
+        EXPECT_EQ(pScreen->m_aGeneralEntries[j].m_nState, CDDModeTctc::STATE_ROSTER) << j;
+}
+
 TEST_F(PreparationTest, PickAndDropKeepTheDetachmentCount)
 {
     CDDModeTctcBexa* pScreen = Open(MakeRecord());
@@ -526,10 +542,11 @@ TEST_F(PreparationTest, ARewardBadgeShowsAtMostFiveStars)
 {
     CDDModeTctcBexa* pScreen = Open(MakeRecord());
     ASSERT_NE(pScreen, nullptr);
-    AddPicture("badges.bmp", 5 * 12, 12);
-    ASSERT_NE(pScreen->GetScene()->NewImageSet("badges.bmp", CDDModeTctc::SET_REWARD_BADGE, 1, 5, nullptr, false),
+    // The small stars stand one count a row, as the tree's picture has them.
+    AddPicture("badges.bmp", 12, 5 * 12);
+    ASSERT_NE(pScreen->GetScene()->NewImageSet("badges.bmp", CDDModeTctc::SET_REWARD_BADGE, 5, 1, nullptr, false),
               nullptr);
-    for (auto [nStars, nColumn] : {std::pair{0, -1}, {1, 0}, {5, 4}, {6, 4}})
+    for (auto [nStars, nRow] : {std::pair{0, -1}, {1, 0}, {5, 4}, {6, 4}})
     {
         SCOPED_TRACE(nStars);
         CPerson* pPerson = pScreen->m_aGeneralEntries[2].m_pPerson;
@@ -537,13 +554,13 @@ TEST_F(PreparationTest, ARewardBadgeShowsAtMostFiveStars)
         pScreen->GetScene()->RemoveSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2, true);
         pScreen->SetRewardBadge(pScreen->m_aGeneralEntries[2].m_pRosterSprite, 2, pPerson);
         const CDDSprite* pBadge = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_FIRST_REWARD_BADGE + 2);
-        if (nColumn < 0)
+        if (nRow < 0)
         {
             EXPECT_EQ(pBadge, nullptr);
             continue;
         }
         ASSERT_NE(pBadge, nullptr);
-        EXPECT_EQ(pBadge->m_nColumn, nColumn);
+        EXPECT_EQ(pBadge->m_nRow, nRow);
         EXPECT_FALSE(pBadge->IsVisible());
         EXPECT_TRUE(pBadge->IsDescendantOf(pScreen->m_aGeneralEntries[2].m_pRosterSprite));
     }

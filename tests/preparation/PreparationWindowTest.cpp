@@ -7,6 +7,8 @@
 
 #include "support/GameWindowTest.h"
 #include "ui/DDSprite.h"
+#include "ui/Scene.h"
+#include "ui/TextBlock.h"
 
 #include <fstream>
 
@@ -77,6 +79,41 @@ TEST_F(PreparationWindowTest, OpensOnAFixtureDeploysAndHandsTheBattleOver)
     EXPECT_NE(pScreen->GetScene()->GetTextBlock(CDDModeTctcBexa::TEXT_FOG_CHANCE), nullptr);
     EXPECT_TRUE(pScreen->m_aGeneralEntries[0].m_pRosterSprite->IsVisible());
     EXPECT_LT(pScreen->m_aGeneralEntries[0].m_pRosterSprite->GetRect().bottom, preview.top);
+    // Each portrait of the strip carries its general's status: the bar of his division's strength
+    // over the army's morale, his health and fatigue, and his unit type's grade.
+    for (int32_t j = 0; j < 3; ++j)
+    {
+        const CGeneralEntry& entry = pScreen->m_aGeneralEntries[j];
+        ASSERT_NE(entry.m_pPerson, nullptr) << j;
+        const int32_t nID = entry.m_pPerson->GetID();
+        for (const int32_t nOffset : {455377, 555383, 655389, 54132})
+        {
+            const CDDSprite* pIcon = pScreen->GetScene()->GetSprite(nID + nOffset);
+            ASSERT_NE(pIcon, nullptr) << "entry " << j << " icon " << nOffset;
+            EXPECT_TRUE(pIcon->IsVisible()) << "entry " << j << " icon " << nOffset;
+            EXPECT_GT(opened.Colours(pIcon->GetRect()), 1u) << "entry " << j << " icon " << nOffset << " shows nothing";
+        }
+    }
+
+    // The mouse rests on the automatic deployment button: its tip shows in the bar along the bottom.
+    const CDDSprite* pAutoDeploy = pScreen->GetScene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY);
+    ASSERT_NE(pAutoDeploy, nullptr);
+    const CPoint2i over = pAutoDeploy->GetRect().GetCenter();
+    Send(WM_MOUSEMOVE, 0, At(over.x, over.y));
+    STestFrame tipped = Play(5);
+    Save(tipped, "prep_tooltip.png");
+    const CDDSprite* pTip = pScreen->GetScene()->m_pToolTip;
+    ASSERT_NE(pTip, nullptr) << "no tip over the automatic deployment";
+    EXPECT_TRUE(pTip->IsVisible());
+    const auto* pTipText = dynamic_cast<const CTextBlock*>(pTip->GetLabel());
+    ASSERT_NE(pTipText, nullptr);
+    EXPECT_EQ(std::u16string(pTipText->GetText()), u"Place the generals still waiting in the free slots");
+    const CRect2i bar(CDDModeTctcBexa::TOOLTIP_AT.x, CDDModeTctcBexa::TOOLTIP_AT.y, CDDModeTctcBexa::TOOLTIP_AT.x + 300,
+                      CDDModeTctcBexa::TOOLTIP_AT.y + 20);
+    EXPECT_GT(tipped.Colours(bar), opened.Colours(bar)) << "the tip's words are not on the screen";
+    Send(WM_MOUSEMOVE, 0, At(2, 400));
+    Play(2);
+    EXPECT_EQ(pScreen->GetScene()->m_pToolTip, nullptr) << "the tip stays when the mouse has gone";
 
     // The player drags his lord into the headquarters and a follower to a strike detachment at
     // the map's edge, as the mouse does it.

@@ -13,10 +13,12 @@
 #include "campaign/WorldArmy.h"
 #include "campaigndialogs/DDDlgPersonsList.h"
 #include "campaigndialogs/DDDlgSpecialItemsList.h"
+#include "castles/Castle.h"
 #include "divisions/ArmyFormation.h"
 #include "divisions/Division.h"
 #include "foundation/RandStream.h"
 #include "frontend/QuickBattle.h"
+#include "nations/Nation.h"
 #include "persons/SpecialItem.h"
 #include "persons/SpecialItemList.h"
 
@@ -281,6 +283,71 @@ TEST_F(QuickBattleTest, TheItemsWonThenTheRecruitsOfferedOpenTheirLists)
     EXPECT_EQ(pScreen->GetDialog(), nullptr);
 }
 
+// Each capital raises its army the castle's way: divisions of the unit types its army type asks
+// for, not every general with light infantry; the armies fight with those types.
+TEST_F(QuickBattleTest, EachCapitalRaisesTheUnitTypesOfItsArmyType)
+{
+    for (int32_t nMap : {10, 55})
+    {
+        SCOPED_TRACE(nMap);
+        std::string refusal;
+        std::unique_ptr<CTctcInfo> pRecord(QUICK_BuildBattle(nMap, refusal));
+        ASSERT_NE(pRecord, nullptr) << refusal;
+        CCampaignData& campaign = *pRecord->m_pCampaignData;
+        for (int32_t nArmyID : {pRecord->m_nOwnWorldArmyID, pRecord->m_nEnemyWorldArmyID})
+        {
+            const CWorldArmy* pArmy = campaign.m_WorldArmyList.FindByID(nArmyID);
+            ASSERT_NE(pArmy, nullptr);
+            std::set<int32_t> types;
+            int32_t nTroops = 0;
+            for (const CPerson* pOfficer : pArmy->m_Officers)
+            {
+                types.insert(pOfficer->GetUnitType());
+                nTroops += pOfficer->m_nTroops;
+            }
+            EXPECT_GE(types.size(), 3u) << "army " << nArmyID << " of " << pArmy->m_Officers.GetCount()
+                                        << " officers, first type " << *types.begin();
+            EXPECT_GT(nTroops, 100) << "army " << nArmyID;
+            // The army is the capital's.
+            const CCastle* pBase = campaign.FindCastle(pArmy->GetBaseCastleID());
+            ASSERT_NE(pBase, nullptr);
+            EXPECT_EQ(pBase->GetNation() ? pBase->GetNation()->GetCapital() : nullptr, pBase);
+        }
+        delete pRecord->m_pPreparedBattlefield;
+        delete pRecord->m_pCampaignData;
+    }
+}
+
+// The record leaves the weather to be drawn; the preparation screen draws a day's weather from
+// the date's chances and hands it to the battle.
+TEST_F(QuickBattleTest, TheWeatherIsDrawnBeforeTheBattle)
+{
+    std::set<int32_t> drawn;
+    for (DWORD nSeed = 1; nSeed <= 12; ++nSeed)
+    {
+        SCOPED_TRACE(nSeed);
+        MATH_SeedRandomStream(0, nSeed);
+        std::string refusal;
+        CTctcInfo* pRecord = QUICK_BuildBattle(55, refusal);
+        ASSERT_NE(pRecord, nullptr) << refusal;
+        EXPECT_EQ(pRecord->m_nWeather, 5) << "the quick battle fixes a weather before the screen draws one";
+        // Spring: rain and fog both have their chances.
+        pRecord->m_pCampaignData->m_Date.SetMonth(4);
+        CDDModeTctcBexa* pScreen = Open(pRecord);
+        ASSERT_NE(pScreen, nullptr);
+        const int32_t nWeather = pScreen->GetTctcInfo().m_nWeather;
+        EXPECT_GE(nWeather, 0);
+        EXPECT_LE(nWeather, 4);
+        drawn.insert(nWeather);
+        pScreen->AutoDeploy();
+        ASSERT_TRUE(pScreen->ConfirmDeployment());
+        CBattleInfo* pInfo = HandedOver();
+        ASSERT_NE(pInfo, nullptr);
+        EXPECT_EQ(pInfo->m_nSetupValueA, nWeather);
+    }
+    EXPECT_GE(drawn.size(), 2u) << "every seed drew the same weather";
+}
+
 TEST_F(QuickBattleTest, ANumberWithoutABattleMapIsRefused)
 {
     std::string refusal;
@@ -307,12 +374,17 @@ TEST_F(QuickBattleTest, TheMenusPromptLeadsToThePreparationScreenOnTheTypedMap)
     // Deployed and confirmed, the battle it hands over has both armies in the field.
     std::unique_ptr<CBattle> pBattle;
     ASSERT_NO_FATAL_FAILURE(StartDeployedBattle(*pScreen, pBattle));
+    // The divisions are of the kinds the capitals raised, not all of one.
+    std::set<int32_t> types;
     for (int32_t i : {0, 1})
     {
         const CArmy* pArmy = pBattle->GetArmy(i);
         ASSERT_NE(pArmy, nullptr) << i;
         EXPECT_GT(pArmy->GetDivisionCount(), 1) << "army " << i;
+        for (const CDivision* pDivision : pArmy->m_DivList)
+            types.insert(pDivision->GetDivType());
     }
+    EXPECT_GE(types.size(), 3u);
 }
 
 // The castle's holders (the player, slot 1) start inside its walls, the assailants outside before

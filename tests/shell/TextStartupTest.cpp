@@ -251,7 +251,7 @@ TEST_F(TextStartupTest, TagIndexReaderChecksItsCounts)
     int32_t nIndex = 0;
     EXPECT_TRUE(map.Get("LOCALTEXT_B", nIndex));
     EXPECT_EQ(nIndex, 2);
-    EXPECT_STREQ(GAME_GetTextDefinitionsPath(), "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map");
+    EXPECT_EQ(GAME_GetTextDefinitionsPath(), "Cirn\\data\\cmn\\cmn_data_EnglishTextDefs.map");
 
     // The start-up goes on without any of its files.
     GAME_InitLocalText();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # campaign_dump on the data tree's campaign start list: four campaigns, every nation with its
 # capital and its ruler at it, every castle with an owner, and nothing on the log (the integrity
-# check finds nothing to mend). A filtered dump takes only the campaign asked for.
+# check finds nothing to mend). A filtered dump takes only the campaign asked for; a log appended
+# to keeps its earlier lines.
 #     campaign_dump_start_list.sh <campaign_dump> <datatree_build> <data folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/built_tree.sh"
@@ -33,4 +34,9 @@ grep -E "^  castle .* owner -1 " "$folder/out.txt" && fail "a castle of no natio
 "$dump" "$list" 2 >"$folder/one.txt" 2>"$folder/err.txt" || fail "the filtered dump failed"
 grep -q ": 1 campaigns$" "$folder/one.txt" && grep -q "^campaign 2 " "$folder/one.txt" || fail "the filtered dump"
 [[ -n "$(findings "$folder/err.txt")" ]] && fail "the filtered dump logged"
+# A log the caller appends to keeps its earlier lines, and gets the dump's after them.
+echo "an earlier line" >"$folder/appended.txt"
+"$dump" "$list" 2 >/dev/null 2>>"$folder/appended.txt" || fail "the appending dump failed"
+[[ "$(head -1 "$folder/appended.txt")" == "an earlier line" ]] || fail "the dump truncated the log it appends to"
+grep -q "Log file closed" "$folder/appended.txt" || fail "the appended log holds nothing of the dump"
 exit $failed

@@ -81,6 +81,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The campaign's own findings (the integrity check, failed reads: level 100) go to the console.
+    // Written to the error output as it stands: "2>>file" keeps what the file held.
     LOG_Open("/dev/stderr");
     LOG_SetThreshold(100);
     CIntSet wanted;

@@ -27,8 +27,10 @@ constexpr int PANEL_WIDTH = 250;
 constexpr int PANEL_HEIGHT = 106;
 constexpr int AFBT_BANNER_WIDTH = 88;
 constexpr int AFBT_BANNER_HEIGHT = 64;
-constexpr int FLAG_WIDTH = 64;
-constexpr int FLAG_HEIGHT = 44;
+// A nation's flag fits the corner the dialogs leave it: the battle report writes its labels 42
+// pixels right of the flag's corner and its third row 39 pixels below it.
+constexpr int FLAG_WIDTH = 40;
+constexpr int FLAG_HEIGHT = 36;
 constexpr int ICON_SIZE = 20;
 constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;

@@ -247,15 +247,12 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
         DT_BuildDialogPicture(context, DT_EditionPath(pPath), 548, 150, PaintSolidPanel, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_specialitems_Dummy001Mini.bmp"), CELLS * 58, 58,
                           PaintItemIcon, true);
-    // The general-info pop-up's items page: the stand-in icon, the empty slot (all key colour) and the
-    // background of its messages.
+    // The general-info pop-up's items page: the stand-in icon and the empty slot (all key colour); its
+    // messages stand on the default dialog sheet of the file catalogue.
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_Dummy001Mini.bmp"),
                           CELLS * 58, 58, PaintItemIcon, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\specialitems\\cmn_specialitems_dummy_invisibleMini.bmp"), CELLS * 58, 58,
         [](CCanvas&) {}, true);
-    DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\wrld\\dlg_bkgnd_default.bmp"), 400, 120,
-        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, c.Width(), c.Height(), 0.95f); }, false);
     BuildHeadsCutImages(context);
 }

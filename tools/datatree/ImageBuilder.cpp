@@ -18,6 +18,8 @@ constexpr int MENU_BUTTON_HEIGHT = 52;
 // The one-line prompt's dialog is centred on the screen at (213, 171).
 constexpr int DIALOG_WIDTH = 598;
 constexpr int DIALOG_HEIGHT = 426;
+constexpr float SEAL_MARGIN = 48.0f;
+constexpr float SEAL_SIZE = 26.0f;
 
 void BuildScreenPicture(CBuildContext& context, const std::string& treePath, const std::function<void(CCanvas&)>& paint,
                         int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT)
@@ -125,7 +127,9 @@ void PaintIntro(CCanvas& canvas)
 void PaintDialog(CCanvas& canvas)
 {
     DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
-    canvas.Emblem(canvas.Width() / 2.0f, 40, 34, DT_Rgb(0x9A7430), DT_Rgb(0x6A1A14));
+    // The seal sits in the lower left corner, where no dialog on this sheet writes or puts a
+    // button: the texts start near the top left, the buttons stand on the right.
+    canvas.Emblem(SEAL_MARGIN, canvas.Height() - SEAL_MARGIN, SEAL_SIZE, DT_Rgb(0x9A7430), DT_Rgb(0x6A1A14));
     canvas.Grain(0.05f, 41);
 }
 

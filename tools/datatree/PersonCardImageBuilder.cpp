@@ -390,16 +390,17 @@ void DT_BuildPersonCardImages(CBuildContext& context)
                           TwoCellButton(true), false);
     DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\cmn_btn_more.bmp"), 2 * 36, 22, TwoCellButton(false),
                           false);
-    // The flag of a nation without one of its own, in the three cells of the nations' flags.
+    // The flag of a nation without one of its own, in the three cells (and the size) of the nations'
+    // flags.
     DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * 64, 44,
+        context, DT_EditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag062.bmp"), 3 * 40, 36,
         [](CCanvas& c)
         {
             for (int i = 0; i < 3; ++i)
             {
-                const float x0 = i * 64.0f;
-                c.FillRoundRect(x0 + 2, 2, x0 + 62, 42, 3, DT_Rgb(i == 1 ? 0x9A9A90 : 0x7A7A72));
-                c.Emblem(x0 + 32, 22, 26, kLight, kDark);
+                const float x0 = i * 40.0f;
+                c.FillRoundRect(x0 + 2, 2, x0 + 38, 34, 3, DT_Rgb(i == 1 ? 0x9A9A90 : 0x7A7A72));
+                c.Emblem(x0 + 20, 18, 22, kLight, kDark);
             }
         },
         false);

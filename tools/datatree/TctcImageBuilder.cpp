@@ -172,9 +172,36 @@ void PaintDelayMarker(CCanvas& canvas, int nWay)
     }
 }
 
-void PaintHandle(CCanvas& canvas, uint32_t rgb)
+// The handles under a division's slot, each a coloured disc with its mark in white: move a cross,
+// rotate a ring, next formation a triangle to the right, previous one to the left.
+enum EHandleMark
 {
-    canvas.FillCircle(canvas.Width() / 2.0f, canvas.Height() / 2.0f, canvas.Width() / 2.0f - 1, DT_Rgb(rgb));
+    HANDLE_MOVE,
+    HANDLE_ROTATE,
+    HANDLE_NEXT,
+    HANDLE_PREVIOUS
+};
+void PaintHandle(CCanvas& canvas, uint32_t rgb, EHandleMark eMark)
+{
+    const float c = canvas.Width() / 2.0f;
+    canvas.FillCircle(c, c, c - 0.5f, DT_Rgb(rgb));
+    const SColor mark = DT_Rgb(0xFFFFFF);
+    switch (eMark)
+    {
+    case HANDLE_MOVE:
+        canvas.Line(c, 2, c, canvas.Height() - 2.0f, 1, mark);
+        canvas.Line(2, c, canvas.Width() - 2.0f, c, 1, mark);
+        break;
+    case HANDLE_ROTATE:
+        canvas.Ring(c, c, c - 2.5f, 1, mark);
+        break;
+    case HANDLE_NEXT:
+        canvas.FillPolygon({{c - 2, c - 3}, {c + 3, c}, {c - 2, c + 3}}, mark);
+        break;
+    case HANDLE_PREVIOUS:
+        canvas.FillPolygon({{c + 2, c - 3}, {c - 3, c}, {c + 2, c + 3}}, mark);
+        break;
+    }
 }
 } // namespace
 
@@ -289,9 +316,12 @@ void DT_BuildTctcImages(CBuildContext& context)
                                           cc.FillRoundRect(x - 4, y + 4, x + 4, y + 10, 1, DT_Rgb(0x3A3428));
                                       });
                     });
+    // File ids 323 to 326: move, rotate, next and previous formation.
     const uint32_t handleRgb[] = {0x40A0E0, 0xE0A040, 0x60C060, 0xC06060};
+    const EHandleMark handleMarks[] = {HANDLE_MOVE, HANDLE_ROTATE, HANDLE_NEXT, HANDLE_PREVIOUS};
     for (int i = 0; i < 4; ++i)
-        DT_BuildPicture(context, DT_FilePath(323 + i), 10, 10, [&](CCanvas& c) { PaintHandle(c, handleRgb[i]); });
+        DT_BuildPicture(context, DT_FilePath(323 + i), 10, 10,
+                        [&](CCanvas& c) { PaintHandle(c, handleRgb[i], handleMarks[i]); });
     for (int colour = 0; colour < DOT_COLOURS; ++colour)
         DT_BuildPicture(context, DT_FilePath(FIRST_DOT_FILE + colour), 3 * DOT_SIZE, DOT_SIZE,
                         [colour](CCanvas& c)

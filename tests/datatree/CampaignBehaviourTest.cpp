@@ -1,0 +1,410 @@
+// The campaign as a player sees it play: ten years (120 months) of the data tree's first start
+// campaign, prepared for a new game and played through the campaign's own month on five seeds, every
+// nation computer-controlled over the land's costs. Each seed's ten years run once per edition and
+// their record is shared by the tests: wars begin and some end in peace, alliances are made and
+// broken, castles change hands, the castles' supplies, gold and order rise and fall, buildings
+// go up, persons learn, come, die, go over to another nation and rise against their own, missions
+// are sent and succeed or fail, and no nation fares alike on every seed.
+#include "SharedTreeTest.h"
+
+#include "CampaignEditionFlags.h"
+#include "CampaignTreeFiles.h"
+
+#include "CampaignSim.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignInterface.h"
+#include "castles/Castle.h"
+#include "castles/CastleDevelopmentTypes.h"
+#include "nations/Job.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "platform/PathResolver.h"
+#include "shell/FileCatalogue.h"
+#include "support/EditionScope.h"
+#include "support/Sanitizers.h"
+
+#include "foundation/Edition.h"
+#include "foundation/FlagWords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t BEHAVIOUR_MONTHS = 120;
+// Under the sanitizers, many times slower, two seeds show the same rules at work.
+const std::vector<uint32_t> SEEDS = TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 2026}
+                                                         : std::vector<uint32_t>{11, 2026, 4093, 77777, 123456789};
+constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
+
+// What the campaign tells the screen that runs it, counted.
+class CCountingInterface : public CCampaignInterface
+{
+public:
+    void OnPersonDeath(CPerson*, int32_t) override { ++m_nDeaths; }
+    void OnPersonComingOfAge(CPerson*) override { ++m_nComingsOfAge; }
+    void OnBabyBorn(CPerson*) override { ++m_nBirths; }
+    void OnWorldArmyRemoved(CWorldArmy*) override { ++m_nArmiesRemoved; }
+    void OnPersonCaptured(CPerson*) override { ++m_nCaptured; }
+    void OnRebellion(const SRebellionNotice& notice) override
+    {
+        ++m_nRebellions;
+        m_nNationsFounded += notice.bFoundedNation ? 1 : 0;
+    }
+
+    int32_t m_nDeaths = 0;
+    int32_t m_nComingsOfAge = 0;
+    int32_t m_nBirths = 0;
+    int32_t m_nArmiesRemoved = 0;
+    int32_t m_nCaptured = 0;
+    int32_t m_nRebellions = 0;
+    int32_t m_nNationsFounded = 0;
+};
+
+// A castle's figures at a month's end.
+struct SCastleFigures
+{
+    int32_t nOwner = -1;
+    int64_t nSupplies = 0;
+    int64_t nGold = 0;
+    int32_t nOrder = 0;
+    int32_t nDevelopments = 0;
+    int32_t nFinished = 0;
+};
+
+// A person's learning at a month's end: his level and the sum of his skills.
+struct SPersonFigures
+{
+    int32_t nNationID = -1;
+    int32_t nLevel = 0;
+    int32_t nSkills = 0;
+    int32_t dwAbilities = 0;
+};
+
+// Rises and falls of one figure over the castle-months of a run.
+struct SMoves
+{
+    int32_t nRises = 0;
+    int32_t nFalls = 0;
+    void Count(int64_t nBefore, int64_t nAfter)
+    {
+        nRises += nAfter > nBefore ? 1 : 0;
+        nFalls += nAfter < nBefore ? 1 : 0;
+    }
+};
+
+// One seed's ten years.
+struct SRunRecord
+{
+    bool bLoaded = false;
+    int32_t nWarsDeclared = 0;
+    int32_t nPeaces = 0;
+    int32_t nCastlesTaken = 0;
+    int32_t nAlliancesMade = 0;
+    int32_t nAlliancesBroken = 0;
+    SMoves supplies;
+    SMoves gold;
+        SMoves order;
+    // Supplies that fell in a castle whose nation was at war (its armies eat from it).
+    int32_t nWarSupplyFalls = 0;
+    int32_t nDevelopmentsStarted = 0;
+    int32_t nDevelopmentsFinished = 0;
+    int32_t nPersonsLearned = 0;
+    int32_t nMissions = 0;
+    int32_t nMissionsSucceeded = 0;
+    int32_t nMissionsFailed = 0;
+    int32_t nCome = 0;
+    int32_t nGone = 0;
+    int32_t nWentOver = 0;
+    CCountingInterface told;
+    // Each nation of the start's figures month by month (castles, the capital's gold, supplies,
+    // technology experience), folded into one value per nation.
+    std::map<int32_t, uint64_t> nationHistories;
+};
+
+std::map<int32_t, SCastleFigures> CastleFigures(const CCampaignData& campaign)
+{
+    std::map<int32_t, SCastleFigures> figures;
+    for (const CCastle* pCastle : campaign.m_CastleList)
+        figures[pCastle->m_nCastleID] = {pCastle->GetNationID(),
+                                         pCastle->m_Resource.m_nSupplies,
+                                         pCastle->m_Resource.m_nGold,
+                                         pCastle->m_nOrder,
+                                         pCastle->CountDevelopments(-1, 0),
+                                         pCastle->CountDevelopments(-1, DEVELOPMENT_FINISHED)};
+    return figures;
+}
+
+std::map<int32_t, SPersonFigures> PersonFigures(const CCampaignData& campaign)
+{
+    std::map<int32_t, SPersonFigures> figures;
+    for (const CPerson* pPerson : campaign.GetPersonList())
+    {
+        if (!pPerson || !pPerson->m_bAlive)
+            continue;
+        int32_t nSkills = pPerson->m_nLeadership + pPerson->m_nIntelligence + pPerson->m_nCombatSkill;
+        for (int32_t nType = 0; nType < 4; ++nType)
+            nSkills += pPerson->GetDivisionTypeSkill(nType);
+        figures[pPerson->GetID()] = {pPerson->m_nNationID, pPerson->m_nLevel, nSkills, pPerson->m_dwAbilities};
+    }
+    return figures;
+}
+
+std::set<std::pair<int32_t, int32_t>> Alliances(const CCampaignData& campaign)
+{
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    for (const CNation* pNation : campaign.m_NationList)
+        for (int32_t nAllyID : pNation->m_setMilitaryTreaties)
+            pairs.insert({std::min(pNation->GetID(), nAllyID), std::max(pNation->GetID(), nAllyID)});
+    return pairs;
+}
+
+void FoldNationFigures(const CCampaignData& campaign, std::map<int32_t, uint64_t>& histories)
+{
+    for (auto& [nNationID, nHistory] : histories)
+    {
+        const CNation* pNation = campaign.m_NationList.FindByID(nNationID);
+        const CCastle* pCapital = pNation ? pNation->GetCapital() : nullptr;
+        int64_t nSupplies = 0;
+        for (const CCastle* pCastle : campaign.m_CastleList)
+            nSupplies += pCastle->GetNationID() == nNationID ? pCastle->m_Resource.m_nSupplies : 0;
+        for (const int64_t nFigure : {int64_t{campaign.GetCastleCount(nNationID)},
+                                      int64_t{pCapital ? pCapital->m_Resource.m_nGold : -1}, nSupplies,
+                                      int64_t{pNation ? pNation->m_nTechExperience : -1}})
+            nHistory = (nHistory ^ static_cast<uint64_t>(nFigure)) * 1099511628211ull;
+    }
+}
+
+void CountCastleMoves(const CCampaignData& campaign, const std::map<int32_t, SCastleFigures>& before,
+                      const std::map<int32_t, SCastleFigures>& after, SRunRecord& record)
+{
+    for (const auto& [nCastleID, now] : after)
+    {
+        const auto found = before.find(nCastleID);
+        if (found == before.end())
+            continue;
+        const SCastleFigures& was = found->second;
+        record.supplies.Count(was.nSupplies, now.nSupplies);
+        record.gold.Count(was.nGold, now.nGold);
+        record.order.Count(was.nOrder, now.nOrder);
+        const CNation* pOwner = campaign.m_NationList.FindByID(now.nOwner);
+        record.nWarSupplyFalls +=
+            now.nOwner == was.nOwner && pOwner && !pOwner->m_setAtWar.empty() && now.nSupplies < was.nSupplies ? 1 : 0;
+        record.nDevelopmentsStarted += std::max(0, now.nDevelopments - was.nDevelopments);
+        record.nDevelopmentsFinished += std::max(0, now.nFinished - was.nFinished);
+    }
+}
+
+void CountPersonChanges(const std::map<int32_t, SPersonFigures>& before, const std::map<int32_t, SPersonFigures>& after,
+                        SRunRecord& record)
+{
+    for (const auto& [nPersonID, now] : after)
+    {
+        const auto found = before.find(nPersonID);
+        if (found == before.end())
+            continue;
+        const SPersonFigures& was = found->second;
+        record.nPersonsLearned += now.nLevel > was.nLevel || now.nSkills > was.nSkills ||
+                                          (now.dwAbilities & ~was.dwAbilities) != 0
+                                      ? 1
+                                      : 0;
+        // From one nation to another: a guest taken into service comes from none.
+        record.nWentOver += was.nNationID != -1 && now.nNationID != -1 && now.nNationID != was.nNationID ? 1 : 0;
+    }
+}
+
+void CountMissions(const CCampaignData& campaign, SRunRecord& record)
+{
+    for (const CJob* pJob : campaign.m_JobList)
+    {
+        if (!pJob)
+            continue;
+        ++record.nMissions;
+        const int32_t nKind = pJob->GetResultKind();
+        record.nMissionsSucceeded += (nKind & JOB_MISSION_SUCCEEDED) != 0 ? 1 : 0;
+        record.nMissionsFailed += (nKind & (JOB_RESULTS_FAILURE | JOB_RESULTS_FAILURE_CAUGHT)) != 0 ? 1 : 0;
+    }
+}
+
+SRunRecord PlayTenYears(const std::string& bytes, const std::string& picture, DWORD dwFlags, uint32_t nSeed)
+{
+    SRunRecord record;
+    CEditionScope edition(dwFlags);
+    CCampaignSim sim;
+    if (!sim.Load(bytes, -1, nSeed, dwFlags, true, picture.c_str()))
+        return record;
+    record.bLoaded = true;
+    sim.StartNewGame();
+    CCampaignData& campaign = *sim.GetCampaign();
+    campaign.SetCampaignInterface(&record.told, false);
+    for (const CNation* pNation : campaign.m_NationList)
+        record.nationHistories[pNation->GetID()] = 0;
+    auto castles = CastleFigures(campaign);
+    auto persons = PersonFigures(campaign);
+    auto alliances = Alliances(campaign);
+    for (int32_t nMonth = 0; nMonth < BEHAVIOUR_MONTHS; ++nMonth)
+    {
+        sim.RunMonth();
+        auto castlesNow = CastleFigures(campaign);
+        auto personsNow = PersonFigures(campaign);
+        auto alliancesNow = Alliances(campaign);
+        CountCastleMoves(campaign, castles, castlesNow, record);
+        CountPersonChanges(persons, personsNow, record);
+        for (const auto& pair : alliancesNow)
+            record.nAlliancesMade += alliances.count(pair) == 0 ? 1 : 0;
+        for (const auto& pair : alliances)
+            record.nAlliancesBroken += alliancesNow.count(pair) == 0 ? 1 : 0;
+        FoldNationFigures(campaign, record.nationHistories);
+        castles.swap(castlesNow);
+        persons.swap(personsNow);
+        alliances.swap(alliancesNow);
+    }
+    CountMissions(campaign, record);
+    record.nWarsDeclared = sim.GetWarsDeclared();
+    record.nPeaces = sim.GetPeaces();
+    record.nCastlesTaken = sim.GetCastlesTaken();
+    record.nCome = sim.CountBorn();
+    record.nGone = sim.CountGone();
+    campaign.SetCampaignInterface(nullptr, false);
+    return record;
+}
+
+class CampaignBehaviourTest : public CSharedTreeTest
+{
+protected:
+    // Each edition's seeds are played once, by the first test that asks.
+    static const std::vector<SRunRecord>& Runs(DWORD dwFlags)
+    {
+        static std::map<DWORD, std::vector<SRunRecord>> s_runs;
+        auto found = s_runs.find(dwFlags);
+        if (found != s_runs.end())
+            return found->second;
+        const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+        const std::string picture = CCampaignSim::GetPathPicturePath();
+        std::vector<SRunRecord>& runs = s_runs[dwFlags];
+        for (const uint32_t nSeed : SEEDS)
+        {
+            runs.push_back(PlayTenYears(bytes, picture, dwFlags, nSeed));
+            const SRunRecord& run = runs.back();
+            std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
+                        "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
+                        "over %d rebellions %d (%d founded)\n",
+                        static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
+                        run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
+                        run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
+                        run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
+                        run.told.m_nNationsFounded);
+        }
+        return runs;
+    }
+
+    // How many seeds' records pass the check.
+    template <typename Check>
+    static int32_t SeedsWhere(DWORD dwFlags, Check check)
+    {
+        int32_t nSeeds = 0;
+        for (const SRunRecord& run : Runs(dwFlags))
+        {
+            EXPECT_TRUE(run.bLoaded);
+            nSeeds += check(run) ? 1 : 0;
+        }
+        return nSeeds;
+    }
+
+    static int32_t AllSeeds() { return static_cast<int32_t>(SEEDS.size()); }
+};
+
+TEST_F(CampaignBehaviourTest, WarsBeginOnEverySeedAndSomeEndInPeace)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWarsDeclared > 0; }), AllSeeds());
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nPeaces > 0; }), 0)
+        << "no war ended in peace on any seed";
+}
+
+TEST_F(CampaignBehaviourTest, AlliancesAreMadeAndBroken)
+{
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nAlliancesMade > 0; }), 0);
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nAlliancesBroken > 0; }), 0);
+}
+
+TEST_F(CampaignBehaviourTest, CastlesChangeHandsOnEverySeed)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCastlesTaken > 0; }), AllSeeds());
+}
+
+// Supplies and gold rise and fall; order moves where the castles' economy step reckons it, in the Yarv
+// edition (the Cirn edition keeps order as it stands).
+TEST_F(CampaignBehaviourTest, SuppliesGoldAndOrderRiseAndFall)
+{
+    const auto moves = [](const SMoves& figure) { return figure.nRises > 0 && figure.nFalls > 0; };
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [&](const SRunRecord& run) { return moves(run.supplies); }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [&](const SRunRecord& run) { return moves(run.gold); }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(YARV_FLAGS, [&](const SRunRecord& run) { return moves(run.order); }), AllSeeds());
+    // A nation at war feeds its armies from its castles' stores.
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWarSupplyFalls > 0; }), AllSeeds());
+}
+
+TEST_F(CampaignBehaviourTest, BuildingsAreStartedAndFinished)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nDevelopmentsStarted > 0; }), AllSeeds());
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nDevelopmentsFinished > 0; }), 0);
+}
+
+TEST_F(CampaignBehaviourTest, PersonsLearnComeDieAndGoOver)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nPersonsLearned > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }),
+              AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nDeaths > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWentOver > 0; }), AllSeeds());
+}
+
+TEST_F(CampaignBehaviourTest, CastleLeadersRiseAgainstTheirNations)
+{
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nRebellions > 0; }), 0);
+}
+
+TEST_F(CampaignBehaviourTest, NoNationFaresAlikeOnEverySeed)
+{
+    const auto& runs = Runs(CIRN_FLAGS);
+    ASSERT_GE(runs.size(), 2u);
+    for (const auto& [nNationID, nHistory] : runs.front().nationHistories)
+    {
+        bool bDiffers = false;
+        for (const SRunRecord& run : runs)
+            bDiffers = bDiffers || run.nationHistories.at(nNationID) != nHistory;
+        EXPECT_TRUE(bDiffers) << "nation " << nNationID << " fares alike on every seed";
+    }
+}
+
+// Agents go on missions that succeed or fail, in the Cirn and the Yarv editions.
+TEST_F(CampaignBehaviourTest, AgentsGoOnMissionsThatSucceedOrFail)
+{
+    for (const DWORD dwFlags : {CIRN_FLAGS, YARV_FLAGS})
+    {
+        SCOPED_TRACE(dwFlags);
+        EXPECT_EQ(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nMissions > 0; }), AllSeeds());
+        EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nMissionsSucceeded > 0; }), 0);
+        EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nMissionsFailed > 0; }), 0);
+    }
+}
+
+// The other editions' rules run the same month: wars, castles taken, persons come and gone.
+TEST_F(CampaignBehaviourTest, EveryEditionsCampaignGoesToWarAndChanges)
+{
+    for (const DWORD dwFlags : {YARV_FLAGS, DOLV_FLAGS, BEXA_FLAGS})
+    {
+        SCOPED_TRACE(dwFlags);
+        EXPECT_EQ(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nWarsDeclared > 0; }), AllSeeds());
+        EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nCastlesTaken > 0; }), 0);
+        EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }), 0);
+    }
+}
+} // namespace

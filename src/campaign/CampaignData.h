@@ -145,6 +145,9 @@ public:
                                    CPersonList& out) const override;
     bool NeedsImperialArmies(const CNation& nation, double dKeptFraction) const override;
     int32_t GetNationColorIndex(const CNation& nation) const override;
+    // The abilities the nation has in effect: what its armies bring to a battle (pots of boiling
+    // oil on its walls, better ladders, ...).
+    DWORD GetNationTraits(const CNation& nation) const override;
     // The person's base castle becomes the castle of the id, whose persons present he joins (out of
     // those of the castle he leaves); his job stays.
     void MovePersonToCastle(CPerson& person, int32_t nCastleID) override;

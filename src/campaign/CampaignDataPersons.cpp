@@ -114,6 +114,12 @@ int32_t CCampaignData::GetNationColorIndex(const CNation& nation) const
     return nation.m_nColorIndex;
 }
 
+DWORD CCampaignData::GetNationTraits(const CNation& nation) const
+{
+    // The top bit only tells the palace that nothing was bought yet; it is no ability.
+    return nation.m_dwActiveAbilities & ~static_cast<DWORD>(NATION_ABILITY_NONE_BOUGHT);
+}
+
 void CCampaignData::MovePersonToCastle(CPerson& person, int32_t nCastleID)
 {
     if (CCastle* pCastle = FindCastle(nCastleID))

@@ -6,12 +6,15 @@
 #include "persons/PersonFixtures.h"
 
 #include "army/Army.h"
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
 #include "divisions/Division.h"
 #include "foundation/MathHelpers.h"
 #include "nations/Nation.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -51,6 +54,56 @@ protected:
         return camps;
     }
 
+    // The holder's generals serve a nation of a campaign of the world map, held from its castle.
+    std::function<void(CBattleInfo&)> HolderOfCampaignNation(CCampaignData& campaign)
+    {
+        return [&campaign](CBattleInfo& setup)
+        {
+            CNation* pNation = campaign.FindNation(HOLDER_NATION);
+            for (CPerson* pPerson : setup.m_aArmies[1].GetPersons())
+            {
+                pPerson->SetCampaign(&campaign);
+                pPerson->m_nNationID = HOLDER_NATION;
+                pPerson->SetBaseCity(campaign.FindCastle(HOLDER_CASTLE));
+                ASSERT_EQ(pPerson->GetNation(), pNation);
+            }
+        };
+    }
+
+    static void AddHolderNation(CCampaignData& campaign)
+    {
+        campaign.CreateNation(HOLDER_NATION);
+        auto* pCastle = new CCastle();
+        pCastle->m_nCastleID = HOLDER_CASTLE;
+        pCastle->m_nOwnerNationID = HOLDER_NATION;
+        campaign.AddCastle(pCastle);
+        campaign.SetOwnerPointers();
+        campaign.ConvertLinkIDsToRealPointers();
+    }
+
+    static std::vector<const CTerrain*> PotsOnTheField(CBattlefield& field)
+    {
+        std::vector<const CTerrain*> pots;
+        for (const CTerrain* pObject : Structures(field, TERRAIN_OIL_POT))
+            pots.push_back(pObject);
+        return pots;
+    }
+
+    // A pot stands 50 out from a wall flag point on a wall piece, on the wall's top.
+    static bool StandsOnAWall(CBattlefield& field, const CTerrain& pot)
+    {
+        for (const CPoint2i& point : field.GetBattlefieldInfo().m_PtList5)
+        {
+            const CPoint2i out = pot.GetPosition() - point;
+            if (std::abs(out.x) + std::abs(out.y) == 50 && (out.x == 0 || out.y == 0) &&
+                field.GetTerrainAt(point, true, TERRAIN_MASK_WALLS) && pot.GetStoredHeight() > 100.0)
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr int32_t HOLDER_NATION = 7;
+    static constexpr int32_t HOLDER_CASTLE = 701;
     COilCampaign m_Campaign;
 };
 } // namespace
@@ -184,4 +237,86 @@ TEST_F(CastleCampsAndOilPotsTest, TheDefendersTipAPotOverOnTheClimbersAndItsFlam
     }
     EXPECT_GT(nTipped, 0);
     EXPECT_GT(nBurned, 0);
+}
+
+TEST_F(CastleCampsAndOilPotsTest, TheCastleMapsCarryNoPotsOfTheirOwnOnlyTheHoldersOnTheWalls)
+{
+    // A holder whose nation does not boil oil has no pot anywhere on the field; one whose nation
+    // does has his pots and no others, each on a wall. (Before, every castle map carried two pots of
+    // its own in the courtyard behind the gates, where no ladder ever came.)
+    for (const SCastleMap& map : {C1, C6, C10})
+        for (DWORD dwTraits : {static_cast<DWORD>(NATION_ABILITY_BOILING_OIL), 0u})
+        {
+            m_Campaign.m_dwTraits = dwTraits;
+            SCastleBattle* pBattle = StartCastle({map, 2, 2, 1}, HolderOfNation(m_Campaign));
+            ASSERT_NE(pBattle, nullptr);
+            CBattlefield& field = pBattle->Field();
+            const std::vector<const CTerrain*> onField = PotsOnTheField(field);
+            const std::vector<CBattle::SOilPot>& pots = pBattle->GetBattle().GetOilPots();
+            ASSERT_EQ(onField.size(), pots.size()) << map.szMap << " traits " << dwTraits;
+            EXPECT_EQ(pots.empty(), dwTraits == 0) << map.szMap;
+            for (const CTerrain* pPot : onField)
+            {
+                EXPECT_EQ(pPot->m_nOwnerArmy, 1) << map.szMap;
+                EXPECT_TRUE(StandsOnAWall(field, *pPot))
+                    << map.szMap << " pot at " << pPot->GetPosition().x << "," << pPot->GetPosition().y;
+            }
+        }
+}
+
+TEST_F(CastleCampsAndOilPotsTest, ANationOfTheCampaignThatHasBoilingOilInEffectTipsItsPotsOnTheClimbers)
+{
+    // The campaign's nation that has bought boiling oil and has it in effect sets its pots on the
+    // walls of the castle it holds, and its defenders tip some of them on the climbers; a nation
+    // that has only learned it, or another ability, sets none. (Before, no ability of a campaign
+    // nation reached the battle.)
+    struct SCase
+    {
+        const char* szName;
+        DWORD dwLearned;
+        DWORD dwActive;
+        bool bPots;
+    };
+    const DWORD OIL = NATION_ABILITY_BOILING_OIL;
+    const DWORD NONE_BOUGHT = NATION_ABILITY_NONE_BOUGHT;
+    const std::vector<SCase> cases = {
+        {"in effect", OIL, OIL, true},
+        {"in effect among others", OIL | 0x101, OIL | 0x101, true},
+        {"learned, not in effect", OIL, 0, false},
+        {"nothing bought", NONE_BOUGHT, NONE_BOUGHT, false},
+        {"another ability", 0x100, 0x100, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CCampaignData campaign;
+        AddHolderNation(campaign);
+        CNation& nation = *campaign.FindNation(HOLDER_NATION);
+        nation.m_dwLearnedAbilities = c.dwLearned;
+        nation.m_dwActiveAbilities = c.dwActive;
+        const bool bFight = c.bPots;
+        int32_t nPlaced = 0;
+        int32_t nTipped = 0;
+        for (DWORD dwSeed : bFight ? std::vector<DWORD>{1u, 2u, 3u} : std::vector<DWORD>{1u})
+        {
+            SCastleBattle* pBattle = StartCastle({C10, 12, 2, dwSeed}, HolderOfCampaignNation(campaign));
+            ASSERT_NE(pBattle, nullptr) << c.szName;
+            CBattlefield& field = pBattle->Field();
+            const std::vector<CBattle::SOilPot>& pots = pBattle->GetBattle().GetOilPots();
+            EXPECT_EQ(static_cast<int32_t>(pots.size()), c.bPots ? field.GetBattlefieldInfo().m_PtList5.GetCount() : 0)
+                << c.szName;
+            nPlaced += static_cast<int32_t>(pots.size());
+            if (!bFight)
+                continue;
+            for (const CBattle::SOilPot& pot : pots)
+                EXPECT_TRUE(StandsOnAWall(field, *pot.pPot)) << c.szName;
+            pBattle->Fight(2500);
+            for (const CBattle::SOilPot& pot : pots)
+                nTipped += (pot.pPot->m_dwObjectKind & CTerrain::OBJECT_KIND_KNOCKED_OUT) ? 1 : 0;
+        }
+        EXPECT_EQ(nPlaced > 0, c.bPots) << c.szName;
+        if (bFight)
+        {
+            EXPECT_GT(nTipped, 0) << c.szName;
+        }
+    }
 }

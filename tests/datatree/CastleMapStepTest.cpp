@@ -1,5 +1,5 @@
 // A castle map of the data tree loads with its structures (walls, gates with their roofs, towers,
-// the keep, oil pots) from the terrain-object database, and the battlefield's step duties run on it
+// the keep) from the terrain-object database, and the battlefield's step duties run on it
 // for 1000 steps: two runs with the same seed end in the same terrain and weather state.
 #include "SharedTreeTest.h"
 #include "TerrainObjectBuilder.h"

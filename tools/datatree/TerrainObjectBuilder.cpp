@@ -273,7 +273,8 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
             const CRect2i rc = World(cell);
             placer.Place(WallType(fFacing), TERRAIN_TYPE_WALL_A, rc.GetCenter(), fFacing, rc);
             AddWalkDefencePoints(rc, bAlongX, info.m_PtList2);
-            // A small flag (or a holder's pot of oil) stands on every few pieces' walk.
+            // A small flag (or a holder's pot of oil) stands on every few pieces' walk, where the
+            // climbers of a ladder against the piece come within the defenders' reach of it.
             if ((k - nFirst) % WALL_FLAG_SPACING == WALL_FLAG_SPACING / 2)
                 info.m_PtList5.AddTail(rc.GetCenter());
         }
@@ -306,8 +307,8 @@ void DT_AddCastleStructures(const SBattleMapSource& source, const SCastleLayout&
         placer.Place(bAlongX ? DT_TYPE_STAIRS : DT_TYPE_STAIRS_ALONG_Y, TERRAIN_TYPE_STAIRS, rc.GetCenter(),
                      bAlongX ? 0.0f : 90.0f, rc);
     }
-    for (const CPoint2i& inside : layout.inside)
-        placer.Place(DT_TYPE_OIL_POT, TERRAIN_OIL_POT, inside, 0.0f, CRect2i());
+    // The map carries no pots of oil: the battle sets them on the wall flag points for a holder whose
+    // nation knows boiling oil, where the defenders can tip them on the climbers.
     // The keep stands in the middle of a castle whose ring leaves room for it: its floors and ramps
     // keep clear of the places inside the gates where the defenders gather.
     const CRect2i ring = World(all);

@@ -788,8 +788,10 @@ public:
     void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
     bool HasLeaderLoss() const override { return m_bLeaderLoss; }
     void SetLeaderLoss() override { m_bLeaderLoss = true; }
-    bool HasFatigueFlag() const override { return false; }
-    bool HasRestFlag() const override { return false; }
+    // An army in contact with the enemy tires from the first hours of battle on; a castle's
+    // garrison that the assault has not reached yet rests behind its walls.
+    bool HasFatigueFlag() const override { return m_bEngaged; }
+    bool HasRestFlag() const override { return m_bCastleBattle && !m_bEngaged; }
     // The drum keeps its beat only while neither flag has fallen.
     bool IsFlagLost() const override { return !AreBothFlagsUp(); }
     int32_t GetSoundVolume() const override { return m_nSoundVolume; }
@@ -861,7 +863,8 @@ public:
     void AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount) override;
     void PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout) override;
     CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const override;
-    DWORD GetGeneralNationAbilities2() const override { return 0; }
+    // The ability word of the general's nation (the improved siege ladder among them).
+    DWORD GetGeneralNationAbilities2() const override { return GetGeneralNationAbilityFlags(); }
 
     // --- Orders to divisions and formation changes (ArmyOrders.cpp) ---
     // Every order to a division passes here: the queue emptied when asked, the order of a division

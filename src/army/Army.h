@@ -788,10 +788,10 @@ public:
     void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
     bool HasLeaderLoss() const override { return m_bLeaderLoss; }
     void SetLeaderLoss() override { m_bLeaderLoss = true; }
-    // An army in contact with the enemy tires from the first hours of battle on; a castle's
-    // garrison that the assault has not reached yet rests behind its walls.
-    bool HasFatigueFlag() const override { return m_bEngaged; }
-    bool HasRestFlag() const override { return m_bCastleBattle && !m_bEngaged; }
+    // No set-up or campaign record of the game carries the army's fatigue and rest flags, so a
+    // battle army has neither: its units tire by the hours of battle alone.
+    bool HasFatigueFlag() const override { return false; }
+    bool HasRestFlag() const override { return false; }
     // The drum keeps its beat only while neither flag has fallen.
     bool IsFlagLost() const override { return !AreBothFlagsUp(); }
     int32_t GetSoundVolume() const override { return m_nSoundVolume; }

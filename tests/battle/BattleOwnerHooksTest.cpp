@@ -1,7 +1,5 @@
-// What the army tells its units and structures from the battle's own state: the general's nation's
-// ability word (a nation that knows the improved ladder gives the assailants that ladder), and the
-// fatigue and rest of the hours of battle (an army in contact tires, a garrison not yet reached by
-// the assault rests behind its walls).
+// What the army tells its structures from the battle's own state: the general's nation's ability
+// word (a nation that knows the improved ladder gives the assailants that ladder).
 #include "CastleBattle.h"
 #include "persons/PersonFixtures.h"
 
@@ -36,7 +34,8 @@ protected:
 
 TEST_F(BattleOwnerHooksTest, TheAssailantsCarryTheImprovedLadderWhenTheirGeneralsNationKnowsIt)
 {
-    for (DWORD dwTraits : {static_cast<DWORD>(NATION_ABILITY_SIEGE_LADDER), static_cast<DWORD>(NATION_ABILITY_BOILING_OIL)})
+    for (DWORD dwTraits :
+         {static_cast<DWORD>(NATION_ABILITY_SIEGE_LADDER), static_cast<DWORD>(NATION_ABILITY_BOILING_OIL)})
     {
         m_Campaign.m_dwTraits = dwTraits;
         SCastleBattle* pBattle = StartCastle({C10, 4, 2, 1},
@@ -51,35 +50,5 @@ TEST_F(BattleOwnerHooksTest, TheAssailantsCarryTheImprovedLadderWhenTheirGeneral
         for (const CTerrain* pLadder : ladders)
             EXPECT_EQ((pLadder->m_dwExtraFlags & IMPROVED_LADDER) != 0, dwTraits == NATION_ABILITY_SIEGE_LADDER)
                 << "traits " << dwTraits;
-    }
-}
-
-TEST_F(BattleOwnerHooksTest, AnArmyInContactTiresAndAGarrisonNotYetReachedRests)
-{
-    for (DWORD dwSeed : {1u, 2u})
-    {
-        SCastleBattle* pBattle = StartCastle({C10, 4, 4, dwSeed});
-        ASSERT_NE(pBattle, nullptr);
-        const CArmy& assailants = *pBattle->GetBattle().GetArmy(0);
-        const CArmy& holder = *pBattle->GetBattle().GetArmy(1);
-        ASSERT_FALSE(assailants.m_bEngaged);
-        ASSERT_FALSE(holder.m_bEngaged);
-        EXPECT_FALSE(assailants.HasFatigueFlag());
-        EXPECT_FALSE(assailants.HasRestFlag());
-        EXPECT_FALSE(holder.HasFatigueFlag());
-        EXPECT_TRUE(holder.HasRestFlag()) << "seed " << dwSeed;
-        bool bSeenContact = false;
-        pBattle->Fight(6000,
-                       [&](CBattle& battle)
-                       {
-                           for (const CArmy* pArmy : battle.GetArmyList())
-                           {
-                               EXPECT_EQ(pArmy->HasFatigueFlag(), pArmy->m_bEngaged);
-                               EXPECT_EQ(pArmy->HasRestFlag(), pArmy->m_nArmyIndex == 1 && !pArmy->m_bEngaged);
-                               bSeenContact = bSeenContact || pArmy->m_bEngaged;
-                           }
-                           return !bSeenContact;
-                       });
-        EXPECT_TRUE(bSeenContact) << "seed " << dwSeed << ": the armies never met";
     }
 }

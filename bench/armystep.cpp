@@ -1,8 +1,9 @@
 // Battle steps of two computer armies of twelve divisions each (about 1440 units) on a field map of
-// the data tree, with the army tests' harness: every step runs the armies and their battle AI, the
-// divisions, the battalions and the units. The first case times the opening (deployment and the
-// advance toward the enemy), the second the steps once the armies have fought for a while. The data
-// tree is the one the build makes for the headless programs. Counter: steps per second.
+// the data tree, with the army tests' harness: every step is the battle's own (CBattle::ProcessFrame),
+// the weather, the orders, the projectiles and the edition's duties with the armies and their battle
+// AI, the divisions, the battalions and the units, then the units' heights and emotions. The first case times the
+// opening (deployment and the advance toward the enemy), the second the steps once the armies have fought for a while.
+// The data tree is the one the build makes for the headless programs. Counter: steps per second.
 #include "army/ArmyBattle.h"
 
 #include "support/BuiltTree.h"

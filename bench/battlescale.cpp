@@ -1,11 +1,12 @@
 // How the battle step scales: computer armies against computer armies on a field map of the data
 // tree, in battles of about 1000, 2000, 4000 and 8000 units (divisions of 80 units; armies beyond
-// twelve divisions get reserve divisions that arrive at once), with the army tests' harness. Each
-// size runs in a process of its own, so that its peak memory is its own. Printed per size: the
-// units, the steps per second (wall clock and the process's processor time), the ratio to real
-// time (a step is 20 ms of battle), the processor time per unit and step, the peak memory and the
-// allocations per step (operator new calls during the steps, counted by this program's own new).
-// The last row (units marked c) is an assault of about 4000 units on a castle map.
+// twelve divisions get reserve divisions that arrive at once), with the army tests' harness, which
+// steps the game's own battle (CBattle::ProcessFrame: weather, orders, edition duties, sunset,
+// altitudes and emotions with the AI passes). Each size runs in a process of its own, so that its peak memory is its
+// own. Printed per size: the units, the steps per second (wall clock and the process's processor time), the ratio to
+// real time (a step is 20 ms of battle), the processor time per unit and step, the peak memory and the allocations per
+// step (operator new calls during the steps, counted by this program's own new). The last row (units marked c) is an
+// assault of about 4000 units on a castle map.
 //
 //   bench_battlescale [--steps N] [--sizes 1000,4000,castle] the table (default 600 steps; castle or 4000c)
 //                     [--warm N]                            N steps first, neither timed nor counted

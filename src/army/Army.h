@@ -788,6 +788,8 @@ public:
     void SetLostLeaderMark() override { m_bSingleLeaderLeft = true; }
     bool HasLeaderLoss() const override { return m_bLeaderLoss; }
     void SetLeaderLoss() override { m_bLeaderLoss = true; }
+    // No set-up or campaign record of the game carries the army's fatigue and rest flags, so a
+    // battle army has neither: its units tire by the hours of battle alone.
     bool HasFatigueFlag() const override { return false; }
     bool HasRestFlag() const override { return false; }
     // The drum keeps its beat only while neither flag has fallen.
@@ -861,7 +863,8 @@ public:
     void AdjustEnemyDivisionMoraleInRect(const CRect2i& rc, int32_t nAmount) override;
     void PostPopupMessage(int32_t nMessage, const CTerrainUnit* pAbout) override;
     CTerrainUnit* GetDivisionGeneralOf(const CTerrainUnit* pUnit) const override;
-    DWORD GetGeneralNationAbilities2() const override { return 0; }
+    // The ability word of the general's nation (the improved siege ladder among them).
+    DWORD GetGeneralNationAbilities2() const override { return GetGeneralNationAbilityFlags(); }
 
     // --- Orders to divisions and formation changes (ArmyOrders.cpp) ---
     // Every order to a division passes here: the queue emptied when asked, the order of a division

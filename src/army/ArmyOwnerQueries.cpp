@@ -270,6 +270,8 @@ void SCRATCH_StockLists()
 
 void CArmy::StockPopupRecords()
 {
+    for (CDivision* pDivision : m_DivList)
+        pDivision->StockFallenCommanderRecord();
     for (int32_t i = m_PopupStock.GetCount() + m_PopupMsgList.GetCount(); i < MAX_QUEUED_POPUPS; ++i)
         m_PopupStock.Add(new CPopupMsgDataSet(0, nullptr, 0, -1, -1, -1, CPoint2i(), CPoint2i()));
 }

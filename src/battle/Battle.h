@@ -22,6 +22,7 @@
 #include "units/ReplayBttlData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,12 @@ public:
     const std::string& GetStartError() const { return m_strStartError; }
     // Seeds the battle with this value instead of the clock (the runner, the tests); before Init.
     void SetSeed(DWORD dwSeed);
+    // What builds the army of a slot (slot, battlefield, formation set, set-up record, whether it
+    // holds the castle): a CArmy unless the caller hands another maker before Init (a test's army
+    // that notes the orders it gives, a benchmark's with more divisions than a set-up holds). The
+    // army is added to the battlefield as every army is.
+    using ArmyMaker = std::function<CArmy*(int32_t, CBattlefield*, CFormationSet&, CArmyInfo&, bool)>;
+    void SetArmyMaker(ArmyMaker maker) { m_ArmyMaker = std::move(maker); }
     bool InitBattlefield();
     bool InitTime();
     bool InitWeather();
@@ -163,8 +170,12 @@ public:
     EEndSighting CheckEnd(DWORD dwNow);
     // A playback's own end tests look for no victory or defeat; this is the one the recorded
     // battle's end tests saw at this point (CheckEnd outside a playback), without changing anything:
-    // where the runner stops a playback. END_NONE outside a playback.
+    // where the runner stops a playback. A replay that keeps its end gives its recorded end from
+    // its recorded step on and none before. END_NONE outside a playback.
     EEndSighting SeePlaybackEnd() const;
+    // A playback of a replay that keeps its end has reached the recorded battle's last step: the
+    // step runs no further, and the end tests see the recorded end.
+    bool IsPlaybackAtEnd() const;
     bool AreAllHostileArmiesGone() const;
     bool AreAllFriendlyArmiesGone() const;
     bool AreAllHostileArmiesBeaten() const;
@@ -227,6 +238,8 @@ public:
     // its date and weather come from the set-up as the battle's did).
     bool IsFoughtAsNetworkBattle() const { return IsNetworkBattle() || (IsPlayback() && m_bNetworkReplay); }
     bool IsRecording() const { return m_BattleInfo.m_bRecordReplay != 0 && !IsPlayback(); }
+
+    static_assert(END_DEFEAT == CReplayBttlData::MAX_END_RESULT, "a replay keeps every end sighting");
 
     // --- Members the battle screen shares (under the screen's names) ---
     CBattleInfo m_BattleInfo;
@@ -396,6 +409,7 @@ private:
     void ExecuteDivisionOrder(const COrderInformation& record, COrder* pOrder);
     COrderInfoList m_OutgoingOrderList;
 
+    ArmyMaker m_ArmyMaker;
     bool m_bSeedGiven = false;
     // The replay being played back recorded a network battle.
     bool m_bNetworkReplay = false;

@@ -8,6 +8,7 @@
 #include "army/Army.h"
 #include "battlefield/Battlefield.h"
 #include "divisions/ArmyFormation.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -172,6 +173,19 @@ void CBattle::FindStrongestArmy()
 CBattle::EEndSighting CBattle::CheckEnd(DWORD dwNow)
 {
     m_eEndSighting = END_NONE;
+    // A playback that knows where its battle ended ends there, with the end seen then, whatever
+    // its own tests would see between the passes.
+    if (IsPlayback() && m_ReplayData.HasRecordedEnd())
+    {
+        if (!IsPlaybackAtEnd())
+            return m_eEndSighting;
+        if (!m_bBattleOver && Hash() != m_ReplayData.m_nEndHash)
+            LOG_Message(100, "CBattle::CheckEnd - the playback parted from the recorded battle before step %d\n",
+                        m_ReplayData.m_nEndStep);
+        m_bBattleOver = true;
+        m_eEndSighting = static_cast<EEndSighting>(m_ReplayData.m_nEndResult);
+        return m_eEndSighting;
+    }
     if (AreAllHostileArmiesGone() || AreAllFriendlyArmiesGone())
     {
         m_bBattleOver = true;
@@ -220,8 +234,15 @@ CBattle::EEndSighting CBattle::SightObjectiveEnd() const
     return eSighting;
 }
 
+bool CBattle::IsPlaybackAtEnd() const
+{
+    return IsPlayback() && m_ReplayData.HasRecordedEnd() && g_nFrame >= m_ReplayData.m_nEndStep;
+}
+
 CBattle::EEndSighting CBattle::SeePlaybackEnd() const
 {
+    if (IsPlayback() && m_ReplayData.HasRecordedEnd())
+        return IsPlaybackAtEnd() ? static_cast<EEndSighting>(m_ReplayData.m_nEndResult) : END_NONE;
     if (!IsPlayback() || IsSunsetQuiet() || AreAllHostileArmiesGone() || AreAllFriendlyArmiesGone())
         return END_NONE;
     const EEndSighting eSighting = SightVictoryOrDefeat();

@@ -9,6 +9,7 @@
 #include "divisions/AfbtInfo.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
+#include "foundation/BattleGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -91,6 +92,10 @@ bool CBattle::WriteReplay()
 {
     m_ReplayData.SetEqualTo(m_BattleInfo);
     m_ReplayData.m_nSetupValueA = m_nSetupWeatherKind;
+    // Where the battle ended, so that its playback stops there at any speed.
+    m_ReplayData.m_nEndStep = g_nFrame;
+    m_ReplayData.m_nEndResult = m_eEndSighting;
+    m_ReplayData.m_nEndHash = Hash();
     const std::string path = CReplayBttlData::GetReplayPath(m_BattleInfo.GetReplayName());
     if (path.empty())
     {

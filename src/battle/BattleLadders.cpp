@@ -58,6 +58,8 @@ void CBattle::GiveLadder(const CArmy& army, CUnit& carrier, int32_t nID)
     pLadder->LoadStates(nullptr, m_pBattlefield);
     pLadder->m_nOwnerArmy = army.m_nArmyIndex;
     m_pBattlefield->AddTerrainObject(pLadder);
+    // A general whose nation knows the improved ladder gives his army that one.
+    pLadder->MarkByGeneralNation();
     pLadder->SetCarrier(&carrier);
     carrier.m_pCarriedObject = pLadder;
 }

@@ -546,7 +546,10 @@ bool CBattle::CreateArmies()
                     set.m_ArmyFormations.GetCount());
         if (set.m_ArmyFormations.GetCount() == 0)
             return FailStart("army " + std::to_string(nSlot) + " has no army formation to stand in");
-        auto* pArmy = new CArmy(nSlot, m_pBattlefield, &set, info, nullptr, bDefender);
+        CArmy* pArmy = m_ArmyMaker ? m_ArmyMaker(nSlot, m_pBattlefield, set, info, bDefender)
+                                   : new CArmy(nSlot, m_pBattlefield, &set, info, nullptr, bDefender);
+        if (!pArmy)
+            return FailStart("army " + std::to_string(nSlot) + " could not be built");
         pArmy->m_bMultiPlayerBattle = IsNetworkBattle();
         m_pBattlefield->AddArmy(pArmy);
         m_ArmyList.Add(pArmy);

@@ -94,7 +94,8 @@ bool CanTowerShoot(const CTerrain& tower)
 
 void CBattle::ProcessFrame()
 {
-    if (!m_pBattlefield)
+    // A playback goes no further than the battle it plays back went.
+    if (!m_pBattlefield || IsPlaybackAtEnd())
         return;
     LOG_Message(25, "Entering CBattle::ProcessFrame()\n");
     // The units of this battle shoot into its list, and only while it steps.

@@ -601,6 +601,9 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
     const int32_t nStepsBefore = m_nSteps;
     for (int32_t i = 0; i < (m_pLockstep ? 1 : m_nStepsPerPass); ++i)
     {
+        // A fast-forwarded playback stops at the recorded battle's last step, not at its pass's.
+        if (m_pBattle->IsPlaybackAtEnd())
+            break;
         if (!m_pLockstep)
             m_pBattle->ProcessFrame();
         else if (!RunLockstepStep())

@@ -54,6 +54,9 @@ void CBattlePathController::FreeNodeTables()
 
 void CBattlePathController::SaveTableSizes()
 {
+    // A route search joins its start and its goal to the graph for a moment.
+    constexpr int32_t TEMPORARY_NODES = 2;
+    m_graph.ReserveEdgeRoom(TEMPORARY_NODES);
     m_nTableNodes = m_graph.GetVertexCount();
     m_nTableColumns = m_gridSize.cx;
     m_nTableRows = m_gridSize.cy;
@@ -183,7 +186,7 @@ bool CBattlePathController::IsLineClearKept(const CPoint2i& a, const CPoint2i& b
 int32_t CBattlePathController::AddNode(const CPoint2i& point, bool bWorld, bool bTemporary, bool* pbIsolated)
 {
     const CPoint2i cell = bWorld ? WorldToCell(point) : point;
-    const int32_t nId = m_graph.AddNewVertex(cell);
+    const int32_t nId = m_graph.AddNewVertex(cell, bTemporary);
     if (bTemporary)
         m_TempNodes.AddTail(nId);
     bool bIsolated = true;

@@ -32,6 +32,7 @@
 #include "persons/PersonList.h"
 #include "persons/PersonWorld.h"
 #include "persons/SpecialItemList.h"
+#include "units/CampaignLink.h"
 
 #include "foundation/Date.h"
 #include "foundation/FileStream.h"
@@ -60,7 +61,8 @@ class CCampaignData : public CPersonCampaign,
                       public CNationCampaign,
                       public CCastleCampaign,
                       public CPersonWorld,
-                      public CWorldArmyCampaign
+                      public CWorldArmyCampaign,
+                      public CCampaignLink
 {
 public:
     static constexpr int32_t WRITE_VERSION = 146;
@@ -136,6 +138,12 @@ public:
     int32_t GetNationCapitalID(int32_t nNationID) const override;
     bool IsCastleOfNation(int32_t nCastleID, int32_t nNationID) const override;
     CSpecialItemList* GetSpecialItems() const override;
+    // What a battle's commanders ask of their campaign (CampaignDataBattleLink.cpp): the mission
+    // played, the first special item of a type handed to a nation, and what an event of the
+    // battlefield means to the mission.
+    int32_t GetMissionNumber() const override { return m_nMissionNumber; }
+    bool GiveSpecialItemToNation(int32_t nItemType, int32_t nNation) override;
+    int32_t EvaluateMissionEvent(const CUnitMissionEvent& event) override;
     int32_t TakeStrategyTopic() override;
     // What a ninja edition's advisor weighs of his nation (CampaignDataPersons.cpp).
     double GetNationalTax(const CNation& nation) const override;

@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/RandStream.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
 #include "units/UnitType.h"

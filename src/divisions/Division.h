@@ -41,6 +41,7 @@ class CBattlefieldUnit;
 class CDivList;
 class CFormationSet;
 class CPerson;
+class CHistoryRecord;
 class CPersonCampaign;
 class CSoundX;
 class CTerrain;
@@ -145,6 +146,9 @@ public:
     void KillCommander() override;
     // A head-taken record about the fallen general of the other division for this general's history.
     void RecordFallenCommander(const CUnitDivision& fallen) override;
+    // The record of the first head the general takes, made with room in his history when the army
+    // takes the field, so that the battle's steps ask the heap for nothing then.
+    void StockFallenCommanderRecord();
 
     // --- Queries and status (DivisionQueries.cpp, DivisionStatus.cpp) ---
     // Appends the division, its battalions and their units in order: what the battlefield takes in
@@ -366,6 +370,7 @@ private:
     // Made when first asked for and kept with the division (never removed, so that the general's
     // below stays valid).
     mutable std::vector<std::unique_ptr<CPersonCommander>> m_Commanders;
+    std::unique_ptr<CHistoryRecord> m_pFallenCommanderRecord;
     mutable const CPerson* m_pCommandingGeneral = nullptr;
     mutable const CUnitCommander* m_pGeneralCommander = nullptr;
 

@@ -43,13 +43,21 @@ void CDivision::KillCommander()
     m_pGeneral->m_nDeathValue = DEATH_IN_BATTLE;
 }
 
+void CDivision::StockFallenCommanderRecord()
+{
+    if (!m_pGeneral || m_pFallenCommanderRecord)
+        return;
+    m_pFallenCommanderRecord = std::make_unique<CHistoryRecord>();
+    m_pGeneral->m_lstHistory.Reserve(1);
+}
+
 void CDivision::RecordFallenCommander(const CUnitDivision& fallen)
 {
     const auto* pFallenDivision = dynamic_cast<const CDivision*>(&fallen);
     CPerson* pFallen = pFallenDivision ? pFallenDivision->m_pGeneral : nullptr;
     if (!m_pGeneral || !pFallen)
         return;
-    auto* pRecord = new CHistoryRecord();
+    CHistoryRecord* pRecord = m_pFallenCommanderRecord ? m_pFallenCommanderRecord.release() : new CHistoryRecord();
     // A general outside a campaign keeps an empty record: there is no day or nation to tell.
     if (const CPersonCampaign* pCampaign = m_pGeneral->GetCampaign())
     {

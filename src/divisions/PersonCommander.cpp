@@ -1,6 +1,8 @@
 // The person values that the units of a division read of their commanders.
 #include "divisions/PersonCommander.h"
 
+#include "units/CampaignLink.h"
+
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
 #include "persons/PersonCampaign.h"
@@ -70,6 +72,12 @@ DWORD CPersonCommander::GetNationAbilityFlags() const
 {
     const CNation* pNation = m_Person.GetNation();
     return pNation && m_Person.m_pCampaign ? m_Person.m_pCampaign->GetNationTraits(*pNation) : 0;
+}
+
+CCampaignLink* CPersonCommander::GetCampaign() const
+{
+    // The campaign data is both: a person's campaign and the battle's link to it.
+    return dynamic_cast<CCampaignLink*>(m_Person.m_pCampaign);
 }
 
 int32_t CPersonCommander::GetLeadership() const

@@ -43,9 +43,8 @@ public:
     DWORD GetTraitFlags() const override;
     DWORD GetAbilityFlags() const override;
     int32_t GetPersonID() const override;
-    // No campaign of this program offers the units' campaign link yet: a battle's commanders raise
-    // no mission events.
-    CCampaignLink* GetCampaign() const override { return nullptr; }
+    // The campaign he belongs to, as the units ask it; none outside a campaign.
+    CCampaignLink* GetCampaign() const override;
     int32_t GetLuck() const override;
     int32_t GetPopularity() const override;
 

@@ -32,6 +32,8 @@ std::vector<std::unique_ptr<CGraphEdgeList>>& SpareEdgeLists()
 }
 
 constexpr size_t MAX_SPARE_EDGE_LISTS = 16;
+// Edges a temporary vertex's list has room for beyond one to every vertex of the graph.
+constexpr size_t SPARE_EDGE_HEADROOM = 8;
 
 std::unique_ptr<CGraphEdgeList> TakeEdgeList()
 {
@@ -311,10 +313,14 @@ void CGraph::AddVertex(int32_t nId, const CPoint2i& position)
     Invalidate();
 }
 
-int32_t CGraph::AddNewVertex(const CPoint2i& position)
+int32_t CGraph::AddNewVertex(const CPoint2i& position, bool bJoinsAll)
 {
     const int32_t nId = GetMaxVertexId() + 1;
     AddVertex(nId, position);
+    // With a little more room, so that the list, back among the spares, fits the next search's
+    // vertices too.
+    if (bJoinsAll)
+        m_edgeLists[nId]->Reserve(m_vertices.size() + SPARE_EDGE_HEADROOM);
     return nId;
 }
 
@@ -434,6 +440,21 @@ void CGraph::AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost
         AddEdge(nTo, nFrom, dCost, dExtraCost, false);
 }
 
+void CGraph::ReserveEdgeRoom(int32_t nExtra)
+{
+    const size_t nMore = static_cast<size_t>(std::max(0, nExtra));
+    for (auto& [nId, pList] : m_edgeLists)
+        if (pList)
+            pList->Reserve(static_cast<size_t>(pList->GetCount()) + nMore);
+    // The temporary vertices' own lists wait among the thread's spares with room for an edge to
+    // every vertex.
+    auto& spare = SpareEdgeLists();
+    while (spare.size() < std::min(nMore, MAX_SPARE_EDGE_LISTS))
+        spare.push_back(std::make_unique<CGraphEdgeList>());
+    for (size_t i = spare.size() - std::min(spare.size(), nMore); i < spare.size(); ++i)
+        spare[i]->Reserve(m_vertices.size() + nMore + SPARE_EDGE_HEADROOM);
+}
+
 const CGraphEdgeList* CGraph::GetEdgeList(int32_t nId) const
 {
     auto it = m_edgeLists.find(nId);
@@ -482,12 +503,16 @@ const CGraph::SSearchIndex& CGraph::GetSearchIndex() const
     size_t nEdges = 0;
     for (const auto& entry : m_edgeLists)
         nEdges += static_cast<size_t>(entry.second->GetCount());
-    index.ids.reserve(m_vertices.size());
-    index.positions.reserve(m_vertices.size());
-    index.firstEdge.reserve(m_vertices.size() + 1);
-    index.edgeTo.reserve(nEdges);
-    index.edgeCost.reserve(nEdges);
-    index.edgeExtra.reserve(nEdges);
+    // With room for the temporary vertices of a route search and their edges both ways, so that
+    // the next index of a growing graph fits too.
+    const size_t nVertexRoom = m_vertices.size() + SPARE_EDGE_HEADROOM;
+    const size_t nEdgeRoom = nEdges + 2 * SPARE_EDGE_HEADROOM * m_vertices.size();
+    index.ids.reserve(nVertexRoom);
+    index.positions.reserve(nVertexRoom);
+    index.firstEdge.reserve(nVertexRoom + 1);
+    index.edgeTo.reserve(nEdgeRoom);
+    index.edgeCost.reserve(nEdgeRoom);
+    index.edgeExtra.reserve(nEdgeRoom);
     for (const auto& [nId, position] : m_vertices)
     {
         index.ids.push_back(nId);
@@ -519,7 +544,8 @@ namespace
 bool TraceRoute(const std::vector<int32_t>& predecessor, const std::vector<int32_t>& ids, int32_t nFrom, int32_t nTo,
                 std::vector<int32_t>& route)
 {
-    std::vector<int32_t> reversed;
+    static thread_local std::vector<int32_t> reversed;
+    reversed.clear();
     for (int32_t v = nTo; v != nFrom; v = predecessor[v])
     {
         if (v < 0 || reversed.size() > ids.size())
@@ -575,7 +601,6 @@ struct SOpenEntry
     int32_t nVertex;
     bool operator>(const SOpenEntry& o) const { return std::tie(dKey, nSeq) > std::tie(o.dKey, o.nSeq); }
 };
-using COpenHeap = std::priority_queue<SOpenEntry, std::vector<SOpenEntry>, std::greater<SOpenEntry>>;
 
 enum EVertexState : uint8_t
 {
@@ -607,19 +632,33 @@ bool CGraph::FindRouteBestFirst(int32_t nFromId, int32_t nToId, bool bEstimated,
         const CPoint2i& p = index.positions[w];
         return 3.0 * MATH_Round(MATH_Distance(p.x, p.y, goal.x, goal.y));
     };
-    std::vector<double> g(index.Count(), DBL_MAX);
-    std::vector<int32_t> predecessor(index.Count(), -1);
-    std::vector<uint8_t> state(index.Count(), VERTEX_UNSEEN);
-    std::vector<uint32_t> entrySeq(index.Count(), 0);
+    // Kept by the thread with their room: a battle's units search routes many times a step.
+    static thread_local std::vector<double> g;
+    static thread_local std::vector<int32_t> predecessor;
+    static thread_local std::vector<uint8_t> state;
+    static thread_local std::vector<uint32_t> entrySeq;
+    // The open vertices as a heap of the same order the library's priority queue keeps.
+    static thread_local std::vector<SOpenEntry> open;
+    const std::greater<SOpenEntry> later;
+    const size_t nRoom = static_cast<size_t>(index.Count()) + SPARE_EDGE_HEADROOM;
+    g.reserve(nRoom);
+    predecessor.reserve(nRoom);
+    state.reserve(nRoom);
+    entrySeq.reserve(nRoom);
+    g.assign(index.Count(), DBL_MAX);
+    predecessor.assign(index.Count(), -1);
+    state.assign(index.Count(), VERTEX_UNSEEN);
+    entrySeq.assign(index.Count(), 0);
     uint32_t nSeq = 0;
-    COpenHeap open;
     g[nFrom] = 0.0;
     state[nFrom] = VERTEX_OPEN;
-    open.push({0.0, nSeq, nFrom});
+    open.clear();
+    open.push_back({0.0, nSeq, nFrom});
     while (!open.empty())
     {
-        const SOpenEntry entry = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end(), later);
+        const SOpenEntry entry = open.back();
+        open.pop_back();
         const int32_t v = entry.nVertex;
         if (state[v] != VERTEX_OPEN || entrySeq[v] != entry.nSeq)
             continue;
@@ -639,7 +678,8 @@ bool CGraph::FindRouteBestFirst(int32_t nFromId, int32_t nToId, bool bEstimated,
             g[w] = c;
             state[w] = VERTEX_OPEN;
             entrySeq[w] = ++nSeq;
-            open.push({c + estimate(w), nSeq, w});
+            open.push_back({c + estimate(w), nSeq, w});
+            std::push_heap(open.begin(), open.end(), later);
         }
     }
     return false;

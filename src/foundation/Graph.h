@@ -35,6 +35,8 @@ public:
     bool Write(CFileStream& stream) const;
     void Clear() { m_edges.clear(); }
     void AddTail(const CGraphEdge& edge) { m_edges.push_back(edge); }
+    // Room for this many edges in all.
+    void Reserve(size_t nEdges) { m_edges.reserve(nEdges); }
     // Takes the first edge with these ends out of the list; false when there is none.
     bool Remove(int32_t nFrom, int32_t nTo);
     // Deletes every edge that starts or ends at the vertex.
@@ -159,7 +161,9 @@ public:
 
     void Clear();
     void AddVertex(int32_t nId, const CPoint2i& position);
-    int32_t AddNewVertex(const CPoint2i& position);
+    // With bJoinsAll the vertex's edge list gets room for an edge to every other vertex (a route
+    // search's temporary vertex, whose list goes back to the thread's spares with that room).
+    int32_t AddNewVertex(const CPoint2i& position, bool bJoinsAll = false);
     int32_t GetMaxVertexId() const;
     void RemoveVertex(int32_t nId);
     bool HasVertex(int32_t nId) const { return m_vertices.count(nId) != 0; }
@@ -183,6 +187,10 @@ public:
     uint32_t GetChangeCount() const { return m_nChanges; }
 
     void AddEdge(int32_t nFrom, int32_t nTo, double dCost, double dExtraCost, bool bBothWays);
+    // Room in every vertex's edge list for edges to nExtra vertices more (the temporary vertices a
+    // route search adds and removes again), so that the searches of a running battle ask the heap
+    // for nothing.
+    void ReserveEdgeRoom(int32_t nExtra);
     // The edges leaving a vertex; null for an unknown id.
     const CGraphEdgeList* GetEdgeList(int32_t nId) const;
     double GetPathCost(const CIntList& path) const;

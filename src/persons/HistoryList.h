@@ -24,6 +24,8 @@ public:
     void Clear(bool bDelete);
     void AddFront(CHistoryRecord* pRecord);
     void AddTail(CHistoryRecord* pRecord);
+    // Room for this many entries more.
+    void Reserve(size_t nMore) { m_entries.reserve(m_entries.size() + nMore); }
     // All entries of the other list, null entries included.
     void Append(const CHistoryList& other);
 

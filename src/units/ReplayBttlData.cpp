@@ -25,7 +25,45 @@ struct SReadReplay
     DWORD anFormationSetStart[CReplayBttlData::FORMATION_SETS] = {};
     std::unique_ptr<CCampaignData> pCampaignData;
     std::vector<std::unique_ptr<CPerson>> armyPersons;
+    int32_t nEndStep = CReplayBttlData::NO_END_STEP;
+    int32_t nEndResult = 0;
+    uint64_t nEndHash = 0;
 };
+
+// Whether the next word is the recorded end's tag; the stream stays where it was.
+bool IsAtRecordedEnd(CFileStream& stream)
+{
+    if (STREAM_GetBytesLeft(stream) < sizeof(int32_t))
+        return false;
+    const DWORD nStart = stream.GetPosition();
+    int32_t nTag = 0;
+    const bool bEnd = stream.ReadValue(nTag) && nTag == CReplayBttlData::END_TAG;
+    stream.Seek(nStart);
+    return bEnd;
+}
+
+// The recorded end, when the file keeps one: a step of 0 or more and a result the battle knows.
+bool ReadRecordedEnd(CFileStream& stream, SReadReplay& read)
+{
+    if (!IsAtRecordedEnd(stream))
+        return true;
+    int32_t nTag = 0;
+    uint32_t anHash[2] = {};
+    if (!stream.ReadValue(nTag) || !stream.ReadValue(read.nEndStep) || !stream.ReadValue(read.nEndResult) ||
+        !stream.ReadValue(anHash[0]) || !stream.ReadValue(anHash[1]))
+    {
+        LOG_Message(100, "CReplayBttlData::Read - the recorded end is cut short\n");
+        return false;
+    }
+    if (read.nEndStep < 0 || read.nEndResult < 0 || read.nEndResult > CReplayBttlData::MAX_END_RESULT)
+    {
+        LOG_Message(100, "CReplayBttlData::Read - the recorded end (step %d, result %d) is not a battle's end\n",
+                    read.nEndStep, read.nEndResult);
+        return false;
+    }
+    read.nEndHash = static_cast<uint64_t>(anHash[0]) | (static_cast<uint64_t>(anHash[1]) << 32);
+    return true;
+}
 
 bool ReadFormationSets(CFileStream& stream, SReadReplay& read)
 {
@@ -60,7 +98,7 @@ bool ReadArmyPersons(CFileStream& stream, SReadReplay& read)
 // the army records' persons, or the campaign data.
 bool ReadCampaignPart(CFileStream& stream, SReadReplay& read)
 {
-    if (STREAM_GetBytesLeft(stream) == 0)
+    if (STREAM_GetBytesLeft(stream) == 0 || IsAtRecordedEnd(stream))
         return true;
     const DWORD nStart = stream.GetPosition();
     int32_t nTag = 0;
@@ -122,7 +160,7 @@ bool ReadParts(CFileStream& stream, SReadReplay& read)
         LOG_Message(100, "CReplayBttlData::Read - the battle set-up does not read\n");
         return false;
     }
-    if (!ReadFormationSets(stream, read) || !ReadCampaignPart(stream, read))
+    if (!ReadFormationSets(stream, read) || !ReadCampaignPart(stream, read) || !ReadRecordedEnd(stream, read))
         return false;
     // Bytes after the record are not a replay this program wrote: a file of another kind, or two
     // files run together.
@@ -151,6 +189,9 @@ void TakeOver(CReplayBttlData& record, CFileStream& stream, SReadReplay& read)
 {
     record.m_nRandomSeed = read.nRandomSeed;
     record.m_nRecorderSlot = read.nRecorderSlot;
+    record.m_nEndStep = read.nEndStep;
+    record.m_nEndResult = read.nEndResult;
+    record.m_nEndHash = read.nEndHash;
     record.m_lstOrderInfo.DeleteAll(true);
     // The records come out in order and go in after their equals: the order stays as read.
     while (COrderInformation* pRecord = read.orders.RemoveFirst())
@@ -189,19 +230,29 @@ bool CReplayBttlData::Write(CFileStream& stream)
     bOk &= CBattleInfo::Write(stream);
     for (CFormationSet& set : m_aFormationSet)
         bOk &= set.Write(stream);
-    if (m_pCampaignData)
+    bOk &= WriteCampaignPart(stream);
+    if (HasRecordedEnd())
     {
-        bOk &= m_pCampaignData->Write(stream);
-        return bOk;
+        bOk &= stream.WriteValue(END_TAG);
+        bOk &= stream.WriteValue(m_nEndStep);
+        bOk &= stream.WriteValue(m_nEndResult);
+        bOk &= stream.WriteValue(static_cast<uint32_t>(m_nEndHash));
+        bOk &= stream.WriteValue(static_cast<uint32_t>(m_nEndHash >> 32));
     }
+    return bOk;
+}
+
+bool CReplayBttlData::WriteCampaignPart(CFileStream& stream)
+{
+    if (m_pCampaignData)
+        return m_pCampaignData->Write(stream);
     // Without campaign data the armies' persons travel alone, so that the battle plays back.
     CPersonList persons;
     CollectArmyPersons(*this, persons);
-    if (persons.GetCount() > 0)
-    {
-        bOk &= stream.WriteValue(ARMY_PERSONS_TAG);
-        bOk &= persons.Write(stream, false);
-    }
+    if (persons.GetCount() == 0)
+        return true;
+    bool bOk = stream.WriteValue(ARMY_PERSONS_TAG);
+    bOk &= persons.Write(stream, false);
     return bOk;
 }
 

@@ -16,6 +16,7 @@
 #include "divisions/FormationSet.h"
 #include "units/OrderInformation.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     static constexpr const char* EXTENSION = ".rpd";
     // What stands in place of the campaign data's version when the army records' persons follow.
     static constexpr int32_t ARMY_PERSONS_TAG = 0;
+    // What starts the recorded end ("REND" in the file); no campaign data's version is this large.
+    static constexpr int32_t END_TAG = 0x444E4552;
+    // No recorded end (a file that has none, or a record not written yet).
+    static constexpr int32_t NO_END_STEP = -1;
+    // The recorded end's result is one of the battle's end sightings: 0 (none) to 3 (defeat).
+    static constexpr int32_t MAX_END_RESULT = 3;
 
     CReplayBttlData();
     ~CReplayBttlData() override;
@@ -69,8 +76,18 @@ public:
     int32_t m_nReplayVersion = 0;
     int32_t m_nRecorderSlot = -1;
     CFormationSet m_aFormationSet[FORMATION_SETS];
+    // Where the recorded battle ended: the step (NO_END_STEP when unknown), the end its tests saw
+    // there (the battle's end sighting, 0 for none) and its hash at that step.
+    int32_t m_nEndStep = NO_END_STEP;
+    int32_t m_nEndResult = 0;
+    uint64_t m_nEndHash = 0;
+
+    bool HasRecordedEnd() const { return m_nEndStep != NO_END_STEP; }
 
 private:
+    // The campaign data, or without it the army records' persons when they have any.
+    bool WriteCampaignPart(CFileStream& stream);
+
     // The campaign data of the last read, until it is taken.
     std::unique_ptr<CCampaignData> m_pOwnedCampaignData;
     // The persons of the army records of the last read of a battle without campaign data.

@@ -7,7 +7,6 @@ namespace
 {
 // The walk of a unit on the ground, and on or at a structure (climbing, falling, on a wall or a
 // raised object), in the editions whose billboards switch sheets for it.
-constexpr double WALK_SPEED_GROUND = 7.2;
 constexpr double WALK_SPEED_STRUCTURE = 4.0;
 constexpr DWORD STATE_SHEET_BITS = 0x3a;
 constexpr DWORD WALK_SHEET_EDITIONS = EDITION_FLAG_CIRN | EDITION_FLAG_DOLV | EDITION_FLAG_YARV;
@@ -297,5 +296,17 @@ void CUnit::UpdateWalkSpeed()
     const int32_t nCode = m_Action.GetType();
     if (nCode != 0 && nCode != 1 && nCode != 2 && nCode != 7)
         return;
-    m_fWalkSpeed = (m_dwState & STATE_SHEET_BITS) ? WALK_SPEED_STRUCTURE : WALK_SPEED_GROUND;
+    // On a wall, stairs or a ladder the unit walks at the structure's pace; back on the ground at its
+    // own again (a foot soldier does not come down from a wall at a horseman's speed).
+    const bool bOnStructure = (m_dwState & STATE_SHEET_BITS) != 0;
+    if (bOnStructure && m_fGroundSpeed == NO_GROUND_SPEED)
+    {
+        m_fGroundSpeed = m_fMaxSpeed;
+        m_fMaxSpeed = WALK_SPEED_STRUCTURE;
+    }
+    else if (!bOnStructure && m_fGroundSpeed != NO_GROUND_SPEED)
+    {
+        m_fMaxSpeed = m_fGroundSpeed;
+        m_fGroundSpeed = NO_GROUND_SPEED;
+    }
 }

@@ -348,9 +348,10 @@ public:
     COrientation GetPreviousOrientation() const { return m_PrevFacing; }
     int32_t GetMomentum() const { return m_nMomentum; }
     int32_t GetUnitType() const { return m_nUnitType; }
-    // The walk the billboard plays: 7.2 on the ground, 4.0 at a structure; refreshed by the step
-    // for a living unit standing, holding, moving or running.
-    double GetWalkSpeed() const { return m_fWalkSpeed; }
+    // The unit's walking speed (its maximum speed, which its gaits scale): 4.0 while it stands on a
+    // structure, its own again once it is back on the ground; refreshed by the step for a living
+    // unit standing, holding, moving or running.
+    double GetWalkSpeed() const { return m_fMaxSpeed; }
     void UpdateWalkSpeed();
     // Positive while the unit is threatened (its damage-taken counter runs).
     double GetDangerValue() const { return m_nDamageTaken; }
@@ -600,12 +601,15 @@ public:
     // or in water, a shooter's shot speed. After the lines every step reads, so that a step that
     // needs none of them reads one line fewer. With them, what the battle's passes after the
     // units' steps read of every unit: the ground under it and whether it stands on a structure
-    // (the altitude pass), the walk speed the screen shows, and the emotion and its count-down.
+    // (the altitude pass), the walk speed kept under a structure's, and the emotion and its count-down.
     double m_fSpeed = 0.0;
     double m_fMaxSpeed = 0.0;
     double m_fSlope = 0.0;
     double m_fGroundAltitude = ALTITUDE_UNSET;
-    double m_fWalkSpeed = 4.0;
+    // The maximum speed the unit had on the ground while a structure slows it; NO_GROUND_SPEED
+    // while it is on the ground.
+    static constexpr double NO_GROUND_SPEED = -1.0;
+    double m_fGroundSpeed = NO_GROUND_SPEED;
     int8_t m_aAnimRanges[NUM_ANIM_RANGES][2] = {};
     int32_t m_nShotSpeed = 0;
     int32_t m_nEmotionTime = 0;

@@ -1,36 +1,32 @@
-// A headless battle of whole armies on a map of the data tree: two armies (or four, two a side)
-// built from their set-up records the way the battle screen builds them, each division led by a
-// general generated for the battle, on the data tree's formation set. On a castle map side 1 holds
-// the castle in the middle of the map and side 0 assaults it from the north. One step is the battle's
-// simulation step in its order: the terrain objects, the projectiles, then the AI passes (the army
-// list, every division, every battalion, the units' close-to-enemies flags, every unit).
+// A headless battle of whole armies on a map of the data tree, fought by the game's own battle
+// object (CBattle): two armies (or four, two a side) built from their set-up records the way the
+// battle screen builds them, each division led by a general generated for the battle, on the data
+// tree's formation sets. On a castle map side 1 holds the castle in the middle of the map and side 0
+// assaults it from the north. One step is the battle's step (CBattle::ProcessFrame): the weather,
+// the terrain objects, the orders due, the projectiles, the edition's duties, the sunset retreat,
+// the AI passes and the units' heights and emotions.
 //
 // The battle records every order an army hands to one of its divisions (the order trace) and
-// hashes its state after a step (units, battalions, divisions, armies and the random streams), so
-// that two runs can be compared step by step. The tests run inside the data tree (CSharedTreeTest).
+// hashes its state after a step (CBattle::Hash), so that two runs can be compared step by step. The
+// tests run inside the data tree (CSharedTreeTest).
 #pragma once
 
 #include "army/Army.h"
 #include "army/ArmyBattleReserves.h"
 #include "army/ArmyInfo.h"
 #include "army/ArmyList.h"
+#include "battle/Battle.h"
 #include "battlefield/Battlefield.h"
-#include "battlefield/WeatherParams.h"
 #include "divisions/Battalion.h"
 #include "divisions/Division.h"
 #include "divisions/FormationSet.h"
-#include "foundation/BattleGlobals.h"
-#include "foundation/FileStream.h"
 #include "foundation/RandStream.h"
 #include "persons/Person.h"
-#include "shell/FileCatalogue.h"
-#include "units/BattlefieldProjectileField.h"
-#include "units/ProjectileList.h"
 #include "units/Unit.h"
 #include "units/UnitList.h"
 
 #include <array>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +52,8 @@ class CTracedArmy : public CArmy
 {
 public:
     CTracedArmy(int32_t nArmyIndex, CBattlefield* pBattlefield, CFormationSet* pFormationSet, CArmyInfo& info,
-                std::vector<SArmyOrderRecord>& trace)
-        : CArmy(nArmyIndex, pBattlefield, pFormationSet, info, nullptr, false), m_Trace(trace)
+                bool bDefender, std::vector<SArmyOrderRecord>& trace)
+        : CArmy(nArmyIndex, pBattlefield, pFormationSet, info, nullptr, bDefender), m_Trace(trace)
     {
     }
 
@@ -93,8 +89,8 @@ struct SArmyBattleSetup
     int32_t nFormationID = 1;
     // The civilization whose unit types the data tree carries.
     int32_t nCivilization = 9;
-    // The AI level of every army (1..5).
-    int32_t nAILevel = 3;
+    // The AI level of every army (1..5); -1 leaves the battle's own.
+    int32_t nAILevel = -1;
     // The plan mode every army starts in; -1 leaves it to the army's own choice.
     int32_t nPlanMode = -1;
     // The distance between the two sides' set-up positions; 0 sets each side up a fifth of the map
@@ -110,40 +106,44 @@ class CArmyBattle
 {
 public:
     static constexpr int32_t NO_WINNER = -1;
-    // The data tree's default formation set of the edition.
-    static constexpr int32_t FORMATION_FILE_ID = 3725;
     // Division types of the slots 0..11 (0 lancers with pikemen, 1 knights, 2 light horse, 3 archers,
     // 4 pikemen): the general's knights, a mixed line, light horse at the wings' slots 7 and 11.
     static constexpr int32_t DIVISION_TYPES[CArmy::MAX_DIVISIONS] = {1, 0, 4, 3, 0, 4, 3, 2, 0, 3, 4, 2};
     static constexpr int32_t PERSON_ID_BASE = 1000;
     static constexpr const char* PERSON_DATA_FOLDER = "data\\cmn";
-    // The scale of the generals' values the battle screen passes for a set-up value of 100.
-    static constexpr double COMBAT_SCALE = 1.0;
 
     explicit CArmyBattle(const SArmyBattleSetup& setup) : m_Setup(setup)
     {
-        BATTLE_ResetGlobals();
+        // The generals are drawn on the battle's streams from the seed, whatever the thread drew
+        // before; the battle seeds them again at its start.
         for (int32_t nStream = 0; nStream < 3; ++nStream)
             MATH_SeedRandomStream(nStream, setup.dwSeed);
-        m_bReady = LoadFormations() && LoadField();
+        CBattleInfo info;
+        MakeBattleSetup(info);
+        m_pBattle = std::make_unique<CBattle>(&info);
+        m_pBattle->SetSeed(setup.dwSeed);
+        m_pBattle->SetArmyMaker(
+            [this](int32_t nSlot, CBattlefield* pField, CFormationSet& formations, CArmyInfo& armyInfo, bool bDefender)
+            {
+                auto* pArmy = new CTracedArmy(nSlot, pField, &formations, armyInfo, bDefender, m_Trace);
+                ArmyBattleAddReserveDivisions(*pArmy, formations, armyInfo);
+                return pArmy;
+            });
+        m_bReady = m_pBattle->Init();
         if (!m_bReady)
             return;
-        for (int32_t nArmy = 0; nArmy < setup.nArmies; ++nArmy)
-            MakeSetup(nArmy);
-        BuildArmies();
-        CUnit::BuildFiringTables();
-        CUnit::SetBattleProjectiles(&m_Projectiles);
+        AdjustArmies();
+        // The trace holds what the armies order once the battle runs, not the set-up's first orders.
+        m_Trace.clear();
+        for (CBattlefieldUnit* pUnit : m_pBattle->GetBattlefield()->GetUnitList())
+            if (auto* p = CUnit::From(pUnit))
+                m_Units.AddTail(p);
+        ReserveTrace();
     }
     ~CArmyBattle()
     {
-        CUnit::SetBattleProjectiles(nullptr);
-        m_Projectiles.RemoveAll();
-        m_ArmyList.Clear(false);
         m_Units.RemoveAll();
-        // The field deletes the armies, and they their divisions, before the persons go.
-        m_pField.reset();
-        CUnit::FreeFiringTables();
-        g_nFrame = 0;
+        m_pBattle.reset();
     }
     CArmyBattle(const CArmyBattle&) = delete;
     CArmyBattle& operator=(const CArmyBattle&) = delete;
@@ -151,22 +151,8 @@ public:
     // The map, the formations and every army were built.
     bool IsReady() const { return m_bReady; }
 
-    // One simulation step.
-    void Step()
-    {
-        if (g_nFrame % HOUR_STEPS == 0)
-            m_pField->m_BattleClock.IncrementHour();
-        ++g_nFrame;
-        m_pField->UpdateTerrainObjects();
-        m_Projectiles.StepAll(*m_pProjectileField);
-        m_ArmyList.Action();
-        for (CDivision* pDivision : m_pField->GetDivList())
-            pDivision->Action();
-        for (CBattalion* pBattalion : m_pField->GetBattList())
-            pBattalion->Action();
-        m_pField->UpdateUnitCloseToEnemiesFlags();
-        m_Units.ActionAll();
-    }
+    // One step of the battle.
+    void Step() { m_pBattle->ProcessFrame(); }
 
     // Steps until a side has won or the cap is reached; the hash after every step goes to the list
     // when one is given. The winning side, or NO_WINNER.
@@ -190,7 +176,7 @@ public:
 
     bool IsSideOut(int32_t nSide) const
     {
-        for (const CArmy* pArmy : m_ArmyList)
+        for (const CArmy* pArmy : GetArmies())
             if (GetSide(pArmy->m_nArmyIndex) == nSide && !IsOut(*pArmy))
                 return false;
         return true;
@@ -214,95 +200,46 @@ public:
         return n;
     }
 
-    // FNV-1a over every unit, battalion, division and army and the three random streams.
-    uint64_t Hash() const
-    {
-        SHash hash;
-        for (const CUnit* pUnit : m_Units)
-        {
-            hash.Mix(pUnit->m_vPosition.x);
-            hash.Mix(pUnit->m_vPosition.y);
-            hash.Mix(pUnit->GetOrientation().GetAngle());
-            hash.Mix(pUnit->m_fMorale);
-            hash.Mix(pUnit->GetHealth(), pUnit->GetActionType(), pUnit->m_NextOrder.m_nType, pUnit->m_bAlive);
-        }
-        for (const CBattalion* pBattalion : m_pField->GetBattList())
-            hash.Mix(pBattalion->m_Action.GetType(), pBattalion->m_Action.m_ptTarget.x,
-                     pBattalion->m_Action.m_ptTarget.y, pBattalion->m_StandingOrder.m_nType, pBattalion->m_nHoldCounter,
-                     pBattalion->m_nUnitCount, pBattalion->m_bEliminated);
-        for (const CDivision* pDivision : m_pField->GetDivList())
-            hash.Mix(pDivision->m_Order.m_nType, pDivision->m_Order.m_ptTarget.x, pDivision->m_Order.m_ptTarget.y,
-                     pDivision->m_Action.GetType(), pDivision->m_Position.x, pDivision->m_Position.y,
-                     pDivision->m_nMorale, pDivision->m_dwFlags, pDivision->m_nArrivalFrame, pDivision->m_bEliminated);
-        for (const CArmy* pArmy : m_ArmyList)
-        {
-            hash.Mix(pArmy->m_nStance, pArmy->m_nAIPlanMode, pArmy->m_ptArmyCentre.x, pArmy->m_ptArmyCentre.y,
-                     pArmy->m_bInBattle, pArmy->m_bEngaged, pArmy->m_bRetreating, pArmy->m_bDefeated);
-            hash.Mix(pArmy->m_dMoraleBonus);
-        }
-        for (int32_t nStream = 0; nStream < 3; ++nStream)
-        {
-            const CRandStream& stream = MATH_GetRandomStream(nStream);
-            hash.Mix(static_cast<int64_t>(stream.GetState()), stream.GetDraws());
-        }
-        return hash.h;
-    }
+    // The battle's own hash of its state.
+    uint64_t Hash() const { return m_pBattle->Hash(); }
 
     const std::vector<SArmyOrderRecord>& GetOrderTrace() const { return m_Trace; }
     int32_t GetSteps() const { return m_nSteps; }
-    CBattlefield& GetField() { return *m_pField; }
-    const CArmyList& GetArmies() const { return m_ArmyList; }
-    CArmy* GetArmy(int32_t nArmyIndex) const { return m_ArmyList.GetArmy(nArmyIndex); }
+    CBattle& GetBattle() { return *m_pBattle; }
+    CBattlefield& GetField() { return *m_pBattle->GetBattlefield(); }
+    const CArmyList& GetArmies() const { return m_pBattle->GetArmyList(); }
+    CArmy* GetArmy(int32_t nArmyIndex) const { return m_pBattle->GetArmy(nArmyIndex); }
     const CUnitList& GetUnits() const { return m_Units; }
 
 private:
-    // The battle clock moves one hour in this many steps.
-    static constexpr int32_t HOUR_STEPS = 1200;
     // The castle's defenders stand this far north of the middle, so that their formation's rear
     // ranks (south of them as they face north) stay inside the walls.
     static constexpr int32_t CASTLE_SETUP_SHIFT = 300;
+    // The maps' side in world units (112 cells of 64; the castle maps C6 and C10 have 96).
+    static constexpr int32_t CELL = 64;
 
-    struct SHash
+    // A quick battle (kind 0) of computer armies on a clear day.
+    void MakeBattleSetup(CBattleInfo& info)
     {
-        uint64_t h = 14695981039346656037ull;
-        void Bytes(const void* p, size_t n)
-        {
-            const auto* pBytes = static_cast<const unsigned char*>(p);
-            for (size_t i = 0; i < n; ++i)
-                h = (h ^ pBytes[i]) * 1099511628211ull;
-        }
-        void Mix(double d) { Bytes(&d, sizeof d); }
-        void Mix(float f) { Bytes(&f, sizeof f); }
-        template <class... T> void Mix(T... values)
-        {
-            const int64_t aValues[] = {static_cast<int64_t>(values)...};
-            Bytes(aValues, sizeof aValues);
-        }
-    };
-
-    // The file is read whole and the set unpacked from memory: the file handle reads as it is asked,
-    // value by value.
-    bool LoadFormations()
-    {
-        CFileStream stream;
-        if (!FILE_OpenFile(stream, FORMATION_FILE_ID, "rb"))
-            return false;
-        std::vector<BYTE> bytes(stream.GetSize());
-        return !bytes.empty() && stream.Read(bytes.data(), static_cast<DWORD>(bytes.size())) &&
-               m_Formations.ReadFromBuffer(bytes.data(), static_cast<DWORD>(bytes.size()));
+        info.m_strTerrainName = m_Setup.strMap.c_str();
+        info.m_nBattlefieldID = GetCastleMapNumber();
+        info.m_nBattleKind = 0;
+        info.m_nSetupValueA = CBattle::WEATHER_CLEAR;
+        for (int32_t nArmy = 0; nArmy < m_Setup.nArmies && nArmy < CBattleInfo::ARMY_COUNT; ++nArmy)
+            MakeArmySetup(nArmy, info.m_aArmies[nArmy]);
     }
 
-    bool LoadField()
+    // A castle map's number ("..._C10" is 10), the key of its formation tables; -1 on a field map.
+    int32_t GetCastleMapNumber() const
     {
-        m_pField = std::make_unique<CBattlefield>();
-        if (!m_pField->Init(m_Setup.strMap.c_str()))
-            return false;
-        m_pField->FinalizeTerrain();
-        // A clear day: full light, no wind or rain.
-        CWeatherState clear;
-        m_pField->GetWeather().Init(0, clear, m_pField->GetWorldRect(), 0);
-        m_pProjectileField = std::make_unique<CBattlefieldProjectileField>(*m_pField);
-        return true;
+        const size_t nAt = m_Setup.strMap.rfind("_C");
+        return m_Setup.bCastle && nAt != std::string::npos ? std::atoi(m_Setup.strMap.c_str() + nAt + 2) : -1;
+    }
+
+    int32_t GetMapSize() const
+    {
+        const int32_t nNumber = GetCastleMapNumber();
+        return (nNumber == 6 || nNumber == 10 ? 96 : 112) * CELL;
     }
 
     // Where the army stands and which way it faces: side 0 in the north facing south, side 1 in
@@ -310,32 +247,29 @@ private:
     // four armies the two of a side stand beside each other.
     void GetPlacement(int32_t nArmy, CPoint2i& position, COrientation& facing) const
     {
-        const CRect2i world = m_pField->GetWorldRect();
-        const int32_t nWidth = world.right - world.left;
-        const int32_t nHeight = world.bottom - world.top;
+        const int32_t nSize = GetMapSize();
         const bool bNorth = GetSide(nArmy) == 0;
-        int32_t x = nWidth / 2;
+        int32_t x = nSize / 2;
         if (m_Setup.nArmies > 2)
-            x = nArmy < 2 ? nWidth / 4 : 3 * nWidth / 4;
-        int32_t y = bNorth ? nHeight / 5 : nHeight - nHeight / 5;
+            x = nArmy < 2 ? nSize / 4 : 3 * nSize / 4;
+        int32_t y = bNorth ? nSize / 5 : nSize - nSize / 5;
         if (m_Setup.bCastle && !bNorth)
-            y = nHeight / 2 - CASTLE_SETUP_SHIFT;
+            y = nSize / 2 - CASTLE_SETUP_SHIFT;
         else if (m_Setup.nSideDistance > 0)
-            y = nHeight / 2 + (bNorth ? -m_Setup.nSideDistance : m_Setup.nSideDistance) / 2;
+            y = nSize / 2 + (bNorth ? -m_Setup.nSideDistance : m_Setup.nSideDistance) / 2;
         position = CPoint2i(x, y);
         facing.SetAngle(bNorth ? 180.0f : 0.0f);
     }
 
     // The set-up record of a computer army, its generals generated for the battle.
-    void MakeSetup(int32_t nArmy)
+    void MakeArmySetup(int32_t nArmy, CArmyInfo& info)
     {
-        auto pInfo = std::make_unique<CArmyInfo>();
-        CArmyInfo& info = *pInfo;
         GetPlacement(nArmy, info.m_ptPosition, info.m_Orientation);
         const bool bSide1Own = GetSide(nArmy) == 1 && m_Setup.nSide1FormationID != -1;
         info.m_nArmyFormationID = bSide1Own ? m_Setup.nSide1FormationID : m_Setup.nFormationID;
         info.m_eCivilization = m_Setup.nCivilization;
-        info.m_nNationID = -1;
+        info.m_nNationID = 1 + nArmy;
+        info.m_nNationColor = nArmy;
         info.m_Player.m_nSlot = nArmy;
         info.m_Player.m_eType = CPlayer::PLAYER_COMPUTER;
         info.m_Player.m_nPlayerID = 100 + nArmy;
@@ -348,20 +282,17 @@ private:
             info.SetDivInitBehaviour(static_cast<DWORD>(nSlot), CArmyInfo::DEFAULT_BEHAVIOUR);
         }
         for (int32_t nSlot = 0; nSlot < m_Setup.nDivisions && nSlot < CArmy::MAX_DIVISIONS; ++nSlot)
-        {
-            const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;
-            info.m_nGeneralIDs[nSlot] = nID;
-            info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot]));
-        }
+            AddGeneral(info, nArmy, nSlot);
         for (int32_t n = 0;
              n < m_Setup.nReserveDivisions && n <= CArmy::LAST_EXTRA_DIVISION - CArmy::FIRST_EXTRA_DIVISION; ++n)
-        {
-            const int32_t nSlot = CArmy::FIRST_EXTRA_DIVISION + n;
-            const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;
-            info.m_nGeneralIDs[nSlot] = nID;
-            info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot % CArmy::MAX_DIVISIONS]));
-        }
-        m_aInfos[static_cast<size_t>(nArmy)] = std::move(pInfo);
+            AddGeneral(info, nArmy, CArmy::FIRST_EXTRA_DIVISION + n);
+    }
+
+    void AddGeneral(CArmyInfo& info, int32_t nArmy, int32_t nSlot)
+    {
+        const int32_t nID = PERSON_ID_BASE * (nArmy + 1) + nSlot;
+        info.m_nGeneralIDs[nSlot] = nID;
+        info.AddPerson(MakeGeneral(nID, DIVISION_TYPES[nSlot % CArmy::MAX_DIVISIONS]));
     }
 
     // A general generated for the battle: a person of the civilization's culture, of the division
@@ -380,40 +311,31 @@ private:
         return &person;
     }
 
-    // The battle screen's order: every army built, handed to the battlefield, then told of the others.
-    void BuildArmies()
+    // What the set-up asks beyond the battle's own start: the AI level and plan mode, and the
+    // reserves beyond an army's twelve divisions arriving at once instead of at the times the
+    // battle drew for them.
+    void AdjustArmies()
     {
-        for (int32_t nArmy = 0; nArmy < m_Setup.nArmies; ++nArmy)
+        for (CArmy* pArmy : m_pBattle->GetArmyList())
         {
-            auto* pArmy =
-                new CTracedArmy(nArmy, m_pField.get(), &m_Formations, *m_aInfos[static_cast<size_t>(nArmy)], m_Trace);
-            // On a castle map the odd armies hold the castle, the even ones assault it.
-            pArmy->m_bCastleBattle = m_Setup.bCastle && GetSide(nArmy) == 1;
-            pArmy->m_bCastleBattleOther = m_Setup.bCastle && GetSide(nArmy) == 0;
-            ArmyBattleAddReserveDivisions(*pArmy, m_Formations, *m_aInfos[static_cast<size_t>(nArmy)]);
-            m_ArmyList.Add(pArmy);
-            m_pField->AddArmy(pArmy);
-        }
-        for (CArmy* pArmy : m_ArmyList)
-            for (int32_t nIndex = 0; nIndex < CArmy::MAX_ARMIES; ++nIndex)
-                pArmy->m_apArmies[nIndex] = m_ArmyList.GetArmy(nIndex);
-        // The start of the battle: the generals' values for the units, the plan mode, the AI level.
-        for (CArmy* pArmy : m_ArmyList)
-        {
-            pArmy->InitCombatParameters(COMBAT_SCALE);
-            pArmy->ChooseAIPlanMode();
-            pArmy->SetAILevel(m_Setup.nAILevel);
+            if (m_Setup.nAILevel >= 0)
+                pArmy->SetAILevel(m_Setup.nAILevel);
             if (m_Setup.nPlanMode >= 0)
                 pArmy->m_nAIPlanMode = m_Setup.nPlanMode;
+            if (m_Setup.nReserveDivisions > 0)
+                for (CDivision* pDivision : pArmy->m_DivList)
+                    if (pDivision->m_nDivNo >= CArmy::FIRST_EXTRA_DIVISION && !pDivision->m_bEliminated)
+                        pDivision->m_nArrivalFrame = 0;
         }
-        for (CBattlefieldUnit* pUnit : m_pField->GetUnitList())
-            if (auto* p = dynamic_cast<CUnit*>(pUnit))
-                m_Units.AddTail(p);
-        // Room for the orders of two thousand steps or so (a division is handed about a dozen a
-        // thousand steps), so that the counts of a running battle's allocations see the battle's own.
+    }
+
+    // Room for the orders of two thousand steps or so (a division is handed about a dozen a
+    // thousand steps), so that the counts of a running battle's allocations see the battle's own.
+    void ReserveTrace()
+    {
         constexpr size_t TRACE_ROOM_PER_DIVISION = 32;
         size_t nDivisions = 0;
-        for (CArmy* pArmy : m_ArmyList)
+        for (CArmy* pArmy : m_pBattle->GetArmyList())
             nDivisions += static_cast<size_t>(pArmy->m_DivList.GetCount());
         m_Trace.reserve(TRACE_ROOM_PER_DIVISION * nDivisions);
     }
@@ -421,15 +343,10 @@ private:
     SArmyBattleSetup m_Setup;
     bool m_bReady = false;
     int32_t m_nSteps = 0;
-    CFormationSet m_Formations;
+    // The generals outlive the battle that their divisions name them in.
     std::vector<std::unique_ptr<CPerson>> m_Persons;
-    std::array<std::unique_ptr<CArmyInfo>, CArmy::MAX_ARMIES> m_aInfos;
     std::vector<SArmyOrderRecord> m_Trace;
-    // Owns the armies once they are added.
-    std::unique_ptr<CBattlefield> m_pField;
-    std::unique_ptr<CBattlefieldProjectileField> m_pProjectileField;
-    CProjectileList m_Projectiles;
-    // Views.
-    CArmyList m_ArmyList;
+    std::unique_ptr<CBattle> m_pBattle;
+    // A view of the battle's units.
     CUnitList m_Units;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -304,6 +305,58 @@ TEST_F(ReplayBttlDataTest, BytesAfterTheRecordAreRefused)
         EXPECT_FALSE(ReadFrom(record, bytes)) << c.szEnding;
         EXPECT_EQ(record.m_nReplayVersion, 0) << c.szEnding;
         EXPECT_EQ(Written(record), before) << c.szEnding;
+    }
+}
+
+// The end of the recorded battle follows everything else; a file written before it was kept reads
+// as a replay without one, and an end cut short or naming no end of a battle fails the read.
+TEST_F(ReplayBttlDataTest, TheRecordedEndRoundTripsAndAFileWithoutItStillReads)
+{
+    for (bool bCampaign : {true, false})
+    {
+        CReplayBttlData source;
+        Make(source, bCampaign, -1, bCampaign ? 2 : 0);
+        const Bytes without = Written(source);
+        source.m_nEndStep = 608;
+        source.m_nEndResult = 3;
+        source.m_nEndHash = 0x0123456789abcdefull;
+        const Bytes with = Written(source);
+        ASSERT_EQ(with.size(), without.size() + 20) << bCampaign;
+        EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin())) << bCampaign;
+
+        CReplayBttlData read;
+        ASSERT_TRUE(ReadFrom(read, with)) << bCampaign;
+        EXPECT_EQ(read.m_nEndStep, 608);
+        EXPECT_EQ(read.m_nEndResult, 3);
+        EXPECT_EQ(read.m_nEndHash, 0x0123456789abcdefull);
+        EXPECT_EQ(Written(read), with) << bCampaign;
+
+        CReplayBttlData old;
+        ASSERT_TRUE(ReadFrom(old, without)) << bCampaign;
+        EXPECT_FALSE(old.HasRecordedEnd()) << bCampaign;
+        EXPECT_EQ(Written(old), without) << bCampaign;
+
+        struct SBad
+        {
+            const char* szWhat;
+            size_t nLength;
+            int32_t nStep;
+            int32_t nResult;
+        };
+        const SBad bad[] = {{"cut in the hash", with.size() - 3, 608, 3},
+                            {"cut after the tag", without.size() + 4, 608, 3},
+                            {"a step below 0", with.size(), -2, 3},
+                            {"an unknown result", with.size(), 608, 4}};
+        for (const SBad& b : bad)
+        {
+            source.m_nEndStep = b.nStep;
+            source.m_nEndResult = b.nResult;
+            const Bytes bytes = Written(source);
+            CReplayBttlData record;
+            EXPECT_FALSE(ReadFrom(record, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(b.nLength))))
+                << b.szWhat << " " << bCampaign;
+            EXPECT_FALSE(record.HasRecordedEnd()) << b.szWhat;
+        }
     }
 }
 

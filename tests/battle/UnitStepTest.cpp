@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -192,19 +193,26 @@ TEST_F(UnitStepTest, BurningStructureHurtsTheUnitsBesideItAndNoOthers)
     std::map<const CUnit*, int32_t> healthBefore;
     for (const CUnit* pUnit : GetUnits(battle))
         healthBefore[pUnit] = pUnit->m_nHealth;
-    Step(battle, 150);
-    int32_t nHurtBeside = 0;
-    for (const CUnit* pUnit : GetUnits(battle))
+    // Looked at step by step: a burnt unit may run from the fire afterwards.
+    std::set<const CUnit*> hurtBeside;
+    for (int32_t nStep = 1; nStep <= 150; ++nStep)
     {
-        const bool bBeside =
-            std::abs(pUnit->GetPosition().x - fire.x) <= 300 && std::abs(pUnit->GetPosition().y - fire.y) <= 300;
-        if (pUnit->m_nHealth < healthBefore[pUnit])
+        Step(battle, 1);
+        for (const CUnit* pUnit : GetUnits(battle))
         {
+            if (pUnit->m_nHealth >= healthBefore[pUnit])
+                continue;
+            healthBefore[pUnit] = pUnit->m_nHealth;
+            const bool bBeside =
+                std::abs(pUnit->GetPosition().x - fire.x) <= 300 && std::abs(pUnit->GetPosition().y - fire.y) <= 300;
             // The armies stand far apart: nothing but the fire hurts anybody yet.
-            EXPECT_TRUE(bBeside) << "unit " << pUnit->m_nUnitNo << " of battalion " << pUnit->m_nBattalionNo;
-            nHurtBeside += bBeside ? 1 : 0;
+            EXPECT_TRUE(bBeside) << "unit " << pUnit->m_nUnitNo << " of battalion " << pUnit->m_nBattalionNo
+                                 << " at step " << nStep;
+            if (bBeside)
+                hurtBeside.insert(pUnit);
         }
     }
+    const int32_t nHurtBeside = static_cast<int32_t>(hurtBeside.size());
     EXPECT_GE(nHurtBeside, 3);
 }
 

@@ -27,6 +27,7 @@
 #include "engine3d/BillboardType.h"
 #include "engine3d/MeshInst.h"
 #include "foundation/Edition.h"
+#include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
 #include "persons/Person.h"
@@ -247,6 +248,39 @@ TEST_F(BattleScreenStartTest, ALoopingPlaybackStartsAnotherReplayOfTheFolderInst
     const std::string name = pNext->GetReplayName();
     EXPECT_FALSE(name.empty());
     EXPECT_TRUE(PLAT_FileExists(CReplayBttlData::GetReplayPath(name.c_str()).c_str())) << name;
+}
+
+// A sample replay watched fast-forwarded (seven steps a pass) ends at the step its file keeps as
+// the recorded battle's last, with the battle as the recording left it, and goes back to the menu.
+TEST_F(BattleScreenStartTest, AFastForwardedPlaybackEndsAtTheRecordedStepWithTheRecordedBattle)
+{
+    CReplayBttlData recorded;
+    {
+        CFileStream stream;
+        ASSERT_TRUE(stream.Open(FILE_GetPath(CReplayBttlData::GetReplayPath("field_battle").c_str()).c_str(), "rb"));
+        ASSERT_TRUE(recorded.Read(stream));
+    }
+    ASSERT_TRUE(recorded.HasRecordedEnd());
+    auto* pSetup = new CBattleInfo;
+    pSetup->SetReplayName("field_battle");
+    pSetup->m_bPlayReplay = 1;
+    CDDModeBattle3D& screen = Start(pSetup);
+    screen.Action();
+    screen.SetStepsPerPass(7);
+    uint64_t nHashAtEnd = 0;
+    int32_t nPasses = 0;
+    while (!screen.IsModeChangePending() && nPasses < 2000)
+    {
+        g_dwNow += screen.GetStepInterval();
+        screen.Action();
+        if (screen.GetBattle())
+            nHashAtEnd = screen.GetBattle()->Hash();
+        ++nPasses;
+    }
+    ASSERT_TRUE(screen.IsModeChangePending()) << "the playback did not end in " << nPasses << " passes";
+    EXPECT_EQ(screen.GetStepCount(), recorded.m_nEndStep);
+    EXPECT_EQ(nHashAtEnd, recorded.m_nEndHash);
+    EXPECT_EQ(NextMode(), MODE_MENU);
 }
 
 TEST_F(BattleScreenStartTest, TheMoraleBarIsTheBexaEditionsAndShowsTheShareOnItsCells)

@@ -54,7 +54,7 @@ TEST(UnitLayout, TheFieldsEveryPassReadsShareALineAndTheUnitKeepsItsSize)
     // beyond the position's and the next.
     const std::uintptr_t nLate = FirstLine(unit.m_fGroundAltitude);
     for (const std::uintptr_t nLine :
-         {FirstLine(unit.m_fWalkSpeed), FirstLine(unit.m_bOnStructure), FirstLine(unit.m_nAltitudeState),
+         {FirstLine(unit.m_fGroundSpeed), FirstLine(unit.m_bOnStructure), FirstLine(unit.m_nAltitudeState),
           FirstLine(unit.m_nEmotionTime), LastLine(unit.m_nEmotion)})
         EXPECT_EQ(nLine, nLate);
 

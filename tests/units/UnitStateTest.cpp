@@ -210,20 +210,34 @@ TEST(UnitState, ADeletedUnitLeavesNoPointerBehind)
     EXPECT_EQ(pOther->m_Action.m_pTargetObject, nullptr);
 }
 
+// The walking speed is the speed the unit's gaits scale: a structure slows a horseman to the
+// structure's pace, and back on the ground each walks at his own again (a foot soldier at his 4.0,
+// not at the horseman's 7.2).
 TEST(UnitState, WalkSpeedFollowsTheStructureBits)
 {
-    SUnitOwners owners;
-    auto pUnit = owners.MakeUnit(2, 3);
-    pUnit->SetActionType(1);
-    pUnit->m_dwState = CUnit::STATE_ON_WALL;
-    pUnit->UpdateWalkSpeed();
-    EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 4.0);
-    pUnit->m_dwState = 0;
-    pUnit->UpdateWalkSpeed();
-    EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 7.2);
-    // Other actions keep the walk they have.
-    pUnit->SetActionType(3);
-    pUnit->m_dwState = CUnit::STATE_FALLS;
-    pUnit->UpdateWalkSpeed();
-    EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 7.2);
+    struct SCase
+    {
+        const char* szWho;
+        double dOwnSpeed;
+    };
+    for (const SCase& c : {SCase{"horseman", 7.2}, SCase{"foot soldier", 4.0}})
+    {
+        SUnitOwners owners;
+        auto pUnit = owners.MakeUnit(2, 3);
+        pUnit->m_fMaxSpeed = c.dOwnSpeed;
+        pUnit->SetActionType(1);
+        pUnit->m_dwState = CUnit::STATE_ON_WALL;
+        pUnit->UpdateWalkSpeed();
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 4.0) << c.szWho;
+        pUnit->UpdateWalkSpeed();
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), 4.0) << c.szWho;
+        pUnit->m_dwState = 0;
+        pUnit->UpdateWalkSpeed();
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOwnSpeed) << c.szWho;
+        // Other actions keep the walk they have.
+        pUnit->SetActionType(3);
+        pUnit->m_dwState = CUnit::STATE_FALLS;
+        pUnit->UpdateWalkSpeed();
+        EXPECT_DOUBLE_EQ(pUnit->GetWalkSpeed(), c.dOwnSpeed) << c.szWho;
+    }
 }

@@ -142,7 +142,8 @@ void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResu
     DWORD dwNow = 0;
     while (result.nSteps < nLimit)
     {
-        for (int32_t i = 0; i < options.nStepsPerPass && result.nSteps < nLimit; ++i)
+        // A playback stops inside its pass at the step where the recorded battle ended.
+        for (int32_t i = 0; i < options.nStepsPerPass && result.nSteps < nLimit && !battle.IsPlaybackAtEnd(); ++i)
         {
             battle.ProcessFrame();
             ++result.nSteps;
@@ -156,7 +157,7 @@ void RunPasses(const SBattleRunOptions& options, CBattle& battle, SBattleRunResu
             result.eEnd = battle.SeePlaybackEnd();
         const bool bEnded =
             battle.m_bBattleOver || result.eEnd == CBattle::END_VICTORY || result.eEnd == CBattle::END_DEFEAT;
-        if (bToTheEnd && bEnded)
+        if ((bToTheEnd && bEnded) || battle.IsPlaybackAtEnd())
             break;
     }
     result.bBattleOver = battle.m_bBattleOver;

@@ -821,8 +821,6 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         m_ptMouse = CPoint2i(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     if (nMessage == WM_LBUTTONUP && m_p3DScene && !IsModeChangePending() && ReleaseEndButton(m_ptMouse))
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
-    if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
-        OpenPauseDialog();
     // Tab turns the portrait panel between the player's generals and the friendly army's.
     if (nMessage == WM_KEYDOWN && wParam == VK_TAB && m_bStarted && !IsModeChangePending())
         SetPortraitPanelArmy(m_nPortraitPanelArmy == 0 ? 1 : 0);

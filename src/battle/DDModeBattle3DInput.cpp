@@ -159,6 +159,8 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         m_bCtrlDown = true;
     else if (nKey == VK_F1)
         m_Host.OpenHelp();
+    else if (nKey == VK_PAUSE && !GetBattle().IsNetworkBattle())
+        m_Host.OpenPauseDialog();
     else if (nKey == VK_PRIOR || nKey == VK_NEXT)
     {
         // The pace: 20 to 150 ms a step, kept in the options in memory.

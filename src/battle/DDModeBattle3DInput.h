@@ -53,6 +53,8 @@ public:
     virtual void OpenDivisionInfo(CUnit* pUnit) = 0;
     // F1 and the panel's help button: the battle's help pages.
     virtual void OpenHelp() = 0;
+    // The Pause key outside a network battle: the battle stands still until a key or a click.
+    virtual void OpenPauseDialog() = 0;
     // 'I': the icons over the generals' portraits shown or hidden.
     virtual void ShowPortraitIcons(bool bShow) = 0;
     // '\': the morale balance bar goes and comes back with the order panels.

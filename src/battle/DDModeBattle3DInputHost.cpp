@@ -42,6 +42,7 @@ public:
     void OpenDivisionInfo(CUnit* pUnit) override { m_Screen.OpenDivisionInfo(pUnit); }
     void OpenHelp() override { m_Screen.OpenHelp(); }
     void ShowPortraitIcons(bool bShow) override { m_Screen.ShowPortraitIcons(bShow); }
+    void OpenPauseDialog() override { m_Screen.OpenPauseDialog(); }
     void ShowMoraleBalanceBar(bool bShow) override
     {
         if (!bShow)

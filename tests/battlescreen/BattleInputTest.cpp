@@ -63,12 +63,14 @@ public:
     void OpenHelp() override { ++nHelpOpened; }
     void ShowPortraitIcons(bool bShow) override { portraitIcons.push_back(bShow); }
     void ShowMoraleBalanceBar(bool bShow) override { moraleBar.push_back(bShow); }
+    void OpenPauseDialog() override { ++nPauses; }
 
     CBattle* pBattle = nullptr;
     std::vector<CUnit*> infoUnits;
     int32_t nHelpOpened = 0;
     std::vector<bool> portraitIcons;
     std::vector<bool> moraleBar;
+    int32_t nPauses = 0;
     C3DScrollScene* pScene = nullptr;
     CPoint2i mouse{512, 300};
     int32_t nSteps = 1;
@@ -909,6 +911,15 @@ TEST_F(BattleInputTest, TheIKeyHidesAndShowsThePortraitIconsInTurn)
     Char('i');
     EXPECT_TRUE(m_pInput->m_bPortraitIconsShown);
     EXPECT_EQ(m_Host.portraitIcons, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BattleInputTest, ThePauseKeyPausesABattleButNotANetworkBattle)
+{
+    Key(VK_PAUSE);
+    EXPECT_EQ(m_Host.nPauses, 1);
+    Battle().m_BattleInfo.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+    Key(VK_PAUSE);
+    EXPECT_EQ(m_Host.nPauses, 1) << "a network battle is not paused by one side";
 }
 
 TEST_F(BattleInputTest, TheMoraleBarGoesAndComesBackWithTheOrderPanels)

@@ -540,11 +540,13 @@ TEST_F(BattleScreenStartTest, ThePauseHoldsTheStepsUntilAKey)
 {
     CDDModeBattle3D& screen = Start();
     screen.Action();
-    // The player's Pause key, as the window gives it.
+    // The player's Pause key, as the window gives it: the key goes up after the pause has opened.
     screen.HandleMessage(nullptr, WM_KEYDOWN, VK_PAUSE, 0);
-    screen.HandleMessage(nullptr, WM_KEYUP, VK_PAUSE, 0);
     screen.Action();
     ASSERT_NE(screen.GetDialog(), nullptr) << "no pause";
+    screen.HandleMessage(nullptr, WM_KEYUP, VK_PAUSE, 0);
+    screen.Action();
+    ASSERT_NE(screen.GetDialog(), nullptr) << "the Pause key's own release ended the pause";
     const int32_t nSteps = screen.GetStepCount();
     for (int i = 0; i < 5; ++i)
     {

@@ -197,6 +197,10 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     if (HasFatalFailure())
         return;
     Shot("command_start");
+    // The battle opens behind the player's army (looking south here); the clicks and drags below
+    // are measured in a closer view that looks north.
+    Screen()->GetScrollScene()->SetViewOrientation(COrientation());
+    Screen()->GetScrollScene()->SetDistance(70, false);
 
     // The hot key '2' selects division 1 alone and brings the camera over it.
     Xdo("key " + Window() + "2");

@@ -277,11 +277,11 @@ void CDDModeBattle3D::SetArmyOverviewView()
     if (!m_p3DScene || !view.m_bSet)
         return;
     m_p3DScene->SetViewOrientation(view.m_Facing);
-    // As far out as the camera goes and looking down as steeply as it may: the army seen from
-    // behind and above, toward the foe. The camera is placed last, for the distance and tilt it then
-    // has, so that it looks at the first division.
+    // At the camera's widest distance and lowest tilt: the army seen from behind, toward the foe.
+    // The camera is placed last, for the distance and tilt it then has, so that it looks at the
+    // first division.
     m_p3DScene->Zoom(static_cast<int32_t>(m_p3DScene->m_fMaxZoom));
-    m_p3DScene->Tilt(90.0f);
+    m_p3DScene->Tilt(-90.0f);
     m_p3DScene->CentreOn(view.m_ptCentre + m_p3DScene->m_rcField.GetTopLeft());
 }
 

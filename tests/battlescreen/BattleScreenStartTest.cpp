@@ -411,7 +411,7 @@ TEST_F(BattleScreenStartTest, TheBattleOpensOverThePlayersArmyLookingTheWayItFac
         EXPECT_NEAR(target.y, pFirst->GetPosition().y, 150) << nLocal;
         EXPECT_FLOAT_EQ(pScene->m_orientation.GetAngle(), pArmy->m_Orientation.GetAngle()) << nLocal;
         EXPECT_EQ(pScene->m_nZoom, static_cast<int32_t>(pScene->m_fMaxZoom)) << nLocal;
-        EXPECT_FLOAT_EQ(pScene->m_fTilt, pScene->m_fMaxTilt) << nLocal;
+        EXPECT_FLOAT_EQ(pScene->m_fTilt, pScene->m_fMinTilt) << nLocal;
         m_pScreen.reset();
     }
 }

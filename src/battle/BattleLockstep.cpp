@@ -54,7 +54,7 @@ void CBattleLockstep::AddRemotePlayer(const SPeer& peer)
     }
     {
         std::lock_guard<std::mutex> lock(m_csMsgQueue);
-        if (FindPeerBySlot(peer.nSlot))
+        if (FindPlayerInfoBySlot(peer.nSlot))
             return;
         m_Peers.push_back(peer);
     }
@@ -77,7 +77,7 @@ const CBattleLockstep::SPeer* CBattleLockstep::FindPeerById(DPNID id) const
     return nullptr;
 }
 
-const CBattleLockstep::SPeer* CBattleLockstep::FindPeerBySlot(int32_t nSlot) const
+const CBattleLockstep::SPeer* CBattleLockstep::FindPlayerInfoBySlot(int32_t nSlot) const
 {
     for (const SPeer& peer : m_Peers)
         if (peer.nSlot == nSlot)
@@ -277,10 +277,22 @@ void CBattleLockstep::HandleFrameData(int32_t nSlot, const BYTE* pData, DWORD nS
     auto pFrame = MakeFrameData();
     if (!pFrame->UnpackFromBuffer(pData, nSize))
     {
-        LOG_Message(75, "CBattleLockstep - frame data of %u bytes does not read; dropped\n", nSize);
+        LOG_Message(DESYNC_LOG_LEVEL, "CBattleLockstep - frame data of %u bytes does not read; dropped\n", nSize);
         return;
     }
     LOG_Message(100, "Received ready for frame %d message from player with index %d.\n", pFrame->m_nFrameNumber, nSlot);
+    // A peer runs at most a few frames ahead of this side; frames beyond that are no lockstep's
+    // and would only pile up (each kept and searched every pass).
+    if (pFrame->m_nFrameNumber > g_nFrame + MAX_FRAME_STEPS_AHEAD)
+    {
+        ++m_nFramesDroppedAhead;
+        if (m_nFramesDroppedAhead == 1 || m_nFramesDroppedAhead % FRAMES_AHEAD_LOG_EVERY == 0)
+            LOG_Message(DESYNC_LOG_LEVEL,
+                        "CBattleLockstep - frame %d from slot %d is more than %d steps ahead of step %d; dropped "
+                        "(%d so far)\n",
+                        pFrame->m_nFrameNumber, nSlot, MAX_FRAME_STEPS_AHEAD, g_nFrame, m_nFramesDroppedAhead);
+        return;
+    }
     if (pFrame->m_nFrameNumber < g_nFrame)
     {
         LOG_Message(100,
@@ -380,8 +392,13 @@ CBattleLockstep::EReadyState CBattleLockstep::ReadyHandshakePass()
     if (!sendTo.empty())
         m_dwReadySendTime = dwNow;
     for (DPNID id : sendTo)
-        Send(id, DPLAY_BuildMessage(DPMSG_READY, nullptr, 0));
+        MP_SendReadyMessage(id);
     return READY_WAITING;
+}
+
+void CBattleLockstep::MP_SendReadyMessage(DPNID idTo)
+{
+    Send(idTo, DPLAY_BuildMessage(DPMSG_READY, nullptr, 0));
 }
 
 void CBattleLockstep::EndBattle()
@@ -408,10 +425,10 @@ void CBattleLockstep::ResendUnacknowledged()
                 due.push_back(peer);
     }
     for (const SPeer& peer : due)
-        SendEndStep(peer.id, peer.nSlot);
+        MP_SendEndStep(peer.id, peer.nSlot);
 }
 
-void CBattleLockstep::SendEndStep(DPNID idTo, int32_t nSlot)
+void CBattleLockstep::MP_SendEndStep(DPNID idTo, int32_t nSlot)
 {
     Send(idTo, MakeIntMessage(DPMSG_ENDSTEP, m_nMPEndStep));
     m_adwEndStepSendTime[nSlot] = m_Link.GetTime();
@@ -434,10 +451,13 @@ void CBattleLockstep::SendStopArmyTo(int32_t nArmyIndex)
                 due.push_back(peer);
     }
     for (const SPeer& peer : due)
-    {
-        Send(peer.id, DPLAY_BuildMessage(DPMSG_STOPARMY, nullptr, 0));
-        m_adwStopArmySendTime[peer.nSlot] = dwNow;
-    }
+        MP_SendStopArmy(peer.id, peer.nSlot);
+}
+
+void CBattleLockstep::MP_SendStopArmy(DPNID idTo, int32_t nSlot)
+{
+    Send(idTo, DPLAY_BuildMessage(DPMSG_STOPARMY, nullptr, 0));
+    m_adwStopArmySendTime[nSlot] = m_Link.GetTime();
 }
 
 void CBattleLockstep::ApplyStopArmy()
@@ -751,7 +771,8 @@ void CBattleLockstep::NoteRandomCallCount(int32_t nSlot, int32_t nStep, int32_t 
         if (it == m_aRandomCallCounts[nOther].end() || it->second == nCount)
             continue;
         ++m_nDesyncs;
-        LOG_Message(10,
+        // Kept by every log: a battle that went apart must be seen, whatever else is logged.
+        LOG_Message(DESYNC_LOG_LEVEL,
                     "Network battle out of step at step %d: random calls %d (slot %d) and %d (slot %d), hash %016llx\n",
                     nStep, nCount, nSlot, it->second, nOther, static_cast<unsigned long long>(m_Battle.Hash()));
     }

@@ -45,6 +45,13 @@ public:
     static constexpr DWORD STALL_INTERVAL_GROWTH = 5;
     static constexpr DWORD MAX_TICKS_BETWEEN_FRAMES = 1000;
     static constexpr DWORD MIN_FRAME_PROCESSING_TIME = 100;
+    // A frame further ahead of this side's step than this is dropped: the sides stay within two
+    // frames of each other, so thirty frames of five steps leave room for any late pass.
+    static constexpr int32_t MAX_FRAME_STEPS_AHEAD = 150;
+    // A flood of such frames is logged at its first and every this many after.
+    static constexpr int32_t FRAMES_AHEAD_LOG_EVERY = 1000;
+    // The level of the lines a player's log must keep: a desync, a frame refused.
+    static constexpr DWORD DESYNC_LOG_LEVEL = 200;
 
     // The other player of a session slot, and the army he commands.
     struct SPeer
@@ -113,6 +120,8 @@ public:
     int32_t GetStallCount() const { return m_nMPStallCount; }
     // Random-call counts of the same step that differed between the two sides.
     int32_t GetDesyncCount() const { return m_nDesyncs; }
+    // Frames the peer sent too far ahead, dropped.
+    int32_t GetFramesDroppedAhead() const { return m_nFramesDroppedAhead; }
     // The sign the peer's options menu shows: 1 open, 0 closed, -1 never told.
     int32_t GetPeerOptionsMenu() const { return m_nPeerOptionsMenu; }
     // The peer asked this side to stop its army. The local army leaves the field at the agreed
@@ -165,7 +174,7 @@ private:
 
     // Under m_csMsgQueue.
     const SPeer* FindPeerById(DPNID id) const;
-    const SPeer* FindPeerBySlot(int32_t nSlot) const;
+    const SPeer* FindPlayerInfoBySlot(int32_t nSlot) const;
     int32_t FindSlotOf(DPNID id) const;
     void Send(DPNID idTo, const std::vector<BYTE>& message);
     void SendAck(DPNID idTo, BYTE nType);
@@ -184,7 +193,9 @@ private:
     void NoteRandomCallCount(int32_t nSlot, int32_t nStep, int32_t nCount);
     void TrimSentFrames(int32_t nKept);
     void ApplyStallEnd();
-    void SendEndStep(DPNID idTo, int32_t nSlot);
+    void MP_SendEndStep(DPNID idTo, int32_t nSlot);
+    void MP_SendStopArmy(DPNID idTo, int32_t nSlot);
+    void MP_SendReadyMessage(DPNID idTo);
     void ResendChat(DWORD dwNow);
     void HandleChat(DPNID idSender, const BYTE* pData, DWORD nSize);
     void ApplyStopArmy();
@@ -219,6 +230,7 @@ private:
     bool m_bResyncNeeded = false;
     std::map<int32_t, int32_t> m_aRandomCallCounts[SLOTS];
     int32_t m_nDesyncs = 0;
+    int32_t m_nFramesDroppedAhead = 0;
 
     int32_t m_nMPEndStep = -1;
     bool m_abEndFrameAcked[SLOTS] = {false, false};

@@ -53,14 +53,6 @@ template <class T> bool ParseNumber(std::string_view field, T& value)
     return result.ec == std::errc() && result.ptr == pEnd;
 }
 
-bool IsArmyIndex(int32_t n)
-{
-    return n >= 0 && n <= CBattleOrderFile::MAX_ARMY_INDEX;
-}
-bool IsDivisionNumber(int32_t n)
-{
-    return n >= -1 && n <= CBattleOrderFile::MAX_DIVISION_NUMBER;
-}
 bool IsCoordinate(int32_t n)
 {
     return n >= -COrder::COORDINATE_LIMIT && n <= COrder::COORDINATE_LIMIT;
@@ -69,32 +61,6 @@ bool IsCoordinate(int32_t n)
 bool IsFacing(float f)
 {
     return f >= 0.0f && f <= CBattleOrderFile::MAX_FACING;
-}
-
-// The first field that breaks a limit, or null when the record keeps them all.
-const char* FindBadField(const COrderInformation& record)
-{
-    const COrder* pOrder = record.GetOrder();
-    if (!pOrder)
-        return "order";
-    if (record.m_nExecFrame < 0)
-        return "step";
-    if (!IsArmyIndex(record.m_nArmyIndex))
-        return "army";
-    if (!IsDivisionNumber(record.m_nDivNo))
-        return "division";
-    // The file says "the whole army" by division -1 alone.
-    if (pOrder->m_bArmyOrder != (record.m_nDivNo == -1))
-        return "army-order flag";
-    if (!IsCoordinate(pOrder->m_ptTarget.x) || !IsCoordinate(pOrder->m_ptTarget.y))
-        return "target point";
-    if (!IsFacing(pOrder->m_Facing.GetAngle()))
-        return "facing";
-    if (pOrder->m_nTargetArmy != -1 && !IsArmyIndex(pOrder->m_nTargetArmy))
-        return "target army";
-    if (!IsDivisionNumber(pOrder->m_nTargetDivNo))
-        return "target division";
-    return nullptr;
 }
 
 // One record from the fields of a line; null, with the reason, when a field breaks its limit.
@@ -140,7 +106,7 @@ std::unique_ptr<COrderInformation> ParseRecord(const std::vector<std::string_vie
     pOrder->m_nActionType = aValues[10];
     pOrder->m_bArmyOrder = pRecord->m_nDivNo == -1;
     pRecord->SetOrder(pOrder);
-    szReason = FindBadField(*pRecord);
+    szReason = pRecord->FindBadField();
     return szReason ? nullptr : std::move(pRecord);
 }
 
@@ -222,7 +188,7 @@ bool CBattleOrderFile::Format(const COrderInfoList& list, std::string& out)
     for (const COrderInformation* pRecord : list)
     {
         ++nRecord;
-        if (const char* szField = FindBadField(*pRecord))
+        if (const char* szField = pRecord->FindBadField())
         {
             LOG_Message(200, "CBattleOrderFile - record %d cannot be written: %s\n", nRecord, szField);
             out.clear();

@@ -23,9 +23,9 @@ class CBattleOrderFile
 public:
     static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
     static constexpr size_t MAX_LINE_CHARS = 1024;
-    static constexpr int32_t MAX_ARMY_INDEX = 3;
-    static constexpr int32_t MAX_DIVISION_NUMBER = 24;
-    static constexpr float MAX_FACING = 360.0f;
+    static constexpr int32_t MAX_ARMY_INDEX = COrderInformation::MAX_ARMY_INDEX;
+    static constexpr int32_t MAX_DIVISION_NUMBER = COrderInformation::MAX_DIVISION_NUMBER;
+    static constexpr float MAX_FACING = COrderInformation::MAX_FACING;
 
     // Appends the records of the text, in the order of its lines, to the list. False on the first
     // line that does not read (its number in the log); the list then holds what it held before.

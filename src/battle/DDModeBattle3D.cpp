@@ -1,5 +1,6 @@
 #include "battle/DDModeBattle3D.h"
 
+#include "army/Army.h"
 #include "battle/BattleLockstep.h"
 #include "battle/DDModeBattle3DNetworkStart.h"
 #include "battle/DDModeBattle3DPeerLink.h"
@@ -176,15 +177,19 @@ int32_t CDDModeBattle3D::Init()
         return 0;
     }
     ShowLoadingProgress(LOADING_SCENE_BUILT);
-    CreateUnitBillboards();
-    InitUnitEmotionBillboards();
+    InitImageSets();
+    InitSprites();
     CreateTerrainObjMeshInsts();
     InitFlags();
     CreateCamps();
     CreateInput();
+    // The player first sees his own army from behind it, not the middle of the field.
+    if (m_pBattle->GetLocalArmy())
+        SetArmyOverviewView();
     CreateSelectionMarks();
     InitSound();
     CreateMiniMapDots();
+    CreateReinforcementMarkers();
     m_EffectPools.Fill((g_dwEditionFlags & EDITION_MASK_OWN_FEATURES) != 0);
     InitEffectLooks();
     ShowLoadingProgress(LOADING_SHEETS_LOADED);
@@ -238,29 +243,46 @@ bool CDDModeBattle3D::InitScene()
     // The sun stands high over the field's back; the view looks down as steeply as it may.
     m_p3DScene->m_vLightDirection = CVector3f(0.3f, 1.0f, 0.4f);
     m_p3DScene->m_fTilt = m_p3DScene->m_fMaxTilt;
-    m_p3DScene->SetZoom(START_ZOOM, false);
-    m_p3DScene->CenterViewOn(CPoint2i(0, 0));
+    m_p3DScene->SetDistance(START_ZOOM, false);
+    m_p3DScene->CentreOn(CPoint2i(0, 0));
     m_p3DScene->UpdateCamera();
     InitMiniMap();
-    m_pClockText = m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"",
-                                                    CPoint2i(MINIMAP_LEFT, MINIMAP_TOP + MINIMAP_SIDE + 6));
+    m_pClockText =
+        m_p3DScene->NewTextBlockFromText(CLOCK_TEXT_ID, CLOCK_FONT_ID, u"", CPoint2i(MINIMAP_LEFT, CLOCK_TOP));
     UpdateClock();
+    if (CTextBlock* pSpeed =
+            m_p3DScene->NewTextBlockFromText(SPEED_TEXT_ID, CLOCK_FONT_ID, u"FFx1", CPoint2i(SPEED_LEFT, CLOCK_TOP)))
+        pSpeed->SetVisible(false);
     InitWindIndicator();
     InitWeatherIndicator();
     UpdateWindIndicator();
     UpdateWeatherIndicator();
     InitMissionTimer();
     InitEndButton();
-    if (CreateMarker(DEST_MARKER_TOP_ID, true, false, m_pDestMarkerTop))
-        CreateMarker(DEST_MARKER_BOTTOM_ID, false, false, m_pDestMarkerBottom);
-    if (CreateMarker(WIND_MARKER_TOP_ID, true, true, m_pWindMarkerTop))
-        CreateMarker(WIND_MARKER_BOTTOM_ID, false, true, m_pWindMarkerBottom);
+    if (CreateDestinationMarkerTop())
+        CreateDestinationMarkerBottom();
+    if (CreateWindMarkerTop())
+        CreateWindMarkerBottom();
     // The colour table; without it the sheets stay purple.
     m_pColourTable = std::make_unique<CColorConversionDB>();
     CFileStream stream;
     if (!stream.Open(GAME_GetEditionPath(COLOUR_TABLE_PATH), "rb") || !m_pColourTable->Read(stream))
         LOG_Message(200, "CDDModeBattle3D: the colour conversion table cannot be read\n");
     return true;
+}
+
+void CDDModeBattle3D::SetArmyOverviewView()
+{
+    const SBattleOverviewView& view = m_pBattle->GetArmyOverviewView();
+    if (!m_p3DScene || !view.m_bSet)
+        return;
+    m_p3DScene->SetViewOrientation(view.m_Facing);
+    // At the camera's widest distance and lowest tilt: the army seen from behind, toward the foe.
+    // The camera is placed last, for the distance and tilt it then has, so that it looks at the
+    // first division.
+    m_p3DScene->Zoom(static_cast<int32_t>(m_p3DScene->m_fMaxZoom));
+    m_p3DScene->Tilt(-90.0f);
+    m_p3DScene->CentreOn(view.m_ptCentre + m_p3DScene->m_rcField.GetTopLeft());
 }
 
 void CDDModeBattle3D::BuildTerrain()
@@ -374,14 +396,21 @@ bool CDDModeBattle3D::LoadGroundTexture()
     return g_pRenderer->LoadTexture(FILE_GetPath(path.c_str()).c_str(), GROUND_TEXTURE_ID, 0, nullptr, true);
 }
 
-void CDDModeBattle3D::InitMiniMap()
+std::string CDDModeBattle3D::GetMiniMapFileName() const
 {
-    // The map's own picture, else the default one; without either the battle shows no minimap.
+    // The map's own picture, else the default one.
     std::string path = GAME_GetEditionPath(
         (std::string("Images\\bttl\\mapdata\\") + m_pBattle->m_BattleInfo.m_strTerrainName.GetText() + "Minimap.bmp")
             .c_str());
     if (!std::filesystem::exists(FILE_GetPath(path.c_str())))
         path = GAME_GetEditionPath("Images\\bttl\\mapdata\\bttl_data_TerrainDataDefaultMinimap.bmp");
+    return path;
+}
+
+void CDDModeBattle3D::InitMiniMap()
+{
+    // Without a picture the battle shows no minimap.
+    const std::string path = GetMiniMapFileName();
     m_p3DScene->SetMiniMap(path.c_str(), "", MINIMAP_SET_ID, MINIMAP_FRAME_SET_ID, MINIMAP_SPRITE_ID,
                            MINIMAP_FRAME_SPRITE_ID, 0, 0,
                            CRect2i(MINIMAP_LEFT, MINIMAP_TOP, MINIMAP_LEFT + MINIMAP_SIDE, MINIMAP_TOP + MINIMAP_SIDE));
@@ -484,6 +513,22 @@ BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) 
     return bOwn ? BTTL3D::CIVILIZATION_6_OWN : BTTL3D::CIVILIZATION_6_OTHER;
 }
 
+void CDDModeBattle3D::InitImageSets()
+{
+    // Every soldier's sheet, once: the soldiers of one sheet share it.
+    if (IsUnitModelMode())
+        return;
+    for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
+        if (const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit))
+            LoadBillboard(GetUnitBillboardFileId(*pUnit));
+}
+
+void CDDModeBattle3D::InitSprites()
+{
+    CreateUnitBillboards();
+    InitUnitEmotionBillboards();
+}
+
 void CDDModeBattle3D::CreateUnitBillboards()
 {
     for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())
@@ -497,7 +542,6 @@ void CDDModeBattle3D::CreateUnitBillboards()
             continue;
         }
         const int32_t nFileId = GetUnitBillboardFileId(*pUnit);
-        LoadBillboard(nFileId);
         CBillboardDesc desc;
         BTTL3D::GetBillboardDesc(nFileId, desc);
         if (desc.m_nTypeId < 0 || !m_p3DScene->GetBillboardType(desc.m_nTypeId))
@@ -546,16 +590,18 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
     const CPoint2i delta(ptUnit.x - m_p3DScene->m_ptCentre.x, ptUnit.y - m_p3DScene->m_ptCentre.y);
     COrientation toUnit;
     toUnit.SetFromVector(delta);
-    const COrientation relative = toUnit - m_p3DScene->m_orientation;
+    const COrientation relative = toUnit - m_p3DScene->GetViewOrientation();
     const int32_t nDistance =
         static_cast<int32_t>(std::floor(std::hypot(static_cast<double>(delta.x), static_cast<double>(delta.y)) + 0.5));
-    COrientation facing = unit.GetFacing() - m_p3DScene->m_orientation;
+    COrientation facing = unit.GetFacing() - m_p3DScene->GetViewOrientation();
     facing.Rotate(BTTL3D::GetFacingCorrection(relative.GetDirection(16, false), nDistance));
     bool bMirrored = false;
     pInst->m_nFrameRow = BTTL3D::GetFacingRow(type.m_nRows, facing, bMirrored);
     pInst->m_bMirrored = bMirrored ? 1 : 0;
     // A replay shows every unit; a battle of the local player what his army sees.
     pInst->m_afColourFactor[3] = GetShownVisibility(unit);
+    if (unit.IsAlive())
+        SwitchWallSheet(unit, *pInst);
     if (!unit.IsAlive())
     {
         for (int k = 0; k < 3 && pInst->m_afColourFactor[0] > BTTL3D::DARKEN_FLOOR; ++k)
@@ -564,6 +610,27 @@ void CDDModeBattle3D::UpdateUnitBillboard(const CUnit& unit)
             pInst->m_afColourFactor[3] *= FADE_FACTOR;
         pInst->m_nLayer = -1;
     }
+}
+
+void CDDModeBattle3D::SwitchWallSheet(const CUnit& unit, CBillboardInst& inst)
+{
+    if ((g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_DOLV | EDITION_FLAG_YARV)) == 0 ||
+        !BTTL3D::HasWallSheet(unit.GetUnitType()) || !inst.m_pType)
+        return;
+    const int32_t nSheet = inst.m_pType->m_nId + BTTL3D::UNIT_SHEET_FIRST_FILE_ID;
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    const bool bLocal = pLocal && unit.GetArmyNo() == m_pBattle->m_nLocalArmyIndex && pLocal->m_Player.IsHuman();
+    const bool bOnWall = (unit.GetStateFlags() & BTTL3D::WALL_SHEET_STATES) != 0;
+    const int32_t nWanted = BTTL3D::GetWallSheet(nSheet, bLocal, unit.IsBattalionLeader() || unit.IsDivisionLeader(),
+                                                 bOnWall, GetUnitBillboardFileId(unit));
+    if (nWanted == nSheet || nWanted < 0)
+        return;
+    // Loaded the first time a soldier needs it; without it he keeps his sheet.
+    LoadBillboard(nWanted);
+    CBillboardDesc desc;
+    BTTL3D::GetBillboardDesc(nWanted, desc);
+    if (CBillboardType* pType = desc.m_nTypeId >= 0 ? m_p3DScene->GetBillboardType(desc.m_nTypeId) : nullptr)
+        inst.m_pType = pType;
 }
 
 bool CDDModeBattle3D::IsUnitOnField(const CUnit& unit) const
@@ -583,6 +650,13 @@ float CDDModeBattle3D::GetShownVisibility(const CUnit& unit) const
 void CDDModeBattle3D::SetStepsPerPass(int32_t nSteps)
 {
     m_nStepsPerPass = std::clamp(nSteps, 1, MAX_STEPS_PER_PASS);
+    // The player sees how fast he runs the battle while it runs faster than its pace.
+    if (CTextBlock* pLabel = m_p3DScene ? m_p3DScene->GetTextBlock(SPEED_TEXT_ID) : nullptr)
+    {
+        const std::string text = "FFx" + std::to_string(m_nStepsPerPass);
+        pLabel->SetText(std::u16string(text.begin(), text.end()));
+        pLabel->SetVisible(m_nStepsPerPass > 1);
+    }
 }
 
 bool CDDModeBattle3D::IsPassDue(DWORD dwNow) const
@@ -636,13 +710,14 @@ void CDDModeBattle3D::RunPass(DWORD dwNow)
             UpdateMiniMapDot(*pUnit);
         }
     UpdateDivisionMarkers();
+    UpdateReinforcementMarkers();
     HandleWeatherSound();
     if (IsBattleMusicDue())
         StartBattleMusic();
     UpdateTerrainObjMeshInsts();
     UpdateFlagMeshInsts();
     UpdateProjectileBillboards();
-    UpdateWeatherObjects();
+    UpdateWeatherObjBillboards();
     UpdateEffectLooks();
     UpdateInputView();
     ReportPassCost(dwNow, m_nSteps != nStepsBefore);
@@ -749,8 +824,6 @@ LRESULT CDDModeBattle3D::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM 
         m_ptMouse = CPoint2i(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     if (nMessage == WM_LBUTTONUP && m_p3DScene && !IsModeChangePending() && ReleaseEndButton(m_ptMouse))
         return CDDMode::SpecificHandleMessage(hWnd, nMessage, wParam, lParam);
-    if (nMessage == WM_KEYDOWN && wParam == VK_PAUSE && m_bStarted && !IsModeChangePending())
-        OpenPauseDialog();
     // Tab turns the portrait panel between the player's generals and the friendly army's.
     if (nMessage == WM_KEYDOWN && wParam == VK_TAB && m_bStarted && !IsModeChangePending())
         SetPortraitPanelArmy(m_nPortraitPanelArmy == 0 ? 1 : 0);

@@ -71,9 +71,13 @@ public:
     static constexpr int32_t MINIMAP_LEFT = 40;
     static constexpr int32_t MINIMAP_TOP = 40;
     static constexpr int32_t MINIMAP_SIDE = 120;
-    // The battle clock under the minimap.
+    // The battle clock under the minimap, below the corners of the minimap turned with the view
+    // (half its diagonal under its middle); the speed beside it while the battle runs faster.
     static constexpr int32_t CLOCK_TEXT_ID = 22512;
     static constexpr int32_t CLOCK_FONT_ID = 0;
+    static constexpr int32_t CLOCK_TOP = MINIMAP_TOP + MINIMAP_SIDE / 2 + (MINIMAP_SIDE * 1415 + 1999) / 2000 + 6;
+    static constexpr int32_t SPEED_TEXT_ID = 5;
+    static constexpr int32_t SPEED_LEFT = MINIMAP_LEFT + 70;
     // The HUD beside the minimap: the wind indicator at its top right, the weather dial under it.
     static constexpr int32_t HUD_LEFT = MINIMAP_LEFT + MINIMAP_SIDE + 8;
     static constexpr int32_t HUD_TOP = MINIMAP_TOP;
@@ -169,10 +173,21 @@ public:
     // oldest line leaves in its turn.
     void UpdateChatLines();
     const CBattleChat& GetChat() const { return m_Chat; }
+    // The line that tells the player of the session's news (a CBattleLockstep notice kind; the
+    // name of the player who left or became the host); empty for a player without a name.
+    static constexpr int32_t TEXT_NEW_HOST = 3224;
+    static constexpr int32_t TEXT_YOU_ARE_HOST = 3225;
+    static constexpr int32_t TEXT_PLAYER_LEFT = 3232;
+    static constexpr int32_t TEXT_ARMY_TO_COMPUTER = 3300;
+    static constexpr size_t MAX_NOTICE_CHARS = 266;
+    static std::u16string ComposeNetworkNotice(int32_t nKind, const std::u16string& name);
 
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // Civilization 6's soldiers show their wall sheets while on a wall (the look alone: the battle
+    // moves them as it moves them).
+    void SwitchWallSheet(const CUnit& unit, CBillboardInst& inst);
     // Inside the field or no further than its margin beyond: drawn.
     bool IsUnitOnField(const CUnit& unit) const;
     // How much of the unit the player sees: all in a replay, else what his army makes out, at night less.
@@ -233,8 +248,26 @@ public:
     void UpdateMiniMapDot(const CUnit& unit);
     // The nation colour of the unit's dot (0 for an army without one).
     int32_t GetUnitDotColour(const CUnit& unit) const;
+    // The markers of the player's reinforcements on the minimap: an arrow at the edge where each
+    // division of a number above 11 still waiting to come will march in (20314 + its number, of
+    // image set 314 to 317 by the way it faces); a click on one selects the division.
+    static constexpr int32_t LAST_FIELD_DIVISION = 11;
+    static constexpr int32_t REINFORCEMENT_SPRITE_BASE = 20314;
+    static constexpr int32_t REINFORCEMENT_SET_LEFT = 314;
+    static constexpr int32_t REINFORCEMENT_SET_RIGHT = 315;
+    static constexpr int32_t REINFORCEMENT_SET_UP = 316;
+    static constexpr int32_t REINFORCEMENT_SET_DOWN = 317;
+    static constexpr int32_t REINFORCEMENT_FILE_TO_SET = 9470;
+    static constexpr int32_t REINFORCEMENT_MARKER_SIDE = 16;
+    static bool IsReinforcement(const CDivision& division);
+    bool GetReinforcementMarkerInfo(const CDivision& division, int32_t& nImageSetId, int32_t& nSpriteId,
+                                    CPoint2i& point) const;
+    void CreateReinforcementMarkers();
+    void UpdateReinforcementMarkers();
     // The unit's number N, which its billboard and its dot are made under.
-    static int32_t GetUnitNumber(const CUnit& unit);
+    static int32_t GetUnitBillboardId(const CUnit& unit);
+    // The selection ring's billboard of a soldier of the player's army.
+    static int32_t GetUnitHighlightId(const CUnit& unit);
 
     // The loading screen (DDModeBattle3DLoading.cpp): open from the start of Init; the full bar
     // stands LOADING_HOLD_MS on a screen, and the dialog closes on the first pass after Init.
@@ -270,6 +303,12 @@ public:
     static constexpr int32_t MORALE_DARK_SPRITE_BASE = 22916;
     static constexpr int32_t MORALE_BAR_STEPS = 10;
     bool CreateMoraleBalanceBar();
+    // The order panels' switch takes the bar with them: every sprite of the bar's ids hidden, or
+    // its frame and crests shown again (the cells follow the next update).
+    static constexpr int32_t MORALE_BAR_FIRST_SPRITE_ID = 22512;
+    static constexpr int32_t MORALE_BAR_LAST_SPRITE_ID = 23119;
+    void ShowMoraleBalanceBar();
+    void HideMoraleBalanceBar();
     bool UpdateMoraleBalanceBar(uint32_t nShare);
     // The local side's share in percent (50 without a local army).
     uint32_t GetLocalMoraleShare() const;
@@ -292,6 +331,9 @@ public:
     CDDModeBattle3DInput* GetInput() const { return m_pInput.get(); }
 
     CBattle* GetBattle() const { return m_pBattle.get(); }
+    // The camera over the local army's first division, looking the way the army faces, from as far
+    // out as it goes: where the battle opens, and where the camera's reset button brings it back.
+    void SetArmyOverviewView();
     C3DScrollScene* GetScrollScene() const { return m_p3DScene; }
     // The structures' looks (DDModeBattle3DStructures.cpp): the texture ids handed out by file name,
     // the number of structures drawn, and a gate's swing (-1 for an object that is no drawn gate).
@@ -356,6 +398,10 @@ public:
     bool ReleaseEndButton(CPoint2i ptMouse);
     // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
     void InitOrderPanels();
+    // The army's buttons and the division's, at the edition's panel origin.
+    void InitArmyOrderPanel();
+    void InitDivOrderPanel();
+    CPoint2i GetOrderPanelOrigin() const;
     // The formation-order panels (DDModeBattle3DFormationSquares.cpp), built after the command
     // panels at their origin; a square's picture gets its formation's dots.
     void InitFormationOrderPanels(CPoint2i origin);
@@ -408,6 +454,10 @@ public:
     void MakeSmallFlag(CDDSprite& portrait, int32_t nSquare, const CPerson* pGeneral);
     void MakeRelationIcon(CDDSprite& portrait, int32_t nSquare, bool bBig, const CPerson* pGeneral);
     void RefreshEmotionIcon(CDDSprite& portrait, int32_t nSquare, CDivision& division);
+    // The icons over the portraits ('I'): shown with their portrait, or all hidden.
+    static constexpr int32_t PORTRAIT_ICON_FIRST = 22317;
+    static constexpr int32_t PORTRAIT_ICON_LAST = 22343;
+    void ShowPortraitIcons(bool bShow);
 
 protected:
     bool HandleBattleEscKey() override;
@@ -422,7 +472,11 @@ private:
     void BuildSky();
     bool LoadGroundTexture();
     void InitMiniMap();
+    std::string GetMiniMapFileName() const;
     void UpdateClock();
+    // The soldiers' sheets loaded, then their billboards and their emotions' signs made.
+    void InitImageSets();
+    void InitSprites();
     void CreateUnitBillboards();
     void TurnUnitModel(const CUnit& unit, CMeshInst& model);
     // The HUD (DDModeBattle3DHud.cpp).
@@ -434,9 +488,16 @@ private:
     void InitMissionTimer();
     void UpdateMissionTimer();
     void UpdateCheckpointMarker();
+    // The next checkpoint's minimap marker, hidden; null when it cannot be made.
+    CDDSprite* CreateCheckpointMarker();
     void InitEndButton();
     // A marker mesh of the id into the member; false when it existed already or cannot be made.
     bool CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst*& pMember);
+    // The destination marker's and the wind arrow's two meshes; the lower one only after its top.
+    bool CreateDestinationMarkerTop();
+    bool CreateDestinationMarkerBottom();
+    bool CreateWindMarkerTop();
+    bool CreateWindMarkerBottom();
     // The player's commands: made once the scene stands; their view follows every pass.
     void CreateInput();
     void UpdateInputView();
@@ -466,7 +527,7 @@ private:
     };
     void InitFlags();
     void UpdateProjectileBillboards();
-    void UpdateWeatherObjects();
+    void UpdateWeatherObjBillboards();
     CMeshInst* GetProjectileInst(int32_t nInstId, bool bBullet);
     void CreateCamps();
     void UpdateFlagMeshInsts();
@@ -495,6 +556,8 @@ private:
     CBattleChat m_Chat;
     // The local player's name as the session knows it: the chat's prefix.
     std::u16string m_LocalPlayerName;
+    // The other players' names by their session ids, for the session's news.
+    std::map<DPNID, std::u16string> m_PeerNames;
     std::unique_ptr<CColorConversionDB> m_pColourTable;
     C3DScrollScene* m_p3DScene = nullptr; // the same object as m_pScene
     CTextBlock* m_pClockText = nullptr;   // the scene's

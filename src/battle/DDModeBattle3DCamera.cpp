@@ -12,6 +12,7 @@
 #include "shell/Cursors.h"
 #include "ui/RenderObj.h"
 #include "ui/Renderer.h"
+#include "units/Unit.h"
 
 #include <cmath>
 #include <utility>
@@ -39,19 +40,43 @@ void CDDModeBattle3DInput::OnPass(DWORD dwNow)
 {
     if (m_bFlaggedEdition)
     {
-        UpdateScrollEdgeFlags();
+        UpdateTargetCursorFlags();
         SPickedSprite sprite;
         const bool bHud = m_Picker.GetSpriteAt(Mouse(), sprite) && (sprite.dwFlags & RENDER_FLAG_OVERLAY) != 0;
         SetCursorFlags(CURSOR_FLAG_HUD, bHud ? CURSOR_FLAG_HUD : 0);
+        UpdateScrollEdgeFlags();
         if (m_nCursorFlags != m_nPrevCursorFlags)
-        {
-            const int32_t nStyle = GetCursorStyleForFlags(m_nCursorFlags);
-            if (nStyle >= 0)
-                m_Host.SetCursorStyle(nStyle);
-            m_nPrevCursorFlags = m_nCursorFlags;
-        }
+            UpdateCursorStyle();
     }
     ProcessCameraKeys(dwNow);
+}
+
+void CDDModeBattle3DInput::UpdateTargetCursorFlags()
+{
+    // The target cross shows only while the cursor stands on a living enemy the player makes out;
+    // once it leaves him both target states go, the one a right press on him gave too.
+    const CUnit* pUnit = m_Selection.IsEmpty() ? nullptr : FindUnitOfBillboard(m_Picker.GetBillboardID(Mouse()));
+    if (pUnit && pUnit->IsMostlyShown() && pUnit->IsAlive() && pUnit->GetArmyNo() != GetBattle().m_nLocalArmyIndex)
+    {
+        if (!(m_nCursorFlags & CURSOR_FLAG_ENEMY))
+            SetCursorFlags(0, CURSOR_FLAG_TARGET);
+    }
+    else
+        SetCursorFlags(CURSOR_FLAG_TARGET | CURSOR_FLAG_ENEMY, 0);
+    if (m_Selection.IsEmpty())
+        SetCursorFlags(CURSOR_FLAG_SELECTION | CURSOR_FLAG_DRAG, 0);
+    else if (m_nCursorFlags & CURSOR_FLAG_DRAG)
+        SetCursorFlags(CURSOR_FLAG_SELECTION, 0);
+    else
+        SetCursorFlags(0, CURSOR_FLAG_SELECTION);
+}
+
+void CDDModeBattle3DInput::UpdateCursorStyle()
+{
+    const int32_t nStyle = GetCursorStyleForFlags(m_nCursorFlags);
+    if (nStyle >= 0)
+        m_Host.SetCursorStyle(nStyle);
+    m_nPrevCursorFlags = m_nCursorFlags;
 }
 
 void CDDModeBattle3DInput::UpdateScrollEdgeFlags()
@@ -95,7 +120,7 @@ int32_t CDDModeBattle3DInput::GetCursorStyleForFlags(DWORD dwFlags)
         {CURSOR_FLAG_EDGE_BOTTOMRIGHT, CURSOR_STYLE_SCROLL_BOTTOMRIGHT},
         {CURSOR_FLAG_HUD, CURSOR_STYLE_POINTER_2},
         {CURSOR_FLAG_ENEMY, CURSOR_STYLE_TARGET_2},
-        {0x4, CURSOR_STYLE_TARGET},
+        {CURSOR_FLAG_TARGET, CURSOR_STYLE_TARGET},
         {CURSOR_FLAG_DRAG, CURSOR_STYLE_DESTINATION_2},
         {CURSOR_FLAG_SELECTION, CURSOR_STYLE_DESTINATION},
     };
@@ -121,7 +146,7 @@ CPoint2i CDDModeBattle3DInput::GetCameraTarget() const
 void CDDModeBattle3DInput::CentreOnField(CPoint2i ptField)
 {
     if (C3DScrollScene* pScene = Scene())
-        pScene->CenterViewOn(ptField + pScene->m_rcField.GetTopLeft());
+        pScene->CentreOn(ptField + pScene->m_rcField.GetTopLeft());
 }
 
 void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
@@ -147,11 +172,11 @@ void CDDModeBattle3DInput::ProcessCameraKeys(DWORD dwNow)
             if (ab[0] != ab[1])
             {
                 COrientation turned;
-                turned.SetAngle(pScene->m_orientation.GetAngle() + (ab[0] ? -fTurn : fTurn));
+                turned.SetAngle(pScene->GetViewOrientation().GetAngle() + (ab[0] ? -fTurn : fTurn));
                 pScene->SetViewOrientation(turned);
             }
             if (ab[2] != ab[3])
-                pScene->AddTilt(ab[2] ? -fTilt : fTilt);
+                pScene->Tilt(ab[2] ? -fTilt : fTilt);
             continue;
         }
         const CPoint2i delta((ab[1] ? nScroll : 0) - (ab[0] ? nScroll : 0),
@@ -170,12 +195,12 @@ void CDDModeBattle3DInput::DragCamera()
     if (pScene && pScene->m_pRenderer && pScene->m_pRenderer->GetWidth() > 0 && pScene->m_pRenderer->GetHeight() > 0)
     {
         COrientation turned;
-        turned.SetAngle(pScene->m_orientation.GetAngle() + static_cast<float>(m_nMiddleDragX - mouse.x) *
-                                                               DRAG_TURN_SPAN /
-                                                               static_cast<float>(pScene->m_pRenderer->GetWidth()));
+        turned.SetAngle(pScene->GetViewOrientation().GetAngle() +
+                        static_cast<float>(m_nMiddleDragX - mouse.x) * DRAG_TURN_SPAN /
+                            static_cast<float>(pScene->m_pRenderer->GetWidth()));
         pScene->SetViewOrientation(turned);
-        pScene->AddTilt(static_cast<float>(m_nMiddleDragY - mouse.y) * DRAG_TILT_SPAN /
-                        static_cast<float>(pScene->m_pRenderer->GetHeight()));
+        pScene->Tilt(static_cast<float>(m_nMiddleDragY - mouse.y) * DRAG_TILT_SPAN /
+                     static_cast<float>(pScene->m_pRenderer->GetHeight()));
     }
     m_nMiddleDragX = mouse.x;
     m_nMiddleDragY = mouse.y;
@@ -220,7 +245,7 @@ void CDDModeBattle3DInput::StoreCameraView(int32_t nSlot)
     SCameraView& view = m_aCameraViews[static_cast<size_t>(nSlot)];
     view.ptTarget = pScene->m_ptCentre;
     view.nDistance = pScene->m_nZoom;
-    view.orientation.SetAngle(pScene->m_orientation.GetAngle());
+    view.orientation.SetAngle(pScene->GetViewOrientation().GetAngle());
 }
 
 void CDDModeBattle3DInput::RecallCameraView(int32_t nSlot)
@@ -230,7 +255,7 @@ void CDDModeBattle3DInput::RecallCameraView(int32_t nSlot)
         return;
     const SCameraView& view = m_aCameraViews[static_cast<size_t>(nSlot)];
     pScene->m_ptCentre = view.ptTarget;
-    pScene->SetZoom(view.nDistance, false);
+    pScene->SetDistance(view.nDistance, false);
     pScene->SetViewOrientation(view.orientation);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/SysClock.h"
 #include "shell/Game.h"
 #include "ui/GameFont.h"
+#include "ui/LocalTextManager.h"
 #include "ui/RenderObjFactory.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
@@ -100,6 +101,36 @@ void CDDModeBattle3D::HandleChatInput(UINT nMessage, WCHAR nChar)
     PlaceChatLines();
 }
 
+std::u16string CDDModeBattle3D::ComposeNetworkNotice(int32_t nKind, const std::u16string& name)
+{
+    auto text = [](int32_t nBlock)
+    {
+        const CTextBlock* pBlock = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(nBlock) : nullptr;
+        return pBlock && pBlock->GetText() ? std::u16string(pBlock->GetText()) : std::u16string();
+    };
+    std::u16string notice;
+    switch (nKind)
+    {
+    case CBattleLockstep::NOTICE_PLAYER_LEFT:
+        // A player without a name is not told of.
+        if (name.empty())
+            return notice;
+        notice = name + u" " + text(TEXT_PLAYER_LEFT) + u" " + text(TEXT_ARMY_TO_COMPUTER);
+        break;
+    case CBattleLockstep::NOTICE_LOCAL_HOST:
+        notice = text(TEXT_YOU_ARE_HOST);
+        break;
+    case CBattleLockstep::NOTICE_NEW_HOST:
+        notice = text(TEXT_NEW_HOST) + u" " + name;
+        break;
+    default:
+        break;
+    }
+    if (notice.size() > MAX_NOTICE_CHARS)
+        notice.resize(MAX_NOTICE_CHARS);
+    return notice;
+}
+
 void CDDModeBattle3D::UpdateChatLines()
 {
     if (!m_pLockstep || !m_p3DScene)
@@ -107,6 +138,16 @@ void CDDModeBattle3D::UpdateChatLines()
     const DWORD dwNow = SYS_GetTime();
     for (const std::u16string& text : m_pLockstep->TakeReceivedChat())
         m_Chat.AddLine(text, dwNow);
+    // The session's news (a player left, a new host) reach the player among the chat's lines.
+    for (const CBattleLockstep::SNotice& notice : m_pLockstep->GetNotices())
+    {
+        const auto name = m_PeerNames.find(notice.idPlayer);
+        const std::u16string text =
+            ComposeNetworkNotice(notice.eKind, name != m_PeerNames.end() ? name->second : std::u16string());
+        if (!text.empty())
+            m_Chat.AddLine(text, dwNow);
+    }
+    m_pLockstep->GetNotices().clear();
     m_Chat.Update(dwNow);
     if (m_Chat.IsInputOpen())
         ShowChatInput();

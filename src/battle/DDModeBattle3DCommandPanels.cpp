@@ -81,8 +81,9 @@ bool CDDModeBattle3D::BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>&
             continue;
         }
         pButton->m_dwFlags |= RENDER_FLAG_OVERLAY;
+        // The stance buttons are one radio group of the scene: one lights at a time.
         if (entry.nGroup != BTTL3D::PANEL_NO_GROUP)
-            pButton->SetGroup(entry.nGroup);
+            m_p3DScene->AddButtonToGroup(pButton, entry.nGroup);
     }
     return bComplete;
 }
@@ -91,10 +92,25 @@ void CDDModeBattle3D::InitOrderPanels()
 {
     if (!m_p3DScene)
         return;
-    const int32_t nWidth = g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH;
-    const CPoint2i origin = BTTL3D::GetPanelOrigin(g_dwEditionFlags, nWidth);
-    const BTTL3D::EPanelFamily eFamily = BTTL3D::GetPanelFamily(g_dwEditionFlags);
-    BuildPanelButtons(BTTL3D::GetArmyPanelButtons(eFamily), origin, false);
-    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(eFamily, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)), origin,
-                      true);
+    InitArmyOrderPanel();
+    InitDivOrderPanel();
+}
+
+CPoint2i CDDModeBattle3D::GetOrderPanelOrigin() const
+{
+    return BTTL3D::GetPanelOrigin(g_dwEditionFlags, g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH);
+}
+
+void CDDModeBattle3D::InitArmyOrderPanel()
+{
+    BuildPanelButtons(BTTL3D::GetArmyPanelButtons(BTTL3D::GetPanelFamily(g_dwEditionFlags)), GetOrderPanelOrigin(),
+                      false);
+}
+
+void CDDModeBattle3D::InitDivOrderPanel()
+{
+    // The division's buttons stay pressed while their order waits.
+    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(BTTL3D::GetPanelFamily(g_dwEditionFlags),
+                                                      BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)),
+                      GetOrderPanelOrigin(), true);
 }

@@ -57,7 +57,7 @@ void CDDModeBattle3D::CreateSelectionMarks()
             const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
             if (!pUnit || pUnit->GetArmyNo() != nLocal)
                 continue;
-            const int32_t nId = GetUnitNumber(*pUnit) + BTTL3D::HIGHLIGHT_ID_OFFSET;
+            const int32_t nId = GetUnitHighlightId(*pUnit);
             if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(nId, BTTL3D::HIGHLIGHT_TYPE_ID, false))
                 PrepareFlatBillboard(*pInst, RING_SCALE);
         }
@@ -85,8 +85,8 @@ void CDDModeBattle3D::UpdateUnitHighlight(const CUnit& unit)
 {
     if (unit.GetArmyNo() != m_pBattle->m_nLocalArmyIndex)
         return;
-    const int32_t nNumber = GetUnitNumber(unit);
-    CBillboardInst* pRing = m_p3DScene->GetBillboardInst(nNumber + BTTL3D::HIGHLIGHT_ID_OFFSET);
+    const int32_t nNumber = GetUnitBillboardId(unit);
+    CBillboardInst* pRing = m_p3DScene->GetBillboardInst(GetUnitHighlightId(unit));
     if (!pRing || !pRing->m_pType)
         return;
     const CBillboardInst* pSoldier = m_p3DScene->GetBillboardInst(nNumber);

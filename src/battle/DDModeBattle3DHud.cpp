@@ -80,7 +80,7 @@ void CDDModeBattle3D::UpdateWindIndicator()
     if (!pArrow || !pArrow->m_pImageSet)
         return;
     const CPoint2i wind = m_pBattle->GetBattlefield()->GetWeather().GetWindVector();
-    pArrow->SetRotation(BTTL3D::GetWindArrowRotation(wind, m_p3DScene->m_orientation.GetAngle()));
+    pArrow->SetRotation(BTTL3D::GetWindArrowRotation(wind, m_p3DScene->GetViewOrientation().GetAngle()));
     pArrow->SetCellColumn(BTTL3D::GetWindArrowColumn(wind, pArrow->m_pImageSet->GetColumns()));
 }
 
@@ -140,21 +140,24 @@ void CDDModeBattle3D::UpdateMissionTimer()
         pPanel->SetVisible(false);
 }
 
+CDDSprite* CDDModeBattle3D::CreateCheckpointMarker()
+{
+    CDDSprite* pMarker =
+        m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcMiniMapNextCheckpointMarker.bmp").c_str(),
+                                      CHECKPOINT_SET_ID, CHECKPOINT_SPRITE_ID, 1, 8, 0, 0, CHECKPOINT_DEPTH, true);
+    if (pMarker)
+        pMarker->SetVisible(false);
+    return pMarker;
+}
+
 void CDDModeBattle3D::UpdateCheckpointMarker()
 {
     const CArmy* pArmy = m_pBattle->GetLocalArmy();
     if (!pArmy || !(pArmy->GetUnitGroupInfo().m_dwFlags & BTTL3D::OBJECTIVE_CHECKPOINT))
         return;
     CDDSprite* pMarker = m_p3DScene->GetSprite(CHECKPOINT_SPRITE_ID);
-    if (!pMarker)
-    {
-        pMarker =
-            m_p3DScene->NewImageSetSprite(InterfacePath("bttl_icon_IfcMiniMapNextCheckpointMarker.bmp").c_str(),
-                                          CHECKPOINT_SET_ID, CHECKPOINT_SPRITE_ID, 1, 8, 0, 0, CHECKPOINT_DEPTH, true);
-        if (!pMarker)
-            return;
-        pMarker->SetVisible(false);
-    }
+    if (!pMarker && !(pMarker = CreateCheckpointMarker()))
+        return;
     const CPoint2i ptCheckpoint = pArmy->GetCheckpoint();
     if (ptCheckpoint.IsUndefined())
         return;
@@ -176,6 +179,26 @@ void CDDModeBattle3D::InitEndButton()
             std::string(GAME_GetEditionPath("images\\cmn\\cmn_btn_cancel.bmp")).c_str(), END_BUTTON_SET_ID,
             END_BUTTON_SPRITE_ID, x, 100, 100, false, false, CPoint2i(2, 2)))
         pButton->SetVisible(false);
+}
+
+bool CDDModeBattle3D::CreateDestinationMarkerTop()
+{
+    return CreateMarker(DEST_MARKER_TOP_ID, true, false, m_pDestMarkerTop);
+}
+
+bool CDDModeBattle3D::CreateDestinationMarkerBottom()
+{
+    return CreateMarker(DEST_MARKER_BOTTOM_ID, false, false, m_pDestMarkerBottom);
+}
+
+bool CDDModeBattle3D::CreateWindMarkerTop()
+{
+    return CreateMarker(WIND_MARKER_TOP_ID, true, true, m_pWindMarkerTop);
+}
+
+bool CDDModeBattle3D::CreateWindMarkerBottom()
+{
+    return CreateMarker(WIND_MARKER_BOTTOM_ID, false, true, m_pWindMarkerBottom);
 }
 
 bool CDDModeBattle3D::CreateMarker(int32_t nId, bool bTop, bool bWind, CMeshInst*& pMember)

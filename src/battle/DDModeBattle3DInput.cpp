@@ -159,6 +159,8 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         m_bCtrlDown = true;
     else if (nKey == VK_F1)
         m_Host.OpenHelp();
+    else if (nKey == VK_PAUSE && !GetBattle().IsNetworkBattle())
+        m_Host.OpenPauseDialog();
     else if (nKey == VK_PRIOR || nKey == VK_NEXT)
     {
         // The pace: 20 to 150 ms a step, kept in the options in memory.
@@ -173,19 +175,19 @@ void CDDModeBattle3DInput::OnKeyDown(WPARAM wParam)
         if (m_bCtrlDown)
             pScene->Zoom(static_cast<int32_t>(m_fMaxCameraDist));
         else if (m_bShiftDown)
-            pScene->SetZoom(static_cast<int32_t>(GetDefaultCameraDistance()), false);
+            pScene->SetDistance(static_cast<int32_t>(GetDefaultCameraDistance()), false);
         else
             pScene->Zoom(NUMPAD_ZOOM_STEP);
     }
     else if (nKey == VK_SUBTRACT && pScene)
     {
         if (m_bCtrlDown)
-            pScene->SetZoom(static_cast<int32_t>(m_fMinCameraDist), false);
+            pScene->SetDistance(static_cast<int32_t>(m_fMinCameraDist), false);
         else
             pScene->Zoom(-NUMPAD_ZOOM_STEP);
     }
     else if ((nKey == VK_F3 || nKey == VK_F4) && pScene)
-        pScene->SetFreeCamera(nKey == VK_F3);
+        pScene->SetCameraLimits(nKey == VK_F3);
     else if (nKey >= '1' && nKey <= '8' && IsCtrlHeld())
         StoreCameraView(nKey - '1');
     else if (nKey >= '1' && nKey <= '8' && IsShiftHeld())
@@ -241,19 +243,19 @@ void CDDModeBattle3DInput::OnChar(WPARAM wParam)
         if (pScene)
         {
             COrientation turned;
-            turned.SetAngle(pScene->m_orientation.GetAngle() +
+            turned.SetAngle(pScene->GetViewOrientation().GetAngle() +
                             (nUpper == ',' || nUpper == '<' ? -KEY_TURN_DEGREES : KEY_TURN_DEGREES));
             pScene->SetViewOrientation(turned);
         }
         break;
     case '/':
     case '?':
-        ToggleMiniMap(!m_bMiniMapShown);
+        ShowMiniMap(!m_bMiniMapShown);
         break;
     case ':':
     case ';':
         m_bAllUnitsVisible = !m_bAllUnitsVisible;
-        ToggleMiniMap(!m_bMiniMapShown);
+        ShowMiniMap(!m_bMiniMapShown);
         SetAllUnitsVisibility(m_bAllUnitsVisible);
         break;
     case 'A':
@@ -290,7 +292,14 @@ void CDDModeBattle3DInput::OnChar(WPARAM wParam)
     case 'E':
     case 'Q':
         if (m_bFlaggedEdition && !IsPlayback())
+        {
             IssueStanceOrders(nUpper == 'W' ? STANCE_AGGRESSIVE : (nUpper == 'E' ? STANCE_DEFENSIVE : STANCE_HOLD));
+            HighlightStanceButton();
+        }
+        break;
+    case 'I':
+        m_bPortraitIconsShown = !m_bPortraitIconsShown;
+        m_Host.ShowPortraitIcons(m_bPortraitIconsShown);
         break;
     case 'V':
         m_bCameraRestricted = !m_bCameraRestricted;
@@ -386,7 +395,7 @@ void CDDModeBattle3DInput::IssueWaitingOrderInPlace()
         }
 }
 
-void CDDModeBattle3DInput::ToggleMiniMap(bool bShow)
+void CDDModeBattle3DInput::ShowMiniMap(bool bShow)
 {
     m_bMiniMapShown = bShow;
     C3DScrollScene* pScene = Scene();
@@ -409,7 +418,7 @@ bool CDDModeBattle3DInput::HandleEscKey()
 {
     if (m_Orders.m_ArmyOrderRequest.m_bAwaitingTarget)
     {
-        CancelOrderRequest(m_Orders.m_ArmyOrderRequest);
+        CancelArmyOrderRequest();
         ShowDestinationMarker(false);
         return true;
     }

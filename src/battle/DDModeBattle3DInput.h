@@ -53,6 +53,12 @@ public:
     virtual void OpenDivisionInfo(CUnit* pUnit) = 0;
     // F1 and the panel's help button: the battle's help pages.
     virtual void OpenHelp() = 0;
+    // The Pause key outside a network battle: the battle stands still until a key or a click.
+    virtual void OpenPauseDialog() = 0;
+    // 'I': the icons over the generals' portraits shown or hidden.
+    virtual void ShowPortraitIcons(bool bShow) = 0;
+    // '\': the morale balance bar goes and comes back with the order panels.
+    virtual void ShowMoraleBalanceBar(bool bShow) = 0;
 };
 
 // A sprite under the cursor: its id (-1 for none given) and render flags.
@@ -127,9 +133,11 @@ public:
     static constexpr int32_t WIND_MARKER_TOP_ID = 45115;
     static constexpr int32_t WIND_MARKER_BOTTOM_ID = 45116;
     static constexpr int32_t MARKER_LIFT = 20;
-    // Cursor state bits: a selection, a target being dragged, an enemy aimed at.
+    // Cursor state bits: a selection, a target being dragged, an enemy under the cursor, an enemy
+    // aimed at by a right press.
     static constexpr DWORD CURSOR_FLAG_SELECTION = 0x1;
     static constexpr DWORD CURSOR_FLAG_DRAG = 0x2;
+    static constexpr DWORD CURSOR_FLAG_TARGET = 0x4;
     static constexpr DWORD CURSOR_FLAG_ENEMY = 0x8;
     static constexpr DWORD CURSOR_FLAG_HUD = 0x10;
     // The mouse at an edge or corner of the screen: top, top-left, left, bottom-left, bottom,
@@ -191,6 +199,8 @@ public:
     void OnRButtonDown(WPARAM wParam);
     void OnShiftRButtonDown(WPARAM wParam);
     void OnRButtonUp(WPARAM wParam);
+    // A right click with nothing to order: the camera looks at the ground clicked.
+    void CentreViewAtClick();
     // The unit of a billboard id (army x 2000 + division x 80 + battalion x 20 + unit); null for
     // another id or a unit that is gone.
     CUnit* FindUnitOfBillboard(int32_t nID) const;
@@ -208,6 +218,8 @@ public:
     static constexpr int32_t WOUNDED_MARKER_FIRST = 250;
     static constexpr int32_t DEAD_MARKER_FIRST = 275;
     static constexpr int32_t PORTRAIT_SPAN = 25;
+    // The reinforcements' arrows on the minimap (20314 + division number).
+    static constexpr int32_t REINFORCEMENT_MARKER_FIRST = 20314;
     // The division of a portrait or marker sprite; -1 for another sprite.
     static int32_t GetPortraitDivision(int32_t nSpriteID);
     void PressPortrait(int32_t nSpriteID, WPARAM wParam);
@@ -218,8 +230,9 @@ public:
     void DeselectAllDivisions();
     void IssueDivisionOrders(bool bKeepLayout);
     void CancelDivOrderRequest();
-    // An army-wide request given up (the local army's or the friendly army's).
-    void CancelOrderRequest(COrderRequest& request);
+    // The local army's or the friendly army's army-wide request given up.
+    void CancelArmyOrderRequest();
+    void CancelFriendArmyOrderRequest();
     // The army-wide request with the flag set, the local army's first; null when neither has it.
     COrderRequest* FindArmyRequest(BYTE COrderRequest::*pFlag);
     // The release of an army-wide request's facing drag: the facing toward the cursor, then issued.
@@ -239,14 +252,24 @@ public:
     void HideArmyOrderButtons();
     void ShowDivisionOrderButtons();
     void HideDivisionOrderButtons();
+    // The stance button of the stance the selected divisions share lights; none when they differ.
+    void HighlightStanceButton();
+    int32_t GetSelectionStance() const;
+    // The special-abilities button: one selected division whose general has a skill ready.
+    bool IsAbilityButtonShown() const;
     // '\': the panels off, or on again as the selection asks.
     void ToggleHudPanels();
+    bool AreHudPanelsOn() const { return m_bHudPanelsOn; }
 
     // --- Camera and cursor (DDModeBattle3DCamera.cpp) ---
     // The per-pass work: the cursor follows the state, the camera the keys and the edges.
     void OnPass(DWORD dwNow);
     // The mouse's edge and corner bits of the cursor state.
     void UpdateScrollEdgeFlags();
+    // The target bits from the soldier under the cursor, and the selection bits from the selection.
+    void UpdateTargetCursorFlags();
+    // The cursor chosen for the state, which becomes the state it was chosen for.
+    void UpdateCursorStyle();
     // The cursor of the state: the first of its bits, in the cursor table's order; -1 leaves it.
     static int32_t GetCursorStyleForFlags(DWORD dwFlags);
     void ProcessCameraKeys(DWORD dwNow);
@@ -345,6 +368,7 @@ public:
     bool m_bCameraRestricted = false;
     bool m_bMiniMapShown = true;
     bool m_bAllUnitsVisible = true;
+    bool m_bPortraitIconsShown = true;
     bool m_bHudPanelsOn = true;
     int32_t m_nMiddleDragX = -1000;
     int32_t m_nMiddleDragY = -1000;
@@ -386,7 +410,7 @@ private:
     // The selection box: its end follows the mouse; the boxed divisions of the local army.
     void UpdateSelectionBox();
     void CollectBoxedDivisions(std::vector<int32_t>& boxed);
-    void ToggleMiniMap(bool bShow);
+    void ShowMiniMap(bool bShow);
     void SetAllUnitsVisibility(bool bVisible);
     // The left press on the field while the division request waits for a target.
     void TakeTargetPress();

@@ -41,6 +41,18 @@ public:
     void OpenMenu() override { m_Screen.OpenEscMenu(false, false, 1); }
     void OpenDivisionInfo(CUnit* pUnit) override { m_Screen.OpenDivisionInfo(pUnit); }
     void OpenHelp() override { m_Screen.OpenHelp(); }
+    void ShowPortraitIcons(bool bShow) override { m_Screen.ShowPortraitIcons(bShow); }
+    void OpenPauseDialog() override { m_Screen.OpenPauseDialog(); }
+    void ShowMoraleBalanceBar(bool bShow) override
+    {
+        if (!bShow)
+        {
+            m_Screen.HideMoraleBalanceBar();
+            return;
+        }
+        m_Screen.ShowMoraleBalanceBar();
+        m_Screen.UpdateMoraleBalanceBar(m_Screen.GetLocalMoraleShare());
+    }
 
 private:
     CDDModeBattle3D& m_Screen;
@@ -71,12 +83,24 @@ void CDDModeBattle3D::CreateInput()
     m_pInput->RefreshOrderPanels();
 }
 
+void CDDModeBattle3D::ShowPortraitIcons(bool bShow)
+{
+    if (!m_p3DScene)
+        return;
+    for (int32_t nID = PORTRAIT_ICON_FIRST; nID <= PORTRAIT_ICON_LAST; ++nID)
+        if (CDDSprite* pIcon = m_p3DScene->GetSprite(nID))
+            pIcon->SetVisible(bShow && (!pIcon->GetParent() || pIcon->GetParent()->IsVisible()));
+}
+
 void CDDModeBattle3D::UpdateInputView()
 {
     if (!m_pInput || !m_p3DScene)
         return;
     m_pInput->UpdateAbilityRing();
     UpdatePortraits();
+    // The portraits' refresh makes icons as the generals need them; 'I' keeps them hidden.
+    if (!m_pInput->m_bPortraitIconsShown)
+        ShowPortraitIcons(false);
     // ':' hides every soldier from the view (not from the battle).
     if (!m_pInput->m_bAllUnitsVisible)
         for (const CBattlefieldUnit* pFieldUnit : m_pBattle->GetBattlefield()->GetUnitList())

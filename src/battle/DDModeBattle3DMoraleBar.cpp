@@ -116,3 +116,22 @@ bool CDDModeBattle3D::UpdateMoraleBalanceBar(uint32_t nShare)
     }
     return true;
 }
+
+void CDDModeBattle3D::ShowMoraleBalanceBar()
+{
+    if (!m_p3DScene)
+        return;
+    // The cells come back with the next update.
+    for (int32_t nID : {MORALE_FRAME_SPRITE_ID, LOCAL_CREST_SPRITE_ID, HOSTILE_CREST_SPRITE_ID})
+        if (CDDSprite* pSprite = m_p3DScene->GetSprite(nID))
+            pSprite->SetVisible(true);
+}
+
+void CDDModeBattle3D::HideMoraleBalanceBar()
+{
+    if (!m_p3DScene)
+        return;
+    for (int32_t nID = MORALE_BAR_FIRST_SPRITE_ID; nID <= MORALE_BAR_LAST_SPRITE_ID; ++nID)
+        if (CDDSprite* pSprite = m_p3DScene->GetSprite(nID))
+            pSprite->SetVisible(false);
+}

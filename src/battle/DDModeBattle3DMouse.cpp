@@ -220,8 +220,10 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
     {
         // The local army's or the friendly army's order: the press gives its target, the drag its
         // facing; a press on the HUD gives it up.
-        if (bHud)
-            CancelOrderRequest(*pArmyRequest);
+        if (bHud && pArmyRequest == &m_Orders.m_ArmyOrderRequest)
+            CancelArmyOrderRequest();
+        else if (bHud)
+            CancelFriendArmyOrderRequest();
         else
         {
             pArmyRequest->m_TargetPoint = m_Picker.GetGroundPoint(Mouse());
@@ -237,6 +239,11 @@ void CDDModeBattle3DInput::OnLButtonDown(WPARAM wParam)
         PressArmyFormationButton();
     if (bSprite && !IsPlayback())
         PressPortrait(sprite.nID, wParam);
+    // A reinforcement's arrow on the minimap selects its division.
+    if (bSprite && sprite.nID >= REINFORCEMENT_MARKER_FIRST && sprite.nID < REINFORCEMENT_MARKER_FIRST + PORTRAIT_SPAN)
+        if (const CArmy* pArmy = GetBattle().GetLocalArmy();
+            pArmy && pArmy->GetDivision(sprite.nID - REINFORCEMENT_MARKER_FIRST, false))
+            SelectDivision(sprite.nID - REINFORCEMENT_MARKER_FIRST, true, !bCtrl);
     if (IsPlayback() || bSprite)
         return;
     // The press that gives the wind its direction; the release uses the ability.
@@ -382,7 +389,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     }
     else if (m_Orders.m_ArmyOrderRequest.m_bFormationPending)
     {
-        CancelOrderRequest(m_Orders.m_ArmyOrderRequest);
+        CancelArmyOrderRequest();
         ShowArmyFormationPanel();
     }
     else if (COrderRequest* pArmyRequest = FindArmyRequest(&COrderRequest::m_bDraggingFacing))
@@ -395,7 +402,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     // Ctrl with a click on open ground brings the camera there.
     if (bCtrl && !bSprite && m_bFlaggedEdition)
         if (C3DScrollScene* pScene = Scene())
-            pScene->CenterViewOnScreenPoint(Mouse());
+            pScene->CentreOnScreenPoint(Mouse());
     RefreshOrderPanels();
     if (m_nCursorFlags & CURSOR_FLAG_DRAG)
         SetCursorFlags(CURSOR_FLAG_DRAG, CURSOR_FLAG_SELECTION);
@@ -538,8 +545,13 @@ void CDDModeBattle3DInput::OnRButtonDown(WPARAM wParam)
             SetCursorFlags(0, CURSOR_FLAG_ENEMY);
         return;
     }
+    CentreViewAtClick();
+}
+
+void CDDModeBattle3DInput::CentreViewAtClick()
+{
     if (C3DScrollScene* pScene = Scene())
-        pScene->CenterViewOnScreenPoint(Mouse());
+        pScene->CentreOnScreenPoint(Mouse());
 }
 
 void CDDModeBattle3DInput::OnShiftRButtonDown(WPARAM /*wParam*/)
@@ -648,9 +660,15 @@ void CDDModeBattle3DInput::CancelDivOrderRequest()
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 
-void CDDModeBattle3DInput::CancelOrderRequest(COrderRequest& request)
+void CDDModeBattle3DInput::CancelArmyOrderRequest()
 {
-    request.Reset();
+    m_Orders.m_ArmyOrderRequest.Reset();
+    m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
+}
+
+void CDDModeBattle3DInput::CancelFriendArmyOrderRequest()
+{
+    m_Orders.m_FriendArmyOrderRequest.Reset();
     m_Host.SetCursorStyle(CURSOR_STYLE_POINTER_2);
 }
 

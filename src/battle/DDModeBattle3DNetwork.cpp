@@ -35,7 +35,10 @@ void CDDModeBattle3D::StartLockstep()
                 m_LocalPlayerName = pPlayer->GetName() ? pPlayer->GetName() : u"";
             }
             else
+            {
                 peers.push_back({pPlayer->m_nOrderKey, pPlayer->m_dpnid, pPlayer->m_nArmy});
+                m_PeerNames[pPlayer->m_dpnid] = pPlayer->GetName() ? pPlayer->GetName() : u"";
+            }
         }
     }
     if (nLocalSlot < 0 || peers.empty())

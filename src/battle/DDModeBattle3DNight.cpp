@@ -50,7 +50,7 @@ int32_t CDDModeBattle3D::GetPlayerNation() const
 
 float CDDModeBattle3D::GetNightVisibility(const CUnit& unit) const
 {
-    const int32_t nNumber = GetUnitNumber(unit);
+    const int32_t nNumber = GetUnitBillboardId(unit);
     return nNumber >= 0 && nNumber < static_cast<int32_t>(m_NightVisibility.size())
                ? m_NightVisibility[static_cast<size_t>(nNumber)]
                : 1.0f;
@@ -83,7 +83,7 @@ void CDDModeBattle3D::UpdateNightSighting()
         if (!pUnit || pUnit->GetArmyNo() < 0 || pUnit->GetArmyNo() >= CBattleInfo::ARMY_COUNT ||
             m_pBattle->m_BattleInfo.m_aArmies[pUnit->GetArmyNo()].m_nNationID == nPlayerNation)
             continue;
-        const int32_t nNumber = GetUnitNumber(*pUnit);
+        const int32_t nNumber = GetUnitBillboardId(*pUnit);
         if (nNumber < 0 || nNumber >= BTTL3D::UNIT_NUMBERS || !pUnit->IsActive() ||
             !rcField.Contains(pUnit->GetPosition()))
             continue;

@@ -5,8 +5,12 @@
 #include "battle/DDModeBattle3DInput.h"
 
 #include "battle/Battle.h"
+#include "battle/BattleCommandPanels.h"
 #include "battle/BattleScreenConstants.h"
+#include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
+#include "persons/Person.h"
+#include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 
 namespace
@@ -77,9 +81,65 @@ void CDDModeBattle3DInput::ShowDivisionOrderButtons()
             SetSpriteVisible(nID, true);
     if (!m_bFlaggedEdition)
         return;
+    HighlightStanceButton();
     for (int32_t nID : STANCE_BUTTONS)
         SetSpriteVisible(nID, true);
-    SetSpriteVisible(ABILITY_BUTTON_ID, true);
+    SetSpriteVisible(ABILITY_BUTTON_ID, IsAbilityButtonShown());
+}
+
+bool CDDModeBattle3DInput::IsAbilityButtonShown() const
+{
+    // One division whose general stands, has a skill of the menu and has it ready, and which still
+    // has soldiers in the field.
+    if (m_Selection.GetCount() != 1)
+        return false;
+    const CDivision* pDivision = m_Selection.GetFirstDivision();
+    const CPerson* pGeneral = pDivision ? pDivision->GetGeneral() : nullptr;
+    return pGeneral && (static_cast<DWORD>(pGeneral->GetAbilityFlags()) & ABILITY_MENU_MASK) != 0 &&
+           pGeneral->IsSkillReady() && pGeneral->m_bAlive && !pDivision->m_bEliminated &&
+           pDivision->m_bHasBattalionsInField;
+}
+
+int32_t CDDModeBattle3DInput::GetSelectionStance() const
+{
+    // The stance the selected divisions share; -1 when they differ or one is gone.
+    const std::vector<int32_t>& selected = m_Selection.GetSelectedDivisions();
+    if (selected.empty())
+        return -1;
+    const CDivision* pFirst = m_Selection.GetDivision(selected.front());
+    if (!pFirst)
+        return -1;
+    const int32_t nStance = pFirst->GetOrderActionType();
+    for (size_t i = 1; i < selected.size(); ++i)
+        if (const CDivision* pDivision = m_Selection.GetDivision(selected[i]);
+            pDivision && pDivision->GetOrderActionType() != nStance)
+            return -1;
+    return nStance;
+}
+
+void CDDModeBattle3DInput::HighlightStanceButton()
+{
+    C3DScrollScene* pScene = Scene();
+    if (!m_bFlaggedEdition || m_Selection.IsEmpty() || !pScene)
+        return;
+    pScene->SetGroupActive(BTTL3D::PANEL_STANCE_GROUP, false);
+    int32_t nButton = -1;
+    switch (GetSelectionStance())
+    {
+    case STANCE_AGGRESSIVE:
+        nButton = STANCE_BUTTONS[0];
+        break;
+    case STANCE_DEFENSIVE:
+        nButton = STANCE_BUTTONS[1];
+        break;
+    case STANCE_HOLD:
+        nButton = STANCE_BUTTONS[2];
+        break;
+    default:
+        return;
+    }
+    if (auto* pButton = dynamic_cast<CDDCmdBtn*>(pScene->GetSprite(nButton)))
+        pButton->SetActive(true);
 }
 
 void CDDModeBattle3DInput::HideDivisionOrderButtons()
@@ -95,13 +155,15 @@ void CDDModeBattle3DInput::HideDivisionOrderButtons()
 
 void CDDModeBattle3DInput::ToggleHudPanels()
 {
-    if (m_bHudPanelsOn)
+    if (AreHudPanelsOn())
     {
         HideArmyOrderButtons();
         HideDivisionOrderButtons();
+        m_Host.ShowMoraleBalanceBar(false);
         m_bHudPanelsOn = false;
         return;
     }
     m_bHudPanelsOn = true;
     RefreshOrderPanels();
+    m_Host.ShowMoraleBalanceBar(true);
 }

@@ -82,7 +82,7 @@ void CDDModeBattle3DInput::RunRandomEvent()
         const CPoint2i offsets[] = {{0, -ARMY_STEP}, {0, ARMY_STEP}, {-ARMY_STEP, 0}, {ARMY_STEP, 0}};
         target = offsets[nType - 3];
         if (const C3DScrollScene* pScene = Scene())
-            target.Rotate(pScene->m_orientation.GetAngle() * std::numbers::pi / 180.0, false);
+            target.Rotate(pScene->GetViewOrientation().GetAngle() * std::numbers::pi / 180.0, false);
     }
     else
         target = drawPoint();

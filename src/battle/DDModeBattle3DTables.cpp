@@ -203,6 +203,32 @@ int32_t GetWeatherAnnouncement(int32_t nPrecipType, float fIntensity, int32_t nL
     return nLight < NIGHT_LIGHT_LEVEL ? ANNOUNCE_DARKNESS : -1;
 }
 
+int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, int32_t nTableSheet)
+{
+    const auto within = [nSheet](int32_t nFirst, int32_t nLast) { return nSheet >= nFirst && nSheet <= nLast; };
+    if (bOnWall && bLocal)
+        return (nSheet == 9349 || nSheet == 9348 || nSheet == 9346) ? (bLeader ? 9343 : 9344) : nSheet;
+    if (bOnWall)
+    {
+        // Each run of nineteen colours onto the wall run's, colour kept.
+        if (within(9465, 9483))
+            return nSheet - 95;
+        if (within(9446, 9464))
+            return nSheet - 76;
+        if (within(9408, 9426))
+            return nSheet - 38;
+        return nSheet;
+    }
+    if (bLocal)
+        return (nSheet == 9344 || nSheet == 9343) ? nTableSheet : nSheet;
+    return (within(9370, 9388) || within(9351, 9369)) ? nTableSheet : nSheet;
+}
+
+bool HasWallSheet(int32_t nUnitType)
+{
+    return nUnitType == 0 || nUnitType == 1 || nUnitType == 2 || nUnitType == 7;
+}
+
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit)
 {
     return 2000 * nArmy + 80 * nDivision + 20 * nBattalion + nUnit;

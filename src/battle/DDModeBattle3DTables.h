@@ -103,6 +103,15 @@ constexpr int32_t UNIT_TYPE_SWORDSMEN = 5;
 // -1 for a civilization or type out of range.
 int32_t GetUnitBillboardFileId(int32_t nCivilization, int32_t nNationId, int32_t nColour, int32_t nUnitType,
                                ECivilization6Side eSide = CIVILIZATION_6_ANY_SIDE);
+// Civilization 6's soldiers on a wall (climbing it, falling from it, standing on it or on raised
+// ground: the unit state bits of WALL_SHEET_STATES) show its wall sheets: the player's side its
+// leaders' 9343 and its men's 9344 in place of the sheets 9349, 9348 and 9346; the other sides the
+// run of 9370 to 9388 in place of 9465, 9446 and 9408 (the colour kept). Off the wall each goes back
+// to the table's sheet. The sheet to show, or nSheet when it does not change.
+constexpr DWORD WALL_SHEET_STATES = 0x3a;
+int32_t GetWallSheet(int32_t nSheet, bool bLocal, bool bLeader, bool bOnWall, int32_t nTableSheet);
+// Whether a soldier of the type changes his sheet on a wall (Cirn, Dolv and Yarv editions).
+bool HasWallSheet(int32_t nUnitType);
 // The unit's number N from its indices (army 0-3, division 0-24, battalion 0-3, unit 0-19).
 int32_t GetUnitBillboardId(int32_t nArmy, int32_t nDivision, int32_t nBattalion, int32_t nUnit);
 // The facing row of a sheet of nRows rows for the unit's facing relative to the view (already

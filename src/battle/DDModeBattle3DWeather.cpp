@@ -11,7 +11,7 @@
 #include "engine3d/MeshInst.h"
 #include "shell/OptionsInfo.h"
 
-void CDDModeBattle3D::UpdateWeatherObjects()
+void CDDModeBattle3D::UpdateWeatherObjBillboards()
 {
     const CWeatherParams& weather = m_pBattle->GetBattlefield()->GetWeather();
     const CRect2i& rcField = m_p3DScene->m_rcField;

@@ -132,6 +132,8 @@ bool C3DScene::DescribeBillboard(const CBillboardInst& inst, S3DBillboardDraw& d
     draw.fScaleX = inst.m_fScaleX;
     draw.fScaleY = inst.m_fScaleY;
     draw.bMirrored = inst.m_bMirrored != 0;
+    // The layers below the rest (the fallen) come first and stay under what follows.
+    draw.bUnderneath = inst.m_nLayer < 0;
     draw.fLeft = static_cast<float>(rect.left + pType->m_ptPivot.x);
     draw.fRight = static_cast<float>(rect.right + pType->m_ptPivot.x);
     draw.fLower = static_cast<float>(rect.top + pType->m_ptPivot.y);

@@ -95,6 +95,7 @@ protected:
 private:
     // One batch of upright billboards of one texture and surface.
     void DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing);
+    void SetBillboardDepthWrite(const S3DBillboardDraw& billboard);
     UINT NewTextureName(int32_t nTextureId);
     // The context draws with one of Mesa's rasterizers in software (no graphics processor).
     static bool IsSoftwareRasterizer();

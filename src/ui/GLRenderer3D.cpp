@@ -255,6 +255,13 @@ void CGLRenderer::DrawMeshInst(const S3DMeshDraw& mesh, CPlane* pPlanes)
     glPopMatrix();
 }
 
+void CGLRenderer::SetBillboardDepthWrite(const S3DBillboardDraw& billboard)
+{
+    // Sorted by view the billboards write no depth at all; otherwise only those above the fallen.
+    if (!m_bSortBillboardsByView)
+        glDepthMask(billboard.bUnderneath ? GL_FALSE : GL_TRUE);
+}
+
 void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation viewFacing)
 {
     glPushMatrix();
@@ -272,6 +279,7 @@ void CGLRenderer::DrawBillboard(const S3DBillboardDraw& billboard, COrientation 
     // quad drawn is the quad the scene picks (the x and y scales stretch only the right and upper
     // edges).
     const S3DSurface& surface = billboard.surface;
+    SetBillboardDepthWrite(billboard);
     if (GetTextureName(surface.nTextureId) == 0)
     {
         LOG_Message(100, "Error in GLRenderer::Render - couldn't find texname\n");
@@ -344,7 +352,8 @@ void CGLRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nC
             continue;
         }
         int32_t j = i + 1;
-        while (j < nCount && IsUpright(pBillboards[j]) && IsSameSurface(first.surface, pBillboards[j].surface))
+        while (j < nCount && IsUpright(pBillboards[j]) && IsSameSurface(first.surface, pBillboards[j].surface) &&
+               pBillboards[j].bUnderneath == first.bUnderneath)
             ++j;
         DrawBillboardBatch(pBillboards + i, j - i, viewFacing);
         i = j;
@@ -354,6 +363,7 @@ void CGLRenderer::DrawBillboards(const S3DBillboardDraw* pBillboards, int32_t nC
 void CGLRenderer::DrawBillboardBatch(const S3DBillboardDraw* pBillboards, int32_t nCount, COrientation viewFacing)
 {
     const S3DSurface& surface = pBillboards[0].surface;
+    SetBillboardDepthWrite(pBillboards[0]);
     ApplyTexture(surface.nTextureId, surface.nMagFilter, surface.nMinFilter, surface.nWrapMode);
     SetFrontMaterial(surface);
     // The turn toward the view, as DrawBillboard makes it with the matrix: a quad corner (x, y)

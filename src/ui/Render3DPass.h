@@ -105,6 +105,9 @@ struct S3DBillboardDraw
     float fVLower = 0.0f;
     float fVUpper = 1.0f;
     S3DSurface surface;
+    // Drawn under the rest (a fallen soldier): where billboards write depth it writes none, so that
+    // nothing drawn after it is hidden behind it.
+    bool bUnderneath = false;
 
     // The quad's x edges and the u at each: a mirrored billboard negates the x extent and swaps
     // the two u coordinates, so its picture is flipped about the pivot.

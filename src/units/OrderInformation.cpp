@@ -77,7 +77,57 @@ bool COrderInformation::Read(CFileStream& stream)
     m_nExecFrame = nExecFrame;
     m_pOrder = std::move(pOrder);
     m_nVersion = nVersion;
+    // A peer's or a replay's record names only an army and a division a battle can have.
+    if (const char* szField = FindBadField())
+    {
+        LOG_Message(200, "COrderInformation::Read - refused a record whose %s is out of range\n", szField);
+        m_pOrder.reset();
+        m_nVersion = 0;
+        return false;
+    }
     return true;
+}
+
+namespace
+{
+bool IsArmyIndex(int32_t n)
+{
+    return n >= 0 && n <= COrderInformation::MAX_ARMY_INDEX;
+}
+bool IsDivisionNumber(int32_t n)
+{
+    return n >= -1 && n <= COrderInformation::MAX_DIVISION_NUMBER;
+}
+bool IsCoordinate(int32_t n)
+{
+    return n >= -COrder::COORDINATE_LIMIT && n <= COrder::COORDINATE_LIMIT;
+}
+} // namespace
+
+const char* COrderInformation::FindBadField() const
+{
+    const COrder* pOrder = GetOrder();
+    if (!pOrder)
+        return "order";
+    if (m_nExecFrame < 0)
+        return "step";
+    if (!IsArmyIndex(m_nArmyIndex))
+        return "army";
+    if (!IsDivisionNumber(m_nDivNo))
+        return "division";
+    if (pOrder->m_bArmyOrder != (m_nDivNo == -1))
+        return "army-order flag";
+    if (!IsCoordinate(pOrder->m_ptTarget.x) || !IsCoordinate(pOrder->m_ptTarget.y))
+        return "target point";
+    // Written so that NaN fails too.
+    const float fFacing = pOrder->m_Facing.GetAngle();
+    if (!(fFacing >= 0.0f && fFacing <= MAX_FACING))
+        return "facing";
+    if (pOrder->m_nTargetArmy != -1 && !IsArmyIndex(pOrder->m_nTargetArmy))
+        return "target army";
+    if (!IsDivisionNumber(pOrder->m_nTargetDivNo))
+        return "target division";
+    return nullptr;
 }
 
 bool COrderInformation::IsBefore(const COrderInformation& other) const

@@ -18,6 +18,10 @@ class COrderInformation
 public:
     static constexpr int32_t WRITE_VERSION = 1;
     static constexpr DWORD RECORD_SIZE = 16 + COrder::RECORD_SIZE;
+    // The limits of a record that comes from outside (a peer, a replay, an order file).
+    static constexpr int32_t MAX_ARMY_INDEX = 3;
+    static constexpr int32_t MAX_DIVISION_NUMBER = 24;
+    static constexpr float MAX_FACING = 360.0f;
 
     COrderInformation();
     COrderInformation(const COrderInformation& other) = delete;
@@ -29,8 +33,12 @@ public:
     // Version 1, the three numbers, then the order when one is held.
     bool Write(CFileStream& stream);
     // Version 1 with its order. False, holding no order and the version 0, on another version, a
-    // record cut short or an order that does not read.
+    // record cut short, an order that does not read or a field beyond its limits.
     bool Read(CFileStream& stream);
+    // The first field that breaks its limit ("step", "army", "division", ...), or null when the
+    // record keeps them all: the army and division must be ones a battle has, division -1 (the whole
+    // army) exactly for an army order, and the target and facing ones an order can hold.
+    const char* FindBadField() const;
 
     COrder* GetOrder() const { return m_pOrder.get(); }
     // Takes the order over (deleting one held before).

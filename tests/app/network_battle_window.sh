@@ -117,7 +117,10 @@ read -r guest_step guest_hash <<<"$(end_hash "$folder/guest/result.txt")" || tru
 ((host_step == STEPS + END_LEAD)) || fail_both "the end step is $host_step, not $((STEPS + END_LEAD))"
 [[ "$host_step" == "$guest_step" ]] || fail_both "the end steps differ: host $host_step, guest $guest_step"
 [[ "$host_hash" == "$guest_hash" ]] || fail_both "the hashes differ: host $host_hash, guest $guest_hash"
-! grep -qi "desync" "$folder/host/result.txt" "$folder/guest/result.txt" || fail_both "a desync was logged"
+# The line each side logs when the two battles went apart (a test of the lockstep checks that
+# sides of different seeds write it).
+! grep -q "Network battle out of step" "$folder/host/result.txt" "$folder/guest/result.txt" ||
+    fail_both "a desync was logged"
 # Both sides pace their steps by the host's time between frames once the first merged frame came.
 for side in host guest; do
     grep -q "the network passes wait [1-9][0-9]* ms between frames" "$folder/$side/result.txt" ||

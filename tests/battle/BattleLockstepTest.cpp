@@ -6,12 +6,17 @@
 #include "battle/BattleChat.h"
 #include "battle/FrameOrderList.h"
 #include "foundation/BattleGlobals.h"
+#include "foundation/Log.h"
 #include "shell/DPlayMessage.h"
+#include "support/TempFolder.h"
 #include "units/OrderTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -39,6 +44,12 @@ public:
     std::vector<SSent> sent;
     DWORD dwNow = 10000;
 };
+
+std::string ReadLog()
+{
+    std::ifstream in("result.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::vector<BYTE> IntMessage(BYTE nType, int32_t nValue)
 {
@@ -314,8 +325,68 @@ TEST_F(BattleLockstepTest, DifferentRandomCallCountsOfOneStepAreADesync)
     pFrame->m_nRandomCallCount = 12345; // this side has drawn otherwise before step 0
     Receive(*pHost, CLIENT_ID, FrameMessage(*pFrame));
     bool bMayStep = true;
-    pHost->MultiplayerChecks(bMayStep); // merges frame 5 at step 0 with its own count
+    {
+        // The player's log, at the threshold every game keeps, shows it.
+        CTempFolder folder;
+        LOG_Open("result.txt");
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        pHost->MultiplayerChecks(bMayStep); // merges frame 5 at step 0 with its own count
+        LOG_Close();
+        EXPECT_NE(ReadLog().find("Network battle out of step at step 0"), std::string::npos);
+    }
     EXPECT_EQ(pHost->GetDesyncCount(), 1);
+}
+
+// A peer's frames far ahead of this side's step are no lockstep's: dropped and logged (a flood
+// once in a while), so that none piles up to be searched every pass.
+TEST_F(BattleLockstepTest, FramesTooFarAheadAreDroppedWithALogLine)
+{
+    for (bool bHost : {true, false})
+    {
+        auto pLockstep = Make(bHost);
+        const DPNID idPeer = bHost ? CLIENT_ID : HOST_ID;
+        SStepAt step(20);
+        CTempFolder folder;
+        LOG_Open("result.txt");
+        LOG_SetThreshold(LOG_DEFAULT_THRESHOLD);
+        const int32_t nEdge = 20 + CBattleLockstep::MAX_FRAME_STEPS_AHEAD;
+        for (int32_t nFrame : {nEdge, nEdge + 5})
+        {
+            auto pFrame = MakeFrame(nFrame, 1);
+            Receive(*pLockstep, idPeer, FrameMessage(*pFrame));
+            pLockstep->ProcessReceivedMessages();
+        }
+        EXPECT_EQ(pLockstep->GetFramesDroppedAhead(), 1) << bHost;
+        // A flood: every frame dropped, the log told at its first and every thousandth.
+        for (int32_t i = 1; i < 3000; ++i)
+        {
+            auto pFrame = MakeFrame(nEdge + 5 * (i + 1), 0);
+            Receive(*pLockstep, idPeer, FrameMessage(*pFrame));
+            pLockstep->ProcessReceivedMessages();
+        }
+        LOG_Close();
+        EXPECT_EQ(pLockstep->GetFramesDroppedAhead(), 3000) << bHost;
+        const std::string log = ReadLog();
+        size_t nLines = 0;
+        for (size_t at = log.find("steps ahead of step 20; dropped"); at != std::string::npos;
+             at = log.find("steps ahead of step 20; dropped", at + 1))
+            ++nLines;
+        EXPECT_EQ(nLines, 4u) << bHost;
+        EXPECT_NE(log.find("frame " + std::to_string(nEdge + 5) + " from slot"), std::string::npos) << bHost;
+        // The frame at the edge waits to be used.
+        g_nFrame = nEdge - 5;
+        if (bHost)
+        {
+            pLockstep->MP_HostMergingFrameData(nEdge);
+            EXPECT_NE(pLockstep->GetSentFrames().Find(nEdge), nullptr);
+        }
+        else
+        {
+            g_nFrame = nEdge;
+            ASSERT_NE(pLockstep->MP_FindMergedFrame(0, true, 0), nullptr);
+            EXPECT_EQ(pLockstep->MP_FindMergedFrame(0, true, 0)->m_nFrameNumber, nEdge);
+        }
+    }
 }
 
 TEST_F(BattleLockstepTest, ChatGoesAgainUntilAcknowledgedAndReceivedChatIsListedOnce)

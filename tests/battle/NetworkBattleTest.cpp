@@ -218,6 +218,8 @@ struct SSide
     bool bRecord = false;
     // What each of the side's passes costs, as its battle screen reports it (0: none reported).
     DWORD dwPassCost = 0;
+    // The battle's seed on this side (a broken set-up may give the sides different ones).
+    DWORD dwSeed = NETWORK_BATTLE_SEED;
 };
 
 struct SSideOutcome
@@ -298,7 +300,7 @@ SSideOutcome RunSide(SSession& session, const SSide& side, const SSide& other, C
         setup.m_bRecordReplay = 1;
         setup.SetReplayName(session.szReplayName);
     }
-    real.Prepare(setup, NETWORK_BATTLE_SEED);
+    real.Prepare(setup, side.dwSeed);
     CBattle& battle = real.GetBattle();
     CBattleLockstep lockstep(battle, link, side.nSlot, side.bHost, idHost);
     lockstep.AddRemotePlayer({other.nSlot, other.id, other.nArmy});
@@ -548,6 +550,20 @@ TEST_F(NetworkBattleTest, ALostFrameIsAskedForAgainAndTheBattleGoesOnTheSame)
     EXPECT_GT(recovered.client.dwStepInterval, CBattleLockstep::MIN_STEP_INTERVAL) << "the stall's end slows the steps";
     EXPECT_EQ(recovered.host.nHash, recovered.client.nHash);
     EXPECT_EQ(recovered.host.nDesyncs + recovered.client.nDesyncs, 0);
+}
+
+TEST_F(NetworkBattleTest, SidesWithDifferentSeedsGoApartAndSayIt)
+{
+    for (DWORD dwOther : {NETWORK_BATTLE_SEED + 1, NETWORK_BATTLE_SEED + 977})
+    {
+        SSession session;
+        SSide client = MakeClient();
+        client.dwSeed = dwOther;
+        const SNetworkBattle result = FightOverTheNetwork(session, MakeHost(), client);
+        ASSERT_TRUE(result.host.bStarted && result.client.bStarted);
+        EXPECT_NE(result.host.nHash, result.client.nHash) << dwOther;
+        EXPECT_GT(result.host.nDesyncs + result.client.nDesyncs, 0) << dwOther;
+    }
 }
 
 TEST_F(NetworkBattleTest, WhenAPlayerLeavesTheComputerTakesHisArmyAndTheOtherSideGoesOn)

@@ -197,6 +197,11 @@ TEST_F(BattleCommandWindowTest, ThePlayerSelectsOrdersAndMovesTheCameraWithRealI
     if (HasFatalFailure())
         return;
     Shot("command_start");
+    // The battle opens behind the player's army (looking south here); the clicks and drags below
+    // are measured in a closer, steeper view that looks north.
+    Screen()->GetScrollScene()->SetViewOrientation(COrientation());
+    Screen()->GetScrollScene()->SetDistance(70, false);
+    Screen()->GetScrollScene()->Tilt(90.0f);
 
     // The hot key '2' selects division 1 alone and brings the camera over it.
     Xdo("key " + Window() + "2");

@@ -21,6 +21,7 @@
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Cursors.h"
+#include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/NullRenderer.h"
 #include "ui/RenderObj.h"
@@ -60,10 +61,16 @@ public:
     void SetCursorStyle(int32_t nStyle) override { nCursor = nStyle; }
     void OpenDivisionInfo(CUnit* pUnit) override { infoUnits.push_back(pUnit); }
     void OpenHelp() override { ++nHelpOpened; }
+    void ShowPortraitIcons(bool bShow) override { portraitIcons.push_back(bShow); }
+    void ShowMoraleBalanceBar(bool bShow) override { moraleBar.push_back(bShow); }
+    void OpenPauseDialog() override { ++nPauses; }
 
     CBattle* pBattle = nullptr;
     std::vector<CUnit*> infoUnits;
     int32_t nHelpOpened = 0;
+    std::vector<bool> portraitIcons;
+    std::vector<bool> moraleBar;
+    int32_t nPauses = 0;
     C3DScrollScene* pScene = nullptr;
     CPoint2i mouse{512, 300};
     int32_t nSteps = 1;
@@ -897,6 +904,76 @@ TEST_F(BattleInputTest, TheCursorShowsTheEdgesTheSelectionAndTheDrag)
     EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
 }
 
+TEST_F(BattleInputTest, TheIKeyHidesAndShowsThePortraitIconsInTurn)
+{
+    Char('I');
+    EXPECT_FALSE(m_pInput->m_bPortraitIconsShown);
+    Char('i');
+    EXPECT_TRUE(m_pInput->m_bPortraitIconsShown);
+    EXPECT_EQ(m_Host.portraitIcons, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BattleInputTest, ThePauseKeyPausesABattleButNotANetworkBattle)
+{
+    Key(VK_PAUSE);
+    EXPECT_EQ(m_Host.nPauses, 1);
+    Battle().m_BattleInfo.m_nBattleKind = CBattleInfo::KIND_NETWORK;
+    Key(VK_PAUSE);
+    EXPECT_EQ(m_Host.nPauses, 1) << "a network battle is not paused by one side";
+}
+
+TEST_F(BattleInputTest, TheMoraleBarGoesAndComesBackWithTheOrderPanels)
+{
+    Char('\\');
+    EXPECT_FALSE(m_pInput->AreHudPanelsOn());
+    Char('|');
+    EXPECT_TRUE(m_pInput->AreHudPanelsOn());
+    EXPECT_EQ(m_Host.moraleBar, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BattleInputTest, TheTargetCrossGoesWhenTheCursorLeavesTheEnemy)
+{
+    DWORD dwNow = 1000;
+    const int32_t nEnemy = UnitBillboard(1, 0);
+    ASSERT_GE(nEnemy, 0);
+    // Over an enemy without a selection: the plain pointer.
+    m_Picker.nBillboard = nEnemy;
+    MoveTo(CPoint2i(500, 400));
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_POINTER_2);
+    m_pInput->SelectDivision(1, true, true);
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_TARGET);
+    // A right click on him aims at him; the cross stays while the cursor does.
+    Press(WM_RBUTTONDOWN, CPoint2i(500, 400));
+    Send(WM_RBUTTONUP, 0, MAKELPARAM(500, 400));
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_TARGET_2);
+    // Away from him the selection's cursor comes back, and without a selection the pointer.
+    m_Picker.nBillboard = -1;
+    MoveTo(CPoint2i(600, 400));
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
+    EXPECT_EQ(m_pInput->m_nCursorFlags & 0xF, CDDModeBattle3DInput::CURSOR_FLAG_SELECTION);
+    m_pInput->DeselectAllDivisions();
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_POINTER_2);
+    // A soldier of his own army, or an enemy the player hardly makes out, is no target.
+    m_pInput->SelectDivision(1, true, true);
+    m_Picker.nBillboard = UnitBillboard(0, 2);
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
+    m_Picker.nBillboard = nEnemy;
+    CUnit* pEnemy = m_pInput->FindUnitOfBillboard(nEnemy);
+    ASSERT_NE(pEnemy, nullptr);
+    pEnemy->m_fVisibility = 0.4f;
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_DESTINATION);
+    pEnemy->m_fVisibility = 1.0f;
+    m_pInput->OnPass(dwNow += 50);
+    EXPECT_EQ(m_Host.nCursor, CURSOR_STYLE_TARGET);
+}
+
 // The HUD's buttons as the panels make them: plain sprites of the ids the commands test (the army
 // retreat button 10 belongs to the basic layout alone).
 class BattleInputPanelsTest : public BattleInputTest
@@ -909,9 +986,13 @@ protected:
             return;
         CDDImageSet* pSet = MakeSolidSet(9000, 1, 1, 20, 20);
         m_pScene->m_ImageSets.AddTail(pSet);
-        for (int32_t nID :
-             {5, 6, 7, 8, 9, 11, 12, 14, 15, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135})
+        for (int32_t nID : {5, 6, 7, 8, 9, 11, 12, 14, 15, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132})
             m_pScene->NewSprite2(pSet, nID, 10 * nID % 1000, 700, 1);
+        // The stance buttons light in their column 1, one at a time.
+        CDDImageSet* pStanceSet = MakeSolidSet(9001, 1, 3, 20, 20);
+        m_pScene->m_ImageSets.AddTail(pStanceSet);
+        for (int32_t nID : {133, 134, 135})
+            m_pScene->AddButtonToGroup(m_pScene->NewCmb1(pStanceSet, nID, 10 * nID % 1000, 700, 1), 0);
         m_pScene->GetSprite(132)->SetPosition(900, 300, false);
         for (int32_t nID = 22357; nID <= 22378; ++nID)
             m_pScene->NewSprite2(pSet, nID, 0, 0, 1)->SetVisible(false);
@@ -925,6 +1006,8 @@ TEST_F(BattleInputPanelsTest, ThePanelsFollowTheSelectionAndTheSwitch)
     EXPECT_TRUE(Shown(5));
     EXPECT_TRUE(Shown(15));
     EXPECT_FALSE(Shown(123));
+    // The general of division 1 has a battle skill ready: the abilities' button shows too.
+    Division(1).GetGeneral()->m_dwAbilities = 0x2;
     m_pInput->SelectDivision(1, true, true);
     EXPECT_FALSE(Shown(5));
     EXPECT_FALSE(Shown(15));
@@ -945,6 +1028,81 @@ TEST_F(BattleInputPanelsTest, ThePanelsFollowTheSelectionAndTheSwitch)
     EXPECT_FALSE(Shown(5));
     EXPECT_TRUE(Shown(15));
     Battle().m_BattleInfo.m_bPlayReplay = 0;
+}
+
+TEST_F(BattleInputPanelsTest, TheStanceButtonOfTheSelectionsSharedStanceLights)
+{
+    auto lit = [&]
+    {
+        std::vector<int32_t> ids;
+        for (int32_t nID : {133, 134, 135})
+            if (dynamic_cast<CDDCmdBtn*>(m_pScene->GetSprite(nID))->IsActive())
+                ids.push_back(nID);
+        return ids;
+    };
+    // The current order's action type is the division's stance.
+    const struct
+    {
+        int32_t anStances[2];
+        std::vector<int32_t> lit;
+    } cases[] = {
+        {{0x2, 0x2}, {133}}, {{0x200, 0x200}, {134}}, {{0x80, 0x80}, {135}},
+        {{0x2, 0x200}, {}},  {{0x80, -1}, {}},        {{0x10, 0x10}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        m_pInput->DeselectAllDivisions();
+        Division(1).m_Order.m_nActionType = c.anStances[0];
+        Division(2).m_Order.m_nActionType = c.anStances[1];
+        m_pInput->SelectDivision(1, true, true);
+        m_pInput->SelectDivision(2, true, false);
+        EXPECT_EQ(lit(), c.lit) << c.anStances[0] << " " << c.anStances[1];
+    }
+    // One division alone shows its own stance, and the light moves with the selection.
+    Division(1).m_Order.m_nActionType = 0x200;
+    m_pInput->SelectDivision(1, true, true);
+    EXPECT_EQ(lit(), (std::vector<int32_t>{134}));
+    Division(2).m_Order.m_nActionType = 0x80;
+    m_pInput->SelectDivision(2, true, true);
+    EXPECT_EQ(lit(), (std::vector<int32_t>{135}));
+}
+
+TEST_F(BattleInputPanelsTest, TheAbilitiesButtonShowsForOneDivisionWhoseGeneralHasASkillReady)
+{
+    CPerson& general = *Division(1).GetGeneral();
+    const struct
+    {
+        const char* szCase;
+        int32_t nAbilities;
+        int32_t nTimer;
+        bool bAlive;
+        bool bEliminated;
+        bool bInField;
+        bool bSecondDivision;
+        bool bShown;
+    } cases[] = {
+        {"a skill of the menu, ready", 0x2, 0, true, false, true, false, true},
+        {"the lowest and highest bits of the menu", 0x1 | 0x10000, -3, true, false, true, false, true},
+        {"no skill of the menu", 0x400 | 0x4000, 0, true, false, true, false, false},
+        {"the skill recharging", 0x2, 5, true, false, true, false, false},
+        {"the general dead", 0x2, 0, false, false, true, false, false},
+        {"the division eliminated", 0x2, 0, true, true, true, false, false},
+        {"no battalion in the field", 0x2, 0, true, false, false, false, false},
+        {"two divisions selected", 0x2, 0, true, false, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        general.m_dwAbilities = c.nAbilities;
+        general.m_nSkillTimer2 = c.nTimer;
+        general.m_bAlive = c.bAlive;
+        Division(1).m_bEliminated = c.bEliminated;
+        Division(1).m_bHasBattalionsInField = c.bInField;
+        m_pInput->SelectDivision(1, true, true);
+        if (c.bSecondDivision)
+            m_pInput->SelectDivision(2, true, false);
+        EXPECT_EQ(Shown(132), c.bShown) << c.szCase;
+        m_pInput->DeselectAllDivisions();
+    }
 }
 
 TEST_F(BattleInputPanelsTest, TheAbilityButtonOpensTheGeneralsMenuBesideIt)

@@ -6,6 +6,7 @@
 #include "TestClock.h"
 #include "army/Army.h"
 #include "battle/BattleEndDialogRules.h"
+#include "battle/BattleLockstep.h"
 #include "battle/BattlePopupTable.h"
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetups.h"
@@ -32,6 +33,7 @@
 #include "foundation/SysClock.h"
 #include "persons/Person.h"
 #include "platform/File.h"
+#include "platform/VirtualKeys.h"
 #include "shell/DDInterModeData.h"
 #include "shell/EditionPaths.h"
 #include "shell/FilePath.h"
@@ -40,6 +42,7 @@
 #include "shell/ModeNumbers.h"
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
+#include "shell/TextStartup.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
@@ -322,7 +325,7 @@ TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapT
         const auto* pUnit = dynamic_cast<const CUnit*>(pFieldUnit);
         ASSERT_NE(pUnit, nullptr);
         const CDDSprite* pDot =
-            scene.GetSprite(BTTL3D::UNIT_DOT_SPRITE_OFFSET + CDDModeBattle3D::GetUnitNumber(*pUnit));
+            scene.GetSprite(BTTL3D::UNIT_DOT_SPRITE_OFFSET + CDDModeBattle3D::GetUnitBillboardId(*pUnit));
         ASSERT_NE(pDot, nullptr);
         ++nDots;
         EXPECT_EQ(pDot->m_pImageSet, scene.GetImageSet(BTTL3D::UNIT_DOT_FIRST_SET_ID + pUnit->GetArmyNo()));
@@ -414,13 +417,170 @@ TEST_F(BattleScreenStartTest, TheDialogsWaitInTurnAndTheLastOneOpensOnlyWhenTheO
     EXPECT_EQ(screen.GetQueuedDialogCount(), 1);
 }
 
+TEST_F(BattleScreenStartTest, TheBattleOpensOverThePlayersArmyLookingTheWayItFaces)
+{
+    ASSERT_EQ(m_renderer.CreateDisplay(nullptr, 1024, 768, true), S_OK);
+    for (int32_t nLocal : {0, 1})
+    {
+        SBattleSetupChoice choice;
+        choice.nDivisions = 2;
+        choice.nTroops = 20;
+        choice.nLocalArmy = nLocal;
+        auto* pSetup = new CBattleInfo;
+        m_fixture.Make(choice, *pSetup);
+        CDDModeBattle3D& screen = Start(pSetup);
+        const C3DScrollScene* pScene = screen.GetScrollScene();
+        ASSERT_NE(pScene, nullptr);
+        const CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+        ASSERT_NE(pArmy, nullptr);
+        const CDivision* pFirst = pArmy->GetDivision(0, false);
+        ASSERT_NE(pFirst, nullptr);
+        // The middle of the picture is the first division's place (scene points start at the
+        // field's corner).
+        C3DScrollScene* pView = screen.GetScrollScene();
+        const CPoint2i target =
+            pView->ScreenToField(CPoint2i(m_renderer.GetWidth() / 2, m_renderer.GetHeight() / 2), false, false, 0) -
+            pScene->m_rcField.GetTopLeft();
+        EXPECT_NEAR(target.x, pFirst->GetPosition().x, 150) << nLocal;
+        EXPECT_NEAR(target.y, pFirst->GetPosition().y, 150) << nLocal;
+        EXPECT_FLOAT_EQ(pScene->m_orientation.GetAngle(), pArmy->m_Orientation.GetAngle()) << nLocal;
+        EXPECT_EQ(pScene->m_nZoom, static_cast<int32_t>(pScene->m_fMaxZoom)) << nLocal;
+        EXPECT_FLOAT_EQ(pScene->m_fTilt, pScene->m_fMinTilt) << nLocal;
+        m_pScreen.reset();
+    }
+}
+
+TEST_F(BattleScreenStartTest, TheSpeedKeysShowTheSpeedWhileTheBattleRunsFaster)
+{
+    CDDModeBattle3D& screen = Start();
+    screen.Action();
+    const CTextBlock* pLabel = screen.GetScrollScene()->GetTextBlock(CDDModeBattle3D::SPEED_TEXT_ID);
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_FALSE(pLabel->IsVisible());
+    for (int i = 0; i < 12; ++i)
+        screen.HandleMessage(nullptr, WM_CHAR, 'P', 0);
+    EXPECT_EQ(screen.GetStepsPerPass(), CDDModeBattle3D::MAX_STEPS_PER_PASS);
+    EXPECT_TRUE(pLabel->IsVisible());
+    EXPECT_EQ(std::u16string(pLabel->GetText()), u"FFx10");
+    for (int i = 0; i < 8; ++i)
+        screen.HandleMessage(nullptr, WM_CHAR, 'p', 0);
+    EXPECT_EQ(std::u16string(pLabel->GetText()), u"FFx2");
+    EXPECT_TRUE(pLabel->IsVisible());
+    screen.HandleMessage(nullptr, WM_CHAR, 'p', 0);
+    EXPECT_EQ(screen.GetStepsPerPass(), 1);
+    EXPECT_FALSE(pLabel->IsVisible());
+}
+
+TEST_F(BattleScreenStartTest, TheSessionsNewsAreToldInTheGamesWords)
+{
+    GAME_InitLocalText();
+    struct SFree
+    {
+        ~SFree() { GAME_FreeLocalText(); }
+    } free;
+    const struct
+    {
+        int32_t nKind;
+        std::u16string name;
+        std::u16string expected;
+    } cases[] = {
+        {CBattleLockstep::NOTICE_PLAYER_LEFT, u"Kenta", u"Kenta has left the battle. The computer commands his army."},
+        {CBattleLockstep::NOTICE_PLAYER_LEFT, u"", u""},
+        {CBattleLockstep::NOTICE_LOCAL_HOST, u"", u"You are now the battle's host."},
+        {CBattleLockstep::NOTICE_NEW_HOST, u"Aiko", u"The battle's new host is Aiko"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDDModeBattle3D::ComposeNetworkNotice(c.nKind, c.name), c.expected) << c.nKind;
+    // A long name is cut with the rest at the notice's length.
+    EXPECT_EQ(CDDModeBattle3D::ComposeNetworkNotice(CBattleLockstep::NOTICE_PLAYER_LEFT, std::u16string(400, u'x')),
+              std::u16string(CDDModeBattle3D::MAX_NOTICE_CHARS, u'x'));
+}
+
+TEST_F(BattleScreenStartTest, EachReinforcementStillToComeHasAnArrowOnTheMinimapTheWayItWillMarch)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 6;
+    choice.nTroops = 10;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    screen.Action();
+    CArmy* pArmy = screen.GetBattle()->GetLocalArmy();
+    ASSERT_NE(pArmy, nullptr);
+    // The reserves' numbers come after the twelve of the field: divisions 2 to 5 take 11 to 14.
+    CDivision* apDivisions[4] = {};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        apDivisions[i] = pArmy->GetDivision(2 + i, false);
+        ASSERT_NE(apDivisions[i], nullptr);
+        apDivisions[i]->m_nDivNo = 11 + i;
+    }
+    const struct
+    {
+        int32_t nDivNo;
+        float fFacing;
+        int32_t nArrival;
+        int32_t nSet; // -1: no arrow
+    } cases[] = {
+        {11, 0.0f, 900, -1},
+        {12, 0.0f, 900, CDDModeBattle3D::REINFORCEMENT_SET_UP},
+        {13, 90.0f, 900, CDDModeBattle3D::REINFORCEMENT_SET_RIGHT},
+        {14, 270.0f, 900, CDDModeBattle3D::REINFORCEMENT_SET_LEFT},
+        {14, 180.0f, 900, CDDModeBattle3D::REINFORCEMENT_SET_DOWN},
+        {13, 90.0f, CDivision::ARRIVAL_PRESENT, -1},
+        {13, 90.0f, CDivision::ARRIVAL_RETREAT, -1},
+        {13, 90.0f, INT32_MAX, -1},
+    };
+    for (const auto& c : cases)
+    {
+        CDivision* pDivision = apDivisions[c.nDivNo - 11];
+        pDivision->m_nArrivalFrame = c.nArrival;
+        pDivision->m_Facing.SetAngle(c.fFacing);
+        EXPECT_EQ(CDDModeBattle3D::IsReinforcement(*pDivision), c.nSet >= 0) << c.nDivNo << " " << c.nArrival;
+        if (c.nSet < 0)
+            continue;
+        int32_t nSet = -1, nSprite = -1;
+        CPoint2i point;
+        ASSERT_TRUE(screen.GetReinforcementMarkerInfo(*pDivision, nSet, nSprite, point)) << c.nDivNo;
+        EXPECT_EQ(nSet, c.nSet) << c.nDivNo << " facing " << c.fFacing;
+        EXPECT_EQ(nSprite, 20314 + c.nDivNo);
+        // On the minimap, wherever the division waits.
+        const CRect2i& rcMiniMap = screen.GetScrollScene()->m_rcMiniMap;
+        EXPECT_TRUE(point.x + 8 >= rcMiniMap.left && point.x + 8 <= rcMiniMap.right) << point.x;
+        EXPECT_TRUE(point.y + 8 >= rcMiniMap.top && point.y + 8 <= rcMiniMap.bottom) << point.y;
+    }
+    // The arrows show while their division still has to come.
+    apDivisions[1]->m_nArrivalFrame = 900;
+    apDivisions[2]->m_nArrivalFrame = 900;
+    screen.CreateReinforcementMarkers();
+    const CDDSprite* pMarker = screen.GetScrollScene()->GetSprite(20314 + 12);
+    ASSERT_NE(pMarker, nullptr);
+    EXPECT_TRUE(pMarker->IsVisible());
+    EXPECT_EQ(screen.GetScrollScene()->GetSprite(20314 + 11), nullptr);
+    apDivisions[1]->m_nArrivalFrame = CDivision::ARRIVAL_PRESENT;
+    screen.UpdateReinforcementMarkers();
+    EXPECT_FALSE(pMarker->IsVisible()) << "the division has come";
+    // The minimap's switch takes the arrows with it.
+    const CDDSprite* pWaiting = screen.GetScrollScene()->GetSprite(20314 + 13);
+    ASSERT_NE(pWaiting, nullptr);
+    EXPECT_TRUE(pWaiting->IsVisible());
+    screen.HandleMessage(nullptr, WM_CHAR, '/', 0);
+    screen.UpdateReinforcementMarkers();
+    EXPECT_FALSE(pWaiting->IsVisible());
+}
+
 TEST_F(BattleScreenStartTest, ThePauseHoldsTheStepsUntilAKey)
 {
     CDDModeBattle3D& screen = Start();
     screen.Action();
-    screen.OpenPauseDialog();
+    // The player's Pause key, as the window gives it: the key goes up after the pause has opened.
+    screen.HandleMessage(nullptr, WM_KEYDOWN, VK_PAUSE, 0);
     screen.Action();
     ASSERT_NE(screen.GetDialog(), nullptr) << "no pause";
+    screen.HandleMessage(nullptr, WM_KEYUP, VK_PAUSE, 0);
+    screen.Action();
+    ASSERT_NE(screen.GetDialog(), nullptr) << "the Pause key's own release ended the pause";
     const int32_t nSteps = screen.GetStepCount();
     for (int i = 0; i < 5; ++i)
     {

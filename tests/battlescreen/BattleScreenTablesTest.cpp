@@ -427,3 +427,41 @@ TEST(BattleScreenTables, VolleySoundsByKindAndDraw)
         EXPECT_EQ(BTTL3D::GetVolleySoundId(true, draws[i]), bullets[i]) << draws[i];
     }
 }
+
+TEST(BattleScreenTables, CivilizationSixShowsItsWallSheetsOnTheWallAndTheTablesOffIt)
+{
+    const struct
+    {
+        int32_t nSheet;
+        bool bLocal;
+        bool bLeader;
+        bool bOnWall;
+        int32_t nTable;
+        int32_t nShown;
+    } cases[] = {
+        // The player's side: leaders and men have a wall sheet each; other sheets stay.
+        {9349, true, false, true, 9349, 9344},
+        {9348, true, true, true, 9348, 9343},
+        {9346, true, false, true, 9346, 9344},
+        {9347, true, false, true, 9347, 9347},
+        {9345, true, false, true, 9345, 9345},
+        {9344, true, false, false, 9348, 9348},
+        {9343, true, true, false, 9349, 9349},
+        {9349, true, false, false, 9349, 9349},
+        // The other sides: each run onto the wall run, the colour kept.
+        {9465, false, false, true, 9465, 9370},
+        {9483, false, false, true, 9483, 9388},
+        {9446 + 4, false, false, true, 9450, 9374},
+        {9408 + 18, false, false, true, 9426, 9388},
+        {9427, false, false, true, 9427, 9427},
+        {9484, false, false, true, 9484, 9484},
+        {9374, false, false, false, 9450, 9450},
+        {9351, false, false, false, 9351, 9351},
+        {9389, false, false, false, 9389, 9389},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BTTL3D::GetWallSheet(c.nSheet, c.bLocal, c.bLeader, c.bOnWall, c.nTable), c.nShown)
+            << c.nSheet << " local " << c.bLocal << " wall " << c.bOnWall;
+    for (int32_t nType = 0; nType < 10; ++nType)
+        EXPECT_EQ(BTTL3D::HasWallSheet(nType), nType == 0 || nType == 1 || nType == 2 || nType == 7) << nType;
+}

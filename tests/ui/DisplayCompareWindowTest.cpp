@@ -201,6 +201,49 @@ public:
     CMeshSource m_Source;
 };
 
+// Billboards as the scene hands them over, in its order.
+class CBillboardSource : public C3DPassSource
+{
+public:
+    void Get3DView(S3DView& view) override { view = m_View; }
+    void DrawMeshes(CRenderer&, CPlane*, bool) override {}
+    void PrepareBillboards(const CPlane*, bool) override {}
+    void DrawBillboards(CRenderer& renderer, COrientation viewFacing) override
+    {
+        renderer.DrawBillboards(m_aDraws.data(), static_cast<int32_t>(m_aDraws.size()), viewFacing);
+    }
+
+    S3DView m_View;
+    std::vector<S3DBillboardDraw> m_aDraws;
+};
+
+class C3DBillboardScene : public CScene
+{
+public:
+    C3DBillboardScene() { m_nSceneType = SCENE_TYPE_3D; }
+    C3DPassSource* Get3DPassSource() override { return &m_Source; }
+    CBillboardSource m_Source;
+};
+
+// An untextured upright quad of one colour, 100 wide and 100 high, at the point.
+S3DBillboardDraw MakeSoldier(float z, float r, float g, bool bUnderneath)
+{
+    S3DBillboardDraw draw;
+    draw.vPosition = CVector3f(0.0f, 0.0f, z);
+    draw.fLeft = -50.0f;
+    draw.fRight = 50.0f;
+    draw.fUpper = 100.0f;
+    for (float* pColour : {draw.surface.afAmbient, draw.surface.afDiffuse, draw.surface.afEmission})
+    {
+        pColour[0] = r;
+        pColour[1] = g;
+        pColour[2] = 0.0f;
+    }
+    draw.surface.nTextureId = -1;
+    draw.bUnderneath = bUnderneath;
+    return draw;
+}
+
 void Build2DScene(CDDStaticScene& scene, CDDImageSet* pSolid, CDDImageSet* pAlpha)
 {
     scene.NewSprite2(pSolid, 1, 40, 40, 1);
@@ -339,4 +382,42 @@ TEST_F(DisplayCompareTest, LitFoggedTweenedMeshesLookTheSame)
     EXPECT_LT(nOnlyOne, nMesh / 200 + 20) << "the outlines agree";
     EXPECT_GE(nClose, nMesh * 99 / 100) << "the colours agree";
     EXPECT_LE(nWorst, 16);
+}
+
+// A fallen soldier is drawn first, under the living: nearer the camera than a living one, he
+// never hides him, also when the billboards write depth (the options' sorting switched off).
+TEST_F(DisplayCompareTest, AFallenSoldierNearerTheCameraNeverHidesALivingOneBehindHim)
+{
+    UseGL();
+    ASSERT_TRUE(m_pGL->Begin3D());
+    for (bool bSorted : {true, false})
+    {
+        C3DBillboardScene scene;
+        S3DView& view = scene.m_Source.m_View;
+        view.vEye = CVector3f(0.0f, 50.0f, 600.0f);
+        view.vTarget = CVector3f(0.0f, 50.0f, 0.0f);
+        view.nFogMode = 0;
+        // The fallen (red) stands nearer the camera; the living (green) behind him.
+        scene.m_Source.m_aDraws = {MakeSoldier(200.0f, 1.0f, 0.0f, true), MakeSoldier(0.0f, 0.0f, 1.0f, false)};
+        m_pGL->m_bSortBillboardsByView = bSorted;
+        ASSERT_EQ(m_pGL->Render(&scene), S_OK);
+        ASSERT_EQ(m_pGL->Present(), S_OK);
+        const std::vector<BYTE> aFrame = ReadFrame();
+        // Along the middle row: the living one in the middle, the fallen (the larger on the screen,
+        // being nearer) only beside him.
+        const size_t nRow = static_cast<size_t>(SCREEN_HEIGHT / 2) * SCREEN_WIDTH * 3;
+        const auto isGreen = [&](int32_t x) { return aFrame[nRow + 3 * x + 1] > aFrame[nRow + 3 * x] + 40; };
+        const auto isRed = [&](int32_t x) { return aFrame[nRow + 3 * x] > aFrame[nRow + 3 * x + 1] + 40; };
+        EXPECT_TRUE(isGreen(SCREEN_WIDTH / 2)) << "sorted " << bSorted << ": the living one is seen";
+        int32_t nRedLeft = 0, nRedRight = 0;
+        for (int32_t x = 0; x < SCREEN_WIDTH; ++x)
+            (x < SCREEN_WIDTH / 2 ? nRedLeft : nRedRight) += isRed(x) ? 1 : 0;
+        EXPECT_GT(nRedLeft, 0) << "sorted " << bSorted << ": the fallen one is seen beside him";
+        EXPECT_GT(nRedRight, 0) << "sorted " << bSorted;
+        for (int32_t x = SCREEN_WIDTH / 2 - 10; x <= SCREEN_WIDTH / 2 + 10; ++x)
+            EXPECT_FALSE(isRed(x)) << "sorted " << bSorted << ": the fallen one hides the living at " << x;
+        if (!bSorted)
+            SaveFrame(aFrame, "display_fallen_under_living.png");
+    }
+    m_pGL->m_bSortBillboardsByView = true;
 }

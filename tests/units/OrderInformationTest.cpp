@@ -82,6 +82,37 @@ TEST(OrderInformationTest, RefusedRecordHoldsNoOrder)
     ExpectEveryPrefixFails(bytes, [] { return std::make_unique<COrderInformation>(); });
 }
 
+// A peer's frame or a replay names only an army and a division a battle can have, as the order
+// file does: each field beyond its limit refuses the record.
+TEST(OrderInformationTest, FieldsOutOfRangeAreRefused)
+{
+    const struct
+    {
+        SKey key;
+        bool bArmyOrder;
+        int32_t nTargetArmy;
+        int32_t nTargetDiv;
+        bool bRead;
+    } cases[] = {
+        {{12, 1, 3}, false, -1, -1, true},   {{0, 0, 0}, false, 3, 24, true},     {{7, 3, 24}, false, -1, -1, true},
+        {{7, 2, -1}, true, -1, -1, true},    {{-1, 1, 3}, false, -1, -1, false},  {{12, 4, 3}, false, -1, -1, false},
+        {{12, -1, 3}, false, -1, -1, false}, {{12, 1, 25}, false, -1, -1, false}, {{12, 1, -2}, false, -1, -1, false},
+        {{12, 1, -1}, false, -1, -1, false}, {{12, 1, 3}, true, -1, -1, false},   {{12, 1, 3}, false, 4, -1, false},
+        {{12, 1, 3}, false, -2, -1, false},  {{12, 1, 3}, false, -1, 25, false},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<COrderInformation> pRecord(MakeRecord(c.key));
+        pRecord->GetOrder()->m_bArmyOrder = c.bArmyOrder;
+        pRecord->GetOrder()->m_nTargetArmy = c.nTargetArmy;
+        pRecord->GetOrder()->m_nTargetDivNo = c.nTargetDiv;
+        COrderInformation read;
+        EXPECT_EQ(ReadFromBytes(read, WrittenBytes(*pRecord)), c.bRead)
+            << std::get<0>(c.key) << " " << std::get<1>(c.key) << " " << std::get<2>(c.key);
+        EXPECT_EQ(read.GetOrder() != nullptr, c.bRead);
+    }
+}
+
 TEST(OrderInformationTest, AssignmentCopiesTheOrderValues)
 {
     std::unique_ptr<COrderInformation> pSource(MakeRecord({5, 2, 1}, ORDER_CHARGE));

@@ -9,6 +9,7 @@
 #include "shell/FileCatalogue.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -51,6 +52,36 @@ CCanvas DivisionTarget()
     c.Line(m - 7.0f, m + 7.0f, m + 7.0f, m - 7.0f, 2.5f, DT_Rgb(0xF04030));
     return c;
 }
+constexpr int ARROW_CELL = 16;
+// The arrows of the reinforcements on the minimap: left, right, up, down (file ids 9784 to 9787),
+// each a normal and a lit cell on the colour key of their top-left pixel.
+CCanvas ReinforcementArrow(int nWay)
+{
+    // Black: the arrows' soft edges fade into a dark rim instead of a coloured fringe.
+    const SColor key = DT_Rgb(0x000000);
+    CCanvas c(2 * ARROW_CELL, ARROW_CELL, key);
+    const float n = static_cast<float>(ARROW_CELL);
+    const float m = n / 2.0f;
+    // The arrow pointing right, turned for the other ways.
+    const SPointF right[] = {{1, m - 3},        {n * 0.5f, m - 3}, {n * 0.5f, 2}, {n - 1, m},
+                             {n * 0.5f, n - 2}, {n * 0.5f, m + 3}, {1, m + 3}};
+    for (int cell = 0; cell < 2; ++cell)
+    {
+        std::vector<SPointF> points;
+        for (const SPointF& p : right)
+        {
+            const SPointF turned = nWay == 1   ? p
+                                   : nWay == 0 ? SPointF{n - p.x, p.y}
+                                   : nWay == 2 ? SPointF{p.y, n - p.x}
+                                               : SPointF{p.y, p.x};
+            points.push_back({turned.x + static_cast<float>(cell * ARROW_CELL), turned.y});
+        }
+        c.FillPolygon(points, DT_Rgb(cell == 0 ? 0xF0C040 : 0xFFF0A0));
+    }
+    // The key stays in the corner the set takes it from.
+    c.Set(0, 0, key);
+    return c;
+}
 } // namespace
 
 void DT_BuildSelectionMarks(CBuildContext& context)
@@ -66,6 +97,14 @@ void DT_BuildSelectionMarks(CBuildContext& context)
         if (path.empty() || context.IsUpToDate({path}, {}))
             continue;
         if (!DT_SavePicture(context, path, picture.draw(), true))
+            return;
+    }
+    for (int nWay = 0; nWay < 4; ++nWay)
+    {
+        const std::string path = FILE_GetCirnFileName(9784 + nWay);
+        if (path.empty() || context.IsUpToDate({path}, {}))
+            continue;
+        if (!DT_SavePicture(context, path, ReinforcementArrow(nWay), false))
             return;
     }
 }

@@ -13,6 +13,7 @@
 #include "persons/SpecialItem.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
+#include "shell/GradeIcon.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/ImageSet.h"
 #include "ui/LocalTextManager.h"
@@ -113,7 +114,7 @@ void CDDModeAfbtBexa::LoadPanelIconSets()
                           1, 6, nullptr, true);
     m_pScene->NewImageSet(GAME_GetEditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_capture.bmp"),
                           SET_HIRED_ICON, 1, 6, nullptr, true);
-    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), SET_UNIT_TYPES, 4, 5, nullptr, true);
+    m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_unit_types.bmp"), SET_UNIT_TYPES, 5, 4, nullptr, true);
     m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), SET_STARS, 1, 5, nullptr,
                           true);
 }
@@ -277,8 +278,12 @@ void CDDModeAfbtBexa::DecorateGeneralPortrait(CDDSprite* pPortrait, int32_t nIco
     if (bShowUnitType && pPerson->m_nUnitType >= 0)
         if (CDDSprite* pType = icon(SET_UNIT_TYPES, SPRITE_FIRST_UNIT_TYPE + nIconBase, GetPanelOffset()))
         {
-            pType->SetCellColumn(pPerson->m_nUnitType % 5);
-            pType->SetCellRow(std::min(pPerson->m_nUnitType / 5, 3));
+            // Column by kind, row by his skill with it, as on the other screens; a kind the picture
+            // has no column for shows its last one.
+            const CPoint2i cell =
+                GAME_GetGradeIconCell(pPerson->m_nUnitType, pPerson->GetDivisionTypeSkill(pPerson->m_nUnitType));
+            pType->SetCellColumn(std::min(cell.x, pType->GetImageSet()->GetColumns() - 1));
+            pType->SetCellRow(std::min(cell.y, pType->GetImageSet()->GetRows() - 1));
         }
 }
 

@@ -55,7 +55,7 @@ struct SIconSet
 };
 // As the pictures of the data tree are cut.
 const SIconSet ICON_SETS[] = {
-    {SET_UNIT_TYPES, "images\\cmn\\cmn_unit_types.bmp", 4, 5},
+    {SET_UNIT_TYPES, "images\\cmn\\cmn_unit_types.bmp", 5, 4},
     {SET_REWARD_STARS, "images\\cmn\\cmn_icon_GoldRewardStar.bmp", 1, 5},
     {CDDModeTctc::SET_REWARD_BADGE, "images\\cmn\\cmn_icon_MiniGoldRewardStar.bmp", 5, 1},
     {SET_RULER, "images\\cmn\\cmn_icon_bigRuler.bmp", 1, 1},
@@ -131,7 +131,8 @@ void CDDModeTctcBexa::UpdatePortraitIcons(CDDSprite* pPortrait, int32_t, CPerson
                                      bBexaFamily ? CPoint2i(-4, 104) : CPoint2i(54, 92), ICON_DEPTH))
         {
             const CPoint2i cell = GAME_GetGradeIconCell(nType, pPerson->GetDivisionTypeSkill(nType));
-            // The tree's picture has four grades: the lowest shows the last row it has.
+            // The picture has a column for each kind these editions' generals lead: any other kind
+            // shows the last column rather than a cell the picture lacks.
             pGrade->SetCellColumn(std::min(cell.x, pGrade->GetImageSet()->GetColumns() - 1));
             pGrade->SetCellRow(std::min(cell.y, pGrade->GetImageSet()->GetRows() - 1));
         }

@@ -150,6 +150,23 @@ TEST_F(CampaignDialogsWindowTest, EachDialogOpensOverTheSampleCampaign)
     ASSERT_NE(pList->m_pBackground, nullptr) << "the list has no sheet";
     // The sheet is drawn round the entries: the parchment's light colours at its left edge.
     EXPECT_GT(list.Mean(CRect2i(72 + 4, 211 + 120, 72 + 20, 211 + 200), 0), 120.0);
+    // The list's own sheet holds the strip, the arrows, OK and the title, covers the default sheet
+    // under it and stays on the screen.
+    const CDDSprite* pSheet = pList->GetSprite(CDDDlgPersonsList::SPRITE_UPPER_LAYER);
+    ASSERT_NE(pSheet, nullptr);
+    const CRect2i sheet = pSheet->GetRect();
+    for (int32_t nID :
+         {CDDDlgPersonsList::SPRITE_OK, CDDDlgPersonsList::SPRITE_FORWARD, CDDDlgPersonsList::SPRITE_BACK})
+    {
+        const CDDSprite* pButton = pList->GetSprite(nID);
+        ASSERT_NE(pButton, nullptr) << nID;
+        EXPECT_LE(pButton->GetRect().right, sheet.right) << nID;
+        EXPECT_LE(pButton->GetRect().bottom, sheet.bottom) << nID;
+    }
+    EXPECT_LE(72 + 765, sheet.right) << "the strip runs off the sheet";
+    EXPECT_GE(sheet.right - sheet.left, pList->m_pBackground->GetWidth());
+    EXPECT_GE(sheet.bottom - sheet.top, pList->m_pBackground->GetHeight());
+    EXPECT_LE(sheet.right, 1024);
     g_pCurrentMode->CloseDialog();
 
     // What to do with a captured general, asked as the results screen asks it: kill, hire or release.

@@ -143,6 +143,10 @@ TEST_F(DataTreeTest, PicturesLoadAtTheirSizes)
         {"Cirn\\images\\cmn\\dlgUserInput_EntryBar.bmp", 240, 30},
         {"Cirn\\images\\cmn\\dlgoptions_cmd_btn.jpg", 3 * 24, 24}, // a JPEG, loaded by extension
         {"images\\cmn\\cmn_icon_PaletteTest.bmp", 128, 64},
+        // Five grades down, four kinds across, cells of 20 pixels: every screen cuts it so.
+        {"Cirn\\images\\cmn\\cmn_unit_types.bmp", 4 * 20, 5 * 20},
+        // One Cancel for the recruitment and the battle's end: three cells of 96 x 32 in a row.
+        {"Cirn\\images\\cmn\\cmn_btn_cancel.bmp", 3 * 96, 32},
     };
     for (const SPicture& picture : pictures)
     {

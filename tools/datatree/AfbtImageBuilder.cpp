@@ -32,6 +32,9 @@ constexpr int AFBT_BANNER_HEIGHT = 64;
 constexpr int FLAG_WIDTH = 40;
 constexpr int FLAG_HEIGHT = 36;
 constexpr int ICON_SIZE = 20;
+// The unit-type icons: five grades down, four kinds across (the kinds these editions' generals lead).
+constexpr int UNIT_TYPE_GRADES = 5;
+constexpr int UNIT_TYPE_KINDS = 4;
 constexpr int STAR_WIDTH = 70;
 constexpr int STAR_HEIGHT = 14;
 constexpr int DEAD_MARK_SIZE = 80;
@@ -139,13 +142,14 @@ void PaintCloth(CCanvas& canvas, int width, int height, uint32_t rgb, bool bBann
 // Five unit kinds a row (light and heavy foot, horse, shot, bow), four skill grades down.
 void PaintUnitTypes(CCanvas& canvas)
 {
-    for (int grade = 0; grade < 4; ++grade)
-        for (int kind = 0; kind < 5; ++kind)
+    // A row for each grade (the best on top), a column for each kind these editions' generals lead.
+    for (int grade = 0; grade < UNIT_TYPE_GRADES; ++grade)
+        for (int kind = 0; kind < UNIT_TYPE_KINDS; ++kind)
         {
             const float x = kind * ICON_SIZE + ICON_SIZE / 2.0f;
             const float y = grade * ICON_SIZE + ICON_SIZE / 2.0f;
             canvas.FillCircle(x, y, ICON_SIZE / 2.0f - 1, DT_Rgb(0x302418));
-            canvas.Ring(x, y, ICON_SIZE / 2.0f - 1, 1.5f, DT_Rgb(grade == 3 ? 0xF0D060 : 0xA08860));
+            canvas.Ring(x, y, ICON_SIZE / 2.0f - 1, 1.5f, DT_Rgb(grade == 0 ? 0xF0D060 : 0xA08860));
             const SColor mark = DT_Rgb(0xE8DCC0);
             switch (kind)
             {
@@ -300,8 +304,8 @@ void DT_BuildAfbtImages(CBuildContext& context)
         DT_BuildPicture(context, DT_EditionPath(name), 3 * FLAG_WIDTH, FLAG_HEIGHT,
                         [rgb](CCanvas& c) { PaintCloth(c, FLAG_WIDTH, FLAG_HEIGHT, rgb, false); });
     }
-    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), 5 * ICON_SIZE, 4 * ICON_SIZE,
-                    PaintUnitTypes);
+    DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_unit_types.bmp"), UNIT_TYPE_KINDS * ICON_SIZE,
+                    UNIT_TYPE_GRADES * ICON_SIZE, PaintUnitTypes);
     DT_BuildPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_GoldRewardStar.bmp"), 5 * STAR_WIDTH, STAR_HEIGHT,
                     PaintStars);
     DT_BuildPicture(context, DT_EditionPath("Images\\bttl\\interface\\bttl_icon_Ifc_general_dead.bmp"),

@@ -74,6 +74,20 @@ void PaintFrame(CCanvas& canvas, int x0, int y0, int x1, int y1)
         }
 }
 
+// The persons list's sheet: parchment all over, a gold frame round the strip and the strip itself
+// left clear (the key colour), so that the portraits show through it and hide outside it.
+constexpr int PERSONS_SHEET_WIDTH = 860;
+constexpr int PERSONS_SHEET_HEIGHT = 426;
+void PaintPersonsSheet(CCanvas& canvas)
+{
+    constexpr int x0 = 323, y0 = 46, x1 = 765, y1 = 167;
+    DT_PaintParchment(canvas, 0, 0, canvas.Width(), canvas.Height());
+    PaintFrame(canvas, x0, y0, x1, y1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            canvas.Set(x, y, DT_DialogKeyColour());
+}
+
 // A stand-in item: a small gilded casket in three cells (normal, lit, pressed).
 void PaintItemIcon(CCanvas& canvas)
 {
@@ -193,9 +207,11 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\cmn\\cmn_btn_ok.bmp"), CELLS * 96, 32,
         [](CCanvas& c) { PaintPlates(c, 0x3A5A20); }, true);
-    DT_BuildDialogPicture(
-        context, DT_EditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"), 800, 240,
-        [](CCanvas& c) { PaintFrame(c, 323, 46, 765, 167); }, true);
+    // The persons list's own sheet, laid over the dialog's background: it holds the whole list (the
+    // strip, the arrows and OK under it, the title lower down) and covers the default sheet beneath,
+    // with a window where the portraits slide.
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\cmn\\dlg_special_items_upper_layer_big.bmp"),
+                          PERSONS_SHEET_WIDTH, PERSONS_SHEET_HEIGHT, PaintPersonsSheet, true);
     for (const char* pPath :
          {"Images\\tctc\\tctc_btn_Next_General_Arrow.bmp", "Images\\cmn\\dlgSpecialItemList_sp_item_btn_next.BMP"})
         DT_BuildDialogPicture(
@@ -213,9 +229,17 @@ void DT_BuildCampaignDialogImages(CBuildContext& context)
     DT_BuildDialogPicture(
         context, DT_EditionPath("Images\\multi\\dlgRecruit_bkgnd.bmp"), 700, 250,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, 700, 250, 0.95f); }, false);
+    // The one Cancel picture: the recruitment's button and the battle's end button, three cells of
+    // 96 x 32 in a row. The battle draws it without a colour key, so the plates stand on a dark
+    // rim that fills every cell.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_btn_cancel.bmp"), CELLS * 96, 32,
-        [](CCanvas& c) { PaintPlates(c, 0x5A2A20); }, true);
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(0, 0, static_cast<float>(c.Width()), static_cast<float>(c.Height()), 0, DT_Rgb(0x301008));
+            PaintPlates(c, 0x5A2A20);
+        },
+        false);
     for (const char* pPath : {"images\\multi\\dlgRecruit_btn_HInf.bmp", "images\\multi\\dlgRecruit_btn_LInf.bmp",
                               "images\\multi\\dlgRecruit_btn_Arc.bmp", "images\\multi\\dlgRecruit_btn_Cav.bmp",
                               "images\\multi\\dlgRecruit_btn_ACav.bmp"})

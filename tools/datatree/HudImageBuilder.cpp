@@ -145,20 +145,6 @@ CCanvas UnitDot()
     return c;
 }
 
-// The end-of-battle button: normal, lit and pressed.
-CCanvas EndButton()
-{
-    constexpr int W = 96, H = 28;
-    CCanvas c(W * 3, H, DT_Rgb(PANEL));
-    const uint32_t tops[3] = {0x7A2A20, 0xA04030, 0x5A1A14};
-    for (int k = 0; k < 3; ++k)
-    {
-        c.FillRoundRectGradient(k * W + 1.0f, 1, k * W + W - 1.0f, H - 1.0f, 5, DT_Rgb(tops[k]), DT_Rgb(0x301008));
-        c.Bevel(k * W, 0, k * W + W, H, 2, 0.5f, k == 2);
-    }
-    return c;
-}
-
 // The formation-order panel: a brass-edged board with a title strip, big enough for a grid of
 // 4 x 4 squares in either layout.
 CCanvas FormationBorder()
@@ -391,7 +377,6 @@ void DT_BuildHudImages(CBuildContext& context)
         {interface + "weather_indicator_main.BMP", WeatherDial},
         {interface + "bttl_btn_timer_bkgrnd.bmp", TimerPanel},
         {interface + "bttl_icon_IfcMiniMapNextCheckpointMarker.bmp", CheckpointMarker},
-        {"images\\cmn\\cmn_btn_cancel.bmp", EndButton},
         {interface + "bttl_anim_IfcUnitdotGeneric.bmp", UnitDot},
         {interface + "bttl_icon_IfcFormOrderBorder.bmp", FormationBorder},
         {interface + "bttl_btn_IfcFormOrderSq.bmp", FormationSquare},

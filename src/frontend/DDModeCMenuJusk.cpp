@@ -81,7 +81,7 @@ int32_t CDDModeCMenuJusk::Init()
     if (g_pSoundManager)
         g_pSoundManager->NewSound(GAME_GetEditionPath("sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav"),
                                   CMENU_ARRIVAL_SOUND_ID);
-    LOG_Message(100, "CDDModeCMenu: the campaign menu opens\n");
+    LOG_Message(200, "CDDModeCMenu: the campaign menu opens\n");
     return 0;
 }
 
@@ -121,9 +121,8 @@ void CDDModeCMenuJusk::CreatePanels(bool bFlagged)
     for (int32_t i = 0; i < CMENU_PANEL_COUNT; ++i)
     {
         const int32_t y = CMENU_PANEL_REST_Y - (m_bOpening ? static_cast<int32_t>(m_adwPanelDuration[i]) : 0);
-        CDDSprite* pPanel =
-            m_pScene->NewSprite2(m_pScene->GetImageSet(FIRST_PANEL_IMAGE_SET + i), CMENU_SPRITE_FIRST_PANEL + i, x, y,
-                                 PANEL_DEPTH);
+        CDDSprite* pPanel = m_pScene->NewSprite2(m_pScene->GetImageSet(FIRST_PANEL_IMAGE_SET + i),
+                                                 CMENU_SPRITE_FIRST_PANEL + i, x, y, PANEL_DEPTH);
         if (!pPanel)
             continue;
         if (!bFlagged)

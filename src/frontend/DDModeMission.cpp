@@ -67,8 +67,7 @@ void CDDModeMission::BuildWorldMapHandOver()
         return; // nothing goes on
     const EEdition edition = GAME_GetEdition();
     const bool bFlagged = edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
-    FRONTEND_PrepareNewCampaign(*pCampaign, m_Info.m_nNationID,
-                                bFlagged ? m_nDifficulty : pCampaign->m_nDifficulty);
+    FRONTEND_PrepareNewCampaign(*pCampaign, m_Info.m_nNationID, bFlagged ? m_nDifficulty : pCampaign->m_nDifficulty);
     auto* pWorld = new CWorldInfo(CWorldInfo::ENTRY_NEW_CAMPAIGN, pCampaign);
     pWorld->m_nCampaignID = nCampaignID;
     HandOver(pWorld);

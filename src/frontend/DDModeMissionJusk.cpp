@@ -3,6 +3,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/CodePage1252.h"
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "nations/NationCampaign.h"
@@ -16,6 +17,7 @@
 #include "shell/TextStartup.h"
 #include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
+#include "ui/LocalTextManager.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
@@ -94,6 +96,22 @@ bool IsFlagSprite(const CDDSprite* pSprite)
     return pSprite && pSprite->m_nID >= MISSION_FIRST_FLAG_SPRITE && pSprite->m_nID <= MISSION_LAST_FLAG_SPRITE;
 }
 
+// The text block GAME_LookupNationNameId gives for a name found nowhere.
+constexpr int32_t UNKNOWN_NAME_TEXT = 3177;
+
+std::u16string ToWide(const char* pText)
+{
+    std::u16string text;
+    for (const char* p = pText ? pText : ""; *p; ++p)
+        text += CP1252_ToWide(static_cast<unsigned char>(*p));
+    return text;
+}
+
+bool HasText(const char* pTag)
+{
+    return pTag && *pTag && g_pLocalTextManager && g_pLocalTextManager->GetTextIndex(pTag) > 0;
+}
+
 int32_t RoundHalfUp(float v)
 {
     return static_cast<int32_t>(std::floor(v + 0.5f));
@@ -131,7 +149,7 @@ int32_t CDDModeMissionJusk::Init()
     CreateDifficulty();
     if (g_pRenderer)
         g_pRenderer->PopCursor();
-    LOG_Message(100, "CDDModeMission: the briefing opens on campaign %d\n", m_Info.m_nCampaignID);
+    LOG_Message(200, "CDDModeMission: the briefing opens on campaign %d\n", m_Info.m_nCampaignID);
     return 0;
 }
 
@@ -140,7 +158,8 @@ void CDDModeMissionJusk::CreateButtons()
     CDDImageSet* pOk =
         m_pScene->NewImageSet(GAME_GetEditionPath("images\\cmn\\cmn_btn_ok.bmp"), OK_SET, 1, 3, nullptr, true);
     if (CDDRolloverCmdBtn* pButton =
-            pOk ? m_pScene->NewRolloverCmb(pOk, MISSION_SPRITE_OK, OK_AT.x, OK_AT.y, 1, false, CPoint2i(0, 3)) : nullptr)
+            pOk ? m_pScene->NewRolloverCmb(pOk, MISSION_SPRITE_OK, OK_AT.x, OK_AT.y, 1, false, CPoint2i(0, 3))
+                : nullptr)
     {
         if (const CTextBlock* pTemplate = DLG_GetTextTemplate("LOCALTEXT_CMN_BTN_OK_LABEL"))
         {
@@ -171,8 +190,7 @@ void CDDModeMissionJusk::CreateCastleFlags()
         char path[128];
         std::snprintf(path, sizeof(path), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3dTiny.bmp",
                       GAME_GetEditionDir(), pOwner->m_nNationFlagID);
-        CDDImageSet* pSet =
-            m_pScene->NewImageSet(path, pCastle->m_nCastleID + FLAG_SET_OFFSET, 1, 3, nullptr, true);
+        CDDImageSet* pSet = m_pScene->NewImageSet(path, pCastle->m_nCastleID + FLAG_SET_OFFSET, 1, 3, nullptr, true);
         if (!pSet)
             continue;
         const CPoint2i at = GetCastleScreenPoint(pCastle->GetMapPoint());
@@ -209,7 +227,8 @@ void CDDModeMissionJusk::CreateDifficulty()
                                               RADIO_SET, 1, 2, nullptr, true);
     for (const SRadio& radio : RADIOS)
     {
-        if (CDDSprite* pRadio = pSet ? m_pScene->NewSprite2(pSet, radio.nSprite, RADIO_X, radio.y, RADIO_DEPTH) : nullptr)
+        if (CDDSprite* pRadio =
+                pSet ? m_pScene->NewSprite2(pSet, radio.nSprite, RADIO_X, radio.y, RADIO_DEPTH) : nullptr)
             pRadio->SetCellColumn(radio.nLevel == m_nDifficulty ? 1 : 0);
         m_pScene->NewTextBlock(radio.nText, DLG_GetTextTemplate(radio.pTag),
                                CPoint2i(RADIO_LABEL_X, radio.y + RADIO_LABEL_DY));
@@ -249,7 +268,7 @@ void CDDModeMissionJusk::ShowNationPictures(int32_t nNationID)
         char path[128];
         std::snprintf(path, sizeof(path), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3dBig.bmp",
                       GAME_GetEditionDir(), pNation->m_nNationFlagID);
-        m_pScene->NewImageSet(path, nFlagSet, 1, 1, nullptr, false);
+        m_pScene->NewImageSet(path, nFlagSet, 1, 1, nullptr, true);
     }
     m_pScene->RemoveSprite(MISSION_SPRITE_NATION_FLAG, true);
     if (CDDImageSet* pSet = m_pScene->GetImageSet(nFlagSet))
@@ -264,8 +283,11 @@ void CDDModeMissionJusk::ShowNationPictures(int32_t nNationID)
     m_pScene->RemoveImageSet(PORTRAIT_SET, true);
     if (CDDImageSet* pSet = m_pScene->NewImageSet(portrait.c_str(), PORTRAIT_SET, 1, 1, nullptr, false))
         m_pScene->NewSprite2(pSet, MISSION_SPRITE_PORTRAIT, PORTRAIT_AT.x, PORTRAIT_AT.y, 1);
-    const CTextBlock* pDescription = DLG_GetTextTemplate(pRuler->GetNameTextKey());
-    SetText(MISSION_TEXT_RULER, pDescription ? pDescription->GetTextString() : std::u16string());
+    // A ruler whose key has no text of its own is introduced by his name.
+    const CTextBlock* pDescription =
+        HasText(pRuler->GetNameTextKey()) ? DLG_GetTextTemplate(pRuler->GetNameTextKey()) : nullptr;
+    const WCHAR* pName = pRuler->GetName();
+    SetText(MISSION_TEXT_RULER, pDescription ? pDescription->GetTextString() : std::u16string(pName ? pName : u""));
 }
 
 void CDDModeMissionJusk::SelectNation(int32_t nNationID)
@@ -278,8 +300,13 @@ void CDDModeMissionJusk::SelectNation(int32_t nNationID)
     if (!pNation || !m_pScene)
         return;
     ShowNationPictures(nNationID);
-    const CTextBlock* pName = DLG_GetTextTemplate(GAME_LookupNationNameId(pNation->GetName().GetText()));
-    SetText(MISSION_TEXT_NATION_NAME, pName ? pName->GetTextString() : std::u16string());
+    // A nation whose name has no text of its own shows the name the campaign gives it.
+    const int32_t nNameIndex = GAME_LookupNationNameId(pNation->GetName().GetText());
+    const CTextBlock* pName =
+        nNameIndex > 0 && nNameIndex != UNKNOWN_NAME_TEXT ? DLG_GetTextTemplate(nNameIndex) : nullptr;
+    if (pName && pName->GetTextString() == u"?")
+        pName = nullptr; // the block of a tag the text file lacks
+    SetText(MISSION_TEXT_NATION_NAME, pName ? pName->GetTextString() : ToWide(pNation->GetName().GetText()));
     int32_t nCastles = 0, nGenerals = 0, nSoldiers = 0, nSupplies = 0;
     for (const CCastle* pCastle : pCampaign->m_CastleList)
     {
@@ -314,7 +341,7 @@ void CDDModeMissionJusk::StartGame()
         g_pSoundManager->Play(START_SOUND_ID, 0, 10000, 10000, CPoint2i());
     }
     m_nPendingAction = MISSION_ACTION_WORLD_MAP;
-    LOG_Message(100, "CDDModeMission: the campaign starts with nation %d at difficulty %d\n", m_Info.m_nNationID,
+    LOG_Message(200, "CDDModeMission: the campaign starts with nation %d at difficulty %d\n", m_Info.m_nNationID,
                 m_nDifficulty);
     SignalModeChange(MODE_WRLD);
 }
@@ -368,9 +395,8 @@ LRESULT CDDModeMissionJusk::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPAR
     case WM_LBUTTONDOWN:
         if (bButton)
             pHit->SetCellColumn(nHit == MISSION_SPRITE_OK ? 2 : 1);
-        else if (nHit >= MISSION_SPRITE_HARD && nHit <= MISSION_SPRITE_EASY && !pHit->PtIsTransparent(
-                                                                                    point.x - pHit->m_nX,
-                                                                                    point.y - pHit->m_nY))
+        else if (nHit >= MISSION_SPRITE_HARD && nHit <= MISSION_SPRITE_EASY &&
+                 !pHit->PtIsTransparent(point.x - pHit->m_nX, point.y - pHit->m_nY))
             PressDifficulty(pHit);
         else if (pCastle)
         {

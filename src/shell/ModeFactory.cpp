@@ -163,7 +163,7 @@ int32_t GAME_InitMode(int32_t nMode, CDDInterModeData* pRecord)
     {
         // A campaign begun before the program holds its world map: the record and the campaign it
         // carries are freed, and the player is back in the main menu.
-        LOG_Message(100, "Mode %d needs the screen %s, which this program does not hold; back to the main menu\n",
+        LOG_Message(200, "Mode %d needs the screen %s, which this program does not hold; back to the main menu\n",
                     nMode, pClassName);
         delete pRecord;
         return GAME_InitMode(MODE_MENU, nullptr);

@@ -102,7 +102,8 @@ TEST_F(CampaignMenuTest, PanelsComeDownOneAfterTheOtherAndRestSideBySide)
     const CDDSprite* p2 = Scene()->GetSprite(2);
     EXPECT_EQ(p1->m_nX, 24);
     EXPECT_EQ(p2->m_nX, 24 + p1->m_nWidth + 15);
-    EXPECT_LE(Scene()->GetSprite(3)->m_nX + Scene()->GetSprite(3)->m_nWidth, 1024) << "the third panel leaves the screen";
+    EXPECT_LE(Scene()->GetSprite(3)->m_nX + Scene()->GetSprite(3)->m_nWidth, 1024)
+        << "the third panel leaves the screen";
 }
 
 TEST_F(CampaignMenuTest, APanelChoosesItsCampaignForTheBriefing)

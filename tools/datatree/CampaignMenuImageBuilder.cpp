@@ -59,8 +59,12 @@ void PaintPanelCell(CCanvas& c, int x0, const SPanelLook& look, int nState)
     c.FillRoundRectGradient(x0 + 2, 2, x0 + PANEL_WIDTH - 2, PANEL_HEIGHT - 2, 12, lit(look.top), lit(look.bottom));
     // Hills and a keep on the horizon.
     const float base = PANEL_HEIGHT * 0.62f;
-    c.FillPolygon({{float(x0 + 2), base}, {x0 + 80.0f, base - 60}, {x0 + 170.0f, base - 20}, {x0 + 250.0f, base - 80},
-                   {float(x0 + PANEL_WIDTH - 2), base - 30}, {float(x0 + PANEL_WIDTH - 2), float(PANEL_HEIGHT - 14)},
+    c.FillPolygon({{float(x0 + 2), base},
+                   {x0 + 80.0f, base - 60},
+                   {x0 + 170.0f, base - 20},
+                   {x0 + 250.0f, base - 80},
+                   {float(x0 + PANEL_WIDTH - 2), base - 30},
+                   {float(x0 + PANEL_WIDTH - 2), float(PANEL_HEIGHT - 14)},
                    {float(x0 + 2), float(PANEL_HEIGHT - 14)}},
                   lit(0x2A3A1A));
     c.FillRoundRect(x0 + 225, base - 130, x0 + 260, base - 70, 2, lit(0x1A1A1A));
@@ -162,8 +166,11 @@ void PaintFlag(CCanvas& c, int x0, int w, int h, uint32_t rgb, int nState)
     SColor cloth = DT_Rgb(rgb);
     if (nState == 1)
         cloth = DT_Mix(cloth, DT_Rgb(0xFFFFFF), 0.35f);
-    c.FillPolygon({{x0 + 3.0f, 1.0f}, {float(x0 + w - 1), h * 0.15f}, {float(x0 + w - 3), h * 0.35f},
-                   {float(x0 + w - 1), h * 0.55f}, {x0 + 3.0f, h * 0.6f}},
+    c.FillPolygon({{x0 + 3.0f, 1.0f},
+                   {float(x0 + w - 1), h * 0.15f},
+                   {float(x0 + w - 3), h * 0.35f},
+                   {float(x0 + w - 1), h * 0.55f},
+                   {x0 + 3.0f, h * 0.6f}},
                   cloth);
     if (nState == 2)
         c.Ring(x0 + w / 2.0f, h * 0.3f, w * 0.45f, 1.5f, DT_Rgb(0xFFE070));

@@ -1,6 +1,6 @@
 // The record the world map receives when it is entered from another screen: how it is entered
-// (entry kind 2: back from a battle), the campaign data and, after a battle, the battle's result.
-// The record owns both.
+// (entry kind 1: a new campaign, 2: back from a battle), the campaign data and, after a battle, the
+// battle's result. The record owns both, so that a record no screen takes frees its campaign.
 #pragma once
 
 #include "afterbattle/WorldBattleResult.h"
@@ -13,6 +13,7 @@ class CCampaignData;
 class CWorldInfo : public CDDInterModeDataObj
 {
 public:
+    static constexpr int32_t ENTRY_NEW_CAMPAIGN = 1;
     static constexpr int32_t ENTRY_AFTER_BATTLE = 2;
 
     CWorldInfo(int32_t nEntryKind, CCampaignData* pCampaignData);
@@ -24,6 +25,8 @@ public:
     CCampaignData* TakeCampaignData();
 
     int32_t m_nEntryKind = 0;
+    // A new campaign: its id in the campaign start list.
+    int32_t m_nCampaignID = -1;
     CCampaignData* m_pCampaignData = nullptr;
     std::unique_ptr<CWorldBattleResult> m_pBattleResult;
 };

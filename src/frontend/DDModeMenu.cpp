@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/SafeFileWrite.h"
 #include "foundation/SysClock.h"
+#include "frontend/CampaignInfo.h"
 #include "shell/Cursors.h"
 #include "shell/DPlayManager.h"
 #include "shell/EditionPaths.h"
@@ -167,9 +168,11 @@ void CDDModeMenu::SignalModeChange(int32_t nMode)
     if (!m_bAcceptsModeChange)
         return;
     GAME_SetCursorStyle(2, true);
-    // The payloads of the campaign menu (11), the quick battle (5), the debriefing (22) and the
-    // tournament (23) are built from records the program does not hold yet; the keys and items
-    // that lead there act only once those screens are registered.
+    // The campaign menu learns which kind of game to begin. The payloads of the quick battle (5),
+    // the debriefing (22) and the tournament (23) are built from records the program does not hold
+    // yet; the keys and items that lead there act only once those screens are registered.
+    if (nMode == MODE_CMENU)
+        HandOver(new CCampaignInfo(m_MenuInfo.m_nGameType));
     if (g_pRenderer)
         g_pRenderer->ShowLoading(true);
     CDDMode::SignalModeChange(nMode);

@@ -158,6 +158,16 @@ int32_t GAME_InitMode(int32_t nMode, CDDInterModeData* pRecord)
         return 0;
     }
     auto it = ModeBuilders().find(pClassName);
+    if (it == ModeBuilders().end() && nMode == MODE_WRLD &&
+        GAME_IsModeClassRegistered(GAME_GetModeClassName(MODE_MENU)))
+    {
+        // A campaign begun before the program holds its world map: the record and the campaign it
+        // carries are freed, and the player is back in the main menu.
+        LOG_Message(200, "Mode %d needs the screen %s, which this program does not hold; back to the main menu\n",
+                    nMode, pClassName);
+        delete pRecord;
+        return GAME_InitMode(MODE_MENU, nullptr);
+    }
     if (it == ModeBuilders().end())
     {
         // A screen this program does not hold takes the invalid number's way out.

@@ -39,9 +39,12 @@ struct SScreenRow
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
 // state (the second Bexa world map, say) needs a column for that state here as well.
 const SScreenRow SCREENS[] = {
-    {"CDDModeLogo", MODE_LOGO, CIRN},       {"CDDModeIntro", MODE_INTRO, CIRN},   {"CDDModeDual", MODE_DUAL, JUSK},
-    {"CDDModeCredits", MODE_CREDITS, CIRN}, {"CDDModeDMenu", MODE_DMENU, JUSK},   {"CDDModeMenuBexa", MODE_MENU, CIRN},
-    {"CDDModeMenuYarv", MODE_MENU, YARV},   {"CDDModeMenuJusk", MODE_MENU, JUSK}, {"CDDModeExit", MODE_EXIT, CIRN},
+    {"CDDModeLogo", MODE_LOGO, CIRN},           {"CDDModeIntro", MODE_INTRO, CIRN},
+    {"CDDModeDual", MODE_DUAL, JUSK},           {"CDDModeCredits", MODE_CREDITS, CIRN},
+    {"CDDModeDMenu", MODE_DMENU, JUSK},         {"CDDModeMenuBexa", MODE_MENU, CIRN},
+    {"CDDModeMenuYarv", MODE_MENU, YARV},       {"CDDModeMenuJusk", MODE_MENU, JUSK},
+    {"CDDModeExit", MODE_EXIT, CIRN},           {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
+    {"CDDModeMissionJusk", MODE_MISSION, CIRN},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are

@@ -493,6 +493,11 @@ void DT_BuildSounds(CBuildContext& context)
                [] {
                    return Chime({-5, 0}, 0.06, 0.3);
                });
+    // The briefing's start of a campaign.
+    BuildSound(context, DT_EditionPath("sound\\cmn\\effects\\cmnl_sfx_GameStart.wav"),
+               [] {
+                   return Chime({0, 4, 7, 12}, 0.12, 0.9);
+               });
     // The options dialogs load it from the root folder.
     BuildSound(context, "sound\\cmn\\effects\\cmnl_sfx_AnimatedPopUpFinishMoving.wav",
                [] {

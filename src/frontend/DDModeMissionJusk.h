@@ -1,0 +1,64 @@
+// The briefing of the Cirn and Dolv editions and of the edition without a flag. In the flagged
+// editions the player picks his nation on the campaign's map by its castles' flags, reads its
+// ruler and numbers in the panel at the right, chooses a difficulty at the bottom left and starts;
+// OK and Return act at once.
+#pragma once
+
+#include "frontend/DDModeMission.h"
+
+class CCastle;
+class CDDImageSet;
+
+// Scene ids.
+constexpr int32_t MISSION_SPRITE_OK = 1;
+constexpr int32_t MISSION_SPRITE_RETURN = 2;
+// Castle c's flag is sprite c + 5 on image set c + 6.
+constexpr int32_t MISSION_FIRST_FLAG_SPRITE = 5;
+constexpr int32_t MISSION_LAST_FLAG_SPRITE = 505;
+constexpr int32_t MISSION_LAST_HIGHLIGHT_FLAG = 504;
+constexpr int32_t MISSION_SPRITE_PORTRAIT = 506;
+constexpr int32_t MISSION_SPRITE_NATION_FLAG = 518;
+constexpr int32_t MISSION_SPRITE_HARD = 519;
+constexpr int32_t MISSION_SPRITE_NORMAL = 520;
+constexpr int32_t MISSION_SPRITE_EASY = 521;
+constexpr int32_t MISSION_TEXT_RULER = 13;
+constexpr int32_t MISSION_TEXT_NATION_NAME = 4;
+constexpr int32_t MISSION_TEXT_CASTLES = 6;
+constexpr int32_t MISSION_TEXT_GENERALS = 8;
+constexpr int32_t MISSION_TEXT_SOLDIERS = 10;
+constexpr int32_t MISSION_TEXT_SUPPLIES = 12;
+
+class CDDModeMissionJusk : public CDDModeMission
+{
+public:
+    explicit CDDModeMissionJusk(CDDInterModeData* pRecord);
+
+    // Without the background: E_FAIL.
+    int32_t Init() override;
+    // Hover, presses and releases on OK, Return, the castles' flags and the difficulty buttons;
+    // then the system's default (Esc is not passed on).
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    void AnimatePopUp() override {}
+    // The start sound, then the world map at once.
+    void StartGame() override;
+    // The campaign menu at once.
+    void GoBack() override;
+    // The player's nation (-1: nothing): its flag, ruler, name and numbers in the panel.
+    void SelectNation(int32_t nNationID);
+
+    // Where a castle's map point lies on the briefing's map.
+    static CPoint2i GetCastleScreenPoint(const CPoint2i& mapPoint);
+
+private:
+    void CreateButtons();
+    void CreateCastleFlags();
+    void CreateClanPanel();
+    void CreateDifficulty();
+    // The castle a flag sprite stands for; null for other sprites.
+    CCastle* GetFlagCastle(const CDDSprite* pSprite) const;
+    // Flags 5 to 504 show the column when their castle's owner is the nation, else column 0.
+    void HighlightNationFlags(int32_t nNationID, int32_t nColumn);
+    void ShowNationPictures(int32_t nNationID);
+    void SetText(int32_t nID, const std::u16string& text);
+    void PressDifficulty(const CDDSprite* pRadio);
+};

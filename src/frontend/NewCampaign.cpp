@@ -1,0 +1,59 @@
+#include "frontend/NewCampaign.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignDataList.h"
+#include "castles/Castle.h"
+#include "foundation/IntSet.h"
+#include "foundation/Log.h"
+#include "foundation/RandStream.h"
+#include "nations/Nation.h"
+#include "shell/EditionPaths.h"
+
+namespace
+{
+constexpr int32_t RATING_LOW = 60;
+constexpr int32_t RATING_HIGH = 100;
+constexpr double START_RATIO = 0.5;
+} // namespace
+
+const char* FRONTEND_GetStartListPath()
+{
+    return GAME_GetEditionPath("data\\wrld\\wrld_data_CampaignStartMasterList.ste");
+}
+
+CCampaignData* FRONTEND_TakeStartCampaign(int32_t nCampaignID)
+{
+    CIntSet wanted;
+    wanted.insert(nCampaignID);
+    CCampaignDataList list;
+    const std::string path = FRONTEND_GetStartListPath();
+    if (!list.ReadFile(path.c_str(), &wanted))
+    {
+        LOG_Message(100, "The campaign start list %s does not read\n", path.c_str());
+        return nullptr;
+    }
+    CCampaignData* pCampaign = list.Find(nCampaignID);
+    if (!pCampaign)
+    {
+        LOG_Message(100, "The campaign start list holds no campaign %d\n", nCampaignID);
+        return nullptr;
+    }
+    list.Remove(nCampaignID, false); // the list deletes the others
+    return pCampaign;
+}
+
+void FRONTEND_PrepareNewCampaign(CCampaignData& campaign, int32_t nNationID, int32_t nDifficulty)
+{
+    campaign.SetDifficulty(nDifficulty);
+    campaign.m_nPlayerNationID = nNationID;
+    campaign.m_nCurrentNationID = nNationID;
+    if (CNation* pNation = campaign.m_NationList.FindByID(nNationID))
+        pNation->m_bComputerControlled = false;
+    for (CCastle* pCastle : campaign.m_CastleList)
+    {
+        if (!pCastle)
+            continue;
+        pCastle->m_dValue2 = pCastle->m_dValue3 = pCastle->m_dValue4 = START_RATIO;
+        pCastle->m_nValue1 = MATH_RandomInRange(RATING_LOW, RATING_HIGH, 0, __FILE__, __LINE__);
+    }
+}

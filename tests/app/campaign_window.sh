@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A new campaign begun in the program itself, played through the X server like a player: from the
+# main menu, New Campaign opens the campaign menu, whose three panels come down; the second panel
+# (its description shown under the pointer) opens the briefing on that campaign's map; a click on a
+# castle of Kessol chooses that nation (its flag, ruler and numbers appear), Hard the difficulty,
+# and OK starts the campaign. The world map is not part of the program yet: the game says so in its
+# log and is back in the main menu, whose buttons come in again; Alt+X ends it with code 0. The
+# screenshots (campaign_menu.png, campaign_panels.png, campaign_briefing.png,
+# campaign_nation.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
+#     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
+set -euo pipefail
+support="$(dirname "$0")/../support"
+source "$support/display.sh"
+source "$support/built_tree.sh"
+WINDOW_TEST=campaign_window
+source "$support/window_game.sh"
+need_display
+game=$1
+builder=$2
+data=$3
+shots=$4
+need_tools xdotool import compare
+mkdir -p "$shots"
+open_game_folder
+make_tree "$builder" "$data" "$folder"
+cd "$folder"
+
+# The main menu's first button; the campaign menu's second panel (x 24 + 315 + 15, 315 wide,
+# resting at y 26, 570 high); the briefing's castle 13 (Kessol Spire, cell 165, 75: its flag's foot
+# at (479, 228), the flag 14 x 20 above it), the Hard button at (50, 610) and OK at (815, 720).
+NEW_CAMPAIGN="512 445"
+SECOND_PANEL="511 311"
+KESSOL_CASTLE="479 218"
+HARD="64 624"
+OK="863 736"
+
+start_game 300
+wait_for 120 menu_at_rest || fail "the menu's buttons never came to rest"
+grab "$shots/campaign_menu.png"
+
+click_at $NEW_CAMPAIGN
+wait_log 60 "the campaign menu opens" || fail "the campaign menu never opened"
+# The panels arrive after three seconds.
+sleep 4
+xdotool mousemove --window "$window" $SECOND_PANEL
+sleep 1
+grab "$shots/campaign_panels.png"
+
+click_at $SECOND_PANEL
+wait_log 60 "the briefing opens on campaign 2" || fail "the briefing never opened on the second campaign"
+sleep 1
+grab "$shots/campaign_briefing.png"
+
+click_at $KESSOL_CASTLE
+sleep 0.5
+click_at $HARD
+sleep 1
+grab "$shots/campaign_nation.png"
+
+click_at $OK
+wait_log 60 "the campaign starts with nation 5 at difficulty 3" || fail "OK did not start the campaign of Kessol on Hard"
+wait_log 60 "back to the main menu" || fail "the game did not go back to the main menu"
+wait_for 120 menu_at_rest || fail "the menu's buttons never came back"
+grab "$shots/campaign_back.png"
+
+end_with_alt_x
+((game_code == 0)) || fail "the program ended with code $game_code"
+if grep -i -E 'error|cannot|fail' result.txt; then
+    fail "the log holds an error"
+fi
+! grep -q "Invalid Mode specified" stderr.txt || fail "a screen was missing"
+echo "campaign window test passed"

@@ -367,7 +367,9 @@ TEST_F(EffectLooksBattleTest, TheFieldReplayRaisesDustWhoseIdsComeBackAndLeavesT
     ASSERT_NE(pBare->GetEffectView(), nullptr);
     pBare->GetEffectView()->SetSwitches(false, false, false);
     Run(*pBare, STEPS);
-    EXPECT_TRUE(pBare->GetEffectView()->GetLooks().GetLooks().empty());
+    // A gun's muzzle smoke answers to no switch: it marks the shot itself.
+    for (const SEffectLook& look : pBare->GetEffectView()->GetLooks().GetLooks())
+        EXPECT_EQ(look.nPool, CBattleEffectLooks::MUZZLE_SMOKE_POOL) << look.nKind;
     EXPECT_EQ(pBare->GetBattle()->Hash(), nHash);
 }
 

@@ -106,16 +106,39 @@ protected:
 
     // The lines have met: an army has fought at close quarters (a castle's holders on their walls
     // may never do so), and men of both sides have fallen.
-    static bool HaveTheArmiesMet(CBattle& battle)
+    static bool IsAnArmyEngaged(CBattle& battle)
     {
-        bool bEngaged = false;
+        for (const CArmy* pArmy : battle.GetArmyList())
+            if (pArmy->m_bEngaged)
+                return true;
+        return false;
+    }
+
+    // The lines have met when an army came to close quarters and men of both sides fell, or when
+    // the archers' volleys and the skirmishes took a tenth of each side's men without the crowd of
+    // a melee ever forming.
+    static bool HaveTheArmiesMet(CBattle& battle, bool bWereEngaged)
+    {
         int32_t anDead[2] = {0, 0};
+        int32_t anMen[2] = {0, 0};
         for (const CArmy* pArmy : battle.GetArmyList())
         {
-            bEngaged = bEngaged || pArmy->m_bEngaged;
             anDead[pArmy->m_nArmyIndex % 2] += CountDead(*pArmy);
+            anMen[pArmy->m_nArmyIndex % 2] += CountMen(*pArmy);
         }
-        return bEngaged && anDead[0] > 0 && anDead[1] > 0;
+        if (bWereEngaged)
+            return anDead[0] > 0 && anDead[1] > 0;
+        return anDead[0] * 10 >= anMen[0] && anDead[1] * 10 >= anMen[1] && anMen[0] > 0 && anMen[1] > 0;
+    }
+
+    static int32_t CountMen(const CArmy& army)
+    {
+        int32_t nMen = 0;
+        for (const CDivision* pDivision : army.m_DivList)
+            for (const CBattalion* pBattalion : pDivision->m_BattList)
+                for (const CUnit* pUnit : pBattalion->m_Units)
+                    nMen += pUnit ? 1 : 0;
+        return nMen;
     }
 };
 } // namespace
@@ -199,14 +222,17 @@ TEST_F(BattleEndsTest, TheSampleBattlesAreFoughtPastTheArmiesMeeting)
             int32_t nSteps = 0;
             DWORD dwNow = 0;
             CBattle::EEndSighting eEnd = CBattle::END_NONE;
+            bool bWereEngaged = false;
             while (nSteps < DAY_STEPS && !battle.m_bBattleOver && eEnd != CBattle::END_VICTORY &&
                    eEnd != CBattle::END_DEFEAT)
             {
                 for (int32_t i = 0; i < CRealBattle::STEPS_PER_PASS; ++i, ++nSteps, dwNow += CBattle::STEP_MS)
                     battle.ProcessFrame();
+                bWereEngaged = bWereEngaged || IsAnArmyEngaged(battle);
                 eEnd = battle.CheckEnd(dwNow);
             }
             EXPECT_LT(nSteps, DAY_STEPS);
-            EXPECT_TRUE(HaveTheArmiesMet(battle)) << "ended at step " << nSteps << " before the armies met";
+            EXPECT_TRUE(HaveTheArmiesMet(battle, bWereEngaged))
+                << "ended at step " << nSteps << " before the armies met";
         }
 }

@@ -39,8 +39,8 @@ namespace
 {
 constexpr int32_t BEHAVIOUR_MONTHS = 120;
 // Under the sanitizers, many times slower, two seeds show the same rules at work.
-const std::vector<uint32_t> SEEDS = TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 2026}
-                                                         : std::vector<uint32_t>{11, 2026, 4093, 77777, 123456789};
+const std::vector<uint32_t> SEEDS =
+    TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 2026} : std::vector<uint32_t>{11, 2026, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
 
@@ -111,7 +111,7 @@ struct SRunRecord
     int32_t nAlliancesBroken = 0;
     SMoves supplies;
     SMoves gold;
-        SMoves order;
+    SMoves order;
     // Supplies that fell in a castle whose nation was at war (its armies eat from it).
     int32_t nWarSupplyFalls = 0;
     int32_t nDevelopmentsStarted = 0;
@@ -175,9 +175,9 @@ void FoldNationFigures(const CCampaignData& campaign, std::map<int32_t, uint64_t
         int64_t nSupplies = 0;
         for (const CCastle* pCastle : campaign.m_CastleList)
             nSupplies += pCastle->GetNationID() == nNationID ? pCastle->m_Resource.m_nSupplies : 0;
-        for (const int64_t nFigure : {int64_t{campaign.GetCastleCount(nNationID)},
-                                      int64_t{pCapital ? pCapital->m_Resource.m_nGold : -1}, nSupplies,
-                                      int64_t{pNation ? pNation->m_nTechExperience : -1}})
+        for (const int64_t nFigure :
+             {int64_t{campaign.GetCastleCount(nNationID)}, int64_t{pCapital ? pCapital->m_Resource.m_nGold : -1},
+              nSupplies, int64_t{pNation ? pNation->m_nTechExperience : -1}})
             nHistory = (nHistory ^ static_cast<uint64_t>(nFigure)) * 1099511628211ull;
     }
 }
@@ -211,10 +211,8 @@ void CountPersonChanges(const std::map<int32_t, SPersonFigures>& before, const s
         if (found == before.end())
             continue;
         const SPersonFigures& was = found->second;
-        record.nPersonsLearned += now.nLevel > was.nLevel || now.nSkills > was.nSkills ||
-                                          (now.dwAbilities & ~was.dwAbilities) != 0
-                                      ? 1
-                                      : 0;
+        record.nPersonsLearned +=
+            now.nLevel > was.nLevel || now.nSkills > was.nSkills || (now.dwAbilities & ~was.dwAbilities) != 0 ? 1 : 0;
         // From one nation to another: a guest taken into service comes from none.
         record.nWentOver += was.nNationID != -1 && now.nNationID != -1 && now.nNationID != was.nNationID ? 1 : 0;
     }
@@ -306,8 +304,7 @@ protected:
     }
 
     // How many seeds' records pass the check.
-    template <typename Check>
-    static int32_t SeedsWhere(DWORD dwFlags, Check check)
+    template <typename Check> static int32_t SeedsWhere(DWORD dwFlags, Check check)
     {
         int32_t nSeeds = 0;
         for (const SRunRecord& run : Runs(dwFlags))
@@ -360,8 +357,7 @@ TEST_F(CampaignBehaviourTest, BuildingsAreStartedAndFinished)
 TEST_F(CampaignBehaviourTest, PersonsLearnComeDieAndGoOver)
 {
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nPersonsLearned > 0; }), AllSeeds());
-    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }),
-              AllSeeds());
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }), AllSeeds());
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nDeaths > 0; }), AllSeeds());
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWentOver > 0; }), AllSeeds());
 }

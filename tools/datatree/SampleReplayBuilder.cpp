@@ -37,7 +37,8 @@ void DT_BuildSampleReplays(CBuildContext& context)
         SBattleRunOptions options;
         options.strSetupPath = setup;
         options.dwSeed = replay.dwSeed;
-        options.nSteps = 0;
+        // Fought to its end, so that the replay keeps the step and the result where it ended.
+        options.nSteps = -1;
         options.strRecordName = replay.szName;
         SBattleRunResult result;
         std::string strError;

@@ -223,7 +223,7 @@ TEST_F(QuickBattleTest, EachEditionReadsItsStartListAndThoseWithMapNamesBuildThe
 TEST_F(QuickBattleTest, TheCastlesGateDecidesTheSidesAFieldMapDrawsThem)
 {
     std::set<int32_t> castleEdges, fieldEdges;
-    for (DWORD nSeed = 1; nSeed <= 4; ++nSeed)
+    for (DWORD nSeed = 1; nSeed <= 12; ++nSeed)
         for (int32_t nMap : {10, 55})
         {
             MATH_SeedRandomStream(0, nSeed);

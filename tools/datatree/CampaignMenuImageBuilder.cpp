@@ -21,20 +21,20 @@
 
 namespace
 {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
+constexpr int CMENU_SCREEN_WIDTH = 1024;
+constexpr int CMENU_SCREEN_HEIGHT = 768;
 // Three panels of this size fit side by side with gaps of 15 from x 24 and end above the
 // description box at y 612.
-constexpr int PANEL_WIDTH = 315;
-constexpr int PANEL_HEIGHT = 570;
-constexpr int DESCRIPTION_WIDTH = 840;
-constexpr int DESCRIPTION_HEIGHT = 126;
+constexpr int CMENU_PANEL_WIDTH = 315;
+constexpr int CMENU_PANEL_HEIGHT = 570;
+constexpr int CMENU_DESCRIPTION_WIDTH = 840;
+constexpr int CMENU_DESCRIPTION_HEIGHT = 126;
 // The briefing's map rectangle and the nation panel beside it.
-constexpr int MAP_X0 = 15, MAP_Y0 = 15, MAP_X1 = 620, MAP_Y1 = 450;
-constexpr int PANEL_X0 = 670, PANEL_Y0 = 30, PANEL_X1 = 1000, PANEL_Y1 = 700;
-constexpr int TINY_WIDTH = 14, TINY_HEIGHT = 20;
-constexpr int BIG_WIDTH = 48, BIG_HEIGHT = 56;
-constexpr int FLAG_COUNT = 18;
+constexpr int CMENU_MAP_X0 = 15, CMENU_MAP_Y0 = 15, CMENU_MAP_X1 = 620, CMENU_MAP_Y1 = 450;
+constexpr int CMENU_PANEL_X0 = 670, CMENU_PANEL_Y0 = 30, CMENU_PANEL_X1 = 1000, CMENU_PANEL_Y1 = 700;
+constexpr int CMENU_TINY_WIDTH = 14, CMENU_TINY_HEIGHT = 20;
+constexpr int CMENU_BIG_WIDTH = 48, CMENU_BIG_HEIGHT = 56;
+constexpr int CMENU_FLAG_COUNT = 18;
 
 // The three panels: a numeral and the colours of their skies.
 struct SPanelLook
@@ -56,24 +56,24 @@ void PaintPanelCell(CCanvas& c, int x0, const SPanelLook& look, int nState)
         col.b = std::min(1.0f, col.b * light);
         return col;
     };
-    c.FillRoundRectGradient(x0 + 2, 2, x0 + PANEL_WIDTH - 2, PANEL_HEIGHT - 2, 12, lit(look.top), lit(look.bottom));
+    c.FillRoundRectGradient(x0 + 2, 2, x0 + CMENU_PANEL_WIDTH - 2, CMENU_PANEL_HEIGHT - 2, 12, lit(look.top), lit(look.bottom));
     // Hills and a keep on the horizon.
-    const float base = PANEL_HEIGHT * 0.62f;
+    const float base = CMENU_PANEL_HEIGHT * 0.62f;
     c.FillPolygon({{float(x0 + 2), base},
                    {x0 + 80.0f, base - 60},
                    {x0 + 170.0f, base - 20},
                    {x0 + 250.0f, base - 80},
-                   {float(x0 + PANEL_WIDTH - 2), base - 30},
-                   {float(x0 + PANEL_WIDTH - 2), float(PANEL_HEIGHT - 14)},
-                   {float(x0 + 2), float(PANEL_HEIGHT - 14)}},
+                   {float(x0 + CMENU_PANEL_WIDTH - 2), base - 30},
+                   {float(x0 + CMENU_PANEL_WIDTH - 2), float(CMENU_PANEL_HEIGHT - 14)},
+                   {float(x0 + 2), float(CMENU_PANEL_HEIGHT - 14)}},
                   lit(0x2A3A1A));
     c.FillRoundRect(x0 + 225, base - 130, x0 + 260, base - 70, 2, lit(0x1A1A1A));
     c.FillRoundRect(x0 + 218, base - 140, x0 + 267, base - 126, 2, lit(0x1A1A1A));
-    c.Emblem(x0 + PANEL_WIDTH / 2.0f, 150, 110, DT_Rgb(0xE6C878), lit(0x6A1A1A));
-    c.DrawTextCentred(DT_Utf16(look.pNumeral), x0 + PANEL_WIDTH / 2, 300, DT_TitleStyle(60));
-    c.Bevel(x0 + 2, 2, x0 + PANEL_WIDTH - 2, PANEL_HEIGHT - 2, 6, nState == 2 ? 0.5f : 0.35f, nState == 2);
+    c.Emblem(x0 + CMENU_PANEL_WIDTH / 2.0f, 150, 110, DT_Rgb(0xE6C878), lit(0x6A1A1A));
+    c.DrawTextCentred(DT_Utf16(look.pNumeral), x0 + CMENU_PANEL_WIDTH / 2, 300, DT_TitleStyle(60));
+    c.Bevel(x0 + 2, 2, x0 + CMENU_PANEL_WIDTH - 2, CMENU_PANEL_HEIGHT - 2, 6, nState == 2 ? 0.5f : 0.35f, nState == 2);
     if (nState == 1)
-        c.Glow(x0 + PANEL_WIDTH / 2.0f, 150, 160, DT_Rgb(0xFFE8A0, 0.35f));
+        c.Glow(x0 + CMENU_PANEL_WIDTH / 2.0f, 150, 160, DT_Rgb(0xFFE8A0, 0.35f));
 }
 
 // The terrain characters of worldmap.txt; sea and impassable cells stay water.
@@ -124,17 +124,17 @@ void PaintBriefing(CCanvas& c, const std::vector<std::string>& rows)
 {
     DT_PaintLandscape(c, 0.45f, 0.2f);
     c.Vignette(0.6f);
-    DT_PaintParchment(c, MAP_X0 - 8, MAP_Y0 - 8, MAP_X1 + 8, MAP_Y1 + 8);
-    const int width = MAP_X1 - MAP_X0, height = MAP_Y1 - MAP_Y0;
+    DT_PaintParchment(c, CMENU_MAP_X0 - 8, CMENU_MAP_Y0 - 8, CMENU_MAP_X1 + 8, CMENU_MAP_Y1 + 8);
+    const int width = CMENU_MAP_X1 - CMENU_MAP_X0, height = CMENU_MAP_Y1 - CMENU_MAP_Y0;
     for (int y = 0; y < height && !rows.empty(); ++y)
         for (int x = 0; x < width; ++x)
         {
             const int row = y * static_cast<int>(rows.size()) / height;
             const int column = x * MAP_COLUMNS / width;
-            c.Set(MAP_X0 + x, MAP_Y0 + y, DT_Rgb(TerrainColour(rows[row][column])));
+            c.Set(CMENU_MAP_X0 + x, CMENU_MAP_Y0 + y, DT_Rgb(TerrainColour(rows[row][column])));
         }
-    c.Bevel(MAP_X0, MAP_Y0, MAP_X1, MAP_Y1, 3, 0.5f, true);
-    DT_PaintPanel(c, PANEL_X0, PANEL_Y0, PANEL_X1, PANEL_Y1, 0.85f);
+    c.Bevel(CMENU_MAP_X0, CMENU_MAP_Y0, CMENU_MAP_X1, CMENU_MAP_Y1, 3, 0.5f, true);
+    DT_PaintPanel(c, CMENU_PANEL_X0, CMENU_PANEL_Y0, CMENU_PANEL_X1, CMENU_PANEL_Y1, 0.85f);
     // The portrait's frame and the strip of the nation's numbers.
     c.FillRoundRect(720, 105, 870, 300, 4, DT_Rgb(0x1A1208, 0.8f));
     c.FillRoundRect(685, 580, 985, 690, 4, DT_Rgb(0x1A1208, 0.6f));
@@ -184,40 +184,40 @@ void DT_BuildCampaignMenuImages(CBuildContext& context)
         char name[96];
         std::snprintf(name, sizeof(name), "images\\menu\\Menu_CampaignPopuppanel%d.bmp", i + 1);
         DT_BuildDialogPicture(
-            context, DT_EditionPath(name), 3 * PANEL_WIDTH, PANEL_HEIGHT,
+            context, DT_EditionPath(name), 3 * CMENU_PANEL_WIDTH, CMENU_PANEL_HEIGHT,
             [i](CCanvas& c)
             {
                 for (int nState = 0; nState < 3; ++nState)
-                    PaintPanelCell(c, nState * PANEL_WIDTH, PANELS[i], nState);
+                    PaintPanelCell(c, nState * CMENU_PANEL_WIDTH, PANELS[i], nState);
             },
             true);
     }
     DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\menu\\Menu_DescriptionPopup.BMP"), DESCRIPTION_WIDTH, DESCRIPTION_HEIGHT,
-        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, DESCRIPTION_WIDTH, DESCRIPTION_HEIGHT, 0.9f); }, false);
+        context, DT_EditionPath("images\\menu\\Menu_DescriptionPopup.BMP"), CMENU_DESCRIPTION_WIDTH, CMENU_DESCRIPTION_HEIGHT,
+        [](CCanvas& c) { DT_PaintPanel(c, 0, 0, CMENU_DESCRIPTION_WIDTH, CMENU_DESCRIPTION_HEIGHT, 0.9f); }, false);
     const std::vector<std::string> rows = ReadMapRows(context);
     if (rows.size() != static_cast<size_t>(MAP_ROWS))
         context.Fail("the world map's rows for the briefing's map");
-    DT_BuildPicture(context, DT_EditionPath("images\\mission\\mission_BkgndAllies.BMP"), SCREEN_WIDTH, SCREEN_HEIGHT,
+    DT_BuildPicture(context, DT_EditionPath("images\\mission\\mission_BkgndAllies.BMP"), CMENU_SCREEN_WIDTH, CMENU_SCREEN_HEIGHT,
                     [&rows](CCanvas& c) { PaintBriefing(c, rows); });
     const std::map<int, int> colours = ReadNationColours(context);
-    for (int nFlag = 0; nFlag < FLAG_COUNT; ++nFlag)
+    for (int nFlag = 0; nFlag < CMENU_FLAG_COUNT; ++nFlag)
     {
         auto it = colours.find(nFlag);
         const uint32_t rgb = NATION_RGB[it != colours.end() ? it->second : nFlag % NUM_NATION_COLORS];
         char name[96];
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dTiny.bmp", nFlag);
         DT_BuildDialogPicture(
-            context, DT_EditionPath(name), 3 * TINY_WIDTH, TINY_HEIGHT,
+            context, DT_EditionPath(name), 3 * CMENU_TINY_WIDTH, CMENU_TINY_HEIGHT,
             [rgb](CCanvas& c)
             {
                 for (int nState = 0; nState < 3; ++nState)
-                    PaintFlag(c, nState * TINY_WIDTH, TINY_WIDTH, TINY_HEIGHT, rgb, nState);
+                    PaintFlag(c, nState * CMENU_TINY_WIDTH, CMENU_TINY_WIDTH, CMENU_TINY_HEIGHT, rgb, nState);
             },
             true);
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3dBig.bmp", nFlag);
         DT_BuildDialogPicture(
-            context, DT_EditionPath(name), BIG_WIDTH, BIG_HEIGHT,
-            [rgb](CCanvas& c) { PaintFlag(c, 0, BIG_WIDTH, BIG_HEIGHT, rgb, 0); }, true);
+            context, DT_EditionPath(name), CMENU_BIG_WIDTH, CMENU_BIG_HEIGHT,
+            [rgb](CCanvas& c) { PaintFlag(c, 0, CMENU_BIG_WIDTH, CMENU_BIG_HEIGHT, rgb, 0); }, true);
     }
 }

@@ -489,7 +489,7 @@ TEST_F(BattleWorldWindowTest, AtNightTheDistantEnemyFadesAndHeavyRainIsAnnounced
 // and thickens the fog itself (the battle's own rules make them rarely in a short battle).
 TEST_F(BattleWorldWindowTest, TheFieldShowsDustFlamesSmokeBurnMarksAndFog)
 {
-    CDDInterModeData* pRecord = MakeRecord("field_duel");
+    CDDInterModeData* pRecord = MakeRecord("four_armies_reserves");
     ASSERT_NE(pRecord, nullptr) << "the sample set-up cannot be read";
     ASSERT_GE(GAME_Init(pRecord, MODE_BTTL3D), 0);
     ASSERT_NE(Screen(), nullptr);

@@ -306,13 +306,20 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
                 saving.RunMonth();
             ASSERT_TRUE(saving.Save(savePath.c_str()));
             std::printf("DBG saved hash %llx\n", static_cast<unsigned long long>(saving.Hash()));
-            for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth) { saving.RunMonth(); std::printf("DBG S %d %llx\n", nMonth, static_cast<unsigned long long>(saving.Hash())); }
+            for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
+            {
+                saving.RunMonth();
+                std::printf("DBG S %d %llx\n", nMonth, static_cast<unsigned long long>(saving.Hash()));
+            }
         }
         CCampaignSim continued;
         ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true, picture.c_str()));
         std::printf("DBG loaded hash %llx\n", static_cast<unsigned long long>(continued.Hash()));
         for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
-            { continued.RunMonth(); std::printf("DBG C %d %llx\n", nMonth, static_cast<unsigned long long>(continued.Hash())); }
+        {
+            continued.RunMonth();
+            std::printf("DBG C %d %llx\n", nMonth, static_cast<unsigned long long>(continued.Hash()));
+        }
         EXPECT_EQ(continued.Hash(), nNeverSaved);
         std::filesystem::remove(savePath);
     }

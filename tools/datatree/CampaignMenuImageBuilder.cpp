@@ -56,7 +56,8 @@ void PaintPanelCell(CCanvas& c, int x0, const SPanelLook& look, int nState)
         col.b = std::min(1.0f, col.b * light);
         return col;
     };
-    c.FillRoundRectGradient(x0 + 2, 2, x0 + CMENU_PANEL_WIDTH - 2, CMENU_PANEL_HEIGHT - 2, 12, lit(look.top), lit(look.bottom));
+    c.FillRoundRectGradient(x0 + 2, 2, x0 + CMENU_PANEL_WIDTH - 2, CMENU_PANEL_HEIGHT - 2, 12, lit(look.top),
+                            lit(look.bottom));
     // Hills and a keep on the horizon.
     const float base = CMENU_PANEL_HEIGHT * 0.62f;
     c.FillPolygon({{float(x0 + 2), base},
@@ -193,13 +194,14 @@ void DT_BuildCampaignMenuImages(CBuildContext& context)
             true);
     }
     DT_BuildDialogPicture(
-        context, DT_EditionPath("images\\menu\\Menu_DescriptionPopup.BMP"), CMENU_DESCRIPTION_WIDTH, CMENU_DESCRIPTION_HEIGHT,
+        context, DT_EditionPath("images\\menu\\Menu_DescriptionPopup.BMP"), CMENU_DESCRIPTION_WIDTH,
+        CMENU_DESCRIPTION_HEIGHT,
         [](CCanvas& c) { DT_PaintPanel(c, 0, 0, CMENU_DESCRIPTION_WIDTH, CMENU_DESCRIPTION_HEIGHT, 0.9f); }, false);
     const std::vector<std::string> rows = ReadMapRows(context);
     if (rows.size() != static_cast<size_t>(MAP_ROWS))
         context.Fail("the world map's rows for the briefing's map");
-    DT_BuildPicture(context, DT_EditionPath("images\\mission\\mission_BkgndAllies.BMP"), CMENU_SCREEN_WIDTH, CMENU_SCREEN_HEIGHT,
-                    [&rows](CCanvas& c) { PaintBriefing(c, rows); });
+    DT_BuildPicture(context, DT_EditionPath("images\\mission\\mission_BkgndAllies.BMP"), CMENU_SCREEN_WIDTH,
+                    CMENU_SCREEN_HEIGHT, [&rows](CCanvas& c) { PaintBriefing(c, rows); });
     const std::map<int, int> colours = ReadNationColours(context);
     for (int nFlag = 0; nFlag < CMENU_FLAG_COUNT; ++nFlag)
     {

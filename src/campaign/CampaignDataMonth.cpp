@@ -173,7 +173,15 @@ void CCampaignData::ProcessBirths()
             // Without the person rules' world the kill leaves him where he is: the campaign takes
             // him out itself.
             if (CPerson* pLeft = FindPerson(nID))
+            {
+                // Out of his castle's lists first: the month's closing check reads them.
+                if (CCastle* pCastle = pLeft->m_pBaseCity)
+                {
+                    pCastle->m_PersonList.Remove(pLeft, false);
+                    pCastle->m_GeneralList.Remove(pLeft, false);
+                }
                 m_PersonList.Remove(pLeft, true);
+            }
         }
 }
 

@@ -606,5 +606,9 @@ TEST_F(AfterBattleTest, TheResultsOpenThePersonCardOfAGeneral)
         Send(WM_LBUTTONDOWN, 0, At(213 + 5, 171 + 5));
         PassFrames(1);
         EXPECT_EQ(Dialog(), nullptr);
+        // The network game's screen opens afresh: this one goes with its record.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
     }
 }

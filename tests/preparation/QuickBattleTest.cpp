@@ -344,6 +344,10 @@ TEST_F(QuickBattleTest, TheWeatherIsDrawnBeforeTheBattle)
         CBattleInfo* pInfo = HandedOver();
         ASSERT_NE(pInfo, nullptr);
         EXPECT_EQ(pInfo->m_nSetupValueA, nWeather);
+        // The next seed's screen starts afresh: this one goes with its hand-over.
+        delete g_pCurrentMode->TakeInterModeData();
+        delete g_pCurrentMode;
+        g_pCurrentMode = nullptr;
     }
     EXPECT_GE(drawn.size(), 2u) << "every seed drew the same weather";
 }

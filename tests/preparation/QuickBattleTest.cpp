@@ -344,7 +344,12 @@ TEST_F(QuickBattleTest, TheWeatherIsDrawnBeforeTheBattle)
         CBattleInfo* pInfo = HandedOver();
         ASSERT_NE(pInfo, nullptr);
         EXPECT_EQ(pInfo->m_nSetupValueA, nWeather);
-        // The next seed's screen starts afresh: this one goes with its hand-over.
+        // The next seed's screen starts afresh: this one goes with its hand-over and what the
+        // battle would have taken over.
+        delete pInfo->m_pCampaignData;
+        pInfo->m_pCampaignData = nullptr;
+        delete pInfo->m_pBattlefield;
+        pInfo->m_pBattlefield = nullptr;
         delete g_pCurrentMode->TakeInterModeData();
         delete g_pCurrentMode;
         g_pCurrentMode = nullptr;

@@ -25,16 +25,23 @@ int32_t ExpectedCellSize(int32_t nWidth, int32_t nHeight)
 
 class BattlefieldMapsTest : public CSharedTreeTest
 {
+protected:
+    // Every battle map the map table names, once each.
+    static std::set<std::string> MapNamesOfTheTable()
+    {
+        std::set<std::string> names;
+        for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
+            if (*GAME_GetBattleTerrainName(nIndex))
+                names.insert(GAME_GetBattleTerrainName(nIndex));
+        return names;
+    }
 };
 } // namespace
 
 TEST_F(BattlefieldMapsTest, EveryMapOfTheTableLoadsWithTheCellSizeOfItsExtent)
 {
     ASSERT_TRUE(s_bBuilt);
-    std::set<std::string> names;
-    for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
-        if (*GAME_GetBattleTerrainName(nIndex))
-            names.insert(GAME_GetBattleTerrainName(nIndex));
+    const std::set<std::string> names = MapNamesOfTheTable();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names)
     {
@@ -113,10 +120,7 @@ TEST_F(BattlefieldMapsTest, BlockedPointsMoveToTheNearestPassableGround)
 TEST_F(BattlefieldMapsTest, EveryMapIsMostlyOpenGroundUpToEachOfItsEdges)
 {
     ASSERT_TRUE(s_bBuilt);
-    std::set<std::string> names;
-    for (int32_t nIndex = -1; nIndex <= 200; ++nIndex)
-        if (*GAME_GetBattleTerrainName(nIndex))
-            names.insert(GAME_GetBattleTerrainName(nIndex));
+    const std::set<std::string> names = MapNamesOfTheTable();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names)
     {

@@ -3,7 +3,6 @@
 // with the null renderer and a set clock.
 #include "FrontendFixture.h"
 
-#include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
@@ -16,6 +15,7 @@
 #include "nations/Nation.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
+#include "worldmap/WorldInfo.h"
 
 #include <memory>
 
@@ -230,9 +230,9 @@ TEST_F(CampaignMenuTest, StartHandsTheWorldMapTheCampaignWithThePlayersNationAnd
         ASSERT_TRUE(IsPending(MODE_WRLD));
         const CWorldInfo* pWorld = HandedOver<CWorldInfo>();
         ASSERT_NE(pWorld, nullptr);
-        EXPECT_EQ(pWorld->m_nEntryKind, CWorldInfo::ENTRY_NEW_CAMPAIGN);
+        EXPECT_EQ(pWorld->m_nType, CWorldInfo::TYPE_NEW_CAMPAIGN);
         EXPECT_EQ(pWorld->m_nCampaignID, c.nCampaign);
-        const CCampaignData* pCampaign = pWorld->m_pCampaignData;
+        const CCampaignData* pCampaign = pWorld->GetCampaign();
         ASSERT_NE(pCampaign, nullptr);
         EXPECT_EQ(pCampaign->GetCampaignID(), c.nCampaign);
         EXPECT_EQ(pCampaign->m_nPlayerNationID, c.nNation);

@@ -6,9 +6,9 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "foundation/FlagWords.h"
 #include "foundation/SysClock.h"
 #include "nations/Nation.h"
-#include "foundation/FlagWords.h"
 #include "ui/DDScrollScene.h"
 #include "ui/TextBlock.h"
 
@@ -104,10 +104,9 @@ void CDDModeWrld::UpdateTurnHeader()
     if (!m_pScene || !m_pCampaignData)
         return;
     const int32_t nYear = m_pCampaignData->GetCurrentYear();
-    const char* pEra = nYear < 0 ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX"
-                                             : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
-                                 : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX"
-                                             : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
+    const char* pEra =
+        nYear < 0 ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
+                  : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
     const char* pTurn = m_bEndTurnRequested ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_WRLD_GAMEMENU_COMPUTER_TURN"
                                                         : "LOCALTEXT_STD_WRLD_GAMEMENU_COMPUTER_TURN")
                                             : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_PLAYERS_TURN"

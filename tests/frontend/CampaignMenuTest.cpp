@@ -15,6 +15,7 @@
 #include "nations/Nation.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
 #include "worldmap/WorldInfo.h"
 
 #include <memory>
@@ -264,17 +265,20 @@ TEST_F(CampaignMenuTest, ReturnGoesBackToTheCampaignMenuWithTheGameType)
     EXPECT_EQ(Briefing()->m_Info.m_pCampaignData, nullptr);
 }
 
-TEST_F(CampaignMenuTest, WithoutTheWorldMapTheGameGoesBackToTheMainMenu)
+TEST_F(CampaignMenuTest, OkOpensTheWorldMapOnTheChosenNation)
 {
-    ASSERT_FALSE(GAME_IsModeClassRegistered("CDDModeWrld")) << "the world map is part of the program now";
     OpenBriefing(1);
     const CPoint2i at = FlagCentre(1);
     Click(at.x, at.y);
     ClickSprite(Scene()->GetSprite(MISSION_SPRITE_OK));
     ASSERT_TRUE(IsPending(MODE_WRLD));
-    ASSERT_TRUE(PassUntilMode(MODE_MENU));
-    EXPECT_NE(dynamic_cast<CDDModeMenuBexa*>(g_pCurrentMode), nullptr);
-    EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "no message box on the way back";
+    const int32_t nNation = HandedOver<CWorldInfo>()->GetCampaign()->m_nPlayerNationID;
+    ASSERT_TRUE(PassUntilMode(MODE_WRLD));
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->GetPlayerNationID(), nNation);
+    EXPECT_FALSE(pMap->IsModeChangePending());
+    EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "no message box on the way";
 }
 
 TEST(MissionInfoTest, TheCampaignChangesHandsAndGoesWithTheLastHolder)

@@ -1,8 +1,8 @@
 // The records that lead into the world map: what a copy holds by entry type, that clearing keeps
 // the campaign id and pointer and deletes no campaign, that a copy's battle result outlives the
 // original, and that a record no screen took frees the campaign it carries.
-#include "campaign/CampaignData.h"
 #include "worldmap/WorldInfo.h"
+#include "campaign/CampaignData.h"
 
 #include <gtest/gtest.h>
 

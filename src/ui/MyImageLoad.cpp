@@ -183,16 +183,17 @@ bool ReadBmpBitFields(const BYTE* pData, const SBmpHeader& header, const char* p
     return false;
 }
 
+bool ReadWholeFile(CFileStream& stream, std::vector<BYTE>& bytes)
+{
+    DWORD nSize = stream.GetSize();
+    bytes.resize(nSize);
+    return nSize == 0 || stream.Read(bytes.data(), nSize);
+}
+
 bool ReadWholeFile(const char* pPath, std::vector<BYTE>& bytes)
 {
     CFileStream stream;
-    if (!stream.Open(pPath, "rb"))
-        return false;
-    DWORD nSize = stream.GetSize();
-    bytes.resize(nSize);
-    bool bOk = nSize == 0 || stream.Read(bytes.data(), nSize);
-    stream.Close();
-    return bOk;
+    return stream.Open(pPath, "rb") && ReadWholeFile(stream, bytes);
 }
 
 bool CanOpen(const std::string& path)
@@ -232,10 +233,20 @@ HRESULT CMyImage::LoadBmp(const char* pPath)
         return E_FAIL;
     }
 
-    std::vector<BYTE> bytes;
-    if (!ReadWholeFile(pPath, bytes))
+    CFileStream stream;
+    if (!stream.Open(pPath, "rb"))
     {
         LOG_Message(100, "CMyImage::Load(%s) failed: Could not open file.\n", pPath);
+        return E_INVALIDARG;
+    }
+    // The stream holds a file of usual size whole: the picture is read from its bytes, not from a
+    // copy of them (the world map's picture is a quarter of a gigabyte).
+    if (stream.IsFileInMemory())
+        return LoadBmpFromMemory(stream.GetMemory().data(), stream.GetMemory().size(), pPath);
+    std::vector<BYTE> bytes;
+    if (!ReadWholeFile(stream, bytes))
+    {
+        LOG_Message(100, "CMyImage::Load(%s) failed: Could not read file.\n", pPath);
         return E_INVALIDARG;
     }
     return LoadBmpFromMemory(bytes.data(), bytes.size(), pPath);

@@ -38,9 +38,6 @@ public:
     static constexpr int32_t ERA_TEXT = 13;
     static constexpr int32_t TURN_TEXT = 2350243;
     static constexpr int32_t INFLUENCE_AREA_SPRITE = 90275;
-    // The panel strip's band (a picture of our own, under every sprite of the strip).
-    static constexpr int32_t PANEL_STRIP_SET = 1999999;
-    static constexpr int32_t PANEL_STRIP_SPRITE = 1999999;
 
     // Takes the hand-over record's payload into its own copy and deletes the record.
     explicit CDDModeWrld(CDDInterModeData* pRecord);
@@ -72,8 +69,6 @@ public:
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
-    // The panel strip's pictures and buttons.
-    void CreatePanelButtons();
     void SelectCastle(int32_t nCastleID);
 
     int32_t GetPlayerNationID() const;

@@ -118,7 +118,6 @@ bool CDDModeWrld::InitFrame()
     pScene->SetMiniMap(miniMap.c_str(), frame.c_str(), MINIMAP_SET, MINIMAP_FRAME_SET, MINIMAP_SPRITE,
                        MINIMAP_FRAME_SPRITE, MINIMAP_FRAME_AT.x, MINIMAP_FRAME_AT.y,
                        CRect2i(topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y));
-    CreatePanelButtons();
     const CDDSprite* pFrame = pScene->GetSprite(MINIMAP_FRAME_SPRITE);
     const int32_t nFrameDepth = pFrame ? pFrame->m_nDepth : SCROLL_OVERLAY_DEPTH;
     pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,

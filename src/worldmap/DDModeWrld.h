@@ -114,6 +114,8 @@ private:
     // The map structures a campaign fresh from a start list or a file needs; false with a log
     // line when a part is missing or damaged.
     bool InitMapStructures();
+    // The world map's help pages, the first time a player begins a campaign.
+    void QueueFirstVisitHelp();
     // Shows the player why the world map cannot open and goes back to the main menu.
     void FailToMainMenu(const char* pReason);
     void SetLoadingText(const char* pKey);

@@ -157,8 +157,9 @@ bool CCampaignData::BuildNearbyVertexTable(bool bLand, CMapLoadProgress* pProgre
     for (int32_t c = 0; c < nCells; ++c)
     {
         if (c % 50 == 0)
-            Report(pProgress, "computing closest highway vertices for all points on map (Land?%s): %.4f percent complete",
-                   bLand, c * 100.0 / nCells);
+            Report(pProgress,
+                   "computing closest highway vertices for all points on map (Land?%s): %.4f percent complete", bLand,
+                   c * 100.0 / nCells);
         const CPoint2i cell(c % grid.cx, c / grid.cx);
         int16_t nWinner = -1;
         BYTE nValue = RESULT_BLOCKED;

@@ -25,8 +25,6 @@ namespace
 {
 constexpr int FILEID_PATH_COLOR_MAP = 2333;
 constexpr int FILEID_CELL_LINKS = 2340;
-// The castle flag of a castle that the computer runs.
-constexpr DWORD CASTLE_FLAG_COMPUTER_RUN = 0x100000;
 // The port codes of a port that a castle stands on.
 constexpr int32_t CASTLE_PORT_FIRST = 55;
 
@@ -65,9 +63,6 @@ bool CCampaignData::InitMapStructures(CMapLoadProgress* pProgress)
         return false;
     FillPortList();
     LinkCastlePorts();
-    for (CCastle* pCastle : m_CastleList)
-        if (pCastle->GetNationID() != m_nPlayerNationID)
-            pCastle->m_dwFlags |= CASTLE_FLAG_COMPUTER_RUN;
     return true;
 }
 
@@ -112,9 +107,9 @@ bool CCampaignData::LinkImpassableCells(const std::vector<CPoint2i>& cellsToLink
         for (const CPoint2i& cell : cellsToLink)
         {
             CPoint2i target;
-            if (!FindCellInRings(m_PathMapInfo, cell,
-                                 [this](const CPoint2i& c) { return IsStoppingClass(m_PathMapInfo.GetCellCost(c)); },
-                                 target))
+            if (!FindCellInRings(
+                    m_PathMapInfo, cell,
+                    [this](const CPoint2i& c) { return IsStoppingClass(m_PathMapInfo.GetCellCost(c)); }, target))
                 continue;
             cells.AddTail(cell);
             targets.AddTail(target);

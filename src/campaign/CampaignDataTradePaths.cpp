@@ -123,11 +123,9 @@ bool CCampaignData::ReadOrComputeCityTradePaths(CPathFinder& finder, int32_t nCi
     if (!ComputeCityTradePaths(finder, nCity, cityAtCell, visited))
         return false;
     if (!path.empty())
-        MAPDATA_WriteCache(path,
-                           [this, nCity](CFileStream& stream) {
-                               return m_InfluenceMap.WriteMoveCostArray(stream, nCity) &&
-                                      m_InfluenceMap.WriteRoutes(stream, nCity);
-                           });
+        MAPDATA_WriteCache(
+            path, [this, nCity](CFileStream& stream)
+            { return m_InfluenceMap.WriteMoveCostArray(stream, nCity) && m_InfluenceMap.WriteRoutes(stream, nCity); });
     return true;
 }
 
@@ -148,7 +146,8 @@ bool CCampaignData::ComputeCityTradePaths(CPathFinder& finder, int32_t nCity,
         if (static_cast<int32_t>(nCell) >= nCells)
             continue;
         visited[nCell] = 1;
-        m_InfluenceMap.SetMoveCostByIndex(nCity, static_cast<int32_t>(nCell), static_cast<uint16_t>(dwValue & COST_BITS));
+        m_InfluenceMap.SetMoveCostByIndex(nCity, static_cast<int32_t>(nCell),
+                                          static_cast<uint16_t>(dwValue & COST_BITS));
         // Each pair's path is kept once, by the flood of its lower city.
         const auto other = cityAtCell.find(static_cast<int32_t>(nCell));
         if (other == cityAtCell.end() || other->second <= nCity)

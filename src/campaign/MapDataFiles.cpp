@@ -49,8 +49,7 @@ bool MAPDATA_Exists(const std::string& path)
 
 bool MAPDATA_LoadPicture(const std::string& path, CMyImage& image)
 {
-    if (!MAPDATA_Exists(path) || FAILED(image.LoadBmp(path.c_str())) || image.GetWidth() <= 0 ||
-        image.GetHeight() <= 0)
+    if (!MAPDATA_Exists(path) || FAILED(image.LoadBmp(path.c_str())) || image.GetWidth() <= 0 || image.GetHeight() <= 0)
     {
         LOG_Message(100, "The world map's colour map '%s' is missing or does not read\n", path.c_str());
         return false;

@@ -51,8 +51,9 @@ bool CWrldSeasonColorMap::ReadColorMap(const CMyImage& image, bool bWinter, CWrl
         {
             BYTE nClass = 0;
             if (!GetClass(bWinter, image.GetPixelColor(x, y) & 0xFFFFFF, nClass))
-                LOG_Message(75, "CDDModeWrld::InitTerrainMapData() - undefined color found in color map at pixel (%d, %d)\n",
-                            x, y);
+                LOG_Message(
+                    75, "CDDModeWrld::InitTerrainMapData() - undefined color found in color map at pixel (%d, %d)\n", x,
+                    y);
             grid.SetCell(CPoint2i(x, y), nClass);
         }
     return true;

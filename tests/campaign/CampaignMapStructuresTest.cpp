@@ -120,9 +120,10 @@ TEST_F(CampaignMapStructuresTest, TheLandAndSeaGridsTakeTheirClassesFromThePathC
     // Each blocked cell's nearest passable cell, by the rings' order: ring 1 of (50, 60) starts at
     // (49, 59); ring 1 of the middle cell is all blocked, ring 2 starts at (49, 59) too; the
     // block's right-hand column finds the cell right of its ring's top first.
-    const std::vector<std::pair<CPoint2i, CPoint2i>> cases = {
-        {CPoint2i(50, 60), CPoint2i(49, 59)}, {CPoint2i(51, 61), CPoint2i(49, 59)}, {CPoint2i(52, 61), CPoint2i(53, 60)},
-        {CPoint2i(52, 62), CPoint2i(53, 61)}};
+    const std::vector<std::pair<CPoint2i, CPoint2i>> cases = {{CPoint2i(50, 60), CPoint2i(49, 59)},
+                                                              {CPoint2i(51, 61), CPoint2i(49, 59)},
+                                                              {CPoint2i(52, 61), CPoint2i(53, 60)},
+                                                              {CPoint2i(52, 62), CPoint2i(53, 61)}};
     for (const auto& [blocked, nearest] : cases)
     {
         DWORD dwFound = 0;
@@ -145,21 +146,25 @@ TEST_F(CampaignMapStructuresTest, TheRingSearchListsEachRingTopRightBottomLeftAn
         CPoint2i expected;
     };
     const std::vector<SCase> cases = {
-        {{{9, 9}, {11, 10}, {10, 11}}, true, CPoint2i(9, 9)},    // the ring's first cell, top left
-        {{{10, 11}, {11, 10}}, true, CPoint2i(11, 10)},          // right before bottom at the same step
-        {{{10, 9}, {11, 9}}, true, CPoint2i(11, 9)},             // the right side's first cell before the top's second
-        {{{9, 11}, {9, 10}}, true, CPoint2i(9, 11)},             // the left side's first cell is its lowest
-        {{{12, 12}, {8, 8}}, true, CPoint2i(8, 8)},              // ring 2 in its own order
-        {{{10, 12}, {11, 11}}, true, CPoint2i(11, 11)},          // a nearer ring first
-        {{{0, 0}}, true, CPoint2i(0, 0)},                        // as far as the grid's corner
-        {{{19, 19}}, false, CPoint2i(0, 0)},                     // the last column is outside the valid cells
-        {{}, false, CPoint2i(0, 0)},                             // nothing passes: the search ends
+        {{{9, 9}, {11, 10}, {10, 11}}, true, CPoint2i(9, 9)}, // the ring's first cell, top left
+        {{{10, 11}, {11, 10}}, true, CPoint2i(11, 10)},       // right before bottom at the same step
+        {{{10, 9}, {11, 9}}, true, CPoint2i(11, 9)},          // the right side's first cell before the top's second
+        {{{9, 11}, {9, 10}}, true, CPoint2i(9, 11)},          // the left side's first cell is its lowest
+        {{{12, 12}, {8, 8}}, true, CPoint2i(8, 8)},           // ring 2 in its own order
+        {{{10, 12}, {11, 11}}, true, CPoint2i(11, 11)},       // a nearer ring first
+        {{{0, 0}}, true, CPoint2i(0, 0)},                     // as far as the grid's corner
+        {{{19, 19}}, false, CPoint2i(0, 0)},                  // the last column is outside the valid cells
+        {{}, false, CPoint2i(0, 0)},                          // nothing passes: the search ends
     };
     for (const SCase& c : cases)
     {
         CPoint2i found(-1, -1);
         const bool bFound = CCampaignData::FindCellInRings(
-            map, centre, [&c](const CPoint2i& cell) { return c.passing.count({cell.x, cell.y}) != 0; }, found);
+            map, centre,
+            [&c](const CPoint2i& cell) {
+                return c.passing.count({cell.x, cell.y}) != 0;
+            },
+            found);
         EXPECT_EQ(bFound, c.bFound) << c.expected.x << "," << c.expected.y;
         if (c.bFound)
         {
@@ -191,7 +196,8 @@ TEST_F(CampaignMapStructuresTest, TheHighwayGraphJoinsNearVerticesOneWayAndItsFi
 {
     CRecordedProgress progress;
     ASSERT_TRUE(m_campaign.InitMapStructures(&progress));
-    EXPECT_EQ(progress.stages, (std::vector<std::string>{"INIT_PATHFINDER_DATA", "INIT_HIGHWAY_GRAPH", "INIT_INFLUMAP"}));
+    EXPECT_EQ(progress.stages,
+              (std::vector<std::string>{"INIT_PATHFINDER_DATA", "INIT_HIGHWAY_GRAPH", "INIT_INFLUMAP"}));
     EXPECT_TRUE(progress.Said("Creating highway graph (bLand?true)- 0.0000 percent complete"));
     EXPECT_TRUE(progress.Said("computing closest highway vertices for all points on map (Land?false)"));
     const CGraph& graph = m_campaign.m_PathMapInfo.GetGraph();

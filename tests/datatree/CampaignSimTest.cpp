@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -218,13 +219,17 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     const CCampaignData& campaign = *sim.GetCampaign();
     // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains,
     // forests and a road; Quesmir Hold and Belvask Keep stand on the western lands and the north-eastern
-    // island, which no land path joins.
+    // island, which no land path joins: the cost of a cell no march reaches is the straight line's
+    // length in map pixels, far beyond any march.
     constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
-    constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
+    constexpr int32_t MOVE_TIME_PER_COST = 60;
     const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
     EXPECT_GT(nNeighbours, 0);
     EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
-    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 4), UNREACHED_MOVE_TIME);
+    const CPoint2i quesmir = campaign.m_CastleList.FindByID(1)->GetMapPoint();
+    const CPoint2i belvask = campaign.m_CastleList.FindByID(4)->GetMapPoint();
+    const double dStraight = std::hypot(quesmir.x - belvask.x, quesmir.y - belvask.y);
+    EXPECT_NEAR(campaign.GetMoveTimeBetweenCastles(1, 4) / MOVE_TIME_PER_COST, dStraight, dStraight / 10);
 }
 
 // A campaign run for some months and saved reads back, in a campaign that shares nothing with the one

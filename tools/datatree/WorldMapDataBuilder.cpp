@@ -129,10 +129,11 @@ void BuildVertexBitmaps(const CMyImage& paths, const std::set<std::pair<int32_t,
             for (int32_t x = 0; x < MAP_COLUMNS; ++x)
             {
                 const DWORD dwColour = paths.GetPixelColor(x, y) & 0xFFFFFF;
-                const bool bSpaced = x % VERTEX_SPACING == VERTEX_SPACING / 2 && y % VERTEX_SPACING == VERTEX_SPACING / 2;
-                const bool bVertex = bLand ? !IsImpassable(dwColour) &&
-                                                 (bSpaced || castles.count({x, y}) || IsRoadCrossing(paths, x, y))
-                                           : dwColour == COLOUR_SEA && bSpaced;
+                const bool bSpaced =
+                    x % VERTEX_SPACING == VERTEX_SPACING / 2 && y % VERTEX_SPACING == VERTEX_SPACING / 2;
+                const bool bVertex =
+                    bLand ? !IsImpassable(dwColour) && (bSpaced || castles.count({x, y}) || IsRoadCrossing(paths, x, y))
+                          : dwColour == COLOUR_SEA && bSpaced;
                 if (bVertex)
                     image.SetPixel((x * CELL_WIDTH + CELL_WIDTH / 2) / MAP_PIXELS_PER_VERTEX_PIXEL,
                                    (y * CELL_HEIGHT + CELL_HEIGHT / 2) / MAP_PIXELS_PER_VERTEX_PIXEL, 0xFFFFFF);

@@ -148,9 +148,9 @@ bool CCampaignData::ComputeCityTradePaths(CPathFinder& finder, int32_t nCity,
         visited[nCell] = 1;
         m_InfluenceMap.SetMoveCostByIndex(nCity, static_cast<int32_t>(nCell),
                                           static_cast<uint16_t>(dwValue & COST_BITS));
-        // Each pair's path is kept once, by the flood of its lower city.
+        // Each pair's path is kept once, by the flood of its lower city (SetTradePath).
         const auto other = cityAtCell.find(static_cast<int32_t>(nCell));
-        if (other == cityAtCell.end() || other->second <= nCity)
+        if (other == cityAtCell.end() || other->second == nCity)
             continue;
         // The walk from the other castle back to this one, this castle's cell (its own
         // predecessor) included.

@@ -264,6 +264,14 @@ TEST_F(CampaignMapStructuresTest, TradePathsAreKeptByTheLowerCastleFromItsFloodA
     EXPECT_EQ(map.GetRoute(0, 2).front(), nCell2);
     EXPECT_EQ(map.GetRoute(1, 2).front(), nCell2);
     EXPECT_EQ(map.GetRoute(1, 2).back(), nCell1);
+    // A castle's route to another runs from its own cell, whichever index is the lower.
+    std::vector<CPoint2i> cityRoute;
+    ASSERT_TRUE(m_campaign.GetCityRoute(101, 102, cityRoute));
+    EXPECT_EQ(cityRoute.front(), land.IndexToWorld(nCell0));
+    EXPECT_EQ(cityRoute.back(), land.IndexToWorld(nCell1));
+    ASSERT_TRUE(m_campaign.GetCityRoute(103, 101, cityRoute));
+    EXPECT_EQ(cityRoute.front(), land.IndexToWorld(nCell2));
+    EXPECT_EQ(cityRoute.back(), land.IndexToWorld(nCell0));
     EXPECT_EQ(map.GetMoveCostByIndex(1, nCell1), 0);
     EXPECT_GT(map.GetMoveCostByIndex(0, nCell1), 0);
     EXPECT_EQ(map.GetCellOwner(CPoint2i(11, 11)), 0);
@@ -347,4 +355,61 @@ TEST_F(CampaignMapStructuresTest, AMissingColourMapOrADamagedFileFailsTheStartAn
         EXPECT_EQ(FileBytes(path), c.bytes) << c.file;
         std::ofstream(path, std::ios::binary) << kept;
     }
+}
+
+TEST_F(CampaignMapStructuresTest, CellsWhereNoArmyStopsAreLinkedToTheNearestAndTheLinksKeptInTheirFile)
+{
+    // The edition without a root folder keeps a link file; its files lie under the game folder.
+    CEditionScope jusk(GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED);
+    std::filesystem::create_symlink(std::filesystem::absolute("Cirn/data"), "data");
+    CMyImage paths;
+    ASSERT_EQ(paths.LoadBmp((FOLDER + "wrld_data_BigLandPathmap15.bmp").c_str()), S_OK);
+    paths.SetPixel(100, 100, 0x595959); // rocks, class 10
+    paths.SetPixel(101, 100, 0x595959);
+    paths.SetPixel(100, 99, 0x244C75); // a pass, class 9
+    ASSERT_EQ(paths.Save((FOLDER + "wrld_data_BigLandPathmap15.bmp").c_str()), S_OK);
+    PLAT_ClearPathCache();
+    const std::string linkFile = FOLDER + "wrld_data_MountainWaypoints.lst";
+    ASSERT_TRUE(m_campaign.InitPathfinderData());
+    // Linked in the picture's order, rows outer: the pass to the plain at its ring's first cell;
+    // the rocks past the pass above them and the rocks beside them.
+    const CPathMapInformation& land = m_campaign.m_PathMapInfo;
+    CUIntMap& links = m_campaign.m_PathMapInfo.GetCellLinks();
+    const std::vector<std::pair<CPoint2i, CPoint2i>> cases = {{CPoint2i(100, 99), CPoint2i(99, 98)},
+                                                              {CPoint2i(100, 100), CPoint2i(99, 99)},
+                                                              {CPoint2i(101, 100), CPoint2i(102, 99)}};
+    EXPECT_EQ(links.GetCount(), 3);
+    for (const auto& [cell, target] : cases)
+    {
+        DWORD dwTarget = 0;
+        ASSERT_TRUE(links.Get(static_cast<DWORD>(land.CellToIndex(cell)), dwTarget)) << cell.x << "," << cell.y;
+        EXPECT_EQ(land.IndexToCell(static_cast<int32_t>(dwTarget)), target) << cell.x << "," << cell.y;
+    }
+    ASSERT_TRUE(std::filesystem::exists(linkFile));
+
+    // A later start takes the links from the file, even where the picture would give others.
+    CFileStream stream;
+    ASSERT_TRUE(stream.Open(linkFile.c_str(), "wb"));
+    CPt2iList cells, targets;
+    cells.AddTail(CPoint2i(5, 6));
+    targets.AddTail(CPoint2i(7, 8));
+    targets.AddTail(CPoint2i(9, 9)); // one target too many: the shorter list counts
+    ASSERT_TRUE(cells.Write(stream) && targets.Write(stream));
+    stream.Close();
+    CCampaignData later;
+    ASSERT_TRUE(later.InitPathfinderData());
+    EXPECT_EQ(later.m_PathMapInfo.GetCellLinks().GetCount(), 1);
+    DWORD dwTarget = 0;
+    ASSERT_TRUE(later.m_PathMapInfo.GetCellLinks().Get(static_cast<DWORD>(land.CellToIndex(CPoint2i(5, 6))), dwTarget));
+    EXPECT_EQ(land.IndexToCell(static_cast<int32_t>(dwTarget)), CPoint2i(7, 8));
+
+    // A damaged link file, or one that links a cell off the map, fails the start.
+    std::ofstream(linkFile, std::ios::binary) << "damaged";
+    EXPECT_FALSE(CCampaignData().InitPathfinderData());
+    ASSERT_TRUE(stream.Open(linkFile.c_str(), "wb"));
+    CPt2iList offMap;
+    offMap.AddTail(CPoint2i(216, 0));
+    ASSERT_TRUE(offMap.Write(stream) && targets.Write(stream));
+    stream.Close();
+    EXPECT_FALSE(CCampaignData().InitPathfinderData());
 }

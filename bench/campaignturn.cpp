@@ -88,7 +88,7 @@ void RunMonths(benchmark::State& state, bool bGrown)
         {
             state.PauseTiming();
             pSim = std::make_unique<CCampaignSim>();
-            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()))
+            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true))
             {
                 state.SkipWithError("the start list does not read");
                 return;

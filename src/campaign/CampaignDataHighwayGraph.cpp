@@ -26,6 +26,8 @@ constexpr int FILEID_GRAPH_LAND = 2338;
 // Vertices this far apart or more are not joined directly; paths are searched within this budget.
 constexpr int32_t HIGHWAY_REACH = 1000;
 constexpr int32_t HIGHWAY_SEARCH_NODES = 1000;
+// The nearby-vertex table names a vertex in 16 bits.
+constexpr int32_t MAX_HIGHWAY_VERTICES = 32767;
 // The vertices a cell tries to join, nearest first.
 constexpr int32_t NEARBY_CANDIDATES = 5;
 // The result picture's values: a cell that cannot be entered, joined, detached.
@@ -84,10 +86,12 @@ bool CCampaignData::InitHighwayGraph(bool bLand, CMapLoadProgress* pProgress)
             return false;
         }
     }
-    else if (!BuildHighwayGraph(bLand, pProgress))
-        return false;
     else
+    {
+        if (!BuildHighwayGraph(bLand, pProgress))
+            return false;
         MAPDATA_WriteCache(graphPath, [&map](CFileStream& stream) { return map.GetGraph().Write(stream); });
+    }
 
     const std::string tablePath = MAPDATA_FilePath(FILEID_NEARBY_TABLE_LAND + (bLand ? 0 : 1));
     if (!MAPDATA_Exists(tablePath))
@@ -123,6 +127,13 @@ bool CCampaignData::BuildHighwayGraph(bool bLand, CMapLoadProgress* pProgress)
             if ((picture.GetPixelColor(x, y) & 0xFFFFFF) != 0)
                 graph.AddVertex(graph.GetVertexCount(), CPoint2i(x * nScale, y * nScale));
     const int32_t nCount = graph.GetVertexCount();
+    if (nCount > MAX_HIGHWAY_VERTICES)
+    {
+        LOG_Message(100,
+                    "CCampaignData::InitHighwayGraph - %d vertices in the vertex bitmap, more than a cell can name\n",
+                    nCount);
+        return false;
+    }
     CPathFinder finder(MOVE_COST_NODE_CAP);
     for (int32_t i = 0; i < nCount; ++i)
     {
@@ -148,6 +159,12 @@ bool CCampaignData::BuildNearbyVertexTable(bool bLand, CMapLoadProgress* pProgre
     if (!LoadVertexBitmap(bLand, WORLD_WIDTH, result, nScale))
         return false;
     const CGraph& graph = map.GetGraph();
+    if (graph.GetMaxVertexId() > MAX_HIGHWAY_VERTICES)
+    {
+        LOG_Message(100, "CCampaignData::InitHighwayGraph - vertex %d is more than a cell can name\n",
+                    graph.GetMaxVertexId());
+        return false;
+    }
     CNearbyVertexTable& table = map.GetNearbyVertices();
     const CSize2i grid = map.GetGridSize();
     const CSize2i cellSize = map.GetCellSize();

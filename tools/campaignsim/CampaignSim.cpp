@@ -11,8 +11,6 @@
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
-#include "platform/PathResolver.h"
-#include "shell/FileCatalogue.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +20,6 @@ namespace
 constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
 constexpr uint64_t FNV_PRIME = 1099511628211ull;
 constexpr int32_t RANDOM_STREAMS = 3;
-constexpr int32_t FILEID_PATH_PICTURE = 2333;
 } // namespace
 
 uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes)
@@ -36,11 +33,6 @@ uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes)
 CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
 
 CCampaignSim::~CCampaignSim() = default;
-
-std::string CCampaignSim::GetPathPicturePath()
-{
-    return PLAT_ResolvePath(FILE_GetFileName(FILEID_PATH_PICTURE));
-}
 
 bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
                         bool bMoveCosts)

@@ -43,8 +43,6 @@ public:
     // load's seed becomes the campaign's seed value, from which its months draw. A saved game is
     // not prepared again and goes on with its own seed value.
     void StartNewGame();
-    // The data tree's path-map picture in the working folder, as the game finds it.
-    static std::string GetPathPicturePath();
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is

@@ -96,7 +96,8 @@ bool CCampaignData::InitTradePathCostTables(CMapLoadProgress* pProgress)
         std::snprintf(szImage, sizeof(szImage), "data\\wrld\\campaignlong\\test_Cost%d.bmp", nCity);
         m_InfluenceMap.SaveMoveCostImage(MAPDATA_EditionPath(szImage).c_str(), nCity, IMAGE_MAX_COST);
     }
-    MAPDATA_WriteCache(whole, [this](CFileStream& stream) { return m_InfluenceMap.WriteMoveCostTables(stream); });
+    MAPDATA_MakeFolderOf(whole);
+    m_InfluenceMap.WriteMoveCostTableFile(whole.c_str());
     m_InfluenceMap.ComputeNearestCities();
     return true;
 }
@@ -123,9 +124,10 @@ bool CCampaignData::ReadOrComputeCityTradePaths(CPathFinder& finder, int32_t nCi
     if (!ComputeCityTradePaths(finder, nCity, cityAtCell, visited))
         return false;
     if (!path.empty())
-        MAPDATA_WriteCache(
-            path, [this, nCity](CFileStream& stream)
-            { return m_InfluenceMap.WriteMoveCostArray(stream, nCity) && m_InfluenceMap.WriteRoutes(stream, nCity); });
+    {
+        MAPDATA_MakeFolderOf(path);
+        m_InfluenceMap.WriteCityMoveCostFile(path.c_str(), nCity);
+    }
     return true;
 }
 

@@ -65,11 +65,16 @@ bool MAPDATA_OpenForRead(const std::string& path, CFileStream& stream)
     return false;
 }
 
-bool MAPDATA_WriteCache(const std::string& path, const std::function<bool(CFileStream&)>& writeRecord)
+void MAPDATA_MakeFolderOf(const std::string& path)
 {
     std::error_code error;
     if (!path.empty())
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+}
+
+bool MAPDATA_WriteCache(const std::string& path, const std::function<bool(CFileStream&)>& writeRecord)
+{
+    MAPDATA_MakeFolderOf(path);
     if (!path.empty() && STREAM_WriteSharedFileSafely(path.c_str(), writeRecord))
         return true;
     LOG_Message(100, "The world map's cache file '%s' could not be written\n", path.c_str());

@@ -21,6 +21,8 @@ bool MAPDATA_Exists(const std::string& path);
 bool MAPDATA_LoadPicture(const std::string& path, CMyImage& image);
 // Opens a file present for reading; false, with a log line naming it, when it does not open.
 bool MAPDATA_OpenForRead(const std::string& path, CFileStream& stream);
+// The folders of a file about to be written.
+void MAPDATA_MakeFolderOf(const std::string& path);
 // Writes a cache file safely (parent folders made, a temporary name renamed over it); false, with
 // a log line, when it cannot be written: the structures in memory stand either way.
 bool MAPDATA_WriteCache(const std::string& path, const std::function<bool(CFileStream&)>& writeRecord);

@@ -111,6 +111,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
     DT_BuildCampaigns(context);
+    DT_BuildWorldMapData(context);
     DT_BuildTexts(context);
     DT_BuildYarvAfbtImages(context);
     return context.GetFailures().empty();

@@ -91,6 +91,9 @@ void DT_BuildPersonData(CBuildContext& context);
 void DT_BuildPortraits(CBuildContext& context);
 // The world map's path-map picture.
 void DT_BuildWorldMap(CBuildContext& context);
+// The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
+// path-map picture and the start list: after both.
+void DT_BuildWorldMapData(CBuildContext& context);
 // The campaign start list from data/wrld/campaigns.txt (CampaignBuilder.cpp).
 void DT_BuildCampaigns(CBuildContext& context);
 // The start list at the path, the first nation numbered as the given one (the nation an edition's

@@ -8,13 +8,13 @@
 namespace
 {
 // Organiser, target, duration and the five parts of the date come before the members.
-constexpr size_t FIXED_INTS = 8;
-constexpr int32_t MONTHS = 12;
-constexpr int32_t MAX_DAY = 31;
-constexpr int32_t HOURS = 24;
-constexpr int32_t MINUTES = 60;
+constexpr size_t JOINT_ATTACK_HEAD_INTS = 8;
+constexpr int32_t SIGNED_MONTHS = 12;
+constexpr int32_t SIGNED_MAX_DAY = 31;
+constexpr int32_t SIGNED_HOURS = 24;
+constexpr int32_t SIGNED_MINUTES = 60;
 
-bool Within(int32_t nValue, int32_t nLow, int32_t nHigh)
+bool IsSignedPartWithin(int32_t nValue, int32_t nLow, int32_t nHigh)
 {
     return nValue >= nLow && nValue <= nHigh;
 }
@@ -44,8 +44,9 @@ bool CJointAttack::Unpack(const CIntList& packed)
     if (packed.IsEmpty())
         return true;
     const std::vector<int32_t> v(packed.begin(), packed.end());
-    const bool bFits = v.size() >= FIXED_INTS && v.size() <= FIXED_INTS + MAX_MEMBERS && Within(v[4], 0, MONTHS - 1) &&
-                       Within(v[5], 1, MAX_DAY) && Within(v[6], 0, HOURS - 1) && Within(v[7], 0, MINUTES - 1);
+    const bool bFits = v.size() >= JOINT_ATTACK_HEAD_INTS && v.size() <= JOINT_ATTACK_HEAD_INTS + MAX_MEMBERS &&
+                       IsSignedPartWithin(v[4], 0, SIGNED_MONTHS - 1) && IsSignedPartWithin(v[5], 1, SIGNED_MAX_DAY) &&
+                       IsSignedPartWithin(v[6], 0, SIGNED_HOURS - 1) && IsSignedPartWithin(v[7], 0, SIGNED_MINUTES - 1);
     if (!bFits)
     {
         LOG_Message(100, "CJointAttack::Unpack - %d ints that are no joint attack\n", packed.GetCount());
@@ -55,7 +56,7 @@ bool CJointAttack::Unpack(const CIntList& packed)
     m_nTargetID = v[1];
     m_nDuration = v[2];
     m_dateSigned = CDate(v[3], v[4], v[5], v[6], v[7]);
-    for (size_t i = FIXED_INTS; i < v.size(); ++i)
+    for (size_t i = JOINT_ATTACK_HEAD_INTS; i < v.size(); ++i)
         m_listMemberIDs.Add(v[i]);
     return true;
 }

@@ -39,8 +39,8 @@ constexpr uint32_t WOOD = 0x6A4420;
 const uint32_t SNAP_COLOURS[] = {KEY, OUTLINE, PURPLE_LIGHT, PURPLE_MID, PURPLE_DARK, STEEL, GOLD, WOOD, 0xF0F0F0};
 
 // Civilizations 1 to 9 by the names their pictures' files carry.
-const char* const CIVILIZATIONS[] = {"Quesmir", "Belvaskor", "Malvorra", "Halvenna", "Kessolan",
-                                     "Drovaine", "Ostragund", "Vorsk", "Wessvaro"};
+const char* const CIVILIZATIONS[] = {"Quesmir",  "Belvaskor", "Malvorra", "Halvenna", "Kessolan",
+                                     "Drovaine", "Ostragund", "Vorsk",    "Wessvaro"};
 constexpr int FLAG_NUMBERS = 63;
 constexpr int FACINGS = 8;
 // The edition's castle-name picture has 29 rows, castles 1 to 29.
@@ -134,15 +134,22 @@ void PaintArmySymbol(CCanvas& c, bool bImperial)
             c.FillCircle(cx - 4.0f, cy - 4.0f, 4.0f, DT_Rgb(PURPLE_LIGHT));
             c.FillCircle(cx, cy, 3.0f, DT_Rgb(STEEL));
             if (bImperial)
-                c.FillPolygon({{cx - 9, cy - 12}, {cx - 9, cy - 20}, {cx - 4, cy - 15}, {cx, cy - 22},
-                               {cx + 4, cy - 15}, {cx + 9, cy - 20}, {cx + 9, cy - 12}},
+                c.FillPolygon({{cx - 9, cy - 12},
+                               {cx - 9, cy - 20},
+                               {cx - 4, cy - 15},
+                               {cx, cy - 22},
+                               {cx + 4, cy - 15},
+                               {cx + 9, cy - 20},
+                               {cx + 9, cy - 12}},
                               DT_Rgb(GOLD));
         }
 }
 
 void PaintHull(CCanvas& c, float cx, float cy, float fScale, bool bImperial)
 {
-    c.FillPolygon({{cx - 22 * fScale, cy}, {cx + 22 * fScale, cy}, {cx + 15 * fScale, cy + 9 * fScale},
+    c.FillPolygon({{cx - 22 * fScale, cy},
+                   {cx + 22 * fScale, cy},
+                   {cx + 15 * fScale, cy + 9 * fScale},
                    {cx - 15 * fScale, cy + 9 * fScale}},
                   DT_Rgb(WOOD));
     c.Line(cx, cy, cx, cy - 26 * fScale, 2.0f, DT_Rgb(OUTLINE));
@@ -389,8 +396,7 @@ void DT_BuildWorldMapIcons(CBuildContext& context)
     BuildArmySymbols(context);
     BuildFlags(context);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_city.bmp"), SIZE_GRADES * CITY_CELL_WIDTH,
-                          CITY_CELL_HEIGHT,
-                          PaintCity, true);
+                          CITY_CELL_HEIGHT, PaintCity, true);
     const std::string names = DT_EditionPath("images\\wrld\\wrld_icon_castleNames.bmp");
     if (!context.IsUpToDate({names}, {context.Source("wrld/campaigns.txt")}))
     {

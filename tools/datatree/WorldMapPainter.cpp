@@ -88,11 +88,11 @@ struct SRampColours
     uint32_t light;
 };
 const SRampColours RAMP_COLOURS[] = {
-    {R_SEA, 0x0E2A4E, 0x5FA6C8},          {R_PLAIN, 0x6E8F3E, 0xC4D488},      {R_FOREST_FLOOR, 0x2E4E1C, 0x6A8A3C},
-    {R_CANOPY, 0x10301A, 0x6AA04A},       {R_HILLS, 0x7A7040, 0xD0C488},      {R_DESERT_HILLS, 0x8A6A40, 0xE8C890},
-    {R_MOUNTAINS, 0x3E3A3A, 0xB8B0A4},    {R_SNOW, 0xA8B4C4, 0xFFFFFF},       {R_DESERT, 0xB89A5A, 0xF2DCA0},
-    {R_SWAMP, 0x3A4A2A, 0x8A9A5A},        {R_RIVER, 0x1E4A7A, 0x6AAAD8},      {R_ROAD, 0x4A3620, 0xC8A878},
-    {R_ROCK, 0x1C1A1C, 0x5A5250},         {R_SAND, 0xB8A070, 0xF0E0B0},       {R_FOAM, 0x8AC0D8, 0xF4FAFF},
+    {R_SEA, 0x0E2A4E, 0x5FA6C8},       {R_PLAIN, 0x6E8F3E, 0xC4D488}, {R_FOREST_FLOOR, 0x2E4E1C, 0x6A8A3C},
+    {R_CANOPY, 0x10301A, 0x6AA04A},    {R_HILLS, 0x7A7040, 0xD0C488}, {R_DESERT_HILLS, 0x8A6A40, 0xE8C890},
+    {R_MOUNTAINS, 0x3E3A3A, 0xB8B0A4}, {R_SNOW, 0xA8B4C4, 0xFFFFFF},  {R_DESERT, 0xB89A5A, 0xF2DCA0},
+    {R_SWAMP, 0x3A4A2A, 0x8A9A5A},     {R_RIVER, 0x1E4A7A, 0x6AAAD8}, {R_ROAD, 0x4A3620, 0xC8A878},
+    {R_ROCK, 0x1C1A1C, 0x5A5250},      {R_SAND, 0xB8A070, 0xF0E0B0},  {R_FOAM, 0x8AC0D8, 0xF4FAFF},
 };
 
 uint32_t Lerp(uint32_t a, uint32_t b, float t)
@@ -440,8 +440,7 @@ private:
             const float depth = DepthAt(float(x) / WORLD_CELL_WIDTH - 0.5f, float(y) / WORLD_CELL_HEIGHT - 0.5f);
             const float shallow = std::max(0.0f, 1.0f - float(nCoast) / 40.0f) * 0.25f;
             const float waves = m_relief.At(x * 3, y * 5) * 0.06f;
-            return Shade(R_SEA, 0.78f - std::min(depth, 4.0f) * 0.16f + shallow + tone * 0.12f + waves + grain, x,
-                         y);
+            return Shade(R_SEA, 0.78f - std::min(depth, 4.0f) * 0.16f + shallow + tone * 0.12f + waves + grain, x, y);
         }
         const bool bBeach = nCoast <= 4 + int32_t(tone * 3.0f);
         switch (t)
@@ -457,8 +456,9 @@ private:
         case T_DESERT:
             if (bBeach)
                 return Shade(R_SAND, 0.6f + tone * 0.3f + grain, x, y);
-            return Shade(R_DESERT, 0.55f + std::sin(float(x) * 0.07f + float(y) * 0.02f + tone * 9.0f) * 0.12f +
-                                       tone * 0.2f + grain,
+            return Shade(R_DESERT,
+                         0.55f + std::sin(float(x) * 0.07f + float(y) * 0.02f + tone * 9.0f) * 0.12f + tone * 0.2f +
+                             grain,
                          x, y);
         case T_SWAMP:
             if (m_relief.At(x + 300, y + 700) > 0.22f)
@@ -489,16 +489,13 @@ private:
         if (Inside(x, y))
             m_picture.pixels[Index(x, y)] = index;
     }
-    ETerrain TerrainAt(int32_t x, int32_t y) const
-    {
-        return Inside(x, y) ? ETerrain(m_terrain[Index(x, y)]) : T_SEA;
-    }
+    ETerrain TerrainAt(int32_t x, int32_t y) const { return Inside(x, y) ? ETerrain(m_terrain[Index(x, y)]) : T_SEA; }
 
     // Calls draw(x, y, h) at every point of a jittered lattice whose pixel lies on one of the
     // terrains, with h a hash of the point for sizes and shapes; kept at a fraction fKeep of points.
     template <class TDraw>
-    void ForLattice(int32_t nStepX, int32_t nStepY, uint32_t seed, float fKeep, std::initializer_list<ETerrain> terrains,
-                    TDraw draw)
+    void ForLattice(int32_t nStepX, int32_t nStepY, uint32_t seed, float fKeep,
+                    std::initializer_list<ETerrain> terrains, TDraw draw)
     {
         for (int32_t j = 0; j * nStepY < WORLD_HEIGHT; ++j)
             for (int32_t i = 0; i * nStepX < WORLD_WIDTH; ++i)
@@ -653,11 +650,11 @@ private:
     CNoiseTable m_warp;
     CNoiseTable m_tone;
     CNoiseTable m_relief;
-    std::vector<ETerrain> m_cells;  // by cell, as the grid gives them
-    std::vector<ETerrain> m_ground; // by cell, rivers and roads replaced by the land they cross
-    std::vector<float> m_depth;     // by cell, cells from the nearest land
+    std::vector<ETerrain> m_cells;   // by cell, as the grid gives them
+    std::vector<ETerrain> m_ground;  // by cell, rivers and roads replaced by the land they cross
+    std::vector<float> m_depth;      // by cell, cells from the nearest land
     std::vector<ETerrain> m_terrain; // by pixel
-    std::vector<uint8_t> m_coast;   // by pixel
+    std::vector<uint8_t> m_coast;    // by pixel
 };
 } // namespace
 

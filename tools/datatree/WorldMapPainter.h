@@ -15,15 +15,15 @@
 
 inline constexpr int32_t WORLD_CELL_WIDTH = 60;
 inline constexpr int32_t WORLD_CELL_HEIGHT = 40;
-inline constexpr int32_t WORLD_WIDTH = MAP_COLUMNS * WORLD_CELL_WIDTH;   // 12960
-inline constexpr int32_t WORLD_HEIGHT = MAP_ROWS * WORLD_CELL_HEIGHT;    // 6160
+inline constexpr int32_t WORLD_WIDTH = MAP_COLUMNS * WORLD_CELL_WIDTH; // 12960
+inline constexpr int32_t WORLD_HEIGHT = MAP_ROWS * WORLD_CELL_HEIGHT;  // 6160
 
 struct SWorldPicture
 {
     int32_t nWidth = 0;
     int32_t nHeight = 0;
-    std::vector<uint8_t> pixels;          // palette indices, top row first, nWidth a row
-    std::array<uint32_t, 256> palette{};  // 0xRRGGBB
+    std::vector<uint8_t> pixels;         // palette indices, top row first, nWidth a row
+    std::array<uint32_t, 256> palette{}; // 0xRRGGBB
 };
 
 // Paints the whole world map, WORLD_WIDTH x WORLD_HEIGHT.

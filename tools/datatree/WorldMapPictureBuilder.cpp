@@ -81,7 +81,8 @@ bool WriteMiniMap(const std::string& treePath, const SWorldPicture& picture)
             for (int32_t y = y0; y < y1; y += 2)
                 for (int32_t x = x0; x < x1; x += 2, ++n)
                 {
-                    const uint32_t rgb = picture.palette[picture.pixels[size_t(y) * size_t(picture.nWidth) + size_t(x)]];
+                    const uint32_t rgb =
+                        picture.palette[picture.pixels[size_t(y) * size_t(picture.nWidth) + size_t(x)]];
                     sum[0] += (rgb >> 16) & 0xFF;
                     sum[1] += (rgb >> 8) & 0xFF;
                     sum[2] += rgb & 0xFF;
@@ -121,8 +122,7 @@ void PaintFrame(CCanvas& c)
 {
     const SColor gold = DT_DialogGold();
     c.FillRoundRect(0, FRAME_STRIP_Y, SCREEN_WIDTH, FRAME_HEIGHT, 0, DT_Rgb(0x2A2018));
-    c.FillRoundRectGradient(0, FRAME_STRIP_Y + 2, SCREEN_WIDTH, FRAME_HEIGHT, 0, DT_Rgb(0x4A3A28),
-                            DT_Rgb(0x241A12));
+    c.FillRoundRectGradient(0, FRAME_STRIP_Y + 2, SCREEN_WIDTH, FRAME_HEIGHT, 0, DT_Rgb(0x4A3A28), DT_Rgb(0x241A12));
     c.Line(0, FRAME_STRIP_Y + 1.0f, SCREEN_WIDTH, FRAME_STRIP_Y + 1.0f, 2.0f, gold);
     c.FillRoundRect(1, 1, FRAME_TAB_WIDTH, FRAME_HEIGHT + 12, 12, gold);
     c.FillRoundRectGradient(3, 3, FRAME_TAB_WIDTH - 2, FRAME_HEIGHT + 12, 10, DT_Rgb(0x5A4630), DT_Rgb(0x2A2016));

@@ -3,7 +3,6 @@
 #include "campaigndialogs/DDDlgYarvGeneralInfo.h"
 
 #include "afterbattle/AfbtScreenLayout.h"
-#include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgConfirm.h"
@@ -21,6 +20,7 @@
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "worldmap/WorldInfo.h"
 
 #include <cstdio>
 #include <string>
@@ -448,9 +448,8 @@ void CDDModeAfbtBexa::SignalModeChange(int32_t nMode)
     {
         if (m_AfbtInfo.m_nGameType != GAME_TYPE_NETWORK)
             CollectCaptiveDecisions();
-        auto* pWorld = new CWorldInfo(CWorldInfo::ENTRY_AFTER_BATTLE, m_AfbtInfo.m_pCampaignData);
+        auto* pWorld = CWorldInfo::AfterBattle(m_AfbtInfo.m_pCampaignData, nullptr);
         m_AfbtInfo.m_pCampaignData = nullptr;
-        pWorld->m_pBattleResult = std::make_unique<CWorldBattleResult>();
         pWorld->m_pBattleResult->FillFromAfbtInfo(m_AfbtInfo);
         pWorld->m_pBattleResult->SetCaptiveDecisions(m_lstKilledCaptiveIDs, m_lstHiredCaptiveIDs);
         if (m_pInterModeData)

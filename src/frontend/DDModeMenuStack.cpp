@@ -3,6 +3,7 @@
 // picker (and, where the layout has it, the world-map shortcut), and what those dialogs hand back.
 #include "frontend/DDModeMenu.h"
 
+#include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
 #include "dialogs/DDDlgUserInput.h"
@@ -10,6 +11,7 @@
 #include "divisions/BattleInfo.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "frontend/NewCampaign.h"
 #include "frontend/QuickBattle.h"
 #include "platform/Window.h"
 #include "preparation/TctcInfo.h"
@@ -25,6 +27,7 @@
 #include "ui/LocalTextManager.h"
 #include "ui/Scene.h"
 #include "ui/TextBlock.h"
+#include "worldmap/WorldInfo.h"
 
 #include <cstdlib>
 #include <string>
@@ -46,6 +49,8 @@ const CPoint2i PROMPT_ENTRY_BAR(50, 80);
 constexpr int32_t PROMPT_BACKGROUND_FILE_ID = 3723;
 const CPoint2i REPLAY_PICKER_POSITION(200, 150);
 constexpr const char* REPLAY_PICKER_TAG = "LOCALTEXT_Jusk_BTTLREPLAY_SEL_MSG";
+// The nation the Bexa edition's world-map shortcut plays.
+constexpr int32_t BEXA_WORLD_MAP_NATION = 12;
 
 bool IsButtonId(const CDDSprite* pSprite)
 {
@@ -281,8 +286,17 @@ void CDDModeMenu::EnterWorldMap()
         LOG_Message(100, "CDDModeMenu: W ignored, the world map is not part of this program\n");
         return;
     }
-    // The payload (the start list's campaign 0 with fresh castle ratings) is built once the
-    // campaign records exist; until then the world map starts without one.
+    // The editions with a flag of their own start the start list's first campaign at once, with
+    // fresh castle ratings (the Bexa world map's player is nation 12); the others enter the world
+    // map without a campaign, which sends them back here.
+    if ((g_dwEditionFlags & (EDITION_FLAG_CIRN | EDITION_FLAG_BEXA)) != 0)
+        if (CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(0))
+        {
+            if ((g_dwEditionFlags & EDITION_FLAG_BEXA) != 0)
+                pCampaign->m_nPlayerNationID = pCampaign->m_nCurrentNationID = BEXA_WORLD_MAP_NATION;
+            FRONTEND_RateStartCastles(*pCampaign);
+            HandOver(CWorldInfo::NewCampaign(pCampaign, 0));
+        }
     SignalModeChange(MODE_WRLD);
 }
 

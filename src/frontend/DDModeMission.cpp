@@ -1,6 +1,5 @@
 #include "frontend/DDModeMission.h"
 
-#include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -11,6 +10,7 @@
 #include "shell/ModeNumbers.h"
 #include "ui/Renderer.h"
 #include "ui/Scene.h"
+#include "worldmap/WorldInfo.h"
 
 CDDModeMission::CDDModeMission(CDDInterModeData* pRecord)
 {
@@ -68,9 +68,7 @@ void CDDModeMission::BuildWorldMapHandOver()
     const EEdition edition = GAME_GetEdition();
     const bool bFlagged = edition == EDITION_CIRN || edition == EDITION_BEXA || edition == EDITION_DOLV;
     FRONTEND_PrepareNewCampaign(*pCampaign, m_Info.m_nNationID, bFlagged ? m_nDifficulty : pCampaign->m_nDifficulty);
-    auto* pWorld = new CWorldInfo(CWorldInfo::ENTRY_NEW_CAMPAIGN, pCampaign);
-    pWorld->m_nCampaignID = nCampaignID;
-    HandOver(pWorld);
+    HandOver(CWorldInfo::NewCampaign(pCampaign, nCampaignID));
 }
 
 void CDDModeMission::SignalModeChange(int32_t nMode)

@@ -49,6 +49,11 @@ void FRONTEND_PrepareNewCampaign(CCampaignData& campaign, int32_t nNationID, int
     campaign.m_nCurrentNationID = nNationID;
     if (CNation* pNation = campaign.m_NationList.FindByID(nNationID))
         pNation->m_bComputerControlled = false;
+    FRONTEND_RateStartCastles(campaign);
+}
+
+void FRONTEND_RateStartCastles(CCampaignData& campaign)
+{
     for (CCastle* pCastle : campaign.m_CastleList)
     {
         if (!pCastle)

@@ -16,3 +16,5 @@ CCampaignData* FRONTEND_TakeStartCampaign(int32_t nCampaignID);
 // 2 normal, 3 hard) and every castle's starting rating (a draw of 60 to 100 from the default
 // stream) and ratios (one half each).
 void FRONTEND_PrepareNewCampaign(CCampaignData& campaign, int32_t nNationID, int32_t nDifficulty);
+// Every castle's starting rating and ratios alone.
+void FRONTEND_RateStartCastles(CCampaignData& campaign);

@@ -110,6 +110,14 @@ bool GAME_IsModeClassRegistered(const char* pClassName)
     return pClassName && ModeBuilders().count(pClassName) != 0;
 }
 
+ModeBuilder GAME_GetModeBuilder(const char* pClassName)
+{
+    if (!pClassName)
+        return nullptr;
+    auto it = ModeBuilders().find(pClassName);
+    return it == ModeBuilders().end() ? nullptr : it->second;
+}
+
 std::vector<std::string> GAME_GetModeClassNames()
 {
     std::vector<std::string> names;

@@ -25,6 +25,8 @@ using EscMenuBuilder = CDDDialog* (*)(bool bFirst, bool bSecond, void* pData, in
 void GAME_RegisterModeClass(const char* pClassName, ModeBuilder pBuilder);
 void GAME_RegisterEscMenuClass(const char* pClassName, EscMenuBuilder pBuilder);
 bool GAME_IsModeClassRegistered(const char* pClassName);
+// The builder registered under the class name; null when none is.
+ModeBuilder GAME_GetModeBuilder(const char* pClassName);
 // The names of every registered screen class, in name order (a test opens each of them).
 std::vector<std::string> GAME_GetModeClassNames();
 // Forgets every registration (tests start from an empty factory).

@@ -1,7 +1,7 @@
 // The after-battle rules without a screen: medals, panel layout, items won, captives, the nations'
 // statistics, the next screen, the victories counted and the result handed back to the world map.
 #include "afterbattle/AfbtRules.h"
-#include "afterbattle/WorldBattleResult.h"
+#include "worldmap/WorldBattleResult.h"
 
 #include "campaign/CampaignData.h"
 #include "divisions/AfbtInfo.h"

@@ -7,10 +7,10 @@
 #include "frontend/FrontendFixture.h"
 
 #include "afterbattle/DDModeAfbtBexa.h"
-#include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "divisions/AfbtInfo.h"
 #include "persons/Person.h"
+#include "worldmap/WorldInfo.h"
 
 #include <vector>
 

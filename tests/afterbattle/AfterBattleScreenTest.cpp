@@ -191,8 +191,8 @@ TEST_P(AfterBattleLeaveTest, OKLeavesByGameTypeAndHandsTheCampaignBack)
     EXPECT_EQ(pWorld != nullptr, c.bWorldInfo);
     if (!pWorld)
         return;
-    EXPECT_EQ(pWorld->m_nEntryKind, CWorldInfo::ENTRY_AFTER_BATTLE);
-    EXPECT_EQ(pWorld->m_pCampaignData, pCampaign);
+    EXPECT_EQ(pWorld->m_nType, CWorldInfo::TYPE_AFTER_BATTLE);
+    EXPECT_EQ(pWorld->m_pCampaign, pCampaign);
     EXPECT_EQ(pScreen->GetCampaignData(), nullptr);
     ASSERT_NE(pWorld->m_pBattleResult, nullptr);
     EXPECT_EQ(pWorld->m_pBattleResult->m_bVictory, 1);

@@ -3,10 +3,13 @@
 # main menu, New Campaign opens the campaign menu, whose three panels come down; the second panel
 # (its description shown under the pointer) opens the briefing on that campaign's map; a click on a
 # castle of Kessol chooses that nation (its flag, ruler and numbers appear), Hard the difficulty,
-# and OK starts the campaign. The world map is not part of the program yet: the game says so in its
-# log and is back in the main menu, whose buttons come in again; Alt+X ends it with code 0. The
-# screenshots (campaign_menu.png, campaign_panels.png, campaign_briefing.png,
-# campaign_nation.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
+# and OK starts the campaign. The world map opens on Kessol's capital; the right arrow key centres
+# the next castle of Kessol, and the pointer at the screen's right edge scrolls the map east (each
+# changes the map view); Esc opens the Esc menu, whose main-menu entry, confirmed with Y, leads back
+# to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
+# (campaign_menu.png, campaign_panels.png, campaign_briefing.png, campaign_nation.png,
+# campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_escmenu.png,
+# campaign_back.png) stay in the screenshot folder; the log holds no error.
 #     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -59,8 +62,33 @@ grab "$shots/campaign_nation.png"
 
 click_at $OK
 wait_log 60 "the campaign starts with nation 5 at difficulty 3" || fail "OK did not start the campaign of Kessol on Hard"
-wait_log 60 "back to the main menu" || fail "the game did not go back to the main menu"
-wait_for 120 menu_at_rest || fail "the menu's buttons never came back"
+wait_log 120 "the world map opens on nation 5" || fail "the world map did not open on Kessol"
+sleep 2
+grab "$shots/campaign_worldmap.png"
+
+# The map view: above the panel strip (the lowest 155 rows).
+VIEW=1024x600+0+0
+xdotool key --window "$window" Right
+sleep 1
+grab "$shots/campaign_next_castle.png"
+(($(differing "$shots/campaign_worldmap.png" $VIEW "$shots/campaign_next_castle.png" $VIEW) > 2000)) ||
+    fail "the right arrow key did not move the view to Kessol's next castle"
+xdotool mousemove --window "$window" 1023 300
+sleep 1.5
+xdotool mousemove --window "$window" 500 300
+sleep 0.5
+grab "$shots/campaign_scrolled.png"
+(($(differing "$shots/campaign_next_castle.png" $VIEW "$shots/campaign_scrolled.png" $VIEW) > 2000)) ||
+    fail "the pointer at the right edge did not scroll the map"
+
+# Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu.
+xdotool key --window "$window" Escape
+sleep 3
+grab "$shots/campaign_escmenu.png"
+click_at 840 290
+sleep 1
+xdotool key --window "$window" y
+wait_for 120 menu_at_rest || fail "the Esc menu did not lead back to the main menu"
 grab "$shots/campaign_back.png"
 
 end_with_alt_x

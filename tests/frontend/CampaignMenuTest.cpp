@@ -3,7 +3,6 @@
 // with the null renderer and a set clock.
 #include "FrontendFixture.h"
 
-#include "afterbattle/WorldInfo.h"
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
@@ -16,6 +15,8 @@
 #include "nations/Nation.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+#include "worldmap/WorldInfo.h"
 
 #include <memory>
 
@@ -230,9 +231,9 @@ TEST_F(CampaignMenuTest, StartHandsTheWorldMapTheCampaignWithThePlayersNationAnd
         ASSERT_TRUE(IsPending(MODE_WRLD));
         const CWorldInfo* pWorld = HandedOver<CWorldInfo>();
         ASSERT_NE(pWorld, nullptr);
-        EXPECT_EQ(pWorld->m_nEntryKind, CWorldInfo::ENTRY_NEW_CAMPAIGN);
+        EXPECT_EQ(pWorld->m_nType, CWorldInfo::TYPE_NEW_CAMPAIGN);
         EXPECT_EQ(pWorld->m_nCampaignID, c.nCampaign);
-        const CCampaignData* pCampaign = pWorld->m_pCampaignData;
+        const CCampaignData* pCampaign = pWorld->GetCampaign();
         ASSERT_NE(pCampaign, nullptr);
         EXPECT_EQ(pCampaign->GetCampaignID(), c.nCampaign);
         EXPECT_EQ(pCampaign->m_nPlayerNationID, c.nNation);
@@ -264,17 +265,20 @@ TEST_F(CampaignMenuTest, ReturnGoesBackToTheCampaignMenuWithTheGameType)
     EXPECT_EQ(Briefing()->m_Info.m_pCampaignData, nullptr);
 }
 
-TEST_F(CampaignMenuTest, WithoutTheWorldMapTheGameGoesBackToTheMainMenu)
+TEST_F(CampaignMenuTest, OkOpensTheWorldMapOnTheChosenNation)
 {
-    ASSERT_FALSE(GAME_IsModeClassRegistered("CDDModeWrld")) << "the world map is part of the program now";
     OpenBriefing(1);
     const CPoint2i at = FlagCentre(1);
     Click(at.x, at.y);
     ClickSprite(Scene()->GetSprite(MISSION_SPRITE_OK));
     ASSERT_TRUE(IsPending(MODE_WRLD));
-    ASSERT_TRUE(PassUntilMode(MODE_MENU));
-    EXPECT_NE(dynamic_cast<CDDModeMenuBexa*>(g_pCurrentMode), nullptr);
-    EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "no message box on the way back";
+    const int32_t nNation = HandedOver<CWorldInfo>()->GetCampaign()->m_nPlayerNationID;
+    ASSERT_TRUE(PassUntilMode(MODE_WRLD));
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->GetPlayerNationID(), nNation);
+    EXPECT_FALSE(pMap->IsModeChangePending());
+    EXPECT_EQ(g_frontendBoxes, std::vector<std::string>()) << "no message box on the way";
 }
 
 TEST(MissionInfoTest, TheCampaignChangesHandsAndGoesWithTheLastHolder)

@@ -7,9 +7,11 @@
 // <build>/tests/screens/ for a person to look at, and deletes the screen.
 #include "FrontendFixture.h"
 
+#include "frontend/NewCampaign.h"
 #include "shell/ModeFactory.h"
 #include "support/GameWindowTest.h"
 #include "ui/DDDialog.h"
+#include "worldmap/WorldInfo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,7 +35,21 @@ struct SScreenRow
     const char* pClassName;
     int32_t nMode;
     DWORD dwEditionFlags;
+    // The hand-over record of a screen that is only ever entered with one (null: none).
+    CDDInterModeData* (*pMakeRecord)() = nullptr;
 };
+
+// The world map as the briefing enters it: the second campaign, begun by its fifth nation.
+CDDInterModeData* NewCampaignRecord()
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(2);
+    if (!pCampaign)
+        return nullptr;
+    FRONTEND_PrepareNewCampaign(*pCampaign, 5, 2);
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, 2);
+    return pRecord;
+}
 
 // One row per registered screen class. The two placeholder screens open in the edition without
 // a flag, the only one whose catalogue names their pictures. A class reached only through other
@@ -44,7 +60,7 @@ const SScreenRow SCREENS[] = {
     {"CDDModeDMenu", MODE_DMENU, JUSK},         {"CDDModeMenuBexa", MODE_MENU, CIRN},
     {"CDDModeMenuYarv", MODE_MENU, YARV},       {"CDDModeMenuJusk", MODE_MENU, JUSK},
     {"CDDModeExit", MODE_EXIT, CIRN},           {"CDDModeCMenuJusk", MODE_CMENU, CIRN},
-    {"CDDModeMissionJusk", MODE_MISSION, CIRN},
+    {"CDDModeMissionJusk", MODE_MISSION, CIRN}, {"CDDModeWrld", MODE_WRLD, CIRN, NewCampaignRecord},
 };
 
 // Two seconds of frames: the logo movie's title has come in, the menus' buttons and panels are
@@ -72,7 +88,7 @@ struct EveryScreenWindowTest : TGameWindowTest<FrontendTest>
     // succeed), plays its frames, and checks and saves the last one. The screen is left current.
     void OpenPlayAndSave(const SScreenRow& row, const std::filesystem::path& screensFolder)
     {
-        ASSERT_GE(GAME_Init(nullptr, row.nMode), 0) << "Init failed";
+        ASSERT_GE(GAME_Init(row.pMakeRecord ? row.pMakeRecord() : nullptr, row.nMode), 0) << "Init failed";
         ASSERT_NE(g_pCurrentMode, nullptr);
         ASSERT_EQ(g_pCurrentMode->GetModeType(), row.nMode);
         // The frames on the set clock, each drawn and presented; they stop early when the screen

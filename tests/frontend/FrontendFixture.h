@@ -68,7 +68,8 @@ struct FrontendTest : ::testing::Test
 {
     CTempFolder folder;
     DWORD m_dwSavedEdition = g_dwEditionFlags;
-    std::vector<std::string> m_standIns;
+    // The screens replaced or taken out by this test, with the builders to give back.
+    std::vector<std::pair<std::string, ModeBuilder>> m_standIns;
 
     void SetUp() override
     {
@@ -95,8 +96,8 @@ struct FrontendTest : ::testing::Test
     void TearDown() override
     {
         GAME_Release();
-        for (const std::string& name : m_standIns)
-            GAME_RegisterModeClass(name.c_str(), nullptr);
+        for (auto it = m_standIns.rbegin(); it != m_standIns.rend(); ++it)
+            GAME_RegisterModeClass(it->first.c_str(), it->second);
         g_dwEditionFlags = m_dwSavedEdition;
         g_bFirstWorldMap = 1;
         PLAT_SetMessageBoxHook(nullptr);
@@ -110,8 +111,14 @@ struct FrontendTest : ::testing::Test
     void UseEdition(DWORD dwEditionFlags) { g_dwEditionFlags = dwEditionFlags; }
     void RegisterStandIn(const char* pClassName)
     {
+        m_standIns.emplace_back(pClassName, GAME_GetModeBuilder(pClassName));
         GAME_RegisterModeClass(pClassName, BuildStandIn);
-        m_standIns.push_back(pClassName);
+    }
+    // The program without that screen, for this test only.
+    void RemoveScreen(const char* pClassName)
+    {
+        m_standIns.emplace_back(pClassName, GAME_GetModeBuilder(pClassName));
+        GAME_RegisterModeClass(pClassName, nullptr);
     }
     // A picture at a game path ("Yarv\\Images\\menu\\x.bmp").
     void AddPicture(std::string path, int32_t nWidth, int32_t nHeight, uint32_t dwRgb = 0x808080)

@@ -106,6 +106,8 @@ TEST_F(MenuDialogsAndKeysTest, KeysActOnlyWhenTheirScreenIsPartOfTheProgram)
         SCOPED_TRACE(c.pWhat);
         if (c.pScreen)
             RegisterStandIn(c.pScreen);
+        else if (c.key == 'W')
+            RemoveScreen("CDDModeWrld");
         RestartMenu();
         if (c.bCtrl)
             CtrlKey(c.key);

@@ -85,6 +85,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildDialogImages(context);
     DT_BuildCampaignDialogImages(context);
     DT_BuildCampaignMenuImages(context);
+    DT_BuildWorldMapPanelImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);

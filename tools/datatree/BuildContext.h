@@ -55,6 +55,8 @@ void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
 // The campaign menu's panels, the briefing's map and the nations' castle and panel flags.
 void DT_BuildCampaignMenuImages(CBuildContext& context);
+// The world map's panel strip.
+void DT_BuildWorldMapPanelImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);

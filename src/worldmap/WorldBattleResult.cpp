@@ -1,4 +1,4 @@
-#include "afterbattle/WorldBattleResult.h"
+#include "worldmap/WorldBattleResult.h"
 
 #include "divisions/AfbtInfo.h"
 

@@ -1,0 +1,130 @@
+// The campaign's world map (mode 6): the whole world as one large picture seen through a view that
+// scrolls and zooms, the castles and armies of every nation on it in their colours, a mini-map
+// and the panel strip below. The screen owns the campaign it was handed and shows and asks; every
+// rule of the campaign (the month, the nations' turns, orders) is the campaign model's, which the
+// screen calls.
+#pragma once
+
+#include "campaign/CampaignInterface.h"
+#include "foundation/ColorConversionDB.h"
+#include "foundation/Point2i.h"
+#include "shell/DDMode.h"
+#include "worldmap/WorldInfo.h"
+
+#include <deque>
+
+class CCampaignData;
+class CCastle;
+class CDDScrollScene;
+class CWorldArmy;
+
+class CDDModeWrld : public CDDMode, public CCampaignInterface
+{
+public:
+    // The map view ends this far above the screen's bottom: the panel strip lies below it.
+    static constexpr int32_t PANEL_STRIP_HEIGHT = 155;
+    static constexpr int32_t STEP_INTERVAL_MS = 20;
+    static constexpr int32_t EDGE_SCROLL_PIXELS = 30;
+    // Sprites and text blocks of the frame: the mini-map and its frame, the info slot.
+    static constexpr int32_t MINIMAP_SPRITE = 0;
+    static constexpr int32_t MINIMAP_FRAME_SPRITE = 1;
+    static constexpr int32_t MINIMAP_SET = 2331;
+    static constexpr int32_t MINIMAP_FRAME_SET = 2842;
+    static constexpr int32_t INFO_SLOT_SET = 203226;
+    static constexpr int32_t INFO_SLOT_SPRITE = 1694540;
+    static constexpr int32_t INFO_SLOT_TEXT = 2350245;
+    static constexpr int32_t LOADING_TEXT = 0;
+    static constexpr int32_t YEAR_TEXT = 12;
+    static constexpr int32_t ERA_TEXT = 13;
+    static constexpr int32_t TURN_TEXT = 2350243;
+    static constexpr int32_t INFLUENCE_AREA_SPRITE = 90275;
+    // The panel strip's band (a picture of our own, under every sprite of the strip).
+    static constexpr int32_t PANEL_STRIP_SET = 1999999;
+    static constexpr int32_t PANEL_STRIP_SPRITE = 1999999;
+
+    // Takes the hand-over record's payload into its own copy and deletes the record.
+    explicit CDDModeWrld(CDDInterModeData* pRecord);
+    ~CDDModeWrld() override;
+
+    int32_t Init() override;
+    int32_t SpecificAction() override;
+    LRESULT SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    void Release() override;
+    void* GetEscMenuData() override { return m_pCampaignData; }
+
+    // The campaign's news for the screen.
+    void OnPersonDeath(CPerson* pPerson, int32_t nValue) override;
+    void OnPersonComingOfAge(CPerson* pPerson) override;
+    void OnBabyBorn(CPerson* pPerson) override;
+    void OnWorldArmyRemoved(CWorldArmy* pArmy) override;
+    void OnPersonCaptured(CPerson* pPerson) override;
+    void OnRebellion(const SRebellionNotice& notice) override;
+
+    // The campaign and its map data: taken from the payload or read, then the map structures of a
+    // campaign that comes fresh from a start list or a file. False when the world map cannot run:
+    // no campaign, or map data missing or damaged (the reason is logged).
+    bool InitData();
+    // The timed world pass of a frame: markers, armies, the fixed 20 ms step.
+    void UpdateWorld();
+    // Every 20 ms the view moves toward the screen edge the mouse touches.
+    void EdgeScroll();
+    void BeginPlayerTurn(bool bResetArmies);
+    void UpdateTurnHeader();
+    // The previous or next castle of the player's nation, wrapping, centred and selected.
+    void CycleCastles(bool bForward);
+    // The panel strip's pictures and buttons.
+    void CreatePanelButtons();
+    void SelectCastle(int32_t nCastleID);
+
+    int32_t GetPlayerNationID() const;
+    CPoint2i GetMiniMapSize() const;
+    CDDScrollScene* GetScrollScene() const;
+    CCampaignData* GetCampaignData() const { return m_pCampaignData; }
+    bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
+
+    // Map image sets, nation colours and map sprites
+    int32_t InitImageSets();
+    int32_t InitSprites();
+
+    CWorldInfo m_WorldInfo;
+    CCampaignData* m_pCampaignData = nullptr;
+    CColorConversionDB m_ColorConversionDB;
+    int32_t m_nBkgndWidth = 0;
+    int32_t m_nBkgndHeight = 0;
+    CPoint2i m_ptViewCenter = CPoint2i(-999999999, -999999999);
+    DWORD m_dwLastStepTime = 0;
+    DWORD m_dwLastAnimTime = 0;
+    DWORD m_dwLastEdgeScrollTime = 0;
+    int32_t m_nStepInterval = STEP_INTERVAL_MS;
+    int32_t m_nCastleStatusKind = 3;
+    bool m_bEndTurnRequested = false;
+    CWorldArmy* m_pMovingArmy = nullptr;
+    int32_t m_nSelectedCastleID = -1;
+    CCastle* m_pSelectedCastle = nullptr;
+    std::deque<CDDDialog*> m_DialogQueue;
+    int32_t m_nFrameCounter = 0;
+    bool m_bCityPanelOpen = false;
+    bool m_bArmyPanelOpen = false;
+    bool m_bArmySelected = false;
+    bool m_bArmyPanelMoving = true;
+    bool m_bOpenCityPanelNext = false;
+    bool m_bReloadArmyPanel = false;
+    int32_t m_nSelectedArmyID = -1;
+    bool m_bCtrlDown = false;
+    bool m_bShiftDown = false;
+
+private:
+    // The frame: background, mini-map, info slot; false when the background does not load.
+    bool InitFrame();
+    // The map structures a campaign fresh from a start list or a file needs; false with a log
+    // line when a part is missing or damaged.
+    bool InitMapStructures();
+    // Shows the player why the world map cannot open and goes back to the main menu.
+    void FailToMainMenu(const char* pReason);
+    void SetLoadingText(const char* pKey);
+    void RemoveLoadingText();
+    void SetText(int32_t nTextID, const char* pKey, int32_t x, int32_t y, int32_t nFont);
+    void DeleteQueuedDialogs();
+
+    bool m_bInitFailed = false;
+};

@@ -1,0 +1,127 @@
+// The world map's frame: once per frame the edge scroll, the timed world pass and the next queued
+// dialog; the turn handed to the player and the header that says whose turn it is.
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "foundation/FlagWords.h"
+#include "foundation/SysClock.h"
+#include "nations/Nation.h"
+#include "ui/DDScrollScene.h"
+#include "ui/TextBlock.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr int32_t SCREEN_RIGHT_EDGE = 1022;
+constexpr int32_t SCREEN_BOTTOM_EDGE = 767;
+constexpr DWORD SELECTION_ANIMATION_MS = 69;
+constexpr int32_t YEAR_FONT = 28;
+const CPoint2i YEAR_AT(880, 8);
+const CPoint2i ERA_AT(840, 8);
+const CPoint2i TURN_AT(620, 8);
+
+bool IsJusk()
+{
+    return GAME_GetEdition() == EDITION_JUSK;
+}
+} // namespace
+
+int32_t CDDModeWrld::SpecificAction()
+{
+    if (!m_bInitFailed && m_pCampaignData)
+    {
+        if (!IsModeChangePending())
+        {
+            EdgeScroll();
+            UpdateWorld();
+            if (!IsModeChangePending() && !m_DialogQueue.empty() && !m_pDialog)
+            {
+                CDDDialog* pDialog = m_DialogQueue.front();
+                m_DialogQueue.pop_front();
+                NewDialog(pDialog);
+            }
+        }
+        m_nFrameCounter = (m_nFrameCounter + 1) % 8;
+    }
+    return CDDMode::SpecificAction();
+}
+
+void CDDModeWrld::UpdateWorld()
+{
+    const DWORD dwNow = SYS_GetTime();
+    if (dwNow - m_dwLastAnimTime > SELECTION_ANIMATION_MS)
+        m_dwLastAnimTime = dwNow;
+    if (dwNow - m_dwLastStepTime < static_cast<DWORD>(m_nStepInterval))
+        return;
+    // After a slow frame the following frames each take one step until the clock has caught up.
+    m_dwLastStepTime = m_dwLastStepTime == 0 ? dwNow : m_dwLastStepTime + static_cast<DWORD>(m_nStepInterval);
+}
+
+void CDDModeWrld::EdgeScroll()
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !IsMapFree())
+        return;
+    const DWORD dwNow = SYS_GetTime();
+    if (dwNow - m_dwLastEdgeScrollTime < static_cast<DWORD>(STEP_INTERVAL_MS))
+        return;
+    m_dwLastEdgeScrollTime = dwNow;
+    CPoint2i delta(0, 0);
+    if (m_ptMouse.x <= 1)
+        delta.x = -EDGE_SCROLL_PIXELS;
+    else if (m_ptMouse.x > SCREEN_RIGHT_EDGE)
+        delta.x = EDGE_SCROLL_PIXELS;
+    if (m_ptMouse.y <= 1)
+        delta.y = -EDGE_SCROLL_PIXELS;
+    else if (m_ptMouse.y >= SCREEN_BOTTOM_EDGE)
+        delta.y = EDGE_SCROLL_PIXELS;
+    if (delta.x == 0 && delta.y == 0)
+        return;
+    pScene->Scroll(delta);
+    m_ptViewCenter = pScene->m_rcView.GetCenter();
+}
+
+void CDDModeWrld::BeginPlayerTurn(bool bResetArmies)
+{
+    const int32_t nPlayer = GetPlayerNationID();
+    for (CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (bResetArmies && pArmy->GetNationID() == nPlayer)
+            pArmy->StartTurn();
+    if (CDDScrollScene* pScene = GetScrollScene(); pScene && m_ptViewCenter.x != -999999999)
+        pScene->CenterOn(m_ptViewCenter);
+    m_pCampaignData->m_nCurrentNationID = nPlayer;
+    UpdateTurnHeader();
+}
+
+void CDDModeWrld::UpdateTurnHeader()
+{
+    if (!m_pScene || !m_pCampaignData)
+        return;
+    const int32_t nYear = m_pCampaignData->GetCurrentYear();
+    const char* pEra =
+        nYear < 0 ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX")
+                  : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_AD_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
+    const char* pTurn = m_bEndTurnRequested ? (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_WRLD_GAMEMENU_COMPUTER_TURN"
+                                                        : "LOCALTEXT_STD_WRLD_GAMEMENU_COMPUTER_TURN")
+                                            : (IsJusk() ? "LOCALTEXT_JUSK_WRLD_GAMEMENU_PLAYERS_TURN"
+                                                        : "LOCALTEXT_STD_WRLD_GAMEMENU_PLAYERS_TURN");
+    SetText(ERA_TEXT, pEra, ERA_AT.x, ERA_AT.y, -1);
+    SetText(TURN_TEXT, pTurn, TURN_AT.x, TURN_AT.y, -1);
+    char szYear[16];
+    std::snprintf(szYear, sizeof(szYear), "%d", std::abs(nYear));
+    const std::u16string year(szYear, szYear + std::char_traits<char>::length(szYear));
+    m_pScene->RemoveTextBlock(YEAR_TEXT, true);
+    m_pScene->NewTextBlockFromText(YEAR_TEXT, YEAR_FONT, year.c_str(), YEAR_AT);
+}
+
+void CDDModeWrld::SetText(int32_t nTextID, const char* pKey, int32_t x, int32_t y, int32_t)
+{
+    m_pScene->RemoveTextBlock(nTextID, true);
+    m_pScene->NewTextBlock(nTextID, DLG_GetTextTemplate(pKey), CPoint2i(x, y));
+}

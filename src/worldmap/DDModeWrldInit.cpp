@@ -1,0 +1,216 @@
+// Building the world map: the frame (background, mini-map, info slot), the campaign and its map
+// data, the map's image sets and sprites, and the player's first view of his nation.
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
+#include "foundation/FileStream.h"
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "platform/MessageBox.h"
+#include "platform/PathResolver.h"
+#include "shell/Cursors.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+#include "shell/Game.h"
+#include "shell/ModeNumbers.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/MyImage.h"
+#include "ui/Renderer.h"
+#include "ui/TextBlock.h"
+
+namespace
+{
+constexpr int32_t FILEID_PATH_PICTURE = 2333;
+constexpr const char* BACKGROUND_PATH = "images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp";
+constexpr const char* INFO_SLOT_PATH = "images\\wrld\\wrld_icon_infoSlot.BMP";
+constexpr const char* COLOR_CONVERSION_PATH = "data\\cmn\\cmn_data_PurpleToAll18.cdb";
+const CPoint2i MINIMAP_FRAME_AT(0, 577);
+const CPoint2i INFO_SLOT_AT(0, 747);
+const CPoint2i INFO_TEXT_OFFSET(50, 5);
+const CPoint2i LOADING_TEXT_AT(20, 20);
+constexpr int32_t INFO_TEXT_DEPTH = 110;
+
+// The loading texts' keys: the stage's word after the edition's prefix.
+std::string LoadingKey(const char* pStage)
+{
+    const bool bJusk = GAME_GetEdition() == EDITION_JUSK;
+    return std::string(bJusk ? "LOCALTEXT_JUSK_WRLD_LOADING_TXT_" : "LOCALTEXT_STD_WRLD_LOADING_TXT_") + pStage;
+}
+
+CPoint2i MiniMapTopLeft()
+{
+    const bool bBexaAlone = GAME_GetEdition() == EDITION_BEXA;
+    return bBexaAlone ? CPoint2i(45, 587) : CPoint2i(47, 583);
+}
+} // namespace
+
+int32_t CDDModeWrld::Init()
+{
+    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+    if (!InitFrame())
+    {
+        LOG_Message(100, "CDDModeWrld::Init - the world map's background %s does not load\n", BACKGROUND_PATH);
+        FailToMainMenu("The world map's picture is missing from the game folder.");
+        return 0;
+    }
+    if (!InitData())
+    {
+        FailToMainMenu("The campaign's map data is missing or damaged; the campaign cannot start.");
+        return 0;
+    }
+    const int32_t nPlayer = GetPlayerNationID();
+    m_pSelectedCastle = m_pCampaignData->GetCastleList().FindCapitalOf(nPlayer);
+    m_nSelectedCastleID = m_pSelectedCastle ? m_pSelectedCastle->m_nCastleID : -1;
+    InitImageSets();
+    InitSprites();
+    if (m_pSelectedCastle)
+        m_ptViewCenter = m_pSelectedCastle->GetMapPoint();
+    if (CDDSprite* pInfluence = m_pScene->GetSprite(INFLUENCE_AREA_SPRITE))
+        pInfluence->SetVisible(false);
+    if (m_WorldInfo.m_nType == CWorldInfo::TYPE_NEW_CAMPAIGN)
+    {
+        m_pCampaignData->PrepareNewGame(true, true);
+        BeginPlayerTurn(true);
+    }
+    else
+        BeginPlayerTurn(false);
+    if (m_pSelectedCastle)
+        SelectCastle(m_nSelectedCastleID);
+    if (g_pRenderer)
+        g_pRenderer->PopCursor();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    LOG_Message(200, "CDDModeWrld: the world map opens on nation %d in %d, month %d\n", nPlayer,
+                m_pCampaignData->GetCurrentYear(), m_pCampaignData->GetCurrentDate().GetMonth() + 1);
+    return 0;
+}
+
+bool CDDModeWrld::InitFrame()
+{
+    auto* pScene = new CDDScrollScene;
+    m_pScene = pScene;
+    CRect2i rcView(0, 0, 1024, 768);
+    int32_t nPitch = 1024 * 4;
+    DWORD nFormat = IMAGE_FORMAT_B8G8R8A8;
+    if (g_pRenderer)
+    {
+        rcView = CRect2i(g_pRenderer->m_rcScreen.left, g_pRenderer->m_rcScreen.top, g_pRenderer->m_rcScreen.right,
+                         g_pRenderer->m_rcScreen.bottom);
+        if (const CMyImage* pBuffer = g_pRenderer->GetImageBuffer())
+        {
+            nPitch = pBuffer->GetPitch();
+            nFormat = pBuffer->GetFormat();
+        }
+    }
+    rcView.bottom -= PANEL_STRIP_HEIGHT;
+    m_nBkgndWidth = 0;
+    if (!pScene->NewBackground(GAME_GetEditionPath(BACKGROUND_PATH), rcView, nPitch, nFormat))
+        return false;
+    m_nBkgndWidth = pScene->m_rcField.Width();
+    m_nBkgndHeight = pScene->m_rcField.Height();
+    const CPoint2i topLeft = MiniMapTopLeft();
+    const CPoint2i size = GetMiniMapSize();
+    const std::string miniMap = FILE_GetFileName(MINIMAP_SET);
+    const std::string frame = FILE_GetFileName(MINIMAP_FRAME_SET);
+    pScene->SetMiniMap(miniMap.c_str(), frame.c_str(), MINIMAP_SET, MINIMAP_FRAME_SET, MINIMAP_SPRITE,
+                       MINIMAP_FRAME_SPRITE, MINIMAP_FRAME_AT.x, MINIMAP_FRAME_AT.y,
+                       CRect2i(topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y));
+    CreatePanelButtons();
+    const CDDSprite* pFrame = pScene->GetSprite(MINIMAP_FRAME_SPRITE);
+    const int32_t nFrameDepth = pFrame ? pFrame->m_nDepth : SCROLL_OVERLAY_DEPTH;
+    pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,
+                                  INFO_SLOT_AT.x, INFO_SLOT_AT.y, nFrameDepth, true);
+    if (CTextBlock* pText = pScene->NewTextBlockFromText(INFO_SLOT_TEXT, 0, u"", INFO_SLOT_AT + INFO_TEXT_OFFSET))
+        pText->m_nDepth = INFO_TEXT_DEPTH;
+    return true;
+}
+
+bool CDDModeWrld::InitData()
+{
+    SetLoadingText("CAMPAIGN_DATA");
+    CFileStream conversion;
+    if (conversion.Open(GAME_GetEditionPath(COLOR_CONVERSION_PATH), "rb"))
+    {
+        m_ColorConversionDB.Read(conversion);
+        conversion.Close();
+    }
+    m_pCampaignData = m_WorldInfo.GetCampaign();
+    bool bFresh = true;
+    switch (m_WorldInfo.m_nType)
+    {
+    case CWorldInfo::TYPE_NEW_CAMPAIGN:
+        if (m_pCampaignData)
+            if (CNation* pPlayer = m_pCampaignData->FindNation(m_pCampaignData->m_nPlayerNationID))
+                pPlayer->m_bComputerControlled = false;
+        break;
+    case CWorldInfo::TYPE_AFTER_BATTLE:
+    case CWorldInfo::TYPE_CONTINUE:
+        bFresh = false;
+        break;
+    default:
+        // Loading a saved campaign comes with the saved games.
+        break;
+    }
+    if (!m_pCampaignData)
+    {
+        LOG_Message(100, "CDDModeWrld::InitData - the world map was entered (type %d) without a campaign\n",
+                    m_WorldInfo.m_nType);
+        RemoveLoadingText();
+        return false;
+    }
+    m_pCampaignData->VerifyIntegrity();
+    m_pCampaignData->SetCampaignInterface(this, false);
+    const bool bMapped = !bFresh || InitMapStructures();
+    SetLoadingText("IMGSP");
+    RemoveLoadingText();
+    return bMapped;
+}
+
+bool CDDModeWrld::InitMapStructures()
+{
+    SetLoadingText("INIT_PATHFINDER_DATA");
+    CMyImage picture;
+    const std::string path = PLAT_ResolvePath(FILE_GetFileName(FILEID_PATH_PICTURE));
+    if (picture.LoadBmp(path.c_str()) != S_OK)
+    {
+        LOG_Message(100, "CDDModeWrld::InitMapStructures - the path map %s does not load\n", path.c_str());
+        return false;
+    }
+    SetLoadingText("INIT_INFLUMAP");
+    if (!m_pCampaignData->LoadMoveCostTables(picture))
+    {
+        LOG_Message(100, "CDDModeWrld::InitMapStructures - the move-cost tables cannot be made\n");
+        return false;
+    }
+    return true;
+}
+
+void CDDModeWrld::FailToMainMenu(const char* pReason)
+{
+    m_bInitFailed = true;
+    if (g_pRenderer)
+        g_pRenderer->PopCursor();
+    GAME_SetCursorStyle(CURSOR_STYLE_POINTER_1, false);
+    PLAT_MessageBox(nullptr, pReason, "World map", MB_OK | MB_ICONERROR);
+    SignalModeChange(MODE_MENU);
+}
+
+void CDDModeWrld::SetLoadingText(const char* pStage)
+{
+    if (!m_pScene)
+        return;
+    m_pScene->RemoveTextBlock(LOADING_TEXT, true);
+    m_pScene->NewTextBlock(LOADING_TEXT, DLG_GetTextTemplate(LoadingKey(pStage).c_str()), LOADING_TEXT_AT);
+    // The loading screen shows each stage as it begins.
+    if (g_pRenderer && g_pCurrentMode == this)
+        GAME_DrawScene();
+}
+
+void CDDModeWrld::RemoveLoadingText()
+{
+    if (m_pScene)
+        m_pScene->RemoveTextBlock(LOADING_TEXT, true);
+}

@@ -1,0 +1,107 @@
+// The player's keys and wheel on the world map: castle cycling with the arrow keys, zoom with the
+// wheel and the keypad, Shift and Ctrl held.
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Window.h"
+#include "ui/DDScrollScene.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr double ZOOM_STEP = 0.05;
+constexpr int32_t WHEEL_NOTCH = 120;
+} // namespace
+
+LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (m_bInitFailed || !pScene || !m_pCampaignData)
+        return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+    switch (nMessage)
+    {
+    case WM_KEYDOWN:
+        switch (static_cast<int32_t>(wParam))
+        {
+        case VK_SHIFT:
+            m_bShiftDown = true;
+            break;
+        case VK_CONTROL:
+            m_bCtrlDown = true;
+            break;
+        case VK_ADD:
+            if (m_bCtrlDown)
+                pScene->SetZoom(SCROLL_ZOOM_LARGEST);
+            else if (m_bShiftDown)
+                pScene->SetZoom(SCROLL_ZOOM_HALFWAY);
+            else
+                pScene->Zoom(ZOOM_STEP);
+            break;
+        case VK_SUBTRACT:
+            if (m_bCtrlDown)
+                pScene->SetZoom(SCROLL_ZOOM_SMALLEST);
+            else
+                pScene->Zoom(-ZOOM_STEP);
+            break;
+        default:
+            break;
+        }
+        break;
+    case WM_KEYUP:
+        switch (static_cast<int32_t>(wParam))
+        {
+        case VK_SHIFT:
+            m_bShiftDown = false;
+            break;
+        case VK_CONTROL:
+            m_bCtrlDown = false;
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (IsMapFree())
+                CycleCastles(wParam == VK_RIGHT);
+            break;
+        default:
+            break;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        if (IsMapFree())
+        {
+            const int32_t nNotches = static_cast<int16_t>(HIWORD(static_cast<DWORD>(wParam))) / WHEEL_NOTCH;
+            pScene->Zoom(nNotches * ZOOM_STEP);
+        }
+        break;
+    default:
+        break;
+    }
+    return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+void CDDModeWrld::CycleCastles(bool bForward)
+{
+    std::vector<int32_t> castleIDs;
+    m_pCampaignData->CollectNationCastleIDs(GetPlayerNationID(), castleIDs);
+    const auto it = std::find(castleIDs.begin(), castleIDs.end(), m_nSelectedCastleID);
+    if (it == castleIDs.end())
+        return;
+    const auto nAt = static_cast<size_t>(it - castleIDs.begin());
+    const size_t nCount = castleIDs.size();
+    const int32_t nNextID = castleIDs[bForward ? (nAt + 1) % nCount : (nAt + nCount - 1) % nCount];
+    const CCastle* pCastle = m_pCampaignData->FindCastle(nNextID);
+    if (!pCastle)
+        return;
+    GetScrollScene()->CenterOn(pCastle->GetMapPoint());
+    m_ptViewCenter = pCastle->GetMapPoint();
+    SelectCastle(nNextID);
+}
+
+void CDDModeWrld::SelectCastle(int32_t nCastleID)
+{
+    m_nSelectedCastleID = nCastleID;
+    m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
+}

@@ -1,0 +1,147 @@
+// The world map built through the mode factory from the briefing's record, as the game builds it:
+// it opens on the player's capital with his nation in his hands and his turn begun; without its
+// campaign or its picture it says so and goes back to the main menu; the arrow keys cycle the
+// player's castles and the pointer at a screen edge scrolls the map.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "frontend/NewCampaign.h"
+#include "nations/Nation.h"
+#include "platform/VirtualKeys.h"
+#include "ui/DDScrollScene.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+constexpr const char* BACKGROUND = "Cirn\\images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp";
+// A field a little larger than the view (1024 x 613), so that the edges are near.
+constexpr int32_t FIELD_WIDTH = 1324;
+constexpr int32_t FIELD_HEIGHT = 813;
+constexpr int32_t CAMPAIGN = 2;
+constexpr int32_t NATION = 5;
+
+struct WorldMapScreenTest : FrontendTest
+{
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        // The tree's own picture is the whole world; a smaller one keeps the tests quick.
+        AddPicture(BACKGROUND, FIELD_WIDTH, FIELD_HEIGHT, 0x9CD3A3);
+    }
+
+    // The briefing's hand-over: the campaign read afresh and made the nation's.
+    static CDDInterModeData* NewCampaignRecord()
+    {
+        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CAMPAIGN);
+        if (!pCampaign)
+            return nullptr;
+        FRONTEND_PrepareNewCampaign(*pCampaign, NATION, 2);
+        auto* pRecord = new CDDInterModeData;
+        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, CAMPAIGN);
+        return pRecord;
+    }
+    static CDDModeWrld* WorldMap() { return dynamic_cast<CDDModeWrld*>(g_pCurrentMode); }
+    CDDModeWrld* Open(CDDInterModeData* pRecord)
+    {
+        GAME_InitMode(MODE_WRLD, pRecord);
+        return WorldMap();
+    }
+};
+
+TEST_F(WorldMapScreenTest, ANewCampaignOpensOnThePlayersCapitalInHisTurn)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_TRUE(g_frontendBoxes.empty());
+    EXPECT_FALSE(pMap->IsModeChangePending());
+    CCampaignData* pCampaign = pMap->GetCampaignData();
+    ASSERT_NE(pCampaign, nullptr);
+    EXPECT_EQ(pMap->GetPlayerNationID(), NATION);
+    EXPECT_EQ(pCampaign->m_nCurrentNationID, NATION);
+    ASSERT_NE(pCampaign->FindNation(NATION), nullptr);
+    EXPECT_FALSE(pCampaign->FindNation(NATION)->IsComputerControlled());
+    const CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(NATION);
+    ASSERT_NE(pCapital, nullptr);
+    EXPECT_EQ(pMap->m_nSelectedCastleID, pCapital->m_nCastleID);
+    EXPECT_EQ(pMap->m_ptViewCenter, pCapital->GetMapPoint());
+    EXPECT_EQ(pMap->m_nBkgndWidth, FIELD_WIDTH);
+    // The campaign's news comes to the screen.
+    EXPECT_EQ(pCampaign->GetCampaignInterface(), static_cast<CCampaignInterface*>(pMap));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(Pass(), 0);
+    EXPECT_EQ(WorldMap(), pMap);
+}
+
+TEST_F(WorldMapScreenTest, WithoutItsCampaignOrItsPictureTheWorldMapGoesBackToTheMainMenu)
+{
+    // Entered with nothing to play: a record of no entry type.
+    auto* pEmpty = new CDDInterModeData;
+    pEmpty->m_pData = new CWorldInfo();
+    ASSERT_NE(Open(pEmpty), nullptr);
+    EXPECT_EQ(g_frontendBoxes.size(), 1u);
+    EXPECT_TRUE(IsPending(MODE_MENU));
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+    // The world's picture missing: the campaign handed over is freed with the screen.
+    g_frontendBoxes.clear();
+    std::filesystem::remove(folder.Path() / "Cirn/images/wrld/CampaignLong/wrld_bkgnd_big.bmp");
+    PLAT_ClearPathCache();
+    ASSERT_NE(Open(NewCampaignRecord()), nullptr);
+    EXPECT_EQ(g_frontendBoxes.size(), 1u);
+    EXPECT_TRUE(IsPending(MODE_MENU));
+    ASSERT_TRUE(PassUntilMode(MODE_MENU));
+}
+
+TEST_F(WorldMapScreenTest, TheArrowKeysCycleThePlayersCastlesBothWaysAndWrap)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    std::vector<int32_t> castleIDs;
+    pMap->GetCampaignData()->CollectNationCastleIDs(NATION, castleIDs);
+    ASSERT_GE(castleIDs.size(), 2u);
+    ASSERT_EQ(pMap->m_nSelectedCastleID, castleIDs.front());
+    std::vector<int32_t> forward;
+    for (size_t i = 0; i < castleIDs.size(); ++i)
+    {
+        Key(VK_RIGHT);
+        forward.push_back(pMap->m_nSelectedCastleID);
+        const CCastle* pCastle = pMap->GetCampaignData()->FindCastle(pMap->m_nSelectedCastleID);
+        ASSERT_NE(pCastle, nullptr);
+        EXPECT_EQ(pMap->m_ptViewCenter, pCastle->GetMapPoint());
+    }
+    std::vector<int32_t> expected(castleIDs.begin() + 1, castleIDs.end());
+    expected.push_back(castleIDs.front());
+    EXPECT_EQ(forward, expected);
+    Key(VK_LEFT);
+    EXPECT_EQ(pMap->m_nSelectedCastleID, castleIDs.back());
+}
+
+TEST_F(WorldMapScreenTest, ThePointerAtAScreenEdgeScrollsTheMapUntilItsEdge)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    CDDScrollScene* pScene = pMap->GetScrollScene();
+    ASSERT_NE(pScene, nullptr);
+    pScene->CenterOn(CPoint2i(FIELD_WIDTH / 2, FIELD_HEIGHT / 2));
+    const int32_t nLeft = pScene->m_rcView.left;
+    Send(WM_MOUSEMOVE, 0, At(1023, 300));
+    Pass(CDDModeWrld::STEP_INTERVAL_MS);
+    EXPECT_EQ(pScene->m_rcView.left, nLeft + CDDModeWrld::EDGE_SCROLL_PIXELS);
+    EXPECT_EQ(pMap->m_ptViewCenter, pScene->m_rcView.GetCenter());
+    for (int i = 0; i < 40; ++i)
+        Pass(CDDModeWrld::STEP_INTERVAL_MS);
+    EXPECT_EQ(pScene->m_rcView.right, FIELD_WIDTH);
+    // Away from the edges the map rests.
+    Send(WM_MOUSEMOVE, 0, At(500, 300));
+    const CRect2i rest = pScene->m_rcView;
+    Pass(CDDModeWrld::STEP_INTERVAL_MS);
+    EXPECT_EQ(pScene->m_rcView, rest);
+    Send(WM_MOUSEMOVE, 0, At(0, 0));
+    Pass(CDDModeWrld::STEP_INTERVAL_MS);
+    EXPECT_EQ(pScene->m_rcView.left, rest.left - CDDModeWrld::EDGE_SCROLL_PIXELS);
+    EXPECT_EQ(pScene->m_rcView.top, rest.top - CDDModeWrld::EDGE_SCROLL_PIXELS);
+}
+} // namespace

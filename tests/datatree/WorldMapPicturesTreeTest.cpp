@@ -90,8 +90,8 @@ TEST_F(WorldMapPicturesTreeTest, TheBackgroundIsTheWorldInEightBitsTopRowFirst)
 TEST_F(WorldMapPicturesTreeTest, OpenSeaIsBlueAndOpenPlainsGreenInTheBackgroundAndTheMiniMap)
 {
     CMyImage background, miniMap;
-    ASSERT_EQ(background.LoadBmp(PLAT_ResolvePath(GAME_GetEditionPath("images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp"))
-                                     .c_str()),
+    ASSERT_EQ(background.LoadBmp(
+                  PLAT_ResolvePath(GAME_GetEditionPath("images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp")).c_str()),
               S_OK);
     ASSERT_EQ(miniMap.LoadBmp(PLAT_ResolvePath(FILE_GetFileName(2331)).c_str()), S_OK);
     ASSERT_EQ(background.GetWidth(), MAP_COLUMNS * 60);

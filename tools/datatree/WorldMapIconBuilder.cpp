@@ -53,7 +53,8 @@ constexpr int SEA_CELL_HEIGHT = 50;
 constexpr int SHIP_FRAMES = 44;
 constexpr int SHIP_CELL_WIDTH = 50;
 constexpr int SHIP_CELL_HEIGHT = 40;
-constexpr int CITY_CELL_WIDTH = 64;
+// Wide enough that the castle's name, placed from the icon's half width, stands centred under it.
+constexpr int CITY_CELL_WIDTH = 170;
 constexpr int CITY_CELL_HEIGHT = 56;
 constexpr int NAME_WIDTH = 170;
 constexpr int NAME_HEIGHT = 22;

@@ -55,8 +55,8 @@ const SFlagSet FLAG_SETS[] = {
 std::string AlphaPath(const std::string& colourPath)
 {
     const size_t nDot = colourPath.rfind('.');
-    return nDot == std::string::npos ? colourPath + "_Alpha" : colourPath.substr(0, nDot) + "_Alpha" +
-                                                                    colourPath.substr(nDot);
+    return nDot == std::string::npos ? colourPath + "_Alpha"
+                                     : colourPath.substr(0, nDot) + "_Alpha" + colourPath.substr(nDot);
 }
 
 void ShowImageSet(CDDSprite& sprite, CDDImageSet* pSet)
@@ -145,11 +145,10 @@ void CDDModeWrld::LoadNationFlagImages(const CNation& nation)
         char relative[256] = {};
         std::snprintf(relative, sizeof(relative), kind.pPattern, nFlag);
         const std::string path = GAME_GetEditionPath(relative);
-        CDDImageSet* pSet = kind.bAlpha
-                                ? pScene->NewAlphaImageSet(path.c_str(), AlphaPath(path).c_str(), nSetID, kind.nRows,
-                                                           kind.nColumns)
-                                : pScene->NewImageSet(path.c_str(), nSetID, kind.nRows, kind.nColumns, nullptr,
-                                                      kind.bColorKey);
+        CDDImageSet* pSet =
+            kind.bAlpha
+                ? pScene->NewAlphaImageSet(path.c_str(), AlphaPath(path).c_str(), nSetID, kind.nRows, kind.nColumns)
+                : pScene->NewImageSet(path.c_str(), nSetID, kind.nRows, kind.nColumns, nullptr, kind.bColorKey);
         if (pSet)
             pSet->SetOrigin(kind.origin);
         for (CDDSprite* pSprite : showing)

@@ -9,14 +9,17 @@
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "foundation/FileStream.h"
-#include "shell/EditionPaths.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
+#include "shell/EditionPaths.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
 #include "worldmap/DDModeWrld.h"
+
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -42,10 +45,9 @@ struct WorldMapNationColoursTest : FrontendTest
         FRONTEND_PrepareNewCampaign(*pCampaign, COLOURS_NATION, 2);
         if (bWithArmies)
             for (CCastle* pCastle : pCampaign->GetCastleList())
-                if (pCastle->GetNation() &&
-                    pCampaign->GetCastleList().FindCapitalOf(pCastle->GetNationID()) == pCastle)
-                    pCastle->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 5, 24, false, 0, false, -1, 0, false,
-                                             false, nullptr);
+                if (pCastle->GetNation() && pCampaign->GetCastleList().FindCapitalOf(pCastle->GetNationID()) == pCastle)
+                    pCastle->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 5, 24, false, 0, false, -1, 0, false, false,
+                                             nullptr);
         auto* pRecord = new CDDInterModeData;
         pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, COLOURS_CAMPAIGN);
         GAME_InitMode(MODE_WRLD, pRecord);
@@ -175,10 +177,10 @@ TEST_F(WorldMapNationColoursTest, ReloadedFlagsStayOnTheirSpritesAndANegativeFla
     EXPECT_EQ(pFlag->GetPosition(), at);
     // Flag 000's picture, not the blank stand-in of a picture that does not load.
     CMyImage zero;
-    ASSERT_EQ(zero.LoadBmp(PLAT_ResolvePath(GAME_GetEditionPath(
-                                                "images\\cmn\\nationflags\\cmn_btn_NationFlag000_World.bmp"))
-                               .c_str()),
-              S_OK);
+    ASSERT_EQ(
+        zero.LoadBmp(
+            PLAT_ResolvePath(GAME_GetEditionPath("images\\cmn\\nationflags\\cmn_btn_NationFlag000_World.bmp")).c_str()),
+        S_OK);
     EXPECT_EQ(pSet->GetCellWidth(), zero.GetWidth());
     EXPECT_GT(pSet->GetCellWidth(), 4);
     // The army flags' sets are drawn with alpha, the castles' with the key colour.
@@ -218,5 +220,43 @@ TEST_F(WorldMapNationColoursTest, ArmySymbolsAreRecolouredFromPurpleToEachNation
             }
         EXPECT_EQ(nPurple, 0) << c.nColor;
         EXPECT_GT(nNation, 100) << c.nColor;
+    }
+}
+
+TEST_F(WorldMapNationColoursTest, NationsWhoseColourTheCampaignChangesAreRedrawnAndAnnounced)
+{
+    CDDModeWrld* pMap = Open(true);
+    ASSERT_NE(pMap, nullptr);
+    CDDScrollScene* pScene = pMap->GetScrollScene();
+    CCampaignData* pCampaign = pMap->GetCampaignData();
+    // A nation without a colour: the campaign gives it one.
+    std::vector<CNation*> nations(pCampaign->GetNationList().begin(), pCampaign->GetNationList().end());
+    ASSERT_GE(nations.size(), 2u);
+    nations[1]->m_nColorIndex = -1;
+    std::map<int32_t, int32_t> before;
+    for (const CNation* pNation : nations)
+        before[pNation->GetID()] = pNation->m_nColorIndex;
+    pMap->m_NationColourNotices.clear();
+    pMap->RefreshNationColours();
+    std::vector<int32_t> changed;
+    for (const CNation* pNation : nations)
+        if (pNation->m_nColorIndex != before[pNation->GetID()] && pNation->m_nColorIndex != 10)
+            changed.push_back(pNation->GetID());
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(pMap->m_NationColourNotices, changed);
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+    {
+        const CDDSprite* pDot = pScene->GetSprite(pCastle->m_nCastleID + 90237);
+        ASSERT_NE(pDot, nullptr);
+        EXPECT_EQ(pDot->GetImageSet(), pScene->GetImageSet(2934 + pCastle->GetNation()->m_nColorIndex))
+            << pCastle->m_nCastleID;
+    }
+    for (const CWorldArmy* pArmy : pCampaign->m_WorldArmyList)
+    {
+        const CDDSprite* pSymbol = pScene->GetSprite(pArmy->GetID() + 154);
+        ASSERT_NE(pSymbol, nullptr);
+        const int32_t nColor = pCampaign->FindNation(pArmy->GetNationID())->m_nColorIndex;
+        EXPECT_EQ(pSymbol->GetImageSet(), pScene->GetImageSet(pArmy->m_bNationalArmy ? 1285 + nColor : 149 + nColor))
+            << pArmy->GetID();
     }
 }

@@ -19,6 +19,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -229,10 +230,18 @@ TEST_F(WorldMapNationColoursTest, NationsWhoseColourTheCampaignChangesAreRedrawn
     ASSERT_NE(pMap, nullptr);
     CDDScrollScene* pScene = pMap->GetScrollScene();
     CCampaignData* pCampaign = pMap->GetCampaignData();
-    // A nation without a colour: the campaign gives it one.
+    // A nation without a colour, whose second choice no nation shows: the campaign gives it that
+    // one, which its castles and armies on the map do not show yet.
     std::vector<CNation*> nations(pCampaign->GetNationList().begin(), pCampaign->GetNationList().end());
     ASSERT_GE(nations.size(), 2u);
+    std::set<int32_t> used;
+    for (const CNation* pNation : nations)
+        used.insert(pNation->m_nColorIndex);
+    int32_t nUnused = 0;
+    while (used.count(nUnused) || nUnused == 10)
+        ++nUnused;
     nations[1]->m_nColorIndex = -1;
+    nations[1]->m_nAltColorIndex = nUnused;
     std::map<int32_t, int32_t> before;
     for (const CNation* pNation : nations)
         before[pNation->GetID()] = pNation->m_nColorIndex;
@@ -242,7 +251,7 @@ TEST_F(WorldMapNationColoursTest, NationsWhoseColourTheCampaignChangesAreRedrawn
     for (const CNation* pNation : nations)
         if (pNation->m_nColorIndex != before[pNation->GetID()] && pNation->m_nColorIndex != 10)
             changed.push_back(pNation->GetID());
-    ASSERT_FALSE(changed.empty());
+    ASSERT_EQ(nations[1]->m_nColorIndex, nUnused);
     EXPECT_EQ(pMap->m_NationColourNotices, changed);
     for (const CCastle* pCastle : pCampaign->GetCastleList())
     {

@@ -155,7 +155,7 @@ void CDDModeWrld::CreateArmySprites(const CWorldArmy& army)
     {
         if (CDDSprite* pFleet = scene.NewFieldSprite1(FLEET_SET_BASE + nColor, a + FLEET_SPRITE_BASE, p.x, p.y,
                                                       p.y + ARMY_SYMBOL_DEPTH_BAND))
-            scene.NewSlaveSprite1(pFleet, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 15, 40, 1);
+            scene.NewFieldSlaveSprite1(pFleet, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 15, 40, 1);
         return;
     }
     const CCastle* pBase = army.GetBaseCastle();
@@ -166,14 +166,15 @@ void CDDModeWrld::CreateArmySprites(const CWorldArmy& army)
                                          a + ARMY_SYMBOL_SPRITE_BASE, p, p.y + ARMY_SYMBOL_DEPTH_BAND);
     if (pSymbol)
     {
-        scene.NewSlaveSprite1(pSymbol, ARMY_FLAG_SET_BASE + army.GetNationID(), a + ARMY_FLAG_SPRITE_BASE, -25, -40, 1);
+        scene.NewFieldSlaveSprite1(pSymbol, ARMY_FLAG_SET_BASE + army.GetNationID(), a + ARMY_FLAG_SPRITE_BASE, -25,
+                                   -40, 1);
         UpdateArmyFlagSprite(army);
-        scene.NewSlaveSprite1(pSymbol, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 16, 60, 1);
+        scene.NewFieldSlaveSprite1(pSymbol, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 16, 60, 1);
     }
     const int32_t nSeaSet = (army.m_bNationalArmy ? IMPERIAL_SEA_SYMBOL_SET_BASE : SEA_SYMBOL_SET_BASE) + nColor;
     if (CDDSprite* pEmbarked = NewCentredField(scene, nSeaSet, a + EMBARKED_SYMBOL_SPRITE_BASE, p, -1))
     {
-        scene.NewSlaveSprite1(pEmbarked, ARMY_STATUS_SET, a + EMBARKED_BADGE_SPRITE_BASE, 16, 50, 1);
+        scene.NewFieldSlaveSprite1(pEmbarked, ARMY_STATUS_SET, a + EMBARKED_BADGE_SPRITE_BASE, 16, 50, 1);
         pEmbarked->SetVisible(false);
     }
 }

@@ -152,6 +152,8 @@ TEST_F(WorldMapNationColoursTest, EveryCastleShowsItsNationsFlagAndDotAndEveryAr
         ASSERT_NE(pFlag, nullptr) << a;
         EXPECT_EQ(pFlag->GetImageSet(), pScene->GetImageSet(pArmy->GetNationID() + 2350)) << a;
         EXPECT_EQ(pFlag->GetParent(), pSymbol) << a;
+        // On the map with its army, not on the screen.
+        EXPECT_TRUE(pFlag->m_dwFlags & RENDER_FLAG_FIELD) << a;
         ++nArmies;
     }
     EXPECT_GT(nArmies, 1);

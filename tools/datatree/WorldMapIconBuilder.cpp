@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -70,8 +71,8 @@ uint32_t ToRgb(const SColor& c)
     return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-// Every pixel becomes the nearest of the snap colours.
-void Snap(CCanvas& c)
+// Every pixel becomes the nearest of the colours.
+void SnapTo(CCanvas& c, const std::vector<uint32_t>& colours)
 {
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)
@@ -79,7 +80,7 @@ void Snap(CCanvas& c)
             const uint32_t rgb = ToRgb(c.Get(x, y));
             uint32_t best = KEY;
             int bestDistance = 1 << 30;
-            for (uint32_t s : SNAP_COLOURS)
+            for (uint32_t s : colours)
             {
                 const int dr = int(rgb >> 16) - int(s >> 16), dg = int((rgb >> 8) & 0xFF) - int((s >> 8) & 0xFF);
                 const int db = int(rgb & 0xFF) - int(s & 0xFF);
@@ -102,7 +103,7 @@ void BuildSnapped(CBuildContext& context, const std::string& path, int width, in
         [&paint](CCanvas& c)
         {
             paint(c);
-            Snap(c);
+            SnapTo(c, std::vector<uint32_t>(std::begin(SNAP_COLOURS), std::end(SNAP_COLOURS)));
         },
         true);
 }
@@ -191,8 +192,8 @@ void PaintCity(CCanvas& c)
     for (int grade = 0; grade < SIZE_GRADES; ++grade)
     {
         const float x0 = float(grade * CITY_CELL_WIDTH), cx = x0 + CITY_CELL_WIDTH * 0.5f;
-        const float fWide = 16.0f + 3.0f * grade, fBase = CITY_CELL_HEIGHT - 8.0f;
-        const float fWall = 10.0f + 2.0f * grade, fKeep = 18.0f + 4.0f * grade;
+        const float fWide = 20.0f + 5.0f * grade, fBase = CITY_CELL_HEIGHT - 6.0f;
+        const float fWall = 12.0f + 2.0f * grade, fKeep = 22.0f + 4.0f * grade;
         c.FillRoundRect(cx - fWide - 1, fBase - fWall - 1, cx + fWide + 1, fBase + 1, 0, DT_Rgb(OUTLINE));
         c.FillRoundRectGradient(cx - fWide, fBase - fWall, cx + fWide, fBase, 0, DT_Rgb(STONE), DT_Rgb(STONE_DARK));
         const int nTowers = 2 + grade / 2;
@@ -326,7 +327,12 @@ void BuildFlags(CBuildContext& context)
         std::snprintf(name, sizeof(name), "images\\cmn\\nationflags\\cmn_btn_NationFlag%.3d_World.bmp", nFlag);
         DT_BuildDialogPicture(
             context, DT_EditionPath(name), WORLD_FLAG_WIDTH, WORLD_FLAG_HEIGHT,
-            [rgb](CCanvas& c) { PaintWorldFlag(c, rgb); }, true);
+            [rgb](CCanvas& c)
+            {
+                PaintWorldFlag(c, rgb);
+                SnapTo(c, {KEY, OUTLINE, GOLD, rgb});
+            },
+            true);
         BuildArmyFlag(context, nFlag, rgb);
     }
     for (int nColour = 0; nColour < NUM_NATION_COLORS; ++nColour)

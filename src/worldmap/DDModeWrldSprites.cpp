@@ -124,8 +124,10 @@ void CDDModeWrld::CreateCastleSprites(const CCastle& castle)
             pName->SetCellRow(GAME_GetEdition() == EDITION_DOLV ? DOLV_CASTLE_NAME_ROW : n - 1);
     }
     const CPoint2i m = MiniMapPoint(scene, p);
-    scene.NewSprite1(CITY_DOT_SET_BASE + GetNationColorIndex(castle.GetNationID()), n + CITY_DOT_SPRITE_BASE, m.x, m.y,
-                     CITY_DOT_DEPTH);
+    // A castle without a nation has no colour to show on the mini-map.
+    const int32_t nColor = GetNationColorIndex(castle.GetNationID());
+    if (nColor >= 0)
+        scene.NewSprite1(CITY_DOT_SET_BASE + nColor, n + CITY_DOT_SPRITE_BASE, m.x, m.y, CITY_DOT_DEPTH);
     if (CDDSprite* pMark = scene.NewSprite1(SMALL_EXCLAMATION_SET, n + SMALL_EXCLAMATION_SPRITE_BASE, m.x, m.y - 7,
                                             SMALL_EXCLAMATION_DEPTH))
         pMark->SetVisible(false);

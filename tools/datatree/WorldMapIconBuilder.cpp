@@ -396,11 +396,105 @@ void BuildArmySymbols(CBuildContext& context)
     DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_icon_ArmyStatus.bmp"), 5 * BADGE_WIDTH,
                           10 * BADGE_HEIGHT, PaintArmyStatus, true);
 }
+
+// Thirty frames of flames licking up from a burning town.
+void PaintCityFire(CCanvas& c)
+{
+    constexpr int CELL = 60;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        const float x0 = float(frame * CELL), t = 2.0f * PI * float(frame) / 30.0f;
+        for (int k = 0; k < 5; ++k)
+        {
+            const float cx = x0 + 14.0f + 8.0f * float(k), h = 16.0f + 8.0f * std::sin(t * 2.0f + float(k) * 1.7f);
+            c.FillPolygon({{cx - 7, 52}, {cx + 7, 52}, {cx + 2 * std::sin(t + float(k)), 52 - h - 10}},
+                          DT_Rgb(0xD83010));
+            c.FillPolygon({{cx - 4, 52}, {cx + 4, 52}, {cx, 52 - h}}, DT_Rgb(0xF8B020));
+        }
+    }
+}
+
+// An exclamation mark that swells and fades over the frames, in three rows (news, danger, notice).
+void PaintExclamations(CCanvas& c, int nCellWidth, int nCellHeight)
+{
+    const uint32_t colours[3] = {0xF8D030, 0xE03020, 0x60B0F0};
+    for (int row = 0; row < 3; ++row)
+        for (int frame = 0; frame < 24; ++frame)
+        {
+            const float s = 0.75f + 0.25f * std::sin(2.0f * PI * float(frame) / 24.0f);
+            const float cx = float(frame * nCellWidth) + nCellWidth * 0.5f, y0 = float(row * nCellHeight);
+            const float w = nCellWidth * 0.18f * s, h = nCellHeight * 0.6f * s;
+            c.FillRoundRect(cx - w - 1, y0 + nCellHeight * 0.1f - 1, cx + w + 1, y0 + nCellHeight * 0.1f + h + 1, w,
+                            DT_Rgb(OUTLINE));
+            c.FillRoundRect(cx - w, y0 + nCellHeight * 0.1f, cx + w, y0 + nCellHeight * 0.1f + h, w,
+                            DT_Rgb(colours[row]));
+            c.FillCircle(cx, y0 + nCellHeight * 0.85f, w * 1.1f, DT_Rgb(colours[row]));
+        }
+}
+
+// Seven frames of a ring that pulses round a selected town, in the marker's colour.
+void PaintCitySelection(CCanvas& c, uint32_t rgb)
+{
+    constexpr int WIDTH = 180, HEIGHT = 70;
+    for (int frame = 0; frame < 7; ++frame)
+    {
+        const float cx = float(frame * WIDTH) + WIDTH * 0.5f, grow = 1.0f + 0.04f * float(frame % 4);
+        for (float a = 0.0f; a < 2.0f * PI; a += 0.02f)
+        {
+            const float x = cx + std::cos(a) * 80.0f * grow * 0.95f, y = HEIGHT * 0.5f + std::sin(a) * 28.0f * grow;
+            c.FillCircle(x, y, 2.5f, DT_Rgb(rgb));
+        }
+    }
+}
+
+// Small square plates: the town's states and its production.
+void PaintStatusPlates(CCanvas& c, int nRows, int nColumns, int nCell)
+{
+    const uint32_t colours[] = {0x40A040, 0xD0A030, 0xC03030, 0x4060C0, 0x9050B0, 0x808080, 0x30A0A0};
+    for (int row = 0; row < nRows; ++row)
+        for (int column = 0; column < nColumns; ++column)
+        {
+            const float x0 = float(column * nCell), y0 = float(row * nCell);
+            c.FillRoundRect(x0 + 1, y0 + 1, x0 + nCell - 1, y0 + nCell - 1, 4, DT_Rgb(OUTLINE));
+            c.FillRoundRect(x0 + 3, y0 + 3, x0 + nCell - 3, y0 + nCell - 3, 3,
+                            DT_Rgb(colours[(row * nColumns + column) % 7]));
+        }
+}
+
+void BuildCastleMarkers(CBuildContext& context)
+{
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_anim_CityFire.bmp"), 30 * 60, 60, PaintCityFire,
+                          true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_anim_exclamation_45.bmp"), 24 * 30, 3 * 45,
+        [](CCanvas& c) { PaintExclamations(c, 30, 45); }, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_anim_exclamation_45Mini.bmp"), 24 * 10, 3 * 14,
+        [](CCanvas& c) { PaintExclamations(c, 10, 14); }, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_icon_city_status.bmp"), 7 * 24, 3 * 24,
+        [](CCanvas& c) { PaintStatusPlates(c, 3, 7, 24); }, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\dlgPalace_icon_production.bmp"), 24, 24,
+        [](CCanvas& c) { PaintStatusPlates(c, 1, 1, 24); }, true);
+    // Own, enemy, neutral, and the three clans' markers.
+    const std::pair<const char*, uint32_t> selections[] = {
+        {"images\\wrld\\wrld_anim_city_selection.BMP", 0x40E040},
+        {"images\\wrld\\wrld_anim_city_selection_enemy.BMP", 0xE04030},
+        {"images\\wrld\\wrld_anim_city_selection_neutral.BMP", 0xE0D040},
+        {"images\\wrld\\wrld_anim_city_selection_varosa.BMP", 0x40A0E0},
+        {"images\\wrld\\wrld_anim_city_selection_hesk.BMP", 0xB060E0},
+        {"images\\wrld\\wrld_anim_city_selection_ulvreth_wystrevan.BMP", 0xE0E0E0}};
+    for (const auto& [pPath, rgb] : selections)
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(pPath), 7 * 180, 70, [rgb](CCanvas& c) { PaintCitySelection(c, rgb); }, true);
+}
 } // namespace
 
 void DT_BuildWorldMapIcons(CBuildContext& context)
 {
     BuildArmySymbols(context);
+    BuildCastleMarkers(context);
     BuildFlags(context);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_city.bmp"), SIZE_GRADES * CITY_CELL_WIDTH,
                           CITY_CELL_HEIGHT, PaintCity, true);

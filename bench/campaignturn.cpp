@@ -88,7 +88,7 @@ void RunMonths(benchmark::State& state, bool bGrown)
         {
             state.PauseTiming();
             pSim = std::make_unique<CCampaignSim>();
-            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()))
+            if (!pSim->Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true))
             {
                 state.SkipWithError("the start list does not read");
                 return;
@@ -137,11 +137,10 @@ void BM_CampaignFiftyYears(benchmark::State& state)
     const auto edition = static_cast<EEdition>(state.range(0));
     state.SetLabel(EDITION_GetCode(edition));
     const DWORD dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);
-    // The picture of the data tree's own edition, whichever edition the last run left in the flags.
+    // The data tree's own edition's map data, whichever edition the last run left in the flags.
     g_dwEditionFlags = GAME_EDITION_FLAGS;
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     CCampaignSim sim;
-    if (bytes.empty() || !sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()))
+    if (bytes.empty() || !sim.Load(bytes, -1, 2026, dwFlags, true))
     {
         state.SkipWithError("the start list does not read");
         return;

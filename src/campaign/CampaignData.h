@@ -42,10 +42,12 @@
 #include "foundation/Point2i.h"
 #include "foundation/UIntMap.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class CCampaignInterface;
+class CMapLoadProgress;
 class CMyImage;
 class CPathFinder;
 class CCastle;
@@ -196,19 +198,29 @@ public:
     int32_t GetMilitaryPowerOf(int32_t nNationID) const override;
     CTreatyList& GetPendingNotices() override { return m_TreatyList; }
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
-    // Computes the move-cost table of every castle over the land grid, as the world map's cost
-    // builder does, for a campaign run without the world map (CampaignDataMoveCosts.cpp). False when
-    // the grid has no cells. With the path-map picture the grids first take their cell costs and the
-    // influence map its terrain from it, as the world map reads them; without it the cells keep the
-    // costs they have.
-    bool BuildMoveCostTables(const CMyImage* pPicture = nullptr);
-    // The world map's cost builder on the world's path-map picture: the move-cost tables read from
-    // the table files of the working folder when they fit the castles, else computed castle by
-    // castle (each castle's own file read when it fits) and written (CampaignDataMoveCostFiles.cpp).
-    // False when the grid has no cells; a file that cannot be written is logged, the costs are kept.
-    bool LoadMoveCostTables(const CMyImage& picture);
-    // The land and sea grids' cell costs from the path-map picture; false when it does not fit.
-    bool SetUpPathCosts(const CMyImage& picture);
+    // The map structures of a campaign fresh from a file or a start list, which are not saved with
+    // it (CampaignDataMapStructures.cpp): the land and sea grids and the seasonal terrain from their
+    // colour maps, the highway graphs, the influence map with the trade-path cost tables and the
+    // terrain codes, the port list and the castles' links to it. The cache files (graphs,
+    // nearby-vertex tables, link file, move-cost tables) are read from the game folder, or computed
+    // and written when missing. False, with a log line naming the file, when a colour map is missing
+    // or unreadable or a file present is damaged: the map is then not to be shown. The progress,
+    // which may be null, hears the stages and the computing.
+    bool InitMapStructures(CMapLoadProgress* pProgress);
+    // Its steps, in this order.
+    bool InitPathfinderData();
+    bool InitTerrainMapData();
+    bool InitHighwayGraph(bool bLand, CMapLoadProgress* pProgress);
+    bool InitInfluenceMap(CMapLoadProgress* pProgress);
+    bool InitTradePathCostTables(CMapLoadProgress* pProgress);
+    bool ReadPathfinderColorMap();
+    void FillPortList();
+    void LinkCastlePorts();
+    // The ring search around a cell: rings of growing radius, each listed top, right, bottom, left,
+    // the first cell inside the valid rectangle that passes the test; false when none lies within
+    // the grid's larger side.
+    static bool FindCellInRings(const CPathMapInformation& map, const CPoint2i& centre,
+                                const std::function<bool(const CPoint2i&)>& test, CPoint2i& found);
     // The figures of a nation's diagnosis (CampaignDataNationFigures.cpp).
     void GetCastleFigures(int32_t nNationID, SNationCastleFigures& out) const override;
     int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
@@ -516,6 +528,9 @@ public:
     CPathMapInformation m_SeaPathMap;
     CWrldTerrainMapInfo m_TerrainMapInfo;
     CWrldMapNodeList m_MapNodeList;
+    // Every land cell that cannot be entered, by cell index, to the index of the nearest cell that
+    // can: where a trade path's flood did not reach, the nearest passable cell's cost stands in.
+    CUIntMap m_NearestPassableCell;
     // Persons killed since the campaign was loaded (a view).
     CPersonList m_DeadPersonList;
     int32_t m_nFallenPlayerPersonID = -1;   // stored 114
@@ -676,11 +691,15 @@ private:
     // ids that name no job are dropped, and the castles' damage is rebuilt from the missions that
     // did it, since the castle record does not hold it.
     void RestoreMissionRecords(const std::map<int32_t, CJob*>& jobs);
-    // The influence map laid over the land grid with a city per castle and, with the picture, the
-    // grids' costs and the terrain; then one castle's flood of the land.
-    bool PrepareInfluenceMap(const CMyImage* pPicture);
-    void ComputeCityMoveCosts(CPathFinder& finder, int32_t nCity);
-    bool ReadOrComputeCityMoveCosts(CPathFinder& finder, int32_t nCity);
+    // The steps of the map structures (CampaignDataMapStructures.cpp and beside it).
+    bool LinkImpassableCells(const std::vector<CPoint2i>& cellsToLink);
+    void FindNearestPassableCells();
+    bool BuildHighwayGraph(bool bLand, CMapLoadProgress* pProgress);
+    bool BuildNearbyVertexTable(bool bLand, CMapLoadProgress* pProgress);
+    bool ComputeCityTradePaths(CPathFinder& finder, int32_t nCity, const std::map<int32_t, int32_t>& cityAtCell,
+                               std::vector<BYTE>& visited);
+    bool ReadOrComputeCityTradePaths(CPathFinder& finder, int32_t nCity, const std::map<int32_t, int32_t>& cityAtCell,
+                                     std::vector<BYTE>& visited);
     // Each castle's table gives its own cell cost 0 (a table of castles elsewhere does not).
     bool MoveCostsFitCastles() const;
     bool CityMoveCostsFitCastle(int32_t nCity) const;

@@ -193,13 +193,14 @@ bool CCampaignData::GetCityRoute(int32_t nCastleID, int32_t nOtherCastleID, std:
     int32_t j = m_InfluenceMap.GetCityIndex(nOtherCastleID);
     if (i < 0 || j < 0)
         return false;
-    // The table keeps each pair once, from the lower city index to the higher.
-    const bool bReversed = j < i;
-    if (bReversed)
+    // The table keeps each pair once, under the lower city index, as that city's flood walked it:
+    // from the higher city's cell back to the lower's.
+    const bool bFromLower = i < j;
+    if (!bFromLower)
         std::swap(i, j);
     for (int32_t nCell : m_InfluenceMap.GetRoute(i, j))
         route.push_back(m_PathMapInfo.IndexToWorld(nCell));
-    if (bReversed)
+    if (bFromLower)
         std::reverse(route.begin(), route.end());
     return !route.empty();
 }

@@ -76,7 +76,7 @@ public:
 
     // Every cell goes to the city of the smallest cost, the lowest index on ties (a cell no city
     // reaches to city 0); without cities no cell has an owner.
-    void AssignCellOwners();
+    void ComputeNearestCities();
     // The owner city of the cell, -1 none; the cell is clamped into the grid first.
     int32_t GetCellOwner(const CPoint2i& cell) const;
     // The castle id of the cell's owner (the cell clamped into the grid), -1 none.
@@ -92,6 +92,9 @@ public:
     // The route from city i to city j (j >= i; otherwise nothing is stored) as the cells of the
     // world points, in order.
     void SetRoute(int32_t i, int32_t j, const CPt2iList& points);
+    // The trade path between two cities found by city i's flood, kept in the slot of the lower
+    // index only: city j's flood found the same pair the other way when j < i.
+    void SetTradePath(int32_t i, int32_t j, const CPt2iList& points) { SetRoute(i, j, points); }
     // 0 for a pair outside the table or with j < i.
     int32_t GetRouteLength(int32_t i, int32_t j) const;
     // The route's cell indices; empty for a pair outside the table or with j < i.

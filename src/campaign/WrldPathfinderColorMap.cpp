@@ -33,7 +33,16 @@ constexpr SColorClasses OTHER_CLASSES[] = {
     {0x9CD3A3, 4, X}, {0x244C75, 9, X}, {0x595959, 10, X}, {0x4795E6, 7, X}, {0x007B82, 9, X},
     {0xE6E6E6, 8, X}, {0x241CED, 1, X}, {0x00FFFF, 9, 3},  {0x00A2FF, 9, 3}, {0x00E1E1, 9, X},
 };
+
+constexpr DWORD LINK_COLORS[] = {0x244C75, 0x595959, 0x007B82, 0xE6E6E6};
 } // namespace
+
+bool CWrldPathfinderColorMap::IsLinkColor(EEdition edition, DWORD dwColor)
+{
+    if (edition == EDITION_CIRN || edition == EDITION_DOLV)
+        return false;
+    return std::find(std::begin(LINK_COLORS), std::end(LINK_COLORS), dwColor) != std::end(LINK_COLORS);
+}
 
 bool CWrldPathfinderColorMap::GetClasses(EEdition edition, DWORD dwColor, BYTE& nLand, BYTE& nSea)
 {

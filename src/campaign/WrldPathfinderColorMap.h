@@ -20,6 +20,10 @@ public:
     // The land and sea classes of a 24-bit colour; false (CLASS_UNKNOWN on land, blocked at sea)
     // for a colour the edition's table lacks.
     static bool GetClasses(EEdition edition, DWORD dwColor, BYTE& nLand, BYTE& nSea);
+    // Whether a cell of the colour stands where no army may stop (mountain passes, rocks, shallows
+    // and snow in the editions other than Cirn and Dolv): such a cell is linked to the nearest cell
+    // an army may stop on.
+    static bool IsLinkColor(EEdition edition, DWORD dwColor);
     // Every pixel's classes into the two grids. False, with a log line and nothing written, when a
     // grid has no cells or the picture is larger than the grids; pixels of unknown colours are
     // logged and take the fallback classes.

@@ -184,16 +184,17 @@ bool ReadBmpBitFields(const BYTE* pData, const SBmpHeader& header, const char* p
     return false;
 }
 
+bool ReadWholeFile(CFileStream& stream, std::vector<BYTE>& bytes)
+{
+    DWORD nSize = stream.GetSize();
+    bytes.resize(nSize);
+    return nSize == 0 || stream.Read(bytes.data(), nSize);
+}
+
 bool ReadWholeFile(const char* pPath, std::vector<BYTE>& bytes)
 {
     CFileStream stream;
-    if (!stream.Open(pPath, "rb"))
-        return false;
-    DWORD nSize = stream.GetSize();
-    bytes.resize(nSize);
-    bool bOk = nSize == 0 || stream.Read(bytes.data(), nSize);
-    stream.Close();
-    return bOk;
+    return stream.Open(pPath, "rb") && ReadWholeFile(stream, bytes);
 }
 
 // The whole file in a buffer of its own that is not cleared first: a bitmap's buffer becomes its

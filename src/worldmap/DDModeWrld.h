@@ -43,9 +43,6 @@ public:
     static constexpr int32_t ERA_TEXT = 13;
     static constexpr int32_t TURN_TEXT = 2350243;
     static constexpr int32_t INFLUENCE_AREA_SPRITE = 90275;
-    // The panel strip's band (a picture of our own, under every sprite of the strip).
-    static constexpr int32_t PANEL_STRIP_SET = 1999999;
-    static constexpr int32_t PANEL_STRIP_SPRITE = 1999999;
 
     // Takes the hand-over record's payload into its own copy and deletes the record.
     explicit CDDModeWrld(CDDInterModeData* pRecord);
@@ -77,8 +74,6 @@ public:
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
-    // The panel strip's pictures and buttons.
-    void CreatePanelButtons();
     void SelectCastle(int32_t nCastleID);
 
     int32_t GetPlayerNationID() const;
@@ -186,6 +181,8 @@ private:
     // The map structures a campaign fresh from a start list or a file needs; false with a log
     // line when a part is missing or damaged.
     bool InitMapStructures();
+    // The world map's help pages, the first time a player begins a campaign.
+    void QueueFirstVisitHelp();
     // Shows the player why the world map cannot open and goes back to the main menu.
     void FailToMainMenu(const char* pReason);
     void SetLoadingText(const char* pKey);

@@ -5,6 +5,7 @@
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/DlgHelp.h"
 #include "foundation/FileStream.h"
 #include "foundation/FlagWords.h"
 #include "foundation/Log.h"
@@ -16,6 +17,8 @@
 #include "shell/FileCatalogue.h"
 #include "shell/Game.h"
 #include "shell/ModeNumbers.h"
+#include "shell/OptionsFile.h"
+#include "shell/OptionsInfo.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/MyImage.h"
@@ -73,6 +76,7 @@ int32_t CDDModeWrld::Init()
         pInfluence->SetVisible(false);
     if (m_WorldInfo.m_nType == CWorldInfo::TYPE_NEW_CAMPAIGN)
     {
+        QueueFirstVisitHelp();
         m_pCampaignData->PrepareNewGame(true, true);
         BeginPlayerTurn(true);
     }
@@ -118,7 +122,6 @@ bool CDDModeWrld::InitFrame()
     pScene->SetMiniMap(miniMap.c_str(), frame.c_str(), MINIMAP_SET, MINIMAP_FRAME_SET, MINIMAP_SPRITE,
                        MINIMAP_FRAME_SPRITE, MINIMAP_FRAME_AT.x, MINIMAP_FRAME_AT.y,
                        CRect2i(topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y));
-    CreatePanelButtons();
     const CDDSprite* pFrame = pScene->GetSprite(MINIMAP_FRAME_SPRITE);
     const int32_t nFrameDepth = pFrame ? pFrame->m_nDepth : SCROLL_OVERLAY_DEPTH;
     pScene->NewOverlayImageSprite(GAME_GetEditionPath(INFO_SLOT_PATH), INFO_SLOT_SET, INFO_SLOT_SPRITE, 1, 1,
@@ -186,6 +189,15 @@ bool CDDModeWrld::InitMapStructures()
         return false;
     }
     return true;
+}
+
+void CDDModeWrld::QueueFirstVisitHelp()
+{
+    if (!g_pOptionsInfo || g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP])
+        return;
+    m_DialogQueue.push_back(new CDlgHelp(CDlgHelp::HELP_WORLD_MAP, true));
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    GAME_WriteOptions();
 }
 
 void CDDModeWrld::FailToMainMenu(const char* pReason)

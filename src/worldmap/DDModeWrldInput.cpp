@@ -1,9 +1,10 @@
 // The player's keys and wheel on the world map: castle cycling with the arrow keys, zoom with the
-// wheel and the keypad, Shift and Ctrl held.
+// wheel and the keypad, Shift and Ctrl held, the help pages on F1.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "ui/DDScrollScene.h"
@@ -40,6 +41,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
                 pScene->SetZoom(SCROLL_ZOOM_HALFWAY);
             else
                 pScene->Zoom(ZOOM_STEP);
+            break;
+        case VK_F1:
+            m_DialogQueue.push_back(new CDlgHelp(CDlgHelp::HELP_WORLD_MAP, true));
             break;
         case VK_SUBTRACT:
             if (m_bCtrlDown)

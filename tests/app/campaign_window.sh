@@ -3,12 +3,13 @@
 # main menu, New Campaign opens the campaign menu, whose three panels come down; the second panel
 # (its description shown under the pointer) opens the briefing on that campaign's map; a click on a
 # castle of Kessol chooses that nation (its flag, ruler and numbers appear), Hard the difficulty,
-# and OK starts the campaign. The world map opens on Kessol's capital; the right arrow key centres
+# and OK starts the campaign. The world map opens on Kessol's capital, its help pages over it (a
+# click puts them away); the right arrow key centres
 # the next castle of Kessol, and the pointer at the screen's right edge scrolls the map east (each
 # changes the map view); Esc opens the Esc menu, whose main-menu entry, confirmed with Y, leads back
 # to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
 # (campaign_menu.png, campaign_panels.png, campaign_briefing.png, campaign_nation.png,
-# campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_escmenu.png,
+# campaign_help.png, campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_escmenu.png,
 # campaign_back.png) stay in the screenshot folder; the log holds no error.
 #     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
@@ -63,7 +64,11 @@ grab "$shots/campaign_nation.png"
 click_at $OK
 wait_log 60 "the campaign starts with nation 5 at difficulty 3" || fail "OK did not start the campaign of Kessol on Hard"
 wait_log 120 "the world map opens on nation 5" || fail "the world map did not open on Kessol"
-sleep 2
+# A first campaign opens the world map's help pages; a click puts them away once they rest.
+sleep 3
+grab "$shots/campaign_help.png"
+click_at 512 300
+sleep 1
 grab "$shots/campaign_worldmap.png"
 
 # The map view: above the panel strip (the lowest 155 rows).

@@ -232,12 +232,12 @@ void CountMissions(const CCampaignData& campaign, SRunRecord& record)
     }
 }
 
-SRunRecord PlayTenYears(const std::string& bytes, const std::string& picture, DWORD dwFlags, uint32_t nSeed)
+SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
 {
     SRunRecord record;
     CEditionScope edition(dwFlags);
     CCampaignSim sim;
-    if (!sim.Load(bytes, -1, nSeed, dwFlags, true, picture.c_str()))
+    if (!sim.Load(bytes, -1, nSeed, dwFlags, true))
         return record;
     record.bLoaded = true;
     sim.StartNewGame();
@@ -286,11 +286,10 @@ protected:
         if (found != s_runs.end())
             return found->second;
         const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
-        const std::string picture = CCampaignSim::GetPathPicturePath();
         std::vector<SRunRecord>& runs = s_runs[dwFlags];
         for (const uint32_t nSeed : SEEDS)
         {
-            runs.push_back(PlayTenYears(bytes, picture, dwFlags, nSeed));
+            runs.push_back(PlayTenYears(bytes, dwFlags, nSeed));
             const SRunRecord& run = runs.back();
             std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "

@@ -65,7 +65,7 @@ TEST_F(CampaignEconomyTreeTest, TheCastlesHarvestTheNationsGrowRichAndTheArmiesA
 {
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true));
     CCampaignData& campaign = *sim.GetCampaign();
     campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
 
@@ -114,7 +114,7 @@ TEST_F(CampaignEconomyTreeTest, InAnEditionThatTaxesTheHarvestTheTreasuriesFillA
 {
     CEditionScope edition(YARV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, YARV_FLAGS, true));
     CCampaignData& campaign = *sim.GetCampaign();
     EmptyTreasuries(campaign);
     std::map<int32_t, int32_t> gold = CapitalGold(campaign);
@@ -140,7 +140,7 @@ TEST_F(CampaignEconomyTreeTest, WhereTheHarvestIsNotTaxedTheNationalTaxFillsTheT
 {
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, CCampaignSim::GetPathPicturePath().c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true));
     CCampaignData& campaign = *sim.GetCampaign();
     EmptyTreasuries(campaign);
     // Each month's tax is added to what the last left: a year of it fills every treasury.

@@ -32,17 +32,6 @@ constexpr int32_t MARCH_MONTHS = 120;
 
 class CampaignMarchTest : public CStartCampaignTreeTest
 {
-protected:
-    void SetUp() override
-    {
-        CStartCampaignTreeTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The data tree holds the picture under the game's own edition's folder.
-        m_picture = CCampaignSim::GetPathPicturePath();
-    }
-
-    std::string m_picture;
 };
 
 int32_t CountBattlesFought(const CCampaignData& campaign, int32_t nNationID)
@@ -67,7 +56,7 @@ TEST_F(CampaignMarchTest, AnArmyRaisedAtWarMarchesOnAnEnemyCastleAndTakesIt)
 {
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true));
     CCampaignData& campaign = *sim.GetCampaign();
     CNation* pBelvask = campaign.FindNation(NATION_BELVASK);
     CNation* pKessol = campaign.FindNation(NATION_KESSOL);
@@ -111,7 +100,7 @@ TEST_F(CampaignMarchTest, ANationWhoseLastCastleFallsToAMarchingArmyLeavesTheCam
     constexpr int32_t NATION_DROVAN = 6;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true, m_picture.c_str()));
+    ASSERT_TRUE(sim.Load(m_Bytes, -1, 2026, DOLV_FLAGS, true));
     sim.StartNewGame();
     CCampaignData& campaign = *sim.GetCampaign();
     // Kessol is left with Highcairn alone, the castle nearest Belvask Keep.
@@ -148,9 +137,9 @@ struct SSiege
 constexpr int32_t BELVASK_KEEP = 4;
 constexpr int32_t HIGHCAIRN = 14;
 
-void SetUpSiege(const std::string& bytes, const std::string& picture, SSiege& siege)
+void SetUpSiege(const std::string& bytes, SSiege& siege)
 {
-    ASSERT_TRUE(siege.sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()));
+    ASSERT_TRUE(siege.sim.Load(bytes, -1, 2026, DOLV_FLAGS, true));
     CCampaignData& campaign = *siege.sim.GetCampaign();
     campaign.FindNation(NATION_BELVASK)->DeclareWar(campaign.FindNation(NATION_KESSOL), 0, 0, nullptr, nullptr);
     siege.pBelvask = campaign.m_CastleList.FindByID(BELVASK_KEEP);
@@ -177,7 +166,7 @@ TEST_F(CampaignMarchTest, ACastleWithoutSoldiersOrDefendersFallsWithoutAFight)
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_Bytes, m_picture, siege);
+    SetUpSiege(m_Bytes, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     siege.pHighcairn->m_Resource.ScaleSoldiers(0.0);
     const int32_t nSoldiers = siege.pArmy->GetSoldiers(-1);
@@ -191,7 +180,7 @@ TEST_F(CampaignMarchTest, ACastleRaisesItsGarrisonForTheFightAndDisbandsItAfterw
 {
     CEditionScope edition(DOLV_FLAGS);
     SSiege siege;
-    SetUpSiege(m_Bytes, m_picture, siege);
+    SetUpSiege(m_Bytes, siege);
     CCampaignData& campaign = *siege.sim.GetCampaign();
     const int32_t nArmies = campaign.m_WorldArmyList.GetCount();
     const int32_t nArmyID = siege.pArmy->GetID();

@@ -39,14 +39,13 @@ class CampaignMissionsTest : public CSharedTreeTest
 {
 protected:
     // The data tree's first start campaign under an edition's rules, which hold for the rest of the
-    // test. The list and the path-map picture are found under the game's own edition's folder first.
+    // test. The list is found under the game's own edition's folder first.
     void LoadStart(CCampaignSim& sim, DWORD dwFlags, bool bMoveCostTables)
     {
         const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
         ASSERT_FALSE(bytes.empty());
-        const std::string picture = CCampaignSim::GetPathPicturePath();
         m_edition.emplace(dwFlags);
-        ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, bMoveCostTables, picture.c_str()));
+        ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, bMoveCostTables));
     }
     // The campaign saved and read into a fresh one comes back with the same hash.
     static void ExpectReadsBack(CCampaignSim& sim, const char* szFile, DWORD dwFlags, CCampaignSim& reread)

@@ -56,11 +56,10 @@ public:
 CMonkWatch RunUntilMonksAttack(DWORD dwFlags, int32_t& nMonths)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     CEditionScope edition(dwFlags);
     CCampaignSim sim;
     CMonkWatch watch;
-    if (!sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()))
+    if (!sim.Load(bytes, -1, 2026, dwFlags, true))
         return watch;
     sim.StartNewGame();
     sim.GetCampaign()->SetCampaignInterface(&watch, false);

@@ -212,14 +212,13 @@ TEST_F(CampaignSamplesTreeTest, CastlesHoldTheFiguresTheCastleRulesExpect)
 TEST_F(CampaignSamplesTreeTest, EveryNationBordersAnotherInEveryEditionsTable)
 {
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
-    // One picture of the land for both: the tree holds the running edition's.
-    const std::string picture = CCampaignSim::GetPathPicturePath();
+    // One world for both: the tree holds the running edition's map data.
     for (const DWORD dwFlags : {cirnFlags, YARV_FLAGS})
     {
         SCOPED_TRACE(dwFlags == cirnFlags ? "Cirn" : "Yarv");
         CEditionScope edition(dwFlags);
         CCampaignSim sim;
-        ASSERT_TRUE(sim.Load(m_Bytes, 0, 2026, dwFlags, true, picture.c_str()));
+        ASSERT_TRUE(sim.Load(m_Bytes, 0, 2026, dwFlags, true));
         const CCampaignData& campaign = *sim.GetCampaign();
         int32_t nPairs = 0;
         for (const CNation* pNation : campaign.m_NationList)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,12 +75,12 @@ bool EveryOutcomeSeen(const CCampaignSim& sim, const std::vector<int32_t>& ruler
     return run.nNationsAtWar > 0 && run.nCastlesTaken > 0 && CountRulersChanged(sim, rulers) > 0 && sim.CountGone() > 0;
 }
 
-SCampaignRun Simulate(const std::string& bytes, const std::string& picture, const std::string& savePath)
+SCampaignRun Simulate(const std::string& bytes, const std::string& savePath)
 {
     SCampaignRun run;
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim sim;
-    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true, picture.c_str()))
+    if (!sim.Load(bytes, -1, 2026, DOLV_FLAGS, true))
         return run;
     sim.StartNewGame();
     std::map<int32_t, int32_t> owners;
@@ -123,12 +124,10 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
     // Named by the process: the main and the sanitizer builds may run this test at the same time.
     const std::string savePath =
         (std::filesystem::temp_directory_path() / ("campaign_sim_test_" + std::to_string(getpid()) + ".ste")).string();
-    // The data tree holds the picture under the game's own edition's folder.
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     SCampaignRun first;
     SCampaignRun second;
-    std::thread one([&] { first = Simulate(bytes, picture, savePath); });
-    std::thread two([&] { second = Simulate(bytes, picture, ""); });
+    std::thread one([&] { first = Simulate(bytes, savePath); });
+    std::thread two([&] { second = Simulate(bytes, ""); });
     one.join();
     two.join();
     ASSERT_NE(first.nHash, 0u);
@@ -142,7 +141,7 @@ TEST_F(CampaignSimTest, FiftyYearsOfTheStartCampaignRunAlikeOnTwoThreadsAndTheSa
 
     CEditionScope edition(DOLV_FLAGS);
     CCampaignSim reread;
-    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS, true, picture.c_str()));
+    ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, DOLV_FLAGS, true));
     EXPECT_EQ(reread.Hash(), first.nHash);
     EXPECT_EQ(reread.GetCampaign()->m_JobList.GetCount(), first.nMissions);
     // Written again, the campaign read back gives the very bytes it was read from.
@@ -216,18 +215,21 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     ASSERT_FALSE(bytes.empty());
     CEditionScope edition(GAME_EDITION_FLAGS);
     CCampaignSim sim;
-    const std::string picture = CCampaignSim::GetPathPicturePath();
-    ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true, picture.c_str()));
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true));
     const CCampaignData& campaign = *sim.GetCampaign();
     // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains,
     // forests and a road; Quesmir Hold and Belvask Keep stand on the western lands and the north-eastern
-    // island, which no land path joins.
+    // island, which no land path joins: the cost of a cell no march reaches is the straight line's
+    // length in map pixels, far beyond any march.
     constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
-    constexpr int32_t UNREACHED_MOVE_TIME = 0xFFFF * 60;
+    constexpr int32_t MOVE_TIME_PER_COST = 60;
     const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
     EXPECT_GT(nNeighbours, 0);
     EXPECT_LT(nNeighbours, FRONT_LINE_MOVE_TIME);
-    EXPECT_EQ(campaign.GetMoveTimeBetweenCastles(1, 4), UNREACHED_MOVE_TIME);
+    const CPoint2i quesmir = campaign.m_CastleList.FindByID(1)->GetMapPoint();
+    const CPoint2i belvask = campaign.m_CastleList.FindByID(4)->GetMapPoint();
+    const double dStraight = std::hypot(quesmir.x - belvask.x, quesmir.y - belvask.y);
+    EXPECT_NEAR(campaign.GetMoveTimeBetweenCastles(1, 4) / MOVE_TIME_PER_COST, dStraight, dStraight / 10);
 }
 
 // A campaign run for some months and saved reads back, in a campaign that shares nothing with the one
@@ -237,7 +239,6 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     const auto folder = std::filesystem::temp_directory_path();
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
     for (const DWORD dwFlags : {DOLV_FLAGS, cirnFlags})
@@ -250,14 +251,14 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
         uint64_t nSavedHash = 0;
         {
             CCampaignSim sim;
-            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true));
             for (int32_t nMonth = 0; nMonth < 24; ++nMonth)
                 sim.RunMonth();
             ASSERT_TRUE(sim.Save(savePath.c_str()));
             nSavedHash = sim.Hash();
         }
         CCampaignSim reread;
-        ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, dwFlags, true, picture.c_str()));
+        ASSERT_TRUE(reread.Load(FileBytes(savePath), -1, 2026, dwFlags, true));
         EXPECT_EQ(reread.Hash(), nSavedHash);
         ASSERT_TRUE(reread.Save(againPath.c_str()));
         EXPECT_TRUE(FileBytes(againPath) == FileBytes(savePath)) << "the campaign read back writes other bytes";
@@ -278,7 +279,6 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
     GTEST_SKIP() << "the round after a load differs from the round never saved";
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    const std::string picture = CCampaignSim::GetPathPicturePath();
     const auto folder = std::filesystem::temp_directory_path();
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
     constexpr int32_t MONTHS_BEFORE = 18;
@@ -292,7 +292,7 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         uint64_t nNeverSaved = 0;
         {
             CCampaignSim sim;
-            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true));
             sim.StartNewGame();
             for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE + MONTHS_AFTER; ++nMonth)
                 sim.RunMonth();
@@ -300,7 +300,7 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
         }
         {
             CCampaignSim saving;
-            ASSERT_TRUE(saving.Load(bytes, -1, 2026, dwFlags, true, picture.c_str()));
+            ASSERT_TRUE(saving.Load(bytes, -1, 2026, dwFlags, true));
             saving.StartNewGame();
             for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE; ++nMonth)
                 saving.RunMonth();
@@ -313,7 +313,7 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
             }
         }
         CCampaignSim continued;
-        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true, picture.c_str()));
+        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true));
         std::printf("DBG loaded hash %llx\n", static_cast<unsigned long long>(continued.Hash()));
         for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
         {

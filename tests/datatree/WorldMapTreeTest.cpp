@@ -1,13 +1,19 @@
 // The world map's path-map picture of the data tree: it has the world map's size, every pixel is a
 // colour the world map knows, and read into the influence map it gives sea, plains, roads and
-// rivers. A new picture takes the move-cost tables computed from the old one away with it.
+// rivers. A new picture takes the move-cost tables computed from the old one away with it. The
+// colour maps, highway graphs and move-cost tables the world map reads beside it are shipped.
 #include "SharedTreeTest.h"
 
 #include "BuildContext.h"
+#include "CampaignSim.h"
+#include "CampaignTreeFiles.h"
+#include "support/EditionScope.h"
 #include "support/TempFolder.h"
 
+#include "campaign/CampaignData.h"
 #include "campaign/WrldInfluenceMap.h"
 #include "campaign/WrldTerrainColorMap.h"
+#include "castles/Castle.h"
 
 #include "foundation/PathMapInformation.h"
 #include "platform/PathResolver.h"
@@ -16,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace
@@ -84,4 +93,44 @@ TEST(WorldMapBuilderTest, ANewPictureRemovesTheMoveCostTablesOfTheOldLand)
     CBuildContext again(GAME_DATA_DIR, std::filesystem::file_time_type::min(), false);
     DT_BuildWorldMap(again);
     EXPECT_EQ(folder.ReadBytes(tables[0]), "new land");
+}
+
+// What the world map reads beside the picture is shipped in the tree, made by the campaign's own
+// build of its map structures: a start of the start campaign on the tree reads every file and
+// computes and writes nothing (no cache file changes, no diagnostic picture appears).
+TEST_F(WorldMapTreeTest, TheStartCampaignOpensOnTheShippedGraphsAndTablesWithoutComputingThem)
+{
+    CEditionScope edition(GAME_EDITION_FLAGS);
+    const std::filesystem::path folder = PLAT_ResolvePath("Cirn\\data\\wrld\\CampaignLong");
+    std::map<std::string, std::filesystem::file_time_type> before;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        before[entry.path().filename().string()] = entry.last_write_time();
+    for (int nId = 2333; nId <= 2339; ++nId)
+        EXPECT_TRUE(std::filesystem::is_regular_file(PLAT_ResolvePath(FILE_GetFileName(nId)))) << nId;
+    for (const char* pName : {"wrld_data_TerrainMap.bmp", "wrld_data_TerrainMapWinter.bmp"})
+        EXPECT_TRUE(before.count(pName)) << pName;
+
+    std::ifstream in(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(bytes, -1, 2026, GAME_EDITION_FLAGS, true));
+    const CCampaignData& campaign = *sim.GetCampaign();
+    for (int32_t n = 0; n <= campaign.m_CastleList.GetCount(); ++n)
+        EXPECT_TRUE(std::filesystem::is_regular_file(PLAT_ResolvePath(FILE_GetFileName(2341 + n)))) << n;
+    std::map<std::string, std::filesystem::file_time_type> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        after[entry.path().filename().string()] = entry.last_write_time();
+    EXPECT_EQ(after, before) << "a file was computed and written";
+
+    // Every castle joins the land's highway graph at its own cell, and the graph joins its
+    // neighbours.
+    const CPathMapInformation& land = campaign.m_PathMapInfo;
+    EXPECT_GT(land.GetGraph().GetVertexCount(), 100);
+    for (const CCastle* pCastle : campaign.m_CastleList)
+    {
+        const int32_t nVertex =
+            land.GetNearbyVertices().GetEntry(land.CellToIndex(land.WorldToCell(pCastle->GetMapPoint())));
+        ASSERT_GE(nVertex, 0) << pCastle->m_nCastleID;
+        EXPECT_GT(land.GetGraph().GetEdgeList(nVertex)->GetCount(), 0) << pCastle->m_nCastleID;
+    }
 }

@@ -6,9 +6,12 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
+#include "shell/OptionsInfo.h"
+#include "ui/DDDialog.h"
 #include "ui/DDScrollScene.h"
 #include "worldmap/DDModeWrld.h"
 
@@ -31,6 +34,10 @@ struct WorldMapScreenTest : FrontendTest
         FrontendTest::SetUp();
         // The tree's own picture is the whole world; a smaller one keeps the tests quick.
         AddPicture(BACKGROUND, FIELD_WIDTH, FIELD_HEIGHT, 0x9CD3A3);
+        // A player who has seen the world map's help pages (one test shows them).
+        if (!g_pOptionsInfo)
+            g_pOptionsInfo = new COptionsInfo;
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
     }
 
     // The briefing's hand-over: the campaign read afresh and made the nation's.
@@ -47,6 +54,13 @@ struct WorldMapScreenTest : FrontendTest
     static CDDModeWrld* WorldMap() { return dynamic_cast<CDDModeWrld*>(g_pCurrentMode); }
     CDDModeWrld* Open(CDDInterModeData* pRecord)
     {
+        // The screen before goes as a mode change takes it.
+        if (g_pCurrentMode)
+        {
+            delete g_pCurrentMode->TakeInterModeData();
+            delete g_pCurrentMode;
+            g_pCurrentMode = nullptr;
+        }
         GAME_InitMode(MODE_WRLD, pRecord);
         return WorldMap();
     }
@@ -74,6 +88,25 @@ TEST_F(WorldMapScreenTest, ANewCampaignOpensOnThePlayersCapitalInHisTurn)
     for (int i = 0; i < 10; ++i)
         ASSERT_EQ(Pass(), 0);
     EXPECT_EQ(WorldMap(), pMap);
+}
+
+TEST_F(WorldMapScreenTest, TheHelpPagesOpenOnTheFirstCampaignOnlyAndOnF1)
+{
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 0;
+    ASSERT_NE(Open(NewCampaignRecord()), nullptr);
+    Pass();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->m_nDialogID, DIALOG_TYPE_HELP);
+    EXPECT_EQ(g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP], 1);
+    g_pCurrentMode->CloseDialog();
+    // The second campaign opens without them; F1 brings them back.
+    ASSERT_NE(Open(NewCampaignRecord()), nullptr);
+    Pass();
+    EXPECT_EQ(Dialog(), nullptr);
+    Key(VK_F1);
+    Pass();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->m_nDialogID, DIALOG_TYPE_HELP);
 }
 
 TEST_F(WorldMapScreenTest, WithoutItsCampaignOrItsPictureTheWorldMapGoesBackToTheMainMenu)

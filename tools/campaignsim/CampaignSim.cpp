@@ -11,9 +11,6 @@
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
-#include "platform/PathResolver.h"
-#include "shell/FileCatalogue.h"
-#include "ui/MyImage.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,7 +20,6 @@ namespace
 constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
 constexpr uint64_t FNV_PRIME = 1099511628211ull;
 constexpr int32_t RANDOM_STREAMS = 3;
-constexpr int32_t FILEID_PATH_PICTURE = 2333;
 } // namespace
 
 uint64_t CAMPAIGNSIM_Hash(const std::vector<BYTE>& bytes)
@@ -38,13 +34,8 @@ CCampaignSim::CCampaignSim() : m_pList(std::make_unique<CCampaignDataList>()) {}
 
 CCampaignSim::~CCampaignSim() = default;
 
-std::string CCampaignSim::GetPathPicturePath()
-{
-    return PLAT_ResolvePath(FILE_GetFileName(FILEID_PATH_PICTURE));
-}
-
 bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
-                        bool bMoveCosts, const char* pPathPicture)
+                        bool bMoveCosts)
 {
     m_nSeed = nSeed;
     g_dwEditionFlags = dwEditionFlags;
@@ -65,19 +56,15 @@ bool CCampaignSim::Load(const std::string& listBytes, int32_t nCampaignID, uint3
         return false;
     }
     m_pCampaign->m_nPlayerNationID = -1;
-    CMyImage picture;
-    const bool bPicture = pPathPicture && picture.LoadBmp(pPathPicture) == S_OK;
-    if (pPathPicture && !bPicture)
-        std::fprintf(stderr, "the path-map picture %s does not read: no army can march\n", pPathPicture);
-    // Without the world map's tables every castle stands at move time 0 from every other. On the
-    // world's picture the tables come from the working folder's table files as the world map takes
-    // them, computed and written there by the first start.
-    const bool bCosts =
-        bMoveCosts && (bPicture ? m_pCampaign->LoadMoveCostTables(picture) : m_pCampaign->BuildMoveCostTables(nullptr));
-    if (bMoveCosts && !bCosts)
-        std::fprintf(stderr, "the campaign's move costs could not be computed\n");
-    else if (!bMoveCosts && bPicture && !m_pCampaign->SetUpPathCosts(picture))
-        std::fprintf(stderr, "the path-map picture does not fit the campaign's grids\n");
+    // The world map's own build of the map structures; without the move costs, the grids' costs
+    // alone, so that armies still march over the land.
+    if (bMoveCosts && !m_pCampaign->InitMapStructures(nullptr))
+    {
+        std::fprintf(stderr, "the campaign's map data is missing or damaged (see the log)\n");
+        return false;
+    }
+    if (!bMoveCosts && !m_pCampaign->InitPathfinderData())
+        std::fprintf(stderr, "the path-map colour map does not read: no army can march\n");
     TallyChanges(false);
     return true;
 }

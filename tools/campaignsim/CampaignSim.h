@@ -31,19 +31,18 @@ public:
     // so that two simulations of one seed run alike on two threads. False, with a line on the error
     // output, when the list does not read or holds no such campaign.
     // dwEditionFlags selects the edition whose rules run (its persons die of old age or not). With
-    // bMoveCosts the campaign computes its move-cost tables over its land grid, as the world map
-    // would; without, every castle stands at move time 0 from every other. The path-map picture (a
-    // file; null or unreadable: none) gives the grids their cell costs, without which no army can
-    // take a step.
+    // bMoveCosts the campaign builds its map structures as the world map does (grids, highway
+    // graphs, move-cost tables and ports, from the working folder's data tree: run it from the game
+    // folder), and a campaign whose map data is missing or damaged does not load; without, the
+    // grids take their cell costs from the path-map colour map when it is there, and every castle
+    // stands at move time 0 from every other.
     bool Load(const std::string& listBytes, int32_t nCampaignID, uint32_t nSeed, DWORD dwEditionFlags,
-              bool bMoveCosts = false, const char* pPathPicture = nullptr);
+              bool bMoveCosts = false);
     // A campaign of the start list begins as the world map begins a new campaign: the edition's
     // preparation of its persons (and in the Yarv edition its date and starting generals), and the
     // load's seed becomes the campaign's seed value, from which its months draw. A saved game is
     // not prepared again and goes on with its own seed value.
     void StartNewGame();
-    // The data tree's path-map picture in the working folder, as the game finds it.
-    static std::string GetPathPicturePath();
     // One month of the campaign.
     void RunMonth();
     // A 64-bit FNV-1a hash of the campaign's record as it would be saved (what a nation knows is

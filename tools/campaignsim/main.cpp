@@ -1,16 +1,16 @@
 // campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] [--edition code]
-//              [--no-move-costs] [--map picture] [--save file] [--saved] [--threads 2] [--quiet]
+//              [--no-move-costs] [--save file] [--saved] [--threads 2] [--quiet]
 // Runs a campaign of a campaign list (the start list or a saved game) headless for n months (600:
 // fifty years) with every nation computer-controlled, prints a summary at the end of each year and
 // the hash of the campaign's state at the end; --save writes the campaign as a campaign list that
 // campaign_sim and the game read again (with --months 0 it prints the same hash). --threads 2 runs
 // the same simulation twice side by side and exits with 1 when the two hashes differ. --edition
 // (Cirn, Bexa, Dolv, Yarv or Jusk) picks the edition whose rules run; the game's own by default (in
-// Cirn nobody dies of old age). The campaign computes its move-cost tables over its land grid as the
-// world map would (a few seconds); --no-move-costs leaves them out, and then every castle stands at
-// move time 0 from every other. --map names the path-map picture that gives the land its costs (by
-// default the data tree's in the working folder: run it from the game folder); without a picture no
-// army can march. Each month is the campaign's whole month, its rebellion check included. A
+// Cirn nobody dies of old age). The campaign builds its map structures as the world map does, from
+// the data tree in the working folder (run it from the game folder): the grids, the highway graphs
+// and the move-cost tables, which the tree ships; missing or damaged map data stops it.
+// --no-move-costs leaves the tables out, and then every castle stands at move time 0 from every
+// other. Each month is the campaign's whole month, its rebellion check included. A
 // campaign of the start list is prepared for a new game first, as the world map begins a campaign,
 // and --seed becomes its seed value; --saved reads a saved game, which goes on where it stopped with
 // the seed value it was saved with.
@@ -42,7 +42,6 @@ struct SOptions
     bool bQuiet = false;
     bool bMoveCosts = true;
     bool bSaved = false;
-    const char* pMap = nullptr;
     DWORD dwEditionFlags = GAME_EDITION_FLAGS;
 };
 
@@ -82,8 +81,6 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
             options.pSave = argv[++i];
         else if (std::strcmp(argv[i], "--threads") == 0 && bHasValue)
             options.nThreads = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--map") == 0 && bHasValue)
-            options.pMap = argv[++i];
         else if (std::strcmp(argv[i], "--move-costs") == 0)
             options.bMoveCosts = true;
         else if (std::strcmp(argv[i], "--no-move-costs") == 0)
@@ -104,9 +101,7 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
 uint64_t Simulate(const std::string& bytes, const SOptions& options, bool bPrint)
 {
     CCampaignSim sim;
-    // The picture of the game folder's data tree unless another is named.
-    const std::string map = options.pMap ? options.pMap : CCampaignSim::GetPathPicturePath();
-    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts, map.c_str()))
+    if (!sim.Load(bytes, options.nCampaignID, options.nSeed, options.dwEditionFlags, options.bMoveCosts))
         return 0;
     if (!options.bSaved)
         sim.StartNewGame();
@@ -135,7 +130,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: campaign_sim <campaign list> [--campaign id] [--months n] [--seed s] "
-                             "[--edition code] [--no-move-costs] [--map picture] [--save file] "
+                             "[--edition code] [--no-move-costs] [--save file] "
                              "[--saved] [--threads 2] [--quiet]\n");
         return 2;
     }

@@ -85,7 +85,6 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildDialogImages(context);
     DT_BuildCampaignDialogImages(context);
     DT_BuildCampaignMenuImages(context);
-    DT_BuildWorldMapPanelImages(context);
     DT_BuildPersonCardImages(context);
     DT_BuildOtherEditionImages(context);
     DT_BuildSounds(context);
@@ -114,6 +113,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMapPictures(context);
     DT_BuildWorldMapIcons(context);
     DT_BuildCampaigns(context);
+    DT_BuildWorldMapData(context);
     DT_BuildTexts(context);
     DT_BuildYarvAfbtImages(context);
     return context.GetFailures().empty();

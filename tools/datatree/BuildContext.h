@@ -55,8 +55,6 @@ void DT_BuildDialogImages(CBuildContext& context);
 void DT_BuildCampaignDialogImages(CBuildContext& context);
 // The campaign menu's panels, the briefing's map and the nations' castle and panel flags.
 void DT_BuildCampaignMenuImages(CBuildContext& context);
-// The world map's panel strip.
-void DT_BuildWorldMapPanelImages(CBuildContext& context);
 // The person card's background, icons and buttons.
 void DT_BuildPersonCardImages(CBuildContext& context);
 void DT_BuildOtherEditionImages(CBuildContext& context);
@@ -99,6 +97,9 @@ void DT_BuildWorldMapPictures(CBuildContext& context);
 // The world map's city icons, castle names, army symbols, dots, badges and nation flags
 // (WorldMapIconBuilder.cpp).
 void DT_BuildWorldMapIcons(CBuildContext& context);
+// The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
+// path-map picture and the start list: after both.
+void DT_BuildWorldMapData(CBuildContext& context);
 // The campaign start list from data/wrld/campaigns.txt (CampaignBuilder.cpp).
 void DT_BuildCampaigns(CBuildContext& context);
 // The start list at the path, the first nation numbered as the given one (the nation an edition's

@@ -1,4 +1,4 @@
-// The help pages of the preparation screen and of the battle: parchment sheets that list the
+// The help pages of the world map, the preparation screen and the battle: parchment sheets that list the
 // screen's commands, and the page buttons of every help set.
 #include "BuildContext.h"
 #include "Canvas.h"
@@ -54,6 +54,16 @@ const SHelpPage PREPARATION_PAGES[] = {
       u"The weather report tells the chances of fog, rain and snow.",
       u"The time of day changes the weather; fog casting hides your army from the enemy.",
       u"Auto deploy: the army takes its places by itself."}},
+};
+
+const SHelpPage WORLD_MAP_PAGES[] = {
+    {u"Your realm on the world map",
+     {u"The map shows every castle and army of the known world in its nation's colours.",
+      u"Move the pointer to a screen edge to scroll the map; the wheel and + and - zoom.",
+      u"Left and Right step through your own castles and bring each into view.",
+      u"A click on the mini-map takes the view there.",
+      u"Each turn is a month. When your orders are given, end the turn and the other nations move.",
+      u"Esc: the menu, to save, load or leave the campaign. F1: these pages."}},
 };
 
 STextStyle Style(int size, uint32_t colour)
@@ -119,7 +129,8 @@ template <size_t N> bool BuildPages(CBuildContext& context, const char* pPrefix,
 
 void DT_BuildHelpImages(CBuildContext& context)
 {
-    if (!BuildPages(context, "tctc_mode_pg", PREPARATION_PAGES) || !BuildPages(context, "bttl_mode_pg", BATTLE_PAGES))
+    if (!BuildPages(context, "wrld_mode_pg", WORLD_MAP_PAGES) ||
+        !BuildPages(context, "tctc_mode_pg", PREPARATION_PAGES) || !BuildPages(context, "bttl_mode_pg", BATTLE_PAGES))
         return;
     const std::string buttons = DT_EditionPath("images\\menu\\menu_btn_ToCLoad.bmp");
     if (context.IsUpToDate({buttons}, {}))

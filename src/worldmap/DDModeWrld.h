@@ -6,6 +6,7 @@
 #pragma once
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/MapLoadProgress.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/Point2i.h"
 #include "shell/DDMode.h"
@@ -23,7 +24,7 @@ class CDDScrollScene;
 class CNation;
 class CWorldArmy;
 
-class CDDModeWrld : public CDDMode, public CCampaignInterface
+class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
 {
 public:
     // The map view ends this far above the screen's bottom: the panel strip lies below it.
@@ -61,6 +62,10 @@ public:
     void OnWorldArmyRemoved(CWorldArmy* pArmy) override;
     void OnPersonCaptured(CPerson* pPerson) override;
     void OnRebellion(const SRebellionNotice& notice) override;
+    // The loading screen while the campaign's map structures are built: the stage's text, then the
+    // lines of a cache file being computed.
+    void OnMapLoadStage(const char* pStage) override;
+    void OnMapLoadProgress(const char* pText) override;
 
     // The campaign and its map data: taken from the payload or read, then the map structures of a
     // campaign that comes fresh from a start list or a file. False when the world map cannot run:
@@ -178,9 +183,6 @@ public:
 private:
     // The frame: background, mini-map, info slot; false when the background does not load.
     bool InitFrame();
-    // The map structures a campaign fresh from a start list or a file needs; false with a log
-    // line when a part is missing or damaged.
-    bool InitMapStructures();
     // The world map's help pages, the first time a player begins a campaign.
     void QueueFirstVisitHelp();
     // Shows the player why the world map cannot open and goes back to the main menu.

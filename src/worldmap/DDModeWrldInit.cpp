@@ -11,7 +11,6 @@
 #include "foundation/Log.h"
 #include "nations/Nation.h"
 #include "platform/MessageBox.h"
-#include "platform/PathResolver.h"
 #include "shell/Cursors.h"
 #include "shell/EditionPaths.h"
 #include "shell/FileCatalogue.h"
@@ -27,7 +26,6 @@
 
 namespace
 {
-constexpr int32_t FILEID_PATH_PICTURE = 2333;
 constexpr const char* BACKGROUND_PATH = "images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp";
 constexpr const char* INFO_SLOT_PATH = "images\\wrld\\wrld_icon_infoSlot.BMP";
 constexpr const char* COLOR_CONVERSION_PATH = "data\\cmn\\cmn_data_PurpleToAll18.cdb";
@@ -166,29 +164,28 @@ bool CDDModeWrld::InitData()
     }
     m_pCampaignData->VerifyIntegrity();
     m_pCampaignData->SetCampaignInterface(this, false);
-    const bool bMapped = !bFresh || InitMapStructures();
+    const bool bMapped = !bFresh || m_pCampaignData->InitMapStructures(this);
     SetLoadingText("IMGSP");
     RemoveLoadingText();
     return bMapped;
 }
 
-bool CDDModeWrld::InitMapStructures()
+void CDDModeWrld::OnMapLoadStage(const char* pStage)
 {
-    SetLoadingText("INIT_PATHFINDER_DATA");
-    CMyImage picture;
-    const std::string path = PLAT_ResolvePath(FILE_GetFileName(FILEID_PATH_PICTURE));
-    if (picture.LoadBmp(path.c_str()) != S_OK)
-    {
-        LOG_Message(100, "CDDModeWrld::InitMapStructures - the path map %s does not load\n", path.c_str());
-        return false;
-    }
-    SetLoadingText("INIT_INFLUMAP");
-    if (!m_pCampaignData->LoadMoveCostTables(picture))
-    {
-        LOG_Message(100, "CDDModeWrld::InitMapStructures - the move-cost tables cannot be made\n");
-        return false;
-    }
-    return true;
+    SetLoadingText(pStage);
+}
+
+void CDDModeWrld::OnMapLoadProgress(const char* pText)
+{
+    CTextBlock* pLoading = m_pScene ? m_pScene->GetTextBlock(LOADING_TEXT) : nullptr;
+    if (!pLoading)
+        return;
+    std::u16string text;
+    for (const char* p = pText ? pText : ""; *p; ++p)
+        text += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    pLoading->SetText(text);
+    if (g_pRenderer && g_pCurrentMode == this)
+        GAME_DrawScene();
 }
 
 void CDDModeWrld::QueueFirstVisitHelp()

@@ -121,6 +121,9 @@ public:
     bool m_bColorKeyEnabled = false;
 
 private:
+    // LoadBmpFromMemory's parser; with pAdopted the buffer (of new BYTE[]) may become the pixels,
+    // which *pAdopted then tells (the caller frees it otherwise).
+    HRESULT LoadBmpFromBuffer(const BYTE* pData, size_t nSize, const char* pPathForLog, bool* pAdopted);
     bool IsInside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     HRESULT LoadMif(const char* pPath);
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/FileStream.h"
 #include "foundation/Log.h"
+#include "platform/File.h"
 #include "ui/BmpBitFields.h"
 #include "ui/JpegDecode.h"
 
@@ -196,10 +197,40 @@ bool ReadWholeFile(const char* pPath, std::vector<BYTE>& bytes)
     return stream.Open(pPath, "rb") && ReadWholeFile(stream, bytes);
 }
 
+// The whole file in a buffer of its own that is not cleared first: a bitmap's buffer becomes its
+// picture's pixels (see LoadBmp), so the world map's 80 MB background is read once, straight from
+// the file into memory that nothing else has touched (a file stream would first read it into a
+// buffer of its own). Null when the file cannot be read whole.
+BYTE* ReadWholeFileOwned(const char* pPath, size_t& nSize)
+{
+    HANDLE hFile = PLAT_OpenFile(pPath, FILEOPEN_READ_EXISTING);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return nullptr;
+    const int64_t nFileSize = PLAT_GetFileSize(hFile);
+    BYTE* pBytes = nullptr;
+    if (nFileSize >= 0 && nFileSize <= static_cast<int64_t>(0xFFFFFFFFu))
+    {
+        nSize = static_cast<size_t>(nFileSize);
+        pBytes = new (std::nothrow) BYTE[nSize > 0 ? nSize : 1];
+        DWORD nRead = 0;
+        if (pBytes && nSize > 0 && (!PLAT_ReadFile(hFile, pBytes, static_cast<DWORD>(nSize), &nRead) || nRead != nSize))
+        {
+            delete[] pBytes;
+            pBytes = nullptr;
+        }
+    }
+    PLAT_CloseFile(hFile);
+    return pBytes;
+}
+
+// Opened without reading: a stream would read the whole file at once.
 bool CanOpen(const std::string& path)
 {
-    CFileStream stream;
-    return stream.Open(path.c_str(), "rb");
+    HANDLE hFile = PLAT_OpenFile(path.c_str(), FILEOPEN_READ_EXISTING);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    PLAT_CloseFile(hFile);
+    return true;
 }
 
 // The last three characters of the path, or "" for a shorter one.
@@ -233,23 +264,18 @@ HRESULT CMyImage::LoadBmp(const char* pPath)
         return E_FAIL;
     }
 
-    CFileStream stream;
-    if (!stream.Open(pPath, "rb"))
+    size_t nSize = 0;
+    BYTE* pFile = ReadWholeFileOwned(pPath, nSize);
+    if (!pFile)
     {
         LOG_Message(100, "CMyImage::Load(%s) failed: Could not open file.\n", pPath);
         return E_INVALIDARG;
     }
-    // The stream holds a file of usual size whole: the picture is read from its bytes, not from a
-    // copy of them (the world map's picture is a quarter of a gigabyte).
-    if (stream.IsFileInMemory())
-        return LoadBmpFromMemory(stream.GetMemory().data(), stream.GetMemory().size(), pPath);
-    std::vector<BYTE> bytes;
-    if (!ReadWholeFile(stream, bytes))
-    {
-        LOG_Message(100, "CMyImage::Load(%s) failed: Could not read file.\n", pPath);
-        return E_INVALIDARG;
-    }
-    return LoadBmpFromMemory(bytes.data(), bytes.size(), pPath);
+    bool bAdopted = false;
+    HRESULT hr = LoadBmpFromBuffer(pFile, nSize, pPath, &bAdopted);
+    if (!bAdopted)
+        delete[] pFile;
+    return hr;
 }
 
 HRESULT CMyImage::LoadMif(const char* pPath)
@@ -264,6 +290,11 @@ HRESULT CMyImage::LoadMif(const char* pPath)
 }
 
 HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char* pPath)
+{
+    return LoadBmpFromBuffer(pData, nSize, pPath, nullptr);
+}
+
+HRESULT CMyImage::LoadBmpFromBuffer(const BYTE* pData, size_t nSize, const char* pPath, bool* pAdopted)
 {
     if (!pPath)
         pPath = "";
@@ -314,7 +345,8 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
         return E_FAIL;
 
     size_t nBytes = static_cast<size_t>(header.nPitch) * header.nHeight;
-    BYTE* pPixels = new (std::nothrow) BYTE[nBytes];
+    // A file buffer handed over becomes the pixels: the rows move to its start, no second copy.
+    BYTE* pPixels = pAdopted ? const_cast<BYTE*>(pData) : new (std::nothrow) BYTE[nBytes];
     if (!pPixels)
     {
         LOG_Message(100, "CMyImage::LoadBmp(%s): Error Allocating memory for image\n", pPath);
@@ -323,7 +355,9 @@ HRESULT CMyImage::LoadBmpFromMemory(const BYTE* pData, size_t nSize, const char*
     Release();
     if (header.nBitCount == 8)
         SetPalette(ReadBmpPalette(pData, nSize, header.nInfoSize), true);
-    memcpy(pPixels, pData + header.nDataOffset, nBytes);
+    memmove(pPixels, pData + header.nDataOffset, nBytes);
+    if (pAdopted)
+        *pAdopted = true;
     if (bBitFields)
         bitFields.ConvertRows(pPixels, header.nPitch, header.nWidth, header.nHeight);
     m_pPixels = pPixels;

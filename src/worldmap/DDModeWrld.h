@@ -13,10 +13,15 @@
 #include "worldmap/WorldInfo.h"
 
 #include <deque>
+#include <map>
+#include <string>
+#include <vector>
 
 class CCampaignData;
 class CCastle;
+class CDDImageSet;
 class CDDScrollScene;
+class CNation;
 class CWorldArmy;
 
 class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
@@ -83,8 +88,70 @@ public:
     bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
 
     // Map image sets, nation colours and map sprites
+    static constexpr int32_t FACINGS = 8;
+    static constexpr int32_t CIVILIZATIONS = 9;
+    static constexpr int32_t CITY_SIZE_GRADES = 5;
+    // Image sets: fixed ids, or a castle id, nation id or colour index plus a base.
+    static constexpr int32_t CITY_ICON_SET_BASE = 3;
+    static constexpr int32_t CASTLE_NAMES_SET = 203223;
+    static constexpr int32_t ARMY_SYMBOL_SET_BASE = 59;
+    static constexpr int32_t IMPERIAL_SYMBOL_SET_BASE = 1195;
+    static constexpr int32_t SEA_SYMBOL_SET_BASE = 2312;
+    static constexpr int32_t IMPERIAL_SEA_SYMBOL_SET_BASE = 2331;
+    static constexpr int32_t FLEET_SET_BASE = 2414;
+    static constexpr int32_t ARMY_DOT_SET_BASE = 2870;
+    static constexpr int32_t CITY_DOT_SET_BASE = 2934;
+    static constexpr int32_t PORT_SET = 2869;
+    static constexpr int32_t ARMY_STATUS_SET = 1176;
+    static constexpr int32_t CASTLE_FLAG_SET_BASE = 2805;
+    static constexpr int32_t ARMY_FLAG_SET_BASE = 2350;
+    // Sprites: a castle id or an army id plus a base.
+    static constexpr int32_t CITY_ICON_SPRITE_BASE = 2;
+    static constexpr int32_t CASTLE_NAME_SPRITE_BASE = 40;
+    static constexpr int32_t CITY_DOT_SPRITE_BASE = 90237;
+    static constexpr int32_t CASTLE_FLAG_SPRITE_BASE = 30157;
+    static constexpr int32_t ARMY_SYMBOL_SPRITE_BASE = 154;
+    static constexpr int32_t ARMY_BADGE_SPRITE_BASE = 10155;
+    static constexpr int32_t ARMY_FLAG_SPRITE_BASE = 20156;
+    static constexpr int32_t EMBARKED_SYMBOL_SPRITE_BASE = 30195;
+    static constexpr int32_t EMBARKED_BADGE_SPRITE_BASE = 40196;
+    static constexpr int32_t FLEET_SPRITE_BASE = 50197;
+    static constexpr int32_t ARMY_DOT_SPRITE_BASE = 80236;
+
     int32_t InitImageSets();
     int32_t InitSprites();
+    // Recolours the set's picture in place from purple to the nation colour; a colour the
+    // conversion table lacks leaves it purple.
+    void RecolorImageSet(CDDImageSet* pSet, int32_t nColorIndex);
+    // The table of every nation's base colour (0x00BBGGRR), rebuilt from the nations' colours.
+    void GetBaseColorForClan();
+    DWORD GetBaseColor(int32_t nNationID) const;
+    // 0 to 17; 10 for a colour outside the table; -1 when there is no such nation.
+    int32_t GetNationColorIndex(int32_t nNationID) const;
+    // After the campaign hands out the colours again: the nations whose colour changed (or that
+    // are new) get their flags reloaded and their castles and armies redrawn.
+    void RefreshNationColours();
+    // Loads (again) the nation's six flag image sets; sprites showing the old sets keep their
+    // place and state and show the new ones.
+    void LoadNationFlagImages(const CNation& nation);
+    void UpdateCastleFlagSprite(const CCastle& castle);
+    void UpdateArmyFlagSprite(const CWorldArmy& army);
+    void UpdateCastleNationSprites(const CCastle& castle);
+    void CreateCastleSprites(const CCastle& castle);
+    void CreateArmySprites(const CWorldArmy& army);
+    void RemoveArmySprites(const CWorldArmy& army);
+    // The castle's town picture, relative to the edition folder.
+    static std::string GetCityIconFileName(int32_t nCastleID);
+    // 0 below 25000 people, then 1, 2, 3 and 4 from 25000, 50000, 80000 and 150000 (4 for a
+    // negative count).
+    static int32_t GetCitySizeGrade(int32_t nPopulation);
+    static int32_t ArmySymbolSetID(int32_t nCivilization, int32_t nColorIndex, bool bImperial);
+    static int32_t GetCastleNameRows();
+    static int32_t GetHighestCityIconCastle();
+
+    std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
+    // Nations whose new colour the player is still to be told of (the colour-change notice).
+    std::vector<int32_t> m_NationColourNotices;
 
     CWorldInfo m_WorldInfo;
     CCampaignData* m_pCampaignData = nullptr;

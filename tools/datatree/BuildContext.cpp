@@ -110,6 +110,8 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildUnitModel(context);
     DT_BuildTerrainTextures(context);
     DT_BuildWorldMap(context);
+    DT_BuildWorldMapPictures(context);
+    DT_BuildWorldMapIcons(context);
     DT_BuildCampaigns(context);
     DT_BuildWorldMapData(context);
     DT_BuildTexts(context);

@@ -91,6 +91,12 @@ void DT_BuildPersonData(CBuildContext& context);
 void DT_BuildPortraits(CBuildContext& context);
 // The world map's path-map picture.
 void DT_BuildWorldMap(CBuildContext& context);
+// The world map screen's background and mini-map painted from the path-map grid, the mini-map's
+// frame and the info slot (WorldMapPictureBuilder.cpp).
+void DT_BuildWorldMapPictures(CBuildContext& context);
+// The world map's city icons, castle names, army symbols, dots, badges and nation flags
+// (WorldMapIconBuilder.cpp).
+void DT_BuildWorldMapIcons(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

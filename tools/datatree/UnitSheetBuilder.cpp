@@ -13,6 +13,7 @@
 #include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "NationFlagColours.h"
+#include "PurpleShades.h"
 
 #include "battle/DDModeBattle3DTables.h"
 #include "foundation/ColorConversionDB.h"
@@ -33,10 +34,6 @@
 namespace
 {
 constexpr int SHEET_CELL = 48;
-// The dress shades, as 0xRRGGBB.
-constexpr uint32_t PURPLE_LIGHT = 0xB040D0;
-constexpr uint32_t PURPLE_MID = 0x8020A8;
-constexpr uint32_t PURPLE_DARK = 0x581078;
 constexpr uint32_t SKIN = 0xE0B090;
 constexpr uint32_t STEEL = 0xC8C8D0;
 constexpr uint32_t WOOD = 0x7A5020;
@@ -339,6 +336,8 @@ void WriteColorTable(CBuildContext& context)
         entry.AddPair(ToColorRef(PURPLE_LIGHT), ToColorRef(Scale(rgb, 1.3f)));
         entry.AddPair(ToColorRef(PURPLE_MID), ToColorRef(rgb));
         entry.AddPair(ToColorRef(PURPLE_DARK), ToColorRef(Scale(rgb, 0.65f)));
+        // The world map's base colour of the nation (its dots and territory borders).
+        entry.AddPair(PURPLE_BASE_COLORREF, ToColorRef(rgb));
     }
     CFileStream out;
     out.OpenMemoryForWrite();

@@ -14,7 +14,7 @@
 
 CDDModeWrld::CDDModeWrld(CDDInterModeData* pRecord)
 {
-    m_nModeType = MODE_WRLD;
+    SetModeType(MODE_WRLD);
     if (!pRecord)
         return;
     // The record's payload is copied, and the campaign it carries is the screen's from now on.

@@ -34,8 +34,12 @@ public:
     // Sprites and text blocks of the frame: the mini-map and its frame, the info slot.
     static constexpr int32_t MINIMAP_SPRITE = 0;
     static constexpr int32_t MINIMAP_FRAME_SPRITE = 1;
-    static constexpr int32_t MINIMAP_SET = 2331;
-    static constexpr int32_t MINIMAP_FRAME_SET = 2842;
+    // The mini-map's pictures are files 2331 and 2842; their sets take ids of their own, since the
+    // map's symbol sets use those numbers.
+    static constexpr int32_t MINIMAP_FILE = 2331;
+    static constexpr int32_t MINIMAP_FRAME_FILE = 2842;
+    static constexpr int32_t MINIMAP_SET = 902331;
+    static constexpr int32_t MINIMAP_FRAME_SET = 902842;
     static constexpr int32_t INFO_SLOT_SET = 203226;
     static constexpr int32_t INFO_SLOT_SPRITE = 1694540;
     static constexpr int32_t INFO_SLOT_TEXT = 2350245;
@@ -193,4 +197,7 @@ private:
     void DeleteQueuedDialogs();
 
     bool m_bInitFailed = false;
+    // Where the pointer is is known only once it has moved over this screen: until then the edges
+    // do not scroll the map.
+    bool m_bPointerSeen = false;
 };

@@ -66,7 +66,7 @@ void CDDModeWrld::UpdateWorld()
 void CDDModeWrld::EdgeScroll()
 {
     CDDScrollScene* pScene = GetScrollScene();
-    if (!pScene || !IsMapFree())
+    if (!pScene || !IsMapFree() || !m_bPointerSeen)
         return;
     const DWORD dwNow = SYS_GetTime();
     if (dwNow - m_dwLastEdgeScrollTime < static_cast<DWORD>(STEP_INTERVAL_MS))

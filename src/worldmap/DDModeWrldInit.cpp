@@ -115,8 +115,8 @@ bool CDDModeWrld::InitFrame()
     m_nBkgndHeight = pScene->m_rcField.Height();
     const CPoint2i topLeft = MiniMapTopLeft();
     const CPoint2i size = GetMiniMapSize();
-    const std::string miniMap = FILE_GetFileName(MINIMAP_SET);
-    const std::string frame = FILE_GetFileName(MINIMAP_FRAME_SET);
+    const std::string miniMap = FILE_GetFileName(MINIMAP_FILE);
+    const std::string frame = FILE_GetFileName(MINIMAP_FRAME_FILE);
     pScene->SetMiniMap(miniMap.c_str(), frame.c_str(), MINIMAP_SET, MINIMAP_FRAME_SET, MINIMAP_SPRITE,
                        MINIMAP_FRAME_SPRITE, MINIMAP_FRAME_AT.x, MINIMAP_FRAME_AT.y,
                        CRect2i(topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y));

@@ -1,5 +1,5 @@
 // The player's keys and wheel on the world map: castle cycling with the arrow keys, zoom with the
-// wheel and the keypad, Shift and Ctrl held, the help pages on F1.
+// wheel and the keypad, the mini-map's clicks, Shift and Ctrl held, the help pages on F1.
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
@@ -25,6 +25,20 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         return PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam);
     switch (nMessage)
     {
+    case WM_MOUSEMOVE:
+        m_bPointerSeen = true;
+        break;
+    case WM_LBUTTONDOWN:
+    {
+        // A click on the mini-map takes the view there.
+        const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+        if (IsMapFree() && pScene->m_rcMiniMap.Contains(point))
+        {
+            pScene->CenterOnMiniMapPoint(pScene->ScreenToMiniMap(point));
+            m_ptViewCenter = pScene->m_rcView.GetCenter();
+        }
+        break;
+    }
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
         {

@@ -1,7 +1,8 @@
 // The world map built through the mode factory from the briefing's record, as the game builds it:
 // it opens on the player's capital with his nation in his hands and his turn begun; without its
 // campaign or its picture it says so and goes back to the main menu; the arrow keys cycle the
-// player's castles and the pointer at a screen edge scrolls the map.
+// player's castles, the pointer at a screen edge scrolls the map and a click on the mini-map
+// takes the view there.
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -85,9 +86,12 @@ TEST_F(WorldMapScreenTest, ANewCampaignOpensOnThePlayersCapitalInHisTurn)
     EXPECT_EQ(pMap->m_nBkgndWidth, FIELD_WIDTH);
     // The campaign's news comes to the screen.
     EXPECT_EQ(pCampaign->GetCampaignInterface(), static_cast<CCampaignInterface*>(pMap));
+    // The pointer has not moved over the map yet: it scrolls nothing, wherever the last screen left it.
+    const CRect2i view = pMap->GetScrollScene()->m_rcView;
     for (int i = 0; i < 10; ++i)
         ASSERT_EQ(Pass(), 0);
     EXPECT_EQ(WorldMap(), pMap);
+    EXPECT_EQ(pMap->GetScrollScene()->m_rcView, view);
 }
 
 TEST_F(WorldMapScreenTest, TheHelpPagesOpenOnTheFirstCampaignOnlyAndOnF1)
@@ -176,5 +180,12 @@ TEST_F(WorldMapScreenTest, ThePointerAtAScreenEdgeScrollsTheMapUntilItsEdge)
     Pass(CDDModeWrld::STEP_INTERVAL_MS);
     EXPECT_EQ(pScene->m_rcView.left, rest.left - CDDModeWrld::EDGE_SCROLL_PIXELS);
     EXPECT_EQ(pScene->m_rcView.top, rest.top - CDDModeWrld::EDGE_SCROLL_PIXELS);
+    // A click on the mini-map's far corner takes the view to the field's.
+    Send(WM_MOUSEMOVE, 0, At(500, 300));
+    const CRect2i& miniMap = pScene->m_rcMiniMap;
+    Click(miniMap.right - 1, miniMap.bottom - 1);
+    EXPECT_EQ(pScene->m_rcView.right, FIELD_WIDTH);
+    EXPECT_EQ(pScene->m_rcView.bottom, FIELD_HEIGHT);
+    EXPECT_EQ(pMap->m_ptViewCenter, pScene->m_rcView.GetCenter());
 }
 } // namespace

@@ -62,7 +62,7 @@ const SHelpPage WORLD_MAP_PAGES[] = {
       u"Move the pointer to a screen edge to scroll the map; the wheel and + and - zoom.",
       u"Left and Right step through your own castles and bring each into view.",
       u"A click on the mini-map takes the view there.",
-      u"Each turn is a month. When your orders are given, end the turn and the other nations move.",
+      u"Each turn is a month of the campaign; the year and whose turn it is stand at the top.",
       u"Esc: the menu, to save, load or leave the campaign. F1: these pages."}},
 };
 

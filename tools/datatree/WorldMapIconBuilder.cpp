@@ -485,9 +485,13 @@ void BuildCastleMarkers(CBuildContext& context)
         {"images\\wrld\\wrld_anim_city_selection_varosa.BMP", 0x40A0E0},
         {"images\\wrld\\wrld_anim_city_selection_hesk.BMP", 0xB060E0},
         {"images\\wrld\\wrld_anim_city_selection_ulvreth_wystrevan.BMP", 0xE0E0E0}};
-    for (const auto& [pPath, rgb] : selections)
+    for (const auto& selection : selections)
+    {
+        const uint32_t rgb = selection.second;
         DT_BuildDialogPicture(
-            context, DT_EditionPath(pPath), 7 * 180, 70, [rgb](CCanvas& c) { PaintCitySelection(c, rgb); }, true);
+            context, DT_EditionPath(selection.first), 7 * 180, 70, [rgb](CCanvas& c) { PaintCitySelection(c, rgb); },
+            true);
+    }
 }
 } // namespace
 

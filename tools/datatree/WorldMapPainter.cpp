@@ -389,12 +389,14 @@ private:
         for (int32_t y = 1; y < WORLD_HEIGHT - 1; ++y)
         {
             const ETerrain* t = pTerrain + size_t(y) * nWidth;
+            const ETerrain* above = t - nWidth;
+            const ETerrain* below = t + nWidth;
             uint8_t* c = pCoast + size_t(y) * nWidth;
             for (size_t x = 1; x + 1 < nWidth; ++x)
             {
                 const bool b = t[x] == T_SEA;
-                if (b != (t[x - 1] == T_SEA) || b != (t[x + 1] == T_SEA) || b != (t[x - nWidth] == T_SEA) ||
-                    b != (t[x + nWidth] == T_SEA))
+                if (b != (t[x - 1] == T_SEA) || b != (t[x + 1] == T_SEA) || b != (above[x] == T_SEA) ||
+                    b != (below[x] == T_SEA))
                     c[x] = 0;
             }
         }

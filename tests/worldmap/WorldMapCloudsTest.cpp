@@ -101,7 +101,8 @@ TEST_F(WorldMapCloudsTest, ANewCampaignsWindBlowsUpTheScreenWithFiftyCloudsSprea
         size_t nFirst, nLast;
         float x0, x1, y0, y1;
     };
-    const SArea areas[] = {{0, 10, 77, 1481, 125, 791}, {11, 20, 2452, 3831, 1786, 2331}, {21, 30, 3921, 5079, 527, 1013}};
+    const SArea areas[] = {
+        {0, 10, 77, 1481, 125, 791}, {11, 20, 2452, 3831, 1786, 2331}, {21, 30, 3921, 5079, 527, 1013}};
     for (const SArea& area : areas)
         for (size_t k = area.nFirst; k <= area.nLast; ++k)
         {
@@ -138,8 +139,11 @@ TEST_F(WorldMapCloudsTest, TheOpacityMovesByOnePercentAFrameAndStaysBetweenItsBo
     {
         float fStart, fLow, fHigh;
     };
-    const SCase cases[] = {{1.0f, 0.85f, 0.85f}, {0.85f, 0.8415f, 0.85f}, {0.5f, 0.495f, 0.505f},
-                           {0.001f, 0.005f, 0.005f}, {0.005f, 0.00505f, 0.00505f}};
+    const SCase cases[] = {{1.0f, 0.85f, 0.85f},
+                           {0.85f, 0.8415f, 0.85f},
+                           {0.5f, 0.495f, 0.505f},
+                           {0.001f, 0.005f, 0.005f},
+                           {0.005f, 0.00505f, 0.00505f}};
     for (const SCase& c : cases)
         for (int i = 0; i < 20; ++i)
         {

@@ -153,6 +153,26 @@ public:
     static int32_t GetCastleNameRows();
     static int32_t GetHighestCityIconCastle();
 
+    // The drifting clouds (DDModeWrldClouds.cpp): the campaign keeps the clouds, the wind and
+    // their opacity; the screen gives them sprites from a pool of 50 ids, moves them every frame,
+    // removes those that have blown off the map and spreads new ones upwind.
+    static constexpr int32_t CLOUD_SPRITE_FIRST = 1504330;
+    static constexpr int32_t CLOUD_SPRITE_COUNT = 50;
+    static constexpr int32_t CLOUD_SET_FIRST = 203118;
+    static constexpr int32_t CLOUD_SET_COUNT = 5;
+    void InitClouds();
+    // Spreads n clouds around one point upwind of the map; none when the pool lacks the ids or
+    // the clouds are too faint to be seen.
+    void SpawnClouds(int32_t nCount);
+    void UpdateClouds();
+    // The clouds thicken or thin by 1 % a frame, toward a random level, within 0.005 and 0.85.
+    void StepCloudOpacity();
+    // The cloud picture of a set (cloud 1's for any other id) and the set of a picture (cloud 1's
+    // set for any other path), as edition paths.
+    static std::string GetCloudImagePath(int32_t nImageSetID);
+    static int32_t GetCloudImageSetID(const std::string& path);
+    std::deque<int32_t> m_FreeCloudSpriteIDs;
+
     std::map<int32_t, DWORD> m_mapBaseColors; // nation id -> base colour
     // Nations whose new colour the player is still to be told of (the colour-change notice).
     std::vector<int32_t> m_NationColourNotices;

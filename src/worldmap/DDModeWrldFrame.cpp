@@ -57,10 +57,14 @@ void CDDModeWrld::UpdateWorld()
     const DWORD dwNow = SYS_GetTime();
     if (dwNow - m_dwLastAnimTime > SELECTION_ANIMATION_MS)
         m_dwLastAnimTime = dwNow;
-    if (dwNow - m_dwLastStepTime < static_cast<DWORD>(m_nStepInterval))
-        return;
-    // After a slow frame the following frames each take one step until the clock has caught up.
-    m_dwLastStepTime = m_dwLastStepTime == 0 ? dwNow : m_dwLastStepTime + static_cast<DWORD>(m_nStepInterval);
+    if (dwNow - m_dwLastStepTime >= static_cast<DWORD>(m_nStepInterval))
+    {
+        // After a slow frame the following frames each take one step until the clock has caught up.
+        m_dwLastStepTime = m_dwLastStepTime == 0 ? dwNow : m_dwLastStepTime + static_cast<DWORD>(m_nStepInterval);
+    }
+    // The clouds drift every frame, stepped or not.
+    StepCloudOpacity();
+    UpdateClouds();
 }
 
 void CDDModeWrld::EdgeScroll()

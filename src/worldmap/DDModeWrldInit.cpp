@@ -67,6 +67,7 @@ int32_t CDDModeWrld::Init()
     m_pSelectedCastle = m_pCampaignData->GetCastleList().FindCapitalOf(nPlayer);
     m_nSelectedCastleID = m_pSelectedCastle ? m_pSelectedCastle->m_nCastleID : -1;
     InitImageSets();
+    InitClouds();
     InitSprites();
     if (m_pSelectedCastle)
         m_ptViewCenter = m_pSelectedCastle->GetMapPoint();

@@ -112,6 +112,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildWorldMap(context);
     DT_BuildWorldMapPictures(context);
     DT_BuildWorldMapIcons(context);
+    DT_BuildWorldMapClouds(context);
     DT_BuildCampaigns(context);
     DT_BuildWorldMapData(context);
     DT_BuildTexts(context);

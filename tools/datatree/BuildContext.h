@@ -97,6 +97,8 @@ void DT_BuildWorldMapPictures(CBuildContext& context);
 // The world map's city icons, castle names, army symbols, dots, badges and nation flags
 // (WorldMapIconBuilder.cpp).
 void DT_BuildWorldMapIcons(CBuildContext& context);
+// The clouds that drift over the world map (WorldMapCloudBuilder.cpp).
+void DT_BuildWorldMapClouds(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

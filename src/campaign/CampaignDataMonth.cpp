@@ -78,7 +78,6 @@ void CCampaignData::AdvanceMonth()
 void CCampaignData::PlayRound()
 {
     SeedMonthStreams();
-    InformNations();
     ProcessProductionAndSpending();
     ProcessNationTurns();
     AdvanceMonths(1);
@@ -172,9 +171,17 @@ void CCampaignData::ProcessBirths()
         {
             pPerson->Kill(KILL_CAUSE_REMOVED, -1, true);
             // Without the person rules' world the kill leaves him where he is: the campaign takes
-            // him out itself, out of every list the month's closing check reads.
+            // him out itself.
             if (CPerson* pLeft = FindPerson(nID))
-                DeletePerson(*pLeft);
+            {
+                // Out of his castle's lists first: the month's closing check reads them.
+                if (CCastle* pCastle = pLeft->m_pBaseCity)
+                {
+                    pCastle->m_PersonList.Remove(pLeft, false);
+                    pCastle->m_GeneralList.Remove(pLeft, false);
+                }
+                m_PersonList.Remove(pLeft, true);
+            }
         }
 }
 

@@ -60,7 +60,8 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     pPerson->m_nBaseCityID = m_nCastleID;
     pPerson->SetBaseCity(this);
     pPerson->m_nNationID = GetNationID();
-    AddPresentPerson(pPerson);
+    if (!m_PersonList.FindByID(pPerson->m_nID))
+        m_PersonList.Add(pPerson);
     pPerson->m_bFlag1 = DrawForNewPerson(1, 100) > 25;
     const int32_t dwJob = pPerson->m_dwJob;
     pPerson->RemoveFromPosts(true);

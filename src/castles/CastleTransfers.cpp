@@ -48,7 +48,8 @@ void CCastle::AssignGeneral(CPerson* pPerson)
     pPerson->SetBaseCity(this);
     pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->MarkChanged();
-    AddPresentPerson(pPerson);
+    if (!CASTLE_ListHolds(m_PersonList, pPerson))
+        m_PersonList.Add(pPerson);
     m_GeneralList.Add(pPerson);
 }
 
@@ -129,7 +130,8 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->m_nBaseCityID = pDestination->m_nCastleID;
     pPerson->SetBaseCity(pDestination);
-    pDestination->AddPresentPerson(pPerson);
+    if (!CASTLE_ListHolds(pDestination->m_PersonList, pPerson))
+        pDestination->m_PersonList.Add(pPerson);
     if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !CASTLE_ListHolds(pDestination->m_GeneralList, pPerson))
         pDestination->m_GeneralList.Add(pPerson);
 }
@@ -166,6 +168,7 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
         m_GeneralList.Remove(pOfficer, false);
         pOfficer->m_nBaseCityID = pDestination->m_nCastleID;
         pOfficer->SetBaseCity(pDestination);
-        pDestination->AddPresentPerson(pOfficer);
+        if (!CASTLE_ListHolds(pDestination->m_PersonList, pOfficer))
+            pDestination->m_PersonList.Add(pOfficer);
     }
 }

@@ -14,7 +14,7 @@ void CCampaignData::StartCastleDevelopments(CCastle& castle)
         if (nSlot < 0 || nSlot >= castle.GetMaxDevelopments())
             return;
         const int32_t nType = castle.PickBuildingSlot();
-        if (!castle.StartDevelopment(nType, m_Date, CCastle::GetDevelopmentPrice(nType), nSlot))
+        if (!castle.OrderDevelopment(nType, nSlot, false))
             return;
     }
 }

@@ -102,6 +102,9 @@ public:
     bool IsComputerControlled() const;
     bool IsCapital() const;
     bool HasNoRole() const { return (m_dwFlags & CASTLE_FLAGS_ROLE) == 0; }
+    // The castle's policy as its owner sets it: aggressive, defensive (both hand the castle to the
+    // computer) or manual control (0); the role and computer bits are replaced, the rest kept.
+    void SetPolicy(DWORD dwPolicy) { SetControlBits(dwPolicy); }
     bool IsControlBit19Set() const { return (m_dwFlags & 0x80000) != 0; }
     void SetControlBits(DWORD dwBits);
     // The relation of a nation toward the owner (or toward another nation); see CastleControl.cpp.
@@ -197,6 +200,16 @@ public:
     CTerritory* StartDevelopment(int32_t nType, const CDate& start, int32_t nCost, int32_t nSlot);
     void UpdateDevelopments();
     int32_t RemoveDevelopment(int32_t nSlot);
+    // A building ordered in a free slot of the castle at the campaign's current date, paid with its
+    // price from the supplies (nothing when free); null when the slot is outside the castle's slots
+    // or taken, or the supplies do not pay for it. The player's panel and the computer's castles
+    // order their buildings alike.
+    CTerritory* OrderDevelopment(int32_t nType, int32_t nSlot, bool bFree);
+    // Pulls down the development in the slot, finished or still being built, and takes what it
+    // counted for off the castle; false when the slot holds none.
+    bool DestroyDevelopment(int32_t nSlot);
+    // The development that stands in the slot, or null.
+    CTerritory* FindDevelopmentInSlot(int32_t nSlot) const;
     void RestoreDevelopmentProgress();
 
     // Production and income (CastleProduction.cpp).

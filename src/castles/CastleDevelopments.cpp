@@ -194,3 +194,35 @@ void CCastle::RestoreDevelopmentProgress()
             pDevelopment->m_nProgress = DEVELOPMENT_FINISHED;
     }
 }
+
+CTerritory* CCastle::FindDevelopmentInSlot(int32_t nSlot) const
+{
+    for (CTerritory* pDevelopment : m_lstDevelopments)
+        if (IsDevelopment(pDevelopment) && pDevelopment->m_nSubID == nSlot)
+            return pDevelopment;
+    return nullptr;
+}
+
+CTerritory* CCastle::OrderDevelopment(int32_t nType, int32_t nSlot, bool bFree)
+{
+    if (!m_pCampaignData || nSlot < 0 || nSlot >= GetMaxDevelopments() || FindDevelopmentInSlot(nSlot))
+        return nullptr;
+    return StartDevelopment(nType, m_pCampaignData->GetCurrentDate(), bFree ? 0 : GetDevelopmentPrice(nType), nSlot);
+}
+
+bool CCastle::DestroyDevelopment(int32_t nSlot)
+{
+    CTerritory* pDevelopment = FindDevelopmentInSlot(nSlot);
+    if (!pDevelopment)
+        return false;
+    if (!pDevelopment->m_bUnderConstruction)
+        return RemoveDevelopment(nSlot) != 0;
+    // A building still under construction counts as pending, not yet as built.
+    const int32_t nType = pDevelopment->m_nDevelopmentType;
+    if (nType >= 0 && nType < CCastleResource::SLOT_COUNT && m_Resource.m_anPending[nType] > 0)
+        --m_Resource.m_anPending[nType];
+    m_lstDevelopments.Remove(pDevelopment);
+    if (m_pCampaignData)
+        m_pCampaignData->DeleteTerritory(pDevelopment);
+    return true;
+}

@@ -22,6 +22,9 @@ class CCastle;
 class CDDImageSet;
 class CDDScrollScene;
 class CNation;
+class CDDSprite;
+class CTerritory;
+class CDate;
 class CWorldArmy;
 
 class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
@@ -203,6 +206,110 @@ public:
     int32_t m_nSelectedArmyID = -1;
     bool m_bCtrlDown = false;
     bool m_bShiftDown = false;
+
+    // The panels below the map (DDModeWrldCityInfo.cpp, DDModeWrldCityPanel.cpp,
+    // DDModeWrldCityPanelInput.cpp, DDModeWrldButtons.cpp): the selected castle's figures in the
+    // status area, the castle's management panel that slides up over the map above it, the castle
+    // buttons and the tool bar's buttons.
+    static constexpr int32_t CITY_MANAGEMENT_FRAME_SPRITE = 93781;
+    static constexpr int32_t CITY_STATUS_AREA_SPRITE = 93782;
+    static constexpr int32_t CITY_MANAGEMENT_FRAME_SET = 2953;
+    static constexpr int32_t CITY_STATUS_AREA_SET = 2952;
+    static constexpr int32_t CITY_NAME_SPRITE = 1504381;
+    static constexpr int32_t CITY_NAME_TEXT = 2350242;
+    static constexpr int32_t POLICY_AGGRESSIVE_BUTTON = 94085;
+    static constexpr int32_t POLICY_DEFENSIVE_BUTTON = 94086;
+    static constexpr int32_t POLICY_MANUAL_BUTTON = 94087;
+    static constexpr int32_t OPEN_CITY_PANEL_BUTTON = 94089;
+    static constexpr int32_t CLOSE_CITY_PANEL_BUTTON = 94090;
+    static constexpr int32_t OPEN_ARMY_PANEL_BUTTON = 94091;
+    static constexpr int32_t CLOSE_ARMY_PANEL_BUTTON = 94092;
+    static constexpr int32_t AUTO_ARMY_BUTTON = 94093;
+    static constexpr int32_t PREVIOUS_CASTLE_BUTTON = 94094;
+    static constexpr int32_t NEXT_CASTLE_BUTTON = 94095;
+    static constexpr int32_t FIRST_BUILD_BUTTON = 1694543;
+    static constexpr int32_t DESTROY_BUTTON = 1694551;
+    static constexpr int32_t BUILD_BUTTON_COUNT = 9;
+    static constexpr int32_t FIRST_SLOT_SPRITE = 1694554;
+    static constexpr int32_t SLOT_SPRITE_COUNT = 10;
+    static constexpr int32_t FIRST_FACILITY_SYMBOL = 1694565;
+    static constexpr int32_t SLOT_SET = 203241;
+    static constexpr int32_t BUILDING_HIGHLIGHT_SPRITE = 1705400;
+    static constexpr int32_t SECTION_COVER_SPRITE = 1705401;
+    static constexpr int32_t END_TURN_BUTTON = 60214;
+    static constexpr int32_t PALACE_BUTTON = 60215;
+    static constexpr int32_t HOME_BUTTON = 60216;
+    static constexpr int32_t FIRST_ZOOM_BUTTON = 60227;
+    static constexpr int32_t ZOOM_BUTTON_COUNT = 5;
+    // The policies the three policy buttons set.
+    static constexpr DWORD POLICY_AGGRESSIVE = 0x100001;
+    static constexpr DWORD POLICY_DEFENSIVE = 0x100002;
+    static constexpr DWORD POLICY_MANUAL = 0;
+    // Where the management panel rests, open and closed, and how far it slides each step.
+    static constexpr int32_t CITY_PANEL_X = 412;
+    static constexpr int32_t CITY_PANEL_OPEN_Y = 267;
+    static constexpr int32_t CITY_PANEL_CLOSED_Y = 769;
+    static constexpr int32_t CITY_PANEL_SLIDE_STEP = 30;
+
+    void CreatePanelButtons();
+    void ShowCastlePicture(const CCastle* pCastle);
+    void BuildCityInfoPanel();
+    void UpdateCityInfoPanel(const CCastle* pCastle);
+    void ShowForeignCastleInfo(const CCastle* pCastle);
+    // The castle buttons that fit the castle (all hidden for null or a foreign castle), the policy
+    // button of its policy pressed.
+    void SetTurnButtons(const CCastle* pCastle);
+    void BuildCityManagementPanel(CCastle* pCastle);
+    void BuildDevelopmentSlotIcons(CCastle* pCastle);
+    void ClearCityManagementPanel();
+    CDDSprite* NewCityPanelLabel(int32_t nSpriteID, int32_t nSetID, const CPoint2i& offset, int32_t nDepth,
+                                 const char* pLabelKey, const char* pToolTipKey);
+    void NewTroopRowSeparators();
+    void NewTroopRowValues1();
+    void NewTroopRowValues2();
+    void NewTroopRowValues3();
+    void NewTroopRowValues4();
+    void NewSupplyValues();
+    void NewDevelopmentBonusValues();
+    void UpdateDevelopmentValues();
+    CDDSprite* NewFacilitySymbol(int32_t nType, const CTerritory* pDevelopment);
+    void RemoveFacilitySymbol(int32_t nCastleID, int32_t nSlot);
+    // The player's (or the seeding's) building in a slot: the castle orders it, the panel shows
+    // it; a player who cannot pay is told so. The date is the campaign's own.
+    CTerritory* StartCityDevelopment(CCastle* pCastle, int32_t nType, const CDate& date, int32_t nSlot, bool bFree);
+    void OpenCityPanel();
+    void CloseCityPanel();
+    // One slide step of the management panel toward where it rests.
+    void SlideCityManagementPanel();
+    bool IsCityPanelActive() const { return m_bCityPanelOpen && !m_bCityPanelMoving; }
+    // The panels' share of the left button and the pointer's moves; true when the click was the
+    // panel's.
+    bool HandleCityPanelClick(const CPoint2i& point);
+    void HandleCityPanelMouseMove(const CPoint2i& point);
+    void SetPolicyButtons(const CCastle* pCastle);
+    int32_t HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    int32_t HandleLButtonUp(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    int32_t HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The end-turn button: the turn ends as the Enter key ends it.
+    void OnEndTurnButton();
+    // The text of a panel cell: the label of the sprite (nothing when either is missing).
+    void SetPanelText(int32_t nSpriteID, const std::u16string& text);
+    void SetPanelText(int32_t nSpriteID, const char* pText);
+    // A panel cell's label: a copy of the key's block, or an empty value text of the font, width
+    // and alignment, attached to the sprite.
+    void AttachLabel(CDDSprite* pSprite, int32_t nTextID, const char* pKey);
+    void AttachValue(CDDSprite* pSprite, int32_t nTextID, int32_t nFont, int32_t nAlignment, int32_t nWidth = 145);
+    // A click on the map: the castle whose sprites lie under the point, -1 none.
+    int32_t FindCastleAtPoint(const CPoint2i& point) const;
+
+    bool m_bCityPanelMoving = false;
+    bool m_bOpenArmyPanelNext = false;
+    bool m_bClearCityPanelAtEnd = false;
+    DWORD m_dwCityPanelTime = 0;
+    CDDSprite* m_pSelectedBlockSprite = nullptr;
+    int32_t m_nPressedButtonID = -1;
+    // The sprites the management panel's last build made, removed before the next.
+    std::vector<int32_t> m_CityPanelSpriteIDs;
 
 private:
     // The frame: background, mini-map, info slot; false when the background does not load.

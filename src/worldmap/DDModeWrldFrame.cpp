@@ -40,6 +40,7 @@ int32_t CDDModeWrld::SpecificAction()
         {
             EdgeScroll();
             UpdateWorld();
+            SlideCityManagementPanel();
             if (!IsModeChangePending() && !m_DialogQueue.empty() && !m_pDialog)
             {
                 CDDDialog* pDialog = m_DialogQueue.front();

@@ -69,6 +69,7 @@ int32_t CDDModeWrld::Init()
     InitImageSets();
     InitClouds();
     InitSprites();
+    CreatePanelButtons();
     if (m_pSelectedCastle)
         m_ptViewCenter = m_pSelectedCastle->GetMapPoint();
     if (CDDSprite* pInfluence = m_pScene->GetSprite(INFLUENCE_AREA_SPRITE))

@@ -4,10 +4,15 @@
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
+#include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
+#include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
+#include "shell/TextStartup.h"
 #include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,19 +31,21 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
     switch (nMessage)
     {
     case WM_MOUSEMOVE:
-        m_bPointerSeen = true;
-        break;
+        return HandleMouseMove(hWnd, nMessage, wParam, lParam);
     case WM_LBUTTONDOWN:
-    {
-        // A click on the mini-map takes the view there.
-        const CPoint2i point(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
-        if (IsMapFree() && pScene->m_rcMiniMap.Contains(point))
+        return HandleLButtonDown(hWnd, nMessage, wParam, lParam);
+    case WM_LBUTTONUP:
+        return HandleLButtonUp(hWnd, nMessage, wParam, lParam);
+    case WM_CHAR:
+        // C opens and closes the castle's management panel.
+        if ((wParam == 'C' || wParam == 'c') && !m_bCityPanelMoving)
         {
-            pScene->CenterOnMiniMapPoint(pScene->ScreenToMiniMap(point));
-            m_ptViewCenter = pScene->m_rcView.GetCenter();
+            if (IsCityPanelActive())
+                CloseCityPanel();
+            else
+                OpenCityPanel();
         }
         break;
-    }
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
         {
@@ -58,6 +65,11 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             break;
         case VK_F1:
             m_DialogQueue.push_back(new CDlgHelp(CDlgHelp::HELP_WORLD_MAP, true));
+            break;
+        case VK_ESCAPE:
+            // While the management panel is up, Esc puts it away.
+            if (IsCityPanelActive())
+                CloseCityPanel();
             break;
         case VK_SUBTRACT:
             if (m_bCtrlDown)
@@ -122,4 +134,19 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
 {
     m_nSelectedCastleID = nCastleID;
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
+    ShowCastlePicture(m_pSelectedCastle);
+    SetTurnButtons(m_pSelectedCastle);
+    if (!m_pSelectedCastle)
+        return;
+    if (m_pSelectedCastle->IsVisibleTo(m_pCampaignData->FindNation(GetPlayerNationID())))
+        UpdateCityInfoPanel(m_pSelectedCastle);
+    else
+        ShowForeignCastleInfo(m_pSelectedCastle);
+    if (CDDSprite* pTitle = m_pScene->GetSprite(CITY_NAME_SPRITE))
+    {
+        const CTextBlock* pName = DLG_GetTextTemplate(GAME_LookupCityNameId(CMyString(m_pSelectedCastle->GetName())));
+        SetPanelText(CITY_NAME_SPRITE, pName ? pName->GetTextString() : std::u16string());
+        pTitle->SetVisible(true);
+    }
+    SetPolicyButtons(m_pSelectedCastle);
 }

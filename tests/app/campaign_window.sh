@@ -6,11 +6,12 @@
 # and OK starts the campaign. The world map opens on Kessol's capital, its help pages over it (a
 # click puts them away); the right arrow key centres
 # the next castle of Kessol, and the pointer at the screen's right edge scrolls the map east (each
-# changes the map view); Esc opens the Esc menu, whose main-menu entry, confirmed with Y, leads back
+# changes the map view); the home button and a click on the capital open its management panel,
+# which Esc puts away; Esc then opens the Esc menu, whose main-menu entry, confirmed with Y, leads back
 # to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
 # (campaign_menu.png, campaign_panels.png, campaign_briefing.png, campaign_nation.png,
-# campaign_help.png, campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_escmenu.png,
-# campaign_back.png) stay in the screenshot folder; the log holds no error.
+# campaign_help.png, campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_home.png,
+# campaign_city_panel.png, campaign_city_closed.png, campaign_escmenu.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
 #     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -85,6 +86,26 @@ sleep 0.5
 grab "$shots/campaign_scrolled.png"
 (($(differing "$shots/campaign_next_castle.png" $VIEW "$shots/campaign_scrolled.png" $VIEW) > 2000)) ||
     fail "the pointer at the right edge did not scroll the map"
+
+# The home button (right of the end-turn button) brings the view back to the capital; a click on
+# the capital's town opens its management panel, which slides up over the map; Esc puts it away.
+PANEL=612x346+412+267
+click_at 352 688
+sleep 1
+grab "$shots/campaign_home.png"
+click_at 512 312
+wait_log 30 "the management panel of castle" || fail "a click on the capital did not open its panel"
+sleep 2
+xdotool mousemove --window "$window" 200 300
+sleep 0.5
+grab "$shots/campaign_city_panel.png"
+(($(differing "$shots/campaign_home.png" $PANEL "$shots/campaign_city_panel.png" $PANEL) > 20000)) ||
+    fail "the castle's panel did not come up over the map"
+xdotool key --window "$window" Escape
+sleep 2
+grab "$shots/campaign_city_closed.png"
+(($(differing "$shots/campaign_city_panel.png" $PANEL "$shots/campaign_city_closed.png" $PANEL) > 20000)) ||
+    fail "Esc did not put the castle's panel away"
 
 # Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu.
 xdotool key --window "$window" Escape

@@ -99,6 +99,9 @@ void DT_BuildWorldMapPictures(CBuildContext& context);
 void DT_BuildWorldMapIcons(CBuildContext& context);
 // The clouds that drift over the world map (WorldMapCloudBuilder.cpp).
 void DT_BuildWorldMapClouds(CBuildContext& context);
+// The world map's panels, their plots and building symbols, and the buttons of the strip
+// (WorldMapPanelBuilder.cpp).
+void DT_BuildWorldMapPanels(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

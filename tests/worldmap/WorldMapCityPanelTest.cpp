@@ -1,0 +1,199 @@
+// The castle panels on the world map built from the briefing's record: the player's capital opens
+// its management panel (C, Esc puts it away) showing the castle's own figures; a building chosen
+// for a free plot stands in the castle and is paid from its supplies, one it cannot pay is refused
+// with a message, and a building pulled down leaves its plot free; a foreign castle shows only its
+// figures in the strip, with what the player cannot see as "??".
+#include "WorldMapFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "castles/Castle.h"
+#include "castles/Territory.h"
+#include "nations/Nation.h"
+#include "platform/VirtualKeys.h"
+#include "ui/DDDialog.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <string>
+
+namespace
+{
+constexpr int32_t PLAYER_NATION = WORLD_TEST_NATION;
+constexpr int32_t INFO_SUPPLIES = 104120;
+constexpr int32_t INFO_GOVERNOR = 104114;
+constexpr int32_t INFO_NATION = 104113;
+constexpr int32_t PANEL_SUPPLIES = 104178;
+constexpr int32_t BARRACK_BUTTON = CDDModeWrld::FIRST_BUILD_BUTTON;
+constexpr int32_t FARM_BUTTON = CDDModeWrld::FIRST_BUILD_BUTTON + 3;
+// A frame's worth of time: longer than the frame limiter waits.
+constexpr DWORD FRAME_MS = 40;
+
+struct WorldMapCityPanelTest : WorldMapTest
+{
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        m_pMap = Open(NewCampaignRecord());
+        ASSERT_NE(m_pMap, nullptr);
+        m_pCapital = m_pMap->GetCampaignData()->GetCastleList().FindCapitalOf(PLAYER_NATION);
+        ASSERT_NE(m_pCapital, nullptr);
+        for (int32_t i = 0; i < m_pCapital->GetMaxDevelopments(); ++i)
+            m_pCapital->DestroyDevelopment(i);
+        Send(WM_MOUSEMOVE, 0, At(500, 300));
+    }
+    std::string Text(int32_t nSpriteID) const
+    {
+        const CDDSprite* pSprite = m_pMap->GetScrollScene()->GetSprite(nSpriteID);
+        const auto* pText = pSprite ? dynamic_cast<const CTextBlock*>(pSprite->GetLabel()) : nullptr;
+        return pText ? std::string(pText->GetTextString().begin(), pText->GetTextString().end()) : "<none>";
+    }
+    CDDSprite* Sprite(int32_t nID) const { return m_pMap->GetScrollScene()->GetSprite(nID); }
+    // The panel comes to rest within a second.
+    void Settle()
+    {
+        for (int i = 0; i < 30 && m_pMap->m_bCityPanelMoving; ++i)
+            Pass(FRAME_MS);
+        ASSERT_FALSE(m_pMap->m_bCityPanelMoving);
+    }
+    void OpenWithC()
+    {
+        Send(WM_CHAR, 'c', 0);
+        Settle();
+        ASSERT_TRUE(m_pMap->m_bCityPanelOpen);
+    }
+    int32_t FreeSlot(int32_t nAfter) const
+    {
+        for (int32_t i = nAfter + 1; i < m_pCapital->GetMaxDevelopments(); ++i)
+            if (!m_pCapital->FindDevelopmentInSlot(i))
+                return i;
+        return -1;
+    }
+
+    CDDModeWrld* m_pMap = nullptr;
+    CCastle* m_pCapital = nullptr;
+};
+
+TEST_F(WorldMapCityPanelTest, ThePlayersCastleOpensWithItsOwnFigures)
+{
+    m_pCapital->m_Resource.m_nSupplies = 5432;
+    m_pMap->SelectCastle(m_pCapital->m_nCastleID);
+    // The status area pads both figures of a stock to five places.
+    EXPECT_EQ(Text(INFO_SUPPLIES).substr(0, 8), " 5432 / ");
+    EXPECT_NE(Text(INFO_GOVERNOR), "??");
+    ASSERT_TRUE(Sprite(CDDModeWrld::OPEN_CITY_PANEL_BUTTON)->IsVisible());
+
+    OpenWithC();
+    const CDDSprite* pFrame = Sprite(CDDModeWrld::CITY_MANAGEMENT_FRAME_SPRITE);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetPosition(), CPoint2i(412, 267));
+    EXPECT_EQ(Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nY + Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nHeight, 267);
+    EXPECT_EQ(Text(PANEL_SUPPLIES), "5432");
+    EXPECT_TRUE(Sprite(CDDModeWrld::SECTION_COVER_SPRITE)->IsVisible());
+    EXPECT_TRUE(Sprite(CDDModeWrld::CLOSE_CITY_PANEL_BUTTON)->IsVisible());
+    // One plot sprite for each of the castle's plots, all free.
+    ASSERT_GT(m_pCapital->GetMaxDevelopments(), 1);
+    for (int32_t i = 0; i < m_pCapital->GetMaxDevelopments(); ++i)
+        ASSERT_NE(Sprite(CDDModeWrld::FIRST_SLOT_SPRITE + i), nullptr) << i;
+    EXPECT_EQ(Sprite(CDDModeWrld::FIRST_SLOT_SPRITE + m_pCapital->GetMaxDevelopments()), nullptr);
+    // The map is no longer free: Enter, the wheel and the edges wait.
+    EXPECT_FALSE(m_pMap->IsMapFree());
+
+    Send(WM_KEYDOWN, VK_ESCAPE, 0);
+    Send(WM_KEYUP, VK_ESCAPE, 0);
+    Settle();
+    EXPECT_FALSE(m_pMap->m_bCityPanelOpen);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(pFrame->GetPosition(), CPoint2i(412, CDDModeWrld::CITY_PANEL_CLOSED_Y));
+    EXPECT_EQ(Sprite(PANEL_SUPPLIES), nullptr);
+    EXPECT_FALSE(Sprite(CDDModeWrld::SECTION_COVER_SPRITE)->IsVisible());
+    EXPECT_TRUE(m_pMap->IsMapFree());
+    // With the panel away, Esc calls the game's menu again.
+    EXPECT_EQ(m_pMap->m_bEscMenuAllowed, 1);
+}
+
+TEST_F(WorldMapCityPanelTest, ABuildingChosenOnAFreePlotStandsInTheCastleAndCostsItsPrice)
+{
+    m_pCapital->m_Resource.m_nSupplies = 5000;
+    OpenWithC();
+    const int32_t nSlot = FreeSlot(-1);
+    ASSERT_GE(nSlot, 0);
+    CDDSprite* pSlot = Sprite(CDDModeWrld::FIRST_SLOT_SPRITE + nSlot);
+    // Before a plot is chosen no building can be ordered.
+    ClickSprite(Sprite(BARRACK_BUTTON));
+    EXPECT_EQ(m_pCapital->FindDevelopmentInSlot(nSlot), nullptr);
+
+    ClickSprite(pSlot);
+    EXPECT_EQ(pSlot->m_nColumn, 2);
+    EXPECT_FALSE(Sprite(BARRACK_BUTTON)->IsTranslucent());
+    EXPECT_TRUE(Sprite(CDDModeWrld::DESTROY_BUTTON)->IsTranslucent());
+    ClickSprite(Sprite(BARRACK_BUTTON));
+    const CTerritory* pBarrack = m_pCapital->FindDevelopmentInSlot(nSlot);
+    ASSERT_NE(pBarrack, nullptr);
+    EXPECT_EQ(pBarrack->m_nDevelopmentType, 1);
+    EXPECT_EQ(m_pCapital->m_Resource.m_nSupplies, 2000);
+    EXPECT_EQ(Text(PANEL_SUPPLIES), "2000");
+    EXPECT_EQ(pSlot->m_nColumn, 3);
+    EXPECT_NE(Sprite(CDDModeWrld::FIRST_FACILITY_SYMBOL + nSlot), nullptr);
+    for (int32_t i = 0; i < CDDModeWrld::BUILD_BUTTON_COUNT; ++i)
+        EXPECT_TRUE(Sprite(CDDModeWrld::FIRST_BUILD_BUTTON + i)->IsTranslucent()) << i;
+
+    // The next building is beyond the castle's supplies: refused, the plot stays free.
+    const int32_t nOther = FreeSlot(nSlot);
+    ASSERT_GE(nOther, 0);
+    ClickSprite(Sprite(CDDModeWrld::FIRST_SLOT_SPRITE + nOther));
+    ClickSprite(Sprite(FARM_BUTTON));
+    EXPECT_EQ(m_pCapital->FindDevelopmentInSlot(nOther), nullptr);
+    EXPECT_EQ(m_pCapital->m_Resource.m_nSupplies, 2000);
+    EXPECT_EQ(Sprite(CDDModeWrld::FIRST_SLOT_SPRITE + nOther)->m_nColumn, 0);
+    ASSERT_NE(Dialog(), nullptr);
+    // The message goes at a click.
+    Click(300, 300);
+    Pass(FRAME_MS);
+    ASSERT_EQ(Dialog(), nullptr);
+
+    // A built plot offers only its demolition, which frees it.
+    ClickSprite(pSlot);
+    EXPECT_EQ(pSlot->m_nColumn, 5);
+    EXPECT_TRUE(Sprite(BARRACK_BUTTON)->IsTranslucent());
+    EXPECT_FALSE(Sprite(CDDModeWrld::DESTROY_BUTTON)->IsTranslucent());
+    ClickSprite(Sprite(CDDModeWrld::DESTROY_BUTTON));
+    EXPECT_EQ(m_pCapital->FindDevelopmentInSlot(nSlot), nullptr);
+    EXPECT_EQ(Sprite(CDDModeWrld::FIRST_FACILITY_SYMBOL + nSlot), nullptr);
+}
+
+TEST_F(WorldMapCityPanelTest, ThePolicyButtonsSetTheCastlesPolicy)
+{
+    OpenWithC();
+    ClickSprite(Sprite(CDDModeWrld::POLICY_DEFENSIVE_BUTTON));
+    EXPECT_EQ(m_pCapital->m_dwFlags & 0x180007, 0x100002u);
+    EXPECT_EQ(Sprite(CDDModeWrld::POLICY_DEFENSIVE_BUTTON)->m_nColumn, 2);
+    EXPECT_EQ(Sprite(CDDModeWrld::POLICY_MANUAL_BUTTON)->m_nColumn, 0);
+    ClickSprite(Sprite(CDDModeWrld::POLICY_MANUAL_BUTTON));
+    EXPECT_TRUE(m_pCapital->HasNoRole());
+    EXPECT_EQ(m_pCapital->m_dwFlags & 0x180000, 0u);
+    EXPECT_EQ(Sprite(CDDModeWrld::POLICY_DEFENSIVE_BUTTON)->m_nColumn, 0);
+}
+
+TEST_F(WorldMapCityPanelTest, AForeignCastleShowsOnlyItsFigures)
+{
+    CCampaignData* pCampaign = m_pMap->GetCampaignData();
+    const CNation* pPlayer = pCampaign->FindNation(PLAYER_NATION);
+    const CCastle* pForeign = nullptr;
+    for (const CCastle* pCastle : pCampaign->GetCastleList())
+        if (pCastle->GetNation() && pCastle->GetNationID() != PLAYER_NATION && !pCastle->IsVisibleTo(pPlayer))
+            pForeign = pCastle;
+    ASSERT_NE(pForeign, nullptr);
+    m_pMap->SelectCastle(pForeign->m_nCastleID);
+    EXPECT_EQ(Text(INFO_GOVERNOR), "??");
+    EXPECT_EQ(Text(INFO_SUPPLIES), "??");
+    EXPECT_NE(Text(INFO_NATION), "??");
+    EXPECT_NE(Text(INFO_NATION), "");
+    EXPECT_FALSE(Sprite(CDDModeWrld::OPEN_CITY_PANEL_BUTTON)->IsVisible());
+    Send(WM_CHAR, 'c', 0);
+    Settle();
+    EXPECT_FALSE(m_pMap->m_bCityPanelOpen);
+    EXPECT_EQ(Sprite(PANEL_SUPPLIES), nullptr);
+}
+} // namespace

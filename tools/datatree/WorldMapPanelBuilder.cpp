@@ -1,0 +1,323 @@
+// The world map's panels and buttons: the status area that names the selected castle, the castle's
+// management panel that slides up over the map (its figures, its policy, the plots around the keep
+// where buildings stand, the list of buildings), the plots and the buildings' symbols, the build,
+// demolish and policy buttons, the castle buttons, the zoom, end-turn and home buttons beside the
+// mini-map and the cover that dims the mini-map while a panel is up. Button sheets hold three
+// looks side by side: normal, lit under the pointer, pressed.
+#include "BuildContext.h"
+#include "DialogPictures.h"
+#include "DrawingConstants.h"
+#include "EditionPaths.h"
+#include "Scenery.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int PANEL_WIDTH = 612;
+constexpr int STATUS_AREA_HEIGHT = 177;
+constexpr int FRAME_HEIGHT = 501;
+constexpr int SLOT_WIDTH = 36;
+constexpr int SLOT_HEIGHT = 22;
+constexpr int SYMBOL_WIDTH = 30;
+constexpr int SYMBOL_HEIGHT = 18;
+// The keep at the middle of the plots, as the panel's plots are laid around it.
+constexpr float KEEP_X = 209.0f;
+constexpr float KEEP_Y = 245.0f;
+
+const SColor PARCHMENT_TOP = DT_Rgb(0x4A3A28);
+const SColor PARCHMENT_BOTTOM = DT_Rgb(0x241A12);
+
+void PaintPanel(CCanvas& c, int nHeight)
+{
+    c.FillRoundRect(1, 1, PANEL_WIDTH - 1, float(nHeight), 10, DT_DialogGold());
+    c.FillRoundRectGradient(3, 3, PANEL_WIDTH - 3, float(nHeight), 9, PARCHMENT_TOP, PARCHMENT_BOTTOM);
+}
+
+// Soft edges blend the key colour into a keyed picture: a pixel more key than picture becomes key,
+// the others lose the key's tint, so that no pink rim shows around small icons.
+void Unfringe(CCanvas& c)
+{
+    const SColor key = DT_DialogKeyColour();
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+        {
+            const SColor p = c.Get(x, y);
+            const float fKey = std::min(p.r, p.b) - p.g;
+            if (fKey > 0.45f)
+                c.Set(x, y, key);
+            else if (fKey > 0.1f)
+                c.Set(x, y, DT_Rgb(0x2A2016));
+        }
+}
+
+// A sunken well for a part of the panel.
+void Well(CCanvas& c, int x0, int y0, int x1, int y1)
+{
+    c.FillRoundRect(float(x0), float(y0), float(x1), float(y1), 4, DT_Rgb(0x1C150E));
+    c.Bevel(x0, y0, x1, y1, 2, 0.4f, true);
+}
+
+void PaintStatusArea(CCanvas& c)
+{
+    PaintPanel(c, STATUS_AREA_HEIGHT);
+    c.Line(20, 46, PANEL_WIDTH - 20, 46, 1.5f, DT_DialogGold());
+    Well(c, 16, 49, 296, 148);
+    Well(c, 302, 49, PANEL_WIDTH - 16, 148);
+}
+
+// The green ground around the keep where the castle's buildings stand.
+void PaintGrounds(CCanvas& c)
+{
+    c.FillRoundRect(28, 192, 392, 336, 10, DT_Rgb(0x3A5A2A));
+    c.FillRoundRectGradient(31, 195, 389, 333, 8, DT_Rgb(0x5C7E3C), DT_Rgb(0x3E5C28));
+    c.Bevel(28, 192, 392, 336, 2, 0.4f, true);
+    // The keep: a stone tower with a red roof.
+    const SColor stone = DT_Rgb(0xB0A890), dark = DT_Rgb(0x6A6050);
+    c.FillRoundRect(KEEP_X - 14, KEEP_Y - 8, KEEP_X + 14, KEEP_Y + 11, 1, dark);
+    c.FillRoundRect(KEEP_X - 12, KEEP_Y - 7, KEEP_X + 12, KEEP_Y + 10, 1, stone);
+    c.FillPolygon({{KEEP_X - 16, KEEP_Y - 7}, {KEEP_X, KEEP_Y - 20}, {KEEP_X + 16, KEEP_Y - 7}}, DT_Rgb(0x8A3A2A));
+    c.FillRoundRect(KEEP_X - 3, KEEP_Y + 2, KEEP_X + 3, KEEP_Y + 10, 2, DT_Rgb(0x2A1E14));
+}
+
+void PaintManagementFrame(CCanvas& c)
+{
+    PaintPanel(c, FRAME_HEIGHT);
+    Well(c, 16, 8, PANEL_WIDTH - 16, 113);
+    Well(c, 16, 116, PANEL_WIDTH - 16, 164);
+    c.Line(20, 168, PANEL_WIDTH - 20, 168, 1.5f, DT_DialogGold());
+    PaintGrounds(c);
+    Well(c, 398, 206, PANEL_WIDTH - 12, 370);
+}
+
+// The plots in their six looks: free, free under the pointer, free and chosen; built, built under
+// the pointer, built and chosen.
+void PaintSlots(CCanvas& c)
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        const float x0 = float(i * SLOT_WIDTH);
+        const bool bBuilt = i >= 3;
+        const int nLook = i % 3;
+        const SColor rim = nLook == 2 ? DT_Rgb(0xFFD860) : nLook == 1 ? DT_Rgb(0xF0E8C8) : DT_Rgb(0x2A2016);
+        SColor ground = bBuilt ? DT_Rgb(0x8A6A44) : DT_Rgb(0x7A8E4A);
+        if (nLook == 1)
+            ground = DT_Mix(ground, DT_Rgb(0xFFFFFF), 0.25f);
+        c.FillRoundRect(x0 + 1, 1, x0 + SLOT_WIDTH - 1, SLOT_HEIGHT - 1, 4, rim);
+        c.FillRoundRect(x0 + 3, 3, x0 + SLOT_WIDTH - 3, SLOT_HEIGHT - 3, 3, ground);
+        if (!bBuilt)
+        {
+            // Stakes at the corners of a free plot.
+            for (float dx : {6.0f, SLOT_WIDTH - 8.0f})
+                for (float dy : {5.0f, SLOT_HEIGHT - 7.0f})
+                    c.FillRoundRect(x0 + dx, dy, x0 + dx + 2, dy + 2, 0, DT_Rgb(0x4A3420));
+        }
+    }
+    Unfringe(c);
+}
+
+// One building's symbol in its three looks: being built (pale, with scaffolding), standing,
+// damaged (dark).
+void PaintSymbol(CCanvas& c, const std::function<void(CCanvas&, float, const SColor&)>& draw)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x0 = float(i * SYMBOL_WIDTH);
+        const SColor tint = i == 0 ? DT_Rgb(0xC8C0B0) : i == 1 ? DT_Rgb(0xFFFFFF) : DT_Rgb(0x605040);
+        draw(c, x0, tint);
+        if (i == 0)
+            for (float dx : {5.0f, 15.0f, 25.0f})
+                c.Line(x0 + dx, 2, x0 + dx, SYMBOL_HEIGHT - 2, 1.0f, DT_Rgb(0x6A4420));
+    }
+    Unfringe(c);
+}
+
+SColor Tinted(uint32_t rgb, const SColor& tint)
+{
+    const SColor c = DT_Rgb(rgb);
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, 1.0f};
+}
+
+void House(CCanvas& c, float x0, const SColor& tint, uint32_t wall, uint32_t roof)
+{
+    c.FillRoundRect(x0 + 7, 8, x0 + 23, 17, 0, Tinted(wall, tint));
+    c.FillPolygon({{x0 + 5, 9}, {x0 + 15, 1}, {x0 + 25, 9}}, Tinted(roof, tint));
+    c.FillRoundRect(x0 + 13, 11, x0 + 17, 17, 0, Tinted(0x2A1E14, tint));
+}
+
+struct SBuildingPicture
+{
+    const char* pPath;
+    std::function<void(CCanvas&, float, const SColor&)> draw;
+};
+
+std::vector<SBuildingPicture> BuildingPictures()
+{
+    return {
+        {"images\\wrld\\wrld_icon_develop_barrack.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             House(c, x0, t, 0xB09070, 0x8A3A2A);
+             c.Line(x0 + 26, 2, x0 + 26, 17, 1.5f, Tinted(0x4A3420, t));
+             c.FillPolygon({{x0 + 26, 2}, {x0 + 29, 4}, {x0 + 26, 6}}, Tinted(0xD03020, t));
+         }},
+        {"images\\wrld\\wrld_icon_develop_blacksmith.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             c.FillPolygon({{x0 + 6, 6}, {x0 + 24, 6}, {x0 + 20, 10}, {x0 + 10, 10}}, Tinted(0x50505A, t));
+             c.FillRoundRect(x0 + 12, 10, x0 + 18, 15, 0, Tinted(0x50505A, t));
+             c.FillRoundRect(x0 + 8, 15, x0 + 22, 17, 0, Tinted(0x3A3A40, t));
+             c.Glow(x0 + 15, 5, 5, Tinted(0xFF8020, t));
+         }},
+        {"images\\wrld\\wrld_icon_develop_center.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             c.FillRoundRect(x0 + 7, 3, x0 + 23, 16, 2, Tinted(0xE8DCB0, t));
+             for (float y : {6.0f, 9.0f, 12.0f})
+                 c.Line(x0 + 10, y, x0 + 20, y, 1.0f, Tinted(0x5A4630, t));
+             c.FillRoundRect(x0 + 5, 2, x0 + 8, 17, 1, Tinted(0x8A6A44, t));
+             c.FillRoundRect(x0 + 22, 2, x0 + 25, 17, 1, Tinted(0x8A6A44, t));
+         }},
+        {"images\\wrld\\wrld_icon_develop_farm.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             c.FillRoundRect(x0 + 3, 9, x0 + 27, 17, 1, Tinted(0x7A5A30, t));
+             for (float x = 5; x < 26; x += 4)
+                 c.Line(x0 + x, 16, x0 + x, 4, 1.5f, Tinted(0xE0C040, t));
+         }},
+        {"images\\wrld\\wrld_icon_develop_hotel.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             House(c, x0, t, 0xD8C8A0, 0x3A5A8A);
+             c.FillRoundRect(x0 + 9, 10, x0 + 12, 13, 0, Tinted(0xFFE080, t));
+             c.FillRoundRect(x0 + 18, 10, x0 + 21, 13, 0, Tinted(0xFFE080, t));
+         }},
+        {"images\\wrld\\wrld_icon_develop_lumbermill.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             for (float y : {15.0f, 11.0f, 7.0f})
+             {
+                 c.FillRoundRect(x0 + 5, y - 3, x0 + 25, y + 1, 2, Tinted(0x8A5A2A, t));
+                 c.FillCircle(x0 + 25, y - 1, 2, Tinted(0xD0A060, t));
+             }
+         }},
+        {"images\\wrld\\wrld_icon_develop_market.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             c.FillRoundRect(x0 + 6, 9, x0 + 24, 17, 0, Tinted(0x8A6A44, t));
+             for (int i = 0; i < 4; ++i)
+                 c.FillPolygon({{x0 + 4 + i * 5.5f, 9}, {x0 + 6 + i * 5.5f, 3}, {x0 + 10 + i * 5.5f, 3}, {x0 + 9.5f + i * 5.5f, 9}},
+                               Tinted(i % 2 ? 0xF0F0F0 : 0xC03030, t));
+             c.FillCircle(x0 + 15, 14, 2, Tinted(0xE0B040, t));
+         }},
+        {"images\\wrld\\Wrld_icon_develop_stable.BMP",
+         [](CCanvas& c, float x0, const SColor& t)
+         {
+             c.Ring(x0 + 15, 10, 6, 3, Tinted(0x9090A0, t));
+             c.FillRoundRect(x0 + 8, 12, x0 + 22, 18, 0, Tinted(0x4A3A28, t));
+             c.FillRoundRect(x0 + 9, 13, x0 + 11, 16, 0, Tinted(0x9090A0, t));
+             c.FillRoundRect(x0 + 19, 13, x0 + 21, 16, 0, Tinted(0x9090A0, t));
+         }},
+    };
+}
+
+// A sheet of three plates with an arrow or mark drawn on each.
+void PaintMarkedButtons(CCanvas& c, uint32_t base, const std::function<void(CCanvas&, float, float, float)>& mark)
+{
+    DT_PaintDialogPlates(c, base, 3);
+    const float w = float(c.Width() / 3), h = float(c.Height());
+    for (int i = 0; i < 3; ++i)
+        mark(c, i * w + w / 2, h / 2 + (i == 2 ? 1.0f : 0.0f), h);
+}
+
+void Arrow(CCanvas& c, float cx, float cy, float size, bool bRight, const SColor& colour)
+{
+    const float d = bRight ? 1.0f : -1.0f;
+    c.FillPolygon({{cx - d * size * 0.4f, cy - size * 0.45f}, {cx + d * size * 0.5f, cy}, {cx - d * size * 0.4f, cy + size * 0.45f}},
+                  colour);
+}
+
+void BuildButtons(CBuildContext& context)
+{
+    const SColor ink = DT_Rgb(0xF2D88E);
+    auto sheet = [&](const std::string& path, int w, int h, uint32_t base,
+                     const std::function<void(CCanvas&, float, float, float)>& mark)
+    {
+        DT_BuildDialogPicture(context, path, 3 * w, h, [&](CCanvas& c) { PaintMarkedButtons(c, base, mark); }, true);
+    };
+    auto none = [](CCanvas&, float, float, float) {};
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPanelOpen.bmp"), 34, 22, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float) { c.FillPolygon({{cx - 7, cy + 4}, {cx, cy - 5}, {cx + 7, cy + 4}}, ink); });
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPanelClose.bmp"), 34, 22, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float) { c.FillPolygon({{cx - 7, cy - 4}, {cx, cy + 5}, {cx + 7, cy - 4}}, ink); });
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_PrevCastle.bmp"), 24, 22, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, false, ink); });
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_NextCastle.bmp"), 24, 22, 0x6A5030,
+          [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, true, ink); });
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityBuild.bmp"), 44, 18, 0x4A6A30, none);
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityDestroy.bmp"), 120, 22, 0x7A3020, none);
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPolicy.bmp"), 96, 22, 0x5A4A30, none);
+    // The zoom buttons: most, in, normal, out, least.
+    const char* const zoomMarks = "M+N-m";
+    for (int i = 0; i < 5; ++i)
+    {
+        const char mark = zoomMarks[i];
+        sheet(DT_FilePath(2871 + i), 28, 28, 0x5A4630,
+              [&, mark](CCanvas& c, float cx, float cy, float)
+              {
+                  c.Line(cx - 7, cy, cx + 7, cy, 2.5f, ink);
+                  if (mark == '+' || mark == 'M')
+                      c.Line(cx, cy - 7, cx, cy + 7, 2.5f, ink);
+                  if (mark == 'M' || mark == 'm')
+                      c.Ring(cx, cy, 10, 1.5f, ink);
+                  if (mark == 'N')
+                      c.FillCircle(cx, cy, 3, ink);
+              });
+    }
+    // End of turn: an hourglass; home: the keep.
+    sheet(DT_FilePath(2865), 66, 40, 0x7A5A2A,
+          [&](CCanvas& c, float cx, float cy, float)
+          {
+              c.FillPolygon({{cx - 9, cy - 13}, {cx + 9, cy - 13}, {cx, cy}}, ink);
+              c.FillPolygon({{cx, cy}, {cx - 9, cy + 13}, {cx + 9, cy + 13}}, ink);
+          });
+    sheet(DT_FilePath(10241), 40, 40, 0x5A4630,
+          [&](CCanvas& c, float cx, float cy, float)
+          {
+              c.FillRoundRect(cx - 8, cy - 3, cx + 8, cy + 11, 1, ink);
+              c.FillPolygon({{cx - 11, cy - 2}, {cx, cy - 13}, {cx + 11, cy - 2}}, ink);
+          });
+}
+} // namespace
+
+void DT_BuildWorldMapPanels(CBuildContext& context)
+{
+    const std::string statusArea = DT_FilePath(2843);
+    if (statusArea.empty())
+        return context.Fail("the status area has no file name");
+    DT_BuildDialogPicture(context, statusArea, PANEL_WIDTH, STATUS_AREA_HEIGHT, PaintStatusArea, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityStatusAreaFrame_citymanagement.bmp"),
+                          PANEL_WIDTH, FRAME_HEIGHT, PaintManagementFrame, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_textsprite.bmp"), 100, 18,
+                          [](CCanvas& c) { c.FillRoundRect(0, 0, 100, 18, 0, DT_Rgb(0x2A2016)); }, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_textsprite_sml.bmp"), 60, 18,
+                          [](CCanvas& c) { c.FillRoundRect(0, 0, 60, 18, 0, DT_Rgb(0x2A2016)); }, false);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_develop_facilities.BMP"), 6 * SLOT_WIDTH,
+                          SLOT_HEIGHT, PaintSlots, true);
+    for (const SBuildingPicture& picture : BuildingPictures())
+        DT_BuildDialogPicture(context, DT_EditionPath(picture.pPath), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
+                              [&](CCanvas& c) { PaintSymbol(c, picture.draw); }, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityBuildingHighlight.bmp"), 200, 19,
+                          [](CCanvas& c)
+                          {
+                              c.FillRoundRect(1, 1, 199, 18, 4, DT_Rgb(0xC8A050));
+                              c.FillRoundRectGradient(2, 2, 198, 17, 3, DT_Rgb(0x7A6030), DT_Rgb(0x4A3A20));
+                          },
+                          true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_interface_mini_map_section_cover.bmp"), 400, 191,
+                          [](CCanvas& c) { c.FillRoundRect(0, 0, 400, 191, 12, DT_Rgb(0x100C08)); }, false);
+    BuildButtons(context);
+}

@@ -292,6 +292,8 @@ public:
     int32_t HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     // The end-turn button: the turn ends as the Enter key ends it.
     void OnEndTurnButton();
+    // The castle's name as the player reads it.
+    static std::u16string GetCastleDisplayName(const CCastle& castle);
     // The text of a panel cell: the label of the sprite (nothing when either is missing).
     void SetPanelText(int32_t nSpriteID, const std::u16string& text);
     void SetPanelText(int32_t nSpriteID, const char* pText);

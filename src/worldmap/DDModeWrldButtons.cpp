@@ -64,19 +64,19 @@ const SPanelButton STATUS_AREA_BUTTONS[] = {
 constexpr int32_t BUILD_BUTTON_SET = 3024;
 constexpr const char* BUILD_BUTTON_PATH = "images\\wrld\\wrld_btn_CityBuild.bmp";
 constexpr const char* BUILD_TIPS[] = {
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BARRACK",    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BLACKSMITH",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_RESEARCH",   "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_FARM",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_HOTEL",      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_LUMBERMILL",
-    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_MARKET",     "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_STABLE",
+    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BARRACK",  "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_BLACKSMITH",
+    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_RESEARCH", "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_FARM",
+    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_HOTEL",    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_LUMBERMILL",
+    "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_MARKET",   "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_BUILD_STABLE",
 };
 const SPanelButton FRAME_BUTTONS[] = {
-    {CDDModeWrld::DESTROY_BUTTON, 3025, "images\\wrld\\wrld_btn_CityDestroy.bmp", CPoint2i(404, 384),
+    {CDDModeWrld::DESTROY_BUTTON, 3025, "images\\wrld\\wrld_btn_CityDestroy.bmp", CPoint2i(404, 372),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_DESTROY_BUILDING", "LOCALTEXT_CITY_MANAGEMENT_DESTROY_BUTTON"},
-    {CDDModeWrld::POLICY_AGGRESSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(140, 174),
+    {CDDModeWrld::POLICY_AGGRESSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(100, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_AGGRESSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_AGGRESSIVE"},
-    {CDDModeWrld::POLICY_DEFENSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(240, 174),
+    {CDDModeWrld::POLICY_DEFENSIVE_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(214, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_DEFENSIVE", "LOCALTEXT_CITY_MANAGEMENT_POLICY_DEFENSIVE"},
-    {CDDModeWrld::POLICY_MANUAL_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(340, 174),
+    {CDDModeWrld::POLICY_MANUAL_BUTTON, 3026, "images\\wrld\\wrld_btn_CityPolicy.bmp", CPoint2i(328, 400),
      "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_POLICY_MANUAL", "LOCALTEXT_CITY_MANAGEMENT_POLICY_MANUAL"},
 };
 constexpr int32_t HIGHLIGHT_SET = 3027;
@@ -102,7 +102,8 @@ constexpr int32_t HIGHEST_CASTLE_ID = 37;
 bool IsMapButton(int32_t nID)
 {
     return nID == CDDModeWrld::END_TURN_BUTTON || nID == CDDModeWrld::HOME_BUTTON ||
-           (nID >= CDDModeWrld::FIRST_ZOOM_BUTTON && nID < CDDModeWrld::FIRST_ZOOM_BUTTON + CDDModeWrld::ZOOM_BUTTON_COUNT);
+           (nID >= CDDModeWrld::FIRST_ZOOM_BUTTON &&
+            nID < CDDModeWrld::FIRST_ZOOM_BUTTON + CDDModeWrld::ZOOM_BUTTON_COUNT);
 }
 
 void AddToolTip(CScene& scene, CDDSprite* pSprite, const char* pKey)
@@ -136,9 +137,9 @@ void CDDModeWrld::CreatePanelButtons()
                pScene->NewOverlayImageSprite(FILE_GetFileName(HOME_FILE), HOME_SET, HOME_BUTTON, 1, 3, nHomeX,
                                              END_TURN_AT.y, BUTTON_DEPTH, true),
                "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_HOME");
-    if (CDDSprite* pCover = pScene->NewOverlayImageSprite(GAME_GetEditionPath(SECTION_COVER_PATH), SECTION_COVER_SET,
-                                                          SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH,
-                                                          false))
+    if (CDDSprite* pCover =
+            pScene->NewOverlayImageSprite(GAME_GetEditionPath(SECTION_COVER_PATH), SECTION_COVER_SET,
+                                          SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH, false))
     {
         pCover->SetTranslucent(true, false);
         pCover->SetAlpha(SECTION_COVER_ALPHA);
@@ -154,13 +155,18 @@ void CDDModeWrld::CreatePanelButtons()
                                                       CITY_PANEL_CLOSED_Y, nFrameDepth, true);
     auto newButton = [&](CDDSprite* pParent, const SPanelButton& button)
     {
-        CDDSprite* pButton = pParent ? pScene->NewOverlayImageSetSlaveSprite(pParent, GAME_GetEditionPath(button.pPath),
-                                                                             button.nSetID, button.nID, 1, 3,
-                                                                             button.at.x, button.at.y, 2, true)
-                                     : nullptr;
+        CDDSprite* pButton =
+            pParent ? pScene->NewOverlayImageSetSlaveSprite(pParent, GAME_GetEditionPath(button.pPath), button.nSetID,
+                                                            button.nID, 1, 3, button.at.x, button.at.y, 2, true)
+                    : nullptr;
         AddToolTip(*pScene, pButton, button.pToolTip);
         if (pButton && button.pCaption)
+        {
             AttachLabel(pButton, button.nID, button.pCaption);
+            // The caption stands in the middle of the plate's height.
+            if (CRenderObj* pCaption = pButton->GetLabel())
+                pCaption->m_nY = 2;
+        }
         return pButton;
     };
     for (const SPanelButton& button : STATUS_AREA_BUTTONS)
@@ -171,10 +177,10 @@ void CDDModeWrld::CreatePanelButtons()
                            BUILD_TIPS[i], "LOCALTEXT_CITY_MANAGEMENT_BUILD_BUTTON"});
     for (const SPanelButton& button : FRAME_BUTTONS)
         newButton(pFrame, button);
-    if (CDDSprite* pHighlight = pFrame ? pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(HIGHLIGHT_PATH),
-                                                                               HIGHLIGHT_SET, BUILDING_HIGHLIGHT_SPRITE,
-                                                                               1, 1, 400, 213, 1, true)
-                                   : nullptr)
+    if (CDDSprite* pHighlight =
+            pFrame ? pScene->NewOverlayImageSetSlaveSprite(pFrame, GAME_GetEditionPath(HIGHLIGHT_PATH), HIGHLIGHT_SET,
+                                                           BUILDING_HIGHLIGHT_SPRITE, 1, 1, 400, 213, 1, true)
+                   : nullptr)
     {
         pHighlight->m_bNoHitTest = true;
         pHighlight->SetVisible(false);

@@ -15,6 +15,7 @@
 #include "shell/TextStartup.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
+#include "ui/LocalTextManager.h"
 #include "ui/TextBlock.h"
 
 #include <cstdio>
@@ -88,8 +89,11 @@ const SInfoValue INFO_VALUES[] = {
 
 // The stock lines: sprite and resource category.
 const std::pair<int32_t, int32_t> RESOURCE_LINES[] = {
-    {SUPPLIES_VALUE, CASTLE_CATEGORY_SUPPLIES}, {LIGHT_INFANTRY_VALUE, 1}, {HEAVY_INFANTRY_VALUE, 0},
-    {ARCHERS_VALUE, 3},                         {CAVALRY_VALUE, 2},
+    {SUPPLIES_VALUE, CASTLE_CATEGORY_SUPPLIES},
+    {LIGHT_INFANTRY_VALUE, 1},
+    {HEAVY_INFANTRY_VALUE, 0},
+    {ARCHERS_VALUE, 3},
+    {CAVALRY_VALUE, 2},
 };
 
 std::u16string Widen(const char* p)
@@ -100,11 +104,29 @@ std::u16string Widen(const char* p)
     return text;
 }
 
-const CTextBlock* NationNameBlock(const CNation* pNation)
+// The localised text of a name's block, or the name as the campaign writes it when the text file
+// has no block for it.
+std::u16string LocalisedName(int32_t nIndex, int32_t nUnknownIndex, const char* pName)
 {
-    return pNation ? DLG_GetTextTemplate(GAME_LookupNationNameId(pNation->GetName().GetText())) : nullptr;
+    const CTextBlock* pBlock = nIndex > 0 && nIndex != nUnknownIndex ? DLG_GetTextTemplate(nIndex) : nullptr;
+    return pBlock && !pBlock->GetTextString().empty() ? pBlock->GetTextString() : Widen(pName);
+}
+
+std::u16string NationName(const CNation* pNation)
+{
+    if (!pNation)
+        return u"??";
+    const CMyString name = pNation->GetName();
+    return LocalisedName(GAME_LookupNationNameId(name.GetText()), UNKNOWN_NATION_NAME_INDEX, name.GetText());
 }
 } // namespace
+
+std::u16string CDDModeWrld::GetCastleDisplayName(const CCastle& castle)
+{
+    const int32_t nUnknown =
+        g_pLocalTextManager ? g_pLocalTextManager->GetTextIndex("LOCALTEXT_Jusk_CASTLENAME_UNKNOWN") : -1;
+    return LocalisedName(GAME_LookupCityNameId(CMyString(castle.GetName())), nUnknown, castle.GetName());
+}
 
 void CDDModeWrld::SetPanelText(int32_t nSpriteID, const std::u16string& text)
 {
@@ -150,9 +172,8 @@ void CDDModeWrld::ShowCastlePicture(const CCastle* pCastle)
     {
         const CDDSprite* pFrame = pScene->GetSprite(MINIMAP_FRAME_SPRITE);
         const int32_t nDepth = (pFrame ? pFrame->m_nDepth : SCROLL_OVERLAY_DEPTH) + 1;
-        pScene->NewOverlayImageSprite(FILE_GetFileName(STATUS_AREA_FILE), CITY_STATUS_AREA_SET,
-                                      CITY_STATUS_AREA_SPRITE, 1, 1, CITY_PANEL_X,
-                                      CITY_PANEL_CLOSED_Y - STATUS_AREA_HEIGHT, nDepth, true);
+        pScene->NewOverlayImageSprite(FILE_GetFileName(STATUS_AREA_FILE), CITY_STATUS_AREA_SET, CITY_STATUS_AREA_SPRITE,
+                                      1, 1, CITY_PANEL_X, CITY_PANEL_CLOSED_Y - STATUS_AREA_HEIGHT, nDepth, true);
     }
     if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE); pTitle && !pCastle)
         pTitle->SetVisible(false);
@@ -196,8 +217,7 @@ void CDDModeWrld::UpdateCityInfoPanel(const CCastle* pCastle)
 {
     if (!pCastle || !m_pScene)
         return;
-    const CTextBlock* pNation = NationNameBlock(pCastle->GetNation());
-    SetPanelText(NATION_VALUE, pNation ? pNation->GetTextString() : std::u16string());
+    SetPanelText(NATION_VALUE, NationName(pCastle->GetNation()));
     CPerson* pLeader = pCastle->GetLeader();
     SetPanelText(GOVERNOR_VALUE, pLeader && pLeader->GetName() ? std::u16string(pLeader->GetName()) : u"??");
     if (const CDDSprite* pGovernor = m_pScene->GetSprite(GOVERNOR_VALUE))
@@ -223,8 +243,7 @@ void CDDModeWrld::ShowForeignCastleInfo(const CCastle* pCastle)
 {
     if (!pCastle)
         return;
-    const CTextBlock* pNation = NationNameBlock(pCastle->GetNation());
-    SetPanelText(NATION_VALUE, pNation ? pNation->GetTextString() : u"??");
+    SetPanelText(NATION_VALUE, NationName(pCastle->GetNation()));
     for (int32_t nSpriteID : {GOVERNOR_VALUE, GENERALS_VALUE, ARMIES_VALUE, POPULATION_VALUE})
         SetPanelText(nSpriteID, u"??");
     for (const auto& line : RESOURCE_LINES)

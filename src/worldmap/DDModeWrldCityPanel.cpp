@@ -75,7 +75,7 @@ const SPanelLabel FIGURE_LABELS[] = {
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_PRODUCTION_RATE_LABEL"},
     {104143, CPoint2i(494, 121), 66, "LOCALTEXT_CITY_MANAGEMENT_MODIFIER_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_MODIFIER_LABEL"},
-    {104188, CPoint2i(28, 178), 111, "LOCALTEXT_CITY_MANAGEMENT_CASTLE_POLICY_LABEL", nullptr},
+    {104188, CPoint2i(28, 402), 111, "LOCALTEXT_CITY_MANAGEMENT_CASTLE_POLICY_LABEL", nullptr},
     {104189, CPoint2i(404, 213), 112, "LOCALTEXT_CITY_MANAGEMENT_BARRACK_LABEL",
      "LOCALTEXT_STD_TOOLTIP_WRLD_CITY_MANAGEMENT_BARRACK_LABEL"},
     {104190, CPoint2i(404, 232), 113, "LOCALTEXT_CITY_MANAGEMENT_BLACKSMITH_LABEL",
@@ -202,8 +202,8 @@ void CDDModeWrld::NewTroopRowSeparators()
         for (int32_t k = 0; k < 2; ++k)
         {
             const int32_t nID = FIRST_SEPARATOR + nRow * 2 + k;
-            CDDSprite* pCell = NewCityPanelLabel(nID, SMALL_ROW_SET, CPoint2i(SEPARATOR_COLUMNS[k], SOLDIER_ROW_Y[nRow]),
-                                                 1, nullptr, nullptr);
+            CDDSprite* pCell = NewCityPanelLabel(
+                nID, SMALL_ROW_SET, CPoint2i(SEPARATOR_COLUMNS[k], SOLDIER_ROW_Y[nRow]), 1, nullptr, nullptr);
             AttachValue(pCell, nID, VALUE_FONT, TEXT_ALIGN_LEFT, 20);
             SetPanelText(nID, "/ ");
         }
@@ -269,8 +269,8 @@ void CDDModeWrld::UpdateDevelopmentValues()
     {
         const int32_t nCategory = SOLDIER_CATEGORIES[nRow];
         const int32_t nReserve = pCastle->GetResourceTotal(nCategory, false, false, false, false);
-        const int32_t anValues[] = {pCastle->GetResourceTotal(nCategory, true, true, false, false) - nReserve,
-                                    nReserve, pCastle->GetResourceCapacity(nCategory, true)};
+        const int32_t anValues[] = {pCastle->GetResourceTotal(nCategory, true, true, false, false) - nReserve, nReserve,
+                                    pCastle->GetResourceCapacity(nCategory, true)};
         for (int32_t c = 0; c < 3; ++c)
             SetPanelText(FIRST_SOLDIER_VALUE + nRow * 5 + c, Format("%d", anValues[c]).c_str());
         SetPanelText(FIRST_SOLDIER_VALUE + nRow * 5 + 3,
@@ -284,8 +284,7 @@ void CDDModeWrld::UpdateDevelopmentValues()
                  Format("%d", pCastle->GetResourceCapacity(CASTLE_CATEGORY_SUPPLIES, true)).c_str());
     SetPanelText(FIRST_SUPPLY_VALUE + 2,
                  Format("+%d", pCastle->GetOutputWithGovernor(CASTLE_CATEGORY_SUPPLIES)).c_str());
-    SetPanelText(FIRST_SUPPLY_VALUE + 3,
-                 Format("+%d", pCastle->GetDevelopmentBonus(CASTLE_CATEGORY_SUPPLIES)).c_str());
+    SetPanelText(FIRST_SUPPLY_VALUE + 3, Format("+%d", pCastle->GetDevelopmentBonus(CASTLE_CATEGORY_SUPPLIES)).c_str());
     // Each building: how many stand finished, and how many are still being built.
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(BUILDINGS)); ++i)
     {

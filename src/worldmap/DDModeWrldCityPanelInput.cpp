@@ -38,8 +38,8 @@ struct SHighlightRow
     int32_t nType;
     int32_t y;
 };
-constexpr SHighlightRow HIGHLIGHT_ROWS[] = {{1, 213}, {9, 232}, {12, 251}, {8, 270},
-                                            {13, 289}, {14, 308}, {3, 327}, {4, 346}};
+constexpr SHighlightRow HIGHLIGHT_ROWS[] = {{1, 213},  {9, 232},  {12, 251}, {8, 270},
+                                            {13, 289}, {14, 308}, {3, 327},  {4, 346}};
 constexpr int32_t HIGHLIGHT_X = 400;
 // The status area's height: it rides on top of the panel.
 constexpr int32_t STATUS_AREA_HEIGHT = 177;
@@ -51,12 +51,14 @@ bool Hits(const CDDSprite* pSprite, const CPoint2i& point)
 
 bool IsBuildButton(int32_t nID)
 {
-    return nID >= CDDModeWrld::FIRST_BUILD_BUTTON && nID < CDDModeWrld::FIRST_BUILD_BUTTON + CDDModeWrld::BUILD_BUTTON_COUNT;
+    return nID >= CDDModeWrld::FIRST_BUILD_BUTTON &&
+           nID < CDDModeWrld::FIRST_BUILD_BUTTON + CDDModeWrld::BUILD_BUTTON_COUNT;
 }
 
 bool IsSlot(int32_t nID)
 {
-    return nID >= CDDModeWrld::FIRST_SLOT_SPRITE && nID < CDDModeWrld::FIRST_SLOT_SPRITE + CDDModeWrld::SLOT_SPRITE_COUNT;
+    return nID >= CDDModeWrld::FIRST_SLOT_SPRITE &&
+           nID < CDDModeWrld::FIRST_SLOT_SPRITE + CDDModeWrld::SLOT_SPRITE_COUNT;
 }
 
 void SetButtonActive(CDDSprite* pButton, bool bActive)
@@ -219,7 +221,8 @@ bool CDDModeWrld::HandleCityPanelClick(const CPoint2i& point)
             m_pSelectedBlockSprite = pSlot;
             // A free plot offers the buildings, a built one only its demolition.
             for (int32_t b = 0; b < BUILD_BUTTON_COUNT; ++b)
-                SetButtonActive(m_pScene->GetSprite(FIRST_BUILD_BUTTON + b), (FIRST_BUILD_BUTTON + b == DESTROY_BUTTON) != bFree);
+                SetButtonActive(m_pScene->GetSprite(FIRST_BUILD_BUTTON + b),
+                                (FIRST_BUILD_BUTTON + b == DESTROY_BUTTON) != bFree);
             break;
         }
     for (int32_t nID = POLICY_AGGRESSIVE_BUTTON; nID <= POLICY_MANUAL_BUTTON; ++nID)

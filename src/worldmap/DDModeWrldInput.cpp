@@ -9,7 +9,6 @@
 #include "nations/Nation.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
-#include "shell/TextStartup.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
 #include "ui/TextBlock.h"
@@ -144,8 +143,7 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
         ShowForeignCastleInfo(m_pSelectedCastle);
     if (CDDSprite* pTitle = m_pScene->GetSprite(CITY_NAME_SPRITE))
     {
-        const CTextBlock* pName = DLG_GetTextTemplate(GAME_LookupCityNameId(CMyString(m_pSelectedCastle->GetName())));
-        SetPanelText(CITY_NAME_SPRITE, pName ? pName->GetTextString() : std::u16string());
+        SetPanelText(CITY_NAME_SPRITE, GetCastleDisplayName(*m_pSelectedCastle));
         pTitle->SetVisible(true);
     }
     SetPolicyButtons(m_pSelectedCastle);

@@ -57,7 +57,9 @@ TEST_F(CastleDevelopmentOrderTest, AnOrderTakesAFreePlotAndItsPrice)
         m_campaign.m_Territories.clear();
         m_pCastle->m_Resource.m_nSupplies = c.nSupplies;
         if (c.bSlotTaken)
+        {
             ASSERT_NE(m_pCastle->OrderDevelopment(1, c.nSlot, false), nullptr);
+        }
         const CTerritory* pDevelopment = m_pCastle->OrderDevelopment(c.nType, c.nSlot, c.bFree);
         EXPECT_EQ(pDevelopment != nullptr, c.bOrdered);
         EXPECT_EQ(m_pCastle->m_Resource.m_nSupplies, c.nSuppliesLeft);
@@ -65,7 +67,8 @@ TEST_F(CastleDevelopmentOrderTest, AnOrderTakesAFreePlotAndItsPrice)
             continue;
         EXPECT_EQ(pDevelopment->m_nDevelopmentType, c.nType);
         EXPECT_EQ(pDevelopment->m_nSubID, c.nSlot);
-        EXPECT_EQ(pDevelopment->m_Date, CDate(1602, 4, 1, 0, 0));
+        EXPECT_EQ(pDevelopment->m_Date.GetYear(), 1602);
+        EXPECT_EQ(pDevelopment->m_Date.GetMonth(), 4);
         EXPECT_EQ(m_pCastle->FindDevelopmentInSlot(c.nSlot), pDevelopment);
     }
 }

@@ -88,7 +88,9 @@ TEST_F(WorldMapCityPanelTest, ThePlayersCastleOpensWithItsOwnFigures)
     const CDDSprite* pFrame = Sprite(CDDModeWrld::CITY_MANAGEMENT_FRAME_SPRITE);
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetPosition(), CPoint2i(412, 267));
-    EXPECT_EQ(Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nY + Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nHeight, 267);
+    EXPECT_EQ(Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nY +
+                  Sprite(CDDModeWrld::CITY_STATUS_AREA_SPRITE)->m_nHeight,
+              267);
     EXPECT_EQ(Text(PANEL_SUPPLIES), "5432");
     EXPECT_TRUE(Sprite(CDDModeWrld::SECTION_COVER_SPRITE)->IsVisible());
     EXPECT_TRUE(Sprite(CDDModeWrld::CLOSE_CITY_PANEL_BUTTON)->IsVisible());

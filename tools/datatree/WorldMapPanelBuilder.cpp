@@ -19,7 +19,7 @@ namespace
 {
 constexpr int PANEL_WIDTH = 612;
 constexpr int STATUS_AREA_HEIGHT = 177;
-constexpr int FRAME_HEIGHT = 501;
+constexpr int FRAME_HEIGHT = 440;
 constexpr int SLOT_WIDTH = 36;
 constexpr int SLOT_HEIGHT = 22;
 constexpr int SYMBOL_WIDTH = 30;
@@ -88,9 +88,10 @@ void PaintManagementFrame(CCanvas& c)
     PaintPanel(c, FRAME_HEIGHT);
     Well(c, 16, 8, PANEL_WIDTH - 16, 113);
     Well(c, 16, 116, PANEL_WIDTH - 16, 164);
-    c.Line(20, 168, PANEL_WIDTH - 20, 168, 1.5f, DT_DialogGold());
     PaintGrounds(c);
     Well(c, 398, 206, PANEL_WIDTH - 12, 370);
+    // The policy row under the grounds.
+    Well(c, 16, 394, 448, 428);
 }
 
 // The plots in their six looks: free, free under the pointer, free and chosen; built, built under
@@ -103,6 +104,8 @@ void PaintSlots(CCanvas& c)
         const bool bBuilt = i >= 3;
         const int nLook = i % 3;
         const SColor rim = nLook == 2 ? DT_Rgb(0xFFD860) : nLook == 1 ? DT_Rgb(0xF0E8C8) : DT_Rgb(0x2A2016);
+        // The plots lie on the grounds: their corners show the grass.
+        c.FillRoundRect(x0, 0, x0 + SLOT_WIDTH, SLOT_HEIGHT, 0, DT_Rgb(0x4D6D32));
         SColor ground = bBuilt ? DT_Rgb(0x8A6A44) : DT_Rgb(0x7A8E4A);
         if (nLook == 1)
             ground = DT_Mix(ground, DT_Rgb(0xFFFFFF), 0.25f);
@@ -116,7 +119,6 @@ void PaintSlots(CCanvas& c)
                     c.FillRoundRect(x0 + dx, dy, x0 + dx + 2, dy + 2, 0, DT_Rgb(0x4A3420));
         }
     }
-    Unfringe(c);
 }
 
 // One building's symbol in its three looks: being built (pale, with scaffolding), standing,
@@ -209,7 +211,10 @@ std::vector<SBuildingPicture> BuildingPictures()
          {
              c.FillRoundRect(x0 + 6, 9, x0 + 24, 17, 0, Tinted(0x8A6A44, t));
              for (int i = 0; i < 4; ++i)
-                 c.FillPolygon({{x0 + 4 + i * 5.5f, 9}, {x0 + 6 + i * 5.5f, 3}, {x0 + 10 + i * 5.5f, 3}, {x0 + 9.5f + i * 5.5f, 9}},
+                 c.FillPolygon({{x0 + 4 + i * 5.5f, 9},
+                                {x0 + 6 + i * 5.5f, 3},
+                                {x0 + 10 + i * 5.5f, 3},
+                                {x0 + 9.5f + i * 5.5f, 9}},
                                Tinted(i % 2 ? 0xF0F0F0 : 0xC03030, t));
              c.FillCircle(x0 + 15, 14, 2, Tinted(0xE0B040, t));
          }},
@@ -236,7 +241,9 @@ void PaintMarkedButtons(CCanvas& c, uint32_t base, const std::function<void(CCan
 void Arrow(CCanvas& c, float cx, float cy, float size, bool bRight, const SColor& colour)
 {
     const float d = bRight ? 1.0f : -1.0f;
-    c.FillPolygon({{cx - d * size * 0.4f, cy - size * 0.45f}, {cx + d * size * 0.5f, cy}, {cx - d * size * 0.4f, cy + size * 0.45f}},
+    c.FillPolygon({{cx - d * size * 0.4f, cy - size * 0.45f},
+                   {cx + d * size * 0.5f, cy},
+                   {cx - d * size * 0.4f, cy + size * 0.45f}},
                   colour);
 }
 
@@ -246,20 +253,25 @@ void BuildButtons(CBuildContext& context)
     auto sheet = [&](const std::string& path, int w, int h, uint32_t base,
                      const std::function<void(CCanvas&, float, float, float)>& mark)
     {
-        DT_BuildDialogPicture(context, path, 3 * w, h, [&](CCanvas& c) { PaintMarkedButtons(c, base, mark); }, true);
+        DT_BuildDialogPicture(
+            context, path, 3 * w, h, [&](CCanvas& c) { PaintMarkedButtons(c, base, mark); }, true);
     };
     auto none = [](CCanvas&, float, float, float) {};
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPanelOpen.bmp"), 34, 22, 0x6A5030,
-          [&](CCanvas& c, float cx, float cy, float) { c.FillPolygon({{cx - 7, cy + 4}, {cx, cy - 5}, {cx + 7, cy + 4}}, ink); });
+          [&](CCanvas& c, float cx, float cy, float) {
+              c.FillPolygon({{cx - 7, cy + 4}, {cx, cy - 5}, {cx + 7, cy + 4}}, ink);
+          });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPanelClose.bmp"), 34, 22, 0x6A5030,
-          [&](CCanvas& c, float cx, float cy, float) { c.FillPolygon({{cx - 7, cy - 4}, {cx, cy + 5}, {cx + 7, cy - 4}}, ink); });
+          [&](CCanvas& c, float cx, float cy, float) {
+              c.FillPolygon({{cx - 7, cy - 4}, {cx, cy + 5}, {cx + 7, cy - 4}}, ink);
+          });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_PrevCastle.bmp"), 24, 22, 0x6A5030,
           [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, false, ink); });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_NextCastle.bmp"), 24, 22, 0x6A5030,
           [&](CCanvas& c, float cx, float cy, float h) { Arrow(c, cx, cy, h * 0.55f, true, ink); });
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityBuild.bmp"), 44, 18, 0x4A6A30, none);
     sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityDestroy.bmp"), 120, 22, 0x7A3020, none);
-    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPolicy.bmp"), 96, 22, 0x5A4A30, none);
+    sheet(DT_EditionPath("images\\wrld\\wrld_btn_CityPolicy.bmp"), 110, 22, 0x5A4A30, none);
     // The zoom buttons: most, in, normal, out, least.
     const char* const zoomMarks = "M+N-m";
     for (int i = 0; i < 5; ++i)
@@ -301,23 +313,28 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
     DT_BuildDialogPicture(context, statusArea, PANEL_WIDTH, STATUS_AREA_HEIGHT, PaintStatusArea, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityStatusAreaFrame_citymanagement.bmp"),
                           PANEL_WIDTH, FRAME_HEIGHT, PaintManagementFrame, true);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_textsprite.bmp"), 100, 18,
-                          [](CCanvas& c) { c.FillRoundRect(0, 0, 100, 18, 0, DT_Rgb(0x2A2016)); }, false);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\cmn\\cmn_textsprite_sml.bmp"), 60, 18,
-                          [](CCanvas& c) { c.FillRoundRect(0, 0, 60, 18, 0, DT_Rgb(0x2A2016)); }, false);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_textsprite.bmp"), 100, 18,
+        [](CCanvas& c) { c.FillRoundRect(0, 0, 100, 18, 0, DT_Rgb(0x2A2016)); }, false);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\cmn\\cmn_textsprite_sml.bmp"), 60, 18,
+        [](CCanvas& c) { c.FillRoundRect(0, 0, 60, 18, 0, DT_Rgb(0x2A2016)); }, false);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_develop_facilities.BMP"), 6 * SLOT_WIDTH,
-                          SLOT_HEIGHT, PaintSlots, true);
+                          SLOT_HEIGHT, PaintSlots, false);
     for (const SBuildingPicture& picture : BuildingPictures())
-        DT_BuildDialogPicture(context, DT_EditionPath(picture.pPath), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
-                              [&](CCanvas& c) { PaintSymbol(c, picture.draw); }, true);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityBuildingHighlight.bmp"), 200, 19,
-                          [](CCanvas& c)
-                          {
-                              c.FillRoundRect(1, 1, 199, 18, 4, DT_Rgb(0xC8A050));
-                              c.FillRoundRectGradient(2, 2, 198, 17, 3, DT_Rgb(0x7A6030), DT_Rgb(0x4A3A20));
-                          },
-                          true);
-    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_interface_mini_map_section_cover.bmp"), 400, 191,
-                          [](CCanvas& c) { c.FillRoundRect(0, 0, 400, 191, 12, DT_Rgb(0x100C08)); }, false);
+        DT_BuildDialogPicture(
+            context, DT_EditionPath(picture.pPath), 3 * SYMBOL_WIDTH, SYMBOL_HEIGHT,
+            [&](CCanvas& c) { PaintSymbol(c, picture.draw); }, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_icon_CityBuildingHighlight.bmp"), 200, 19,
+        [](CCanvas& c)
+        {
+            c.FillRoundRect(1, 1, 199, 18, 4, DT_Rgb(0xC8A050));
+            c.FillRoundRectGradient(2, 2, 198, 17, 3, DT_Rgb(0x7A6030), DT_Rgb(0x4A3A20));
+        },
+        true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\wrld\\wrld_interface_mini_map_section_cover.bmp"), 400, 191,
+        [](CCanvas& c) { c.FillRoundRect(0, 0, 400, 191, 12, DT_Rgb(0x100C08)); }, false);
     BuildButtons(context);
 }

@@ -157,6 +157,8 @@ void PaintInfoSlot(CCanvas& c)
 {
     c.FillRoundRect(1, 1, INFO_SLOT_WIDTH - 1, INFO_SLOT_HEIGHT, 8, DT_DialogGold());
     c.FillRoundRectGradient(3, 3, INFO_SLOT_WIDTH - 3, INFO_SLOT_HEIGHT, 7, DT_Rgb(0x3A2E22), DT_Rgb(0x1A140E));
+    // Its rounded end shows when the castle's panel has risen from beside it.
+    KeyTheEdges(c);
 }
 } // namespace
 

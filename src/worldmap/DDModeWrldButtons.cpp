@@ -139,7 +139,7 @@ void CDDModeWrld::CreatePanelButtons()
                "LOCALTEXT_STD_TOOLTIP_WRLD_BTN_HOME");
     if (CDDSprite* pCover =
             pScene->NewOverlayImageSprite(GAME_GetEditionPath(SECTION_COVER_PATH), SECTION_COVER_SET,
-                                          SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH, false))
+                                          SECTION_COVER_SPRITE, 1, 1, 0, 577, SECTION_COVER_DEPTH, true))
     {
         pCover->SetTranslucent(true, false);
         pCover->SetAlpha(SECTION_COVER_ALPHA);

@@ -1,6 +1,7 @@
 // The castle panels in a real window over the data tree's own pictures: the capital's figures in
 // the status area at the right of the strip, then its management panel slid up over the map with
-// a farm standing and barracks being built on its plots, the farm's row lit under the pointer. The
+// a farm standing and barracks being built on its plots, the farm's row lit under the pointer and the
+// mini-map dimmed. The
 // pictures are saved in <build>/tests/screens/ for a person to look at.
 #include "frontend/FrontendFixture.h"
 
@@ -67,5 +68,8 @@ TEST_F(WorldMapCityPanelWindowTest, TheCapitalsPanelRisesOverTheMapWithItsBuildi
     // The panel covers the map where it stood.
     EXPECT_GT(panel.Difference(strip, PANEL_RECT), 20.0);
     EXPECT_TRUE(pMap->GetScrollScene()->GetSprite(CDDModeWrld::BUILDING_HIGHLIGHT_SPRITE)->IsVisible());
+    // The mini-map lies dimmed under its cover while the panel is up.
+    const CRect2i miniMap(47, 583, 265, 739);
+    EXPECT_LT(panel.Mean(miniMap, 1), strip.Mean(miniMap, 1) * 0.7);
 }
 } // namespace

@@ -335,6 +335,12 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
         true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\wrld\\wrld_interface_mini_map_section_cover.bmp"), 400, 191,
-        [](CCanvas& c) { c.FillRoundRect(0, 0, 400, 191, 12, DT_Rgb(0x100C08)); }, false);
+        [](CCanvas& c)
+        {
+            // The mini-map tab's shape; its corners are the key colour.
+            c.FillRoundRect(1, 1, 400, 191, 12, DT_Rgb(0x100C08));
+            Unfringe(c);
+        },
+        true);
     BuildButtons(context);
 }

@@ -178,6 +178,30 @@ TEST_F(WorldMapCityPanelTest, ThePolicyButtonsSetTheCastlesPolicy)
     EXPECT_EQ(Sprite(CDDModeWrld::POLICY_DEFENSIVE_BUTTON)->m_nColumn, 0);
 }
 
+TEST_F(WorldMapCityPanelTest, APushButtonActsOnlyWhenReleasedOverIt)
+{
+    CDDScrollScene* pScene = m_pMap->GetScrollScene();
+    CDDSprite* pZoomOut = Sprite(CDDModeWrld::FIRST_ZOOM_BUTTON + 4);
+    ASSERT_NE(pZoomOut, nullptr);
+    const double dZoom = pScene->m_dZoom;
+    ASSERT_GT(dZoom, pScene->m_dMinZoom);
+    const CPoint2i at(pZoomOut->m_nX + pZoomOut->m_nWidth / 2, pZoomOut->m_nY + pZoomOut->m_nHeight / 2);
+    Send(WM_MOUSEMOVE, 0, At(at.x, at.y));
+    Send(WM_LBUTTONDOWN, 0, At(at.x, at.y));
+    EXPECT_EQ(pZoomOut->m_nColumn, 2);
+    Send(WM_MOUSEMOVE, 0, At(500, 300));
+    Send(WM_LBUTTONUP, 0, At(500, 300));
+    EXPECT_EQ(pZoomOut->m_nColumn, 0);
+    EXPECT_EQ(pScene->m_dZoom, dZoom);
+    Click(at.x, at.y);
+    EXPECT_EQ(pScene->m_dZoom, pScene->m_dMinZoom);
+    // With the castle's panel up the map's buttons wait.
+    pScene->SetZoom(SCROLL_ZOOM_LARGEST);
+    OpenWithC();
+    Click(at.x, at.y);
+    EXPECT_EQ(pScene->m_dZoom, pScene->m_dMaxZoom);
+}
+
 TEST_F(WorldMapCityPanelTest, AForeignCastleShowsOnlyItsFigures)
 {
     CCampaignData* pCampaign = m_pMap->GetCampaignData();

@@ -72,9 +72,9 @@ void PaintStatusArea(CCanvas& c)
 // The green ground around the keep where the castle's buildings stand.
 void PaintGrounds(CCanvas& c)
 {
-    c.FillRoundRect(28, 192, 392, 336, 10, DT_Rgb(0x3A5A2A));
-    c.FillRoundRectGradient(31, 195, 389, 333, 8, DT_Rgb(0x5C7E3C), DT_Rgb(0x3E5C28));
-    c.Bevel(28, 192, 392, 336, 2, 0.4f, true);
+    c.FillRoundRect(28, 178, 392, 336, 10, DT_Rgb(0x3A5A2A));
+    c.FillRoundRectGradient(31, 181, 389, 333, 8, DT_Rgb(0x5C7E3C), DT_Rgb(0x3E5C28));
+    c.Bevel(28, 178, 392, 336, 2, 0.4f, true);
     // The keep: a stone tower with a red roof.
     const SColor stone = DT_Rgb(0xB0A890), dark = DT_Rgb(0x6A6050);
     c.FillRoundRect(KEEP_X - 14, KEEP_Y - 8, KEEP_X + 14, KEEP_Y + 11, 1, dark);

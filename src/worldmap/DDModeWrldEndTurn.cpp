@@ -13,8 +13,8 @@
 #include "nations/Nation.h"
 #include "shell/Cursors.h"
 #include "shell/Game.h"
-#include "ui/Renderer.h"
 #include "ui/DDScrollScene.h"
+#include "ui/Renderer.h"
 
 void CDDModeWrld::EndPlayerTurn()
 {
@@ -36,6 +36,9 @@ void CDDModeWrld::ProceddEndTurn()
         m_nSelectedArmyID = -1;
         m_bEndTurnRequested = true;
         UpdateTurnHeader();
+        // The computer's-turn header is on screen during the long pass that follows.
+        if (g_pRenderer)
+            GAME_DrawScene();
         // The round begins with the production and spending pass over the whole campaign.
         GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
         m_pCampaignData->GetRound().BeginRound();

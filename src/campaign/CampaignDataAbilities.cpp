@@ -35,8 +35,8 @@ void CCampaignData::TryTacticAbility(CPerson* pPerson)
     {
         if (m_InfluenceMap.IsWaterAt(m_PathMapInfo.WorldToCell(point)))
             continue;
-        pTarget = m_CastleList.FindNearestWithin(point, pBase->GetNationID(), RELATION_MASK_WAR,
-                                                 TACTIC_CASTLE_DISTANCE, false);
+        pTarget = m_CastleList.FindNearestWithin(point, pBase->GetNationID(), RELATION_MASK_WAR, TACTIC_CASTLE_DISTANCE,
+                                                 false);
         if (!pTarget || pTarget != pPlayersCapital)
             break;
         pTarget = nullptr;

@@ -58,8 +58,8 @@ void CCampaignData::ComputeArmySupplyForecast(const CCastle& castle)
                 const CCastle* pOwner = FindCastle(GetCastleAt(point));
                 if (pOwner && IsNationIn(enemies, pOwner->GetNationID()))
                     dCost *= ENEMY_FACTOR;
-                if (const CCastle* pNear = m_CastleList.FindNearestWithin(point, castle.GetNationID(), RELATION_MASK_ANY,
-                                                                          NEAR_CASTLE_DISTANCE, false))
+                if (const CCastle* pNear = m_CastleList.FindNearestWithin(
+                        point, castle.GetNationID(), RELATION_MASK_ANY, NEAR_CASTLE_DISTANCE, false))
                 {
                     if (pArmy->MatchesRelation(pNear->GetNation(), RELATION_MASK_WAR, nullptr))
                         dCost *= ENEMY_FACTOR;

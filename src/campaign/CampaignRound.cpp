@@ -139,8 +139,7 @@ void CCampaignRound::EndNationTurn()
 bool CCampaignRound::IsLastNation() const
 {
     const int32_t nCurrent = m_Campaign.m_nCurrentNationID;
-    auto it = nCurrent == -1 ? m_NationOrder.begin()
-                             : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
+    auto it = nCurrent == -1 ? m_NationOrder.begin() : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
     if (it != m_NationOrder.end() && nCurrent != -1)
         ++it;
     // The round is over when no nation of the round's order after the current one is still there.
@@ -151,8 +150,7 @@ bool CCampaignRound::IsLastNation() const
 void CCampaignRound::BeginNextNation()
 {
     const int32_t nCurrent = m_Campaign.m_nCurrentNationID;
-    auto it = nCurrent == -1 ? m_NationOrder.begin()
-                             : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
+    auto it = nCurrent == -1 ? m_NationOrder.begin() : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
     if (it != m_NationOrder.end() && nCurrent != -1)
         ++it;
     while (it != m_NationOrder.end() && !m_Campaign.m_NationList.FindByID(*it))

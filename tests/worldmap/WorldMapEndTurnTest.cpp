@@ -23,6 +23,8 @@ TEST_F(WorldMapEndTurnTest, EnterPlaysTheRoundFrameByFrameAndHandsThePlayerTheNe
     CCampaignData* pCampaign = pMap->GetCampaignData();
     CDDScrollScene* pScene = pMap->GetScrollScene();
     ASSERT_NE(pScene, nullptr);
+    // Frames in which an army was walking on the map.
+    int32_t nWalkingFrames = 0;
     for (int32_t nRound = 0; nRound < 2; ++nRound)
     {
         const CDate start = pCampaign->m_Date;
@@ -40,6 +42,7 @@ TEST_F(WorldMapEndTurnTest, EnterPlaysTheRoundFrameByFrameAndHandsThePlayerTheNe
         {
             ASSERT_EQ(Pass(), 0);
             ++nFrames;
+            nWalkingFrames += pMap->m_pMovingArmy ? 1 : 0;
         }
         EXPECT_FALSE(pMap->m_bEndTurnRequested) << nRound;
         EXPECT_GT(nFrames, 1) << "a step a frame";
@@ -53,5 +56,6 @@ TEST_F(WorldMapEndTurnTest, EnterPlaysTheRoundFrameByFrameAndHandsThePlayerTheNe
             ASSERT_EQ(Pass(), 0);
         EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1) << nRound;
     }
+    EXPECT_GT(nWalkingFrames, 0);
 }
 } // namespace

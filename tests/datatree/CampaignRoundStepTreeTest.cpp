@@ -1,6 +1,8 @@
 // Two years of the data tree's first start campaign played twice from the same seed: once a month
 // at a time without a screen, once step by step as the world map plays the round (each nation's
-// place, each army's walk one step at a time). Both end in the same campaign.
+// place, each army's walk one step at a time). Both end in the same campaign. Over several seeds the
+// nations take their places in the list's order, and in its place only the nation's armies walk,
+// each once.
 #include "SharedTreeTest.h"
 
 #include "CampaignEditionFlags.h"
@@ -10,11 +12,16 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignRound.h"
+#include "campaign/WorldArmy.h"
+#include "nations/Nation.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
 #include "support/EditionScope.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -38,6 +45,52 @@ int32_t StepRound(CCampaignRound& round)
     return nWalkSteps;
 }
 } // namespace
+
+TEST_F(CampaignRoundStepTreeTest, EveryNationTakesItsPlaceInListOrderAndOnlyItsArmiesWalkThereEachOnce)
+{
+    const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
+    ASSERT_FALSE(bytes.empty());
+    CEditionScope edition(DOLV_FLAGS);
+    for (uint32_t nSeed : {11u, 12u, 13u})
+    {
+        CCampaignSim sim;
+        ASSERT_TRUE(sim.Load(bytes, -1, nSeed, DOLV_FLAGS, true));
+        sim.StartNewGame();
+        CCampaignData& campaign = *sim.GetCampaign();
+        int32_t nWalks = 0;
+        for (int32_t nMonth = 0; nMonth < ROUND_MONTHS / 2; ++nMonth)
+        {
+            std::vector<int32_t> order;
+            for (const CNation* pNation : campaign.m_NationList)
+                order.push_back(pNation->GetID());
+            std::vector<int32_t> places;
+            std::set<int32_t> walked;
+            CCampaignRound& round = campaign.GetRound();
+            for (CCampaignRound::EStep step = round.Step(); step != CCampaignRound::EStep::RoundOver;
+                 step = round.Step())
+            {
+                if (places.empty() || places.back() != campaign.m_nCurrentNationID)
+                    places.push_back(campaign.m_nCurrentNationID);
+                if (const CWorldArmy* pArmy = round.GetMovingArmy())
+                {
+                    EXPECT_EQ(pArmy->GetNationID(), campaign.m_nCurrentNationID) << nSeed;
+                    EXPECT_TRUE(walked.insert(pArmy->GetID()).second) << "walked twice: " << pArmy->GetID();
+                    ++nWalks;
+                }
+                round.WalkMovingArmy();
+            }
+            // The places follow the list's order; a nation that fell on the way has none.
+            size_t nAt = 0;
+            for (int32_t nNationID : places)
+            {
+                while (nAt < order.size() && order[nAt] != nNationID)
+                    ++nAt;
+                EXPECT_LT(nAt, order.size()) << "nation " << nNationID << " out of order, seed " << nSeed;
+            }
+        }
+        EXPECT_GT(nWalks, 0) << nSeed;
+    }
+}
 
 TEST_F(CampaignRoundStepTreeTest, TheRoundSteppedAsTheWorldMapStepsItEndsWhereTheHeadlessMonthEnds)
 {

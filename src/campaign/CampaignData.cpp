@@ -1,6 +1,7 @@
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/State.h"
 #include "campaign/WorldArmy.h"
 

@@ -45,8 +45,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CCampaignInterface;
+class CCampaignRound;
 class CMapLoadProgress;
 class CMyImage;
 class CPathFinder;
@@ -226,9 +228,6 @@ public:
     int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
     int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const override;
     int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override;
-    // The nations' turns; after each nation's AI its castles deploy their armies and the nation's
-    // armies walk (CampaignDataNationTurns.cpp).
-    void ProcessNationTurns();
     // The nation's army commands: a castle's deployment and the raising of the nation's own armies
     // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
     void DeployCastleArmies(int32_t nCastleID) override;
@@ -567,11 +566,36 @@ public:
     // AdvanceMonths does it n times (none for n of 0 or less).
     void AdvanceMonth();
     void AdvanceMonths(int32_t n);
-    // The campaign's whole month, as the world map's end of turn plays it and the headless campaign
-    // with it: the month's random draws seeded from the campaign's seed value (which moves on), the
-    // production and spending pass, every nation's turn with its armies, the month step, the event
-    // cooldowns, and the rebellion check.
+    // The campaign's whole month without a screen: the round (CampaignRound.h) played to its end,
+    // the same steps the world map's end of turn takes one at a time.
     void PlayRound();
+    // The round that the world map's end of turn steps and PlayRound plays to its end
+    // (CampaignRound.h); the campaign keeps one.
+    CCampaignRound& GetRound();
+    // A nation's place in the round (CampaignDataRound.cpp). AI_MainNations: the nation's turn
+    // start, a computer nation's foreign policy (about one turn in four) and its AI.
+    // AI_CheckForArmiesInNationsTerritory: the nation's look at foreign armies on its land.
+    void AI_MainNations(int32_t nNationID);
+    void AI_CheckForArmiesInNationsTerritory(int32_t nNationID);
+    // The supply forecasts of the armies of every castle of the nation (-1: every castle).
+    void UpdateNationCastles(int32_t nNationID);
+    // The forecast of what each army based at the castle will have left at every step of its
+    // path, from its share of the castle's supplies and the steps' costs (dearer in enemy land and
+    // near foreign castles); an army without a path gets [0].
+    void ComputeArmySupplyForecast(const CCastle& castle);
+    // The armies' upkeep at the start of their nation's place: they eat and their morale wanes.
+    void PrepareNationArmies(int32_t nNationID);
+    // Armies of the nation (-1: all) without morale lose a tenth of their supplies and soldiers.
+    void ApplyDesertion(int32_t nNationID);
+    // The player's turn begins: his armies have their move points back and may move again.
+    void BeginPlayerTurnArmies(bool bResetArmies);
+    // The colours handed out again; the ids of the nations whose colour changed.
+    std::vector<int32_t> ReassignNationColorsReportingChanges();
+    // The special ability at the round's end (CampaignDataAbilities.cpp): a commander with the
+    // tactic ability, ready, takes the first enemy castle near his army's path without a battle (the
+    // player's capital is never taken so); the player is asked for his own commanders.
+    void TryTacticAbility(CPerson* pPerson);
+    std::unique_ptr<CCampaignRound> m_pRound;
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.
     void ProcessProductionAndSpending();

@@ -75,16 +75,6 @@ void CCampaignData::AdvanceMonth()
     VerifyIntegrity();
 }
 
-void CCampaignData::PlayRound()
-{
-    SeedMonthStreams();
-    ProcessProductionAndSpending();
-    ProcessNationTurns();
-    AdvanceMonths(1);
-    CountDownEventCooldowns();
-    CheckForRebellion();
-}
-
 void CCampaignData::ProcessProductionAndSpending()
 {
     CountDownAbsences();

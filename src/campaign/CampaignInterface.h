@@ -5,6 +5,9 @@
 
 #include "platform/WinTypes.h"
 
+#include <vector>
+
+class CCastle;
 class CPerson;
 class CWorldArmy;
 
@@ -33,6 +36,15 @@ public:
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}
+    // The end of a round: the nations whose colour changed (or that are new) when the colours were
+    // handed out again; the player's turn has begun (his armies have their points back); the round
+    // is over, and the world map saves the campaign when the player asked for saves every month.
+    virtual void OnNationColoursChanged(const std::vector<int32_t>& /*nationIDs*/) {}
+    virtual void OnPlayerTurnBegins() {}
+    virtual void OnRoundEnded() {}
+    // A commander of the player's nation may take the castle near his army's path without a battle:
+    // the world map asks the player. Without a screen nobody is asked and nothing is taken.
+    virtual void AskTacticAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/) {}
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface

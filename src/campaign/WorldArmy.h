@@ -236,6 +236,9 @@ public:
     int32_t m_nBurnedSuppliesTurns = 0;
     int32_t m_nResuppliedTurns = 0;
     int32_t m_nRecruitMarker = 0;
+    // Set once the army has walked in its nation's place of the round (or had nothing to walk);
+    // the next place of its nation clears it. Not stored: a round never spans a save.
+    bool m_bMovedThisTurn = false;
 
 private:
     // The cells of the land grid where the armies of the army's own nation and its military allies

@@ -65,27 +65,12 @@ CWorldArmy* CWorldArmyTurn::RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode
     return pArmy;
 }
 
-void CWorldArmyTurn::MoveNationArmies(int32_t nNationID)
+void CWorldArmyTurn::ReplanArmyPath(CWorldArmy& army)
 {
-    // The armies by id: a walk may end in an engagement that disbands armies of the list.
-    std::vector<int32_t> ids;
-    for (const CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
-        if (pArmy->GetNationID() == nNationID)
-            ids.push_back(pArmy->GetID());
-    for (int32_t nArmyID : ids)
-        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID))
-        {
-            pArmy->StartTurn();
-            if (!pArmy->m_bComputerControlled)
-                continue;
-            pArmy->m_PathPoints.RemoveAll();
-            pArmy->m_PlannedRoute.RemoveAll();
-            if (pArmy->m_ptDestination != pArmy->m_ptPosition)
-                PlanArmyPath(*pArmy, pArmy->m_ptDestination);
-        }
-    for (int32_t nArmyID : ids)
-        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID))
-            WalkArmy(*pArmy);
+    army.m_PathPoints.RemoveAll();
+    army.m_PlannedRoute.RemoveAll();
+    if (army.m_ptDestination != army.m_ptPosition)
+        PlanArmyPath(army, army.m_ptDestination);
 }
 
 bool CWorldArmyTurn::PlanArmyPath(CWorldArmy& army, const CPoint2i& target)
@@ -112,17 +97,29 @@ void CWorldArmyTurn::WalkArmy(CWorldArmy& army)
     const int32_t nArmyID = army.GetID();
     CPoint2i origin = army.m_ptPosition;
     CWorldArmy* pArmy = &army;
-    while (MoveArmyStep(*pArmy, origin))
+    // Without a screen nobody commands an engagement: each is reckoned at once, so the walk never
+    // waits for the player here.
+    while (StepArmyWalk(*pArmy, origin) == EWalk::Walking)
     {
-        if (CheckArmyEngagement(*pArmy))
-            return;
-        pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
-        if (!pArmy || CheckCastleEngagement(*pArmy))
-            return;
         pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
         if (!pArmy)
             return;
     }
+}
+
+CWorldArmyTurn::EWalk CWorldArmyTurn::StepArmyWalk(CWorldArmy& army, CPoint2i& origin)
+{
+    const int32_t nArmyID = army.GetID();
+    if (!MoveArmyStep(army, origin))
+        return EWalk::Over;
+    // An engagement the player is to command stops the walk here (EWalk::WaitingForPlayer) once
+    // the world map asks him; until then every engagement is reckoned on the map.
+    if (CheckArmyEngagement(army))
+        return EWalk::Engaged;
+    CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
+    if (!pArmy || CheckCastleEngagement(*pArmy))
+        return EWalk::Engaged;
+    return m_Campaign.m_WorldArmyList.FindByID(nArmyID) ? EWalk::Walking : EWalk::Engaged;
 }
 
 bool CWorldArmyTurn::MoveArmyStep(CWorldArmy& army, CPoint2i& origin)

@@ -39,15 +39,29 @@ public:
     CWorldArmy* RaiseLandArmy(CCastle& castle, int32_t nArmyTypeCode, int32_t nMaxArmies, int32_t nMaxDivisions,
                               int32_t nKeepBack, bool bUseEveryone);
 
-    // A nation's place in the round: every army of the nation, in list order, starts its turn; a
-    // computer-led one plans its path anew; then each walks its path.
-    void MoveNationArmies(int32_t nNationID);
     // A path from the army's position to the target: the grid search within the node budget, then
     // over the whole grid (the world map's highway graph is not built without the screen). False,
     // the path left empty, when the target cannot be reached.
     bool PlanArmyPath(CWorldArmy& army, const CPoint2i& target);
+    // Empties the army's path and planned route and plans anew to its stored destination (an army
+    // standing at its destination keeps an empty path).
+    void ReplanArmyPath(CWorldArmy& army);
     // Walks the army along its path until its points run out, its path ends or it meets an enemy.
     void WalkArmy(CWorldArmy& army);
+
+    // How a step of a walk ended: the army walks on; the walk is over (no step could be made); an
+    // engagement was reckoned on the way (the army may be gone); or an engagement waits for the
+    // player to command it, and the walk goes on when he has answered.
+    enum class EWalk
+    {
+        Walking,
+        Over,
+        Engaged,
+        WaitingForPlayer
+    };
+    // One step of the army's walk and the checks after it, so that a screen can show every step.
+    // The origin is the walk's last path point reached (the army's position when it sets out).
+    EWalk StepArmyWalk(CWorldArmy& army, CPoint2i& origin);
 
     // The checks after a step: an enemy army whose reach covers the army's position, and an enemy
     // castle close by. True when an engagement was reckoned (the army may be gone afterwards).

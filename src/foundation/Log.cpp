@@ -1,4 +1,5 @@
 #include "foundation/Log.h"
+#include "foundation/LogRestart.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +22,8 @@ std::recursive_mutex g_logLock;
 // longer lines are cut, never overrun.
 thread_local char g_szLogBuffer[8192];
 char g_szDumpFileName[256];
+// The file the log is open on, to begin it anew.
+char g_szLogFileName[256];
 
 void FormatLocalTime(char* pOut, size_t nOut, const char* pFormat)
 {
@@ -59,6 +62,7 @@ HRESULT LOG_Open(const char* pFileName)
     g_pLogFile = bErrorOutput ? stderr : bStandardOutput ? stdout : fopen(pFileName, "w");
     if (!g_pLogFile)
         return E_FAIL;
+    snprintf(g_szLogFileName, sizeof(g_szLogFileName), "%s", pFileName);
     return LogOpened();
 }
 
@@ -101,6 +105,17 @@ void LOG_Close()
         fclose(g_pLogFile);
     g_pLogFile = nullptr;
     g_bBorrowedStream = false;
+}
+
+void LOG_Restart()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_logLock);
+    if (!g_pLogFile || g_bBorrowedStream)
+        return;
+    char szName[sizeof(g_szLogFileName)];
+    memcpy(szName, g_szLogFileName, sizeof(szName));
+    LOG_Close();
+    LOG_Open(szName);
 }
 
 void LOG_SetDumpFileName(const char* pFileName)

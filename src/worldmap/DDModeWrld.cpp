@@ -82,6 +82,8 @@ void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {
     if (pArmy == m_pMovingArmy)
         m_pMovingArmy = nullptr;
+    if (pArmy)
+        RemoveArmySprites(*pArmy);
 }
 void CDDModeWrld::OnPersonCaptured(CPerson*) {}
 void CDDModeWrld::OnRebellion(const SRebellionNotice&) {}

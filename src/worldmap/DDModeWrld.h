@@ -69,6 +69,9 @@ public:
     void OnWorldArmyRemoved(CWorldArmy* pArmy) override;
     void OnPersonCaptured(CPerson* pPerson) override;
     void OnRebellion(const SRebellionNotice& notice) override;
+    void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
+    void OnPlayerTurnBegins() override;
+    void OnRoundEnded() override;
     // The loading screen while the campaign's map structures are built: the stage's text, then the
     // lines of a cache file being computed.
     void OnMapLoadStage(const char* pStage) override;
@@ -83,6 +86,26 @@ public:
     // Every 20 ms the view moves toward the screen edge the mouse touches.
     void EdgeScroll();
     void BeginPlayerTurn(bool bResetArmies);
+    // The view of the player's turn: back where he left it, the header his.
+    void ShowPlayerTurn();
+
+    // The end of turn (DDModeWrldEndTurn.cpp): the player ends his turn (the view's centre kept),
+    // and each call of ProceddEndTurn is one step of the campaign's round; the frame pass calls it
+    // while the round runs and no army walks, and walks the moving army one step a tick.
+    void EndPlayerTurn();
+    void ProceddEndTurn();
+    void AnimateMovingArmy();
+    // The army's sprites at its place on the map; sprites for the armies raised since the map
+    // was drawn.
+    void PlaceArmySprites(const CWorldArmy& army);
+    void CreateMissingArmySprites();
+    // The production and spending pass alone, as a new campaign begins with it; and the round's
+    // parts, as the campaign plays them.
+    void AI_MainProductionAndSpending();
+    void ApplyDesertion(int32_t nNationID);
+    void UpdateNationCastles(int32_t nNationID);
+    void ReplanArmyPath(CWorldArmy& army);
+    void TryTacticAbility(CPerson* pPerson);
     void UpdateTurnHeader();
     // The previous or next castle of the player's nation, wrapping, centred and selected.
     void CycleCastles(bool bForward);
@@ -138,6 +161,8 @@ public:
     // After the campaign hands out the colours again: the nations whose colour changed (or that
     // are new) get their flags reloaded and their castles and armies redrawn.
     void RefreshNationColours();
+    // The flags, castles and armies of the nations whose colour changed redrawn.
+    void ShowNationColourChanges(const std::vector<int32_t>& nationIDs);
     // Loads (again) the nation's six flag image sets; sprites showing the old sets keep their
     // place and state and show the new ones.
     void LoadNationFlagImages(const CNation& nation);

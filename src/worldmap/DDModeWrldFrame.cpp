@@ -41,6 +41,9 @@ int32_t CDDModeWrld::SpecificAction()
             EdgeScroll();
             UpdateWorld();
             SlideCityManagementPanel();
+            // The round goes on a step a frame while no army walks and no dialog waits.
+            if (m_bEndTurnRequested && !m_pMovingArmy && !m_pDialog && !IsModeChangePending())
+                ProceddEndTurn();
             if (!IsModeChangePending() && !m_DialogQueue.empty() && !m_pDialog)
             {
                 CDDDialog* pDialog = m_DialogQueue.front();
@@ -62,6 +65,8 @@ void CDDModeWrld::UpdateWorld()
     {
         // After a slow frame the following frames each take one step until the clock has caught up.
         m_dwLastStepTime = m_dwLastStepTime == 0 ? dwNow : m_dwLastStepTime + static_cast<DWORD>(m_nStepInterval);
+        if (m_pMovingArmy)
+            AnimateMovingArmy();
     }
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
@@ -94,13 +99,14 @@ void CDDModeWrld::EdgeScroll()
 
 void CDDModeWrld::BeginPlayerTurn(bool bResetArmies)
 {
-    const int32_t nPlayer = GetPlayerNationID();
-    for (CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
-        if (bResetArmies && pArmy->GetNationID() == nPlayer)
-            pArmy->StartTurn();
+    m_pCampaignData->BeginPlayerTurnArmies(bResetArmies);
+    ShowPlayerTurn();
+}
+
+void CDDModeWrld::ShowPlayerTurn()
+{
     if (CDDScrollScene* pScene = GetScrollScene(); pScene && m_ptViewCenter.x != -999999999)
         pScene->CenterOn(m_ptViewCenter);
-    m_pCampaignData->m_nCurrentNationID = nPlayer;
     UpdateTurnHeader();
 }
 

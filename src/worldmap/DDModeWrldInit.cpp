@@ -78,6 +78,7 @@ int32_t CDDModeWrld::Init()
     {
         QueueFirstVisitHelp();
         m_pCampaignData->PrepareNewGame(true, true);
+        AI_MainProductionAndSpending();
         BeginPlayerTurn(true);
     }
     else

@@ -62,6 +62,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 pScene->Zoom(ZOOM_STEP);
             break;
+        case VK_RETURN:
+            EndPlayerTurn();
+            break;
         case VK_F1:
             m_DialogQueue.push_back(new CDlgHelp(CDlgHelp::HELP_WORLD_MAP, true));
             break;

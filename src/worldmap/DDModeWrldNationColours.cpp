@@ -197,22 +197,19 @@ void CDDModeWrld::RefreshNationColours()
 {
     if (!m_pCampaignData)
         return;
-    std::map<int32_t, int32_t> before;
-    for (const CNation* pNation : m_pCampaignData->GetNationList())
-        before[pNation->GetID()] = pNation->m_nColorIndex;
-    m_pCampaignData->ReassignNationColors();
-    std::vector<CNation*> changed;
-    for (CNation* pNation : m_pCampaignData->GetNationList())
-    {
-        auto it = before.find(pNation->GetID());
-        if (it == before.end() || it->second != pNation->m_nColorIndex)
-            changed.push_back(pNation);
-    }
-    if (changed.empty())
+    ShowNationColourChanges(m_pCampaignData->ReassignNationColorsReportingChanges());
+}
+
+void CDDModeWrld::ShowNationColourChanges(const std::vector<int32_t>& nationIDs)
+{
+    if (nationIDs.empty() || !m_pCampaignData)
         return;
     GetBaseColorForClan();
-    for (CNation* pNation : changed)
+    for (int32_t nNationID : nationIDs)
     {
+        CNation* pNation = m_pCampaignData->GetNationList().FindByID(nNationID);
+        if (!pNation)
+            continue;
         LoadNationFlagImages(*pNation);
         for (CCastle* pCastle : m_pCampaignData->GetCastleList())
             if (pCastle->GetNationID() == pNation->GetID())

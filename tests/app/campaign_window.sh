@@ -7,11 +7,13 @@
 # click puts them away); the right arrow key centres
 # the next castle of Kessol, and the pointer at the screen's right edge scrolls the map east (each
 # changes the map view); the home button and a click on the capital open its management panel,
-# which Esc puts away; Esc then opens the Esc menu, whose main-menu entry, confirmed with Y, leads back
+# which Esc puts away; Enter ends the turn and the round runs to the next month; Esc then opens the
+# Esc menu, whose main-menu entry, confirmed with Y, leads back
 # to the main menu, whose buttons come in again; Alt+X ends it with code 0. The screenshots
 # (campaign_menu.png, campaign_panels.png, campaign_briefing.png, campaign_nation.png,
 # campaign_help.png, campaign_worldmap.png, campaign_next_castle.png, campaign_scrolled.png, campaign_home.png,
-# campaign_city_panel.png, campaign_city_closed.png, campaign_escmenu.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
+# campaign_city_panel.png, campaign_city_closed.png, campaign_computer_turn.png, campaign_next_month.png,
+# campaign_escmenu.png, campaign_back.png) stay in the screenshot folder; the log holds no error.
 #     campaign_window.sh <game> <datatree_build> <data folder> <screenshot folder>
 set -euo pipefail
 support="$(dirname "$0")/../support"
@@ -106,6 +108,17 @@ sleep 2
 grab "$shots/campaign_city_closed.png"
 (($(differing "$shots/campaign_city_panel.png" $PANEL "$shots/campaign_city_closed.png" $PANEL) > 20000)) ||
     fail "Esc did not put the castle's panel away"
+
+# Enter ends the player's turn: the computer's turn runs (its header in the strip above) and the
+# player's next turn begins a month later, the view back where he left it.
+xdotool key --window "$window" Return
+sleep 0.3
+grab "$shots/campaign_computer_turn.png"
+wait_log 120 "the player's turn begins" || fail "Enter did not end the turn, or the round never ended"
+sleep 1
+grab "$shots/campaign_next_month.png"
+(($(differing "$shots/campaign_city_closed.png" $VIEW "$shots/campaign_next_month.png" $VIEW) < 200000)) ||
+    fail "the view did not come back to where the player left it"
 
 # Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu.
 xdotool key --window "$window" Escape

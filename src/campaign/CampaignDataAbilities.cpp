@@ -1,0 +1,51 @@
+// The tactic ability at the end of a round: a ready commander who has it looks along his army's
+// path for a castle of a nation at war with his army's; the first one near a land step of the path
+// (the player's capital aside) is taken without a battle, by a computer commander one time in two.
+// Whatever he decided, the ability then waits six rounds.
+#include "campaign/CampaignData.h"
+
+#include "campaign/CampaignInterface.h"
+#include "campaign/CampaignRound.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyRelationMasks.h"
+#include "campaign/WorldArmyTurn.h"
+
+#include "castles/Castle.h"
+#include "foundation/RandStream.h"
+#include "persons/Person.h"
+
+namespace
+{
+constexpr int32_t TRAIT_TACTIC_ABILITY = 0x100;
+constexpr int32_t TACTIC_CASTLE_DISTANCE = 65;
+constexpr int32_t COMPUTER_TACTIC_CHANCE = 50;
+} // namespace
+
+void CCampaignData::TryTacticAbility(CPerson* pPerson)
+{
+    if (!pPerson || pPerson->m_nEventCooldown != 0 || (pPerson->GetTraitFlags() & TRAIT_TACTIC_ABILITY) == 0)
+        return;
+    CWorldArmy* pArmy = m_WorldArmyList.FindByOfficer(pPerson->GetID());
+    const CCastle* pBase = pArmy ? pArmy->GetBaseCastle() : nullptr;
+    if (!pBase)
+        return;
+    const CCastle* pPlayersCapital = m_CastleList.FindCapitalOf(m_nPlayerNationID);
+    CCastle* pTarget = nullptr;
+    for (const CPoint2i& point : pArmy->m_PathPoints)
+    {
+        if (m_InfluenceMap.IsWaterAt(m_PathMapInfo.WorldToCell(point)))
+            continue;
+        pTarget = m_CastleList.FindNearestWithin(point, pBase->GetNationID(), RELATION_MASK_WAR, TACTIC_CASTLE_DISTANCE,
+                                                 false);
+        if (!pTarget || pTarget != pPlayersCapital)
+            break;
+        pTarget = nullptr;
+    }
+    if (!pTarget)
+        return;
+    if (pPerson->m_nNationID == m_nPlayerNationID)
+        GetCampaignInterface()->AskTacticAbility(pPerson, pTarget);
+    else if (MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) <= COMPUTER_TACTIC_CHANCE)
+        CWorldArmyTurn(*this).ChangeCityClan(*pTarget, pPerson->m_nNationID, true);
+    pPerson->m_nEventCooldown += CCampaignRound::ABILITY_COOLDOWN_ROUNDS;
+}

@@ -1,0 +1,225 @@
+// The campaign's round as a step function (see CampaignRound.h).
+#include "campaign/CampaignRound.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignInterface.h"
+#include "campaign/WorldArmy.h"
+
+#include "foundation/FlagWords.h"
+#include "foundation/Log.h"
+#include "foundation/LogRestart.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+
+#include <algorithm>
+
+namespace
+{
+// The tactic ability's trait bit.
+constexpr int32_t TRAIT_TACTIC_ABILITY = 0x100;
+} // namespace
+
+CCampaignRound::CCampaignRound(CCampaignData& campaign) : m_Campaign(campaign), m_ArmyTurn(campaign) {}
+
+CCampaignRound::EStep CCampaignRound::Step()
+{
+    if (!m_bRunning)
+        BeginRound();
+    for (;;)
+    {
+        if (FindNextArmyToMove())
+            return EStep::ArmyToMove;
+        EndNationTurn();
+        if (IsLastNation())
+        {
+            EndRound();
+            return EStep::RoundOver;
+        }
+        BeginNextNation();
+        // A nation without armies to walk passes at the next step, as the world map shows it.
+        if (!HasUnmovedArmy())
+            return EStep::NationPassed;
+    }
+}
+
+void CCampaignRound::BeginRound()
+{
+    m_bRunning = true;
+    m_nMovingArmyID = -1;
+    m_Campaign.m_nCurrentNationID = -1;
+    m_Campaign.SeedMonthStreams();
+    LOG_Message(100, "World Mode::ProceddEndTurn:Entering From AI_Main\n");
+    m_Campaign.ProcessProductionAndSpending();
+    LOG_Message(100, "World Mode::ProceddEndTurn:Exited From AI_Main\n");
+    // The first turns after loading find every nation knowing what the world map's start would
+    // have told it: the turns compare each nation with the others before those had their turn.
+    if (!m_Campaign.m_bNationsInformed)
+    {
+        for (CNation* pNation : m_Campaign.m_NationList)
+            pNation->UpdateIntelligence();
+        m_Campaign.m_bNationsInformed = true;
+    }
+    m_NationOrder.clear();
+    for (const CNation* pNation : m_Campaign.m_NationList)
+        m_NationOrder.push_back(pNation->GetID());
+}
+
+CWorldArmy* CCampaignRound::FindNextArmyToMove()
+{
+    if (CWorldArmy* pMoving = GetMovingArmy())
+        return pMoving;
+    const int32_t nNationID = m_Campaign.m_nCurrentNationID;
+    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+    {
+        if (pArmy->m_bMovedThisTurn || pArmy->GetNationID() != nNationID)
+            continue;
+        if (pArmy->m_PathPoints.IsEmpty())
+        {
+            pArmy->m_bMovedThisTurn = true;
+            continue;
+        }
+        m_nMovingArmyID = pArmy->GetID();
+        m_ptWalkOrigin = pArmy->m_ptPosition;
+        return pArmy;
+    }
+    return nullptr;
+}
+
+CWorldArmy* CCampaignRound::GetMovingArmy() const
+{
+    return m_nMovingArmyID == -1 ? nullptr : m_Campaign.m_WorldArmyList.FindByID(m_nMovingArmyID);
+}
+
+CWorldArmyTurn::EWalk CCampaignRound::StepMovingArmy()
+{
+    CWorldArmy* pArmy = GetMovingArmy();
+    if (!pArmy)
+    {
+        m_nMovingArmyID = -1;
+        return CWorldArmyTurn::EWalk::Over;
+    }
+    const CWorldArmyTurn::EWalk walk = m_ArmyTurn.StepArmyWalk(*pArmy, m_ptWalkOrigin);
+    if (walk == CWorldArmyTurn::EWalk::Over || walk == CWorldArmyTurn::EWalk::Engaged)
+    {
+        // An engagement may have disbanded the army on the way.
+        if (CWorldArmy* pWalked = GetMovingArmy())
+            pWalked->m_bMovedThisTurn = true;
+        m_nMovingArmyID = -1;
+    }
+    return walk;
+}
+
+void CCampaignRound::WalkMovingArmy()
+{
+    while (GetMovingArmy() && StepMovingArmy() == CWorldArmyTurn::EWalk::Walking)
+    {
+    }
+}
+
+void CCampaignRound::PlayToEnd()
+{
+    for (;;)
+    {
+        WalkMovingArmy();
+        // A walk that waits for the player cannot go on without him; headless nobody commands.
+        if (GetMovingArmy())
+            return;
+        if (Step() == EStep::RoundOver)
+            return;
+    }
+}
+
+void CCampaignRound::EndNationTurn()
+{
+    const int32_t nNationID = m_Campaign.m_nCurrentNationID;
+    if (m_Campaign.m_NationList.FindByID(nNationID))
+        m_Campaign.AI_CheckForArmiesInNationsTerritory(nNationID);
+}
+
+bool CCampaignRound::IsLastNation() const
+{
+    const int32_t nCurrent = m_Campaign.m_nCurrentNationID;
+    auto it = nCurrent == -1 ? m_NationOrder.begin() : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
+    if (it != m_NationOrder.end() && nCurrent != -1)
+        ++it;
+    // The round is over when no nation of the round's order after the current one is still there.
+    return std::none_of(it, m_NationOrder.end(),
+                        [this](int32_t nID) { return m_Campaign.m_NationList.FindByID(nID) != nullptr; });
+}
+
+void CCampaignRound::BeginNextNation()
+{
+    const int32_t nCurrent = m_Campaign.m_nCurrentNationID;
+    auto it = nCurrent == -1 ? m_NationOrder.begin() : std::find(m_NationOrder.begin(), m_NationOrder.end(), nCurrent);
+    if (it != m_NationOrder.end() && nCurrent != -1)
+        ++it;
+    while (it != m_NationOrder.end() && !m_Campaign.m_NationList.FindByID(*it))
+        ++it;
+    if (it == m_NationOrder.end())
+        return;
+    const int32_t nNationID = *it;
+    m_Campaign.m_nCurrentNationID = nNationID;
+    m_Campaign.AI_MainNations(nNationID);
+    m_Campaign.UpdateNationCastles(nNationID);
+    m_Campaign.PrepareNationArmies(nNationID);
+    m_Campaign.ApplyDesertion(nNationID);
+    const bool bPlayers = nNationID == m_Campaign.m_nPlayerNationID;
+    for (CWorldArmy* pArmy : m_Campaign.m_WorldArmyList)
+    {
+        if (pArmy->GetNationID() != nNationID)
+            continue;
+        // The player's own armies keep the paths he gave them; their points came back when his
+        // turn began.
+        if (!bPlayers)
+            pArmy->StartTurn();
+        if (!bPlayers || pArmy->m_bComputerControlled)
+            m_ArmyTurn.ReplanArmyPath(*pArmy);
+        pArmy->m_bMovedThisTurn = false;
+    }
+}
+
+bool CCampaignRound::HasUnmovedArmy() const
+{
+    const int32_t nNationID = m_Campaign.m_nCurrentNationID;
+    return std::any_of(m_Campaign.m_WorldArmyList.begin(), m_Campaign.m_WorldArmyList.end(),
+                       [nNationID](const CWorldArmy* pArmy)
+                       { return !pArmy->m_bMovedThisTurn && pArmy->GetNationID() == nNationID; });
+}
+
+void CCampaignRound::EndRound()
+{
+    m_bRunning = false;
+    m_nMovingArmyID = -1;
+    CCampaignInterface* pInterface = m_Campaign.GetCampaignInterface();
+    m_Campaign.m_InfluenceMap.ComputeNearestCities();
+    if (m_Campaign.m_nCurrentNationID != NATION_WITHOUT_COLOUR_REFRESH)
+        pInterface->OnNationColoursChanged(m_Campaign.ReassignNationColorsReportingChanges());
+    m_Campaign.AdvanceMonths(1);
+    TrySpecialAbilities();
+    m_Campaign.CheckForRebellion();
+    m_Campaign.BeginPlayerTurnArmies(true);
+    pInterface->OnPlayerTurnBegins();
+    if (IsLogRestartDate(m_Campaign.m_Date))
+        LOG_Restart();
+    pInterface->OnRoundEnded();
+}
+
+void CCampaignRound::TrySpecialAbilities()
+{
+    m_Campaign.CountDownEventCooldowns();
+    std::vector<int32_t> tacticians;
+    for (const CPerson* pPerson : m_Campaign.GetPersonList())
+        if (pPerson && pPerson->m_nEventCooldown == 0 && (pPerson->GetTraitFlags() & TRAIT_TACTIC_ABILITY) != 0)
+            tacticians.push_back(pPerson->GetID());
+    // Those noted who have left the campaign meanwhile are passed over.
+    for (int32_t nID : tacticians)
+        if (CPerson* pPerson = m_Campaign.FindPerson(nID))
+            m_Campaign.TryTacticAbility(pPerson);
+}
+
+bool CCampaignRound::IsLogRestartDate(const CDate& date)
+{
+    const int32_t nYear = date.GetYear();
+    return nYear != LOG_RESTART_FIRST_YEAR && (nYear - LOG_RESTART_FIRST_YEAR) % LOG_RESTART_YEARS == 0 &&
+           date.GetMonth() == 0;
+}

@@ -1,0 +1,146 @@
+// The world map's end of turn: the player ends his turn (Enter), and the campaign's round runs
+// step by step, one step a frame, while the header says it is the computer's turn. An army that
+// walks is shown walking, one step of its walk at every tick of the world pass (all at once when
+// it walks out of view); when the round is over the player's turn begins. Every rule of the round
+// is the campaign's (CCampaignRound); the screen only shows it.
+#include "worldmap/DDModeWrld.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyTurn.h"
+#include "foundation/Log.h"
+#include "nations/Nation.h"
+#include "shell/Cursors.h"
+#include "shell/Game.h"
+#include "ui/DDScrollScene.h"
+#include "ui/Renderer.h"
+
+void CDDModeWrld::EndPlayerTurn()
+{
+    if (!m_pCampaignData || !IsMapFree() || m_bEndTurnRequested)
+        return;
+    if (CDDScrollScene* pScene = GetScrollScene())
+        m_ptViewCenter = pScene->m_rcView.GetCenter();
+    ProceddEndTurn();
+}
+
+void CDDModeWrld::ProceddEndTurn()
+{
+    if (!m_pCampaignData)
+        return;
+    SelectCastle(-1);
+    if (!m_bEndTurnRequested)
+    {
+        m_bArmySelected = false;
+        m_nSelectedArmyID = -1;
+        m_bEndTurnRequested = true;
+        UpdateTurnHeader();
+        // The computer's-turn header is on screen during the long pass that follows.
+        if (g_pRenderer)
+            GAME_DrawScene();
+        // The round begins with the production and spending pass over the whole campaign.
+        GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+        m_pCampaignData->GetRound().BeginRound();
+        if (g_pRenderer)
+            g_pRenderer->PopCursor();
+    }
+    CCampaignRound& round = m_pCampaignData->GetRound();
+    // The round's end tells the screen through the campaign's interface: the colours, the
+    // player's turn (which clears the request) and the autosave.
+    const CCampaignRound::EStep step = round.Step();
+    // Castles raise armies in the production pass and in their nation's place.
+    CreateMissingArmySprites();
+    if (step == CCampaignRound::EStep::ArmyToMove)
+        m_pMovingArmy = round.GetMovingArmy();
+}
+
+void CDDModeWrld::CreateMissingArmySprites()
+{
+    const CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene)
+        return;
+    for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (!pScene->GetSprite(pArmy->GetID() + (pArmy->IsFleet() ? FLEET_SPRITE_BASE : ARMY_SYMBOL_SPRITE_BASE)))
+            CreateArmySprites(*pArmy);
+}
+
+void CDDModeWrld::AnimateMovingArmy()
+{
+    CCampaignRound& round = m_pCampaignData->GetRound();
+    for (;;)
+    {
+        CWorldArmy* pArmy = round.GetMovingArmy();
+        if (!pArmy)
+        {
+            m_pMovingArmy = nullptr;
+            return;
+        }
+        const int32_t nArmyID = pArmy->GetID();
+        const CWorldArmyTurn::EWalk walk = round.StepMovingArmy();
+        pArmy = m_pCampaignData->m_WorldArmyList.FindByID(nArmyID);
+        if (pArmy)
+            PlaceArmySprites(*pArmy);
+        m_pMovingArmy = round.GetMovingArmy();
+        if (walk != CWorldArmyTurn::EWalk::Walking)
+            return;
+        // An army out of view takes its steps at once: the player waits only for what he sees.
+        const CDDScrollScene* pScene = GetScrollScene();
+        if (!pScene || !pArmy || pScene->m_rcView.Contains(pArmy->GetPosition(true)))
+            return;
+    }
+}
+
+void CDDModeWrld::PlaceArmySprites(const CWorldArmy& army)
+{
+    RemoveArmySprites(army);
+    CreateArmySprites(army);
+}
+
+void CDDModeWrld::AI_MainProductionAndSpending()
+{
+    GAME_SetCursorStyle(CURSOR_STYLE_WAIT, true);
+    m_pCampaignData->ProcessProductionAndSpending();
+    CreateMissingArmySprites();
+    if (g_pRenderer)
+        g_pRenderer->PopCursor();
+}
+
+void CDDModeWrld::ApplyDesertion(int32_t nNationID)
+{
+    m_pCampaignData->ApplyDesertion(nNationID);
+}
+
+void CDDModeWrld::UpdateNationCastles(int32_t nNationID)
+{
+    m_pCampaignData->UpdateNationCastles(nNationID);
+}
+
+void CDDModeWrld::ReplanArmyPath(CWorldArmy& army)
+{
+    CWorldArmyTurn(*m_pCampaignData).ReplanArmyPath(army);
+}
+
+void CDDModeWrld::TryTacticAbility(CPerson* pPerson)
+{
+    m_pCampaignData->TryTacticAbility(pPerson);
+}
+
+void CDDModeWrld::OnNationColoursChanged(const std::vector<int32_t>& nationIDs)
+{
+    ShowNationColourChanges(nationIDs);
+}
+
+void CDDModeWrld::OnPlayerTurnBegins()
+{
+    m_bEndTurnRequested = false;
+    m_pMovingArmy = nullptr;
+    ShowPlayerTurn();
+}
+
+void CDDModeWrld::OnRoundEnded()
+{
+    // Saving the campaign every month waits for the world map's save; the switch is the player's.
+    LOG_Message(200, "CDDModeWrld: the player's turn begins in %d, month %d\n", m_pCampaignData->GetCurrentYear(),
+                m_pCampaignData->GetCurrentDate().GetMonth() + 1);
+}

@@ -58,6 +58,7 @@ class CPerson;
 class CSpecialItem;
 class CTerritory;
 class CWorldArmy;
+struct STreatyOffer;
 
 class CCampaignData : public CPersonCampaign,
                       public CNationCampaign,
@@ -229,6 +230,16 @@ public:
     // The nations' turns; after each nation's AI its castles deploy their armies and the nation's
     // armies walk (CampaignDataNationTurns.cpp).
     void ProcessNationTurns();
+    // The computer nations' diplomacy in the round (CampaignDataDiplomacy.cpp, NationDiplomacyTurn.cpp):
+    // the nation's step (or every nation's, -1) with its foreign policy and AI; after its armies
+    // moved, the other nations' answer to its armies in their territories; the player's answer to
+    // a computer nation's offer; the nations giving themselves up to others (NationJoining.cpp), and
+    // one nation taking every castle of another.
+    void AI_MainNations(int32_t nNationID);
+    void AI_CheckForArmiesInNationsTerritory(int32_t nNationID);
+    void AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted);
+    void AI_MainNationsWantingToJoinOthers();
+    void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
     // The nation's army commands: a castle's deployment and the raising of the nation's own armies
     // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
     void DeployCastleArmies(int32_t nCastleID) override;

@@ -90,6 +90,7 @@ void CCampaignData::ProcessProductionAndSpending()
     CountDownAbsences();
     ProcessCastlesEconomy();
     ProcessVisitors();
+    AI_MainNationsWantingToJoinOthers();
     ProcessPersonsTurn();
     ProcessCastlesTurn();
 }

@@ -1,25 +1,16 @@
 // The nations' turns within the campaign's month: every nation, in the order of the nation list,
-// starts its turn, a computer nation may take a foreign-policy step (about one turn in four), and
-// its AI runs. A declaration of war on the player's nation is made here as the world map would;
-// the offers to the player's nation wait for the world map's dialogs. The nation's AI ends by
-// sending its armies on their way; then they walk, as in the nation's place in the world map's
-// round.
+// takes its diplomatic step (its turn's start, now and then its foreign policy, its AI, which ends
+// by sending its armies on their way); then its armies walk, as in the nation's place in the world
+// map's round, and the nations whose territory they stand in answer them.
 #include "campaign/CampaignData.h"
 
 #include "campaign/WorldArmyTurn.h"
 
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
-#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 
 #include <vector>
-
-namespace
-{
-constexpr int32_t FOREIGN_POLICY_CHANCE = 25;
-constexpr int32_t RESULT_DECLARE_WAR = 5;
-} // namespace
 
 int32_t CCampaignData::GetMilitaryPowerOf(int32_t nNationID) const
 {
@@ -49,16 +40,9 @@ void CCampaignData::ProcessNationTurns()
         CNation* pNation = m_NationList.FindByID(nNationID);
         if (!pNation)
             continue;
-        pNation->StartTurn();
-        pNation->m_bComputerControlled = nNationID != m_nPlayerNationID;
-        if (pNation->m_bComputerControlled && MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < FOREIGN_POLICY_CHANCE)
-        {
-            int32_t nOut = 0;
-            if (pNation->AI_SetForeignPolicy(false, &nOut) == RESULT_DECLARE_WAR)
-                pNation->DeclareWar(m_NationList.FindByID(m_nPlayerNationID), nOut, 0, nullptr, nullptr);
-        }
-        pNation->AI_Main(false);
+        AI_MainNations(nNationID);
         CWorldArmyTurn(*this).MoveNationArmies(nNationID);
+        AI_CheckForArmiesInNationsTerritory(nNationID);
         ProcessNationSupplies(nNationID);
     }
 }

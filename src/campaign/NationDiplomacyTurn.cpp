@@ -181,7 +181,8 @@ void CNationDiplomacyTurn::CheckJointAttack(CNation& nation)
     if (nPartnerID == -1 || nPartnerID == nation.GetID())
         return;
     CNation* pPartner = m_Campaign.FindNation(nPartnerID);
-    const int32_t nMonthsLeft = JOINT_ATTACK_MONTHS - m_Campaign.m_Date.GetMonthsSince(nation.m_JointAttack.m_dateSigned);
+    const int32_t nMonthsLeft =
+        JOINT_ATTACK_MONTHS - m_Campaign.m_Date.GetMonthsSince(nation.m_JointAttack.m_dateSigned);
     nation.m_JointAttack.m_nDuration = nMonthsLeft;
     if (pPartner)
         pPartner->m_JointAttack.m_nDuration =
@@ -249,7 +250,8 @@ void CNationDiplomacyTurn::AnswerTreatyOffer(const STreatyOffer& offer, bool bAc
     {
     case TREATY_OFFER_MILITARY:
         pTo->SignMilitaryTreaty(pFrom, CAUSE_TREATY_OFFERED, dChance, pMinister, 0.0,
-                                pFrom->GetRulerNoCheck() && pFrom->GetRulerNoCheck()->m_nTitleRank == TITLE_RANK_HIGHEST);
+                                pFrom->GetRulerNoCheck() &&
+                                    pFrom->GetRulerNoCheck()->m_nTitleRank == TITLE_RANK_HIGHEST);
         break;
     case TREATY_OFFER_POLITICAL:
         pTo->SignPoliticalTreaty(pFrom, dChance, pMinister);

@@ -5,6 +5,7 @@
 
 #include "campaign/CampaignInterface.h"
 #include "campaign/NationDiplomacyTurn.h"
+#include "nations/Treaty.h"
 
 #include "foundation/FlagWords.h"
 #include "foundation/RandStream.h"
@@ -22,6 +23,8 @@ constexpr DWORD FEATURE_RULER_HEIRS = 0x8;
 class COfferRecorder : public CEmptyCampaignInterface
 {
 public:
+    void OnDiplomacyNotice(const SDiplomacyNotice& notice) override { m_notices.push_back(notice); }
+    std::vector<SDiplomacyNotice> m_notices;
     bool OnTreatyOffer(const STreatyOffer& offer) override
     {
         m_offers.push_back(offer);
@@ -102,6 +105,48 @@ TEST_F(NationDiplomacyTurnTest, TheComputerAnswersInThePlayersPlace)
     CNationDiplomacyTurn(m_campaign).OfferTreatyToPlayer(TREATY_OFFER_PEACE, N(COMPUTER), &N(PLAYER), 7);
     EXPECT_FALSE(N(COMPUTER).IsAtWarWithNation(&N(PLAYER)));
     EXPECT_FALSE(N(PLAYER).IsAtWarWithNation(&N(COMPUTER)));
+}
+
+// A computer nation's foreign-policy turn tells the player of the declarations of war that concern
+// him (one naming neither side is dropped untold) and of the treaties it broke with him.
+TEST_F(NationDiplomacyTurnTest, AForeignPolicyTurnTellsThePlayerOfWarsAndBrokenTreaties)
+{
+    m_campaign.m_TreatyList.AddDeclarationOfWar(COMPUTER, PLAYER, 33, true);
+    auto* pElsewhere = new CTreaty();
+    pElsewhere->m_nFromNationID = 5;
+    pElsewhere->m_nToNationID = 6;
+    m_campaign.m_TreatyList.Add(pElsewhere);
+    // The broken military treaty still stands (another was signed since), the political one is gone.
+    CNation& computer = N(COMPUTER);
+    computer.m_setMilitaryTreaties.insert(PLAYER);
+    N(PLAYER).m_setMilitaryTreaties.insert(COMPUTER);
+    computer.m_setBrokenMilitaryTreaties.insert(PLAYER);
+    computer.m_setBrokenPoliticalTreaties.insert(PLAYER);
+    for (int32_t i = 0; i < 100 && m_campaign.m_TreatyList.GetCount() > 0; ++i)
+        m_campaign.AI_MainNations(COMPUTER);
+    EXPECT_EQ(m_campaign.m_TreatyList.GetCount(), 0);
+    int32_t nWars = 0;
+    int32_t nBreaks = 0;
+    for (const SDiplomacyNotice& notice : m_told.m_notices)
+    {
+        if (notice.nKind == DIPLOMACY_NOTICE_WAR_DECLARED)
+        {
+            ++nWars;
+            EXPECT_EQ(notice.nNationID, COMPUTER);
+            EXPECT_EQ(notice.nOtherNationID, PLAYER);
+        }
+        if (notice.nKind == DIPLOMACY_NOTICE_TREATIES_BROKEN)
+        {
+            ++nBreaks;
+            EXPECT_EQ(notice.kinds.GetCount(), 2);
+            EXPECT_TRUE(notice.kinds.Contains(1));
+            EXPECT_TRUE(notice.kinds.Contains(2));
+        }
+    }
+    EXPECT_EQ(nWars, 1);
+    EXPECT_EQ(nBreaks, computer.IsAtWarWithNation(&N(PLAYER)) ? 0 : 1);
+    EXPECT_TRUE(computer.m_setBrokenMilitaryTreaties.empty());
+    EXPECT_TRUE(computer.m_setBrokenPoliticalTreaties.empty());
 }
 
 // Without the heir feature (as the game runs) the ruler's born children gain popularity, never past

@@ -60,6 +60,7 @@ class CPerson;
 class CSpecialItem;
 class CTerritory;
 class CWorldArmy;
+struct STreatyOffer;
 
 class CCampaignData : public CPersonCampaign,
                       public CNationCampaign,
@@ -193,10 +194,7 @@ public:
     int32_t GetTotalCampaignPopulation() const override;
     int32_t FindNearestCastleOf(int32_t nNationID, const CPoint2i& point) const override;
     bool HasArmyNear(int32_t nNationID, int32_t nCastleID, int32_t nMoveTime) const override;
-    // The nations' turns (CampaignDataNationTurns.cpp): what the diplomacy asks of the campaign, and
-    // the turn of every nation in list order, each starting its turn, maybe taking a foreign-policy
-    // step, then running its AI. A war a computer nation declares on the player's nation is carried
-    // out here; its offers wait for the world map.
+    // What the nations' diplomacy asks of the campaign: the castles' figures and strengths.
     int32_t GetMilitaryPowerOf(int32_t nNationID) const override;
     CTreatyList& GetPendingNotices() override { return m_TreatyList; }
     int32_t GetSeedValue() const override { return m_nRandomSeed; }
@@ -228,6 +226,14 @@ public:
     int64_t GetArmiesStrength(const CIntList& armyIDs) const override;
     int64_t GetHostileStrengthNear(const CNation& nation, int32_t nCastleID, int32_t nMoveTime) const override;
     int32_t GetCastleEffectiveStrength(int32_t nCastleID) const override;
+    // The computer nations' diplomacy in the round (CampaignDataDiplomacy.cpp, NationDiplomacyTurn.cpp):
+    // the nation's step (or every nation's, -1) with its foreign policy and AI; after its armies
+    // moved, the other nations' answer to its armies in their territories; the player's answer to
+    // a computer nation's offer; the nations giving themselves up to others (NationJoining.cpp), and
+    // one nation taking every castle of another.
+    void AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted);
+    void AI_MainNationsWantingToJoinOthers();
+    void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
     // The nation's army commands: a castle's deployment and the raising of the nation's own armies
     // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
     void DeployCastleArmies(int32_t nCastleID) override;
@@ -572,9 +578,9 @@ public:
     // The round that the world map's end of turn steps and PlayRound plays to its end
     // (CampaignRound.h); the campaign keeps one.
     CCampaignRound& GetRound();
-    // A nation's place in the round (CampaignDataRound.cpp). AI_MainNations: the nation's turn
+    // A nation's place in the round (CampaignDataDiplomacy.cpp). AI_MainNations: the nation's turn
     // start, a computer nation's foreign policy (about one turn in four) and its AI.
-    // AI_CheckForArmiesInNationsTerritory: the nation's look at foreign armies on its land.
+    // AI_CheckForArmiesInNationsTerritory: the other nations' answer to its armies on their land.
     void AI_MainNations(int32_t nNationID);
     void AI_CheckForArmiesInNationsTerritory(int32_t nNationID);
     // The supply forecasts of the armies of every castle of the nation (-1: every castle).

@@ -80,6 +80,7 @@ void CCampaignData::ProcessProductionAndSpending()
     CountDownAbsences();
     ProcessCastlesEconomy();
     ProcessVisitors();
+    AI_MainNationsWantingToJoinOthers();
     ProcessPersonsTurn();
     ProcessCastlesTurn();
 }

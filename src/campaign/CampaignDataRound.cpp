@@ -1,7 +1,6 @@
-// A nation's place in the campaign's round (see CampaignRound.h): its turn start, foreign policy
-// and AI; its castles' supply forecasts; its armies' upkeep and desertion; and the player's turn
-// that begins when the round is over. A declaration of war on the player's nation is made here as
-// the world map would; the offers to the player's nation wait for the world map's dialogs.
+// A nation's place in the campaign's round (see CampaignRound.h; its diplomacy is in
+// CampaignDataDiplomacy.cpp): its castles' supply forecasts; its armies' upkeep and desertion; and
+// the player's turn that begins when the round is over.
 #include "campaign/CampaignData.h"
 
 #include "campaign/CampaignRound.h"
@@ -9,7 +8,6 @@
 
 #include "castles/Castle.h"
 #include "castles/CastleList.h"
-#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 
 #include <map>
@@ -17,8 +15,6 @@
 
 namespace
 {
-constexpr int32_t FOREIGN_POLICY_CHANCE = 25;
-constexpr int32_t RESULT_DECLARE_WAR = 5;
 // An army without morale loses this share of its supplies and soldiers each turn.
 constexpr double DESERTION_FRACTION = 0.1;
 } // namespace
@@ -45,28 +41,6 @@ void CCampaignData::PlayRound()
     if (!round.IsRunning())
         round.BeginRound();
     round.PlayToEnd();
-}
-
-void CCampaignData::AI_MainNations(int32_t nNationID)
-{
-    CNation* pNation = m_NationList.FindByID(nNationID);
-    if (!pNation)
-        return;
-    pNation->StartTurn();
-    pNation->m_bComputerControlled = nNationID != m_nPlayerNationID;
-    if (pNation->m_bComputerControlled && MATH_RandomInRange(1, 100, 0, __FILE__, __LINE__) < FOREIGN_POLICY_CHANCE)
-    {
-        int32_t nOut = 0;
-        if (pNation->AI_SetForeignPolicy(false, &nOut) == RESULT_DECLARE_WAR)
-            pNation->DeclareWar(m_NationList.FindByID(m_nPlayerNationID), nOut, 0, nullptr, nullptr);
-    }
-    pNation->AI_Main(false);
-}
-
-void CCampaignData::AI_CheckForArmiesInNationsTerritory(int32_t /*nNationID*/)
-{
-    // The nation's look at the foreign armies on its land comes with the computer nations'
-    // diplomacy; until then its place ends without it.
 }
 
 void CCampaignData::PrepareNationArmies(int32_t nNationID)

@@ -3,6 +3,8 @@
 // do-nothing one.
 #pragma once
 
+#include "campaign/DiplomacyNotice.h"
+
 #include "platform/WinTypes.h"
 
 #include <vector>
@@ -45,6 +47,16 @@ public:
     // A commander of the player's nation may take the castle near his army's path without a battle:
     // the world map asks the player. Without a screen nobody is asked and nothing is taken.
     virtual void AskTacticAbility(CPerson* /*pPerson*/, CCastle* /*pCastle*/) {}
+    // What the computer nations' diplomacy tells the player (the world map queues its dialog).
+    virtual void OnDiplomacyNotice(const SDiplomacyNotice& /*notice*/) {}
+    // A computer nation's offer to the player's nation. True: the campaign answers it now as a
+    // computer nation would; false: the screen asks the player and hands his answer to
+    // CCampaignData::AnswerTreatyOffer.
+    virtual bool OnTreatyOffer(const STreatyOffer& /*offer*/) { return true; }
+    // A computer nation offers to give itself up to the player's nation (at war: its surrender).
+    // True: the campaign takes it in now; false: the screen asks the player and, when he accepts,
+    // calls CCampaignData::ProcessNationAnnexation.
+    virtual bool OnNationOffersToJoin(int32_t /*nNationID*/, bool /*bSurrender*/) { return true; }
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface

@@ -289,6 +289,10 @@ public:
     void LeaveJointAttack(CNation* pOrganizer);
     // Attacked by a nation other than the joint attack's target: leave it and aim at the attacker.
     void LeaveJointAttackOnAttack(const CNation* pAttacker);
+    // The joint attack between this nation and the partner ends on both sides: a member leaves the
+    // organiser's, the organiser lets the member go and gives its attack up when none is left. A
+    // partner no longer there leaves this nation's record cleared. The minister has no effect.
+    void EndJointAttack(CNation* pPartner, CPerson* pMinister);
 
     // The chance figures of the diplomacy (NationTreatyChances.cpp). A missing ruler on either side
     // counts as neutral: his lists and traits add nothing.
@@ -345,6 +349,8 @@ public:
     // Appends a member of this family and, when the other family has one for him or her, the
     // partner: 0, 1 or 2 persons.
     void ArrangeMarriagePair(const CNation* pOther, CPersonList& out) const;
+    // The couple a computer nation proposes to the other: both persons, or nothing.
+    void AI_ProposeMarriage(const CNation* pOther, CPersonList& out) const;
 
     // Requests the player's messenger brings (NationRequests.cpp). The best diplomat at the capital
     // (the ruler himself when he may and dares); null when nobody is at home.
@@ -374,6 +380,10 @@ public:
     void StartTurn();
     void DriftOfficialsHonour();
     void AI_Main(bool bForce);
+    // The turn's statistics and friendliness, at the start of the nation's place in the round.
+    void UpdateTurnStatistics() { StartTurn(); }
+    // A computer nation's January: its reward points spent on its governors and office holders.
+    void AI_GiveCivilRewards() { DistributeRewards(CPersonList()); }
     // The governors of the nation's castles, put at the front of the list (so in reverse castle
     // order before what it held), and the office holders (the ruler first when asked, then offices
     // 1 to 5 that are filled); no office holders without a capital (NationRewards.cpp).

@@ -77,3 +77,12 @@ void CNation::ArrangeMarriagePair(const CNation* pOther, CPersonList& out) const
     if (CPerson* pTheirs = pOther->FindMarriageCandidate(false, pOwn))
         out.Add(pTheirs);
 }
+
+void CNation::AI_ProposeMarriage(const CNation* pOther, CPersonList& out) const
+{
+    CPersonList pair;
+    ArrangeMarriagePair(pOther, pair);
+    // A member without a partner is no proposal.
+    if (pair.GetCount() == 2)
+        out.Append(&pair);
+}

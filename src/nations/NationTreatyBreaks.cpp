@@ -167,3 +167,24 @@ void CNation::LeaveJointAttackOnAttack(const CNation* pAttacker)
     LeaveJointAttack(FindCampaignNation(*this, m_JointAttack.m_nOrganizerID));
     m_Intelligence.m_nTargetEnemyID = pAttacker->m_nID;
 }
+
+void CNation::EndJointAttack(CNation* pPartner, CPerson* /*pMinister*/)
+{
+    if (!pPartner || pPartner == this)
+    {
+        // Nobody left to attack with: the record goes.
+        if (m_JointAttack.m_nOrganizerID == m_nID)
+            LeaveJointAttack(this);
+        else
+            ClearJointAttack(*this);
+        return;
+    }
+    CNation& organizer = m_JointAttack.m_nOrganizerID == pPartner->m_nID ? *pPartner : *this;
+    CNation& member = &organizer == this ? *pPartner : *this;
+    if (member.m_JointAttack.m_nOrganizerID != organizer.m_nID)
+        return;
+    member.LeaveJointAttack(&organizer);
+    ClearJointAttack(member);
+    if (organizer.m_JointAttack.m_listMemberIDs.IsEmpty())
+        organizer.LeaveJointAttack(&organizer);
+}

@@ -33,6 +33,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -125,6 +126,10 @@ struct SRunRecord
     int32_t nGone = 0;
     int32_t nWentOver = 0;
     CCountingInterface told;
+    // The answers of nations to armies in their territory (nation, trespasser, month), and the
+    // nations ever at war at a month's end.
+    std::set<std::tuple<int32_t, int32_t, int32_t>> trespassAnswers;
+    std::set<int32_t> fighters;
     // Each nation of the start's figures month by month (castles, the capital's gold, supplies,
     // technology experience), folded into one value per nation.
     std::map<int32_t, uint64_t> nationHistories;
@@ -219,6 +224,19 @@ void CountPersonChanges(const std::map<int32_t, SPersonFigures>& before, const s
     }
 }
 
+void CountDiplomacy(const CCampaignData& campaign, SRunRecord& record)
+{
+    for (const CNation* pNation : campaign.m_NationList)
+    {
+        if (!pNation->m_setAtWar.empty())
+            record.fighters.insert(pNation->GetID());
+        for (const CCauseEffect& change : pNation->m_AIData.m_CauseEffects.GetRecords())
+            if (change.m_dwCause & FRIEND_CAUSE_ARMY_IN_TERRITORY)
+                record.trespassAnswers.insert({change.m_nNationID, change.m_nOtherNationID,
+                                               change.m_date1.GetYear() * 12 + change.m_date1.GetMonth()});
+    }
+}
+
 void CountMissions(const CCampaignData& campaign, SRunRecord& record)
 {
     for (const CJob* pJob : campaign.m_JobList)
@@ -261,6 +279,7 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
         for (const auto& pair : alliances)
             record.nAlliancesBroken += alliancesNow.count(pair) == 0 ? 1 : 0;
         FoldNationFigures(campaign, record.nationHistories);
+        CountDiplomacy(campaign, record);
         castles.swap(castlesNow);
         persons.swap(personsNow);
         alliances.swap(alliancesNow);
@@ -293,12 +312,13 @@ protected:
             const SRunRecord& run = runs.back();
             std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
-                        "over %d rebellions %d (%d founded)\n",
+                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d\n",
                         static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
                         run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
                         run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
-                        run.told.m_nNationsFounded);
+                        run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
+                        static_cast<int>(run.fighters.size()));
         }
         return runs;
     }
@@ -323,6 +343,17 @@ TEST_F(CampaignBehaviourTest, WarsBeginOnEverySeedAndSomeEndInPeace)
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWarsDeclared > 0; }), AllSeeds());
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nPeaces > 0; }), 0)
         << "no war ended in peace on any seed";
+}
+
+// Armies marching through foreign land anger its nation (a disliked trespasser meets war), and the
+// wars draw in more than one pair of nations.
+TEST_F(CampaignBehaviourTest, TrespassingArmiesAngerTheirHostsAndManyNationsFight)
+{
+    const auto angered = [](const SRunRecord& run) { return !run.trespassAnswers.empty(); };
+    // The many small nations of the Yarv edition march through each other's land on every seed.
+    EXPECT_EQ(SeedsWhere(YARV_FLAGS, angered), AllSeeds());
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, angered) + SeedsWhere(DOLV_FLAGS, angered), 0);
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.fighters.size() > 2; }), AllSeeds());
 }
 
 TEST_F(CampaignBehaviourTest, AlliancesAreMadeAndBroken)

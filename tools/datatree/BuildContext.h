@@ -99,6 +99,8 @@ void DT_BuildWorldMapPictures(CBuildContext& context);
 void DT_BuildWorldMapIcons(CBuildContext& context);
 // The clouds that drift over the world map (WorldMapCloudBuilder.cpp).
 void DT_BuildWorldMapClouds(CBuildContext& context);
+// The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
+void DT_BuildWorldMapMarkers(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

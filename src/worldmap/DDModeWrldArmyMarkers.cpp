@@ -114,7 +114,8 @@ void CDDModeWrld::UpdateArmyReachMarkers(const CWorldArmy* pArmy)
         CDDSprite* pMarker = pScene->GetSprite(REACH_MARKER_FIRST + n);
         if (!pMarker)
             break;
-        const CPoint2i point = pArmy->m_pPathMap->CellToWorld(pArmy->m_pPathMap->IndexToCell(static_cast<int32_t>(dwCell)));
+        const CPoint2i point =
+            pArmy->m_pPathMap->CellToWorld(pArmy->m_pPathMap->IndexToCell(static_cast<int32_t>(dwCell)));
         ShowMarker(*pMarker, GetReachMarkerColumn(*pArmy, point), MarkerPoint(*pArmy->m_pPathMap, point));
         ++n;
     }

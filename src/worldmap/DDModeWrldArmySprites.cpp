@@ -59,11 +59,7 @@ struct SStatusIcon
     int32_t nSetID;
 };
 const SStatusIcon STATUS_ICONS[] = {
-    {1544440, 203131},
-    {1554441, 203132},
-    {1564442, 203133},
-    {1574443, 203134},
-    {1584444, 203135},
+    {1544440, 203131}, {1554441, 203132}, {1564442, 203133}, {1574443, 203134}, {1584444, 203135},
 };
 // The relation markers (own, military ally, at war, any other) and their image sets.
 const int32_t RELATION_SETS[4] = {203136, 203138, 203142, 203140};
@@ -267,10 +263,10 @@ void CDDModeWrld::RemoveArmySprites(const CWorldArmy& army)
         return;
     const int32_t a = army.GetID();
     // Children (flag, badges) go with their parents.
-    for (int32_t nBase : {ARMY_SYMBOL_SPRITE_BASE, EMBARKED_SYMBOL_SPRITE_BASE, FLEET_SPRITE_BASE, ARMY_DOT_SPRITE_BASE,
-                          ARMY_STACK_SPRITE_BASE, ARMY_COMPUTER_SPRITE_BASE, MORALE_UPPER_SPRITE_BASE,
-                          MORALE_LOWER_SPRITE_BASE, SELECTED_CASTLE_ARMY_SPRITE_BASE, ARMY_PROXIMITY_SPRITE_BASE,
-                          1524400, 1534401})
+    for (int32_t nBase :
+         {ARMY_SYMBOL_SPRITE_BASE, EMBARKED_SYMBOL_SPRITE_BASE, FLEET_SPRITE_BASE, ARMY_DOT_SPRITE_BASE,
+          ARMY_STACK_SPRITE_BASE, ARMY_COMPUTER_SPRITE_BASE, MORALE_UPPER_SPRITE_BASE, MORALE_LOWER_SPRITE_BASE,
+          SELECTED_CASTLE_ARMY_SPRITE_BASE, ARMY_PROXIMITY_SPRITE_BASE, 1524400, 1534401})
         pScene->RemoveSprite(a + nBase, true);
     for (const SStatusIcon& icon : STATUS_ICONS)
         pScene->RemoveSprite(a + icon.nSpriteBase, true);
@@ -443,8 +439,8 @@ void CDDModeWrld::UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol)
     if (!pSymbol)
         return;
     const int32_t a = army.GetID();
-    const int32_t nBadgeID = pSymbol->m_nID == a + EMBARKED_SYMBOL_SPRITE_BASE ? a + EMBARKED_BADGE_SPRITE_BASE
-                                                                               : a + ARMY_BADGE_SPRITE_BASE;
+    const int32_t nBadgeID =
+        pSymbol->m_nID == a + EMBARKED_SYMBOL_SPRITE_BASE ? a + EMBARKED_BADGE_SPRITE_BASE : a + ARMY_BADGE_SPRITE_BASE;
     CDDSprite* pBadge = GetScrollScene()->GetSprite(nBadgeID);
     if (!pBadge || !pBadge->IsVisible())
         return;

@@ -49,7 +49,10 @@ struct WorldMapArmySpritesTest : WorldMapTest
         m_pCampaign->AddArmyToCellIndex(&army, -1);
     }
     CDDSprite* Sprite(int32_t nID) const { return m_pMap->GetScrollScene()->GetSprite(nID); }
-    CDDSprite* Symbol(const CWorldArmy& army) const { return Sprite(army.GetID() + CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE); }
+    CDDSprite* Symbol(const CWorldArmy& army) const
+    {
+        return Sprite(army.GetID() + CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE);
+    }
     CDDSprite* Flag(const CWorldArmy& army) const { return Sprite(army.GetID() + CDDModeWrld::ARMY_FLAG_SPRITE_BASE); }
     // The centre of a cell of open land near the capital, away from it, with land on every side for
     // a few cells: the armies of a test walk there.
@@ -88,7 +91,7 @@ TEST(WorldMapArmyLooks, FacingsChooseTheSymbolAndFlagRows)
 
 TEST(WorldMapArmyLooks, TheBadgeShowsStrengthByRowAndMoraleByColumn)
 {
-    const std::pair<double, int32_t> rows[] = {{1.5, 0}, {1.0, 0}, {0.99, 1}, {0.9, 1},  {0.89, 2}, {0.5, 5},
+    const std::pair<double, int32_t> rows[] = {{1.5, 0},  {1.0, 0}, {0.99, 1}, {0.9, 1},  {0.89, 2}, {0.5, 5},
                                                {0.49, 6}, {0.3, 7}, {0.2, 8},  {0.19, 9}, {0.0, 9}};
     for (const auto& [dRatio, nRow] : rows)
         EXPECT_EQ(CDDModeWrld::GetArmyBadgeRow(dRatio), nRow) << dRatio;
@@ -114,7 +117,8 @@ TEST_F(WorldMapArmySpritesTest, AnArmyFacesTheWayItWalkedAndShowsItsHalt)
         CPoint2i delta;
         int32_t nSymbolRow;
         int32_t nFlagRow;
-    } steps[] = {{CPoint2i(60, 0), 2, 2}, {CPoint2i(-40, 40), 5, 5}, {CPoint2i(-30, -30), 7, 7}, {CPoint2i(0, -40), 0, 1}};
+    } steps[] = {
+        {CPoint2i(60, 0), 2, 2}, {CPoint2i(-40, 40), 5, 5}, {CPoint2i(-30, -30), 7, 7}, {CPoint2i(0, -40), 0, 1}};
     CPoint2i at = start;
     for (const auto& step : steps)
     {
@@ -307,18 +311,12 @@ TEST_F(WorldMapArmySpritesTest, ARemovedArmyLeavesNoSprite)
     ASSERT_NE(pArmy, nullptr);
     m_pMap->UpdateArmySprite(*pArmy);
     const int32_t a = pArmy->GetID();
-    const int32_t bases[] = {CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE,
-                             CDDModeWrld::ARMY_FLAG_SPRITE_BASE,
-                             CDDModeWrld::ARMY_BADGE_SPRITE_BASE,
-                             CDDModeWrld::EMBARKED_SYMBOL_SPRITE_BASE,
-                             CDDModeWrld::EMBARKED_BADGE_SPRITE_BASE,
-                             CDDModeWrld::ARMY_DOT_SPRITE_BASE,
-                             CDDModeWrld::ARMY_STACK_SPRITE_BASE,
-                             CDDModeWrld::ARMY_COMPUTER_SPRITE_BASE,
-                             CDDModeWrld::ARMY_RELATION_SPRITE_BASES[0],
-                             CDDModeWrld::ARMY_RELATION_SPRITE_BASES[2],
-                             CDDModeWrld::SELECTED_CASTLE_ARMY_SPRITE_BASE,
-                             1544440};
+    const int32_t bases[] = {CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE,          CDDModeWrld::ARMY_FLAG_SPRITE_BASE,
+                             CDDModeWrld::ARMY_BADGE_SPRITE_BASE,           CDDModeWrld::EMBARKED_SYMBOL_SPRITE_BASE,
+                             CDDModeWrld::EMBARKED_BADGE_SPRITE_BASE,       CDDModeWrld::ARMY_DOT_SPRITE_BASE,
+                             CDDModeWrld::ARMY_STACK_SPRITE_BASE,           CDDModeWrld::ARMY_COMPUTER_SPRITE_BASE,
+                             CDDModeWrld::ARMY_RELATION_SPRITE_BASES[0],    CDDModeWrld::ARMY_RELATION_SPRITE_BASES[2],
+                             CDDModeWrld::SELECTED_CASTLE_ARMY_SPRITE_BASE, 1544440};
     for (int32_t nBase : bases)
         EXPECT_NE(Sprite(a + nBase), nullptr) << nBase;
     m_pMap->RemoveArmySprites(*pArmy);
@@ -366,7 +364,7 @@ TEST_F(WorldMapArmySpritesTest, ATownGrowsWithItsPeopleAndShowsSiegeAndSabotage)
     const int32_t n = m_pCapital->m_nCastleID;
     CDDSprite* pTown = Sprite(n + CDDModeWrld::CITY_ICON_SPRITE_BASE);
     ASSERT_NE(pTown, nullptr);
-    const std::pair<int32_t, int32_t> grades[] = {{24999, 0}, {25000, 1}, {49999, 1}, {50000, 2},
+    const std::pair<int32_t, int32_t> grades[] = {{24999, 0}, {25000, 1},  {49999, 1}, {50000, 2},
                                                   {80000, 3}, {149999, 3}, {150000, 4}};
     for (const auto& [nPopulation, nColumn] : grades)
     {

@@ -4,12 +4,14 @@
 // sheet of translucent tiles in every nation colour that marks reach, routes and influence.
 //
 // Keyed pictures are painted on a clear canvas and then cut hard against the key colour, so that
-// no edge pixel blends the key into the picture.
+// no edge pixel blends the key into the picture; the pictures the map loads without a key carry
+// their own transparency.
 #include "BuildContext.h"
 #include "DialogPictures.h"
 #include "DrawingConstants.h"
 #include "EditionPaths.h"
 #include "NationFlagColours.h"
+#include "PictureFile.h"
 #include "Scenery.h"
 
 #include "shell/NationColorName.h"
@@ -62,6 +64,17 @@ void BuildKeyed(CBuildContext& context, const std::string& path, int width, int 
         true);
 }
 
+// Painted on a clear canvas and saved with its transparency.
+void BuildClear(CBuildContext& context, const std::string& path, int width, int height,
+                const std::function<void(CCanvas&)>& paint)
+{
+    if (context.IsUpToDate({path}, {}))
+        return;
+    CCanvas canvas(width, height, SColor{0.0f, 0.0f, 0.0f, 0.0f});
+    paint(canvas);
+    DT_SavePicture(context, path, canvas, true);
+}
+
 // A small shield with the number of armies in the cell: 2 to 10, then "10+".
 void PaintStackCounter(CCanvas& c)
 {
@@ -106,8 +119,13 @@ void PaintRing(CCanvas& c, uint32_t rgb)
         {
             const float x = cx + std::cos(a) * (RING_WIDTH * 0.5f - 4.0f) * grow;
             const float y = cy + std::sin(a) * (RING_HEIGHT * 0.5f - 3.0f) * grow;
-            c.FillCircle(x, y, 2.6f, DT_Rgb(OUTLINE));
-            c.FillCircle(x, y, 1.6f, DT_Rgb(rgb));
+            c.FillCircle(x, y, 3.4f, DT_Rgb(OUTLINE, 0.8f));
+        }
+        for (float a = 0.0f; a < 2.0f * PI; a += 0.03f)
+        {
+            const float x = cx + std::cos(a) * (RING_WIDTH * 0.5f - 4.0f) * grow;
+            const float y = cy + std::sin(a) * (RING_HEIGHT * 0.5f - 3.0f) * grow;
+            c.FillCircle(x, y, 2.4f, DT_Rgb(rgb));
         }
     }
 }
@@ -119,8 +137,8 @@ void PaintArmyIndicator(CCanvas& c)
     {
         const float cx = frame * ARROW_WIDTH + ARROW_WIDTH * 0.5f;
         const float dy = 3.0f * std::sin(2.0f * PI * float(frame) / ARROW_FRAMES);
-        const std::vector<SPointF> arrow = {{cx - 4, 3 + dy},  {cx + 4, 3 + dy},  {cx + 4, 14 + dy}, {cx + 9, 14 + dy},
-                                            {cx, 25 + dy},     {cx - 9, 14 + dy}, {cx - 4, 14 + dy}};
+        const std::vector<SPointF> arrow = {{cx - 4, 3 + dy}, {cx + 4, 3 + dy},  {cx + 4, 14 + dy}, {cx + 9, 14 + dy},
+                                            {cx, 25 + dy},    {cx - 9, 14 + dy}, {cx - 4, 14 + dy}};
         std::vector<SPointF> outline;
         for (const SPointF& p : arrow)
             outline.push_back({cx + (p.x - cx) * 1.25f, 14 + dy + (p.y - 14 - dy) * 1.15f});
@@ -149,7 +167,10 @@ void PaintSiegeLines(CCanvas& c)
     for (int k = 0; k < 31; ++k)
     {
         const float x = 4.0f + k * 8.0f, top = 8.0f + 2.0f * float(k % 2);
-        c.FillPolygon({{x - 3, SIEGE_FRONT_HEIGHT - 2.0f}, {x + 3, SIEGE_FRONT_HEIGHT - 2.0f}, {x + 3, top + 4}, {x, top},
+        c.FillPolygon({{x - 3, SIEGE_FRONT_HEIGHT - 2.0f},
+                       {x + 3, SIEGE_FRONT_HEIGHT - 2.0f},
+                       {x + 3, top + 4},
+                       {x, top},
                        {x - 3, top + 4}},
                       DT_Rgb(k % 3 == 0 ? WOOD_LIGHT : WOOD));
     }
@@ -181,9 +202,9 @@ void PaintInfluenceTiles(CCanvas& c)
 
 void DT_BuildWorldMapMarkers(CBuildContext& context)
 {
-    BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_icon_multiplearmies.bmp"), STACK_FRAMES * STACK_CELL,
+    BuildClear(context, DT_EditionPath("images\\wrld\\wrld_icon_multiplearmies.bmp"), STACK_FRAMES * STACK_CELL,
                STACK_CELL, PaintStackCounter);
-    BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_icon_aicontrolledarmy.bmp"), 3 * COMPUTER_CELL,
+    BuildClear(context, DT_EditionPath("images\\wrld\\wrld_icon_aicontrolledarmy.bmp"), 3 * COMPUTER_CELL,
                COMPUTER_CELL, PaintComputerControl);
     // Own army, military ally, neutral, enemy.
     const std::pair<const char*, uint32_t> rings[] = {{"images\\wrld\\wrld_anim_selection.BMP", 0x40E040},
@@ -193,10 +214,10 @@ void DT_BuildWorldMapMarkers(CBuildContext& context)
     for (const auto& ring : rings)
     {
         const uint32_t rgb = ring.second;
-        BuildKeyed(context, DT_EditionPath(ring.first), RING_FRAMES * RING_WIDTH, RING_HEIGHT,
+        BuildClear(context, DT_EditionPath(ring.first), RING_FRAMES * RING_WIDTH, RING_HEIGHT,
                    [rgb](CCanvas& c) { PaintRing(c, rgb); });
     }
-    BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_armyindicator.bmp"), ARROW_FRAMES * ARROW_WIDTH,
+    BuildClear(context, DT_EditionPath("images\\wrld\\wrld_armyindicator.bmp"), ARROW_FRAMES * ARROW_WIDTH,
                ARROW_HEIGHT, PaintArmyIndicator);
     BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_icon_cityUnderSiege_upper.bmp"), SIEGE_WIDTH,
                SIEGE_BACK_HEIGHT, PaintSiegeCamp);

@@ -22,6 +22,7 @@ class CCastle;
 class CDDImageSet;
 class CDDScrollScene;
 class CDDSprite;
+class CHexagon2i;
 class CNation;
 class CPt2iList;
 class COrientation;
@@ -216,6 +217,19 @@ public:
     static constexpr int32_t SIEGE_FRONT_SPRITE_BASE = 1684493;
     static constexpr int32_t SABOTAGE_SPRITE_BASE = 1710811;
     void UpdateCastleStatusSprites();
+
+    // The outlines of the hexagon cells over the whole world (DDModeWrldHexGrid.cpp), drawn once
+    // when the map works on hexagon cells, in the editions that draw them.
+    static constexpr int32_t HEXAGON_LINE_FIRST = 20002;
+    struct SHexagonLine
+    {
+        CPoint2i a;
+        CPoint2i b;
+    };
+    // Four lines per cell (left to top, top to right, right to bottom, bottom to left), block by
+    // block; none unless the grid's cells are of 60 degrees and 60 wide.
+    static void CollectHexagonGridLines(const CHexagon2i& grid, std::vector<SHexagonLine>& lines);
+    void DrawHexagonGridOverlay();
 
     // The drifting clouds (DDModeWrldClouds.cpp): the campaign keeps the clouds, the wind and
     // their opacity; the screen gives them sprites from a pool of 50 ids, moves them every frame,

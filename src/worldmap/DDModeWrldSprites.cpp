@@ -138,6 +138,8 @@ int32_t CDDModeWrld::InitSprites()
     }
     UpdateCastleStatusSprites();
     CreateMarkerPools();
+    if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)
+        DrawHexagonGridOverlay();
     for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
     {
         CreateArmySprites(*pArmy);

@@ -391,4 +391,46 @@ TEST_F(WorldMapArmySpritesTest, ATownGrowsWithItsPeopleAndShowsSiegeAndSabotage)
     EXPECT_EQ(Sprite(n + CDDModeWrld::SIEGE_FRONT_SPRITE_BASE), nullptr);
     EXPECT_EQ(Sprite(n + CDDModeWrld::SABOTAGE_SPRITE_BASE), nullptr);
 }
+
+TEST_F(WorldMapArmySpritesTest, TheSelectedArmysRouteIsBrightWhileItsPointsLast)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    ASSERT_NE(pArmy->m_pPathMap, nullptr);
+    const CPathMapInformation& map = *pArmy->m_pPathMap;
+    const CPoint2i cell = map.WorldToCell(OpenGround());
+    MoveTo(*pArmy, map.CellToWorld(cell));
+    // Four steps east; the points left pay exactly the first two.
+    double dTwoSteps = 0.0;
+    CPoint2i previous = cell;
+    for (int32_t k = 1; k <= 4; ++k)
+    {
+        const CPoint2i next = cell + CPoint2i(k, 0);
+        if (k <= 2)
+            dTwoSteps += map.GetMoveCost(previous, next);
+        pArmy->m_PlannedRoute.AddTail(map.CellToWorld(next));
+        previous = next;
+    }
+    ASSERT_GT(dTwoSteps, 0.0);
+    pArmy->m_dMovePointsLeft = dTwoSteps;
+    m_pMap->m_bArmySelected = true;
+    m_pMap->m_nSelectedArmyID = pArmy->GetID();
+    m_pMap->UpdateArmyRouteMarkers();
+    EXPECT_EQ(m_pMap->m_nPathMarkerCount, 4);
+    const int32_t columns[] = {4, 4, 9, 9};
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        const CDDSprite* pMarker = Sprite(CDDModeWrld::ROUTE_MARKER_FIRST + k);
+        ASSERT_NE(pMarker, nullptr);
+        EXPECT_TRUE(pMarker->IsVisible()) << k;
+        EXPECT_EQ(pMarker->m_nColumn, columns[k]) << k;
+        EXPECT_EQ(pMarker->GetRect().GetCenter(), map.CellToWorld(cell + CPoint2i(k + 1, 0))) << k;
+    }
+    EXPECT_FALSE(Sprite(CDDModeWrld::ROUTE_MARKER_FIRST + 4)->IsVisible());
+    // Deselected, the route goes.
+    m_pMap->m_bArmySelected = false;
+    m_pMap->UpdateArmyRouteMarkers();
+    EXPECT_EQ(m_pMap->m_nPathMarkerCount, 0);
+    EXPECT_FALSE(Sprite(CDDModeWrld::ROUTE_MARKER_FIRST)->IsVisible());
+}
 } // namespace

@@ -167,6 +167,20 @@ public:
     static constexpr int32_t ARMY_RELATION_SPRITE_BASES[4] = {1594445, 1614447, 1654451, 1634449};
     static constexpr int32_t SELECTED_CASTLE_ARMY_SPRITE_BASE = 1674454;
     static constexpr int32_t ARMY_PROXIMITY_SPRITE_BASE = 1684539;
+    // What befell a land army, over its head (DDModeWrldArmyStatusIcons.cpp).
+    static constexpr int32_t DELAY_ICON_SPRITE_BASE = 1544440;
+    static constexpr int32_t BURN_SUPPLY_ICON_SPRITE_BASE = 1554441;
+    static constexpr int32_t FALSE_NEWS_ICON_SPRITE_BASE = 1564442;
+    static constexpr int32_t RESUPPLY_ICON_SPRITE_BASE = 1574443;
+    static constexpr int32_t RECRUIT_ICON_SPRITE_BASE = 1584444;
+    // One frame of each icon, every 100 ms at most, shown while its counter runs unless a weightier
+    // one plays; the counters are the campaign's and the icons never change them.
+    void AnimateArmyStatusIcons(const CWorldArmy& army);
+    void AnimateArmyDelayIcon(const CWorldArmy& army);
+    void AnimateArmyBurnSupplyIcon(const CWorldArmy& army);
+    void AnimateArmyFalseNewsIcon(const CWorldArmy& army);
+    void AnimateArmyResupplyIcon(const CWorldArmy& army);
+    void AnimateArmyRecruitIcon(const CWorldArmy& army);
     static constexpr int32_t ARMY_HALTED_ROW = 8;
     static constexpr int32_t ARMY_HALTED_FLAG_ROW = 2;
     // Places and switches the army's sprites (made first when it has none); without a facing it
@@ -217,6 +231,7 @@ public:
     static constexpr int32_t SIEGE_FRONT_SPRITE_BASE = 1684493;
     static constexpr int32_t SABOTAGE_SPRITE_BASE = 1710811;
     void UpdateCastleStatusSprites();
+    void UpdateCastleStatusMarkers() { UpdateCastleStatusSprites(); }
 
     // The outlines of the hexagon cells over the whole world (DDModeWrldHexGrid.cpp), drawn once
     // when the map works on hexagon cells, in the editions that draw them.
@@ -298,6 +313,7 @@ private:
     void UpdateArmySpriteFacing(const CWorldArmy& army, int32_t nDirection);
     CDDSprite* UpdateFleetSymbol(const CWorldArmy& army, bool bFirst);
     CDDSprite* UpdateLandSymbol(const CWorldArmy& army, bool bFirst, DWORD dwNow);
+    void AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown);
     void FaceArmySymbol(const CWorldArmy& army, CDDSprite& symbol, int32_t nDirection);
     void UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol);
     // Marks the route's steps from marker n on; returns the next free marker.

@@ -48,6 +48,8 @@ const CPoint2i OFF_SCREEN(-1000, -1000);
 const CPoint2i STACK_COUNTER_AT(20, 25);
 const CPoint2i COMPUTER_CONTROL_AT(30, 15);
 const CPoint2i MARKER_AT(8, -2);
+const CPoint2i STATUS_ICON_AT(0, -55);
+const CPoint2i RESUPPLY_ICON_AT(0, -45);
 const CPoint2i SELECTED_CASTLE_MARKER_AT(3, -55);
 const CPoint2i PROXIMITY_MARKER_AT(8, -40);
 
@@ -382,8 +384,10 @@ CDDSprite* CDDModeWrld::UpdateLandSymbol(const CWorldArmy& army, bool bFirst, DW
     pSymbol->SetDepth(p.y + ARMY_SYMBOL_DEPTH_BAND);
     pSymbol->SetVisible(bFirst);
 
+    // The status icons float over the army's head, the resupply icon a little lower.
     for (const SStatusIcon& icon : STATUS_ICONS)
-        PlaceCentred(scene.GetSprite(a + icon.nSpriteBase), p + MARKER_AT);
+        PlaceCentred(scene.GetSprite(a + icon.nSpriteBase),
+                     p + (icon.nSpriteBase == RESUPPLY_ICON_SPRITE_BASE ? RESUPPLY_ICON_AT : STATUS_ICON_AT));
     PlaceCentred(scene.GetSprite(a + MORALE_UPPER_SPRITE_BASE), p + MARKER_AT);
     PlaceCentred(scene.GetSprite(a + MORALE_LOWER_SPRITE_BASE), p + MARKER_AT);
     const bool bSelected = IsArmySelected(army);

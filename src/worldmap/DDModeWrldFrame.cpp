@@ -62,6 +62,9 @@ void CDDModeWrld::UpdateWorld()
         // After a slow frame the following frames each take one step until the clock has caught up.
         m_dwLastStepTime = m_dwLastStepTime == 0 ? dwNow : m_dwLastStepTime + static_cast<DWORD>(m_nStepInterval);
     }
+    for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (!pArmy->IsFleet())
+            AnimateArmyStatusIcons(*pArmy);
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
     UpdateClouds();

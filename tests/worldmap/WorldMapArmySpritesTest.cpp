@@ -433,4 +433,55 @@ TEST_F(WorldMapArmySpritesTest, TheSelectedArmysRouteIsBrightWhileItsPointsLast)
     EXPECT_EQ(m_pMap->m_nPathMarkerCount, 0);
     EXPECT_FALSE(Sprite(CDDModeWrld::ROUTE_MARKER_FIRST)->IsVisible());
 }
+
+TEST_F(WorldMapArmySpritesTest, TheStatusIconThatMattersMostPlaysWhileItsTurnsRun)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    MoveTo(*pArmy, OpenGround());
+    m_pMap->UpdateArmySprite(*pArmy);
+    const int32_t icons[5] = {CDDModeWrld::DELAY_ICON_SPRITE_BASE, CDDModeWrld::BURN_SUPPLY_ICON_SPRITE_BASE,
+                              CDDModeWrld::FALSE_NEWS_ICON_SPRITE_BASE, CDDModeWrld::RESUPPLY_ICON_SPRITE_BASE,
+                              CDDModeWrld::RECRUIT_ICON_SPRITE_BASE};
+    // Delay, burnt supplies, false news, resupplied, recruits -> the icons shown.
+    const struct
+    {
+        int32_t counters[5];
+        bool shown[5];
+    } cases[] = {
+        {{1, 0, 1, 0, 0}, {true, false, false, false, false}}, {{0, 0, 1, 0, 0}, {false, false, true, false, false}},
+        {{0, 2, 0, 1, 0}, {false, true, false, false, false}}, {{0, 0, 0, 1, 1}, {false, false, false, true, false}},
+        {{0, 0, 0, 0, 3}, {false, false, false, false, true}}, {{0, 0, 0, 0, 0}, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases)
+    {
+        pArmy->m_nDelayTurns = c.counters[0];
+        pArmy->m_nBurnedSuppliesTurns = c.counters[1];
+        pArmy->m_nResupplyCooldown = c.counters[2];
+        pArmy->m_nResuppliedTurns = c.counters[3];
+        pArmy->m_nRecruitMarker = c.counters[4];
+        g_dwFrontendNow += 150;
+        m_pMap->AnimateArmyStatusIcons(*pArmy);
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(Sprite(pArmy->GetID() + icons[i])->IsVisible(), c.shown[i]) << i;
+        // The icons play without counting the army's turns down.
+        EXPECT_EQ(pArmy->m_nBurnedSuppliesTurns, c.counters[1]);
+        EXPECT_EQ(pArmy->m_nRecruitMarker, c.counters[4]);
+    }
+    // A running icon steps one frame per 100 ms, not faster; it floats above the army.
+    pArmy->m_nDelayTurns = 1;
+    const CDDSprite* pDelay = Sprite(pArmy->GetID() + CDDModeWrld::DELAY_ICON_SPRITE_BASE);
+    g_dwFrontendNow += 150;
+    m_pMap->AnimateArmyStatusIcons(*pArmy);
+    const int32_t nColumn = pDelay->m_nColumn;
+    g_dwFrontendNow += 50;
+    m_pMap->AnimateArmyStatusIcons(*pArmy);
+    EXPECT_EQ(pDelay->m_nColumn, nColumn);
+    g_dwFrontendNow += 60;
+    m_pMap->AnimateArmyStatusIcons(*pArmy);
+    EXPECT_EQ(pDelay->m_nColumn, (nColumn + 1) % pDelay->GetImageSet()->GetColumns());
+    EXPECT_EQ(pDelay->GetRect().GetCenter(), pArmy->GetPosition(true) + CPoint2i(0, -55));
+    EXPECT_EQ(Sprite(pArmy->GetID() + CDDModeWrld::RESUPPLY_ICON_SPRITE_BASE)->GetRect().GetCenter(),
+              pArmy->GetPosition(true) + CPoint2i(0, -45));
+}
 } // namespace

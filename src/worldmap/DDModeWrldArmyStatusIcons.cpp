@@ -15,7 +15,7 @@ namespace
 {
 // The icons step a frame at most this often.
 constexpr DWORD STATUS_ICON_FRAME_MS = 100;
-}
+} // namespace
 
 void CDDModeWrld::AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown)
 {

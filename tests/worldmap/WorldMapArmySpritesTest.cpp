@@ -484,4 +484,21 @@ TEST_F(WorldMapArmySpritesTest, TheStatusIconThatMattersMostPlaysWhileItsTurnsRu
     EXPECT_EQ(Sprite(pArmy->GetID() + CDDModeWrld::RESUPPLY_ICON_SPRITE_BASE)->GetRect().GetCenter(),
               pArmy->GetPosition(true) + CPoint2i(0, -45));
 }
+
+TEST_F(WorldMapArmySpritesTest, AnArmyTheCampaignDisbandsLeavesTheMap)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    m_pMap->UpdateArmySprite(*pArmy);
+    const int32_t a = pArmy->GetID();
+    ASSERT_NE(Symbol(*pArmy), nullptr);
+    // An army without officers left is taken off the campaign.
+    while (pArmy->m_Officers.GetCount() > 0 && pArmy->RemoveOfficer(*pArmy->m_Officers.begin(), false))
+    {
+    }
+    ASSERT_TRUE(m_pCampaign->RemoveWorldArmy(pArmy));
+    for (int32_t nBase : {CDDModeWrld::ARMY_SYMBOL_SPRITE_BASE, CDDModeWrld::ARMY_DOT_SPRITE_BASE,
+                          CDDModeWrld::ARMY_STACK_SPRITE_BASE, CDDModeWrld::DELAY_ICON_SPRITE_BASE})
+        EXPECT_EQ(Sprite(a + nBase), nullptr) << nBase;
+}
 } // namespace

@@ -96,6 +96,10 @@ TEST_F(WorldMapSpritesWindowTest, TheSelectedArmyShowsItsRingReachAndTheArmiesSh
     ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
     auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pMap, nullptr);
+    // The help pages a first campaign opens would cover the map and hold its frame pass.
+    Play(1);
+    if (pMap->GetDialog())
+        pMap->CloseDialog();
     CCampaignData* pData = pMap->GetCampaignData();
     Send(WM_MOUSEMOVE, 0, At(512, 300));
     const CPathMapInformation& map = pData->m_PathMapInfo;
@@ -123,6 +127,11 @@ TEST_F(WorldMapSpritesWindowTest, TheSelectedArmyShowsItsRingReachAndTheArmiesSh
     pMap->m_nSelectedArmyID = pMarching->GetID();
     pMap->GetScrollScene()->CenterOn(pCapital->GetMapPoint());
     const STestFrame before = Play(2);
+    // The town besieged, the first of the pair delayed by the enemy's agents.
+    pCapital->m_dwStateFlags |= CASTLE_STATE_BESIEGED;
+    pMap->UpdateCastleStatusSprites();
+    pStacked->m_nDelayTurns = 2;
+    pThird->m_nDelayTurns = 2;
     for (CWorldArmy* pArmy : {pMarching, pStacked, pThird})
         pMap->UpdateArmySprite(*pArmy, COrientation(8, 2));
     pMap->UpdateArmyReachMarkers(pMarching);
@@ -151,4 +160,15 @@ TEST_F(WorldMapSpritesWindowTest, TheSelectedArmyShowsItsRingReachAndTheArmiesSh
     const CPoint2i count = pCounter->GetRect().GetCenter() - view.GetTopLeft();
     const int32_t RED[3] = {0xA0, 0x28, 0x18};
     EXPECT_GT(CountNear(frame, CRect2i(count.x - 10, count.y - 10, count.x + 10, count.y + 10), RED), 30);
+    // The besiegers' white tents stand behind the town, over it the delayed army's hourglass.
+    const CPoint2i town = pCapital->GetMapPoint() - view.GetTopLeft();
+    const int32_t TENT[3] = {0xF4, 0xEE, 0xDC};
+    EXPECT_GT(CountNear(frame, CRect2i(town.x - 130, town.y - 40, town.x + 130, town.y + 10), TENT), 100);
+    const CPoint2i over = pCounter->GetRect().GetCenter() - CPoint2i(20, 25) + CPoint2i(0, -55) - view.GetTopLeft();
+    const int32_t SAND[3] = {0xE0, 0xB0, 0x40};
+    const CDDSprite* pDelay =
+        pMap->GetScrollScene()->GetSprite(pStacked->GetID() + CDDModeWrld::DELAY_ICON_SPRITE_BASE);
+    ASSERT_NE(pDelay, nullptr);
+    EXPECT_TRUE(pDelay->IsVisible());
+    EXPECT_GT(CountNear(frame, CRect2i(over.x - 14, over.y - 14, over.x + 14, over.y + 14), SAND), 5);
 }

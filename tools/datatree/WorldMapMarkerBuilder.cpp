@@ -161,20 +161,101 @@ void PaintSiegeCamp(CCanvas& c)
     }
 }
 
-// Before the town: a palisade of sharpened stakes with siege ladders leaning on it.
+// Before the town: a low palisade of sharpened stakes along the foot of its walls, so that the town
+// still shows above it.
 void PaintSiegeLines(CCanvas& c)
 {
+    const float bottom = SIEGE_FRONT_HEIGHT - 2.0f;
     for (int k = 0; k < 31; ++k)
     {
-        const float x = 4.0f + k * 8.0f, top = 8.0f + 2.0f * float(k % 2);
-        c.FillPolygon({{x - 3, SIEGE_FRONT_HEIGHT - 2.0f},
-                       {x + 3, SIEGE_FRONT_HEIGHT - 2.0f},
-                       {x + 3, top + 4},
-                       {x, top},
-                       {x - 3, top + 4}},
+        const float x = 4.0f + k * 8.0f, top = bottom - 12.0f - 2.0f * float(k % 2);
+        c.FillPolygon({{x - 3, bottom}, {x + 3, bottom}, {x + 3, top + 4}, {x, top}, {x - 3, top + 4}},
                       DT_Rgb(k % 3 == 0 ? WOOD_LIGHT : WOOD));
     }
-    c.Line(2, 20, SIEGE_WIDTH - 2, 20, 2.0f, DT_Rgb(OUTLINE));
+    c.Line(2, bottom - 5, SIEGE_WIDTH - 2, bottom - 5, 2.0f, DT_Rgb(OUTLINE));
+}
+
+// The status icons over an army, eight frames each: an hourglass whose sand runs (delayed), a
+// sack in flames (supplies burnt), a scroll with a question mark (false news), a sack with a green
+// cross (resupplied), a soldier with a green cross (recruits).
+constexpr int STATUS_FRAMES = 8;
+constexpr int STATUS_CELL = 28;
+
+float Pulse(int frame)
+{
+    return 0.5f + 0.5f * std::sin(2.0f * PI * float(frame) / STATUS_FRAMES);
+}
+
+void PaintHourglass(CCanvas& c, float cx, float cy, int frame)
+{
+    const float t = float(frame) / (STATUS_FRAMES - 1);
+    c.FillPolygon(
+        {{cx - 8, cy - 11}, {cx + 8, cy - 11}, {cx + 1.5f, cy}, {cx + 8, cy + 11}, {cx - 8, cy + 11}, {cx - 1.5f, cy}},
+        DT_Rgb(OUTLINE));
+    c.FillPolygon({{cx - 6, cy - 9}, {cx + 6, cy - 9}, {cx, cy - 1}}, DT_Rgb(0xE8F0F8));
+    c.FillPolygon({{cx, cy + 1}, {cx + 6, cy + 9}, {cx - 6, cy + 9}}, DT_Rgb(0xE8F0F8));
+    const float top = 8.0f * (1.0f - t), bottom = 8.0f * t;
+    if (top > 0.5f)
+        c.FillPolygon({{cx - top * 0.75f, cy - 1 - top}, {cx + top * 0.75f, cy - 1 - top}, {cx, cy - 1}},
+                      DT_Rgb(0xE0B040));
+    if (bottom > 0.5f)
+        c.FillPolygon({{cx, cy + 9 - bottom}, {cx + bottom * 0.75f, cy + 9}, {cx - bottom * 0.75f, cy + 9}},
+                      DT_Rgb(0xE0B040));
+    c.FillRoundRect(cx - 9, cy - 13, cx + 9, cy - 10, 1, DT_Rgb(WOOD));
+    c.FillRoundRect(cx - 9, cy + 10, cx + 9, cy + 13, 1, DT_Rgb(WOOD));
+}
+
+void PaintSack(CCanvas& c, float cx, float cy)
+{
+    c.FillCircle(cx, cy + 3, 9.0f, DT_Rgb(OUTLINE));
+    c.FillCircle(cx, cy + 3, 7.5f, DT_Rgb(0xC8A060));
+    c.FillPolygon({{cx - 4, cy - 6}, {cx + 4, cy - 6}, {cx + 2, cy - 2}, {cx - 2, cy - 2}}, DT_Rgb(0xA88040));
+}
+
+void PaintGreenCross(CCanvas& c, float cx, float cy, float s)
+{
+    c.FillRoundRect(cx - 5 * s - 1, cy - 1.8f * s - 1, cx + 5 * s + 1, cy + 1.8f * s + 1, 1, DT_Rgb(OUTLINE));
+    c.FillRoundRect(cx - 1.8f * s - 1, cy - 5 * s - 1, cx + 1.8f * s + 1, cy + 5 * s + 1, 1, DT_Rgb(OUTLINE));
+    c.FillRoundRect(cx - 5 * s, cy - 1.8f * s, cx + 5 * s, cy + 1.8f * s, 1, DT_Rgb(0x30C040));
+    c.FillRoundRect(cx - 1.8f * s, cy - 5 * s, cx + 1.8f * s, cy + 5 * s, 1, DT_Rgb(0x30C040));
+}
+
+void PaintStatusIcons(CCanvas& c, int nKind)
+{
+    STextStyle style = DT_BodyStyle(16, true);
+    style.color = DT_Rgb(0xD02020);
+    for (int frame = 0; frame < STATUS_FRAMES; ++frame)
+    {
+        const float cx = frame * STATUS_CELL + STATUS_CELL * 0.5f, cy = STATUS_CELL * 0.5f;
+        const float p = Pulse(frame);
+        switch (nKind)
+        {
+        case 0:
+            PaintHourglass(c, cx, cy, frame);
+            break;
+        case 1:
+            PaintSack(c, cx, cy + 2);
+            c.FillPolygon({{cx - 8, cy + 6}, {cx + 8, cy + 6}, {cx + 2 * p, cy - 6 - 5 * p}}, DT_Rgb(0xD83010));
+            c.FillPolygon({{cx - 4, cy + 6}, {cx + 4, cy + 6}, {cx - p, cy - 1 - 3 * p}}, DT_Rgb(0xF8B020));
+            break;
+        case 2:
+            c.FillRoundRect(cx - 9, cy - 10, cx + 9, cy + 10, 2, DT_Rgb(OUTLINE));
+            c.FillRoundRect(cx - 7.5f, cy - 8.5f, cx + 7.5f, cy + 8.5f, 2, DT_Rgb(0xF0E4C0));
+            c.DrawTextCentred(DT_Utf16("?"), int(cx), int(cy + 6 - 2 * p), style);
+            break;
+        case 3:
+            PaintSack(c, cx - 2, cy + 1);
+            PaintGreenCross(c, cx + 7, cy - 7, 0.8f + 0.3f * p);
+            break;
+        default:
+            c.FillCircle(cx - 2, cy - 6, 4.0f, DT_Rgb(OUTLINE));
+            c.FillCircle(cx - 2, cy - 6, 3.0f, DT_Rgb(0xE0B090));
+            c.FillRoundRect(cx - 7, cy - 2, cx + 3, cy + 11, 2, DT_Rgb(OUTLINE));
+            c.FillRoundRect(cx - 6, cy - 1, cx + 2, cy + 10, 2, DT_Rgb(0x6070A0));
+            PaintGreenCross(c, cx + 7, cy - 6, 0.8f + 0.3f * p);
+            break;
+        }
+    }
 }
 
 // Every nation colour (column) with a darker border on the flagged sides (row).
@@ -219,6 +300,13 @@ void DT_BuildWorldMapMarkers(CBuildContext& context)
     }
     BuildClear(context, DT_EditionPath("images\\wrld\\wrld_armyindicator.bmp"), ARROW_FRAMES * ARROW_WIDTH,
                ARROW_HEIGHT, PaintArmyIndicator);
+    const char* const statusIcons[] = {
+        "images\\wrld\\wrld_icon_army_delay_anim.BMP", "images\\wrld\\wrld_icon_army_burnsupply_anim.BMP",
+        "images\\wrld\\wrld_icon_army_falsenews_anim.BMP", "images\\wrld\\wrld_icon_army_resupply_anim.BMP",
+        "images\\wrld\\wrld_icon_army_recruit_anim.BMP"};
+    for (int nKind = 0; nKind < 5; ++nKind)
+        BuildClear(context, DT_EditionPath(statusIcons[nKind]), STATUS_FRAMES * STATUS_CELL, STATUS_CELL,
+                   [nKind](CCanvas& c) { PaintStatusIcons(c, nKind); });
     BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_icon_cityUnderSiege_upper.bmp"), SIEGE_WIDTH,
                SIEGE_BACK_HEIGHT, PaintSiegeCamp);
     BuildKeyed(context, DT_EditionPath("images\\wrld\\wrld_icon_cityUnderSiege_lower.bmp"), SIEGE_WIDTH,

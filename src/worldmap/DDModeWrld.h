@@ -221,6 +221,17 @@ public:
     void UpdateArmyRouteMarkers();
     void HideReachMarkers();
     void HideRouteMarkers();
+    // The cells the army can strike at from where it stands.
+    void UpdateArmyRangeMarkers(const CWorldArmy* pArmy);
+    void HideRangeMarkers();
+    // While the supply switch is pressed: a tile on each step of the selected army's path by how
+    // long its supplies last there.
+    void UpdateArmySupplyMarkers();
+    void HideSupplyMarkers();
+    // 11 a turn's supplies or more, 2 over half, 1 over a quarter, 0 at least one, 9 none.
+    static int32_t GetSupplyMarkerColumn(int32_t nSupplies, int32_t nUsePerTurn);
+    static constexpr int32_t SUPPLY_SWITCH_SPRITE = 60205;
+    int32_t m_nSupplyMarkerCount = 0;
     // Danger (an enemy can strike there, or an enemy castle stands near) or plain ground.
     int32_t GetReachMarkerColumn(const CWorldArmy& army, const CPoint2i& point) const;
     CWorldArmy* GetSelectedArmy() const;

@@ -14,6 +14,8 @@
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int32_t TILE_SET = 2472;
@@ -169,6 +171,82 @@ void CDDModeWrld::UpdateArmyRouteMarkers()
         n = MarkRoute(*pArmy, pArmy->m_PlannedRoute, n);
     n = MarkRoute(*pArmy, pArmy->m_PreviewRoute, n);
     m_nPathMarkerCount = n;
+}
+
+void CDDModeWrld::UpdateArmyRangeMarkers(const CWorldArmy* pArmy)
+{
+    CDDScrollScene* pScene = GetScrollScene();
+    if (!pScene || !pArmy || pArmy->m_bEncamped || !pArmy->m_pPathMap)
+        return;
+    int32_t n = 0;
+    for (const auto& entry : pArmy->m_ReachMap)
+    {
+        CDDSprite* pMarker = n < RANGE_MARKER_COUNT ? pScene->GetSprite(RANGE_MARKER_FIRST + n) : nullptr;
+        if (!pMarker)
+            break;
+        const CPoint2i point =
+            pArmy->m_pPathMap->CellToWorld(pArmy->m_pPathMap->IndexToCell(static_cast<int32_t>(entry.first)));
+        if (!pArmy->CanReach(point))
+            continue;
+        ShowMarker(*pMarker, RANGE_COLUMN, MarkerPoint(*pArmy->m_pPathMap, point));
+        ++n;
+    }
+    HidePool(*pScene, RANGE_MARKER_FIRST, n, RANGE_MARKER_COUNT);
+}
+
+void CDDModeWrld::HideRangeMarkers()
+{
+    if (CDDScrollScene* pScene = GetScrollScene())
+        HidePool(*pScene, RANGE_MARKER_FIRST, 0, RANGE_MARKER_COUNT);
+}
+
+void CDDModeWrld::HideSupplyMarkers()
+{
+    if (CDDScrollScene* pScene = GetScrollScene())
+        HidePool(*pScene, SUPPLY_MARKER_FIRST, 0, SUPPLY_MARKER_COUNT);
+}
+
+int32_t CDDModeWrld::GetSupplyMarkerColumn(int32_t nSupplies, int32_t nUsePerTurn)
+{
+    // Enough for the turn, more than half, more than a quarter, a little, nothing.
+    if (nSupplies >= nUsePerTurn)
+        return ROUTE_ITSELF_COLUMN;
+    if (nSupplies > nUsePerTurn / 2)
+        return RANGE_COLUMN;
+    if (nSupplies > nUsePerTurn / 4)
+        return 1;
+    return nSupplies >= 1 ? DANGER_COLUMN : BEYOND_REACH_COLUMN;
+}
+
+void CDDModeWrld::UpdateArmySupplyMarkers()
+{
+    HideRouteMarkers();
+    HideSupplyMarkers();
+    m_nSupplyMarkerCount = 0;
+    CDDScrollScene* pScene = GetScrollScene();
+    const CDDSprite* pSwitch = pScene ? pScene->GetSprite(SUPPLY_SWITCH_SPRITE) : nullptr;
+    const CWorldArmy* pArmy = GetSelectedArmy();
+    if (!pSwitch || pSwitch->m_nColumn != 2 || !pArmy || !pArmy->m_pPathMap || pArmy->m_PathPoints.GetCount() == 0)
+        return;
+    const int32_t nUse = pArmy->GetFoodConsumption(true);
+    auto supplies = pArmy->m_PathSupplies.begin();
+    int32_t n = 0;
+    bool bOwnPoint = true;
+    // The first point is where the army stands.
+    for (const CPoint2i& point : pArmy->m_PathPoints)
+    {
+        if (std::exchange(bOwnPoint, false))
+            continue;
+        CDDSprite* pMarker = n < SUPPLY_MARKER_COUNT ? pScene->GetSprite(SUPPLY_MARKER_FIRST + n) : nullptr;
+        if (!pMarker)
+            break;
+        int32_t nColumn = DANGER_COLUMN;
+        if (supplies != pArmy->m_PathSupplies.end())
+            nColumn = GetSupplyMarkerColumn(*supplies++, nUse);
+        ShowMarker(*pMarker, nColumn, MarkerPoint(*pArmy->m_pPathMap, point));
+        ++n;
+    }
+    m_nSupplyMarkerCount = n;
 }
 
 CWorldArmy* CDDModeWrld::GetSelectedArmy() const

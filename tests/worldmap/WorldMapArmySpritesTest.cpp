@@ -501,4 +501,50 @@ TEST_F(WorldMapArmySpritesTest, AnArmyTheCampaignDisbandsLeavesTheMap)
                           CDDModeWrld::ARMY_STACK_SPRITE_BASE, CDDModeWrld::DELAY_ICON_SPRITE_BASE})
         EXPECT_EQ(Sprite(a + nBase), nullptr) << nBase;
 }
+
+TEST(WorldMapArmyLooks, ASupplyMarkerTellsHowLongTheSuppliesLastThere)
+{
+    // Supplies left at the step -> column, for a use of 100 a turn.
+    const std::pair<int32_t, int32_t> cases[] = {{150, 11}, {100, 11}, {99, 2}, {51, 2}, {50, 1},
+                                                 {26, 1},   {25, 0},   {1, 0},  {0, 9},  {-5, 9}};
+    for (const auto& [nSupplies, nColumn] : cases)
+        EXPECT_EQ(CDDModeWrld::GetSupplyMarkerColumn(nSupplies, 100), nColumn) << nSupplies;
+}
+
+TEST_F(WorldMapArmySpritesTest, TheSupplyMarkersFollowThePathWhileTheirSwitchIsPressed)
+{
+    CWorldArmy* pArmy = Raise(*m_pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    const CPathMapInformation& map = *pArmy->m_pPathMap;
+    const CPoint2i cell = map.WorldToCell(OpenGround());
+    MoveTo(*pArmy, map.CellToWorld(cell));
+    for (int32_t k = 0; k <= 3; ++k)
+        pArmy->m_PathPoints.AddTail(map.CellToWorld(cell + CPoint2i(0, k)));
+    pArmy->m_PathSupplies.AddTail(1000000);
+    pArmy->m_PathSupplies.AddTail(-1);
+    m_pMap->m_bArmySelected = true;
+    m_pMap->m_nSelectedArmyID = pArmy->GetID();
+    // Without the switch pressed nothing shows.
+    m_pMap->UpdateArmySupplyMarkers();
+    EXPECT_FALSE(Sprite(CDDModeWrld::SUPPLY_MARKER_FIRST)->IsVisible());
+    CDDSprite* pSwitch = m_pMap->GetScrollScene()->NewFieldSprite1(CDDModeWrld::ARMY_STATUS_SET,
+                                                                   CDDModeWrld::SUPPLY_SWITCH_SPRITE, 0, 0, -1);
+    ASSERT_NE(pSwitch, nullptr);
+    pSwitch->SetCellColumn(2);
+    m_pMap->UpdateArmySupplyMarkers();
+    EXPECT_EQ(m_pMap->m_nSupplyMarkerCount, 3);
+    // Plenty, none, and a step without a value.
+    const int32_t columns[] = {11, 9, 0};
+    for (int32_t k = 0; k < 3; ++k)
+    {
+        const CDDSprite* pMarker = Sprite(CDDModeWrld::SUPPLY_MARKER_FIRST + k);
+        EXPECT_TRUE(pMarker->IsVisible()) << k;
+        EXPECT_EQ(pMarker->m_nColumn, columns[k]) << k;
+        EXPECT_EQ(pMarker->GetRect().GetCenter(), map.CellToWorld(cell + CPoint2i(0, k + 1))) << k;
+    }
+    EXPECT_FALSE(Sprite(CDDModeWrld::SUPPLY_MARKER_FIRST + 3)->IsVisible());
+    pSwitch->SetCellColumn(0);
+    m_pMap->UpdateArmySupplyMarkers();
+    EXPECT_FALSE(Sprite(CDDModeWrld::SUPPLY_MARKER_FIRST)->IsVisible());
+}
 } // namespace

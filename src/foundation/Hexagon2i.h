@@ -20,6 +20,12 @@ public:
     // The centre of the cell holding the point, or the undefined point.
     CPoint2i GetCellCentreAt(const CPoint2i& point) const;
 
+    // The centre of cell k (0 to 7) of block (i, j).
+    CPoint2i GetCellCentre(int32_t i, int32_t j, int32_t k) const
+    {
+        const CPoint2i base = GetBlockBase(i, j), offset = GetCentreOffset(k);
+        return CPoint2i(base.x + offset.x, base.y + offset.y);
+    }
     CPoint2i GetTopCorner(const CPoint2i& centre) const;
     CPoint2i GetBottomCorner(const CPoint2i& centre) const;
     CPoint2i GetLeftCorner(const CPoint2i& centre) const;

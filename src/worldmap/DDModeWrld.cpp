@@ -82,6 +82,7 @@ void CDDModeWrld::OnWorldArmyRemoved(CWorldArmy* pArmy)
 {
     if (pArmy == m_pMovingArmy)
         m_pMovingArmy = nullptr;
+    // Nothing of a disbanded or beaten army stays on the map.
     if (pArmy)
         RemoveArmySprites(*pArmy);
 }

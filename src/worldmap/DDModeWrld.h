@@ -21,10 +21,13 @@ class CCampaignData;
 class CCastle;
 class CDDImageSet;
 class CDDScrollScene;
-class CNation;
 class CDDSprite;
+class CHexagon2i;
+class CNation;
 class CTerritory;
 class CDate;
+class CPt2iList;
+class COrientation;
 class CWorldArmy;
 
 class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
@@ -95,9 +98,7 @@ public:
     void EndPlayerTurn();
     void ProceddEndTurn();
     void AnimateMovingArmy();
-    // The army's sprites at its place on the map; sprites for the armies raised since the map
-    // was drawn.
-    void PlaceArmySprites(const CWorldArmy& army);
+    // Sprites for the armies raised since the map was drawn.
     void CreateMissingArmySprites();
     // The production and spending pass alone, as a new campaign begins with it; and the round's
     // parts, as the campaign plays them.
@@ -180,6 +181,106 @@ public:
     static int32_t ArmySymbolSetID(int32_t nCivilization, int32_t nColorIndex, bool bImperial);
     static int32_t GetCastleNameRows();
     static int32_t GetHighestCityIconCastle();
+
+    // A world army on the map (DDModeWrldArmySprites.cpp): its symbol facing where it walks, flag,
+    // badge, stack counter, markers and mini-map dot, made once and then only moved and switched.
+    static constexpr int32_t ARMY_STACK_SPRITE_BASE = 60232;
+    static constexpr int32_t ARMY_COMPUTER_SPRITE_BASE = 70233;
+    static constexpr int32_t MORALE_UPPER_SPRITE_BASE = 1504398;
+    static constexpr int32_t MORALE_LOWER_SPRITE_BASE = 1514399;
+    // The relation ring of the selected army: own, military ally, at war, any other nation.
+    static constexpr int32_t ARMY_RELATION_SPRITE_BASES[4] = {1594445, 1614447, 1654451, 1634449};
+    static constexpr int32_t SELECTED_CASTLE_ARMY_SPRITE_BASE = 1674454;
+    static constexpr int32_t ARMY_PROXIMITY_SPRITE_BASE = 1684539;
+    // What befell a land army, over its head (DDModeWrldArmyStatusIcons.cpp).
+    static constexpr int32_t DELAY_ICON_SPRITE_BASE = 1544440;
+    static constexpr int32_t BURN_SUPPLY_ICON_SPRITE_BASE = 1554441;
+    static constexpr int32_t FALSE_NEWS_ICON_SPRITE_BASE = 1564442;
+    static constexpr int32_t RESUPPLY_ICON_SPRITE_BASE = 1574443;
+    static constexpr int32_t RECRUIT_ICON_SPRITE_BASE = 1584444;
+    // One frame of each icon, every 100 ms at most, shown while its counter runs unless a weightier
+    // one plays; the counters are the campaign's and the icons never change them.
+    void AnimateArmyStatusIcons(const CWorldArmy& army);
+    void AnimateArmyDelayIcon(const CWorldArmy& army);
+    void AnimateArmyBurnSupplyIcon(const CWorldArmy& army);
+    void AnimateArmyFalseNewsIcon(const CWorldArmy& army);
+    void AnimateArmyResupplyIcon(const CWorldArmy& army);
+    void AnimateArmyRecruitIcon(const CWorldArmy& army);
+    static constexpr int32_t ARMY_HALTED_ROW = 8;
+    static constexpr int32_t ARMY_HALTED_FLAG_ROW = 2;
+    // Places and switches the army's sprites (made first when it has none); without a facing it
+    // faces along its last move since it was drawn. Cheap: the walk calls it after every step.
+    void UpdateArmySprite(const CWorldArmy& army);
+    void UpdateArmySprite(const CWorldArmy& army, const COrientation& facing);
+    bool IsArmySelected(const CWorldArmy& army) const;
+    // A castle is selected, the army's home is that castle, and the player sees it or owns it.
+    bool IsArmyOfSelectedCastle(const CWorldArmy& army) const;
+    // The relation ring's sprite base by the army's nation's relation to the player's.
+    int32_t GetArmyRelationMarker(const CWorldArmy& army) const;
+    // Rows of the symbol and the flag for a direction of eight (0 north, clockwise).
+    static int32_t GetArmyFacingRow(int32_t nDirection);
+    static int32_t GetArmyFlagFacingRow(int32_t nDirection);
+    // The badge: strength row (0 full, 9 under a fifth) and morale column (0 under 20, 4 from 80).
+    static int32_t GetArmyBadgeRow(double dStrengthRatio);
+    static int32_t GetArmyBadgeColumn(int32_t nMorale);
+    // Where each army was last drawn, to face it along its move.
+    std::map<int32_t, CPoint2i> m_mapArmyDrawnPoints;
+
+    // The selected army's reach and route (DDModeWrldArmyMarkers.cpp): translucent tiles from
+    // pools made with the map.
+    static constexpr int32_t REACH_MARKER_FIRST = 90276;
+    static constexpr int32_t REACH_MARKER_COUNT = 1000;
+    static constexpr int32_t RANGE_MARKER_FIRST = 91277;
+    static constexpr int32_t RANGE_MARKER_COUNT = 500;
+    static constexpr int32_t ROUTE_MARKER_FIRST = 91778;
+    static constexpr int32_t ROUTE_MARKER_COUNT = 1000;
+    static constexpr int32_t SUPPLY_MARKER_FIRST = 92779;
+    static constexpr int32_t SUPPLY_MARKER_COUNT = 1000;
+    static constexpr int32_t PLANNED_ROUTE_SWITCH_SPRITE = 60206;
+    // The program flag of the map's hexagon cells: steps, markers and destinations snap to them.
+    static constexpr DWORD HEXAGON_GRID_FLAG = 0x800000;
+    void CreateMarkerPools();
+    // Marks the cells the army reaches with the move points it has left; nothing for an encamped
+    // army. Cells beyond the pool stay unmarked.
+    void UpdateArmyReachMarkers(const CWorldArmy* pArmy);
+    void UpdateArmyRouteMarkers();
+    void HideReachMarkers();
+    void HideRouteMarkers();
+    // The cells the army can strike at from where it stands.
+    void UpdateArmyRangeMarkers(const CWorldArmy* pArmy);
+    void HideRangeMarkers();
+    // While the supply switch is pressed: a tile on each step of the selected army's path by how
+    // long its supplies last there.
+    void UpdateArmySupplyMarkers();
+    void HideSupplyMarkers();
+    // 11 a turn's supplies or more, 2 over half, 1 over a quarter, 0 at least one, 9 none.
+    static int32_t GetSupplyMarkerColumn(int32_t nSupplies, int32_t nUsePerTurn);
+    static constexpr int32_t SUPPLY_SWITCH_SPRITE = 60205;
+    int32_t m_nSupplyMarkerCount = 0;
+    // Danger (an enemy can strike there, or an enemy castle stands near) or plain ground.
+    int32_t GetReachMarkerColumn(const CWorldArmy& army, const CPoint2i& point) const;
+    CWorldArmy* GetSelectedArmy() const;
+    int32_t m_nPathMarkerCount = 0;
+    // Castle marks (DDModeWrldCastleMarkers.cpp): the town by its size, the siege camp, the fire of
+    // sabotage.
+    static constexpr int32_t SIEGE_BACK_SPRITE_BASE = 1684455;
+    static constexpr int32_t SIEGE_FRONT_SPRITE_BASE = 1684493;
+    static constexpr int32_t SABOTAGE_SPRITE_BASE = 1710811;
+    void UpdateCastleStatusSprites();
+    void UpdateCastleStatusMarkers() { UpdateCastleStatusSprites(); }
+
+    // The outlines of the hexagon cells over the whole world (DDModeWrldHexGrid.cpp), drawn once
+    // when the map works on hexagon cells, in the editions that draw them.
+    static constexpr int32_t HEXAGON_LINE_FIRST = 20002;
+    struct SHexagonLine
+    {
+        CPoint2i a;
+        CPoint2i b;
+    };
+    // Four lines per cell (left to top, top to right, right to bottom, bottom to left), block by
+    // block; none unless the grid's cells are of 60 degrees and 60 wide.
+    static void CollectHexagonGridLines(const CHexagon2i& grid, std::vector<SHexagonLine>& lines);
+    void DrawHexagonGridOverlay();
 
     // The drifting clouds (DDModeWrldClouds.cpp): the campaign keeps the clouds, the wind and
     // their opacity; the screen gives them sprites from a pool of 50 ids, moves them every frame,
@@ -349,6 +450,16 @@ private:
     void RemoveLoadingText();
     void SetText(int32_t nTextID, const char* pKey, int32_t x, int32_t y, int32_t nFont);
     void DeleteQueuedDialogs();
+
+    // The army's sprites after a move: nDirection of eight, or -1 to keep its facing.
+    void UpdateArmySpriteFacing(const CWorldArmy& army, int32_t nDirection);
+    CDDSprite* UpdateFleetSymbol(const CWorldArmy& army, bool bFirst);
+    CDDSprite* UpdateLandSymbol(const CWorldArmy& army, bool bFirst, DWORD dwNow);
+    void AnimateArmyStatusIcon(const CWorldArmy& army, int32_t nSpriteBase, bool bShown);
+    void FaceArmySymbol(const CWorldArmy& army, CDDSprite& symbol, int32_t nDirection);
+    void UpdateArmyBadge(const CWorldArmy& army, CDDSprite* pSymbol);
+    // Marks the route's steps from marker n on; returns the next free marker.
+    int32_t MarkRoute(const CWorldArmy& army, const CPt2iList& route, int32_t n);
 
     bool m_bInitFailed = false;
     // Where the pointer is is known only once it has moved over this screen: until then the edges

@@ -62,7 +62,7 @@ void CDDModeWrld::CreateMissingArmySprites()
         return;
     for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
         if (!pScene->GetSprite(pArmy->GetID() + (pArmy->IsFleet() ? FLEET_SPRITE_BASE : ARMY_SYMBOL_SPRITE_BASE)))
-            CreateArmySprites(*pArmy);
+            UpdateArmySprite(*pArmy);
 }
 
 void CDDModeWrld::AnimateMovingArmy()
@@ -80,7 +80,7 @@ void CDDModeWrld::AnimateMovingArmy()
         const CWorldArmyTurn::EWalk walk = round.StepMovingArmy();
         pArmy = m_pCampaignData->m_WorldArmyList.FindByID(nArmyID);
         if (pArmy)
-            PlaceArmySprites(*pArmy);
+            UpdateArmySprite(*pArmy);
         m_pMovingArmy = round.GetMovingArmy();
         if (walk != CWorldArmyTurn::EWalk::Walking)
             return;
@@ -89,12 +89,6 @@ void CDDModeWrld::AnimateMovingArmy()
         if (!pScene || !pArmy || pScene->m_rcView.Contains(pArmy->GetPosition(true)))
             return;
     }
-}
-
-void CDDModeWrld::PlaceArmySprites(const CWorldArmy& army)
-{
-    RemoveArmySprites(army);
-    CreateArmySprites(army);
 }
 
 void CDDModeWrld::AI_MainProductionAndSpending()
@@ -135,6 +129,8 @@ void CDDModeWrld::OnPlayerTurnBegins()
 {
     m_bEndTurnRequested = false;
     m_pMovingArmy = nullptr;
+    // Towns grew or shrank and sieges began or ended during the round.
+    UpdateCastleStatusSprites();
     ShowPlayerTurn();
 }
 

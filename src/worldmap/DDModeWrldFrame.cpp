@@ -68,6 +68,9 @@ void CDDModeWrld::UpdateWorld()
         if (m_pMovingArmy)
             AnimateMovingArmy();
     }
+    for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+        if (!pArmy->IsFleet())
+            AnimateArmyStatusIcons(*pArmy);
     // The clouds drift every frame, stepped or not.
     StepCloudOpacity();
     UpdateClouds();

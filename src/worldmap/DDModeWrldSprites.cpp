@@ -20,8 +20,6 @@ namespace
 constexpr int32_t CITY_ICON_DEPTH = 16384;
 constexpr int32_t CITY_DOT_DEPTH = 25374;
 constexpr int32_t SMALL_EXCLAMATION_DEPTH = 25375;
-constexpr int32_t ARMY_DOT_DEPTH = 25375;
-constexpr int32_t ARMY_SYMBOL_DEPTH_BAND = 18483;
 constexpr int32_t DOLV_CASTLE_NAME_ROW = 27;
 // The castle of the Cirn edition's map that has no place on it.
 constexpr int32_t CIRN_CASTLE_WITHOUT_SPRITES = 28;
@@ -46,21 +44,6 @@ constexpr int32_t CITY_FIRE_SPRITE_BASE = 93849;
 constexpr int32_t CITY_FIRE_SET = 2995;
 constexpr int32_t SMALL_EXCLAMATION_SPRITE_BASE = 93925;
 constexpr int32_t SMALL_EXCLAMATION_SET = 2997;
-
-// The civilization whose army symbols the edition draws when the base castle's own has none.
-int32_t EditionCivilization()
-{
-    switch (GAME_GetEdition())
-    {
-    case EDITION_CIRN:
-    case EDITION_DOLV:
-        return 6;
-    case EDITION_BEXA:
-        return 9;
-    default:
-        return 1;
-    }
-}
 
 // A field sprite centred on the point; a default depth (-1) is the point's y plus the field band.
 CDDSprite* NewCentredField(CDDScrollScene& scene, int32_t nSetID, int32_t nID, const CPoint2i& point, int32_t nDepth)
@@ -142,55 +125,6 @@ void CDDModeWrld::CreateCastleSprites(const CCastle& castle)
     CreateCastleMarkers(scene, castle);
 }
 
-void CDDModeWrld::CreateArmySprites(const CWorldArmy& army)
-{
-    CDDScrollScene* pScene = GetScrollScene();
-    if (!pScene)
-        return;
-    CDDScrollScene& scene = *pScene;
-    const int32_t a = army.GetID();
-    const int32_t nColor = std::max(0, GetNationColorIndex(army.GetNationID()));
-    const CPoint2i p = army.GetPosition(true);
-    const CPoint2i m = MiniMapPoint(scene, p);
-    scene.NewSprite1(ARMY_DOT_SET_BASE + nColor, a + ARMY_DOT_SPRITE_BASE, m.x, m.y, ARMY_DOT_DEPTH);
-    if (army.IsFleet())
-    {
-        if (CDDSprite* pFleet = scene.NewFieldSprite1(FLEET_SET_BASE + nColor, a + FLEET_SPRITE_BASE, p.x, p.y,
-                                                      p.y + ARMY_SYMBOL_DEPTH_BAND))
-            scene.NewFieldSlaveSprite1(pFleet, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 15, 40, 1);
-        return;
-    }
-    const CCastle* pBase = army.GetBaseCastle();
-    int32_t nCivilization = pBase ? pBase->GetCivilization() : 0;
-    if (!scene.GetImageSet(ArmySymbolSetID(nCivilization, nColor, army.m_bNationalArmy)))
-        nCivilization = EditionCivilization();
-    CDDSprite* pSymbol = NewCentredField(scene, ArmySymbolSetID(nCivilization, nColor, army.m_bNationalArmy),
-                                         a + ARMY_SYMBOL_SPRITE_BASE, p, p.y + ARMY_SYMBOL_DEPTH_BAND);
-    if (pSymbol)
-    {
-        scene.NewFieldSlaveSprite1(pSymbol, ARMY_FLAG_SET_BASE + army.GetNationID(), a + ARMY_FLAG_SPRITE_BASE, -25,
-                                   -40, 1);
-        UpdateArmyFlagSprite(army);
-        scene.NewFieldSlaveSprite1(pSymbol, ARMY_STATUS_SET, a + ARMY_BADGE_SPRITE_BASE, 16, 60, 1);
-    }
-    const int32_t nSeaSet = (army.m_bNationalArmy ? IMPERIAL_SEA_SYMBOL_SET_BASE : SEA_SYMBOL_SET_BASE) + nColor;
-    if (CDDSprite* pEmbarked = NewCentredField(scene, nSeaSet, a + EMBARKED_SYMBOL_SPRITE_BASE, p, -1))
-    {
-        scene.NewFieldSlaveSprite1(pEmbarked, ARMY_STATUS_SET, a + EMBARKED_BADGE_SPRITE_BASE, 16, 50, 1);
-        pEmbarked->SetVisible(false);
-    }
-}
-
-void CDDModeWrld::RemoveArmySprites(const CWorldArmy& army)
-{
-    CDDScrollScene* pScene = GetScrollScene();
-    if (!pScene)
-        return;
-    for (int32_t nBase :
-         {ARMY_SYMBOL_SPRITE_BASE, EMBARKED_SYMBOL_SPRITE_BASE, FLEET_SPRITE_BASE, ARMY_DOT_SPRITE_BASE})
-        pScene->RemoveSprite(army.GetID() + nBase, true);
-}
-
 int32_t CDDModeWrld::InitSprites()
 {
     CDDScrollScene* pScene = GetScrollScene();
@@ -202,7 +136,14 @@ int32_t CDDModeWrld::InitSprites()
             continue;
         CreateCastleSprites(*pCastle);
     }
+    UpdateCastleStatusSprites();
+    CreateMarkerPools();
+    if ((g_dwEditionFlags & HEXAGON_GRID_FLAG) != 0)
+        DrawHexagonGridOverlay();
     for (const CWorldArmy* pArmy : m_pCampaignData->m_WorldArmyList)
+    {
         CreateArmySprites(*pArmy);
+        UpdateArmySprite(*pArmy);
+    }
     return 1;
 }

@@ -147,7 +147,8 @@ TEST_F(WorldMapNationColoursTest, EveryCastleShowsItsNationsFlagAndDotAndEveryAr
         // The edition draws civilization 6's symbols in every nation colour.
         EXPECT_EQ(pSymbol->GetImageSet(), pScene->GetImageSet(pArmy->m_bNationalArmy ? 1285 + nColor : 149 + nColor))
             << a;
-        EXPECT_EQ(pSymbol->GetRect().GetCenter(), pArmy->GetPosition(true)) << a;
+        // Centred a little above the army's point: the edition's symbols stand 5 pixels higher.
+        EXPECT_EQ(pSymbol->GetRect().GetCenter(), pArmy->GetPosition(true) + CPoint2i(0, -5)) << a;
         const CDDSprite* pFlag = pScene->GetSprite(a + 20156);
         ASSERT_NE(pFlag, nullptr) << a;
         EXPECT_EQ(pFlag->GetImageSet(), pScene->GetImageSet(pArmy->GetNationID() + 2350)) << a;

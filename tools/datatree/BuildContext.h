@@ -102,6 +102,8 @@ void DT_BuildWorldMapClouds(CBuildContext& context);
 // The world map's panels, their plots and building symbols, and the buttons of the strip
 // (WorldMapPanelBuilder.cpp).
 void DT_BuildWorldMapPanels(CBuildContext& context);
+// The markers of armies and castles on the world map and its sheet of nation-coloured tiles.
+void DT_BuildWorldMapMarkers(CBuildContext& context);
 // The terrain colour maps, the highway vertex bitmaps and the caches the world map reads, from the
 // path-map picture and the start list: after both.
 void DT_BuildWorldMapData(CBuildContext& context);

@@ -229,6 +229,11 @@ public:
     // The nations' turns; after each nation's AI its castles deploy their armies and the nation's
     // armies walk (CampaignDataNationTurns.cpp).
     void ProcessNationTurns();
+    // At the start of each month every nation draws its front line and its picture of the world
+    // afresh from the campaign as it stands (CampaignDataNationTurns.cpp). Nothing of either is
+    // saved, so a month must not read what an earlier month left there: a campaign loaded from its
+    // save would read it empty.
+    void InformNations();
     // The nation's army commands: a castle's deployment and the raising of the nation's own armies
     // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
     void DeployCastleArmies(int32_t nCastleID) override;
@@ -244,8 +249,6 @@ public:
     // draw on their castles, villages and nearby castles; every army's morale wanes; in the editions
     // that spoil supplies its castles lose a hundredth.
     void ProcessNationSupplies(int32_t nNationID);
-    // Set once the nations' intelligence was built after loading (not stored: loading clears it).
-    bool m_bNationsInformed = false;
 
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.
@@ -569,8 +572,8 @@ public:
     void AdvanceMonths(int32_t n);
     // The campaign's whole month, as the world map's end of turn plays it and the headless campaign
     // with it: the month's random draws seeded from the campaign's seed value (which moves on), the
-    // production and spending pass, every nation's turn with its armies, the month step, the event
-    // cooldowns, and the rebellion check.
+    // nations informed, the production and spending pass, every nation's turn with its armies, the
+    // month step, the event cooldowns, and the rebellion check.
     void PlayRound();
     // The pass at the start of a month: the persons on the road come a month nearer, the castles'
     // economy, the visitors, the persons' month, the castles' decisions.

@@ -159,8 +159,8 @@ void CCampaignData::PlacePersonsInCastles()
     {
         if (!pPerson->HasValidCategory() && pPerson->GetJob() == PERSON_JOB_NINJA)
             pPerson->ClearCategory();
-        if (pPerson->m_pBaseCity && !pPerson->m_pBaseCity->m_PersonList.FindByID(pPerson->GetID()))
-            pPerson->m_pBaseCity->m_PersonList.Add(pPerson);
+        if (pPerson->m_pBaseCity)
+            pPerson->m_pBaseCity->AddPresentPerson(pPerson);
     }
 }
 

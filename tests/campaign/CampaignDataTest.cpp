@@ -379,6 +379,45 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pItem->m_nCastleID, 101);
 }
 
+// A grown "child" whom the check takes out of the campaign is held by none of its lists afterwards:
+// not by his castle's persons and generals, his nation's persons, an army's officers, nor the
+// persons who died since the load (he died before he was taken out). Pointers are compared, never
+// followed: he is deleted.
+TEST(CampaignDataTest, AGrownChildTheCheckTakesOutIsHeldByNoListOfTheCampaign)
+{
+    CEditionScope cirn(GAME_EDITION_FLAGS);
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    // Married to the ruler of another nation: neither listed nor the ruler's spouse, so he goes.
+    CPerson* pGrown = AddFixturePerson(data, 10012, 1, 101, 0x80);
+    pGrown->m_nSpouseID = 10002;
+    data.SetOwnerPointers();
+    data.ConvertLinkIDsToRealPointers();
+    CCastle* pCastle = data.FindCastle(101);
+    pCastle->m_GeneralList.Add(pGrown);
+    CWorldArmy* pArmy = data.m_WorldArmyList.GetAt(1);
+    pArmy->m_Officers.Add(pGrown);
+    pGrown->m_bAlive = false;
+    data.m_DeadPersonList.Add(pGrown);
+    ASSERT_TRUE(pCastle->m_PersonList.FindByID(10012));
+    ASSERT_TRUE(data.FindNation(1)->m_listPersons.FindByID(10012));
+
+    data.VerifyIntegrity();
+    EXPECT_EQ(data.FindPerson(10012), nullptr);
+    const auto holds = [pGrown](const CPersonList& list)
+    { return std::any_of(list.begin(), list.end(), [pGrown](const CPerson* pEntry) { return pEntry == pGrown; }); };
+    for (const CCastle* pEach : data.m_CastleList)
+    {
+        EXPECT_FALSE(holds(pEach->m_PersonList)) << pEach->m_nCastleID;
+        EXPECT_FALSE(holds(pEach->m_GeneralList)) << pEach->m_nCastleID;
+    }
+    for (const CNation* pNation : data.m_NationList)
+        EXPECT_FALSE(holds(pNation->m_listPersons)) << pNation->GetID();
+    for (const CWorldArmy* pEach : data.m_WorldArmyList)
+        EXPECT_FALSE(holds(pEach->m_Officers)) << pEach->GetID();
+    EXPECT_FALSE(holds(data.m_DeadPersonList));
+}
+
 // An officer staying at another castle than his army's leaves the army before a save: the army
 // then names a commander it still holds (none when it is left empty), and the saved campaign reads
 // back to the same bytes instead of collecting the departed commander again.

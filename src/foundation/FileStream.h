@@ -32,8 +32,6 @@ public:
     bool OpenMemoryForRead(const void* pData, DWORD nSize);
     // What a memory stream holds.
     const std::vector<BYTE>& GetMemory() const { return m_aMemory; }
-    // The opened file was read whole into memory, which GetMemory shows.
-    bool IsFileInMemory() const { return m_bFileInMemory; }
 
     int Close();
     // Puts what was written to a file on the disk; false for a memory stream or a closed one, and

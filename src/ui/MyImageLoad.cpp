@@ -184,17 +184,14 @@ bool ReadBmpBitFields(const BYTE* pData, const SBmpHeader& header, const char* p
     return false;
 }
 
-bool ReadWholeFile(CFileStream& stream, std::vector<BYTE>& bytes)
-{
-    DWORD nSize = stream.GetSize();
-    bytes.resize(nSize);
-    return nSize == 0 || stream.Read(bytes.data(), nSize);
-}
-
 bool ReadWholeFile(const char* pPath, std::vector<BYTE>& bytes)
 {
     CFileStream stream;
-    return stream.Open(pPath, "rb") && ReadWholeFile(stream, bytes);
+    if (!stream.Open(pPath, "rb"))
+        return false;
+    DWORD nSize = stream.GetSize();
+    bytes.resize(nSize);
+    return nSize == 0 || stream.Read(bytes.data(), nSize);
 }
 
 // The whole file in a buffer of its own that is not cleared first: a bitmap's buffer becomes its

@@ -2,7 +2,7 @@
 // sky, the pool of 50 cloud sprites and their return, the opacity's bounds, clouds blown off the
 // map and the ones on their way in, a faint sky emptied, a campaign's clouds given sprites again,
 // and the pictures found from the sets and back.
-#include "frontend/FrontendFixture.h"
+#include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "dialogs/DlgHelp.h"
@@ -22,43 +22,17 @@
 // Named: the test programs are built as one unit with the other world-map tests.
 namespace world_map_clouds
 {
-constexpr const char* BACKGROUND = "Cirn\\images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp";
-constexpr int32_t FIELD_WIDTH = 1324;
-constexpr int32_t FIELD_HEIGHT = 813;
-constexpr int32_t CAMPAIGN = 2;
-constexpr int32_t NATION = 5;
+constexpr int32_t FIELD_WIDTH = WORLD_TEST_FIELD_WIDTH;
+constexpr int32_t FIELD_HEIGHT = WORLD_TEST_FIELD_HEIGHT;
+constexpr int32_t CAMPAIGN = WORLD_TEST_CAMPAIGN;
 constexpr int32_t FIRST_CLOUD_SPRITE = 1504330;
 constexpr int32_t CLOUD_SPRITES = 50;
 
-struct WorldMapCloudsTest : FrontendTest
+struct WorldMapCloudsTest : WorldMapTest
 {
-    void SetUp() override
-    {
-        FrontendTest::SetUp();
-        AddPicture(BACKGROUND, FIELD_WIDTH, FIELD_HEIGHT, 0x9CD3A3);
-        if (!g_pOptionsInfo)
-            g_pOptionsInfo = new COptionsInfo;
-        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    }
-    static CCampaignData* StartCampaign()
-    {
-        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CAMPAIGN);
-        if (pCampaign)
-            FRONTEND_PrepareNewCampaign(*pCampaign, NATION, 2);
-        return pCampaign;
-    }
-    CDDModeWrld* Open(CWorldInfo* pInfo)
-    {
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = pInfo;
-        GAME_InitMode(MODE_WRLD, pRecord);
-        return dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
-    }
-    CDDModeWrld* OpenNewCampaign()
-    {
-        CCampaignData* pCampaign = StartCampaign();
-        return pCampaign ? Open(CWorldInfo::NewCampaign(pCampaign, CAMPAIGN)) : nullptr;
-    }
+    using WorldMapTest::Open;
+    CDDModeWrld* Open(CWorldInfo* pInfo) { return Open(Record(pInfo)); }
+    CDDModeWrld* OpenNewCampaign() { return Open(NewCampaignRecord()); }
     static std::vector<CWrldAnimatedObj*> Clouds(const CDDModeWrld& map)
     {
         const CWrldAnimatedObjList& list = map.GetCampaignData()->m_AnimatedObjList;

@@ -3,7 +3,7 @@
 // campaign or its picture it says so and goes back to the main menu; the arrow keys cycle the
 // player's castles, the pointer at a screen edge scrolls the map and a click on the mini-map
 // takes the view there.
-#include "frontend/FrontendFixture.h"
+#include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -21,51 +21,11 @@
 
 namespace
 {
-constexpr const char* BACKGROUND = "Cirn\\images\\wrld\\CampaignLong\\wrld_bkgnd_big.bmp";
-// A field a little larger than the view (1024 x 613), so that the edges are near.
-constexpr int32_t FIELD_WIDTH = 1324;
-constexpr int32_t FIELD_HEIGHT = 813;
-constexpr int32_t CAMPAIGN = 2;
-constexpr int32_t NATION = 5;
+constexpr int32_t FIELD_WIDTH = WORLD_TEST_FIELD_WIDTH;
+constexpr int32_t FIELD_HEIGHT = WORLD_TEST_FIELD_HEIGHT;
+constexpr int32_t NATION = WORLD_TEST_NATION;
 
-struct WorldMapScreenTest : FrontendTest
-{
-    void SetUp() override
-    {
-        FrontendTest::SetUp();
-        // The tree's own picture is the whole world; a smaller one keeps the tests quick.
-        AddPicture(BACKGROUND, FIELD_WIDTH, FIELD_HEIGHT, 0x9CD3A3);
-        // A player who has seen the world map's help pages (one test shows them).
-        if (!g_pOptionsInfo)
-            g_pOptionsInfo = new COptionsInfo;
-        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
-    }
-
-    // The briefing's hand-over: the campaign read afresh and made the nation's.
-    static CDDInterModeData* NewCampaignRecord()
-    {
-        CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(CAMPAIGN);
-        if (!pCampaign)
-            return nullptr;
-        FRONTEND_PrepareNewCampaign(*pCampaign, NATION, 2);
-        auto* pRecord = new CDDInterModeData;
-        pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, CAMPAIGN);
-        return pRecord;
-    }
-    static CDDModeWrld* WorldMap() { return dynamic_cast<CDDModeWrld*>(g_pCurrentMode); }
-    CDDModeWrld* Open(CDDInterModeData* pRecord)
-    {
-        // The screen before goes as a mode change takes it.
-        if (g_pCurrentMode)
-        {
-            delete g_pCurrentMode->TakeInterModeData();
-            delete g_pCurrentMode;
-            g_pCurrentMode = nullptr;
-        }
-        GAME_InitMode(MODE_WRLD, pRecord);
-        return WorldMap();
-    }
-};
+using WorldMapScreenTest = WorldMapTest;
 
 TEST_F(WorldMapScreenTest, ANewCampaignOpensOnThePlayersCapitalInHisTurn)
 {

@@ -226,7 +226,7 @@ void CCampaignData::LinkWorldArmies()
         // A castle's own armies are in its list; national armies are counted by their nation.
         CCastle* pBase = FindCastle(pArmy->m_nBaseCastleID);
         if (pBase && !pArmy->m_bNationalArmy && !pBase->m_WorldArmyList.Contains(pArmy))
-            pBase->m_WorldArmyList.Add(pArmy);
+            pBase->m_WorldArmyList.InsertSortedByID(pArmy);
     }
 }
 

@@ -482,8 +482,8 @@ public:
     CCastleCampaign* m_pCampaignData = nullptr;
     DWORD m_dwStateFlags = 0;
     CTerritoryList m_lstDevelopments;
-    // The castle's world armies (a view: the campaign owns them); national armies are counted by
-    // their nation instead.
+    // The castle's world armies (a view: the campaign owns them), in the order of their ids; national
+    // armies are counted by their nation instead.
     CWorldArmyList m_WorldArmyList;
     // The owner's id beside m_pNation, and the governor's id as stored until the link resolution.
     int32_t m_nOwnerNationID = -1;

@@ -140,7 +140,7 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
         return;
     m_WorldArmyList.Remove(pArmy, false);
     if (!pDestination->m_WorldArmyList.Contains(pArmy))
-        pDestination->m_WorldArmyList.Add(pArmy);
+        pDestination->m_WorldArmyList.InsertSortedByID(pArmy);
     pArmy->m_nBaseCastleID = pDestination->m_nCastleID;
     for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
     {

@@ -508,6 +508,49 @@ TEST(CampaignDataTest, AnOfficerOfAnArmyOfAnotherCastleEndsListedAtOneCastle)
     }
 }
 
+namespace
+{
+std::vector<int32_t> CastleArmyIDs(const CCampaignData& data, int32_t nCastleID)
+{
+    std::vector<int32_t> ids;
+    for (const CWorldArmy* pArmy : data.FindCastle(nCastleID)->m_WorldArmyList)
+        ids.push_back(pArmy->m_nArmyID);
+    return ids;
+}
+} // namespace
+
+// A castle holds its armies in the order of their ids, however they came to it (raised there, or
+// sent from a castle that fell), which is the order a campaign read from its save links them in: a
+// castle that reinforces its armies one after the other serves them alike in both.
+TEST(CampaignDataTest, ACastlesArmiesStandInTheOrderOfTheirIdsAsAReadCampaignLinksThem)
+{
+    CCampaignData data(4);
+    FillFixtureCampaign(data);
+    CCastle* pKeep = data.FindCastle(101);
+    CCastle* pFallen = data.FindCastle(102);
+    // Army 3 was raised at castle 101; armies 2 and then 1 come to it from castle 102.
+    CWorldArmy* pSent = data.CreateWorldArmy(-1);
+    pSent->m_nBaseCastleID = 102;
+    pFallen->m_WorldArmyList.Add(pSent);
+    CWorldArmy* pRaised = data.CreateWorldArmy(-1);
+    pRaised->m_nBaseCastleID = 101;
+    pKeep->m_WorldArmyList.Add(pRaised);
+    ASSERT_EQ(pRaised->m_nArmyID, 3);
+    pFallen->MoveWorldArmyTo(pKeep, pSent, nullptr);
+    pFallen->MoveWorldArmyTo(pKeep, data.m_WorldArmyList.GetAt(1), nullptr);
+    EXPECT_EQ(CastleArmyIDs(data, 101), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(CastleArmyIDs(data, 102).empty());
+
+    // Armies of castle 101 that the campaign's list holds out of the order of their ids, as a
+    // campaign list made by hand may hold them.
+    for (const int32_t nID : {9, 8})
+        data.CreateWorldArmy(nID)->m_nBaseCastleID = 101;
+
+    CCampaignData read;
+    ASSERT_TRUE(ReadBytes(read, Written(data)));
+    EXPECT_EQ(CastleArmyIDs(read, 101), (std::vector<int32_t>{1, 2, 3, 8, 9}));
+}
+
 // A child of another job word than a child's follows his father to a castle of another nation and
 // keeps his job there: he is none of its generals.
 TEST(CampaignDataTest, AChildWhoFollowsHisFatherAbroadIsNoneOfTheCastlesGenerals)

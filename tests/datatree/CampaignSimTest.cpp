@@ -273,12 +273,14 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
 // integrity check has mended, as a load leaves it, and reads nothing that the save does not hold
 // or the load does not build again as the months build it (the nations' front lines and picture
 // of the world, drawn afresh each month; the persons present at each castle, in the order of their
-// ids; the joint attacks the nations agreed). Two seeds in two editions; the second seed's nations
-// give up a joint attack whose members stay. The saved game is read with another seed, which a
-// saved game does not take.
+// ids; the joint attacks the nations agreed; a castle's armies, in the order of their ids, which
+// the castle reinforces one after the other; no treaty dates with a nation gone). Two seeds in each
+// of two editions; the second seed's nations give up a joint attack whose members stay. In the
+// Jusk edition, with seed 3 a nation that held treaties has left the campaign before the save, and
+// with seed 7 also a castle holds armies that came to it out of the order of their ids. The saved
+// game is read with another seed, which a saved game does not take.
 namespace
 {
-constexpr int32_t MONTHS_BEFORE_SAVE = 24;
 constexpr int32_t MONTHS_AFTER_SAVE = 12;
 
 // The start campaign of the edition and seed begun as a new game, over the land's costs.
@@ -319,46 +321,57 @@ TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+    const DWORD juskFlags = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
+    struct SCase
+    {
+        const char* pEdition;
+        DWORD dwFlags;
+        uint32_t nSeed;
+        int32_t nMonthsBeforeSave;
+    };
+    const SCase cases[] = {
+        {"Dolv", DOLV_FLAGS, 2026, 24}, {"Dolv", DOLV_FLAGS, 7, 24}, {"Cirn", cirnFlags, 2026, 24},
+        {"Cirn", cirnFlags, 7, 24},     {"Jusk", juskFlags, 3, 24},  {"Jusk", juskFlags, 7, 44},
+    };
     const std::string savePath =
         (std::filesystem::temp_directory_path() / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste"))
             .string();
-    for (const DWORD dwFlags : {DOLV_FLAGS, cirnFlags})
-        for (const uint32_t nSeed : {2026u, 7u})
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.pEdition) + " seed " + std::to_string(c.nSeed));
+        CEditionScope edition(c.dwFlags);
+        // Never saved, and never hashed before its end: nothing but its months touch it.
+        uint64_t nNeverSaved = 0;
         {
-            SCOPED_TRACE(std::string(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn") + " seed " + std::to_string(nSeed));
-            CEditionScope edition(dwFlags);
-            // Never saved, and never hashed before its end: nothing but its months touch it.
-            uint64_t nNeverSaved = 0;
-            {
-                CCampaignSim sim;
-                ASSERT_TRUE(StartCampaign(sim, bytes, nSeed, dwFlags));
-                for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE_SAVE + MONTHS_AFTER_SAVE; ++nMonth)
-                    sim.RunMonth();
-                nNeverSaved = sim.Hash();
-            }
-            // Never saved, its months after the save's month hashed one by one.
-            std::vector<std::pair<uint64_t, uint64_t>> watched;
-            {
-                CCampaignSim sim;
-                ASSERT_TRUE(StartCampaign(sim, bytes, nSeed, dwFlags));
-                for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE_SAVE; ++nMonth)
-                    sim.RunMonth();
-                watched = PlayWatched(sim, MONTHS_AFTER_SAVE);
-            }
-            {
-                CCampaignSim saving;
-                ASSERT_TRUE(StartCampaign(saving, bytes, nSeed, dwFlags));
-                for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE_SAVE; ++nMonth)
-                    saving.RunMonth();
-                ASSERT_TRUE(saving.Save(savePath.c_str()));
-            }
-            CCampaignSim continued;
-            ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true));
-            const auto hashes = PlayWatched(continued, MONTHS_AFTER_SAVE);
-            const auto mismatch = std::mismatch(hashes.begin(), hashes.end(), watched.begin());
-            EXPECT_TRUE(mismatch.first == hashes.end()) << "the campaign goes another way from month "
-                                                        << (mismatch.first - hashes.begin()) + 1 << " after the save";
-            EXPECT_EQ(hashes.back().first, nNeverSaved);
-            std::filesystem::remove(savePath);
+            CCampaignSim sim;
+            ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave + MONTHS_AFTER_SAVE; ++nMonth)
+                sim.RunMonth();
+            nNeverSaved = sim.Hash();
         }
+        // Never saved, its months after the save's month hashed one by one.
+        std::vector<std::pair<uint64_t, uint64_t>> watched;
+        {
+            CCampaignSim sim;
+            ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
+                sim.RunMonth();
+            watched = PlayWatched(sim, MONTHS_AFTER_SAVE);
+        }
+        {
+            CCampaignSim saving;
+            ASSERT_TRUE(StartCampaign(saving, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
+                saving.RunMonth();
+            ASSERT_TRUE(saving.Save(savePath.c_str()));
+        }
+        CCampaignSim continued;
+        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, c.dwFlags, true));
+        const auto hashes = PlayWatched(continued, MONTHS_AFTER_SAVE);
+        const auto mismatch = std::mismatch(hashes.begin(), hashes.end(), watched.begin());
+        EXPECT_TRUE(mismatch.first == hashes.end()) << "the campaign goes another way from month "
+                                                    << (mismatch.first - hashes.begin()) + 1 << " after the save";
+        EXPECT_EQ(hashes.back().first, nNeverSaved);
+        std::filesystem::remove(savePath);
+    }
 }

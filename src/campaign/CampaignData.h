@@ -234,6 +234,11 @@ public:
     void AnswerTreatyOffer(const STreatyOffer& offer, bool bAccepted);
     void AI_MainNationsWantingToJoinOthers();
     void ProcessNationAnnexation(int32_t nAnnexingID, int32_t nAnnexedID);
+    // At the start of each round every nation draws its front line and its picture of the world
+    // afresh from the campaign as it stands (CampaignDataRound.cpp). Nothing of either is saved, so
+    // a month must not read what an earlier month left there: a campaign loaded from its save would
+    // read it empty.
+    void InformNations();
     // The nation's army commands: a castle's deployment and the raising of the nation's own armies
     // at a castle (CampaignDataNationArmies.cpp); its armies by id are the castles' FindWorldArmy.
     void DeployCastleArmies(int32_t nCastleID) override;
@@ -249,8 +254,6 @@ public:
     // draw on their castles, villages and nearby castles; every army's morale wanes; in the editions
     // that spoil supplies its castles lose a hundredth.
     void ProcessNationSupplies(int32_t nNationID);
-    // Set once the nations' intelligence was built after loading (not stored: loading clears it).
-    bool m_bNationsInformed = false;
 
     // A nation without castles leaves the campaign and is deleted (CampaignDataNationRemoval.cpp);
     // the conqueror, when given, counts it in his ruler's reign.

@@ -113,20 +113,9 @@ void CCampaignData::VerifyPersons()
     for (CPerson* pPerson : persons)
         if (pPerson && pPerson->GetID() != m_nFallenPlayerPersonID)
             VerifyPerson(*pPerson, removals);
+    // Out of every list and post of the campaign, then deleted, as the campaign deletes anybody.
     for (CPerson* pPerson : removals)
-    {
-        // The removal of a person: out of every list of the campaign, then deleted.
-        for (CCastle* pCastle : m_CastleList)
-        {
-            pCastle->m_PersonList.Remove(pPerson, false);
-            pCastle->m_GeneralList.Remove(pPerson, false);
-        }
-        for (CWorldArmy* pArmy : m_WorldArmyList)
-            pArmy->m_Officers.Remove(pPerson, false);
-        for (CNation* pNation : m_NationList)
-            pNation->m_listPersons.Remove(pPerson, false);
-        m_PersonList.Remove(pPerson, true);
-    }
+        DeletePerson(*pPerson);
     removals.Clear(false);
 }
 
@@ -157,8 +146,8 @@ void CCampaignData::VerifyPerson(CPerson& person, CPersonList& removals)
     else if (person.GetJob() == JOB_CHILD && !person.IsAdult() && person.m_nSpouseID != -1)
         LOG_Message(100, "Person (id:%d, campaign:%d) %s is a child but has a spouse\n", person.GetID(), m_nCampaignID,
                     pName);
-    if (CCastle* pCastle = person.m_pBaseCity; pCastle && !pCastle->m_PersonList.FindByID(person.GetID()))
-        pCastle->m_PersonList.Add(&person);
+    if (CCastle* pCastle = person.m_pBaseCity)
+        pCastle->AddPresentPerson(&person);
     if (person.m_nLevel < 1)
         person.m_nLevel = 1;
     if (person.m_nLevelUpPoints < 0)
@@ -247,8 +236,7 @@ void CCampaignData::TransferPerson(CPerson& person, CCastle& to, bool bKeepJob)
         pFrom->m_PersonList.Remove(&person, false);
         pFrom->m_GeneralList.Remove(&person, false);
     }
-    if (!to.m_PersonList.FindByID(person.GetID()))
-        to.m_PersonList.Add(&person);
+    to.AddPresentPerson(&person);
     person.m_nBaseCityID = to.m_nCastleID;
     person.SetBaseCity(&to);
     if (!bKeepJob && person.GetJob() != PERSON_JOB_GOVERNOR && person.GetJob() != PERSON_JOB_RULER)

@@ -159,8 +159,8 @@ void CCampaignData::PlacePersonsInCastles()
     {
         if (!pPerson->HasValidCategory() && pPerson->GetJob() == PERSON_JOB_NINJA)
             pPerson->ClearCategory();
-        if (pPerson->m_pBaseCity && !pPerson->m_pBaseCity->m_PersonList.FindByID(pPerson->GetID()))
-            pPerson->m_pBaseCity->m_PersonList.Add(pPerson);
+        if (pPerson->m_pBaseCity)
+            pPerson->m_pBaseCity->AddPresentPerson(pPerson);
     }
 }
 
@@ -226,7 +226,7 @@ void CCampaignData::LinkWorldArmies()
         // A castle's own armies are in its list; national armies are counted by their nation.
         CCastle* pBase = FindCastle(pArmy->m_nBaseCastleID);
         if (pBase && !pArmy->m_bNationalArmy && !pBase->m_WorldArmyList.Contains(pArmy))
-            pBase->m_WorldArmyList.Add(pArmy);
+            pBase->m_WorldArmyList.InsertSortedByID(pArmy);
     }
 }
 

@@ -162,17 +162,9 @@ void CCampaignData::ProcessBirths()
         {
             pPerson->Kill(KILL_CAUSE_REMOVED, -1, true);
             // Without the person rules' world the kill leaves him where he is: the campaign takes
-            // him out itself.
+            // him out itself, out of every list the month's closing check reads.
             if (CPerson* pLeft = FindPerson(nID))
-            {
-                // Out of his castle's lists first: the month's closing check reads them.
-                if (CCastle* pCastle = pLeft->m_pBaseCity)
-                {
-                    pCastle->m_PersonList.Remove(pLeft, false);
-                    pCastle->m_GeneralList.Remove(pLeft, false);
-                }
-                m_PersonList.Remove(pLeft, true);
-            }
+                DeletePerson(*pLeft);
         }
 }
 

@@ -1,6 +1,6 @@
 // A nation that has lost its last castle leaves the campaign: its conqueror's reign counts it, its
-// persons take the nations of the castles they are in, the other nations forget it, and its colour
-// rests before another nation may take it.
+// persons take the nations of the castles they are in, the other nations forget it (their relations
+// and treaty dates with it), and its colour rests before another nation may take it.
 #include "campaign/CampaignData.h"
 
 #include "castles/Castle.h"
@@ -119,6 +119,11 @@ void CCampaignData::RemoveNation(CNation* pNation, CNation* pConqueror)
         for (CIntSet* pSet : {&pOther->m_setAtWar, &pOther->m_setMilitaryTreaties, &pOther->m_setPoliticalTreaties,
                               &pOther->m_setTradeTreaties})
             pSet->erase(nNationID);
+        // The dates of treaties with a nation that is gone name nobody: a campaign read from its
+        // save drops them, so the campaign played on drops them too.
+        for (auto* pDates :
+             {&pOther->m_mapMilitaryTreatyDates, &pOther->m_mapPoliticalTreatyDates, &pOther->m_mapTradeTreatyDates})
+            pDates->erase(nNationID);
         ForgetTarget(*pOther, nNationID);
     }
     if (pNation->m_nColorIndex != UNASSIGNED_COLOR)

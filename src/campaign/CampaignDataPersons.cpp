@@ -128,9 +128,8 @@ void CCampaignData::MovePersonToCastle(CPerson& person, int32_t nCastleID)
 
 void CCampaignData::AddToCastlePresent(CPerson& person, int32_t nCastleID)
 {
-    CCastle* pCastle = FindCastle(nCastleID);
-    if (pCastle && !pCastle->m_PersonList.FindByID(person.GetID()))
-        pCastle->m_PersonList.Add(&person);
+    if (CCastle* pCastle = FindCastle(nCastleID))
+        pCastle->AddPresentPerson(&person);
 }
 
 void CCampaignData::RemoveFromCastleGenerals(CPerson& person, int32_t nCastleID)

@@ -28,6 +28,18 @@ int32_t CCampaignData::GetMilitaryPowerOf(int32_t nNationID) const
     return nTotal > 2147483647 ? 2147483647 : static_cast<int32_t>(nTotal);
 }
 
+void CCampaignData::InformNations()
+{
+    // The turns compare each nation with the others before those had their turn, and a nation's
+    // picture counts the armies near the front line its last turn drew: both are drawn here from
+    // the round's start, as the world map's start draws them after a load, so that a campaign read
+    // from its save goes on as the one never saved.
+    for (CNation* pNation : m_NationList)
+        pNation->AI_DefineFrontLineAndInnerCities();
+    for (CNation* pNation : m_NationList)
+        pNation->UpdateIntelligence();
+}
+
 CCampaignRound& CCampaignData::GetRound()
 {
     if (!m_pRound)

@@ -592,7 +592,10 @@ void CCampaignData::ClearRulerEventFlags()
 
 void CCampaignData::DeletePerson(CPerson& person)
 {
-    // Every view that may still hold him lets him go before the person list deletes him.
+    // Every view that may still hold him lets him go before the person list deletes him: his own
+    // castle first, which may stand in no list of the campaign (a castle being handed over).
+    if (person.m_pBaseCity)
+        person.m_pBaseCity->m_PersonList.Remove(&person, false);
     for (CCastle* pCastle : m_CastleList)
     {
         pCastle->m_PersonList.Remove(&person, false);

@@ -48,17 +48,10 @@ void CCampaignRound::BeginRound()
     m_nMovingArmyID = -1;
     m_Campaign.m_nCurrentNationID = -1;
     m_Campaign.SeedMonthStreams();
+    m_Campaign.InformNations();
     LOG_Message(100, "World Mode::ProceddEndTurn:Entering From AI_Main\n");
     m_Campaign.ProcessProductionAndSpending();
     LOG_Message(100, "World Mode::ProceddEndTurn:Exited From AI_Main\n");
-    // The first turns after loading find every nation knowing what the world map's start would
-    // have told it: the turns compare each nation with the others before those had their turn.
-    if (!m_Campaign.m_bNationsInformed)
-    {
-        for (CNation* pNation : m_Campaign.m_NationList)
-            pNation->UpdateIntelligence();
-        m_Campaign.m_bNationsInformed = true;
-    }
     m_NationOrder.clear();
     for (const CNation* pNation : m_Campaign.m_NationList)
         m_NationOrder.push_back(pNation->GetID());

@@ -70,8 +70,7 @@ void CWorldArmy::Disband(double dLoss, bool bApplyLoss, int32_t nCause, bool bNe
         {
             if (!pDestination->m_GeneralList.FindByID(pOfficer->m_nID))
                 pDestination->m_GeneralList.Add(pOfficer);
-            if (!pDestination->m_PersonList.FindByID(pOfficer->m_nID))
-                pDestination->m_PersonList.Add(pOfficer);
+            pDestination->AddPresentPerson(pOfficer);
             const CPerson* pLeader = pDestination->FindBestLeader();
             pOfficer->m_nCommanderID = pLeader ? pLeader->m_nID : -1;
             leaving.AddFront(pOfficer);

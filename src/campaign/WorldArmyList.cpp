@@ -32,6 +32,16 @@ void CWorldArmyList::AddFront(CWorldArmy* pArmy)
         m_armies.insert(m_armies.begin(), pArmy);
 }
 
+void CWorldArmyList::InsertSortedByID(CWorldArmy* pArmy)
+{
+    if (!pArmy)
+        return;
+    const auto higher =
+        std::find_if(m_armies.begin(), m_armies.end(),
+                     [pArmy](const CWorldArmy* pListed) { return pListed->m_nArmyID > pArmy->m_nArmyID; });
+    m_armies.insert(higher, pArmy);
+}
+
 void CWorldArmyList::Remove(CWorldArmy* pArmy, bool bDelete)
 {
     m_armies.erase(std::remove(m_armies.begin(), m_armies.end(), pArmy), m_armies.end());

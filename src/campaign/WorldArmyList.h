@@ -31,6 +31,10 @@ public:
     // Appends; a null army is refused.
     void Add(CWorldArmy* pArmy);
     void AddFront(CWorldArmy* pArmy);
+    // Before the first army of a higher id, else at the end; a null army is refused. A castle keeps
+    // its armies so, however they came to it, which is the order a campaign read from its save
+    // gives them: the castle's reinforcements then go the same way in both.
+    void InsertSortedByID(CWorldArmy* pArmy);
     // Takes every entry of the army out; with bDelete the army is destroyed once.
     void Remove(CWorldArmy* pArmy, bool bDelete);
     // Empties the list; with bDelete every army is destroyed first.

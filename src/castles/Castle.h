@@ -270,6 +270,10 @@ public:
     // Takes a person in: a free general to the front of the generals, the castle's persons and
     // nation, and his location.
     void AddPerson(CPerson* pPerson);
+    // Enters the person among those present (m_PersonList) unless he is there already. They stand
+    // in the order of their ids, however they came: the list is not saved but rebuilt when a
+    // campaign is loaded, and a castle read back must find its persons in the order it had them.
+    void AddPresentPerson(CPerson* pPerson);
     // Lets a person go from the castle's persons; one located here leaves his posts first and,
     // unless bDropJob, gets his job (and a ruler his seat) back. 0.
     int32_t RemovePerson(CPerson* pPerson, bool bDropJob, bool bLeaveArmies);
@@ -491,8 +495,8 @@ public:
     CCastleCampaign* m_pCampaignData = nullptr;
     DWORD m_dwStateFlags = 0;
     CTerritoryList m_lstDevelopments;
-    // The castle's world armies (a view: the campaign owns them); national armies are counted by
-    // their nation instead.
+    // The castle's world armies (a view: the campaign owns them), in the order of their ids; national
+    // armies are counted by their nation instead.
     CWorldArmyList m_WorldArmyList;
     // The owner's id beside m_pNation, and the governor's id as stored until the link resolution.
     int32_t m_nOwnerNationID = -1;

@@ -60,8 +60,7 @@ CPerson* CCastle::CreateRandomPerson(int32_t nAgentChance, const char* pPortrait
     pPerson->m_nBaseCityID = m_nCastleID;
     pPerson->SetBaseCity(this);
     pPerson->m_nNationID = GetNationID();
-    if (!m_PersonList.FindByID(pPerson->m_nID))
-        m_PersonList.Add(pPerson);
+    AddPresentPerson(pPerson);
     pPerson->m_bFlag1 = DrawForNewPerson(1, 100) > 25;
     const int32_t dwJob = pPerson->m_dwJob;
     pPerson->RemoveFromPosts(true);

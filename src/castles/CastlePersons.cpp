@@ -118,12 +118,17 @@ void CCastle::AddPerson(CPerson* pPerson)
         m_GeneralList.AddFront(pPerson);
     if (m_pCampaignData)
         m_pCampaignData->AddCampaignPerson(*pPerson);
-    if (!m_PersonList.FindByID(nID))
-        m_PersonList.Add(pPerson);
+    AddPresentPerson(pPerson);
     if (pPerson->m_nNationID != GetNationID())
         pPerson->SetNationID(GetNationID());
     if (pPerson->m_nBaseCityID != m_nCastleID)
         pPerson->MoveToCastle(m_nCastleID, false, false, false);
+}
+
+void CCastle::AddPresentPerson(CPerson* pPerson)
+{
+    if (pPerson && !m_PersonList.FindByID(pPerson->GetID()))
+        m_PersonList.InsertSortedByID(pPerson);
 }
 
 int32_t CCastle::RemovePerson(CPerson* pPerson, bool bDropJob, bool bLeaveArmies)

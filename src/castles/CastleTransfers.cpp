@@ -48,8 +48,7 @@ void CCastle::AssignGeneral(CPerson* pPerson)
     pPerson->SetBaseCity(this);
     pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->MarkChanged();
-    if (!CASTLE_ListHolds(m_PersonList, pPerson))
-        m_PersonList.Add(pPerson);
+    AddPresentPerson(pPerson);
     m_GeneralList.Add(pPerson);
 }
 
@@ -130,8 +129,7 @@ void CCastle::TransferPerson(CPerson* pPerson, CCastle* pDestination, const CPoi
         pPerson->m_dwJob = PERSON_JOB_GENERAL;
     pPerson->m_nBaseCityID = pDestination->m_nCastleID;
     pPerson->SetBaseCity(pDestination);
-    if (!CASTLE_ListHolds(pDestination->m_PersonList, pPerson))
-        pDestination->m_PersonList.Add(pPerson);
+    pDestination->AddPresentPerson(pPerson);
     if (pPerson->m_dwJob == PERSON_JOB_GENERAL && !CASTLE_ListHolds(pDestination->m_GeneralList, pPerson))
         pDestination->m_GeneralList.Add(pPerson);
 }
@@ -142,7 +140,7 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
         return;
     m_WorldArmyList.Remove(pArmy, false);
     if (!pDestination->m_WorldArmyList.Contains(pArmy))
-        pDestination->m_WorldArmyList.Add(pArmy);
+        pDestination->m_WorldArmyList.InsertSortedByID(pArmy);
     pArmy->m_nBaseCastleID = pDestination->m_nCastleID;
     for (CPerson* pOfficer : CPersonList(pArmy->m_Officers))
     {
@@ -168,7 +166,6 @@ void CCastle::MoveWorldArmyTo(CCastle* pDestination, CWorldArmy* pArmy, CCastle*
         m_GeneralList.Remove(pOfficer, false);
         pOfficer->m_nBaseCityID = pDestination->m_nCastleID;
         pOfficer->SetBaseCity(pDestination);
-        if (!CASTLE_ListHolds(pDestination->m_PersonList, pOfficer))
-            pDestination->m_PersonList.Add(pOfficer);
+        pDestination->AddPresentPerson(pOfficer);
     }
 }

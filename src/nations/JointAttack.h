@@ -1,5 +1,7 @@
 // The joint attack that a nation takes part in: who organised it, against whom, with which members
-// and for how long. Kept while the campaign runs, never stored.
+// and for how long. The nation record has no field of its own for it; it travels packed into one
+// of the record's reserved int lists (NationFile.cpp), so that a campaign read from its save goes
+// on with the attacks its nations had agreed.
 #pragma once
 
 #include "foundation/Date.h"
@@ -23,6 +25,13 @@ public:
         m_listMemberIDs.Clear();
         m_nDuration = -1;
     }
+
+    // The attack as ints: organiser, target, duration, the date signed (year, month, day, hour,
+    // minute), then the members. No attack at all (as Reset leaves it) packs to no ints.
+    CIntList Pack() const;
+    // The attack from its ints; no ints, or ints that are no attack's (too few, too many members, a
+    // date out of its ranges), leave no attack, the latter with a log line (false).
+    bool Unpack(const CIntList& packed);
 
     CDate m_dateSigned;
     int32_t m_nOrganizerID = -1;

@@ -582,6 +582,7 @@ public:
     CIntSet m_setBrokenPoliticalTreaties;
     CIntSet m_setBrokenTradeTreaties;
     CTreatyList m_listTreaties;
+    // Stored in the place of the record's reserved list C.
     CJointAttack m_JointAttack;
 
     // The nation AI's state.
@@ -616,7 +617,6 @@ public:
     // Reserved values: stored and restored as they are held.
     CIntList m_listReservedA;
     CIntList m_listReservedB;
-    CIntList m_listReservedC;
     CIntList m_listReservedD;
     CIntList m_listReservedE;
     CUIntMap m_mapReserved;

@@ -92,7 +92,8 @@ bool CNation::WriteDiplomacy(CFileStream& stream)
     writer.Array(m_anReserved);
     for (int32_t i = 0; i < CAPITAL_PAIR_COPIES; ++i)
         writer.Values(m_nAltColorIndex, m_nCapitalID);
-    writer.Record(m_Intelligence).Record(m_setAtWar).Record(m_listReservedC).Record(m_listTreaties);
+    CIntList jointAttack = m_JointAttack.Pack();
+    writer.Record(m_Intelligence).Record(m_setAtWar).Record(jointAttack).Record(m_listTreaties);
     writer.Record(m_mapFriendliness).Record(m_mapReserved);
     writer.Values(m_nNationFlagID, m_nAltNationFlagID, m_nCastlePolicyCode);
     return writer.IsOk();
@@ -164,7 +165,9 @@ bool CNation::ReadDiplomacy(CFileStream& stream, int32_t nVersion)
     // The same pair three times: the last one read stands.
     for (int32_t i = 0; i < CAPITAL_PAIR_COPIES; ++i)
         reader.Values(m_nAltColorIndex, m_nCapitalID);
-    reader.Record(m_Intelligence).Record(m_setAtWar).Record(m_listReservedC).Record(m_listTreaties);
+    CIntList jointAttack;
+    reader.Record(m_Intelligence).Record(m_setAtWar).Record(jointAttack).Record(m_listTreaties);
+    m_JointAttack.Unpack(jointAttack);
     reader.Record(m_mapFriendliness).Record(m_mapReserved);
     reader.Values(m_nNationFlagID, m_nAltNationFlagID);
     if (nVersion <= 22)

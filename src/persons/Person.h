@@ -343,7 +343,8 @@ public:
                            int32_t nPassed) const;
     // Whether he rebels now; the chance he saw, when he weighed one, goes to pChance.
     bool DecideToRebel(int32_t* pChance, int32_t nLoyaltyLimit, bool bForced, bool bOfficialsOnly) const;
-    // Whether he rebels rather than move from job B to job A (at the destination castle).
+    // Whether he rebels rather than move from job B to job A (at the destination castle). Never over
+    // the post he holds at his own castle.
     bool DecideToRebelOverJobChange(int32_t dwJobA, int32_t dwJobB, int32_t nDestinationCastleID, bool bQuickAnswer,
                                     int32_t nLoyaltyLimit) const;
     // A foreign nation at war with his that might back him; -1 when none.

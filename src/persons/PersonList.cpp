@@ -464,6 +464,13 @@ template <class TGoesBefore> void CPersonList::InsertBeforeFirst(CPerson* pPerso
     m_entries.insert(it, pPerson);
 }
 
+void CPersonList::InsertSortedByID(CPerson* pPerson)
+{
+    if (!pPerson)
+        return Add(nullptr);
+    InsertBeforeFirst(pPerson, [&](const CPerson& entry) { return entry.m_nID > pPerson->m_nID; });
+}
+
 void CPersonList::InsertSortedByJobRank(CPerson* pPerson)
 {
     if (!pPerson)

@@ -116,6 +116,8 @@ public:
     // rank when the person is notable (HasStatAbove 90); else appended. The ascending twin inserts
     // before the first of higher rank, or of equal rank when he is not notable.
     void InsertSortedByJobRank(CPerson* pPerson);
+    // Sorted insertion by id, lowest first: before the first entry of a higher id.
+    void InsertSortedByID(CPerson* pPerson);
     void InsertByJobRankAsc(CPerson* pPerson);
     // Re-sorts by re-inserting every entry in order.
     void SortByJobRankDesc();

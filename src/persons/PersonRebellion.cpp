@@ -193,7 +193,13 @@ bool CPerson::DecideToRebelOverJobChange(int32_t dwJobA, int32_t dwJobB, int32_t
 {
     if (!CanRebel(nLoyaltyLimit))
         return false;
-    if ((dwJobA & dwJobB) != 0 ? IsCastleMorePopulous(nDestinationCastleID) : !ResentsJobChange(dwJobA, dwJobB))
+    // The same post at his own castle is the post he holds (a governor the castle had lost sight of
+    // is made its governor again): there is nothing to refuse. A move to a lesser castle in the same
+    // post may still be refused.
+    const bool bSamePost = (dwJobA & dwJobB) != 0;
+    if (bSamePost && nDestinationCastleID == m_nBaseCityID)
+        return false;
+    if (bSamePost ? IsCastleMorePopulous(nDestinationCastleID) : !ResentsJobChange(dwJobA, dwJobB))
         return false;
     if (bQuickAnswer)
         return true;

@@ -379,6 +379,45 @@ TEST(CampaignDataTest, IntegrityCheckRepairsWhatItCan)
     EXPECT_EQ(pItem->m_nCastleID, 101);
 }
 
+// A grown "child" whom the check takes out of the campaign is held by none of its lists afterwards:
+// not by his castle's persons and generals, his nation's persons, an army's officers, nor the
+// persons who died since the load (he died before he was taken out). Pointers are compared, never
+// followed: he is deleted.
+TEST(CampaignDataTest, AGrownChildTheCheckTakesOutIsHeldByNoListOfTheCampaign)
+{
+    CEditionScope cirn(GAME_EDITION_FLAGS);
+    CCampaignData data(2);
+    FillFixtureCampaign(data);
+    // Married to the ruler of another nation: neither listed nor the ruler's spouse, so he goes.
+    CPerson* pGrown = AddFixturePerson(data, 10012, 1, 101, 0x80);
+    pGrown->m_nSpouseID = 10002;
+    data.SetOwnerPointers();
+    data.ConvertLinkIDsToRealPointers();
+    CCastle* pCastle = data.FindCastle(101);
+    pCastle->m_GeneralList.Add(pGrown);
+    CWorldArmy* pArmy = data.m_WorldArmyList.GetAt(1);
+    pArmy->m_Officers.Add(pGrown);
+    pGrown->m_bAlive = false;
+    data.m_DeadPersonList.Add(pGrown);
+    ASSERT_TRUE(pCastle->m_PersonList.FindByID(10012));
+    ASSERT_TRUE(data.FindNation(1)->m_listPersons.FindByID(10012));
+
+    data.VerifyIntegrity();
+    EXPECT_EQ(data.FindPerson(10012), nullptr);
+    const auto holds = [pGrown](const CPersonList& list)
+    { return std::any_of(list.begin(), list.end(), [pGrown](const CPerson* pEntry) { return pEntry == pGrown; }); };
+    for (const CCastle* pEach : data.m_CastleList)
+    {
+        EXPECT_FALSE(holds(pEach->m_PersonList)) << pEach->m_nCastleID;
+        EXPECT_FALSE(holds(pEach->m_GeneralList)) << pEach->m_nCastleID;
+    }
+    for (const CNation* pNation : data.m_NationList)
+        EXPECT_FALSE(holds(pNation->m_listPersons)) << pNation->GetID();
+    for (const CWorldArmy* pEach : data.m_WorldArmyList)
+        EXPECT_FALSE(holds(pEach->m_Officers)) << pEach->GetID();
+    EXPECT_FALSE(holds(data.m_DeadPersonList));
+}
+
 // An officer staying at another castle than his army's leaves the army before a save: the army
 // then names a commander it still holds (none when it is left empty), and the saved campaign reads
 // back to the same bytes instead of collecting the departed commander again.
@@ -467,6 +506,49 @@ TEST(CampaignDataTest, AnOfficerOfAnArmyOfAnotherCastleEndsListedAtOneCastle)
         const std::string bytes = Written(data);
         EXPECT_EQ(Written(data), bytes);
     }
+}
+
+namespace
+{
+std::vector<int32_t> CastleArmyIDs(const CCampaignData& data, int32_t nCastleID)
+{
+    std::vector<int32_t> ids;
+    for (const CWorldArmy* pArmy : data.FindCastle(nCastleID)->m_WorldArmyList)
+        ids.push_back(pArmy->m_nArmyID);
+    return ids;
+}
+} // namespace
+
+// A castle holds its armies in the order of their ids, however they came to it (raised there, or
+// sent from a castle that fell), which is the order a campaign read from its save links them in: a
+// castle that reinforces its armies one after the other serves them alike in both.
+TEST(CampaignDataTest, ACastlesArmiesStandInTheOrderOfTheirIdsAsAReadCampaignLinksThem)
+{
+    CCampaignData data(4);
+    FillFixtureCampaign(data);
+    CCastle* pKeep = data.FindCastle(101);
+    CCastle* pFallen = data.FindCastle(102);
+    // Army 3 was raised at castle 101; armies 2 and then 1 come to it from castle 102.
+    CWorldArmy* pSent = data.CreateWorldArmy(-1);
+    pSent->m_nBaseCastleID = 102;
+    pFallen->m_WorldArmyList.Add(pSent);
+    CWorldArmy* pRaised = data.CreateWorldArmy(-1);
+    pRaised->m_nBaseCastleID = 101;
+    pKeep->m_WorldArmyList.Add(pRaised);
+    ASSERT_EQ(pRaised->m_nArmyID, 3);
+    pFallen->MoveWorldArmyTo(pKeep, pSent, nullptr);
+    pFallen->MoveWorldArmyTo(pKeep, data.m_WorldArmyList.GetAt(1), nullptr);
+    EXPECT_EQ(CastleArmyIDs(data, 101), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(CastleArmyIDs(data, 102).empty());
+
+    // Armies of castle 101 that the campaign's list holds out of the order of their ids, as a
+    // campaign list made by hand may hold them.
+    for (const int32_t nID : {9, 8})
+        data.CreateWorldArmy(nID)->m_nBaseCastleID = 101;
+
+    CCampaignData read;
+    ASSERT_TRUE(ReadBytes(read, Written(data)));
+    EXPECT_EQ(CastleArmyIDs(read, 101), (std::vector<int32_t>{1, 2, 3, 8, 9}));
 }
 
 // A child of another job word than a child's follows his father to a castle of another nation and

@@ -1,5 +1,6 @@
 // A nation without castles leaving the campaign: the conqueror's reign counts it, the turn passes
-// on, its persons take the nations of their castles, the others forget it and its colour rests.
+// on, its persons take the nations of their castles, the others forget it (its treaties and their
+// dates) and its colour rests.
 #include "CampaignFixture.h"
 
 #include "persons/HistoryRecord.h"
@@ -25,6 +26,12 @@ TEST(CampaignNationRemovalTest, TheNationIsForgottenAndItsColourFreed)
     pAldmar->m_setAtWar.insert(2);
     pAldmar->m_setTradeTreaties.insert(2);
     pAldmar->m_setTradeTreaties.insert(7);
+    // The dates of Aldmar's treaties with Brenn of every kind, and of its trade with nation 7.
+    const CDate signedOn(1558, 2, 1, 0, 0);
+    for (auto* pDates :
+         {&pAldmar->m_mapMilitaryTreatyDates, &pAldmar->m_mapPoliticalTreatyDates, &pAldmar->m_mapTradeTreatyDates})
+        (*pDates)[2] = signedOn;
+    pAldmar->m_mapTradeTreatyDates[7] = signedOn;
     campaign.m_nCurrentNationID = 2;
     // Brenn's capital went to Aldmar; its ruler stays there, and one of its persons is in Aldmar's.
     campaign.FindCastle(102)->SetOwner(1, pAldmar);
@@ -43,6 +50,11 @@ TEST(CampaignNationRemovalTest, TheNationIsForgottenAndItsColourFreed)
     EXPECT_FALSE(pAldmar->m_setAtWar.Contains(2));
     EXPECT_FALSE(pAldmar->m_setTradeTreaties.Contains(2));
     EXPECT_TRUE(pAldmar->m_setTradeTreaties.Contains(7));
+    // The dates go with the treaties: a campaign read from its save holds none for a nation gone.
+    EXPECT_EQ(0u, pAldmar->m_mapMilitaryTreatyDates.count(2));
+    EXPECT_EQ(0u, pAldmar->m_mapPoliticalTreatyDates.count(2));
+    EXPECT_EQ(0u, pAldmar->m_mapTradeTreatyDates.count(2));
+    EXPECT_EQ(1u, pAldmar->m_mapTradeTreatyDates.count(7));
     DWORD dwStamp = 0;
     ASSERT_TRUE(campaign.m_mapFreedNationColors.Get(1, dwStamp));
     EXPECT_EQ(static_cast<DWORD>(campaign.GetMonthStamp()), dwStamp);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -217,6 +218,36 @@ TEST(WorldArmyListTest, LookUpsCountsAndTheHighestId)
     EXPECT_TRUE(view.HasDuplicateIDs());
     view.RemoveDuplicates();
     EXPECT_EQ(view.GetCount(), 3);
+}
+
+TEST(WorldArmyListTest, ArmiesInsertedByIdStandInTheOrderOfTheirIdsWhateverTheOrderTheyCameIn)
+{
+    struct SCase
+    {
+        const char* pName;
+        std::vector<int32_t> arrivals;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {"the first into an empty list", {45}, {45}},
+        {"one raised before two that came later", {67, 45, 51}, {45, 51, 67}},
+        {"already in order", {3, 8, 20}, {3, 8, 20}},
+        {"each before all", {9, 6, 2}, {2, 6, 9}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        SOwningList list;
+        for (int32_t nID : c.arrivals)
+            list.InsertSortedByID(ArmyOf(nID));
+        std::vector<int32_t> ids;
+        for (const CWorldArmy* pArmy : list)
+            ids.push_back(pArmy->m_nArmyID);
+        EXPECT_EQ(ids, c.expected);
+    }
+    CWorldArmyList view;
+    view.InsertSortedByID(nullptr);
+    EXPECT_TRUE(view.IsEmpty());
 }
 
 TEST(WorldArmyListTest, BothFormsRoundTripAndIdsOfNoArmyAreDropped)

@@ -155,6 +155,26 @@ TEST_F(CastlePersonsTest, ComingAndGoing)
     EXPECT_EQ(IDs(m_pCastle->m_GeneralList), "2");
 }
 
+// The persons present stand in the order of their ids, whichever came first and by whichever way
+// (taken in, sent here, placed by a load): a castle rebuilt from its save finds them as it had them.
+TEST_F(CastlePersonsTest, ThePersonsPresentStandInTheOrderOfTheirIds)
+{
+    CPerson* pThird = Add(30);
+    CPerson* pFirst = Add(10);
+    CPerson* pSecond = Add(20, PERSON_JOB_VISITOR);
+    m_pCastle->m_PersonList.Clear(false);
+    m_pCastle->AddPresentPerson(pThird);
+    m_pCastle->AddPerson(pFirst);
+    m_pCastle->AddPresentPerson(pSecond);
+    m_pCastle->AddPresentPerson(pThird);
+    m_pCastle->AddPresentPerson(nullptr);
+    EXPECT_EQ(IDs(m_pCastle->m_PersonList), "10 20 30") << "each once, lowest id first";
+    CPerson* pNewcomer = Add(15);
+    m_pCastle->m_PersonList.Remove(pNewcomer, false);
+    m_pCastle->AssignGeneral(pNewcomer);
+    EXPECT_EQ(IDs(m_pCastle->m_PersonList), "10 15 20 30");
+}
+
 TEST_F(CastlePersonsTest, OfficialsWhenTheCastleChangesHands)
 {
     CPerson* pGovernor = Add(1, PERSON_JOB_GOVERNOR);

@@ -34,6 +34,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -268,59 +269,109 @@ TEST_F(CampaignSimTest, ACampaignSavedAfterTwoYearsReadsBackToItsOwnHashInAFresh
 }
 
 // Saving a campaign and going on from the save gives the campaign that was never saved: the month
-// draws from the campaign's own seed value, which the save keeps, and begins and ends on a campaign
-// the integrity check has mended, as a load leaves it. The saved game is read with another seed,
-// which a saved game does not take.
+// draws from the campaign's own seed value, which the save keeps, begins and ends on a campaign the
+// integrity check has mended, as a load leaves it, and reads nothing that the save does not hold
+// or the load does not build again as the months build it (the nations' front lines and picture
+// of the world, drawn afresh each month; the persons present at each castle, in the order of their
+// ids; the joint attacks the nations agreed; a castle's armies, in the order of their ids, which
+// the castle reinforces one after the other; no treaty dates with a nation gone). Two seeds in each
+// of two editions; the second seed's nations give up a joint attack whose members stay. In the
+// Jusk edition, with seed 3 a nation that held treaties has left the campaign before the save, and
+// with seed 7 also a castle holds armies that came to it out of the order of their ids. The saved
+// game is read with another seed, which a saved game does not take.
+namespace
+{
+constexpr int32_t MONTHS_AFTER_SAVE = 12;
+
+// The start campaign of the edition and seed begun as a new game, over the land's costs.
+bool StartCampaign(CCampaignSim& sim, const std::string& bytes, uint32_t nSeed, DWORD dwFlags)
+{
+    if (!sim.Load(bytes, -1, nSeed, dwFlags, true))
+        return false;
+    sim.StartNewGame();
+    return true;
+}
+
+// The hash of what the nations know, which the campaign's hash leaves out: the month draws it
+// afresh, so that it too is the same whether the campaign was saved or not.
+uint64_t HashIntelligence(const CCampaignData& campaign)
+{
+    CFileStream stream;
+    stream.OpenMemoryForWrite();
+    for (CNation* pNation : campaign.m_NationList)
+        pNation->m_Intelligence.Write(stream);
+    return CAMPAIGNSIM_Hash(stream.GetMemory());
+}
+
+// The hashes of the campaign and of what its nations know at the end of each of the months.
+std::vector<std::pair<uint64_t, uint64_t>> PlayWatched(CCampaignSim& sim, int32_t nMonths)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> hashes;
+    for (int32_t nMonth = 0; nMonth < nMonths; ++nMonth)
+    {
+        sim.RunMonth();
+        hashes.emplace_back(sim.Hash(), HashIntelligence(*sim.GetCampaign()));
+    }
+    return hashes;
+}
+} // namespace
+
 TEST_F(CampaignSimTest, ACampaignSavedAndContinuedIsTheCampaignNeverSaved)
 {
-    // The sample campaigns as now made (castles with supplies to build, nations at odds) reach
-    // state that the save's read links afresh: the loaded record is byte for byte the saved one,
-    // and the next round still differs. Kept here, switched off, until that is found.
-    GTEST_SKIP() << "the round after a load differs from the round never saved";
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
-    const auto folder = std::filesystem::temp_directory_path();
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
-    constexpr int32_t MONTHS_BEFORE = 18;
-    constexpr int32_t MONTHS_AFTER = 18;
-    for (const DWORD dwFlags : {DOLV_FLAGS, cirnFlags})
+    const DWORD juskFlags = GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED;
+    struct SCase
     {
-        SCOPED_TRACE(dwFlags == DOLV_FLAGS ? "Dolv" : "Cirn");
-        CEditionScope edition(dwFlags);
-        const std::string savePath =
-            (folder / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste")).string();
+        const char* pEdition;
+        DWORD dwFlags;
+        uint32_t nSeed;
+        int32_t nMonthsBeforeSave;
+    };
+    const SCase cases[] = {
+        {"Dolv", DOLV_FLAGS, 2026, 24}, {"Dolv", DOLV_FLAGS, 7, 24}, {"Cirn", cirnFlags, 2026, 24},
+        {"Cirn", cirnFlags, 7, 24},     {"Jusk", juskFlags, 3, 24},  {"Jusk", juskFlags, 7, 44},
+    };
+    const std::string savePath =
+        (std::filesystem::temp_directory_path() / ("campaign_sim_continued_" + std::to_string(getpid()) + ".ste"))
+            .string();
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.pEdition) + " seed " + std::to_string(c.nSeed));
+        CEditionScope edition(c.dwFlags);
+        // Never saved, and never hashed before its end: nothing but its months touch it.
         uint64_t nNeverSaved = 0;
         {
             CCampaignSim sim;
-            ASSERT_TRUE(sim.Load(bytes, -1, 2026, dwFlags, true));
-            sim.StartNewGame();
-            for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE + MONTHS_AFTER; ++nMonth)
+            ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave + MONTHS_AFTER_SAVE; ++nMonth)
                 sim.RunMonth();
             nNeverSaved = sim.Hash();
         }
+        // Never saved, its months after the save's month hashed one by one.
+        std::vector<std::pair<uint64_t, uint64_t>> watched;
+        {
+            CCampaignSim sim;
+            ASSERT_TRUE(StartCampaign(sim, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
+                sim.RunMonth();
+            watched = PlayWatched(sim, MONTHS_AFTER_SAVE);
+        }
         {
             CCampaignSim saving;
-            ASSERT_TRUE(saving.Load(bytes, -1, 2026, dwFlags, true));
-            saving.StartNewGame();
-            for (int32_t nMonth = 0; nMonth < MONTHS_BEFORE; ++nMonth)
+            ASSERT_TRUE(StartCampaign(saving, bytes, c.nSeed, c.dwFlags));
+            for (int32_t nMonth = 0; nMonth < c.nMonthsBeforeSave; ++nMonth)
                 saving.RunMonth();
             ASSERT_TRUE(saving.Save(savePath.c_str()));
-            std::printf("DBG saved hash %llx\n", static_cast<unsigned long long>(saving.Hash()));
-            for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
-            {
-                saving.RunMonth();
-                std::printf("DBG S %d %llx\n", nMonth, static_cast<unsigned long long>(saving.Hash()));
-            }
         }
         CCampaignSim continued;
-        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, dwFlags, true));
-        std::printf("DBG loaded hash %llx\n", static_cast<unsigned long long>(continued.Hash()));
-        for (int32_t nMonth = 0; nMonth < MONTHS_AFTER; ++nMonth)
-        {
-            continued.RunMonth();
-            std::printf("DBG C %d %llx\n", nMonth, static_cast<unsigned long long>(continued.Hash()));
-        }
-        EXPECT_EQ(continued.Hash(), nNeverSaved);
+        ASSERT_TRUE(continued.Load(FileBytes(savePath), -1, 99, c.dwFlags, true));
+        const auto hashes = PlayWatched(continued, MONTHS_AFTER_SAVE);
+        const auto mismatch = std::mismatch(hashes.begin(), hashes.end(), watched.begin());
+        EXPECT_TRUE(mismatch.first == hashes.end()) << "the campaign goes another way from month "
+                                                    << (mismatch.first - hashes.begin()) + 1 << " after the save";
+        EXPECT_EQ(hashes.back().first, nNeverSaved);
         std::filesystem::remove(savePath);
     }
 }

@@ -183,6 +183,67 @@ TEST(NationFileTest, ANationBuiltInPlayRoundTripsWithItsHoldersAsIDs)
     EXPECT_EQ(copy.m_listPersons.GetCount(), 0);
 }
 
+// The joint attack a nation takes part in travels in the record's reserved list C: organiser,
+// target, duration, the date signed, then the members. An attack given up keeps its members and
+// travels too; no attack at all is the empty list, and a list that is no attack's reads as none.
+TEST(NationFileTest, AJointAttackTravelsInTheReservedListAndAShapelessOneReadsAsNone)
+{
+    CNationTestCampaign campaign;
+    auto pNation = MakeNation(3, &campaign);
+    const std::string none = WrittenBytes(*pNation);
+    CJointAttack& attack = pNation->m_JointAttack;
+    attack.m_nOrganizerID = 3;
+    attack.m_nTargetID = 6;
+    attack.m_nDuration = 12;
+    attack.m_dateSigned = CDate(1550, 8, 1, 0, 0);
+    attack.m_listMemberIDs.Add(3);
+    attack.m_listMemberIDs.Add(5);
+    const std::string packed = Le32({1, 10, 3, 6, 12, 1550, 8, 1, 0, 0, 3, 5});
+    const std::string bytes = WrittenBytes(*pNation);
+    const size_t nAt = bytes.find(packed);
+    ASSERT_NE(nAt, std::string::npos);
+    EXPECT_EQ(none.substr(0, nAt) + EMPTY_LIST + none.substr(nAt + EMPTY_LIST.size()), none)
+        << "in the place of the empty list of a nation without an attack";
+    EXPECT_EQ(bytes.substr(0, nAt) + EMPTY_LIST + bytes.substr(nAt + packed.size()), none);
+    CNation copy;
+    ReadWholeNation(copy, bytes);
+    EXPECT_EQ(copy.m_JointAttack.m_nOrganizerID, 3);
+    EXPECT_EQ(copy.m_JointAttack.m_nTargetID, 6);
+    EXPECT_EQ(copy.m_JointAttack.m_nDuration, 12);
+    EXPECT_EQ(copy.m_JointAttack.m_dateSigned.GetMonth(), 8);
+    EXPECT_EQ(copy.m_JointAttack.m_listMemberIDs.GetCount(), 2);
+    EXPECT_EQ(WrittenBytes(copy), bytes);
+
+    // Given up: the organiser and the target forgotten, the members kept.
+    attack.m_nOrganizerID = -1;
+    attack.m_nTargetID = -1;
+    CNation givenUp;
+    ReadWholeNation(givenUp, WrittenBytes(*pNation));
+    EXPECT_EQ(givenUp.m_JointAttack.m_nTargetID, -1);
+    EXPECT_EQ(givenUp.m_JointAttack.m_listMemberIDs.GetCount(), 2);
+
+    struct SShapeless
+    {
+        const char* pWhat;
+        std::string list;
+    };
+    const SShapeless cases[] = {
+        {"too short", Le32({1, 3, 3, 6, 12})},
+        {"four members", Le32({1, 12, 3, 6, 12, 1550, 8, 1, 0, 0, 3, 5, 7, 9})},
+        {"month 12", Le32({1, 9, 3, 6, 12, 1550, 12, 1, 0, 0, 3})},
+        {"day 0", Le32({1, 9, 3, 6, 12, 1550, 8, 0, 0, 0, 3})},
+    };
+    for (const SShapeless& shapeless : cases)
+    {
+        SCOPED_TRACE(shapeless.pWhat);
+        CNation read;
+        ReadWholeNation(read, bytes.substr(0, nAt) + shapeless.list + bytes.substr(nAt + packed.size()));
+        EXPECT_EQ(read.m_JointAttack.m_nOrganizerID, -1);
+        EXPECT_EQ(read.m_JointAttack.m_nTargetID, -1);
+        EXPECT_EQ(read.m_JointAttack.m_listMemberIDs.GetCount(), 0);
+    }
+}
+
 TEST(NationFileTest, OlderVersionsReadWithTheDefaultsOfWhatTheyLack)
 {
     for (int32_t nVersion = CNation::OLDEST_VERSION; nVersion <= CNation::WRITE_VERSION; ++nVersion)

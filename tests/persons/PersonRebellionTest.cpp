@@ -65,6 +65,36 @@ protected:
 };
 } // namespace
 
+// Offered his own post at his own castle (the castle made him its governor again), an official open
+// to rebellion has nothing to refuse; the same post at a lesser castle he may refuse, at a greater
+// one he takes; another post weighs its rank.
+TEST_F(PersonRebellionTest, NobodyRefusesThePostHeHoldsWhereHeHoldsIt)
+{
+    SetPowers(100, 0);
+    m_campaign.m_worldCastles[HOME].nPopulation = 5000;
+    m_campaign.m_worldCastles[BACKER].nPopulation = 1000;
+    m_campaign.m_worldCastles[CAPITAL].nPopulation = 9000;
+    struct SCase
+    {
+        const char* pWhat;
+        int32_t dwJobA;
+        int32_t nDestination;
+        bool bRefuses;
+    };
+    const SCase cases[] = {
+        {"his own post at his own castle", PERSON_JOB_GOVERNOR, HOME, false},
+        {"the same post at a lesser castle", PERSON_JOB_GOVERNOR, BACKER, true},
+        {"the same post at a greater castle", PERSON_JOB_GOVERNOR, CAPITAL, false},
+        {"a general's post at his own castle", PERSON_JOB_GENERAL, HOME, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        EXPECT_EQ(m_pRebel->DecideToRebelOverJobChange(c.dwJobA, PERSON_JOB_GOVERNOR, c.nDestination, true, 100),
+                  c.bRefuses);
+    }
+}
+
 TEST_F(PersonRebellionTest, TheCastlesThatBackHimDecide)
 {
     struct SCase

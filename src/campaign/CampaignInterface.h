@@ -5,8 +5,10 @@
 
 #include "platform/WinTypes.h"
 
+class CCastle;
 class CPerson;
 class CWorldArmy;
+class CWorldArmyList;
 
 // A castle's leader who rose against his nation: the castle went over to another nation, or he
 // founded one of his own (the nation is -1 when that failed).
@@ -33,6 +35,11 @@ public:
     // The warrior monks fell on the army on its march (Yarv and Jusk editions); it has taken its
     // losses and is still whole. The world map tells the player when the army is his.
     virtual void OnArmyAttackedByMonks(CWorldArmy* /*pArmy*/, int32_t /*nSoldiersLost*/) {}
+    // Two sides meet and the player's armies are among them (the castle is null in the field). True
+    // when the player is to be asked whether he commands the battle: the campaign then keeps the
+    // engagement pending and stops the walk; false when it is reckoned on the map at once.
+    virtual bool OnPlayerEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                                    const CCastle* pCastle) = 0;
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface
@@ -44,4 +51,6 @@ public:
     void OnWorldArmyRemoved(CWorldArmy*) override {}
     void OnPersonCaptured(CPerson*) override {}
     void OnRebellion(const SRebellionNotice&) override {}
+    // Without a player to ask, every engagement is reckoned on the map.
+    bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
 };

@@ -84,8 +84,13 @@ void CWorldArmyTurn::MoveNationArmies(int32_t nNationID)
                 PlanArmyPath(*pArmy, pArmy->m_ptDestination);
         }
     for (int32_t nArmyID : ids)
+    {
+        // An engagement waiting for the player's answer holds the nation's march there.
+        if (m_Campaign.HasPendingEngagement())
+            return;
         if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID))
             WalkArmy(*pArmy);
+    }
 }
 
 bool CWorldArmyTurn::PlanArmyPath(CWorldArmy& army, const CPoint2i& target)

@@ -144,8 +144,10 @@ bool CCampaignData::DescribeEngagementBattle(CEngagementBattle& battle, int32_t 
     // The player's slot: his commanded army's, else his nation's first army's.
     const auto holds = [&](const std::vector<CWorldArmy*>& side, bool bFirst)
     {
-        const auto mine = [&](const CWorldArmy* p)
-        { return e.m_nCommandedArmyID != -1 ? p->GetID() == e.m_nCommandedArmyID : p->GetNationID() == m_nPlayerNationID; };
+        const auto mine = [&](const CWorldArmy* p) {
+            return e.m_nCommandedArmyID != -1 ? p->GetID() == e.m_nCommandedArmyID
+                                              : p->GetNationID() == m_nPlayerNationID;
+        };
         return bFirst ? mine(side.front()) : std::any_of(side.begin() + 1, side.end(), mine);
     };
     battle.m_nPlayerSlot = holds(a, true) ? 0 : holds(a, false) ? 2 : holds(d, true) ? 1 : 3;

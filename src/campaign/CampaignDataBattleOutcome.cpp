@@ -43,8 +43,9 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
     }
     if (outcome.nCastleID != e.m_nCastleID || (e.m_nCastleID != -1 && !FindCastle(e.m_nCastleID)))
     {
-        LOG_Message(100, "CCampaignData::ApplyEngagementBattleOutcome - castle %d of the battle, %d of the engagement: "
-                         "refused\n",
+        LOG_Message(100,
+                    "CCampaignData::ApplyEngagementBattleOutcome - castle %d of the battle, %d of the engagement: "
+                    "refused\n",
                     outcome.nCastleID, e.m_nCastleID);
         return false;
     }
@@ -69,8 +70,9 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
         attackers.Add(m_WorldArmyList.FindByID(nID));
     for (int32_t nID : e.m_DefenderIDs)
         defenders.Add(m_WorldArmyList.FindByID(nID));
-    const bool bPlayerAttacks = std::any_of(attackers.begin(), attackers.end(), [this](const CWorldArmy* p)
-                                            { return p->GetNationID() == m_nPlayerNationID; });
+    const bool bPlayerAttacks =
+        std::any_of(attackers.begin(), attackers.end(),
+                    [this](const CWorldArmy* p) { return p->GetNationID() == m_nPlayerNationID; });
     const bool bAttackersWon = bPlayerAttacks == outcome.bPlayerWon;
     const int32_t nAttackerNationID = attackers.GetFirst()->GetNationID();
 

@@ -18,10 +18,10 @@ namespace
 {
 constexpr int32_t ENGAGEMENT_SPECIAL_MAP_RADIUS = 65;
 const CPoint2i g_aVillageBattlePoints[] = {
-    {1200, 5995}, {1139, 4761}, {2754, 3798}, {2642, 3038},  {2963, 3257},  {2990, 3060}, {3475, 3962},
-    {3630, 3302}, {5490, 5220}, {5754, 4601}, {5940, 5041},  {7230, 5220},  {7377, 2965}, {7530, 5500},
-    {7615, 3600}, {7950, 2700}, {8940, 2797}, {9238, 3077},  {9238, 3841},  {10140, 4713}, {10590, 3900},
-    {11461, 5154}, {10801, 1761}, {9053, 880}, {8936, 1601}, {7830, 2100}};
+    {1200, 5995},  {1139, 4761},  {2754, 3798}, {2642, 3038}, {2963, 3257}, {2990, 3060},  {3475, 3962},
+    {3630, 3302},  {5490, 5220},  {5754, 4601}, {5940, 5041}, {7230, 5220}, {7377, 2965},  {7530, 5500},
+    {7615, 3600},  {7950, 2700},  {8940, 2797}, {9238, 3077}, {9238, 3841}, {10140, 4713}, {10590, 3900},
+    {11461, 5154}, {10801, 1761}, {9053, 880},  {8936, 1601}, {7830, 2100}};
 const CPoint2i g_aGateBattlePoints[] = {{1598, 3558}, {2078, 4160}, {2155, 3918}, {2437, 3358}, {4659, 3078},
                                         {4533, 3240}, {4956, 3076}, {5318, 3638}, {6290, 3238}, {6640, 2959}};
 
@@ -120,11 +120,21 @@ std::string WorldMapsFolder(int32_t nCode, const char* pSeason)
         bool bClimate;
     };
     static const SClass s_classes[] = {
-        {0, 3, "Plain", true},           {8, 11, "Hill", true},           {12, 15, "Mountain", true},
-        {16, 16, "HighMountain", false}, {17, 17, "Jungle", false},       {19, 22, "Road\\Plain", true},
-        {23, 26, "Road\\Hill", true},    {27, 30, "Road\\Mountain", true}, {31, 31, "Road\\HighMountain", false},
-        {32, 32, "Road\\Jungle", false}, {33, 36, "River\\Plain", true},  {37, 40, "River\\Hill", true},
-        {41, 44, "River\\Mountain", true}, {45, 45, "River\\HighMountain", false}, {46, 46, "River\\Jungle", false},
+        {0, 3, "Plain", true},
+        {8, 11, "Hill", true},
+        {12, 15, "Mountain", true},
+        {16, 16, "HighMountain", false},
+        {17, 17, "Jungle", false},
+        {19, 22, "Road\\Plain", true},
+        {23, 26, "Road\\Hill", true},
+        {27, 30, "Road\\Mountain", true},
+        {31, 31, "Road\\HighMountain", false},
+        {32, 32, "Road\\Jungle", false},
+        {33, 36, "River\\Plain", true},
+        {37, 40, "River\\Hill", true},
+        {41, 44, "River\\Mountain", true},
+        {45, 45, "River\\HighMountain", false},
+        {46, 46, "River\\Jungle", false},
         {47, 58, "Port", true},
     };
     static const char* const s_climates[] = {"Coniferous", "Boreal", "Tropical", "Desert"};
@@ -187,7 +197,8 @@ std::string CCampaignData::GetBattlefieldNameFromEngagementPt(int32_t nTerrainCo
     const char* pSeason = SeasonWord(m_Date.GetMonth());
     std::string folder;
     if (IsEditionAny(EDITION_FLAG_CIRN | EDITION_FLAG_BEXA | EDITION_FLAG_DOLV))
-        folder = std::string(GAME_GetEditionDir()) + "WorldMap Teds\\" + RootedClassFolder(nTerrainCode) + "\\" + pSeason;
+        folder =
+            std::string(GAME_GetEditionDir()) + "WorldMap Teds\\" + RootedClassFolder(nTerrainCode) + "\\" + pSeason;
     else
         folder = WorldMapsFolder(nTerrainCode, pSeason);
     if (folder.empty())

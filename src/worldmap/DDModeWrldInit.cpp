@@ -63,6 +63,9 @@ int32_t CDDModeWrld::Init()
         FailToMainMenu("The campaign's map data is missing or damaged; the campaign cannot start.");
         return 0;
     }
+    // Back from a battle: its outcome closes the engagement the player fought.
+    if (m_WorldInfo.m_nType == CWorldInfo::TYPE_AFTER_BATTLE)
+        ApplyBattleResultToCampaign();
     const int32_t nPlayer = GetPlayerNationID();
     m_pSelectedCastle = m_pCampaignData->GetCastleList().FindCapitalOf(nPlayer);
     m_nSelectedCastleID = m_pSelectedCastle ? m_pSelectedCastle->m_nCastleID : -1;

@@ -47,10 +47,10 @@ public:
         m_nAttackerID = Army(ALDMAR_KEEP, ALDMAR, 8, Keep().m_ptMapPosition)->GetID();
         m_nDefenderID = Army(BRENN_KEEP, BRENN, 4, Keep().m_ptMapPosition)->GetID();
         // The keep keeps no soldiers at home: no garrison sallies, the army in the field holds it.
-        for (int32_t* pSoldiers : {&Keep().m_Resource.m_nSoldiers0, &Keep().m_Resource.m_nSoldiers1,
-                                   &Keep().m_Resource.m_nSoldiers2, &Keep().m_Resource.m_nSoldiers3,
-                                   &Keep().m_Resource.m_nSoldiers4, &Keep().m_Resource.m_nSoldiers5,
-                                   &Keep().m_Resource.m_nSoldiers6, &Keep().m_Resource.m_nSoldiers8})
+        for (int32_t* pSoldiers :
+             {&Keep().m_Resource.m_nSoldiers0, &Keep().m_Resource.m_nSoldiers1, &Keep().m_Resource.m_nSoldiers2,
+              &Keep().m_Resource.m_nSoldiers3, &Keep().m_Resource.m_nSoldiers4, &Keep().m_Resource.m_nSoldiers5,
+              &Keep().m_Resource.m_nSoldiers6, &Keep().m_Resource.m_nSoldiers8})
             *pSoldiers = 0;
     }
     ~CMeeting() { m_Campaign.SetCampaignInterface(nullptr, false); }
@@ -77,10 +77,7 @@ public:
         return pArmy;
     }
     CCastle& Keep() { return *m_Campaign.FindCastle(BRENN_KEEP); }
-    bool Attack()
-    {
-        return CWorldArmyTurn(m_Campaign).HandleCastleEngagement(*Find(m_nAttackerID), Keep());
-    }
+    bool Attack() { return CWorldArmyTurn(m_Campaign).HandleCastleEngagement(*Find(m_nAttackerID), Keep()); }
     CWorldArmy* Find(int32_t nArmyID) const { return m_Campaign.m_WorldArmyList.FindByID(nArmyID); }
     int32_t Soldiers(int32_t nArmyID) const { return Find(nArmyID) ? Find(nArmyID)->GetSoldiers(-1) : 0; }
     // What the battle leaves in an army: each officer keeps that many troops.
@@ -120,7 +117,8 @@ TEST(EngagementHandOverTest, AnEngagementWaitsOnlyWhenThePlayerIsToBeAsked)
     for (const SCase& c : cases)
         for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed)
         {
-            SCOPED_TRACE(testing::Message() << "ask " << c.bAsk << ", player " << c.nPlayerNationID << ", seed " << nSeed);
+            SCOPED_TRACE(testing::Message()
+                         << "ask " << c.bAsk << ", player " << c.nPlayerNationID << ", seed " << nSeed);
             CMeeting m(c.bAsk, c.nPlayerNationID);
             const int32_t nBefore = m.Soldiers(m.m_nAttackerID) + m.Soldiers(m.m_nDefenderID);
             MATH_SeedRandomStream(0, nSeed);
@@ -163,8 +161,8 @@ TEST(EngagementHandOverTest, TheBattleTakesTheSidesBySlotAndFacesThemByTheAttack
         int32_t nPlayerSlot;
         int32_t nDefenderFacing, nOthersFacing, nOthersEdge;
     };
-    const SCase cases[] = {{ALDMAR, 0, 0, 8, 0, 4}, {ALDMAR, 6, 0, 4, 12, 2}, {BRENN, 4, 1, 0, 8, 0},
-                           {BRENN, 2, 1, 12, 4, 6}};
+    const SCase cases[] = {
+        {ALDMAR, 0, 0, 8, 0, 4}, {ALDMAR, 6, 0, 4, 12, 2}, {BRENN, 4, 1, 0, 8, 0}, {BRENN, 2, 1, 12, 4, 6}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "player " << c.nPlayerNationID << ", direction " << c.nDirection);
@@ -199,13 +197,11 @@ TEST(EngagementHandOverTest, TheBattleTakesTheSidesBySlotAndFacesThemByTheAttack
 
 TEST(EngagementHandOverTest, CastleBattlesAreFoughtOnTheCastlesOwnMap)
 {
-    const std::pair<int32_t, const char*> cases[] = {{1, "bttl_data_TerrainData_Cirn_C1"},
-                                                     {2, "bttl_data_TerrainData_Cirn_C6"},
-                                                     {3, "bttl_data_TerrainData_Cirn_C28"},
-                                                     {28, "bttl_data_TerrainData_Cirn_C28"},
-                                                     {29, "bttl_data_TerrainData_Cirn_C27"},
-                                                     {30, "bttl_data_TerrainData_Cirn_C1"},
-                                                     {0, "bttl_data_TerrainData_Cirn_C1"}};
+    const std::pair<int32_t, const char*> cases[] = {
+        {1, "bttl_data_TerrainData_Cirn_C1"},   {2, "bttl_data_TerrainData_Cirn_C6"},
+        {3, "bttl_data_TerrainData_Cirn_C28"},  {28, "bttl_data_TerrainData_Cirn_C28"},
+        {29, "bttl_data_TerrainData_Cirn_C27"}, {30, "bttl_data_TerrainData_Cirn_C1"},
+        {0, "bttl_data_TerrainData_Cirn_C1"}};
     for (const auto& [nCastleID, pName] : cases)
         EXPECT_EQ(CCampaignData::GetCastleBattlefieldName(nCastleID), pName) << nCastleID;
     CMeeting m;

@@ -124,8 +124,8 @@ const CWorldArmyList& CDDDlgWrldCommandBttleJusk::GetOtherSide() const
 
 HRESULT CDDDlgWrldCommandBttleJusk::Init()
 {
-    NewImageSetSprite(GAME_GetEditionPath(INFO_BOX), INFO_BOX_SET, INFO_BOX_SPRITE, 1, 1, INFO_BOX_AT.x,
-                      INFO_BOX_AT.y, -1, false);
+    NewImageSetSprite(GAME_GetEditionPath(INFO_BOX), INFO_BOX_SET, INFO_BOX_SPRITE, 1, 1, INFO_BOX_AT.x, INFO_BOX_AT.y,
+                      -1, false);
     for (int32_t i = 0; i < NATION_COLOURS; ++i)
     {
         char path[256];
@@ -193,7 +193,8 @@ void CDDDlgWrldCommandBttleJusk::BuildSidesPanel(CWorldArmy* pArmy, const CPoint
     }
     // An army without a marshal shows no leadership of his.
     const int32_t nLeadership = pMarshal ? static_cast<int8_t>(pMarshal->GetLeadership(false)) : 0;
-    const int32_t nStrength = MATH_RoundFloat(static_cast<float>(pArmy->GetStrength(true, true) / UNIT_GetDefaultFactor()));
+    const int32_t nStrength =
+        MATH_RoundFloat(static_cast<float>(pArmy->GetStrength(true, true) / UNIT_GetDefaultFactor()));
     const struct
     {
         int32_t nLabel, nValue;
@@ -222,7 +223,8 @@ void CDDDlgWrldCommandBttleJusk::AddLabel(int32_t nID, const char* pTag, const C
 
 void CDDDlgWrldCommandBttleJusk::AddValue(int32_t nID, int32_t nValue, const CPoint2i& point)
 {
-    if (CTextBlock* pBlock = NewTextBlockFromText(nID, VALUE_FONT, Widen(std::to_string(nValue).c_str()).c_str(), point))
+    if (CTextBlock* pBlock =
+            NewTextBlockFromText(nID, VALUE_FONT, Widen(std::to_string(nValue).c_str()).c_str(), point))
         pBlock->m_nDepth = TEXT_DEPTH;
 }
 

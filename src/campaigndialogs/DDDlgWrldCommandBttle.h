@@ -44,7 +44,7 @@ public:
     static constexpr int32_t FLAG_BACKGROUND_SET_FIRST = 8;
     static constexpr int32_t NATION_COLOURS = 18;
     // Ids by the army's id a and its commander's person id c.
-    static constexpr int32_t FLAG_SET_BASE = 27;     // a + 27
+    static constexpr int32_t FLAG_SET_BASE = 27;      // a + 27
     static constexpr int32_t FLAG_SPRITE_BASE = 1509; // a + 1509, up to 3009
     static constexpr int32_t FLAG_SPRITE_LAST = 3009;
     static constexpr int32_t FLAG_BACKGROUND_SPRITE_BASE = 8; // a + 8

@@ -3,12 +3,12 @@
 // colours, facings and map), the record carries it, the battlefield loaded and the campaign. Both
 // are registered with the world map, which stands below this screen, by this screen (the game
 // links it whole).
+#include "preparation/TctcEngagement.h"
 #include "battlefield/Battlefield.h"
 #include "campaign/CampaignData.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "foundation/Log.h"
 #include "preparation/DeploymentOrigin.h"
-#include "preparation/TctcEngagement.h"
 #include "preparation/TctcInfo.h"
 #include "shell/EditionPaths.h"
 #include "units/Player.h"

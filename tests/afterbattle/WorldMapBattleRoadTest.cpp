@@ -8,13 +8,18 @@
 #include "afterbattle/DDModeAfbtBexa.h"
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
+#include "foundation/RandStream.h"
 #include "nations/Nation.h"
 #include "preparation/DDModeTctcBexa.h"
 #include "preparation/TctcInfo.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -126,6 +131,43 @@ TEST_F(WorldMapBattleRoadTest, AnEngagementThePlayerCommandsIsFoughtAndItsOutcom
     // The player's army came back lighter, or not at all.
     const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
     EXPECT_LE(pAfter ? pAfter->GetSoldiers(-1) : 0, nSoldiersBefore);
+}
+
+TEST_F(WorldMapBattleRoadTest, AFieldBattleIsFoughtOnAMapOfTheGroundAndTheSeason)
+{
+    std::unique_ptr<CCampaignData> pCampaign(StartCampaign());
+    ASSERT_NE(pCampaign, nullptr);
+    struct SCase
+    {
+        int32_t nTerrainCode;
+        int32_t nMonth;
+        std::vector<std::string> maps;
+    };
+    // Plains: the open fields, in winter the snow fields; the hills, forest, river and desert
+    // their own; a ground of no battle map of its own fights on the plain's.
+    const SCase cases[] = {
+        {0, 6, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "F14"}},
+        {0, 1, {"S1", "S2", "S3"}},
+        {9, 4, {"H1", "H2", "H3"}},
+        {5, 10, {"Forest1"}},
+        {34, 7, {"R1"}},
+        {3, 0, {"Desert1"}},
+        {13, 8, {"M1", "M2", "M3"}},
+    };
+    for (const SCase& c : cases)
+        for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed)
+        {
+            pCampaign->m_Date.SetMonth(c.nMonth);
+            MATH_SeedRandomStream(0, nSeed);
+            const std::string name = pCampaign->GetBattlefieldNameFromEngagementPt(c.nTerrainCode);
+            std::vector<std::string> allowed;
+            for (const std::string& map : c.maps)
+                allowed.push_back("bttl_data_TerrainData_Cirn_" + map);
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), name), allowed.end())
+                << "ground " << c.nTerrainCode << ", month " << c.nMonth << ": " << name;
+            CBattlefield battlefield;
+            EXPECT_TRUE(battlefield.Init(name.c_str())) << name;
+        }
 }
 
 TEST_F(WorldMapBattleRoadTest, AResultThatMatchesNoEngagementIsLeftAsideAndTheMapOpens)

@@ -66,8 +66,8 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     CPersonList ranks;
     pCapital->SelectGeneralsForArmy(&ranks, true, WINDOW_ARMY_DIVISIONS, false, false, 0, nullptr);
     ranks.Clear(false);
-    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8, WINDOW_ARMY_DIVISIONS,
-                                                  false, 0, true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8,
+                                                  WINDOW_ARMY_DIVISIONS, false, 0, true, -1, 0, false, false, nullptr);
     ASSERT_NE(pArmy, nullptr);
     pCampaign->RemoveArmyFromCellIndex(pArmy, -1);
     pArmy->SetPosition(pCastle->m_ptMapPosition);

@@ -213,18 +213,21 @@ TEST(EngagementHandOverTest, TheBattlesOutcomeDecidesTheCastleAndTheBeatenArmy)
 {
     struct SCase
     {
+        int32_t nPlayerNationID;
         bool bPlayerWon;
         int32_t nAttackerTroops, nDefenderTroops;
         int32_t nKeepOwner;
         bool bAttackerStays, bDefenderStays;
     };
     // The beaten side keeps fewer than 480 soldiers: it is disbanded; the castle goes to the
-    // attackers who won, and stays with its holders who beat them off.
-    const SCase cases[] = {{true, 60, 40, ALDMAR, true, false}, {false, 30, 70, BRENN, false, true}};
+    // attackers who won, and stays with its holders who beat them off (the player among either).
+    const SCase cases[] = {{ALDMAR, true, 60, 40, ALDMAR, true, false},
+                           {ALDMAR, false, 30, 70, BRENN, false, true},
+                           {BRENN, true, 30, 70, BRENN, false, true}};
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(c.bPlayerWon ? "the player won" : "the player lost");
-        CMeeting m;
+        SCOPED_TRACE(testing::Message() << "player " << c.nPlayerNationID << (c.bPlayerWon ? " won" : " lost"));
+        CMeeting m(true, c.nPlayerNationID);
         ASSERT_TRUE(m.Attack());
         CEngagementBattle battle;
         ASSERT_TRUE(m.m_Campaign.DescribeEngagementBattle(battle, 0));

@@ -42,8 +42,8 @@ std::vector<std::string> MapsOf(const std::string& ground, int nSeason)
 
 void DT_BuildFieldBattleMarkers(CBuildContext& context)
 {
-    const char* const grounds[] = {"Plain",       "Plain Desert", "Forest",     "Hill",       "Hill Desert",
-                                   "Mountain",    "Swamp",        "Road Plain", "River Plain"};
+    const char* const grounds[] = {"Plain",    "Plain Desert", "Forest",     "Hill",       "Hill Desert",
+                                   "Mountain", "Swamp",        "Road Plain", "River Plain"};
     for (const char* pGround : grounds)
         for (int s = 0; s < 4; ++s)
             for (const std::string& map : MapsOf(pGround, s))

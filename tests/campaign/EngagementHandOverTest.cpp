@@ -136,6 +136,38 @@ TEST(EngagementHandOverTest, AnEngagementWaitsOnlyWhenThePlayerIsToBeAsked)
         }
 }
 
+TEST(EngagementHandOverTest, AnEngagementInTheFieldWaitsToo)
+{
+    // Two armies of nations at war meet far from any castle; the player's walks into the other's
+    // reach.
+    for (const bool bAsk : {true, false})
+    {
+        SCOPED_TRACE(bAsk ? "asked" : "not asked");
+        CMeeting m(bAsk);
+        m.m_Campaign.FindNation(ALDMAR)->m_setAtWar.insert(BRENN);
+        m.m_Campaign.FindNation(BRENN)->m_setAtWar.insert(ALDMAR);
+        const CPoint2i field(5900, 3900);
+        CWorldArmy* pAttacker = m.Army(ALDMAR_KEEP, ALDMAR, 6, field);
+        CWorldArmy* pDefender = m.Army(BRENN_KEEP, BRENN, 6, field);
+        const int32_t nBefore = pAttacker->GetSoldiers(-1) + pDefender->GetSoldiers(-1);
+        const int32_t nAttackerID = pAttacker->GetID();
+        const int32_t nDefenderID = pDefender->GetID();
+        MATH_SeedRandomStream(0, 3);
+        EXPECT_TRUE(CWorldArmyTurn(m.m_Campaign).CheckArmyEngagement(*pAttacker));
+        EXPECT_EQ(m.m_Campaign.HasPendingEngagement(), bAsk);
+        if (bAsk)
+        {
+            const CPendingEngagement& e = m.m_Campaign.GetPendingEngagement();
+            EXPECT_EQ(e.m_AttackerIDs, std::vector<int32_t>{nAttackerID});
+            EXPECT_EQ(e.m_DefenderIDs, std::vector<int32_t>{nDefenderID});
+            EXPECT_EQ(e.m_nCastleID, -1);
+            EXPECT_EQ(m.Soldiers(nAttackerID) + m.Soldiers(nDefenderID), nBefore);
+        }
+        else
+            EXPECT_LT(m.Soldiers(nAttackerID) + m.Soldiers(nDefenderID), nBefore);
+    }
+}
+
 TEST(EngagementHandOverTest, TheWaitingEngagementIsReckonedWhenThePlayerDeclines)
 {
     for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed)

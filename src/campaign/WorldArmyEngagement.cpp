@@ -252,6 +252,11 @@ void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorld
 void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
                                             double dLossA, double dLossD, int32_t nStrengthA, int32_t nStrengthD)
 {
+    // The attack weighs on the nations as one reckoned on the map does.
+    for (CWorldArmy* pA : attackers)
+        for (CWorldArmy* pD : defenders)
+            if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())
+                pNation->AdjustFriendliness(pD->GetNation(), -1, FRIEND_CAUSE_ATTACK);
     const int32_t nLeftA = static_cast<int32_t>(nStrengthA * (1.0 - dLossA));
     const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
     double dRatio = 1.0;

@@ -272,7 +272,14 @@ TEST(EngagementHandOverTest, TheBattlesOutcomeDecidesTheCastleAndTheBeatenArmy)
         const int32_t nFallenID = attackerOfficers[1];
         m.m_Campaign.FindPerson(nFallenID)->m_bAlive = false;
         const int32_t nMoraleBefore = m.Find(m.m_nDefenderID)->GetMorale();
+        const CNation* pBrenn = m.m_Campaign.FindNation(BRENN);
+        const int32_t nFriendliness = m.m_Campaign.FindNation(ALDMAR)->GetFriendliness(pBrenn);
         EXPECT_TRUE(m.m_Campaign.ApplyEngagementBattleOutcome(m.Outcome(c.bPlayerWon)));
+        // The attack is remembered (a conquest settles the nations' feelings its own way).
+        if (c.nKeepOwner == BRENN)
+        {
+            EXPECT_LT(m.m_Campaign.FindNation(ALDMAR)->GetFriendliness(pBrenn), nFriendliness);
+        }
         EXPECT_FALSE(m.m_Campaign.HasPendingEngagement());
         EXPECT_EQ(m.Keep().GetNationID(), c.nKeepOwner);
         EXPECT_EQ(m.Find(m.m_nAttackerID) != nullptr, c.bAttackerStays);

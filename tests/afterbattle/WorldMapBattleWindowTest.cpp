@@ -29,12 +29,31 @@ constexpr int32_t WINDOW_ARMY_DIVISIONS = 24;
 struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
 {
     static void Save(const STestFrame& frame, const char* pName) { TEST_SaveFrame(frame, "screenshots", pName); }
-    // Plays frames until the screen is current; false when it never comes.
+    // Plays frames until the screen is current, putting away the help pages a first battle opens
+    // (as the player does); false when the screen never comes.
     bool PlayUntilMode(int32_t nMode)
     {
         for (int i = 0; i < 200 && g_nCurrentModeType != nMode; ++i)
+        {
             Play(1);
+            CloseHelp();
+        }
         return g_nCurrentModeType == nMode && g_pCurrentMode;
+    }
+    static void CloseHelp()
+    {
+        if (g_pCurrentMode && dynamic_cast<CDlgHelp*>(g_pCurrentMode->GetDialog()))
+            g_pCurrentMode->CloseDialog();
+    }
+    // Frames with the help pages kept away; the last one read back.
+    STestFrame PlayClosingHelp(int nFrames)
+    {
+        for (int i = 1; i < nFrames; ++i)
+        {
+            Play(1);
+            CloseHelp();
+        }
+        return Play(1);
     }
 };
 } // namespace
@@ -86,11 +105,7 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     Save(Play(3), "EngagementPreparation.png");
     ClickSprite(Scene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
     ASSERT_TRUE(PlayUntilMode(MODE_BTTL3D));
-    // The battle's help pages of a first battle put away, as the player does.
-    Play(1);
-    if (dynamic_cast<CDlgHelp*>(Dialog()))
-        g_pCurrentMode->CloseDialog();
-    Save(Play(20), "EngagementBattle.png");
+    Save(PlayClosingHelp(20), "EngagementBattle.png");
     auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
     ASSERT_TRUE(pBattleScreen && pBattleScreen->GetBattle());
     pBattleScreen->GetBattle()->m_bBattleOver = true;

@@ -12,7 +12,9 @@
 // (CampaignDataArmies.cpp).
 #pragma once
 
+#include "campaign/EngagementBattle.h"
 #include "campaign/EventDB.h"
+#include "campaign/PendingEngagement.h"
 #include "campaign/StateList.h"
 #include "campaign/WorldArmyCampaign.h"
 #include "campaign/WorldArmyList.h"
@@ -45,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCampaignInterface;
@@ -446,6 +449,42 @@ public:
     void BuildWorldArmyIDMap(std::map<int32_t, CWorldArmy*>& map) const;
     void BuildSpecialItemIDMap(std::map<int32_t, CSpecialItem*>& map) const;
     void BuildJobIDMap(std::map<int32_t, CJob*>& map) const;
+
+    // Engagements the player commands (CampaignDataBattleHandOver.cpp). The checks of the walk ask
+    // the screen, through the campaign interface, whether the player commands an engagement his
+    // armies take part in; when it is to ask him, the engagement waits here and the walk stops.
+    bool HoldEngagementForPlayer(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                                 int32_t nStartingArmyID, const CCastle* pCastle, double dCastleFactor);
+    bool HasPendingEngagement() const { return m_PendingEngagement.IsPending(); }
+    const CPendingEngagement& GetPendingEngagement() const { return m_PendingEngagement; }
+    // The player's choice of the army that leads his side (one of his own or an ally's) and, at a
+    // castle, of its commander; an army of the other side or of no engagement is refused.
+    bool SetEngagementLeader(int32_t nArmyID, int32_t nCommanderID);
+    // The player lets the engagement be reckoned on the map; true when the attackers won.
+    bool ReckonPendingEngagement();
+    // The battle map of the waiting engagement: the castle's, or the field's at the first attacker.
+    std::string GetEngagementBattlefieldName();
+    // The waiting engagement as a battle: slots, sides, facings from the map's attack direction (a
+    // field battle, or a castle map without one, draws north or south), colours apart. Notes each
+    // army's soldiers and strength for the outcome. False when a side has no army left.
+    bool DescribeEngagementBattle(CEngagementBattle& battle, int32_t nAttackDirection);
+    // The battle fought: the losses the battle left in the armies, morale, fame and move points,
+    // the fallen officers' and killed captives' deaths, the hired captives' new nation, the beaten
+    // side's retreat or disbanding and the castle's owner. An outcome that does not match the
+    // waiting engagement (no engagement, another castle, a missing army or person) is refused with
+    // a log line and changes nothing; either way the engagement no longer waits.
+    bool ApplyEngagementBattleOutcome(const SEngagementOutcome& outcome);
+
+    // Battle map names (CampaignDataBattlefieldNames.cpp), without ".ted".
+    static std::string GetCastleBattlefieldName(int32_t nCastleID);
+    std::string GetFieldBattlefieldName(const CPoint2i& pt);
+    std::string GetBattlefieldNameFromEngagementPt(int32_t nTerrainCode);
+    // One marker file's name (without ".txt") of the folder, drawn on the default stream; "" when
+    // the folder holds none.
+    static std::string GetRandomBattlefieldNameInFolder(const char* pFolder);
+    static std::string CastleMapOfCirn(int32_t nCastleID);
+
+    CPendingEngagement m_PendingEngagement;
 
     // The sink of the campaign's notices; with bOwned the campaign deletes it.
     void SetCampaignInterface(CCampaignInterface* pInterface, bool bOwned);

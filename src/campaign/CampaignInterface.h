@@ -12,6 +12,7 @@
 class CCastle;
 class CPerson;
 class CWorldArmy;
+class CWorldArmyList;
 
 // A castle's leader who rose against his nation: the castle went over to another nation, or he
 // founded one of his own (the nation is -1 when that failed).
@@ -57,6 +58,11 @@ public:
     // True: the campaign takes it in now; false: the screen asks the player and, when he accepts,
     // calls CCampaignData::ProcessNationAnnexation.
     virtual bool OnNationOffersToJoin(int32_t /*nNationID*/, bool /*bSurrender*/) { return true; }
+    // Two sides meet and the player's armies are among them (the castle is null in the field). True
+    // when the player is to be asked whether he commands the battle: the campaign then keeps the
+    // engagement pending and stops the walk; false when it is reckoned on the map at once.
+    virtual bool OnPlayerEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                                    const CCastle* pCastle) = 0;
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface
@@ -68,4 +74,6 @@ public:
     void OnWorldArmyRemoved(CWorldArmy*) override {}
     void OnPersonCaptured(CPerson*) override {}
     void OnRebellion(const SRebellionNotice&) override {}
+    // Without a player to ask, every engagement is reckoned on the map.
+    bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
 };

@@ -23,6 +23,9 @@ CCampaignRound::CCampaignRound(CCampaignData& campaign) : m_Campaign(campaign), 
 
 CCampaignRound::EStep CCampaignRound::Step()
 {
+    // Nothing moves on while an engagement waits for the player's answer or his battle.
+    if (m_Campaign.HasPendingEngagement())
+        return EStep::WaitingForPlayer;
     if (!m_bRunning)
         BeginRound();
     for (;;)
@@ -92,9 +95,10 @@ CWorldArmyTurn::EWalk CCampaignRound::StepMovingArmy()
         return CWorldArmyTurn::EWalk::Over;
     }
     const CWorldArmyTurn::EWalk walk = m_ArmyTurn.StepArmyWalk(*pArmy, m_ptWalkOrigin);
-    if (walk == CWorldArmyTurn::EWalk::Over || walk == CWorldArmyTurn::EWalk::Engaged)
+    if (walk != CWorldArmyTurn::EWalk::Walking)
     {
-        // An engagement may have disbanded the army on the way.
+        // An engagement may have disbanded the army on the way; one that waits for the player ends
+        // the walk too: the battle or the reckoning decides where the army stands.
         if (CWorldArmy* pWalked = GetMovingArmy())
             pWalked->m_bMovedThisTurn = true;
         m_nMovingArmyID = -1;
@@ -114,10 +118,9 @@ void CCampaignRound::PlayToEnd()
     for (;;)
     {
         WalkMovingArmy();
-        // A walk that waits for the player cannot go on without him; headless nobody commands.
-        if (GetMovingArmy())
-            return;
-        if (Step() == EStep::RoundOver)
+        // A round that waits for the player cannot go on without him; headless nobody commands.
+        const EStep step = Step();
+        if (step == EStep::RoundOver || step == EStep::WaitingForPlayer)
             return;
     }
 }

@@ -31,7 +31,10 @@ public:
         // The current nation took its place and has no army to walk: the next step passes on.
         NationPassed,
         // The last nation has moved: the month turned and the player's turn began.
-        RoundOver
+        RoundOver,
+        // An engagement waits for the player's answer or his battle: nothing moves on until the
+        // campaign has it.
+        WaitingForPlayer
     };
     // The nation whose current-id skips the refresh of the nation colours at the round's end.
     static constexpr int32_t NATION_WITHOUT_COLOUR_REFRESH = 22;
@@ -46,8 +49,8 @@ public:
     // The army whose walk is under way; null when none (or when it fell on the way).
     CWorldArmy* GetMovingArmy() const;
     // One step of the moving army's walk. When the walk has ended (over, or an engagement on the
-    // way), the army is marked as moved and is no longer the moving army. While an engagement
-    // waits for the player, the army stays the moving army and the walk goes on at the next call.
+    // way, or one that waits for the player), the army is marked as moved and is no longer the
+    // moving army.
     CWorldArmyTurn::EWalk StepMovingArmy();
     // The moving army walks to the end of its walk.
     void WalkMovingArmy();

@@ -88,7 +88,9 @@ bool CWorldArmyTurn::CheckArmyEngagement(CWorldArmy& army)
     KeepStrongest(enemies);
     CWorldArmyList attackers;
     attackers.Add(&army);
-    HandleEngagement(attackers, enemies, 1.0);
+    // The player may command it: it then waits for his answer, and the walk ends here.
+    if (!m_Campaign.HoldEngagementForPlayer(attackers, enemies, army.GetID(), nullptr, 1.0))
+        HandleEngagement(attackers, enemies, 1.0);
     return true;
 }
 
@@ -144,6 +146,8 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
     }
     KeepStrongest(defenders);
     const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : 1.0 + castle.m_dCastleFactor / 3.0;
+    if (m_Campaign.HoldEngagementForPlayer(attackers, defenders, army.GetID(), &castle, std::clamp(dFactor, 1.0, 2.0)))
+        return true;
     const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0));
     // The attacker won: the castle goes to his nation even when his army did not survive the day.
     if (bWon && m_Campaign.m_CastleList.FindByID(castle.m_nCastleID))
@@ -243,6 +247,23 @@ void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorld
         pArmy->ApplyEngagementFame(nLeftD, nStrengthD, dInverse, !bWon);
         pArmy->m_dMovePointsLeft += -1 - 10 * std::max(static_cast<double>(nStrengthA) / std::max(nStrengthD, 1), 0.2);
     }
+}
+
+void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
+                                            double dLossA, double dLossD, int32_t nStrengthA, int32_t nStrengthD)
+{
+    // The attack weighs on the nations as one reckoned on the map does.
+    for (CWorldArmy* pA : attackers)
+        for (CWorldArmy* pD : defenders)
+            if (CNation* pNation = pA->GetNation(); pNation && pD->GetNation())
+                pNation->AdjustFriendliness(pD->GetNation(), -1, FRIEND_CAUSE_ATTACK);
+    const int32_t nLeftA = static_cast<int32_t>(nStrengthA * (1.0 - dLossA));
+    const int32_t nLeftD = static_cast<int32_t>(nStrengthD * (1.0 - dLossD));
+    double dRatio = 1.0;
+    double dInverse = 1.0;
+    GAME_GetStrengthFactorFromLosses(nStrengthA, nStrengthD, nLeftA, nLeftD, &dRatio, &dInverse);
+    ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nStrengthA, nStrengthD);
+    CleanUpAfterEngagement(attackers, defenders, bWon);
 }
 
 void CWorldArmyTurn::CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon)

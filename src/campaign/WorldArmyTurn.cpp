@@ -112,13 +112,13 @@ CWorldArmyTurn::EWalk CWorldArmyTurn::StepArmyWalk(CWorldArmy& army, CPoint2i& o
     const int32_t nArmyID = army.GetID();
     if (!MoveArmyStep(army, origin))
         return EWalk::Over;
-    // An engagement the player is to command stops the walk here (EWalk::WaitingForPlayer) once
-    // the world map asks him; until then every engagement is reckoned on the map.
+    // An engagement the player is to command stops the walk here and waits for his answer; any
+    // other is reckoned on the map at once.
     if (CheckArmyEngagement(army))
-        return EWalk::Engaged;
+        return m_Campaign.HasPendingEngagement() ? EWalk::WaitingForPlayer : EWalk::Engaged;
     CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nArmyID);
     if (!pArmy || CheckCastleEngagement(*pArmy))
-        return EWalk::Engaged;
+        return m_Campaign.HasPendingEngagement() ? EWalk::WaitingForPlayer : EWalk::Engaged;
     return m_Campaign.m_WorldArmyList.FindByID(nArmyID) ? EWalk::Walking : EWalk::Engaged;
 }
 

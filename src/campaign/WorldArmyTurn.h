@@ -79,6 +79,11 @@ public:
     void RetreatArmy(CWorldArmy& army);
     // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers.
     void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary);
+    // The end of an engagement fought as a battle, whose losses the battle left in the armies:
+    // morale, fame and move points by the loss fractions and the force ratio, then the clean-up
+    // (empty armies disbanded, the beaten retreat or are disbanded, garrisons go home).
+    void FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
+                                double dLossD, int32_t nStrengthA, int32_t nStrengthD);
 
 private:
     // One step of the walk; false when the walk is over. The origin is the point of the last path

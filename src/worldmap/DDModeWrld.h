@@ -29,6 +29,7 @@ class CDate;
 class CPt2iList;
 class COrientation;
 class CWorldArmy;
+class CWorldArmyList;
 
 class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
 {
@@ -75,6 +76,11 @@ public:
     void OnNationColoursChanged(const std::vector<int32_t>& nationIDs) override;
     void OnPlayerTurnBegins() override;
     void OnRoundEnded() override;
+    // An engagement of the player's armies: the command-battle question opens and the campaign
+    // keeps the engagement waiting for the answer (DDModeWrldBattle.cpp).
+    bool OnPlayerEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
+                            const CCastle* pCastle) override;
+    int32_t HandleDialogClosing(CDDDialog* pDialog) override;
     // The loading screen while the campaign's map structures are built: the stage's text, then the
     // lines of a cache file being computed.
     void OnMapLoadStage(const char* pStage) override;
@@ -98,6 +104,8 @@ public:
     void EndPlayerTurn();
     void ProceddEndTurn();
     void AnimateMovingArmy();
+    // Back from a battle fought during the round: the round goes on where it stopped.
+    void ResumeRoundAfterBattle();
     // Sprites for the armies raised since the map was drawn.
     void CreateMissingArmySprites();
     // The production and spending pass alone, as a new campaign begins with it; and the round's
@@ -117,6 +125,21 @@ public:
     CDDScrollScene* GetScrollScene() const;
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
     bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
+
+    // The engagement the player commands (DDModeWrldBattle.cpp). The question's kind, by which the
+    // screen knows it when it closes.
+    static constexpr int32_t COMMAND_BATTLE_DIALOG_KIND = 8;
+    // The player answered: he fights it (the battle's hand-over) or lets it be reckoned on the map.
+    void HandleCommandBattleAnswer(bool bCommands, int32_t nSelectedArmyID, int32_t nCommanderID);
+    // The battle's hand-over: the preparation screen's record of the waiting engagement, and the
+    // campaign with it; false (the engagement then reckoned) when the battle cannot be set up.
+    bool HandleEngagement();
+    // Back from the battle: its outcome closes the waiting engagement (a record that does not match
+    // the campaign is refused and the map goes on without it).
+    bool ApplyBattleResultToCampaign();
+    // The battle map of a castle's engagement and of one in the field at the point.
+    std::string GetCastleBattlefieldName(int32_t nCastleID, const CPoint2i& ptEngagement) const;
+    std::string GetFieldBattlefieldName(const CPoint2i& pt);
 
     // Map image sets, nation colours and map sprites
     static constexpr int32_t FACINGS = 8;

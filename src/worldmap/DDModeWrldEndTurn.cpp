@@ -27,7 +27,8 @@ void CDDModeWrld::EndPlayerTurn()
 
 void CDDModeWrld::ProceddEndTurn()
 {
-    if (!m_pCampaignData)
+    // The round waits while the player answers the command question or fights the battle.
+    if (!m_pCampaignData || m_pCampaignData->HasPendingEngagement())
         return;
     SelectCastle(-1);
     if (!m_bEndTurnRequested)
@@ -53,6 +54,14 @@ void CDDModeWrld::ProceddEndTurn()
     CreateMissingArmySprites();
     if (step == CCampaignRound::EStep::ArmyToMove)
         m_pMovingArmy = round.GetMovingArmy();
+}
+
+void CDDModeWrld::ResumeRoundAfterBattle()
+{
+    // The battle was fought in the middle of the round: the rest of the round follows, a step a
+    // frame, as if the map had never been left.
+    m_bEndTurnRequested = true;
+    UpdateTurnHeader();
 }
 
 void CDDModeWrld::CreateMissingArmySprites()

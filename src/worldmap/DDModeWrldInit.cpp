@@ -3,6 +3,7 @@
 #include "worldmap/DDModeWrld.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/DlgHelp.h"
@@ -63,6 +64,9 @@ int32_t CDDModeWrld::Init()
         FailToMainMenu("The campaign's map data is missing or damaged; the campaign cannot start.");
         return 0;
     }
+    // Back from a battle: its outcome closes the engagement the player fought.
+    if (m_WorldInfo.m_nType == CWorldInfo::TYPE_AFTER_BATTLE)
+        ApplyBattleResultToCampaign();
     const int32_t nPlayer = GetPlayerNationID();
     m_pSelectedCastle = m_pCampaignData->GetCastleList().FindCapitalOf(nPlayer);
     m_nSelectedCastleID = m_pSelectedCastle ? m_pSelectedCastle->m_nCastleID : -1;
@@ -81,6 +85,8 @@ int32_t CDDModeWrld::Init()
         AI_MainProductionAndSpending();
         BeginPlayerTurn(true);
     }
+    else if (m_WorldInfo.m_nType == CWorldInfo::TYPE_AFTER_BATTLE && m_pCampaignData->GetRound().IsRunning())
+        ResumeRoundAfterBattle();
     else
         BeginPlayerTurn(false);
     if (m_pSelectedCastle)

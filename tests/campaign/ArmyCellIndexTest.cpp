@@ -49,6 +49,7 @@ public:
     void OnWorldArmyRemoved(CWorldArmy* pArmy) override { m_removed.push_back(pArmy->m_nArmyID); }
     void OnPersonCaptured(CPerson*) override {}
     void OnRebellion(const SRebellionNotice&) override {}
+    bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
     std::vector<int32_t> m_removed;
 };
 } // namespace

@@ -62,6 +62,7 @@ public:
         ++m_nRebellions;
         m_nNationsFounded += notice.bFoundedNation ? 1 : 0;
     }
+    bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
 
     int32_t m_nDeaths = 0;
     int32_t m_nComingsOfAge = 0;

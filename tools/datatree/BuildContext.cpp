@@ -97,6 +97,7 @@ bool DT_BuildTree(CBuildContext& context)
     DT_BuildStructureMeshes(context);
     DT_BuildCampFlags(context);
     DT_BuildBattleMaps(context);
+    DT_BuildFieldBattleMarkers(context);
     DT_BuildPersonData(context);
     DT_BuildSampleSetups(context);
     DT_BuildSampleReplays(context);

@@ -67,6 +67,8 @@ void DT_BuildBattleSounds(CBuildContext& context);
 void DT_BuildMovie(CBuildContext& context);
 void DT_BuildCursors(CBuildContext& context);
 void DT_BuildFormations(CBuildContext& context);
+// The marker files of the field battle maps by ground and season.
+void DT_BuildFieldBattleMarkers(CBuildContext& context);
 void DT_BuildUnitTypes(CBuildContext& context);
 void DT_BuildBattleMaps(CBuildContext& context);
 void DT_BuildTerrainObjectDB(CBuildContext& context);

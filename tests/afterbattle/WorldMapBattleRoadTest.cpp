@@ -1,0 +1,188 @@
+// The engagement the player commands, on the game's own road without a window: the world map opens
+// on the start campaign, the player's army raised at his capital marches to the gates of a castle
+// of another nation, the command-battle question opens and he answers Y; the preparation screen
+// takes the battle with the campaign, deploys, the battle is fought a while and ends, the results
+// screen hands back to a new world map, which closes the engagement with the battle's outcome.
+#include "worldmap/WorldMapFixture.h"
+
+#include "afterbattle/DDModeAfbtBexa.h"
+#include "battle/Battle.h"
+#include "battle/DDModeBattle3D.h"
+#include "battlefield/Battlefield.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyTurn.h"
+#include "campaigndialogs/DDDlgWrldCommandBttle.h"
+#include "castles/Castle.h"
+#include "foundation/RandStream.h"
+#include "nations/Nation.h"
+#include "preparation/DDModeTctcBexa.h"
+#include "preparation/TctcInfo.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+constexpr int32_t ARMY_DIVISIONS = 24;
+
+struct WorldMapBattleRoadTest : WorldMapTest
+{
+    // The player's army raised at his capital, standing at the castle's gates.
+    static CWorldArmy* ArmyAtGates(CCampaignData& campaign, const CCastle& castle)
+    {
+        CNation* pPlayer = campaign.FindNation(campaign.m_nPlayerNationID);
+        CCastle* pCapital = pPlayer ? pPlayer->GetCapital() : nullptr;
+        if (!pCapital)
+            return nullptr;
+        CPersonList ranks;
+        pCapital->SelectGeneralsForArmy(&ranks, true, ARMY_DIVISIONS, false, false, 0, nullptr);
+        ranks.Clear(false);
+        CWorldArmy* pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, pCapital->m_nArmyTypeCode, 8,
+                                                      ARMY_DIVISIONS, false, 0, true, -1, 0, false, false, nullptr);
+        if (!pArmy)
+            return nullptr;
+        campaign.RemoveArmyFromCellIndex(pArmy, -1);
+        pArmy->SetPosition(castle.m_ptMapPosition);
+        campaign.AddArmyToCellIndex(pArmy, -1);
+        return pArmy;
+    }
+    // A castle of another nation than the player's, by its list order.
+    static CCastle* ForeignCastle(CCampaignData& campaign)
+    {
+        for (CCastle* pCastle : campaign.m_CastleList)
+            if (pCastle->GetNationID() > 0 && pCastle->GetNationID() != campaign.m_nPlayerNationID)
+                return pCastle;
+        return nullptr;
+    }
+};
+
+TEST_F(WorldMapBattleRoadTest, AnEngagementThePlayerCommandsIsFoughtAndItsOutcomeComesBack)
+{
+    CDDModeWrld* pWorld = Open(NewCampaignRecord());
+    ASSERT_NE(pWorld, nullptr);
+    CCampaignData* pCampaign = pWorld->GetCampaignData();
+    ASSERT_NE(pCampaign, nullptr);
+    CCastle* pCastle = ForeignCastle(*pCampaign);
+    ASSERT_NE(pCastle, nullptr);
+    const int32_t nCastleID = pCastle->m_nCastleID;
+    const int32_t nHolderID = pCastle->GetNationID();
+    CWorldArmy* pArmy = ArmyAtGates(*pCampaign, *pCastle);
+    ASSERT_NE(pArmy, nullptr);
+    const int32_t nArmyID = pArmy->GetID();
+    const int32_t nSoldiersBefore = pArmy->GetSoldiers(-1);
+
+    // The army falls on the castle: the question opens, the engagement waits.
+    EXPECT_TRUE(CWorldArmyTurn(*pCampaign).HandleCastleEngagement(*pArmy, *pCastle));
+    ASSERT_TRUE(pCampaign->HasPendingEngagement());
+    auto* pQuestion = dynamic_cast<CDDDlgWrldCommandBttleJusk*>(Dialog());
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_EQ(pQuestion->m_nSelectedArmyID, nArmyID);
+    EXPECT_NE(pQuestion->GetSprite(nArmyID + CDDDlgWrldCommandBttleJusk::FLAG_SPRITE_BASE), nullptr);
+    const int32_t nDefenderID = pCampaign->GetPendingEngagement().m_DefenderIDs.front();
+    EXPECT_NE(pQuestion->GetSprite(nDefenderID + CDDDlgWrldCommandBttleJusk::FLAG_SPRITE_BASE), nullptr);
+
+    // Y: the world map hands the battle and the campaign to the preparation screen.
+    Send(WM_CHAR, 'Y', 0);
+    Pass();
+    ASSERT_TRUE(IsPending(MODE_TCTC));
+    const auto* pRecord = dynamic_cast<const CTctcInfo*>(g_pCurrentMode->GetInterModeData()->m_pData);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->m_nGameType, 1);
+    EXPECT_EQ(pRecord->m_pCampaignData, pCampaign);
+    EXPECT_EQ(std::string(pRecord->m_strBattleMapName.GetText()), CCampaignData::GetCastleBattlefieldName(nCastleID));
+    EXPECT_NE(pRecord->m_pPreparedBattlefield, nullptr);
+    EXPECT_EQ(pRecord->m_nCastleID, nCastleID);
+    EXPECT_EQ(pRecord->m_aNationID[0], pCampaign->m_nPlayerNationID);
+    EXPECT_EQ(pRecord->m_aNationID[1], nHolderID);
+    EXPECT_EQ(pRecord->m_PlayerSet.m_aPlayers[0].m_eType, CPlayer::PLAYER_HUMAN);
+    EXPECT_EQ(pRecord->m_PlayerSet.m_aPlayers[1].m_eType, CPlayer::PLAYER_COMPUTER);
+    DWORD dwSoldiers = 0;
+    EXPECT_TRUE(pRecord->m_mapArmySoldiers.Get(static_cast<DWORD>(nArmyID), dwSoldiers));
+    EXPECT_EQ(static_cast<int32_t>(dwSoldiers), nSoldiersBefore);
+
+    // The preparation screen deploys both sides and asks for the battle.
+    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
+    if (dynamic_cast<CDlgHelp*>(Dialog()))
+        g_pCurrentMode->CloseDialog();
+    ClickSprite(Scene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+    ClickSprite(Scene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
+    ASSERT_TRUE(PassUntilMode(MODE_BTTL3D));
+    for (int i = 0; i < 20; ++i)
+        Pass(GAME_FRAME_INTERVAL_MS + 1);
+    auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
+    ASSERT_TRUE(pBattleScreen && pBattleScreen->GetBattle());
+    pBattleScreen->GetBattle()->m_bBattleOver = true;
+    Pass(GAME_FRAME_INTERVAL_MS + 1);
+    ASSERT_TRUE(PassUntilMode(MODE_AFBT));
+
+    // The results screen goes back to the world map with the campaign and the outcome.
+    auto* pResults = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
+    ASSERT_NE(pResults, nullptr);
+    ClickSprite(pResults->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
+    ASSERT_TRUE(PassUntilMode(MODE_WRLD));
+    CDDModeWrld* pBack = WorldMap();
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_EQ(pBack->GetCampaignData(), pCampaign);
+    ASSERT_NE(pBack->m_WorldInfo.m_pBattleResult, nullptr);
+    const bool bPlayerWon = pBack->m_WorldInfo.m_pBattleResult->m_bVictory != 0;
+    EXPECT_FALSE(pCampaign->HasPendingEngagement()) << "the outcome closed the engagement";
+    EXPECT_EQ(pCastle->GetNationID(), bPlayerWon ? pCampaign->m_nPlayerNationID : nHolderID);
+    // The player's army came back lighter, or not at all.
+    const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
+    EXPECT_LE(pAfter ? pAfter->GetSoldiers(-1) : 0, nSoldiersBefore);
+}
+
+TEST_F(WorldMapBattleRoadTest, AFieldBattleIsFoughtOnAMapOfTheGroundAndTheSeason)
+{
+    std::unique_ptr<CCampaignData> pCampaign(StartCampaign());
+    ASSERT_NE(pCampaign, nullptr);
+    struct SCase
+    {
+        int32_t nTerrainCode;
+        int32_t nMonth;
+        std::vector<std::string> maps;
+    };
+    // Plains: the open fields, in winter the snow fields; the hills, forest, river and desert
+    // their own; a ground of no battle map of its own fights on the plain's.
+    const SCase cases[] = {
+        {0, 6, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "F14"}},
+        {0, 1, {"S1", "S2", "S3"}},
+        {9, 4, {"H1", "H2", "H3"}},
+        {5, 10, {"Forest1"}},
+        {34, 7, {"R1"}},
+        {3, 0, {"Desert1"}},
+        {13, 8, {"M1", "M2", "M3"}},
+    };
+    for (const SCase& c : cases)
+        for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed)
+        {
+            pCampaign->m_Date.SetMonth(c.nMonth);
+            MATH_SeedRandomStream(0, nSeed);
+            const std::string name = pCampaign->GetBattlefieldNameFromEngagementPt(c.nTerrainCode);
+            std::vector<std::string> allowed;
+            for (const std::string& map : c.maps)
+                allowed.push_back("bttl_data_TerrainData_Cirn_" + map);
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), name), allowed.end())
+                << "ground " << c.nTerrainCode << ", month " << c.nMonth << ": " << name;
+            CBattlefield battlefield;
+            EXPECT_TRUE(battlefield.Init(name.c_str())) << name;
+        }
+}
+
+TEST_F(WorldMapBattleRoadTest, AResultThatMatchesNoEngagementIsLeftAsideAndTheMapOpens)
+{
+    CCampaignData* pCampaign = StartCampaign();
+    ASSERT_NE(pCampaign, nullptr);
+    const int32_t nArmies = pCampaign->m_WorldArmyList.GetCount();
+    auto* pResult = new CWorldBattleResult;
+    pResult->m_bVictory = 1;
+    pResult->m_nCastleID = 999;
+    pResult->m_lstOwnSideCommanderIDs.Add(987654);
+    CDDModeWrld* pWorld = Open(Record(CWorldInfo::AfterBattle(pCampaign, pResult)));
+    ASSERT_NE(pWorld, nullptr);
+    EXPECT_EQ(pWorld->GetCampaignData(), pCampaign);
+    EXPECT_FALSE(IsPending(MODE_MENU)) << "the map goes on";
+    EXPECT_EQ(pCampaign->m_WorldArmyList.GetCount(), nArmies);
+}
+} // namespace

@@ -343,6 +343,8 @@ public:
     bool m_bEndTurnRequested = false;
     CWorldArmy* m_pMovingArmy = nullptr;
     int32_t m_nSelectedCastleID = -1;
+    // The castle selected when the player ended his turn: selected again when his next one begins.
+    int32_t m_nCastleSelectedAtEndTurn = -1;
     CCastle* m_pSelectedCastle = nullptr;
     std::deque<CDDDialog*> m_DialogQueue;
     int32_t m_nFrameCounter = 0;

@@ -22,6 +22,7 @@ void CDDModeWrld::EndPlayerTurn()
         return;
     if (CDDScrollScene* pScene = GetScrollScene())
         m_ptViewCenter = pScene->m_rcView.GetCenter();
+    m_nCastleSelectedAtEndTurn = m_nSelectedCastleID;
     ProceddEndTurn();
 }
 
@@ -141,6 +142,9 @@ void CDDModeWrld::OnPlayerTurnBegins()
     // Towns grew or shrank and sieges began or ended during the round.
     UpdateCastleStatusSprites();
     ShowPlayerTurn();
+    // The castle the player had chosen comes back with this month's figures, when it still stands.
+    if (m_nCastleSelectedAtEndTurn != -1 && m_pCampaignData->FindCastle(m_nCastleSelectedAtEndTurn))
+        SelectCastle(m_nCastleSelectedAtEndTurn);
 }
 
 void CDDModeWrld::OnRoundEnded()

@@ -110,7 +110,7 @@ grab "$shots/campaign_city_closed.png"
     fail "Esc did not put the castle's panel away"
 
 # Enter ends the player's turn: the computer's turn runs (its header in the strip above) and the
-# player's next turn begins a month later, the view back where he left it.
+# player's next turn begins a month later, the view back where he left it and his castle chosen again.
 xdotool key --window "$window" Return
 sleep 0.3
 grab "$shots/campaign_computer_turn.png"
@@ -119,6 +119,10 @@ sleep 1
 grab "$shots/campaign_next_month.png"
 (($(differing "$shots/campaign_city_closed.png" $VIEW "$shots/campaign_next_month.png" $VIEW) < 200000)) ||
     fail "the view did not come back to where the player left it"
+# The castle he had chosen is chosen again: its name heads the status area as before.
+TITLE=300x28+560+612
+(($(differing "$shots/campaign_city_closed.png" $TITLE "$shots/campaign_next_month.png" $TITLE) < 300)) ||
+    fail "the castle chosen before the end of the turn is not chosen again"
 
 # Esc opens the Esc menu; its main-menu entry, confirmed with Y, leaves for the menu.
 xdotool key --window "$window" Escape

@@ -5,6 +5,7 @@
 #include "CampaignFixtureIds.h"
 
 #include "campaign/CampaignInterface.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WorldArmyTurn.h"
 #include "foundation/RandStream.h"
@@ -182,6 +183,24 @@ TEST(EngagementHandOverTest, TheWaitingEngagementIsReckonedWhenThePlayerDeclines
         EXPECT_LT(m.Soldiers(m.m_nAttackerID) + m.Soldiers(m.m_nDefenderID), nBefore) << nSeed;
         EXPECT_EQ(m.Keep().GetNationID(), bWon ? ALDMAR : BRENN) << nSeed;
     }
+}
+
+// The round stands still while the player is asked or fights: no nation takes its place and the
+// month does not turn until the engagement is closed.
+TEST(EngagementHandOverTest, TheRoundWaitsWhileAnEngagementWaitsForThePlayer)
+{
+    CMeeting m;
+    ASSERT_TRUE(m.Attack());
+    CCampaignRound& round = m.m_Campaign.GetRound();
+    const int32_t nMonth = m.m_Campaign.GetCurrentDate().GetMonth();
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(round.Step(), CCampaignRound::EStep::WaitingForPlayer);
+    EXPECT_FALSE(round.IsRunning());
+    EXPECT_EQ(m.m_Campaign.m_nCurrentNationID, -1);
+    EXPECT_EQ(m.m_Campaign.GetCurrentDate().GetMonth(), nMonth);
+    m.m_Campaign.ReckonPendingEngagement();
+    EXPECT_NE(round.Step(), CCampaignRound::EStep::WaitingForPlayer);
+    EXPECT_TRUE(round.IsRunning());
 }
 
 TEST(EngagementHandOverTest, TheBattleTakesTheSidesBySlotAndFacesThemByTheAttackDirection)

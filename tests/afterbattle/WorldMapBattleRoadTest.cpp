@@ -9,12 +9,14 @@
 #include "battle/Battle.h"
 #include "battle/DDModeBattle3D.h"
 #include "battlefield/Battlefield.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
 #include "foundation/RandStream.h"
 #include "nations/Nation.h"
+#include "platform/VirtualKeys.h"
 #include "preparation/DDModeTctcBexa.h"
 #include "preparation/TctcInfo.h"
 
@@ -24,6 +26,10 @@
 namespace
 {
 constexpr int32_t ARMY_DIVISIONS = 24;
+// The player's march onto the castle: a few steps of the map.
+constexpr int32_t MARCH_DISTANCE = 150;
+// More frames than any round of the start campaign takes.
+constexpr int32_t ROUND_FRAME_LIMIT = 20000;
 
 struct WorldMapBattleRoadTest : WorldMapTest
 {
@@ -45,6 +51,28 @@ struct WorldMapBattleRoadTest : WorldMapTest
         pArmy->SetPosition(castle.m_ptMapPosition);
         campaign.AddArmyToCellIndex(pArmy, -1);
         return pArmy;
+    }
+    // The preparation, the battle (fought a while, then ended) and the results, back to the map.
+    void FightThroughTheBattleScreens()
+    {
+        ASSERT_TRUE(PassUntilMode(MODE_TCTC));
+        g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
+        if (dynamic_cast<CDlgHelp*>(Dialog()))
+            g_pCurrentMode->CloseDialog();
+        ClickSprite(Scene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
+        ClickSprite(Scene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
+        ASSERT_TRUE(PassUntilMode(MODE_BTTL3D));
+        for (int i = 0; i < 20; ++i)
+            Pass(GAME_FRAME_INTERVAL_MS + 1);
+        auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
+        ASSERT_TRUE(pBattleScreen && pBattleScreen->GetBattle());
+        pBattleScreen->GetBattle()->m_bBattleOver = true;
+        Pass(GAME_FRAME_INTERVAL_MS + 1);
+        ASSERT_TRUE(PassUntilMode(MODE_AFBT));
+        auto* pResults = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
+        ASSERT_NE(pResults, nullptr);
+        ClickSprite(pResults->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
+        ASSERT_TRUE(PassUntilMode(MODE_WRLD));
     }
     // A castle of another nation than the player's, by its list order.
     static CCastle* ForeignCastle(CCampaignData& campaign)
@@ -100,27 +128,9 @@ TEST_F(WorldMapBattleRoadTest, AnEngagementThePlayerCommandsIsFoughtAndItsOutcom
     EXPECT_TRUE(pRecord->m_mapArmySoldiers.Get(static_cast<DWORD>(nArmyID), dwSoldiers));
     EXPECT_EQ(static_cast<int32_t>(dwSoldiers), nSoldiersBefore);
 
-    // The preparation screen deploys both sides and asks for the battle.
-    ASSERT_TRUE(PassUntilMode(MODE_TCTC));
-    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_BATTLE] = 1;
-    if (dynamic_cast<CDlgHelp*>(Dialog()))
-        g_pCurrentMode->CloseDialog();
-    ClickSprite(Scene()->GetSprite(CDDModeTctc::SPRITE_AUTO_DEPLOY));
-    ClickSprite(Scene()->GetSprite(CDDModeTctcBexa::SPRITE_OK));
-    ASSERT_TRUE(PassUntilMode(MODE_BTTL3D));
-    for (int i = 0; i < 20; ++i)
-        Pass(GAME_FRAME_INTERVAL_MS + 1);
-    auto* pBattleScreen = dynamic_cast<CDDModeBattle3D*>(g_pCurrentMode);
-    ASSERT_TRUE(pBattleScreen && pBattleScreen->GetBattle());
-    pBattleScreen->GetBattle()->m_bBattleOver = true;
-    Pass(GAME_FRAME_INTERVAL_MS + 1);
-    ASSERT_TRUE(PassUntilMode(MODE_AFBT));
-
-    // The results screen goes back to the world map with the campaign and the outcome.
-    auto* pResults = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
-    ASSERT_NE(pResults, nullptr);
-    ClickSprite(pResults->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
-    ASSERT_TRUE(PassUntilMode(MODE_WRLD));
+    // The preparation screen deploys both sides, the battle is fought, the results go back.
+    FightThroughTheBattleScreens();
+    ASSERT_FALSE(HasFatalFailure());
     CDDModeWrld* pBack = WorldMap();
     ASSERT_NE(pBack, nullptr);
     EXPECT_EQ(pBack->GetCampaignData(), pCampaign);
@@ -131,6 +141,71 @@ TEST_F(WorldMapBattleRoadTest, AnEngagementThePlayerCommandsIsFoughtAndItsOutcom
     // The player's army came back lighter, or not at all.
     const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
     EXPECT_LE(pAfter ? pAfter->GetSoldiers(-1) : 0, nSoldiersBefore);
+}
+
+// As a player plays it: his army, ordered on a foreign castle, marches in his nation's place of
+// the round he ends with Enter; the question stops the round; he fights; back on the map the
+// round goes on where it stopped and the month turns.
+TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAndTheRoundGoesOn)
+{
+    CDDModeWrld* pWorld = Open(NewCampaignRecord());
+    ASSERT_NE(pWorld, nullptr);
+    CCampaignData* pCampaign = pWorld->GetCampaignData();
+    CCastle* pCastle = ForeignCastle(*pCampaign);
+    ASSERT_NE(pCastle, nullptr);
+    CWorldArmy* pArmy = ArmyAtGates(*pCampaign, *pCastle);
+    ASSERT_NE(pArmy, nullptr);
+    // A short march away from the gates, ordered back onto them.
+    const CPoint2i gates = pCastle->m_ptMapPosition;
+    pCampaign->RemoveArmyFromCellIndex(pArmy, -1);
+    pArmy->SetPosition(CPoint2i(gates.x - MARCH_DISTANCE, gates.y));
+    pCampaign->AddArmyToCellIndex(pArmy, -1);
+    pArmy->m_bComputerControlled = false;
+    pArmy->StartTurn();
+    ASSERT_TRUE(CWorldArmyTurn(*pCampaign).PlanArmyPath(*pArmy, gates));
+    // Only a castle of a nation at war stops a march.
+    CNation* pPlayer = pCampaign->FindNation(pCampaign->m_nPlayerNationID);
+    ASSERT_NE(pPlayer, nullptr);
+    pPlayer->DeclareWar(pCastle->GetNation(), 0, 0, nullptr, nullptr);
+    const CDate start = pCampaign->m_Date;
+
+    Key(VK_RETURN);
+    ASSERT_TRUE(pWorld->m_bEndTurnRequested);
+    int32_t nFrames = 0;
+    while (!dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()) && pWorld->m_bEndTurnRequested &&
+           nFrames++ < ROUND_FRAME_LIMIT)
+        ASSERT_EQ(Pass(), 0);
+    ASSERT_NE(dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()), nullptr) << "the march met no battle";
+    ASSERT_TRUE(pCampaign->HasPendingEngagement());
+    // The round stands still while the player thinks.
+    const int32_t nNationMoving = pCampaign->m_nCurrentNationID;
+    for (int i = 0; i < 5; ++i)
+        Pass();
+    EXPECT_EQ(pCampaign->m_nCurrentNationID, nNationMoving);
+    EXPECT_TRUE(pCampaign->GetRound().IsRunning());
+
+    Send(WM_CHAR, 'Y', 0);
+    Pass();
+    ASSERT_TRUE(IsPending(MODE_TCTC));
+    FightThroughTheBattleScreens();
+    ASSERT_FALSE(HasFatalFailure());
+    CDDModeWrld* pBack = WorldMap();
+    ASSERT_NE(pBack, nullptr);
+    ASSERT_EQ(pBack->GetCampaignData(), pCampaign);
+    EXPECT_FALSE(pCampaign->HasPendingEngagement());
+    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came in the middle of the round";
+    EXPECT_TRUE(pBack->m_bEndTurnRequested);
+    nFrames = 0;
+    while (pBack->m_bEndTurnRequested && nFrames++ < ROUND_FRAME_LIMIT)
+    {
+        // Another of the player's armies may meet a battle of its own: he lets it be reckoned.
+        if (dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()))
+            Send(WM_CHAR, 'N', 0);
+        ASSERT_EQ(Pass(), 0);
+    }
+    EXPECT_FALSE(pBack->m_bEndTurnRequested);
+    EXPECT_FALSE(pCampaign->GetRound().IsRunning());
+    EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1);
 }
 
 TEST_F(WorldMapBattleRoadTest, AFieldBattleIsFoughtOnAMapOfTheGroundAndTheSeason)

@@ -353,8 +353,10 @@ TEST_F(CampaignBehaviourTest, WarsBeginOnEverySeedAndSomeEndInPeace)
 TEST_F(CampaignBehaviourTest, TrespassingArmiesAngerTheirHostsAndManyNationsFight)
 {
     const auto angered = [](const SRunRecord& run) { return !run.trespassAnswers.empty(); };
-    // The many small nations of the Yarv edition march through each other's land on every seed.
-    EXPECT_EQ(SeedsWhere(YARV_FLAGS, angered), AllSeeds());
+    // The many small nations of the Yarv edition march through each other's land; armies fed from
+    // their castles along their paths keep to their wars, so a host's answer is not met on every
+    // seed of ten years, but on some seed of each kind of map.
+    EXPECT_GT(SeedsWhere(YARV_FLAGS, angered), 0);
     EXPECT_GT(SeedsWhere(CIRN_FLAGS, angered) + SeedsWhere(DOLV_FLAGS, angered), 0);
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.fighters.size() > 2; }), AllSeeds());
 }

@@ -39,7 +39,7 @@ constexpr int32_t FLAG_BACKGROUND_DEPTH = 32666;
 constexpr int32_t PORTRAIT_DEPTH = 10;
 constexpr int32_t TEXT_DEPTH = 32767;
 constexpr int32_t LABEL_FONT = 0;
-constexpr int32_t VALUE_FONT = 28;
+constexpr int32_t SIDE_VALUE_FONT = 28;
 // The flag shows cell 2 for the army chosen at the start, 1 for one chosen by a click.
 constexpr int32_t CELL_NOT_CHOSEN = 0;
 constexpr int32_t CELL_CHOSEN = 1;
@@ -224,7 +224,7 @@ void CDDDlgWrldCommandBttleJusk::AddLabel(int32_t nID, const char* pTag, const C
 void CDDDlgWrldCommandBttleJusk::AddValue(int32_t nID, int32_t nValue, const CPoint2i& point)
 {
     if (CTextBlock* pBlock =
-            NewTextBlockFromText(nID, VALUE_FONT, Widen(std::to_string(nValue).c_str()).c_str(), point))
+            NewTextBlockFromText(nID, SIDE_VALUE_FONT, Widen(std::to_string(nValue).c_str()).c_str(), point))
         pBlock->m_nDepth = TEXT_DEPTH;
 }
 

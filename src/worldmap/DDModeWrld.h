@@ -36,6 +36,16 @@ class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadPr
 public:
     // The map view ends this far above the screen's bottom: the panel strip lies below it.
     static constexpr int32_t PANEL_STRIP_HEIGHT = 155;
+    // Where sprites wait that are made before they have a place on the map.
+    static constexpr int32_t OFF_SCREEN = -1000;
+    // The cells of a plot's picture in the castle's panel: free, pointed at, chosen; then the same
+    // for a plot with a building.
+    static constexpr int32_t SLOT_FREE = 0;
+    static constexpr int32_t SLOT_FREE_HOVER = 1;
+    static constexpr int32_t SLOT_FREE_CHOSEN = 2;
+    static constexpr int32_t SLOT_BUILT = 3;
+    static constexpr int32_t SLOT_BUILT_HOVER = 4;
+    static constexpr int32_t SLOT_BUILT_CHOSEN = 5;
     static constexpr int32_t STEP_INTERVAL_MS = 20;
     static constexpr int32_t EDGE_SCROLL_PIXELS = 30;
     // Sprites and text blocks of the frame: the mini-map and its frame, the info slot.

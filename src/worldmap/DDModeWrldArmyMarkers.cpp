@@ -29,8 +29,7 @@ constexpr int32_t BEYOND_REACH_COLUMN = 9;
 constexpr int32_t ROUTE_ITSELF_COLUMN = 11;
 // An enemy castle this close to a cell makes it dangerous ground.
 constexpr int32_t ENEMY_CASTLE_DISTANCE = 65;
-constexpr int32_t RELATION_AT_WAR = 1;
-const CPoint2i OFF_SCREEN(-1000, -1000);
+constexpr int32_t CASTLE_RELATION_AT_WAR = 1;
 
 struct SPool
 {
@@ -77,7 +76,7 @@ void CDDModeWrld::CreateMarkerPools()
     for (const SPool& pool : POOLS)
         for (int32_t n = 0; n < pool.nCount; ++n)
             if (CDDSprite* pMarker =
-                    pScene->NewFieldSprite1(TILE_SET, pool.nFirst + n, OFF_SCREEN.x, OFF_SCREEN.y, TILE_DEPTH))
+                    pScene->NewFieldSprite1(TILE_SET, pool.nFirst + n, OFF_SCREEN, OFF_SCREEN, TILE_DEPTH))
             {
                 pMarker->SetCellColumn(pool.nColumn);
                 pMarker->SetTranslucent(true, false);
@@ -96,8 +95,9 @@ int32_t CDDModeWrld::GetReachMarkerColumn(const CWorldArmy& army, const CPoint2i
         return BEYOND_REACH_COLUMN;
     const CCastle* pBase = army.GetBaseCastle();
     const int32_t nNationID = pBase ? pBase->GetNationID() : army.GetNationID();
-    const bool bEnemyCastleNear = m_pCampaignData->GetCastleList().FindNearestWithin(
-                                      point, nNationID, RELATION_AT_WAR, ENEMY_CASTLE_DISTANCE, false) != nullptr;
+    const bool bEnemyCastleNear =
+        m_pCampaignData->GetCastleList().FindNearestWithin(point, nNationID, CASTLE_RELATION_AT_WAR,
+                                                           ENEMY_CASTLE_DISTANCE, false) != nullptr;
     return bEnemyCastleNear ? DANGER_COLUMN : BEYOND_REACH_COLUMN;
 }
 

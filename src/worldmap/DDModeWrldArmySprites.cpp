@@ -44,7 +44,6 @@ constexpr int32_t FIRST_PORT_CODE = 47;
 constexpr int32_t LAST_PORT_CODE = 58;
 constexpr int32_t FIRST_DEEP_WATER_CODE = 60;
 constexpr int32_t LAST_WATER_CODE = 64;
-const CPoint2i OFF_SCREEN(-1000, -1000);
 const CPoint2i STACK_COUNTER_AT(20, 25);
 const CPoint2i COMPUTER_CONTROL_AT(30, 15);
 const CPoint2i MARKER_AT(8, -2);
@@ -91,7 +90,7 @@ int32_t EditionCivilization()
 
 CDDSprite* NewHiddenField(CDDScrollScene& scene, int32_t nSetID, int32_t nID, int32_t nDepth)
 {
-    CDDSprite* pSprite = scene.NewFieldSprite1(nSetID, nID, OFF_SCREEN.x, OFF_SCREEN.y, nDepth);
+    CDDSprite* pSprite = scene.NewFieldSprite1(nSetID, nID, CDDModeWrld::OFF_SCREEN, CDDModeWrld::OFF_SCREEN, nDepth);
     if (pSprite)
         pSprite->SetVisible(false);
     return pSprite;

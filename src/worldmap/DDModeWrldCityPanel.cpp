@@ -28,8 +28,6 @@ constexpr const char* SMALL_ROW_PATH = "images\\cmn\\cmn_textsprite_sml.bmp";
 constexpr const char* SLOT_PATH = "images\\wrld\\wrld_icon_develop_facilities.BMP";
 constexpr int32_t VALUE_FONT = 0;
 constexpr int32_t VALUE_WIDTH = 60;
-constexpr int32_t SLOT_FREE = 0;
-constexpr int32_t SLOT_BUILT = 3;
 constexpr int32_t SYMBOL_BUILDING = 0;
 constexpr int32_t SYMBOL_FINISHED = 1;
 

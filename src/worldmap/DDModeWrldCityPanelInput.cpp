@@ -20,12 +20,6 @@
 
 namespace
 {
-constexpr int32_t SLOT_FREE = 0;
-constexpr int32_t SLOT_FREE_HOVER = 1;
-constexpr int32_t SLOT_FREE_CHOSEN = 2;
-constexpr int32_t SLOT_BUILT = 3;
-constexpr int32_t SLOT_BUILT_HOVER = 4;
-constexpr int32_t SLOT_BUILT_CHOSEN = 5;
 constexpr int32_t LOOK_NORMAL = 0;
 constexpr int32_t LOOK_ROLLOVER = 1;
 constexpr int32_t LOOK_PRESSED = 2;

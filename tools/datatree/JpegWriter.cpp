@@ -53,3 +53,8 @@ bool DT_SaveJpeg(const CCanvas& canvas, const std::string& path, int quality)
     bool bWritten = std::ferror(pFile) == 0;
     return std::fclose(pFile) == 0 && bWritten;
 }
+
+// The files compiled together with this one use the game's own TRUE and FALSE, not the JPEG
+// library's macros.
+#undef TRUE
+#undef FALSE

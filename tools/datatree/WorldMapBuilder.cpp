@@ -5,6 +5,7 @@
 // and keeps in the game folder stale: they are removed with it, to be computed again.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "PathMapFileId.h"
 #include "WorldMapGrid.h"
 #include "WorldMapSource.h"
 
@@ -23,7 +24,6 @@
 
 namespace
 {
-constexpr int FILEID_PATH_MAP = 2333;
 
 bool IsMoveCostTable(const std::filesystem::path& file)
 {

@@ -11,6 +11,7 @@
 // every 10 x 10 map pixels, so that a vertex stands at its cell's centre.
 #include "BuildContext.h"
 #include "EditionPaths.h"
+#include "PathMapFileId.h"
 #include "StartListFileId.h"
 #include "WorldMapGrid.h"
 
@@ -32,7 +33,6 @@
 
 namespace
 {
-constexpr int FILEID_PATH_MAP = 2333;
 constexpr int FILEID_VERTICES_LAND = 2334;
 constexpr int FILEID_VERTICES_SEA = 2335;
 constexpr int FILEID_FIRST_CACHE = 2336; // nearby tables, graphs

@@ -21,9 +21,9 @@
 
 namespace
 {
-constexpr uint32_t OUTLINE = 0x1A1010;
+constexpr uint32_t MARKER_OUTLINE = 0x1A1010;
 constexpr uint32_t CANVAS_WHITE = 0xF4EEDC;
-constexpr uint32_t WOOD = 0x6A4420;
+constexpr uint32_t MARKER_WOOD = 0x6A4420;
 constexpr uint32_t WOOD_LIGHT = 0x9A6A38;
 constexpr int STACK_FRAMES = 10;
 constexpr int STACK_CELL = 22;
@@ -83,7 +83,7 @@ void PaintStackCounter(CCanvas& c)
     for (int frame = 0; frame < STACK_FRAMES; ++frame)
     {
         const float x0 = float(frame * STACK_CELL);
-        c.FillRoundRect(x0 + 1, 1, x0 + STACK_CELL - 1, STACK_CELL - 1, 5, DT_Rgb(OUTLINE));
+        c.FillRoundRect(x0 + 1, 1, x0 + STACK_CELL - 1, STACK_CELL - 1, 5, DT_Rgb(MARKER_OUTLINE));
         c.FillRoundRect(x0 + 2.5f, 2.5f, x0 + STACK_CELL - 2.5f, STACK_CELL - 2.5f, 4, DT_Rgb(0xA02818));
         char text[8];
         std::snprintf(text, sizeof(text), frame == STACK_FRAMES - 1 ? "%d+" : "%d", frame + 2);
@@ -100,11 +100,11 @@ void PaintComputerControl(CCanvas& c)
         for (int tooth = 0; tooth < 8; ++tooth)
         {
             const float a = (float(tooth) + float(frame) / 3.0f) * 2.0f * PI / 8.0f;
-            c.Line(cx, cy, cx + std::cos(a) * 8.5f, cy + std::sin(a) * 8.5f, 3.5f, DT_Rgb(OUTLINE));
+            c.Line(cx, cy, cx + std::cos(a) * 8.5f, cy + std::sin(a) * 8.5f, 3.5f, DT_Rgb(MARKER_OUTLINE));
         }
-        c.FillCircle(cx, cy, 6.5f, DT_Rgb(OUTLINE));
+        c.FillCircle(cx, cy, 6.5f, DT_Rgb(MARKER_OUTLINE));
         c.FillCircle(cx, cy, 5.0f, DT_Rgb(0xC8C8D0));
-        c.FillCircle(cx, cy, 2.0f, DT_Rgb(OUTLINE));
+        c.FillCircle(cx, cy, 2.0f, DT_Rgb(MARKER_OUTLINE));
     }
 }
 
@@ -119,7 +119,7 @@ void PaintRing(CCanvas& c, uint32_t rgb)
         {
             const float x = cx + std::cos(a) * (RING_WIDTH * 0.5f - 4.0f) * grow;
             const float y = cy + std::sin(a) * (RING_HEIGHT * 0.5f - 3.0f) * grow;
-            c.FillCircle(x, y, 3.4f, DT_Rgb(OUTLINE, 0.8f));
+            c.FillCircle(x, y, 3.4f, DT_Rgb(MARKER_OUTLINE, 0.8f));
         }
         for (float a = 0.0f; a < 2.0f * PI; a += 0.03f)
         {
@@ -142,7 +142,7 @@ void PaintArmyIndicator(CCanvas& c)
         std::vector<SPointF> outline;
         for (const SPointF& p : arrow)
             outline.push_back({cx + (p.x - cx) * 1.25f, 14 + dy + (p.y - 14 - dy) * 1.15f});
-        c.FillPolygon(outline, DT_Rgb(OUTLINE));
+        c.FillPolygon(outline, DT_Rgb(MARKER_OUTLINE));
         c.FillPolygon(arrow, DT_Rgb(0xF0C030));
     }
 }
@@ -153,10 +153,10 @@ void PaintSiegeCamp(CCanvas& c)
     for (int k = 0; k < 7; ++k)
     {
         const float cx = 18.0f + k * 35.5f, base = SIEGE_BACK_HEIGHT - 4.0f;
-        c.FillPolygon({{cx - 14, base + 1}, {cx + 14, base + 1}, {cx, base - 22}}, DT_Rgb(OUTLINE));
+        c.FillPolygon({{cx - 14, base + 1}, {cx + 14, base + 1}, {cx, base - 22}}, DT_Rgb(MARKER_OUTLINE));
         c.FillPolygon({{cx - 12, base}, {cx + 12, base}, {cx, base - 19}}, DT_Rgb(CANVAS_WHITE));
         c.FillPolygon({{cx - 3, base}, {cx + 3, base}, {cx, base - 8}}, DT_Rgb(0x3A2A1A));
-        c.Line(cx, base - 19, cx, base - 27, 1.5f, DT_Rgb(OUTLINE));
+        c.Line(cx, base - 19, cx, base - 27, 1.5f, DT_Rgb(MARKER_OUTLINE));
         c.FillPolygon({{cx, base - 27}, {cx + 7, base - 25}, {cx, base - 23}}, DT_Rgb(0xC02020));
     }
 }
@@ -170,9 +170,9 @@ void PaintSiegeLines(CCanvas& c)
     {
         const float x = 4.0f + k * 8.0f, top = bottom - 12.0f - 2.0f * float(k % 2);
         c.FillPolygon({{x - 3, bottom}, {x + 3, bottom}, {x + 3, top + 4}, {x, top}, {x - 3, top + 4}},
-                      DT_Rgb(k % 3 == 0 ? WOOD_LIGHT : WOOD));
+                      DT_Rgb(k % 3 == 0 ? WOOD_LIGHT : MARKER_WOOD));
     }
-    c.Line(2, bottom - 5, SIEGE_WIDTH - 2, bottom - 5, 2.0f, DT_Rgb(OUTLINE));
+    c.Line(2, bottom - 5, SIEGE_WIDTH - 2, bottom - 5, 2.0f, DT_Rgb(MARKER_OUTLINE));
 }
 
 // The status icons over an army, eight frames each: an hourglass whose sand runs (delayed), a
@@ -191,7 +191,7 @@ void PaintHourglass(CCanvas& c, float cx, float cy, int frame)
     const float t = float(frame) / (STATUS_FRAMES - 1);
     c.FillPolygon(
         {{cx - 8, cy - 11}, {cx + 8, cy - 11}, {cx + 1.5f, cy}, {cx + 8, cy + 11}, {cx - 8, cy + 11}, {cx - 1.5f, cy}},
-        DT_Rgb(OUTLINE));
+        DT_Rgb(MARKER_OUTLINE));
     c.FillPolygon({{cx - 6, cy - 9}, {cx + 6, cy - 9}, {cx, cy - 1}}, DT_Rgb(0xE8F0F8));
     c.FillPolygon({{cx, cy + 1}, {cx + 6, cy + 9}, {cx - 6, cy + 9}}, DT_Rgb(0xE8F0F8));
     const float top = 8.0f * (1.0f - t), bottom = 8.0f * t;
@@ -201,21 +201,21 @@ void PaintHourglass(CCanvas& c, float cx, float cy, int frame)
     if (bottom > 0.5f)
         c.FillPolygon({{cx, cy + 9 - bottom}, {cx + bottom * 0.75f, cy + 9}, {cx - bottom * 0.75f, cy + 9}},
                       DT_Rgb(0xE0B040));
-    c.FillRoundRect(cx - 9, cy - 13, cx + 9, cy - 10, 1, DT_Rgb(WOOD));
-    c.FillRoundRect(cx - 9, cy + 10, cx + 9, cy + 13, 1, DT_Rgb(WOOD));
+    c.FillRoundRect(cx - 9, cy - 13, cx + 9, cy - 10, 1, DT_Rgb(MARKER_WOOD));
+    c.FillRoundRect(cx - 9, cy + 10, cx + 9, cy + 13, 1, DT_Rgb(MARKER_WOOD));
 }
 
 void PaintSack(CCanvas& c, float cx, float cy)
 {
-    c.FillCircle(cx, cy + 3, 9.0f, DT_Rgb(OUTLINE));
+    c.FillCircle(cx, cy + 3, 9.0f, DT_Rgb(MARKER_OUTLINE));
     c.FillCircle(cx, cy + 3, 7.5f, DT_Rgb(0xC8A060));
     c.FillPolygon({{cx - 4, cy - 6}, {cx + 4, cy - 6}, {cx + 2, cy - 2}, {cx - 2, cy - 2}}, DT_Rgb(0xA88040));
 }
 
 void PaintGreenCross(CCanvas& c, float cx, float cy, float s)
 {
-    c.FillRoundRect(cx - 5 * s - 1, cy - 1.8f * s - 1, cx + 5 * s + 1, cy + 1.8f * s + 1, 1, DT_Rgb(OUTLINE));
-    c.FillRoundRect(cx - 1.8f * s - 1, cy - 5 * s - 1, cx + 1.8f * s + 1, cy + 5 * s + 1, 1, DT_Rgb(OUTLINE));
+    c.FillRoundRect(cx - 5 * s - 1, cy - 1.8f * s - 1, cx + 5 * s + 1, cy + 1.8f * s + 1, 1, DT_Rgb(MARKER_OUTLINE));
+    c.FillRoundRect(cx - 1.8f * s - 1, cy - 5 * s - 1, cx + 1.8f * s + 1, cy + 5 * s + 1, 1, DT_Rgb(MARKER_OUTLINE));
     c.FillRoundRect(cx - 5 * s, cy - 1.8f * s, cx + 5 * s, cy + 1.8f * s, 1, DT_Rgb(0x30C040));
     c.FillRoundRect(cx - 1.8f * s, cy - 5 * s, cx + 1.8f * s, cy + 5 * s, 1, DT_Rgb(0x30C040));
 }
@@ -239,7 +239,7 @@ void PaintStatusIcons(CCanvas& c, int nKind)
             c.FillPolygon({{cx - 4, cy + 6}, {cx + 4, cy + 6}, {cx - p, cy - 1 - 3 * p}}, DT_Rgb(0xF8B020));
             break;
         case 2:
-            c.FillRoundRect(cx - 9, cy - 10, cx + 9, cy + 10, 2, DT_Rgb(OUTLINE));
+            c.FillRoundRect(cx - 9, cy - 10, cx + 9, cy + 10, 2, DT_Rgb(MARKER_OUTLINE));
             c.FillRoundRect(cx - 7.5f, cy - 8.5f, cx + 7.5f, cy + 8.5f, 2, DT_Rgb(0xF0E4C0));
             c.DrawTextCentred(DT_Utf16("?"), int(cx), int(cy + 6 - 2 * p), style);
             break;
@@ -248,9 +248,9 @@ void PaintStatusIcons(CCanvas& c, int nKind)
             PaintGreenCross(c, cx + 7, cy - 7, 0.8f + 0.3f * p);
             break;
         default:
-            c.FillCircle(cx - 2, cy - 6, 4.0f, DT_Rgb(OUTLINE));
+            c.FillCircle(cx - 2, cy - 6, 4.0f, DT_Rgb(MARKER_OUTLINE));
             c.FillCircle(cx - 2, cy - 6, 3.0f, DT_Rgb(0xE0B090));
-            c.FillRoundRect(cx - 7, cy - 2, cx + 3, cy + 11, 2, DT_Rgb(OUTLINE));
+            c.FillRoundRect(cx - 7, cy - 2, cx + 3, cy + 11, 2, DT_Rgb(MARKER_OUTLINE));
             c.FillRoundRect(cx - 6, cy - 1, cx + 2, cy + 10, 2, DT_Rgb(0x6070A0));
             PaintGreenCross(c, cx + 7, cy - 6, 0.8f + 0.3f * p);
             break;

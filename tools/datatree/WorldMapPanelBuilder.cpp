@@ -19,7 +19,7 @@ namespace
 {
 constexpr int PANEL_WIDTH = 612;
 constexpr int STATUS_AREA_HEIGHT = 177;
-constexpr int FRAME_HEIGHT = 440;
+constexpr int PANEL_FRAME_HEIGHT = 440;
 constexpr int SLOT_WIDTH = 36;
 constexpr int SLOT_HEIGHT = 22;
 constexpr int SYMBOL_WIDTH = 30;
@@ -85,7 +85,7 @@ void PaintGrounds(CCanvas& c)
 
 void PaintManagementFrame(CCanvas& c)
 {
-    PaintPanel(c, FRAME_HEIGHT);
+    PaintPanel(c, PANEL_FRAME_HEIGHT);
     Well(c, 16, 8, PANEL_WIDTH - 16, 113);
     Well(c, 16, 116, PANEL_WIDTH - 16, 164);
     PaintGrounds(c);
@@ -312,7 +312,7 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
         return context.Fail("the status area has no file name");
     DT_BuildDialogPicture(context, statusArea, PANEL_WIDTH, STATUS_AREA_HEIGHT, PaintStatusArea, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityStatusAreaFrame_citymanagement.bmp"),
-                          PANEL_WIDTH, FRAME_HEIGHT, PaintManagementFrame, true);
+                          PANEL_WIDTH, PANEL_FRAME_HEIGHT, PaintManagementFrame, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\cmn\\cmn_textsprite.bmp"), 100, 18,
         [](CCanvas& c) { c.FillRoundRect(0, 0, 100, 18, 0, DT_Rgb(0x2A2016)); }, false);

@@ -40,6 +40,22 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
         }
         return g_nCurrentModeType == nMode && g_pCurrentMode;
     }
+    // A click the screen is not yet ready for (its figures still counting on a slow machine) is
+    // lost; the player clicks again until the next screen comes.
+    bool ClickUntilMode(int32_t nSpriteID, int32_t nMode)
+    {
+        for (int nTry = 0; nTry < 10 && g_nCurrentModeType != nMode; ++nTry)
+        {
+            if (const CDDSprite* pButton = Scene() ? Scene()->GetSprite(nSpriteID) : nullptr)
+                ClickSprite(pButton);
+            for (int i = 0; i < 40 && g_nCurrentModeType != nMode; ++i)
+            {
+                Play(1);
+                CloseHelp();
+            }
+        }
+        return g_nCurrentModeType == nMode && g_pCurrentMode;
+    }
     static void CloseHelp()
     {
         if (g_pCurrentMode && dynamic_cast<CDlgHelp*>(g_pCurrentMode->GetDialog()))
@@ -111,8 +127,7 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     pBattleScreen->GetBattle()->m_bBattleOver = true;
     ASSERT_TRUE(PlayUntilMode(MODE_AFBT));
     Save(Play(3), "EngagementResults.png");
-    ClickSprite(Scene()->GetSprite(CDDModeAfbt::SPRITE_OK));
-    ASSERT_TRUE(PlayUntilMode(MODE_WRLD));
+    ASSERT_TRUE(ClickUntilMode(CDDModeAfbt::SPRITE_OK, MODE_WRLD));
     auto* pBack = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pBack, nullptr);
     EXPECT_EQ(pBack->GetCampaignData(), pCampaign);

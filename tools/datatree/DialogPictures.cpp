@@ -3,9 +3,26 @@
 #include "BuildContext.h"
 #include "PictureFile.h"
 
+#include <algorithm>
+
 SColor DT_DialogKeyColour()
 {
     return DT_Rgb(0xFF00FF);
+}
+
+void DT_KeyTheEdges(CCanvas& c)
+{
+    const SColor key = DT_DialogKeyColour();
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+        {
+            const SColor p = c.Get(x, y);
+            const float fKey = std::min(p.r, p.b) - p.g;
+            if (fKey > 0.45f)
+                c.Set(x, y, key);
+            else if (fKey > 0.1f)
+                c.Set(x, y, DT_Rgb(0x2A2016));
+        }
 }
 
 SColor DT_DialogGold()

@@ -37,23 +37,6 @@ void PaintPanel(CCanvas& c, int nHeight)
     c.FillRoundRectGradient(3, 3, PANEL_WIDTH - 3, float(nHeight), 9, PARCHMENT_TOP, PARCHMENT_BOTTOM);
 }
 
-// Soft edges blend the key colour into a keyed picture: a pixel more key than picture becomes key,
-// the others lose the key's tint, so that no pink rim shows around small icons.
-void Unfringe(CCanvas& c)
-{
-    const SColor key = DT_DialogKeyColour();
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-        {
-            const SColor p = c.Get(x, y);
-            const float fKey = std::min(p.r, p.b) - p.g;
-            if (fKey > 0.45f)
-                c.Set(x, y, key);
-            else if (fKey > 0.1f)
-                c.Set(x, y, DT_Rgb(0x2A2016));
-        }
-}
-
 // A sunken well for a part of the panel.
 void Well(CCanvas& c, int x0, int y0, int x1, int y1)
 {
@@ -134,7 +117,7 @@ void PaintSymbol(CCanvas& c, const std::function<void(CCanvas&, float, const SCo
             for (float dx : {5.0f, 15.0f, 25.0f})
                 c.Line(x0 + dx, 2, x0 + dx, SYMBOL_HEIGHT - 2, 1.0f, DT_Rgb(0x6A4420));
     }
-    Unfringe(c);
+    DT_KeyTheEdges(c);
 }
 
 SColor Tinted(uint32_t rgb, const SColor& tint)
@@ -339,7 +322,7 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
         {
             // The mini-map tab's shape; its corners are the key colour.
             c.FillRoundRect(1, 1, 400, 191, 12, DT_Rgb(0x100C08));
-            Unfringe(c);
+            DT_KeyTheEdges(c);
         },
         true);
     BuildButtons(context);

@@ -117,24 +117,6 @@ void BuildMapPictures(CBuildContext& context)
     context.CountWritten(2);
 }
 
-// The soft edges of the frame's shapes blend the key colour into the picture; a pixel more key than
-// frame becomes key, the others lose the key's tint to the frame's dark brown, so that no pink rim
-// shows over the map.
-void KeyTheEdges(CCanvas& c)
-{
-    const SColor key = DT_DialogKeyColour();
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-        {
-            const SColor p = c.Get(x, y);
-            const float fKey = std::min(p.r, p.b) - p.g;
-            if (fKey > 0.45f)
-                c.Set(x, y, key);
-            else if (fKey > 0.1f)
-                c.Set(x, y, DT_Rgb(0x2A2016));
-        }
-}
-
 // The strip under the map and the raised tab that frames the mini-map; above the strip, right of
 // the tab, the key colour lets the map show through.
 void PaintFrame(CCanvas& c)
@@ -150,7 +132,7 @@ void PaintFrame(CCanvas& c)
                     FRAME_MAP_Y + MINI_MAP_HEIGHT + 3, 3, DT_Rgb(0x100C08));
     c.Bevel(FRAME_MAP_X - 3, FRAME_MAP_Y - 3, FRAME_MAP_X + MINI_MAP_WIDTH + 3, FRAME_MAP_Y + MINI_MAP_HEIGHT + 3, 2,
             0.5f, true);
-    KeyTheEdges(c);
+    DT_KeyTheEdges(c);
 }
 
 void PaintInfoSlot(CCanvas& c)
@@ -158,7 +140,7 @@ void PaintInfoSlot(CCanvas& c)
     c.FillRoundRect(1, 1, INFO_SLOT_WIDTH - 1, INFO_SLOT_HEIGHT, 8, DT_DialogGold());
     c.FillRoundRectGradient(3, 3, INFO_SLOT_WIDTH - 3, INFO_SLOT_HEIGHT, 7, DT_Rgb(0x3A2E22), DT_Rgb(0x1A140E));
     // Its rounded end shows when the castle's panel has risen from beside it.
-    KeyTheEdges(c);
+    DT_KeyTheEdges(c);
 }
 } // namespace
 

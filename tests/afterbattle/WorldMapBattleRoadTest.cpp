@@ -12,6 +12,7 @@
 #include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
 #include "foundation/RandStream.h"
@@ -71,6 +72,13 @@ struct WorldMapBattleRoadTest : WorldMapTest
         ASSERT_TRUE(PassUntilMode(MODE_AFBT));
         auto* pResults = dynamic_cast<CDDModeAfbtBexa*>(g_pCurrentMode);
         ASSERT_NE(pResults, nullptr);
+        // What becomes of each general taken captive is asked first; the player puts it aside.
+        for (int i = 0; i < 10; ++i)
+        {
+            while (dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(Dialog()))
+                g_pCurrentMode->CloseDialog();
+            Pass();
+        }
         ClickSprite(pResults->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
         ASSERT_TRUE(PassUntilMode(MODE_WRLD));
     }

@@ -9,6 +9,7 @@
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
+#include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
@@ -40,21 +41,16 @@ struct WorldMapBattleWindowTest : TGameWindowTest<FrontendTest>
         }
         return g_nCurrentModeType == nMode && g_pCurrentMode;
     }
-    // A click the screen is not yet ready for (its figures still counting on a slow machine) is
-    // lost; the player clicks again until the next screen comes.
-    bool ClickUntilMode(int32_t nSpriteID, int32_t nMode)
+    // The results ask what becomes of each general taken captive before they let the player go on;
+    // he puts each question aside.
+    void AnswerCaptiveQuestions()
     {
-        for (int nTry = 0; nTry < 10 && g_nCurrentModeType != nMode; ++nTry)
+        for (int i = 0; i < 10; ++i)
         {
-            if (const CDDSprite* pButton = Scene() ? Scene()->GetSprite(nSpriteID) : nullptr)
-                ClickSprite(pButton);
-            for (int i = 0; i < 40 && g_nCurrentModeType != nMode; ++i)
-            {
-                Play(1);
-                CloseHelp();
-            }
+            while (dynamic_cast<CDDDlgCapturedCityPersonnelChoice*>(Dialog()))
+                g_pCurrentMode->CloseDialog();
+            Play(1);
         }
-        return g_nCurrentModeType == nMode && g_pCurrentMode;
     }
     static void CloseHelp()
     {
@@ -127,7 +123,9 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     pBattleScreen->GetBattle()->m_bBattleOver = true;
     ASSERT_TRUE(PlayUntilMode(MODE_AFBT));
     Save(Play(3), "EngagementResults.png");
-    ASSERT_TRUE(ClickUntilMode(CDDModeAfbt::SPRITE_OK, MODE_WRLD));
+    AnswerCaptiveQuestions();
+    ClickSprite(Scene()->GetSprite(CDDModeAfbt::SPRITE_OK));
+    ASSERT_TRUE(PlayUntilMode(MODE_WRLD));
     auto* pBack = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
     ASSERT_NE(pBack, nullptr);
     EXPECT_EQ(pBack->GetCampaignData(), pCampaign);

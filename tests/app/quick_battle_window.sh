@@ -165,7 +165,8 @@ play() {
     done
     xdotool mousemove --window "$window" 512 300
     grab "$shots/quick_${map}_retreat.png"
-    wait_log 240 "the battle ends" || fail "map $map: the battle did not end when the army retreated"
+    # Under the sanitizers on a loaded machine a frame of the software renderer can take seconds.
+    wait_log 600 "the battle ends" || fail "map $map: the battle did not end when the army retreated"
 
     # The results screen, and its OK back to the menu.
     wait_log 120 "CDDModeAfbtBexa: the results of" || fail "map $map: the results screen never opened"

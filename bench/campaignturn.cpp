@@ -10,6 +10,7 @@
 // new game and played for 600 months, each month timed; the counters give the slowest month and the
 // living persons at the end and at most, which the campaign keeps bounded.
 #include "CampaignSim.h"
+#include "StartListBytes.h"
 
 #include "campaign/CampaignData.h"
 #include "castles/Castle.h"
@@ -17,8 +18,6 @@
 #include "persons/Person.h"
 
 #include "foundation/MathHelpers.h"
-
-#include "support/BuiltTree.h"
 
 #include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
@@ -28,26 +27,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace
 {
-// Under the edition's root folder.
-constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t MONTHS_PER_LOAD = 120;
 // The most generals a castle makes of its own: its person list is full with this many.
 constexpr int32_t FULL_PERSON_LIST = 48;
-
-std::string StartListBytes()
-{
-    if (!TEST_EnterBuiltTree())
-        return {};
-    const std::string path = std::string(EDITION_GetRootFolder(GAME_GetEdition())) + START_LIST;
-    std::ifstream in(PLAT_ResolvePath(path.c_str()), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const CCastle* FindNearestOwned(const CCampaignData& campaign, const CCastle& castle)
 {
@@ -74,7 +60,7 @@ void GrowToLimits(CCampaignData& campaign)
 
 void RunMonths(benchmark::State& state, bool bGrown)
 {
-    static const std::string bytes = StartListBytes();
+    static const std::string bytes = BENCH_StartListBytes();
     if (bytes.empty())
     {
         state.SkipWithError("no start list in the data tree");
@@ -133,7 +119,7 @@ int32_t CountLiving(const CCampaignData& campaign)
 
 void BM_CampaignFiftyYears(benchmark::State& state)
 {
-    static const std::string bytes = StartListBytes();
+    static const std::string bytes = BENCH_StartListBytes();
     const auto edition = static_cast<EEdition>(state.range(0));
     state.SetLabel(EDITION_GetCode(edition));
     const DWORD dwFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_GetFlag(edition);

@@ -5,37 +5,23 @@
 // (the frames it needs at least), besides the round's whole time. The campaign is read again every
 // ten years, so that the rounds timed are those of its first decade.
 #include "CampaignSim.h"
+#include "StartListBytes.h"
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignRound.h"
 
-#include "support/BuiltTree.h"
-
-#include "foundation/Edition.h"
 #include "foundation/FlagWords.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace
 {
-constexpr const char* START_LIST = "data\\wrld\\wrld_data_CampaignStartMasterList.ste";
 constexpr int32_t ROUNDS_PER_LOAD = 120;
-
-std::string StartListBytes()
-{
-    if (!TEST_EnterBuiltTree())
-        return {};
-    const std::string path = std::string(EDITION_GetRootFolder(GAME_GetEdition())) + START_LIST;
-    std::ifstream in(PLAT_ResolvePath(path.c_str()), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 using CClock = std::chrono::steady_clock;
 
@@ -46,7 +32,7 @@ double Milliseconds(CClock::time_point start)
 
 void BM_EndTurnStepped(benchmark::State& state)
 {
-    static const std::string bytes = StartListBytes();
+    static const std::string bytes = BENCH_StartListBytes();
     if (bytes.empty())
     {
         state.SkipWithError("no start list in the data tree");

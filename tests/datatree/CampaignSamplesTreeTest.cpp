@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -239,21 +241,31 @@ TEST_F(CampaignSamplesTreeTest, EveryNationBordersAnotherInEveryEditionsTable)
 }
 
 // In the Cirn and Dolv editions no army crosses the sea, so every castle must be reachable from every
-// other over land: otherwise lands that no land joins stop meeting once each has one master.
+// other over land: otherwise lands that no land joins stop meeting once each has one master. The
+// castles' floods keep a trade path for each pair they reach; together the paths join every castle.
 TEST_F(CampaignSamplesTreeTest, EveryCastleReachesEveryOtherOverLand)
 {
     const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
     CEditionScope edition(cirnFlags);
     CCampaignSim sim;
     ASSERT_TRUE(sim.Load(m_Bytes, 0, 2026, cirnFlags, true));
-    const CCampaignData& campaign = *sim.GetCampaign();
-    for (const CCastle* pFrom : campaign.m_CastleList)
-        for (const CCastle* pTo : campaign.m_CastleList)
-        {
-            const CPoint2i cell = campaign.m_PathMapInfo.WorldToCell(pTo->GetMapPoint());
-            EXPECT_NE(campaign.m_InfluenceMap.GetMoveCost(pFrom->m_nCastleID, cell), CWrldInfluenceMap::COST_UNREACHED)
-                << pFrom->GetName() << " to " << pTo->GetName();
-        }
+    const CWrldInfluenceMap& map = sim.GetCampaign()->m_InfluenceMap;
+    const int32_t nCities = map.GetCityCount();
+    ASSERT_EQ(nCities, static_cast<int32_t>(sim.GetCampaign()->m_CastleList.GetCount()));
+    std::vector<int32_t> group(static_cast<size_t>(nCities));
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&](int32_t n)
+    {
+        while (group[static_cast<size_t>(n)] != n)
+            n = group[static_cast<size_t>(n)];
+        return n;
+    };
+    for (int32_t i = 0; i < nCities; ++i)
+        for (int32_t j = i + 1; j < nCities; ++j)
+            if (map.GetRouteLength(i, j) > 0)
+                group[static_cast<size_t>(root(j))] = root(i);
+    for (int32_t i = 1; i < nCities; ++i)
+        EXPECT_EQ(root(i), root(0)) << "castle of city " << i << " cannot be reached over land";
 }
 
 // Every ruler of the Cirn, Dolv and Jusk start lists keeps his wife at court, married years before the

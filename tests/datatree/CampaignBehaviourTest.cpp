@@ -14,6 +14,8 @@
 
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignInterface.h"
+#include "campaign/WorldArmy.h"
+#include "campaign/WorldArmyList.h"
 #include "castles/Castle.h"
 #include "castles/CastleDevelopmentTypes.h"
 #include "nations/Job.h"
@@ -47,6 +49,9 @@ const std::vector<uint32_t> SEEDS =
     TEST_UNDER_SANITIZER ? std::vector<uint32_t>{11, 6, 77777} : std::vector<uint32_t>{11, 6, 4093, 77777, 123456789};
 constexpr DWORD CIRN_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
 constexpr DWORD BEXA_FLAGS = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_BEXA;
+// The castles of the north-eastern island (Belvask Keep, Greyhall, Tarrow, Kessol Spire, Highcairn,
+// Eastreach), which the Kessol neck joins to the south.
+const std::set<int32_t> ISLAND_CASTLES = {4, 5, 6, 13, 14, 15};
 
 // What the campaign tells the screen that runs it, counted.
 class CCountingInterface : public CCampaignInterface
@@ -128,6 +133,8 @@ struct SRunRecord
     int32_t nCome = 0;
     int32_t nGone = 0;
     int32_t nWentOver = 0;
+    // Army-months of an army raised on the island standing in the south's land, or the other way.
+    int32_t nCrossings = 0;
     CCountingInterface told;
     // The answers of nations to armies in their territory (nation, trespasser, month), and the
     // nations ever at war at a month's end.
@@ -240,6 +247,20 @@ void CountDiplomacy(const CCampaignData& campaign, SRunRecord& record)
     }
 }
 
+// Armies standing in the land on the other side of the Kessol neck from the castle that raised them.
+void CountCrossings(const CCampaignData& campaign, SRunRecord& record)
+{
+    const CWorldArmyList* pArmies = campaign.GetWorldArmies();
+    for (int32_t i = 1; pArmies && i <= pArmies->GetCount(); ++i)
+    {
+        const CWorldArmy* pArmy = pArmies->GetAt(i);
+        const int32_t nHere = pArmy ? campaign.GetCastleAt(pArmy->m_ptPosition) : -1;
+        if (nHere < 0 || pArmy->GetBaseCastleID() < 0)
+            continue;
+        record.nCrossings += ISLAND_CASTLES.count(nHere) != ISLAND_CASTLES.count(pArmy->GetBaseCastleID()) ? 1 : 0;
+    }
+}
+
 void CountMissions(const CCampaignData& campaign, SRunRecord& record)
 {
     for (const CJob* pJob : campaign.m_JobList)
@@ -283,6 +304,7 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
             record.nAlliancesBroken += alliancesNow.count(pair) == 0 ? 1 : 0;
         FoldNationFigures(campaign, record.nationHistories);
         CountDiplomacy(campaign, record);
+        CountCrossings(campaign, record);
         castles.swap(castlesNow);
         persons.swap(personsNow);
         alliances.swap(alliancesNow);
@@ -315,13 +337,13 @@ protected:
             const SRunRecord& run = runs.back();
             std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
-                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d\n",
+                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d\n",
                         static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
                         run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
                         run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
                         run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
-                        static_cast<int>(run.fighters.size()));
+                        static_cast<int>(run.fighters.size()), run.nCrossings);
         }
         return runs;
     }
@@ -443,5 +465,19 @@ TEST_F(CampaignBehaviourTest, EveryEditionsCampaignGoesToWarAndChanges)
         EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nCastlesTaken > 0; }), 0);
         EXPECT_GT(SeedsWhere(dwFlags, [](const SRunRecord& run) { return run.nCome > 0 && run.nGone > 0; }), 0);
     }
+}
+// The rulers' children are born in the years they are due, or a year later when the couple's chance
+// says no that year.
+TEST_F(CampaignBehaviourTest, RulersChildrenAreBornInTheYearsTheyAreDue)
+{
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.told.m_nBirths > 0; }), AllSeeds());
+    EXPECT_EQ(SeedsWhere(DOLV_FLAGS, [](const SRunRecord& run) { return run.told.m_nBirths > 0; }), AllSeeds());
+}
+
+// No army crosses the sea in the Cirn edition; the island's nations and the south's meet over the
+// Kessol neck: armies raised on one side stand in the other's land.
+TEST_F(CampaignBehaviourTest, ArmiesMarchBetweenTheIslandAndTheSouth)
+{
+    EXPECT_GT(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nCrossings > 0; }), AllSeeds() / 2);
 }
 } // namespace

@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -238,6 +240,79 @@ TEST_F(CampaignSamplesTreeTest, EveryNationBordersAnotherInEveryEditionsTable)
     }
 }
 
+// In the Cirn and Dolv editions no army crosses the sea, so every castle must be reachable from every
+// other over land: otherwise lands that no land joins stop meeting once each has one master. The
+// castles' floods keep a trade path for each pair they reach; together the paths join every castle.
+TEST_F(CampaignSamplesTreeTest, EveryCastleReachesEveryOtherOverLand)
+{
+    const DWORD cirnFlags = (GAME_EDITION_FLAGS & ~EDITION_MASK_ROOTED) | EDITION_FLAG_CIRN;
+    CEditionScope edition(cirnFlags);
+    CCampaignSim sim;
+    ASSERT_TRUE(sim.Load(m_Bytes, 0, 2026, cirnFlags, true));
+    const CWrldInfluenceMap& map = sim.GetCampaign()->m_InfluenceMap;
+    const int32_t nCities = map.GetCityCount();
+    ASSERT_EQ(nCities, static_cast<int32_t>(sim.GetCampaign()->m_CastleList.GetCount()));
+    std::vector<int32_t> group(static_cast<size_t>(nCities));
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&](int32_t n)
+    {
+        while (group[static_cast<size_t>(n)] != n)
+            n = group[static_cast<size_t>(n)];
+        return n;
+    };
+    for (int32_t i = 0; i < nCities; ++i)
+        for (int32_t j = i + 1; j < nCities; ++j)
+            if (map.GetRouteLength(i, j) > 0)
+                group[static_cast<size_t>(root(j))] = root(i);
+    for (int32_t i = 1; i < nCities; ++i)
+        EXPECT_EQ(root(i), root(0)) << "castle of city " << i << " cannot be reached over land";
+}
+
+// Every ruler of the Cirn, Dolv and Jusk start lists keeps his wife at court, married years before the
+// campaign begins, with children at the capital and children due in the years ahead, so that the
+// months that open those years bring births.
+TEST_F(CampaignSamplesTreeTest, EveryRulerKeepsHisFamilyAtCourtWithChildrenToCome)
+{
+    for (const CCampaignData* pCampaign : m_List)
+    {
+        SCOPED_TRACE("campaign " + std::to_string(pCampaign->GetCampaignID()));
+        const int32_t nYear = pCampaign->m_Date.GetYear();
+        for (const CNation* pNation : pCampaign->m_NationList)
+        {
+            const CPerson* pRuler = pNation->GetRulerNoCheck();
+            ASSERT_NE(pRuler, nullptr);
+            const CPerson* pWife = pCampaign->FindPerson(pRuler->m_nSpouseID);
+            ASSERT_NE(pWife, nullptr) << pNation->m_strName.GetText() << "'s ruler is not married";
+            EXPECT_EQ(pWife->m_nSpouseID, pRuler->GetID());
+            EXPECT_FALSE(pWife->m_bMale);
+            EXPECT_EQ(pWife->m_dwJob, PERSON_JOB_RULER_SPOUSE);
+            EXPECT_EQ(pWife->m_nNationID, pNation->GetID());
+            EXPECT_EQ(pWife->m_nBaseCityID, pNation->m_nCapitalID);
+            // Nine months at least, so that the first year's child may come.
+            EXPECT_GE(pCampaign->m_Date.GetMonthsSince(pWife->m_dateMarried), 24);
+            EXPECT_LE(nYear - pWife->m_nBirthYear, 32);
+            int32_t nBorn = 0;
+            int32_t nToCome = 0;
+            for (const CPerson* pPerson : pCampaign->GetPersonList())
+            {
+                if (pPerson->m_nFatherID != pRuler->GetID())
+                    continue;
+                EXPECT_EQ(pPerson->m_nMotherID, pWife->GetID());
+                EXPECT_EQ(pPerson->m_dwJob, PERSON_JOB_RULER_SPOUSE);
+                EXPECT_EQ(pPerson->m_nBaseCityID, pNation->m_nCapitalID);
+                const int32_t nAge = nYear - pPerson->m_nBirthYear;
+                EXPECT_GE(nAge, -3);
+                EXPECT_LE(nAge, 14);
+                // Born children are at least a year old: a baby would hold back the first birth.
+                EXPECT_NE(nAge, 0);
+                (nAge > 0 ? nBorn : nToCome) += 1;
+            }
+            EXPECT_GE(nToCome, 1) << pNation->m_strName.GetText();
+            EXPECT_LE(nBorn + nToCome, 4) << pNation->m_strName.GetText();
+        }
+    }
+}
+
 TEST_F(CampaignSamplesTreeTest, NationsDifferInStrengthAndStandAsFriendsAndFoes)
 {
     for (const CCampaignData* pCampaign : m_List)
@@ -284,7 +359,7 @@ TEST(CampaignSamplesBuilderTest, AnEditionsStartListRenumbersThePlayersNationWit
     CTempFolder folder;
     const std::string path = "Bexa\\data\\wrld\\wrld_data_CampaignStartMasterList.ste";
     CBuildContext context(GAME_DATA_DIR, std::filesystem::file_time_type::min(), true);
-    DT_BuildStartList(context, path, BEXA_PLAYER_NATION);
+    DT_BuildStartList(context, path, BEXA_PLAYER_NATION, false);
     ASSERT_TRUE(context.GetFailures().empty());
     const std::string bytes = FileBytes(PLAT_ResolvePath(path.c_str()));
     CCampaignDataList list;
@@ -300,6 +375,8 @@ TEST(CampaignSamplesBuilderTest, AnEditionsStartListRenumbersThePlayersNationWit
     EXPECT_EQ(campaign.FindCastle(QUESMIR_HOLD)->GetNationID(), BEXA_PLAYER_NATION);
     ASSERT_NE(pPlayer->GetRulerNoCheck(), nullptr);
     EXPECT_EQ(pPlayer->GetRulerNoCheck()->GetNationID(), BEXA_PLAYER_NATION);
+    // The Bexa edition makes every member of a court a general: its rulers start without families.
+    EXPECT_EQ(pPlayer->GetRulerNoCheck()->m_nSpouseID, -1);
     const CNation* pAlly = campaign.FindNation(MALVORRA);
     ASSERT_NE(pAlly, nullptr);
     EXPECT_TRUE(pPlayer->HasMilitaryTreatyWith(pAlly));

@@ -210,7 +210,7 @@ TEST_F(CampaignSimTest, AHeadlessCampaignComputesItsMoveCostsAndItsNationsLieApa
         EXPECT_EQ(pFirst->GetMinMoveTimeTo(pOther) == 0, pOther == pFirst);
 }
 
-TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts)
+TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndFarCastlesAMarch)
 {
     const std::string bytes = FileBytes(PLAT_ResolvePath(FILE_GetFileName(FILEID_START_LIST)));
     ASSERT_FALSE(bytes.empty());
@@ -220,8 +220,8 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     const CCampaignData& campaign = *sim.GetCampaign();
     // Belvask Keep and Highcairn lie within the front line's reach (3600, a cost of 60) over plains,
     // forests and a road; Quesmir Hold and Belvask Keep stand on the western lands and the north-eastern
-    // island, which no land path joins: the cost of a cell no march reaches is the straight line's
-    // length in map pixels, far beyond any march.
+    // island, which only the south and the Kessol neck join: a march far beyond a front line, and far
+    // below the straight line's length in map pixels that a cell no march reaches would cost.
     constexpr int32_t FRONT_LINE_MOVE_TIME = 3600;
     constexpr int32_t MOVE_TIME_PER_COST = 60;
     const int32_t nNeighbours = campaign.GetMoveTimeBetweenCastles(4, 14);
@@ -230,7 +230,9 @@ TEST_F(CampaignSimTest, OverTheLandsCostsNeighboursShareAFrontLineAndTheSeaParts
     const CPoint2i quesmir = campaign.m_CastleList.FindByID(1)->GetMapPoint();
     const CPoint2i belvask = campaign.m_CastleList.FindByID(4)->GetMapPoint();
     const double dStraight = std::hypot(quesmir.x - belvask.x, quesmir.y - belvask.y);
-    EXPECT_NEAR(campaign.GetMoveTimeBetweenCastles(1, 4) / MOVE_TIME_PER_COST, dStraight, dStraight / 10);
+    const int32_t nAcross = campaign.GetMoveTimeBetweenCastles(1, 4);
+    EXPECT_GT(nAcross, 2 * FRONT_LINE_MOVE_TIME);
+    EXPECT_LT(nAcross / MOVE_TIME_PER_COST, dStraight / 10);
 }
 
 // A campaign run for some months and saved reads back, in a campaign that shares nothing with the one

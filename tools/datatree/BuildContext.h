@@ -112,8 +112,8 @@ void DT_BuildWorldMapData(CBuildContext& context);
 // The campaign start list from data/wrld/campaigns.txt (CampaignBuilder.cpp).
 void DT_BuildCampaigns(CBuildContext& context);
 // The start list at the path, the first nation numbered as the given one (the nation an edition's
-// quick battle gives the player).
-void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID);
+// quick battle gives the player), with the rulers' families or without them.
+void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID, bool bRulersFamilies);
 // The battle runner's sample set-ups, after the person data.
 void DT_BuildSampleSetups(CBuildContext& context);
 // The sample replays, recorded by the battle runner from the sample set-ups.

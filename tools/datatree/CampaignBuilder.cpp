@@ -36,6 +36,8 @@ constexpr DWORD CAMPAIGN_PERSON_SEED = 4801;
 constexpr int32_t TEXT_IDS_PER_CAMPAIGN = 1000;
 // A development stands finished when the campaign begins: it was ordered its build time earlier.
 constexpr int32_t DEVELOPMENT_BUILD_MONTHS = 6;
+// A ruler's child at the start is a child still: he comes of age at 15.
+constexpr int32_t MAX_CHILD_AGE = 14;
 
 int32_t Draw(const SSkillRange& range)
 {
@@ -58,18 +60,28 @@ void GiveOfficeSkills(CPerson& person, const SOfficeSource& offices, EOffice off
     person.m_nValue8 = static_cast<int32_t>(person.m_nIntelligence * 1.4);
 }
 
-CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, const SOfficeSource& offices,
-                    EOffice office, int32_t dwJob)
+// The start list's own persons are listed: the text files name them by their keys.
+void ListPerson(CCampaignData& campaign, CPerson& person)
 {
-    const int32_t nAge = Draw(offices.GetRange(office, nation.nCulture, SKILL_AGE));
+    person.m_bListed = true;
+    person.m_nTextID = campaign.GetCampaignID() * TEXT_IDS_PER_CAMPAIGN + person.GetID();
+    // The honour he starts with is his honour now, as the person reader would make it.
+    person.m_nStartHonour = person.m_nHonour;
+    if (person.m_szPortrait[0] == '\0')
+        CPerson::SetText(person.m_szPortrait, "data\\cmn\\portraits\\default.bmp");
+}
+
+// A person of the nation generated at the castle from the name lists, with the job given.
+CPerson* GeneratePerson(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, int32_t nSex,
+                        int32_t nAge, int32_t dwJob)
+{
     CPerson* pPerson = campaign.CreatePerson(-1);
-    if (!pPerson->InitRandom(pPerson->GetID(), NAME_FOLDER, &castle, &campaign, nation.nCulture, false, nullptr, 0,
+    if (!pPerson->InitRandom(pPerson->GetID(), NAME_FOLDER, &castle, &campaign, nation.nCulture, false, nullptr, nSex,
                              nAge, nullptr))
         CPerson::SetText(pPerson->m_szName, (nation.name + " " + std::to_string(pPerson->GetID())).c_str());
     // The cultures whose full name is "<name> of <birth castle>".
     if (pPerson->m_szName[0] == '\0')
         CPerson::SetText(pPerson->m_szName, (std::string(pPerson->m_szCommonName) + " of " + castle.GetName()).c_str());
-    GiveOfficeSkills(*pPerson, offices, office, nation.nCulture);
     pPerson->m_nNationID = nation.nID;
     pPerson->m_nBaseCityID = castle.m_nCastleID;
     pPerson->m_nHomeCityID = castle.m_nCastleID;
@@ -77,12 +89,16 @@ CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSourc
     pPerson->m_nSpouseID = -1;
     pPerson->m_nWorldArmyID = -1;
     pPerson->m_bAlive = true;
-    pPerson->m_bListed = true;
-    pPerson->m_nTextID = campaign.GetCampaignID() * TEXT_IDS_PER_CAMPAIGN + pPerson->GetID();
-    // The honour he starts with is his honour now, as the person reader would make it.
-    pPerson->m_nStartHonour = pPerson->m_nHonour;
-    if (pPerson->m_szPortrait[0] == '\0')
-        CPerson::SetText(pPerson->m_szPortrait, "data\\cmn\\portraits\\default.bmp");
+    return pPerson;
+}
+
+CPerson* MakePerson(CCampaignData& campaign, CCastle& castle, const SNationSource& nation, const SOfficeSource& offices,
+                    EOffice office, int32_t dwJob)
+{
+    const int32_t nAge = Draw(offices.GetRange(office, nation.nCulture, SKILL_AGE));
+    CPerson* pPerson = GeneratePerson(campaign, castle, nation, 0, nAge, dwJob);
+    GiveOfficeSkills(*pPerson, offices, office, nation.nCulture);
+    ListPerson(campaign, *pPerson);
     return pPerson;
 }
 
@@ -164,6 +180,51 @@ void AddNation(CCampaignData& campaign, const SSource& source, const SNationSour
     }
 }
 
+// The ruler's wife at his court, married the given years before the campaign begins: a member of his
+// family, not one of the castle's generals.
+CPerson* MakeRulersWife(CCampaignData& campaign, CCastle& capital, const SNationSource& nation, CPerson& ruler,
+                        const SFamilySource& family)
+{
+    CPerson* pWife = GeneratePerson(campaign, capital, nation, ruler.m_bMale ? 1 : 0, Draw(family.spouseAge),
+                                    PERSON_JOB_RULER_SPOUSE);
+    campaign.RemoveFromCastleGenerals(*pWife, capital.m_nCastleID);
+    ListPerson(campaign, *pWife);
+    CDate married = campaign.m_Date;
+    for (int32_t nMonths = Draw(family.marriedYears) * 12; nMonths > 0; --nMonths)
+        married.DecrementMonth();
+    ruler.m_nSpouseID = pWife->GetID();
+    pWife->m_nSpouseID = ruler.GetID();
+    ruler.m_dateMarried = pWife->m_dateMarried = married;
+    return pWife;
+}
+
+// The ruler's family: his wife, their children at the capital (born in the years of the marriage,
+// the eldest first), and the children to come, each written with the year it is due; the game's own
+// rule for a couple's child makes them, so they take after their parents.
+void AddRulersFamily(CCampaignData& campaign, const SNationSource& nation, const SFamilySource& family)
+{
+    CNation* pNation = campaign.FindNation(nation.nID);
+    CCastle* pCapital = pNation ? campaign.FindCastle(pNation->m_nCapitalID) : nullptr;
+    CPerson* pRuler = pNation ? pNation->GetRulerNoCheck() : nullptr;
+    if (!pCapital || !pRuler)
+        return;
+    const CPerson* pWife = MakeRulersWife(campaign, *pCapital, nation, *pRuler, family);
+    const int32_t nYearsMarried = campaign.m_Date.GetYear() - pWife->m_dateMarried.GetYear();
+    std::vector<int32_t> ages;
+    for (int32_t nChildren = Draw(family.children); nChildren > 0; --nChildren)
+        ages.push_back(MATH_RandomInRange(1, std::min(nYearsMarried, MAX_CHILD_AGE), 0, __FILE__, __LINE__));
+    std::sort(ages.rbegin(), ages.rend());
+    for (const int32_t nAge : ages)
+        if (CPerson* pChild = pRuler->CreateChild(nAge))
+            ListPerson(campaign, *pChild);
+    for (int32_t nExpected = Draw(family.expected); nExpected > 0; --nExpected)
+        if (CPerson* pChild = pRuler->CreateChild(0))
+        {
+            pChild->m_nBirthYear = campaign.m_Date.GetYear() + Draw(family.dueInYears);
+            ListPerson(campaign, *pChild);
+        }
+}
+
 // The castles' developments, ordered a build time before the campaign begins and finished by the
 // castle's own turn, so that they stand in their slots with their counts as a played game leaves them.
 bool AddDevelopments(CCampaignData& campaign, const SSource& source, std::string& error)
@@ -238,7 +299,7 @@ bool AddRelations(CCampaignData& campaign, const SSource& source, std::string& e
 // The nation the player of the Cirn and Dolv editions rules.
 constexpr int32_t FIRST_NATION_ID = 1;
 
-CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, std::string& error)
+CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, bool bRulersFamilies, std::string& error)
 {
     auto* pCampaign = new CCampaignData(c.nID);
     pCampaign->m_strCampaignName = c.name.c_str();
@@ -248,6 +309,9 @@ CCampaignData* MakeCampaign(const SSource& source, const SCampaignSource& c, std
         AddNation(*pCampaign, source, nation);
     pCampaign->SetOwnerPointers();
     pCampaign->ConvertLinkIDsToRealPointers();
+    if (bRulersFamilies && source.offices.family.bSet)
+        for (const SNationSource& nation : source.nations)
+            AddRulersFamily(*pCampaign, nation, source.offices.family);
     if (!AddDevelopments(*pCampaign, source, error) || !AddRelations(*pCampaign, source, error))
     {
         delete pCampaign;
@@ -281,10 +345,10 @@ void DT_BuildCampaigns(CBuildContext& context)
     const std::string path = DT_FilePath(FILEID_START_LIST);
     if (path.empty())
         return context.Fail("the campaign start list has no file name");
-    DT_BuildStartList(context, path, FIRST_NATION_ID);
+    DT_BuildStartList(context, path, FIRST_NATION_ID, true);
 }
 
-void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID)
+void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t nPlayerNationID, bool bRulersFamilies)
 {
     const std::filesystem::path sourcePath = context.Source("wrld/campaigns.txt");
     const std::filesystem::path officePath = context.Source("wrld/offices.txt");
@@ -305,7 +369,7 @@ void DT_BuildStartList(CBuildContext& context, const std::string& path, int32_t 
     CCampaignDataList list;
     for (const SCampaignSource& c : source.campaigns)
     {
-        CCampaignData* pCampaign = MakeCampaign(source, c, error);
+        CCampaignData* pCampaign = MakeCampaign(source, c, bRulersFamilies, error);
         if (!pCampaign)
             return context.Fail(error);
         list.Add(pCampaign);

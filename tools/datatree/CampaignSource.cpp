@@ -17,6 +17,8 @@ constexpr int32_t MAX_TAX_PERCENT = 50;
 // Only the developments whose finished count the castle keeps can stand finished at the start.
 constexpr int32_t BUILT_DEVELOPMENTS[] = {1, 3, 4, 8, 9, 12, 13, 14};
 constexpr int32_t MAX_STAFF = 8;
+// A couple with five children has no more (the newborn counted), so a start family holds four at most.
+constexpr int32_t MAX_FAMILY_CHILDREN = 4;
 
 std::string RestOfLine(std::istringstream& in)
 {
@@ -114,7 +116,7 @@ bool ReadLine(const std::string& line, SSource& source)
     return false;
 }
 
-bool ParseRange(const std::string& text, SSkillRange& range)
+bool ParseRange(const std::string& text, SSkillRange& range, int32_t nLowest = 1, int32_t nHighest = 99)
 {
     const size_t nDash = text.find('-');
     if (nDash == std::string::npos)
@@ -134,7 +136,7 @@ bool ParseRange(const std::string& text, SSkillRange& range)
         return false;
     }
     range.bSet = true;
-    return range.nMin >= 1 && range.nMin <= range.nMax && range.nMax <= 99;
+    return range.nMin >= nLowest && range.nMin <= range.nMax && range.nMax <= nHighest;
 }
 
 bool ReadOfficeLine(std::istringstream& words, SOfficeSource& offices)
@@ -191,6 +193,36 @@ bool ReadStaffLine(std::istringstream& words, SOfficeSource& offices)
     else
         return false;
     return true;
+}
+
+// A ruler's family: a wife of 15 to 40, married up to 30 years, and at most four children in all, the
+// most a couple's children may number before a newborn is refused.
+bool ReadFamilyLine(std::istringstream& words, SFamilySource& family)
+{
+    struct SKey
+    {
+        SSkillRange SFamilySource::*pRange;
+        int32_t nLowest;
+        int32_t nHighest;
+    };
+    static const std::map<std::string, SKey> KEYS = {{"spouse-age", {&SFamilySource::spouseAge, 15, 40}},
+                                                     {"married-years", {&SFamilySource::marriedYears, 1, 30}},
+                                                     {"children", {&SFamilySource::children, 0, 4}},
+                                                     {"expected", {&SFamilySource::expected, 0, 4}},
+                                                     {"due-in", {&SFamilySource::dueInYears, 1, 10}}};
+    for (std::string pair; words >> pair;)
+    {
+        const size_t nEquals = pair.find('=');
+        const auto keyIt = nEquals == std::string::npos ? KEYS.end() : KEYS.find(pair.substr(0, nEquals));
+        if (keyIt == KEYS.end() || !ParseRange(pair.substr(nEquals + 1), family.*(keyIt->second.pRange),
+                                               keyIt->second.nLowest, keyIt->second.nHighest))
+            return false;
+    }
+    for (const auto& [name, key] : KEYS)
+        if (!(family.*(key.pRange)).bSet)
+            return false;
+    family.bSet = true;
+    return family.children.nMax + family.expected.nMax <= MAX_FAMILY_CHILDREN;
 }
 
 // Every office needs every skill in its shared row, so that no culture is left without a range.
@@ -252,7 +284,8 @@ bool DT_ReadOfficeSource(const std::filesystem::path& path, SOfficeSource& offic
         std::string kind;
         words >> kind;
         const bool bRead = kind.empty() || kind[0] == '#' || (kind == "office" && ReadOfficeLine(words, offices)) ||
-                           (kind == "staff" && ReadStaffLine(words, offices));
+                           (kind == "staff" && ReadStaffLine(words, offices)) ||
+                           (kind == "family" && ReadFamilyLine(words, offices.family));
         if (!bRead)
         {
             error = path.string() + ":" + std::to_string(nLine) + ": cannot read \"" + line + "\"";

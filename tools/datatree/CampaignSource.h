@@ -97,6 +97,18 @@ using SOfficeRanges = std::array<SSkillRange, SKILL_COUNT>;
 // Cultures 1 to 9; entry 0 holds the ranges every culture shares unless its own row says otherwise.
 constexpr int32_t CULTURE_ROWS = 10;
 
+// The ruler's family a start campaign gives him: his wife at his court, married some years before the
+// campaign begins, the children they have and the children still to come, born in the years ahead.
+struct SFamilySource
+{
+    SSkillRange spouseAge;
+    SSkillRange marriedYears;
+    SSkillRange children;
+    SSkillRange expected;
+    SSkillRange dueInYears;
+    bool bSet = false;
+};
+
 struct SOfficeSource
 {
     std::array<std::array<SOfficeRanges, CULTURE_ROWS>, OFFICE_COUNT> ranges{};
@@ -105,6 +117,7 @@ struct SOfficeSource
     int32_t nCapitalAgents = 0;
     int32_t nCastleGenerals = 0;
     int32_t nCastleAgents = 0;
+    SFamilySource family;
 
     // The range of a skill for an office of a culture: the culture's own row, else the shared row.
     SSkillRange GetRange(EOffice office, int32_t nCulture, ESkill skill) const;

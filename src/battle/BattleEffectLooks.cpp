@@ -126,7 +126,7 @@ void CBattleEffectLooks::ProcessStep(const CBattlefield& battlefield, int32_t nC
     if (r <= DUST_PASS_DRAW && m_bDust)
         CreateDustAndUnitSplashes(battlefield, nClimate);
     if (r < SMOKE_PASS_DRAW && m_bFire)
-        CreateTerrainObjectSmoke(battlefield);
+        CreateTerrainObjectEffects(battlefield);
 }
 
 void CBattleEffectLooks::UpdateLooks(const CPoint2i& wind)
@@ -225,7 +225,7 @@ void CBattleEffectLooks::CreateUnitLook(const SUnitLookFacts& unit, bool bRainin
     }
 }
 
-void CBattleEffectLooks::CreateTerrainObjectSmoke(const CBattlefield& battlefield)
+void CBattleEffectLooks::CreateTerrainObjectEffects(const CBattlefield& battlefield)
 {
     for (int32_t nView : {VIEW_MAP_OBJECTS, VIEW_STRUCTURES})
         for (const CBattlefieldTerrain* pEntry : battlefield.GetTerrainView(nView))

@@ -112,7 +112,7 @@ public:
     // the battlefield a splash also looks whether the unit stands on a structure.
     void CreateUnitLook(const SUnitLookFacts& unit, bool bRaining, int32_t nClimate,
                         const CBattlefield* pBattlefield = nullptr);
-    void CreateTerrainObjectSmoke(const CBattlefield& battlefield);
+    void CreateTerrainObjectEffects(const CBattlefield& battlefield);
     void CreateStructureSmoke(const CTerrain& object);
 
     bool CreateDust(const CPoint2i& pt, int32_t nType, double dAlpha, double dFade, double dGrowth, double dScale,

@@ -179,7 +179,7 @@ int32_t CDDModeBattle3D::Init()
     ShowLoadingProgress(LOADING_SCENE_BUILT);
     InitImageSets();
     InitSprites();
-    CreateTerrainObjMeshInsts();
+    CreateTerrainObjects();
     InitFlags();
     CreateCamps();
     CreateInput();
@@ -261,6 +261,7 @@ bool CDDModeBattle3D::InitScene()
     InitEndButton();
     if (CreateDestinationMarkerTop())
         CreateDestinationMarkerBottom();
+    InitDivOrderSubmenus();
     if (CreateWindMarkerTop())
         CreateWindMarkerBottom();
     // The colour table; without it the sheets stay purple.
@@ -496,6 +497,13 @@ int32_t CDDModeBattle3D::GetUnitBillboardFileId(const CUnit& unit) const
                                           unit.GetUnitType(), GetCivilization6Side(nArmy));
 }
 
+int32_t CDDModeBattle3D::GetUnitBillboardTypeId(const CUnit& unit) const
+{
+    CBillboardDesc desc;
+    BTTL3D::GetBillboardDesc(GetUnitBillboardFileId(unit), desc);
+    return desc.m_nTypeId;
+}
+
 BTTL3D::ECivilization6Side CDDModeBattle3D::GetCivilization6Side(int32_t nArmy) const
 {
     const bool bYarv = (g_dwEditionFlags & EDITION_FLAG_YARV) != 0;
@@ -541,14 +549,12 @@ void CDDModeBattle3D::CreateUnitBillboards()
             CreateUnitModel(*pUnit);
             continue;
         }
-        const int32_t nFileId = GetUnitBillboardFileId(*pUnit);
-        CBillboardDesc desc;
-        BTTL3D::GetBillboardDesc(nFileId, desc);
-        if (desc.m_nTypeId < 0 || !m_p3DScene->GetBillboardType(desc.m_nTypeId))
+        const int32_t nTypeId = GetUnitBillboardTypeId(*pUnit);
+        if (nTypeId < 0 || !m_p3DScene->GetBillboardType(nTypeId))
             continue;
         const int32_t nId = BTTL3D::GetUnitBillboardId(pUnit->GetArmyNo(), pUnit->GetDivisionNo(),
                                                        pUnit->GetBattalionNo(), pUnit->GetUnitNo());
-        if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(nId, desc.m_nTypeId, false))
+        if (CBillboardInst* pInst = m_p3DScene->NewBillboardInst(nId, nTypeId, false))
         {
             // The sheets carry their own shading: the billboard takes the light whole.
             for (int k = 0; k < 4; ++k)

@@ -185,6 +185,8 @@ public:
     // The billboard of a unit, loading its sheet when the scene lacks it; per pass.
     void UpdateUnitBillboard(const CUnit& unit);
     int32_t GetUnitBillboardFileId(const CUnit& unit) const;
+    // The billboard type of the unit's sheet (-1 for a sheet without a descriptor).
+    int32_t GetUnitBillboardTypeId(const CUnit& unit) const;
     // Civilization 6's soldiers show their wall sheets while on a wall (the look alone: the battle
     // moves them as it moves them).
     void SwitchWallSheet(const CUnit& unit, CBillboardInst& inst);
@@ -399,8 +401,25 @@ public:
     // The command panels (DDModeBattle3DCommandPanels.cpp), built once with the scene.
     void InitOrderPanels();
     // The army's buttons and the division's, at the edition's panel origin.
-    void InitArmyOrderPanel();
-    void InitDivOrderPanel();
+    // Each panel in the running edition's look, at the origin; false when a button could not be made.
+    bool InitArmyOrderPanel(CPoint2i origin);
+    bool InitDivOrderPanel(CPoint2i origin);
+    bool InitArmyOrderPanelCirn(CPoint2i origin);
+    bool InitArmyOrderPanelBexa(CPoint2i origin);
+    bool InitArmyOrderPanelYarv(CPoint2i origin);
+    bool InitArmyOrderPanelJusk(CPoint2i origin);
+    bool InitDivOrderPanelCirn(CPoint2i origin);
+    bool InitDivOrderPanelBexa(CPoint2i origin);
+    bool InitDivOrderPanelYarv(CPoint2i origin);
+    bool InitDivOrderPanelJusk(CPoint2i origin);
+    // The division orders' text menus (DDModeBattle3DSubmenus.cpp): built hidden in the editions
+    // with labelled panels; the abilities button opens the ability menu.
+    void InitDivOrderSubmenus();
+    void InitSubmenuButtons();
+    void InitSubmenuButtonLabels();
+    void InitDivOrderSubmenuLabels();
+    bool InitArmyPanelOfFamily(BTTL3D::EPanelFamily eFamily, CPoint2i origin);
+    bool InitDivPanelOfFamily(BTTL3D::EPanelFamily eFamily, CPoint2i origin);
     CPoint2i GetOrderPanelOrigin() const;
     // The formation-order panels (DDModeBattle3DFormationSquares.cpp), built after the command
     // panels at their origin; a square's picture gets its formation's dots.
@@ -510,11 +529,13 @@ private:
         BTTL3D::SStructureLook look;
         float fGateAngle = 0.0f;
     };
-    void CreateTerrainObjMeshInsts();
+    void CreateTerrainObjects();
+    // One structure's mesh (a gate's two leaves), or null for an object drawn without one.
+    CMeshInst* CreateTerrainObjMeshInst(int32_t nIndex, const CTerrain& object);
     void UpdateTerrainObjMeshInsts();
     const CTerrain* GetStructureObject(int32_t nIndex) const;
     CMesh* GetStructureMesh(const char* szMesh, int32_t nMeshId);
-    CMeshInst* CreateStructureMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh, const char* szTexture);
+    CMeshInst* CreateMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh, const char* szTexture);
     void PlaceStructureInst(CMeshInst& inst, const CPoint2i& ptMap, float fFacing, float fDrop);
     void UpdateGateLeaves(SStructureView& view, const CTerrain& gate);
     struct SFlagView
@@ -627,5 +648,6 @@ private:
     std::set<int32_t> m_RelationIconsDone;
     void BuildFormationPanel(CFormationOrderPanel& panel, const std::vector<int32_t>& formationIDs, CPoint2i origin,
                              CPoint2i borderSize, bool bArmy);
-    bool BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin, bool bLatching);
+    bool BuildPanelButtons(BTTL3D::EPanelFamily eFamily, const std::vector<BTTL3D::SPanelButton>& buttons,
+                           CPoint2i origin, bool bLatching);
 };

@@ -12,11 +12,13 @@
 #include "engine3d/MeshInst.h"
 #include "foundation/FlagWords.h"
 #include "persons/Person.h"
+#include "shell/EditionPaths.h"
 #include "ui/DDSprite.h"
 #include "ui/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -99,10 +101,10 @@ void CDDModeBattle3DInput::ShowSpecialAbilityRadius(bool bShow, DWORD dwAbility,
     m_nRingRadius = nRadius;
     m_nRingCurrentRadius = 0;
     m_nRingCount = bShow ? GetAbilityRingCount(0) : 0;
-    UpdateAbilityRing();
+    UpdateSpecialAbilitiesBillboards();
 }
 
-void CDDModeBattle3DInput::UpdateAbilityRing()
+void CDDModeBattle3DInput::UpdateSpecialAbilitiesBillboards()
 {
     if (m_bRingShown && m_nRingCurrentRadius < m_nRingRadius)
     {
@@ -168,7 +170,40 @@ void CDDModeBattle3DInput::ShowAbilityDirectionArrow(bool bShow)
             if (CMeshInst* pArrow = pScene->GetMeshInst(nID))
                 pArrow->m_bVisible = bShow ? 1 : 0;
     if (bShow)
-        PlaceDestinationMarker(WIND_MARKER_TOP_ID);
+        PlaceAbilityDirectionArrow();
+}
+
+void CDDModeBattle3DInput::PlaceAbilityDirectionArrow()
+{
+    PlaceDestinationMarker(WIND_MARKER_TOP_ID);
+}
+
+CDDImageSet* CDDModeBattle3DInput::GetSubmenuImageSet(C3DScrollScene& scene, bool bRight)
+{
+    const int32_t nSetID = bRight ? SUBMENU_RIGHT_SET_ID : SUBMENU_LEFT_SET_ID;
+    if (CDDImageSet* pSet = scene.GetImageSet(nSetID))
+        return pSet;
+    const char* pFile = bRight ? "images\\bttl\\interface\\bttl_submenu_button_right.bmp"
+                               : "images\\bttl\\interface\\bttl_submenu_button_left.bmp";
+    return scene.NewImageSet(std::string(GAME_GetEditionPath(pFile)).c_str(), nSetID, 1, 3, nullptr, true);
+}
+
+void CDDModeBattle3DInput::SetSubOrderMenuSide(bool bRight)
+{
+    C3DScrollScene* pScene = Scene();
+    CDDImageSet* pSet = pScene ? GetSubmenuImageSet(*pScene, bRight) : nullptr;
+    if (!pSet)
+        return;
+    for (int32_t nID = ABILITY_ITEM_FIRST; nID <= ABILITY_ITEM_LAST_SHARED; ++nID)
+        if (CDDSprite* pItem = pScene->GetSprite(nID))
+            pItem->m_pImageSet = pSet;
+}
+
+void CDDModeBattle3DInput::HideOrderSubMenus(bool bKeep)
+{
+    // A click that keeps the menus (a portrait's, which selects) leaves them as they are.
+    if (!bKeep)
+        ShowSubOrderMenu(false, ABILITY_BUTTON_ID);
 }
 
 void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
@@ -195,6 +230,8 @@ void CDDModeBattle3DInput::ShowSubOrderMenu(bool bShow, int32_t nButtonID)
     CPoint2i corner = GetSubOrderMenuPosition(CPoint2i(pButton->m_nX, pButton->m_nY),
                                               static_cast<int32_t>(items.size()), nHeight - HUD_BAR_HEIGHT);
     corner.x += GetSubOrderMenuShift(GAME_GetEdition());
+    // The menu always opens to the left of the button here: its items take the left-hand look.
+    SetSubOrderMenuSide(false);
     for (int32_t nID : items)
     {
         CDDSprite* pItem = pScene->GetSprite(nID);

@@ -37,10 +37,9 @@ CDDImageSet* CDDModeBattle3D::GetPanelImageSet(int32_t nSetID)
                                    nullptr, true);
 }
 
-bool CDDModeBattle3D::BuildPanelButtons(const std::vector<BTTL3D::SPanelButton>& buttons, CPoint2i origin,
-                                        bool bLatching)
+bool CDDModeBattle3D::BuildPanelButtons(BTTL3D::EPanelFamily eFamily, const std::vector<BTTL3D::SPanelButton>& buttons,
+                                        CPoint2i origin, bool bLatching)
 {
-    const BTTL3D::EPanelFamily eFamily = BTTL3D::GetPanelFamily(g_dwEditionFlags);
     const int32_t nDepth = GetHudDepth() + 2;
     if (eFamily != BTTL3D::PANEL_FAMILY_ICONS && !GetPanelImageSet(BTTL3D::PANEL_ORDER_SET_ID))
         return false;
@@ -92,8 +91,9 @@ void CDDModeBattle3D::InitOrderPanels()
 {
     if (!m_p3DScene)
         return;
-    InitArmyOrderPanel();
-    InitDivOrderPanel();
+    const CPoint2i origin = GetOrderPanelOrigin();
+    InitArmyOrderPanel(origin);
+    InitDivOrderPanel(origin);
 }
 
 CPoint2i CDDModeBattle3D::GetOrderPanelOrigin() const
@@ -101,16 +101,85 @@ CPoint2i CDDModeBattle3D::GetOrderPanelOrigin() const
     return BTTL3D::GetPanelOrigin(g_dwEditionFlags, g_pRenderer ? g_pRenderer->GetWidth() : GAME_SCREEN_WIDTH);
 }
 
-void CDDModeBattle3D::InitArmyOrderPanel()
+// Each edition builds its panels in its own look; the Dolv edition shares the Cirn builders.
+bool CDDModeBattle3D::InitArmyOrderPanel(CPoint2i origin)
 {
-    BuildPanelButtons(BTTL3D::GetArmyPanelButtons(BTTL3D::GetPanelFamily(g_dwEditionFlags)), GetOrderPanelOrigin(),
-                      false);
+    switch (BTTL3D::GetPanelFamily(g_dwEditionFlags))
+    {
+    case BTTL3D::PANEL_FAMILY_CIRN:
+        return InitArmyOrderPanelCirn(origin);
+    case BTTL3D::PANEL_FAMILY_BEXA:
+        return InitArmyOrderPanelBexa(origin);
+    case BTTL3D::PANEL_FAMILY_YARV:
+        return InitArmyOrderPanelYarv(origin);
+    default:
+        return InitArmyOrderPanelJusk(origin);
+    }
 }
 
-void CDDModeBattle3D::InitDivOrderPanel()
+bool CDDModeBattle3D::InitDivOrderPanel(CPoint2i origin)
+{
+    switch (BTTL3D::GetPanelFamily(g_dwEditionFlags))
+    {
+    case BTTL3D::PANEL_FAMILY_CIRN:
+        return InitDivOrderPanelCirn(origin);
+    case BTTL3D::PANEL_FAMILY_BEXA:
+        return InitDivOrderPanelBexa(origin);
+    case BTTL3D::PANEL_FAMILY_YARV:
+        return InitDivOrderPanelYarv(origin);
+    default:
+        return InitDivOrderPanelJusk(origin);
+    }
+}
+
+bool CDDModeBattle3D::InitArmyPanelOfFamily(BTTL3D::EPanelFamily eFamily, CPoint2i origin)
+{
+    return BuildPanelButtons(eFamily, BTTL3D::GetArmyPanelButtons(eFamily), origin, false);
+}
+
+bool CDDModeBattle3D::InitDivPanelOfFamily(BTTL3D::EPanelFamily eFamily, CPoint2i origin)
 {
     // The division's buttons stay pressed while their order waits.
-    BuildPanelButtons(BTTL3D::GetDivisionPanelButtons(BTTL3D::GetPanelFamily(g_dwEditionFlags),
-                                                      BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)),
-                      GetOrderPanelOrigin(), true);
+    return BuildPanelButtons(
+        eFamily, BTTL3D::GetDivisionPanelButtons(eFamily, BTTL3D::IsBasicPanelLayout(g_dwEditionFlags)), origin, true);
+}
+
+bool CDDModeBattle3D::InitArmyOrderPanelCirn(CPoint2i origin)
+{
+    return InitArmyPanelOfFamily(BTTL3D::PANEL_FAMILY_CIRN, origin);
+}
+
+bool CDDModeBattle3D::InitArmyOrderPanelBexa(CPoint2i origin)
+{
+    return InitArmyPanelOfFamily(BTTL3D::PANEL_FAMILY_BEXA, origin);
+}
+
+bool CDDModeBattle3D::InitArmyOrderPanelYarv(CPoint2i origin)
+{
+    return InitArmyPanelOfFamily(BTTL3D::PANEL_FAMILY_YARV, origin);
+}
+
+bool CDDModeBattle3D::InitArmyOrderPanelJusk(CPoint2i origin)
+{
+    return InitArmyPanelOfFamily(BTTL3D::PANEL_FAMILY_ICONS, origin);
+}
+
+bool CDDModeBattle3D::InitDivOrderPanelCirn(CPoint2i origin)
+{
+    return InitDivPanelOfFamily(BTTL3D::PANEL_FAMILY_CIRN, origin);
+}
+
+bool CDDModeBattle3D::InitDivOrderPanelBexa(CPoint2i origin)
+{
+    return InitDivPanelOfFamily(BTTL3D::PANEL_FAMILY_BEXA, origin);
+}
+
+bool CDDModeBattle3D::InitDivOrderPanelYarv(CPoint2i origin)
+{
+    return InitDivPanelOfFamily(BTTL3D::PANEL_FAMILY_YARV, origin);
+}
+
+bool CDDModeBattle3D::InitDivOrderPanelJusk(CPoint2i origin)
+{
+    return InitDivPanelOfFamily(BTTL3D::PANEL_FAMILY_ICONS, origin);
 }

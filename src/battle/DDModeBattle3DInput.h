@@ -22,6 +22,7 @@
 #include <vector>
 
 class C3DScrollScene;
+class CDDImageSet;
 class CBattle;
 class CDivision;
 class CMeshInst;
@@ -123,6 +124,9 @@ public:
     // The items that share the menu's look, the stance items among them.
     static constexpr int32_t ABILITY_ITEM_LAST_SHARED = 22378;
     static constexpr int32_t ABILITY_BUTTON_ID = 132;
+    // The items' two looks: opening to the left of the button, or to its right.
+    static constexpr int32_t SUBMENU_LEFT_SET_ID = 854;
+    static constexpr int32_t SUBMENU_RIGHT_SET_ID = 855;
     static constexpr int32_t ABILITY_ITEM_HEIGHT = 21;
     static constexpr int32_t ABILITY_MENU_OFFSET = 154;
     static constexpr DWORD ABILITY_MENU_MASK = 0x183FF;
@@ -294,6 +298,12 @@ public:
     // Shows the ability items of the first selected division's general beside the button, or hides
     // every item.
     void ShowSubOrderMenu(bool bShow, int32_t nButtonID);
+    // The items' look of the side (loaded into the scene once).
+    static CDDImageSet* GetSubmenuImageSet(C3DScrollScene& scene, bool bRight);
+    // Every item of the menus takes the look of the side.
+    void SetSubOrderMenuSide(bool bRight);
+    // Closes the ability sub-menu unless the click keeps it.
+    void HideOrderSubMenus(bool bKeep);
     // The screen area above the HUD bar ends this far above the screen's bottom.
     static constexpr int32_t HUD_BAR_HEIGHT = 159;
     // The marker (the destination marker's or the wind arrow's top id) turns to look at the
@@ -301,6 +311,8 @@ public:
     void TurnMarkerToward(int32_t nMarkerID, CPoint2i ptField);
     // The wind's direction arrow: shown under the cursor, or hidden (which ends the direction mode).
     void ShowAbilityDirectionArrow(bool bShow);
+    // The wind's arrow on the ground under the cursor.
+    void PlaceAbilityDirectionArrow();
     // The billboards of a range ring of the radius (at most 36) and their type for the ability.
     static int32_t GetAbilityRingCount(int32_t nRadius);
     static int32_t GetAbilityRingType(DWORD dwAbility);
@@ -310,7 +322,7 @@ public:
     void ShowSpecialAbilityRadius(bool bShow, DWORD dwAbility, CPoint2i centre, int32_t nRadius);
     bool IsSpecialAbilitiesRadiusVisible() const { return m_bRingShown; }
     // Widens the ring toward its radius; per pass.
-    void UpdateAbilityRing();
+    void UpdateSpecialAbilitiesBillboards();
     void ShowDestinationMarker(bool bShow);
     // Both meshes of the marker (destination or wind arrow, by its top id) under the cursor, on the
     // ground there.

@@ -96,7 +96,7 @@ void CDDModeBattle3D::UpdateInputView()
 {
     if (!m_pInput || !m_p3DScene)
         return;
-    m_pInput->UpdateAbilityRing();
+    m_pInput->UpdateSpecialAbilitiesBillboards();
     UpdatePortraits();
     // The portraits' refresh makes icons as the generals need them; 'I' keeps them hidden.
     if (!m_pInput->m_bPortraitIconsShown)

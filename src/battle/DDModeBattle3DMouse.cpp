@@ -151,7 +151,7 @@ void CDDModeBattle3DInput::OnMouseMove(WPARAM /*wParam*/)
     if (m_bAbilityDirectionMode && m_bAbilityDirectionClicked)
         TurnMarkerToward(WIND_MARKER_TOP_ID, m_Picker.GetGroundPoint(Mouse()));
     else if (m_bAbilityDirectionMode)
-        PlaceDestinationMarker(WIND_MARKER_TOP_ID);
+        PlaceAbilityDirectionArrow();
     // Over an ability item the ring shows that ability's reach around the general.
     SPickedSprite sprite;
     if (m_bFlaggedEdition && m_Picker.GetSpriteAt(Mouse(), sprite) && sprite.nID > ABILITY_ITEM_FIRST &&
@@ -354,7 +354,7 @@ void CDDModeBattle3DInput::OnLButtonUp(WPARAM wParam)
     else if (bSprite && sprite.nID == ABILITY_BUTTON_ID && !IsPlayback())
         ShowSubOrderMenu(true, ABILITY_BUTTON_ID);
     else if (m_bSubOrderMenuShown)
-        ShowSubOrderMenu(false, ABILITY_BUTTON_ID);
+        HideOrderSubMenus(false);
     // The box: a plain click on the ground clears the selection; a box selects what it covers.
     if (m_rcSelection.left != 0 || m_rcSelection.top != 0 || m_rcSelection.right != 0 || m_rcSelection.bottom != 0)
     {

@@ -25,8 +25,8 @@ CMeshInst* CDDModeBattle3D::GetProjectileInst(int32_t nInstId, bool bBullet)
     // The two looks share one mesh each; a made instance stays for the next projectile.
     const int32_t nIndex = bBullet ? BTTL3D::BULLET_INST_BASE - BTTL3D::STRUCTURE_MESH_BASE
                                    : BTTL3D::ARROW_INST_BASE - BTTL3D::STRUCTURE_MESH_BASE;
-    CMeshInst* pInst = CreateStructureMeshInst(nIndex, nInstId, bBullet ? "MeshObjBullet.obj" : "MeshObjArrow.obj",
-                                               bBullet ? "MeshTex_bullet.bmp" : "MeshTex_arrow.bmp");
+    CMeshInst* pInst = CreateMeshInst(nIndex, nInstId, bBullet ? "MeshObjBullet.obj" : "MeshObjArrow.obj",
+                                      bBullet ? "MeshTex_bullet.bmp" : "MeshTex_arrow.bmp");
     if (pInst)
     {
         // Drawn larger than life, so that a volley shows from the camera's height.

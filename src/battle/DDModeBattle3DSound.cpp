@@ -50,10 +50,10 @@ void CDDModeBattle3D::InitSound()
         return;
     g_pSoundManager->FreeAllSounds();
     for (const SBattleSound& sound : FIXED_SOUNDS)
-        g_pSoundManager->NewSoundFromFileId(sound.nFileId, sound.nSoundId);
+        g_pSoundManager->NewNumberedSound(sound.nFileId, sound.nSoundId);
     // The battle drew its wind, rain and snow recordings when it started.
     for (int32_t nSound = 0; nSound < CBattle::WEATHER_SOUNDS; ++nSound)
-        g_pSoundManager->NewSoundFromFileId(m_pBattle->GetWeatherSoundFileID(nSound), FIRST_WEATHER_SOUND + nSound);
+        g_pSoundManager->NewNumberedSound(m_pBattle->GetWeatherSoundFileID(nSound), FIRST_WEATHER_SOUND + nSound);
     InitTerrainSoundCells();
     // Distances are the camera's from the cells, in the field's coordinates.
     g_pSoundManager->SetCamera(&m_p3DScene->m_camera.m_vEye);
@@ -124,7 +124,7 @@ void CDDModeBattle3D::StartBattleMusic()
                  GAME_GetEditionDir(), nTrack);
         g_pSoundManager->SetTrackPath(nTrack + MUSIC_KEY_OFFSET, szPath);
     }
-    g_pSoundManager->BuildMusicPools(0);
-    g_pSoundManager->BuildMusicPools(1);
+    g_pSoundManager->BuildBattlePlaylist(0);
+    g_pSoundManager->BuildBattlePlaylist(1);
     m_bBattleMusicStarted = true;
 }

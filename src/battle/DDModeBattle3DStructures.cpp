@@ -90,8 +90,7 @@ CMesh* CDDModeBattle3D::GetStructureMesh(const char* szMesh, int32_t nMeshId)
     return pMesh;
 }
 
-CMeshInst* CDDModeBattle3D::CreateStructureMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh,
-                                                    const char* szTexture)
+CMeshInst* CDDModeBattle3D::CreateMeshInst(int32_t nIndex, int32_t nInstId, const char* szMesh, const char* szTexture)
 {
     const CMesh* pMesh = GetStructureMesh(szMesh, BTTL3D::STRUCTURE_MESH_BASE + nIndex);
     if (!pMesh)
@@ -110,37 +109,40 @@ CMeshInst* CDDModeBattle3D::CreateStructureMeshInst(int32_t nIndex, int32_t nIns
     return pInst;
 }
 
-void CDDModeBattle3D::CreateTerrainObjMeshInsts()
+void CDDModeBattle3D::CreateTerrainObjects()
 {
     const CBattlefieldTerrainList& objects = m_pBattle->GetBattlefield()->GetTerrainObjects();
     for (int32_t i = 0; i < objects.GetCount(); ++i)
-    {
-        const auto* pObject = dynamic_cast<const CTerrain*>(objects.GetAt(i));
-        if (!pObject)
-            continue;
-        const BTTL3D::SStructureLook look = BTTL3D::GetStructureLook(pObject->m_dwTypeFlags);
-        if (look.eLook == BTTL3D::LOOK_NONE)
-            continue;
-        SStructureView view;
-        view.nIndex = i;
-        view.look = look;
-        const char* szMesh = look.eLook == BTTL3D::LOOK_CAMP
-                                 ? BTTL3D::GetCampMesh(pObject->GetOrientation().GetDirection(8))
-                                 : look.szMesh;
-        if (!CreateStructureMeshInst(i, BTTL3D::STRUCTURE_INST_BASE + i, szMesh, look.szTexture))
-            continue;
-        view.nInstId = BTTL3D::STRUCTURE_INST_BASE + i;
-        if (look.eLook == BTTL3D::LOOK_GATE)
-        {
-            if (CreateStructureMeshInst(i, BTTL3D::GATE_LEAF_INST_BASE + i, szMesh, look.szTexture))
-                view.nSecondInstId = BTTL3D::GATE_LEAF_INST_BASE + i;
-            const float fNow = StateHeading(*pObject, pObject->GetCurrentState());
-            view.fGateAngle = BTTL3D::NormaliseAngle(fNow);
-        }
-        m_StructureViews.push_back(view);
-    }
+        if (const auto* pObject = dynamic_cast<const CTerrain*>(objects.GetAt(i)))
+            CreateTerrainObjMeshInst(i, *pObject);
     UpdateTerrainObjMeshInsts();
     LOG_Message(200, "CDDModeBattle3D: %d structures drawn\n", static_cast<int32_t>(m_StructureViews.size()));
+}
+
+CMeshInst* CDDModeBattle3D::CreateTerrainObjMeshInst(int32_t nIndex, const CTerrain& object)
+{
+    const BTTL3D::SStructureLook look = BTTL3D::GetStructureLook(object.m_dwTypeFlags);
+    if (look.eLook == BTTL3D::LOOK_NONE)
+        return nullptr;
+    SStructureView view;
+    view.nIndex = nIndex;
+    view.look = look;
+    const char* szMesh =
+        look.eLook == BTTL3D::LOOK_CAMP ? BTTL3D::GetCampMesh(object.GetOrientation().GetDirection(8)) : look.szMesh;
+    CMeshInst* pInst = CreateMeshInst(nIndex, BTTL3D::STRUCTURE_INST_BASE + nIndex, szMesh, look.szTexture);
+    if (!pInst)
+        return nullptr;
+    view.nInstId = BTTL3D::STRUCTURE_INST_BASE + nIndex;
+    if (look.eLook == BTTL3D::LOOK_GATE)
+    {
+        // A gate's second leaf is a mesh of its own that swings the other way.
+        if (CreateMeshInst(nIndex, BTTL3D::GATE_LEAF_INST_BASE + nIndex, szMesh, look.szTexture))
+            view.nSecondInstId = BTTL3D::GATE_LEAF_INST_BASE + nIndex;
+        const float fNow = StateHeading(object, object.GetCurrentState());
+        view.fGateAngle = BTTL3D::NormaliseAngle(fNow);
+    }
+    m_StructureViews.push_back(view);
+    return pInst;
 }
 
 void CDDModeBattle3D::PlaceStructureInst(CMeshInst& inst, const CPoint2i& ptMap, float fFacing, float fDrop)

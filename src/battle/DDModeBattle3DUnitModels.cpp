@@ -37,8 +37,8 @@ CMeshInst* CDDModeBattle3D::CreateUnitModel(const CUnit& unit)
 {
     m_bSpritesInitialised = true;
     // Every model shares the one mesh; a unit whose model cannot be made is not drawn.
-    CMeshInst* pInst = CreateStructureMeshInst(UNIT_MODEL_MESH_ID - BTTL3D::STRUCTURE_MESH_BASE, GetUnitModelId(unit),
-                                               UNIT_MODEL_MESH, UNIT_MODEL_TEXTURE);
+    CMeshInst* pInst = CreateMeshInst(UNIT_MODEL_MESH_ID - BTTL3D::STRUCTURE_MESH_BASE, GetUnitModelId(unit),
+                                      UNIT_MODEL_MESH, UNIT_MODEL_TEXTURE);
     if (pInst)
     {
         TurnUnitModel(unit, *pInst);

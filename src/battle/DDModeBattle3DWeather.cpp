@@ -32,9 +32,9 @@ void CDDModeBattle3D::UpdateWeatherObjBillboards()
         CMeshInst* pInst = m_p3DScene->GetMeshInst(nInstId);
         if (!pInst)
         {
-            pInst = CreateStructureMeshInst(nInstId - BTTL3D::STRUCTURE_MESH_BASE, nInstId,
-                                            bSnow ? "MeshObjSnowFlake.obj" : "MeshObjRainDrop.obj",
-                                            bSnow ? "MeshTex_snow.bmp" : "MeshTex_rain.bmp");
+            pInst = CreateMeshInst(nInstId - BTTL3D::STRUCTURE_MESH_BASE, nInstId,
+                                   bSnow ? "MeshObjSnowFlake.obj" : "MeshObjRainDrop.obj",
+                                   bSnow ? "MeshTex_snow.bmp" : "MeshTex_rain.bmp");
             if (!pInst)
                 continue;
             m_PrecipInstIds.push_back(nInstId);

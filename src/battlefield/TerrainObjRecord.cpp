@@ -180,7 +180,7 @@ void CTerrainObjRecordList::SortByNumber(bool bDescending)
         InsertByNumber(std::move(pRecord), bDescending);
 }
 
-int32_t CTerrainObjRecordList::GetFreeNumber()
+int32_t CTerrainObjRecordList::GetFreeID()
 {
     SortByNumber(true);
     std::vector<int32_t> numbers;
@@ -206,7 +206,7 @@ void CTerrainObjRecordList::RenumberDuplicates()
     for (CTerrainObjRecord* pRecord : order)
     {
         if (std::find(seen.begin(), seen.end(), pRecord->m_nNumber) != seen.end())
-            pRecord->m_nNumber = GetFreeNumber();
+            pRecord->m_nNumber = GetFreeID();
         seen.push_back(pRecord->m_nNumber);
     }
 }

@@ -89,7 +89,7 @@ public:
     CTerrainObjRecord* FindByNumber(int32_t nNumber) const;
     void InsertByNumber(std::unique_ptr<CTerrainObjRecord> pRecord, bool bDescending);
     void SortByNumber(bool bDescending);
-    int32_t GetFreeNumber();
+    int32_t GetFreeID();
     void RenumberDuplicates();
     // Deletes the records, then version 1: count and records; any other version reads nothing
     // more. False when a record cannot be read.

@@ -371,6 +371,15 @@ void CSoundX::AddToCounterInOrder(std::initializer_list<int32_t> order, int32_t 
     }
 }
 
+bool CSoundX::PlayAt(int32_t nId, const CPoint2i& point)
+{
+    // The pan of the manager's scale (0 left to 20000 right): the middle.
+    constexpr int32_t PAN_MIDDLE = 10000;
+    if (IsLoopedId(nId))
+        return RequestLoop(nId, point);
+    return Play(nId, 0, SOUND_CATEGORY_VOLUME, PAN_MIDDLE, point);
+}
+
 bool CSoundX::RequestLoop(int32_t nId, const CPoint2i& point)
 {
     if (!point.IsUndefined() && !AddRequestRegion(nId, point))

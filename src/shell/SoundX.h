@@ -41,11 +41,18 @@ public:
     CSound* NewSound(const char* pPath, int32_t nId);
     // NewSound with the path the file-id catalogue gives for the file id.
     CSound* NewSoundFromFileId(int32_t nFileId, int32_t nId);
+    // The battle loads its numbered sounds (a file id under a sound id) the same way.
+    CSound* NewNumberedSound(int32_t nFileId, int32_t nId) { return NewSoundFromFileId(nFileId, nId); }
     bool Play(int32_t nId, DWORD dwFlags, int32_t nVolume, int32_t nPan, const CPoint2i& point);
+    // A battle sound at a map point (the undefined point: heard without a place): a looped one is
+    // requested for this pass, any other played once at the effects' volume.
+    bool PlayAt(int32_t nId, const CPoint2i& point);
     bool RequestLoop(int32_t nId, const CPoint2i& point);
     void UpdateLoopSounds();
     void UpdateBattleMusic(int32_t nPoolIndex);
     void BuildMusicPools(int32_t nKind);
+    // The battle's playlist of the kind (0: the opening gate, 1: the pools by the fight's state).
+    void BuildBattlePlaylist(int32_t nKind) { BuildMusicPools(nKind); }
     void StopAndFreeSound(int32_t nId, bool bForce);
     void FreeAllSounds();
     // Stores the volumes in the options record and, once started, rescales the sounds playing.

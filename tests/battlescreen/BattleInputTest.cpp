@@ -757,7 +757,7 @@ TEST_F(BattleInputTest, HoveringAnAbilityItemShowsItsRingWhichWidens)
     const int32_t nRadius = m_pInput->m_nRingRadius;
     EXPECT_EQ(nRadius, Division(1).GetAbilityRange(0x10));
     for (int i = 0; i < 100; ++i)
-        m_pInput->UpdateAbilityRing();
+        m_pInput->UpdateSpecialAbilitiesBillboards();
     EXPECT_EQ(m_pInput->m_nRingCount, CDDModeBattle3DInput::GetAbilityRingCount(nRadius));
     EXPECT_TRUE(m_pInput->HandleEscKey());
     EXPECT_FALSE(m_pInput->IsSpecialAbilitiesRadiusVisible());

@@ -43,6 +43,7 @@
 #include "shell/OptionsFile.h"
 #include "shell/OptionsInfo.h"
 #include "shell/TextStartup.h"
+#include "ui/DDCmdBtn.h"
 #include "ui/DDSprite.h"
 #include "ui/ImageSet.h"
 #include "ui/MyImage.h"
@@ -347,6 +348,114 @@ TEST_F(BattleScreenStartTest, EverySoldierHasADotOfHisNationsColourOnTheMinimapT
         EXPECT_NE(adwCentre[nArmy], 0xA82080u) << nArmy;
     }
     EXPECT_NE(adwCentre[0], adwCentre[1]);
+}
+
+// A soldier who falls goes to the layer drawn under the living (the renderer keeps that layer out
+// of the depth), darkened; the living stay in the common layer.
+TEST_F(BattleScreenStartTest, AFallenSoldiersBillboardLiesInTheLayerUnderTheLiving)
+{
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    std::vector<CUnit*> units;
+    for (CBattlefieldUnit* pFieldUnit : screen.GetBattle()->GetBattlefield()->GetUnitList())
+        if (auto* pUnit = dynamic_cast<CUnit*>(pFieldUnit); pUnit && screen.IsUnitOnField(*pUnit))
+            units.push_back(pUnit);
+    ASSERT_GE(units.size(), 2u);
+    CUnit& fallen = *units.front();
+    CUnit& living = *units.back();
+    fallen.m_bAlive = false;
+    for (CUnit* pUnit : {&fallen, &living})
+        screen.UpdateUnitBillboard(*pUnit);
+    const CBillboardInst* pFallen = scene.GetBillboardInst(CDDModeBattle3D::GetUnitBillboardId(fallen));
+    const CBillboardInst* pLiving = scene.GetBillboardInst(CDDModeBattle3D::GetUnitBillboardId(living));
+    ASSERT_NE(pFallen, nullptr);
+    ASSERT_NE(pLiving, nullptr);
+    EXPECT_LT(pFallen->m_nLayer, 0);
+    EXPECT_EQ(pLiving->m_nLayer, 0);
+    EXPECT_LT(pFallen->m_afColourFactor[0], pLiving->m_afColourFactor[0]) << "the fallen darken";
+}
+
+// The editions with labelled panels build the division orders' menus hidden: the order entries
+// (labelled but the last) and the ability and stance items (labelled but the six spare ones) in
+// the right-hand look. (The edition of icon panels, which has none, is the window test's.)
+TEST_F(BattleScreenStartTest, TheDivisionOrdersMenusStandHiddenWithTheirLabels)
+{
+    GAME_InitLocalText();
+    struct SFree
+    {
+        ~SFree() { GAME_FreeLocalText(); }
+    } free;
+    ASSERT_NE(g_dwEditionFlags & EDITION_MASK_OWN_FEATURES, 0u);
+    CDDModeBattle3D& screen = Start();
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    for (int32_t nID = 22345; nID <= 22355; ++nID)
+    {
+        const CDDSprite* pEntry = scene.GetSprite(nID);
+        ASSERT_NE(pEntry, nullptr) << nID;
+        EXPECT_FALSE(pEntry->IsVisible()) << nID;
+        EXPECT_NE(pEntry->m_dwFlags & RENDER_FLAG_OVERLAY, 0u) << nID;
+        EXPECT_EQ(pEntry->GetLabel() != nullptr, nID != 22355) << nID;
+    }
+    const CDDImageSet* pRightLook = scene.GetImageSet(CDDModeBattle3DInput::SUBMENU_RIGHT_SET_ID);
+    ASSERT_NE(pRightLook, nullptr);
+    for (int32_t nID = 22356; nID <= 22378; ++nID)
+    {
+        const auto* pItem = dynamic_cast<const CDDCmdBtn*>(scene.GetSprite(nID));
+        const bool bItem = (nID >= 22357 && nID <= 22373) || (nID >= 22375 && nID <= 22377);
+        ASSERT_EQ(pItem != nullptr, bItem) << nID;
+        if (!pItem)
+            continue;
+        EXPECT_FALSE(pItem->IsVisible()) << nID;
+        EXPECT_NE(pItem->m_dwFlags & RENDER_FLAG_OVERLAY, 0u) << nID;
+        EXPECT_EQ(pItem->GetImageSet(), pRightLook) << nID;
+        EXPECT_EQ(pItem->m_pActiveLabel != nullptr, nID < 22367 || nID > 22372) << nID;
+    }
+}
+
+// The abilities button opens the menu of the selected general's abilities beside it, in the
+// left-hand look, one item under the other; a click elsewhere closes it.
+TEST_F(BattleScreenStartTest, TheAbilityMenuListsTheGeneralsAbilitiesBesideTheButtonAndClosesAgain)
+{
+    SBattleSetupChoice choice;
+    choice.nDivisions = 2;
+    choice.nTroops = 20;
+    choice.nLocalArmy = 0;
+    auto* pSetup = new CBattleInfo;
+    m_fixture.Make(choice, *pSetup);
+    CDDModeBattle3D& screen = Start(pSetup);
+    ASSERT_NE(screen.GetInput(), nullptr);
+    C3DScrollScene& scene = *screen.GetScrollScene();
+    CDivision* pDivision = nullptr;
+    for (CDivision* pEach : screen.GetBattle()->GetLocalArmy()->m_DivList)
+        if (!pDivision && pEach && pEach->GetGeneral())
+            pDivision = pEach;
+    ASSERT_NE(pDivision, nullptr);
+    ASSERT_NE(pDivision->GetGeneral(), nullptr);
+    // Wind (the first ability) and heal (the seventeenth).
+    pDivision->GetGeneral()->m_dwAbilities = 0x1 | 0x10000;
+    CDDModeBattle3DInput& input = *screen.GetInput();
+    input.SelectDivision(pDivision->GetDivisionNo(), true, true);
+    input.ShowSubOrderMenu(true, CDDModeBattle3DInput::ABILITY_BUTTON_ID);
+    const CDDImageSet* pLeftLook = scene.GetImageSet(CDDModeBattle3DInput::SUBMENU_LEFT_SET_ID);
+    ASSERT_NE(pLeftLook, nullptr);
+    const CDDSprite* pWind = scene.GetSprite(22357);
+    const CDDSprite* pHeal = scene.GetSprite(22373);
+    ASSERT_NE(pWind, nullptr);
+    ASSERT_NE(pHeal, nullptr);
+    EXPECT_TRUE(pWind->IsVisible());
+    EXPECT_TRUE(pHeal->IsVisible());
+    EXPECT_FALSE(scene.GetSprite(22358)->IsVisible()) << "fire is not his";
+    EXPECT_EQ(pWind->GetImageSet(), pLeftLook);
+    EXPECT_EQ(pHeal->GetPosition().y - pWind->GetPosition().y, CDDModeBattle3DInput::ABILITY_ITEM_HEIGHT);
+    EXPECT_EQ(pHeal->GetPosition().x, pWind->GetPosition().x);
+    const CDDSprite* pButton = scene.GetSprite(CDDModeBattle3DInput::ABILITY_BUTTON_ID);
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_LT(pWind->GetPosition().x, pButton->GetPosition().x) << "to the left of the button";
+    input.HideOrderSubMenus(true);
+    EXPECT_TRUE(pWind->IsVisible()) << "a click that keeps the menus";
+    input.HideOrderSubMenus(false);
+    EXPECT_FALSE(pWind->IsVisible());
+    EXPECT_FALSE(pHeal->IsVisible());
 }
 
 TEST(BattleScreenDisplay, EitherSideOtherThanTheMenusAsksForTheBattlesOwnDisplay)

@@ -11,6 +11,7 @@
 #include "battle/BattlePortraitIcons.h"
 #include "battle/BattleSetupFile.h"
 #include "battle/DDModeBattle3D.h"
+#include "battle/DDModeBattle3DInput.h"
 #include "battle/DDModeBattle3DPopupMsg.h"
 #include "dialogs/DlgHelp.h"
 #include "divisions/Division.h"
@@ -19,6 +20,7 @@
 #include "foundation/IntList.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
+#include "persons/Person.h"
 #include "platform/DirectSound.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -193,6 +195,9 @@ TEST_F(EditionBattleWindowTest, EachEditionShowsItsOwnPanelsWithoutAMissingFile)
         CDDSprite* pForward = Screen()->GetScrollScene()->GetSprite(ARMY_FORWARD_BUTTON);
         ASSERT_NE(pForward, nullptr) << "no army panel";
         EXPECT_EQ(dynamic_cast<CDDRolloverCmdBtn*>(pForward) != nullptr, row.dwFlag != 0);
+        // The division orders' menus stand built in the editions with labelled panels but Dolv's.
+        EXPECT_EQ(Screen()->GetScrollScene()->GetSprite(22357) != nullptr,
+                  (row.dwFlag & EDITION_MASK_OWN_FEATURES) != 0);
         EXPECT_EQ(MissingFileLines(nLogStart), "");
         Close();
     }
@@ -226,5 +231,66 @@ TEST_F(EditionBattleWindowTest, AGeneralOfTheEditionWithoutAFlagSpeaksFromHisPor
     // The words close after their time, and the portrait comes back.
     ASSERT_TRUE(PassUntil([] { return Screen()->GetDialog() == nullptr; }, 7500 / PASS_MS + 50));
     EXPECT_TRUE(pPortrait->IsVisible());
+    Close();
+}
+
+// In the Cirn edition the division panel's Abilities button, clicked, opens the selected general's
+// abilities beside it as labelled items; a click on the field closes them.
+TEST_F(EditionBattleWindowTest, TheAbilitiesButtonOpensTheGeneralsAbilitiesBesideIt)
+{
+    OpenBattle(EDITIONS[0]);
+    if (HasFatalFailure())
+        return;
+    const size_t nLogStart = LogLength();
+    C3DScrollScene& scene = *Screen()->GetScrollScene();
+    CDivision* pDivision = Screen()->GetBattle()->GetLocalArmy()->GetDivision(0, false);
+    ASSERT_NE(pDivision, nullptr);
+    ASSERT_NE(pDivision->GetGeneral(), nullptr);
+    // Wind, fire and heal (the first, second and seventeenth abilities).
+    pDivision->GetGeneral()->m_dwAbilities = 0x1 | 0x2 | 0x10000;
+    Screen()->GetInput()->SelectDivision(pDivision->GetDivisionNo(), true, true);
+    for (int i = 0; i < 3; ++i)
+        Pass();
+    const CDDSprite* pButton = scene.GetSprite(CDDModeBattle3DInput::ABILITY_BUTTON_ID);
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_TRUE(pButton->IsVisible()) << "the division panel shows with the selection";
+    const HWND hWnd = g_pRenderer->GetWindow();
+    auto click = [&](CPoint2i point)
+    {
+        const LPARAM lParam = MAKELPARAM(point.x, point.y);
+        PLAT_PostMessage(hWnd, WM_MOUSEMOVE, 0, lParam);
+        Pass();
+        PLAT_PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        Pass();
+        PLAT_PostMessage(hWnd, WM_LBUTTONUP, 0, lParam);
+        for (int i = 0; i < 3; ++i)
+            Pass();
+    };
+    const std::vector<BYTE> before = Shot("edition_cirn_ability_button");
+    click(CPoint2i(pButton->GetPosition().x + 20, pButton->GetPosition().y + 10));
+    const std::vector<BYTE> frame = Shot("edition_cirn_ability_menu");
+    const int32_t anShown[] = {22357, 22358, 22373};
+    for (int32_t nID : anShown)
+    {
+        const CDDSprite* pItem = scene.GetSprite(nID);
+        ASSERT_NE(pItem, nullptr) << nID;
+        EXPECT_TRUE(pItem->IsVisible()) << nID;
+        EXPECT_LT(pItem->GetPosition().x, pButton->GetPosition().x) << nID;
+    }
+    EXPECT_FALSE(scene.GetSprite(22359)->IsVisible()) << "water is not his";
+    // The items are drawn where they lie: most of the wind item's place changed with the click.
+    const CDDSprite* pWind = scene.GetSprite(22357);
+    int32_t nChanged = 0, nPixels = 0;
+    for (int32_t y = pWind->GetPosition().y + 2; y < pWind->GetPosition().y + 19; ++y)
+        for (int32_t x = pWind->GetPosition().x + 2; x < pWind->GetPosition().x + 138; ++x, ++nPixels)
+        {
+            const size_t n = (static_cast<size_t>(y) * GAME_SCREEN_WIDTH + x) * 3;
+            nChanged += before[n] != frame[n] || before[n + 1] != frame[n + 1] || before[n + 2] != frame[n + 2];
+        }
+    EXPECT_GT(nChanged, nPixels / 2);
+    EXPECT_EQ(MissingFileLines(nLogStart), "");
+    // A click on the field closes the menu.
+    click(CPoint2i(512, 300));
+    EXPECT_FALSE(scene.GetSprite(22357)->IsVisible());
     Close();
 }

@@ -461,3 +461,66 @@ TEST(Scene3DWindow, DrawsMirroredBillboardsTheTurnedMiniMapItsViewConeAndTheDrag
     EXPECT_LT(edge.r + edge.b, 100);
     renderer.Shutdown();
 }
+
+// A fallen soldier lies under the living: nearer the camera than a living one, his billboard never
+// hides him, whether the billboards are sorted by the view (and write no depth) or by texture (and
+// write depth). The fallen's layer puts him first in either order and keeps him out of the depth.
+TEST(Scene3DWindow, AFallenSoldierNearerTheCameraNeverHidesALivingOneBehindHim)
+{
+    TEST_NEED_DISPLAY();
+    PLAT_ResetMessageQueue();
+    CGLRenderer renderer;
+    ASSERT_EQ(renderer.CreateAppWindow(nullptr, SW_SHOW, TestWndProc, "Cirn", false), S_OK);
+    CIntList depths;
+    depths.Add(24);
+    ASSERT_EQ(renderer.CreateDisplay(&depths, WIDTH, HEIGHT, false), S_OK);
+    ASSERT_TRUE(renderer.Begin3D());
+    renderer.m_bFogEnabled = false;
+    C3DScrollScene scene(&renderer);
+    scene.m_rcField = CRect2i(-FIELD_HALF, -FIELD_HALF, FIELD_HALF, FIELD_HALF);
+    scene.m_camera.m_vEye = CVector3f(0.0f, 100.0f, 1500.0f);
+    scene.m_camera.m_vLookAt = CVector3f(0.0f, 100.0f, 0.0f);
+    scene.m_camera.m_vUp = CVector3f(0.0f, 1.0f, 0.0f);
+    // Two sheets of one colour each: red for the fallen, green for the living.
+    const DWORD adwColour[2] = {0xE02020, 0x20E020};
+    for (int32_t k = 0; k < 2; ++k)
+    {
+        CBillboardType* pType = scene.NewBillboardType(3 + k, MIRROR_TEXTURE + 10 * (k + 1), 0);
+        pType->m_aFrameRects = {CRect2i(-100, 0, 100, 200)};
+        CRect2f whole;
+        whole.Set(0.0f, 1.0f, 1.0f, 0.0f);
+        pType->m_aTextureRects = {whole};
+        CMyImage picture;
+        FillPicture(picture, 16, 16, adwColour[k], adwColour[k]);
+        C3DScene::CreateCellTextures(*pType, renderer, &picture);
+    }
+    // The fallen one is made after the living one, so that no order of making puts him first.
+    CBillboardInst* pLiving = scene.NewBillboardInst(31, 4, false);
+    CBillboardInst* pFallen = scene.NewBillboardInst(30, 3, false);
+    ASSERT_NE(pLiving, nullptr);
+    ASSERT_NE(pFallen, nullptr);
+    pLiving->m_vPosition = CVector3f(0.0f, 0.0f, 0.0f);
+    pFallen->m_vPosition = CVector3f(0.0f, 0.0f, 700.0f);
+    pFallen->m_nLayer = -1;
+    const CPoint2i middle = ProjectInWindow(scene, CVector3f(0.0f, 100.0f, 0.0f));
+    // The fallen one covers the living one's middle on the screen.
+    const CPoint2i fallenLow = ProjectInWindow(scene, CVector3f(-100.0f, 0.0f, 700.0f));
+    const CPoint2i fallenHigh = ProjectInWindow(scene, CVector3f(100.0f, 200.0f, 700.0f));
+    ASSERT_TRUE(middle.x > fallenLow.x && middle.x < fallenHigh.x && middle.y < fallenLow.y && middle.y > fallenHigh.y);
+    for (bool bSorted : {true, false})
+    {
+        renderer.m_bSortBillboardsByView = bSorted;
+        scene.PrepareForRendering();
+        ASSERT_EQ(renderer.Render(&scene), S_OK);
+        const std::vector<BYTE> frame = ReadFrame();
+        if (!bSorted)
+            SaveFrame(frame, "scene3d_fallen_under_living.png");
+        const SRgb seen = PixelAt(frame, middle.x, middle.y);
+        EXPECT_GT(seen.g, seen.r + 100) << "sorted " << bSorted << ": " << seen.r << " " << seen.g << " " << seen.b;
+        // Beside the living one the fallen one shows.
+        const SRgb beside = PixelAt(frame, fallenLow.x + 4, middle.y);
+        EXPECT_GT(beside.r, beside.g + 100) << "sorted " << bSorted << ": " << beside.r << " " << beside.g;
+    }
+    renderer.m_bSortBillboardsByView = true;
+    renderer.Shutdown();
+}

@@ -204,6 +204,22 @@ TEST_F(SoundTest, CountedLoopsTakeTheFirstFreeCounterAndFade)
     EXPECT_FALSE(m_sound.IsLoopAudible(5));
 }
 
+// A battle sound at a point: a looped one (arrows, rifles) is counted as a request of this pass
+// and starts nothing by itself; any other starts at once.
+TEST_F(SoundTest, ABattleSoundAtAPointIsRequestedWhenLoopedAndPlayedOtherwise)
+{
+    Load(1, MakeWav(1, 22050, 16, Flat(10, 50)));
+    Load(30, MakeWav(1, 22050, 16, Flat(10, 50)));
+    ASSERT_TRUE(CSoundX::IsLoopedId(1));
+    ASSERT_FALSE(CSoundX::IsLoopedId(30));
+    EXPECT_TRUE(m_sound.PlayAt(1, CPoint2i()));
+    EXPECT_EQ(m_sound.GetRequestCounter(1), 1);
+    EXPECT_FALSE(m_sound.GetSounds().Find(1)->IsPlaying()) << "a loop waits for the pass's update";
+    EXPECT_TRUE(m_sound.PlayAt(30, CPoint2i()));
+    EXPECT_TRUE(m_sound.GetSounds().Find(30)->IsPlaying());
+    EXPECT_FALSE(m_sound.PlayAt(31, CPoint2i())) << "no such sound";
+}
+
 TEST_F(SoundTest, RegionsAndDistanceSoftenBattleSounds)
 {
     m_sound.SetRegion(2, CRect2i(500, 0, 1000, 500));

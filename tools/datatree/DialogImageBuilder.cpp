@@ -298,6 +298,14 @@ void DT_BuildDialogImages(CBuildContext& context)
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\interface\\bttl_menu_button_3.bmp"), 3 * 120, 22,
         [](CCanvas& c) { PaintPanelButtons(c, 0x2A3A5A); }, true);
+    // The division orders' text menus: the items of the special abilities and stances, opening to the
+    // left of their button or to its right (one item high, a little narrower than the step beside it).
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_submenu_button_left.bmp"), 3 * 140, 21,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x4A3A2A); }, true);
+    DT_BuildDialogPicture(
+        context, DT_EditionPath("images\\bttl\\interface\\bttl_submenu_button_right.bmp"), 3 * 140, 21,
+        [](CCanvas& c) { PaintPanelButtons(c, 0x4A3A2A); }, true);
     // The battle's end dialogs, their option buttons, the pause sign and the Esc menu's entries.
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\bttl\\bttl_bkgnd_dlgEndBattleVictory.bmp"), 512, 512,

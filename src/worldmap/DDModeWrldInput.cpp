@@ -35,6 +35,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         return HandleLButtonDown(hWnd, nMessage, wParam, lParam);
     case WM_LBUTTONUP:
         return HandleLButtonUp(hWnd, nMessage, wParam, lParam);
+    case WM_RBUTTONDOWN:
+        return HandleRButtonDown(hWnd, nMessage, wParam, lParam);
     case WM_CHAR:
         // C opens and closes the castle's management panel.
         if ((wParam == 'C' || wParam == 'c') && !m_bCityPanelMoving)
@@ -134,6 +136,8 @@ void CDDModeWrld::CycleCastles(bool bForward)
 
 void CDDModeWrld::SelectCastle(int32_t nCastleID)
 {
+    // A castle chosen puts the army selection away.
+    ClearArmySelection();
     m_nSelectedCastleID = nCastleID;
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
     ShowCastlePicture(m_pSelectedCastle);

@@ -131,12 +131,17 @@ std::vector<std::u16string> CDDModeWrld::GetArmyInfoValues(const CWorldArmy& arm
     std::vector<std::u16string> values(ARMY_INFO_VALUE_COUNT);
     if (const CNation* pNation = army.GetNation())
     {
+        // The name's text block; a name the text file does not know is shown as the campaign
+        // writes it, as the castle panel shows it; a nation without a name by its ruler's.
         const CMyString name = pNation->GetName();
         const int32_t nNameID = GAME_LookupNationNameId(name.GetText());
-        if (nNameID >= 1)
+        if (nNameID >= 1 && nNameID != UNKNOWN_NATION_NAME_INDEX)
             values[0] = BlockText(nNameID);
-        else if (CPerson* pRuler = pNation->GetRuler(false))
-            values[0] = pRuler->GetLocalizedName();
+        if (values[0].empty())
+            values[0] = Widen(name.GetText());
+        if (values[0].empty())
+            if (CPerson* pRuler = pNation->GetRuler(false); pRuler && pRuler->GetLocalizedName())
+                values[0] = pRuler->GetLocalizedName();
     }
     char szText[64];
     std::snprintf(szText, sizeof(szText), "%d", army.GetSoldiers(-1));
@@ -146,7 +151,7 @@ std::vector<std::u16string> CDDModeWrld::GetArmyInfoValues(const CWorldArmy& arm
     std::snprintf(szText, sizeof(szText), "%d", army.m_nSupplies);
     values[3] = bOwn ? Widen(szText) : u"?";
     if (const CCastle* pHome = army.GetBaseCastle())
-        values[4] = bOwn ? BlockText(GAME_LookupCityNameId(CMyString(pHome->GetName()))) : u"???";
+        values[4] = bOwn ? GetCastleDisplayName(*pHome) : u"???";
     return values;
 }
 
@@ -169,6 +174,8 @@ void CDDModeWrld::ShowArmyInfoPanel(bool bShow)
     pFrame->MoveTo(CPoint2i(CITY_PANEL_X, bShow ? CITY_PANEL_CLOSED_Y - STATUS_AREA_HEIGHT : CITY_PANEL_CLOSED_Y),
                    false);
     pFrame->SetVisible(bShow);
+    // The castle's buttons on the status area stand over the panel: they go while it is up.
+    SetTurnButtons(bShow ? nullptr : m_pSelectedCastle);
     if (!bShow)
     {
         HideCommanderPortrait();
@@ -183,7 +190,10 @@ CDDSprite* CDDModeWrld::ShowCommanderPortrait(const CWorldArmy& army)
     if (!pFrame)
         return nullptr;
     HideCommanderPortrait();
+    // An army whose commander is not named yet shows its first officer, who leads it.
     CPerson* pCommander = army.GetCommander();
+    if (!pCommander && army.m_Officers.GetCount() > 0)
+        pCommander = *army.m_Officers.begin();
     if (!pCommander || pCommander->GetID() < 0 || pCommander->GetID() >= PORTRAIT_FAMILY_SIZE)
         return nullptr;
     const int32_t nID = COMMANDER_PORTRAIT_BASE + pCommander->GetID();

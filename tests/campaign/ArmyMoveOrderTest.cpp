@@ -90,6 +90,7 @@ TEST_F(ArmyMoveOrderTest, ARefusedOrderChangesNothingAndSaysWhy)
     CWorldArmy* pForeignArmy = m_World.NewArmy();
     pForeignArmy->m_nBaseCastleID = pForeignBase->m_nCastleID;
     pForeignArmy->AddOfficer(m_World.Person(502, 0, 400), true, false);
+    pForeignArmy->m_nSupplies = 100;
     CWorldArmy* pCastleLed = m_World.NewArmy();
     pCastleLed->AddOfficer(m_World.Person(503, 0, 400), true, false);
     pCastleLed->m_bComputerControlled = true;

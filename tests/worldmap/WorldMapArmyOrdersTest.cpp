@@ -11,6 +11,7 @@
 #include "dialogs/DialogHelpers.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
+#include "persons/PersonList.h"
 #include "platform/VirtualKeys.h"
 #include "ui/DDScrollScene.h"
 #include "ui/DDSprite.h"
@@ -22,6 +23,15 @@
 
 namespace
 {
+// An army raised at the castle with its generals, as the battle road raises one.
+CWorldArmy* RaiseArmyAt(CCastle& castle)
+{
+    CPersonList ranks;
+    castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
+                                  false, nullptr);
+}
 // Quesmir (nation 1): its capital Quesmir Hold (castle 1) and Fennwatch (castle 2) twenty cells to
 // the north both lie on the small test field; Halven's capital is a foreign one.
 constexpr int32_t ORDERS_NATION = 1;
@@ -39,9 +49,9 @@ struct WorldMapArmyOrdersTest : WorldMapTest
         CCastle* pCapital = pCampaign->FindCastle(CAPITAL_ID);
         ASSERT_NE(pCapital, nullptr);
         ASSERT_EQ(pCapital->GetNationID(), ORDERS_NATION);
-        m_pArmy = pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 5, 24, false, 0, true, -1, 0, false, false,
-                                            nullptr);
+        m_pArmy = RaiseArmyAt(*pCapital);
         ASSERT_NE(m_pArmy, nullptr);
+        ASSERT_GT(m_pArmy->GetSoldiers(-1), 0);
         // Raised by the player's own hand: he leads it.
         m_pArmy->m_bComputerControlled = false;
         m_pArmy->m_nSupplies = 500;
@@ -126,8 +136,10 @@ TEST_F(WorldMapArmyOrdersTest, AClickOnTheArmyPicksItShowsItsReachAndFiguresAndA
     EXPECT_EQ(u"500", Value(CDDModeWrld::ARMY_INFO_FIRST_VALUE + 3));
     EXPECT_EQ(CDDModeWrld::GetCastleDisplayName(*m_pCampaign->FindCastle(CAPITAL_ID)),
               Value(CDDModeWrld::ARMY_INFO_FIRST_VALUE + 4));
-    EXPECT_TRUE(Shown(CDDModeWrld::COMMANDER_PORTRAIT_BASE + m_pArmy->GetCommander()->GetID()));
-    EXPECT_TRUE(Shown(CDDModeWrld::OFFICER_PORTRAIT_BASE + m_pArmy->GetCommander()->GetID()));
+    ASSERT_GT(m_pArmy->m_Officers.GetCount(), 0);
+    const int32_t nLeaderID = (*m_pArmy->m_Officers.begin())->GetID();
+    EXPECT_TRUE(Shown(CDDModeWrld::COMMANDER_PORTRAIT_BASE + nLeaderID));
+    EXPECT_TRUE(Shown(CDDModeWrld::OFFICER_PORTRAIT_BASE + nLeaderID));
 
     // A click on the open map (the pointer far from any castle or army) puts it away with its panel,
     // once the armed order is dropped.
@@ -211,8 +223,7 @@ TEST_F(WorldMapArmyOrdersTest, AForeignArmyShowsOnlyItsNationAndTakesNoOrder)
         if (pCastle->GetNationID() > 0 && pCastle->GetNationID() != ORDERS_NATION && pCastle->IsCapital())
             pForeign = pCastle;
     ASSERT_NE(pForeign, nullptr);
-    CWorldArmy* pOther =
-        pForeign->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 5, 24, false, 0, true, -1, 0, false, false, nullptr);
+    CWorldArmy* pOther = RaiseArmyAt(*pForeign);
     ASSERT_NE(pOther, nullptr);
     // It stands on the open map near the player's capital.
     const CPoint2i at = m_pArmy->m_ptPosition + CPoint2i(90, -60);
@@ -232,7 +243,8 @@ TEST_F(WorldMapArmyOrdersTest, AForeignArmyShowsOnlyItsNationAndTakesNoOrder)
     EXPECT_EQ(u"? /100", Value(CDDModeWrld::ARMY_INFO_FIRST_VALUE + 2));
     EXPECT_EQ(u"?", Value(CDDModeWrld::ARMY_INFO_FIRST_VALUE + 3));
     EXPECT_EQ(u"???", Value(CDDModeWrld::ARMY_INFO_FIRST_VALUE + 4));
-    EXPECT_FALSE(Shown(CDDModeWrld::OFFICER_PORTRAIT_BASE + pOther->GetCommander()->GetID()));
+    ASSERT_GT(pOther->m_Officers.GetCount(), 0);
+    EXPECT_FALSE(Shown(CDDModeWrld::OFFICER_PORTRAIT_BASE + (*pOther->m_Officers.begin())->GetID()));
     ClickMap(m_pNorth->GetMapPoint());
     EXPECT_TRUE(OrdersOf(*pOther) == before) << "the player ordered a foreign army";
 }

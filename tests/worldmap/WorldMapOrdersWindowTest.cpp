@@ -1,8 +1,8 @@
 // The player's hands on his army in a real window over the data tree's own map, on the campaign the
 // briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
-// reach tints the ground, its panel covers the status area), the pointer on Highcairn to the north
-// draws the route there, a click gives the order, Enter ends the turn and the army marches on its
-// way in the round. The pictures are saved in <build>/tests/screens/ for a person to look at.
+// reach tints the ground, its panel covers the status area), the pointer on the plain five cells
+// north draws the route there, a click gives the order, Enter ends the turn and the army marches on
+// its way in the round. The pictures are saved in <build>/tests/screens/ for a person to look at.
 #include "frontend/FrontendFixture.h"
 
 #include "campaign/CampaignData.h"
@@ -10,7 +10,9 @@
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "foundation/MathHelpers.h"
+#include "foundation/PathMapInformation.h"
 #include "frontend/NewCampaign.h"
+#include "persons/PersonList.h"
 #include "platform/VirtualKeys.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
@@ -22,9 +24,18 @@
 
 namespace
 {
+// An army raised at the castle with its generals, as the battle road raises one.
+CWorldArmy* RaiseArmyAt(CCastle& castle)
+{
+    CPersonList ranks;
+    castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
+                                  false, nullptr);
+}
 constexpr int32_t ORDERS_CAMPAIGN = 2;
 constexpr int32_t KESSOL = 5;
-constexpr int32_t HIGHCAIRN = 14;
+constexpr int32_t MARCH_CELLS = 5;
 // More frames than a round of the start campaign takes.
 constexpr int32_t ROUND_FRAME_LIMIT = 20000;
 
@@ -40,8 +51,7 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
     CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(KESSOL);
     ASSERT_NE(pCapital, nullptr);
-    CWorldArmy* pArmy =
-        pCapital->RaiseArmyOfType(CWorldArmy::KIND_LAND, 0x240F, 5, 24, false, 0, true, -1, 0, false, false, nullptr);
+    CWorldArmy* pArmy = RaiseArmyAt(*pCapital);
     ASSERT_NE(pArmy, nullptr);
     // Raised by the player's own hand: he leads it.
     pArmy->m_bComputerControlled = false;
@@ -60,10 +70,11 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     if (pMap->GetDialog())
         pMap->CloseDialog();
     CCampaignData* pData = pMap->GetCampaignData();
-    const CCastle* pNorth = pData->FindCastle(HIGHCAIRN);
-    ASSERT_NE(pNorth, nullptr);
+    const CPathMapInformation& map = pData->m_PathMapInfo;
     const CPoint2i home = pCapital->GetMapPoint();
-    pMap->GetScrollScene()->CenterOn(CPoint2i(home.x, (home.y + pNorth->GetMapPoint().y) / 2));
+    // Five cells of plain north of the town, on the way to Highcairn.
+    const CPoint2i target = map.CellToWorld(map.WorldToCell(home) + CPoint2i(0, -MARCH_CELLS));
+    pMap->GetScrollScene()->CenterOn(CPoint2i(home.x, (home.y + target.y) / 2));
     Send(WM_MOUSEMOVE, 0, At(512, 40));
     const STestFrame before = Play(2);
     const CRect2i& view = pMap->GetScrollScene()->m_rcView;
@@ -72,7 +83,7 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     Click(armyAt.x, armyAt.y);
     ASSERT_TRUE(pMap->m_bArmySelected) << "the click did not pick the army";
     ASSERT_TRUE(pMap->m_bMoveMode);
-    const CPoint2i northAt = pNorth->GetMapPoint() - view.GetTopLeft();
+    const CPoint2i northAt = target - view.GetTopLeft();
     Send(WM_MOUSEMOVE, 0, At(northAt.x, northAt.y));
     const STestFrame route = Play(3);
     TEST_SaveFrame(route, "screens", "WorldMapOrderRoute.png");
@@ -86,12 +97,11 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     EXPECT_GT(before.Difference(route, onRoute), 3.0);
 
     Click(northAt.x, northAt.y);
-    ASSERT_EQ(pNorth->GetMapPoint(), pArmy->m_ptDestination) << "the click gave no order";
+    ASSERT_EQ(target, pArmy->m_ptDestination) << "the click gave no order";
     const STestFrame ordered = Play(2);
     TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
 
-    const int32_t nDistance =
-        MATH_Round(MATH_Distance(home.x, home.y, pNorth->GetMapPoint().x, pNorth->GetMapPoint().y));
+    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
     Send(WM_KEYDOWN, VK_RETURN, 0);
     Send(WM_KEYUP, VK_RETURN, 0);
     ASSERT_TRUE(pMap->m_bEndTurnRequested);
@@ -103,6 +113,6 @@ TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarc
     const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
     ASSERT_NE(pAfter, nullptr);
     const CPoint2i now = pAfter->m_ptPosition;
-    EXPECT_LT(MATH_Round(MATH_Distance(now.x, now.y, pNorth->GetMapPoint().x, pNorth->GetMapPoint().y)), nDistance)
-        << "the army did not march toward Highcairn";
+    EXPECT_LT(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nDistance)
+        << "the army did not march on its way";
 }

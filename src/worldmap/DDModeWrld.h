@@ -540,8 +540,6 @@ public:
     int32_t m_nCommanderPortraitID = -1;
     void ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow);
     void ShowOfficerSlots(bool bShow);
-    // The officer row's pages of twelve: forward or back, when that page holds anyone.
-    void PageOfficerSlots(bool bForward);
     struct SOfficerSlot
     {
         CDDSprite* pSprite = nullptr;

@@ -278,12 +278,3 @@ void CDDModeWrld::ShowOfficerSlots(bool bShow)
         if (CDDSprite* pSprite = m_aOfficerSlots[i].pSprite)
             pSprite->SetVisible(bShow && i >= m_nOfficerSlotTop && i < m_nOfficerSlotTop + OFFICER_SLOTS_SHOWN);
 }
-
-void CDDModeWrld::PageOfficerSlots(bool bForward)
-{
-    const int32_t nTop = m_nOfficerSlotTop + (bForward ? OFFICER_SLOTS_SHOWN : -OFFICER_SLOTS_SHOWN);
-    if (nTop < 0 || nTop >= OFFICER_SLOT_COUNT || !m_aOfficerSlots[nTop].pPerson)
-        return;
-    m_nOfficerSlotTop = nTop;
-    ShowOfficerSlots(true);
-}

@@ -508,6 +508,9 @@ public:
     void SetStatusText(const char* pKey);
     std::u16string GetStatusText() const;
     static const char* GetMoveOrderTextKey(EArmyMoveOrder why);
+    // The castles' name labels, shown or hidden each (the T key).
+    static constexpr int32_t HIGHEST_CASTLE_NAME_ID = 36;
+    void ToggleCastleNames();
     bool m_bMoveMode = false;
     DWORD m_dwArmySelectTime = 0;
     // The cells the picked army reaches this turn, reckoned by the campaign when it was picked.

@@ -46,6 +46,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 OpenCityPanel();
         }
+        // T shows or hides the castles' names on the map.
+        if (wParam == 'T' || wParam == 't')
+            ToggleCastleNames();
         break;
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
@@ -154,4 +157,11 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
         pTitle->SetVisible(true);
     }
     SetPolicyButtons(m_pSelectedCastle);
+}
+
+void CDDModeWrld::ToggleCastleNames()
+{
+    for (int32_t nID = CASTLE_NAME_SPRITE_BASE; nID <= CASTLE_NAME_SPRITE_BASE + HIGHEST_CASTLE_NAME_ID; ++nID)
+        if (CDDSprite* pName = m_pScene->GetSprite(nID))
+            pName->SetVisible(!pName->IsVisible());
 }

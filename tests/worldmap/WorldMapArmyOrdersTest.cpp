@@ -248,4 +248,19 @@ TEST_F(WorldMapArmyOrdersTest, AForeignArmyShowsOnlyItsNationAndTakesNoOrder)
     ClickMap(m_pNorth->GetMapPoint());
     EXPECT_TRUE(OrdersOf(*pOther) == before) << "the player ordered a foreign army";
 }
+TEST_F(WorldMapArmyOrdersTest, TheTKeyShowsOrHidesEveryCastlesName)
+{
+    const CDDSprite* pName = m_pMap->GetScrollScene()->GetSprite(CDDModeWrld::CASTLE_NAME_SPRITE_BASE + CAPITAL_ID);
+    ASSERT_NE(pName, nullptr);
+    const bool bShown = pName->IsVisible();
+    for (WPARAM key : {WPARAM{'t'}, WPARAM{'T'}})
+    {
+        Send(WM_CHAR, key, 0);
+        EXPECT_NE(bShown, pName->IsVisible()) << static_cast<char>(key);
+        Send(WM_CHAR, key, 0);
+        EXPECT_EQ(bShown, pName->IsVisible()) << static_cast<char>(key);
+    }
+    Send(WM_CHAR, 'x', 0);
+    EXPECT_EQ(bShown, pName->IsVisible());
+}
 } // namespace

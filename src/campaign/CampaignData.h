@@ -12,6 +12,7 @@
 // (CampaignDataArmies.cpp).
 #pragma once
 
+#include "campaign/ArmyMoveOrder.h"
 #include "campaign/EngagementBattle.h"
 #include "campaign/EventDB.h"
 #include "campaign/PendingEngagement.h"
@@ -55,6 +56,7 @@ class CCampaignRound;
 class CMapLoadProgress;
 class CMyImage;
 class CPathFinder;
+class CPt2iList;
 class CCastle;
 class CHistoryRecord;
 class CJob;
@@ -540,6 +542,16 @@ public:
     void CycleArmiesInCell(int32_t nCell, CWorldArmy* pTarget, bool bBackwards);
     void ClearArmyCellIndex();
     int32_t GetArmyCellCount() const { return static_cast<int32_t>(m_mapArmiesByCell.size()); }
+
+    // Move orders (CampaignDataArmyOrders.cpp): the one way an army of a nation, the player's or a
+    // computer's, is sent toward a map point. The army takes the point as its destination and the
+    // path to it, which it walks in its nation's place of the round; a refused order (why: the
+    // result) changes nothing. The player's orders do not reach an army he left to its castle.
+    EArmyMoveOrder OrderArmyMove(int32_t nNationID, int32_t nArmyID, const CPoint2i& target);
+    // The path the army would take to the point, changing nothing; false, route empty, when the
+    // order would be refused (pnWhy, when given, says why).
+    bool PreviewArmyMove(int32_t nNationID, int32_t nArmyID, const CPoint2i& target, CPt2iList& route,
+                         EArmyMoveOrder* pnWhy = nullptr);
 
     // Members in the order of the campaign's declaration; "stored" names the first record version
     // that holds a member.

@@ -137,6 +137,9 @@ public:
     void SetPosition(const CPoint2i& pt) { m_ptPosition = pt; }
     // Refills the reach map: the cells reached this turn, friendly armies' cells not entered.
     void UpdateReachMap(CPathFinder& finder);
+    // The same cells into a table of the caller's (the world map's display of the picked army),
+    // the army unchanged.
+    void ComputeReachMap(CPathFinder& finder, CUIntMap& out) const;
     // Whether the army may step into the cell of its grid: a passable cell where no army of its own
     // nation or of a military ally stands (unless bIgnoreFriends); its own cell counts as free.
     bool CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const;

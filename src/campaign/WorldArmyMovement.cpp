@@ -146,10 +146,17 @@ void CWorldArmy::UpdateReachMap(CPathFinder& finder)
 {
     if (!m_pPathMap)
         return;
+    ComputeReachMap(finder, m_ReachMap);
+}
+
+void CWorldArmy::ComputeReachMap(CPathFinder& finder, CUIntMap& out) const
+{
+    out.Clear();
+    if (!m_pPathMap)
+        return;
     CPt2iList excluded;
     CollectFriendlyCells(excluded);
-    m_ReachMap.Clear();
-    finder.ComputeCostTable(m_ptPosition, m_dMovePoints, &m_ReachMap, m_pPathMap, &excluded);
+    finder.ComputeCostTable(m_ptPosition, m_dMovePoints, &out, m_pPathMap, &excluded);
 }
 
 bool CWorldArmy::CanEnterCell(const CPoint2i& cell, bool bIgnoreFriends) const

@@ -75,21 +75,29 @@ void CWorldArmyTurn::ReplanArmyPath(CWorldArmy& army)
 
 bool CWorldArmyTurn::PlanArmyPath(CWorldArmy& army, const CPoint2i& target)
 {
-    if (!army.m_pPathMap)
-        return false;
     CPt2iList path;
-    int32_t nNodes = 0;
-    const CSize2i grid = army.m_pPathMap->GetGridSize();
-    bool bFound =
-        m_PathFinder.FindPath(army.m_ptPosition, target, false, &path, army.m_pPathMap, PATH_NODE_LIMIT, &nNodes);
-    if (!bFound)
-        bFound =
-            m_PathFinder.FindPath(army.m_ptPosition, target, false, &path, army.m_pPathMap, grid.cx * grid.cy, &nNodes);
-    if (!bFound)
+    if (!FindArmyPath(army, target, path))
         return false;
     army.m_ptDestination = target;
     army.m_PathPoints = path;
     return true;
+}
+
+bool CWorldArmyTurn::FindArmyPath(const CWorldArmy& army, const CPoint2i& target, CPt2iList& route)
+{
+    route.RemoveAll();
+    if (!army.m_pPathMap)
+        return false;
+    int32_t nNodes = 0;
+    const CSize2i grid = army.m_pPathMap->GetGridSize();
+    bool bFound =
+        m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap, PATH_NODE_LIMIT, &nNodes);
+    if (!bFound)
+        bFound = m_PathFinder.FindPath(army.m_ptPosition, target, false, &route, army.m_pPathMap, grid.cx * grid.cy,
+                                       &nNodes);
+    if (!bFound)
+        route.RemoveAll();
+    return bFound;
 }
 
 void CWorldArmyTurn::WalkArmy(CWorldArmy& army)

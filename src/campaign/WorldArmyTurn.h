@@ -43,6 +43,9 @@ public:
     // over the whole grid (the world map's highway graph is not built without the screen). False,
     // the path left empty, when the target cannot be reached.
     bool PlanArmyPath(CWorldArmy& army, const CPoint2i& target);
+    // The same search without touching the army: the path into route; false, route empty, when the
+    // target cannot be reached.
+    bool FindArmyPath(const CWorldArmy& army, const CPoint2i& target, CPt2iList& route);
     // Empties the army's path and planned route and plans anew to its stored destination (an army
     // standing at its destination keeps an empty path).
     void ReplanArmyPath(CWorldArmy& army);

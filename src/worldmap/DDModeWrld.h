@@ -5,10 +5,12 @@
 // screen calls.
 #pragma once
 
+#include "campaign/ArmyMoveOrder.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/MapLoadProgress.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/Point2i.h"
+#include "foundation/UIntMap.h"
 #include "shell/DDMode.h"
 #include "worldmap/WorldInfo.h"
 
@@ -473,6 +475,81 @@ public:
     int32_t m_nPressedButtonID = -1;
     // The sprites the management panel's last build made, removed before the next.
     std::vector<int32_t> m_CityPanelSpriteIDs;
+
+    // The player's hands on his armies (DDModeWrldSelection.cpp, DDModeWrldMoveOrders.cpp): a click
+    // on an army picks it; picking one of his own armies that takes his orders arms a move order,
+    // whose route follows the pointer until a click on the map gives it (the campaign's move
+    // order) and a right click drops it. A refused order leaves the campaign as it was and the
+    // status line says why.
+    static constexpr int32_t ARMY_SPRITE_FAMILIES[3] = {ARMY_SYMBOL_SPRITE_BASE, EMBARKED_SYMBOL_SPRITE_BASE,
+                                                        FLEET_SPRITE_BASE};
+    static constexpr int32_t HIGHEST_ARMY_ID = 10000;
+    // The army whose sprite lies under the point, -1 none.
+    int32_t FindArmyAtPoint(const CPoint2i& point) const;
+    // Picks the army as the player's choice: selected, its markers and info shown, a move order
+    // armed when it takes his orders. Nothing for an id the campaign lacks.
+    void PickWorldArmy(int32_t nArmyID);
+    // Clears the army selection: its preview, markers and info go.
+    void ClearArmySelection();
+    void ShowSelectedArmyMarkers();
+    // While a move order is armed: the route to the map point under the pointer, planned by the
+    // campaign without giving it.
+    void PreviewMoveOrder(const CPoint2i& screenPoint);
+    // A map click while a move order is armed gives the order to the point (onto the castle under
+    // it); true when the click was the order's.
+    bool CommitMoveOrder(const CPoint2i& screenPoint);
+    // The right button drops an armed order without giving it.
+    int32_t HandleRButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void DropMoveOrder();
+    // Where an order to the screen point goes: the castle's map point under it, else the centre
+    // of the map cell under it.
+    CPoint2i GetMoveOrderTarget(const CPoint2i& screenPoint) const;
+    // The status line under the map: a key's text, or nothing.
+    void SetStatusText(const char* pKey);
+    std::u16string GetStatusText() const;
+    static const char* GetMoveOrderTextKey(EArmyMoveOrder why);
+    // The castles' name labels, shown or hidden each (the T key).
+    static constexpr int32_t HIGHEST_CASTLE_NAME_ID = 36;
+    void ToggleCastleNames();
+    bool m_bMoveMode = false;
+    DWORD m_dwArmySelectTime = 0;
+    // The cells the picked army reaches this turn, reckoned by the campaign when it was picked.
+    CUIntMap m_PickedArmyReach;
+    int32_t m_nPickedReachArmyID = -1;
+    // The target whose route the preview shows; undefined when none.
+    CPoint2i m_ptPreviewTarget = CPoint2i(-999999999, -999999999);
+
+    // The selected army's figures (DDModeWrldArmyInfo.cpp): a panel below the map with its nation,
+    // soldiers, morale, supplies and home castle, its commander's portrait and its officers'. What
+    // a foreign army hides shows as "?".
+    static constexpr int32_t ARMY_INFO_FRAME_SPRITE = 93783;
+    static constexpr int32_t ARMY_INFO_FRAME_SET = 2955;
+    static constexpr int32_t ARMY_INFO_CELL_SET = 3017;
+    static constexpr int32_t ARMY_INFO_FIRST_LABEL = 104206;
+    static constexpr int32_t ARMY_INFO_FIRST_VALUE = 104211;
+    static constexpr int32_t ARMY_INFO_VALUE_COUNT = 5;
+    static constexpr int32_t OFFICER_PORTRAIT_BASE = 304283;
+    static constexpr int32_t COMMANDER_PORTRAIT_BASE = 404285;
+    static constexpr int32_t PORTRAIT_FAMILY_SIZE = 50000;
+    static constexpr int32_t OFFICER_SLOT_COUNT = 24;
+    static constexpr int32_t OFFICER_SLOTS_SHOWN = 12;
+    void BuildArmyInfoPanel();
+    void UpdateArmyInfo(const CWorldArmy& army);
+    // The five figures as the player reads them: nation, soldiers, morale, supplies, home castle.
+    std::vector<std::u16string> GetArmyInfoValues(const CWorldArmy& army) const;
+    void ShowArmyInfoPanel(bool bShow);
+    CDDSprite* ShowCommanderPortrait(const CWorldArmy& army);
+    void HideCommanderPortrait();
+    int32_t m_nCommanderPortraitID = -1;
+    void ShowArmyOfficers(const CWorldArmy* pArmy, bool bShow);
+    void ShowOfficerSlots(bool bShow);
+    struct SOfficerSlot
+    {
+        CDDSprite* pSprite = nullptr;
+        CPerson* pPerson = nullptr;
+    };
+    SOfficerSlot m_aOfficerSlots[OFFICER_SLOT_COUNT];
+    int32_t m_nOfficerSlotTop = 0;
 
 private:
     // The frame: background, mini-map, info slot; false when the background does not load.

@@ -107,7 +107,9 @@ void CDDModeWrld::UpdateArmyReachMarkers(const CWorldArmy* pArmy)
     if (!pScene || !pArmy || pArmy->m_bEncamped || !pArmy->m_pPathMap)
         return;
     int32_t n = 0;
-    for (const auto& [dwCell, dwValue] : pArmy->m_ReachMap)
+    // The picked army's reach is the one reckoned when it was picked.
+    const CUIntMap& reach = pArmy->GetID() == m_nPickedReachArmyID ? m_PickedArmyReach : pArmy->m_ReachMap;
+    for (const auto& [dwCell, dwValue] : reach)
     {
         if (n >= REACH_MARKER_COUNT)
             break;

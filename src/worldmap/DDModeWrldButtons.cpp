@@ -186,6 +186,7 @@ void CDDModeWrld::CreatePanelButtons()
         pHighlight->SetVisible(false);
     }
     BuildCityInfoPanel();
+    BuildArmyInfoPanel();
 }
 
 void CDDModeWrld::SetTurnButtons(const CCastle* pCastle)
@@ -247,10 +248,16 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
         }
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     }
+    // An armed move order takes the map click, wherever it lands.
+    if (CommitMoveOrder(point))
+        return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     if (!IsMapFree())
         return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
     const int32_t nCastleID = FindCastleAtPoint(point);
-    if (nCastleID >= 0 && m_pCampaignData->FindCastle(nCastleID))
+    const int32_t nArmyID = nCastleID >= 0 ? -1 : FindArmyAtPoint(point);
+    if (nArmyID >= 0 && m_pCampaignData->m_WorldArmyList.FindByID(nArmyID))
+        PickWorldArmy(nArmyID);
+    else if (nCastleID >= 0 && m_pCampaignData->FindCastle(nCastleID))
     {
         SelectCastle(nCastleID);
         // The player's own castle opens for him to rule it.
@@ -259,6 +266,8 @@ int32_t CDDModeWrld::HandleLButtonDown(HWND hWnd, UINT nMessage, WPARAM wParam, 
     }
     else
     {
+        // The open map puts every selection away.
+        ClearArmySelection();
         m_nSelectedCastleID = -1;
         SetTurnButtons(nullptr);
         if (CDDSprite* pTitle = pScene->GetSprite(CITY_NAME_SPRITE))
@@ -323,6 +332,9 @@ int32_t CDDModeWrld::HandleMouseMove(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     for (int32_t nID : PUSH_BUTTONS)
         if (CDDSprite* pButton = pScene->GetSprite(nID); pButton && pButton->m_nColumn != LOOK_PRESSED)
             pButton->SetCellColumn(pButton == pHit ? LOOK_ROLLOVER : LOOK_NORMAL);
+    // Over the map, an armed move order shows the route to where the pointer is.
+    if (!pHit || (pHit->m_dwFlags & RENDER_FLAG_OVERLAY) == 0)
+        PreviewMoveOrder(point);
     return static_cast<int32_t>(PLAT_DefWindowProc(hWnd, nMessage, wParam, lParam));
 }
 

@@ -35,6 +35,8 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
         return HandleLButtonDown(hWnd, nMessage, wParam, lParam);
     case WM_LBUTTONUP:
         return HandleLButtonUp(hWnd, nMessage, wParam, lParam);
+    case WM_RBUTTONDOWN:
+        return HandleRButtonDown(hWnd, nMessage, wParam, lParam);
     case WM_CHAR:
         // C opens and closes the castle's management panel.
         if ((wParam == 'C' || wParam == 'c') && !m_bCityPanelMoving)
@@ -44,6 +46,9 @@ LRESULT CDDModeWrld::SpecificHandleMessage(HWND hWnd, UINT nMessage, WPARAM wPar
             else
                 OpenCityPanel();
         }
+        // T shows or hides the castles' names on the map.
+        if (wParam == 'T' || wParam == 't')
+            ToggleCastleNames();
         break;
     case WM_KEYDOWN:
         switch (static_cast<int32_t>(wParam))
@@ -134,6 +139,8 @@ void CDDModeWrld::CycleCastles(bool bForward)
 
 void CDDModeWrld::SelectCastle(int32_t nCastleID)
 {
+    // A castle chosen puts the army selection away.
+    ClearArmySelection();
     m_nSelectedCastleID = nCastleID;
     m_pSelectedCastle = m_pCampaignData->FindCastle(nCastleID);
     ShowCastlePicture(m_pSelectedCastle);
@@ -150,4 +157,11 @@ void CDDModeWrld::SelectCastle(int32_t nCastleID)
         pTitle->SetVisible(true);
     }
     SetPolicyButtons(m_pSelectedCastle);
+}
+
+void CDDModeWrld::ToggleCastleNames()
+{
+    for (int32_t nID = CASTLE_NAME_SPRITE_BASE; nID <= CASTLE_NAME_SPRITE_BASE + HIGHEST_CASTLE_NAME_ID; ++nID)
+        if (CDDSprite* pName = m_pScene->GetSprite(nID))
+            pName->SetVisible(!pName->IsVisible());
 }

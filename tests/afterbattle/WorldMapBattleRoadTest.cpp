@@ -20,6 +20,7 @@
 #include "platform/VirtualKeys.h"
 #include "preparation/DDModeTctcBexa.h"
 #include "preparation/TctcInfo.h"
+#include "ui/DDScrollScene.h"
 
 #include <algorithm>
 #include <memory>
@@ -169,8 +170,20 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     pArmy->SetPosition(CPoint2i(gates.x - MARCH_DISTANCE, gates.y));
     pCampaign->AddArmyToCellIndex(pArmy, -1);
     pArmy->m_bComputerControlled = false;
+    pArmy->m_nSupplies = 1000;
     pArmy->StartTurn();
-    ASSERT_TRUE(CWorldArmyTurn(*pCampaign).PlanArmyPath(*pArmy, gates));
+    pWorld->CreateMissingArmySprites();
+    pWorld->UpdateArmySprite(*pArmy);
+    // The player picks his army with a click and gives the order with a click on the castle.
+    CDDScrollScene* pScene = pWorld->GetScrollScene();
+    pScene->CenterOn(CPoint2i(gates.x - MARCH_DISTANCE / 2, gates.y));
+    const CPoint2i armyAt = pArmy->m_ptPosition - pScene->m_rcView.GetTopLeft();
+    const CPoint2i castleAt = gates - pScene->m_rcView.GetTopLeft();
+    Click(armyAt.x, armyAt.y);
+    ASSERT_TRUE(pWorld->m_bMoveMode) << "the click did not pick the army with an order armed";
+    Click(castleAt.x, castleAt.y);
+    ASSERT_EQ(gates, pArmy->m_ptDestination) << "the click on the castle gave no order";
+    ASSERT_FALSE(pArmy->m_PathPoints.IsEmpty());
     // Only a castle of a nation at war stops a march.
     CNation* pPlayer = pCampaign->FindNation(pCampaign->m_nPlayerNationID);
     ASSERT_NE(pPlayer, nullptr);

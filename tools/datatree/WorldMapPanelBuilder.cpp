@@ -66,6 +66,17 @@ void PaintGrounds(CCanvas& c)
     c.FillRoundRect(KEEP_X - 3, KEEP_Y + 2, KEEP_X + 3, KEEP_Y + 10, 2, DT_Rgb(0x2A1E14));
 }
 
+// The selected army's panel: the commander's portrait on the left, the figures in the middle, the
+// army's orders on the right and the officers' row along the foot.
+void PaintArmyInterface(CCanvas& c)
+{
+    PaintPanel(c, STATUS_AREA_HEIGHT);
+    Well(c, 22, 21, 114, 120);
+    Well(c, 120, 21, 381, 124);
+    Well(c, 384, 21, PANEL_WIDTH - 16, 124);
+    Well(c, 146, 125, 560, 162);
+}
+
 void PaintManagementFrame(CCanvas& c)
 {
     PaintPanel(c, PANEL_FRAME_HEIGHT);
@@ -294,6 +305,8 @@ void DT_BuildWorldMapPanels(CBuildContext& context)
     if (statusArea.empty())
         return context.Fail("the status area has no file name");
     DT_BuildDialogPicture(context, statusArea, PANEL_WIDTH, STATUS_AREA_HEIGHT, PaintStatusArea, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_armyinterface1.bmp"), PANEL_WIDTH,
+                          STATUS_AREA_HEIGHT, PaintArmyInterface, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\wrld\\wrld_icon_CityStatusAreaFrame_citymanagement.bmp"),
                           PANEL_WIDTH, PANEL_FRAME_HEIGHT, PaintManagementFrame, true);
     DT_BuildDialogPicture(

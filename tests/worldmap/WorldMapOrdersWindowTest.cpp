@@ -1,0 +1,118 @@
+// The player's hands on his army in a real window over the data tree's own map, on the campaign the
+// briefing hands over with an army raised at Kessol's capital: a click on the army picks it (its
+// reach tints the ground, its panel covers the status area), the pointer on the plain five cells
+// north draws the route there, a click gives the order, Enter ends the turn and the army marches on
+// its way in the round. The pictures are saved in <build>/tests/screens/ for a person to look at.
+#include "frontend/FrontendFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/WorldArmy.h"
+#include "castles/Castle.h"
+#include "dialogs/DlgHelp.h"
+#include "foundation/MathHelpers.h"
+#include "foundation/PathMapInformation.h"
+#include "frontend/NewCampaign.h"
+#include "persons/PersonList.h"
+#include "platform/VirtualKeys.h"
+#include "shell/OptionsInfo.h"
+#include "support/GameWindowTest.h"
+#include "ui/DDScrollScene.h"
+#include "ui/DDSprite.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <cstdlib>
+
+namespace
+{
+// An army raised at the castle with its generals, as the battle road raises one.
+CWorldArmy* RaiseArmyAt(CCastle& castle)
+{
+    CPersonList ranks;
+    castle.SelectGeneralsForArmy(&ranks, true, 24, false, false, 0, nullptr);
+    ranks.Clear(false);
+    return castle.RaiseArmyOfType(CWorldArmy::KIND_LAND, castle.m_nArmyTypeCode, 8, 24, false, 0, true, -1, 0, false,
+                                  false, nullptr);
+}
+constexpr int32_t ORDERS_CAMPAIGN = 2;
+constexpr int32_t KESSOL = 5;
+constexpr int32_t MARCH_CELLS = 5;
+// More frames than a round of the start campaign takes.
+constexpr int32_t ROUND_FRAME_LIMIT = 20000;
+
+struct WorldMapOrdersWindowTest : TGameWindowTest<FrontendTest>
+{
+};
+} // namespace
+
+TEST_F(WorldMapOrdersWindowTest, ThePlayerPicksHisArmyOrdersItToACastleAndItMarchesInTheRound)
+{
+    CCampaignData* pCampaign = FRONTEND_TakeStartCampaign(ORDERS_CAMPAIGN);
+    ASSERT_NE(pCampaign, nullptr);
+    FRONTEND_PrepareNewCampaign(*pCampaign, KESSOL, 2);
+    CCastle* pCapital = pCampaign->GetCastleList().FindCapitalOf(KESSOL);
+    ASSERT_NE(pCapital, nullptr);
+    CWorldArmy* pArmy = RaiseArmyAt(*pCapital);
+    ASSERT_NE(pArmy, nullptr);
+    // Raised by the player's own hand: he leads it.
+    pArmy->m_bComputerControlled = false;
+    pArmy->m_nSupplies = 2000;
+    pArmy->StartTurn();
+    const int32_t nArmyID = pArmy->GetID();
+    if (!g_pOptionsInfo)
+        g_pOptionsInfo = new COptionsInfo;
+    g_pOptionsInfo->m_abHelpShown[CDlgHelp::HELP_WORLD_MAP] = 1;
+    auto* pRecord = new CDDInterModeData;
+    pRecord->m_pData = CWorldInfo::NewCampaign(pCampaign, ORDERS_CAMPAIGN);
+    ASSERT_GE(GAME_Init(pRecord, MODE_WRLD), 0);
+    auto* pMap = dynamic_cast<CDDModeWrld*>(g_pCurrentMode);
+    ASSERT_NE(pMap, nullptr);
+    Play(1);
+    if (pMap->GetDialog())
+        pMap->CloseDialog();
+    CCampaignData* pData = pMap->GetCampaignData();
+    const CPathMapInformation& map = pData->m_PathMapInfo;
+    const CPoint2i home = pCapital->GetMapPoint();
+    // Five cells of plain north of the town, on the way to Highcairn.
+    const CPoint2i target = map.CellToWorld(map.WorldToCell(home) + CPoint2i(0, -MARCH_CELLS));
+    pMap->GetScrollScene()->CenterOn(CPoint2i(home.x, (home.y + target.y) / 2));
+    Send(WM_MOUSEMOVE, 0, At(512, 40));
+    const STestFrame before = Play(2);
+    const CRect2i& view = pMap->GetScrollScene()->m_rcView;
+    const CPoint2i armyAt = pArmy->m_ptPosition - view.GetTopLeft();
+
+    Click(armyAt.x, armyAt.y);
+    ASSERT_TRUE(pMap->m_bArmySelected) << "the click did not pick the army";
+    ASSERT_TRUE(pMap->m_bMoveMode);
+    const CPoint2i northAt = target - view.GetTopLeft();
+    Send(WM_MOUSEMOVE, 0, At(northAt.x, northAt.y));
+    const STestFrame route = Play(3);
+    TEST_SaveFrame(route, "screens", "WorldMapOrderRoute.png");
+    ASSERT_FALSE(pArmy->m_PreviewRoute.IsEmpty());
+    // The army panel covers the status area with other pictures than the castle's.
+    const CRect2i panel(CDDModeWrld::CITY_PANEL_X, 600, CDDModeWrld::CITY_PANEL_X + 600, 760);
+    EXPECT_GT(before.Difference(route, panel), 5.0);
+    // The route's tiles tint the ground halfway to the castle.
+    const CPoint2i halfway((armyAt.x + northAt.x) / 2, (armyAt.y + northAt.y) / 2);
+    const CRect2i onRoute(halfway.x - 20, halfway.y - 20, halfway.x + 20, halfway.y + 20);
+    EXPECT_GT(before.Difference(route, onRoute), 3.0);
+
+    Click(northAt.x, northAt.y);
+    ASSERT_EQ(target, pArmy->m_ptDestination) << "the click gave no order";
+    const STestFrame ordered = Play(2);
+    TEST_SaveFrame(ordered, "screens", "WorldMapOrderGiven.png");
+
+    const int32_t nDistance = MATH_Round(MATH_Distance(home.x, home.y, target.x, target.y));
+    Send(WM_KEYDOWN, VK_RETURN, 0);
+    Send(WM_KEYUP, VK_RETURN, 0);
+    ASSERT_TRUE(pMap->m_bEndTurnRequested);
+    for (int32_t n = 0; pMap->m_bEndTurnRequested && n < ROUND_FRAME_LIMIT; ++n)
+        Play(1);
+    ASSERT_FALSE(pMap->m_bEndTurnRequested) << "the round never ended";
+    const STestFrame marched = Play(2);
+    TEST_SaveFrame(marched, "screens", "WorldMapOrderMarched.png");
+    const CWorldArmy* pAfter = pData->m_WorldArmyList.FindByID(nArmyID);
+    ASSERT_NE(pAfter, nullptr);
+    const CPoint2i now = pAfter->m_ptPosition;
+    EXPECT_LT(MATH_Round(MATH_Distance(now.x, now.y, target.x, target.y)), nDistance)
+        << "the army did not march on its way";
+}

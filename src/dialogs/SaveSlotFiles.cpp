@@ -11,8 +11,18 @@
 
 namespace
 {
-std::mutex g_checkLock;
-CSaveSlotFiles::CampaignCheck g_campaignCheck;
+// Kept in functions: screen files register the check while the program's statics are made.
+std::mutex& CheckLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+CSaveSlotFiles::CampaignCheck& CampaignCheckSlot()
+{
+    static CSaveSlotFiles::CampaignCheck check;
+    return check;
+}
 
 std::string SlotPath(int32_t nFirstID, int32_t nSlot)
 {
@@ -38,8 +48,8 @@ bool CampaignReads(const std::string& path)
 {
     CSaveSlotFiles::CampaignCheck check;
     {
-        std::lock_guard<std::mutex> lock(g_checkLock);
-        check = g_campaignCheck;
+        std::lock_guard<std::mutex> lock(CheckLock());
+        check = CampaignCheckSlot();
     }
     return check ? check(path.c_str()) : IsFilled(path);
 }
@@ -79,8 +89,8 @@ int32_t CSaveSlotFiles::GetSlotOfCampaignFileID(int32_t nFileID)
 
 void CSaveSlotFiles::SetCampaignCheck(CampaignCheck check)
 {
-    std::lock_guard<std::mutex> lock(g_checkLock);
-    g_campaignCheck = std::move(check);
+    std::lock_guard<std::mutex> lock(CheckLock());
+    CampaignCheckSlot() = std::move(check);
 }
 
 bool CSaveSlotFiles::WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info,
@@ -93,10 +103,12 @@ bool CSaveSlotFiles::WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info,
     }
     if (!CSavedGameSlotInfo::IsValidSlotName(info.m_strSlotName.GetText()))
     {
-        LOG_Message(100, "CSaveSlotFiles::WriteSlot - the slot name '%s' cannot be saved\n", info.m_strSlotName.GetText());
+        LOG_Message(100, "CSaveSlotFiles::WriteSlot - the slot name '%s' cannot be saved\n",
+                    info.m_strSlotName.GetText());
         return false;
     }
-    const FileWriter write = writeFile ? writeFile : [](const char* pPath, const std::function<bool(CFileStream&)>& record)
+    const FileWriter write = writeFile ? writeFile
+                                       : [](const char* pPath, const std::function<bool(CFileStream&)>& record)
     { return STREAM_WriteFileSafely(pPath, record); };
     const std::string campaign = GetCampaignPath(nSlot);
     const std::string description = GetInfoPath(nSlot);

@@ -54,7 +54,8 @@ public:
     // Saves into the slot: the campaign first, then the description (whose version is set to the
     // one written). False, with a log line, for a slot out of range, a slot name the player may not
     // type, or a file that could not be written; the slot then keeps its old save.
-    static bool WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info, const std::function<bool(CFileStream&)>& writeCampaign,
+    static bool WriteSlot(int32_t nSlot, CSavedGameSlotInfo& info,
+                          const std::function<bool(CFileStream&)>& writeCampaign,
                           const FileWriter& writeFile = FileWriter());
     // What the slot holds.
     static SSlot ReadSlot(int32_t nSlot);

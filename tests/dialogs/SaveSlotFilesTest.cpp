@@ -104,11 +104,9 @@ TEST_F(SaveSlotFilesTest, DamagedSlotsAreListedAsDamaged)
         const char* pName;
         std::function<void()> damage;
     } cases[] = {
-        {"a description without its campaign",
-         [] { std::filesystem::remove(CSaveSlotFiles::GetCampaignPath(1)); }},
+        {"a description without its campaign", [] { std::filesystem::remove(CSaveSlotFiles::GetCampaignPath(1)); }},
         {"an empty campaign", [this] { m_folder.WriteBytes(CSaveSlotFiles::GetCampaignPath(1), ""); }},
-        {"a campaign that does not read",
-         [] { CSaveSlotFiles::SetCampaignCheck([](const char*) { return false; }); }},
+        {"a campaign that does not read", [] { CSaveSlotFiles::SetCampaignCheck([](const char*) { return false; }); }},
         {"a description of an unknown version",
          [this] { m_folder.WriteBytes(CSaveSlotFiles::GetInfoPath(1), Le32({3})); }},
         {"a description cut short",

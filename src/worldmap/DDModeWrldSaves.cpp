@@ -6,6 +6,7 @@
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignRound.h"
 #include "campaign/CampaignSaveFile.h"
+#include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/SaveSlotFiles.h"
 #include "foundation/Log.h"
 #include "foundation/StringConversion.h"
@@ -21,6 +22,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -28,9 +30,12 @@ namespace
 {
 // A saved campaign counts as a save only when it reads whole: the load screens list any other as
 // damaged.
+// The load dialogs' choice opens the slot's campaign here.
 const bool g_bCampaignCheckRegistered = []
 {
     CSaveSlotFiles::SetCampaignCheck([](const char* pPath) { return CAMPAIGN_IsSavedGameReadable(pPath); });
+    DLG_SetLoadedCampaignBuilder([](int32_t nFileID) -> CDDInterModeDataObj*
+                                 { return CWorldInfo::LoadCampaign(nFileID, -1); });
     return true;
 }();
 
@@ -42,13 +47,10 @@ std::u16string TagText(const char* pTag)
 
 std::u16string Widened(const char* pText)
 {
-    std::u16string wide;
-    for (const char* p = pText; p && *p; ++p)
-    {
-        WCHAR unit[2] = {};
-        STR_NarrowToWide(unit, p, 1);
-        wide += unit[0];
-    }
+    const size_t nLength = pText ? std::strlen(pText) : 0;
+    std::u16string wide(nLength + 1, u'\0');
+    STR_NarrowToWide(wide.data(), pText ? pText : "", static_cast<int32_t>(nLength + 1));
+    wide.resize(nLength);
     return wide;
 }
 
@@ -81,8 +83,8 @@ void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) 
     info.m_strSlotName.SetText(pSlotName);
     FillSaveTime(info);
     char szFlag[260] = {};
-    std::snprintf(szFlag, sizeof(szFlag), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp", GAME_GetEditionDir(),
-                  pNation && pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : 62);
+    std::snprintf(szFlag, sizeof(szFlag), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",
+                  GAME_GetEditionDir(), pNation && pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : 62);
     info.m_strFlagImage.SetText(szFlag);
     std::string portrait = pRuler ? pRuler->GetPortraitFileName() : "";
     if (portrait.size() >= 4)
@@ -91,8 +93,9 @@ void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) 
     if (pNation)
     {
         const CTextBlock* pBlock =
-            g_pLocalTextManager ? g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(pNation->GetName().GetText()))
-                                : nullptr;
+            g_pLocalTextManager
+                ? g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(pNation->GetName().GetText()))
+                : nullptr;
         const std::u16string text = pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
         info.m_wstrNationName.SetText(text.empty() ? Widened(pNation->GetName().GetText()).c_str() : text.c_str());
         info.m_nNationColor = pNation->m_nColorIndex;
@@ -104,8 +107,8 @@ void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) 
         info.m_nRulerID = pRuler->GetID();
     }
     const int32_t nYear = m_pCampaignData->GetCurrentYear();
-    const std::u16string era = TagText(nYear < 0 ? "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX"
-                                                 : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
+    const std::u16string era =
+        TagText(nYear < 0 ? "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
     info.m_wstrCampaignDate.SetText((era + Widened((" " + std::to_string(std::abs(nYear))).c_str())).c_str());
     info.m_nMissionNumber = m_pCampaignData->GetMissionNumber();
 }
@@ -120,8 +123,8 @@ bool CDDModeWrld::SaveCampaign(int32_t nSlot, const char* pSlotName)
     CSavedGameSlotInfo info;
     FillSlotInfo(info, pSlotName);
     CCampaignData& campaign = *m_pCampaignData;
-    const bool bSaved = CSaveSlotFiles::WriteSlot(nSlot, info, [&campaign](CFileStream& stream)
-                                                  { return CAMPAIGN_WriteSavedGame(campaign, stream); });
+    const bool bSaved = CSaveSlotFiles::WriteSlot(
+        nSlot, info, [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
     if (bSaved)
         LOG_Message(200, "CDDModeWrld: the campaign is saved into slot %d as '%s' (campaign hash %016" PRIx64 ")\n",
                     nSlot + 1, pSlotName, CAMPAIGN_GetSavedHash(campaign));

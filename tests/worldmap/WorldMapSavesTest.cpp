@@ -59,7 +59,9 @@ TEST_F(WorldMapSavesTest, ACampaignSavedAfterARoundOpensFromItsSlotAsTheSameCamp
     ASSERT_NE(pNation, nullptr);
     EXPECT_EQ(slot.info.m_nRulerID, pNation->GetRulerNoCheck() ? pNation->GetRulerNoCheck()->GetID() : -1);
     EXPECT_FALSE(slot.info.m_wstrNationName.GetStdString().empty());
-    EXPECT_FALSE(slot.info.m_wstrCampaignDate.GetStdString().empty());
+    const std::string year = std::to_string(std::abs(nYear));
+    const std::u16string& date = slot.info.m_wstrCampaignDate.GetStdString();
+    EXPECT_EQ(date.substr(date.size() - year.size()), std::u16string(year.begin(), year.end()));
     EXPECT_EQ(slot.info.m_strSaveDate.GetLength(), 8);
     EXPECT_EQ(slot.info.m_strSaveTime.GetLength(), 8);
 
@@ -102,7 +104,8 @@ TEST_F(WorldMapSavesTest, TheAutomaticSaveWritesTheLastSlotAtEachRoundsEndWhileT
     const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
     ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
     EXPECT_STREQ(slot.info.m_strSlotName.GetText(), "AUTO-SAVE");
-    CCampaignData* pSaved = CAMPAIGN_ReadSavedGame(CSaveSlotFiles::GetCampaignPath(CSaveSlotFiles::AUTO_SAVE_SLOT).c_str());
+    CCampaignData* pSaved =
+        CAMPAIGN_ReadSavedGame(CSaveSlotFiles::GetCampaignPath(CSaveSlotFiles::AUTO_SAVE_SLOT).c_str());
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(CAMPAIGN_GetSavedHash(*pSaved), CAMPAIGN_GetSavedHash(*pMap->GetCampaignData()));
     delete pSaved;

@@ -53,7 +53,8 @@ int32_t CDDDlgSaveSlots::TextIndex(const char* pTag)
 void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
 {
     const auto path = [](const char* pRelative) { return std::string(GAME_GetEditionDir()) + pRelative; };
-    CDDImageSet* pBackground = NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
+    CDDImageSet* pBackground =
+        NewImageSet(path("images\\options\\options_PopUp.bmp").c_str(), SET_BACKGROUND, 1, 1, true);
     if (CDDSprite* pSprite = NewSprite2(pBackground, BACKGROUND_ID, 0, 0, 1))
         pSprite->SetVisible(m_bShowBackground != 0);
     if (CTextBlock* pTitle = NewTextBlock(TEXT_TITLE, DLG_GetTextTemplate(pTitleTag), CPoint2i(ROW_X + 20, 30)))
@@ -68,7 +69,8 @@ void CDDDlgSaveSlots::BuildSlots(const char* pTitleTag)
                    {DELETE_ID, SET_DELETE, DELETE_Y, "LOCALTEXT_Bexa_BUTTON_LABEL_SAVED_GAME_DELETE"}};
     for (const auto& b : buttons)
     {
-        CDDImageSet* pSet = NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), b.nSet, 3, true);
+        CDDImageSet* pSet =
+            NewButtonImageSet(path("images\\options\\options_btn_default.bmp").c_str(), b.nSet, 3, true);
         const int32_t nWidth = pSet ? pSet->GetCellWidth() : 200;
         CDDCmdBtn* pButton = NewCmb1(pSet, b.nID, 1024 - nWidth, b.nY, ROW_DEPTH);
         CTextBlock* pLabel = DLG_CopyTextBlock(DLG_GetTextTemplate(b.pTag), b.nID, CPoint2i(50, 12), ROW_DEPTH + 1);
@@ -99,8 +101,8 @@ void CDDDlgSaveSlots::ReadAndPaintSlots()
 
 void CDDDlgSaveSlots::RemoveSlotTexts(int32_t nSlot)
 {
-    for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER, TEXT_RULER_LABEL,
-                          TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL})
+    for (int32_t nBase : {TEXT_LATEST, TEXT_NAME, TEXT_NATION, TEXT_NATION_LABEL, TEXT_DATE, TEXT_TIME, TEXT_RULER,
+                          TEXT_RULER_LABEL, TEXT_CAMPAIGN_DATE, TEXT_CAMPAIGN_DATE_LABEL})
         delete m_TextBlocks.Remove(nBase + nSlot);
 }
 
@@ -136,7 +138,7 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
         const std::u16string time = Widened(info.m_strSaveTime.GetText());
         AddText(TEXT_NAME + s, nullptr, &name, FONT_NAME, at + CPoint2i(20, 12));
         AddText(TEXT_DATE + s, nullptr, &date, FONT_SMALL, at + CPoint2i(20, 42));
-        AddText(TEXT_TIME + s, nullptr, &time, FONT_SMALL, at + CPoint2i(90, 42));
+        AddText(TEXT_TIME + s, nullptr, &time, FONT_SMALL, at + CPoint2i(125, 42));
         AddText(TEXT_NATION_LABEL + s, "LOCALTEXT_Bexa_OPTIONS_SAVE_NATION_LABEL", nullptr, FONT_SMALL,
                 at + CPoint2i(250, 20));
         AddText(TEXT_NATION + s, nullptr, &info.m_wstrNationName.GetStdString(), FONT_SMALL, at + CPoint2i(340, 20));
@@ -149,7 +151,8 @@ void CDDDlgSaveSlots::PaintSlot(int32_t s)
                 at + CPoint2i(340, 60));
     }
     if (s == m_nLatestSlot)
-        AddText(TEXT_LATEST + s, "LOCALTEXT_Bexa_SAVEGAME_LATEST_SAVE_SLOT", nullptr, FONT_SMALL, at + CPoint2i(20, 66));
+        AddText(TEXT_LATEST + s, "LOCALTEXT_Bexa_SAVEGAME_LATEST_SAVE_SLOT", nullptr, FONT_SMALL,
+                at + CPoint2i(20, 66));
 }
 
 int32_t CDDDlgSaveSlots::GetSlotAt(const CPoint2i& point) const
@@ -205,10 +208,10 @@ void CDDDlgSaveSlots::DeleteSelectedSlot()
 void CDDDlgSaveSlots::Ask(const char* pTag, int32_t dwFlags)
 {
     const int32_t nIndex = TextIndex(pTag);
-    auto* pQuestion = new CDDDlgConfirm(
-        QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY), FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
-        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27), CPoint2i(333, 298), CPoint2i(433, 298), nIndex,
-        -1, -1, -1, -1, dwFlags, true);
+    auto* pQuestion = new CDDDlgConfirm(QUESTION_AT, FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY),
+                                        FILE_GetFileName(FILEID_BUTTON_OK_SMALL),
+                                        FILE_GetFileName(FILEID_BUTTON_CANCEL_SMALL), CPoint2i(65, 27),
+                                        CPoint2i(333, 298), CPoint2i(433, 298), nIndex, -1, -1, -1, -1, dwFlags, true);
     pQuestion->m_nTextID = nIndex;
     delete m_pSubDialog;
     SetSubDialog(pQuestion);

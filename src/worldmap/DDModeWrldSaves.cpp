@@ -97,7 +97,9 @@ void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) 
                 ? g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(pNation->GetName().GetText()))
                 : nullptr;
         const std::u16string text = pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
-        info.m_wstrNationName.SetText(text.empty() ? Widened(pNation->GetName().GetText()).c_str() : text.c_str());
+        // A name without a text of its own finds the unknown text ("?"): the stored name is shown.
+        const bool bOwnText = !text.empty() && text != u"?";
+        info.m_wstrNationName.SetText(bOwnText ? text.c_str() : Widened(pNation->GetName().GetText()).c_str());
         info.m_nNationColor = pNation->m_nColorIndex;
         info.m_nNationID = pNation->GetID();
     }

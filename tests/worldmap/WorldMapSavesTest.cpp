@@ -59,6 +59,7 @@ TEST_F(WorldMapSavesTest, ACampaignSavedAfterARoundOpensFromItsSlotAsTheSameCamp
     ASSERT_NE(pNation, nullptr);
     EXPECT_EQ(slot.info.m_nRulerID, pNation->GetRulerNoCheck() ? pNation->GetRulerNoCheck()->GetID() : -1);
     EXPECT_FALSE(slot.info.m_wstrNationName.GetStdString().empty());
+    EXPECT_NE(slot.info.m_wstrNationName.GetStdString(), u"?");
     const std::string year = std::to_string(std::abs(nYear));
     const std::u16string& date = slot.info.m_wstrCampaignDate.GetStdString();
     EXPECT_EQ(date.substr(date.size() - year.size()), std::u16string(year.begin(), year.end()));

@@ -1,10 +1,13 @@
 #include "dialogs/DDDlgEscMenu.h"
 
 #include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/DDDlgOptionsBexa.h"
 #include "dialogs/DDDlgOptionsJusk.h"
 #include "dialogs/DDDlgOptionsYarv.h"
+#include "dialogs/DDDlgSaveGame.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/GameSaver.h"
 #include "foundation/Log.h"
 #include "foundation/SysClock.h"
 #include "shell/Cursors.h"
@@ -81,6 +84,20 @@ void CDDDlgEscMenu::ResetStateTime()
     m_bFinishSoundPlayed = 0;
 }
 
+CDDDialog* CDDDlgEscMenu::MakeSaveDialog() const
+{
+    // The screen the menu stands over saves its own game; one that cannot save makes the dialog
+    // say so when the player tries.
+    return new CDDDlgSaveGameBexa(dynamic_cast<CGameSaver*>(g_pCurrentMode), false);
+}
+
+CDDDialog* CDDDlgEscMenu::MakeLoadDialog() const
+{
+    auto* pLoad = new CDDDlgLoadGameBexa(false);
+    pLoad->m_nLoadKind = m_nLoadKind == 3 ? 3 : CDDDlgLoadGame::LOAD_KIND_CAMPAIGN;
+    return pLoad;
+}
+
 void CDDDlgEscMenu::CarryOutSelection()
 {
     switch (m_nSelection)
@@ -97,8 +114,13 @@ void CDDDlgEscMenu::CarryOutSelection()
     case SELECT_RETURN:
         m_bCloseRequested = true;
         break;
+    case SELECT_SAVE:
+    case SELECT_LOAD:
+        // The dialog opens over the menu's panel, which stays in place.
+        delete m_pSubDialog;
+        SetSubDialog(m_nSelection == SELECT_SAVE ? MakeSaveDialog() : MakeLoadDialog());
+        break;
     default:
-        // Saving and loading a game have no dialog here yet: the menu stays open.
         if (m_nSelection != SELECT_NONE)
         {
             m_bOpening = 1;
@@ -311,6 +333,14 @@ HRESULT CDDDlgEscMenuBexa::HandleDialogClosing(CDDDialog* pChild)
             m_nSelection = SELECT_MAIN_MENU;
             ResetStateTime();
         }
+        return 0;
+    }
+    // A game chosen in the load dialog closes the menu; the screen takes the record.
+    if (auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pChild); pLoad && pLoad->m_bGameChosen)
+    {
+        delete m_pLoadedGame;
+        m_pLoadedGame = pLoad->GetWorldInfo();
+        m_bCloseRequested = true;
         return 0;
     }
     // The options (or the save or load dialog) closed: the menu comes back, the panel in place.

@@ -56,6 +56,9 @@ protected:
     void CarryOutSelection();
     // The options dialog of the menu's edition.
     virtual CDDDialog* MakeOptions() const = 0;
+    // The save and load dialogs the save and load entries open.
+    CDDDialog* MakeSaveDialog() const;
+    CDDDialog* MakeLoadDialog() const;
 };
 
 // The menu of the Cirn, Bexa and Dolv editions.

@@ -1,5 +1,7 @@
 #include "frontend/DDModeMenu.h"
 
+#include "dialogs/DDDlgLoadGame.h"
+
 #include "divisions/ArmyFormation.h"
 #include "divisions/FormationSet.h"
 #include "foundation/FileStream.h"
@@ -106,8 +108,8 @@ bool CDDModeMenu::IsModeAvailable(int32_t nMode)
 
 bool CDDModeMenu::IsItemAvailable(int32_t nItem)
 {
-    if (nItem == MENU_ITEM_OPTIONS)
-        return true; // every edition has its options dialog
+    if (nItem == MENU_ITEM_OPTIONS || nItem == MENU_ITEM_LOAD)
+        return true; // every edition has its options dialog and its load dialog
     int32_t nMode = GetItemMode(nItem);
     // The load-game dialogs are not part of the program yet.
     return nMode >= 0 && IsModeAvailable(nMode);
@@ -145,6 +147,13 @@ void CDDModeMenu::CarryOutItem(int32_t nItem)
         m_nChosenItem = MENU_ITEM_NONE;
         if (CDDDialog* pDialog = NewOptionsDialog())
             NewDialog(pDialog);
+        return;
+    }
+    if (nItem == MENU_ITEM_LOAD)
+    {
+        // The buttons stay away until the dialog's closing brings them back (or a game starts).
+        m_nChosenItem = MENU_ITEM_NONE;
+        NewDialog(new CDDDlgLoadGameBexa(true));
         return;
     }
     int32_t nMode = GetItemMode(nItem);

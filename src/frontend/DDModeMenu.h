@@ -19,6 +19,7 @@
 
 class CDDDlgFileSelection;
 class CDDDlgUserInput;
+class CDDDlgLoadGame;
 
 // The menu items (m_nChosenItem).
 constexpr int32_t MENU_ITEM_NONE = -1;
@@ -83,6 +84,8 @@ public:
     // their results. Ctrl and Shift count as released afterwards (the dialog may have had the
     // key-up).
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
+    // The load dialog closed: a chosen game opens on the world map, else the buttons come back.
+    void CloseLoadDialog(CDDDlgLoadGame& dialog);
     int32_t HandleEscMenuClosing(CDDDialog* pEscMenu) override;
     void Release() override;
     // Makes every base army formation's slots name division formations the set has, and writes

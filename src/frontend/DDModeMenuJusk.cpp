@@ -1,5 +1,7 @@
 #include "frontend/DDModeMenuJusk.h"
 
+#include "dialogs/DDDlgLoadGame.h"
+
 #include "dialogs/DDDlgOptionsJusk.h"
 #include "dialogs/DialogHelpers.h"
 #include "foundation/SysClock.h"
@@ -133,6 +135,11 @@ int32_t CDDModeMenuJusk::HandleDialogClosing(CDDDialog* pDialog)
 {
     m_bCtrlDown = 0;
     m_bShiftDown = 0;
+    if (auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pDialog))
+    {
+        CloseLoadDialog(*pLoad);
+        return 0;
+    }
     if (pDialog && pDialog->m_nDialogID == DIALOG_TYPE_OPTIONS)
     {
         if (CDDSprite* pPanel = m_pScene ? m_pScene->GetSprite(MENU_JUSK_PANEL_SPRITE) : nullptr)

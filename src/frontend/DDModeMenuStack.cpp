@@ -6,6 +6,7 @@
 #include "campaign/CampaignData.h"
 #include "dialogs/DDDlgClickableMessage.h"
 #include "dialogs/DDDlgFileSelection.h"
+#include "dialogs/DDDlgLoadGame.h"
 #include "dialogs/DDDlgUserInput.h"
 #include "dialogs/DialogHelpers.h"
 #include "divisions/BattleInfo.h"
@@ -371,8 +372,25 @@ int32_t CDDModeMenu::HandleDialogClosing(CDDDialog* pDialog)
         if (auto* pPicker = dynamic_cast<CDDDlgFileSelection*>(pDialog))
             CloseReplayPicker(*pPicker);
         break;
+    case DIALOG_TYPE_LOAD_GAME:
+        if (auto* pLoad = dynamic_cast<CDDDlgLoadGame*>(pDialog))
+            CloseLoadDialog(*pLoad);
+        break;
     default:
         break;
     }
     return 0;
+}
+
+void CDDModeMenu::CloseLoadDialog(CDDDlgLoadGame& dialog)
+{
+    CDDInterModeDataObj* pRecord = dialog.m_bGameChosen ? dialog.GetWorldInfo() : nullptr;
+    if (!pRecord || !IsModeAvailable(MODE_WRLD))
+    {
+        delete pRecord;
+        SlideIn();
+        return;
+    }
+    HandOver(pRecord);
+    SignalModeChange(MODE_WRLD);
 }

@@ -8,6 +8,7 @@
 #include "campaign/ArmyMoveOrder.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/MapLoadProgress.h"
+#include "dialogs/GameSaver.h"
 #include "foundation/ColorConversionDB.h"
 #include "foundation/Point2i.h"
 #include "foundation/UIntMap.h"
@@ -32,8 +33,9 @@ class CPt2iList;
 class COrientation;
 class CWorldArmy;
 class CWorldArmyList;
+class CSavedGameSlotInfo;
 
-class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress
+class CDDModeWrld : public CDDMode, public CCampaignInterface, public CMapLoadProgress, public CGameSaver
 {
 public:
     // The map view ends this far above the screen's bottom: the panel strip lies below it.
@@ -136,6 +138,16 @@ public:
     CPoint2i GetMiniMapSize() const;
     CDDScrollScene* GetScrollScene() const;
     CCampaignData* GetCampaignData() const { return m_pCampaignData; }
+    // Saved games (DDModeWrldSaves.cpp): the campaign into a slot under a name, the automatic save
+    // into slot 5 at the end of a turn while the options' switch is on, and the campaign of a
+    // load's record read from its slot.
+    bool CanSaveCampaign() const;
+    bool SaveCampaign(int32_t nSlot, const char* pSlotName);
+    bool AutoSave();
+    void FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const;
+    CCampaignData* ReadSavedCampaign() const;
+    bool CanSaveGame() const override { return CanSaveCampaign(); }
+    bool SaveGame(int32_t nSlot, const char* pSlotName) override { return SaveCampaign(nSlot, pSlotName); }
     bool IsMapFree() const { return !m_bCityPanelOpen && !m_bArmyPanelOpen; }
 
     // The engagement the player commands (DDModeWrldBattle.cpp). The question's kind, by which the

@@ -149,7 +149,8 @@ void CDDModeWrld::OnPlayerTurnBegins()
 
 void CDDModeWrld::OnRoundEnded()
 {
-    // Saving the campaign every month waits for the world map's save; the switch is the player's.
     LOG_Message(200, "CDDModeWrld: the player's turn begins in %d, month %d\n", m_pCampaignData->GetCurrentYear(),
                 m_pCampaignData->GetCurrentDate().GetMonth() + 1);
+    // The campaign is saved every month while the options' switch is on (the switch is the player's).
+    AutoSave();
 }

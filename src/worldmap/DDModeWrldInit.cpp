@@ -160,8 +160,11 @@ bool CDDModeWrld::InitData()
     case CWorldInfo::TYPE_CONTINUE:
         bFresh = false;
         break;
+    case CWorldInfo::TYPE_LOAD:
+        // A saved campaign: read here, the screen's own; its map structures are built fresh.
+        m_pCampaignData = ReadSavedCampaign();
+        break;
     default:
-        // Loading a saved campaign comes with the saved games.
         break;
     }
     if (!m_pCampaignData)

@@ -211,7 +211,9 @@ TEST_F(EditionMenusTest, JuskButtonsLightUpAndOptionsSendThePanelAwayAndBack)
     ASSERT_EQ(Sprite(MENU_JUSK_PANEL_SPRITE)->m_nX, 0);
     auto* pCredits = static_cast<CDDCmdBtn*>(Sprite(4));
     auto* pLoad = static_cast<CDDCmdBtn*>(Sprite(1));
-    EXPECT_TRUE(pLoad->IsTranslucent()); // no load dialog yet
+    EXPECT_FALSE(pLoad->IsTranslucent()); // the load dialog
+    auto* pGreyed = static_cast<CDDCmdBtn*>(Sprite(2));
+    EXPECT_TRUE(pGreyed->IsTranslucent()); // no multiplayer screen yet
     EXPECT_FALSE(pCredits->IsTranslucent());
 
     // The pointer lights a button with its active label and the click sound, once per visit.
@@ -225,8 +227,8 @@ TEST_F(EditionMenusTest, JuskButtonsLightUpAndOptionsSendThePanelAwayAndBack)
     Send(WM_MOUSEMOVE, 0, At(onCredits.x + 5, onCredits.y));
     EXPECT_FALSE(IsSoundLoaded(MENU_HOVER_SOUND_ID));
     // A greyed button does not light up; the one left goes dark.
-    Send(WM_MOUSEMOVE, 0, At(pLoad->m_nX + 10, pLoad->m_nY + 10));
-    EXPECT_FALSE(pLoad->IsActive());
+    Send(WM_MOUSEMOVE, 0, At(pGreyed->m_nX + 10, pGreyed->m_nY + 10));
+    EXPECT_FALSE(pGreyed->IsActive());
     EXPECT_FALSE(pCredits->IsActive());
     EXPECT_EQ(Menu()->m_nHoveredButton, MENU_NO_BUTTON);
 

@@ -76,8 +76,8 @@ TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
         ASSERT_NE(pButton, nullptr);
         EXPECT_EQ(pButton->m_nY, MENU_BUTTON_TOP + i * 52);
         EXPECT_NE(pButton->GetLabel(), nullptr);
-        // New campaign, options, credits and exit work.
-        EXPECT_EQ(pButton->IsTranslucent(), i == 1 || i == 2) << "button " << i;
+        // New campaign, load, options, credits and exit work.
+        EXPECT_EQ(pButton->IsTranslucent(), i == 2) << "button " << i;
     }
     CTextBlock* pVersion = g_pCurrentMode->GetScene()->GetTextBlock(MENU_TEXT_VERSION);
     ASSERT_NE(pVersion, nullptr);
@@ -89,9 +89,9 @@ TEST_F(FrontendScreensTest, LogoMenuCreditsAndExitLeadOneToTheNext)
     EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(4)->m_nColumn, 1);
     EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(5)->m_nColumn, 0);
     // A greyed button neither highlights nor takes a click.
-    Send(WM_MOUSEMOVE, 0, OnButton(1)); // the load dialogs are not part of the program yet
-    EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(1)->m_nColumn, 0);
-    Send(WM_LBUTTONDOWN, 0, OnButton(1));
+    Send(WM_MOUSEMOVE, 0, OnButton(2)); // multiplayer is not part of the program yet
+    EXPECT_EQ(g_pCurrentMode->GetScene()->GetSprite(2)->m_nColumn, 0);
+    Send(WM_LBUTTONDOWN, 0, OnButton(2));
     EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);
     Send(WM_KEYDOWN, 'M', 0); // multiplayer has no screen yet
     EXPECT_EQ(Menu()->m_nChosenItem, MENU_ITEM_NONE);

@@ -178,6 +178,23 @@ void PaintMenuSlots(CCanvas& canvas)
     }
 }
 
+// A saved game's row in the load and save dialogs: three looks (normal, pointed at, selected) of
+// dark leather with room for the texts; the selected one sunk in with a brass line.
+void PaintSaveSlots(CCanvas& canvas)
+{
+    const int w = canvas.Width() / 3, h = canvas.Height();
+    const uint32_t tops[] = {0x3E2C1A, 0x5A4028, 0x6E5230};
+    for (int i = 0; i < 3; ++i)
+    {
+        canvas.FillRoundRectGradient(static_cast<float>(i * w + 2), 2, static_cast<float>(i * w + w - 2),
+                                     static_cast<float>(h - 2), 10, DT_Rgb(tops[i]), DT_Rgb(0x140E08));
+        canvas.Bevel(i * w + 4, 4, i * w + w - 4, h - 4, 2, 0.35f, i == 2);
+        if (i == 2)
+            canvas.Line(static_cast<float>(i * w + 14), static_cast<float>(h - 11), static_cast<float>(i * w + w - 14),
+                        static_cast<float>(h - 11), 2.0f, DT_Rgb(0xC8A048));
+    }
+}
+
 // The command panels' buttons: three cells (normal, lit, pressed) of dark wood with a brass rim;
 // the stances' are greener, the menu's bluer.
 void PaintPanelButtons(CCanvas& canvas, uint32_t base)
@@ -317,6 +334,8 @@ void DT_BuildDialogImages(CBuildContext& context)
     DT_BuildDialogPicture(context, "Cirn\\images\\bttl\\bttl_icon_paused_multiplay_game.bmp", 48, 48, PaintPause, true);
     DT_BuildDialogPicture(context, DT_EditionPath("images\\options\\options_options_slots.bmp"), 3 * 360, 60,
                           PaintMenuSlots, true);
+    DT_BuildDialogPicture(context, DT_EditionPath("Images\\options\\options_save_slots.bmp"), 3 * 594, 110,
+                          PaintSaveSlots, true);
     DT_BuildDialogPicture(
         context, DT_EditionPath("images\\options\\dlgoptions_btn_arrow_right.BMP"), 3 * 24, 24,
         [](CCanvas& c) { PaintArrow(c, 3, true); }, true);

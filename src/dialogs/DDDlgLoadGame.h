@@ -1,0 +1,45 @@
+// The load dialogs: the five slots, the latest marked; a double click on a used slot chooses it,
+// builds the hand-over record that starts its saved campaign and closes. The dialog never reads the
+// campaign: the world map reads it (and refuses one that does not read). An empty or damaged slot
+// cannot be chosen.
+#pragma once
+
+#include "dialogs/DDDlgSaveSlots.h"
+
+class CDDInterModeDataObj;
+
+constexpr int32_t DIALOG_TYPE_LOAD_GAME = 59;
+
+// Builds the record that opens a saved campaign of a file id on the world map; the world map's
+// layer registers it (the dialogs know no campaign).
+using LoadedCampaignBuilder = CDDInterModeDataObj* (*)(int32_t nFileID);
+void DLG_SetLoadedCampaignBuilder(LoadedCampaignBuilder pBuilder);
+
+class CDDDlgLoadGame : public CDDDlgSaveSlots
+{
+public:
+    static constexpr int32_t LOAD_KIND_CAMPAIGN = 1;
+
+    explicit CDDDlgLoadGame(bool bShowBackground);
+    ~CDDDlgLoadGame() override;
+
+    // The record built for the chosen slot, given to the caller (null when none was built).
+    CDDInterModeDataObj* GetWorldInfo();
+
+    int32_t m_nLoadKind = LOAD_KIND_CAMPAIGN;
+    BYTE m_bGameChosen = 0;
+
+protected:
+    void OnSlotChosen(int32_t nSlot) override;
+
+private:
+    CDDInterModeDataObj* m_pWorldInfo = nullptr;
+};
+
+// The load dialog of the Cirn, Bexa and Dolv editions.
+class CDDDlgLoadGameBexa : public CDDDlgLoadGame
+{
+public:
+    explicit CDDDlgLoadGameBexa(bool bShowBackground);
+    HRESULT Init() override;
+};

@@ -1,0 +1,95 @@
+#include "dialogs/DDDlgSaveGame.h"
+
+#include "dialogs/DDDlgConfirm.h"
+#include "dialogs/DDDlgUserInput.h"
+#include "dialogs/DialogHelpers.h"
+#include "dialogs/GameSaver.h"
+#include "foundation/Log.h"
+#include "shell/EditionPaths.h"
+#include "shell/FileCatalogue.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr const char* NAME_PROMPT = "LOCALTEXT_Bexa_SAVEGAME_NAME_PROMPT";
+constexpr const char* OVERWRITE_QUESTION = "LOCALTEXT_Bexa_OPTIONS_SAVE_CONFIRM_OVERWRITE";
+constexpr const char* SAVE_FAILED = "LOCALTEXT_Bexa_OPTIONS_SAVE_FAILED";
+} // namespace
+
+CDDDlgSaveGame::CDDDlgSaveGame(CGameSaver* pSaver, bool bShowBackground)
+    : CDDDlgSaveSlots(DIALOG_TYPE_SAVE_GAME, bShowBackground), m_pSaver(pSaver)
+{
+}
+
+void CDDDlgSaveGame::SetName(const char* pName)
+{
+    std::memset(m_szSaveName, 0, sizeof(m_szSaveName));
+    if (pName)
+        std::strncpy(m_szSaveName, pName, sizeof(m_szSaveName) - 1);
+}
+
+bool CDDDlgSaveGame::SaveGame(int32_t nSlot)
+{
+    const bool bSaved = m_pSaver && m_pSaver->CanSaveGame() && m_pSaver->SaveGame(nSlot, m_szSaveName);
+    m_nLastSaveResult = bSaved ? 1 : 0;
+    ReadAndPaintSlots();
+    if (!bSaved)
+    {
+        LOG_Message(100, "CDDDlgSaveGame::SaveGame - the game could not be saved into slot %d\n", nSlot + 1);
+        Ask(SAVE_FAILED, CONFIRM_FLAG_BUTTON_YES | CONFIRM_FLAG_LABEL_OK);
+    }
+    return bSaved;
+}
+
+void CDDDlgSaveGame::OnSlotChosen(int32_t nSlot)
+{
+    if (IsSlotEmpty(nSlot))
+    {
+        SetName("");
+        AskName();
+    }
+    else
+        Ask(OVERWRITE_QUESTION, CONFIRM_FLAGS_YES_NO);
+}
+
+void CDDDlgSaveGame::AskName()
+{
+    const std::string bar = GAME_GetEditionPath(USER_INPUT_ENTRY_BAR_IMAGE);
+    auto* pPrompt = new CDDDlgUserInput(CPoint2i(213, 171), CPoint2i(333, 298), CPoint2i(433, 298), CPoint2i(65, 27),
+                                        CPoint2i(50, 80), m_szSaveName, sizeof(m_szSaveName), NAME_PROMPT,
+                                        FILE_GetFileName(FILEID_DIALOG_BACKGROUND_ENGAGE_ARMY), bar.c_str());
+    pPrompt->m_nTextID = TextIndex(NAME_PROMPT);
+    delete m_pSubDialog;
+    SetSubDialog(pPrompt);
+}
+
+void CDDDlgSaveGame::OnQuestionClosed(CDDDialog* pChild)
+{
+    if (auto* pPrompt = dynamic_cast<CDDDlgUserInput*>(pChild))
+    {
+        // The typed name is checked before it becomes a file's contents.
+        if (pPrompt->m_bOK && m_nSelectedSlot >= 0 && CSavedGameSlotInfo::IsValidSlotName(m_szSaveName))
+            SaveGame(m_nSelectedSlot);
+        return;
+    }
+    auto* pQuestion = dynamic_cast<CDDDlgConfirm*>(pChild);
+    if (pQuestion && pChild->m_nTextID == TextIndex(OVERWRITE_QUESTION) && pQuestion->m_bYes && m_nSelectedSlot >= 0)
+    {
+        // The old name is offered again.
+        SetName(m_slots[static_cast<size_t>(m_nSelectedSlot)].info.m_strSlotName.GetText());
+        AskName();
+    }
+}
+
+CDDDlgSaveGameBexa::CDDDlgSaveGameBexa(CGameSaver* pSaver, bool bShowBackground)
+    : CDDDlgSaveGame(pSaver, bShowBackground)
+{
+    CDDDlgSaveGameBexa::Init();
+}
+
+HRESULT CDDDlgSaveGameBexa::Init()
+{
+    BuildSlots("LOCALTEXT_Bexa_SAVEGAME_TITLE");
+    return 0;
+}

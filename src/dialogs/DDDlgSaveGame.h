@@ -1,0 +1,43 @@
+// The save dialogs: the five slots, the latest marked; a double click on an empty slot asks for a
+// name and saves the running game into it, one on a used (or damaged) slot asks first whether to
+// overwrite it. The screen that owns the game writes it (CGameSaver); a save that fails says so
+// and leaves the old slot whole.
+#pragma once
+
+#include "dialogs/DDDlgSaveSlots.h"
+#include "dialogs/SavedGameSlotInfo.h"
+
+class CGameSaver;
+
+constexpr int32_t DIALOG_TYPE_SAVE_GAME = 58;
+
+class CDDDlgSaveGame : public CDDDlgSaveSlots
+{
+public:
+    CDDDlgSaveGame(CGameSaver* pSaver, bool bShowBackground);
+
+    // Sets the save's name (at most 25 characters are kept).
+    void SetName(const char* pName);
+    // Saves into the slot under the name set; false when there is nothing to save or it failed.
+    bool SaveGame(int32_t nSlot);
+
+    CGameSaver* m_pSaver = nullptr;
+    char m_szSaveName[CSavedGameSlotInfo::MAX_SLOT_NAME + 1] = {};
+    // The last save's outcome: -1 none tried, 0 failed, 1 saved.
+    int32_t m_nLastSaveResult = -1;
+
+protected:
+    void OnSlotChosen(int32_t nSlot) override;
+    void OnQuestionClosed(CDDDialog* pChild) override;
+
+private:
+    void AskName();
+};
+
+// The save dialog of the Cirn, Bexa and Dolv editions.
+class CDDDlgSaveGameBexa : public CDDDlgSaveGame
+{
+public:
+    CDDDlgSaveGameBexa(CGameSaver* pSaver, bool bShowBackground);
+    HRESULT Init() override;
+};

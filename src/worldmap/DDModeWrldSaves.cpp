@@ -1,0 +1,160 @@
+// The world map's saved games: saving the campaign into a slot (from the save dialog and the
+// automatic save at the end of a turn), and reading a saved campaign when a load hands one over.
+// A save is taken in the player's turn, between two rounds; a loaded campaign begins in the
+// player's turn with what his armies had left of their moves (their moved-this-turn marks are not
+// saved, so each may be ordered again).
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
+#include "campaign/CampaignSaveFile.h"
+#include "dialogs/DDDlgLoadGame.h"
+#include "dialogs/SaveSlotFiles.h"
+#include "foundation/Log.h"
+#include "foundation/StringConversion.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "shell/EditionPaths.h"
+#include "shell/OptionsInfo.h"
+#include "shell/TextStartup.h"
+#include "ui/LocalTextManager.h"
+#include "ui/TextBlock.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace
+{
+// A saved campaign counts as a save only when it reads whole: the load screens list any other as
+// damaged.
+// The load dialogs' choice opens the slot's campaign here.
+const bool g_bCampaignCheckRegistered = []
+{
+    CSaveSlotFiles::SetCampaignCheck([](const char* pPath) { return CAMPAIGN_IsSavedGameReadable(pPath); });
+    DLG_SetLoadedCampaignBuilder([](int32_t nFileID) -> CDDInterModeDataObj*
+                                 { return CWorldInfo::LoadCampaign(nFileID, -1); });
+    return true;
+}();
+
+std::u16string TagText(const char* pTag)
+{
+    const CTextBlock* pBlock = g_pLocalTextManager ? g_pLocalTextManager->GetTextBlockByTag(pTag) : nullptr;
+    return pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
+}
+
+std::u16string Widened(const char* pText)
+{
+    const size_t nLength = pText ? std::strlen(pText) : 0;
+    std::u16string wide(nLength + 1, u'\0');
+    STR_NarrowToWide(wide.data(), pText ? pText : "", static_cast<int32_t>(nLength + 1));
+    wide.resize(nLength);
+    return wide;
+}
+
+// The local date "MM/DD/YY" and time "HH:MM:SS" of the save.
+void FillSaveTime(CSavedGameSlotInfo& info)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char szDate[32] = {};
+    char szTime[32] = {};
+    std::snprintf(szDate, sizeof(szDate), "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
+    std::snprintf(szTime, sizeof(szTime), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    info.m_strSaveDate.SetText(szDate);
+    info.m_strSaveTime.SetText(szTime);
+}
+} // namespace
+
+bool CDDModeWrld::CanSaveCampaign() const
+{
+    // Mid-round the campaign waits inside a step that a save could not resume.
+    return m_pCampaignData && !m_pCampaignData->GetRound().IsRunning() &&
+           m_pCampaignData->FindNation(GetPlayerNationID()) != nullptr;
+}
+
+void CDDModeWrld::FillSlotInfo(CSavedGameSlotInfo& info, const char* pSlotName) const
+{
+    CNation* pNation = m_pCampaignData->FindNation(GetPlayerNationID());
+    CPerson* pRuler = pNation ? pNation->GetRulerNoCheck() : nullptr;
+    info.m_strSlotName.SetText(pSlotName);
+    FillSaveTime(info);
+    char szFlag[260] = {};
+    std::snprintf(szFlag, sizeof(szFlag), "%simages\\cmn\\nationflags\\cmn_btn_NationFlag%.3d.bmp",
+                  GAME_GetEditionDir(), pNation && pNation->m_nNationFlagID >= 0 ? pNation->m_nNationFlagID : 62);
+    info.m_strFlagImage.SetText(szFlag);
+    std::string portrait = pRuler ? pRuler->GetPortraitFileName() : "";
+    if (portrait.size() >= 4)
+        portrait = portrait.substr(0, portrait.size() - 4) + "Mini.bmp";
+    info.m_strPortraitImage.SetText(portrait.c_str());
+    if (pNation)
+    {
+        const CTextBlock* pBlock =
+            g_pLocalTextManager
+                ? g_pLocalTextManager->GetTextBlock(GAME_LookupNationNameId(pNation->GetName().GetText()))
+                : nullptr;
+        const std::u16string text = pBlock ? std::u16string(pBlock->GetText()) : std::u16string();
+        // A name without a text of its own finds the unknown text ("?"): the stored name is shown.
+        const bool bOwnText = !text.empty() && text != u"?";
+        info.m_wstrNationName.SetText(bOwnText ? text.c_str() : Widened(pNation->GetName().GetText()).c_str());
+        info.m_nNationColor = pNation->m_nColorIndex;
+        info.m_nNationID = pNation->GetID();
+    }
+    if (pRuler)
+    {
+        info.m_wstrRulerName.SetText(pRuler->GetLocalizedName());
+        info.m_nRulerID = pRuler->GetID();
+    }
+    const int32_t nYear = m_pCampaignData->GetCurrentYear();
+    const std::u16string era =
+        TagText(nYear < 0 ? "LOCALTEXT_STD_WRLD_GAMEMENU_BCE_PREFIX" : "LOCALTEXT_STD_WRLD_GAMEMENU_AD_PREFIX");
+    info.m_wstrCampaignDate.SetText((era + Widened((" " + std::to_string(std::abs(nYear))).c_str())).c_str());
+    info.m_nMissionNumber = m_pCampaignData->GetMissionNumber();
+}
+
+bool CDDModeWrld::SaveCampaign(int32_t nSlot, const char* pSlotName)
+{
+    if (!CanSaveCampaign())
+    {
+        LOG_Message(100, "CDDModeWrld::SaveCampaign - the campaign cannot be saved now\n");
+        return false;
+    }
+    CSavedGameSlotInfo info;
+    FillSlotInfo(info, pSlotName);
+    CCampaignData& campaign = *m_pCampaignData;
+    const bool bSaved = CSaveSlotFiles::WriteSlot(
+        nSlot, info, [&campaign](CFileStream& stream) { return CAMPAIGN_WriteSavedGame(campaign, stream); });
+    if (bSaved)
+        LOG_Message(200, "CDDModeWrld: the campaign is saved into slot %d as '%s' (campaign hash %016" PRIx64 ")\n",
+                    nSlot + 1, pSlotName, CAMPAIGN_GetSavedHash(campaign));
+    return bSaved;
+}
+
+bool CDDModeWrld::AutoSave()
+{
+    if (!g_pOptionsInfo || !g_pOptionsInfo->m_bAutoSave)
+        return false;
+    const bool bSaved = SaveCampaign(CSaveSlotFiles::AUTO_SAVE_SLOT, CSavedGameSlotInfo::AUTO_SAVE_NAME);
+    if (!bSaved)
+        LOG_Message(100, "CDDModeWrld::AutoSave - the automatic save failed; the old one is kept\n");
+    return bSaved;
+}
+
+CCampaignData* CDDModeWrld::ReadSavedCampaign() const
+{
+    const int32_t nFileID = m_WorldInfo.m_pLoadRequest ? m_WorldInfo.m_pLoadRequest->m_nFileID : -1;
+    const int32_t nSlot = CSaveSlotFiles::GetSlotOfCampaignFileID(nFileID);
+    if (nSlot < 0)
+    {
+        LOG_Message(100, "CDDModeWrld::ReadSavedCampaign - file id %d names no saved game\n", nFileID);
+        return nullptr;
+    }
+    CCampaignData* pCampaign = CAMPAIGN_ReadSavedGame(CSaveSlotFiles::GetCampaignPath(nSlot).c_str());
+    if (pCampaign)
+        LOG_Message(200, "CDDModeWrld: the campaign of slot %d is loaded (campaign hash %016" PRIx64 ")\n", nSlot + 1,
+                    CAMPAIGN_GetSavedHash(*pCampaign));
+    return pCampaign;
+}

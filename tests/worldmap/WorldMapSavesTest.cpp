@@ -1,0 +1,132 @@
+// Saving the campaign from the world map and loading it again: a campaign saved after a month's
+// round opens from its slot as the same campaign (the same hash) in the player's turn; a save is
+// refused while the round runs; the automatic save follows the options' switch; a damaged slot
+// sends the player back to the menu without a campaign.
+#include "WorldMapFixture.h"
+
+#include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
+#include "campaign/CampaignSaveFile.h"
+#include "dialogs/SaveSlotFiles.h"
+#include "nations/Nation.h"
+#include "persons/Person.h"
+#include "platform/VirtualKeys.h"
+#include "worldmap/DDModeWrld.h"
+
+#include <filesystem>
+
+namespace
+{
+struct WorldMapSavesTest : WorldMapTest
+{
+    void TearDown() override
+    {
+        if (g_pOptionsInfo)
+            g_pOptionsInfo->m_bAutoSave = 0;
+        WorldMapTest::TearDown();
+    }
+    // Enter, then frames until the player's next turn.
+    void PlayRound(CDDModeWrld& map)
+    {
+        Key(VK_RETURN);
+        for (int32_t nFrames = 0; map.m_bEndTurnRequested && nFrames < 20000; ++nFrames)
+            ASSERT_EQ(Pass(), 0);
+        ASSERT_FALSE(map.m_bEndTurnRequested);
+    }
+    CDDModeWrld* OpenSlot(int32_t nSlot)
+    {
+        return Open(Record(CWorldInfo::LoadCampaign(CSaveSlotFiles::GetCampaignFileID(nSlot), -1)));
+    }
+};
+
+TEST_F(WorldMapSavesTest, ACampaignSavedAfterARoundOpensFromItsSlotAsTheSameCampaignInThePlayersTurn)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    PlayRound(*pMap);
+    CCampaignData* pCampaign = pMap->GetCampaignData();
+    const int32_t nYear = pCampaign->GetCurrentYear();
+    const int32_t nMonth = pCampaign->m_Date.GetMonth();
+    ASSERT_TRUE(pMap->SaveCampaign(1, "After the first month"));
+    const uint64_t nSaved = CAMPAIGN_GetSavedHash(*pCampaign);
+    ASSERT_NE(nSaved, 0u);
+
+    const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(1);
+    ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
+    EXPECT_STREQ(slot.info.m_strSlotName.GetText(), "After the first month");
+    EXPECT_EQ(slot.info.m_nNationID, WORLD_TEST_NATION);
+    const CNation* pNation = pCampaign->FindNation(WORLD_TEST_NATION);
+    ASSERT_NE(pNation, nullptr);
+    EXPECT_EQ(slot.info.m_nRulerID, pNation->GetRulerNoCheck() ? pNation->GetRulerNoCheck()->GetID() : -1);
+    EXPECT_FALSE(slot.info.m_wstrNationName.GetStdString().empty());
+    EXPECT_NE(slot.info.m_wstrNationName.GetStdString(), u"?");
+    const std::string year = std::to_string(std::abs(nYear));
+    const std::u16string& date = slot.info.m_wstrCampaignDate.GetStdString();
+    EXPECT_EQ(date.substr(date.size() - year.size()), std::u16string(year.begin(), year.end()));
+    EXPECT_EQ(slot.info.m_strSaveDate.GetLength(), 8);
+    EXPECT_EQ(slot.info.m_strSaveTime.GetLength(), 8);
+
+    CDDModeWrld* pLoaded = OpenSlot(1);
+    ASSERT_NE(pLoaded, nullptr);
+    CCampaignData* pRead = pLoaded->GetCampaignData();
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(CAMPAIGN_GetSavedHash(*pRead), nSaved);
+    EXPECT_EQ(pRead->GetCurrentYear(), nYear);
+    EXPECT_EQ(pRead->m_Date.GetMonth(), nMonth);
+    EXPECT_EQ(pRead->m_nPlayerNationID, WORLD_TEST_NATION);
+    EXPECT_EQ(pRead->m_nCurrentNationID, WORLD_TEST_NATION);
+    EXPECT_FALSE(pRead->GetRound().IsRunning());
+    EXPECT_FALSE(pLoaded->m_bEndTurnRequested);
+    // The loaded campaign plays on: its next round turns the month.
+    PlayRound(*pLoaded);
+    EXPECT_EQ(pRead->m_Date.GetMonthsSince(CDate(nYear, nMonth, 1, 0, 0)) >= 1, true);
+}
+
+TEST_F(WorldMapSavesTest, NoSaveIsTakenWhileTheRoundRuns)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    Key(VK_RETURN);
+    ASSERT_TRUE(pMap->GetCampaignData()->GetRound().IsRunning());
+    EXPECT_FALSE(pMap->CanSaveGame());
+    EXPECT_FALSE(pMap->SaveCampaign(0, "mid-round"));
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(0).eState, CSaveSlotFiles::ESlotState::Empty);
+}
+
+TEST_F(WorldMapSavesTest, TheAutomaticSaveWritesTheLastSlotAtEachRoundsEndWhileTheSwitchIsOn)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    g_pOptionsInfo->m_bAutoSave = 0;
+    PlayRound(*pMap);
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT).eState, CSaveSlotFiles::ESlotState::Empty);
+    g_pOptionsInfo->m_bAutoSave = 1;
+    PlayRound(*pMap);
+    const CSaveSlotFiles::SSlot slot = CSaveSlotFiles::ReadSlot(CSaveSlotFiles::AUTO_SAVE_SLOT);
+    ASSERT_EQ(slot.eState, CSaveSlotFiles::ESlotState::Used);
+    EXPECT_STREQ(slot.info.m_strSlotName.GetText(), "AUTO-SAVE");
+    CCampaignData* pSaved =
+        CAMPAIGN_ReadSavedGame(CSaveSlotFiles::GetCampaignPath(CSaveSlotFiles::AUTO_SAVE_SLOT).c_str());
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(CAMPAIGN_GetSavedHash(*pSaved), CAMPAIGN_GetSavedHash(*pMap->GetCampaignData()));
+    delete pSaved;
+}
+
+TEST_F(WorldMapSavesTest, ADamagedOrEmptySlotOpensNoCampaign)
+{
+    CDDModeWrld* pMap = Open(NewCampaignRecord());
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_TRUE(pMap->SaveCampaign(3, "cut"));
+    const std::string path = CSaveSlotFiles::GetCampaignPath(3);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    EXPECT_EQ(CSaveSlotFiles::ReadSlot(3).eState, CSaveSlotFiles::ESlotState::Damaged);
+    for (int32_t nSlot : {3, 0})
+    {
+        CDDModeWrld* pLoaded = OpenSlot(nSlot);
+        if (pLoaded)
+        {
+            EXPECT_EQ(pLoaded->GetCampaignData(), nullptr) << nSlot;
+        }
+    }
+}
+} // namespace

@@ -113,7 +113,7 @@ bool CCampaignData::ReckonPendingEngagement()
         return !attackers.IsEmpty();
     const int32_t nAttackerNationID = attackers.GetFirst()->GetNationID();
     CWorldArmyTurn turn(*this);
-    const bool bWon = turn.HandleEngagement(attackers, defenders, e.m_dCastleFactor);
+    const bool bWon = turn.HandleEngagement(attackers, defenders, e.m_dCastleFactor, e.m_nCastleID);
     // The castle goes to the attackers even when their army did not survive the day.
     if (CCastle* pCastle = e.m_nCastleID == -1 ? nullptr : FindCastle(e.m_nCastleID); pCastle && bWon)
         turn.ChangeCityClan(*pCastle, nAttackerNationID, true);

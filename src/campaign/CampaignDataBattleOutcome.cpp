@@ -2,6 +2,7 @@
 // after-battle screen brings it back, closes the engagement that waited for it.
 #include "campaign/CampaignData.h"
 
+#include "campaign/BattleReport.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyList.h"
 #include "campaign/WorldArmyTurn.h"
@@ -87,6 +88,15 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
         (e.IsAttacker(nID) ? nBeforeA : nBeforeD) += nSoldiers;
         (e.IsAttacker(nID) ? nAfterA : nAfterD) += nNow;
     }
+    SEngagementFigures figures;
+    figures.nCastleID = e.m_nCastleID;
+    figures.nDefendingGeneralID = e.m_nDefendingGeneralID;
+    figures.nAttackersBefore = nBeforeA;
+    figures.nDefendersBefore = nBeforeD;
+    figures.nAttackersAfter = nAfterA;
+    figures.nDefendersAfter = nAfterD;
+    for (const auto& [nID, nSoldiers] : e.m_mapSoldiersBefore)
+        figures.losses[nID] = nSoldiers - m_WorldArmyList.FindByID(nID)->GetSoldiers(-1);
     int32_t nStrengthA = 0;
     int32_t nStrengthD = 0;
     for (const auto& [nID, nStrength] : e.m_mapStrengthBefore)
@@ -118,7 +128,7 @@ bool CCampaignData::ApplyEngagementBattleOutcome(const SEngagementOutcome& outco
             pOfficer->Kill(CAUSE_BATTLE, -1, true);
     CWorldArmyTurn turn(*this);
     turn.FinishFoughtEngagement(attackers, defenders, bAttackersWon, LossOf(nBeforeA, nAfterA),
-                                LossOf(nBeforeD, nAfterD), std::max(nStrengthA, 1), std::max(nStrengthD, 1));
+                                LossOf(nBeforeD, nAfterD), std::max(nStrengthA, 1), std::max(nStrengthD, 1), figures);
     if (CCastle* pCastle = e.m_nCastleID == -1 ? nullptr : FindCastle(e.m_nCastleID); pCastle && bAttackersWon)
         turn.ChangeCityClan(*pCastle, nAttackerNationID, true);
     LOG_Message(100, "CCampaignData::ApplyEngagementBattleOutcome - the %s won; soldiers %d -> %d and %d -> %d\n",

@@ -3,6 +3,7 @@
 // do-nothing one.
 #pragma once
 
+#include "campaign/BattleReport.h"
 #include "campaign/DiplomacyNotice.h"
 
 #include "platform/WinTypes.h"
@@ -63,6 +64,12 @@ public:
     // engagement pending and stops the walk; false when it is reckoned on the map at once.
     virtual bool OnPlayerEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
                                     const CCastle* pCastle) = 0;
+    // An engagement of the player's armies is over (reckoned or fought): the world map shows its
+    // report. The armies are still whole; the beaten retreat or are disbanded after the call.
+    virtual void OnBattleReport(const SBattleReport& /*report*/) {}
+    // An officer with the morale ability lifted his beaten army's morale; the world map tells the
+    // player when the army is his.
+    virtual void OnMoraleBoost(CWorldArmy* /*pArmy*/, CPerson* /*pBooster*/) {}
 };
 
 class CEmptyCampaignInterface : public CCampaignInterface

@@ -3,6 +3,7 @@
 // the beaten, and the castle that goes to the winner (see WorldArmyTurn.h).
 #include "campaign/WorldArmyTurn.h"
 
+#include "campaign/BattleReport.h"
 #include "campaign/CampaignData.h"
 #include "campaign/CampaignInterface.h"
 #include "campaign/WorldArmy.h"
@@ -148,7 +149,7 @@ bool CWorldArmyTurn::HandleCastleEngagement(CWorldArmy& army, CCastle& castle)
     const double dFactor = bGarrison ? 1.0 + 0.25 * castle.m_dCastleFactor : 1.0 + castle.m_dCastleFactor / 3.0;
     if (m_Campaign.HoldEngagementForPlayer(attackers, defenders, army.GetID(), &castle, std::clamp(dFactor, 1.0, 2.0)))
         return true;
-    const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0));
+    const bool bWon = HandleEngagement(attackers, defenders, std::clamp(dFactor, 1.0, 2.0), castle.m_nCastleID);
     // The attacker won: the castle goes to his nation even when his army did not survive the day.
     if (bWon && m_Campaign.m_CastleList.FindByID(castle.m_nCastleID))
         ChangeCityClan(castle, nAttackerNationID, true);
@@ -190,7 +191,8 @@ void CWorldArmyTurn::KeepStrongest(CWorldArmyList& side)
             pArmy->Disband(0.0, false, CAUSE_BATTLE, false);
 }
 
-bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor)
+bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor,
+                                      int32_t nCastleID)
 {
     for (CWorldArmy* pA : attackers)
         for (CWorldArmy* pD : defenders)
@@ -223,8 +225,24 @@ bool CWorldArmyTurn::HandleEngagement(CWorldArmyList& attackers, CWorldArmyList&
     // Honours before the losses: the wounds may take officers, and with them the armies.
     attackers.DistributeBattleRewards(1.0, nA0 - nA1, nD0 - nD1, bWon, true, 1.0);
     defenders.DistributeBattleRewards(1.0, nD0 - nD1, nA0 - nA1, !bWon, true, 1.0);
+    SEngagementFigures figures;
+    figures.nCastleID = nCastleID;
+    figures.nDefendingGeneralID = pCommanderD->m_nID;
+    figures.nAttackersBefore = nA0;
+    figures.nDefendersBefore = nD0;
+    figures.nAttackersAfter = nA1;
+    figures.nDefendersAfter = nD1;
+    figures.dRatio = dRatio;
+    figures.dInverse = dInverse;
+    for (const CWorldArmyList* pSide : {&attackers, &defenders})
+        for (const CWorldArmy* pArmy : *pSide)
+            figures.losses[pArmy->GetID()] = pArmy->GetSoldiers(-1);
     attackers.TakeLossesAll(dLossA, 0);
     defenders.TakeLossesAll(dLossD, 0);
+    for (auto& [nID, nLost] : figures.losses)
+        if (const CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+            nLost -= pArmy->GetSoldiers(-1);
+    ReportEngagement(attackers, defenders, bWon, figures);
     CleanUpAfterEngagement(attackers, defenders, bWon);
     return bWon;
 }
@@ -250,7 +268,8 @@ void CWorldArmyTurn::ApplyBattleResultToArmies(CWorldArmyList& attackers, CWorld
 }
 
 void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon,
-                                            double dLossA, double dLossD, int32_t nStrengthA, int32_t nStrengthD)
+                                            double dLossA, double dLossD, int32_t nStrengthA, int32_t nStrengthD,
+                                            SEngagementFigures& figures)
 {
     // The attack weighs on the nations as one reckoned on the map does.
     for (CWorldArmy* pA : attackers)
@@ -263,6 +282,10 @@ void CWorldArmyTurn::FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArm
     double dInverse = 1.0;
     GAME_GetStrengthFactorFromLosses(nStrengthA, nStrengthD, nLeftA, nLeftD, &dRatio, &dInverse);
     ApplyBattleResultToArmies(attackers, defenders, bWon, dLossA, dLossD, dRatio, dInverse, nStrengthA, nStrengthD);
+    figures.bFought = true;
+    figures.dRatio = dRatio;
+    figures.dInverse = dInverse;
+    ReportEngagement(attackers, defenders, bWon, figures);
     CleanUpAfterEngagement(attackers, defenders, bWon);
 }
 
@@ -270,6 +293,7 @@ void CWorldArmyTurn::CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArm
 {
     const std::vector<int32_t> winners = IDsOf(bWon ? attackers : defenders);
     const std::vector<int32_t> losers = IDsOf(bWon ? defenders : attackers);
+    CountEngagementOutcome(attackers, defenders, bWon);
     // The lists hold armies that the steps below may delete: from here on only the ids are used.
     attackers.DeleteAll(false);
     defenders.DeleteAll(false);
@@ -289,6 +313,13 @@ void CWorldArmyTurn::CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArm
         if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
             if ((pArmy->m_dwUnitFlags & UNIT_FLAG_GARRISON) != 0)
                 pArmy->Disband(0.0, false, CAUSE_DISBANDED, false);
+    // The beaten side's first army still standing may have an officer who lifts its spirits.
+    for (int32_t nID : losers)
+        if (CWorldArmy* pArmy = m_Campaign.m_WorldArmyList.FindByID(nID))
+        {
+            TryMoraleBoost(pArmy);
+            break;
+        }
 }
 
 void CWorldArmyTurn::RetreatArmy(CWorldArmy& army)

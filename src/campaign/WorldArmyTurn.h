@@ -15,6 +15,8 @@ class CCampaignData;
 class CCastle;
 class CWorldArmy;
 class CWorldArmyList;
+struct SBattleReport;
+struct SEngagementFigures;
 
 class CWorldArmyTurn
 {
@@ -76,17 +78,25 @@ public:
     bool HandleCastleEngagement(CWorldArmy& army, CCastle& castle);
     // Reckons the engagement of the two sides; true when the attackers won. The castle factor
     // (1..2) strengthens the defenders' commander.
-    bool HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor);
+    // The castle is the one fought for (-1 in the field): the player's report names it.
+    bool HandleEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, double dCastleFactor,
+                          int32_t nCastleID = -1);
     // The beaten army falls back to the cheapest cell of its reach that no enemy castle watches; it
     // is disbanded when there is none.
     void RetreatArmy(CWorldArmy& army);
     // The castle goes to the nation; a castle taken by force keeps a twentieth of its soldiers.
     void ChangeCityClan(CCastle& castle, int32_t nNationID, bool bMilitary);
+    // After an engagement, the first surviving army of the beaten side: its first ready officer
+    // with the morale ability lifts a low morale (below 45) by half again, to 75 at most, and rests
+    // ten rounds. Nothing for a null army.
+    void TryMoraleBoost(CWorldArmy* pArmy);
     // The end of an engagement fought as a battle, whose losses the battle left in the armies:
     // morale, fame and move points by the loss fractions and the force ratio, then the clean-up
-    // (empty armies disbanded, the beaten retreat or are disbanded, garrisons go home).
+    // (empty armies disbanded, the beaten retreat or are disbanded, garrisons go home). The figures
+    // name the castle and the defenders' commander and carry the soldiers before and after and each
+    // army's losses; the force ratios are filled in here for the player's report.
     void FinishFoughtEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon, double dLossA,
-                                double dLossD, int32_t nStrengthA, int32_t nStrengthD);
+                                double dLossD, int32_t nStrengthA, int32_t nStrengthD, SEngagementFigures& figures);
 
 private:
     // One step of the walk; false when the walk is over. The origin is the point of the last path
@@ -102,6 +112,17 @@ private:
                                    double dLossD, double dRatio, double dInverse, int32_t nStrengthA,
                                    int32_t nStrengthD);
     void CleanUpAfterEngagement(CWorldArmyList& attackers, CWorldArmyList& defenders, bool bWon);
+    // Each nation of the engagement once, in the order of the sides: its ruler's reign counts a
+    // won or a lost engagement.
+    void CountEngagementOutcome(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon);
+    // The player's report of an engagement his armies took part in (nothing when none did), and
+    // what a castle engagement adds to the rulers' records of that castle.
+    void ReportEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders, bool bWon,
+                          const SEngagementFigures& figures);
+    // The player's side's leading nation and the other side's; the castle's owner counts as it
+    // stands before the castle changes hands.
+    void CountCastleEngagement(const SBattleReport& report, bool bPlayerAttacked, int32_t nOwnNationID,
+                               int32_t nOtherNationID);
     // The nations at war with the army's nation own a castle within the distance of the point.
     CCastle* FindEnemyCastleNear(const CWorldArmy& army, const CPoint2i& pt, int32_t nDistance) const;
 

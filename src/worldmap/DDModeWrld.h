@@ -95,6 +95,9 @@ public:
     bool OnPlayerEngagement(const CWorldArmyList& attackers, const CWorldArmyList& defenders,
                             const CCastle* pCastle) override;
     int32_t HandleDialogClosing(CDDDialog* pDialog) override;
+    // The report of an engagement of the player's armies waits in the dialog queue and opens when
+    // no other dialog is open (DDModeWrldBattleReport.cpp).
+    void OnBattleReport(const SBattleReport& report) override;
     // The loading screen while the campaign's map structures are built: the stage's text, then the
     // lines of a cache file being computed.
     void OnMapLoadStage(const char* pStage) override;

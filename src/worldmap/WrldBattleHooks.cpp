@@ -13,6 +13,12 @@ EngagementRecordBuilder& EngagementRecord()
     static EngagementRecordBuilder s_pBuilder = nullptr;
     return s_pBuilder;
 }
+
+BattleReportDialogBuilder& BattleReportDialog()
+{
+    static BattleReportDialogBuilder s_pBuilder = nullptr;
+    return s_pBuilder;
+}
 } // namespace
 
 void WRLD_RegisterCommandBattleDialog(CommandBattleDialogBuilder pBuilder)
@@ -33,4 +39,14 @@ void WRLD_RegisterEngagementRecordBuilder(EngagementRecordBuilder pBuilder)
 EngagementRecordBuilder WRLD_GetEngagementRecordBuilder()
 {
     return EngagementRecord();
+}
+
+void WRLD_RegisterBattleReportDialog(BattleReportDialogBuilder pBuilder)
+{
+    BattleReportDialog() = pBuilder;
+}
+
+BattleReportDialogBuilder WRLD_GetBattleReportDialogBuilder()
+{
+    return BattleReportDialog();
 }

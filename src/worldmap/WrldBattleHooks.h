@@ -13,6 +13,7 @@ class CDDDialog;
 class CDDInterModeDataObj;
 class CNation;
 class CWorldArmyList;
+struct SBattleReport;
 
 // What the command-battle question shows: the two sides as they met, the player's nation, the
 // castle fought for (null in the field) and the castle's commander chosen so far.
@@ -44,6 +45,10 @@ using CommandBattleDialogBuilder = CDDDialog* (*)(const SCommandBattleQuestion& 
 // cannot be set up (its map missing): the engagement is then reckoned on the map.
 using EngagementRecordBuilder = CDDInterModeDataObj* (*)(CCampaignData& campaign);
 
+// The report of an engagement of the player's armies, made while the armies are still whole; the
+// dialog keeps only what it shows, so that the armies may be disbanded after it is made.
+using BattleReportDialogBuilder = CDDDialog* (*)(const SBattleReport& report, const CCampaignData& campaign);
+
 void WRLD_RegisterCommandBattleDialog(CommandBattleDialogBuilder pBuilder);
 CommandBattleDialogBuilder WRLD_GetCommandBattleDialogBuilder();
 void WRLD_RegisterEngagementRecordBuilder(EngagementRecordBuilder pBuilder);
@@ -61,5 +66,16 @@ struct SEngagementRecordRegistration
     explicit SEngagementRecordRegistration(EngagementRecordBuilder pBuilder)
     {
         WRLD_RegisterEngagementRecordBuilder(pBuilder);
+    }
+};
+
+void WRLD_RegisterBattleReportDialog(BattleReportDialogBuilder pBuilder);
+BattleReportDialogBuilder WRLD_GetBattleReportDialogBuilder();
+
+struct SBattleReportDialogRegistration
+{
+    explicit SBattleReportDialogRegistration(BattleReportDialogBuilder pBuilder)
+    {
+        WRLD_RegisterBattleReportDialog(pBuilder);
     }
 };

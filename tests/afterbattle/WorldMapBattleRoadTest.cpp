@@ -12,6 +12,7 @@
 #include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
@@ -83,6 +84,19 @@ struct WorldMapBattleRoadTest : WorldMapTest
         ClickSprite(pResults->GetScene()->GetSprite(CDDModeAfbt::SPRITE_OK));
         ASSERT_TRUE(PassUntilMode(MODE_WRLD));
     }
+    // The battle report opens when no other dialog is open: a frame at most once it waits.
+    CDDDlgBattleReportJusk* OpenReport()
+    {
+        for (int i = 0; i < 3 && !dynamic_cast<CDDDlgBattleReportJusk*>(Dialog()); ++i)
+            Pass(GAME_FRAME_INTERVAL_MS + 1);
+        return dynamic_cast<CDDDlgBattleReportJusk*>(Dialog());
+    }
+    // The player reads the report of an engagement of his reckoned on the map and puts it away.
+    static void PutAwayReport()
+    {
+        if (dynamic_cast<CDDDlgBattleReport*>(Dialog()))
+            Key(VK_ESCAPE);
+    }
     // A castle of another nation than the player's, by its list order.
     static CCastle* ForeignCastle(CCampaignData& campaign)
     {
@@ -150,6 +164,18 @@ TEST_F(WorldMapBattleRoadTest, AnEngagementThePlayerCommandsIsFoughtAndItsOutcom
     // The player's army came back lighter, or not at all.
     const CWorldArmy* pAfter = pCampaign->m_WorldArmyList.FindByID(nArmyID);
     EXPECT_LE(pAfter ? pAfter->GetSoldiers(-1) : 0, nSoldiersBefore);
+    // Back on the map, the report of the battle: who won, his side's soldiers before and after.
+    CDDDlgBattleReportJusk* pReport = OpenReport();
+    ASSERT_NE(pReport, nullptr) << "no report after the battle";
+    EXPECT_EQ(pReport->m_bOwnSideWon, bPlayerWon);
+    EXPECT_EQ(pReport->m_nCastleID, nCastleID);
+    EXPECT_EQ(pReport->m_nOwnStrengthBefore, nSoldiersBefore);
+    EXPECT_EQ(pReport->m_nOwnStrengthAfter, pAfter ? pAfter->GetSoldiers(-1) : pReport->m_nOwnStrengthAfter);
+    EXPECT_LE(pReport->m_nOwnStrengthAfter, nSoldiersBefore);
+    EXPECT_GE(pReport->GetSummaryCount(), 2) << "each side's leading army";
+    Key(VK_ESCAPE);
+    Pass(GAME_FRAME_INTERVAL_MS + 1);
+    EXPECT_NE(Dialog(), pReport) << "Esc puts the report away";
 }
 
 // As a player plays it: his army, ordered on a foreign castle, marches in his nation's place of
@@ -195,7 +221,10 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     int32_t nFrames = 0;
     while (!dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()) && pWorld->m_bEndTurnRequested &&
            nFrames++ < ROUND_FRAME_LIMIT)
+    {
+        PutAwayReport();
         ASSERT_EQ(Pass(), 0);
+    }
     ASSERT_NE(dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()), nullptr) << "the march met no battle";
     ASSERT_TRUE(pCampaign->HasPendingEngagement());
     // The round stands still while the player thinks.
@@ -216,14 +245,19 @@ TEST_F(WorldMapBattleRoadTest, AnArmyOrderedOnACastleMeetsItsBattleInTheRoundAnd
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 0) << "the battle came in the middle of the round";
     EXPECT_TRUE(pBack->m_bEndTurnRequested);
+    bool bReported = false;
     nFrames = 0;
     while (pBack->m_bEndTurnRequested && nFrames++ < ROUND_FRAME_LIMIT)
     {
-        // Another of the player's armies may meet a battle of its own: he lets it be reckoned.
+        // Another of the player's armies may meet a battle of its own: he lets it be reckoned, and
+        // puts its report away; the report of his battle comes first.
         if (dynamic_cast<CDDDlgWrldCommandBttle*>(Dialog()))
             Send(WM_CHAR, 'N', 0);
+        bReported = bReported || dynamic_cast<CDDDlgBattleReport*>(Dialog()) != nullptr;
+        PutAwayReport();
         ASSERT_EQ(Pass(), 0);
     }
+    EXPECT_TRUE(bReported) << "the round went on without the battle's report";
     EXPECT_FALSE(pBack->m_bEndTurnRequested);
     EXPECT_FALSE(pCampaign->GetRound().IsRunning());
     EXPECT_EQ(pCampaign->m_Date.GetMonthsSince(start), 1);

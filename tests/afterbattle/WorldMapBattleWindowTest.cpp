@@ -9,12 +9,14 @@
 #include "campaign/CampaignData.h"
 #include "campaign/WorldArmy.h"
 #include "campaign/WorldArmyTurn.h"
+#include "campaigndialogs/DDDlgBattleReport.h"
 #include "campaigndialogs/DDDlgCapturedCityPersonnelChoice.h"
 #include "campaigndialogs/DDDlgWrldCommandBttle.h"
 #include "castles/Castle.h"
 #include "dialogs/DlgHelp.h"
 #include "frontend/NewCampaign.h"
 #include "nations/Nation.h"
+#include "platform/VirtualKeys.h"
 #include "preparation/DDModeTctcBexa.h"
 #include "shell/OptionsInfo.h"
 #include "support/GameWindowTest.h"
@@ -131,5 +133,11 @@ TEST_F(WorldMapBattleWindowTest, TheQuestionThePreparationTheBattleTheResultsAnd
     EXPECT_EQ(pBack->GetCampaignData(), pCampaign);
     EXPECT_FALSE(pCampaign->HasPendingEngagement());
     pBack->GetScrollScene()->CenterOn(pCastle->GetMapPoint());
+    // The battle's report comes up over the map; the player reads it and puts it away.
+    Save(Play(3), "BattleReportOnTheMap.png");
+    EXPECT_NE(dynamic_cast<CDDDlgBattleReportJusk*>(Dialog()), nullptr) << "no report after the battle";
+    const CDDDialog* pReport = Dialog();
+    Key(VK_ESCAPE);
     Save(Play(3), "BackFromTheBattle.png");
+    EXPECT_NE(Dialog(), pReport) << "Esc puts the report away";
 }

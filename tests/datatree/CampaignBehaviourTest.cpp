@@ -20,6 +20,7 @@
 #include "castles/CastleDevelopmentTypes.h"
 #include "nations/Job.h"
 #include "nations/Nation.h"
+#include "persons/HistoryRecord.h"
 #include "persons/Person.h"
 #include "platform/PathResolver.h"
 #include "shell/FileCatalogue.h"
@@ -68,7 +69,11 @@ public:
         m_nNationsFounded += notice.bFoundedNation ? 1 : 0;
     }
     bool OnPlayerEngagement(const CWorldArmyList&, const CWorldArmyList&, const CCastle*) override { return false; }
+    void OnBattleReport(const SBattleReport&) override { ++m_nBattleReports; }
+    void OnMoraleBoost(CWorldArmy*, CPerson*) override { ++m_nMoraleBoosts; }
 
+    int32_t m_nBattleReports = 0;
+    int32_t m_nMoraleBoosts = 0;
     int32_t m_nDeaths = 0;
     int32_t m_nComingsOfAge = 0;
     int32_t m_nBirths = 0;
@@ -143,6 +148,9 @@ struct SRunRecord
     // Each nation of the start's figures month by month (castles, the capital's gold, supplies,
     // technology experience), folded into one value per nation.
     std::map<int32_t, uint64_t> nationHistories;
+    // The engagements the reigns of the campaign counted as won and as lost.
+    int32_t nEngagementsWon = 0;
+    int32_t nEngagementsLost = 0;
 };
 
 std::map<int32_t, SCastleFigures> CastleFigures(const CCampaignData& campaign)
@@ -310,6 +318,12 @@ SRunRecord PlayTenYears(const std::string& bytes, DWORD dwFlags, uint32_t nSeed)
         alliances.swap(alliancesNow);
     }
     CountMissions(campaign, record);
+    for (int32_t n = 1; n <= campaign.m_HistoryList.GetCount(); ++n)
+        if (const CHistoryRecord* pReign = campaign.m_HistoryList.GetAt(n))
+        {
+            record.nEngagementsWon += pReign->m_anReign[CHistoryRecord::REIGN_ENGAGEMENTS_WON];
+            record.nEngagementsLost += pReign->m_anReign[CHistoryRecord::REIGN_ENGAGEMENTS_LOST];
+        }
     record.nWarsDeclared = sim.GetWarsDeclared();
     record.nPeaces = sim.GetPeaces();
     record.nCastlesTaken = sim.GetCastlesTaken();
@@ -337,13 +351,15 @@ protected:
             const SRunRecord& run = runs.back();
             std::printf("edition %#x seed %u: wars %d peaces %d alliances +%d -%d castles taken %d buildings %d/%d "
                         "learned %d missions %d (%d succeeded, %d failed) come %d gone %d births %d deaths %d went "
-                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d\n",
+                        "over %d rebellions %d (%d founded) trespass answers %d nations at war %d crossings %d "
+                        "engagements won %d lost %d the player's reported %d morale lifted %d\n",
                         static_cast<unsigned>(dwFlags), nSeed, run.nWarsDeclared, run.nPeaces, run.nAlliancesMade,
                         run.nAlliancesBroken, run.nCastlesTaken, run.nDevelopmentsStarted, run.nDevelopmentsFinished,
                         run.nPersonsLearned, run.nMissions, run.nMissionsSucceeded, run.nMissionsFailed, run.nCome,
                         run.nGone, run.told.m_nBirths, run.told.m_nDeaths, run.nWentOver, run.told.m_nRebellions,
                         run.told.m_nNationsFounded, static_cast<int>(run.trespassAnswers.size()),
-                        static_cast<int>(run.fighters.size()), run.nCrossings);
+                        static_cast<int>(run.fighters.size()), run.nCrossings, run.nEngagementsWon,
+                        run.nEngagementsLost, run.told.m_nBattleReports, run.told.m_nMoraleBoosts);
         }
         return runs;
     }
@@ -409,6 +425,14 @@ TEST_F(CampaignBehaviourTest, SuppliesGoldAndOrderRiseAndFall)
     EXPECT_EQ(SeedsWhere(YARV_FLAGS, [&](const SRunRecord& run) { return moves(run.order); }), AllSeeds());
     // A nation at war feeds its armies from its castles' stores.
     EXPECT_EQ(SeedsWhere(CIRN_FLAGS, [](const SRunRecord& run) { return run.nWarSupplyFalls > 0; }), AllSeeds());
+}
+
+TEST_F(CampaignBehaviourTest, EngagementsAreCountedInTheRulersReigns)
+{
+    // Every engagement counts for each nation in it in its ruler's reign, as won or as lost.
+    EXPECT_EQ(SeedsWhere(CIRN_FLAGS,
+                         [](const SRunRecord& run) { return run.nEngagementsWon > 0 && run.nEngagementsLost > 0; }),
+              AllSeeds());
 }
 
 TEST_F(CampaignBehaviourTest, BuildingsAreStartedAndFinished)

@@ -951,6 +951,27 @@ public:
     // strength.
     void InitCombatParameters(double dScale);
     void InitDivisionParameters(double dFactor, double dSecondFactor);
+
+    // --- The names the battle's start-up, orders, AI set-up and music call these by ---
+    // The set-up morale as the scale of the generals' values for the units.
+    void InitMorale(double dScale) { InitCombatParameters(dScale); }
+    // The opening stance: castle defence, castle assault, the stance plan or the formation.
+    void ChooseInitialStance() { ChooseAIPlanMode(); }
+    // The general's rating as the AI level.
+    void SetGeneralRating(int32_t nRating) { SetAILevel(nRating); }
+    // The engagement level, worked out once when the army has not stepped yet.
+    double GetEngLvl() { return EnsureEngLvl(); }
+    CRect2i GetDivisionsRect() const { return GetBoundingRect(); }
+    void RetreatAll() { RetreatAllDivisions(); }
+    void StoreCommand(const COrder* pOrder) { StoreArmyOrder(pOrder); }
+    // The player's formation command: the formation's slots at the point, turned by the facing.
+    void ChangeArmyFormation(int32_t nFormationID, const CPoint2i& point, COrientation facing)
+    {
+        ApplyFormationAt(nFormationID, point, facing, false);
+    }
+    // Appends the reserve divisions (numbers 12 to 17) in list order: bAliveOnly skips eliminated
+    // ones, bComingOnly keeps those still to arrive, bIncludeArrived those already on the field.
+    void CollectReserveDivisions(CDivList& out, bool bAliveOnly, bool bComingOnly, bool bIncludeArrived) const;
     // The commander's nation's bonus for battalion types 0, 1, 2, 3 and 6 and the army factor.
     struct SNationBonus
     {

@@ -187,7 +187,7 @@ void CArmy::SetSoundManager(CSoundX* pSound, int32_t nVolume)
 void CArmy::PrepareDivisions()
 {
     for (CDivision* pDivision : m_DivList)
-        pDivision->PrepareUnits();
+        pDivision->SettleOnTerrain();
 }
 
 int32_t CArmy::GetUnitCount(bool bAbleOnly, bool bAliveOnly) const
@@ -252,6 +252,23 @@ double CArmy::EnsureEngLvl()
     if (m_dEngagementLevel < 0.0)
         CalculateEngLvl();
     return m_dEngagementLevel;
+}
+
+void CArmy::CollectReserveDivisions(CDivList& out, bool bAliveOnly, bool bComingOnly, bool bIncludeArrived) const
+{
+    constexpr int32_t FIRST_RESERVE = 12;
+    constexpr int32_t LAST_COLLECTED_RESERVE = 17;
+    for (CDivision* pDivision : m_DivList)
+    {
+        if (pDivision->m_nDivNo < FIRST_RESERVE || pDivision->m_nDivNo > LAST_COLLECTED_RESERVE)
+            continue;
+        if (bAliveOnly && pDivision->m_bEliminated)
+            continue;
+        const bool bArrived = pDivision->m_nArrivalFrame == CDivision::ARRIVAL_PRESENT;
+        if (bArrived ? !bIncludeArrived : (bComingOnly && pDivision->m_nArrivalFrame < 0))
+            continue;
+        out.Add(pDivision);
+    }
 }
 
 CRect2i CArmy::GetBoundingRect() const

@@ -189,7 +189,7 @@ bool CBattle::InitAI()
         pArmy->m_bCastleBattle = bCastleMap && bOdd;
         pArmy->m_bCastleBattleOther = bCastleMap && !bOdd;
         if (pArmy->m_pCommander)
-            pArmy->SetAILevel(GENERAL_RATING);
+            pArmy->SetGeneralRating(GENERAL_RATING);
         GiveInitialOrders(*pArmy);
     }
     for (CBattlefieldUnit* pMember : m_pBattlefield->GetUnitList())
@@ -296,7 +296,7 @@ void CBattle::SortReserves(SReserveFight& fight) const
         list.divisions.push_back(pDivision);
         fight.members.emplace_back(pDivision, eList);
         const double dStrength = pDivision->UpdateStrength();
-        const double dUnits = pDivision->GetCurrentUnitCount();
+        const double dUnits = pDivision->UpdateUnitCount();
         const bool bHeavy = IsHeavy(nDivNo);
         if (bHeavy)
         {
@@ -345,7 +345,7 @@ void CBattle::FightReserves(SReserveFight& fight)
     // The losses in the battlefield's order of the divisions.
     for (const auto& [pDivision, eList] : fight.members)
         if (abFought[eList])
-            pDivision->ApplyCasualties(adRates[eList], 0.0);
+            pDivision->ApplyAttrition(adRates[eList], 0.0);
 }
 
 void CBattle::SetArrivalSteps(SReserveFight& fight)

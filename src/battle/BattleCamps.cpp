@@ -50,7 +50,7 @@ void CBattle::CreateCamps()
         const CPoint2i at = pDivision->GetPosition() + GetCampOffset(pArmy->m_Orientation.GetDirection(8));
         auto* pCamp = new CTerrain(TERRAIN_BUILT_IN_TYPE, GetNextTerrainID(), pArmy->m_Orientation, at, at);
         pCamp->m_dwTypeFlags = TERRAIN_CAMP;
-        pCamp->LoadStates(nullptr, m_pBattlefield);
+        pCamp->CreateStates(nullptr, m_pBattlefield);
         pCamp->m_nOwnerArmy = pArmy->m_nArmyIndex;
         m_pBattlefield->AddTerrainObject(pCamp);
     }

@@ -49,9 +49,9 @@ bool IsBurningHard(const CTerrain& object)
 bool HasFireNear(const CBattlefield& field, const CPoint2i& point)
 {
     CWeatherFadeObjList fires;
-    field.GetEffectsInRect(CRect2i(point.x - FIRE_SEARCH_HALF_SIDE, point.y - FIRE_SEARCH_HALF_SIDE,
-                                   point.x + FIRE_SEARCH_HALF_SIDE, point.y + FIRE_SEARCH_HALF_SIDE),
-                           &fires, WEATHER_KIND_FIRE);
+    field.GetWeatherObjectsInRect(CRect2i(point.x - FIRE_SEARCH_HALF_SIDE, point.y - FIRE_SEARCH_HALF_SIDE,
+                                          point.x + FIRE_SEARCH_HALF_SIDE, point.y + FIRE_SEARCH_HALF_SIDE),
+                                  &fires, WEATHER_KIND_FIRE);
     return !fires.IsEmpty();
 }
 
@@ -112,7 +112,7 @@ void CBattle::LightFires(CTerrain& object, double dScale, bool bRetryFound)
             continue;
         }
         CFireObj* pFire =
-            weather.SpawnFire(-1, point, 0.9, 0.9, 3, 0, 1.07, dScale, 0.01, FIRE_VELOCITY, WEATHER_KIND_FIRE);
+            weather.AddFire(-1, point, 0.9, 0.9, 3, 0, 1.07, dScale, 0.01, FIRE_VELOCITY, WEATHER_KIND_FIRE);
         if (pFire)
             pFire->m_pOwner = object.m_pFireStarter;
         --object.m_nPointCountB;

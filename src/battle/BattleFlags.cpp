@@ -74,7 +74,7 @@ void CBattle::PlantArmyFlags(CArmy& army)
         pFlag->m_dwTypeFlags = TERRAIN_BANNER;
         // The states of the flag's database type; from then on it is an object of the battle's own
         // kind, which no map record describes.
-        pFlag->LoadStates(pRecord, m_pBattlefield);
+        pFlag->CreateStates(pRecord, m_pBattlefield);
         pFlag->m_nTypeID = TERRAIN_BUILT_IN_TYPE;
         m_pBattlefield->AddTerrainObject(pFlag);
         // The army's point is where its flags stand: after both, flag 1's.

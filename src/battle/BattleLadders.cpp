@@ -55,11 +55,11 @@ void CBattle::GiveLadder(const CArmy& army, CUnit& carrier, int32_t nID)
     const COrientation facing = carrier.GetOrientation().GetOpposite();
     auto* pLadder = new CTerrain(TERRAIN_BUILT_IN_TYPE, nID, facing, carrier.GetPosition(), carrier.GetPosition());
     pLadder->m_dwTypeFlags = TERRAIN_LADDER;
-    pLadder->LoadStates(nullptr, m_pBattlefield);
+    pLadder->CreateStates(nullptr, m_pBattlefield);
     pLadder->m_nOwnerArmy = army.m_nArmyIndex;
     m_pBattlefield->AddTerrainObject(pLadder);
     // A general whose nation knows the improved ladder gives his army that one.
-    pLadder->MarkByGeneralNation();
+    pLadder->CheckSiegeLadderAbility();
     pLadder->SetCarrier(&carrier);
     carrier.m_pCarriedObject = pLadder;
 }

@@ -83,7 +83,7 @@ void CBattle::PlaceOilPot(const CArmy& army, const CPoint2i& at)
 {
     auto* pPot = new CTerrain(TERRAIN_BUILT_IN_TYPE, GetNextTerrainID(), COrientation(), at, at);
     pPot->m_dwTypeFlags = TERRAIN_OIL_POT;
-    pPot->LoadStates(nullptr, m_pBattlefield);
+    pPot->CreateStates(nullptr, m_pBattlefield);
     pPot->m_nOwnerArmy = army.m_nArmyIndex;
     m_pBattlefield->AddTerrainObject(pPot);
     m_OilPots.push_back({pPot, 0});
@@ -151,7 +151,7 @@ void CBattle::CreateOilPotFlames()
         // The flame's picture: the view's to choose, but the draw is the battle's.
         DrawOilPotWeather(6445, 6447, __LINE__);
         CFireObj* pFire =
-            weather.SpawnFire(-1, at, 10.0, 0.0, 3, 0, 0.95, dScale, 0.01, velocity, WEATHER_KIND_FALLING_FIRE);
+            weather.AddFire(-1, at, 10.0, 0.0, 3, 0, 0.95, dScale, 0.01, velocity, WEATHER_KIND_FALLING_FIRE);
         if (pFire)
         {
             pFire->m_pOwner = object.m_pFireStarter;

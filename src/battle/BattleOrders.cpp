@@ -153,13 +153,13 @@ void CBattle::ExecuteArmyOrder(CArmy* pArmy, COrder* pOrder)
     else if (nType == ARMY_ORDER_HALT)
         pArmy->HaltAdvance();
     else if (nType == ARMY_ORDER_RETREAT)
-        pArmy->RetreatAllDivisions();
+        pArmy->RetreatAll();
     else if (nType == ARMY_ORDER_MORALE)
         pArmy->UseMoraleDrum();
     else if (nType == ARMY_ORDER_FORMATION)
-        pArmy->ApplyFormationAt(pOrder->m_nFormationID, pOrder->m_ptTarget, pOrder->m_Facing, false);
+        pArmy->ChangeArmyFormation(pOrder->m_nFormationID, pOrder->m_ptTarget, pOrder->m_Facing);
     else if (nType >= ARMY_ORDER_FRIEND_FIRST && nType <= ARMY_ORDER_FRIEND_LAST)
-        pArmy->StoreArmyOrder(pOrder);
+        pArmy->StoreCommand(pOrder);
     else
         LOG_Message(75, "CDDModeBattle3d::ExecuteArmyOrder::Received Unknown order type, issuing order aborted\n");
 }

@@ -203,7 +203,7 @@ bool CBattle::InitTime()
         date.SetHour(m_BattleInfo.m_Date.GetHour());
     }
     m_pBattlefield->m_BattleClock = date;
-    m_pBattlefield->m_BattleStart = date;
+    m_pBattlefield->SetStartDate(date);
     LOG_Message(25, "Exiting InitTime()\n");
     return true;
 }
@@ -289,8 +289,8 @@ void SetLight(CWeatherState& state, const CWeatherParams& weather, const CBattle
     const EEdition edition = GAME_GetEdition();
     if (edition == EDITION_BEXA || edition == EDITION_CIRN)
     {
-        state.m_dwColourA = weather.GetSkyColourA(nKind, date, date.GetHour());
-        state.m_dwColourB = weather.GetSkyColourB(nKind, date, date.GetHour());
+        state.m_dwColourA = weather.GetLightColour(nKind, date);
+        state.m_dwColourB = weather.GetAmbientColour(nKind, date);
         CWeatherParams::GetSunDirection(date, date.GetHour(), state.m_vLightDir);
         return;
     }
@@ -397,7 +397,7 @@ bool CBattle::InitWeather()
     DeriveValues(*pFirst, nKind);
     CWeatherState previous;
     previous.CopyFrom(*pFirst);
-    weather.InsertUpcomingState(std::move(pFirst));
+    weather.AddState(std::move(pFirst));
     // One more draw whose value nothing uses: it keeps the stream's order.
     RandomInRange(1, 100);
 
@@ -425,7 +425,7 @@ bool CBattle::InitWeather()
             date.IncrementHour();
             SetLight(*pHour, weather, map, nKind, date);
             previous.CopyFrom(*pHour);
-            weather.InsertUpcomingState(std::move(pHour));
+            weather.AddState(std::move(pHour));
         }
     }
     LOG_Message(25, "Exiting InitWeather()\n");
@@ -509,8 +509,8 @@ bool CBattle::InitArmyData()
         if (nMorale > MAX_SETUP_MORALE)
             LOG_Message(75, "InitArmyData - army %d's set-up morale %d is above %d\n", pArmy->m_nArmyIndex, nMorale,
                         MAX_SETUP_MORALE);
-        pArmy->InitCombatParameters(GetMoraleScale(nMorale));
-        pArmy->ChooseAIPlanMode();
+        pArmy->InitMorale(GetMoraleScale(nMorale));
+        pArmy->ChooseInitialStance();
     }
     LOG_Message(25, "Exiting InitArmyData()\n");
     return true;

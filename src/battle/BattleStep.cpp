@@ -228,7 +228,7 @@ void CBattle::FireTowerShot(CTerrain& tower, const CBattlefieldUnit& target, boo
 {
     const CPoint2i own = tower.GetPosition();
     const double dHeight = tower.GetHeightAt(own);
-    const int32_t nAim = tower.GetFiringCode(target.GetPosition(), nullptr, false);
+    const int32_t nAim = tower.GetAimAngle(target.GetPosition(), nullptr, false);
     const int32_t nShooters = tower.m_nPointCountC;
     if (nAim == CFiringTable::NO_SHOT || nShooters <= 0)
         return;

@@ -212,7 +212,7 @@ bool CDDModeBattle3DInput::IsCameraTargetAllowed(CPoint2i point, bool bScreenPoi
     const CBattlefield* pBattlefield = GetBattle().GetBattlefield();
     if (!pArmy || !pBattlefield)
         return true;
-    CRect2i area = pArmy->GetBoundingRect();
+    CRect2i area = pArmy->GetDivisionsRect();
     if (bScreenPoint)
         point = m_Picker.GetGroundPoint(point);
     const int32_t c = static_cast<int32_t>(std::floor(RESTRICTION_SHARE * pBattlefield->GetHeight()));

@@ -189,15 +189,14 @@ void CDDModeBattle3D::UpdateFlagMeshInsts()
         pInst->m_nFrameB = BTTL3D::GetFlagNextFrame(pInst->m_nFrameA, DrawLooksNumber(1, 100), BTTL3D::FLAG_FRAMES);
         pInst->m_fBlendWeight = 1.0f - static_cast<float>(dwNow % 1000) * 0.001f;
         const CTerrainState* pCurrent = pFlag->GetStateAt(pFlag->GetCurrentState());
-        const CTerrainState* pTarget = pFlag->GetStateAt(pFlag->GetState());
         if (pFlag->GetCurrentState() != 4 && pCurrent)
         {
             const float fTilt = static_cast<float>(pCurrent->m_nTiltSpeed);
             const float fHeading = static_cast<float>(pCurrent->m_nHeadingSpeed);
             const float fRoll = static_cast<float>(pCurrent->m_nRollSpeed);
-            view.fX = BTTL3D::StepAngle(view.fX, pTarget ? pTarget->m_fTilt : -1.0f, fTilt, fTilt);
-            view.fZ = BTTL3D::StepAngle(view.fZ, pTarget ? pTarget->m_fRoll : -1.0f, fRoll, fRoll);
-            view.fY = BTTL3D::StepAngle(view.fY, pTarget ? pTarget->m_fHeading : -1.0f, fHeading, fHeading);
+            view.fX = BTTL3D::StepAngle(view.fX, pFlag->GetStateAngleX(pFlag->GetState()), fTilt, fTilt);
+            view.fZ = BTTL3D::StepAngle(view.fZ, pFlag->GetStateAngleZ(pFlag->GetState()), fRoll, fRoll);
+            view.fY = BTTL3D::StepAngle(view.fY, pFlag->GetStateAngleY(pFlag->GetState()), fHeading, fHeading);
         }
         CMatrix3f rotation;
         MATH_EulerToMatrix(rotation, view.fX * SCREEN_DEGREES_TO_RADIANS,

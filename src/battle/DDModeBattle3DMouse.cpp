@@ -84,7 +84,7 @@ CTerrain* CDDModeBattle3DInput::FindStructureAt(CPoint2i ptField) const
     if (!pBattlefield)
         return nullptr;
     CBattlefieldTerrainList structures;
-    pBattlefield->CollectTerrainAt(ptField, &structures, true, CBattlefieldTerrain::TYPE_STRUCTURES);
+    pBattlefield->CollectStructuresAt(ptField, &structures);
     // The highest top under the point is the one the cursor shows.
     CTerrain* pHighest = nullptr;
     double dTop = -100000.0;

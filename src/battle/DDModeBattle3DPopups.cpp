@@ -11,6 +11,7 @@
 #include "battle/DDModeBattle3DPopupMsg.h"
 
 #include "army/Army.h"
+#include "divisions/DivList.h"
 #include "divisions/Division.h"
 #include "engine3d/3DScrollScene.h"
 #include "foundation/BattleGlobals.h"
@@ -189,6 +190,14 @@ void CDDModeBattle3D::CloseLostReserveDivisions(const CDlgBttlArmyPopupMsg& popu
         return;
     const int32_t nSquare = popup.m_nSquareNumber;
     if (nSquare < RESERVE_FIRST || nSquare > RESERVE_LAST || !m_p3DScene)
+        return;
+    // Only a reserve division of the player's own army has a portrait on the panel to take off.
+    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    if (!pLocal)
+        return;
+    CDivList reserves;
+    pLocal->CollectReserveDivisions(reserves, false, false, true);
+    if (!reserves.GetDivision(nSquare, false, false))
         return;
     m_PortraitTops.erase(nSquare);
     for (int32_t nBase : {BTTL3D::PORTRAIT_SPRITE_BASE, CDDModeBattle3DInput::WOUNDED_MARKER_FIRST,

@@ -104,10 +104,10 @@ void CDDModeBattle3D::HandleWeatherSound()
 
 bool CDDModeBattle3D::IsBattleMusicDue() const
 {
-    const CArmy* pLocal = m_pBattle->GetLocalArmy();
+    CArmy* pLocal = m_pBattle->GetLocalArmy();
     if (!pLocal)
         return true;
-    return pLocal->m_dEngagementLevel > 0.0 || (pLocal->m_dwArmyFlags & LOCAL_ARMY_ENGAGED_FLAG) != 0;
+    return pLocal->GetEngLvl() > 0.0 || (pLocal->m_dwArmyFlags & LOCAL_ARMY_ENGAGED_FLAG) != 0;
 }
 
 void CDDModeBattle3D::StartBattleMusic()

@@ -138,6 +138,11 @@ public:
     CBattlefieldTerrain* GetTerrainAt(const CPoint2i& pt, bool bCurrentState, DWORD dwTypeMask) const;
     void CollectTerrainAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut, bool bCurrentState,
                           DWORD dwTypeMask) const;
+    // The structures (walls, gates, keeps, buildings) whose current footprint holds the point.
+    void CollectStructuresAt(const CPoint2i& pt, CBattlefieldTerrainList* pOut) const
+    {
+        CollectTerrainAt(pt, pOut, true, CBattlefieldTerrain::TYPE_STRUCTURES);
+    }
 
     // --- Occupancy and passability ---
     CPoint2i GetNearestPassablePoint(const CPoint2i& ptTarget, const CBattlefieldUnit* pUnit, int32_t nRadius,
@@ -257,6 +262,11 @@ public:
     CProjectileHit TraceProjectile(const CPoint2i& ptFrom, const CPoint2i& ptTo, const CBattlefieldUnit* pShooter,
                                    double dHeight, int32_t* pbPassedObject, int32_t nMode);
     void GetEffectsInRect(const CRect2i& rc, CWeatherFadeObjList* pOut, int32_t nKind) const;
+    // The battle's name: the weather's fading objects of a kind whose position lies in the rectangle.
+    void GetWeatherObjectsInRect(const CRect2i& rc, CWeatherFadeObjList* pOut, int32_t nKind) const
+    {
+        GetEffectsInRect(rc, pOut, nKind);
+    }
     const CWaterWave* GetNearestWave(const CPoint2i& pt, const CWaterWave* pExcluded, const CWaterWaveList& path,
                                      int32_t nMaxDistance) const;
 
@@ -267,6 +277,8 @@ public:
     // The cached level, taken from the water's top when nothing is cached yet; 0.0 without water.
     double GetSharedHeight(const CBattlefieldTerrain* pWater);
     CDate m_BattleClock;
+    // The hour the battle began, which the sunset rules count from.
+    void SetStartDate(const CDate& date) { m_BattleStart = date; }
     CDate m_BattleStart;
 
 private:

@@ -72,7 +72,7 @@ void AddRoofPoints(CTerrain& roof)
     for (int32_t k = ROOF_POINT_STEP; k <= b.Width() - ROOF_POINT_STEP; k += ROOF_POINT_STEP)
         points.AddTail(bAcrossX ? CPoint2i(b.left + k, roof.GetPosition().y)
                                 : CPoint2i(roof.GetPosition().x, b.top + k));
-    roof.AddDefensePointsInRect(points, CRect2i(b.left, b.top, b.right + 1, b.bottom + 1));
+    roof.AddDefensePoints(points, CRect2i(b.left, b.top, b.right + 1, b.bottom + 1));
 }
 } // namespace
 
@@ -89,11 +89,11 @@ void CBattlefield::DealOutDefencePoints(const CPt2iList& points)
             CRect2iList rects;
             pObject->GetFootprintRects(rects, CBattlefieldTerrain::STATE_BASE, 1);
             for (const CRect2i& rect : rects)
-                pObject->AddDefensePointsInRect(left, rect);
+                pObject->AddDefensePoints(left, rect);
         }
         if (!(pObject->m_dwTypeFlags & TAKES_DEFENCE_POINTS))
             continue;
-        pObject->AddDefensePointsInRect(left, Catchment(*pObject));
+        pObject->AddDefensePoints(left, Catchment(*pObject));
         if (pObject->IsGateRoof())
             AddRoofPoints(*pObject);
         for (const CPoint2i& pt : pObject->GetDefensePointList())

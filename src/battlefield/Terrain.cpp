@@ -319,6 +319,30 @@ CTerrainState* CTerrain::GetStateAt(int32_t n) const
     return m_apState[n].get();
 }
 
+namespace
+{
+// A slot without a state answers -1, the angle the flag's pose steps never move toward.
+constexpr float NO_STATE_ANGLE = -1.0f;
+} // namespace
+
+float CTerrain::GetStateAngleX(int32_t nSlot) const
+{
+    const CTerrainState* pState = GetStateAt(nSlot);
+    return pState ? pState->m_fTilt : NO_STATE_ANGLE;
+}
+
+float CTerrain::GetStateAngleY(int32_t nSlot) const
+{
+    const CTerrainState* pState = GetStateAt(nSlot);
+    return pState ? pState->m_fHeading : NO_STATE_ANGLE;
+}
+
+float CTerrain::GetStateAngleZ(int32_t nSlot) const
+{
+    const CTerrainState* pState = GetStateAt(nSlot);
+    return pState ? pState->m_fRoll : NO_STATE_ANGLE;
+}
+
 // --- Small queries ---
 
 bool CTerrain::SetOrientation(const COrientation& facing)

@@ -107,6 +107,12 @@ public:
     void SetState(int32_t nState);
     bool SetStateFacing(int32_t nState, float fHeading);
     CTerrainState* GetStateAt(int32_t n) const;
+    // The battle's names: the states built from a type record (null: the kind's built-in states),
+    // and the pose angles of a state slot, -1 for an empty slot.
+    void CreateStates(const CTerrainRectRecord* pType, CBattlefield* pBattlefield) { LoadStates(pType, pBattlefield); }
+    float GetStateAngleX(int32_t nSlot) const;
+    float GetStateAngleY(int32_t nSlot) const;
+    float GetStateAngleZ(int32_t nSlot) const;
     int32_t GetState() const { return m_nState; }
     bool IsStill() const { return m_nState != 3 && m_nState != 4; }
 
@@ -164,11 +170,18 @@ public:
     // or four times the slope for a target on a wall or a direct shot; NO_SHOT closer than 1. It
     // keeps the object's own height as the stored height.
     int32_t GetFiringCode(const CPoint2i& target, const CUnit* pShooter, bool bDirect);
+    // The tower's aim at a target, as the battle's projectiles name it.
+    int32_t GetAimAngle(const CPoint2i& target, const CUnit* pShooter, bool bDirect)
+    {
+        return GetFiringCode(target, pShooter, bDirect);
+    }
     // The state word 3, the base flag of a knocked-out object, and for banners the state-3 speeds.
     void KnockOver();
     // Marks the object (extra bit 0x80000) when the nation of its owner army's general has the
     // ability bit 0x100 in its second word.
     void MarkByGeneralNation();
+    // The battle's name for the ladder's mark.
+    void CheckSiegeLadderAbility() { MarkByGeneralNation(); }
 
     // --- Geometric queries ---
     void GetFootprintRects(CRect2iList& out, int32_t nStateIndex, int32_t nMode) const;
@@ -182,6 +195,8 @@ public:
     bool FootprintsOverlapWith(const CTerrain& other) const;
     void AddPointsInRect(const CPt2iList& points, const CRect2i& rect);
     void AddDefensePointsInRect(const CPt2iList& points, const CRect2i& rect);
+    // The battle's name: the points inside the rectangle that the object does not hold yet.
+    void AddDefensePoints(const CPt2iList& points, const CRect2i& rect) { AddDefensePointsInRect(points, rect); }
     bool GetNearestFreeSpot(const CPoint2i& pt, CPoint2i* pOut, int32_t nMaxDistanceSquared, DWORD dwTypeMask) const;
     bool IsFacingPointNear(const CPoint2i& pt, int32_t nRadius) const;
     int32_t GetEdgeDistance(const CPoint2i& pt, CVector2d* pPush, int32_t nMode) const;

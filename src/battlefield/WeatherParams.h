@@ -121,6 +121,42 @@ public:
                                   int32_t nParamB, double dGrowth, double dSize, double dFadeLimit,
                                   const float* pVelocity, int32_t nMode, float fFacing, double dSpeed);
 
+    // The battle's names for the timetable's insertion, the spawners and the hour's colours.
+    void AddState(std::unique_ptr<CWeatherState> pState) { InsertUpcomingState(std::move(pState)); }
+    CWeatherFadeObj* AddDust(int32_t nID, const CPoint2i& pt, float fAlpha, float fFadeRate, int32_t nParamA,
+                             int32_t nParamB, double dGrowth, double dSize, float fFadeLimit, bool bPuff)
+    {
+        return SpawnDust(nID, pt, fAlpha, fFadeRate, nParamA, nParamB, dGrowth, dSize, fFadeLimit, bPuff);
+    }
+    CWeatherFadeObj* AddSmoke(int32_t nID, const CPoint2i& pt, double dAlpha, double dFadeRate, int32_t nParamA,
+                              int32_t nParamB, double dGrowth, double dSize, double dFadeLimit, const float* pVelocity)
+    {
+        return SpawnSmoke(nID, pt, dAlpha, dFadeRate, nParamA, nParamB, dGrowth, dSize, dFadeLimit, pVelocity);
+    }
+    CWeatherFadeObj* AddUnitSplash(int32_t nID, const CPoint2i& pt, float fAlpha, float fFadeRate, int32_t nParamA,
+                                   int32_t nParamB, double dGrowth, double dSize)
+    {
+        return SpawnSplash(nID, pt, fAlpha, fFadeRate, nParamA, nParamB, dGrowth, dSize);
+    }
+    CFireObj* AddFire(int32_t nID, const CPoint2i& pt, double dAlpha, double dFadeRate, int32_t nParamA,
+                      int32_t nParamB, double dGrowth, double dSize, double dFadeLimit, const float* pVelocity,
+                      int32_t nKind)
+    {
+        return SpawnFire(nID, pt, dAlpha, dFadeRate, nParamA, nParamB, dGrowth, dSize, dFadeLimit, pVelocity, nKind);
+    }
+    CWaterWaveObj* AddWaterWave(int32_t nID, const CPoint2i& pt, double dAlpha, double dFadeRate, int32_t nParamA,
+                                int32_t nParamB, double dGrowth, double dSize, double dFadeLimit,
+                                const float* pVelocity, int32_t nMode, float fFacing, double dSpeed)
+    {
+        return SpawnWaterWave(nID, pt, dAlpha, dFadeRate, nParamA, nParamB, dGrowth, dSize, dFadeLimit, pVelocity,
+                              nMode, fFacing, dSpeed);
+    }
+    DWORD GetLightColour(int32_t nKind, const CDate& date) const { return GetSkyColourA(nKind, date, date.GetHour()); }
+    DWORD GetAmbientColour(int32_t nKind, const CDate& date) const
+    {
+        return GetSkyColourB(nKind, date, date.GetHour());
+    }
+
     const CWeatherFadeObjList& GetActiveEffects() const { return m_ActiveEffects; }
     const CWeatherFadeObjList& GetFinishedEffects() const { return m_FinishedEffects; }
     CPrecipObj* GetPrecipObj(int32_t i) const;

@@ -185,6 +185,9 @@ public:
     // The per-think refresh of countdowns, timers and the mean values (DivisionStatus.cpp).
     void UpdateStatus();
     void ApplyCasualties(double dFraction, double dSpread);
+    // The off-map fight's losses (the battle's names for the casualties and the unit count).
+    void ApplyAttrition(double dRate, double dSpread) { ApplyCasualties(dRate, dSpread); }
+    int32_t UpdateUnitCount() const { return GetCurrentUnitCount(); }
     void ApplyCommanders(double dMoraleFactor, double dFreshness);
     void WriteResults(CBattleResultsDiv& results);
     int32_t CountHostilesOnOwnGround() const;
@@ -578,4 +581,6 @@ public:
     // A division standing on the battlefield settles on its ground and each of its units moves to
     // the nearest point it can stand on; one still outside (a reinforcement) is left for its entry.
     void PrepareUnits();
+    // The battle's start-up names the same settling so.
+    void SettleOnTerrain() { PrepareUnits(); }
 };

@@ -7,6 +7,7 @@
 #include "battlefield/BattlefieldView.h"
 #include "units/MoraleDrum.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -136,4 +137,49 @@ TEST_F(CArmyAITest, PreparedDivisionsStandOnPassableGroundAndOnesOutsideTheField
     EXPECT_TRUE(controller.IsPassableEx(controller.WorldToCell(pBlocked->GetPosition()), false));
     EXPECT_EQ(pWaiting->GetPosition(), waitingAt);
     EXPECT_EQ(pOutside->m_Position, CPoint2i(-600, 2000));
+}
+
+TEST_F(CArmyAITest, AnArmyThatHasNotSteppedWorksOutItsEngagementLevelWhenAsked)
+{
+    CArmy& army = Build(0, {0, 1});
+    Build(1, {0, 1}, false, CPoint2i(3000, 3300));
+    ASSERT_LT(army.m_dEngagementLevel, 0.0) << "no step has measured it yet";
+    const double dLevel = army.GetEngLvl();
+    EXPECT_GE(dLevel, 0.0);
+    EXPECT_EQ(army.m_dEngagementLevel, dLevel) << "kept for the next question";
+}
+
+TEST_F(CArmyAITest, ReserveDivisionsAreCollectedByTheirFilters)
+{
+    CArmy& army = Build(0, {0, 12, 13, 14, 17, 18});
+    army.GetDivision(12, false)->m_nArrivalFrame = CDivision::ARRIVAL_PRESENT;
+    army.GetDivision(13, false)->m_nArrivalFrame = 500;
+    army.GetDivision(14, false)->m_nArrivalFrame = CDivision::ARRIVAL_RETREAT;
+    army.GetDivision(17, false)->m_nArrivalFrame = CDivision::ARRIVAL_PRESENT;
+    army.GetDivision(17, false)->m_bEliminated = true;
+    army.GetDivision(18, false)->m_nArrivalFrame = 500;
+    struct SCase
+    {
+        bool bAliveOnly;
+        bool bComingOnly;
+        bool bIncludeArrived;
+        std::vector<int32_t> numbers;
+    };
+    const SCase cases[] = {
+        {false, false, true, {12, 13, 14, 17}}, // no filter: every reserve of 12 to 17
+        {true, false, true, {12, 13, 14}},      // the eliminated one left out
+        {false, true, true, {12, 13, 17}},      // the one that never comes left out
+        {false, false, false, {13, 14}},        // only those not on the field
+        {true, true, false, {13}},              // alive and still to come
+    };
+    for (const SCase& c : cases)
+    {
+        CDivList reserves;
+        army.CollectReserveDivisions(reserves, c.bAliveOnly, c.bComingOnly, c.bIncludeArrived);
+        std::vector<int32_t> numbers;
+        for (const CDivision* pDivision : reserves)
+            numbers.push_back(pDivision->m_nDivNo);
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, c.numbers) << c.bAliveOnly << c.bComingOnly << c.bIncludeArrived;
+    }
 }

@@ -491,3 +491,31 @@ TEST(TerrainWalkways, TheKeepCrossPiecesGatesAndTheOffset)
     other.BuildWalkways(&inst, "any.obj", false);
     EXPECT_EQ(*other.m_WalkwayRects.begin(), CRect2i(-100, -50, -90, -30)) << "normalised and moved by the offset";
 }
+
+TEST(TerrainStates, StateAnglesAreTheSlotsPoseAndMinusOneForAnEmptySlot)
+{
+    CTerrainRectRecord type = TwoStatesOfOneFootprint();
+    CTerrain object(3, 105, COrientation(), CPoint2i(100, 200), CPoint2i(-1000, -1000));
+    object.CreateStates(&type, nullptr);
+    ASSERT_NE(object.GetStateAt(0), nullptr);
+    ASSERT_NE(object.GetStateAt(1), nullptr);
+    ASSERT_EQ(object.GetStateAt(2), nullptr);
+    object.GetStateAt(0)->m_fTilt = 10.0f, object.GetStateAt(0)->m_fHeading = 20.0f,
+    object.GetStateAt(0)->m_fRoll = 30.0f;
+    object.GetStateAt(1)->m_fTilt = 275.0f, object.GetStateAt(1)->m_fHeading = 0.0f,
+    object.GetStateAt(1)->m_fRoll = 85.0f;
+    struct SCase
+    {
+        int32_t nSlot;
+        float fX;
+        float fY;
+        float fZ;
+    };
+    for (const SCase& c : {SCase{0, 10.0f, 20.0f, 30.0f}, SCase{1, 275.0f, 0.0f, 85.0f}, SCase{2, -1.0f, -1.0f, -1.0f},
+                           SCase{-1, -1.0f, -1.0f, -1.0f}, SCase{5, -1.0f, -1.0f, -1.0f}})
+    {
+        EXPECT_EQ(object.GetStateAngleX(c.nSlot), c.fX) << "slot " << c.nSlot;
+        EXPECT_EQ(object.GetStateAngleY(c.nSlot), c.fY) << "slot " << c.nSlot;
+        EXPECT_EQ(object.GetStateAngleZ(c.nSlot), c.fZ) << "slot " << c.nSlot;
+    }
+}

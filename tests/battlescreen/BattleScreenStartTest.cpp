@@ -1002,12 +1002,15 @@ TEST(BattleScreenPopups, ThePanelBubbleTurnsAtItsEdgeAndTheFaceFollowsTheMessage
 
 TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortraitAway)
 {
+    // The player's army has the reserve 12 (in place of division 11: an army leads twelve) and no
+    // reserve 13.
     SBattleSetupChoice choice;
-    choice.nDivisions = 2;
+    choice.nDivisions = 13;
     choice.nTroops = 20;
     choice.nLocalArmy = 0;
     auto* pSetup = new CBattleInfo;
     m_fixture.Make(choice, *pSetup);
+    pSetup->m_aArmies[0].m_nGeneralIDs[11] = CArmyInfo::NO_PERSON;
     CDDModeBattle3D& screen = Start(pSetup);
     // A reserve's portrait, as the reserves' arrival shows it.
     C3DScrollScene& scene = *screen.GetScrollScene();
@@ -1031,6 +1034,17 @@ TEST_F(BattleScreenStartTest, TheWordsThatTheReservesAreLostTakeTheReservesPortr
         screen.HandleDialogClosing(&popup);
         EXPECT_EQ(pReserve->IsVisible(), !c.bHidden) << c.nTextIndex << " " << c.nSquare;
     }
+    // A square the player's army holds no reserve for keeps whatever the screen shows there.
+    CDDSprite* pOther = scene.GetSprite(BTTL3D::PORTRAIT_SPRITE_BASE + 13);
+    if (!pOther)
+        pOther = scene.NewSprite2(scene.GetImageSet(BTTL3D::STRENGTH_BAR_SET_ID), BTTL3D::PORTRAIT_SPRITE_BASE + 13, 0,
+                                  600, 1);
+    ASSERT_NE(pOther, nullptr);
+    pOther->SetVisible(true);
+    CDlgBttlArmyPopupMsg popup("", "", CPoint2i(0, 0), CPoint2i(0, 0), 2903, CPoint2i(0, 0));
+    popup.m_nSquareNumber = 13;
+    screen.HandleDialogClosing(&popup);
+    EXPECT_TRUE(pOther->IsVisible());
 }
 
 TEST(DivisionInfoTables, BarsCellsValuesAndPlaces)

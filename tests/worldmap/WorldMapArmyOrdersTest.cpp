@@ -6,9 +6,11 @@
 #include "WorldMapFixture.h"
 
 #include "campaign/CampaignData.h"
+#include "campaign/CampaignRound.h"
 #include "campaign/WorldArmy.h"
 #include "castles/Castle.h"
 #include "dialogs/DialogHelpers.h"
+#include "dialogs/SaveSlotFiles.h"
 #include "nations/Nation.h"
 #include "persons/Person.h"
 #include "persons/PersonList.h"
@@ -172,6 +174,27 @@ TEST_F(WorldMapArmyOrdersTest, PointingShowsTheRouteAndAClickOnACastleGivesTheOr
     EXPECT_TRUE(m_pMap->m_bArmySelected) << "the army stays picked after its order";
     EXPECT_EQ(TextOf("LOCALTEXT_WRLD_ARMY_ORDER_ACCEPTED"), m_pMap->GetStatusText());
     EXPECT_NE(m_pMap->m_nSelectedCastleID, NORTHERN_CASTLE_ID) << "the order's click selected the castle";
+}
+
+// A player who saves after giving his orders finds them again when he loads the game: the army
+// keeps its destination, its target and the path it will walk in his place of the next round.
+TEST_F(WorldMapArmyOrdersTest, AnOrderGivenBeforeASaveIsTheArmysOrderAfterTheLoad)
+{
+    ClickMap(m_pArmy->m_ptPosition);
+    ClickMap(m_pNorth->GetMapPoint());
+    ASSERT_FALSE(m_pArmy->m_PathPoints.IsEmpty());
+    const SOrders given = OrdersOf(*m_pArmy);
+    const int32_t nArmyID = m_pArmy->GetID();
+    ASSERT_TRUE(m_pMap->SaveCampaign(2, "Orders given"));
+
+    CDDModeWrld* pLoaded = Open(Record(CWorldInfo::LoadCampaign(CSaveSlotFiles::GetCampaignFileID(2), -1)));
+    ASSERT_NE(pLoaded, nullptr);
+    const CWorldArmy* pArmy = pLoaded->GetCampaignData()->m_WorldArmyList.FindByID(nArmyID);
+    ASSERT_NE(pArmy, nullptr);
+    EXPECT_EQ(given, OrdersOf(*pArmy));
+    EXPECT_EQ(NORTHERN_CASTLE_ID, pArmy->m_nTargetCastleID);
+    EXPECT_FALSE(pArmy->m_bComputerControlled);
+    EXPECT_FALSE(pLoaded->GetCampaignData()->GetRound().IsRunning());
 }
 
 TEST_F(WorldMapArmyOrdersTest, ARefusedOrderLeavesTheCampaignAsItWasAndTheStatusLineSaysWhy)
